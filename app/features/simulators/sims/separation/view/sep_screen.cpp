@@ -4,8 +4,8 @@
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/fit_text.h"
-#include "app/core/widgets/kit_icon.h"
 #include "app/core/widgets/sticker_button.h"
+#include "app/core/widgets/kit_icon.h"
 #include "app/features/simulators/sims/common/view/sim_controls.h"
 #include "app/features/simulators/sims/mixture_separate/view/mx_stage_painter.h"
 #include "app/features/simulators/sims/separation/view/sep_painter.h"
@@ -102,20 +102,8 @@ void SeparationSimulator::rebuild()
     flow->setRunSpacing(8);
     flow->setRunAlign(ui::MainAlign::Center);
     for (SepTech tech : kSepTechs) {
-        const bool chosen = tech == m_tech;
-        auto* content = new ui::Row;
-        content->setSpacing(6);
-        content->setCrossAlign(ui::CrossAlign::Center);
-        content->add(techIcon(tech));
-        content->add(simText(sepName(tech), AppText::display(13, {.color = AppColors::ink, .weight = 900}), 1, 9.0));
-        auto* button = new StickerButton(content, [this, tech] { choose(tech); });
-        button->setBackground(chosen ? 0xFFFFD166 : AppColors::white);
-        button->setDepth(chosen ? 5 : 3);
-        button->setRadius(999);
-        button->setBorderWidth(3);
-        button->setPadding(QMarginsF(14, 8, 16, 8));
-        button->setObjectName(QStringLiteral("sep-") + sepKey(tech));
-        flow->add(button);
+        flow->add(simChoiceSticker(QStringLiteral("sep-") + sepKey(tech), techIcon(tech), sepName(tech),
+                                   tech == m_tech, [this, tech] { choose(tech); }));
     }
     m_buttons->setChild(flow);
     showStage();

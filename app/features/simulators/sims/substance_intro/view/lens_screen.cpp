@@ -80,20 +80,8 @@ void SubstanceIntroSimulator::rebuild()
     flow->setRunAlign(ui::MainAlign::Center);
     for (int i = 0; i < int(siStuffs().size()); ++i) {
         const SiStuff& s = siStuffs()[std::size_t(i)];
-        const bool chosen = i == m_lens.selected();
-        auto* content = new ui::Row;
-        content->setSpacing(6);
-        content->setCrossAlign(ui::CrossAlign::Center);
-        content->add(new EmojiIcon(s.emoji, 18));
-        content->add(simText(s.name, AppText::display(13, {.color = AppColors::ink, .weight = 900}), 1, 9.0));
-        auto* button = new StickerButton(content, [this, i] { choose(i); });
-        button->setBackground(chosen ? 0xFFFFD166 : AppColors::white);
-        button->setDepth(chosen ? 5 : 3);
-        button->setRadius(999);
-        button->setBorderWidth(3);
-        button->setPadding(QMarginsF(14, 8, 16, 8));
-        button->setObjectName(QStringLiteral("si-") + platform::ui::enumName(s.phase));
-        flow->add(button);
+        flow->add(simChoiceSticker(QStringLiteral("si-") + platform::ui::enumName(s.phase), new EmojiIcon(s.emoji, 18),
+                                   s.name, i == m_lens.selected(), [this, i] { choose(i); }));
     }
     m_buttons->setChild(flow);
     showFrame();
