@@ -11,6 +11,7 @@
 #include "app/features/simulators/sims/mixture_separate/view/mx_stage_painter.h"
 #include "platform/ui/input/gesture_area.h"
 #include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/slot.h"
 #include "platform/ui/layout/stack.h"
@@ -520,18 +521,26 @@ QGraphicsWidget* MixtureSeparateSimulator::buildRecords()
         auto* none = simText(QStringLiteral("Одоогоор алга."), AppText::body(11, {.color = kGrey, .weight = 700}), 1, 7.0);
         none->setObjectName(QStringLiteral("mx-recs-empty"));
         column->add(none, ui::CrossAlign::Stretch);
-    }
-    int i = 0;
-    for (const MxRec& rec : m_lab.recs()) {
-        auto* row = new ui::Row;
-        row->setSpacing(5);
-        row->setCrossAlign(ui::CrossAlign::Center);
-        row->add(swatch(rec.sub, 11));
-        auto* text = simText(tx(mxInfo(rec.sub).label) + QStringLiteral(" — ") + tx(rec.note),
-                             AppText::body(11, {.color = kInk, .weight = 700}), 2, 7.0);
-        row->addFlex(text, 1);
-        row->setObjectName(QStringLiteral("mx-rec-") + QString::number(i++));
-        column->add(row, ui::CrossAlign::Stretch);
+    } else {
+        // Two notes of two lines can be taller than a low card: the list scrolls.
+        auto* rows = new ui::Column;
+        rows->setSpacing(4);
+        int i = 0;
+        for (const MxRec& rec : m_lab.recs()) {
+            auto* row = new ui::Row;
+            row->setSpacing(5);
+            row->setCrossAlign(ui::CrossAlign::Center);
+            row->add(swatch(rec.sub, 11));
+            auto* text = simText(tx(mxInfo(rec.sub).label) + QStringLiteral(" — ") + tx(rec.note),
+                                 AppText::body(11, {.color = kInk, .weight = 700}), 2, 7.0);
+            row->addFlex(text, 1);
+            row->setObjectName(QStringLiteral("mx-rec-") + QString::number(i++));
+            rows->add(row, ui::CrossAlign::Stretch);
+        }
+        auto* scroll = new ui::ScrollView;
+        scroll->setObjectName(QStringLiteral("mx-recs"));
+        scroll->setContent(rows);
+        column->addFlex(scroll, 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
     }
     auto* card = mxCard(column, kCream, true);
     card->setObjectName(QStringLiteral("mx-records"));
