@@ -57,6 +57,10 @@ QStringList registerSimulatorKits()
         registerReactionRate,
         registerStatesOfMatter,
         registerStatesOfMatterFull,
+        // Mixtures and separating them.
+        registerMixtureSeparate,
+        registerSeparation,
+        registerSubstanceIntro,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

@@ -61,6 +61,10 @@ void registerPureVsMixture(SimRegistrar& registrar);
 void registerReactionRate(SimRegistrar& registrar);
 void registerStatesOfMatter(SimRegistrar& registrar);
 void registerStatesOfMatterFull(SimRegistrar& registrar);
+// Mixtures and separating them.
+void registerMixtureSeparate(SimRegistrar& registrar);
+void registerSeparation(SimRegistrar& registrar);
+void registerSubstanceIntro(SimRegistrar& registrar);
 
 // Runs every folder's registration (again, when called again: a later registration replaces).
 // Returns the class names the kind table refused; empty when every folder names real rows.

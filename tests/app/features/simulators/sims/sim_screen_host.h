@@ -9,6 +9,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace zirvel {
@@ -70,6 +71,19 @@ struct SimScreenHost {
         ASSERT_TRUE(area) << key.toStdString();
         clickCentre(view, area);
     }
+};
+
+// A host that makes its one screen (a default-built `Screen`, or what `make` returns) and keeps it.
+template <class Screen>
+struct SimScreenOf : SimScreenHost {
+    Screen* screen = nullptr;
+
+    void open(QSizeF size, const std::function<Screen*()>& make = [] { return new Screen; })
+    {
+        screen = make();
+        show(screen, size);
+    }
+    QString textOf(const QString& name) const { return firstTextIn(find(name)); }
 };
 
 }  // namespace zirvel

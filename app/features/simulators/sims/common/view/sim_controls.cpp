@@ -179,6 +179,24 @@ SimCounterButtons simCounterButtons(const SimCounterOptions& def)
     return {counterButton(def, false), counterButton(def, true)};
 }
 
+StickerButton* simChoiceSticker(const QString& key, QGraphicsWidget* icon, const QString& name,
+                                bool chosen, std::function<void()> onTap)
+{
+    auto* content = new ui::Row;
+    content->setSpacing(6);
+    content->setCrossAlign(ui::CrossAlign::Center);
+    content->add(icon);
+    content->add(simText(name, AppText::display(13, {.color = AppColors::ink, .weight = 900}), 1, 9.0));
+    auto* button = new StickerButton(content, std::move(onTap));
+    button->setBackground(chosen ? 0xFFFFD166 : AppColors::white);
+    button->setDepth(chosen ? 5 : 3);
+    button->setRadius(999);
+    button->setBorderWidth(3);
+    button->setPadding(QMarginsF(14, 8, 16, 8));
+    button->setObjectName(key);
+    return button;
+}
+
 void simPaintStageCard(QPainter& painter, QSizeF size, double radius)
 {
     const QRectF frame = QRectF(QPointF(0, 0), size).adjusted(2, 2, -2, -2);

@@ -28,6 +28,7 @@ class QPainter;
 namespace zirvel {
 
 class DecoratedBox;
+class StickerButton;
 class FitText;
 
 // A box of the simulator panels: fill, border and corner, and a hard ink shadow `drop` below.
@@ -66,6 +67,11 @@ struct SimCounterButtons {
 
 // Minus is enabled above the minimum and plus below the maximum; a disabled button takes no tap.
 SimCounterButtons simCounterButtons(const SimCounterOptions& def);
+
+// One of a row of choices under a simulator's picture: a fully rounded sticker with an icon and
+// the name (a source text) in 13 heavy ink; the chosen one yellow and standing higher.
+StickerButton* simChoiceSticker(const QString& key, QGraphicsWidget* icon, const QString& name,
+                                bool chosen, std::function<void()> onTap);
 
 // The card a simulator's picture is drawn on: half-white, a 3 px ink border, corners of `radius`,
 // 2 px in from the edges of `size`. What the painter draws next is clipped to it (the caller's

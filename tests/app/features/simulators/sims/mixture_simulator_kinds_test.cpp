@@ -1,0 +1,16 @@
+#include "sim_kinds_fixture.h"
+
+using namespace sim_kinds_test;
+
+// The mixture simulators open their own views, none "coming soon"; the mixture lab draws its own
+// preview, the separation techniques and the substance lens keep the emoji card.
+TEST(MixtureSimulatorKinds, OpenTheirViewsAndPreviews)
+{
+    expectKindsOpen(
+        {
+            {"mixture_separate", "mixture-separate", "mixture-separate-preview"},
+            {"separation", "separation", kEmojiPreview},
+            {"substance_intro", "substance-intro", kEmojiPreview},
+        },
+        QStringLiteral("🧪"));
+}
