@@ -1,9 +1,11 @@
 #include "app/features/simulators/sims/group_lab/model/group_lab_model.h"
 
 #include "app/core/format/number_text.h"
+#include "app/features/simulators/sims/group_lab/model/gl_text.h"
 #include "app/features/simulators/sims/reaction_lab/model/rl_engine.h"
 #include "app/features/simulators/sims/reaction_lab/model/rl_medium.h"
 
+#include <QHash>
 #include <cmath>
 
 namespace zirvel::gl {
@@ -69,6 +71,23 @@ const std::vector<GlElement>& table8a()
         el(u"Rn", 86, "радон", "хий", -71, -62, 9.73, {2, 8, 18, 32, 18, 8}),
     };
     return t;
+}
+
+// The panel asks the engine 15 to 20 times a frame while a run plays; its answers (notes and
+// names already translated) are kept per pair and language.
+rl::RlOutcome react(const rl::RlSub& a, const rl::RlSub& b)
+{
+    static QHash<QString, rl::RlOutcome> memo;
+    static QString language;
+    const QString now = glLanguage();
+    if (now != language) {
+        memo.clear();
+        language = now;
+    }
+    const QString key = a.formula + u'|' + b.formula;
+    auto it = memo.constFind(key);
+    if (it != memo.constEnd()) return *it;
+    return *memo.insert(key, rl::rlReact(a, b));
 }
 
 bool isOneOf(const QString& s, std::initializer_list<const char16_t*> list)
@@ -188,24 +207,24 @@ std::optional<rl::RlOutcome> glWater(const QString& symbol, bool hot)
     const auto metal = glSub(symbol);
     const auto water = rl::rlSubById(QStringLiteral("H2O"));
     if (!metal || !water) return std::nullopt;
-    rl::RlOutcome out = rl::rlReact(*metal, *water);
+    rl::RlOutcome out = react(*metal, *water);
     if (out.hotWater && !hot) return std::nullopt;
     return out;
 }
 
 rl::RlOutcome glBurn(const QString& symbol)
 {
-    return rl::rlReact(*rl::rlSubById(symbol), *rl::rlSubById(QStringLiteral("O2")));
+    return react(*rl::rlSubById(symbol), *rl::rlSubById(QStringLiteral("O2")));
 }
 
 rl::RlOutcome glMetalHalogen(const QString& metal, const QString& halogen)
 {
-    return rl::rlReact(*rl::rlSubById(metal), *glSubOf(halogen));
+    return react(*rl::rlSubById(metal), *glSubOf(halogen));
 }
 
 rl::RlOutcome glDisplace(const QString& halogen, const QString& salt)
 {
-    return rl::rlReact(*glSubOf(halogen), *rl::rlSubById(salt));
+    return react(*glSubOf(halogen), *rl::rlSubById(salt));
 }
 
 std::optional<QString> glFreedHalogen(const rl::RlOutcome& outcome)
