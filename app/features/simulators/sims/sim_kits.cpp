@@ -48,6 +48,8 @@ QStringList registerSimulatorKits()
         registerFlameTest,
         registerGasTest,
         registerIonTest,
+        // Periodic group and displacement labs.
+        registerDisplacementLab,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)
