@@ -335,7 +335,8 @@ QGraphicsWidget* DisplacementLabSimulator::buildLadder()
         const QColor text = chosen ? QColor(Qt::white) : ink();
         auto* line = new ui::Row;
         line->setSpacing(6);
-        line->setCrossAlign(ui::CrossAlign::Center);
+        // The formula and the name share one baseline: their faces and sizes differ.
+        line->setCrossAlign(ui::CrossAlign::Baseline);
         auto* formula = simText(rl::rlSub(f), AppText::display(14, {.color = text.rgba(), .weight = 900}), 1, 7.0);
         line->add(new ui::SizedBox(QSizeF(40, -1), formula));
         line->addFlex(simText(subName(f), AppText::body(12, {.color = text.rgba(), .weight = 800}), 1, 7.0), 1,
@@ -400,8 +401,9 @@ QGraphicsWidget* DisplacementLabSimulator::buildResult()
 
     auto* status = simText(o.reacts ? QStringLiteral("✓ Урвал явагдана") : QStringLiteral("✕ Урвал явагдахгүй"),
                            AppText::display(12, {.color = 0xFFFFFFFF, .weight = 900}), 1, 8.0);
+    status->setObjectName(QStringLiteral("dl-status"));
     auto* pill = simCard(status, simBox(tone, tone, 0, 14), QMarginsF(10, 4, 10, 4));
-    pill->setObjectName(QStringLiteral("dl-status"));
+    pill->setObjectName(QStringLiteral("dl-status-pill"));
     column->add(pill, ui::CrossAlign::Start);
     if (o.reacts) {
         column->add(simText(QStringLiteral("Үгэн тэгшитгэл"), AppText::display(10, {.color = kGreen, .weight = 900}), 1, 7.0),
