@@ -335,11 +335,11 @@ QGraphicsWidget* DisplacementLabSimulator::buildLadder()
         const QColor text = chosen ? QColor(Qt::white) : ink();
         auto* line = new ui::Row;
         line->setSpacing(6);
-        // The formula and the name share one baseline: their faces and sizes differ.
-        line->setCrossAlign(ui::CrossAlign::Baseline);
+        line->setCrossAlign(ui::CrossAlign::Center);
         auto* formula = simText(rl::rlSub(f), AppText::display(14, {.color = text.rgba(), .weight = 900}), 1, 7.0);
         line->add(new ui::SizedBox(QSizeF(40, -1), formula));
-        line->addFlex(simText(subName(f), AppText::body(12, {.color = text.rgba(), .weight = 800}), 1, 7.0), 1,
+        // One line height for both, so the formula and the name stand on the same middle.
+        line->addFlex(simText(subName(f), AppText::body(12, {.color = text.rgba(), .height = 1.0, .weight = 800}), 1, 7.0), 1,
                       ui::FlexFit::Tight);
         const QColor fill = chosen ? argb(kOrange) : ui::overWhite(argb(rl::rlColor(f)), 0.3);
         auto* face = simCard(line, simBox(fill, ink(), chosen ? 2.5 : 1.3, 10), QMarginsF(8, 0, 6, 0));
@@ -421,11 +421,14 @@ QGraphicsWidget* DisplacementLabSimulator::buildResult()
         balanced->setObjectName(QStringLiteral("dl-equation"));
         column->add(balanced, ui::CrossAlign::Stretch);
     }
+    // A long note under a large text zoom shortens at a word and opens whole on a tap.
     auto* note = simReadableText(o.note, AppText::body(11.5, {.color = AppColors::ink, .weight = 700}),
-                                 {.minFontSize = 8.0, .tapKey = QStringLiteral("dl-note")});
+                                 {.maxLines = 6, .minFontSize = 8.0, .tapKey = QStringLiteral("dl-note")});
     note->setObjectName(QStringLiteral("dl-note"));
     column->add(note, ui::CrossAlign::Stretch);
-    auto* c = card(new FillOrScroll(column), tone);
+    auto* c = simCard(new FillOrScroll(column), simBox(ui::withAlpha(Qt::white, 0.6), tone, 2.5, 16),
+                      QMarginsF(8, 8, 8, 8));
+    c->setClipInner(true);
     c->setObjectName(QStringLiteral("dl-result"));
     return c;
 }
