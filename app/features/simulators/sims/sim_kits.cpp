@@ -61,6 +61,8 @@ QStringList registerSimulatorKits()
         registerMixtureSeparate,
         registerSeparation,
         registerSubstanceIntro,
+        // Periodic group and displacement labs.
+        registerDisplacementLab,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

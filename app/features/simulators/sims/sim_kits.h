@@ -65,6 +65,8 @@ void registerStatesOfMatterFull(SimRegistrar& registrar);
 void registerMixtureSeparate(SimRegistrar& registrar);
 void registerSeparation(SimRegistrar& registrar);
 void registerSubstanceIntro(SimRegistrar& registrar);
+// Periodic group and displacement labs.
+void registerDisplacementLab(SimRegistrar& registrar);
 
 // Runs every folder's registration (again, when called again: a later registration replaces).
 // Returns the class names the kind table refused; empty when every folder names real rows.

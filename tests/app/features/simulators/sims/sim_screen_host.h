@@ -2,6 +2,7 @@
 // What the simulator screen tests share: the text an item shows, a tap on it, and a screen in a
 // shown view of its own on a fake clock.
 #include "app/core/widgets/fit_text.h"
+#include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "support/test_env.h"
 
 #include <QCoreApplication>
@@ -14,13 +15,16 @@
 
 namespace zirvel {
 
-// The first fitted text at or under `item` (a pill's label, a card's line); empty without one.
+// The first fitted or readable text at or under `item` (a pill's label, a card's line), whole;
+// empty without one.
 inline QString firstTextIn(const QGraphicsItem* item)
 {
     if (!item)
         return {};
     if (auto* t = dynamic_cast<const FitText*>(item))
         return t->text();
+    if (auto* t = dynamic_cast<const SimFullText*>(item))
+        return t->fullText();
     for (const QGraphicsItem* child : item->childItems())
         if (QString found = firstTextIn(child); !found.isEmpty())
             return found;

@@ -1,7 +1,7 @@
 #include "app/features/simulators/sims/chemistry/model/chem_appearance.h"
 #include "app/features/simulators/sims/ion_test/model/ion_model.h"
 #include "app/features/simulators/sims/reaction_lab/model/rl_medium.h"
-#include "app/features/simulators/sims/ion_test/ion_chemeq.h"
+#include "../sim_chemeq.h"
 #include "support/outside_peer.h"
 #include "support/test_env.h"
 

@@ -1,4 +1,4 @@
-#include "app/features/simulators/sims/ion_test/ion_chemeq.h"
+#include "../sim_chemeq.h"
 #include "app/features/simulators/sims/ion_test/model/ion_quiz.h"
 #include "support/outside_peer.h"
 

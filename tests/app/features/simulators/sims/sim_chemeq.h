@@ -1,17 +1,18 @@
 #pragma once
-// Debian's chemeq as the ion lab's tests ask it whether an equation balances in atoms and
-// charge (installed by scripts/setup.sh).
+// Debian's chemeq as the simulators' outside checks ask it whether an equation balances in atoms
+// and charge (installed by scripts/setup.sh).
 #include <QProcess>
 #include <QString>
 
-namespace zirvel::ion {
+namespace zirvel {
 
-// An equation as the lab and its quiz show it, in chemeq's notation: ASCII digits, charges as
-// ^2+, the arrows and state marks dropped, complex brackets left out.
+// An equation as a lab shows it, in chemeq's notation: ASCII digits, charges as ^2+, the arrow
+// or the equals sign as "->", state marks dropped, complex brackets left out.
 inline QString chemeqForm(QString shown)
 {
     shown.replace(QStringLiteral("→(t°)"), QStringLiteral("->"))
-        .replace(QStringLiteral("→"), QStringLiteral("->"));
+        .replace(QStringLiteral("→"), QStringLiteral("->"))
+        .replace(QStringLiteral(" = "), QStringLiteral(" -> "));
     shown.remove(u'↓').remove(u'↑').remove(u'[').remove(u']');
     static const std::pair<const char*, const char*> charges[] = {
         {"²⁺", "^2+"}, {"³⁺", "^3+"}, {"²⁻", "^2-"}, {"³⁻", "^3-"}, {"⁺", "^+"}, {"⁻", "^-"}};
@@ -36,4 +37,4 @@ inline QString chemeqSays(const QString& equation, bool* started)
     return QString::fromUtf8(chemeq.readAllStandardOutput()).trimmed();
 }
 
-}  // namespace zirvel::ion
+}  // namespace zirvel

@@ -1,0 +1,98 @@
+// The periodic group lab's panel and the displacement lab's stage, at the rate a run ticks.
+//  - the salts panel tick: the group lab's observation panel in the salts experiment while
+//    chlorine water runs over KCl, KBr and KI (iodine water added before), given a fresh view
+//    every frame as the screen does: glPanel with the engine's answers kept, the nine grid cells
+//    and the revealed rows updated in place, and the layout that follows; no painting.
+//  - the displacement frame: the displacement lab's stage as its screen makes it (chlorine
+//    poured into potassium iodide, the liquid turning brown, bubbles rising on the 3 s loop)
+//    through its PainterView at the size the screen gives it in a 1280×720 window, in the
+//    software raster; the painter taken from the screen every frame.
+#include "app/features/simulators/sims/displacement_lab/view/displacement_lab_screen.h"
+#include "app/features/simulators/sims/group_lab/view/group_lab_panel.h"
+#include "app_setup.h"
+#include "frame_times.h"
+#include "scene_frames.h"
+#include "platform/time/fake_time.h"
+#include "platform/ui/paint/cache_registry.h"
+#include "platform/ui/paint/painter_view.h"
+
+#include <QApplication>
+#include <QGraphicsScene>
+#include <benchmark/benchmark.h>
+#include <cmath>
+
+namespace {
+
+using namespace zirvel;
+namespace ui = platform::ui;
+
+void BM_GroupLabSaltsPanelTick(benchmark::State& state)
+{
+    platform::time::FakeTime time;
+    QGraphicsScene scene(0, 0, 1280, 720);
+    scene.setItemIndexMethod(QGraphicsScene::NoIndex);
+    gl::GlView view;
+    view.group = GlGroup::g7a;
+    view.exp = gl::GlExp::salts;
+    view.sym = QStringLiteral("Cl");
+    view.running = true;
+    view.halogenWater = QStringLiteral("Cl2");
+    view.addedWaters = {QStringLiteral("I2"), QStringLiteral("Cl2")};
+    auto* panel = new gl::GlPanelView(view);
+    scene.addItem(panel);
+    panel->resize(300, 560);
+    QApplication::processEvents();
+    bench::FrameTimes frames;
+    int i = 0;
+    for (auto _ : state) {
+        frames.time([&] {
+            view.progress = (++i % 252) / 252.0;  // the 4.2 s run at 60 frames a second, replayed
+            panel->setView(view);
+            QApplication::processEvents();
+        });
+    }
+    frames.report(state);
+}
+BENCHMARK(BM_GroupLabSaltsPanelTick)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+
+void BM_DisplacementFrame(benchmark::State& state)
+{
+    platform::time::FakeTime time;
+    QGraphicsScene layout(0, 0, 1280, 720);
+    auto* screen = new disp::DisplacementLabSimulator;
+    layout.addItem(screen);
+    screen->resize(1280, 720);
+    screen->setMode(false);
+    screen->pickTarget(QStringLiteral("KI"));
+    QApplication::processEvents();
+    // The stage where the screen lays it out in a 1280×720 window.
+    const QRectF at = screen->stage()->mapRectToScene(QRectF(QPointF(), screen->stage()->size()));
+    QGraphicsScene scene(0, 0, 1280, 720);
+    scene.setItemIndexMethod(QGraphicsScene::NoIndex);
+    auto* stage = new ui::PainterView;
+    stage->setGeometry(at);
+    scene.addItem(stage);
+    bench::renderSceneFrames(state, scene, 0xFFFFF6E8, [&](int i) {
+        screen->loop().setValue(std::fmod(i / 180.0, 1.0));      // the 3 s loop at 60 frames a second
+        screen->tint().setValue(std::min(1.0, (i % 90) / 54.0));  // the 900 ms tint, replayed
+        stage->setPainter(screen->stage()->painter());
+    });
+    state.counters["stage_w"] = at.width();
+    state.counters["stage_h"] = at.height();
+}
+BENCHMARK(BM_DisplacementFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    bench::paintAsTheApp();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    ui::CacheRegistry::clearAll();
+    return 0;
+}
