@@ -48,6 +48,12 @@ QStringList registerSimulatorKits()
         registerFlameTest,
         registerGasTest,
         registerIonTest,
+        // pH, neutralisation, molarity and limiting-reactant simulators.
+        registerPhScale,
+        registerPhScaleBasics,
+        registerNeutralize,
+        registerMolarity,
+        registerReactantsProducts,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

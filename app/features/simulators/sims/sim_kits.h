@@ -52,6 +52,12 @@ void registerAcidBase(SimRegistrar& registrar);
 void registerFlameTest(SimRegistrar& registrar);
 void registerGasTest(SimRegistrar& registrar);
 void registerIonTest(SimRegistrar& registrar);
+// pH, neutralisation, molarity and limiting-reactant simulators.
+void registerPhScale(SimRegistrar& registrar);
+void registerPhScaleBasics(SimRegistrar& registrar);
+void registerNeutralize(SimRegistrar& registrar);
+void registerMolarity(SimRegistrar& registrar);
+void registerReactantsProducts(SimRegistrar& registrar);
 
 // Runs every folder's registration (again, when called again: a later registration replaces).
 // Returns the class names the kind table refused; empty when every folder names real rows.

@@ -66,11 +66,10 @@ quint32 phClassColor(int c)
     return c < 0 ? kAcidColor : c > 0 ? kBaseColor : kNeutralColor;
 }
 
-QString phExponentText(double exponent)
+double phShownExponent(double exponent)
 {
-    // Rounded first so that -0.04 reads "0.0", never "-0.0".
     const double shown = std::round(exponent * 10) / 10;
-    return QString::number(shown == 0 ? 0.0 : shown, 'f', 1);
+    return shown == 0 ? 0.0 : shown;
 }
 
 }  // namespace zirvel::phb

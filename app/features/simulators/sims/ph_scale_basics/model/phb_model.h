@@ -31,7 +31,8 @@ QColor phColor(double ph);
 // The badge word of a class (a source text) and its colour.
 QString phClassWord(int phClass);
 quint32 phClassColor(int phClass);
-// "-3.5": the exponent of an ion concentration, one decimal, ASCII minus.
-QString phExponentText(double exponent);
+// The exponent of an ion concentration as shown, rounded to a tenth and never "-0.0"; the
+// painter writes it with one decimal.
+double phShownExponent(double exponent);
 
 }  // namespace zirvel::phb

@@ -24,10 +24,11 @@ TEST(PhBasicsModel, IonBarsAndExponentsOfTheLiquids)
         SCOPED_TRACE(c.ph);
         EXPECT_NEAR(ionBarFraction(h3oConcentration(c.ph)), c.h3o / 15, 1e-12);
         EXPECT_NEAR(ionBarFraction(ohConcentration(c.ph)), c.oh / 15, 1e-12);
-        EXPECT_EQ(phExponentText(-c.ph), QString::fromLatin1(c.h3oExp));
-        EXPECT_EQ(phExponentText(-(14 - c.ph)), QString::fromLatin1(c.ohExp));
+        EXPECT_EQ(QString::number(phShownExponent(-c.ph), 'f', 1), QString::fromLatin1(c.h3oExp));
+        EXPECT_EQ(QString::number(phShownExponent(-(14 - c.ph)), 'f', 1), QString::fromLatin1(c.ohExp));
         EXPECT_EQ(phClass(c.ph), c.cls);
     }
+    EXPECT_EQ(QString::number(phShownExponent(-0.04), 'f', 1), QStringLiteral("0.0"));
     EXPECT_EQ(ionBarFraction(0), 0);
     EXPECT_EQ(ionBarFraction(-1), 0);
     EXPECT_EQ(ionBarFraction(1e-20), 0);
