@@ -90,13 +90,14 @@ void readout(QPainter& p, const PhbLayout& l, double ph, const QString& name, QS
     if (name.isEmpty())
         return;
     const TextStyle style = AppText::display(13, {.color = AppColors::ink, .weight = 900});
-    if (!l.compact) {
+    if (!l.nameBeside) {
         simCentredText(p, name, QPointF(cx, l.readout.bottom() + 0.03 * size.height() + 8), style);
         return;
     }
     p.setFont(style.font());
     p.setPen(QColor::fromRgba(AppColors::ink));
-    const QRectF box(l.readout.right() + 8, l.readout.top() - 10, 0.33 * size.width(), H + 20);
+    const double width = std::max(0.0, std::min(0.33 * size.width(), l.badge.left() - 8 - (l.readout.right() + 8)));
+    const QRectF box(l.readout.right() + 8, l.readout.top() - 10, width, H + 20);
     p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, tr(name));
 }
 
@@ -160,9 +161,13 @@ PhbLayout phbLayout(QSizeF size, double ph, bool barOnly)
                           : QRectF(0.15 * w - 0.13 * w, 0.13 * h - 0.085 * h, 0.26 * w, 0.17 * h);
     const double b = std::max(0.15 * h, 26.0);
     l.badge = QRectF(0.665 * w - 0.17 * w, std::max(0.13 * h, b / 2 + 2) - b / 2, 0.34 * w, b);
+    // The name goes under the card only where it clears the bar's top number.
+    l.nameBeside = l.compact || l.readout.bottom() + 0.03 * h + 8 + 10 > l.bar.top() - 10;
     l.baseline = std::max(0.84 * h, h - 34);
     l.ionTop = std::max(0.32 * h, 60.0);
-    const double full = std::max(l.baseline - l.ionTop, 4.0);
+    // A full bar's power of ten stands 15 px over it, so the bars stop 26 px under the title.
+    const double full = std::max(l.baseline - l.ionTop - 26, 4.0);
+    l.ionFull = full;
     const double cap = std::max(l.baseline, 2.0);
     l.h3oHeight = std::clamp(ionBarFraction(h3oConcentration(ph)) * full, 2.0, cap);
     l.ohHeight = std::clamp(ionBarFraction(ohConcentration(ph)) * full, 2.0, cap);

@@ -11,10 +11,13 @@ namespace zirvel::phb {
 struct PhbLayout {
     QRectF readout;
     bool compact = false;
+    // The liquid's name beside the card instead of under it (compact, or no room above the bar).
+    bool nameBeside = false;
     QRectF bar;
     QRectF badge;
     double baseline = 0;  // of the ion bars
-    double ionTop = 0;    // the highest an ion bar reaches
+    double ionTop = 0;    // the ion title's line; the bars stop short of it, under their labels
+    double ionFull = 0;   // the height of a full ion bar
     double h3oHeight = 0;
     double ohHeight = 0;
     QRectF h3oBar;

@@ -64,7 +64,7 @@ TEST(PhScaleBasicsPainter, IonBarsReadoutAndCompactLayout)
     const QSizeF size(1000, 500);
     for (const auto& c : cases) {
         const PhbLayout l = phbLayout(size, c.ph, false);
-        const double full = l.baseline - l.ionTop;
+        const double full = l.ionFull;
         EXPECT_NEAR(l.h3oHeight, c.h3o / 15 * full, 1e-9) << c.ph;
         EXPECT_NEAR(l.ohHeight, c.oh / 15 * full, 1e-9) << c.ph;
     }
@@ -72,6 +72,11 @@ TEST(PhScaleBasicsPainter, IonBarsReadoutAndCompactLayout)
     const PhbLayout compact = phbLayout(QSizeF(1000, 199), 7, false);
     EXPECT_TRUE(compact.compact);
     EXPECT_EQ(compact.readout, QRectF(QPointF(20, 2), QPointF(150, 36)));
+    // The power of ten over a full bar stays clear of the ion title; the name clears the bar.
+    const PhbLayout tall = phbLayout(QSizeF(1248, 270), 1.0, false);
+    EXPECT_GT(tall.h3oBar.top() - 15 - 9, tall.ionTop - 11 + 7);
+    EXPECT_TRUE(tall.nameBeside);
+    EXPECT_FALSE(phbLayout(QSizeF(1248, 900), 1.0, false).nameBeside);
     // A tiny stage keeps the bars at 2 px.
     const PhbLayout tiny = phbLayout(QSizeF(200, 40), 14, false);
     EXPECT_GE(tiny.h3oHeight, 2);
