@@ -55,7 +55,7 @@ NeutralizeSimulator::NeutralizeSimulator(QGraphicsItem* parent)
     column->setMainAlign(ui::MainAlign::Center);
     column->add(m_title, ui::CrossAlign::Stretch);
     column->add(subtitle, ui::CrossAlign::Stretch);
-    column->addFlex(m_vessel, 1, ui::FlexFit::Loose, ui::CrossAlign::Stretch);
+    column->addFlex(m_vessel, 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
     column->add(m_message, ui::CrossAlign::Stretch);
     column->add(sliderBox, ui::CrossAlign::Stretch);
     setBody(minLayoutSize(column, 552, 270));

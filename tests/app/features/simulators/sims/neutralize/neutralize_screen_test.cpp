@@ -15,6 +15,7 @@ TEST(NeutralizeScreen, SliderMovesTitleMessageAndVessel)
     EXPECT_EQ(screen->title(), QStringLiteral("Саармагжих — pH 2,0"));
     EXPECT_EQ(screen->message(), QStringLiteral("Хүчиллэг хэвээр — илүү шүлт нэм"));
     EXPECT_EQ(screen->vessel()->colour().rgba(), 0xFFE03131);
+    EXPECT_GE(screen->vessel()->vessel().height(), 130) << "the vessel takes the room left";
 
     auto* slider = host.find<platform::ui::Slider>(QStringLiteral("nz-base-slider"));
     ASSERT_TRUE(slider);
