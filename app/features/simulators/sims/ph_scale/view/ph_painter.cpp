@@ -106,24 +106,31 @@ QPainterPath beakerPath(const QRectF& b, double top, bool closed)
 void scaleBar(QPainter& p, const PhScene& s)
 {
     const QRectF& bar = s.scaleRect;
-    const PhBarLook look = phBeakerBarLook(bar.width());
-    paintPhBar(p, bar, look);
+    paintPhBar(p, bar, phBeakerBarLook(bar.width()));
     const double size = std::max(1.0, 0.34 * bar.width());
     upwardText(p, QStringLiteral("Шүлтлэг"), QPointF(bar.center().x(), bar.top() + 0.24 * bar.height()), size);
     upwardText(p, QStringLiteral("Хүчиллэг"), QPointF(bar.center().x(), bar.top() + 0.76 * bar.height()), size);
+}
+
+void scalePointer(QPainter& p, const PhScene& s)
+{
     if (s.probeIn)
-        paintPhPointer(p, bar, s.ph, look);
+        paintPhPointer(p, s.scaleRect, s.ph, phBeakerBarLook(s.scaleRect.width()));
+}
+
+void waterStreamGfx(QPainter& p, const PhScene& s)
+{
+    if (s.waterOn) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor::fromRgba(0x9966C8E8));
+        p.drawRect(PhScalePainter::waterStream(s));
+    }
 }
 
 void waterFaucet(QPainter& p, const PhScene& s, double u)
 {
     const QPointF o = s.waterTap;
     const double right = o.x() + 0.9 * s.beaker.width();
-    if (s.waterOn) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor::fromRgba(0x9966C8E8));
-        p.drawRect(PhScalePainter::waterStream(s));
-    }
     p.setPen(stroke(2));
     p.setBrush(QColor::fromRgba(kSteel));
     p.drawRoundedRect(QRectF(QPointF(o.x(), o.y() - 0.7 * u), QPointF(right, o.y())), 0.2 * u, 0.2 * u);
@@ -163,14 +170,18 @@ void beakerGlass(QPainter& p, const PhScene& s)
     }
 }
 
-void drainFaucet(QPainter& p, const PhScene& s, double u)
+void drainStreamGfx(QPainter& p, const PhScene& s)
 {
-    const double left = s.beaker.left(), y = s.drainTap.y();
     if (s.drainOn) {
         p.setPen(Qt::NoPen);
         p.setBrush(s.fillColor);
         p.drawRect(PhScalePainter::drainStream(s));
     }
+}
+
+void drainFaucet(QPainter& p, const PhScene& s, double u)
+{
+    const double left = s.beaker.left(), y = s.drainTap.y();
     p.setPen(stroke(2));
     p.setBrush(QColor::fromRgba(kSteel));
     p.drawRoundedRect(QRectF(QPointF(left - 1.1 * u, y - 0.35 * u), QPointF(left, y + 0.35 * u)), 0.2 * u, 0.2 * u);
@@ -312,15 +323,42 @@ void PhScalePainter::paint(QPainter& painter, QSizeF size) const
     const double u = 0.11 * m_scene.beaker.height();
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    scaleBar(painter, m_scene);
-    waterFaucet(painter, m_scene, u);
+    // The streams never touch the bodies of their taps, so the bodies can be drawn first (or
+    // behind, by PhStillPainter) without changing the picture.
+    if (m_scene.withStill) {
+        scaleBar(painter, m_scene);
+        waterFaucet(painter, m_scene, u);
+        drainFaucet(painter, m_scene, u);
+    }
+    scalePointer(painter, m_scene);
+    waterStreamGfx(painter, m_scene);
     solution(painter, m_scene);
     beakerGlass(painter, m_scene);
-    drainFaucet(painter, m_scene, u);
+    drainStreamGfx(painter, m_scene);
     dropperGfx(painter, m_scene);
     drips(painter, m_scene);
     probeGfx(painter, m_scene);
     painter.restore();
+}
+
+void PhStillPainter::paint(QPainter& painter, QSizeF size) const
+{
+    if (size.isEmpty() || m_scene.beaker.isEmpty())
+        return;
+    const double u = 0.11 * m_scene.beaker.height();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    scaleBar(painter, m_scene);
+    waterFaucet(painter, m_scene, u);
+    drainFaucet(painter, m_scene, u);
+    painter.restore();
+}
+
+bool PhStillPainter::shouldRepaint(const ui::Painter& old) const
+{
+    const auto* o = dynamic_cast<const PhStillPainter*>(&old);
+    return !o || o->m_scene.scaleRect != m_scene.scaleRect || o->m_scene.beaker != m_scene.beaker
+        || o->m_scene.waterTap != m_scene.waterTap || o->m_scene.drainTap != m_scene.drainTap;
 }
 
 QGraphicsWidget* phScalePreview()

@@ -28,6 +28,9 @@ struct PhScene {
     QPointF waterTap = {};
     QPointF drainTap = {};
     std::vector<double> drops = {};
+    // Whether the parts that stand still (the scale, the tap and drain bodies) are drawn here too;
+    // a stage that shows them with PhStillPainter behind leaves them out.
+    bool withStill = true;
 };
 
 PhScene phSceneOf(const PhBeakerState& state);
@@ -42,6 +45,18 @@ public:
     static QRectF waterStream(const PhScene& scene);
     // The drain's stream while it is open.
     static QRectF drainStream(const PhScene& scene);
+
+private:
+    PhScene m_scene;
+};
+
+// What of the stage stands still between layouts: the scale with its ticks and words, and the
+// bodies of the tap and the drain. Drawn behind PhScalePainter and kept as an image.
+class PhStillPainter final : public platform::ui::Painter {
+public:
+    explicit PhStillPainter(PhScene scene) : m_scene(std::move(scene)) {}
+    void paint(QPainter& painter, QSizeF size) const override;
+    bool shouldRepaint(const platform::ui::Painter& old) const override;
 
 private:
     PhScene m_scene;

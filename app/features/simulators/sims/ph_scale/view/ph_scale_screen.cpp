@@ -214,7 +214,12 @@ void PhScaleSimulator::reset()
 
 void PhScaleSimulator::showFrame()
 {
-    m_stage->view()->setPainter(std::make_shared<PhScalePainter>(phSceneOf(m_state)));
+    PhScene scene = phSceneOf(m_state);
+    scene.withStill = false;
+    auto still = std::make_shared<PhStillPainter>(scene);
+    if (!m_stage->view()->backgroundPainter() || still->shouldRepaint(*m_stage->view()->backgroundPainter()))
+        m_stage->view()->setBackgroundPainter(still);
+    m_stage->view()->setPainter(std::make_shared<PhScalePainter>(std::move(scene)));
 }
 
 void PhScaleSimulator::rebuildList()

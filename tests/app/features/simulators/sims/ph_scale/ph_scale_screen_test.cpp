@@ -146,3 +146,32 @@ TEST(PhScalePainter, PointerStreamAndSolution)
     const QImage empty = paint(scene, QSize(1000, 600));
     EXPECT_NE(empty.pixelColor(inLiquid.toPoint()).rgb(), QColor::fromRgba(phLiquids()[3].color).rgb());
 }
+
+// The still parts drawn behind and the moving ones over them give the picture the whole painter
+// gives, with every part showing (taps running, drops falling, the probe reading).
+TEST(PhScalePainter, StillAndMovingPartsMakeTheWholePicture)
+{
+    test_support::TestEnv env;
+    PhBeakerState st;
+    st.layout(QSizeF(900, 520));
+    st.selectLiquid(10);
+    st.waterOn = true;
+    st.drainOn = true;
+    st.addLiquid();
+    st.step(0.05);
+    st.probe = QPointF(st.beaker.center().x(), st.beaker.bottom() - 10);
+    const PhScene whole = phSceneOf(st);
+    ASSERT_TRUE(whole.probeIn);
+    const QImage one = paint(whole, QSize(900, 520));
+
+    QImage split(QSize(900, 520), QImage::Format_ARGB32_Premultiplied);
+    split.fill(Qt::white);
+    QPainter p(&split);
+    PhScene moving = whole;
+    moving.withStill = false;
+    PhStillPainter(moving).paint(p, QSizeF(900, 520));
+    PhScalePainter(moving).paint(p, QSizeF(900, 520));
+    p.end();
+    EXPECT_EQ(one, split);
+    EXPECT_NE(one, paint(moving, QSize(900, 520))) << "the moving parts alone leave the scale out";
+}
