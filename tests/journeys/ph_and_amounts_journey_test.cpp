@@ -1,6 +1,7 @@
 #include "app/core/format/number_text.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/widgets/fit_text.h"
+#include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "app/features/simulators/sims/molarity/view/molarity_screen.h"
 #include "app/features/simulators/sims/neutralize/view/neutralize_screen.h"
 #include "app/features/simulators/sims/ph_scale/view/ph_painter.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/paint/painter_view.h"
 
 #include <QGraphicsView>
+#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -39,6 +41,34 @@ QString textOf(const JourneyApp& app, const QString& key)
 {
     auto* text = qobject_cast<FitText*>(app.find(key));
     return text ? text->text() : QStringLiteral("<none>");
+}
+
+// In a language other than Mongolian no text on the screen is left in Mongolian.
+void expectTranslated(const JourneyApp& app, const char* where)
+{
+    if (tr(QStringLiteral("Ус")) == QStringLiteral("Ус"))
+        return;
+    for (const QString& text : app.visibleTexts())
+        EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("[\\x{0400}-\\x{04FF}]"))))
+            << where << ": " << text.toStdString();
+}
+
+// The full text of the readable text under the item with this key.
+QString readableUnder(const JourneyApp& app, const QString& key)
+{
+    const QGraphicsObject* root = app.find(key);
+    std::vector<const QGraphicsItem*> todo = {root};
+    while (!todo.empty()) {
+        const QGraphicsItem* item = todo.back();
+        todo.pop_back();
+        if (!item)
+            continue;
+        if (auto* full = dynamic_cast<const SimFullText*>(item))
+            return full->fullText();
+        for (const QGraphicsItem* child : item->childItems())
+            todo.push_back(child);
+    }
+    return {};
 }
 
 // Holds a button down for `ms` of the app's time.
@@ -80,6 +110,9 @@ void phScale(JourneyApp& app, bool byEscape)
     ASSERT_TRUE(screen);
     expectInView(app, {"sim-back", "sim-reset", "ph-water", "ph-drain", "ph-liquid-0", "ph-stage"});
     EXPECT_TRUE(expectReadable(app, QStringLiteral("the pH beaker"), true));
+    expectTranslated(app, "pH beaker");
+    EXPECT_EQ(readableUnder(app, QStringLiteral("ph-hint")),
+              tr(QStringLiteral("Дусаагуур дээр дарж шингэн нэм · мэдрэгчийг уусмалд чир")));
     ASSERT_TRUE(app.click(QStringLiteral("ph-liquid-1")));
     hold(app, QStringLiteral("ph-water"), 2000);
     EXPECT_EQ(screen->state().volume, 1.0);
@@ -108,6 +141,7 @@ void phBasics(JourneyApp& app, bool byEscape)
     app.run(700);
     EXPECT_EQ(screen->shownPh(), 1.0);
     EXPECT_TRUE(expectReadable(app, QStringLiteral("pH basics on battery acid"), true));
+    expectTranslated(app, "pH basics");
     ASSERT_TRUE(app.click(QStringLiteral("sim-reset")));
     app.run(700);
     EXPECT_EQ(screen->shownPh(), 7.0);
@@ -131,6 +165,7 @@ void neutralise(JourneyApp& app, bool byEscape)
     EXPECT_GT(screen->base(), 0.9);
     EXPECT_EQ(screen->message(), QStringLiteral("Шүлтлэг — хэт их шүлт нэмэв"));
     EXPECT_TRUE(expectReadable(app, QStringLiteral("neutralisation, too much alkali")));
+    expectTranslated(app, "neutralisation");
     leave(app, QStringLiteral("neutralize"), byEscape);
 }
 
@@ -155,6 +190,7 @@ void molarity(JourneyApp& app, bool byEscape)
     EXPECT_EQ(textOf(app, QStringLiteral("mol-note")).isEmpty(), false);
     EXPECT_NE(textOf(app, QStringLiteral("mol-note")), QStringLiteral("Ханасан"));
     EXPECT_TRUE(expectReadable(app, QStringLiteral("molarity with values shown")));
+    expectTranslated(app, "molarity");
     leave(app, QStringLiteral("molarity"), byEscape);
 }
 
@@ -173,6 +209,7 @@ void leftovers(JourneyApp& app, bool byEscape)
         expectInView(app, {"sim-back", "sim-reset", "rpl-recipe", "rpl-before", "rpl-after", "rpl-amount-0-minus",
                            "rpl-amount-1-plus", "rpl-tabs"});
         EXPECT_TRUE(expectReadable(app, QStringLiteral("reaction %1").arg(reaction)));
+        expectTranslated(app, "leftovers");
     }
     ASSERT_TRUE(app.click(QStringLiteral("rpl-amount-0-minus")));
     app.run(100);

@@ -114,7 +114,7 @@ PhScaleSimulator::PhScaleSimulator(Simulator record, QGraphicsItem* parent)
                         [this](bool on) { setWater(on); }));
     bar->add(holdButton(QStringLiteral("ph-drain"), QStringLiteral("Асгах"), 0xFF4F3E38,
                         [this](bool on) { setDrain(on); }));
-    bar->addFlex(simReadableText(QStringLiteral("Дусаагуур дээр дарж шингэн нэм · мэдрэгчийг уусмалд чир"),
+    bar->addFlex(simReadableText(zirvel::tr(QStringLiteral("Дусаагуур дээр дарж шингэн нэм · мэдрэгчийг уусмалд чир")),
                                  AppText::body(12, {.color = kGrey}),
                                  {.maxLines = 2, .minFontSize = 9.0, .tapKey = QStringLiteral("ph-hint")}),
                  1, ui::FlexFit::Tight, ui::CrossAlign::Center);

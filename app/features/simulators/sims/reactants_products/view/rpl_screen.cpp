@@ -254,7 +254,8 @@ QGraphicsWidget* ReactantsProductsSimulator::afterBox()
     for (size_t i = 0; i < r.reactants.size(); ++i)
         rest->add(counted(r.reactants[i].item, left[i], m_k, QStringLiteral("rpl-left-%1").arg(i)));
     column->add(rest, ui::CrossAlign::Stretch);
-    return box(QStringLiteral("ГАРАХ"), column, QStringLiteral("rpl-after"));
+    // Its own word: the tables give «ГАРАХ» the sense of leaving a page.
+    return box(QStringLiteral("ГАРАЛТ"), column, QStringLiteral("rpl-after"));
 }
 
 void ReactantsProductsSimulator::rebuild()
