@@ -8,9 +8,11 @@
 #include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "app/features/simulators/sims/ph_scale/view/ph_painter.h"
 #include "platform/time/ticker.h"
+#include "platform/ui/input/gesture_area.h"
 #include "platform/ui/input/pointer_area.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
+#include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/slot.h"
 #include "platform/ui/paint/colour.h"
 #include "platform/ui/paint/painter_view.h"
@@ -40,6 +42,29 @@ QGraphicsWidget* holdButton(const QString& key, const QString& label, quint32 co
                              QMarginsF(16, 8, 16, 8)));
     area->setOnHoldStart([onHold] { onHold(true); });
     area->setOnHoldEnd([onHold](bool) { onHold(false); });
+    return area;
+}
+
+// A row of the liquid list: the swatch and the name on up to two lines (it shrinks to 9 pt
+// before it would be cut); the chosen row is tinted and rimmed in the accent.
+QGraphicsWidget* liquidRow(const QString& key, const Liquid& liquid, bool chosen, const QColor& accent,
+                           std::function<void()> onTap)
+{
+    auto* row = new ui::Row;
+    row->setSpacing(8);
+    row->setCrossAlign(ui::CrossAlign::Center);
+    row->add(simCard(new ui::SizedBox(QSizeF(16, 16)), simBox(QColor::fromRgba(liquid.color), ink(), 1.4, 4),
+                     QMarginsF()));
+    FitText* name = simText(liquid.name, AppText::body(11.5, {.color = AppColors::ink, .height = 1.1, .weight = 800}),
+                            2, 9.0);
+    name->setObjectName(key + QStringLiteral("-text"));
+    row->addFlex(name, 1, ui::FlexFit::Tight, ui::CrossAlign::Center);
+    const QColor fill = chosen ? ui::lerpColor(Qt::white, accent, 0.15) : QColor(Qt::transparent);
+    const QColor rim = chosen ? accent : QColor(Qt::transparent);
+    auto* area = new ui::GestureArea;
+    area->setObjectName(key);
+    area->setContent(simCard(row, simBox(fill, rim, chosen ? 1.6 : 0, 8), QMarginsF(8, 4, 8, 4)));
+    area->setOnTap(std::move(onTap));
     return area;
 }
 
@@ -229,19 +254,8 @@ void PhScaleSimulator::rebuildList()
     rows->setSpacing(4);
     for (int i = 0; i < int(phLiquids().size()); ++i) {
         const Liquid& l = phLiquids()[size_t(i)];
-        rows->add(simChoiceChip({.key = QStringLiteral("ph-liquid-%1").arg(i),
-                                 .label = l.name,
-                                 .selected = m_state.sel == i,
-                                 .accent = accent,
-                                 .selectedAlpha = 0.15,
-                                 .borderAlpha = 0,
-                                 .borderWidth = 0,
-                                 .selectedBorderWidth = 1.6,
-                                 .whiteOnSelected = false,
-                                 .dot = QColor::fromRgba(l.color),
-                                 .textSize = 11.5,
-                                 .padding = QMarginsF(8, 4, 8, 4),
-                                 .onTap = [this, i] { selectLiquid(i); }}),
+        rows->add(liquidRow(QStringLiteral("ph-liquid-%1").arg(i), l, m_state.sel == i, accent,
+                            [this, i] { selectLiquid(i); }),
                   ui::CrossAlign::Stretch);
     }
     m_list->setChild(rows);
