@@ -244,7 +244,7 @@ TEST_F(SimListTest, EveryLanguagesTitlesAndSummariesAreWholeOnTheirCards)
             }
         }
     }
-    EXPECT_EQ(cards, 11 * 41 * 2);
+    EXPECT_EQ(cards, 11 * 46 * 2);
 }
 
 TEST_F(SimListTest, ACardOfNoSubjectShowsNoSubjectPill)
