@@ -7,6 +7,7 @@
 #include "platform/ui/paint/colour.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -63,12 +64,21 @@ QColor darken(const QColor& c)
 void haloText(QPainter& p, const QString& source, QPointF centre, double size)
 {
     const QString shown = tr(source);
-    const QFont font = AppText::display(size, {.weight = 800}).font();
-    const QFontMetricsF fm(font);
-    QPainterPath path;
-    path.addText(QPointF(centre.x() - fm.horizontalAdvance(shown) / 2,
-                         centre.y() - fm.height() / 2 + fm.ascent()),
-                 font, shown);
+    // The outline of a text runs the font's hinting each time it is made; the stage draws the
+    // same two marks every frame, so their outlines are kept (centred on the origin).
+    static QHash<QString, QPainterPath> outlines;
+    const QString key = shown + QLatin1Char('@') + QString::number(size);
+    auto found = outlines.constFind(key);
+    if (found == outlines.constEnd()) {
+        if (outlines.size() > 64)
+            outlines.clear();
+        const QFont font = AppText::display(size, {.weight = 800}).font();
+        const QFontMetricsF fm(font);
+        QPainterPath made;
+        made.addText(QPointF(-fm.horizontalAdvance(shown) / 2, -fm.height() / 2 + fm.ascent()), font, shown);
+        found = outlines.insert(key, made);
+    }
+    const QPainterPath path = found->translated(centre);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(255, 255, 255, 230), 0.28 * size, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(path);
