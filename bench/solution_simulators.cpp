@@ -1,13 +1,17 @@
 // Frames of the solution simulators at 1280×720: the concentration beaker with water running in
-// and solution draining out while 30 crystals fall, stepped and drawn; and the chromatography
-// stage half-way through a run of the four-dye ink, drawn from its progress.
+// and solution draining out while 30 crystals fall, stepped and drawn; the chromatography stage
+// half-way through a run of the four-dye ink, drawn from its progress; and the pH beaker with
+// both taps running, drops falling and the probe reading, through its stage's painter view.
 #include "app/features/simulators/sims/chromatography/view/chroma_painter.h"
 #include "app/features/simulators/sims/concentration/model/conc_model.h"
 #include "app/features/simulators/sims/concentration/view/conc_painter.h"
+#include "app/features/simulators/sims/ph_scale/model/ph_model.h"
+#include "app/features/simulators/sims/ph_scale/view/ph_painter.h"
 #include "app_setup.h"
 #include "frame_times.h"
+#include "scene_frames.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
@@ -76,12 +80,39 @@ void BM_ChromatographyMidRun(benchmark::State& state)
 }
 BENCHMARK(BM_ChromatographyMidRun)->Iterations(bench::kFrames)->Unit(benchmark::kMicrosecond);
 
+// The whole stage of the pH beaker: scale with its pointer, water stream and drain stream,
+// lemon juice, the dropper with three drops on the way, and the probe in the liquid.
+void BM_PhScaleStageTapsDropsProbe(benchmark::State& state)
+{
+    bench::StageScene frame;
+    ph::PhBeakerState s;
+    s.layout(QSizeF(1280, 720));
+    s.selectLiquid(1);
+    s.probe = QPointF(s.beaker.center().x() - 40, s.beaker.bottom() - 0.15 * s.beaker.height());
+    s.waterOn = true;
+    s.drainOn = true;
+    bench::renderSceneFrames(state, frame.scene, 0xFFFFF6E8, [&](int) {
+        while (s.drops.size() < 3)
+            s.addLiquid();
+        s.step(1.0 / 60);
+        // Hold the level mid-beaker so both streams keep running.
+        s.volume = 0.5;
+        // As the screen shows it: the still parts behind, kept as an image.
+        ph::PhScene scene = ph::phSceneOf(s);
+        scene.withStill = false;
+        if (!frame.stage->backgroundPainter())
+            frame.stage->setBackgroundPainter(std::make_shared<ph::PhStillPainter>(scene));
+        frame.stage->setPainter(std::make_shared<ph::PhScalePainter>(std::move(scene)));
+    });
+}
+BENCHMARK(BM_PhScaleStageTapsDropsProbe)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
+    QApplication application(argc, argv);
     bench::paintAsTheApp();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

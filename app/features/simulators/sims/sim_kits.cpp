@@ -63,6 +63,12 @@ QStringList registerSimulatorKits()
         registerSubstanceIntro,
         // Periodic group and displacement labs.
         registerDisplacementLab,
+        // pH, neutralisation, molarity and limiting-reactant simulators.
+        registerPhScale,
+        registerPhScaleBasics,
+        registerNeutralize,
+        registerMolarity,
+        registerReactantsProducts,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

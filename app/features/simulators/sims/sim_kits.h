@@ -67,6 +67,12 @@ void registerSeparation(SimRegistrar& registrar);
 void registerSubstanceIntro(SimRegistrar& registrar);
 // Periodic group and displacement labs.
 void registerDisplacementLab(SimRegistrar& registrar);
+// pH, neutralisation, molarity and limiting-reactant simulators.
+void registerPhScale(SimRegistrar& registrar);
+void registerPhScaleBasics(SimRegistrar& registrar);
+void registerNeutralize(SimRegistrar& registrar);
+void registerMolarity(SimRegistrar& registrar);
+void registerReactantsProducts(SimRegistrar& registrar);
 
 // Runs every folder's registration (again, when called again: a later registration replaces).
 // Returns the class names the kind table refused; empty when every folder names real rows.

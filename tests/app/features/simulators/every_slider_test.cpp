@@ -92,10 +92,12 @@ protected:
         if (!slider || !slider->isEnabled())
             return {};  // an earlier drag put it away
         const QPointF thumb = slider->thumbCentre(0);
-        const QRectF track = slider->mapRectToScene(slider->trackRect());
         if (!scene.sceneRect().contains(thumb))
             return {};  // scrolled out of the window: no pointer reaches it there
-        const QPointF end(toMax ? track.right() + 40 : track.left() - 40, thumb.y());
+        // Along the track as the slider lies, so an upright one is dragged up and down.
+        const QRectF track = slider->trackRect();
+        const QPointF end = slider->mapToScene(
+            QPointF(toMax ? track.right() + 40 : track.left() - 40, slider->mapFromScene(thumb).y()));
         QTest::mousePress(view.viewport(), Qt::LeftButton, {}, at(thumb));
         // The press may already rebuild the panel: the slider in its place holds the pointer then.
         auto* grabber = dynamic_cast<ui::Slider*>(scene.mouseGrabberItem());

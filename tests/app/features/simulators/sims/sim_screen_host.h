@@ -49,15 +49,28 @@ struct SimScreenHost {
     QGraphicsScene scene;
     QGraphicsView view{&scene};
 
-    void show(QGraphicsWidget* screen, QSizeF size)
+    // Shows `screen` (the scene takes it) at `size`.
+    template <class W>
+    W* show(W* screen, QSizeF size)
     {
         scene.addItem(screen);
-        screen->resize(size);
-        scene.setSceneRect(QRectF(QPointF(0, 0), size));
+        resize(screen, size);
         view.setFrameShape(QFrame::NoFrame);
-        view.resize(size.toSize());
         view.show();
         QCoreApplication::processEvents();
+        return screen;
+    }
+    void resize(QGraphicsWidget* screen, QSizeF size)
+    {
+        screen->resize(size);
+        scene.setSceneRect(QRectF(QPointF(0, 0), size));
+        view.resize(size.toSize());
+    }
+    // Frames of 10 ms, as a display gives them.
+    void run(int ms)
+    {
+        for (int t = 0; t < ms; t += 10)
+            time.advanceMs(10);
     }
     template <class T = QGraphicsWidget>
     T* find(const QString& name) const

@@ -75,6 +75,12 @@ void IndicatorVessel::setColour(const QColor& colour)
         m_colour.animateTo(colour);
 }
 
+void IndicatorVessel::setDuration(std::chrono::milliseconds duration)
+{
+    m_colour.setDuration(duration);
+    m_size.setDuration(duration);
+}
+
 QSizeF IndicatorVessel::measureContent(QSizeF constraint) const
 {
     return {std::max(constraint.width(), 0.0), std::max(constraint.height(), 0.0)};

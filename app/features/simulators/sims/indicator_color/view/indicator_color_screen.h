@@ -5,6 +5,7 @@
 #include "platform/ui/motion/animated_value.h"
 
 #include <QColor>
+#include <chrono>
 
 namespace platform::ui {
 class Slot;
@@ -28,6 +29,8 @@ class IndicatorVessel : public platform::ui::LayoutBox {
 public:
     explicit IndicatorVessel(QColor colour, QGraphicsItem* parent = nullptr);
     void setColour(const QColor& colour);
+    // How long a change of colour or size takes (350 ms unless set).
+    void setDuration(std::chrono::milliseconds duration);
     QColor colour() const { return m_colour.value(); }
     QSizeF vessel() const { return m_size.value(); }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
