@@ -81,6 +81,61 @@ TEST_F(BioChipTrayTest, EmptyTrayShowsItsTextAndOverflowScrolls)
     EXPECT_TRUE(holds(cramped, QStringLiteral("bio-tray-scroll")));
 }
 
+TEST_F(BioChipTrayTest, NewInputsKeepTheChipsStillShownWhereTheyWere)
+{
+    auto* t = tray({}, true);
+    const auto inputs = [&](std::function<bool(int)> visible, bool refreshes, int* refreshed) {
+        BioChipTray::Inputs in;
+        in.plan = t->planInUse();
+        in.chips = labels;
+        in.chipVisible = std::move(visible);
+        in.repack = true;
+        in.measure = halfFont();
+        if (refreshes)
+            in.chipRefresh = [refreshed](int, QGraphicsWidget*) { ++*refreshed; };
+        return in;
+    };
+    const auto layOutAgain = [&] { t->setGeometry(QRectF(0, 0, 450, 179)); };
+    std::vector<QGraphicsWidget*> before;
+    std::vector<QPointF> at;
+    for (int i = 0; i < 6; ++i) {
+        before.push_back(t->chipView(i));
+        at.push_back(before.back()->scenePos());
+    }
+
+    // Placed again at its size, as a frame does on any layout: nothing moves.
+    t->updateGeometry();
+    layOutAgain();
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(t->chipView(i)->scenePos(), at[size_t(i)]) << i;
+
+    // Chip 4 goes to a slot: the others are the same items, those before it in their places.
+    int refreshed = 0;
+    t->setInputs(inputs([](int i) { return i != 4; }, true, &refreshed));
+    layOutAgain();
+    EXPECT_EQ(t->chipView(4), nullptr);
+    EXPECT_FALSE(before[4]->isVisible());
+    EXPECT_EQ(refreshed, 5);
+    for (int i : {0, 1, 2, 3, 5})
+        EXPECT_EQ(t->chipView(i), before[size_t(i)]) << i;
+    for (int i : {0, 1, 2, 3})
+        EXPECT_EQ(t->chipView(i)->scenePos(), at[size_t(i)]) << i;
+
+    // It comes back: a new chip where it was.
+    t->setInputs(inputs({}, true, &refreshed));
+    layOutAgain();
+    ASSERT_NE(t->chipView(4), nullptr);
+    EXPECT_NE(t->chipView(4), before[4]);
+    EXPECT_EQ(t->chipView(4)->scenePos(), at[4]);
+    EXPECT_EQ(t->chipView(5), before[5]);
+
+    // Without a way to bring a chip up to date, every chip is built again.
+    t->setInputs(inputs({}, false, nullptr));
+    layOutAgain();
+    EXPECT_NE(t->chipView(0), before[0]);
+    EXPECT_EQ(t->chipView(0)->scenePos(), at[0]);
+}
+
 TEST(BioSlotTest, ShowsValueWithUnitOrAFittingPlaceholder)
 {
     QGraphicsScene scene;
