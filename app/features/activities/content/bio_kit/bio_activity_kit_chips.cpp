@@ -14,7 +14,9 @@
 #include "platform/ui/view/layer.h"
 
 #include <QGraphicsRectItem>
+#include <QGraphicsScene>
 #include <QPainter>
+#include <QPointer>
 #include <cmath>
 
 namespace zirvel::biokit {
@@ -50,9 +52,20 @@ public:
     void setRows(std::vector<std::vector<QGraphicsWidget*>> rows)
     {
         m_rows = std::move(rows);
-        for (const auto& row : m_rows)
-            for (auto* chip : row)
+        std::vector<QGraphicsWidget*> order;
+        for (const auto& row : m_rows) {
+            for (auto* chip : row) {
                 adopt(chip);
+                order.push_back(chip);
+            }
+        }
+        // Stacked in reading order, as a tray built afresh stacks them: a chip that comes back
+        // goes under the next one's shadow, not over it.
+        for (size_t i = order.size(); i-- > 1;) {
+            const QList<QGraphicsItem*> siblings = childItems();
+            if (siblings.indexOf(order[i - 1]) > siblings.indexOf(order[i]))
+                order[i - 1]->stackBefore(order[i]);
+        }
         updateGeometry();
     }
 
@@ -165,7 +178,7 @@ void BioChip::arrange(const QRectF& content)
     place(m_text, inner);
 }
 
-void BioChip::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+BoxStyle BioChip::style() const
 {
     BoxStyle style;
     style.radius = 12;
@@ -179,7 +192,28 @@ void BioChip::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*
         style.borderColor = QColor::fromRgba(AppColors::ink);
         style.borderWidth = 2.5;
     }
-    paintBox(painter, rect(), style);
+    return style;
+}
+
+QMarginsF BioChip::paintMargins()
+{
+    // As a decorated box reaches: its shadows, blurred and spread, and a pixel of edge.
+    BoxStyle style;
+    style.shadows = AppShadows::sticker(AppColors::ink, {0, 3});
+    QMarginsF m(1, 1, 1, 1);
+    for (const auto& s : style.shadows) {
+        const double grow = s.blurRadius * 2 + std::max(0.0, s.spreadRadius) + 1;
+        m.setLeft(std::max(m.left(), grow - s.offset.x()));
+        m.setTop(std::max(m.top(), grow - s.offset.y()));
+        m.setRight(std::max(m.right(), grow + s.offset.x()));
+        m.setBottom(std::max(m.bottom(), grow + s.offset.y()));
+    }
+    return m;
+}
+
+void BioChip::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    paintBox(painter, rect(), style());
 }
 
 BioChipTray::BioChipTray(Inputs inputs, QGraphicsItem* parent)
@@ -246,7 +280,7 @@ QSizeF BioChipTray::measureContent(QSizeF constraint) const
 void BioChipTray::arrange(const QRectF& content)
 {
     if (m_body && m_builtFor == content.size()) {
-        // Where it was built: the rows stay centred as they were.
+        // Where it was built.
         place(m_body, m_bodyRect.translated(content.topLeft() - m_builtAt));
         return;
     }
@@ -294,8 +328,17 @@ void BioChipTray::arrange(const QRectF& content)
                       before.chipInset == use.plan.chipInset && before.wide == use.plan.wide;
     m_inUse = std::move(use);
     std::map<int, QGraphicsWidget*> kept;
+    // A chip paints its shadow past its box, which Qt does not repaint when the chip moves or
+    // goes: those places are asked for here.
+    const auto repaintAround = [this](const QRectF& r) {
+        if (scene())
+            scene()->update(r.marginsAdded(BioChip::paintMargins()));
+    };
+    std::vector<std::pair<QPointer<QGraphicsWidget>, QRectF>> movedFrom;
     if (keep) {
         kept.swap(m_chips);
+        for (const auto& [index, chip] : kept)
+            movedFrom.emplace_back(chip, chip->sceneBoundingRect());
     } else {
         if (m_body) {
             retire(m_body);
@@ -329,8 +372,10 @@ void BioChipTray::arrange(const QRectF& content)
         }
         rows.push_back(std::move(views));
     }
-    for (const auto& [index, chip] : kept)
+    for (const auto& [index, chip] : kept) {
+        repaintAround(chip->sceneBoundingRect());
         retire(chip);
+    }
     const bool overflow = m_inUse.plan.overflow;
     ChipRowsBox* block = m_rows;
     if (keep) {
@@ -353,11 +398,15 @@ void BioChipTray::arrange(const QRectF& content)
         }
         adopt(m_body);
     }
-    const double blockHeight = measure(block).height();
-    const double top = content.top() + std::max(0.0, (content.height() - blockHeight) / 2);
-    m_bodyRect =
-        QRectF(content.left(), top, content.width(), std::min(blockHeight, content.height()));
+    // The rows from the top of the tray, the same on every layout.
+    m_bodyRect = content;
     place(m_body, m_bodyRect);
+    for (const auto& [chip, before] : movedFrom) {
+        if (chip && chip->isVisible() && chip->sceneBoundingRect() != before) {
+            repaintAround(before);
+            repaintAround(chip->sceneBoundingRect());
+        }
+    }
 }
 
 BioSlot::BioSlot(Inputs inputs, QGraphicsItem* parent)

@@ -10,6 +10,7 @@
 
 namespace platform::ui {
 class DragSource;
+struct BoxStyle;
 }
 
 namespace zirvel {
@@ -34,6 +35,8 @@ public:
     // Animated, or at once (as a chip built with that selection shows it).
     void setSelected(bool selected, bool animated = true);
     bool isSelected() const { return m_selected; }
+    // How far a chip's painting (its sticker shadow) reaches past its box.
+    static QMarginsF paintMargins();
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
 
 protected:
@@ -41,6 +44,7 @@ protected:
     void arrange(const QRectF& content) override;
 
 private:
+    platform::ui::BoxStyle style() const;
     QString m_label;
     bool m_selected;
     bool m_wide;

@@ -6,6 +6,8 @@
 #include "tests/support/test_env.h"
 
 #include <QGraphicsScene>
+#include <QImage>
+#include <QPainter>
 #include <QPainterPath>
 #include <gtest/gtest.h>
 
@@ -206,6 +208,38 @@ TEST(BioChipTest, SelectionGrowsTheChipOverItsAnimation)
     chip->setSelected(false);
     time.advanceMs(200);
     EXPECT_DOUBLE_EQ(chip->scale(), 1.0);
+}
+
+// What a chip paints (its sticker shadow below it included) lies inside its box and the margins
+// it declares: a tray repaints that much where a chip moved or left, so anything outside would
+// stay behind on screen. One built selected grows about its centre, as one selected later does.
+TEST(BioChipTest, ItsPaintMarginsHoldEverythingItPaints)
+{
+    QGraphicsScene scene;
+    for (const bool selected : {false, true}) {
+        SCOPED_TRACE(selected);
+        auto* chip = new BioChip(QStringLiteral("Цөм"), selected, true);  // l10n: source only
+        scene.addItem(chip);
+        chip->setGeometry(QRectF(40, 40, 100, 50));
+        EXPECT_EQ(chip->transformOriginPoint(), QPointF(50, 25));
+        QImage image(220, 160, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(40, 40);
+        chip->paint(&painter, nullptr, nullptr);
+        painter.end();
+        QRect painted;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(image.pixel(x, y)) > 0)
+                    painted |= QRect(x, y, 1, 1);
+        EXPECT_GT(painted.bottom(), 90);  // the shadow reaches below the chip
+        const QRectF bounds = chip->rect().marginsAdded(BioChip::paintMargins()).translated(40, 40);
+        EXPECT_TRUE(bounds.contains(QRectF(painted))) << painted.x() << "," << painted.y() << " "
+                                                      << painted.width() << "x" << painted.height();
+        delete chip;
+    }
 }
 
 TEST(BioDashTest, DashesRestartOnEachContour)
