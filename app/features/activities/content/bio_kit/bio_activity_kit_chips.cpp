@@ -248,6 +248,8 @@ void BioChipTray::retire(QGraphicsWidget* item)
     // The swap may come from a handler of the old part (a drop on a slot): it goes after the
     // current event, out of the scene at once.
     release(item);
+    // A chip's link to the rows it leaves goes too: the rows may be deleted first.
+    item->setParentLayoutItem(nullptr);
     item->hide();
     item->setParentItem(nullptr);
     item->deleteLater();
