@@ -6,6 +6,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace platform::ui {
 
 class LayerEffect final : public QGraphicsEffect {
@@ -56,6 +58,19 @@ Layer::Layer(QGraphicsWidget* child, QGraphicsItem* parent)
 
 Layer::~Layer() = default;
 
+bool Layer::isLayered() const
+{
+    return m_effect->isEnabled();
+}
+
+void Layer::setLayered(bool layered)
+{
+    if (layered == m_effect->isEnabled())
+        return;
+    m_effect->setEnabled(layered);
+    update();
+}
+
 void Layer::setCompositionMode(QPainter::CompositionMode mode)
 {
     m_mode = mode;
@@ -70,19 +85,103 @@ void Layer::paintOver(QPainter*) const
 {
 }
 
+// The part of a rounded clip that holds its children and clips them to the outline; it paints
+// nothing and takes no input itself.
+class RoundedClipInside final : public QGraphicsItem {
+public:
+    explicit RoundedClipInside(RoundedClip* clip)
+        : QGraphicsItem(clip)
+        , m_clip(clip)
+    {
+        setFlag(ItemClipsChildrenToShape, true);
+        setFlag(ItemHasNoContents, true);
+        setAcceptedMouseButtons(Qt::NoButton);
+    }
+
+    void resized() { prepareGeometryChange(); }
+
+    QRectF boundingRect() const override { return m_clip->rect(); }
+    QPainterPath shape() const override { return m_clip->clipPath(); }
+    void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
+
+private:
+    RoundedClip* m_clip;
+};
+
+// The border over a rounded clip's children: above the clipped part, painting and taking
+// nothing else (no shape, so no hit test finds it).
+class RoundedClipBorder final : public QGraphicsItem {
+public:
+    explicit RoundedClipBorder(RoundedClip* clip)
+        : QGraphicsItem(clip)
+        , m_clip(clip)
+    {
+        setAcceptedMouseButtons(Qt::NoButton);
+    }
+
+    void resized() { prepareGeometryChange(); }
+
+    QRectF boundingRect() const override { return m_clip->rect(); }
+    QPainterPath shape() const override { return {}; }
+    bool contains(const QPointF&) const override { return false; }
+    bool collidesWithPath(const QPainterPath&, Qt::ItemSelectionMode) const override
+    {
+        return false;
+    }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        const qreal width = m_clip->m_borderWidth;
+        if (width <= 0 || m_clip->m_borderColor.alpha() == 0)
+            return;
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(QPen(m_clip->m_borderColor, width));
+        painter->setBrush(Qt::NoBrush);
+        const qreal half = width / 2;
+        const qreal r = std::max<qreal>(0, m_clip->m_radius - half);
+        painter->drawRoundedRect(m_clip->rect().adjusted(half, half, -half, -half), r, r);
+    }
+
+private:
+    RoundedClip* m_clip;
+};
+
 RoundedClip::RoundedClip(qreal radius, QGraphicsWidget* child, QGraphicsItem* parent)
-    : Layer(child, parent)
+    : Stack(parent)
     , m_radius(radius)
 {
-    // Hit testing and the layer's extent follow the clip; the aliased edge of this coarse clip
-    // lies a pixel outside the antialiased one, so it never cuts into it.
-    setFlag(ItemClipsChildrenToShape, true);
+    auto* inside = new RoundedClipInside(this);
+    connect(this, &QGraphicsWidget::geometryChanged, this, [inside] { inside->resized(); });
+    m_inside = inside;
+    if (child)
+        add(child);
+}
+
+RoundedClip::~RoundedClip()
+{
+    // The children are about to go with their clipping part; unlink them from this box first,
+    // as a box does for its own children.
+    for (QGraphicsItem* item : m_inside->childItems()) {
+        if (item->isWidget()) {
+            auto* widget = static_cast<QGraphicsWidget*>(item);
+            if (widget->parentLayoutItem() == this)
+                widget->setParentLayoutItem(nullptr);
+        }
+    }
+}
+
+void RoundedClip::clipChild(QGraphicsWidget* child)
+{
+    // Same place and coordinates: the clipping part lies at the box's origin, untransformed.
+    child->setParentItem(m_inside);
 }
 
 void RoundedClip::setRadius(qreal radius)
 {
     prepareGeometryChange();
     m_radius = radius;
+    static_cast<RoundedClipInside*>(m_inside)->resized();
+    if (m_border)
+        m_border->update();
     update();
 }
 
@@ -96,7 +195,13 @@ void RoundedClip::setBorder(qreal width, const QColor& color)
 {
     m_borderWidth = std::max<qreal>(0, width);
     m_borderColor = color;
-    update();
+    if (!m_border && m_borderWidth > 0) {
+        auto* border = new RoundedClipBorder(this);
+        connect(this, &QGraphicsWidget::geometryChanged, this, [border] { border->resized(); });
+        m_border = border;
+    }
+    if (m_border)
+        m_border->update();
 }
 
 QPainterPath RoundedClip::clipPath() const
@@ -108,9 +213,7 @@ QPainterPath RoundedClip::clipPath() const
 
 QPainterPath RoundedClip::shape() const
 {
-    QPainterPath path;
-    path.addRoundedRect(rect().adjusted(-1, -1, 1, 1), m_radius + 1, m_radius + 1);
-    return path;
+    return clipPath();
 }
 
 void RoundedClip::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
@@ -121,39 +224,10 @@ void RoundedClip::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
     painter->fillPath(clipPath(), m_background);
 }
 
-void RoundedClip::shapeImage(QImage& image, const QTransform& toDevice) const
-{
-    QImage mask(image.size(), QImage::Format_ARGB32_Premultiplied);
-    mask.setDevicePixelRatio(image.devicePixelRatio());
-    mask.fill(Qt::transparent);
-    {
-        QPainter p(&mask);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setTransform(toDevice);
-        p.fillPath(clipPath(), Qt::black);
-    }
-    QPainter p(&image);
-    p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-    p.drawImage(QPointF(0, 0), mask);
-}
-
-void RoundedClip::paintOver(QPainter* painter) const
-{
-    if (m_borderWidth <= 0 || m_borderColor.alpha() == 0)
-        return;
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(QPen(m_borderColor, m_borderWidth));
-    painter->setBrush(Qt::NoBrush);
-    const qreal half = m_borderWidth / 2;
-    const qreal r = std::max<qreal>(0, m_radius - half);
-    painter->drawRoundedRect(rect().adjusted(half, half, -half, -half), r, r);
-    painter->restore();
-}
-
 FadeMask::FadeMask(QGraphicsWidget* child, QGraphicsItem* parent)
     : Layer(child, parent)
 {
+    setLayered(false);  // nothing fades yet
 }
 
 void FadeMask::setStops(Qt::Orientation orientation, const QGradientStops& stops)
@@ -161,6 +235,9 @@ void FadeMask::setStops(Qt::Orientation orientation, const QGradientStops& stops
     m_orientation = orientation;
     m_stops = stops;
     m_edges = {};
+    const bool fades = std::any_of(stops.begin(), stops.end(),
+                                   [](const QGradientStop& stop) { return stop.second.alpha() < 255; });
+    setLayered(fades);
     update();
 }
 
@@ -169,6 +246,7 @@ void FadeMask::setEdgeFade(Qt::Edges edges, qreal length)
     m_stops.clear();
     m_edges = edges;
     m_length = std::max<qreal>(0, length);
+    setLayered(m_edges != Qt::Edges() && m_length > 0);
     update();
 }
 

@@ -1,14 +1,18 @@
 #pragma once
-// Offscreen layers over live subtrees. Qt clips children by shape without antialiasing and has
-// no opacity masks, so these boxes render themselves and their children into an offscreen image
-// (through a graphics effect, which re-renders whenever anything inside changes), then shape
-// that image before it reaches the screen:
+// Boxes that shape a live subtree. Qt has no opacity masks and no layers, so Layer and FadeMask
+// render themselves and their children into an offscreen image (through a graphics effect), then
+// shape that image before it reaches the screen. Such an image is made again whole whenever
+// anything inside changes, and the scene then repaints the whole box, so a box only takes one
+// while it has something to do:
 // - Layer: composition modes used by the children act inside the layer only (e.g. a
 //   destination-out eraser that must not punch through to the page below);
-// - RoundedClip: an antialiased rounded clip, with an optional fill below and a border above
-//   the children;
 // - FadeMask: an opacity gradient across the subtree (destination-in), such as a tray whose
-//   right edge fades out; ScrollEdgeFade sets it from a scroller's position.
+//   right edge fades out; ScrollEdgeFade sets it from a scroller's position. While no edge fades
+//   (every stop opaque) its children paint directly;
+// - RoundedClip: a rounded clip, with an optional fill below and a border above the children.
+//   It takes no image: the children are clipped to the rounded outline as they paint (the
+//   raster engine's clip is antialiased under an antialiasing painter, as the app's views
+//   are), so a change inside repaints only what changed.
 // Each is a box whose children fill its content rect (padding applies).
 #include "platform/ui/layout/stack.h"
 
@@ -30,12 +34,18 @@ public:
     void setCompositionMode(QPainter::CompositionMode mode);
     // Layers are transparent to input on their own area; their children take it as usual.
 
+    // Whether the children go through the offscreen image now (a new layer: yes).
+    bool isLayered() const;
+
 protected:
     // The layer's own image after the children were drawn, in device pixels; `toDevice` maps
     // item coordinates onto it. Subclasses cut or fade it here.
     virtual void shapeImage(QImage& image, const QTransform& toDevice) const;
     // Drawn over the finished layer, in item coordinates.
     virtual void paintOver(QPainter* painter) const;
+    // Off: the children paint straight onto the page, as if the layer were a plain box (for a
+    // layer whose shaping would leave every pixel as it is).
+    void setLayered(bool layered);
 
 private:
     friend class LayerEffect;
@@ -43,11 +53,20 @@ private:
     QPainter::CompositionMode m_mode = QPainter::CompositionMode_SourceOver;
 };
 
-class RoundedClip : public Layer {
+class RoundedClip : public Stack {
     Q_OBJECT
 public:
     explicit RoundedClip(qreal radius, QGraphicsWidget* child = nullptr,
                          QGraphicsItem* parent = nullptr);
+    ~RoundedClip() override;
+
+    // As Stack::add; the child is clipped to the outline.
+    template <class W> W* add(W* child, Qt::Alignment alignment = {})
+    {
+        Stack::add(child, alignment);
+        clipChild(child);
+        return child;
+    }
 
     void setRadius(qreal radius);
     qreal radius() const { return m_radius; }
@@ -62,15 +81,17 @@ public:
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
                QWidget* widget = nullptr) override;
 
-protected:
-    void shapeImage(QImage& image, const QTransform& toDevice) const override;
-    void paintOver(QPainter* painter) const override;
-
 private:
+    friend class RoundedClipBorder;
+    void clipChild(QGraphicsWidget* child);
     qreal m_radius;
     QColor m_background = Qt::transparent;
     qreal m_borderWidth = 0;
     QColor m_borderColor = Qt::transparent;
+    // The children's parent, which clips them to the outline; the border lies above it,
+    // outside the clip, so its own antialiased edge is not cut.
+    QGraphicsItem* m_inside;
+    QGraphicsItem* m_border = nullptr;
 };
 
 class FadeMask : public Layer {

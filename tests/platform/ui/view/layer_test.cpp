@@ -3,8 +3,12 @@
 #include "platform/ui/view/paint_layer.h"
 #include "support/ui/layout_scene_fixture.h"
 
+#include <QDeadlineTimer>
 #include <QGraphicsRectItem>
+#include <QPaintEvent>
 #include <QPainter>
+
+#include <functional>
 
 using namespace platform::ui;
 
@@ -29,15 +33,58 @@ public:
     }
 };
 
+// Counts the pixels a view's paint events cover.
+class PaintedPixels : public QObject {
+public:
+    explicit PaintedPixels(QWidget* viewport) { viewport->installEventFilter(this); }
+    long pixels = 0;
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) {
+            ++paints;
+            for (const QRect& r : static_cast<QPaintEvent*>(e)->region())
+                pixels += long(r.width()) * r.height();
+        }
+        return false;
+    }
+};
+
 class LayerTest : public SceneTest {
 protected:
+    // As the app's views paint: antialiased.
     QImage render()
     {
         QImage image(200, 200, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::white);
         QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
         scene.render(&p, QRectF(0, 0, 200, 200), QRectF(0, 0, 200, 200));
         return image;
+    }
+    // Waits until the view has painted the box just set up, makes `change` and waits until the
+    // view has painted that: the pixels painted for the change.
+    long paintedFor(const std::function<void()>& change)
+    {
+        view.setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
+        PaintedPixels counter(view.viewport());
+        const auto waitForPaint = [&] {
+            counter.paints = 0;
+            counter.pixels = 0;
+            QDeadlineTimer deadline(10000);
+            while (counter.paints == 0 && !deadline.hasExpired())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        };
+        waitForPaint();
+        EXPECT_GT(counter.paints, 0) << "the box was never painted";
+        change();
+        waitForPaint();
+        EXPECT_GT(counter.paints, 0) << "the change was never painted";
+        return counter.pixels;
     }
     static int red(const QImage& image, int x, int y) { return qRed(image.pixel(x, y)); }
     static int green(const QImage& image, int x, int y) { return qGreen(image.pixel(x, y)); }
@@ -84,9 +131,81 @@ TEST_F(LayerTest, RoundedClipIsAntialiasedFollowsItsChildAndDrawsTheBorderOnTop)
     EXPECT_EQ(image.pixel(60, 11), qRgb(0, 255, 0));
     EXPECT_EQ(image.pixel(60, 12), qRgb(0, 0, 255));
 
-    // Presses in the cut corner miss the child.
+    // Presses in the cut corner miss the child; the border takes none.
     EXPECT_FALSE(scene.items(QPointF(12, 12)).contains(child));
     EXPECT_TRUE(scene.items(QPointF(60, 50)).contains(child));
+    EXPECT_EQ(scene.itemAt(QPointF(60, 11), QTransform()), child);
+
+    // The border follows a new size.
+    clip->setGeometry(10, 10, 150, 120);
+    image = render();
+    EXPECT_EQ(image.pixel(159, 100), qRgb(0, 255, 0));
+    EXPECT_EQ(image.pixel(157, 100), qRgb(0, 0, 255));
+    EXPECT_EQ(image.pixel(161, 100), qRgb(255, 255, 255));
+}
+
+// A small change inside a large shaping box repaints about the changed part, not the whole box
+// (a box that re-renders its whole subtree for every change makes an edit in a big card cost a
+// full repaint).
+TEST_F(LayerTest, AChangeInsideAClipOrAnUnfadedMaskRepaintsOnlyWhatChanged)
+{
+    struct Case {
+        const char* name;
+        std::function<QGraphicsWidget*(QGraphicsWidget* content)> wrap;
+    };
+    const Case cases[] = {
+        {"rounded clip with border",
+         [](QGraphicsWidget* content) {
+             auto* clip = new RoundedClip(18, content);
+             clip->setBackground(Qt::white);
+             clip->setBorder(2, Qt::black);
+             return clip;
+         }},
+        {"fade mask, every stop opaque",
+         [](QGraphicsWidget* content) {
+             auto* fade = new FadeMask(content);
+             fade->setStops(Qt::Vertical, {{0, Qt::black}, {1, Qt::black}});
+             return fade;
+         }},
+        {"clip in an unfaded mask",
+         [](QGraphicsWidget* content) {
+             auto* fade = new FadeMask(new RoundedClip(18, content));
+             fade->setEdgeFade(Qt::BottomEdge, 0);
+             return fade;
+         }},
+    };
+    // The window's activation repaints every widget once; it is not what is measured here.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* content = new Fill(Qt::red);
+        auto* spot = new Fill(Qt::blue);
+        spot->setParentItem(content);
+        spot->setGeometry(60, 60, 20, 20);
+        QGraphicsWidget* box = c.wrap(content);
+        scene.addItem(box);
+        box->setGeometry(20, 20, 600, 400);
+        const long pixels = paintedFor([&] {
+            spot->color = Qt::green;
+            spot->update();
+        });
+        // The spot with the scene's margin of a few pixels around it.
+        EXPECT_LE(pixels, 30 * 30);
+        EXPECT_EQ(render().pixel(90, 90), qRgb(0, 255, 0));
+        delete box;
+    }
+
+    // A mask that fades keeps its image: the fade still shows.
+    auto* fade = new FadeMask(new Fill(Qt::red));
+    scene.addItem(fade);
+    fade->setGeometry(0, 0, 160, 50);
+    EXPECT_FALSE(fade->isLayered());
+    fade->setEdgeFade(Qt::RightEdge, 40);
+    EXPECT_TRUE(fade->isLayered());
+    EXPECT_GT(green(render(), 158, 25), 150);
+    fade->setStops(Qt::Horizontal, {{0, Qt::black}, {1, Qt::black}});
+    EXPECT_FALSE(fade->isLayered());
+    EXPECT_EQ(render().pixel(158, 25), qRgb(255, 0, 0));
 }
 
 TEST_F(LayerTest, FadeMaskFadesTheGivenEdgeOnly)

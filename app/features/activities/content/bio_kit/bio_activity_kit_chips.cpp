@@ -14,7 +14,9 @@
 #include "platform/ui/view/layer.h"
 
 #include <QGraphicsRectItem>
+#include <QGraphicsScene>
 #include <QPainter>
+#include <QPointer>
 #include <cmath>
 
 namespace zirvel::biokit {
@@ -35,17 +37,36 @@ QColor over(quint32 argb, double alpha)
                             1 - alpha + alpha * c.blueF());
 }
 
+}  // namespace
+
 // The row block of a tray: rows 6 apart, chips 8 apart, left-aligned.
 class ChipRowsBox : public LayoutBox {
 public:
     ChipRowsBox(std::vector<std::vector<QGraphicsWidget*>> rows, double rowHeight, double tail)
-        : m_rows(std::move(rows))
-        , m_rowHeight(rowHeight)
+        : m_rowHeight(rowHeight)
         , m_tail(tail)
     {
-        for (const auto& row : m_rows)
-            for (auto* chip : row)
+        setRows(std::move(rows));
+    }
+
+    void setRows(std::vector<std::vector<QGraphicsWidget*>> rows)
+    {
+        m_rows = std::move(rows);
+        std::vector<QGraphicsWidget*> order;
+        for (const auto& row : m_rows) {
+            for (auto* chip : row) {
                 adopt(chip);
+                order.push_back(chip);
+            }
+        }
+        // Stacked in reading order, as a tray built afresh stacks them: a chip that comes back
+        // goes under the next one's shadow, not over it.
+        for (size_t i = order.size(); i-- > 1;) {
+            const QList<QGraphicsItem*> siblings = childItems();
+            if (siblings.indexOf(order[i - 1]) > siblings.indexOf(order[i]))
+                order[i - 1]->stackBefore(order[i]);
+        }
+        updateGeometry();
     }
 
 protected:
@@ -80,8 +101,6 @@ private:
     double m_rowHeight;
     double m_tail;
 };
-
-}  // namespace
 
 QPainterPath dashedOutline(const QPainterPath& path, double dash, double gap)
 {
@@ -129,10 +148,13 @@ BioChip::BioChip(const QString& label, bool selected, bool wide, std::optional<B
     adopt(m_text);
 }
 
-void BioChip::setSelected(bool selected)
+void BioChip::setSelected(bool selected, bool animated)
 {
     m_selected = selected;
-    m_scale.animateTo(selected ? 1.06 : 1.0);
+    if (animated)
+        m_scale.animateTo(selected ? 1.06 : 1.0);
+    else
+        m_scale.jumpTo(selected ? 1.06 : 1.0);
     update();
 }
 
@@ -147,6 +169,8 @@ QSizeF BioChip::measureContent(QSizeF) const
 
 void BioChip::arrange(const QRectF& content)
 {
+    // A selected chip grows about its centre, also one built selected.
+    setTransformOriginPoint(rect().center());
     const double inset = m_plan ? m_plan->chipInset : (m_wide ? 16 : 13);
     const QRectF inner = content.adjusted(inset, 3, -inset, -3);
     // The text centres itself in the whole inner box, so a new value moves no item: a slot
@@ -154,7 +178,7 @@ void BioChip::arrange(const QRectF& content)
     place(m_text, inner);
 }
 
-void BioChip::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+BoxStyle BioChip::style() const
 {
     BoxStyle style;
     style.radius = 12;
@@ -168,7 +192,28 @@ void BioChip::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*
         style.borderColor = QColor::fromRgba(AppColors::ink);
         style.borderWidth = 2.5;
     }
-    paintBox(painter, rect(), style);
+    return style;
+}
+
+QMarginsF BioChip::paintMargins()
+{
+    // As a decorated box reaches: its shadows, blurred and spread, and a pixel of edge.
+    BoxStyle style;
+    style.shadows = AppShadows::sticker(AppColors::ink, {0, 3});
+    QMarginsF m(1, 1, 1, 1);
+    for (const auto& s : style.shadows) {
+        const double grow = s.blurRadius * 2 + std::max(0.0, s.spreadRadius) + 1;
+        m.setLeft(std::max(m.left(), grow - s.offset.x()));
+        m.setTop(std::max(m.top(), grow - s.offset.y()));
+        m.setRight(std::max(m.right(), grow + s.offset.x()));
+        m.setBottom(std::max(m.bottom(), grow + s.offset.y()));
+    }
+    return m;
+}
+
+void BioChip::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    paintBox(painter, rect(), style());
 }
 
 BioChipTray::BioChipTray(Inputs inputs, QGraphicsItem* parent)
@@ -178,6 +223,49 @@ BioChipTray::BioChipTray(Inputs inputs, QGraphicsItem* parent)
     setObjectName(QStringLiteral("bio-chip-tray"));
     if (!m_in.measure)
         m_in.measure = chipTextMeasure(1.0);
+}
+
+void BioChipTray::setInputs(Inputs inputs)
+{
+    m_in = std::move(inputs);
+    if (!m_in.measure)
+        m_in.measure = chipTextMeasure(1.0);
+    if (!m_in.chipRefresh) {
+        // Nothing can bring the old chips up to date: all are built again.
+        if (m_body) {
+            retire(m_body);
+            m_body = nullptr;
+            m_rows = nullptr;
+        }
+        m_chips.clear();
+    }
+    m_builtFor = {};
+    updateGeometry();
+}
+
+void BioChipTray::retire(QGraphicsWidget* item)
+{
+    // The swap may come from a handler of the old part (a drop on a slot): it goes after the
+    // current event, out of the scene at once.
+    release(item);
+    // A chip's link to the rows it leaves goes too: the rows may be deleted first.
+    item->setParentLayoutItem(nullptr);
+    item->hide();
+    item->setParentItem(nullptr);
+    item->deleteLater();
+}
+
+QGraphicsWidget* BioChipTray::chipFor(int index, std::map<int, QGraphicsWidget*>& kept)
+{
+    if (auto it = kept.find(index); it != kept.end()) {
+        QGraphicsWidget* chip = it->second;
+        kept.erase(it);
+        m_in.chipRefresh(index, chip);
+        return chip;
+    }
+    return m_in.chipBuilder ? m_in.chipBuilder(index, m_inUse.plan)
+                            : new BioChip(m_in.chips[index], false, m_inUse.plan.wide,
+                                          m_inUse.plan);
 }
 
 QGraphicsWidget* BioChipTray::chipView(int index) const
@@ -194,9 +282,11 @@ QSizeF BioChipTray::measureContent(QSizeF constraint) const
 void BioChipTray::arrange(const QRectF& content)
 {
     if (m_body && m_builtFor == content.size()) {
-        place(m_body, content);
+        // Where it was built.
+        place(m_body, m_bodyRect.translated(content.topLeft() - m_builtAt));
         return;
     }
+    m_builtAt = content.topLeft();
     m_builtFor = content.size();
     const auto visible = [this](int i) { return !m_in.chipVisible || m_in.chipVisible(i); };
     PlacedChips use{m_in.plan, {}};
@@ -232,14 +322,33 @@ void BioChipTray::arrange(const QRectF& content)
         }
     }
     std::erase_if(use.rows, [](const auto& r) { return r.empty(); });
+    // Chips of the same look stay where they are and are only brought up to date.
+    const BioChipPlan& before = m_inUse.plan;
+    const bool keep = m_rows && m_in.chipRefresh && !use.rows.empty() && !use.plan.overflow &&
+                      before.fontSize == use.plan.fontSize &&
+                      before.rowHeight == use.plan.rowHeight &&
+                      before.chipInset == use.plan.chipInset && before.wide == use.plan.wide;
     m_inUse = std::move(use);
-
-    if (m_body) {
-        release(m_body);
-        delete m_body;
-        m_body = nullptr;
+    std::map<int, QGraphicsWidget*> kept;
+    // A chip paints its shadow past its box, which Qt does not repaint when the chip moves or
+    // goes: those places are asked for here.
+    const auto repaintAround = [this](const QRectF& r) {
+        if (scene())
+            scene()->update(r.marginsAdded(BioChip::paintMargins()));
+    };
+    std::vector<std::pair<QPointer<QGraphicsWidget>, QRectF>> movedFrom;
+    if (keep) {
+        kept.swap(m_chips);
+        for (const auto& [index, chip] : kept)
+            movedFrom.emplace_back(chip, chip->sceneBoundingRect());
+    } else {
+        if (m_body) {
+            retire(m_body);
+            m_body = nullptr;
+            m_rows = nullptr;
+        }
+        m_chips.clear();
     }
-    m_chips.clear();
     if (m_inUse.rows.empty()) {
         auto* empty =
             new FitText(m_in.emptyText, AppText::body(13, {.color = kMuted, .weight = 700}));
@@ -249,8 +358,9 @@ void BioChipTray::arrange(const QRectF& content)
         m_body = empty;
         adopt(m_body);
         const QSizeF s = measure(m_body, {content.width(), -1});
-        place(m_body, QRectF(content.left(), content.center().y() - s.height() / 2, content.width(),
-                             s.height()));
+        m_bodyRect = QRectF(content.left(), content.center().y() - s.height() / 2,
+                            content.width(), s.height());
+        place(m_body, m_bodyRect);
         m_builtFor = {};
         return;
     }
@@ -258,33 +368,47 @@ void BioChipTray::arrange(const QRectF& content)
     for (const auto& row : m_inUse.rows) {
         std::vector<QGraphicsWidget*> views;
         for (int i : row) {
-            QGraphicsWidget* chip = m_in.chipBuilder ? m_in.chipBuilder(i, m_inUse.plan)
-                                                     : new BioChip(m_in.chips[i], false,
-                                                                   m_inUse.plan.wide, m_inUse.plan);
+            QGraphicsWidget* chip = chipFor(i, kept);
             m_chips[i] = chip;
             views.push_back(chip);
         }
         rows.push_back(std::move(views));
     }
-    const bool overflow = m_inUse.plan.overflow;
-    auto* block = new ChipRowsBox(std::move(rows), m_inUse.plan.rowHeight, overflow ? 24 : 0);
-    const double blockHeight = measure(block).height();
-    if (overflow) {
-        auto* scroll = new ScrollView(Qt::Horizontal);
-        scroll->setObjectName(QStringLiteral("bio-tray-scroll"));
-        scroll->setContent(block);
-        auto* fade = new FadeMask(scroll);
-        fade->setStops(
-            Qt::Horizontal,
-            {{0, QColor(0, 0, 0, 255)}, {0.88, QColor(0, 0, 0, 255)}, {1, QColor(0, 0, 0, 0)}});
-        m_body = fade;
-    } else {
-        m_body = block;
+    for (const auto& [index, chip] : kept) {
+        repaintAround(chip->sceneBoundingRect());
+        retire(chip);
     }
-    adopt(m_body);
-    const double top = content.top() + std::max(0.0, (content.height() - blockHeight) / 2);
-    place(m_body,
-          QRectF(content.left(), top, content.width(), std::min(blockHeight, content.height())));
+    const bool overflow = m_inUse.plan.overflow;
+    ChipRowsBox* block = m_rows;
+    if (keep) {
+        block->setRows(std::move(rows));
+    } else {
+        block = new ChipRowsBox(std::move(rows), m_inUse.plan.rowHeight, overflow ? 24 : 0);
+        m_rows = block;
+        if (overflow) {
+            auto* scroll = new ScrollView(Qt::Horizontal);
+            scroll->setObjectName(QStringLiteral("bio-tray-scroll"));
+            scroll->setContent(block);
+            auto* fade = new FadeMask(scroll);
+            fade->setStops(Qt::Horizontal, {{0, QColor(0, 0, 0, 255)},
+                                            {0.88, QColor(0, 0, 0, 255)},
+                                            {1, QColor(0, 0, 0, 0)}});
+            m_body = fade;
+            m_rows = nullptr;  // a scrolled tray is built again whole
+        } else {
+            m_body = m_rows;
+        }
+        adopt(m_body);
+    }
+    // The rows from the top of the tray, the same on every layout.
+    m_bodyRect = content;
+    place(m_body, m_bodyRect);
+    for (const auto& [chip, before] : movedFrom) {
+        if (chip && chip->isVisible() && chip->sceneBoundingRect() != before) {
+            repaintAround(before);
+            repaintAround(chip->sceneBoundingRect());
+        }
+    }
 }
 
 BioSlot::BioSlot(Inputs inputs, QGraphicsItem* parent)

@@ -10,6 +10,7 @@
 
 namespace platform::ui {
 class DragSource;
+struct BoxStyle;
 }
 
 namespace zirvel {
@@ -24,13 +25,18 @@ QPainterPath dashedOutline(const QPainterPath& path, double dash = 7, double gap
 void paintDashedRRect(QPainter* painter, const QRectF& rect, const QColor& colour, double stroke,
                       double radius);
 
+class ChipRowsBox;
+
 class BioChip : public platform::ui::LayoutBox {
     Q_OBJECT
 public:
     BioChip(const QString& label, bool selected, bool wide,
             std::optional<BioChipPlan> plan = std::nullopt, QGraphicsItem* parent = nullptr);
-    void setSelected(bool selected);
+    // Animated, or at once (as a chip built with that selection shows it).
+    void setSelected(bool selected, bool animated = true);
     bool isSelected() const { return m_selected; }
+    // How far a chip's painting (its sticker shadow) reaches past its box.
+    static QMarginsF paintMargins();
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
 
 protected:
@@ -38,6 +44,7 @@ protected:
     void arrange(const QRectF& content) override;
 
 private:
+    platform::ui::BoxStyle style() const;
     QString m_label;
     bool m_selected;
     bool m_wide;
@@ -50,16 +57,23 @@ class BioChipTray : public platform::ui::LayoutBox {
     Q_OBJECT
 public:
     using ChipBuilder = std::function<QGraphicsWidget*(int index, const BioChipPlan& plan)>;
+    using ChipRefresh = std::function<void(int index, QGraphicsWidget* chip)>;
     struct Inputs {
         BioChipPlan plan;
         QStringList chips;
         std::function<bool(int)> chipVisible;
         ChipBuilder chipBuilder;
+        // Brings a chip built earlier up to date with the new inputs, so setInputs keeps it;
+        // without one, new inputs build every chip again.
+        ChipRefresh chipRefresh;
         QString emptyText;
         bool repack = false;
         ChipMeasure measure;
     };
     explicit BioChipTray(Inputs inputs, QGraphicsItem* parent = nullptr);
+    // New inputs for the same chips (some shown, some gone): the chips still shown are kept
+    // where the look of their rows stays, so only those that move or change repaint.
+    void setInputs(Inputs inputs);
     // The plan and rows in use after the last layout.
     const BioChipPlan& planInUse() const { return m_inUse.plan; }
     const ChipRows& rowsInUse() const { return m_inUse.rows; }
@@ -70,11 +84,17 @@ protected:
     void arrange(const QRectF& content) override;
 
 private:
+    QGraphicsWidget* chipFor(int index, std::map<int, QGraphicsWidget*>& kept);
+    void retire(QGraphicsWidget* item);
     Inputs m_in;
     PlacedChips m_inUse;
     QGraphicsWidget* m_body = nullptr;
+    // The body when it is rows of chips alone (no scroller), which new inputs update in place.
+    ChipRowsBox* m_rows = nullptr;
     std::map<int, QGraphicsWidget*> m_chips;
     QSizeF m_builtFor;
+    QPointF m_builtAt;
+    QRectF m_bodyRect;
 };
 
 enum class SlotTone { normal, hover, active, ready, wrong };

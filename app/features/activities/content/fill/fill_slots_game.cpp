@@ -512,8 +512,21 @@ QGraphicsWidget* FillSlotsGame::tray(const BioLayout& layout)
         in.chipBuilder = [this, wide = layout.wide](int shown, const BioChipPlan&) {
             return trayChip(m_trayOrder[size_t(shown)], wide);
         };
+        in.chipRefresh = [this](int shown, QGraphicsWidget* chip) {
+            auto* source = static_cast<DragSource*>(chip);
+            if (auto* face = qobject_cast<BioChip*>(source->content()->toGraphicsObject())) {
+                const bool picked = m_picked == m_trayOrder[size_t(shown)];
+                if (face->isSelected() != picked)
+                    face->setSelected(picked, false);  // as a chip built now shows it
+            }
+        };
         in.emptyText = QStringLiteral("Бүгдийг байрлууллаа — DONE дарж шалга!");
         in.repack = !m_def.reuse;
+        // An edit changes which chips the tray shows, not the tray: the one shown is kept.
+        if (auto* shown = qobject_cast<BioChipTray*>(m_frame->trayView())) {
+            shown->setInputs(std::move(in));
+            return shown;
+        }
         return new BioChipTray(std::move(in));
     }
     QGraphicsWidget* close = nullptr;

@@ -6,6 +6,8 @@
 #include "tests/support/test_env.h"
 
 #include <QGraphicsScene>
+#include <QImage>
+#include <QPainter>
 #include <QPainterPath>
 #include <gtest/gtest.h>
 
@@ -81,6 +83,61 @@ TEST_F(BioChipTrayTest, EmptyTrayShowsItsTextAndOverflowScrolls)
     EXPECT_TRUE(holds(cramped, QStringLiteral("bio-tray-scroll")));
 }
 
+TEST_F(BioChipTrayTest, NewInputsKeepTheChipsStillShownWhereTheyWere)
+{
+    auto* t = tray({}, true);
+    const auto inputs = [&](std::function<bool(int)> visible, bool refreshes, int* refreshed) {
+        BioChipTray::Inputs in;
+        in.plan = t->planInUse();
+        in.chips = labels;
+        in.chipVisible = std::move(visible);
+        in.repack = true;
+        in.measure = halfFont();
+        if (refreshes)
+            in.chipRefresh = [refreshed](int, QGraphicsWidget*) { ++*refreshed; };
+        return in;
+    };
+    const auto layOutAgain = [&] { t->setGeometry(QRectF(0, 0, 450, 179)); };
+    std::vector<QGraphicsWidget*> before;
+    std::vector<QPointF> at;
+    for (int i = 0; i < 6; ++i) {
+        before.push_back(t->chipView(i));
+        at.push_back(before.back()->scenePos());
+    }
+
+    // Placed again at its size, as a frame does on any layout: nothing moves.
+    t->updateGeometry();
+    layOutAgain();
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(t->chipView(i)->scenePos(), at[size_t(i)]) << i;
+
+    // Chip 4 goes to a slot: the others are the same items, those before it in their places.
+    int refreshed = 0;
+    t->setInputs(inputs([](int i) { return i != 4; }, true, &refreshed));
+    layOutAgain();
+    EXPECT_EQ(t->chipView(4), nullptr);
+    EXPECT_FALSE(before[4]->isVisible());
+    EXPECT_EQ(refreshed, 5);
+    for (int i : {0, 1, 2, 3, 5})
+        EXPECT_EQ(t->chipView(i), before[size_t(i)]) << i;
+    for (int i : {0, 1, 2, 3})
+        EXPECT_EQ(t->chipView(i)->scenePos(), at[size_t(i)]) << i;
+
+    // It comes back: a new chip where it was.
+    t->setInputs(inputs({}, true, &refreshed));
+    layOutAgain();
+    ASSERT_NE(t->chipView(4), nullptr);
+    EXPECT_NE(t->chipView(4), before[4]);
+    EXPECT_EQ(t->chipView(4)->scenePos(), at[4]);
+    EXPECT_EQ(t->chipView(5), before[5]);
+
+    // Without a way to bring a chip up to date, every chip is built again.
+    t->setInputs(inputs({}, false, nullptr));
+    layOutAgain();
+    EXPECT_NE(t->chipView(0), before[0]);
+    EXPECT_EQ(t->chipView(0)->scenePos(), at[0]);
+}
+
 TEST(BioSlotTest, ShowsValueWithUnitOrAFittingPlaceholder)
 {
     QGraphicsScene scene;
@@ -151,6 +208,38 @@ TEST(BioChipTest, SelectionGrowsTheChipOverItsAnimation)
     chip->setSelected(false);
     time.advanceMs(200);
     EXPECT_DOUBLE_EQ(chip->scale(), 1.0);
+}
+
+// What a chip paints (its sticker shadow below it included) lies inside its box and the margins
+// it declares: a tray repaints that much where a chip moved or left, so anything outside would
+// stay behind on screen. One built selected grows about its centre, as one selected later does.
+TEST(BioChipTest, ItsPaintMarginsHoldEverythingItPaints)
+{
+    QGraphicsScene scene;
+    for (const bool selected : {false, true}) {
+        SCOPED_TRACE(selected);
+        auto* chip = new BioChip(QStringLiteral("Цөм"), selected, true);  // l10n: source only
+        scene.addItem(chip);
+        chip->setGeometry(QRectF(40, 40, 100, 50));
+        EXPECT_EQ(chip->transformOriginPoint(), QPointF(50, 25));
+        QImage image(220, 160, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(40, 40);
+        chip->paint(&painter, nullptr, nullptr);
+        painter.end();
+        QRect painted;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(image.pixel(x, y)) > 0)
+                    painted |= QRect(x, y, 1, 1);
+        EXPECT_GT(painted.bottom(), 90);  // the shadow reaches below the chip
+        const QRectF bounds = chip->rect().marginsAdded(BioChip::paintMargins()).translated(40, 40);
+        EXPECT_TRUE(bounds.contains(QRectF(painted))) << painted.x() << "," << painted.y() << " "
+                                                      << painted.width() << "x" << painted.height();
+        delete chip;
+    }
 }
 
 TEST(BioDashTest, DashesRestartOnEachContour)
