@@ -3,7 +3,7 @@
 // python3-periodictable reads in its formula, and for every amount the screen allows the
 // limiting reactant, the runs and the leftovers equal an exact computation with Python's
 // fractions, with every atom that goes in coming out.
-#include "app/features/simulators/sims/ion_test/ion_chemeq.h"
+#include "app/features/simulators/sims/sim_chemeq.h"
 #include "app/features/simulators/sims/reaction_lab/model/rl_model.h"
 #include "app/features/simulators/sims/reactants_products/model/rpl_model.h"
 #include "support/outside_peer.h"
@@ -77,7 +77,7 @@ TEST(RplOutside, ReactionsBalanceByTheEngineAndByChemeq)
         }
         EXPECT_EQ(rl::rlBalance(in, out), std::optional(coefs));
         bool started = false;
-        const QString verdict = ion::chemeqSays(ion::chemeqForm(equation(*r)), &started);
+        const QString verdict = chemeqSays(chemeqForm(equation(*r)), &started);
         ZIRVEL_REQUIRE_PEER(started, "chemeq");
         EXPECT_EQ(verdict, QStringLiteral("OK"));
     }
