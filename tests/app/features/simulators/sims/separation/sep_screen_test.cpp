@@ -8,7 +8,7 @@ using namespace zirvel::sep;
 
 namespace {
 
-using Host = SimScreenOf<SeparationSimulator>;
+using Host = zirvel::SimScreenOf<SeparationSimulator>;
 
 TEST(SepScreen, OpensOnFilteringAndATapRestartsThatTechniquesLoop)
 {

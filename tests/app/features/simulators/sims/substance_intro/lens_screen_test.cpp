@@ -5,7 +5,7 @@ using namespace zirvel::si;
 
 namespace {
 
-using Host = SimScreenOf<SubstanceIntroSimulator>;
+using Host = zirvel::SimScreenOf<SubstanceIntroSimulator>;
 
 TEST(LensScreen, ShowsTheStoneThenWaterThenAir)
 {
