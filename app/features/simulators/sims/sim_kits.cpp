@@ -48,6 +48,8 @@ QStringList registerSimulatorKits()
         registerFlameTest,
         registerGasTest,
         registerIonTest,
+        // Ecology puzzles.
+        registerEcoCycle,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

@@ -52,6 +52,8 @@ void registerAcidBase(SimRegistrar& registrar);
 void registerFlameTest(SimRegistrar& registrar);
 void registerGasTest(SimRegistrar& registrar);
 void registerIonTest(SimRegistrar& registrar);
+// Ecology puzzles.
+void registerEcoCycle(SimRegistrar& registrar);
 
 // Runs every folder's registration (again, when called again: a later registration replaces).
 // Returns the class names the kind table refused; empty when every folder names real rows.

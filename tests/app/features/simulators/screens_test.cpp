@@ -215,6 +215,7 @@ TEST_F(SimListTest, EveryLanguagesTitlesAndSummariesAreWholeOnTheirCards)
 {
     const QString data = QStringLiteral(ZIRVEL_SOURCE_DIR "/assets/data/");
     int cards = 0;
+    int records = 0;
     for (const QString& language : AppLocale::supportedCodes()) {
         const QString code = language == QLatin1String("mn") ? QString() : language + '/';
         QFile file(data + code + QStringLiteral("simulators.json"));
@@ -222,6 +223,7 @@ TEST_F(SimListTest, EveryLanguagesTitlesAndSummariesAreWholeOnTheirCards)
         const QByteArray bytes = file.readAll();
         const boost::json::value list =
             boost::json::parse(boost::json::string_view(bytes.constData(), size_t(bytes.size())));
+        records += int(list.as_array().size());
         for (const boost::json::value& record : list.as_array()) {
             const Simulator sim = Simulator::fromJson(record.as_object(), QStringLiteral("chem"));
             for (const double width : {230.0, 360.0}) {
@@ -244,7 +246,9 @@ TEST_F(SimListTest, EveryLanguagesTitlesAndSummariesAreWholeOnTheirCards)
             }
         }
     }
-    EXPECT_EQ(cards, 11 * 41 * 2);
+    // Every record of the eleven languages, each at both widths.
+    EXPECT_GE(records, 11 * 41);
+    EXPECT_EQ(cards, records * 2);
 }
 
 TEST_F(SimListTest, ACardOfNoSubjectShowsNoSubjectPill)

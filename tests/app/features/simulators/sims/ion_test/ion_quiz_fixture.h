@@ -1,76 +1,24 @@
 #pragma once
 // What the ion lab's and quiz's view and screen tests share: the text an item shows, a tap on
 // it, and the lab screen in a view of its own.
-#include "app/core/widgets/fit_text.h"
+#include "../common/sim_screen_host.h"
 #include "app/features/simulators/sims/ion_test/view/ion_test_screen.h"
 #include "platform/app/random.h"
-#include "support/test_env.h"
-
-#include <QCoreApplication>
-#include <QGraphicsItem>
-#include <QGraphicsScene>
-#include <QGraphicsView>
-#include <QTest>
-#include <gtest/gtest.h>
 
 namespace zirvel::ion {
 
-// The first fitted text at or under `item` (a pill's label, a card's line); empty without one.
-inline QString firstTextIn(const QGraphicsItem* item)
-{
-    if (!item)
-        return {};
-    if (auto* t = dynamic_cast<const FitText*>(item))
-        return t->text();
-    for (const QGraphicsItem* child : item->childItems())
-        if (QString found = firstTextIn(child); !found.isEmpty())
-            return found;
-    return {};
-}
-
-// A click at the centre of `item` as `view` shows it, and the events it sends handled.
-inline void clickCentre(QGraphicsView& view, const QGraphicsItem* item)
-{
-    const QPoint at = view.mapFromScene(item->mapToScene(item->boundingRect().center()));
-    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, at);
-    QCoreApplication::processEvents();
-}
+using sim_screen_test::clickCentre;
+using sim_screen_test::firstTextIn;
 
 // The lab screen in a shown view of its size, its sets dealt from a seeded generator.
-struct IonScreenHost {
-    test_support::TestEnv env;
-    platform::time::FakeTime& time = env.fakeTime();
-    QGraphicsScene scene;
-    QGraphicsView view{&scene};
+struct IonScreenHost : sim_screen_test::SimScreenHost {
     IonTestSimulator* screen = nullptr;
 
     void open(QSizeF size, IonQuizFactory quiz = ionDefaultQuiz())
     {
         screen = new IonTestSimulator(
             nullptr, [] { return std::make_unique<platform::app::SeededRandom>(11); }, std::move(quiz));
-        scene.addItem(screen);
-        screen->resize(size);
-        scene.setSceneRect(QRectF(QPointF(0, 0), size));
-        view.setFrameShape(QFrame::NoFrame);
-        view.resize(size.toSize());
-        view.show();
-        QCoreApplication::processEvents();
-    }
-    template <class T = QGraphicsWidget>
-    T* find(const QString& name) const
-    {
-        for (QGraphicsItem* item : scene.items())
-            if (auto* w = dynamic_cast<T*>(item); w && w->objectName() == name && w->isVisible())
-                return w;
-        return nullptr;
-    }
-    bool shown(const QString& name) const { return find(name) != nullptr; }
-    void tap(const QString& key)
-    {
-        QCoreApplication::processEvents();
-        auto* area = find<QGraphicsWidget>(key);
-        ASSERT_TRUE(area) << key.toStdString();
-        clickCentre(view, area);
+        show(screen, size);
     }
 };
 

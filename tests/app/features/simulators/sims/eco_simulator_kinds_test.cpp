@@ -1,0 +1,13 @@
+#include "sim_kinds_fixture.h"
+
+using namespace sim_kinds_test;
+
+// The ecology puzzles open their own views, none "coming soon"; their cards keep the emoji.
+TEST(EcoSimulatorKinds, OpenTheirViews)
+{
+    expectKindsOpen(
+        {
+            {"eco_cycle", "eco-cycle", kEmojiPreview},
+        },
+        QStringLiteral("🏞️"));
+}
