@@ -49,6 +49,7 @@ QStringList registerSimulatorKits()
         registerGasTest,
         registerIonTest,
         // Ecology puzzles.
+        registerAirCycle,
         registerEcoCycle,
     };
     SimRegistrar registrar;

@@ -53,6 +53,7 @@ void registerFlameTest(SimRegistrar& registrar);
 void registerGasTest(SimRegistrar& registrar);
 void registerIonTest(SimRegistrar& registrar);
 // Ecology puzzles.
+void registerAirCycle(SimRegistrar& registrar);
 void registerEcoCycle(SimRegistrar& registrar);
 
 // Runs every folder's registration (again, when called again: a later registration replaces).

@@ -7,6 +7,7 @@ TEST(EcoSimulatorKinds, OpenTheirViews)
 {
     expectKindsOpen(
         {
+            {"air_cycle", "air-cycle", kEmojiPreview},
             {"eco_cycle", "eco-cycle", kEmojiPreview},
         },
         QStringLiteral("🏞️"));
