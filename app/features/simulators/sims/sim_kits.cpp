@@ -49,6 +49,7 @@ QStringList registerSimulatorKits()
         registerGasTest,
         registerIonTest,
         // Ecology puzzles.
+        registerAcidRainCycle,
         registerAirCycle,
         registerEcoCycle,
     };

@@ -53,6 +53,7 @@ void registerFlameTest(SimRegistrar& registrar);
 void registerGasTest(SimRegistrar& registrar);
 void registerIonTest(SimRegistrar& registrar);
 // Ecology puzzles.
+void registerAcidRainCycle(SimRegistrar& registrar);
 void registerAirCycle(SimRegistrar& registrar);
 void registerEcoCycle(SimRegistrar& registrar);
 

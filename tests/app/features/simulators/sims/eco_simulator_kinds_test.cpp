@@ -7,6 +7,7 @@ TEST(EcoSimulatorKinds, OpenTheirViews)
 {
     expectKindsOpen(
         {
+            {"acid_rain_cycle", "acid-rain-cycle", kEmojiPreview},
             {"air_cycle", "air-cycle", kEmojiPreview},
             {"eco_cycle", "eco-cycle", kEmojiPreview},
         },
