@@ -279,9 +279,12 @@ protected:
         place(m_header, QRectF(c.left(), c.top(), w, header));
         place(m_area, QRectF(c.left(), top, area, h));
         place(m_side, QRectF(c.left() + area + 10, top, std::max(0.0, w - area - 10), h));
+        // Centred over the loop's ground, between the two bottom stations' labels, so it hides
+        // none of the side panel's texts.
         const QSizeF banner = m_banner->effectiveSizeHint(Qt::PreferredSize);
-        const double bw = std::min(banner.width(), w);
-        place(m_banner, QRectF(c.left() + (w - bw) / 2, c.bottom() - banner.height(), bw, banner.height()));
+        const double bw = std::min(banner.width(), area);
+        place(m_banner, QRectF(c.left() + (area - bw) / 2, c.bottom() - 4 - banner.height(), bw,
+                               banner.height()));
     }
 
 private:
@@ -530,7 +533,8 @@ QGraphicsWidget* AcidRainCycleSimulator::buildTray(bool roomy)
     column->add(new ui::FitBox(ui::FitBox::Fit::ScaleDown, strip), ui::CrossAlign::Stretch);
     ui::BoxStyle style = simBox(ui::withAlpha(Qt::white, 0.74), QColor::fromRgba(kEcoInk), 2, 14);
     style.shadows = {ui::BoxShadow{ui::withAlpha(Qt::black, 0.1), QPointF(0, 2), 6, 0}};
-    auto* panel = simCard(column, style, QMarginsF(8, 7, 8, 7));
+    // 6 px at the sides leave the chips room for two in a row (2 × 67 + 6 in 144).
+    auto* panel = simCard(column, style, QMarginsF(6, 7, 6, 7));
     panel->setObjectName(roomy ? QStringLiteral("arc-tray-roomy") : QStringLiteral("arc-tray"));
     auto* sized = new ui::SizedBox(QSizeF(roomy ? 176 : 156, -1), panel);
     if (roomy)

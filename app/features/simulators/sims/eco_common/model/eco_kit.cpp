@@ -35,6 +35,31 @@ EcoSlotLook ecoSlotLook(const QColor& accent, bool hovered)
     return {platform::ui::overWhite(accent, 0.14), QColor::fromRgba(kEcoInk), 2};
 }
 
+namespace {
+
+// Whether every word of the text fits the width alone at `size`.
+bool wordsFit(const QString& shown, const platform::ui::TextStyle& style, double width, double size)
+{
+    static const QRegularExpression kSpace(QStringLiteral("\\s+"));
+    const platform::ui::TextStyle at = style.withSize(size);
+    TextBoxOptions one;
+    one.maxLines = 1;
+    for (const QString& word : shown.split(kSpace, Qt::SkipEmptyParts))
+        if (std::ceil(TextBox(word, at, one).naturalWidth()) > width)
+            return false;
+    return true;
+}
+
+}  // namespace
+
+EcoLabelFit ecoWideLabelFit(const QString& shown, const platform::ui::TextStyle& style,
+                            double width, double textScale)
+{
+    if (!std::isfinite(width))
+        return {7, false};
+    return {7, wordsFit(shown, style, width, 7 * textScale)};
+}
+
 EcoLabelFit ecoCompactLabelFit(const QString& shown, const platform::ui::TextStyle& style,
                                double width, double textScale)
 {
@@ -42,14 +67,8 @@ EcoLabelFit ecoCompactLabelFit(const QString& shown, const platform::ui::TextSty
     if (!std::isfinite(width))
         return fallback;
     const platform::ui::TextStyle at9 = style.withSize(9 * textScale);
-    static const QRegularExpression kSpace(QStringLiteral("\\s+"));
-    const QStringList words = shown.split(kSpace, Qt::SkipEmptyParts);
-    for (const QString& word : words) {
-        TextBoxOptions one;
-        one.maxLines = 1;
-        if (std::ceil(TextBox(word, at9, one).naturalWidth()) > width)
-            return fallback;
-    }
+    if (!wordsFit(shown, style, width, 9 * textScale))
+        return fallback;
     TextBoxOptions two;
     two.maxWidth = width;
     two.maxLines = 2;

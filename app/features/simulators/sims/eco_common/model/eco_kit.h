@@ -53,8 +53,10 @@ struct EcoLabelFit {
 // words; otherwise (or when the width is unbounded) it may shrink to 7 and break words.
 EcoLabelFit ecoCompactLabelFit(const QString& shown, const platform::ui::TextStyle& style,
                                double width, double textScale = 1.0);
-// The label fit of a chip on a wide screen: two lines down to 7, whole words not forced.
-inline EcoLabelFit ecoWideLabelFit() { return {7, false}; }
+// The label fit of a chip on a wide screen: two lines shrinking down to 7, keeping words whole
+// when each fits the width alone at 7 (else a word too long for the chip may break).
+EcoLabelFit ecoWideLabelFit(const QString& shown, const platform::ui::TextStyle& style,
+                            double width, double textScale = 1.0);
 
 // Whether the kit lays out compactly for a screen this wide (below 700 logical pixels).
 bool ecoCompact(double screenWidth);

@@ -30,6 +30,9 @@ namespace {
 
 QColor argb(quint32 c) { return QColor::fromRgba(c); }
 
+// The smallest text size the kit lets a caption shrink to.
+constexpr double kEcoMinReadable = 8.5;
+
 TextStyle chipLabelStyle()
 {
     return AppText::body(9, {.color = kEcoInk, .height = 1.1, .weight = 800});
@@ -87,9 +90,9 @@ QGraphicsWidget* ecoChipBody(const EcoChipOptions& o, bool ghost)
     auto* label = simText(o.item.label, chipLabelStyle(), 2, 7.0);
     label->setTextAlign(Qt::AlignCenter);
     const double inner = width - 2 * side - 4;
-    const EcoLabelFit fit = o.compact
-        ? ecoCompactLabelFit(zirvel::tr(o.item.label), chipLabelStyle().toUi(Qt::AlignCenter), inner)
-        : ecoWideLabelFit();
+    const QString shown = zirvel::tr(o.item.label);
+    const auto ui = chipLabelStyle().toUi(Qt::AlignCenter);
+    const EcoLabelFit fit = o.compact ? ecoCompactLabelFit(shown, ui, inner) : ecoWideLabelFit(shown, ui, inner);
     label->setMinFontSize(fit.minSize);
     label->setWholeWords(fit.wholeWords);
     column->add(label, ui::CrossAlign::Stretch);
@@ -154,6 +157,11 @@ bool EcoSlot::isHovered() const
     return m_target->isHovered();
 }
 
+EcoSlotLook EcoSlot::look() const
+{
+    return ecoSlotLook(m_in.accent, m_target->isHovered());
+}
+
 void EcoSlot::setInputs(const EcoSlotInputs& inputs)
 {
     m_in = inputs;
@@ -178,10 +186,13 @@ void EcoSlot::rebuild()
     column->addFlex(icon, 1, ui::FlexFit::Loose, ui::CrossAlign::Center);
     const TextStyle style = AppText::body(9, {.color = kEcoInk, .height = 1.1, .weight = 900});
     QGraphicsWidget* text = nullptr;
+    // Captions shrink no further than 8.5 px, where they still read; a compact slot gives them
+    // a third line instead.
+    const int lines = m_in.compact ? 3 : 2;
     if (m_in.readable) {
-        text = simReadableFit(zirvel::tr(caption), 2, style, 7);
+        text = simReadableFit(zirvel::tr(caption), lines, style, kEcoMinReadable);
     } else {
-        auto* fit = simText(caption, style, m_in.compact ? 3 : 2, 7.0);
+        auto* fit = simText(caption, style, lines, kEcoMinReadable);
         fit->setTextAlign(Qt::AlignCenter);
         text = fit;
     }

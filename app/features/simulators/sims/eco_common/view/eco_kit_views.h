@@ -4,6 +4,7 @@
 // the completion banner. They hold no puzzle rules: each screen says what fits where and what a
 // drop does. Texts are source texts, translated when shown.
 #include "app/features/simulators/sims/eco_common/model/eco_item.h"
+#include "app/features/simulators/sims/eco_common/model/eco_kit.h"
 #include "platform/ui/layout/layout_box.h"
 #include "platform/ui/motion/animated_value.h"
 
@@ -63,6 +64,8 @@ public:
     void setInputs(const EcoSlotInputs& inputs);
     const EcoSlotInputs& inputs() const { return m_in; }
     bool isHovered() const;
+    // The background and frame it shows now.
+    EcoSlotLook look() const;
     platform::ui::DropTarget* target() const { return m_target; }
 
 protected:

@@ -19,6 +19,7 @@ QGraphicsWidget* ecoPill(const QString& text, const QColor& fill, const QColor& 
                          const QString& key, double size)
 {
     auto* label = simText(text, AppText::body(size, {.color = textColour.rgba(), .weight = 900}), 1, 7.0);
+    label->setObjectName(key + QStringLiteral("-text"));
     auto* pill = simCard(label, simBox(fill, QColor::fromRgba(kEcoInk), 2, 999), QMarginsF(10, 4, 10, 4));
     pill->setObjectName(key);
     return pill;

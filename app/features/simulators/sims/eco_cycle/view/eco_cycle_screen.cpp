@@ -354,7 +354,7 @@ void EcoCycleSimulator::changed()
             continue;
         }
         const EcoItem* placed = m_puzzle.placedAt(spot.id);
-        EcoSlotInputs inputs{spot.slotLabel, QStringLiteral("＋"),
+        EcoSlotInputs inputs{spot.slotLabel, QStringLiteral("➕"),
                              QColor::fromRgba(placed ? kEcoFilledAccent : spot.colour),
                              placed ? std::optional<EcoItem>(*placed) : std::nullopt, true, compact};
         if (auto* slot = qobject_cast<EcoSlot*>(box->child())) {

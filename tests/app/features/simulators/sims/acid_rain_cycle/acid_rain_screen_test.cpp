@@ -109,7 +109,9 @@ TEST(AcidRainScreen, TheRecordNamesItAndATallLoopTakesTheRoomyTray)
     small.open({854, 480});
     EXPECT_TRUE(small.shown(QStringLiteral("arc-tray")));
     auto* tray = small.find(QStringLiteral("arc-tray"));
-    EXPECT_LE(tray->mapRectToScene(tray->boundingRect()).width(), 156.5);
+    // 156 wide, never scaled up; here not scaled down either.
+    EXPECT_DOUBLE_EQ(tray->size().width(), 156);
+    EXPECT_NEAR(tray->mapRectToScene(tray->rect()).width(), 156, 0.01);
 }
 
 TEST(AcidRainScreen, TheLoopMovesByTimeNotByFrames)

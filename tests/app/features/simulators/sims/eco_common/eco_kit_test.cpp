@@ -98,7 +98,9 @@ TEST(EcoChip, CompactLabelsKeepSizeNineAndWholeWordsWhereTheyFit)
     }
     // A larger text scale measures the words larger: a width that held them at 1 no longer does.
     EXPECT_EQ(ecoCompactLabelFit(longWord, style, longest, 1.5), (EcoLabelFit{7, false}));
-    EXPECT_EQ(ecoWideLabelFit(), (EcoLabelFit{7, false}));
+    // On a wide screen the label shrinks to 7 and keeps its words whole while each fits at 7.
+    EXPECT_EQ(ecoWideLabelFit(longWord, style, longest - 1), (EcoLabelFit{7, true}));
+    EXPECT_EQ(ecoWideLabelFit(longWord, style, 10), (EcoLabelFit{7, false}));
 }
 
 TEST(EcoChip, CompactBelowSevenHundredPixels)
