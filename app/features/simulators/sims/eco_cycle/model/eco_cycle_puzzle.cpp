@@ -140,13 +140,14 @@ EcoSceneSizes ecoSceneSizes(QSizeF scene)
     return s;
 }
 
-QRectF ecoSpotBox(const EcoSpot& spot, QSizeF scene)
+QRectF ecoSpotBox(const EcoSpot& spot, QSizeF scene, double minWidth)
 {
     const EcoSceneSizes s = ecoSceneSizes(scene);
     const double w = scene.width(), h = scene.height();
-    const double left = std::clamp(spot.x * w - s.box / 2, 2.0, std::max(2.0, w - s.box - 2));
+    const double box = std::max(s.box, minWidth);
+    const double left = std::clamp(spot.x * w - box / 2, 2.0, std::max(2.0, w - box - 2));
     const double top = std::clamp(spot.y * h - s.slot / 2, 2.0, std::max(2.0, h - s.slot - 2));
-    return {left, top, s.box, s.slot};
+    return {left, top, box, s.slot};
 }
 
 QPointF ecoLifeCorner(const EcoLife& life, QSizeF scene, double sprite)

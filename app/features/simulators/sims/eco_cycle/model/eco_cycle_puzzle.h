@@ -89,8 +89,9 @@ struct EcoSceneSizes {
 };
 EcoSceneSizes ecoSceneSizes(QSizeF scene);
 // The spot's box: centred on its point, then kept 2 px inside the scene on every side (against
-// the left and top edges when the scene is too small for both).
-QRectF ecoSpotBox(const EcoSpot& spot, QSizeF scene);
+// the left and top edges when the scene is too small for both). `minWidth` widens it for a
+// caption whose longest word needs more than the chip size gives.
+QRectF ecoSpotBox(const EcoSpot& spot, QSizeF scene, double minWidth = 0);
 // Top-left corner of a life sprite of side `sprite`.
 QPointF ecoLifeCorner(const EcoLife& life, QSizeF scene, double sprite);
 // The tray's chip icon scale: 58 when the content is at least 700 px high, else 44.

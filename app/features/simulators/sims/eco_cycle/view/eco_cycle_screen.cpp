@@ -20,6 +20,7 @@
 #include "platform/ui/motion/ticker_mode.h"
 #include "platform/ui/paint/colour.h"
 #include "platform/ui/paint/painter_view.h"
+#include "platform/ui/text/text_box.h"
 
 #include <cmath>
 
@@ -62,6 +63,7 @@ public:
     EmojiIcon* sprite(size_t i) const { return m_life[i]; }
     std::function<void()> onSizeChanged;
     std::function<double()> phase;
+    std::function<double(size_t)> minWidth;
 
     void showLife(const EcoCyclePuzzle& puzzle)
     {
@@ -109,7 +111,8 @@ protected:
         }
         bob();
         for (size_t i = 0; i < m_spots.size(); ++i)
-            place(m_spots[i], ecoSpotBox(ecoSpots()[i], s).translated(content.topLeft()));
+            place(m_spots[i], ecoSpotBox(ecoSpots()[i], s, minWidth ? minWidth(i) : 0.0)
+                                  .translated(content.topLeft()));
         const QSizeF banner = m_banner->effectiveSizeHint(Qt::PreferredSize);
         const double w = std::min(banner.width(), s.width());
         place(m_banner, QRectF(content.left() + (s.width() - w) / 2, content.top() + 8, w,
@@ -212,6 +215,22 @@ EcoCycleSimulator::EcoCycleSimulator(QGraphicsItem* parent)
     m_scene = new EcoRiverScene(m_stage, m_banner);
     m_scene->phase = [this] { return m_amb.value(); };
     m_scene->onSizeChanged = [this] { changed(); };
+    // A slot's caption keeps its words whole at the smallest readable size: the box widens for
+    // the longest word ("байгууламж") where the chip size alone would cut it.
+    m_scene->minWidth = [this](size_t i) {
+        const EcoSpot& spot = ecoSpots()[i];
+        const EcoItem* placed = m_puzzle.placedAt(spot.id);
+        if (!m_puzzle.isRemoved(spot.id))
+            return 0.0;
+        const QString caption = zirvel::tr(placed ? placed->label : spot.slotLabel);
+        const auto style = AppText::body(8.5, {.weight = 900}).toUi();
+        platform::ui::TextBoxOptions one;
+        one.maxLines = 1;
+        double widest = 0;
+        for (const QString& word : caption.split(u' ', Qt::SkipEmptyParts))
+            widest = std::max(widest, platform::ui::TextBox(word, style, one).naturalWidth());
+        return std::ceil(widest) + 4 * 2 + 2 * 2 + 4;  // padding, frame and the fit's margin
+    };
     auto* frame = simCard(m_scene, simBox(Qt::transparent, QColor::fromRgba(kEcoInk), 2.5, 18),
                           QMarginsF());
     frame->setClipInner(true);
@@ -318,8 +337,8 @@ QGraphicsWidget* EcoCycleSimulator::buildTray()
                                          .compact = compact,
                                          .key = QStringLiteral("eco-sol-") + s.item.id});
         if (used) {
+            // Faded, at full size: scaled down its label would drop below a readable size.
             chip->setOpacity(0.35);
-            ui::setCentreScale(chip, 0.88);
             chip->setAcceptedMouseButtons(Qt::NoButton);
             ui::setPointerIgnored(chip, true);
         }
@@ -372,6 +391,7 @@ void EcoCycleSimulator::changed()
         ui::MotionAnimator::of(slot)->fadeTo(1, 420ms, curves::easeOutBack);
     }
     m_scene->showLife(m_puzzle);
+    m_scene->updateGeometry();
     showStage();
     updateGeometry();
 }

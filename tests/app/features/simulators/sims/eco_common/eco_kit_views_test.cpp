@@ -1,4 +1,5 @@
 #include "../common/sim_screen_host.h"
+#include "app/core/l10n/l10n_string.h"
 #include "app/features/simulators/sims/eco_common/view/eco_kit_views.h"
 #include "platform/ui/input/gesture_area.h"
 #include "platform/ui/layout/linear_box.h"
@@ -129,4 +130,18 @@ TEST(EcoKitViews, AHiddenBannerLetsTapsThrough)
     // Shown, it still takes no taps.
     sim_screen_test::clickCentre(h.view, banner);
     EXPECT_EQ(taps, 2);
+}
+
+// Notes keep their source text and arguments, so a change of language reaches a note already
+// shown: the arguments are translated first, then put into the translated text.
+TEST(EcoKitViews, NotesSpeakTheCurrentLanguage)
+{
+    test_support::TestEnv env;
+    const EcoNote note{QStringLiteral("{0} аль хэдийн цэвэршсэн."), {QStringLiteral("Хог шатаах")}};
+    EXPECT_EQ(ecoNoteText(note), QStringLiteral("Хог шатаах аль хэдийн цэвэршсэн."));
+    L10n::current().setTable(QStringLiteral("en"),
+                             {{note.source, QStringLiteral("{0} is already clean.")},
+                              {note.args.front(), QStringLiteral("Burning rubbish")}});
+    EXPECT_EQ(ecoNoteText(note), QStringLiteral("Burning rubbish is already clean."));
+    L10n::current().setTable(QStringLiteral("mn"), {});
 }
