@@ -142,14 +142,14 @@ void EcoRiverPainter::paint(QPainter& p, QSizeF size) const
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(Qt::NoPen);
 
-    // 1. Sky.
+    // Sky.
     {
         QLinearGradient sky(0, 0, 0, 0.62 * H);
         sky.setColorAt(0, l(0xFF9A8C74, 0xFF64B5E6));
         sky.setColorAt(1, l(0xFFCDBEA3, 0xFFFFF1DB));
         p.fillRect(QRectF(0, 0, W, 0.62 * H), sky);
     }
-    // 2. Rainbow.
+    // Rainbow.
     if (c > 0.01) {
         const QPointF centre = pt(0.47, 0.64);
         const double R = std::min(0.56 * H, 0.24 * W);
@@ -168,15 +168,10 @@ void EcoRiverPainter::paint(QPainter& p, QSizeF size) const
         }
         p.setPen(Qt::NoPen);
     }
-    // 3. Sun.
-    {
-        const QPointF centre = pt(0.09, 0.15);
-        const double r = std::min(0.08 * H, 17.0);
-        p.setBrush(alpha(0xFFFFD166, 0.08 + 0.1 * h + 0.18 * c));
-        const double glow = (2 + 0.9 * c) * r;
-        p.drawEllipse(centre, glow, glow);
-        p.setBrush(l(0xFFC9B98F, 0xFFFFD166));
-        p.drawEllipse(centre, r, r);
+    // Sun.
+    const QPointF sunCentre = pt(0.09, 0.15);
+    const double sunR = std::min(0.08 * H, 17.0);
+    const auto rays = [&] {
         if (h > 0.45) {
             const double gr = clamp01((h - 0.45) / 0.55);
             QPen pen(alpha(0xFFFFD166, std::min(1.0, 0.85 * gr + 0.15 * c)), 2);
@@ -185,68 +180,53 @@ void EcoRiverPainter::paint(QPainter& p, QSizeF size) const
             for (int k = 0; k < 8; ++k) {
                 const double a = k * kPi / 4 + t * kPi / 2;
                 const QPointF d(std::cos(a), std::sin(a));
-                p.drawLine(centre + d * (r + 3), centre + d * (r + 8 + 3 * c));
+                p.drawLine(sunCentre + d * (sunR + 3), sunCentre + d * (sunR + 8 + 3 * c));
             }
             p.setPen(Qt::NoPen);
         }
-    }
-    // 4. Clouds.
+    };
+    // The rays reach the far ridge only on a canvas lower than 180 px; there they go under it.
+    const bool raysUnderRidge = 0.15 * H + sunR + 11 >= 0.3055 * H;
     {
-        const double s = std::sin(2 * kPi * t);
-        QColor cloud = l(0xFFA39584, 0xFFFFFFFF);
-        cloud.setAlphaF(0.9f);
-        p.setBrush(cloud);
-        const auto puff = [&](QPointF centre, double r) {
-            p.drawEllipse(centre, r, r);
-            p.drawEllipse(centre + QPointF(0.9 * r, 0.18 * r), 0.78 * r, 0.78 * r);
-            p.drawEllipse(centre + QPointF(-0.9 * r, 0.22 * r), 0.66 * r, 0.66 * r);
-        };
-        puff(pt(0.3 + 0.03 * s, 0.11), 0.05 * H);
-        puff(pt(0.585 - 0.024 * s, 0.185), 0.038 * H);
-        puff(pt(0.76 + 0.018 * s, 0.1), 0.03 * H);
+        const QPointF centre = sunCentre;
+        const double r = std::min(0.08 * H, 17.0);
+        p.setBrush(alpha(0xFFFFD166, 0.08 + 0.1 * h + 0.18 * c));
+        const double glow = (2 + 0.9 * c) * r;
+        p.drawEllipse(centre, glow, glow);
+        p.setBrush(l(0xFFC9B98F, 0xFFFFD166));
+        p.drawEllipse(centre, r, r);
     }
-    // 5. Birds.
-    if (h > 0.68) {
-        const double u = clamp01((h - 0.68) / 0.32);
-        QPen pen(alpha(0xFF4F3E38, 0.55 * u), 1.5);
-        pen.setCapStyle(Qt::RoundCap);
-        p.setPen(pen);
-        for (int i = 0; i < 3; ++i) {
-            const double x = (1.3 * std::fmod(0.33 * i + t, 1.0) - 0.15) * W;
-            const double y = (0.09 + 0.045 * i) * H + 0.01 * H * std::sin(4 * kPi * t);
-            const double tipY =
-                y - (0.35 + 0.65 * (0.5 + 0.5 * std::sin(20 * kPi * t))) * 0.014 * H;
-            p.drawLine(QPointF(x - 0.009 * W, tipY), QPointF(x, y));
-            p.drawLine(QPointF(x + 0.009 * W, tipY), QPointF(x, y));
-        }
-        p.setPen(Qt::NoPen);
-    }
-    // 6. Ridges.
+    if (raysUnderRidge)
+        rays();
+    // What moves frame by frame comes after the still landscape, so the landscape is kept as
+    // one image between frames: clouds and birds stay above the ridges, and the trees stand
+    // above the bank line, so drawing them later changes nothing of the picture.
+    // Ridges.
     p.setBrush(l(0xFFA79A80, 0xFFA9C6DC));
     p.drawPath(g.farRidge);
     p.setBrush(l(0xFF94866B, 0xFF7FA7C4));
     p.drawPath(g.nearRidge);
-    // 7. Snow caps.
+    // Snow caps.
     if (h > 0.35) {
         p.setBrush(alpha(0xFFFFFFFF, 0.9 * clamp01((h - 0.35) / 0.65)));
         p.drawPolygon(QPolygonF{pt(0.33, 0.215), pt(0.3, 0.27), pt(0.36, 0.27)});
         p.drawPolygon(QPolygonF{pt(0.3, 0.33), pt(0.272, 0.385), pt(0.328, 0.385)});
     }
-    // 8. Ground.
+    // Ground.
     {
         QLinearGradient ground(0, 0.44 * H, 0, H);
         ground.setColorAt(0, l(0xFFB5A67B, 0xFF8CC46E));
         ground.setColorAt(1, l(0xFF93855C, 0xFF55A24A));
         p.fillRect(QRectF(0, 0.44 * H, W, 0.56 * H), ground);
     }
-    // 9. Horizon haze.
+    // Horizon haze.
     {
         QColor haze = l(0xFFC2B48A, 0xFFB8DCA0);
         haze.setAlphaF(0.55f);
         p.setBrush(haze);
         p.drawEllipse(pt(0.4, 0.455), 0.55 * W, 0.03 * H);
     }
-    // 10. Town.
+    // Town.
     {
         QColor window = alpha(0xFFFFD166, 0.3 + 0.55 * h);
         for (size_t i = 0; i < kTown.size(); ++i) {
@@ -268,7 +248,7 @@ void EcoRiverPainter::paint(QPainter& p, QSizeF size) const
             }
         }
     }
-    // 11. Field and furrows.
+    // Field and furrows.
     {
         const QPointF c1 = pt(0.765, 0.615), c2 = pt(0.995, 0.6), c3 = pt(0.985, 0.72),
                       c4 = pt(0.795, 0.71);
@@ -281,7 +261,55 @@ void EcoRiverPainter::paint(QPainter& p, QSizeF size) const
         }
         p.setPen(Qt::NoPen);
     }
-    // 12. Bank trees.
+    // River and banks.
+    {
+        QLinearGradient water(0, 0.42 * H, 0, 1.02 * H);
+        water.setColorAt(0, l(0xFF6B4E30, 0xFF2E6FA9));
+        water.setColorAt(1, l(0xFF8A6A45, 0xFF5AA7E0));
+        p.setBrush(water);
+        p.drawPath(g.river);
+        p.setBrush(Qt::NoBrush);
+        QColor bank = l(0xFF8A7350, 0xFFE3D2A8);
+        bank.setAlphaF(0.85f);
+        p.setPen(QPen(bank, 0.012 * H));
+        p.drawPath(g.upperBank);
+        p.drawPath(g.lowerBank);
+        p.setPen(Qt::NoPen);
+    }
+    if (!raysUnderRidge)
+        rays();
+    // Clouds.
+    {
+        const double s = std::sin(2 * kPi * t);
+        QColor cloud = l(0xFFA39584, 0xFFFFFFFF);
+        cloud.setAlphaF(0.9f);
+        p.setBrush(cloud);
+        const auto puff = [&](QPointF centre, double r) {
+            p.drawEllipse(centre, r, r);
+            p.drawEllipse(centre + QPointF(0.9 * r, 0.18 * r), 0.78 * r, 0.78 * r);
+            p.drawEllipse(centre + QPointF(-0.9 * r, 0.22 * r), 0.66 * r, 0.66 * r);
+        };
+        puff(pt(0.3 + 0.03 * s, 0.11), 0.05 * H);
+        puff(pt(0.585 - 0.024 * s, 0.185), 0.038 * H);
+        puff(pt(0.76 + 0.018 * s, 0.1), 0.03 * H);
+    }
+    // Birds.
+    if (h > 0.68) {
+        const double u = clamp01((h - 0.68) / 0.32);
+        QPen pen(alpha(0xFF4F3E38, 0.55 * u), 1.5);
+        pen.setCapStyle(Qt::RoundCap);
+        p.setPen(pen);
+        for (int i = 0; i < 3; ++i) {
+            const double x = (1.3 * std::fmod(0.33 * i + t, 1.0) - 0.15) * W;
+            const double y = (0.09 + 0.045 * i) * H + 0.01 * H * std::sin(4 * kPi * t);
+            const double tipY =
+                y - (0.35 + 0.65 * (0.5 + 0.5 * std::sin(20 * kPi * t))) * 0.014 * H;
+            p.drawLine(QPointF(x - 0.009 * W, tipY), QPointF(x, y));
+            p.drawLine(QPointF(x + 0.009 * W, tipY), QPointF(x, y));
+        }
+        p.setPen(Qt::NoPen);
+    }
+    // Bank trees.
     for (int i = 0; i <= 12; ++i) {
         const double x = 0.02 + 0.05 * i;
         const double s = (0.115 + 0.03 * std::sin(1.7 * i)) * H;
@@ -304,22 +332,7 @@ void EcoRiverPainter::paint(QPainter& p, QSizeF size) const
                                     QPointF(X + 0.24 * s, B - 0.44 * s)});
         }
     }
-    // 13. River and banks.
-    {
-        QLinearGradient water(0, 0.42 * H, 0, 1.02 * H);
-        water.setColorAt(0, l(0xFF6B4E30, 0xFF2E6FA9));
-        water.setColorAt(1, l(0xFF8A6A45, 0xFF5AA7E0));
-        p.setBrush(water);
-        p.drawPath(g.river);
-        p.setBrush(Qt::NoBrush);
-        QColor bank = l(0xFF8A7350, 0xFFE3D2A8);
-        bank.setAlphaF(0.85f);
-        p.setPen(QPen(bank, 0.012 * H));
-        p.drawPath(g.upperBank);
-        p.drawPath(g.lowerBank);
-        p.setPen(Qt::NoPen);
-    }
-    // 14. Inside the river.
+    // Inside the river.
     {
         p.save();
         p.setClipPath(g.river);
@@ -375,7 +388,7 @@ void EcoRiverPainter::paint(QPainter& p, QSizeF size) const
         p.restore();
         p.setPen(Qt::NoPen);
     }
-    // 15. Sewage pipe.
+    // Sewage pipe.
     if (m_in.sewage > 0.005) {
         const double y0 = (ecoRiverCenter(0.205) - ecoRiverHalf(0.205)) * H;
         p.setBrush(alpha(0xFF6B5140, m_in.sewage));
@@ -383,7 +396,7 @@ void EcoRiverPainter::paint(QPainter& p, QSizeF size) const
         p.setBrush(alpha(0xFF4A3625, m_in.sewage));
         p.drawRect(QRectF(0.206 * W, y0 - 0.034 * H, 0.01 * W, 0.034 * H));
     }
-    // 16. Rubbish dump.
+    // Rubbish dump.
     if (m_in.dump > 0.005) {
         p.setBrush(alpha(0xFF55432E, 0.4 * m_in.dump));
         p.drawEllipse(pt(0.52, 0.845), 0.055 * W, 0.025 * H);
@@ -394,7 +407,7 @@ void EcoRiverPainter::paint(QPainter& p, QSizeF size) const
             p.drawEllipse(fly, 1.6, 1.6);
         }
     }
-    // 17. Litter.
+    // Litter.
     if (m_in.litter > 0.005) {
         for (size_t j = 0; j < kLitter.size(); ++j) {
             const Litter& piece = kLitter[j];
@@ -406,7 +419,7 @@ void EcoRiverPainter::paint(QPainter& p, QSizeF size) const
             p.restore();
         }
     }
-    // 18. Flowers.
+    // Flowers.
     for (const Flower& f : kFlowers) {
         const double gf = clamp01((h - f.threshold) / 0.12);
         if (gf <= 0.01)
@@ -427,7 +440,7 @@ void EcoRiverPainter::paint(QPainter& p, QSizeF size) const
         p.drawEllipse(o, 0.5 * v, 0.5 * v);
         p.restore();
     }
-    // 19. Fertilizer.
+    // Fertilizer.
     if (m_in.fertilizer > 0.005) {
         const double f = m_in.fertilizer;
         p.setBrush(alpha(0xFF9CBF52, 0.2 * f));
@@ -444,7 +457,7 @@ void EcoRiverPainter::paint(QPainter& p, QSizeF size) const
         p.drawLine(pt(0.806, 0.712), pt(0.815, ecoRiverCenter(0.815) - ecoRiverHalf(0.815)));
         p.setPen(Qt::NoPen);
     }
-    // 20. Gloom veil.
+    // Gloom veil.
     if (h < 0.995) {
         p.setBrush(alpha(0xFF8B7355, 0.16 * (1 - h)));
         p.drawRect(QRectF(0, 0, W, H));
