@@ -461,16 +461,19 @@ void smog(QPainter& p, const Frame& f)
         return;
     // Bands drawn small, blurred and drawn back up: a blur of σ 9 over the whole canvas every
     // frame would cost far more than the frame has.
+    // Only the rows the bands can reach (their waving top edge from 0.16 H − 1.4 × 0.018 H, their
+    // flat bottom at 0.46 H + 0.085 H), with the blur's margin around them.
     const double margin = 3 * kSmogSigma;
+    const double top = 0.1348 * f.H - margin, bottom = 0.545 * f.H + margin;
     const QSize small(std::max(1, int(std::ceil((f.W + 2 * margin) * kSmogScale))),
-                      std::max(1, int(std::ceil((f.H + 2 * margin) * kSmogScale))));
+                      std::max(1, int(std::ceil((bottom - top) * kSmogScale))));
     QImage image(small, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
         QPainter q(&image);
         q.setRenderHint(QPainter::Antialiasing, true);
         q.scale(kSmogScale, kSmogScale);
-        q.translate(margin, margin);
+        q.translate(margin, -top);
         q.setPen(Qt::NoPen);
         for (int i = 0; i < 3; ++i) {
             const double x0 = -0.05 * f.W, y0 = (0.16 + 0.15 * i) * f.H;
@@ -495,8 +498,8 @@ void smog(QPainter& p, const Frame& f)
     platform::ui::gaussianBlur(image, kSmogSigma * kSmogScale);
     p.save();
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    p.drawImage(QRectF(-margin, -margin, f.W + 2 * margin, f.H + 2 * margin), image,
-                QRectF(0, 0, (f.W + 2 * margin) * kSmogScale, (f.H + 2 * margin) * kSmogScale));
+    p.drawImage(QRectF(-margin, top, f.W + 2 * margin, bottom - top), image,
+                QRectF(0, 0, (f.W + 2 * margin) * kSmogScale, (bottom - top) * kSmogScale));
     p.restore();
     p.fillRect(QRectF(0, 0, f.W, f.H), alpha(0xFF8D8073, 0.26 * pol));
 }
