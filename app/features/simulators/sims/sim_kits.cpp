@@ -69,6 +69,10 @@ QStringList registerSimulatorKits()
         registerNeutralize,
         registerMolarity,
         registerReactantsProducts,
+        // Ecology puzzles.
+        registerAcidRainCycle,
+        registerAirCycle,
+        registerEcoCycle,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

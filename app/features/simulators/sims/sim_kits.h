@@ -73,6 +73,10 @@ void registerPhScaleBasics(SimRegistrar& registrar);
 void registerNeutralize(SimRegistrar& registrar);
 void registerMolarity(SimRegistrar& registrar);
 void registerReactantsProducts(SimRegistrar& registrar);
+// Ecology puzzles.
+void registerAcidRainCycle(SimRegistrar& registrar);
+void registerAirCycle(SimRegistrar& registrar);
+void registerEcoCycle(SimRegistrar& registrar);
 
 // Runs every folder's registration (again, when called again: a later registration replaces).
 // Returns the class names the kind table refused; empty when every folder names real rows.

@@ -81,6 +81,24 @@ struct SimScreenHost {
         return nullptr;
     }
     bool shown(const QString& name) const { return find(name) != nullptr; }
+    // Presses on the item keyed `from`, moves in steps to the centre of the item keyed `to` and
+    // releases there.
+    void drag(const QString& from, const QString& to)
+    {
+        QCoreApplication::processEvents();
+        auto* a = find<QGraphicsWidget>(from);
+        auto* b = find<QGraphicsWidget>(to);
+        ASSERT_TRUE(a) << from.toStdString();
+        ASSERT_TRUE(b) << to.toStdString();
+        const QPoint p = view.mapFromScene(a->mapToScene(a->boundingRect().center()));
+        const QPoint q = view.mapFromScene(b->mapToScene(b->boundingRect().center()));
+        QTest::mousePress(view.viewport(), Qt::LeftButton, {}, p);
+        for (int i = 1; i <= 8; ++i)
+            QTest::mouseMove(view.viewport(), p + (q - p) * i / 8);
+        QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, q);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
     void tap(const QString& key)
     {
         QCoreApplication::processEvents();

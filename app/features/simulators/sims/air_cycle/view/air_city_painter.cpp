@@ -1,0 +1,679 @@
+#include "app/features/simulators/sims/air_cycle/view/air_city_painter.h"
+
+#include "platform/time/curves.h"
+#include "platform/ui/paint/blur.h"
+#include "platform/ui/paint/colour.h"
+#include "platform/ui/paint/path_measure.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+namespace zirvel::eco {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr quint32 kInk = 0xFF2A1F1D;
+// The smog is blurred at a quarter of the canvas's resolution: its bands are soft shapes, so
+// the small image loses nothing that shows.
+constexpr double kSmogScale = 0.25;
+constexpr double kSmogSigma = 9;
+
+double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
+double frac(double v) { return v - std::floor(v); }
+double wave(double v) { return std::sin(2 * kPi * v); }
+QColor argb(quint32 c) { return QColor::fromRgba(c); }
+QColor alpha(quint32 c, double a) { return platform::ui::withAlpha(argb(c), clamp01(a)); }
+QColor alpha(const QColor& c, double a) { return platform::ui::withAlpha(c, clamp01(a)); }
+
+struct Block {
+    double left, width, factor;
+};
+constexpr Block kFar[] = {{0.0, 0.055, 0.62},  {0.052, 0.048, 0.84}, {0.108, 0.065, 0.55},
+                          {0.185, 0.046, 0.95}, {0.238, 0.06, 0.62},  {0.345, 0.052, 0.76},
+                          {0.412, 0.066, 0.52}, {0.492, 0.048, 0.88}, {0.548, 0.062, 0.6},
+                          {0.638, 0.05, 0.74},  {0.7, 0.058, 0.5},    {0.8, 0.05, 0.68},
+                          {0.878, 0.056, 0.55}};
+struct Tower {
+    double left, width, factor;
+    int roof;
+};
+constexpr Tower kSkyline[] = {{0.01, 0.085, 0.3, 0},  {0.09, 0.065, 0.46, 1},
+                              {0.15, 0.095, 0.36, 2}, {0.25, 0.07, 0.55, 1},
+                              {0.315, 0.1, 0.28, 3},  {0.4, 0.08, 0.48, 0},
+                              {0.478, 0.065, 0.34, 2}, {0.545, 0.105, 0.52, 1},
+                              {0.648, 0.075, 0.4, 0}, {0.72, 0.06, 0.3, 3}};
+
+QPainterPath topRounded(const QRectF& r, double radius)
+{
+    const double k = std::min({radius, r.width() / 2, r.height()});
+    QPainterPath path;
+    path.moveTo(r.left(), r.bottom());
+    path.lineTo(r.left(), r.top() + k);
+    path.quadTo(r.left(), r.top(), r.left() + k, r.top());
+    path.lineTo(r.right() - k, r.top());
+    path.quadTo(r.right(), r.top(), r.right(), r.top() + k);
+    path.lineTo(r.right(), r.bottom());
+    path.closeSubpath();
+    return path;
+}
+
+struct Frame {
+    double W, H, C, G, t;
+    const AirCityInputs& in;
+    QColor blend(quint32 a, quint32 b) const
+    {
+        return platform::ui::lerpColor(argb(a), argb(b), C);
+    }
+};
+
+void sky(QPainter& p, const Frame& f)
+{
+    QLinearGradient g(0, 0, 0, f.H);
+    g.setColorAt(0, f.blend(0xFF6B5D52, 0xFF3F9BE0));
+    g.setColorAt(0.55, f.blend(0xFF94806A, 0xFF8FD0F4));
+    g.setColorAt(1, f.blend(0xFFC4A886, 0xFFFFF3DC));
+    p.fillRect(QRectF(0, 0, f.W, f.H), g);
+}
+
+void sun(QPainter& p, const Frame& f)
+{
+    const double v = clamp01((f.C - 0.22) / 0.78);
+    if (v <= 0.01)
+        return;
+    const QPointF c(0.135 * f.W, 0.225 * f.H);
+    const double R = f.H * (0.035 * f.C + 0.055);
+    p.setPen(Qt::NoPen);
+    p.setBrush(alpha(0xFFFFD166, 0.24 * v));
+    const double halo = (0.9 * f.C + 1.6) * R;
+    p.drawEllipse(c, halo, halo);
+    QPen ray(alpha(0xFFFFC94D, 0.8 * v), std::max(0.16 * R, 1.6));
+    ray.setCapStyle(Qt::RoundCap);
+    p.setPen(ray);
+    const double outer =
+        ((0.55 * f.C + 0.35) * (1 + 0.05 * wave(2 * f.t)) + 1.35) * R;
+    for (int k = 0; k < 8; ++k) {
+        const double a = k * kPi / 4 + f.t * kPi / 4;
+        const QPointF d(std::cos(a), std::sin(a));
+        p.drawLine(c + d * 1.22 * R, c + d * outer);
+    }
+    p.setPen(QPen(alpha(kInk, 0.45 * v), 1.8));
+    p.setBrush(alpha(0xFFFFD84D, v));
+    p.drawEllipse(c, R, R);
+}
+
+void clouds(QPainter& p, const Frame& f)
+{
+    const double v = clamp01((f.C - 0.5) / 0.5);
+    if (v <= 0.01)
+        return;
+    p.setPen(Qt::NoPen);
+    p.setBrush(alpha(0xFFFFFFFF, 0.78 * v));
+    for (int i = 0; i < 2; ++i) {
+        const double x = (i == 0 ? 0.44 : 0.76) * f.W + 0.008 * f.W * wave(f.t + 0.5 * i);
+        const double y = (i == 0 ? 0.14 : 0.22) * f.H;
+        const double r = (0.035 + 0.006 * i) * f.H;
+        p.drawEllipse(QPointF(x, y), r, r);
+        p.drawEllipse(QPointF(x - 1.1 * r, y + 0.35 * r), 0.72 * r, 0.72 * r);
+        p.drawEllipse(QPointF(x + 1.15 * r, y + 0.3 * r), 0.8 * r, 0.8 * r);
+        p.drawEllipse(QPointF(x + 0.2 * r, y + 0.55 * r), 0.85 * r, 0.85 * r);
+    }
+}
+
+void ridge(QPainter& p, const Frame& f)
+{
+    const double W = f.W, H = f.H, G = f.G;
+    QPainterPath path;
+    path.moveTo(0, G);
+    path.lineTo(0, G - 0.09 * H);
+    path.quadTo(0.2 * W, G - 0.28 * H, 0.42 * W, G - 0.07 * H);
+    path.quadTo(0.62 * W, G - 0.24 * H, 0.86 * W, G - 0.05 * H);
+    path.lineTo(W, G - 0.1 * H);
+    path.lineTo(W, G);
+    path.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(alpha(f.blend(0xFF83705E, 0xFF74A96F), 0.9));
+    p.drawPath(path);
+}
+
+void farSkyline(QPainter& p, const Frame& f)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(alpha(f.blend(0xFF9B8B77, 0xFF9FB4CD), 0.62 * f.C + 0.18));
+    for (const Block& b : kFar) {
+        const double h = b.factor * 0.6 * f.G;
+        p.drawPath(topRounded(QRectF(b.left * f.W, f.G - h, b.width * f.W, h), 2));
+    }
+}
+
+void skyline(QPainter& p, const Frame& f)
+{
+    const QColor wall = f.blend(0xFF57493F, 0xFF8494AB);
+    const QColor lit = alpha(f.blend(0xFF5A5148, 0xFFFFDE8A), 0.9);
+    const QColor dark = alpha(f.blend(0xFF463E38, 0xFF6E7F94), 0.9);
+    for (int i = 0; i < 10; ++i) {
+        const Tower& b = kSkyline[i];
+        const double bw = b.width * f.W, bh = b.factor * f.G;
+        const QRectF r(b.left * f.W, f.G - bh, bw, bh);
+        const QColor c = i % 2 == 1 ? platform::ui::blendToward(wall, Qt::white, 0.14) : wall;
+        p.setPen(QPen(alpha(kInk, 0.28), 1.1));
+        p.setBrush(c);
+        p.drawPath(topRounded(r, 3));
+        p.setPen(Qt::NoPen);
+        switch (b.roof) {
+        case 1: {
+            QPen mast(c, 1.6);
+            mast.setCapStyle(Qt::RoundCap);
+            p.setPen(mast);
+            const QPointF top(r.center().x(), r.top() - 0.07 * f.G);
+            p.drawLine(QPointF(r.center().x(), r.top()), top);
+            p.setPen(Qt::NoPen);
+            p.setBrush(alpha(0xFFE85D4A, 0.3 + 0.5 * (0.5 + 0.5 * wave(0.3 * i + 3 * f.t))));
+            p.drawEllipse(top, 2.1, 2.1);
+            break;
+        }
+        case 2: {
+            const double w = 0.34 * bw, h = 0.72 * w;
+            p.setBrush(platform::ui::blendToward(c, argb(0xFF6E6055), 0.35));
+            p.drawRoundedRect(QRectF(r.left() + 0.16 * bw, r.top() - h, w, h), 0.16 * w, 0.16 * w);
+            break;
+        }
+        case 3:
+            p.setBrush(c);
+            p.drawRect(QRectF(r.left() + 0.22 * bw, r.top() - 0.13 * bh, 0.56 * bw, 0.13 * bh));
+            break;
+        default:
+            break;
+        }
+        const int cols = std::clamp(int(std::floor(bw / 11)), 1, 4);
+        const int rows = std::clamp(int(std::floor(bh / 13)), 1, 6);
+        const double cw = bw / (2 * cols + 1), rh = bh / (2 * rows + 1);
+        for (int j = 0; j < rows; ++j)
+            for (int k = 0; k < cols; ++k) {
+                p.setBrush((5 * i + 3 * j + k) % 4 == 0 ? dark : lit);
+                p.drawRect(QRectF(r.left() + (2 * k + 1) * cw, r.top() + (2 * j + 1) * rh, cw, rh));
+            }
+    }
+}
+
+// Source 2: two gers; a pipeline in their place of pipes once fixed.
+AirSourcePoints gers(QPainter* p, const Frame& f, int status)
+{
+    const double G = f.G;
+    AirSourcePoints out;
+    out.mark = QPointF(0.862 * f.W, G - 0.0936 * f.W - 0.085 * f.H);
+    const double centres[] = {0.76 * f.W, 0.862 * f.W};
+    const double widths[] = {0.084 * f.W, 0.13 * f.W};
+    for (int g = 0; g < 2; ++g) {
+        const double x = centres[g], w = widths[g];
+        const double wallTop = G - 0.4 * w;
+        if (status != 2) {
+            const double pw = 0.085 * w, px = x + 0.16 * w;
+            const double top = wallTop - 0.82 * w, bottom = wallTop - 0.112 * w;
+            if (p) {
+                p->setPen(Qt::NoPen);
+                p->setBrush(airTone(0xFF5B5350, status));
+                p->drawRect(QRectF(px - pw / 2, top, pw, bottom - top));
+                p->setBrush(airTone(0xFF473F39, status));
+                const double cw = 1.7 * pw, ch = 0.55 * pw;
+                p->drawRect(QRectF(px - cw / 2, top - ch, cw, ch));
+            }
+            if (g == 1 && status == 0)
+                out.exhaust = QPointF(px, top);
+        }
+        if (!p)
+            continue;
+        p->setPen(Qt::NoPen);
+        p->setBrush(airTone(0xFFF2E8D8, status));
+        p->drawRect(QRectF(x - w / 2, wallTop, w, 0.4 * w));
+        p->setBrush(airTone(0xFFD8CBB4, status));
+        p->drawRect(QRectF(x - w / 2, wallTop, w, 0.18 * 0.4 * w));
+        const double eave = 0.07 * w, peak = 0.32 * w;
+        QPainterPath roof;
+        roof.moveTo(x - w / 2 - eave, wallTop);
+        roof.quadTo(x - 0.24 * w, wallTop - 0.86 * peak, x, wallTop - peak);
+        roof.quadTo(x + 0.24 * w, wallTop - 0.86 * peak, x + w / 2 + eave, wallTop);
+        roof.closeSubpath();
+        p->setPen(QPen(alpha(kInk, 0.3), 1.1));
+        p->drawPath(roof);
+        p->setPen(Qt::NoPen);
+        p->setBrush(airTone(0xFFC7563B, status));
+        const double dh = 0.64 * 0.4 * w;
+        p->drawRoundedRect(QRectF(x - 0.1 * w, G - dh, 0.2 * w, dh), 0.04 * w, 0.04 * w);
+    }
+    if (p && status == 2) {
+        const double d = 0.022 * f.H, top = G - 0.052 * f.H;
+        QPen post(argb(0xFF77695C), std::max(0.32 * d, 2.0));
+        post.setCapStyle(Qt::RoundCap);
+        p->setPen(post);
+        for (double x : {0.745, 0.845, 0.955})
+            p->drawLine(QPointF(x * f.W, top + d), QPointF(x * f.W, G));
+        p->setPen(QPen(alpha(kInk, 0.4), 1.2));
+        p->setBrush(argb(0xFFB9C4CC));
+        p->drawRoundedRect(QRectF(0.716 * f.W, top, 0.276 * f.W, d), d / 2, d / 2);
+        p->setPen(Qt::NoPen);
+        p->setBrush(argb(0xFFE0762F));
+        for (double x : {0.775, 0.905})
+            p->drawRect(QRectF(x * f.W - 0.0055 * f.W, top, 0.011 * f.W, d));
+        p->setBrush(argb(0xFFC7563B));
+        p->drawEllipse(QPointF(0.845 * f.W, top - 0.35 * d), 0.42 * d, 0.42 * d);
+    }
+    return out;
+}
+
+void street(QPainter& p, const Frame& f)
+{
+    p.setPen(Qt::NoPen);
+    p.fillRect(QRectF(0, f.G, f.W, f.H - f.G), f.blend(0xFF6B6056, 0xFF7FB763));
+    p.fillRect(QRectF(0, 0.872 * f.H, f.W, 0.013 * f.H), f.blend(0xFF847A6E, 0xFFEADFC8));
+    p.fillRect(QRectF(0, 0.885 * f.H, f.W, 0.082 * f.H), argb(0xFF544B45));
+    const double mid = (0.885 + 0.041) * f.H;
+    const QColor dash = alpha(0xFFF2E3C6, 0.75);
+    for (double x = 0.02 * f.W; x < f.W; x += 0.09 * f.W)
+        p.fillRect(QRectF(x, mid - 1, 0.042 * f.W, 2), dash);
+}
+
+void cars(QPainter& p, const Frame& f)
+{
+    struct Car {
+        double offset;
+        bool reversed;
+        QColor colour;
+    };
+    const Car list[] = {{0.0, false, argb(0xFFF0662B)},
+                        {0.52, false, argb(0xFF3D84C6)},
+                        {0.28, true, f.blend(0xFF8A8272, 0xFF1A936F)}};
+    const double L = 0.052 * f.W, g = 0.024 * f.H;
+    p.setPen(Qt::NoPen);
+    for (const Car& car : list) {
+        const double u = frac(f.t + car.offset) * 1.16 - 0.08;
+        const double left = (car.reversed ? 1 - u : u) * f.W - L / 2;
+        const double base = (car.reversed ? 0.916 : 0.955) * f.H;
+        p.setBrush(car.colour);
+        p.drawRoundedRect(QRectF(left, base - g, L, g), 0.45 * g, 0.45 * g);
+        const QRectF cabin(left + (car.reversed ? 0.14 : 0.32) * L, base - 1.6 * g, 0.54 * L,
+                           0.78 * g);
+        p.drawRoundedRect(cabin, 0.42 * g, 0.42 * g);
+        p.setBrush(argb(0xFFD3E9F6));
+        p.drawRoundedRect(cabin.adjusted(0.18 * g, 0.18 * g, -0.18 * g, -0.18 * g), 0.3 * g,
+                          0.3 * g);
+        p.setBrush(argb(0xFF2A2320));
+        for (double k : {0.22, 0.78})
+            p.drawEllipse(QPointF(left + k * L, base), 0.34 * g, 0.34 * g);
+    }
+}
+
+void trees(QPainter& p, const Frame& f)
+{
+    const double e = 0.052 * f.H, base = 0.878 * f.H;
+    const QColor crown = f.blend(0xFF8A8272, 0xFF4F9E53);
+    p.setPen(Qt::NoPen);
+    int i = 0;
+    for (double fx : {0.212, 0.706}) {
+        const double x = fx * f.W;
+        const double s = 0.08 * e * wave(f.t + 0.5 * i);
+        p.setBrush(argb(0xFF7B5B45));
+        p.drawRect(QRectF(x - 0.1 * e, base - 1.05 * e, 0.2 * e, 1.05 * e));
+        p.setBrush(crown);
+        p.drawEllipse(QPointF(x + s, base - 1.38 * e), 0.52 * e, 0.52 * e);
+        p.drawEllipse(QPointF(x - 0.4 * e + s, base - 1.1 * e), 0.38 * e, 0.38 * e);
+        p.drawEllipse(QPointF(x + 0.4 * e + s, base - 1.12 * e), 0.4 * e, 0.4 * e);
+        ++i;
+    }
+}
+
+// Source 0: the house with the coal stove.
+AirSourcePoints house(QPainter* p, const Frame& f, int status)
+{
+    const double left = 0.045 * f.W, b = 0.095 * f.W, h = 0.15 * f.H;
+    const double base = 0.878 * f.H, top = base - h;
+    const double chimneyLeft = left + 0.62 * b, chimneyTop = top - 0.78 * h;
+    const QPointF chimneyTopCentre(chimneyLeft + 0.1 * b, chimneyTop);
+    AirSourcePoints out;
+    if (status == 0)
+        out.exhaust = chimneyTopCentre;
+    out.mark = chimneyTopCentre - QPointF(0, 0.35 * h);
+    if (!p)
+        return out;
+    p->setPen(Qt::NoPen);
+    p->setBrush(airTone(0xFF7B5545, status));
+    p->drawRect(QRectF(chimneyLeft, chimneyTop, 0.2 * b, 0.6 * h));
+    p->setBrush(airTone(0xFFDCC49C, status));
+    p->drawRect(QRectF(left, top, b, h));
+    p->setBrush(airTone(0xFF9B5B3E, status));
+    p->drawPolygon(QPolygonF{QPointF(left - 0.14 * b, top), QPointF(left + 0.5 * b, top - 0.55 * h),
+                             QPointF(left + 1.14 * b, top)});
+    p->setBrush(argb(status == 0 ? 0xFF5B5048 : 0xFFFFE3A0));
+    p->drawRect(QRectF(left + 0.22 * b, top + 0.3 * h, 0.3 * b, 0.32 * h));
+    if (status == 2) {
+        const double bw = 0.34 * b, bh = 0.15 * h, x0 = left + 1.12 * b;
+        const QPointF at[] = {{0, 0}, {1.08, 0}, {0.54, 1.1}};
+        for (const QPointF& q : at) {
+            const QRectF brick(x0 + q.x() * bw, base - (q.y() + 1) * bh, bw, bh);
+            p->setBrush(argb(0xFF3A332E));
+            p->drawRoundedRect(brick, 0.4 * bh, 0.4 * bh);
+            p->setBrush(argb(0xFF5C544D));
+            for (double k : {0.25, 0.5, 0.75})
+                p->drawEllipse(QPointF(brick.left() + k * bw, brick.center().y()), 0.16 * bh,
+                               0.16 * bh);
+        }
+        p->setBrush(argb(0xFF2FA36B));
+        p->drawRoundedRect(QRectF(chimneyLeft - 0.06 * b, chimneyTop - 0.09 * h, 0.32 * b, 0.11 * h),
+                           0.05 * h, 0.05 * h);
+    }
+    return out;
+}
+
+// Source 3: the open trash fire, or the garbage truck once fixed.
+AirSourcePoints fire(QPainter* p, const Frame& f, int status)
+{
+    const double x = 0.565 * f.W, base = 0.878 * f.H, W = f.W, H = f.H;
+    AirSourcePoints out;
+    out.mark = QPointF(x, 0.713 * H);
+    if (status == 0)
+        out.exhaust = QPointF(x, base - 0.14 * H);
+    if (!p)
+        return out;
+    p->setPen(Qt::NoPen);
+    if (status != 2) {
+        QPainterPath heap;
+        heap.moveTo(x - 0.042 * W, base);
+        heap.quadTo(x, base - 0.075 * H, x + 0.042 * W, base);
+        heap.closeSubpath();
+        p->setBrush(airTone(0xFF8C7B63, status));
+        p->drawPath(heap);
+    }
+    if (status == 0) {
+        const double s = 0.85 + 0.15 * wave(2 * f.t);
+        const auto flame = [&](double half, double ctrl, double ctrlY, double tip, quint32 c) {
+            QPainterPath path;
+            path.moveTo(x - half * W, base - 0.02 * H);
+            path.quadTo(x - ctrl * W, base - ctrlY * H * s, x, base - tip * H * s);
+            path.quadTo(x + ctrl * W, base - ctrlY * H * s, x + half * W, base - 0.02 * H);
+            path.closeSubpath();
+            p->setBrush(argb(c));
+            p->drawPath(path);
+        };
+        flame(0.018, 0.028, 0.09, 0.135, 0xFFF0873A);
+        flame(0.009, 0.014, 0.055, 0.085, 0xFFFFD84D);
+    }
+    if (status == 2) {
+        const double U = 0.088 * W, V = 0.052 * H;
+        const QRectF body(x - 0.52 * U, base - 1.6 * V, 0.62 * U, 1.15 * V);
+        p->setBrush(argb(0xFF2FA36B));
+        p->drawRoundedRect(body, 0.22 * V, 0.22 * V);
+        p->setPen(QPen(alpha(kInk, 0.35), 1.2));
+        for (double k : {1.0 / 3, 2.0 / 3})
+            p->drawLine(QPointF(body.left() + k * body.width(), body.top() + 2),
+                        QPointF(body.left() + k * body.width(), body.bottom() - 2));
+        p->setPen(Qt::NoPen);
+        const QRectF cab(body.right() + 0.015 * U, base - 1.05 * V, 0.3 * U, 0.6 * V);
+        p->setBrush(argb(0xFF3D84C6));
+        p->drawRoundedRect(cab, 0.18 * V, 0.18 * V);
+        p->setBrush(argb(0xFFD3E9F6));
+        p->drawRect(QRectF(cab.left() + 0.18 * cab.width(), cab.top() + 0.16 * cab.height(),
+                           0.5 * cab.width(), 0.42 * cab.height()));
+        p->setBrush(argb(0xFF2A2320));
+        for (double wx : {body.left() + 0.12 * U, body.left() + 0.4 * U, cab.left() + 0.15 * U})
+            p->drawEllipse(QPointF(wx, base - 0.3 * V), 0.3 * V, 0.3 * V);
+    }
+    return out;
+}
+
+// Source 1: the bus.
+AirSourcePoints bus(QPainter* p, const Frame& f, int status)
+{
+    const double left = 0.285 * f.W, b = 0.125 * f.W, e = 0.082 * f.H;
+    const double bottom = 0.942 * f.H, top = bottom - e, cx = left + b / 2;
+    AirSourcePoints out;
+    out.mark = QPointF(cx, top - 0.75 * e);
+    if (status == 0)
+        out.exhaust = QPointF(left - 0.006 * f.W, bottom - 0.24 * e);
+    if (!p)
+        return out;
+    p->setPen(Qt::NoPen);
+    p->setBrush(status == 2 ? argb(0xFF2FA36B) : airTone(0xFFE0A83C, status));
+    p->drawRoundedRect(QRectF(left, top, b, e), 0.3 * e, 0.3 * e);
+    p->setBrush(argb(0xFFD3E9F6));
+    for (int k = 0; k < 3; ++k)
+        p->drawRect(QRectF(left + (0.1 + 0.25 * k) * b, top + 0.2 * e, 0.17 * b, 0.3 * e));
+    p->setBrush(argb(0xFF2A2320));
+    for (double k : {0.24, 0.78})
+        p->drawEllipse(QPointF(left + k * b, bottom), 0.2 * e, 0.2 * e);
+    if (status == 2) {
+        p->setBrush(argb(0xFFFFD84D));
+        p->drawPolygon(QPolygonF{QPointF(cx + 0.02 * b, top + 0.62 * e),
+                                 QPointF(cx - 0.05 * b, bottom - 0.06 * e),
+                                 QPointF(cx + 0.01 * b, bottom - 0.12 * e),
+                                 QPointF(cx - 0.03 * b, bottom + 0.04 * e),
+                                 QPointF(cx + 0.08 * b, top + 0.72 * e)});
+    }
+    return out;
+}
+
+void smog(QPainter& p, const Frame& f)
+{
+    const double pol = f.in.pollution;
+    if (pol <= 0.02)
+        return;
+    // Bands drawn small, blurred and drawn back up: a blur of σ 9 over the whole canvas every
+    // frame would cost far more than the frame has.
+    // Only the rows the bands can reach (their waving top edge from 0.16 H − 1.4 × 0.018 H, their
+    // flat bottom at 0.46 H + 0.085 H), with the blur's margin around them.
+    const double margin = 3 * kSmogSigma;
+    const double top = 0.1348 * f.H - margin, bottom = 0.545 * f.H + margin;
+    const QSize small(std::max(1, int(std::ceil((f.W + 2 * margin) * kSmogScale))),
+                      std::max(1, int(std::ceil((bottom - top) * kSmogScale))));
+    QImage image(small, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter q(&image);
+        q.setRenderHint(QPainter::Antialiasing, true);
+        q.scale(kSmogScale, kSmogScale);
+        q.translate(margin, -top);
+        q.setPen(Qt::NoPen);
+        for (int i = 0; i < 3; ++i) {
+            const double x0 = -0.05 * f.W, y0 = (0.16 + 0.15 * i) * f.H;
+            const double m = (0.018 + 0.01 * i) * f.H;
+            QPainterPath band;
+            for (int j = 0; j <= 14; ++j) {
+                const double x = x0 + 1.1 * f.W * j / 14;
+                const double y = y0 + m * wave(3.0 * j / 14 + f.t + 0.37 * i)
+                                 + 0.4 * m * wave(7.0 * j / 14 - 2 * f.t + i);
+                if (j == 0)
+                    band.moveTo(x, y);
+                else
+                    band.lineTo(x, y);
+            }
+            band.lineTo(1.05 * f.W, y0 + 0.085 * f.H);
+            band.lineTo(x0, y0 + 0.085 * f.H);
+            band.closeSubpath();
+            q.setBrush(alpha(0xFF7A6D60, (0.3 - 0.05 * i) * pol));
+            q.drawPath(band);
+        }
+    }
+    platform::ui::gaussianBlur(image, kSmogSigma * kSmogScale);
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.drawImage(QRectF(-margin, top, f.W + 2 * margin, bottom - top), image,
+                QRectF(0, 0, (f.W + 2 * margin) * kSmogScale, (bottom - top) * kSmogScale));
+    p.restore();
+    p.fillRect(QRectF(0, 0, f.W, f.H), alpha(0xFF8D8073, 0.26 * pol));
+}
+
+void puffs(QPainter& p, const Frame& f, QPointF point, double strength, double offset, double rise)
+{
+    const double s = strength * (0.55 * f.in.pollution + 0.45);
+    if (s <= 0.02)
+        return;
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 5; ++i) {
+        const double u = frac(f.t + offset + 0.2 * i);
+        const double x = point.x()
+                         + (wave(2 * u + offset) + 0.45 * wave(5 * u - f.t + 0.3 * i)) * f.H
+                               * rise * 0.09;
+        const double y = point.y() - u * f.H * rise;
+        const double a = (1 - u) * 0.5 * s;
+        const double r = (u * rise * 0.16 + 0.013) * f.H * (1 + 0.13 * wave(0.4 * i + 3 * f.t));
+        p.setBrush(alpha(0xFF574C42, a));
+        p.drawEllipse(QPointF(x, y), r, r);
+        p.setBrush(alpha(0xFF6E6255, 0.7 * a));
+        p.drawEllipse(QPointF(x - 0.25 * r, y - 0.2 * r), 0.55 * r, 0.55 * r);
+    }
+}
+
+void birds(QPainter& p, const Frame& f)
+{
+    const double v = clamp01((f.C - 0.55) / 0.45);
+    if (v <= 0.01)
+        return;
+    QPen pen(alpha(kInk, 0.5 * v), 1.7);
+    pen.setCapStyle(Qt::RoundCap);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < 3; ++i) {
+        const double u = frac(0.33 * i + f.t);
+        const double x = (0.26 + 0.56 * u) * f.W + 0.02 * i * f.W;
+        const double y = (0.12 + 0.05 * i) * f.H + 0.012 * f.H * wave(f.t);
+        const double g = 0.022 * f.H;
+        const QPointF body(x, y - (0.35 + 0.4 * (0.5 + 0.5 * wave(0.5 * i + 4 * f.t))) * g);
+        p.drawPolyline(QPolygonF{QPointF(x - g, y), body, QPointF(x + g, y)});
+    }
+}
+
+void mark(QPainter& p, const Frame& f, int i, int status, QPointF at)
+{
+    const double r = airMarkRadius({f.W, f.H});
+    const double prog = f.in.fxProgress;
+    if (i == f.in.fxIndex && prog > 0 && prog < 1) {
+        const double t = platform::time::curves::easeOutCubic(prog);
+        const bool fix = f.in.fxKind == 1;
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(alpha(fix ? 0xFF1A936F : 0xFF8D8073, 0.85 * (1 - t)),
+                      std::max(0.3 * r * (1 - t) + 0.8, 1.5)));
+        const double ring = (0.6 + 3.2 * t) * r;
+        p.drawEllipse(at, ring, ring);
+        if (fix) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(alpha(0xFFFFD166, 1 - t));
+            for (int k = 0; k < 6; ++k) {
+                const double a = k * kPi / 3 + 0.8 * t;
+                const double d = (1.1 + 2.6 * t) * r, sr = 0.18 * r * (1 - t) + 0.6;
+                p.drawEllipse(at + QPointF(std::cos(a), std::sin(a)) * d, sr, sr);
+            }
+        }
+    }
+    if (status != 2)
+        return;
+    p.setPen(Qt::NoPen);
+    p.setBrush(alpha(0xFF1A936F, 0.45 * (0.35 + 0.25 * wave(2 * f.t + 0.25 * i))));
+    p.drawEllipse(at, 1.75 * r, 1.75 * r);
+    p.setBrush(argb(0xFF1A936F));
+    p.setPen(QPen(alpha(kInk, 0.55), 1.6));
+    p.drawEllipse(at, r, r);
+    QPen check(Qt::white, std::max(0.3 * r, 1.8));
+    check.setCapStyle(Qt::RoundCap);
+    check.setJoinStyle(Qt::RoundJoin);
+    p.setPen(check);
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(QPolygonF{at + QPointF(-0.42 * r, 0.02 * r), at + QPointF(-0.1 * r, 0.34 * r),
+                             at + QPointF(0.46 * r, -0.3 * r)});
+}
+
+}  // namespace
+
+QColor airTone(quint32 colour, int status)
+{
+    if (status == 2)
+        return argb(colour);
+    if (status == 1)
+        return platform::ui::lerpColor(argb(colour), argb(0xFFA79E95), 0.45);
+    return platform::ui::lerpColor(argb(colour), argb(0xFF473F39), 0.34);
+}
+
+double airMarkRadius(QSizeF size)
+{
+    return std::max(0.034 * size.height(), 6.0);
+}
+
+AirSourcePoints airSourcePoints(int source, int status, QSizeF size)
+{
+    const AirCityInputs in;
+    const Frame f{size.width(), size.height(), 0, 0.78 * size.height(), 0, in};
+    switch (source) {
+    case 0: return house(nullptr, f, status);
+    case 1: return bus(nullptr, f, status);
+    case 2: return gers(nullptr, f, status);
+    default: return fire(nullptr, f, status);
+    }
+}
+
+bool AirCityPainter::shouldRepaint(const platform::ui::Painter& old) const
+{
+    return static_cast<const AirCityPainter&>(old).m_in != m_in;
+}
+
+void AirCityPainter::paint(QPainter& p, QSizeF size) const
+{
+    if (size.width() <= 0 || size.height() <= 0)
+        return;
+    const Frame f{size.width(), size.height(), 1 - clamp01(m_in.pollution), 0.78 * size.height(),
+                  m_in.phase, m_in};
+    const auto st = [this](int i) { return std::clamp(m_in.status[size_t(i)], 0, 2); };
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    sky(p, f);
+    sun(p, f);
+    clouds(p, f);
+    ridge(p, f);
+    farSkyline(p, f);
+    skyline(p, f);
+    const AirSourcePoints gerPoints = gers(&p, f, st(2));
+    street(p, f);
+    cars(p, f);
+    trees(p, f);
+    const AirSourcePoints housePoints = house(&p, f, st(0));
+    const AirSourcePoints firePoints = fire(&p, f, st(3));
+    const AirSourcePoints busPoints = bus(&p, f, st(1));
+    smog(p, f);
+    if (housePoints.exhaust)
+        puffs(p, f, *housePoints.exhaust, 1.0, 0.0, 0.3);
+    if (busPoints.exhaust)
+        puffs(p, f, *busPoints.exhaust, 0.8, 0.38, 0.16);
+    if (gerPoints.exhaust)
+        puffs(p, f, *gerPoints.exhaust, 1.1, 0.62, 0.3);
+    if (firePoints.exhaust)
+        puffs(p, f, *firePoints.exhaust, 0.95, 0.16, 0.26);
+    birds(p, f);
+    mark(p, f, 0, st(0), housePoints.mark);
+    mark(p, f, 1, st(1), busPoints.mark);
+    mark(p, f, 2, st(2), gerPoints.mark);
+    mark(p, f, 3, st(3), firePoints.mark);
+    p.restore();
+}
+
+void AirDashedFrame::paint(QPainter& p, QSizeF size) const
+{
+    if (size.width() <= 0 || size.height() <= 0)
+        return;
+    QPainterPath outline;
+    outline.addRoundedRect(QRectF(QPointF(0, 0), size), 16, 16);
+    QPen pen(m_colour, 2);
+    pen.setCapStyle(Qt::RoundCap);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(platform::ui::dashPath(outline, {6, 5}));
+    p.restore();
+}
+
+bool AirDashedFrame::shouldRepaint(const platform::ui::Painter& old) const
+{
+    return static_cast<const AirDashedFrame&>(old).m_colour != m_colour;
+}
+
+}  // namespace zirvel::eco

@@ -1,0 +1,176 @@
+#include "app/features/simulators/sims/air_cycle/view/air_city_painter.h"
+#include "../eco_common/eco_recording.h"
+
+#include <gtest/gtest.h>
+
+using namespace zirvel::eco;
+using eco_test::draw;
+using Kind = eco_test::PaintRecord::Kind;
+
+namespace {
+
+constexpr QSizeF kSize{900, 500};
+
+AirCityInputs at(double pollution, std::array<int, 4> status = {0, 0, 0, 0})
+{
+    AirCityInputs in;
+    in.pollution = pollution;
+    in.status = status;
+    return in;
+}
+
+eco_test::Picture paint(const AirCityInputs& in, QSizeF size = kSize)
+{
+    return draw(AirCityPainter(in), size);
+}
+
+// The sun's disc is the one ellipse in its yellow with an ink outline.
+size_t sunDiscs(const eco_test::Picture& pic)
+{
+    size_t n = 0;
+    for (const auto* r : pic.of(Kind::Ellipse, 0xFFD84D))
+        n += r->stroked();
+    return n;
+}
+
+}  // namespace
+
+TEST(AirCityPainter, TheSkyClearsStepByStep)
+{
+    // The puzzle's pollution levels, from the first move on: the sun shows from 0.74, clouds and
+    // birds from 0.44, the smog goes at 0.
+    struct Case {
+        double pollution;
+        bool sun, clouds, birds, smog;
+    };
+    const Case cases[] = {
+        {1.0, false, false, false, true},  {0.86, false, false, false, true},
+        {0.74, true, false, false, true},  {0.54, true, false, false, true},
+        {0.44, true, true, true, true},    {0.03, true, true, true, true},
+        {0.02, true, true, true, false},   {0.0, true, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pollution);
+        const auto pic = paint(at(c.pollution, {1, 1, 1, 1}));
+        EXPECT_EQ(sunDiscs(pic), c.sun ? 1u : 0u);
+        EXPECT_EQ(pic.count(Kind::Ellipse, 0xFFFFFF), c.clouds ? 8u : 0u);
+        EXPECT_EQ(pic.device->ofKind(Kind::Image).size(), c.smog ? 1u : 0u);
+        EXPECT_EQ(pic.count(Kind::Rect, 0x8D8073), c.smog ? 1u : 0u);
+        // Birds are the ink strokes of width 1.7.
+        size_t birdStrokes = 0;
+        for (const auto& r : pic.records())
+            if (r.stroked() && (r.strokeColor().rgb() & 0xFFFFFF) == 0x2A1F1D
+                && std::abs(r.pen.widthF() - 1.7) < 1e-9)
+                ++birdStrokes;
+        EXPECT_EQ(birdStrokes > 0, c.birds);
+    }
+}
+
+TEST(AirCityPainter, OnlyRunningSourcesSmokeAndOnlyFixedOnesWearABadge)
+{
+    struct Case {
+        std::array<int, 4> status;
+        size_t puffs, badges;
+    };
+    const Case cases[] = {
+        {{0, 0, 0, 0}, 20, 0},
+        {{1, 0, 0, 0}, 15, 0},
+        {{2, 1, 0, 2}, 5, 2},
+        {{2, 2, 2, 2}, 0, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.status));
+        const auto pic = paint(at(0.5, c.status));
+        EXPECT_EQ(pic.count(Kind::Ellipse, 0x574C42), c.puffs);
+        // A badge: the solid green disc with its ink ring.
+        size_t discs = 0;
+        for (const auto* r : pic.of(Kind::Ellipse, 0x1A936F))
+            discs += r->stroked() && r->fillColor().alpha() == 255;
+        EXPECT_EQ(discs, c.badges);
+    }
+    // A fixed house keeps its body and adds three briquettes and a green chimney cap; a fixed
+    // fire is a truck, its heap and flames gone.
+    const auto fixed = paint(at(0.5, {2, 2, 2, 2}));
+    EXPECT_EQ(fixed.count(Kind::Path, 0x3A332E), 3u);
+    EXPECT_EQ(fixed.count(Kind::Path, 0xF0873A), 0u);
+    const auto running = paint(at(0.5));
+    EXPECT_EQ(running.count(Kind::Path, 0xF0873A), 1u);
+    EXPECT_EQ(running.count(Kind::Path, 0x3A332E), 0u);
+    // The house's window: dark while the stove runs, lit once it stops.
+    EXPECT_EQ(running.count(Kind::Rect, 0x5B5048), 1u);
+    EXPECT_EQ(paint(at(0.5, {1, 0, 0, 0})).count(Kind::Rect, 0xFFE3A0), 1u);
+}
+
+TEST(AirCityPainter, TheBurstRunsOnlyDuringTheEffect)
+{
+    struct Case {
+        int index, kind;
+        double progress;
+        size_t rings, sparks;
+    };
+    const Case cases[] = {
+        {-1, 1, 0.5, 0, 0}, {2, 1, 0.0, 0, 0}, {2, 1, 1.0, 0, 0},
+        {2, 1, 0.5, 1, 6},  {2, 0, 0.5, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.progress);
+        AirCityInputs in = at(0.5, {1, 1, 1, 1});
+        in.fxIndex = c.index;
+        in.fxKind = c.kind;
+        in.fxProgress = c.progress;
+        const auto pic = paint(in);
+        const quint32 ring = c.kind == 1 ? 0x1A936F : 0x8D8073;
+        EXPECT_EQ(pic.count(Kind::Ellipse, ring, true), c.rings);
+        EXPECT_EQ(pic.count(Kind::Ellipse, 0xFFD166) - (sunDiscs(pic) ? 1 : 0), c.sparks);
+    }
+}
+
+TEST(AirCityPainter, MarksKeepTheirSizeOnSmallCanvases)
+{
+    EXPECT_DOUBLE_EQ(airMarkRadius({300, 100}), 6);
+    EXPECT_DOUBLE_EQ(airMarkRadius({900, 500}), 17);
+    const auto pic = paint(at(0.5, {2, 2, 2, 2}), {200, 120});
+    for (const auto* r : pic.of(Kind::Ellipse, 0x1A936F))
+        if (r->fillColor().alpha() == 255)
+            EXPECT_NEAR(r->rect.width() / 2, 6, 1e-9);
+    // Exhaust points only while running; the mark always.
+    EXPECT_TRUE(airSourcePoints(1, 0, kSize).exhaust.has_value());
+    EXPECT_FALSE(airSourcePoints(1, 1, kSize).exhaust.has_value());
+    EXPECT_FALSE(airSourcePoints(3, 2, kSize).exhaust.has_value());
+    EXPECT_EQ(airSourcePoints(3, 2, kSize).mark, QPointF(0.565 * 900, 0.713 * 500));
+    EXPECT_TRUE(paint(at(1), {0, 0}).records().empty());
+    EXPECT_TRUE(paint(at(1), {640, -1}).records().empty());
+}
+
+TEST(AirCityPainter, TonesAndRepaints)
+{
+    EXPECT_EQ(airTone(0xFFE0A83C, 2).rgba(), 0xFFE0A83C);
+    const QColor stopped = airTone(0xFFFFFFFF, 1);
+    EXPECT_NEAR(stopped.red(), 255 + (0xA7 - 255) * 0.45, 1);
+    const QColor running = airTone(0xFFFFFFFF, 0);
+    EXPECT_NEAR(running.red(), 255 + (0x47 - 255) * 0.34, 1);
+    const AirCityPainter base(at(0.5));
+    EXPECT_FALSE(AirCityPainter(at(0.5)).shouldRepaint(base));
+    EXPECT_TRUE(AirCityPainter(at(0.5, {0, 0, 1, 0})).shouldRepaint(base));
+    AirCityInputs moved = at(0.5);
+    moved.phase = 0.1;
+    EXPECT_TRUE(AirCityPainter(moved).shouldRepaint(base));
+}
+
+TEST(AirDashedFrame, DashesSixOnFiveOffAroundTheOutline)
+{
+    const auto pic = draw(AirDashedFrame(QColor::fromRgba(0xFFEAB308)), {100, 60});
+    const auto dashes = pic.of(Kind::Path, 0xEAB308, true);
+    ASSERT_EQ(dashes.size(), 1u);
+    EXPECT_EQ(dashes.front()->pen.widthF(), 2);
+    EXPECT_EQ(dashes.front()->pen.capStyle(), Qt::RoundCap);
+    // One piece per 11 px of the outline's length, the last one cut at the end.
+    const double perimeter = 2 * (100 - 32) + 2 * (60 - 32) + 2 * 3.14159265 * 16;
+    int pieces = 0;
+    const QPainterPath& path = dashes.front()->path;
+    for (int i = 0; i < path.elementCount(); ++i)
+        pieces += path.elementAt(i).isMoveTo();
+    EXPECT_EQ(pieces, int(std::ceil(perimeter / 11)));
+    EXPECT_FALSE(AirDashedFrame(Qt::red).shouldRepaint(AirDashedFrame(Qt::red)));
+    EXPECT_TRUE(AirDashedFrame(Qt::red).shouldRepaint(AirDashedFrame(Qt::blue)));
+}

@@ -1,0 +1,146 @@
+#include "app/features/simulators/sims/sim_screen_host.h"
+#include "app/core/l10n/l10n_string.h"
+#include "app/features/simulators/sims/eco_common/view/eco_kit_views.h"
+#include "platform/ui/input/gesture_area.h"
+#include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/sized_box.h"
+#include "platform/ui/layout/stack.h"
+#include "platform/ui/motion/drag_drop.h"
+#include "platform/ui/motion/item_motion.h"
+
+using namespace zirvel;
+using namespace zirvel::eco;
+
+namespace {
+
+const EcoItem kFits{QStringLiteral("plant"), QStringLiteral("🌱"), QStringLiteral("Мод тарих"),
+                    QStringLiteral("here")};
+const EcoItem kWrong{QStringLiteral("bins"), QStringLiteral("🗑️"), QStringLiteral("Хог ангилах"),
+                     QStringLiteral("there")};
+
+// Two chips and a slot that takes items meant for "here".
+struct KitHost : SimScreenHost {
+    EcoSlot* slot = nullptr;
+    std::vector<QString> accepted;
+    int asked = 0;
+    void open()
+    {
+        auto* row = new platform::ui::Row;
+        row->setSpacing(40);
+        row->add(ecoChip({.item = kFits, .draggable = true, .key = QStringLiteral("chip-fits")}));
+        row->add(ecoChip({.item = kWrong, .draggable = true, .key = QStringLiteral("chip-wrong")}));
+        slot = new EcoSlot({QStringLiteral("Ус цэвэрлэх"), QStringLiteral("➕"), QColor::fromRgba(0xFF3D84C6)},
+                           [this](const EcoItem& item) {
+                               ++asked;
+                               return item.target == QStringLiteral("here");
+                           },
+                           [this](const EcoItem& item) { accepted.push_back(item.id); });
+        slot->setObjectName(QStringLiteral("slot"));
+        row->add(new platform::ui::SizedBox(QSizeF(90, 80), slot));
+        show(row, {500, 200});
+    }
+    bool shaking() const { return platform::ui::MotionAnimator::of(slot->target())->isShaking(); }
+};
+
+}  // namespace
+
+TEST(EcoKitViews, ARefusedItemShakesTheSlotOnEveryEntryAndAnAcceptedOneTints)
+{
+    KitHost h;
+    h.open();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        h.drag(QStringLiteral("chip-wrong"), QStringLiteral("slot"));
+        EXPECT_TRUE(h.shaking());
+        EXPECT_TRUE(h.accepted.empty());
+        h.time.advanceMs(400);
+        EXPECT_FALSE(h.shaking());
+    }
+    EXPECT_EQ(h.asked, 2);
+
+    // Held over the slot, an accepted item tints it and frames it in the accent.
+    auto* chip = h.find(QStringLiteral("chip-fits"));
+    const QPoint p = h.view.mapFromScene(chip->mapToScene(chip->boundingRect().center()));
+    const QPoint q = h.view.mapFromScene(h.slot->mapToScene(h.slot->boundingRect().center()));
+    QTest::mousePress(h.view.viewport(), Qt::LeftButton, {}, p);
+    for (int i = 1; i <= 8; ++i)
+        QTest::mouseMove(h.view.viewport(), p + (q - p) * i / 8);
+    EXPECT_TRUE(h.slot->isHovered());
+    EXPECT_FALSE(h.shaking());
+    EXPECT_EQ(h.slot->look(), ecoSlotLook(QColor::fromRgba(0xFF3D84C6), true));
+    EXPECT_EQ(h.slot->look().frameWidth, 3);
+    QTest::mouseRelease(h.view.viewport(), Qt::LeftButton, {}, q);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(h.accepted, std::vector<QString>{QStringLiteral("plant")});
+    EXPECT_FALSE(h.slot->isHovered());
+    EXPECT_EQ(h.slot->look().frameWidth, 2);
+}
+
+TEST(EcoKitViews, APlacedItemReplacesTheEmptyIconAndCaption)
+{
+    KitHost h;
+    h.open();
+    EXPECT_EQ(firstTextIn(h.slot), QStringLiteral("Ус цэвэрлэх"));
+    EcoSlotInputs in = h.slot->inputs();
+    in.placed = kFits;
+    h.slot->setInputs(in);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(firstTextIn(h.slot), QStringLiteral("Мод тарих"));
+}
+
+TEST(EcoKitViews, TheMeterReadsItsValueOrItsText)
+{
+    test_support::TestEnv env;
+    auto& time = env.fakeTime();
+    EcoMeter best(QStringLiteral("Бохирдол"), 0);
+    EXPECT_EQ(best.shownText(), QStringLiteral("0%"));
+    EXPECT_EQ(best.colour().rgba(), kEcoGreen);
+    EXPECT_DOUBLE_EQ(best.shownFill(), 0.02);
+    best.setValue(1);
+    time.advanceMs(600);
+    EXPECT_EQ(best.shownText(), QStringLiteral("100%"));
+    EXPECT_EQ(best.colour().rgba(), kEcoRed);
+    EXPECT_DOUBLE_EQ(best.shownFill(), 1);
+    // A text in place of the percentage leaves the colour to the value.
+    best.setValue(0, QStringLiteral("AQI 50"));
+    EXPECT_EQ(best.shownText(), QStringLiteral("AQI 50"));
+    EXPECT_EQ(best.colour().rgba(), kEcoGreen);
+}
+
+TEST(EcoKitViews, AHiddenBannerLetsTapsThrough)
+{
+    SimScreenHost h;
+    int taps = 0;
+    auto* area = new platform::ui::GestureArea;
+    area->setContent(new platform::ui::SizedBox(QSizeF(300, 120)));
+    area->setOnTap([&] { ++taps; });
+    auto* stack = new platform::ui::Stack;
+    stack->add(area);
+    auto* banner = new EcoDoneBanner(QStringLiteral("Байгаль сэргэлээ! 🌈"), false);
+    banner->setObjectName(QStringLiteral("banner"));
+    stack->add(banner, Qt::AlignCenter);
+    h.show(stack, {300, 120});
+    EXPECT_DOUBLE_EQ(banner->opacity(), 0);
+    clickCentre(h.view, banner);
+    EXPECT_EQ(taps, 1);
+    banner->setShow(true);
+    h.time.advanceMs(500);
+    EXPECT_DOUBLE_EQ(banner->opacity(), 1);
+    // Shown, it still takes no taps.
+    clickCentre(h.view, banner);
+    EXPECT_EQ(taps, 2);
+}
+
+// Notes keep their source text and arguments, so a change of language reaches a note already
+// shown: the arguments are translated first, then put into the translated text.
+TEST(EcoKitViews, NotesSpeakTheCurrentLanguage)
+{
+    test_support::TestEnv env;
+    const EcoNote note{QStringLiteral("{0} аль хэдийн цэвэршсэн."), {QStringLiteral("Хог шатаах")}};
+    EXPECT_EQ(ecoNoteText(note), QStringLiteral("Хог шатаах аль хэдийн цэвэршсэн."));
+    L10n::current().setTable(QStringLiteral("en"),
+                             {{note.source, QStringLiteral("{0} is already clean.")},
+                              {note.args.front(), QStringLiteral("Burning rubbish")}});
+    EXPECT_EQ(ecoNoteText(note), QStringLiteral("Burning rubbish is already clean."));
+    L10n::current().setTable(QStringLiteral("mn"), {});
+}
