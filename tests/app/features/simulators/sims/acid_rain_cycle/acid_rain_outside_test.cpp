@@ -1,4 +1,4 @@
-#include "../ion_test/ion_chemeq.h"
+#include "app/features/simulators/sims/sim_chemeq.h"
 #include "app/core/format/number_text.h"
 #include "app/features/simulators/sims/acid_rain_cycle/model/acid_rain_puzzle.h"
 #include "app/features/simulators/sims/reaction_lab/model/rl_model.h"
@@ -127,7 +127,7 @@ TEST(AcidRainOutside, TheFormulaBoxEquationsBalance)
         // The reaction engine's smallest whole coefficients are the ones shown.
         EXPECT_EQ(rl::rlBalance(left.formulas, right.formulas), std::optional(shown));
         bool started = false;
-        const QString verdict = ion::chemeqSays(ion::chemeqForm(equations[i]), &started);
+        const QString verdict = chemeqSays(chemeqForm(equations[i]), &started);
         chemeqRan = chemeqRan && started;
         if (started)
             EXPECT_TRUE(verdict.contains(QStringLiteral("OK"))) << verdict.toStdString();
