@@ -2,6 +2,7 @@
 
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
+#include "app/features/simulators/sims/common/view/lab_glass_layers.h"
 #include "app/features/simulators/sims/common/view/sim_paint_text.h"
 #include "app/features/simulators/sims/ph_scale/view/ph_bar_paint.h"
 #include "platform/ui/paint/colour.h"
@@ -78,13 +79,25 @@ void haloText(QPainter& p, const QString& source, QPointF centre, double size)
         made.addText(QPointF(-fm.horizontalAdvance(shown) / 2, -fm.height() / 2 + fm.ascent()), font, shown);
         found = outlines.insert(key, made);
     }
-    const QPainterPath path = found->translated(centre);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(255, 255, 255, 230), 0.28 * size, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(path);
-    p.setPen(Qt::NoPen);
-    p.setBrush(inkColor());
-    p.drawPath(path);
+    const QPainterPath& path = *found;
+    const auto draw = [&path, size](QPainter* q) {
+        q->setBrush(Qt::NoBrush);
+        q->setPen(QPen(QColor(255, 255, 255, 230), 0.28 * size, Qt::SolidLine, Qt::RoundCap,
+                       Qt::RoundJoin));
+        q->drawPath(path);
+        q->setPen(Qt::NoPen);
+        q->setBrush(inkColor());
+        q->drawPath(path);
+    };
+    // The halo's wide stroke is the costly part, and the marks stand still: each is kept as an
+    // image for its place on the pixel grid.
+    p.save();
+    p.translate(centre);
+    const double halo = 0.14 * size + 1;
+    const QRectF bounds = path.boundingRect().adjusted(-halo, -halo, halo, halo);
+    if (!paintKeptDrawing(&p, QByteArrayLiteral("ph-halo/") + key.toUtf8(), bounds, draw))
+        draw(&p);
+    p.restore();
 }
 
 // A translated text running upwards, centred on its point.
