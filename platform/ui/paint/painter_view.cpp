@@ -5,12 +5,41 @@
 
 #include <QPaintEngine>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <typeinfo>
 
 namespace platform::ui {
 
 namespace {
+
+// The box of the pixels of `image` that are not clear, grown by two clear pixels so that a
+// smoothed blit samples the same clear edge as the whole image would; empty when none is drawn.
+QRect drawnPixels(const QImage& image)
+{
+    int top = image.height(), bottom = -1, left = image.width(), right = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        int x = 0;
+        while (x < image.width() && row[x] == 0)
+            ++x;
+        if (x == image.width())
+            continue;
+        int last = image.width() - 1;
+        while (row[last] == 0)
+            --last;
+        top = std::min(top, y);
+        bottom = y;
+        left = std::min(left, x);
+        right = std::max(right, last);
+    }
+    if (bottom < 0)
+        return {};
+    constexpr int kMargin = 2;
+    return QRect(QPoint(left, top), QPoint(right, bottom))
+        .adjusted(-kMargin, -kMargin, kMargin, kMargin)
+        .intersected(image.rect());
+}
 
 bool differs(const PainterPtr& old, const PainterPtr& now)
 {
@@ -75,26 +104,32 @@ void PainterView::paintBackground(QPainter* painter)
     if (m_backgroundDirty || scale != m_backgroundScale || m_backgroundImage.isNull()) {
         const QSize pixels(int(std::ceil(box.width() * scale)),
                            int(std::ceil(box.height() * scale)));
-        m_backgroundImage = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-        m_backgroundImage.fill(Qt::transparent);
+        QImage drawn(pixels, QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
         {
-            QPainter p(&m_backgroundImage);
+            QPainter p(&drawn);
             p.setRenderHints(painter->renderHints());
             p.scale(scale, scale);
             m_background->paint(p, box);
         }
+        // Only what was drawn is kept: the still parts of a stage are often a small share of it,
+        // and the blit of the clear rest would cost as much as the rest of the frame.
+        m_backgroundPixels = drawnPixels(drawn);
+        m_backgroundImage = m_backgroundPixels == drawn.rect() ? drawn : drawn.copy(m_backgroundPixels);
         m_backgroundImage.setDevicePixelRatio(scale);
         m_backgroundScale = scale;
         m_backgroundDirty = false;
         ++m_backgroundPaintCount;
     }
+    if (m_backgroundPixels.isEmpty())
+        return;
     // On whole device pixels smoothing changes nothing but the cost of the blit.
     const bool whole = t.type() <= QTransform::TxTranslate && t.dx() == std::round(t.dx())
                        && t.dy() == std::round(t.dy());
     const bool smooth = painter->testRenderHint(QPainter::SmoothPixmapTransform);
     if (whole && smooth)
         painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter->drawImage(QPointF(0, 0), m_backgroundImage);
+    painter->drawImage(QPointF(m_backgroundPixels.topLeft()) / m_backgroundScale, m_backgroundImage);
     clearUpperVectorState();
     if (whole && smooth)
         painter->setRenderHint(QPainter::SmoothPixmapTransform, true);

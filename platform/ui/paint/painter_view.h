@@ -86,6 +86,9 @@ public:
     // How many times the painter has drawn, for tests.
     int paintCount() const { return m_paintCount; }
     int backgroundPaintCount() const { return m_backgroundPaintCount; }
+    // The device pixels the kept background image covers, from the item's origin: only what the
+    // background painter drew (with a little clear margin), empty when it drew nothing.
+    QRect backgroundPixels() const { return m_backgroundPixels; }
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
                QWidget* widget = nullptr) override;
@@ -100,6 +103,7 @@ private:
     PainterPtr m_painter;
     PainterPtr m_background;
     QImage m_backgroundImage;
+    QRect m_backgroundPixels;
     double m_backgroundScale = 0;
     bool m_backgroundDirty = true;
     int m_backgroundPaintCount = 0;

@@ -210,6 +210,59 @@ TEST(PainterView, BackgroundRunsOnlyOnResizeOrAChangedValue)
 
 }  // namespace
 
+// The kept background holds only what its painter drew: a small still part of a large stage
+// is blitted as a small image, and shows where it was drawn, at any zoom.
+TEST(PainterView, BackgroundKeepsOnlyItsDrawnPixels)
+{
+    struct Patch : Painter {
+        QRectF where;
+        void paint(QPainter& painter, QSizeF) const override
+        {
+            if (!where.isEmpty())
+                painter.fillRect(where, Qt::blue);
+        }
+        bool shouldRepaint(const Painter& old) const override
+        {
+            return static_cast<const Patch&>(old).where != where;
+        }
+    };
+    auto patch = [](QRectF where) {
+        auto p = std::make_shared<Patch>();
+        p->where = where;
+        return p;
+    };
+    auto* view = new PainterView(patch(QRectF()));
+    view->setBackgroundPainter(patch(QRectF(20, 10, 10, 5)));
+    Shown shown;
+    shown.scene.setBackgroundBrush(Qt::white);
+    shown.scene.addItem(view);
+    view->setPos(7, 3);
+    view->resize(180, 120);
+    Shown::settle();
+    ASSERT_EQ(view->backgroundPaintCount(), 1);
+    EXPECT_EQ(view->backgroundPixels(), QRect(18, 8, 14, 9));
+    QImage frame = shown.view.grab().toImage();
+    auto at = [&](QPointF p) { return frame.pixelColor(shown.view.mapFromScene(view->mapToScene(p))); };
+    EXPECT_EQ(at({25, 12}), QColor(Qt::blue));
+    EXPECT_EQ(at({40, 12}), QColor(Qt::white));
+    EXPECT_EQ(at({25, 30}), QColor(Qt::white));
+
+    // Zoomed twice, in device pixels.
+    shown.view.setTransform(QTransform::fromScale(2, 2));
+    shown.view.centerOn(view->mapToScene(QPointF(25, 12)));
+    Shown::settle();
+    EXPECT_EQ(view->backgroundPixels(), QRect(38, 18, 24, 14));
+    frame = shown.view.grab().toImage();
+    EXPECT_EQ(at({21, 11}), QColor(Qt::blue));
+    EXPECT_EQ(at({29.5, 14.5}), QColor(Qt::blue));
+    EXPECT_EQ(at({31, 12}), QColor(Qt::white));
+
+    // A background that draws nothing keeps nothing.
+    view->setBackgroundPainter(patch(QRectF()));
+    Shown::settle();
+    EXPECT_TRUE(view->backgroundPixels().isEmpty());
+}
+
 // A picture whose parts fly past its box repaints that far around it, so nothing outside is left
 // stale or cut at the box; the layout still sees only the box.
 TEST(PainterView, OverflowGrowsTheRepaintedAreaNotTheBox)
