@@ -224,17 +224,25 @@ void DotPaperBackground::paint(QPainter* painter, const QStyleOptionGraphicsItem
     if (WinterScope::isOn(this))
         painter->fillRect(QRectF(QPointF(), canvas), QColor::fromRgba(0xFFEAF2F9));
     // Only the dots in the painted area: a clock's repaint should not outline the whole page.
-    const QRectF area = (painter->hasClipping() ? painter->clipBoundingRect()
-                                                 : QRectF(QPointF(), canvas))
-                            .adjusted(-m_dotRadius, -m_dotRadius, m_dotRadius, m_dotRadius);
-    QPainterPath dotsPath;
-    for (const QPointF& p : dots(canvas))
-        if (area.contains(p))
-            dotsPath.addEllipse(p, m_dotRadius, m_dotRadius);
-    painter->fillPath(dotsPath, withAlpha(m_color, 0.08));
+    const QRectF area =
+        (painter->hasClipping() ? painter->clipBoundingRect() : QRectF(QPointF(), canvas))
+            .adjusted(-m_dotRadius, -m_dotRadius, m_dotRadius, m_dotRadius);
+    paintDots(*painter, canvas, area);
     if (WinterScope::snowsOn(this))
         paintSnowDrift(*painter, canvas);
     painter->restore();
+}
+
+// Each dot is filled on its own: a page of a thousand dots as one path keeps every outline in
+// the scan of every row, which took tens of milliseconds at each new window size; apart, each
+// dot costs its few rows. The dots never touch, so the picture is the same.
+void DotPaperBackground::paintDots(QPainter& painter, QSizeF canvas, const QRectF& area) const
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(withAlpha(m_color, 0.08));
+    for (const QPointF& p : dots(canvas))
+        if (area.contains(p))
+            painter.drawEllipse(p, m_dotRadius, m_dotRadius);
 }
 
 // ---------------------------------------------------------------------------------------------

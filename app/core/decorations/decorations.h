@@ -55,6 +55,8 @@ public:
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
 
 private:
+    void paintDots(QPainter& painter, QSizeF canvas, const QRectF& area) const;
+
     quint32 m_color;
     double m_spacing;
     double m_dotRadius;

@@ -115,7 +115,8 @@ void PainterView::paintBackground(QPainter* painter)
         // Only what was drawn is kept: the still parts of a stage are often a small share of it,
         // and the blit of the clear rest would cost as much as the rest of the frame.
         m_backgroundPixels = drawnPixels(drawn);
-        m_backgroundImage = m_backgroundPixels == drawn.rect() ? drawn : drawn.copy(m_backgroundPixels);
+        m_backgroundImage =
+            m_backgroundPixels == drawn.rect() ? drawn : drawn.copy(m_backgroundPixels);
         m_backgroundImage.setDevicePixelRatio(scale);
         m_backgroundScale = scale;
         m_backgroundDirty = false;
@@ -129,7 +130,8 @@ void PainterView::paintBackground(QPainter* painter)
     const bool smooth = painter->testRenderHint(QPainter::SmoothPixmapTransform);
     if (whole && smooth)
         painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter->drawImage(QPointF(m_backgroundPixels.topLeft()) / m_backgroundScale, m_backgroundImage);
+    painter->drawImage(QPointF(m_backgroundPixels.topLeft()) / m_backgroundScale,
+                       m_backgroundImage);
     clearUpperVectorState();
     if (whole && smooth)
         painter->setRenderHint(QPainter::SmoothPixmapTransform, true);

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QSvgRenderer>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace zirvel;
@@ -192,6 +193,53 @@ TEST(DotPaper, DotsStayOffTheEdges)
     EXPECT_EQ(dots[1], QPointF(28, 56));
 }
 
+// Filled one by one, the dots are the page's dots filled as one outline, pixel for pixel, at the
+// app's zooms and wherever the page lands within a pixel.
+TEST(DotPaper, DotsOneByOneMatchThemAsOneOutline)
+{
+    const QColor ink = QColor::fromRgba(0xFF2A1F1D);
+    DotPaperBackground paper(ink.rgba(), 28, 1.4);
+    paper.resize(300, 200);
+    for (const auto& place : {std::pair{1.0, QPointF(0, 0)},
+                              {1.6, QPointF(0.3, 0.6)},
+                              {1.59778, QPointF(2, 2)},
+                              {2.0, QPointF(0.5, 0.25)}}) {
+        const double scale = place.first;
+        const QPointF shift = place.second;
+        const auto draw = [&](bool item) {
+            QImage image(700, 450, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.translate(shift);
+            p.scale(scale, scale);
+            if (item) {
+                paper.paint(&p, nullptr, nullptr);
+                return image;
+            }
+            QPainterPath all;
+            for (const QPointF& d : paper.dots(paper.size()))
+                all.addEllipse(d, 1.4, 1.4);
+            QColor faint = ink;
+            faint.setAlphaF(0.08f);
+            p.fillPath(all, faint);
+            return image;
+        };
+        const QImage apart = draw(true), whole = draw(false);
+        int worst = 0, dotted = 0;
+        for (int y = 0; y < apart.height(); ++y)
+            for (int x = 0; x < apart.width(); ++x) {
+                const QRgb a = apart.pixel(x, y), b = whole.pixel(x, y);
+                dotted += b != 0xFFFFFFFF;
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)),
+                                  std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+            }
+        SCOPED_TRACE(testing::Message() << "scale " << scale);
+        EXPECT_GT(dotted, 60 * 4);  // 10 × 7 dots of a few pixels each
+        EXPECT_EQ(worst, 0);
+    }
+}
+
 // A repaint under a clip of scattered small rectangles (a column of clocks) draws the dots under
 // each of them as a whole repaint does, at 1× and at a zoom between device pixels.
 TEST(DotPaper, ARepaintUnderScatteredClipsMatchesTheWholePaint)
@@ -199,8 +247,8 @@ TEST(DotPaper, ARepaintUnderScatteredClipsMatchesTheWholePaint)
     DotPaperBackground paper(0xFF000000, 28, 3);
     paper.resize(200, 200);
     // On a dot, between dots, a thin strip across a row, and a dot just outside a corner.
-    const QRegion clip = QRegion(25, 25, 6, 6) + QRegion(100, 100, 20, 10) + QRegion(0, 110, 200, 4) +
-                         QRegion(143, 143, 20, 20);
+    const QRegion clip = QRegion(25, 25, 6, 6) + QRegion(100, 100, 20, 10) + QRegion(0, 110, 200, 4)
+                         + QRegion(143, 143, 20, 20);
     for (const double scale : {1.0, 1.25}) {
         const auto draw = [&](bool clipped) {
             QImage image(250, 250, QImage::Format_ARGB32_Premultiplied);

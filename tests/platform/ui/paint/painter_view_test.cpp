@@ -242,7 +242,9 @@ TEST(PainterView, BackgroundKeepsOnlyItsDrawnPixels)
     ASSERT_EQ(view->backgroundPaintCount(), 1);
     EXPECT_EQ(view->backgroundPixels(), QRect(18, 8, 14, 9));
     QImage frame = shown.view.grab().toImage();
-    auto at = [&](QPointF p) { return frame.pixelColor(shown.view.mapFromScene(view->mapToScene(p))); };
+    auto at = [&](QPointF p) {
+        return frame.pixelColor(shown.view.mapFromScene(view->mapToScene(p)));
+    };
     EXPECT_EQ(at({25, 12}), QColor(Qt::blue));
     EXPECT_EQ(at({40, 12}), QColor(Qt::white));
     EXPECT_EQ(at({25, 30}), QColor(Qt::white));
