@@ -7,6 +7,7 @@
 #include "app/core/winter/winter_figures.h"
 #include "app/core/winter/winter_theme.h"
 #include "platform/app/random.h"
+#include "platform/ui/paint/recording_device.h"
 #include "platform/ui/paint/shadow.h"
 #include "platform/ui/paint/subtree_cache.h"
 
@@ -233,16 +234,59 @@ void DotPaperBackground::paint(QPainter* painter, const QStyleOptionGraphicsItem
     painter->restore();
 }
 
-// Each dot is filled on its own: a page of a thousand dots as one path keeps every outline in
-// the scan of every row, which took tens of milliseconds at each new window size; apart, each
-// dot costs its few rows. The dots never touch, so the picture is the same.
+// A page holds a thousand dots, repainted whole at each new window size. Outlined as one path,
+// every row's scan kept all their outlines (tens of milliseconds); filled one by one, each still
+// costs an outline's set-up. So each dot is a blit of a small image of the dot drawn at its place
+// within a device pixel, to a quarter of a pixel each way (sixteen images a size, made once).
 void DotPaperBackground::paintDots(QPainter& painter, QSizeF canvas, const QRectF& area) const
 {
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(withAlpha(m_color, 0.08));
-    for (const QPointF& p : dots(canvas))
-        if (area.contains(p))
-            painter.drawEllipse(p, m_dotRadius, m_dotRadius);
+    const QTransform t = painter.deviceTransform();
+    const QColor colour = withAlpha(m_color, 0.08);
+    if (platform::ui::isRecording(&painter) || t.type() > QTransform::TxScale || t.m11() != t.m22()
+        || t.m11() <= 0) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        for (const QPointF& p : dots(canvas))
+            if (area.contains(p))
+                painter.drawEllipse(p, m_dotRadius, m_dotRadius);
+        return;
+    }
+    constexpr int kSteps = 4;  // places a pixel, each way
+    const double radius = m_dotRadius * t.m11();
+    const int margin = int(std::ceil(radius)) + 1;
+    const int side = 2 * margin + 1;
+    if (m_dotScale != t.m11() || m_dotImages.empty()) {
+        m_dotScale = t.m11();
+        m_dotImages.assign(size_t(kSteps * kSteps), QImage());
+        for (int j = 0; j < kSteps; ++j)
+            for (int i = 0; i < kSteps; ++i) {
+                QImage dot(side, side, QImage::Format_ARGB32_Premultiplied);
+                dot.fill(Qt::transparent);
+                QPainter q(&dot);
+                q.setRenderHint(QPainter::Antialiasing);
+                q.setPen(Qt::NoPen);
+                q.setBrush(colour);
+                q.drawEllipse(QPointF(margin + double(i) / kSteps, margin + double(j) / kSteps),
+                              radius, radius);
+                q.end();
+                m_dotImages[size_t(j * kSteps + i)] = dot;
+            }
+    }
+    painter.save();
+    painter.resetTransform();
+    painter.setOpacity(1);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    for (const QPointF& p : dots(canvas)) {
+        if (!area.contains(p))
+            continue;
+        const QPointF d = t.map(p);
+        const int x = int(std::lround(d.x() * kSteps)), y = int(std::lround(d.y() * kSteps));
+        const int px = x >= 0 ? x / kSteps : -((-x + kSteps - 1) / kSteps);
+        const int py = y >= 0 ? y / kSteps : -((-y + kSteps - 1) / kSteps);
+        const QImage& dot = m_dotImages[size_t((y - py * kSteps) * kSteps + (x - px * kSteps))];
+        painter.drawImage(QPoint(px - margin, py - margin), dot);
+    }
+    painter.restore();
 }
 
 // ---------------------------------------------------------------------------------------------

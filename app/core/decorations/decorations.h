@@ -3,8 +3,10 @@
 // dotted page, faint atom orbits and a wavy underline. None takes input.
 #include <QColor>
 #include <QGraphicsWidget>
+#include <QImage>
 #include <QPainterPath>
 #include <optional>
+#include <vector>
 
 namespace zirvel {
 
@@ -60,6 +62,9 @@ private:
     quint32 m_color;
     double m_spacing;
     double m_dotRadius;
+    // The dot drawn at each place within a device pixel, for the scale they were drawn at.
+    mutable std::vector<QImage> m_dotImages;
+    mutable double m_dotScale = 0;
 };
 
 // A page's backdrop: warm paper with dots, a blob out of the top-left corner and one out of the

@@ -193,9 +193,10 @@ TEST(DotPaper, DotsStayOffTheEdges)
     EXPECT_EQ(dots[1], QPointF(28, 56));
 }
 
-// Filled one by one, the dots are the page's dots filled as one outline, pixel for pixel, at the
-// app's zooms and wherever the page lands within a pixel.
-TEST(DotPaper, DotsOneByOneMatchThemAsOneOutline)
+// The dots blitted from their small images are the page's dots filled as outlines, within a
+// quarter pixel of place: as much ink, no pixel more than a few levels off, at the app's zooms and
+// wherever the page lands within a pixel.
+TEST(DotPaper, BlittedDotsMatchTheOutlinedDots)
 {
     const QColor ink = QColor::fromRgba(0xFF2A1F1D);
     DotPaperBackground paper(ink.rgba(), 28, 1.4);
@@ -225,18 +226,21 @@ TEST(DotPaper, DotsOneByOneMatchThemAsOneOutline)
             p.fillPath(all, faint);
             return image;
         };
-        const QImage apart = draw(true), whole = draw(false);
-        int worst = 0, dotted = 0;
-        for (int y = 0; y < apart.height(); ++y)
-            for (int x = 0; x < apart.width(); ++x) {
-                const QRgb a = apart.pixel(x, y), b = whole.pixel(x, y);
-                dotted += b != 0xFFFFFFFF;
-                worst = std::max({worst, std::abs(qRed(a) - qRed(b)),
-                                  std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+        const QImage blitted = draw(true), outlined = draw(false);
+        int worst = 0;
+        qint64 inkBlitted = 0, inkOutlined = 0;
+        for (int y = 0; y < blitted.height(); ++y)
+            for (int x = 0; x < blitted.width(); ++x) {
+                const int a = qGreen(blitted.pixel(x, y)), b = qGreen(outlined.pixel(x, y));
+                inkBlitted += 255 - a;
+                inkOutlined += 255 - b;
+                worst = std::max(worst, std::abs(a - b));
             }
         SCOPED_TRACE(testing::Message() << "scale " << scale);
-        EXPECT_GT(dotted, 60 * 4);  // 10 × 7 dots of a few pixels each
-        EXPECT_EQ(worst, 0);
+        EXPECT_GT(inkOutlined, 70 * 20);  // 10 × 7 dots
+        // The images round each faint pixel once more (to 8 bits, premultiplied).
+        EXPECT_NEAR(double(inkBlitted), double(inkOutlined), 0.04 * double(inkOutlined));
+        EXPECT_LE(worst, 8);
     }
 }
 
