@@ -188,8 +188,10 @@ void ScreenHost::resizeEvent(QGraphicsSceneResizeEvent* event)
 {
     QGraphicsWidget::resizeEvent(event);
     const QRectF area = rect();
+    // A covered screen is laid out again when it shows (`setStack` sizes every screen): a window
+    // dragged wider would otherwise lay out every page under the top one at each step.
     for (const auto& s : m_screens) {
-        if (s)
+        if (s && s->isVisible())
             s->setGeometry(area);
     }
     for (auto* s : {m_leaving.data(), m_covered.data()}) {
@@ -201,4 +203,4 @@ void ScreenHost::resizeEvent(QGraphicsSceneResizeEvent* event)
         m_animation->finish();
 }
 
-} // namespace platform::ui
+}  // namespace platform::ui

@@ -14,7 +14,7 @@ QGraphicsWidget* screen(const char* key)
     s->setObjectName(QString::fromLatin1(key));
     return s;
 }
-} // namespace
+}  // namespace
 
 class ScreenHostTest : public ::testing::Test {
 protected:
@@ -36,7 +36,7 @@ TEST_F(ScreenHostTest, PushSlidesTheNewTopOverTheKeptOne)
     EXPECT_EQ(host->top(), b);
     EXPECT_EQ(host->depth(), 2);
     scene.time.advanceMs(100);
-    EXPECT_TRUE(a->isVisible()); // under the incoming screen until it has arrived
+    EXPECT_TRUE(a->isVisible());  // under the incoming screen until it has arrived
     EXPECT_GT(b->sceneBoundingRect().left(), 0);
     EXPECT_LT(b->sceneBoundingRect().left(), 800);
     scene.time.advanceMs(250);
@@ -45,6 +45,22 @@ TEST_F(ScreenHostTest, PushSlidesTheNewTopOverTheKeptOne)
     EXPECT_TRUE(b->isVisible());
     EXPECT_EQ(b->sceneBoundingRect(), QRectF(0, 0, 800, 600));
     EXPECT_EQ(host->screens(), (QList<QGraphicsWidget*>{a, b}));
+}
+
+// A resize lays out only what shows; a covered screen takes the new size when it shows again.
+TEST_F(ScreenHostTest, ACoveredScreenTakesANewSizeWhenItShowsAgain)
+{
+    auto* a = screen("a");
+    auto* b = screen("b");
+    host->setStack({a, b}, Transition::None);
+    host->resize(700, 500);
+    EXPECT_EQ(b->geometry(), QRectF(0, 0, 700, 500));
+    EXPECT_EQ(a->geometry(), QRectF(0, 0, 800, 600));
+
+    host->setStack({a}, Transition::SlideFromRight);
+    EXPECT_EQ(a->geometry(), QRectF(0, 0, 700, 500));
+    scene.time.advanceMs(400);
+    EXPECT_EQ(a->sceneBoundingRect(), QRectF(0, 0, 700, 500));
 }
 
 TEST_F(ScreenHostTest, PopAnimatesTheOldTopOutAndDeletesItAfterwards)
@@ -62,10 +78,10 @@ TEST_F(ScreenHostTest, PopAnimatesTheOldTopOutAndDeletesItAfterwards)
     scene.time.advanceMs(100);
     ASSERT_TRUE(gone);
     EXPECT_TRUE(b->isVisible());
-    EXPECT_GT(b->sceneBoundingRect().top(), 0); // on its way down, above the revealed one
+    EXPECT_GT(b->sceneBoundingRect().top(), 0);  // on its way down, above the revealed one
     EXPECT_GT(b->zValue(), a->zValue());
     SceneFixture::flushDeletes();
-    EXPECT_TRUE(gone); // not before the transition has ended
+    EXPECT_TRUE(gone);  // not before the transition has ended
     scene.time.advanceMs(250);
     SceneFixture::flushDeletes();
     EXPECT_FALSE(gone);
@@ -102,7 +118,7 @@ TEST_F(ScreenHostTest, ReplaceAndGoKeepSurvivorsAndDeleteTheRest)
     scene.time.advanceMs(50);
     QPointer<QGraphicsWidget> oldA = a;
     QPointer<QGraphicsWidget> oldD = d;
-    host->setStack({c}, Transition::None); // go: c becomes the only screen
+    host->setStack({c}, Transition::None);  // go: c becomes the only screen
     SceneFixture::flushDeletes();
     EXPECT_FALSE(oldA);
     EXPECT_FALSE(oldD);
