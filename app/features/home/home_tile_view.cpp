@@ -115,6 +115,11 @@ public:
         adopt(m_icon);
         adopt(label);
     }
+    void setLook(const PlacedTile& look)
+    {
+        m_look = look;
+        relayout();
+    }
 
 protected:
     QSizeF measureContent(QSizeF constraint) const override
@@ -158,12 +163,21 @@ HomeTileCard::HomeTileCard(const HomeTile& tile, const PlacedTile& look,
     setRadius(24);
     setShadowOffset({0, 5});
     m_label = new FitText(QString::fromUtf8(tile.title), tileLabelStyle(look.label.size));
-    m_label->setMaxLines(look.label.lines);
     m_label->setMinFontSize(9);
     m_label->setWholeWords(true);
+    m_face = new TileFace(tile, look, m_label);
+    setChild(m_face);
+    setLook(look);
+}
+
+void HomeTileCard::setLook(const PlacedTile& look)
+{
+    m_look = look;
+    m_label->setStyle(tileLabelStyle(look.label.size));
+    m_label->setMaxLines(look.label.lines);
     m_label->setTextAlign(look.wide ? Qt::AlignLeft | Qt::AlignVCenter
                                     : Qt::AlignHCenter | Qt::AlignVCenter);
-    setChild(new TileFace(tile, look, m_label));
+    static_cast<TileFace*>(m_face)->setLook(look);
     setPadding(look.inset);
 }
 
@@ -304,25 +318,59 @@ void HomeTileGrid::clearTiles()
 
 void HomeTileGrid::rebuild(const QRectF& box)
 {
-    clearTiles();
-    if (box.width() <= 0 || box.height() <= 0)
-        return;
     const HomeTileSelection& sel = m_state.tiles;
     const std::vector<PlacedTile> placed =
-        sel.sections
+        box.width() <= 0 || box.height() <= 0 ? std::vector<PlacedTile>{}
+        : sel.sections
             ? layoutSectionGrid(sel.section, sel.shared, box.width(), box.height(), measureLabel)
             : layoutPlainGrid(sel.plain, box.width(), box.height(), measureLabel);
-    QList<HomeTileBadge*> marks;
-    for (const PlacedTile& p : placed) {
+    const auto tileOf = [&sel](const PlacedTile& p) -> const HomeTile& {
         const std::vector<HomeTile>& list =
             sel.sections ? (p.block == 0 ? sel.section : sel.shared) : sel.plain;
-        const HomeTile& tile = list[size_t(p.index)];
+        return list[size_t(p.index)];
+    };
+    // The same tiles at another size (a window being resized) keep their cards, pictures and all:
+    // only their places and label fits change.
+    QList<HomeTileCard*> cards;
+    for (QGraphicsWidget* item : std::as_const(m_items))
+        if (auto* card = qobject_cast<HomeTileCard*>(item))
+            cards << card;
+    bool same = !placed.empty() && cards.size() == qsizetype(placed.size());
+    for (size_t i = 0; same && i < placed.size(); ++i) {
+        const HomeTile& was = cards[qsizetype(i)]->tile();
+        const HomeTile& now = tileOf(placed[i]);
+        same = was.route == now.route && qstrcmp(was.title, now.title) == 0 && was.icon == now.icon
+               && was.accent == now.accent;
+    }
+    if (same) {
+        for (QGraphicsWidget* item : std::as_const(m_items)) {
+            if (qobject_cast<HomeTileBadge*>(item)) {
+                item->hide();
+                item->setParentItem(nullptr);
+                item->deleteLater();
+            }
+        }
+        m_items.clear();
+    } else {
+        clearTiles();
+        cards.clear();
+    }
+    QList<HomeTileBadge*> marks;
+    for (size_t i = 0; i < placed.size(); ++i) {
+        const PlacedTile& p = placed[i];
+        const HomeTile& tile = tileOf(p);
         const QString route = tile.route;
-        auto* card = new HomeTileCard(tile, p, [this, route] {
-            if (m_push)
-                m_push(route);
-        });
-        adopt(card);
+        HomeTileCard* card = nullptr;
+        if (same) {
+            card = cards[qsizetype(i)];
+            card->setLook(p);
+        } else {
+            card = new HomeTileCard(tile, p, [this, route] {
+                if (m_push)
+                    m_push(route);
+            });
+            adopt(card);
+        }
         const QRectF r = p.rect.translated(box.topLeft());
         place(card, r);
         m_items << card;

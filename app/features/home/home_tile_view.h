@@ -26,11 +26,14 @@ public:
     const HomeTile& tile() const { return m_tile; }
     const PlacedTile& look() const { return m_look; }
     FitText* label() const { return m_label; }
+    // Takes the tile's place and label fit at another grid size, keeping its picture.
+    void setLook(const PlacedTile& look);
 
 private:
     HomeTile m_tile;
     PlacedTile m_look;
     FitText* m_label = nullptr;
+    platform::ui::LayoutBox* m_face = nullptr;
 };
 
 // The red count pill, or the red dot when `count` is 0; takes no taps.

@@ -1,18 +1,22 @@
 // Home: tile badges and dots, the header's width thresholds, the start button's target and the
 // order of the first-run prompts on fake time.
 #include "app/core/services/first_run_prefs.h"
+#include "app/core/widgets/fit_text.h"
 #include "app/features/home/home_header_layout.h"
 #include "app/features/home/home_prompts.h"
 #include "app/features/home/home_screen.h"
 #include "app/features/home/home_tile_grid.h"
+#include "app/features/home/home_tile_view.h"
+#include "platform/state/container.h"
 #include "platform/storage/preferences.h"
 #include "platform/time/fake_time.h"
 #include "platform/time/shared_tick.h"
 
-#include <QCoreApplication>
-#include <QGraphicsScene>
 #include <QAction>
+#include <QCoreApplication>
 #include <QCoroSignal>
+#include <QGraphicsScene>
+#include <QPointer>
 #include <gtest/gtest.h>
 
 namespace zirvel {
@@ -90,6 +94,35 @@ TEST(HomeHeader, StartGoesToRecentThenStartTopicThenGroups)
     EXPECT_EQ(homeStartLocation(QString("acids"), QString("atoms")), "/topic/acids");
     EXPECT_EQ(homeStartLocation(std::nullopt, QString("atoms")), "/topic/atoms");
     EXPECT_EQ(homeStartLocation(std::nullopt, std::nullopt), "/groups");
+}
+
+// A window being resized moves and refits the tiles it has (their pictures stay loaded); other
+// tiles make new cards.
+TEST(HomeGrid, ANewSizeKeepsTheCardsAndRefitsTheirLabels)
+{
+    platform::state::ProviderContainer container;
+    QGraphicsScene scene;
+    auto* grid = new HomeTileGrid(container, [](const QString&) {});
+    scene.addItem(grid);
+    grid->resize(900, 520);
+    QCoreApplication::processEvents();
+    const QList<HomeTileCard*> before = grid->cards();
+    ASSERT_GE(before.size(), 4);
+    QList<QPointer<HomeTileCard>> kept(before.begin(), before.end());
+
+    for (const QSizeF size : {QSizeF(899, 519), QSizeF(420, 700)}) {
+        grid->resize(size);
+        QCoreApplication::processEvents();
+        const QList<HomeTileCard*> after = grid->cards();
+        ASSERT_EQ(after.size(), before.size());
+        for (qsizetype i = 0; i < after.size(); ++i) {
+            ASSERT_TRUE(kept[i]);
+            EXPECT_EQ(after[i], kept[i].data());
+            EXPECT_EQ(after[i]->geometry().size(), after[i]->look().rect.size());
+            EXPECT_DOUBLE_EQ(after[i]->label()->style().size, after[i]->look().label.size);
+        }
+    }
+    EXPECT_NE(before.front()->look().rect.size(), QSizeF());
 }
 
 TEST(HomeTournament, ReadyMatchCountsDownAndVanishesLiveMatchOpensTheTournament)
