@@ -39,6 +39,12 @@ void setStateButtonChosen(StickerButton* button, bool chosen)
     button->setProperty("chosen", chosen);
 }
 
+void chooseStateButton(const std::vector<StickerButton*>& buttons, size_t chosen)
+{
+    for (size_t i = 0; i < buttons.size(); ++i)
+        setStateButtonChosen(buttons[i], i == chosen);
+}
+
 ParticleScreenBody particleScreenBody(const QString& stageKey, double aspect,
                                       QGraphicsWidget* bottom, double gap)
 {
@@ -70,6 +76,49 @@ QGraphicsWidget* simButtonRow(std::initializer_list<QGraphicsWidget*> buttons)
     for (QGraphicsWidget* b : buttons)
         row->add(b);
     return row;
+}
+
+ParticleBoxScreen::ParticleBoxScreen(QGraphicsItem* parent, double bottom)
+    : SimBareScreen(parent, bottom)
+{
+}
+
+ParticleBoxScreen::~ParticleBoxScreen() = default;
+
+void ParticleBoxScreen::setParticleBody(const QString& stageKey, double aspect,
+                                        QGraphicsWidget* row, double gap)
+{
+    const ParticleScreenBody parts = particleScreenBody(stageKey, aspect, row, gap);
+    m_title = parts.title;
+    m_caption = parts.caption;
+    m_stage = parts.stage;
+    setBody(parts.body);
+    showAll();
+    startTicker([this](platform::time::Micros elapsed) { tick(elapsed); });
+}
+
+void ParticleBoxScreen::tick(platform::time::Micros elapsed)
+{
+    if (stepBox(elapsed) > 0)
+        showFrame();
+}
+
+void ParticleBoxScreen::showTexts()
+{
+    const auto [title, caption] = texts();
+    m_title->setText(title);
+    m_caption->setText(caption);
+}
+
+void ParticleBoxScreen::showFrame()
+{
+    m_stage->setPainter(framePainter());
+}
+
+void ParticleBoxScreen::showAll()
+{
+    showTexts();
+    showFrame();
 }
 
 }  // namespace zirvel
