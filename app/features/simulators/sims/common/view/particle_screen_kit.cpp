@@ -67,15 +67,29 @@ ParticleScreenBody particleScreenBody(const QString& stageKey, double aspect,
     return parts;
 }
 
-QGraphicsWidget* simButtonRow(std::initializer_list<QGraphicsWidget*> buttons)
+ParticleSideButtons particleSideButtons(std::span<const ParticleSide> sides, size_t chosen,
+                                        std::function<void(size_t)> onChoose, int textWeight)
 {
+    ParticleSideButtons made;
     auto* row = new ui::Row;
     row->setSpacing(10);
     row->setMainAlign(ui::MainAlign::Center);
     row->setCrossAlign(ui::CrossAlign::Center);
-    for (QGraphicsWidget* b : buttons)
-        row->add(b);
-    return row;
+    for (size_t i = 0; i < sides.size(); ++i) {
+        const ParticleSide& side = sides[i];
+        made.buttons.push_back(simStateButton(QString::fromUtf8(side.key),
+                                              QString::fromUtf8(side.icon),
+                                              QString::fromUtf8(side.label), i == chosen,
+                                              [onChoose, i] { onChoose(i); }, 12, textWeight));
+        row->add(made.buttons.back());
+    }
+    made.row = row;
+    return made;
+}
+
+std::pair<QString, QString> particleSideTexts(const ParticleSide& side)
+{
+    return {QString::fromUtf8(side.title), QString::fromUtf8(side.caption)};
 }
 
 ParticleBoxScreen::ParticleBoxScreen(QGraphicsItem* parent, double bottom)

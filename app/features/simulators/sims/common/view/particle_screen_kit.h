@@ -9,6 +9,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -47,8 +48,25 @@ struct ParticleScreenBody {
 ParticleScreenBody particleScreenBody(const QString& stageKey, double aspect,
                                       QGraphicsWidget* bottom, double gap = 6);
 
-// A centred row of widgets 10 apart.
-QGraphicsWidget* simButtonRow(std::initializer_list<QGraphicsWidget*> buttons);
+// One view a screen switches its box to: its button's key, icon token and label, and what the
+// title and caption say while it is chosen (source texts).
+struct ParticleSide {
+    const char* key;
+    const char* icon;
+    const char* label;
+    const char* title;
+    const char* caption;
+};
+struct ParticleSideButtons {
+    QGraphicsWidget* row = nullptr;
+    std::vector<StickerButton*> buttons;
+};
+// A state button per side (text 12 at `textWeight`) in a centred row 10 apart, side `chosen`
+// chosen; a tap on side i calls `onChoose(i)`.
+ParticleSideButtons particleSideButtons(std::span<const ParticleSide> sides, size_t chosen,
+                                        std::function<void(size_t)> onChoose, int textWeight = 800);
+// The side's title and caption.
+std::pair<QString, QString> particleSideTexts(const ParticleSide& side);
 
 // A bare screen of one moving particle box: the body above, whose title and caption say what the
 // box shows. A screen builds its row of controls and hands it to setParticleBody(), which shows

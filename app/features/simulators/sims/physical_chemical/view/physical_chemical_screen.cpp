@@ -11,6 +11,17 @@ namespace zirvel::pc {
 
 namespace ui = platform::ui;
 
+namespace {
+
+const ParticleSide kChanges[] = {
+    {"pch-physical", "❄️", "Мөс хайлах (физик)", "Физик өөрчлөлт",
+     "Бөөмс зөвхөн байрлалаа өөрчилнө — шинэ бодис үүсэхгүй."},
+    {"pch-chemical", "🔥", "Мод шатах (химийн)", "Химийн өөрчлөлт",
+     "Бөөмс нийлж ШИНЭ бодис (ногоон) үүсэв."},
+};
+
+}  // namespace
+
 std::vector<BoxDisc> changeDiscs(const ChangeBox& box, QSizeF size)
 {
     const double w = size.width(), h = size.height();
@@ -38,13 +49,10 @@ PhysicalChemicalSimulator::PhysicalChemicalSimulator(QGraphicsItem* parent)
     : ParticleBoxScreen(parent, 14)
 {
     setObjectName(QStringLiteral("physical-chemical"));
-    m_buttons = {simStateButton(QStringLiteral("pch-physical"), QStringLiteral("❄️"),
-                                QStringLiteral("Мөс хайлах (физик)"), true, [this] { set(false); },
-                                12, 900),
-                 simStateButton(QStringLiteral("pch-chemical"), QStringLiteral("🔥"),
-                                QStringLiteral("Мод шатах (химийн)"), false, [this] { set(true); },
-                                12, 900)};
-    setParticleBody(QStringLiteral("pch-stage"), 1.7, simButtonRow({m_buttons[0], m_buttons[1]}));
+    const ParticleSideButtons sides =
+        particleSideButtons(kChanges, 0, [this](size_t i) { set(i == 1); }, 900);
+    m_buttons = sides.buttons;
+    setParticleBody(QStringLiteral("pch-stage"), 1.7, sides.row);
 }
 
 PhysicalChemicalSimulator::~PhysicalChemicalSimulator() = default;
@@ -58,10 +66,7 @@ void PhysicalChemicalSimulator::set(bool chemical)
 
 std::pair<QString, QString> PhysicalChemicalSimulator::texts() const
 {
-    if (m_box.chemical())
-        return {QStringLiteral("Химийн өөрчлөлт"), QStringLiteral("Бөөмс нийлж ШИНЭ бодис (ногоон) үүсэв.")};
-    return {QStringLiteral("Физик өөрчлөлт"),
-            QStringLiteral("Бөөмс зөвхөн байрлалаа өөрчилнө — шинэ бодис үүсэхгүй.")};
+    return particleSideTexts(kChanges[m_box.chemical() ? 1 : 0]);
 }
 
 std::shared_ptr<ui::Painter> PhysicalChemicalSimulator::framePainter() const

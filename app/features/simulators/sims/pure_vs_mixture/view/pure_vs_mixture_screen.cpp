@@ -11,6 +11,16 @@ namespace zirvel::pm {
 
 namespace ui = platform::ui;
 
+namespace {
+
+const ParticleSide kViews[] = {
+    {"pm-pure", "🔵", "Цэвэр", "Цэвэр бодис", "Нэг төрлийн бөөмс, тогтмол хайлах цэгтэй."},
+    {"pm-mixture", "🫧", "Холимог", "Холимог бодис",
+     "Хэд хэдэн төрлийн бөөмс холилдсон, тогтмол хайлах цэггүй."},
+};
+
+}  // namespace
+
 std::vector<BoxDisc> mixtureDiscs(const MixtureBox& box, QSizeF size)
 {
     const double w = size.width(), h = size.height();
@@ -26,11 +36,10 @@ PureVsMixtureSimulator::PureVsMixtureSimulator(QGraphicsItem* parent)
     : ParticleBoxScreen(parent, 16)
 {
     setObjectName(QStringLiteral("pure-vs-mixture"));
-    m_buttons = {simStateButton(QStringLiteral("pm-pure"), QStringLiteral("🔵"),
-                                QStringLiteral("Цэвэр"), true, [this] { setPure(true); }),
-                 simStateButton(QStringLiteral("pm-mixture"), QStringLiteral("🫧"),
-                                QStringLiteral("Холимог"), false, [this] { setPure(false); })};
-    setParticleBody(QStringLiteral("pm-stage"), 1.7, simButtonRow({m_buttons[0], m_buttons[1]}), 8);
+    const ParticleSideButtons sides =
+        particleSideButtons(kViews, 0, [this](size_t i) { setPure(i == 0); });
+    m_buttons = sides.buttons;
+    setParticleBody(QStringLiteral("pm-stage"), 1.7, sides.row, 8);
 }
 
 PureVsMixtureSimulator::~PureVsMixtureSimulator() = default;
@@ -46,10 +55,7 @@ void PureVsMixtureSimulator::setPure(bool pure)
 
 std::pair<QString, QString> PureVsMixtureSimulator::texts() const
 {
-    if (m_box.pure())
-        return {QStringLiteral("Цэвэр бодис"), QStringLiteral("Нэг төрлийн бөөмс, тогтмол хайлах цэгтэй.")};
-    return {QStringLiteral("Холимог бодис"),
-            QStringLiteral("Хэд хэдэн төрлийн бөөмс холилдсон, тогтмол хайлах цэггүй.")};
+    return particleSideTexts(kViews[m_box.pure() ? 0 : 1]);
 }
 
 std::shared_ptr<ui::Painter> PureVsMixtureSimulator::framePainter() const
