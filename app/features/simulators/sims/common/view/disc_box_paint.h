@@ -27,6 +27,9 @@ inline constexpr double kDiscBoxRadius = 18;
 // later ones over earlier ones. The painter's state is left as it was.
 void paintDiscBox(QPainter& painter, QSizeF size, const QColor& fill,
                   const std::vector<BoxDisc>& discs);
+// The card alone, and the painter then clipped to it, for a box that draws its own contents; false
+// with nothing drawn on a canvas too small for the card. The caller saves and restores.
+bool paintDiscBoxCard(QPainter& painter, QSizeF size, const QColor& fill);
 // Only the discs, in the painter's current clip.
 void paintBoxDiscs(QPainter& painter, const std::vector<BoxDisc>& discs);
 
