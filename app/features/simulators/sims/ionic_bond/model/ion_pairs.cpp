@@ -90,6 +90,14 @@ const std::vector<IonPair>& ionPairs()
     return pairs;
 }
 
+const IonPair* ionPairOf(const QString& formula)
+{
+    for (const IonPair& p : ionPairs())
+        if (p.formula == formula)
+            return &p;
+    return nullptr;
+}
+
 QString ionChargeText(int n, bool positive)
 {
     static const QString digits[] = {QStringLiteral("⁰"), QStringLiteral("¹"), QStringLiteral("²"),

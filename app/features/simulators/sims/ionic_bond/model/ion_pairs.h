@@ -41,6 +41,8 @@ struct IonPair {
 
 // The twenty pairs in picker order; the reset returns to the first, NaCl.
 const std::vector<IonPair>& ionPairs();
+// The pair of this formula ("MgCl₂"); nullptr for one that is not in the table.
+const IonPair* ionPairOf(const QString& formula);
 
 // The charge written after an ion's symbol: "⁺" or "⁻" for 1, else the superscript digit and
 // the sign ("²⁺", "³⁻"); `n` is 1 to 3.

@@ -13,11 +13,9 @@ namespace {
 
 const IonPair& pairOf(const QString& formula)
 {
-    for (const IonPair& p : ionPairs())
-        if (p.formula == formula)
-            return p;
-    ADD_FAILURE() << "no pair " << formula.toStdString();
-    return ionPairs().front();
+    const IonPair* pair = ionPairOf(formula);
+    EXPECT_TRUE(pair) << formula.toStdString();
+    return pair ? *pair : ionPairs().front();
 }
 
 constexpr QSize kSize(600, 400);

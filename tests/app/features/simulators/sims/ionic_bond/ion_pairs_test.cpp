@@ -11,11 +11,9 @@ namespace {
 
 const IonPair& pairOf(const QString& formula)
 {
-    for (const IonPair& p : ionPairs())
-        if (p.formula == formula)
-            return p;
-    ADD_FAILURE() << "no pair " << formula.toStdString();
-    return ionPairs().front();
+    const IonPair* pair = ionPairOf(formula);
+    EXPECT_TRUE(pair) << formula.toStdString();
+    return pair ? *pair : ionPairs().front();
 }
 
 void expectNear(QPointF a, QPointF b, double tolerance = 1e-9)
@@ -48,6 +46,13 @@ TEST(IonPairs, TheTableStartsAtSodiumChlorideAndEveryNonMetalEndsWithAnOctet)
         for (int r : received)
             EXPECT_EQ(r, p.anionCharge());
     }
+}
+
+TEST(IonPairs, AFormulaFindsItsPairAndAnUnknownOneNone)
+{
+    ASSERT_TRUE(ionPairOf(QStringLiteral("AlF₃")));
+    EXPECT_EQ(ionPairOf(QStringLiteral("AlF₃"))->name, QStringLiteral("Хөнгөн цагааны фторид"));
+    EXPECT_EQ(ionPairOf(QStringLiteral("AlF3")), nullptr);
 }
 
 TEST(IonPairs, EachKindOfPairPlansItsTransfersInOrder)
