@@ -13,6 +13,7 @@
 #include "app/state/catalogue/current_subject.h"
 #include "app/state/catalogue/subject_providers.h"
 #include "platform/app/assets.h"
+#include "platform/app/random.h"
 #include "platform/router/router.h"
 #include "platform/router/router_view.h"
 #include "platform/state/container.h"
@@ -69,6 +70,9 @@ struct Catalogue {
 void render(platform::time::FakeTime& time, const QString& simulators, const QString& location,
             QSize size, const QString& name)
 {
+    // Each picture draws from the same seed, so two runs of the gallery can be compared pixel
+    // for pixel even where a screen scatters its particles at random.
+    platform::app::setUnseededRandom(std::make_shared<platform::app::SeededRandom>(1));
     Catalogue catalogue;
     catalogue.simulators = simulators;
     using namespace platform::state;

@@ -68,12 +68,10 @@ void paintBoxDiscs(QPainter& painter, const std::vector<BoxDisc>& discs)
     painter.restore();
 }
 
-void paintDiscBox(QPainter& painter, QSizeF size, const QColor& fill,
-                  const std::vector<BoxDisc>& discs)
+bool paintDiscBoxCard(QPainter& painter, QSizeF size, const QColor& fill)
 {
     if (!(size.width() > 4) || !(size.height() > 4))
-        return;
-    painter.save();
+        return false;
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF frame = QRectF(QPointF(), size).adjusted(2, 2, -2, -2);
     QPainterPath outline;
@@ -82,7 +80,15 @@ void paintDiscBox(QPainter& painter, QSizeF size, const QColor& fill,
     painter.setBrush(fill);
     painter.drawPath(outline);
     painter.setClipPath(outline);
-    paintBoxDiscs(painter, discs);
+    return true;
+}
+
+void paintDiscBox(QPainter& painter, QSizeF size, const QColor& fill,
+                  const std::vector<BoxDisc>& discs)
+{
+    painter.save();
+    if (paintDiscBoxCard(painter, size, fill))
+        paintBoxDiscs(painter, discs);
     painter.restore();
 }
 

@@ -3,6 +3,9 @@
 // corners of 18 and a 3 px ink rim, and in it (clipped) discs filled in their colour and
 // outlined in ink at half opacity, 1.5 wide. Each colour and radius is drawn once into a sprite
 // and blitted per disc; a recording device gets the shapes.
+#include "platform/ui/paint/colour.h"
+#include "platform/ui/paint/painter_view.h"
+
 #include <QColor>
 #include <QPointF>
 #include <QSizeF>
@@ -24,7 +27,26 @@ inline constexpr double kDiscBoxRadius = 18;
 // later ones over earlier ones. The painter's state is left as it was.
 void paintDiscBox(QPainter& painter, QSizeF size, const QColor& fill,
                   const std::vector<BoxDisc>& discs);
+// The card alone, and the painter then clipped to it, for a box that draws its own contents; false
+// with nothing drawn on a canvas too small for the card. The caller saves and restores.
+bool paintDiscBoxCard(QPainter& painter, QSizeF size, const QColor& fill);
 // Only the discs, in the painter's current clip.
 void paintBoxDiscs(QPainter& painter, const std::vector<BoxDisc>& discs);
+
+// The painter of a box on the half-white card: it keeps a copy of `box` as it was and draws the
+// discs `discsOf` gives for it at the canvas size.
+template <class Box, std::vector<BoxDisc> (*discsOf)(const Box&, QSizeF)>
+class DiscBoxPainter final : public platform::ui::Painter {
+public:
+    explicit DiscBoxPainter(const Box& box) : m_box(box) {}
+    void paint(QPainter& painter, QSizeF size) const override
+    {
+        paintDiscBox(painter, size, platform::ui::withAlpha(Qt::white, 0.5), discsOf(m_box, size));
+    }
+    bool shouldRepaint(const platform::ui::Painter&) const override { return true; }
+
+private:
+    Box m_box;
+};
 
 }  // namespace zirvel

@@ -39,6 +39,12 @@ void setStateButtonChosen(StickerButton* button, bool chosen)
     button->setProperty("chosen", chosen);
 }
 
+void chooseStateButton(const std::vector<StickerButton*>& buttons, size_t chosen)
+{
+    for (size_t i = 0; i < buttons.size(); ++i)
+        setStateButtonChosen(buttons[i], i == chosen);
+}
+
 ParticleScreenBody particleScreenBody(const QString& stageKey, double aspect,
                                       QGraphicsWidget* bottom, double gap)
 {
@@ -61,15 +67,72 @@ ParticleScreenBody particleScreenBody(const QString& stageKey, double aspect,
     return parts;
 }
 
-QGraphicsWidget* simButtonRow(std::initializer_list<QGraphicsWidget*> buttons)
+ParticleSideButtons particleSideButtons(std::span<const ParticleSide> sides, size_t chosen,
+                                        std::function<void(size_t)> onChoose, int textWeight)
 {
+    ParticleSideButtons made;
     auto* row = new ui::Row;
     row->setSpacing(10);
     row->setMainAlign(ui::MainAlign::Center);
     row->setCrossAlign(ui::CrossAlign::Center);
-    for (QGraphicsWidget* b : buttons)
-        row->add(b);
-    return row;
+    for (size_t i = 0; i < sides.size(); ++i) {
+        const ParticleSide& side = sides[i];
+        made.buttons.push_back(simStateButton(QString::fromUtf8(side.key),
+                                              QString::fromUtf8(side.icon),
+                                              QString::fromUtf8(side.label), i == chosen,
+                                              [onChoose, i] { onChoose(i); }, 12, textWeight));
+        row->add(made.buttons.back());
+    }
+    made.row = row;
+    return made;
+}
+
+std::pair<QString, QString> particleSideTexts(const ParticleSide& side)
+{
+    return {QString::fromUtf8(side.title), QString::fromUtf8(side.caption)};
+}
+
+ParticleBoxScreen::ParticleBoxScreen(QGraphicsItem* parent, double bottom)
+    : SimBareScreen(parent, bottom)
+{
+}
+
+ParticleBoxScreen::~ParticleBoxScreen() = default;
+
+void ParticleBoxScreen::setParticleBody(const QString& stageKey, double aspect,
+                                        QGraphicsWidget* row, double gap)
+{
+    const ParticleScreenBody parts = particleScreenBody(stageKey, aspect, row, gap);
+    m_title = parts.title;
+    m_caption = parts.caption;
+    m_stage = parts.stage;
+    setBody(parts.body);
+    showAll();
+    startTicker([this](platform::time::Micros elapsed) { tick(elapsed); });
+}
+
+void ParticleBoxScreen::tick(platform::time::Micros elapsed)
+{
+    if (stepBox(elapsed) > 0)
+        showFrame();
+}
+
+void ParticleBoxScreen::showTexts()
+{
+    const auto [title, caption] = texts();
+    m_title->setText(title);
+    m_caption->setText(caption);
+}
+
+void ParticleBoxScreen::showFrame()
+{
+    m_stage->setPainter(framePainter());
+}
+
+void ParticleBoxScreen::showAll()
+{
+    showTexts();
+    showFrame();
 }
 
 }  // namespace zirvel

@@ -40,6 +40,11 @@ SimBareScreen::SimBareScreen(QGraphicsItem* parent, double bottom)
 
 SimBareScreen::~SimBareScreen() = default;
 
+QGraphicsWidget* SimBareScreen::backButton() const
+{
+    return m_header ? m_header->backButton() : m_back;
+}
+
 void SimBareScreen::setBody(QGraphicsWidget* body)
 {
     m_body = body;
@@ -63,6 +68,22 @@ void SimBareScreen::setColumnBody(std::initializer_list<SimColumnPart> parts)
     setBody(column);
 }
 
+void SimBareScreen::setHeaderBody(SimHeader* header, QGraphicsWidget* middle,
+                                  QGraphicsWidget* bottom)
+{
+    namespace ui = platform::ui;
+    auto* column = new ui::Column;
+    column->setPadding(QMarginsF(16, 12, 16, 12));
+    column->setSpacing(10);
+    column->add(header, ui::CrossAlign::Stretch);
+    column->addFlex(middle, 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
+    if (bottom)
+        column->add(bottom, ui::CrossAlign::Stretch);
+    m_body = column;
+    m_header = header;
+    adopt(m_body);
+}
+
 void SimBareScreen::startTicker(std::function<void(platform::time::Micros elapsed)> tick)
 {
     m_ticker = std::make_unique<platform::time::Ticker>(std::move(tick));
@@ -78,7 +99,7 @@ QSizeF SimBareScreen::measureContent(QSizeF constraint) const
 void SimBareScreen::arrange(const QRectF& content)
 {
     if (m_body)
-        place(m_body, content.adjusted(20, 74, -20, -m_bottom));
+        place(m_body, m_header ? content : content.adjusted(20, 74, -20, -m_bottom));
     if (m_back)
         place(m_back, QRectF(content.topLeft() + QPointF(16, 16), QSizeF(54, 54)));
 }

@@ -2,8 +2,9 @@
 // The bare simulator screen: one body filling the window below the lone back button (top left,
 // 54 × 54 at 16 px), with 20 px at the sides, and the frame ticker of a screen that moves, muted
 // while the screen is hidden or out of the scene. A simulator with no catalogue header derives
-// from it, builds its body and hands it over with setBody(); a screen with a header and a task
-// strip takes the biology frame instead.
+// from it, builds its body and hands it over with setBody(); one opened with its record hands
+// its header, work area and bottom bar to setHeaderBody() instead, and the header's back button
+// serves. A screen with a header and a task strip takes the biology frame instead.
 #include "platform/time/clock.h"
 #include "platform/ui/layout/layout_box.h"
 
@@ -20,6 +21,8 @@ class PainterView;
 }  // namespace platform::ui
 
 namespace zirvel {
+
+class SimHeader;
 
 // One part of a body column, full width, with the room above it. The stage part (an `aspect`,
 // width over height, above 0) keeps that shape and takes the height the others leave.
@@ -48,7 +51,8 @@ public:
     ~SimBareScreen() override;
 
     QGraphicsWidget* body() const { return m_body; }
-    QGraphicsWidget* backButton() const { return m_back; }
+    // The lone back button, or the header's.
+    QGraphicsWidget* backButton() const;
 
 protected:
     // `bottom`: the room left under the body.
@@ -58,6 +62,10 @@ protected:
     void setBody(QGraphicsWidget* body);
     // The body most screens have: the parts stacked in one column.
     void setColumnBody(std::initializer_list<SimColumnPart> parts);
+    // The body of a screen opened with its catalogue record: `header` on top, `middle` taking
+    // the height left and `bottom` under it, 10 apart, in a column 16 px in from the sides and
+    // 12 from the top and the bottom of the whole screen. `bottom` may be null.
+    void setHeaderBody(SimHeader* header, QGraphicsWidget* middle, QGraphicsWidget* bottom);
     // Calls `tick` with the time since the last frame on every frame while the screen shows.
     void startTicker(std::function<void(platform::time::Micros elapsed)> tick);
 
@@ -68,6 +76,7 @@ private:
     double m_bottom;
     QGraphicsWidget* m_body = nullptr;
     QGraphicsWidget* m_back = nullptr;
+    SimHeader* m_header = nullptr;
     std::unique_ptr<platform::time::Ticker> m_ticker;
 };
 

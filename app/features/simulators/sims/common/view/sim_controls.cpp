@@ -7,6 +7,7 @@
 #include "app/core/widgets/sticker_button.h"
 #include "platform/ui/a11y/semantics.h"
 #include "platform/ui/input/gesture_area.h"
+#include "platform/ui/input/pointer_area.h"
 #include "platform/ui/input/slider.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
@@ -517,6 +518,19 @@ QGraphicsWidget* simReadoutChip(const QString& text, const QColor& colour, const
                          QMarginsF(10, 4, 10, 4));
     pill->setObjectName(key);
     return pill;
+}
+
+QGraphicsWidget* simHoldButton(const QString& key, const QString& label, quint32 colour,
+                               double textSize, std::function<void(bool held)> onHold)
+{
+    auto* area = new ui::PointerArea;
+    area->setObjectName(key);
+    area->setContent(simCard(simText(label, AppText::display(textSize, {.color = AppColors::white, .weight = 900})),
+                             simBox(QColor::fromRgba(colour), ink(), 2.5, 999, 3),
+                             QMarginsF(16, 8, 16, 8)));
+    area->setOnHoldStart([onHold] { onHold(true); });
+    area->setOnHoldEnd([onHold](bool) { onHold(false); });
+    return area;
 }
 
 }  // namespace zirvel

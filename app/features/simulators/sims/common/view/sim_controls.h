@@ -6,7 +6,8 @@
 //    without a handler it is inert, faded or greyed;
 //  - simChoiceChip: a pill whose whole area is the tap target, the chosen one filled with the
 //    accent over white;
-//  - simReadoutChip: a white pill with an ink rim and one bold coloured line, for live values.
+//  - simReadoutChip: a white pill with an ink rim and one bold coloured line, for live values;
+//  - simHoldButton: a pill that runs a flow (a tap, a drain) exactly while it is held.
 #include "app/core/theme/app_theme.h"
 #include "platform/ui/layout/layout_box.h"
 #include "platform/ui/motion/tween.h"
@@ -175,5 +176,12 @@ platform::ui::ScrollView* simChipStrip(QGraphicsWidget* chips);
 // A white (92 %) pill with a 2-px ink rim holding `text` (already translated) in display 13 w900
 // in `colour`.
 QGraphicsWidget* simReadoutChip(const QString& text, const QColor& colour, const QString& key = {});
+
+// A pill of white display text (`label`, a source text, at `textSize` w900) on `colour` with an
+// ink rim and a hard shadow, keyed `key`, that calls `onHold(true)` when a pointer starts holding
+// it and `onHold(false)` when the hold ends. Each button is its own pointer area, so two pointers
+// hold two buttons at once, and a hold never needs the button rebuilt.
+QGraphicsWidget* simHoldButton(const QString& key, const QString& label, quint32 colour,
+                               double textSize, std::function<void(bool held)> onHold);
 
 }  // namespace zirvel

@@ -8,7 +8,6 @@
 #include "app/features/simulators/sims/common/view/sim_header.h"
 #include "app/features/simulators/sims/concentration/model/conc_text.h"
 #include "app/features/simulators/sims/concentration/view/conc_painter.h"
-#include "platform/time/ticker.h"
 #include "platform/ui/input/pointer_area.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
@@ -29,21 +28,6 @@ constexpr quint32 kMeter = 0xFF8E1B5B;
 QColor ink(double alpha = 1)
 {
     return ui::withAlpha(QColor::fromRgba(AppColors::ink), alpha);
-}
-
-// A pill that runs its flow exactly while a pointer holds it; each button is its own area, so
-// two pointers hold both. A hold never rebuilds the bar, so the button outlives its own press.
-QGraphicsWidget* holdButton(const QString& key, const QString& label, quint32 colour,
-                            std::function<void(bool)> onHold)
-{
-    auto* area = new ui::PointerArea;
-    area->setObjectName(key);
-    area->setContent(simCard(simText(label, AppText::display(14, {.color = AppColors::white, .weight = 900})),
-                             simBox(QColor::fromRgba(colour), ink(), 2.5, 999, 3),
-                             QMarginsF(16, 8, 16, 8)));
-    area->setOnHoldStart([onHold] { onHold(true); });
-    area->setOnHoldEnd([onHold](bool) { onHold(false); });
-    return area;
 }
 
 }  // namespace
@@ -92,7 +76,7 @@ private:
 };
 
 ConcentrationSimulator::ConcentrationSimulator(Simulator record, QGraphicsItem* parent)
-    : LayoutBox(parent)
+    : SimBareScreen(parent)
     , m_record(std::move(record))
 {
     setObjectName(QStringLiteral("concentration"));
@@ -112,33 +96,12 @@ ConcentrationSimulator::ConcentrationSimulator(Simulator record, QGraphicsItem* 
     m_stage = new Stage(this, readoutCard, m_solutes);
 
     m_bottom = new platform::ui::Slot;
-    auto* column = new ui::Column;
-    column->setPadding(QMarginsF(16, 12, 16, 12));
-    column->setSpacing(10);
-    column->add(new SimHeader(m_record, [this] { reset(); }), ui::CrossAlign::Stretch);
-    column->addFlex(m_stage, 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
-    column->add(m_bottom, ui::CrossAlign::Stretch);
-    m_body = column;
-    adopt(m_body);
+    setHeaderBody(new SimHeader(m_record, [this] { reset(); }), m_stage, m_bottom);
     rebuildPanels();
-
-    m_ticker = std::make_unique<platform::time::Ticker>(
-        [this](platform::time::Micros elapsed) { tick(elapsed); });
-    m_ticker->setMuteQuery([this] { return !isVisible() || !scene(); });
-    m_ticker->start();
+    startTicker([this](platform::time::Micros elapsed) { tick(elapsed); });
 }
 
 ConcentrationSimulator::~ConcentrationSimulator() = default;
-
-QSizeF ConcentrationSimulator::measureContent(QSizeF constraint) const
-{
-    return {std::max(constraint.width(), 0.0), std::max(constraint.height(), 0.0)};
-}
-
-void ConcentrationSimulator::arrange(const QRectF& content)
-{
-    place(m_body, content);
-}
 
 void ConcentrationSimulator::update(const std::function<void(ConcState&)>& change)
 {
@@ -231,16 +194,17 @@ void ConcentrationSimulator::rebuildPanels()
     auto* bar = new ui::Row;
     bar->setSpacing(10);
     bar->setCrossAlign(ui::CrossAlign::Center);
-    bar->add(holdButton(QStringLiteral("conc-water"), QStringLiteral("💧 Ус"), 0xFF4DAEE5,
-                        [this](bool on) {
-                            m_state.waterOn = on;
-                            showFrame();
-                        }));
-    bar->add(holdButton(QStringLiteral("conc-drain"), QStringLiteral("Асгах"), 0xFF4F3E38,
-                        [this](bool on) {
-                            m_state.drainOn = on;
-                            showFrame();
-                        }));
+    // A hold never rebuilds the bar, so each button outlives its own press.
+    bar->add(simHoldButton(QStringLiteral("conc-water"), QStringLiteral("💧 Ус"), 0xFF4DAEE5, 14,
+                           [this](bool on) {
+                               m_state.waterOn = on;
+                               showFrame();
+                           }));
+    bar->add(simHoldButton(QStringLiteral("conc-drain"), QStringLiteral("Асгах"), 0xFF4F3E38, 14,
+                           [this](bool on) {
+                               m_state.drainOn = on;
+                               showFrame();
+                           }));
     bar->addFlex(simSliderRow({.key = QStringLiteral("conc-evaporation"),
                                .label = QStringLiteral("Ууршилт"),
                                .value = m_state.evaporation,

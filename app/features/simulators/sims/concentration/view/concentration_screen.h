@@ -2,14 +2,10 @@
 // The concentration screen: a beaker fed by a tap, a drain and evaporation, solute from a shaker
 // or dropper tapped on the stage, and a meter probe dragged into the liquid.
 #include "app/data/catalogue/catalogue_records.h"
+#include "app/features/simulators/sims/common/view/sim_bare_screen.h"
 #include "app/features/simulators/sims/concentration/model/conc_model.h"
-#include "platform/ui/layout/layout_box.h"
 
-#include <memory>
-
-namespace platform::time {
-class Ticker;
-}
+#include <optional>
 
 namespace platform::ui {
 class Slot;
@@ -23,7 +19,7 @@ class FitText;
 
 namespace zirvel::conc {
 
-class ConcentrationSimulator : public platform::ui::LayoutBox {
+class ConcentrationSimulator : public SimBareScreen {
     Q_OBJECT
 public:
     explicit ConcentrationSimulator(Simulator record, QGraphicsItem* parent = nullptr);
@@ -38,10 +34,6 @@ public:
     void dragStage(QPointF at);
     void reset();
 
-protected:
-    QSizeF measureContent(QSizeF constraint) const override;
-    void arrange(const QRectF& content) override;
-
 private:
     class Stage;
     void rebuildPanels();
@@ -49,13 +41,11 @@ private:
 
     Simulator m_record;
     ConcState m_state;
-    QGraphicsWidget* m_body = nullptr;
     Stage* m_stage = nullptr;
     FitText* m_meter = nullptr;
     platform::ui::Slot* m_solutes = nullptr;
     platform::ui::Slot* m_bottom = nullptr;
     std::optional<QPointF> m_dragFrom;
-    std::unique_ptr<platform::time::Ticker> m_ticker;
 };
 
 QGraphicsWidget* concentrationPreview();

@@ -54,7 +54,7 @@ constexpr StateButton kStateButtons[] = {
 }  // namespace
 
 MatterStatesSimulator::MatterStatesSimulator(QGraphicsItem* parent)
-    : SimBareScreen(parent, 14)
+    : ParticleBoxScreen(parent, 14)
 {
     setObjectName(QStringLiteral("matter-states"));
     auto* row = new ui::Row;
@@ -67,14 +67,7 @@ MatterStatesSimulator::MatterStatesSimulator(QGraphicsItem* parent)
         m_buttons.push_back(button);
         row->add(button);
     }
-    const ParticleScreenBody parts = particleScreenBody(QStringLiteral("ms-stage"), 1.6, row);
-    m_title = parts.title;
-    m_caption = parts.caption;
-    m_stage = parts.stage;
-    setBody(parts.body);
-    showTexts();
-    showFrame();
-    startTicker([this](platform::time::Micros elapsed) { tick(elapsed); });
+    setParticleBody(QStringLiteral("ms-stage"), 1.6, row);
 }
 
 MatterStatesSimulator::~MatterStatesSimulator() = default;
@@ -85,33 +78,29 @@ void MatterStatesSimulator::choose(MatterState s)
     m_box.scatterVelocities(matterScatterFactor(s));
     for (size_t i = 0; i < m_buttons.size(); ++i)
         setStateButtonChosen(m_buttons[i], kStateButtons[i].state == s);
-    showTexts();
-    showFrame();
+    showAll();
 }
 
-void MatterStatesSimulator::tick(platform::time::Micros elapsed)
+int MatterStatesSimulator::stepBox(platform::time::Micros elapsed)
 {
-    if (m_box.tick(elapsed, [this] { return m_state; }) > 0)
-        showFrame();
+    return m_box.tick(elapsed, [this] { return m_state; });
 }
 
-void MatterStatesSimulator::showTexts()
+std::pair<QString, QString> MatterStatesSimulator::texts() const
 {
-    m_title->setText(
-        trArgs(QStringLiteral("Бодисын төлөв — {0}"), {zirvel::tr(matterStateName(m_state))}));
-    m_caption->setText(matterStateHint(m_state));
+    return {trArgs(QStringLiteral("Бодисын төлөв — {0}"), {zirvel::tr(matterStateName(m_state))}),
+            matterStateHint(m_state)};
 }
 
-void MatterStatesSimulator::showFrame()
+std::shared_ptr<ui::Painter> MatterStatesSimulator::framePainter() const
 {
-    m_stage->setPainter(
-        std::make_shared<MatterPainter>(m_box, 0.03, QColor::fromRgba(kMatterBlue)));
+    return std::make_shared<MatterPainter>(m_box, 0.03, QColor::fromRgba(kMatterBlue));
 }
 
 // --- phase change ---
 
 PhaseChangeSimulator::PhaseChangeSimulator(QGraphicsItem* parent)
-    : SimBareScreen(parent, 14)
+    : ParticleBoxScreen(parent, 14)
 {
     setObjectName(QStringLiteral("phase-change"));
     m_slider = new ui::Slider;
@@ -125,13 +114,8 @@ PhaseChangeSimulator::PhaseChangeSimulator(QGraphicsItem* parent)
     row->add(new EmojiIcon(QStringLiteral("❄️"), 20));
     row->addFlex(m_slider, 1, ui::FlexFit::Tight, ui::CrossAlign::Center);
     row->add(new EmojiIcon(QStringLiteral("🔥"), 22));
-    const ParticleScreenBody parts = particleScreenBody(QStringLiteral("phase-stage"), 1.7, row);
-    m_title = parts.title;
-    m_caption = parts.caption;
-    m_stage = parts.stage;
-    setBody(parts.body);
+    setParticleBody(QStringLiteral("phase-stage"), 1.7, row);
     setCelsius(m_celsius);
-    startTicker([this](platform::time::Micros elapsed) { tick(elapsed); });
 }
 
 PhaseChangeSimulator::~PhaseChangeSimulator() = default;
@@ -149,28 +133,26 @@ void PhaseChangeSimulator::setCelsius(double celsius)
         {{0.0, QColor::fromRgba(0xFF7FB8E6)}, {1.0, QColor::fromRgba(0xFFD94B3D)}});
     m_slider->setTheme(theme);
     m_slider->setValue(m_celsius);
-    showTexts();
-    showFrame();
+    showAll();
 }
 
-void PhaseChangeSimulator::tick(platform::time::Micros elapsed)
+int PhaseChangeSimulator::stepBox(platform::time::Micros elapsed)
 {
-    if (m_box.tick(elapsed, [this] { return waterStateAt(m_celsius); }) > 0)
-        showFrame();
+    return m_box.tick(elapsed, [this] { return waterStateAt(m_celsius); });
 }
 
-void PhaseChangeSimulator::showTexts()
+std::pair<QString, QString> PhaseChangeSimulator::texts() const
 {
-    m_title->setText(trArgs(QStringLiteral("Төлвийн шилжилт — {0}"),
-                            {zirvel::tr(waterStateName(waterStateAt(m_celsius)))}));
-    m_caption->setText(trArgs(QStringLiteral("{0}°C   ·   0°C-т хайлж, 100°C-т буцлана"),
-                              {celsiusWhole(m_celsius)}));
+    return {trArgs(QStringLiteral("Төлвийн шилжилт — {0}"),
+                   {zirvel::tr(waterStateName(waterStateAt(m_celsius)))}),
+            trArgs(QStringLiteral("{0}°C   ·   0°C-т хайлж, 100°C-т буцлана"),
+                   {celsiusWhole(m_celsius)})};
 }
 
-void PhaseChangeSimulator::showFrame()
+std::shared_ptr<ui::Painter> PhaseChangeSimulator::framePainter() const
 {
-    m_stage->setPainter(std::make_shared<MatterPainter>(m_box, 0.032,
-                                                        waterStateColour(waterStateAt(m_celsius))));
+    return std::make_shared<MatterPainter>(m_box, 0.032,
+                                           waterStateColour(waterStateAt(m_celsius)));
 }
 
 }  // namespace zirvel::ms

@@ -4,17 +4,12 @@
 // change: 40 water particles on a slider from −20 °C to 120 °C, ice below 0 °C, water from
 // 0 °C and steam from 100 °C.
 #include "app/features/simulators/sims/common/view/disc_box_paint.h"
-#include "app/features/simulators/sims/common/view/sim_bare_screen.h"
+#include "app/features/simulators/sims/common/view/particle_screen_kit.h"
 #include "app/features/simulators/sims/matter_states/model/matter_box.h"
 #include "platform/ui/paint/painter_view.h"
 
 namespace platform::ui {
 class Slider;
-}
-
-namespace zirvel {
-class FitText;
-class StickerButton;
 }
 
 namespace zirvel::ms {
@@ -40,7 +35,7 @@ private:
     QColor m_colour;
 };
 
-class MatterStatesSimulator : public SimBareScreen {
+class MatterStatesSimulator : public ParticleBoxScreen {
     Q_OBJECT
 public:
     explicit MatterStatesSimulator(QGraphicsItem* parent = nullptr);
@@ -50,21 +45,18 @@ public:
     MatterState state() const { return m_state; }
     // Chooses a state: new velocities for every particle, the state already chosen too.
     void choose(MatterState s);
-    void tick(platform::time::Micros elapsed);
 
 private:
-    void showTexts();
-    void showFrame();
+    int stepBox(platform::time::Micros elapsed) override;
+    std::pair<QString, QString> texts() const override;
+    std::shared_ptr<platform::ui::Painter> framePainter() const override;
 
     MatterBox m_box{kMatterStatesRules};
     MatterState m_state = MatterState::solid;
-    FitText* m_title = nullptr;
-    FitText* m_caption = nullptr;
-    platform::ui::PainterView* m_stage = nullptr;
     std::vector<StickerButton*> m_buttons;
 };
 
-class PhaseChangeSimulator : public SimBareScreen {
+class PhaseChangeSimulator : public ParticleBoxScreen {
     Q_OBJECT
 public:
     explicit PhaseChangeSimulator(QGraphicsItem* parent = nullptr);
@@ -73,17 +65,14 @@ public:
     const MatterBox& box() const { return m_box; }
     double celsius() const { return m_celsius; }
     void setCelsius(double celsius);
-    void tick(platform::time::Micros elapsed);
 
 private:
-    void showTexts();
-    void showFrame();
+    int stepBox(platform::time::Micros elapsed) override;
+    std::pair<QString, QString> texts() const override;
+    std::shared_ptr<platform::ui::Painter> framePainter() const override;
 
     MatterBox m_box{kPhaseChangeRules};
     double m_celsius = kPhaseMinC;
-    FitText* m_title = nullptr;
-    FitText* m_caption = nullptr;
-    platform::ui::PainterView* m_stage = nullptr;
     platform::ui::Slider* m_slider = nullptr;
 };
 

@@ -7,7 +7,6 @@
 #include "app/features/simulators/sims/common/view/sim_header.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "app/features/simulators/sims/ph_scale/view/ph_painter.h"
-#include "platform/time/ticker.h"
 #include "platform/ui/input/gesture_area.h"
 #include "platform/ui/input/pointer_area.h"
 #include "platform/ui/layout/linear_box.h"
@@ -28,21 +27,6 @@ constexpr quint32 kGrey = 0xFF7A6B63;
 QColor ink(double alpha = 1)
 {
     return ui::withAlpha(QColor::fromRgba(AppColors::ink), alpha);
-}
-
-// A pill that runs its tap exactly while a pointer holds it; each is its own area, so two
-// pointers hold both.
-QGraphicsWidget* holdButton(const QString& key, const QString& label, quint32 colour,
-                            std::function<void(bool)> onHold)
-{
-    auto* area = new ui::PointerArea;
-    area->setObjectName(key);
-    area->setContent(simCard(simText(label, AppText::display(12.5, {.color = AppColors::white, .weight = 900})),
-                             simBox(QColor::fromRgba(colour), ink(), 2.5, 999, 3),
-                             QMarginsF(16, 8, 16, 8)));
-    area->setOnHoldStart([onHold] { onHold(true); });
-    area->setOnHoldEnd([onHold](bool) { onHold(false); });
-    return area;
 }
 
 // A row of the liquid list: the swatch and the name on up to two lines (it shrinks to 9 pt
@@ -113,7 +97,7 @@ private:
 };
 
 PhScaleSimulator::PhScaleSimulator(Simulator record, QGraphicsItem* parent)
-    : LayoutBox(parent)
+    : SimBareScreen(parent)
     , m_record(std::move(record))
 {
     setObjectName(QStringLiteral("ph-scale"));
@@ -135,29 +119,18 @@ PhScaleSimulator::PhScaleSimulator(Simulator record, QGraphicsItem* parent)
     auto* bar = new ui::Row;
     bar->setSpacing(10);
     bar->setCrossAlign(ui::CrossAlign::Center);
-    bar->add(holdButton(QStringLiteral("ph-water"), QStringLiteral("💧 Ус нэмэх"), 0xFF4DAEE5,
-                        [this](bool on) { setWater(on); }));
-    bar->add(holdButton(QStringLiteral("ph-drain"), QStringLiteral("Асгах"), 0xFF4F3E38,
-                        [this](bool on) { setDrain(on); }));
+    bar->add(simHoldButton(QStringLiteral("ph-water"), QStringLiteral("💧 Ус нэмэх"), 0xFF4DAEE5,
+                           12.5, [this](bool on) { setWater(on); }));
+    bar->add(simHoldButton(QStringLiteral("ph-drain"), QStringLiteral("Асгах"), 0xFF4F3E38, 12.5,
+                           [this](bool on) { setDrain(on); }));
     bar->addFlex(simReadableText(zirvel::tr(QStringLiteral("Дусаагуур дээр дарж шингэн нэм · мэдрэгчийг уусмалд чир")),
                                  AppText::body(12, {.color = kGrey}),
                                  {.maxLines = 2, .minFontSize = 9.0, .tapKey = QStringLiteral("ph-hint")}),
                  1, ui::FlexFit::Tight, ui::CrossAlign::Center);
 
-    auto* column = new ui::Column;
-    column->setPadding(QMarginsF(16, 12, 16, 12));
-    column->setSpacing(10);
-    column->add(new SimHeader(m_record, [this] { reset(); }), ui::CrossAlign::Stretch);
-    column->addFlex(m_stage, 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
-    column->add(bar, ui::CrossAlign::Stretch);
-    m_body = column;
-    adopt(m_body);
+    setHeaderBody(new SimHeader(m_record, [this] { reset(); }), m_stage, bar);
     rebuildList();
-
-    m_ticker = std::make_unique<platform::time::Ticker>(
-        [this](platform::time::Micros elapsed) { tick(elapsed); });
-    m_ticker->setMuteQuery([this] { return !isVisible() || !scene(); });
-    m_ticker->start();
+    startTicker([this](platform::time::Micros elapsed) { tick(elapsed); });
 }
 
 PhScaleSimulator::~PhScaleSimulator() = default;
@@ -165,16 +138,6 @@ PhScaleSimulator::~PhScaleSimulator() = default;
 ui::PainterView* PhScaleSimulator::stageView() const
 {
     return m_stage->view();
-}
-
-QSizeF PhScaleSimulator::measureContent(QSizeF constraint) const
-{
-    return {std::max(constraint.width(), 0.0), std::max(constraint.height(), 0.0)};
-}
-
-void PhScaleSimulator::arrange(const QRectF& content)
-{
-    place(m_body, content);
 }
 
 void PhScaleSimulator::tick(platform::time::Micros elapsed)

@@ -2,15 +2,10 @@
 // The pH beaker screen: the header, the stage (scale, taps, beaker, dropper, probe, with the
 // liquid list over its right side) and a bar of the two hold buttons with the hint.
 #include "app/data/catalogue/catalogue_records.h"
+#include "app/features/simulators/sims/common/view/sim_bare_screen.h"
 #include "app/features/simulators/sims/ph_scale/model/ph_model.h"
-#include "platform/ui/layout/layout_box.h"
 
-#include <memory>
 #include <optional>
-
-namespace platform::time {
-class Ticker;
-}
 
 namespace platform::ui {
 class PainterView;
@@ -20,7 +15,7 @@ class Slot;
 
 namespace zirvel::ph {
 
-class PhScaleSimulator : public platform::ui::LayoutBox {
+class PhScaleSimulator : public SimBareScreen {
     Q_OBJECT
 public:
     explicit PhScaleSimulator(Simulator record, QGraphicsItem* parent = nullptr);
@@ -38,10 +33,6 @@ public:
     void reset();
     platform::ui::PainterView* stageView() const;
 
-protected:
-    QSizeF measureContent(QSizeF constraint) const override;
-    void arrange(const QRectF& content) override;
-
 private:
     class Stage;
     void rebuildList();
@@ -49,11 +40,9 @@ private:
 
     Simulator m_record;
     PhBeakerState m_state;
-    QGraphicsWidget* m_body = nullptr;
     Stage* m_stage = nullptr;
     platform::ui::Slot* m_list = nullptr;
     std::optional<QPointF> m_dragFrom;
-    std::unique_ptr<platform::time::Ticker> m_ticker;
 };
 
 }  // namespace zirvel::ph

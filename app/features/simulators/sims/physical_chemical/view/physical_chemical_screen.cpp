@@ -11,6 +11,17 @@ namespace zirvel::pc {
 
 namespace ui = platform::ui;
 
+namespace {
+
+const ParticleSide kChanges[] = {
+    {"pch-physical", "❄️", "Мөс хайлах (физик)", "Физик өөрчлөлт",
+     "Бөөмс зөвхөн байрлалаа өөрчилнө — шинэ бодис үүсэхгүй."},
+    {"pch-chemical", "🔥", "Мод шатах (химийн)", "Химийн өөрчлөлт",
+     "Бөөмс нийлж ШИНЭ бодис (ногоон) үүсэв."},
+};
+
+}  // namespace
+
 std::vector<BoxDisc> changeDiscs(const ChangeBox& box, QSizeF size)
 {
     const double w = size.width(), h = size.height();
@@ -34,30 +45,14 @@ std::vector<BoxDisc> changeDiscs(const ChangeBox& box, QSizeF size)
     return discs;
 }
 
-void ChangePainter::paint(QPainter& painter, QSizeF size) const
-{
-    paintDiscBox(painter, size, ui::withAlpha(Qt::white, 0.5), changeDiscs(m_box, size));
-}
-
 PhysicalChemicalSimulator::PhysicalChemicalSimulator(QGraphicsItem* parent)
-    : SimBareScreen(parent, 14)
+    : ParticleBoxScreen(parent, 14)
 {
     setObjectName(QStringLiteral("physical-chemical"));
-    m_physical = simStateButton(QStringLiteral("pch-physical"), QStringLiteral("❄️"),
-                                QStringLiteral("Мөс хайлах (физик)"), true, [this] { set(false); },
-                                12, 900);
-    m_chemical = simStateButton(QStringLiteral("pch-chemical"), QStringLiteral("🔥"),
-                                QStringLiteral("Мод шатах (химийн)"), false, [this] { set(true); },
-                                12, 900);
-    const ParticleScreenBody parts = particleScreenBody(QStringLiteral("pch-stage"), 1.7,
-                                                        simButtonRow({m_physical, m_chemical}));
-    m_title = parts.title;
-    m_caption = parts.caption;
-    m_stage = parts.stage;
-    setBody(parts.body);
-    showTexts();
-    showFrame();
-    startTicker([this](platform::time::Micros elapsed) { tick(elapsed); });
+    const ParticleSideButtons sides =
+        particleSideButtons(kChanges, 0, [this](size_t i) { set(i == 1); }, 900);
+    m_buttons = sides.buttons;
+    setParticleBody(QStringLiteral("pch-stage"), 1.7, sides.row);
 }
 
 PhysicalChemicalSimulator::~PhysicalChemicalSimulator() = default;
@@ -65,30 +60,18 @@ PhysicalChemicalSimulator::~PhysicalChemicalSimulator() = default;
 void PhysicalChemicalSimulator::set(bool chemical)
 {
     m_box.set(chemical);
-    setStateButtonChosen(m_physical, !chemical);
-    setStateButtonChosen(m_chemical, chemical);
-    showTexts();
-    showFrame();
+    chooseStateButton(m_buttons, chemical ? 1 : 0);
+    showAll();
 }
 
-void PhysicalChemicalSimulator::tick(platform::time::Micros elapsed)
+std::pair<QString, QString> PhysicalChemicalSimulator::texts() const
 {
-    if (m_box.tick(elapsed) > 0)
-        showFrame();
+    return particleSideTexts(kChanges[m_box.chemical() ? 1 : 0]);
 }
 
-void PhysicalChemicalSimulator::showTexts()
+std::shared_ptr<ui::Painter> PhysicalChemicalSimulator::framePainter() const
 {
-    const bool chemical = m_box.chemical();
-    m_title->setText(chemical ? QStringLiteral("Химийн өөрчлөлт") : QStringLiteral("Физик өөрчлөлт"));
-    m_caption->setText(chemical ? QStringLiteral("Бөөмс нийлж ШИНЭ бодис (ногоон) үүсэв.")
-                                : QStringLiteral("Бөөмс зөвхөн байрлалаа өөрчилнө — шинэ бодис "
-                                                 "үүсэхгүй."));
-}
-
-void PhysicalChemicalSimulator::showFrame()
-{
-    m_stage->setPainter(std::make_shared<ChangePainter>(m_box));
+    return std::make_shared<ChangePainter>(m_box);
 }
 
 }  // namespace zirvel::pc

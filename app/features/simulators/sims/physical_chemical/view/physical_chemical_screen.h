@@ -3,14 +3,8 @@
 // wander, against wood burning, where each blue and orange pair joins into one green particle.
 // Two buttons switch the change and start it again.
 #include "app/features/simulators/sims/common/view/disc_box_paint.h"
-#include "app/features/simulators/sims/common/view/sim_bare_screen.h"
+#include "app/features/simulators/sims/common/view/particle_screen_kit.h"
 #include "app/features/simulators/sims/physical_chemical/model/change_box.h"
-#include "platform/ui/paint/painter_view.h"
-
-namespace zirvel {
-class FitText;
-class StickerButton;
-}
 
 namespace zirvel::pc {
 
@@ -23,17 +17,9 @@ inline constexpr quint32 kGreen = 0xFF51CF66;
 // of each grid point, or one green disc of 1.25 × the radius from 0.92 on.
 std::vector<BoxDisc> changeDiscs(const ChangeBox& box, QSizeF size);
 
-class ChangePainter final : public platform::ui::Painter {
-public:
-    explicit ChangePainter(const ChangeBox& box) : m_box(box) {}
-    void paint(QPainter& painter, QSizeF size) const override;
-    bool shouldRepaint(const platform::ui::Painter&) const override { return true; }
+using ChangePainter = DiscBoxPainter<ChangeBox, changeDiscs>;
 
-private:
-    ChangeBox m_box;
-};
-
-class PhysicalChemicalSimulator : public SimBareScreen {
+class PhysicalChemicalSimulator : public ParticleBoxScreen {
     Q_OBJECT
 public:
     explicit PhysicalChemicalSimulator(QGraphicsItem* parent = nullptr);
@@ -41,18 +27,14 @@ public:
 
     const ChangeBox& box() const { return m_box; }
     void set(bool chemical);
-    void tick(platform::time::Micros elapsed);
 
 private:
-    void showTexts();
-    void showFrame();
+    int stepBox(platform::time::Micros elapsed) override { return m_box.tick(elapsed); }
+    std::pair<QString, QString> texts() const override;
+    std::shared_ptr<platform::ui::Painter> framePainter() const override;
 
     ChangeBox m_box;
-    FitText* m_title = nullptr;
-    FitText* m_caption = nullptr;
-    platform::ui::PainterView* m_stage = nullptr;
-    StickerButton* m_physical = nullptr;
-    StickerButton* m_chemical = nullptr;
+    std::vector<StickerButton*> m_buttons;  // physical, chemical
 };
 
 }  // namespace zirvel::pc

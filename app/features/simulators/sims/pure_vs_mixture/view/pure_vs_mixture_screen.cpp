@@ -11,6 +11,16 @@ namespace zirvel::pm {
 
 namespace ui = platform::ui;
 
+namespace {
+
+const ParticleSide kViews[] = {
+    {"pm-pure", "🔵", "Цэвэр", "Цэвэр бодис", "Нэг төрлийн бөөмс, тогтмол хайлах цэгтэй."},
+    {"pm-mixture", "🫧", "Холимог", "Холимог бодис",
+     "Хэд хэдэн төрлийн бөөмс холилдсон, тогтмол хайлах цэггүй."},
+};
+
+}  // namespace
+
 std::vector<BoxDisc> mixtureDiscs(const MixtureBox& box, QSizeF size)
 {
     const double w = size.width(), h = size.height();
@@ -22,28 +32,14 @@ std::vector<BoxDisc> mixtureDiscs(const MixtureBox& box, QSizeF size)
     return discs;
 }
 
-void MixturePainter::paint(QPainter& painter, QSizeF size) const
-{
-    paintDiscBox(painter, size, ui::withAlpha(Qt::white, 0.5), mixtureDiscs(m_box, size));
-}
-
 PureVsMixtureSimulator::PureVsMixtureSimulator(QGraphicsItem* parent)
-    : SimBareScreen(parent, 16)
+    : ParticleBoxScreen(parent, 16)
 {
     setObjectName(QStringLiteral("pure-vs-mixture"));
-    m_pure = simStateButton(QStringLiteral("pm-pure"), QStringLiteral("🔵"),
-                            QStringLiteral("Цэвэр"), true, [this] { setPure(true); });
-    m_mixture = simStateButton(QStringLiteral("pm-mixture"), QStringLiteral("🫧"),
-                               QStringLiteral("Холимог"), false, [this] { setPure(false); });
-    const ParticleScreenBody parts = particleScreenBody(QStringLiteral("pm-stage"), 1.7,
-                                                        simButtonRow({m_pure, m_mixture}), 8);
-    m_title = parts.title;
-    m_caption = parts.caption;
-    m_stage = parts.stage;
-    setBody(parts.body);
-    showTexts();
-    showFrame();
-    startTicker([this](platform::time::Micros elapsed) { tick(elapsed); });
+    const ParticleSideButtons sides =
+        particleSideButtons(kViews, 0, [this](size_t i) { setPure(i == 0); });
+    m_buttons = sides.buttons;
+    setParticleBody(QStringLiteral("pm-stage"), 1.7, sides.row, 8);
 }
 
 PureVsMixtureSimulator::~PureVsMixtureSimulator() = default;
@@ -53,30 +49,18 @@ void PureVsMixtureSimulator::setPure(bool pure)
     if (pure == m_box.pure())
         return;
     m_box.setPure(pure);
-    setStateButtonChosen(m_pure, pure);
-    setStateButtonChosen(m_mixture, !pure);
-    showTexts();
-    showFrame();
+    chooseStateButton(m_buttons, pure ? 0 : 1);
+    showAll();
 }
 
-void PureVsMixtureSimulator::tick(platform::time::Micros elapsed)
+std::pair<QString, QString> PureVsMixtureSimulator::texts() const
 {
-    if (m_box.tick(elapsed) > 0)
-        showFrame();
+    return particleSideTexts(kViews[m_box.pure() ? 0 : 1]);
 }
 
-void PureVsMixtureSimulator::showTexts()
+std::shared_ptr<ui::Painter> PureVsMixtureSimulator::framePainter() const
 {
-    const bool pure = m_box.pure();
-    m_title->setText(pure ? QStringLiteral("Цэвэр бодис") : QStringLiteral("Холимог бодис"));
-    m_caption->setText(pure ? QStringLiteral("Нэг төрлийн бөөмс, тогтмол хайлах цэгтэй.")
-                            : QStringLiteral("Хэд хэдэн төрлийн бөөмс холилдсон, тогтмол хайлах "
-                                             "цэггүй."));
-}
-
-void PureVsMixtureSimulator::showFrame()
-{
-    m_stage->setPainter(std::make_shared<MixturePainter>(m_box));
+    return std::make_shared<MixturePainter>(m_box);
 }
 
 }  // namespace zirvel::pm

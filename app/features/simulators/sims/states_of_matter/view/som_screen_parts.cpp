@@ -4,8 +4,11 @@
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/common/view/sim_controls.h"
+#include "app/features/simulators/sims/common/view/thermometer.h"
 #include "app/features/simulators/sims/states_of_matter/model/som_model.h"
+#include "platform/ui/layout/slot.h"
 #include "platform/ui/paint/colour.h"
+#include "platform/ui/paint/painter_view.h"
 
 namespace zirvel::som {
 
@@ -23,6 +26,18 @@ QGraphicsWidget* somPhasePill(int phase, double textSize, double tint)
                          QMarginsF(8, 4, 8, 4));
     pill->setObjectName(QStringLiteral("som-phase"));
     return pill;
+}
+
+void showSomPhase(platform::ui::PainterView* thermometer, platform::ui::Slot* pill, double level,
+                  int phase, double textSize, double tint)
+{
+    thermometer->setPainter(
+        std::make_shared<ThermometerPainter>(level, QColor::fromRgba(somPhaseColour(phase))));
+    if (!pill->child() || pill->child()->property("phase").toInt() != phase) {
+        auto* shown = somPhasePill(phase, textSize, tint);
+        shown->setProperty("phase", phase);
+        pill->setChild(shown);
+    }
 }
 
 QGraphicsWidget* somSubstanceChip(int index, bool selected, const QColor& accent,

@@ -5,10 +5,8 @@
 #include "app/core/widgets/sticker_button.h"
 #include "app/features/simulators/sims/common/view/sim_controls.h"
 #include "app/features/simulators/sims/common/view/sim_header.h"
-#include "app/features/simulators/sims/common/view/thermometer.h"
 #include "app/features/simulators/sims/states_of_matter/view/som_painter.h"
 #include "app/features/simulators/sims/states_of_matter/view/som_screen_parts.h"
-#include "platform/time/ticker.h"
 #include "platform/ui/input/slider.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
@@ -56,7 +54,7 @@ QGraphicsWidget* presetButton(const Preset& preset, std::function<void()> onTap)
 }  // namespace
 
 StatesOfMatterSimulator::StatesOfMatterSimulator(Simulator record, QGraphicsItem* parent)
-    : LayoutBox(parent)
+    : SimBareScreen(parent)
     , m_record(std::move(record))
 {
     setObjectName(QStringLiteral("states-of-matter"));
@@ -100,35 +98,12 @@ StatesOfMatterSimulator::StatesOfMatterSimulator(Simulator record, QGraphicsItem
                      AppText::display(13, {.color = 0xFFE8863F, .weight = 800}), 1, 9.0));
     auto* heatCard = simCard(bar, simBox(Qt::white, ink(), 2.5, 24, 4), QMarginsF(16, 6, 16, 6));
 
-    auto* column = new ui::Column;
-    column->setPadding(QMarginsF(16, 12, 16, 12));
-    column->setSpacing(10);
-    column->add(new SimHeader(m_record, [this] { reset(); }), ui::CrossAlign::Stretch);
-    column->addFlex(middle, 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
-    column->add(heatCard, ui::CrossAlign::Stretch);
-    m_body = column;
-    adopt(m_body);
-    rebuildPanel();
-    showReadings();
-    showFrame();
-
-    m_ticker = std::make_unique<platform::time::Ticker>(
-        [this](platform::time::Micros elapsed) { tick(elapsed); });
-    m_ticker->setMuteQuery([this] { return !isVisible() || !scene(); });
-    m_ticker->start();
+    setHeaderBody(new SimHeader(m_record, [this] { reset(); }), middle, heatCard);
+    showAll();
+    startTicker([this](platform::time::Micros elapsed) { tick(elapsed); });
 }
 
 StatesOfMatterSimulator::~StatesOfMatterSimulator() = default;
-
-QSizeF StatesOfMatterSimulator::measureContent(QSizeF constraint) const
-{
-    return {std::max(constraint.width(), 0.0), std::max(constraint.height(), 0.0)};
-}
-
-void StatesOfMatterSimulator::arrange(const QRectF& content)
-{
-    place(m_body, content);
-}
 
 void StatesOfMatterSimulator::setHeat(double heat)
 {
@@ -140,24 +115,27 @@ void StatesOfMatterSimulator::setHeat(double heat)
 void StatesOfMatterSimulator::setSubstance(int sub)
 {
     m_state.sub = std::clamp(sub, 0, kSomSubstanceCount - 1);
-    rebuildPanel();
-    showReadings();
-    showFrame();
+    showAll();
 }
 
 void StatesOfMatterSimulator::reset()
 {
     m_state.reset();
     m_slider->setValue(m_state.heat);
-    rebuildPanel();
-    showReadings();
-    showFrame();
+    showAll();
 }
 
 void StatesOfMatterSimulator::tick(platform::time::Micros elapsed)
 {
     if (m_state.tick(elapsed) > 0)
         showFrame();
+}
+
+void StatesOfMatterSimulator::showAll()
+{
+    rebuildPanel();
+    showReadings();
+    showFrame();
 }
 
 void StatesOfMatterSimulator::rebuildPanel()
@@ -178,15 +156,8 @@ void StatesOfMatterSimulator::rebuildPanel()
 
 void StatesOfMatterSimulator::showReadings()
 {
-    const int phase = m_state.phase();
     m_kelvin->setText(somKelvinText(m_state.kelvin()));
-    m_thermometer->setPainter(
-        std::make_shared<ThermometerPainter>(m_state.heat, QColor::fromRgba(somPhaseColour(phase))));
-    if (!m_pill->child() || m_pill->child()->property("phase").toInt() != phase) {
-        auto* pill = somPhasePill(phase, 12, 0.18);
-        pill->setProperty("phase", phase);
-        m_pill->setChild(pill);
-    }
+    showSomPhase(m_thermometer, m_pill, m_state.heat, m_state.phase(), 12, 0.18);
 }
 
 void StatesOfMatterSimulator::showFrame()

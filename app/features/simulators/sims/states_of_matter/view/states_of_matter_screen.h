@@ -4,14 +4,8 @@
 // the phase the heat gives the substance beside the chamber. The preview is a still chamber of
 // 48 neon particles in the start lattice.
 #include "app/data/catalogue/catalogue_records.h"
+#include "app/features/simulators/sims/common/view/sim_bare_screen.h"
 #include "app/features/simulators/sims/states_of_matter/model/som_model.h"
-#include "platform/ui/layout/layout_box.h"
-
-#include <memory>
-
-namespace platform::time {
-class Ticker;
-}
 
 namespace platform::ui {
 class PainterView;
@@ -25,7 +19,7 @@ class FitText;
 
 namespace zirvel::som {
 
-class StatesOfMatterSimulator : public platform::ui::LayoutBox {
+class StatesOfMatterSimulator : public SimBareScreen {
     Q_OBJECT
 public:
     explicit StatesOfMatterSimulator(Simulator record, QGraphicsItem* parent = nullptr);
@@ -37,25 +31,21 @@ public:
     void reset();
     void tick(platform::time::Micros elapsed);
 
-protected:
-    QSizeF measureContent(QSizeF constraint) const override;
-    void arrange(const QRectF& content) override;
-
 private:
+    // The panel, the readings and the chamber, after a new substance or a reset.
+    void showAll();
     void rebuildPanel();
     void showReadings();
     void showFrame();
 
     Simulator m_record;
     SomState m_state;
-    QGraphicsWidget* m_body = nullptr;
     platform::ui::PainterView* m_box = nullptr;
     platform::ui::PainterView* m_thermometer = nullptr;
     FitText* m_kelvin = nullptr;
     platform::ui::Slot* m_pill = nullptr;
     platform::ui::Slot* m_panel = nullptr;
     platform::ui::Slider* m_slider = nullptr;
-    std::unique_ptr<platform::time::Ticker> m_ticker;
 };
 
 QGraphicsWidget* statesOfMatterPreview();

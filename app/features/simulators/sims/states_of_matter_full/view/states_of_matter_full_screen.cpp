@@ -6,11 +6,9 @@
 #include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/common/view/sim_controls.h"
 #include "app/features/simulators/sims/common/view/sim_header.h"
-#include "app/features/simulators/sims/common/view/thermometer.h"
 #include "app/features/simulators/sims/states_of_matter/view/som_painter.h"
 #include "app/features/simulators/sims/states_of_matter/view/som_screen_parts.h"
 #include "app/features/simulators/sims/states_of_matter_full/view/phase_diagram_painter.h"
-#include "platform/time/ticker.h"
 #include "platform/ui/input/slider.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
@@ -55,7 +53,7 @@ QGraphicsWidget* readout(const QString& title, FitText* value, Qt::Alignment ali
 }  // namespace
 
 StatesOfMatterFullSimulator::StatesOfMatterFullSimulator(Simulator record, QGraphicsItem* parent)
-    : LayoutBox(parent)
+    : SimBareScreen(parent)
     , m_record(std::move(record))
 {
     setObjectName(QStringLiteral("states-of-matter-full"));
@@ -151,35 +149,12 @@ StatesOfMatterFullSimulator::StatesOfMatterFullSimulator(Simulator record, QGrap
     auto* controlsCard = simCard(controls, simBox(Qt::white, ink(), 2.5, 24, 4),
                                  QMarginsF(14, 8, 14, 6));
 
-    auto* column = new ui::Column;
-    column->setPadding(QMarginsF(16, 12, 16, 12));
-    column->setSpacing(10);
-    column->add(new SimHeader(m_record, [this] { reset(); }), ui::CrossAlign::Stretch);
-    column->addFlex(middle, 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
-    column->add(controlsCard, ui::CrossAlign::Stretch);
-    m_body = column;
-    adopt(m_body);
-    rebuildChips();
-    showReadings();
-    showFrame();
-
-    m_ticker = std::make_unique<platform::time::Ticker>(
-        [this](platform::time::Micros elapsed) { tick(elapsed); });
-    m_ticker->setMuteQuery([this] { return !isVisible() || !scene(); });
-    m_ticker->start();
+    setHeaderBody(new SimHeader(m_record, [this] { reset(); }), middle, controlsCard);
+    showAll();
+    startTicker([this](platform::time::Micros elapsed) { tick(elapsed); });
 }
 
 StatesOfMatterFullSimulator::~StatesOfMatterFullSimulator() = default;
-
-QSizeF StatesOfMatterFullSimulator::measureContent(QSizeF constraint) const
-{
-    return {std::max(constraint.width(), 0.0), std::max(constraint.height(), 0.0)};
-}
-
-void StatesOfMatterFullSimulator::arrange(const QRectF& content)
-{
-    place(m_body, content);
-}
 
 void StatesOfMatterFullSimulator::setTemperature(double t)
 {
@@ -198,9 +173,7 @@ void StatesOfMatterFullSimulator::setPressure(double p)
 void StatesOfMatterFullSimulator::setSubstance(int sub)
 {
     m_model.sub = std::clamp(sub, 0, som::kSomSubstanceCount - 1);
-    rebuildChips();
-    showReadings();
-    showFrame();
+    showAll();
 }
 
 void StatesOfMatterFullSimulator::reset()
@@ -208,15 +181,20 @@ void StatesOfMatterFullSimulator::reset()
     m_model.reset();
     m_tSlider->setValue(m_model.t);
     m_pSlider->setValue(m_model.p);
-    rebuildChips();
-    showReadings();
-    showFrame();
+    showAll();
 }
 
 void StatesOfMatterFullSimulator::tick(platform::time::Micros elapsed)
 {
     if (m_model.tick(elapsed) > 0)
         showFrame();
+}
+
+void StatesOfMatterFullSimulator::showAll()
+{
+    rebuildChips();
+    showReadings();
+    showFrame();
 }
 
 void StatesOfMatterFullSimulator::rebuildChips()
@@ -232,15 +210,8 @@ void StatesOfMatterFullSimulator::rebuildChips()
 
 void StatesOfMatterFullSimulator::showReadings()
 {
-    const int phase = m_model.phase();
     m_diagram->setPainter(std::make_shared<PhaseDiagramPainter>(m_model.t, m_model.p));
-    m_thermometer->setPainter(std::make_shared<ThermometerPainter>(
-        m_model.t, QColor::fromRgba(som::somPhaseColour(phase))));
-    if (!m_pill->child() || m_pill->child()->property("phase").toInt() != phase) {
-        auto* pill = som::somPhasePill(phase, 15, 0.16);
-        pill->setProperty("phase", phase);
-        m_pill->setChild(pill);
-    }
+    som::showSomPhase(m_thermometer, m_pill, m_model.t, m_model.phase(), 15, 0.16);
     m_kelvin->setText(som::somKelvinText(m_model.tempK()));
     const QString kpa = kpaText(m_model.pressureKpa());
     m_kpa->setText(kpa);

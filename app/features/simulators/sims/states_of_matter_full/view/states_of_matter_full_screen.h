@@ -4,14 +4,8 @@
 // a thermometer, the phase, the kelvin and the kPa beside it. The preview is the diagram with a
 // point in the liquid.
 #include "app/data/catalogue/catalogue_records.h"
+#include "app/features/simulators/sims/common/view/sim_bare_screen.h"
 #include "app/features/simulators/sims/states_of_matter_full/model/som_full_model.h"
-#include "platform/ui/layout/layout_box.h"
-
-#include <memory>
-
-namespace platform::time {
-class Ticker;
-}
 
 namespace platform::ui {
 class PainterView;
@@ -25,7 +19,7 @@ class FitText;
 
 namespace zirvel::somf {
 
-class StatesOfMatterFullSimulator : public platform::ui::LayoutBox {
+class StatesOfMatterFullSimulator : public SimBareScreen {
     Q_OBJECT
 public:
     explicit StatesOfMatterFullSimulator(Simulator record, QGraphicsItem* parent = nullptr);
@@ -38,18 +32,15 @@ public:
     void reset();
     void tick(platform::time::Micros elapsed);
 
-protected:
-    QSizeF measureContent(QSizeF constraint) const override;
-    void arrange(const QRectF& content) override;
-
 private:
+    // The chips, the readings and the chamber, after a new substance or a reset.
+    void showAll();
     void rebuildChips();
     void showReadings();
     void showFrame();
 
     Simulator m_record;
     SomFullModel m_model;
-    QGraphicsWidget* m_body = nullptr;
     platform::ui::PainterView* m_box = nullptr;
     platform::ui::PainterView* m_diagram = nullptr;
     platform::ui::PainterView* m_thermometer = nullptr;
@@ -60,7 +51,6 @@ private:
     platform::ui::Slot* m_chips = nullptr;
     platform::ui::Slider* m_tSlider = nullptr;
     platform::ui::Slider* m_pSlider = nullptr;
-    std::unique_ptr<platform::time::Ticker> m_ticker;
 };
 
 QGraphicsWidget* statesOfMatterFullPreview();
