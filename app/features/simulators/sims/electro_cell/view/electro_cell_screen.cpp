@@ -14,6 +14,7 @@
 #include "platform/ui/motion/ticker_mode.h"
 #include "platform/ui/paint/colour.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
@@ -65,10 +66,6 @@ void EcCellPainter::paint(QPainter& painter, QSizeF size) const
     painter.setBrush(argb(0xFFD98A5B));
     painter.drawRoundedRect(l.copperRod, 4, 4);
 
-    const TextStyle label = AppText::body(13, {.color = AppColors::ink, .weight = 900});
-    simCentredText(painter, QStringLiteral("Zn −"), QPointF(l.zincRod.center().x(), l.zincRod.top() - 12), label);
-    simCentredText(painter, QStringLiteral("Cu +"), QPointF(l.copperRod.center().x(), l.copperRod.top() - 12), label);
-
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(ink(), 3));
     painter.drawPolyline(l.wire.data(), 3);
@@ -95,6 +92,19 @@ void EcCellPainter::paint(QPainter& painter, QSizeF size) const
     painter.drawPath(bridge);
     painter.setPen(QPen(ink(0.3), 11, Qt::SolidLine, Qt::RoundCap));
     painter.drawPath(bridge);
+
+    // The poles' labels sit on the wire where it leaves each rod: a white tag keeps them clear
+    // of the line running through them.
+    const TextStyle label = AppText::body(13, {.color = AppColors::ink, .weight = 900});
+    const QFontMetricsF metrics(label.font());
+    for (const auto& [text, rod] : {std::pair{QStringLiteral("Zn −"), l.zincRod}, std::pair{QStringLiteral("Cu +"), l.copperRod}}) {
+        const QPointF centre(rod.center().x(), rod.top() - 12);
+        const double w = metrics.horizontalAdvance(text) + 8, h = metrics.height();
+        painter.setPen(QPen(ink(), 1));
+        painter.setBrush(ui::withAlpha(Qt::white, 0.92));
+        painter.drawRoundedRect(QRectF(centre.x() - w / 2, centre.y() - h / 2, w, h), 5, 5);
+        simCentredText(painter, text, centre, label);
+    }
 
     if (m_closed) {
         painter.setPen(QPen(ink(), 1));
