@@ -87,4 +87,127 @@ GlBurnScene glBurnScene(const GlView& view)
     return s;
 }
 
+// --- Halogens ---
+
+GlIodineScene glIodineScene(const GlView& view)
+{
+    GlIodineScene s;
+    s.shown = view.running;
+    if (!s.shown) return s;
+    const double p = view.progress;
+    s.vapour = seg(p, 0.15, 0.7);
+    s.crystal = 8 * (1 - 0.7 * seg(p, 0.2, 1));
+    s.formed = int(std::lround(10 * seg(p, 0.6, 1)));
+    s.label = p > 0.3;
+    return s;
+}
+
+GlSaltTube glSaltTube(const GlView& view, int i)
+{
+    GlSaltTube t;
+    t.salt = glSalts().value(i);
+    const std::optional<QString> added = view.running ? view.halogenWater : std::nullopt;
+    const GlHalogenWater* water = added ? glHalogenWater(*added) : nullptr;
+    if (!water) return t;
+    const double p = view.progress;
+    t.freed = glFreedHalogen(glDisplace(*added, t.salt));
+    const GlHalogenWater* freedWater = t.freed ? glHalogenWater(*t.freed) : nullptr;
+    t.target = freedWater ? freedWater->look.argb : lerp(0xFFBFE3F5, water->look.argb, 0.55);
+    t.mixing = seg(p, 0.12 + 0.24 * i, 0.3 + 0.24 * i);
+    t.colour = lerp(0xFFBFE3F5, *t.target, t.mixing);
+    t.captioned = t.mixing >= 1;
+    t.dripping = seg(p, 0.02 + 0.24 * i, 0.3 + 0.24 * i);
+    t.dropper = t.dripping > 0 && t.dripping < 1;
+    t.dropColour = water->look.argb;
+    return t;
+}
+
+quint32 glHalogenVapour(const QString& symbol)
+{
+    if (symbol == u"Cl") return 0xFFC6D84A;
+    if (symbol == u"Br") return 0xFFD9622B;
+    if (symbol == u"I") return 0xFF7E57C2;
+    if (symbol == u"F") return chemColor(QStringLiteral("F2"));
+    return 0xFFBFE3F5;
+}
+
+GlMetalJarScene glMetalJarScene(const GlView& view)
+{
+    GlMetalJarScene s;
+    const double p = glSceneProgress(view);
+    s.halogen = view.sym + u'2';
+    s.gas = glHalogenVapour(view.sym);
+    if (view.running)
+        if (const auto show = glMetalHalogenShow(view.metal, s.halogen)) s.level = show->level;
+    s.burning = view.running && p > 0.18 && s.level > 0;
+    s.gasShown = view.sym != u"At";
+    s.fade = 1 - 0.6 * seg(p, 0.2, 1);
+    if (s.burning && s.gasShown) {
+        const auto products = glMetalHalogen(view.metal, s.halogen).products();
+        if (!products.empty()) {
+            s.product = products.front().formula;
+            if (const auto look = glHalideLook(*s.product)) s.productColour = look->argb;
+        }
+        s.smoke = (s.level / 3.0) * seg(p, 0.25, 1);
+    }
+    s.spoonY = view.running ? 30 + 70 * seg(p, 0, 0.16) : 30;
+    s.flame = chemFlameColor(view.metal).value_or(0xFFFF9E2C);
+    if (s.burning) {
+        s.flare = seg(p, 0.18, 0.35) * (1 - 0.5 * seg(p, 0.85, 1));
+        s.flameHeight = s.level == 3 ? 50 : s.level == 2 ? 26 : 0;
+    }
+    s.productLabel = s.product && p > 0.7;
+    return s;
+}
+
+// --- Noble gases ---
+
+GlGlowScene glGlowScene(const GlView& view)
+{
+    GlGlowScene s;
+    const std::optional<ChemAppearance> look = glGlow(view.sym);
+    s.on = view.glowOn && look;
+    if (look) s.colour = look->argb;
+    if (s.on) {
+        s.caption = GlGlowScene::Caption::colour;
+        s.colourName = look->nameMn;
+    } else {
+        s.caption = look ? GlGlowScene::Caption::unlit : GlGlowScene::Caption::radon;
+    }
+    return s;
+}
+
+double glGlowFlicker(double phase)
+{
+    return 0.88 + 0.12 * std::abs(std::sin(14 * std::numbers::pi * phase));
+}
+
+GlBalloonScene glBalloonScene(const GlView& view)
+{
+    GlBalloonScene s;
+    s.rises = glBalloonRises(view.sym);
+    const double e = view.running ? platform::time::curves::easeInOut(seg(view.progress, 0.05, 0.85)) : 0;
+    s.y = 92 + ((s.rises ? 40 : 148) - 92) * e;
+    s.arrow = view.running && view.progress > 0.5;
+    if (const auto d = view.el().gasDensity) s.density = glNum2(*d);
+    return s;
+}
+
+GlReactScene glReactScene(const GlView& view)
+{
+    GlReactScene s;
+    if (!view.tried.isEmpty()) s.reagent = view.tried.back();
+    s.a = view.running ? view.progress : 1;
+    if (s.reagent == u"H2O") s.waterDepth = 30 * seg(s.a, 0, 0.4);
+    if (s.reagent == u"Cl2") s.chlorine = seg(s.a, 0, 0.5);
+    if (s.reagent == u"O2") s.bubbles = s.a < 0.8;
+    if (s.reagent == u"flame") {
+        s.splintTip = 30 + 70 * seg(s.a, 0, 0.3);
+        s.splintFlame = 20 * (1 - seg(s.a, 0.35, 0.6));
+        s.splintSmoke = s.a > 0.6;
+    }
+    s.noChange = s.reagent && s.a > 0.65;
+    return s;
+}
+
 }  // namespace zirvel::gl

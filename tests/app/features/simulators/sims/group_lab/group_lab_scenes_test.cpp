@@ -4,6 +4,7 @@
 #include "platform/ui/paint/colour.h"
 
 #include <cmath>
+#include <array>
 #include <gtest/gtest.h>
 #include <numbers>
 
@@ -174,6 +175,239 @@ TEST(GlBurnScene, APieceShrinksByAQuarterAndMagnesiumGlaresWhite)
     const GlBurnScene be = glBurnScene(v);
     EXPECT_TRUE(be.burning);
     EXPECT_FALSE(be.flame || be.sparks || be.glare);
+}
+
+}  // namespace
+
+namespace {
+
+GlView halogenView(GlExp exp, const char* sym, double p, bool running = true)
+{
+    GlView v;
+    v.group = GlGroup::g7a;
+    v.exp = exp;
+    v.sym = QString::fromUtf8(sym);
+    v.running = running;
+    v.progress = p;
+    return v;
+}
+
+TEST(GlIodineScene, NothingUntilHeatedThenVapourAndCrystalsUnderTheDish)
+{
+    EXPECT_FALSE(glIodineScene(halogenView(GlExp::look, "I", 0.9, false)).shown);
+    struct Case {
+        double p;
+        bool label;
+        int formed;
+        double crystal;
+    } cases[] = {{0.0, false, 0, 8}, {0.3, false, 0, 8 * (1 - 0.7 * 0.125)}, {0.31, true, 0, 8 * (1 - 0.7 * 0.1375)},
+                 {0.6, true, 0, 8 * (1 - 0.7 * 0.5)}, {0.8, true, 5, 8 * (1 - 0.7 * 0.75)}, {1.0, true, 10, 8 * 0.3}};
+    for (const Case& c : cases) {
+        const GlIodineScene s = glIodineScene(halogenView(GlExp::look, "I", c.p));
+        EXPECT_TRUE(s.shown);
+        EXPECT_EQ(s.label, c.label) << c.p;
+        EXPECT_EQ(s.formed, c.formed) << c.p;
+        EXPECT_NEAR(s.crystal, c.crystal, 1e-9) << c.p;
+    }
+}
+
+TEST(GlSaltTubes, ChlorineWaterFreesBromineAndIodineAndIodineWaterFreesNothing)
+{
+    // No water added: three clear tubes with their salts.
+    for (int i = 0; i < 3; ++i) {
+        const GlSaltTube t = glSaltTube(halogenView(GlExp::salts, "Cl", 1.0), i);
+        EXPECT_EQ(t.salt, (QStringList{"KCl", "KBr", "KI"}[i]));
+        EXPECT_EQ(t.colour, 0xFFBFE3F5u);
+        EXPECT_FALSE(t.target || t.captioned || t.dropper);
+    }
+
+    struct Case {
+        const char* water;
+        int tube;
+        std::optional<QString> freed;
+        quint32 end;
+    } cases[] = {{"Cl2", 0, std::nullopt, lerp(0xFFBFE3F5, 0xFFE8F0A8, 0.55)},
+                 {"Cl2", 1, QString("Br2"), 0xFFF2B33D},
+                 {"Cl2", 2, QString("I2"), 0xFFB5652A},
+                 {"Br2", 2, QString("I2"), 0xFFB5652A},
+                 {"Br2", 0, std::nullopt, lerp(0xFFBFE3F5, 0xFFF2B33D, 0.55)},
+                 {"I2", 0, std::nullopt, lerp(0xFFBFE3F5, 0xFFB5652A, 0.55)},
+                 {"I2", 1, std::nullopt, lerp(0xFFBFE3F5, 0xFFB5652A, 0.55)},
+                 {"I2", 2, std::nullopt, lerp(0xFFBFE3F5, 0xFFB5652A, 0.55)}};
+    for (const Case& c : cases) {
+        GlView v = halogenView(GlExp::salts, "Cl", 1.0);
+        v.halogenWater = QString::fromUtf8(c.water);
+        const GlSaltTube t = glSaltTube(v, c.tube);
+        EXPECT_EQ(t.freed, c.freed) << c.water << " " << c.tube;
+        EXPECT_EQ(t.colour, c.end) << c.water << " " << c.tube;
+        EXPECT_TRUE(t.captioned);
+        EXPECT_FALSE(t.dropper);
+    }
+}
+
+TEST(GlSaltTubes, EachTubeTakesItsTurnDrippingThenChangingColour)
+{
+    struct Case {
+        double p;
+        std::array<bool, 3> dropper;
+        std::array<bool, 3> captioned;
+    } cases[] = {{0.01, {false, false, false}, {false, false, false}},
+                 {0.1, {true, false, false}, {false, false, false}},
+                 {0.28, {true, true, false}, {false, false, false}},
+                 {0.3, {false, true, false}, {true, false, false}},
+                 {0.6, {false, false, true}, {true, true, false}},
+                 {0.78, {false, false, false}, {true, true, true}}};
+    for (const Case& c : cases) {
+        GlView v = halogenView(GlExp::salts, "Cl", c.p);
+        v.halogenWater = QStringLiteral("Cl2");
+        for (int i = 0; i < 3; ++i) {
+            const GlSaltTube t = glSaltTube(v, i);
+            EXPECT_EQ(t.dropper, c.dropper[size_t(i)]) << c.p << " " << i;
+            EXPECT_EQ(t.captioned, c.captioned[size_t(i)]) << c.p << " " << i;
+            EXPECT_EQ(t.dropColour, 0xFFE8F0A8u);
+        }
+    }
+    // Mid-change the tube lies between clear and its end colour.
+    GlView v = halogenView(GlExp::salts, "Br", 0.45);
+    v.halogenWater = QStringLiteral("Cl2");
+    const GlSaltTube kbr = glSaltTube(v, 1);
+    EXPECT_GT(kbr.mixing, 0);
+    EXPECT_LT(kbr.mixing, 1);
+    EXPECT_NE(kbr.colour, 0xFFBFE3F5u);
+    EXPECT_NE(kbr.colour, 0xFFF2B33Du);
+}
+
+TEST(GlMetalJarScene, TheBurningFollowsTheShowLevelAndAstatineDoesNothing)
+{
+    struct Case {
+        const char* metal;
+        const char* sym;
+        int level;
+        double flame;
+        std::optional<QString> product;
+    } cases[] = {{"Fe", "Cl", 3, 50, QString("FeCl3")},
+                 {"Na", "Cl", 3, 50, QString("NaCl")},
+                 {"Na", "Br", 2, 26, QString("NaBr")},
+                 {"Na", "I", 1, 0, QString("NaI")},
+                 {"Na", "At", 0, 0, std::nullopt}};
+    for (const Case& c : cases) {
+        GlView v = halogenView(GlExp::metals, c.sym, 0.75);
+        v.metal = QString::fromUtf8(c.metal);
+        const GlMetalJarScene s = glMetalJarScene(v);
+        EXPECT_EQ(s.level, c.level) << c.metal << c.sym;
+        EXPECT_EQ(s.burning, c.level > 0) << c.metal << c.sym;
+        EXPECT_EQ(s.flameHeight, c.flame) << c.metal << c.sym;
+        EXPECT_EQ(s.product, c.product) << c.metal << c.sym;
+        EXPECT_EQ(s.productLabel, c.product.has_value()) << c.metal << c.sym;
+        EXPECT_EQ(s.gasShown, std::string_view(c.sym) != "At");
+        EXPECT_EQ(s.spoonY, 100);
+    }
+    GlView fe = halogenView(GlExp::metals, "Cl", 0.69);
+    fe.metal = QStringLiteral("Fe");
+    EXPECT_FALSE(glMetalJarScene(fe).productLabel);
+    fe.progress = 0.08;
+    const GlMetalJarScene lowering = glMetalJarScene(fe);
+    EXPECT_NEAR(lowering.spoonY, 65, 1e-9);
+    EXPECT_FALSE(lowering.burning);
+    fe.running = false;
+    const GlMetalJarScene still = glMetalJarScene(fe);
+    EXPECT_EQ(still.level, 0);
+    EXPECT_EQ(still.spoonY, 30);
+    EXPECT_EQ(glHalogenVapour("Br"), 0xFFD9622Bu);
+    EXPECT_EQ(glHalogenVapour("At"), 0xFFBFE3F5u);
+}
+
+GlView gasView(GlExp exp, const char* sym, double p, bool running = true)
+{
+    GlView v;
+    v.group = GlGroup::g8a;
+    v.exp = exp;
+    v.sym = QString::fromUtf8(sym);
+    v.running = running;
+    v.progress = p;
+    return v;
+}
+
+TEST(GlGlowScene, AGasLightsOnlyWithTheCurrentAndRadonNever)
+{
+    GlView neon = gasView(GlExp::glow, "Ne", 0.5);
+    EXPECT_FALSE(glGlowScene(neon).on);
+    EXPECT_EQ(glGlowScene(neon).caption, GlGlowScene::Caption::unlit);
+    neon.glowOn = true;
+    const GlGlowScene lit = glGlowScene(neon);
+    EXPECT_TRUE(lit.on);
+    EXPECT_EQ(lit.caption, GlGlowScene::Caption::colour);
+    EXPECT_EQ(lit.colour, glGlow("Ne")->argb);
+    EXPECT_EQ(lit.colourName, glGlow("Ne")->nameMn);
+
+    GlView radon = gasView(GlExp::glow, "Rn", 0.5);
+    for (const bool on : {false, true}) {
+        radon.glowOn = on;
+        EXPECT_FALSE(glGlowScene(radon).on);
+        EXPECT_EQ(glGlowScene(radon).caption, GlGlowScene::Caption::radon);
+    }
+    for (const auto& [phase, flicker] : {std::pair{0.0, 0.88}, std::pair{1.0 / 28, 1.0}, std::pair{1.0 / 14, 0.88}})
+        EXPECT_NEAR(glGlowFlicker(phase), flicker, 1e-9) << phase;
+}
+
+TEST(GlBalloonScene, LightGasesRiseHeavyOnesSinkAndTheArrowComesAtHalfway)
+{
+    struct Case {
+        const char* sym;
+        bool rises;
+        const char* density;
+    } cases[] = {{"He", true, "0.18"}, {"Ne", true, "0.90"}, {"Ar", false, "1.78"},
+                 {"Kr", false, nullptr}, {"Xe", false, nullptr}, {"Rn", false, nullptr}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(glBalloonScene(gasView(GlExp::balloon, c.sym, 0.7, false)).y, 92) << c.sym;
+        const GlBalloonScene end = glBalloonScene(gasView(GlExp::balloon, c.sym, 0.9));
+        EXPECT_EQ(end.rises, c.rises) << c.sym;
+        EXPECT_NEAR(end.y, c.rises ? 40 : 148, 1e-9) << c.sym;
+        EXPECT_TRUE(end.arrow);
+        if (c.density) EXPECT_EQ(QString(end.density).replace(u',', u'.'), QString::fromUtf8(c.density)) << c.sym;
+        EXPECT_FALSE(glBalloonScene(gasView(GlExp::balloon, c.sym, 0.5)).arrow) << c.sym;
+    }
+}
+
+TEST(GlReactScene, EachReagentShowsItsEndAndNothingChanges)
+{
+    GlView v = gasView(GlExp::react, "Ar", 0.2);
+    EXPECT_FALSE(glReactScene(v).reagent);
+    EXPECT_FALSE(glReactScene(v).noChange);
+
+    v.tried = {QStringLiteral("flame")};
+    struct Case {
+        double a;
+        double tip;
+        double flame;
+        bool smoke;
+        bool noChange;
+    } cases[] = {{0.0, 30, 20, false, false}, {0.15, 65, 20, false, false}, {0.475, 100, 10, false, false},
+                 {0.6, 100, 0, false, false}, {0.7, 100, 0, true, true}};
+    for (const Case& c : cases) {
+        v.progress = c.a;
+        const GlReactScene s = glReactScene(v);
+        EXPECT_NEAR(s.splintTip, c.tip, 1e-9) << c.a;
+        EXPECT_NEAR(s.splintFlame, c.flame, 1e-9) << c.a;
+        EXPECT_EQ(s.splintSmoke, c.smoke) << c.a;
+        EXPECT_EQ(s.noChange, c.noChange) << c.a;
+    }
+
+    // A stopped view shows the tried reagent's end.
+    v.running = false;
+    v.tried = {QStringLiteral("flame"), QStringLiteral("H2O")};
+    const GlReactScene water = glReactScene(v);
+    EXPECT_EQ(water.a, 1);
+    EXPECT_EQ(water.reagent, "H2O");
+    EXPECT_EQ(water.waterDepth, 30);
+    EXPECT_TRUE(water.noChange);
+    v.tried = {QStringLiteral("O2")};
+    EXPECT_FALSE(glReactScene(v).bubbles);
+    v.running = true;
+    v.progress = 0.5;
+    EXPECT_TRUE(glReactScene(v).bubbles);
+    v.tried = {QStringLiteral("Cl2")};
+    EXPECT_EQ(glReactScene(v).chlorine, 1);
 }
 
 }  // namespace
