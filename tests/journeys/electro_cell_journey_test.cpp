@@ -32,12 +32,12 @@ bool toHome(JourneyApp& app)
 }
 
 // A learner opens the cell from the simulator list, watches the electrons, opens and closes the
-// circuit, and leaves by the back button and by Escape; in both window sizes, every text readable.
+// circuit, and leaves by the back button and by Escape; in three window sizes, every text readable.
 void cellJourney(const QString& language)
 {
     JourneyApp app;
     ASSERT_TRUE(app.firstRunToHome(language));
-    for (const QSize size : {QSize(1280, 720), QSize(854, 480)}) {
+    for (const QSize size : {QSize(1280, 720), QSize(854, 480), QSize(1380, 645)}) {
         SCOPED_TRACE(QStringLiteral("%1 %2×%3").arg(language).arg(size.width()).arg(size.height()).toStdString());
         app.resizeView(size);
         ASSERT_TRUE(openCell(app));
