@@ -445,8 +445,8 @@ void GlStagePainter::salts(Frame& f) const
         if (!t.captioned) continue;
         QString caption = tr("урвалгүй");
         if (t.freed) {
-            const auto name = chemColorName(*t.freed);
-            caption = (name ? tr(*name) + QStringLiteral(" · ") : QString()) + rl::rlSub(*t.freed);
+            const GlHalogenWater* freed = glHalogenWater(*t.freed);
+            caption = (freed ? tr(freed->look.nameMn) + QStringLiteral(" — ") : QString()) + rl::rlSub(*t.freed);
         }
         f.text(caption, {kGlTubeX[i], 164}, Qt::AlignHCenter, 0xFF4F3E38, 88, 9);
     }
@@ -472,7 +472,7 @@ void GlStagePainter::metals(Frame& f) const
         }
         if (s.smoke > 0) {
             paintLabHaze(in, jar.rect(), product, 0.5 * f.phase, 0.8 * s.smoke);
-            paintLabSediment(in, f.look, jar, product, 6 * s.smoke, 3);
+            paintLabSediment(in, f.look, jar, product, 12 * seg(glSceneProgress(m_view), 0.4, 1) * s.level / 3, 3);
         }
     });
     paintLabSpoon(&c, f.look, QPointF(150, s.spoonY), 22, s.spoonY - 70);
@@ -480,7 +480,7 @@ void GlStagePainter::metals(Frame& f) const
         const double k = s.flare;
         paintLabGlow(&c, m, lerp(argb(s.flame), Qt::white, 0.35), (12 * s.level + 14) * k, 0.75 * k);
         if (s.level == 1) paintLabGlow(&c, m, argb(s.flame), 16 * k, 0.55 * k);
-        else f.flameAt(m, s.flame, s.flameHeight * k, 10);
+        else f.flameAt(m, s.flame, s.flameHeight * k, s.level == 3 ? 13 : 8);
     }
     if (m_view.metal == u"Fe") {
         const QColor wool = lerp(argb(chemColor(QStringLiteral("Fe"))), argb(s.flame), s.burning ? 0.6 : 0);
@@ -493,8 +493,8 @@ void GlStagePainter::metals(Frame& f) const
             c.drawEllipse(at, 8, 4);
         }
     } else {
-        paintMetalPiece(&c, m, 14 * (1 - 0.4 * seg(glSceneProgress(m_view), 0.2, 1) * (s.burning ? 1 : 0)),
-                        argb(chemColor(m_view.metal)), {.molten = s.burning, .seed = labFormulaSeed(m_view.metal)});
+        paintMetalPiece(&c, m, s.burning ? 14 * (1 - 0.6 * seg(glSceneProgress(m_view), 0.25, 1)) : 14,
+                        argb(chemColor(m_view.metal)), {.molten = s.burning, .seed = 3});
     }
     if (s.smoke > 0) {
         paintGlassInside(&c, jar, [&](QPainter* in) {
@@ -518,7 +518,7 @@ void GlStagePainter::glow(Frame& f) const
     QPainter& c = f.c;
     const double beta = s.on ? glGlowFlicker(f.phase) : 0;
     const QColor light = argb(s.colour);
-    const QRectF tube(QPointF(56, 62), QPointF(244, 90)), column = tube.adjusted(4, 4, -4, -4);
+    const QRectF tube(QPointF(46, 60), QPointF(254, 92)), column = tube.adjusted(3.5, 3.5, -3.5, -3.5);
     f.bench(150);
     if (s.on) {
         paintSoftDot(&c, QPointF(150, 76), light, 150, 70, 0.75 * beta);
@@ -533,21 +533,21 @@ void GlStagePainter::glow(Frame& f) const
     }
     c.setPen(Qt::NoPen);
     c.setBrush(argb(0xFFCFE6F1, 0.16));
-    c.drawRoundedRect(tube, 14, 14);
+    c.drawRoundedRect(tube, 16, 16);
     if (s.on) {
-        QLinearGradient g(QPointF(150, column.top()), QPointF(150, column.bottom()));
+        QLinearGradient g(QPointF(150, 60), QPointF(150, 92));
         g.setColorAt(0, light);
         g.setColorAt(0.45, lerp(light, Qt::white, 0.75));
         g.setColorAt(1, light);
         c.setBrush(g);
-        c.drawRoundedRect(column, 10, 10);
+        c.drawRoundedRect(column, 12.5, 12.5);
     }
     f.line({64, 66}, {236, 66}, argb(0xFFFFFFFF, s.on ? 0.85 : 0.35), 1.8);
     c.setBrush(Qt::NoBrush);
     c.setPen(QPen(f.ink(0.3), 1));
-    c.drawRoundedRect(column, 10, 10);
+    c.drawRoundedRect(column, 12.5, 12.5);
     c.setPen(QPen(f.ink(), 2.4));
-    c.drawRoundedRect(tube, 14, 14);
+    c.drawRoundedRect(tube, 16, 16);
     f.steelRRect(QRectF(QPointF(28, 66), QPointF(50, 86)), 4);
     f.steelRRect(QRectF(QPointF(250, 66), QPointF(272, 86)), 4);
     for (const double x : {34.0, 39.0, 44.0, 256.0, 261.0, 266.0}) f.line({x, 69}, {x, 83}, f.ink(0.35), 0.9);
@@ -580,7 +580,7 @@ void GlStagePainter::balloon(Frame& f) const
 {
     const GlBalloonScene s = glBalloonScene(m_view);
     QPainter& c = f.c;
-    const double yb = s.y;
+    const double cy = s.y, yb = cy + 27;  // the centre and the bottom of the 46 × 54 balloon
     f.bench(178);
     if (f.ext.width() > 0 && f.ext.top() < 6) {
         c.setPen(Qt::NoPen);
@@ -595,7 +595,7 @@ void GlStagePainter::balloon(Frame& f) const
     c.setBrush(Qt::NoBrush);
     c.setPen(QPen(f.ink(), 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     c.drawPath(string);
-    const QRectF body(QPointF(128, yb - 26), QPointF(172, yb + 4));
+    const QRectF body(QPointF(127, cy - 27), QPointF(173, cy + 27));
     c.setPen(Qt::NoPen);
     c.setBrush(argb(0xFFE95A8F, 0.92));
     c.drawEllipse(body);
@@ -616,15 +616,15 @@ void GlStagePainter::balloon(Frame& f) const
     c.setBrush(Qt::NoBrush);
     c.setPen(QPen(f.ink(), 2.2));
     c.drawEllipse(body);
-    f.text(m_view.el().symbol, {150, yb - 20}, Qt::AlignHCenter, 0xFFFFFFFF, 140, 14);
+    f.text(m_view.el().symbol, {150, cy - 8}, Qt::AlignHCenter, 0xFFFFFFFF, 140, 14);
     if (s.arrow) {
         const quint32 colour = s.rises ? 0xFF1A936F : 0xFFD94B3D;
         const double dir = s.rises ? -1 : 1;
-        f.line({200, yb - 14 * dir}, {200, yb + 14 * dir}, argb(colour), 2.6);
-        f.line({194, yb + 8 * dir}, {200, yb + 14 * dir}, argb(colour), 2.6);
-        f.line({206, yb + 8 * dir}, {200, yb + 14 * dir}, argb(colour), 2.6);
+        f.line({200, cy - 14 * dir}, {200, cy + 14 * dir}, argb(colour), 2.6);
+        f.line({194, cy + 8 * dir}, {200, cy + 14 * dir}, argb(colour), 2.6);
+        f.line({206, cy + 8 * dir}, {200, cy + 14 * dir}, argb(colour), 2.6);
         if (!s.density.isEmpty())
-            f.text(s.density + QLatin1Char(' ') + tr(QStringLiteral("г/л")), {212, yb - 6}, Qt::AlignLeft, colour, 80, 10);
+            f.text(s.density + QLatin1Char(' ') + tr(QStringLiteral("г/л")), {210, cy - 6}, Qt::AlignLeft, 0xFF2A1F1D, 80, 10);
     }
 }
 
@@ -632,20 +632,24 @@ void GlStagePainter::react(Frame& f) const
 {
     const GlReactScene s = glReactScene(m_view);
     QPainter& c = f.c;
-    const LabGlass jar(LabVessel::gasJar, QRectF(QPointF(105, 44), QPointF(195, 176)));
+    const LabGlass jar(LabVessel::gasJar, QRectF(QPointF(110, 50), QPointF(190, 174)));
     f.bench(152);
     if (s.reagent == u"O2") f.rod({40, 172}, {126, 172}, 0xFFDCEEF6, 2.6);
     paintGlassBack(&c, jar, f.look);
     paintGlassInside(&c, jar, [&](QPainter* in) {
-        if (s.waterDepth > 0) paintGlassLiquid(in, jar, argb(0xFFE4F2FB), 174 - s.waterDepth);
-        if (s.chlorine > 0) paintLabHaze(in, jar.rect(), argb(0xFFC9E27A), f.phase, 0.6 * s.chlorine);
-        if (s.bubbles) paintLabBubbles(in, jar.rect(), f.phase, {.origin = QPointF(130, 172), .vigor = 2});
+        if (s.waterDepth > 4) paintGlassLiquid(in, jar, argb(0xFFE4F2FB), 174 - s.waterDepth);
+        if (s.chlorine > 0) {
+            paintGlassLiquid(in, jar, argb(0xFFC6D84A), 50, 0.32 * s.chlorine);
+            paintLabHaze(in, jar.rect(), argb(0xFFC6D84A), f.phase, 0.4 * s.chlorine);
+        }
+        if (s.bubbles)
+            paintLabBubbles(in, QRectF(QPointF(118, 56), QPointF(162, 168)), f.phase, {.burst = false, .vigor = 2});
     });
     if (s.waterDepth > 4) paintGlassSurface(&c, jar, f.look, argb(0xFFE4F2FB), 174 - s.waterDepth);
     if (s.reagent == u"flame") {
         paintLabSplint(&c, f.look, QPointF(150, s.splintTip), QPointF(150, s.splintTip - 60));
         f.flameAt({150, s.splintTip}, 0xFFFF9E2C, s.splintFlame, 5);
-        if (s.splintSmoke) paintLabSmoke(&c, QPointF(150, s.splintTip - 2), 40, f.phase);
+        if (s.splintSmoke) paintLabSmoke(&c, QPointF(150, s.splintTip - 6), 36, f.phase, QColor::fromRgba(0xFF8C939A), 2);
     }
     paintGlassFront(&c, jar, f.look);
     if (s.reagent == u"O2") f.text(QStringLiteral("O₂"), {40, 154}, Qt::AlignLeft, 0xFF2A1F1D, 140, 11);

@@ -167,4 +167,66 @@ TEST(GlStage, SameMomentPaintsTheSameFrame)
     }
 }
 
+
+bool stroked(const ui::RecordingDevice& device, quint32 argb)
+{
+    for (const ui::PaintRecord& r : device.records())
+        if (r.stroked() && r.strokeColor().rgba() == argb) return true;
+    return false;
+}
+
+// The painted text, its runs joined (a run ends where the script changes: "шар — " and "Br₂").
+bool says(const ui::RecordingDevice& device, const QString& text)
+{
+    QString all;
+    for (const ui::PaintRecord& r : device.records())
+        if (r.kind == ui::PaintRecord::Kind::Text) all += r.text;
+    return all.contains(text);
+}
+
+// The tube glows in the gas's colour only while the current is on, and radon never does.
+TEST(GlStage, DischargeTubeLightsAGlowingGasOnlyWhileTheCurrentIsOn)
+{
+    struct Case {
+        const char* sym;
+        bool on, lit;
+        const char* caption;
+    } cases[] = {{"Ne", true, true, "Ne — "},
+                 {"Ne", false, false, "гүйдэлгүй үед хий өнгөгүй, харагдахгүй"},
+                 {"Rn", true, false, "Радон — цацраг идэвхт"},
+                 {"Rn", false, false, "Радон — цацраг идэвхт"}};
+    for (const Case& c : cases) {
+        GlView view = viewOf(GlGroup::g8a, GlExp::glow, c.sym);
+        view.glowOn = c.on;
+        const auto device = painted(view, {300, 190});
+        bool column = false;
+        for (const ui::PaintRecord& r : device->records()) {
+            const QGradientStops stops = r.gradientStops();
+            column = column || (r.brush.style() == Qt::LinearGradientPattern && stops.size() == 3
+                                && stops[1].first == 0.45 && stops.front().second == glGlow("Ne")->color());
+        }
+        EXPECT_EQ(column, c.lit) << c.sym << " " << c.on;
+        EXPECT_EQ(stroked(*device, 0xFFFFD166), c.lit) << c.sym << " " << c.on;  // live wires
+        EXPECT_EQ(stroked(*device, 0xFFAEB6BE), !c.lit) << c.sym << " " << c.on;
+        EXPECT_TRUE(says(*device, c.caption)) << c.sym << " " << c.on;
+    }
+}
+
+// Without a halogen water the three salt tubes stand unlabelled but for their salts; chlorine
+// water names itself at the top and, once a tube's turn is over, what it freed.
+TEST(GlStage, SaltTubesNameTheirSaltsAndWhatWasFreed)
+{
+    const auto idle = painted(viewOf(GlGroup::g7a, GlExp::salts, "Cl"), {300, 190});
+    for (const char* salt : {"KCl", "KBr", "KI"}) EXPECT_TRUE(says(*idle, salt)) << salt;
+    EXPECT_FALSE(says(*idle, "("));
+    EXPECT_FALSE(says(*idle, "урвалгүй"));
+    GlView done = viewOf(GlGroup::g7a, GlExp::salts, "Cl", 0.99);
+    done.halogenWater = "Cl2";
+    const auto after = painted(done, {300, 190});
+    EXPECT_TRUE(says(*after, "(Cl₂)"));
+    EXPECT_TRUE(says(*after, "урвалгүй"));
+    EXPECT_TRUE(says(*after, "шар — Br₂"));
+    EXPECT_TRUE(says(*after, "бор шар — I₂"));
+}
+
 }  // namespace
