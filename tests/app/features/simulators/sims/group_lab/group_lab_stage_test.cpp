@@ -74,7 +74,7 @@ TEST(GlStage, FitsTheBenchCentredAndStretchesItsFloorToTheEdges)
         for (const Case& c : cases) {
             const auto device = painted(view, c.canvas);
             ASSERT_FALSE(device->records().empty()) << int(view.exp);
-            // Glows and hazes may spill over the edge and are cut there; every solid part fits.
+            // Glows and hazes may spill over the edge and are cut there; every solid shape fits.
             const QRectF canvas = QRectF(QPointF(0, 0), c.canvas).adjusted(-4, -4, 4, 4);
             for (const ui::PaintRecord& r : device->records())
                 if (r.brush.style() != Qt::RadialGradientPattern && !r.clipped)
