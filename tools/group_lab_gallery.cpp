@@ -1,9 +1,11 @@
 // Draws the group lab's observation panel and small views from hand-built views into PNGs to
 // look at: the panel for each experiment of the four groups along a run, the property charts,
-// the cylinders, chips, shell diagrams and the radioactive badge:
+// the cylinders, chips, shell diagrams and the radioactive badge, and the four catalogue cards'
+// pictures at two shapes:
 //   group_lab_gallery [out-folder] [language]
 #include "app/core/l10n/l10n_string.h"
 #include "app/features/simulators/sims/group_lab/view/group_lab_panel.h"
+#include "app/features/simulators/sims/group_lab/view/group_lab_preview.h"
 #include "app/features/simulators/sims/group_lab/view/group_lab_views.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/paint/render_image.h"
@@ -100,6 +102,27 @@ bool smallViews(const QString& file)
     return image.save(file);
 }
 
+// The four cards' pictures in a row, at a card's 200 × 140 and on a wide card.
+bool previews(const QString& file)
+{
+    QGraphicsScene scene;
+    const double gap = 16, width = gap + 4 * (300 + gap), height = 2 * 140 + 3 * gap;
+    scene.addRect(QRectF(0, 0, width, height), Qt::NoPen, kPaper)->setZValue(-1);
+    const GlGroup groups[] = {GlGroup::g1a, GlGroup::g2a, GlGroup::g7a, GlGroup::g8a};
+    for (int i = 0; i < 4; ++i)
+        for (int row = 0; row < 2; ++row) {
+            auto* card = new GroupLabPreview(groups[i]);
+            scene.addItem(card);
+            card->resize(row == 0 ? 200 : 300, 140);
+            card->setPos(gap + i * (300 + gap), gap + row * (140 + gap));
+            scene.addRect(QRectF(card->pos(), card->size()), QPen(QColor(0, 0, 0, 40)), Qt::NoBrush);
+        }
+    QCoreApplication::processEvents();
+    const QImage image = platform::ui::renderSceneArea(&scene, QRectF(0, 0, width, height), 1.5);
+    std::printf("wrote %s\n", qPrintable(file));
+    return image.save(file);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -134,5 +157,6 @@ int main(int argc, char** argv)
                  view(GlGroup::g8a, GlExp::balloon, "Rn", 1)})
          && ok;
     ok = smallViews(dir + "/group_lab_small_views.png") && ok;
+    ok = previews(dir + "/group_lab_previews.png") && ok;
     return ok ? 0 : 1;
 }

@@ -1,4 +1,5 @@
 #include "app/core/l10n/l10n_string.h"
+#include "app/core/services/desktop_zoom.h"
 #include "app/features/simulators/sims/displacement_lab/view/displacement_lab_screen.h"
 #include "journeys/journey_app.h"
 #include "journeys/layout_check.h"
@@ -80,6 +81,27 @@ void chlorineInPotassiumIodide(JourneyApp& app)
     EXPECT_TRUE(expectReadable(app, QStringLiteral("chlorine in potassium iodide"), true));
 }
 
+// The window zoomed in while the lab is open, by the keys a learner presses, then back to 100 %:
+// every text stays inside its card at each step.
+void zoomedIn(JourneyApp& app)
+{
+    for (const int level : {120, 150}) {
+        while (DesktopZoom::level().value() < level && DesktopZoom::canZoomIn())
+            app.pressKey(Qt::Key_Equal, Qt::ControlModifier);
+        ASSERT_TRUE(app.runUntil(
+            [] {
+                return DesktopZoom::current().value()
+                       == desktopZoomFor(DesktopZoom::windowSize(), DesktopZoom::level().value());
+            },
+            3000));
+        app.runUntil([&] { return !app.shown(QStringLiteral("desktop-zoom-flash")); }, 3000);
+        ASSERT_TRUE(app.waitFor(QStringLiteral("dl-status"), 3000));
+        EXPECT_TRUE(expectReadable(app, QStringLiteral("zoomed to %1 %").arg(DesktopZoom::level().value()), true));
+    }
+    app.pressKey(Qt::Key_0, Qt::ControlModifier);
+    ASSERT_TRUE(app.runUntil([] { return DesktopZoom::level().value() == 100; }, 3000));
+}
+
 bool toHome(JourneyApp& app)
 {
     for (int i = 0; i < 4 && !app.shown(QStringLiteral("home")); ++i) {
@@ -104,7 +126,7 @@ void leaveByButtonAndEscape(JourneyApp& app)
 
 // A learner opens the lab from the list, drops copper into zinc sulfate, switches to the
 // halogens and pours chlorine into potassium iodide, and leaves by the back button and by
-// Escape; in both window sizes, with every text readable.
+// Escape; in both window sizes, zoomed in and not, with every text readable.
 void displacementJourney(const QString& language)
 {
     JourneyApp app;
@@ -114,6 +136,7 @@ void displacementJourney(const QString& language)
         app.resizeView(size);
         ASSERT_TRUE(openDisplacementLab(app));
         EXPECT_TRUE(expectReadable(app, QStringLiteral("the lab as it opens"), true));
+        zoomedIn(app);
         copperInZincSulfate(app);
         chlorineInPotassiumIodide(app);
         leaveByButtonAndEscape(app);

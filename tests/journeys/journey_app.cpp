@@ -11,6 +11,7 @@
 #include "platform/storage/secure_store.h"
 #include "platform/ui/layout/text_block.h"
 #include "platform/ui/layout/text_input.h"
+#include "platform/ui/text/paragraph.h"
 #include "platform/ui/scene/messenger.h"
 #include "support/run_task.h"
 
@@ -434,6 +435,9 @@ QString drawnText(const QGraphicsItem* item)
         return bar->options().content ? QString() : bar->options().text;  // drawn by the bar
     if (auto* rich = dynamic_cast<const QGraphicsTextItem*>(item))
         return rich->toPlainText();
+    // Any other laid-out text (a simulator's fitted and readable texts) says what it shows.
+    if (auto* paragraph = dynamic_cast<const platform::ui::Paragraph*>(item))
+        return paragraph->paragraphText();
     return {};
 }
 

@@ -24,6 +24,7 @@
 #include <QSet>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace zirvel::journey {
 
@@ -55,21 +56,26 @@ QRectF ownBox(const QGraphicsItem* item)
 // Where the text's ink lies, in the item's units: the item painted alone into a picture with
 // room around its own box, so that lines reaching past the box show. An item that draws nothing
 // there (a field, drawn by its widget) counts as its own box.
-QRectF paintedBox(QGraphicsItem* item)
+// With `clip` (in the item's units), the painter clips to it first, as the view does for an
+// item whose ancestors clip their children: an item that replaces the painter's clip instead of
+// narrowing it draws past them.
+QRectF paintedBox(QGraphicsItem* item, const QPainterPath* clip = nullptr)
 {
     const QRectF own = ownBox(item);
     if (own.isEmpty() || qobject_cast<platform::ui::LineInput*>(item->toGraphicsObject()))
-        return own;
+        return clip ? own & clip->boundingRect() : own;
     const QRectF area = own.adjusted(-own.width() / 4 - 8, -own.height() - 8,
                                      own.width() / 4 + 8, own.height() + 8);
     const QSize pixels = area.size().toSize().boundedTo(QSize(2400, 1200));
     if (pixels.isEmpty())
-        return own;
+        return clip ? own & clip->boundingRect() : own;
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
         QPainter painter(&image);
         painter.translate(-area.topLeft());
+        if (clip)
+            painter.setClipPath(*clip);
         QStyleOptionGraphicsItem option;
         option.exposedRect = area;
         item->paint(&painter, &option, nullptr);
@@ -86,7 +92,7 @@ QRectF paintedBox(QGraphicsItem* item)
             }
     }
     if (bottom < 0)
-        return own;
+        return clip ? QRectF() : own;
     return QRectF(area.left() + left, area.top() + top, right - left + 1, bottom - top + 1);
 }
 
@@ -121,6 +127,21 @@ QString rectText(const QRectF& r)
         .arg(std::lround(r.y()))
         .arg(std::lround(r.width()))
         .arg(std::lround(r.height()));
+}
+
+// What the item's clipping ancestors let it draw, in its own units, as the view sets it on the
+// painter; none when nothing clips it. With a clip, an item that draws nothing inside it has
+// an empty box.
+std::optional<QPainterPath> ancestorClip(const QGraphicsItem* item)
+{
+    std::optional<QPainterPath> clip;
+    for (const QGraphicsItem* up = item->parentItem(); up; up = up->parentItem()) {
+        if (!(up->flags() & QGraphicsItem::ItemClipsChildrenToShape))
+            continue;
+        const QPainterPath path = item->mapFromItem(up, up->shape());
+        clip = clip ? clip->intersected(path) : path;
+    }
+    return clip;
 }
 
 struct ShownText {
@@ -162,6 +183,22 @@ std::vector<ShownText> shownTexts(const JourneyApp& app, QStringList* faults)
         const QRectF painted =
             app.view()->viewportTransform().mapRect(item->mapRectToScene(paintedBox(item)));
         QStringList mine;
+        // Lines past what clips the text are hidden by the clip, unless the item's own painting
+        // undoes it: then they are drawn over whatever lies there.
+        std::optional<QRectF> escaped;
+        if (const std::optional<QPainterPath> clip = ancestorClip(item)) {
+            const QRectF bounds = clip->boundingRect();
+            if (!inside(bounds, paintedBox(item)) || bounds.isEmpty()) {
+                const QRectF drawn = paintedBox(item, &*clip);
+                if (!bounds.isEmpty() && !drawn.isEmpty() && !inside(bounds, drawn)) {
+                    escaped = app.view()->viewportTransform().mapRect(item->mapRectToScene(drawn));
+                    mine << QStringLiteral("draws past what clips it (%1 in %2)")
+                                .arg(rectText(*escaped),
+                                     rectText(app.view()->viewportTransform().mapRect(
+                                         item->mapRectToScene(bounds))));
+                }
+            }
+        }
         if (cutUnasked(item))
             mine << QStringLiteral("ends in an ellipsis");
         if ((item->flags() & QGraphicsItem::ItemClipsToShape) && !inside(own, painted))
@@ -203,6 +240,8 @@ std::vector<ShownText> shownTexts(const JourneyApp& app, QStringList* faults)
                                  rectText(shown), rectText(clip));
             shown &= clip;
         }
+        if (escaped)
+            shown |= *escaped & window;
         if (shown.isEmpty())
             continue;  // scrolled away
         if (covered(app, item, shown.center()))

@@ -32,6 +32,20 @@ platform::ui::TextBlock* textAt(const QString& text, QRectF box, QGraphicsItem* 
     return block;
 }
 
+// A text that sets its own box as the painter's clip, replacing what its card's clip had set:
+// the lines past the card are drawn over whatever lies below it.
+class ClipReplacingText : public platform::ui::TextBlock {
+public:
+    using TextBlock::TextBlock;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override
+    {
+        painter->save();
+        painter->setClipRect(rect());
+        TextBlock::paint(painter, option, widget);
+        painter->restore();
+    }
+};
+
 // A page laid over home with one text of each fault: the check names each, with the place,
 // and leaves the whole texts alone.
 TEST(JourneyLayoutCheck, NamesEachFaultWithItsPlaceAndText)
@@ -64,6 +78,12 @@ TEST(JourneyLayoutCheck, NamesEachFaultWithItsPlaceAndText)
     clip->setGeometry(at(0, 120, 60, 40));
     textAt(QStringLiteral("Clipped words"), at(0, 0, 200, 40), clip);
     textAt(QStringLiteral("Beyond"), at(1200, 120, 200, 40), panel.get());
+    auto* card = new QGraphicsWidget(panel.get());
+    card->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
+    card->setGeometry(at(0, 180, 130, 30));
+    auto* spilled = new ClipReplacingText(QStringLiteral("Spilled words run on below the card"), card);
+    spilled->setGeometry(at(0, 0, 130, 110));
+    textAt(QStringLiteral("Rule below"), at(0, 225, 300, 40), panel.get());
 
     const QStringList faults = textLayoutFaults(app);
     const QString place = layoutPlace(app);
@@ -78,6 +98,13 @@ TEST(JourneyLayoutCheck, NamesEachFaultWithItsPlaceAndText)
     EXPECT_EQ(faultsOf(faults, "Clipped words", "is cut by a clip").size(), 1);
     EXPECT_EQ(faultsOf(faults, "Clipped words", "reaches past its parent").size(), 1);
     EXPECT_EQ(faultsOf(faults, "Beyond", "lies outside the window").size(), 1);
+    // A text its clip holds is cut, never spilled; one that undoes the clip spills over the
+    // text below.
+    EXPECT_EQ(faultsOf(faults, "Clipped words", "draws past what clips it"), QStringList());
+    EXPECT_EQ(faultsOf(faults, "Spilled words run on below the card", "draws past what clips it").size(), 1);
+    EXPECT_EQ(faultsOf(faults, "Spilled words run on below the card", "overlaps «Rule below»").size()
+                  + faultsOf(faults, "Rule below", "overlaps «Spilled words run on below the card»").size(),
+              1);
 
     // A list whose last row lies past the length its content reports.
     for (QGraphicsItem* child : panel->childItems())

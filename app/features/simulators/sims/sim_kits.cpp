@@ -61,8 +61,9 @@ QStringList registerSimulatorKits()
         registerMixtureSeparate,
         registerSeparation,
         registerSubstanceIntro,
-        // Periodic group and displacement labs.
+        // Periodic group and displacement labs, and the galvanic cell.
         registerDisplacementLab,
+        registerElectroCell,
         // pH, neutralisation, molarity and limiting-reactant simulators.
         registerPhScale,
         registerPhScaleBasics,

@@ -65,8 +65,9 @@ void registerStatesOfMatterFull(SimRegistrar& registrar);
 void registerMixtureSeparate(SimRegistrar& registrar);
 void registerSeparation(SimRegistrar& registrar);
 void registerSubstanceIntro(SimRegistrar& registrar);
-// Periodic group and displacement labs.
+// Periodic group and displacement labs, and the galvanic cell.
 void registerDisplacementLab(SimRegistrar& registrar);
+void registerElectroCell(SimRegistrar& registrar);
 // pH, neutralisation, molarity and limiting-reactant simulators.
 void registerPhScale(SimRegistrar& registrar);
 void registerPhScaleBasics(SimRegistrar& registrar);

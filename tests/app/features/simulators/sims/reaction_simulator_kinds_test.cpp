@@ -2,8 +2,10 @@
 
 using namespace sim_kinds_test;
 
-// The displacement lab opens its own view, not "coming soon", and keeps the emoji card.
+// The displacement lab and the galvanic cell open their own views, not "coming soon", and keep
+// the emoji card.
 TEST(ReactionSimulatorKinds, OpenTheirViewsAndPreviews)
 {
     expectKindsOpen({{"displacement_lab", "displacement-lab", kEmojiPreview}}, QStringLiteral("🧪"));
+    expectKindsOpen({{"electro_cell", "electro-cell", kEmojiPreview}}, QStringLiteral("🔋"));
 }

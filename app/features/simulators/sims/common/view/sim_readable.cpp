@@ -652,7 +652,8 @@ void SimFittedText::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QW
     const ui::TextStyle style = m_params.style.toUi(m_params.align);
     const bool icon = m_params.kind == Kind::Readable;
     painter->save();
-    painter->setClipRect(rect());
+    // Narrowed, not replaced: a card or scroll area that holds the text clips it too.
+    painter->setClipRect(rect(), Qt::IntersectClip);
     const ui::TextBox box = layoutOf(f.fit, style, textScale(), f.width, m_params.maxLines, icon);
     box.paint(painter, m_content.topLeft(), AppColors::color(m_params.style.color));
     if (icon && !box.iconRects().isEmpty()) {
