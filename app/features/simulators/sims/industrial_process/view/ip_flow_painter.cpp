@@ -816,8 +816,10 @@ void IpFlowPainter::paint(QPainter& painter, QSizeF size) const
     }
     const Sc sc{painter, f, m_t, QColor::fromRgba(chemColor(m_stage->substance)), m_accent};
     drawUnit(m_stage->scene, sc);
+    // The flame takes one of the loop's phases a 60 Hz frame apart, each kept once blurred.
     if (ipSceneIsHot(m_stage->scene) && m_flame)
-        paintFlame(&painter, sc.pt(0.5, 0.985), *m_flame, 0.055 * f.width(), 0.2 * f.height(), m_t);
+        paintKeptFlame(&painter, sc.pt(0.5, 0.985), *m_flame, 0.055 * f.width(), 0.2 * f.height(), m_t,
+                       kIpFlamePhases);
     painter.restore();
 }
 
