@@ -1,6 +1,7 @@
 #include "app/features/simulators/sims/common/view/flame_paint.h"
 
 #include "platform/ui/paint/blur.h"
+#include "platform/ui/paint/cache_registry.h"
 #include "platform/ui/paint/colour.h"
 #include "platform/ui/paint/raster_threads.h"
 #include "platform/ui/paint/recording_device.h"
@@ -11,7 +12,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <mutex>
 #include <numbers>
+#include <unordered_map>
 
 namespace zirvel {
 
@@ -144,11 +148,16 @@ void paintFlameTongue(QPainter* painter, QPointF base, const FlameTonguePaint& p
     blitTongue(painter, tongue);
 }
 
-void paintFlame(QPainter* painter, QPointF base, const FlamePaints& paints, double w, double h,
-                double t)
+namespace {
+
+struct Tongue {
+    double height, halfWidth, phase;
+};
+constexpr std::array<Tongue, 4> kTongues{
+    {{1, 1, 0}, {0.78, 0.7, 2.1}, {0.5, 0.42, 4.2}, {0.2, 0.8, 1.3}}};
+
+void paintGlow(QPainter* painter, QPointF base, const FlamePaints& paints, double h)
 {
-    if (!(w > 0) || !(h > 0))
-        return;
     painter->save();
     painter->translate(base.x(), base.y() - 0.45 * h);
     painter->setPen(Qt::NoPen);
@@ -163,30 +172,207 @@ void paintFlame(QPainter* painter, QPointF base, const FlamePaints& paints, doub
         platform::ui::paintInBands(*painter, glow, [&] { painter->drawEllipse(glow); });
     }
     painter->restore();
-    struct Tongue {
-        double height, halfWidth, phase;
-    };
-    static constexpr std::array<Tongue, 4> tongues{
-        {{1, 1, 0}, {0.78, 0.7, 2.1}, {0.5, 0.42, 4.2}, {0.2, 0.8, 1.3}}};
-    std::array<QPainterPath, tongues.size()> paths;
-    for (size_t i = 0; i < tongues.size(); ++i)
-        paths[i] = flameTonguePath(base, t, tongues[i].height * h, tongues[i].halfWidth * w,
-                                   tongues[i].phase);
+}
+
+std::array<QPainterPath, kTongues.size()> tonguePaths(QPointF base, double w, double h, double t)
+{
+    std::array<QPainterPath, kTongues.size()> paths;
+    for (size_t i = 0; i < kTongues.size(); ++i)
+        paths[i] = flameTonguePath(base, t, kTongues[i].height * h, kTongues[i].halfWidth * w,
+                                   kTongues[i].phase);
+    return paths;
+}
+
+std::array<TongueImage, kTongues.size()> tongueImages(QPointF base, const FlamePaints& paints,
+                                                      double w, double h, double t,
+                                                      const QTransform& world, qreal dpr)
+{
+    const auto paths = tonguePaths(base, w, h, t);
+    std::array<TongueImage, kTongues.size()> images;
+    platform::ui::runOnFillThread([&] {
+        for (size_t i = 0; i < kTongues.size(); ++i)
+            images[i] = tongueImage(paths[i], paints.tongues[i], world, dpr);
+    });
+    return images;
+}
+
+// The tongues of one phase of a kept flame, laid over each other on one image.
+struct KeptTongues {
+    QImage image;  // null: nothing to draw
+    QPoint at;     // device pixels from the flame base's whole pixel
+};
+
+struct KeptKey {
+    double w, h, m11, m22, fx, fy, dpr;
+    QRgb colours[4];
+    double sigmas[4];
+    int index, steps;
+    bool operator==(const KeptKey& o) const { return std::memcmp(this, &o, sizeof(KeptKey)) == 0; }
+};
+
+struct KeptKeyHash {
+    std::size_t operator()(const KeptKey& k) const
+    {
+        std::uint64_t h = 0xcbf29ce484222325ULL;
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&k);
+        for (std::size_t i = 0; i < sizeof(KeptKey); ++i)
+            h = (h ^ bytes[i]) * 0x100000001b3ULL;
+        return std::size_t(h);
+    }
+};
+
+// A whole loop of a flame of 1280 × 720 takes about 17 MB; a larger one is drawn afresh.
+constexpr qint64 kKeptPixels = 6 << 20;
+
+class KeptFlames {
+public:
+    static KeptFlames& instance()
+    {
+        static KeptFlames* flames = new KeptFlames;
+        return *flames;
+    }
+
+    // The kept image, or one made by `make`; none kept when a whole loop of it would not fit.
+    template <class Make>
+    KeptTongues get(const KeptKey& key, Make make)
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            if (auto it = m_kept.find(key); it != m_kept.end())
+                return it->second;
+        }
+        KeptTongues made = make();
+        const qint64 pixels = qint64(made.image.width()) * made.image.height();
+        if (pixels * key.steps > kKeptPixels)
+            return made;
+        std::lock_guard lock(m_mutex);
+        if (m_pixels + pixels > kKeptPixels) {
+            m_kept.clear();
+            m_pixels = 0;
+        }
+        m_pixels += pixels;
+        ++m_made;
+        m_kept.emplace(key, made);
+        return made;
+    }
+
+    int made()
+    {
+        std::lock_guard lock(m_mutex);
+        return m_made;
+    }
+
+private:
+    KeptFlames()
+    {
+        platform::ui::CacheRegistry::add([this] {
+            std::lock_guard lock(m_mutex);
+            m_kept.clear();
+            m_pixels = 0;
+            m_made = 0;
+        });
+    }
+
+    std::unordered_map<KeptKey, KeptTongues, KeptKeyHash> m_kept;
+    std::mutex m_mutex;
+    qint64 m_pixels = 0;
+    int m_made = 0;
+};
+
+KeptTongues layTongues(const std::array<TongueImage, kTongues.size()>& tongues, qreal dpr)
+{
+    QRect reach;
+    for (const TongueImage& t : tongues) {
+        if (!t.image.isNull())
+            reach |= QRect((t.at * dpr).toPoint(), t.image.deviceIndependentSize().toSize() * dpr);
+    }
+    KeptTongues kept;
+    if (reach.isEmpty())
+        return kept;
+    kept.image = QImage(reach.size(), QImage::Format_ARGB32_Premultiplied);
+    kept.image.fill(Qt::transparent);
+    kept.at = reach.topLeft();
+    QPainter p(&kept.image);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (const TongueImage& t : tongues) {
+        if (t.image.isNull())
+            continue;
+        const QRectF target(t.at * dpr - QPointF(reach.topLeft()), QSizeF(t.image.deviceIndependentSize() * dpr));
+        p.drawImage(target, t.image);
+    }
+    return kept;
+}
+
+}  // namespace
+
+void paintFlame(QPainter* painter, QPointF base, const FlamePaints& paints, double w, double h,
+                double t)
+{
+    if (!(w > 0) || !(h > 0))
+        return;
+    paintGlow(painter, base, paints, h);
     if (platform::ui::isRecording(painter)) {
-        for (size_t i = 0; i < tongues.size(); ++i)
+        const auto paths = tonguePaths(base, w, h, t);
+        for (size_t i = 0; i < kTongues.size(); ++i)
             paintTongueOutline(painter, paths[i], paints.tongues[i]);
         return;
     }
     // All four tongues in one hand-off to the fill thread.
-    std::array<TongueImage, tongues.size()> images;
-    const QTransform world = painter->worldTransform();
-    const qreal dpr = pixelRatio(painter);
-    platform::ui::runOnFillThread([&] {
-        for (size_t i = 0; i < tongues.size(); ++i)
-            images[i] = tongueImage(paths[i], paints.tongues[i], world, dpr);
-    });
-    for (const TongueImage& tongue : images)
+    for (const TongueImage& tongue :
+         tongueImages(base, paints, w, h, t, painter->worldTransform(), pixelRatio(painter)))
         blitTongue(painter, tongue);
+}
+
+void paintKeptFlame(QPainter* painter, QPointF base, const FlamePaints& paints, double w, double h,
+                    double t, int steps)
+{
+    const QTransform world = painter->worldTransform();
+    if (!(w > 0) || !(h > 0) || steps < 1 || platform::ui::isRecording(painter)
+        || world.type() > QTransform::TxScale || !std::isfinite(t)) {
+        paintFlame(painter, base, paints, w, h, t);
+        return;
+    }
+    const int index = int(std::lround((t - std::floor(t)) * steps)) % steps;
+    const double phase = double(index) / steps;
+    paintGlow(painter, base, paints, h);
+    // The tongues are made with the base moved to within a pixel of the device's origin, so the
+    // flame keeps its images when its view moves by whole pixels.
+    const qreal dpr = pixelRatio(painter);
+    const QPointF device = world.map(base) * dpr;
+    const QPointF whole(std::floor(device.x()), std::floor(device.y()));
+    KeptKey key;
+    std::memset(&key, 0, sizeof key);  // padding too: keys compare and hash by their bytes
+    key.w = w;
+    key.h = h;
+    key.m11 = world.m11();
+    key.m22 = world.m22();
+    key.fx = device.x() - whole.x();
+    key.fy = device.y() - whole.y();
+    key.dpr = dpr;
+    for (size_t i = 0; i < kTongues.size(); ++i) {
+        key.colours[i] = paints.tongues[i].color.rgba();
+        key.sigmas[i] = paints.tongues[i].reduced ? -paints.tongues[i].sigma : paints.tongues[i].sigma;
+    }
+    key.index = index;
+    key.steps = steps;
+    const KeptTongues kept = KeptFlames::instance().get(key, [&] {
+        const QTransform near(world.m11(), 0, 0, world.m22(), world.dx() - whole.x() / dpr,
+                              world.dy() - whole.y() / dpr);
+        return layTongues(tongueImages(base, paints, w, h, phase, near, dpr), dpr);
+    });
+    if (kept.image.isNull())
+        return;
+    QImage image = kept.image;
+    image.setDevicePixelRatio(dpr);
+    painter->save();
+    painter->resetTransform();
+    platform::ui::drawImageInBands(*painter, QPointF(whole + QPointF(kept.at)) / dpr, image);
+    painter->restore();
+}
+
+int keptFlameImagesMade()
+{
+    return KeptFlames::instance().made();
 }
 
 }  // namespace zirvel

@@ -32,6 +32,14 @@ FlamePaints buildFlamePaints(const QColor& color, bool luminous = true, double r
 // `base` is the bottom centre of the flame; w its half-width, h its height, t the phase.
 void paintFlame(QPainter* painter, QPointF base, const FlamePaints& paints, double w, double h,
                 double t);
+// The same flame at the nearest of `steps` evenly spaced phases of its loop, for a flame that
+// stands still and burns frame after frame: the four tongues of each phase are blurred once and
+// kept as one image (the glow is drawn each time). Drawn as paintFlame where an image would not
+// match (a recording device, a turned view) or a whole loop would take too many pixels.
+void paintKeptFlame(QPainter* painter, QPointF base, const FlamePaints& paints, double w, double h,
+                    double t, int steps);
+// For tests: how many phases' images were made since the caches were last cleared.
+int keptFlameImagesMade();
 void paintFlameTongue(QPainter* painter, QPointF base, const FlameTonguePaint& paint, double t,
                       double height, double halfWidth, double phaseOffset);
 // The closed outline of one tongue.

@@ -6,10 +6,13 @@
 #include "app/features/simulators/sims/common/view/thermometer.h"
 #include "platform/app/random.h"
 #include "platform/ui/paint/colour.h"
+#include "platform/ui/paint/disc_sprites.h"
 #include "platform/ui/text/text_box.h"
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -134,11 +137,10 @@ struct Sc {
         if (!(length > 0))
             return;
         later.push_back([this, points, colour, count, radius, length] {
-            p.setPen(QPen(argb(kInk, 0.55), 1.1));
-            p.setBrush(colour);
+            const ui::DiscLook look{radius, colour, argb(kInk, 0.55), 1.1};
             for (int i = 0; i < count; ++i) {
                 const double at = std::fmod(double(i) / count + t, 1.0) * length;
-                p.drawEllipse(ipPolyAt(points, at), radius, radius);
+                ui::paintDisc(p, ipPolyAt(points, at), look);
             }
         });
     }
@@ -157,16 +159,16 @@ struct Sc {
     void bubblesNow(const QRectF& r, const QColor& colour, int count) const
     {
         platform::app::SeededRandom random(7);
-        p.setPen(QPen(argb(kInk, 0.35), 0.9));
-        p.setBrush(withAlpha(colour, 0.75));
+        const QColor fill = withAlpha(colour, 0.75);
+        const QColor rim = argb(kInk, 0.35);
         for (int i = 0; i < count; ++i) {
             const double r1 = random.nextDouble();
             const double r2 = random.nextDouble();
             const double r3 = random.nextDouble();
             const double h = std::fmod(r2 + 1.4 * t, 1.0);
-            const double radius = 1.8 + 2.4 * r3;
-            p.drawEllipse(QPointF(r.left() + (0.12 + 0.76 * r1) * r.width(), r.bottom() - h * r.height()),
-                          radius, radius);
+            ui::paintDisc(p,
+                          QPointF(r.left() + (0.12 + 0.76 * r1) * r.width(), r.bottom() - h * r.height()),
+                          {1.8 + 2.4 * r3, fill, rim, 0.9});
         }
     }
     void spray(const QRectF& r, const QColor& colour, int count = 12) const
@@ -176,14 +178,14 @@ struct Sc {
     void sprayNow(const QRectF& r, const QColor& colour, int count) const
     {
         platform::app::SeededRandom random(23);
-        p.setPen(Qt::NoPen);
-        p.setBrush(withAlpha(colour, 0.85));
+        const ui::DiscLook drop{.radius = 1.7, .fill = withAlpha(colour, 0.85)};
         for (int i = 0; i < count; ++i) {
             const double r1 = random.nextDouble();
             const double r2 = random.nextDouble();
-            p.drawEllipse(QPointF(r.left() + (0.1 + 0.8 * r1) * r.width(),
+            ui::paintDisc(p,
+                          QPointF(r.left() + (0.1 + 0.8 * r1) * r.width(),
                                   r.top() + std::fmod(r2 + 1.7 * t, 1.0) * r.height()),
-                          1.7, 1.7);
+                          drop);
         }
     }
     void bed(const QRectF& r, const QColor& colour, int rows = 3) const
@@ -636,21 +638,38 @@ void mill(const Sc& s)
     const QRectF drum(centre.x() - w / 2, centre.y() - h / 2, w, h);
     s.rrect(drum, argb(0xFFECEFF1), h / 2);
     s.later.push_back([&s, drum, centre, w, h] {
-        s.p.save();
-        QPainterPath clip;
-        clip.addRoundedRect(drum, h / 2, h / 2);
-        s.p.setClipPath(clip, Qt::IntersectClip);
+        constexpr int kBalls = 10;
+        constexpr double kRim = 1.1;
+        std::array<std::pair<QPointF, double>, kBalls> balls;
         platform::app::SeededRandom random(11);
-        s.p.setPen(QPen(argb(kInk, 0.5), 1.1));
-        s.p.setBrush(argb(0xFF90A4AE));
-        for (int i = 0; i < 10; ++i) {
+        for (int i = 0; i < kBalls; ++i) {
             const double r = random.nextDouble();
             const double a = 0.63 * i + kTau * s.t;
-            const double radius = std::clamp(0.3 * h * (0.4 + 0.6 * r), 2.0, 6.0);
-            s.p.drawEllipse(centre + QPointF(0.3 * w * std::cos(a), 0.24 * h * std::sin(a)), radius,
-                            radius);
+            balls[size_t(i)] = {centre + QPointF(0.3 * w * std::cos(a), 0.24 * h * std::sin(a)),
+                                std::clamp(0.3 * h * (0.4 + 0.6 * r), 2.0, 6.0)};
         }
-        s.p.restore();
+        // The balls are clipped to the drum only when one reaches its rim (on a squat drum):
+        // a clip of that shape is rasterised anew on every frame.
+        const double pixel = 1 / std::max(1e-9, s.p.deviceTransform().m11());
+        const double half = h / 2;
+        const double reach = std::max(0.0, w / 2 - half);
+        const bool clipped = std::ranges::any_of(balls, [&](const auto& ball) {
+            const QPointF d = ball.first - centre;
+            const double along = std::max(0.0, std::abs(d.x()) - reach);
+            return std::hypot(along, d.y()) + ball.second + kRim / 2 + 2 * pixel > half;
+        });
+        if (clipped) {
+            s.p.save();
+            QPainterPath clip;
+            clip.addRoundedRect(drum, half, half);
+            s.p.setClipPath(clip, Qt::IntersectClip);
+        }
+        const QColor fill = argb(0xFF90A4AE);
+        const QColor rim = argb(kInk, 0.5);
+        for (const auto& [at, radius] : balls)
+            ui::paintDisc(s.p, at, {radius, fill, rim, kRim});
+        if (clipped)
+            s.p.restore();
     });
     s.stream_(s.pts({{0.04, 0.20}, {0.26, 0.20}, {0.26, 0.36}}), 3, argb(0xFF8D6E63));
     s.stream_(s.pts({{0.76, 0.62}, {0.96, 0.62}, {0.96, 0.84}}), 3);
@@ -797,8 +816,10 @@ void IpFlowPainter::paint(QPainter& painter, QSizeF size) const
     }
     const Sc sc{painter, f, m_t, QColor::fromRgba(chemColor(m_stage->substance)), m_accent};
     drawUnit(m_stage->scene, sc);
+    // The flame takes one of the loop's phases a 60 Hz frame apart, each kept once blurred.
     if (ipSceneIsHot(m_stage->scene) && m_flame)
-        paintFlame(&painter, sc.pt(0.5, 0.985), *m_flame, 0.055 * f.width(), 0.2 * f.height(), m_t);
+        paintKeptFlame(&painter, sc.pt(0.5, 0.985), *m_flame, 0.055 * f.width(), 0.2 * f.height(), m_t,
+                       kIpFlamePhases);
     painter.restore();
 }
 

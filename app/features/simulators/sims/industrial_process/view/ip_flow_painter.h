@@ -19,6 +19,8 @@
 namespace zirvel::ip {
 
 inline constexpr int kIpFlowLoopMs = 2600;
+// The flame's shapes in one loop: one for each 60 Hz frame.
+inline constexpr int kIpFlamePhases = kIpFlowLoopMs * 60 / 1000;
 inline constexpr double kIpFlowMinCanvas = 40;
 inline constexpr double kIpFlowMinFrame = 30;
 inline constexpr double kIpFlowDesignWidth = 300;

@@ -1,8 +1,10 @@
 #include "app/features/simulators/sims/common/view/flame_paint.h"
 #include "app/features/simulators/sims/common/view/thermometer.h"
+#include "platform/ui/paint/cache_registry.h"
 #include "platform/ui/paint/recording_device.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
@@ -132,4 +134,96 @@ TEST(Flame, BlurredTonguesLandWhereTheOutlineIs)
     // Base centre (20 + 80, 10 + 160) sits inside the flame; far left of it is empty.
     EXPECT_GT(qAlpha(image.pixel(100, 150)), 200);
     EXPECT_EQ(qAlpha(image.pixel(20, 150)), 0);
+}
+
+namespace {
+
+int worstDifference(const QImage& a, const QImage& b)
+{
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                              std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    return worst;
+}
+
+struct FlameView {
+    double scale;
+    QPointF move;
+};
+
+// A flame over a pale card, kept (at `steps` phases) or drawn afresh at phase t.
+QImage flameImage(const FlameView& v, double t, int steps = 0)
+{
+    static const FlamePaints paints = buildFlamePaints(QColor(0xFFFF9E2C), true, 34);
+    QImage image(220, 200, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(234, 242, 251));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(v.move);
+    p.scale(v.scale, v.scale);
+    if (steps > 0)
+        paintKeptFlame(&p, {40, 70}, paints, 12, 30, t, steps);
+    else
+        paintFlame(&p, {40, 70}, paints, 12, 30, t);
+    return image;
+}
+
+}  // namespace
+
+// A kept flame is the flame at the nearest of its phases, its tongues laid on one image: the same
+// pixels to within a few levels of rounding, made once per phase and reused after a whole-pixel
+// move.
+TEST(Flame, AKeptFlameIsTheFlameAtTheNearestPhase)
+{
+    struct Case {
+        const char* name;
+        FlameView view;
+        double t;
+        double phase;  // the nearest of 156
+    };
+    const Case cases[] = {
+        {"on a phase", {1, {0, 0}}, 47 / 156.0, 47 / 156.0},
+        {"between phases, scaled", {2.5, {3.25, -20.5}}, 0.3, 47 / 156.0},
+        {"a loop later, moved within a pixel", {1.7, {0.4, 0.7}}, 2.999, 0},
+        {"before the loop", {1, {10, 5}}, -0.25, 0.75},
+    };
+    for (const Case& c : cases) {
+        platform::ui::CacheRegistry::clearAll();
+        const QImage want = flameImage(c.view, c.phase);
+        EXPECT_LE(worstDifference(flameImage(c.view, c.t, 156), want), 3) << c.name;
+        EXPECT_EQ(keptFlameImagesMade(), 1) << c.name;
+        // Again, and moved by whole pixels: the same image.
+        EXPECT_LE(worstDifference(flameImage(c.view, c.t, 156), want), 3) << c.name;
+        const FlameView moved{c.view.scale, c.view.move + QPointF(7, -3)};
+        EXPECT_LE(worstDifference(flameImage(moved, c.t, 156), flameImage(moved, c.phase)), 3) << c.name;
+        EXPECT_EQ(keptFlameImagesMade(), 1) << c.name;
+        // Another phase is another image.
+        flameImage(c.view, c.phase + 1 / 156.0, 156);
+        EXPECT_EQ(keptFlameImagesMade(), 2) << c.name;
+    }
+}
+
+TEST(Flame, AKeptFlameIsRecordedAsItsOutlinesAtTheExactPhase)
+{
+    const FlamePaints paints = buildFlamePaints(QColor(0xFFFF9E2C), true, 34);
+    auto outlines = [&](bool kept) {
+        RecordingDevice device(QSize(200, 200));
+        QPainter p(&device);
+        if (kept)
+            paintKeptFlame(&p, {40, 70}, paints, 12, 30, 0.3, 156);
+        else
+            paintFlame(&p, {40, 70}, paints, 12, 30, 0.3);
+        p.end();
+        std::vector<QRectF> bounds;
+        for (const PaintRecord* r : device.ofKind(PaintRecord::Kind::Path))
+            bounds.push_back(r->deviceBounds());
+        return bounds;
+    };
+    const auto want = outlines(false);
+    EXPECT_EQ(want.size(), 4u);
+    EXPECT_EQ(outlines(true), want);
 }

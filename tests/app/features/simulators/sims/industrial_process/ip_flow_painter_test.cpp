@@ -5,6 +5,7 @@
 #include "platform/ui/paint/recording_device.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -312,4 +313,40 @@ TEST(IpFlowPainter, TheCondensedLiquidsLabelReadsOnTheLiquid)
         EXPECT_TRUE(found) << c.substance;
     }
     EXPECT_EQ(ipLabelOn(QColor::fromRgba(0xFFFF8A3D)), QColor(Qt::white));
+}
+
+// The mill's balls tumble inside its drum on any canvas: on a squat one they reach its rim and
+// are cut by it. Every ball is either wholly inside the drum or clipped to it.
+TEST(IpFlowPainter, TheMillsBallsStayInsideTheDrum)
+{
+    const IpStage stage = stageOf(IpScene::mill);
+    const QColor ball = QColor::fromRgba(0xFF90A4AE);
+    int cut = 0;
+    for (const QSize size : {QSize(620, 420), QSize(600, 90), QSize(900, 70), QSize(260, 330)}) {
+        const QRectF f = *ipFlowFrame(QSizeF(size), false);
+        const QRectF drum(f.left() + 0.23 * f.width(), f.top() + 0.33 * f.height(), 0.54 * f.width(),
+                          0.34 * f.height());
+        QPainterPath pill;
+        pill.addRoundedRect(drum, drum.height() / 2, drum.height() / 2);
+        for (const double t : {0.0, 0.13, 0.25, 0.5, 0.77}) {
+            SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << " t " << t);
+            int balls = 0;
+            for (const auto& r : record(stage, QSizeF(size), t)) {
+                if (r.kind != ui::PaintRecord::Kind::Ellipse || r.fillColor() != ball)
+                    continue;
+                ++balls;
+                const double pen = r.pen.widthF() / 2 * std::sqrt(std::abs(r.transform.determinant()));
+                const QRectF reach = r.deviceBounds().adjusted(-pen, -pen, pen, pen);
+                if (r.clipped) {
+                    ++cut;
+                    EXPECT_TRUE(r.clip.boundingRect().toAlignedRect() == drum.toAlignedRect())
+                        << r.clip.boundingRect().x() << " " << r.clip.boundingRect().width();
+                } else {
+                    EXPECT_TRUE(pill.contains(reach)) << reach.x() << "," << reach.y();
+                }
+            }
+            EXPECT_EQ(balls, 10);
+        }
+    }
+    EXPECT_GT(cut, 0);  // the squat canvases do cut some
 }
