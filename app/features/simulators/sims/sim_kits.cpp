@@ -59,6 +59,7 @@ QStringList registerSimulatorKits()
         registerStatesOfMatterFull,
         // Mixtures and separating them.
         registerMixtureSeparate,
+        registerPropertyTester,
         registerSeparation,
         registerSubstanceIntro,
         // Periodic group and displacement labs.
