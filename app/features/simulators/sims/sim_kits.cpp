@@ -74,6 +74,7 @@ QStringList registerSimulatorKits()
         registerAcidRainCycle,
         registerAirCycle,
         registerEcoCycle,
+        registerWaterCleanup,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)
