@@ -1,3 +1,5 @@
+#include "app/core/icons/emoji_icon.h"
+#include "app/features/simulators/sims/purity_curve/model/purity_curve.h"
 #include "app/features/simulators/sims/water_cleanup/model/water_cleanup.h"
 
 #include <gtest/gtest.h>
@@ -150,4 +152,23 @@ TEST(WaterCleanupPlaces, SurfaceTrashBobsMostAndFishFaceTheirWay)
     EXPECT_GT(dx * -wcFishSwim(0, 0.005, 500).mirror, 0);
     EXPECT_NEAR(wcAlgaSway(0, 0.25), 0.07, 1e-9);
     EXPECT_NEAR(wcBirdBob(0.125), 2.2, 1e-9);
+}
+
+// The trash, bins, wildlife and the heating curves' substances all name pictures this build
+// lacks; each shows an emoji instead of the waiting frame.
+TEST(WaterCleanupTable, EveryPictureTokenShowsAnEmoji)
+{
+    QStringList tokens = {QStringLiteral("pic:orange-fish"), QStringLiteral("pic:water-algae"),
+                          QStringLiteral("pic:small-bird")};
+    for (const eco::EcoItem& item : wcItems())
+        tokens << item.emoji;
+    for (const WcBin& bin : wcBins())
+        tokens << bin.icon;
+    for (const pc::PcSub& sub : pc::pcSubs())
+        tokens << sub.icon;
+    for (const QString& token : tokens) {
+        const IconResolution r = resolveIconToken(token);
+        EXPECT_NE(r.kind, IconResolution::pending) << token.toStdString();
+        EXPECT_FALSE(EmojiIcon(token, 40).shownText().startsWith(QStringLiteral("pic:"))) << token.toStdString();
+    }
 }
