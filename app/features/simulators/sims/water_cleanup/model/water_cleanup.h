@@ -1,5 +1,5 @@
 #pragma once
-// The lake clean-up game: twelve pieces of trash in a polluted lake, each dragged onto the one of
+// The lake clean-up game: twelve bits of trash in a polluted lake, each dragged onto the one of
 // four bins it belongs in. Every right drop clears the water a little; below half the pollution
 // fish come back, below a fifth algae and a bird. Splashes age on a clock the screen passes in.
 #include "app/features/simulators/sims/eco_common/model/eco_item.h"

@@ -236,7 +236,7 @@ void LakePainter::paint(QPainter& g, QSizeF size) const
     g.setPen(QPen(white(0.16 + 0.16 * c), 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     g.drawPath(surfacePath(d + 7, 1.2, 7));
 
-    // Splashes: a ring, and for a sorted piece a second ring and four droplets.
+    // Splashes: a ring, and for a sorted item a second ring and four droplets.
     for (const WcSplashSpec& s : *m_splashes) {
         const double q = std::clamp(s.t, 0.0, 1.0);
         const double e = easeOutCubic(q);

@@ -1,7 +1,7 @@
 #pragma once
 // The lake behind the trash: sky and sun, a far water band, the water with light shafts, the bed
 // with pebbles, currents, murk, bubbles, sparkles, two surface lines and the splashes. One number,
-// the pollution (1 = all twelve pieces in the lake), sets every colour and what shows at all; the
+// the pollution (1 = all twelve items in the lake), sets every colour and what shows at all; the
 // wave phase (0..1 over six seconds) moves it.
 #include "app/features/simulators/sims/water_cleanup/model/water_cleanup.h"
 #include "platform/ui/paint/painter_view.h"

@@ -297,7 +297,7 @@ void WaterCleanupSimulator::changed()
         m_bars[bin.id]->setPainter(std::make_shared<BinBarPainter>(QColor::fromRgba(bin.color), wcBarFill(count, wcCapacity(bin.id))));
     }
 
-    // The chips of the pieces still in the lake; a sorted one goes, the others keep their chip.
+    // The chips of the items still in the lake; a sorted one goes, the others keep their chip.
     const double chipSize = wcChipSize(m_lake->size().height());
     for (auto it = m_lake->chips.begin(); it != m_lake->chips.end();) {
         if (!m_game.isRemaining(it->first) || it->second->property("chipSize").toDouble() != chipSize) {

@@ -73,7 +73,7 @@ TEST(LakePainter, AnEmptyCanvasDrawsNothing)
     EXPECT_TRUE(draw(0.5, QSizeF(-5, -5)).records.empty());
 }
 
-// Which layers show at each pollution of a game of twelve pieces.
+// Which layers show at each pollution of a game of twelve items.
 TEST(LakePainter, LayersAppearAsTheWaterClears)
 {
     struct Case {
@@ -84,9 +84,9 @@ TEST(LakePainter, LayersAppearAsTheWaterClears)
     };
     const Case cases[] = {
         {1.0, false, true, false},        // all trash in: no light at all
-        {11.0 / 12, false, true, true},   // one piece out: bubbles
+        {11.0 / 12, false, true, true},   // one item out: bubbles
         {10.0 / 12, true, true, true},    // two out: shafts and sparkles too
-        {1.0 / 12, true, true, true},     // the murk lasts to the last piece
+        {1.0 / 12, true, true, true},     // the murk lasts to the last item
         {0.0, true, false, true},
     };
     for (const Case& k : cases) {
@@ -104,7 +104,7 @@ TEST(LakePainter, PollutionOutsideItsRangeDrawsAsItsEnds)
     EXPECT_EQ(draw(-0.4).described(), draw(0.0).described());
 }
 
-TEST(LakePainter, ATouchIsOneSmallRingAndASortedPieceThrowsDroplets)
+TEST(LakePainter, ATouchIsOneSmallRingAndASortedItemThrowsDroplets)
 {
     const int still = draw(0.5).rings();
     struct Case {

@@ -9,7 +9,7 @@ using namespace zirvel::wc;
 
 using Host = SimScreenOf<WaterCleanupSimulator>;
 
-TEST(WaterCleanupScreen, AWrongBinKeepsThePieceAndTheRightOneSortsIt)
+TEST(WaterCleanupScreen, AWrongBinKeepsTheItemAndTheRightOneSortsIt)
 {
     Host host;
     host.open(QSizeF(1280, 720));
