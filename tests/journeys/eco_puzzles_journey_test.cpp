@@ -1,4 +1,5 @@
 #include "journeys/journey_app.h"
+#include "journeys/journey_moves.h"
 #include "journeys/layout_check.h"
 
 #include <QGraphicsObject>
@@ -8,47 +9,6 @@
 
 namespace zirvel::journey {
 namespace {
-
-// A mouse drag from the centre of one keyed item to the centre of another.
-bool drag(JourneyApp& app, const QString& from, const QString& to)
-{
-    const QRectF a = app.rectInView(from), b = app.rectInView(to);
-    if (a.isEmpty() || b.isEmpty()) {
-        ADD_FAILURE() << "nothing to drag from " << from.toStdString() << " to " << to.toStdString();
-        return false;
-    }
-    QWidget* viewport = app.view()->viewport();
-    const QPoint p = a.center().toPoint(), q = b.center().toPoint();
-    QTest::mousePress(viewport, Qt::LeftButton, {}, p);
-    for (int i = 1; i <= 8; ++i)
-        QTest::mouseMove(viewport, p + (q - p) * i / 8);
-    app.run(50);
-    QTest::mouseRelease(viewport, Qt::LeftButton, {}, q);
-    app.run(300);
-    return true;
-}
-
-bool toHome(JourneyApp& app)
-{
-    for (int i = 0; i < 4 && !app.shown("home"); ++i) {
-        app.pressKey(Qt::Key_Escape);
-        app.run(300);
-    }
-    return app.waitFor("home", 3000);
-}
-
-// Leaves by the back button, opens again, leaves by Escape.
-void leaveBothWays(JourneyApp& app, const char* id, const char* screen)
-{
-    ASSERT_TRUE(app.click("sim-back"));
-    ASSERT_TRUE(app.runUntil([&] { return !app.shown(screen); }, 3000));
-    ASSERT_TRUE(toHome(app));
-    ASSERT_TRUE(app.openSimulator(id, screen, "reaction"));
-    app.run(200);
-    app.pressKey(Qt::Key_Escape);
-    ASSERT_TRUE(app.runUntil([&] { return !app.shown(screen); }, 3000));
-    ASSERT_TRUE(toHome(app));
-}
 
 const char* kRiver[][2] = {{"sewage", "plant"}, {"dump", "bins"}, {"fertilizer", "compost"},
                            {"litter", "trees"}};

@@ -59,6 +59,7 @@ QStringList registerSimulatorKits()
         registerStatesOfMatterFull,
         // Mixtures and separating them.
         registerMixtureSeparate,
+        registerPropertyTester,
         registerSeparation,
         registerSubstanceIntro,
         // Periodic group and displacement labs, and the galvanic cell.
@@ -74,6 +75,7 @@ QStringList registerSimulatorKits()
         registerAcidRainCycle,
         registerAirCycle,
         registerEcoCycle,
+        registerWaterCleanup,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

@@ -63,6 +63,7 @@ void registerStatesOfMatter(SimRegistrar& registrar);
 void registerStatesOfMatterFull(SimRegistrar& registrar);
 // Mixtures and separating them.
 void registerMixtureSeparate(SimRegistrar& registrar);
+void registerPropertyTester(SimRegistrar& registrar);
 void registerSeparation(SimRegistrar& registrar);
 void registerSubstanceIntro(SimRegistrar& registrar);
 // Periodic group and displacement labs, and the galvanic cell.
@@ -78,6 +79,7 @@ void registerReactantsProducts(SimRegistrar& registrar);
 void registerAcidRainCycle(SimRegistrar& registrar);
 void registerAirCycle(SimRegistrar& registrar);
 void registerEcoCycle(SimRegistrar& registrar);
+void registerWaterCleanup(SimRegistrar& registrar);
 
 // Runs every folder's registration (again, when called again: a later registration replaces).
 // Returns the class names the kind table refused; empty when every folder names real rows.

@@ -3,12 +3,13 @@
 using namespace sim_kinds_test;
 
 // The mixture simulators open their own views, none "coming soon"; the mixture lab draws its own
-// preview, the separation techniques and the substance lens keep the emoji card.
+// preview, the separation techniques, the substance lens and the property tester keep the emoji card.
 TEST(MixtureSimulatorKinds, OpenTheirViewsAndPreviews)
 {
     expectKindsOpen(
         {
             {"mixture_separate", "mixture-separate", "mixture-separate-preview"},
+            {"property_tester", "property-tester", kEmojiPreview},
             {"separation", "separation", kEmojiPreview},
             {"substance_intro", "substance-intro", kEmojiPreview},
         },

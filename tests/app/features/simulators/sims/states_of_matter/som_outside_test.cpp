@@ -3,10 +3,10 @@
 // and the chamber's mean speed against the kinetic target its thermostat holds.
 #include "app/features/simulators/sims/states_of_matter/model/som_model.h"
 #include "app/features/simulators/sims/states_of_matter_full/model/som_full_model.h"
+#include "../sim_bodr.h"
 #include "support/outside_peer.h"
 
 #include <QFile>
-#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,39 +15,6 @@
 using namespace zirvel;
 
 namespace {
-
-constexpr const char* kBodr = "/usr/share/bodr/elements.xml";
-
-struct Points {
-    double meltK = 0;
-    double boilK = 0;
-};
-
-// bodr's melting and boiling points by symbol.
-std::map<QString, Points> bodrPoints()
-{
-    std::map<QString, Points> out;
-    QFile file(QString::fromUtf8(kBodr));
-    if (!file.open(QIODevice::ReadOnly))
-        return out;
-    QXmlStreamReader xml(&file);
-    QString atom;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == QLatin1String("atom")) {
-            atom = xml.attributes().value(QLatin1String("id")).toString();
-        } else if (xml.name() == QLatin1String("scalar")) {
-            const auto ref = xml.attributes().value(QLatin1String("dictRef"));
-            if (ref == QLatin1String("bo:meltingpoint"))
-                out[atom].meltK = xml.readElementText().toDouble();
-            else if (ref == QLatin1String("bo:boilingpoint"))
-                out[atom].boilK = xml.readElementText().toDouble();
-        }
-    }
-    return out;
-}
 
 // The number of a printed "254 K" or "101 кПа".
 double printed(const QString& text)
@@ -68,16 +35,16 @@ constexpr double kWaterMeltK = 273.15;   // ice at 101.325 kPa
 
 TEST(SomOutside, ThePrintedMeltingAndBoilingPointsAreTheHandbooksWithinOneKelvin)
 {
-    ZIRVEL_REQUIRE_PEER(QFile::exists(QString::fromUtf8(kBodr)), "bodr");
+    ZIRVEL_REQUIRE_PEER(QFile::exists(QString::fromUtf8(kBodrElements)), "bodr");
     const auto bodr = bodrPoints();
     const struct {
         int sub;
         const char* symbol;
-        Points reference;
+        BodrPoints reference;
     } rows[] = {
-        {0, "Ne", bodr.count("Ne") ? bodr.at("Ne") : Points{}},
-        {1, "Ar", bodr.count("Ar") ? bodr.at("Ar") : Points{}},
-        {2, "O", bodr.count("O") ? bodr.at("O") : Points{}},
+        {0, "Ne", bodr.count("Ne") ? bodr.at("Ne") : BodrPoints{}},
+        {1, "Ar", bodr.count("Ar") ? bodr.at("Ar") : BodrPoints{}},
+        {2, "O", bodr.count("O") ? bodr.at("O") : BodrPoints{}},
         {3, "H2O", {kWaterMeltK, kWaterBoilK}},
     };
     for (const auto& row : rows) {

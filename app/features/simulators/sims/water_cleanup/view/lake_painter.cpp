@@ -1,0 +1,265 @@
+#include "app/features/simulators/sims/water_cleanup/view/lake_painter.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace zirvel::wc {
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+QColor blend(quint32 clean, quint32 dirty, double p)
+{
+    const QColor a = QColor::fromRgba(clean);
+    const QColor b = QColor::fromRgba(dirty);
+    auto mix = [p](int x, int y) { return int(std::lround(x + (y - x) * p)); };
+    return QColor(mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue()));
+}
+
+QColor withAlpha(QColor c, double alpha)
+{
+    c.setAlphaF(std::clamp(alpha, 0.0, 1.0));
+    return c;
+}
+
+QColor white(double alpha)
+{
+    return withAlpha(QColor(255, 255, 255), alpha);
+}
+
+double easeOutCubic(double t)
+{
+    const double u = 1 - t;
+    return 1 - u * u * u;
+}
+
+// The gradients of the last size and pollution, shared by every lake.
+struct ShaderCache {
+    QSizeF size;
+    double pollution = -1;
+    QLinearGradient water;
+    QLinearGradient light;
+    bool built = false;
+    int builds = 0;
+};
+
+ShaderCache& shaders()
+{
+    static ShaderCache cache;
+    return cache;
+}
+
+void ensureShaders(QSizeF size, double p, double c, double d)
+{
+    ShaderCache& s = shaders();
+    if (s.built && s.pollution == p && s.size == size)
+        return;
+    s.built = true;
+    s.pollution = p;
+    s.size = size;
+    ++s.builds;
+    s.water = QLinearGradient(QPointF(0, d - 8), QPointF(0, size.height()));
+    s.water.setColorAt(0, blend(0xFF9BE3F4, 0xFF9A9A55, p));
+    s.water.setColorAt(0.42, blend(0xFF55B4E4, 0xFF6E7038, p));
+    s.water.setColorAt(1, blend(0xFF2E6FA6, 0xFF474822, p));
+    s.light = QLinearGradient(QPointF(0, d), QPointF(0, d + 0.62 * size.height()));
+    s.light.setColorAt(0, white(0.3 * c));
+    s.light.setColorAt(1, white(0));
+}
+
+}  // namespace
+
+const WcSplashList& wcNoSplashes()
+{
+    static const WcSplashList none = std::make_shared<const std::vector<WcSplashSpec>>();
+    return none;
+}
+
+LakePainter::LakePainter(double wave, double pollution, WcSplashList splashes)
+    : m_wave(wave)
+    , m_pollution(pollution)
+    , m_splashes(splashes ? std::move(splashes) : wcNoSplashes())
+{
+}
+
+int LakePainter::gradientBuilds()
+{
+    return shaders().builds;
+}
+
+bool LakePainter::shouldRepaint(const platform::ui::Painter& old) const
+{
+    const auto& o = static_cast<const LakePainter&>(old);
+    return o.m_wave != m_wave || o.m_pollution != m_pollution || !platform::ui::sameInput(o.m_splashes, m_splashes);
+}
+
+double LakePainter::surfaceY(double x, double w, double base, double phase) const
+{
+    // The short wave runs backwards at twice the long wave's rate: a whole number of turns per
+    // period, so the picture at the end of the repeating wave is the one at its start and the
+    // surface never jumps when the animation wraps.
+    const double theta = 2 * kPi * m_wave;
+    return base + 5 * std::sin(3.2 * kPi * x / w + theta + phase) +
+           2.2 * std::sin(7 * kPi * x / w - 2 * theta + phase);
+}
+
+void LakePainter::paint(QPainter& g, QSizeF size) const
+{
+    const double W = size.width();
+    const double H = size.height();
+    if (!(W > 0) || !(H > 0))
+        return;
+    g.setRenderHint(QPainter::Antialiasing);
+    const double p = std::clamp(m_pollution, 0.0, 1.0);
+    const double c = 1 - p;
+    const double d = 0.15 * H;
+    const double A = 0.88 * H;
+    const double theta = 2 * kPi * m_wave;
+    g.setPen(Qt::NoPen);
+
+    // Sun.
+    const QPointF sun(0.87 * W, 0.075 * H);
+    g.setBrush(withAlpha(QColor::fromRgba(0xFFFFD166), 0.28));
+    g.drawEllipse(sun, 0.052 * W, 0.052 * W);
+    g.setBrush(withAlpha(QColor::fromRgba(0xFFFFD166), 0.55));
+    g.drawEllipse(sun, 0.032 * W, 0.032 * W);
+    g.setBrush(QColor::fromRgba(0xFFFFEDBF));
+    g.drawEllipse(sun, 0.017 * W, 0.017 * W);
+
+    auto surfacePath = [&](double base, double phase, double step) {
+        QPainterPath path(QPointF(0, surfaceY(0, W, base, phase)));
+        for (double x = step; x < W; x += step)
+            path.lineTo(x, surfaceY(x, W, base, phase));
+        path.lineTo(W, surfaceY(W, W, base, phase));
+        return path;
+    };
+
+    // Far water band.
+    QPainterPath band = surfacePath(d - 5, 2.1, 6);
+    band.lineTo(W, d + 26);
+    band.lineTo(0, d + 26);
+    band.closeSubpath();
+    g.setBrush(withAlpha(blend(0xFFC6EFFA, 0xFFB3B475, p), 0.6));
+    g.drawPath(band);
+
+    // Water body.
+    QPainterPath body = surfacePath(d, 0, 5);
+    body.lineTo(W, H);
+    body.lineTo(0, H);
+    body.closeSubpath();
+    ensureShaders(size, p, c, d);
+    g.setBrush(shaders().water);
+    g.drawPath(body);
+
+    // Light shafts from the sun, widening downwards.
+    if (c > 0.12) {
+        g.setBrush(shaders().light);
+        for (int i = 0; i < 3; ++i) {
+            const double m = 0.87 * W - 0.085 * W * i + 0.012 * W * std::sin(1.9 * i + theta);
+            const double h = 0.026 * W + 0.006 * W * i;
+            const double shift = (0.1 + 0.035 * i) * W;
+            const double yb = d + (0.58 + 0.06 * i) * H;
+            g.drawPolygon(QPolygonF({QPointF(m - h, d - 2), QPointF(m + h, d - 2),
+                                     QPointF(m + 2.4 * h - shift, yb), QPointF(m - 2.4 * h - shift, yb)}));
+        }
+    }
+
+    // Lake bed and pebbles.
+    QPainterPath bed(QPointF(0, A));
+    for (double x = 8; x < W; x += 8)
+        bed.lineTo(x, A + 0.02 * H * std::sin(2.6 * kPi * x / W));
+    bed.lineTo(W, A + 0.02 * H * std::sin(2.6 * kPi));
+    bed.lineTo(W, H);
+    bed.lineTo(0, H);
+    bed.closeSubpath();
+    g.setBrush(blend(0xFFF0DFAF, 0xFF6E6234, p));
+    g.drawPath(bed);
+    g.setBrush(blend(0xFFCDB98A, 0xFF544B2C, p));
+    for (int i = 0; i < 5; ++i)
+        g.drawEllipse(QPointF((0.09 + 0.21 * i) * W, A + 0.055 * H), 0.035 * W, 0.0175 * H);
+
+    // Currents.
+    g.setBrush(Qt::NoBrush);
+    g.setPen(QPen(white(0.12 + 0.12 * c), 2));
+    for (int i = 0; i < 3; ++i) {
+        const double v = d + (0.24 + 0.25 * i) * (A - d);
+        QPainterPath line(QPointF(0, v + 3.5 * std::sin(theta + i)));
+        for (double x = 6; x <= W; x += 6)
+            line.lineTo(x, v + 3.5 * std::sin(4 * kPi * x / W + theta + i));
+        g.drawPath(line);
+    }
+    g.setPen(Qt::NoPen);
+
+    // Murk: two staggered rows of drifting clouds.
+    if (p > 0.02) {
+        g.setBrush(withAlpha(QColor::fromRgba(0xFF3D3E18), 0.3 * p));
+        for (int i = 0; i < 6; ++i) {
+            const double phi = 1.1 * i + theta;
+            const QPointF centre((0.12 + 0.155 * i) * W + 0.02 * W * std::sin(phi),
+                                 d + (0.22 + 0.28 * (i % 3)) * (A - d) + 4 * std::cos(phi));
+            g.drawEllipse(centre, 0.085 * W, 0.045 * H);
+        }
+    }
+
+    // Bubbles rising from the bed once per wave.
+    if (c > 0.02) {
+        for (int i = 0; i < 9; ++i) {
+            const double m = std::fmod(0.107 * i, 0.86);
+            const double r = std::fmod(0.11 * i + m_wave, 1.0);
+            g.setBrush(white(0.5 * c * (1 - 0.6 * r)));
+            const double radius = (i % 3) + 1.6 + 1.2 * r;
+            g.drawEllipse(QPointF((m + 0.07) * W, A - (A - d) * r), radius, radius);
+        }
+    }
+
+    // Sparkles on the surface, each twinkling twice a wave.
+    if (c > 0.15) {
+        const double at[] = {0.08, 0.27, 0.45, 0.66, 0.9};
+        for (int i = 0; i < 5; ++i) {
+            const double s = std::sin(1.7 * i + 4 * kPi * m_wave);
+            if (s <= 0)
+                continue;
+            g.setBrush(white(0.5 * s * c));
+            g.drawEllipse(QPointF(at[i] * W, surfaceY(at[i] * W, W, d) - 3), 1.7, 1.7);
+        }
+    }
+
+    // The surface line and the ripple line under it.
+    g.setBrush(Qt::NoBrush);
+    g.setPen(QPen(white(0.38 + 0.28 * c), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    g.drawPath(surfacePath(d, 0, 5));
+    g.setPen(QPen(white(0.16 + 0.16 * c), 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    g.drawPath(surfacePath(d + 7, 1.2, 7));
+
+    // Splashes: a ring, and for a sorted item a second ring and four droplets.
+    for (const WcSplashSpec& s : *m_splashes) {
+        const double q = std::clamp(s.t, 0.0, 1.0);
+        const double e = easeOutCubic(q);
+        const QPointF centre(s.x * W, s.y * H);
+        const double k = s.ripple ? 0.55 : 1.0;
+        const double stroke = 0.6 + 2.4 * (1 - q);
+        g.setBrush(Qt::NoBrush);
+        g.setPen(QPen(white(0.55 * (1 - q)), stroke));
+        g.drawEllipse(centre, (10 + 44 * e) * k / 2, (4 + 16 * e) * k / 2);
+        if (s.ripple)
+            continue;
+        if (q > 0.25) {
+            const double n = (q - 0.25) / 0.75;
+            g.setPen(QPen(white(0.35 * (1 - n)), stroke));
+            g.drawEllipse(centre, (8 + 30 * n) / 2, (3 + 11 * n) / 2);
+        }
+        g.setPen(Qt::NoPen);
+        g.setBrush(white(0.7 * (1 - q)));
+        const double radius = 1.9 * (1 - 0.6 * q);
+        for (int j = 0; j < 4; ++j)
+            g.drawEllipse(QPointF(centre.x() + 9 * (j - 1.5) * e, centre.y() - 20 * e + 26 * q * q - 4), radius,
+                          radius);
+    }
+}
+
+}  // namespace zirvel::wc

@@ -1,0 +1,350 @@
+#include "app/features/simulators/sims/water_cleanup/view/water_cleanup_screen.h"
+
+#include "app/core/icons/emoji_icon.h"
+#include "app/core/l10n/l10n_string.h"
+#include "app/core/theme/app_theme.h"
+#include "app/core/widgets/decorated_box.h"
+#include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/kit_icon.h"
+#include "app/core/widgets/sticker_button.h"
+#include "app/features/simulators/sims/common/view/min_layout_size.h"
+#include "app/features/simulators/sims/common/view/sim_controls.h"
+#include "app/features/simulators/sims/common/view/sim_readable.h"
+#include "app/features/simulators/sims/eco_common/view/eco_kit_views.h"
+#include "app/features/simulators/sims/water_cleanup/view/lake_painter.h"
+#include "platform/time/clock.h"
+#include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/sized_box.h"
+#include "platform/ui/layout/slot.h"
+#include "platform/ui/layout/stack.h"
+#include "platform/ui/motion/press_listener.h"
+#include "platform/ui/paint/painter_view.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace zirvel::wc {
+
+namespace ui = platform::ui;
+using namespace std::chrono_literals;
+
+constexpr double kWavePeriodMs = 6000;
+
+// The lake card's inside: the painter filling it, the wildlife, the trash at its places and the
+// hint along the bottom. Places follow the card's size; the wave moves them.
+class LakeScene : public ui::LayoutBox {
+public:
+    LakeScene()
+    {
+        m_stage = new ui::PainterView;
+        m_stage->setObjectName(QStringLiteral("wc-lake"));
+        m_stage->setParentItem(this);
+        m_stage->setZValue(-1);
+        const char* fish[] = {"pic:orange-fish", "pic:orange-fish", "pic:orange-fish"};
+        const double fishSize[] = {22, 26, 19};
+        for (int i = 0; i < 3; ++i)
+            m_fish.push_back(figure(fish[i], fishSize[i], QStringLiteral("wc-fish-%1").arg(i)));
+        for (int i = 0; i < 3; ++i)
+            m_algae.push_back(figure("pic:water-algae", 20, QStringLiteral("wc-alga-%1").arg(i)));
+        m_bird = figure("pic:small-bird", 20, QStringLiteral("wc-bird"));
+        m_hint = new ui::Slot;
+        m_hint->setParentItem(this);
+        m_hint->setZValue(3);
+    }
+
+    ui::PainterView* stage() const { return m_stage; }
+    ui::Slot* hint() const { return m_hint; }
+    std::map<QString, QGraphicsWidget*> chips;  // by item id, the chips still in the lake
+    QGraphicsWidget* banner = nullptr;
+
+    void setLife(bool fish, bool plants)
+    {
+        for (auto* f : m_fish)
+            f->setOpacity(fish ? 1 : 0);
+        for (auto* a : m_algae)
+            a->setOpacity(plants ? 1 : 0);
+        m_bird->setOpacity(plants ? 1 : 0);
+    }
+
+    // Puts every figure at its place for this wave phase.
+    void place(double wave)
+    {
+        const double w = size().width();
+        const double h = size().height();
+        if (w <= 0 || h <= 0)
+            return;
+        const QPointF fishAt[] = {{0.16, 0.57}, {0.46, 0.63}, {0.78, 0.5}};
+        for (int i = 0; i < 3; ++i) {
+            const WcSwim swim = wcFishSwim(i, wave, w);
+            QGraphicsWidget* f = m_fish[size_t(i)];
+            const QSizeF s = f->size();
+            f->setPos(fishAt[i].x() * w - s.width() / 2 + swim.shift.x(), fishAt[i].y() * h - s.height() / 2 + swim.shift.y());
+            f->setTransformOriginPoint(s.width() / 2, s.height() / 2);
+            f->setTransform(QTransform::fromTranslate(s.width() / 2, 0).scale(swim.mirror, 1).translate(-s.width() / 2, 0));
+        }
+        const QPointF algaAt[] = {{0.12, 0.83}, {0.5, 0.86}, {0.87, 0.82}};
+        for (int i = 0; i < 3; ++i) {
+            QGraphicsWidget* a = m_algae[size_t(i)];
+            const QSizeF s = a->size();
+            a->setPos(algaAt[i].x() * w - s.width() / 2, algaAt[i].y() * h - s.height() / 2);
+            a->setTransformOriginPoint(s.width() / 2, s.height());  // sways about its foot
+            a->setRotation(wcAlgaSway(i, wave) * 180 / M_PI);
+        }
+        const QSizeF b = m_bird->size();
+        m_bird->setPos(0.68 * w - b.width() / 2, std::max(2.0, 0.03 * h) + wcBirdBob(wave));
+        for (const auto& [id, chip] : chips) {
+            const int i = wcIndexOf(id);
+            const QPointF at = wcChipPlace(i, w, h);
+            const WcBob bob = wcBob(i, wave);
+            chip->setPos(at + bob.shift);
+            chip->setTransformOriginPoint(chip->size().width() / 2, chip->size().height() / 2);
+            chip->setRotation(bob.turn * 180 / M_PI);
+        }
+    }
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override
+    {
+        return QSizeF(constraint.width() > 0 ? constraint.width() : 400, constraint.height() > 0 ? constraint.height() : 300);
+    }
+    void arrange(const QRectF& content) override
+    {
+        m_stage->setGeometry(content);
+        for (QGraphicsWidget* f : m_fish)
+            f->resize(f->effectiveSizeHint(Qt::PreferredSize));
+        for (QGraphicsWidget* a : m_algae)
+            a->resize(a->effectiveSizeHint(Qt::PreferredSize));
+        m_bird->resize(m_bird->effectiveSizeHint(Qt::PreferredSize));
+        for (const auto& [id, chip] : chips)
+            chip->resize(chip->effectiveSizeHint(Qt::PreferredSize));
+        const double hintW = std::max(60.0, 0.88 * content.width());
+        const QSizeF hint = m_hint->effectiveSizeHint(Qt::PreferredSize, QSizeF(hintW, -1));
+        m_hint->setGeometry(QRectF(content.left() + 8, content.bottom() - 6 - hint.height(), std::min(hintW, content.width() - 16), hint.height()));
+        if (banner) {
+            const QSizeF bs = banner->effectiveSizeHint(Qt::PreferredSize, QSizeF(content.width() - 16, -1));
+            banner->setGeometry(QRectF(content.center().x() - bs.width() / 2, content.bottom() - 16 - bs.height() - hint.height() - 6, bs.width(), bs.height()));
+        }
+        place(m_lastWave);
+    }
+
+public:
+    double m_lastWave = 0;
+
+private:
+    QGraphicsWidget* figure(const char* icon, double size, const QString& key)
+    {
+        auto* f = new EmojiIcon(QString::fromUtf8(icon), size);
+        f->setObjectName(key);
+        f->setParentItem(this);
+        f->setZValue(1);
+        f->setAcceptedMouseButtons(Qt::NoButton);
+        return f;
+    }
+
+    ui::PainterView* m_stage = nullptr;
+    std::vector<QGraphicsWidget*> m_fish;
+    std::vector<QGraphicsWidget*> m_algae;
+    QGraphicsWidget* m_bird = nullptr;
+    ui::Slot* m_hint = nullptr;
+};
+
+namespace {
+
+// The bin's progress: a white track and the fill in the bin's colour.
+class BinBarPainter final : public ui::Painter {
+public:
+    BinBarPainter(QColor colour, double fill) : m_colour(colour), m_fill(fill) {}
+    void paint(QPainter& p, QSizeF size) const override
+    {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        const double r = size.height() / 2;
+        p.setBrush(QColor(255, 255, 255, 140));
+        p.drawRoundedRect(QRectF(QPointF(), size), r, r);
+        p.setBrush(m_colour);
+        p.drawRoundedRect(QRectF(0, 0, size.width() * m_fill, size.height()), r, r);
+    }
+    bool shouldRepaint(const ui::Painter& old) const override
+    {
+        const auto& o = static_cast<const BinBarPainter&>(old);
+        return o.m_fill != m_fill || o.m_colour != m_colour;
+    }
+    double fill() const { return m_fill; }
+
+private:
+    QColor m_colour;
+    double m_fill;
+};
+
+QString binLabel(const WcBin& bin, int count)
+{
+    return zirvel::tr(bin.label) + QStringLiteral(" %1/%2").arg(count).arg(wcCapacity(bin.id));
+}
+
+}  // namespace
+
+WaterCleanupSimulator::WaterCleanupSimulator(QGraphicsItem* parent)
+    : EcoScreen(parent)
+{
+    setObjectName(QStringLiteral("water-cleanup"));
+    m_header = new ui::Slot;
+    m_meter = new eco::EcoMeter(QStringLiteral("Бохирдол"), m_game.pollution());
+    m_meter->setObjectName(QStringLiteral("wc-meter"));
+    auto* resetButton = kitIconButton(KitIcon::refresh, [this] { reset(); }, AppColors::white, AppColors::ink, 46);
+    resetButton->setObjectName(QStringLiteral("wc-reset"));
+    auto* header = new ui::Row;
+    header->setSpacing(8);
+    header->setCrossAlign(ui::CrossAlign::Center);
+    header->addFlex(m_header, 1);
+    header->add(m_meter);
+    header->add(resetButton);
+
+    m_lake = new LakeScene;
+    m_banner = new eco::EcoDoneBanner(QStringLiteral("Ус цэвэрлээ! 🎉"), false);
+    m_banner->setObjectName(QStringLiteral("wc-banner"));
+    m_banner->setParentItem(m_lake);
+    m_banner->setZValue(4);
+    m_lake->banner = m_banner;
+    auto* lakeCard = simCard(m_lake, simBox(QColor(255, 255, 255, 89), QColor::fromRgba(AppColors::ink), 2.5, 18), QMarginsF());
+    lakeCard->setClipInner(true);
+    lakeCard->setObjectName(QStringLiteral("wc-lake-card"));
+
+    auto* bins = new ui::Column;
+    bins->setSpacing(6);
+    bins->setMainAlign(ui::MainAlign::Center);
+    for (const WcBin& bin : wcBins()) {
+        auto* slot = new eco::EcoSlot(
+            {binLabel(bin, 0), bin.icon, QColor::fromRgba(bin.color), std::nullopt, true, false},
+            [id = bin.id](const eco::EcoItem& item) { return WaterCleanup::accepts(item, id); },
+            [this, id = bin.id](const eco::EcoItem& item) { accept(item, id); });
+        slot->setObjectName(QStringLiteral("wc-bin-") + bin.id);
+        auto* bar = new ui::PainterView(std::make_shared<BinBarPainter>(QColor::fromRgba(bin.color), 0.04));
+        bar->setObjectName(QStringLiteral("wc-bar-") + bin.id);
+        bar->setAcceptedMouseButtons(Qt::NoButton);
+        auto* card = new ui::Column;
+        card->setSpacing(3);
+        card->addFlex(slot, 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
+        card->add(new ui::Padding(QMarginsF(10, 0, 10, 4), new ui::SizedBox(QSizeF(-1, 5), bar)), ui::CrossAlign::Stretch);
+        auto* box = new ui::SizedBox(QSizeF(-1, -1), card);
+        box->setMaxSize(QSizeF(-1, 136));
+        bins->addFlex(box, 1, ui::FlexFit::Loose, ui::CrossAlign::Stretch);
+        m_bins[bin.id] = slot;
+        m_bars[bin.id] = bar;
+    }
+
+    auto* row = new ui::Row;
+    row->setSpacing(10);
+    row->addFlex(lakeCard, 78, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
+    row->addFlex(bins, 22, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
+
+    auto* column = new ui::Column;
+    column->setSpacing(8);
+    column->add(header, ui::CrossAlign::Stretch);
+    column->addFlex(row, 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
+    setBody(minLayoutSize(column, 592 - 152, 360 - 22));
+    m_glideStartMs = nowMs();
+    changed();
+    startTicker([this](platform::time::Micros elapsed) { tick(elapsed); });
+}
+
+WaterCleanupSimulator::~WaterCleanupSimulator() = default;
+
+qint64 WaterCleanupSimulator::nowMs() const
+{
+    return platform::time::monotonicUs() / 1000;
+}
+
+void WaterCleanupSimulator::accept(const eco::EcoItem& item, const QString& binId)
+{
+    if (!m_game.accept(item, binId, nowMs()))
+        return;
+    changed();
+}
+
+void WaterCleanupSimulator::reset()
+{
+    m_game.reset();
+    changed();
+}
+
+void WaterCleanupSimulator::changed()
+{
+    m_textGeneration = L10n::current().generation();
+    // The lake glides from what it shows now to the new pollution.
+    m_glideFrom = m_shown;
+    m_glideStartMs = nowMs();
+
+    auto* titles = new ui::Column;
+    titles->setSpacing(2);
+    auto* title = simText(QStringLiteral("Усыг цэвэрлэе"), AppText::display(17, {.color = AppColors::ink, .weight = 900}), 1, 11.0);
+    title->setObjectName(QStringLiteral("wc-title"));
+    titles->add(title, ui::CrossAlign::Stretch);
+    titles->add(simReadableFit(zirvel::tr(QStringLiteral("Хогийг чирж зөв саванд ангилвал ус тунгалаг болно")), 1,
+                               AppText::body(10, {.color = 0xFF7A6B63, .weight = 700}), 7.0, Qt::AlignLeft),
+                ui::CrossAlign::Stretch);
+    auto* top = new ui::Row;
+    top->setSpacing(8);
+    top->setCrossAlign(ui::CrossAlign::Center);
+    top->addFlex(titles, 1);
+    top->add(eco::ecoPill(m_game.counterText(), QColor(255, 255, 255, 217), QColor::fromRgba(0xFFE05A24), QStringLiteral("wc-counter")));
+    m_header->setChild(top);
+    m_meter->setValue(m_game.pollution());
+
+    for (const WcBin& bin : wcBins()) {
+        const int count = m_game.binCount(bin.id);
+        m_bins[bin.id]->setInputs({binLabel(bin, count), bin.icon, QColor::fromRgba(bin.color), std::nullopt, true, false});
+        m_bars[bin.id]->setPainter(std::make_shared<BinBarPainter>(QColor::fromRgba(bin.color), wcBarFill(count, wcCapacity(bin.id))));
+    }
+
+    // The chips of the items still in the lake; a sorted one goes, the others keep their chip.
+    const double chipSize = wcChipSize(m_lake->size().height());
+    for (auto it = m_lake->chips.begin(); it != m_lake->chips.end();) {
+        if (!m_game.isRemaining(it->first) || it->second->property("chipSize").toDouble() != chipSize) {
+            delete it->second;
+            it = m_lake->chips.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    const bool compact = simCompactWidth(this);
+    for (const eco::EcoItem& item : m_game.remaining()) {
+        if (m_lake->chips.count(item.id))
+            continue;
+        auto* press = new ui::PressReact;
+        press->setOnPress([this, index = wcIndexOf(item.id)] { m_game.touchRipple(index, nowMs()); });
+        press->setContent(eco::ecoChip({.item = item, .size = chipSize, .draggable = true, .compact = compact, .key = QStringLiteral("wc-item-") + item.id}));
+        press->setParentItem(m_lake);
+        press->setZValue(2);
+        press->setProperty("chipSize", chipSize);
+        m_lake->chips[item.id] = press;
+    }
+    m_lake->setLife(m_game.fishVisible(), m_game.plantsVisible());
+    auto* hint = eco::ecoPill(m_game.hintText(), QColor(255, 255, 255, 199), QColor::fromRgba(0xFF7A6B63), QStringLiteral("wc-hint"), 9);
+    m_lake->hint()->setChild(hint);
+    m_banner->setShow(m_game.done());
+    m_lake->updateGeometry();
+    updateGeometry();
+}
+
+void WaterCleanupSimulator::tick(platform::time::Micros elapsed)
+{
+    if (L10n::current().generation() != m_textGeneration)
+        changed();
+    // A new lake height changes the chip size.
+    if (!m_lake->chips.empty() &&
+        m_lake->chips.begin()->second->property("chipSize").toDouble() != wcChipSize(m_lake->size().height()))
+        changed();
+    m_wave = std::fmod(m_wave + double(elapsed) / 1000.0 / kWavePeriodMs, 1.0);
+    const qint64 now = nowMs();
+    const double t = std::clamp(double(now - m_glideStartMs) / 800.0, 0.0, 1.0);
+    const double e = 1 - std::pow(1 - t, 3);
+    m_shown = m_glideFrom + (m_game.pollution() - m_glideFrom) * e;
+    const auto specs = m_game.splashSpecs(now);
+    WcSplashList list = specs.empty() ? wcNoSplashes() : std::make_shared<const std::vector<WcSplashSpec>>(specs);
+    m_lake->stage()->setPainter(std::make_shared<LakePainter>(m_wave, m_shown, std::move(list)));
+    m_lake->m_lastWave = m_wave;
+    m_lake->place(m_wave);
+}
+
+}  // namespace zirvel::wc

@@ -1,0 +1,55 @@
+#pragma once
+// The lake clean-up game: the header with the count and the pollution meter, the lake with its
+// trash, wildlife and hint over the lake painter, and the four bins beside it.
+#include "app/features/simulators/sims/eco_common/view/eco_screen_parts.h"
+#include "app/features/simulators/sims/water_cleanup/model/water_cleanup.h"
+
+#include <map>
+
+namespace platform::ui {
+class PainterView;
+class Slot;
+}  // namespace platform::ui
+
+namespace zirvel::eco {
+class EcoDoneBanner;
+class EcoMeter;
+class EcoSlot;
+}  // namespace zirvel::eco
+
+namespace zirvel::wc {
+
+class LakeScene;
+
+class WaterCleanupSimulator : public eco::EcoScreen {
+    Q_OBJECT
+public:
+    explicit WaterCleanupSimulator(QGraphicsItem* parent = nullptr);
+    ~WaterCleanupSimulator() override;
+
+    const WaterCleanup& game() const { return m_game; }
+    // The pollution the lake shows now, gliding towards the game's.
+    double shownPollution() const { return m_shown; }
+    void reset();
+
+private:
+    void accept(const eco::EcoItem& item, const QString& binId);
+    void changed();
+    void tick(platform::time::Micros elapsed);
+    qint64 nowMs() const;
+
+    WaterCleanup m_game;
+    double m_wave = 0;
+    double m_shown = 1;
+    double m_glideFrom = 1;
+    qint64 m_glideStartMs = 0;
+    quint64 m_textGeneration = 0;
+    LakeScene* m_lake = nullptr;
+    platform::ui::Slot* m_header = nullptr;
+    eco::EcoMeter* m_meter = nullptr;
+    eco::EcoDoneBanner* m_banner = nullptr;
+    std::map<QString, eco::EcoSlot*> m_bins;
+    std::map<QString, platform::ui::PainterView*> m_bars;
+};
+
+}  // namespace zirvel::wc

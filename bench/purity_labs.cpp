@@ -1,0 +1,69 @@
+// Frames of the mixture and purity labs at 1280×720 in the software raster, through the screens'
+// own PainterView path. One function a case.
+//  - the lake: the lake painter over the whole window at half pollution with 21 live splashes
+//    (the most the game keeps), made anew every frame with the next wave phase as the screen's
+//    ticker does; with the argument 1 also the twelve trash chips over it, each moved and turned
+//    by its bob.
+#include "app/features/simulators/sims/eco_common/view/eco_kit_views.h"
+#include "app/features/simulators/sims/water_cleanup/model/water_cleanup.h"
+#include "app/features/simulators/sims/water_cleanup/view/lake_painter.h"
+#include "app_setup.h"
+#include "scene_frames.h"
+#include "platform/time/fake_time.h"
+#include "platform/ui/paint/cache_registry.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+namespace {
+
+using namespace zirvel;
+
+void BM_LakeFrame(benchmark::State& state)
+{
+    platform::time::FakeTime time;
+    bench::StageScene frame;
+    std::vector<QGraphicsWidget*> chips;
+    for (const eco::EcoItem& item : wc::wcItems()) {
+        if (state.range(0) == 0)
+            break;
+        QGraphicsWidget* chip = eco::ecoChip({.item = item, .size = wc::wcChipSize(720), .draggable = true});
+        chip->resize(chip->effectiveSizeHint(Qt::PreferredSize));
+        frame.scene.addItem(chip);
+        chips.push_back(chip);
+    }
+    bench::renderSceneFrames(state, frame.scene, 0xFFEAF4FB, [&](int i) {
+        const double wave = std::fmod(i / 360.0, 1.0);  // the 6 s wave at 60 frames a second
+        auto splashes = std::make_shared<std::vector<wc::WcSplashSpec>>();
+        for (int s = 0; s < wc::kWcMaxSplashes; ++s) {
+            const wc::WcSpot& spot = wc::wcSpots()[size_t(s % 12)];
+            splashes->push_back({spot.x, spot.y, std::fmod(s / 21.0 + i / 48.0, 1.0), s % 3 == 0});
+        }
+        frame.stage->setPainter(std::make_shared<wc::LakePainter>(wave, 0.5, std::move(splashes)));
+        for (size_t c = 0; c < chips.size(); ++c) {
+            const wc::WcBob bob = wc::wcBob(int(c), wave);
+            chips[c]->setPos(wc::wcChipPlace(int(c), 1280, 720) + bob.shift);
+            chips[c]->setRotation(bob.turn * 180 / std::numbers::pi);
+        }
+    });
+}
+BENCHMARK(BM_LakeFrame)->Arg(0)->Arg(1)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    bench::paintAsTheApp();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    platform::ui::CacheRegistry::clearAll();
+    return 0;
+}

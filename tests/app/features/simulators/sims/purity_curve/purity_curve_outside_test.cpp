@@ -1,0 +1,74 @@
+// The heating curves against handbook values: each pure substance's melting point, each
+// mixture's melting range below its pure partner and above its eutectic, and the phase rule's
+// flat plateau for a pure substance.
+#include "../sim_bodr.h"
+#include "app/features/simulators/sims/purity_curve/model/purity_curve.h"
+#include "support/outside_peer.h"
+
+#include <gtest/gtest.h>
+
+using namespace zirvel;
+using namespace zirvel::pc;
+
+namespace {
+
+const PcSub& byId(const char* id)
+{
+    return pcSubs()[size_t(pcIndexOf(QString::fromUtf8(id)))];
+}
+
+}  // namespace
+
+TEST(PurityCurveOutside, PureMeltingPointsAreTheHandbooks)
+{
+    ZIRVEL_REQUIRE_PEER(QFile::exists(QString::fromUtf8(kBodrElements)), "bodr");
+    const auto bodr = bodrPoints();
+    ASSERT_TRUE(bodr.count(QStringLiteral("Cu")));
+    // Organic melting points: CRC Handbook, "Physical constants of organic compounds".
+    const std::pair<const char*, double> published[] = {
+        {"ice", 0.0},
+        {"naphthalene", 80.3},
+        {"stearic", 69.3},
+        {"copper", 1084.62},  // CRC, on the ITS-90 scale
+    };
+    for (const auto& [id, melt] : published) {
+        const PcSub& s = byId(id);
+        EXPECT_TRUE(s.pure) << id;
+        EXPECT_NEAR(s.meltLow, melt, 0.5) << id;
+    }
+    // bodr keeps copper's older value, 1356.6 K (1083.45 °C), from before the ITS-90 scale moved
+    // the fixed points; the lab stays within 2 °C of it.
+    EXPECT_NEAR(byId("copper").meltLow, bodr.at(QStringLiteral("Cu")).meltK - 273.15, 2.0);
+}
+
+TEST(PurityCurveOutside, EveryMixtureMeltsBelowItsPurePartnerAndAboveItsEutectic)
+{
+    // Eutectics: NaCl–water −21.1 °C (CRC); sucrose–water about −14 °C.
+    const std::pair<const char*, double> eutectic[] = {{"saltwater", -21.1}, {"dirtyice", -14}};
+    for (const auto& [id, e] : eutectic)
+        EXPECT_GT(byId(id).meltLow, e) << id;
+    for (const PcSub& s : pcSubs()) {
+        if (s.pure)
+            continue;
+        SCOPED_TRACE(s.id.toStdString());
+        const PcSub& partner = pcSubs()[size_t(pcIndexOf(s.partnerId))];
+        ASSERT_TRUE(partner.pure);
+        EXPECT_LT(s.meltHigh, partner.meltLow);
+        EXPECT_LT(s.meltLow, s.meltHigh);
+    }
+}
+
+TEST(PurityCurveOutside, APureSubstanceHoldsItsTemperatureWhileItMelts)
+{
+    // Phase rule: one component, two phases at fixed pressure, no freedom left; the temperature
+    // stays put until the last crystal has melted. A mixture keeps rising.
+    for (const PcSub& s : pcSubs()) {
+        SCOPED_TRACE(s.id.toStdString());
+        for (double p = kPcMeltStart; p <= kPcMeltEnd; p += 0.02) {
+            if (s.pure)
+                EXPECT_DOUBLE_EQ(pcTemperature(s, p), s.meltLow);
+            else if (p + 0.02 <= kPcMeltEnd)
+                EXPECT_LT(pcTemperature(s, p), pcTemperature(s, p + 0.02));
+        }
+    }
+}

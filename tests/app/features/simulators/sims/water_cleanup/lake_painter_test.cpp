@@ -1,0 +1,163 @@
+#include "app/features/simulators/sims/water_cleanup/view/lake_painter.h"
+#include "platform/ui/paint/recording_device.h"
+
+#include <gtest/gtest.h>
+
+using namespace zirvel;
+using namespace zirvel::wc;
+using platform::ui::PaintRecord;
+using platform::ui::RecordingDevice;
+
+namespace {
+
+struct Picture {
+    std::vector<PaintRecord> records;
+
+    int count(const std::function<bool(const PaintRecord&)>& what) const
+    {
+        return int(std::count_if(records.begin(), records.end(), what));
+    }
+    int murk() const
+    {
+        return count([](const PaintRecord& r) {
+            return r.kind == PaintRecord::Kind::Ellipse && r.filled() && r.fillColor().rgb() == QColor(0x3D3E18).rgb();
+        });
+    }
+    int shafts() const
+    {
+        return count([](const PaintRecord& r) { return r.kind == PaintRecord::Kind::Polygon; });
+    }
+    // Bubbles and sparkles: small white filled dots.
+    int whiteDots() const
+    {
+        return count([](const PaintRecord& r) {
+            return r.kind == PaintRecord::Kind::Ellipse && r.filled() && r.fillColor().rgb() == QColor(Qt::white).rgb() &&
+                   r.rect.width() < 12;
+        });
+    }
+    int rings() const
+    {
+        return count([](const PaintRecord& r) { return r.kind == PaintRecord::Kind::Ellipse && r.stroked(); });
+    }
+    QStringList described() const
+    {
+        QStringList out;
+        for (const PaintRecord& r : records)
+            out << r.describe();
+        return out;
+    }
+};
+
+Picture draw(double pollution, QSizeF size = QSizeF(600, 400), WcSplashList splashes = wcNoSplashes(),
+             double wave = 0.3)
+{
+    RecordingDevice device(QSize(1000, 1000));
+    {
+        QPainter painter(&device);
+        LakePainter(wave, pollution, std::move(splashes)).paint(painter, size);
+    }
+    return {device.records()};
+}
+
+WcSplashList splash(double t, bool ripple)
+{
+    return std::make_shared<const std::vector<WcSplashSpec>>(std::vector<WcSplashSpec>{{0.5, 0.3, t, ripple}});
+}
+
+}  // namespace
+
+TEST(LakePainter, AnEmptyCanvasDrawsNothing)
+{
+    EXPECT_TRUE(draw(0.5, QSizeF(0, 300)).records.empty());
+    EXPECT_TRUE(draw(0.5, QSizeF(300, 0)).records.empty());
+    EXPECT_TRUE(draw(0.5, QSizeF(-5, -5)).records.empty());
+}
+
+// Which layers show at each pollution of a game of twelve items.
+TEST(LakePainter, LayersAppearAsTheWaterClears)
+{
+    struct Case {
+        double pollution;
+        bool shafts;
+        bool murk;
+        bool dots;
+    };
+    const Case cases[] = {
+        {1.0, false, true, false},        // all trash in: no light at all
+        {11.0 / 12, false, true, true},   // one item out: bubbles
+        {10.0 / 12, true, true, true},    // two out: shafts and sparkles too
+        {1.0 / 12, true, true, true},     // the murk lasts to the last item
+        {0.0, true, false, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.pollution);
+        const Picture pic = draw(k.pollution);
+        EXPECT_EQ(pic.shafts(), k.shafts ? 3 : 0);
+        EXPECT_EQ(pic.murk(), k.murk ? 6 : 0);
+        EXPECT_EQ(pic.whiteDots() > 0, k.dots);
+    }
+}
+
+TEST(LakePainter, PollutionOutsideItsRangeDrawsAsItsEnds)
+{
+    EXPECT_EQ(draw(1.7).described(), draw(1.0).described());
+    EXPECT_EQ(draw(-0.4).described(), draw(0.0).described());
+}
+
+TEST(LakePainter, ATouchIsOneSmallRingAndASortedItemThrowsDroplets)
+{
+    const int still = draw(0.5).rings();
+    struct Case {
+        double t;
+        bool ripple;
+        int rings;
+        int droplets;
+    };
+    const Case cases[] = {
+        {0.2, true, 1, 0},
+        {0.9, true, 1, 0},
+        {0.2, false, 1, 4},
+        {0.25, false, 1, 4},
+        {0.5, false, 2, 4},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.t) + (k.ripple ? " ripple" : " sorted"));
+        const Picture pic = draw(0.5, QSizeF(600, 400), splash(k.t, k.ripple));
+        EXPECT_EQ(pic.rings() - still, k.rings);
+        const int dots = pic.whiteDots() - draw(0.5).whiteDots();
+        EXPECT_EQ(dots, k.droplets);
+    }
+}
+
+TEST(LakePainter, RepaintsOnlyForANewWavePollutionOrSplashList)
+{
+    const WcSplashList list = splash(0.3, false);
+    const LakePainter base(0.2, 0.5, list);
+    EXPECT_FALSE(LakePainter(0.2, 0.5, list).shouldRepaint(base));
+    EXPECT_TRUE(LakePainter(0.21, 0.5, list).shouldRepaint(base));
+    EXPECT_TRUE(LakePainter(0.2, 0.4, list).shouldRepaint(base));
+    EXPECT_TRUE(LakePainter(0.2, 0.5, splash(0.3, false)).shouldRepaint(base)) << "a new list, however alike";
+    EXPECT_FALSE(LakePainter(0.2, 0.5, wcNoSplashes()).shouldRepaint(LakePainter(0.2, 0.5, nullptr)));
+}
+
+TEST(LakePainter, GradientsAreBuiltOnlyForANewPollutionOrSize)
+{
+    draw(0.37, QSizeF(500, 300));
+    const int built = LakePainter::gradientBuilds();
+    for (double wave : {0.1, 0.2, 0.7})
+        draw(0.37, QSizeF(500, 300), wcNoSplashes(), wave);
+    EXPECT_EQ(LakePainter::gradientBuilds(), built);
+    draw(0.36, QSizeF(500, 300));
+    EXPECT_EQ(LakePainter::gradientBuilds(), built + 1);
+    draw(0.36, QSizeF(501, 300));
+    EXPECT_EQ(LakePainter::gradientBuilds(), built + 2);
+}
+
+TEST(LakePainter, TheSurfaceComesBackToItsStartWhenTheWaveWraps)
+{
+    const LakePainter a(0.0, 0.5, nullptr);
+    const LakePainter b(1.0, 0.5, nullptr);
+    for (double x : {0.0, 37.0, 250.0})
+        EXPECT_NEAR(a.surfaceY(x, 500, 60), b.surfaceY(x, 500, 60), 1e-9);
+    EXPECT_GT(std::abs(LakePainter(0.25, 0.5, nullptr).surfaceY(37, 500, 60) - a.surfaceY(37, 500, 60)), 0.5);
+}
