@@ -23,13 +23,13 @@ SodaRun::SodaRun(SodaEffects effects)
 {
 }
 
-void SodaRun::play(SodaSound s) const
+void SodaRun::play(LabSound s) const
 {
     if (m_effects.sound)
         m_effects.sound(s);
 }
 
-void SodaRun::feel(SodaHaptic h) const
+void SodaRun::feel(platform::media::Haptic h) const
 {
     if (m_effects.haptic)
         m_effects.haptic(h);
@@ -46,7 +46,7 @@ void SodaRun::go(SodaStep to)
     step = to;
     warn.reset();
     if (to == SodaStep::result)
-        play(SodaSound::ding);
+        play(LabSound::ding);
 }
 
 SodaRun::Outcome SodaRun::next()
@@ -98,30 +98,30 @@ SodaRun::Outcome SodaRun::back()
 
 void SodaRun::pickTemp(SodaTemp t)
 {
-    play(SodaSound::drip);
+    play(LabSound::drip);
     lab.temp = t;
 }
 
 void SodaRun::pump()
 {
     if (lab.pressure >= SodaLab::kMaxPressure) {
-        feel(SodaHaptic::heavy);
+        feel(platform::media::Haptic::HeavyImpact);
         return;
     }
-    play(SodaSound::hiss);
-    feel(SodaHaptic::light);
+    play(LabSound::hiss);
+    feel(platform::media::Haptic::LightImpact);
     lab.pump();
 }
 
 void SodaRun::release()
 {
-    play(SodaSound::whoosh);
+    play(LabSound::whoosh);
     lab.releaseGas();
 }
 
 void SodaRun::addIngredient(SodaIngredient i)
 {
-    play(SodaSound::drip);
+    play(LabSound::drip);
     lab.add(i);
 }
 
@@ -129,8 +129,8 @@ bool SodaRun::shake(double now)
 {
     if (lab.opened)
         return false;
-    play(SodaSound::bubble);
-    feel(SodaHaptic::medium);
+    play(LabSound::bubble);
+    feel(platform::media::Haptic::MediumImpact);
     shakeAt = now;
     lab.shake();
     return true;
@@ -140,8 +140,8 @@ void SodaRun::open(double now)
 {
     if (lab.opened)
         return;
-    play(SodaSound::pop);
-    feel(SodaHaptic::heavy);
+    play(LabSound::pop);
+    feel(platform::media::Haptic::HeavyImpact);
     hissPending = lab.excess() > 0;
     lab.open();
     openedAt = now;
@@ -167,7 +167,7 @@ void SodaRun::clockTick(double now)
     // A tick at exactly the delay does not count, whatever the rounding of the two clock values.
     if (hissPending && lab.opened && now - openedAt > kHissDelay + 1e-9) {
         hissPending = false;
-        play(SodaSound::hiss);
+        play(LabSound::hiss);
     }
 }
 

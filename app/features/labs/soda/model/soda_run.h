@@ -5,6 +5,8 @@
 // the screen plays them, redraws and owns the timers. Also the stage record the painter draws from.
 #include "app/features/labs/soda/model/soda_model.h"
 #include "app/features/labs/soda/model/soda_stage_geo.h"
+#include "app/features/simulators/sims/common/model/lab_sound.h"
+#include "platform/media/haptics.h"
 
 #include <QString>
 #include <functional>
@@ -12,12 +14,9 @@
 
 namespace zirvel::labs::soda {
 
-enum class SodaSound { drip, hiss, whoosh, bubble, pop, ding };
-enum class SodaHaptic { light, medium, heavy };
-
 struct SodaEffects {
-    std::function<void(SodaSound)> sound;
-    std::function<void(SodaHaptic)> haptic;
+    std::function<void(LabSound)> sound;
+    std::function<void(platform::media::Haptic)> haptic;
 };
 
 // The water temperatures' display data, in tile order.
@@ -72,8 +71,8 @@ public:
     bool backLeavesPage() const { return step == SodaStep::water || step == SodaStep::result; }
 
 private:
-    void play(SodaSound s) const;
-    void feel(SodaHaptic h) const;
+    void play(LabSound s) const;
+    void feel(platform::media::Haptic h) const;
     Outcome showWarn(const char* text);
 
     SodaEffects m_effects;

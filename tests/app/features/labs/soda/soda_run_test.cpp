@@ -12,10 +12,10 @@ namespace {
 
 // A run whose sounds and haptic impulses land in lists, as the screen would play them.
 struct Recorded {
-    std::vector<SodaSound> sounds;
-    std::vector<SodaHaptic> haptics;
-    SodaRun run{SodaEffects{[this](SodaSound s) { sounds.push_back(s); },
-                            [this](SodaHaptic h) { haptics.push_back(h); }}};
+    std::vector<zirvel::LabSound> sounds;
+    std::vector<platform::media::Haptic> haptics;
+    SodaRun run{SodaEffects{[this](zirvel::LabSound s) { sounds.push_back(s); },
+                            [this](platform::media::Haptic h) { haptics.push_back(h); }}};
     void clear()
     {
         sounds.clear();
@@ -28,8 +28,9 @@ struct Recorded {
     }
 };
 
-using S = SodaSound;
-using H = SodaHaptic;
+using S = zirvel::LabSound;
+using H = platform::media::Haptic;
+constexpr H light = H::LightImpact, medium = H::MediumImpact, heavy = H::HeavyImpact;
 
 }  // namespace
 
@@ -38,16 +39,16 @@ TEST(SodaRun, EveryActionSoundsAndFeelsAsTheLabPromises)
     struct Case {
         const char* what;
         std::function<void(Recorded&)> act;
-        std::vector<SodaSound> sounds;
-        std::vector<SodaHaptic> haptics;
+        std::vector<zirvel::LabSound> sounds;
+        std::vector<platform::media::Haptic> haptics;
     } cases[] = {
         {"pick water", [](Recorded& r) { r.run.pickTemp(SodaTemp::warm); }, {S::drip}, {}},
-        {"pump", [](Recorded& r) { r.run.pump(); }, {S::hiss}, {H::light}},
-        {"pump at 6 atm", [](Recorded& r) { r.pumpTo(6); r.clear(); r.run.pump(); }, {}, {H::heavy}},
+        {"pump", [](Recorded& r) { r.run.pump(); }, {S::hiss}, {light}},
+        {"pump at 6 atm", [](Recorded& r) { r.pumpTo(6); r.clear(); r.run.pump(); }, {}, {heavy}},
         {"release", [](Recorded& r) { r.run.release(); }, {S::whoosh}, {}},
         {"flavour", [](Recorded& r) { r.run.addIngredient(SodaIngredient::honey); }, {S::drip}, {}},
-        {"shake", [](Recorded& r) { r.run.shake(1); }, {S::bubble}, {H::medium}},
-        {"open", [](Recorded& r) { r.run.open(1); }, {S::pop}, {H::heavy}},
+        {"shake", [](Recorded& r) { r.run.shake(1); }, {S::bubble}, {medium}},
+        {"open", [](Recorded& r) { r.run.open(1); }, {S::pop}, {heavy}},
         {"shake opened", [](Recorded& r) { r.run.open(1); r.clear(); r.run.shake(2); }, {}, {}},
         {"open twice", [](Recorded& r) { r.run.open(1); r.clear(); r.run.open(2); }, {}, {}},
         {"result", [](Recorded& r) { r.run.go(SodaStep::result); }, {S::ding}, {}},
@@ -67,10 +68,10 @@ TEST(SodaRun, ThirteenthPumpOnlyThuds)
     for (int i = 0; i < 13; ++i)
         r.run.pump();
     EXPECT_EQ(r.run.lab.pressure, 6);
-    EXPECT_EQ(r.sounds, std::vector<SodaSound>(12, S::hiss));
+    EXPECT_EQ(r.sounds, std::vector<zirvel::LabSound>(12, S::hiss));
     ASSERT_EQ(r.haptics.size(), 13u);
-    EXPECT_EQ(r.haptics.back(), H::heavy);
-    EXPECT_EQ(r.haptics[11], H::light);
+    EXPECT_EQ(r.haptics.back(), heavy);
+    EXPECT_EQ(r.haptics[11], light);
 }
 
 TEST(SodaRun, RefusedStepsWarnAndStay)
@@ -97,7 +98,7 @@ TEST(SodaRun, RefusedStepsWarnAndStay)
     r.clear();
     EXPECT_EQ(r.run.next(), SodaRun::Outcome::none);
     EXPECT_EQ(r.run.step, SodaStep::result);
-    EXPECT_EQ(r.sounds, std::vector<SodaSound>{S::ding});
+    EXPECT_EQ(r.sounds, std::vector<zirvel::LabSound>{S::ding});
     EXPECT_EQ(r.run.next(), SodaRun::Outcome::none);
     EXPECT_EQ(r.run.step, SodaStep::result);
 }
@@ -144,10 +145,10 @@ TEST(SodaRun, HissFollowsThePopOnlyWithExcessGas)
         EXPECT_EQ(r.run.hissPending, c.hiss) << c.atm;
         for (double t : {5.0, 5.1, 5.24})
             r.run.clockTick(t);
-        EXPECT_EQ(r.sounds, std::vector<SodaSound>{S::pop}) << "no hiss up to 0.24 s";
+        EXPECT_EQ(r.sounds, std::vector<zirvel::LabSound>{S::pop}) << "no hiss up to 0.24 s";
         r.run.clockTick(5.2401);
         r.run.clockTick(5.5);
-        std::vector<SodaSound> expected{S::pop};
+        std::vector<zirvel::LabSound> expected{S::pop};
         if (c.hiss)
             expected.push_back(S::hiss);
         EXPECT_EQ(r.sounds, expected) << c.atm;
