@@ -2,6 +2,7 @@
 
 #include "app/features/labs/kit/lab_kit.h"
 #include "app/features/simulators/sims/common/model/lab_hash.h"
+#include "app/features/simulators/sims/common/model/mol_struct.h"
 #include "app/features/simulators/sims/common/view/thermometer.h"
 #include "platform/time/curves.h"
 
@@ -52,16 +53,6 @@ QPointF capRest(const SodaStageGeo& g)
 }
 
 }  // namespace
-
-double sodaLuminance(quint32 argb)
-{
-    const auto lin = [](int v) {
-        const double c = v / 255.0;
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    const QColor c = QColor::fromRgba(argb);
-    return 0.2126 * lin(c.red()) + 0.7152 * lin(c.green()) + 0.0722 * lin(c.blue());
-}
 
 SodaStagePainter::SodaStagePainter(SodaStageGeo geo, SodaStageView view, SodaStageTimes times)
     : m_geo(geo)
@@ -185,7 +176,7 @@ void SodaStagePainter::paint(QPainter& p, QSizeF size) const
     p.drawLine(QPointF(br.left(), surface), QPointF(br.right(), surface));
 
     // Rising bubbles: blue-ringed in a light liquid, white rings in a dark one.
-    const bool light = sodaLuminance(v.liquid) > 0.45;
+    const bool light = molLuminance(QColor::fromRgba(v.liquid)) > 0.45;
     const auto bubble = [&](QPointF c, double r, double alpha) {
         if (alpha <= 0.01)
             return;

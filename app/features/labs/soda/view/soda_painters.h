@@ -66,7 +66,4 @@ public:
     bool shouldRepaint(const Painter&) const override { return false; }
 };
 
-// Relative luminance (sRGB, 0 … 1) of an opaque colour; a liquid above 0.45 counts as light.
-double sodaLuminance(quint32 argb);
-
 }  // namespace zirvel::labs::soda

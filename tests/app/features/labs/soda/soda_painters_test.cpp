@@ -1,4 +1,5 @@
 #include "app/features/labs/soda/view/soda_painters.h"
+#include "app/features/simulators/sims/common/model/mol_struct.h"
 
 #include <QPainter>
 #include <QPicture>
@@ -105,8 +106,8 @@ TEST(SodaGauge, NeedleStaysOnTheDialWithItsOvershoot)
 TEST(SodaStage, LightAndDarkLiquids)
 {
     // Plain water and honey are light; any caramel makes the drink dark.
-    EXPECT_GT(sodaLuminance(0xFFBFE3F7), 0.45);
-    EXPECT_GT(sodaLuminance(0xFFF3D27A), 0.45);
+    EXPECT_GT(zirvel::molLuminance(QColor::fromRgba(0xFFBFE3F7)), 0.45);
+    EXPECT_GT(zirvel::molLuminance(QColor::fromRgba(0xFFF3D27A)), 0.45);
     for (quint32 dark : {0xFFC7782Fu, 0xFF8B4A1Cu, 0xFF4F2A12u})
-        EXPECT_LT(sodaLuminance(dark), 0.45) << std::hex << dark;
+        EXPECT_LT(zirvel::molLuminance(QColor::fromRgba(dark)), 0.45) << std::hex << dark;
 }
