@@ -164,7 +164,8 @@ protected:
     {
         place(m_box, content);
         const double side = std::min(content.width(), content.height()) * 0.72;
-        place(m_picture, QRectF(0, 0, side, side));
+        place(m_picture, QRectF(content.center().x() - side / 2, content.center().y() - side / 2,
+                                side, side));
         const QSizeF reel = measure(m_reel, QSizeF(-1, -1));
         place(m_reel, QRectF(content.right() - 5 - reel.width(), content.bottom() - 5 - reel.height(),
                              reel.width(), reel.height()));

@@ -245,7 +245,10 @@ protected:
         }
         for (const Placed& p : m_placed) {
             const double maxW = p.box.width() < 0 ? r.width() : p.box.width();
-            QSizeF s = measure(p.widget, QSizeF(maxW, -1));
+            // Natural size, or wrapped to the box when that is wider than the box.
+            QSizeF s = measure(p.widget, QSizeF(-1, -1));
+            if (s.width() > maxW)
+                s = measure(p.widget, QSizeF(maxW, -1));
             s.setWidth(std::min(s.width(), maxW));
             if (p.box.height() >= 0)
                 s.setHeight(p.box.height());

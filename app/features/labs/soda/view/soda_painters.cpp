@@ -150,7 +150,9 @@ void SodaStagePainter::paint(QPainter& p, QSizeF size) const
     p.fillPath(glass, rgba(kGlass));
 
     // Liquid.
-    const double surface = br.top() + 40 * u + v.levelDrop * u;
+    // The drink sinks by what foamed away, over the first second after opening.
+    const double sink = v.opened ? v.levelDrop * std::clamp(s / 1.0, 0.0, 1.0) : 0;
+    const double surface = br.top() + 40 * u + sink * u;
     p.save();
     p.setClipPath(body);
     QPainterPath liquid;
@@ -180,7 +182,7 @@ void SodaStagePainter::paint(QPainter& p, QSizeF size) const
     const auto bubble = [&](QPointF c, double r, double alpha) {
         if (alpha <= 0.01)
             return;
-        p.setBrush(light ? rgba(0xFFFFFFFF, alpha * 0.8) : Qt::NoBrush);
+        p.setBrush(light ? QBrush(rgba(0xFFFFFFFF, alpha * 0.8)) : QBrush(Qt::NoBrush));
         p.setPen(QPen(rgba(light ? kBubbleBlue : 0xFFFFFFFF, alpha), 1.6));
         p.drawEllipse(c, r, r);
     };

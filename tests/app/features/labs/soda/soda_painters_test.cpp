@@ -2,7 +2,9 @@
 #include "app/features/simulators/sims/common/model/mol_struct.h"
 
 #include <QPainter>
+#include <QImage>
 #include <QPicture>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -110,4 +112,33 @@ TEST(SodaStage, LightAndDarkLiquids)
     EXPECT_GT(zirvel::molLuminance(QColor::fromRgba(0xFFF3D27A)), 0.45);
     for (quint32 dark : {0xFFC7782Fu, 0xFF8B4A1Cu, 0xFF4F2A12u})
         EXPECT_LT(zirvel::molLuminance(QColor::fromRgba(dark)), 0.45) << std::hex << dark;
+}
+
+TEST(SodaStage, BubblesInADarkDrinkAreRingsNotBlots)
+{
+    SodaRun run;
+    for (int i = 0; i < 8; ++i)
+        run.lab.pump();
+    for (int i = 0; i < 3; ++i)
+        run.lab.add(SodaIngredient::caramel);
+    run.go(SodaStep::flavor);
+    const QSizeF size(500, 360);
+    const SodaStageGeo geo(size, SodaStep::flavor);
+    const SodaStageView view = sodaViewFor(run, geo);
+    ASSERT_GE(view.bubbles, 3);
+    QImage image(size.toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        SodaStagePainter(geo, view, {0.7, 0.3, 0}).paint(p, size);
+    }
+    // Inside the liquid, away from the glass outline, nothing is black.
+    const QRect inside = geo.bodyRect().adjusted(12, 60, -12, -12).toRect();
+    int black = 0;
+    for (int y = inside.top(); y < inside.bottom(); ++y)
+        for (int x = inside.left(); x < inside.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            black += std::max({c.red(), c.green(), c.blue()}) < 25;
+        }
+    EXPECT_EQ(black, 0);
 }
