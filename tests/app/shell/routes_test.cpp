@@ -70,7 +70,8 @@ TEST(RouteTable, RegisteringAScreenReplacesItsPlaceholder)
 
 TEST(RouteTable, SaysWhichLocationsOpenABuiltScreen)
 {
-    for (const char* built : {"/periodic", "/periodic?el=26", "/topic/atom", "/rewards", "/", "/labs"})
+    for (const char* built :
+         {"/periodic", "/periodic?el=26", "/topic/atom", "/rewards", "/", "/labs", "/labs/soda"})
         EXPECT_TRUE(opensBuiltScreen(built)) << built;
     for (const char* waiting : {"/nowhere", "/topic"})
         EXPECT_FALSE(opensBuiltScreen(waiting)) << waiting;

@@ -764,8 +764,9 @@ void SodaLabScreen::overlays(const SodaStageGeo& g, SodaStageBox* b)
         pumpRow->setCrossAlign(ui::CrossAlign::Center);
         pumpRow->add(new EmojiIcon(QStringLiteral("⬆"), 20));
         pumpRow->addSpacing(6);
-        pumpRow->add(new FitText(QStringLiteral("ШАХ"),
-                                 AppText::display(17, {.color = 0xFFFFFFFF, .weight = 900})));
+        pumpRow->addFlex(text(QStringLiteral("ШАХ"), AppText::display(17, {.color = 0xFFFFFFFF, .weight = 900}),
+                              1, 9),
+                         1, ui::FlexFit::Loose);
         auto* pump = new StickerButton(pumpRow, [this] { apply([this] { m_run.pump(); }); });
         pump->setBackground(kOrange);
         pump->setForeground(0xFFFFFFFF);
@@ -773,6 +774,7 @@ void SodaLabScreen::overlays(const SodaStageGeo& g, SodaStageBox* b)
         pump->setBorderWidth(3);
         pump->setDepth(4);
         pump->setFullWidth(true);
+        pump->setPadding(QMarginsF(10, 0, 10, 0));
         pump->setObjectName(QStringLiteral("soda-pump"));
         const double pw = std::max(2 * g.zoomR, 112.0);
         b->add(new ui::SizedBox(QSizeF(pw, 52), pump),
@@ -846,6 +848,7 @@ void SodaLabScreen::overlays(const SodaStageGeo& g, SodaStageBox* b)
             again->setBorderWidth(2.5);
             again->setDepth(3);
             again->setFullWidth(true);
+            again->setPadding(QMarginsF(8, 0, 8, 0));
             again->setObjectName(QStringLiteral("soda-again"));
             const double aw = std::clamp(g.cx - 46 * g.u - 24, 96.0, 170.0);
             b->add(new ui::SizedBox(QSizeF(aw, 46), again), QRectF(12, H - g.floorH - 10 - 46, aw, 46));

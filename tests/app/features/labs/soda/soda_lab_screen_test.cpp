@@ -270,3 +270,20 @@ TEST_F(SodaScreenTest, OneClockValuePaintsOnePicture)
     settle(900);
     EXPECT_EQ(record(*painter), once) << "the same painter paints the same, whatever came between";
 }
+
+TEST_F(SodaScreenTest, StageClockStepsAtMostATenthAndStandsStillWhileHidden)
+{
+    openSoda();
+    auto* screen = soda();
+    const double before = screen->clock();
+    EXPECT_GT(before, 0);
+    screen->hide();
+    settle(2000);
+    EXPECT_EQ(screen->clock(), before) << "a hidden page's clock stands still";
+    screen->show();
+    // A long stall between two frames moves the stage on by a tenth of a second at most.
+    QCoreApplication::processEvents();
+    time->advanceMs(16);
+    QCoreApplication::processEvents();
+    EXPECT_LE(screen->clock() - before, 0.1 + 1e-9);
+}
