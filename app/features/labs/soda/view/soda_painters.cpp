@@ -8,6 +8,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
@@ -146,7 +147,15 @@ void SodaStagePainter::paint(QPainter& p, QSizeF size) const
     body.addRoundedRect(br, g.bodyTopRadius(), g.bodyBottomRadius());
     QPainterPath neck;
     neck.addRoundedRect(g.neckRect(), 6 * u, 6 * u);
-    const QPainterPath glass = body.united(neck);
+    // The bottle's outline, joined once per layout: the painter is made anew every frame.
+    static thread_local struct {
+        QRectF body, neck;
+        QPainterPath glass;
+    } joined;
+    if (joined.body != br || joined.neck != g.neckRect()) {
+        joined = {br, g.neckRect(), body.united(neck)};
+    }
+    const QPainterPath& glass = joined.glass;
     p.fillPath(glass, rgba(kGlass));
 
     // Liquid.
@@ -154,28 +163,38 @@ void SodaStagePainter::paint(QPainter& p, QSizeF size) const
     const double sink = v.opened ? v.levelDrop * std::clamp(s / 1.0, 0.0, 1.0) : 0;
     const double surface = br.top() + 40 * u + sink * u;
     p.save();
-    p.setClipPath(body);
-    QPainterPath liquid;
+    // Below the surface the drink takes the body's shape: the body filled under a rectangular
+    // clip (cheap, unlike a clip to the rounded body), the wave band above that drawn on its own.
+    // The surface lies where the body's sides are already upright, so the band needs no clip.
     const bool wavy = g.step == SodaStep::open;
-    liquid.moveTo(br.left() - 2, surface);
+    const double band = wavy ? 9 * u : 0;
+    p.save();
+    p.setClipRect(QRectF(br.left() - 4, surface + band, br.width() + 8, br.bottom() - surface + 4));
+    p.fillPath(body, rgba(v.liquid));
+    p.restore();
     if (wavy) {
         const double slosh = (v.opened ? -1 : (v.shakes % 2 ? 1 : -1)) * 5 * u
             * std::sin(m_times.loop * 2 * M_PI);
+        QPolygonF wave;
         for (int i = 0; i <= 16; ++i) {
-            const double x = br.left() + br.width() * i / 16.0;
-            liquid.lineTo(x, surface + std::sin(i / 16.0 * 2 * M_PI + m_times.loop * 2 * M_PI) * 3 * u
-                                 + slosh * (i / 8.0 - 1));
+            const double x = br.left() + 1.5 * u + (br.width() - 3 * u) * i / 16.0;
+            const double k = std::clamp(slosh * (i / 8.0 - 1), -5 * u, 5 * u);
+            wave << QPointF(x, surface + std::sin(i / 16.0 * 2 * M_PI + m_times.loop * 2 * M_PI) * 3 * u
+                                   + k * 0.7);
         }
+        QPolygonF fill = wave;
+        fill << QPointF(br.right() - 1.5 * u, surface + band + 0.5)
+             << QPointF(br.left() + 1.5 * u, surface + band + 0.5);
+        p.setPen(Qt::NoPen);
+        p.setBrush(rgba(v.liquid));
+        p.drawPolygon(fill);
+        p.setPen(labStroke(2.5, v.liquidDeep));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(wave);
     } else {
-        liquid.lineTo(br.right() + 2, surface);
+        p.setPen(labStroke(2.5, v.liquidDeep));
+        p.drawLine(QPointF(br.left() + 1.5 * u, surface), QPointF(br.right() - 1.5 * u, surface));
     }
-    liquid.lineTo(br.right() + 2, br.bottom() + 2);
-    liquid.lineTo(br.left() - 2, br.bottom() + 2);
-    liquid.closeSubpath();
-    p.fillPath(liquid, rgba(v.liquid));
-    p.setPen(labStroke(2.5, v.liquidDeep));
-    p.setBrush(Qt::NoBrush);
-    p.drawLine(QPointF(br.left(), surface), QPointF(br.right(), surface));
 
     // Rising bubbles: blue-ringed in a light liquid, white rings in a dark one.
     const bool light = molLuminance(QColor::fromRgba(v.liquid)) > 0.45;
@@ -237,14 +256,19 @@ void SodaStagePainter::paint(QPainter& p, QSizeF size) const
             const double grow = CubicBezier(0.2, 0.8, 0.3, 1)(std::clamp((s - 0.12) / 0.5, 0.0, 1.0));
             const double breathe = 1 + 0.04 * std::sin(m_times.loop * 2 * M_PI);
             const double r = 34 * u * v.foamScale * grow * breathe;
+            // The puffs outlined together: all drawn with a doubled outline, then all filled,
+            // so only the outer edge keeps its ink.
+            const auto puff = [&](int i) {
+                return QRectF(g.cx + (i - 2) * 0.45 * r - 0.55 * r,
+                              g.neckTop() - 0.35 * r - (i % 2) * 0.25 * r - 0.5 * r, 1.1 * r, r);
+            };
             p.setBrush(rgba(kFoam));
-            p.setPen(labStroke(2.5));
-            QPainterPath head;
+            p.setPen(labStroke(5));
             for (int i = 0; i < 5; ++i)
-                head.addEllipse(QPointF(g.cx + (i - 2) * 0.45 * r, g.neckTop() - 0.35 * r
-                                            - (i % 2) * 0.25 * r),
-                                0.55 * r, 0.5 * r);
-            p.drawPath(head.simplified());
+                p.drawEllipse(puff(i));
+            p.setPen(Qt::NoPen);
+            for (int i = 0; i < 5; ++i)
+                p.drawEllipse(puff(i));
         }
         for (int i = 0; i < sh.drips; ++i) {
             const double gr = CubicBezier(0.3, 0.7, 0.3, 1)(std::clamp((s - 0.55 - 0.18 * i) / 1.5, 0.0, 1.0));
