@@ -11,6 +11,7 @@
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
+#include "platform/ui/motion/ticker_mode.h"
 #include "platform/ui/scene/scaled_host.h"
 
 #include <QGraphicsSceneResizeEvent>
@@ -511,6 +512,38 @@ QGraphicsWidget* labLearnedBox(const QStringList& sources)
         column->add(row);
     }
     return boxed(column, inkBox(kCream, kInk, 2.5, 16), QMarginsF(12, 9, 12, 10));
+}
+
+QGraphicsWidget* labResultButtons(const LabResultAction& restart, const LabResultAction& variation,
+                                  const LabResultAction& otherLabs)
+{
+    auto* row = new ui::Row;
+    row->setSpacing(8);
+    row->addFlex(labFlexButton(restart.key, restart.label, restart.onTap, {.strong = true}), 2);
+    row->addFlex(labFlexButton(variation.key, variation.label, variation.onTap, {.bg = kYellow}), 3);
+    row->addFlex(labFlexButton(otherLabs.key, otherLabs.label, otherLabs.onTap,
+                               {.bg = kOrange, .fg = 0xFFFFFFFF, .strong = true}),
+                 2);
+    return row;
+}
+
+LabStageClock::LabStageClock(const QGraphicsItem* owner, std::function<void(double)> onTick)
+    : m_ticker([this](platform::time::Micros elapsed) {
+        if (m_last >= 0)
+            m_value += std::min((elapsed - m_last) / 1e6, 0.1);
+        m_last = elapsed;
+        if (m_onTick)
+            m_onTick(m_value);
+    })
+    , m_onTick(std::move(onTick))
+{
+    m_ticker.setMuteQuery(ui::mutedWhileHidden(owner));
+}
+
+void LabWarnTimer::restart(std::function<void()> expired)
+{
+    m_timer.cancel();
+    m_timer = platform::time::source().after(std::chrono::milliseconds(kMs), std::move(expired));
 }
 
 }  // namespace zirvel

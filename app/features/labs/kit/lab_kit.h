@@ -9,6 +9,8 @@
 // A lab rebuilds these from its state; none of them holds state of its own.
 #include "app/features/simulators/sim_shell.h"
 #include "platform/ui/paint/box_painter.h"
+#include "platform/time/clock.h"
+#include "platform/time/ticker.h"
 #include "platform/ui/paint/painter_view.h"
 
 #include <QPainterPath>
@@ -145,6 +147,46 @@ private:
     bool m_filled;
 };
 QGraphicsWidget* labLearnedBox(const QStringList& sources);
+
+// The result panel's row of three buttons in widths 2 : 3 : 2: start over (strong), try a
+// variation (yellow) and "БУСАД ЛАБ" (orange, strong), each with its key and action.
+struct LabResultAction {
+    QString key;
+    QString label;  // source text
+    std::function<void()> onTap;
+};
+QGraphicsWidget* labResultButtons(const LabResultAction& restart, const LabResultAction& variation,
+                                  const LabResultAction& otherLabs);
+
+// ---- time ----
+// A lab stage's clock: seconds since it started, 0 on its first tick, at most 0.1 s a tick (a
+// stalled frame does not make the stage jump), standing still while `owner` is hidden.
+class LabStageClock {
+public:
+    LabStageClock(const QGraphicsItem* owner, std::function<void(double seconds)> onTick);
+    void start() { m_ticker.start(); }
+    void stop() { m_ticker.stop(); }
+    double value() const { return m_value; }
+
+private:
+    platform::time::Ticker m_ticker;
+    std::function<void(double)> m_onTick;
+    double m_value = 0;
+    platform::time::Micros m_last = -1;
+};
+
+// The warning pill's time: each `restart` cancels the running one and calls `expired` after
+// 2200 ms unless it is restarted or cancelled first (also when its owner goes).
+class LabWarnTimer {
+public:
+    static constexpr int kMs = 2200;
+    void restart(std::function<void()> expired);
+    void cancel() { m_timer.cancel(); }
+    bool running() const { return m_timer.isActive(); }
+
+private:
+    platform::time::Timer m_timer;
+};
 
 // ---- motion input ----
 // A lab starts these while the step that takes the motion shows and stops them when it leaves.

@@ -277,9 +277,8 @@ SodaLabScreen::SodaLabScreen(SimShell shell, QGraphicsItem* parent)
     , m_run(SodaEffects{[](LabSound s) { platform::state::service(labSfxProvider).play(s); },
                         [](platform::media::Haptic h) { platform::media::haptics::perform(h); }})
     , m_shaker([this] { onPhoneShake(); })
-    , m_ticker([this](platform::time::Micros elapsed) { tick(elapsed); })
+    , m_clock(this, [this](double) { tick(); })
 {
-    m_ticker.setMuteQuery(ui::mutedWhileHidden(this));
     m_scaled = new LabScaled([this](double w) { return content(w); });
     setView(m_scaled);
     if (shell.router)
@@ -291,21 +290,21 @@ SodaLabScreen::SodaLabScreen(SimShell shell, QGraphicsItem* parent)
                 return true;
             },
             this);
-    m_ticker.start();
+    m_clock.start();
 }
 
 SodaLabScreen::~SodaLabScreen()
 {
     m_shaker.stop();
     m_warnTimer.cancel();
-    m_ticker.stop();
+    m_clock.stop();
 }
 
 void SodaLabScreen::onPhoneShake()
 {
     if (!isVisible() || !scene() || !m_run.acceptsShake())
         return;
-    apply([this] { m_run.shake(m_clock); });
+    apply([this] { m_run.shake(m_clock.value()); });
 }
 
 void SodaLabScreen::apply(const std::function<void()>& change)
@@ -320,13 +319,13 @@ void SodaLabScreen::rebuild()
     if (p != m_gaugeTo) {
         m_gaugeFrom = gaugeValue();
         m_gaugeTo = p;
-        m_gaugeAt = m_clock;
+        m_gaugeAt = m_clock.value();
     }
     const double ph = m_run.lab.ph();
     if (ph != m_phTo) {
         m_phFrom = markerPh();
         m_phTo = ph;
-        m_phAt = m_clock;
+        m_phAt = m_clock.value();
     }
     m_scaled->rebuild();
 }
@@ -335,7 +334,7 @@ double SodaLabScreen::gaugeValue() const
 {
     if (m_gaugeAt < 0)
         return m_gaugeTo;
-    const double k = std::clamp((m_clock - m_gaugeAt) / 0.32, 0.0, 1.0);
+    const double k = std::clamp((m_clock.value() - m_gaugeAt) / 0.32, 0.0, 1.0);
     return m_gaugeFrom + (m_gaugeTo - m_gaugeFrom) * platform::time::curves::easeOutBack(k);
 }
 
@@ -343,16 +342,13 @@ double SodaLabScreen::markerPh() const
 {
     if (m_phAt < 0)
         return m_phTo;
-    const double k = std::clamp((m_clock - m_phAt) / 0.3, 0.0, 1.0);
+    const double k = std::clamp((m_clock.value() - m_phAt) / 0.3, 0.0, 1.0);
     return m_phFrom + (m_phTo - m_phFrom) * platform::time::curves::easeOut(k);
 }
 
-void SodaLabScreen::tick(platform::time::Micros elapsed)
+void SodaLabScreen::tick()
 {
-    if (m_lastElapsed >= 0)
-        m_clock += std::min((elapsed - m_lastElapsed) / 1e6, 0.1);
-    m_lastElapsed = elapsed;
-    m_run.clockTick(m_clock);
+    m_run.clockTick(m_clock.value());
     showStage();
     if (m_gaugeView)
         m_gaugeView->setPainter(std::make_shared<SodaGaugePainter>(gaugeValue()));
@@ -365,9 +361,9 @@ void SodaLabScreen::showStage()
     if (!m_stageView || !m_geo)
         return;
     SodaStageTimes times;
-    times.clock = m_clock;
-    times.loop = std::fmod(m_clock / 2.6, 1.0);
-    times.wiggle = m_run.shakeAt < -50 ? 0 : std::clamp((m_clock - m_run.shakeAt) / 0.42, 0.0, 1.0);
+    times.clock = m_clock.value();
+    times.loop = std::fmod(m_clock.value() / 2.6, 1.0);
+    times.wiggle = m_run.shakeAt < -50 ? 0 : std::clamp((m_clock.value() - m_run.shakeAt) / 0.42, 0.0, 1.0);
     m_stagePainter = std::make_shared<SodaStagePainter>(*m_geo, sodaViewFor(m_run, *m_geo), times);
     m_stageView->setPainter(m_stagePainter);
 }
@@ -389,8 +385,7 @@ void SodaLabScreen::go(SodaStep step)
 void SodaLabScreen::handle(SodaRun::Outcome outcome)
 {
     if (outcome == SodaRun::Outcome::warned) {
-        m_warnTimer.cancel();
-        m_warnTimer = platform::time::source().after(std::chrono::milliseconds(SodaRun::kWarnMs), [this] {
+        m_warnTimer.restart([this] {
             if (!isVisible())
                 return;
             m_run.clearWarn();
@@ -688,11 +683,11 @@ QGraphicsWidget* SodaLabScreen::openBody()
         column->addSpacing(10);
         column->add(labBigButton(0xFFFFFFFF, kInk, QStringLiteral("📳"), QStringLiteral("soda-shake"),
                                  QStringLiteral("СЭГСРЭХ"),
-                                 [this] { apply([this] { m_run.shake(m_clock); }); }));
+                                 [this] { apply([this] { m_run.shake(m_clock.value()); }); }));
         column->addSpacing(10);
         column->add(labBigButton(kOrange, 0xFFFFFFFF, QStringLiteral("🎉"), QStringLiteral("soda-open"),
                                  QStringLiteral("ТАГ ОНГОЙЛГОХ"), [this] {
-                                     apply([this] { m_run.open(m_clock); });
+                                     apply([this] { m_run.open(m_clock.value()); });
                                      m_shaker.stop();
                                  }));
         return column;
@@ -943,29 +938,20 @@ QGraphicsWidget* SodaLabScreen::resultInfo()
     scroll->setContent(inner);
     column->addFlex(scroll);
     column->addSpacing(10);
-    auto* buttons = new ui::Row;
-    buttons->setSpacing(8);
     const bool warm = lab.temp == SodaTemp::warm;
-    buttons->addFlex(labFlexButton(QStringLiteral("soda-restart"), QStringLiteral("ДАХИН ХИЙХ"),
-                                   [this] { apply([this] { m_run.restart(std::nullopt); }); syncShaker(); },
-                                   {.strong = true}),
-                     2);
-    buttons->addFlex(labFlexButton(QStringLiteral("soda-try-temp"),
-                                   warm ? QStringLiteral("Хүйтэн усаар туршаад үз")
-                                        : QStringLiteral("Бүлээн усаар туршаад үз"),
-                                   [this, warm] {
-                                       apply([this, warm] {
-                                           m_run.restart(warm ? SodaTemp::cold : SodaTemp::warm);
-                                       });
-                                       syncShaker();
-                                   },
-                                   {.bg = kYellow}),
-                     3);
-    buttons->addFlex(labFlexButton(QStringLiteral("soda-other-labs"), QStringLiteral("БУСАД ЛАБ"),
-                                   [this] { leaveLab(); },
-                                   {.bg = kOrange, .fg = 0xFFFFFFFF, .strong = true}),
-                     2);
-    column->add(buttons);
+    column->add(labResultButtons(
+        {QStringLiteral("soda-restart"), QStringLiteral("ДАХИН ХИЙХ"),
+         [this] {
+             apply([this] { m_run.restart(std::nullopt); });
+             syncShaker();
+         }},
+        {QStringLiteral("soda-try-temp"),
+         warm ? QStringLiteral("Хүйтэн усаар туршаад үз") : QStringLiteral("Бүлээн усаар туршаад үз"),
+         [this, warm] {
+             apply([this, warm] { m_run.restart(warm ? SodaTemp::cold : SodaTemp::warm); });
+             syncShaker();
+         }},
+        {QStringLiteral("soda-other-labs"), QStringLiteral("БУСАД ЛАБ"), [this] { leaveLab(); }}));
     return labCard(column);
 }
 

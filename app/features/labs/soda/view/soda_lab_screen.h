@@ -20,7 +20,7 @@ public:
 
     const SodaRun& run() const { return m_run; }
     // The stage clock in seconds: 0 on its first tick, at most 0.1 s a tick, still while hidden.
-    double clock() const { return m_clock; }
+    double clock() const { return m_clock.value(); }
     // What the stage paints now.
     std::shared_ptr<const SodaStagePainter> stagePainter() const { return m_stagePainter; }
     const ShakeDetector& shaker() const { return m_shaker; }
@@ -30,7 +30,7 @@ public:
 private:
     void rebuild();
     void apply(const std::function<void()>& change);
-    void tick(platform::time::Micros elapsed);
+    void tick();
     void showStage();
     void syncShaker();
     void handle(SodaRun::Outcome outcome);
@@ -54,10 +54,8 @@ private:
 
     SodaRun m_run;
     ShakeDetector m_shaker;
-    platform::time::Ticker m_ticker;
-    platform::time::Timer m_warnTimer;
-    double m_clock = 0;
-    platform::time::Micros m_lastElapsed = -1;
+    LabStageClock m_clock;
+    LabWarnTimer m_warnTimer;
     LabScaled* m_scaled = nullptr;
     platform::ui::PainterView* m_stageView = nullptr;
     platform::ui::PainterView* m_gaugeView = nullptr;
