@@ -266,7 +266,7 @@ QGraphicsWidget* makeLabCard(const FunLab& lab, platform::state::ProviderContain
     auto* label = new FitText(QStringLiteral("ТУРШИХ"),
                               AppText::display(14, {.color = AppColors::white, .letterSpacing = 0.6,
                                                     .weight = 900}));
-    label->setMinFontSize(10);
+    label->setMinFontSize(7);
     label->setTextAlign(Qt::AlignCenter);
     auto* tryButton = new StickerButton(label, open);
     tryButton->setBackground(AppColors::orange);
@@ -274,6 +274,7 @@ QGraphicsWidget* makeLabCard(const FunLab& lab, platform::state::ProviderContain
     tryButton->setRadius(999);
     tryButton->setBorderWidth(2.5);
     tryButton->setDepth(3);
+    tryButton->setFullWidth(true);
     tryButton->setObjectName(QStringLiteral("lab-try-") + lab.id);
     column->add(tryButton);
 
