@@ -32,6 +32,8 @@
 #include "app/features/groups/group_list_screen.h"
 #include "app/features/groups/topic_list_screen.h"
 #include "app/features/home/home_screen.h"
+#include "app/features/labs/labs_screen.h"
+#include "app/features/labs/soda/view/soda_lab_screen.h"
 #include "app/features/parents/parents_screen.h"
 #include "app/features/parents/privacy_policy_screen.h"
 #include "app/features/people/assistant_screen.h"
@@ -195,6 +197,8 @@ void addBuiltScreens(QHash<QString, ScreenFactory>& screens)
     add("/eesh/contest/:id/board",
         [](const ScreenArgs& a) { return makeEeshBoardScreen(idOf(a), a.container, &a.router); });
     add("/eesh/progress", [](const ScreenArgs& a) { return makeEeshProgressScreen(a.container, &a.router); });
+    add("/labs", [](const ScreenArgs& a) { return makeLabsScreen(shellOf(a)); });
+    add("/labs/soda", [](const ScreenArgs& a) { return labs::soda::makeSodaLabScreen(shellOf(a)); });
     add("/simulators", [](const ScreenArgs& a) { return makeSimulatorListScreen(shellOf(a)); });
     add("/simulator/:id",
         [](const ScreenArgs& a) { return makeSimulatorDetailScreen(shellOf(a), idOf(a)); });

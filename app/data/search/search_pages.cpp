@@ -141,7 +141,7 @@ std::vector<SearchPage> buildPages()
         p.title = lab.title;
         p.keywords = bioLabKeywords(lab.id);
         p.route = lab.route;
-        p.image = lab.icon;
+        p.image = lab.iconAsset;
         p.subject = bio;
         pages.push_back(std::move(p));
     }
@@ -163,14 +163,6 @@ std::vector<SearchPage> buildPages()
     return pages;
 }
 
-FunLab bioLab(const char* id, const char* title)
-{
-    const QString lab = QString::fromUtf8(id);
-    return {lab, QString::fromUtf8(title),
-            QStringLiteral("assets/images/bio/icons/labs/") + lab + QStringLiteral(".png"),
-            QStringLiteral("/labs/") + lab};
-}
-
 }  // namespace
 
 bool SearchPage::isExamPage() const
@@ -190,20 +182,6 @@ const SearchPage* searchPageById(const QString& id)
         if (p.id == id)
             return &p;
     return nullptr;
-}
-
-const std::vector<FunLab>& funLabsFor(const QString& subjectId)
-{
-    static const std::vector<FunLab> bio = {
-        bioLab("bio-blind-spot", "Алга болдог цэг"),
-        bioLab("bio-yeast", "Хөрөнгө мөөгийн бөмбөлөг"),
-        bioLab("bio-mimosa", "Ичимхий мимоз"),
-        bioLab("bio-roots", "Доош ургадаг үндэс"),
-        bioLab("bio-leaf-colors", "Навчны нууц өнгө"),
-        bioLab("bio-yogurt", "Тараг бүрэх"),
-    };
-    static const std::vector<FunLab> none;
-    return subjectId == QLatin1String("bio") ? bio : none;
 }
 
 bool searchEntryVisible(const SearchEntry& entry, const SearchViewer& viewer)

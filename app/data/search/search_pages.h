@@ -1,7 +1,8 @@
 #pragma once
-// The fixed app pages of the global search, the biology fun labs they list, and who may see a
+// The fixed app pages of the global search (the biology fun labs among them) and who may see a
 // page.
 #include "app/core/search/global_search.h"
+#include "app/data/catalogue/fun_labs.h"
 
 #include <QString>
 #include <QStringList>
@@ -32,16 +33,6 @@ struct SearchPage {
 // The general pages, the biology lab pages, the biology exam page and the glossary page.
 const std::vector<SearchPage>& searchPages();
 const SearchPage* searchPageById(const QString& id);
-
-// A fun lab of a subject's lab list, in list order.
-struct FunLab {
-    QString id;
-    QString title;  // Mongolian source text
-    QString icon;
-    QString route;
-};
-// Stands in for the lab lists until the labs exist: biology has six, other subjects none.
-const std::vector<FunLab>& funLabsFor(const QString& subjectId);
 
 struct SearchViewer {
     bool signedIn = false;

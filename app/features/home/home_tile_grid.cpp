@@ -1,6 +1,7 @@
 #include "app/features/home/home_tile_grid.h"
 
 #include "app/core/l10n/l10n_string.h"
+#include "app/data/catalogue/fun_labs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,8 +10,6 @@
 namespace zirvel {
 
 namespace {
-
-const char* kBioLabsIcon = "assets/images/bio/icons/labs/bio-yeast.png";
 
 const HomeTile* findTile(const QString& route)
 {
@@ -102,7 +101,8 @@ HomeTileSelection selectHomeTiles(const HomeTileInputs& in)
             return false;
         if (route == QLatin1String("/eesh") && !in.eeshAvailable)
             return false;
-        if (route == QLatin1String("/labs") && !in.subjectHasFunLabs)
+        // The labs tile needs at least one lab of the subject that opens.
+        if (route == QLatin1String("/labs") && openableFunLabs(in.subjectId, built).empty())
             return false;
         return true;
     };
@@ -115,8 +115,9 @@ HomeTileSelection selectHomeTiles(const HomeTileInputs& in)
         if (route == QLatin1String("/groups")) {
             tile.icon = in.subjectIcon;
             tile.accent = in.subjectColor;
-        } else if (route == QLatin1String("/labs") && in.subjectId == QLatin1String("bio")) {
-            tile.icon = QString::fromLatin1(kBioLabsIcon);
+        } else if (route == QLatin1String("/labs")) {
+            if (const auto icon = funLabsIconFor(in.subjectId))
+                tile.icon = *icon;
         }
         taken << route;
         out.section.push_back(tile);

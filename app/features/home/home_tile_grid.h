@@ -32,8 +32,8 @@ struct HomeTileInputs {
     QStringList subjectHomeRoutes;
     QString subjectIcon;
     QRgb subjectColor = 0;
-    bool subjectHasFunLabs = true;
-    // Whether a tile's page is built; a tile whose page is not is left out. None: all are.
+    // Whether a tile's page is built; a tile whose page is not is left out. None: all are. The
+    // labs tile also needs one of the subject's fun labs built.
     std::function<bool(const QString& route)> pageBuilt;
 };
 

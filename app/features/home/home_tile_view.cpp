@@ -232,9 +232,6 @@ HomeGridState readHomeGridState(platform::state::Consumer& consumer)
     in.subjectHomeRoutes = subject.homeRoutes;
     in.subjectIcon = subject.iconAsset;
     in.subjectColor = subject.color;
-    // The fun labs exist for chemistry and biology only.
-    in.subjectHasFunLabs =
-        subject.id == QLatin1String("chem") || subject.id == QLatin1String("bio");
     in.pageBuilt = leadsToBuiltPage;
     out.tiles = selectHomeTiles(in);
 

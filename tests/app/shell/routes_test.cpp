@@ -51,27 +51,33 @@ TEST(RouteTable, ListsTheRoutesStillShowingTheNotBuiltPage)
 
 TEST(RouteTable, RegisteringAScreenReplacesItsPlaceholder)
 {
-    ASSERT_TRUE(placeholderRoutes().contains("/labs"));
+    // Any route still waiting for its screen serves.
+    ASSERT_FALSE(placeholderRoutes().isEmpty());
+    const QString waiting = placeholderRoutes().constFirst();
     EXPECT_FALSE(registerScreen("/no-such-route", [](const ScreenArgs&) { return nullptr; }));
     EXPECT_FALSE(registerScreen("/rewards", [](const ScreenArgs&) { return nullptr; }));
-    ASSERT_TRUE(registerScreen("/labs", [](const ScreenArgs&) {
+    ASSERT_TRUE(registerScreen(waiting, [](const ScreenArgs&) {
         auto* w = new QGraphicsWidget;
-        w->setObjectName("labs-screen");
+        w->setObjectName("waiting-screen");
         return w;
     }));
-    EXPECT_FALSE(placeholderRoutes().contains("/labs"));
-    EXPECT_TRUE(opensBuiltScreen("/labs"));
-    unregisterScreen("/labs");
-    EXPECT_TRUE(placeholderRoutes().contains("/labs"));
-    EXPECT_FALSE(opensBuiltScreen("/labs"));
+    EXPECT_FALSE(placeholderRoutes().contains(waiting));
+    EXPECT_TRUE(opensBuiltScreen(waiting));
+    unregisterScreen(waiting);
+    EXPECT_TRUE(placeholderRoutes().contains(waiting));
+    EXPECT_FALSE(opensBuiltScreen(waiting));
 }
 
 TEST(RouteTable, SaysWhichLocationsOpenABuiltScreen)
 {
-    for (const char* built : {"/periodic", "/periodic?el=26", "/topic/atom", "/rewards", "/"})
+    for (const char* built :
+         {"/periodic", "/periodic?el=26", "/topic/atom", "/rewards", "/", "/labs", "/labs/soda"})
         EXPECT_TRUE(opensBuiltScreen(built)) << built;
-    for (const char* waiting : {"/labs", "/labs/soda", "/labs/bio-yeast", "/nowhere", "/topic"})
+    for (const char* waiting : {"/nowhere", "/topic"})
         EXPECT_FALSE(opensBuiltScreen(waiting)) << waiting;
+    for (const QString& waiting : placeholderRoutes())
+        if (!waiting.contains(QLatin1Char(':')))
+            EXPECT_FALSE(opensBuiltScreen(waiting)) << waiting.toStdString();
 }
 
 TEST(RouteTable, LocationsBuiltFromIdsOpenTheirRouteWithTheIdWhole)

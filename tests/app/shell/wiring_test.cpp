@@ -55,7 +55,7 @@ TEST(NotificationLinks, PayloadsOpenTheirLocationsWithIdsEncoded)
         {{{"type", "eesh_assignment"}, {"subject", "bio"}}, QString("/eesh?subject=bio")},
         {{{"type", "eesh_assignment"}, {"subject", "chem"}}, QString("/eesh")},
         {{{"type", "open"}, {"to", "/periodic"}}, QString("/periodic")},
-        {{{"type", "open"}, {"to", "/labs"}}, std::nullopt},  // not built yet
+        {{{"type", "open"}, {"to", "/labs"}}, QString("/labs")},
         {{{"type", "open"}, {"to", "/me"}}, std::nullopt},
         {{{"type", "unknown"}}, std::nullopt},
         {{{"type", 3}}, std::nullopt},

@@ -112,7 +112,6 @@ TEST(HomeTileGrid, TilesFollowSubjectAgeAndExamPractice)
 
     HomeTileInputs other = bio;
     other.subjectId = QStringLiteral("phys");
-    other.subjectHasFunLabs = false;
     other.eeshAvailable = false;
     other.ageRestricted = true;
     s = selectHomeTiles(other);
@@ -141,6 +140,14 @@ TEST(HomeTileGrid, TilesWhosePageIsNotBuiltAreLeftOut)
               (QStringList{"/groups", "/simulators", "/periodic"}));
     chem.pageBuilt = builtBut(QStringLiteral("/me"));
     EXPECT_FALSE(routesOf(selectHomeTiles(chem).shared).contains("/me"));
+
+    // The labs page is there but none of the subject's labs is: no tile leads to an empty grid.
+    HomeTileInputs bio = chem;
+    bio.subjectId = QStringLiteral("bio");
+    bio.pageBuilt = [](const QString& r) { return !r.startsWith(QLatin1String("/labs/")); };
+    EXPECT_FALSE(routesOf(selectHomeTiles(bio).section).contains("/labs"));
+    bio.pageBuilt = [](const QString& r) { return r != QLatin1String("/labs/bio-yeast"); };
+    EXPECT_TRUE(routesOf(selectHomeTiles(bio).section).contains("/labs"));
 }
 
 TEST(HomeTileGrid, LabelsShrinkThenWrapAtTheLongestWord)

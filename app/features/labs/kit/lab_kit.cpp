@@ -1,0 +1,549 @@
+#include "app/features/labs/kit/lab_kit.h"
+
+#include "app/core/icons/emoji_icon.h"
+#include "app/core/l10n/l10n_string.h"
+#include "app/core/theme/app_theme.h"
+#include "app/core/widgets/decorated_box.h"
+#include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/sticker_button.h"
+#include "platform/ui/a11y/semantics.h"
+#include "platform/ui/input/gesture_area.h"
+#include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/sized_box.h"
+#include "platform/ui/layout/stack.h"
+#include "platform/ui/motion/ticker_mode.h"
+#include "platform/ui/scene/scaled_host.h"
+
+#include <QGraphicsSceneResizeEvent>
+#include <QPainter>
+#include <QtMath>
+#include <algorithm>
+#include <cmath>
+
+namespace zirvel {
+
+namespace ui = platform::ui;
+using namespace lab_kit;
+
+namespace {
+
+ui::BoxStyle inkBox(quint32 fill, quint32 border, double width, double radius, double shadow = 0)
+{
+    ui::BoxStyle s;
+    s.fill = QColor::fromRgba(fill);
+    s.borderColor = QColor::fromRgba(border);
+    s.borderWidth = width;
+    s.radius = radius;
+    if (shadow > 0)
+        s.shadows = AppShadows::sticker(kInk, {0, shadow});
+    return s;
+}
+
+DecoratedBox* boxed(QGraphicsWidget* child, const ui::BoxStyle& style, const QMarginsF& padding)
+{
+    auto* box = new DecoratedBox(child);
+    box->setBoxStyle(style);
+    box->setPadding(padding);
+    return box;
+}
+
+FitText* fitted(const QString& source, const TextStyle& style, int lines, double minSize,
+                Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    auto* t = new FitText(source, style);
+    t->setMaxLines(lines);
+    t->setMinFontSize(minSize);
+    t->setWholeWords(true);
+    t->setTextAlign(align);
+    return t;
+}
+
+// A row that shows the arrow only when the button's inner width leaves room for it.
+class NextButtonContent : public ui::LayoutBox {
+public:
+    NextButtonContent(QGraphicsWidget* label, QGraphicsWidget* arrow)
+        : m_label(label)
+        , m_arrow(arrow)
+    {
+        adopt(label);
+        adopt(arrow);
+    }
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override
+    {
+        const double w = constraint.width() > 0 ? constraint.width() : 160;
+        return {w, std::max(measure(m_label, {w, -1}).height(), 19.0)};
+    }
+    void arrange(const QRectF& content) override
+    {
+        const bool arrow = labNextShowsArrow(content.width());
+        m_arrow->setVisible(arrow);
+        const double labelW = arrow ? content.width() - 25 : content.width();
+        const QSizeF l = measure(m_label, {labelW, content.height()});
+        const double total = std::min(labelW, l.width()) + (arrow ? 25 : 0);
+        const double x = content.left() + (content.width() - total) / 2;
+        place(m_label, QRectF(x, content.top(), std::min(labelW, l.width()), content.height()));
+        if (arrow)
+            place(m_arrow, QRectF(x + total - 19, content.center().y() - 9.5, 19, 19));
+    }
+
+private:
+    QGraphicsWidget* m_label;
+    QGraphicsWidget* m_arrow;
+};
+
+class StarView : public ui::PainterView {
+public:
+    explicit StarView(bool filled) { setPainter(std::make_shared<LabStarPainter>(filled)); }
+};
+
+}  // namespace
+
+double labScaleFor(double height)
+{
+    return std::clamp(height / 400.0, 1.0, 1.7);
+}
+
+LabScaffold::LabScaffold(SimShell shell, QString labId, QGraphicsItem* parent)
+    : SimShellPage(shell, SimBlobs::blueTopLeftPinkBottomRight, parent)
+    , m_labId(std::move(labId))
+{
+    setObjectName(QStringLiteral("lab-page-") + m_labId);
+}
+
+LabScaled::LabScaled(Builder builder, QGraphicsItem* parent)
+    : QGraphicsWidget(parent)
+    , m_builder(std::move(builder))
+    , m_host(new ui::ScaledHost(this))
+{
+    m_host->setMode(ui::ScaledHost::Mode::Fill);
+    m_host->setScaleRule([](QSizeF available) { return labScaleFor(available.height()); });
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+QGraphicsWidget* LabScaled::content() const
+{
+    return m_host->child();
+}
+
+void LabScaled::rebuild()
+{
+    const QSizeF s = size();
+    if (s.width() <= 0 || s.height() <= 0 || !m_builder)
+        return;
+    m_scale = labScaleFor(s.height());
+    m_designWidth = s.width() / m_scale;
+    m_host->setChild(m_builder(m_designWidth));
+    m_host->setGeometry(QRectF(QPointF(), s));
+}
+
+void LabScaled::resizeEvent(QGraphicsSceneResizeEvent* event)
+{
+    QGraphicsWidget::resizeEvent(event);
+    const QSizeF s = event->newSize();
+    if (s.width() / labScaleFor(s.height()) != m_designWidth || labScaleFor(s.height()) != m_scale)
+        rebuild();
+    else
+        m_host->setGeometry(QRectF(QPointF(), s));
+}
+
+QSizeF LabScaled::sizeHint(Qt::SizeHint which, const QSizeF& constraint) const
+{
+    if (which == Qt::MinimumSize)
+        return {0, 0};
+    return QGraphicsWidget::sizeHint(which, constraint);
+}
+
+QGraphicsWidget* labStepper(const QStringList& steps, int current)
+{
+    auto* row = new ui::Row;
+    row->setCrossAlign(ui::CrossAlign::Center);
+    for (int i = 0; i < steps.size(); ++i) {
+        if (i > 0) {
+            row->addSpacing(5);
+            auto* bar = new DecoratedBox;
+            bar->setBoxStyle(inkBox(kInk, kInk, 0, 2));
+            row->add(new ui::SizedBox(QSizeF(14, 3), bar));
+            row->addSpacing(5);
+        }
+        const bool done = i < current;
+        const bool now = i == current;
+        const quint32 fill = done ? kGreen : now ? kOrange : 0xFFFFFFFF;
+        const quint32 text = done || now ? 0xFFFFFFFF : kInk;
+        auto* inner = new ui::Row;
+        inner->setCrossAlign(ui::CrossAlign::Center);
+        const TextStyle style = AppText::display(13, {.color = text, .weight = 900});
+        if (done)
+            inner->add(new EmojiIcon(QStringLiteral("✓"), 15));
+        else
+            inner->add(new FitText(QString::number(i + 1), style));
+        inner->addSpacing(5);
+        auto* label = new FitText(steps[i], style);
+        label->setMaxLines(1);
+        inner->add(label);
+        auto* pill = boxed(inner, inkBox(fill, kInk, 2.5, 16), QMarginsF(12, 0, 12, 0));
+        pill->setObjectName(QStringLiteral("lab-step-") + QString::number(i));
+        pill->setData(0, done ? QStringLiteral("done") : now ? QStringLiteral("current")
+                                                             : QStringLiteral("later"));
+        row->add(new ui::SizedBox(QSizeF(-1, 32), pill));
+    }
+    return row;
+}
+
+QGraphicsWidget* labHeader(const LabHeaderDef& def)
+{
+    auto* row = new ui::Row;
+    row->setCrossAlign(ui::CrossAlign::Center);
+    auto* back = makeStickerIconButton(def.closeIcon ? QStringLiteral("✕") : QStringLiteral("←"),
+                                       def.onBack, 0xFFFFFFFF, kInk, 46);
+    back->setObjectName(def.backKey);
+    row->add(back);
+    row->addSpacing(12);
+    auto* title = fitted(def.title, AppText::display(20, {.color = kInk, .weight = 900}), 2, 12);
+    title->setObjectName(def.backKey + QStringLiteral("-title"));
+    if (!def.showSteps) {
+        row->addFlex(title);
+        return row;
+    }
+    row->addFlex(title, 1);
+    row->addSpacing(12);
+    auto* steps = new ui::ScaledHost(ui::ScaledHost::Mode::FitDown, QSizeF(),
+                                     labStepper(def.steps, def.current));
+    steps->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    steps->setObjectName(QStringLiteral("lab-stepper"));
+    row->addFlex(steps, 2);
+    return row;
+}
+
+ui::BoxStyle labCardDeco()
+{
+    return inkBox(0xFFFFFFFF, kInk, 3, 22, 5);
+}
+
+QPen labStroke(double width, quint32 colour)
+{
+    QPen pen(QColor::fromRgba(colour), width);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    return pen;
+}
+
+QGraphicsWidget* labBigButton(quint32 fill, quint32 content, const QString& icon,
+                              const QString& key, const QString& label, std::function<void()> onTap)
+{
+    auto* row = new ui::Row;
+    row->setCrossAlign(ui::CrossAlign::Center);
+    row->setMainAlign(ui::MainAlign::Center);
+    row->add(new EmojiIcon(icon, 20));
+    row->addSpacing(8);
+    row->addFlex(fitted(label, AppText::display(15, {.color = content, .letterSpacing = 0.6,
+                                                     .weight = 900}),
+                        1, 10, Qt::AlignCenter),
+                 1, ui::FlexFit::Loose);
+    auto* button = new StickerButton(row, std::move(onTap));
+    button->setBackground(fill);
+    button->setForeground(content);
+    button->setRadius(16);
+    button->setBorderWidth(3);
+    button->setDepth(4);
+    button->setFullWidth(true);
+    button->setPadding(QMarginsF(10, 0, 10, 0));
+    button->setObjectName(key);
+    return new ui::SizedBox(QSizeF(-1, 46), button);
+}
+
+bool labNextShowsArrow(double innerWidth)
+{
+    return innerWidth >= 120;
+}
+
+QGraphicsWidget* labNextButton(const QString& key, const QString& label, std::function<void()> onTap)
+{
+    auto* text = fitted(label, AppText::display(15, {.color = 0xFFFFFFFF, .letterSpacing = 0.8,
+                                                     .weight = 900}),
+                        1, 9, Qt::AlignCenter);
+    auto* arrow = new EmojiIcon(QStringLiteral("→"), 19);
+    auto* button = new StickerButton(new NextButtonContent(text, arrow), std::move(onTap));
+    button->setBackground(kOrange);
+    button->setForeground(0xFFFFFFFF);
+    button->setRadius(999);
+    button->setBorderWidth(3);
+    button->setDepth(4);
+    button->setFullWidth(true);
+    button->setPadding(QMarginsF(8, 0, 8, 0));
+    button->setObjectName(key);
+    return new ui::SizedBox(QSizeF(-1, 44), button);
+}
+
+QGraphicsWidget* labFlexButton(const QString& key, const QString& label, std::function<void()> onTap,
+                               LabFlexOptions o)
+{
+    auto* text = o.strong
+        ? fitted(label, AppText::display(13, {.color = o.fg, .height = 1.05, .letterSpacing = 0.4,
+                                              .weight = 900}),
+                 2, 10, Qt::AlignCenter)
+        : fitted(label, AppText::body(12.5, {.color = o.fg, .height = 1.1, .weight = 800}), 3, 10,
+                 Qt::AlignCenter);
+    auto* button = new StickerButton(text, std::move(onTap));
+    button->setBackground(o.bg);
+    button->setForeground(o.fg);
+    button->setRadius(999);
+    button->setBorderWidth(3);
+    button->setDepth(4);
+    button->setFullWidth(true);
+    button->setPadding(QMarginsF(6, 0, 6, 0));
+    button->setObjectName(key);
+    return new ui::SizedBox(QSizeF(-1, 46), button);
+}
+
+QGraphicsWidget* labTile(QGraphicsWidget* content, const QString& key, std::function<void()> onTap,
+                         bool selected, double height)
+{
+    auto* face = boxed(content, inkBox(selected ? 0xFFFDE2D6 : 0xFFFFFFFF, selected ? kOrange : kInk,
+                                       3, 14),
+                       QMarginsF(10, 0, 10, 0));
+    auto* area = new ui::GestureArea;
+    area->setObjectName(key);
+    area->setContent(new ui::SizedBox(QSizeF(-1, height), face));
+    area->setData(0, selected);
+    ui::setSemantics(area, {.role = ui::SemanticsRole::Button, .selected = selected,
+                            .mergeDescendants = true});
+    if (onTap)
+        area->setOnTap(std::move(onTap));
+    return area;
+}
+
+QGraphicsWidget* labPill(const QString& text, quint32 fill, quint32 textColour, double size,
+                         const QString& key)
+{
+    auto* label = new FitText(text, AppText::display(size, {.color = textColour, .weight = 900}));
+    label->setMaxLines(1);
+    label->setMinFontSize(std::min(size, 9.0));
+    auto* pill = boxed(label, inkBox(fill, kInk, 2.5, 999), QMarginsF(12, 5, 12, 5));
+    if (!key.isEmpty())
+        pill->setObjectName(key);
+    return pill;
+}
+
+double labMeterFill(double fraction)
+{
+    return std::clamp(fraction, 0.0, 1.0);
+}
+
+namespace {
+
+class MeterBar : public ui::PainterView {
+public:
+    class BarPainter : public ui::Painter {
+    public:
+        BarPainter(double f, quint32 c) : m_f(f), m_c(c) {}
+        void paint(QPainter& p, QSizeF size) const override
+        {
+            p.setRenderHint(QPainter::Antialiasing);
+            const QRectF r(1.25, 1.25, size.width() - 2.5, size.height() - 2.5);
+            const double radius = r.height() / 2;
+            QPainterPath track;
+            track.addRoundedRect(r, radius, radius);
+            p.fillPath(track, QColor::fromRgba(kCream));
+            p.save();
+            p.setClipPath(track);
+            p.fillRect(QRectF(r.left(), r.top(), r.width() * m_f, r.height()), QColor::fromRgba(m_c));
+            p.restore();
+            p.setPen(labStroke(2.5));
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(track);
+        }
+        bool shouldRepaint(const Painter& old) const override
+        {
+            const auto& o = static_cast<const BarPainter&>(old);
+            return o.m_f != m_f || o.m_c != m_c;
+        }
+        double m_f;
+        quint32 m_c;
+    };
+    MeterBar(double f, quint32 c)
+    {
+        setPainter(std::make_shared<BarPainter>(f, c));
+        setPreferredPainterSize(QSizeF(60, 13));
+    }
+};
+
+}  // namespace
+
+QGraphicsWidget* labMeter(const LabMeterDef& def)
+{
+    auto* row = new ui::Row;
+    row->setCrossAlign(ui::CrossAlign::Center);
+    auto* label = fitted(def.label, AppText::body(12, {.color = kInk, .height = 1.1, .weight = 700}),
+                         2, 10);
+    if (def.labelW > 0)
+        row->add(new ui::SizedBox(QSizeF(def.labelW, -1), label));
+    else
+        row->addFlex(label, 1);
+    row->addSpacing(8);
+    auto* bar = new MeterBar(labMeterFill(def.fraction), def.colour);
+    if (!def.key.isEmpty())
+        bar->setObjectName(def.key + QStringLiteral("-bar"));
+    bar->setData(0, labMeterFill(def.fraction));
+    row->addFlex(new ui::SizedBox(QSizeF(-1, 13), bar), def.labelW > 0 ? 1 : 1.5);
+    if (def.trailing) {
+        row->addSpacing(8);
+        auto* t = new FitText(*def.trailing, AppText::display(13, {.color = kInk, .weight = 900}));
+        t->setMaxLines(1);
+        if (def.trailingW > 0) {
+            t->setMinFontSize(9);
+            t->setTextAlign(Qt::AlignRight | Qt::AlignVCenter);
+            row->add(new ui::SizedBox(QSizeF(def.trailingW, -1), t));
+        } else {
+            row->add(t);
+        }
+    }
+    if (!def.key.isEmpty())
+        row->setObjectName(def.key);
+    return row;
+}
+
+QGraphicsWidget* labStat(const QString& value, const QString& caption, quint32 fill,
+                         const QString& key)
+{
+    auto* column = new ui::Column;
+    column->setCrossAlign(ui::CrossAlign::Stretch);
+    auto* v = fitted(value, AppText::display(16, {.color = kInk, .height = 1.1, .weight = 900}), 1, 9,
+                     Qt::AlignCenter);
+    if (!key.isEmpty())
+        v->setObjectName(key);
+    column->add(v);
+    column->add(fitted(caption, AppText::body(11, {.color = kInk, .height = 1.2, .weight = 700}), 1,
+                       8, Qt::AlignCenter));
+    return boxed(column, inkBox(fill, kInk, 2.5, 12), QMarginsF(6, 4, 6, 4));
+}
+
+QGraphicsWidget* labCritChip(const QString& text, bool met, const QString& key)
+{
+    auto* row = new ui::Row;
+    row->setCrossAlign(ui::CrossAlign::Center);
+    row->add(new EmojiIcon(met ? QStringLiteral("✓") : QStringLiteral("–"), 15));
+    row->addSpacing(5);
+    auto* t = new FitText(text, AppText::body(12, {.color = kInk, .height = 1.2, .weight = 700}));
+    t->setMaxLines(2);
+    t->setWholeWords(true);
+    row->addFlex(t, 1, ui::FlexFit::Loose);
+    auto* chip = boxed(row, inkBox(met ? 0xFFD6F1E7 : kCream, met ? kGreen : kGreyBrown, 2.5, 999),
+                       QMarginsF(10, 4, 10, 4));
+    chip->setData(0, met);
+    if (!key.isEmpty())
+        chip->setObjectName(key);
+    return chip;
+}
+
+QGraphicsWidget* labStars(const std::vector<bool>& stars, const QString& keyPrefix)
+{
+    auto* row = new ui::Row;
+    row->setMainAlign(ui::MainAlign::Center);
+    row->setCrossAlign(ui::CrossAlign::End);
+    for (std::size_t i = 0; i < stars.size(); ++i) {
+        const double side = (stars.size() == 3 && i == 1) ? 44 : 36;
+        auto* star = new StarView(stars[i]);
+        star->setObjectName(QStringLiteral("%1-star-%2-%3")
+                                .arg(keyPrefix)
+                                .arg(i)
+                                .arg(stars[i] ? QStringLiteral("true") : QStringLiteral("false")));
+        row->addSpacing(2);
+        row->add(new ui::SizedBox(QSizeF(side, side), star));
+        row->addSpacing(2);
+    }
+    return new ui::SizedBox(QSizeF(-1, 44), row);
+}
+
+QPainterPath labStarPath(QSizeF size)
+{
+    const QPointF c(size.width() / 2, 0.54 * size.height());
+    const double outer = 0.47 * size.width();
+    QPainterPath path;
+    for (int k = 0; k < 10; ++k) {
+        const double a = qDegreesToRadians(k * 36.0 - 90.0);
+        const double r = k % 2 == 0 ? outer : 0.48 * outer;
+        const QPointF p(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
+        if (k == 0)
+            path.moveTo(p);
+        else
+            path.lineTo(p);
+    }
+    path.closeSubpath();
+    return path;
+}
+
+void LabStarPainter::paint(QPainter& painter, QSizeF size) const
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPainterPath path = labStarPath(size);
+    painter.fillPath(path, QColor::fromRgba(m_filled ? kYellow : kCream));
+    painter.setPen(labStroke(2.5, m_filled ? kInk : kGreyBrown));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(path);
+}
+
+bool LabStarPainter::shouldRepaint(const Painter& old) const
+{
+    return static_cast<const LabStarPainter&>(old).m_filled != m_filled;
+}
+
+QGraphicsWidget* labLearnedBox(const QStringList& sources)
+{
+    auto* column = new ui::Column;
+    column->setCrossAlign(ui::CrossAlign::Stretch);
+    column->add(fitted(QStringLiteral("Юу сурав?"), AppText::display(15, {.color = kInk, .weight = 900}),
+                       1, 11));
+    for (int i = 0; i < sources.size(); ++i) {
+        column->addSpacing(4);
+        auto* row = new ui::Row;
+        row->setCrossAlign(ui::CrossAlign::Start);
+        auto* n = new FitText(QString::number(i + 1),
+                              AppText::display(13, {.color = kOrange, .weight = 900}));
+        n->setObjectName(QStringLiteral("lab-learned-") + QString::number(i + 1));
+        row->add(new ui::SizedBox(QSizeF(16, -1), n));
+        auto* t = new FitText(sources[i], AppText::body(12.5, {.color = kBrown, .height = 1.35,
+                                                                .weight = 600}));
+        t->setMaxLines(6);
+        t->setMinFontSize(9);
+        t->setWholeWords(true);
+        row->addFlex(t);
+        column->add(row);
+    }
+    return boxed(column, inkBox(kCream, kInk, 2.5, 16), QMarginsF(12, 9, 12, 10));
+}
+
+QGraphicsWidget* labResultButtons(const LabResultAction& restart, const LabResultAction& variation,
+                                  const LabResultAction& otherLabs)
+{
+    auto* row = new ui::Row;
+    row->setSpacing(8);
+    row->addFlex(labFlexButton(restart.key, restart.label, restart.onTap, {.strong = true}), 2);
+    row->addFlex(labFlexButton(variation.key, variation.label, variation.onTap, {.bg = kYellow}), 3);
+    row->addFlex(labFlexButton(otherLabs.key, otherLabs.label, otherLabs.onTap,
+                               {.bg = kOrange, .fg = 0xFFFFFFFF, .strong = true}),
+                 2);
+    return row;
+}
+
+LabStageClock::LabStageClock(const QGraphicsItem* owner, std::function<void(double)> onTick)
+    : m_ticker([this](platform::time::Micros elapsed) {
+        if (m_last >= 0)
+            m_value += std::min((elapsed - m_last) / 1e6, 0.1);
+        m_last = elapsed;
+        if (m_onTick)
+            m_onTick(m_value);
+    })
+    , m_onTick(std::move(onTick))
+{
+    m_ticker.setMuteQuery(ui::mutedWhileHidden(owner));
+}
+
+void LabWarnTimer::restart(std::function<void()> expired)
+{
+    m_timer.cancel();
+    m_timer = platform::time::source().after(std::chrono::milliseconds(kMs), std::move(expired));
+}
+
+}  // namespace zirvel

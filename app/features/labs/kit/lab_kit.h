@@ -1,0 +1,218 @@
+#pragma once
+// What every fun lab page is built from, so the labs look and behave alike:
+//  - the page frame (`LabScaffold`: cream paper, dots, two blobs, the lab's view), the scaled
+//    layout (`LabScaled`: one design between 400 and 680 units high, scaled with the window) and
+//    the header (`LabHeader`: back or close control, title, step pills);
+//  - the controls: big, next and flexible buttons, selectable tiles, pills, meters, stat tiles,
+//    star-criterion chips, the result stars, the "what did you learn" box, the card look;
+//  - the motion inputs (`ShakeDetector`, `TiltDetector`), which on the desktop read no sensor.
+// A lab rebuilds these from its state; none of them holds state of its own.
+#include "app/features/simulators/sim_shell.h"
+#include "platform/ui/paint/box_painter.h"
+#include "platform/time/clock.h"
+#include "platform/time/ticker.h"
+#include "platform/ui/paint/painter_view.h"
+
+#include <QPainterPath>
+#include <QPen>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace platform::ui {
+class ScaledHost;
+}
+
+namespace zirvel {
+
+class StickerButton;
+
+namespace lab_kit {
+inline constexpr quint32 kInk = 0xFF2A1F1D;
+inline constexpr quint32 kOrange = 0xFFF0662B;
+inline constexpr quint32 kYellow = 0xFFFFD166;
+inline constexpr quint32 kCream = 0xFFFFF1DD;
+inline constexpr quint32 kBrown = 0xFF4F3E38;
+inline constexpr quint32 kGreen = 0xFF1A936F;
+inline constexpr quint32 kRed = 0xFFD94B3D;
+inline constexpr quint32 kBlue = 0xFF3D84C6;
+inline constexpr quint32 kPink = 0xFFE95A8F;
+inline constexpr quint32 kGreyBrown = 0xFF7A6B63;
+}  // namespace lab_kit
+
+// The scale of a lab's design for the height it gets: clamp(height / 400, 1, 1.7).
+double labScaleFor(double height);
+
+// The page of one lab. `view` fills it.
+class LabScaffold : public SimShellPage {
+    Q_OBJECT
+public:
+    LabScaffold(SimShell shell, QString labId, QGraphicsItem* parent = nullptr);
+    const QString& labId() const { return m_labId; }
+    void setView(QGraphicsWidget* view) { setContent(view); }
+    // Leaves the lab: back where the learner came from, or to the labs screen.
+    void leaveLab() { leave(QStringLiteral("/labs")); }
+
+private:
+    QString m_labId;
+};
+
+// Lays out `builder(W / s)` at (W / s) × (H / s) and shows it scaled by s = labScaleFor(H).
+// `rebuild` calls the builder again (after a change of the lab's state).
+class LabScaled : public QGraphicsWidget {
+    Q_OBJECT
+public:
+    using Builder = std::function<QGraphicsWidget*(double designWidth)>;
+    explicit LabScaled(Builder builder, QGraphicsItem* parent = nullptr);
+    void rebuild();
+    double scale() const { return m_scale; }
+    double designWidth() const { return m_designWidth; }
+    QGraphicsWidget* content() const;
+
+protected:
+    void resizeEvent(QGraphicsSceneResizeEvent* event) override;
+    QSizeF sizeHint(Qt::SizeHint which, const QSizeF& constraint) const override;
+
+private:
+    Builder m_builder;
+    platform::ui::ScaledHost* m_host;
+    double m_scale = 1;
+    double m_designWidth = -1;
+};
+
+struct LabHeaderDef {
+    QString backKey;
+    QString title;       // translated
+    QStringList steps;   // translated
+    int current = 0;
+    std::function<void()> onBack;
+    bool showSteps = true;
+    bool closeIcon = false;
+};
+QGraphicsWidget* labHeader(const LabHeaderDef& def);
+// The step pills alone; pill i carries the key "lab-step-<i>".
+QGraphicsWidget* labStepper(const QStringList& steps, int current);
+
+// ---- controls ----
+platform::ui::BoxStyle labCardDeco();
+QPen labStroke(double width, quint32 colour = lab_kit::kInk);
+
+QGraphicsWidget* labBigButton(quint32 fill, quint32 content, const QString& icon,
+                              const QString& key, const QString& label, std::function<void()> onTap);
+QGraphicsWidget* labNextButton(const QString& key, const QString& label, std::function<void()> onTap);
+// Whether the next button shows its arrow at this inner width.
+bool labNextShowsArrow(double innerWidth);
+struct LabFlexOptions {
+    quint32 bg = 0xFFFFFFFF;
+    quint32 fg = lab_kit::kInk;
+    bool strong = false;
+};
+QGraphicsWidget* labFlexButton(const QString& key, const QString& label, std::function<void()> onTap,
+                               LabFlexOptions options = {});
+QGraphicsWidget* labTile(QGraphicsWidget* content, const QString& key, std::function<void()> onTap,
+                         bool selected, double height = 42);
+// `text` is shown as given (translate it first).
+QGraphicsWidget* labPill(const QString& text, quint32 fill, quint32 textColour, double size,
+                         const QString& key = {});
+struct LabMeterDef {
+    QString label;  // source text
+    quint32 colour = lab_kit::kBlue;
+    double fraction = 0;
+    double labelW = 0;
+    std::optional<QString> trailing;  // shown as given
+    double trailingW = 0;
+    QString key;
+};
+QGraphicsWidget* labMeter(const LabMeterDef& def);
+// The filled share of a meter's bar.
+double labMeterFill(double fraction);
+QGraphicsWidget* labStat(const QString& value, const QString& caption, quint32 fill,
+                         const QString& key = {});
+QGraphicsWidget* labCritChip(const QString& text, bool met, const QString& key = {});
+// The result stars; star i keyed "<prefix>-star-<i>-<true|false>", 44 wide in the middle of
+// three and 36 otherwise.
+QGraphicsWidget* labStars(const std::vector<bool>& stars, const QString& keyPrefix);
+// The ten-point star of a box: point k at k·36° − 90° from (w/2, 0.54h), radius 0.47w (even k)
+// or 0.48 of that (odd k).
+QPainterPath labStarPath(QSizeF size);
+class LabStarPainter : public platform::ui::Painter {
+public:
+    explicit LabStarPainter(bool filled) : m_filled(filled) {}
+    void paint(QPainter& painter, QSizeF size) const override;
+    bool shouldRepaint(const Painter& old) const override;
+
+private:
+    bool m_filled;
+};
+QGraphicsWidget* labLearnedBox(const QStringList& sources);
+
+// The result panel's row of three buttons in widths 2 : 3 : 2: start over (strong), try a
+// variation (yellow) and "БУСАД ЛАБ" (orange, strong), each with its key and action.
+struct LabResultAction {
+    QString key;
+    QString label;  // source text
+    std::function<void()> onTap;
+};
+QGraphicsWidget* labResultButtons(const LabResultAction& restart, const LabResultAction& variation,
+                                  const LabResultAction& otherLabs);
+
+// ---- time ----
+// A lab stage's clock: seconds since it started, 0 on its first tick, at most 0.1 s a tick (a
+// stalled frame does not make the stage jump), standing still while `owner` is hidden.
+class LabStageClock {
+public:
+    LabStageClock(const QGraphicsItem* owner, std::function<void(double seconds)> onTick);
+    void start() { m_ticker.start(); }
+    void stop() { m_ticker.stop(); }
+    double value() const { return m_value; }
+
+private:
+    platform::time::Ticker m_ticker;
+    std::function<void(double)> m_onTick;
+    double m_value = 0;
+    platform::time::Micros m_last = -1;
+};
+
+// The warning pill's time: each `restart` cancels the running one and calls `expired` after
+// 2200 ms unless it is restarted or cancelled first (also when its owner goes).
+class LabWarnTimer {
+public:
+    static constexpr int kMs = 2200;
+    void restart(std::function<void()> expired);
+    void cancel() { m_timer.cancel(); }
+    bool running() const { return m_timer.isActive(); }
+
+private:
+    platform::time::Timer m_timer;
+};
+
+// ---- motion input ----
+// A lab starts these while the step that takes the motion shows and stops them when it leaves.
+// On the desktop there is no sensor: start and stop do nothing and the handler is never called;
+// the labs' on-screen buttons do the same actions.
+class ShakeDetector {
+public:
+    explicit ShakeDetector(std::function<void()> onShake) : m_onShake(std::move(onShake)) {}
+    void start() { m_running = true; }
+    void stop() { m_running = false; }
+    bool running() const { return m_running; }
+
+private:
+    std::function<void()> m_onShake;
+    bool m_running = false;
+};
+class TiltDetector {
+public:
+    explicit TiltDetector(std::function<void(bool tilted)> onTilt) : m_onTilt(std::move(onTilt)) {}
+    void start() { m_running = true; }
+    void stop() { m_running = false; }
+    bool running() const { return m_running; }
+
+private:
+    std::function<void(bool)> m_onTilt;
+    bool m_running = false;
+};
+
+}  // namespace zirvel

@@ -1,0 +1,69 @@
+#pragma once
+// The soda lab's drawings: the stage (floor, bottle, liquid, bubbles, ice, cap, the CO₂ cylinder
+// and zoom window, the thermometer, and the opening show of foam, geyser, drips and escaping
+// gas), the pressure gauge, the pH bar's marker and the caramel drop. Every motion is read from
+// the stage clock (seconds) and the record of the step, so one clock value always paints the same
+// picture; particles come from a fixed hash of their index.
+#include "app/features/labs/soda/model/soda_run.h"
+#include "platform/ui/paint/painter_view.h"
+
+namespace zirvel::labs::soda {
+
+struct SodaStageTimes {
+    double clock = 0;  // s since the stage clock started
+    double loop = 0;   // 0 … 1, repeating every 2.6 s
+    double wiggle = 0; // 0 … 1 over 0.42 s after each shake; 0 before the first
+};
+
+class SodaStagePainter : public platform::ui::Painter {
+public:
+    SodaStagePainter(SodaStageGeo geo, SodaStageView view, SodaStageTimes times);
+    void paint(QPainter& painter, QSizeF size) const override;
+    bool shouldRepaint(const Painter& old) const override;
+
+    // The time since opening: max(0, clock − openedAt) when opened, else −1.
+    double sinceOpening() const;
+    // What the opening show has started by now (for the screen's tests and the bench).
+    struct Show {
+        int agitation = 0;    // bubbles stirred up by the shakes, before opening
+        bool foamHead = false;
+        int drips = 0;
+        int escaping = 0;     // CO₂ bubbles drawn
+        int geyser = 0;       // geyser drops drawn
+        QPointF cap;          // the cap's centre
+        double capAngle = 0;  // degrees
+    };
+    Show show() const;
+
+private:
+    SodaStageGeo m_geo;
+    SodaStageView m_view;
+    SodaStageTimes m_times;
+};
+
+// The gauge: dial 0 … 6 atm over the upper half circle, the four zone arcs and the needle.
+class SodaGaugePainter : public platform::ui::Painter {
+public:
+    explicit SodaGaugePainter(double value) : m_value(value) {}
+    void paint(QPainter& painter, QSizeF size) const override;
+    bool shouldRepaint(const Painter& old) const override;
+    // The needle's angle in radians (π at 0 atm, 2π at 6 atm), the value clamped to 0 … 6.3.
+    static double needleAngle(double value);
+
+private:
+    double m_value;
+};
+
+class SodaMarkerPainter : public platform::ui::Painter {
+public:
+    void paint(QPainter& painter, QSizeF size) const override;
+    bool shouldRepaint(const Painter&) const override { return false; }
+};
+
+class SodaCaramelPainter : public platform::ui::Painter {
+public:
+    void paint(QPainter& painter, QSizeF size) const override;
+    bool shouldRepaint(const Painter&) const override { return false; }
+};
+
+}  // namespace zirvel::labs::soda

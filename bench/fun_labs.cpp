@@ -1,0 +1,65 @@
+// Stage frames of the fun labs at 1280×720 in the software raster, through the stage's own
+// PainterView as the lab screen shows it. One function a case; the other labs add theirs.
+//  - soda: the open step 0.3 s after the cap came off a cold drink at 4 atm shaken four times:
+//    the flying cap, the pop rings, the foam head, the geyser drops, the burst of bubbles in the
+//    liquid and the rising bubbles; the painter made anew every frame, as the screen's clock does.
+//    The stage is where the lab page puts it in a 1280×720 window: 458.9 × 343.5 design units
+//    (the design is 752.9 wide at scale 1.7, less margins, gaps and the 250-wide panel), shown
+//    scaled by 1.7.
+#include "app/features/labs/soda/view/soda_painters.h"
+#include "app_setup.h"
+#include "scene_frames.h"
+#include "platform/time/fake_time.h"
+#include "platform/ui/paint/cache_registry.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+using namespace zirvel::labs::soda;
+
+void BM_SodaOpenStageFrame(benchmark::State& state)
+{
+    platform::time::FakeTime time;
+    bench::StageScene frame;
+    SodaRun run;
+    while (run.lab.pressure < 4)
+        run.lab.pump();
+    run.go(SodaStep::open);
+    for (int i = 0; i < 4; ++i)
+        run.shake(1 + i);
+    run.open(10);
+    const double scale = 1.7;
+    const QSizeF stage(1280 / scale - 32 - 12 - 250, 720 / scale - 22 - 58);
+    frame.stage->setGeometry(QRectF(QPointF(), stage));
+    frame.stage->setPos(16 * scale, 68 * scale);
+    frame.stage->setScale(scale);
+    const SodaStageGeo geo(stage, SodaStep::open);
+    const SodaStageView view = sodaViewFor(run, geo);
+    bench::renderSceneFrames(state, frame.scene, 0xFFFFF6EA, [&](int i) {
+        // The same instant each frame: a new painter, as a clock tick makes one.
+        const double loop = std::fmod(i / 156.0, 1.0);
+        frame.stage->setPainter(
+            std::make_shared<SodaStagePainter>(geo, view, SodaStageTimes{10.3, loop, 1}));
+    });
+}
+BENCHMARK(BM_SodaOpenStageFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    bench::paintAsTheApp();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    platform::ui::CacheRegistry::clearAll();
+    return 0;
+}

@@ -1,0 +1,167 @@
+#include "lab_kit_fixture.h"
+
+#include "app/core/content/content_image.h"
+#include "app/core/services/built_pages.h"
+#include "app/core/widgets/scroll_header_page.h"
+#include "app/core/widgets/sticker_button.h"
+#include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/search_pill.h"
+#include "app/data/search/search_index_builder.h"
+#include "app/features/home/home_tile_grid.h"
+
+using namespace zirvel;
+using namespace zirvel::search;
+using lab_kit_test::LabPageTest;
+using lab_kit_test::keysWithPrefix;
+
+namespace {
+
+QStringList cardIds(QGraphicsItem* root)
+{
+    QStringList ids;
+    for (const QString& key : keysWithPrefix(root, QStringLiteral("lab-card-")))
+        ids << key.mid(9);
+    return ids;
+}
+
+}  // namespace
+
+TEST(LabsGrid, ColumnsAndCardHeightFollowTheWidth)
+{
+    struct Case {
+        double width;
+        int columns;
+        double height;
+    } cases[] = {
+        {400, 2, 146}, {691, 2, (691.0 - 56 - 18) / 2 * 0.56}, {692, 3, 146}, {1000, 3, 908.0 / 3 * 0.56}, {1280, 3, 220},
+        {2400, 3, 220},
+    };
+    for (const Case& c : cases) {
+        const LabsGridMetrics m = labsGridMetrics(c.width);
+        EXPECT_EQ(m.columns, c.columns) << c.width;
+        EXPECT_NEAR(m.cardHeight, c.height, 1e-9) << c.width;
+    }
+    // The header's search slot.
+    EXPECT_EQ(HeaderSearch::widthFor(599.9), 54);
+    EXPECT_EQ(HeaderSearch::widthFor(759.9), 220);
+    EXPECT_EQ(HeaderSearch::widthFor(760), 300);
+}
+
+TEST(LabsGrid, OnlySafeReelLinksCount)
+{
+    const std::map<QString, QString> reels = {
+        {"soda", "https://video.example/soda"}, {"cabbage", "http://video.example/c"},
+        {"volcano", "not a url"},               {"soap", "javascript:alert(1)"},
+        {"dry-ice", "https://"},                {"secret-ink", "HTTPS://video.example/ink"},
+    };
+    EXPECT_EQ(labReelUrl(reels, "soda"), QUrl("https://video.example/soda"));
+    EXPECT_EQ(labReelUrl(reels, "secret-ink"), QUrl("https://video.example/ink"));
+    for (const char* id : {"cabbage", "volcano", "soap", "dry-ice", "bio-yeast"})
+        EXPECT_EQ(labReelUrl(reels, id), std::nullopt) << id;
+}
+
+class LabsScreenTest : public LabPageTest {};
+
+TEST_F(LabsScreenTest, ShowsTheSubjectsLabsAndSwapsThemWithTheSubject)
+{
+    open("/labs");
+    EXPECT_EQ(cardIds(top()),
+              (QStringList{"soda", "cabbage", "volcano", "soap", "dry-ice", "secret-ink"}));
+    EXPECT_EQ(keysWithPrefix(top(), "lab-try-").size(), 6);
+    auto* picture = find("labs-badge-picture");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(static_cast<ContentImage*>(picture)->path(),
+              "assets/images/icons/pics/soda-vinegar-fizz.png");
+
+    setSubject("bio");
+    EXPECT_EQ(cardIds(top()), (QStringList{"bio-blind-spot", "bio-yeast", "bio-mimosa",
+                                           "bio-roots", "bio-leaf-colors", "bio-yogurt"}));
+    EXPECT_EQ(static_cast<ContentImage*>(find("labs-badge-picture"))->path(),
+              "assets/images/bio/icons/labs/bio-yeast.png");
+}
+
+TEST_F(LabsScreenTest, CardAndTryButtonOpenTheLabAndBackReturnsToTheGrid)
+{
+    open("/labs");
+    const auto clicks = [] { return service(clickSoundProvider).log().size(); };
+    tap("lab-card-cabbage");
+    EXPECT_EQ(path(), "/labs/cabbage");
+    back();
+    EXPECT_EQ(path(), "/labs");
+    tap("lab-try-volcano");
+    EXPECT_EQ(path(), "/labs/volcano");
+    EXPECT_EQ(clicks(), 2u) << "the card and the button click";
+}
+
+TEST_F(LabsScreenTest, BackButtonGoesHomeWhenNothingIsBelow)
+{
+    open("/labs", {1280, 720}, false);
+    ASSERT_FALSE(router->canPop());
+    auto* page = dynamic_cast<LabsScreen*>(top());
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(page->page()->backButton());
+    page->page()->backButton()->setObjectName("labs-back");
+    tap("labs-back");
+    EXPECT_EQ(path(), "/");
+}
+
+TEST_F(LabsScreenTest, ReelButtonFollowsTheLinksAndTheAgeRule)
+{
+    auto& reels = service(remoteConfigProvider).labReels;
+    reels.setValue({{"soda", "https://video.example/soda"}, {"cabbage", "http://video.example/c"}});
+    open("/labs");
+    EXPECT_EQ(keysWithPrefix(top(), "lab-reel-"), QStringList{"lab-reel-soda"});
+    tap("lab-reel-soda");
+    EXPECT_EQ(opened, QList<QUrl>{QUrl("https://video.example/soda")});
+    EXPECT_EQ(path(), "/labs") << "the reel opens outside the app, not the lab";
+
+    ageRestricted.setValue(true);
+    settle();
+    EXPECT_TRUE(keysWithPrefix(top(), "lab-reel-").isEmpty());
+    ageRestricted.setValue(false);
+    settle();
+    EXPECT_EQ(keysWithPrefix(top(), "lab-reel-"), QStringList{"lab-reel-soda"});
+
+    reels.setValue({});
+    settle();
+    EXPECT_TRUE(keysWithPrefix(top(), "lab-reel-").isEmpty());
+    EXPECT_EQ(path(), "/labs");
+}
+
+// A lab whose page is not built is offered nowhere: not on the grid, not on the home tile, not
+// in search.
+TEST_F(LabsScreenTest, AnUnbuiltLabIsListedNowhere)
+{
+    setBuiltPageCheck([](const QString& location) {
+        return location != QLatin1String("/labs/cabbage")
+            && location != QLatin1String("/labs/bio-mimosa");
+    });
+    open("/labs");
+    EXPECT_FALSE(cardIds(top()).contains("cabbage"));
+    EXPECT_EQ(cardIds(top()).size(), 5);
+    setSubject("bio");
+    EXPECT_FALSE(cardIds(top()).contains("bio-mimosa"));
+
+    SearchIndexInputs in;
+    in.language = QStringLiteral("mn");
+    in.visibleSubjects = {QStringLiteral("chem"), QStringLiteral("bio")};
+    in.currentSubject = QStringLiteral("bio");
+    in.pageBuilt = leadsToBuiltPage;
+    QStringList routes;
+    for (const SearchEntry& e : buildSearchEntries(in))
+        if (e.route)
+            routes << *e.route;
+    EXPECT_TRUE(routes.contains("/labs/bio-yeast"));
+    EXPECT_FALSE(routes.contains("/labs/bio-mimosa"));
+
+    // Only the two unbuilt labs' subjects are hit; with every lab unbuilt the tile goes.
+    HomeTileInputs home;
+    home.multiSubject = true;
+    home.subjectId = QStringLiteral("bio");
+    home.subjectHomeRoutes = {"/labs"};
+    home.pageBuilt = leadsToBuiltPage;
+    EXPECT_EQ(selectHomeTiles(home).section.size(), 1u);
+    setBuiltPageCheck([](const QString& location) { return !location.startsWith("/labs/bio-"); });
+    EXPECT_TRUE(selectHomeTiles(home).section.empty());
+    setBuiltPageCheck({});
+}
