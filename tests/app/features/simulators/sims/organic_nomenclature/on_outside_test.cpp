@@ -213,17 +213,12 @@ TEST(OnOutsideCheck, NamesOfCatalogueAndBuiltMoleculesReadBackThroughOpsin)
     ASSERT_EQ(parsed.size(), names.size());
     const std::vector<Facts> theirs = rdkitFacts(parsed);
     ASSERT_EQ(theirs.size(), parsed.size());
-    QStringList readFaults, vinylFaults;
-    for (size_t k = 0; k < named.size(); ++k) {
-        if (theirs[k].canonical == ours[named[k]].canonical)
-            continue;
-        const QString fault = molecules[named[k]].structure + QStringLiteral(" → ") + names[int(k)]
+    QStringList readFaults;
+    for (size_t k = 0; k < named.size(); ++k)
+        if (theirs[k].canonical != ours[named[k]].canonical)
+            readFaults << molecules[named[k]].structure + QStringLiteral(" → ") + names[int(k)]
                               + QStringLiteral(" → ")
                               + (parsed[int(k)].isEmpty() ? QStringLiteral("(unreadable)") : parsed[int(k)]);
-        // The namer's known fault: a chain carbon double-bonded to a side chain (an ethylidene,
-        // CH₃–CH=) is named on the other chain with a "vinyl" group. Listed, so it stays seen.
-        (names[int(k)].contains(u"vinyl") ? vinylFaults : readFaults) << fault;
-    }
 
     // The builder's formula and its same-structure test against RDKit.
     QStringList formulaFaults, sameFaults;
@@ -256,14 +251,11 @@ TEST(OnOutsideCheck, NamesOfCatalogueAndBuiltMoleculesReadBackThroughOpsin)
     std::cout << "[ counts   ] " << specs.size() << " specifications, " << accepted << " built, "
               << molecules.size() - catalogueRows << " distinct structure strings; " << firstOf.size()
               << " distinct molecules with the catalogue, " << names.size() << " English names read back, "
-              << readFaults.size() + vinylFaults.size() << " wrong (" << vinylFaults.size()
-              << " of them ethylidene named vinyl), " << unnamed.size() << " unnamed; " << pairs
+              << readFaults.size() << " wrong, " << unnamed.size() << " unnamed; " << pairs
               << " same-formula catalogue pairs\n";
     for (const QString& f : readFaults.mid(0, 30))
         ADD_FAILURE() << "reads back wrong: " << f.toStdString();
     EXPECT_TRUE(readFaults.isEmpty()) << readFaults.size();
-    for (const QString& f : vinylFaults.mid(0, 5))
-        std::cout << "[ known    ] " << f.toStdString() << "\n";
     // Every catalogue row has a name; built molecules the namer does not cover stay unnamed and
     // are only counted.
     for (size_t i = 0; i < catalogueRows; ++i)
