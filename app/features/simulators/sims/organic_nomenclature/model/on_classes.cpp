@@ -497,10 +497,14 @@ OnBpEstimate onEstimateBp(const QString& classKey, int n, const OrgMol& mol)
     return {basis, estimate};
 }
 
+QString onNum(double x)
+{
+    return numText(x, std::floor(x) == x ? 0 : 1);
+}
+
 QString onDeg(double x)
 {
-    const bool whole = std::floor(x) == x;
-    return numText(x, whole ? 0 : 1) + QStringLiteral(" °C");
+    return onNum(x) + QStringLiteral(" °C");
 }
 
 std::map<QString, int> onParseFormula(const QString& formula)

@@ -52,7 +52,9 @@ struct OnBpEstimate {
 // A built molecule with n carbons: ±25 °C per CH₂ from the nearest series member.
 OnBpEstimate onEstimateBp(const QString& classKey, int n, const OrgMol& mol);
 
-// "78 °C", "-0,5 °C": no decimals for a whole number, else one, in the language's style.
+// "78", "78,4": no decimals for a whole number, else one, in the language's style.
+QString onNum(double x);
+// onNum followed by " °C".
 QString onDeg(double x);
 
 // Element -> count of a molecular formula in the catalogue's style ("C₂H₆O").

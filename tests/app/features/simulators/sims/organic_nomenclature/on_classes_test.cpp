@@ -179,6 +179,10 @@ TEST_F(ClassRules, FormulaTextsAndTemperatures)
     L10n::current().setTable(QStringLiteral("en"), {});
     EXPECT_EQ(onDeg(-0.5), s("-0.5 °C"));
     EXPECT_EQ(onDeg(78.37), s("78.4 °C"));
+    EXPECT_EQ(onNum(-164.0), s("-164"));
+    EXPECT_EQ(onNum(78.37), s("78.4"));
+    // A value that rounds to a whole number at one decimal still shows its decimal.
+    EXPECT_EQ(onNum(99.96), s("100.0"));
 }
 
 TEST_F(ClassRules, SeriesTablesOverTheCatalogue)
