@@ -332,6 +332,21 @@ const Texts kTexts[] = {
      u"Этанол исэлдэхэд үүсдэг — архины хор нөлөөний гол шалтгаан; 20.2 °C-д буцалдаг тул тасалгааны температурт арай ядан шингэн"},
     {u"ar-aspirin", u"Аспирин", u"Усанд бага уусна", u"Халуун бууруулах, өвчин намдаах эм",
      u"Салицилийн хүчил ба цууны ангидридын урвалаас үүснэ"},
+    // Common names alone, for the rows whose other texts are still to be written.
+    {u"alk-2m-propane", u"Изобутан", nullptr, nullptr, nullptr},
+    {u"ene-ethene", u"Этилен", nullptr, nullptr, nullptr},
+    {u"ene-propene", u"Пропилен", nullptr, nullptr, nullptr},
+    {u"yne-ethyne", u"Ацетилен", nullptr, nullptr, nullptr},
+    {u"hal-trichloromethane", u"Хлороформ", nullptr, nullptr, nullptr},
+    {u"ol-ethanol", u"Этилийн спирт", nullptr, nullptr, nullptr},
+    {u"ol-ethane-diol", u"Этиленгликоль", nullptr, nullptr, nullptr},
+    {u"ol-glycerol", u"Глицерин", nullptr, nullptr, nullptr},
+    {u"eth-ethoxyethane", u"Диэтилийн эфир", nullptr, nullptr, nullptr},
+    {u"ald-methanal", u"Формальдегид", nullptr, nullptr, nullptr},
+    {u"ket-propanone", u"Ацетон", nullptr, nullptr, nullptr},
+    {u"acid-methanoic", u"Шоргоолжны хүчил", nullptr, nullptr, nullptr},
+    {u"acid-ethanoic", u"Цууны хүчил", nullptr, nullptr, nullptr},
+    {u"est-ethyl-ethanoate", u"Этилацетат", nullptr, nullptr, nullptr},
 };
 
 QString text(const char16_t* s)

@@ -95,6 +95,13 @@ TEST_F(ClassRules, CatalogueShapeAndFrozenFormulas)
     for (const OrgCompound& c : rows)
         notUnique += byCondensed[c.condensed] != 1 || c.condensed == c.formula;
     EXPECT_EQ(notUnique, 13);
+    // Every written text lands on its row (an id that matches no row would drop it unseen).
+    int withCommon = 0;
+    for (const OrgCompound& c : rows)
+        withCommon += c.common.has_value();
+    EXPECT_EQ(withCommon, 18);
+    EXPECT_EQ(row("acid-ethanoic").common, s("Цууны хүчил"));
+    EXPECT_TRUE(row("acid-ethanoic").fact.isEmpty());
     // The rows quoted word for word.
     EXPECT_EQ(row("alk-methane").common, s("Намгийн хий"));
     EXPECT_EQ(row("alk-22dm-propane").state, s("хий"));
