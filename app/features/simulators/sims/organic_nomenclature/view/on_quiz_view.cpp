@@ -70,7 +70,7 @@ QGraphicsWidget* statusRow(const OnQuizDef& def, int count)
                             QColor::fromRgba(kSimQuizAccent), QStringLiteral("on-quiz-streak")));
     auto* bar = new ui::PainterView(std::make_shared<ProgressPainter>(
         def.done ? 1.0 : double(def.index) / std::max(1, count), def.accent));
-    row->addFlex(new ui::SizedBox(QSizeF(-1, 8), bar), 1);
+    row->add(new ui::SizedBox(QSizeF(160, 8), bar));
     return new ui::FitBox(ui::FitBox::Fit::ScaleDown, row);
 }
 

@@ -209,6 +209,10 @@ QGraphicsWidget* props(const OrgCompound& c, const QColor& tint, const OnStudyDe
         {QStringLiteral("Хэрэглээ"), c.uses, true},
         {QStringLiteral("Тэмдэглэл"), c.fact, true},
     };
+    // A text the catalogue does not hold yet shows as a dash, like a missing temperature.
+    for (OnPropsPanel::Row& row : rows)
+        if (row.value.trimmed().isEmpty())
+            row.value = dash;
     auto* panel = new OnPropsPanel(std::move(rows), tint);
     panel->setObjectName(QStringLiteral("on-props"));
     return panel;

@@ -147,3 +147,29 @@ TEST(OnStudyView, ChartNeedsFourSeriesMembers)
     }
     GTEST_SKIP() << "every catalogue row has a charted series";
 }
+
+TEST(OnStudyView, MissingTextsAndTemperaturesShowADash)
+{
+    // Methanol has no solubility, uses or note text in the catalogue; a row with no melting
+    // point shows a dash too.
+    const OrgCompound* noMp = nullptr;
+    for (const OrgCompound& c : onCompounds())
+        if (!c.mp)
+            noMp = &c;
+    ASSERT_TRUE(noMp);
+    struct Case {
+        const OrgCompound* compound;
+        int dashes;  // at least
+    };
+    for (const Case c : {Case{onCompoundById("ol-methanol"), 3}, Case{noMp, 1}}) {
+        ASSERT_TRUE(c.compound);
+        StudyHost host;
+        host.put(host.def(c.compound->series, c.compound->id), {1280, 720});
+        auto* panel = host.find<OnPropsPanel>("on-props");
+        ASSERT_TRUE(panel);
+        int dashes = 0;
+        for (QGraphicsItem* item : panel->childItems())
+            dashes += firstTextIn(item) == QStringLiteral("—");
+        EXPECT_GE(dashes, c.dashes) << c.compound->id.toStdString();
+    }
+}
