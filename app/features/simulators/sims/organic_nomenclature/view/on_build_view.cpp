@@ -261,7 +261,8 @@ QGraphicsWidget* result(const OnBuildSpec& spec, const QColor& accent)
         column->addFlex(pair, 1);
     }
     column->addSpacing(6);
-    column->add(new ui::SizedBox(QSizeF(-1, 62), infoGrid(r)));
+    // Taller than the label and value lines strictly need, so that the labels stay readable.
+    column->add(new ui::SizedBox(QSizeF(-1, 78), infoGrid(r)));
     column->addSpacing(3);
     QGraphicsWidget* basis = nullptr;
     if (r.ok() && !r.bpBasis.isEmpty()) {

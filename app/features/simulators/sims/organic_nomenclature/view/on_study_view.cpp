@@ -79,8 +79,8 @@ QGraphicsWidget* valueText(const QString& value, const TextStyle& style, int max
 {
     const QString shown = tr(value);
     if (simIsSentence(shown))
-        return simReadableText(shown, style, {.maxLines = maxLines, .minFontSize = 5.0});
-    return simText(value, style, maxLines, 5.0);
+        return simReadableText(shown, style, {.maxLines = maxLines, .minFontSize = 8.0});
+    return simText(value, style, maxLines, 8.0);
 }
 
 QGraphicsWidget* listRow(const OrgCompound& c, const OnStudyDef& def, bool compact)
@@ -90,7 +90,7 @@ QGraphicsWidget* listRow(const OrgCompound& c, const OnStudyDef& def, bool compa
     auto* row = new ui::Row;
     row->setSpacing(6);
     row->setCrossAlign(ui::CrossAlign::Center);
-    const int lines = compact ? 2 : 1;
+    const int lines = 2;
     auto* formula = simText(c.condensed, AppText::display(13, {.color = tint.rgba(), .weight = 900}),
                             lines, compact ? 9.0 : 8.0);
     auto* name = simText(c.localName(), AppText::body(10.5, {.color = kOnBody, .weight = 700}), lines,
@@ -341,11 +341,12 @@ double OnPropsPanel::totalFor(double s, double width) const
     const TextStyle value = valueStyle(s);
     double total = gapFor(s) * (double(m_rows.size()) - 1);
     for (const Row& row : m_rows) {
-        const double l = textHeight(zirvel::tr(row.label).toUpper(), label, width, 1, scale);
         if (row.stacked)
-            total += l + textHeight(zirvel::tr(row.value), value, width, 4, scale);
+            total += textHeight(zirvel::tr(row.label).toUpper(), label, width, 1, scale)
+                     + textHeight(zirvel::tr(row.value), value, width, 4, scale);
         else
-            total += std::max(l, textHeight(zirvel::tr(row.value), value, width, 1, scale));
+            total += std::max(textHeight(zirvel::tr(row.label).toUpper(), label, width * 0.58, 2, scale),
+                              textHeight(zirvel::tr(row.value), value, width * 0.42, 1, scale));
     }
     return total;
 }
@@ -362,7 +363,7 @@ void OnPropsPanel::build(double s, double width)
         discard(part);
     m_parts.clear();
     for (const Row& row : m_rows) {
-        auto* label = simText(zirvel::tr(row.label).toUpper(), labelStyle(s, m_tint), 1, 5.0);
+        auto* label = simText(zirvel::tr(row.label).toUpper(), labelStyle(s, m_tint), row.stacked ? 1 : 2, 8.0);
         m_parts.push_back(adopted(label));
         m_parts.push_back(adopted(valueText(row.value, valueStyle(s), row.stacked ? 4 : 1)));
     }
@@ -396,14 +397,15 @@ void OnPropsPanel::arrange(const QRectF& content)
         const Row& row = m_rows[i];
         QGraphicsWidget* l = m_parts[2 * i];
         QGraphicsWidget* v = m_parts[2 * i + 1];
-        const double lh = textHeight(zirvel::tr(row.label).toUpper(), label, w, 1, scale);
         if (row.stacked) {
+            const double lh = textHeight(zirvel::tr(row.label).toUpper(), label, w, 1, scale);
             const double vh = textHeight(zirvel::tr(row.value), value, w, 4, scale);
             place(l, QRectF(content.left(), y, w, lh));
             place(v, QRectF(content.left(), y + lh, w, vh));
             y += lh + vh;
         } else {
-            const double rh = std::max(lh, textHeight(zirvel::tr(row.value), value, w, 1, scale));
+            const double rh = std::max(textHeight(zirvel::tr(row.label).toUpper(), label, w * 0.58, 2, scale),
+                                       textHeight(zirvel::tr(row.value), value, w * 0.42, 1, scale));
             place(l, QRectF(content.left(), y, w * 0.58, rh));
             place(v, QRectF(content.left() + w * 0.58, y, w * 0.42, rh));
             y += rh;

@@ -43,14 +43,14 @@ QGraphicsWidget* onInfoCell(const QString& label, const QString& value)
     auto* column = new ui::Column;
     column->setCrossAlign(ui::CrossAlign::Stretch);
     auto* top = simText(tr(label).toUpper(),
-                        AppText::body(7.5, {.color = kOnMuted, .height = 1.1, .letterSpacing = 0.6,
+                        AppText::body(8.5, {.color = kOnMuted, .height = 1.1, .letterSpacing = 0.3,
                                             .weight = 900}),
-                        1, 5.0);
+                        1, 8.0);
     auto* bottom = simText(value, AppText::display(13, {.color = kOnInk, .height = 1.1, .weight = 900}),
                            1, 6.0);
     column->addFlex(top, 4);
     column->addFlex(bottom, 6);
-    return simCard(column, simBox(white(0.6), ink(0.25), 1.3, 12), QMarginsF(8, 4, 8, 4));
+    return simCard(column, simBox(white(0.6), ink(0.25), 1.3, 12), QMarginsF(8, 2, 8, 2));
 }
 
 void OnMolPainter::paint(QPainter& painter, QSizeF size) const
