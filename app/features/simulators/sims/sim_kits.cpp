@@ -48,6 +48,8 @@ QStringList registerSimulatorKits()
         registerFlameTest,
         registerGasTest,
         registerIonTest,
+        // Organic chemistry.
+        registerOrganicNomenclature,
         // Industry simulators.
         registerIndustrialProcess,
         // Particle boxes of matter, change and rate.

@@ -52,6 +52,8 @@ void registerAcidBase(SimRegistrar& registrar);
 void registerFlameTest(SimRegistrar& registrar);
 void registerGasTest(SimRegistrar& registrar);
 void registerIonTest(SimRegistrar& registrar);
+// Organic chemistry.
+void registerOrganicNomenclature(SimRegistrar& registrar);
 // Industry simulators.
 void registerIndustrialProcess(SimRegistrar& registrar);
 // Particle boxes of matter, change and rate.

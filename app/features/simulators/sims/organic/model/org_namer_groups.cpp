@@ -238,6 +238,13 @@ QString alkylName(const OrgMol& mol, int start, int from)
 {
     if (!isEl(mol, start, "C"))
         return {};
+    // A side chain held by a double or triple bond (CH₃–CH= is ethylidene) is no alkyl group:
+    // vinyl and ethynyl hang on a single bond.
+    if (from >= 0) {
+        const int joint = mol.bondBetween(start, from);
+        if (joint >= 0 && !mol.bonds[size_t(joint)].arom && mol.bonds[size_t(joint)].order > 1)
+            return {};
+    }
     const size_t n = mol.atoms.size();
     std::vector<char> seen(n, 0);
     seen[size_t(start)] = 1;

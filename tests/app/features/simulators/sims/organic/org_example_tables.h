@@ -109,6 +109,12 @@ inline const std::vector<NameCase>& nameCases()
          QStringLiteral("бутадиен-1,3")},
         {QStringLiteral("C=CC(C)O"), QStringLiteral("but-3-en-2-ol"),
          QStringLiteral("бутен-3-ол-2"), QStringLiteral("бутен-3-ол-2")},
+        // A chain carbon double-bonded to a side chain: the chain runs through the double bond,
+        // never an ethylidene named as vinyl.
+        {QStringLiteral("CC=C(CC)C(O)C"), QStringLiteral("3-ethylpent-3-en-2-ol"),
+         QStringLiteral("3-этилпентен-3-ол-2"), QStringLiteral("3-этилпентен-3-ол-2")},
+        {QStringLiteral("CC=C(CC)CCC(=O)O"), QStringLiteral("4-ethylhex-4-enoic acid"),
+         QStringLiteral("4-этилгексен-4-овая кислота"), QStringLiteral("4-этилгексен-4-ы хүчил")},
         {QStringLiteral("CC=O"), QStringLiteral("ethanal"), QStringLiteral("этаналь"),
          QStringLiteral("этаналь")},
         {QStringLiteral("CC(=O)O"), QStringLiteral("ethanoic acid"),

@@ -7,6 +7,7 @@
 
 #include "org_example_tables.h"
 #include "org_generated.h"
+#include "org_outside_tools.h"
 #include "org_test_print.h"
 #include "support/outside_peer.h"
 
@@ -30,24 +31,11 @@ using namespace zirvel::org;
 
 namespace {
 
-const QString kExternal = QStringLiteral(ZIRVEL_SOURCE_DIR "/tests/app/features/simulators/sims/organic/external");
+const QString kExternal = outside::organicExternalDir();
 
 QStringList run(const QString& program, const QStringList& args, const QStringList& input)
 {
-    QProcess p;
-    p.setProgram(program);
-    p.setArguments(args);
-    p.setWorkingDirectory(kExternal);
-    p.start();
-    if (!p.waitForStarted(10000))
-        return {};
-    p.write((input.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
-    p.closeWriteChannel();
-    p.waitForFinished(120000);
-    QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.back().isEmpty())
-        lines.removeLast();
-    return lines;
+    return outside::runLines(program, args, input, kExternal);
 }
 
 bool haveOcl()
@@ -58,11 +46,7 @@ bool haveOcl()
 
 QString opsinJar()
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("java")).isEmpty())
-        return {};
-    const QStringList jars = QDir(QStringLiteral("/usr/share/java"))
-                                 .entryList({QStringLiteral("opsin-cli*.jar")}, QDir::Files);
-    return jars.isEmpty() ? QString() : QStringLiteral("/usr/share/java/") + jars.front();
+    return outside::opsinJar();
 }
 
 std::vector<QJsonObject> oclFacts(const QStringList& smiles)
@@ -249,9 +233,7 @@ std::vector<Named> namesOfGenerated(int molecules, int* writings, QStringList* o
 TEST(OrgOutsideCheck, EnglishNamesReadBackToTheSameStructure)
 {
     const QString jar = opsinJar();
-    const bool rdkit = QProcess::execute(QStringLiteral("/usr/bin/python3"),
-                                         {QStringLiteral("-c"), QStringLiteral("import rdkit")})
-                       == 0;
+    const bool rdkit = outside::haveRdkit();
     ZIRVEL_REQUIRE_PEER(!jar.isEmpty(), "java with libopsin-java");
     ZIRVEL_REQUIRE_PEER(rdkit, "/usr/bin/python3 with python3-rdkit");
     int writings = 0;
