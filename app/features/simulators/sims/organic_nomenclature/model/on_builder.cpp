@@ -1,10 +1,10 @@
 #include "app/features/simulators/sims/organic_nomenclature/model/on_builder.h"
 
-#include "app/core/l10n/l10n_string.h"
 #include "app/features/simulators/sims/organic/model/org_condensed.h"
 #include "app/features/simulators/sims/organic/model/org_namer.h"
 #include "app/features/simulators/sims/organic_nomenclature/model/on_catalogue.h"
 #include "app/features/simulators/sims/organic_nomenclature/model/on_classes.h"
+#include "app/features/simulators/sims/organic_nomenclature/model/on_text.h"
 
 #include <QHash>
 #include <algorithm>
@@ -39,14 +39,21 @@ bool isCarbonylGroup(OnGroup g)
 QStringList groupBranches(OnGroup g)
 {
     switch (g) {
-    case OnGroup::hydroxyl: return {QStringLiteral("O")};
+    case OnGroup::hydroxyl:
+        return {QStringLiteral("O")};
     case OnGroup::aldehyde:
-    case OnGroup::ketone: return {QStringLiteral("=O")};
-    case OnGroup::carboxyl: return {QStringLiteral("=O"), QStringLiteral("O")};
-    case OnGroup::amine: return {QStringLiteral("N")};
-    case OnGroup::chloro: return {QStringLiteral("Cl")};
-    case OnGroup::bromo: return {QStringLiteral("Br")};
-    case OnGroup::none: break;
+    case OnGroup::ketone:
+        return {QStringLiteral("=O")};
+    case OnGroup::carboxyl:
+        return {QStringLiteral("=O"), QStringLiteral("O")};
+    case OnGroup::amine:
+        return {QStringLiteral("N")};
+    case OnGroup::chloro:
+        return {QStringLiteral("Cl")};
+    case OnGroup::bromo:
+        return {QStringLiteral("Br")};
+    case OnGroup::none:
+        break;
     }
     return {};
 }
@@ -54,19 +61,26 @@ QStringList groupBranches(OnGroup g)
 QString substBranch(OnSubst s)
 {
     switch (s) {
-    case OnSubst::methyl: return QStringLiteral("C");
-    case OnSubst::ethyl: return QStringLiteral("CC");
-    case OnSubst::chloro: return QStringLiteral("Cl");
-    case OnSubst::bromo: return QStringLiteral("Br");
-    case OnSubst::hydroxy: return QStringLiteral("O");
-    case OnSubst::none: break;
+    case OnSubst::methyl:
+        return QStringLiteral("C");
+    case OnSubst::ethyl:
+        return QStringLiteral("CC");
+    case OnSubst::chloro:
+        return QStringLiteral("Cl");
+    case OnSubst::bromo:
+        return QStringLiteral("Br");
+    case OnSubst::hydroxy:
+        return QStringLiteral("O");
+    case OnSubst::none:
+        break;
     }
     return {};
 }
 
 QString groupLabel(OnGroup g)
 {
-    return g == OnGroup::aldehyde ? tr(QStringLiteral("–CHO")) : tr(QStringLiteral("–COOH"));
+    return g == OnGroup::aldehyde ? onText(QStringLiteral("–CHO"))
+                                  : onText(QStringLiteral("–COOH"));
 }
 
 QString num(int v)
@@ -77,9 +91,9 @@ QString num(int v)
 bool valenceOk(const org::OrgMol& mol)
 {
     static const QHash<QString, int> valence = {
-        {QStringLiteral("C"), 4},  {QStringLiteral("N"), 3},  {QStringLiteral("O"), 2},
-        {QStringLiteral("S"), 2},  {QStringLiteral("F"), 1},  {QStringLiteral("Cl"), 1},
-        {QStringLiteral("Br"), 1}, {QStringLiteral("I"), 1},  {QStringLiteral("H"), 1},
+        {QStringLiteral("C"), 4},  {QStringLiteral("N"), 3}, {QStringLiteral("O"), 2},
+        {QStringLiteral("S"), 2},  {QStringLiteral("F"), 1}, {QStringLiteral("Cl"), 1},
+        {QStringLiteral("Br"), 1}, {QStringLiteral("I"), 1}, {QStringLiteral("H"), 1},
     };
     std::vector<double> sum(mol.atoms.size(), 0.0);
     for (const auto& b : mol.bonds) {
@@ -181,40 +195,46 @@ QString onValidate(const OnBuildSpec& spec)
             subs.push_back(s);
 
     if (n < 1 || n > 8)
-        return tr(QStringLiteral("Хэлхээний урт 1–8 нүүрстөрөгч байна."));
+        return onText(QStringLiteral("Хэлхээний урт 1–8 нүүрстөрөгч байна."));
     if (cyclo && n < 3)
-        return tr(QStringLiteral("Цагираг хамгийн багадаа 3 нүүрстөрөгчтэй — уртыг нэмнэ үү."));
+        return onText(QStringLiteral("Цагираг хамгийн багадаа 3 нүүрстөрөгчтэй — уртыг нэмнэ үү."));
     if (multiple && n < 2)
-        return tr(QStringLiteral("Нэг нүүрстөрөгч дээр давхар, гурвалсан холбоо үүсэхгүй."));
+        return onText(QStringLiteral("Нэг нүүрстөрөгч дээр давхар, гурвалсан холбоо үүсэхгүй."));
     if (multiple && (spec.bondPos < 1 || spec.bondPos > n - 1))
-        return trArgs(QStringLiteral("Олон холбооны байрлал 1–{0} байх ёстой."), {num(n - 1)});
+        return onTextArgs(QStringLiteral("Олон холбооны байрлал 1–{0} байх ёстой."), {num(n - 1)});
     if (g != OnGroup::none && (spec.groupPos < 1 || spec.groupPos > n))
-        return trArgs(QStringLiteral("Бүлгийн байрлал 1–{0} байх ёстой."), {num(n)});
+        return onTextArgs(QStringLiteral("Бүлгийн байрлал 1–{0} байх ёстой."), {num(n)});
     const bool endGroup = g == OnGroup::aldehyde || g == OnGroup::carboxyl;
     if (endGroup && cyclo)
-        return trArgs(QStringLiteral("{0} бүлэг цагирагийн үзүүрт байрлах боломжгүй — задгай хэлхээ сонго."),
-                      {groupLabel(g)});
+        return onTextArgs(
+            QStringLiteral("{0} бүлэг цагирагийн үзүүрт байрлах боломжгүй — задгай хэлхээ сонго."),
+            {groupLabel(g)});
     if (endGroup && spec.groupPos != 1 && spec.groupPos != n)
-        return trArgs(QStringLiteral("{0} бүлэг зөвхөн хэлхээний үзүүрт (1 эсвэл {1}) байна."),
-                      {groupLabel(g), num(n)});
+        return onTextArgs(QStringLiteral("{0} бүлэг зөвхөн хэлхээний үзүүрт (1 эсвэл {1}) байна."),
+                          {groupLabel(g), num(n)});
     if (g == OnGroup::ketone && !cyclo && n < 3)
-        return tr(QStringLiteral("C=O бүлэгт дор хаяж 3 нүүрстөрөгч хэрэгтэй."));
+        return onText(QStringLiteral("C=O бүлэгт дор хаяж 3 нүүрстөрөгч хэрэгтэй."));
     if (g == OnGroup::ketone && !cyclo && (spec.groupPos < 2 || spec.groupPos > n - 1))
-        return trArgs(QStringLiteral("C=O бүлэг хэлхээний дотор талд (2–{0}) байрлана."), {num(n - 1)});
+        return onTextArgs(QStringLiteral("C=O бүлэг хэлхээний дотор талд (2–{0}) байрлана."),
+                          {num(n - 1)});
     for (const auto& s : subs)
         if (s.position < 1 || s.position > n)
-            return trArgs(QStringLiteral("Халагчийн байрлал 1–{0} байх ёстой."), {num(n)});
+            return onTextArgs(QStringLiteral("Халагчийн байрлал 1–{0} байх ёстой."), {num(n)});
     const auto at = [&](int pos, auto&& test) {
-        return int(std::count_if(subs.begin(), subs.end(),
-                                 [&](const OnSubstituent& s) { return s.position == pos && test(s.kind); }));
+        return int(std::count_if(subs.begin(), subs.end(), [&](const OnSubstituent& s) {
+            return s.position == pos && test(s.kind);
+        }));
     };
-    if (g == OnGroup::aldehyde
-        && at(spec.groupPos, isAlkyl) + (n > 1 ? 1 : 0) > 1)
-        return tr(QStringLiteral("–CHO нүүрстөрөгч ганц C-тэй холбогдоно — халагчийг өөр байрлалд тавь."));
+    if (g == OnGroup::aldehyde && at(spec.groupPos, isAlkyl) + (n > 1 ? 1 : 0) > 1)
+        return onText(QStringLiteral(
+            "–CHO нүүрстөрөгч ганц C-тэй холбогдоно — халагчийг өөр байрлалд тавь."));
     if (isCarbonylGroup(g) && at(spec.groupPos, [](OnSubst k) { return isHalogen(k); }) > 0)
-        return tr(QStringLiteral("C=O нүүрстөрөгч дээр галоген байрлахгүй (ацилгалогенид) — өөр байрлал сонго."));
-    if (g == OnGroup::carboxyl && at(spec.groupPos, [](OnSubst k) { return k == OnSubst::hydroxy; }) > 0)
-        return tr(QStringLiteral("–COOH нүүрстөрөгч дээр өөр –OH багтахгүй — өөр байрлал сонго."));
+        return onText(QStringLiteral(
+            "C=O нүүрстөрөгч дээр галоген байрлахгүй (ацилгалогенид) — өөр байрлал сонго."));
+    if (g == OnGroup::carboxyl
+        && at(spec.groupPos, [](OnSubst k) { return k == OnSubst::hydroxy; }) > 0)
+        return onText(
+            QStringLiteral("–COOH нүүрстөрөгч дээр өөр –OH багтахгүй — өөр байрлал сонго."));
 
     // OH/NH₂ and halogen counts per position; the OH/NH₂ positions in the order first counted.
     std::map<int, int> ohCount, halCount;
@@ -237,18 +257,22 @@ QString onValidate(const OnBuildSpec& spec)
         for (int pos : ohOrder)
             if (pos == spec.bondPos || pos == spec.bondPos + 1) {
                 if (g == OnGroup::amine && spec.groupPos == pos)
-                    return tr(QStringLiteral("Олон холбоо дээрх –NH₂ (энамин) тогтворгүй — өөр байрлал сонго."));
-                return tr(QStringLiteral("Олон холбоо дээрх –OH (энол) тогтворгүй — өөр байрлал сонго."));
+                    return onText(QStringLiteral(
+                        "Олон холбоо дээрх –NH₂ (энамин) тогтворгүй — өөр байрлал сонго."));
+                return onText(
+                    QStringLiteral("Олон холбоо дээрх –OH (энол) тогтворгүй — өөр байрлал сонго."));
             }
     for (int pos : ohOrder) {
         if (ohCount[pos] >= 2)
-            return tr(QStringLiteral("Нэг нүүрстөрөгч дээр хоёр –OH/–NH₂ багтахгүй (гем-диол тогтворгүй)."));
+            return onText(QStringLiteral(
+                "Нэг нүүрстөрөгч дээр хоёр –OH/–NH₂ багтахгүй (гем-диол тогтворгүй)."));
         if (halCount[pos] > 0)
-            return tr(QStringLiteral("Нэг нүүрстөрөгч дээр –OH ба галоген зэрэг байрлахгүй (тогтворгүй)."));
+            return onText(QStringLiteral(
+                "Нэг нүүрстөрөгч дээр –OH ба галоген зэрэг байрлахгүй (тогтворгүй)."));
     }
     if (isCarbonylGroup(g) && multiple
         && (spec.groupPos == spec.bondPos || spec.groupPos == spec.bondPos + 1))
-        return tr(QStringLiteral("C=O ба олон холбоо нэг нүүрстөрөгч дээр багтахгүй."));
+        return onText(QStringLiteral("C=O ба олон холбоо нэг нүүрстөрөгч дээр багтахгүй."));
     return {};
 }
 
@@ -282,14 +306,15 @@ OnBuildResult onBuild(const OnBuildSpec& given)
     if (QString reason = onValidate(spec); !reason.isEmpty())
         return OnBuildResult::bad(std::move(reason));
     const QString valenceReason =
-        tr(QStringLiteral("Энэ нүүрстөрөгчийн валент хүрэлцэхгүй байна — байрлалыг өөрчил."));
+        onText(QStringLiteral("Энэ нүүрстөрөгчийн валент хүрэлцэхгүй байна — байрлалыг өөрчил."));
     if (!chainValenceOk(spec))
         return OnBuildResult::bad(valenceReason);
     org::OrgMol mol;
     try {
         mol = org::orgParse(onComposeSmiles(spec));
     } catch (const std::exception&) {
-        return OnBuildResult::bad(tr(QStringLiteral("Энэ хослолыг бүтээх боломжгүй — өөр байрлал сонго.")));
+        return OnBuildResult::bad(
+            onText(QStringLiteral("Энэ хослолыг бүтээх боломжгүй — өөр байрлал сонго.")));
     }
     if (!valenceOk(mol))
         return OnBuildResult::bad(valenceReason);
@@ -333,8 +358,8 @@ QString onCatalogLine(const OnBuildResult& result)
     // The formula alone does not make a row this molecule: say "isomer is in the catalogue" only
     // when a row is the built molecule itself.
     if (!result.sameStructure.empty())
-        return trArgs(QStringLiteral("Энэ изомер каталогт байна: {0}"), {list});
-    return trArgs(QStringLiteral("Энэ томьёотой нэгдэл каталогт байна: {0}"), {list});
+        return onTextArgs(QStringLiteral("Энэ изомер каталогт байна: {0}"), {list});
+    return onTextArgs(QStringLiteral("Энэ томьёотой нэгдэл каталогт байна: {0}"), {list});
 }
 
 QStringList onClassesForSlug(const QString& slug)
@@ -344,8 +369,9 @@ QStringList onClassesForSlug(const QString& slug)
         return {QStringLiteral("алкан"), QStringLiteral("алкен"), QStringLiteral("алкин"),
                 QStringLiteral("циклоалкан")};
     if (s.contains(u"oxygen"))
-        return {QStringLiteral("спирт"), QStringLiteral("энгийн эфир"), QStringLiteral("альдегид"),
-                QStringLiteral("кетон"), QStringLiteral("карбон хүчил"), QStringLiteral("нийлмэл эфир")};
+        return {QStringLiteral("спирт"),        QStringLiteral("энгийн эфир"),
+                QStringLiteral("альдегид"),     QStringLiteral("кетон"),
+                QStringLiteral("карбон хүчил"), QStringLiteral("нийлмэл эфир")};
     if (s.contains(u"ring"))
         return {QStringLiteral("циклоалкан"), QStringLiteral("арен")};
     if (s.contains(u"amine"))
@@ -369,7 +395,8 @@ bool onSameStructure(const org::OrgMol& a, const org::OrgMol& b)
     };
     const auto bondKey = [](const org::OrgMol& m, int i, int j) {
         const int k = m.bondBetween(i, j);
-        return k < 0 ? std::pair(-1, false) : std::pair(m.bonds[size_t(k)].order, m.bonds[size_t(k)].arom);
+        return k < 0 ? std::pair(-1, false)
+                     : std::pair(m.bonds[size_t(k)].order, m.bonds[size_t(k)].arom);
     };
     // Atoms of a in breadth-first order (every component), so each next atom has mapped
     // neighbours and the search prunes early.

@@ -1,8 +1,8 @@
 #include "app/features/simulators/sims/organic_nomenclature/model/on_classes.h"
 
 #include "app/core/format/number_text.h"
-#include "app/core/l10n/l10n_string.h"
 #include "app/features/simulators/sims/organic_nomenclature/model/on_catalogue.h"
+#include "app/features/simulators/sims/organic_nomenclature/model/on_text.h"
 
 #include <QHash>
 #include <algorithm>
@@ -42,10 +42,10 @@ const QHash<QString, QString>& hydrocarbonFormulas()
 const QHash<QString, QString>& functionalFormulas()
 {
     static const QHash<QString, QString> table = {
-        {kHalogen, QStringLiteral("R–X")},       {kAlcohol, QStringLiteral("R–OH")},
-        {kEther, QStringLiteral("R–O–R′")},      {kAldehyde, QStringLiteral("R–CHO")},
-        {kKetone, QStringLiteral("R–CO–R′")},    {kAcid, QStringLiteral("R–COOH")},
-        {kEster, QStringLiteral("R–COO–R′")},    {kAmine, QStringLiteral("R–NH₂")},
+        {kHalogen, QStringLiteral("R–X")},    {kAlcohol, QStringLiteral("R–OH")},
+        {kEther, QStringLiteral("R–O–R′")},   {kAldehyde, QStringLiteral("R–CHO")},
+        {kKetone, QStringLiteral("R–CO–R′")}, {kAcid, QStringLiteral("R–COOH")},
+        {kEster, QStringLiteral("R–COO–R′")}, {kAmine, QStringLiteral("R–NH₂")},
     };
     return table;
 }
@@ -144,7 +144,7 @@ bool benzeneSideChainIsAlkyl(const OrgMol& mol, const std::vector<int>& ring, in
 }
 
 struct Tables {
-    std::vector<std::optional<OrgMol>> mols;  // by catalogue row
+    std::vector<std::optional<OrgMol>> mols;   // by catalogue row
     std::vector<std::optional<QString>> keys;  // by catalogue row
     std::map<QString, std::vector<const OrgCompound*>> byKey;
     QHash<QString, QString> defaults;  // class key -> series key
@@ -202,19 +202,19 @@ const Tables& tables()
 
 const QStringList& kOnClassOrder()
 {
-    static const QStringList order = {kAlkane, kAlkene,   kAlkyne, kCyclo, kHalogen,
-                                      kAlcohol, kEther,   kAldehyde, kKetone, kAcid,
-                                      kEster,  kAmine,    kArene};
+    static const QStringList order = {kAlkane,  kAlkene, kAlkyne,   kCyclo,  kHalogen,
+                                      kAlcohol, kEther,  kAldehyde, kKetone, kAcid,
+                                      kEster,   kAmine,  kArene};
     return order;
 }
 
 const QStringList& kOnAllGeneralFormulas()
 {
     static const QStringList all = {
-        QStringLiteral("CₙH₂ₙ₊₂"), QStringLiteral("CₙH₂ₙ"),      QStringLiteral("CₙH₂ₙ₋₂"),
-        QStringLiteral("CₙH₂ₙ₋₆"), QStringLiteral("R–X"),        QStringLiteral("R–OH"),
-        QStringLiteral("R–O–R′"),  QStringLiteral("R–CHO"),      QStringLiteral("R–CO–R′"),
-        QStringLiteral("R–COOH"),  QStringLiteral("R–COO–R′"),   QStringLiteral("R–NH₂"),
+        QStringLiteral("CₙH₂ₙ₊₂"), QStringLiteral("CₙH₂ₙ"),       QStringLiteral("CₙH₂ₙ₋₂"),
+        QStringLiteral("CₙH₂ₙ₋₆"), QStringLiteral("R–X"),         QStringLiteral("R–OH"),
+        QStringLiteral("R–O–R′"),  QStringLiteral("R–CHO"),       QStringLiteral("R–CO–R′"),
+        QStringLiteral("R–COOH"),  QStringLiteral("R–COO–R′"),    QStringLiteral("R–NH₂"),
         QStringLiteral("C₆H₅–R"),  QStringLiteral("C₆H₄(R)(R′)"), QStringLiteral("R₂NH"),
         QStringLiteral("R₃N"),
     };
@@ -309,9 +309,9 @@ std::optional<QString> onSeriesKeyOfMol(const OrgMol& mol, const QString& classK
             return std::nullopt;
     const QString hetero = heteroSymbols(mol);
     const QString key = classKey + QLatin1Char('|') + hetero;
-    const int heteroCount = int(std::count_if(mol.atoms.begin(), mol.atoms.end(), [](const auto& a) {
-        return a.el != u"C" && a.el != u"H";
-    }));
+    const int heteroCount =
+        int(std::count_if(mol.atoms.begin(), mol.atoms.end(),
+                          [](const auto& a) { return a.el != u"C" && a.el != u"H"; }));
 
     if (classKey == kArene) {
         if (!hetero.isEmpty() || mol.rings.size() != 1)
@@ -325,10 +325,11 @@ std::optional<QString> onSeriesKeyOfMol(const OrgMol& mol, const QString& classK
         if (pairs.size() > 1)
             return std::nullopt;
         return benzeneSideChainIsAlkyl(mol, *ring, pairs.front().first) ? std::optional(key)
-                                                                       : std::nullopt;
+                                                                        : std::nullopt;
     }
     if (classKey == kCyclo) {
-        if (!hetero.isEmpty() || mol.rings.size() != 1 || mol.rings.front().size() != mol.atoms.size())
+        if (!hetero.isEmpty() || mol.rings.size() != 1
+            || mol.rings.front().size() != mol.atoms.size())
             return std::nullopt;
         for (const auto& b : mol.bonds)
             if (b.order != 1 || b.arom)
@@ -391,10 +392,10 @@ std::optional<QString> onSeriesKeyOfMol(const OrgMol& mol, const QString& classK
         }
     } else if (classKey == kAldehyde) {
         ok = heteroCount == 1 && triples.empty()
-            && carbonyls([&](int i) { return isChainEnd(mol, i) && mol.implicitH(i) >= 1; });
+             && carbonyls([&](int i) { return isChainEnd(mol, i) && mol.implicitH(i) >= 1; });
     } else if (classKey == kAcid) {
         ok = heteroCount == 2 && triples.empty()
-            && carbonyls([&](int i) { return isChainEnd(mol, i); });
+             && carbonyls([&](int i) { return isChainEnd(mol, i); });
     } else if (classKey == kKetone) {
         ok = heteroCount == 1 && triples.empty() && carbonyls([&](int i) {
                  if (carbonNeighbours(mol, i) != 2)
@@ -492,8 +493,9 @@ OnBpEstimate onEstimateBp(const QString& classKey, int n, const OrgMol& mol)
     }
     const double estimate = std::round((n - refC) * 25.0 + *ref->bp);
     const QStringList args = {ref->localName(), onDeg(*ref->bp)};
-    const QString basis = n == refC ? trArgs(QStringLiteral("{0} ({1})-ын жинхэнэ утга"), args)
-                                    : trArgs(QStringLiteral("{0} ({1})-аас CH₂ тутамд ±25 °C"), args);
+    const QString basis = n == refC
+                              ? onTextArgs(QStringLiteral("{0} ({1})-ын жинхэнэ утга"), args)
+                              : onTextArgs(QStringLiteral("{0} ({1})-аас CH₂ тутамд ±25 °C"), args);
     return {basis, estimate};
 }
 

@@ -1,9 +1,9 @@
 #include "app/features/simulators/sims/organic_nomenclature/model/on_quiz.h"
 
-#include "app/core/l10n/l10n_string.h"
 #include "app/features/simulators/sims/organic_nomenclature/model/on_catalogue.h"
 #include "app/features/simulators/sims/organic_nomenclature/model/on_classes.h"
 #include "app/features/simulators/sims/organic_nomenclature/model/on_labels.h"
+#include "app/features/simulators/sims/organic_nomenclature/model/on_text.h"
 #include "platform/app/random.h"
 
 #include <QHash>
@@ -49,7 +49,7 @@ bool uniqueCondensed(const OrgCompound& c)
 
 QString classLabel(const OrgCompound& c)
 {
-    return tr(onClassLabel(c.series));
+    return onText(onClassLabel(c.series));
 }
 
 struct Round {
@@ -122,8 +122,9 @@ struct Round {
             QStringList texts;
             for (const OrgCompound* o : candidates(c))
                 texts << o->localName();
-            return assemble(kind, answer, distinct(texts, answer), c.condensed + kArrow + answer + u'.',
-                            tr(QStringLiteral("Энэ томьёо аль нэгдлийнх вэ?")), c.condensed,
+            return assemble(kind, answer, distinct(texts, answer),
+                            c.condensed + kArrow + answer + u'.',
+                            onText(QStringLiteral("Энэ томьёо аль нэгдлийнх вэ?")), c.condensed,
                             c.formula + kDot + classLabel(c));
         }
         case OnQuizType::nameToFormula: {
@@ -135,8 +136,9 @@ struct Round {
                 if (o->condensed != c.formula)
                     texts << o->condensed;
             return assemble(kind, c.condensed, distinct(texts, c.condensed),
-                            name + kArrow + c.condensed + QStringLiteral(" (") + c.formula + QStringLiteral(")."),
-                            tr(QStringLiteral("Энэ нэрийн хураангуй томьёо аль нь вэ?")), name,
+                            name + kArrow + c.condensed + QStringLiteral(" (") + c.formula
+                                + QStringLiteral(")."),
+                            onText(QStringLiteral("Энэ нэрийн хураангуй томьёо аль нь вэ?")), name,
                             classLabel(c));
         }
         case OnQuizType::isomer: {
@@ -152,11 +154,12 @@ struct Round {
             for (const OrgCompound* o : candidates(c))
                 if (o->formula != c.formula)
                     texts << o->localName();
-            return assemble(kind, answer, distinct(texts, answer),
-                            trArgs(QStringLiteral("{0} нь мөн {1} томьёотой — бүтэц нь өөр изомер."),
-                                   {answer, c.formula}),
-                            tr(QStringLiteral("Аль нь изомер вэ? (ижил молекулын томьёотой)")), c.localName(),
-                            c.formula + kDot + c.condensed);
+            return assemble(
+                kind, answer, distinct(texts, answer),
+                onTextArgs(QStringLiteral("{0} нь мөн {1} томьёотой — бүтэц нь өөр изомер."),
+                           {answer, c.formula}),
+                onText(QStringLiteral("Аль нь изомер вэ? (ижил молекулын томьёотой)")),
+                c.localName(), c.formula + kDot + c.condensed);
         }
         case OnQuizType::generalFormula: {
             const QString answer = onGeneralFormulaOfCompound(c);
@@ -170,9 +173,9 @@ struct Round {
             random.shuffle(pool);
             const QStringList texts(pool.begin(), pool.end());
             return assemble(kind, answer, distinct(texts, answer),
-                            trArgs(QStringLiteral("{0} нь {1} — ерөнхий томьёо {2}."),
-                                   {c.localName(), tr(c.series), answer}),
-                            tr(QStringLiteral("Энэ нэгдлийн ангийн ерөнхий томьёо аль нь вэ?")),
+                            onTextArgs(QStringLiteral("{0} нь {1} — ерөнхий томьёо {2}."),
+                                       {c.localName(), onText(c.series), answer}),
+                            onText(QStringLiteral("Энэ нэгдлийн ангийн ерөнхий томьёо аль нь вэ?")),
                             c.localName(), c.formula);
         }
         }
@@ -252,8 +255,8 @@ bool onQuizIsGreat(int score, int count)
 
 QString onQuizFinishTitle(int score, int count)
 {
-    return onQuizIsGreat(score, count) ? tr(QStringLiteral("Гайхалтай!"))
-                                       : tr(QStringLiteral("Багц дууслаа"));
+    return onQuizIsGreat(score, count) ? onText(QStringLiteral("Гайхалтай!"))
+                                       : onText(QStringLiteral("Багц дууслаа"));
 }
 
 }  // namespace zirvel::on
