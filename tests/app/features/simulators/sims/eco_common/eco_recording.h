@@ -5,6 +5,8 @@
 #include "platform/ui/paint/recording_device.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <utility>
 #include <functional>
 #include <memory>
 
@@ -31,6 +33,18 @@ struct Picture {
     size_t count(PaintRecord::Kind kind, quint32 rgb, bool stroke = false) const
     {
         return of(kind, rgb, stroke).size();
+    }
+    // The shapes shown: a shape a painter draws again in the same place (over what moves
+    // behind it, within a clip) counts once.
+    size_t distinct(PaintRecord::Kind kind, quint32 rgb, bool stroke = false) const
+    {
+        std::vector<std::pair<QRectF, QTransform>> seen;
+        for (const PaintRecord* r : of(kind, rgb, stroke)) {
+            const std::pair<QRectF, QTransform> key{r->rect, r->transform};
+            if (std::find(seen.begin(), seen.end(), key) == seen.end())
+                seen.push_back(key);
+        }
+        return seen.size();
     }
 };
 
