@@ -200,7 +200,9 @@ void EcoRiverPainter::paint(QPainter& p, QSizeF size) const
         rays();
     // What moves frame by frame comes after the still landscape, so the landscape is kept as
     // one image between frames: clouds and birds stay above the ridges, and the trees stand
-    // above the bank line, so drawing them later changes nothing of the picture.
+    // above the bank line, so drawing them later changes nothing of the picture. The heap,
+    // litter, flowers and the field's wash are still too and lie clear of all that moves, so
+    // they join the landscape; only the sewage pipe (over the trees) and the veil stay after.
     // Ridges.
     p.setBrush(l(0xFFA79A80, 0xFFA9C6DC));
     p.drawPath(g.farRidge);
@@ -275,6 +277,49 @@ void EcoRiverPainter::paint(QPainter& p, QSizeF size) const
         p.drawPath(g.upperBank);
         p.drawPath(g.lowerBank);
         p.setPen(Qt::NoPen);
+    }
+    // The rubbish dump's heap.
+    if (m_in.dump > 0.005) {
+        p.setBrush(alpha(0xFF55432E, 0.4 * m_in.dump));
+        p.drawEllipse(pt(0.52, 0.845), 0.055 * W, 0.025 * H);
+    }
+    // Litter.
+    if (m_in.litter > 0.005) {
+        for (size_t j = 0; j < kLitter.size(); ++j) {
+            const Litter& piece = kLitter[j];
+            p.save();
+            p.translate((0.11 + piece.dx) * W, (0.865 + piece.dy) * H);
+            p.rotate(piece.angle * 180 / kPi);
+            p.setBrush(alpha(kLitterColours[j % 4], 0.9 * m_in.litter));
+            p.drawRect(QRectF(-0.0055 * W, -0.007 * H, 0.011 * W, 0.014 * H));
+            p.restore();
+        }
+    }
+    // Flowers.
+    for (const Flower& f : kFlowers) {
+        const double gf = clamp01((h - f.threshold) / 0.12);
+        if (gf <= 0.01)
+            continue;
+        const double v = 0.013 * H * (0.5 + 0.5 * gf);
+        const QPointF o = pt(f.x, f.y);
+        p.save();
+        p.setOpacity(p.opacity() * gf);
+        p.setPen(QPen(argb(0xFF3E7D3A), 1.4));
+        p.drawLine(o + QPointF(0, 2.4 * v), o + QPointF(0, 0.6 * v));
+        p.setPen(Qt::NoPen);
+        p.setBrush(argb(kFlowerColours[size_t(f.colour)]));
+        for (int k = 0; k < 5; ++k) {
+            const double a = -kPi / 2 + 2 * kPi * k / 5;
+            p.drawEllipse(o + QPointF(std::cos(a), std::sin(a)) * v, 0.62 * v, 0.62 * v);
+        }
+        p.setBrush(argb(0xFFB8860B));
+        p.drawEllipse(o, 0.5 * v, 0.5 * v);
+        p.restore();
+    }
+    // The fertilizer's wash on the field.
+    if (m_in.fertilizer > 0.005) {
+        p.setBrush(alpha(0xFF9CBF52, 0.2 * m_in.fertilizer));
+        p.drawEllipse(pt(0.878, 0.655), 0.12 * W, 0.065 * H);
     }
     if (!raysUnderRidge)
         rays();
@@ -396,10 +441,8 @@ void EcoRiverPainter::paint(QPainter& p, QSizeF size) const
         p.setBrush(alpha(0xFF4A3625, m_in.sewage));
         p.drawRect(QRectF(0.206 * W, y0 - 0.034 * H, 0.01 * W, 0.034 * H));
     }
-    // Rubbish dump.
+    // The flies over the rubbish dump.
     if (m_in.dump > 0.005) {
-        p.setBrush(alpha(0xFF55432E, 0.4 * m_in.dump));
-        p.drawEllipse(pt(0.52, 0.845), 0.055 * W, 0.025 * H);
         p.setBrush(alpha(0xFF3A2C1E, 0.85 * m_in.dump));
         for (int j = 0; j < 3; ++j) {
             const QPointF fly(0.445 * W + 0.02 * W * std::cos(2 * kPi * (0.33 * j + 4 * t)),
@@ -407,44 +450,9 @@ void EcoRiverPainter::paint(QPainter& p, QSizeF size) const
             p.drawEllipse(fly, 1.6, 1.6);
         }
     }
-    // Litter.
-    if (m_in.litter > 0.005) {
-        for (size_t j = 0; j < kLitter.size(); ++j) {
-            const Litter& piece = kLitter[j];
-            p.save();
-            p.translate((0.11 + piece.dx) * W, (0.865 + piece.dy) * H);
-            p.rotate(piece.angle * 180 / kPi);
-            p.setBrush(alpha(kLitterColours[j % 4], 0.9 * m_in.litter));
-            p.drawRect(QRectF(-0.0055 * W, -0.007 * H, 0.011 * W, 0.014 * H));
-            p.restore();
-        }
-    }
-    // Flowers.
-    for (const Flower& f : kFlowers) {
-        const double gf = clamp01((h - f.threshold) / 0.12);
-        if (gf <= 0.01)
-            continue;
-        const double v = 0.013 * H * (0.5 + 0.5 * gf);
-        const QPointF o = pt(f.x, f.y);
-        p.save();
-        p.setOpacity(p.opacity() * gf);
-        p.setPen(QPen(argb(0xFF3E7D3A), 1.4));
-        p.drawLine(o + QPointF(0, 2.4 * v), o + QPointF(0, 0.6 * v));
-        p.setPen(Qt::NoPen);
-        p.setBrush(argb(kFlowerColours[size_t(f.colour)]));
-        for (int k = 0; k < 5; ++k) {
-            const double a = -kPi / 2 + 2 * kPi * k / 5;
-            p.drawEllipse(o + QPointF(std::cos(a), std::sin(a)) * v, 0.62 * v, 0.62 * v);
-        }
-        p.setBrush(argb(0xFFB8860B));
-        p.drawEllipse(o, 0.5 * v, 0.5 * v);
-        p.restore();
-    }
-    // Fertilizer.
+    // The fertilizer's spray and its run into the river.
     if (m_in.fertilizer > 0.005) {
         const double f = m_in.fertilizer;
-        p.setBrush(alpha(0xFF9CBF52, 0.2 * f));
-        p.drawEllipse(pt(0.878, 0.655), 0.12 * W, 0.065 * H);
         for (int j = 0; j < 6; ++j) {
             const double v = std::fmod(j / 6.0 + 2 * t, 1.0);
             const double r = (0.006 + 0.008 * v) * H;
