@@ -67,13 +67,26 @@ TEST(EcoKitViews, ARefusedItemShakesTheSlotOnEveryEntryAndAnAcceptedOneTints)
         QTest::mouseMove(h.view.viewport(), p + (q - p) * i / 8);
     EXPECT_TRUE(h.slot->isHovered());
     EXPECT_FALSE(h.shaking());
-    EXPECT_EQ(h.slot->look(), ecoSlotLook(QColor::fromRgba(0xFF3D84C6), true));
+    // The tint and frame move there over 160 ms (from the next frame), and back once the item
+    // has gone.
+    const QColor accent = QColor::fromRgba(0xFF3D84C6);
+    const EcoSlotLook rest = ecoSlotLook(accent, false), held = ecoSlotLook(accent, true);
+    EXPECT_EQ(h.slot->look(), rest);
+    h.time.advanceMs(80);
+    EXPECT_GT(h.slot->look().frameWidth, 2);
+    EXPECT_LT(h.slot->look().frameWidth, 3);
+    EXPECT_NE(h.slot->look().background, rest.background);
+    EXPECT_NE(h.slot->look().background, held.background);
+    h.time.advanceMs(120);
+    EXPECT_EQ(h.slot->look(), held);
     EXPECT_EQ(h.slot->look().frameWidth, 3);
     QTest::mouseRelease(h.view.viewport(), Qt::LeftButton, {}, q);
     QCoreApplication::processEvents();
     EXPECT_EQ(h.accepted, std::vector<QString>{QStringLiteral("plant")});
     EXPECT_FALSE(h.slot->isHovered());
-    EXPECT_EQ(h.slot->look().frameWidth, 2);
+    EXPECT_EQ(h.slot->look().frameWidth, 3);
+    h.time.advanceMs(200);
+    EXPECT_EQ(h.slot->look(), rest);
 }
 
 TEST(EcoKitViews, APlacedItemReplacesTheEmptyIconAndCaption)
