@@ -27,36 +27,6 @@ QGraphicsWidget* ecoPill(const QString& text, const QColor& fill, const QColor& 
     return pill;
 }
 
-QGraphicsWidget* ecoStepsPill(int steps, bool done, const QColor& restFill, const QString& key)
-{
-    const QString text = trArgs(QStringLiteral("{0}/8 алхам"), {QString::number(steps)});
-    return done ? ecoPill(text, QColor::fromRgba(kEcoGreen), Qt::white, key)
-                : ecoPill(text, restFill, QColor::fromRgba(0xFF4F3E38), key);
-}
-
-QGraphicsWidget* ecoNoteBar(const QString& emoji, const QString& shownNote, bool done,
-                            const EcoNoteBarLook& look, QGraphicsWidget* trailing)
-{
-    auto* row = new ui::Row;
-    row->setSpacing(6);
-    row->setCrossAlign(ui::CrossAlign::Center);
-    row->add(new EmojiIcon(emoji, 16, 13.0));
-    auto* note = simReadableText(
-        shownNote, AppText::body(look.textSize, {.color = 0xFF4F3E38, .height = 1.15, .weight = 800}),
-        {.maxLines = 2, .minFontSize = 8, .tapKey = look.key + QStringLiteral("-text")});
-    row->addFlex(note, 1);
-    if (trailing) {
-        row->addSpacing(2);
-        row->add(trailing);
-    }
-    auto* bar = simCard(row,
-                        simBox(ui::withAlpha(Qt::white, look.fillAlpha),
-                               QColor::fromRgba(done ? kEcoGreen : kEcoInk), done ? 2.5 : 2, 12),
-                        QMarginsF(10, 6, 10, 6));
-    bar->setObjectName(look.key);
-    return bar;
-}
-
 EcoPill::EcoPill(const QString& key, std::chrono::milliseconds duration, platform::time::Curve curve,
                  double size, QGraphicsItem* parent)
     : LayoutBox(parent)

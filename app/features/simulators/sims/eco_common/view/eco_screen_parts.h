@@ -24,9 +24,6 @@ namespace zirvel::eco {
 // A fully rounded pill with one line of text; `key` names it for tests.
 QGraphicsWidget* ecoPill(const QString& text, const QColor& fill, const QColor& textColour,
                          const QString& key, double size = 11);
-// "{0}/8 алхам" on green once done, else on `restFill` with dark text.
-QGraphicsWidget* ecoStepsPill(int steps, bool done, const QColor& restFill, const QString& key);
-
 // A pill that stays while its text and colours change: the fill and the text colour move to
 // the new ones over the duration and curve (the first look shows at once).
 class EcoPill : public platform::ui::LayoutBox {
@@ -71,8 +68,9 @@ struct EcoNoteMotion {
     std::chrono::milliseconds iconFade{240};
 };
 
-// The note bar that stays while its note changes (see ecoNoteBar for its look). The same text
-// again changes nothing.
+// The note bar: the icon, then the note as a readable text of at most two lines; framed green
+// once the puzzle is done; `trailing` (may be null) at the right end. It stays while its note
+// changes, and the same text again changes nothing.
 class EcoNoteBar : public platform::ui::LayoutBox {
     Q_OBJECT
 public:
@@ -99,11 +97,6 @@ private:
     bool m_hasNote = false;
     int m_changes = 0;
 };
-// The note bar: the icon, then the note as a readable text of at most two lines; framed green
-// once the puzzle is done. `trailing` (may be null) goes at the right end.
-QGraphicsWidget* ecoNoteBar(const QString& emoji, const QString& shownNote, bool done,
-                            const EcoNoteBarLook& look, QGraphicsWidget* trailing = nullptr);
-
 // A bare simulator screen whose body sits 76 px in at the left, 12 px down and 10 px up from the
 // bottom, with the back button at (14, 14) over the left margin; the right margin is 76 px, or 20
 // on a compact window.
