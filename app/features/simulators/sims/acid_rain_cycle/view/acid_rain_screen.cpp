@@ -631,12 +631,10 @@ QGraphicsWidget* AcidRainCycleSimulator::buildSide(QSizeF space)
     info->addFlex(scroll, 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
     auto* card = simCard(info, simBox(ui::withAlpha(Qt::white, 0.6), frame, 2.5, 14), QMarginsF(10, 8, 10, 8));
     card->setObjectName(QStringLiteral("arc-info"));
-    // A tall panel leaves the card at the height its text needs; a lower one lets it fill what
-    // is left and scroll.
-    if (space.height() > 480)
-        column->add(card, ui::CrossAlign::Stretch);
-    else
-        column->addFlex(card, 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
+    // A tall panel leaves the card at the height its text needs (at most what is left, where it
+    // scrolls); a lower one lets it fill what is left.
+    column->addFlex(card, 1, space.height() > 480 ? ui::FlexFit::Loose : ui::FlexFit::Tight,
+                    ui::CrossAlign::Stretch);
     return column;
 }
 

@@ -153,12 +153,13 @@ TEST(AcidRainScreen, AFilledSlotPopsAndItsDotTurnsGreenOverTime)
 
 TEST(AcidRainScreen, ATallSidePanelLeavesTheInfoCardAtItsOwnHeight)
 {
-    // Over 480 px the card is as tall as its text; lower, it fills the panel down to its foot.
+    // Over 480 px the card is as tall as its text (here it has room to spare); lower, it fills
+    // the panel down to its foot.
     struct Case {
         QSizeF window;
         bool fills;
     };
-    for (const Case c : {Case{{1280, 720}, false}, Case{{854, 480}, true}}) {
+    for (const Case c : {Case{{1400, 1000}, false}, Case{{854, 480}, true}}) {
         SCOPED_TRACE(c.window.height());
         AcidHost h;
         h.open(c.window);
