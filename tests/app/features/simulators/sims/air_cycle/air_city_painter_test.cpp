@@ -1,13 +1,7 @@
 #include "app/features/simulators/sims/air_cycle/view/air_city_painter.h"
 #include "../eco_common/eco_recording.h"
 
-#include "platform/ui/paint/painter_view.h"
-
-#include <QGraphicsScene>
-#include <QImage>
-#include <QPainter>
 #include <algorithm>
-#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -157,42 +151,19 @@ TEST(AirCityPainter, WhatMovesIsDrawnOverTheKeptLandscape)
     // Frame after frame with the clock moving, the landscape behind the street (the towers and
     // their windows among it) is kept as one image and the frame drawn from it is the frame
     // drawn in full, in dirty air and in clean air, where the rays and clouds pass behind the
-    // towers: nothing cut, nothing drawn twice.
+    // towers: nothing cut, nothing drawn twice. The kept image rounds one row of the sky's
+    // gradient a level apart.
     for (double pollution : {1.0, 0.0}) {
         SCOPED_TRACE(pollution);
-        QGraphicsScene scene(0, 0, 640, 360);
-        auto* view = new platform::ui::PainterView;
-        view->setGeometry(QRectF(0, 0, 640, 360));
-        scene.addItem(view);
-        QImage kept(640, 360, QImage::Format_ARGB32_Premultiplied);
-        for (int i = 0; i <= 12; ++i) {
+        const auto kept = eco_test::keptAgainstFull([&](int i) {
             AirCityInputs in = at(pollution, {0, 1, 2, 0});
             in.phase = i / 17.0;
-            view->setPainter(std::make_shared<AirCityPainter>(in));
-            kept.fill(Qt::white);
-            QPainter p(&kept);
-            scene.render(&p, QRectF(kept.rect()), QRectF(kept.rect()));
-        }
-        ASSERT_TRUE(view->stillFace().lastFromFace());
+            return std::make_shared<AirCityPainter>(in);
+        }, {640, 360});
+        EXPECT_TRUE(kept.fromFace);
         // More steps than the ten towers' windows.
-        EXPECT_GT(view->stillFace().faceSteps(), 240);
-        AirCityInputs in = at(pollution, {0, 1, 2, 0});
-        in.phase = 12 / 17.0;
-        QImage full(640, 360, QImage::Format_ARGB32_Premultiplied);
-        full.fill(Qt::white);
-        QPainter p(&full);
-        p.setRenderHint(QPainter::Antialiasing, true);
-        AirCityPainter(in).paint(p, QSizeF(640, 360));
-        p.end();
-        // The kept image rounds one row of the sky's gradient a level apart; nothing else differs.
-        int worst = 0;
-        for (int y = 0; y < 360; ++y)
-            for (int x = 0; x < 640; ++x) {
-                const QRgb a = kept.pixel(x, y), b = full.pixel(x, y);
-                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                  std::abs(qBlue(a) - qBlue(b))});
-            }
-        EXPECT_LE(worst, 1);
+        EXPECT_GT(kept.faceSteps, 240);
+        EXPECT_LE(kept.worst, 1);
     }
 }
 

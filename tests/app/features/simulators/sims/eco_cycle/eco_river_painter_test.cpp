@@ -136,6 +136,31 @@ TEST(EcoRiverPainter, OutlinesAreBuiltOncePerSize)
     }
 }
 
+TEST(EcoRiverPainter, WhatMovesIsDrawnOverTheKeptLandscape)
+{
+    // With the clock moving, the still valley (the town, the river and its banks, the heap, the
+    // litter and the flowers) is kept as one image, and the frame drawn from it is the frame
+    // drawn in full: nothing that moves goes under what was kept.
+    struct Case {
+        double health, damage, celebrate;
+    };
+    for (const Case c : {Case{0.5, 0.5, 0}, Case{0.9, 1, 0}, Case{1, 0, 1}}) {
+        SCOPED_TRACE(c.health);
+        const auto geom = std::make_shared<EcoRiverGeom>();
+        const auto kept = eco_test::keptAgainstFull([&](int i) {
+            EcoRiverInputs in;
+            in.health = c.health;
+            in.phase = i / 13.0;
+            in.sewage = in.dump = in.fertilizer = in.litter = c.damage;
+            in.celebrate = c.celebrate;
+            return std::make_shared<EcoRiverPainter>(in, geom);
+        }, {640, 360});
+        EXPECT_TRUE(kept.fromFace);
+        EXPECT_GT(kept.faceSteps, 40);
+        EXPECT_LE(kept.worst, 1);
+    }
+}
+
 TEST(EcoRiverPainter, RepaintsWhenAnInputChanges)
 {
     auto geom = std::make_shared<EcoRiverGeom>();
