@@ -118,6 +118,29 @@ void EcoRiverGeom::ensure(QSizeF size)
     ridge(nearRidge, kNearRidge.data(), kNearRidge.size(), size, 0.56);
 }
 
+const QImage& EcoRiverGeom::mask(const QTransform& device, QRect* at)
+{
+    // Kept for the device transform less its whole pixels: a stage moved by whole pixels keeps it.
+    const QPoint whole(int(std::floor(device.dx())), int(std::floor(device.dy())));
+    const QTransform key = device * QTransform::fromTranslate(-whole.x(), -whole.y());
+    if (m_mask.isNull() || key != m_maskKey || m_maskSize != m_size) {
+        m_maskKey = key;
+        m_maskSize = m_size;
+        ++m_maskBuilds;
+        m_maskAt = key.mapRect(river.boundingRect()).toAlignedRect().adjusted(-1, -1, 1, 1);
+        m_mask = QImage(m_maskAt.size(), QImage::Format_ARGB32_Premultiplied);
+        m_mask.fill(Qt::transparent);
+        QPainter q(&m_mask);
+        q.setRenderHint(QPainter::Antialiasing, true);
+        q.setTransform(key * QTransform::fromTranslate(-m_maskAt.left(), -m_maskAt.top()));
+        q.setPen(Qt::NoPen);
+        q.setBrush(Qt::black);
+        q.drawPath(river);
+    }
+    *at = m_maskAt.translated(whole);
+    return m_mask;
+}
+
 bool EcoRiverPainter::shouldRepaint(const platform::ui::Painter& old) const
 {
     return static_cast<const EcoRiverPainter&>(old).m_in != m_in;
@@ -377,32 +400,87 @@ void EcoRiverPainter::paint(QPainter& p, QSizeF size) const
                                     QPointF(X + 0.24 * s, B - 0.44 * s)});
         }
     }
-    // Inside the river.
+    // Inside the river. Most of what moves in it lies well within the banks and is drawn as it
+    // is; what reaches a bank is drawn on its own small image, cut to the river by the river's
+    // kept coverage mask and blitted: a clip to the river would cost more than all drawn in it.
     {
+        const QTransform device = p.deviceTransform();
+        const bool plain = device.type() <= QTransform::TxScale;
+        const auto inside = [&](const QRectF& box) {
+            return plain
+                   && g.river.contains(device.inverted().mapRect(
+                       device.mapRect(box).adjusted(-1, -1, 1, 1)));
+        };
+        const auto within = [&](const QRectF& box, const auto& draw) {
+            if (inside(box)) {
+                draw(p);
+                return;
+            }
+            if (!plain) {
+                p.save();
+                p.setClipPath(g.river, Qt::IntersectClip);
+                draw(p);
+                p.restore();
+                return;
+            }
+            QRect maskAt;
+            const QImage& mask = m_geom->mask(device, &maskAt);
+            const QRect area = device.mapRect(box).toAlignedRect().adjusted(-2, -2, 2, 2) & maskAt;
+            if (area.isEmpty())
+                return;
+            QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
+            layer.fill(Qt::transparent);
+            {
+                QPainter q(&layer);
+                q.setRenderHint(QPainter::Antialiasing, true);
+                q.setTransform(device * QTransform::fromTranslate(-area.left(), -area.top()));
+                q.setPen(p.pen());
+                q.setBrush(p.brush());
+                draw(q);
+                q.resetTransform();
+                q.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+                q.drawImage(QPoint(0, 0), mask, QRect(area.topLeft() - maskAt.topLeft(), area.size()));
+            }
+            p.save();
+            p.setWorldTransform(QTransform());
+            const QTransform base = p.deviceTransform();
+            layer.setDevicePixelRatio(base.m11());
+            p.drawImage(base.inverted().map(QPointF(area.topLeft())), layer);
+            p.restore();
+        };
+        const auto ellipse = [&](QPointF centre, double rx, double ry) {
+            within(QRectF(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry),
+                   [&](QPainter& q) { q.drawEllipse(centre, rx, ry); });
+        };
         p.save();
-        p.setClipPath(g.river);
         QColor fleck = l(0xFF5E4327, 0xFF9AD1F5);
         fleck.setAlphaF(float(clamp01(0.55 + 0.2 * std::sin(6 * kPi * t))));
         p.setBrush(fleck);
         for (int i = 0; i < 8; ++i) {
             const double pp = std::fmod(i / 8.0 + t, 1.0);
             const double q = i % 2 == 1 ? 0.4 : -0.35;
-            p.save();
-            p.translate(pp * W, (ecoRiverCenter(pp) + q * ecoRiverHalf(pp)) * H);
-            p.rotate(std::atan2(ecoRiverSlope(pp) * H, W) * 180 / kPi);
-            p.drawEllipse(QPointF(0, 0), 0.0225 * W, 0.0045 * H);
-            p.restore();
+            const QPointF at(pp * W, (ecoRiverCenter(pp) + q * ecoRiverHalf(pp)) * H);
+            QTransform turn;
+            turn.translate(at.x(), at.y());
+            turn.rotate(std::atan2(ecoRiverSlope(pp) * H, W) * 180 / kPi);
+            const QRectF shape(-0.0225 * W, -0.0045 * H, 0.045 * W, 0.009 * H);
+            within(turn.mapRect(shape), [&](QPainter& q) {
+                q.save();
+                q.setTransform(turn, true);
+                q.drawEllipse(QPointF(0, 0), 0.0225 * W, 0.0045 * H);
+                q.restore();
+            });
         }
         if (m_in.sewage > 0.005) {
             const double x = 0.335;
             p.setBrush(alpha(0xFF6B4A26, 0.32 * m_in.sewage));
-            p.drawEllipse(pt(x, ecoRiverCenter(x)), 0.15 * W, 1.3 * ecoRiverHalf(x) * H);
+            ellipse(pt(x, ecoRiverCenter(x)), 0.15 * W, 1.3 * ecoRiverHalf(x) * H);
             for (int j = 0; j < 5; ++j) {
                 const double v = std::fmod(j / 5.0 + 2 * t, 1.0);
                 const double bx = 0.215 + 0.27 * v;
                 const double r = (0.04 - 0.018 * v) * H;
                 p.setBrush(alpha(0xFF5A3A1C, (0.7 - 0.5 * v) * m_in.sewage));
-                p.drawEllipse(pt(bx, ecoRiverCenter(bx)), r, r);
+                ellipse(pt(bx, ecoRiverCenter(bx)), r, r);
             }
         }
         if (m_in.fertilizer > 0.005) {
@@ -411,9 +489,8 @@ void EcoRiverPainter::paint(QPainter& p, QSizeF size) const
                 const double w = std::sin(2 * kPi * (0.7 * j + 2 * t));
                 const double q = j % 2 == 1 ? 0.35 : -0.3;
                 p.setBrush(alpha(0xFF4F8F2F, (0.38 + 0.1 * w) * m_in.fertilizer));
-                p.drawEllipse(QPointF((x + 0.004 * w) * W,
-                                      (ecoRiverCenter(x) + q * ecoRiverHalf(x)) * H),
-                              0.0325 * W, 0.55 * ecoRiverHalf(x) * H);
+                ellipse(QPointF((x + 0.004 * w) * W, (ecoRiverCenter(x) + q * ecoRiverHalf(x)) * H),
+                        0.0325 * W, 0.55 * ecoRiverHalf(x) * H);
             }
         }
         if (c > 0.01) {
@@ -425,8 +502,11 @@ void EcoRiverPainter::paint(QPainter& p, QSizeF size) const
                 pen.setCapStyle(Qt::RoundCap);
                 p.setPen(pen);
                 const QPointF o = pt(x, ecoRiverCenter(x));
-                p.drawLine(o - QPointF(arm, 0), o + QPointF(arm, 0));
-                p.drawLine(o - QPointF(0, arm), o + QPointF(0, arm));
+                within(QRectF(o.x() - arm - 1, o.y() - arm - 1, 2 * arm + 2, 2 * arm + 2),
+                       [&](QPainter& q) {
+                           q.drawLine(o - QPointF(arm, 0), o + QPointF(arm, 0));
+                           q.drawLine(o - QPointF(0, arm), o + QPointF(0, arm));
+                       });
             }
             p.setPen(Qt::NoPen);
         }
@@ -467,8 +547,7 @@ void EcoRiverPainter::paint(QPainter& p, QSizeF size) const
     }
     // Gloom veil.
     if (h < 0.995) {
-        p.setBrush(alpha(0xFF8B7355, 0.16 * (1 - h)));
-        p.drawRect(QRectF(0, 0, W, H));
+        p.fillRect(QRectF(0, 0, W, H), alpha(0xFF8B7355, 0.16 * (1 - h)));
     }
     p.restore();
 }
