@@ -4,6 +4,8 @@
 #include "platform/ui/paint/blur.h"
 #include "platform/ui/paint/colour.h"
 #include "platform/ui/paint/path_measure.h"
+#include "platform/ui/paint/raster_threads.h"
+#include "platform/ui/paint/recording_device.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -558,12 +560,24 @@ void smog(QPainter& p, const Frame& f)
         }
     }
     platform::ui::gaussianBlur(image, kSmogSigma * kSmogScale);
+    const QRectF target(-margin, top, f.W + 2 * margin, bottom - top);
     p.save();
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    p.drawImage(QRectF(-margin, top, f.W + 2 * margin, bottom - top), image,
-                QRectF(0, 0, (f.W + 2 * margin) * kSmogScale, (bottom - top) * kSmogScale));
+    // In bands of rows, so that Qt fills each on this thread instead of handing it over (a
+    // recording for tests keeps the one shape).
+    const auto banded = [&p](const QRectF& area, const auto& draw) {
+        if (platform::ui::isRecording(&p))
+            draw();
+        else
+            platform::ui::paintInBands(p, area, draw);
+    };
+    banded(target, [&] {
+        p.drawImage(target, image,
+                    QRectF(0, 0, (f.W + 2 * margin) * kSmogScale, (bottom - top) * kSmogScale));
+    });
+    const QRectF canvas(0, 0, f.W, f.H);
+    banded(canvas, [&] { p.fillRect(canvas, alpha(0xFF8D8073, 0.26 * pol)); });
     p.restore();
-    p.fillRect(QRectF(0, 0, f.W, f.H), alpha(0xFF8D8073, 0.26 * pol));
 }
 
 void puffs(QPainter& p, const Frame& f, QPointF point, double strength, double offset, double rise)

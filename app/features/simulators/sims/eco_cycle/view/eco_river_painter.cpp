@@ -1,6 +1,8 @@
 #include "app/features/simulators/sims/eco_cycle/view/eco_river_painter.h"
 
 #include "platform/ui/paint/colour.h"
+#include "platform/ui/paint/raster_threads.h"
+#include "platform/ui/paint/recording_device.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -547,7 +549,14 @@ void EcoRiverPainter::paint(QPainter& p, QSizeF size) const
     }
     // Gloom veil.
     if (h < 0.995) {
-        p.fillRect(QRectF(0, 0, W, H), alpha(0xFF8B7355, 0.16 * (1 - h)));
+        // In bands of rows, which Qt fills on this thread instead of handing them over (a
+        // recording for tests keeps the one shape).
+        const QRectF canvas(0, 0, W, H);
+        const QColor veil = alpha(0xFF8B7355, 0.16 * (1 - h));
+        if (platform::ui::isRecording(&p))
+            p.fillRect(canvas, veil);
+        else
+            platform::ui::paintInBands(p, canvas, [&] { p.fillRect(canvas, veil); });
     }
     p.restore();
 }
