@@ -100,6 +100,7 @@ AirCycleSimulator::AirCycleSimulator(QGraphicsItem* parent)
     m_stage = new ui::PainterView;
     m_stage->setObjectName(QStringLiteral("air-stage"));
     m_stage->setRepaintBoundary(true);
+    m_stage->setPaintOnFillThread(true);
     m_banner = new EcoDoneBanner(QStringLiteral("Агаар цэвэр боллоо! AQI 50 ☀️"), false);
     m_banner->setObjectName(QStringLiteral("air-banner"));
     auto* sceneStack = new ui::Stack;

@@ -210,6 +210,7 @@ EcoCycleSimulator::EcoCycleSimulator(QGraphicsItem* parent)
     m_stage = new ui::PainterView;
     m_stage->setObjectName(QStringLiteral("eco-stage"));
     m_stage->setRepaintBoundary(true);
+    m_stage->setPaintOnFillThread(true);
     m_banner = new EcoDoneBanner(QStringLiteral("Байгаль сэргэлээ! 🌈"), false);
     m_banner->setObjectName(QStringLiteral("eco-banner"));
     m_scene = new EcoRiverScene(m_stage, m_banner);
