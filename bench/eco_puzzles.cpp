@@ -1,5 +1,6 @@
 // Scene frames of the ecology puzzles at 1280×720 in the software raster, through the scene's
-// own PainterView as the screens show it, the painter made anew every frame as the screens do.
+// own PainterView as the screens show it (a repaint boundary painted on the fill thread), the
+// painter made anew every frame as the screens do.
 //  - the city: every source running at full pollution, so the smog (three waving bands blurred
 //    small and drawn back up), the wash, the ten skyscrapers' windows (240 and more), the cars
 //    and twenty smoke puffs are all drawn, with the clock moving on each frame.
@@ -27,6 +28,7 @@ void BM_EcoCityFrame(benchmark::State& state)
     platform::time::FakeTime time;
     bench::StageScene frame;
     frame.stage->setRepaintBoundary(true);
+    frame.stage->setPaintOnFillThread(true);
     bench::renderSceneFrames(state, frame.scene, 0xFFFFF6E8, [&](int i) {
         eco::AirCityInputs in;
         in.pollution = 1.0;
@@ -41,6 +43,7 @@ void BM_EcoRiverFrame(benchmark::State& state)
     platform::time::FakeTime time;
     bench::StageScene frame;
     frame.stage->setRepaintBoundary(true);
+    frame.stage->setPaintOnFillThread(true);
     const auto geom = std::make_shared<eco::EcoRiverGeom>();
     bench::renderSceneFrames(state, frame.scene, 0xFFFFF6E8, [&](int i) {
         eco::EcoRiverInputs in;

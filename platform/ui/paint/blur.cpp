@@ -35,6 +35,24 @@ void boxPass(const quint8* src, quint8* dst, int count, int stride, int channels
              int right)
 {
     const BoxMean mean(left + right + 1);
+    if (channels == 4 && stride == 4) {
+        // The four channels of a pixel side by side: one walk along the line instead of four.
+        std::uint32_t sum[4] = {0, 0, 0, 0};
+        for (int k = 0; k <= right && k < count; ++k)
+            for (int c = 0; c < 4; ++c)
+                sum[c] += src[k * 4 + c];
+        for (int i = 0; i < count; ++i) {
+            for (int c = 0; c < 4; ++c)
+                dst[i * 4 + c] = mean(sum[c]);
+            if (const int enter = i + right + 1; enter < count)
+                for (int c = 0; c < 4; ++c)
+                    sum[c] += src[enter * 4 + c];
+            if (const int leave = i - left; leave >= 0)
+                for (int c = 0; c < 4; ++c)
+                    sum[c] -= src[leave * 4 + c];
+        }
+        return;
+    }
     for (int c = 0; c < channels; ++c) {
         std::uint32_t sum = 0;
         for (int k = 0; k <= right && k < count; ++k)

@@ -1,5 +1,7 @@
 #include "platform/ui/paint/painter_view.h"
 
+#include "platform/ui/paint/raster_threads.h"
+
 #include "platform/ui/paint/recording_device.h"
 #include "platform/ui/paint/vector_state.h"
 
@@ -199,11 +201,19 @@ void PainterView::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
     if (m_painter) {
         const QSizeF box = size();
         // Tests see the shapes; other engines (printing, pictures) get them as drawn.
-        if (m_stillFaceCached && !isRecording(painter)
-            && painter->paintEngine()->type() == QPaintEngine::Raster)
-            m_stillFace.paint(*painter, [&](QPainter& p) { m_painter->paint(p, box); });
+        const bool raster = !isRecording(painter)
+                            && painter->paintEngine()->type() == QPaintEngine::Raster;
+        const auto draw = [&] {
+            if (m_stillFaceCached && raster)
+                m_stillFace.paint(*painter, [&](QPainter& p) { m_painter->paint(p, box); });
+            else
+                m_painter->paint(*painter, box);
+        };
+        const int type = painter->device() ? painter->device()->devType() : 0;
+        if (m_onFillThread && raster && (type == QInternal::Image || type == QInternal::Pixmap))
+            runOnFillThread(draw);
         else
-            m_painter->paint(*painter, box);
+            draw();
         ++m_paintCount;
     }
     painter->restore();

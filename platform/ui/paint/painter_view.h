@@ -77,6 +77,11 @@ public:
     QRectF boundingRect() const override;
     // Whether the painter's still face is kept as an image (on by default).
     void setStillFaceCached(bool cached);
+    // Paint on the thread Qt's raster engine fills on (platform/ui/paint/raster_threads.h) when
+    // drawing into an image or a raster pixmap: a full stage of many middling smooth shapes then
+    // costs one hand-off a frame instead of one per shape (off by default). The painter's paint
+    // must then touch nothing bound to the GUI thread.
+    void setPaintOnFillThread(bool onFillThread) { m_onFillThread = onFillThread; }
     const StillFace& stillFace() const { return m_stillFace; }
 
     // Keep the drawing in a cached image between repaints, so the painter runs only when this
@@ -113,6 +118,7 @@ private:
     bool m_clip = false;
     double m_overflow = 0;
     bool m_stillFaceCached = true;
+    bool m_onFillThread = false;
     StillFace m_stillFace;
     int m_paintCount = 0;
 };

@@ -1,6 +1,7 @@
 #include "platform/ui/paint/still_face.h"
 
 #include "platform/ui/paint/prefetch.h"
+#include "platform/ui/paint/raster_threads.h"
 #include "platform/ui/paint/vector_state.h"
 
 #include <QPaintEngine>
@@ -84,6 +85,19 @@ void StillFace::buildFace(int steps, double ratio)
         m_now->replay(p, 0, steps,
                       toDevice * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
     }
+    // A face that covers every pixel it holds (a scene's backdrop) is blitted as a copy instead
+    // of being blended.
+    bool opaque = true;
+    for (int y = 0; y < m_face.height() && opaque; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(m_face.constScanLine(y));
+        for (int x = 0; x < m_face.width(); ++x)
+            if (qAlpha(row[x]) != 255) {
+                opaque = false;
+                break;
+            }
+    }
+    if (opaque)
+        m_face.reinterpretAsFormat(QImage::Format_RGB32);
     m_face.setDevicePixelRatio(ratio);
     m_faceAt = pixels.topLeft();
 }
@@ -170,7 +184,7 @@ void StillFace::paint(QPainter& painter, const std::function<void(QPainter&)>& d
             painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
             // The blit lands on whole pixels, where smoothing changes nothing but the cost.
             painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-            painter.drawImage(QPointF(origin + m_faceAt) / ratio, m_face);
+            drawImageInBands(painter, QPointF(origin + m_faceAt) / ratio, m_face);
         }
         from = m_faceSteps;
         ++m_faceFrames;

@@ -8,6 +8,7 @@
 #include <QGraphicsView>
 #include <QPainter>
 #include <QTest>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -277,4 +278,49 @@ TEST(PainterView, OverflowGrowsTheRepaintedAreaNotTheBox)
     EXPECT_EQ(view.size(), QSizeF(200, 100));
     view.setOverflow(-5);
     EXPECT_EQ(view.boundingRect(), QRectF(0, 0, 200, 100));
+}
+
+namespace {
+
+struct ThreadNoting : Painter {
+    mutable QThread* ranOn = nullptr;
+    void paint(QPainter& painter, QSizeF size) const override
+    {
+        ranOn = QThread::currentThread();
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(40, 120, 200, 180));
+        painter.drawEllipse(QRectF(QPointF(10, 10), size - QSizeF(20, 20)));
+    }
+    bool shouldRepaint(const Painter&) const override { return true; }
+};
+
+}  // namespace
+
+TEST(PainterView, PaintsOnTheFillThreadOnlyWhenAskedAndIntoAnImage)
+{
+    const auto render = [](bool onFillThread, QThread** ranOn) {
+        QGraphicsScene scene(0, 0, 160, 120);
+        auto* view = new PainterView;
+        view->setGeometry(QRectF(0, 0, 160, 120));
+        view->setPaintOnFillThread(onFillThread);
+        scene.addItem(view);
+        auto painter = std::make_shared<ThreadNoting>();
+        view->setPainter(painter);
+        QImage image(160, 120, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        scene.render(&p, QRectF(image.rect()), QRectF(image.rect()));
+        p.end();
+        *ranOn = painter->ranOn;
+        return image;
+    };
+    QThread* direct = nullptr;
+    QThread* handed = nullptr;
+    const QImage plain = render(false, &direct);
+    const QImage filled = render(true, &handed);
+    EXPECT_EQ(direct, QThread::currentThread());
+    ASSERT_NE(handed, nullptr);
+    EXPECT_NE(handed, QThread::currentThread());
+    EXPECT_EQ(plain, filled);  // the same pixels whichever thread drew them
 }

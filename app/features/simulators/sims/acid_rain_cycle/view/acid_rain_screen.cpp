@@ -19,12 +19,14 @@
 #include "platform/ui/layout/slot.h"
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/motion/drag_drop.h"
+#include "platform/ui/layout/layout_builder.h"
 #include "platform/ui/motion/item_motion.h"
 #include "platform/ui/motion/ticker_mode.h"
 #include "platform/ui/paint/colour.h"
 #include "platform/ui/paint/painter_view.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace zirvel::eco {
@@ -337,7 +339,38 @@ AcidRainCycleSimulator::AcidRainCycleSimulator(Simulator record, QGraphicsItem* 
             [this, i](const EcoItem& item) { return willAccept(i, item); },
             [this, i](const EcoItem& item) { drop(i, item); });
         m_slots[size_t(i)]->setObjectName(QStringLiteral("arc-slot-") + s.item.id);
+        m_pop[size_t(i)] = std::make_unique<ui::AnimatedValue<double>>(0.0, 520ms, curves::easeOutCubic);
+        m_pop[size_t(i)]->setMuteQuery(muted);
+        m_pop[size_t(i)]->onChanged([this, i] {
+            const double v = std::clamp(m_pop[size_t(i)]->value(), 0.0, 1.0);
+            ui::setCentreScale(m_slots[size_t(i)], 1 + 0.13 * std::sin(kPi * v));
+        });
     }
+    // Progress: the count and four dots.
+    auto* progress = new ui::Row;
+    progress->setSpacing(4);
+    progress->setCrossAlign(ui::CrossAlign::Center);
+    m_progressCount = simText(QString(), AppText::body(10, {.color = 0xFF4F3E38, .weight = 900}), 1, 7.0);
+    m_progressCount->setObjectName(QStringLiteral("arc-progress"));
+    progress->addFlex(m_progressCount, 1);
+    for (int i = 0; i < kAcidSources; ++i) {
+        const QColor cream = QColor::fromRgba(0xFFFFF1DD);
+        m_dots[size_t(i)] = simCard(new ui::SizedBox(QSizeF(6, 6)),
+                                    simBox(cream, QColor::fromRgba(kEcoInk), 1, 999), QMarginsF(1, 1, 1, 1));
+        m_dots[size_t(i)]->setObjectName(QStringLiteral("arc-dot-") + QString::number(i));
+        m_dotFill[size_t(i)] = std::make_unique<ui::AnimatedValue<QColor>>(cream, 350ms);
+        m_dotFill[size_t(i)]->setMuteQuery(muted);
+        m_dotFill[size_t(i)]->onChanged([this, i] {
+            m_dots[size_t(i)]->setBoxStyle(
+                simBox(m_dotFill[size_t(i)]->value(), QColor::fromRgba(kEcoInk), 1, 999));
+        });
+        progress->add(m_dots[size_t(i)]);
+    }
+    m_progress = simCard(progress, simBox(ui::withAlpha(Qt::white, 0.8), QColor::fromRgba(kEcoInk), 2, 999),
+                         QMarginsF(10, 4, 10, 4));
+    m_sideBuilder = new ui::LayoutBuilder([this](QSizeF space, QGraphicsWidget*) { return buildSide(space); });
+    m_sideBuilder->setObjectName(QStringLiteral("arc-side"));
+    m_side->setChild(m_sideBuilder);
     changed();
 }
 
@@ -395,11 +428,6 @@ void AcidRainCycleSimulator::drop(int solution, const EcoItem& source)
 {
     if (!m_puzzle.place(acidSolutions()[size_t(solution)].item.id, source))
         return;
-    EcoSlot* slot = m_slots[size_t(solution)];
-    ui::MotionAnimator::of(slot)->scaleTo(1.13, 260ms, curves::easeOutCubic);
-    QMetaObject::invokeMethod(
-        this, [slot] { ui::MotionAnimator::of(slot)->scaleTo(1, 260ms, curves::easeOutCubic); },
-        Qt::QueuedConnection);
     shrink(source.id);
     changed();
 }
@@ -543,29 +571,14 @@ QGraphicsWidget* AcidRainCycleSimulator::buildTray(bool roomy)
     return new ui::FitBox(ui::FitBox::Fit::ScaleDown, sized);
 }
 
-QGraphicsWidget* AcidRainCycleSimulator::buildSide(QSizeF)
+QGraphicsWidget* AcidRainCycleSimulator::buildSide(QSizeF space)
 {
     auto* column = new ui::Column;
     column->setSpacing(6);
-    // Progress: the count and four dots.
-    auto* progress = new ui::Row;
-    progress->setSpacing(4);
-    progress->setCrossAlign(ui::CrossAlign::Center);
-    auto* count = simText(trArgs(QStringLiteral("Шийдсэн эх үүсвэр {0} / {1}"),
-                                 {QString::number(m_puzzle.step()), QString::number(kAcidSources)}),
-                          AppText::body(10, {.color = 0xFF4F3E38, .weight = 900}), 1, 7.0);
-    count->setObjectName(QStringLiteral("arc-progress"));
-    progress->addFlex(count, 1);
-    for (int i = 0; i < kAcidSources; ++i) {
-        auto* dot = simCard(new ui::SizedBox(QSizeF(6, 6)),
-                            simBox(QColor::fromRgba(i < m_puzzle.step() ? kEcoGreen : 0xFFFFF1DD),
-                                   QColor::fromRgba(kEcoInk), 1, 999),
-                            QMarginsF(1, 1, 1, 1));
-        progress->add(dot);
-    }
-    column->add(simCard(progress, simBox(ui::withAlpha(Qt::white, 0.8), QColor::fromRgba(kEcoInk), 2, 999),
-                        QMarginsF(10, 4, 10, 4)),
-                ui::CrossAlign::Stretch);
+    // The progress card, kept from build to build.
+    if (m_progress->parentItem())
+        m_progress->setParentItem(nullptr);
+    column->add(m_progress, ui::CrossAlign::Stretch);
     // The solutions grid, its slots kept from build to build.
     for (int row = 0; row < 2; ++row) {
         auto* line = new ui::Row;
@@ -618,7 +631,10 @@ QGraphicsWidget* AcidRainCycleSimulator::buildSide(QSizeF)
     info->addFlex(scroll, 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
     auto* card = simCard(info, simBox(ui::withAlpha(Qt::white, 0.6), frame, 2.5, 14), QMarginsF(10, 8, 10, 8));
     card->setObjectName(QStringLiteral("arc-info"));
-    column->addFlex(card, 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
+    // A tall panel leaves the card at the height its text needs (at most what is left, where it
+    // scrolls); a lower one lets it fill what is left.
+    column->addFlex(card, 1, space.height() > 480 ? ui::FlexFit::Loose : ui::FlexFit::Tight,
+                    ui::CrossAlign::Stretch);
     return column;
 }
 
@@ -635,10 +651,15 @@ void AcidRainCycleSimulator::changed()
             // The source's label with a check: a text made here, already in the current language.
             in.placed = EcoItem{s.item.id + QStringLiteral("-ok"), s.item.emoji,
                                 zirvel::tr(source->label) + QStringLiteral(" ✓"), std::nullopt};
+        m_pop[size_t(i)]->animateTo(in.placed ? 1.0 : 0.0);
         m_slots[size_t(i)]->setInputs(in);
     }
+    m_progressCount->setText(trArgs(QStringLiteral("Шийдсэн эх үүсвэр {0} / {1}"),
+                                    {QString::number(m_puzzle.step()), QString::number(kAcidSources)}));
+    for (int i = 0; i < kAcidSources; ++i)
+        m_dotFill[size_t(i)]->animateTo(QColor::fromRgba(i < m_puzzle.step() ? kEcoGreen : 0xFFFFF1DD));
     m_tray->setChild(buildTray(m_area->roomy()));
-    m_side->setChild(buildSide({}));
+    m_sideBuilder->rebuild();
     m_area->showState(m_puzzle.step(), m_puzzle.done());
     showLevel();
     updateGeometry();

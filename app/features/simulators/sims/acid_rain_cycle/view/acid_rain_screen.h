@@ -14,11 +14,13 @@
 #include <memory>
 
 namespace platform::ui {
+class LayoutBuilder;
 class PainterView;
 class Slot;
 }
 
 namespace zirvel {
+class DecoratedBox;
 class FitText;
 }
 
@@ -70,6 +72,15 @@ private:
     std::map<QString, std::unique_ptr<platform::ui::AnimatedValue<double>>> m_shrink;
     std::map<QString, QGraphicsWidget*> m_chips;
     std::array<EcoSlot*, 4> m_slots{};
+    // Each slot's pop as it fills: 0 → 1 over 520 ms, shown at scale 1 + 0.13 sin(π v).
+    std::array<std::unique_ptr<platform::ui::AnimatedValue<double>>, 4> m_pop{};
+    // The side panel, built to the height it is given.
+    platform::ui::LayoutBuilder* m_sideBuilder = nullptr;
+    // The progress card, kept from build to build so its dots can change colour over 350 ms.
+    QGraphicsWidget* m_progress = nullptr;
+    FitText* m_progressCount = nullptr;
+    std::array<DecoratedBox*, 4> m_dots{};
+    std::array<std::unique_ptr<platform::ui::AnimatedValue<QColor>>, 4> m_dotFill{};
     AcidCycleArea* m_area = nullptr;
     platform::ui::Slot* m_tray = nullptr;
     platform::ui::Slot* m_side = nullptr;

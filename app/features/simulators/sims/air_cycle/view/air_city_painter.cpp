@@ -4,12 +4,15 @@
 #include "platform/ui/paint/blur.h"
 #include "platform/ui/paint/colour.h"
 #include "platform/ui/paint/path_measure.h"
+#include "platform/ui/paint/raster_threads.h"
+#include "platform/ui/paint/recording_device.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace zirvel::eco {
 
@@ -79,30 +82,66 @@ void sky(QPainter& p, const Frame& f)
     p.fillRect(QRectF(0, 0, f.W, f.H), g);
 }
 
-void sun(QPainter& p, const Frame& f)
+struct SunShape {
+    QPointF centre;
+    double R, halo, outer, pen;
+};
+
+std::optional<SunShape> sunShape(const Frame& f)
 {
-    const double v = clamp01((f.C - 0.22) / 0.78);
-    if (v <= 0.01)
-        return;
-    const QPointF c(0.135 * f.W, 0.225 * f.H);
+    if (clamp01((f.C - 0.22) / 0.78) <= 0.01)
+        return std::nullopt;
     const double R = f.H * (0.035 * f.C + 0.055);
+    return SunShape{QPointF(0.135 * f.W, 0.225 * f.H), R, (0.9 * f.C + 1.6) * R,
+                    ((0.55 * f.C + 0.35) * (1 + 0.05 * wave(2 * f.t)) + 1.35) * R,
+                    std::max(0.16 * R, 1.6)};
+}
+
+void sun(QPainter& p, const Frame& f, bool withRays)
+{
+    const auto s = sunShape(f);
+    if (!s)
+        return;
+    const double v = clamp01((f.C - 0.22) / 0.78);
+    const QPointF c = s->centre;
+    const double R = s->R;
     p.setPen(Qt::NoPen);
     p.setBrush(alpha(0xFFFFD166, 0.24 * v));
-    const double halo = (0.9 * f.C + 1.6) * R;
-    p.drawEllipse(c, halo, halo);
-    QPen ray(alpha(0xFFFFC94D, 0.8 * v), std::max(0.16 * R, 1.6));
-    ray.setCapStyle(Qt::RoundCap);
-    p.setPen(ray);
-    const double outer =
-        ((0.55 * f.C + 0.35) * (1 + 0.05 * wave(2 * f.t)) + 1.35) * R;
-    for (int k = 0; k < 8; ++k) {
-        const double a = k * kPi / 4 + f.t * kPi / 4;
-        const QPointF d(std::cos(a), std::sin(a));
-        p.drawLine(c + d * 1.22 * R, c + d * outer);
+    p.drawEllipse(c, s->halo, s->halo);
+    if (withRays) {
+        QPen ray(alpha(0xFFFFC94D, 0.8 * v), s->pen);
+        ray.setCapStyle(Qt::RoundCap);
+        p.setPen(ray);
+        for (int k = 0; k < 8; ++k) {
+            const double a = k * kPi / 4 + f.t * kPi / 4;
+            const QPointF d(std::cos(a), std::sin(a));
+            p.drawLine(c + d * 1.22 * R, c + d * s->outer);
+        }
     }
     p.setPen(QPen(alpha(kInk, 0.45 * v), 1.8));
     p.setBrush(alpha(0xFFFFD84D, v));
     p.drawEllipse(c, R, R);
+}
+
+struct Cloud {
+    QPointF centre;
+    double r;
+};
+
+std::optional<Cloud> cloud(const Frame& f, int i)
+{
+    if (clamp01((f.C - 0.5) / 0.5) <= 0.01)
+        return std::nullopt;
+    const double x = (i == 0 ? 0.44 : 0.76) * f.W + 0.008 * f.W * wave(f.t + 0.5 * i);
+    const double y = (i == 0 ? 0.14 : 0.22) * f.H;
+    return Cloud{QPointF(x, y), (0.035 + 0.006 * i) * f.H};
+}
+
+// What a cloud covers, its soft edge included.
+QRectF cloudBox(const Cloud& c)
+{
+    const double r = c.r;
+    return QRectF(c.centre.x() - 1.82 * r - 1, c.centre.y() - r - 1, 3.77 * r + 2, 2.41 * r + 2);
 }
 
 void clouds(QPainter& p, const Frame& f)
@@ -113,9 +152,8 @@ void clouds(QPainter& p, const Frame& f)
     p.setPen(Qt::NoPen);
     p.setBrush(alpha(0xFFFFFFFF, 0.78 * v));
     for (int i = 0; i < 2; ++i) {
-        const double x = (i == 0 ? 0.44 : 0.76) * f.W + 0.008 * f.W * wave(f.t + 0.5 * i);
-        const double y = (i == 0 ? 0.14 : 0.22) * f.H;
-        const double r = (0.035 + 0.006 * i) * f.H;
+        const Cloud c = *cloud(f, i);
+        const double x = c.centre.x(), y = c.centre.y(), r = c.r;
         p.drawEllipse(QPointF(x, y), r, r);
         p.drawEllipse(QPointF(x - 1.1 * r, y + 0.35 * r), 0.72 * r, 0.72 * r);
         p.drawEllipse(QPointF(x + 1.15 * r, y + 0.3 * r), 0.8 * r, 0.8 * r);
@@ -149,13 +187,39 @@ void farSkyline(QPainter& p, const Frame& f)
     }
 }
 
-void skyline(QPainter& p, const Frame& f)
+// A tower's box with its roof, mast and light.
+QRectF towerBox(const Frame& f, const Tower& b)
+{
+    const double bw = b.width * f.W, bh = b.factor * f.G;
+    const double above = std::max({0.07 * f.G + 2.1, 0.25 * bw, 0.13 * bh});
+    return QRectF(b.left * f.W - 2, f.G - bh - above - 2, bw + 4, bh + above + 4);
+}
+
+QPointF mastTop(const Frame& f, const Tower& b)
+{
+    const double bw = b.width * f.W, bh = b.factor * f.G;
+    const QRectF r(b.left * f.W, f.G - bh, bw, bh);
+    return QPointF(r.center().x(), r.top() - 0.07 * f.G);
+}
+
+void mastLight(QPainter& p, const Frame& f, int i)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(alpha(0xFFE85D4A, 0.3 + 0.5 * (0.5 + 0.5 * wave(0.3 * i + 3 * f.t))));
+    p.drawEllipse(mastTop(f, kSkyline[i]), 2.1, 2.1);
+}
+
+// The towers with their windows; the blinking mast lights only with `lights` (otherwise they
+// are drawn over the still face later). With `within`, towers that miss it are left out.
+void skyline(QPainter& p, const Frame& f, bool lights, const QRectF* within)
 {
     const QColor wall = f.blend(0xFF57493F, 0xFF8494AB);
     const QColor lit = alpha(f.blend(0xFF5A5148, 0xFFFFDE8A), 0.9);
     const QColor dark = alpha(f.blend(0xFF463E38, 0xFF6E7F94), 0.9);
     for (int i = 0; i < 10; ++i) {
         const Tower& b = kSkyline[i];
+        if (within && !towerBox(f, b).intersects(*within))
+            continue;
         const double bw = b.width * f.W, bh = b.factor * f.G;
         const QRectF r(b.left * f.W, f.G - bh, bw, bh);
         const QColor c = i % 2 == 1 ? platform::ui::blendToward(wall, Qt::white, 0.14) : wall;
@@ -171,8 +235,8 @@ void skyline(QPainter& p, const Frame& f)
             const QPointF top(r.center().x(), r.top() - 0.07 * f.G);
             p.drawLine(QPointF(r.center().x(), r.top()), top);
             p.setPen(Qt::NoPen);
-            p.setBrush(alpha(0xFFE85D4A, 0.3 + 0.5 * (0.5 + 0.5 * wave(0.3 * i + 3 * f.t))));
-            p.drawEllipse(top, 2.1, 2.1);
+            if (lights)
+                mastLight(p, f, i);
             break;
         }
         case 2: {
@@ -496,12 +560,24 @@ void smog(QPainter& p, const Frame& f)
         }
     }
     platform::ui::gaussianBlur(image, kSmogSigma * kSmogScale);
+    const QRectF target(-margin, top, f.W + 2 * margin, bottom - top);
     p.save();
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    p.drawImage(QRectF(-margin, top, f.W + 2 * margin, bottom - top), image,
-                QRectF(0, 0, (f.W + 2 * margin) * kSmogScale, (bottom - top) * kSmogScale));
+    // In bands of rows, so that Qt fills each on this thread instead of handing it over (a
+    // recording for tests keeps the one shape).
+    const auto banded = [&p](const QRectF& area, const auto& draw) {
+        if (platform::ui::isRecording(&p))
+            draw();
+        else
+            platform::ui::paintInBands(p, area, draw);
+    };
+    banded(target, [&] {
+        p.drawImage(target, image,
+                    QRectF(0, 0, (f.W + 2 * margin) * kSmogScale, (bottom - top) * kSmogScale));
+    });
+    const QRectF canvas(0, 0, f.W, f.H);
+    banded(canvas, [&] { p.fillRect(canvas, alpha(0xFF8D8073, 0.26 * pol)); });
     p.restore();
-    p.fillRect(QRectF(0, 0, f.W, f.H), alpha(0xFF8D8073, 0.26 * pol));
 }
 
 void puffs(QPainter& p, const Frame& f, QPointF point, double strength, double offset, double rise)
@@ -625,14 +701,45 @@ void AirCityPainter::paint(QPainter& p, QSizeF size) const
     const auto st = [this](int i) { return std::clamp(m_in.status[size_t(i)], 0, 2); };
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
-    sky(p, f);
-    sun(p, f);
-    clouds(p, f);
-    ridge(p, f);
-    farSkyline(p, f);
-    skyline(p, f);
-    const AirSourcePoints gerPoints = gers(&p, f, st(2));
-    street(p, f);
+    // The landscape behind the street comes first and without what moves in it, so it is kept
+    // as one image between frames (the still face). What moves within it is drawn after: the
+    // mast lights over it (nothing of the landscape lies over them), and the sun's rays and the
+    // clouds, which pass behind the towers and ridge, by drawing the whole landscape again with
+    // them, only within their box.
+    const auto landscape = [&](bool moving, const QRectF* within) {
+        sky(p, f);
+        sun(p, f, moving);
+        if (moving)
+            clouds(p, f);
+        ridge(p, f);
+        farSkyline(p, f);
+        skyline(p, f, moving, within);
+        gers(&p, f, st(2));
+        street(p, f);
+    };
+    landscape(false, nullptr);
+    for (int i = 0; i < 10; ++i)
+        if (kSkyline[i].roof == 1)
+            mastLight(p, f, i);
+    std::vector<QRectF> boxes;
+    if (const auto s = sunShape(f)) {
+        const double reach = s->outer + s->pen;
+        boxes.push_back(QRectF(s->centre - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach)));
+    }
+    for (int i = 0; i < 2; ++i)
+        if (const auto c = cloud(f, i))
+            boxes.push_back(cloudBox(*c));
+    for (const QRectF& box : boxes) {
+        // Whole device pixels, so the clip cuts the new drawing exactly where the face's ends.
+        const QTransform& device = p.deviceTransform();
+        const QRectF pixels = QRectF(device.mapRect(box).toAlignedRect());
+        const QRectF within = device.inverted().mapRect(pixels);
+        p.save();
+        p.setClipRect(within);
+        landscape(true, &within);
+        p.restore();
+    }
+    const AirSourcePoints gerPoints = airSourcePoints(2, st(2), size);
     cars(p, f);
     trees(p, f);
     const AirSourcePoints housePoints = house(&p, f, st(0));

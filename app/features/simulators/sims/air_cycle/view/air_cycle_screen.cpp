@@ -100,6 +100,7 @@ AirCycleSimulator::AirCycleSimulator(QGraphicsItem* parent)
     m_stage = new ui::PainterView;
     m_stage->setObjectName(QStringLiteral("air-stage"));
     m_stage->setRepaintBoundary(true);
+    m_stage->setPaintOnFillThread(true);
     m_banner = new EcoDoneBanner(QStringLiteral("Агаар цэвэр боллоо! AQI 50 ☀️"), false);
     m_banner->setObjectName(QStringLiteral("air-banner"));
     auto* sceneStack = new ui::Stack;
@@ -126,6 +127,10 @@ AirCycleSimulator::AirCycleSimulator(QGraphicsItem* parent)
     header->addFlex(m_header, 1);
     header->add(m_meter);
     m_note = new ui::Slot;
+    m_steps = new EcoPill(QStringLiteral("air-steps"), 400ms, curves::easeOut);
+    m_noteBar = new EcoNoteBar({.fillAlpha = 0.62, .textSize = 11, .key = QStringLiteral("air-note")},
+                               {.duration = 260ms, .rise = 0.35, .out = curves::easeIn}, m_steps);
+    m_note->setChild(m_noteBar);
     m_tray = new ui::Slot;
     auto* tray = new ui::LayoutBuilder([this](QSizeF space, QGraphicsWidget*) { return buildTray(space); });
     tray->setObjectName(QStringLiteral("air-tray-area"));
@@ -202,14 +207,15 @@ void AirCycleSimulator::showStage()
     m_stage->setPainter(std::make_shared<AirCityPainter>(in));
 }
 
+int AirCycleSimulator::noteBuilds() const
+{
+    return m_noteBar->noteChanges();
+}
+
 void AirCycleSimulator::showNote()
 {
-    ++m_noteBuilds;
-    auto* steps = ecoStepsPill(m_puzzle.steps(), m_puzzle.done(), QColor::fromRgba(0xFFFFF1DD),
-                               QStringLiteral("air-steps"));
-    m_note->setChild(ecoNoteBar(m_puzzle.noteEmoji(), ecoNoteText(m_puzzle.note()), m_puzzle.done(),
-                                {.fillAlpha = 0.62, .textSize = 11, .key = QStringLiteral("air-note")},
-                                steps));
+    m_steps->setSteps(m_puzzle.steps(), m_puzzle.done(), QColor::fromRgba(0xFFFFF1DD));
+    m_noteBar->setNote(m_puzzle.noteEmoji(), ecoNoteText(m_puzzle.note()), m_puzzle.done());
 }
 
 QGraphicsWidget* AirCycleSimulator::buildHeader()
@@ -221,10 +227,10 @@ QGraphicsWidget* AirCycleSimulator::buildHeader()
                           AppText::display(17, {.color = kEcoInk, .weight = 900}), 1, 10.0);
     title->setObjectName(QStringLiteral("air-title"));
     row->addFlex(title, 1);
-    const AirGrade grade = airGrade(m_puzzle.aqi());
-    row->add(ecoPill(zirvel::tr(grade.label), QColor::fromRgba(grade.colour), Qt::white,
-                     QStringLiteral("air-grade")));
-    if (simCompactWidth(this))
+    m_grade = new EcoPill(QStringLiteral("air-grade"), 450ms, curves::easeOutCubic);
+    row->add(m_grade);
+    m_headerCompact = simCompactWidth(this);
+    if (m_headerCompact)
         row->addSpacing(56);
     return row;
 }
@@ -286,7 +292,11 @@ QGraphicsWidget* AirCycleSimulator::buildTray(QSizeF space)
 
 void AirCycleSimulator::changed()
 {
-    m_header->setChild(buildHeader());
+    // The header is built again only for a change of width class; the grade pill changes in place.
+    if (!m_grade || m_headerCompact != simCompactWidth(this))
+        m_header->setChild(buildHeader());
+    const AirGrade grade = airGrade(m_puzzle.aqi());
+    m_grade->setLook(zirvel::tr(grade.label), QColor::fromRgba(grade.colour), Qt::white);
     m_meter->setValue(m_puzzle.pollution(), QStringLiteral("AQI ") + QString::number(m_puzzle.aqi()));
     m_pollution.animateTo(m_puzzle.pollution());
     m_banner->setShow(m_puzzle.done());

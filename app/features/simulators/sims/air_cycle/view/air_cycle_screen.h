@@ -23,6 +23,8 @@ namespace zirvel::eco {
 
 class EcoDoneBanner;
 class EcoMeter;
+class EcoNoteBar;
+class EcoPill;
 class EcoSlot;
 
 class AirCycleSimulator : public EcoScreen {
@@ -34,8 +36,8 @@ public:
     const AirCyclePuzzle& puzzle() const { return m_puzzle; }
     platform::ui::PainterView* stage() const { return m_stage; }
     EcoSlot* cell(int i) const { return m_cells[size_t(i)].slot; }
-    // How many times the note bar was built (a refusal that repeats the note builds nothing).
-    int noteBuilds() const { return m_noteBuilds; }
+    // How many times a new note came into the note bar (a refusal that repeats it brings none).
+    int noteBuilds() const;
 
     void stop(int i);
     void fix(int i, const EcoItem& item);
@@ -63,10 +65,13 @@ private:
     std::array<Cell, 4> m_cells;
     platform::ui::Slot* m_header = nullptr;
     platform::ui::Slot* m_note = nullptr;
+    EcoNoteBar* m_noteBar = nullptr;
+    EcoPill* m_steps = nullptr;
+    EcoPill* m_grade = nullptr;
+    bool m_headerCompact = false;
     platform::ui::Slot* m_tray = nullptr;
     EcoMeter* m_meter = nullptr;
     EcoDoneBanner* m_banner = nullptr;
-    int m_noteBuilds = 0;
     int m_fxSeen = 0;
 };
 

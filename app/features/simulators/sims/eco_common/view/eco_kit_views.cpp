@@ -135,7 +135,9 @@ EcoSlot::EcoSlot(EcoSlotInputs inputs, Accepts accepts, OnAccept onAccept, QGrap
     , m_target(new ui::DropTarget)
     , m_face(new DecoratedBox)
     , m_content(new ui::Slot)
+    , m_hover(0.0, 160ms)
 {
+    m_hover.onChanged([this] { applyLook(); });
     m_face->setChild(new ui::Padding(QMarginsF(4, 5, 4, 5), m_content));
     m_target->setContent(m_face);
     m_target->setShakeOnRefuse(true);
@@ -159,7 +161,16 @@ bool EcoSlot::isHovered() const
 
 EcoSlotLook EcoSlot::look() const
 {
-    return ecoSlotLook(m_in.accent, m_target->isHovered());
+    const EcoSlotLook rest = ecoSlotLook(m_in.accent, false);
+    const EcoSlotLook held = ecoSlotLook(m_in.accent, true);
+    const double v = m_hover.value();
+    if (v <= 0)
+        return rest;
+    if (v >= 1)
+        return held;
+    return {ui::interpolate(rest.background, held.background, v),
+            ui::interpolate(rest.frame, held.frame, v),
+            ui::interpolate(rest.frameWidth, held.frameWidth, v)};
 }
 
 void EcoSlot::setInputs(const EcoSlotInputs& inputs)
@@ -170,8 +181,14 @@ void EcoSlot::setInputs(const EcoSlotInputs& inputs)
 
 void EcoSlot::restyle()
 {
-    const EcoSlotLook look = ecoSlotLook(m_in.accent, m_target->isHovered());
-    m_face->setBoxStyle(simBox(look.background, look.frame, look.frameWidth, 13));
+    m_hover.animateTo(m_target->isHovered() ? 1.0 : 0.0);
+    applyLook();
+}
+
+void EcoSlot::applyLook()
+{
+    const EcoSlotLook shown = look();
+    m_face->setBoxStyle(simBox(shown.background, shown.frame, shown.frameWidth, 13));
 }
 
 void EcoSlot::rebuild()

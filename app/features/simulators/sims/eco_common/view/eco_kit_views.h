@@ -64,7 +64,7 @@ public:
     void setInputs(const EcoSlotInputs& inputs);
     const EcoSlotInputs& inputs() const { return m_in; }
     bool isHovered() const;
-    // The background and frame it shows now.
+    // The background and frame it shows now: they move to a new hover state over 160 ms.
     EcoSlotLook look() const;
     platform::ui::DropTarget* target() const { return m_target; }
 
@@ -75,11 +75,13 @@ protected:
 private:
     void rebuild();
     void restyle();
+    void applyLook();
 
     EcoSlotInputs m_in;
     platform::ui::DropTarget* m_target;
     DecoratedBox* m_face;
     platform::ui::Slot* m_content;
+    platform::ui::AnimatedValue<double> m_hover;  // 0 resting … 1 hovered
 };
 
 // The horizontal meter: title and value (or the given text) over a bar, green at 0 and red at 1.

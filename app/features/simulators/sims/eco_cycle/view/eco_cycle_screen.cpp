@@ -210,6 +210,7 @@ EcoCycleSimulator::EcoCycleSimulator(QGraphicsItem* parent)
     m_stage = new ui::PainterView;
     m_stage->setObjectName(QStringLiteral("eco-stage"));
     m_stage->setRepaintBoundary(true);
+    m_stage->setPaintOnFillThread(true);
     m_banner = new EcoDoneBanner(QStringLiteral("Байгаль сэргэлээ! 🌈"), false);
     m_banner->setObjectName(QStringLiteral("eco-banner"));
     m_scene = new EcoRiverScene(m_stage, m_banner);
@@ -239,7 +240,11 @@ EcoCycleSimulator::EcoCycleSimulator(QGraphicsItem* parent)
     m_meter = new EcoMeter(QStringLiteral("Бохирдол"), m_puzzle.pollution());
     m_meter->setObjectName(QStringLiteral("eco-meter"));
     m_header = new ui::Slot;
+    m_header->setChild(buildHeaderRow());
     m_note = new ui::Slot;
+    m_noteBar = new EcoNoteBar({.fillAlpha = 0.72, .textSize = 11, .key = QStringLiteral("eco-note")},
+                               {.duration = 280ms, .rise = 0.4});
+    m_note->setChild(m_noteBar);
     m_tray = new ui::Slot;
     auto* header = new ui::Row;
     header->setSpacing(8);
@@ -318,8 +323,8 @@ QGraphicsWidget* EcoCycleSimulator::buildHeaderRow()
                           AppText::display(17, {.color = kEcoInk, .weight = 900}), 1, 10.0);
     title->setObjectName(QStringLiteral("eco-title"));
     row->addFlex(title, 1);
-    row->add(ecoStepsPill(m_puzzle.steps(), m_puzzle.done(), ui::withAlpha(Qt::white, 0.85),
-                          QStringLiteral("eco-steps")));
+    m_steps = new EcoPill(QStringLiteral("eco-steps"), 300ms, curves::easeOutCubic);
+    row->add(m_steps);
     return row;
 }
 
@@ -349,13 +354,12 @@ QGraphicsWidget* EcoCycleSimulator::buildTray()
 
 void EcoCycleSimulator::changed()
 {
-    m_header->setChild(buildHeaderRow());
+    m_steps->setSteps(m_puzzle.steps(), m_puzzle.done(), ui::withAlpha(Qt::white, 0.85));
     m_meter->setValue(m_puzzle.pollution());
     m_health.animateTo(m_puzzle.health());
     m_banner->setShow(m_puzzle.done());
-    m_note->setChild(ecoNoteBar(m_puzzle.done() ? QStringLiteral("🌈") : QStringLiteral("💡"),
-                                zirvel::tr(m_puzzle.note()), m_puzzle.done(),
-                                {.fillAlpha = 0.72, .textSize = 11, .key = QStringLiteral("eco-note")}));
+    m_noteBar->setNote(m_puzzle.done() ? QStringLiteral("🌈") : QStringLiteral("💡"),
+                       zirvel::tr(m_puzzle.note()), m_puzzle.done());
     m_tray->setChild(buildTray());
 
     const QSizeF sceneSize = m_scene->size();

@@ -19,6 +19,8 @@ namespace zirvel::eco {
 
 class EcoDoneBanner;
 class EcoMeter;
+class EcoNoteBar;
+class EcoPill;
 class EcoRiverGeom;
 class EcoSlot;
 class EcoRiverScene;
@@ -54,6 +56,8 @@ private:
     EcoRiverScene* m_scene = nullptr;
     platform::ui::Slot* m_header = nullptr;
     platform::ui::Slot* m_note = nullptr;
+    EcoPill* m_steps = nullptr;
+    EcoNoteBar* m_noteBar = nullptr;
     platform::ui::Slot* m_tray = nullptr;
     EcoMeter* m_meter = nullptr;
     EcoDoneBanner* m_banner = nullptr;

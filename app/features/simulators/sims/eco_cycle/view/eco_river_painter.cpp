@@ -1,6 +1,8 @@
 #include "app/features/simulators/sims/eco_cycle/view/eco_river_painter.h"
 
 #include "platform/ui/paint/colour.h"
+#include "platform/ui/paint/raster_threads.h"
+#include "platform/ui/paint/recording_device.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -118,6 +120,29 @@ void EcoRiverGeom::ensure(QSizeF size)
     ridge(nearRidge, kNearRidge.data(), kNearRidge.size(), size, 0.56);
 }
 
+const QImage& EcoRiverGeom::mask(const QTransform& device, QRect* at)
+{
+    // Kept for the device transform less its whole pixels: a stage moved by whole pixels keeps it.
+    const QPoint whole(int(std::floor(device.dx())), int(std::floor(device.dy())));
+    const QTransform key = device * QTransform::fromTranslate(-whole.x(), -whole.y());
+    if (m_mask.isNull() || key != m_maskKey || m_maskSize != m_size) {
+        m_maskKey = key;
+        m_maskSize = m_size;
+        ++m_maskBuilds;
+        m_maskAt = key.mapRect(river.boundingRect()).toAlignedRect().adjusted(-1, -1, 1, 1);
+        m_mask = QImage(m_maskAt.size(), QImage::Format_ARGB32_Premultiplied);
+        m_mask.fill(Qt::transparent);
+        QPainter q(&m_mask);
+        q.setRenderHint(QPainter::Antialiasing, true);
+        q.setTransform(key * QTransform::fromTranslate(-m_maskAt.left(), -m_maskAt.top()));
+        q.setPen(Qt::NoPen);
+        q.setBrush(Qt::black);
+        q.drawPath(river);
+    }
+    *at = m_maskAt.translated(whole);
+    return m_mask;
+}
+
 bool EcoRiverPainter::shouldRepaint(const platform::ui::Painter& old) const
 {
     return static_cast<const EcoRiverPainter&>(old).m_in != m_in;
@@ -200,7 +225,9 @@ void EcoRiverPainter::paint(QPainter& p, QSizeF size) const
         rays();
     // What moves frame by frame comes after the still landscape, so the landscape is kept as
     // one image between frames: clouds and birds stay above the ridges, and the trees stand
-    // above the bank line, so drawing them later changes nothing of the picture.
+    // above the bank line, so drawing them later changes nothing of the picture. The heap,
+    // litter, flowers and the field's wash are still too and lie clear of all that moves, so
+    // they join the landscape; only the sewage pipe (over the trees) and the veil stay after.
     // Ridges.
     p.setBrush(l(0xFFA79A80, 0xFFA9C6DC));
     p.drawPath(g.farRidge);
@@ -276,6 +303,49 @@ void EcoRiverPainter::paint(QPainter& p, QSizeF size) const
         p.drawPath(g.lowerBank);
         p.setPen(Qt::NoPen);
     }
+    // The rubbish dump's heap.
+    if (m_in.dump > 0.005) {
+        p.setBrush(alpha(0xFF55432E, 0.4 * m_in.dump));
+        p.drawEllipse(pt(0.52, 0.845), 0.055 * W, 0.025 * H);
+    }
+    // Litter.
+    if (m_in.litter > 0.005) {
+        for (size_t j = 0; j < kLitter.size(); ++j) {
+            const Litter& piece = kLitter[j];
+            p.save();
+            p.translate((0.11 + piece.dx) * W, (0.865 + piece.dy) * H);
+            p.rotate(piece.angle * 180 / kPi);
+            p.setBrush(alpha(kLitterColours[j % 4], 0.9 * m_in.litter));
+            p.drawRect(QRectF(-0.0055 * W, -0.007 * H, 0.011 * W, 0.014 * H));
+            p.restore();
+        }
+    }
+    // Flowers.
+    for (const Flower& f : kFlowers) {
+        const double gf = clamp01((h - f.threshold) / 0.12);
+        if (gf <= 0.01)
+            continue;
+        const double v = 0.013 * H * (0.5 + 0.5 * gf);
+        const QPointF o = pt(f.x, f.y);
+        p.save();
+        p.setOpacity(p.opacity() * gf);
+        p.setPen(QPen(argb(0xFF3E7D3A), 1.4));
+        p.drawLine(o + QPointF(0, 2.4 * v), o + QPointF(0, 0.6 * v));
+        p.setPen(Qt::NoPen);
+        p.setBrush(argb(kFlowerColours[size_t(f.colour)]));
+        for (int k = 0; k < 5; ++k) {
+            const double a = -kPi / 2 + 2 * kPi * k / 5;
+            p.drawEllipse(o + QPointF(std::cos(a), std::sin(a)) * v, 0.62 * v, 0.62 * v);
+        }
+        p.setBrush(argb(0xFFB8860B));
+        p.drawEllipse(o, 0.5 * v, 0.5 * v);
+        p.restore();
+    }
+    // The fertilizer's wash on the field.
+    if (m_in.fertilizer > 0.005) {
+        p.setBrush(alpha(0xFF9CBF52, 0.2 * m_in.fertilizer));
+        p.drawEllipse(pt(0.878, 0.655), 0.12 * W, 0.065 * H);
+    }
     if (!raysUnderRidge)
         rays();
     // Clouds.
@@ -332,32 +402,87 @@ void EcoRiverPainter::paint(QPainter& p, QSizeF size) const
                                     QPointF(X + 0.24 * s, B - 0.44 * s)});
         }
     }
-    // Inside the river.
+    // Inside the river. Most of what moves in it lies well within the banks and is drawn as it
+    // is; what reaches a bank is drawn on its own small image, cut to the river by the river's
+    // kept coverage mask and blitted: a clip to the river would cost more than all drawn in it.
     {
+        const QTransform device = p.deviceTransform();
+        const bool plain = device.type() <= QTransform::TxScale;
+        const auto inside = [&](const QRectF& box) {
+            return plain
+                   && g.river.contains(device.inverted().mapRect(
+                       device.mapRect(box).adjusted(-1, -1, 1, 1)));
+        };
+        const auto within = [&](const QRectF& box, const auto& draw) {
+            if (inside(box)) {
+                draw(p);
+                return;
+            }
+            if (!plain) {
+                p.save();
+                p.setClipPath(g.river, Qt::IntersectClip);
+                draw(p);
+                p.restore();
+                return;
+            }
+            QRect maskAt;
+            const QImage& mask = m_geom->mask(device, &maskAt);
+            const QRect area = device.mapRect(box).toAlignedRect().adjusted(-2, -2, 2, 2) & maskAt;
+            if (area.isEmpty())
+                return;
+            QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
+            layer.fill(Qt::transparent);
+            {
+                QPainter q(&layer);
+                q.setRenderHint(QPainter::Antialiasing, true);
+                q.setTransform(device * QTransform::fromTranslate(-area.left(), -area.top()));
+                q.setPen(p.pen());
+                q.setBrush(p.brush());
+                draw(q);
+                q.resetTransform();
+                q.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+                q.drawImage(QPoint(0, 0), mask, QRect(area.topLeft() - maskAt.topLeft(), area.size()));
+            }
+            p.save();
+            p.setWorldTransform(QTransform());
+            const QTransform base = p.deviceTransform();
+            layer.setDevicePixelRatio(base.m11());
+            p.drawImage(base.inverted().map(QPointF(area.topLeft())), layer);
+            p.restore();
+        };
+        const auto ellipse = [&](QPointF centre, double rx, double ry) {
+            within(QRectF(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry),
+                   [&](QPainter& q) { q.drawEllipse(centre, rx, ry); });
+        };
         p.save();
-        p.setClipPath(g.river);
         QColor fleck = l(0xFF5E4327, 0xFF9AD1F5);
         fleck.setAlphaF(float(clamp01(0.55 + 0.2 * std::sin(6 * kPi * t))));
         p.setBrush(fleck);
         for (int i = 0; i < 8; ++i) {
             const double pp = std::fmod(i / 8.0 + t, 1.0);
             const double q = i % 2 == 1 ? 0.4 : -0.35;
-            p.save();
-            p.translate(pp * W, (ecoRiverCenter(pp) + q * ecoRiverHalf(pp)) * H);
-            p.rotate(std::atan2(ecoRiverSlope(pp) * H, W) * 180 / kPi);
-            p.drawEllipse(QPointF(0, 0), 0.0225 * W, 0.0045 * H);
-            p.restore();
+            const QPointF at(pp * W, (ecoRiverCenter(pp) + q * ecoRiverHalf(pp)) * H);
+            QTransform turn;
+            turn.translate(at.x(), at.y());
+            turn.rotate(std::atan2(ecoRiverSlope(pp) * H, W) * 180 / kPi);
+            const QRectF shape(-0.0225 * W, -0.0045 * H, 0.045 * W, 0.009 * H);
+            within(turn.mapRect(shape), [&](QPainter& q) {
+                q.save();
+                q.setTransform(turn, true);
+                q.drawEllipse(QPointF(0, 0), 0.0225 * W, 0.0045 * H);
+                q.restore();
+            });
         }
         if (m_in.sewage > 0.005) {
             const double x = 0.335;
             p.setBrush(alpha(0xFF6B4A26, 0.32 * m_in.sewage));
-            p.drawEllipse(pt(x, ecoRiverCenter(x)), 0.15 * W, 1.3 * ecoRiverHalf(x) * H);
+            ellipse(pt(x, ecoRiverCenter(x)), 0.15 * W, 1.3 * ecoRiverHalf(x) * H);
             for (int j = 0; j < 5; ++j) {
                 const double v = std::fmod(j / 5.0 + 2 * t, 1.0);
                 const double bx = 0.215 + 0.27 * v;
                 const double r = (0.04 - 0.018 * v) * H;
                 p.setBrush(alpha(0xFF5A3A1C, (0.7 - 0.5 * v) * m_in.sewage));
-                p.drawEllipse(pt(bx, ecoRiverCenter(bx)), r, r);
+                ellipse(pt(bx, ecoRiverCenter(bx)), r, r);
             }
         }
         if (m_in.fertilizer > 0.005) {
@@ -366,9 +491,8 @@ void EcoRiverPainter::paint(QPainter& p, QSizeF size) const
                 const double w = std::sin(2 * kPi * (0.7 * j + 2 * t));
                 const double q = j % 2 == 1 ? 0.35 : -0.3;
                 p.setBrush(alpha(0xFF4F8F2F, (0.38 + 0.1 * w) * m_in.fertilizer));
-                p.drawEllipse(QPointF((x + 0.004 * w) * W,
-                                      (ecoRiverCenter(x) + q * ecoRiverHalf(x)) * H),
-                              0.0325 * W, 0.55 * ecoRiverHalf(x) * H);
+                ellipse(QPointF((x + 0.004 * w) * W, (ecoRiverCenter(x) + q * ecoRiverHalf(x)) * H),
+                        0.0325 * W, 0.55 * ecoRiverHalf(x) * H);
             }
         }
         if (c > 0.01) {
@@ -380,8 +504,11 @@ void EcoRiverPainter::paint(QPainter& p, QSizeF size) const
                 pen.setCapStyle(Qt::RoundCap);
                 p.setPen(pen);
                 const QPointF o = pt(x, ecoRiverCenter(x));
-                p.drawLine(o - QPointF(arm, 0), o + QPointF(arm, 0));
-                p.drawLine(o - QPointF(0, arm), o + QPointF(0, arm));
+                within(QRectF(o.x() - arm - 1, o.y() - arm - 1, 2 * arm + 2, 2 * arm + 2),
+                       [&](QPainter& q) {
+                           q.drawLine(o - QPointF(arm, 0), o + QPointF(arm, 0));
+                           q.drawLine(o - QPointF(0, arm), o + QPointF(0, arm));
+                       });
             }
             p.setPen(Qt::NoPen);
         }
@@ -396,10 +523,8 @@ void EcoRiverPainter::paint(QPainter& p, QSizeF size) const
         p.setBrush(alpha(0xFF4A3625, m_in.sewage));
         p.drawRect(QRectF(0.206 * W, y0 - 0.034 * H, 0.01 * W, 0.034 * H));
     }
-    // Rubbish dump.
+    // The flies over the rubbish dump.
     if (m_in.dump > 0.005) {
-        p.setBrush(alpha(0xFF55432E, 0.4 * m_in.dump));
-        p.drawEllipse(pt(0.52, 0.845), 0.055 * W, 0.025 * H);
         p.setBrush(alpha(0xFF3A2C1E, 0.85 * m_in.dump));
         for (int j = 0; j < 3; ++j) {
             const QPointF fly(0.445 * W + 0.02 * W * std::cos(2 * kPi * (0.33 * j + 4 * t)),
@@ -407,44 +532,9 @@ void EcoRiverPainter::paint(QPainter& p, QSizeF size) const
             p.drawEllipse(fly, 1.6, 1.6);
         }
     }
-    // Litter.
-    if (m_in.litter > 0.005) {
-        for (size_t j = 0; j < kLitter.size(); ++j) {
-            const Litter& piece = kLitter[j];
-            p.save();
-            p.translate((0.11 + piece.dx) * W, (0.865 + piece.dy) * H);
-            p.rotate(piece.angle * 180 / kPi);
-            p.setBrush(alpha(kLitterColours[j % 4], 0.9 * m_in.litter));
-            p.drawRect(QRectF(-0.0055 * W, -0.007 * H, 0.011 * W, 0.014 * H));
-            p.restore();
-        }
-    }
-    // Flowers.
-    for (const Flower& f : kFlowers) {
-        const double gf = clamp01((h - f.threshold) / 0.12);
-        if (gf <= 0.01)
-            continue;
-        const double v = 0.013 * H * (0.5 + 0.5 * gf);
-        const QPointF o = pt(f.x, f.y);
-        p.save();
-        p.setOpacity(p.opacity() * gf);
-        p.setPen(QPen(argb(0xFF3E7D3A), 1.4));
-        p.drawLine(o + QPointF(0, 2.4 * v), o + QPointF(0, 0.6 * v));
-        p.setPen(Qt::NoPen);
-        p.setBrush(argb(kFlowerColours[size_t(f.colour)]));
-        for (int k = 0; k < 5; ++k) {
-            const double a = -kPi / 2 + 2 * kPi * k / 5;
-            p.drawEllipse(o + QPointF(std::cos(a), std::sin(a)) * v, 0.62 * v, 0.62 * v);
-        }
-        p.setBrush(argb(0xFFB8860B));
-        p.drawEllipse(o, 0.5 * v, 0.5 * v);
-        p.restore();
-    }
-    // Fertilizer.
+    // The fertilizer's spray and its run into the river.
     if (m_in.fertilizer > 0.005) {
         const double f = m_in.fertilizer;
-        p.setBrush(alpha(0xFF9CBF52, 0.2 * f));
-        p.drawEllipse(pt(0.878, 0.655), 0.12 * W, 0.065 * H);
         for (int j = 0; j < 6; ++j) {
             const double v = std::fmod(j / 6.0 + 2 * t, 1.0);
             const double r = (0.006 + 0.008 * v) * H;
@@ -459,8 +549,14 @@ void EcoRiverPainter::paint(QPainter& p, QSizeF size) const
     }
     // Gloom veil.
     if (h < 0.995) {
-        p.setBrush(alpha(0xFF8B7355, 0.16 * (1 - h)));
-        p.drawRect(QRectF(0, 0, W, H));
+        // In bands of rows, which Qt fills on this thread instead of handing them over (a
+        // recording for tests keeps the one shape).
+        const QRectF canvas(0, 0, W, H);
+        const QColor veil = alpha(0xFF8B7355, 0.16 * (1 - h));
+        if (platform::ui::isRecording(&p))
+            p.fillRect(canvas, veil);
+        else
+            platform::ui::paintInBands(p, canvas, [&] { p.fillRect(canvas, veil); });
     }
     p.restore();
 }

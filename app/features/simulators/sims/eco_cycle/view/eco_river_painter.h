@@ -6,7 +6,9 @@
 // a rainbow and sparkles. Positions are fractions of the canvas, so the scene stretches.
 #include "platform/ui/paint/painter_view.h"
 
+#include <QImage>
 #include <QPainterPath>
+#include <QTransform>
 #include <QSizeF>
 #include <memory>
 
@@ -25,12 +27,21 @@ public:
     void ensure(QSizeF size);
     QSizeF size() const { return m_size; }
     int builds() const { return m_builds; }
+    // The river's coverage in device pixels for a device transform, and where it lies; made
+    // again for a new size or a transform other than a move by whole pixels.
+    const QImage& mask(const QTransform& device, QRect* at);
+    int maskBuilds() const { return m_maskBuilds; }
 
     QPainterPath river, upperBank, lowerBank, farRidge, nearRidge;
 
 private:
     QSizeF m_size{0, 0};
     int m_builds = 0;
+    QImage m_mask;
+    QRect m_maskAt;
+    QTransform m_maskKey;
+    QSizeF m_maskSize;
+    int m_maskBuilds = 0;
 };
 
 struct EcoRiverInputs {

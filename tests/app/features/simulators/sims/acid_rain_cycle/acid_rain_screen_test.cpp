@@ -5,6 +5,9 @@
 #include "app/features/simulators/sims/eco_common/view/eco_kit_views.h"
 #include "platform/ui/motion/drag_drop.h"
 #include "platform/ui/motion/item_motion.h"
+#include "app/core/widgets/decorated_box.h"
+
+#include <algorithm>
 
 using namespace zirvel;
 using namespace zirvel::eco;
@@ -111,6 +114,67 @@ TEST(AcidRainScreen, TheRecordNamesItAndATallLoopTakesTheRoomyTray)
     // 156 wide, never scaled up; here not scaled down either.
     EXPECT_DOUBLE_EQ(tray->size().width(), 156);
     EXPECT_NEAR(tray->mapRectToScene(tray->rect()).width(), 156, 0.01);
+}
+
+TEST(AcidRainScreen, AFilledSlotPopsAndItsDotTurnsGreenOverTime)
+{
+    AcidHost h;
+    h.open();
+    auto* slot = h.screen->slotOf(0);
+    auto* dot = dynamic_cast<DecoratedBox*>(h.find(QStringLiteral("arc-dot-0")));
+    ASSERT_TRUE(dot);
+    const QColor cream = QColor::fromRgba(0xFFFFF1DD);
+    EXPECT_EQ(dot->boxStyle().fill, cream);
+    h.drag(h.src("factory"), h.slot("scrubber"));
+    ASSERT_EQ(h.screen->puzzle().step(), 1);
+    // The slot swells by up to 13 % and comes back to its size within 520 ms, one sine arch.
+    double widest = 1;
+    for (int ms = 0; ms < 600; ms += 20) {
+        widest = std::max(widest, platform::ui::motionOf(slot).scaleX);
+        h.time.advanceMs(20);
+    }
+    EXPECT_GT(widest, 1.1);
+    EXPECT_LE(widest, 1.13 + 1e-9);
+    EXPECT_DOUBLE_EQ(platform::ui::motionOf(slot).scaleX, 1);
+    // The first dot has turned green; the second is still cream.
+    EXPECT_EQ(dot->boxStyle().fill.rgba(), kEcoGreen);
+    auto* second = dynamic_cast<DecoratedBox*>(h.find(QStringLiteral("arc-dot-1")));
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->boxStyle().fill, cream);
+    // The next one changes colour over 350 ms, not at once.
+    h.settle();
+    h.drag(h.src("coal"), h.slot("lowsulfur"));
+    h.time.advanceMs(150);
+    EXPECT_NE(second->boxStyle().fill, cream);
+    EXPECT_NE(second->boxStyle().fill.rgba(), kEcoGreen);
+    h.time.advanceMs(300);
+    EXPECT_EQ(second->boxStyle().fill.rgba(), kEcoGreen);
+}
+
+TEST(AcidRainScreen, ATallSidePanelLeavesTheInfoCardAtItsOwnHeight)
+{
+    // Over 480 px the card is as tall as its text (here it has room to spare); lower, it fills
+    // the panel down to its foot.
+    struct Case {
+        QSizeF window;
+        bool fills;
+    };
+    for (const Case c : {Case{{1400, 1000}, false}, Case{{854, 480}, true}}) {
+        SCOPED_TRACE(c.window.height());
+        AcidHost h;
+        h.open(c.window);
+        h.time.advanceMs(50);
+        auto* side = h.find(QStringLiteral("arc-side"));
+        auto* card = h.find(QStringLiteral("arc-info"));
+        ASSERT_TRUE(side && card);
+        const QRectF s = side->mapRectToScene(side->boundingRect());
+        const QRectF k = card->mapRectToScene(card->boundingRect());
+        EXPECT_EQ(s.height() > 480, !c.fills);
+        if (c.fills)
+            EXPECT_NEAR(k.bottom(), s.bottom(), 1);
+        else
+            EXPECT_LT(k.bottom(), s.bottom() - 20);
+    }
 }
 
 TEST(AcidRainScreen, TheLoopMovesByTimeNotByFrames)

@@ -1,7 +1,9 @@
 #include "app/features/simulators/sims/air_cycle/view/air_city_painter.h"
 #include "../eco_common/eco_recording.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace zirvel::eco;
 using eco_test::draw;
@@ -24,13 +26,15 @@ eco_test::Picture paint(const AirCityInputs& in, QSizeF size = kSize)
     return draw(AirCityPainter(in), size);
 }
 
-// The sun's disc is the one ellipse in its yellow with an ink outline.
+// The sun's disc is the one ellipse in its yellow with an ink outline (drawn again wherever the
+// rays or a cloud move behind the skyline).
 size_t sunDiscs(const eco_test::Picture& pic)
 {
-    size_t n = 0;
+    std::vector<QRectF> seen;
     for (const auto* r : pic.of(Kind::Ellipse, 0xFFD84D))
-        n += r->stroked();
-    return n;
+        if (r->stroked() && std::find(seen.begin(), seen.end(), r->rect) == seen.end())
+            seen.push_back(r->rect);
+    return seen.size();
 }
 
 }  // namespace
@@ -53,7 +57,7 @@ TEST(AirCityPainter, TheSkyClearsStepByStep)
         SCOPED_TRACE(c.pollution);
         const auto pic = paint(at(c.pollution, {1, 1, 1, 1}));
         EXPECT_EQ(sunDiscs(pic), c.sun ? 1u : 0u);
-        EXPECT_EQ(pic.count(Kind::Ellipse, 0xFFFFFF), c.clouds ? 8u : 0u);
+        EXPECT_EQ(pic.distinct(Kind::Ellipse, 0xFFFFFF), c.clouds ? 8u : 0u);
         EXPECT_EQ(pic.device->ofKind(Kind::Image).size(), c.smog ? 1u : 0u);
         EXPECT_EQ(pic.count(Kind::Rect, 0x8D8073), c.smog ? 1u : 0u);
         // Birds are the ink strokes of width 1.7.
@@ -121,7 +125,7 @@ TEST(AirCityPainter, TheBurstRunsOnlyDuringTheEffect)
         const auto pic = paint(in);
         const quint32 ring = c.kind == 1 ? 0x1A936F : 0x8D8073;
         EXPECT_EQ(pic.count(Kind::Ellipse, ring, true), c.rings);
-        EXPECT_EQ(pic.count(Kind::Ellipse, 0xFFD166) - (sunDiscs(pic) ? 1 : 0), c.sparks);
+        EXPECT_EQ(pic.distinct(Kind::Ellipse, 0xFFD166) - (sunDiscs(pic) ? 1 : 0), c.sparks);
     }
 }
 
@@ -140,6 +144,27 @@ TEST(AirCityPainter, MarksKeepTheirSizeOnSmallCanvases)
     EXPECT_EQ(airSourcePoints(3, 2, kSize).mark, QPointF(0.565 * 900, 0.713 * 500));
     EXPECT_TRUE(paint(at(1), {0, 0}).records().empty());
     EXPECT_TRUE(paint(at(1), {640, -1}).records().empty());
+}
+
+TEST(AirCityPainter, WhatMovesIsDrawnOverTheKeptLandscape)
+{
+    // Frame after frame with the clock moving, the landscape behind the street (the towers and
+    // their windows among it) is kept as one image and the frame drawn from it is the frame
+    // drawn in full, in dirty air and in clean air, where the rays and clouds pass behind the
+    // towers: nothing cut, nothing drawn twice. The kept image rounds one row of the sky's
+    // gradient a level apart.
+    for (double pollution : {1.0, 0.0}) {
+        SCOPED_TRACE(pollution);
+        const auto kept = eco_test::keptAgainstFull([&](int i) {
+            AirCityInputs in = at(pollution, {0, 1, 2, 0});
+            in.phase = i / 17.0;
+            return std::make_shared<AirCityPainter>(in);
+        }, {640, 360});
+        EXPECT_TRUE(kept.fromFace);
+        // More steps than the ten towers' windows.
+        EXPECT_GT(kept.faceSteps, 240);
+        EXPECT_LE(kept.worst, 1);
+    }
 }
 
 TEST(AirCityPainter, TonesAndRepaints)

@@ -1,15 +1,18 @@
 #include "app/features/simulators/sims/sim_screen_host.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/features/simulators/sims/eco_common/view/eco_kit_views.h"
+#include "app/features/simulators/sims/eco_common/view/eco_screen_parts.h"
 #include "platform/ui/input/gesture_area.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/motion/drag_drop.h"
 #include "platform/ui/motion/item_motion.h"
+#include "platform/ui/motion/keyed_switcher.h"
 
 using namespace zirvel;
 using namespace zirvel::eco;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -67,13 +70,26 @@ TEST(EcoKitViews, ARefusedItemShakesTheSlotOnEveryEntryAndAnAcceptedOneTints)
         QTest::mouseMove(h.view.viewport(), p + (q - p) * i / 8);
     EXPECT_TRUE(h.slot->isHovered());
     EXPECT_FALSE(h.shaking());
-    EXPECT_EQ(h.slot->look(), ecoSlotLook(QColor::fromRgba(0xFF3D84C6), true));
+    // The tint and frame move there over 160 ms (from the next frame), and back once the item
+    // has gone.
+    const QColor accent = QColor::fromRgba(0xFF3D84C6);
+    const EcoSlotLook rest = ecoSlotLook(accent, false), held = ecoSlotLook(accent, true);
+    EXPECT_EQ(h.slot->look(), rest);
+    h.time.advanceMs(80);
+    EXPECT_GT(h.slot->look().frameWidth, 2);
+    EXPECT_LT(h.slot->look().frameWidth, 3);
+    EXPECT_NE(h.slot->look().background, rest.background);
+    EXPECT_NE(h.slot->look().background, held.background);
+    h.time.advanceMs(120);
+    EXPECT_EQ(h.slot->look(), held);
     EXPECT_EQ(h.slot->look().frameWidth, 3);
     QTest::mouseRelease(h.view.viewport(), Qt::LeftButton, {}, q);
     QCoreApplication::processEvents();
     EXPECT_EQ(h.accepted, std::vector<QString>{QStringLiteral("plant")});
     EXPECT_FALSE(h.slot->isHovered());
-    EXPECT_EQ(h.slot->look().frameWidth, 2);
+    EXPECT_EQ(h.slot->look().frameWidth, 3);
+    h.time.advanceMs(200);
+    EXPECT_EQ(h.slot->look(), rest);
 }
 
 TEST(EcoKitViews, APlacedItemReplacesTheEmptyIconAndCaption)
@@ -143,4 +159,56 @@ TEST(EcoKitViews, NotesSpeakTheCurrentLanguage)
                               {note.args.front(), QStringLiteral("Burning rubbish")}});
     EXPECT_EQ(ecoNoteText(note), QStringLiteral("Burning rubbish is already clean."));
     L10n::current().setTable(QStringLiteral("mn"), {});
+}
+
+TEST(EcoKitViews, PillsMoveToANewColourOverTheirTime)
+{
+    SimScreenHost h;
+    auto* pill = new EcoPill(QStringLiteral("pill"), 300ms, platform::time::curves::linear);
+    h.show(pill, {200, 60});
+    const QColor cream = QColor::fromRgba(0xFFFFF1DD);
+    // The first look shows at once; the steps pill turns green with white text once done.
+    pill->setSteps(7, false, cream);
+    EXPECT_EQ(pill->shownFill(), cream);
+    EXPECT_EQ(firstTextIn(pill), QStringLiteral("7/8 алхам"));
+    pill->setSteps(8, true, cream);
+    EXPECT_EQ(firstTextIn(pill), QStringLiteral("8/8 алхам"));
+    EXPECT_EQ(pill->shownFill(), cream);
+    h.time.advanceMs(150);
+    EXPECT_NE(pill->shownFill(), cream);
+    EXPECT_NE(pill->shownFill().rgba(), kEcoGreen);
+    h.time.advanceMs(200);
+    EXPECT_EQ(pill->shownFill().rgba(), kEcoGreen);
+    EXPECT_EQ(pill->shownTextColour(), QColor(Qt::white));
+}
+
+TEST(EcoKitViews, ANewNoteRisesIntoTheBarAndTheSameNoteChangesNothing)
+{
+    SimScreenHost h;
+    auto* bar = new EcoNoteBar({.key = QStringLiteral("note")}, {.duration = 280ms, .rise = 0.4});
+    h.show(bar, {400, 80});
+    bar->setNote(QStringLiteral("💡"), QStringLiteral("Эхний санаа."), false);
+    EXPECT_FALSE(bar->textSwitcher()->isTransitioning());
+    bar->setNote(QStringLiteral("💡"), QStringLiteral("Эхний санаа."), false);
+    EXPECT_EQ(bar->noteChanges(), 0);
+    EXPECT_FALSE(bar->textSwitcher()->isTransitioning());
+
+    bar->setNote(QStringLiteral("🌈"), QStringLiteral("Дараагийн санаа."), true);
+    EXPECT_EQ(bar->noteChanges(), 1);
+    ASSERT_TRUE(bar->textSwitcher()->isTransitioning());
+    ASSERT_EQ(bar->textSwitcher()->children().size(), 2u);
+    // Part way, the new note is below its place and not yet opaque; the old one still shows.
+    h.time.advanceMs(100);
+    QGraphicsItem* entering = bar->textSwitcher()->current();
+    QGraphicsItem* leaving = bar->textSwitcher()->children().front();
+    EXPECT_GT(platform::ui::motionOf(entering).offset.y(), 0);
+    EXPECT_GT(entering->opacity(), 0);
+    EXPECT_LT(entering->opacity(), 1);
+    EXPECT_GT(leaving->opacity(), 0);
+    EXPECT_TRUE(bar->iconSwitcher()->isTransitioning());
+    h.time.advanceMs(400);
+    EXPECT_FALSE(bar->textSwitcher()->isTransitioning());
+    EXPECT_EQ(bar->textSwitcher()->children().size(), 1u);
+    EXPECT_DOUBLE_EQ(platform::ui::motionOf(bar->textSwitcher()->current()).offset.y(), 0);
+    EXPECT_EQ(firstTextIn(bar), QStringLiteral("Дараагийн санаа."));
 }

@@ -136,6 +136,67 @@ TEST(EcoRiverPainter, OutlinesAreBuiltOncePerSize)
     }
 }
 
+TEST(EcoRiverPainter, TheRiversMaskIsMadeAgainForANewSizeOrScaleOnly)
+{
+    EcoRiverGeom geom;
+    geom.ensure({640, 360});
+    QRect at;
+    const auto alphaAt = [&](const QImage& mask, QPoint p) {
+        return at.contains(p) ? qAlpha(mask.pixel(p - at.topLeft())) : 0;
+    };
+    const QPoint centre(320, int(ecoRiverCenter(0.5) * 360));
+    const QImage& mask = geom.mask(QTransform(), &at);
+    EXPECT_EQ(geom.maskBuilds(), 1);
+    EXPECT_EQ(alphaAt(mask, centre), 255);
+    EXPECT_EQ(alphaAt(mask, {320, 20}), 0);  // the sky
+    EXPECT_EQ(alphaAt(mask, {320, int((ecoRiverCenter(0.5) + 2 * ecoRiverHalf(0.5)) * 360)}), 0);
+
+    // A stage moved by whole pixels keeps the mask, moved along.
+    const QRect still = at;
+    geom.mask(QTransform::fromTranslate(7, -3), &at);
+    EXPECT_EQ(geom.maskBuilds(), 1);
+    EXPECT_EQ(at, still.translated(7, -3));
+
+    // A half-pixel move, a zoom and a new size each make it again.
+    geom.mask(QTransform::fromTranslate(0.5, 0), &at);
+    EXPECT_EQ(geom.maskBuilds(), 2);
+    const QImage& zoomed = geom.mask(QTransform::fromScale(2, 2), &at);
+    EXPECT_EQ(geom.maskBuilds(), 3);
+    EXPECT_EQ(alphaAt(zoomed, centre * 2), 255);
+    geom.ensure({800, 450});
+    const QImage& larger = geom.mask(QTransform(), &at);
+    EXPECT_EQ(geom.maskBuilds(), 4);
+    EXPECT_EQ(alphaAt(larger, QPoint(400, int(ecoRiverCenter(0.5) * 450))), 255);
+    EXPECT_GE(at.width(), 800);
+    geom.mask(QTransform(), &at);
+    EXPECT_EQ(geom.maskBuilds(), 4);
+}
+
+TEST(EcoRiverPainter, WhatMovesIsDrawnOverTheKeptLandscape)
+{
+    // With the clock moving, the still valley (the town, the river and its banks, the heap, the
+    // litter and the flowers) is kept as one image, and the frame drawn from it is the frame
+    // drawn in full: nothing that moves goes under what was kept.
+    struct Case {
+        double health, damage, celebrate;
+    };
+    for (const Case c : {Case{0.5, 0.5, 0}, Case{0.9, 1, 0}, Case{1, 0, 1}}) {
+        SCOPED_TRACE(c.health);
+        const auto geom = std::make_shared<EcoRiverGeom>();
+        const auto kept = eco_test::keptAgainstFull([&](int i) {
+            EcoRiverInputs in;
+            in.health = c.health;
+            in.phase = i / 13.0;
+            in.sewage = in.dump = in.fertilizer = in.litter = c.damage;
+            in.celebrate = c.celebrate;
+            return std::make_shared<EcoRiverPainter>(in, geom);
+        }, {640, 360});
+        EXPECT_TRUE(kept.fromFace);
+        EXPECT_GT(kept.faceSteps, 40);
+        EXPECT_LE(kept.worst, 1);
+    }
+}
+
 TEST(EcoRiverPainter, RepaintsWhenAnInputChanges)
 {
     auto geom = std::make_shared<EcoRiverGeom>();
