@@ -1,6 +1,6 @@
 #include "app/features/simulators/sims/group_lab/model/group_lab_layout.h"
 
-#include "app/core/l10n/l10n_string.h"
+#include "app/features/simulators/sims/group_lab/model/gl_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,16 +13,20 @@ GlPageScale glPageScale(QSizeF space)
     const double w = space.width(), h = space.height();
     if (w >= 1000 && std::isfinite(h) && h > 0) {
         const double s = std::min({w / 920, h / 430, 1.5});
-        if (s > 1) return {s, QSizeF(w / s, h / s)};
+        if (s > 1)
+            return {s, QSizeF(w / s, h / s)};
     }
     return {1, space};
 }
 
-GlHeaderFit glHeaderFit(double rowWidth, bool compact, const std::vector<double>& tabs, double full, double brief)
+GlHeaderFit glHeaderFit(double rowWidth, bool compact, const std::vector<double>& tabs, double full,
+                        double brief)
 {
     double tabsWidth = 0;
-    for (const double t : tabs) tabsWidth += t + 25;
-    if (!tabs.empty()) tabsWidth += 5 * double(tabs.size() - 1);
+    for (const double t : tabs)
+        tabsWidth += t + 25;
+    if (!tabs.empty())
+        tabsWidth += 5 * double(tabs.size() - 1);
     const double free = compact ? 64 + 56 : 0;
     GlHeaderFit fit;
     fit.room = std::max(0.0, rowWidth - free - tabsWidth - 8);
@@ -43,10 +47,12 @@ double glPanelWidth(bool compact, double width)
 
 std::optional<GlReference> glCompareReference(GlGroup group, GlMetric metric)
 {
-    if (metric != GlMetric::density) return std::nullopt;
-    if (group == GlGroup::g8a) return GlReference{1.29, trArgs(QStringLiteral("агаар {0}"), {glNum(1.29)})};
+    if (metric != GlMetric::density)
+        return std::nullopt;
+    if (group == GlGroup::g8a)
+        return GlReference{1.29, glTextArgs(QStringLiteral("агаар {0}"), {glNum(1.29)})};
     if (group == GlGroup::g1a || group == GlGroup::g2a)
-        return GlReference{1.0, trArgs(QStringLiteral("ус {0}"), {glNum(1.0)})};
+        return GlReference{1.0, glTextArgs(QStringLiteral("ус {0}"), {glNum(1.0)})};
     return std::nullopt;
 }
 
@@ -58,11 +64,14 @@ double glCompareShift(GlMetric metric)
 QString glCompareUnit(GlGroup group, GlMetric metric)
 {
     switch (metric) {
-    case GlMetric::density: return group == GlGroup::g8a ? QStringLiteral("г/л") : QStringLiteral("г/см³");
+    case GlMetric::density:
+        return group == GlGroup::g8a ? QStringLiteral("г/л") : QStringLiteral("г/см³");
     case GlMetric::mp:
-    case GlMetric::bp: return QStringLiteral("°C");
+    case GlMetric::bp:
+        return QStringLiteral("°C");
     case GlMetric::activity:
-    case GlMetric::color: return {};
+    case GlMetric::color:
+        return {};
     }
     return {};
 }
