@@ -85,13 +85,5 @@ BENCHMARK(BM_GasStageFrame)->DenseRange(0, 2)->Iterations(bench::kFrames)->Unit(
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    bench::paintAsTheApp();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    ui::CacheRegistry::clearAll();
-    return 0;
+    return bench::runPaintBenchmarks(argc, argv);
 }

@@ -70,13 +70,5 @@ BENCHMARK(BM_LensWaterTick)->Iterations(bench::kFrames)->Unit(benchmark::kMillis
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    bench::paintAsTheApp();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    platform::ui::CacheRegistry::clearAll();
-    return 0;
+    return bench::runPaintBenchmarks(argc, argv);
 }

@@ -57,13 +57,5 @@ BENCHMARK(BM_LakeFrame)->Arg(0)->Arg(1)->Iterations(bench::kFrames)->Unit(benchm
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    bench::paintAsTheApp();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    platform::ui::CacheRegistry::clearAll();
-    return 0;
+    return bench::runPaintBenchmarks(argc, argv);
 }
