@@ -44,21 +44,7 @@ void walkTheLab(const QString& language, QSize window)
     EXPECT_EQ(screen->lab().score(), 1);
     expectReadable(app, QStringLiteral("a quiz sample answered"), true);
 
-    const auto toHome = [&] {
-        for (int i = 0; i < 4 && !app.shown("home"); ++i) {
-            app.pressKey(Qt::Key_Escape);
-            app.run(300);
-        }
-        return app.waitFor("home", 3000);
-    };
-    ASSERT_TRUE(app.click("sim-back"));
-    ASSERT_TRUE(app.runUntil([&] { return !app.shown("gas-test"); }, 3000));
-    ASSERT_TRUE(toHome());
-    ASSERT_TRUE(app.openSimulator("sim-gas-test", "gas-test", "reaction"));
-    ASSERT_TRUE(app.waitFor("gas-test"));
-    app.pressKey(Qt::Key_Escape);
-    EXPECT_TRUE(app.runUntil([&] { return !app.shown("gas-test"); }, 3000));
-    EXPECT_TRUE(toHome());
+    EXPECT_TRUE(app.leavesSimulatorBothWays("sim-gas-test", "gas-test", "reaction"));
 }
 
 TEST(JourneyGasTest, LimeWaterAndAQuizSampleInMongolianAndEnglishAtBothSizes)

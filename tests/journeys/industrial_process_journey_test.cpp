@@ -85,21 +85,7 @@ void walkTheProcesses(const QString& language, QSize window)
     EXPECT_EQ(screen->state().score(), 6);
     expectReadable(app, QStringLiteral("the quiz's result"), true);
 
-    const auto toHome = [&] {
-        for (int i = 0; i < 4 && !app.shown("home"); ++i) {
-            app.pressKey(Qt::Key_Escape);
-            app.run(300);
-        }
-        return app.waitFor("home", 3000);
-    };
-    ASSERT_TRUE(app.click("sim-back"));
-    ASSERT_TRUE(app.runUntil([&] { return !app.shown("industrial-process"); }, 3000));
-    ASSERT_TRUE(toHome());
-    ASSERT_TRUE(app.openSimulator("sim-industrial-process", "industrial-process", "reaction"));
-    ASSERT_TRUE(app.waitFor("industrial-process"));
-    app.pressKey(Qt::Key_Escape);
-    EXPECT_TRUE(app.runUntil([&] { return !app.shown("industrial-process"); }, 3000));
-    EXPECT_TRUE(toHome());
+    EXPECT_TRUE(app.leavesSimulatorBothWays("sim-industrial-process", "industrial-process", "reaction"));
 }
 
 TEST(JourneyIndustrialProcess, StudyTuneAndQuizInMongolianAndEnglishAtBothSizes)

@@ -213,6 +213,35 @@ bool JourneyApp::waitForLanguage(const QString& code)
     return runUntil([&] { return locale.current() == code; });
 }
 
+bool JourneyApp::escapeToHome()
+{
+    for (int i = 0; i < 4 && !shown("home"); ++i) {
+        pressKey(Qt::Key_Escape);
+        run(300);
+    }
+    return waitFor("home", 3000);
+}
+
+bool JourneyApp::leavesSimulatorBothWays(const QString& id, const QString& screenKey,
+                                         const QString& category)
+{
+    const auto gone = [&] { return runUntil([&] { return !shown(screenKey); }, 3000); };
+    if (!click("sim-back") || !gone() || !escapeToHome()) {
+        qWarning("%s: the back button did not lead home", qPrintable(screenKey));
+        return false;
+    }
+    if (!openSimulator(id, screenKey, category) || !waitFor(screenKey)) {
+        qWarning("%s: it did not open again from the list", qPrintable(screenKey));
+        return false;
+    }
+    pressKey(Qt::Key_Escape);
+    if (!gone() || !escapeToHome()) {
+        qWarning("%s: Escape did not lead home", qPrintable(screenKey));
+        return false;
+    }
+    return true;
+}
+
 bool JourneyApp::openSimulator(const QString& id, const QString& screenKey, const QString& category)
 {
     if (!waitFor("home-tile/simulators"))

@@ -83,6 +83,12 @@ public:
     // chip (none: the whole list), the wheel until the card with this record id is in reach,
     // the card and its play button; whether the screen with this key came up.
     bool openSimulator(const QString& id, const QString& screenKey, const QString& category = {});
+    // Escape, a page at a time, until home shows; whether it came.
+    bool escapeToHome();
+    // From an open simulator screen: out by its back button and on to home, in again from the
+    // list, out by Escape and on to home; whether every step came through.
+    bool leavesSimulatorBothWays(const QString& id, const QString& screenKey,
+                                 const QString& category = {});
 
     // Opens a route ("/activity/<id>") the way a link in the app does, through the app's router;
     // false when there is no app to open it in.

@@ -42,21 +42,7 @@ void walkTheLab(const QString& language, QSize window)
     EXPECT_EQ(screen->score(), 1);
     expectReadable(app, QStringLiteral("a question answered"), true);
 
-    const auto toHome = [&] {
-        for (int i = 0; i < 4 && !app.shown("home"); ++i) {
-            app.pressKey(Qt::Key_Escape);
-            app.run(300);
-        }
-        return app.waitFor("home", 3000);
-    };
-    ASSERT_TRUE(app.click("sim-back"));
-    ASSERT_TRUE(app.runUntil([&] { return !app.shown("organic-nomenclature"); }, 3000));
-    ASSERT_TRUE(toHome());
-    ASSERT_TRUE(app.openSimulator("sim-organic-names", "organic-nomenclature", "reaction"));
-    ASSERT_TRUE(app.waitFor("organic-nomenclature"));
-    app.pressKey(Qt::Key_Escape);
-    EXPECT_TRUE(app.runUntil([&] { return !app.shown("organic-nomenclature"); }, 3000));
-    EXPECT_TRUE(toHome());
+    EXPECT_TRUE(app.leavesSimulatorBothWays("sim-organic-names", "organic-nomenclature", "reaction"));
 }
 
 TEST(JourneyOrganicNomenclature, StudyBuildAndAQuestionInMongolianAndEnglishAtBothSizes)
