@@ -19,6 +19,7 @@
 #include "platform/ui/scene/overlay_host.h"
 #include "platform/ui/scene/screen_host.h"
 #include "support/test_env.h"
+#include "support/ui/find_key.h"
 
 #include <QCoreApplication>
 #include <QGraphicsView>
@@ -30,14 +31,7 @@ namespace lab_kit_test {
 
 inline QGraphicsWidget* findKey(QGraphicsItem* root, const QString& key)
 {
-    if (!root || !root->isVisible())
-        return nullptr;
-    if (auto* o = root->toGraphicsObject(); o && o->objectName() == key)
-        return qobject_cast<QGraphicsWidget*>(o);
-    for (auto* child : root->childItems())
-        if (auto* found = findKey(child, key))
-            return found;
-    return nullptr;
+    return test_support::findShownKey(root, key);
 }
 
 // Keys under `root` that start with `prefix`, in scene order (top to bottom, left to right).
@@ -66,8 +60,8 @@ protected:
     LabPageTest()
     {
         m_previousPrefs = platform::storage::setPreferences(prefs);
-        service(zirvel::remoteConfigProvider).subjects.setValue({QStringLiteral("chem"),
-                                                                 QStringLiteral("bio")});
+        service(zirvel::remoteConfigProvider)
+            .subjects.setValue({QStringLiteral("chem"), QStringLiteral("bio")});
         service(zirvel::clickSoundProvider).init();
         platform::app::setOpenUrlHandler([this](const QUrl& url) {
             opened << url;
@@ -104,9 +98,8 @@ protected:
             subjectReadyProvider.overrideWith([](Ref&) -> std::function<bool(const Subject&)> {
                 return [](const Subject&) { return true; };
             }),
-            isAgeRestrictedProvider.overrideWith([this](Ref& ref) {
-                return ref.watchNotifier(ageRestricted);
-            }),
+            isAgeRestrictedProvider.overrideWith(
+                [this](Ref& ref) { return ref.watchNotifier(ageRestricted); }),
         };
         container = std::make_unique<ProviderContainer>(std::move(overrides));
         platform::router::RouterConfig config;
@@ -117,13 +110,20 @@ protected:
         };
         config.routes = {
             {QStringLiteral("home"), QStringLiteral("/"), plain, {}, {}},
-            {QStringLiteral("labs"), QStringLiteral("/labs"),
-             [this](const auto&) { return makeLabsScreen(shell()); }, {}, {}},
+            {QStringLiteral("labs"),
+             QStringLiteral("/labs"),
+             [this](const auto&) { return makeLabsScreen(shell()); },
+             {},
+             {}},
         };
         for (const auto& [pattern, factory] : labPages)
-            config.routes.push_back({pattern, pattern,
-                                     [this, f = factory](const auto&) { return f(shell()); }, {}, {}});
-        config.routes.push_back({QStringLiteral("lab"), QStringLiteral("/labs/:id"), plain, {}, {}});
+            config.routes.push_back({pattern,
+                                     pattern,
+                                     [this, f = factory](const auto&) { return f(shell()); },
+                                     {},
+                                     {}});
+        config.routes.push_back(
+            {QStringLiteral("lab"), QStringLiteral("/labs/:id"), plain, {}, {}});
         config.initialLocation = withHome ? QStringLiteral("/") : location;
         engine = std::make_unique<platform::ui::Engine>();
         auto* overlays = new platform::ui::OverlayHost;
@@ -146,8 +146,8 @@ protected:
     void setSubject(const char* id)
     {
         using namespace zirvel;
-        test::runTask(container->notifier(currentSubjectProvider)
-                          ->set(subjectById(QString::fromLatin1(id))));
+        test::runTask(
+            container->notifier(currentSubjectProvider)->set(subjectById(QString::fromLatin1(id))));
         settle();
     }
 

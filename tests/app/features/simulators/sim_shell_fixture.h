@@ -20,6 +20,7 @@
 #include "platform/ui/scene/screen_host.h"
 
 #include "support/test_env.h"
+#include "support/ui/find_key.h"
 
 #include <QCoreApplication>
 #include <QGraphicsView>
@@ -30,15 +31,7 @@ namespace sim_shell_test {
 
 inline QGraphicsWidget* findKey(QGraphicsItem* root, const QString& key)
 {
-    if (!root || !root->isVisible())
-        return nullptr;
-    if (auto* o = root->toGraphicsObject(); o && o->objectName() == key)
-        return qobject_cast<QGraphicsWidget*>(o);
-    for (auto* child : root->childItems()) {
-        if (auto* found = findKey(child, key))
-            return found;
-    }
-    return nullptr;
+    return test_support::findShownKey(root, key);
 }
 
 // One catalogue record of the simulators file.
