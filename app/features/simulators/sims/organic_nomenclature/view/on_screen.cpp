@@ -41,9 +41,12 @@ namespace {
 const char* modeName(OnMode m)
 {
     switch (m) {
-    case OnMode::study: return "study";
-    case OnMode::build: return "build";
-    case OnMode::quiz: return "quiz";
+    case OnMode::study:
+        return "study";
+    case OnMode::build:
+        return "build";
+    case OnMode::quiz:
+        return "quiz";
     }
     return "";
 }
@@ -72,9 +75,8 @@ OnBuildSpec OrganicNomenclatureSimulator::defaultSpec()
     return s;
 }
 
-OrganicNomenclatureSimulator::OrganicNomenclatureSimulator(Simulator record,
-                                                           std::unique_ptr<platform::app::RandomSource> random,
-                                                           QGraphicsItem* parent)
+OrganicNomenclatureSimulator::OrganicNomenclatureSimulator(
+    Simulator record, std::unique_ptr<platform::app::RandomSource> random, QGraphicsItem* parent)
     : LayoutBox(parent)
     , m_record(std::move(record))
     , m_random(std::move(random))
@@ -278,7 +280,9 @@ void OrganicNomenclatureSimulator::revealTab()
     };
     findIn(m_tabScroll);
     if (chip)
-        ui::scrollIntoView(chip, {.alignment = 0.5, .durationMs = 220, .curve = platform::time::curves::easeOutCubic,
+        ui::scrollIntoView(chip, {.alignment = 0.5,
+                                  .durationMs = 220,
+                                  .curve = platform::time::curves::easeOutCubic,
                                   .retries = 3});
 }
 
@@ -307,12 +311,14 @@ QGraphicsWidget* OrganicNomenclatureSimulator::header()
     }
     SimHeaderOptions options;
     options.subject = SimHeaderOptions::Subject::chemistryWhenEmpty;
-    if (m_record.title.isEmpty())
-        options.fixedTitle = QStringLiteral("Органик нэршлийн лаборатори");
+    // The mode chips share the header row, so the title shrinks rather than being cut.
+    options.fixedTitle =
+        m_record.title.isEmpty() ? QStringLiteral("Органик нэршлийн лаборатори") : m_record.title;
     options.titleSize = 21;
     options.titleMinSize = 8;
     options.beforeReset = {new ui::FitBox(ui::FitBox::Fit::ScaleDown, modes)};
-    auto* head = new SimHeader(m_record, [this] { reset(); }, options);
+    auto* head = new SimHeader(
+        m_record, [this] { reset(); }, options);
     if (auto* r = head->resetButton())
         r->setObjectName(QStringLiteral("on-reset"));
     return head;
@@ -326,14 +332,19 @@ QGraphicsWidget* OrganicNomenclatureSimulator::tabRow()
     row->setCrossAlign(ui::CrossAlign::Center);
     auto chip = [&](const std::optional<QString>& cls) {
         const bool chosen = m_tab == cls;
-        const QString label = cls ? zirvel::tr(onClassLabel(*cls)) + QLatin1Char(' ') + QString::number(classCount(*cls))
-                                  : trArgs(QStringLiteral("Бүгд {0}"), {QString::number(scopePool().size())});
+        const QString label =
+            cls ? zirvel::tr(onClassLabel(*cls)) + QLatin1Char(' ')
+                      + QString::number(classCount(*cls))
+                : trArgs(QStringLiteral("Бүгд {0}"), {QString::number(scopePool().size())});
         const QColor tint = cls ? QColor::fromRgba(onTint(*cls, accent.rgba())) : accent;
-        auto* text = simText(label, AppText::body(11.5, {.color = chosen ? kOnInk : kOnBody, .height = 1.1, .weight = 800}));
+        auto* text = simText(
+            label, AppText::body(
+                       11.5, {.color = chosen ? kOnInk : kOnBody, .height = 1.1, .weight = 800}));
         text->setTextAlign(Qt::AlignCenter);
-        const ui::BoxStyle style = chosen ? simBox(ui::overWhite(tint, 0.22), QColor::fromRgba(kOnInk), 2.4, 999)
-                                          : simBox(ui::withAlpha(Qt::white, 0.45),
-                                                   ui::withAlpha(QColor::fromRgba(kOnInk), 0.32), 1.5, 999);
+        const ui::BoxStyle style =
+            chosen ? simBox(ui::overWhite(tint, 0.22), QColor::fromRgba(kOnInk), 2.4, 999)
+                   : simBox(ui::withAlpha(Qt::white, 0.45),
+                            ui::withAlpha(QColor::fromRgba(kOnInk), 0.32), 1.5, 999);
         auto* pill = simCard(text, style, QMarginsF(12, 5, 12, 5));
         auto* area = new ui::GestureArea;
         area->setContent(pill);
@@ -421,11 +432,14 @@ QGraphicsWidget* organicNomenclaturePreview()
     column->setCrossAlign(ui::CrossAlign::Center);
     column->setMainAlign(ui::MainAlign::Center);
     if (mol)
-        column->add(new ui::SizedBox(QSizeF(150, 62), new ui::PainterView(std::make_shared<OnMolPainter>(
-                                                           mol, org::OrgDrawMode::condensed))));
+        column->add(new ui::SizedBox(
+            QSizeF(150, 62),
+            new ui::PainterView(std::make_shared<OnMolPainter>(mol, org::OrgDrawMode::condensed))));
     column->addSpacing(4);
-    column->add(simCard(simText(QStringLiteral("пропан-2-ол"), AppText::body(11, {.color = kOnBody, .weight = 800})),
-                        simBox(ui::withAlpha(Qt::white, 0.6), ui::withAlpha(QColor::fromRgba(kOnInk), 0.35), 1.4, 999),
+    column->add(simCard(simText(QStringLiteral("пропан-2-ол"),
+                                AppText::body(11, {.color = kOnBody, .weight = 800})),
+                        simBox(ui::withAlpha(Qt::white, 0.6),
+                               ui::withAlpha(QColor::fromRgba(kOnInk), 0.35), 1.4, 999),
                         QMarginsF(10, 3, 10, 3)));
     column->setObjectName(QStringLiteral("on-preview"));
     return column;

@@ -61,8 +61,8 @@ double textHeight(const QString& text, const TextStyle& style, double width, int
 
 TextStyle labelStyle(double s, const QColor& tint)
 {
-    return AppText::body(9 * s, {.color = tint.rgba(), .height = 1.1, .letterSpacing = 0.8 * s,
-                                 .weight = 900});
+    return AppText::body(
+        9 * s, {.color = tint.rgba(), .height = 1.1, .letterSpacing = 0.8 * s, .weight = 900});
 }
 
 TextStyle valueStyle(double s)
@@ -91,14 +91,18 @@ QGraphicsWidget* listRow(const OrgCompound& c, const OnStudyDef& def, bool compa
     row->setSpacing(6);
     row->setCrossAlign(ui::CrossAlign::Center);
     const int lines = 2;
-    auto* formula = simText(c.condensed, AppText::display(13, {.color = tint.rgba(), .weight = 900}),
-                            lines, compact ? 9.0 : 8.0);
-    auto* name = simText(c.localName(), AppText::body(10.5, {.color = kOnBody, .weight = 700}), lines,
-                         compact ? 9.0 : 8.0);
+    auto* formula =
+        simText(c.condensed, AppText::display(13, {.color = tint.rgba(), .weight = 900}), lines,
+                compact ? 9.0 : 8.0);
+    auto* name =
+        simText(c.localName(), AppText::body(10.5, {.color = kOnBody, .weight = 700}), lines, 8.0);
     name->setTextAlign(Qt::AlignRight | Qt::AlignVCenter);
     name->setWholeWords(compact);
-    row->addFlex(formula, 5);
-    row->addFlex(name, 4);
+    name->setBreakAfterHyphen(true);
+    // In a narrow list a name such as "2-метилпропан-2-ол", which cannot break before its digits,
+    // takes the larger share of the row.
+    row->addFlex(formula, compact ? 4 : 5);
+    row->addFlex(name, compact ? 5 : 4);
     const ui::BoxStyle style = chosen ? simBox(ui::overWhite(tint, 0.2), ink(), 2.4, 12)
                                       : simBox(Qt::white, ink(0.35), 1.4, 12);
     auto* card = simCard(row, style, QMarginsF(10, 2, 10, 2));
@@ -132,12 +136,14 @@ QGraphicsWidget* titleRow(const OrgCompound& c, const OnStudyDef& def, bool comp
     names->setCrossAlign(ui::CrossAlign::Stretch);
     const bool common = c.common && !c.common->isEmpty();
     if (!c.name.isEmpty())
-        names->add(new ui::SizedBox(
-            QSizeF(-1, common ? 19 : 24),
-            simText(c.localName(), AppText::display(17, {.color = kOnInk, .weight = 900}), 1, 8.0)));
+        names->add(new ui::SizedBox(QSizeF(-1, common ? 19 : 24),
+                                    simText(c.localName(),
+                                            AppText::display(17, {.color = kOnInk, .weight = 900}),
+                                            1, 8.0)));
     if (common)
         names->add(new ui::SizedBox(
-            QSizeF(-1, 12), simText(*c.common, AppText::body(9.5, {.color = kOnMuted, .weight = 700}), 1, 7.0)));
+            QSizeF(-1, 12),
+            simText(*c.common, AppText::body(9.5, {.color = kOnMuted, .weight = 700}), 1, 7.0)));
     row->addFlex(names, 3);
     row->addSpacing(6);
     auto* chips = new ui::Row;
@@ -149,9 +155,10 @@ QGraphicsWidget* titleRow(const OrgCompound& c, const OnStudyDef& def, bool comp
     };
     for (int i = 0; i < 3; ++i) {
         const OrgDrawMode mode = kStyles[i].second;
-        chips->add(onChip(def.accent, QStringLiteral("on-repr-%1").arg(i), QString::fromUtf8(kStyles[i].first),
-                          [onDrawMode = def.onDrawMode, mode] { onDrawMode(mode); }, mode == def.drawMode,
-                          compact ? 6 : 9));
+        chips->add(onChip(
+            def.accent, QStringLiteral("on-repr-%1").arg(i), QString::fromUtf8(kStyles[i].first),
+            [onDrawMode = def.onDrawMode, mode] { onDrawMode(mode); }, mode == def.drawMode,
+            compact ? 6 : 9));
     }
     auto* fit = new ui::FitBox(ui::FitBox::Fit::ScaleDown, chips);
     fit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -164,7 +171,7 @@ QGraphicsWidget* bpChart(const OrgCompound& c, const QColor& tint)
     const OnBpSeries series = onBpSeries(c);
     if (series.compounds.size() < 4) {
         auto* text = simText(QStringLiteral("Гомолог эгнээний өгөгдөл хүрэлцэхгүй"),
-                             AppText::body(10, {.color = kOnMuted}), 1, 8.0);
+                             AppText::body(10, {.color = kOnMuted}), 2, 7.0);
         text->setTextAlign(Qt::AlignCenter);
         return new ui::Align(Qt::AlignCenter, text);
     }
@@ -172,19 +179,21 @@ QGraphicsWidget* bpChart(const OrgCompound& c, const QColor& tint)
     for (const OrgCompound* m : series.compounds) {
         const auto counts = onParseFormula(m->formula);
         const auto carbons = counts.find(QStringLiteral("C"));
-        points.push_back({carbons == counts.end() ? 0 : carbons->second, m->bp.value_or(0), m->id == c.id});
+        points.push_back(
+            {carbons == counts.end() ? 0 : carbons->second, m->bp.value_or(0), m->id == c.id});
     }
     auto* column = new ui::Column;
     column->setCrossAlign(ui::CrossAlign::Stretch);
     auto* chart = new ui::PainterView(std::make_shared<OnBpChartPainter>(std::move(points), tint));
     chart->setObjectName(QStringLiteral("on-bp-chart"));
     column->addFlex(chart, 1);
-    const QString caption = series.inSeries
-                                ? QStringLiteral("Нүүрстөрөгчийн тоо ихсэхэд буцлах цэг өснө")
-                                : QStringLiteral("Шулуун хэлхээт гомолог эгнээ — энэ нэгдэл түүнд ороогүй");
+    const QString caption =
+        series.inSeries ? QStringLiteral("Нүүрстөрөгчийн тоо ихсэхэд буцлах цэг өснө")
+                        : QStringLiteral("Шулуун хэлхээт гомолог эгнээ — энэ нэгдэл түүнд ороогүй");
     column->add(new ui::SizedBox(
-        QSizeF(-1, 24), simReadableText(tr(caption), AppText::body(9, {.color = kOnMuted, .weight = 700}),
-                                        {.maxLines = 2, .minFontSize = 7.0, .align = Qt::AlignHCenter})));
+        QSizeF(-1, 24),
+        simReadableText(tr(caption), AppText::body(9, {.color = kOnMuted, .weight = 700}),
+                        {.maxLines = 2, .minFontSize = 7.0, .align = Qt::AlignHCenter})));
     return column;
 }
 
@@ -230,20 +239,25 @@ QGraphicsWidget* isomers(const OrgCompound& c, const OnStudyDef& def)
         if (other->formula == c.formula && other->id != c.id)
             found.push_back(other);
     if (found.empty()) {
-        row->addFlex(simReadableText(trArgs(QStringLiteral("Энэ хүрээнд {0} томьёотой өөр нэгдэл алга"), {c.formula}),
-                                     AppText::body(9.5, {.color = kOnMuted, .height = 1.1}),
-                                     {.maxLines = 1, .minFontSize = 6.0}),
-                     1);
+        row->addFlex(
+            simReadableText(
+                trArgs(QStringLiteral("Энэ хүрээнд {0} томьёотой өөр нэгдэл алга"), {c.formula}),
+                AppText::body(9.5, {.color = kOnMuted, .height = 1.1}),
+                {.maxLines = 1, .minFontSize = 6.0}),
+            1);
         return row;
     }
     auto* pills = new ui::Row;
     pills->setSpacing(6);
     pills->setCrossAlign(ui::CrossAlign::Center);
     for (const OrgCompound* other : found) {
-        auto* pill = simCard(simText(other->localName(), AppText::body(9.5, {.color = kOnBody, .weight = 800})),
-                             simBox(ui::withAlpha(Qt::white, 0.7),
-                                    ui::withAlpha(tintOf(other->series, def.accent), 0.8), 1.6, 999),
-                             QMarginsF(9, 3, 9, 3));
+        // Several pills share a narrow row: their names shrink rather than being cut.
+        auto* pill =
+            simCard(simText(other->localName(),
+                            AppText::body(9.5, {.color = kOnBody, .weight = 800}), 1, 6.0),
+                    simBox(ui::withAlpha(Qt::white, 0.7),
+                           ui::withAlpha(tintOf(other->series, def.accent), 0.8), 1.6, 999),
+                    QMarginsF(9, 3, 9, 3));
         auto* area = new ui::GestureArea;
         area->setContent(pill);
         area->setOnTap([onSelect = def.onSelect, other] { onSelect(other); });
@@ -288,7 +302,10 @@ public:
     }
 
 protected:
-    QSizeF measureContent(QSizeF constraint) const override { return constraint.expandedTo({0, 0}); }
+    QSizeF measureContent(QSizeF constraint) const override
+    {
+        return constraint.expandedTo({0, 0});
+    }
     void arrange(const QRectF& content) override
     {
         const bool compact = simCompactWidth(this);
@@ -320,7 +337,8 @@ private:
 QGraphicsWidget* onStudyView(const OnStudyDef& def)
 {
     if (def.pool.empty() || !def.selected) {
-        auto* text = simText(QStringLiteral("Энэ ангид нэгдэл алга"), AppText::body(13, {.color = kOnMuted}), 2, 9.0);
+        auto* text = simText(QStringLiteral("Энэ ангид нэгдэл алга"),
+                             AppText::body(13, {.color = kOnMuted}), 2, 9.0);
         text->setTextAlign(Qt::AlignCenter);
         text->setObjectName(QStringLiteral("on-study-empty"));
         return new ui::Align(Qt::AlignCenter, text);
@@ -345,8 +363,9 @@ double OnPropsPanel::totalFor(double s, double width) const
             total += textHeight(zirvel::tr(row.label).toUpper(), label, width, 1, scale)
                      + textHeight(zirvel::tr(row.value), value, width, 4, scale);
         else
-            total += std::max(textHeight(zirvel::tr(row.label).toUpper(), label, width * 0.58, 2, scale),
-                              textHeight(zirvel::tr(row.value), value, width * 0.42, 1, scale));
+            total +=
+                std::max(textHeight(zirvel::tr(row.label).toUpper(), label, width * 0.58, 2, scale),
+                         textHeight(zirvel::tr(row.value), value, width * 0.42, 1, scale));
     }
     return total;
 }
@@ -363,7 +382,8 @@ void OnPropsPanel::build(double s, double width)
         discard(part);
     m_parts.clear();
     for (const Row& row : m_rows) {
-        auto* label = simText(zirvel::tr(row.label).toUpper(), labelStyle(s, m_tint), row.stacked ? 1 : 2, 8.0);
+        auto* label = simText(zirvel::tr(row.label).toUpper(), labelStyle(s, m_tint),
+                              row.stacked ? 1 : 2, 8.0);
         m_parts.push_back(adopted(label));
         m_parts.push_back(adopted(valueText(row.value, valueStyle(s), row.stacked ? 4 : 1)));
     }
@@ -404,8 +424,9 @@ void OnPropsPanel::arrange(const QRectF& content)
             place(v, QRectF(content.left(), y + lh, w, vh));
             y += lh + vh;
         } else {
-            const double rh = std::max(textHeight(zirvel::tr(row.label).toUpper(), label, w * 0.58, 2, scale),
-                                       textHeight(zirvel::tr(row.value), value, w * 0.42, 1, scale));
+            const double rh =
+                std::max(textHeight(zirvel::tr(row.label).toUpper(), label, w * 0.58, 2, scale),
+                         textHeight(zirvel::tr(row.value), value, w * 0.42, 1, scale));
             place(l, QRectF(content.left(), y, w * 0.58, rh));
             place(v, QRectF(content.left() + w * 0.58, y, w * 0.42, rh));
             y += rh;
