@@ -1,5 +1,5 @@
 // The organic nomenclature simulator's costs on the app's own paths:
-//  - the structure builder: onBuild over every specification the build view can make with at
+//  - the structure builder: onBuild over every recipe the build view can make with at
 //    most one substituent (length, skeleton, bond, group and their positions), rules, parse,
 //    class, name, condensed formula, estimate and catalogue match each time, as the build view
 //    calls it on every draw;
@@ -24,9 +24,9 @@ namespace {
 namespace ui = platform::ui;
 using namespace zirvel::on;
 
-std::vector<OnBuildSpec> everySpec()
+std::vector<OnBuildRecipe> everyRecipe()
 {
-    std::vector<OnBuildSpec> out;
+    std::vector<OnBuildRecipe> out;
     const OnSkeleton skeletons[] = {OnSkeleton::alkane, OnSkeleton::alkene, OnSkeleton::alkyne, OnSkeleton::cyclo};
     const OnGroup groups[] = {OnGroup::none,    OnGroup::hydroxyl, OnGroup::aldehyde, OnGroup::ketone,
                               OnGroup::carboxyl, OnGroup::amine,   OnGroup::chloro,   OnGroup::bromo};
@@ -48,16 +48,16 @@ std::vector<OnBuildSpec> everySpec()
 
 void BM_OnBuild(benchmark::State& state)
 {
-    const std::vector<OnBuildSpec> specs = everySpec();
+    const std::vector<OnBuildRecipe> recipes = everyRecipe();
     // The catalogue's tables are built on first use, once per process, before any draw.
-    benchmark::DoNotOptimize(onBuild(specs.front()));
+    benchmark::DoNotOptimize(onBuild(recipes.front()));
     size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(onBuild(specs[i]));
-        i = (i + 1) % specs.size();
+        benchmark::DoNotOptimize(onBuild(recipes[i]));
+        i = (i + 1) % recipes.size();
     }
     state.SetItemsProcessed(state.iterations());
-    state.counters["specs"] = double(specs.size());
+    state.counters["recipes"] = double(recipes.size());
 }
 BENCHMARK(BM_OnBuild);
 

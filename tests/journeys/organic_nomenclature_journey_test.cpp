@@ -29,9 +29,9 @@ void walkTheLab(const QString& language, QSize window)
     ASSERT_TRUE(app.click("on-group-hydroxyl"));
     ASSERT_TRUE(app.waitFor("on-sub0-methyl"));
     ASSERT_TRUE(app.click("on-sub0-methyl"));
-    ASSERT_TRUE(app.runUntil([&] { return screen->spec().subs[0].kind == on::OnSubst::methyl; }, 3000));
+    ASSERT_TRUE(app.runUntil([&] { return screen->recipe().subs[0].kind == on::OnSubst::methyl; }, 3000));
     ASSERT_TRUE(app.waitFor("on-build-catalogue"));
-    EXPECT_EQ(screen->spec().n, 3);
+    EXPECT_EQ(screen->recipe().n, 3);
     expectReadable(app, QStringLiteral("2-methylpropan-1-ol built"), true);
 
     ASSERT_TRUE(app.click("on-mode-quiz"));

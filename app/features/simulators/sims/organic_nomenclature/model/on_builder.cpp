@@ -111,32 +111,32 @@ bool valenceOk(const org::OrgMol& mol)
 
 // The bonds each carbon of the main chain or ring would carry. The structure reader refuses an
 // overfull atom outright, so this is asked first to tell the learner which rule was broken.
-bool chainValenceOk(const OnBuildSpec& spec)
+bool chainValenceOk(const OnBuildRecipe& recipe)
 {
-    std::vector<int> sum(size_t(spec.n) + 1, 0);
-    const bool cyclo = spec.skeleton == OnSkeleton::cyclo;
-    for (int i = 1; i < spec.n; ++i) {
+    std::vector<int> sum(size_t(recipe.n) + 1, 0);
+    const bool cyclo = recipe.skeleton == OnSkeleton::cyclo;
+    for (int i = 1; i < recipe.n; ++i) {
         int order = 1;
-        if (i == spec.bondPos && spec.skeleton == OnSkeleton::alkene)
+        if (i == recipe.bondPos && recipe.skeleton == OnSkeleton::alkene)
             order = 2;
-        else if (i == spec.bondPos && spec.skeleton == OnSkeleton::alkyne)
+        else if (i == recipe.bondPos && recipe.skeleton == OnSkeleton::alkyne)
             order = 3;
         sum[size_t(i)] += order;
         sum[size_t(i) + 1] += order;
     }
-    if (cyclo && spec.n >= 3) {
+    if (cyclo && recipe.n >= 3) {
         ++sum[1];
-        ++sum[size_t(spec.n)];
+        ++sum[size_t(recipe.n)];
     }
-    if (spec.group != OnGroup::none) {
+    if (recipe.group != OnGroup::none) {
         int order = 1;
-        if (spec.group == OnGroup::aldehyde || spec.group == OnGroup::ketone)
+        if (recipe.group == OnGroup::aldehyde || recipe.group == OnGroup::ketone)
             order = 2;
-        else if (spec.group == OnGroup::carboxyl)
+        else if (recipe.group == OnGroup::carboxyl)
             order = 3;
-        sum[size_t(spec.groupPos)] += order;
+        sum[size_t(recipe.groupPos)] += order;
     }
-    for (const auto& sub : spec.subs)
+    for (const auto& sub : recipe.subs)
         if (sub.kind != OnSubst::none)
             ++sum[size_t(sub.position)];
     return std::all_of(sum.begin(), sum.end(), [](int v) { return v <= 4; });
@@ -144,9 +144,9 @@ bool chainValenceOk(const OnBuildSpec& spec)
 
 }  // namespace
 
-OnBuildSpec OnBuildSpec::clamped() const
+OnBuildRecipe OnBuildRecipe::clamped() const
 {
-    OnBuildSpec s = *this;
+    OnBuildRecipe s = *this;
     s.n = std::clamp(n, 1, 8);
     s.bondPos = std::clamp(bondPos, 1, std::max(1, s.n - 1));
     s.groupPos = std::clamp(groupPos, 1, s.n);
@@ -155,12 +155,12 @@ OnBuildSpec OnBuildSpec::clamped() const
     return s;
 }
 
-OnBuildSpec OnBuildSpec::copyWith(std::optional<int> n_, std::optional<OnSkeleton> skeleton_,
+OnBuildRecipe OnBuildRecipe::copyWith(std::optional<int> n_, std::optional<OnSkeleton> skeleton_,
                                   std::optional<int> bondPos_, std::optional<OnGroup> group_,
                                   std::optional<int> groupPos_,
                                   std::optional<std::vector<OnSubstituent>> subs_) const
 {
-    OnBuildSpec s = *this;
+    OnBuildRecipe s = *this;
     if (n_)
         s.n = *n_;
     if (skeleton_)
@@ -183,14 +183,14 @@ OnBuildResult OnBuildResult::bad(QString reason)
     return r;
 }
 
-QString onValidate(const OnBuildSpec& spec)
+QString onValidate(const OnBuildRecipe& recipe)
 {
-    const int n = spec.n;
-    const bool cyclo = spec.skeleton == OnSkeleton::cyclo;
-    const bool multiple = spec.hasMultipleBond();
-    const OnGroup g = spec.group;
+    const int n = recipe.n;
+    const bool cyclo = recipe.skeleton == OnSkeleton::cyclo;
+    const bool multiple = recipe.hasMultipleBond();
+    const OnGroup g = recipe.group;
     std::vector<OnSubstituent> subs;
-    for (const auto& s : spec.subs)
+    for (const auto& s : recipe.subs)
         if (s.kind != OnSubst::none)
             subs.push_back(s);
 
@@ -200,21 +200,21 @@ QString onValidate(const OnBuildSpec& spec)
         return onText(QStringLiteral("Цагираг хамгийн багадаа 3 нүүрстөрөгчтэй — уртыг нэмнэ үү."));
     if (multiple && n < 2)
         return onText(QStringLiteral("Нэг нүүрстөрөгч дээр давхар, гурвалсан холбоо үүсэхгүй."));
-    if (multiple && (spec.bondPos < 1 || spec.bondPos > n - 1))
+    if (multiple && (recipe.bondPos < 1 || recipe.bondPos > n - 1))
         return onTextArgs(QStringLiteral("Олон холбооны байрлал 1–{0} байх ёстой."), {num(n - 1)});
-    if (g != OnGroup::none && (spec.groupPos < 1 || spec.groupPos > n))
+    if (g != OnGroup::none && (recipe.groupPos < 1 || recipe.groupPos > n))
         return onTextArgs(QStringLiteral("Бүлгийн байрлал 1–{0} байх ёстой."), {num(n)});
     const bool endGroup = g == OnGroup::aldehyde || g == OnGroup::carboxyl;
     if (endGroup && cyclo)
         return onTextArgs(
             QStringLiteral("{0} бүлэг цагирагийн үзүүрт байрлах боломжгүй — задгай хэлхээ сонго."),
             {groupLabel(g)});
-    if (endGroup && spec.groupPos != 1 && spec.groupPos != n)
+    if (endGroup && recipe.groupPos != 1 && recipe.groupPos != n)
         return onTextArgs(QStringLiteral("{0} бүлэг зөвхөн хэлхээний үзүүрт (1 эсвэл {1}) байна."),
                           {groupLabel(g), num(n)});
     if (g == OnGroup::ketone && !cyclo && n < 3)
         return onText(QStringLiteral("C=O бүлэгт дор хаяж 3 нүүрстөрөгч хэрэгтэй."));
-    if (g == OnGroup::ketone && !cyclo && (spec.groupPos < 2 || spec.groupPos > n - 1))
+    if (g == OnGroup::ketone && !cyclo && (recipe.groupPos < 2 || recipe.groupPos > n - 1))
         return onTextArgs(QStringLiteral("C=O бүлэг хэлхээний дотор талд (2–{0}) байрлана."),
                           {num(n - 1)});
     for (const auto& s : subs)
@@ -225,14 +225,14 @@ QString onValidate(const OnBuildSpec& spec)
             return s.position == pos && test(s.kind);
         }));
     };
-    if (g == OnGroup::aldehyde && at(spec.groupPos, isAlkyl) + (n > 1 ? 1 : 0) > 1)
+    if (g == OnGroup::aldehyde && at(recipe.groupPos, isAlkyl) + (n > 1 ? 1 : 0) > 1)
         return onText(QStringLiteral(
             "–CHO нүүрстөрөгч ганц C-тэй холбогдоно — халагчийг өөр байрлалд тавь."));
-    if (isCarbonylGroup(g) && at(spec.groupPos, [](OnSubst k) { return isHalogen(k); }) > 0)
+    if (isCarbonylGroup(g) && at(recipe.groupPos, [](OnSubst k) { return isHalogen(k); }) > 0)
         return onText(QStringLiteral(
             "C=O нүүрстөрөгч дээр галоген байрлахгүй (ацилгалогенид) — өөр байрлал сонго."));
     if (g == OnGroup::carboxyl
-        && at(spec.groupPos, [](OnSubst k) { return k == OnSubst::hydroxy; }) > 0)
+        && at(recipe.groupPos, [](OnSubst k) { return k == OnSubst::hydroxy; }) > 0)
         return onText(
             QStringLiteral("–COOH нүүрстөрөгч дээр өөр –OH багтахгүй — өөр байрлал сонго."));
 
@@ -244,9 +244,9 @@ QString onValidate(const OnBuildSpec& spec)
             ohOrder.push_back(pos);
     };
     if (isOhNh2(g))
-        countOh(spec.groupPos);
+        countOh(recipe.groupPos);
     if (isHalogen(g))
-        ++halCount[spec.groupPos];
+        ++halCount[recipe.groupPos];
     for (const auto& s : subs) {
         if (s.kind == OnSubst::hydroxy)
             countOh(s.position);
@@ -255,8 +255,8 @@ QString onValidate(const OnBuildSpec& spec)
     }
     if (multiple)
         for (int pos : ohOrder)
-            if (pos == spec.bondPos || pos == spec.bondPos + 1) {
-                if (g == OnGroup::amine && spec.groupPos == pos)
+            if (pos == recipe.bondPos || pos == recipe.bondPos + 1) {
+                if (g == OnGroup::amine && recipe.groupPos == pos)
                     return onText(QStringLiteral(
                         "Олон холбоо дээрх –NH₂ (энамин) тогтворгүй — өөр байрлал сонго."));
                 return onText(
@@ -271,47 +271,47 @@ QString onValidate(const OnBuildSpec& spec)
                 "Нэг нүүрстөрөгч дээр –OH ба галоген зэрэг байрлахгүй (тогтворгүй)."));
     }
     if (isCarbonylGroup(g) && multiple
-        && (spec.groupPos == spec.bondPos || spec.groupPos == spec.bondPos + 1))
+        && (recipe.groupPos == recipe.bondPos || recipe.groupPos == recipe.bondPos + 1))
         return onText(QStringLiteral("C=O ба олон холбоо нэг нүүрстөрөгч дээр багтахгүй."));
     return {};
 }
 
-QString onComposeSmiles(const OnBuildSpec& spec)
+QString onComposeSmiles(const OnBuildRecipe& recipe)
 {
     QString out;
-    const bool cyclo = spec.skeleton == OnSkeleton::cyclo;
-    for (int i = 1; i <= spec.n; ++i) {
-        if (!cyclo && i > 1 && i == spec.bondPos + 1) {
-            if (spec.skeleton == OnSkeleton::alkene)
+    const bool cyclo = recipe.skeleton == OnSkeleton::cyclo;
+    for (int i = 1; i <= recipe.n; ++i) {
+        if (!cyclo && i > 1 && i == recipe.bondPos + 1) {
+            if (recipe.skeleton == OnSkeleton::alkene)
                 out += QLatin1Char('=');
-            else if (spec.skeleton == OnSkeleton::alkyne)
+            else if (recipe.skeleton == OnSkeleton::alkyne)
                 out += QLatin1Char('#');
         }
         out += QLatin1Char('C');
-        if (cyclo && (i == 1 || i == spec.n))
+        if (cyclo && (i == 1 || i == recipe.n))
             out += QLatin1Char('1');
-        if (i == spec.groupPos)
-            for (const QString& b : groupBranches(spec.group))
+        if (i == recipe.groupPos)
+            for (const QString& b : groupBranches(recipe.group))
                 out += QLatin1Char('(') + b + QLatin1Char(')');
-        for (const auto& s : spec.subs)
+        for (const auto& s : recipe.subs)
             if (s.kind != OnSubst::none && s.position == i)
                 out += QLatin1Char('(') + substBranch(s.kind) + QLatin1Char(')');
     }
     return out;
 }
 
-OnBuildResult onBuild(const OnBuildSpec& given)
+OnBuildResult onBuild(const OnBuildRecipe& given)
 {
-    const OnBuildSpec spec = given.clamped();
-    if (QString reason = onValidate(spec); !reason.isEmpty())
+    const OnBuildRecipe recipe = given.clamped();
+    if (QString reason = onValidate(recipe); !reason.isEmpty())
         return OnBuildResult::bad(std::move(reason));
     const QString valenceReason =
         onText(QStringLiteral("Энэ нүүрстөрөгчийн валент хүрэлцэхгүй байна — байрлалыг өөрчил."));
-    if (!chainValenceOk(spec))
+    if (!chainValenceOk(recipe))
         return OnBuildResult::bad(valenceReason);
     org::OrgMol mol;
     try {
-        mol = org::orgParse(onComposeSmiles(spec));
+        mol = org::orgParse(onComposeSmiles(recipe));
     } catch (const std::exception&) {
         return OnBuildResult::bad(
             onText(QStringLiteral("Энэ хослолыг бүтээх боломжгүй — өөр байрлал сонго.")));
@@ -322,7 +322,7 @@ OnBuildResult onBuild(const OnBuildSpec& given)
     OnBuildResult r;
     r.classKey = onClassOfMol(mol);
     r.formula = mol.molecularFormula();
-    int c = spec.n;
+    int c = recipe.n;
     for (const auto& [el, count] : mol.atomCounts())
         if (el == u"C")
             c = count;

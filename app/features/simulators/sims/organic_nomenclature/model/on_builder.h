@@ -1,5 +1,5 @@
 #pragma once
-// The structure builder of the nomenclature simulator: a specification of skeleton, length,
+// The structure builder of the nomenclature simulator: a recipe of skeleton, length,
 // multiple bond, main group and substituents; the rules that refuse impossible or unstable
 // combinations with a reason the learner can act on; and the build of an accepted one.
 #include "app/features/simulators/sims/organic/model/org_compound.h"
@@ -23,7 +23,7 @@ struct OnSubstituent {
     bool operator==(const OnSubstituent&) const = default;
 };
 
-struct OnBuildSpec {
+struct OnBuildRecipe {
     int n = 1;
     OnSkeleton skeleton = OnSkeleton::alkane;
     int bondPos = 1;  // the multiple bond joins bondPos and bondPos + 1
@@ -36,13 +36,13 @@ struct OnBuildSpec {
         return skeleton == OnSkeleton::alkene || skeleton == OnSkeleton::alkyne;
     }
     // Length 1..8, the positions inside it.
-    OnBuildSpec clamped() const;
-    OnBuildSpec copyWith(std::optional<int> n, std::optional<OnSkeleton> skeleton = {},
+    OnBuildRecipe clamped() const;
+    OnBuildRecipe copyWith(std::optional<int> n, std::optional<OnSkeleton> skeleton = {},
                          std::optional<int> bondPos = {}, std::optional<OnGroup> group = {},
                          std::optional<int> groupPos = {},
                          std::optional<std::vector<OnSubstituent>> subs = {}) const;
 
-    bool operator==(const OnBuildSpec&) const = default;
+    bool operator==(const OnBuildRecipe&) const = default;
 };
 
 struct OnBuildResult {
@@ -65,9 +65,9 @@ struct OnBuildResult {
 };
 
 // The translated reason of the first broken rule, or "".
-QString onValidate(const OnBuildSpec& spec);
-QString onComposeSmiles(const OnBuildSpec& spec);
-OnBuildResult onBuild(const OnBuildSpec& spec);
+QString onValidate(const OnBuildRecipe& recipe);
+QString onComposeSmiles(const OnBuildRecipe& recipe);
+OnBuildResult onBuild(const OnBuildRecipe& recipe);
 
 // The catalogue line under a built molecule: the rows that are this molecule named first, or
 // the rows that only share its formula; "" without any row.

@@ -19,7 +19,7 @@
 namespace zirvel::on {
 
 namespace ui = platform::ui;
-using Changed = std::function<void(const OnBuildSpec&)>;
+using Changed = std::function<void(const OnBuildRecipe&)>;
 
 namespace {
 
@@ -84,19 +84,19 @@ const char* substName(OnSubst k)
     return "";
 }
 
-QGraphicsWidget* lengthStepper(const OnBuildSpec& spec, const QColor& accent, const Changed& onChanged)
+QGraphicsWidget* lengthStepper(const OnBuildRecipe& recipe, const QColor& accent, const Changed& onChanged)
 {
     const auto buttons = simCounterButtons({
         .key = QStringLiteral("on-len"),
-        .value = spec.n,
+        .value = recipe.n,
         .min = 1,
         .max = 8,
-        .onStep = [spec, onChanged](int delta) { onChanged(spec.copyWith(spec.n + delta)); },
+        .onStep = [recipe, onChanged](int delta) { onChanged(recipe.copyWith(recipe.n + delta)); },
     });
     auto* number = simCard(
         new ui::SizedBox(QSizeF(42, 28),
                          new ui::Align(Qt::AlignCenter,
-                                       simText(QString::number(spec.n),
+                                       simText(QString::number(recipe.n),
                                                AppText::display(15, {.color = kOnInk, .weight = 900})))),
         simBox(ui::overWhite(accent, 0.25), ink(), 1.8, 12), QMarginsF());
     number->setObjectName(QStringLiteral("on-len-value"));
@@ -112,12 +112,12 @@ QGraphicsWidget* lengthStepper(const OnBuildSpec& spec, const QColor& accent, co
     return row;
 }
 
-QGraphicsWidget* controls(const OnBuildSpec& spec, const QColor& accent, const Changed& onChanged)
+QGraphicsWidget* controls(const OnBuildRecipe& recipe, const QColor& accent, const Changed& onChanged)
 {
     auto* column = new ui::Column;
     column->setCrossAlign(ui::CrossAlign::Stretch);
     column->add(sectionLabel(QStringLiteral("Хэлхээний урт")));
-    column->add(lengthStepper(spec, accent, onChanged));
+    column->add(lengthStepper(recipe, accent, onChanged));
 
     column->addSpacing(7);
     column->add(sectionLabel(QStringLiteral("Араг яс")));
@@ -125,15 +125,15 @@ QGraphicsWidget* controls(const OnBuildSpec& spec, const QColor& accent, const C
     for (OnSkeleton s : {OnSkeleton::alkane, OnSkeleton::alkene, OnSkeleton::alkyne, OnSkeleton::cyclo})
         skeletons->add(onChip(accent, QStringLiteral("on-skel-") + QLatin1String(skeletonName(s)),
                               onSkeletonLabel(s),
-                              [spec, onChanged, s] { onChanged(spec.copyWith(std::nullopt, s)); },
-                              spec.skeleton == s));
+                              [recipe, onChanged, s] { onChanged(recipe.copyWith(std::nullopt, s)); },
+                              recipe.skeleton == s));
     column->add(skeletons);
 
-    if (spec.hasMultipleBond()) {
+    if (recipe.hasMultipleBond()) {
         column->addSpacing(7);
         column->add(sectionLabel(QStringLiteral("Олон холбооны байрлал")));
-        column->add(onPosRow(accent, std::max(1, spec.n - 1), spec.bondPos, QStringLiteral("on-bond"),
-                             [spec, onChanged](int p) { onChanged(spec.copyWith(std::nullopt, std::nullopt, p)); }));
+        column->add(onPosRow(accent, std::max(1, recipe.n - 1), recipe.bondPos, QStringLiteral("on-bond"),
+                             [recipe, onChanged](int p) { onChanged(recipe.copyWith(std::nullopt, std::nullopt, p)); }));
     }
 
     column->addSpacing(7);
@@ -142,21 +142,21 @@ QGraphicsWidget* controls(const OnBuildSpec& spec, const QColor& accent, const C
     for (OnGroup g : {OnGroup::none, OnGroup::hydroxyl, OnGroup::aldehyde, OnGroup::ketone, OnGroup::carboxyl,
                       OnGroup::amine, OnGroup::chloro, OnGroup::bromo})
         groups->add(onChip(accent, QStringLiteral("on-group-") + QLatin1String(groupName(g)), onGroupLabel(g),
-                           [spec, onChanged, g] {
-                               onChanged(spec.copyWith(std::nullopt, std::nullopt, std::nullopt, g));
+                           [recipe, onChanged, g] {
+                               onChanged(recipe.copyWith(std::nullopt, std::nullopt, std::nullopt, g));
                            },
-                           spec.group == g));
+                           recipe.group == g));
     column->add(groups);
 
-    if (spec.group != OnGroup::none) {
+    if (recipe.group != OnGroup::none) {
         column->addSpacing(7);
         column->add(sectionLabel(QStringLiteral("Бүлгийн байрлал")));
-        column->add(onPosRow(accent, spec.n, spec.groupPos, QStringLiteral("on-grouppos"), [spec, onChanged](int p) {
-            onChanged(spec.copyWith(std::nullopt, std::nullopt, std::nullopt, std::nullopt, p));
+        column->add(onPosRow(accent, recipe.n, recipe.groupPos, QStringLiteral("on-grouppos"), [recipe, onChanged](int p) {
+            onChanged(recipe.copyWith(std::nullopt, std::nullopt, std::nullopt, std::nullopt, p));
         }));
     }
 
-    for (size_t k = 0; k < spec.subs.size(); ++k) {
+    for (size_t k = 0; k < recipe.subs.size(); ++k) {
         column->addSpacing(7);
         column->add(sectionLabel(QStringLiteral("Халагч {0}"), {QString::number(k + 1)}));
         auto* kinds = chipFlow();
@@ -164,13 +164,13 @@ QGraphicsWidget* controls(const OnBuildSpec& spec, const QColor& accent, const C
                              OnSubst::hydroxy})
             kinds->add(onChip(accent, QStringLiteral("on-sub%1-").arg(k) + QLatin1String(substName(kind)),
                               onSubstLabel(kind),
-                              [spec, onChanged, k, kind] { onChanged(onWithSub(spec, k, kind, std::nullopt)); },
-                              spec.subs[k].kind == kind));
+                              [recipe, onChanged, k, kind] { onChanged(onWithSub(recipe, k, kind, std::nullopt)); },
+                              recipe.subs[k].kind == kind));
         column->add(kinds);
-        if (spec.subs[k].kind != OnSubst::none) {
+        if (recipe.subs[k].kind != OnSubst::none) {
             column->addSpacing(4);
-            column->add(onPosRow(accent, spec.n, spec.subs[k].position, QStringLiteral("on-subpos%1").arg(k),
-                                 [spec, onChanged, k](int p) { onChanged(onWithSub(spec, k, std::nullopt, p)); }));
+            column->add(onPosRow(accent, recipe.n, recipe.subs[k].position, QStringLiteral("on-subpos%1").arg(k),
+                                 [recipe, onChanged, k](int p) { onChanged(onWithSub(recipe, k, std::nullopt, p)); }));
         }
     }
     auto* scroll = new ui::ScrollView(Qt::Vertical);
@@ -242,9 +242,9 @@ QGraphicsWidget* infoGrid(const OnBuildResult& r)
     return row;
 }
 
-QGraphicsWidget* result(const OnBuildSpec& spec, const QColor& accent)
+QGraphicsWidget* result(const OnBuildRecipe& recipe, const QColor& accent)
 {
-    const OnBuildResult r = onBuild(spec);
+    const OnBuildResult r = onBuild(recipe);
     auto* column = new ui::Column;
     column->setCrossAlign(ui::CrossAlign::Stretch);
     column->add(new ui::SizedBox(QSizeF(-1, 30), nameRow(r, accent)));
@@ -330,26 +330,26 @@ QString onSubstLabel(OnSubst kind)
     return {};
 }
 
-OnBuildSpec onWithSub(const OnBuildSpec& spec, size_t index, std::optional<OnSubst> kind,
+OnBuildRecipe onWithSub(const OnBuildRecipe& recipe, size_t index, std::optional<OnSubst> kind,
                       std::optional<int> position)
 {
-    std::vector<OnSubstituent> subs = spec.subs;
+    std::vector<OnSubstituent> subs = recipe.subs;
     if (index < subs.size()) {
         if (kind)
             subs[index].kind = *kind;
         if (position)
             subs[index].position = *position;
     }
-    return spec.copyWith(std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, subs);
+    return recipe.copyWith(std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, subs);
 }
 
-QGraphicsWidget* onBuildView(const OnBuildSpec& spec, const QColor& accent, Changed onChanged)
+QGraphicsWidget* onBuildView(const OnBuildRecipe& recipe, const QColor& accent, Changed onChanged)
 {
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Stretch);
-    row->addFlex(controls(spec, accent, onChanged), 5);
+    row->addFlex(controls(recipe, accent, onChanged), 5);
     row->addSpacing(10);
-    row->addFlex(result(spec, accent), 7);
+    row->addFlex(result(recipe, accent), 7);
     return row;
 }
 

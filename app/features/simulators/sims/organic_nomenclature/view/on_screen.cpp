@@ -63,9 +63,9 @@ QString tabKey(const std::optional<QString>& tab)
 
 }  // namespace
 
-OnBuildSpec OrganicNomenclatureSimulator::defaultSpec()
+OnBuildRecipe OrganicNomenclatureSimulator::defaultRecipe()
 {
-    OnBuildSpec s;
+    OnBuildRecipe s;
     s.n = 3;
     s.skeleton = OnSkeleton::alkane;
     s.bondPos = 1;
@@ -80,7 +80,7 @@ OrganicNomenclatureSimulator::OrganicNomenclatureSimulator(
     : LayoutBox(parent)
     , m_record(std::move(record))
     , m_random(std::move(random))
-    , m_spec(defaultSpec())
+    , m_recipe(defaultRecipe())
 {
     setObjectName(QStringLiteral("organic-nomenclature"));
     m_scope = onClassesForSlug(m_record.slug);
@@ -247,7 +247,7 @@ void OrganicNomenclatureSimulator::reset()
         startRound();
         break;
     case OnMode::build:
-        m_spec = defaultSpec();
+        m_recipe = defaultRecipe();
         break;
     case OnMode::study: {
         const auto now = pool();
@@ -379,8 +379,8 @@ QGraphicsWidget* OrganicNomenclatureSimulator::body()
                                 },
                             .molOf = [this](const QString& s) { return molOf(s); }});
     case OnMode::build:
-        return onBuildView(m_spec, accent, [this](const OnBuildSpec& s) {
-            m_spec = s.clamped();
+        return onBuildView(m_recipe, accent, [this](const OnBuildRecipe& s) {
+            m_recipe = s.clamped();
             rebuild();
         });
     case OnMode::quiz:

@@ -37,14 +37,14 @@ public:
                                           QGraphicsItem* parent = nullptr);
     ~OrganicNomenclatureSimulator() override;
 
-    static OnBuildSpec defaultSpec();
+    static OnBuildRecipe defaultRecipe();
 
     OnMode mode() const { return m_mode; }
     const QStringList& tabs() const { return m_tabs; }
     const std::optional<QString>& tab() const { return m_tab; }
     const org::OrgCompound* selected() const { return m_selected; }
     org::OrgDrawMode drawMode() const { return m_drawMode; }
-    const OnBuildSpec& spec() const { return m_spec; }
+    const OnBuildRecipe& recipe() const { return m_recipe; }
     const std::vector<OnQuestion>& questions() const { return m_questions; }
     int questionIndex() const { return m_qIndex; }
     int score() const { return m_score; }
@@ -85,7 +85,7 @@ private:
     std::optional<QString> m_tab;
     const org::OrgCompound* m_selected = nullptr;
     org::OrgDrawMode m_drawMode = org::OrgDrawMode::condensed;
-    OnBuildSpec m_spec;
+    OnBuildRecipe m_recipe;
     std::vector<OnQuestion> m_questions;
     int m_qIndex = 0;
     int m_score = 0;

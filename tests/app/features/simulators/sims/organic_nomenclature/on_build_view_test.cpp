@@ -11,21 +11,21 @@ namespace ui = platform::ui;
 
 namespace {
 
-OnBuildSpec defaultSpec()
+OnBuildRecipe defaultRecipe()
 {
-    OnBuildSpec s;
+    OnBuildRecipe s;
     s.n = 3;
     s.subs = {{OnSubst::none, 2}, {OnSubst::none, 2}};
     return s;
 }
 
 struct BuildHost : SimScreenHost {
-    std::vector<OnBuildSpec> sent;
-    void put(const OnBuildSpec& spec, QSizeF size = {900, 560})
+    std::vector<OnBuildRecipe> sent;
+    void put(const OnBuildRecipe& recipe, QSizeF size = {900, 560})
     {
         auto* column = new ui::Column;
         column->setCrossAlign(ui::CrossAlign::Stretch);
-        column->addFlex(onBuildView(spec, QColor::fromRgba(0xFF3D84C6), [this](const OnBuildSpec& s) { sent.push_back(s); }),
+        column->addFlex(onBuildView(recipe, QColor::fromRgba(0xFF3D84C6), [this](const OnBuildRecipe& s) { sent.push_back(s); }),
                         1);
         show(column, size);
     }
@@ -33,34 +33,34 @@ struct BuildHost : SimScreenHost {
 
 }  // namespace
 
-TEST(OnBuildView, EveryControlSendsTheChangedSpecification)
+TEST(OnBuildView, EveryControlSendsTheChangedRecipe)
 {
-    OnBuildSpec alkene = defaultSpec();
+    OnBuildRecipe alkene = defaultRecipe();
     alkene.n = 5;
     alkene.skeleton = OnSkeleton::alkene;
     alkene.group = OnGroup::hydroxyl;
     alkene.subs[1].kind = OnSubst::methyl;
     struct Case {
         const char* key;
-        std::function<void(OnBuildSpec&)> change;
+        std::function<void(OnBuildRecipe&)> change;
     };
     const std::vector<Case> cases = {
-        {"on-len-minus", [](OnBuildSpec& s) { s.n = 4; }},
-        {"on-len-plus", [](OnBuildSpec& s) { s.n = 6; }},
-        {"on-skel-cyclo", [](OnBuildSpec& s) { s.skeleton = OnSkeleton::cyclo; }},
-        {"on-bond-3", [](OnBuildSpec& s) { s.bondPos = 3; }},
-        {"on-group-amine", [](OnBuildSpec& s) { s.group = OnGroup::amine; }},
-        {"on-grouppos-5", [](OnBuildSpec& s) { s.groupPos = 5; }},
-        {"on-sub0-bromo", [](OnBuildSpec& s) { s.subs[0].kind = OnSubst::bromo; }},
-        {"on-subpos1-4", [](OnBuildSpec& s) { s.subs[1].position = 4; }},
-        {"on-sub1-none", [](OnBuildSpec& s) { s.subs[1].kind = OnSubst::none; }},
+        {"on-len-minus", [](OnBuildRecipe& s) { s.n = 4; }},
+        {"on-len-plus", [](OnBuildRecipe& s) { s.n = 6; }},
+        {"on-skel-cyclo", [](OnBuildRecipe& s) { s.skeleton = OnSkeleton::cyclo; }},
+        {"on-bond-3", [](OnBuildRecipe& s) { s.bondPos = 3; }},
+        {"on-group-amine", [](OnBuildRecipe& s) { s.group = OnGroup::amine; }},
+        {"on-grouppos-5", [](OnBuildRecipe& s) { s.groupPos = 5; }},
+        {"on-sub0-bromo", [](OnBuildRecipe& s) { s.subs[0].kind = OnSubst::bromo; }},
+        {"on-subpos1-4", [](OnBuildRecipe& s) { s.subs[1].position = 4; }},
+        {"on-sub1-none", [](OnBuildRecipe& s) { s.subs[1].kind = OnSubst::none; }},
     };
     for (const Case& c : cases) {
         BuildHost host;
         host.put(alkene);
         host.tap(QString::fromUtf8(c.key));
         ASSERT_EQ(host.sent.size(), 1u) << c.key;
-        OnBuildSpec expected = alkene;
+        OnBuildRecipe expected = alkene;
         c.change(expected);
         EXPECT_EQ(host.sent[0], expected) << c.key;
     }
@@ -70,7 +70,7 @@ TEST(OnBuildView, PositionRowsFollowTheChoices)
 {
     {
         BuildHost host;
-        OnBuildSpec s = defaultSpec();
+        OnBuildRecipe s = defaultRecipe();
         host.put(s);
         EXPECT_FALSE(host.shown("on-bond-1"));
         EXPECT_FALSE(host.shown("on-grouppos-1"));
@@ -80,7 +80,7 @@ TEST(OnBuildView, PositionRowsFollowTheChoices)
         // One carbon with a double bond still offers the single place 1; the first slot's row
         // shows its kept position.
         BuildHost host;
-        OnBuildSpec s = defaultSpec();
+        OnBuildRecipe s = defaultRecipe();
         s.n = 1;
         s.skeleton = OnSkeleton::alkene;
         s.subs[0] = {OnSubst::methyl, 1};
@@ -94,7 +94,7 @@ TEST(OnBuildView, PositionRowsFollowTheChoices)
     }
     {
         BuildHost host;
-        OnBuildSpec s = defaultSpec();
+        OnBuildRecipe s = defaultRecipe();
         s.n = 8;
         host.put(s);
         host.tap("on-len-plus");
@@ -106,8 +106,8 @@ TEST(OnBuildView, ResultShowsTheNamedMoleculeOrWhyNot)
 {
     {
         BuildHost host;
-        host.put(defaultSpec());
-        const OnBuildResult r = onBuild(defaultSpec());
+        host.put(defaultRecipe());
+        const OnBuildResult r = onBuild(defaultRecipe());
         ASSERT_TRUE(r.ok());
         EXPECT_EQ(firstTextIn(host.find("on-build-name")), r.name);
         EXPECT_TRUE(host.shown("on-build-class"));
@@ -117,7 +117,7 @@ TEST(OnBuildView, ResultShowsTheNamedMoleculeOrWhyNot)
         EXPECT_FALSE(host.shown("on-build-hint"));
     }
     {
-        OnBuildSpec bad = defaultSpec();
+        OnBuildRecipe bad = defaultRecipe();
         bad.n = 2;
         bad.skeleton = OnSkeleton::cyclo;
         const OnBuildResult r = onBuild(bad);
@@ -135,11 +135,11 @@ TEST(OnBuildView, ResultShowsTheNamedMoleculeOrWhyNot)
 
 TEST(OnBuildView, WithSubChangesOnlyItsSlot)
 {
-    const OnBuildSpec s = defaultSpec();
-    const OnBuildSpec kind = onWithSub(s, 1, OnSubst::ethyl, std::nullopt);
+    const OnBuildRecipe s = defaultRecipe();
+    const OnBuildRecipe kind = onWithSub(s, 1, OnSubst::ethyl, std::nullopt);
     EXPECT_EQ(kind.subs[0], s.subs[0]);
     EXPECT_EQ(kind.subs[1], (OnSubstituent{OnSubst::ethyl, 2}));
-    const OnBuildSpec place = onWithSub(kind, 1, std::nullopt, 3);
+    const OnBuildRecipe place = onWithSub(kind, 1, std::nullopt, 3);
     EXPECT_EQ(place.subs[1], (OnSubstituent{OnSubst::ethyl, 3}));
     EXPECT_EQ(onWithSub(s, 5, OnSubst::methyl, 1), s);
 }

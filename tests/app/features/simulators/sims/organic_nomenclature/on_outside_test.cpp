@@ -126,9 +126,9 @@ struct Built {
     std::vector<const org::OrgCompound*> catalogMatches;
 };
 
-std::vector<OnBuildSpec> builderSpecs(int twoSubstituentSample)
+std::vector<OnBuildRecipe> builderRecipes(int twoSubstituentSample)
 {
-    std::vector<OnBuildSpec> out;
+    std::vector<OnBuildRecipe> out;
     const OnSkeleton skeletons[] = {OnSkeleton::alkane, OnSkeleton::alkene, OnSkeleton::alkyne, OnSkeleton::cyclo};
     const OnGroup groups[] = {OnGroup::none,    OnGroup::hydroxyl, OnGroup::aldehyde, OnGroup::ketone,
                               OnGroup::carboxyl, OnGroup::amine,   OnGroup::chloro,   OnGroup::bromo};
@@ -148,14 +148,14 @@ std::vector<OnBuildSpec> builderSpecs(int twoSubstituentSample)
     platform::app::SeededRandom random(20261231);
     for (int k = 0; k < twoSubstituentSample; ++k) {
         const int n = int(random.intInRange(1, 8));
-        OnBuildSpec spec{n,
+        OnBuildRecipe recipe{n,
                          skeletons[random.nextInt(4)],
                          int(random.intInRange(1, std::max(1, n - 1))),
                          groups[random.nextInt(8)],
                          int(random.intInRange(1, n)),
                          {{substs[random.nextInt(5)], int(random.intInRange(1, n))},
                           {substs[random.nextInt(5)], int(random.intInRange(1, n))}}};
-        out.push_back(spec);
+        out.push_back(recipe);
     }
     return out;
 }
@@ -173,15 +173,15 @@ TEST(OnOutsideCheck, NamesOfCatalogueAndBuiltMoleculesReadBackThroughOpsin)
     for (const auto& c : onCompounds())
         molecules.push_back({c.smiles, c.formula, c.localName(), {}, {}});
     const size_t catalogueRows = molecules.size();
-    const std::vector<OnBuildSpec> specs = builderSpecs(3000);
+    const std::vector<OnBuildRecipe> recipes = builderRecipes(3000);
     std::set<QString> seenSmiles;
     int accepted = 0;
-    for (const OnBuildSpec& spec : specs) {
-        const OnBuildResult r = onBuild(spec);
+    for (const OnBuildRecipe& recipe : recipes) {
+        const OnBuildResult r = onBuild(recipe);
         if (!r.ok())
             continue;
         ++accepted;
-        const QString smiles = onComposeSmiles(spec.clamped());
+        const QString smiles = onComposeSmiles(recipe.clamped());
         if (!seenSmiles.insert(smiles).second)
             continue;
         molecules.push_back({smiles, r.formula, r.name, r.sameStructure, r.catalogMatches});
@@ -248,7 +248,7 @@ TEST(OnOutsideCheck, NamesOfCatalogueAndBuiltMoleculesReadBackThroughOpsin)
                 sameFaults << a.smiles + QStringLiteral(" vs ") + b.smiles;
         }
     L10n::current().setTable(QStringLiteral("mn"), {});
-    std::cout << "[ counts   ] " << specs.size() << " specifications, " << accepted << " built, "
+    std::cout << "[ counts   ] " << recipes.size() << " recipes, " << accepted << " built, "
               << molecules.size() - catalogueRows << " distinct structure strings; " << firstOf.size()
               << " distinct molecules with the catalogue, " << names.size() << " English names read back, "
               << readFaults.size() << " wrong, " << unnamed.size() << " unnamed; " << pairs
@@ -293,7 +293,7 @@ TEST(OnOutsideCheck, BoilingPointsAgreeWithHandbookValues)
 
     // The builder's estimate for worked cases; differences above 10 °C are listed, not hidden.
     struct Worked {
-        OnBuildSpec spec;
+        OnBuildRecipe recipe;
         const char* what;
         double handbook;
     };
@@ -304,7 +304,7 @@ TEST(OnOutsideCheck, BoilingPointsAgreeWithHandbookValues)
     };
     QStringList over;
     for (const Worked& w : worked) {
-        const OnBuildResult r = onBuild(w.spec);
+        const OnBuildResult r = onBuild(w.recipe);
         ASSERT_TRUE(r.ok() && r.bp) << w.what;
         std::cout << "[ estimate ] " << w.what << " " << *r.bp << " °C, handbook " << w.handbook << " °C\n";
         if (std::abs(*r.bp - w.handbook) > 10.0)

@@ -150,9 +150,9 @@ TEST(OnScreen, ResetRestoresTheModesOwnStart)
     host.tap("on-mode-build");
     host.tap("on-len-plus");
     host.tap("on-group-hydroxyl");
-    EXPECT_EQ(s->spec().n, 4);
+    EXPECT_EQ(s->recipe().n, 4);
     host.tap("on-reset");
-    EXPECT_EQ(s->spec(), OrganicNomenclatureSimulator::defaultSpec());
+    EXPECT_EQ(s->recipe(), OrganicNomenclatureSimulator::defaultRecipe());
 }
 
 TEST(OnScreen, APendingAdvanceDoesNothingOnceTheScreenIsGone)
