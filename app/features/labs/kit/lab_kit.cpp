@@ -47,17 +47,6 @@ DecoratedBox* boxed(QGraphicsWidget* child, const ui::BoxStyle& style, const QMa
     return box;
 }
 
-FitText* fitted(const QString& source, const TextStyle& style, int lines, double minSize,
-                Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    auto* t = new FitText(source, style);
-    t->setMaxLines(lines);
-    t->setMinFontSize(minSize);
-    t->setWholeWords(true);
-    t->setTextAlign(align);
-    return t;
-}
-
 // A row that shows the arrow only when the button's inner width leaves room for it.
 class NextButtonContent : public ui::LayoutBox {
 public:
@@ -99,6 +88,17 @@ public:
 };
 
 }  // namespace
+
+FitText* labFitText(const QString& source, const TextStyle& style, int lines, double minSize,
+                    Qt::Alignment align)
+{
+    auto* t = new FitText(source, style);
+    t->setMaxLines(lines);
+    t->setMinFontSize(minSize);
+    t->setWholeWords(true);
+    t->setTextAlign(align);
+    return t;
+}
 
 double labScaleFor(double height)
 {
@@ -200,7 +200,7 @@ QGraphicsWidget* labHeader(const LabHeaderDef& def)
     back->setObjectName(def.backKey);
     row->add(back);
     row->addSpacing(12);
-    auto* title = fitted(def.title, AppText::display(20, {.color = kInk, .weight = 900}), 2, 12);
+    auto* title = labFitText(def.title, AppText::display(20, {.color = kInk, .weight = 900}), 2, 12);
     title->setObjectName(def.backKey + QStringLiteral("-title"));
     if (!def.showSteps) {
         row->addFlex(title);
@@ -237,7 +237,7 @@ QGraphicsWidget* labBigButton(quint32 fill, quint32 content, const QString& icon
     row->setMainAlign(ui::MainAlign::Center);
     row->add(new EmojiIcon(icon, 20));
     row->addSpacing(8);
-    row->addFlex(fitted(label, AppText::display(15, {.color = content, .letterSpacing = 0.6,
+    row->addFlex(labFitText(label, AppText::display(15, {.color = content, .letterSpacing = 0.6,
                                                      .weight = 900}),
                         1, 10, Qt::AlignCenter),
                  1, ui::FlexFit::Loose);
@@ -260,7 +260,7 @@ bool labNextShowsArrow(double innerWidth)
 
 QGraphicsWidget* labNextButton(const QString& key, const QString& label, std::function<void()> onTap)
 {
-    auto* text = fitted(label, AppText::display(15, {.color = 0xFFFFFFFF, .letterSpacing = 0.8,
+    auto* text = labFitText(label, AppText::display(15, {.color = 0xFFFFFFFF, .letterSpacing = 0.8,
                                                      .weight = 900}),
                         1, 9, Qt::AlignCenter);
     auto* arrow = new EmojiIcon(QStringLiteral("→"), 19);
@@ -280,10 +280,10 @@ QGraphicsWidget* labFlexButton(const QString& key, const QString& label, std::fu
                                LabFlexOptions o)
 {
     auto* text = o.strong
-        ? fitted(label, AppText::display(13, {.color = o.fg, .height = 1.05, .letterSpacing = 0.4,
+        ? labFitText(label, AppText::display(13, {.color = o.fg, .height = 1.05, .letterSpacing = 0.4,
                                               .weight = 900}),
                  2, 10, Qt::AlignCenter)
-        : fitted(label, AppText::body(12.5, {.color = o.fg, .height = 1.1, .weight = 800}), 3, 10,
+        : labFitText(label, AppText::body(12.5, {.color = o.fg, .height = 1.1, .weight = 800}), 3, 10,
                  Qt::AlignCenter);
     auto* button = new StickerButton(text, std::move(onTap));
     button->setBackground(o.bg);
@@ -375,7 +375,7 @@ QGraphicsWidget* labMeter(const LabMeterDef& def)
 {
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Center);
-    auto* label = fitted(def.label, AppText::body(12, {.color = kInk, .height = 1.1, .weight = 700}),
+    auto* label = labFitText(def.label, AppText::body(12, {.color = kInk, .height = 1.1, .weight = 700}),
                          2, 10);
     if (def.labelW > 0)
         row->add(new ui::SizedBox(QSizeF(def.labelW, -1), label));
@@ -409,12 +409,12 @@ QGraphicsWidget* labStat(const QString& value, const QString& caption, quint32 f
 {
     auto* column = new ui::Column;
     column->setCrossAlign(ui::CrossAlign::Stretch);
-    auto* v = fitted(value, AppText::display(16, {.color = kInk, .height = 1.1, .weight = 900}), 1, 9,
+    auto* v = labFitText(value, AppText::display(16, {.color = kInk, .height = 1.1, .weight = 900}), 1, 9,
                      Qt::AlignCenter);
     if (!key.isEmpty())
         v->setObjectName(key);
     column->add(v);
-    column->add(fitted(caption, AppText::body(11, {.color = kInk, .height = 1.2, .weight = 700}), 1,
+    column->add(labFitText(caption, AppText::body(11, {.color = kInk, .height = 1.2, .weight = 700}), 1,
                        8, Qt::AlignCenter));
     return boxed(column, inkBox(fill, kInk, 2.5, 12), QMarginsF(6, 4, 6, 4));
 }
@@ -493,7 +493,7 @@ QGraphicsWidget* labLearnedBox(const QStringList& sources)
 {
     auto* column = new ui::Column;
     column->setCrossAlign(ui::CrossAlign::Stretch);
-    column->add(fitted(QStringLiteral("Юу сурав?"), AppText::display(15, {.color = kInk, .weight = 900}),
+    column->add(labFitText(QStringLiteral("Юу сурав?"), AppText::display(15, {.color = kInk, .weight = 900}),
                        1, 11));
     for (int i = 0; i < sources.size(); ++i) {
         column->addSpacing(4);

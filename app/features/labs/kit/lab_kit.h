@@ -27,7 +27,13 @@ class ScaledHost;
 
 namespace zirvel {
 
+class FitText;
+struct TextStyle;
 class StickerButton;
+
+// A lab's text: whole words, at most `lines` lines, shrinking down to `minSize` before it is cut.
+FitText* labFitText(const QString& source, const TextStyle& style, int lines = 1, double minSize = 9,
+                    Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
 
 namespace lab_kit {
 inline constexpr quint32 kInk = 0xFF2A1F1D;

@@ -36,17 +36,6 @@ QString celsius(SodaTemp t)
     return QString::number(sodaTempInfo(t).celsius) + QStringLiteral(" °C");
 }
 
-FitText* text(const QString& source, const TextStyle& style, int lines = 1, double minSize = 9,
-              Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    auto* t = new FitText(source, style);
-    t->setMaxLines(lines);
-    t->setMinFontSize(minSize);
-    t->setWholeWords(true);
-    t->setTextAlign(align);
-    return t;
-}
-
 TextStyle bodyStyle()
 {
     return AppText::body(13, {.color = kBrown, .height = 1.35, .weight = 600});
@@ -472,12 +461,12 @@ QGraphicsWidget* SodaLabScreen::panel()
     }
     auto* titleRow = new ui::Row;
     titleRow->setCrossAlign(ui::CrossAlign::Center);
-    auto* t = text(title, AppText::display(17, {.color = kInk, .weight = 900}), 1, 11);
+    auto* t = labFitText(title, AppText::display(17, {.color = kInk, .weight = 900}), 1, 11);
     t->setObjectName(QStringLiteral("soda-panel-title"));
     titleRow->addFlex(t);
     if (m_run.step == SodaStep::gas) {
         titleRow->addSpacing(6);
-        titleRow->add(text(zirvel::trArgs(QStringLiteral("{0} °C ус"),
+        titleRow->add(labFitText(zirvel::trArgs(QStringLiteral("{0} °C ус"),
                                   {QString::number(sodaTempInfo(m_run.lab.temp).celsius)}),
                            AppText::body(12, {.color = kBrown, .weight = 700}), 1, 9));
     }
@@ -495,7 +484,7 @@ QGraphicsWidget* SodaLabScreen::waterBody()
 {
     auto* column = new ui::Column;
     column->setCrossAlign(ui::CrossAlign::Stretch);
-    column->add(text(QStringLiteral("Хүйтэн ус CO₂-ийг илүү сайн уусгадаг. Усныхаа температурыг сонго."),
+    column->add(labFitText(QStringLiteral("Хүйтэн ус CO₂-ийг илүү сайн уусгадаг. Усныхаа температурыг сонго."),
                      bodyStyle(), 4, 10));
     for (SodaTemp t : {SodaTemp::cold, SodaTemp::room, SodaTemp::warm}) {
         const SodaTempInfo& info = sodaTempInfo(t);
@@ -504,7 +493,7 @@ QGraphicsWidget* SodaLabScreen::waterBody()
         row->setCrossAlign(ui::CrossAlign::Center);
         row->add(new ContentImage(QString::fromUtf8(info.picture), 22, 22));
         row->addSpacing(8);
-        row->addFlex(text(QString::fromUtf8(info.label),
+        row->addFlex(labFitText(QString::fromUtf8(info.label),
                           AppText::body(13, {.color = kInk, .height = 1.1, .weight = 800}), 2, 9));
         row->add(new FitText(celsius(t), AppText::display(13, {.color = kInk, .weight = 900})));
         column->add(labTile(row, QStringLiteral("soda-temp-") + QString::fromLatin1(info.key),
@@ -537,13 +526,13 @@ QGraphicsWidget* SodaLabScreen::gasBody()
                               AppText::display(30, {.color = kInk, .height = 1.0, .weight = 900}));
     value->setObjectName(QStringLiteral("soda-pressure"));
     reading->add(value);
-    reading->add(text(QStringLiteral("атм даралт"), AppText::body(12, {.color = kBrown, .weight = 700}),
+    reading->add(labFitText(QStringLiteral("атм даралт"), AppText::body(12, {.color = kBrown, .weight = 700}),
                       1, 9));
     top->addFlex(reading);
     column->add(top);
     column->addSpacing(8);
     const ZoneLook look = zoneLook(lab.zone());
-    auto* message = box(text(QString::fromUtf8(look.message),
+    auto* message = box(labFitText(QString::fromUtf8(look.message),
                              AppText::body(12.5, {.color = kInk, .height = 1.2, .weight = 800}), 2, 9),
                         look.fill, look.border, 2.5, 12, QMarginsF(10, 6, 10, 6));
     message->setObjectName(QStringLiteral("soda-zone"));
@@ -552,14 +541,14 @@ QGraphicsWidget* SodaLabScreen::gasBody()
     auto* phRow = new ui::Row;
     phRow->setCrossAlign(ui::CrossAlign::Center);
     const double ph = lab.ph();
-    auto* phText = text(zirvel::trArgs(ph >= 6.95 ? QStringLiteral("pH {0} · саармаг")
+    auto* phText = labFitText(zirvel::trArgs(ph >= 6.95 ? QStringLiteral("pH {0} · саармаг")
                                           : QStringLiteral("pH {0} · хүчиллэг"),
                                {sodaFixed1(ph)}),
                         AppText::body(12.5, {.color = kInk, .weight = 800}), 1, 9);
     phText->setObjectName(QStringLiteral("soda-ph"));
     phRow->addFlex(phText);
     phRow->addSpacing(8);
-    phRow->add(text(zirvel::trArgs(QStringLiteral("CO₂ {0} г/л"), {sodaFixed1(lab.dissolved())}),
+    phRow->add(labFitText(zirvel::trArgs(QStringLiteral("CO₂ {0} г/л"), {sodaFixed1(lab.dissolved())}),
                     AppText::body(12.5, {.color = kBlue, .weight = 800}), 1, 9));
     column->add(phRow);
     column->addSpacing(6);
@@ -633,7 +622,7 @@ QGraphicsWidget* SodaLabScreen::flavorBody()
                 ? static_cast<QGraphicsWidget*>(new ContentImage(QString::fromUtf8(f.picture), 28, 28))
                 : painted(std::make_shared<SodaCaramelPainter>(), QSizeF(28, 28));
             tile->add(new ui::SizedBox(QSizeF(28, 28), picture));
-            tile->add(text(QString::fromUtf8(f.label),
+            tile->add(labFitText(QString::fromUtf8(f.label),
                            AppText::body(12, {.color = kInk, .height = 1.1, .weight = 800}), 2, 8,
                            Qt::AlignCenter));
             auto* badgeText = new FitText(QString::number(n),
@@ -678,7 +667,7 @@ QGraphicsWidget* SodaLabScreen::openBody()
     auto* column = new ui::Column;
     column->setCrossAlign(ui::CrossAlign::Stretch);
     if (!lab.opened) {
-        column->add(text(QStringLiteral("Товчийг дараад сэгсэр. Олон сэгсрэх тусам хөөс өндөр оргилно."),
+        column->add(labFitText(QStringLiteral("Товчийг дараад сэгсэр. Олон сэгсрэх тусам хөөс өндөр оргилно."),
                          bodyStyle(), 4, 10));
         column->addSpacing(10);
         column->add(labBigButton(0xFFFFFFFF, kInk, QStringLiteral("📳"), QStringLiteral("soda-shake"),
@@ -694,7 +683,7 @@ QGraphicsWidget* SodaLabScreen::openBody()
     }
     auto* why = new ui::Column;
     why->setCrossAlign(ui::CrossAlign::Stretch);
-    why->add(text(QStringLiteral("Яагаад оргилсон бэ?"),
+    why->add(labFitText(QStringLiteral("Яагаад оргилсон бэ?"),
                   AppText::display(14, {.color = kInk, .weight = 900}), 1, 10));
     const QStringList paragraphs = {
         zirvel::tr(QStringLiteral("Таг онгойход даралт буурч, CO₂ усанд муу уусдаг болно. Илүүдэл CO₂ бөмбөлөг болж гарна.")),
@@ -705,7 +694,7 @@ QGraphicsWidget* SodaLabScreen::openBody()
     };
     for (int i = 0; i < paragraphs.size(); ++i) {
         why->addSpacing(5);
-        auto* p = text(paragraphs[i], AppText::body(12, {.color = kBrown, .height = 1.3, .weight = 600}),
+        auto* p = labFitText(paragraphs[i], AppText::body(12, {.color = kBrown, .height = 1.3, .weight = 600}),
                        6, 9);
         p->setObjectName(QStringLiteral("soda-why-") + QString::number(i));
         why->add(p);
@@ -749,7 +738,7 @@ void SodaLabScreen::overlays(const SodaStageGeo& g, SodaStageBox* b)
         break;
     case SodaStep::gas: {
         b->add(white(QStringLiteral("CO₂ + H₂O ⇌ H₂CO₃"), 14), QRectF(12, 10, -1, -1));
-        auto* caption = text(QStringLiteral("Томруулбал: усан дахь CO₂"),
+        auto* caption = labFitText(QStringLiteral("Томруулбал: усан дахь CO₂"),
                              AppText::body(11.5, {.color = kInk, .height = 1.2, .weight = 700}), 2, 8,
                              Qt::AlignCenter);
         b->add(caption, QRectF(g.zoomC().x() - g.zoomR - 12, g.zoomC().y() + g.zoomR + 4,
@@ -759,7 +748,7 @@ void SodaLabScreen::overlays(const SodaStageGeo& g, SodaStageBox* b)
         pumpRow->setCrossAlign(ui::CrossAlign::Center);
         pumpRow->add(new EmojiIcon(QStringLiteral("⬆"), 20));
         pumpRow->addSpacing(6);
-        pumpRow->addFlex(text(QStringLiteral("ШАХ"), AppText::display(17, {.color = 0xFFFFFFFF, .weight = 900}),
+        pumpRow->addFlex(labFitText(QStringLiteral("ШАХ"), AppText::display(17, {.color = 0xFFFFFFFF, .weight = 900}),
                               1, 9),
                          1, ui::FlexFit::Loose);
         auto* pump = new StickerButton(pumpRow, [this] { apply([this] { m_run.pump(); }); });
@@ -785,7 +774,7 @@ void SodaLabScreen::overlays(const SodaStageGeo& g, SodaStageBox* b)
                QRectF(g.cx - 70, std::max(g.capTop() - 40, 6.0), 140, -1), Qt::AlignHCenter);
         auto* recipe = new ui::Column;
         recipe->setCrossAlign(ui::CrossAlign::Stretch);
-        recipe->add(text(QStringLiteral("Кола хийх жор"), AppText::display(14, {.color = kInk, .weight = 900}),
+        recipe->add(labFitText(QStringLiteral("Кола хийх жор"), AppText::display(14, {.color = kInk, .weight = 900}),
                          1, 9));
         for (const auto& [ing, label] : {std::pair{SodaIngredient::caramel, "Карамель"},
                                          std::pair{SodaIngredient::lemon, "Нимбэг"},
@@ -800,11 +789,11 @@ void SodaLabScreen::overlays(const SodaStageGeo& g, SodaStageBox* b)
             check->setObjectName(QStringLiteral("soda-recipe-") + QString::number(int(ing)));
             line->add(new ui::SizedBox(QSizeF(18, 18), check));
             line->addSpacing(6);
-            line->addFlex(text(QString::fromUtf8(label), AppText::body(12, {.color = kInk, .weight = 700}), 1, 8));
+            line->addFlex(labFitText(QString::fromUtf8(label), AppText::body(12, {.color = kInk, .weight = 700}), 1, 8));
             recipe->add(line);
         }
         recipe->addSpacing(6);
-        recipe->add(text(QStringLiteral("Карамель = халааж хүрэн болгосон элсэн чихэр эсвэл зөгийн бал"),
+        recipe->add(labFitText(QStringLiteral("Карамель = халааж хүрэн болгосон элсэн чихэр эсвэл зөгийн бал"),
                          AppText::body(10.5, {.color = kBrown, .height = 1.25, .weight = 600}), 3, 8));
         auto* card = box(recipe, 0xFFFFF8E6, kInk, 2.5, 14, QMarginsF(10, 8, 10, 8), 3);
         card->setRotation(0.025 * 180 / M_PI);
@@ -832,7 +821,7 @@ void SodaLabScreen::overlays(const SodaStageGeo& g, SodaStageBox* b)
             againRow->setCrossAlign(ui::CrossAlign::Center);
             againRow->add(new EmojiIcon(QStringLiteral("🔄"), 16));
             againRow->addSpacing(6);
-            againRow->addFlex(text(QStringLiteral("Дахин сэгсрээд үзэх"),
+            againRow->addFlex(labFitText(QStringLiteral("Дахин сэгсрээд үзэх"),
                                    AppText::body(12.5, {.color = kInk, .height = 1.1, .weight = 800}), 2, 8));
             auto* again = new StickerButton(againRow, [this] {
                 apply([this] { m_run.again(); });
@@ -851,11 +840,11 @@ void SodaLabScreen::overlays(const SodaStageGeo& g, SodaStageBox* b)
             const QRectF chip = sodaChipRect(g);
             const bool compact = chip.width() < 160;
             auto* chipColumn = new ui::Column;
-            auto* head = text(zirvel::trArgs(QStringLiteral("Хөөсрөлт {0}%"), {QString::number(lab.foamPercent())}),
+            auto* head = labFitText(zirvel::trArgs(QStringLiteral("Хөөсрөлт {0}%"), {QString::number(lab.foamPercent())}),
                               AppText::display(compact ? 17 : 19, {.color = kInk, .weight = 900}), 1, 9);
             head->setObjectName(QStringLiteral("soda-foam-percent"));
             chipColumn->add(head);
-            chipColumn->add(text(zirvel::trArgs(QStringLiteral("Илүүдэл CO₂: {0} г/л"), {sodaFixed1(lab.excess())}),
+            chipColumn->add(labFitText(zirvel::trArgs(QStringLiteral("Илүүдэл CO₂: {0} г/л"), {sodaFixed1(lab.excess())}),
                                  AppText::body(11.5, {.color = kInk, .weight = 700}), 1, 8));
             auto* chipBox = box(chipColumn, kYellow, kInk, 2.5, 14,
                                 compact ? QMarginsF(8, 4, 8, 4) : QMarginsF(12, 6, 12, 6));
@@ -887,7 +876,7 @@ QGraphicsWidget* SodaLabScreen::resultCard()
     column->addFlex(new ContentImage(lab.isCola() ? QStringLiteral("assets/images/icons/pics/cola-glass.png")
                                                   : QStringLiteral("assets/images/icons/pics/co2-bubbles.png")));
     column->addSpacing(6);
-    auto* name = text(lab.isCola() ? QStringLiteral("Чиний кола") : QStringLiteral("Чиний ундаа"),
+    auto* name = labFitText(lab.isCola() ? QStringLiteral("Чиний кола") : QStringLiteral("Чиний ундаа"),
                       AppText::display(18, {.color = kInk, .weight = 900}), 1, 10, Qt::AlignCenter);
     name->setObjectName(QStringLiteral("soda-drink-name"));
     column->add(name);
@@ -915,7 +904,7 @@ QGraphicsWidget* SodaLabScreen::resultInfo()
     const SodaLab& lab = m_run.lab;
     auto* column = new ui::Column;
     column->setCrossAlign(ui::CrossAlign::Stretch);
-    auto* title = text(zirvel::trArgs(QStringLiteral("{0} од авлаа!"), {QString::number(lab.starCount())}),
+    auto* title = labFitText(zirvel::trArgs(QStringLiteral("{0} од авлаа!"), {QString::number(lab.starCount())}),
                        AppText::display(22, {.color = kInk, .weight = 900}), 1, 12);
     title->setObjectName(QStringLiteral("soda-stars-title"));
     column->add(title);
