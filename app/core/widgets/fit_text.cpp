@@ -130,8 +130,7 @@ QSizeF FitText::measureContent(QSizeF constraint) const
     options.maxWidth = r.maxWidth;
     // An unbounded width shows the text as it is: no line limit and no ellipsis.
     options.maxLines = std::isfinite(r.maxWidth) ? m_maxLines : 0;
-    const platform::ui::TextBox box(r.text, r.style.withSize(size * r.textScale), options);
-    return box.size();
+    return platform::ui::textBoxSize(r.text, r.style.withSize(size * r.textScale), options);
 }
 
 void FitText::arrange(const QRectF& content)
@@ -167,7 +166,7 @@ void FitText::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*
         options.maxLines = std::isfinite(r.maxWidth) ? m_maxLines : 0;
         options.ellipsis = true;
         m_shown = {r.text, size * r.textScale, r.maxWidth,
-                   platform::ui::TextBox(r.text, r.style.withSize(size * r.textScale), options)};
+                   platform::ui::cachedTextBox(r.text, r.style.withSize(size * r.textScale), options)};
     }
     const platform::ui::TextBox& box = *m_shown.box;
     QPointF at = m_content.topLeft();

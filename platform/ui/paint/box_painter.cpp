@@ -1,6 +1,7 @@
 #include "platform/ui/paint/box_painter.h"
 
 #include "platform/ui/paint/cache_registry.h"
+#include "platform/ui/paint/path_measure.h"
 #include "platform/ui/paint/recording_device.h"
 
 #include <QPainter>
@@ -24,6 +25,7 @@ constexpr int kMargin = 2;
 struct SpriteKey {
     double width, height, radius, borderWidth, scale;
     QRgb fill, border;
+    double dash, gap;
     int dx, dy;  // quarter-pixel offset of the box inside its sprite
     bool operator==(const SpriteKey&) const = default;
 };
@@ -32,7 +34,7 @@ struct SpriteKeyHash {
     size_t operator()(const SpriteKey& k) const
     {
         return qHashMulti(0, k.width, k.height, k.radius, k.borderWidth, k.scale, k.fill, k.border,
-                          k.dx, k.dy);
+                          k.dash, k.gap, k.dx, k.dy);
     }
 };
 
@@ -66,6 +68,11 @@ void addRounded(QPainterPath& path, const QRectF& rect, double radius)
 }
 
 // Whether `inner` lies wholly inside the rounded rectangle (a convex shape: its four corners do).
+bool dashed(const BoxStyle& style)
+{
+    return style.borderDash > 0 && style.borderGap > 0;
+}
+
 bool insideRounded(const QRectF& inner, const QRectF& outer, double radius)
 {
     if (!outer.contains(inner))
@@ -100,8 +107,20 @@ void drawVector(QPainter* painter, const QRectF& rect, const BoxStyle& style)
         addRounded(fill, rect, style.radius);
         painter->fillPath(fill, style.fill);
     }
-    if (style.borderWidth > 0 && style.borderColor.alpha() > 0)
+    if (!(style.borderWidth > 0 && style.borderColor.alpha() > 0))
+        return;
+    if (!dashed(style)) {
         painter->fillPath(borderRing(rect, style.radius, style.borderWidth), style.borderColor);
+        return;
+    }
+    const double w = style.borderWidth;
+    QPainterPath outline;
+    addRounded(outline, rect.adjusted(w / 2, w / 2, -w / 2, -w / 2), style.radius);
+    painter->save();
+    painter->setPen(QPen(style.borderColor, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawPath(dashPath(outline, {style.borderDash, style.borderGap}));
+    painter->restore();
 }
 
 const QImage& sprite(const SpriteKey& key, const QRectF& rect, const BoxStyle& style)
@@ -191,6 +210,8 @@ static void paintBody(QPainter* painter, const QRectF& rect, const BoxStyle& sty
                         scale,
                         style.fill.rgba(),
                         style.borderWidth > 0 ? style.borderColor.rgba() : 0u,
+                        dashed(style) ? style.borderDash : 0.0,
+                        dashed(style) ? style.borderGap : 0.0,
                         dx,
                         dy};
     const QImage& image = sprite(key, rect, style);

@@ -21,6 +21,10 @@ struct BoxStyle {
     double borderWidth = 0;
     double radius = 0;
     QList<BoxShadow> shadows; // painted first, in order
+    // A dashed border (dash and gap lengths above zero): round-ended dashes stroked along the
+    // outline inset by half the border width, with the same corner radius.
+    double borderDash = 0;
+    double borderGap = 0;
 };
 
 void paintBox(QPainter* painter, const QRectF& rect, const BoxStyle& style);

@@ -1,9 +1,11 @@
 #include "platform/ui/text/text_box.h"
 
+#include "platform/ui/paint/cache_registry.h"
 #include "platform/ui/paint/recording_device.h"
 #include "platform/ui/paint/shadow.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QTextLayout>
@@ -60,7 +62,8 @@ struct TextBox::Data {
     TextStyle style;
     TextBoxOptions options;
     QFont font;
-    QTextLayout layout;
+    // Laid out once by the constructor and never changed after: copies of a box share it.
+    std::shared_ptr<QTextLayout> layout = std::make_shared<QTextLayout>();
     QList<int> iconPositions;  // in the laid-out text
     int lines = 0;
     bool exceeded = false;
@@ -110,6 +113,18 @@ TextBox::TextBox(const QString& text, const TextStyle& style, const TextBoxOptio
 
 TextBox::~TextBox() = default;
 TextBox::TextBox(TextBox&&) noexcept = default;
+
+TextBox::TextBox(const TextBox& other)
+    : d(std::make_unique<Data>(*other.d))
+{
+    // The copy paints on its own: it has not been seen turning, and has no picture yet.
+    d->lastTurn = {};
+    d->hasTurn = false;
+    d->turning = false;
+    d->sprite = {};
+    d->spriteColor = 0;
+    d->spriteScale = 0;
+}
 TextBox& TextBox::operator=(TextBox&&) noexcept = default;
 
 void TextBox::layout(const QString& text)
@@ -139,16 +154,16 @@ void TextBox::layout(const QString& text)
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     option.setUseDesignMetrics(true);
     auto run = [&](const QString& content, int maxLines, bool& more) {
-        s.layout.clearLayout();
-        s.layout.setText(content);
-        s.layout.setFont(s.font);
-        s.layout.setTextOption(option);
-        s.layout.setFormats(formats);
-        s.layout.beginLayout();
+        s.layout->clearLayout();
+        s.layout->setText(content);
+        s.layout->setFont(s.font);
+        s.layout->setTextOption(option);
+        s.layout->setFormats(formats);
+        s.layout->beginLayout();
         int count = 0;
         more = false;
         while (true) {
-            QTextLine line = s.layout.createLine();
+            QTextLine line = s.layout->createLine();
             if (!line.isValid())
                 break;
             if (count == maxLines) {
@@ -160,7 +175,7 @@ void TextBox::layout(const QString& text)
             line.setLineWidth(width);
             ++count;
         }
-        s.layout.endLayout();
+        s.layout->endLayout();
         return count;
     };
 
@@ -168,7 +183,7 @@ void TextBox::layout(const QString& text)
     s.lines = run(text, limit, more);
     s.exceeded = more;
     if (more && s.options.ellipsis && s.lines > 0) {
-        const int start = s.layout.lineAt(s.lines - 1).textStart();
+        const int start = s.layout->lineAt(s.lines - 1).textStart();
         QString tail = text.mid(start);
         tail.replace(QChar::LineSeparator, u' ');
         const QFontMetricsF metrics(s.font);
@@ -185,10 +200,10 @@ void TextBox::layout(const QString& text)
     // The line past the limit, if any, is the last one of the layout and is never drawn.
     s.naturalWidth = 0;
     for (int i = 0; i < s.lines; ++i)
-        s.naturalWidth = std::max(s.naturalWidth, s.layout.lineAt(i).naturalTextWidth());
+        s.naturalWidth = std::max(s.naturalWidth, s.layout->lineAt(i).naturalTextWidth());
     s.alignWidth = std::isfinite(s.options.maxWidth) ? s.options.maxWidth : s.naturalWidth;
     for (int i = 0; i < s.lines; ++i) {
-        QTextLine line = s.layout.lineAt(i);
+        QTextLine line = s.layout->lineAt(i);
         double x = 0;
         const double free = s.alignWidth - line.naturalTextWidth();
         if (s.style.align & Qt::AlignHCenter)
@@ -235,7 +250,7 @@ QList<QRectF> TextBox::iconRects() const
     for (qsizetype i = 0; i < d->iconPositions.size(); ++i) {
         const int position = d->iconPositions[i];
         for (int l = 0; l < d->lines; ++l) {
-            const QTextLine line = d->layout.lineAt(l);
+            const QTextLine line = d->layout->lineAt(l);
             if (position < line.textStart() || position >= line.textStart() + line.textLength())
                 continue;
             const QSizeF size = d->options.iconSizes[i];
@@ -268,7 +283,7 @@ void TextBox::paint(QPainter* painter, QPointF topLeft, const QColor& color) con
         painter->save();
         painter->setPen(color);
         for (int i = 0; i < d->lines; ++i)
-            d->layout.lineAt(i).draw(painter, topLeft);
+            d->layout->lineAt(i).draw(painter, topLeft);
         painter->restore();
         return;
     }
@@ -289,7 +304,7 @@ void TextBox::paint(QPainter* painter, QPointF topLeft, const QColor& color) con
             p.translate(-area.topLeft());
             p.setPen(color);
             for (int i = 0; i < d->lines; ++i)
-                d->layout.lineAt(i).draw(&p, QPointF(0, 0));
+                d->layout->lineAt(i).draw(&p, QPointF(0, 0));
         }
         image.setDevicePixelRatio(scale);
         d->sprite = image;
@@ -323,5 +338,66 @@ void drawRotatedText(QPainter* painter, const QString& text, const TextStyle& st
     box.paint(painter, -point, color);
     painter->restore();
 }
+
+namespace {
+
+// Laid-out texts by everything their layout depends on. Labels come and go with their items (a
+// chip back in its tray, a slot's answer taken back) while the same few texts recur.
+struct LayoutCache {
+    QHash<QString, std::shared_ptr<const TextBox>> boxes;
+    LayoutCache()
+    {
+        CacheRegistry::add([this] { boxes.clear(); });
+    }
+};
+
+LayoutCache& layoutCache()
+{
+    static LayoutCache cache;
+    return cache;
+}
+
+std::shared_ptr<const TextBox> laidOut(const QString& text, const TextStyle& style,
+                                       const TextBoxOptions& options)
+{
+    constexpr qsizetype kMaxEntries = 2048;
+    const QString key = text + QChar(0x1F) + style.font.key() + QChar(0x1F)
+                        + QString::number(style.size, 'g', 17) + u','
+                        + QString::number(style.lineHeight.value_or(-1), 'g', 17) + u','
+                        + QString::number(style.letterSpacing, 'g', 17) + u','
+                        + QString::number(int(style.align)) + u','
+                        + QString::number(options.maxWidth, 'g', 17) + u','
+                        + QString::number(options.maxLines) + u',' + QChar(options.ellipsis ? u'1' : u'0');
+    LayoutCache& cache = layoutCache();
+    if (auto it = cache.boxes.constFind(key); it != cache.boxes.constEnd())
+        return *it;
+    auto box = std::make_shared<const TextBox>(text, style, options);
+    if (cache.boxes.size() >= kMaxEntries)
+        cache.boxes.clear();
+    cache.boxes.insert(key, box);
+    return box;
+}
+
+}  // namespace
+
+TextBox cachedTextBox(const QString& text, const TextStyle& style, const TextBoxOptions& options)
+{
+    if (!options.iconSizes.isEmpty())
+        return TextBox(text, style, options);
+    return TextBox(*laidOut(text, style, options));
+}
+
+QSizeF textBoxSize(const QString& text, const TextStyle& style, const TextBoxOptions& options)
+{
+    if (!options.iconSizes.isEmpty())
+        return TextBox(text, style, options).size();
+    return laidOut(text, style, options)->size();
+}
+
+int textLayoutCacheSize()
+{
+    return int(layoutCache().boxes.size());
+}
+
 
 }  // namespace platform::ui

@@ -51,6 +51,8 @@ public:
     TextBox(const QString& text, const TextStyle& style, const TextBoxOptions& options = {});
     ~TextBox();
     TextBox(TextBox&&) noexcept;
+    // A copy shares the laid-out lines (they never change) and keeps its own paint state.
+    TextBox(const TextBox& other);
     TextBox& operator=(TextBox&&) noexcept;
 
     // Width of the widest line and the height of the kept lines.
@@ -77,6 +79,14 @@ private:
     struct Data;
     std::unique_ptr<Data> d;
 };
+
+// A TextBox laid out once per text, style and options and kept in a process-wide cache: layouts
+// measure the same labels again and again, and items that come and go show the same few texts.
+// A text with inline icons is laid out anew each time.
+TextBox cachedTextBox(const QString& text, const TextStyle& style, const TextBoxOptions& options = {});
+// The size such a box takes.
+QSizeF textBoxSize(const QString& text, const TextStyle& style, const TextBoxOptions& options = {});
+int textLayoutCacheSize();
 
 // Draws one line of text turned `degrees` clockwise about `anchor`; the anchor is the point of
 // the text's box given by `anchorAlign` (its centre by default).

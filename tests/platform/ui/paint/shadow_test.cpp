@@ -1,6 +1,7 @@
 #include "platform/ui/paint/blur.h"
 #include "platform/ui/paint/box_painter.h"
 #include "platform/ui/paint/cache_registry.h"
+#include "platform/ui/paint/path_measure.h"
 #include "platform/ui/paint/shadow.h"
 
 #include <QImage>
@@ -186,6 +187,64 @@ TEST(Box, SpritesLookLikeTheVectorBoxAndAreReused)
     }
     p.end();
     EXPECT_LE(BoxCache::renderCount(), rendered + 3);
+}
+
+// A dashed border from the sprite cache looks like the dashes stroked directly, and the dash
+// pattern is part of what a sprite is kept for.
+TEST(Box, DashedBordersLookLikeTheirStrokedDashesAndKeepTheirOwnSprites)
+{
+    CacheRegistry::clearAll();
+    BoxStyle style;
+    style.fill = QColor::fromRgba(0xFFEFF4FA);
+    style.borderColor = QColor::fromRgba(0xFF5A6B7D);
+    style.borderWidth = 2.5;
+    style.radius = 12;
+    style.borderDash = 7;
+    style.borderGap = 5;
+    for (const QPointF at : {QPointF(20, 20), QPointF(20.25, 20.5), QPointF(33.7, 21.1)}) {
+        const QRectF box(at, QSizeF(70, 50));
+        QImage cached = canvas(QSize(120, 100));
+        QImage direct = canvas(QSize(120, 100));
+        {
+            QPainter p(&cached);
+            p.setRenderHint(QPainter::Antialiasing);
+            paintBox(&p, box, style);
+        }
+        {
+            QPainter p(&direct);
+            p.setRenderHint(QPainter::Antialiasing);
+            QPainterPath fill;
+            fill.addRoundedRect(box, 12, 12);
+            p.fillPath(fill, style.fill);
+            QPainterPath outline;
+            outline.addRoundedRect(box.adjusted(1.25, 1.25, -1.25, -1.25), 12, 12);
+            p.setPen(QPen(style.borderColor, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.drawPath(dashPath(outline, {7, 5}));
+        }
+        int worst = 0;
+        int light = 0;
+        int dark = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 120; ++x)
+                worst = std::max(worst,
+                                 std::abs(qGray(cached.pixel(x, y)) - qGray(direct.pixel(x, y))));
+        // Along the top edge the border alternates between ink and the fill.
+        const int middle = (qGray(style.fill.rgb()) + qGray(style.borderColor.rgb())) / 2;
+        for (int x = int(at.x()) + 14; x < int(at.x()) + 56; ++x)
+            (qGray(cached.pixel(x, int(at.y()) + 1)) > middle ? light : dark) += 1;
+        EXPECT_LE(worst, 40) << at.x() << "," << at.y();
+        EXPECT_GT(light, 6) << at.x() << "," << at.y();
+        EXPECT_GT(dark, 6) << at.x() << "," << at.y();
+    }
+    const int rendered = BoxCache::renderCount();
+    QImage again = canvas();
+    QPainter p(&again);
+    p.setRenderHint(QPainter::Antialiasing);
+    paintBox(&p, QRectF(20, 20, 70, 50), style);
+    EXPECT_EQ(BoxCache::renderCount(), rendered);
+    style.borderDash = 0;  // a solid border of the same box is another sprite
+    paintBox(&p, QRectF(20, 20, 70, 50), style);
+    EXPECT_EQ(BoxCache::renderCount(), rendered + 1);
 }
 
 TEST(Box, ShadowsComeFirstAndHardShadowsAreOffsetBoxes)

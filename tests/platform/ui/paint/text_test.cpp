@@ -259,3 +259,58 @@ TEST(TextBox, TextThatKeepsTurningIsDrawnFromAPictureOfItself)
 }
 
 } // namespace
+
+namespace {
+
+// A cached box is laid out once per text, style and options; its copies paint the same lines
+// and keep their own paint state.
+TEST(TextBox, CachedBoxesShareTheirLayoutAndPaintAlike)
+{
+    CacheRegistry::clearAll();
+    TextBoxOptions options;
+    options.maxWidth = 60;
+    options.maxLines = 1;
+    const TextStyle style = nunito(16);
+    const QString text = QStringLiteral("савыг бүхэлд нь дүүргэнэ");
+    const TextBox direct(text, style, options);
+    const TextBox first = cachedTextBox(text, style, options);
+    const TextBox second = cachedTextBox(text, style, options);
+    EXPECT_EQ(textLayoutCacheSize(), 1);
+    EXPECT_EQ(first.size(), direct.size());
+    EXPECT_EQ(textBoxSize(text, style, options), direct.size());
+    EXPECT_TRUE(second.didExceedMaxLines());
+    // Anything the layout depends on gets its own entry.
+    options.maxLines = 2;
+    EXPECT_NE(cachedTextBox(text, style, options).lineCount(), first.lineCount());
+    EXPECT_EQ(textBoxSize(text, style.withSize(12), options), TextBox(text, style.withSize(12), options).size());
+    EXPECT_EQ(textLayoutCacheSize(), 3);
+
+    const auto render = [&](const TextBox& box) {
+        QImage image(120, 40, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        box.paint(&p, QPointF(4, 4), Qt::black);
+        return image;
+    };
+    EXPECT_EQ(render(first), render(direct));
+    // One copy seen turning does not make the other draw from a picture.
+    QPicture picture;
+    {
+        QPainter p(&picture);
+        p.rotate(3);
+        first.paint(&p, QPointF(0, 0), Qt::black);
+        p.rotate(1);
+        first.paint(&p, QPointF(0, 0), Qt::black);
+        second.paint(&p, QPointF(0, 0), Qt::black);
+    }
+    RecordingDevice device;
+    {
+        QPainter p(&device);
+        drawPicture(&p, picture);
+    }
+    // The first copy's second turned paint is its picture; the second copy's first is glyphs.
+    EXPECT_EQ(device.ofKind(PaintRecord::Kind::Image).size(), 1u) << device.dump().toStdString();
+    EXPECT_EQ(device.texts().size(), 2);
+}
+
+}  // namespace

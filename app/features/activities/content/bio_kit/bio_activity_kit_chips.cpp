@@ -110,15 +110,17 @@ QPainterPath dashedOutline(const QPainterPath& path, double dash, double gap)
 void paintDashedRRect(QPainter* painter, const QRectF& rect, const QColor& colour, double stroke,
                       double radius)
 {
-    QPainterPath outline;
-    const QRectF r = rect.adjusted(stroke / 2, stroke / 2, -stroke / 2, -stroke / 2);
-    outline.addRoundedRect(r, radius, radius);
-    QPen pen(colour, stroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    // A box with a dashed border and no fill: drawn from the box painter's sprites, since
+    // dashing and stroking the outline again on every frame costs far more than a blit.
+    BoxStyle style;
+    style.borderColor = colour;
+    style.borderWidth = stroke;
+    style.radius = radius;
+    style.borderDash = 7;
+    style.borderGap = 5;
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(pen);
-    painter->setBrush(Qt::NoBrush);
-    painter->drawPath(dashedOutline(outline));
+    paintBox(painter, rect, style);
     painter->restore();
 }
 
