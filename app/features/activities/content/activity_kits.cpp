@@ -13,7 +13,6 @@
 #include "app/features/activities/content/duel_activity.h"
 #include "app/features/activities/content/round/element_passport.h"
 #include "app/features/activities/content/plan/experiment_plan_game.h"
-#include "app/features/activities/content/explainer/concept_builds.h"
 #include "app/features/activities/content/explainer/explainer_kinds.h"
 #include "app/features/activities/content/fill/fill_slots_game.h"
 #include "app/features/activities/content/quiz/flashcard_deck.h"
@@ -94,8 +93,6 @@ void registerActivityKits()
     registerPrecipMixKind();
     registerSolutionMixKind();
     registerExplainerKinds();
-    // The smaller concept builds.
-    registerConceptBuildKinds();
 }
 
 void installActivityPlayableRule()

@@ -36,15 +36,16 @@ void ColourLabFrame::placeBanner(const QRectF& content, double bodyTop) const
     placeFeedbackPill(banner, content, content.top() + 54, bodyTop);
 }
 
-ColourLabGame::ColourLabGame(const QString& name, const QString& title, ActivityGameInputs inputs,
-                             QGraphicsWidget* backButton, QGraphicsItem* parent,
+ColourLabGame::ColourLabGame(const QString& name, ColourLabOpening opening, QGraphicsItem* parent,
                              std::function<void()> feedbackChanged)
-    : ActivityGame(std::move(inputs), parent)
-    , m_back(backButton)
+    : ActivityGame(std::move(opening.inputs), parent)
+    , m_successLabel(std::move(opening.successLabel))
+    , m_back(opening.backButton)
     , m_cycle(this, nullptr, std::move(feedbackChanged))
 {
     setObjectName(name);
-    m_title = new FitText(title, AppText::display(21, {.color = AppColors::ink, .weight = 900}));
+    m_title =
+        new FitText(opening.title, AppText::display(21, {.color = AppColors::ink, .weight = 900}));
     m_title->setTextAlign(Qt::AlignCenter);
     adopt(m_title);
 }

@@ -3,7 +3,8 @@
 // back button and the right-hand corner, the banner just under it (over it when the body starts
 // too high), the back button top left and the DONE sticker bottom left. The body takes the area
 // left beside and below them. `ColourLabGame` owns these parts and the done cycle; a lab builds
-// its body and calls `adoptBanner` last.
+// its body and calls `adoptBanner` last. A lab derives from `ColourLabOf<Model>`, which holds the
+// model it shows and judges, and registers itself with `registerColourLab`.
 #include "app/features/activities/content/content_dispatch.h"
 #include "app/features/activities/content/kit/chem_done_cycle.h"
 
@@ -33,6 +34,15 @@ struct ColourLabFrame {
     void placeBanner(const QRectF& content, double bodyTop) const;
 };
 
+// What a lab opens with: its title and praise (untranslated), the game's inputs and the host's
+// back button (none in a bare build).
+struct ColourLabOpening {
+    QString title;
+    QString successLabel;
+    ActivityGameInputs inputs;
+    QGraphicsWidget* backButton = nullptr;
+};
+
 class ColourLabGame : public ActivityGame {
     Q_OBJECT
 public:
@@ -41,8 +51,7 @@ public:
 
 protected:
     // `feedbackChanged` runs whenever the done cycle's feedback changes.
-    ColourLabGame(const QString& name, const QString& title, ActivityGameInputs inputs,
-                  QGraphicsWidget* backButton, QGraphicsItem* parent,
+    ColourLabGame(const QString& name, ColourLabOpening opening, QGraphicsItem* parent,
                   std::function<void()> feedbackChanged = {});
 
     // Adds `banner` and the DONE sticker (named `doneName`) over the body built so far, the
@@ -55,11 +64,31 @@ protected:
     // placed against the stage's top as shown.
     void arrangeZoomed(const QRectF& content, ZoomStage* zoom, QSizeF design);
 
+    QString m_successLabel;
     FitText* m_title;
     ActivityFeedbackBanner* m_banner = nullptr;
     QGraphicsWidget* m_back;
     ActivityDoneSticker* m_done = nullptr;
     ChemDoneCycle m_cycle;
 };
+
+template <class Model> class ColourLabOf : public ColourLabGame {
+public:
+    const Model& model() const { return m_model; }
+
+protected:
+    using ColourLabGame::ColourLabGame;
+
+    Model m_model;
+};
+
+// Builds `Lab` for the activities of `kind` from their title, praise, inputs and back button.
+template <class Lab> void registerColourLab(const QString& kind)
+{
+    registerActivityKind(kind, [](const ActivityBuildContext& c) -> ActivityGame* {
+        return new Lab(
+            {c.title, c.successLabel, c.inputs, c.backButton ? c.backButton() : nullptr});
+    });
+}
 
 }  // namespace zirvel

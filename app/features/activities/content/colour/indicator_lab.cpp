@@ -332,9 +332,8 @@ void IndicatorStage::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
         front(&p);
 }
 
-IndicatorLab::IndicatorLab(QString title, QString successLabel, ActivityGameInputs inputs,
-                           QGraphicsWidget* backButton, QGraphicsItem* parent)
-    : ColourLabGame(QStringLiteral("indicator-lab"), title, std::move(inputs), backButton, parent)
+IndicatorLab::IndicatorLab(ColourLabOpening opening, QGraphicsItem* parent)
+    : ColourLabOf(QStringLiteral("indicator-lab"), std::move(opening), parent)
     , m_run(1.0, std::chrono::milliseconds(IndicatorLabModel::kRunMs),
             platform::time::curves::linear)
 {
@@ -371,7 +370,7 @@ IndicatorLab::IndicatorLab(QString title, QString successLabel, ActivityGameInpu
     m_run.onChanged([this] { tick(); });
 
     adoptBanner(new ActivityFeedbackBanner(
-                    FeedbackState::none, successLabel, ActivityFeedbackBanner::defaultWrongText(),
+                    FeedbackState::none, m_successLabel, ActivityFeedbackBanner::defaultWrongText(),
                     QStringLiteral("5 бодис, 4 индикатор туршаад үзээрэй 🌈")),
                 QStringLiteral("indicator-done"));
     refresh();
@@ -492,11 +491,7 @@ void IndicatorLab::refresh()
 
 void registerIndicatorLabKind()
 {
-    registerActivityKind(QStringLiteral("indicator_lab"),
-                         [](const ActivityBuildContext& c) -> ActivityGame* {
-                             return new IndicatorLab(c.title, c.successLabel, c.inputs,
-                                                     c.backButton ? c.backButton() : nullptr);
-                         });
+    registerColourLab<IndicatorLab>(QStringLiteral("indicator_lab"));
 }
 
 }  // namespace zirvel

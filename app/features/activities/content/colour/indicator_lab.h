@@ -7,21 +7,18 @@
 
 namespace zirvel {
 
-class FitText;
 class IndicatorStage;
 class LabChoiceCard;
 
-class IndicatorLab : public ColourLabGame {
+class IndicatorLab : public ColourLabOf<IndicatorLabModel> {
     Q_OBJECT
 public:
-    IndicatorLab(QString title, QString successLabel, ActivityGameInputs inputs,
-                 QGraphicsWidget* backButton, QGraphicsItem* parent = nullptr);
+    explicit IndicatorLab(ColourLabOpening opening, QGraphicsItem* parent = nullptr);
 
     void tapSubstance(int i);
     void tapIndicator(int i);
     void pressDone() override;
 
-    const IndicatorLabModel& model() const { return m_model; }
     double runTime() const { return m_run.value(); }
     IndicatorStage* stage() const { return m_stage; }
     QString resultShown() const;
@@ -34,7 +31,6 @@ private:
     void refresh();
     void tick();
 
-    IndicatorLabModel m_model;
     platform::ui::AnimatedValue<double> m_run;
     FitText* m_shelfHeader;
     FitText* m_paperHeader;

@@ -246,18 +246,15 @@ private:
     FitText* m_hint = nullptr;
 };
 
-IonColourQuiz::IonColourQuiz(QString title, QString successLabel, ActivityGameInputs inputs,
-                             QGraphicsWidget* backButton, QGraphicsItem* parent)
-    : ColourLabGame(QStringLiteral("ion-colour-quiz"), title, std::move(inputs), backButton, parent,
-                    [this] {
-                        // The last round's praise ran out: a finish cut short by leaving is
-                        // handed to the screen by the cycle.
-                        if (m_cycle.feedback() == FeedbackState::none) {
-                            m_model.praiseOver();
-                            refresh();
-                        }
-                    })
-    , m_successLabel(std::move(successLabel))
+IonColourQuiz::IonColourQuiz(ColourLabOpening opening, QGraphicsItem* parent)
+    : ColourLabOf(QStringLiteral("ion-colour-quiz"), std::move(opening), parent, [this] {
+        // The last round's praise ran out: a finish cut short by leaving is
+        // handed to the screen by the cycle.
+        if (m_cycle.feedback() == FeedbackState::none) {
+            m_model.praiseOver();
+            refresh();
+        }
+    })
 {
     m_stage = new IonQuizStage(this);
     m_zoom = new ZoomStage(kDesign, m_stage);
@@ -339,11 +336,7 @@ void IonColourQuiz::refresh()
 
 void registerIonColourQuizKind()
 {
-    registerActivityKind(QStringLiteral("ion_color_quiz"),
-                         [](const ActivityBuildContext& c) -> ActivityGame* {
-                             return new IonColourQuiz(c.title, c.successLabel, c.inputs,
-                                                      c.backButton ? c.backButton() : nullptr);
-                         });
+    registerColourLab<IonColourQuiz>(QStringLiteral("ion_color_quiz"));
 }
 
 }  // namespace zirvel

@@ -8,21 +8,17 @@
 
 namespace zirvel {
 
-class FitText;
-class ZoomStage;
 class IonQuizStage;
 class IonQuizOption;
 
-class IonColourQuiz : public ColourLabGame {
+class IonColourQuiz : public ColourLabOf<IonColourQuizModel> {
     Q_OBJECT
 public:
-    IonColourQuiz(QString title, QString successLabel, ActivityGameInputs inputs,
-                  QGraphicsWidget* backButton, QGraphicsItem* parent = nullptr);
+    explicit IonColourQuiz(ColourLabOpening opening, QGraphicsItem* parent = nullptr);
 
     void pick(int option);
     void pressDone() override;
 
-    const IonColourQuizModel& model() const { return m_model; }
     FeedbackState feedback() const override { return m_model.feedback(); }
     bool inExam() const;
     ActivityFeedbackBanner* banner() const { return m_banner; }
@@ -34,8 +30,6 @@ private:
     void refresh();
     void startTimer(int ms, std::function<void()> then);
 
-    QString m_successLabel;
-    IonColourQuizModel m_model;
     platform::time::Timer m_timer;
 
     IonQuizStage* m_stage;

@@ -269,9 +269,8 @@ private:
     FitText* m_text;
 };
 
-PhLadder::PhLadder(QString title, QString successLabel, ActivityGameInputs inputs,
-                   QGraphicsWidget* backButton, QGraphicsItem* parent)
-    : ColourLabGame(QStringLiteral("ph-ladder"), title, std::move(inputs), backButton, parent)
+PhLadder::PhLadder(ColourLabOpening opening, QGraphicsItem* parent)
+    : ColourLabOf(QStringLiteral("ph-ladder"), std::move(opening), parent)
 {
     m_zones = {new PhZoneLabel(QStringLiteral("ХҮЧИЛЛЭГ ←"), 0xFFD94B3D),
                new PhZoneLabel(QStringLiteral("СААРМАГ"), 0xFF1A936F),
@@ -291,7 +290,7 @@ PhLadder::PhLadder(QString title, QString successLabel, ActivityGameInputs input
     adopt(m_progress);
 
     adoptBanner(new ActivityFeedbackBanner(
-                    FeedbackState::none, successLabel, ActivityFeedbackBanner::defaultWrongText(),
+                    FeedbackState::none, m_successLabel, ActivityFeedbackBanner::defaultWrongText(),
                     QStringLiteral("Дор хаяж 5 бүтээгдэхүүн дээр дараарай 👆")),
                 QStringLiteral("ph-done"));
     refresh();
@@ -387,11 +386,7 @@ void PhLadder::refresh()
 
 void registerPhLadderKind()
 {
-    registerActivityKind(QStringLiteral("ph_ladder"),
-                         [](const ActivityBuildContext& c) -> ActivityGame* {
-                             return new PhLadder(c.title, c.successLabel, c.inputs,
-                                                 c.backButton ? c.backButton() : nullptr);
-                         });
+    registerColourLab<PhLadder>(QStringLiteral("ph_ladder"));
 }
 
 }  // namespace zirvel

@@ -8,20 +8,17 @@
 
 namespace zirvel {
 
-class FitText;
 class PhCellView;
 class PhBlockView;
 
-class PhLadder : public ColourLabGame {
+class PhLadder : public ColourLabOf<PhLadderModel> {
     Q_OBJECT
 public:
-    PhLadder(QString title, QString successLabel, ActivityGameInputs inputs,
-             QGraphicsWidget* backButton, QGraphicsItem* parent = nullptr);
+    explicit PhLadder(ColourLabOpening opening, QGraphicsItem* parent = nullptr);
 
     void pick(int ph);
     void pressDone() override;
 
-    const PhLadderModel& model() const { return m_model; }
     const PhLadderLayout& ladderLayout() const { return m_layout; }
     QString captionShown() const;
     QString progressShown() const;
@@ -36,7 +33,6 @@ protected:
 private:
     void refresh();
 
-    PhLadderModel m_model;
     PhLadderLayout m_layout;
     std::array<class PhZoneLabel*, 3> m_zones{};
     QGraphicsWidget* m_ladder;

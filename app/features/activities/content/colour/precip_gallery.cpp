@@ -208,9 +208,8 @@ void GalleryRackView::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
     painter->drawRoundedRect(rect().adjusted(1.25, 1.25, -1.25, -1.25), 20, 20);
 }
 
-PrecipGallery::PrecipGallery(QString title, QString successLabel, ActivityGameInputs inputs,
-                             QGraphicsWidget* backButton, QGraphicsItem* parent)
-    : ColourLabGame(QStringLiteral("precip-gallery"), title, std::move(inputs), backButton, parent)
+PrecipGallery::PrecipGallery(ColourLabOpening opening, QGraphicsItem* parent)
+    : ColourLabOf(QStringLiteral("precip-gallery"), std::move(opening), parent)
 {
     m_subtitle =
         new FitText(QStringLiteral("Тунадас, ионы өнгөөр нь ямар бодис болохыг таньж болно"),
@@ -227,7 +226,7 @@ PrecipGallery::PrecipGallery(QString title, QString successLabel, ActivityGameIn
     m_caption->setParentItem(this);
     m_rack = new GalleryRackView(this, this);
 
-    adoptBanner(new ActivityFeedbackBanner(FeedbackState::none, successLabel,
+    adoptBanner(new ActivityFeedbackBanner(FeedbackState::none, m_successLabel,
                                            ActivityFeedbackBanner::defaultWrongText(),
                                            QStringLiteral("3 хуудсыг бүгдийг нь үзээрэй 🎨")),
                 QStringLiteral("gallery-done"));
@@ -298,11 +297,7 @@ void PrecipGallery::refresh()
 
 void registerPrecipGalleryKind()
 {
-    registerActivityKind(QStringLiteral("precip_colors"),
-                         [](const ActivityBuildContext& c) -> ActivityGame* {
-                             return new PrecipGallery(c.title, c.successLabel, c.inputs,
-                                                      c.backButton ? c.backButton() : nullptr);
-                         });
+    registerColourLab<PrecipGallery>(QStringLiteral("precip_colors"));
 }
 
 }  // namespace zirvel

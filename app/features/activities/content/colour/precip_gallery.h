@@ -7,21 +7,18 @@
 
 namespace zirvel {
 
-class FitText;
 class ColourChip;
 class GalleryRackView;
 
-class PrecipGallery : public ColourLabGame {
+class PrecipGallery : public ColourLabOf<PrecipGalleryModel> {
     Q_OBJECT
 public:
-    PrecipGallery(QString title, QString successLabel, ActivityGameInputs inputs,
-                  QGraphicsWidget* backButton, QGraphicsItem* parent = nullptr);
+    explicit PrecipGallery(ColourLabOpening opening, QGraphicsItem* parent = nullptr);
 
     void openTab(int tab);
     void tapTube(int tube);
     void pressDone() override;
 
-    const PrecipGalleryModel& model() const { return m_model; }
     QString captionShown() const;
     GalleryRackView* rack() const { return m_rack; }
 
@@ -31,7 +28,6 @@ protected:
 private:
     void refresh();
 
-    PrecipGalleryModel m_model;
     FitText* m_subtitle;
     std::array<ColourChip*, PrecipGalleryModel::kTabs> m_chips{};
     class GalleryCaption* m_caption;

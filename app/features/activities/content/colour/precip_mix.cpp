@@ -166,16 +166,15 @@ private:
     bool m_ready = false;
 };
 
-PrecipMix::PrecipMix(QString title, QString successLabel, ActivityGameInputs inputs,
-                     QGraphicsWidget* backButton, QGraphicsItem* parent)
-    : ColourLabGame(QStringLiteral("precip-mix"), title, std::move(inputs), backButton, parent)
+PrecipMix::PrecipMix(ColourLabOpening opening, QGraphicsItem* parent)
+    : ColourLabOf(QStringLiteral("precip-mix"), std::move(opening), parent)
 {
     m_stage = new PrecipMixStage(this);
     m_zoom = new ZoomStage(kDesign, m_stage);
     adopt(m_zoom);
     adoptBanner(
         new ActivityFeedbackBanner(
-            FeedbackState::none, successLabel, ActivityFeedbackBanner::defaultWrongText(),
+            FeedbackState::none, m_successLabel, ActivityFeedbackBanner::defaultWrongText(),
             QStringLiteral("Өөр өөр хослол туршаад үзээрэй ⚗️")),
         QStringLiteral("precip-mix-done"));
     refresh();
@@ -227,11 +226,7 @@ void PrecipMix::refresh()
 
 void registerPrecipMixKind()
 {
-    registerActivityKind(QStringLiteral("precip_mix"),
-                         [](const ActivityBuildContext& c) -> ActivityGame* {
-                             return new PrecipMix(c.title, c.successLabel, c.inputs,
-                                                  c.backButton ? c.backButton() : nullptr);
-                         });
+    registerColourLab<PrecipMix>(QStringLiteral("precip_mix"));
 }
 
 }  // namespace zirvel

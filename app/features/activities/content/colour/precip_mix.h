@@ -6,22 +6,18 @@
 namespace zirvel {
 
 class ColourChip;
-class FitText;
-class ZoomStage;
 
-class PrecipMix : public ColourLabGame {
+class PrecipMix : public ColourLabOf<PrecipMixModel> {
     Q_OBJECT
 public:
     static constexpr QSizeF kDesign{760, 330};
 
-    PrecipMix(QString title, QString successLabel, ActivityGameInputs inputs,
-              QGraphicsWidget* backButton, QGraphicsItem* parent = nullptr);
+    explicit PrecipMix(ColourLabOpening opening, QGraphicsItem* parent = nullptr);
 
     void chooseCation(int i);
     void chooseAnion(int i);
     void pressDone() override;
 
-    const PrecipMixModel& model() const { return m_model; }
     QString firstLineShown() const;
     QString secondLineShown() const;
     QString hintShown() const;
@@ -33,7 +29,6 @@ protected:
 private:
     void refresh();
 
-    PrecipMixModel m_model;
     class PrecipMixStage* m_stage;
     ZoomStage* m_zoom;
 };

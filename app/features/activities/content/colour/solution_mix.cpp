@@ -469,9 +469,8 @@ private:
     bool m_ready = false;
 };
 
-SolutionMix::SolutionMix(QString title, QString successLabel, ActivityGameInputs inputs,
-                         QGraphicsWidget* backButton, QGraphicsItem* parent)
-    : ColourLabGame(QStringLiteral("solution-mix"), title, std::move(inputs), backButton, parent)
+SolutionMix::SolutionMix(ColourLabOpening opening, QGraphicsItem* parent)
+    : ColourLabOf(QStringLiteral("solution-mix"), std::move(opening), parent)
     , m_run(0.0, std::chrono::milliseconds(SolutionMixModel::kRunMs),
             platform::time::curves::linear)
 {
@@ -481,7 +480,7 @@ SolutionMix::SolutionMix(QString title, QString successLabel, ActivityGameInputs
     m_zoom = new ZoomStage(kDesign, m_stage);
     adopt(m_zoom);
     m_run.onChanged([this] { m_stage->setTime(m_run.value()); });
-    adoptBanner(new ActivityFeedbackBanner(FeedbackState::none, successLabel),
+    adoptBanner(new ActivityFeedbackBanner(FeedbackState::none, m_successLabel),
                 QStringLiteral("solution-mix-done"));
     m_banner->addCovered(m_trials);
     refresh();
@@ -543,11 +542,7 @@ void SolutionMix::refresh()
 
 void registerSolutionMixKind()
 {
-    registerActivityKind(QStringLiteral("solution_mix"),
-                         [](const ActivityBuildContext& c) -> ActivityGame* {
-                             return new SolutionMix(c.title, c.successLabel, c.inputs,
-                                                    c.backButton ? c.backButton() : nullptr);
-                         });
+    registerColourLab<SolutionMix>(QStringLiteral("solution_mix"));
 }
 
 }  // namespace zirvel

@@ -7,23 +7,18 @@
 
 namespace zirvel {
 
-class FitText;
-class ZoomStage;
-
-class SolutionMix : public ColourLabGame {
+class SolutionMix : public ColourLabOf<SolutionMixModel> {
     Q_OBJECT
 public:
     static constexpr QSizeF kDesign{760, 340};
 
-    SolutionMix(QString title, QString successLabel, ActivityGameInputs inputs,
-                QGraphicsWidget* backButton, QGraphicsItem* parent = nullptr);
+    explicit SolutionMix(ColourLabOpening opening, QGraphicsItem* parent = nullptr);
 
     void tapBottle(int i);
     void clearChoice();
     void mix();
     void pressDone() override;
 
-    const SolutionMixModel& model() const { return m_model; }
     QString feedbackText() const;
     double runTime() const { return m_run.value(); }
 
@@ -33,7 +28,6 @@ protected:
 private:
     void refresh();
 
-    SolutionMixModel m_model;
     platform::ui::AnimatedValue<double> m_run;
     class TrialsPill* m_trials;
     class SolutionMixStage* m_stage;

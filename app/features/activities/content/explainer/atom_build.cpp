@@ -59,19 +59,9 @@ void ball(QPainter& painter, const AtomScene::Ball& b, quint32 colour, const QSt
                QColor(255, 255, 255, int(255 * b.opacity)));
 }
 
-class AtomPicture : public platform::ui::Painter {
+class AtomPicture : public StepPicture {
 public:
-    AtomPicture(double t, double e, int step)
-        : m_t(t)
-        , m_e(e)
-        , m_step(step)
-    {
-    }
-    bool shouldRepaint(const Painter& old) const override
-    {
-        const auto& o = static_cast<const AtomPicture&>(old);
-        return o.m_t != m_t || o.m_e != m_e || o.m_step != m_step;
-    }
+    using StepPicture::StepPicture;
     void paint(QPainter& painter, QSizeF size) const override
     {
         const AtomScene s = atomScene(size, m_t, m_e, m_step);
@@ -159,10 +149,6 @@ private:
                 0.06 * R * (sizes[size_t(i)] + 0.7));
         }
     }
-
-    double m_t;
-    double m_e;
-    int m_step;
 };
 
 }  // namespace
@@ -243,38 +229,9 @@ AtomScene atomScene(QSizeF size, double t, double e, int step)
     return s;
 }
 
-const std::vector<ExplainerStep>& atomSteps()
-{
-    static const std::vector<ExplainerStep> steps = {
-        {QStringLiteral("Атом хэрхэн бүтдэгийг үзье! Эргэн тойрны бүх зүйл өчүүхэн атомаас "
-                        "тогтдог."),
-         QStringLiteral("Атом"), 0xFF8E5CD4},
-        {QStringLiteral("Эхлээд атомын яг төвд «ЦӨМ» үүснэ — хамгийн хүнд хэсэг нь."),
-         QStringLiteral("Цөм"), 0xFFE97A2B},
-        {QStringLiteral("Цөм рүү эерэг цэнэгтэй «ПРОТОН»-ууд хөөрч ирнэ. (+)"),
-         QStringLiteral("Протон +"), 0xFFD94B3D},
-        {QStringLiteral("Дараа нь цэнэггүй «НЕЙТРОН»-ууд цөмд нэмэгдэнэ."),
-         QStringLiteral("Нейтрон 0"), 0xFF8C8A99},
-        {QStringLiteral("Гадна талаар сөрөг «ЭЛЕКТРОН»-ууд тойрон хурдтай эргэлдэнэ. (−)"),
-         QStringLiteral("Электрон −"), 0xFF3D84C6},
-        {QStringLiteral("Ингээд бүтэн атом боллоо! 🎉 Одоо нарийвчлан судалцгаая."),
-         QStringLiteral("Бүтэн атом"), 0xFF4F9E53},
-    };
-    return steps;
-}
-
 platform::ui::PainterPtr atomPainter(double t, double e, int step)
 {
     return std::make_shared<AtomPicture>(t, e, step);
 }
-
-const BuildKind kAtomBuild{"atom_build",
-                           "atom-build",
-                           QStringLiteral("Атом бүрэн болтол үзээрэй 👉"),
-                           7000,
-                           720,
-                           atomSteps,
-                           atomPainter,
-                           0};
 
 }  // namespace zirvel::explainer

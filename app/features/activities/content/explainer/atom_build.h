@@ -45,9 +45,6 @@ QPointF atomSlotOffset(int slot, double unit);
 // Electron i's offset from the centre on its orbit at loop phase t, before it comes in.
 QPointF atomElectronOffset(int i, double unit, double t);
 
-const std::vector<ExplainerStep>& atomSteps();
 platform::ui::PainterPtr atomPainter(double t, double e, int step);
-
-extern const BuildKind kAtomBuild;
 
 }  // namespace zirvel::explainer

@@ -60,19 +60,9 @@ void atom(QPainter& painter, QPointF c, quint32 colour, const QString& symbol,
     chargeSign(painter, b, 0.51 * R, charge == QStringLiteral("+"), withAlpha(0xFFFFFFFF, v));
 }
 
-class BondPicture : public platform::ui::Painter {
+class BondPicture : public StepPicture {
 public:
-    BondPicture(double t, double e, int step)
-        : m_t(t)
-        , m_e(e)
-        , m_step(step)
-    {
-    }
-    bool shouldRepaint(const Painter& old) const override
-    {
-        const auto& o = static_cast<const BondPicture&>(old);
-        return o.m_t != m_t || o.m_e != m_e || o.m_step != m_step;
-    }
+    using StepPicture::StepPicture;
     void paint(QPainter& painter, QSizeF size) const override
     {
         const BondScene s = bondScene(size, m_t, m_e, m_step);
@@ -121,10 +111,6 @@ private:
                  withAlpha(colours[i % 3], 0.5 + 0.5 * twinkle), 0.16 * R * (1.2 + 0.5 * twinkle));
         }
     }
-
-    double m_t;
-    double m_e;
-    int m_step;
 };
 
 }  // namespace
@@ -159,39 +145,9 @@ BondScene bondScene(QSizeF size, double t, double e, int step)
     return s;
 }
 
-const std::vector<ExplainerStep>& bondSteps()
-{
-    static const std::vector<ExplainerStep> steps = {
-        {QStringLiteral("Атомууд гаднах бүрхүүлээ дүүргэхийн тулд электрон өгч авалцан "
-                        "холбогддог. Үзье!"),
-         QStringLiteral("Холбоо"), 0xFF7C6FD6},
-        {QStringLiteral("Металл атом (Na) гадна бүрхүүлдээ 1 электронтой — түүнийгээ амархан "
-                        "ӨГДӨГ."),
-         QStringLiteral("Металл"), 0xFF5B8DEF},
-        {QStringLiteral("Металл бус атом (Cl)-д 1 электрон дутуу — тэр нэгийг амархан АВДАГ."),
-         QStringLiteral("Металл бус"), 0xFF2BB673},
-        {QStringLiteral("Электрон металлаас металл бус руу үсэрнэ! Na → Na⁺, Cl → Cl⁻ болж "
-                        "хувирна."),
-         QStringLiteral("Электрон шилжинэ"), 0xFFFF7A45},
-        {QStringLiteral("Эсрэг цэнэгтэй Na⁺ ба Cl⁻ таталцаж ИОНЫ ХОЛБОО үүснэ. Энэ бол хоолны "
-                        "давс! 🎉"),
-         QStringLiteral("Ионы холбоо"), 0xFF4F9E53},
-    };
-    return steps;
-}
-
 platform::ui::PainterPtr bondPainter(double t, double e, int step)
 {
     return std::make_shared<BondPicture>(t, e, step);
 }
-
-const BuildKind kBondBuild{"bond_build",
-                           "bond-build",
-                           QStringLiteral("Холбоо үүстэл үзээрэй 👉"),
-                           3200,
-                           820,
-                           bondSteps,
-                           bondPainter,
-                           0};
 
 }  // namespace zirvel::explainer

@@ -24,9 +24,6 @@ struct BondScene {
 
 BondScene bondScene(QSizeF size, double t, double e, int step);
 
-const std::vector<ExplainerStep>& bondSteps();
 platform::ui::PainterPtr bondPainter(double t, double e, int step);
-
-extern const BuildKind kBondBuild;
 
 }  // namespace zirvel::explainer

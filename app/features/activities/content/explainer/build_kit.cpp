@@ -11,21 +11,19 @@ namespace zirvel::explainer {
 
 namespace {
 
-class FunctionPicture : public platform::ui::Painter {
+class FunctionPicture : public StepPicture {
 public:
     FunctionPicture(PaintFn paint, double t, double e, int step, double reach, PaintFn far)
-        : m_paint(paint)
+        : StepPicture(t, e, step)
+        , m_paint(paint)
         , m_far(far)
-        , m_t(t)
-        , m_e(e)
-        , m_step(step)
         , m_reach(reach)
     {
     }
     bool shouldRepaint(const Painter& old) const override
     {
         const auto& o = static_cast<const FunctionPicture&>(old);
-        return o.m_paint != m_paint || o.m_far != m_far || o.m_t != m_t || o.m_e != m_e || o.m_step != m_step;
+        return o.m_paint != m_paint || o.m_far != m_far || StepPicture::shouldRepaint(old);
     }
     void paint(QPainter& painter, QSizeF size) const override
     {
@@ -51,9 +49,6 @@ public:
 private:
     PaintFn m_paint;
     PaintFn m_far;
-    double m_t;
-    double m_e;
-    int m_step;
     double m_reach;
 };
 
@@ -63,6 +58,14 @@ platform::ui::PainterPtr pictureOf(PaintFn paint, double t, double e, int step, 
                                    PaintFn far)
 {
     return std::make_shared<FunctionPicture>(paint, t, e, step, reach, far);
+}
+
+double easedLevel(double (*level)(int), int step, double e)
+{
+    if (step <= 1)
+        return 0;
+    const double from = level(step - 1);
+    return from + (level(step) - from) * ease(e);
 }
 
 double fixedRandom(double n)

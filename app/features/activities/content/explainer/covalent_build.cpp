@@ -39,19 +39,9 @@ void label(QPainter& painter, QPointF centre, double size, const QString& text)
                      Qt::AlignCenter, text);
 }
 
-class CovalentPicture : public platform::ui::Painter {
+class CovalentPicture : public StepPicture {
 public:
-    CovalentPicture(double t, double e, int step)
-        : m_t(t)
-        , m_e(e)
-        , m_step(step)
-    {
-    }
-    bool shouldRepaint(const Painter& old) const override
-    {
-        const auto& o = static_cast<const CovalentPicture&>(old);
-        return o.m_t != m_t || o.m_e != m_e || o.m_step != m_step;
-    }
+    using StepPicture::StepPicture;
     void paint(QPainter& painter, QSizeF size) const override
     {
         const CovalentScene s = covalentScene(size, m_t, m_e, m_step);
@@ -107,10 +97,6 @@ private:
                  withAlpha(colours[i % 3], 0.5 + 0.5 * twinkle), 0.16 * R * (1.2 + 0.5 * twinkle));
         }
     }
-
-    double m_t;
-    double m_e;
-    int m_step;
 };
 
 double level(int step)
@@ -122,10 +108,7 @@ double level(int step)
 
 double covalentCloseness(int step, double e)
 {
-    if (step < 2)
-        return 0;
-    const double from = level(step - 1);
-    return from + (level(step) - from) * ease(e);
+    return easedLevel(level, step, e);
 }
 
 CovalentScene covalentScene(QSizeF size, double t, double e, int step)
@@ -156,37 +139,9 @@ CovalentScene covalentScene(QSizeF size, double t, double e, int step)
     return s;
 }
 
-const std::vector<ExplainerStep>& covalentSteps()
-{
-    static const std::vector<ExplainerStep> steps = {
-        {QStringLiteral("Металл бус атомууд электроноо өгөлцөхийн оронд ХУВААЛЦдаг. Үзье!"),
-         QStringLiteral("Ковалент"), 0xFF7C6FD6},
-        {QStringLiteral("Устөрөгч (H) атом бүр гаднаа 1 электронтой — тогтвортой болоход 2 "
-                        "электрон хэрэгтэй."),
-         QStringLiteral("Устөрөгч"), 0xFF17B6A6},
-        {QStringLiteral("Хоёр атом бие бие рүүгээ ойртоно."), QStringLiteral("Ойртоно"),
-         0xFF5B8DEF},
-        {QStringLiteral("Тэд 1 ХОС электроныг дундаа хуваалцна — энэ бол ковалент холбоо."),
-         QStringLiteral("Хос электрон"), 0xFFFF7A45},
-        {QStringLiteral("Ингээд H₂ молекул үүснэ! Хоёулаа электроноо хуваалцсанаар тогтвортой "
-                        "боллоо 🎉"),
-         QStringLiteral("H₂ молекул"), 0xFF4F9E53},
-    };
-    return steps;
-}
-
 platform::ui::PainterPtr covalentPainter(double t, double e, int step)
 {
     return std::make_shared<CovalentPicture>(t, e, step);
 }
-
-const BuildKind kCovalentBuild{"covalent_build",
-                               "covalent-build",
-                               QStringLiteral("Молекул үүстэл үзээрэй 👉"),
-                               3200,
-                               820,
-                               covalentSteps,
-                               covalentPainter,
-                               0};
 
 }  // namespace zirvel::explainer

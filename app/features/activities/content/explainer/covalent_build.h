@@ -24,9 +24,6 @@ struct CovalentScene {
 double covalentCloseness(int step, double e);
 CovalentScene covalentScene(QSizeF size, double t, double e, int step);
 
-const std::vector<ExplainerStep>& covalentSteps();
 platform::ui::PainterPtr covalentPainter(double t, double e, int step);
-
-extern const BuildKind kCovalentBuild;
 
 }  // namespace zirvel::explainer

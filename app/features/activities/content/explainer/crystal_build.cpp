@@ -61,10 +61,7 @@ void paintCrystal(QPainter& painter, QSizeF size, double t, double e, int step)
 
 double crystalOrder(int step, double e)
 {
-    if (step <= 1)
-        return 0;
-    const double from = levelOf(step - 1);
-    return from + (levelOf(step) - from) * ease(e);
+    return easedLevel(levelOf, step, e);
 }
 
 QPointF crystalIon(QSizeF size, int i, double q, double t)
@@ -86,31 +83,9 @@ double crystalLineOpacity(double q)
     return q > 0.35 ? 0.22 * std::clamp((q - 0.35) / 0.65, 0.0, 1.0) : 0.0;
 }
 
-const std::vector<ExplainerStep>& crystalSteps()
-{
-    static const std::vector<ExplainerStep> steps = {
-        {QStringLiteral("Давс бол эсрэг цэнэгтэй ионуудаас тогтсон «талст». Хэрхэн үүсдэгийг "
-                        "үзье!"),
-         QStringLiteral("Давс"), 0xFF7C6FD6},
-        {QStringLiteral("Натрийн эерэг ион (Na⁺, жижиг) ба хлорын сөрөг ион (Cl⁻, том)."),
-         QStringLiteral("Ионууд"), 0xFF5B8DEF},
-        {QStringLiteral("Эсрэг цэнэгтэй ионууд бие бие рүүгээ таталцаж эхэлнэ."),
-         QStringLiteral("Таталцана"), 0xFFFF7A45},
-        {QStringLiteral("Тэд ЭЭЛЖЛЭН эрэмбэлэгдэж, бат бөх «талст тор» үүсгэнэ."),
-         QStringLiteral("Талст тор"), 0xFF2BB673},
-        {QStringLiteral("Ингэж хоолны давс (NaCl)-ын талст үүсдэг! 🎉"),
-         QStringLiteral("NaCl талст"), 0xFF4F9E53},
-    };
-    return steps;
-}
-
 platform::ui::PainterPtr crystalPainter(double t, double e, int step)
 {
     return pictureOf(paintCrystal, t, e, step);
 }
-
-const BuildKind kCrystalBuild{"crystal_build", "crystal-build",
-                              QStringLiteral("Талст тор үүстэл үзээрэй 👉"), 3600, 820,
-                              crystalSteps, crystalPainter};
 
 }  // namespace zirvel::explainer

@@ -14,8 +14,6 @@ QPointF crystalIon(QSizeF size, int i, double q, double t);
 bool crystalPositive(int i);
 double crystalLineOpacity(double q);
 
-const std::vector<ExplainerStep>& crystalSteps();
 platform::ui::PainterPtr crystalPainter(double t, double e, int step);
-extern const BuildKind kCrystalBuild;
 
 }  // namespace zirvel::explainer

@@ -52,10 +52,7 @@ void paintDiffuse(QPainter& painter, QSizeF size, double t, double e, int step)
 
 double diffuseSpread(int step, double e)
 {
-    if (step <= 1)
-        return 0;
-    const double from = levelOf(std::max(step - 1, 1));
-    return from + (levelOf(step) - from) * ease(e);
+    return easedLevel(levelOf, step, e);
 }
 
 QRectF diffuseBox(QSizeF size)
@@ -83,30 +80,9 @@ QPointF diffuseParticle(QSizeF size, int i, double spread, double t)
             std::clamp(base.y() + dy, box.top() + rho, box.bottom() - rho)};
 }
 
-const std::vector<ExplainerStep>& diffuseSteps()
-{
-    static const std::vector<ExplainerStep> steps = {
-        {QStringLiteral("Үнэртэн эсвэл будаг яагаад аяндаа тарж жигдэрдэг вэ? Диффуз! Үзье!"),
-         QStringLiteral("Диффуз"), 0xFF7C6FD6},
-        {QStringLiteral("Эхэндээ хэсгүүд нэг талдаа нягт бөөгнөрсөн (өтгөн) байна."),
-         QStringLiteral("Өтгөн"), 0xFFB84DD6},
-        {QStringLiteral("Хэсгүүд байнга хөдөлдөг тул аажмаар тарж эхэлнэ."),
-         QStringLiteral("Тарна"), 0xFF17B6A6},
-        {QStringLiteral("Эцэст нь бүх зайд ЖИГД тархана — энэ бол диффуз."),
-         QStringLiteral("Жигд тархав"), 0xFF3D84C6},
-        {QStringLiteral("Диффуз: хэсгүүд өтгөн газраас сийрэг рүү аяндаа тархах үзэгдэл 🎉"),
-         QStringLiteral("Диффуз"), 0xFF4F9E53},
-    };
-    return steps;
-}
-
 platform::ui::PainterPtr diffusePainter(double t, double e, int step)
 {
     return pictureOf(paintDiffuse, t, e, step);
 }
-
-const BuildKind kDiffuseBuild{"diffuse_build", "diffuse-build",
-                              QStringLiteral("Жигд тартал үзээрэй 👉"), 3200, 900, diffuseSteps,
-                              diffusePainter};
 
 }  // namespace zirvel::explainer

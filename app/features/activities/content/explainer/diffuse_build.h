@@ -14,8 +14,6 @@ QRectF diffuseBox(QSizeF size);
 QPointF diffuseParticle(QSizeF size, int i, double spread, double t);
 constexpr int kDiffuseParticles = 16;
 
-const std::vector<ExplainerStep>& diffuseSteps();
 platform::ui::PainterPtr diffusePainter(double t, double e, int step);
-extern const BuildKind kDiffuseBuild;
 
 }  // namespace zirvel::explainer

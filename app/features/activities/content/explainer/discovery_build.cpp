@@ -389,37 +389,9 @@ QPointF discoveryColony(const DiscoveryDish& dish, int i, double t)
         + QPointF(1.2 * std::sin(theta + i), 1.2 * std::cos(0.7 * i + 1.1 * theta));
 }
 
-const std::vector<ExplainerStep>& discoverySteps()
-{
-    static const std::vector<ExplainerStep> steps = {
-        {QStringLiteral("1928 он. Александр Флеминг Петрийн аяганд бактери өсгөвөрлөж, тэдний "
-                        "өсөлтийг ажиглаж байв."),
-         QStringLiteral("1928 он"), 0xFF7C6FD6},
-        {QStringLiteral("Амралтаасаа ирэхэд нэг аяганд ХӨХ ХӨГЦ санамсаргүй ургачихсан байлаа. "
-                        "Хаячих ч байсан юм."),
-         QStringLiteral("Санамсаргүй"), 0xFF5B7FE8},
-        {QStringLiteral("Гайхалтай нь: хөгцний ЭРГЭН ТОЙРОНД бактери устсан ЦАГААН ЦАГИРАГ "
-                        "үүссэн байв!"),
-         QStringLiteral("Цагаан цагираг"), 0xFF7E8AA0},
-        {QStringLiteral("Хөгц бактери устгадаг бодис ялгаруулж байжээ. Флеминг түүнийг "
-                        "«пенициллин» гэж нэрлэв."),
-         QStringLiteral("Пенициллин"), 0xFF17B6A6},
-        {QStringLiteral("Пенициллин дэлхийн анхны антибиотик болж, сая сая хүний амийг аварсан "
-                        "💊"),
-         QStringLiteral("Анхны антибиотик"), 0xFFEF8B2C},
-        {QStringLiteral("Нээлт гэдэг: анхааралтай АЖИГЛАЛТ + «яагаад?» гэж асуух зүрх 🎉"),
-         QStringLiteral("Нээлт"), 0xFF4F9E53},
-    };
-    return steps;
-}
-
 platform::ui::PainterPtr discoveryPainter(double t, double e, int step)
 {
     return pictureOf(paintDiscovery, t, e, step);
 }
-
-const BuildKind kDiscoveryBuild{"discovery_build", "discovery-build",
-                                QStringLiteral("Нээлтийн түүхийг үзэж дуустал 👉"), 3600, 880,
-                                discoverySteps, discoveryPainter};
 
 }  // namespace zirvel::explainer

@@ -27,8 +27,6 @@ double discoveryColonySurvives(double distance, double halo, double dishRadius);
 // Colony i's centre with its wobble.
 QPointF discoveryColony(const DiscoveryDish& dish, int i, double t);
 
-const std::vector<ExplainerStep>& discoverySteps();
 platform::ui::PainterPtr discoveryPainter(double t, double e, int step);
-extern const BuildKind kDiscoveryBuild;
 
 }  // namespace zirvel::explainer

@@ -2,9 +2,9 @@
 
 #include "app/core/theme/app_theme.h"
 #include "app/features/activities/content/explainer/explainer_kit.h"
+#include "platform/ui/paint/rounded_rect.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 
@@ -53,19 +53,9 @@ void paintElectrolysis(QPainter& painter, QSizeF size, double t, double e, int s
     const bool on = step > 1;
     // The tank: top corners 6, bottom corners 22.
     const QRectF& tk = rig.tank;
-    QPainterPath tank;
-    tank.moveTo(tk.left(), tk.top() + 6);
-    tank.arcTo(QRectF(tk.left(), tk.top(), 12, 12), 180, -90);
-    tank.lineTo(tk.right() - 6, tk.top());
-    tank.arcTo(QRectF(tk.right() - 12, tk.top(), 12, 12), 90, -90);
-    tank.lineTo(tk.right(), tk.bottom() - 22);
-    tank.arcTo(QRectF(tk.right() - 44, tk.bottom() - 44, 44, 44), 0, -90);
-    tank.lineTo(tk.left() + 22, tk.bottom());
-    tank.arcTo(QRectF(tk.left(), tk.bottom() - 44, 44, 44), 270, -90);
-    tank.closeSubpath();
     painter.setPen(QPen(withOpacity(AppColors::ink, 0.7), 3.5));
     painter.setBrush(withOpacity(kSolution, 0.14));
-    painter.drawPath(tank);
+    painter.drawPath(platform::ui::roundedRectPath(tk, 6, 22));
     QPen wire(withOpacity(AppColors::ink, 0.75), 3);
     wire.setCapStyle(Qt::RoundCap);
     painter.setPen(wire);
@@ -168,32 +158,9 @@ QPointF electrolysisIon(QSizeF size, int i, bool positive, double migration, dou
     return home + (target - home) * ease(migration);
 }
 
-const std::vector<ExplainerStep>& electrolysisSteps()
-{
-    static const std::vector<ExplainerStep> steps = {
-        {QStringLiteral("Уусмалаар цахилгаан гүйдэл нэвтрүүлбэл ионууд яах вэ? Үзье!"),
-         QStringLiteral("Цахилгаан хими"), 0xFF7C6FD6},
-        {QStringLiteral("Уусмалд эерэг (+) ба сөрөг (−) ионууд эмх замбараагүй хөдөлж байна."),
-         QStringLiteral("Ионууд"), 0xFF5B8DEF},
-        {QStringLiteral("Гүйдэл өгмөгц ионууд эсрэг цэнэгтэй электрод руугаа татагдана."),
-         QStringLiteral("Гүйдэл"), 0xFFEF8B2C},
-        {QStringLiteral("Эерэг ион (+) сөрөг электрод (−) руу, сөрөг ион (−) эерэг электрод (+) "
-                        "руу очно."),
-         QStringLiteral("Ялгарна"), 0xFF2BB673},
-        {QStringLiteral("Цахилгаан гүйдэл ионуудыг ялган хөдөлгөж, электрод дээр урвал явуулдаг "
-                        "🎉"),
-         QStringLiteral("Электролиз"), 0xFF4F9E53},
-    };
-    return steps;
-}
-
 platform::ui::PainterPtr electrolysisPainter(double t, double e, int step)
 {
     return pictureOf(paintElectrolysis, t, e, step);
 }
-
-const BuildKind kElectrolysisBuild{"electrolysis_build", "electrolysis-build",
-                                   QStringLiteral("Ионууд ялгартал үзээрэй 👉"), 3400, 860,
-                                   electrolysisSteps, electrolysisPainter};
 
 }  // namespace zirvel::explainer

@@ -30,8 +30,6 @@ QPointF alongPath(const std::array<QPointF, 3>& path, double share);
 // Ion i (0 to 3) of a kind at migration μ.
 QPointF electrolysisIon(QSizeF size, int i, bool positive, double migration, double t);
 
-const std::vector<ExplainerStep>& electrolysisSteps();
 platform::ui::PainterPtr electrolysisPainter(double t, double e, int step);
-extern const BuildKind kElectrolysisBuild;
 
 }  // namespace zirvel::explainer

@@ -161,33 +161,9 @@ double energyColdThermometer(double cold)
     return 0.55 - 0.4 * cold;
 }
 
-const std::vector<ExplainerStep>& energySteps()
-{
-    static const std::vector<ExplainerStep> steps = {
-        {QStringLiteral("Химийн урвал дулаан ЯЛГАРУУЛах эсвэл ШИНГЭЭх боломжтой. Хоёуланг "
-                        "үзье!"),
-         QStringLiteral("Химийн энерги"), 0xFF7C6FD6},
-        {QStringLiteral("ЭКЗОТЕРМ урвал дулаан ялгаруулж, орчноо ХАЛААНА (термометр "
-                        "дээшилнэ)."),
-         QStringLiteral("Экзотерм 🔥"), 0xFFFF6B3D},
-        {QStringLiteral("ЭНДОТЕРМ урвал дулаан шингээж, орчноо ХӨРГӨНӨ (термометр буурна)."),
-         QStringLiteral("Эндотерм ❄️"), 0xFF4C8DFF},
-        {QStringLiteral("Зэрэгцүүлбэл: нэг нь халуун, нөгөө нь хүйтэн — эсрэг тэсрэг!"),
-         QStringLiteral("Харьцуулалт"), 0xFF17B6A6},
-        {QStringLiteral("Экзотерм = дулаан ялгарна (халуун), Эндотерм = дулаан шингэнэ (хүйтэн) "
-                        "🎉"),
-         QStringLiteral("Дүгнэлт"), 0xFF4F9E53},
-    };
-    return steps;
-}
-
 platform::ui::PainterPtr energyPainter(double t, double e, int step)
 {
     return pictureOf(paintEnergy, t, e, step);
 }
-
-const BuildKind kEnergyBuild{"energy_build", "energy-build",
-                             QStringLiteral("Хоёр төрлийг үзтэл үзээрэй 👉"), 3000, 820,
-                             energySteps, energyPainter};
 
 }  // namespace zirvel::explainer

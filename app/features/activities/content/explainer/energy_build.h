@@ -17,8 +17,6 @@ double energyColdThermometer(double cold);
 // The arrows are this long at every canvas size.
 constexpr double kEnergyArrow = 26;
 
-const std::vector<ExplainerStep>& energySteps();
 platform::ui::PainterPtr energyPainter(double t, double e, int step);
-extern const BuildKind kEnergyBuild;
 
 }  // namespace zirvel::explainer

@@ -110,31 +110,10 @@ QPointF ionLeavingAt(QSizeF size, const IonChange& change, double t)
     return o + (1 + 1.6 * change.progress) * orbitOf(size) * QPointF(std::cos(phi), std::sin(phi));
 }
 
-const std::vector<ExplainerStep>& ionSteps()
-{
-    static const std::vector<ExplainerStep> steps = {
-        {QStringLiteral("Атом электрон авах юм уу алдах үедээ «ион» болж хувирдаг. Үзье!"),
-         QStringLiteral("Ион"), 0xFF7C6FD6},
-        {QStringLiteral("Саармаг атом: протон (+) ба электрон (−)-ы тоо тэнцүү тул цэнэггүй."),
-         QStringLiteral("Саармаг атом"), 0xFF5B8DEF},
-        {QStringLiteral("Электроноо АЛДвал протон илүү болж, ЭЕРЭГ ион (катион +) үүснэ."),
-         QStringLiteral("Катион +"), 0xFFD94B3D},
-        {QStringLiteral("Харин электрон АВвал электрон илүү болж, СӨРӨГ ион (анион −) болно."),
-         QStringLiteral("Анион −"), 0xFF5B8DEF},
-        {QStringLiteral("Цэнэгтэй болсон атомыг ИОН гэнэ: цэнэг нь + бол катион, − бол анион! 🎉"),
-         QStringLiteral("Ион"), 0xFF4F9E53},
-    };
-    return steps;
-}
-
 platform::ui::PainterPtr ionPainter(double t, double e, int step)
 {
     // The leaving and arriving electrons fly far past the box; the rest stays near it.
     return pictureOf(paintIon, t, e, step, 0.15, paintMovingElectrons);
 }
-
-const BuildKind kIonBuild{"ion_build", "ion-build", QStringLiteral("Ион болтол нь үзээрэй 👉"),
-                          5200, 820, ionSteps, ionPainter,
-                          0.5};  // the leaving electron flies out to 2.6 orbits
 
 }  // namespace zirvel::explainer

@@ -18,8 +18,6 @@ IonChange ionChange(int step, double e);
 QPointF ionElectronAt(QSizeF size, const IonChange& change, int k, double t);
 QPointF ionLeavingAt(QSizeF size, const IonChange& change, double t);
 
-const std::vector<ExplainerStep>& ionSteps();
 platform::ui::PainterPtr ionPainter(double t, double e, int step);
-extern const BuildKind kIonBuild;
 
 }  // namespace zirvel::explainer

@@ -107,35 +107,10 @@ int isotopeMass(int step)
     return 1 + (step <= 1 ? 0 : step == 2 ? 1 : 2);
 }
 
-const std::vector<ExplainerStep>& isotopeSteps()
-{
-    static const std::vector<ExplainerStep> steps = {
-        {QStringLiteral("Ижил элементийн атомууд өөр өөр масстай байж болно — тэднийг ИЗОТОП "
-                        "гэнэ. Үзье!"),
-         QStringLiteral("Изотоп"), 0xFF7C6FD6},
-        {QStringLiteral("Устөрөгчийн атом ҮРГЭЛЖ 1 протонтой — энэ нь ямар элемент болохыг "
-                        "тодорхойлно."),
-         QStringLiteral("Протон 1"), 0xFFD94B3D},
-        {QStringLiteral("Гэвч нейтроны тоо өөр байж болно. 1 нейтрон нэмбэл масс 2 болно "
-                        "(«дейтерий»)."),
-         QStringLiteral("Нейтрон +1"), 0xFF8C8A99},
-        {QStringLiteral("Дахин 1 нейтрон нэмбэл масс 3 болно («тритий»). Протон адил, масс өөр!"),
-         QStringLiteral("Нейтрон +2"), 0xFF8C8A99},
-        {QStringLiteral("Ижил протонтой, өөр нейтронтой атомуудыг ИЗОТОП гэнэ 🎉"),
-         QStringLiteral("Изотоп"), 0xFF4F9E53},
-    };
-    return steps;
-}
-
 platform::ui::PainterPtr isotopePainter(double t, double e, int step)
 {
     // The incoming neutrons fly far past the box; the rest stays near it.
     return pictureOf(paintIsotope, t, e, step, 0.12, paintIncomingNeutrons);
 }
-
-const BuildKind kIsotopeBuild{"isotope_build", "isotope-build",
-                              QStringLiteral("Гурван изотопыг үзтэл үзээрэй 👉"), 5200, 820,
-                              isotopeSteps, isotopePainter,
-                              1.1};  // the neutrons come from 1.4 · min(w, h) away
 
 }  // namespace zirvel::explainer

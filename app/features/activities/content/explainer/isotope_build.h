@@ -13,8 +13,6 @@ QPointF isotopeNeutronAt(QSizeF size, int slot, double p);
 // The number on the tag; it changes as the step changes, before its neutron arrives.
 int isotopeMass(int step);
 
-const std::vector<ExplainerStep>& isotopeSteps();
 platform::ui::PainterPtr isotopePainter(double t, double e, int step);
-extern const BuildKind kIsotopeBuild;
 
 }  // namespace zirvel::explainer

@@ -97,10 +97,7 @@ void paintMass(QPainter& painter, QSizeF size, double t, double e, int step)
 
 double massReaction(int step, double e)
 {
-    if (step <= 1)
-        return 0;
-    const double from = levelOf(std::max(step - 1, 1));
-    return from + (levelOf(step) - from) * ease(e);
+    return easedLevel(levelOf, step, e);
 }
 
 QPointF massReactant(QSizeF size, int i)
@@ -139,33 +136,9 @@ QRectF massDisplay(QSizeF size)
     return {c.x() - 0.25 * bw, c.y() - 0.055 * h, 0.5 * bw, 0.11 * h};
 }
 
-const std::vector<ExplainerStep>& massSteps()
-{
-    static const std::vector<ExplainerStep> steps = {
-        {QStringLiteral("Химийн урвалын өмнө ба дараа нийт масс өөрчлөгддөг үү? Жингээр "
-                        "шалгая!"),
-         QStringLiteral("Масс"), 0xFF7C6FD6},
-        {QStringLiteral("Урвалын ӨМНӨ: жин бүх атомын нийт массыг тодорхой утгаар заана."),
-         QStringLiteral("Урвалын өмнө"), 0xFF5B8DEF},
-        {QStringLiteral("Урвал явагдахад атомууд зүгээр л ШИНЭЭР байрлана (холбоо тасарч, дахин "
-                        "холбогдоно)."),
-         QStringLiteral("Урвал"), 0xFFEF8B2C},
-        {QStringLiteral("Урвалын ДАРАА: жингийн заалт ЯГ адилхан хэвээр! Нэг ч атом алга "
-                        "болоогүй."),
-         QStringLiteral("Урвалын дараа"), 0xFF17B6A6},
-        {QStringLiteral("Масс хадгалагдах хууль: урвалын өмнө ба дараа нийт масс тэнцүү 🎉"),
-         QStringLiteral("Хадгалагдана"), 0xFF4F9E53},
-    };
-    return steps;
-}
-
 platform::ui::PainterPtr massPainter(double t, double e, int step)
 {
     return pictureOf(paintMass, t, e, step);
 }
-
-const BuildKind kMassBuild{"mass_build", "mass-build",
-                           QStringLiteral("Жин өөрчлөгдөхгүйг үзээрэй 👉"), 3600, 880, massSteps,
-                           massPainter};
 
 }  // namespace zirvel::explainer

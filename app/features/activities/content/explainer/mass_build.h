@@ -17,8 +17,6 @@ double massOldBond(double reaction);
 double massNewBond(double reaction);
 QRectF massDisplay(QSizeF size);
 
-const std::vector<ExplainerStep>& massSteps();
 platform::ui::PainterPtr massPainter(double t, double e, int step);
-extern const BuildKind kMassBuild;
 
 }  // namespace zirvel::explainer

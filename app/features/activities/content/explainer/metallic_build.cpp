@@ -23,19 +23,9 @@ QColor withAlpha(quint32 argb, double opacity)
     return c;
 }
 
-class MetallicPicture : public platform::ui::Painter {
+class MetallicPicture : public StepPicture {
 public:
-    MetallicPicture(double t, double e, int step)
-        : m_t(t)
-        , m_e(e)
-        , m_step(step)
-    {
-    }
-    bool shouldRepaint(const Painter& old) const override
-    {
-        const auto& o = static_cast<const MetallicPicture&>(old);
-        return o.m_t != m_t || o.m_e != m_e || o.m_step != m_step;
-    }
+    using StepPicture::StepPicture;
     void paint(QPainter& painter, QSizeF size) const override
     {
         const MetallicScene s = metallicScene(size, m_t, m_e, m_step);
@@ -107,10 +97,6 @@ private:
                  withAlpha(colours[j % 3], 0.5 + 0.5 * twinkle), 0.3 * rho * (1.2 + 0.5 * twinkle));
         }
     }
-
-    double m_t;
-    double m_e;
-    int m_step;
 };
 
 // 0 before `step`, the eased entrance during it, 1 after.
@@ -165,37 +151,9 @@ MetallicScene metallicScene(QSizeF size, double t, double e, int step)
     return s;
 }
 
-const std::vector<ExplainerStep>& metallicSteps()
-{
-    static const std::vector<ExplainerStep> steps = {
-        {QStringLiteral("Металлын атомууд яаж бат бөх холбогддог вэ? Тэд бүгд электроноо "
-                        "ХУВААЛЦдаг!"),
-         QStringLiteral("Металл"), 0xFF7C6FD6},
-        {QStringLiteral("Металл атомууд нягт, эмх цэгцтэй «тор» үүсгэн байрлана."),
-         QStringLiteral("Тор"), 0xFF5B8DEF},
-        {QStringLiteral("Атом бүр гаднах электроноо алдаж, эерэг ион (+) болно."),
-         QStringLiteral("Ион +"), 0xFF17B6A6},
-        {QStringLiteral("Чөлөөт электронууд бүх ионы дунд «тэнгис» мэт урсаж, тэдгээрийг барьж "
-                        "байдаг."),
-         QStringLiteral("Электрон тэнгис"), 0xFFFF7A45},
-        {QStringLiteral("Энэ «электрон тэнгис» металлыг бат бөх, гүйдэл дамжуулагч болгодог! 🎉"),
-         QStringLiteral("Металл холбоо"), 0xFF4F9E53},
-    };
-    return steps;
-}
-
 platform::ui::PainterPtr metallicPainter(double t, double e, int step)
 {
     return std::make_shared<MetallicPicture>(t, e, step);
 }
-
-const BuildKind kMetallicBuild{"metallic_build",
-                               "metallic-build",
-                               QStringLiteral("Электрон тэнгисийг үзтэл үзээрэй 👉"),
-                               3400,
-                               780,
-                               metallicSteps,
-                               metallicPainter,
-                               0};
 
 }  // namespace zirvel::explainer

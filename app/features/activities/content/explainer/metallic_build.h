@@ -26,9 +26,6 @@ struct MetallicScene {
 double metallicHash(double k);
 MetallicScene metallicScene(QSizeF size, double t, double e, int step);
 
-const std::vector<ExplainerStep>& metallicSteps();
 platform::ui::PainterPtr metallicPainter(double t, double e, int step);
-
-extern const BuildKind kMetallicBuild;
 
 }  // namespace zirvel::explainer

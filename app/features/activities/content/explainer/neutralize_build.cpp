@@ -93,30 +93,9 @@ QPointF neutralizeMeeting(QSizeF size, int i)
     return {w / 2 + (i - 1.5) * 0.15 * w, h / 2 + (fixedRandom(i + 9) - 0.5) * 0.12 * h};
 }
 
-const std::vector<ExplainerStep>& neutralizeSteps()
-{
-    static const std::vector<ExplainerStep> steps = {
-        {QStringLiteral("Хүчил ба суурь хоёр уулзвал юу болдог вэ? Үзье!"),
-         QStringLiteral("Саармагжих"), 0xFF7C6FD6},
-        {QStringLiteral("Хүчлийн уусмалд эерэг устөрөгчийн ион (H⁺) их байдаг."),
-         QStringLiteral("Хүчил H⁺"), 0xFFD94B3D},
-        {QStringLiteral("Шүлтийн уусмалд сөрөг гидроксидын ион (OH⁻) их байдаг."),
-         QStringLiteral("Суурь OH⁻"), 0xFF5B8DEF},
-        {QStringLiteral("H⁺ ба OH⁻ хоорондоо нэгдэн, саармаг УС (H₂O) үүснэ!"),
-         QStringLiteral("Ус үүснэ"), 0xFF17B6A6},
-        {QStringLiteral("Хүчил + суурь → давс ба ус. Үүнийг «саармагжих урвал» гэнэ 🎉"),
-         QStringLiteral("Саармагжив"), 0xFF4F9E53},
-    };
-    return steps;
-}
-
 platform::ui::PainterPtr neutralizePainter(double t, double e, int step)
 {
     return pictureOf(paintNeutralize, t, e, step);
 }
-
-const BuildKind kNeutralizeBuild{"neutralize_build", "neutralize-build",
-                                 QStringLiteral("Ус үүстэл үзээрэй 👉"), 3400, 860,
-                                 neutralizeSteps, neutralizePainter};
 
 }  // namespace zirvel::explainer

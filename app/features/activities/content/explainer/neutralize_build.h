@@ -19,8 +19,6 @@ QPointF neutralizeAcidHome(QSizeF size, int i);
 QPointF neutralizeBaseHome(QSizeF size, int i);
 QPointF neutralizeMeeting(QSizeF size, int i);
 
-const std::vector<ExplainerStep>& neutralizeSteps();
 platform::ui::PainterPtr neutralizePainter(double t, double e, int step);
-extern const BuildKind kNeutralizeBuild;
 
 }  // namespace zirvel::explainer

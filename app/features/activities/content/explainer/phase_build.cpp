@@ -5,9 +5,9 @@
 #include "app/features/activities/content/explainer/explainer_kit.h"
 #include "app/features/activities/content/explainer/metallic_build.h"
 #include "platform/time/curves.h"
+#include "platform/ui/paint/rounded_rect.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <cmath>
 
 namespace zirvel::explainer {
@@ -91,19 +91,9 @@ void thermometer(QPainter& painter, const QRectF& box, double f)
     painter.drawEllipse(bulb, bulbR - 2.5, bulbR - 2.5);
 }
 
-class PhasePicture : public platform::ui::Painter {
+class PhasePicture : public StepPicture {
 public:
-    PhasePicture(double t, double e, int step)
-        : m_t(t)
-        , m_e(e)
-        , m_step(step)
-    {
-    }
-    bool shouldRepaint(const Painter& old) const override
-    {
-        const auto& o = static_cast<const PhasePicture&>(old);
-        return o.m_t != m_t || o.m_e != m_e || o.m_step != m_step;
-    }
+    using StepPicture::StepPicture;
     void paint(QPainter& painter, QSizeF size) const override
     {
         const PhaseScene s = phaseScene(size, m_t, m_e, m_step);
@@ -125,19 +115,9 @@ private:
         // The container and the thermometer stand still but while the thermometer rises: drawn
         // once per size and level.
         const auto still = [&s, c](QPainter& p) {
-            QPainterPath box;
-            box.moveTo(c.left(), c.top() + 12);
-            box.arcTo(QRectF(c.left(), c.top(), 24, 24), 180, -90);
-            box.lineTo(c.right() - 12, c.top());
-            box.arcTo(QRectF(c.right() - 24, c.top(), 24, 24), 90, -90);
-            box.lineTo(c.right(), c.bottom() - 28);
-            box.arcTo(QRectF(c.right() - 56, c.bottom() - 56, 56, 56), 0, -90);
-            box.lineTo(c.left() + 28, c.bottom());
-            box.arcTo(QRectF(c.left(), c.bottom() - 56, 56, 56), 270, -90);
-            box.closeSubpath();
             p.setBrush(QColor(255, 255, 255, 82));
             p.setPen(QPen(withAlpha(QColor::fromRgba(AppColors::ink), 0.7), 3.5));
-            p.drawPath(box);
+            p.drawPath(platform::ui::roundedRectPath(c, 12, 28));
             thermometer(p, s.thermometer, s.thermometerFill);
         };
         const bool rising = (m_step == 2 || m_step == 3) && m_e < 1;
@@ -166,20 +146,13 @@ private:
                  0.55 * r * (1.2 + 0.5 * twinkle));
         }
     }
-
-    double m_t;
-    double m_e;
-    int m_step;
 };
 
 }  // namespace
 
 double phaseState(int step, double e)
 {
-    if (step < 2)
-        return 0;
-    const double from = level(step - 1);
-    return from + (level(step) - from) * ease(e);
+    return easedLevel(level, step, e);
 }
 
 PhaseScene phaseScene(QSizeF size, double t, double e, int step)
@@ -230,38 +203,9 @@ PhaseScene phaseScene(QSizeF size, double t, double e, int step)
     return s;
 }
 
-const std::vector<ExplainerStep>& phaseSteps()
-{
-    static const std::vector<ExplainerStep> steps = {
-        {QStringLiteral("Бодис дулаанаас хамааран өөр өөр «төлөвт» ордог. Хэсгүүд нь хэрхэн "
-                        "байрлаж, хөдөлдгийг үзье!"),
-         QStringLiteral("Бодис"), 0xFF7C6FD6},
-        {QStringLiteral("ХАТУУ: хэсгүүд нягт эрэмбэлэгдэн зөвхөн байрандаа чичирнэ. Хэлбэр, "
-                        "эзлэхүүн тогтмол."),
-         QStringLiteral("Хатуу"), 0xFF5B8DEF},
-        {QStringLiteral("ШИНГЭН: дулаан нэмэгдэхэд хэсгүүд сулран, бие биеэ түлхэн гулсана. "
-                        "Савныхаа хэлбэрийг авна."),
-         QStringLiteral("Шингэн"), 0xFF17B6A6},
-        {QStringLiteral("ХИЙ: хэсгүүд маш хурдан, чөлөөтэй хөдөлж, савны бүх зайг дүүргэнэ."),
-         QStringLiteral("Хий"), 0xFFFF7A45},
-        {QStringLiteral("Дулаан нэмэхэд: ХАТУУ → ШИНГЭН → ХИЙ болж шилждэг! 🎉"),
-         QStringLiteral("3 төлөв"), 0xFF4F9E53},
-    };
-    return steps;
-}
-
 platform::ui::PainterPtr phasePainter(double t, double e, int step)
 {
     return std::make_shared<PhasePicture>(t, e, step);
 }
-
-const BuildKind kPhaseBuild{"phase_build",
-                            "phase-build",
-                            QStringLiteral("Гурван төлөвийг үзэж дуустал 👉"),
-                            3600,
-                            760,
-                            phaseSteps,
-                            phasePainter,
-                            0};
 
 }  // namespace zirvel::explainer

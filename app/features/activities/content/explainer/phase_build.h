@@ -29,9 +29,6 @@ struct PhaseScene {
 double phaseState(int step, double e);
 PhaseScene phaseScene(QSizeF size, double t, double e, int step);
 
-const std::vector<ExplainerStep>& phaseSteps();
 platform::ui::PainterPtr phasePainter(double t, double e, int step);
-
-extern const BuildKind kPhaseBuild;
 
 }  // namespace zirvel::explainer

@@ -87,10 +87,7 @@ const std::array<std::pair<int, int>, 4>& reactionNewBonds()
 
 double reactionMix(int step, double e)
 {
-    if (step <= 1)
-        return 0;
-    const double from = levelOf(step - 1);
-    return from + (levelOf(step) - from) * ease(e);
+    return easedLevel(levelOf, step, e);
 }
 
 double reactionOldStrength(double mix)
@@ -103,33 +100,9 @@ double reactionNewStrength(double mix)
     return std::clamp((mix - 0.5) / 0.5, 0.0, 1.0);
 }
 
-const std::vector<ExplainerStep>& reactionSteps()
-{
-    static const std::vector<ExplainerStep> steps = {
-        {QStringLiteral("Химийн урвалд хуучин холбоонууд тасарч, атомууд шинээр холбогдоно. "
-                        "Үзье!"),
-         QStringLiteral("Урвал"), 0xFF7C6FD6},
-        {QStringLiteral("Урвалж бодис: 2 устөрөгчийн молекул (H₂) ба 1 хүчилтөрөгчийн молекул "
-                        "(O₂)."),
-         QStringLiteral("Урвалж бодис"), 0xFF5B8DEF},
-        {QStringLiteral("Молекулууд бие бие рүүгээ мөргөлдөж, хуучин холбоонууд тасарна."),
-         QStringLiteral("Мөргөлдөөн"), 0xFFFF7A45},
-        {QStringLiteral("Атомууд дахин байрлаж, ус (H₂O) молекулууд үүснэ. Нэг ч атом "
-                        "алдагдахгүй!"),
-         QStringLiteral("Дахин холбоо"), 0xFF17B6A6},
-        {QStringLiteral("2H₂ + O₂ → 2H₂O! Атомын тоо хэвээр — зөвхөн байрлал өөрчлөгддөг 🎉"),
-         QStringLiteral("Ус үүслээ"), 0xFF4F9E53},
-    };
-    return steps;
-}
-
 platform::ui::PainterPtr reactionPainter(double t, double e, int step)
 {
     return pictureOf(paintReaction, t, e, step);
 }
-
-const BuildKind kReactionBuild{"reaction_build", "reaction-build",
-                               QStringLiteral("Ус үүстэл үзээрэй 👉"), 3200, 860, reactionSteps,
-                               reactionPainter};
 
 }  // namespace zirvel::explainer

@@ -22,8 +22,6 @@ double reactionMix(int step, double e);
 double reactionOldStrength(double mix);
 double reactionNewStrength(double mix);
 
-const std::vector<ExplainerStep>& reactionSteps();
 platform::ui::PainterPtr reactionPainter(double t, double e, int step);
-extern const BuildKind kReactionBuild;
 
 }  // namespace zirvel::explainer

@@ -85,31 +85,9 @@ ValenceLevels valenceLevels(int step, double e)
     return {reveal(1, step, e), reveal(2, step, e), reveal(3, step, e)};
 }
 
-const std::vector<ExplainerStep>& valenceSteps()
-{
-    static const std::vector<ExplainerStep> steps = {
-        {QStringLiteral("Атомын электронууд цөмийг тойрон «бүрхүүл»-үүд дээр давхарлан "
-                        "байрладаг. Үзье!"),
-         QStringLiteral("Бүрхүүл"), 0xFF7C6FD6},
-        {QStringLiteral("Хамгийн дотор бүрхүүлд ихдээ 2 электрон багтана."),
-         QStringLiteral("1-р бүрхүүл"), 0xFF5B8DEF},
-        {QStringLiteral("Дараагийн (гадна) бүрхүүлд электронууд нэмэгдэнэ."),
-         QStringLiteral("2-р бүрхүүл"), 0xFF17B6A6},
-        {QStringLiteral("Хамгийн ГАДНАХ бүрхүүлийн электроныг «валентын электрон» гэнэ."),
-         QStringLiteral("Валентын e⁻"), 0xFFEF8B2C},
-        {QStringLiteral("Валентын электрон нь атом бусадтай хэрхэн холбогдохыг шийддэг! 🎉"),
-         QStringLiteral("Валент"), 0xFF4F9E53},
-    };
-    return steps;
-}
-
 platform::ui::PainterPtr valencePainter(double t, double e, int step)
 {
     return pictureOf(paintValence, t, e, step);
 }
-
-const BuildKind kValenceBuild{"valence_build", "valence-build",
-                              QStringLiteral("Валентын электроныг үзтэл үзээрэй 👉"), 6000, 780,
-                              valenceSteps, valencePainter};
 
 }  // namespace zirvel::explainer

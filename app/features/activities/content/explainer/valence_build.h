@@ -15,8 +15,6 @@ ValenceLevels valenceLevels(int step, double e);
 constexpr int kValenceInner = 2;
 constexpr int kValenceOuter = 4;
 
-const std::vector<ExplainerStep>& valenceSteps();
 platform::ui::PainterPtr valencePainter(double t, double e, int step);
-extern const BuildKind kValenceBuild;
 
 }  // namespace zirvel::explainer

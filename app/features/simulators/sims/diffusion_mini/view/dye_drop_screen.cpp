@@ -75,7 +75,7 @@ void DyeDropPainter::paint(QPainter& painter, QSizeF size) const
 }
 
 DiffusionMiniSimulator::DiffusionMiniSimulator(QGraphicsItem* parent)
-    : SimBareScreen(parent, 14)
+    : SimModelScreen(parent, 14, QStringLiteral("dm-stage"))
 {
     setObjectName(QStringLiteral("diffusion-mini"));
     auto* title = simText(QStringLiteral("Диффуз — бөөмс өөрөө тархана"),
@@ -83,8 +83,6 @@ DiffusionMiniSimulator::DiffusionMiniSimulator(QGraphicsItem* parent)
     auto* caption = simText(
         QStringLiteral("Будаг ихтэй хэсгээс багатай хэсэг рүү аажим тархаж, бүх зайг дүүргэнэ."),
         AppText::body(12, {.color = 0xFF7A6B63}), 2, 9.0);
-    m_stage = new ui::PainterView;
-    m_stage->setObjectName(QStringLiteral("dm-stage"));
 
     auto* buttons = new ui::Row;
     buttons->setSpacing(12);
@@ -95,34 +93,24 @@ DiffusionMiniSimulator::DiffusionMiniSimulator(QGraphicsItem* parent)
                            AppColors::white, [this] { clear(); }));
 
     setColumnBody({{title}, {caption, 6}, {m_stage, 6, 1.9}, {buttons, 6}});
-    showFrame();
-
-    startTicker([this](platform::time::Micros elapsed) { tick(elapsed); });
+    start();
 }
-
-DiffusionMiniSimulator::~DiffusionMiniSimulator() = default;
 
 void DiffusionMiniSimulator::addDrop()
 {
-    m_drop.drop();
+    m_model.drop();
     showFrame();
 }
 
 void DiffusionMiniSimulator::clear()
 {
-    m_drop.clear();
+    m_model.clear();
     showFrame();
-}
-
-void DiffusionMiniSimulator::tick(platform::time::Micros elapsed)
-{
-    if (m_drop.tick(elapsed) > 0)
-        showFrame();
 }
 
 void DiffusionMiniSimulator::showFrame()
 {
-    m_stage->setPainter(std::make_shared<DyeDropPainter>(m_drop.dots()));
+    m_stage->setPainter(std::make_shared<DyeDropPainter>(m_model.dots()));
 }
 
 }  // namespace zirvel::dm

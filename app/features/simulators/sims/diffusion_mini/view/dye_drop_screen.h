@@ -1,16 +1,12 @@
 #pragma once
 // The dye-drop screen: a title, a caption, the water box with its violet dots, and buttons to add
 // a drop or clear the box. It has no catalogue record, so its texts are its own.
-#include "app/features/simulators/sims/common/view/sim_bare_screen.h"
+#include "app/features/simulators/sims/common/view/sim_model_screen.h"
 #include "app/features/simulators/sims/diffusion_mini/model/dye_walk.h"
 #include "platform/ui/paint/painter_view.h"
 
 #include <functional>
 #include <memory>
-
-namespace platform::time {
-class Ticker;
-}
 
 namespace zirvel {
 enum class KitIcon;
@@ -39,22 +35,16 @@ private:
     std::vector<QPointF> m_dots;
 };
 
-class DiffusionMiniSimulator : public SimBareScreen {
+class DiffusionMiniSimulator : public SimModelScreen<DyeDrop> {
     Q_OBJECT
 public:
     explicit DiffusionMiniSimulator(QGraphicsItem* parent = nullptr);
-    ~DiffusionMiniSimulator() override;
 
-    const DyeDrop& drop() const { return m_drop; }
     void addDrop();
     void clear();
-    void tick(platform::time::Micros elapsed);
 
 private:
-    void showFrame();
-
-    DyeDrop m_drop;
-    platform::ui::PainterView* m_stage = nullptr;
+    void showFrame() override;
 };
 
 }  // namespace zirvel::dm

@@ -60,15 +60,13 @@ void InkRacePainter::paint(QPainter& painter, QSizeF size) const
 }
 
 DiffusionRateSimulator::DiffusionRateSimulator(QGraphicsItem* parent)
-    : SimBareScreen(parent, 14)
+    : SimModelScreen(parent, 14, QStringLiteral("dr-stage"))
 {
     setObjectName(QStringLiteral("diffusion-rate"));
     auto* title = simText(QStringLiteral("Диффузийн хурд — температур"),
                           AppText::display(20, {.color = AppColors::ink, .weight = 900}), 1, 12.0);
     auto* caption = simText(QStringLiteral("Халуун усанд бэх хамаагүй хурдан тархана."),
                             AppText::body(12, {.color = 0xFF7A6B63}), 2, 9.0);
-    m_stage = new ui::PainterView;
-    m_stage->setObjectName(QStringLiteral("dr-stage"));
     auto* buttons = new ui::Row;
     buttons->setMainAlign(ui::MainAlign::Center);
     buttons->add(dm::dyeButton(QStringLiteral("dr-drop"), KitIcon::refresh,
@@ -76,28 +74,18 @@ DiffusionRateSimulator::DiffusionRateSimulator(QGraphicsItem* parent)
                                [this] { dropAgain(); }));
 
     setColumnBody({{title}, {caption, 6}, {m_stage, 6, 2}, {buttons, 6}});
-    showFrame();
-
-    startTicker([this](platform::time::Micros elapsed) { tick(elapsed); });
+    start();
 }
-
-DiffusionRateSimulator::~DiffusionRateSimulator() = default;
 
 void DiffusionRateSimulator::dropAgain()
 {
-    m_race.drop();
+    m_model.drop();
     showFrame();
-}
-
-void DiffusionRateSimulator::tick(platform::time::Micros elapsed)
-{
-    if (m_race.tick(elapsed) > 0)
-        showFrame();
 }
 
 void DiffusionRateSimulator::showFrame()
 {
-    m_stage->setPainter(std::make_shared<InkRacePainter>(m_race));
+    m_stage->setPainter(std::make_shared<InkRacePainter>(m_model));
 }
 
 }  // namespace zirvel::dr

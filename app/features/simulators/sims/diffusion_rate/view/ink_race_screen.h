@@ -1,15 +1,11 @@
 #pragma once
 // The hot-versus-cold screen: a title, a caption, the two boxes side by side with their drops,
 // and a button that drops the ink again. It has no catalogue record, so its texts are its own.
-#include "app/features/simulators/sims/common/view/sim_bare_screen.h"
+#include "app/features/simulators/sims/common/view/sim_model_screen.h"
 #include "app/features/simulators/sims/diffusion_rate/model/ink_race.h"
 #include "platform/ui/paint/painter_view.h"
 
 #include <memory>
-
-namespace platform::time {
-class Ticker;
-}
 
 namespace zirvel::dr {
 
@@ -23,21 +19,15 @@ private:
     std::vector<QPointF> m_cold, m_hot;
 };
 
-class DiffusionRateSimulator : public SimBareScreen {
+class DiffusionRateSimulator : public SimModelScreen<InkRace> {
     Q_OBJECT
 public:
     explicit DiffusionRateSimulator(QGraphicsItem* parent = nullptr);
-    ~DiffusionRateSimulator() override;
 
-    const InkRace& race() const { return m_race; }
     void dropAgain();
-    void tick(platform::time::Micros elapsed);
 
 private:
-    void showFrame();
-
-    InkRace m_race;
-    platform::ui::PainterView* m_stage = nullptr;
+    void showFrame() override;
 };
 
 }  // namespace zirvel::dr

@@ -105,7 +105,7 @@ void EquilibriumPainter::paint(QPainter& painter, QSizeF size) const
 }
 
 EquilibriumMiniSimulator::EquilibriumMiniSimulator(QGraphicsItem* parent)
-    : SimBareScreen(parent, 14)
+    : SimModelScreen(parent, 14, QStringLiteral("eq-stage"))
 {
     setObjectName(QStringLiteral("equilibrium-mini"));
     auto* title = simText(QStringLiteral("Химийн тэнцвэр:  A ⇌ B"),
@@ -115,8 +115,6 @@ EquilibriumMiniSimulator::EquilibriumMiniSimulator(QGraphicsItem* parent)
         simText(QStringLiteral("Урвал хоёр тийш зэрэг явна. Нөхцөл өөрчлөхөд тэнцвэр шилжинэ."),
                 AppText::body(12, {.color = AppColors::muted}), 2, 9.0);
     subtitle->setTextAlign(Qt::AlignHCenter);
-    m_stage = new ui::PainterView;
-    m_stage->setObjectName(QStringLiteral("eq-stage"));
     // The frame is kept as the stage's background image; each frame writes only the discs,
     // straight into the window's pixels (a recorded still face would replay them clipped).
     m_stage->setBackgroundPainter(std::make_shared<EquilibriumFramePainter>());
@@ -126,7 +124,7 @@ EquilibriumMiniSimulator::EquilibriumMiniSimulator(QGraphicsItem* parent)
     m_counts->setObjectName(QStringLiteral("eq-counts"));
     auto* slider = simSliderRow({.key = QStringLiteral("eq-condition"),
                                  .label = QStringLiteral("⚖️ Нөхцөл (A ← → B)"),
-                                 .value = m_box.condition(),
+                                 .value = m_model.condition(),
                                  .min = 0,
                                  .max = 1,
                                  .colour = QColor::fromRgba(0xFFFFD166),
@@ -134,22 +132,12 @@ EquilibriumMiniSimulator::EquilibriumMiniSimulator(QGraphicsItem* parent)
                                  .labelWidth = 150});
 
     setColumnBody({{title}, {subtitle, 2}, {m_stage, 8, 1.7}, {m_counts, 2}, {slider}});
-    showFrame();
-
-    startTicker([this](platform::time::Micros elapsed) { tick(elapsed); });
+    start();
 }
-
-EquilibriumMiniSimulator::~EquilibriumMiniSimulator() = default;
 
 void EquilibriumMiniSimulator::setCondition(double share)
 {
-    m_box.setCondition(std::clamp(share, 0.0, 1.0));
-}
-
-void EquilibriumMiniSimulator::tick(platform::time::Micros elapsed)
-{
-    if (m_box.tick(elapsed) > 0)
-        showFrame();
+    m_model.setCondition(std::clamp(share, 0.0, 1.0));
 }
 
 QString EquilibriumMiniSimulator::countsLine() const
@@ -159,8 +147,8 @@ QString EquilibriumMiniSimulator::countsLine() const
 
 void EquilibriumMiniSimulator::showFrame()
 {
-    m_stage->setPainter(std::make_shared<EquilibriumPainter>(m_box, false));
-    const int b = m_box.bCount();
+    m_stage->setPainter(std::make_shared<EquilibriumPainter>(m_model, false));
+    const int b = m_model.bCount();
     // Joined, not translated: the letters and numbers read the same in every language.
     const QString line =
         QStringLiteral("🔵 A: %1      🟠 B: %2").arg(EquilibriumBox::kParticles - b).arg(b);

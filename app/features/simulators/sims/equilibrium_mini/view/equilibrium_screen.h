@@ -1,15 +1,11 @@
 #pragma once
 // The bare equilibrium screen: a title, the box of A and B particles, the counts and the
 // condition slider.
-#include "app/features/simulators/sims/common/view/sim_bare_screen.h"
+#include "app/features/simulators/sims/common/view/sim_model_screen.h"
 #include "app/features/simulators/sims/equilibrium_mini/model/equilibrium_box.h"
 #include "platform/ui/paint/painter_view.h"
 
 #include <memory>
-
-namespace platform::time {
-class Ticker;
-}
 
 namespace zirvel {
 class FitText;
@@ -41,23 +37,18 @@ private:
     bool m_withFrame;
 };
 
-class EquilibriumMiniSimulator : public SimBareScreen {
+class EquilibriumMiniSimulator : public SimModelScreen<EquilibriumBox> {
     Q_OBJECT
 public:
     explicit EquilibriumMiniSimulator(QGraphicsItem* parent = nullptr);
-    ~EquilibriumMiniSimulator() override;
 
-    const EquilibriumBox& box() const { return m_box; }
     void setCondition(double share);
-    void tick(platform::time::Micros elapsed);
     QString countsLine() const;
 
 private:
-    void showFrame();
+    void showFrame() override;
 
-    EquilibriumBox m_box;
     FitText* m_counts = nullptr;
-    platform::ui::PainterView* m_stage = nullptr;
 };
 
 }  // namespace zirvel::eqm

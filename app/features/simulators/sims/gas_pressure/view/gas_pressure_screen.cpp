@@ -79,15 +79,13 @@ void GasPressurePainter::paint(QPainter& painter, QSizeF size) const
 }
 
 GasPressureSimulator::GasPressureSimulator(QGraphicsItem* parent)
-    : SimBareScreen(parent, 14)
+    : SimModelScreen(parent, 14, QStringLiteral("gpr-stage"))
 {
     setObjectName(QStringLiteral("gas-pressure"));
     auto* title = simText(QStringLiteral("Хийн даралт — Бойлын хууль"),
                           AppText::display(20, {.color = AppColors::ink, .weight = 900}), 1, 12.0);
     m_line = simText({}, AppText::body(12, {.color = AppColors::muted}), 2, 9.0);
     m_line->setObjectName(QStringLiteral("gpr-line"));
-    m_stage = new ui::PainterView;
-    m_stage->setObjectName(QStringLiteral("gpr-stage"));
 
     auto* row = new ui::Row;
     row->setSpacing(8);
@@ -95,7 +93,7 @@ GasPressureSimulator::GasPressureSimulator(QGraphicsItem* parent)
     row->add(
         new ui::SizedBox(QSizeF(26, 22), new ui::PainterView(std::make_shared<CompressIcon>())));
     row->addFlex(simSliderRow({.key = QStringLiteral("gpr-volume"),
-                               .value = m_box.volume(),
+                               .value = m_model.volume(),
                                .min = GasPressureBox::kMinVolume,
                                .max = GasPressureBox::kMaxVolume,
                                .colour = QColor::fromRgba(AppColors::yellow),
@@ -106,23 +104,15 @@ GasPressureSimulator::GasPressureSimulator(QGraphicsItem* parent)
                      AppText::body(12, {.color = AppColors::muted, .weight = 800})));
 
     setColumnBody({{title}, {m_line, 6}, {m_stage, 6, 1.9}, {row, 6}});
-    showFrame();
-
-    startTicker([this](platform::time::Micros elapsed) { tick(elapsed); });
+    showLine();
+    start();
 }
-
-GasPressureSimulator::~GasPressureSimulator() = default;
 
 void GasPressureSimulator::setVolume(double volume)
 {
-    m_box.setVolume(volume);
+    m_model.setVolume(volume);
+    showLine();
     showFrame();
-}
-
-void GasPressureSimulator::tick(platform::time::Micros elapsed)
-{
-    if (m_box.tick(elapsed) > 0)
-        m_stage->setPainter(std::make_shared<GasPressurePainter>(m_box));
 }
 
 QString GasPressureSimulator::pressureLine() const
@@ -132,12 +122,16 @@ QString GasPressureSimulator::pressureLine() const
 
 void GasPressureSimulator::showFrame()
 {
+    m_stage->setPainter(std::make_shared<GasPressurePainter>(m_model));
+}
+
+void GasPressureSimulator::showLine()
+{
     const QString line =
         trArgs(QStringLiteral("Даралт: {0}   ·   Эзлэхүүнийг багасгах тусам даралт ихэснэ."),
-               {trArgs(QStringLiteral("{0} нөхц. нэгж"), {QString::number(m_box.pressure())})});
+               {trArgs(QStringLiteral("{0} нөхц. нэгж"), {QString::number(m_model.pressure())})});
     if (m_line->text() != line)
         m_line->setText(line);
-    m_stage->setPainter(std::make_shared<GasPressurePainter>(m_box));
 }
 
 }  // namespace zirvel::gpr

@@ -1,15 +1,11 @@
 #pragma once
 // The bare Boyle's-law screen: a title, the pressure line, the box with its piston, and the
 // volume slider.
-#include "app/features/simulators/sims/common/view/sim_bare_screen.h"
+#include "app/features/simulators/sims/common/view/sim_model_screen.h"
 #include "app/features/simulators/sims/gas_pressure/model/gas_pressure_box.h"
 #include "platform/ui/paint/painter_view.h"
 
 #include <memory>
-
-namespace platform::time {
-class Ticker;
-}
 
 namespace zirvel {
 class FitText;
@@ -33,23 +29,19 @@ private:
     double m_redness;
 };
 
-class GasPressureSimulator : public SimBareScreen {
+class GasPressureSimulator : public SimModelScreen<GasPressureBox> {
     Q_OBJECT
 public:
     explicit GasPressureSimulator(QGraphicsItem* parent = nullptr);
-    ~GasPressureSimulator() override;
 
-    const GasPressureBox& box() const { return m_box; }
     void setVolume(double volume);
-    void tick(platform::time::Micros elapsed);
     QString pressureLine() const;
 
 private:
-    void showFrame();
+    void showFrame() override;
+    void showLine();
 
-    GasPressureBox m_box;
     FitText* m_line = nullptr;
-    platform::ui::PainterView* m_stage = nullptr;
 };
 
 }  // namespace zirvel::gpr

@@ -139,8 +139,10 @@ protected:
     IndicatorLab* open(bool inExam = false)
     {
         delete root;
-        auto* game = new IndicatorLab(QStringLiteral("Индикатор"), QStringLiteral("Баяр хүргэе! ✨"),
-                                      {false, false, [this] { ++doneCalls; }}, nullptr);
+        auto* game = new IndicatorLab({QStringLiteral("Индикатор"),
+                                       QStringLiteral("Баяр хүргэе! ✨"),
+                                       {false, false, [this] { ++doneCalls; }},
+                                       nullptr});
         root = game;
         if (inExam)
             root = new ExamAttempt(game, [this](int c, int t) -> QCoro::Task<void> {
@@ -224,7 +226,7 @@ TEST_F(IndicatorLabTest, KeptPicturesFollowEveryChange)
     };
     for (const Row& row : rows) {
         const auto make = [] {
-            return new IndicatorLab(QStringLiteral("Индикатор"), {}, {}, nullptr);
+            return new IndicatorLab({QStringLiteral("Индикатор"), {}, {}, nullptr});
         };
         IndicatorLab* game = make();
         IndicatorLab* fresh = make();

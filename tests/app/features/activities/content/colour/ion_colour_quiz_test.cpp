@@ -42,9 +42,10 @@ protected:
     IonColourQuiz* open(bool inExam = false)
     {
         delete root;
-        auto* game =
-            new IonColourQuiz(QStringLiteral("Ионы өнгө"), QStringLiteral("Баяр хүргэе! ✨"),
-                              {false, false, [this] { ++doneCalls; }}, nullptr);
+        auto* game = new IonColourQuiz({QStringLiteral("Ионы өнгө"),
+                                        QStringLiteral("Баяр хүргэе! ✨"),
+                                        {false, false, [this] { ++doneCalls; }},
+                                        nullptr});
         root = game;
         quiz = game;
         if (inExam)

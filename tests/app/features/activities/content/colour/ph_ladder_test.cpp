@@ -123,8 +123,10 @@ protected:
     PhLadder* open(bool inExam = false)
     {
         delete root;
-        auto* game = new PhLadder(QStringLiteral("pH шат"), QStringLiteral("Баяр хүргэе! ✨"),
-                                  {false, false, [this] { ++doneCalls; }}, nullptr);
+        auto* game = new PhLadder({QStringLiteral("pH шат"),
+                                   QStringLiteral("Баяр хүргэе! ✨"),
+                                   {false, false, [this] { ++doneCalls; }},
+                                   nullptr});
         root = game;
         if (inExam)
             root = new ExamAttempt(game, [this](int c, int t) -> QCoro::Task<void> {

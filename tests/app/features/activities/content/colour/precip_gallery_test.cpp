@@ -85,9 +85,10 @@ protected:
     PrecipGallery* open(bool inExam = false)
     {
         delete root;
-        auto* game =
-            new PrecipGallery(QStringLiteral("Тунадасын өнгө"), QStringLiteral("Баяр хүргэе! ✨"),
-                              {false, false, [this] { ++doneCalls; }}, nullptr);
+        auto* game = new PrecipGallery({QStringLiteral("Тунадасын өнгө"),
+                                        QStringLiteral("Баяр хүргэе! ✨"),
+                                        {false, false, [this] { ++doneCalls; }},
+                                        nullptr});
         root = game;
         if (inExam)
             root = new ExamAttempt(game, [this](int c, int t) -> QCoro::Task<void> {

@@ -96,8 +96,10 @@ protected:
     PrecipMix* open(bool inExam = false)
     {
         delete root;
-        auto* game = new PrecipMix(QStringLiteral("Тунадас"), QStringLiteral("Баяр хүргэе! ✨"),
-                                   {false, false, [this] { ++doneCalls; }}, nullptr);
+        auto* game = new PrecipMix({QStringLiteral("Тунадас"),
+                                    QStringLiteral("Баяр хүргэе! ✨"),
+                                    {false, false, [this] { ++doneCalls; }},
+                                    nullptr});
         root = game;
         if (inExam)
             root = new ExamAttempt(game, [this](int c, int t) -> QCoro::Task<void> {

@@ -146,8 +146,10 @@ protected:
     SolutionMix* open(bool inExam = false)
     {
         delete root;
-        auto* game = new SolutionMix(QStringLiteral("Уусмал"), QStringLiteral("Баяр хүргэе! ✨"),
-                                     {false, false, [this] { ++doneCalls; }}, nullptr);
+        auto* game = new SolutionMix({QStringLiteral("Уусмал"),
+                                      QStringLiteral("Баяр хүргэе! ✨"),
+                                      {false, false, [this] { ++doneCalls; }},
+                                      nullptr});
         root = game;
         if (inExam)
             root = new ExamAttempt(game, [this](int c, int t) -> QCoro::Task<void> {
@@ -279,7 +281,9 @@ TEST_F(SolutionMixTest, KeptPicturesFollowEveryChange)
         {"a zoom", mixed, 1600, none, 0, 2},
     };
     for (const Row& row : rows) {
-        const auto make = [] { return new SolutionMix(QStringLiteral("Уусмал"), {}, {}, nullptr); };
+        const auto make = [] {
+            return new SolutionMix({QStringLiteral("Уусмал"), {}, {}, nullptr});
+        };
         SolutionMix* game = make();
         SolutionMix* fresh = make();
         // The stage shows at 1.25, a zoom its text draws at as glyphs both before and after.

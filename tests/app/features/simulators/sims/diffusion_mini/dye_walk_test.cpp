@@ -84,11 +84,11 @@ TEST(DyeDropScreen, ButtonsAddAndClear)
     scene.addItem(screen);
     screen->resize(854, 480);
     QCoreApplication::processEvents();
-    EXPECT_EQ(screen->drop().dots().size(), 60u);
+    EXPECT_EQ(screen->model().dots().size(), 60u);
     screen->addDrop();
-    EXPECT_EQ(screen->drop().dots().size(), 120u);
+    EXPECT_EQ(screen->model().dots().size(), 120u);
     screen->clear();
     for (int i = 0; i < 10; ++i)
         screen->tick(i * 16'667);
-    EXPECT_TRUE(screen->drop().dots().empty());
+    EXPECT_TRUE(screen->model().dots().empty());
 }

@@ -65,8 +65,8 @@ TEST(InkRaceScreen, DropAgainGathersBothBoxes)
     QCoreApplication::processEvents();
     for (int i = 0; i < 300; ++i)
         screen->tick(i * 16'667);
-    const double wide = spread(screen->race().hot());
+    const double wide = spread(screen->model().hot());
     screen->dropAgain();
-    EXPECT_LT(spread(screen->race().hot()), wide);
-    EXPECT_EQ(screen->race().cold().size(), 34u);
+    EXPECT_LT(spread(screen->model().hot()), wide);
+    EXPECT_EQ(screen->model().cold().size(), 34u);
 }

@@ -115,13 +115,13 @@ TEST(EquilibriumMini, ScreenShowsTheCountsOfThirtyParticles)
     auto* screen = new EquilibriumMiniSimulator;
     scene.addItem(screen);
     screen->resize(1280, 720);
-    const int b = screen->box().bCount();
+    const int b = screen->model().bCount();
     EXPECT_EQ(screen->countsLine(),
               QStringLiteral("🔵 A: %1      🟠 B: %2").arg(30 - b).arg(b));
     screen->setCondition(1);
     for (int i = 1; i <= 7; ++i)
         screen->tick(i * 16'667);
-    EXPECT_EQ(screen->box().bCount(), b + 1);
+    EXPECT_EQ(screen->model().bCount(), b + 1);
     EXPECT_TRUE(screen->countsLine().endsWith(QString::number(b + 1)));
 }
 
@@ -184,7 +184,7 @@ TEST(EquilibriumMini, TheStageKeepsItsFrameAndDrawsTheDiscsOverIt)
     split.fill(Qt::white);
     {
         QPainter p(&whole);
-        EquilibriumPainter(screen->box()).paint(p, QSizeF(size));
+        EquilibriumPainter(screen->model()).paint(p, QSizeF(size));
     }
     {
         QPainter p(&split);
