@@ -96,10 +96,14 @@ TEST_F(ClassRules, CatalogueShapeAndFrozenFormulas)
         notUnique += byCondensed[c.condensed] != 1 || c.condensed == c.formula;
     EXPECT_EQ(notUnique, 13);
     // Every written text lands on its row (an id that matches no row would drop it unseen).
-    int withCommon = 0;
-    for (const OrgCompound& c : rows)
+    int withCommon = 0, withTexts = 0;
+    for (const OrgCompound& c : rows) {
         withCommon += c.common.has_value();
-    EXPECT_EQ(withCommon, 18);
+        withTexts += !c.solubility.isEmpty() && !c.uses.isEmpty() && !c.fact.isEmpty();
+        EXPECT_TRUE(!c.common || !c.common->isEmpty()) << c.id.toStdString();
+    }
+    EXPECT_EQ(withCommon, 26);
+    EXPECT_EQ(withTexts, 43);
     EXPECT_EQ(row("acid-ethanoic").common, s("Цууны хүчил"));
     EXPECT_TRUE(row("acid-ethanoic").fact.isEmpty());
     // The rows quoted word for word.
