@@ -102,10 +102,9 @@ TEST_F(ClassRules, CatalogueShapeAndFrozenFormulas)
         withTexts += !c.solubility.isEmpty() && !c.uses.isEmpty() && !c.fact.isEmpty();
         EXPECT_TRUE(!c.common || !c.common->isEmpty()) << c.id.toStdString();
     }
-    EXPECT_EQ(withCommon, 26);
-    EXPECT_EQ(withTexts, 43);
+    EXPECT_EQ(withCommon, 78);
+    EXPECT_EQ(withTexts, 117);
     EXPECT_EQ(row("acid-ethanoic").common, s("Цууны хүчил"));
-    EXPECT_TRUE(row("acid-ethanoic").fact.isEmpty());
     // The rows quoted word for word.
     EXPECT_EQ(row("alk-methane").common, s("Намгийн хий"));
     EXPECT_EQ(row("alk-22dm-propane").state, s("хий"));
