@@ -4,17 +4,24 @@
 //    class, name, condensed formula, estimate and catalogue match each time, as the build view
 //    calls it on every draw;
 //  - the study card's boiling-point chart through its PainterView at the card's size, a new
-//    painter each frame with the current bar moved on, so every frame paints anew.
+//    painter each frame with the current bar moved on, so every frame paints anew;
+//  - the study card's first paint: the screen at 1280×720 in study mode, a tap on the next
+//    compound of the list each frame, so the screen builds the card anew (name, common name,
+//    structure, chart, the nine properties fitted to the panel, isomers), lays it out and
+//    paints it whole, as the window's first frame after the tap.
 #include "app/features/simulators/sims/organic_nomenclature/model/on_builder.h"
 #include "app/features/simulators/sims/organic_nomenclature/model/on_catalogue.h"
 #include "app/features/simulators/sims/organic_nomenclature/model/on_classes.h"
 #include "app/features/simulators/sims/organic_nomenclature/view/on_bp_chart_painter.h"
+#include "app/features/simulators/sims/organic_nomenclature/view/on_screen.h"
 #include "app_setup.h"
+#include "platform/time/fake_time.h"
 #include "platform/ui/paint/cache_registry.h"
 #include "platform/ui/paint/painter_view.h"
 #include "scene_frames.h"
 
 #include <QApplication>
+#include <QGraphicsScene>
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <vector>
@@ -78,6 +85,34 @@ void BM_OnBpChartFrame(benchmark::State& state)
     });
 }
 BENCHMARK(BM_OnBpChartFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+
+// The lessons' sizes: the amines alone (6 rows in the list), the hydrocarbons (41) and a record
+// whose slug names no class, so every class is on offer (140). The catalogue is walked in its
+// order, so the cards of the lesson's rows take their turn: long names, wide structures, short
+// and full series.
+void BM_OnStudyCardFirstPaint(benchmark::State& state)
+{
+    static const char* const slugs[] = {"organic-amine-names", "organic-hydrocarbon-names", "organic-names"};
+    platform::time::FakeTime time;
+    zirvel::Simulator record;
+    record.title = QStringLiteral("Органик нэршлийн лаборатори");
+    record.slug = QString::fromLatin1(slugs[state.range(0)]);
+    record.kind = QStringLiteral("organic_nomenclature");
+    record.accentHex = QStringLiteral("#3D84C6");
+    QGraphicsScene scene(0, 0, 1280, 720);
+    scene.setItemIndexMethod(QGraphicsScene::NoIndex);
+    auto* screen = new OrganicNomenclatureSimulator(record, std::make_unique<platform::app::SeededRandom>(11));
+    scene.addItem(screen);
+    screen->resize(1280, 720);
+    const std::vector<const zirvel::org::OrgCompound*> pool = screen->pool();
+    bench::renderSceneFrames(state, scene, 0xFFFFF8EE, [&](int frame) {
+        screen->select(pool[size_t(frame) % pool.size()]);
+        // The card the tap replaced goes as it does after the app's event.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
+    state.counters["list_rows"] = double(pool.size());
+}
+BENCHMARK(BM_OnStudyCardFirstPaint)->Arg(0)->Arg(1)->Arg(2)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -188,6 +188,8 @@ void OrganicNomenclatureSimulator::select(const OrgCompound* compound)
     if (!inTab) {
         m_tab.reset();
         m_questions.clear();
+    } else if (m_mode == OnMode::study && m_study && onStudySelect(m_study, compound)) {
+        return;  // the same list: only the card changes
     }
     rebuild();
     revealTab();
@@ -366,7 +368,7 @@ QGraphicsWidget* OrganicNomenclatureSimulator::body()
     const QColor accent = SimHeader::accent(m_record);
     switch (m_mode) {
     case OnMode::study:
-        return onStudyView({.pool = pool(),
+        m_study = onStudyView({.pool = pool(),
                             .scopePool = scopePool(),
                             .selected = m_selected,
                             .drawMode = m_drawMode,
@@ -378,6 +380,7 @@ QGraphicsWidget* OrganicNomenclatureSimulator::body()
                                     rebuild();
                                 },
                             .molOf = [this](const QString& s) { return molOf(s); }});
+        return m_study;
     case OnMode::build:
         return onBuildView(m_recipe, accent, [this](const OnBuildRecipe& s) {
             m_recipe = s.clamped();
@@ -404,6 +407,7 @@ QGraphicsWidget* OrganicNomenclatureSimulator::body()
 
 void OrganicNomenclatureSimulator::rebuild()
 {
+    m_study = nullptr;
     auto* column = new ui::Column;
     column->setPadding(QMarginsF(12, 12, 12, 12));
     column->setCrossAlign(ui::CrossAlign::Stretch);

@@ -13,6 +13,7 @@
 #include "platform/ui/layout/layout_box.h"
 #include "platform/ui/motion/guarded_task.h"
 
+#include <QPointer>
 #include <QStringList>
 #include <map>
 #include <memory>
@@ -100,6 +101,7 @@ private:
     platform::ui::ScrollView* m_tabScroll = nullptr;
     platform::ui::Slot* m_content = nullptr;
     platform::ui::ScaledHost* m_host = nullptr;
+    QPointer<QGraphicsWidget> m_study;  // the study body shown, while it is
     platform::ui::AliveToken m_alive;
 };
 

@@ -15,12 +15,14 @@
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
+#include "platform/ui/layout/slot.h"
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/paint/colour.h"
 #include "platform/ui/text/text_scale.h"
 
 #include <QTextLayout>
 #include <algorithm>
+#include <map>
 
 namespace zirvel::on {
 
@@ -83,7 +85,15 @@ QGraphicsWidget* valueText(const QString& value, const TextStyle& style, int max
     return simText(value, style, maxLines, 8.0);
 }
 
-QGraphicsWidget* listRow(const OrgCompound& c, const OnStudyDef& def, bool compact)
+ui::BoxStyle rowStyle(const OrgCompound& c, const QColor& accent, bool chosen)
+{
+    return chosen ? simBox(ui::overWhite(tintOf(c.series, accent), 0.2), ink(), 2.4, 12)
+                  : simBox(Qt::white, ink(0.35), 1.4, 12);
+}
+
+using RowCards = std::map<QString, DecoratedBox*>;
+
+QGraphicsWidget* listRow(const OrgCompound& c, const OnStudyDef& def, bool compact, RowCards& cards)
 {
     const QColor tint = tintOf(c.series, def.accent);
     const bool chosen = def.selected && def.selected->id == c.id;
@@ -103,9 +113,8 @@ QGraphicsWidget* listRow(const OrgCompound& c, const OnStudyDef& def, bool compa
     // takes the larger share of the row.
     row->addFlex(formula, compact ? 4 : 5);
     row->addFlex(name, compact ? 5 : 4);
-    const ui::BoxStyle style = chosen ? simBox(ui::overWhite(tint, 0.2), ink(), 2.4, 12)
-                                      : simBox(Qt::white, ink(0.35), 1.4, 12);
-    auto* card = simCard(row, style, QMarginsF(10, 2, 10, 2));
+    auto* card = simCard(row, rowStyle(c, def.accent, chosen), QMarginsF(10, 2, 10, 2));
+    cards[c.id] = card;
     auto* sized = new ui::SizedBox(QSizeF(-1, 34), card);
     auto* area = new ui::GestureArea;
     area->setContent(sized);
@@ -114,13 +123,13 @@ QGraphicsWidget* listRow(const OrgCompound& c, const OnStudyDef& def, bool compa
     return area;
 }
 
-QGraphicsWidget* list(const OnStudyDef& def, bool compact)
+QGraphicsWidget* list(const OnStudyDef& def, bool compact, RowCards& cards)
 {
     auto* column = new ui::Column;
     column->setSpacing(5);
     column->setCrossAlign(ui::CrossAlign::Stretch);
     for (const OrgCompound* c : def.pool)
-        column->add(listRow(*c, def, compact));
+        column->add(listRow(*c, def, compact, cards));
     auto* scroll = new ui::ScrollView(Qt::Vertical);
     scroll->setContent(column);
     scroll->setObjectName(QStringLiteral("on-list"));
@@ -293,12 +302,26 @@ QGraphicsWidget* detail(const OrgCompound& c, const OnStudyDef& def, bool compac
     return onCard(column, QMarginsF(12, 10, 12, 10), 0.55);
 }
 
-// Lays the study body out once it knows whether its window is compact.
+// Lays the study body out once it knows whether its window is compact. A new selection builds
+// the card alone: the list stays as it is, scrolled where the learner left it, and only the two
+// rows whose highlight changes are restyled.
 class StudyBody : public ui::LayoutBox {
 public:
     explicit StudyBody(OnStudyDef def)
         : m_def(std::move(def))
     {
+    }
+
+    void select(const OrgCompound* c)
+    {
+        const OrgCompound* was = m_def.selected;
+        m_def.selected = c;
+        if (!m_body)
+            return;
+        for (const OrgCompound* row : {was, c})
+            if (const auto it = m_cards.find(row->id); it != m_cards.end())
+                it->second->setBoxStyle(rowStyle(*row, m_def.accent, row == c));
+        m_card->setChild(detail(*c, m_def, m_compact));
     }
 
 protected:
@@ -320,15 +343,20 @@ protected:
 private:
     QGraphicsWidget* build(bool compact)
     {
+        m_cards.clear();
         auto* row = new ui::Row;
         row->setCrossAlign(ui::CrossAlign::Stretch);
-        row->addFlex(list(m_def, compact), 4);
+        row->addFlex(list(m_def, compact, m_cards), 4);
         row->addSpacing(10);
-        row->addFlex(detail(*m_def.selected, m_def, compact), 8);
+        m_card = new ui::Slot;
+        m_card->setChild(detail(*m_def.selected, m_def, compact));
+        row->addFlex(m_card, 8);
         return row;
     }
     OnStudyDef m_def;
     QGraphicsWidget* m_body = nullptr;
+    ui::Slot* m_card = nullptr;
+    RowCards m_cards;
     bool m_compact = false;
 };
 
@@ -344,6 +372,15 @@ QGraphicsWidget* onStudyView(const OnStudyDef& def)
         return new ui::Align(Qt::AlignCenter, text);
     }
     return new StudyBody(def);
+}
+
+bool onStudySelect(QGraphicsWidget* studyView, const OrgCompound* compound)
+{
+    auto* body = dynamic_cast<StudyBody*>(studyView);
+    if (!body || !compound)
+        return false;
+    body->select(compound);
+    return true;
 }
 
 OnPropsPanel::OnPropsPanel(std::vector<Row> rows, QColor tint)

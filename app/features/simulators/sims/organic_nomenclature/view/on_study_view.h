@@ -29,6 +29,11 @@ struct OnStudyDef {
 
 QGraphicsWidget* onStudyView(const OnStudyDef& def);
 
+// Shows `compound` (a row of the view's pool) in a study view made by onStudyView: its card is
+// built anew and the list keeps its rows and scroll. False when `studyView` has no list (the
+// empty class), so the caller builds a new view instead.
+bool onStudySelect(QGraphicsWidget* studyView, const org::OrgCompound* compound);
+
 // The nine property rows of a compound, their text shrunk together by one factor (never below
 // 0.45) so that all of them fit the panel's height. Keyed "on-props".
 class OnPropsPanel : public platform::ui::LayoutBox {

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <map>
+#include <set>
 
 using namespace zirvel;
 using namespace zirvel::on;
@@ -96,16 +98,46 @@ TEST_F(ClassRules, CatalogueShapeAndFrozenFormulas)
         notUnique += byCondensed[c.condensed] != 1 || c.condensed == c.formula;
     EXPECT_EQ(notUnique, 13);
     // Every written text lands on its row (an id that matches no row would drop it unseen).
-    int withCommon = 0;
-    for (const OrgCompound& c : rows)
+    int withCommon = 0, withTexts = 0;
+    for (const OrgCompound& c : rows) {
         withCommon += c.common.has_value();
-    EXPECT_EQ(withCommon, 18);
+        withTexts += !c.solubility.isEmpty() && !c.uses.isEmpty() && !c.fact.isEmpty();
+        EXPECT_TRUE(!c.common || !c.common->isEmpty()) << c.id.toStdString();
+    }
+    EXPECT_EQ(withCommon, 85);
+    EXPECT_EQ(withTexts, 140);
     EXPECT_EQ(row("acid-ethanoic").common, s("Цууны хүчил"));
-    EXPECT_TRUE(row("acid-ethanoic").fact.isEmpty());
     // The rows quoted word for word.
     EXPECT_EQ(row("alk-methane").common, s("Намгийн хий"));
     EXPECT_EQ(row("alk-22dm-propane").state, s("хий"));
     EXPECT_EQ(row("ar-aspirin").uses, s("Халуун бууруулах, өвчин намдаах эм"));
+}
+
+// A study note that quotes a temperature quotes the catalogue's own figure: the row's boiling or
+// melting point, another row's it is compared with, or the 20 °C its state is given at. A
+// temperature edited in the table and not in the note (or the other way round) fails here.
+TEST_F(ClassRules, TemperaturesInTheNotesAreTheCataloguesOwn)
+{
+    const auto& rows = onCompounds();
+    std::set<double> anyRow;
+    for (const OrgCompound& c : rows)
+        for (const auto& t : {c.bp, c.mp})
+            if (t)
+                anyRow.insert(*t);
+    const QRegularExpression degrees(QStringLiteral("([−-]?\\d+(?:\\.\\d+)?) °C"));
+    int quoted = 0, own = 0;
+    for (const OrgCompound& c : rows) {
+        for (auto m = degrees.globalMatch(c.fact); m.hasNext();) {
+            QString figure = m.next().captured(1);
+            const double t = figure.replace(QChar(0x2212), u'-').toDouble();
+            ++quoted;
+            own += t == c.bp || t == c.mp;
+            EXPECT_TRUE(t == c.bp || t == c.mp || anyRow.count(t) || t == 20.0)
+                << c.id.toStdString() << ": " << t;
+        }
+    }
+    EXPECT_GE(quoted, 25);
+    EXPECT_GE(own, 20);
 }
 
 TEST_F(ClassRules, ClassesAndFunctionalGroupsOfMolecules)

@@ -1,6 +1,8 @@
 #include "app/features/simulators/sims/organic_nomenclature/view/on_screen.h"
 #include "app/features/simulators/sims/organic_nomenclature/model/on_catalogue.h"
 #include "app/features/simulators/sims/organic_nomenclature/model/on_classes.h"
+#include "app/core/widgets/decorated_box.h"
+#include "platform/ui/layout/scroll_view.h"
 
 #include "../sim_screen_host.h"
 
@@ -89,6 +91,50 @@ TEST(OnScreen, TabsKeepTheSelectionWhenTheyCanAndAnIsomerElsewhereShowsAll)
     EXPECT_FALSE(s->tab());
     EXPECT_TRUE(s->questions().empty());
     EXPECT_EQ(s->selected(), ether);
+}
+
+// A tap on a row far down the list shows its card and leaves the list where the learner scrolled
+// it: the rows are not built again (the list used to jump back to its top on every tap), and the
+// highlight moves from the old row to the new one.
+TEST(OnScreen, ATapOnTheListKeepsItsScrollAndMovesTheHighlight)
+{
+    ScreenHost host;
+    host.openSlug("organic-hydrocarbon-names", {854, 480});
+    auto* s = host.screen;
+    const auto pool = s->pool();
+    ASSERT_GT(pool.size(), 20u);
+    auto* list = host.find<platform::ui::ScrollView>("on-list");
+    ASSERT_TRUE(list);
+    ASSERT_GT(list->maxOffset(), 0);
+    list->setOffset(list->maxOffset());
+    const qreal scrolled = list->offset();
+    const OrgCompound* first = s->selected();
+    const OrgCompound* last = pool.back();
+    const auto styleOf = [&](const OrgCompound* c) {
+        auto* row = host.find<QGraphicsWidget>(QStringLiteral("on-row-") + c->id);
+        std::function<DecoratedBox*(QGraphicsItem*)> cardIn = [&](QGraphicsItem* item) -> DecoratedBox* {
+            for (QGraphicsItem* child : item->childItems()) {
+                if (auto* box = dynamic_cast<DecoratedBox*>(child))
+                    return box;
+                if (auto* box = cardIn(child))
+                    return box;
+            }
+            return nullptr;
+        };
+        DecoratedBox* card = row ? cardIn(row) : nullptr;
+        return card ? card->boxStyle().borderWidth : -1.0;
+    };
+    const double chosenBorder = styleOf(first);
+    const double plainBorder = styleOf(last);
+    EXPECT_GT(chosenBorder, plainBorder);
+
+    host.tap(QStringLiteral("on-row-") + last->id);
+    EXPECT_EQ(s->selected(), last);
+    EXPECT_EQ(host.find<platform::ui::ScrollView>("on-list"), list);
+    EXPECT_EQ(list->offset(), scrolled);
+    EXPECT_EQ(styleOf(last), chosenBorder);
+    EXPECT_EQ(styleOf(first), plainBorder);
+    EXPECT_TRUE(host.find<QGraphicsWidget>(QStringLiteral("on-props")));
 }
 
 TEST(OnScreen, AnswersAdvanceAfterTheirPauseAndOnlyOnce)

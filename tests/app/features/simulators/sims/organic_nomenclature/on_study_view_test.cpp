@@ -150,8 +150,12 @@ TEST(OnStudyView, ChartNeedsFourSeriesMembers)
 
 TEST(OnStudyView, MissingTextsAndTemperaturesShowADash)
 {
-    // Methanol has no solubility, uses or note text in the catalogue; a row with no melting
-    // point shows a dash too.
+    // Every catalogue row carries its three texts, so a copy of methanol without them stands for
+    // a row that lacks them; a row with no melting point shows a dash too.
+    OrgCompound bare = *onCompoundById("ol-methanol");
+    bare.solubility.clear();
+    bare.uses.clear();
+    bare.fact.clear();
     const OrgCompound* noMp = nullptr;
     for (const OrgCompound& c : onCompounds())
         if (!c.mp)
@@ -161,10 +165,12 @@ TEST(OnStudyView, MissingTextsAndTemperaturesShowADash)
         const OrgCompound* compound;
         int dashes;  // at least
     };
-    for (const Case c : {Case{onCompoundById("ol-methanol"), 3}, Case{noMp, 1}}) {
-        ASSERT_TRUE(c.compound);
+    for (const Case c : {Case{&bare, 3}, Case{noMp, 1}}) {
         StudyHost host;
-        host.put(host.def(c.compound->series, c.compound->id), {1280, 720});
+        OnStudyDef d = host.def(c.compound->series, c.compound->id);
+        d.pool = {c.compound};
+        d.selected = c.compound;
+        host.put(d, {1280, 720});
         auto* panel = host.find<OnPropsPanel>("on-props");
         ASSERT_TRUE(panel);
         int dashes = 0;
