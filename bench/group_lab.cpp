@@ -32,6 +32,26 @@ namespace {
 using namespace zirvel;
 namespace ui = platform::ui;
 
+// A scene of its own holding one painter view where the screen lays out `shown` in a 1280×720
+// window: the stage drawn alone, as the screen's view draws it.
+struct StageAt {
+    QGraphicsScene scene{0, 0, 1280, 720};
+    QRectF at;
+    ui::PainterView* stage = new ui::PainterView;
+
+    explicit StageAt(const ui::PainterView* shown) : at(shown->mapRectToScene(QRectF(QPointF(), shown->size())))
+    {
+        scene.setItemIndexMethod(QGraphicsScene::NoIndex);
+        stage->setGeometry(at);
+        scene.addItem(stage);
+    }
+    void count(benchmark::State& state) const
+    {
+        state.counters["stage_w"] = at.width();
+        state.counters["stage_h"] = at.height();
+    }
+};
+
 void BM_GroupLabSaltsPanelTick(benchmark::State& state)
 {
     platform::time::FakeTime time;
@@ -74,20 +94,13 @@ void BM_GroupLabWaterFrame(benchmark::State& state)
     for (const gl::GlControl& c : gl::glControls(screen->view()))
         if (c.key == u"gl-start") screen->tapControl(c);
     QApplication::processEvents();
-    ui::PainterView* shown = screen->stagePicture();
-    const QRectF at = shown->mapRectToScene(QRectF(QPointF(), shown->size()));
-    QGraphicsScene scene(0, 0, 1280, 720);
-    scene.setItemIndexMethod(QGraphicsScene::NoIndex);
-    auto* stage = new ui::PainterView;
-    stage->setGeometry(at);
-    scene.addItem(stage);
-    bench::renderSceneFrames(state, scene, 0xFFFFF6E8, [&](int i) {
+    StageAt stage(screen->stagePicture());
+    bench::renderSceneFrames(state, stage.scene, 0xFFFFF6E8, [&](int i) {
         screen->run().setValue(0.2 + 0.2 * ((i % 50) / 50.0));  // 20–40 % of the run, replayed
         screen->loop().setValue(std::fmod(i / 120.0, 1.0));     // the 2 s loop at 60 frames a second
-        stage->setPainter(screen->stagePicture()->painter());
+        stage.stage->setPainter(screen->stagePicture()->painter());
     });
-    state.counters["stage_w"] = at.width();
-    state.counters["stage_h"] = at.height();
+    stage.count(state);
 }
 BENCHMARK(BM_GroupLabWaterFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
 
@@ -101,20 +114,13 @@ void BM_DisplacementFrame(benchmark::State& state)
     screen->setMode(false);
     screen->pickTarget(QStringLiteral("KI"));
     QApplication::processEvents();
-    // The stage where the screen lays it out in a 1280×720 window.
-    const QRectF at = screen->stage()->mapRectToScene(QRectF(QPointF(), screen->stage()->size()));
-    QGraphicsScene scene(0, 0, 1280, 720);
-    scene.setItemIndexMethod(QGraphicsScene::NoIndex);
-    auto* stage = new ui::PainterView;
-    stage->setGeometry(at);
-    scene.addItem(stage);
-    bench::renderSceneFrames(state, scene, 0xFFFFF6E8, [&](int i) {
+    StageAt stage(screen->stage());
+    bench::renderSceneFrames(state, stage.scene, 0xFFFFF6E8, [&](int i) {
         screen->loop().setValue(std::fmod(i / 180.0, 1.0));      // the 3 s loop at 60 frames a second
         screen->tint().setValue(std::min(1.0, (i % 90) / 54.0));  // the 900 ms tint, replayed
-        stage->setPainter(screen->stage()->painter());
+        stage.stage->setPainter(screen->stage()->painter());
     });
-    state.counters["stage_w"] = at.width();
-    state.counters["stage_h"] = at.height();
+    stage.count(state);
 }
 BENCHMARK(BM_DisplacementFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
 

@@ -7,6 +7,7 @@
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/kit_icon.h"
+#include "app/features/simulators/sims/common/model/lab_glass.h"
 #include "app/features/simulators/sims/common/view/lab_stage.h"
 #include "app/features/simulators/sims/common/view/sim_controls.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
@@ -38,6 +39,7 @@ namespace zirvel::gl {
 
 namespace ui = platform::ui;
 using namespace std::chrono_literals;
+using labglass::argbAlpha;
 
 namespace {
 
@@ -50,12 +52,7 @@ constexpr quint32 kDisabledFill = 0xFFEEF0F2;
 
 QColor ink(double alpha = 1)
 {
-    return ui::withAlpha(QColor::fromRgba(AppColors::ink), alpha);
-}
-
-QColor argb(quint32 c, double alpha = 1)
-{
-    return ui::withAlpha(QColor::fromRgba(c), alpha);
+    return argbAlpha(AppColors::ink, alpha);
 }
 
 QString expName(GlExp exp)
@@ -117,10 +114,10 @@ QGraphicsWidget* labPill(const PillDef& def)
     row->setCrossAlign(ui::CrossAlign::Center);
     if (QGraphicsWidget* icon = pillIcon(def.icon, def.size + 3, text)) row->add(icon);
     row->add(simText(def.label, tabStyle(def.size, text), 1, std::max(7.0, def.size - 3)));
-    const QColor fill = !enabled ? argb(kDisabledFill)
-                        : def.on ? argb(def.onColor.value_or(kGlOrange))
+    const QColor fill = !enabled ? QColor::fromRgba(kDisabledFill)
+                        : def.on ? QColor::fromRgba(def.onColor.value_or(kGlOrange))
                                  : ui::withAlpha(Qt::white, 0.8);
-    const QColor border = enabled ? ink() : argb(kGlMuted);
+    const QColor border = enabled ? ink() : QColor::fromRgba(kGlMuted);
     auto* face = simCard(row, simBox(fill, border, def.on ? 2.5 : 2, 999), QMarginsF(10, 5, 10, 5));
     auto* area = new ui::GestureArea;
     area->setObjectName(def.key);
@@ -147,7 +144,7 @@ public:
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF box = QRectF(QPointF(0, 0), size).adjusted(0.7, 0.7, -0.7, -0.7);
         p.setPen(QPen(ink(), 1.4));
-        p.setBrush(m_colour ? QBrush(argb(*m_colour)) : QBrush(Qt::NoBrush));
+        p.setBrush(m_colour ? QBrush(QColor::fromRgba(*m_colour)) : QBrush(Qt::NoBrush));
         switch (m_kind) {
         case Kind::gas: p.drawEllipse(box); break;
         case Kind::liquid: p.drawRoundedRect(box, 9, 9); break;
@@ -170,8 +167,8 @@ private:
         const double arrow = 16, w = 6;
         const QRectF bar((size.width() - w) / 2, 0.65, w, std::max(0.0, size.height() - arrow - 1.3));
         QLinearGradient fade(bar.topLeft(), bar.bottomLeft());
-        fade.setColorAt(0, argb(kMarkerRed, 0.15));
-        fade.setColorAt(1, argb(kMarkerRed));
+        fade.setColorAt(0, argbAlpha(kMarkerRed, 0.15));
+        fade.setColorAt(1, QColor::fromRgba(kMarkerRed));
         p.setPen(QPen(ink(), 1.3));
         p.setBrush(fade);
         p.drawRoundedRect(bar, 3, 3);
@@ -180,7 +177,7 @@ private:
         head.moveTo(cx - 5.5, top + 7);
         head.lineTo(cx, top + 13.5);
         head.lineTo(cx + 5.5, top + 7);
-        p.setPen(QPen(argb(kMarkerRed), 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setPen(QPen(QColor::fromRgba(kMarkerRed), 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(Qt::NoBrush);
         p.drawLine(QPointF(cx, top + 2), QPointF(cx, top + 13));
         p.drawPath(head);
@@ -221,20 +218,28 @@ QGraphicsWidget* swatch(GlGroup group, const GlElement& element)
     return nullptr;
 }
 
-// The page inside its margins: the header row, then the body centred in the height left and at
-// most 0.56 of the width high.
-class GlPageBox : public ui::LayoutBox {
+// A part of the page laid out one way in a compact window and another way otherwise.
+class GlCompactBox : public ui::LayoutBox {
 public:
-    GlPageBox(QGraphicsWidget* header, QGraphicsWidget* body) : m_header(header), m_body(body)
-    {
-        adopt(header);
-        adopt(body);
-    }
     void setCompact(bool compact)
     {
         if (m_compact == compact) return;
         m_compact = compact;
         updateGeometry();
+    }
+
+protected:
+    bool m_compact = false;
+};
+
+// The page inside its margins: the header row, then the body centred in the height left and at
+// most 0.56 of the width high.
+class GlPageBox : public GlCompactBox {
+public:
+    GlPageBox(QGraphicsWidget* header, QGraphicsWidget* body) : m_header(header), m_body(body)
+    {
+        adopt(header);
+        adopt(body);
     }
 
 protected:
@@ -256,22 +261,15 @@ protected:
 private:
     QGraphicsWidget* m_header;
     QGraphicsWidget* m_body;
-    bool m_compact = false;
 };
 
 // The body's three columns: elements, the stage with its bar, and the panel.
-class GlBodyRow : public ui::LayoutBox {
+class GlBodyRow : public GlCompactBox {
 public:
     GlBodyRow(QGraphicsWidget* column, QGraphicsWidget* centre, QGraphicsWidget* panel)
         : m_column(column), m_centre(centre), m_panel(panel)
     {
         for (QGraphicsWidget* w : {column, centre, panel}) adopt(w);
-    }
-    void setCompact(bool compact)
-    {
-        if (m_compact == compact) return;
-        m_compact = compact;
-        updateGeometry();
     }
 
 protected:
@@ -293,7 +291,6 @@ private:
     QGraphicsWidget* m_column;
     QGraphicsWidget* m_centre;
     QGraphicsWidget* m_panel;
-    bool m_compact = false;
 };
 
 // The element cells, each the column's height over their number but at most 66, centred; the
@@ -628,7 +625,7 @@ QGraphicsWidget* GroupLabSimulator::buildCell(const GlElement& e)
     top->setCrossAlign(ui::CrossAlign::Start);
     top->add(simText(e.symbol, AppText::display(15, {.color = text, .height = 1.05, .weight = 900}), 1, 9.0));
     top->add(simText(QString::number(e.z),
-                     AppText::body(8, {.color = ui::withAlpha(QColor::fromRgba(text), 0.8).rgba(), .weight = 800}), 1,
+                     AppText::body(8, {.color = argbAlpha(text, 0.8).rgba(), .weight = 800}), 1,
                      6.0));
     const QString name = g == GlGroup::g7a && e.symbol != u"At" ? zirvel::tr(e.name) + QStringLiteral(" · ") + zirvel::tr(e.state)
                                                                  : zirvel::tr(e.name);
@@ -645,7 +642,7 @@ QGraphicsWidget* GroupLabSimulator::buildCell(const GlElement& e)
     row->setCrossAlign(ui::CrossAlign::Center);
     row->addFlex(left, 1, ui::FlexFit::Tight);
     row->add(swatch(g, e));
-    auto* face = simCard(row, simBox(chosen ? argb(kGlOrange) : QColor(Qt::white), ink(), chosen ? 2.5 : 2, 10),
+    auto* face = simCard(row, simBox(chosen ? QColor::fromRgba(kGlOrange) : QColor(Qt::white), ink(), chosen ? 2.5 : 2, 10),
                          QMarginsF(6, 2, 5, 2));
     auto* area = new ui::GestureArea;
     area->setObjectName(QStringLiteral("gl-el-") + e.symbol);
@@ -676,7 +673,7 @@ QGraphicsWidget* GroupLabSimulator::buildStage()
     const bool light = v.exp == GlExp::look || v.exp == GlExp::compare;
     QGraphicsWidget* framed = content;
     if (dark || light) {
-        auto* frame = simCard(content, simBox(dark ? argb(kDarkStage) : ui::withAlpha(Qt::white, 0.5), ink(), 2, 16),
+        auto* frame = simCard(content, simBox(dark ? QColor::fromRgba(kDarkStage) : ui::withAlpha(Qt::white, 0.5), ink(), 2, 16),
                               QMarginsF(0, 0, 0, 0));
         frame->setClipInner(true);
         framed = frame;
