@@ -257,9 +257,14 @@ bool JourneyApp::openSimulator(const QString& id, const QString& screenKey, cons
     // Later cards lie further down the list: the wheel brings them up.
     QWidget* viewport = view()->viewport();
     const QPointF middle = QRectF(viewport->rect()).center();
-    for (int turn = 0; turn < 40 && !reachable(id); ++turn) {
+    // A card counts once its middle is in the window: a sliver at the bottom edge is not a place
+    // to click.
+    const auto ready = [&] {
+        return reachable(id) && QRectF(viewport->rect()).contains(rectInView(id).center());
+    };
+    for (int turn = 0; turn < 40 && !ready(); ++turn) {
         run(100);
-        if (reachable(id))
+        if (ready())
             break;
         QWheelEvent wheel(middle, viewport->mapToGlobal(middle), {}, {0, -120}, Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);

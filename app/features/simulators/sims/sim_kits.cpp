@@ -67,6 +67,7 @@ QStringList registerSimulatorKits()
         // Periodic group and displacement labs, and the galvanic cell.
         registerDisplacementLab,
         registerElectroCell,
+        registerGroupLab,
         // pH, neutralisation, molarity and limiting-reactant simulators.
         registerPhScale,
         registerPhScaleBasics,

@@ -71,6 +71,7 @@ void registerSubstanceIntro(SimRegistrar& registrar);
 // Periodic group and displacement labs, and the galvanic cell.
 void registerDisplacementLab(SimRegistrar& registrar);
 void registerElectroCell(SimRegistrar& registrar);
+void registerGroupLab(SimRegistrar& registrar);
 // pH, neutralisation, molarity and limiting-reactant simulators.
 void registerPhScale(SimRegistrar& registrar);
 void registerPhScaleBasics(SimRegistrar& registrar);

@@ -17,6 +17,10 @@ TEST(AtomSimulatorKinds, OpenTheirViewsAndPreviews)
             {"electron_transfer", "electron-transfer", kEmojiPreview},
             {"build_a_molecule", "build-a-molecule", kDrawnPreview},
             {"bond_assembler", "bond-assembler", kEmojiPreview},
+            {"group_1a_lab", "group-lab", kDrawnPreview},
+            {"group_2a_lab", "group-lab", kDrawnPreview},
+            {"group_7a_lab", "group-lab", kDrawnPreview},
+            {"group_8a_lab", "group-lab", kDrawnPreview},
         },
         QStringLiteral("⚛️"));
 }

@@ -93,8 +93,13 @@ void EcCellPainter::paint(QPainter& painter, QSizeF size) const
     painter.setPen(QPen(ink(0.3), 11, Qt::SolidLine, Qt::RoundCap));
     painter.drawPath(bridge);
 
+    if (m_closed) {
+        painter.setPen(QPen(ink(), 1));
+        painter.setBrush(argb(kSpark));
+        for (const QPointF& e : ecElectrons(l, m_t)) painter.drawEllipse(e, 4, 4);
+    }
     // The poles' labels sit on the wire where it leaves each rod: a white tag keeps them clear
-    // of the line running through them.
+    // of the line running through them and of the electrons passing under them.
     const TextStyle label = AppText::body(13, {.color = AppColors::ink, .weight = 900});
     const QFontMetricsF metrics(label.font());
     for (const auto& [text, rod] : {std::pair{QStringLiteral("Zn −"), l.zincRod}, std::pair{QStringLiteral("Cu +"), l.copperRod}}) {
@@ -106,11 +111,6 @@ void EcCellPainter::paint(QPainter& painter, QSizeF size) const
         simCentredText(painter, text, centre, label);
     }
 
-    if (m_closed) {
-        painter.setPen(QPen(ink(), 1));
-        painter.setBrush(argb(kSpark));
-        for (const QPointF& e : ecElectrons(l, m_t)) painter.drawEllipse(e, 4, 4);
-    }
     painter.restore();
 }
 

@@ -288,7 +288,7 @@ std::vector<GlControl> glControls(const GlView& view)
         }
         break;
     case GlExp::salts:
-        out.push_back(text(Kind::heading, QStringLiteral("Нэмэх")));
+        out.push_back(text(Kind::heading, QStringLiteral("Уусмалд нэмэх")));
         for (const auto& [id, label] : {std::pair{QStringLiteral("Cl2"), QStringLiteral("Хлорын ус")},
                                         std::pair{QStringLiteral("Br2"), QStringLiteral("Бромын ус")},
                                         std::pair{QStringLiteral("I2"), QStringLiteral("Иодын ус")}}) {

@@ -8,6 +8,7 @@
 #include "app/features/simulators/sims/chemistry/model/chem_appearance.h"
 #include "app/features/simulators/sims/common/view/min_layout_size.h"
 #include "app/features/simulators/sims/common/view/sim_controls.h"
+#include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "app/features/simulators/sims/group_lab/view/group_lab_views.h"
 #include "app/features/simulators/sims/reaction_lab/model/rl_model.h"
 #include "platform/ui/layout/linear_box.h"
@@ -366,7 +367,9 @@ QGraphicsWidget* GlPanelView::buildShell(const GlView& view) const
     diagram->setObjectName(QStringLiteral("gl-shells"));
     row->add(new ui::SizedBox(QSizeF(44, 44), diagram));
     auto* text = new ui::Column;
-    auto* sentence = simText(glShellText(el), textStyle(10, 800, AppColors::ink, 1.25), 3, 7.0);
+    // A long translation in a narrow panel shortens at a word and opens whole on a tap.
+    auto* sentence = simReadableText(glShellText(el), textStyle(10, 800, AppColors::ink, 1.25),
+                                     {.maxLines = 3, .minFontSize = 8.0, .tapKey = QStringLiteral("gl-shell-text")});
     text->add(sentence, ui::CrossAlign::Stretch);
     text->add(simText(glShellFormula(el), textStyle(12, 900, AppColors::ink, 1.2), 1, 7.0), ui::CrossAlign::Stretch);
     row->addFlex(text, 1, ui::FlexFit::Tight);

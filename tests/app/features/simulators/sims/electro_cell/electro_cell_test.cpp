@@ -85,6 +85,8 @@ struct Painted {
     int rays = 0;
     std::optional<QColor> bulb;
     QStringList texts;
+    int lastElectron = -1;  // record indices
+    int firstLabel = -1;
 };
 
 Painted paintCell(double t, bool closed, QSizeF size = {340, 200})
@@ -95,10 +97,14 @@ Painted paintCell(double t, bool closed, QSizeF size = {340, 200})
         EcCellPainter(t, closed).paint(painter, size);
     }
     Painted p;
-    for (const ui::PaintRecord& r : device.records()) {
+    for (int i = 0; i < int(device.records().size()); ++i) {
+        const ui::PaintRecord& r = device.records()[size_t(i)];
         if (r.kind == ui::PaintRecord::Kind::Ellipse && std::abs(r.rect.width() - 8) < 1e-6
-            && r.brush.color() == QColor::fromRgba(0xFFFFD43B))
+            && r.brush.color() == QColor::fromRgba(0xFFFFD43B)) {
             ++p.electrons;
+            p.lastElectron = i;
+        }
+        if (r.kind == ui::PaintRecord::Kind::Text && p.firstLabel < 0) p.firstLabel = i;
         if (r.kind == ui::PaintRecord::Kind::Ellipse && std::abs(r.rect.width() - 30) < 1e-6)
             p.bulb = r.brush.color();
         if (r.kind == ui::PaintRecord::Kind::Line && r.pen.color() == QColor::fromRgba(0xFFFFD43B)) ++p.rays;
@@ -114,6 +120,8 @@ TEST(EcCellPainter, AClosedCircuitLightsTheBulbAndRunsElectronsAnOpenOneGreysIt)
     EXPECT_EQ(closed.rays, 8);
     EXPECT_EQ(closed.bulb, QColor::fromRgba(0xFFFFE066));
     EXPECT_TRUE(closed.texts.contains(QStringLiteral("Zn −")) && closed.texts.contains(QStringLiteral("Cu +")));
+    // An electron reaching a rod passes under its pole's tag, never over the label.
+    EXPECT_LT(closed.lastElectron, closed.firstLabel);
 
     const Painted open = paintCell(0.3, false);
     EXPECT_EQ(open.electrons, 0);

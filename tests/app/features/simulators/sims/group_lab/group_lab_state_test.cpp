@@ -284,7 +284,7 @@ TEST(GlControls, EachTabOffersItsControlsInOrder)
         {GlGroup::g1a, GlExp::compare, "Na", {"gl-metric-density", "gl-metric-mp", "gl-metric-activity"}},
         {GlGroup::g7a, GlExp::compare, "Cl", {"gl-metric-mp", "gl-metric-bp", "gl-metric-color", "gl-metric-activity"}},
         {GlGroup::g8a, GlExp::compare, "Ne", {"gl-metric-density", "gl-metric-bp"}},
-        {GlGroup::g7a, GlExp::salts, "Cl", {"Нэмэх", "gl-add-Cl2", "gl-add-Br2", "gl-add-I2", "gl-reset"}},
+        {GlGroup::g7a, GlExp::salts, "Cl", {"Уусмалд нэмэх", "gl-add-Cl2", "gl-add-Br2", "gl-add-I2", "gl-reset"}},
         {GlGroup::g7a, GlExp::metals, "Cl", {"Металл", "gl-metal-Na", "gl-metal-Fe", "gl-start", "gl-reset"}},
         {GlGroup::g8a, GlExp::glow, "Ne", {"gl-glow-on", "gl-glow-off", "Гэрэлт реклам ингэж ажилладаг."}},
         {GlGroup::g8a, GlExp::glow, "Ar", {"gl-glow-on", "gl-glow-off"}},
