@@ -150,34 +150,36 @@ TEST(JourneyGroupLab, EnglishLearnerRunsEachGroupsExperiment)
 }
 
 // Every language at the smallest window: the tabs with the most text of each group read whole.
-TEST(JourneyGroupLab, EveryTabReadsWholeInEveryLanguageAtTheSmallestWindow)
+// One test a language, so that they run side by side.
+class JourneyGroupLabLanguages : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(JourneyGroupLabLanguages, EveryTabReadsWholeAtTheSmallestWindow)
 {
     JourneyApp app;
-    ASSERT_TRUE(app.firstRunToHome(QStringLiteral("mn")));
+    ASSERT_TRUE(app.firstRunToHome(QString::fromUtf8(GetParam())));
     app.resizeView(QSize(854, 480));
-    for (const char* code : {"en", "de", "es", "fr", "kk", "ky", "pl", "ru", "sv", "uz", "mn"}) {
-        SCOPED_TRACE(code);
-        ASSERT_TRUE(app.useLanguage(QString::fromUtf8(code)));
-        ASSERT_TRUE(app.waitFor(QStringLiteral("home")));
-        using Tab = std::pair<const char*, gl::GlExp>;
-        const std::pair<const char*, std::vector<Tab>> groups[] = {
-            {"1a", {{"water", gl::GlExp::water}, {"compare", gl::GlExp::compare}}},
-            {"2a", {{"water", gl::GlExp::water}, {"burn", gl::GlExp::burn}}},
-            {"7a", {{"salts", gl::GlExp::salts}, {"metals", gl::GlExp::metals}}},
-            {"8a", {{"glow", gl::GlExp::glow}, {"react", gl::GlExp::react}}},
-        };
-        for (const auto& [group, tabs] : groups) {
-            SCOPED_TRACE(group);
-            ASSERT_TRUE(openLab(app, group));
-            for (const auto& [tab, exp] : tabs) {
-                ASSERT_TRUE(tap(app, QStringLiteral("gl-tab-") + QLatin1String(tab)));
-                ASSERT_TRUE(app.runUntil([&, exp = exp] { return labOf(app) && labOf(app)->state().exp() == exp; }, 3000));
-                EXPECT_TRUE(expectReadable(app, QStringLiteral("%1 %2").arg(QLatin1String(group), QLatin1String(tab))));
-            }
-            leave(app, false);
+    using Tab = std::pair<const char*, gl::GlExp>;
+    const std::pair<const char*, std::vector<Tab>> groups[] = {
+        {"1a", {{"water", gl::GlExp::water}, {"compare", gl::GlExp::compare}}},
+        {"2a", {{"water", gl::GlExp::water}, {"burn", gl::GlExp::burn}}},
+        {"7a", {{"salts", gl::GlExp::salts}, {"metals", gl::GlExp::metals}}},
+        {"8a", {{"glow", gl::GlExp::glow}, {"react", gl::GlExp::react}}},
+    };
+    for (const auto& [group, tabs] : groups) {
+        SCOPED_TRACE(group);
+        ASSERT_TRUE(openLab(app, group));
+        for (const auto& [tab, exp] : tabs) {
+            ASSERT_TRUE(tap(app, QStringLiteral("gl-tab-") + QLatin1String(tab)));
+            ASSERT_TRUE(app.runUntil([&, exp = exp] { return labOf(app) && labOf(app)->state().exp() == exp; }, 3000));
+            EXPECT_TRUE(expectReadable(app, QStringLiteral("%1 %2").arg(QLatin1String(group), QLatin1String(tab))));
         }
+        leave(app, false);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(, JourneyGroupLabLanguages,
+                         ::testing::Values("en", "de", "es", "fr", "kk", "ky", "pl", "ru", "sv", "uz", "mn"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace zirvel::journey
