@@ -32,6 +32,8 @@ QStringList registerSimulatorKits()
         registerElectronTransfer,
         registerBuildAMolecule,
         registerBondAssembler,
+        registerMetallicSea,
+        registerMetalNonmetal,
         registerBeersLaw,
         registerConcentration,
         registerDiffusion,
