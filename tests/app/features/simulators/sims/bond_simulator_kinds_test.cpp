@@ -8,8 +8,11 @@ TEST(BondSimulatorKinds, OpenTheirViews)
 {
     expectKindsOpen(
         {
+            {"ionic_bond", "ionic-bond", kEmojiPreview},
+            {"ionic_lattice", "ionic-lattice", kEmojiPreview},
             {"metal_nonmetal", "metal-nonmetal", kEmojiPreview},
             {"metallic_sea", "metallic-sea", kEmojiPreview},
+            {"molecule_models", "molecule-models", kEmojiPreview},
         },
         QStringLiteral("💡"));
 }
