@@ -1,6 +1,7 @@
 #pragma once
 // Debian's bodr element data as the simulators' outside checks read it (installed by
-// scripts/setup.sh): melting and boiling points in kelvin by element symbol.
+// scripts/setup.sh): melting and boiling points in kelvin by element symbol, and any other of its
+// per-element values (group, family, electron configuration, Pauling electronegativity).
 #include <QFile>
 #include <QString>
 #include <QXmlStreamReader>
@@ -38,6 +39,29 @@ inline std::map<QString, BodrPoints> bodrPoints()
             else if (ref == QLatin1String("bo:boilingpoint"))
                 out[atom].boilK = xml.readElementText().toDouble();
         }
+    }
+    return out;
+}
+
+// The value `dictRef` ("bo:group", "bo:family", "bo:electronicConfiguration") of every element
+// that has it, as its text; empty when the file is missing.
+inline std::map<QString, QString> bodrScalars(const QString& dictRef)
+{
+    std::map<QString, QString> out;
+    QFile file(QString::fromUtf8(kBodrElements));
+    if (!file.open(QIODevice::ReadOnly))
+        return out;
+    QXmlStreamReader xml(&file);
+    QString atom;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("atom"))
+            atom = xml.attributes().value(QLatin1String("id")).toString();
+        else if (xml.name() == QLatin1String("scalar")
+                 && xml.attributes().value(QLatin1String("dictRef")) == dictRef)
+            out[atom] = xml.readElementText().trimmed();
     }
     return out;
 }
