@@ -215,7 +215,7 @@ QGraphicsWidget* MoleculeModelsSimulator::info()
         ui::CrossAlign::Stretch);
     column->addSpacing(8);
     auto* fact = simText(QStringLiteral("💡 ") + zirvel::tr(mol.fact),
-                         AppText::body(11.5, {.color = kFactInk, .height = 1.35}), 0);
+                         AppText::body(11.5, {.color = kFactInk, .height = 1.35}), 12, 9.0);
     fact->setObjectName(QStringLiteral("mm-fact"));
     column->add(simCard(fact,
                         simBox(ui::overWhite(SimHeader::accent(m_record), 0.12), ink(0.3), 1.4, 10),
