@@ -253,7 +253,7 @@ QGraphicsWidget* IonicBondSimulator::summaryBody()
                   ui::CrossAlign::Stretch);
     compound->add(simText(pair.name, bodyText(11, 700, kBodyInk), 2, 8.0), ui::CrossAlign::Stretch);
     compound->add(simReadableText(
-                      QStringLiteral("Нийт цэнэг: 0 — нэгдэл цахилгаан саармаг"),
+                      zirvel::tr(QStringLiteral("Нийт цэнэг: 0 — нэгдэл цахилгаан саармаг")),
                       bodyText(10.5, 800, kSuccess),
                       {.maxLines = 2, .minFontSize = 8.0, .tapKey = QStringLiteral("ib-neutral")}),
                   ui::CrossAlign::Stretch);

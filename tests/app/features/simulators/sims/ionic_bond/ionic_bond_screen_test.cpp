@@ -1,5 +1,7 @@
+#include "app/core/l10n/l10n_string.h"
 #include "app/features/simulators/sims/ionic_bond/view/ionic_bond_screen.h"
 #include "app/features/simulators/sims/sim_screen_host.h"
+#include "support/run_task.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +97,19 @@ TEST(IonicBondScreen, ARunEndsInTheSummaryAndTheButtonOrAPickReturnsToTheStart)
     EXPECT_FALSE(s->playing());
     host.run(400);
     EXPECT_NEAR(s->summaryOpacity(), 0.15, 1e-9);
+}
+
+TEST(IonicBondScreen, TheSummarySpeaksTheLearnersLanguage)
+{
+    IonicBondHost host;
+    test::runTask(L10n::current().load(QStringLiteral("en")));
+    host.screen->select(15);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(host.text("ib-neutral"),
+              QStringLiteral("Total charge: 0 — the compound is electrically neutral"));
+    EXPECT_EQ(host.text("ib-anion-line"), QStringLiteral("each atom gained 1 electron(s)"));
+    EXPECT_EQ(host.text("ib-status"), QStringLiteral("Mg + 2Cl — press “Form the bond”"));
+    test::runTask(L10n::current().load(QStringLiteral("mn")));
 }
 
 TEST(IonicBondScreen, ARunThatWouldEndAfterTheScreenClosedChangesNothing)
