@@ -1,15 +1,17 @@
 #include "app/features/simulators/sims/ionic_lattice/view/crystal_painter.h"
 
+#include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 #include "app/features/simulators/sims/common/view/disc_box_paint.h"
-#include "app/features/simulators/sims/common/view/sim_paint_text.h"
 #include "platform/ui/paint/colour.h"
 #include "platform/ui/paint/disc_sprites.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace zirvel::lat {
 
@@ -51,6 +53,18 @@ bool insideCard(const QRectF& card, double corner, QPointF p, double reach)
 
 }  // namespace
 
+CrystalPainter::CrystalPainter(LatticeMode mode, double value, std::vector<QPointF> electrons)
+    : m_mode(mode)
+    , m_value(value)
+    , m_electrons(std::move(electrons))
+{
+    // Translated here, on the GUI thread: the stage may paint on the fill thread.
+    for (const char* label : {"O", "C", "H", "I", "+", "\u2212"}) {
+        const QString source = QString::fromUtf8(label);
+        m_labels.insert(source, zirvel::tr(source));
+    }
+}
+
 void CrystalPainter::paint(QPainter& painter, QSizeF size) const
 {
     painter.save();
@@ -88,14 +102,28 @@ void CrystalPainter::paint(QPainter& painter, QSizeF size) const
         for (const QPointF& e : m_electrons)
             ui::paintDisc(painter, QPointF(e.x() * w, e.y() * h), look);
     }
+    // Most labels of a drawing share one size: their font is made once.
+    double fontSize = -1;
+    std::optional<QFontMetricsF> metrics;
     for (const LatticeMark& m : marks) {
         switch (m.kind) {
         case LatticeMark::Kind::ball:
             ui::paintDisc(painter, m.a, {m.radius, QColor::fromRgba(m.colour), inkAt(1), m.width});
-            if (!m.label.isEmpty())
-                simCentredText(
-                    painter, m.label, m.a,
-                    AppText::display(m.labelSize, {.color = m.labelColour, .weight = 900}));
+            if (!m.label.isEmpty() && m.labelSize > 0) {
+                const TextStyle style =
+                    AppText::display(m.labelSize, {.color = m.labelColour, .weight = 900});
+                if (m.labelSize != fontSize) {
+                    const QFont font = style.font();
+                    painter.setFont(font);
+                    metrics.emplace(font);
+                    fontSize = m.labelSize;
+                }
+                painter.setPen(QColor::fromRgba(style.color));
+                const QString shown = m_labels.value(m.label, m.label);
+                painter.drawText(QPointF(m.a.x() - metrics->horizontalAdvance(shown) / 2,
+                                         m.a.y() - metrics->height() / 2 + metrics->ascent()),
+                                 shown);
+            }
             break;
         case LatticeMark::Kind::line:
             painter.setPen(QPen(inkAt(m.alpha), m.width));

@@ -5,7 +5,9 @@
 #include "app/features/simulators/sims/ionic_lattice/model/lattices.h"
 #include "platform/ui/paint/painter_view.h"
 
+#include <QHash>
 #include <QPointF>
+#include <QString>
 #include <vector>
 
 namespace zirvel::lat {
@@ -15,12 +17,7 @@ inline constexpr quint32 kLatticeElectronBlue = 0xFF4DABF7;
 class CrystalPainter final : public platform::ui::Painter {
 public:
     // `value`: the loop's value, 0..1; `electrons`: places in the unit square of the stage.
-    CrystalPainter(LatticeMode mode, double value, std::vector<QPointF> electrons)
-        : m_mode(mode)
-        , m_value(value)
-        , m_electrons(std::move(electrons))
-    {
-    }
+    CrystalPainter(LatticeMode mode, double value, std::vector<QPointF> electrons);
     void paint(QPainter& painter, QSizeF size) const override;
     bool shouldRepaint(const platform::ui::Painter&) const override { return true; }
 
@@ -28,6 +25,7 @@ private:
     LatticeMode m_mode;
     double m_value;
     std::vector<QPointF> m_electrons;
+    QHash<QString, QString> m_labels;  // the drawings' labels, translated
 };
 
 }  // namespace zirvel::lat

@@ -92,6 +92,8 @@ IonicLatticeSimulator::IonicLatticeSimulator(Simulator record, QGraphicsItem* pa
 
     m_stage = new ui::PainterView;
     m_stage->setObjectName(QStringLiteral("lat-stage"));
+    // Many middling discs a frame: one hand-off to the fill thread instead of one each.
+    m_stage->setPaintOnFillThread(true);
     m_fact = simText({}, AppText::display(13.5, {.color = AppColors::ink, .weight = 900}), 1, 9.0);
     m_fact->setTextAlign(Qt::AlignCenter);
     m_fact->setObjectName(QStringLiteral("lat-fact"));

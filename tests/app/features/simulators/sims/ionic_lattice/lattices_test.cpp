@@ -279,3 +279,32 @@ TEST(CrystalPainter, NothingIsDrawnPastTheCardUnclippedAndTheLoopEndDrawsItsStar
                     << int(mode) << " record " << k;
         }
 }
+
+TEST(CrystalPainter, LabelsSitOnTheirBallsInTheirOwnColour)
+{
+    test_support::TestEnv env;
+    const QSize size(700, 400);
+    for (LatticeMode mode : {LatticeMode::nacl, LatticeMode::dryIce, LatticeMode::bodyCubic}) {
+        ui::RecordingDevice device(size);
+        {
+            QPainter p(&device);
+            CrystalPainter(mode, 0.4, {}).paint(p, QSizeF(size));
+        }
+        const auto marks = latticeMarks(mode, QSizeF(size), 2 * std::numbers::pi * 0.4);
+        std::vector<const LatticeMark*> labelled;
+        for (const auto& m : marks)
+            if (m.kind == Kind::ball && !m.label.isEmpty())
+                labelled.push_back(&m);
+        const auto texts = device.ofKind(ui::PaintRecord::Kind::Text);
+        ASSERT_EQ(texts.size(), labelled.size()) << int(mode);
+        for (size_t k = 0; k < texts.size(); ++k) {
+            EXPECT_EQ(texts[k]->text, labelled[k]->label);
+            // The label's colour whole, whatever line was drawn before it.
+            EXPECT_EQ(texts[k]->pen.color().rgba(),
+                      QColor::fromRgba(labelled[k]->labelColour).rgba())
+                << int(mode) << " " << k;
+            EXPECT_NEAR(texts[k]->bounds().center().x(), labelled[k]->a.x(), 1.0)
+                << int(mode) << " " << k;
+        }
+    }
+}
