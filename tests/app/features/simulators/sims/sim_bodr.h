@@ -17,32 +17,6 @@ struct BodrPoints {
     double boilK = 0;
 };
 
-// Empty when the file is missing.
-inline std::map<QString, BodrPoints> bodrPoints()
-{
-    std::map<QString, BodrPoints> out;
-    QFile file(QString::fromUtf8(kBodrElements));
-    if (!file.open(QIODevice::ReadOnly))
-        return out;
-    QXmlStreamReader xml(&file);
-    QString atom;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == QLatin1String("atom")) {
-            atom = xml.attributes().value(QLatin1String("id")).toString();
-        } else if (xml.name() == QLatin1String("scalar")) {
-            const auto ref = xml.attributes().value(QLatin1String("dictRef"));
-            if (ref == QLatin1String("bo:meltingpoint"))
-                out[atom].meltK = xml.readElementText().toDouble();
-            else if (ref == QLatin1String("bo:boilingpoint"))
-                out[atom].boilK = xml.readElementText().toDouble();
-        }
-    }
-    return out;
-}
-
 // The value `dictRef` ("bo:group", "bo:family", "bo:electronicConfiguration") of every element
 // that has it, as its text; empty when the file is missing.
 inline std::map<QString, QString> bodrScalars(const QString& dictRef)
@@ -63,6 +37,17 @@ inline std::map<QString, QString> bodrScalars(const QString& dictRef)
                  && xml.attributes().value(QLatin1String("dictRef")) == dictRef)
             out[atom] = xml.readElementText().trimmed();
     }
+    return out;
+}
+
+// Empty when the file is missing.
+inline std::map<QString, BodrPoints> bodrPoints()
+{
+    std::map<QString, BodrPoints> out;
+    for (const auto& [atom, k] : bodrScalars(QStringLiteral("bo:meltingpoint")))
+        out[atom].meltK = k.toDouble();
+    for (const auto& [atom, k] : bodrScalars(QStringLiteral("bo:boilingpoint")))
+        out[atom].boilK = k.toDouble();
     return out;
 }
 

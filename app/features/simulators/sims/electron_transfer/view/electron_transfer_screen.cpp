@@ -48,11 +48,7 @@ TextStyle body(double size, int weight, quint32 colour, double spacing = 0)
 // top, below it fills the slot and its body scrolls.
 class PanelSlot final : public ui::LayoutBox {
 public:
-    explicit PanelSlot(QGraphicsWidget* panel)
-        : m_panel(panel)
-    {
-        adopt(panel);
-    }
+    explicit PanelSlot(QGraphicsWidget* panel) : m_panel(panel) { adopt(panel); }
 
 protected:
     QSizeF measureContent(QSizeF constraint) const override
@@ -110,8 +106,8 @@ void EtPainter::paint(QPainter& painter, QSizeF size) const
              metal + (f.metalCharged[i] ? canvasCharge(pair.metalCharge, true) : QString()));
     for (size_t i = 0; i < f.nonMetals.size(); ++i) {
         atom(f.nonMetals[i], kNonMetal,
-             nonMetal
-                 + (f.nonMetalCharged[i] ? canvasCharge(pair.nonMetalCharge(), false) : QString()));
+             nonMetal +
+                 (f.nonMetalCharged[i] ? canvasCharge(pair.nonMetalCharge(), false) : QString()));
         for (const QPointF& own : f.nonMetalElectrons[i])
             electron(own);
     }
@@ -133,8 +129,9 @@ ElectronTransferSimulator::ElectronTransferSimulator(Simulator record, QGraphics
             m_body->setOpacity(v);
     });
     m_ctrl.setMuteQuery([this] { return !isVisible() || !scene(); });
-    m_ctrl.addListener(
-        [this] { m_view->setPainter(std::make_shared<EtPainter>(m_selected, m_ctrl.value())); });
+    m_ctrl.addListener([this] {
+        m_view->setPainter(std::make_shared<EtPainter>(m_selected, m_ctrl.value()));
+    });
     m_ctrl.addStatusListener([this](platform::time::AnimationStatus status) {
         if (status == platform::time::AnimationStatus::Completed && m_started) {
             m_done = true;
@@ -158,8 +155,7 @@ ElectronTransferSimulator::ElectronTransferSimulator(Simulator record, QGraphics
     m_panel = new platform::ui::Slot;
     auto* panelColumn = new ui::Column;
     // The column titles are narrow in long languages: they take a second line before cutting.
-    auto* panelTitle =
-        simText(QStringLiteral("ИСЭЛДЭХҮЙН ХЭМ"), body(10, 900, kMuted, 1.5), 2, 8.0);
+    auto* panelTitle = simText(QStringLiteral("ИСЭЛДЭХҮЙН ХЭМ"), body(10, 900, kMuted, 1.5), 2, 8.0);
     panelTitle->setTextAlign(Qt::AlignCenter);
     panelTitle->setObjectName(QStringLiteral("et-panel-title"));
     panelColumn->add(panelTitle, ui::CrossAlign::Stretch);
@@ -167,8 +163,8 @@ ElectronTransferSimulator::ElectronTransferSimulator(Simulator record, QGraphics
     auto* scroll = new ui::ScrollView(Qt::Vertical);
     scroll->setContent(m_panel);
     panelColumn->addFlex(scroll, 1, ui::FlexFit::Loose, ui::CrossAlign::Stretch);
-    auto* panel =
-        simCard(panelColumn, simBox(Qt::white, ink(), 2.5, 24, 4), QMarginsF(12, 12, 12, 12));
+    auto* panel = simCard(panelColumn, simBox(Qt::white, ink(), 2.5, 24, 4),
+                          QMarginsF(12, 12, 12, 12));
     panel->setObjectName(QStringLiteral("et-panel"));
 
     auto* row = new ui::Row;
@@ -179,9 +175,9 @@ ElectronTransferSimulator::ElectronTransferSimulator(Simulator record, QGraphics
 
     auto* column = new ui::Column;
     column->setPadding(QMarginsF(18, 12, 18, 12));
-    column->add(
-        new SimHeader(m_record, [this] { reset(); }, {.subject = SimHeaderOptions::Subject::none}),
-        ui::CrossAlign::Stretch);
+    column->add(new SimHeader(m_record, [this] { reset(); },
+                              {.subject = SimHeaderOptions::Subject::none}),
+                ui::CrossAlign::Stretch);
     column->addSpacing(8);
     column->addFlex(row, 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
     m_host = column;
@@ -266,7 +262,8 @@ QGraphicsWidget* ElectronTransferSimulator::panelBody()
         auto* column = new ui::Column;
         column->setSpacing(2);
         auto* top = simText(oxidationRow(pair, metal),
-                            AppText::display(15, {.color = AppColors::ink, .weight = 900}), 1, 9.0);
+                            AppText::display(15, {.color = AppColors::ink, .weight = 900}), 1,
+                            9.0);
         top->setObjectName(metal ? QStringLiteral("et-row-metal")
                                  : QStringLiteral("et-row-nonmetal"));
         column->add(top, ui::CrossAlign::Stretch);
@@ -276,8 +273,8 @@ QGraphicsWidget* ElectronTransferSimulator::panelBody()
                             body(10.5, 800, side), 2, 8.0),
                     ui::CrossAlign::Stretch);
         const QColor colour = QColor::fromRgba(side);
-        return simCard(column,
-                       simBox(ui::overWhite(colour, 0.14), ui::withAlpha(colour, 0.8), 1.8, 12),
+        return simCard(column, simBox(ui::overWhite(colour, 0.14), ui::withAlpha(colour, 0.8),
+                                      1.8, 12),
                        QMarginsF(10, 10, 10, 10));
     };
     auto* formula = new ui::Column;
@@ -286,9 +283,9 @@ QGraphicsWidget* ElectronTransferSimulator::panelBody()
                                 {zirvel::tr(QString::fromUtf8(pair.formula))}),
                          AppText::display(16, {.color = AppColors::ink, .weight = 900}), 1, 9.0),
                  ui::CrossAlign::Stretch);
-    formula->add(
-        simText(QStringLiteral("Нийт цэнэг: 0 — тэнцвэртэй ✓"), body(10.5, 800, kSuccess), 2, 8.0),
-        ui::CrossAlign::Stretch);
+    formula->add(simText(QStringLiteral("Нийт цэнэг: 0 — тэнцвэртэй ✓"),
+                         body(10.5, 800, kSuccess), 2, 8.0),
+                 ui::CrossAlign::Stretch);
     const QColor accent = SimHeader::accent(m_record);
 
     auto* column = new ui::Column;
@@ -311,11 +308,11 @@ QGraphicsWidget* ElectronTransferSimulator::panelBody()
 QGraphicsWidget* ElectronTransferSimulator::picker()
 {
     const bool compact = simCompactWidth(this);
-    SimPickerDef def{
-        .title = trArgs(QStringLiteral("ХОЛБОО СОНГО  ({0})"), {QString::number(kPairs.size())}),
-        .titleKey = QStringLiteral("et-picker-title"),
-        .accent = SimHeader::accent(m_record),
-        .tilePadding = QMarginsF(compact ? 5 : 10, 6, compact ? 5 : 10, 6)};
+    SimPickerDef def{.title = trArgs(QStringLiteral("ХОЛБОО СОНГО  ({0})"),
+                                     {QString::number(kPairs.size())}),
+                     .titleKey = QStringLiteral("et-picker-title"),
+                     .accent = SimHeader::accent(m_record),
+                     .tilePadding = QMarginsF(compact ? 5 : 10, 6, compact ? 5 : 10, 6)};
     for (int i = 0; i < int(kPairs.size()); ++i) {
         const EtPairDef& pair = kPairs[size_t(i)];
         auto* lines = new ui::Column;
@@ -323,9 +320,9 @@ QGraphicsWidget* ElectronTransferSimulator::picker()
                            AppText::display(14.5, {.color = AppColors::ink, .weight = 900}), 1,
                            9.0),
                    ui::CrossAlign::Stretch);
-        lines->add(
-            simText(QString::fromUtf8(pair.name), body(9, 700, kMuted), compact ? 2 : 1, 9.0),
-            ui::CrossAlign::Stretch);
+        lines->add(simText(QString::fromUtf8(pair.name), body(9, 700, kMuted), compact ? 2 : 1,
+                           9.0),
+                   ui::CrossAlign::Stretch);
         def.items.push_back({lines, QStringLiteral("et-pair-%1").arg(i), [this, i] { select(i); }});
     }
     m_picker = simPicker(def);

@@ -19,11 +19,7 @@ namespace zirvel::et {
 
 class EtPainter final : public platform::ui::Painter {
 public:
-    EtPainter(int pair, double t)
-        : m_pair(pair)
-        , m_t(t)
-    {
-    }
+    EtPainter(int pair, double t) : m_pair(pair), m_t(t) {}
     void paint(QPainter& painter, QSizeF size) const override;
     bool shouldRepaint(const platform::ui::Painter&) const override { return true; }
 

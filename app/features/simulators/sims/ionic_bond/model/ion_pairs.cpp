@@ -31,8 +31,7 @@ std::vector<QPointF> column(int count, double x, QSizeF size)
         heights = {0.18, 0.5, 0.82};
     std::vector<QPointF> centres;
     for (int i = 0; i < count; ++i)
-        centres.emplace_back(x * size.width(),
-                             heights[size_t(std::min(i, int(heights.size()) - 1))] * size.height());
+        centres.emplace_back(x * size.width(), heights[size_t(std::min(i, int(heights.size()) - 1))] * size.height());
     return centres;
 }
 
@@ -155,17 +154,15 @@ IonFrame ionFrame(const IonPair& pair, QSizeF size, double v)
         const IonTransfer& t = plan[size_t(k)];
         IonFlight flight;
         const double theta = startAngle(pair, t.electronIndex);
-        flight.from = f.metals[size_t(t.metalIndex)]
-                      + f.shellRadius * QPointF(std::cos(theta), std::sin(theta));
+        flight.from = f.metals[size_t(t.metalIndex)] +
+                      f.shellRadius * QPointF(std::cos(theta), std::sin(theta));
         flight.to = ionSlotPoint(f.nonMetals[size_t(t.nonMetalIndex)], f.shellRadius, t.slot);
         flight.bend = k % 2 == 1 ? 1 : -1;
         flight.metalIndex = t.metalIndex;
         flight.nonMetalIndex = t.nonMetalIndex;
-        flight.progress = n == 1
-                              ? f.flightPhase
-                              : std::clamp((f.flightPhase - kFlightStagger * k) / span, 0.0, 1.0);
-        flight.at =
-            ionArcPoint(flight.from, flight.to, flight.bend, curves::easeInOut(flight.progress));
+        flight.progress = n == 1 ? f.flightPhase
+                                 : std::clamp((f.flightPhase - kFlightStagger * k) / span, 0.0, 1.0);
+        flight.at = ionArcPoint(flight.from, flight.to, flight.bend, curves::easeInOut(flight.progress));
         if (flight.progress < 1) {
             f.metalCharged[size_t(t.metalIndex)] = false;
             f.nonMetalCharged[size_t(t.nonMetalIndex)] = false;

@@ -46,8 +46,7 @@ QString ionLabel(const IonPair& pair, bool metal, bool charged)
     const QString& symbol = metal ? pair.metal : pair.nonMetal;
     if (!charged)
         return symbol;
-    return symbol
-           + (metal ? ionChargeText(pair.lost, true) : ionChargeText(pair.anionCharge(), false));
+    return symbol + (metal ? ionChargeText(pair.lost, true) : ionChargeText(pair.anionCharge(), false));
 }
 
 void IonBondPainter::paint(QPainter& painter, QSizeF size) const

@@ -18,11 +18,7 @@ QString ionLabel(const IonPair& pair, bool metal, bool charged);
 class IonBondPainter final : public platform::ui::Painter {
 public:
     // `value`: the run's controller value, 0..1.
-    IonBondPainter(IonPair pair, double value)
-        : m_pair(std::move(pair))
-        , m_value(value)
-    {
-    }
+    IonBondPainter(IonPair pair, double value) : m_pair(std::move(pair)), m_value(value) {}
     void paint(QPainter& painter, QSizeF size) const override;
     bool shouldRepaint(const platform::ui::Painter&) const override { return true; }
 

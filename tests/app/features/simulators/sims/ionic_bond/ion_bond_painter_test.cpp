@@ -141,10 +141,8 @@ TEST(IonBondPainter, PullLinesJoinEachBondedPairEdgeToEdgeOnlyWhileTheIonsDrawTo
                 for (const QPointF& n : f.nonMetals) {
                     const QLineF centres(m, n);
                     const QPointF unit = (n - m) / centres.length();
-                    joins =
-                        joins
-                        || (QLineF(line->line.p1(), m + unit * f.atomRadius).length() < 1e-9
-                            && QLineF(line->line.p2(), n - unit * f.atomRadius).length() < 1e-9);
+                    joins = joins || (QLineF(line->line.p1(), m + unit * f.atomRadius).length() < 1e-9 &&
+                                      QLineF(line->line.p2(), n - unit * f.atomRadius).length() < 1e-9);
                 }
             EXPECT_TRUE(joins) << line->describe().toStdString();
         }

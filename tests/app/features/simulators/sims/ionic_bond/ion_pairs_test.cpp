@@ -77,8 +77,7 @@ TEST(IonPairs, ChargeTextsUseOneSignAloneAndSuperscriptsAboveOne)
         int n;
         bool positive;
         const char* text;
-    } rows[] = {
-        {1, true, "⁺"}, {1, false, "⁻"}, {2, true, "²⁺"}, {2, false, "²⁻"}, {3, true, "³⁺"}};
+    } rows[] = {{1, true, "⁺"}, {1, false, "⁻"}, {2, true, "²⁺"}, {2, false, "²⁻"}, {3, true, "³⁺"}};
     for (const auto& row : rows)
         EXPECT_EQ(ionChargeText(row.n, row.positive), QString::fromUtf8(row.text)) << row.text;
 }
@@ -166,8 +165,7 @@ TEST(IonFrames, SizesAndPlacesFollowTheCrowdedColumn)
     EXPECT_DOUBLE_EQ(na2o.atomRadius, 0.15 * s);
     for (int i = 0; i < 2; ++i) {
         expectNear(na2o.metals[size_t(i)], {0.26 * 600, (i == 0 ? 0.28 : 0.72) * 400});
-        expectNear(na2o.flights[size_t(i)].from,
-                   na2o.metals[size_t(i)] + QPointF(na2o.shellRadius, 0));
+        expectNear(na2o.flights[size_t(i)].from, na2o.metals[size_t(i)] + QPointF(na2o.shellRadius, 0));
         expectNear(na2o.flights[size_t(i)].to,
                    ionSlotPoint(na2o.nonMetals[0], na2o.shellRadius, 6 + i));
     }

@@ -13,10 +13,9 @@ namespace {
 struct IonicBondHost : SimScreenOf<IonicBondSimulator> {
     IonicBondHost()
     {
-        Simulator record;
-        record.id = QStringLiteral("sim-ionic-bond");
-        record.kind = QStringLiteral("ionic_bond");
-        record.accentHex = QStringLiteral("#9775FA");
+        const Simulator record =
+            simTestRecord(QStringLiteral("sim-ionic-bond"), QStringLiteral("ionic_bond"),
+                          QStringLiteral("#9775FA"));
         open({1280, 720}, [record] { return new IonicBondSimulator(record); });
     }
     QString text(const char* key) const { return firstTextIn(find(QString::fromUtf8(key))); }

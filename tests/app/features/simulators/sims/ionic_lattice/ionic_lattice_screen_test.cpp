@@ -14,11 +14,9 @@ namespace {
 
 IonicLatticeSimulator* makeScreen()
 {
-    Simulator record;
-    record.id = QStringLiteral("sim-ionic-lattice");
-    record.kind = QStringLiteral("ionic_lattice");
-    record.accentHex = QStringLiteral("#0D9D88");
-    return new IonicLatticeSimulator(record);
+    return new IonicLatticeSimulator(simTestRecord(QStringLiteral("sim-ionic-lattice"),
+                                                   QStringLiteral("ionic_lattice"),
+                                                   QStringLiteral("#0D9D88")));
 }
 
 double topOf(const QGraphicsWidget* w)

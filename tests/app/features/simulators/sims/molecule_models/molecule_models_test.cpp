@@ -12,10 +12,9 @@ namespace {
 struct ModelsHost : SimScreenOf<MoleculeModelsSimulator> {
     ModelsHost()
     {
-        Simulator record;
-        record.id = QStringLiteral("sim-molecule-models");
-        record.kind = QStringLiteral("molecule_models");
-        record.accentHex = QStringLiteral("#F0662B");
+        const Simulator record =
+            simTestRecord(QStringLiteral("sim-molecule-models"), QStringLiteral("molecule_models"),
+                          QStringLiteral("#F0662B"));
         open({1280, 720}, [record] { return new MoleculeModelsSimulator(record); });
     }
     QString text(const char* key) const { return firstTextIn(find(QString::fromUtf8(key))); }
