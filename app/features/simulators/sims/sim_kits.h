@@ -35,6 +35,12 @@ void registerFunctionalGroup(SimRegistrar& registrar);
 void registerElectronTransfer(SimRegistrar& registrar);
 void registerBuildAMolecule(SimRegistrar& registrar);
 void registerBondAssembler(SimRegistrar& registrar);
+// Ionic, metallic and covalent bonding.
+void registerIonicBond(SimRegistrar& registrar);
+void registerIonicLattice(SimRegistrar& registrar);
+void registerMetallicSea(SimRegistrar& registrar);
+void registerMetalNonmetal(SimRegistrar& registrar);
+void registerMoleculeModels(SimRegistrar& registrar);
 void registerBeersLaw(SimRegistrar& registrar);
 void registerConcentration(SimRegistrar& registrar);
 // Diffusion simulators.

@@ -1,6 +1,7 @@
 #pragma once
 // Debian's bodr element data as the simulators' outside checks read it (installed by
-// scripts/setup.sh): melting and boiling points in kelvin by element symbol.
+// scripts/setup.sh): melting and boiling points in kelvin by element symbol, and any other of its
+// per-element values (group, family, electron configuration, Pauling electronegativity).
 #include <QFile>
 #include <QString>
 #include <QXmlStreamReader>
@@ -16,10 +17,11 @@ struct BodrPoints {
     double boilK = 0;
 };
 
-// Empty when the file is missing.
-inline std::map<QString, BodrPoints> bodrPoints()
+// The value `dictRef` ("bo:group", "bo:family", "bo:electronicConfiguration") of every element
+// that has it, as its text; empty when the file is missing.
+inline std::map<QString, QString> bodrScalars(const QString& dictRef)
 {
-    std::map<QString, BodrPoints> out;
+    std::map<QString, QString> out;
     QFile file(QString::fromUtf8(kBodrElements));
     if (!file.open(QIODevice::ReadOnly))
         return out;
@@ -29,16 +31,23 @@ inline std::map<QString, BodrPoints> bodrPoints()
         xml.readNext();
         if (!xml.isStartElement())
             continue;
-        if (xml.name() == QLatin1String("atom")) {
+        if (xml.name() == QLatin1String("atom"))
             atom = xml.attributes().value(QLatin1String("id")).toString();
-        } else if (xml.name() == QLatin1String("scalar")) {
-            const auto ref = xml.attributes().value(QLatin1String("dictRef"));
-            if (ref == QLatin1String("bo:meltingpoint"))
-                out[atom].meltK = xml.readElementText().toDouble();
-            else if (ref == QLatin1String("bo:boilingpoint"))
-                out[atom].boilK = xml.readElementText().toDouble();
-        }
+        else if (xml.name() == QLatin1String("scalar")
+                 && xml.attributes().value(QLatin1String("dictRef")) == dictRef)
+            out[atom] = xml.readElementText().trimmed();
     }
+    return out;
+}
+
+// Empty when the file is missing.
+inline std::map<QString, BodrPoints> bodrPoints()
+{
+    std::map<QString, BodrPoints> out;
+    for (const auto& [atom, k] : bodrScalars(QStringLiteral("bo:meltingpoint")))
+        out[atom].meltK = k.toDouble();
+    for (const auto& [atom, k] : bodrScalars(QStringLiteral("bo:boilingpoint")))
+        out[atom].boilK = k.toDouble();
     return out;
 }
 

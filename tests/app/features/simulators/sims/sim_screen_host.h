@@ -2,6 +2,7 @@
 // What the simulator screen tests share: the text an item shows, a tap on it, and a screen in a
 // shown view of its own on a fake clock.
 #include "app/core/widgets/fit_text.h"
+#include "app/data/catalogue/catalogue_records.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "support/test_env.h"
 
@@ -40,6 +41,16 @@ inline void clickCentre(QGraphicsView& view, const QGraphicsItem* item)
     const QPoint at = view.mapFromScene(item->mapToScene(centre));
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, at);
     QCoreApplication::processEvents();
+}
+
+// The catalogue record a screen opened with its record is given: only its id, kind and accent.
+inline Simulator simTestRecord(const QString& id, const QString& kind, const QString& accentHex)
+{
+    Simulator record;
+    record.id = id;
+    record.kind = kind;
+    record.accentHex = accentHex;
+    return record;
 }
 
 // A screen in a shown view of its size.

@@ -27,7 +27,7 @@ platform::ui::Column* simPictureColumn(const SimPictureTop& top)
     column->add(line, ui::CrossAlign::Stretch);
     column->addSpacing(8);
     auto* bounded = new ui::SizedBox({-1, -1}, new ui::AspectBox(top.aspect, top.picture));
-    bounded->setMaxSize({900, -1});
+    bounded->setMaxSize({top.maxWidth, -1});
     column->addFlex(bounded, 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
     return column;
 }

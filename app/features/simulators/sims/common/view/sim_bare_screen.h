@@ -34,14 +34,16 @@ struct SimColumnPart {
 
 // The top of a picture screen's body: the heading (one line, `headingSize`, not under 12 px) keyed
 // `headingKey`, a muted line under it (two lines, not under 9 px) and the picture, kept at
-// `aspect` and at most 900 wide, taking the height left. The screen adds its controls below.
+// `aspect` and at most `maxWidth` wide, taking the height left. The screen adds its controls
+// below.
 struct SimPictureTop {
     QString heading;
     double headingSize = 20;
     QString headingKey;
     QString line;
-    platform::ui::PainterView* picture = nullptr;
+    QGraphicsWidget* picture = nullptr;  // a painted view, or a stage with views over it
     double aspect = 2;
+    double maxWidth = 900;
 };
 platform::ui::Column* simPictureColumn(const SimPictureTop& top);
 

@@ -91,6 +91,7 @@ SimHeader::SimHeader(const Simulator& record, std::function<void()> onReset,
         line->setMaxLines(1);
         line->setMinFontSize(8);
         line->setObjectName(QStringLiteral("sim-header-subtitle"));
+        m_subtitle = line;
         titles->add(line, ui::CrossAlign::Stretch);
     } else {
         if (const auto subject = subjectText(record, options); subject && !subject->isEmpty()) {

@@ -12,6 +12,7 @@
 
 namespace zirvel {
 
+class FitText;
 class StickerButton;
 
 struct SimHeaderOptions {
@@ -53,10 +54,14 @@ public:
 
     StickerButton* backButton() const { return m_back; }
     StickerButton* resetButton() const { return m_reset; }
+    // The line under the title, when the options asked for one: a screen changes it with its
+    // choice.
+    FitText* subtitleLine() const { return m_subtitle; }
 
 private:
     StickerButton* m_back = nullptr;
     StickerButton* m_reset = nullptr;
+    FitText* m_subtitle = nullptr;
 };
 
 // The lone back button of a simulator without a header: 54 wide, placed by its host.

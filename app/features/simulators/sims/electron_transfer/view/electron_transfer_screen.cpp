@@ -7,9 +7,9 @@
 #include "app/core/widgets/sticker_button.h"
 #include "app/features/simulators/sims/common/view/sim_controls.h"
 #include "app/features/simulators/sims/common/view/sim_header.h"
+#include "app/features/simulators/sims/common/view/sim_picker.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "app/features/simulators/sims/electron_transfer/model/electron_transfer.h"
-#include "platform/ui/input/gesture_area.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
@@ -307,9 +307,12 @@ QGraphicsWidget* ElectronTransferSimulator::panelBody()
 
 QGraphicsWidget* ElectronTransferSimulator::picker()
 {
-    auto* list = new ui::Column;
-    list->setSpacing(5);
     const bool compact = simCompactWidth(this);
+    SimPickerDef def{.title = trArgs(QStringLiteral("ХОЛБОО СОНГО  ({0})"),
+                                     {QString::number(kPairs.size())}),
+                     .titleKey = QStringLiteral("et-picker-title"),
+                     .accent = SimHeader::accent(m_record),
+                     .tilePadding = QMarginsF(compact ? 5 : 10, 6, compact ? 5 : 10, 6)};
     for (int i = 0; i < int(kPairs.size()); ++i) {
         const EtPairDef& pair = kPairs[size_t(i)];
         auto* lines = new ui::Column;
@@ -320,38 +323,16 @@ QGraphicsWidget* ElectronTransferSimulator::picker()
         lines->add(simText(QString::fromUtf8(pair.name), body(9, 700, kMuted), compact ? 2 : 1,
                            9.0),
                    ui::CrossAlign::Stretch);
-        auto* tile = simCard(lines, {}, QMarginsF(compact ? 5 : 10, 6, compact ? 5 : 10, 6));
-        m_tiles.push_back(tile);
-        auto* tap = new ui::GestureArea;
-        tap->setContent(tile);
-        tap->setOnTap([this, i] { select(i); });
-        tap->setObjectName(QStringLiteral("et-pair-%1").arg(i));
-        list->add(tap, ui::CrossAlign::Stretch);
+        def.items.push_back({lines, QStringLiteral("et-pair-%1").arg(i), [this, i] { select(i); }});
     }
+    m_picker = simPicker(def);
     restyleTiles();
-    auto* scroll = new ui::ScrollView(Qt::Vertical);
-    scroll->setContent(list);
-    auto* title = simText(trArgs(QStringLiteral("ХОЛБОО СОНГО  ({0})"),
-                                 {QString::number(kPairs.size())}),
-                          body(10, 900, kMuted, 1.5), 2, 8.0);
-    title->setTextAlign(Qt::AlignCenter);
-    title->setObjectName(QStringLiteral("et-picker-title"));
-    auto* column = new ui::Column;
-    column->add(title, ui::CrossAlign::Stretch);
-    column->addSpacing(6);
-    column->addFlex(scroll, 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
-    return simCard(column, simBox(ui::withAlpha(Qt::white, 0.45), ink(0.25), 1.6, 24),
-                   QMarginsF(8, 8, 8, 8));
+    return m_picker.panel;
 }
 
 void ElectronTransferSimulator::restyleTiles()
 {
-    const QColor accent = SimHeader::accent(m_record);
-    for (size_t i = 0; i < m_tiles.size(); ++i) {
-        const bool on = int(i) == m_selected;
-        m_tiles[i]->setBoxStyle(on ? simBox(ui::overWhite(accent, 0.22), ink(), 2.4, 11)
-                                   : simBox(Qt::white, ink(0.35), 1.4, 11));
-    }
+    m_picker.choose(m_selected, SimHeader::accent(m_record));
 }
 
 }  // namespace zirvel::et

@@ -2,6 +2,7 @@
 // The electron transfer screen: a list of twenty ionic compounds, the stage where the metal's
 // electrons fly to the non-metal over 1.8 s, and the oxidation states that fade in at the end.
 #include "app/data/catalogue/catalogue_records.h"
+#include "app/features/simulators/sims/common/view/sim_picker.h"
 #include "platform/time/animation_controller.h"
 #include "platform/ui/layout/layout_box.h"
 #include "platform/ui/motion/tween.h"
@@ -12,10 +13,6 @@
 
 namespace platform::ui {
 class Slot;
-}
-
-namespace zirvel {
-class DecoratedBox;
 }
 
 namespace zirvel::et {
@@ -70,7 +67,7 @@ private:
     platform::ui::Slot* m_button = nullptr;
     platform::ui::Slot* m_panel = nullptr;
     QPointer<QGraphicsWidget> m_body;
-    std::vector<DecoratedBox*> m_tiles;
+    SimPicker m_picker;
 };
 
 }  // namespace zirvel::et
