@@ -69,4 +69,29 @@ double wrapChips(const QList<ColourChip*>& chips, QPointF origin, double width, 
     return y + rowHeight;
 }
 
+ColourLabPill::ColourLabPill(int weight, double whiteness, QMarginsF textInset)
+    : m_whiteness(whiteness)
+    , m_inset(textInset)
+{
+    setFlag(ItemHasNoContents, false);
+    m_text = new FitText({}, AppText::body(12, {.color = AppColors::ink, .weight = weight}), this);
+    m_text->setTextAlign(Qt::AlignCenter);
+}
+
+void ColourLabPill::resizeEvent(QGraphicsSceneResizeEvent*)
+{
+    m_text->setGeometry(rect().marginsRemoved(m_inset));
+}
+
+void ColourLabPill::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(QPen(QColor::fromRgba(AppColors::ink), 2));
+    QColor fill(Qt::white);
+    fill.setAlphaF(m_whiteness);
+    painter->setBrush(fill);
+    const QRectF r = rect().adjusted(1, 1, -1, -1);
+    painter->drawRoundedRect(r, r.height() / 2, r.height() / 2);
+}
+
 }  // namespace zirvel

@@ -3,6 +3,8 @@
 // a pale wash of it with ink letters otherwise.
 #include "platform/ui/input/gesture_area.h"
 
+#include <QGraphicsWidget>
+#include <QMarginsF>
 #include <QRgb>
 
 namespace zirvel {
@@ -26,6 +28,23 @@ private:
     QRgb m_colour;
     bool m_chosen = false;
     FitText* m_text;
+};
+
+// A fully rounded pill of translucent white with an ink outline, holding one centred text (a
+// caption or a counter over a lab's picture).
+class ColourLabPill : public QGraphicsWidget {
+public:
+    ColourLabPill(int weight, double whiteness, QMarginsF textInset = {});
+    FitText* label() const { return m_text; }
+
+protected:
+    void resizeEvent(QGraphicsSceneResizeEvent* event) override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
+
+private:
+    FitText* m_text;
+    double m_whiteness;
+    QMarginsF m_inset;
 };
 
 // Lays chips out left to right from `origin`, wrapping within `width`, 6 apart; returns the

@@ -66,33 +66,16 @@ void paintTube(QPainter& p, const GalleryTube& tube)
 
 }  // namespace
 
-class GalleryCaption : public QGraphicsWidget {
+class GalleryCaption : public ColourLabPill {
 public:
     GalleryCaption()
+        : ColourLabPill(800, 0.65, QMarginsF(14, 2, 14, 2))
     {
-        setFlag(ItemHasNoContents, false);
-        m_text = new FitText({}, AppText::body(12, {.color = AppColors::ink, .weight = 800}), this);
-        m_text->setTextAlign(Qt::AlignCenter);
-        m_text->setMaxLines(1);
-        m_text->setMinFontSize(8);
+        label()->setMaxLines(1);
+        label()->setMinFontSize(8);
     }
-    void setText(const QString& text) { m_text->setText(text); }
-    QString text() const { return m_text->text(); }
-    void resizeEvent(QGraphicsSceneResizeEvent*) override
-    {
-        m_text->setGeometry(rect().adjusted(14, 2, -14, -2));
-    }
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
-    {
-        painter->setRenderHint(QPainter::Antialiasing);
-        painter->setPen(QPen(ink(), 2));
-        painter->setBrush(white(0.65));
-        const QRectF r = rect().adjusted(1, 1, -1, -1);
-        painter->drawRoundedRect(r, r.height() / 2, r.height() / 2);
-    }
-
-private:
-    FitText* m_text;
+    void setText(const QString& text) { label()->setText(text); }
+    QString text() const { return label()->text(); }
 };
 
 // A tube with its formula and colour name; the whole cell taps.

@@ -1,5 +1,7 @@
 #include "app/features/activities/content/colour/solution_mix.h"
 
+#include "app/features/activities/content/colour/colour_chip.h"
+
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/exam_attempt.h"
@@ -61,34 +63,20 @@ public:
 
 }  // namespace
 
-class TrialsPill : public QGraphicsWidget {
+class TrialsPill : public ColourLabPill {
 public:
     TrialsPill()
+        : ColourLabPill(900, 0.6)
     {
-        setFlag(ItemHasNoContents, false);
-        m_text = new FitText({}, AppText::body(12, {.color = AppColors::ink, .weight = 900}), this);
-        m_text->setTextAlign(Qt::AlignCenter);
     }
     void setCount(int n)
     {
-        m_text->setText(trArgs(QStringLiteral("Туршилт: {0}"), {QString::number(n)}));
+        label()->setText(trArgs(QStringLiteral("Туршилт: {0}"), {QString::number(n)}));
     }
     double naturalWidth() const
     {
-        return m_text->effectiveSizeHint(Qt::PreferredSize).width() + 24;
+        return label()->effectiveSizeHint(Qt::PreferredSize).width() + 24;
     }
-    void resizeEvent(QGraphicsSceneResizeEvent*) override { m_text->setGeometry(rect()); }
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
-    {
-        painter->setRenderHint(QPainter::Antialiasing);
-        painter->setPen(QPen(ink(), 2));
-        painter->setBrush(white(0.6));
-        const QRectF r = rect().adjusted(1, 1, -1, -1);
-        painter->drawRoundedRect(r, r.height() / 2, r.height() / 2);
-    }
-
-private:
-    FitText* m_text;
 };
 
 // The bottles, the A and B chips, the mix button and the hint: still between taps, so they are

@@ -88,6 +88,31 @@ void ChemDoneCycle::judge(bool solved, FeedbackState unsolved, std::function<voi
     });
 }
 
+void ChemDoneCycle::pressPaged(const AnswerWalk& walk, const std::function<void(int)>& goTo,
+                               const std::function<void()>& judgedWrong)
+{
+    const bool exam = m_game && ExamAttempt::isActive(m_game);
+    if (!exam && m_feedback == FeedbackState::correct)
+        return;
+    const AnswerWalk::Step step = walk.done(exam);
+    switch (step.kind) {
+    case AnswerWalk::Step::moveTo:
+        if (!exam)
+            clearWrong();
+        goTo(step.target);
+        return;
+    case AnswerWalk::Step::report:
+        if (m_game)
+            ExamAttempt::report(m_game, walk.correctCount(), walk.count);
+        return;
+    case AnswerWalk::Step::judge:
+        pressExamFirst({}, walk.allRight());
+        if (!exam && m_feedback == FeedbackState::wrong && judgedWrong)
+            judgedWrong();
+        return;
+    }
+}
+
 void ChemDoneCycle::clearWrong()
 {
     if (m_feedback != FeedbackState::wrong && m_feedback != FeedbackState::info)

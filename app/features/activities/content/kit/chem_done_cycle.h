@@ -5,6 +5,7 @@
 // gets no second done call. A success pause cut short by the game going away is handed over
 // to the screen (the finish still runs) rather than lost.
 #include "app/features/activities/content/kit/activity_feedback.h"
+#include "app/features/activities/content/kit/answer_walk.h"
 #include "platform/time/clock.h"
 
 #include <QPointer>
@@ -43,6 +44,11 @@ public:
     // (when the game is still shown) instead of finishing; the last round passes none.
     void pressRound(const std::function<void()>& examStep, bool solved,
                     std::function<void()> nextRound);
+    // A game of pages walked by DONE (`AnswerWalk::done`): a settled game ignores the press; a
+    // move clears the pill (outside an exam) and turns to the page with `goTo`; the exam gets
+    // its report; otherwise the whole game is judged, and `judgedWrong` runs after a wrong one.
+    void pressPaged(const AnswerWalk& walk, const std::function<void(int)>& goTo,
+                    const std::function<void()>& judgedWrong = {});
     // The learner changed an answer: a red or blue pill goes at once; a success stays.
     void clearWrong();
     // A word that judges nothing (a refused move, a press with nothing to check yet): the blue

@@ -437,31 +437,14 @@ void CalcGame::goTo(int index)
 
 void CalcGame::pressDone()
 {
-    const bool exam = ExamAttempt::isActive(this);
-    if (!exam && m_cycle.feedback() == FeedbackState::correct)
-        return;
     const AnswerWalk w = walk();
-    const AnswerWalk::Step step = w.done(exam);
-    switch (step.kind) {
-    case AnswerWalk::Step::moveTo:
-        if (!exam)
-            m_cycle.clearWrong();
-        goTo(step.target);
-        return;
-    case AnswerWalk::Step::report:
-        ExamAttempt::report(this, w.correctCount(), w.count);
-        return;
-    case AnswerWalk::Step::judge:
-        m_cycle.pressExamFirst({}, w.allRight());
+    m_cycle.pressPaged(w, [this](int page) { goTo(page); }, [this, &w] {
         // Every answer the check found wrong stays red until it is changed.
-        if (!exam && m_cycle.feedback() == FeedbackState::wrong) {
-            for (int i = 0; i < w.count; ++i)
-                if (w.answered(i) && !w.right(i))
-                    m_checkedWrong.insert(i);
-            refresh();
-        }
-        return;
-    }
+        for (int i = 0; i < w.count; ++i)
+            if (w.answered(i) && !w.right(i))
+                m_checkedWrong.insert(i);
+        refresh();
+    });
 }
 
 void CalcGame::showHint(int problem)

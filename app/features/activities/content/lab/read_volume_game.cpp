@@ -2,7 +2,6 @@
 
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
-#include "app/core/widgets/exam_attempt.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/activities/content/kit/answer_game_parts.h"
 #include "app/features/activities/content/kit/page_dots_bar.h"
@@ -293,24 +292,7 @@ void ReadVolumeGame::select(int item, int option)
 
 void ReadVolumeGame::pressDone()
 {
-    const bool exam = ExamAttempt::isActive(this);
-    if (!exam && m_cycle.feedback() == FeedbackState::correct)
-        return;
-    const AnswerWalk w = walk();
-    const AnswerWalk::Step step = w.done(exam);
-    switch (step.kind) {
-    case AnswerWalk::Step::moveTo:
-        if (!exam)
-            m_cycle.clearWrong();
-        m_pager->animateToPage(step.target, kMoveMs);
-        return;
-    case AnswerWalk::Step::report:
-        ExamAttempt::report(this, w.correctCount(), w.count);
-        return;
-    case AnswerWalk::Step::judge:
-        m_cycle.pressExamFirst({}, w.allRight());
-        return;
-    }
+    m_cycle.pressPaged(walk(), [this](int page) { m_pager->animateToPage(page, kMoveMs); });
 }
 
 void ReadVolumeGame::arrange(const QRectF& content)
