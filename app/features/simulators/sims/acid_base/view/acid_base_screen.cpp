@@ -3,6 +3,7 @@
 #include "app/core/format/number_text.h"
 #include "app/core/icons/emoji_icon.h"
 #include "app/core/l10n/l10n_string.h"
+#include "app/core/theme/ink.h"
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/acid_base/view/acid_base_lab_painter.h"
@@ -34,11 +35,6 @@ namespace {
 
 constexpr quint32 kBrown = 0xFF4F3E38;
 constexpr quint32 kMuted = 0xFF7A6B63;
-
-QColor ink(double alpha = 1)
-{
-    return ui::withAlpha(QColor::fromRgba(AppColors::ink), alpha);
-}
 
 QGraphicsWidget* abPanel(const QString& key, const QString& title, QGraphicsWidget* child)
 {

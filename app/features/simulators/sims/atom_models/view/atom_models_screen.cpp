@@ -1,6 +1,7 @@
 #include "app/features/simulators/sims/atom_models/view/atom_models_screen.h"
 
 #include "app/core/l10n/l10n_string.h"
+#include "app/core/theme/ink.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/features/simulators/sims/common/view/sim_controls.h"
@@ -21,11 +22,6 @@ namespace ui = platform::ui;
 namespace {
 
 constexpr quint32 kYellow = 0xFFFFD166;
-
-QColor ink(double alpha = 1)
-{
-    return ui::withAlpha(QColor::fromRgba(AppColors::ink), alpha);
-}
 
 }  // namespace
 

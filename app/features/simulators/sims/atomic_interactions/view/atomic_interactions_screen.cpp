@@ -2,6 +2,7 @@
 
 #include "app/core/format/number_text.h"
 #include "app/core/l10n/l10n_string.h"
+#include "app/core/theme/ink.h"
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
@@ -32,11 +33,6 @@ namespace {
 constexpr QSizeF kMinSize{592, 360};
 constexpr quint32 kYellow = 0xFFFFD166;
 constexpr quint32 kBrown = 0xFF4F3E38;
-
-QColor ink(double alpha = 1)
-{
-    return ui::withAlpha(QColor::fromRgba(AppColors::ink), alpha);
-}
 
 TextStyle bodyStyle(double size, int weight, quint32 colour = AppColors::ink)
 {

@@ -1,6 +1,7 @@
 #include "app/features/simulators/sims/atomic_interactions/view/lj_painters.h"
 
 #include "app/core/theme/app_theme.h"
+#include "app/core/theme/ink.h"
 #include "app/features/simulators/sims/common/view/sim_paint_text.h"
 #include "platform/ui/paint/blur_cache.h"
 #include "platform/ui/paint/cache_registry.h"
@@ -20,11 +21,6 @@ namespace ui = platform::ui;
 namespace {
 
 constexpr quint32 kRed = 0xFFD94B3D;
-
-QColor ink(double alpha = 1)
-{
-    return ui::withAlpha(QColor::fromRgba(AppColors::ink), alpha);
-}
 
 QPen roundPen(const QColor& colour, double width)
 {

@@ -1,6 +1,7 @@
 #include "app/features/simulators/sims/balance_practice/view/balance_practice_screen.h"
 
 #include "app/core/l10n/l10n_string.h"
+#include "app/core/theme/ink.h"
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/kit_icon.h"
@@ -43,11 +44,6 @@ constexpr quint32 kBlue = 0xFF3D84C6;
 constexpr quint32 kCream = 0xFFFFF1DD;
 constexpr quint32 kYellow = 0xFFFFD166;
 constexpr quint32 kMutedBrown = 0xFF7A6B63;
-
-QColor ink(double alpha = 1)
-{
-    return ui::withAlpha(QColor::fromRgba(AppColors::ink), alpha);
-}
 
 QColor rgb(quint32 c)
 {

@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/balancing/view/balancing_screen.h"
 
+#include "app/core/theme/ink.h"
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/balancing/view/bce_painters.h"
@@ -30,11 +31,6 @@ constexpr int kMaxCoef = 8;
 constexpr quint32 kGreen = 0xFF1A936F;
 constexpr quint32 kCream = 0xFFFFF1DD;
 constexpr quint32 kMuted = 0xFF7A6B63;
-
-QColor ink(double alpha = 1)
-{
-    return ui::withAlpha(QColor::fromRgba(AppColors::ink), alpha);
-}
 
 // A filled triangle pointing up or down, centred in its box.
 class DropArrowPainter final : public ui::Painter {

@@ -1,6 +1,7 @@
 #include "app/features/simulators/sims/balloons/view/balloons_painter.h"
 
 #include "app/core/theme/app_theme.h"
+#include "app/core/theme/ink.h"
 #include "platform/ui/paint/cache_registry.h"
 #include "platform/ui/paint/colour.h"
 #include "platform/ui/paint/recording_device.h"
@@ -19,11 +20,6 @@ namespace {
 constexpr quint32 kPositive = 0xFFDC4030;
 constexpr quint32 kElectron = 0xFF2E6FE0;
 constexpr quint32 kRubber = 0xFFF1E020;
-
-QColor ink(double alpha = 1)
-{
-    return ui::withAlpha(QColor::fromRgba(AppColors::ink), alpha);
-}
 
 void drawCharge(QPainter& painter, QPointF c, double q, bool positive)
 {

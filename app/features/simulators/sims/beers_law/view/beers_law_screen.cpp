@@ -2,6 +2,7 @@
 
 #include "app/core/format/number_text.h"
 #include "app/core/l10n/l10n_string.h"
+#include "app/core/theme/ink.h"
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/beers_law/model/beer_model.h"
@@ -26,11 +27,6 @@ namespace ui = platform::ui;
 namespace {
 
 constexpr quint32 kDetectorGreen = 0xFF1F8B3E;
-
-QColor ink(double alpha = 1)
-{
-    return ui::withAlpha(QColor::fromRgba(AppColors::ink), alpha);
-}
 
 const BeerSolute& soluteAt(int index)
 {

@@ -2,6 +2,7 @@
 
 #include "app/core/format/number_text.h"
 #include "app/core/l10n/l10n_string.h"
+#include "app/core/theme/ink.h"
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/common/view/sim_controls.h"
@@ -29,11 +30,6 @@ namespace {
 constexpr quint32 kBrown = 0xFF4F3E38;
 constexpr quint32 kGreen = 0xFF1A936F;
 constexpr quint32 kYellow = 0xFFFFD166;
-
-QColor ink(double alpha = 1)
-{
-    return ui::withAlpha(QColor::fromRgba(AppColors::ink), alpha);
-}
 
 void centredText(QPainter& painter, QPointF at, const QString& text, double size,
                  const QColor& colour, int weight = 900)

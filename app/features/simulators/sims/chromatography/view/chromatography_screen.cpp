@@ -3,6 +3,7 @@
 #include "app/core/format/number_text.h"
 #include "app/core/icons/emoji_icon.h"
 #include "app/core/l10n/l10n_string.h"
+#include "app/core/theme/ink.h"
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/kit_icon.h"
@@ -38,11 +39,6 @@ constexpr quint32 kCream = 0xFFFFF1DD;
 constexpr quint32 kYellow = 0xFFFFD166;
 constexpr quint32 kMuted = 0xFF7A6B63;
 constexpr quint32 kBody = 0xFF4F3E38;
-
-QColor ink(double alpha = 1)
-{
-    return ui::withAlpha(QColor::fromRgba(AppColors::ink), alpha);
-}
 
 QColor white(double alpha)
 {

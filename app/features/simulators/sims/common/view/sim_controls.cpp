@@ -1,6 +1,7 @@
 #include "app/features/simulators/sims/common/view/sim_controls.h"
 
 #include "app/core/theme/app_theme.h"
+#include "app/core/theme/ink.h"
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/kit_icon.h"
@@ -29,11 +30,6 @@ namespace {
 constexpr quint32 kCream = 0xFFFFF1DD;
 constexpr quint32 kYellow = 0xFFFFD166;
 constexpr quint32 kBrown = 0xFF4F3E38;
-
-QColor ink(double alpha = 1)
-{
-    return ui::withAlpha(QColor::fromRgba(AppColors::ink), alpha);
-}
 
 QGraphicsWidget* drawnButton(KitIcon icon, double side, double iconSize, const ui::BoxStyle& style,
                              const QColor& iconColour, bool enabled, std::function<void()> action)

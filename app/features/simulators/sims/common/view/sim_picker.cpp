@@ -1,6 +1,7 @@
 #include "app/features/simulators/sims/common/view/sim_picker.h"
 
 #include "app/core/theme/app_theme.h"
+#include "app/core/theme/ink.h"
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/common/view/sim_controls.h"
@@ -16,11 +17,6 @@ namespace ui = platform::ui;
 namespace {
 
 constexpr quint32 kMuted = 0xFF7A6B63;
-
-QColor ink(double alpha = 1)
-{
-    return ui::withAlpha(QColor::fromRgba(AppColors::ink), alpha);
-}
 
 }  // namespace
 

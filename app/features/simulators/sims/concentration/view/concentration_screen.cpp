@@ -1,6 +1,7 @@
 #include "app/features/simulators/sims/concentration/view/concentration_screen.h"
 
 #include "app/core/l10n/l10n_string.h"
+#include "app/core/theme/ink.h"
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
@@ -24,11 +25,6 @@ namespace ui = platform::ui;
 namespace {
 
 constexpr quint32 kMeter = 0xFF8E1B5B;
-
-QColor ink(double alpha = 1)
-{
-    return ui::withAlpha(QColor::fromRgba(AppColors::ink), alpha);
-}
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "app/core/format/number_text.h"
 #include "app/core/l10n/l10n_string.h"
+#include "app/core/theme/ink.h"
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/common/view/sim_controls.h"
@@ -25,11 +26,6 @@ namespace {
 
 constexpr quint32 kOrange = 0xFFEA9A1E;
 constexpr quint32 kMutedBrown = 0xFF8A7A70;
-
-QColor ink(double alpha = 1)
-{
-    return ui::withAlpha(QColor::fromRgba(AppColors::ink), alpha);
-}
 
 // Text centred on x with its top at y.
 void topCentredText(QPainter& painter, const QString& text, double x, double top, const TextStyle& style)

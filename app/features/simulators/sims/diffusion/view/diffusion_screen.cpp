@@ -1,6 +1,7 @@
 #include "app/features/simulators/sims/diffusion/view/diffusion_screen.h"
 
 #include "app/core/l10n/l10n_string.h"
+#include "app/core/theme/ink.h"
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/common/view/sim_controls.h"
@@ -22,11 +23,6 @@ namespace zirvel::df {
 namespace ui = platform::ui;
 
 namespace {
-
-QColor ink(double alpha = 1)
-{
-    return ui::withAlpha(QColor::fromRgba(AppColors::ink), alpha);
-}
 
 // "Зүүн  ● 15   ● 0": a side's name and the count of each kind there.
 QGraphicsWidget* chamber(const QString& side, const QString& key, FitText** blue, FitText** red)

@@ -3,6 +3,7 @@
 #include "app/core/format/number_text.h"
 #include "app/core/icons/emoji_icon.h"
 #include "app/core/l10n/l10n_string.h"
+#include "app/core/theme/ink.h"
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/kit_icon.h"
@@ -37,11 +38,6 @@ namespace {
 constexpr quint32 kOrange = 0xFFF0662B;
 constexpr quint32 kCream = 0xFFFFF1DD;
 constexpr quint32 kGreen = 0xFF1A936F;
-
-QColor ink(double alpha = 1)
-{
-    return ui::withAlpha(QColor::fromRgba(AppColors::ink), alpha);
-}
 
 QColor argb(quint32 value)
 {

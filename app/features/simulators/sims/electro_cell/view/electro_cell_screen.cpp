@@ -1,6 +1,7 @@
 #include "app/features/simulators/sims/electro_cell/view/electro_cell_screen.h"
 
 #include "app/core/theme/app_theme.h"
+#include "app/core/theme/ink.h"
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/chemistry/model/chem_appearance.h"
@@ -27,11 +28,6 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr quint32 kSpark = 0xFFFFD43B;
-
-QColor ink(double alpha = 1)
-{
-    return ui::withAlpha(QColor::fromRgba(AppColors::ink), alpha);
-}
 
 QColor argb(quint32 c, double alpha = 1)
 {

@@ -1,6 +1,7 @@
 #include "app/features/simulators/sims/electron_config/view/electron_config_screen.h"
 
 #include "app/core/l10n/l10n_string.h"
+#include "app/core/theme/ink.h"
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/common/model/shell_model.h"
@@ -29,11 +30,6 @@ namespace {
 constexpr QSizeF kMinSize{592, 360};
 constexpr quint32 kCream = 0xFFFFF1DD;
 constexpr QColor kRed(0xD9, 0x4B, 0x3D);
-
-QColor ink(double alpha = 1)
-{
-    return ui::withAlpha(QColor::fromRgba(AppColors::ink), alpha);
-}
 
 TextStyle bodyStyle(double size, int weight, quint32 colour, double spacing = 0)
 {

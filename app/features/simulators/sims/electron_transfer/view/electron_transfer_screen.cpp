@@ -1,6 +1,7 @@
 #include "app/features/simulators/sims/electron_transfer/view/electron_transfer_screen.h"
 
 #include "app/core/l10n/l10n_string.h"
+#include "app/core/theme/ink.h"
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/kit_icon.h"
@@ -33,11 +34,6 @@ constexpr quint32 kMetalSide = 0xFFD94B3D;
 constexpr quint32 kNonMetalSide = 0xFF3D84C6;
 constexpr quint32 kSuccess = 0xFF1A936F;
 constexpr quint32 kMuted = 0xFF7A6B63;
-
-QColor ink(double alpha = 1)
-{
-    return ui::withAlpha(QColor::fromRgba(AppColors::ink), alpha);
-}
 
 TextStyle body(double size, int weight, quint32 colour, double spacing = 0)
 {

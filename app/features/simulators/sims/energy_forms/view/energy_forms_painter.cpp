@@ -2,6 +2,7 @@
 
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
+#include "app/core/theme/ink.h"
 #include "app/features/simulators/sims/common/view/thermometer.h"
 #include "app/features/simulators/sims/energy_forms/model/energy_forms_model.h"
 #include "platform/ui/motion/tween.h"
@@ -22,11 +23,6 @@ namespace {
 
 constexpr quint32 kHeat = 0xFFE0553B;
 constexpr quint32 kOrange = 0xFFE8912A;
-
-QColor ink(double alpha = 1)
-{
-    return ui::withAlpha(QColor::fromRgba(AppColors::ink), alpha);
-}
 
 // Centred on x, its top at y.
 void drawText(QPainter& painter, const QString& source, QPointF at, const TextStyle& style)

@@ -1,6 +1,7 @@
 #include "app/features/simulators/sims/energy_forms/view/energy_forms_screen.h"
 
 #include "app/core/l10n/l10n_string.h"
+#include "app/core/theme/ink.h"
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/common/view/min_layout_size.h"
@@ -22,11 +23,6 @@ namespace zirvel::ef {
 namespace ui = platform::ui;
 
 namespace {
-
-QColor ink(double alpha = 1)
-{
-    return ui::withAlpha(QColor::fromRgba(AppColors::ink), alpha);
-}
 
 FitText* label(const QString& source, quint32 colour = AppColors::inkSoft)
 {

@@ -1,6 +1,7 @@
 #include "app/features/simulators/sims/equilibrium_mini/view/equilibrium_screen.h"
 
 #include "app/core/l10n/l10n_string.h"
+#include "app/core/theme/ink.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/features/simulators/sims/common/view/sim_controls.h"
@@ -22,11 +23,6 @@ namespace zirvel::eqm {
 namespace ui = platform::ui;
 
 namespace {
-
-QColor ink(double alpha = 1)
-{
-    return ui::withAlpha(QColor::fromRgba(AppColors::ink), alpha);
-}
 
 constexpr double kCorner = 18;
 

@@ -1,6 +1,7 @@
 #include "app/features/simulators/sims/formula_builder/view/formula_builder_screen.h"
 
 #include "app/core/l10n/l10n_string.h"
+#include "app/core/theme/ink.h"
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/common/view/sim_controls.h"
@@ -31,11 +32,6 @@ constexpr quint32 kGreen = 0xFF1A936F;
 constexpr quint32 kGrey = 0xFF7A6B63;
 constexpr quint32 kBrown = 0xFF4F3E38;
 constexpr quint32 kCream = 0xFFFFF1DD;
-
-QColor ink(double alpha = 1)
-{
-    return ui::withAlpha(QColor::fromRgba(AppColors::ink), alpha);
-}
 
 QColor rgb(quint32 c)
 {

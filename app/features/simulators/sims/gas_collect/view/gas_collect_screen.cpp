@@ -1,6 +1,7 @@
 #include "app/features/simulators/sims/gas_collect/view/gas_collect_screen.h"
 
 #include "app/core/l10n/l10n_string.h"
+#include "app/core/theme/ink.h"
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
@@ -22,11 +23,6 @@ namespace zirvel::gc {
 namespace ui = platform::ui;
 
 namespace {
-
-QColor ink(double alpha = 1)
-{
-    return ui::withAlpha(QColor::fromRgba(AppColors::ink), alpha);
-}
 
 QPainterPath jarPath(const Apparatus& a)
 {

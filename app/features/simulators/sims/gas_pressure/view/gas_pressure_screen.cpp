@@ -1,6 +1,7 @@
 #include "app/features/simulators/sims/gas_pressure/view/gas_pressure_screen.h"
 
 #include "app/core/l10n/l10n_string.h"
+#include "app/core/theme/ink.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/features/simulators/sims/common/view/sim_controls.h"
@@ -20,11 +21,6 @@ namespace zirvel::gpr {
 namespace ui = platform::ui;
 
 namespace {
-
-QColor ink(double alpha = 1)
-{
-    return ui::withAlpha(QColor::fromRgba(AppColors::ink), alpha);
-}
 
 // Two arrows pressing on a bar: squeeze.
 class CompressIcon final : public ui::Painter {

@@ -1,6 +1,7 @@
 #include "app/features/simulators/sims/gas_properties/view/gas_properties_screen.h"
 
 #include "app/core/l10n/l10n_string.h"
+#include "app/core/theme/ink.h"
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/common/view/sim_controls.h"
@@ -21,11 +22,6 @@ namespace {
 
 constexpr int kStartCount = 40;
 constexpr int kBatch = 8;
-
-QColor ink(double alpha = 1)
-{
-    return ui::withAlpha(QColor::fromRgba(AppColors::ink), alpha);
-}
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "app/core/format/number_text.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
+#include "app/core/theme/ink.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/kit_icon.h"
 #include "app/core/widgets/sticker_button.h"
@@ -24,11 +25,6 @@ namespace zirvel::gp {
 namespace ui = platform::ui;
 
 namespace {
-
-QColor ink(double alpha = 1)
-{
-    return ui::withAlpha(QColor::fromRgba(AppColors::ink), alpha);
-}
 
 constexpr double kGaugeWidth = 118;
 

@@ -1,6 +1,7 @@
 #include "app/features/simulators/sims/gases_intro/view/gases_intro_screen.h"
 
 #include "app/core/l10n/l10n_string.h"
+#include "app/core/theme/ink.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/common/view/sim_controls.h"
 #include "app/features/simulators/sims/common/view/sim_header.h"
@@ -28,11 +29,6 @@ namespace {
 
 constexpr quint32 kGreen = 0xFF2FA84F;
 constexpr int kBatch = 6;
-
-QColor ink(double alpha = 1)
-{
-    return ui::withAlpha(QColor::fromRgba(AppColors::ink), alpha);
-}
 
 void drawCentred(QPainter& painter, const QString& source, QPointF at, const QColor& colour,
                  double size = 12)

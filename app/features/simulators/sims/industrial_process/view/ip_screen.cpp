@@ -2,6 +2,7 @@
 
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
+#include "app/core/theme/ink.h"
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/kit_icon.h"
@@ -35,11 +36,6 @@ namespace {
 
 constexpr quint32 kGreen = 0xFF1A936F;
 constexpr quint32 kRed = 0xFFD94B3D;
-
-QColor ink(double alpha = 1)
-{
-    return ui::withAlpha(QColor::fromRgba(AppColors::ink), alpha);
-}
 
 QColor tint(const QColor& colour, double amount)
 {

@@ -1,6 +1,7 @@
 #include "app/features/simulators/sims/ionic_bond/view/ion_bond_painter.h"
 
 #include "app/core/theme/app_theme.h"
+#include "app/core/theme/ink.h"
 #include "app/features/simulators/sims/common/view/sim_paint_text.h"
 #include "platform/ui/paint/colour.h"
 
@@ -14,11 +15,6 @@ namespace zirvel::ib {
 namespace ui = platform::ui;
 
 namespace {
-
-QColor ink(double alpha = 1)
-{
-    return ui::withAlpha(QColor::fromRgba(AppColors::ink), alpha);
-}
 
 void disc(QPainter& painter, QPointF at, double radius, const QColor& fill, double outline)
 {

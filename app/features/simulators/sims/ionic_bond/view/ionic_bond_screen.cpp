@@ -2,6 +2,7 @@
 
 #include "app/core/icons/emoji_icon.h"
 #include "app/core/l10n/l10n_string.h"
+#include "app/core/theme/ink.h"
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/kit_icon.h"
@@ -28,11 +29,6 @@ namespace {
 
 constexpr quint32 kSuccess = 0xFF1A936F;
 constexpr quint32 kBodyInk = 0xFF4F3E38;
-
-QColor ink(double alpha = 1)
-{
-    return ui::withAlpha(QColor::fromRgba(AppColors::ink), alpha);
-}
 
 TextStyle bodyText(double size, int weight, quint32 colour, double spacing = 0)
 {

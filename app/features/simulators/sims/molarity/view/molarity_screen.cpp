@@ -2,6 +2,7 @@
 
 #include "app/core/format/number_text.h"
 #include "app/core/l10n/l10n_string.h"
+#include "app/core/theme/ink.h"
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/common/view/min_layout_size.h"
@@ -25,11 +26,6 @@ namespace {
 
 constexpr quint32 kGrey = 0xFF7A6B63;
 constexpr quint32 kRed = 0xFFD94B3D;
-
-QColor ink(double alpha = 1)
-{
-    return ui::withAlpha(QColor::fromRgba(AppColors::ink), alpha);
-}
 
 FitText* centred(const QString& source, const TextStyle& style)
 {

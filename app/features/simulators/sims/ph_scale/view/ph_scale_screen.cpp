@@ -1,6 +1,7 @@
 #include "app/features/simulators/sims/ph_scale/view/ph_scale_screen.h"
 
 #include "app/core/l10n/l10n_string.h"
+#include "app/core/theme/ink.h"
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/common/view/sim_controls.h"
@@ -23,11 +24,6 @@ namespace ui = platform::ui;
 namespace {
 
 constexpr quint32 kGrey = 0xFF7A6B63;
-
-QColor ink(double alpha = 1)
-{
-    return ui::withAlpha(QColor::fromRgba(AppColors::ink), alpha);
-}
 
 // A row of the liquid list: the swatch and the name on up to two lines (it shrinks to 9 pt
 // before it would be cut); the chosen row is tinted and rimmed in the accent.

@@ -1,6 +1,7 @@
 #include "app/features/simulators/sims/reactants_products/view/rpl_screen.h"
 
 #include "app/core/l10n/l10n_string.h"
+#include "app/core/theme/ink.h"
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/balancing/view/bce_painters.h"
@@ -28,11 +29,6 @@ namespace {
 constexpr quint32 kGrey = 0xFF7A6B63;
 constexpr quint32 kLimiting = 0xFFD94B3D;
 constexpr quint32 kProducts = 0xFF1A936F;
-
-QColor ink(double alpha = 1)
-{
-    return ui::withAlpha(QColor::fromRgba(AppColors::ink), alpha);
-}
 
 QGraphicsWidget* glyph(const RplItem& item, double s)
 {

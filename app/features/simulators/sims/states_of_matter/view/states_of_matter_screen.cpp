@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/states_of_matter/view/states_of_matter_screen.h"
 
+#include "app/core/theme/ink.h"
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
@@ -19,11 +20,6 @@ namespace zirvel::som {
 namespace ui = platform::ui;
 
 namespace {
-
-QColor ink(double alpha = 1)
-{
-    return ui::withAlpha(QColor::fromRgba(AppColors::ink), alpha);
-}
 
 struct Preset {
     const char* key;

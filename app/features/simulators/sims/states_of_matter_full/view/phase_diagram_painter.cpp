@@ -2,6 +2,7 @@
 
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
+#include "app/core/theme/ink.h"
 #include "app/features/simulators/sims/common/view/sim_paint_text.h"
 #include "app/features/simulators/sims/states_of_matter_full/model/som_full_model.h"
 #include "platform/ui/paint/colour.h"
@@ -16,11 +17,6 @@ namespace zirvel::somf {
 namespace ui = platform::ui;
 
 namespace {
-
-QColor ink(double alpha = 1)
-{
-    return ui::withAlpha(QColor::fromRgba(AppColors::ink), alpha);
-}
 
 QColor phaseColour(int phase, double alpha = 1)
 {
