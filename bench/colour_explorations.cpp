@@ -50,7 +50,7 @@ void runFrames(benchmark::State& state, Game* game, Restart restart, std::functi
 
 void BM_SolutionMixBeakerFrame(benchmark::State& state)
 {
-    auto* game = new SolutionMix(QStringLiteral("Уусмал"), {}, {}, nullptr);
+    auto* game = new SolutionMix({QStringLiteral("Уусмал"), {}, {}, nullptr});
     runFrames(
         state, game,
         [game] {
@@ -64,7 +64,7 @@ BENCHMARK(BM_SolutionMixBeakerFrame)->Iterations(bench::kFrames)->Unit(benchmark
 
 void BM_IndicatorLabStageFrame(benchmark::State& state)
 {
-    auto* game = new IndicatorLab(QStringLiteral("Индикатор"), {}, {}, nullptr);
+    auto* game = new IndicatorLab({QStringLiteral("Индикатор"), {}, {}, nullptr});
     runFrames(
         state, game, [game] { game->tapIndicator(2); }, [game] { return game->runTime() >= 1; });
 }
