@@ -2,6 +2,7 @@
 
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
+#include "app/core/widgets/exam_attempt.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/activities/content/kit/answer_game_parts.h"
 #include "app/features/activities/content/kit/page_dots_bar.h"
