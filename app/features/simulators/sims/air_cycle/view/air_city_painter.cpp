@@ -2,6 +2,7 @@
 
 #include "platform/time/curves.h"
 #include "platform/ui/paint/blur.h"
+#include "platform/ui/paint/cache_registry.h"
 #include "platform/ui/paint/colour.h"
 #include "platform/ui/paint/path_measure.h"
 #include "platform/ui/paint/raster_threads.h"
@@ -12,6 +13,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <vector>
 
 namespace zirvel::eco {
@@ -518,49 +520,121 @@ AirSourcePoints bus(QPainter* p, const Frame& f, int status)
     return out;
 }
 
-void smog(QPainter& p, const Frame& f)
+// The smog's reach: the rows its bands can cover (their waving top edge from 0.16 H − 1.4 ×
+// 0.018 H, their flat bottom at 0.46 H + 0.085 H) and the whole width, with the blur's margin
+// around them; and the image it is blurred on, a quarter of that.
+struct SmogReach {
+    QRectF target;
+    QSize small;
+};
+
+SmogReach smogReach(double W, double H)
 {
-    const double pol = f.in.pollution;
-    if (pol <= 0.02)
-        return;
-    // Bands drawn small, blurred and drawn back up: a blur of σ 9 over the whole canvas every
-    // frame would cost far more than the frame has.
-    // Only the rows the bands can reach (their waving top edge from 0.16 H − 1.4 × 0.018 H, their
-    // flat bottom at 0.46 H + 0.085 H), with the blur's margin around them.
     const double margin = 3 * kSmogSigma;
-    const double top = 0.1348 * f.H - margin, bottom = 0.545 * f.H + margin;
-    const QSize small(std::max(1, int(std::ceil((f.W + 2 * margin) * kSmogScale))),
-                      std::max(1, int(std::ceil((bottom - top) * kSmogScale))));
-    QImage image(small, QImage::Format_ARGB32_Premultiplied);
+    const double top = 0.1348 * H - margin, bottom = 0.545 * H + margin;
+    const QRectF target(-margin, top, W + 2 * margin, bottom - top);
+    return {target, QSize(std::max(1, int(std::ceil(target.width() * kSmogScale))),
+                          std::max(1, int(std::ceil(target.height() * kSmogScale))))};
+}
+
+// The three waving bands at phase t and full pollution, drawn small and blurred: a blur of σ 9
+// over the whole canvas would cost far more than a frame has.
+QImage smogImage(double W, double H, double t)
+{
+    const SmogReach reach = smogReach(W, H);
+    QImage image(reach.small, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
         QPainter q(&image);
         q.setRenderHint(QPainter::Antialiasing, true);
         q.scale(kSmogScale, kSmogScale);
-        q.translate(margin, -top);
+        q.translate(-reach.target.topLeft());
         q.setPen(Qt::NoPen);
         for (int i = 0; i < 3; ++i) {
-            const double x0 = -0.05 * f.W, y0 = (0.16 + 0.15 * i) * f.H;
-            const double m = (0.018 + 0.01 * i) * f.H;
+            const double x0 = -0.05 * W, y0 = (0.16 + 0.15 * i) * H;
+            const double m = (0.018 + 0.01 * i) * H;
             QPainterPath band;
             for (int j = 0; j <= 14; ++j) {
-                const double x = x0 + 1.1 * f.W * j / 14;
-                const double y = y0 + m * wave(3.0 * j / 14 + f.t + 0.37 * i)
-                                 + 0.4 * m * wave(7.0 * j / 14 - 2 * f.t + i);
+                const double x = x0 + 1.1 * W * j / 14;
+                const double y = y0 + m * wave(3.0 * j / 14 + t + 0.37 * i)
+                                 + 0.4 * m * wave(7.0 * j / 14 - 2 * t + i);
                 if (j == 0)
                     band.moveTo(x, y);
                 else
                     band.lineTo(x, y);
             }
-            band.lineTo(1.05 * f.W, y0 + 0.085 * f.H);
-            band.lineTo(x0, y0 + 0.085 * f.H);
+            band.lineTo(1.05 * W, y0 + 0.085 * H);
+            band.lineTo(x0, y0 + 0.085 * H);
             band.closeSubpath();
-            q.setBrush(alpha(0xFF7A6D60, (0.3 - 0.05 * i) * pol));
+            q.setBrush(alpha(0xFF7A6D60, 0.3 - 0.05 * i));
             q.drawPath(band);
         }
     }
     platform::ui::gaussianBlur(image, kSmogSigma * kSmogScale);
-    const QRectF target(-margin, top, f.W + 2 * margin, bottom - top);
+    return image;
+}
+
+// The smog of each of kSmogSteps phases of its loop, blurred once and kept for the canvas size
+// last asked (a new size starts afresh). Kept at full pollution: a lower pollution draws the
+// same image fainter, since the bands' opacity and so the blurred image scale with it.
+// Phases lie 1/120 of the 4 s loop apart, so an edge stands at most a pixel and a half from
+// where the exact phase puts it; blurred as it is, that changes a pixel by a few levels.
+constexpr int kSmogSteps = 120;
+// A loop at 1280 × 720 takes about 14 MB; a larger canvas's smog is blurred afresh each frame.
+constexpr qint64 kSmogKeptPixels = 6 << 20;
+
+class KeptSmog {
+public:
+    static KeptSmog& instance()
+    {
+        static KeptSmog* kept = new KeptSmog;
+        return *kept;
+    }
+
+    QImage get(double W, double H, double t)
+    {
+        const SmogReach reach = smogReach(W, H);
+        if (qint64(reach.small.width()) * reach.small.height() * kSmogSteps > kSmogKeptPixels)
+            return smogImage(W, H, t);
+        const int step = int(std::lround(frac(t) * kSmogSteps)) % kSmogSteps;
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_size != QSizeF(W, H)) {
+                m_size = QSizeF(W, H);
+                m_phases.assign(size_t(kSmogSteps), QImage());
+            }
+            if (!m_phases[size_t(step)].isNull())
+                return m_phases[size_t(step)];
+        }
+        QImage made = smogImage(W, H, double(step) / kSmogSteps);
+        std::lock_guard lock(m_mutex);
+        if (m_size == QSizeF(W, H))
+            m_phases[size_t(step)] = made;
+        return made;
+    }
+
+private:
+    KeptSmog()
+    {
+        platform::ui::CacheRegistry::add([this] {
+            std::lock_guard lock(m_mutex);
+            m_phases.clear();
+            m_size = QSizeF();
+        });
+    }
+
+    std::mutex m_mutex;
+    QSizeF m_size;
+    std::vector<QImage> m_phases;
+};
+
+void smog(QPainter& p, const Frame& f)
+{
+    const double pol = f.in.pollution;
+    if (pol <= 0.02)
+        return;
+    const SmogReach reach = smogReach(f.W, f.H);
+    const QImage image = KeptSmog::instance().get(f.W, f.H, f.t);
     p.save();
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
     // In bands of rows, so that Qt fills each on this thread instead of handing it over (a
@@ -571,10 +645,13 @@ void smog(QPainter& p, const Frame& f)
         else
             platform::ui::paintInBands(p, area, draw);
     };
-    banded(target, [&] {
-        p.drawImage(target, image,
-                    QRectF(0, 0, (f.W + 2 * margin) * kSmogScale, (bottom - top) * kSmogScale));
+    const double opacity = p.opacity();
+    p.setOpacity(opacity * clamp01(pol));
+    banded(reach.target, [&] {
+        p.drawImage(reach.target, image,
+                    QRectF(QPointF(0, 0), reach.target.size() * kSmogScale));
     });
+    p.setOpacity(opacity);
     const QRectF canvas(0, 0, f.W, f.H);
     banded(canvas, [&] { p.fillRect(canvas, alpha(0xFF8D8073, 0.26 * pol)); });
     p.restore();
