@@ -4,6 +4,7 @@
 #include "platform/ui/paint/blur.h"
 #include "platform/ui/paint/cache_registry.h"
 #include "platform/ui/paint/colour.h"
+#include "platform/ui/paint/part_images.h"
 #include "platform/ui/paint/path_measure.h"
 #include "platform/ui/paint/raster_threads.h"
 #include "platform/ui/paint/recording_device.h"
@@ -354,21 +355,29 @@ void cars(QPainter& p, const Frame& f)
                         {0.28, true, f.blend(0xFF8A8272, 0xFF1A936F)}};
     const double L = 0.052 * f.W, g = 0.024 * f.H;
     p.setPen(Qt::NoPen);
+    // Each car drives as one kept image per eighth of a pixel it falls on.
     for (const Car& car : list) {
         const double u = frac(f.t + car.offset) * 1.16 - 0.08;
-        const double left = (car.reversed ? 1 - u : u) * f.W - L / 2;
         const double base = (car.reversed ? 0.916 : 0.955) * f.H;
-        p.setBrush(car.colour);
-        p.drawRoundedRect(QRectF(left, base - g, L, g), 0.45 * g, 0.45 * g);
-        const QRectF cabin(left + (car.reversed ? 0.14 : 0.32) * L, base - 1.6 * g, 0.54 * L,
-                           0.78 * g);
-        p.drawRoundedRect(cabin, 0.42 * g, 0.42 * g);
-        p.setBrush(argb(0xFFD3E9F6));
-        p.drawRoundedRect(cabin.adjusted(0.18 * g, 0.18 * g, -0.18 * g, -0.18 * g), 0.3 * g,
-                          0.3 * g);
-        p.setBrush(argb(0xFF2A2320));
-        for (double k : {0.22, 0.78})
-            p.drawEllipse(QPointF(left + k * L, base), 0.34 * g, 0.34 * g);
+        const QPointF at = platform::ui::nearestEighth(
+            p, QPointF((car.reversed ? 1 - u : u) * f.W - L / 2, base));
+        const double left = at.x();
+        const double key[] = {L, g, double(car.colour.rgba()), double(car.reversed)};
+        platform::ui::paintPart(p, key, at, QRectF(left - 1, base - 1.6 * g - 1, L + 2, 1.94 * g + 2),
+                                [&](QPainter& q) {
+            q.setPen(Qt::NoPen);
+            q.setBrush(car.colour);
+            q.drawRoundedRect(QRectF(left, base - g, L, g), 0.45 * g, 0.45 * g);
+            const QRectF cabin(left + (car.reversed ? 0.14 : 0.32) * L, base - 1.6 * g, 0.54 * L,
+                               0.78 * g);
+            q.drawRoundedRect(cabin, 0.42 * g, 0.42 * g);
+            q.setBrush(argb(0xFFD3E9F6));
+            q.drawRoundedRect(cabin.adjusted(0.18 * g, 0.18 * g, -0.18 * g, -0.18 * g), 0.3 * g,
+                              0.3 * g);
+            q.setBrush(argb(0xFF2A2320));
+            for (double k : {0.22, 0.78})
+                q.drawEllipse(QPointF(left + k * L, base), 0.34 * g, 0.34 * g);
+        });
     }
 }
 
@@ -383,10 +392,17 @@ void trees(QPainter& p, const Frame& f)
         const double s = 0.08 * e * wave(f.t + 0.5 * i);
         p.setBrush(argb(0xFF7B5B45));
         p.drawRect(QRectF(x - 0.1 * e, base - 1.05 * e, 0.2 * e, 1.05 * e));
-        p.setBrush(crown);
-        p.drawEllipse(QPointF(x + s, base - 1.38 * e), 0.52 * e, 0.52 * e);
-        p.drawEllipse(QPointF(x - 0.4 * e + s, base - 1.1 * e), 0.38 * e, 0.38 * e);
-        p.drawEllipse(QPointF(x + 0.4 * e + s, base - 1.12 * e), 0.4 * e, 0.4 * e);
+        // The crown sways as one kept image per eighth of a pixel it falls on.
+        const QPointF at = platform::ui::nearestEighth(p, QPointF(x + s, base));
+        const double key[] = {e, double(crown.rgba())};
+        platform::ui::paintPart(p, key, at, QRectF(at.x() - 0.93 * e - 1, base - 1.9 * e - 1, 1.86 * e + 2, 1.2 * e + 2),
+                                [&](QPainter& q) {
+            q.setPen(Qt::NoPen);
+            q.setBrush(crown);
+            q.drawEllipse(QPointF(at.x(), base - 1.38 * e), 0.52 * e, 0.52 * e);
+            q.drawEllipse(QPointF(at.x() - 0.4 * e, base - 1.1 * e), 0.38 * e, 0.38 * e);
+            q.drawEllipse(QPointF(at.x() + 0.4 * e, base - 1.12 * e), 0.4 * e, 0.4 * e);
+        });
         ++i;
     }
 }

@@ -172,7 +172,8 @@ TEST(AirCityPainter, TheSmogOfEachPhaseIsKeptForItsCanvasSize)
 {
     // The smog is blurred once per phase step and canvas size: the same frame again after a
     // frame at another size, at full or fainter pollution, or at a phase just short of a whole
-    // loop (the loop's first step), gives what a fresh blur gives, not a stale image.
+    // loop (the loop's first step), gives what a fresh blur gives, not a stale image (the cars
+    // and trees, blitted from their kept images once seen, round a level apart).
     const auto render = [](double pollution, double phase, QSize size) {
         AirCityInputs in = at(pollution, {1, 1, 1, 1});
         in.phase = phase;
@@ -204,7 +205,7 @@ TEST(AirCityPainter, TheSmogOfEachPhaseIsKeptForItsCanvasSize)
         const QImage fresh = render(c.pollution, c.phase, big);
         render(1.0, c.phase, small);
         render(1.0, c.phase, big);
-        EXPECT_EQ(worst(render(c.pollution, c.phase, big), fresh), 0);
+        EXPECT_LE(worst(render(c.pollution, c.phase, big), fresh), 2);
     }
 }
 
