@@ -1,5 +1,6 @@
 // Frames of the mixture and purity labs at 1280×720 in the software raster, through the screens'
-// own PainterView path. One function a case.
+// own PainterView path (a repaint boundary painted on the fill thread, as the screen shows it).
+// One function a case.
 //  - the lake: the lake painter over the whole window at half pollution with 21 live splashes
 //    (the most the game keeps), made anew every frame with the next wave phase as the screen's
 //    ticker does; with the argument 1 also the twelve trash chips over it, each moved and turned
@@ -27,6 +28,8 @@ void BM_LakeFrame(benchmark::State& state)
 {
     platform::time::FakeTime time;
     bench::StageScene frame;
+    frame.stage->setRepaintBoundary(true);
+    frame.stage->setPaintOnFillThread(true);
     std::vector<QGraphicsWidget*> chips;
     for (const eco::EcoItem& item : wc::wcItems()) {
         if (state.range(0) == 0)

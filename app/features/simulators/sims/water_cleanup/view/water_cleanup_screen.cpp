@@ -41,6 +41,10 @@ public:
         m_stage->setObjectName(QStringLiteral("wc-lake"));
         m_stage->setParentItem(this);
         m_stage->setZValue(-1);
+        // The lake is painted afresh every frame behind the moving trash: kept in its own image
+        // while the chips over it move, and painted in one hand-off to the fill thread.
+        m_stage->setRepaintBoundary(true);
+        m_stage->setPaintOnFillThread(true);
         const char* fish[] = {"pic:orange-fish", "pic:orange-fish", "pic:orange-fish"};
         const double fishSize[] = {22, 26, 19};
         for (int i = 0; i < 3; ++i)
