@@ -41,7 +41,7 @@ void BM_LakeFrame(benchmark::State& state)
     }
     bench::renderSceneFrames(state, frame.scene, 0xFFEAF4FB, [&](int i) {
         const double wave = std::fmod(i / 360.0, 1.0);  // the 6 s wave at 60 frames a second
-        auto splashes = std::make_shared<std::vector<wc::WcSplashSpec>>();
+        auto splashes = std::make_shared<std::vector<wc::WcSplashLook>>();
         for (int s = 0; s < wc::kWcMaxSplashes; ++s) {
             const wc::WcSpot& spot = wc::wcSpots()[size_t(s % 12)];
             splashes->push_back({spot.x, spot.y, std::fmod(s / 21.0 + i / 48.0, 1.0), s % 3 == 0});

@@ -139,10 +139,10 @@ void WaterCleanup::addSplash(int index, bool ripple, qint64 nowMs)
         {spot.x, spot.depth == WcDepth::surface ? 0.165 : spot.y, nowMs, ripple});
 }
 
-std::vector<WcSplashSpec> WaterCleanup::splashSpecs(qint64 nowMs)
+std::vector<WcSplashLook> WaterCleanup::liveSplashes(qint64 nowMs)
 {
     std::erase_if(m_splashes, [&](const WcSplash& s) { return nowMs - s.bornMs > kWcSplashMs; });
-    std::vector<WcSplashSpec> out;
+    std::vector<WcSplashLook> out;
     out.reserve(m_splashes.size());
     for (const WcSplash& s : m_splashes)
         out.push_back({s.x, s.y, std::clamp(double(nowMs - s.bornMs) / kWcSplashMs, 0.0, 1.0),

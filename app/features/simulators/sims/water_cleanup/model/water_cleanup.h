@@ -47,12 +47,12 @@ struct WcSplash {
 };
 
 // What the lake painter draws per live splash.
-struct WcSplashSpec {
+struct WcSplashLook {
     double x = 0;
     double y = 0;
     double t = 0;  // age as a share of the splash's life
     bool ripple = false;
-    friend bool operator==(const WcSplashSpec&, const WcSplashSpec&) = default;
+    friend bool operator==(const WcSplashLook&, const WcSplashLook&) = default;
 };
 
 class WaterCleanup {
@@ -76,7 +76,7 @@ public:
     // A touch on a chip, also when its drag then fails.
     void touchRipple(int index, qint64 nowMs);
     // Drops the splashes older than their life and gives the live ones.
-    std::vector<WcSplashSpec> splashSpecs(qint64 nowMs);
+    std::vector<WcSplashLook> liveSplashes(qint64 nowMs);
     const std::vector<WcSplash>& splashes() const { return m_splashes; }
     void reset();
 

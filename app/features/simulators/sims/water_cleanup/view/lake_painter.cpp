@@ -111,7 +111,7 @@ void strokeLine(QPainter& g, const QPainterPath& path, const QPen& pen)
 
 const WcSplashList& wcNoSplashes()
 {
-    static const WcSplashList none = std::make_shared<const std::vector<WcSplashSpec>>();
+    static const WcSplashList none = std::make_shared<const std::vector<WcSplashLook>>();
     return none;
 }
 
@@ -297,7 +297,7 @@ void LakePainter::paint(QPainter& g, QSizeF size) const
     g.setPen(Qt::NoPen);
 
     // Splashes: a ring, and for a sorted item a second ring and four droplets.
-    for (const WcSplashSpec& s : *m_splashes) {
+    for (const WcSplashLook& s : *m_splashes) {
         const double q = std::clamp(s.t, 0.0, 1.0);
         const double e = easeOutCubic(q);
         const QPointF centre(s.x * W, s.y * H);

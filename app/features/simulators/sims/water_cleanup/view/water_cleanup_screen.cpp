@@ -462,8 +462,8 @@ void WaterCleanupSimulator::tick(platform::time::Micros elapsed)
     const double t = std::clamp(double(now - m_glideStartMs) / 800.0, 0.0, 1.0);
     const double e = 1 - std::pow(1 - t, 3);
     m_shown = m_glideFrom + (m_game.pollution() - m_glideFrom) * e;
-    const auto specs = m_game.splashSpecs(now);
-    WcSplashList list = specs.empty() ? wcNoSplashes() : std::make_shared<const std::vector<WcSplashSpec>>(specs);
+    const auto live = m_game.liveSplashes(now);
+    WcSplashList list = live.empty() ? wcNoSplashes() : std::make_shared<const std::vector<WcSplashLook>>(live);
     m_lake->stage()->setPainter(std::make_shared<LakePainter>(m_wave, m_shown, std::move(list)));
     m_lake->m_lastWave = m_wave;
     m_lake->place(m_wave);

@@ -65,7 +65,7 @@ Picture draw(double pollution, QSizeF size = QSizeF(600, 400), WcSplashList spla
 
 WcSplashList splash(double t, bool ripple)
 {
-    return std::make_shared<const std::vector<WcSplashSpec>>(std::vector<WcSplashSpec>{{0.5, 0.3, t, ripple}});
+    return std::make_shared<const std::vector<WcSplashLook>>(std::vector<WcSplashLook>{{0.5, 0.3, t, ripple}});
 }
 
 }  // namespace
@@ -180,7 +180,7 @@ TEST(LakePainter, TheStillWaterAndBedAreKeptAndTheFrameMatchesOneDrawnWhole)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pollution);
         const auto kept = eco_test::keptAgainstFull([&](int i) {
-            auto splashes = std::make_shared<std::vector<WcSplashSpec>>();
+            auto splashes = std::make_shared<std::vector<WcSplashLook>>();
             splashes->push_back({0.4, 0.5, std::fmod(i / 9.0, 1.0), i % 2 == 0});
             return std::make_shared<LakePainter>(i / 23.0, c.pollution, std::move(splashes));
         }, c.size);

@@ -90,14 +90,14 @@ TEST(WaterCleanup, QuickPressesKeepAtMostTwentyOneSplashesThatAgeOut)
     EXPECT_DOUBLE_EQ(game.splashes().front().y, 0.165);  // a surface item splashes at the surface
     EXPECT_TRUE(game.splashes().front().ripple);
 
-    const auto live = game.splashSpecs(290);
+    const auto live = game.liveSplashes(290);
     ASSERT_EQ(live.size(), 21u);
     EXPECT_DOUBLE_EQ(live.front().t, 0.25);
     EXPECT_DOUBLE_EQ(live.back().t, 0.0);
     // Each is gone once it is older than 800 ms.
-    EXPECT_EQ(game.splashSpecs(90 + 800).size(), 21u);
-    EXPECT_EQ(game.splashSpecs(90 + 801).size(), 20u);
-    EXPECT_TRUE(game.splashSpecs(290 + 801).empty());
+    EXPECT_EQ(game.liveSplashes(90 + 800).size(), 21u);
+    EXPECT_EQ(game.liveSplashes(90 + 801).size(), 20u);
+    EXPECT_TRUE(game.liveSplashes(290 + 801).empty());
     game.touchRipple(99, 0);  // an index off the list makes no splash
     EXPECT_TRUE(game.splashes().empty());
 }
