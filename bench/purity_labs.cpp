@@ -1,5 +1,6 @@
 // Frames of the mixture and purity labs at 1280×720 in the software raster, through the screens'
-// own PainterView path. One function a case.
+// own PainterView path (a repaint boundary painted on the fill thread, as the screen shows it).
+// One function a case.
 //  - the lake: the lake painter over the whole window at half pollution with 21 live splashes
 //    (the most the game keeps), made anew every frame with the next wave phase as the screen's
 //    ticker does; with the argument 1 also the twelve trash chips over it, each moved and turned
@@ -27,6 +28,8 @@ void BM_LakeFrame(benchmark::State& state)
 {
     platform::time::FakeTime time;
     bench::StageScene frame;
+    frame.stage->setRepaintBoundary(true);
+    frame.stage->setPaintOnFillThread(true);
     std::vector<QGraphicsWidget*> chips;
     for (const eco::EcoItem& item : wc::wcItems()) {
         if (state.range(0) == 0)
@@ -38,7 +41,7 @@ void BM_LakeFrame(benchmark::State& state)
     }
     bench::renderSceneFrames(state, frame.scene, 0xFFEAF4FB, [&](int i) {
         const double wave = std::fmod(i / 360.0, 1.0);  // the 6 s wave at 60 frames a second
-        auto splashes = std::make_shared<std::vector<wc::WcSplashSpec>>();
+        auto splashes = std::make_shared<std::vector<wc::WcSplashLook>>();
         for (int s = 0; s < wc::kWcMaxSplashes; ++s) {
             const wc::WcSpot& spot = wc::wcSpots()[size_t(s % 12)];
             splashes->push_back({spot.x, spot.y, std::fmod(s / 21.0 + i / 48.0, 1.0), s % 3 == 0});

@@ -1,6 +1,7 @@
 #include "platform/ui/paint/part_images.h"
 
 #include "platform/ui/paint/cache_registry.h"
+#include "platform/ui/paint/paint_steps.h"
 
 #include <QImage>
 #include <QPainter>
@@ -157,16 +158,27 @@ bool clipIsRect(const QPainter& painter)
     return !painter.hasClipping() || painter.clipRegion().rectCount() <= 1;
 }
 
+// A painter recording steps for a still face (platform/ui/paint/paint_steps.h) at a pixel ratio
+// of 1 holds transforms in the target's device pixels, less a move by whole pixels that replay
+// adds back: a part's image recorded there lands on the target's pixels exactly as it would if
+// drawn there. At another ratio the steps are in logical pixels, and the part is drawn directly.
+bool recordsForPixels(const QPainter& painter)
+{
+    return dynamic_cast<const PaintSteps*>(painter.device())
+           && PaintSteps::targetPixelRatio(painter) == 1;
+}
+
 bool imageAllowsParts(const QPainter& painter)
 {
     const QPaintDevice* device = painter.device();
-    if (!device || device->devType() != QInternal::Image || !clipIsRect(painter)
+    const bool steps = recordsForPixels(painter);
+    if (!device || (!steps && device->devType() != QInternal::Image) || !clipIsRect(painter)
         || painter.compositionMode() != QPainter::CompositionMode_SourceOver
         || !painter.testRenderHint(QPainter::Antialiasing))
         return false;
-    const auto* image = static_cast<const QImage*>(device);
     const QTransform t = painter.deviceTransform();
-    return image->format() == QImage::Format_ARGB32_Premultiplied
+    return (steps
+            || static_cast<const QImage*>(device)->format() == QImage::Format_ARGB32_Premultiplied)
            && t.type() <= QTransform::TxScale && t.m11() > 0 && t.m22() > 0
            && painter.worldTransform() == t;
 }
@@ -181,6 +193,18 @@ bool paintPart(QPainter& painter, std::span<const double> key, QPointF origin, c
         return true;
     draw(painter);
     return false;
+}
+
+QPointF nearestEighth(const QPainter& painter, QPointF point)
+{
+    const QTransform t = painter.deviceTransform();
+    if (t.type() > QTransform::TxScale || t.m11() <= 0 || t.m22() <= 0)
+        return point;
+    const QPointF at = t.map(point);
+    const QPointF snapped(std::round(at.x() * 8) / 8, std::round(at.y() * 8) / 8);
+    if (!std::isfinite(snapped.x()) || !std::isfinite(snapped.y()))
+        return point;
+    return t.inverted().map(snapped);
 }
 
 unsigned partsFromImages()

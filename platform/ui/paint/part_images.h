@@ -26,11 +26,17 @@ namespace platform::ui {
 // `key`, or directly. `origin` is the point the key's numbers are relative to and `reach` covers
 // every pixel the part touches, both in `painter`'s coordinates. The image is used only on an
 // anti-aliased raster painter on an ARGB32 premultiplied image, unclipped or clipped to one
-// rectangle (the blit is cut by it as the shapes would be), blending source over, with a transform of positive scales and a move; anywhere else (a recording device, a
-// turned view) `draw` paints directly, so what a recording sees does not change. True when the
-// part came from an image.
+// rectangle (the blit is cut by it as the shapes would be), blending source over, with a transform of positive scales and a move; and on a painter recording a
+// still face's steps for such an image at a pixel ratio of 1, where the blit is a step. Anywhere
+// else (a recording device, a turned view) `draw` paints directly, so what a recording sees
+// does not change. True when the part came from an image.
 bool paintPart(QPainter& painter, std::span<const double> key, QPointF origin, const QRectF& reach,
                const std::function<void(QPainter&)>& draw);
+
+// `point` moved to the nearest eighth of a device pixel on a painter that only moves and scales
+// (anywhere else it is returned as it is). A part that drifts smoothly, drawn there, comes back
+// as one of at most 64 kept images, a sixteenth of a pixel at most from where it was asked.
+QPointF nearestEighth(const QPainter& painter, QPointF point);
 
 // For tests: how many parts were blitted from images so far (wraps in a long-running app).
 unsigned partsFromImages();

@@ -2,6 +2,7 @@
 
 #include "platform/ui/paint/cache_registry.h"
 #include "platform/ui/paint/recording_device.h"
+#include "platform/ui/paint/still_face.h"
 
 #include <QImage>
 #include <QPainter>
@@ -189,4 +190,90 @@ TEST(PaintPart, ClearedCachesStartOver)
     CacheRegistry::clearAll();
     painted(s, at, true, 3);
     EXPECT_EQ(partsFromImages(), kept);
+}
+
+// A painter view keeps the still face of a drawing repainted frame after frame and records
+// every frame's steps: a moving part recorded there at a pixel ratio of 1 is blitted from its
+// image as a step, landing on the pixels the shapes would; at another ratio the steps are in
+// logical pixels and the part is drawn as shapes.
+TEST(PaintPart, AStillFaceRecordingBlitsThePartWhereTheTargetsPixelsAreKnown)
+{
+    for (const double ratio : {1.0, 2.0}) {
+        SCOPED_TRACE(ratio);
+        CacheRegistry::clearAll();
+        StillFace face;
+        const double key[] = {5};
+        const unsigned before = partsFromImages();
+        int worst = 0;
+        for (int frame = 0; frame < 8; ++frame) {
+            // The part moves by whole pixels over a still background.
+            const QPointF at(30.25 + 2 * (frame % 3), 40.5);
+            const auto drawing = [&](QPainter& q, bool asPart) {
+                q.fillRect(QRectF(0, 0, 120, 100), QColor(250, 240, 230));
+                q.setPen(Qt::NoPen);
+                q.setBrush(QColor(90, 140, 60));
+                q.drawEllipse(QPointF(80, 60), 25, 18);
+                if (asPart)
+                    paintPart(q, key, at, reachOf(at), [&](QPainter& r) { drawPart(r, at); });
+                else
+                    drawPart(q, at);
+            };
+            QImage kept(QSize(120, 100) * ratio, QImage::Format_ARGB32_Premultiplied);
+            kept.setDevicePixelRatio(ratio);
+            QImage direct = kept;
+            kept.fill(Qt::transparent);
+            direct.fill(Qt::transparent);
+            {
+                QPainter p(&kept);
+                p.setRenderHint(QPainter::Antialiasing);
+                p.translate(3, 2);
+                face.paint(p, [&](QPainter& q) { drawing(q, true); });
+            }
+            {
+                QPainter p(&direct);
+                p.setRenderHint(QPainter::Antialiasing);
+                p.translate(3, 2);
+                drawing(p, false);
+            }
+            worst = std::max(worst, worstDifference(kept, direct));
+        }
+        EXPECT_TRUE(face.lastFromFace());
+        EXPECT_LE(worst, 2);
+        if (ratio == 1)
+            EXPECT_GT(partsFromImages(), before);
+        else
+            EXPECT_EQ(partsFromImages(), before);
+    }
+}
+
+TEST(PaintPart, NearestEighthSnapsInDevicePixelsOnlyWhereTheViewMovesAndScales)
+{
+    struct Case {
+        const char* name;
+        QTransform transform;
+        bool snaps;
+    };
+    const Case cases[] = {
+        {"moved", QTransform::fromTranslate(0.3, -1.7), true},
+        {"scaled and moved", QTransform(1.5, 0, 0, 1.25, 10.1, 3.3), true},
+        {"turned", QTransform().rotate(20), false},
+        {"mirrored", QTransform::fromScale(-1, 1), false},
+    };
+    QImage image(10, 10, QImage::Format_ARGB32_Premultiplied);
+    for (const Case& c : cases) {
+        QPainter p(&image);
+        p.setTransform(c.transform);
+        for (const QPointF point : {QPointF(12.34, 5.678), QPointF(-3.01, 0.49)}) {
+            const QPointF snapped = nearestEighth(p, point);
+            if (!c.snaps) {
+                EXPECT_EQ(snapped, point) << c.name;
+                continue;
+            }
+            const QPointF device = c.transform.map(snapped), asked = c.transform.map(point);
+            EXPECT_NEAR(device.x() * 8, std::round(device.x() * 8), 1e-9) << c.name;
+            EXPECT_NEAR(device.y() * 8, std::round(device.y() * 8), 1e-9) << c.name;
+            EXPECT_LE(std::abs(device.x() - asked.x()), 1.0 / 16 + 1e-9) << c.name;
+            EXPECT_LE(std::abs(device.y() - asked.y()), 1.0 / 16 + 1e-9) << c.name;
+        }
+    }
 }

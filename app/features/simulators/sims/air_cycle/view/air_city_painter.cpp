@@ -2,7 +2,9 @@
 
 #include "platform/time/curves.h"
 #include "platform/ui/paint/blur.h"
+#include "platform/ui/paint/cache_registry.h"
 #include "platform/ui/paint/colour.h"
+#include "platform/ui/paint/part_images.h"
 #include "platform/ui/paint/path_measure.h"
 #include "platform/ui/paint/raster_threads.h"
 #include "platform/ui/paint/recording_device.h"
@@ -12,6 +14,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <vector>
 
 namespace zirvel::eco {
@@ -352,21 +355,29 @@ void cars(QPainter& p, const Frame& f)
                         {0.28, true, f.blend(0xFF8A8272, 0xFF1A936F)}};
     const double L = 0.052 * f.W, g = 0.024 * f.H;
     p.setPen(Qt::NoPen);
+    // Each car drives as one kept image per eighth of a pixel it falls on.
     for (const Car& car : list) {
         const double u = frac(f.t + car.offset) * 1.16 - 0.08;
-        const double left = (car.reversed ? 1 - u : u) * f.W - L / 2;
         const double base = (car.reversed ? 0.916 : 0.955) * f.H;
-        p.setBrush(car.colour);
-        p.drawRoundedRect(QRectF(left, base - g, L, g), 0.45 * g, 0.45 * g);
-        const QRectF cabin(left + (car.reversed ? 0.14 : 0.32) * L, base - 1.6 * g, 0.54 * L,
-                           0.78 * g);
-        p.drawRoundedRect(cabin, 0.42 * g, 0.42 * g);
-        p.setBrush(argb(0xFFD3E9F6));
-        p.drawRoundedRect(cabin.adjusted(0.18 * g, 0.18 * g, -0.18 * g, -0.18 * g), 0.3 * g,
-                          0.3 * g);
-        p.setBrush(argb(0xFF2A2320));
-        for (double k : {0.22, 0.78})
-            p.drawEllipse(QPointF(left + k * L, base), 0.34 * g, 0.34 * g);
+        const QPointF at = platform::ui::nearestEighth(
+            p, QPointF((car.reversed ? 1 - u : u) * f.W - L / 2, base));
+        const double left = at.x();
+        const double key[] = {L, g, double(car.colour.rgba()), double(car.reversed)};
+        platform::ui::paintPart(p, key, at, QRectF(left - 1, base - 1.6 * g - 1, L + 2, 1.94 * g + 2),
+                                [&](QPainter& q) {
+            q.setPen(Qt::NoPen);
+            q.setBrush(car.colour);
+            q.drawRoundedRect(QRectF(left, base - g, L, g), 0.45 * g, 0.45 * g);
+            const QRectF cabin(left + (car.reversed ? 0.14 : 0.32) * L, base - 1.6 * g, 0.54 * L,
+                               0.78 * g);
+            q.drawRoundedRect(cabin, 0.42 * g, 0.42 * g);
+            q.setBrush(argb(0xFFD3E9F6));
+            q.drawRoundedRect(cabin.adjusted(0.18 * g, 0.18 * g, -0.18 * g, -0.18 * g), 0.3 * g,
+                              0.3 * g);
+            q.setBrush(argb(0xFF2A2320));
+            for (double k : {0.22, 0.78})
+                q.drawEllipse(QPointF(left + k * L, base), 0.34 * g, 0.34 * g);
+        });
     }
 }
 
@@ -381,10 +392,17 @@ void trees(QPainter& p, const Frame& f)
         const double s = 0.08 * e * wave(f.t + 0.5 * i);
         p.setBrush(argb(0xFF7B5B45));
         p.drawRect(QRectF(x - 0.1 * e, base - 1.05 * e, 0.2 * e, 1.05 * e));
-        p.setBrush(crown);
-        p.drawEllipse(QPointF(x + s, base - 1.38 * e), 0.52 * e, 0.52 * e);
-        p.drawEllipse(QPointF(x - 0.4 * e + s, base - 1.1 * e), 0.38 * e, 0.38 * e);
-        p.drawEllipse(QPointF(x + 0.4 * e + s, base - 1.12 * e), 0.4 * e, 0.4 * e);
+        // The crown sways as one kept image per eighth of a pixel it falls on.
+        const QPointF at = platform::ui::nearestEighth(p, QPointF(x + s, base));
+        const double key[] = {e, double(crown.rgba())};
+        platform::ui::paintPart(p, key, at, QRectF(at.x() - 0.93 * e - 1, base - 1.9 * e - 1, 1.86 * e + 2, 1.2 * e + 2),
+                                [&](QPainter& q) {
+            q.setPen(Qt::NoPen);
+            q.setBrush(crown);
+            q.drawEllipse(QPointF(at.x(), base - 1.38 * e), 0.52 * e, 0.52 * e);
+            q.drawEllipse(QPointF(at.x() - 0.4 * e, base - 1.1 * e), 0.38 * e, 0.38 * e);
+            q.drawEllipse(QPointF(at.x() + 0.4 * e, base - 1.12 * e), 0.4 * e, 0.4 * e);
+        });
         ++i;
     }
 }
@@ -518,49 +536,121 @@ AirSourcePoints bus(QPainter* p, const Frame& f, int status)
     return out;
 }
 
-void smog(QPainter& p, const Frame& f)
+// The smog's reach: the rows its bands can cover (their waving top edge from 0.16 H − 1.4 ×
+// 0.018 H, their flat bottom at 0.46 H + 0.085 H) and the whole width, with the blur's margin
+// around them; and the image it is blurred on, a quarter of that.
+struct SmogReach {
+    QRectF target;
+    QSize small;
+};
+
+SmogReach smogReach(double W, double H)
 {
-    const double pol = f.in.pollution;
-    if (pol <= 0.02)
-        return;
-    // Bands drawn small, blurred and drawn back up: a blur of σ 9 over the whole canvas every
-    // frame would cost far more than the frame has.
-    // Only the rows the bands can reach (their waving top edge from 0.16 H − 1.4 × 0.018 H, their
-    // flat bottom at 0.46 H + 0.085 H), with the blur's margin around them.
     const double margin = 3 * kSmogSigma;
-    const double top = 0.1348 * f.H - margin, bottom = 0.545 * f.H + margin;
-    const QSize small(std::max(1, int(std::ceil((f.W + 2 * margin) * kSmogScale))),
-                      std::max(1, int(std::ceil((bottom - top) * kSmogScale))));
-    QImage image(small, QImage::Format_ARGB32_Premultiplied);
+    const double top = 0.1348 * H - margin, bottom = 0.545 * H + margin;
+    const QRectF target(-margin, top, W + 2 * margin, bottom - top);
+    return {target, QSize(std::max(1, int(std::ceil(target.width() * kSmogScale))),
+                          std::max(1, int(std::ceil(target.height() * kSmogScale))))};
+}
+
+// The three waving bands at phase t and full pollution, drawn small and blurred: a blur of σ 9
+// over the whole canvas would cost far more than a frame has.
+QImage smogImage(double W, double H, double t)
+{
+    const SmogReach reach = smogReach(W, H);
+    QImage image(reach.small, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
         QPainter q(&image);
         q.setRenderHint(QPainter::Antialiasing, true);
         q.scale(kSmogScale, kSmogScale);
-        q.translate(margin, -top);
+        q.translate(-reach.target.topLeft());
         q.setPen(Qt::NoPen);
         for (int i = 0; i < 3; ++i) {
-            const double x0 = -0.05 * f.W, y0 = (0.16 + 0.15 * i) * f.H;
-            const double m = (0.018 + 0.01 * i) * f.H;
+            const double x0 = -0.05 * W, y0 = (0.16 + 0.15 * i) * H;
+            const double m = (0.018 + 0.01 * i) * H;
             QPainterPath band;
             for (int j = 0; j <= 14; ++j) {
-                const double x = x0 + 1.1 * f.W * j / 14;
-                const double y = y0 + m * wave(3.0 * j / 14 + f.t + 0.37 * i)
-                                 + 0.4 * m * wave(7.0 * j / 14 - 2 * f.t + i);
+                const double x = x0 + 1.1 * W * j / 14;
+                const double y = y0 + m * wave(3.0 * j / 14 + t + 0.37 * i)
+                                 + 0.4 * m * wave(7.0 * j / 14 - 2 * t + i);
                 if (j == 0)
                     band.moveTo(x, y);
                 else
                     band.lineTo(x, y);
             }
-            band.lineTo(1.05 * f.W, y0 + 0.085 * f.H);
-            band.lineTo(x0, y0 + 0.085 * f.H);
+            band.lineTo(1.05 * W, y0 + 0.085 * H);
+            band.lineTo(x0, y0 + 0.085 * H);
             band.closeSubpath();
-            q.setBrush(alpha(0xFF7A6D60, (0.3 - 0.05 * i) * pol));
+            q.setBrush(alpha(0xFF7A6D60, 0.3 - 0.05 * i));
             q.drawPath(band);
         }
     }
     platform::ui::gaussianBlur(image, kSmogSigma * kSmogScale);
-    const QRectF target(-margin, top, f.W + 2 * margin, bottom - top);
+    return image;
+}
+
+// The smog of each of kSmogSteps phases of its loop, blurred once and kept for the canvas size
+// last asked (a new size starts afresh). Kept at full pollution: a lower pollution draws the
+// same image fainter, since the bands' opacity and so the blurred image scale with it.
+// Phases lie 1/120 of the 4 s loop apart, so an edge stands at most a pixel and a half from
+// where the exact phase puts it; blurred as it is, that changes a pixel by a few levels.
+constexpr int kSmogSteps = 120;
+// A loop at 1280 × 720 takes about 14 MB; a larger canvas's smog is blurred afresh each frame.
+constexpr qint64 kSmogKeptPixels = 6 << 20;
+
+class KeptSmog {
+public:
+    static KeptSmog& instance()
+    {
+        static KeptSmog* kept = new KeptSmog;
+        return *kept;
+    }
+
+    QImage get(double W, double H, double t)
+    {
+        const SmogReach reach = smogReach(W, H);
+        if (qint64(reach.small.width()) * reach.small.height() * kSmogSteps > kSmogKeptPixels)
+            return smogImage(W, H, t);
+        const int step = int(std::lround(frac(t) * kSmogSteps)) % kSmogSteps;
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_size != QSizeF(W, H)) {
+                m_size = QSizeF(W, H);
+                m_phases.assign(size_t(kSmogSteps), QImage());
+            }
+            if (!m_phases[size_t(step)].isNull())
+                return m_phases[size_t(step)];
+        }
+        QImage made = smogImage(W, H, double(step) / kSmogSteps);
+        std::lock_guard lock(m_mutex);
+        if (m_size == QSizeF(W, H))
+            m_phases[size_t(step)] = made;
+        return made;
+    }
+
+private:
+    KeptSmog()
+    {
+        platform::ui::CacheRegistry::add([this] {
+            std::lock_guard lock(m_mutex);
+            m_phases.clear();
+            m_size = QSizeF();
+        });
+    }
+
+    std::mutex m_mutex;
+    QSizeF m_size;
+    std::vector<QImage> m_phases;
+};
+
+void smog(QPainter& p, const Frame& f)
+{
+    const double pol = f.in.pollution;
+    if (pol <= 0.02)
+        return;
+    const SmogReach reach = smogReach(f.W, f.H);
+    const QImage image = KeptSmog::instance().get(f.W, f.H, f.t);
     p.save();
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
     // In bands of rows, so that Qt fills each on this thread instead of handing it over (a
@@ -571,10 +661,13 @@ void smog(QPainter& p, const Frame& f)
         else
             platform::ui::paintInBands(p, area, draw);
     };
-    banded(target, [&] {
-        p.drawImage(target, image,
-                    QRectF(0, 0, (f.W + 2 * margin) * kSmogScale, (bottom - top) * kSmogScale));
+    const double opacity = p.opacity();
+    p.setOpacity(opacity * clamp01(pol));
+    banded(reach.target, [&] {
+        p.drawImage(reach.target, image,
+                    QRectF(QPointF(0, 0), reach.target.size() * kSmogScale));
     });
+    p.setOpacity(opacity);
     const QRectF canvas(0, 0, f.W, f.H);
     banded(canvas, [&] { p.fillRect(canvas, alpha(0xFF8D8073, 0.26 * pol)); });
     p.restore();

@@ -1,6 +1,7 @@
 #include "app/features/simulators/sims/eco_cycle/view/eco_river_painter.h"
 
 #include "platform/ui/paint/colour.h"
+#include "platform/ui/paint/part_images.h"
 #include "platform/ui/paint/raster_threads.h"
 #include "platform/ui/paint/recording_device.h"
 
@@ -354,10 +355,19 @@ void EcoRiverPainter::paint(QPainter& p, QSizeF size) const
         QColor cloud = l(0xFFA39584, 0xFFFFFFFF);
         cloud.setAlphaF(0.9f);
         p.setBrush(cloud);
+        // Each cloud drifts as one kept image per eighth of a pixel it falls on.
         const auto puff = [&](QPointF centre, double r) {
-            p.drawEllipse(centre, r, r);
-            p.drawEllipse(centre + QPointF(0.9 * r, 0.18 * r), 0.78 * r, 0.78 * r);
-            p.drawEllipse(centre + QPointF(-0.9 * r, 0.22 * r), 0.66 * r, 0.66 * r);
+            const QPointF c = platform::ui::nearestEighth(p, centre);
+            const double key[] = {r, double(cloud.rgba())};
+            platform::ui::paintPart(
+                p, key, c, QRectF(c.x() - 1.6 * r - 1, c.y() - r - 1, 3.3 * r + 2, 2 * r + 2),
+                [&](QPainter& q) {
+                    q.setPen(Qt::NoPen);
+                    q.setBrush(cloud);
+                    q.drawEllipse(c, r, r);
+                    q.drawEllipse(c + QPointF(0.9 * r, 0.18 * r), 0.78 * r, 0.78 * r);
+                    q.drawEllipse(c + QPointF(-0.9 * r, 0.22 * r), 0.66 * r, 0.66 * r);
+                });
         };
         puff(pt(0.3 + 0.03 * s, 0.11), 0.05 * H);
         puff(pt(0.585 - 0.024 * s, 0.185), 0.038 * H);
@@ -379,50 +389,58 @@ void EcoRiverPainter::paint(QPainter& p, QSizeF size) const
         }
         p.setPen(Qt::NoPen);
     }
-    // Bank trees.
+    // Bank trees, each swaying as one kept image per eighth of a pixel it falls on.
     for (int i = 0; i <= 12; ++i) {
         const double x = 0.02 + 0.05 * i;
         const double s = (0.115 + 0.03 * std::sin(1.7 * i)) * H;
-        const double X = x * W + 0.0012 * W * std::sin(1.3 * i + 2 * kPi * t);
         const double B = (ecoRiverCenter(x) - ecoRiverHalf(x) - 0.012) * H;
-        p.setBrush(l(0xFF6E5B45, 0xFF5A4130));
-        p.drawRect(QRectF(X - 0.0035 * W, B - 0.34 * s, 0.007 * W, 0.36 * s));
-        const QColor foliage = i % 2 == 1 ? l(0xFF7C7850, 0xFF1F7A42) : l(0xFF8E8A5A, 0xFF2F9152);
-        if (i % 3 == 2) {
-            p.setBrush(l(0xFF98905E, 0xFF43A85C));
-            p.drawEllipse(QPointF(X, B - 0.62 * s), 0.34 * s, 0.34 * s);
-            p.setBrush(foliage);
-            p.drawEllipse(QPointF(X - 0.2 * s, B - 0.48 * s), 0.24 * s, 0.24 * s);
-            p.drawEllipse(QPointF(X + 0.2 * s, B - 0.5 * s), 0.23 * s, 0.23 * s);
-        } else {
-            p.setBrush(foliage);
-            p.drawPolygon(QPolygonF{QPointF(X, B - 0.55 * s), QPointF(X - 0.3 * s, B - 0.16 * s),
-                                    QPointF(X + 0.3 * s, B - 0.16 * s)});
-            p.drawPolygon(QPolygonF{QPointF(X, B - s), QPointF(X - 0.24 * s, B - 0.44 * s),
-                                    QPointF(X + 0.24 * s, B - 0.44 * s)});
-        }
+        const QPointF foot = platform::ui::nearestEighth(
+            p, QPointF(x * W + 0.0012 * W * std::sin(1.3 * i + 2 * kPi * t), B));
+        const double X = foot.x();
+        const double half = std::max(0.45 * s, 0.0035 * W) + 1;
+        const double key[] = {double(i), s, W, h};
+        platform::ui::paintPart(p, key, foot, QRectF(X - half, B - s - 1, 2 * half, 1.04 * s + 2),
+                                [&](QPainter& q) {
+            q.setPen(Qt::NoPen);
+            q.setBrush(l(0xFF6E5B45, 0xFF5A4130));
+            q.drawRect(QRectF(X - 0.0035 * W, B - 0.34 * s, 0.007 * W, 0.36 * s));
+            const QColor foliage = i % 2 == 1 ? l(0xFF7C7850, 0xFF1F7A42) : l(0xFF8E8A5A, 0xFF2F9152);
+            if (i % 3 == 2) {
+                q.setBrush(l(0xFF98905E, 0xFF43A85C));
+                q.drawEllipse(QPointF(X, B - 0.62 * s), 0.34 * s, 0.34 * s);
+                q.setBrush(foliage);
+                q.drawEllipse(QPointF(X - 0.2 * s, B - 0.48 * s), 0.24 * s, 0.24 * s);
+                q.drawEllipse(QPointF(X + 0.2 * s, B - 0.5 * s), 0.23 * s, 0.23 * s);
+            } else {
+                q.setBrush(foliage);
+                q.drawPolygon(QPolygonF{QPointF(X, B - 0.55 * s), QPointF(X - 0.3 * s, B - 0.16 * s),
+                                        QPointF(X + 0.3 * s, B - 0.16 * s)});
+                q.drawPolygon(QPolygonF{QPointF(X, B - s), QPointF(X - 0.24 * s, B - 0.44 * s),
+                                        QPointF(X + 0.24 * s, B - 0.44 * s)});
+            }
+        });
     }
     // Inside the river. Most of what moves in it lies well within the banks and is drawn as it
     // is; what reaches a bank is drawn on its own small image, cut to the river by the river's
     // kept coverage mask and blitted: a clip to the river would cost more than all drawn in it.
     {
-        const QTransform device = p.deviceTransform();
-        const bool plain = device.type() <= QTransform::TxScale;
-        const auto inside = [&](const QRectF& box) {
-            return plain
-                   && g.river.contains(device.inverted().mapRect(
-                       device.mapRect(box).adjusted(-1, -1, 1, 1)));
-        };
-        const auto within = [&](const QRectF& box, const auto& draw) {
+        const auto withinOn = [&](QPainter& on, const QRectF& box, const auto& draw) {
+            const QTransform device = on.deviceTransform();
+            const bool plain = device.type() <= QTransform::TxScale;
+            const auto inside = [&](const QRectF& shape) {
+                return plain
+                       && g.river.contains(device.inverted().mapRect(
+                           device.mapRect(shape).adjusted(-1, -1, 1, 1)));
+            };
             if (inside(box)) {
-                draw(p);
+                draw(on);
                 return;
             }
             if (!plain) {
-                p.save();
-                p.setClipPath(g.river, Qt::IntersectClip);
-                draw(p);
-                p.restore();
+                on.save();
+                on.setClipPath(g.river, Qt::IntersectClip);
+                draw(on);
+                on.restore();
                 return;
             }
             QRect maskAt;
@@ -436,19 +454,24 @@ void EcoRiverPainter::paint(QPainter& p, QSizeF size) const
                 QPainter q(&layer);
                 q.setRenderHint(QPainter::Antialiasing, true);
                 q.setTransform(device * QTransform::fromTranslate(-area.left(), -area.top()));
-                q.setPen(p.pen());
-                q.setBrush(p.brush());
+                q.setPen(on.pen());
+                q.setBrush(on.brush());
                 draw(q);
                 q.resetTransform();
                 q.setCompositionMode(QPainter::CompositionMode_DestinationIn);
                 q.drawImage(QPoint(0, 0), mask, QRect(area.topLeft() - maskAt.topLeft(), area.size()));
             }
-            p.save();
-            p.setWorldTransform(QTransform());
-            const QTransform base = p.deviceTransform();
+            on.save();
+            on.setWorldTransform(QTransform());
+            const QTransform base = on.deviceTransform();
             layer.setDevicePixelRatio(base.m11());
-            p.drawImage(base.inverted().map(QPointF(area.topLeft())), layer);
-            p.restore();
+            on.drawImage(base.inverted().map(QPointF(area.topLeft())), layer);
+            on.restore();
+        };
+        const auto within = [&](const QRectF& box, const auto& draw) { withinOn(p, box, draw); };
+        const auto ellipseOn = [&](QPainter& q, QPointF centre, double rx, double ry) {
+            withinOn(q, QRectF(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry),
+                     [&](QPainter& r) { r.drawEllipse(centre, rx, ry); });
         };
         const auto ellipse = [&](QPointF centre, double rx, double ry) {
             within(QRectF(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry),
@@ -475,8 +498,18 @@ void EcoRiverPainter::paint(QPainter& p, QSizeF size) const
         }
         if (m_in.sewage > 0.005) {
             const double x = 0.335;
-            p.setBrush(alpha(0xFF6B4A26, 0.32 * m_in.sewage));
-            ellipse(pt(x, ecoRiverCenter(x)), 0.15 * W, 1.3 * ecoRiverHalf(x) * H);
+            // The stain stands still, cut to the river: kept as one image while it fades.
+            const QColor stain = alpha(0xFF6B4A26, 0.32 * m_in.sewage);
+            const QPointF centre = pt(x, ecoRiverCenter(x));
+            const double rx = 0.15 * W, ry = 1.3 * ecoRiverHalf(x) * H;
+            const double key[] = {double(stain.rgba()), W, H};
+            platform::ui::paintPart(p, key, centre,
+                                    QRectF(centre.x() - rx - 1, centre.y() - ry - 1, 2 * rx + 2, 2 * ry + 2),
+                                    [&](QPainter& q) {
+                                        q.setPen(Qt::NoPen);
+                                        q.setBrush(stain);
+                                        ellipseOn(q, centre, rx, ry);
+                                    });
             for (int j = 0; j < 5; ++j) {
                 const double v = std::fmod(j / 5.0 + 2 * t, 1.0);
                 const double bx = 0.215 + 0.27 * v;

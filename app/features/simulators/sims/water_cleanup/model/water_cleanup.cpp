@@ -1,6 +1,7 @@
 #include "app/features/simulators/sims/water_cleanup/model/water_cleanup.h"
 
 #include "app/features/simulators/sims/common/model/lab_text.h"
+#include "platform/time/curves.h"
 
 #include <algorithm>
 #include <cmath>
@@ -138,10 +139,10 @@ void WaterCleanup::addSplash(int index, bool ripple, qint64 nowMs)
         {spot.x, spot.depth == WcDepth::surface ? 0.165 : spot.y, nowMs, ripple});
 }
 
-std::vector<WcSplashSpec> WaterCleanup::splashSpecs(qint64 nowMs)
+std::vector<WcSplashLook> WaterCleanup::liveSplashes(qint64 nowMs)
 {
     std::erase_if(m_splashes, [&](const WcSplash& s) { return nowMs - s.bornMs > kWcSplashMs; });
-    std::vector<WcSplashSpec> out;
+    std::vector<WcSplashLook> out;
     out.reserve(m_splashes.size());
     for (const WcSplash& s : m_splashes)
         out.push_back({s.x, s.y, std::clamp(double(nowMs - s.bornMs) / kWcSplashMs, 0.0, 1.0),
@@ -216,6 +217,38 @@ double wcBarFill(int count, int capacity)
     if (capacity <= 0)
         return 0.04;
     return std::clamp(double(count) / capacity, 0.04, 1.0);
+}
+
+double wcPopScale(double t)
+{
+    const double e = platform::time::curves::easeOutCubic(std::clamp(t, 0.0, 1.0));
+    return 1 + 0.05 * std::sin(std::numbers::pi * e);
+}
+
+double wcBarGlide(double from, double to, double t)
+{
+    return from + (to - from) * platform::time::curves::easeOutCubic(std::clamp(t, 0.0, 1.0));
+}
+
+WcHintStep wcHintStep(double t)
+{
+    t = std::clamp(t, 0.0, 1.0);
+    const double in = platform::time::curves::easeOutCubic(t);
+    return {in, 0.35 * (1 - in), 1 - platform::time::curves::easeIn(t)};
+}
+
+WcAppear wcAppear(double v, bool showing)
+{
+    namespace curves = platform::time::curves;
+    v = std::clamp(v, 0.0, 1.0);
+    const double fadeShare = double(kWcFadeMs) / kWcAppearMs;
+    if (showing) {
+        const double fade = curves::easeOut(std::min(1.0, v / fadeShare));
+        return {fade, curves::easeOutBack(v)};
+    }
+    // Run backwards: the time gone since the figure began to vanish is 1 - v of the run.
+    const double gone = 1 - v;
+    return {1 - curves::easeOut(std::min(1.0, gone / fadeShare)), 1 - curves::easeIn(gone)};
 }
 
 }  // namespace zirvel::wc

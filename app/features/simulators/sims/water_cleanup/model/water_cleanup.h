@@ -47,12 +47,12 @@ struct WcSplash {
 };
 
 // What the lake painter draws per live splash.
-struct WcSplashSpec {
+struct WcSplashLook {
     double x = 0;
     double y = 0;
     double t = 0;  // age as a share of the splash's life
     bool ripple = false;
-    friend bool operator==(const WcSplashSpec&, const WcSplashSpec&) = default;
+    friend bool operator==(const WcSplashLook&, const WcSplashLook&) = default;
 };
 
 class WaterCleanup {
@@ -76,7 +76,7 @@ public:
     // A touch on a chip, also when its drag then fails.
     void touchRipple(int index, qint64 nowMs);
     // Drops the splashes older than their life and gives the live ones.
-    std::vector<WcSplashSpec> splashSpecs(qint64 nowMs);
+    std::vector<WcSplashLook> liveSplashes(qint64 nowMs);
     const std::vector<WcSplash>& splashes() const { return m_splashes; }
     void reset();
 
@@ -117,5 +117,36 @@ double wcBirdBob(double wave);
 
 // The bin card's bar: count over capacity, never below 0.04 so an empty bin still shows a sliver.
 double wcBarFill(int count, int capacity);
+
+// How long the screen's small motions run.
+inline constexpr int kWcPopMs = 420;     // a bin card's pop on a new count
+inline constexpr int kWcBarMs = 450;     // a bin's bar gliding to its new fill
+inline constexpr int kWcHintMs = 350;    // a new hint text taking the old one's place
+inline constexpr int kWcAppearMs = 650;  // a figure growing in or shrinking away
+inline constexpr int kWcFadeMs = 500;    // the figure's fade, within its growth
+
+// The bin card's scale at share t of its pop: 1 at both ends, 1.05 at the top (eased out, so
+// the top comes early).
+double wcPopScale(double t);
+// The bar's fill at share t of its glide from one fill to another.
+double wcBarGlide(double from, double to, double t);
+
+// A hint change at share t: the new text fades in while it slides up from below by a share of
+// its height, the old one fades out where it is.
+struct WcHintStep {
+    double inOpacity = 1;
+    double inLift = 0;  // share of the new pill's height it still sits below its place
+    double outOpacity = 0;
+};
+WcHintStep wcHintStep(double t);
+
+// A figure of the wildlife at value v of its run (0 gone, 1 there): growing in with a little
+// overshoot while it is `showing`, shrinking away otherwise. The fade takes the first 500 ms of
+// the 650 ms run in both directions.
+struct WcAppear {
+    double opacity = 0;
+    double scale = 0;
+};
+WcAppear wcAppear(double v, bool showing);
 
 }  // namespace zirvel::wc

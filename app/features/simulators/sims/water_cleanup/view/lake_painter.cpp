@@ -1,11 +1,15 @@
 #include "app/features/simulators/sims/water_cleanup/view/lake_painter.h"
 
+#include "platform/ui/paint/raster_threads.h"
+#include "platform/ui/paint/round_strokes.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace zirvel::wc {
 
@@ -72,11 +76,42 @@ void ensureShaders(QSizeF size, double p, double c, double d)
     s.light.setColorAt(1, white(0));
 }
 
+// Strokes `path`, a polyline of hundreds of short segments, with `pen`. Where a layer fits (an
+// image or a still face's recording, moved and scaled alike on both axes, blended at full
+// opacity) the stroke is laid straight onto the layer's pixels by its distance to the line,
+// with round caps and joins: Qt's stroker builds and fills an outline joint by joint, many times
+// the cost. A recording for tests, or a turned or stretched view, gets the painter's stroke.
+void strokeLine(QPainter& g, const QPainterPath& path, const QPen& pen)
+{
+    const QTransform device = g.deviceTransform();
+    const double width = pen.widthF();
+    const bool fits = device.type() <= QTransform::TxScale
+                      && std::abs(device.m11() - device.m22()) <= 1e-9 * std::abs(device.m11())
+                      && device.m11() * width > 1 && g.opacity() == 1
+                      && g.compositionMode() == QPainter::CompositionMode_SourceOver;
+    const QRectF reach = path.controlPointRect().adjusted(-width, -width, width, width);
+    const bool layered = fits && platform::ui::paintOnLayerHere(
+        g, reach, [&](QPainter& q, const QRectF&, QImage& layer) {
+            const QTransform toLayer = q.deviceTransform();
+            std::vector<QPointF> points;
+            points.reserve(size_t(path.elementCount()));
+            for (int i = 0; i < path.elementCount(); ++i)
+                points.push_back(toLayer.map(QPointF(path.elementAt(i))));
+            const platform::ui::RoundStroke stroke{pen.color(), width * toLayer.m11()};
+            platform::ui::strokeRoundPolyline(layer, points, {&stroke, 1});
+        });
+    if (layered)
+        return;
+    g.setBrush(Qt::NoBrush);
+    g.setPen(pen);
+    g.drawPath(path);
+}
+
 }  // namespace
 
 const WcSplashList& wcNoSplashes()
 {
-    static const WcSplashList none = std::make_shared<const std::vector<WcSplashSpec>>();
+    static const WcSplashList none = std::make_shared<const std::vector<WcSplashLook>>();
     return none;
 }
 
@@ -139,20 +174,60 @@ void LakePainter::paint(QPainter& g, QSizeF size) const
         return path;
     };
 
+    // The water below the deepest trough of the surface (d + 7.2) and the bed stand still, so
+    // they are drawn first and kept between frames as the still face; what the waves move is
+    // drawn over them. The water and the far band under it are split on a whole device row, so
+    // their two fills meet without a seam.
+    const double split = [&] {
+        const QTransform& device = g.deviceTransform();
+        if (device.type() > QTransform::TxScale || device.m22() <= 0)
+            return d + 9;
+        const double row = std::ceil(device.map(QPointF(0, d + 7.2)).y()) + 1;
+        return (row - device.dy()) / device.m22();
+    }();
+    // Below the split: the far band's still foot (it shows only at the water's smoothed side
+    // edges) and the deep water, as paths, so their side edges are smoothed as the surface's
+    // paths smooth theirs.
+    const QColor bandColour = withAlpha(blend(0xFFC6EFFA, 0xFFB3B475, p), 0.6);
+    if (d + 26 > split) {
+        QPainterPath foot;
+        foot.addRect(QRectF(0, split, W, d + 26 - split));
+        g.setBrush(bandColour);
+        g.drawPath(foot);
+    }
+    ensureShaders(size, p, c, d);
+    g.setBrush(shaders().water);
+    QPainterPath deep;
+    deep.addRect(QRectF(0, split, W, std::max(0.0, H - split)));
+    g.drawPath(deep);
+
+    // Lake bed and pebbles, clear of the shafts and currents above them.
+    QPainterPath bed(QPointF(0, A));
+    for (double x = 8; x < W; x += 8)
+        bed.lineTo(x, A + 0.02 * H * std::sin(2.6 * kPi * x / W));
+    bed.lineTo(W, A + 0.02 * H * std::sin(2.6 * kPi));
+    bed.lineTo(W, H);
+    bed.lineTo(0, H);
+    bed.closeSubpath();
+    g.setBrush(blend(0xFFF0DFAF, 0xFF6E6234, p));
+    g.drawPath(bed);
+    g.setBrush(blend(0xFFCDB98A, 0xFF544B2C, p));
+    for (int i = 0; i < 5; ++i)
+        g.drawEllipse(QPointF((0.09 + 0.21 * i) * W, A + 0.055 * H), 0.035 * W, 0.0175 * H);
+
     // Far water band.
     QPainterPath band = surfacePath(d - 5, 2.1, 6);
-    band.lineTo(W, d + 26);
-    band.lineTo(0, d + 26);
+    band.lineTo(W, std::min(d + 26, split));
+    band.lineTo(0, std::min(d + 26, split));
     band.closeSubpath();
-    g.setBrush(withAlpha(blend(0xFFC6EFFA, 0xFFB3B475, p), 0.6));
+    g.setBrush(bandColour);
     g.drawPath(band);
 
-    // Water body.
+    // The water under the moving surface.
     QPainterPath body = surfacePath(d, 0, 5);
-    body.lineTo(W, H);
-    body.lineTo(0, H);
+    body.lineTo(W, split);
+    body.lineTo(0, split);
     body.closeSubpath();
-    ensureShaders(size, p, c, d);
     g.setBrush(shaders().water);
     g.drawPath(body);
 
@@ -169,29 +244,14 @@ void LakePainter::paint(QPainter& g, QSizeF size) const
         }
     }
 
-    // Lake bed and pebbles.
-    QPainterPath bed(QPointF(0, A));
-    for (double x = 8; x < W; x += 8)
-        bed.lineTo(x, A + 0.02 * H * std::sin(2.6 * kPi * x / W));
-    bed.lineTo(W, A + 0.02 * H * std::sin(2.6 * kPi));
-    bed.lineTo(W, H);
-    bed.lineTo(0, H);
-    bed.closeSubpath();
-    g.setBrush(blend(0xFFF0DFAF, 0xFF6E6234, p));
-    g.drawPath(bed);
-    g.setBrush(blend(0xFFCDB98A, 0xFF544B2C, p));
-    for (int i = 0; i < 5; ++i)
-        g.drawEllipse(QPointF((0.09 + 0.21 * i) * W, A + 0.055 * H), 0.035 * W, 0.0175 * H);
-
     // Currents.
-    g.setBrush(Qt::NoBrush);
-    g.setPen(QPen(white(0.12 + 0.12 * c), 2));
+    const QPen current(white(0.12 + 0.12 * c), 2);
     for (int i = 0; i < 3; ++i) {
         const double v = d + (0.24 + 0.25 * i) * (A - d);
         QPainterPath line(QPointF(0, v + 3.5 * std::sin(theta + i)));
         for (double x = 6; x <= W; x += 6)
             line.lineTo(x, v + 3.5 * std::sin(4 * kPi * x / W + theta + i));
-        g.drawPath(line);
+        strokeLine(g, line, current);
     }
     g.setPen(Qt::NoPen);
 
@@ -230,14 +290,14 @@ void LakePainter::paint(QPainter& g, QSizeF size) const
     }
 
     // The surface line and the ripple line under it.
-    g.setBrush(Qt::NoBrush);
-    g.setPen(QPen(white(0.38 + 0.28 * c), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    g.drawPath(surfacePath(d, 0, 5));
-    g.setPen(QPen(white(0.16 + 0.16 * c), 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    g.drawPath(surfacePath(d + 7, 1.2, 7));
+    strokeLine(g, surfacePath(d, 0, 5),
+               QPen(white(0.38 + 0.28 * c), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    strokeLine(g, surfacePath(d + 7, 1.2, 7),
+               QPen(white(0.16 + 0.16 * c), 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    g.setPen(Qt::NoPen);
 
     // Splashes: a ring, and for a sorted item a second ring and four droplets.
-    for (const WcSplashSpec& s : *m_splashes) {
+    for (const WcSplashLook& s : *m_splashes) {
         const double q = std::clamp(s.t, 0.0, 1.0);
         const double e = easeOutCubic(q);
         const QPointF centre(s.x * W, s.y * H);

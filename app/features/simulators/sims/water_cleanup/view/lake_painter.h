@@ -11,7 +11,7 @@
 
 namespace zirvel::wc {
 
-using WcSplashList = std::shared_ptr<const std::vector<WcSplashSpec>>;
+using WcSplashList = std::shared_ptr<const std::vector<WcSplashLook>>;
 
 // The one empty splash list, passed while nothing splashes so a still lake compares equal.
 const WcSplashList& wcNoSplashes();

@@ -41,6 +41,10 @@ public:
         m_stage->setObjectName(QStringLiteral("wc-lake"));
         m_stage->setParentItem(this);
         m_stage->setZValue(-1);
+        // The lake is painted afresh every frame behind the moving trash: kept in its own image
+        // while the chips over it move, and painted in one hand-off to the fill thread.
+        m_stage->setRepaintBoundary(true);
+        m_stage->setPaintOnFillThread(true);
         const char* fish[] = {"pic:orange-fish", "pic:orange-fish", "pic:orange-fish"};
         const double fishSize[] = {22, 26, 19};
         for (int i = 0; i < 3; ++i)
@@ -51,20 +55,38 @@ public:
         m_hint = new ui::Slot;
         m_hint->setParentItem(this);
         m_hint->setZValue(3);
+        m_hintOut = new ui::Slot;
+        m_hintOut->setParentItem(this);
+        m_hintOut->setZValue(3);
+        m_hintOut->setAcceptedMouseButtons(Qt::NoButton);
     }
 
     ui::PainterView* stage() const { return m_stage; }
     ui::Slot* hint() const { return m_hint; }
+    // The text a new hint replaces, fading where it was.
+    ui::Slot* hintOut() const { return m_hintOut; }
     std::map<QString, QGraphicsWidget*> chips;  // by item id, the chips still in the lake
     QGraphicsWidget* banner = nullptr;
 
-    void setLife(bool fish, bool plants)
+    // The fish, and the algae with the bird, at a step of growing in or shrinking away. Each
+    // grows about its transform origin: the algae about their foot, the others their centre.
+    void setFish(WcAppear a)
     {
         for (auto* f : m_fish)
-            f->setOpacity(fish ? 1 : 0);
-        for (auto* a : m_algae)
-            a->setOpacity(plants ? 1 : 0);
-        m_bird->setOpacity(plants ? 1 : 0);
+            appear(f, a);
+    }
+    void setPlants(WcAppear a)
+    {
+        for (auto* alga : m_algae)
+            appear(alga, a);
+        appear(m_bird, a);
+    }
+    void setHintStep(WcHintStep step)
+    {
+        m_hintStep = step;
+        m_hint->setOpacity(step.inOpacity);
+        m_hintOut->setOpacity(step.outOpacity);
+        m_hint->setTransform(QTransform::fromTranslate(0, step.inLift * m_hint->size().height()));
     }
 
     // Puts every figure at its place for this wave phase.
@@ -92,6 +114,7 @@ public:
             a->setRotation(wcAlgaSway(i, wave) * 180 / M_PI);
         }
         const QSizeF b = m_bird->size();
+        m_bird->setTransformOriginPoint(b.width() / 2, b.height() / 2);
         m_bird->setPos(0.68 * w - b.width() / 2, std::max(2.0, 0.03 * h) + wcBirdBob(wave));
         for (const auto& [id, chip] : chips) {
             const int i = wcIndexOf(id);
@@ -121,6 +144,9 @@ protected:
         const double hintW = std::max(60.0, 0.88 * content.width());
         const QSizeF hint = m_hint->effectiveSizeHint(Qt::PreferredSize, QSizeF(hintW, -1));
         m_hint->setGeometry(QRectF(content.left() + 8, content.bottom() - 6 - hint.height(), std::min(hintW, content.width() - 16), hint.height()));
+        const QSizeF out = m_hintOut->effectiveSizeHint(Qt::PreferredSize, QSizeF(hintW, -1));
+        m_hintOut->setGeometry(QRectF(content.left() + 8, content.bottom() - 6 - out.height(), std::min(hintW, content.width() - 16), out.height()));
+        setHintStep(m_hintStep);
         if (banner) {
             const QSizeF bs = banner->effectiveSizeHint(Qt::PreferredSize, QSizeF(content.width() - 16, -1));
             banner->setGeometry(QRectF(content.center().x() - bs.width() / 2, content.bottom() - 16 - bs.height() - hint.height() - 6, bs.width(), bs.height()));
@@ -139,7 +165,14 @@ private:
         f->setParentItem(this);
         f->setZValue(1);
         f->setAcceptedMouseButtons(Qt::NoButton);
+        f->setOpacity(0);
+        f->setScale(0);
         return f;
+    }
+    static void appear(QGraphicsWidget* figure, WcAppear a)
+    {
+        figure->setOpacity(a.opacity);
+        figure->setScale(a.scale);
     }
 
     ui::PainterView* m_stage = nullptr;
@@ -147,6 +180,8 @@ private:
     std::vector<QGraphicsWidget*> m_algae;
     QGraphicsWidget* m_bird = nullptr;
     ui::Slot* m_hint = nullptr;
+    ui::Slot* m_hintOut = nullptr;
+    WcHintStep m_hintStep;
 };
 
 namespace {
@@ -231,7 +266,26 @@ WaterCleanupSimulator::WaterCleanupSimulator(QGraphicsItem* parent)
         bins->addFlex(box, 1, ui::FlexFit::Loose, ui::CrossAlign::Stretch);
         m_bins[bin.id] = slot;
         m_bars[bin.id] = bar;
+        BinMotion& motion = m_binMotion[bin.id];
+        motion.card = box;
+        motion.pop = std::make_unique<platform::time::AnimationController>(std::chrono::milliseconds(kWcPopMs), 1);
+        motion.pop->addListener([&motion] {
+            motion.card->setTransformOriginPoint(motion.card->size().width() / 2, motion.card->size().height() / 2);
+            motion.card->setScale(wcPopScale(motion.pop->value()));
+        });
+        motion.glide = std::make_unique<platform::time::AnimationController>(std::chrono::milliseconds(kWcBarMs), 1);
+        motion.glide->addListener([&motion, bar, colour = QColor::fromRgba(bin.color)] {
+            motion.fill = wcBarGlide(motion.from, motion.to, motion.glide->value());
+            bar->setPainter(std::make_shared<BinBarPainter>(colour, motion.fill));
+        });
     }
+    m_hintSwap.addListener([this] { m_lake->setHintStep(wcHintStep(m_hintSwap.value())); });
+    m_hintSwap.addStatusListener([this](platform::time::AnimationStatus status) {
+        if (status == platform::time::AnimationStatus::Completed)
+            m_lake->hintOut()->setChild(nullptr);
+    });
+    m_fishIn.addListener([this] { m_lake->setFish(wcAppear(m_fishIn.value(), m_game.fishVisible())); });
+    m_plantsIn.addListener([this] { m_lake->setPlants(wcAppear(m_plantsIn.value(), m_game.plantsVisible())); });
 
     auto* row = new ui::Row;
     row->setSpacing(10);
@@ -291,11 +345,8 @@ void WaterCleanupSimulator::changed()
     m_header->setChild(top);
     m_meter->setValue(m_game.pollution());
 
-    for (const WcBin& bin : wcBins()) {
-        const int count = m_game.binCount(bin.id);
-        m_bins[bin.id]->setInputs({binLabel(bin, count), bin.icon, QColor::fromRgba(bin.color), std::nullopt, true, false});
-        m_bars[bin.id]->setPainter(std::make_shared<BinBarPainter>(QColor::fromRgba(bin.color), wcBarFill(count, wcCapacity(bin.id))));
-    }
+    for (const WcBin& bin : wcBins())
+        showBin(bin, m_game.binCount(bin.id));
 
     // The chips of the items still in the lake; a sorted one goes, the others keep their chip.
     const double chipSize = wcChipSize(m_lake->size().height());
@@ -319,12 +370,83 @@ void WaterCleanupSimulator::changed()
         press->setProperty("chipSize", chipSize);
         m_lake->chips[item.id] = press;
     }
-    m_lake->setLife(m_game.fishVisible(), m_game.plantsVisible());
-    auto* hint = eco::ecoPill(m_game.hintText(), QColor(255, 255, 255, 199), QColor::fromRgba(0xFF7A6B63), QStringLiteral("wc-hint"), 9);
-    m_lake->hint()->setChild(hint);
+    showLife(m_game.fishVisible(), m_game.plantsVisible());
+    showHint(m_game.hintText());
     m_banner->setShow(m_game.done());
     m_lake->updateGeometry();
     updateGeometry();
+}
+
+double WaterCleanupSimulator::shownBarFill(const QString& binId) const
+{
+    const auto it = m_binMotion.find(binId);
+    return it == m_binMotion.end() ? 0 : it->second.fill;
+}
+
+double WaterCleanupSimulator::binCardScale(const QString& binId) const
+{
+    const auto it = m_binMotion.find(binId);
+    return it == m_binMotion.end() ? 1 : it->second.card->scale();
+}
+
+void WaterCleanupSimulator::showBin(const WcBin& bin, int count)
+{
+    m_bins[bin.id]->setInputs({binLabel(bin, count), bin.icon, QColor::fromRgba(bin.color), std::nullopt, true, false});
+    BinMotion& motion = m_binMotion[bin.id];
+    if (motion.count == count)
+        return;
+    const bool first = motion.count < 0;
+    motion.count = count;
+    motion.from = motion.fill;
+    motion.to = wcBarFill(count, wcCapacity(bin.id));
+    if (first) {
+        // The first build shows the bins as they are.
+        motion.from = motion.to;
+        motion.glide->setValue(1);
+        motion.fill = motion.to;
+        m_bars[bin.id]->setPainter(std::make_shared<BinBarPainter>(QColor::fromRgba(bin.color), motion.fill));
+        return;
+    }
+    // A new count pops the card and glides the bar from where it is now.
+    motion.glide->forward(0);
+    motion.pop->forward(0);
+}
+
+void WaterCleanupSimulator::showHint(const QString& text)
+{
+    if (text == m_hintText)
+        return;
+    const bool first = m_hintText.isEmpty();
+    const auto pill = [](const QString& t, const QString& key) {
+        return eco::ecoPill(t, QColor(255, 255, 255, 199), QColor::fromRgba(0xFF7A6B63), key, 9);
+    };
+    if (!first)
+        m_lake->hintOut()->setChild(pill(m_hintText, QStringLiteral("wc-hint-leaving")));
+    m_hintText = text;
+    m_lake->hint()->setChild(pill(text, QStringLiteral("wc-hint")));
+    if (first)
+        m_hintSwap.setValue(1);
+    else
+        m_hintSwap.forward(0);
+}
+
+void WaterCleanupSimulator::showLife(bool fish, bool plants)
+{
+    const auto run = [this](platform::time::AnimationController& c, bool show) {
+        if (!m_lifeBuilt)
+            c.setValue(show ? 1 : 0);
+        else if (show && c.status() != platform::time::AnimationStatus::Forward && !c.isCompleted())
+            c.forward();
+        else if (!show && c.status() != platform::time::AnimationStatus::Reverse && !c.isDismissed())
+            c.reverse();
+    };
+    run(m_fishIn, fish);
+    run(m_plantsIn, plants);
+    if (!m_lifeBuilt) {
+        m_lake->setFish(wcAppear(m_fishIn.value(), fish));
+        m_lake->setPlants(wcAppear(m_plantsIn.value(), plants));
+    }
+    m_lifeBuilt = true;
 }
 
 void WaterCleanupSimulator::tick(platform::time::Micros elapsed)
@@ -340,8 +462,8 @@ void WaterCleanupSimulator::tick(platform::time::Micros elapsed)
     const double t = std::clamp(double(now - m_glideStartMs) / 800.0, 0.0, 1.0);
     const double e = 1 - std::pow(1 - t, 3);
     m_shown = m_glideFrom + (m_game.pollution() - m_glideFrom) * e;
-    const auto specs = m_game.splashSpecs(now);
-    WcSplashList list = specs.empty() ? wcNoSplashes() : std::make_shared<const std::vector<WcSplashSpec>>(specs);
+    const auto live = m_game.liveSplashes(now);
+    WcSplashList list = live.empty() ? wcNoSplashes() : std::make_shared<const std::vector<WcSplashLook>>(live);
     m_lake->stage()->setPainter(std::make_shared<LakePainter>(m_wave, m_shown, std::move(list)));
     m_lake->m_lastWave = m_wave;
     m_lake->place(m_wave);

@@ -4,7 +4,10 @@
 #include "app/features/simulators/sims/eco_common/view/eco_screen_parts.h"
 #include "app/features/simulators/sims/water_cleanup/model/water_cleanup.h"
 
+#include "platform/time/animation_controller.h"
+
 #include <map>
+#include <memory>
 
 namespace platform::ui {
 class PainterView;
@@ -32,7 +35,24 @@ public:
     double shownPollution() const { return m_shown; }
     void reset();
 
+    // The bin's bar fill as drawn now, and its card's scale (1 between pops).
+    double shownBarFill(const QString& binId) const;
+    double binCardScale(const QString& binId) const;
+
 private:
+    struct BinMotion {
+        int count = -1;  // the count shown; -1 before the first build
+        double from = 0.04;
+        double to = 0.04;
+        double fill = 0.04;
+        QGraphicsWidget* card = nullptr;
+        std::unique_ptr<platform::time::AnimationController> pop;
+        std::unique_ptr<platform::time::AnimationController> glide;
+    };
+    void showBin(const WcBin& bin, int count);
+    void showHint(const QString& text);
+    void showLife(bool fish, bool plants);
+
     void accept(const eco::EcoItem& item, const QString& binId);
     void changed();
     void tick(platform::time::Micros elapsed);
@@ -50,6 +70,13 @@ private:
     eco::EcoDoneBanner* m_banner = nullptr;
     std::map<QString, eco::EcoSlot*> m_bins;
     std::map<QString, platform::ui::PainterView*> m_bars;
+    std::map<QString, BinMotion> m_binMotion;
+    QString m_hintText;
+    platform::time::AnimationController m_hintSwap{std::chrono::milliseconds(kWcHintMs), 1};
+    // The fish and the plants (algae and bird): 1 there, 0 gone.
+    platform::time::AnimationController m_fishIn{std::chrono::milliseconds(kWcAppearMs)};
+    platform::time::AnimationController m_plantsIn{std::chrono::milliseconds(kWcAppearMs)};
+    bool m_lifeBuilt = false;
 };
 
 }  // namespace zirvel::wc

@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/air_cycle/view/air_city_painter.h"
 #include "../eco_common/eco_recording.h"
+#include "platform/ui/paint/cache_registry.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -164,6 +165,47 @@ TEST(AirCityPainter, WhatMovesIsDrawnOverTheKeptLandscape)
         // More steps than the ten towers' windows.
         EXPECT_GT(kept.faceSteps, 240);
         EXPECT_LE(kept.worst, 1);
+    }
+}
+
+TEST(AirCityPainter, TheSmogOfEachPhaseIsKeptForItsCanvasSize)
+{
+    // The smog is blurred once per phase step and canvas size: the same frame again after a
+    // frame at another size, at full or fainter pollution, or at a phase just short of a whole
+    // loop (the loop's first step), gives what a fresh blur gives, not a stale image (the cars
+    // and trees, blitted from their kept images once seen, round a level apart).
+    const auto render = [](double pollution, double phase, QSize size) {
+        AirCityInputs in = at(pollution, {1, 1, 1, 1});
+        in.phase = phase;
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        AirCityPainter(in).paint(p, QSizeF(size));
+        return image;
+    };
+    const auto worst = [](const QImage& a, const QImage& b) {
+        int out = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb u = a.pixel(x, y), v = b.pixel(x, y);
+                out = std::max({out, std::abs(qRed(u) - qRed(v)), std::abs(qGreen(u) - qGreen(v)),
+                                std::abs(qBlue(u) - qBlue(v))});
+            }
+        return out;
+    };
+    const QSize big(640, 360), small(320, 200);
+    struct Case {
+        double pollution, phase;
+    };
+    const Case cases[] = {{1.0, 0.25}, {0.5, 0.25}, {1.0, 0.999}, {0.3, 0.6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pollution << " at " << c.phase);
+        platform::ui::CacheRegistry::clearAll();
+        const QImage fresh = render(c.pollution, c.phase, big);
+        render(1.0, c.phase, small);
+        render(1.0, c.phase, big);
+        EXPECT_LE(worst(render(c.pollution, c.phase, big), fresh), 2);
     }
 }
 

@@ -1,5 +1,9 @@
 #include "app/features/simulators/sims/water_cleanup/view/lake_painter.h"
 #include "platform/ui/paint/recording_device.h"
+#include "../eco_common/eco_recording.h"
+
+#include <cmath>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -61,7 +65,7 @@ Picture draw(double pollution, QSizeF size = QSizeF(600, 400), WcSplashList spla
 
 WcSplashList splash(double t, bool ripple)
 {
-    return std::make_shared<const std::vector<WcSplashSpec>>(std::vector<WcSplashSpec>{{0.5, 0.3, t, ripple}});
+    return std::make_shared<const std::vector<WcSplashLook>>(std::vector<WcSplashLook>{{0.5, 0.3, t, ripple}});
 }
 
 }  // namespace
@@ -160,4 +164,29 @@ TEST(LakePainter, TheSurfaceComesBackToItsStartWhenTheWaveWraps)
     for (double x : {0.0, 37.0, 250.0})
         EXPECT_NEAR(a.surfaceY(x, 500, 60), b.surfaceY(x, 500, 60), 1e-9);
     EXPECT_GT(std::abs(LakePainter(0.25, 0.5, nullptr).surfaceY(37, 500, 60) - a.surfaceY(37, 500, 60)), 0.5);
+}
+
+TEST(LakePainter, TheStillWaterAndBedAreKeptAndTheFrameMatchesOneDrawnWhole)
+{
+    // Frame after frame with the wave moving, the water below the troughs and the bed are kept
+    // as one image and what the waves move is drawn over it: the frame is the one drawn whole
+    // (the two fills of the water meet on a device row without a seam), clean and murky, at a
+    // size whose rows fall between pixels.
+    struct Case {
+        double pollution;
+        QSize size;
+    };
+    const Case cases[] = {{0.0, {640, 360}}, {0.7, {500, 317}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pollution);
+        const auto kept = eco_test::keptAgainstFull([&](int i) {
+            auto splashes = std::make_shared<std::vector<WcSplashLook>>();
+            splashes->push_back({0.4, 0.5, std::fmod(i / 9.0, 1.0), i % 2 == 0});
+            return std::make_shared<LakePainter>(i / 23.0, c.pollution, std::move(splashes));
+        }, c.size);
+        EXPECT_TRUE(kept.fromFace);
+        // The sun, the band's foot, the deep water, the bed and its five pebbles.
+        EXPECT_GE(kept.faceSteps, 10);
+        EXPECT_LE(kept.worst, 1);
+    }
 }

@@ -90,14 +90,14 @@ TEST(WaterCleanup, QuickPressesKeepAtMostTwentyOneSplashesThatAgeOut)
     EXPECT_DOUBLE_EQ(game.splashes().front().y, 0.165);  // a surface item splashes at the surface
     EXPECT_TRUE(game.splashes().front().ripple);
 
-    const auto live = game.splashSpecs(290);
+    const auto live = game.liveSplashes(290);
     ASSERT_EQ(live.size(), 21u);
     EXPECT_DOUBLE_EQ(live.front().t, 0.25);
     EXPECT_DOUBLE_EQ(live.back().t, 0.0);
     // Each is gone once it is older than 800 ms.
-    EXPECT_EQ(game.splashSpecs(90 + 800).size(), 21u);
-    EXPECT_EQ(game.splashSpecs(90 + 801).size(), 20u);
-    EXPECT_TRUE(game.splashSpecs(290 + 801).empty());
+    EXPECT_EQ(game.liveSplashes(90 + 800).size(), 21u);
+    EXPECT_EQ(game.liveSplashes(90 + 801).size(), 20u);
+    EXPECT_TRUE(game.liveSplashes(290 + 801).empty());
     game.touchRipple(99, 0);  // an index off the list makes no splash
     EXPECT_TRUE(game.splashes().empty());
 }
@@ -171,4 +171,107 @@ TEST(WaterCleanupTable, EveryPictureTokenShowsAnEmoji)
         EXPECT_NE(r.kind, IconResolution::pending) << token.toStdString();
         EXPECT_FALSE(EmojiIcon(token, 40).shownText().startsWith(QStringLiteral("pic:"))) << token.toStdString();
     }
+}
+
+TEST(WaterCleanupMotion, TheBinPopSwellsEarlyAndSettlesBack)
+{
+    EXPECT_DOUBLE_EQ(wcPopScale(0), 1);
+    EXPECT_NEAR(wcPopScale(1), 1, 1e-12);
+    EXPECT_DOUBLE_EQ(wcPopScale(-0.5), 1);  // before the run and after it nothing swells
+    EXPECT_NEAR(wcPopScale(1.5), 1, 1e-12);
+    double top = 0;
+    double topAt = 0;
+    for (int i = 0; i <= 1000; ++i) {
+        const double s = wcPopScale(i / 1000.0);
+        EXPECT_GE(s, 1) << i;
+        if (s > top) {
+            top = s;
+            topAt = i / 1000.0;
+        }
+    }
+    EXPECT_NEAR(top, 1.05, 1e-4);
+    // Eased out: the card is fullest well before half its run.
+    EXPECT_LT(topAt, 0.35);
+}
+
+TEST(WaterCleanupMotion, TheBarGlidesFastFirstAndStopsOnItsFill)
+{
+    struct Case {
+        double from, to, t, low, high;
+    };
+    const Case cases[] = {
+        {0.04, 1.0 / 3, 0, 0.04, 0.04},
+        {0.04, 1.0 / 3, 1, 1.0 / 3, 1.0 / 3},
+        {0.04, 1.0 / 3, 2, 1.0 / 3, 1.0 / 3},
+        {0.04, 1.0 / 3, 0.5, 0.04 + 0.75 * (1.0 / 3 - 0.04), 1.0 / 3},  // most of the way by half time
+        {1, 0.04, 0.5, 0.04, 0.04 + 0.25 * 0.96},                      // a reset glides down the same way
+        {2.0 / 3, 2.0 / 3, 0.3, 2.0 / 3, 2.0 / 3},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.from << " -> " << k.to << " at " << k.t);
+        const double v = wcBarGlide(k.from, k.to, k.t);
+        EXPECT_GE(v, k.low - 1e-12);
+        EXPECT_LE(v, k.high + 1e-12);
+    }
+}
+
+TEST(WaterCleanupMotion, ANewHintRisesInWhileTheOldOneFades)
+{
+    const WcHintStep start = wcHintStep(0);
+    EXPECT_DOUBLE_EQ(start.inOpacity, 0);
+    EXPECT_DOUBLE_EQ(start.inLift, 0.35);
+    EXPECT_DOUBLE_EQ(start.outOpacity, 1);
+    const WcHintStep end = wcHintStep(1);
+    EXPECT_NEAR(end.inOpacity, 1, 1e-12);
+    EXPECT_NEAR(end.inLift, 0, 1e-12);
+    EXPECT_NEAR(end.outOpacity, 0, 1e-12);
+    // Half way both pills are more than half seen: the new one comes in fast, the old one leaves
+    // slowly at first, so the lake never shows no hint at all.
+    const WcHintStep mid = wcHintStep(0.5);
+    EXPECT_GT(mid.inOpacity, 0.5);
+    EXPECT_GT(mid.outOpacity, 0.5);
+    EXPECT_LT(mid.inLift, 0.35 / 2);
+    double lastLift = 1;
+    for (int i = 0; i <= 100; ++i) {
+        const WcHintStep s = wcHintStep(i / 100.0);
+        EXPECT_LE(s.inLift, lastLift) << "the new pill only rises";
+        lastLift = s.inLift;
+    }
+}
+
+TEST(WaterCleanupMotion, FiguresGrowInWithOvershootAndShrinkAwayWithout)
+{
+    constexpr double fadeEnds = double(kWcFadeMs) / kWcAppearMs;
+    struct Case {
+        double v;
+        bool showing;
+        double opacity;    // < 0: strictly between 0 and 1
+        double scaleLow;
+        double scaleHigh;
+    };
+    const Case cases[] = {
+        {0, true, 0, 0, 0},
+        {fadeEnds, true, 1, 1, 1.15},  // faded in while still swelling past its size
+        {1, true, 1, 1, 1},
+        {0.3, true, -1, 0.3, 1.15},
+        {1, false, 1, 1, 1},           // has only begun to go
+        {1 - fadeEnds, false, 0, 0.001, 0.6},  // faded out while still shrinking
+        {0, false, 0, 0, 0},
+        {0.7, false, -1, 0.7, 1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.v << (k.showing ? " showing" : " hiding"));
+        const WcAppear a = wcAppear(k.v, k.showing);
+        if (k.opacity < 0) {
+            EXPECT_GT(a.opacity, 0);
+            EXPECT_LT(a.opacity, 1);
+        } else {
+            EXPECT_NEAR(a.opacity, k.opacity, 1e-9);
+        }
+        EXPECT_GE(a.scale, k.scaleLow - 1e-9);
+        EXPECT_LE(a.scale, k.scaleHigh + 1e-9);
+    }
+    // Shrinking never turns a figure inside out.
+    for (int i = 0; i <= 100; ++i)
+        EXPECT_GE(wcAppear(i / 100.0, false).scale, 0) << i;
 }
