@@ -5,13 +5,14 @@
 #include "app/features/simulators/sims/common/view/disc_box_paint.h"
 #include "platform/ui/paint/colour.h"
 #include "platform/ui/paint/disc_sprites.h"
+#include "platform/ui/paint/text_sprites.h"
 
-#include <QFontMetricsF>
+#include <QFont>
 #include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <optional>
 
 namespace zirvel::lat {
 
@@ -104,7 +105,7 @@ void CrystalPainter::paint(QPainter& painter, QSizeF size) const
     }
     // Most labels of a drawing share one size: their font is made once.
     double fontSize = -1;
-    std::optional<QFontMetricsF> metrics;
+    QFont font;
     for (const LatticeMark& m : marks) {
         switch (m.kind) {
         case LatticeMark::Kind::ball:
@@ -113,22 +114,23 @@ void CrystalPainter::paint(QPainter& painter, QSizeF size) const
                 const TextStyle style =
                     AppText::display(m.labelSize, {.color = m.labelColour, .weight = 900});
                 if (m.labelSize != fontSize) {
-                    const QFont font = style.font();
-                    painter.setFont(font);
-                    metrics.emplace(font);
+                    font = style.font();
                     fontSize = m.labelSize;
                 }
-                painter.setPen(QColor::fromRgba(style.color));
-                const QString shown = m_labels.value(m.label, m.label);
-                painter.drawText(QPointF(m.a.x() - metrics->horizontalAdvance(shown) / 2,
-                                         m.a.y() - metrics->height() / 2 + metrics->ascent()),
-                                 shown);
+                ui::paintCentredText(painter, m.a, m_labels.value(m.label, m.label), font,
+                                     QColor::fromRgba(style.color));
             }
             break;
-        case LatticeMark::Kind::line:
+        case LatticeMark::Kind::line: {
+            // As a path: a line that stays where it was (a cell's frame) is blitted from the
+            // stroke's kept pixels instead of stroked again.
+            QPainterPath line(m.a);
+            line.lineTo(m.b);
             painter.setPen(QPen(inkAt(m.alpha), m.width));
-            painter.drawLine(m.a, m.b);
+            painter.setBrush(Qt::NoBrush);
+            painter.drawPath(line);
             break;
+        }
         case LatticeMark::Kind::dashed:
             painter.setPen(QPen(inkAt(m.alpha), m.width));
             for (const auto& [from, to] : latticeDashes(m.a, m.b))
