@@ -257,16 +257,21 @@ bool JourneyApp::openSimulator(const QString& id, const QString& screenKey, cons
     // Later cards lie further down the list: the wheel brings them up.
     QWidget* viewport = view()->viewport();
     const QPointF middle = QRectF(viewport->rect()).center();
-    // A card counts once its middle is in the window: a sliver at the bottom edge is not a place
-    // to click.
+    // A card counts once at least half of it shows: a sliver at an edge is not a place to
+    // click, and a small window may have no room for the whole card. The wheel turns in short
+    // steps so that a card is not carried past the place where it would count.
     const auto ready = [&] {
-        return reachable(id) && QRectF(viewport->rect()).contains(rectInView(id).center());
+        if (!reachable(id))
+            return false;
+        const QRectF card = rectInView(id);
+        const QRectF shown = card.intersected(QRectF(viewport->rect()));
+        return shown.height() >= std::min(card.height(), viewport->height() * 0.8) / 2;
     };
-    for (int turn = 0; turn < 40 && !ready(); ++turn) {
+    for (int turn = 0; turn < 120 && !ready(); ++turn) {
         run(100);
         if (ready())
             break;
-        QWheelEvent wheel(middle, viewport->mapToGlobal(middle), {}, {0, -120}, Qt::NoButton,
+        QWheelEvent wheel(middle, viewport->mapToGlobal(middle), {}, {0, -60}, Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(viewport, &wheel);
     }

@@ -104,7 +104,8 @@ IonicBondSimulator::IonicBondSimulator(Simulator record, QGraphicsItem* parent)
                            AppText::display(14.5, {.color = AppColors::ink, .weight = 900}), 1,
                            9.0),
                    ui::CrossAlign::Stretch);
-        lines->add(simText(pairs[size_t(i)].name, bodyText(9, 700, AppColors::muted), 1, 7.0),
+        // A long name in a narrow tile (a large zoom) takes a second line rather than an ellipsis.
+        lines->add(simText(pairs[size_t(i)].name, bodyText(9, 700, AppColors::muted), 2, 7.0),
                    ui::CrossAlign::Stretch);
         def.items.push_back({lines, QStringLiteral("ib-pair-%1").arg(i), [this, i] { select(i); }});
     }
