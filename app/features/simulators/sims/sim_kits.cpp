@@ -61,6 +61,7 @@ QStringList registerSimulatorKits()
         registerStatesOfMatterFull,
         // Mixtures and separating them.
         registerMixtureSeparate,
+        registerPrecipLab,
         registerPropertyTester,
         registerSeparation,
         registerSubstanceIntro,

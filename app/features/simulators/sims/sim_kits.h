@@ -65,6 +65,7 @@ void registerStatesOfMatter(SimRegistrar& registrar);
 void registerStatesOfMatterFull(SimRegistrar& registrar);
 // Mixtures and separating them.
 void registerMixtureSeparate(SimRegistrar& registrar);
+void registerPrecipLab(SimRegistrar& registrar);
 void registerPropertyTester(SimRegistrar& registrar);
 void registerSeparation(SimRegistrar& registrar);
 void registerSubstanceIntro(SimRegistrar& registrar);
