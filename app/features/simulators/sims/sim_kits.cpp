@@ -63,6 +63,7 @@ QStringList registerSimulatorKits()
         registerMixtureSeparate,
         registerPrecipLab,
         registerPropertyTester,
+        registerPurityCurve,
         registerSeparation,
         registerSubstanceIntro,
         // Periodic group and displacement labs, and the galvanic cell.

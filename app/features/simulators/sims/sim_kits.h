@@ -67,6 +67,7 @@ void registerStatesOfMatterFull(SimRegistrar& registrar);
 void registerMixtureSeparate(SimRegistrar& registrar);
 void registerPrecipLab(SimRegistrar& registrar);
 void registerPropertyTester(SimRegistrar& registrar);
+void registerPurityCurve(SimRegistrar& registrar);
 void registerSeparation(SimRegistrar& registrar);
 void registerSubstanceIntro(SimRegistrar& registrar);
 // Periodic group and displacement labs, and the galvanic cell.
