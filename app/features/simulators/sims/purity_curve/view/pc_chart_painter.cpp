@@ -49,9 +49,13 @@ struct Plot {
     double y(double t) const { return bottom - (t - min) / (max - min) * (bottom - kTop); }
 };
 
+// The room under the plot holds the minute labels and, below them, the axis title, each a line
+// of its own so they never overlap.
+constexpr double kBelowPlot = 44;
+
 Plot plotOf(const PcAxis& axis, QSizeF size)
 {
-    return {size.width() - 14, size.height() - 30, axis.min, axis.max};
+    return {size.width() - 14, size.height() - kBelowPlot, axis.min, axis.max};
 }
 
 // Text placed by its box: `anchor` is the point of the box named by `align`.

@@ -468,7 +468,7 @@ QGraphicsWidget* PurityCurveSimulator::buildNotes()
         title->setObjectName(QStringLiteral("pc-note-title-") + s->id);
         texts->add(title, ui::CrossAlign::Stretch);
         auto* body = simReadableText(n.body, AppText::body(9.5, {.color = 0xFF4F3E38, .weight = 600}),
-                                     {.maxLines = 2, .minFontSize = 6.0, .tapKey = QStringLiteral("pc-note-") + s->id});
+                                     {.maxLines = 2, .minFontSize = 8.5, .tapKey = QStringLiteral("pc-note-") + s->id});
         body->setObjectName(QStringLiteral("pc-note-body-") + s->id);
         texts->add(body, ui::CrossAlign::Stretch);
         card->addFlex(texts, 1, ui::FlexFit::Tight);

@@ -132,7 +132,7 @@ TEST(PcChartPainter, BadgesSitAboveAndBelowTheirStretchesAndStayInThePlot)
     const QSizeF size(640, 320);
     const auto rects = pcBadgeRects(pcAxis(a.family), {&a, &b}, size);
     ASSERT_EQ(rects.size(), 2u);
-    const double plotBottom = size.height() - 30;
+    const double plotBottom = size.height() - 44;
     auto y = [&](double t) {
         const PcAxis axis = pcAxis(a.family);
         return plotBottom - (t - axis.min) / (axis.max - axis.min) * (plotBottom - 16);
