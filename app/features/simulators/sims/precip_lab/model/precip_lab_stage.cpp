@@ -105,7 +105,9 @@ PlMixGeometry plMixGeometry(const PlStageInput& in, QSizeF size)
     m.surfaceY = beaker->levelY(m.beakerFill);
     m.liquid = plBlend(in.cation, in.anion);
     if (in.hasPrecipitate)
-        m.liquid = plBlend(m.liquid, kPlClearWater, 0.85 * q);
+        m.liquid = plBlend(m.liquid, in.solution, 0.85 * q);
+    else if (in.solution != kPlClearWater)
+        m.liquid = plBlend(m.liquid, in.solution, 0.85 * g);
     m.hasLiquid = m.beakerFill > 0.005;
     if (m.hasLiquid) {
         const double B = beaker->halfWidthAt(m.surfaceY);
@@ -252,7 +254,7 @@ PlFilterGeometry plFilterGeometry(const PlStageInput& in, QSizeF size)
     const QSizeF pour(0.56 * b, 0.44 * b);
     f.pourBeaker = QRectF(QPointF(cx - 1.23 * b - pour.width() / 2, 0.16 * H + 2), pour);
     f.pivot = f.pourBeaker.topRight();
-    f.suspension = plBlend(in.precipitate, kPlClearWater, 0.45);
+    f.suspension = plBlend(in.precipitate, in.solution, 0.45);
     f.pourFill = (1 - clamp01(t / 0.55)) * 0.55;
     f.pourTilt = clamp01(t / 0.18) * 0.45;
     if (t > 0.06 && t < 0.62) {

@@ -27,6 +27,9 @@ struct PlStageInput {
     quint32 precipitate = kPlClearWater;
     bool hasPrecipitate = false;
     bool gas = false;
+    // The liquid once the reaction is over and the precipitate has settled out (freed iodine
+    // colours it); the filtrate is this colour too.
+    quint32 solution = kPlClearWater;
     // What the dried product is, so the dish is not labelled a salt when it holds a hydroxide.
     PlKind kind = PlKind::salt;
     friend bool operator==(const PlStageInput&, const PlStageInput&) = default;

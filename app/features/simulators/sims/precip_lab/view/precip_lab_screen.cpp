@@ -321,6 +321,7 @@ PlStageInput PrecipLabSimulator::stageInput() const
     in.hasPrecipitate = mix != nullptr;
     in.gas = mix && mix->gas;
     in.kind = mix ? mix->kind : PlKind::salt;
+    in.solution = plSolutionAfter(m_lab.cat(), m_lab.an());
     return in;
 }
 

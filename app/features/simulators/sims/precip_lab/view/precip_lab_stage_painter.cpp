@@ -155,7 +155,7 @@ void filterScene(QPainter& p, const PlStageInput& in, QSizeF size)
     paintGlassBack(&p, *glass, kLabLook, true);
     const bool wet = f.filtrate > 0.01;
     const double level = glass->levelY(f.filtrate);
-    const QColor water = argb(kPlClearWater);
+    const QColor water = argb(in.solution);
     if (wet) {
         paintGlassInside(&p, *glass, [&](QPainter* c) { paintGlassLiquid(c, *glass, water, level); });
         paintGlassSurface(&p, *glass, kLabLook, water, level);
@@ -167,7 +167,7 @@ void filterScene(QPainter& p, const PlStageInput& in, QSizeF size)
             paintLabRipple(&p, QPointF(f.receiver.center().x(), level), 0.6 * f.b,
                            std::fmod(5.1 * in.loop, 1.0));
     }
-    paintGlassFront(&p, *glass, kLabLook, std::nullopt, wet ? std::optional<quint32>(kPlClearWater) : std::nullopt,
+    paintGlassFront(&p, *glass, kLabLook, std::nullopt, wet ? std::optional<quint32>(in.solution) : std::nullopt,
                     wet ? std::optional<double>(level) : std::nullopt);
     label(p, QStringLiteral("Тунадас"), f.residueLabel);
     label(p, QStringLiteral("Шүүгдэс"), f.filtrateLabel);

@@ -228,6 +228,39 @@ TEST(PlStage, TheDishIsLabelledByWhatDriedInIt)
     }
 }
 
+// Where iodide is oxidised the freed iodine stays in the water: the settled liquid and the
+// filtrate turn brown instead of clearing, whether or not something settles.
+TEST(PlStage, FreedIodineLeavesTheLiquidAndFiltrateBrown)
+{
+    struct Case {
+        const char* cation;
+        const char* anion;
+        bool iodine;
+    };
+    const Case cases[] = {{"Cu²⁺", "I⁻", true}, {"Fe³⁺", "I⁻", true}, {"Ag⁺", "I⁻", false},
+                          {"Pb²⁺", "I⁻", false}, {"Cu²⁺", "OH⁻", false}, {"Na⁺", "I⁻", false}};
+    auto index = [](const std::vector<PlReagent>& list, const char* ion) {
+        for (size_t i = 0; i < list.size(); ++i)
+            if (list[i].ion == QString::fromUtf8(ion))
+                return int(i);
+        return -1;
+    };
+    for (const Case& c : cases) {
+        const int cat = index(plCations(), c.cation), an = index(plAnions(), c.anion);
+        EXPECT_EQ(plSolutionAfter(cat, an), c.iodine ? kPlIodineWater : kPlClearWater) << c.cation << c.anion;
+    }
+    test_support::TestEnv env;
+    PlStageInput in = input(PlPhase::settled);
+    in.solution = kPlIodineWater;
+    EXPECT_EQ(plMixGeometry(in, QSizeF(600, 300)).liquid, plBlend(plBlend(kCopper, kPlClearWater), kPlIodineWater, 0.85));
+    PlStageInput clear = input(PlPhase::dissolved, 0, false);
+    clear.solution = kPlIodineWater;
+    EXPECT_EQ(plMixGeometry(clear, QSizeF(600, 300)).liquid, plBlend(plBlend(kCopper, kPlClearWater), kPlIodineWater, 0.85));
+    in.phase = PlPhase::filtered;
+    EXPECT_GT(countColour(*record(in), kPlIodineWater), 0);
+    EXPECT_EQ(countColour(*record(input(PlPhase::filtered)), kPlIodineWater), 0);
+}
+
 TEST(PlStagePainter, DrawsEachPhaseWithItsLabelAndOnlyThePrecipitateItHas)
 {
     test_support::TestEnv env;
