@@ -7,7 +7,8 @@
 //  - the precipitation lab's stage in the box its screen gives it at 1280×720 (735 × 262): with
 //    the argument 0 the moment of a mix when both pours still run, the precipitate clouds and
 //    the first flakes fall; with 1 the filter dripping while the residue builds up; each frame at
-//    the next moment of the loop, the painter made anew as the screen's ticker does.
+//    the next moment of the loop, the painter made anew as the screen's ticker does, on a view set
+//    up as the screen sets its stage (no kept still face, painted on the fill thread).
 #include "app/features/simulators/sims/eco_common/view/eco_kit_views.h"
 #include "app/features/simulators/sims/precip_lab/view/precip_lab_stage_painter.h"
 #include "app/features/simulators/sims/water_cleanup/model/water_cleanup.h"
@@ -62,6 +63,8 @@ void BM_PrecipStageFrame(benchmark::State& state)
 {
     bench::StageScene frame;
     frame.stage->setGeometry(QRectF(320, 90, 735, 262));
+    frame.stage->setPaintOnFillThread(true);
+    frame.stage->setStillFaceCached(false);
     const bool mixing = state.range(0) == 0;
     bench::renderSceneFrames(state, frame.scene, 0xFFEAF4FB, [&](int i) {
         pl::PlStageInput in;

@@ -248,6 +248,11 @@ PrecipLabSimulator::PrecipLabSimulator(const Simulator& record, QGraphicsItem* p
 
     m_stage = new ui::PainterView;
     m_stage->setObjectName(QStringLiteral("pl-stage"));
+    // Nearly every step of a frame moves (tipped flasks, falling level, clouds, flakes), so a
+    // kept still face would only add recording and replaying; the stage's many smooth shapes are
+    // filled on the raster's own thread in one hand-off a frame.
+    m_stage->setStillFaceCached(false);
+    m_stage->setPaintOnFillThread(true);
     auto* stageCard = simCard(m_stage, simBox(ui::withAlpha(Qt::white, 0.6), ink(), 2.5, 16), QMarginsF(3, 3, 3, 3));
     stageCard->setClipInner(true);
     stageCard->setObjectName(QStringLiteral("pl-stage-card"));
