@@ -5,6 +5,7 @@
 #include "app/features/simulators/sims/common/model/lab_look.h"
 #include "app/features/simulators/sims/common/view/lab_fx.h"
 #include "app/features/simulators/sims/common/view/lab_fx_matter.h"
+#include "app/features/simulators/sims/common/view/lab_glass_layers.h"
 #include "app/features/simulators/sims/common/view/lab_glass_paint.h"
 #include "app/features/simulators/sims/common/view/lab_tools.h"
 #include "app/features/simulators/sims/common/view/sim_paint_text.h"
@@ -35,25 +36,41 @@ void label(QPainter& p, const QString& source, QPointF at)
     simCentredText(p, source, at, AppText::body(10.5, {.color = 0xFF4F3E38, .height = 1.0, .weight = 800}));
 }
 
-// A flask or a small beaker turned by `angle` about `pivot`, part-filled with `colour`.
+// A flask or a small beaker turned by `angle` about `pivot`, part-filled with `colour`. A vessel
+// that stays as it is (`still`: the pour is over and it is held tipped) is kept as a drawing: turned
+// glass cannot use the kit's kept glass layers, and redrawn it is a good part of the frame.
 void tippedVessel(QPainter& p, LabVessel vessel, const QRectF& rect, QPointF pivot, double angle,
-                  double fill, quint32 colour)
+                  double fill, quint32 colour, bool still = false)
 {
     const auto glass = labGlass(vessel, rect);
-    p.save();
-    p.translate(pivot);
-    p.rotate(angle * 180 / M_PI);
-    p.translate(-pivot);
-    paintGlassBack(&p, *glass, kLabLook, false);
-    const bool full = fill > 0.02;
-    const double level = glass->levelY(fill);
-    if (full) {
-        paintGlassInside(&p, *glass, [&](QPainter* c) { paintGlassLiquid(c, *glass, argb(colour), level); });
-        paintGlassSurface(&p, *glass, kLabLook, argb(colour), level);
+    const auto draw = [&](QPainter* q) {
+        q->save();
+        q->translate(pivot);
+        q->rotate(angle * 180 / M_PI);
+        q->translate(-pivot);
+        paintGlassBack(q, *glass, kLabLook, false);
+        const bool full = fill > 0.02;
+        const double level = glass->levelY(fill);
+        if (full) {
+            paintGlassInside(q, *glass, [&](QPainter* c) { paintGlassLiquid(c, *glass, argb(colour), level); });
+            paintGlassSurface(q, *glass, kLabLook, argb(colour), level);
+        }
+        paintGlassFront(q, *glass, kLabLook, std::nullopt, full ? std::optional<quint32>(colour) : std::nullopt,
+                        full ? std::optional<double>(level) : std::nullopt);
+        q->restore();
+    };
+    if (still) {
+        QByteArray key("pl-tipped");
+        for (const double v : {double(vessel), rect.x(), rect.y(), rect.width(), rect.height(), pivot.x(),
+                               pivot.y(), angle, fill, double(colour)})
+            key.append(reinterpret_cast<const char*>(&v), sizeof v);
+        const QTransform turn = QTransform::fromTranslate(pivot.x(), pivot.y())
+                                    .rotateRadians(angle)
+                                    .translate(-pivot.x(), -pivot.y());
+        if (paintKeptDrawing(&p, key, turn.mapRect(glassLayerBounds(*glass)), draw))
+            return;
     }
-    paintGlassFront(&p, *glass, kLabLook, std::nullopt, full ? std::optional<quint32>(colour) : std::nullopt,
-                    full ? std::optional<double>(level) : std::nullopt);
-    p.restore();
+    draw(&p);
 }
 
 void mixScene(QPainter& p, const PlStageInput& in, QSizeF size)
@@ -61,8 +78,9 @@ void mixScene(QPainter& p, const PlStageInput& in, QSizeF size)
     const PlMixGeometry m = plMixGeometry(in, size);
     const QPointF lPivot(m.leftFlask.center().x(), m.leftFlask.bottom());
     const QPointF rPivot(m.rightFlask.center().x(), m.rightFlask.bottom());
-    tippedVessel(p, LabVessel::flask, m.leftFlask, lPivot, m.tilt, m.flaskFill, in.cation);
-    tippedVessel(p, LabVessel::flask, m.rightFlask, rPivot, -m.tilt, m.flaskFill, in.anion);
+    const bool held = m.pour >= 1;
+    tippedVessel(p, LabVessel::flask, m.leftFlask, lPivot, m.tilt, m.flaskFill, in.cation, held);
+    tippedVessel(p, LabVessel::flask, m.rightFlask, rPivot, -m.tilt, m.flaskFill, in.anion, held);
 
     const auto beaker = labGlass(LabVessel::beaker, m.beaker);
     paintGlassBack(&p, *beaker, kLabLook, true);

@@ -1,3 +1,4 @@
+#include "app/features/simulators/sims/common/view/lab_glass_layers.h"
 #include "app/features/simulators/sims/precip_lab/model/precip_lab_stage.h"
 #include "app/features/simulators/sims/precip_lab/view/precip_lab_stage_painter.h"
 #include "platform/ui/paint/recording_device.h"
@@ -5,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QPainter>
 #include <string_view>
 
@@ -327,4 +329,50 @@ TEST(PlStagePainter, RepaintsOnAnyChangeOfItsInputs)
     PlStageInput gas = input(PlPhase::mixing, 0.3);
     gas.gas = true;
     EXPECT_TRUE(PlStagePainter(gas).shouldRepaint(a));
+}
+
+// Flasks held tipped once the pour is over are kept as drawings: each frame of a sequence that
+// changes the moment, the phase, a flask's solution or the stage's size matches the stage drawn
+// afresh, kept drawings reused or not.
+TEST(PlStagePainter, HeldFlasksDrawnFromKeptDrawingsMatchTheShapes)
+{
+    test_support::TestEnv env;
+    struct Frame {
+        const char* name;
+        PlPhase phase;
+        double run;
+        quint32 cation;
+        QSizeF size;
+    };
+    const Frame frames[] = {
+        {"pouring", PlPhase::mixing, 0.2, kCopper, {600, 300}},
+        {"held", PlPhase::mixing, 0.6, kCopper, {600, 300}},
+        {"held, again from the kept drawing", PlPhase::mixing, 0.7, kCopper, {600, 300}},
+        {"settled", PlPhase::settled, 0, kCopper, {600, 300}},
+        {"another solution", PlPhase::settled, 0, kRust, {600, 300}},
+        {"wider stage", PlPhase::settled, 0, kRust, {735.5, 262.3}},
+    };
+    auto paint = [](const Frame& f, bool kept) {
+        setLabGlassLayerCacheEnabled(kept);
+        QImage image(760, 320, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        PlStageInput in = input(f.phase, f.run);
+        in.cation = f.cation;
+        PlStagePainter(in).paint(p, f.size);
+        p.end();
+        setLabGlassLayerCacheEnabled(true);
+        return image;
+    };
+    for (const Frame& f : frames) {
+        const QImage kept = paint(f, true), direct = paint(f, false);
+        int worst = 0;
+        for (int y = 0; y < kept.height(); ++y)
+            for (int x = 0; x < kept.width(); ++x) {
+                const QRgb a = kept.pixel(x, y), b = direct.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b))});
+            }
+        EXPECT_LE(worst, 4) << f.name;
+    }
 }
