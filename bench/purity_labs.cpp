@@ -9,8 +9,12 @@
 //    the first flakes fall; with 1 the filter dripping while the residue builds up; each frame at
 //    the next moment of the loop, the painter made anew as the screen's ticker does, on a view set
 //    up as the screen sets its stage (no kept still face, painted on the fill thread).
+//  - the heating curves' chart in the box its screen gives it at 1280×720 (939 × 487), the run
+//    moving on each frame across the melting stretch: with the argument 0 the first substance
+//    alone, with 1 beside its partner as compare mode shows them.
 #include "app/features/simulators/sims/eco_common/view/eco_kit_views.h"
 #include "app/features/simulators/sims/precip_lab/view/precip_lab_stage_painter.h"
+#include "app/features/simulators/sims/purity_curve/view/pc_chart_painter.h"
 #include "app/features/simulators/sims/water_cleanup/model/water_cleanup.h"
 #include "app/features/simulators/sims/water_cleanup/view/lake_painter.h"
 #include "app_setup.h"
@@ -81,6 +85,22 @@ void BM_PrecipStageFrame(benchmark::State& state)
     });
 }
 BENCHMARK(BM_PrecipStageFrame)->Arg(0)->Arg(1)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+
+void BM_HeatingChartFrame(benchmark::State& state)
+{
+    bench::StageScene frame;
+    frame.stage->setGeometry(QRectF(314.5, 152.5, 939, 487));
+    const pc::PcSub& first = pc::pcSubs().front();
+    std::vector<const pc::PcSub*> shown{&first};
+    if (state.range(0) == 1)
+        shown.push_back(&pc::pcSubs()[size_t(std::max(0, pc::pcIndexOf(first.partnerId)))]);
+    const pc::PcAxis axis = pc::pcAxis(first.family);
+    bench::renderSceneFrames(state, frame.scene, 0xFFEAF4FB, [&](int i) {
+        const double progress = 0.3 + 0.4 * std::fmod(i / 240.0, 1.0);
+        frame.stage->setPainter(std::make_shared<pc::PcChartPainter>(axis, progress, true, shown));
+    });
+}
+BENCHMARK(BM_HeatingChartFrame)->Arg(0)->Arg(1)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
