@@ -5,7 +5,17 @@
 //    (the most the game keeps), made anew every frame with the next wave phase as the screen's
 //    ticker does; with the argument 1 also the twelve trash chips over it, each moved and turned
 //    by its bob.
+//  - the precipitation lab's stage in the box its screen gives it at 1280×720 (735 × 262): with
+//    the argument 0 the moment of a mix when both pours still run, the precipitate clouds and
+//    the first flakes fall; with 1 the filter dripping while the residue builds up; each frame at
+//    the next moment of the loop, the painter made anew as the screen's ticker does, on a view set
+//    up as the screen sets its stage (no kept still face, painted on the fill thread).
+//  - the heating curves' chart in the box its screen gives it at 1280×720 (939 × 487), the run
+//    moving on each frame across the melting stretch: with the argument 0 the first substance
+//    alone, with 1 beside its partner as compare mode shows them.
 #include "app/features/simulators/sims/eco_common/view/eco_kit_views.h"
+#include "app/features/simulators/sims/precip_lab/view/precip_lab_stage_painter.h"
+#include "app/features/simulators/sims/purity_curve/view/pc_chart_painter.h"
 #include "app/features/simulators/sims/water_cleanup/model/water_cleanup.h"
 #include "app/features/simulators/sims/water_cleanup/view/lake_painter.h"
 #include "app_setup.h"
@@ -55,6 +65,45 @@ void BM_LakeFrame(benchmark::State& state)
     });
 }
 BENCHMARK(BM_LakeFrame)->Arg(0)->Arg(1)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+
+void BM_PrecipStageFrame(benchmark::State& state)
+{
+    bench::StageScene frame;
+    frame.stage->setGeometry(QRectF(320, 90, 735, 262));
+    frame.stage->setPaintOnFillThread(true);
+    frame.stage->setStillFaceCached(false);
+    const bool mixing = state.range(0) == 0;
+    bench::renderSceneFrames(state, frame.scene, 0xFFEAF4FB, [&](int i) {
+        pl::PlStageInput in;
+        in.phase = mixing ? pl::PlPhase::mixing : pl::PlPhase::filtering;
+        // Mixing between 0.40 and 0.45 of its run: streams, clouds and flakes all at once.
+        in.run = mixing ? 0.40 + 0.05 * std::fmod(i / 120.0, 1.0) : 0.3 + 0.5 * std::fmod(i / 120.0, 1.0);
+        in.loop = std::fmod(i / 102.0, 1.0);  // the 1.7 s loop at 60 frames a second
+        in.cation = 0xFF4FC3F7;
+        in.anion = 0xFFBFE3F5;
+        in.precipitate = 0xFF64B5F6;
+        in.hasPrecipitate = true;
+        in.kind = pl::PlKind::hydroxide;
+        frame.stage->setPainter(std::make_shared<pl::PlStagePainter>(in));
+    });
+}
+BENCHMARK(BM_PrecipStageFrame)->Arg(0)->Arg(1)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+
+void BM_HeatingChartFrame(benchmark::State& state)
+{
+    bench::StageScene frame;
+    frame.stage->setGeometry(QRectF(314.5, 152.5, 939, 487));
+    const pc::PcSub& first = pc::pcSubs().front();
+    std::vector<const pc::PcSub*> shown{&first};
+    if (state.range(0) == 1)
+        shown.push_back(&pc::pcSubs()[size_t(std::max(0, pc::pcIndexOf(first.partnerId)))]);
+    const pc::PcAxis axis = pc::pcAxis(first.family);
+    bench::renderSceneFrames(state, frame.scene, 0xFFEAF4FB, [&](int i) {
+        const double progress = 0.3 + 0.4 * std::fmod(i / 240.0, 1.0);
+        frame.stage->setPainter(std::make_shared<pc::PcChartPainter>(axis, progress, true, shown));
+    });
+}
+BENCHMARK(BM_HeatingChartFrame)->Arg(0)->Arg(1)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

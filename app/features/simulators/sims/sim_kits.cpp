@@ -66,7 +66,9 @@ QStringList registerSimulatorKits()
         registerStatesOfMatterFull,
         // Mixtures and separating them.
         registerMixtureSeparate,
+        registerPrecipLab,
         registerPropertyTester,
+        registerPurityCurve,
         registerSeparation,
         registerSubstanceIntro,
         // Periodic group and displacement labs, and the galvanic cell.

@@ -71,7 +71,9 @@ void registerStatesOfMatter(SimRegistrar& registrar);
 void registerStatesOfMatterFull(SimRegistrar& registrar);
 // Mixtures and separating them.
 void registerMixtureSeparate(SimRegistrar& registrar);
+void registerPrecipLab(SimRegistrar& registrar);
 void registerPropertyTester(SimRegistrar& registrar);
+void registerPurityCurve(SimRegistrar& registrar);
 void registerSeparation(SimRegistrar& registrar);
 void registerSubstanceIntro(SimRegistrar& registrar);
 // Periodic group and displacement labs, and the galvanic cell.

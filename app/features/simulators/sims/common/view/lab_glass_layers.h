@@ -20,7 +20,7 @@ struct LabGlassLayerKey {
     bool shadow;
     int marks;  // -1: the default
     std::optional<quint32> behindMarks;
-    std::optional<double> liquidTop;
+    std::optional<int> marksUnder;  // how many marks the liquid covers, when they take its colour
     bool operator==(const LabGlassLayerKey&) const = default;
 };
 

@@ -233,8 +233,23 @@ void paintGlassFront(QPainter* painter, const LabGlass& glass, const LabLook& lo
 {
     if (glass.empty())
         return;
+    // The liquid's top only decides which marks take the liquid's colour: a glass filling up
+    // keeps one image until its surface passes the next mark.
+    std::optional<int> covered;
+    if (behindMarks && liquidTop
+        && marks.value_or(labDefaultMarks(glass.vessel(), glass.rect())) != LabMarks::none) {
+        const LabGlassSpec& s = glass.def();
+        const double bottom = glass.rect().bottom(), sy = glass.sy();
+        int under = 0;
+        for (const auto& t : s.ticks)
+            under += t.y * sy + bottom > *liquidTop;
+        for (const LabGlassNumber& n : s.numbers)
+            under += (n.y - 3) * sy + bottom > *liquidTop;
+        covered = under;
+    }
     const LabGlassLayerKey key{1,     glass.vessel(),           glass.rect(), look.inkColor,
-                               false, marks ? int(*marks) : -1, behindMarks,  liquidTop};
+                               false, marks ? int(*marks) : -1, covered ? behindMarks : std::nullopt,
+                               covered};
     if (!paintCachedGlassLayer(painter, key, glassLayerBounds(glass), [&](QPainter* q) {
             drawGlassFront(q, glass, look, marks, behindMarks, liquidTop);
         }))

@@ -68,7 +68,8 @@ protected:
     // the height left and `bottom` under it, 10 apart, in a column 16 px in from the sides and
     // 12 from the top and the bottom of the whole screen. `bottom` may be null.
     void setHeaderBody(SimHeader* header, QGraphicsWidget* middle, QGraphicsWidget* bottom);
-    // Calls `tick` with the time since the last frame on every frame while the screen shows.
+    // Calls `tick` on every frame while the screen shows, with the time since the ticker started
+    // (it stands still while the screen is hidden).
     void startTicker(std::function<void(platform::time::Micros elapsed)> tick);
 
     QSizeF measureContent(QSizeF constraint) const override;

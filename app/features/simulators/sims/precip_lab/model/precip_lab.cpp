@@ -42,6 +42,14 @@ bool plRedox(int cat, int an)
     return cat == 6 && an == 1;
 }
 
+quint32 plSolutionAfter(int cat, int an)
+{
+    const PlMix* m = plPair(cat, an);
+    // Iodine among the products as a species of its own, not the I₂ of lead iodide.
+    const bool iodine = m ? m->ionic.split(u' ').contains(QStringLiteral("I₂")) : plRedox(cat, an);
+    return iodine ? kPlIodineWater : kPlClearWater;
+}
+
 QString plKey(int cat, int an)
 {
     return QString::number(cat) + QLatin1Char('-') + QString::number(an);

@@ -18,6 +18,8 @@ enum class PlPhase { idle, mixing, settled, dissolved, filtering, filtered, dryi
 enum class PlKind { salt, hydroxide, mixture };
 
 inline constexpr quint32 kPlClearWater = 0xFFBFE3F5;
+// Water holding a little freed iodine (as triiodide): a light amber brown.
+inline constexpr quint32 kPlIodineWater = 0xFFD9A662;
 inline constexpr int kPlMixMs = 2300;
 inline constexpr int kPlClearMixMs = 1400;
 inline constexpr int kPlFilterMs = 2100;
@@ -55,6 +57,9 @@ const QStringList& plRules();
 QString plNoReason(int cat, int an);
 // Whether a clear pair is a redox reaction rather than no reaction at all.
 bool plRedox(int cat, int an);
+// The colour the liquid is left once the pair has reacted and any precipitate has settled out:
+// brown where iodide is oxidised to iodine (Cu²⁺ and Fe³⁺ with I⁻), else clear water.
+quint32 plSolutionAfter(int cat, int an);
 // The key a found pair is kept under: "0-1" for Ag⁺ + I⁻.
 QString plKey(int cat, int an);
 

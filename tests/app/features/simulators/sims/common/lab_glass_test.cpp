@@ -424,6 +424,23 @@ TEST(LabGlassLayers, ImagesMatchTheShapes)
     EXPECT_GT(maxDifference(stage(1, QTransform(), true, 0.4), other), 50);
 }
 
+// A glass filling up keeps its front as one image while the surface stays between two marks,
+// and each mark the surface passes takes the liquid's colour in the kept picture as drawn afresh.
+TEST(LabGlassLayers, FillingGlassKeepsItsFrontUntilAMarkIsPassed)
+{
+    for (double level = 0.05; level < 0.95; level += 0.0125) {
+        const QImage direct = stage(1, QTransform(), false, level);
+        EXPECT_LE(maxDifference(stage(1, QTransform(), true, level), direct), 2) << level;
+        EXPECT_LE(maxDifference(stage(1, QTransform(), true, level), direct), 2) << level;
+    }
+    clearLabGlassLayerCache();
+    stage(1, QTransform(), true, 0.400);
+    stage(1, QTransform(), true, 0.401);
+    EXPECT_EQ(labGlassLayerCacheSize(), 2);  // the back and one front
+    stage(1, QTransform(), true, 0.9);
+    EXPECT_EQ(labGlassLayerCacheSize(), 3);
+}
+
 // The burette's body is kept as an image: each frame of a sequence that changes its liquid, tap,
 // place, size or zoom matches the body drawn afresh, kept images reused or not.
 TEST(LabGlassLayers, KeptBuretteFollowsWhatItShows)
