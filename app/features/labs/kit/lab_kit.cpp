@@ -12,9 +12,11 @@
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/motion/ticker_mode.h"
+#include "platform/ui/motion/tween.h"
 #include "platform/ui/scene/scaled_host.h"
 
 #include <QGraphicsSceneResizeEvent>
+#include <QHash>
 #include <QPainter>
 #include <QtMath>
 #include <algorithm>
@@ -46,6 +48,93 @@ DecoratedBox* boxed(QGraphicsWidget* child, const ui::BoxStyle& style, const QMa
     box->setPadding(padding);
     return box;
 }
+
+// A value moving from one look to the next over a fixed time, read from the monotonic clock, so
+// a successor can carry it on exactly where it was. `onFrame` runs on every frame of the move.
+class LookTween {
+public:
+    LookTween(double value, platform::time::Micros duration, std::function<void()> onFrame)
+        : m_from(value)
+        , m_to(value)
+        , m_duration(duration)
+        , m_ticker([this](platform::time::Micros) {
+            if (!running())
+                m_ticker.stop();
+            if (m_onFrame)
+                m_onFrame();
+        })
+        , m_onFrame(std::move(onFrame))
+    {
+    }
+    double target() const { return m_to; }
+    double value() const
+    {
+        if (m_start < 0)
+            return m_to;
+        const double k = std::clamp(double(now() - m_start) / m_duration, 0.0, 1.0);
+        return m_from + (m_to - m_from) * k;
+    }
+    bool running() const { return m_start >= 0 && now() - m_start < m_duration; }
+    // Takes over `old`'s move: the same way on when it heads for this target, else from where it
+    // stands now to this target.
+    void carryFrom(const LookTween& old)
+    {
+        if (old.m_to == m_to) {
+            if (!old.running())
+                return;
+            m_from = old.m_from;
+            m_start = old.m_start;
+        } else {
+            m_from = old.value();
+            m_start = now();
+        }
+        m_ticker.start();
+        if (m_onFrame)
+            m_onFrame();
+    }
+
+private:
+    static platform::time::Micros now() { return platform::time::source().monotonicUs(); }
+    double m_from, m_to;
+    platform::time::Micros m_duration;
+    platform::time::Micros m_start = -1;
+    platform::time::Ticker m_ticker;
+    std::function<void()> m_onFrame;
+};
+
+QColor mixColour(quint32 a, quint32 b, double t)
+{
+    return ui::interpolate(QColor::fromRgba(a), QColor::fromRgba(b), t);
+}
+
+// A tile's tap area and face, its fill and border moving between the two looks in 150 ms.
+class TileArea : public ui::GestureArea, public LabLookCarrier {
+public:
+    TileArea(DecoratedBox* face, bool selected)
+        : m_face(face)
+        , m_look(selected ? 1 : 0, 150'000, [this] { showLook(); })
+    {
+        showLook();
+    }
+    double look() const { return m_look.value(); }
+    void carryFrom(const LabLookCarrier& old) override
+    {
+        if (auto* o = dynamic_cast<const TileArea*>(&old))
+            m_look.carryFrom(o->m_look);
+    }
+
+private:
+    void showLook()
+    {
+        const double t = m_look.value();
+        ui::BoxStyle style = m_face->boxStyle();
+        style.fill = mixColour(0xFFFFFFFF, 0xFFFDE2D6, t);
+        style.borderColor = mixColour(kInk, kOrange, t);
+        m_face->setBoxStyle(style);
+    }
+    DecoratedBox* m_face;
+    LookTween m_look;
+};
 
 // A row that shows the arrow only when the button's inner width leaves room for it.
 class NextButtonContent : public ui::LayoutBox {
@@ -134,7 +223,9 @@ void LabScaled::rebuild()
         return;
     m_scale = labScaleFor(s.height());
     m_designWidth = s.width() / m_scale;
-    m_host->setChild(m_builder(m_designWidth));
+    QGraphicsWidget* next = m_builder(m_designWidth);
+    labCarryLooks(m_host->child(), next);
+    m_host->setChild(next);
     m_host->setGeometry(QRectF(QPointF(), s));
 }
 
@@ -303,7 +394,7 @@ QGraphicsWidget* labTile(QGraphicsWidget* content, const QString& key, std::func
     auto* face = boxed(content, inkBox(selected ? 0xFFFDE2D6 : 0xFFFFFFFF, selected ? kOrange : kInk,
                                        3, 14),
                        QMarginsF(10, 0, 10, 0));
-    auto* area = new ui::GestureArea;
+    auto* area = new TileArea(face, selected);
     area->setObjectName(key);
     area->setContent(new ui::SizedBox(QSizeF(-1, height), face));
     area->setData(0, selected);
@@ -326,6 +417,12 @@ QGraphicsWidget* labPill(const QString& text, quint32 fill, quint32 textColour, 
     return pill;
 }
 
+double labTileLook(const QGraphicsItem* tile)
+{
+    auto* t = dynamic_cast<const TileArea*>(tile);
+    return t ? t->look() : -1;
+}
+
 double labMeterFill(double fraction)
 {
     return std::clamp(fraction, 0.0, 1.0);
@@ -333,7 +430,7 @@ double labMeterFill(double fraction)
 
 namespace {
 
-class MeterBar : public ui::PainterView {
+class MeterBar : public ui::PainterView, public LabLookCarrier {
 public:
     class BarPainter : public ui::Painter {
     public:
@@ -363,13 +460,54 @@ public:
         quint32 m_c;
     };
     MeterBar(double f, quint32 c)
+        : m_colour(c)
+        , m_fill(f, 260'000, [this] { showFill(); })
     {
-        setPainter(std::make_shared<BarPainter>(f, c));
         setPreferredPainterSize(QSizeF(60, 13));
+        showFill();
     }
+    double shown() const { return m_fill.value(); }
+    void carryFrom(const LabLookCarrier& old) override
+    {
+        if (auto* o = dynamic_cast<const MeterBar*>(&old))
+            m_fill.carryFrom(o->m_fill);
+    }
+
+private:
+    void showFill() { setPainter(std::make_shared<BarPainter>(m_fill.value(), m_colour)); }
+    quint32 m_colour;
+    LookTween m_fill;
 };
 
 }  // namespace
+
+double labMeterShown(const QGraphicsItem* bar)
+{
+    auto* b = dynamic_cast<const MeterBar*>(bar);
+    return b ? b->shown() : -1;
+}
+
+void labCarryLooks(QGraphicsItem* from, QGraphicsItem* to)
+{
+    if (!from || !to)
+        return;
+    QHash<QString, LabLookCarrier*> old;
+    std::function<void(QGraphicsItem*, bool)> walk = [&](QGraphicsItem* item, bool collect) {
+        auto* object = item->toGraphicsObject();
+        if (auto* carrier = dynamic_cast<LabLookCarrier*>(item); carrier && object
+            && !object->objectName().isEmpty()) {
+            if (collect)
+                old.insert(object->objectName(), carrier);
+            else if (LabLookCarrier* before = old.value(object->objectName()))
+                carrier->carryFrom(*before);
+        }
+        for (QGraphicsItem* child : item->childItems())
+            walk(child, collect);
+    };
+    walk(from, true);
+    if (!old.isEmpty())
+        walk(to, false);
+}
 
 QGraphicsWidget* labMeter(const LabMeterDef& def)
 {

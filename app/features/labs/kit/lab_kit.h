@@ -119,6 +119,8 @@ QGraphicsWidget* labFlexButton(const QString& key, const QString& label, std::fu
                                LabFlexOptions options = {});
 QGraphicsWidget* labTile(QGraphicsWidget* content, const QString& key, std::function<void()> onTap,
                          bool selected, double height = 42);
+// The look a tile shows now: 0 not selected … 1 selected (150 ms between the two).
+double labTileLook(const QGraphicsItem* tile);
 // `text` is shown as given (translate it first).
 QGraphicsWidget* labPill(const QString& text, quint32 fill, quint32 textColour, double size,
                          const QString& key = {});
@@ -134,6 +136,18 @@ struct LabMeterDef {
 QGraphicsWidget* labMeter(const LabMeterDef& def);
 // The filled share of a meter's bar.
 double labMeterFill(double fraction);
+// The share a keyed meter's bar (key "<key>-bar") shows now; a new fraction takes 260 ms.
+double labMeterShown(const QGraphicsItem* bar);
+
+// A page rebuilds its controls on every change of its lab, so a control that animates between
+// two looks takes the look its predecessor of the same key was showing and moves on from there.
+// `LabScaled::rebuild` hands the old page's keyed controls to the new ones.
+class LabLookCarrier {
+public:
+    virtual ~LabLookCarrier() = default;
+    virtual void carryFrom(const LabLookCarrier& old) = 0;
+};
+void labCarryLooks(QGraphicsItem* from, QGraphicsItem* to);
 QGraphicsWidget* labStat(const QString& value, const QString& caption, quint32 fill,
                          const QString& key = {});
 QGraphicsWidget* labCritChip(const QString& text, bool met, const QString& key = {});
