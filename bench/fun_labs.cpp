@@ -6,6 +6,7 @@
 //    The stage is where the lab page puts it in a 1280×720 window: 458.9 × 343.5 design units
 //    (the design is 752.9 wide at scale 1.7, less margins, gaps and the 250-wide panel), shown
 //    scaled by 1.7.
+#include "app/features/labs/kit/lab_kit.h"
 #include "app/features/labs/soda/view/soda_painters.h"
 #include "app_setup.h"
 #include "scene_frames.h"
@@ -38,6 +39,7 @@ void BM_SodaOpenStageFrame(benchmark::State& state)
     frame.stage->setGeometry(QRectF(QPointF(), stage));
     frame.stage->setPos(16 * scale, 68 * scale);
     frame.stage->setScale(scale);
+    zirvel::labStageViewSetUp(frame.stage);
     const SodaStageGeo geo(stage, SodaStep::open);
     const SodaStageView view = sodaViewFor(run, geo);
     bench::renderSceneFrames(state, frame.scene, 0xFFFFF6EA, [&](int i) {

@@ -307,6 +307,11 @@ QGraphicsWidget* labHeader(const LabHeaderDef& def)
     return row;
 }
 
+void labStageViewSetUp(ui::PainterView* view)
+{
+    view->setPaintOnFillThread(true);
+}
+
 ui::BoxStyle labCardDeco()
 {
     return inkBox(0xFFFFFFFF, kInk, 3, 22, 5);

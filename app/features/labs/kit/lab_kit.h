@@ -101,6 +101,11 @@ QGraphicsWidget* labHeader(const LabHeaderDef& def);
 // The step pills alone; pill i carries the key "lab-step-<i>".
 QGraphicsWidget* labStepper(const QStringList& steps, int current);
 
+// Sets up the view a lab's stage painter draws in. A stage is many middling smooth shapes, and Qt
+// hands each of them to its raster fill thread on its own; the view paints there instead, which
+// costs one hand-off a frame (the stage painters touch nothing bound to the GUI thread).
+void labStageViewSetUp(platform::ui::PainterView* view);
+
 // ---- controls ----
 platform::ui::BoxStyle labCardDeco();
 QPen labStroke(double width, quint32 colour = lab_kit::kInk);

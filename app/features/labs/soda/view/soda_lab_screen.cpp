@@ -706,6 +706,7 @@ QGraphicsWidget* SodaLabScreen::openBody()
 QGraphicsWidget* SodaLabScreen::stage()
 {
     m_stageView = new ui::PainterView;
+    labStageViewSetUp(m_stageView);
     m_stageView->setObjectName(QStringLiteral("soda-stage-drawing"));
     const SodaStep step = m_run.step;
     auto* stageBox = new SodaStageBox(m_stageView, step, [this](const SodaStageGeo& geo, SodaStageBox* b) {
