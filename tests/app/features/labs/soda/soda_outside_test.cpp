@@ -9,7 +9,6 @@
 #include "support/outside_peer.h"
 
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <set>
 
 #include "zirvel_source_dir.h"
@@ -113,7 +112,7 @@ TEST(SodaOutside, BubbleRingsContrastMostWithEveryDrinkShown)
     const QString dir =
         QStringLiteral(ZIRVEL_SOURCE_DIR "/tests/app/features/simulators/sims/common/external");
     ZIRVEL_REQUIRE_PEER(
-        !QStandardPaths::findExecutable(QStringLiteral("node")).isEmpty()
+        test_support::havePeerProgram(QStringLiteral("node"))
             && QFileInfo::exists(dir + QStringLiteral("/node_modules/wcag-contrast")),
         "node with wcag-contrast (in " << dir.toStdString() << ")");
     std::set<quint32> drinks;
@@ -138,15 +137,11 @@ TEST(SodaOutside, BubbleRingsContrastMostWithEveryDrinkShown)
     for (quint32 d : drinks)
         for (quint32 r : rings)
             input << hex(d) + QLatin1Char(' ') + hex(r);
-    QProcess node;
-    node.setWorkingDirectory(dir);
-    node.start(QStringLiteral("node"), {QStringLiteral("contrast_ratios.js")});
-    ASSERT_TRUE(node.waitForStarted(10000));
-    node.write((input.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
-    node.closeWriteChannel();
-    ASSERT_TRUE(node.waitForFinished(60000));
-    const QStringList out = QString::fromUtf8(node.readAllStandardOutput())
-                                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    bool ok = false;
+    const QStringList out = test_support::runPeerLines(
+        QStringLiteral("node"), {QStringLiteral("contrast_ratios.js")},
+        (input.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(), dir, &ok);
+    ASSERT_TRUE(ok);
     ASSERT_EQ(out.size(), input.size());
     int i = 0;
     for (quint32 d : drinks) {
