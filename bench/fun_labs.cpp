@@ -6,10 +6,16 @@
 //    The stage is where the lab page puts it in a 1280×720 window: 458.9 × 343.5 design units
 //    (the design is 752.9 wide at scale 1.7, less margins, gaps and the 250-wide panel), shown
 //    scaled by 1.7.
+//  - cabbage: the mix stage on the same card, fizzing 0.5 s after the second drip of lemon juice:
+//    the lemon squashing, the drop splashing, the new colour spreading, the swirl, the fourteen
+//    rising bubbles and the foam head with its pop rings; a new painter every frame.
+#include "app/features/labs/cabbage/model/cabbage_model.h"
+#include "app/features/labs/cabbage/view/cabbage_painters.h"
 #include "app/features/labs/kit/lab_kit.h"
 #include "app/features/labs/soda/view/soda_painters.h"
 #include "app_setup.h"
 #include "scene_frames.h"
+#include "app/features/simulators/sims/chemistry/model/chem_appearance.h"
 #include "platform/time/fake_time.h"
 #include "platform/ui/paint/cache_registry.h"
 
@@ -50,6 +56,38 @@ void BM_SodaOpenStageFrame(benchmark::State& state)
     });
 }
 BENCHMARK(BM_SodaOpenStageFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+
+void BM_CabbageMixStageFrame(benchmark::State& state)
+{
+    using namespace zirvel::labs::cabbage;
+    bench::StageScene frame;
+    const double scale = 1.7;
+    const QSizeF stage(1280 / scale - 32 - 12 - 250, 720 / scale - 22 - 58);
+    frame.stage->setGeometry(QRectF(QPointF(), stage));
+    frame.stage->setPos(16 * scale, 68 * scale);
+    frame.stage->setScale(scale);
+    zirvel::labStageViewSetUp(frame.stage);
+    const CabbageStageGeo geo = CabbageStageGeo::mix(stage);
+    CabbageLab lab;
+    lab.drip();
+    const QColor from = QColor::fromRgba(zirvel::redCabbageColor(lab.mixPh()));
+    lab.drip();
+    const CabbageMixLook base{.mix = QColor::fromRgba(zirvel::redCabbageColor(lab.mixPh())),
+                              .from = from,
+                              .lemonMl = lab.lemonMl,
+                              .fizzing = lab.fizzing(),
+                              .dripping = lab.dripping(),
+                              .fizz = 0.9,
+                              .squeeze = 0.5 / 1.4,
+                              .squeezing = true};
+    bench::renderSceneFrames(state, frame.scene, 0xFFFFF6EA, [&](int i) {
+        CabbageMixLook look = base;
+        look.loop = std::fmod(i / 144.0, 1.0);
+        look.clock = 12 + i / 60.0;
+        frame.stage->setPainter(std::make_shared<CabbageMixPainter>(geo, look));
+    });
+}
+BENCHMARK(BM_CabbageMixStageFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
