@@ -1,13 +1,18 @@
 // The volcano's chemistry against outside sources: the equation balanced by the reaction lab's
 // balancer and by Debian's chemeq; the molar masses from Debian's python3-periodictable, 9 %
 // vinegar as 9 g of acetic acid in 100 ml, and the molar volume RT/P at 20 °C and 101.325 kPa
-// (R = 8.314462618 J/(mol·K)), against the litres the lab shows.
+// (R = 8.314462618 J/(mol·K)), against the litres the lab shows; the foam's colours against npm
+// `color`'s mix toward white.
 #include "app/features/labs/volcano/model/volcano_model.h"
+#include "app/features/labs/volcano/model/volcano_stage_geo.h"
 #include "app/features/simulators/sims/reaction_lab/model/rl_model.h"
 #include "app/features/simulators/sims/sim_chemeq.h"
 #include "support/outside_peer.h"
 
+#include <QFileInfo>
 #include <gtest/gtest.h>
+
+#include "zirvel_source_dir.h"
 
 using namespace zirvel::labs::volcano;
 
@@ -71,4 +76,31 @@ TEST(VolcanoOutside, LitresAndGramsShownAgreeWithMolarMassesAndTheGasLaw)
     shown.pour(80);
     EXPECT_NEAR(shown.co2Liters(), 2.9, 0.05);
     EXPECT_NEAR(VolcanoLab::kMostCo2Liters, 4 * 5 / soda * molarVolume, 0.03);
+}
+
+TEST(VolcanoOutside, FoamColoursAreTheDyesMixedTowardWhite)
+{
+    const QString dir =
+        QStringLiteral(ZIRVEL_SOURCE_DIR "/tests/app/features/activities/content/external");
+    ZIRVEL_REQUIRE_PEER(test_support::havePeerProgram(QStringLiteral("node"))
+                            && QFileInfo::exists(dir + QStringLiteral("/node_modules/color")),
+                        "node with color (in " << dir.toStdString() << ")");
+    const VolcanoDye dyes[] = {VolcanoDye::red, VolcanoDye::orange, VolcanoDye::green,
+                               VolcanoDye::blue};
+    QStringList input;
+    for (VolcanoDye d : dyes)
+        input << QStringLiteral("%1 0.22").arg(volcanoDyeColor(d) & 0xFFFFFFu, 6, 16, QLatin1Char('0'));
+    bool ok = false;
+    const QStringList mixed = test_support::runPeerLines(
+        QStringLiteral("node"), {QStringLiteral("mix_white.mjs")},
+        (input.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(), dir, &ok);
+    ASSERT_TRUE(ok);
+    ASSERT_EQ(mixed.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        const QColor want(QStringLiteral("#") + mixed[i]);
+        const QColor foam = QColor::fromRgba(volcanoFoamColor(dyes[i]));
+        EXPECT_LE(std::abs(foam.red() - want.red()), 1) << mixed[i].toStdString();
+        EXPECT_LE(std::abs(foam.green() - want.green()), 1) << mixed[i].toStdString();
+        EXPECT_LE(std::abs(foam.blue() - want.blue()), 1) << mixed[i].toStdString();
+    }
 }
