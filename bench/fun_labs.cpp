@@ -29,6 +29,19 @@ namespace {
 
 using namespace zirvel::labs::soda;
 
+// Sets the stage view up as a lab page does and puts it where the page puts its stage card in a
+// 1280×720 window; the stage's size in design units.
+QSizeF placeLabStage(bench::StageScene& frame)
+{
+    const double scale = 1.7;
+    const QSizeF stage(1280 / scale - 32 - 12 - 250, 720 / scale - 22 - 58);
+    frame.stage->setGeometry(QRectF(QPointF(), stage));
+    frame.stage->setPos(16 * scale, 68 * scale);
+    frame.stage->setScale(scale);
+    zirvel::labStageViewSetUp(frame.stage);
+    return stage;
+}
+
 void BM_SodaOpenStageFrame(benchmark::State& state)
 {
     platform::time::FakeTime time;
@@ -40,12 +53,7 @@ void BM_SodaOpenStageFrame(benchmark::State& state)
     for (int i = 0; i < 4; ++i)
         run.shake(1 + i);
     run.open(10);
-    const double scale = 1.7;
-    const QSizeF stage(1280 / scale - 32 - 12 - 250, 720 / scale - 22 - 58);
-    frame.stage->setGeometry(QRectF(QPointF(), stage));
-    frame.stage->setPos(16 * scale, 68 * scale);
-    frame.stage->setScale(scale);
-    zirvel::labStageViewSetUp(frame.stage);
+    const QSizeF stage = placeLabStage(frame);
     const SodaStageGeo geo(stage, SodaStep::open);
     const SodaStageView view = sodaViewFor(run, geo);
     bench::renderSceneFrames(state, frame.scene, 0xFFFFF6EA, [&](int i) {
@@ -61,12 +69,7 @@ void BM_CabbageMixStageFrame(benchmark::State& state)
 {
     using namespace zirvel::labs::cabbage;
     bench::StageScene frame;
-    const double scale = 1.7;
-    const QSizeF stage(1280 / scale - 32 - 12 - 250, 720 / scale - 22 - 58);
-    frame.stage->setGeometry(QRectF(QPointF(), stage));
-    frame.stage->setPos(16 * scale, 68 * scale);
-    frame.stage->setScale(scale);
-    zirvel::labStageViewSetUp(frame.stage);
+    const QSizeF stage = placeLabStage(frame);
     const CabbageStageGeo geo = CabbageStageGeo::mix(stage);
     CabbageLab lab;
     lab.drip();

@@ -1,5 +1,6 @@
 #include "app/features/labs/cabbage/model/cabbage_stage_geo.h"
 
+#include "app/features/labs/kit/lab_floor.h"
 #include "app/features/simulators/sims/common/model/lab_hash.h"
 #include "platform/time/curves.h"
 
@@ -23,7 +24,7 @@ CabbageStageGeo::CabbageStageGeo(QSizeF s, Bounds b)
 {
     const double W = s.width();
     const double H = s.height();
-    floorH = std::clamp(0.13 * H, 28.0, 46.0);
+    floorH = labFloorHeight(H);
     floorTop = H - floorH;
     base = floorTop + 2;
     const double tall = kDesignH - b.top;

@@ -24,17 +24,16 @@ constexpr quint32 kFloor = 0xFFFFF1DD;
 constexpr quint32 kPurple = 0xFF9C36B5;
 constexpr quint32 kLeaf = 0xFF6B3FA0;
 
+using platform::ui::scaleAlpha;
+
 QColor colour(quint32 c, double opacity = 1)
 {
-    QColor q = QColor::fromRgba(c);
-    q.setAlphaF(q.alphaF() * std::clamp(opacity, 0.0, 1.0));
-    return q;
+    return scaleAlpha(QColor::fromRgba(c), std::clamp(opacity, 0.0, 1.0));
 }
 
-QColor faded(QColor c, double opacity)
+QColor faded(const QColor& c, double opacity)
 {
-    c.setAlphaF(c.alphaF() * std::clamp(opacity, 0.0, 1.0));
-    return c;
+    return scaleAlpha(c, std::clamp(opacity, 0.0, 1.0));
 }
 
 // The colours and fixed shapes, made once and shared by every painter.

@@ -1,5 +1,8 @@
 #include "app/features/labs/volcano/model/volcano_stage_geo.h"
 
+#include "app/features/labs/kit/lab_floor.h"
+#include "platform/ui/paint/colour.h"
+
 #include <QColor>
 #include <algorithm>
 #include <cmath>
@@ -11,7 +14,7 @@ VolcanoStageGeo::VolcanoStageGeo(QSizeF s)
 {
     const double W = s.width();
     const double H = s.height();
-    floorH = std::clamp(0.13 * H, 28.0, 46.0);
+    floorH = labFloorHeight(H);
     floorTop = H - floorH;
     base = floorTop + 2;
     // The 272 units above the floor with 8 px to spare; x 96 … 446 with 8 px left and 10 right.
@@ -33,9 +36,7 @@ quint32 volcanoDyeColor(VolcanoDye dye)
 
 quint32 volcanoFoamColor(VolcanoDye dye)
 {
-    const QColor c = QColor::fromRgba(volcanoDyeColor(dye));
-    const auto toward = [](int v) { return int(std::lround(v + (255 - v) * 0.22)); };
-    return QColor(toward(c.red()), toward(c.green()), toward(c.blue())).rgba();
+    return platform::ui::blendToward(QColor::fromRgba(volcanoDyeColor(dye)), Qt::white, 0.22).rgba();
 }
 
 }  // namespace zirvel::labs::volcano
