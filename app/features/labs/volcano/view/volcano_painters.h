@@ -3,6 +3,7 @@
 // the lava-like foam flows running down both sides, and the foam cloud swelling out of the
 // crater with its pop rings, shine, soap dots and steam; and the result's still picture of them.
 // Drawn in the lab's 480 × 272 design space, the crater at (240, 124).
+#include "app/features/labs/volcano/model/volcano_stage_geo.h"
 #include "platform/ui/paint/painter_view.h"
 
 #include <QColor>
@@ -25,6 +26,38 @@ struct VolcanoFoamLook {
     bool soap = false;  // shine dots on the foam
 };
 void paintVolcanoFoam(QPainter& p, const VolcanoFoamLook& look);
+
+// What the stage shows besides its clock: the step, the soda (spoons, animated, may overshoot),
+// soap, dye and foam colours, the share of the cylinder still full and whether vinegar runs.
+struct VolcanoStageLook {
+    VolcanoStep step = VolcanoStep::soda;
+    double spoons = 2;
+    bool soap = true;
+    QColor dye;
+    QColor foam;
+    double cylinderLevel = 1;
+    bool pouring = false;
+    double loop = 0;   // 0 … 1 every 2.4 s
+    double tip = 0;    // 0 … 1 over the 0.52 s after a spoon change
+    double foamLevel = 0;  // shown foam level, 0 … 1.3
+    double flow = 0;
+    double thin = 0;
+    double clock = 0;  // s since the vinegar step was entered
+};
+
+// The stage: the cone on the floor; the cut-away window with the soda heap (and the dyed liquid
+// and soap on the extras step), the spoon or the bottles dripping into the crater; on the
+// vinegar step the flows, the foam, the stream while pouring and the measuring cylinder.
+class VolcanoStagePainter : public platform::ui::Painter {
+public:
+    VolcanoStagePainter(VolcanoStageGeo geo, VolcanoStageLook look) : m_geo(geo), m_look(look) {}
+    void paint(QPainter& painter, QSizeF size) const override;
+    bool shouldRepaint(const Painter&) const override { return true; }
+
+private:
+    VolcanoStageGeo m_geo;
+    VolcanoStageLook m_look;
+};
 
 // The result's small volcano in its box: the cone, the full flows and the still foam.
 class VolcanoMiniPainter : public platform::ui::Painter {

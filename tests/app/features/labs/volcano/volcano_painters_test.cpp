@@ -1,8 +1,10 @@
 #include "app/features/labs/volcano/model/volcano_stage_geo.h"
 #include "app/features/labs/volcano/view/volcano_painters.h"
+#include "platform/ui/paint/colour.h"
 #include "platform/ui/paint/recording_device.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -105,4 +107,63 @@ TEST(VolcanoPainters, TheResultPictureFitsItsBox)
                     .empty());
     EXPECT_FALSE(VolcanoMiniPainter(kFoam, 0.65, 1).shouldRepaint(VolcanoMiniPainter(kFoam, 0.65, 1)));
     EXPECT_TRUE(VolcanoMiniPainter(kFoam, 0.39, 1).shouldRepaint(VolcanoMiniPainter(kFoam, 0.65, 1)));
+}
+
+// Each step shows its own parts; the stream runs only while pouring; the cylinder's vinegar falls
+// with what is poured and vanishes when almost empty.
+TEST(VolcanoPainters, TheStageShowsEachStepsParts)
+{
+    const VolcanoStageGeo geo({459, 344});
+    const QColor dye = QColor::fromRgba(volcanoDyeColor(VolcanoDye::blue));
+    const QColor foam = QColor::fromRgba(volcanoFoamColor(VolcanoDye::blue));
+    const QColor steel = QColor::fromRgba(0xFFD7D3CE);
+    const QColor vinegar = QColor::fromRgba(0xFFF1EBC2);
+    const auto stage = [&](VolcanoStageLook look) {
+        look.dye = dye;
+        look.foam = foam;
+        return record([&](QPainter& p) { VolcanoStagePainter(geo, look).paint(p, geo.size); });
+    };
+    const auto has = [](const RecordingDevice& d, const std::function<bool(const PaintRecord&)>& is) {
+        return std::any_of(d.records().begin(), d.records().end(), is);
+    };
+    const auto fills = [&](const QColor& c) {
+        return [c](const PaintRecord& r) { return r.filled() && r.fillColor() == c; };
+    };
+    const auto strokes = [&](const QColor& c) {
+        return [c](const PaintRecord& r) { return r.stroked() && r.strokeColor() == c; };
+    };
+    const auto vinegarRect = [&](const RecordingDevice& d) {
+        for (const PaintRecord* r : d.ofKind(PaintRecord::Kind::Rect))
+            if (r->filled() && r->fillColor() == vinegar)
+                return r->rect.height();
+        return -1.0;
+    };
+
+    const auto soda = stage({.step = VolcanoStep::soda});
+    EXPECT_TRUE(has(*soda, strokes(steel)));  // the spoon
+    EXPECT_FALSE(has(*soda, fills(dye)));
+    EXPECT_EQ(vinegarRect(*soda), -1);
+
+    const auto extras = stage({.step = VolcanoStep::extras, .soap = false});
+    EXPECT_TRUE(has(*extras, fills(dye)));  // the dye bottle
+    EXPECT_FALSE(has(*extras, fills(QColor::fromRgba(0xFF9ADBC6))));  // no soap bottle
+    EXPECT_TRUE(has(*stage({.step = VolcanoStep::extras, .soap = true}), fills(QColor::fromRgba(0xFF9ADBC6))));
+
+    VolcanoStageLook pouring{.step = VolcanoStep::vinegar, .cylinderLevel = 0.5, .pouring = true,
+                             .foamLevel = 0.6, .flow = 0.7, .clock = 1.2};
+    const auto wet = stage(pouring);
+    EXPECT_NEAR(vinegarRect(*wet), 75 - 3, 1e-9);
+    EXPECT_TRUE(has(*wet, fills(foam)));
+    const QColor line = platform::ui::blendToward(vinegar, QColor::fromRgba(0xFFEAB308), 0.35);
+    EXPECT_TRUE(has(*wet, strokes(line)));
+    pouring.pouring = false;
+    EXPECT_FALSE(has(*stage(pouring), strokes(line)));
+    // Almost empty: 3 units of vinegar or less draw none; no foam and no flows at their floors.
+    const auto dry = stage({.step = VolcanoStep::vinegar, .cylinderLevel = 0.02, .foamLevel = 0.01 / 1.3,
+                            .flow = 0.005});
+    EXPECT_EQ(vinegarRect(*dry), -1);
+    EXPECT_FALSE(has(*dry, fills(foam)));
+    EXPECT_FALSE(has(*dry, strokes(foam)));
+    // The result step shows the cone alone.
+    EXPECT_FALSE(has(*stage({.step = VolcanoStep::result}), strokes(steel)));
 }
