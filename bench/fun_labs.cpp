@@ -9,9 +9,14 @@
 //  - cabbage: the mix stage on the same card, fizzing 0.5 s after the second drip of lemon juice:
 //    the lemon squashing, the drop splashing, the new colour spreading, the swirl, the fourteen
 //    rising bubbles and the foam head with its pop rings; a new painter every frame.
+//  - volcano: a held pour of vinegar on four spoons with soap, one 60 Hz frame of the fake clock
+//    a frame: the pour's tick (vinegar, sounds, the foam and flow levels) and the stage painted
+//    from those levels with the stream, the growing flows, the foam and the cylinder.
 #include "app/features/labs/cabbage/model/cabbage_model.h"
 #include "app/features/labs/cabbage/view/cabbage_painters.h"
 #include "app/features/labs/kit/lab_kit.h"
+#include "app/features/labs/volcano/model/volcano_pour.h"
+#include "app/features/labs/volcano/view/volcano_painters.h"
 #include "app/features/labs/soda/view/soda_painters.h"
 #include "app_setup.h"
 #include "scene_frames.h"
@@ -91,6 +96,45 @@ void BM_CabbageMixStageFrame(benchmark::State& state)
     });
 }
 BENCHMARK(BM_CabbageMixStageFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+
+void BM_VolcanoPourFrame(benchmark::State& state)
+{
+    using namespace zirvel::labs::volcano;
+    platform::time::FakeTime time;
+    bench::StageScene frame;
+    const QSizeF stage = placeLabStage(frame);
+    const VolcanoStageGeo geo(stage);
+    VolcanoLab lab;
+    lab.reset(4);
+    VolcanoPour pour(lab, {});
+    pour.setStep(VolcanoStep::vinegar);
+    pour.pourDown();
+    time.advanceMs(400);  // the hold has begun
+    const QColor dye = QColor::fromRgba(volcanoDyeColor(VolcanoDye::orange));
+    const QColor foam = QColor::fromRgba(volcanoFoamColor(VolcanoDye::orange));
+    double clock = 0;
+    bench::renderSceneFrames(state, frame.scene, 0xFFFFF6EA, [&](int i) {
+        // A long hold: back to a fifth of the cylinder when it runs low, so it never runs dry.
+        if (lab.vinegarMl > 150)
+            lab.vinegarMl = 40;
+        (*time).advance(std::chrono::microseconds(16667));
+        clock = i / 60.0;
+        frame.stage->setPainter(std::make_shared<VolcanoStagePainter>(
+            geo, VolcanoStageLook{.step = VolcanoStep::vinegar,
+                                  .spoons = 4,
+                                  .soap = true,
+                                  .dye = dye,
+                                  .foam = foam,
+                                  .cylinderLevel = 1 - lab.vinegarMl / VolcanoLab::kCylinderMl,
+                                  .pouring = pour.streaming(),
+                                  .loop = std::fmod(clock / 2.4, 1.0),
+                                  .foamLevel = pour.foam(),
+                                  .flow = pour.flow(),
+                                  .thin = pour.thin(),
+                                  .clock = clock}));
+    });
+}
+BENCHMARK(BM_VolcanoPourFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
