@@ -307,6 +307,73 @@ QGraphicsWidget* labHeader(const LabHeaderDef& def)
     return row;
 }
 
+namespace {
+
+class PageColumn : public ui::LayoutBox {
+public:
+    PageColumn(QGraphicsWidget* header, QGraphicsWidget* body, double gap)
+        : m_header(header)
+        , m_body(body)
+        , m_gap(gap)
+    {
+        adopt(header);
+        adopt(body);
+    }
+
+protected:
+    QSizeF measureContent(QSizeF c) const override { return c; }
+    void arrange(const QRectF& r) override
+    {
+        const QRectF in = r.adjusted(16, 10, -16, -12);
+        place(m_header, QRectF(in.left(), in.top(), in.width(), 48));
+        place(m_body, QRectF(in.left(), in.top() + 48 + m_gap, in.width(),
+                             std::max(0.0, in.height() - 48 - m_gap)));
+    }
+
+private:
+    QGraphicsWidget* m_header;
+    QGraphicsWidget* m_body;
+    double m_gap;
+};
+
+class StageRow : public ui::LayoutBox {
+public:
+    StageRow(QGraphicsWidget* stage, QGraphicsWidget* panel, double panelW)
+        : m_stage(stage)
+        , m_panel(panel)
+        , m_panelW(panelW)
+    {
+        adopt(stage);
+        adopt(panel);
+    }
+
+protected:
+    QSizeF measureContent(QSizeF c) const override { return c; }
+    void arrange(const QRectF& r) override
+    {
+        const double stageW = std::max(0.0, r.width() - 12 - m_panelW);
+        place(m_stage, QRectF(r.left(), r.top(), stageW, r.height()));
+        place(m_panel, QRectF(r.left() + stageW + 12, r.top(), m_panelW, r.height()));
+    }
+
+private:
+    QGraphicsWidget* m_stage;
+    QGraphicsWidget* m_panel;
+    double m_panelW;
+};
+
+}  // namespace
+
+QGraphicsWidget* labPageColumn(QGraphicsWidget* header, QGraphicsWidget* body, double gap)
+{
+    return new PageColumn(header, body, gap);
+}
+
+QGraphicsWidget* labStageRow(QGraphicsWidget* stage, QGraphicsWidget* panel, double panelW)
+{
+    return new StageRow(stage, panel, panelW);
+}
+
 void labStageViewSetUp(ui::PainterView* view)
 {
     view->setPaintOnFillThread(true);

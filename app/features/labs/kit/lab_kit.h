@@ -101,6 +101,13 @@ QGraphicsWidget* labHeader(const LabHeaderDef& def);
 // The step pills alone; pill i carries the key "lab-step-<i>".
 QGraphicsWidget* labStepper(const QStringList& steps, int current);
 
+// A lab page's content: the header 48 high over `body`, `gap` below it, inside margins of 16 at
+// the sides, 10 above and 12 below.
+QGraphicsWidget* labPageColumn(QGraphicsWidget* header, QGraphicsWidget* body, double gap);
+// A working step's row: the stage takes the free width, the panel `panelW` at its right, 12
+// between them.
+QGraphicsWidget* labStageRow(QGraphicsWidget* stage, QGraphicsWidget* panel, double panelW);
+
 // Sets up the view a lab's stage painter draws in. A stage is many middling smooth shapes, and Qt
 // hands each of them to its raster fill thread on its own; the view paints there instead, which
 // costs one hand-off a frame (the stage painters touch nothing bound to the GUI thread).
