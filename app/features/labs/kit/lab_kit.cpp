@@ -15,6 +15,7 @@
 #include "platform/ui/motion/tween.h"
 #include "platform/ui/scene/scaled_host.h"
 
+#include <QFontMetricsF>
 #include <QGraphicsSceneResizeEvent>
 #include <QHash>
 #include <QPainter>
@@ -722,6 +723,60 @@ QGraphicsWidget* labLearnedBox(const QStringList& sources)
         column->add(row);
     }
     return boxed(column, inkBox(kCream, kInk, 2.5, 16), QMarginsF(12, 9, 12, 10));
+}
+
+QGraphicsWidget* labAgainRow(double rowW, const QString& againKey, std::function<void()> onAgain,
+                             QGraphicsWidget* main, const QString& mainLabel)
+{
+    const auto width = [](const QString& text, const TextStyle& style) {
+        return QFontMetricsF(style.font()).horizontalAdvance(text);
+    };
+    const QString again = zirvel::tr(QStringLiteral("ДАХИН"));
+    const double a = width(again, AppText::display(13, {.letterSpacing = 0.4, .weight = 900})) + 24;
+    const double b = 0.42 * rowW;
+    const double c = std::min(a, b);
+    const double d =
+        0.7 * width(zirvel::tr(mainLabel), AppText::display(15, {.letterSpacing = 0.8, .weight = 900})) + 47;
+    auto* row = new ui::Row;
+    row->setCrossAlign(ui::CrossAlign::Center);
+    if (a <= b && d <= rowW - 8 - c) {
+        row->add(new ui::SizedBox(QSizeF(c, -1), labFlexButton(againKey, QStringLiteral("ДАХИН"),
+                                                                std::move(onAgain), {.strong = true})));
+    } else {
+        auto* button = new StickerButton(new EmojiIcon(QStringLiteral("🔄"), 20), std::move(onAgain));
+        button->setBackground(0xFFFFFFFF);
+        button->setRadius(23);
+        button->setBorderWidth(2.5);
+        button->setDepth(3);
+        button->setObjectName(againKey);
+        ui::setSemantics(button, {.label = again, .role = ui::SemanticsRole::Button});
+        row->add(new ui::SizedBox(QSizeF(46, 46), button));
+    }
+    row->addSpacing(8);
+    row->addFlex(main);
+    return row;
+}
+
+QGraphicsWidget* labInfoChip(const QString& value, const QString& caption, const QString& key,
+                             double valueSize, double maxW)
+{
+    auto* column = new ui::Column;
+    column->setCrossAlign(ui::CrossAlign::Stretch);
+    auto* head = new FitText(value, AppText::display(valueSize, {.color = lab_kit::kInk, .weight = 900}));
+    head->setMaxLines(1);
+    head->setMinFontSize(11);
+    head->setObjectName(key + QStringLiteral("-title"));
+    column->add(head);
+    auto* sub = new FitText(caption, AppText::body(11, {.color = lab_kit::kBrown, .height = 1.2, .weight = 700}));
+    sub->setMaxLines(2);
+    sub->setMinFontSize(9);
+    sub->setObjectName(key + QStringLiteral("-caption"));
+    column->add(sub);
+    auto* chip = boxed(column, inkBox(0xFFFFFFFF, lab_kit::kInk, 2.5, 14), QMarginsF(12, 6, 12, 6));
+    chip->setObjectName(key);
+    auto* sized = new ui::SizedBox(QSizeF(-1, -1), chip);
+    sized->setMaxSize(QSizeF(std::max(maxW, 110.0), 1e6));
+    return sized;
 }
 
 QGraphicsWidget* labResultButtons(const LabResultAction& restart, const LabResultAction& variation,

@@ -180,6 +180,17 @@ private:
 };
 QGraphicsWidget* labLearnedBox(const QStringList& sources);
 
+// A step's bottom row: the "ДАХИН" control (key `againKey`), 8, and `main` filling the rest of
+// `rowW`. The control is the strong flexible button as wide as its label plus 24 (at most 0.42 of
+// the row); when that does not fit beside `mainLabel` (a source text in the next button's style)
+// it turns into a round 46 × 46 refresh button that keeps "ДАХИН" as its accessible name.
+QGraphicsWidget* labAgainRow(double rowW, const QString& againKey, std::function<void()> onAgain,
+                             QGraphicsWidget* main, const QString& mainLabel);
+// A white information chip at most `maxW` wide: a one-line value over a caption (both shown as
+// given); the chip takes `key`, its value `key` + "-title" and its caption `key` + "-caption".
+QGraphicsWidget* labInfoChip(const QString& value, const QString& caption, const QString& key,
+                             double valueSize, double maxW);
+
 // The result panel's row of three buttons in widths 2 : 3 : 2: start over (strong), try a
 // variation (yellow) and "БУСАД ЛАБ" (orange, strong), each with its key and action.
 struct LabResultAction {

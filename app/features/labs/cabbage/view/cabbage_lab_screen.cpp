@@ -488,38 +488,6 @@ QGraphicsWidget* CabbageLabScreen::content(double w)
     return page;
 }
 
-QGraphicsWidget* CabbageLabScreen::againRow(double rowW, const QString& againKey,
-                                            std::function<void()> onAgain, QGraphicsWidget* main,
-                                            const QString& mainLabel, double mainSize, double mainSpacing)
-{
-    const QString again = zirvel::tr(QStringLiteral("ДАХИН"));
-    const double a = lineWidth(again, AppText::display(13, {.letterSpacing = 0.4, .weight = 900})) + 24;
-    const double b = 0.42 * rowW;
-    const double c = std::min(a, b);
-    const double d = 0.7 * lineWidth(zirvel::tr(mainLabel),
-                                     AppText::display(mainSize, {.letterSpacing = mainSpacing, .weight = 900}))
-                     + 47;
-    auto* row = new ui::Row;
-    row->setCrossAlign(ui::CrossAlign::Center);
-    if (a <= b && d <= rowW - 8 - c) {
-        row->add(new ui::SizedBox(QSizeF(c, -1),
-                                  labFlexButton(againKey, QStringLiteral("ДАХИН"), std::move(onAgain),
-                                                {.strong = true})));
-    } else {
-        auto* button = new StickerButton(new EmojiIcon(QStringLiteral("🔄"), 20), std::move(onAgain));
-        button->setBackground(0xFFFFFFFF);
-        button->setRadius(23);
-        button->setBorderWidth(2.5);
-        button->setDepth(3);
-        button->setObjectName(againKey);
-        ui::setSemantics(button, {.label = again, .role = ui::SemanticsRole::Button});
-        row->add(new ui::SizedBox(QSizeF(46, 46), button));
-    }
-    row->addSpacing(8);
-    row->addFlex(main);
-    return row;
-}
-
 QGraphicsWidget* CabbageLabScreen::panel(double panelW)
 {
     const double inner = panelW - 28;
@@ -567,26 +535,26 @@ QGraphicsWidget* CabbageLabScreen::panel(double panelW)
     case CabbageStep::test:
         title = QStringLiteral("2. Юу нэмэх вэ?");
         body = testBody();
-        bottom = againRow(inner, QStringLiteral("cabbage-reset"),
+        bottom = labAgainRow(inner, QStringLiteral("cabbage-reset"),
                           [this] {
                               play(LabSound::whoosh);
                               m_lab.clearCups();
                               rebuild();
                           },
-                          nextButton("ДАРААХ"), QStringLiteral("ДАРААХ"), 15, 0.8);
+                          nextButton("ДАРААХ"), QStringLiteral("ДАРААХ"));
         break;
     case CabbageStep::mix:
     case CabbageStep::result:
         title = QStringLiteral("3. Цэнхэрийг ягаан болго");
         body = mixBody();
-        bottom = againRow(inner, QStringLiteral("cabbage-again"),
+        bottom = labAgainRow(inner, QStringLiteral("cabbage-again"),
                           [this] {
                               play(LabSound::whoosh);
                               m_squeezeRests = true;
                               m_lab.resetMix();
                               rebuild();
                           },
-                          nextButton("ДҮН ХАРАХ"), QStringLiteral("ДҮН ХАРАХ"), 15, 0.8);
+                          nextButton("ДҮН ХАРАХ"), QStringLiteral("ДҮН ХАРАХ"));
         break;
     }
     auto* t = labFitText(title, AppText::display(17, {.color = kInk, .weight = 900}), 1, 11);
@@ -785,12 +753,10 @@ QGraphicsWidget* CabbageLabScreen::stage()
         m_stageView = new ui::PainterView;
         labStageViewSetUp(m_stageView);
         m_stageView->setObjectName(QStringLiteral("cabbage-stage-drawing"));
-        auto* chip = new ui::Column;
-        chip->setCrossAlign(ui::CrossAlign::Stretch);
         QString title, caption, key;
         if (m_step == CabbageStep::juice) {
             title = zirvel::trArgs(QStringLiteral("{0} / 10 мин"), {QString::number(m_lab.stirMinutes)});
-            caption = QStringLiteral("халуун усанд дэвтээ");
+            caption = zirvel::tr(QStringLiteral("халуун усанд дэвтээ"));
             key = QStringLiteral("cabbage-soak-chip");
         } else {
             title = mixWord();
@@ -798,14 +764,7 @@ QGraphicsWidget* CabbageLabScreen::stage()
                                      {QString::number(std::lround(m_lab.lemonMl))});
             key = QStringLiteral("cabbage-mix-chip");
         }
-        auto* head = new FitText(title, AppText::display(18, {.color = kInk, .weight = 900}));
-        head->setMaxLines(1);
-        head->setMinFontSize(10);
-        head->setObjectName(key + QStringLiteral("-title"));
-        chip->add(head);
-        chip->add(labFitText(caption, AppText::body(11, {.color = kBrown, .height = 1.2, .weight = 700}), 2, 8));
-        auto* chipBox = box(chip, 0xFFFFFFFF, 14, QMarginsF(12, 6, 12, 6));
-        chipBox->setObjectName(key);
+        auto* chipBox = labInfoChip(title, caption, key, 18, 190);
         inside = new PaintedStage(m_stageView, chipBox, statusPill(), [this](QSizeF size) {
             m_stageSize = size;
             showStage();
@@ -935,7 +894,7 @@ QGraphicsWidget* CabbageLabScreen::resultPanel(double panelW)
     scroll->setContent(goals);
     column->addFlex(scroll);
     column->addSpacing(8);
-    column->add(againRow(panelW - 28, QStringLiteral("cabbage-restart"),
+    column->add(labAgainRow(panelW - 28, QStringLiteral("cabbage-restart"),
                          [this] {
                              m_lab.reset();
                              m_stirAt = -100;
@@ -948,7 +907,7 @@ QGraphicsWidget* CabbageLabScreen::resultPanel(double panelW)
                                            SimShellPage::go(QStringLiteral("/labs"));
                                        },
                                        {.bg = kOrange, .fg = 0xFFFFFFFF, .strong = true}),
-                         QStringLiteral("БУСАД ЛАБ"), 15, 0.8));
+                         QStringLiteral("БУСАД ЛАБ")));
     return card(column);
 }
 

@@ -42,9 +42,6 @@ private:
     QGraphicsWidget* juiceBody();
     QGraphicsWidget* testBody();
     QGraphicsWidget* mixBody();
-    QGraphicsWidget* againRow(double rowW, const QString& againKey, std::function<void()> onAgain,
-                              QGraphicsWidget* main, const QString& mainLabel, double mainSize,
-                              double mainSpacing);
     QGraphicsWidget* stage();
     QGraphicsWidget* cupsStage();
     QGraphicsWidget* resultStage();

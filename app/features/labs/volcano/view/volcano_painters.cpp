@@ -496,4 +496,9 @@ bool VolcanoMiniPainter::shouldRepaint(const Painter& old) const
     return o.m_colour != m_colour || o.m_level != m_level || o.m_flow != m_flow;
 }
 
+QColor volcanoVinegarLine()
+{
+    return stageColours().vinegarLine;
+}
+
 }  // namespace zirvel::labs::volcano

@@ -27,6 +27,9 @@ struct VolcanoFoamLook {
 };
 void paintVolcanoFoam(QPainter& p, const VolcanoFoamLook& look);
 
+// The line colour of the vinegar in the cylinder (the vinegar meter fills with it too).
+QColor volcanoVinegarLine();
+
 // What the stage shows besides its clock: the step, the soda (spoons, animated, may overshoot),
 // soap, dye and foam colours, the share of the cylinder still full and whether vinegar runs.
 struct VolcanoStageLook {
