@@ -796,16 +796,24 @@ QGraphicsWidget* CabbageLabScreen::cupsStage()
         view->setObjectName(QStringLiteral("cabbage-cup-drawing-") + QString::fromLatin1(info.key));
         m_cupViews.push_back({cup, view});
         auto* inner = new ui::Column;
-        inner->setCrossAlign(ui::CrossAlign::Center);
-        inner->add(cupDrawing(view, 44));
+        inner->setCrossAlign(ui::CrossAlign::Stretch);
+        auto* drawingRow = new ui::Row;
+        drawingRow->setMainAlign(ui::MainAlign::Center);
+        drawingRow->add(cupDrawing(view, 44));
+        inner->add(drawingRow);
         inner->addSpacing(4);
         inner->add(labFitText(QString::fromUtf8(info.label),
                               AppText::body(11.5, {.color = kInk, .height = 1.1, .weight = 800}), 2, 7,
                               Qt::AlignCenter));
         inner->addSpacing(4);
-        inner->add(labPill(tested ? zirvel::trArgs(QStringLiteral("pH {0}"), {wholePh(info.ph)})
-                                  : zirvel::tr(QStringLiteral("НЭМЭХ")),
-                           0xFFFFFFFF, kInk, 10.5));
+        // A narrow slot shrinks the pill's word instead of cutting it.
+        auto* word = new FitText(tested ? zirvel::trArgs(QStringLiteral("pH {0}"), {wholePh(info.ph)})
+                                        : zirvel::tr(QStringLiteral("НЭМЭХ")),
+                                 AppText::display(10.5, {.color = kInk, .weight = 900}));
+        word->setMaxLines(1);
+        word->setMinFontSize(6);
+        word->setTextAlign(Qt::AlignCenter);
+        inner->add(box(word, 0xFFFFFFFF, 999, QMarginsF(5, 2, 5, 2), 2));
         cups->addFlex(labTile(inner, QStringLiteral("cabbage-cup-") + QString::fromLatin1(info.key),
                               [this, cup] { testCup(cup); }, tested, -1));
     }
