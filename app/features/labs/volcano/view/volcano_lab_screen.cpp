@@ -88,7 +88,13 @@ const DyeInfo kDyes[] = {{VolcanoDye::red, "red", "Улаан"},
 QGraphicsWidget* squareButton(const QString& icon, const QString& key, const QString& label,
                               std::function<void()> action)
 {
-    auto* button = new StickerButton(new EmojiIcon(icon, 22), std::move(action));
+    auto* centred = new ui::Row;
+    centred->setMainAlign(ui::MainAlign::Center);
+    centred->setCrossAlign(ui::CrossAlign::Center);
+    centred->add(new EmojiIcon(icon, 22));
+    auto* button = new StickerButton(centred, std::move(action));
+    button->setFullWidth(true);
+    button->setPadding(QMarginsF());
     button->setBackground(0xFFFFFFFF);
     button->setForeground(kInk);
     button->setRadius(14);
