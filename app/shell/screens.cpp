@@ -32,8 +32,10 @@
 #include "app/features/groups/group_list_screen.h"
 #include "app/features/groups/topic_list_screen.h"
 #include "app/features/home/home_screen.h"
+#include "app/features/labs/cabbage/view/cabbage_lab_screen.h"
 #include "app/features/labs/labs_screen.h"
 #include "app/features/labs/soda/view/soda_lab_screen.h"
+#include "app/features/labs/volcano/view/volcano_lab_screen.h"
 #include "app/features/parents/parents_screen.h"
 #include "app/features/parents/privacy_policy_screen.h"
 #include "app/features/people/assistant_screen.h"
@@ -198,7 +200,9 @@ void addBuiltScreens(QHash<QString, ScreenFactory>& screens)
         [](const ScreenArgs& a) { return makeEeshBoardScreen(idOf(a), a.container, &a.router); });
     add("/eesh/progress", [](const ScreenArgs& a) { return makeEeshProgressScreen(a.container, &a.router); });
     add("/labs", [](const ScreenArgs& a) { return makeLabsScreen(shellOf(a)); });
+    add("/labs/cabbage", [](const ScreenArgs& a) { return labs::cabbage::makeCabbageLabScreen(shellOf(a)); });
     add("/labs/soda", [](const ScreenArgs& a) { return labs::soda::makeSodaLabScreen(shellOf(a)); });
+    add("/labs/volcano", [](const ScreenArgs& a) { return labs::volcano::makeVolcanoLabScreen(shellOf(a)); });
     add("/simulators", [](const ScreenArgs& a) { return makeSimulatorListScreen(shellOf(a)); });
     add("/simulator/:id",
         [](const ScreenArgs& a) { return makeSimulatorDetailScreen(shellOf(a), idOf(a)); });

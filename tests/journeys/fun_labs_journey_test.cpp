@@ -1,3 +1,7 @@
+#include "app/core/l10n/l10n_string.h"
+#include "app/data/catalogue/fun_labs.h"
+#include "app/shell/routes.h"
+#include "journeys/biology_pack_seed.h"
 #include "journeys/journey_app.h"
 #include "journeys/layout_check.h"
 
@@ -92,6 +96,45 @@ TEST(JourneyFunLabs, MongolianLearnerMakesASoda)
 TEST(JourneyFunLabs, EnglishLearnerMakesASoda)
 {
     funLabsJourney(QStringLiteral("en"));
+}
+
+// A biology learner is offered a lab only where it opens: home's labs tile shows when one of
+// biology's labs is built, and the search finds each lab by its title just when it is built.
+TEST(JourneyFunLabs, BiologyLearnerIsOfferedOnlyLabsThatOpen)
+{
+    JourneyOptions options;
+    options.seed = seedInstalledBiology;
+    JourneyApp app(options);
+    ASSERT_TRUE(firstRunIntoBiology(app)) << app.visibleTexts().join(" | ").toStdString();
+    const std::vector<FunLab> labs = funLabsFor(QStringLiteral("bio"));
+    ASSERT_FALSE(labs.empty());
+    const bool anyBuilt = std::any_of(labs.begin(), labs.end(),
+                                      [](const FunLab& l) { return hasScreen(l.route); });
+    EXPECT_EQ(app.shown("home-tile/labs"), anyBuilt);
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("biology home")));
+
+    // In English, so the titles can be typed on the test's keyboard.
+    ASSERT_TRUE(app.useLanguage(QStringLiteral("en")));
+    ASSERT_TRUE(app.waitFor("search-pill"));
+    ASSERT_TRUE(app.click("search-pill"));
+    ASSERT_TRUE(app.waitFor("search-field"));
+    for (const FunLab& lab : labs) {
+        SCOPED_TRACE(lab.id.toStdString());
+        const QString hit = QStringLiteral("search-hit-page-") + lab.id;
+        const QString title = zirvel::tr(lab.title);
+        ASSERT_FALSE(hasCyrillic(title)) << title.toStdString();
+        app.typeText(title);
+        // The search has answered once it shows its hits or says it found nothing.
+        ASSERT_TRUE(app.runUntil([&] {
+            return app.shown("search-empty") || app.shown(hit)
+                   || !app.visibleTexts().filter(title).isEmpty();
+        }));
+        app.run(200);
+        ASSERT_FALSE(app.visibleTexts().filter(title).isEmpty()) << "the field shows what was typed";
+        EXPECT_EQ(app.shown(hit), hasScreen(lab.route));
+        ASSERT_TRUE(app.click("search-clear"));
+        ASSERT_TRUE(app.runUntil([&] { return !app.shown("search-empty") && !app.shown(hit); }));
+    }
 }
 
 }  // namespace

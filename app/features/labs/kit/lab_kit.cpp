@@ -12,9 +12,12 @@
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/motion/ticker_mode.h"
+#include "platform/ui/motion/tween.h"
 #include "platform/ui/scene/scaled_host.h"
 
+#include <QFontMetricsF>
 #include <QGraphicsSceneResizeEvent>
+#include <QHash>
 #include <QPainter>
 #include <QtMath>
 #include <algorithm>
@@ -46,6 +49,93 @@ DecoratedBox* boxed(QGraphicsWidget* child, const ui::BoxStyle& style, const QMa
     box->setPadding(padding);
     return box;
 }
+
+// A value moving from one look to the next over a fixed time, read from the monotonic clock, so
+// a successor can carry it on exactly where it was. `onFrame` runs on every frame of the move.
+class LookTween {
+public:
+    LookTween(double value, platform::time::Micros duration, std::function<void()> onFrame)
+        : m_from(value)
+        , m_to(value)
+        , m_duration(duration)
+        , m_ticker([this](platform::time::Micros) {
+            if (!running())
+                m_ticker.stop();
+            if (m_onFrame)
+                m_onFrame();
+        })
+        , m_onFrame(std::move(onFrame))
+    {
+    }
+    double target() const { return m_to; }
+    double value() const
+    {
+        if (m_start < 0)
+            return m_to;
+        const double k = std::clamp(double(now() - m_start) / m_duration, 0.0, 1.0);
+        return m_from + (m_to - m_from) * k;
+    }
+    bool running() const { return m_start >= 0 && now() - m_start < m_duration; }
+    // Takes over `old`'s move: the same way on when it heads for this target, else from where it
+    // stands now to this target.
+    void carryFrom(const LookTween& old)
+    {
+        if (old.m_to == m_to) {
+            if (!old.running())
+                return;
+            m_from = old.m_from;
+            m_start = old.m_start;
+        } else {
+            m_from = old.value();
+            m_start = now();
+        }
+        m_ticker.start();
+        if (m_onFrame)
+            m_onFrame();
+    }
+
+private:
+    static platform::time::Micros now() { return platform::time::source().monotonicUs(); }
+    double m_from, m_to;
+    platform::time::Micros m_duration;
+    platform::time::Micros m_start = -1;
+    platform::time::Ticker m_ticker;
+    std::function<void()> m_onFrame;
+};
+
+QColor mixColour(quint32 a, quint32 b, double t)
+{
+    return ui::interpolate(QColor::fromRgba(a), QColor::fromRgba(b), t);
+}
+
+// A tile's tap area and face, its fill and border moving between the two looks in 150 ms.
+class TileArea : public ui::GestureArea, public LabLookCarrier {
+public:
+    TileArea(DecoratedBox* face, bool selected)
+        : m_face(face)
+        , m_look(selected ? 1 : 0, 150'000, [this] { showLook(); })
+    {
+        showLook();
+    }
+    double look() const { return m_look.value(); }
+    void carryFrom(const LabLookCarrier& old) override
+    {
+        if (auto* o = dynamic_cast<const TileArea*>(&old))
+            m_look.carryFrom(o->m_look);
+    }
+
+private:
+    void showLook()
+    {
+        const double t = m_look.value();
+        ui::BoxStyle style = m_face->boxStyle();
+        style.fill = mixColour(0xFFFFFFFF, 0xFFFDE2D6, t);
+        style.borderColor = mixColour(kInk, kOrange, t);
+        m_face->setBoxStyle(style);
+    }
+    DecoratedBox* m_face;
+    LookTween m_look;
+};
 
 // A row that shows the arrow only when the button's inner width leaves room for it.
 class NextButtonContent : public ui::LayoutBox {
@@ -134,7 +224,9 @@ void LabScaled::rebuild()
         return;
     m_scale = labScaleFor(s.height());
     m_designWidth = s.width() / m_scale;
-    m_host->setChild(m_builder(m_designWidth));
+    QGraphicsWidget* next = m_builder(m_designWidth);
+    labCarryLooks(m_host->child(), next);
+    m_host->setChild(next);
     m_host->setGeometry(QRectF(QPointF(), s));
 }
 
@@ -214,6 +306,78 @@ QGraphicsWidget* labHeader(const LabHeaderDef& def)
     steps->setObjectName(QStringLiteral("lab-stepper"));
     row->addFlex(steps, 2);
     return row;
+}
+
+namespace {
+
+class PageColumn : public ui::LayoutBox {
+public:
+    PageColumn(QGraphicsWidget* header, QGraphicsWidget* body, double gap)
+        : m_header(header)
+        , m_body(body)
+        , m_gap(gap)
+    {
+        adopt(header);
+        adopt(body);
+    }
+
+protected:
+    QSizeF measureContent(QSizeF c) const override { return c; }
+    void arrange(const QRectF& r) override
+    {
+        const QRectF in = r.adjusted(16, 10, -16, -12);
+        place(m_header, QRectF(in.left(), in.top(), in.width(), 48));
+        place(m_body, QRectF(in.left(), in.top() + 48 + m_gap, in.width(),
+                             std::max(0.0, in.height() - 48 - m_gap)));
+    }
+
+private:
+    QGraphicsWidget* m_header;
+    QGraphicsWidget* m_body;
+    double m_gap;
+};
+
+class StageRow : public ui::LayoutBox {
+public:
+    StageRow(QGraphicsWidget* stage, QGraphicsWidget* panel, double panelW)
+        : m_stage(stage)
+        , m_panel(panel)
+        , m_panelW(panelW)
+    {
+        adopt(stage);
+        adopt(panel);
+    }
+
+protected:
+    QSizeF measureContent(QSizeF c) const override { return c; }
+    void arrange(const QRectF& r) override
+    {
+        const double stageW = std::max(0.0, r.width() - 12 - m_panelW);
+        place(m_stage, QRectF(r.left(), r.top(), stageW, r.height()));
+        place(m_panel, QRectF(r.left() + stageW + 12, r.top(), m_panelW, r.height()));
+    }
+
+private:
+    QGraphicsWidget* m_stage;
+    QGraphicsWidget* m_panel;
+    double m_panelW;
+};
+
+}  // namespace
+
+QGraphicsWidget* labPageColumn(QGraphicsWidget* header, QGraphicsWidget* body, double gap)
+{
+    return new PageColumn(header, body, gap);
+}
+
+QGraphicsWidget* labStageRow(QGraphicsWidget* stage, QGraphicsWidget* panel, double panelW)
+{
+    return new StageRow(stage, panel, panelW);
+}
+
+void labStageViewSetUp(ui::PainterView* view)
+{
+    view->setPaintOnFillThread(true);
 }
 
 ui::BoxStyle labCardDeco()
@@ -303,7 +467,7 @@ QGraphicsWidget* labTile(QGraphicsWidget* content, const QString& key, std::func
     auto* face = boxed(content, inkBox(selected ? 0xFFFDE2D6 : 0xFFFFFFFF, selected ? kOrange : kInk,
                                        3, 14),
                        QMarginsF(10, 0, 10, 0));
-    auto* area = new ui::GestureArea;
+    auto* area = new TileArea(face, selected);
     area->setObjectName(key);
     area->setContent(new ui::SizedBox(QSizeF(-1, height), face));
     area->setData(0, selected);
@@ -326,6 +490,12 @@ QGraphicsWidget* labPill(const QString& text, quint32 fill, quint32 textColour, 
     return pill;
 }
 
+double labTileLook(const QGraphicsItem* tile)
+{
+    auto* t = dynamic_cast<const TileArea*>(tile);
+    return t ? t->look() : -1;
+}
+
 double labMeterFill(double fraction)
 {
     return std::clamp(fraction, 0.0, 1.0);
@@ -333,7 +503,7 @@ double labMeterFill(double fraction)
 
 namespace {
 
-class MeterBar : public ui::PainterView {
+class MeterBar : public ui::PainterView, public LabLookCarrier {
 public:
     class BarPainter : public ui::Painter {
     public:
@@ -363,13 +533,54 @@ public:
         quint32 m_c;
     };
     MeterBar(double f, quint32 c)
+        : m_colour(c)
+        , m_fill(f, 260'000, [this] { showFill(); })
     {
-        setPainter(std::make_shared<BarPainter>(f, c));
         setPreferredPainterSize(QSizeF(60, 13));
+        showFill();
     }
+    double shown() const { return m_fill.value(); }
+    void carryFrom(const LabLookCarrier& old) override
+    {
+        if (auto* o = dynamic_cast<const MeterBar*>(&old))
+            m_fill.carryFrom(o->m_fill);
+    }
+
+private:
+    void showFill() { setPainter(std::make_shared<BarPainter>(m_fill.value(), m_colour)); }
+    quint32 m_colour;
+    LookTween m_fill;
 };
 
 }  // namespace
+
+double labMeterShown(const QGraphicsItem* bar)
+{
+    auto* b = dynamic_cast<const MeterBar*>(bar);
+    return b ? b->shown() : -1;
+}
+
+void labCarryLooks(QGraphicsItem* from, QGraphicsItem* to)
+{
+    if (!from || !to)
+        return;
+    QHash<QString, LabLookCarrier*> old;
+    std::function<void(QGraphicsItem*, bool)> walk = [&](QGraphicsItem* item, bool collect) {
+        auto* object = item->toGraphicsObject();
+        if (auto* carrier = dynamic_cast<LabLookCarrier*>(item); carrier && object
+            && !object->objectName().isEmpty()) {
+            if (collect)
+                old.insert(object->objectName(), carrier);
+            else if (LabLookCarrier* before = old.value(object->objectName()))
+                carrier->carryFrom(*before);
+        }
+        for (QGraphicsItem* child : item->childItems())
+            walk(child, collect);
+    };
+    walk(from, true);
+    if (!old.isEmpty())
+        walk(to, false);
+}
 
 QGraphicsWidget* labMeter(const LabMeterDef& def)
 {
@@ -512,6 +723,60 @@ QGraphicsWidget* labLearnedBox(const QStringList& sources)
         column->add(row);
     }
     return boxed(column, inkBox(kCream, kInk, 2.5, 16), QMarginsF(12, 9, 12, 10));
+}
+
+QGraphicsWidget* labAgainRow(double rowW, const QString& againKey, std::function<void()> onAgain,
+                             QGraphicsWidget* main, const QString& mainLabel)
+{
+    const auto width = [](const QString& text, const TextStyle& style) {
+        return QFontMetricsF(style.font()).horizontalAdvance(text);
+    };
+    const QString again = zirvel::tr(QStringLiteral("ДАХИН"));
+    const double a = width(again, AppText::display(13, {.letterSpacing = 0.4, .weight = 900})) + 24;
+    const double b = 0.42 * rowW;
+    const double c = std::min(a, b);
+    const double d =
+        0.7 * width(zirvel::tr(mainLabel), AppText::display(15, {.letterSpacing = 0.8, .weight = 900})) + 47;
+    auto* row = new ui::Row;
+    row->setCrossAlign(ui::CrossAlign::Center);
+    if (a <= b && d <= rowW - 8 - c) {
+        row->add(new ui::SizedBox(QSizeF(c, -1), labFlexButton(againKey, QStringLiteral("ДАХИН"),
+                                                                std::move(onAgain), {.strong = true})));
+    } else {
+        auto* button = new StickerButton(new EmojiIcon(QStringLiteral("🔄"), 20), std::move(onAgain));
+        button->setBackground(0xFFFFFFFF);
+        button->setRadius(23);
+        button->setBorderWidth(2.5);
+        button->setDepth(3);
+        button->setObjectName(againKey);
+        ui::setSemantics(button, {.label = again, .role = ui::SemanticsRole::Button});
+        row->add(new ui::SizedBox(QSizeF(46, 46), button));
+    }
+    row->addSpacing(8);
+    row->addFlex(main);
+    return row;
+}
+
+QGraphicsWidget* labInfoChip(const QString& value, const QString& caption, const QString& key,
+                             double valueSize, double maxW)
+{
+    auto* column = new ui::Column;
+    column->setCrossAlign(ui::CrossAlign::Stretch);
+    auto* head = new FitText(value, AppText::display(valueSize, {.color = lab_kit::kInk, .weight = 900}));
+    head->setMaxLines(1);
+    head->setMinFontSize(11);
+    head->setObjectName(key + QStringLiteral("-title"));
+    column->add(head);
+    auto* sub = new FitText(caption, AppText::body(11, {.color = lab_kit::kBrown, .height = 1.2, .weight = 700}));
+    sub->setMaxLines(2);
+    sub->setMinFontSize(9);
+    sub->setObjectName(key + QStringLiteral("-caption"));
+    column->add(sub);
+    auto* chip = boxed(column, inkBox(0xFFFFFFFF, lab_kit::kInk, 2.5, 14), QMarginsF(12, 6, 12, 6));
+    chip->setObjectName(key);
+    auto* sized = new ui::SizedBox(QSizeF(-1, -1), chip);
+    sized->setMaxSize(QSizeF(std::max(maxW, 110.0), 1e6));
+    return sized;
 }
 
 QGraphicsWidget* labResultButtons(const LabResultAction& restart, const LabResultAction& variation,

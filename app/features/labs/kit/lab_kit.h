@@ -101,6 +101,18 @@ QGraphicsWidget* labHeader(const LabHeaderDef& def);
 // The step pills alone; pill i carries the key "lab-step-<i>".
 QGraphicsWidget* labStepper(const QStringList& steps, int current);
 
+// A lab page's content: the header 48 high over `body`, `gap` below it, inside margins of 16 at
+// the sides, 10 above and 12 below.
+QGraphicsWidget* labPageColumn(QGraphicsWidget* header, QGraphicsWidget* body, double gap);
+// A working step's row: the stage takes the free width, the panel `panelW` at its right, 12
+// between them.
+QGraphicsWidget* labStageRow(QGraphicsWidget* stage, QGraphicsWidget* panel, double panelW);
+
+// Sets up the view a lab's stage painter draws in. A stage is many middling smooth shapes, and Qt
+// hands each of them to its raster fill thread on its own; the view paints there instead, which
+// costs one hand-off a frame (the stage painters touch nothing bound to the GUI thread).
+void labStageViewSetUp(platform::ui::PainterView* view);
+
 // ---- controls ----
 platform::ui::BoxStyle labCardDeco();
 QPen labStroke(double width, quint32 colour = lab_kit::kInk);
@@ -119,6 +131,8 @@ QGraphicsWidget* labFlexButton(const QString& key, const QString& label, std::fu
                                LabFlexOptions options = {});
 QGraphicsWidget* labTile(QGraphicsWidget* content, const QString& key, std::function<void()> onTap,
                          bool selected, double height = 42);
+// The look a tile shows now: 0 not selected … 1 selected (150 ms between the two).
+double labTileLook(const QGraphicsItem* tile);
 // `text` is shown as given (translate it first).
 QGraphicsWidget* labPill(const QString& text, quint32 fill, quint32 textColour, double size,
                          const QString& key = {});
@@ -134,6 +148,18 @@ struct LabMeterDef {
 QGraphicsWidget* labMeter(const LabMeterDef& def);
 // The filled share of a meter's bar.
 double labMeterFill(double fraction);
+// The share a keyed meter's bar (key "<key>-bar") shows now; a new fraction takes 260 ms.
+double labMeterShown(const QGraphicsItem* bar);
+
+// A page rebuilds its controls on every change of its lab, so a control that animates between
+// two looks takes the look its predecessor of the same key was showing and moves on from there.
+// `LabScaled::rebuild` hands the old page's keyed controls to the new ones.
+class LabLookCarrier {
+public:
+    virtual ~LabLookCarrier() = default;
+    virtual void carryFrom(const LabLookCarrier& old) = 0;
+};
+void labCarryLooks(QGraphicsItem* from, QGraphicsItem* to);
 QGraphicsWidget* labStat(const QString& value, const QString& caption, quint32 fill,
                          const QString& key = {});
 QGraphicsWidget* labCritChip(const QString& text, bool met, const QString& key = {});
@@ -153,6 +179,17 @@ private:
     bool m_filled;
 };
 QGraphicsWidget* labLearnedBox(const QStringList& sources);
+
+// A step's bottom row: the "ДАХИН" control (key `againKey`), 8, and `main` filling the rest of
+// `rowW`. The control is the strong flexible button as wide as its label plus 24 (at most 0.42 of
+// the row); when that does not fit beside `mainLabel` (a source text in the next button's style)
+// it turns into a round 46 × 46 refresh button that keeps "ДАХИН" as its accessible name.
+QGraphicsWidget* labAgainRow(double rowW, const QString& againKey, std::function<void()> onAgain,
+                             QGraphicsWidget* main, const QString& mainLabel);
+// A white information chip at most `maxW` wide: a one-line value over a caption (both shown as
+// given); the chip takes `key`, its value `key` + "-title" and its caption `key` + "-caption".
+QGraphicsWidget* labInfoChip(const QString& value, const QString& caption, const QString& key,
+                             double valueSize, double maxW);
 
 // The result panel's row of three buttons in widths 2 : 3 : 2: start over (strong), try a
 // variation (yellow) and "БУСАД ЛАБ" (orange, strong), each with its key and action.

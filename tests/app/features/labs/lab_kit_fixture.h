@@ -5,6 +5,7 @@
 #include "../../data/catalogue/catalogue_fixture.h"
 #include "app/core/services/click_sound.h"
 #include "app/core/services/remote_config.h"
+#include "app/core/widgets/fit_text.h"
 #include "app/features/labs/labs_screen.h"
 #include "app/state/catalogue/current_subject.h"
 #include "app/state/catalogue/subject_providers.h"
@@ -32,6 +33,19 @@ namespace lab_kit_test {
 inline QGraphicsWidget* findKey(QGraphicsItem* root, const QString& key)
 {
     return test_support::findShownKey(root, key);
+}
+
+// The first text shown at or under `item` (empty when none).
+inline QString textIn(QGraphicsItem* item)
+{
+    if (!item)
+        return {};
+    if (auto* t = dynamic_cast<zirvel::FitText*>(item))
+        return t->text();
+    for (auto* child : item->childItems())
+        if (QString s = textIn(child); !s.isEmpty())
+            return s;
+    return {};
 }
 
 // Keys under `root` that start with `prefix`, in scene order (top to bottom, left to right).

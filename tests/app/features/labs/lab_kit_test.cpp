@@ -2,6 +2,11 @@
 
 #include "../simulators/sims/sim_screen_host.h"
 
+#include "app/core/widgets/decorated_box.h"
+#include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/sized_box.h"
+
+#include <QTest>
 #include <QtMath>
 #include <gtest/gtest.h>
 
@@ -94,4 +99,114 @@ TEST(LabKit, MeterArrowAndDetectors)
     }
     EXPECT_EQ(shakes, 0);
     EXPECT_EQ(tilts, 0);
+}
+
+namespace {
+
+// A page of one tile keyed "tile" and one meter keyed "meter", rebuilt from `selected` and
+// `fraction` as a lab rebuilds its page after every change.
+struct LookPage {
+    SimScreenHost host;
+    bool selected = false;
+    double fraction = 0.2;
+    int taps = 0;
+    LabScaled* page = nullptr;
+
+    LookPage()
+    {
+        page = host.show(new LabScaled([this](double) {
+            auto* column = new platform::ui::Column;
+            column->setCrossAlign(platform::ui::CrossAlign::Stretch);
+            column->add(labTile(new platform::ui::SizedBox(QSizeF(20, 20)), "tile", [this] {
+                ++taps;
+                selected = !selected;
+                page->rebuild();
+            }, selected));
+            column->add(labMeter({.label = "Meter", .fraction = fraction, .key = "meter"}));
+            return column;
+        }), QSizeF(400, 300));
+    }
+    double tile() const { return labTileLook(host.find("tile")); }
+    QColor tileFill() const
+    {
+        for (QGraphicsItem* item : host.find("tile")->childItems())
+            for (QGraphicsItem* inner : item->childItems())
+                if (auto* box = dynamic_cast<DecoratedBox*>(inner))
+                    return box->boxStyle().fill;
+        return {};
+    }
+    double meter() const { return labMeterShown(host.find("meter-bar")); }
+};
+
+}  // namespace
+
+TEST(LabKit, TileMovesBetweenItsLooksIn150MsFromWhereverItStands)
+{
+    LookPage page;
+    ASSERT_TRUE(page.host.find("tile"));
+    EXPECT_EQ(page.tile(), 0);
+    // The tile's empty right part takes the tap as well.
+    auto* tile = page.host.find("tile");
+    QTest::mouseClick(page.host.view.viewport(), Qt::LeftButton, {},
+                      page.host.view.mapFromScene(tile->mapToScene(
+                          QPointF(tile->size().width() - 14, tile->size().height() / 2))));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(page.taps, 1);
+    // Each step: a change of the page (none, the selection toggled, or a rebuild for another
+    // reason), then time running on; the look shown then.
+    enum Change { none, toggle, rebuild };
+    const struct Step {
+        Change change;
+        int ms;
+        double look;
+    } steps[] = {
+        {none, 0, 0},        // just tapped: still the old look
+        {none, 70, 0.4667},
+        {none, 80, 1},       // 150 ms: selected
+        {none, 100, 1},
+        {toggle, 90, 0.4},   // back toward the plain look
+        {toggle, 30, 0.52},  // turned round at 0.4: up to 1 over 150 ms
+        {rebuild, 60, 0.76}, // a rebuild for another reason keeps the move's own time
+        {none, 60, 1},
+    };
+    for (const Step& s : steps) {
+        if (s.change == toggle)
+            page.selected = !page.selected;
+        if (s.change != none)
+            page.page->rebuild();
+        page.host.run(s.ms);
+        EXPECT_NEAR(page.tile(), s.look, 0.01) << s.change << " " << s.ms;
+    }
+    // The face shows the look on the display's next frame.
+    page.host.run(20);
+    EXPECT_EQ(page.tileFill(), QColor::fromRgba(0xFFFDE2D6));
+    page.selected = false;
+    page.page->rebuild();
+    page.host.run(80);
+    const QColor mid = page.tileFill();
+    EXPECT_GT(mid.green(), 0xE2);
+    EXPECT_LT(mid.green(), 0xFF);
+    page.host.run(100);
+    EXPECT_EQ(page.tileFill(), QColor(Qt::white));
+}
+
+TEST(LabKit, MeterFillMovesToItsNewShareIn260Ms)
+{
+    LookPage page;
+    EXPECT_DOUBLE_EQ(page.meter(), 0.2);
+    const struct Step {
+        double fraction;  // < -1: keep
+        int ms;
+        double shown;
+    } steps[] = {
+        {0.8, 130, 0.5}, {-9, 130, 0.8}, {1.3, 130, 0.9}, {-9, 200, 1}, {-0.4, 260, 0},
+    };
+    for (const Step& s : steps) {
+        if (s.fraction > -1) {
+            page.fraction = s.fraction;
+            page.page->rebuild();
+        }
+        page.host.run(s.ms);
+        EXPECT_NEAR(page.meter(), s.shown, 0.01) << s.fraction << " " << s.ms;
+    }
 }

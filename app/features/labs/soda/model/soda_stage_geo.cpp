@@ -1,5 +1,7 @@
 #include "app/features/labs/soda/model/soda_stage_geo.h"
 
+#include "app/features/labs/kit/lab_floor.h"
+
 #include <algorithm>
 
 namespace zirvel::labs::soda {
@@ -10,7 +12,7 @@ SodaStageGeo::SodaStageGeo(QSizeF s, SodaStep st)
 {
     const double w = s.width();
     const double h = s.height();
-    floorH = std::clamp(0.13 * h, 28.0, 46.0);
+    floorH = labFloorHeight(h);
     floorTop = h - floorH;
     zoomR = std::clamp(std::min(0.21 * h, 0.13 * w), 30.0, 66.0);
     double unit = std::min((floorTop - 6) / 340, 0.3 * w / 130);

@@ -106,33 +106,6 @@ const FlavourInfo kFlavours[] = {
     {SodaIngredient::honey, "honey", "Зөгийн бал", "assets/images/icons/pics/honey.png"},
 };
 
-// The step row: the stage takes the free width, the panel clamp(0.32 w, 250, 330) at its right.
-class StageRow : public ui::LayoutBox {
-public:
-    StageRow(QGraphicsWidget* stage, QGraphicsWidget* panel, double panelW)
-        : m_stage(stage)
-        , m_panel(panel)
-        , m_panelW(panelW)
-    {
-        adopt(stage);
-        adopt(panel);
-    }
-
-protected:
-    QSizeF measureContent(QSizeF c) const override { return c; }
-    void arrange(const QRectF& r) override
-    {
-        const double stageW = std::max(0.0, r.width() - 12 - m_panelW);
-        place(m_stage, QRectF(r.left(), r.top(), stageW, r.height()));
-        place(m_panel, QRectF(r.left() + stageW + 12, r.top(), m_panelW, r.height()));
-    }
-
-private:
-    QGraphicsWidget* m_stage;
-    QGraphicsWidget* m_panel;
-    double m_panelW;
-};
-
 // Two children side by side at fixed shares of the width with a gap of 12.
 class SplitRow : public ui::LayoutBox {
 public:
@@ -158,32 +131,6 @@ private:
     QGraphicsWidget* m_left;
     QGraphicsWidget* m_right;
     double m_leftW;
-};
-
-// The header 48 high over the rest, inside margins of 16 at the sides, 10 above, 12 below.
-class ContentColumn : public ui::LayoutBox {
-public:
-    ContentColumn(QGraphicsWidget* header, QGraphicsWidget* body)
-        : m_header(header)
-        , m_body(body)
-    {
-        adopt(header);
-        adopt(body);
-    }
-
-protected:
-    QSizeF measureContent(QSizeF c) const override { return c; }
-    void arrange(const QRectF& r) override
-    {
-        const QRectF in = r.adjusted(16, 10, -16, -12);
-        place(m_header, QRectF(in.left(), in.top(), in.width(), 48));
-        place(m_body, QRectF(in.left(), in.top() + 48 + 10, in.width(),
-                             std::max(0.0, in.height() - 58)));
-    }
-
-private:
-    QGraphicsWidget* m_header;
-    QGraphicsWidget* m_body;
 };
 
 }  // namespace
@@ -402,8 +349,8 @@ QGraphicsWidget* SodaLabScreen::content(double w)
     if (m_run.step == SodaStep::result)
         body = result(w - 32);
     else
-        body = new StageRow(stage(), panel(), std::clamp(0.32 * (w - 32), 250.0, 330.0));
-    return new ContentColumn(header(), body);
+        body = labStageRow(stage(), panel(), std::clamp(0.32 * (w - 32), 250.0, 330.0));
+    return labPageColumn(header(), body, 10);
 }
 
 QGraphicsWidget* SodaLabScreen::header()
@@ -706,6 +653,7 @@ QGraphicsWidget* SodaLabScreen::openBody()
 QGraphicsWidget* SodaLabScreen::stage()
 {
     m_stageView = new ui::PainterView;
+    labStageViewSetUp(m_stageView);
     m_stageView->setObjectName(QStringLiteral("soda-stage-drawing"));
     const SodaStep step = m_run.step;
     auto* stageBox = new SodaStageBox(m_stageView, step, [this](const SodaStageGeo& geo, SodaStageBox* b) {

@@ -55,6 +55,11 @@ QPointF capRest(const SodaStageGeo& g)
 
 }  // namespace
 
+quint32 sodaBubbleRing(quint32 liquid)
+{
+    return molLuminance(QColor::fromRgba(liquid)) > 0.45 ? kBubbleBlue : 0xFFFFFFFF;
+}
+
 SodaStagePainter::SodaStagePainter(SodaStageGeo geo, SodaStageView view, SodaStageTimes times)
     : m_geo(geo)
     , m_view(view)
@@ -197,12 +202,13 @@ void SodaStagePainter::paint(QPainter& p, QSizeF size) const
     }
 
     // Rising bubbles: blue-ringed in a light liquid, white rings in a dark one.
-    const bool light = molLuminance(QColor::fromRgba(v.liquid)) > 0.45;
+    const quint32 ring = sodaBubbleRing(v.liquid);
+    const bool light = ring == kBubbleBlue;
     const auto bubble = [&](QPointF c, double r, double alpha) {
         if (alpha <= 0.01)
             return;
         p.setBrush(light ? QBrush(rgba(0xFFFFFFFF, alpha * 0.8)) : QBrush(Qt::NoBrush));
-        p.setPen(QPen(rgba(light ? kBubbleBlue : 0xFFFFFFFF, alpha), 1.6));
+        p.setPen(QPen(rgba(ring, alpha), 1.6));
         p.drawEllipse(c, r, r);
     };
     const int rising = std::min(v.bubbles, 12);

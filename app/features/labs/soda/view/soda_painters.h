@@ -15,6 +15,10 @@ struct SodaStageTimes {
     double wiggle = 0; // 0 … 1 over 0.42 s after each shake; 0 before the first
 };
 
+// The ring of a bubble in a drink of this colour: blue in a light drink (relative luminance
+// above 0.45, where a white ring would vanish), white in a dark one.
+quint32 sodaBubbleRing(quint32 liquid);
+
 class SodaStagePainter : public platform::ui::Painter {
 public:
     SodaStagePainter(SodaStageGeo geo, SodaStageView view, SodaStageTimes times);

@@ -10,21 +10,10 @@
 using namespace zirvel;
 using namespace zirvel::labs::soda;
 using lab_kit_test::LabPageTest;
+using lab_kit_test::textIn;
 using platform::media::Haptic;
 
 namespace {
-
-QString textIn(QGraphicsItem* item)
-{
-    if (!item)
-        return {};
-    if (auto* t = dynamic_cast<FitText*>(item))
-        return t->text();
-    for (auto* child : item->childItems())
-        if (QString s = textIn(child); !s.isEmpty())
-            return s;
-    return {};
-}
 
 class SodaScreenTest : public LabPageTest {
 protected:

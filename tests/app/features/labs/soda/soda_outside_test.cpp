@@ -3,9 +3,15 @@
 // temperature of 2400 K, Sander's compilation of Henry's law constants; the molar mass from
 // Debian's python3-periodictable), and the drink's pH against an exact charge-balance solve of
 // carbonic acid (pKa₁ 6.35), citric acid's first step and water, over the whole grid the lab lets
-// a learner reach.
+// a learner reach; and the bubbles' rings against the WCAG contrast ratios of npm wcag-contrast.
 #include "app/features/labs/soda/model/soda_model.h"
+#include "app/features/labs/soda/view/soda_painters.h"
 #include "support/outside_peer.h"
+
+#include <QFileInfo>
+#include <set>
+
+#include "zirvel_source_dir.h"
 
 #include <QProcess>
 #include <QStringList>
@@ -96,5 +102,54 @@ TEST(SodaOutside, PhNeverAboveTheExactSolveAndClose)
         const double exact = lines[int(i)].toDouble();
         EXPECT_LE(shown[i], exact + 1e-9) << args[int(i)].toStdString();
         EXPECT_NEAR(shown[i], exact, 0.1) << args[int(i)].toStdString();
+    }
+}
+
+// In every drink the lab can show, the ring its bubbles get contrasts with the drink at least as
+// much as the other ring would, by the WCAG ratio: the luminance rule holds on the colours used.
+TEST(SodaOutside, BubbleRingsContrastMostWithEveryDrinkShown)
+{
+    const QString dir =
+        QStringLiteral(ZIRVEL_SOURCE_DIR "/tests/app/features/simulators/sims/common/external");
+    ZIRVEL_REQUIRE_PEER(
+        test_support::havePeerProgram(QStringLiteral("node"))
+            && QFileInfo::exists(dir + QStringLiteral("/node_modules/wcag-contrast")),
+        "node with wcag-contrast (in " << dir.toStdString() << ")");
+    std::set<quint32> drinks;
+    for (SodaTemp t : {SodaTemp::cold, SodaTemp::room, SodaTemp::warm})
+        for (SodaStep step : {SodaStep::water, SodaStep::gas, SodaStep::flavor, SodaStep::open}) {
+            for (int caramel = 0; caramel <= 3; ++caramel)
+                for (int honey = 0; honey <= 1; ++honey) {
+                    SodaRun run;
+                    run.pickTemp(t);
+                    for (int i = 0; i < caramel; ++i)
+                        run.lab.add(SodaIngredient::caramel);
+                    for (int i = 0; i < honey; ++i)
+                        run.lab.add(SodaIngredient::honey);
+                    run.step = step;
+                    drinks.insert(sodaViewFor(run, SodaStageGeo(QSizeF(500, 300), step)).liquid);
+                }
+        }
+    ASSERT_GE(drinks.size(), 6u);
+    const quint32 rings[] = {0xFF6FB3E0, 0xFFFFFFFF};
+    const auto hex = [](quint32 c) { return QStringLiteral("%1").arg(c & 0xFFFFFFu, 6, 16, QLatin1Char('0')); };
+    QStringList input;
+    for (quint32 d : drinks)
+        for (quint32 r : rings)
+            input << hex(d) + QLatin1Char(' ') + hex(r);
+    bool ok = false;
+    const QStringList out = test_support::runPeerLines(
+        QStringLiteral("node"), {QStringLiteral("contrast_ratios.js")},
+        (input.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(), dir, &ok);
+    ASSERT_TRUE(ok);
+    ASSERT_EQ(out.size(), input.size());
+    int i = 0;
+    for (quint32 d : drinks) {
+        const double blue = out[i++].toDouble();
+        const double white = out[i++].toDouble();
+        const quint32 chosen = sodaBubbleRing(d);
+        const double used = chosen == rings[0] ? blue : white;
+        EXPECT_GE(used, std::max(blue, white)) << hex(d).toStdString();
+        EXPECT_GT(used, 1.3) << hex(d).toStdString();
     }
 }

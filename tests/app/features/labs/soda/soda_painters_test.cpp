@@ -1,6 +1,8 @@
+#include "app/features/labs/kit/lab_kit.h"
 #include "app/features/labs/soda/view/soda_painters.h"
 #include "app/features/simulators/sims/common/model/mol_struct.h"
 
+#include <QGraphicsScene>
 #include <QPainter>
 #include <QImage>
 #include <QPicture>
@@ -141,4 +143,36 @@ TEST(SodaStage, BubblesInADarkDrinkAreRingsNotBlots)
             black += std::max({c.red(), c.green(), c.blue()}) < 25;
         }
     EXPECT_EQ(black, 0);
+}
+
+// The stage view paints on the raster fill thread; the pixels are those the GUI thread paints,
+// frame after frame of the opening show (foam, geyser, the labelled CO₂ bubbles, the cap).
+TEST(SodaStage, PaintsTheSamePixelsOnTheFillThread)
+{
+    QGraphicsScene scene(0, 0, 640, 400);
+    auto* onThread = new platform::ui::PainterView;
+    zirvel::labStageViewSetUp(onThread);
+    auto* here = new platform::ui::PainterView;
+    for (auto* v : {onThread, here}) {
+        v->setGeometry(QRectF(0, 0, 640, 400));
+        scene.addItem(v);
+    }
+    const auto frame = [&](platform::ui::PainterView* shown) {
+        onThread->setVisible(shown == onThread);
+        here->setVisible(shown == here);
+        QImage image(1088, 680, QImage::Format_ARGB32_Premultiplied);
+        image.fill(0xFFFFF6EA);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        scene.render(&painter, QRectF(0, 0, 1088, 680), QRectF(0, 0, 640, 400));
+        return image;
+    };
+    int differing = 0;
+    for (int i = 0; i < 40; ++i) {
+        const double since = 0.1 * i;
+        for (auto* v : {onThread, here})
+            v->setPainter(std::make_shared<SodaStagePainter>(openedAt(4, 4, since)));
+        differing += frame(onThread) != frame(here) ? 1 : 0;
+    }
+    EXPECT_EQ(differing, 0);
 }

@@ -1,0 +1,806 @@
+#include "app/features/labs/volcano/view/volcano_lab_screen.h"
+
+#include "app/core/icons/emoji_icon.h"
+#include "app/core/l10n/l10n_string.h"
+#include "app/core/theme/app_theme.h"
+#include "app/core/widgets/decorated_box.h"
+#include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/sticker_button.h"
+#include "platform/media/haptics.h"
+#include "platform/router/router.h"
+#include "platform/time/curves.h"
+#include "platform/ui/a11y/semantics.h"
+#include "platform/ui/layout/flow.h"
+#include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/scroll_view.h"
+#include "platform/ui/layout/sized_box.h"
+#include "platform/ui/motion/press_listener.h"
+
+#include <QFontMetricsF>
+#include <algorithm>
+#include <cmath>
+
+namespace zirvel::labs::volcano {
+
+namespace ui = platform::ui;
+using namespace lab_kit;
+using platform::media::Haptic;
+
+namespace {
+
+constexpr quint32 kMint = 0xFFD6F1E7;
+constexpr quint32 kPaleBlue = 0xFFDCEFFA;
+
+TextStyle noteStyle()
+{
+    return AppText::body(12, {.color = kBrown, .height = 1.3, .weight = 600});
+}
+
+DecoratedBox* box(QGraphicsWidget* child, quint32 fill, quint32 border, double radius,
+                  const QMarginsF& padding, double width = 2.5)
+{
+    auto* b = new DecoratedBox(child);
+    ui::BoxStyle s;
+    s.fill = QColor::fromRgba(fill);
+    s.borderColor = QColor::fromRgba(border);
+    s.borderWidth = width;
+    s.radius = radius;
+    b->setBoxStyle(s);
+    b->setPadding(padding);
+    return b;
+}
+
+DecoratedBox* card(QGraphicsWidget* child)
+{
+    auto* b = new DecoratedBox(child);
+    b->setBoxStyle(labCardDeco());
+    b->setPadding(QMarginsF(14, 12, 14, 12));
+    return b;
+}
+
+QString fixed(double v, int decimals)
+{
+    return QString::number(v, 'f', decimals);
+}
+
+QString whole(double v)
+{
+    return QString::number(std::lround(v));
+}
+
+QString upperFirst(QString s)
+{
+    if (!s.isEmpty())
+        s[0] = s[0].toUpper();
+    return s;
+}
+
+struct DyeInfo {
+    VolcanoDye dye;
+    const char* key;
+    const char* label;
+};
+const DyeInfo kDyes[] = {{VolcanoDye::red, "red", "Улаан"},
+                         {VolcanoDye::orange, "orange", "Улбар шар"},
+                         {VolcanoDye::green, "green", "Ногоон"},
+                         {VolcanoDye::blue, "blue", "Цэнхэр"}};
+
+QGraphicsWidget* squareButton(const QString& icon, const QString& key, const QString& label,
+                              std::function<void()> action)
+{
+    auto* centred = new ui::Row;
+    centred->setMainAlign(ui::MainAlign::Center);
+    centred->setCrossAlign(ui::CrossAlign::Center);
+    centred->add(new EmojiIcon(icon, 22));
+    auto* button = new StickerButton(centred, std::move(action));
+    button->setFullWidth(true);
+    button->setPadding(QMarginsF());
+    button->setBackground(0xFFFFFFFF);
+    button->setForeground(kInk);
+    button->setRadius(14);
+    button->setBorderWidth(3);
+    button->setDepth(4);
+    button->setObjectName(key);
+    ui::setSemantics(button, {.label = zirvel::tr(label), .role = ui::SemanticsRole::Button});
+    return new ui::SizedBox(QSizeF(46, 46), button);
+}
+
+FitText* keyedText(QGraphicsItem* root, const QString& key)
+{
+    if (auto* t = dynamic_cast<FitText*>(root); t && t->objectName() == key)
+        return t;
+    for (auto* child : root->childItems())
+        if (auto* t = keyedText(child, key))
+            return t;
+    return nullptr;
+}
+
+// The stage card's inside: the drawing over the whole card; the chip at 14, 12; the cold badge
+// at the top right; the status pill on the floor, left of the cylinder.
+class StageBox : public ui::LayoutBox {
+public:
+    StageBox(ui::PainterView* view, std::function<void(QSizeF)> onSize)
+        : m_view(view)
+        , m_onSize(std::move(onSize))
+    {
+        adopt(view);
+    }
+    QGraphicsWidget* chip = nullptr;
+    double chipShare = 0.42;
+    QGraphicsWidget* badge = nullptr;
+    QGraphicsWidget* pill = nullptr;
+    void take(QGraphicsWidget* w)
+    {
+        if (!w)
+            return;
+        adopt(w);
+        w->setZValue(1);
+    }
+
+protected:
+    QSizeF measureContent(QSizeF c) const override { return c; }
+    void arrange(const QRectF& r) override
+    {
+        place(m_view, r);
+        if (r.size() != m_size) {
+            m_size = r.size();
+            m_onSize(m_size);
+        }
+        const VolcanoStageGeo geo(r.size());
+        if (chip) {
+            const double maxW = std::max(chipShare * r.width(), 110.0);
+            const QSizeF s = measure(chip, QSizeF(maxW, -1));
+            place(chip, QRectF(r.left() + 14, r.top() + 12, std::min(s.width(), maxW), s.height()));
+        }
+        if (badge) {
+            const double maxW = std::max(r.width() - 178, 150.0);
+            QSizeF s = measure(badge, QSizeF(-1, -1));
+            if (s.width() > maxW)
+                s = measure(badge, QSizeF(maxW, -1));
+            s.setWidth(std::min(s.width(), maxW));
+            place(badge, QRectF(r.right() - 12 - s.width(), r.top() + 12, s.width(), s.height()));
+        }
+        if (pill) {
+            const double h = std::clamp(geo.floorH - 6, 22.0, 28.0);
+            const double below = std::clamp((geo.floorH - h) / 2, 3.0, 9.0);
+            const double maxW = std::max(geo.cylinderLeft() - 20, 120.0);
+            const double w = std::min(measure(pill, QSizeF(-1, h)).width(), maxW);
+            place(pill, QRectF(r.left() + 12, r.bottom() - below - h, w, h));
+        }
+    }
+
+private:
+    ui::PainterView* m_view;
+    std::function<void(QSizeF)> m_onSize;
+    QSizeF m_size;
+};
+
+// The result: the card at a fixed width beside the information, 12 apart.
+class SplitRow : public ui::LayoutBox {
+public:
+    SplitRow(QGraphicsWidget* left, QGraphicsWidget* right, double leftW)
+        : m_left(left)
+        , m_right(right)
+        , m_leftW(leftW)
+    {
+        adopt(left);
+        adopt(right);
+    }
+
+protected:
+    QSizeF measureContent(QSizeF c) const override { return c; }
+    void arrange(const QRectF& r) override
+    {
+        place(m_left, QRectF(r.left(), r.top(), m_leftW, r.height()));
+        place(m_right, QRectF(r.left() + m_leftW + 12, r.top(), std::max(0.0, r.width() - m_leftW - 12),
+                              r.height()));
+    }
+
+private:
+    QGraphicsWidget* m_left;
+    QGraphicsWidget* m_right;
+    double m_leftW;
+};
+
+}  // namespace
+
+VolcanoLabScreen::VolcanoLabScreen(SimShell shell, QGraphicsItem* parent)
+    : LabScaffold(shell, QStringLiteral("volcano"), parent)
+    , m_pour(m_lab, VolcanoEffects{[](LabSound s) { platform::state::service(labSfxProvider).play(s); },
+                                   [](Haptic h) { platform::media::haptics::perform(h); },
+                                   [this] { changed(); }})
+    , m_tilt([this](bool tilted) { onTilt(tilted); })
+    , m_clock(this, [this](double) { tick(); })
+{
+    m_scaled = new LabScaled([this](double w) { return content(w); });
+    setView(m_scaled);
+    if (shell.router)
+        shell.router->addBackHandler(
+            [this] {
+                if (m_step == VolcanoStep::soda || m_step == VolcanoStep::result)
+                    return false;
+                back();
+                return true;
+            },
+            this);
+    m_clock.start();
+}
+
+VolcanoLabScreen::~VolcanoLabScreen()
+{
+    m_tilt.stop();
+    m_warnTimer.cancel();
+    m_clock.stop();
+}
+
+void VolcanoLabScreen::onTilt(bool tilted)
+{
+    if (!scene())
+        return;
+    m_pour.onTilt(tilted);
+}
+
+void VolcanoLabScreen::rebuild()
+{
+    m_staleWhileHeld = false;
+    m_scaled->rebuild();
+}
+
+// A continuous pour changes the lab every frame while the button is held down: the page keeps
+// its items (the button under the pointer among them) and updates the stage and the CO₂ chip in
+// place; the rest follows when the hold ends.
+void VolcanoLabScreen::changed()
+{
+    if (m_pour.holding() || m_pour.tilting()) {
+        m_staleWhileHeld = true;
+        if (m_co2Value)
+            m_co2Value->setText(co2Value());
+        if (m_co2Caption)
+            m_co2Caption->setText(co2Caption());
+        showStage();
+        return;
+    }
+    rebuild();
+}
+
+void VolcanoLabScreen::tick()
+{
+    if (m_staleWhileHeld && !m_pour.holding() && !m_pour.tilting())
+        rebuild();
+    showStage();
+}
+
+void VolcanoLabScreen::showStage()
+{
+    if (!m_stageView || m_stageSize.isEmpty())
+        return;
+    const double t = m_clock.value();
+    VolcanoStageLook look;
+    look.step = m_step;
+    const double k = m_spoonsAt < 0 ? 1 : std::clamp((t - m_spoonsAt) / 0.38, 0.0, 1.0);
+    look.spoons = m_spoonsFrom + (m_spoonsTo - m_spoonsFrom) * platform::time::curves::easeOutBack(k);
+    look.soap = m_lab.soap;
+    look.dye = QColor::fromRgba(volcanoDyeColor(m_lab.dye));
+    look.foam = QColor::fromRgba(volcanoFoamColor(m_lab.dye));
+    look.cylinderLevel = 1 - m_lab.vinegarMl / VolcanoLab::kCylinderMl;
+    look.pouring = m_step == VolcanoStep::vinegar && m_pour.streaming();
+    look.loop = std::fmod(t / 2.4, 1.0);
+    look.tip = std::clamp((t - m_tipAt) / 0.52, 0.0, 1.0);
+    look.foamLevel = m_pour.foam();
+    look.flow = m_pour.flow();
+    look.thin = m_pour.thin();
+    look.clock = std::max(0.0, t - m_vinegarSince);
+    m_stagePainter = std::make_shared<VolcanoStagePainter>(VolcanoStageGeo(m_stageSize), look);
+    m_stageView->setPainter(m_stagePainter);
+}
+
+void VolcanoLabScreen::go(VolcanoStep step)
+{
+    m_warnTimer.cancel();
+    m_pour.setStep(step);
+    m_step = step;
+    m_warn = false;
+    if (step == VolcanoStep::result)
+        platform::state::service(labSfxProvider).play(LabSound::ding);
+    if (step == VolcanoStep::vinegar) {
+        m_tilt.start();
+        m_vinegarSince = m_clock.value();
+    } else {
+        m_tilt.stop();
+    }
+    rebuild();
+}
+
+void VolcanoLabScreen::next()
+{
+    switch (m_step) {
+    case VolcanoStep::soda:
+        go(VolcanoStep::extras);
+        break;
+    case VolcanoStep::extras:
+        go(VolcanoStep::vinegar);
+        break;
+    case VolcanoStep::vinegar:
+        if (m_lab.vinegarMl > 0)
+            go(VolcanoStep::result);
+        else
+            showWarn();
+        break;
+    case VolcanoStep::result:
+        break;
+    }
+}
+
+void VolcanoLabScreen::back()
+{
+    switch (m_step) {
+    case VolcanoStep::extras:
+        go(VolcanoStep::soda);
+        break;
+    case VolcanoStep::vinegar:
+        m_pour.clearPour();
+        go(VolcanoStep::extras);
+        break;
+    case VolcanoStep::soda:
+    case VolcanoStep::result:
+        m_warnTimer.cancel();
+        leaveLab();
+        break;
+    }
+}
+
+void VolcanoLabScreen::restart(std::optional<int> spoons)
+{
+    m_pour.clearPour();
+    m_lab.reset(spoons);
+    m_spoonsFrom = m_spoonsTo = m_lab.spoons;
+    m_spoonsAt = -1;
+    go(VolcanoStep::soda);
+}
+
+void VolcanoLabScreen::showWarn()
+{
+    m_warnTimer.cancel();
+    platform::media::haptics::perform(Haptic::MediumImpact);
+    m_warn = true;
+    m_warnTimer.restart([this] {
+        if (!scene())
+            return;
+        m_warn = false;
+        rebuild();
+    });
+    rebuild();
+}
+
+void VolcanoLabScreen::spoon(int delta)
+{
+    const int n = m_lab.spoons + delta;
+    if (n < VolcanoLab::kMinSpoons || n > VolcanoLab::kMaxSpoons) {
+        platform::media::haptics::perform(Haptic::HeavyImpact);
+        return;
+    }
+    platform::state::service(labSfxProvider).play(LabSound::drip);
+    platform::media::haptics::perform(Haptic::LightImpact);
+    const double now = m_clock.value();
+    const double shown = m_spoonsAt < 0 ? m_spoonsTo
+                                        : m_spoonsFrom + (m_spoonsTo - m_spoonsFrom)
+                                                             * platform::time::curves::easeOutBack(
+                                                                 std::clamp((now - m_spoonsAt) / 0.38, 0.0, 1.0));
+    if (delta < 0)
+        m_lab.removeSpoon();
+    else
+        m_lab.addSpoon();
+    m_spoonsFrom = shown;
+    m_spoonsTo = m_lab.spoons;
+    m_spoonsAt = now;
+    m_tipAt = now;
+    rebuild();
+}
+
+QString VolcanoLabScreen::co2Value() const
+{
+    return zirvel::trArgs(QStringLiteral("CO₂ {0} л"), {fixed(m_lab.co2Liters(), 1)});
+}
+
+QString VolcanoLabScreen::co2Caption() const
+{
+    return zirvel::trArgs(QStringLiteral("{0} моль хий"), {fixed(m_lab.reactedMol(), 2)});
+}
+
+QString VolcanoLabScreen::excessText() const
+{
+    switch (m_lab.status()) {
+    case VolcanoStatus::sodaLeft:
+        return zirvel::trArgs(QStringLiteral("{0} г сода"), {fixed(m_lab.sodaLeftGrams(), 1)});
+    case VolcanoStatus::vinegarExcess:
+        return zirvel::trArgs(QStringLiteral("{0} мл цуу"), {whole(m_lab.vinegarExcessMl())});
+    case VolcanoStatus::balanced:
+    case VolcanoStatus::empty:
+        break;
+    }
+    return zirvel::tr(QStringLiteral("Байхгүй"));
+}
+
+QGraphicsWidget* VolcanoLabScreen::content(double w)
+{
+    m_stageView = nullptr;
+    m_co2Value = nullptr;
+    m_co2Caption = nullptr;
+    m_stageSize = {};
+    const bool result = m_step == VolcanoStep::result;
+    auto* header = labHeader({.backKey = QStringLiteral("volcano-back"),
+                              .title = zirvel::tr(QStringLiteral("Хөөстэй галт уул")),
+                              .steps = {upperFirst(zirvel::tr(QStringLiteral("сода"))),
+                                        zirvel::tr(QStringLiteral("Нэмэлт")), zirvel::tr(QStringLiteral("Цуу"))},
+                              .current = int(m_step),
+                              .onBack = [this] { back(); },
+                              .showSteps = !result,
+                              .closeIcon = result});
+    QGraphicsWidget* body = nullptr;
+    if (result) {
+        body = this->result(w - 32);
+    } else {
+        const double panelW = std::clamp(0.32 * (w - 32), 250.0, 330.0);
+        body = labStageRow(stage(), panel(panelW), panelW);
+    }
+    return labPageColumn(header, body, 8);
+}
+
+QGraphicsWidget* VolcanoLabScreen::panel(double panelW)
+{
+    auto* column = new ui::Column;
+    column->setCrossAlign(ui::CrossAlign::Stretch);
+    QString title;
+    QGraphicsWidget* body = nullptr;
+    QGraphicsWidget* bottom = nullptr;
+    const auto nextButton = [this](const char* label) {
+        return labNextButton(QStringLiteral("volcano-next"), QString::fromUtf8(label), [this] { next(); });
+    };
+    switch (m_step) {
+    case VolcanoStep::soda:
+        title = QStringLiteral("1. Сода хийх");
+        body = sodaBody();
+        bottom = nextButton("ДАРААХ");
+        break;
+    case VolcanoStep::extras:
+        title = QStringLiteral("2. Аяга угаагч ба будаг");
+        body = extrasBody(panelW - 28);
+        bottom = nextButton("ДАРААХ");
+        break;
+    case VolcanoStep::vinegar:
+    case VolcanoStep::result:
+        title = QStringLiteral("3. Цуу асга!");
+        body = vinegarBody();
+        bottom = labAgainRow(panelW - 28, QStringLiteral("volcano-again"), [this] { m_pour.again(); },
+                             nextButton("ДҮН ХАРАХ"), QStringLiteral("ДҮН ХАРАХ"));
+        break;
+    }
+    auto* t = labFitText(title, AppText::display(17, {.color = kInk, .weight = 900}), 1, 11);
+    t->setObjectName(QStringLiteral("volcano-panel-title"));
+    column->add(t);
+    column->addSpacing(8);
+    auto* scroll = new ui::ScrollView(Qt::Vertical);
+    scroll->setContent(body);
+    column->addFlex(scroll);
+    column->addSpacing(8);
+    column->add(bottom);
+    return card(column);
+}
+
+QGraphicsWidget* VolcanoLabScreen::sodaBody()
+{
+    auto* column = new ui::Column;
+    column->setCrossAlign(ui::CrossAlign::Stretch);
+    column->add(labFitText(QStringLiteral("Хүнсний сода (NaHCO₃) хөөсний гол бодис. Галт уул руугаа хэдэн "
+                                          "халбага хийх вэ?"),
+                           AppText::body(13, {.color = kBrown, .height = 1.35, .weight = 600}), 5, 10));
+    column->addSpacing(10);
+    auto* row = new ui::Row;
+    row->setCrossAlign(ui::CrossAlign::Center);
+    row->add(squareButton(QStringLiteral("➖"), QStringLiteral("volcano-spoon-minus"),
+                          QStringLiteral("Нэг халбага хасах"), [this] { spoon(-1); }));
+    row->addSpacing(8);
+    auto* count = new ui::Column;
+    count->setCrossAlign(ui::CrossAlign::Center);
+    count->setMainAlign(ui::MainAlign::Center);
+    count->add(labFitText(zirvel::trArgs(QStringLiteral("{0} халбага"), {QString::number(m_lab.spoons)}),
+                          AppText::display(15, {.color = kInk, .weight = 900}), 1, 9, Qt::AlignCenter));
+    count->add(labFitText(zirvel::trArgs(QStringLiteral("{0} г"), {whole(m_lab.spoons * VolcanoLab::kSpoonGrams)}),
+                          AppText::body(11, {.color = kBrown, .weight = 700}), 1, 8, Qt::AlignCenter));
+    auto* countBox = box(count, 0xFFFFFFFF, kInk, 14, QMarginsF(6, 2, 6, 2));
+    countBox->setObjectName(QStringLiteral("volcano-spoons"));
+    row->addFlex(new ui::SizedBox(QSizeF(-1, 46), countBox));
+    row->addSpacing(8);
+    row->add(squareButton(QStringLiteral("➕"), QStringLiteral("volcano-spoon-plus"),
+                          QStringLiteral("Нэг халбага нэмэх"), [this] { spoon(+1); }));
+    column->add(row);
+    column->addSpacing(10);
+    auto* tip = new ui::Column;
+    tip->setCrossAlign(ui::CrossAlign::Stretch);
+    tip->add(labFitText(QStringLiteral("1 халбага ≈ 5 г сода"), AppText::display(12.5, {.color = kInk, .weight = 900}),
+                        1, 9));
+    tip->add(labFitText(QStringLiteral("Сода их байх тусам CO₂ их гарна — гэхдээ цуу ч их хэрэгтэй."), noteStyle(),
+                        4, 9));
+    column->add(box(tip, kCream, kInk, 12, QMarginsF(10, 8, 10, 8), 2));
+    return column;
+}
+
+QGraphicsWidget* VolcanoLabScreen::extrasBody(double innerW)
+{
+    auto* column = new ui::Column;
+    column->setCrossAlign(ui::CrossAlign::Stretch);
+    const bool on = m_lab.soap;
+    auto* row = new ui::Row;
+    row->setCrossAlign(ui::CrossAlign::Center);
+    auto* check = box(new EmojiIcon(on ? QStringLiteral("✓") : QString(), 13), on ? kGreen : 0xFFFFFFFF, kInk, 5,
+                      QMarginsF(), 2);
+    row->add(new ui::SizedBox(QSizeF(22, 22), check));
+    row->addSpacing(8);
+    row->addFlex(labFitText(QStringLiteral("Аяга угаагч шингэн"), AppText::body(13, {.color = kInk, .weight = 800}),
+                            2, 9));
+    row->addSpacing(6);
+    row->add(labFitText(on ? QStringLiteral("Нэмсэн") : QStringLiteral("Нэмэх"),
+                        AppText::display(12, {.color = on ? kGreen : kGreyBrown, .weight = 900}), 1, 8));
+    auto* soap = labTile(row, QStringLiteral("volcano-soap"),
+                         [this] {
+                             platform::state::service(labSfxProvider).play(LabSound::bubble);
+                             m_lab.soap = !m_lab.soap;
+                             rebuild();
+                         },
+                         on, 42);
+    column->add(soap);
+    column->addSpacing(8);
+    column->add(labFitText(QStringLiteral("Аяга угаагч CO₂-ийг жижиг бөмбөлөгт барьдаг тул хөөс өтгөн, удаан тогтоно."),
+                           noteStyle(), 4, 9));
+    column->addSpacing(10);
+    column->add(labFitText(QStringLiteral("Лаавын өнгө"), AppText::display(14, {.color = kInk, .weight = 900}), 1, 9));
+    column->addSpacing(6);
+    auto* swatches = new ui::Row;
+    swatches->setMainAlign(ui::MainAlign::SpaceEvenly);
+    const double side = std::min((innerW - 12 - 30) / 4, 44.0);
+    for (const DyeInfo& d : kDyes) {
+        const bool chosen = m_lab.dye == d.dye;
+        ui::BoxStyle s;
+        s.fill = QColor::fromRgba(volcanoDyeColor(d.dye));
+        s.borderColor = QColor::fromRgba(kInk);
+        s.borderWidth = 3;
+        s.radius = 14;
+        auto* sw = new DecoratedBox;
+        sw->setBoxStyle(s);
+        auto* ring = chosen ? box(sw, 0xFFFFFFFF, kOrange, 17, QMarginsF(3, 3, 3, 3), 3)
+                            : box(sw, 0x00000000, 0x00000000, 17, QMarginsF(3, 3, 3, 3), 0);
+        auto* button = new StickerButton(ring, [this, dye = d.dye] {
+            platform::state::service(labSfxProvider).play(LabSound::drip);
+            m_lab.dye = dye;
+            rebuild();
+        });
+        button->setBackground(0x00000000);
+        button->setBorderWidth(0);
+        button->setDepth(0);
+        button->setObjectName(QStringLiteral("volcano-dye-") + QString::fromLatin1(d.key));
+        button->setData(0, chosen);
+        ui::setSemantics(button, {.label = zirvel::tr(QString::fromUtf8(d.label)),
+                                  .role = ui::SemanticsRole::Button,
+                                  .selected = chosen});
+        swatches->add(new ui::SizedBox(QSizeF(side, side), button));
+    }
+    column->add(swatches);
+    column->addSpacing(8);
+    column->add(labFitText(QStringLiteral("Хүнсний будаг зөвхөн өнгө өгнө, урвалд орохгүй."), noteStyle(), 3, 9));
+    return column;
+}
+
+QGraphicsWidget* VolcanoLabScreen::vinegarBody()
+{
+    auto* column = new ui::Column;
+    column->setCrossAlign(ui::CrossAlign::Stretch);
+    column->add(labFitText(QStringLiteral("Товчийг дарж байгаад 9%-ийн цуугаа асга."),
+                           AppText::body(13, {.color = kBrown, .height = 1.35, .weight = 600}), 3, 10));
+    column->addSpacing(10);
+    auto* listener = new ui::PressListener;
+    listener->setContent(labBigButton(kOrange, 0xFFFFFFFF, QStringLiteral("💧"), QStringLiteral("volcano-pour"),
+                                      QStringLiteral("ЦУУ АСГАХ +20 мл"), [this] { m_pour.pourTap(); }));
+    listener->setOnDown([this](QPointF) { m_pour.pourDown(); });
+    listener->setOnUp([this](QPointF) { m_pour.pourUp(); });
+    listener->setOnCancel([this] { m_pour.pourUp(); });
+    column->add(new ui::SizedBox(QSizeF(-1, 46), listener));
+    column->addSpacing(12);
+    const QString sodaLabel = upperFirst(zirvel::tr(QStringLiteral("сода")));
+    const QString vinegarLabel = zirvel::tr(QStringLiteral("Цуу"));
+    const QFontMetricsF fm(AppText::body(12, {.height = 1.1, .weight = 700}).font());
+    const double labelW =
+        std::ceil(std::clamp(std::max(fm.horizontalAdvance(sodaLabel), fm.horizontalAdvance(vinegarLabel)), 40.0, 84.0));
+    const double grams = m_lab.spoons * VolcanoLab::kSpoonGrams;
+    column->add(labMeter({.label = sodaLabel,
+                          .colour = 0xFFC9BBA9,
+                          .fraction = m_lab.sodaLeftGrams() / grams,
+                          .labelW = labelW,
+                          .trailing = zirvel::trArgs(QStringLiteral("{0} г"), {fixed(m_lab.sodaLeftGrams(), 1)}),
+                          .trailingW = 50,
+                          .key = QStringLiteral("volcano-soda-meter")}));
+    column->addSpacing(8);
+    column->add(labMeter({.label = vinegarLabel,
+                          .colour = volcanoVinegarLine().rgba(),
+                          .fraction = m_lab.vinegarMl / VolcanoLab::kCylinderMl,
+                          .labelW = labelW,
+                          .trailing = zirvel::trArgs(QStringLiteral("{0} мл"), {whole(m_lab.vinegarMl)}),
+                          .trailingW = 50,
+                          .key = QStringLiteral("volcano-vinegar-meter")}));
+    column->addSpacing(10);
+    column->add(box(labFitText(QStringLiteral("NaHCO₃ + CH₃COOH → CH₃COONa + H₂O + CO₂↑"),
+                               AppText::body(12, {.color = kInk, .height = 1.25, .weight = 800}), 2, 8, Qt::AlignCenter),
+                    kPaleBlue, kInk, 12, QMarginsF(10, 8, 10, 8), 2));
+    return column;
+}
+
+QGraphicsWidget* VolcanoLabScreen::statusPill()
+{
+    QString text;
+    quint32 fill = 0xFFFFFFFF;
+    quint32 ink = kInk;
+    if (m_warn) {
+        text = zirvel::tr(QStringLiteral("Эхлээд цуугаа асга!"));
+        fill = kRed;
+        ink = 0xFFFFFFFF;
+    } else {
+        switch (m_lab.status()) {
+        case VolcanoStatus::empty:
+            text = zirvel::tr(QStringLiteral("Цуугаа асгаад үз!"));
+            break;
+        case VolcanoStatus::sodaLeft:
+            text = zirvel::trArgs(QStringLiteral("Сода {0} г үлдсэн — цуу нэм!"), {fixed(m_lab.sodaLeftGrams(), 1)});
+            fill = 0xFFFDE2D6;
+            break;
+        case VolcanoStatus::balanced:
+            text = zirvel::tr(QStringLiteral("Яг таарлаа! Сода ч, цуу ч үлдсэнгүй"));
+            fill = kMint;
+            break;
+        case VolcanoStatus::vinegarExcess:
+            text = zirvel::trArgs(QStringLiteral("Сода дууслаа! {0} мл цуу илүүдлээ"), {whole(m_lab.vinegarExcessMl())});
+            fill = kYellow;
+            break;
+        }
+    }
+    return labPill(text, fill, ink, 12.5, QStringLiteral("volcano-status"));
+}
+
+QGraphicsWidget* VolcanoLabScreen::stage()
+{
+    m_stageView = new ui::PainterView;
+    labStageViewSetUp(m_stageView);
+    m_stageView->setObjectName(QStringLiteral("volcano-stage-drawing"));
+    auto* b = new StageBox(m_stageView, [this](QSizeF size) {
+        m_stageSize = size;
+        showStage();
+    });
+    if (m_step == VolcanoStep::soda) {
+        b->chip = labInfoChip(zirvel::trArgs(QStringLiteral("{0} г сода"), {whole(m_lab.spoons * VolcanoLab::kSpoonGrams)}),
+                              zirvel::trArgs(QStringLiteral("{0} моль NaHCO₃"), {fixed(m_lab.sodaMol(), 2)}),
+                              QStringLiteral("volcano-soda-chip"), 17, 1e6);
+        b->chipShare = 0.42;
+    } else if (m_step == VolcanoStep::vinegar) {
+        b->chip = labInfoChip(co2Value(), co2Caption(), QStringLiteral("volcano-co2"), 19, 1e6);
+        b->chipShare = 0.4;
+        m_co2Value = keyedText(b->chip, QStringLiteral("volcano-co2-title"));
+        m_co2Caption = keyedText(b->chip, QStringLiteral("volcano-co2-caption"));
+        if (m_lab.erupted()) {
+            auto* row = new ui::Row;
+            row->setCrossAlign(ui::CrossAlign::Center);
+            row->add(new EmojiIcon(QStringLiteral("❄"), 16));
+            row->addSpacing(6);
+            row->addFlex(labFitText(QStringLiteral("Сав хүйтэрлээ — урвал дулаан шингээдэг"),
+                                    AppText::body(11.5, {.color = kInk, .height = 1.2, .weight = 800}), 3, 8));
+            auto* badge = box(row, kPaleBlue, kBlue, 999, QMarginsF(12, 6, 12, 6), 2.5);
+            badge->setObjectName(QStringLiteral("volcano-cold"));
+            b->badge = badge;
+        }
+        b->pill = statusPill();
+    }
+    b->take(b->chip);
+    b->take(b->badge);
+    b->take(b->pill);
+    auto* c = new DecoratedBox(b);
+    c->setBoxStyle(labCardDeco());
+    c->setClipInner(true);
+    c->setObjectName(QStringLiteral("volcano-stage-card"));
+    return c;
+}
+
+QGraphicsWidget* VolcanoLabScreen::result(double w)
+{
+    return new SplitRow(resultCard(), resultInfo(), std::clamp(0.36 * w, 230.0, 340.0));
+}
+
+QGraphicsWidget* VolcanoLabScreen::resultCard()
+{
+    auto* column = new ui::Column;
+    column->setCrossAlign(ui::CrossAlign::Stretch);
+    const auto stars = m_lab.stars();
+    column->add(labStars({stars[0], stars[1], stars[2]}, QStringLiteral("volcano")));
+    column->addSpacing(6);
+    auto* mini = new ui::PainterView(std::make_shared<VolcanoMiniPainter>(
+        QColor::fromRgba(volcanoFoamColor(m_lab.dye)), m_lab.foamLevel(), volcanoFlowFor(m_lab.co2Liters())));
+    mini->setObjectName(QStringLiteral("volcano-mini"));
+    column->addFlex(mini);
+    column->addSpacing(6);
+    column->add(labFitText(QStringLiteral("Чиний галт уул"), AppText::display(18, {.color = kInk, .weight = 900}), 1,
+                           10, Qt::AlignCenter));
+    column->addSpacing(8);
+    const auto pair = [](QGraphicsWidget* a, QGraphicsWidget* b) {
+        auto* row = new ui::Row;
+        row->setSpacing(8);
+        row->addFlex(a);
+        row->addFlex(b);
+        return row;
+    };
+    column->add(pair(labStat(zirvel::trArgs(QStringLiteral("{0} л"), {fixed(m_lab.co2Liters(), 1)}),
+                             QStringLiteral("CO₂ хий"), 0xFFE4F2FB, QStringLiteral("volcano-stat-gas")),
+                     labStat(zirvel::trArgs(QStringLiteral("{0} г"), {whole(m_lab.spoons * VolcanoLab::kSpoonGrams)}),
+                             upperFirst(zirvel::tr(QStringLiteral("сода"))), 0xFFFFF4D6,
+                             QStringLiteral("volcano-stat-soda"))));
+    column->addSpacing(8);
+    column->add(pair(labStat(zirvel::trArgs(QStringLiteral("{0} мл"), {whole(m_lab.vinegarMl)}),
+                             QStringLiteral("Цуу 9%"), 0xFFFFF4D6, QStringLiteral("volcano-stat-vinegar")),
+                     labStat(excessText(), QStringLiteral("Илүүдэл"), kMint, QStringLiteral("volcano-stat-excess"))));
+    return card(column);
+}
+
+QGraphicsWidget* VolcanoLabScreen::resultInfo()
+{
+    auto* column = new ui::Column;
+    column->setCrossAlign(ui::CrossAlign::Stretch);
+    auto* title = labFitText(zirvel::trArgs(QStringLiteral("{0} од авлаа!"), {QString::number(m_lab.starCount())}),
+                             AppText::display(22, {.color = kInk, .weight = 900}), 1, 12);
+    title->setObjectName(QStringLiteral("volcano-stars-title"));
+    column->add(title);
+    column->addSpacing(8);
+    auto* inner = new ui::Column;
+    inner->setCrossAlign(ui::CrossAlign::Stretch);
+    const auto stars = m_lab.stars();
+    if (m_lab.starCount() > 0) {
+        auto* chips = new ui::Flow;
+        chips->setSpacing(6);
+        chips->setRunSpacing(6);
+        const char* names[] = {"Галт уул оргилсон", "Өтгөн хөөс", "Харьцаа яг таарсан"};
+        for (int i = 0; i < 3; ++i)
+            if (stars[i])
+                chips->add(labCritChip(zirvel::tr(QString::fromUtf8(names[i])), true,
+                                       QStringLiteral("volcano-crit-") + QString::number(i)));
+        inner->add(chips);
+        inner->addSpacing(10);
+    }
+    inner->add(labLearnedBox({QStringLiteral("Сода цуутай урвалд орж CO₂ хий гаргадаг — хий нь хөөсийг хөөргөнө."),
+                              QStringLiteral("Аль нэг нь дуусмагц урвал зогсоно: 5 г содод 40 мл цуу яг таарна."),
+                              QStringLiteral("Аяга угаагч CO₂-ийг бөмбөлөгт барьж, хөөсийг өтгөн болгоно.")}));
+    auto* scroll = new ui::ScrollView(Qt::Vertical);
+    scroll->setContent(inner);
+    column->addFlex(scroll);
+    column->addSpacing(8);
+    auto* safety = new ui::Row;
+    safety->setCrossAlign(ui::CrossAlign::Center);
+    safety->add(new EmojiIcon(QStringLiteral("🏠"), 16));
+    safety->addSpacing(8);
+    safety->addFlex(labFitText(QStringLiteral("Гэртээ: хүнсний сода + 6–9%-ийн хүнсний цуу, томчуудтай хамт. "
+                                              "Нүдэнд хүргэхгүй."),
+                               AppText::body(11.5, {.color = kInk, .height = 1.25, .weight = 700}), 3, 8));
+    auto* safetyBox = box(safety, kYellow, kInk, 12, QMarginsF(10, 6, 10, 6), 2);
+    safetyBox->setObjectName(QStringLiteral("volcano-safety"));
+    column->add(safetyBox);
+    column->addSpacing(10);
+    const bool more = m_lab.spoons < VolcanoLab::kMaxSpoons;
+    const int spoons = m_lab.spoons;
+    column->add(labResultButtons(
+        {QStringLiteral("volcano-restart"), QStringLiteral("ДАХИН ХИЙХ"), [this] { restart(std::nullopt); }},
+        {QStringLiteral("volcano-more-soda"),
+         more ? QStringLiteral("Илүү сода хийгээд үз") : QStringLiteral("Бага сода хийгээд үз"),
+         [this, more, spoons] { restart(more ? spoons + 1 : 1); }},
+        {QStringLiteral("volcano-other-labs"), QStringLiteral("БУСАД ЛАБ"), [this] { leaveLab(); }}));
+    return card(column);
+}
+
+QGraphicsWidget* makeVolcanoLabScreen(SimShell shell)
+{
+    return new VolcanoLabScreen(shell);
+}
+
+}  // namespace zirvel::labs::volcano

@@ -1,0 +1,504 @@
+#include "app/features/labs/volcano/view/volcano_painters.h"
+
+#include "app/features/labs/kit/lab_kit.h"
+#include "app/features/simulators/sims/chemistry/model/chem_appearance.h"
+#include "app/features/simulators/sims/common/model/lab_hash.h"
+#include "platform/time/curves.h"
+#include "platform/ui/paint/colour.h"
+#include "platform/ui/paint/path_measure.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QtMath>
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace zirvel::labs::volcano {
+
+namespace {
+
+namespace curves = platform::time::curves;
+using platform::ui::scaleAlpha;
+
+constexpr quint32 kClay = 0xFFB07A4F;
+constexpr quint32 kRidge = 0xFF8E5C38;
+constexpr quint32 kCrater = 0xFF5B3A22;
+
+double sw(double w, double s)
+{
+    return std::max(w, 0.75 * w / s);
+}
+
+QPen pen(const QColor& c, double width)
+{
+    QPen p(c, width);
+    p.setCapStyle(Qt::RoundCap);
+    p.setJoinStyle(Qt::RoundJoin);
+    return p;
+}
+
+QColor wisp()
+{
+    static const QColor c = [] {
+        const auto water = chemNamedLook(kitchenChem(), QStringLiteral("water"));
+        return platform::ui::blendToward(water ? water->color() : QColor::fromRgba(0xFFCDE8F6),
+                                         QColor::fromRgba(0xFF7A6B63), 0.1);
+    }();
+    return c;
+}
+
+// The flows and their shines, each measured once.
+struct Flows {
+    std::array<platform::ui::PathMeasure, 2> paths, highlights;
+};
+
+const Flows& flows()
+{
+    static const Flows f = [] {
+        const auto curve = [](QPointF a, QPointF b, QPointF c, QPointF d) {
+            QPainterPath p(a);
+            p.cubicTo(b, c, d);
+            return platform::ui::PathMeasure(p);
+        };
+        return Flows{{curve({214, 120}, {200, 142}, {186, 172}, {176, 206}),
+                      curve({266, 120}, {280, 144}, {294, 176}, {304, 212})},
+                     {curve({211, 124}, {197, 146}, {183, 176}, {173, 210}),
+                      curve({263, 124}, {277, 148}, {291, 180}, {301, 216})}};
+    }();
+    return f;
+}
+
+void flowPass(QPainter& p, const std::array<platform::ui::PathMeasure, 2>& paths, double v,
+              const QPen& stroke)
+{
+    if (v <= 0.005)
+        return;
+    for (const auto& m : paths) {
+        if (m.contours().empty())
+            continue;
+        const auto& c = m.contours().front();
+        p.strokePath(c.extract(0, std::clamp(v, 0.0, 1.0) * c.length()), stroke);
+    }
+}
+
+// A 1.1 s triangle wave, eased in and out.
+double bob(double T, double phase)
+{
+    double l = 2 * labFract((T - phase) / 1.1);
+    if (l >= 1)
+        l = 2 - l;
+    return curves::easeInOut(l);
+}
+
+}  // namespace
+
+void paintVolcanoCone(QPainter& p, double s)
+{
+    QPainterPath cone(QPointF(96, 272));
+    cone.cubicTo(150, 236, 188, 168, 204, 124);
+    cone.lineTo(276, 124);
+    cone.cubicTo(292, 168, 330, 236, 384, 272);
+    cone.closeSubpath();
+    p.fillPath(cone, QColor::fromRgba(kClay));
+    p.strokePath(cone, labStroke(sw(3.5, s)));
+    QPainterPath ridges(QPointF(150, 238));
+    ridges.cubicTo(170, 226, 182, 214, 190, 196);
+    ridges.moveTo(330, 238);
+    ridges.cubicTo(314, 228, 302, 214, 294, 196);
+    p.strokePath(ridges, pen(QColor::fromRgba(kRidge), 5));
+    p.setBrush(QColor::fromRgba(kCrater));
+    p.setPen(labStroke(sw(3, s)));
+    p.drawEllipse(QPointF(240, 124), 37, 9);
+}
+
+void paintVolcanoFlows(QPainter& p, const QColor& colour, double flow, double thin)
+{
+    if (flow <= 0.005)
+        return;
+    const double w = 1 - 0.2 * std::clamp(thin, 0.0, 1.0);
+    const Flows& f = flows();
+    flowPass(p, f.paths, flow, labStroke(24 * w));
+    flowPass(p, f.paths, flow, pen(colour, 18 * w));
+    flowPass(p, f.highlights, flow - 0.08, pen(scaleAlpha(Qt::white, 0.7), 3 * w));
+}
+
+void paintVolcanoFoam(QPainter& p, const VolcanoFoamLook& look)
+{
+    const double b = look.size;
+    if (b <= 0.01)
+        return;
+    const double a = look.scale * b;
+    const double d = sw(6, a);
+    const double T = look.live ? look.clock : 0;
+    p.save();
+    p.translate(240, 124);
+    p.scale(b, b);
+    p.translate(-240, -124);
+
+    static const struct {
+        double x, y, r, phase;
+    } blobs[] = {{240, 120, 26, 0.0}, {204, 128, 12, 0.3}, {276, 128, 12, 0.5},
+                 {212, 112, 20, 0.15}, {268, 112, 20, 0.7}, {240, 98, 30, 0.4},
+                 {226, 84, 15, 0.9}, {256, 82, 15, 0.25}, {240, 72, 13, 0.6}};
+    // An ink pass a little larger, then the colour: the blobs merge into one cloud with a rim.
+    for (int pass = 0; pass < 2; ++pass) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(pass == 0 ? QColor::fromRgba(lab_kit::kInk) : look.colour);
+        for (const auto& bl : blobs) {
+            const double l = bob(T, bl.phase);
+            const double m = (1 + 0.07 * l) * bl.r;
+            const double r = pass == 0 ? m + d / 2 : m;
+            p.drawEllipse(QPointF(bl.x, bl.y + bl.r - m - 3 * l), r, r);
+        }
+    }
+    if (look.soap) {
+        static const struct {
+            double x, y, r;
+        } dots[] = {{222, 96, 5}, {246, 108, 6}, {260, 96, 4.5}, {232, 124, 4}, {268, 122, 3.5}, {212, 120, 3}};
+        p.setBrush(scaleAlpha(Qt::white, 0.75));
+        for (const auto& dot : dots)
+            p.drawEllipse(QPointF(dot.x, dot.y), dot.r, dot.r);
+    }
+    static const struct {
+        double x, y, r, phase;
+    } pops[] = {{250, 92, 4, 0.0}, {226, 104, 3, 0.4}, {264, 116, 3.5, 0.8}, {238, 78, 3, 0.2},
+                {214, 120, 2.5, 1.0}, {262, 98, 2.5, 0.6}, {232, 112, 3, 1.1}, {272, 124, 2.5, 0.3}};
+    p.setBrush(Qt::NoBrush);
+    for (const auto& r : pops) {
+        double opacity = 1, scale = 1;
+        if (look.live) {
+            const double z = labFract((T - r.phase) / 1.3);
+            if (z >= 0.8)
+                continue;
+            if (z < 0.35) {
+                const double e = curves::easeOut(z / 0.35);
+                opacity = e;
+                scale = 0.2 + 0.8 * e;
+            } else {
+                const double e = curves::easeOut((z - 0.35) / 0.45);
+                opacity = 1 - e;
+                scale = 1 + 0.6 * e;
+            }
+        }
+        if (opacity <= 0.01)
+            continue;
+        p.setPen(pen(scaleAlpha(Qt::white, opacity), scale * sw(2.5, a)));
+        p.drawEllipse(QPointF(r.x, r.y), r.r * scale, r.r * scale);
+    }
+    QPainterPath shine(QPointF(224, 80));
+    shine.quadTo(230, 67, 244, 65);
+    p.strokePath(shine, pen(Qt::white, sw(4, a)));
+    if (look.live) {
+        static const struct {
+            double x, y, r, phase;
+        } puffs[] = {{230, 66, 2.5, 0.0}, {244, 62, 3, 0.5}, {252, 68, 2, 1.0}, {236, 64, 2, 1.3}};
+        for (const auto& puff : puffs) {
+            const double q = labFract((T - puff.phase) / 1.7);
+            const double opacity = q < 0.15 ? 0.9 * q / 0.15 : 0.9 * (1 - (q - 0.15) / 0.85);
+            if (opacity <= 0.01)
+                continue;
+            p.setPen(pen(scaleAlpha(wisp(), opacity), sw(2, a)));
+            p.drawEllipse(QPointF(puff.x, puff.y - 64 * q), puff.r, puff.r);
+        }
+    }
+    p.restore();
+}
+
+namespace {
+
+constexpr quint32 kGlass = 0xFFF4FAFD;
+constexpr quint32 kFloor = 0xFFFFF1DD;
+constexpr quint32 kGrain = 0xFFBDB0A2;
+constexpr quint32 kSteel = 0xFFD7D3CE;
+
+QColor kitchen(const char* key, quint32 fallback)
+{
+    const auto look = chemNamedLook(kitchenChem(), QString::fromLatin1(key));
+    return look ? look->color() : QColor::fromRgba(fallback);
+}
+
+struct StageColours {
+    QColor soda, vinegar, dishSoap, vinegarLine;
+};
+
+const StageColours& stageColours()
+{
+    static const StageColours c = [] {
+        StageColours out;
+        out.soda = QColor::fromRgba(chemColor(QStringLiteral("NaHCO3")));
+        out.vinegar = kitchen("vinegar", 0xFFF1EBC2);
+        out.dishSoap = kitchen("dishSoap", 0xFF9ADBC6);
+        out.vinegarLine = platform::ui::blendToward(out.vinegar, QColor::fromRgba(0xFFEAB308), 0.35);
+        return out;
+    }();
+    return c;
+}
+
+// The stream from the cylinder's lip into the crater, measured once.
+const platform::ui::PathMeasure::Contour& streamPath()
+{
+    static const platform::ui::PathMeasure measure = [] {
+        QPainterPath p(QPointF(402, 112));
+        p.quadTo(336, 64, 266, 118);
+        return platform::ui::PathMeasure(p);
+    }();
+    return measure.contours().front();
+}
+
+void fillOutlined(QPainter& p, const QPainterPath& path, const QColor& fill, const QPen& outline)
+{
+    p.fillPath(path, fill);
+    p.strokePath(path, outline);
+}
+
+void paintDrops(QPainter& p, const QColor& c, QPointF from, QPointF to, double loop)
+{
+    for (int i = 0; i < 2; ++i) {
+        const double k = curves::easeIn(labFract(1.3 * loop + i / 2.0));
+        p.setBrush(c);
+        p.setPen(labStroke(2));
+        const double r = i ? 4 : 5;
+        p.drawEllipse(from + (to - from) * k, r, r);
+    }
+}
+
+void paintWindow(QPainter& p, const VolcanoStageLook& v, double u)
+{
+    const StageColours& c = stageColours();
+    const QRectF box(QPointF(208, 152), QPointF(272, 256));
+    QPainterPath frame;
+    frame.addRoundedRect(box, 16, 16);
+    fillOutlined(p, frame, QColor::fromRgba(kGlass), labStroke(sw(3, u)));
+    p.save();
+    QPainterPath inner;
+    inner.addRoundedRect(box.adjusted(1.5, 1.5, -1.5, -1.5), 14.5, 14.5);
+    p.setClipPath(inner, Qt::IntersectClip);
+    const double h = 9 * v.spoons + 10;
+    QPainterPath heap(QPointF(214, 250));
+    heap.quadTo(240, 250 - 2 * h, 266, 250);
+    heap.closeSubpath();
+    fillOutlined(p, heap, c.soda, pen(QColor::fromRgba(kGrain), 2));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor::fromRgba(kGrain));
+    for (QPointF g : {QPointF(232, 244), QPointF(246, 240), QPointF(240, 247)})
+        p.drawEllipse(g, 1.6, 1.6);
+    if (v.step == VolcanoStep::extras) {
+        QPainterPath liquid(QPointF(211, 236));
+        liquid.lineTo(269, 236);
+        liquid.lineTo(269, 248);
+        liquid.quadTo(269, 253, 264, 253);
+        liquid.lineTo(216, 253);
+        liquid.quadTo(211, 253, 211, 248);
+        liquid.closeSubpath();
+        p.fillPath(liquid, scaleAlpha(v.dye, 0.55));
+        if (v.soap) {
+            const struct {
+                double x, y, r;
+            } rings[] = {{224, 230, 4}, {238, 226, 3}, {254, 231, 4.5}};
+            p.setBrush(Qt::NoBrush);
+            p.setPen(pen(Qt::white, 2));
+            for (int j = 0; j < 3; ++j)
+                p.drawEllipse(QPointF(rings[j].x, rings[j].y - 1.5 * std::sin(2 * M_PI * (v.loop + 0.31 * j))),
+                              rings[j].r, rings[j].r);
+        }
+    }
+    p.restore();
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(QPointF(216, 160), QPointF(223, 218)), 3.5, 3.5);
+}
+
+void paintSpoon(QPainter& p, const VolcanoStageLook& v, double u)
+{
+    const StageColours& c = stageColours();
+    const double lift = std::sin(M_PI * v.tip);
+    p.save();
+    p.translate(292, 70);
+    p.rotate(24 - qRadiansToDegrees(0.3 * lift));
+    p.setPen(labStroke(8));
+    p.drawLine(QPointF(18, 0), QPointF(80, 0));
+    p.setPen(labStroke(3.5, kSteel));
+    p.drawLine(QPointF(18, 0), QPointF(80, 0));
+    p.setBrush(QColor::fromRgba(kSteel));
+    p.setPen(labStroke(sw(3, u)));
+    p.drawEllipse(QPointF(0, 0), 21, 12);
+    QPainterPath load(QPointF(-14, -3));
+    load.quadTo(0, -19, 14, -3);
+    load.closeSubpath();
+    fillOutlined(p, load, c.soda, pen(QColor::fromRgba(kGrain), 2));
+    p.restore();
+    const double radii[] = {3.5, 3.0, 2.5};
+    for (int i = 0; i < 3; ++i) {
+        const double k = labFract(1.6 * v.loop + i / 3.0);
+        const QPointF at = QPointF(272, 86) + (QPointF(250, 122) - QPointF(272, 86)) * k
+                           + QPointF(4 * std::sin(2.1 * i), 0);
+        p.setBrush(c.soda);
+        p.setPen(pen(QColor::fromRgba(kGrain), 1.5));
+        p.drawEllipse(at, radii[i], radii[i]);
+    }
+}
+
+void paintBottles(QPainter& p, const VolcanoStageLook& v, double u)
+{
+    const StageColours& c = stageColours();
+    const auto rounded = [&](QRectF r, double radius, const QColor& fill, const QPen& outline) {
+        QPainterPath path;
+        path.addRoundedRect(r, radius, radius);
+        p.fillPath(path, fill);
+        if (outline.style() != Qt::NoPen)
+            p.strokePath(path, outline);
+    };
+    const QColor ink = QColor::fromRgba(lab_kit::kInk);
+    p.save();
+    p.translate(140, 36);
+    p.rotate(-22);
+    rounded(QRectF(QPointF(-10, -30), QPointF(10, -14)), 4, ink, Qt::NoPen);
+    rounded(QRectF(QPointF(-17, -16), QPointF(17, 30)), 10, v.dye, labStroke(sw(3, u)));
+    rounded(QRectF(QPointF(-11, -8), QPointF(-5, 20)), 3, scaleAlpha(Qt::white, 0.6), Qt::NoPen);
+    p.restore();
+    paintDrops(p, v.dye, {176, 74}, {222, 120}, v.loop);
+    if (!v.soap)
+        return;
+    p.save();
+    p.translate(330, 44);
+    p.rotate(26);
+    rounded(QRectF(QPointF(-7, -36), QPointF(7, -22)), 3, ink, Qt::NoPen);
+    rounded(QRectF(QPointF(-22, -24), QPointF(22, 42)), 13, c.dishSoap, labStroke(sw(3, u)));
+    rounded(QRectF(QPointF(-14, -12), QPointF(14, 6)), 5, Qt::white, labStroke(2));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(labStroke(1.5));
+    p.drawEllipse(QPointF(-4, -3), 3, 3);
+    p.drawEllipse(QPointF(5, 0), 2, 2);
+    p.restore();
+    paintDrops(p, c.dishSoap, {302, 86}, {260, 120}, v.loop);
+}
+
+void paintStream(QPainter& p, double T)
+{
+    const StageColours& c = stageColours();
+    const auto& stream = streamPath();
+    const QPainterPath whole = stream.extract(0, stream.length());
+    p.strokePath(whole, labStroke(9));
+    p.strokePath(whole, pen(c.vinegarLine, 6));
+    const double L = stream.length();
+    const double phi = labFract(T / 0.42);
+    const QPen dash = pen(Qt::white, 2);
+    for (double a = 24 * phi - 24; a < L; a += 24) {
+        const double from = std::max(a, 0.0), to = std::min(a + 9, L);
+        if (to > from)
+            p.strokePath(stream.extract(from, to), dash);
+    }
+    const struct {
+        double r, phase;
+    } riders[] = {{4, 0.0}, {3, 0.3}};
+    for (const auto& d : riders) {
+        p.setBrush(c.vinegarLine);
+        p.setPen(labStroke(2));
+        p.drawEllipse(stream.pointAt(labFract((T - d.phase) / 0.62) * L), d.r, d.r);
+    }
+    const struct {
+        double x, y, r, dx, dy, phase;
+    } splashes[] = {{264, 118, 2.5, -16, -22, 0.0}, {268, 116, 2.0, 4, -26, 0.18}, {270, 118, 2.5, 18, -18, 0.36}};
+    for (const auto& s : splashes) {
+        const double h = curves::easeOut(labFract((T - s.phase) / 0.55));
+        if (1 - h <= 0.01)
+            continue;
+        p.setBrush(scaleAlpha(c.vinegarLine, 1 - h));
+        QPen outline = labStroke(1.5);
+        outline.setColor(scaleAlpha(outline.color(), 1 - h));
+        p.setPen(outline);
+        p.drawEllipse(QPointF(s.x + s.dx * h, s.y + s.dy * h), s.r, s.r);
+    }
+}
+
+void paintCylinder(QPainter& p, double level, double u)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor::fromRgba(lab_kit::kInk));
+    p.drawRoundedRect(QRectF(QPointF(390, 262), QPointF(446, 271)), 3, 3);
+    QPainterPath tube;
+    tube.addRoundedRect(QRectF(QPointF(398, 112), QPointF(438, 262)), 6, 6);
+    p.fillPath(tube, QColor::fromRgba(kGlass));
+    const double h = 150 * std::clamp(level, 0.0, 1.0);
+    if (h > 3)
+        p.fillRect(QRectF(QPointF(401, 262 - h), QPointF(435, 259)), stageColours().vinegar);
+    p.strokePath(tube, labStroke(sw(3, u)));
+    p.setPen(labStroke(2));
+    for (double y : {142.0, 172.0, 202.0, 232.0})
+        p.drawLine(QPointF(398, y), QPointF(408, y));
+    p.setPen(Qt::NoPen);
+    p.setBrush(scaleAlpha(Qt::white, 0.7));
+    p.drawRoundedRect(QRectF(QPointF(404, 120), QPointF(410, 230)), 3, 3);
+}
+
+}  // namespace
+
+void VolcanoStagePainter::paint(QPainter& p, QSizeF size) const
+{
+    const VolcanoStageGeo& g = m_geo;
+    const VolcanoStageLook& v = m_look;
+    const double u = g.u;
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(QRectF(0, g.floorTop, size.width(), g.floorH + 4), QColor::fromRgba(kFloor));
+    p.setPen(labStroke(3));
+    p.drawLine(QPointF(0, g.floorTop), QPointF(size.width(), g.floorTop));
+    p.save();
+    p.translate(g.cx, g.base);
+    p.scale(u, u);
+    p.translate(-240, -272);
+    paintVolcanoCone(p, u);
+    switch (v.step) {
+    case VolcanoStep::soda:
+        paintWindow(p, v, u);
+        paintSpoon(p, v, u);
+        break;
+    case VolcanoStep::extras:
+        paintWindow(p, v, u);
+        paintBottles(p, v, u);
+        break;
+    case VolcanoStep::vinegar:
+        paintVolcanoFlows(p, v.foam, v.flow, v.thin);
+        paintVolcanoFoam(p, {.colour = v.foam, .scale = u, .size = 1.3 * v.foamLevel, .clock = v.clock,
+                             .soap = v.soap});
+        if (v.pouring)
+            paintStream(p, v.clock);
+        paintCylinder(p, v.cylinderLevel, u);
+        break;
+    case VolcanoStep::result:
+        break;
+    }
+    p.restore();
+}
+
+void VolcanoMiniPainter::paint(QPainter& p, QSizeF size) const
+{
+    const double k = std::min(size.width() / 296, size.height() / 226);
+    if (!(k > 0))
+        return;
+    p.setRenderHint(QPainter::Antialiasing);
+    p.save();
+    p.translate(size.width() / 2, size.height() / 2);
+    p.scale(k, k);
+    p.translate(-240, -163);
+    paintVolcanoCone(p, k);
+    paintVolcanoFlows(p, m_colour, m_flow, 0);
+    paintVolcanoFoam(p, {.colour = m_colour,
+                         .scale = k,
+                         .size = std::clamp(1.3 * m_level, 0.45, 1.1),
+                         .live = false});
+    p.restore();
+}
+
+bool VolcanoMiniPainter::shouldRepaint(const Painter& old) const
+{
+    const auto& o = static_cast<const VolcanoMiniPainter&>(old);
+    return o.m_colour != m_colour || o.m_level != m_level || o.m_flow != m_flow;
+}
+
+QColor volcanoVinegarLine()
+{
+    return stageColours().vinegarLine;
+}
+
+}  // namespace zirvel::labs::volcano

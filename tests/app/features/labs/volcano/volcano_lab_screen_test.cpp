@@ -1,0 +1,197 @@
+#include "../lab_kit_fixture.h"
+
+#include "app/features/labs/volcano/view/volcano_lab_screen.h"
+
+using namespace zirvel;
+using namespace zirvel::labs::volcano;
+using lab_kit_test::LabPageTest;
+using lab_kit_test::textIn;
+using platform::media::Haptic;
+
+namespace {
+
+class VolcanoScreenTest : public LabPageTest {
+protected:
+    VolcanoScreenTest()
+    {
+        labPages.push_back({QStringLiteral("/labs/volcano"),
+                            [](SimShell shell) { return makeVolcanoLabScreen(shell); }});
+    }
+    void openVolcano(QSize size = {1280, 720})
+    {
+        open("/labs/volcano", size);
+        clearLogs();
+    }
+    VolcanoLabScreen* volcano() const { return dynamic_cast<VolcanoLabScreen*>(top()); }
+    void clearLogs()
+    {
+        platform::media::haptics::clearLog();
+        platform::media::SoundPlayer::instance().clearLog();
+    }
+    QStringList labSounds() const
+    {
+        QStringList out;
+        for (const QString& s : sounds())
+            if (s.startsWith("lab_"))
+                out << s.mid(4);
+        return out;
+    }
+    QString text(const char* key) const { return textIn(find(QString::fromLatin1(key))); }
+    void toVinegar()
+    {
+        tap("volcano-next");
+        tap("volcano-next");
+        ASSERT_EQ(volcano()->step(), VolcanoStep::vinegar);
+        clearLogs();
+    }
+    // Taps the pour button `n` times, letting each tap's stream end.
+    void pourTaps(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            tap("volcano-pour", 600);
+    }
+};
+
+}  // namespace
+
+TEST_F(VolcanoScreenTest, SpoonsStayWithinOneToFourWithTheirSoundsAndChip)
+{
+    openVolcano();
+    ASSERT_TRUE(volcano());
+    EXPECT_EQ(text("volcano-soda-chip-title"), QString::fromUtf8("10 г сода"));
+    EXPECT_EQ(textIn(find("volcano-soda-chip-caption")), QString::fromUtf8("0.12 моль NaHCO₃"));
+    EXPECT_EQ(text("volcano-spoons"), QString::fromUtf8("2 халбага"));
+    tap("volcano-spoon-plus");
+    tap("volcano-spoon-plus");
+    EXPECT_EQ(volcano()->lab().spoons, 4);
+    EXPECT_EQ(labSounds(), (QStringList{"drip", "drip"}));
+    clearLogs();
+    tap("volcano-spoon-plus");
+    EXPECT_EQ(volcano()->lab().spoons, 4);
+    EXPECT_TRUE(labSounds().isEmpty());
+    EXPECT_EQ(haptics(), std::vector<Haptic>{Haptic::HeavyImpact});
+    for (int i = 0; i < 3; ++i)
+        tap("volcano-spoon-minus");
+    clearLogs();
+    tap("volcano-spoon-minus");
+    EXPECT_EQ(volcano()->lab().spoons, 1);
+    EXPECT_EQ(haptics(), std::vector<Haptic>{Haptic::HeavyImpact});
+}
+
+TEST_F(VolcanoScreenTest, ThePillFollowsTheVinegarAndTheColdBadgeTheEruption)
+{
+    openVolcano();
+    toVinegar();
+    EXPECT_EQ(text("volcano-status"), QString::fromUtf8("Цуугаа асгаад үз!"));
+    EXPECT_FALSE(shown("volcano-cold"));
+    struct Row {
+        int taps;  // more 20 ml taps
+        double ml;
+        const char* pill;
+    };
+    const Row rows[] = {{1, 20, "Сода 7.5 г үлдсэн — цуу нэм!"},
+                        {3, 80, "Яг таарлаа! Сода ч, цуу ч үлдсэнгүй"},
+                        {1, 100, "Сода дууслаа! 21 мл цуу илүүдлээ"}};
+    for (const Row& row : rows) {
+        pourTaps(row.taps);
+        EXPECT_DOUBLE_EQ(volcano()->lab().vinegarMl, row.ml);
+        EXPECT_EQ(text("volcano-status"), QString::fromUtf8(row.pill)) << row.ml << " ml";
+        EXPECT_TRUE(shown("volcano-cold"));
+    }
+    EXPECT_EQ(text("volcano-co2-title"), QString::fromUtf8("CO₂ 2.9 л"));
+}
+
+TEST_F(VolcanoScreenTest, SeeingTheResultBeforeAnyVinegarWarns)
+{
+    openVolcano();
+    toVinegar();
+    tap("volcano-next", 10);
+    EXPECT_EQ(volcano()->step(), VolcanoStep::vinegar);
+    EXPECT_EQ(text("volcano-status"), QString::fromUtf8("Эхлээд цуугаа асга!"));
+    EXPECT_EQ(haptics(), std::vector<Haptic>{Haptic::MediumImpact});
+    settle(2300);
+    EXPECT_EQ(text("volcano-status"), QString::fromUtf8("Цуугаа асгаад үз!"));
+}
+
+TEST_F(VolcanoScreenTest, BackFromTheVinegarEmptiesItAndKeepsTheChoices)
+{
+    openVolcano();
+    tap("volcano-spoon-plus");
+    tap("volcano-next");
+    tap("volcano-soap");
+    tap("volcano-dye-blue");
+    tap("volcano-next");
+    pourTaps(2);
+    ASSERT_DOUBLE_EQ(volcano()->lab().vinegarMl, 40);
+    EXPECT_TRUE(back()) << "a system back steps back on the vinegar step";
+    EXPECT_EQ(volcano()->step(), VolcanoStep::extras);
+    tap("volcano-next");
+    EXPECT_DOUBLE_EQ(volcano()->lab().vinegarMl, 0);
+    EXPECT_EQ(volcano()->lab().spoons, 3);
+    EXPECT_FALSE(volcano()->lab().soap);
+    EXPECT_EQ(volcano()->lab().dye, VolcanoDye::blue);
+    EXPECT_FALSE(shown("volcano-cold"));
+}
+
+TEST_F(VolcanoScreenTest, AHeldPourKeepsTheButtonAndShowsTheResult)
+{
+    openVolcano();
+    toVinegar();
+    auto* pour = find("volcano-pour");
+    ASSERT_TRUE(pour);
+    const QPoint at = engine->view()->mapFromScene(pour->mapToScene(pour->rect().center()));
+    QTest::mousePress(engine->view()->viewport(), Qt::LeftButton, {}, at);
+    settle(1000);
+    EXPECT_TRUE(volcano()->pour().holding());
+    EXPECT_EQ(find("volcano-pour"), pour) << "a continuous pour keeps the page's items";
+    EXPECT_GT(volcano()->lab().vinegarMl, 20);
+    QTest::mouseRelease(engine->view()->viewport(), Qt::LeftButton, {}, at);
+    settle(100);
+    EXPECT_FALSE(volcano()->pour().holding());
+    const double ml = volcano()->lab().vinegarMl;
+    EXPECT_EQ(text("volcano-vinegar-meter"), QString::fromUtf8("Цуу"));
+    settle(600);
+    EXPECT_DOUBLE_EQ(volcano()->lab().vinegarMl, ml) << "the release pours no extra tap";
+    tap("volcano-next");
+    ASSERT_EQ(volcano()->step(), VolcanoStep::result);
+    EXPECT_TRUE(labSounds().contains("ding"));
+}
+
+TEST_F(VolcanoScreenTest, TheResultShowsItsTilesAndRestartsWithMoreOrLessSoda)
+{
+    openVolcano();
+    toVinegar();
+    pourTaps(4);
+    tap("volcano-next");
+    ASSERT_EQ(volcano()->step(), VolcanoStep::result);
+    EXPECT_EQ(text("volcano-stars-title"), QString::fromUtf8("3 од авлаа!"));
+    EXPECT_EQ(text("volcano-stat-gas"), QString::fromUtf8("2.9 л"));
+    EXPECT_EQ(text("volcano-stat-soda"), QString::fromUtf8("10 г"));
+    EXPECT_EQ(text("volcano-stat-vinegar"), QString::fromUtf8("80 мл"));
+    EXPECT_EQ(text("volcano-stat-excess"), QString::fromUtf8("Байхгүй"));
+    for (const char* key : {"volcano-crit-0", "volcano-crit-1", "volcano-crit-2"})
+        EXPECT_TRUE(shown(key)) << key;
+    EXPECT_EQ(text("volcano-more-soda"), QString::fromUtf8("Илүү сода хийгээд үз"));
+    tap("volcano-more-soda");
+    EXPECT_EQ(volcano()->step(), VolcanoStep::soda);
+    EXPECT_EQ(volcano()->lab().spoons, 3);
+    tap("volcano-spoon-plus");
+    toVinegar();
+    pourTaps(1);
+    tap("volcano-next");
+    EXPECT_EQ(text("volcano-more-soda"), QString::fromUtf8("Бага сода хийгээд үз"));
+    tap("volcano-more-soda");
+    EXPECT_EQ(volcano()->lab().spoons, 1);
+    toVinegar();
+    pourTaps(1);
+    tap("volcano-next");
+    tap("volcano-restart");
+    EXPECT_EQ(volcano()->lab().spoons, 2);
+    EXPECT_TRUE(volcano()->lab().soap);
+    EXPECT_EQ(volcano()->lab().dye, VolcanoDye::red);
+    toVinegar();
+    pourTaps(1);
+    tap("volcano-next");
+    tap("volcano-other-labs");
+    EXPECT_EQ(path(), "/");
+}
