@@ -1,6 +1,7 @@
 #pragma once
 // Debian's bodr element data as the simulators' outside checks read it (installed by
-// scripts/setup.sh): melting and boiling points in kelvin by element symbol.
+// scripts/setup.sh): melting and boiling points in kelvin and Pauling electronegativities by
+// element symbol.
 #include <QFile>
 #include <QString>
 #include <QXmlStreamReader>
@@ -14,6 +15,7 @@ inline constexpr const char* kBodrElements = "/usr/share/bodr/elements.xml";
 struct BodrPoints {
     double meltK = 0;
     double boilK = 0;
+    double pauling = 0;  // 0 where bodr gives none
 };
 
 // Empty when the file is missing.
@@ -37,6 +39,8 @@ inline std::map<QString, BodrPoints> bodrPoints()
                 out[atom].meltK = xml.readElementText().toDouble();
             else if (ref == QLatin1String("bo:boilingpoint"))
                 out[atom].boilK = xml.readElementText().toDouble();
+            else if (ref == QLatin1String("bo:electronegativityPauling"))
+                out[atom].pauling = xml.readElementText().toDouble();
         }
     }
     return out;
