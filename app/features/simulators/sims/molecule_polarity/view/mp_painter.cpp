@@ -4,12 +4,15 @@
 #include "app/core/theme/app_theme.h"
 #include "app/features/simulators/sims/common/view/sim_paint_text.h"
 #include "app/features/simulators/sims/molecule_polarity/model/bond_polarity.h"
+#include "platform/ui/paint/blur_cache.h"
 #include "platform/ui/paint/colour.h"
+#include "platform/ui/paint/recording_device.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <cmath>
 
 namespace zirvel::mp {
 
@@ -23,7 +26,7 @@ const QColor kAtomB = QColor::fromRgba(0xFF46D24A);
 constexpr quint32 kPositive = 0xFF2E5BE0;
 constexpr quint32 kNegative = 0xFFE23B2E;
 
-void halo(QPainter& painter, QPointF at, const QColor& colour, double radius)
+void drawHalo(QPainter& painter, QPointF at, const QColor& colour, double radius)
 {
     QRadialGradient g(at, radius);
     g.setColorAt(0, colour);
@@ -31,6 +34,25 @@ void halo(QPainter& painter, QPointF at, const QColor& colour, double radius)
     painter.setPen(Qt::NoPen);
     painter.setBrush(g);
     painter.drawEllipse(at, radius, radius);
+}
+
+// A large radial gradient costs more than the rest of the frame: it is rendered once per colour
+// and size (through the blur cache, at a blur too small to see) and blitted after that.
+void halo(QPainter& painter, QPointF at, const QColor& colour, double radius)
+{
+    if (ui::isRecording(&painter)) {
+        drawHalo(painter, at, colour, radius);
+        return;
+    }
+    painter.save();
+    painter.translate(at);
+    ui::paintBlurred(
+        &painter, QStringLiteral("mp-halo-%1-%2").arg(colour.rgba()).arg(std::lround(radius * 4)),
+        QRectF(-radius, -radius, 2 * radius, 2 * radius), 0.5, [colour, radius](QPainter& p) {
+            p.setRenderHint(QPainter::Antialiasing);
+            drawHalo(p, QPointF(), colour, radius);
+        });
+    painter.restore();
 }
 
 void atom(QPainter& painter, QPointF at, const QColor& colour, const QString& letter, double r)

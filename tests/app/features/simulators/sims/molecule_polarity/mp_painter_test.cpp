@@ -115,3 +115,37 @@ TEST(MpPainter, ChargeLabelsStayOnANarrowCanvas)
     EXPECT_GE(box.left(), -0.5);
     EXPECT_LE(box.right(), 100.5);
 }
+
+TEST(MpPainter, CachedHalosLandOnTheirAtoms)
+{
+    // On screen the halos are blitted from a cache: the picture must still fade from the atom's
+    // potential colour to nothing at 1.9 atom radii.
+    const QSizeF size(800, 500);
+    QImage image(size.toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    MpPainter(2, 4, 0, {false, false, true, false}).paint(painter, size);
+    painter.end();
+    const MpGeometry g = mpGeometry(size, 2, 4, 0);
+    struct Probe {
+        QPointF at;
+        double alpha;  // of the halo colour over white
+        QColor colour;
+    };
+    const QColor blue = QColor::fromRgba(potentialColor(1));
+    const QColor red = QColor::fromRgba(potentialColor(-1));
+    const Probe probes[] = {
+        {g.a + QPointF(0, 1.2 * g.radius), 1 - 1.2 / 1.9, blue},
+        {g.b + QPointF(0, 1.2 * g.radius), 1 - 1.2 / 1.9, red},
+        {g.a + QPointF(0, 2.1 * g.radius), 0, blue},
+    };
+    for (const Probe& p : probes) {
+        const QColor got = image.pixelColor(p.at.toPoint());
+        auto expect = [&](int channel, int white) {
+            return int(std::lround(white + (channel - white) * p.alpha));
+        };
+        EXPECT_NEAR(got.red(), expect(p.colour.red(), 255), 14) << p.at.x() << "," << p.at.y();
+        EXPECT_NEAR(got.green(), expect(p.colour.green(), 255), 14);
+        EXPECT_NEAR(got.blue(), expect(p.colour.blue(), 255), 14);
+    }
+}
