@@ -78,6 +78,8 @@ QStringList registerSimulatorKits()
         registerAirCycle,
         registerEcoCycle,
         registerWaterCleanup,
+        // Molecule shapes.
+        registerMoleculeShapesBasics,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)
