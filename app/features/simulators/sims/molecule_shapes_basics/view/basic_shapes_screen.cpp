@@ -132,7 +132,9 @@ void MoleculeShapesBasicsSimulator::rebuildPanels()
     auto* angle = simText(shape.angle, AppText::display(15, {.color = accent.rgba(), .weight = 900}));
     angle->setObjectName(QStringLiteral("msb-angle"));
     angleRow->add(angle);
-    card->add(new ui::FitBox(ui::FitBox::Fit::ScaleDown, angleRow), ui::CrossAlign::Stretch);
+    auto* angleFit = new ui::FitBox(ui::FitBox::Fit::ScaleDown, angleRow);
+    angleFit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    card->add(angleFit, ui::CrossAlign::Stretch);
     auto* counts = simText(trArgs(QStringLiteral("Холбоо {0} · Ганц хос {1}"),
                                   {QString::number(m_state.bonds()), QString::number(m_state.lones())}),
                            AppText::body(12, {.color = kMuted}), 1, 9.0);
