@@ -6,7 +6,11 @@
 //    anew every frame as the screen does on each tick.
 //  - bond polarity: the field on with its plates and lines, potential halos, the dipole arrow and
 //    both partial charges, the molecule turning a little every frame.
+//  - basic shapes: the glide from four bonds to water, two bonds and two lone pairs easing to
+//    their places, begun again whenever it ends; the painter made anew every frame.
 #include "app/features/simulators/sims/molecule_polarity/view/mp_painter.h"
+#include "app/features/simulators/sims/molecule_shapes_basics/model/basic_shapes.h"
+#include "app/features/simulators/sims/molecule_shapes_basics/view/basic_shapes_painter.h"
 #include "app/features/simulators/sims/molecules_light/view/ml_stage_painter.h"
 #include "app_setup.h"
 #include "platform/time/fake_time.h"
@@ -50,6 +54,23 @@ void BM_MoleculePolarityFieldFrame(benchmark::State& state)
     });
 }
 BENCHMARK(BM_MoleculePolarityFieldFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+
+void BM_MoleculeShapesBasicsGlideFrame(benchmark::State& state)
+{
+    platform::time::FakeTime time;
+    bench::StageScene frame;
+    const msb::MsbPreset water{QStringLiteral("H₂O"), 2, 2};
+    const int glideFrames = msb::kMsbEaseMillis * 60 / 1000;
+    bench::renderSceneFrames(state, frame.scene, 0xFFFFF6E8, [&](int i) {
+        msb::BasicShapesState shapes;
+        shapes.applyPreset(water, 1.0);
+        const std::vector<double> shown = shapes.display(double(i % glideFrames) / glideFrames);
+        frame.stage->setPainter(std::make_shared<msb::MoleculeShapesBasicsPainter>(
+            std::vector<double>(shown.begin(), shown.begin() + 2),
+            std::vector<double>(shown.begin() + 2, shown.end()), QColor::fromRgba(0xFF8E5CD4), true));
+    });
+}
+BENCHMARK(BM_MoleculeShapesBasicsGlideFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
