@@ -24,7 +24,10 @@ namespace {
 constexpr platform::time::Micros kGlide = platform::time::Micros(kMsbEaseMillis) * 1000;
 constexpr quint32 kMuted = 0xFF7A6B63;
 
-QColor ink() { return QColor::fromRgba(AppColors::ink); }
+QColor ink()
+{
+    return QColor::fromRgba(AppColors::ink);
+}
 
 // A stepper: the marker dot, "<label>: <count>" and the round minus and plus buttons.
 QGraphicsWidget* stepper(const QString& key, const QString& label, QColor dot, int value, int min,
@@ -84,7 +87,8 @@ double MoleculeShapesBasicsSimulator::progress() const
 
 void MoleculeShapesBasicsSimulator::tick(platform::time::Micros sinceStart)
 {
-    const platform::time::Micros step = std::max<platform::time::Micros>(0, sinceStart - m_lastFrame);
+    const platform::time::Micros step =
+        std::max<platform::time::Micros>(0, sinceStart - m_lastFrame);
     m_lastFrame = sinceStart;
     if (m_elapsed >= kGlide)
         return;
@@ -92,16 +96,25 @@ void MoleculeShapesBasicsSimulator::tick(platform::time::Micros sinceStart)
     showFrame();
 }
 
-void MoleculeShapesBasicsSimulator::stepBonds(int delta) { changed(m_state.setBonds(delta, progress())); }
+void MoleculeShapesBasicsSimulator::stepBonds(int delta)
+{
+    changed(m_state.setBonds(delta, progress()));
+}
 
-void MoleculeShapesBasicsSimulator::stepLones(int delta) { changed(m_state.setLones(delta, progress())); }
+void MoleculeShapesBasicsSimulator::stepLones(int delta)
+{
+    changed(m_state.setLones(delta, progress()));
+}
 
 void MoleculeShapesBasicsSimulator::choose(const MsbPreset& preset)
 {
     changed(m_state.applyPreset(preset, progress()));
 }
 
-void MoleculeShapesBasicsSimulator::reset() { changed(m_state.reset(progress())); }
+void MoleculeShapesBasicsSimulator::reset()
+{
+    changed(m_state.reset(progress()));
+}
 
 void MoleculeShapesBasicsSimulator::changed(bool animate)
 {
@@ -129,19 +142,22 @@ void MoleculeShapesBasicsSimulator::rebuildPanels()
     auto* angleRow = new ui::Row;
     angleRow->add(simText(QStringLiteral("Холбооны өнцөг:  "),
                           AppText::body(13, {.color = AppColors::ink, .weight = 700})));
-    auto* angle = simText(shape.angle, AppText::display(15, {.color = accent.rgba(), .weight = 900}));
+    auto* angle =
+        simText(shape.angle, AppText::display(15, {.color = accent.rgba(), .weight = 900}));
     angle->setObjectName(QStringLiteral("msb-angle"));
     angleRow->add(angle);
     auto* angleFit = new ui::FitBox(ui::FitBox::Fit::ScaleDown, angleRow);
     angleFit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     card->add(angleFit, ui::CrossAlign::Stretch);
-    auto* counts = simText(trArgs(QStringLiteral("Холбоо {0} · Ганц хос {1}"),
-                                  {QString::number(m_state.bonds()), QString::number(m_state.lones())}),
-                           AppText::body(12, {.color = kMuted}), 1, 9.0);
+    auto* counts =
+        simText(trArgs(QStringLiteral("Холбоо {0} · Ганц хос {1}"),
+                       {QString::number(m_state.bonds()), QString::number(m_state.lones())}),
+                AppText::body(12, {.color = kMuted}), 1, 9.0);
     counts->setObjectName(QStringLiteral("msb-counts"));
     card->add(counts, ui::CrossAlign::Stretch);
-    m_card->setChild(new ui::SizedBox(
-        QSizeF(214, -1), simCard(card, simBox(Qt::white, ink(), 2, 14, 3), QMarginsF(12, 10, 12, 10))));
+    m_card->setChild(
+        new ui::SizedBox(QSizeF(214, -1), simCard(card, simBox(Qt::white, ink(), 2, 14, 3),
+                                                  QMarginsF(12, 10, 12, 10))));
 
     auto* steppers = new ui::Flow;
     steppers->setSpacing(24);

@@ -1,5 +1,5 @@
-#include "app/features/simulators/sims/sim_screen_host.h"
 #include "app/features/simulators/sims/molecule_shapes_basics/view/basic_shapes_screen.h"
+#include "app/features/simulators/sims/sim_screen_host.h"
 
 #include <gtest/gtest.h>
 
@@ -40,18 +40,33 @@ TEST(BasicShapesScreen, TapsReachTheCountsAndTheCardNamesTheirShape)
     const std::vector<TapCase> cases = {
         {"opens tetrahedral", {}, 4, 0, QStringLiteral("109.5°")},
         {"bond plus is disabled at four", {"msb-bonds-plus"}, 4, 0, QStringLiteral("109.5°")},
-        {"lone plus is disabled at four domains", {"msb-lones-plus"}, 4, 0, QStringLiteral("109.5°")},
+        {"lone plus is disabled at four domains",
+         {"msb-lones-plus"},
+         4,
+         0,
+         QStringLiteral("109.5°")},
         {"one bond fewer", {"msb-bonds-minus"}, 3, 0, QStringLiteral("120°")},
         {"then a lone pair", {"msb-bonds-minus", "msb-lones-plus"}, 3, 1, QStringLiteral("≈107°")},
         {"water example", {"msb-example-H₂O"}, 2, 2, QStringLiteral("≈104.5°")},
         {"from water only the lone minus works",
          {"msb-example-H₂O", "msb-bonds-plus", "msb-lones-plus", "msb-bonds-minus"},
-         2, 2, QStringLiteral("≈104.5°")},
-        {"from water one lone pair fewer", {"msb-example-H₂O", "msb-lones-minus"}, 2, 1,
+         2,
+         2,
+         QStringLiteral("≈104.5°")},
+        {"from water one lone pair fewer",
+         {"msb-example-H₂O", "msb-lones-minus"},
+         2,
+         1,
          QStringLiteral("≈118°")},
-        {"carbon dioxide then bond plus", {"msb-example-CO₂", "msb-bonds-plus"}, 3, 0,
+        {"carbon dioxide then bond plus",
+         {"msb-example-CO₂", "msb-bonds-plus"},
+         3,
+         0,
          QStringLiteral("120°")},
-        {"reset goes back to four bonds", {"msb-example-NH₃", "sim-reset"}, 4, 0,
+        {"reset goes back to four bonds",
+         {"msb-example-NH₃", "sim-reset"},
+         4,
+         0,
          QStringLiteral("109.5°")},
     };
     for (const TapCase& c : cases) {
