@@ -86,6 +86,8 @@ QStringList registerSimulatorKits()
         registerAirCycle,
         registerEcoCycle,
         registerWaterCleanup,
+        // Molecule shapes.
+        registerMoleculeShapesBasics,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

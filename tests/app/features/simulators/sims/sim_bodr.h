@@ -15,6 +15,7 @@ inline constexpr const char* kBodrElements = "/usr/share/bodr/elements.xml";
 struct BodrPoints {
     double meltK = 0;
     double boilK = 0;
+    double pauling = 0;  // 0 where bodr gives none
 };
 
 // The value `dictRef` ("bo:group", "bo:family", "bo:electronicConfiguration") of every element
@@ -48,6 +49,8 @@ inline std::map<QString, BodrPoints> bodrPoints()
         out[atom].meltK = k.toDouble();
     for (const auto& [atom, k] : bodrScalars(QStringLiteral("bo:boilingpoint")))
         out[atom].boilK = k.toDouble();
+    for (const auto& [atom, k] : bodrScalars(QStringLiteral("bo:electronegativityPauling")))
+        out[atom].pauling = k.toDouble();
     return out;
 }
 

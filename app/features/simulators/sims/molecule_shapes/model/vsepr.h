@@ -1,0 +1,80 @@
+#pragma once
+// VSEPR shapes around a central atom A: the table of bonding domains and lone pairs, the flat
+// diagram's domain angles, and the glide of the shown angles towards new targets.
+#include <QString>
+#include <vector>
+
+namespace zirvel::ms {
+
+// Three Mongolian source texts, translated where they are shown.
+struct VseprShape {
+    QString electronGeometry;
+    QString molecularShape;
+    QString bondAngle;  // display text, or an em dash
+    friend bool operator==(const VseprShape&, const VseprShape&) = default;
+};
+
+inline constexpr int kMaxDomains = 6;
+
+// The table row of (bonds, lone pairs); with no bonds, the electron geometry of the domain
+// count and dashes for shape and angle.
+VseprShape vsepr(int bonds, int lonePairs);
+// The shape of n electron domains (both names the same); dashes below two.
+VseprShape vseprByDomains(int domains);
+// The table's keys, "bonds,lone pairs", in table order.
+std::vector<QString> vseprKeys();
+
+// Target screen angle of each domain in degrees (x right, y down, -90 straight up), bonds
+// first, then lone pairs: lone pairs centred on straight up and the bonds fanned below, or
+// without lone pairs the bonds centred on straight up.
+std::vector<double> domainAngles(int bonds, int lones);
+
+// The signed shortest turn from one angle to another in degrees, in (-180, 180].
+double shortestTurn(double from, double to);
+
+// The counts, bond order and shown angles of the molecule shapes stage.
+class MoleculeShapesState {
+public:
+    static constexpr double kEaseRate = 9;  // of the remaining difference per second
+    static constexpr double kMaxFrameSeconds = 0.05;
+    static constexpr double kSettled = 0.05;  // degrees; closer counts as in place
+
+    MoleculeShapesState();
+
+    int bonds() const { return m_bonds; }
+    int lones() const { return m_lones; }
+    int bondOrder() const { return m_bondOrder; }
+    bool showAngle() const { return m_showAngle; }
+    const std::vector<double>& angles() const { return m_angles; }
+    std::vector<double> bondAngles() const;
+    std::vector<double> lonePairAngles() const;
+    VseprShape shape() const { return vsepr(m_bonds, m_lones); }
+
+    bool canRemoveBond() const { return m_bonds > 0; }
+    bool canRemoveLone() const { return m_lones > 0; }
+    bool canAdd() const { return m_bonds + m_lones < kMaxDomains; }
+
+    // Each returns whether the counts changed; a new domain is placed at its target at once,
+    // the others keep their shown angle and glide.
+    bool setBonds(int delta);
+    bool setLones(int delta);
+    void setBondOrder(int order);
+    void setShowAngle(bool on) { m_showAngle = on; }
+    // Back to four single bonds, placed at once.
+    void reset();
+
+    // One frame of dt seconds (capped); returns whether some domain was still off its target,
+    // that is whether the drawing must be repainted.
+    bool tick(double dt);
+
+private:
+    void sync();
+
+    int m_bonds = 4;
+    int m_lones = 0;
+    int m_bondOrder = 1;
+    bool m_showAngle = false;
+    std::vector<double> m_angles;
+};
+
+}  // namespace zirvel::ms

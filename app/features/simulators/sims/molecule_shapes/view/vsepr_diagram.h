@@ -1,0 +1,73 @@
+#pragma once
+// The flat VSEPR diagrams of the two molecule shape simulators: the shaded balls, the lone-pair
+// lobes and the angle arc they share, and the full diagram with its lettered central atom,
+// bond orders and labelled arc.
+#include "platform/ui/paint/painter_view.h"
+
+#include <QColor>
+#include <QString>
+#include <vector>
+
+namespace zirvel::ms {
+
+// A ball lit from the upper left over a soft shadow, outlined in ink.
+void paintVseprSphere(QPainter& painter, QPointF centre, const QColor& colour, double radius,
+                      double outline);
+
+struct LobeLook {
+    QColor fill;
+    QColor outline;
+    QColor dots;
+    double width = 0.14;  // across the lobe, of the diagram size
+    double dotRadius = 0.011;
+    double dotOffset = 0.02;
+};
+// A lone pair: a lobe along `u` (a unit direction) at `at` with its two electron dots.
+void paintVseprLobe(QPainter& painter, QPointF at, QPointF u, double size, const LobeLook& look);
+
+// The turn from angle a to angle b (degrees) in radians, in [-pi, pi]; half a turn stays +pi.
+double vseprArcSweep(double a, double b);
+// The arc of radius r about `centre` from angle a over the sweep to b.
+void paintVseprArc(QPainter& painter, QPointF centre, double a, double b, double r,
+                   const QPen& pen);
+
+struct VseprDiagramGeometry {
+    QPointF centre;
+    double size = 0;  // the shorter side
+    double bondLength = 0;
+    double centralRadius = 0;
+    double outerRadius = 0;
+};
+
+// The molecule shapes diagram: `angleText` is a source text, translated when drawn.
+class MsPainter final : public platform::ui::Painter {
+public:
+    MsPainter(std::vector<double> bondAngles, std::vector<double> loneAngles, int bondOrder,
+              bool showAngle, QString angleText)
+        : m_bonds(std::move(bondAngles))
+        , m_lones(std::move(loneAngles))
+        , m_order(bondOrder)
+        , m_showAngle(showAngle)
+        , m_angleText(std::move(angleText))
+    {
+    }
+    static VseprDiagramGeometry geometry(QSizeF size);
+    // The bond lines' sideways offsets and width for a bond order.
+    static std::vector<double> bondOffsets(int order);
+    static double bondWidth(int order);
+
+    void paint(QPainter& painter, QSizeF size) const override;
+    bool shouldRepaint(const platform::ui::Painter&) const override { return true; }
+
+private:
+    std::vector<double> m_bonds;
+    std::vector<double> m_lones;
+    int m_order;
+    bool m_showAngle;
+    QString m_angleText;
+};
+
+// The list picture: a trigonal pyramid with its lone pair on top.
+platform::ui::PainterPtr moleculeShapesPreviewPainter();
+
+}  // namespace zirvel::ms

@@ -1,0 +1,38 @@
+#pragma once
+// The basic molecule shapes diagram: an ink central atom, grey bond lines, outer atoms and
+// lone pairs in the accent colour and an unlabelled arc between the first two bonds.
+#include "platform/ui/paint/painter_view.h"
+
+#include <QColor>
+#include <vector>
+
+namespace zirvel::msb {
+
+class MoleculeShapesBasicsPainter final : public platform::ui::Painter {
+public:
+    MoleculeShapesBasicsPainter(std::vector<double> bondAngles, std::vector<double> loneAngles,
+                                QColor color, bool showAngle)
+        : m_bonds(std::move(bondAngles))
+        , m_lones(std::move(loneAngles))
+        , m_color(color)
+        , m_showAngle(showAngle)
+    {
+    }
+    void paint(QPainter& painter, QSizeF size) const override;
+    // Angles that moved by at most a hundredth of a degree draw the same picture.
+    bool shouldRepaint(const platform::ui::Painter& old) const override;
+
+    static double bondWidth(double size) { return std::max(4.0, 0.017 * size); }
+    static double outlineWidth(double radius) { return std::max(2.0, 0.12 * radius); }
+
+private:
+    std::vector<double> m_bonds;
+    std::vector<double> m_lones;
+    QColor m_color;
+    bool m_showAngle;
+};
+
+// The list picture: a tetrahedron's four bonds in purple.
+platform::ui::PainterPtr moleculeShapesBasicsPreviewPainter();
+
+}  // namespace zirvel::msb

@@ -1,0 +1,214 @@
+#include "app/features/simulators/sims/molecule_shapes_basics/view/basic_shapes_screen.h"
+
+#include "app/core/l10n/l10n_string.h"
+#include "app/core/widgets/decorated_box.h"
+#include "app/core/widgets/fit_text.h"
+#include "app/features/simulators/sims/common/view/sim_controls.h"
+#include "app/features/simulators/sims/common/view/sim_header.h"
+#include "app/features/simulators/sims/molecule_shapes_basics/view/basic_shapes_painter.h"
+#include "platform/ui/layout/flow.h"
+#include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/sized_box.h"
+#include "platform/ui/layout/slot.h"
+#include "platform/ui/layout/stack.h"
+#include "platform/ui/paint/painter_view.h"
+
+#include <algorithm>
+
+namespace zirvel::msb {
+
+namespace ui = platform::ui;
+
+namespace {
+
+constexpr platform::time::Micros kGlide = platform::time::Micros(kMsbEaseMillis) * 1000;
+constexpr quint32 kMuted = 0xFF7A6B63;
+
+QColor ink()
+{
+    return QColor::fromRgba(AppColors::ink);
+}
+
+// A stepper: the marker dot, "<label>: <count>" and the round minus and plus buttons.
+QGraphicsWidget* stepper(const QString& key, const QString& label, QColor dot, int value, int min,
+                         int max, std::function<void(int)> onStep)
+{
+    auto* row = new ui::Row;
+    row->setSpacing(8);
+    row->setCrossAlign(ui::CrossAlign::Center);
+    row->add(new ui::SizedBox(QSizeF(12, 12), simParticleBall(dot, 12, 0)));
+    auto* text = simText(tr(label) + QStringLiteral(": ") + QString::number(value),
+                         AppText::display(15, {.color = AppColors::ink, .weight = 900}), 1, 10.0);
+    text->setObjectName(key + QStringLiteral("-count"));
+    row->addFlex(text, 1, ui::FlexFit::Loose);
+    const SimCounterButtons buttons = simCounterButtons({.key = key,
+                                                         .look = SimCounterLook::round,
+                                                         .value = value,
+                                                         .min = min,
+                                                         .max = max,
+                                                         .onStep = std::move(onStep)});
+    row->add(buttons.minus);
+    row->add(buttons.plus);
+    return row;
+}
+
+}  // namespace
+
+MoleculeShapesBasicsSimulator::MoleculeShapesBasicsSimulator(Simulator record,
+                                                             QGraphicsItem* parent)
+    : SimBareScreen(parent)
+    , m_record(std::move(record))
+    , m_elapsed(kGlide)
+{
+    setObjectName(QStringLiteral("molecule-shapes-basics"));
+    m_stage = new ui::PainterView;
+    m_stage->setObjectName(QStringLiteral("msb-stage"));
+    m_card = new ui::Slot;
+    auto* stage = new ui::Stack;
+    stage->add(m_stage);
+    stage->add(new ui::Padding(10, m_card), Qt::AlignLeft | Qt::AlignTop);
+
+    m_controls = new ui::Slot;
+    auto* bottom = new ui::SizedBox;
+    bottom->setMaxSize(QSizeF(980, -1));
+    bottom->setChild(m_controls);
+    auto* centred = new ui::Align(Qt::AlignHCenter | Qt::AlignTop, bottom);
+
+    setHeaderBody(new SimHeader(m_record, [this] { reset(); }), stage, centred);
+    rebuildPanels();
+    showFrame();
+    startTicker([this](platform::time::Micros elapsed) { tick(elapsed); });
+}
+
+double MoleculeShapesBasicsSimulator::progress() const
+{
+    return std::clamp(double(m_elapsed) / double(kGlide), 0.0, 1.0);
+}
+
+void MoleculeShapesBasicsSimulator::tick(platform::time::Micros sinceStart)
+{
+    const platform::time::Micros step =
+        std::max<platform::time::Micros>(0, sinceStart - m_lastFrame);
+    m_lastFrame = sinceStart;
+    if (m_elapsed >= kGlide)
+        return;
+    m_elapsed = std::min(kGlide, m_elapsed + step);
+    showFrame();
+}
+
+void MoleculeShapesBasicsSimulator::stepBonds(int delta)
+{
+    changed(m_state.setBonds(delta, progress()));
+}
+
+void MoleculeShapesBasicsSimulator::stepLones(int delta)
+{
+    changed(m_state.setLones(delta, progress()));
+}
+
+void MoleculeShapesBasicsSimulator::choose(const MsbPreset& preset)
+{
+    changed(m_state.applyPreset(preset, progress()));
+}
+
+void MoleculeShapesBasicsSimulator::reset()
+{
+    changed(m_state.reset(progress()));
+}
+
+void MoleculeShapesBasicsSimulator::changed(bool animate)
+{
+    if (!animate)
+        return;
+    m_elapsed = 0;
+    rebuildPanels();
+    showFrame();
+}
+
+void MoleculeShapesBasicsSimulator::rebuildPanels()
+{
+    const QColor accent = SimHeader::accent(m_record);
+    const MsbShape shape = m_state.shape();
+
+    auto* card = new ui::Column;
+    card->setSpacing(3);
+    card->add(simText(QStringLiteral("МОЛЕКУЛЫН ХЭЛБЭР"),
+                      AppText::display(11, {.color = kMuted, .weight = 900}), 1, 8.0),
+              ui::CrossAlign::Stretch);
+    auto* name = simText(shape.name, AppText::display(20, {.color = AppColors::ink, .weight = 900}),
+                         1, 12.0);
+    name->setObjectName(QStringLiteral("msb-shape"));
+    card->add(name, ui::CrossAlign::Stretch);
+    auto* angleRow = new ui::Row;
+    angleRow->add(simText(QStringLiteral("Холбооны өнцөг:  "),
+                          AppText::body(13, {.color = AppColors::ink, .weight = 700})));
+    auto* angle =
+        simText(shape.angle, AppText::display(15, {.color = accent.rgba(), .weight = 900}));
+    angle->setObjectName(QStringLiteral("msb-angle"));
+    angleRow->add(angle);
+    auto* angleFit = new ui::FitBox(ui::FitBox::Fit::ScaleDown, angleRow);
+    angleFit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    card->add(angleFit, ui::CrossAlign::Stretch);
+    auto* counts =
+        simText(trArgs(QStringLiteral("Холбоо {0} · Ганц хос {1}"),
+                       {QString::number(m_state.bonds()), QString::number(m_state.lones())}),
+                AppText::body(12, {.color = kMuted}), 1, 9.0);
+    counts->setObjectName(QStringLiteral("msb-counts"));
+    card->add(counts, ui::CrossAlign::Stretch);
+    m_card->setChild(
+        new ui::SizedBox(QSizeF(214, -1), simCard(card, simBox(Qt::white, ink(), 2, 14, 3),
+                                                  QMarginsF(12, 10, 12, 10))));
+
+    auto* steppers = new ui::Flow;
+    steppers->setSpacing(24);
+    steppers->setRunSpacing(8);
+    steppers->setRunAlign(ui::MainAlign::Center);
+    steppers->add(stepper(QStringLiteral("msb-bonds"), QStringLiteral("Холбоо"), accent,
+                          m_state.bonds(), 2, kMsbMaxDomains - m_state.lones(),
+                          [this](int d) { stepBonds(d); }));
+    QColor lone = ink();
+    lone.setAlphaF(0.28);
+    steppers->add(stepper(QStringLiteral("msb-lones"), QStringLiteral("Ганц хос"), lone,
+                          m_state.lones(), 0, std::min(2, kMsbMaxDomains - m_state.bonds()),
+                          [this](int d) { stepLones(d); }));
+
+    auto* examples = new ui::Flow;
+    examples->setSpacing(6);
+    examples->setRunSpacing(6);
+    examples->setRunAlign(ui::MainAlign::Center);
+    examples->setCrossAlign(ui::CrossAlign::Center);
+    examples->add(simText(QStringLiteral("Жишээ:"),
+                          AppText::display(14, {.color = AppColors::ink, .weight = 900})));
+    for (const MsbPreset& preset : msbPresets()) {
+        const bool on = preset.bonds == m_state.bonds() && preset.lonePairs == m_state.lones();
+        examples->add(simChoiceChip({.key = QStringLiteral("msb-example-") + preset.label,
+                                     .label = preset.label,
+                                     .selected = on,
+                                     .accent = accent,
+                                     .onTap = [this, preset] { choose(preset); }}));
+    }
+
+    auto* panel = new ui::Column;
+    panel->setSpacing(10);
+    panel->add(steppers, ui::CrossAlign::Stretch);
+    panel->add(examples, ui::CrossAlign::Stretch);
+    m_controls->setChild(panel);
+}
+
+void MoleculeShapesBasicsSimulator::showFrame()
+{
+    const std::vector<double> shown = shownAngles();
+    const auto split = shown.begin() + std::min<std::ptrdiff_t>(m_state.bonds(), shown.size());
+    m_stage->setPainter(std::make_shared<MoleculeShapesBasicsPainter>(
+        std::vector<double>(shown.begin(), split), std::vector<double>(split, shown.end()),
+        SimHeader::accent(m_record), m_state.bonds() > 1));
+}
+
+QGraphicsWidget* moleculeShapesBasicsPreview()
+{
+    auto* view = new ui::PainterView(moleculeShapesBasicsPreviewPainter());
+    view->setObjectName(QStringLiteral("molecule-shapes-basics-preview"));
+    return view;
+}
+
+}  // namespace zirvel::msb
