@@ -78,6 +78,8 @@ QStringList registerSimulatorKits()
         registerAirCycle,
         registerEcoCycle,
         registerWaterCleanup,
+        // Atom structure and periodic trends.
+        registerRutherfordScattering,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

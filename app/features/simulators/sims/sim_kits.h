@@ -82,6 +82,8 @@ void registerAcidRainCycle(SimRegistrar& registrar);
 void registerAirCycle(SimRegistrar& registrar);
 void registerEcoCycle(SimRegistrar& registrar);
 void registerWaterCleanup(SimRegistrar& registrar);
+// Atom structure and periodic trends.
+void registerRutherfordScattering(SimRegistrar& registrar);
 
 // Runs every folder's registration (again, when called again: a later registration replaces).
 // Returns the class names the kind table refused; empty when every folder names real rows.

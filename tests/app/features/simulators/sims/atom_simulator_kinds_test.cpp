@@ -17,6 +17,7 @@ TEST(AtomSimulatorKinds, OpenTheirViewsAndPreviews)
             {"electron_transfer", "electron-transfer", kEmojiPreview},
             {"build_a_molecule", "build-a-molecule", kDrawnPreview},
             {"bond_assembler", "bond-assembler", kEmojiPreview},
+            {"rutherford_scattering", "rutherford", kDrawnPreview},
         },
         QStringLiteral("⚛️"));
 }
