@@ -72,3 +72,26 @@ TEST(RutherfordScreen, SlidersRoundAndResetEmptiesTheStage)
 
 }  // namespace
 }  // namespace zirvel
+
+namespace zirvel {
+namespace {
+
+TEST(RutherfordScreen, TheControlsFitTheSmallestWindow)
+{
+    RutherfordHost host;
+    host.open({854, 480});
+    QCoreApplication::processEvents();
+    const QRectF window(0, 0, 854, 480);
+    for (const char* key : {"ras-protons", "ras-energy", "ras-traces", "ras-stage"}) {
+        const QGraphicsWidget* w = host.find(QString::fromLatin1(key));
+        ASSERT_TRUE(w) << key;
+        const QRectF box = w->mapRectToScene(w->rect());
+        EXPECT_TRUE(window.contains(box)) << key;
+        EXPECT_GT(box.width(), 60) << key;
+    }
+    const QGraphicsWidget* stage = host.find(QStringLiteral("ras-stage"));
+    EXPECT_GT(stage->size().height(), 200);
+}
+
+}  // namespace
+}  // namespace zirvel
