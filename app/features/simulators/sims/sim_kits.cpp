@@ -88,6 +88,8 @@ QStringList registerSimulatorKits()
         registerWaterCleanup,
         // Molecule shapes.
         registerMoleculeShapesBasics,
+        // Atom structure and periodic trends.
+        registerRutherfordScattering,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

@@ -93,6 +93,8 @@ void registerEcoCycle(SimRegistrar& registrar);
 void registerWaterCleanup(SimRegistrar& registrar);
 // Molecule shapes.
 void registerMoleculeShapesBasics(SimRegistrar& registrar);
+// Atom structure and periodic trends.
+void registerRutherfordScattering(SimRegistrar& registrar);
 
 // Runs every folder's registration (again, when called again: a later registration replaces).
 // Returns the class names the kind table refused; empty when every folder names real rows.

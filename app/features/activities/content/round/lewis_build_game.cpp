@@ -100,7 +100,7 @@ void LewisBuildGame::tapZone(int zone)
     m_wrongTimer.cancel();
     learnerChanged();
     if (!inExam() && std::accumulate(m_zones.begin(), m_zones.end(), 0) == current().valence) {
-        if (lewisCanonical(m_zones, current().valence)) {
+        if (lewisIsCanonical(current().valence, m_zones, current().symbol == u"He")) {
             markSolved();
         } else {
             m_wrong = true;
@@ -142,7 +142,8 @@ bool LewisBuildGame::examCorrect(int round) const
 {
     const std::optional<Zones> zones = examDotsOf(round);
     return zones && round < int(m_rounds.size())
-           && lewisCanonical(*zones, m_rounds[size_t(round)].valence);
+           && lewisIsCanonical(m_rounds[size_t(round)].valence, *zones,
+                               m_rounds[size_t(round)].symbol == u"He");
 }
 
 void LewisBuildGame::storeWorking()

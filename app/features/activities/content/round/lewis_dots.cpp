@@ -15,19 +15,6 @@ std::array<int, 4> lewisSideCounts(int n)
     return sides;
 }
 
-bool lewisCanonical(const std::array<int, 4>& counts, int v)
-{
-    if (v < 1 || v > 8)
-        return false;
-    std::array<int, 4> expected{};
-    for (int i = 0; i < 4; ++i)
-        expected[size_t(i)] = v <= 4 ? (i < v ? 1 : 0) : (i < v - 4 ? 2 : 1);
-    std::array<int, 4> given = counts;
-    std::sort(given.begin(), given.end());
-    std::sort(expected.begin(), expected.end());
-    return given == expected;
-}
-
 void paintLewisDots(QPainter& p, const QRectF& box, const QString& symbol, int n,
                     const LewisDotLook& look)
 {

@@ -2,6 +2,8 @@
 // Valence electrons as dots around a symbol: dealt top, right, bottom, left, one each first and
 // then a second on each side in the same order. The passport's picture and the ion game's atom
 // both deal them this way.
+#include "app/features/simulators/sims/common/model/lewis_rule.h"
+
 #include <QColor>
 #include <QFont>
 #include <QRectF>
@@ -13,11 +15,6 @@ namespace zirvel {
 
 // The dots on each side (top, right, bottom, left) of n electrons, n held to 0..8.
 std::array<int, 4> lewisSideCounts(int n);
-
-// Whether the zone counts (top, right, bottom, left) spread v electrons as the standard picture
-// does: singles on separate sides first, pairs only once every side holds one. Which sides hold
-// them does not matter.
-bool lewisCanonical(const std::array<int, 4>& counts, int v);
 
 struct LewisDotLook {
     QFont font;

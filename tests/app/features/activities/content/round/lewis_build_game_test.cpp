@@ -6,30 +6,6 @@
 namespace zirvel {
 namespace {
 
-TEST(LewisCanonical, CountsSinglesAndPairsWhateverTheirSides)
-{
-    struct Case {
-        const char* name;
-        std::array<int, 4> zones;
-        int valence;
-        bool canonical;
-    };
-    const Case cases[] = {
-        {"one dot", {0, 0, 1, 0}, 1, true},
-        {"two singles", {1, 0, 0, 1}, 2, true},
-        {"a pair for two", {2, 0, 0, 0}, 2, false},
-        {"three singles", {0, 1, 1, 1}, 3, true},
-        {"two pairs for four", {2, 0, 2, 0}, 4, false},
-        {"four singles", {1, 1, 1, 1}, 4, true},
-        {"two pairs two singles", {1, 2, 1, 2}, 6, true},
-        {"three pairs for six", {2, 2, 2, 0}, 6, false},
-        {"eight", {2, 2, 2, 2}, 8, true},
-        {"valence out of range", {0, 0, 0, 0}, 0, false},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(lewisCanonical(c.zones, c.valence), c.canonical) << c.name;
-}
-
 TEST(LewisRound, NeedsSymbolNameAndAValenceOfOneToEight)
 {
     struct Case {

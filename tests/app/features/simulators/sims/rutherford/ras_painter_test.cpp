@@ -1,0 +1,83 @@
+#include "app/features/simulators/sims/rutherford/view/ras_painter.h"
+
+#include "platform/ui/paint/recording_device.h"
+
+#include <gtest/gtest.h>
+#include <cmath>
+
+namespace zirvel {
+namespace {
+
+using platform::ui::PaintRecord;
+using platform::ui::RecordingDevice;
+
+TEST(RasPainter, NucleusSizeAndItsProtonsFollowTheNucleons)
+{
+    struct Case {
+        int protons;
+        double scale;
+        int protonBalls;
+    };
+    // 79 protons with 119 neutrons is gold-197; the clamps hold tiny and huge nuclei.
+    const Case cases[] = {{79, std::cbrt(198 / 197.0), 3}, {20, std::cbrt(50 / 197.0), 3},
+                          {100, std::cbrt(250 / 197.0), 3}, {1, 0.55, 1}};
+    for (const Case& c : cases) {
+        const int neutrons = rasNeutrons(c.protons);
+        EXPECT_NEAR(rasNucleusScale(c.protons + neutrons), c.scale, 1e-12) << c.protons;
+        const auto balls = rasNucleusBalls(c.protons, neutrons, {100, 80}, 400);
+        ASSERT_EQ(balls.size(), size_t(std::min(c.protons + neutrons, 7)));
+        EXPECT_TRUE(balls.front().proton);
+        EXPECT_EQ(std::count_if(balls.begin(), balls.end(), [](const RasBall& b) { return b.proton; }),
+                  c.protonBalls)
+            << c.protons;
+    }
+    EXPECT_DOUBLE_EQ(rasNucleusScale(10000), 1.35);
+    EXPECT_TRUE(rasNucleusBalls(0, 0, {0, 0}, 100).empty());
+}
+
+TEST(RasPainter, EachRingHasNineteenDashes)
+{
+    EXPECT_EQ(rasRingDashStarts().size(), 19u);
+}
+
+TEST(RasPainter, DrawsTrailsOnlyWhereTheyHaveALineAndEveryAlphaOnTop)
+{
+    platform::app::ScriptedRandom random({0.5});
+    RasSim sim(random);
+    sim.add({0.3, 0.5}, {0, -0.4});                                   // no trail yet
+    RasAlpha& trailed = sim.add({0.7, 0.6}, {0, -0.4});
+    trailed.trail = {{0.7, 0.9}, {0.7, 0.8}, {0.7, 0.6}};
+    RecordingDevice device(QSize(640, 400));
+    {
+        QPainter painter(&device);
+        paintRasStage(painter, QSizeF(640, 400), sim, 79, 119);
+    }
+    const QColor pink = QColor::fromRgba(kRasAlpha);
+    int trails = 0;
+    int cores = 0;
+    int coresAfterTrail = 0;
+    for (const PaintRecord& r : device.records()) {
+        if (r.stroked() && r.strokeColor().rgb() == pink.rgb()) {
+            ++trails;
+            EXPECT_TRUE(r.clipped) << "trails stay inside the stage";
+            EXPECT_NEAR(r.bounds().top(), 0.6 * 400, 1.5);
+            EXPECT_NEAR(r.bounds().bottom(), 0.9 * 400, 1.5);
+        }
+        if (r.kind == PaintRecord::Kind::Ellipse && r.filled() && r.fillColor() == pink
+            && std::abs(r.rect.width() - 7.2) < 1e-9) {
+            ++cores;
+            coresAfterTrail += trails;
+        }
+    }
+    EXPECT_EQ(trails, 1);
+    EXPECT_EQ(cores, 2);
+    EXPECT_EQ(coresAfterTrail, 2) << "alphas are drawn over the trails";
+    // The stage's ink outline closes the picture, outside the clip.
+    const PaintRecord& last = device.records().back();
+    EXPECT_TRUE(last.stroked());
+    EXPECT_FALSE(last.clipped);
+    EXPECT_EQ(last.strokeColor(), QColor::fromRgba(0xFF2A1F1D));
+}
+
+}  // namespace
+}  // namespace zirvel
