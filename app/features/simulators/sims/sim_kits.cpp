@@ -49,6 +49,7 @@ QStringList registerSimulatorKits()
         registerGasTest,
         registerIonTest,
         // Organic chemistry.
+        registerOrganicMechanism,
         registerOrganicNomenclature,
         // Industry simulators.
         registerIndustrialProcess,
