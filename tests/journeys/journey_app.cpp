@@ -257,9 +257,15 @@ bool JourneyApp::openSimulator(const QString& id, const QString& screenKey, cons
     // Later cards lie further down the list: the wheel brings them up.
     QWidget* viewport = view()->viewport();
     const QPointF middle = QRectF(viewport->rect()).center();
-    for (int turn = 0; turn < 40 && !reachable(id); ++turn) {
+    // A card only partly in view is clicked at its centre, which may lie past the edge: the wheel
+    // turns on until the whole card shows (or the list ends).
+    const auto ready = [&] {
+        QGraphicsObject* card = find(id);
+        return reachable(id) && card && QRectF(viewport->rect()).contains(rectInView(card));
+    };
+    for (int turn = 0; turn < 120 && !ready(); ++turn) {
         run(100);
-        if (reachable(id))
+        if (ready())
             break;
         QWheelEvent wheel(middle, viewport->mapToGlobal(middle), {}, {0, -120}, Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);

@@ -56,7 +56,7 @@ QGraphicsWidget* scoreRow(const OmQuizDef& def, int count, bool done)
     return new ui::FitBox(ui::FitBox::Fit::ScaleDown, row);
 }
 
-QGraphicsWidget* questionCard(const OmQuestion& q, const QColor& accent)
+QGraphicsWidget* questionCard(const OmQuestion& q, const QColor& accent, bool tall)
 {
     auto* column = new ui::Column;
     column->setCrossAlign(ui::CrossAlign::Stretch);
@@ -66,7 +66,9 @@ QGraphicsWidget* questionCard(const OmQuestion& q, const QColor& accent)
                      QStringLiteral("om-q-prompt")));
     column->add(line(omShownText(q.equation), AppText::display(20, {.color = kInk, .weight = 900}), 2, 8,
                      QStringLiteral("om-q-equation")));
-    if (std::optional<org::OrgMol> mol = omStructureFor(q.reaction->startStructures)) {
+    // The starting substances are drawn only where the card has the height to draw them readably.
+    std::optional<org::OrgMol> mol = tall ? omStructureFor(q.reaction->startStructures) : std::nullopt;
+    if (mol) {
         auto frame = std::make_shared<OmFrame>();
         frame->mol = std::move(*mol);
         auto* view = new ui::PainterView(std::make_shared<OmScenePainter>(frame, org::OrgDrawMode::expanded));
@@ -160,12 +162,12 @@ QGraphicsWidget* omQuizView(const OmQuizDef& def)
         column->addFlex(endCard(def, count), 1);
     } else {
         const OmQuestion& q = questions[size_t(std::clamp(def.index, 0, count - 1))];
-        column->addFlex(questionCard(q, def.accent), 5);
+        column->addFlex(questionCard(q, def.accent, def.tall), 5);
         column->addFlex(optionGrid(def, q), 5);
     }
     auto* box = new ui::SizedBox(QSizeF(-1, -1), column);
     box->setMaxSize(QSizeF(1000, 700));
-    return new ui::Align(Qt::AlignCenter, box);
+    return box;
 }
 
 }  // namespace zirvel::om

@@ -20,6 +20,7 @@ struct OmQuizDef {
     std::optional<int> picked = std::nullopt;
     bool answered = false;
     QColor accent = QColor::fromRgba(0xFF3D84C6);
+    bool tall = true;  // at least 600 high: the question card draws the starting substances
     std::function<void(int)> onAnswer = {};
     std::function<void()> onRestart = {};
 };

@@ -43,6 +43,7 @@ constexpr quint32 kOrange = 0xFFE05A24;
 constexpr quint32 kArrow = 0xFFF0662B;
 constexpr quint32 kYellow = 0xFFFFD166;
 constexpr double kNarrow = 700;
+constexpr double kTall = 600;
 constexpr auto kFrameStep = 900ms;
 
 QString typeKey(const std::optional<QString>& type)
@@ -156,17 +157,13 @@ QSizeF OrganicMechanismSimulator::measureContent(QSizeF constraint) const
 
 void OrganicMechanismSimulator::arrange(const QRectF& content)
 {
-    const bool wasNarrow = m_laidWidth > 0 && m_laidWidth < kNarrow;
-    const bool narrow = content.width() < kNarrow;
-    const bool first = m_laidWidth <= 0;
+    // The body depends on the room: narrow rows below 700 wide, the drawn question from 600 high.
+    const auto shape = [](double w, double h) { return std::pair(w < kNarrow, h >= kTall); };
+    const bool changed = m_laidWidth <= 0 || shape(m_laidWidth, m_laidHeight) != shape(content.width(), content.height());
     m_laidWidth = content.width();
+    m_laidHeight = content.height();
     place(m_host, content);
-    if (!first && wasNarrow != narrow) {
-        QMetaObject::invokeMethod(this, [this, alive = m_alive.guard()] {
-            if (alive)
-                rebuild();
-        }, Qt::QueuedConnection);
-    } else if (first && narrow) {
+    if (changed) {
         QMetaObject::invokeMethod(this, [this, alive = m_alive.guard()] {
             if (alive)
                 rebuild();
@@ -443,7 +440,8 @@ QGraphicsWidget* OrganicMechanismSimulator::listPanel(bool narrow)
 
     auto* column = new ui::Column;
     column->setCrossAlign(ui::CrossAlign::Stretch);
-    column->add(new ui::SizedBox(QSizeF(-1, 23), chipStrip));
+    // The strip carries its scroll bar under the 23-high chips.
+    column->add(new ui::SizedBox(QSizeF(-1, 29), chipStrip));
     column->addSpacing(6);
     column->addFlex(list, 1);
     return simCard(column, panelBox(), QMarginsF(7, 7, 7, 7));
@@ -620,6 +618,7 @@ void OrganicMechanismSimulator::rebuild()
                                     .picked = m_picked,
                                     .answered = m_answered,
                                     .accent = SimHeader::accent(m_record),
+                                    .tall = m_laidHeight <= 0 || m_laidHeight >= kTall,
                                     .onAnswer = [this](int i) { answer(i); },
                                     .onRestart = [this] { reset(); }}),
                         1);

@@ -95,6 +95,7 @@ private:
     platform::ui::Slot* m_content = nullptr;
     platform::ui::ScaledHost* m_host = nullptr;
     double m_laidWidth = 0;
+    double m_laidHeight = 0;
     platform::ui::AliveToken m_alive;
 };
 
