@@ -1,7 +1,10 @@
 // The reaction catalogue against outside tools installed by scripts/setup.sh: RDKit reads every
 // structure to the kit's atoms, periodictable reads the formulas of species drawn only as text,
 // and each species' element counts match; every equation the learner reads balances by those
-// counts, and Debian's chemeq accepts the ones it can read.
+// counts, and Debian's chemeq accepts the ones it can read. The English name the kit gives each
+// species reads back, through libopsin-java's parser, to the species' own structure.
+#include "app/core/l10n/l10n_string.h"
+#include "app/features/simulators/sims/organic/model/org_namer.h"
 #include "app/features/simulators/sims/organic_mechanism/data/om_reactions.h"
 
 #include "../organic/org_outside_tools.h"
@@ -10,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <map>
+#include <set>
 
 using namespace zirvel;
 using namespace zirvel::om;
@@ -164,4 +169,60 @@ TEST(OmOutsideCheck, EveryEquationBalancesAndChemeqAgrees)
     }
     EXPECT_TRUE(refused.isEmpty()) << refused.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(equations.size(), 55);
+}
+
+// Species named in English by the kit: OPSIN reads the name to a structure, and RDKit finds it
+// the same molecule as the kit's structure, with the species' element counts. A species the kit
+// cannot name is listed (its screen shows the translated catalogue name instead).
+TEST(OmOutsideCheck, EnglishSpeciesNamesReadBackToTheirStructures)
+{
+    const QString jar = org::outside::opsinJar();
+    ZIRVEL_REQUIRE_PEER(!jar.isEmpty(), "java with libopsin-java");
+    ZIRVEL_REQUIRE_PEER(org::outside::haveRdkit(), "/usr/bin/python3 with python3-rdkit");
+    L10n::current().setTable(QStringLiteral("en"), {});
+    std::set<QString> seen;
+    QStringList structures;
+    QStringList names;
+    QStringList expected;
+    QStringList unnamed;
+    for (const OmReaction& r : omReactions()) {
+        for (const OmSpecies* s : speciesOf(r)) {
+            if (s->structure.isEmpty() || !seen.insert(s->structure).second)
+                continue;
+            const QString name = org::orgName(org::orgParse(s->structure));
+            if (name.isEmpty()) {
+                unnamed << s->structure;
+                continue;
+            }
+            structures << s->structure;
+            names << name;
+            const std::map<QString, int> counts = asMap(s->elementCounts);
+            EXPECT_EQ(counts, asMap(org::orgParse(s->structure).atomCounts())) << s->structure.toStdString();
+            expected << countsLine(counts);
+        }
+    }
+    L10n::current().setTable(QStringLiteral("mn"), {});
+    const QStringList read = org::outside::runLines(
+        QStringLiteral("java"), {QStringLiteral("-jar"), jar, QStringLiteral("-osmi")}, names, externalDir());
+    ASSERT_EQ(read.size(), names.size());
+    QStringList input;
+    QStringList faults;
+    for (int i = 0; i < names.size(); ++i) {
+        if (read[i].trimmed().isEmpty())
+            faults << structures[i] + QStringLiteral(" → ") + names[i] + QStringLiteral(" → (unreadable)");
+        input << QStringLiteral("N ") + structureLine(structures[i]).mid(2) + QLatin1Char(' ')
+                     + (read[i].trimmed().isEmpty() ? QStringLiteral("*") : read[i].trimmed());
+    }
+    const QStringList got = org::outside::runLines(QStringLiteral("/usr/bin/python3"),
+                                                   {QStringLiteral("om_formulas.py")}, input, externalDir());
+    ASSERT_EQ(got.size(), input.size());
+    for (int i = 0; i < got.size(); ++i) {
+        if (!read[i].trimmed().isEmpty() && got[i] != expected[i])
+            faults << structures[i] + QStringLiteral(" → ") + names[i] + QStringLiteral(" → ") + read[i]
+                          + QStringLiteral(": ") + got[i] + QStringLiteral(" ≠ ") + expected[i];
+    }
+    std::cout << "[ names    ] " << names.size() << " species named and read back, " << unnamed.size()
+              << " left to the catalogue name: " << unnamed.join(QStringLiteral(", ")).toStdString() << "\n";
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_GT(names.size(), 40);
 }

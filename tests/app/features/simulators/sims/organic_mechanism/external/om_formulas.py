@@ -6,6 +6,10 @@ independent toolkit says about them.
                               and the hydrogens bonded to it (comma separated); a bracket atom
                               gets the kit's count written in (the kit counts implicit hydrogens
                               on "[C+]", RDKit reads none), then RDKit gives the formula
+  N <structure> <atoms> <smiles>
+                              the same structure beside a SMILES string read from its English
+                              name; prints the formula of the name's structure when both are one
+                              molecule, otherwise "DIFF <kit's> <name's>" in canonical SMILES
   F <formula>                 a display formula read with python3-periodictable, charges,
                               ↓, bond marks and a polymer's ₙ left out
 
@@ -59,7 +63,23 @@ for raw in sys.stdin:
         continue
     kind, _, rest = raw.partition(" ")
     try:
-        if kind == "S":
+        if kind == "N":
+            structure, spec, named = rest.split(" ")
+            atoms = []
+            for a in spec.split("|"):
+                imp, _, nbrs = a.partition("/")
+                atoms.append((int(imp), [int(n) for n in nbrs.split(",") if n]))
+            kit = Chem.MolFromSmiles(with_kit_hydrogens(structure, atoms))
+            other = Chem.MolFromSmiles(named)
+            if kit is None or other is None:
+                raise ValueError("RDKit cannot read " + (structure if kit is None else named))
+            a = Chem.MolToSmiles(Chem.RemoveHs(kit))
+            b = Chem.MolToSmiles(Chem.RemoveHs(other))
+            if a != b:
+                print("DIFF %s %s" % (a, b))
+            else:
+                print(line_of(counts_of_formula(re.sub(r"[+-]\d*$", "", CalcMolFormula(other)))))
+        elif kind == "S":
             structure, spec = rest.split(" ")
             atoms = []
             for a in spec.split("|"):
