@@ -54,6 +54,7 @@ QStringList registerSimulatorKits()
         registerGasTest,
         registerIonTest,
         // Organic chemistry.
+        registerOrganicMechanism,
         registerOrganicNomenclature,
         // Industry simulators.
         registerIndustrialProcess,

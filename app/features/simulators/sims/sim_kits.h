@@ -59,6 +59,7 @@ void registerFlameTest(SimRegistrar& registrar);
 void registerGasTest(SimRegistrar& registrar);
 void registerIonTest(SimRegistrar& registrar);
 // Organic chemistry.
+void registerOrganicMechanism(SimRegistrar& registrar);
 void registerOrganicNomenclature(SimRegistrar& registrar);
 // Industry simulators.
 void registerIndustrialProcess(SimRegistrar& registrar);

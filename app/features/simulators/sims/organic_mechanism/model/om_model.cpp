@@ -22,9 +22,18 @@ constexpr const char16_t* kTypeLabels[] = {
     u"Халах",      u"Нэгдэх",    u"Ялгаруулах",    u"Эфиржих", u"Гидролиз",
     u"Исэлдэх",    u"Полимержих", u"Изомержих",    u"Азотын нэгдэл",
 };
+// What the labels say outside Mongolian: a key of its own per type.
+constexpr const char16_t* kTypeLabelKeys[] = {
+    u"органик урвалын төрөл: халах",      u"органик урвалын төрөл: нэгдэх",
+    u"органик урвалын төрөл: ялгаруулах", u"органик урвалын төрөл: эфиржих",
+    u"органик урвалын төрөл: гидролиз",   u"органик урвалын төрөл: исэлдэх",
+    u"органик урвалын төрөл: полимержих", u"органик урвалын төрөл: изомержих",
+    u"органик урвалын төрөл: азотын нэгдэл",
+};
 constexpr quint32 kTypeColours[] = {0xFF3D84C6, 0xFF0D9D88, 0xFFE95A8F, 0xFFE97A2B, 0xFF4DAEE5,
                                     0xFFD94B3D, 0xFF8E5CD4, 0xFF4F9E53, 0xFFEAB308};
 static_assert(std::size(kTypeKeys) == std::size(kTypeLabels)
+              && std::size(kTypeKeys) == std::size(kTypeLabelKeys)
               && std::size(kTypeKeys) == std::size(kTypeColours));
 
 int typeIndex(const QString& type)
@@ -118,6 +127,17 @@ QColor omTypeColor(const QString& type, const QColor& fallback)
 {
     const int i = typeIndex(type);
     return i < 0 ? fallback : QColor::fromRgba(kTypeColours[i]);
+}
+
+QString omShownText(const QString& text)
+{
+    for (size_t i = 0; i < std::size(kTypeLabels); ++i) {
+        if (text == QString::fromUtf16(kTypeLabels[i]))
+            return org::orgLanguageCode() == QLatin1String("mn")
+                       ? text
+                       : org::orgText(QString::fromUtf16(kTypeLabelKeys[i]));
+    }
+    return org::orgText(text);
 }
 
 std::optional<QString> omScopeFromSlug(const QString& slug)

@@ -104,6 +104,10 @@ QStringList omTypesIn(std::span<const OmReaction> reactions);
 // The type's label (a Mongolian source); a key outside the table as it is.
 QString omTypeLabel(const QString& type);
 QColor omTypeColor(const QString& type, const QColor& fallback);
+// A text of the mechanism screens in the interface language. The short type labels are the
+// words the inorganic reaction types use too ("Халах" is a displacement there), so outside
+// Mongolian they read through keys of their own; any other text is translated as it is.
+QString omShownText(const QString& text);
 
 // The topic word of a lesson slug, by precedence hydrocarbon, oxygen, arene, nitrogen, halogen
 // (found anywhere in the slug, case aside), or none.
