@@ -115,7 +115,7 @@ int main(int argc, char** argv)
     std::vector<Cell> glass;
     for (const auto& [kind, name] : vessels) {
         const LabVessel v = kind;
-        const LabGlassSpec& s = labGlassSpec(v);
+        const LabGlassForm& s = labGlassForm(v);
         glass.push_back({name + " empty", [v, s](QPainter* p, const QRectF& c) {
                              const QRectF r = fitted(c, s.width, s.height);
                              frame(p, r);
@@ -124,7 +124,7 @@ int main(int argc, char** argv)
     }
     for (const auto& [kind, name] : vessels) {
         const LabVessel v = kind;
-        const LabGlassSpec& s = labGlassSpec(v);
+        const LabGlassForm& s = labGlassForm(v);
         glass.push_back({name + " filled", [v, s](QPainter* p, const QRectF& c) {
                              const QRectF r = fitted(c, s.width, s.height);
                              frame(p, r);

@@ -50,9 +50,9 @@ QString speciesLabel(Species species)
     return {};
 }
 
-const QVector<AtomSpec>& speciesAtoms(Species species)
+const QVector<AtomPlace>& speciesAtoms(Species species)
 {
-    static const QVector<AtomSpec> table[kSpeciesCount] = {
+    static const QVector<AtomPlace> table[kSpeciesCount] = {
         {{0, 0.06, 1.0, 0xFFBFCCD2}, {-0.78, -0.5, 0.52, 0xFFE7EEF0}, {0.78, -0.5, 0.52, 0xFFE7EEF0}},
         {{0, 0.08, 1.0, 0xFFD8542A},
          {-0.82, -0.42, 0.5, 0xFFE9784E},

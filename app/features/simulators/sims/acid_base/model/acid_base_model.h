@@ -15,13 +15,13 @@ QString speciesLabel(Species species);
 
 // One ball of a species' picture: its centre relative to the molecule's centre and its radius,
 // in picture units (negative dy is up), and its colour. The first ball is the main one.
-struct AtomSpec {
+struct AtomPlace {
     double dx = 0;
     double dy = 0;
     double r = 1;
     quint32 color = 0;
 };
-const QVector<AtomSpec>& speciesAtoms(Species species);
+const QVector<AtomPlace>& speciesAtoms(Species species);
 inline constexpr int kSpeciesCount = 9;
 
 struct EqTerm {

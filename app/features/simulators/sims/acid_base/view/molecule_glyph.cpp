@@ -26,7 +26,7 @@ void drawBalls(QPainter& painter, QPointF centre, Species species, double scale)
     const QColor shadow = QColor(0, 0, 0, int(std::lround(0.1 * 255)));
     const QColor outline = ui::withAlpha(QColor::fromRgba(kInk), 0.45);
     const QColor highlight = ui::withAlpha(Qt::white, 0.55);
-    for (const AtomSpec& atom : speciesAtoms(species)) {
+    for (const AtomPlace& atom : speciesAtoms(species)) {
         const QPointF c = centre + QPointF(atom.dx * scale, atom.dy * scale);
         const double d = atom.r * scale * 0.92;
         if (d <= 0.2)
@@ -49,7 +49,7 @@ void drawBalls(QPainter& painter, QPointF centre, Species species, double scale)
 QRectF unitBounds(Species species)
 {
     QRectF bounds;
-    for (const AtomSpec& atom : speciesAtoms(species)) {
+    for (const AtomPlace& atom : speciesAtoms(species)) {
         const double d = atom.r * 0.92;
         bounds |= QRectF(atom.dx - d, atom.dy - d, 2 * d, 2.16 * d);
     }

@@ -206,10 +206,10 @@ QPainterPath svg(const char* text)
     return labSvgPath(QString::fromLatin1(text));
 }
 
-LabGlassSpec buildSpec(LabVessel v)
+LabGlassForm buildForm(LabVessel v)
 {
     const VesselText& t = vesselTexts().at(v);
-    LabGlassSpec s;
+    LabGlassForm s;
     struct Numbers {
         double width, height, wall, bottom, rimRx, rimRy, shadowW;
     };
@@ -325,12 +325,12 @@ bool sameRect(const QRectF& a, const QRectF& b)
 
 }  // namespace
 
-const LabGlassSpec& labGlassSpec(LabVessel vessel)
+const LabGlassForm& labGlassForm(LabVessel vessel)
 {
-    static const std::map<LabVessel, LabGlassSpec> defs = [] {
-        std::map<LabVessel, LabGlassSpec> m;
+    static const std::map<LabVessel, LabGlassForm> defs = [] {
+        std::map<LabVessel, LabGlassForm> m;
         for (const auto& [v, text] : vesselTexts())
-            m.emplace(v, buildSpec(v));
+            m.emplace(v, buildForm(v));
         return m;
     }();
     return defs.at(vessel);
@@ -339,9 +339,9 @@ const LabGlassSpec& labGlassSpec(LabVessel vessel)
 LabGlass::LabGlass(LabVessel vessel, const QRectF& rect)
     : m_vessel(vessel)
     , m_rect(rect)
-    , m_spec(&labGlassSpec(vessel))
-    , m_sx(rect.width() / m_spec->width)
-    , m_sy(rect.height() / m_spec->height)
+    , m_def(&labGlassForm(vessel))
+    , m_sx(rect.width() / m_def->width)
+    , m_sy(rect.height() / m_def->height)
     , m_k(std::clamp(m_sx, 0.55, 1.6))
     , m_empty(!(rect.width() > 0) || !(rect.height() > 0))
 {
@@ -358,7 +358,7 @@ QTransform LabGlass::transform() const
 
 double LabGlass::levelY(double fraction) const
 {
-    const double floor = m_rect.bottom() - m_spec->bottom * m_sy;
+    const double floor = m_rect.bottom() - m_def->bottom * m_sy;
     const double f = std::isnan(fraction) ? 0.0 : std::clamp(fraction, 0.0, 1.0);
     return floor + (m_rect.top() - floor) * f;
 }
@@ -367,9 +367,9 @@ double LabGlass::halfWidthAt(double y) const
 {
     if (m_empty)
         return 0;
-    const double u = std::clamp((y - m_rect.bottom()) / m_sy, m_spec->clipTop, -m_spec->bottom);
+    const double u = std::clamp((y - m_rect.bottom()) / m_sy, m_def->clipTop, -m_def->bottom);
     double w = 0;
-    const std::vector<QPointF>& p = m_spec->profile;
+    const std::vector<QPointF>& p = m_def->profile;
     for (size_t i = 0; i + 1 < p.size(); ++i) {
         const double y1 = p[i].y(), y2 = p[i + 1].y();
         if (y1 == y2)
@@ -382,7 +382,7 @@ double LabGlass::halfWidthAt(double y) const
 
 QRectF LabGlass::rim() const
 {
-    const double w = 2 * m_spec->rimRx * m_sx, h = 2 * m_spec->rimRy * m_sy;
+    const double w = 2 * m_def->rimRx * m_sx, h = 2 * m_def->rimRy * m_sy;
     return QRectF(centerX() - w / 2, m_rect.top() - h / 2, w, h);
 }
 
@@ -392,7 +392,7 @@ const LabGlass::Paths& LabGlass::paths() const
         return *m_paths;
     const QTransform m = transform();
     auto p = std::make_unique<Paths>();
-    const LabGlassSpec& s = *m_spec;
+    const LabGlassForm& s = *m_def;
     p->outline = m.map(s.outline);
     p->interior = m.map(s.interior);
     p->tint = m.map(s.tint);

@@ -42,7 +42,7 @@ struct LabGlassExtra {
     double width = 1;
 };
 
-struct LabGlassSpec {
+struct LabGlassForm {
     double width = 0, height = 0, wall = 0, bottom = 0, rimRx = 0, rimRy = 0, shadowW = 0;
     double tintA = 0.34, roundK = 1;
     QPainterPath interior, tint, shade, outline, frontArc, backArc;
@@ -60,7 +60,7 @@ struct LabGlassSpec {
     double ticksLeft = 0, clipTop = 0;
 };
 
-const LabGlassSpec& labGlassSpec(LabVessel vessel);
+const LabGlassForm& labGlassForm(LabVessel vessel);
 
 // Shared colours of the glassware and of the dropper and burette.
 namespace labglass {
@@ -89,7 +89,7 @@ public:
 
     LabVessel vessel() const { return m_vessel; }
     const QRectF& rect() const { return m_rect; }
-    const LabGlassSpec& def() const { return *m_spec; }
+    const LabGlassForm& def() const { return *m_def; }
     double sx() const { return m_sx; }
     double sy() const { return m_sy; }
     double k() const { return m_k; }  // line scale
@@ -116,7 +116,7 @@ public:
 private:
     LabVessel m_vessel;
     QRectF m_rect;
-    const LabGlassSpec* m_spec;
+    const LabGlassForm* m_def;
     double m_sx, m_sy, m_k;
     bool m_empty;
     mutable std::unique_ptr<Paths> m_paths;

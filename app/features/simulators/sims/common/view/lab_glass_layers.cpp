@@ -112,7 +112,7 @@ QRectF glassLayerBounds(const LabGlass& glass)
         b |= e.boundingRect();
     for (const QPainterPath& e : p.extraLines)
         b |= e.boundingRect();
-    const LabGlassSpec& s = glass.def();
+    const LabGlassForm& s = glass.def();
     if (s.shadowW > 0) {
         const double rx = 0.54 * s.shadowW * glass.sx(), ry = 0.06 * s.shadowW * glass.sx();
         const QPointF c(glass.centerX(), glass.rect().bottom() + 2 * glass.sy());

@@ -91,7 +91,7 @@ namespace {
 
 void drawGlassBack(QPainter* painter, const LabGlass& glass, const LabLook& look, bool shadow)
 {
-    const LabGlassSpec& s = glass.def();
+    const LabGlassForm& s = glass.def();
     const LabGlass::Paths& p = glass.paths();
     if (shadow && s.shadowW > 0)
         paintLabShadow(painter, QPointF(glass.centerX(), glass.rect().bottom() + 2 * glass.sy()),
@@ -160,7 +160,7 @@ void drawGlassFront(QPainter* painter, const LabGlass& glass, const LabLook& loo
                     std::optional<LabMarks> marks, std::optional<quint32> behindMarks,
                     std::optional<double> liquidTop)
 {
-    const LabGlassSpec& s = glass.def();
+    const LabGlassForm& s = glass.def();
     const LabGlass::Paths& p = glass.paths();
     const double k = glass.k(), sx = glass.sx(), sy = glass.sy();
     const double bottom = glass.rect().bottom();
@@ -238,7 +238,7 @@ void paintGlassFront(QPainter* painter, const LabGlass& glass, const LabLook& lo
     std::optional<int> covered;
     if (behindMarks && liquidTop
         && marks.value_or(labDefaultMarks(glass.vessel(), glass.rect())) != LabMarks::none) {
-        const LabGlassSpec& s = glass.def();
+        const LabGlassForm& s = glass.def();
         const double bottom = glass.rect().bottom(), sy = glass.sy();
         int under = 0;
         for (const auto& t : s.ticks)

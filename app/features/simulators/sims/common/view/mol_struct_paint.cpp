@@ -144,17 +144,17 @@ double MolStructPainter::scaleFor(QSizeF size) const
 
 void MolStructPainter::paint(QPainter& painter, QSizeF size) const
 {
-    if (!m_spec)
+    if (!m_def)
         return;
     painter.setRenderHint(QPainter::Antialiasing);
-    paintMolStruct(&painter, QPointF(size.width() / 2, size.height() / 2), *m_spec, scaleFor(size),
+    paintMolStruct(&painter, QPointF(size.width() / 2, size.height() / 2), *m_def, scaleFor(size),
                    m_style);
 }
 
 bool MolStructPainter::shouldRepaint(const platform::ui::Painter& old) const
 {
     const auto& o = static_cast<const MolStructPainter&>(old);
-    return o.m_spec != m_spec || o.m_style.spaceFilling != m_style.spaceFilling
+    return o.m_def != m_def || o.m_style.spaceFilling != m_style.spaceFilling
            || o.m_style.showAngleArc != m_style.showAngleArc || o.m_style.labels != m_style.labels;
 }
 

@@ -22,7 +22,7 @@ void paintMolStruct(QPainter* painter, QPointF center, const MolDef& def, double
 class MolStructPainter : public platform::ui::Painter {
 public:
     MolStructPainter(const MolDef* def, bool spaceFilling, bool showAngleArc, bool labels)
-        : m_spec(def)
+        : m_def(def)
         , m_style{labels, showAngleArc, spaceFilling}
     {
     }
@@ -31,7 +31,7 @@ public:
     double scaleFor(QSizeF size) const;
 
 private:
-    const MolDef* m_spec;
+    const MolDef* m_def;
     MolStyle m_style;
 };
 

@@ -137,7 +137,7 @@ TEST(LabSvgPath, EveryKitOutlineReads)
         EXPECT_NO_THROW(labSvgPath(o)) << o.toStdString();
     for (LabVessel v : {LabVessel::beaker, LabVessel::flask, LabVessel::testTube, LabVessel::gasJar,
                         LabVessel::cylinder, LabVessel::trough})
-        EXPECT_NO_THROW(labGlassSpec(v));
+        EXPECT_NO_THROW(labGlassForm(v));
 }
 
 // QtSvg, an independent reader of path data, draws each kit outline as the kit reads it.

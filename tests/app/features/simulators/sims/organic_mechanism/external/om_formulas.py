@@ -64,9 +64,9 @@ for raw in sys.stdin:
     kind, _, rest = raw.partition(" ")
     try:
         if kind == "N":
-            structure, spec, named = rest.split(" ")
+            structure, atom_list, named = rest.split(" ")
             atoms = []
-            for a in spec.split("|"):
+            for a in atom_list.split("|"):
                 imp, _, nbrs = a.partition("/")
                 atoms.append((int(imp), [int(n) for n in nbrs.split(",") if n]))
             kit = Chem.MolFromSmiles(with_kit_hydrogens(structure, atoms))
@@ -80,9 +80,9 @@ for raw in sys.stdin:
             else:
                 print(line_of(counts_of_formula(re.sub(r"[+-]\d*$", "", CalcMolFormula(other)))))
         elif kind == "S":
-            structure, spec = rest.split(" ")
+            structure, atom_list = rest.split(" ")
             atoms = []
-            for a in spec.split("|"):
+            for a in atom_list.split("|"):
                 imp, _, nbrs = a.partition("/")
                 atoms.append((int(imp), [int(n) for n in nbrs.split(",") if n]))
             smiles = with_kit_hydrogens(structure, atoms)
