@@ -1,6 +1,7 @@
 #include "app/features/simulators/sims/build_a_molecule/view/build_a_molecule_screen.h"
 
 #include "app/core/l10n/l10n_string.h"
+#include "app/core/theme/ink.h"
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
@@ -32,11 +33,6 @@ constexpr quint32 kGreen = 0xFF1A936F;
 constexpr quint32 kMuted = 0xFF7A6B63;
 constexpr quint32 kBrown = 0xFF4F3E38;
 constexpr quint32 kCream = 0xFFFFF1DD;
-
-QColor ink(double alpha = 1)
-{
-    return ui::withAlpha(QColor::fromRgba(AppColors::ink), alpha);
-}
 
 TextStyle body(double size, int weight, quint32 colour, double spacing = 0)
 {

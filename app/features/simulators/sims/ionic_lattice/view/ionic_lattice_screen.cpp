@@ -1,6 +1,7 @@
 #include "app/features/simulators/sims/ionic_lattice/view/ionic_lattice_screen.h"
 
 #include "app/core/l10n/l10n_string.h"
+#include "app/core/theme/ink.h"
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/common/view/sim_controls.h"
@@ -21,11 +22,6 @@ namespace ui = platform::ui;
 namespace {
 
 constexpr platform::time::Micros kLoop = 4'000'000;
-
-QColor ink(double alpha = 1)
-{
-    return ui::withAlpha(QColor::fromRgba(AppColors::ink), alpha);
-}
 
 QString subtitleOf(const Lattice& lattice)
 {

@@ -1,6 +1,7 @@
 #include "app/features/simulators/sims/molecule_models/view/molecule_models_screen.h"
 
 #include "app/core/l10n/l10n_string.h"
+#include "app/core/theme/ink.h"
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/common/view/mol_struct_paint.h"
@@ -24,11 +25,6 @@ namespace {
 
 constexpr quint32 kChipOrange = 0xFFF0662B;
 constexpr quint32 kFactInk = 0xFF4F3E38;
-
-QColor ink(double alpha = 1)
-{
-    return ui::withAlpha(QColor::fromRgba(AppColors::ink), alpha);
-}
 
 QGraphicsWidget* modeChip(const QString& key, const QString& label, bool selected,
                           std::function<void()> onTap)
