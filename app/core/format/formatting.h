@@ -2,6 +2,7 @@
 // Small formatters shared by many screens: phone numbers typed at sign-up, Mongolian dates,
 // school-grade labels with their chip, periodic-table group labels and formula digits
 // (numbers: number_text.h). Texts that exist only in Mongolian follow the UI language.
+#include "app/core/format/group_label.h"
 #include "platform/ui/layout/layout_box.h"
 
 #include <QDateTime>
@@ -25,9 +26,6 @@ QString mnDateTimeShort(const QDateTime& date);
 std::optional<QString> groupGradeLabel(const std::vector<int>& grades);
 std::optional<QString> topicGradeLabel(const std::vector<int>& grades);
 
-// A periodic-table group in the A/B notation ("8B") in Mongolian, the number otherwise.
-QString groupLabel(int group);
-QString mnGroupLabel(int group);
 
 // Digits as subscripts ("H₂SO₄"); every other character stays.
 QString formulaSub(const QString& text);

@@ -50,7 +50,7 @@ QGraphicsWidget* latticeRow(const Lattice& lattice)
     row->setCrossAlign(ui::CrossAlign::Center);
     row->add(chip);
     row->addFlex(
-        simText(lattice.name, AppText::body(10, {.color = AppColors::ink, .weight = 800}), 2, 7.0),
+        simText(lattice.name, AppText::body(10, {.color = AppColors::ink, .weight = 800}), 3, 7.5),
         1);
     return row;
 }

@@ -84,8 +84,10 @@ MoleculeModelsSimulator::MoleculeModelsSimulator(Simulator record, QGraphicsItem
                              AppText::display(15, {.color = AppColors::ink, .weight = 900}), 1,
                              9.0),
                      1);
-        row->add(simText(m_mols[size_t(i)]->bondType,
-                         AppText::body(9.5, {.color = AppColors::muted, .weight = 800}), 1, 7.0));
+        // The bond word shares the row with the formula (a long word in a narrow tile wraps).
+        row->addFlex(simText(m_mols[size_t(i)]->bondType,
+                             AppText::body(9.5, {.color = AppColors::muted, .weight = 800}), 2, 7.5),
+                     1);
         def.items.push_back({row, QStringLiteral("mm-mol-%1").arg(i), [this, i] { select(i); }});
     }
     m_picker = simPicker(def);

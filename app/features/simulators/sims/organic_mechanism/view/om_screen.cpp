@@ -72,7 +72,7 @@ ui::BoxStyle panelBox(double fillAlpha = 0.45)
 // A pill of one line: the colour at 22 % over white, rimmed in it, with ink text.
 QGraphicsWidget* tintPill(const QString& shown, const QColor& colour, const QString& key = {})
 {
-    auto* pill = simCard(simText(shown, AppText::body(9, {.color = kInk, .weight = 900}), 1, 6),
+    auto* pill = simCard(simText(shown, AppText::body(9, {.color = kInk, .weight = 900}), 2, 7.5),
                          simBox(ui::overWhite(colour, 0.22), colour, 1.4, 999), QMarginsF(8, 1, 8, 1));
     if (!key.isEmpty())
         pill->setObjectName(key);
@@ -81,7 +81,7 @@ QGraphicsWidget* tintPill(const QString& shown, const QColor& colour, const QStr
 
 QGraphicsWidget* heading(const QString& source, const QColor& colour)
 {
-    return simText(source, AppText::body(8.5, {.color = colour.rgba(), .letterSpacing = 1.6, .weight = 900}));
+    return simText(source, AppText::body(8.5, {.color = colour.rgba(), .letterSpacing = 1.6, .weight = 900}), 2);
 }
 
 StickerButton* controlButton(const QString& glyph, const QString& key, bool enabled,
@@ -485,7 +485,7 @@ QGraphicsWidget* OrganicMechanismSimulator::stagePanel()
     auto* strip = new ui::Column;
     strip->setCrossAlign(ui::CrossAlign::Stretch);
     if (!r.conditions.isEmpty()) {
-        auto* c = simText(omShownText(r.conditions), AppText::body(9.5, {.color = kOrange, .weight = 900}), 1, 6);
+        auto* c = simText(omShownText(r.conditions), AppText::body(9.5, {.color = kOrange, .weight = 900}), 2, 7.5);
         c->setTextAlign(Qt::AlignCenter);
         strip->add(c);
     }
@@ -545,9 +545,9 @@ QGraphicsWidget* OrganicMechanismSimulator::infoPanel(bool narrow)
     const std::shared_ptr<const OmFrame>& frame = m_frames[size_t(m_frameIndex)];
 
     auto* typePill = simCard(simText(omShownText(omTypeLabel(r.type)),
-                                     AppText::body(9.5, {.color = AppColors::white, .weight = 900})),
+                                     AppText::body(9.5, {.color = AppColors::white, .weight = 900}), 2, 7.5),
                              simBox(colour, QColor::fromRgba(kInk), 1.8, 999), QMarginsF(8, 1, 8, 1));
-    auto* label = simText(omShownText(r.label), AppText::body(9, {.color = kMuted, .weight = 700}), narrow ? 2 : 1, 6);
+    auto* label = simText(omShownText(r.label), AppText::body(9, {.color = kMuted, .weight = 700}), 2, 7.5);
     QGraphicsWidget* top = nullptr;
     if (narrow) {
         auto* c = new ui::Column;
@@ -575,7 +575,7 @@ QGraphicsWidget* OrganicMechanismSimulator::infoPanel(bool narrow)
     if (!r.conditions.isEmpty())
         over << omShownText(r.conditions);
     if (!over.isEmpty())
-        eqColumn->add(simText(over.join(QStringLiteral(" · ")), AppText::body(9, {.color = kOrange, .weight = 900}), 1, 6));
+        eqColumn->add(simText(over.join(QStringLiteral(" · ")), AppText::body(9, {.color = kOrange, .weight = 900}), 2, 7.5));
     auto* arrow = simText(r.reversible ? QStringLiteral("⇅") : QStringLiteral("↓"),
                           AppText::display(15, {.color = kArrow, .weight = 900}));
     eqColumn->add(arrow, ui::CrossAlign::Start);

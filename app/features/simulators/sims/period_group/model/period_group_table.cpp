@@ -1,6 +1,6 @@
 #include "app/features/simulators/sims/period_group/model/period_group_table.h"
 
-#include "app/core/format/formatting.h"
+#include "app/core/format/group_label.h"
 #include "app/features/simulators/sims/common/model/shell_model.h"
 
 #include <algorithm>
