@@ -52,7 +52,7 @@ void BM_MechanismFramesOfTheCatalogue(benchmark::State& state)
         benchmark::DoNotOptimize(count);
     }
 }
-BENCHMARK(BM_MechanismFramesOfTheCatalogue)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MechanismFramesOfTheCatalogue)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
