@@ -123,10 +123,7 @@ std::optional<QString> ChatController::sendErrorText(const AckResult& result) co
 
 QCoro::Task<void> ChatController::loadMore()
 {
-    auto repo = m_repo;
-    return chatevents::loadOlder(
-        *this, m_loadingOlder,
-        [repo, peer = m_peerId](const QString& before) { return repo->history(peer, before); });
+    return chatevents::loadOlder(*this, m_loadingOlder, m_repo, m_peerId);
 }
 
 const platform::state::Family<platform::state::NotifierProvider<ChatController>, QString>

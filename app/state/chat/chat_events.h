@@ -10,6 +10,7 @@
 #include <boost/json/object.hpp>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace zirvel::chatevents {
@@ -79,17 +80,18 @@ chatControllerFamily(const char* name, Make make)
         platform::state::autoDispose);
 }
 
-// Loads the page older than the oldest message held, one load at a time per chat; `fetch`
-// asks for the page before a message id. A failure reaches the caller.
-template <typename Controller, typename Fetch>
-QCoro::Task<void> loadOlder(Controller& controller, bool& loading, Fetch fetch)
+// Loads the page older than the oldest message held, one load at a time per chat, from the
+// repository's history of the chat `key` (a peer or a room). A failure reaches the caller.
+template <typename Controller, typename Repo>
+QCoro::Task<void> loadOlder(Controller& controller, bool& loading, std::shared_ptr<Repo> repo,
+                            QString key)
 {
     if (loading || !controller.state().hasMore || !controller.state().nextBefore)
         co_return;
     loading = true;
     const platform::state::AliveToken alive = controller.alive();
     const QString before = *controller.state().nextBefore;
-    auto page = co_await attempt(fetch(before));
+    auto page = co_await attempt(repo->history(key, before));
     if (!alive)
         co_return;
     loading = false;

@@ -313,10 +313,7 @@ QCoro::Task<AckResult> RoomChatController::acceptChallenge(RoomMessage message, 
 
 QCoro::Task<void> RoomChatController::loadMore()
 {
-    auto repo = m_repo;
-    return chatevents::loadOlder(
-        *this, m_loadingOlder,
-        [repo, room = m_room](const QString& before) { return repo->history(room, before); });
+    return chatevents::loadOlder(*this, m_loadingOlder, m_repo, m_room);
 }
 
 const platform::state::Family<platform::state::NotifierProvider<RoomChatController>, QString>

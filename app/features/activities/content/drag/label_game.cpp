@@ -186,14 +186,7 @@ public:
         holdTrayPlace(
             this, m_face, [game, id = target.id] { game->tapTarget(id); },
             [game, id = target.id](const QString& chip) { game->place(chip, id); });
-        setOnLeave([game, id = target.id](const DragInfo&) {
-            if (game->m_play.hover() == id)
-                game->m_play.setHover(std::nullopt);
-        });
-        connect(this, &DropTarget::hoveredChanged, this, [game, id = target.id](bool on) {
-            if (on && game->m_play.hover() != id)
-                game->m_play.setHover(id);
-        });
+        game->m_play.followHover(this, target.id);
     }
     const QString& id() const { return m_id; }
     void refresh(const LabelGame& game)

@@ -454,18 +454,7 @@ public:
             m_chips.push_back(chip);
             m_face->chips()->addChip(chip);
         }
-        setOnMove([game, key = bin.key](const DragInfo&) {
-            if (game->m_play.hover() != key)
-                game->m_play.setHover(key);
-        });
-        setOnLeave([game, key = bin.key](const DragInfo&) {
-            if (game->m_play.hover() == key)
-                game->m_play.setHover(std::nullopt);
-        });
-        connect(this, &DropTarget::hoveredChanged, this, [game, key = bin.key](bool on) {
-            if (on)
-                game->m_play.setHover(key);
-        });
+        game->m_play.followHover(this, bin.key);
     }
     const QString& key() const { return m_key; }
     void refresh(const SortBoard& board, bool highlighted)

@@ -4,6 +4,7 @@
 // holds the placing rules (`place`, `correctCount`, `allCorrect`, `markWrong`); every change
 // redraws the game through `refresh`.
 #include "app/features/activities/content/kit/chem_done_cycle.h"
+#include "platform/ui/motion/drag_drop.h"
 
 #include <QString>
 #include <functional>
@@ -58,6 +59,24 @@ public:
     {
         m_hover = std::move(where);
         m_refresh();
+    }
+    // Makes the drop place `target` (the place `where`) the hovered one while a dragged card is
+    // over it, and no place once the card leaves it.
+    void followHover(platform::ui::DropTarget* target, const QString& where)
+    {
+        target->setOnMove([this, where](const platform::ui::DragInfo&) {
+            if (m_hover != where)
+                setHover(where);
+        });
+        target->setOnLeave([this, where](const platform::ui::DragInfo&) {
+            if (m_hover == where)
+                setHover(std::nullopt);
+        });
+        QObject::connect(target, &platform::ui::DropTarget::hoveredChanged, target,
+                         [this, where](bool on) {
+                             if (on && m_hover != where)
+                                 setHover(where);
+                         });
     }
     // A drag began: a card picked by a tap is put down.
     void dragStarted()

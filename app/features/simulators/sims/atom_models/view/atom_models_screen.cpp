@@ -11,6 +11,7 @@
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/slot.h"
+#include "platform/ui/paint/painter_view.h"
 #include "platform/ui/paint/colour.h"
 
 #include <QPainter>
@@ -22,6 +23,18 @@ namespace ui = platform::ui;
 namespace {
 
 constexpr quint32 kYellow = 0xFFFFD166;
+
+// The chosen model's picture at its point of the orbit loop.
+class AtomModelPainter final : public ui::Painter {
+public:
+    AtomModelPainter(int model, double phase) : m_model(model), m_phase(phase) {}
+    void paint(QPainter& painter, QSizeF size) const override;
+    bool shouldRepaint(const ui::Painter&) const override { return true; }
+
+private:
+    int m_model;
+    double m_phase;
+};
 
 }  // namespace
 

@@ -2,7 +2,6 @@
 // The atom models screen: four buttons walk through Dalton, Thomson, Rutherford and Bohr.
 #include "app/features/simulators/sims/atom_models/model/atom_models.h"
 #include "app/features/simulators/sims/common/view/sim_bare_screen.h"
-#include "platform/ui/paint/painter_view.h"
 
 #include <memory>
 
@@ -11,21 +10,11 @@ class Ticker;
 }
 
 namespace platform::ui {
+class PainterView;
 class Slot;
 }
 
 namespace zirvel::am {
-
-class AtomModelPainter final : public platform::ui::Painter {
-public:
-    AtomModelPainter(int model, double phase) : m_model(model), m_phase(phase) {}
-    void paint(QPainter& painter, QSizeF size) const override;
-    bool shouldRepaint(const platform::ui::Painter&) const override { return true; }
-
-private:
-    int m_model;
-    double m_phase;
-};
 
 class AtomModelsSimulator : public SimBareScreen {
     Q_OBJECT
