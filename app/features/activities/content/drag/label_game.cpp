@@ -183,10 +183,8 @@ public:
     {
         setObjectName(QStringLiteral("label-target/") + target.id);
         m_face = new LabelTargetFace(target, roomy);
-        holdTrayPlace(
-            this, m_face, [game, id = target.id] { game->tapTarget(id); },
-            [game, id = target.id](const QString& chip) { game->place(chip, id); });
-        game->m_play.followHover(this, target.id);
+        game->m_play.holdPlace(this, m_face, target.id,
+                               [game, id = target.id] { game->tapTarget(id); });
     }
     const QString& id() const { return m_id; }
     void refresh(const LabelGame& game)

@@ -446,15 +446,12 @@ public:
     {
         setObjectName(QStringLiteral("sort-bin/") + bin.key);
         m_face = new SortBinFace(game, bin);
-        holdTrayPlace(
-            this, m_face, [game, key = bin.key] { game->tapBin(key); },
-            [game, key = bin.key](const QString& item) { game->place(item, key); });
+        game->m_play.holdPlace(this, m_face, bin.key, [game, key = bin.key] { game->tapBin(key); });
         for (const SortItem& item : game->board().items()) {
             auto* chip = new SortChip(game, item, QColor::fromRgba(bin.color), roomy);
             m_chips.push_back(chip);
             m_face->chips()->addChip(chip);
         }
-        game->m_play.followHover(this, bin.key);
     }
     const QString& key() const { return m_key; }
     void refresh(const SortBoard& board, bool highlighted)

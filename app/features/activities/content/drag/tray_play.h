@@ -3,6 +3,7 @@
 // dragged card hovers over, and the DONE press that rings what the check found wrong. The board
 // holds the placing rules (`place`, `correctCount`, `allCorrect`, `markWrong`); every change
 // redraws the game through `refresh`.
+#include "app/features/activities/content/drag/drag_tray.h"
 #include "app/features/activities/content/kit/chem_done_cycle.h"
 #include "platform/ui/motion/drag_drop.h"
 
@@ -60,23 +61,15 @@ public:
         m_hover = std::move(where);
         m_refresh();
     }
-    // Makes the drop place `target` (the place `where`) the hovered one while a dragged card is
-    // over it, and no place once the card leaves it.
-    void followHover(platform::ui::DropTarget* target, const QString& where)
+    // Makes `target` the place `where` of the board (`holdTrayPlace`): a card dropped on it is
+    // placed there, a tap on `face` calls `onTap`, and it is the hovered place while a dragged
+    // card is over it.
+    void holdPlace(platform::ui::DropTarget* target, QGraphicsWidget* face, const QString& where,
+                   std::function<void()> onTap)
     {
-        target->setOnMove([this, where](const platform::ui::DragInfo&) {
-            if (m_hover != where)
-                setHover(where);
-        });
-        target->setOnLeave([this, where](const platform::ui::DragInfo&) {
-            if (m_hover == where)
-                setHover(std::nullopt);
-        });
-        QObject::connect(target, &platform::ui::DropTarget::hoveredChanged, target,
-                         [this, where](bool on) {
-                             if (on && m_hover != where)
-                                 setHover(where);
-                         });
+        holdTrayPlace(target, face, std::move(onTap),
+                      [this, where](const QString& card) { place(card, where); });
+        followHover(target, where);
     }
     // A drag began: a card picked by a tap is put down.
     void dragStarted()
@@ -98,6 +91,23 @@ public:
     }
 
 private:
+    void followHover(platform::ui::DropTarget* target, const QString& where)
+    {
+        target->setOnMove([this, where](const platform::ui::DragInfo&) {
+            if (m_hover != where)
+                setHover(where);
+        });
+        target->setOnLeave([this, where](const platform::ui::DragInfo&) {
+            if (m_hover == where)
+                setHover(std::nullopt);
+        });
+        QObject::connect(target, &platform::ui::DropTarget::hoveredChanged, target,
+                         [this, where](bool on) {
+                             if (on && m_hover != where)
+                                 setHover(where);
+                         });
+    }
+
     Board& m_board;
     std::function<void()> m_refresh;
     std::optional<QString> m_picked;
