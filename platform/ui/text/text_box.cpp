@@ -343,8 +343,27 @@ namespace {
 
 // Laid-out texts by everything their layout depends on. Labels come and go with their items (a
 // chip back in its tray, a slot's answer taken back) while the same few texts recur.
+struct LayoutKey {
+    QString text;
+    QFont font;
+    double size;
+    double lineHeight;  // -1: the font's own spacing
+    double letterSpacing;
+    int align;
+    double maxWidth;
+    int maxLines;
+    bool ellipsis;
+    bool operator==(const LayoutKey&) const = default;
+};
+
+size_t qHash(const LayoutKey& k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.text, k.font, k.size, k.lineHeight, k.letterSpacing, k.align,
+                      k.maxWidth, k.maxLines, k.ellipsis);
+}
+
 struct LayoutCache {
-    QHash<QString, std::shared_ptr<const TextBox>> boxes;
+    QHash<LayoutKey, std::shared_ptr<const TextBox>> boxes;
     LayoutCache()
     {
         CacheRegistry::add([this] { boxes.clear(); });
@@ -361,13 +380,15 @@ std::shared_ptr<const TextBox> laidOut(const QString& text, const TextStyle& sty
                                        const TextBoxOptions& options)
 {
     constexpr qsizetype kMaxEntries = 2048;
-    const QString key = text + QChar(0x1F) + style.font.key() + QChar(0x1F)
-                        + QString::number(style.size, 'g', 17) + u','
-                        + QString::number(style.lineHeight.value_or(-1), 'g', 17) + u','
-                        + QString::number(style.letterSpacing, 'g', 17) + u','
-                        + QString::number(int(style.align)) + u','
-                        + QString::number(options.maxWidth, 'g', 17) + u','
-                        + QString::number(options.maxLines) + u',' + QChar(options.ellipsis ? u'1' : u'0');
+    const LayoutKey key{text,
+                        style.font,
+                        style.size,
+                        style.lineHeight.value_or(-1),
+                        style.letterSpacing,
+                        int(style.align),
+                        options.maxWidth,
+                        options.maxLines,
+                        options.ellipsis};
     LayoutCache& cache = layoutCache();
     if (auto it = cache.boxes.constFind(key); it != cache.boxes.constEnd())
         return *it;
@@ -398,6 +419,5 @@ int textLayoutCacheSize()
 {
     return int(layoutCache().boxes.size());
 }
-
 
 }  // namespace platform::ui
