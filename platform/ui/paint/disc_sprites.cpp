@@ -1,14 +1,11 @@
 #include "platform/ui/paint/disc_sprites.h"
 
-#include "platform/ui/paint/cache_registry.h"
-#include "platform/ui/paint/recording_device.h"
+#include "platform/ui/paint/sprite_store.h"
 
 #include <QImage>
 #include <QPainter>
 #include <cmath>
 #include <cstring>
-#include <mutex>
-#include <unordered_map>
 
 namespace platform::ui {
 
@@ -55,84 +52,26 @@ void drawShape(QPainter& painter, QPointF centre, const DiscLook& look)
     painter.drawEllipse(centre, look.radius, look.radius);
 }
 
-class Cache {
-public:
-    static Cache& instance()
-    {
-        static Cache* cache = new Cache;
-        return *cache;
-    }
-
-    Sprite sprite(const Key& key, const DiscLook& look)
-    {
-        std::lock_guard lock(m_mutex);
-        if (auto it = m_sprites.find(key); it != m_sprites.end())
-            return it->second;
-        Sprite s = render(key, look);
-        const qint64 pixels = qint64(s.image.width()) * s.image.height();
-        if (m_pixels + pixels > kMaxPixels) {
-            m_sprites.clear();
-            m_pixels = 0;
-        }
-        m_pixels += pixels;
-        ++m_rendered;
-        m_sprites.emplace(key, s);
-        return s;
-    }
-
-    int size()
-    {
-        std::lock_guard lock(m_mutex);
-        return int(m_sprites.size());
-    }
-    void clear()
-    {
-        std::lock_guard lock(m_mutex);
-        m_sprites.clear();
-        m_pixels = 0;
-        m_rendered = 0;
-    }
-    int rendered()
-    {
-        std::lock_guard lock(m_mutex);
-        return m_rendered;
-    }
-
-private:
-    Cache() { CacheRegistry::add([this] { clear(); }); }
-
-    static Sprite render(const Key& key, const DiscLook& look)
-    {
-        Sprite s;
-        const double reach = look.radius + look.outlineWidth / 2;
-        s.half = int(std::ceil(reach * std::max(key.m11, key.m22))) + 2;
-        const int side = 2 * s.half + 1;
-        s.image = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
-        s.image.fill(Qt::transparent);
-        QPainter p(&s.image);
-        p.setRenderHint(QPainter::Antialiasing, key.smooth);
-        p.setTransform(QTransform(key.m11, 0, 0, key.m22, s.half + double(key.qx) / kSteps,
-                                  s.half + double(key.qy) / kSteps));
-        drawShape(p, QPointF(), look);
-        return s;
-    }
-
-    std::unordered_map<Key, Sprite, KeyHash> m_sprites;
-    std::mutex m_mutex;
-    qint64 m_pixels = 0;
-    int m_rendered = 0;
-};
-
-bool spriteFits(const QPainter& painter, const QTransform& device)
+Sprite render(const Key& key, const DiscLook& look)
 {
-    if (isRecording(&painter) || device.type() > QTransform::TxScale || !(device.m11() > 0)
-        || !(device.m22() > 0) || painter.worldTransform() != device)
-        return false;
-    // A translucent painter blends fill and outline each at its opacity, not their sum.
-    if (painter.compositionMode() != QPainter::CompositionMode_SourceOver || painter.opacity() != 1)
-        return false;
-    // One rectangle clips a blit exactly as it clips the shapes; other clips have edges of their own.
-    return !painter.hasClipping() || painter.clipRegion().rectCount() <= 1;
+    Sprite s;
+    const double reach = look.radius + look.outlineWidth / 2;
+    s.half = int(std::ceil(reach * std::max(key.m11, key.m22))) + 2;
+    const int side = 2 * s.half + 1;
+    s.image = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
+    s.image.fill(Qt::transparent);
+    QPainter p(&s.image);
+    p.setRenderHint(QPainter::Antialiasing, key.smooth);
+    p.setTransform(QTransform(key.m11, 0, 0, key.m22, s.half + double(key.qx) / kSteps,
+                              s.half + double(key.qy) / kSteps));
+    drawShape(p, QPointF(), look);
+    return s;
+}
+
+SpriteStore<Key, Sprite, KeyHash>& store()
+{
+    static auto* store = new SpriteStore<Key, Sprite, KeyHash>(kMaxPixels);
+    return *store;
 }
 
 }  // namespace
@@ -143,7 +82,7 @@ void paintDisc(QPainter& painter, QPointF centre, const DiscLook& look)
         return;
     const QTransform device = painter.deviceTransform();
     const QPointF at = device.map(centre);
-    if (!spriteFits(painter, device)
+    if (!blitsLikeShapes(painter, device)
         || look.radius * std::max(device.m11(), device.m22()) > kMaxRadiusPixels
         || !std::isfinite(at.x()) || !std::isfinite(at.y())) {
         const QPen pen = painter.pen();
@@ -175,7 +114,7 @@ void paintDisc(QPainter& painter, QPointF centre, const DiscLook& look)
     key.qx = qx;
     key.qy = qy;
     key.smooth = painter.testRenderHint(QPainter::Antialiasing);
-    const Sprite sprite = Cache::instance().sprite(key, look);
+    const Sprite sprite = store().get(key, [&] { return render(key, look); });
     const bool smoothBlit = painter.testRenderHint(QPainter::SmoothPixmapTransform);
     painter.setWorldTransform(QTransform());
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -186,17 +125,17 @@ void paintDisc(QPainter& painter, QPointF centre, const DiscLook& look)
 
 int DiscSprites::size()
 {
-    return Cache::instance().size();
+    return store().size();
 }
 
 void DiscSprites::clear()
 {
-    Cache::instance().clear();
+    store().clear();
 }
 
 int DiscSprites::renderCount()
 {
-    return Cache::instance().rendered();
+    return store().rendered();
 }
 
 }  // namespace platform::ui

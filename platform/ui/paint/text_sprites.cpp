@@ -1,7 +1,7 @@
 #include "platform/ui/paint/text_sprites.h"
 
 #include "platform/ui/paint/cache_registry.h"
-#include "platform/ui/paint/recording_device.h"
+#include "platform/ui/paint/sprite_store.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -63,11 +63,11 @@ size_t qHash(const SpriteKey& k, size_t seed = 0)
     return qHashMulti(seed, k.text, k.colour, k.m11, k.m22, k.qx, k.smooth);
 }
 
-class Cache {
+class MetricsCache {
 public:
-    static Cache& instance()
+    static MetricsCache& instance()
     {
-        static Cache* cache = new Cache;
+        static MetricsCache* cache = new MetricsCache;
         return *cache;
     }
 
@@ -85,86 +85,53 @@ public:
         return m;
     }
 
-    Sprite sprite(const SpriteKey& key, const Metrics& m)
-    {
-        std::lock_guard lock(m_mutex);
-        if (auto it = m_sprites.constFind(key); it != m_sprites.constEnd())
-            return *it;
-        Sprite s = render(key, m);
-        const qint64 pixels = qint64(s.image.width()) * s.image.height();
-        if (m_pixels + pixels > kMaxPixels) {
-            m_sprites.clear();
-            m_pixels = 0;
-        }
-        m_pixels += pixels;
-        ++m_rendered;
-        m_sprites.insert(key, s);
-        return s;
-    }
-
-    int size()
-    {
-        std::lock_guard lock(m_mutex);
-        return int(m_sprites.size());
-    }
     void clear()
     {
         std::lock_guard lock(m_mutex);
-        m_sprites.clear();
         m_metrics.clear();
-        m_pixels = 0;
-        m_rendered = 0;
-    }
-    int rendered()
-    {
-        std::lock_guard lock(m_mutex);
-        return m_rendered;
     }
 
 private:
-    Cache()
+    MetricsCache()
     {
         CacheRegistry::add([this] { clear(); });
     }
 
-    static Sprite render(const SpriteKey& key, const Metrics& m)
-    {
-        const double m11 = key.m11, m22 = key.m22;
-        // Room for glyphs that overhang their advance or their line (italics, accents).
-        const int padX = int(std::ceil(m.em * m11)) + 2;
-        const int padY = int(std::ceil(m.em * m22 / 2)) + 2;
-        Sprite s;
-        s.origin = QPoint(padX, padY + int(std::ceil(m.ascent * m22)));
-        const int width = 2 * padX + int(std::ceil(m.advance * m11));
-        const int height = s.origin.y() + int(std::ceil(m.descent * m22)) + padY;
-        s.image = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
-        s.image.fill(Qt::transparent);
-        QPainter p(&s.image);
-        p.setRenderHint(QPainter::Antialiasing, key.smooth);
-        p.setRenderHint(QPainter::TextAntialiasing, true);
-        p.setTransform(
-            QTransform(m11, 0, 0, m22, s.origin.x() + double(key.qx) / kSteps, s.origin.y()));
-        p.setFont(key.text.font);
-        p.setPen(QColor::fromRgba(key.colour));
-        p.drawText(QPointF(), key.text.text);
-        return s;
-    }
-
-    QHash<SpriteKey, Sprite> m_sprites;
     QHash<TextKey, Metrics> m_metrics;
     std::mutex m_mutex;
-    qint64 m_pixels = 0;
-    int m_rendered = 0;
 };
 
-bool spriteFits(const QPainter& painter, const QTransform& device)
+Sprite render(const SpriteKey& key, const Metrics& m)
 {
-    if (isRecording(&painter) || device.type() > QTransform::TxScale || !(device.m11() > 0)
-        || !(device.m22() > 0) || painter.worldTransform() != device)
-        return false;
-    if (painter.compositionMode() != QPainter::CompositionMode_SourceOver || painter.opacity() != 1)
-        return false;
-    return !painter.hasClipping() || painter.clipRegion().rectCount() <= 1;
+    const double m11 = key.m11, m22 = key.m22;
+    // Room for glyphs that overhang their advance or their line (italics, accents).
+    const int padX = int(std::ceil(m.em * m11)) + 2;
+    const int padY = int(std::ceil(m.em * m22 / 2)) + 2;
+    Sprite s;
+    s.origin = QPoint(padX, padY + int(std::ceil(m.ascent * m22)));
+    const int width = 2 * padX + int(std::ceil(m.advance * m11));
+    const int height = s.origin.y() + int(std::ceil(m.descent * m22)) + padY;
+    s.image = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+    s.image.fill(Qt::transparent);
+    QPainter p(&s.image);
+    p.setRenderHint(QPainter::Antialiasing, key.smooth);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.setTransform(
+        QTransform(m11, 0, 0, m22, s.origin.x() + double(key.qx) / kSteps, s.origin.y()));
+    p.setFont(key.text.font);
+    p.setPen(QColor::fromRgba(key.colour));
+    p.drawText(QPointF(), key.text.text);
+    return s;
+}
+
+struct SpriteKeyHash {
+    size_t operator()(const SpriteKey& k) const { return qHash(k); }
+};
+
+SpriteStore<SpriteKey, Sprite, SpriteKeyHash>& store()
+{
+    static auto* store = new SpriteStore<SpriteKey, Sprite, SpriteKeyHash>(kMaxPixels);
+    return *store;
 }
 
 }  // namespace
@@ -175,13 +142,13 @@ void paintCentredText(QPainter& painter, QPointF centre, const QString& text, co
     if (text.isEmpty())
         return;
     TextKey textKey{text, font};
-    const Metrics m = Cache::instance().metrics(textKey);
+    const Metrics m = MetricsCache::instance().metrics(textKey);
     const QPointF baseline(centre.x() - m.advance / 2, centre.y() - m.height / 2 + m.ascent);
     const QTransform device = painter.deviceTransform();
     const QPointF at = device.map(baseline);
     // Right-to-left and joined scripts shape by their neighbours; they are drawn as text.
     const bool simple = !text.isRightToLeft();
-    if (!simple || !spriteFits(painter, device)
+    if (!simple || !blitsLikeShapes(painter, device)
         || m.height * std::max(device.m11(), device.m22()) > kMaxHeightPixels
         || !std::isfinite(at.x()) || !std::isfinite(at.y())) {
         const QFont oldFont = painter.font();
@@ -210,7 +177,7 @@ void paintCentredText(QPainter& painter, QPointF centre, const QString& text, co
     const double wy = std::floor(at.y() + 0.5);
     const bool smooth = painter.testRenderHint(QPainter::Antialiasing);
     const SpriteKey key{std::move(textKey), colour.rgba(), device.m11(), device.m22(), qx, smooth};
-    const Sprite sprite = Cache::instance().sprite(key, m);
+    const Sprite sprite = store().get(key, [&] { return render(key, m); });
     const bool smoothBlit = painter.testRenderHint(QPainter::SmoothPixmapTransform);
     painter.setWorldTransform(QTransform());
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -222,17 +189,18 @@ void paintCentredText(QPainter& painter, QPointF centre, const QString& text, co
 
 int TextSprites::size()
 {
-    return Cache::instance().size();
+    return store().size();
 }
 
 void TextSprites::clear()
 {
-    Cache::instance().clear();
+    store().clear();
+    MetricsCache::instance().clear();
 }
 
 int TextSprites::renderCount()
 {
-    return Cache::instance().rendered();
+    return store().rendered();
 }
 
 }  // namespace platform::ui
