@@ -93,6 +93,7 @@ void BM_HeatingChartFrame(benchmark::State& state)
 {
     bench::StageScene frame;
     frame.stage->setGeometry(QRectF(314.5, 152.5, 939, 487));
+    pc::pcChartViewSetUp(frame.stage);  // as the heating curves screen sets its chart
     const pc::PcSub& first = pc::pcSubs().front();
     std::vector<const pc::PcSub*> shown{&first};
     if (state.range(0) == 1)
