@@ -197,14 +197,13 @@ TEST(PcStripPainter, ANarrowStripKeepsFiveParticlesARowAndOnlyMixturesHaveImpuri
     EXPECT_NEAR(poolHeight(*record(PcStripPainter(salt, 1.0, true, 0), QSizeF(130, 40))), 0.6 * 40, 0.6);
 }
 
-// The chart keeps its grid and labels, its dashed levels and its badges as images between frames.
-// A chart that differs in what one of them shows, drawn where an earlier chart's were kept, must
-// show what the same chart drawn from nothing shows.
+// The chart keeps its grid and labels as an image between frames. A chart that differs in what
+// they show, drawn where an earlier chart's were kept, must show what the same chart drawn from
+// nothing shows.
 TEST(PcChartPainter, KeptPartsFollowWhatTheyShow)
 {
     test_support::TestEnv env;
     const PcSub& ice = sub("ice");
-    const PcSub& salt = sub("saltwater");
     const PcSub& candle = sub("candle");
     ASSERT_NE(pcAxis(ice.family).max, pcAxis(candle.family).max);
     const QSizeF size(640, 320);
@@ -235,8 +234,6 @@ TEST(PcChartPainter, KeptPartsFollowWhatTheyShow)
          PcChartPainter(pcAxis(candle.family), 0.8, true, {&candle}), {}},
         {"a run started", PcChartPainter(pcAxis(ice.family), 0, false, {&ice}),
          PcChartPainter(pcAxis(ice.family), 0.2, true, {&ice}), {}},
-        {"another substance's levels and badge", PcChartPainter(pcAxis(ice.family), 0.8, true, {&ice}),
-         PcChartPainter(pcAxis(salt.family), 0.8, true, {&salt}), {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
