@@ -1,9 +1,9 @@
 #include "app/features/simulators/sims/ionic_bond/view/ion_bond_painter.h"
 
+#include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/theme/ink.h"
 #include "app/features/simulators/sims/common/view/sim_paint_text.h"
-#include "app/core/l10n/l10n_string.h"
 #include "platform/ui/paint/colour.h"
 #include "platform/ui/paint/disc_sprites.h"
 #include "platform/ui/paint/part_images.h"
@@ -11,8 +11,8 @@
 #include <QPainter>
 #include <cmath>
 #include <set>
-#include <vector>
 #include <utility>
+#include <vector>
 
 namespace zirvel::ib {
 
