@@ -2,7 +2,8 @@
 // own PainterView as the screens show it, a new painter every frame as the screens make it:
 //  - the face-centred cubic lattice, its 37 atoms wobbling on the 4 s loop over the 24 free
 //    electrons, which drift one 1/60 s step a frame;
-//  - aluminium fluoride's run at the moment its three electrons are in flight.
+//  - aluminium fluoride's run at the moment its three electrons are in flight, on a view set up
+//    as the ionic bond screen sets its stage.
 #include "app/features/simulators/sims/common/model/electron_drift.h"
 #include "app/features/simulators/sims/ionic_bond/model/ion_pairs.h"
 #include "app/features/simulators/sims/ionic_bond/view/ion_bond_painter.h"
@@ -38,6 +39,7 @@ BENCHMARK(BM_FaceCentredLatticeFrame)->Iterations(bench::kFrames)->Unit(benchmar
 void BM_AluminiumFluorideFrame(benchmark::State& state)
 {
     bench::StageScene frame;
+    ib::ionStageViewSetUp(frame.stage);  // as the ionic bond screen paints it
     const ib::IonPair& pair = *ib::ionPairOf(QStringLiteral("AlF₃"));
     bench::renderSceneFrames(state, frame.scene, 0xFFFFF4E0, [&](int i) {
         // Within the flights: 0.3 … 0.5 of the run, stepping as 60 frames a second would.

@@ -11,8 +11,9 @@
 //    the next moment of the loop, the painter made anew as the screen's ticker does, on a view set
 //    up as the screen sets its stage (no kept still face, painted on the fill thread).
 //  - the heating curves' chart in the box its screen gives it at 1280×720 (939 × 487), the run
-//    moving on each frame across the melting stretch: with the argument 0 the first substance
-//    alone, with 1 beside its partner as compare mode shows them.
+//    moving on each frame across the melting stretch, on a view set up as the screen sets its
+//    chart: with the argument 0 the first substance alone, with 1 beside its partner as compare
+//    mode shows them.
 #include "app/features/simulators/sims/eco_common/view/eco_kit_views.h"
 #include "app/features/simulators/sims/precip_lab/view/precip_lab_stage_painter.h"
 #include "app/features/simulators/sims/purity_curve/view/pc_chart_painter.h"
@@ -93,6 +94,7 @@ void BM_HeatingChartFrame(benchmark::State& state)
 {
     bench::StageScene frame;
     frame.stage->setGeometry(QRectF(314.5, 152.5, 939, 487));
+    pc::pcChartViewSetUp(frame.stage);  // as the heating curves screen sets its chart
     const pc::PcSub& first = pc::pcSubs().front();
     std::vector<const pc::PcSub*> shown{&first};
     if (state.range(0) == 1)

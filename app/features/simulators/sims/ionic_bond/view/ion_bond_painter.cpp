@@ -1,14 +1,18 @@
 #include "app/features/simulators/sims/ionic_bond/view/ion_bond_painter.h"
 
+#include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/theme/ink.h"
 #include "app/features/simulators/sims/common/view/sim_paint_text.h"
 #include "platform/ui/paint/colour.h"
+#include "platform/ui/paint/disc_sprites.h"
+#include "platform/ui/paint/part_images.h"
 
 #include <QPainter>
 #include <cmath>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace zirvel::ib {
 
@@ -23,19 +27,37 @@ void disc(QPainter& painter, QPointF at, double radius, const QColor& fill, doub
     painter.drawEllipse(at, radius, radius);
 }
 
+// Electrons are many small discs that move every frame: blitted from kept sprites.
 void electron(QPainter& painter, QPointF at, double radius)
 {
-    disc(painter, at, radius, QColor::fromRgba(kElectronBlue), 1.5);
+    ui::paintDisc(painter, at,
+                  {.radius = radius, .fill = QColor::fromRgba(kElectronBlue), .outline = ink(), .outlineWidth = 1.5});
 }
 
+// An atom stands still for most of a run and keeps its look between the moments its charge
+// shows up, so it is kept as an image named by its radius, colour and label; a new label or
+// place draws it anew.
 void atom(QPainter& painter, QPointF at, double radius, quint32 colour, const QString& label)
 {
-    disc(painter, at, radius, ui::withAlpha(QColor::fromRgba(colour), 0.6), 3);
-    simCentredText(painter, label, at,
-                   AppText::display(radius * 0.5, {.color = AppColors::ink, .weight = 900}));
+    std::vector<double> key{radius, double(colour), double(L10n::current().generation())};
+    for (const QChar c : label)
+        key.push_back(c.unicode());
+    const double reach = radius + 3;
+    ui::paintPart(painter, key, at, QRectF(at - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach)),
+                  [&](QPainter& p) {
+                      disc(p, at, radius, ui::withAlpha(QColor::fromRgba(colour), 0.6), 3);
+                      simCentredText(p, label, at,
+                                     AppText::display(radius * 0.5, {.color = AppColors::ink, .weight = 900}));
+                  });
 }
 
 }  // namespace
+
+void ionStageViewSetUp(ui::PainterView* view)
+{
+    view->setStillFaceCached(false);
+    view->setPaintOnFillThread(true);
+}
 
 QString ionLabel(const IonPair& pair, bool metal, bool charged)
 {

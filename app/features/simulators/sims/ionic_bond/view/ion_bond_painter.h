@@ -12,6 +12,13 @@ inline constexpr quint32 kCationViolet = 0xFF9775FA;
 inline constexpr quint32 kAnionGreen = 0xFF69DB7C;
 inline constexpr quint32 kElectronBlue = 0xFF4DABF7;
 
+// Sets up the view the pair is painted in. Its atoms and electrons come from kept images, so a
+// frame drawn whole is cheap; a kept still face would be thrown away and made again at every
+// landing (a charge shows up), a stutter each time, so the view keeps none. The drawing is many
+// middling smooth shapes and touches nothing bound to the GUI thread: it paints on the fill
+// thread.
+void ionStageViewSetUp(platform::ui::PainterView* view);
+
 // The label of an atom: its symbol, and its charge once it is an ion.
 QString ionLabel(const IonPair& pair, bool metal, bool charged);
 

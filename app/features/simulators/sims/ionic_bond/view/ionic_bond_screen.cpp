@@ -113,6 +113,7 @@ IonicBondSimulator::IonicBondSimulator(Simulator record, QGraphicsItem* parent)
 
     m_stage = new ui::PainterView;
     m_stage->setObjectName(QStringLiteral("ib-stage"));
+    ionStageViewSetUp(m_stage);
     m_status = new ui::Slot;
     m_button = new ui::Slot;
     auto* stageColumn = new ui::Column;

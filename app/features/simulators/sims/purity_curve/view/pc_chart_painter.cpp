@@ -3,6 +3,8 @@
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 #include "app/features/simulators/sims/common/model/lab_hash.h"
+#include "platform/ui/paint/part_images.h"
+#include "platform/ui/paint/text_sprites.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -10,8 +12,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace zirvel::pc {
+
+namespace ui = platform::ui;
 
 namespace {
 
@@ -91,9 +96,66 @@ QPainterPath curve(const PcSub& s, double from, double to, int steps, const Plot
     return path;
 }
 
+QFont tickFont()
+{
+    return fontOf(11.5, 800);
+}
+
+QFont titleFont()
+{
+    return fontOf(11.5, 900);
+}
+
+QFont hintFont()
+{
+    return fontOf(11, 900);
+}
+
+QFont bandFont()
+{
+    return fontOf(10.5, 900, 1.0);
+}
+
 QFont badgeFont()
 {
     return fontOf(9.5, 900);
+}
+
+// What stays while a run goes on: the grid with its numbers, the axes and their titles, and the
+// prompt before a run.
+void paintFrame(QPainter& p, const PcAxis& axis, const Plot& plot, QSizeF size, bool started)
+{
+    const QFont tick = tickFont(), title = titleFont();
+    const QPen grid = stroke(kInk, 1, 0.1);
+    for (double t : axis.gridLines()) {
+        p.setPen(grid);
+        p.drawLine(QPointF(kLeft, plot.y(t)), QPointF(plot.right, plot.y(t)));
+        text(p, zirvel::tr(pcFormat(t)), tick, kMuted, QPointF(51, plot.y(t)), Qt::AlignRight | Qt::AlignVCenter);
+    }
+    for (int i = 0; i <= 10; i += 2) {
+        const double x = plot.x(i / 10.0);
+        p.setPen(grid);
+        p.drawLine(QPointF(x, kTop), QPointF(x, plot.bottom));
+        text(p, QString::number(i), tick, kMuted, QPointF(x, plot.bottom + 5), Qt::AlignHCenter | Qt::AlignTop);
+    }
+    p.setPen(stroke(kInk, 1.6, 0.45));
+    p.drawLine(QPointF(kLeft, plot.bottom), QPointF(plot.right, plot.bottom));
+    p.drawLine(QPointF(kLeft, kTop), QPointF(kLeft, plot.bottom));
+
+    text(p, zirvel::tr(QStringLiteral("Хугацаа, мин")), title, 0xFF4F3E38,
+         QPointF((kLeft + plot.right) / 2, size.height() - 3), Qt::AlignHCenter | Qt::AlignBottom);
+    {
+        // Reads upwards, its top edge 6 px from the left edge.
+        const QString s = zirvel::tr(QStringLiteral("Температур, °C"));
+        p.save();
+        p.translate(6, (kTop + plot.bottom) / 2);
+        p.rotate(-90);
+        text(p, s, title, 0xFF4F3E38, QPointF(0, 0), Qt::AlignHCenter | Qt::AlignTop);
+        p.restore();
+    }
+    if (!started)
+        text(p, zirvel::tr(QStringLiteral("«Халаах» товчийг дарж муруйг зур")), hintFont(), kMuted,
+             QPointF((kLeft + plot.right) / 2, (kTop + plot.bottom) / 2), Qt::AlignCenter);
 }
 
 }  // namespace
@@ -122,6 +184,12 @@ std::vector<QRectF> pcBadgeRects(const PcAxis& axis, const std::vector<const PcS
     return out;
 }
 
+void pcChartViewSetUp(ui::PainterView* view)
+{
+    view->setStillFaceCached(false);
+    view->setPaintOnFillThread(true);
+}
+
 PcChartPainter::PcChartPainter(const PcAxis& axis, double progress, bool started, std::vector<const PcSub*> shown)
     : m_axis(axis), m_v(started ? std::clamp(progress, 0.0, 1.0) : 0.0), m_started(started), m_shown(std::move(shown))
 {
@@ -142,48 +210,27 @@ void PcChartPainter::paint(QPainter& p, QSizeF size) const
     const double v = m_v;
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    const QFont tick = fontOf(11.5, 800), title = fontOf(11.5, 900);
 
-    const QPen grid = stroke(kInk, 1, 0.1);
-    for (double t : m_axis.gridLines()) {
-        p.setPen(grid);
-        p.drawLine(QPointF(kLeft, plot.y(t)), QPointF(plot.right, plot.y(t)));
-        text(p, zirvel::tr(pcFormat(t)), tick, kMuted, QPointF(51, plot.y(t)), Qt::AlignRight | Qt::AlignVCenter);
-    }
-    for (int i = 0; i <= 10; i += 2) {
-        const double x = plot.x(i / 10.0);
-        p.setPen(grid);
-        p.drawLine(QPointF(x, kTop), QPointF(x, plot.bottom));
-        text(p, QString::number(i), tick, kMuted, QPointF(x, plot.bottom + 5), Qt::AlignHCenter | Qt::AlignTop);
-    }
-    p.setPen(stroke(kInk, 1.6, 0.45));
-    p.drawLine(QPointF(kLeft, plot.bottom), QPointF(plot.right, plot.bottom));
-    p.drawLine(QPointF(kLeft, kTop), QPointF(kLeft, plot.bottom));
-
-    text(p, zirvel::tr(QStringLiteral("Хугацаа, мин")), title, 0xFF4F3E38,
-         QPointF((kLeft + plot.right) / 2, size.height() - 3), Qt::AlignHCenter | Qt::AlignBottom);
-    {
-        // Reads upwards, its top edge 6 px from the left edge.
-        const QString s = zirvel::tr(QStringLiteral("Температур, °C"));
-        p.save();
-        p.translate(6, (kTop + plot.bottom) / 2);
-        p.rotate(-90);
-        text(p, s, title, 0xFF4F3E38, QPointF(0, 0), Qt::AlignHCenter | Qt::AlignTop);
-        p.restore();
-    }
+    // The frame looks the same on every frame of a run: it is kept as an image, named by what
+    // fixes it (size, axis, whether a run started, the language of its texts).
+    const double frameKey[] = {size.width(), size.height(), m_axis.min, m_axis.max, m_axis.step,
+                               double(m_started), double(L10n::current().generation())};
+    ui::paintPart(p, frameKey, QPointF(0, 0), QRectF(QPointF(-4, -4), size + QSizeF(8, 8)),
+                  [&](QPainter& q) { paintFrame(q, m_axis, plot, size, m_started); });
 
     if (v > kPcMeltStart) {
         p.setPen(Qt::NoPen);
         p.setBrush(alpha(kInk, 0.055));
         p.drawRect(QRectF(QPointF(plot.x(kPcMeltStart), kTop), QPointF(plot.x(std::min(v, kPcMeltEnd)), plot.bottom)));
-        if (v >= kPcMeltEnd)
-            text(p, zirvel::tr(QStringLiteral("ХАЙЛАЛТ")), fontOf(10.5, 900, 1.0), kMuted,
-                 QPointF((plot.x(kPcMeltStart) + plot.x(kPcMeltEnd)) / 2, plot.bottom - 4),
-                 Qt::AlignHCenter | Qt::AlignBottom);
+        if (v >= kPcMeltEnd) {
+            // Shaped once and blitted from then on, its bottom 4 px above the axis.
+            const QFont band = bandFont();
+            const QPointF bottom((plot.x(kPcMeltStart) + plot.x(kPcMeltEnd)) / 2, plot.bottom - 4);
+            ui::paintCentredText(p, bottom - QPointF(0, QFontMetricsF(band).height() / 2),
+                                 zirvel::tr(QStringLiteral("ХАЙЛАЛТ")), band, QColor::fromRgba(kMuted));
+        }
     }
     if (!m_started) {
-        text(p, zirvel::tr(QStringLiteral("«Халаах» товчийг дарж муруйг зур")), fontOf(11, 900), kMuted,
-             QPointF((kLeft + plot.right) / 2, (kTop + plot.bottom) / 2), Qt::AlignCenter);
         p.restore();
         return;
     }
@@ -195,9 +242,15 @@ void PcChartPainter::paint(QPainter& p, QSizeF size) const
             if (!s->pure)
                 levels.push_back(s->meltHigh);
             for (double t : levels) {
+                // A dashed row is the same at every height: kept as an image by its length and
+                // colour.
                 const double y = plot.y(t);
-                for (double x = kLeft; x < plot.right; x += 11)
-                    p.drawLine(QPointF(x, y), QPointF(std::min(x + 6, plot.right), y));
+                const double key[] = {plot.right - kLeft, double(s->color)};
+                ui::paintPart(p, key, QPointF(kLeft, y), QRectF(kLeft - 2, y - 2, plot.right - kLeft + 4, 4),
+                              [&](QPainter& q) {
+                                  for (double x = kLeft; x < plot.right; x += 11)
+                                      q.drawLine(QPointF(x, y), QPointF(std::min(x + 6, plot.right), y));
+                              });
             }
         }
     }
@@ -221,10 +274,17 @@ void PcChartPainter::paint(QPainter& p, QSizeF size) const
         const std::vector<QRectF> rects = pcBadgeRects(m_axis, m_shown, size);
         for (size_t i = 0; i < m_shown.size(); ++i) {
             const PcSub& s = *m_shown[i];
-            p.setPen(stroke(s.color, 1.2, 0.6));
-            p.setBrush(alpha(0xFFFFFFFF, 0.92));
-            p.drawRoundedRect(rects[i], 6, 6);
-            text(p, pcBadgeText(s), badgeFont(), s.color, rects[i].topLeft() + QPointF(5.5, 3), Qt::AlignLeft | Qt::AlignTop);
+            const QString label = pcBadgeText(s);
+            // The badge stays as it is once shown: kept as an image by its size, colour and text.
+            std::vector<double> key{rects[i].width(), rects[i].height(), double(s.color)};
+            for (const QChar c : label)
+                key.push_back(c.unicode());
+            ui::paintPart(p, key, rects[i].topLeft(), rects[i].adjusted(-2, -2, 2, 2), [&](QPainter& q) {
+                q.setPen(stroke(s.color, 1.2, 0.6));
+                q.setBrush(alpha(0xFFFFFFFF, 0.92));
+                q.drawRoundedRect(rects[i], 6, 6);
+                text(q, label, badgeFont(), s.color, rects[i].topLeft() + QPointF(5.5, 3), Qt::AlignLeft | Qt::AlignTop);
+            });
         }
     }
     p.restore();

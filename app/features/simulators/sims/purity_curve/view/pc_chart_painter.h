@@ -23,6 +23,12 @@ std::vector<QRectF> pcBadgeRects(const PcAxis& axis, const std::vector<const PcS
 // The badge's text, translated: "0°C · ХАВТГАЙ" or "−6…−2°C · НАЛУУ".
 QString pcBadgeText(const PcSub& sub);
 
+// Sets up the view the chart is painted in. The chart's still parts (the grid with its labels,
+// the dashed melting levels, the badges) come from kept images, so the view keeps no still face
+// of its own (it would only copy them); its curves and glows are middling smooth shapes and it
+// touches nothing bound to the GUI thread, so it paints on the fill thread.
+void pcChartViewSetUp(platform::ui::PainterView* view);
+
 class PcChartPainter final : public platform::ui::Painter {
 public:
     // `progress` is the run's progress 0..1, read as 0 while no run has started.

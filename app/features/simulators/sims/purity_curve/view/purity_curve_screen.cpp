@@ -172,6 +172,7 @@ PurityCurveSimulator::PurityCurveSimulator(const Simulator& record, QGraphicsIte
     m_notes = new ui::Slot;
     m_chart = new ui::PainterView;
     m_chart->setObjectName(QStringLiteral("pc-chart"));
+    pcChartViewSetUp(m_chart);
     auto* chartColumn = new ui::Column;
     chartColumn->setSpacing(2);
     chartColumn->add(new ui::SizedBox(QSizeF(-1, 18), m_legend), ui::CrossAlign::Stretch);

@@ -1,6 +1,9 @@
 #include "app/features/simulators/sims/ionic_bond/view/ion_bond_painter.h"
+#include "platform/ui/paint/cache_registry.h"
+#include "platform/ui/paint/part_images.h"
 #include "platform/ui/paint/recording_device.h"
 #include "support/test_env.h"
+#include "support/ui/image_difference.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -146,5 +149,51 @@ TEST(IonBondPainter, PullLinesJoinEachBondedPairEdgeToEdgeOnlyWhileTheIonsDrawTo
                 }
             EXPECT_TRUE(joins) << line->describe().toStdString();
         }
+    }
+}
+
+// Atoms are kept as images between frames. An atom whose label changes where an atom was kept (a
+// charge showing up as its electron lands, another pair's symbol at the same size and place) must
+// look as the same frame drawn from nothing does.
+TEST(IonBondPainter, KeptAtomsFollowTheirLabels)
+{
+    test_support::TestEnv env;
+    // As the app's view paints: a premultiplied image, at half a pixel.
+    const auto shown = [](const IonPair& pair, double v) {
+        QImage image(kSize, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.translate(0.5, 0.5);
+        IonBondPainter(pair, v).paint(p, QSizeF(kSize) - QSizeF(1, 1));
+        return image;
+    };
+    const struct {
+        const char* what;
+        const char* before;
+        double from;
+        const char* after;
+        double to;
+    } cases[] = {
+        {"the first fluoride lands", "AlF₃", 0.40, "AlF₃", 0.49},
+        {"all have landed", "AlF₃", 0.40, "AlF₃", 0.74},
+        {"another pair's symbols", "NaCl", 0, "MgO", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const IonPair& before = pairOf(QString::fromUtf8(c.before));
+        const IonPair& after = pairOf(QString::fromUtf8(c.after));
+        ui::CacheRegistry::clearAll();
+        QImage first;
+        for (int i = 0; i < 3; ++i)  // seen, kept, then drawn from what was kept
+            first = shown(before, c.from);
+        const unsigned blits = ui::partsFromImages();
+        shown(after, c.to);
+        const QImage kept = shown(after, c.to);
+        EXPECT_GT(ui::partsFromImages(), blits) << "the atoms came from kept images";
+        ui::CacheRegistry::clearAll();
+        const QImage fresh = shown(after, c.to);
+        EXPECT_GT(test_support::imageDifference(first, fresh, 8).over, 20) << "the case changes the picture";
+        const test_support::ImageDifference d = test_support::imageDifference(kept, fresh, 2);
+        EXPECT_EQ(d.over, 0) << "worst " << d.worst;
     }
 }

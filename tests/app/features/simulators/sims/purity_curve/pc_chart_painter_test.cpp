@@ -1,12 +1,17 @@
 #include "app/features/simulators/sims/purity_curve/view/pc_chart_painter.h"
+#include "app/core/l10n/l10n_string.h"
+#include "platform/ui/paint/cache_registry.h"
+#include "platform/ui/paint/part_images.h"
 #include "platform/ui/paint/recording_device.h"
 #include "support/test_env.h"
+#include "support/ui/image_difference.h"
 
 #include <gtest/gtest.h>
 
 #include <QPainter>
 
 #include <cmath>
+#include <functional>
 #include <set>
 
 using namespace zirvel;
@@ -190,4 +195,64 @@ TEST(PcStripPainter, ANarrowStripKeepsFiveParticlesARowAndOnlyMixturesHaveImpuri
     EXPECT_EQ(poolHeight(*record(PcStripPainter(salt, 0.3, true, 0), QSizeF(130, 40))), 0);
     EXPECT_NEAR(poolHeight(*record(PcStripPainter(salt, 0.47, true, 0), QSizeF(130, 40))), 0.5 * 0.6 * 40, 0.6);
     EXPECT_NEAR(poolHeight(*record(PcStripPainter(salt, 1.0, true, 0), QSizeF(130, 40))), 0.6 * 40, 0.6);
+}
+
+// The chart keeps its grid and labels as an image between frames. A chart that differs in what
+// they show, drawn where an earlier chart's were kept, must show what the same chart drawn from
+// nothing shows.
+TEST(PcChartPainter, KeptPartsFollowWhatTheyShow)
+{
+    test_support::TestEnv env;
+    const PcSub& ice = sub("ice");
+    const PcSub& candle = sub("candle");
+    ASSERT_NE(pcAxis(ice.family).max, pcAxis(candle.family).max);
+    const QSizeF size(640, 320);
+    // As the app's view paints: a premultiplied image, at half a pixel.
+    const auto shown = [&](const PcChartPainter& chart) {
+        QImage image(size.toSize() + QSize(2, 2), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.translate(0.5, 0.5);
+        chart.paint(p, size);
+        return image;
+    };
+    const auto english = [] {
+        L10n::current().setTable(QStringLiteral("en"),
+                                 {{QStringLiteral("Хугацаа, мин"), QStringLiteral("Time, min")},
+                                  {QStringLiteral("Температур, °C"), QStringLiteral("Temperature, °C")},
+                                  {QStringLiteral("{0}°C · ХАВТГАЙ"), QStringLiteral("{0}°C · FLAT")}});
+    };
+    struct Case {
+        const char* what;
+        PcChartPainter before, after;
+        std::function<void()> between;
+    };
+    const Case cases[] = {
+        {"another language", PcChartPainter(pcAxis(ice.family), 0.8, true, {&ice}),
+         PcChartPainter(pcAxis(ice.family), 0.8, true, {&ice}), english},
+        {"another axis", PcChartPainter(pcAxis(ice.family), 0.8, true, {&ice}),
+         PcChartPainter(pcAxis(candle.family), 0.8, true, {&candle}), {}},
+        {"a run started", PcChartPainter(pcAxis(ice.family), 0, false, {&ice}),
+         PcChartPainter(pcAxis(ice.family), 0.2, true, {&ice}), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        L10n::current().setTable(QStringLiteral("mn"), {});
+        platform::ui::CacheRegistry::clearAll();
+        QImage before;
+        for (int i = 0; i < 3; ++i)  // seen, kept, then drawn from what was kept
+            before = shown(c.before);
+        const unsigned blits = platform::ui::partsFromImages();
+        if (c.between)
+            c.between();
+        shown(c.after);
+        const QImage kept = shown(c.after);
+        EXPECT_GT(platform::ui::partsFromImages(), blits) << "the chart drew from kept parts";
+        platform::ui::CacheRegistry::clearAll();
+        const QImage fresh = shown(c.after);
+        EXPECT_GT(test_support::imageDifference(before, fresh, 8).over, 50) << "the case changes the picture";
+        const test_support::ImageDifference d = test_support::imageDifference(kept, fresh, 2);
+        EXPECT_EQ(d.over, 0) << "worst " << d.worst;
+    }
+    L10n::current().setTable(QStringLiteral("mn"), {});
 }
