@@ -3,8 +3,8 @@
 // One function a case.
 //  - the lake: the lake painter over the whole window at half pollution with 21 live splashes
 //    (the most the game keeps), made anew every frame with the next wave phase as the screen's
-//    ticker does; with the argument 1 also the twelve trash chips over it, each moved and turned
-//    by its bob.
+//    ticker does; with the argument 1 also the twelve trash chips over it as the screen makes
+//    them, each moved and turned about its centre by its bob.
 //  - the precipitation lab's stage in the box its screen gives it at 1280×720 (735 × 262): with
 //    the argument 0 the moment of a mix when both pours still run, the precipitate clouds and
 //    the first flakes fall; with 1 the filter dripping while the residue builds up; each frame at
@@ -19,6 +19,7 @@
 #include "app/features/simulators/sims/purity_curve/view/pc_chart_painter.h"
 #include "app/features/simulators/sims/water_cleanup/model/water_cleanup.h"
 #include "app/features/simulators/sims/water_cleanup/view/lake_painter.h"
+#include "app/features/simulators/sims/water_cleanup/view/water_cleanup_screen.h"
 #include "app_setup.h"
 #include "scene_frames.h"
 #include "platform/time/fake_time.h"
@@ -29,7 +30,6 @@
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <memory>
-#include <numbers>
 
 namespace {
 
@@ -45,7 +45,7 @@ void BM_LakeFrame(benchmark::State& state)
     for (const eco::EcoItem& item : wc::wcItems()) {
         if (state.range(0) == 0)
             break;
-        QGraphicsWidget* chip = eco::ecoChip({.item = item, .size = wc::wcChipSize(720), .draggable = true});
+        QGraphicsWidget* chip = wc::wcTrashChip(item, wc::wcChipSize(720), false);
         chip->resize(chip->effectiveSizeHint(Qt::PreferredSize));
         frame.scene.addItem(chip);
         chips.push_back(chip);
@@ -58,11 +58,8 @@ void BM_LakeFrame(benchmark::State& state)
             splashes->push_back({spot.x, spot.y, std::fmod(s / 21.0 + i / 48.0, 1.0), s % 3 == 0});
         }
         frame.stage->setPainter(std::make_shared<wc::LakePainter>(wave, 0.5, std::move(splashes)));
-        for (size_t c = 0; c < chips.size(); ++c) {
-            const wc::WcBob bob = wc::wcBob(int(c), wave);
-            chips[c]->setPos(wc::wcChipPlace(int(c), 1280, 720) + bob.shift);
-            chips[c]->setRotation(bob.turn * 180 / std::numbers::pi);
-        }
+        for (size_t c = 0; c < chips.size(); ++c)
+            wc::wcPlaceChip(chips[c], int(c), wave, QSizeF(1280, 720));
     });
 }
 BENCHMARK(BM_LakeFrame)->Arg(0)->Arg(1)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);

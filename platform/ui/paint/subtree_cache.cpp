@@ -5,6 +5,7 @@
 
 #include <QGraphicsItem>
 #include <QGraphicsProxyWidget>
+#include <QStyleOptionGraphicsItem>
 #include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
@@ -25,6 +26,70 @@ constexpr int kMaxBackoff = 64;
 constexpr int kSettled = 8;
 
 quint64 g_generation = 0;
+
+// Whether an item below `item` has an effect of its own (which only Qt's drawing applies).
+bool holdsEffect(const QGraphicsItem* item)
+{
+    for (const QGraphicsItem* child : item->childItems())
+        if (child->graphicsEffect() || holdsEffect(child))
+            return true;
+    return false;
+}
+
+// Paints `item` and the items below it as the scene does, through `painter`'s transform for
+// `item`: children behind their parent first, then the parent, then the others, each in
+// stacking order, at the opacity it inherits, clipped where an item clips its children.
+void paintSubtree(QPainter& painter, QGraphicsItem* item, double opacity)
+{
+    if (!item->isVisible())
+        return;
+    const QList<QGraphicsItem*> children = item->childItems();  // in stacking order
+    const auto paintChild = [&](QGraphicsItem* child) {
+        const double inherited =
+            (child->flags() & QGraphicsItem::ItemIgnoresParentOpacity) ? 1.0 : opacity;
+        painter.save();
+        painter.setTransform(child->itemTransform(item), true);
+        paintSubtree(painter, child, inherited * child->opacity());
+        painter.restore();
+    };
+    const bool clips = item->flags() & QGraphicsItem::ItemClipsChildrenToShape;
+    const auto behind = [](const QGraphicsItem* child) {
+        return (child->flags() & QGraphicsItem::ItemStacksBehindParent) || child->zValue() < 0;
+    };
+    painter.save();
+    if (clips)
+        painter.setClipPath(item->shape(), Qt::IntersectClip);
+    for (QGraphicsItem* child : children)
+        if (behind(child))
+            paintChild(child);
+    if (!(item->flags() & QGraphicsItem::ItemHasNoContents) && opacity > 0) {
+        QStyleOptionGraphicsItem option;
+        option.exposedRect = item->boundingRect();
+        option.rect = option.exposedRect.toAlignedRect();
+        option.state = item->isEnabled() ? QStyle::State_Enabled : QStyle::State_None;
+        painter.save();
+        painter.setOpacity(opacity);
+        item->paint(&painter, &option, nullptr);
+        painter.restore();
+    }
+    for (QGraphicsItem* child : children)
+        if (!behind(child))
+            paintChild(child);
+    painter.restore();
+}
+
+bool holdsProxyWidget(const QGraphicsItem* item)
+{
+    for (const QGraphicsItem* child : item->childItems()) {
+        if (child->isWidget()
+            && qobject_cast<const QGraphicsProxyWidget*>(
+                static_cast<const QGraphicsWidget*>(child)))
+            return true;
+        if (holdsProxyWidget(child))
+            return true;
+    }
+    return false;
+}
 
 bool whole(double v)
 {
@@ -111,15 +176,7 @@ void SubtreeCache::drawDirectly(QPainter* painter)
 
 bool SubtreeCache::holdsWidget(const QGraphicsItem* item)
 {
-    for (const QGraphicsItem* child : item->childItems()) {
-        if (child->isWidget()
-            && qobject_cast<const QGraphicsProxyWidget*>(
-                static_cast<const QGraphicsWidget*>(child)))
-            return true;
-        if (holdsWidget(child))
-            return true;
-    }
-    return false;
+    return holdsProxyWidget(item);
 }
 
 void SubtreeCache::draw(QPainter* painter)
@@ -195,6 +252,115 @@ void SubtreeCache::draw(QPainter* painter)
                 picture, QRectF(0, top, picture.width(), band));
         }
     }
+    painter->restore();
+    m_lastCached = true;
+}
+
+TurningSubtreeCache::TurningSubtreeCache(QObject* parent)
+    : QGraphicsEffect(parent)
+{
+}
+
+TurningSubtreeCache* TurningSubtreeCache::install(QGraphicsItem* item)
+{
+    auto* cache = new TurningSubtreeCache;
+    cache->m_item = item;
+    item->setGraphicsEffect(cache);
+    return cache;
+}
+
+TurningSubtreeCache* TurningSubtreeCache::of(const QGraphicsItem* item)
+{
+    return item ? qobject_cast<TurningSubtreeCache*>(item->graphicsEffect()) : nullptr;
+}
+
+void TurningSubtreeCache::draw(QPainter* painter)
+{
+    m_lastCached = false;
+    // An item below with an effect of its own needs Qt's drawing: such a subtree is never cached.
+    if (!m_item || holdsEffect(m_item)) {
+        drawSource(painter);
+        return;
+    }
+    // Once the source has been asked for its picture (below), Qt's own drawing of the subtree
+    // blits that picture at whole logical pixels: the subtree is painted here item by item.
+    QGraphicsItem* item = const_cast<QGraphicsItem*>(m_item);
+    const double opacity = painter->opacity();  // what the subtree inherits
+    const auto direct = [&] {
+        painter->save();
+        paintSubtree(*painter, item, opacity);
+        painter->restore();
+    };
+    QPaintEngine* engine = painter->paintEngine();
+    if (isRecording(painter) || !engine || engine->type() != QPaintEngine::Raster
+        || holdsProxyWidget(m_item)) {
+        direct();
+        return;
+    }
+    // Only a turn and an even scale keep the picture's pixels square on the device; upright, the
+    // items fall on the device's pixels as drawn and need no picture.
+    const QTransform device = painter->deviceTransform();
+    const double scale = std::hypot(device.m11(), device.m12());
+    const double slack = 1e-6 * scale;
+    if (device.type() == QTransform::TxProject || !(scale > 0)
+        || std::abs(device.m11() - device.m22()) > slack
+        || std::abs(device.m12() + device.m21()) > slack
+        || (std::abs(device.m12()) <= slack && device.m11() > 0)) {
+        direct();
+        return;
+    }
+    if (m_liveFrames > 0) {
+        --m_liveFrames;
+        m_sourceKey = 0;
+        direct();
+        return;
+    }
+    // The source keeps a picture at the logical size until an item below repaints: its key
+    // tells when the kept picture is out of date.
+    const QPixmap logical = sourcePixmap(Qt::LogicalCoordinates, nullptr, NoPad);
+    if (logical.isNull()) {
+        direct();
+        return;
+    }
+    const QRectF bounds = sourceBoundingRect(Qt::LogicalCoordinates);
+    // A turn changes the scale read back from the transform in its last digits.
+    if (std::abs(scale - m_scale) > 1e-6 * scale)
+        m_scale = 0;
+    if (logical.cacheKey() != m_sourceKey || m_scale == 0 || opacity != m_opacity
+        || m_generation != g_generation) {
+        const bool rescaled = m_sourceKey != 0 && logical.cacheKey() == m_sourceKey
+                              && opacity == m_opacity && m_generation == g_generation;
+        ++m_renders;
+        m_sourceKey = logical.cacheKey();
+        m_scale = scale;
+        m_opacity = opacity;
+        m_generation = g_generation;
+        m_pixels = QRectF(bounds.topLeft() * scale, bounds.size() * scale).toAlignedRect();
+        QImage image(m_pixels.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter onImage(&image);
+            onImage.setRenderHints(painter->renderHints());
+            onImage.setWorldTransform(QTransform::fromScale(scale, scale)
+                                      * QTransform::fromTranslate(-m_pixels.x(), -m_pixels.y()));
+            paintSubtree(onImage, item, opacity);
+        }
+        m_picture = QPixmap::fromImage(std::move(image));
+        // A scale that changes frame after frame (a swell on press) would make a picture every
+        // frame: draw directly until it settles.
+        if (rescaled && ++m_freshRun >= kLiveAfter) {
+            m_freshRun = 0;
+            m_liveFrames = kFirstBackoff;
+        }
+    } else {
+        m_freshRun = 0;
+    }
+    painter->save();
+    // The picture holds the opacity the subtree inherits.
+    painter->setOpacity(1.0);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter->drawPixmap(QRectF(QPointF(m_pixels.topLeft()) / m_scale, QSizeF(m_pixels.size()) / m_scale),
+                        m_picture, QRectF(m_picture.rect()));
     painter->restore();
     m_lastCached = true;
 }

@@ -7,6 +7,7 @@
 // directly for a while, longer each time it is still changing, so caching costs next to nothing
 // where it cannot help. A recording painter always sees the items themselves.
 #include <QGraphicsEffect>
+#include <QPixmap>
 #include <QTransform>
 
 namespace platform::ui {
@@ -61,6 +62,50 @@ private:
     int m_backoff = 4;
     bool m_lastCached = false;
     bool m_forFade = false;  // installed by fade() alone
+    int m_renders = 0;
+};
+
+// Draws an item and everything below it from one picture made in the item's own coordinates at
+// the device's scale, for an item that turns every frame (trash bobbing on a lake): a frame costs
+// one smoothed blit through the item's transform instead of its shadow, outline, colour emoji
+// and text, which Qt draws afresh at every new angle. Edges come out a little softer than drawn.
+// Qt's item cache keeps its picture at the item's logical size and blurs it at a zoom or a
+// device ratio above 1; this picture is made again at each new device scale, and when any item
+// below repaints. A subtree whose scale changes frame after frame (a press swelling it) is drawn
+// directly meanwhile, as is an upright one (it falls on the device's pixels as drawn). Qt makes
+// the source anew whenever the cached item's own transform changes: install the cache on an item
+// whose parent moves and turns. A recording painter, a sheared, stretched or projected view, a
+// painter other than the raster one and a subtree holding a widget are drawn directly, item by
+// item; a subtree holding an item with an effect of its own is left to Qt.
+class TurningSubtreeCache : public QGraphicsEffect {
+    Q_OBJECT
+public:
+    explicit TurningSubtreeCache(QObject* parent = nullptr);
+
+    // Installs a cache on the item (replacing any effect it has) and returns it.
+    static TurningSubtreeCache* install(QGraphicsItem* item);
+    // The cache on the item, if it has one.
+    static TurningSubtreeCache* of(const QGraphicsItem* item);
+
+    // Whether the last frame came from the picture, for tests.
+    bool lastDrawCached() const { return m_lastCached; }
+    // Pictures made so far, for tests.
+    int renders() const { return m_renders; }
+
+protected:
+    void draw(QPainter* painter) override;
+
+private:
+    const QGraphicsItem* m_item = nullptr;
+    quint64 m_generation = 0;
+    qint64 m_sourceKey = 0;  // the source's logical picture the kept one was made with (0: none)
+    double m_opacity = 1;    // the opacity the subtree inherited, held in the picture
+    double m_scale = 0;      // device pixels per item unit of the kept picture
+    QPixmap m_picture;
+    QRect m_pixels;          // the picture's pixels at the scale, from the item's origin
+    int m_freshRun = 0;      // frames in a row that made a new picture
+    int m_liveFrames = 0;    // frames still to draw directly
+    bool m_lastCached = false;
     int m_renders = 0;
 };
 

@@ -7,6 +7,7 @@
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsView>
 #include <QPainter>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -39,8 +40,12 @@ struct Twin {
     Card* card[2] = {};
     QGraphicsSimpleTextItem* label[2] = {};
     SubtreeCache* cache = nullptr;
+    TurningSubtreeCache* turning = nullptr;
+    QGraphicsRectItem* holder[2] = {};  // with `turn`: what moves and turns the card
 
-    explicit Twin(QPointF at = QPointF(30.25, 20.5))
+    // `turn`: the second card keeps a turning cache instead, and each card sits in a holder
+    // turning about the card's centre.
+    explicit Twin(QPointF at = QPointF(30.25, 20.5), bool turn = false)
     {
         for (int i = 0; i < 2; ++i) {
             scene[i].setSceneRect(0, 0, 300, 200);
@@ -57,7 +62,16 @@ struct Twin {
             view[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             view[i]->resize(300, 200);
         }
-        cache = SubtreeCache::install(card[1]);
+        if (turn) {
+            for (int i = 0; i < 2; ++i) {
+                holder[i] = scene[i].addRect(QRectF(), Qt::NoPen);
+                holder[i]->setTransformOriginPoint(at + QPointF(60, 40));
+                card[i]->setParentItem(holder[i]);
+            }
+            turning = TurningSubtreeCache::install(card[1]);
+        }
+        else
+            cache = SubtreeCache::install(card[1]);
     }
     template <class F> void both(F&& change)
     {
@@ -81,6 +95,21 @@ struct Twin {
             }
         }
         return worst;
+    }
+    // Pixels where a colour channel of the two frames differs by more than `levels`.
+    int differing(int levels)
+    {
+        const QImage a = frame(0).convertToFormat(QImage::Format_ARGB32);
+        const QImage b = frame(1).convertToFormat(QImage::Format_ARGB32);
+        int count = 0;
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb pa = a.pixel(x, y), pb = b.pixel(x, y);
+                count += std::max({std::abs(qRed(pa) - qRed(pb)), std::abs(qGreen(pa) - qGreen(pb)),
+                                   std::abs(qBlue(pa) - qBlue(pb))}) > levels;
+            }
+        }
+        return count;
     }
 };
 
@@ -301,6 +330,109 @@ TEST(SubtreeCache, SmallRepaintDuringFadeMatchesWholeFrame)
 TEST(SubtreeCache, RecordingPainterSeesTheItems)
 {
     Twin twin;
+    RecordingDevice device(QSize(300, 200));
+    QPainter painter(&device);
+    twin.scene[1].render(&painter, QRectF(0, 0, 300, 200), QRectF(0, 0, 300, 200));
+    painter.end();
+    EXPECT_TRUE(device.ofKind(PaintRecord::Kind::Image).empty());
+    EXPECT_EQ(device.texts(), QStringList{QStringLiteral("Card 7")});
+}
+
+// A turned card is resampled from its picture: edges and text come out a little softer than
+// drawn directly, but no more than a couple of hundred pixels of the card's 10,000 differ by
+// more than 48 levels. A picture turned about the wrong point, stretched from another scale or
+// left from before a change differs in thousands.
+constexpr int kResampled = 48;
+constexpr int kFewPixels = 250;
+
+TEST(TurningSubtreeCache, TurnsAndSlidesKeepOnePictureThatLooksLikeTheItems)
+{
+    Twin twin(QPointF(80.3, 50.6), true);
+    for (double angle : {2.5, -4.0, 7.5, 30.0}) {
+        twin.both([&](int i) {
+            twin.holder[i]->setRotation(angle);
+            twin.holder[i]->moveBy(0.37, -0.21);
+        });
+        EXPECT_LE(twin.differing(kResampled), kFewPixels) << angle;
+        EXPECT_TRUE(twin.turning->lastDrawCached()) << angle;
+    }
+    EXPECT_EQ(twin.turning->renders(), 1);
+    // Upright, the items are drawn as they are.
+    twin.both([&](int i) { twin.holder[i]->setRotation(0); });
+    EXPECT_LE(twin.difference(), 0);
+    EXPECT_FALSE(twin.turning->lastDrawCached());
+}
+
+TEST(TurningSubtreeCache, APictureIsMadeAgainWhenItsItemsOrTheScaleChange)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Twin&, int)> change;
+    };
+    const Case cases[] = {
+        {"a child's text", [](Twin& t, int i) { t.label[i]->setText(QStringLiteral("Card 8")); }},
+        {"a colour read while painting",
+         [](Twin& t, int i) {
+             t.card[i]->fill = Qt::yellow;
+             if (i == 1)
+                 SubtreeCache::invalidateAll();
+         }},
+        {"a zoom",
+         [](Twin& t, int i) {
+             t.scene[i].setSceneRect(0, 0, 200, 400 / 3.0);
+             t.view[i]->setTransform(QTransform::fromScale(1.5, 1.5));
+         }},
+        {"the parent's opacity",
+         [](Twin& t, int i) { t.holder[i]->setOpacity(0.4); }},
+    };
+    for (const Case& c : cases) {
+        Twin twin(QPointF(30.5, 20.25), true);
+        twin.both([&](int i) { twin.holder[i]->setRotation(5); });
+        twin.frame(1);
+        twin.both([&](int i) { c.change(twin, i); });
+        EXPECT_LE(twin.differing(kResampled), kFewPixels) << c.name;
+        EXPECT_EQ(twin.turning->renders(), 2) << c.name;
+        // The next frame keeps the new picture.
+        twin.both([&](int i) { twin.holder[i]->setRotation(-3); });
+        EXPECT_LE(twin.differing(kResampled), kFewPixels) << c.name;
+        EXPECT_EQ(twin.turning->renders(), 2) << c.name;
+        EXPECT_TRUE(twin.turning->lastDrawCached()) << c.name;
+    }
+}
+
+TEST(TurningSubtreeCache, ARepaintOfPartOfTheSubtreeShowsItWhole)
+{
+    // Qt leaves out the items below that lie outside a small repaint; the picture is made from
+    // all of them, so a later whole frame shows the new text too.
+    Twin twin(QPointF(30.5, 20.25), true);
+    twin.both([&](int i) { twin.holder[i]->setRotation(4); });
+    QImage shown = twin.frame(1);
+    twin.both([&](int i) { twin.label[i]->setText(QStringLiteral("Card 9")); });
+    QCoreApplication::processEvents();
+    const QRect spot(100, 60, 30, 20);  // over the card's lower right, away from the text
+    twin.view[1]->viewport()->render(&shown, spot.topLeft(), QRegion(spot));
+    EXPECT_LE(twin.differing(kResampled), kFewPixels);
+    EXPECT_TRUE(twin.turning->lastDrawCached());
+    EXPECT_EQ(twin.turning->renders(), 2);
+}
+
+TEST(TurningSubtreeCache, AScaleChangingEveryFrameIsDrawnDirectlyUntilItSettles)
+{
+    Twin twin(QPointF(30.5, 20.25), true);
+    twin.both([&](int i) { twin.holder[i]->setRotation(6); });
+    twin.frame(1);
+    for (int frame = 1; frame <= 6; ++frame) {
+        twin.both([&](int i) { twin.holder[i]->setScale(1 + 0.013 * frame); });
+        EXPECT_LE(twin.differing(kResampled), kFewPixels) << frame;
+    }
+    EXPECT_FALSE(twin.turning->lastDrawCached());
+    EXPECT_LE(twin.turning->renders(), 4);
+    for (int frame = 0; frame < 6; ++frame)
+        twin.frame(1);
+    EXPECT_TRUE(twin.turning->lastDrawCached());
+    EXPECT_LE(twin.differing(kResampled), kFewPixels);
+
+    // A recording painter sees the items themselves.
     RecordingDevice device(QSize(300, 200));
     QPainter painter(&device);
     twin.scene[1].render(&painter, QRectF(0, 0, 300, 200), QRectF(0, 0, 300, 200));

@@ -17,6 +17,7 @@
 #include "platform/ui/motion/item_motion.h"
 #include "platform/ui/paint/colour.h"
 #include "platform/ui/paint/painter_view.h"
+#include "platform/ui/paint/subtree_cache.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -106,16 +107,22 @@ QGraphicsWidget* ecoChipBody(const EcoChipOptions& o, bool ghost)
 
 QGraphicsWidget* ecoChip(const EcoChipOptions& o)
 {
+    const auto body = [&o] {
+        QGraphicsWidget* card = ecoChipBody(o);
+        if (o.turning)
+            ui::TurningSubtreeCache::install(card);
+        return card;
+    };
     if (!o.draggable) {
         auto* area = new ui::GestureArea;
-        area->setContent(ecoChipBody(o));
+        area->setContent(body());
         if (o.onTap)
             area->setOnTap(o.onTap);
         area->setObjectName(o.key);
         return area;
     }
     auto* source = new ui::DragSource;
-    source->setContent(ecoChipBody(o));
+    source->setContent(body());
     source->setPayload(QVariant::fromValue(o.item));
     source->setDraggingOpacity(0.35);
     if (o.onTap)

@@ -34,6 +34,7 @@ struct EcoChipOptions {
     std::optional<double> emojiSize = {};   // icon box side; 0.62 size by default
     bool draggable = false;
     bool compact = false;                   // the screen is narrower than 700 px
+    bool turning = false;                   // moves and turns every frame: drawn from a kept picture
     std::function<void()> onTap = {};
     QString key = {};
 };

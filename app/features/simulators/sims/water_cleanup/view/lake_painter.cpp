@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/water_cleanup/view/lake_painter.h"
 
+#include "platform/ui/paint/part_images.h"
 #include "platform/ui/paint/raster_threads.h"
 #include "platform/ui/paint/round_strokes.h"
 
@@ -166,6 +167,10 @@ void LakePainter::paint(QPainter& g, QSizeF size) const
     g.setBrush(QColor::fromRgba(0xFFFFEDBF));
     g.drawEllipse(sun, 0.017 * W, 0.017 * W);
 
+    // The waves are long and low (the shortest is over a quarter of the width long, 2.2 high):
+    // chords 16 wide stay within a twentieth of a pixel of them, and the fills and strokes
+    // along them cost by the segment.
+    constexpr double kStep = 16;
     auto surfacePath = [&](double base, double phase, double step) {
         QPainterPath path(QPointF(0, surfaceY(0, W, base, phase)));
         for (double x = step; x < W; x += step)
@@ -216,7 +221,7 @@ void LakePainter::paint(QPainter& g, QSizeF size) const
         g.drawEllipse(QPointF((0.09 + 0.21 * i) * W, A + 0.055 * H), 0.035 * W, 0.0175 * H);
 
     // Far water band.
-    QPainterPath band = surfacePath(d - 5, 2.1, 6);
+    QPainterPath band = surfacePath(d - 5, 2.1, kStep);
     band.lineTo(W, std::min(d + 26, split));
     band.lineTo(0, std::min(d + 26, split));
     band.closeSubpath();
@@ -224,23 +229,31 @@ void LakePainter::paint(QPainter& g, QSizeF size) const
     g.drawPath(band);
 
     // The water under the moving surface.
-    QPainterPath body = surfacePath(d, 0, 5);
+    QPainterPath body = surfacePath(d, 0, kStep);
     body.lineTo(W, split);
     body.lineTo(0, split);
     body.closeSubpath();
     g.setBrush(shaders().water);
     g.drawPath(body);
 
-    // Light shafts from the sun, widening downwards.
+    // Light shafts from the sun, widening downwards. Each keeps its shape and only sways from
+    // side to side, so it is blitted from a kept image per eighth of a pixel it falls on.
     if (c > 0.12) {
-        g.setBrush(shaders().light);
         for (int i = 0; i < 3; ++i) {
-            const double m = 0.87 * W - 0.085 * W * i + 0.012 * W * std::sin(1.9 * i + theta);
             const double h = 0.026 * W + 0.006 * W * i;
             const double shift = (0.1 + 0.035 * i) * W;
             const double yb = d + (0.58 + 0.06 * i) * H;
-            g.drawPolygon(QPolygonF({QPointF(m - h, d - 2), QPointF(m + h, d - 2),
-                                     QPointF(m + 2.4 * h - shift, yb), QPointF(m - 2.4 * h - shift, yb)}));
+            const QPointF top = platform::ui::nearestEighth(
+                g, QPointF(0.87 * W - 0.085 * W * i + 0.012 * W * std::sin(1.9 * i + theta), d - 2));
+            const double m = top.x();
+            const double key[] = {h, shift, yb - top.y(), W, H, p, top.y() - d};
+            const QRectF reach(m - 2.4 * h - shift - 1, top.y() - 1, 3.4 * h + shift + 2, yb - top.y() + 2);
+            platform::ui::paintPart(g, key, top, reach, [&](QPainter& q) {
+                q.setPen(Qt::NoPen);
+                q.setBrush(shaders().light);
+                q.drawPolygon(QPolygonF({QPointF(m - h, top.y()), QPointF(m + h, top.y()),
+                                         QPointF(m + 2.4 * h - shift, yb), QPointF(m - 2.4 * h - shift, yb)}));
+            });
         }
     }
 
@@ -249,20 +262,31 @@ void LakePainter::paint(QPainter& g, QSizeF size) const
     for (int i = 0; i < 3; ++i) {
         const double v = d + (0.24 + 0.25 * i) * (A - d);
         QPainterPath line(QPointF(0, v + 3.5 * std::sin(theta + i)));
-        for (double x = 6; x <= W; x += 6)
+        for (double x = kStep; x < W; x += kStep)
             line.lineTo(x, v + 3.5 * std::sin(4 * kPi * x / W + theta + i));
+        line.lineTo(W, v + 3.5 * std::sin(4 * kPi + theta + i));
         strokeLine(g, line, current);
     }
     g.setPen(Qt::NoPen);
 
     // Murk: two staggered rows of drifting clouds.
+    // All six are one look, each blitted from a kept image per eighth of a pixel it falls on.
     if (p > 0.02) {
-        g.setBrush(withAlpha(QColor::fromRgba(0xFF3D3E18), 0.3 * p));
+        const QColor murk = withAlpha(QColor::fromRgba(0xFF3D3E18), 0.3 * p);
+        const double rx = 0.085 * W;
+        const double ry = 0.045 * H;
+        const double key[] = {rx, ry, double(murk.rgba())};
         for (int i = 0; i < 6; ++i) {
             const double phi = 1.1 * i + theta;
-            const QPointF centre((0.12 + 0.155 * i) * W + 0.02 * W * std::sin(phi),
-                                 d + (0.22 + 0.28 * (i % 3)) * (A - d) + 4 * std::cos(phi));
-            g.drawEllipse(centre, 0.085 * W, 0.045 * H);
+            const QPointF centre = platform::ui::nearestEighth(
+                g, QPointF((0.12 + 0.155 * i) * W + 0.02 * W * std::sin(phi),
+                           d + (0.22 + 0.28 * (i % 3)) * (A - d) + 4 * std::cos(phi)));
+            platform::ui::paintPart(g, key, centre, QRectF(centre.x() - rx - 1, centre.y() - ry - 1, 2 * rx + 2, 2 * ry + 2),
+                                    [&](QPainter& q) {
+                                        q.setPen(Qt::NoPen);
+                                        q.setBrush(murk);
+                                        q.drawEllipse(centre, rx, ry);
+                                    });
         }
     }
 
@@ -290,9 +314,9 @@ void LakePainter::paint(QPainter& g, QSizeF size) const
     }
 
     // The surface line and the ripple line under it.
-    strokeLine(g, surfacePath(d, 0, 5),
+    strokeLine(g, surfacePath(d, 0, kStep),
                QPen(white(0.38 + 0.28 * c), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    strokeLine(g, surfacePath(d + 7, 1.2, 7),
+    strokeLine(g, surfacePath(d + 7, 1.2, kStep),
                QPen(white(0.16 + 0.16 * c), 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     g.setPen(Qt::NoPen);
 

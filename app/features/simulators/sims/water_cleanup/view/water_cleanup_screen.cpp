@@ -31,6 +31,28 @@ using namespace std::chrono_literals;
 
 constexpr double kWavePeriodMs = 6000;
 
+QGraphicsWidget* wcTrashChip(const eco::EcoItem& item, double chipSize, bool compact, std::function<void()> onPress)
+{
+    auto* press = new ui::PressReact;
+    if (onPress)
+        press->setOnPress(std::move(onPress));
+    press->setContent(eco::ecoChip({.item = item,
+                                    .size = chipSize,
+                                    .draggable = true,
+                                    .compact = compact,
+                                    .turning = true,
+                                    .key = QStringLiteral("wc-item-") + item.id}));
+    return press;
+}
+
+void wcPlaceChip(QGraphicsWidget* chip, int index, double wave, QSizeF lakeSize)
+{
+    const WcBob bob = wcBob(index, wave);
+    chip->setPos(wcChipPlace(index, lakeSize.width(), lakeSize.height()) + bob.shift);
+    chip->setTransformOriginPoint(chip->size().width() / 2, chip->size().height() / 2);
+    chip->setRotation(bob.turn * 180 / M_PI);
+}
+
 // The lake card's inside: the painter filling it, the wildlife, the trash at its places and the
 // hint along the bottom. Places follow the card's size; the wave moves them.
 class LakeScene : public ui::LayoutBox {
@@ -116,14 +138,8 @@ public:
         const QSizeF b = m_bird->size();
         m_bird->setTransformOriginPoint(b.width() / 2, b.height() / 2);
         m_bird->setPos(0.68 * w - b.width() / 2, std::max(2.0, 0.03 * h) + wcBirdBob(wave));
-        for (const auto& [id, chip] : chips) {
-            const int i = wcIndexOf(id);
-            const QPointF at = wcChipPlace(i, w, h);
-            const WcBob bob = wcBob(i, wave);
-            chip->setPos(at + bob.shift);
-            chip->setTransformOriginPoint(chip->size().width() / 2, chip->size().height() / 2);
-            chip->setRotation(bob.turn * 180 / M_PI);
-        }
+        for (const auto& [id, chip] : chips)
+            wcPlaceChip(chip, wcIndexOf(id), wave, QSizeF(w, h));
     }
 
 protected:
@@ -362,9 +378,9 @@ void WaterCleanupSimulator::changed()
     for (const eco::EcoItem& item : m_game.remaining()) {
         if (m_lake->chips.count(item.id))
             continue;
-        auto* press = new ui::PressReact;
-        press->setOnPress([this, index = wcIndexOf(item.id)] { m_game.touchRipple(index, nowMs()); });
-        press->setContent(eco::ecoChip({.item = item, .size = chipSize, .draggable = true, .compact = compact, .key = QStringLiteral("wc-item-") + item.id}));
+        QGraphicsWidget* press = wcTrashChip(item, chipSize, compact, [this, index = wcIndexOf(item.id)] {
+            m_game.touchRipple(index, nowMs());
+        });
         press->setParentItem(m_lake);
         press->setZValue(2);
         press->setProperty("chipSize", chipSize);

@@ -6,6 +6,7 @@
 
 #include "platform/time/animation_controller.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -23,6 +24,14 @@ class EcoSlot;
 namespace zirvel::wc {
 
 class LakeScene;
+
+// An item's chip as the lake shows it: the trash card, swelling while pressed, drawn from one
+// kept picture while it bobs. `onPress` runs on every press, also one that starts a drag.
+QGraphicsWidget* wcTrashChip(const eco::EcoItem& item, double chipSize, bool compact,
+                             std::function<void()> onPress = {});
+// Puts the chip of the item at `index` where the wave has it on a lake of `lakeSize`: moved by
+// its bob and turned about its centre.
+void wcPlaceChip(QGraphicsWidget* chip, int index, double wave, QSizeF lakeSize);
 
 class WaterCleanupSimulator : public eco::EcoScreen {
     Q_OBJECT

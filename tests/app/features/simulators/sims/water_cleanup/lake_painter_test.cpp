@@ -1,7 +1,12 @@
 #include "app/features/simulators/sims/water_cleanup/view/lake_painter.h"
+#include "platform/ui/paint/cache_registry.h"
+#include "platform/ui/paint/part_images.h"
 #include "platform/ui/paint/recording_device.h"
 #include "../eco_common/eco_recording.h"
 
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -188,5 +193,50 @@ TEST(LakePainter, TheStillWaterAndBedAreKeptAndTheFrameMatchesOneDrawnWhole)
         // The sun, the band's foot, the deep water, the bed and its five pebbles.
         EXPECT_GE(kept.faceSteps, 10);
         EXPECT_LE(kept.worst, 1);
+    }
+}
+
+TEST(LakePainter, KeptShaftsAndMurkFollowThePollutionAndTheSize)
+{
+    // From their second frame on the light shafts and the murk come from kept images: after
+    // frames of one pollution and size, a frame of another must look as it does drawn afresh.
+    struct Case {
+        const char* name;
+        double fromPollution;
+        QSize fromSize;
+        double pollution;
+        QSize size;
+    };
+    const Case cases[] = {
+        {"clearer water", 0.6, {640, 360}, 0.3, {640, 360}},
+        {"a wider lake", 0.4, {640, 360}, 0.4, {700, 360}},
+    };
+    const auto paint = [](double pollution, QSize size) {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        LakePainter(0.3, pollution, nullptr).paint(painter, QSizeF(size));
+        return image;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::ui::CacheRegistry::clearAll();
+        const QImage fresh = paint(c.pollution, c.size);
+        platform::ui::CacheRegistry::clearAll();
+        for (int i = 0; i < 3; ++i)
+            paint(c.fromPollution, c.fromSize);
+        paint(c.pollution, c.size);
+        const unsigned blits = platform::ui::partsFromImages();
+        const QImage kept = paint(c.pollution, c.size);
+        EXPECT_GE(platform::ui::partsFromImages() - blits, 9u);  // three shafts and six clouds
+        int worst = 0;
+        for (int y = 0; y < fresh.height(); ++y)
+            for (int x = 0; x < fresh.width(); ++x) {
+                const QRgb a = fresh.pixel(x, y), b = kept.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b))});
+            }
+        EXPECT_LE(worst, 2);
     }
 }
