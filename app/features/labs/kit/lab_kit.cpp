@@ -6,9 +6,13 @@
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
+#include "platform/media/haptics.h"
+#include "platform/router/router.h"
 #include "platform/ui/a11y/semantics.h"
 #include "platform/ui/input/gesture_area.h"
+#include "platform/ui/layout/flow.h"
 #include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/motion/ticker_mode.h"
@@ -200,6 +204,23 @@ LabScaffold::LabScaffold(SimShell shell, QString labId, QGraphicsItem* parent)
     , m_labId(std::move(labId))
 {
     setObjectName(QStringLiteral("lab-page-") + m_labId);
+}
+
+LabScaled* LabScaffold::buildPage(std::function<QGraphicsWidget*(double)> build,
+                                  std::function<bool()> backLeaves, std::function<void()> stepBack)
+{
+    auto* scaled = new LabScaled(std::move(build));
+    setView(scaled);
+    if (shell().router)
+        shell().router->addBackHandler(
+            [backLeaves = std::move(backLeaves), stepBack = std::move(stepBack)] {
+                if (backLeaves())
+                    return false;
+                stepBack();
+                return true;
+            },
+            this);
+    return scaled;
 }
 
 LabScaled::LabScaled(Builder builder, QGraphicsItem* parent)
@@ -462,11 +483,11 @@ QGraphicsWidget* labFlexButton(const QString& key, const QString& label, std::fu
 }
 
 QGraphicsWidget* labTile(QGraphicsWidget* content, const QString& key, std::function<void()> onTap,
-                         bool selected, double height)
+                         bool selected, double height, double sidePadding)
 {
     auto* face = boxed(content, inkBox(selected ? 0xFFFDE2D6 : 0xFFFFFFFF, selected ? kOrange : kInk,
                                        3, 14),
-                       QMarginsF(10, 0, 10, 0));
+                       QMarginsF(sidePadding, 0, sidePadding, 0));
     auto* area = new TileArea(face, selected);
     area->setObjectName(key);
     area->setContent(new ui::SizedBox(QSizeF(-1, height), face));
@@ -792,6 +813,158 @@ QGraphicsWidget* labResultButtons(const LabResultAction& restart, const LabResul
     return row;
 }
 
+QString labUpperFirst(QString text)
+{
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
+}
+
+QGraphicsWidget* labBox(QGraphicsWidget* child, const LabBoxLook& look)
+{
+    return boxed(child, inkBox(look.fill, look.border, look.borderWidth, look.radius, look.shadow),
+                 look.padding);
+}
+
+QGraphicsWidget* labPanelCard(QGraphicsWidget* child, const QMarginsF& padding)
+{
+    return boxed(child, labCardDeco(), padding);
+}
+
+QGraphicsWidget* labStageCard(QGraphicsWidget* inside, const QString& key)
+{
+    auto* card = new DecoratedBox(inside);
+    card->setBoxStyle(labCardDeco());
+    card->setClipInner(true);
+    card->setObjectName(key);
+    return card;
+}
+
+QGraphicsWidget* labStepPanel(const QString& title, const QString& titleKey, QGraphicsWidget* body,
+                              QGraphicsWidget* bottom, QGraphicsWidget* trailing)
+{
+    auto* column = new ui::Column;
+    column->setCrossAlign(ui::CrossAlign::Stretch);
+    auto* t = labFitText(title, AppText::display(17, {.color = kInk, .weight = 900}), 1, 11);
+    t->setObjectName(titleKey);
+    if (trailing) {
+        auto* row = new ui::Row;
+        row->setCrossAlign(ui::CrossAlign::Center);
+        row->addFlex(t);
+        row->addSpacing(6);
+        row->add(trailing);
+        column->add(row);
+    } else {
+        column->add(t);
+    }
+    column->addSpacing(8);
+    auto* scroll = new ui::ScrollView(Qt::Vertical);
+    scroll->setContent(body);
+    column->addFlex(scroll);
+    column->addSpacing(8);
+    column->add(bottom);
+    return labPanelCard(column);
+}
+
+namespace {
+
+class SplitRow : public ui::LayoutBox {
+public:
+    SplitRow(QGraphicsWidget* left, QGraphicsWidget* right, double leftW)
+        : m_left(left)
+        , m_right(right)
+        , m_leftW(leftW)
+    {
+        adopt(left);
+        adopt(right);
+    }
+
+protected:
+    QSizeF measureContent(QSizeF c) const override { return c; }
+    void arrange(const QRectF& r) override
+    {
+        place(m_left, QRectF(r.left(), r.top(), m_leftW, r.height()));
+        place(m_right, QRectF(r.left() + m_leftW + 12, r.top(), std::max(0.0, r.width() - m_leftW - 12),
+                              r.height()));
+    }
+
+private:
+    QGraphicsWidget* m_left;
+    QGraphicsWidget* m_right;
+    double m_leftW;
+};
+
+}  // namespace
+
+QGraphicsWidget* labSplitRow(QGraphicsWidget* left, QGraphicsWidget* right, double leftW)
+{
+    return new SplitRow(left, right, leftW);
+}
+
+QGraphicsWidget* labResultCard(const LabResultCardDef& def)
+{
+    auto* column = new ui::Column;
+    column->setCrossAlign(ui::CrossAlign::Stretch);
+    column->add(labStars({def.stars[0], def.stars[1], def.stars[2]}, def.keyPrefix));
+    column->addSpacing(6);
+    column->addFlex(def.picture);
+    column->addSpacing(6);
+    auto* name = labFitText(def.name, AppText::display(18, {.color = kInk, .weight = 900}), 1, 10,
+                            Qt::AlignCenter);
+    if (!def.nameKey.isEmpty())
+        name->setObjectName(def.nameKey);
+    column->add(name);
+    for (int pair = 0; pair < 2; ++pair) {
+        column->addSpacing(8);
+        auto* row = new ui::Row;
+        row->setSpacing(8);
+        row->addFlex(def.stats[2 * pair]);
+        row->addFlex(def.stats[2 * pair + 1]);
+        column->add(row);
+    }
+    return labPanelCard(column);
+}
+
+QGraphicsWidget* labResultInfo(const LabResultInfoDef& def)
+{
+    auto* column = new ui::Column;
+    column->setCrossAlign(ui::CrossAlign::Stretch);
+    auto* title = labFitText(zirvel::trArgs(QStringLiteral("{0} од авлаа!"), {QString::number(def.starCount)}),
+                             AppText::display(22, {.color = kInk, .weight = 900}), 1, 12);
+    title->setObjectName(def.keyPrefix + QStringLiteral("-stars-title"));
+    column->add(title);
+    column->addSpacing(8);
+    auto* inner = new ui::Column;
+    inner->setCrossAlign(ui::CrossAlign::Stretch);
+    if (def.chips) {
+        inner->add(def.chips);
+        inner->addSpacing(10);
+    }
+    inner->add(labLearnedBox(def.learned));
+    auto* scroll = new ui::ScrollView(Qt::Vertical);
+    scroll->setContent(inner);
+    column->addFlex(scroll);
+    if (def.footer) {
+        column->addSpacing(8);
+        column->add(def.footer);
+    }
+    column->addSpacing(10);
+    column->add(labResultButtons(def.restart, def.variation, def.otherLabs));
+    return labPanelCard(column);
+}
+
+double labFloorPillHeight(double floorH)
+{
+    return std::clamp(floorH - 6, 22.0, 28.0);
+}
+
+QRectF labFloorPillRect(const QRectF& stage, double floorH, double width)
+{
+    const double h = labFloorPillHeight(floorH);
+    const double below = std::clamp((floorH - h) / 2, 3.0, 9.0);
+    return QRectF(stage.left() + 12, stage.bottom() - below - h, width, h);
+}
+
 LabStageClock::LabStageClock(const QGraphicsItem* owner, std::function<void(double)> onTick)
     : m_ticker([this](platform::time::Micros elapsed) {
         if (m_last >= 0)
@@ -809,6 +982,19 @@ void LabWarnTimer::restart(std::function<void()> expired)
 {
     m_timer.cancel();
     m_timer = platform::time::source().after(std::chrono::milliseconds(kMs), std::move(expired));
+}
+
+void LabWarnTimer::show(bool& shown, const QGraphicsItem* owner, std::function<void()> changed)
+{
+    m_timer.cancel();
+    platform::media::haptics::perform(platform::media::Haptic::MediumImpact);
+    shown = true;
+    restart([&shown, owner, changed = std::move(changed)] {
+        if (!owner->scene())
+            return;
+        shown = false;
+        changed();
+    });
 }
 
 }  // namespace zirvel

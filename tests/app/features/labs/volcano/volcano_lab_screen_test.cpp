@@ -4,39 +4,18 @@
 
 using namespace zirvel;
 using namespace zirvel::labs::volcano;
-using lab_kit_test::LabPageTest;
 using lab_kit_test::textIn;
 using platform::media::Haptic;
 
 namespace {
 
-class VolcanoScreenTest : public LabPageTest {
+class VolcanoScreenTest : public lab_kit_test::LabScreenTest<VolcanoLabScreen> {
 protected:
     VolcanoScreenTest()
+        : LabScreenTest("/labs/volcano", makeVolcanoLabScreen)
     {
-        labPages.push_back({QStringLiteral("/labs/volcano"),
-                            [](SimShell shell) { return makeVolcanoLabScreen(shell); }});
     }
-    void openVolcano(QSize size = {1280, 720})
-    {
-        open("/labs/volcano", size);
-        clearLogs();
-    }
-    VolcanoLabScreen* volcano() const { return dynamic_cast<VolcanoLabScreen*>(top()); }
-    void clearLogs()
-    {
-        platform::media::haptics::clearLog();
-        platform::media::SoundPlayer::instance().clearLog();
-    }
-    QStringList labSounds() const
-    {
-        QStringList out;
-        for (const QString& s : sounds())
-            if (s.startsWith("lab_"))
-                out << s.mid(4);
-        return out;
-    }
-    QString text(const char* key) const { return textIn(find(QString::fromLatin1(key))); }
+    VolcanoLabScreen* volcano() const { return page(); }
     void toVinegar()
     {
         tap("volcano-next");
@@ -56,7 +35,7 @@ protected:
 
 TEST_F(VolcanoScreenTest, SpoonsStayWithinOneToFourWithTheirSoundsAndChip)
 {
-    openVolcano();
+    openLab();
     ASSERT_TRUE(volcano());
     EXPECT_EQ(text("volcano-soda-chip-title"), QString::fromUtf8("10 г сода"));
     EXPECT_EQ(textIn(find("volcano-soda-chip-caption")), QString::fromUtf8("0.12 моль NaHCO₃"));
@@ -80,7 +59,7 @@ TEST_F(VolcanoScreenTest, SpoonsStayWithinOneToFourWithTheirSoundsAndChip)
 
 TEST_F(VolcanoScreenTest, ThePillFollowsTheVinegarAndTheColdBadgeTheEruption)
 {
-    openVolcano();
+    openLab();
     toVinegar();
     EXPECT_EQ(text("volcano-status"), QString::fromUtf8("Цуугаа асгаад үз!"));
     EXPECT_FALSE(shown("volcano-cold"));
@@ -103,7 +82,7 @@ TEST_F(VolcanoScreenTest, ThePillFollowsTheVinegarAndTheColdBadgeTheEruption)
 
 TEST_F(VolcanoScreenTest, SeeingTheResultBeforeAnyVinegarWarns)
 {
-    openVolcano();
+    openLab();
     toVinegar();
     tap("volcano-next", 10);
     EXPECT_EQ(volcano()->step(), VolcanoStep::vinegar);
@@ -115,7 +94,7 @@ TEST_F(VolcanoScreenTest, SeeingTheResultBeforeAnyVinegarWarns)
 
 TEST_F(VolcanoScreenTest, BackFromTheVinegarEmptiesItAndKeepsTheChoices)
 {
-    openVolcano();
+    openLab();
     tap("volcano-spoon-plus");
     tap("volcano-next");
     tap("volcano-soap");
@@ -135,7 +114,7 @@ TEST_F(VolcanoScreenTest, BackFromTheVinegarEmptiesItAndKeepsTheChoices)
 
 TEST_F(VolcanoScreenTest, AHeldPourKeepsTheButtonAndShowsTheResult)
 {
-    openVolcano();
+    openLab();
     toVinegar();
     auto* pour = find("volcano-pour");
     ASSERT_TRUE(pour);
@@ -159,7 +138,7 @@ TEST_F(VolcanoScreenTest, AHeldPourKeepsTheButtonAndShowsTheResult)
 
 TEST_F(VolcanoScreenTest, TheResultShowsItsTilesAndRestartsWithMoreOrLessSoda)
 {
-    openVolcano();
+    openLab();
     toVinegar();
     pourTaps(4);
     tap("volcano-next");
