@@ -118,18 +118,29 @@ protected:
             m_onSize(m_size);
         }
         const VolcanoStageGeo geo(r.size());
+        QRectF chipRect;
         if (chip) {
             const double maxW = std::max(chipShare * r.width(), 110.0);
             const QSizeF s = measure(chip, QSizeF(maxW, -1));
-            place(chip, QRectF(r.left() + 14, r.top() + 12, std::min(s.width(), maxW), s.height()));
+            chipRect = QRectF(r.left() + 14, r.top() + 12, std::min(s.width(), maxW), s.height());
+            place(chip, chipRect);
         }
         if (badge) {
-            const double maxW = std::max(r.width() - 178, 150.0);
+            // Beside the chip when it has 120 there, else under it.
+            double maxW = std::max(r.width() - 178, 150.0);
+            double top = r.top() + 12;
+            if (!chipRect.isNull()) {
+                const double beside = r.right() - 12 - (chipRect.right() + 8);
+                if (beside >= 120)
+                    maxW = std::min(maxW, beside);
+                else
+                    top = chipRect.bottom() + 8;
+            }
             QSizeF s = measure(badge, QSizeF(-1, -1));
             if (s.width() > maxW)
                 s = measure(badge, QSizeF(maxW, -1));
             s.setWidth(std::min(s.width(), maxW));
-            place(badge, QRectF(r.right() - 12 - s.width(), r.top() + 12, s.width(), s.height()));
+            place(badge, QRectF(r.right() - 12 - s.width(), top, s.width(), s.height()));
         }
         if (pill) {
             const double maxW = std::max(geo.cylinderLeft() - 20, 120.0);
@@ -479,11 +490,16 @@ QGraphicsWidget* VolcanoLabScreen::extrasBody(double innerW)
         s.borderColor = QColor::fromRgba(kInk);
         s.borderWidth = 3;
         s.radius = 14;
-        auto* sw = new DecoratedBox;
+        // The colour fills the swatch inside its ring (3 out, 3 of ring, 3 of ink outline): an
+        // empty box measures nothing, so its inside is given its size.
+        const double inside = std::max(0.0, side - 18);
+        auto* sw = new DecoratedBox(new ui::SizedBox(QSizeF(inside, inside)));
         sw->setBoxStyle(s);
-        auto* ring = chosen ? labBox(sw, {.border = kOrange, .borderWidth = 3, .radius = 17, .padding = QMarginsF(3, 3, 3, 3)})
-                            : labBox(sw, {.fill = 0x00000000, .border = 0x00000000, .borderWidth = 0, .radius = 17,
-                                          .padding = QMarginsF(3, 3, 3, 3)});
+        auto* ring = labBox(sw, {.fill = chosen ? 0xFFFFFFFF : 0x00000000,
+                                 .border = chosen ? kOrange : 0x00000000,
+                                 .borderWidth = 3,
+                                 .radius = 17,
+                                 .padding = QMarginsF(3, 3, 3, 3)});
         auto* button = new StickerButton(ring, [this, dye = d.dye] {
             platform::state::service(labSfxProvider).play(LabSound::drip);
             m_lab.dye = dye;
@@ -492,6 +508,7 @@ QGraphicsWidget* VolcanoLabScreen::extrasBody(double innerW)
         button->setBackground(0x00000000);
         button->setBorderWidth(0);
         button->setDepth(0);
+        button->setPadding(QMarginsF());
         button->setObjectName(QStringLiteral("volcano-dye-") + QString::fromLatin1(d.key));
         button->setData(0, chosen);
         ui::setSemantics(button, {.label = zirvel::tr(QString::fromUtf8(d.label)),

@@ -174,3 +174,31 @@ TEST_F(VolcanoScreenTest, TheResultShowsItsTilesAndRestartsWithMoreOrLessSoda)
     tap("volcano-other-labs");
     EXPECT_EQ(path(), "/");
 }
+
+// Each dye's swatch shows its colour over most of its button (an empty swatch once measured
+// nothing and the picker showed blank space).
+TEST_F(VolcanoScreenTest, EveryDyeSwatchShowsItsColour)
+{
+    for (const QSize size : {QSize(1280, 720), QSize(854, 480)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        openLab(size);
+        tap("volcano-next");
+        const QImage shown = engine->view()->grab().toImage();
+        for (const auto& [key, dye] : {std::pair{"red", VolcanoDye::red}, std::pair{"orange", VolcanoDye::orange},
+                                       std::pair{"green", VolcanoDye::green}, std::pair{"blue", VolcanoDye::blue}}) {
+            QGraphicsWidget* swatch = find(QStringLiteral("volcano-dye-") + QString::fromLatin1(key));
+            ASSERT_TRUE(swatch) << key;
+            const QRect r = engine->view()->mapFromScene(swatch->parentWidget()->sceneBoundingRect()).boundingRect();
+            const QColor want = QColor::fromRgba(volcanoDyeColor(dye));
+            int match = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x) {
+                    const QColor c = shown.pixelColor(x, y);
+                    match += std::abs(c.red() - want.red()) + std::abs(c.green() - want.green())
+                                 + std::abs(c.blue() - want.blue())
+                             < 12;
+                }
+            EXPECT_GT(match, r.width() * r.height() / 4) << key;
+        }
+    }
+}
