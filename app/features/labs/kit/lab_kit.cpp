@@ -826,9 +826,13 @@ QGraphicsWidget* labBox(QGraphicsWidget* child, const LabBoxLook& look)
                  look.padding);
 }
 
+// A card takes no clicks itself: its soft shadow reaches well past its side, over what stands
+// beside it, and a click there belongs to what is under the shadow.
 QGraphicsWidget* labPanelCard(QGraphicsWidget* child, const QMarginsF& padding)
 {
-    return boxed(child, labCardDeco(), padding);
+    auto* card = boxed(child, labCardDeco(), padding);
+    card->setAcceptedMouseButtons(Qt::NoButton);
+    return card;
 }
 
 QGraphicsWidget* labStageCard(QGraphicsWidget* inside, const QString& key)
@@ -837,6 +841,7 @@ QGraphicsWidget* labStageCard(QGraphicsWidget* inside, const QString& key)
     card->setBoxStyle(labCardDeco());
     card->setClipInner(true);
     card->setObjectName(key);
+    card->setAcceptedMouseButtons(Qt::NoButton);
     return card;
 }
 
