@@ -358,30 +358,35 @@ private:
     double m_gap;
 };
 
-class StageRow : public ui::LayoutBox {
+// Two children side by side, 12 apart: the one on the `fixedLeft` side `fixedW` wide, the other
+// in the rest.
+class TwoColumns : public ui::LayoutBox {
 public:
-    StageRow(QGraphicsWidget* stage, QGraphicsWidget* panel, double panelW)
-        : m_stage(stage)
-        , m_panel(panel)
-        , m_panelW(panelW)
+    TwoColumns(QGraphicsWidget* left, QGraphicsWidget* right, double fixedW, bool fixedLeft)
+        : m_left(left)
+        , m_right(right)
+        , m_fixedW(fixedW)
+        , m_fixedLeft(fixedLeft)
     {
-        adopt(stage);
-        adopt(panel);
+        adopt(left);
+        adopt(right);
     }
 
 protected:
     QSizeF measureContent(QSizeF c) const override { return c; }
     void arrange(const QRectF& r) override
     {
-        const double stageW = std::max(0.0, r.width() - 12 - m_panelW);
-        place(m_stage, QRectF(r.left(), r.top(), stageW, r.height()));
-        place(m_panel, QRectF(r.left() + stageW + 12, r.top(), m_panelW, r.height()));
+        const double rest = std::max(0.0, r.width() - 12 - m_fixedW);
+        const double leftW = m_fixedLeft ? m_fixedW : rest;
+        place(m_left, QRectF(r.left(), r.top(), leftW, r.height()));
+        place(m_right, QRectF(r.left() + leftW + 12, r.top(), m_fixedLeft ? rest : m_fixedW, r.height()));
     }
 
 private:
-    QGraphicsWidget* m_stage;
-    QGraphicsWidget* m_panel;
-    double m_panelW;
+    QGraphicsWidget* m_left;
+    QGraphicsWidget* m_right;
+    double m_fixedW;
+    bool m_fixedLeft;
 };
 
 }  // namespace
@@ -393,7 +398,7 @@ QGraphicsWidget* labPageColumn(QGraphicsWidget* header, QGraphicsWidget* body, d
 
 QGraphicsWidget* labStageRow(QGraphicsWidget* stage, QGraphicsWidget* panel, double panelW)
 {
-    return new StageRow(stage, panel, panelW);
+    return new TwoColumns(stage, panel, panelW, false);
 }
 
 void labStageViewSetUp(ui::PainterView* view)
@@ -871,39 +876,10 @@ QGraphicsWidget* labStepPanel(const QString& title, const QString& titleKey, QGr
     return labPanelCard(column);
 }
 
-namespace {
-
-class SplitRow : public ui::LayoutBox {
-public:
-    SplitRow(QGraphicsWidget* left, QGraphicsWidget* right, double leftW)
-        : m_left(left)
-        , m_right(right)
-        , m_leftW(leftW)
-    {
-        adopt(left);
-        adopt(right);
-    }
-
-protected:
-    QSizeF measureContent(QSizeF c) const override { return c; }
-    void arrange(const QRectF& r) override
-    {
-        place(m_left, QRectF(r.left(), r.top(), m_leftW, r.height()));
-        place(m_right, QRectF(r.left() + m_leftW + 12, r.top(), std::max(0.0, r.width() - m_leftW - 12),
-                              r.height()));
-    }
-
-private:
-    QGraphicsWidget* m_left;
-    QGraphicsWidget* m_right;
-    double m_leftW;
-};
-
-}  // namespace
 
 QGraphicsWidget* labSplitRow(QGraphicsWidget* left, QGraphicsWidget* right, double leftW)
 {
-    return new SplitRow(left, right, leftW);
+    return new TwoColumns(left, right, leftW, true);
 }
 
 QGraphicsWidget* labResultCard(const LabResultCardDef& def)
