@@ -6,6 +6,8 @@
 #include "journeys/layout_check.h"
 
 #include <QGraphicsObject>
+#include <QGraphicsView>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace zirvel::journey {
@@ -97,6 +99,114 @@ TEST(JourneyFunLabs, EnglishLearnerMakesASoda)
 {
     funLabsJourney(QStringLiteral("en"));
 }
+
+// A hand held down on the item with this key for `ms`, then let go.
+bool holdOn(JourneyApp& app, const char* key, int ms)
+{
+    const QString k = QString::fromUtf8(key);
+    if (!app.waitFor(k, 3000) || !app.reachable(k))
+        return false;
+    const QPoint at = app.rectInView(k).center().toPoint();
+    QTest::mousePress(app.view()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    app.run(ms);
+    QTest::mouseRelease(app.view()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    app.run(20);
+    return true;
+}
+
+// Home's labs tile, then the lab's card on the grid; whether the lab's first step came up.
+bool openLabFromHome(JourneyApp& app, const char* card, const char* firstKey)
+{
+    return tapThen(app, "home-tile/labs", 500) && tapThen(app, card, 500)
+           && app.waitFor(QString::fromUtf8(firstKey));
+}
+
+struct LabWalk {
+    const char* language;
+    QSize size;
+};
+
+class JourneyCabbageVolcano : public ::testing::TestWithParam<LabWalk> {};
+
+// A learner makes cabbage juice, tests the six liquids and turns the blue mix pink, to the result
+// and on to the other labs; then builds a foamy volcano with soap and a held pour, to its result;
+// each lab is also left by Escape from a later step. Every step readable at the window's size.
+TEST_P(JourneyCabbageVolcano, BothLabsToTheirResults)
+{
+    const LabWalk& walk = GetParam();
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome(QString::fromLatin1(walk.language)));
+    app.resizeView(walk.size);
+    app.run(200);
+
+    ASSERT_TRUE(openLabFromHome(app, "lab-card-cabbage", "cabbage-stir"));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("the juice step")));
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(tapThen(app, "cabbage-stir", 100));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("the juice ready")));
+    ASSERT_TRUE(tapThen(app, "cabbage-next"));
+    for (const char* cup : {"cabbage-cup-lemon", "cabbage-cup-vinegar", "cabbage-cup-water", "cabbage-cup-soda",
+                            "cabbage-cup-soap", "cabbage-cup-powder"})
+        ASSERT_TRUE(tapThen(app, cup, 200)) << cup;
+    EXPECT_TRUE(app.shown("cabbage-ph-12-true"));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("the six cups tested")));
+    ASSERT_TRUE(tapThen(app, "cabbage-next"));
+    for (int i = 0; i < 8; ++i)
+        ASSERT_TRUE(tapThen(app, "cabbage-drip", 200));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("the mix turned pink")));
+    ASSERT_TRUE(tapThen(app, "cabbage-next", 500));
+    ASSERT_TRUE(app.waitFor("cabbage-stars-title"));
+    EXPECT_TRUE(app.shown("cabbage-star-2-true"));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("the cabbage result"), true));
+    ASSERT_TRUE(tapThen(app, "cabbage-other-labs", 500));
+    ASSERT_TRUE(app.waitFor("lab-card-volcano"));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("the labs grid after the cabbage")));
+    app.pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(app.waitFor("home", 3000));
+
+    ASSERT_TRUE(openLabFromHome(app, "lab-card-volcano", "volcano-spoon-plus"));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("the soda step")));
+    ASSERT_TRUE(tapThen(app, "volcano-next"));
+    ASSERT_TRUE(tapThen(app, "volcano-soap"));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("the extras step")));
+    ASSERT_TRUE(tapThen(app, "volcano-next"));
+    ASSERT_TRUE(holdOn(app, "volcano-pour", 1500));
+    // The page rebuilds once the hold ends; the cold badge tells the volcano has erupted.
+    ASSERT_TRUE(app.waitFor("volcano-cold", 5000));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("the eruption")));
+    ASSERT_TRUE(tapThen(app, "volcano-next", 500));
+    ASSERT_TRUE(app.waitFor("volcano-stars-title"));
+    EXPECT_TRUE(app.shown("volcano-star-0-true"));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("the volcano result"), true));
+    ASSERT_TRUE(tapThen(app, "volcano-other-labs", 500));
+    ASSERT_TRUE(app.waitFor("lab-card-volcano"));
+    app.pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(app.waitFor("home", 3000));
+
+    // Into each lab again: Escape on a later step goes back a step, then out to home.
+    ASSERT_TRUE(openLabFromHome(app, "lab-card-cabbage", "cabbage-stir"));
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(tapThen(app, "cabbage-stir", 100));
+    ASSERT_TRUE(tapThen(app, "cabbage-next"));
+    ASSERT_TRUE(app.waitFor("cabbage-cup-lemon"));
+    app.pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(app.waitFor("cabbage-stir", 3000)) << "Escape on the cups goes back to the juice";
+    ASSERT_TRUE(escapeToHome(app));
+    ASSERT_TRUE(openLabFromHome(app, "lab-card-volcano", "volcano-spoon-plus"));
+    ASSERT_TRUE(tapThen(app, "volcano-next"));
+    ASSERT_TRUE(app.waitFor("volcano-soap"));
+    app.pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(app.waitFor("volcano-spoon-plus", 3000)) << "Escape on the extras goes back to the soda";
+    ASSERT_TRUE(escapeToHome(app));
+}
+
+INSTANTIATE_TEST_SUITE_P(, JourneyCabbageVolcano,
+                         ::testing::Values(LabWalk{"mn", {1280, 720}}, LabWalk{"mn", {854, 480}},
+                                           LabWalk{"en", {1280, 720}}, LabWalk{"en", {854, 480}}),
+                         [](const auto& info) {
+                             return std::string(info.param.language) + "_"
+                                    + std::to_string(info.param.size.width());
+                         });
 
 // A biology learner is offered a lab only where it opens: home's labs tile shows when one of
 // biology's labs is built, and the search finds each lab by its title just when it is built.

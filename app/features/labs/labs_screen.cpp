@@ -363,6 +363,17 @@ LabsScreen::LabsScreen(SimShell shell, QGraphicsItem* parent)
     m_body = new SimSlot;
     ScrollHeaderPageOptions options;
     options.onBack = [this] { popOrHome(this->shell().router); };
+    // Escape does what the back button does, also when a lab put this screen first (its
+    // "other labs" goes here in place of what was open): home.
+    if (shell.router)
+        shell.router->addBackHandler(
+            [router = shell.router] {
+                if (router->canPop())
+                    return false;
+                popOrHome(router);
+                return true;
+            },
+            this);
     options.header = makeHeader(m_badge, [this](const QString& location) { push(location); });
     options.slivers = {m_body};
     options.topGap = 31;

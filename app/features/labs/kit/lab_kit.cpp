@@ -6,9 +6,13 @@
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
+#include "platform/media/haptics.h"
+#include "platform/router/router.h"
 #include "platform/ui/a11y/semantics.h"
 #include "platform/ui/input/gesture_area.h"
+#include "platform/ui/layout/flow.h"
 #include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/motion/ticker_mode.h"
@@ -202,6 +206,23 @@ LabScaffold::LabScaffold(SimShell shell, QString labId, QGraphicsItem* parent)
     setObjectName(QStringLiteral("lab-page-") + m_labId);
 }
 
+LabScaled* LabScaffold::buildPage(std::function<QGraphicsWidget*(double)> build,
+                                  std::function<bool()> backLeaves, std::function<void()> stepBack)
+{
+    auto* scaled = new LabScaled(std::move(build));
+    setView(scaled);
+    if (shell().router)
+        shell().router->addBackHandler(
+            [backLeaves = std::move(backLeaves), stepBack = std::move(stepBack)] {
+                if (backLeaves())
+                    return false;
+                stepBack();
+                return true;
+            },
+            this);
+    return scaled;
+}
+
 LabScaled::LabScaled(Builder builder, QGraphicsItem* parent)
     : QGraphicsWidget(parent)
     , m_builder(std::move(builder))
@@ -337,30 +358,35 @@ private:
     double m_gap;
 };
 
-class StageRow : public ui::LayoutBox {
+// Two children side by side, 12 apart: the one on the `fixedLeft` side `fixedW` wide, the other
+// in the rest.
+class TwoColumns : public ui::LayoutBox {
 public:
-    StageRow(QGraphicsWidget* stage, QGraphicsWidget* panel, double panelW)
-        : m_stage(stage)
-        , m_panel(panel)
-        , m_panelW(panelW)
+    TwoColumns(QGraphicsWidget* left, QGraphicsWidget* right, double fixedW, bool fixedLeft)
+        : m_left(left)
+        , m_right(right)
+        , m_fixedW(fixedW)
+        , m_fixedLeft(fixedLeft)
     {
-        adopt(stage);
-        adopt(panel);
+        adopt(left);
+        adopt(right);
     }
 
 protected:
     QSizeF measureContent(QSizeF c) const override { return c; }
     void arrange(const QRectF& r) override
     {
-        const double stageW = std::max(0.0, r.width() - 12 - m_panelW);
-        place(m_stage, QRectF(r.left(), r.top(), stageW, r.height()));
-        place(m_panel, QRectF(r.left() + stageW + 12, r.top(), m_panelW, r.height()));
+        const double rest = std::max(0.0, r.width() - 12 - m_fixedW);
+        const double leftW = m_fixedLeft ? m_fixedW : rest;
+        place(m_left, QRectF(r.left(), r.top(), leftW, r.height()));
+        place(m_right, QRectF(r.left() + leftW + 12, r.top(), m_fixedLeft ? rest : m_fixedW, r.height()));
     }
 
 private:
-    QGraphicsWidget* m_stage;
-    QGraphicsWidget* m_panel;
-    double m_panelW;
+    QGraphicsWidget* m_left;
+    QGraphicsWidget* m_right;
+    double m_fixedW;
+    bool m_fixedLeft;
 };
 
 }  // namespace
@@ -372,7 +398,7 @@ QGraphicsWidget* labPageColumn(QGraphicsWidget* header, QGraphicsWidget* body, d
 
 QGraphicsWidget* labStageRow(QGraphicsWidget* stage, QGraphicsWidget* panel, double panelW)
 {
-    return new StageRow(stage, panel, panelW);
+    return new TwoColumns(stage, panel, panelW, false);
 }
 
 void labStageViewSetUp(ui::PainterView* view)
@@ -462,11 +488,11 @@ QGraphicsWidget* labFlexButton(const QString& key, const QString& label, std::fu
 }
 
 QGraphicsWidget* labTile(QGraphicsWidget* content, const QString& key, std::function<void()> onTap,
-                         bool selected, double height)
+                         bool selected, double height, double sidePadding)
 {
     auto* face = boxed(content, inkBox(selected ? 0xFFFDE2D6 : 0xFFFFFFFF, selected ? kOrange : kInk,
                                        3, 14),
-                       QMarginsF(10, 0, 10, 0));
+                       QMarginsF(sidePadding, 0, sidePadding, 0));
     auto* area = new TileArea(face, selected);
     area->setObjectName(key);
     area->setContent(new ui::SizedBox(QSizeF(-1, height), face));
@@ -792,6 +818,134 @@ QGraphicsWidget* labResultButtons(const LabResultAction& restart, const LabResul
     return row;
 }
 
+QString labUpperFirst(QString text)
+{
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
+}
+
+QGraphicsWidget* labBox(QGraphicsWidget* child, const LabBoxLook& look)
+{
+    return boxed(child, inkBox(look.fill, look.border, look.borderWidth, look.radius, look.shadow),
+                 look.padding);
+}
+
+// A card takes no clicks itself: its soft shadow reaches well past its side, over what stands
+// beside it, and a click there belongs to what is under the shadow.
+QGraphicsWidget* labPanelCard(QGraphicsWidget* child, const QMarginsF& padding)
+{
+    auto* card = boxed(child, labCardDeco(), padding);
+    card->setAcceptedMouseButtons(Qt::NoButton);
+    return card;
+}
+
+QGraphicsWidget* labStageCard(QGraphicsWidget* inside, const QString& key)
+{
+    auto* card = new DecoratedBox(inside);
+    card->setBoxStyle(labCardDeco());
+    card->setClipInner(true);
+    card->setObjectName(key);
+    card->setAcceptedMouseButtons(Qt::NoButton);
+    return card;
+}
+
+QGraphicsWidget* labStepPanel(const QString& title, const QString& titleKey, QGraphicsWidget* body,
+                              QGraphicsWidget* bottom, QGraphicsWidget* trailing)
+{
+    auto* column = new ui::Column;
+    column->setCrossAlign(ui::CrossAlign::Stretch);
+    auto* t = labFitText(title, AppText::display(17, {.color = kInk, .weight = 900}), 1, 11);
+    t->setObjectName(titleKey);
+    if (trailing) {
+        auto* row = new ui::Row;
+        row->setCrossAlign(ui::CrossAlign::Center);
+        row->addFlex(t);
+        row->addSpacing(6);
+        row->add(trailing);
+        column->add(row);
+    } else {
+        column->add(t);
+    }
+    column->addSpacing(8);
+    auto* scroll = new ui::ScrollView(Qt::Vertical);
+    scroll->setContent(body);
+    column->addFlex(scroll);
+    column->addSpacing(8);
+    column->add(bottom);
+    return labPanelCard(column);
+}
+
+
+QGraphicsWidget* labSplitRow(QGraphicsWidget* left, QGraphicsWidget* right, double leftW)
+{
+    return new TwoColumns(left, right, leftW, true);
+}
+
+QGraphicsWidget* labResultCard(const LabResultCardDef& def)
+{
+    auto* column = new ui::Column;
+    column->setCrossAlign(ui::CrossAlign::Stretch);
+    column->add(labStars({def.stars[0], def.stars[1], def.stars[2]}, def.keyPrefix));
+    column->addSpacing(6);
+    column->addFlex(def.picture);
+    column->addSpacing(6);
+    auto* name = labFitText(def.name, AppText::display(18, {.color = kInk, .weight = 900}), 1, 10,
+                            Qt::AlignCenter);
+    if (!def.nameKey.isEmpty())
+        name->setObjectName(def.nameKey);
+    column->add(name);
+    for (int pair = 0; pair < 2; ++pair) {
+        column->addSpacing(8);
+        auto* row = new ui::Row;
+        row->setSpacing(8);
+        row->addFlex(def.stats[2 * pair]);
+        row->addFlex(def.stats[2 * pair + 1]);
+        column->add(row);
+    }
+    return labPanelCard(column);
+}
+
+QGraphicsWidget* labResultInfo(const LabResultInfoDef& def)
+{
+    auto* column = new ui::Column;
+    column->setCrossAlign(ui::CrossAlign::Stretch);
+    auto* title = labFitText(zirvel::trArgs(QStringLiteral("{0} од авлаа!"), {QString::number(def.starCount)}),
+                             AppText::display(22, {.color = kInk, .weight = 900}), 1, 12);
+    title->setObjectName(def.keyPrefix + QStringLiteral("-stars-title"));
+    column->add(title);
+    column->addSpacing(8);
+    auto* inner = new ui::Column;
+    inner->setCrossAlign(ui::CrossAlign::Stretch);
+    if (def.chips) {
+        inner->add(def.chips);
+        inner->addSpacing(10);
+    }
+    inner->add(labLearnedBox(def.learned));
+    auto* scroll = new ui::ScrollView(Qt::Vertical);
+    scroll->setContent(inner);
+    column->addFlex(scroll);
+    if (def.footer) {
+        column->addSpacing(8);
+        column->add(def.footer);
+    }
+    column->addSpacing(10);
+    column->add(labResultButtons(def.restart, def.variation, def.otherLabs));
+    return labPanelCard(column);
+}
+
+double labFloorPillHeight(double floorH)
+{
+    return std::clamp(floorH - 6, 22.0, 28.0);
+}
+
+QRectF labFloorPillRect(const QRectF& stage, double floorH, double width)
+{
+    const double h = labFloorPillHeight(floorH);
+    const double below = std::clamp((floorH - h) / 2, 3.0, 9.0);
+    return QRectF(stage.left() + 12, stage.bottom() - below - h, width, h);
+}
+
 LabStageClock::LabStageClock(const QGraphicsItem* owner, std::function<void(double)> onTick)
     : m_ticker([this](platform::time::Micros elapsed) {
         if (m_last >= 0)
@@ -809,6 +963,19 @@ void LabWarnTimer::restart(std::function<void()> expired)
 {
     m_timer.cancel();
     m_timer = platform::time::source().after(std::chrono::milliseconds(kMs), std::move(expired));
+}
+
+void LabWarnTimer::show(bool& shown, const QGraphicsItem* owner, std::function<void()> changed)
+{
+    m_timer.cancel();
+    platform::media::haptics::perform(platform::media::Haptic::MediumImpact);
+    shown = true;
+    restart([&shown, owner, changed = std::move(changed)] {
+        if (!owner->scene())
+            return;
+        shown = false;
+        changed();
+    });
 }
 
 }  // namespace zirvel

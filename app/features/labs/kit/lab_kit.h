@@ -13,6 +13,7 @@
 #include "platform/time/ticker.h"
 #include "platform/ui/paint/painter_view.h"
 
+#include <QMarginsF>
 #include <QPainterPath>
 #include <QPen>
 #include <QStringList>
@@ -51,6 +52,8 @@ inline constexpr quint32 kGreyBrown = 0xFF7A6B63;
 // The scale of a lab's design for the height it gets: clamp(height / 400, 1, 1.7).
 double labScaleFor(double height);
 
+class LabScaled;
+
 // The page of one lab. `view` fills it.
 class LabScaffold : public SimShellPage {
     Q_OBJECT
@@ -60,6 +63,11 @@ public:
     void setView(QGraphicsWidget* view) { setContent(view); }
     // Leaves the lab: back where the learner came from, or to the labs screen.
     void leaveLab() { leave(QStringLiteral("/labs")); }
+    // Sets the page's view up: `build` lays the lab out for the design width it is given (the
+    // returned view calls it again on `rebuild`), and a system back request (Escape) closes the
+    // page when `backLeaves` says so, else runs `stepBack`.
+    LabScaled* buildPage(std::function<QGraphicsWidget*(double designWidth)> build,
+                         std::function<bool()> backLeaves, std::function<void()> stepBack);
 
 private:
     QString m_labId;
@@ -129,8 +137,9 @@ struct LabFlexOptions {
 };
 QGraphicsWidget* labFlexButton(const QString& key, const QString& label, std::function<void()> onTap,
                                LabFlexOptions options = {});
+// A selectable tile: `content` `sidePadding` in from the 3-wide outline at the left and right.
 QGraphicsWidget* labTile(QGraphicsWidget* content, const QString& key, std::function<void()> onTap,
-                         bool selected, double height = 42);
+                         bool selected, double height = 42, double sidePadding = 10);
 // The look a tile shows now: 0 not selected … 1 selected (150 ms between the two).
 double labTileLook(const QGraphicsItem* tile);
 // `text` is shown as given (translate it first).
@@ -201,6 +210,65 @@ struct LabResultAction {
 QGraphicsWidget* labResultButtons(const LabResultAction& restart, const LabResultAction& variation,
                                   const LabResultAction& otherLabs);
 
+// ---- the parts every lab page repeats ----
+// `text` with its first letter in upper case (a word the tables keep in lower case, "сода").
+QString labUpperFirst(QString text);
+
+// A framed box around `child`: fill, an ink border, rounded corners and padding.
+struct LabBoxLook {
+    quint32 fill = 0xFFFFFFFF;
+    quint32 border = lab_kit::kInk;
+    double borderWidth = 2.5;
+    double radius = 12;
+    QMarginsF padding;
+    double shadow = 0;  // the sticker shadow's drop, none at 0
+};
+QGraphicsWidget* labBox(QGraphicsWidget* child, const LabBoxLook& look);
+// The white lab card (`labCardDeco`) around `child`, 14 in at the sides and 12 above and below.
+QGraphicsWidget* labPanelCard(QGraphicsWidget* child,
+                              const QMarginsF& padding = QMarginsF(14, 12, 14, 12));
+// The stage's card: the lab card clipping what is drawn inside it, keyed `key`.
+QGraphicsWidget* labStageCard(QGraphicsWidget* inside, const QString& key);
+
+// A working step's panel: the step's title (a source text, keyed `titleKey`; `trailing` at its
+// right when given), 8, `body` scrolling in the free height, 8 and `bottom` (the step's buttons).
+QGraphicsWidget* labStepPanel(const QString& title, const QString& titleKey, QGraphicsWidget* body,
+                              QGraphicsWidget* bottom, QGraphicsWidget* trailing = nullptr);
+
+// The result's row: `left` `leftW` wide, 12, `right` in the rest.
+QGraphicsWidget* labSplitRow(QGraphicsWidget* left, QGraphicsWidget* right, double leftW);
+
+// The result's card: the stars (keyed by `keyPrefix`), `picture` in the free height, the name
+// (a source text, keyed `nameKey` when given) and the four stat tiles in two rows of two.
+struct LabResultCardDef {
+    std::array<bool, 3> stars{};
+    QString keyPrefix;
+    QGraphicsWidget* picture = nullptr;
+    QString name;
+    QString nameKey;
+    std::array<QGraphicsWidget*, 4> stats{};
+};
+QGraphicsWidget* labResultCard(const LabResultCardDef& def);
+
+// The result's information card: "{0} од авлаа!" (keyed "<keyPrefix>-stars-title"), 8, then
+// scrolling `chips` (none when null), 10 and the learned box; `footer` 8 below the scroll when
+// given; 10 and the three result buttons.
+struct LabResultInfoDef {
+    QString keyPrefix;
+    int starCount = 0;
+    QGraphicsWidget* chips = nullptr;
+    QStringList learned;  // source texts
+    QGraphicsWidget* footer = nullptr;
+    LabResultAction restart, variation, otherLabs;
+};
+QGraphicsWidget* labResultInfo(const LabResultInfoDef& def);
+
+// Where the status pill stands on the floor strip of a stage `stage` whose floor is `floorH`
+// high: 12 in from the left, `width` wide, between 22 and 28 high, centred in the strip (3 … 9
+// above the card's bottom).
+QRectF labFloorPillRect(const QRectF& stage, double floorH, double width);
+double labFloorPillHeight(double floorH);
+
 // ---- time ----
 // A lab stage's clock: seconds since it started, 0 on its first tick, at most 0.1 s a tick (a
 // stalled frame does not make the stage jump), standing still while `owner` is hidden.
@@ -224,6 +292,9 @@ class LabWarnTimer {
 public:
     static constexpr int kMs = 2200;
     void restart(std::function<void()> expired);
+    // A step's warning: a medium haptic and `shown` true until the time runs out, then `shown`
+    // false and `changed` (nothing once `owner` has left its scene). The caller shows it.
+    void show(bool& shown, const QGraphicsItem* owner, std::function<void()> changed);
     void cancel() { m_timer.cancel(); }
     bool running() const { return m_timer.isActive(); }
 

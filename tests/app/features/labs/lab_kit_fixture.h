@@ -209,6 +209,22 @@ protected:
             out.push_back(r.kind);
         return out;
     }
+    // The lab sounds played since the logs were last emptied, without their "lab_" prefix.
+    QStringList labSounds() const
+    {
+        QStringList out;
+        for (const QString& s : sounds())
+            if (s.startsWith(QLatin1String("lab_")))
+                out << s.mid(4);
+        return out;
+    }
+    void clearLogs()
+    {
+        platform::media::haptics::clearLog();
+        platform::media::SoundPlayer::instance().clearLog();
+    }
+    // The first text shown at or under the item with this key.
+    QString text(const char* key) const { return textIn(find(QString::fromLatin1(key))); }
 
     platform::time::FakeTime time;
     std::shared_ptr<platform::storage::MemoryPreferences> prefs =
@@ -226,6 +242,27 @@ protected:
 
 private:
     std::shared_ptr<platform::storage::Preferences> m_previousPrefs;
+};
+
+// One lab's page at `route`, made by `make`: `openLab` opens it over home with the logs empty,
+// `page` is the page on top.
+template <class Screen>
+class LabScreenTest : public LabPageTest {
+protected:
+    LabScreenTest(const char* route, QGraphicsWidget* (*make)(zirvel::SimShell))
+        : m_route(QString::fromLatin1(route))
+    {
+        labPages.push_back({m_route, make});
+    }
+    void openLab(QSize size = {1280, 720})
+    {
+        open(m_route, size);
+        clearLogs();
+    }
+    Screen* page() const { return dynamic_cast<Screen*>(top()); }
+
+private:
+    QString m_route;
 };
 
 }  // namespace lab_kit_test

@@ -105,6 +105,22 @@ TEST_F(LabsScreenTest, BackButtonGoesHomeWhenNothingIsBelow)
     EXPECT_EQ(path(), "/");
 }
 
+// Escape does what the back button does: home when nothing is below (a lab's "other labs" puts
+// the screen first), one page back when something is.
+TEST_F(LabsScreenTest, EscapeGoesBackLikeTheBackButton)
+{
+    open("/labs", {1280, 720}, false);
+    ASSERT_FALSE(router->canPop());
+    EXPECT_TRUE(back());
+    EXPECT_EQ(path(), "/");
+
+    open("/labs");
+    ASSERT_TRUE(router->canPop());
+    EXPECT_TRUE(back());
+    EXPECT_EQ(path(), "/");
+    EXPECT_FALSE(router->canPop()) << "one page back, not home pushed over home";
+}
+
 TEST_F(LabsScreenTest, ReelButtonFollowsTheLinksAndTheAgeRule)
 {
     auto& reels = service(remoteConfigProvider).labReels;

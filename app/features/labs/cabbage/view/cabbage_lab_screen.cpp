@@ -6,6 +6,7 @@
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
+#include "app/features/labs/kit/lab_floor.h"
 #include "app/features/simulators/sims/chemistry/model/chem_appearance.h"
 #include "app/features/simulators/sims/common/model/lab_sound.h"
 #include "platform/media/haptics.h"
@@ -49,38 +50,9 @@ TextStyle bodyStyle()
     return AppText::body(13, {.color = kBrown, .height = 1.35, .weight = 600});
 }
 
-DecoratedBox* box(QGraphicsWidget* child, quint32 fill, double radius, const QMarginsF& padding,
-                  double border = 2.5, quint32 borderColour = kInk)
-{
-    auto* b = new DecoratedBox(child);
-    ui::BoxStyle s;
-    s.fill = QColor::fromRgba(fill);
-    s.borderColor = QColor::fromRgba(borderColour);
-    s.borderWidth = border;
-    s.radius = radius;
-    b->setBoxStyle(s);
-    b->setPadding(padding);
-    return b;
-}
-
-DecoratedBox* card(QGraphicsWidget* child, const QMarginsF& padding = QMarginsF(14, 12, 14, 12))
-{
-    auto* b = new DecoratedBox(child);
-    b->setBoxStyle(labCardDeco());
-    b->setPadding(padding);
-    return b;
-}
-
 double lineWidth(const QString& text, const TextStyle& style)
 {
     return QFontMetricsF(style.font()).horizontalAdvance(text);
-}
-
-QString upperFirst(QString s)
-{
-    if (!s.isEmpty())
-        s[0] = s[0].toUpper();
-    return s;
 }
 
 QString wholePh(double ph)
@@ -118,12 +90,10 @@ protected:
         const double chipMax = std::min(190.0, std::max(0.0, r.width() - 24));
         QSizeF c = measure(m_chip, QSizeF(chipMax, -1));
         place(m_chip, QRectF(r.left() + 12, r.top() + 12, std::min(c.width(), chipMax), c.height()));
-        const double floorH = cabbageFloorH(r.height());
-        const double pillH = std::clamp(floorH - 6, 22.0, 28.0);
-        const double below = std::clamp((floorH - pillH) / 2, 3.0, 9.0);
+        const double floorH = labFloorHeight(r.height());
         const double pillMax = std::max(r.width() - 24, 120.0);
-        const double pw = std::min(measure(m_pill, QSizeF(-1, pillH)).width(), pillMax);
-        place(m_pill, QRectF(r.left() + 12, r.bottom() - below - pillH, pw, pillH));
+        const double pw = std::min(measure(m_pill, QSizeF(-1, labFloorPillHeight(floorH))).width(), pillMax);
+        place(m_pill, labFloorPillRect(r, floorH, pw));
     }
 
 private:
@@ -134,7 +104,7 @@ private:
     QSizeF m_size;
 };
 
-// A column whose last child is a floor strip cabbageFloorH(height) high.
+// A column whose last child is a floor strip labFloorHeight(height) high.
 class FloorColumn : public ui::LayoutBox {
 public:
     FloorColumn(QGraphicsWidget* body, QGraphicsWidget* floor)
@@ -149,7 +119,7 @@ protected:
     QSizeF measureContent(QSizeF c) const override { return c; }
     void arrange(const QRectF& r) override
     {
-        const double floorH = cabbageFloorH(r.height());
+        const double floorH = labFloorHeight(r.height());
         place(m_body, QRectF(r.left(), r.top(), r.width(), std::max(0.0, r.height() - floorH)));
         place(m_floor, QRectF(r.left(), r.bottom() - floorH, r.width(), floorH));
     }
@@ -193,19 +163,59 @@ QGraphicsWidget* floorStrip(QGraphicsWidget* content)
     return new FloorStrip(content);
 }
 
-// The cup's own look: a 58 × 96 drawing box scaled to `w` wide.
-QGraphicsWidget* cupDrawing(ui::PainterView* view, double w)
-{
-    view->setPreferredPainterSize(QSizeF(w, w * 96 / 58));
-    return view;
-}
+// How far a cup control's content stands in from its outline at the sides.
+constexpr double kCupPadding = 1;
+
+// The six cup controls in a row, each (width − 15) / 6 wide and 3 apart, centred in the row's
+// height. A cup's drawing (a 58 × 96 box) is clamp(min(s − 8, (h − 80) × 58 / 96), 18, 74) wide
+// for controls s wide in a row h high, and never wider than the control's inside.
+class CupRow : public ui::LayoutBox {
+public:
+    void add(QGraphicsWidget* control, ui::PainterView* drawing)
+    {
+        adopt(control);
+        m_cups.push_back({control, drawing});
+    }
+    static double drawingWidth(double slot, double rowH)
+    {
+        const double w = std::clamp(std::min(slot - 8, (rowH - 80) * 58 / 96), 18.0, 74.0);
+        return std::max(0.0, std::min(w, slot - 2 * (kCupPadding + 3)));
+    }
+
+protected:
+    QSizeF measureContent(QSizeF c) const override
+    {
+        const double slot = std::max(0.0, (std::max(c.width(), 0.0) - 15) / 6);
+        double h = 0;
+        for (const Cup& cup : m_cups)
+            h = std::max(h, measure(cup.control, QSizeF(slot, -1)).height());
+        return QSizeF(std::max(c.width(), 0.0), c.height() >= 0 ? c.height() : h);
+    }
+    void arrange(const QRectF& r) override
+    {
+        const double slot = std::max(0.0, (r.width() - 15) / 6);
+        const double w = drawingWidth(slot, r.height());
+        if (w != m_drawingW) {
+            m_drawingW = w;
+            for (const Cup& cup : m_cups)
+                cup.drawing->setPreferredPainterSize(QSizeF(w, w * 96 / 58));
+        }
+        for (std::size_t i = 0; i < m_cups.size(); ++i) {
+            const double h = std::min(measure(m_cups[i].control, QSizeF(slot, -1)).height(), r.height());
+            place(m_cups[i].control, QRectF(r.left() + double(i) * (slot + 3), r.center().y() - h / 2, slot, h));
+        }
+    }
+
+private:
+    struct Cup {
+        QGraphicsWidget* control;
+        ui::PainterView* drawing;
+    };
+    std::vector<Cup> m_cups;
+    double m_drawingW = -1;
+};
 
 }  // namespace
-
-double cabbageFloorH(double h)
-{
-    return std::clamp(0.13 * h, 28.0, 46.0);
-}
 
 QColor cabbageSubstance(CabbageCup cup)
 {
@@ -260,17 +270,8 @@ CabbageLabScreen::CabbageLabScreen(SimShell shell, QGraphicsItem* parent)
     , m_mixFrom(QColor::fromRgba(redCabbageColor(8.3)))
     , m_clock(this, [this](double) { tick(); })
 {
-    m_scaled = new LabScaled([this](double w) { return content(w); });
-    setView(m_scaled);
-    if (shell.router)
-        shell.router->addBackHandler(
-            [this] {
-                if (m_step == CabbageStep::juice || m_step == CabbageStep::result)
-                    return false;
-                back();
-                return true;
-            },
-            this);
+    m_scaled = buildPage([this](double w) { return content(w); },
+                         [this] { return m_step == CabbageStep::juice || m_step == CabbageStep::result; }, [this] { back(); });
     m_clock.start();
 }
 
@@ -392,15 +393,7 @@ void CabbageLabScreen::next()
 
 void CabbageLabScreen::showWarn()
 {
-    m_warnTimer.cancel();
-    haptic(Haptic::MediumImpact);
-    m_warn = true;
-    m_warnTimer.restart([this] {
-        if (!scene())
-            return;
-        m_warn = false;
-        rebuild();
-    });
+    m_warnTimer.show(m_warn, this, [this] { rebuild(); });
     rebuild();
 }
 
@@ -491,8 +484,6 @@ QGraphicsWidget* CabbageLabScreen::content(double w)
 QGraphicsWidget* CabbageLabScreen::panel(double panelW)
 {
     const double inner = panelW - 28;
-    auto* column = new ui::Column;
-    column->setCrossAlign(ui::CrossAlign::Stretch);
     QString title;
     QGraphicsWidget* body = nullptr;
     QGraphicsWidget* bottom = nullptr;
@@ -557,16 +548,7 @@ QGraphicsWidget* CabbageLabScreen::panel(double panelW)
                           nextButton("ДҮН ХАРАХ"), QStringLiteral("ДҮН ХАРАХ"));
         break;
     }
-    auto* t = labFitText(title, AppText::display(17, {.color = kInk, .weight = 900}), 1, 11);
-    t->setObjectName(QStringLiteral("cabbage-panel-title"));
-    column->add(t);
-    column->addSpacing(8);
-    auto* scroll = new ui::ScrollView(Qt::Vertical);
-    scroll->setContent(body);
-    column->addFlex(scroll);
-    column->addSpacing(8);
-    column->add(bottom);
-    return card(column);
+    return labStepPanel(title, QStringLiteral("cabbage-panel-title"), body, bottom);
 }
 
 QGraphicsWidget* CabbageLabScreen::juiceBody()
@@ -598,7 +580,7 @@ QGraphicsWidget* CabbageLabScreen::juiceBody()
     } else {
         tipColumn->add(labFitText(tip, tipBody, 4, 9));
     }
-    auto* tipBox = box(tipColumn, kCream, 12, QMarginsF(10, 8, 10, 8), 2);
+    auto* tipBox = labBox(tipColumn, {.fill = kCream, .borderWidth = 2, .radius = 12, .padding = QMarginsF(10, 8, 10, 8)});
     tipBox->setObjectName(QStringLiteral("cabbage-home-tip"));
     column->add(tipBox);
     return column;
@@ -656,7 +638,7 @@ QGraphicsWidget* CabbageLabScreen::mixBody()
     column->add(labBigButton(kOrange, 0xFFFFFFFF, QStringLiteral("💧"), QStringLiteral("cabbage-drip"),
                              QStringLiteral("НИМБЭГ ДУСААХ +5 мл"), [this] { drip(); }));
     column->addSpacing(10);
-    const QString label = upperFirst(zirvel::tr(QStringLiteral("сода")));
+    const QString label = labUpperFirst(zirvel::tr(QStringLiteral("сода")));
     const double labelW =
         std::ceil(std::clamp(lineWidth(label, AppText::body(12, {.weight = 700})), 36.0, 84.0));
     column->add(labMeter({.label = label,
@@ -665,16 +647,16 @@ QGraphicsWidget* CabbageLabScreen::mixBody()
                           .labelW = labelW,
                           .key = QStringLiteral("cabbage-soda-meter")}));
     column->addSpacing(10);
-    column->add(box(labFitText(QStringLiteral("Сода + нимбэгний хүчил → CO₂↑ + ус + давс"),
+    column->add(labBox(labFitText(QStringLiteral("Сода + нимбэгний хүчил → CO₂↑ + ус + давс"),
                                AppText::body(12, {.color = kInk, .height = 1.25, .weight = 800}), 2, 8,
                                Qt::AlignCenter),
-                    kPaleBlue, 12, QMarginsF(10, 8, 10, 8), 2));
+                       {.fill = kPaleBlue, .borderWidth = 2, .radius = 12, .padding = QMarginsF(10, 8, 10, 8)}));
     return column;
 }
 
 QString CabbageLabScreen::mixWord() const
 {
-    const QString name = upperFirst(zirvel::tr(m_lab.mixColorNameMn()));
+    const QString name = labUpperFirst(zirvel::tr(m_lab.mixColorNameMn()));
     switch (m_lab.mixTone()) {
     case CabbageTone::acid:
         return zirvel::trArgs(QStringLiteral("{0} — хүчил"), {name});
@@ -770,11 +752,7 @@ QGraphicsWidget* CabbageLabScreen::stage()
             showStage();
         });
     }
-    auto* c = new DecoratedBox(inside);
-    c->setBoxStyle(labCardDeco());
-    c->setClipInner(true);
-    c->setObjectName(QStringLiteral("cabbage-stage-card"));
-    return c;
+    return labStageCard(inside, QStringLiteral("cabbage-stage-card"));
 }
 
 QGraphicsWidget* CabbageLabScreen::cupsStage()
@@ -786,9 +764,7 @@ QGraphicsWidget* CabbageLabScreen::cupsStage()
     auto* lineBox = new DecoratedBox(line);
     lineBox->setPadding(QMarginsF(12, 10, 12, 4));
     column->add(lineBox);
-    auto* cups = new ui::Row;
-    cups->setSpacing(3);
-    cups->setCrossAlign(ui::CrossAlign::Center);
+    auto* cups = new CupRow;
     for (CabbageCup cup : kCabbageCups) {
         const auto& info = cabbageCupInfo(cup);
         const bool tested = std::find(m_lab.tested.begin(), m_lab.tested.end(), cup) != m_lab.tested.end();
@@ -799,7 +775,7 @@ QGraphicsWidget* CabbageLabScreen::cupsStage()
         inner->setCrossAlign(ui::CrossAlign::Stretch);
         auto* drawingRow = new ui::Row;
         drawingRow->setMainAlign(ui::MainAlign::Center);
-        drawingRow->add(cupDrawing(view, 44));
+        drawingRow->add(view);
         inner->add(drawingRow);
         inner->addSpacing(4);
         inner->add(labFitText(QString::fromUtf8(info.label),
@@ -813,9 +789,12 @@ QGraphicsWidget* CabbageLabScreen::cupsStage()
         word->setMaxLines(1);
         word->setMinFontSize(6);
         word->setTextAlign(Qt::AlignCenter);
-        inner->add(box(word, 0xFFFFFFFF, 999, QMarginsF(5, 2, 5, 2), 2));
-        cups->addFlex(labTile(inner, QStringLiteral("cabbage-cup-") + QString::fromLatin1(info.key),
-                              [this, cup] { testCup(cup); }, tested, -1));
+        auto* pill = new DecoratedBox(labBox(word, {.borderWidth = 2, .radius = 999, .padding = QMarginsF(5, 2, 5, 2)}));
+        pill->setPadding(QMarginsF(3, 0, 3, 0));
+        inner->add(pill);
+        cups->add(labTile(inner, QStringLiteral("cabbage-cup-") + QString::fromLatin1(info.key),
+                          [this, cup] { testCup(cup); }, tested, -1, kCupPadding),
+                  view);
     }
     auto* cupsBox = new DecoratedBox(cups);
     cupsBox->setPadding(QMarginsF(6, 4, 6, 8));
@@ -864,11 +843,7 @@ QGraphicsWidget* CabbageLabScreen::resultStage()
     ends->addFlex(labFitText(QStringLiteral("7"), small, 1, 7, Qt::AlignCenter));
     ends->addFlex(labFitText(zirvel::trArgs(QStringLiteral("pH {0} → суурь"), {wholePh(last)}), small, 1, 7,
                              Qt::AlignRight | Qt::AlignVCenter));
-    auto* c = new DecoratedBox(new FloorColumn(column, floorStrip(ends)));
-    c->setBoxStyle(labCardDeco());
-    c->setClipInner(true);
-    c->setObjectName(QStringLiteral("cabbage-stage-card"));
-    return c;
+    return labStageCard(new FloorColumn(column, floorStrip(ends)), QStringLiteral("cabbage-stage-card"));
 }
 
 QGraphicsWidget* CabbageLabScreen::resultPanel(double panelW)
@@ -894,7 +869,7 @@ QGraphicsWidget* CabbageLabScreen::resultPanel(double panelW)
         row->addSpacing(8);
         row->addFlex(labFitText(QString::fromUtf8(texts[i]),
                                 AppText::body(12.5, {.color = kInk, .height = 1.2, .weight = 700}), 3, 8));
-        auto* goal = box(row, stars[i] ? kTestedFill : 0xFFFFFFFF, 12, QMarginsF(10, 8, 10, 8));
+        auto* goal = labBox(row, {.fill = stars[i] ? kTestedFill : 0xFFFFFFFF, .padding = QMarginsF(10, 8, 10, 8)});
         goal->setObjectName(QStringLiteral("cabbage-goal-%1-%2").arg(i).arg(stars[i] ? "true" : "false"));
         goals->add(goal);
     }
@@ -916,7 +891,7 @@ QGraphicsWidget* CabbageLabScreen::resultPanel(double panelW)
                                        },
                                        {.bg = kOrange, .fg = 0xFFFFFFFF, .strong = true}),
                          QStringLiteral("БУСАД ЛАБ")));
-    return card(column);
+    return labPanelCard(column);
 }
 
 QGraphicsWidget* makeCabbageLabScreen(SimShell shell)

@@ -10,8 +10,6 @@
 
 namespace zirvel::labs::cabbage {
 
-// The height of the floor strip of a stage `h` high: 0.13 h within 28 … 46.
-double cabbageFloorH(double h);
 // A liquid's own colour before any juice is added.
 QColor cabbageSubstance(CabbageCup cup);
 

@@ -41,30 +41,6 @@ TextStyle bodyStyle()
     return AppText::body(13, {.color = kBrown, .height = 1.35, .weight = 600});
 }
 
-DecoratedBox* box(QGraphicsWidget* child, quint32 fill, quint32 border, double width, double radius,
-                  const QMarginsF& padding, double shadow = 0)
-{
-    auto* b = new DecoratedBox(child);
-    ui::BoxStyle s;
-    s.fill = QColor::fromRgba(fill);
-    s.borderColor = QColor::fromRgba(border);
-    s.borderWidth = width;
-    s.radius = radius;
-    if (shadow > 0)
-        s.shadows = AppShadows::sticker(kInk, {0, shadow});
-    b->setBoxStyle(s);
-    b->setPadding(padding);
-    return b;
-}
-
-DecoratedBox* labCard(QGraphicsWidget* child, const QMarginsF& padding = QMarginsF(14, 12, 14, 12))
-{
-    auto* b = new DecoratedBox(child);
-    b->setBoxStyle(labCardDeco());
-    b->setPadding(padding);
-    return b;
-}
-
 ui::PainterView* painted(ui::PainterPtr painter, QSizeF size)
 {
     auto* v = new ui::PainterView(std::move(painter));
@@ -104,33 +80,6 @@ const FlavourInfo kFlavours[] = {
     {SodaIngredient::lemon, "lemon", "Нимбэг", "assets/images/icons/pics/lemon.png"},
     {SodaIngredient::sugar, "sugar", "Элсэн чихэр", "assets/images/icons/pics/sugar-cube.png"},
     {SodaIngredient::honey, "honey", "Зөгийн бал", "assets/images/icons/pics/honey.png"},
-};
-
-// Two children side by side at fixed shares of the width with a gap of 12.
-class SplitRow : public ui::LayoutBox {
-public:
-    SplitRow(QGraphicsWidget* left, QGraphicsWidget* right, double leftW)
-        : m_left(left)
-        , m_right(right)
-        , m_leftW(leftW)
-    {
-        adopt(left);
-        adopt(right);
-    }
-
-protected:
-    QSizeF measureContent(QSizeF c) const override { return c; }
-    void arrange(const QRectF& r) override
-    {
-        place(m_left, QRectF(r.left(), r.top(), m_leftW, r.height()));
-        place(m_right, QRectF(r.left() + m_leftW + 12, r.top(), std::max(0.0, r.width() - m_leftW - 12),
-                              r.height()));
-    }
-
-private:
-    QGraphicsWidget* m_left;
-    QGraphicsWidget* m_right;
-    double m_leftW;
 };
 
 }  // namespace
@@ -215,17 +164,8 @@ SodaLabScreen::SodaLabScreen(SimShell shell, QGraphicsItem* parent)
     , m_shaker([this] { onPhoneShake(); })
     , m_clock(this, [this](double) { tick(); })
 {
-    m_scaled = new LabScaled([this](double w) { return content(w); });
-    setView(m_scaled);
-    if (shell.router)
-        m_backHandler = shell.router->addBackHandler(
-            [this] {
-                if (m_run.backLeavesPage())
-                    return false;
-                back();
-                return true;
-            },
-            this);
+    m_scaled = buildPage([this](double w) { return content(w); },
+                         [this] { return m_run.backLeavesPage(); }, [this] { back(); });
     m_clock.start();
 }
 
@@ -368,8 +308,6 @@ QGraphicsWidget* SodaLabScreen::header()
 
 QGraphicsWidget* SodaLabScreen::panel()
 {
-    auto* column = new ui::Column;
-    column->setCrossAlign(ui::CrossAlign::Stretch);
     QString title;
     QGraphicsWidget* body = nullptr;
     QGraphicsWidget* buttons = nullptr;
@@ -406,25 +344,12 @@ QGraphicsWidget* SodaLabScreen::panel()
         buttons = next("ДҮН ХАРАХ");
         break;
     }
-    auto* titleRow = new ui::Row;
-    titleRow->setCrossAlign(ui::CrossAlign::Center);
-    auto* t = labFitText(title, AppText::display(17, {.color = kInk, .weight = 900}), 1, 11);
-    t->setObjectName(QStringLiteral("soda-panel-title"));
-    titleRow->addFlex(t);
-    if (m_run.step == SodaStep::gas) {
-        titleRow->addSpacing(6);
-        titleRow->add(labFitText(zirvel::trArgs(QStringLiteral("{0} °C ус"),
-                                  {QString::number(sodaTempInfo(m_run.lab.temp).celsius)}),
-                           AppText::body(12, {.color = kBrown, .weight = 700}), 1, 9));
-    }
-    column->add(titleRow);
-    column->addSpacing(8);
-    auto* scroll = new ui::ScrollView(Qt::Vertical);
-    scroll->setContent(body);
-    column->addFlex(scroll);
-    column->addSpacing(8);
-    column->add(buttons);
-    return labCard(column);
+    QGraphicsWidget* water = nullptr;
+    if (m_run.step == SodaStep::gas)
+        water = labFitText(zirvel::trArgs(QStringLiteral("{0} °C ус"),
+                                          {QString::number(sodaTempInfo(m_run.lab.temp).celsius)}),
+                           AppText::body(12, {.color = kBrown, .weight = 700}), 1, 9);
+    return labStepPanel(title, QStringLiteral("soda-panel-title"), body, buttons, water);
 }
 
 QGraphicsWidget* SodaLabScreen::waterBody()
@@ -479,9 +404,9 @@ QGraphicsWidget* SodaLabScreen::gasBody()
     column->add(top);
     column->addSpacing(8);
     const ZoneLook look = zoneLook(lab.zone());
-    auto* message = box(labFitText(QString::fromUtf8(look.message),
+    auto* message = labBox(labFitText(QString::fromUtf8(look.message),
                              AppText::body(12.5, {.color = kInk, .height = 1.2, .weight = 800}), 2, 9),
-                        look.fill, look.border, 2.5, 12, QMarginsF(10, 6, 10, 6));
+                        {.fill = look.fill, .border = look.border, .padding = QMarginsF(10, 6, 10, 6)});
     message->setObjectName(QStringLiteral("soda-zone"));
     column->add(message);
     column->addSpacing(8);
@@ -576,7 +501,7 @@ QGraphicsWidget* SodaLabScreen::flavorBody()
                                           AppText::display(12, {.color = n ? 0xFFFFFFFFu : kInk,
                                                                 .weight = 900}));
             badgeText->setTextAlign(Qt::AlignCenter);
-            auto* badge = box(badgeText, n ? kOrange : 0xFFFFFFFF, kInk, 2, 11, QMarginsF());
+            auto* badge = labBox(badgeText, {.fill = n ? kOrange : 0xFFFFFFFF, .borderWidth = 2, .radius = 11});
             badge->setObjectName(QStringLiteral("soda-count-") + QString::fromLatin1(f.key));
             auto* stack = new ui::Stack;
             const SodaIngredient ingredient = f.ingredient;
@@ -646,7 +571,7 @@ QGraphicsWidget* SodaLabScreen::openBody()
         p->setObjectName(QStringLiteral("soda-why-") + QString::number(i));
         why->add(p);
     }
-    column->add(box(why, 0xFFE4F2FB, kInk, 2.5, 14, QMarginsF(10, 8, 10, 8)));
+    column->add(labBox(why, {.fill = 0xFFE4F2FB, .radius = 14, .padding = QMarginsF(10, 8, 10, 8)}));
     return column;
 }
 
@@ -663,12 +588,8 @@ QGraphicsWidget* SodaLabScreen::stage()
         m_geo = geo;
         showStage();
     };
-    auto* card = new DecoratedBox(stageBox);
-    card->setBoxStyle(labCardDeco());
-    card->setClipInner(true);
-    card->setObjectName(QStringLiteral("soda-stage-card"));
     m_geo.reset();
-    return card;
+    return labStageCard(stageBox, QStringLiteral("soda-stage-card"));
 }
 
 void SodaLabScreen::overlays(const SodaStageGeo& g, SodaStageBox* b)
@@ -731,8 +652,8 @@ void SodaLabScreen::overlays(const SodaStageGeo& g, SodaStageBox* b)
             auto* line = new ui::Row;
             line->setCrossAlign(ui::CrossAlign::Center);
             const bool has = lab.amount(ing) > 0;
-            auto* check = box(new EmojiIcon(has ? QStringLiteral("✓") : QString(), 12), has ? kGreen : 0xFFFFFFFF,
-                              kInk, 2, 4, QMarginsF());
+            auto* check = labBox(new EmojiIcon(has ? QStringLiteral("✓") : QString(), 12),
+                                 {.fill = has ? kGreen : 0xFFFFFFFF, .borderWidth = 2, .radius = 4});
             check->setData(0, has);
             check->setObjectName(QStringLiteral("soda-recipe-") + QString::number(int(ing)));
             line->add(new ui::SizedBox(QSizeF(18, 18), check));
@@ -743,7 +664,7 @@ void SodaLabScreen::overlays(const SodaStageGeo& g, SodaStageBox* b)
         recipe->addSpacing(6);
         recipe->add(labFitText(QStringLiteral("Карамель = халааж хүрэн болгосон элсэн чихэр эсвэл зөгийн бал"),
                          AppText::body(10.5, {.color = kBrown, .height = 1.25, .weight = 600}), 3, 8));
-        auto* card = box(recipe, 0xFFFFF8E6, kInk, 2.5, 14, QMarginsF(10, 8, 10, 8), 3);
+        auto* card = labBox(recipe, {.fill = 0xFFFFF8E6, .radius = 14, .padding = QMarginsF(10, 8, 10, 8), .shadow = 3});
         card->setRotation(0.025 * 180 / M_PI);
         b->add(card, QRectF(W - 12 - g.recipeW(), 12, g.recipeW(), -1));
         if (lab.isCola()) {
@@ -753,7 +674,7 @@ void SodaLabScreen::overlays(const SodaStageGeo& g, SodaStageBox* b)
             row->addSpacing(6);
             row->add(new FitText(QStringLiteral("Кола болсон!"),
                                  AppText::display(14, {.color = 0xFFFFFFFF, .weight = 900})));
-            auto* badge = box(row, kGreen, kInk, 2.5, 999, QMarginsF(12, 6, 12, 6));
+            auto* badge = labBox(row, {.fill = kGreen, .radius = 999, .padding = QMarginsF(12, 6, 12, 6)});
             badge->setObjectName(QStringLiteral("soda-cola"));
             b->add(badge, QRectF(W - 16, H - g.floorH - 12, -1, -1), Qt::AlignRight | Qt::AlignBottom);
         }
@@ -794,8 +715,8 @@ void SodaLabScreen::overlays(const SodaStageGeo& g, SodaStageBox* b)
             chipColumn->add(head);
             chipColumn->add(labFitText(zirvel::trArgs(QStringLiteral("Илүүдэл CO₂: {0} г/л"), {sodaFixed1(lab.excess())}),
                                  AppText::body(11.5, {.color = kInk, .weight = 700}), 1, 8));
-            auto* chipBox = box(chipColumn, kYellow, kInk, 2.5, 14,
-                                compact ? QMarginsF(8, 4, 8, 4) : QMarginsF(12, 6, 12, 6));
+            auto* chipBox = labBox(chipColumn, {.fill = kYellow, .radius = 14,
+                                                .padding = compact ? QMarginsF(8, 4, 8, 4) : QMarginsF(12, 6, 12, 6)});
             chipBox->setObjectName(QStringLiteral("soda-foam-chip"));
             b->add(chipBox, QRectF(chip.left(), chip.top(), chip.width(), -1));
         }
@@ -810,55 +731,30 @@ void SodaLabScreen::overlays(const SodaStageGeo& g, SodaStageBox* b)
 
 QGraphicsWidget* SodaLabScreen::result(double w)
 {
-    return new SplitRow(resultCard(), resultInfo(), std::clamp(0.36 * w, 230.0, 340.0));
+    return labSplitRow(resultCard(), resultInfo(), std::clamp(0.36 * w, 230.0, 340.0));
 }
 
 QGraphicsWidget* SodaLabScreen::resultCard()
 {
     const SodaLab& lab = m_run.lab;
-    auto* column = new ui::Column;
-    column->setCrossAlign(ui::CrossAlign::Stretch);
-    const auto stars = lab.stars();
-    column->add(labStars({stars[0], stars[1], stars[2]}, QStringLiteral("soda")));
-    column->addSpacing(6);
-    column->addFlex(new ContentImage(lab.isCola() ? QStringLiteral("assets/images/icons/pics/cola-glass.png")
-                                                  : QStringLiteral("assets/images/icons/pics/co2-bubbles.png")));
-    column->addSpacing(6);
-    auto* name = labFitText(lab.isCola() ? QStringLiteral("Чиний кола") : QStringLiteral("Чиний ундаа"),
-                      AppText::display(18, {.color = kInk, .weight = 900}), 1, 10, Qt::AlignCenter);
-    name->setObjectName(QStringLiteral("soda-drink-name"));
-    column->add(name);
-    column->addSpacing(8);
-    const auto pair = [](QGraphicsWidget* a, QGraphicsWidget* b) {
-        auto* row = new ui::Row;
-        row->setSpacing(8);
-        row->addFlex(a);
-        row->addFlex(b);
-        return row;
-    };
-    column->add(pair(labStat(QString::number(lab.foamPercent()) + QStringLiteral("%"), QStringLiteral("Хөөсрөлт"),
-                             0xFFFFF4D6, QStringLiteral("soda-stat-foam")),
-                     labStat(sodaFixed1(lab.ph()), QStringLiteral("pH"), 0xFFE4F2FB,
-                             QStringLiteral("soda-stat-ph"))));
-    column->addSpacing(8);
-    column->add(pair(labStat(celsius(lab.temp), QStringLiteral("Ус"), 0xFFE4F2FB, QStringLiteral("soda-stat-water")),
-                     labStat(zirvel::trArgs(QStringLiteral("{0} атм"), {sodaFmt(lab.pressure)}), QStringLiteral("Даралт"),
-                             0xFFD6F1E7, QStringLiteral("soda-stat-pressure"))));
-    return labCard(column);
+    return labResultCard(
+        {.stars = lab.stars(),
+         .keyPrefix = QStringLiteral("soda"),
+         .picture = new ContentImage(lab.isCola() ? QStringLiteral("assets/images/icons/pics/cola-glass.png")
+                                                  : QStringLiteral("assets/images/icons/pics/co2-bubbles.png")),
+         .name = lab.isCola() ? QStringLiteral("Чиний кола") : QStringLiteral("Чиний ундаа"),
+         .nameKey = QStringLiteral("soda-drink-name"),
+         .stats = {labStat(QString::number(lab.foamPercent()) + QStringLiteral("%"), QStringLiteral("Хөөсрөлт"),
+                           0xFFFFF4D6, QStringLiteral("soda-stat-foam")),
+                   labStat(sodaFixed1(lab.ph()), QStringLiteral("pH"), 0xFFE4F2FB, QStringLiteral("soda-stat-ph")),
+                   labStat(celsius(lab.temp), QStringLiteral("Ус"), 0xFFE4F2FB, QStringLiteral("soda-stat-water")),
+                   labStat(zirvel::trArgs(QStringLiteral("{0} атм"), {sodaFmt(lab.pressure)}),
+                           QStringLiteral("Даралт"), 0xFFD6F1E7, QStringLiteral("soda-stat-pressure"))}});
 }
 
 QGraphicsWidget* SodaLabScreen::resultInfo()
 {
     const SodaLab& lab = m_run.lab;
-    auto* column = new ui::Column;
-    column->setCrossAlign(ui::CrossAlign::Stretch);
-    auto* title = labFitText(zirvel::trArgs(QStringLiteral("{0} од авлаа!"), {QString::number(lab.starCount())}),
-                       AppText::display(22, {.color = kInk, .weight = 900}), 1, 12);
-    title->setObjectName(QStringLiteral("soda-stars-title"));
-    column->add(title);
-    column->addSpacing(8);
-    auto* inner = new ui::Column;
-    inner->setCrossAlign(ui::CrossAlign::Stretch);
     auto* chips = new ui::Flow;
     chips->setSpacing(8);
     chips->setRunSpacing(8);
@@ -866,30 +762,27 @@ QGraphicsWidget* SodaLabScreen::resultInfo()
     chips->add(labCritChip(zirvel::tr(QStringLiteral("Хүйтэн ус")), stars[0], QStringLiteral("soda-crit-0")));
     chips->add(labCritChip(zirvel::tr(QStringLiteral("Даралт 3–4 атм")), stars[1], QStringLiteral("soda-crit-1")));
     chips->add(labCritChip(zirvel::tr(QStringLiteral("Кола жор таарсан")), stars[2], QStringLiteral("soda-crit-2")));
-    inner->add(chips);
-    inner->addSpacing(10);
-    inner->add(labLearnedBox({QStringLiteral("Хүйтэн ус CO₂-ийг илүү сайн уусгадаг."),
-                              QStringLiteral("Даралт ихсэх тусам CO₂ илүү ууссаар нүүрстөрөгчийн хүчил (H₂CO₃) үүсгэдэг — тиймээс ундаа исгэлэн."),
-                              QStringLiteral("Таг онгойход даралт буурч, CO₂ бөмбөлөг болж гарна.")}));
-    auto* scroll = new ui::ScrollView(Qt::Vertical);
-    scroll->setContent(inner);
-    column->addFlex(scroll);
-    column->addSpacing(10);
     const bool warm = lab.temp == SodaTemp::warm;
-    column->add(labResultButtons(
-        {QStringLiteral("soda-restart"), QStringLiteral("ДАХИН ХИЙХ"),
-         [this] {
-             apply([this] { m_run.restart(std::nullopt); });
-             syncShaker();
-         }},
-        {QStringLiteral("soda-try-temp"),
-         warm ? QStringLiteral("Хүйтэн усаар туршаад үз") : QStringLiteral("Бүлээн усаар туршаад үз"),
-         [this, warm] {
-             apply([this, warm] { m_run.restart(warm ? SodaTemp::cold : SodaTemp::warm); });
-             syncShaker();
-         }},
-        {QStringLiteral("soda-other-labs"), QStringLiteral("БУСАД ЛАБ"), [this] { leaveLab(); }}));
-    return labCard(column);
+    return labResultInfo(
+        {.keyPrefix = QStringLiteral("soda"),
+         .starCount = lab.starCount(),
+         .chips = chips,
+         .learned = {QStringLiteral("Хүйтэн ус CO₂-ийг илүү сайн уусгадаг."),
+                     QStringLiteral("Даралт ихсэх тусам CO₂ илүү ууссаар нүүрстөрөгчийн хүчил (H₂CO₃) үүсгэдэг — "
+                                    "тиймээс ундаа исгэлэн."),
+                     QStringLiteral("Таг онгойход даралт буурч, CO₂ бөмбөлөг болж гарна.")},
+         .restart = {QStringLiteral("soda-restart"), QStringLiteral("ДАХИН ХИЙХ"),
+                     [this] {
+                         apply([this] { m_run.restart(std::nullopt); });
+                         syncShaker();
+                     }},
+         .variation = {QStringLiteral("soda-try-temp"),
+                       warm ? QStringLiteral("Хүйтэн усаар туршаад үз") : QStringLiteral("Бүлээн усаар туршаад үз"),
+                       [this, warm] {
+                           apply([this, warm] { m_run.restart(warm ? SodaTemp::cold : SodaTemp::warm); });
+                           syncShaker();
+                       }},
+         .otherLabs = {QStringLiteral("soda-other-labs"), QStringLiteral("БУСАД ЛАБ"), [this] { leaveLab(); }}});
 }
 
 QGraphicsWidget* makeSodaLabScreen(SimShell shell)

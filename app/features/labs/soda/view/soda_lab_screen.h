@@ -66,7 +66,6 @@ private:
     // The gauge's needle glides from the pressure last shown.
     double m_gaugeFrom = 0, m_gaugeTo = 0, m_gaugeAt = -1;
     double m_phFrom = 7, m_phTo = 7, m_phAt = -1;
-    int m_backHandler = 0;
 };
 
 QGraphicsWidget* makeSodaLabScreen(SimShell shell);

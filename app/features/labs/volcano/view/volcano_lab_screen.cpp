@@ -36,28 +36,6 @@ TextStyle noteStyle()
     return AppText::body(12, {.color = kBrown, .height = 1.3, .weight = 600});
 }
 
-DecoratedBox* box(QGraphicsWidget* child, quint32 fill, quint32 border, double radius,
-                  const QMarginsF& padding, double width = 2.5)
-{
-    auto* b = new DecoratedBox(child);
-    ui::BoxStyle s;
-    s.fill = QColor::fromRgba(fill);
-    s.borderColor = QColor::fromRgba(border);
-    s.borderWidth = width;
-    s.radius = radius;
-    b->setBoxStyle(s);
-    b->setPadding(padding);
-    return b;
-}
-
-DecoratedBox* card(QGraphicsWidget* child)
-{
-    auto* b = new DecoratedBox(child);
-    b->setBoxStyle(labCardDeco());
-    b->setPadding(QMarginsF(14, 12, 14, 12));
-    return b;
-}
-
 QString fixed(double v, int decimals)
 {
     return QString::number(v, 'f', decimals);
@@ -66,13 +44,6 @@ QString fixed(double v, int decimals)
 QString whole(double v)
 {
     return QString::number(std::lround(v));
-}
-
-QString upperFirst(QString s)
-{
-    if (!s.isEmpty())
-        s[0] = s[0].toUpper();
-    return s;
 }
 
 struct DyeInfo {
@@ -147,25 +118,34 @@ protected:
             m_onSize(m_size);
         }
         const VolcanoStageGeo geo(r.size());
+        QRectF chipRect;
         if (chip) {
             const double maxW = std::max(chipShare * r.width(), 110.0);
             const QSizeF s = measure(chip, QSizeF(maxW, -1));
-            place(chip, QRectF(r.left() + 14, r.top() + 12, std::min(s.width(), maxW), s.height()));
+            chipRect = QRectF(r.left() + 14, r.top() + 12, std::min(s.width(), maxW), s.height());
+            place(chip, chipRect);
         }
         if (badge) {
-            const double maxW = std::max(r.width() - 178, 150.0);
+            // Beside the chip when it has 120 there, else under it.
+            double maxW = std::max(r.width() - 178, 150.0);
+            double top = r.top() + 12;
+            if (!chipRect.isNull()) {
+                const double beside = r.right() - 12 - (chipRect.right() + 8);
+                if (beside >= 120)
+                    maxW = std::min(maxW, beside);
+                else
+                    top = chipRect.bottom() + 8;
+            }
             QSizeF s = measure(badge, QSizeF(-1, -1));
             if (s.width() > maxW)
                 s = measure(badge, QSizeF(maxW, -1));
             s.setWidth(std::min(s.width(), maxW));
-            place(badge, QRectF(r.right() - 12 - s.width(), r.top() + 12, s.width(), s.height()));
+            place(badge, QRectF(r.right() - 12 - s.width(), top, s.width(), s.height()));
         }
         if (pill) {
-            const double h = std::clamp(geo.floorH - 6, 22.0, 28.0);
-            const double below = std::clamp((geo.floorH - h) / 2, 3.0, 9.0);
             const double maxW = std::max(geo.cylinderLeft() - 20, 120.0);
-            const double w = std::min(measure(pill, QSizeF(-1, h)).width(), maxW);
-            place(pill, QRectF(r.left() + 12, r.bottom() - below - h, w, h));
+            const double w = std::min(measure(pill, QSizeF(-1, labFloorPillHeight(geo.floorH))).width(), maxW);
+            place(pill, labFloorPillRect(r, geo.floorH, w));
         }
     }
 
@@ -173,33 +153,6 @@ private:
     ui::PainterView* m_view;
     std::function<void(QSizeF)> m_onSize;
     QSizeF m_size;
-};
-
-// The result: the card at a fixed width beside the information, 12 apart.
-class SplitRow : public ui::LayoutBox {
-public:
-    SplitRow(QGraphicsWidget* left, QGraphicsWidget* right, double leftW)
-        : m_left(left)
-        , m_right(right)
-        , m_leftW(leftW)
-    {
-        adopt(left);
-        adopt(right);
-    }
-
-protected:
-    QSizeF measureContent(QSizeF c) const override { return c; }
-    void arrange(const QRectF& r) override
-    {
-        place(m_left, QRectF(r.left(), r.top(), m_leftW, r.height()));
-        place(m_right, QRectF(r.left() + m_leftW + 12, r.top(), std::max(0.0, r.width() - m_leftW - 12),
-                              r.height()));
-    }
-
-private:
-    QGraphicsWidget* m_left;
-    QGraphicsWidget* m_right;
-    double m_leftW;
 };
 
 }  // namespace
@@ -212,17 +165,8 @@ VolcanoLabScreen::VolcanoLabScreen(SimShell shell, QGraphicsItem* parent)
     , m_tilt([this](bool tilted) { onTilt(tilted); })
     , m_clock(this, [this](double) { tick(); })
 {
-    m_scaled = new LabScaled([this](double w) { return content(w); });
-    setView(m_scaled);
-    if (shell.router)
-        shell.router->addBackHandler(
-            [this] {
-                if (m_step == VolcanoStep::soda || m_step == VolcanoStep::result)
-                    return false;
-                back();
-                return true;
-            },
-            this);
+    m_scaled = buildPage([this](double w) { return content(w); },
+                         [this] { return m_step == VolcanoStep::soda || m_step == VolcanoStep::result; }, [this] { back(); });
     m_clock.start();
 }
 
@@ -360,15 +304,7 @@ void VolcanoLabScreen::restart(std::optional<int> spoons)
 
 void VolcanoLabScreen::showWarn()
 {
-    m_warnTimer.cancel();
-    platform::media::haptics::perform(Haptic::MediumImpact);
-    m_warn = true;
-    m_warnTimer.restart([this] {
-        if (!scene())
-            return;
-        m_warn = false;
-        rebuild();
-    });
+    m_warnTimer.show(m_warn, this, [this] { rebuild(); });
     rebuild();
 }
 
@@ -430,7 +366,7 @@ QGraphicsWidget* VolcanoLabScreen::content(double w)
     const bool result = m_step == VolcanoStep::result;
     auto* header = labHeader({.backKey = QStringLiteral("volcano-back"),
                               .title = zirvel::tr(QStringLiteral("Хөөстэй галт уул")),
-                              .steps = {upperFirst(zirvel::tr(QStringLiteral("сода"))),
+                              .steps = {labUpperFirst(zirvel::tr(QStringLiteral("сода"))),
                                         zirvel::tr(QStringLiteral("Нэмэлт")), zirvel::tr(QStringLiteral("Цуу"))},
                               .current = int(m_step),
                               .onBack = [this] { back(); },
@@ -448,8 +384,6 @@ QGraphicsWidget* VolcanoLabScreen::content(double w)
 
 QGraphicsWidget* VolcanoLabScreen::panel(double panelW)
 {
-    auto* column = new ui::Column;
-    column->setCrossAlign(ui::CrossAlign::Stretch);
     QString title;
     QGraphicsWidget* body = nullptr;
     QGraphicsWidget* bottom = nullptr;
@@ -475,16 +409,7 @@ QGraphicsWidget* VolcanoLabScreen::panel(double panelW)
                              nextButton("ДҮН ХАРАХ"), QStringLiteral("ДҮН ХАРАХ"));
         break;
     }
-    auto* t = labFitText(title, AppText::display(17, {.color = kInk, .weight = 900}), 1, 11);
-    t->setObjectName(QStringLiteral("volcano-panel-title"));
-    column->add(t);
-    column->addSpacing(8);
-    auto* scroll = new ui::ScrollView(Qt::Vertical);
-    scroll->setContent(body);
-    column->addFlex(scroll);
-    column->addSpacing(8);
-    column->add(bottom);
-    return card(column);
+    return labStepPanel(title, QStringLiteral("volcano-panel-title"), body, bottom);
 }
 
 QGraphicsWidget* VolcanoLabScreen::sodaBody()
@@ -507,7 +432,7 @@ QGraphicsWidget* VolcanoLabScreen::sodaBody()
                           AppText::display(15, {.color = kInk, .weight = 900}), 1, 9, Qt::AlignCenter));
     count->add(labFitText(zirvel::trArgs(QStringLiteral("{0} г"), {whole(m_lab.spoons * VolcanoLab::kSpoonGrams)}),
                           AppText::body(11, {.color = kBrown, .weight = 700}), 1, 8, Qt::AlignCenter));
-    auto* countBox = box(count, 0xFFFFFFFF, kInk, 14, QMarginsF(6, 2, 6, 2));
+    auto* countBox = labBox(count, {.radius = 14, .padding = QMarginsF(6, 2, 6, 2)});
     countBox->setObjectName(QStringLiteral("volcano-spoons"));
     row->addFlex(new ui::SizedBox(QSizeF(-1, 46), countBox));
     row->addSpacing(8);
@@ -521,7 +446,7 @@ QGraphicsWidget* VolcanoLabScreen::sodaBody()
                         1, 9));
     tip->add(labFitText(QStringLiteral("Сода их байх тусам CO₂ их гарна — гэхдээ цуу ч их хэрэгтэй."), noteStyle(),
                         4, 9));
-    column->add(box(tip, kCream, kInk, 12, QMarginsF(10, 8, 10, 8), 2));
+    column->add(labBox(tip, {.fill = kCream, .borderWidth = 2, .radius = 12, .padding = QMarginsF(10, 8, 10, 8)}));
     return column;
 }
 
@@ -532,8 +457,8 @@ QGraphicsWidget* VolcanoLabScreen::extrasBody(double innerW)
     const bool on = m_lab.soap;
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Center);
-    auto* check = box(new EmojiIcon(on ? QStringLiteral("✓") : QString(), 13), on ? kGreen : 0xFFFFFFFF, kInk, 5,
-                      QMarginsF(), 2);
+    auto* check = labBox(new EmojiIcon(on ? QStringLiteral("✓") : QString(), 13),
+                         {.fill = on ? kGreen : 0xFFFFFFFF, .borderWidth = 2, .radius = 5});
     row->add(new ui::SizedBox(QSizeF(22, 22), check));
     row->addSpacing(8);
     row->addFlex(labFitText(QStringLiteral("Аяга угаагч шингэн"), AppText::body(13, {.color = kInk, .weight = 800}),
@@ -565,10 +490,16 @@ QGraphicsWidget* VolcanoLabScreen::extrasBody(double innerW)
         s.borderColor = QColor::fromRgba(kInk);
         s.borderWidth = 3;
         s.radius = 14;
-        auto* sw = new DecoratedBox;
+        // The colour fills the swatch inside its ring (3 out, 3 of ring, 3 of ink outline): an
+        // empty box measures nothing, so its inside is given its size.
+        const double inside = std::max(0.0, side - 18);
+        auto* sw = new DecoratedBox(new ui::SizedBox(QSizeF(inside, inside)));
         sw->setBoxStyle(s);
-        auto* ring = chosen ? box(sw, 0xFFFFFFFF, kOrange, 17, QMarginsF(3, 3, 3, 3), 3)
-                            : box(sw, 0x00000000, 0x00000000, 17, QMarginsF(3, 3, 3, 3), 0);
+        auto* ring = labBox(sw, {.fill = chosen ? 0xFFFFFFFF : 0x00000000,
+                                 .border = chosen ? kOrange : 0x00000000,
+                                 .borderWidth = 3,
+                                 .radius = 17,
+                                 .padding = QMarginsF(3, 3, 3, 3)});
         auto* button = new StickerButton(ring, [this, dye = d.dye] {
             platform::state::service(labSfxProvider).play(LabSound::drip);
             m_lab.dye = dye;
@@ -577,6 +508,7 @@ QGraphicsWidget* VolcanoLabScreen::extrasBody(double innerW)
         button->setBackground(0x00000000);
         button->setBorderWidth(0);
         button->setDepth(0);
+        button->setPadding(QMarginsF());
         button->setObjectName(QStringLiteral("volcano-dye-") + QString::fromLatin1(d.key));
         button->setData(0, chosen);
         ui::setSemantics(button, {.label = zirvel::tr(QString::fromUtf8(d.label)),
@@ -605,7 +537,7 @@ QGraphicsWidget* VolcanoLabScreen::vinegarBody()
     listener->setOnCancel([this] { m_pour.pourUp(); });
     column->add(new ui::SizedBox(QSizeF(-1, 46), listener));
     column->addSpacing(12);
-    const QString sodaLabel = upperFirst(zirvel::tr(QStringLiteral("сода")));
+    const QString sodaLabel = labUpperFirst(zirvel::tr(QStringLiteral("сода")));
     const QString vinegarLabel = zirvel::tr(QStringLiteral("Цуу"));
     const QFontMetricsF fm(AppText::body(12, {.height = 1.1, .weight = 700}).font());
     const double labelW =
@@ -627,9 +559,9 @@ QGraphicsWidget* VolcanoLabScreen::vinegarBody()
                           .trailingW = 50,
                           .key = QStringLiteral("volcano-vinegar-meter")}));
     column->addSpacing(10);
-    column->add(box(labFitText(QStringLiteral("NaHCO₃ + CH₃COOH → CH₃COONa + H₂O + CO₂↑"),
+    column->add(labBox(labFitText(QStringLiteral("NaHCO₃ + CH₃COOH → CH₃COONa + H₂O + CO₂↑"),
                                AppText::body(12, {.color = kInk, .height = 1.25, .weight = 800}), 2, 8, Qt::AlignCenter),
-                    kPaleBlue, kInk, 12, QMarginsF(10, 8, 10, 8), 2));
+                       {.fill = kPaleBlue, .borderWidth = 2, .radius = 12, .padding = QMarginsF(10, 8, 10, 8)}));
     return column;
 }
 
@@ -690,7 +622,7 @@ QGraphicsWidget* VolcanoLabScreen::stage()
             row->addSpacing(6);
             row->addFlex(labFitText(QStringLiteral("Сав хүйтэрлээ — урвал дулаан шингээдэг"),
                                     AppText::body(11.5, {.color = kInk, .height = 1.2, .weight = 800}), 3, 8));
-            auto* badge = box(row, kPaleBlue, kBlue, 999, QMarginsF(12, 6, 12, 6), 2.5);
+            auto* badge = labBox(row, {.fill = kPaleBlue, .border = kBlue, .radius = 999, .padding = QMarginsF(12, 6, 12, 6)});
             badge->setObjectName(QStringLiteral("volcano-cold"));
             b->badge = badge;
         }
@@ -699,83 +631,49 @@ QGraphicsWidget* VolcanoLabScreen::stage()
     b->take(b->chip);
     b->take(b->badge);
     b->take(b->pill);
-    auto* c = new DecoratedBox(b);
-    c->setBoxStyle(labCardDeco());
-    c->setClipInner(true);
-    c->setObjectName(QStringLiteral("volcano-stage-card"));
-    return c;
+    return labStageCard(b, QStringLiteral("volcano-stage-card"));
 }
 
 QGraphicsWidget* VolcanoLabScreen::result(double w)
 {
-    return new SplitRow(resultCard(), resultInfo(), std::clamp(0.36 * w, 230.0, 340.0));
+    return labSplitRow(resultCard(), resultInfo(), std::clamp(0.36 * w, 230.0, 340.0));
 }
 
 QGraphicsWidget* VolcanoLabScreen::resultCard()
 {
-    auto* column = new ui::Column;
-    column->setCrossAlign(ui::CrossAlign::Stretch);
-    const auto stars = m_lab.stars();
-    column->add(labStars({stars[0], stars[1], stars[2]}, QStringLiteral("volcano")));
-    column->addSpacing(6);
     auto* mini = new ui::PainterView(std::make_shared<VolcanoMiniPainter>(
         QColor::fromRgba(volcanoFoamColor(m_lab.dye)), m_lab.foamLevel(), volcanoFlowFor(m_lab.co2Liters())));
     mini->setObjectName(QStringLiteral("volcano-mini"));
-    column->addFlex(mini);
-    column->addSpacing(6);
-    column->add(labFitText(QStringLiteral("Чиний галт уул"), AppText::display(18, {.color = kInk, .weight = 900}), 1,
-                           10, Qt::AlignCenter));
-    column->addSpacing(8);
-    const auto pair = [](QGraphicsWidget* a, QGraphicsWidget* b) {
-        auto* row = new ui::Row;
-        row->setSpacing(8);
-        row->addFlex(a);
-        row->addFlex(b);
-        return row;
-    };
-    column->add(pair(labStat(zirvel::trArgs(QStringLiteral("{0} л"), {fixed(m_lab.co2Liters(), 1)}),
-                             QStringLiteral("CO₂ хий"), 0xFFE4F2FB, QStringLiteral("volcano-stat-gas")),
-                     labStat(zirvel::trArgs(QStringLiteral("{0} г"), {whole(m_lab.spoons * VolcanoLab::kSpoonGrams)}),
-                             upperFirst(zirvel::tr(QStringLiteral("сода"))), 0xFFFFF4D6,
-                             QStringLiteral("volcano-stat-soda"))));
-    column->addSpacing(8);
-    column->add(pair(labStat(zirvel::trArgs(QStringLiteral("{0} мл"), {whole(m_lab.vinegarMl)}),
-                             QStringLiteral("Цуу 9%"), 0xFFFFF4D6, QStringLiteral("volcano-stat-vinegar")),
-                     labStat(excessText(), QStringLiteral("Илүүдэл"), kMint, QStringLiteral("volcano-stat-excess"))));
-    return card(column);
+    return labResultCard(
+        {.stars = m_lab.stars(),
+         .keyPrefix = QStringLiteral("volcano"),
+         .picture = mini,
+         .name = QStringLiteral("Чиний галт уул"),
+         .stats = {labStat(zirvel::trArgs(QStringLiteral("{0} л"), {fixed(m_lab.co2Liters(), 1)}),
+                           QStringLiteral("CO₂ хий"), 0xFFE4F2FB, QStringLiteral("volcano-stat-gas")),
+                   labStat(zirvel::trArgs(QStringLiteral("{0} г"), {whole(m_lab.spoons * VolcanoLab::kSpoonGrams)}),
+                           labUpperFirst(zirvel::tr(QStringLiteral("сода"))), 0xFFFFF4D6,
+                           QStringLiteral("volcano-stat-soda")),
+                   labStat(zirvel::trArgs(QStringLiteral("{0} мл"), {whole(m_lab.vinegarMl)}),
+                           QStringLiteral("Цуу 9%"), 0xFFFFF4D6, QStringLiteral("volcano-stat-vinegar")),
+                   labStat(excessText(), QStringLiteral("Илүүдэл"), kMint, QStringLiteral("volcano-stat-excess"))}});
 }
 
 QGraphicsWidget* VolcanoLabScreen::resultInfo()
 {
-    auto* column = new ui::Column;
-    column->setCrossAlign(ui::CrossAlign::Stretch);
-    auto* title = labFitText(zirvel::trArgs(QStringLiteral("{0} од авлаа!"), {QString::number(m_lab.starCount())}),
-                             AppText::display(22, {.color = kInk, .weight = 900}), 1, 12);
-    title->setObjectName(QStringLiteral("volcano-stars-title"));
-    column->add(title);
-    column->addSpacing(8);
-    auto* inner = new ui::Column;
-    inner->setCrossAlign(ui::CrossAlign::Stretch);
-    const auto stars = m_lab.stars();
+    QGraphicsWidget* chips = nullptr;
     if (m_lab.starCount() > 0) {
-        auto* chips = new ui::Flow;
-        chips->setSpacing(6);
-        chips->setRunSpacing(6);
+        auto* flow = new ui::Flow;
+        flow->setSpacing(6);
+        flow->setRunSpacing(6);
+        const auto stars = m_lab.stars();
         const char* names[] = {"Галт уул оргилсон", "Өтгөн хөөс", "Харьцаа яг таарсан"};
         for (int i = 0; i < 3; ++i)
             if (stars[i])
-                chips->add(labCritChip(zirvel::tr(QString::fromUtf8(names[i])), true,
-                                       QStringLiteral("volcano-crit-") + QString::number(i)));
-        inner->add(chips);
-        inner->addSpacing(10);
+                flow->add(labCritChip(zirvel::tr(QString::fromUtf8(names[i])), true,
+                                      QStringLiteral("volcano-crit-") + QString::number(i)));
+        chips = flow;
     }
-    inner->add(labLearnedBox({QStringLiteral("Сода цуутай урвалд орж CO₂ хий гаргадаг — хий нь хөөсийг хөөргөнө."),
-                              QStringLiteral("Аль нэг нь дуусмагц урвал зогсоно: 5 г содод 40 мл цуу яг таарна."),
-                              QStringLiteral("Аяга угаагч CO₂-ийг бөмбөлөгт барьж, хөөсийг өтгөн болгоно.")}));
-    auto* scroll = new ui::ScrollView(Qt::Vertical);
-    scroll->setContent(inner);
-    column->addFlex(scroll);
-    column->addSpacing(8);
     auto* safety = new ui::Row;
     safety->setCrossAlign(ui::CrossAlign::Center);
     safety->add(new EmojiIcon(QStringLiteral("🏠"), 16));
@@ -783,19 +681,23 @@ QGraphicsWidget* VolcanoLabScreen::resultInfo()
     safety->addFlex(labFitText(QStringLiteral("Гэртээ: хүнсний сода + 6–9%-ийн хүнсний цуу, томчуудтай хамт. "
                                               "Нүдэнд хүргэхгүй."),
                                AppText::body(11.5, {.color = kInk, .height = 1.25, .weight = 700}), 3, 8));
-    auto* safetyBox = box(safety, kYellow, kInk, 12, QMarginsF(10, 6, 10, 6), 2);
+    auto* safetyBox = labBox(safety, {.fill = kYellow, .borderWidth = 2, .radius = 12, .padding = QMarginsF(10, 6, 10, 6)});
     safetyBox->setObjectName(QStringLiteral("volcano-safety"));
-    column->add(safetyBox);
-    column->addSpacing(10);
     const bool more = m_lab.spoons < VolcanoLab::kMaxSpoons;
     const int spoons = m_lab.spoons;
-    column->add(labResultButtons(
-        {QStringLiteral("volcano-restart"), QStringLiteral("ДАХИН ХИЙХ"), [this] { restart(std::nullopt); }},
-        {QStringLiteral("volcano-more-soda"),
-         more ? QStringLiteral("Илүү сода хийгээд үз") : QStringLiteral("Бага сода хийгээд үз"),
-         [this, more, spoons] { restart(more ? spoons + 1 : 1); }},
-        {QStringLiteral("volcano-other-labs"), QStringLiteral("БУСАД ЛАБ"), [this] { leaveLab(); }}));
-    return card(column);
+    return labResultInfo(
+        {.keyPrefix = QStringLiteral("volcano"),
+         .starCount = m_lab.starCount(),
+         .chips = chips,
+         .learned = {QStringLiteral("Сода цуутай урвалд орж CO₂ хий гаргадаг — хий нь хөөсийг хөөргөнө."),
+                     QStringLiteral("Аль нэг нь дуусмагц урвал зогсоно: 5 г содод 40 мл цуу яг таарна."),
+                     QStringLiteral("Аяга угаагч CO₂-ийг бөмбөлөгт барьж, хөөсийг өтгөн болгоно.")},
+         .footer = safetyBox,
+         .restart = {QStringLiteral("volcano-restart"), QStringLiteral("ДАХИН ХИЙХ"), [this] { restart(std::nullopt); }},
+         .variation = {QStringLiteral("volcano-more-soda"),
+                       more ? QStringLiteral("Илүү сода хийгээд үз") : QStringLiteral("Бага сода хийгээд үз"),
+                       [this, more, spoons] { restart(more ? spoons + 1 : 1); }},
+         .otherLabs = {QStringLiteral("volcano-other-labs"), QStringLiteral("БУСАД ЛАБ"), [this] { leaveLab(); }}});
 }
 
 QGraphicsWidget* makeVolcanoLabScreen(SimShell shell)

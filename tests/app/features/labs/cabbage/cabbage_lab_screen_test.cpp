@@ -4,39 +4,17 @@
 
 using namespace zirvel;
 using namespace zirvel::labs::cabbage;
-using lab_kit_test::LabPageTest;
-using lab_kit_test::textIn;
 using platform::media::Haptic;
 
 namespace {
 
-class CabbageScreenTest : public LabPageTest {
+class CabbageScreenTest : public lab_kit_test::LabScreenTest<CabbageLabScreen> {
 protected:
     CabbageScreenTest()
+        : LabScreenTest("/labs/cabbage", makeCabbageLabScreen)
     {
-        labPages.push_back({QStringLiteral("/labs/cabbage"),
-                            [](SimShell shell) { return makeCabbageLabScreen(shell); }});
     }
-    void openCabbage(QSize size = {1280, 720})
-    {
-        open("/labs/cabbage", size);
-        clearLogs();
-    }
-    CabbageLabScreen* cabbage() const { return dynamic_cast<CabbageLabScreen*>(top()); }
-    void clearLogs()
-    {
-        platform::media::haptics::clearLog();
-        platform::media::SoundPlayer::instance().clearLog();
-    }
-    QStringList labSounds() const
-    {
-        QStringList out;
-        for (const QString& s : sounds())
-            if (s.startsWith("lab_"))
-                out << s.mid(4);
-        return out;
-    }
-    QString text(const char* key) const { return textIn(find(QString::fromLatin1(key))); }
+    CabbageLabScreen* cabbage() const { return page(); }
     void stir(int times)
     {
         for (int i = 0; i < times; ++i)
@@ -58,7 +36,7 @@ protected:
 
 TEST_F(CabbageScreenTest, StirringDeepensTheJuiceUntilItIsReady)
 {
-    openCabbage();
+    openLab();
     ASSERT_TRUE(cabbage());
     EXPECT_EQ(text("cabbage-status"), QString::fromUtf8("Хутгаж эхэл!"));
     EXPECT_EQ(text("cabbage-soak-chip-title"), QString::fromUtf8("0 / 10 мин"));
@@ -80,7 +58,7 @@ TEST_F(CabbageScreenTest, StirringDeepensTheJuiceUntilItIsReady)
 
 TEST_F(CabbageScreenTest, AnUnreadyJuiceWarnsUntilItsTimeEndsOrAStir)
 {
-    openCabbage();
+    openLab();
     stir(4);
     clearLogs();
     tap("cabbage-next", 10);
@@ -102,7 +80,7 @@ TEST_F(CabbageScreenTest, AnUnreadyJuiceWarnsUntilItsTimeEndsOrAStir)
 
 TEST_F(CabbageScreenTest, TestedCupsMarkTheirPhOnTheStripAndEmptyAgain)
 {
-    openCabbage();
+    openLab();
     toStep(CabbageStep::test);
     EXPECT_EQ(text("cabbage-status"), QString::fromUtf8("Аягыг дарж юм нэмээрэй"));
     tap("cabbage-cup-water");
@@ -131,7 +109,7 @@ TEST_F(CabbageScreenTest, TestedCupsMarkTheirPhOnTheStripAndEmptyAgain)
 
 TEST_F(CabbageScreenTest, DripsTurnTheBlueMixPinkWithTheirSounds)
 {
-    openCabbage();
+    openLab();
     toStep(CabbageStep::mix);
     struct Row {
         int ml;
@@ -167,7 +145,7 @@ TEST_F(CabbageScreenTest, DripsTurnTheBlueMixPinkWithTheirSounds)
 
 TEST_F(CabbageScreenTest, BackGoesOneStepOnTheWorkingStepsAndLeavesFromTheEnds)
 {
-    openCabbage();
+    openLab();
     toStep(CabbageStep::mix);
     EXPECT_TRUE(back());
     EXPECT_EQ(cabbage()->step(), CabbageStep::test);
@@ -180,7 +158,7 @@ TEST_F(CabbageScreenTest, BackGoesOneStepOnTheWorkingStepsAndLeavesFromTheEnds)
 
 TEST_F(CabbageScreenTest, TheResultCountsStarsAndColoursAndStartsOver)
 {
-    openCabbage();
+    openLab();
     toStep(CabbageStep::test);
     tap("cabbage-next");
     tap("cabbage-next");
@@ -207,4 +185,45 @@ TEST_F(CabbageScreenTest, TheResultCountsStarsAndColoursAndStartsOver)
         EXPECT_TRUE(shown(key)) << key;
     tap("cabbage-other-labs");
     EXPECT_EQ(path(), "/labs");
+}
+
+// Each cup's drawing grows with the room its control gets (in the design's units) and stays inside it, and its name is
+// shown whole (the lemon juice's long first word once broke inside the word).
+TEST_F(CabbageScreenTest, CupsFitTheirControlsAtEveryWindowSize)
+{
+    std::vector<double> widths;
+    for (const QSize size : {QSize(854, 480), QSize(1280, 720), QSize(1000, 400)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        openLab(size);
+        toStep(CabbageStep::test);
+        double widest = 0;
+        for (CabbageCup cup : kCabbageCups) {
+            const QString key = QString::fromLatin1(cabbageCupInfo(cup).key);
+            QGraphicsWidget* control = find(QStringLiteral("cabbage-cup-") + key);
+            QGraphicsWidget* drawing = find(QStringLiteral("cabbage-cup-drawing-") + key);
+            ASSERT_TRUE(control && drawing) << key.toStdString();
+            const QRectF outer = control->sceneBoundingRect();
+            const QRectF inner = drawing->sceneBoundingRect();
+            EXPECT_TRUE(outer.adjusted(-0.5, -0.5, 0.5, 0.5).contains(inner)) << key.toStdString();
+            const double designW = inner.width() / drawing->sceneTransform().m11();
+            EXPECT_GE(designW, 18 - 1e-6);
+            EXPECT_LE(designW, 74 + 1e-6);
+            widest = std::max(widest, designW);
+            const QString name = QString::fromUtf8(cabbageCupInfo(cup).label);
+            FitText* label = nullptr;
+            std::function<void(QGraphicsItem*)> walk = [&](QGraphicsItem* item) {
+                if (auto* t = dynamic_cast<FitText*>(item); t && t->text() == name)
+                    label = t;
+                for (auto* child : item->childItems())
+                    walk(child);
+            };
+            walk(control);
+            ASSERT_TRUE(label) << key.toStdString();
+            EXPECT_FALSE(label->paragraphExceeded()) << name.toStdString();
+            for (const QString& word : name.split(QLatin1Char(' ')))
+                EXPECT_TRUE(label->shownText().contains(word)) << label->shownText().toStdString();
+        }
+        widths.push_back(widest);
+    }
+    EXPECT_GT(widths[1], widths[0]) << "a wider stage draws wider cups, at the same design scale";
 }

@@ -9,38 +9,18 @@
 
 using namespace zirvel;
 using namespace zirvel::labs::soda;
-using lab_kit_test::LabPageTest;
 using lab_kit_test::textIn;
 using platform::media::Haptic;
 
 namespace {
 
-class SodaScreenTest : public LabPageTest {
+class SodaScreenTest : public lab_kit_test::LabScreenTest<SodaLabScreen> {
 protected:
     SodaScreenTest()
+        : LabScreenTest("/labs/soda", makeSodaLabScreen)
     {
-        labPages.push_back({QStringLiteral("/labs/soda"),
-                            [](SimShell shell) { return makeSodaLabScreen(shell); }});
     }
-    void openSoda(QSize size = {1280, 720})
-    {
-        open("/labs/soda", size);
-        clearLogs();
-    }
-    SodaLabScreen* soda() const { return dynamic_cast<SodaLabScreen*>(top()); }
-    void clearLogs()
-    {
-        platform::media::haptics::clearLog();
-        platform::media::SoundPlayer::instance().clearLog();
-    }
-    QStringList labSounds() const
-    {
-        QStringList out;
-        for (const QString& s : sounds())
-            if (s.startsWith("lab_"))
-                out << s.mid(4);
-        return out;
-    }
+    SodaLabScreen* soda() const { return page(); }
     void pumpTo(double atm)
     {
         while (soda()->run().lab.pressure < atm)
@@ -56,14 +36,13 @@ protected:
         ASSERT_EQ(soda()->run().step, SodaStep::open);
         clearLogs();
     }
-    QString text(const char* key) const { return textIn(find(QString::fromLatin1(key))); }
 };
 
 }  // namespace
 
 TEST_F(SodaScreenTest, AFullRunEarnsItsStarsAndLeavesToTheLabs)
 {
-    openSoda();
+    openLab();
     ASSERT_TRUE(soda());
     tap("soda-temp-room");
     tap("soda-temp-cold");
@@ -104,7 +83,7 @@ TEST_F(SodaScreenTest, OtherLabsGoesToTheListWhenOpenedDirectly)
 
 TEST_F(SodaScreenTest, RefusedNextWarnsForItsTimeFromTheLastPress)
 {
-    openSoda();
+    openLab();
     tap("soda-next");
     tap("soda-next", 10);
     EXPECT_EQ(textIn(find("soda-warn")), QString::fromUtf8("Эхлээд CO₂ шах!"));
@@ -125,7 +104,7 @@ TEST_F(SodaScreenTest, RefusedNextWarnsForItsTimeFromTheLastPress)
 
 TEST_F(SodaScreenTest, PumpingPastSixOnlyThuds)
 {
-    openSoda();
+    openLab();
     tap("soda-next");
     clearLogs();
     for (int i = 0; i < 13; ++i)
@@ -146,7 +125,7 @@ TEST_F(SodaScreenTest, OpeningPopsAndHissesWithinAFrameOfTheDelay)
     for (int hz : {30, 60, 144}) {
         SCOPED_TRACE(hz);
         time->setFrameRate(hz);
-        openSoda();
+        openLab();
         toOpenStep(3.5);
         auto* screen = soda();
         tap("soda-open", 0);
@@ -171,7 +150,7 @@ TEST_F(SodaScreenTest, OpeningPopsAndHissesWithinAFrameOfTheDelay)
 
 TEST_F(SodaScreenTest, OpeningWithoutExcessGasOnlyPops)
 {
-    openSoda();
+    openLab();
     toOpenStep(1);
     tap("soda-open", 1000);
     EXPECT_EQ(labSounds(), QStringList{"pop"});
@@ -180,7 +159,7 @@ TEST_F(SodaScreenTest, OpeningWithoutExcessGasOnlyPops)
 
 TEST_F(SodaScreenTest, BackRequestsStepBackInsideAndLeaveAtTheEnds)
 {
-    openSoda();
+    openLab();
     tap("soda-next");
     pumpTo(2);
     tap("soda-next");
@@ -204,7 +183,7 @@ TEST_F(SodaScreenTest, BackRequestsStepBackInsideAndLeaveAtTheEnds)
 
 TEST_F(SodaScreenTest, ADeviceShakeCountsOnlyOnTheClosedOpenStep)
 {
-    openSoda();
+    openLab();
     soda()->onPhoneShake();
     EXPECT_EQ(soda()->run().lab.shakes, 0) << "water step";
     toOpenStep(3);
@@ -226,7 +205,7 @@ TEST_F(SodaScreenTest, ADeviceShakeCountsOnlyOnTheClosedOpenStep)
 
 TEST_F(SodaScreenTest, ShakesStirTheStageAndOpeningStartsTheShow)
 {
-    openSoda();
+    openLab();
     toOpenStep(4);
     EXPECT_EQ(soda()->stagePainter()->show().agitation, 0);
     for (int i = 0; i < 5; ++i)
@@ -243,7 +222,7 @@ TEST_F(SodaScreenTest, ShakesStirTheStageAndOpeningStartsTheShow)
 
 TEST_F(SodaScreenTest, OneClockValuePaintsOnePicture)
 {
-    openSoda();
+    openLab();
     toOpenStep(3.5);
     tap("soda-open", 0);
     settle(700);
@@ -262,7 +241,7 @@ TEST_F(SodaScreenTest, OneClockValuePaintsOnePicture)
 
 TEST_F(SodaScreenTest, StageClockStepsAtMostATenthAndStandsStillWhileHidden)
 {
-    openSoda();
+    openLab();
     auto* screen = soda();
     const double before = screen->clock();
     EXPECT_GT(before, 0);

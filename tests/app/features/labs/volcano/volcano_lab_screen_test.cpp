@@ -4,39 +4,18 @@
 
 using namespace zirvel;
 using namespace zirvel::labs::volcano;
-using lab_kit_test::LabPageTest;
 using lab_kit_test::textIn;
 using platform::media::Haptic;
 
 namespace {
 
-class VolcanoScreenTest : public LabPageTest {
+class VolcanoScreenTest : public lab_kit_test::LabScreenTest<VolcanoLabScreen> {
 protected:
     VolcanoScreenTest()
+        : LabScreenTest("/labs/volcano", makeVolcanoLabScreen)
     {
-        labPages.push_back({QStringLiteral("/labs/volcano"),
-                            [](SimShell shell) { return makeVolcanoLabScreen(shell); }});
     }
-    void openVolcano(QSize size = {1280, 720})
-    {
-        open("/labs/volcano", size);
-        clearLogs();
-    }
-    VolcanoLabScreen* volcano() const { return dynamic_cast<VolcanoLabScreen*>(top()); }
-    void clearLogs()
-    {
-        platform::media::haptics::clearLog();
-        platform::media::SoundPlayer::instance().clearLog();
-    }
-    QStringList labSounds() const
-    {
-        QStringList out;
-        for (const QString& s : sounds())
-            if (s.startsWith("lab_"))
-                out << s.mid(4);
-        return out;
-    }
-    QString text(const char* key) const { return textIn(find(QString::fromLatin1(key))); }
+    VolcanoLabScreen* volcano() const { return page(); }
     void toVinegar()
     {
         tap("volcano-next");
@@ -56,7 +35,7 @@ protected:
 
 TEST_F(VolcanoScreenTest, SpoonsStayWithinOneToFourWithTheirSoundsAndChip)
 {
-    openVolcano();
+    openLab();
     ASSERT_TRUE(volcano());
     EXPECT_EQ(text("volcano-soda-chip-title"), QString::fromUtf8("10 г сода"));
     EXPECT_EQ(textIn(find("volcano-soda-chip-caption")), QString::fromUtf8("0.12 моль NaHCO₃"));
@@ -80,7 +59,7 @@ TEST_F(VolcanoScreenTest, SpoonsStayWithinOneToFourWithTheirSoundsAndChip)
 
 TEST_F(VolcanoScreenTest, ThePillFollowsTheVinegarAndTheColdBadgeTheEruption)
 {
-    openVolcano();
+    openLab();
     toVinegar();
     EXPECT_EQ(text("volcano-status"), QString::fromUtf8("Цуугаа асгаад үз!"));
     EXPECT_FALSE(shown("volcano-cold"));
@@ -103,7 +82,7 @@ TEST_F(VolcanoScreenTest, ThePillFollowsTheVinegarAndTheColdBadgeTheEruption)
 
 TEST_F(VolcanoScreenTest, SeeingTheResultBeforeAnyVinegarWarns)
 {
-    openVolcano();
+    openLab();
     toVinegar();
     tap("volcano-next", 10);
     EXPECT_EQ(volcano()->step(), VolcanoStep::vinegar);
@@ -115,7 +94,7 @@ TEST_F(VolcanoScreenTest, SeeingTheResultBeforeAnyVinegarWarns)
 
 TEST_F(VolcanoScreenTest, BackFromTheVinegarEmptiesItAndKeepsTheChoices)
 {
-    openVolcano();
+    openLab();
     tap("volcano-spoon-plus");
     tap("volcano-next");
     tap("volcano-soap");
@@ -135,7 +114,7 @@ TEST_F(VolcanoScreenTest, BackFromTheVinegarEmptiesItAndKeepsTheChoices)
 
 TEST_F(VolcanoScreenTest, AHeldPourKeepsTheButtonAndShowsTheResult)
 {
-    openVolcano();
+    openLab();
     toVinegar();
     auto* pour = find("volcano-pour");
     ASSERT_TRUE(pour);
@@ -159,7 +138,7 @@ TEST_F(VolcanoScreenTest, AHeldPourKeepsTheButtonAndShowsTheResult)
 
 TEST_F(VolcanoScreenTest, TheResultShowsItsTilesAndRestartsWithMoreOrLessSoda)
 {
-    openVolcano();
+    openLab();
     toVinegar();
     pourTaps(4);
     tap("volcano-next");
@@ -194,4 +173,32 @@ TEST_F(VolcanoScreenTest, TheResultShowsItsTilesAndRestartsWithMoreOrLessSoda)
     tap("volcano-next");
     tap("volcano-other-labs");
     EXPECT_EQ(path(), "/");
+}
+
+// Each dye's swatch shows its colour over most of its button (an empty swatch once measured
+// nothing and the picker showed blank space).
+TEST_F(VolcanoScreenTest, EveryDyeSwatchShowsItsColour)
+{
+    for (const QSize size : {QSize(1280, 720), QSize(854, 480)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        openLab(size);
+        tap("volcano-next");
+        const QImage shown = engine->view()->grab().toImage();
+        for (const auto& [key, dye] : {std::pair{"red", VolcanoDye::red}, std::pair{"orange", VolcanoDye::orange},
+                                       std::pair{"green", VolcanoDye::green}, std::pair{"blue", VolcanoDye::blue}}) {
+            QGraphicsWidget* swatch = find(QStringLiteral("volcano-dye-") + QString::fromLatin1(key));
+            ASSERT_TRUE(swatch) << key;
+            const QRect r = engine->view()->mapFromScene(swatch->parentWidget()->sceneBoundingRect()).boundingRect();
+            const QColor want = QColor::fromRgba(volcanoDyeColor(dye));
+            int match = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x) {
+                    const QColor c = shown.pixelColor(x, y);
+                    match += std::abs(c.red() - want.red()) + std::abs(c.green() - want.green())
+                                 + std::abs(c.blue() - want.blue())
+                             < 12;
+                }
+            EXPECT_GT(match, r.width() * r.height() / 4) << key;
+        }
+    }
 }
