@@ -44,8 +44,15 @@ public:
     bool shouldRepaint(const ui::Painter&) const override { return false; }
 };
 
-// The molecule's box in the list: its formula and name, tinted with the accent when chosen.
-QGraphicsWidget* moleculeBox(int index, bool selected, const QColor& accent)
+// The look of a molecule's box in the list: tinted with the accent when chosen.
+platform::ui::BoxStyle moleculeBoxStyle(bool selected, const QColor& accent)
+{
+    return simBox(selected ? ui::overWhite(accent, 0.16) : QColor(Qt::white),
+                  selected ? accent : ink(0.2), 2, 18);
+}
+
+// The molecule's box in the list: its formula and name.
+DecoratedBox* moleculeBox(int index)
 {
     const MlMolecule& molecule = mlMolecules()[std::size_t(index)];
     auto* row = new ui::Row;
@@ -58,10 +65,7 @@ QGraphicsWidget* moleculeBox(int index, bool selected, const QColor& accent)
     auto* name =
         simText(molecule.name, AppText::body(11, {.color = kNameColour, .weight = 700}), 2, 8.0);
     row->addFlex(name, 1, ui::FlexFit::Tight);
-    return simCard(row,
-                   simBox(selected ? ui::overWhite(accent, 0.16) : QColor(Qt::white),
-                          selected ? accent : ink(0.2), 2, 18),
-                   QMarginsF(10, 7, 10, 7));
+    return simCard(row, moleculeBoxStyle(false, QColor()), QMarginsF(10, 7, 10, 7));
 }
 
 QGraphicsWidget* bandChip(Band band, bool selected, bool compact, std::function<void()> onTap)
@@ -104,14 +108,16 @@ MoleculesLightSimulator::MoleculesLightSimulator(Simulator record, QGraphicsItem
     stage->add(m_stage);
     stage->add(new ui::Padding(QMarginsF(12, 10, 12, 10), m_status), Qt::AlignLeft | Qt::AlignTop);
 
-    // The list is built once, so a choice keeps where it is scrolled; a choice restyles the boxes.
+    // The list is built once, so it stays where it is scrolled; a choice restyles the boxes.
     auto* items = new ui::Column;
     items->setSpacing(5);
     for (int i = 0; i < int(mlMolecules().size()); ++i) {
         auto* area = new ui::GestureArea;
+        auto* box = moleculeBox(i);
+        area->setContent(box);
         area->setOnTap([this, i] { selectMolecule(i); });
         area->setObjectName(QStringLiteral("ml-mol-%1").arg(i));
-        m_molecules.push_back(area);
+        m_molecules.push_back(box);
         items->add(area, ui::CrossAlign::Stretch);
     }
     auto* list = new ui::ScrollView(Qt::Vertical);
@@ -172,7 +178,7 @@ void MoleculesLightSimulator::rebuildPanels()
     const QColor accent = SimHeader::accent(m_record);
 
     for (std::size_t i = 0; i < m_molecules.size(); ++i)
-        m_molecules[i]->setContent(moleculeBox(int(i), int(i) == m_model.molecule(), accent));
+        m_molecules[i]->setBoxStyle(moleculeBoxStyle(int(i) == m_model.molecule(), accent));
 
     auto* chips = new ui::Row;
     chips->setCrossAlign(ui::CrossAlign::Center);

@@ -8,9 +8,12 @@
 #include <vector>
 
 namespace platform::ui {
-class GestureArea;
 class Slot;
-}  // namespace platform::ui
+}
+
+namespace zirvel {
+class DecoratedBox;
+}
 
 namespace zirvel::ml {
 
@@ -37,7 +40,7 @@ private:
     bool m_compact = false;
     QString m_shownStatus;
     platform::ui::Slot* m_status = nullptr;
-    std::vector<platform::ui::GestureArea*> m_molecules;
+    std::vector<DecoratedBox*> m_molecules;  // the list's boxes, in table order
     platform::ui::Slot* m_bands = nullptr;
 };
 
