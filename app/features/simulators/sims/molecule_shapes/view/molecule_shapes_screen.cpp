@@ -23,7 +23,6 @@ namespace ui = platform::ui;
 
 namespace {
 
-constexpr quint32 kMuted = 0xFF7A6B63;
 constexpr quint32 kBondDot = 0xFFC7CBD2;  // the diagram's bond and lone-pair colours
 constexpr quint32 kLoneDot = 0xFF9AA0A6;
 
@@ -106,15 +105,7 @@ void MoleculeShapesSimulator::rebuild()
     const QColor accent = SimHeader::accent(m_record);
     const VseprShape shape = m_state.shape();
 
-    auto* card = new ui::Column;
-    card->setSpacing(3);
-    card->add(simText(QStringLiteral("МОЛЕКУЛЫН ХЭЛБЭР"),
-                      AppText::display(11, {.color = kMuted, .weight = 900}), 1, 8.0),
-              ui::CrossAlign::Stretch);
-    auto* name = simText(shape.molecularShape,
-                         AppText::display(20, {.color = AppColors::ink, .weight = 900}), 2, 12.0);
-    name->setObjectName(QStringLiteral("ms-shape"));
-    card->add(name, ui::CrossAlign::Stretch);
+    auto* card = vseprShapeCardColumn(shape.molecularShape, QStringLiteral("ms-shape"), 2);
     auto* geometry = simText(
         trArgs(QStringLiteral("Электрон геометр: {0}"), {zirvel::tr(shape.electronGeometry)}),
         AppText::body(12, {.color = AppColors::ink, .weight = 700}), 2, 9.0);
@@ -125,9 +116,7 @@ void MoleculeShapesSimulator::rebuild()
                 AppText::body(12, {.color = accent.rgba(), .weight = 900}), 1, 9.0);
     angle->setObjectName(QStringLiteral("ms-angle"));
     card->add(angle, ui::CrossAlign::Stretch);
-    m_card->setChild(
-        new ui::SizedBox(QSizeF(210, -1), simCard(card, simBox(Qt::white, ink(), 2, 14, 3),
-                                                  QMarginsF(12, 10, 12, 10))));
+    m_card->setChild(vseprShapeCard(card, 210));
 
     m_options->setChild(simChoiceChip({.key = QStringLiteral("ms-show-angle"),
                                        .label = QStringLiteral("Өнцөг харах"),

@@ -108,15 +108,7 @@ void MoleculeShapesBasicsSimulator::rebuildPanels()
     const QColor accent = SimHeader::accent(m_record);
     const MsbShape shape = m_state.shape();
 
-    auto* card = new ui::Column;
-    card->setSpacing(3);
-    card->add(simText(QStringLiteral("МОЛЕКУЛЫН ХЭЛБЭР"),
-                      AppText::display(11, {.color = kMuted, .weight = 900}), 1, 8.0),
-              ui::CrossAlign::Stretch);
-    auto* name = simText(shape.name, AppText::display(20, {.color = AppColors::ink, .weight = 900}),
-                         1, 12.0);
-    name->setObjectName(QStringLiteral("msb-shape"));
-    card->add(name, ui::CrossAlign::Stretch);
+    auto* card = ms::vseprShapeCardColumn(shape.name, QStringLiteral("msb-shape"), 1);
     auto* angleRow = new ui::Row;
     angleRow->add(simText(QStringLiteral("Холбооны өнцөг:  "),
                           AppText::body(13, {.color = AppColors::ink, .weight = 700})));
@@ -133,9 +125,7 @@ void MoleculeShapesBasicsSimulator::rebuildPanels()
                 AppText::body(12, {.color = kMuted}), 1, 9.0);
     counts->setObjectName(QStringLiteral("msb-counts"));
     card->add(counts, ui::CrossAlign::Stretch);
-    m_card->setChild(
-        new ui::SizedBox(QSizeF(214, -1), simCard(card, simBox(Qt::white, ink(), 2, 14, 3),
-                                                  QMarginsF(12, 10, 12, 10))));
+    m_card->setChild(ms::vseprShapeCard(card, 214));
 
     auto* steppers = new ui::Flow;
     steppers->setSpacing(24);
