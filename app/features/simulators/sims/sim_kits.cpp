@@ -88,6 +88,9 @@ QStringList registerSimulatorKits()
         registerEcoCycle,
         registerWaterCleanup,
         // Molecule shapes.
+        registerMoleculePolarity,
+        registerMoleculesLight,
+        registerMoleculeShapes,
         registerMoleculeShapesBasics,
         // Atom structure and periodic trends.
         registerRutherfordScattering,

@@ -93,6 +93,9 @@ void registerAirCycle(SimRegistrar& registrar);
 void registerEcoCycle(SimRegistrar& registrar);
 void registerWaterCleanup(SimRegistrar& registrar);
 // Molecule shapes.
+void registerMoleculePolarity(SimRegistrar& registrar);
+void registerMoleculesLight(SimRegistrar& registrar);
+void registerMoleculeShapes(SimRegistrar& registrar);
 void registerMoleculeShapesBasics(SimRegistrar& registrar);
 // Atom structure and periodic trends.
 void registerRutherfordScattering(SimRegistrar& registrar);

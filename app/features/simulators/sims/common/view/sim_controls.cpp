@@ -378,7 +378,7 @@ QGraphicsWidget* simSliderRow(const SimSliderRowDef& def)
     slider->setDivisions(std::max(0, def.divisions));
     ui::SliderTheme theme;
     theme.trackHeight = def.large ? 5 : 4;
-    theme.thumbRadius = def.large ? 9 : 7;
+    theme.thumbRadius = def.thumbRadius.value_or(def.large ? 9 : 7);
     theme.haloRadius = def.large ? 16 : 12;
     theme.activeTrack = def.colour;
     theme.thumb = def.colour;
@@ -482,7 +482,12 @@ QGraphicsWidget* simChoiceChip(const SimChipDef& def)
     auto* text = simText(def.label, AppText::display(def.textSize, {.color = textColour, .weight = 900}),
                          1, std::max(9.0, def.textSize - 3));
     text->setObjectName(def.key + QStringLiteral("-text"));
-    content->add(text);
+    if (def.fillsWidth) {
+        text->setTextAlign(Qt::AlignCenter);
+        content->addFlex(text, 1, ui::FlexFit::Tight);
+    } else {
+        content->add(text);
+    }
 
     QColor fill = white;
     if (def.selected)

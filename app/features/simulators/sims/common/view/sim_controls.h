@@ -144,6 +144,7 @@ struct SimSliderRowDef {
     bool fitValue = false;       // the value line shrinks to one line instead of being cut
     double inactiveAlpha = 0.12; // the rest of the track, ink at this alpha
     bool large = false;          // track 5, thumb 9, halo 16 instead of 4, 7 and 12
+    std::optional<double> thumbRadius = std::nullopt;  // instead of the thumb of the size above
     enum class Disabled { faded, grey };
     Disabled disabledLook = Disabled::faded;  // 40 % opacity, or the muted grey track and thumb
 };
@@ -165,6 +166,8 @@ struct SimChipDef {
     std::optional<QColor> dot = std::nullopt;  // a small leading disc
     double textSize = 13;
     QMarginsF padding = QMarginsF(12, 7, 12, 7);
+    // The label takes the width the chip is given, centred, and shrinks to fit it.
+    bool fillsWidth = false;
     std::function<void()> onTap = {};
 };
 QGraphicsWidget* simChoiceChip(const SimChipDef& def);

@@ -5,6 +5,7 @@
 #include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/common/view/sim_controls.h"
 #include "app/features/simulators/sims/common/view/sim_header.h"
+#include "app/features/simulators/sims/molecule_shapes/view/vsepr_stepper.h"
 #include "app/features/simulators/sims/molecule_shapes_basics/view/basic_shapes_painter.h"
 #include "platform/ui/layout/flow.h"
 #include "platform/ui/layout/linear_box.h"
@@ -27,29 +28,6 @@ constexpr quint32 kMuted = 0xFF7A6B63;
 QColor ink()
 {
     return QColor::fromRgba(AppColors::ink);
-}
-
-// A stepper: the marker dot, "<label>: <count>" and the round minus and plus buttons.
-QGraphicsWidget* stepper(const QString& key, const QString& label, QColor dot, int value, int min,
-                         int max, std::function<void(int)> onStep)
-{
-    auto* row = new ui::Row;
-    row->setSpacing(8);
-    row->setCrossAlign(ui::CrossAlign::Center);
-    row->add(new ui::SizedBox(QSizeF(12, 12), simParticleBall(dot, 12, 0)));
-    auto* text = simText(tr(label) + QStringLiteral(": ") + QString::number(value),
-                         AppText::display(15, {.color = AppColors::ink, .weight = 900}), 1, 10.0);
-    text->setObjectName(key + QStringLiteral("-count"));
-    row->addFlex(text, 1, ui::FlexFit::Loose);
-    const SimCounterButtons buttons = simCounterButtons({.key = key,
-                                                         .look = SimCounterLook::round,
-                                                         .value = value,
-                                                         .min = min,
-                                                         .max = max,
-                                                         .onStep = std::move(onStep)});
-    row->add(buttons.minus);
-    row->add(buttons.plus);
-    return row;
 }
 
 }  // namespace
@@ -130,15 +108,7 @@ void MoleculeShapesBasicsSimulator::rebuildPanels()
     const QColor accent = SimHeader::accent(m_record);
     const MsbShape shape = m_state.shape();
 
-    auto* card = new ui::Column;
-    card->setSpacing(3);
-    card->add(simText(QStringLiteral("МОЛЕКУЛЫН ХЭЛБЭР"),
-                      AppText::display(11, {.color = kMuted, .weight = 900}), 1, 8.0),
-              ui::CrossAlign::Stretch);
-    auto* name = simText(shape.name, AppText::display(20, {.color = AppColors::ink, .weight = 900}),
-                         1, 12.0);
-    name->setObjectName(QStringLiteral("msb-shape"));
-    card->add(name, ui::CrossAlign::Stretch);
+    auto* card = ms::vseprShapeCardColumn(shape.name, QStringLiteral("msb-shape"), 1);
     auto* angleRow = new ui::Row;
     angleRow->add(simText(QStringLiteral("Холбооны өнцөг:  "),
                           AppText::body(13, {.color = AppColors::ink, .weight = 700})));
@@ -155,22 +125,28 @@ void MoleculeShapesBasicsSimulator::rebuildPanels()
                 AppText::body(12, {.color = kMuted}), 1, 9.0);
     counts->setObjectName(QStringLiteral("msb-counts"));
     card->add(counts, ui::CrossAlign::Stretch);
-    m_card->setChild(
-        new ui::SizedBox(QSizeF(214, -1), simCard(card, simBox(Qt::white, ink(), 2, 14, 3),
-                                                  QMarginsF(12, 10, 12, 10))));
+    m_card->setChild(ms::vseprShapeCard(card, 214));
 
     auto* steppers = new ui::Flow;
     steppers->setSpacing(24);
     steppers->setRunSpacing(8);
     steppers->setRunAlign(ui::MainAlign::Center);
-    steppers->add(stepper(QStringLiteral("msb-bonds"), QStringLiteral("Холбоо"), accent,
-                          m_state.bonds(), 2, kMsbMaxDomains - m_state.lones(),
-                          [this](int d) { stepBonds(d); }));
+    steppers->add(ms::vseprStepper({.key = QStringLiteral("msb-bonds"),
+                                    .label = QStringLiteral("Холбоо"),
+                                    .dot = accent,
+                                    .value = m_state.bonds(),
+                                    .min = 2,
+                                    .max = kMsbMaxDomains - m_state.lones(),
+                                    .onStep = [this](int d) { stepBonds(d); }}));
     QColor lone = ink();
     lone.setAlphaF(0.28);
-    steppers->add(stepper(QStringLiteral("msb-lones"), QStringLiteral("Ганц хос"), lone,
-                          m_state.lones(), 0, std::min(2, kMsbMaxDomains - m_state.bonds()),
-                          [this](int d) { stepLones(d); }));
+    steppers->add(ms::vseprStepper({.key = QStringLiteral("msb-lones"),
+                                    .label = QStringLiteral("Ганц хос"),
+                                    .dot = lone,
+                                    .value = m_state.lones(),
+                                    .min = 0,
+                                    .max = std::min(2, kMsbMaxDomains - m_state.bonds()),
+                                    .onStep = [this](int d) { stepLones(d); }}));
 
     auto* examples = new ui::Flow;
     examples->setSpacing(6);

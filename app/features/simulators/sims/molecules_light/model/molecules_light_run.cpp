@@ -117,6 +117,8 @@ void MoleculesLightRun::setBand(Band band)
 
 void MoleculesLightRun::reset()
 {
+    m_mol = 0;
+    m_band = Band::Infrared;
     clear();
 }
 

@@ -62,6 +62,7 @@ public:
     // Each change clears the run: photons vanish and the molecule is whole and at rest.
     void setMolecule(int index);
     void setBand(Band band);
+    // Back to carbon monoxide under infrared light, cleared.
     void reset();
     void clear();
 

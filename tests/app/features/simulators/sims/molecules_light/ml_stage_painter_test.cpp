@@ -54,9 +54,10 @@ TEST(MlPainter, PhotonsRideTheBeamAndTheLampShowsTheBand)
     const auto cores = discs(records, 5.5, uv);
     ASSERT_EQ(cores.size(), 3u);
     const double xs[] = {0.17 * 800, (0.17 + 0.44) * 800, (0.17 + 0.88 * 1.05) * 800};
+    // A photon lands on the nearest eighth of a pixel, where its kept image is blitted.
     for (std::size_t i = 0; i < 3; ++i) {
-        EXPECT_NEAR(cores[i].x(), xs[i], 1e-9);
-        EXPECT_NEAR(cores[i].y(), 0.46 * 500, 1e-9);
+        EXPECT_NEAR(cores[i].x(), xs[i], 1.0 / 16);
+        EXPECT_NEAR(cores[i].y(), 0.46 * 500, 1.0 / 16);
     }
     EXPECT_EQ(glows(records, 12), 3);
     // The lens: 0.525 molecule scales left of the lamp, in the band colour.
