@@ -24,10 +24,8 @@
 #include "scene_frames.h"
 #include "app/features/simulators/sims/chemistry/model/chem_appearance.h"
 #include "platform/time/fake_time.h"
-#include "platform/app/assets.h"
 #include "platform/state/container.h"
 #include "platform/ui/engine.h"
-#include "platform/ui/fonts.h"
 #include "platform/ui/paint/cache_registry.h"
 #include "platform/ui/scene/overlay_host.h"
 #include "platform/ui/scene/screen_host.h"
@@ -214,15 +212,6 @@ BENCHMARK(BM_VolcanoPourFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMil
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    bench::paintAsTheApp();
-    // The page's texts in the app's fonts.
-    platform::ui::registerFontsIn(platform::app::assetPath(QStringLiteral("fonts")));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    platform::ui::CacheRegistry::clearAll();
-    return 0;
+    // The volcano page shows the app's texts.
+    return bench::runPaintBenchmarks(argc, argv, true);
 }

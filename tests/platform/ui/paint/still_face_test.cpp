@@ -239,6 +239,16 @@ TEST(StillFace, CachedFramesMatchDirectDrawing)
 // pixels; that image must give exactly the pixels of stroking it there, wherever the drawing
 // lands (parts of a pixel, a zoom, a clip of whole pixels, a translucent pen), and a stroke that
 // does not qualify (a clip that is not a rectangle) must still be drawn as it was.
+// A stroke with a sharp corner and a curve, for the stroke images.
+QPainterPath zigzag()
+{
+    QPainterPath path;
+    path.moveTo(8, 70);
+    path.lineTo(30, 50);
+    path.cubicTo(40, 40, 55, 80, 75, 60);
+    return path;
+}
+
 TEST(PaintSteps, StrokesReplayedFromKeptImagesMatchStrokingThemExactly)
 {
     struct Case {
@@ -264,11 +274,7 @@ TEST(PaintSteps, StrokesReplayedFromKeptImagesMatchStrokingThemExactly)
         p.setBrush(Qt::NoBrush);
         p.drawArc(QRectF(10, 10, 52, 52), 90 * 16, -250 * 16);
         p.setPen(QPen(QColor(40, 90, 200, 140), 3.5, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        QPainterPath zigzag;
-        zigzag.moveTo(8, 70);
-        zigzag.lineTo(30, 50);
-        zigzag.cubicTo(40, 40, 55, 80, 75, 60);
-        p.drawPath(zigzag);
+        p.drawPath(zigzag());
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -345,11 +351,7 @@ TEST(PaintSteps, StrokesUnderTheDrawingsOwnClipsComeFromImagesOnlyUnderRectangle
             p.drawArc(QRectF(10, 10, 52, 52), 90 * 16, -250 * 16);
             p.restore();
             p.setPen(QPen(QColor(40, 90, 200, 140), 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            QPainterPath zigzag;
-            zigzag.moveTo(8, 70);
-            zigzag.lineTo(30, 50);
-            zigzag.cubicTo(40, 40, 55, 80, 75, 60);
-            p.drawPath(zigzag);
+            p.drawPath(zigzag());
         };
         // Whole pixels, so that the clip rectangle lands on them.
         const QTransform place = QTransform::fromTranslate(17, 9);
