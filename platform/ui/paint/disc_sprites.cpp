@@ -147,11 +147,14 @@ struct Place {
     Key key;
 };
 
-std::optional<Place> placeOf(const QPainter& painter, QPointF centre, const DiscLook& look)
+// `fits`: spriteFits for the painter, when the caller knows it already (asking the painter for
+// its clip region costs more than the blit).
+std::optional<Place> placeOf(const QPainter& painter, QPointF centre, const DiscLook& look,
+                             std::optional<bool> fits = std::nullopt)
 {
     const QTransform device = painter.deviceTransform();
     const QPointF at = device.map(centre);
-    if (!spriteFits(painter, device)
+    if (!(fits ? *fits : spriteFits(painter, device))
         || look.radius * std::max(device.m11(), device.m22()) > kMaxRadiusPixels
         || !std::isfinite(at.x()) || !std::isfinite(at.y()))
         return std::nullopt;
@@ -234,8 +237,9 @@ void paintDisc(QPainter& painter, QPointF centre, const DiscLook& look, double o
     DiscLook fill = look, outline = look;
     fill.outline = Qt::transparent;
     outline.fill = Qt::transparent;
-    const auto fillAt = filled ? placeOf(painter, centre, fill) : std::nullopt;
-    const auto outlineAt = outlined ? placeOf(painter, centre, outline) : std::nullopt;
+    const bool fits = spriteFits(painter, painter.deviceTransform());
+    const auto fillAt = filled ? placeOf(painter, centre, fill, fits) : std::nullopt;
+    const auto outlineAt = outlined ? placeOf(painter, centre, outline, fits) : std::nullopt;
     if ((filled && !fillAt) || (outlined && !outlineAt)) {
         DiscLook faded = look;
         faded.fill.setAlphaF(faded.fill.alphaF() * opacity);
