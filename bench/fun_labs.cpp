@@ -9,22 +9,30 @@
 //  - cabbage: the mix stage on the same card, fizzing 0.5 s after the second drip of lemon juice:
 //    the lemon squashing, the drop splashing, the new colour spreading, the swirl, the fourteen
 //    rising bubbles and the foam head with its pop rings; a new painter every frame.
-//  - volcano: a held pour of vinegar on four spoons with soap, one 60 Hz frame of the fake clock
-//    a frame: the pour's tick (vinegar, sounds, the foam and flow levels) and the stage painted
-//    from those levels with the stream, the growing flows, the foam and the cylinder.
+//  - volcano: the lab page itself in the app's 1280×720 window while the pour button is held on
+//    four spoons with soap, one 60 Hz frame of the fake clock a frame: the pour's tick (vinegar,
+//    sounds, the foam and flow levels), the page's stage clock handing the stage a new painter
+//    and the CO₂ chip its new texts, and the window painting what changed (the stream, the
+//    growing flows, the foam, the cylinder, the chip).
 #include "app/features/labs/cabbage/model/cabbage_model.h"
 #include "app/features/labs/cabbage/view/cabbage_painters.h"
 #include "app/features/labs/kit/lab_kit.h"
-#include "app/features/labs/volcano/model/volcano_pour.h"
+#include "app/features/labs/volcano/view/volcano_lab_screen.h"
 #include "app/features/labs/volcano/view/volcano_painters.h"
 #include "app/features/labs/soda/view/soda_painters.h"
 #include "app_setup.h"
 #include "scene_frames.h"
 #include "app/features/simulators/sims/chemistry/model/chem_appearance.h"
 #include "platform/time/fake_time.h"
+#include "platform/state/container.h"
+#include "platform/ui/engine.h"
 #include "platform/ui/paint/cache_registry.h"
+#include "platform/ui/scene/overlay_host.h"
+#include "platform/ui/scene/screen_host.h"
 
 #include <QApplication>
+#include <QGraphicsView>
+#include <QMouseEvent>
 
 #include <benchmark/benchmark.h>
 #include <cmath>
@@ -97,42 +105,106 @@ void BM_CabbageMixStageFrame(benchmark::State& state)
 }
 BENCHMARK(BM_CabbageMixStageFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
 
+// The shown item under `root` named `key`, or nullptr.
+QGraphicsWidget* shownKey(QGraphicsItem* root, const QString& key)
+{
+    if (!root || !root->isVisible())
+        return nullptr;
+    if (auto* w = root->isWidget() ? static_cast<QGraphicsWidget*>(root) : nullptr;
+        w && w->objectName() == key)
+        return w;
+    for (QGraphicsItem* child : root->childItems())
+        if (QGraphicsWidget* found = shownKey(child, key))
+            return found;
+    return nullptr;
+}
+
+void mouse(QGraphicsView& view, QEvent::Type type, QGraphicsWidget* item)
+{
+    const QPointF at = view.mapFromScene(item->mapToScene(item->rect().center()));
+    QMouseEvent event(type, at, view.viewport()->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, {});
+    QApplication::sendEvent(view.viewport(), &event);
+}
+
+// The volcano page in the app's window while the pour button is held: each frame moves the fake
+// clock on by one 60 Hz frame, so the pour's ticker pours and moves its levels, the page's stage
+// clock hands the stage a new painter and the CO₂ chip its new texts, and the window paints
+// what changed.
 void BM_VolcanoPourFrame(benchmark::State& state)
 {
     using namespace zirvel::labs::volcano;
     platform::time::FakeTime time;
-    bench::StageScene frame;
-    const QSizeF stage = placeLabStage(frame);
-    const VolcanoStageGeo geo(stage);
-    VolcanoLab lab;
-    lab.reset(4);
-    VolcanoPour pour(lab, {});
-    pour.setStep(VolcanoStep::vinegar);
-    pour.pourDown();
-    time.advanceMs(400);  // the hold has begun
-    const QColor dye = QColor::fromRgba(volcanoDyeColor(VolcanoDye::orange));
-    const QColor foam = QColor::fromRgba(volcanoFoamColor(VolcanoDye::orange));
-    double clock = 0;
-    bench::renderSceneFrames(state, frame.scene, 0xFFFFF6EA, [&](int i) {
-        // A long hold: back to a fifth of the cylinder when it runs low, so it never runs dry.
-        if (lab.vinegarMl > 150)
-            lab.vinegarMl = 40;
-        (*time).advance(std::chrono::microseconds(16667));
-        clock = i / 60.0;
-        frame.stage->setPainter(std::make_shared<VolcanoStagePainter>(
-            geo, VolcanoStageLook{.step = VolcanoStep::vinegar,
-                                  .spoons = 4,
-                                  .soap = true,
-                                  .dye = dye,
-                                  .foam = foam,
-                                  .cylinderLevel = 1 - lab.vinegarMl / VolcanoLab::kCylinderMl,
-                                  .pouring = pour.streaming(),
-                                  .loop = std::fmod(clock / 2.4, 1.0),
-                                  .foamLevel = pour.foam(),
-                                  .flow = pour.flow(),
-                                  .thin = pour.thin(),
-                                  .clock = clock}));
-    });
+    platform::state::ProviderContainer container;
+    platform::ui::Engine engine;
+    auto* overlays = new platform::ui::OverlayHost;
+    auto* screens = new platform::ui::ScreenHost;
+    overlays->setContent(screens);
+    engine.setRoot(overlays);
+    QGraphicsView& view = *engine.view();
+    view.resize(1280, 720);
+    view.show();
+    int painted = 0;
+    QObject::connect(&engine, &platform::ui::Engine::frameDrawn, [&] { ++painted; });
+    const auto frame = [&](qint64 us) {
+        const int before = painted;
+        (*time).advance(std::chrono::microseconds(us));
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        return painted > before;
+    };
+    auto* page = new VolcanoLabScreen(zirvel::SimShell{&container, nullptr});
+    screens->setStack({page}, platform::ui::ScreenHost::Transition::None);
+    for (int i = 0; i < 20; ++i)
+        frame(16667);
+    const auto tap = [&](const char* key) {
+        QGraphicsWidget* item = shownKey(page, QString::fromLatin1(key));
+        if (!item)
+            return false;
+        mouse(view, QEvent::MouseButtonPress, item);
+        mouse(view, QEvent::MouseButtonRelease, item);
+        for (int i = 0; i < 20; ++i)
+            frame(16667);
+        return true;
+    };
+    // Four spoons, soap (there from the start), on to the vinegar.
+    if (!tap("volcano-spoon-plus") || !tap("volcano-spoon-plus") || !tap("volcano-next")
+        || !tap("volcano-next") || page->step() != VolcanoStep::vinegar) {
+        state.SkipWithError("the vinegar step was not reached");
+        return;
+    }
+    QGraphicsWidget* button = shownKey(page, QStringLiteral("volcano-pour"));
+    const auto hold = [&] {
+        mouse(view, QEvent::MouseButtonPress, button);
+        for (int i = 0; i < 24; ++i)  // past the 300 ms that make a press a hold
+            frame(16667);
+    };
+    hold();
+    bench::FrameTimes frames;
+    for (auto _ : state) {
+        // A long hold: before the cylinder runs dry, the press ends and the step starts again
+        // with an empty cylinder (untimed).
+        if (page->lab().vinegarMl > 160) {
+            mouse(view, QEvent::MouseButtonRelease, button);
+            for (int i = 0; i < 40; ++i)
+                frame(16667);
+            button = tap("volcano-back") && tap("volcano-next")
+                ? shownKey(page, QStringLiteral("volcano-pour"))
+                : nullptr;
+            if (!button) {
+                state.SkipWithError("the vinegar step did not come back");
+                return;
+            }
+            hold();
+        }
+        bool shown = false;
+        frames.time([&] { shown = frame(16667); });
+        if (!shown || !page->pour().holding()) {
+            state.SkipWithError("a frame was not a held pour painted");
+            return;
+        }
+    }
+    frames.report(state);
 }
 BENCHMARK(BM_VolcanoPourFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
 
@@ -140,5 +212,6 @@ BENCHMARK(BM_VolcanoPourFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMil
 
 int main(int argc, char** argv)
 {
-    return bench::runPaintBenchmarks(argc, argv);
+    // The volcano page shows the app's texts.
+    return bench::runPaintBenchmarks(argc, argv, true);
 }

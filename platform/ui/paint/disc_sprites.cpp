@@ -4,8 +4,10 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace platform::ui {
 
@@ -76,22 +78,25 @@ SpriteStore<Key, Sprite, KeyHash>& store()
 
 }  // namespace
 
-void paintDisc(QPainter& painter, QPointF centre, const DiscLook& look)
+namespace {
+
+// Where the sprites of `look` go at `centre`, or nothing when the shapes must be drawn.
+struct Place {
+    QPoint at;
+    Key key;
+};
+
+// `fits`: blitsLikeShapes for the painter, when the caller knows it already (asking the painter for
+// its clip region costs more than the blit).
+std::optional<Place> placeOf(const QPainter& painter, QPointF centre, const DiscLook& look,
+                             std::optional<bool> fits = std::nullopt)
 {
-    if (!(look.radius > 0))
-        return;
     const QTransform device = painter.deviceTransform();
     const QPointF at = device.map(centre);
-    if (!blitsLikeShapes(painter, device)
+    if (!(fits ? *fits : blitsLikeShapes(painter, device))
         || look.radius * std::max(device.m11(), device.m22()) > kMaxRadiusPixels
-        || !std::isfinite(at.x()) || !std::isfinite(at.y())) {
-        const QPen pen = painter.pen();
-        const QBrush brush = painter.brush();
-        drawShape(painter, centre, look);
-        painter.setPen(pen);
-        painter.setBrush(brush);
-        return;
-    }
+        || !std::isfinite(at.x()) || !std::isfinite(at.y()))
+        return std::nullopt;
     double wx = std::floor(at.x()), wy = std::floor(at.y());
     int qx = int(std::lround((at.x() - wx) * kSteps));
     int qy = int(std::lround((at.y() - wy) * kSteps));
@@ -103,7 +108,8 @@ void paintDisc(QPainter& painter, QPointF centre, const DiscLook& look)
         qy = 0;
         wy += 1;
     }
-    Key key;
+    Place place;
+    Key& key = place.key;
     std::memset(&key, 0, sizeof key);  // padding too: keys compare and hash by their bytes
     key.radius = look.radius;
     key.width = look.outline.alpha() > 0 ? look.outlineWidth : 0;
@@ -114,13 +120,76 @@ void paintDisc(QPainter& painter, QPointF centre, const DiscLook& look)
     key.qx = qx;
     key.qy = qy;
     key.smooth = painter.testRenderHint(QPainter::Antialiasing);
-    const Sprite sprite = store().get(key, [&] { return render(key, look); });
+    place.at = QPoint(int(wx), int(wy));
+    return place;
+}
+
+void blit(QPainter& painter, const Place& place, const DiscLook& look, double opacity)
+{
+    const Sprite sprite = store().get(place.key, [&] { return render(place.key, look); });
+    const QTransform device = painter.deviceTransform();
     const bool smoothBlit = painter.testRenderHint(QPainter::SmoothPixmapTransform);
     painter.setWorldTransform(QTransform());
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QPoint(int(wx) - sprite.half, int(wy) - sprite.half), sprite.image);
+    if (opacity < 1)
+        painter.setOpacity(opacity);
+    painter.drawImage(place.at - QPoint(sprite.half, sprite.half), sprite.image);
+    if (opacity < 1)
+        painter.setOpacity(1);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, smoothBlit);
     painter.setWorldTransform(device);
+}
+
+void drawShapeKeepingState(QPainter& painter, QPointF centre, const DiscLook& look)
+{
+    const QPen pen = painter.pen();
+    const QBrush brush = painter.brush();
+    drawShape(painter, centre, look);
+    painter.setPen(pen);
+    painter.setBrush(brush);
+}
+
+}  // namespace
+
+void paintDisc(QPainter& painter, QPointF centre, const DiscLook& look)
+{
+    if (!(look.radius > 0))
+        return;
+    if (const auto place = placeOf(painter, centre, look))
+        blit(painter, *place, look, 1);
+    else
+        drawShapeKeepingState(painter, centre, look);
+}
+
+void paintDisc(QPainter& painter, QPointF centre, const DiscLook& look, double opacity)
+{
+    opacity = std::clamp(opacity, 0.0, 1.0);
+    if (opacity >= 1) {
+        paintDisc(painter, centre, look);
+        return;
+    }
+    if (!(look.radius > 0) || opacity <= 0)
+        return;
+    const bool filled = look.fill.alpha() > 0;
+    const bool outlined = look.outline.alpha() > 0 && look.outlineWidth > 0;
+    // The fill and the outline blend each at its own alpha, so each is a sprite of its own.
+    DiscLook fill = look, outline = look;
+    fill.outline = Qt::transparent;
+    outline.fill = Qt::transparent;
+    const bool fits = blitsLikeShapes(painter, painter.deviceTransform());
+    const auto fillAt = filled ? placeOf(painter, centre, fill, fits) : std::nullopt;
+    const auto outlineAt = outlined ? placeOf(painter, centre, outline, fits) : std::nullopt;
+    if ((filled && !fillAt) || (outlined && !outlineAt)) {
+        DiscLook faded = look;
+        faded.fill.setAlphaF(faded.fill.alphaF() * opacity);
+        faded.outline.setAlphaF(faded.outline.alphaF() * opacity);
+        drawShapeKeepingState(painter, centre, faded);
+        return;
+    }
+    if (fillAt)
+        blit(painter, *fillAt, fill, opacity);
+    if (outlineAt)
+        blit(painter, *outlineAt, outline, opacity);
 }
 
 int DiscSprites::size()

@@ -26,6 +26,12 @@ struct DiscLook {
 // The painter's pen and brush are left as they were.
 void paintDisc(QPainter& painter, QPointF centre, const DiscLook& look);
 
+// The same disc fading: drawn as it would be with the alpha of its fill and of its outline each
+// scaled by `opacity` (0 … 1). A bubble that fades as it rises keeps the sprites of its look
+// and blits them at its opacity (the fill, then the outline over it, as the shape is drawn)
+// instead of needing a sprite for every step of its fade.
+void paintDisc(QPainter& painter, QPointF centre, const DiscLook& look, double opacity);
+
 class DiscSprites {
 public:
     static int size();

@@ -221,6 +221,32 @@ bool strokeFromImage(const StepState& s, const QPainter& painter)
     return true;
 }
 
+// Whether `path` is one rectangle with upright sides (as a clip rectangle is recorded).
+bool isAxisRect(const QPainterPath& path)
+{
+    int n = path.elementCount();
+    if (n < 4 || n > 5)
+        return false;
+    QPointF points[5];
+    for (int i = 0; i < n; ++i) {
+        const QPainterPath::Element& e = path.elementAt(i);
+        if (e.isCurveTo() || (i > 0 && e.isMoveTo()))
+            return false;
+        points[i] = QPointF(e.x, e.y);
+    }
+    if (n == 5) {
+        if (points[4] != points[0])
+            return false;
+        n = 4;
+    }
+    for (int i = 0; i < 4; ++i) {
+        const QPointF a = points[i], b = points[(i + 1) % 4];
+        if ((a.x() == b.x()) == (a.y() == b.y()))
+            return false;  // slanted, or no side at all
+    }
+    return true;
+}
+
 // Whether the painter's clip, if any, is a rectangle of whole device pixels, which cuts a blit
 // as it cuts a fill.
 bool clipCutsBlitsAsFills(const QPainter& painter)
@@ -559,6 +585,10 @@ void PaintSteps::replay(QPainter& painter, int from, int to, const QTransform& s
     int appliedIndex = -1;
     bool fontSet = false;
     int clipFits = -1;  // clipCutsBlitsAsFills, found when first needed after each clip change
+    // Whether a clip step set a path other than a rectangle since the painter's own clip: such
+    // a clip never cuts a blit as a fill, which is known without asking the painter for its
+    // clip region (for a curved clip that costs more than the strokes it would save).
+    bool curvedClip = false;
     auto apply = [&](const PaintStep& step) {
         if (step.state == appliedIndex)
             return;
@@ -593,6 +623,7 @@ void PaintSteps::replay(QPainter& painter, int from, int to, const QTransform& s
         clipFits = -1;
         const auto op = Qt::ClipOperation(step.mode & ~kRegionClip);
         if (op == Qt::NoClip || op == Qt::ReplaceClip) {
+            curvedClip = false;
             // Back to the clip the painter came with, which the steps never saw.
             if (m_resetsClip) {
                 painter.restore();
@@ -606,10 +637,12 @@ void PaintSteps::replay(QPainter& painter, int from, int to, const QTransform& s
         }
         apply(step);
         const auto p = size_t(step.payload);
-        if (step.mode & kRegionClip)
+        if (step.mode & kRegionClip) {
             painter.setClipRegion(m_regions[p], Qt::IntersectClip);
-        else
+        } else {
             painter.setClipPath(m_paths[p], Qt::IntersectClip);
+            curvedClip = curvedClip || !isAxisRect(m_paths[p]);
+        }
     };
 
     for (int i = 0; i < from; ++i) {
@@ -632,7 +665,7 @@ void PaintSteps::replay(QPainter& painter, int from, int to, const QTransform& s
             bool blitted = false;
             if (strokeFromImage(s, painter)) {
                 if (clipFits < 0)
-                    clipFits = clipCutsBlitsAsFills(painter);
+                    clipFits = !curvedClip && clipCutsBlitsAsFills(painter);
                 blitted = clipFits && StrokeImages::instance().draw(painter, m_paths[p], s.pen);
             }
             if (!blitted)

@@ -109,6 +109,92 @@ TEST(DiscSprites, ComeBackForTheSameLookInTheSameEighthOfAPixel)
     EXPECT_EQ(DiscSprites::size(), 5);
 }
 
+// A fading disc is the shape drawn with its fill's and outline's alpha scaled, each blended on
+// its own (a translucent outline shows the fill under it, as Qt draws it); the fade reuses the
+// look's sprites, and a look that differs only in colour never takes another's sprite.
+TEST(DiscSprites, FadeAsTheShapesWithFadedColoursFromTheSameSprites)
+{
+    const auto faded = [](DiscLook look, double opacity) {
+        look.fill.setAlphaF(look.fill.alphaF() * opacity);
+        look.outline.setAlphaF(look.outline.alphaF() * opacity);
+        return look;
+    };
+    const auto fading = [](const DiscLook& look, QPointF at, double opacity) {
+        QImage image(160, 120, QImage::Format_ARGB32_Premultiplied);
+        image.fill(QColor(234, 242, 251));
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(3, 2);
+        p.scale(2.5, 2.5);
+        paintDisc(p, at, look, opacity);
+        EXPECT_EQ(p.opacity(), 1);
+        return image;
+    };
+    const auto shape = [](const DiscLook& look, QPointF at) {
+        return painted(look, at, false, [](QPainter& p) {
+            p.translate(3, 2);
+            p.scale(2.5, 2.5);
+        });
+    };
+    const DiscLook opaqueRing{3.5, QColor(255, 255, 255, 204), QColor(111, 179, 224), 1.6};
+    struct Case {
+        const char* name;
+        DiscLook look;
+        QPointF at;
+    };
+    const Case cases[] = {
+        {"fill and a translucent outline", kBubble, {21.71, 15.13}},
+        {"a pale fill under an opaque ring", opaqueRing, {30.4, 20.55}},
+        {"a ring with no fill", kRing, {40.3, 30.6}},
+        {"a drop with no outline", kDrop, {10.52, 9.99}},
+    };
+    for (const Case& c : cases) {
+        DiscSprites::clear();
+        for (double opacity : {0.9, 0.55, 0.2}) {
+            EXPECT_LE(worstDifference(fading(c.look, c.at, opacity), shape(faded(c.look, opacity), c.at)),
+                      18)
+                << c.name << " at " << opacity;
+        }
+        const int parts = (c.look.fill.alpha() > 0) + (c.look.outline.alpha() > 0);
+        EXPECT_EQ(DiscSprites::renderCount(), parts) << c.name << ": one sprite a part, every fade";
+    }
+    // Fully faded draws nothing; fully shown is the plain disc.
+    const QImage card = shape({}, {});
+    EXPECT_EQ(fading(kBubble, {21.71, 15.13}, 0), card);
+    EXPECT_EQ(fading(kBubble, {21.71, 15.13}, 1),
+              painted(kBubble, {21.71, 15.13}, true, [](QPainter& p) {
+                  p.translate(3, 2);
+                  p.scale(2.5, 2.5);
+              }));
+    // Another colour at the same radius and place is a sprite of its own.
+    DiscSprites::clear();
+    DiscLook blue = kRing;
+    blue.outline = QColor(40, 90, 220);
+    const QImage red = fading(kRing, {40.3, 30.6}, 0.5);
+    EXPECT_LE(worstDifference(fading(blue, {40.3, 30.6}, 0.5), shape(faded(blue, 0.5), {40.3, 30.6})), 18);
+    EXPECT_GT(worstDifference(fading(blue, {40.3, 30.6}, 0.5), red), 40);
+    // Under a clip that is not a rectangle the faded shape itself is drawn.
+    const QImage clippedWant = [&] {
+        DiscLook f = faded(kBubble, 0.4);
+        return painted(f, {21.71, 15.13}, false, [](QPainter& p) {
+            QPainterPath round;
+            round.addEllipse(QPointF(22, 15), 2.5, 2.5);
+            p.setClipPath(round);
+        });
+    }();
+    QImage clipped(160, 120, QImage::Format_ARGB32_Premultiplied);
+    clipped.fill(QColor(234, 242, 251));
+    {
+        QPainter p(&clipped);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath round;
+        round.addEllipse(QPointF(22, 15), 2.5, 2.5);
+        p.setClipPath(round);
+        paintDisc(p, {21.71, 15.13}, kBubble, 0.4);
+    }
+    EXPECT_EQ(clipped, clippedWant);
+}
+
 // Where a blit would not give the shape's pixels the shape itself is drawn, exactly.
 TEST(DiscSprites, DrawTheShapeWhereASpriteWouldNotMatch)
 {

@@ -239,6 +239,16 @@ TEST(StillFace, CachedFramesMatchDirectDrawing)
 // pixels; that image must give exactly the pixels of stroking it there, wherever the drawing
 // lands (parts of a pixel, a zoom, a clip of whole pixels, a translucent pen), and a stroke that
 // does not qualify (a clip that is not a rectangle) must still be drawn as it was.
+// A stroke with a sharp corner and a curve, for the stroke images.
+QPainterPath zigzag()
+{
+    QPainterPath path;
+    path.moveTo(8, 70);
+    path.lineTo(30, 50);
+    path.cubicTo(40, 40, 55, 80, 75, 60);
+    return path;
+}
+
 TEST(PaintSteps, StrokesReplayedFromKeptImagesMatchStrokingThemExactly)
 {
     struct Case {
@@ -264,11 +274,7 @@ TEST(PaintSteps, StrokesReplayedFromKeptImagesMatchStrokingThemExactly)
         p.setBrush(Qt::NoBrush);
         p.drawArc(QRectF(10, 10, 52, 52), 90 * 16, -250 * 16);
         p.setPen(QPen(QColor(40, 90, 200, 140), 3.5, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        QPainterPath zigzag;
-        zigzag.moveTo(8, 70);
-        zigzag.lineTo(30, 50);
-        zigzag.cubicTo(40, 40, 55, 80, 75, 60);
-        p.drawPath(zigzag);
+        p.drawPath(zigzag());
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -314,6 +320,71 @@ TEST(PaintSteps, StrokesReplayedFromKeptImagesMatchStrokingThemExactly)
         }
         // Two strokes each: the first replay draws them, the next three blit them.
         EXPECT_EQ(PaintSteps::strokesFromImages() - before, c.fromImages ? 6 : 0);
+    }
+}
+
+// A clip the drawing sets itself: under a rectangle the stroke still comes from its image, under
+// a curved clip it is stroked, and once the drawing drops its clip the next stroke is blitted
+// again. The pixels are the directly drawn ones in every replay.
+TEST(PaintSteps, StrokesUnderTheDrawingsOwnClipsComeFromImagesOnlyUnderRectangles)
+{
+    struct Case {
+        const char* name;
+        bool curved;
+        int fromImages;  // over the three replays after the first
+    };
+    const Case cases[] = {{"a clip rectangle", false, 6}, {"a clip ellipse", true, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto draw = [&](QPainter& p) {
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setBrush(Qt::NoBrush);
+            p.save();
+            if (c.curved) {
+                QPainterPath oval;
+                oval.addEllipse(QRectF(6, 4, 70, 60));
+                p.setClipPath(oval, Qt::IntersectClip);
+            } else {
+                p.setClipRect(QRectF(6, 4, 70, 60), Qt::IntersectClip);
+            }
+            p.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap));
+            p.drawArc(QRectF(10, 10, 52, 52), 90 * 16, -250 * 16);
+            p.restore();
+            p.setPen(QPen(QColor(40, 90, 200, 140), 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.drawPath(zigzag());
+        };
+        // Whole pixels, so that the clip rectangle lands on them.
+        const QTransform place = QTransform::fromTranslate(17, 9);
+        const auto background = [] {
+            QImage image(120, 110, QImage::Format_ARGB32_Premultiplied);
+            image.fill(QColor(30, 120, 80));
+            return image;
+        };
+        QImage want = background();
+        {
+            QPainter p(&want);
+            p.setWorldTransform(place);
+            draw(p);
+        }
+        PaintSteps steps;
+        {
+            QImage like(120, 110, QImage::Format_ARGB32_Premultiplied);
+            QPainter p(&like);
+            steps.record(draw, p, place);
+        }
+        ASSERT_TRUE(steps.replayable());
+        int before = 0;
+        for (int round = 0; round < 4; ++round) {
+            if (round == 1)
+                before = PaintSteps::strokesFromImages();
+            QImage got = background();
+            QPainter p(&got);
+            steps.replay(p, 0, steps.size(), QTransform());
+            p.end();
+            const Difference d = compare(got, want);
+            EXPECT_EQ(d.largest, 0) << "replay " << round << ", " << d.pixels << " pixels differ";
+        }
+        EXPECT_EQ(PaintSteps::strokesFromImages() - before, c.fromImages);
     }
 }
 

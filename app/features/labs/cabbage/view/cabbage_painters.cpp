@@ -5,6 +5,8 @@
 #include "app/features/simulators/sims/common/model/lab_hash.h"
 #include "platform/time/curves.h"
 #include "platform/ui/paint/colour.h"
+#include "platform/ui/paint/disc_sprites.h"
+#include "platform/ui/paint/part_images.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -136,13 +138,15 @@ void paintSplash(QPainter& p, QPointF centre, QSizeF size, const QColor& c, doub
     static const struct {
         double kx, y0, dx, dy, f;
     } drops[] = {{-3, -2, -11, -16, 1.0}, {0, -3, 1, -20, 0.9}, {3, -2, 12, -14, 1.0}};
-    QPen outline = labStroke(cabbageStrokeWidth(1.5, s));
-    outline.setColor(faded(outline.color(), 1 - a));
+    const double outlineW = cabbageStrokeWidth(1.5, s);
     for (const auto& d : drops) {
-        p.setBrush(faded(c, 1 - a));
-        p.setPen(outline);
         const QPointF at(centre.x() + d.kx * dropR / 2 + d.dx * a, centre.y() + d.y0 + d.dy * a);
-        p.drawEllipse(at, dropR * d.f, dropR * d.f);
+        platform::ui::paintDisc(p, at,
+                                {.radius = dropR * d.f,
+                                 .fill = c,
+                                 .outline = QColor::fromRgba(lab_kit::kInk),
+                                 .outlineWidth = outlineW},
+                                1 - a);
     }
 }
 
@@ -307,12 +311,18 @@ void CabbageMixPainter::paint(QPainter& p, QSizeF size) const
     p.restore();
 
     // A steady drip from the lemon while the soda still takes it, passing behind the glass.
+    // Each drop is the same shape at a new height: kept as an image for each eighth of a pixel.
     if (v.dripping) {
         for (int i = 0; i < 2; ++i) {
             const double k = curves::easeIn(labFract(0.5 * i + 2 * v.loop));
-            const QPainterPath d = dropPath(QPointF(240, 76 + k * (S - 92)), 13);
-            p.fillPath(d, sh.lemonJuice);
-            p.strokePath(d, ink(2));
+            const QPointF tip = platform::ui::nearestEighth(p, QPointF(240, 76 + k * (S - 92)));
+            const double key[] = {13, 2, double(sh.lemonJuice.rgba())};
+            const QRectF reach = QRectF(tip - QPointF(8, 2), QSizeF(16, 17));
+            platform::ui::paintPart(p, key, tip, reach, [&](QPainter& q) {
+                const QPainterPath d = dropPath(tip, 13);
+                q.fillPath(d, sh.lemonJuice);
+                q.strokePath(d, ink(2));
+            });
         }
     }
 
@@ -321,11 +331,12 @@ void CabbageMixPainter::paint(QPainter& p, QSizeF size) const
     p.setClipPath(sh.mixGlass, Qt::IntersectClip);
     const QRectF liquid(QPointF(180, S), QPointF(300, 280));
     p.fillRect(liquid, squeezing ? v.from : v.mix);
+    // The bloom stays in the liquid. Its clip is kept for the swirl, which lies well inside the
+    // liquid: a painter restored to an outer clip could not be kept as steps, and the stage would
+    // lose its still face.
     if (squeezing) {
-        p.save();
         p.setClipRect(liquid, Qt::IntersectClip);
         paintBloom(p, landing, v.mix, t, 150, 130, 5);
-        p.restore();
     }
     if (v.fizzing) {
         p.save();
@@ -335,17 +346,20 @@ void CabbageMixPainter::paint(QPainter& p, QSizeF size) const
         swirl.setCapStyle(Qt::RoundCap);
         p.strokePath(sh.swirl, swirl);
         p.restore();
-        p.setBrush(Qt::NoBrush);
+    }
+    p.restore();
+    // The rising bubbles lie well inside the glass, so they need not its clip: unclipped, each
+    // ring comes from a kept sprite at its opacity.
+    if (v.fizzing) {
+        const double ringW = cabbageStrokeWidth(2.5, u);
         for (const CabbageBubble& b : cabbagePlume()) {
             const double q = labFract((T - b.phase) / b.period);
             const double alpha = q < 0.12 ? q / 0.12 : 1 - (q - 0.12) / 0.88;
-            QPen ring = labStroke(cabbageStrokeWidth(2.5, u), 0xFFFFFFFF);
-            ring.setColor(faded(ring.color(), alpha));
-            p.setPen(ring);
-            p.drawEllipse(QPointF(b.x, S + b.depth * (1 - q)), b.radius, b.radius);
+            platform::ui::paintDisc(p, QPointF(b.x, S + b.depth * (1 - q)),
+                                    {.radius = b.radius, .outline = Qt::white, .outlineWidth = ringW},
+                                    alpha);
         }
     }
-    p.restore();
 
     // The foam head, breathing, with its popping rings.
     if (v.fizz > 0.01) {

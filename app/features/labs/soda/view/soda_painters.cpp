@@ -5,6 +5,7 @@
 #include "app/features/simulators/sims/common/model/mol_struct.h"
 #include "app/features/simulators/sims/common/view/thermometer.h"
 #include "platform/time/curves.h"
+#include "platform/ui/paint/disc_sprites.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -204,12 +205,16 @@ void SodaStagePainter::paint(QPainter& p, QSizeF size) const
     // Rising bubbles: blue-ringed in a light liquid, white rings in a dark one.
     const quint32 ring = sodaBubbleRing(v.liquid);
     const bool light = ring == kBubbleBlue;
+    // Each bubble's look is kept as sprites and blitted at its opacity.
     const auto bubble = [&](QPointF c, double r, double alpha) {
         if (alpha <= 0.01)
             return;
-        p.setBrush(light ? QBrush(rgba(0xFFFFFFFF, alpha * 0.8)) : QBrush(Qt::NoBrush));
-        p.setPen(QPen(rgba(ring, alpha), 1.6));
-        p.drawEllipse(c, r, r);
+        platform::ui::paintDisc(p, c,
+                                {.radius = r,
+                                 .fill = light ? rgba(0xFFFFFFFF, 0.8) : QColor(Qt::transparent),
+                                 .outline = QColor::fromRgba(ring),
+                                 .outlineWidth = 1.6},
+                                alpha);
     };
     const int rising = std::min(v.bubbles, 12);
     for (int i = 0; i < rising; ++i) {
@@ -320,10 +325,9 @@ void SodaStagePainter::paint(QPainter& p, QSizeF size) const
             const double alpha = (q < 0.15 ? q / 0.15 * 0.95 : 0.95 * (1 - (q - 0.15) / 0.85)) * a;
             if (alpha <= 0.01)
                 continue;
-            p.setBrush(Qt::NoBrush);
-            p.setPen(QPen(rgba(kFoamTan, alpha), 2));
-            p.drawEllipse(QPointF(g.cx + (hash(i, 16.6) - 0.5) * 60 * u, g.neckTop() - 20 * u - 96 * q * u),
-                          std::max(1.5, 4 * u), std::max(1.5, 4 * u));
+            platform::ui::paintDisc(
+                p, QPointF(g.cx + (hash(i, 16.6) - 0.5) * 60 * u, g.neckTop() - 20 * u - 96 * q * u),
+                {.radius = std::max(1.5, 4 * u), .outline = rgba(kFoamTan), .outlineWidth = 2}, alpha);
         }
     }
 

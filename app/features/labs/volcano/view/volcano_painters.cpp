@@ -5,6 +5,7 @@
 #include "app/features/simulators/sims/common/model/lab_hash.h"
 #include "platform/time/curves.h"
 #include "platform/ui/paint/colour.h"
+#include "platform/ui/paint/disc_sprites.h"
 #include "platform/ui/paint/path_measure.h"
 
 #include <QPainter>
@@ -198,8 +199,9 @@ void paintVolcanoFoam(QPainter& p, const VolcanoFoamLook& look)
             const double opacity = q < 0.15 ? 0.9 * q / 0.15 : 0.9 * (1 - (q - 0.15) / 0.85);
             if (opacity <= 0.01)
                 continue;
-            p.setPen(pen(scaleAlpha(wisp(), opacity), sw(2, a)));
-            p.drawEllipse(QPointF(puff.x, puff.y - 64 * q), puff.r, puff.r);
+            platform::ui::paintDisc(p, QPointF(puff.x, puff.y - 64 * q),
+                                    {.radius = puff.r, .outline = wisp(), .outlineWidth = sw(2, a)},
+                                    opacity);
         }
     }
     p.restore();
@@ -256,10 +258,11 @@ void paintDrops(QPainter& p, const QColor& c, QPointF from, QPointF to, double l
 {
     for (int i = 0; i < 2; ++i) {
         const double k = curves::easeIn(labFract(1.3 * loop + i / 2.0));
-        p.setBrush(c);
-        p.setPen(labStroke(2));
-        const double r = i ? 4 : 5;
-        p.drawEllipse(from + (to - from) * k, r, r);
+        platform::ui::paintDisc(p, from + (to - from) * k,
+                                {.radius = i ? 4.0 : 5.0,
+                                 .fill = c,
+                                 .outline = QColor::fromRgba(lab_kit::kInk),
+                                 .outlineWidth = 2});
     }
 }
 
@@ -392,11 +395,12 @@ void paintStream(QPainter& p, double T)
     const struct {
         double r, phase;
     } riders[] = {{4, 0.0}, {3, 0.3}};
-    for (const auto& d : riders) {
-        p.setBrush(c.vinegarLine);
-        p.setPen(labStroke(2));
-        p.drawEllipse(stream.pointAt(labFract((T - d.phase) / 0.62) * L), d.r, d.r);
-    }
+    for (const auto& d : riders)
+        platform::ui::paintDisc(p, stream.pointAt(labFract((T - d.phase) / 0.62) * L),
+                                {.radius = d.r,
+                                 .fill = c.vinegarLine,
+                                 .outline = QColor::fromRgba(lab_kit::kInk),
+                                 .outlineWidth = 2});
     const struct {
         double x, y, r, dx, dy, phase;
     } splashes[] = {{264, 118, 2.5, -16, -22, 0.0}, {268, 116, 2.0, 4, -26, 0.18}, {270, 118, 2.5, 18, -18, 0.36}};
@@ -404,11 +408,12 @@ void paintStream(QPainter& p, double T)
         const double h = curves::easeOut(labFract((T - s.phase) / 0.55));
         if (1 - h <= 0.01)
             continue;
-        p.setBrush(scaleAlpha(c.vinegarLine, 1 - h));
-        QPen outline = labStroke(1.5);
-        outline.setColor(scaleAlpha(outline.color(), 1 - h));
-        p.setPen(outline);
-        p.drawEllipse(QPointF(s.x + s.dx * h, s.y + s.dy * h), s.r, s.r);
+        platform::ui::paintDisc(p, QPointF(s.x + s.dx * h, s.y + s.dy * h),
+                                {.radius = s.r,
+                                 .fill = c.vinegarLine,
+                                 .outline = QColor::fromRgba(lab_kit::kInk),
+                                 .outlineWidth = 1.5},
+                                1 - h);
     }
 }
 
