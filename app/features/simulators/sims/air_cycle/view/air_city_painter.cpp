@@ -4,6 +4,7 @@
 #include "platform/ui/paint/blur.h"
 #include "platform/ui/paint/cache_registry.h"
 #include "platform/ui/paint/colour.h"
+#include "platform/ui/paint/paint_steps.h"
 #include "platform/ui/paint/part_images.h"
 #include "platform/ui/paint/path_measure.h"
 #include "platform/ui/paint/raster_threads.h"
@@ -17,6 +18,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -676,24 +678,21 @@ public:
         static LastSmogLayer* kept = new LastSmogLayer;
         return *kept;
     }
-    // Copies the kept layer into `layer` when it was made for `key`.
-    bool copyTo(const SmogLayerKey& key, QImage& layer)
+    // The layer made for `key`: the kept one, or one `make` fills anew. A frame's recording may
+    // still hold the last layer, so a new one is written into whichever of two it no longer holds.
+    QImage get(const SmogLayerKey& key, const std::function<void(QImage&)>& make)
     {
         std::lock_guard lock(m_mutex);
-        if (!(key == m_key) || m_image.isNull())
-            return false;
-        for (int y = 0; y < layer.height(); ++y)
-            std::memcpy(layer.scanLine(y), m_image.constScanLine(y), size_t(layer.width()) * 4);
-        return true;
-    }
-    void keep(const SmogLayerKey& key, const QImage& layer)
-    {
-        std::lock_guard lock(m_mutex);
+        if (key == m_key && !m_images[m_last].isNull())
+            return m_images[m_last];
+        const int next = 1 - m_last;
+        QImage& image = m_images[next];
+        if (image.size() != key.size || !image.isDetached())
+            image = QImage(key.size, QImage::Format_ARGB32_Premultiplied);
+        make(image);
         m_key = key;
-        if (m_image.size() != layer.size())
-            m_image = QImage(layer.size(), QImage::Format_ARGB32_Premultiplied);
-        for (int y = 0; y < layer.height(); ++y)
-            std::memcpy(m_image.scanLine(y), layer.constScanLine(y), size_t(layer.width()) * 4);
+        m_last = next;
+        return image;
     }
 
 private:
@@ -701,13 +700,14 @@ private:
     {
         platform::ui::CacheRegistry::add([this] {
             std::lock_guard lock(m_mutex);
-            m_image = QImage();
+            m_images[0] = m_images[1] = QImage();
             m_key = SmogLayerKey();
         });
     }
     std::mutex m_mutex;
     SmogLayerKey m_key;
-    QImage m_image;
+    QImage m_images[2];
+    int m_last = 0;
 };
 
 // The smog's rows on the canvas, on whole device pixels (its layer covers exactly these).
@@ -718,60 +718,84 @@ QRectF smogRows(const QPainter& p, const Frame& f, const SmogReach& reach)
     return device.inverted().mapRect(QRectF(device.mapRect(area).toAlignedRect()));
 }
 
+// Writes the smog and its wash over the device pixels of `layer` (whose pixels `toLayer` maps
+// the painter's coordinates to).
+void writeSmog(QImage& layer, const QTransform& toLayer, const QImage& small,
+               const SmogReach& reach, quint32 washPremultiplied, int smogAlpha)
+{
+    const int keep = 255 - qAlpha(washPremultiplied);
+    const QTransform fromLayer = toLayer.inverted();
+    const int w = layer.width(), h = layer.height();
+    // The runs of columns that take one pixel of the small image each.
+    struct Run {
+        int from, count, source;
+    };
+    std::vector<Run> runs;
+    for (int x = 0; x < w; ++x) {
+        const double at = fromLayer.map(QPointF(x + 0.5, 0)).x();
+        const int source = std::clamp(int(std::floor((at - reach.target.left()) * kSmogScale)),
+                                      0, small.width() - 1);
+        if (runs.empty() || runs.back().source != source)
+            runs.push_back({x, 1, source});
+        else
+            ++runs.back().count;
+    }
+    int from = -1;
+    for (int y = 0; y < h; ++y) {
+        const double at = fromLayer.map(QPointF(0, y + 0.5)).y();
+        const int sy = std::clamp(int(std::floor((at - reach.target.top()) * kSmogScale)), 0,
+                                  small.height() - 1);
+        auto* out = reinterpret_cast<quint32*>(layer.scanLine(y));
+        if (sy == from && y > 0) {
+            std::memcpy(out, layer.constScanLine(y - 1), size_t(w) * 4);
+            continue;
+        }
+        from = sy;
+        const auto* in = reinterpret_cast<const quint32*>(small.constScanLine(sy));
+        for (const Run& run : runs)
+            std::fill_n(out + run.from, run.count,
+                        washPremultiplied + byteMul(byteMul(in[run.source], smogAlpha), keep));
+    }
+}
+
 // The smog and the wash over it on one layer, written pixel by pixel: the wash over the smog
 // composited first and that laid over the picture gives what drawing the one and then the other
 // gives. Each pixel of the small blurred image covers its block of the layer as it is (nearest,
 // not smoothed: blurred as it is, it changes by a fraction of a level from one of its pixels to
 // the next), so a row of blocks is worked out once and copied to the rows below it. Smoothing
-// the scale-up and filling the wash over it cost more than the rest of the frame. False where
-// no layer fits (a recording for tests, a turned view).
+// the scale-up and filling the wash over it cost more than the rest of the frame. The layer is
+// laid as paintOnLayerHere lays one, and kept for the next frame. False where no layer fits (a
+// recording for tests, a turned view).
 bool smogLayer(QPainter& p, const QRectF& rows, const QImage& small, const SmogReach& reach,
                double smogOpacity, const QColor& wash)
 {
     if (rows.isEmpty())
         return true;
+    if (platform::ui::isRecording(&p) || !p.device())
+        return false;
+    const qreal dpr = platform::ui::PaintSteps::targetPixelRatio(p);
+    const qreal scale = dpr / p.device()->devicePixelRatioF();
+    const QTransform toDevice = p.deviceTransform() * QTransform::fromScale(scale, scale);
+    const QRect area = toDevice.mapRect(rows).toAlignedRect();
+    if (toDevice.type() > QTransform::TxScale || area.isEmpty() || area.width() > 4096
+        || area.height() > 4096)
+        return false;
+    const QTransform toLayer = toDevice * QTransform::fromTranslate(-area.left(), -area.top());
     const quint32 washPremultiplied = qPremultiply(wash.rgba());
-    const int keep = 255 - qAlpha(washPremultiplied);
     const int smogAlpha = int(std::lround(255 * std::clamp(smogOpacity, 0.0, 1.0)));
-    return platform::ui::paintOnLayerHere(p, rows, [&](QPainter& q, const QRectF&, QImage& layer) {
-        const QTransform toLayer = q.deviceTransform();
-        const SmogLayerKey key{small.cacheKey(), toLayer, layer.size(), washPremultiplied, smogAlpha};
-        if (LastSmogLayer::instance().copyTo(key, layer))
-            return;
-        const QTransform fromLayer = toLayer.inverted();
-        const int w = layer.width(), h = layer.height();
-        // The runs of columns that take one pixel of the small image each.
-        struct Run {
-            int from, count, source;
-        };
-        std::vector<Run> runs;
-        for (int x = 0; x < w; ++x) {
-            const double at = fromLayer.map(QPointF(x + 0.5, 0)).x();
-            const int source = std::clamp(
-                int(std::floor((at - reach.target.left()) * kSmogScale)), 0, small.width() - 1);
-            if (runs.empty() || runs.back().source != source)
-                runs.push_back({x, 1, source});
-            else
-                ++runs.back().count;
-        }
-        int from = -1;
-        for (int y = 0; y < h; ++y) {
-            const double at = fromLayer.map(QPointF(0, y + 0.5)).y();
-            const int sy = std::clamp(int(std::floor((at - reach.target.top()) * kSmogScale)), 0,
-                                      small.height() - 1);
-            auto* out = reinterpret_cast<quint32*>(layer.scanLine(y));
-            if (sy == from && y > 0) {
-                std::memcpy(out, layer.constScanLine(y - 1), size_t(w) * 4);
-                continue;
-            }
-            from = sy;
-            const auto* in = reinterpret_cast<const quint32*>(small.constScanLine(sy));
-            for (const Run& run : runs)
-                std::fill_n(out + run.from, run.count,
-                            washPremultiplied + byteMul(byteMul(in[run.source], smogAlpha), keep));
-        }
-        LastSmogLayer::instance().keep(key, layer);
+    const SmogLayerKey key{small.cacheKey(), toLayer, area.size(), washPremultiplied, smogAlpha};
+    QImage layer = LastSmogLayer::instance().get(key, [&](QImage& out) {
+        writeSmog(out, toLayer, small, reach, washPremultiplied, smogAlpha);
+        out.setDevicePixelRatio(dpr);
     });
+    layer.setDevicePixelRatio(dpr);
+    p.save();
+    p.resetTransform();
+    p.setOpacity(1);
+    p.scale(1 / dpr, 1 / dpr);
+    platform::ui::drawImageInBands(p, QRectF(area), layer);
+    p.restore();
+    return true;
 }
 
 void smog(QPainter& p, const Frame& f)
