@@ -4,16 +4,21 @@
 #include "platform/ui/paint/blur.h"
 #include "platform/ui/paint/cache_registry.h"
 #include "platform/ui/paint/colour.h"
+#include "platform/ui/paint/paint_steps.h"
 #include "platform/ui/paint/part_images.h"
 #include "platform/ui/paint/path_measure.h"
 #include "platform/ui/paint/raster_threads.h"
 #include "platform/ui/paint/recording_device.h"
+#include "platform/ui/paint/round_strokes.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -644,6 +649,155 @@ private:
     std::vector<QImage> m_phases;
 };
 
+// A premultiplied pixel times a / 255, rounded as Qt's raster engine rounds it.
+quint32 byteMul(quint32 x, int a)
+{
+    quint32 t = (x & 0xff00ff) * quint32(a);
+    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
+    t &= 0xff00ff;
+    x = ((x >> 8) & 0xff00ff) * quint32(a);
+    x = (x + ((x >> 8) & 0xff00ff) + 0x800080);
+    x &= 0xff00ff00;
+    return x | t;
+}
+
+// The last smog layer, kept for the next frame: the smog takes a new phase every other frame.
+struct SmogLayerKey {
+    qint64 small = 0;
+    QTransform toLayer;
+    QSize size;
+    quint32 wash = 0;
+    int smogAlpha = -1;
+    bool operator==(const SmogLayerKey&) const = default;
+};
+
+class LastSmogLayer {
+public:
+    static LastSmogLayer& instance()
+    {
+        static LastSmogLayer* kept = new LastSmogLayer;
+        return *kept;
+    }
+    // The layer made for `key`: the kept one, or one `make` fills anew. A frame's recording may
+    // still hold the last layer, so a new one is written into whichever of two it no longer holds.
+    QImage get(const SmogLayerKey& key, const std::function<void(QImage&)>& make)
+    {
+        std::lock_guard lock(m_mutex);
+        if (key == m_key && !m_images[m_last].isNull())
+            return m_images[m_last];
+        const int next = 1 - m_last;
+        QImage& image = m_images[next];
+        if (image.size() != key.size || !image.isDetached())
+            image = QImage(key.size, QImage::Format_ARGB32_Premultiplied);
+        make(image);
+        m_key = key;
+        m_last = next;
+        return image;
+    }
+
+private:
+    LastSmogLayer()
+    {
+        platform::ui::CacheRegistry::add([this] {
+            std::lock_guard lock(m_mutex);
+            m_images[0] = m_images[1] = QImage();
+            m_key = SmogLayerKey();
+        });
+    }
+    std::mutex m_mutex;
+    SmogLayerKey m_key;
+    QImage m_images[2];
+    int m_last = 0;
+};
+
+// The smog's rows on the canvas, on whole device pixels (its layer covers exactly these).
+QRectF smogRows(const QPainter& p, const Frame& f, const SmogReach& reach)
+{
+    const QTransform device = p.deviceTransform();
+    const QRectF area = reach.target & QRectF(0, 0, f.W, f.H);
+    return device.inverted().mapRect(QRectF(device.mapRect(area).toAlignedRect()));
+}
+
+// Writes the smog and its wash over the device pixels of `layer` (whose pixels `toLayer` maps
+// the painter's coordinates to).
+void writeSmog(QImage& layer, const QTransform& toLayer, const QImage& small,
+               const SmogReach& reach, quint32 washPremultiplied, int smogAlpha)
+{
+    const int keep = 255 - qAlpha(washPremultiplied);
+    const QTransform fromLayer = toLayer.inverted();
+    const int w = layer.width(), h = layer.height();
+    // The runs of columns that take one pixel of the small image each.
+    struct Run {
+        int from, count, source;
+    };
+    std::vector<Run> runs;
+    for (int x = 0; x < w; ++x) {
+        const double at = fromLayer.map(QPointF(x + 0.5, 0)).x();
+        const int source = std::clamp(int(std::floor((at - reach.target.left()) * kSmogScale)),
+                                      0, small.width() - 1);
+        if (runs.empty() || runs.back().source != source)
+            runs.push_back({x, 1, source});
+        else
+            ++runs.back().count;
+    }
+    int from = -1;
+    for (int y = 0; y < h; ++y) {
+        const double at = fromLayer.map(QPointF(0, y + 0.5)).y();
+        const int sy = std::clamp(int(std::floor((at - reach.target.top()) * kSmogScale)), 0,
+                                  small.height() - 1);
+        auto* out = reinterpret_cast<quint32*>(layer.scanLine(y));
+        if (sy == from && y > 0) {
+            std::memcpy(out, layer.constScanLine(y - 1), size_t(w) * 4);
+            continue;
+        }
+        from = sy;
+        const auto* in = reinterpret_cast<const quint32*>(small.constScanLine(sy));
+        for (const Run& run : runs)
+            std::fill_n(out + run.from, run.count,
+                        washPremultiplied + byteMul(byteMul(in[run.source], smogAlpha), keep));
+    }
+}
+
+// The smog and the wash over it on one layer, written pixel by pixel: the wash over the smog
+// composited first and that laid over the picture gives what drawing the one and then the other
+// gives. Each pixel of the small blurred image covers its block of the layer as it is (nearest,
+// not smoothed: blurred as it is, it changes by a fraction of a level from one of its pixels to
+// the next), so a row of blocks is worked out once and copied to the rows below it. Smoothing
+// the scale-up and filling the wash over it cost more than the rest of the frame. The layer is
+// laid as paintOnLayerHere lays one, and kept for the next frame. False where no layer fits (a
+// recording for tests, a turned view).
+bool smogLayer(QPainter& p, const QRectF& rows, const QImage& small, const SmogReach& reach,
+               double smogOpacity, const QColor& wash)
+{
+    if (rows.isEmpty())
+        return true;
+    if (platform::ui::isRecording(&p) || !p.device())
+        return false;
+    const qreal dpr = platform::ui::PaintSteps::targetPixelRatio(p);
+    const qreal scale = dpr / p.device()->devicePixelRatioF();
+    const QTransform toDevice = p.deviceTransform() * QTransform::fromScale(scale, scale);
+    const QRect area = toDevice.mapRect(rows).toAlignedRect();
+    if (toDevice.type() > QTransform::TxScale || area.isEmpty() || area.width() > 4096
+        || area.height() > 4096)
+        return false;
+    const QTransform toLayer = toDevice * QTransform::fromTranslate(-area.left(), -area.top());
+    const quint32 washPremultiplied = qPremultiply(wash.rgba());
+    const int smogAlpha = int(std::lround(255 * std::clamp(smogOpacity, 0.0, 1.0)));
+    const SmogLayerKey key{small.cacheKey(), toLayer, area.size(), washPremultiplied, smogAlpha};
+    QImage layer = LastSmogLayer::instance().get(key, [&](QImage& out) {
+        writeSmog(out, toLayer, small, reach, washPremultiplied, smogAlpha);
+        out.setDevicePixelRatio(dpr);
+    });
+    layer.setDevicePixelRatio(dpr);
+    p.save();
+    p.resetTransform();
+    p.setOpacity(1);
+    p.scale(1 / dpr, 1 / dpr);
+    platform::ui::drawImageInBands(p, QRectF(area), layer);
+    p.restore();
+    return true;
+}
+
 void smog(QPainter& p, const Frame& f)
 {
     const double pol = f.in.pollution;
@@ -651,25 +805,30 @@ void smog(QPainter& p, const Frame& f)
         return;
     const SmogReach reach = smogReach(f.W, f.H);
     const QImage image = KeptSmog::instance().get(f.W, f.H, f.t);
+    const QColor wash = alpha(0xFF8D8073, 0.26 * pol * p.opacity());
+    const QRectF canvas(0, 0, f.W, f.H);
     p.save();
+    const QRectF area = smogRows(p, f, reach);
+    if (!platform::ui::isRecording(&p)
+        && smogLayer(p, area, image, reach, clamp01(pol) * p.opacity(), wash)) {
+        // The wash above and below the smog's rows, in bands of rows so that Qt fills each on
+        // this thread instead of handing it over.
+        const QRectF above(0, 0, f.W, std::max(0.0, area.top()));
+        const QRectF below(0, area.bottom(), f.W, std::max(0.0, f.H - area.bottom()));
+        p.setOpacity(1);
+        for (const QRectF& rows : {above, below})
+            if (!rows.isEmpty())
+                platform::ui::paintInBands(p, rows, [&] { p.fillRect(rows, wash); });
+        p.restore();
+        return;
+    }
+    // A recording for tests keeps the two shapes; a turned view draws them.
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    // In bands of rows, so that Qt fills each on this thread instead of handing it over (a
-    // recording for tests keeps the one shape).
-    const auto banded = [&p](const QRectF& area, const auto& draw) {
-        if (platform::ui::isRecording(&p))
-            draw();
-        else
-            platform::ui::paintInBands(p, area, draw);
-    };
     const double opacity = p.opacity();
     p.setOpacity(opacity * clamp01(pol));
-    banded(reach.target, [&] {
-        p.drawImage(reach.target, image,
-                    QRectF(QPointF(0, 0), reach.target.size() * kSmogScale));
-    });
+    p.drawImage(reach.target, image, QRectF(QPointF(0, 0), reach.target.size() * kSmogScale));
     p.setOpacity(opacity);
-    const QRectF canvas(0, 0, f.W, f.H);
-    banded(canvas, [&] { p.fillRect(canvas, alpha(0xFF8D8073, 0.26 * pol)); });
+    p.fillRect(canvas, alpha(0xFF8D8073, 0.26 * pol));
     p.restore();
 }
 
@@ -678,19 +837,53 @@ void puffs(QPainter& p, const Frame& f, QPointF point, double strength, double o
     const double s = strength * (0.55 * f.in.pollution + 0.45);
     if (s <= 0.02)
         return;
-    p.setPen(Qt::NoPen);
+    struct Puff {
+        QPointF centre;
+        double r, a;
+    };
+    std::array<Puff, 5> list;
+    QRectF reach;
     for (int i = 0; i < 5; ++i) {
         const double u = frac(f.t + offset + 0.2 * i);
         const double x = point.x()
                          + (wave(2 * u + offset) + 0.45 * wave(5 * u - f.t + 0.3 * i)) * f.H
                                * rise * 0.09;
         const double y = point.y() - u * f.H * rise;
-        const double a = (1 - u) * 0.5 * s;
         const double r = (u * rise * 0.16 + 0.013) * f.H * (1 + 0.13 * wave(0.4 * i + 3 * f.t));
-        p.setBrush(alpha(0xFF574C42, a));
-        p.drawEllipse(QPointF(x, y), r, r);
-        p.setBrush(alpha(0xFF6E6255, 0.7 * a));
-        p.drawEllipse(QPointF(x - 0.25 * r, y - 0.2 * r), 0.55 * r, 0.55 * r);
+        list[size_t(i)] = {QPointF(x, y), r, (1 - u) * 0.5 * s};
+        reach |= QRectF(x - r - 1, y - r - 1, 2 * r + 2, 2 * r + 2);
+    }
+    const auto outer = [](double a) { return alpha(0xFF574C42, a); };
+    const auto inner = [](double a) { return alpha(0xFF6E6255, 0.7 * a); };
+    const auto inset = [](const Puff& puff) {
+        return puff.centre - QPointF(0.25 * puff.r, 0.2 * puff.r);
+    };
+    // Twenty large soft discs a frame, each of a new size and opacity: written straight into a
+    // layer's pixels by their distance from the centre, where Qt would outline and fill each.
+    const QTransform device = p.deviceTransform();
+    const bool even = device.type() <= QTransform::TxScale
+                      && std::abs(std::abs(device.m11()) - std::abs(device.m22()))
+                             <= 1e-9 * std::abs(device.m11());
+    const double opacity = p.opacity();
+    if (even && !platform::ui::isRecording(&p)
+        && platform::ui::paintOnLayerHere(p, reach, [&](QPainter& q, const QRectF&, QImage& layer) {
+               const QTransform toLayer = q.deviceTransform();
+               const double k = std::abs(toLayer.m11());
+               using Mark = platform::ui::RoundMark;
+               for (const Puff& puff : list) {
+                   const Mark body{Mark::Kind::disc, outer(puff.a * opacity), k * puff.r};
+                   platform::ui::paintRoundMarks(layer, toLayer.map(puff.centre), {&body, 1});
+                   const Mark core{Mark::Kind::disc, inner(puff.a * opacity), k * 0.55 * puff.r};
+                   platform::ui::paintRoundMarks(layer, toLayer.map(inset(puff)), {&core, 1});
+               }
+           }))
+        return;
+    p.setPen(Qt::NoPen);
+    for (const Puff& puff : list) {
+        p.setBrush(outer(puff.a));
+        p.drawEllipse(puff.centre, puff.r, puff.r);
+        p.setBrush(inner(puff.a));
+        p.drawEllipse(inset(puff), 0.55 * puff.r, 0.55 * puff.r);
     }
 }
 

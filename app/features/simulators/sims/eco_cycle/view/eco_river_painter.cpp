@@ -4,6 +4,7 @@
 #include "platform/ui/paint/part_images.h"
 #include "platform/ui/paint/raster_threads.h"
 #include "platform/ui/paint/recording_device.h"
+#include "platform/ui/paint/round_strokes.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -55,6 +56,35 @@ constexpr std::array<quint32, 5> kRainbow{0xFFE85C4A, 0xFFFF9A3D, 0xFFFFD166, 0x
                                           0xFF5FA8E8};
 
 double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
+
+// Whether the painter only moves and scales, alike on both axes (marks written into pixels need it).
+bool evenScale(const QPainter& p)
+{
+    const QTransform device = p.deviceTransform();
+    return device.type() <= QTransform::TxScale
+           && std::abs(std::abs(device.m11()) - std::abs(device.m22()))
+                  <= 1e-9 * std::abs(device.m11());
+}
+
+// A filled disc with no outline. On a layer of its own it is written straight into the pixels by
+// each pixel's distance from the centre, where Qt would outline and fill a new shape for every
+// size; elsewhere it is Qt's ellipse (so a kept frame and a frame drawn whole draw it alike).
+void disc(QPainter& q, QPointF centre, double r, const QColor& colour, bool onLayer)
+{
+    if (QImage* image = onLayer ? platform::ui::paintedImage(q) : nullptr) {
+        const QTransform device = q.deviceTransform();
+        const platform::ui::RoundMark mark{platform::ui::RoundMark::Kind::disc,
+                                           platform::ui::withAlpha(colour, colour.alphaF() * q.opacity()),
+                                           std::abs(device.m11()) * r};
+        platform::ui::paintRoundMarks(*image, device.map(centre), {&mark, 1});
+        return;
+    }
+    q.save();
+    q.setPen(Qt::NoPen);
+    q.setBrush(colour);
+    q.drawEllipse(centre, r, r);
+    q.restore();
+}
 
 QColor argb(quint32 c) { return QColor::fromRgba(c); }
 
@@ -510,13 +540,26 @@ void EcoRiverPainter::paint(QPainter& p, QSizeF size) const
                                         q.setBrush(stain);
                                         ellipseOn(q, centre, rx, ry);
                                     });
+            // The five blobs drifting down the stream, cut to the river together.
+            struct Blob {
+                QPointF centre;
+                double r;
+                QColor colour;
+            };
+            std::array<Blob, 5> blobs;
+            QRectF reach;
             for (int j = 0; j < 5; ++j) {
                 const double v = std::fmod(j / 5.0 + 2 * t, 1.0);
                 const double bx = 0.215 + 0.27 * v;
                 const double r = (0.04 - 0.018 * v) * H;
-                p.setBrush(alpha(0xFF5A3A1C, (0.7 - 0.5 * v) * m_in.sewage));
-                ellipse(pt(bx, ecoRiverCenter(bx)), r, r);
+                blobs[size_t(j)] = {pt(bx, ecoRiverCenter(bx)), r,
+                                    alpha(0xFF5A3A1C, (0.7 - 0.5 * v) * m_in.sewage)};
+                reach |= QRectF(blobs[size_t(j)].centre - QPointF(r, r), QSizeF(2 * r, 2 * r));
             }
+            within(reach, [&](QPainter& q) {
+                for (const Blob& b : blobs)
+                    disc(q, b.centre, b.r, b.colour, &q != &p);
+            });
         }
         if (m_in.fertilizer > 0.005) {
             for (int j = 0; j < 4; ++j) {
@@ -568,12 +611,26 @@ void EcoRiverPainter::paint(QPainter& p, QSizeF size) const
     // The fertilizer's spray and its run into the river.
     if (m_in.fertilizer > 0.005) {
         const double f = m_in.fertilizer;
+        std::array<std::pair<QPointF, double>, 6> drops;
+        QRectF reach;
         for (int j = 0; j < 6; ++j) {
             const double v = std::fmod(j / 6.0 + 2 * t, 1.0);
             const double r = (0.006 + 0.008 * v) * H;
-            p.setBrush(alpha(0xFFB9D96A, 0.65 * (1 - v) * f));
-            p.drawEllipse(pt(0.79 + 0.185 * v, 0.64 - 0.05 * std::sin(kPi * v)), r, r);
+            drops[size_t(j)] = {pt(0.79 + 0.185 * v, 0.64 - 0.05 * std::sin(kPi * v)), r};
+            reach |= QRectF(drops[size_t(j)].first - QPointF(r + 1, r + 1),
+                            QSizeF(2 * r + 2, 2 * r + 2));
         }
+        const auto spray = [&](QPainter& q, bool onLayer) {
+            for (int j = 0; j < 6; ++j) {
+                const double v = std::fmod(j / 6.0 + 2 * t, 1.0);
+                disc(q, drops[size_t(j)].first, drops[size_t(j)].second,
+                     alpha(0xFFB9D96A, 0.65 * (1 - v) * f), onLayer);
+            }
+        };
+        if (!evenScale(p)
+            || !platform::ui::paintOnLayerHere(
+                p, reach, [&](QPainter& q, const QRectF&, QImage&) { spray(q, true); }))
+            spray(p, false);
         QPen run(alpha(0xFF7C9A3C, 0.55 * f), 0.01 * H);
         run.setCapStyle(Qt::RoundCap);
         p.setPen(run);

@@ -2,6 +2,8 @@
 #include "../eco_common/eco_recording.h"
 #include "platform/ui/paint/cache_registry.h"
 
+#include <QImage>
+#include <QPainter>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
@@ -36,6 +38,19 @@ size_t sunDiscs(const eco_test::Picture& pic)
         if (r->stroked() && std::find(seen.begin(), seen.end(), r->rect) == seen.end())
             seen.push_back(r->rect);
     return seen.size();
+}
+
+// The largest difference of a colour channel between two pictures of one size.
+int worst(const QImage& a, const QImage& b)
+{
+    int out = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb u = a.pixel(x, y), v = b.pixel(x, y);
+            out = std::max({out, std::abs(qRed(u) - qRed(v)), std::abs(qGreen(u) - qGreen(v)),
+                            std::abs(qBlue(u) - qBlue(v))});
+        }
+    return out;
 }
 
 }  // namespace
@@ -184,16 +199,6 @@ TEST(AirCityPainter, TheSmogOfEachPhaseIsKeptForItsCanvasSize)
         AirCityPainter(in).paint(p, QSizeF(size));
         return image;
     };
-    const auto worst = [](const QImage& a, const QImage& b) {
-        int out = 0;
-        for (int y = 0; y < a.height(); ++y)
-            for (int x = 0; x < a.width(); ++x) {
-                const QRgb u = a.pixel(x, y), v = b.pixel(x, y);
-                out = std::max({out, std::abs(qRed(u) - qRed(v)), std::abs(qGreen(u) - qGreen(v)),
-                                std::abs(qBlue(u) - qBlue(v))});
-            }
-        return out;
-    };
     const QSize big(640, 360), small(320, 200);
     struct Case {
         double pollution, phase;
@@ -206,6 +211,45 @@ TEST(AirCityPainter, TheSmogOfEachPhaseIsKeptForItsCanvasSize)
         render(1.0, c.phase, small);
         render(1.0, c.phase, big);
         EXPECT_LE(worst(render(c.pollution, c.phase, big), fresh), 2);
+    }
+}
+
+TEST(AirCityPainter, TheSmogOfTheLastFrameIsNotShownForAnother)
+{
+    // The smog with its wash is kept from one frame for the next (it takes a new phase every
+    // other frame). A frame after one at another phase, pollution or painter opacity draws what
+    // it draws on a fresh start.
+    const auto render = [](double pollution, double phase, double opacity) {
+        AirCityInputs in = at(pollution, {0, 1, 0, 1});
+        in.phase = phase;
+        QImage image(480, 270, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setOpacity(opacity);
+        AirCityPainter(in).paint(p, QSizeF(image.size()));
+        return image;
+    };
+    struct Frame {
+        double pollution, phase, opacity;
+    };
+    struct Case {
+        Frame before, after;
+    };
+    const Case cases[] = {
+        {{1.0, 0.25, 1.0}, {1.0, 0.26, 1.0}},
+        {{1.0, 0.25, 1.0}, {0.7, 0.25, 1.0}},
+        {{1.0, 0.25, 1.0}, {1.0, 0.25, 0.5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.after.pollution << " at " << c.after.phase << ", "
+                                        << c.after.opacity);
+        platform::ui::CacheRegistry::clearAll();
+        const QImage fresh = render(c.after.pollution, c.after.phase, c.after.opacity);
+        platform::ui::CacheRegistry::clearAll();
+        render(c.before.pollution, c.before.phase, c.before.opacity);
+        // The cars and trees, blitted from their kept images once seen, round a level apart.
+        EXPECT_LE(worst(render(c.after.pollution, c.after.phase, c.after.opacity), fresh), 1);
     }
 }
 
