@@ -90,6 +90,7 @@ QStringList registerSimulatorKits()
         // Molecule shapes.
         registerMoleculeShapesBasics,
         // Atom structure and periodic trends.
+        registerIsotopes,
         registerRutherfordScattering,
     };
     SimRegistrar registrar;

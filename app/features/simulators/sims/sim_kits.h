@@ -95,6 +95,7 @@ void registerWaterCleanup(SimRegistrar& registrar);
 // Molecule shapes.
 void registerMoleculeShapesBasics(SimRegistrar& registrar);
 // Atom structure and periodic trends.
+void registerIsotopes(SimRegistrar& registrar);
 void registerRutherfordScattering(SimRegistrar& registrar);
 
 // Runs every folder's registration (again, when called again: a later registration replaces).

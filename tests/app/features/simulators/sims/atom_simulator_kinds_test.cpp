@@ -21,6 +21,7 @@ TEST(AtomSimulatorKinds, OpenTheirViewsAndPreviews)
             {"group_2a_lab", "group-lab", kDrawnPreview},
             {"group_7a_lab", "group-lab", kDrawnPreview},
             {"group_8a_lab", "group-lab", kDrawnPreview},
+            {"isotopes", "isotopes", kDrawnPreview},
             {"rutherford_scattering", "rutherford", kDrawnPreview},
         },
         QStringLiteral("⚛️"));

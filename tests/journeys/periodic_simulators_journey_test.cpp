@@ -1,0 +1,89 @@
+#include "journeys/journey_app.h"
+#include "journeys/layout_check.h"
+
+#include <QGraphicsObject>
+#include <gtest/gtest.h>
+
+namespace zirvel::journey {
+namespace {
+
+QString shownText(const JourneyApp& app, const QString& key)
+{
+    const QGraphicsObject* item = app.find(key);
+    return item ? drawnText(item) : QString();
+}
+
+// One language in one window size: each its own test, so they run side by side.
+struct Place {
+    const char* language;
+    QSize size;
+};
+
+std::string placeName(const ::testing::TestParamInfo<Place>& info)
+{
+    return std::string(info.param.language) + "_" + std::to_string(info.param.size.width());
+}
+
+const auto kPlaces = ::testing::Values(Place{"mn", {1280, 720}}, Place{"mn", {854, 480}},
+                                       Place{"en", {1280, 720}}, Place{"en", {854, 480}});
+
+// Opens the simulator at the place's language and size.
+bool openAt(JourneyApp& app, const Place& place, const QString& id, const QString& key)
+{
+    if (!app.firstRunToHome(QString::fromLatin1(place.language)))
+        return false;
+    app.resizeView(place.size);
+    app.run(200);
+    if (!app.openSimulator(id, key, QStringLiteral("atom")))
+        return false;
+    app.run(300);
+    return true;
+}
+
+bool english(const Place& place)
+{
+    return QLatin1String(place.language) == QLatin1String("en");
+}
+
+class JourneyIsotopes : public ::testing::TestWithParam<Place> {};
+
+// A learner opens the isotopes, steps hydrogen up to tritium and an isotope that is not found in
+// nature, picks carbon, reads its atomic mass, resets and leaves both ways.
+TEST_P(JourneyIsotopes, StepsNeutronsThroughHydrogenAndCarbon)
+{
+    const Place& place = GetParam();
+    const bool en = english(place);
+    JourneyApp app;
+    ASSERT_TRUE(openAt(app, place, QStringLiteral("sim-isotopes"), QStringLiteral("isotopes")));
+    EXPECT_EQ(shownText(app, "iso-title"), en ? QStringLiteral("Hydrogen-1") : QStringLiteral("Устөрөгч-1"));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("hydrogen-1"), true));
+
+    ASSERT_TRUE(app.click("iso-neutrons-plus"));
+    ASSERT_TRUE(app.click("iso-neutrons-plus"));
+    ASSERT_TRUE(app.runUntil([&] { return shownText(app, "iso-neutrons") == QStringLiteral("2"); }));
+    EXPECT_EQ(shownText(app, "iso-stability"), en ? QStringLiteral("Unstable") : QStringLiteral("Тогтворгүй"));
+    EXPECT_EQ(shownText(app, "iso-abundance"), QStringLiteral("< 0.0001 %"));
+    ASSERT_TRUE(app.click("iso-neutrons-plus"));
+    ASSERT_TRUE(app.runUntil([&] {
+        return shownText(app, "iso-abundance")
+               == (en ? QStringLiteral("None (artificial)") : QStringLiteral("Байхгүй (хиймэл)"));
+    }));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("hydrogen-4")));
+
+    ASSERT_TRUE(app.click("iso-el-C"));
+    ASSERT_TRUE(app.click("iso-show-atomic"));
+    ASSERT_TRUE(app.runUntil([&] { return shownText(app, "iso-mass") == QStringLiteral("12.000"); }));
+    EXPECT_EQ(shownText(app, "iso-notation"),
+              en ? QStringLiteral("¹²C   (Carbon-12)") : QStringLiteral("¹²C   (Нүүрстөрөгч-12)"));
+    EXPECT_EQ(shownText(app, "iso-average"), QStringLiteral("12.011 amu"));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("carbon-12, atomic mass"), true));
+
+    ASSERT_TRUE(app.click("sim-reset"));
+    ASSERT_TRUE(app.runUntil([&] { return shownText(app, "iso-mass") == QStringLiteral("1"); }));
+    ASSERT_TRUE(app.leavesSimulatorBothWays("sim-isotopes", "isotopes", "atom"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, JourneyIsotopes, kPlaces, placeName);
+
+}  // namespace
+}  // namespace zirvel::journey
