@@ -85,5 +85,33 @@ TEST_P(JourneyIsotopes, StepsNeutronsThroughHydrogenAndCarbon)
 
 INSTANTIATE_TEST_SUITE_P(, JourneyIsotopes, kPlaces, placeName);
 
+class JourneyPeriodGroup : public ::testing::TestWithParam<Place> {};
+
+// A learner opens period and group on lithium, picks helium and potassium and reads their facts,
+// then leaves both ways.
+TEST_P(JourneyPeriodGroup, PicksElementsAndReadsTheirPeriodAndGroup)
+{
+    const Place& place = GetParam();
+    const bool en = english(place);
+    JourneyApp app;
+    ASSERT_TRUE(openAt(app, place, QStringLiteral("sim-period-group"), QStringLiteral("period-group")));
+    EXPECT_TRUE(app.shown("pg-atom"));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("lithium")));
+    ASSERT_TRUE(app.click("pg-el-He"));
+    ASSERT_TRUE(app.runUntil([&] {
+        return app.visibleTexts().contains(en ? QStringLiteral("GROUP = 18 (VIIIA)")
+                                          : QStringLiteral("БҮЛЭГ = 8A"));
+    }));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("helium")));
+    ASSERT_TRUE(app.click("pg-el-K"));
+    ASSERT_TRUE(app.runUntil([&] {
+        return app.visibleTexts().contains(en ? QStringLiteral("PERIOD = 4") : QStringLiteral("ҮЕ = 4"));
+    }));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("potassium"), true));
+    ASSERT_TRUE(app.leavesSimulatorBothWays("sim-period-group", "period-group", "atom"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, JourneyPeriodGroup, kPlaces, placeName);
+
 }  // namespace
 }  // namespace zirvel::journey

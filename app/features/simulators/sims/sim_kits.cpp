@@ -91,6 +91,7 @@ QStringList registerSimulatorKits()
         registerMoleculeShapesBasics,
         // Atom structure and periodic trends.
         registerIsotopes,
+        registerPeriodGroup,
         registerRutherfordScattering,
     };
     SimRegistrar registrar;
