@@ -113,5 +113,41 @@ TEST_P(JourneyPeriodGroup, PicksElementsAndReadsTheirPeriodAndGroup)
 
 INSTANTIATE_TEST_SUITE_P(, JourneyPeriodGroup, kPlaces, placeName);
 
+class JourneyPeriodicTrends : public ::testing::TestWithParam<Place> {};
+
+// A learner goes through the four trend chips on fluorine, picks potassium and leaves both ways.
+TEST_P(JourneyPeriodicTrends, GoesThroughTheTrendChips)
+{
+    const Place& place = GetParam();
+    const bool en = english(place);
+    JourneyApp app;
+    ASSERT_TRUE(openAt(app, place, QStringLiteral("sim-periodic-trends"), QStringLiteral("periodic-trends")));
+    EXPECT_EQ(shownText(app, "pt-title"), en ? QStringLiteral("ATOMIC RADIUS") : QStringLiteral("АТОМЫН РАДИУС"));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("radius"), true));
+    const struct {
+        const char* chip;
+        QString value;
+        QString valueEn;
+    } steps[] = {
+        {"pt-trend-1", QStringLiteral("1681 кЖ/моль"), QStringLiteral("1681 kJ/mol")},
+        {"pt-trend-2", QStringLiteral("3.98"), QStringLiteral("3.98")},
+        {"pt-trend-3", QStringLiteral("металл бус"), QStringLiteral("non-metal")},
+    };
+    for (const auto& step : steps) {
+        ASSERT_TRUE(app.click(QString::fromLatin1(step.chip)));
+        ASSERT_TRUE(app.runUntil([&] {
+            return app.visibleTexts().contains(en ? step.valueEn : step.value);
+        })) << step.chip;
+        EXPECT_TRUE(expectReadable(app, QString::fromLatin1(step.chip), true));
+    }
+    ASSERT_TRUE(app.click("pt-el-K"));
+    ASSERT_TRUE(app.runUntil([&] {
+        return app.visibleTexts().contains(en ? QStringLiteral("metal") : QStringLiteral("металл"));
+    }));
+    ASSERT_TRUE(app.leavesSimulatorBothWays("sim-periodic-trends", "periodic-trends", "atom"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, JourneyPeriodicTrends, kPlaces, placeName);
+
 }  // namespace
 }  // namespace zirvel::journey

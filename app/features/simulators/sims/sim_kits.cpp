@@ -92,6 +92,7 @@ QStringList registerSimulatorKits()
         // Atom structure and periodic trends.
         registerIsotopes,
         registerPeriodGroup,
+        registerPeriodicTrends,
         registerRutherfordScattering,
     };
     SimRegistrar registrar;

@@ -97,6 +97,7 @@ void registerMoleculeShapesBasics(SimRegistrar& registrar);
 // Atom structure and periodic trends.
 void registerIsotopes(SimRegistrar& registrar);
 void registerPeriodGroup(SimRegistrar& registrar);
+void registerPeriodicTrends(SimRegistrar& registrar);
 void registerRutherfordScattering(SimRegistrar& registrar);
 
 // Runs every folder's registration (again, when called again: a later registration replaces).

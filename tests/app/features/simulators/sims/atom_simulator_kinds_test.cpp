@@ -23,6 +23,7 @@ TEST(AtomSimulatorKinds, OpenTheirViewsAndPreviews)
             {"group_8a_lab", "group-lab", kDrawnPreview},
             {"isotopes", "isotopes", kDrawnPreview},
             {"period_group", "period-group", kDrawnPreview},
+            {"periodic_trends", "periodic-trends", kDrawnPreview},
             {"rutherford_scattering", "rutherford", kDrawnPreview},
         },
         QStringLiteral("⚛️"));
