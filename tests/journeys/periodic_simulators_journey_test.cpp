@@ -149,5 +149,42 @@ TEST_P(JourneyPeriodicTrends, GoesThroughTheTrendChips)
 
 INSTANTIATE_TEST_SUITE_P(, JourneyPeriodicTrends, kPlaces, placeName);
 
+class JourneyLewisDots : public ::testing::TestWithParam<Place> {};
+
+// A learner studies neon's dots, plays a self-test round (a wrong check, the red verdict gone by
+// itself, a skip), looks at the group patterns and leaves both ways.
+TEST_P(JourneyLewisDots, StudiesPlaysARoundAndSeesThePatterns)
+{
+    const Place& place = GetParam();
+    const bool en = english(place);
+    JourneyApp app;
+    ASSERT_TRUE(openAt(app, place, QStringLiteral("sim-lewis-dots"), QStringLiteral("lewis-dots")));
+    ASSERT_TRUE(app.click("lewis-el-Ne"));
+    ASSERT_TRUE(app.runUntil([&] {
+        return app.visibleTexts().contains(en ? QStringLiteral("valence electrons: 8")
+                                          : QStringLiteral("валентын электрон: 8"));
+    }));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("neon"), true));
+
+    ASSERT_TRUE(app.click("lewis-mode-game"));
+    ASSERT_TRUE(app.waitFor("lewis-game-stage"));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("self-test"), true));
+    ASSERT_TRUE(app.click("lewis-check"));
+    ASSERT_TRUE(app.waitFor("lewis-verdict"));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("wrong verdict")));
+    ASSERT_TRUE(app.runUntil([&] { return !app.shown("lewis-verdict"); }, 3000));
+    ASSERT_TRUE(app.click("lewis-game-stage"));
+    ASSERT_TRUE(app.click("lewis-skip"));
+    app.run(200);
+    EXPECT_TRUE(app.visibleTexts().contains(en ? QStringLiteral("Score: 0") : QStringLiteral("Оноо: 0")));
+
+    ASSERT_TRUE(app.click("lewis-mode-groups"));
+    ASSERT_TRUE(app.waitFor("lewis-pattern-8"));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("group patterns"), true));
+    ASSERT_TRUE(app.leavesSimulatorBothWays("sim-lewis-dots", "lewis-dots", "atom"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, JourneyLewisDots, kPlaces, placeName);
+
 }  // namespace
 }  // namespace zirvel::journey

@@ -91,6 +91,7 @@ QStringList registerSimulatorKits()
         registerMoleculeShapesBasics,
         // Atom structure and periodic trends.
         registerIsotopes,
+        registerLewisDots,
         registerPeriodGroup,
         registerPeriodicTrends,
         registerRutherfordScattering,

@@ -96,6 +96,7 @@ void registerWaterCleanup(SimRegistrar& registrar);
 void registerMoleculeShapesBasics(SimRegistrar& registrar);
 // Atom structure and periodic trends.
 void registerIsotopes(SimRegistrar& registrar);
+void registerLewisDots(SimRegistrar& registrar);
 void registerPeriodGroup(SimRegistrar& registrar);
 void registerPeriodicTrends(SimRegistrar& registrar);
 void registerRutherfordScattering(SimRegistrar& registrar);
