@@ -427,7 +427,8 @@ void LewisDotsSimulator::rebuild()
         stack->add(new ui::Padding(QMarginsF(0, 0, 0, 4),
                                    keyed(simText(trArgs(QStringLiteral("валентын электрон: {0}"),
                                                         {QString::number(studied.valence)}),
-                                                 AppText::body(13, {.color = kBrown, .weight = 800})),
+                                                 AppText::body(13, {.color = kBrown, .weight = 800}),
+                                                 2, 9.0),
                                          QStringLiteral("lewis-valence"))),
                    Qt::AlignHCenter | Qt::AlignBottom);
         centre = stack;
