@@ -93,6 +93,10 @@ QStringList registerSimulatorKits()
         registerMoleculeShapes,
         registerMoleculeShapesBasics,
         // Atom structure and periodic trends.
+        registerIsotopes,
+        registerLewisDots,
+        registerPeriodGroup,
+        registerPeriodicTrends,
         registerRutherfordScattering,
     };
     SimRegistrar registrar;

@@ -98,6 +98,10 @@ void registerMoleculesLight(SimRegistrar& registrar);
 void registerMoleculeShapes(SimRegistrar& registrar);
 void registerMoleculeShapesBasics(SimRegistrar& registrar);
 // Atom structure and periodic trends.
+void registerIsotopes(SimRegistrar& registrar);
+void registerLewisDots(SimRegistrar& registrar);
+void registerPeriodGroup(SimRegistrar& registrar);
+void registerPeriodicTrends(SimRegistrar& registrar);
 void registerRutherfordScattering(SimRegistrar& registrar);
 
 // Runs every folder's registration (again, when called again: a later registration replaces).

@@ -21,6 +21,10 @@ TEST(AtomSimulatorKinds, OpenTheirViewsAndPreviews)
             {"group_2a_lab", "group-lab", kDrawnPreview},
             {"group_7a_lab", "group-lab", kDrawnPreview},
             {"group_8a_lab", "group-lab", kDrawnPreview},
+            {"isotopes", "isotopes", kDrawnPreview},
+            {"lewis_dots", "lewis-dots", kDrawnPreview},
+            {"period_group", "period-group", kDrawnPreview},
+            {"periodic_trends", "periodic-trends", kDrawnPreview},
             {"rutherford_scattering", "rutherford", kDrawnPreview},
         },
         QStringLiteral("⚛️"));

@@ -1,0 +1,190 @@
+#include "journeys/journey_app.h"
+#include "journeys/layout_check.h"
+
+#include <QGraphicsObject>
+#include <gtest/gtest.h>
+
+namespace zirvel::journey {
+namespace {
+
+QString shownText(const JourneyApp& app, const QString& key)
+{
+    const QGraphicsObject* item = app.find(key);
+    return item ? drawnText(item) : QString();
+}
+
+// One language in one window size: each its own test, so they run side by side.
+struct Place {
+    const char* language;
+    QSize size;
+};
+
+std::string placeName(const ::testing::TestParamInfo<Place>& info)
+{
+    return std::string(info.param.language) + "_" + std::to_string(info.param.size.width());
+}
+
+const auto kPlaces = ::testing::Values(Place{"mn", {1280, 720}}, Place{"mn", {854, 480}},
+                                       Place{"en", {1280, 720}}, Place{"en", {854, 480}});
+
+// Opens the simulator at the place's language and size.
+bool openAt(JourneyApp& app, const Place& place, const QString& id, const QString& key)
+{
+    if (!app.firstRunToHome(QString::fromLatin1(place.language)))
+        return false;
+    app.resizeView(place.size);
+    app.run(200);
+    if (!app.openSimulator(id, key, QStringLiteral("atom")))
+        return false;
+    app.run(300);
+    return true;
+}
+
+bool english(const Place& place)
+{
+    return QLatin1String(place.language) == QLatin1String("en");
+}
+
+class JourneyIsotopes : public ::testing::TestWithParam<Place> {};
+
+// A learner opens the isotopes, steps hydrogen up to tritium and an isotope that is not found in
+// nature, picks carbon, reads its atomic mass, resets and leaves both ways.
+TEST_P(JourneyIsotopes, StepsNeutronsThroughHydrogenAndCarbon)
+{
+    const Place& place = GetParam();
+    const bool en = english(place);
+    JourneyApp app;
+    ASSERT_TRUE(openAt(app, place, QStringLiteral("sim-isotopes"), QStringLiteral("isotopes")));
+    EXPECT_EQ(shownText(app, "iso-title"), en ? QStringLiteral("Hydrogen-1") : QStringLiteral("Устөрөгч-1"));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("hydrogen-1"), true));
+
+    ASSERT_TRUE(app.click("iso-neutrons-plus"));
+    ASSERT_TRUE(app.click("iso-neutrons-plus"));
+    ASSERT_TRUE(app.runUntil([&] { return shownText(app, "iso-neutrons") == QStringLiteral("2"); }));
+    EXPECT_EQ(shownText(app, "iso-stability"), en ? QStringLiteral("Unstable") : QStringLiteral("Тогтворгүй"));
+    EXPECT_EQ(shownText(app, "iso-abundance"), QStringLiteral("< 0.0001 %"));
+    ASSERT_TRUE(app.click("iso-neutrons-plus"));
+    ASSERT_TRUE(app.runUntil([&] {
+        return shownText(app, "iso-abundance")
+               == (en ? QStringLiteral("None (artificial)") : QStringLiteral("Байхгүй (хиймэл)"));
+    }));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("hydrogen-4")));
+
+    ASSERT_TRUE(app.click("iso-el-C"));
+    ASSERT_TRUE(app.click("iso-show-atomic"));
+    ASSERT_TRUE(app.runUntil([&] { return shownText(app, "iso-mass") == QStringLiteral("12.000"); }));
+    EXPECT_EQ(shownText(app, "iso-notation"),
+              en ? QStringLiteral("¹²C   (Carbon-12)") : QStringLiteral("¹²C   (Нүүрстөрөгч-12)"));
+    EXPECT_EQ(shownText(app, "iso-average"), QStringLiteral("12.011 amu"));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("carbon-12, atomic mass"), true));
+
+    ASSERT_TRUE(app.click("sim-reset"));
+    ASSERT_TRUE(app.runUntil([&] { return shownText(app, "iso-mass") == QStringLiteral("1"); }));
+    ASSERT_TRUE(app.leavesSimulatorBothWays("sim-isotopes", "isotopes", "atom"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, JourneyIsotopes, kPlaces, placeName);
+
+class JourneyPeriodGroup : public ::testing::TestWithParam<Place> {};
+
+// A learner opens period and group on lithium, picks helium and potassium and reads their facts,
+// then leaves both ways.
+TEST_P(JourneyPeriodGroup, PicksElementsAndReadsTheirPeriodAndGroup)
+{
+    const Place& place = GetParam();
+    const bool en = english(place);
+    JourneyApp app;
+    ASSERT_TRUE(openAt(app, place, QStringLiteral("sim-period-group"), QStringLiteral("period-group")));
+    EXPECT_TRUE(app.shown("pg-atom"));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("lithium")));
+    ASSERT_TRUE(app.click("pg-el-He"));
+    ASSERT_TRUE(app.runUntil([&] {
+        return app.visibleTexts().contains(en ? QStringLiteral("GROUP = 18 (VIIIA)")
+                                          : QStringLiteral("БҮЛЭГ = 8A"));
+    }));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("helium")));
+    ASSERT_TRUE(app.click("pg-el-K"));
+    ASSERT_TRUE(app.runUntil([&] {
+        return app.visibleTexts().contains(en ? QStringLiteral("PERIOD = 4") : QStringLiteral("ҮЕ = 4"));
+    }));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("potassium"), true));
+    ASSERT_TRUE(app.leavesSimulatorBothWays("sim-period-group", "period-group", "atom"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, JourneyPeriodGroup, kPlaces, placeName);
+
+class JourneyPeriodicTrends : public ::testing::TestWithParam<Place> {};
+
+// A learner goes through the four trend chips on fluorine, picks potassium and leaves both ways.
+TEST_P(JourneyPeriodicTrends, GoesThroughTheTrendChips)
+{
+    const Place& place = GetParam();
+    const bool en = english(place);
+    JourneyApp app;
+    ASSERT_TRUE(openAt(app, place, QStringLiteral("sim-periodic-trends"), QStringLiteral("periodic-trends")));
+    EXPECT_EQ(shownText(app, "pt-title"), en ? QStringLiteral("ATOMIC RADIUS") : QStringLiteral("АТОМЫН РАДИУС"));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("radius"), true));
+    const struct {
+        const char* chip;
+        QString value;
+        QString valueEn;
+    } steps[] = {
+        {"pt-trend-1", QStringLiteral("1681 кЖ/моль"), QStringLiteral("1681 kJ/mol")},
+        {"pt-trend-2", QStringLiteral("3.98"), QStringLiteral("3.98")},
+        {"pt-trend-3", QStringLiteral("металл бус"), QStringLiteral("non-metal")},
+    };
+    for (const auto& step : steps) {
+        ASSERT_TRUE(app.click(QString::fromLatin1(step.chip)));
+        ASSERT_TRUE(app.runUntil([&] {
+            return app.visibleTexts().contains(en ? step.valueEn : step.value);
+        })) << step.chip;
+        EXPECT_TRUE(expectReadable(app, QString::fromLatin1(step.chip), true));
+    }
+    ASSERT_TRUE(app.click("pt-el-K"));
+    ASSERT_TRUE(app.runUntil([&] {
+        return app.visibleTexts().contains(en ? QStringLiteral("metal") : QStringLiteral("металл"));
+    }));
+    ASSERT_TRUE(app.leavesSimulatorBothWays("sim-periodic-trends", "periodic-trends", "atom"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, JourneyPeriodicTrends, kPlaces, placeName);
+
+class JourneyLewisDots : public ::testing::TestWithParam<Place> {};
+
+// A learner studies neon's dots, plays a self-test round (a wrong check, the red verdict gone by
+// itself, a skip), looks at the group patterns and leaves both ways.
+TEST_P(JourneyLewisDots, StudiesPlaysARoundAndSeesThePatterns)
+{
+    const Place& place = GetParam();
+    const bool en = english(place);
+    JourneyApp app;
+    ASSERT_TRUE(openAt(app, place, QStringLiteral("sim-lewis-dots"), QStringLiteral("lewis-dots")));
+    ASSERT_TRUE(app.click("lewis-el-Ne"));
+    ASSERT_TRUE(app.runUntil([&] {
+        return app.visibleTexts().contains(en ? QStringLiteral("valence electrons: 8")
+                                          : QStringLiteral("валентын электрон: 8"));
+    }));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("neon"), true));
+
+    ASSERT_TRUE(app.click("lewis-mode-game"));
+    ASSERT_TRUE(app.waitFor("lewis-game-stage"));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("self-test"), true));
+    ASSERT_TRUE(app.click("lewis-check"));
+    ASSERT_TRUE(app.waitFor("lewis-verdict"));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("wrong verdict")));
+    ASSERT_TRUE(app.runUntil([&] { return !app.shown("lewis-verdict"); }, 3000));
+    ASSERT_TRUE(app.click("lewis-game-stage"));
+    ASSERT_TRUE(app.click("lewis-skip"));
+    app.run(200);
+    EXPECT_TRUE(app.visibleTexts().contains(en ? QStringLiteral("Score: 0") : QStringLiteral("Оноо: 0")));
+
+    ASSERT_TRUE(app.click("lewis-mode-groups"));
+    ASSERT_TRUE(app.waitFor("lewis-pattern-8"));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("group patterns"), true));
+    ASSERT_TRUE(app.leavesSimulatorBothWays("sim-lewis-dots", "lewis-dots", "atom"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, JourneyLewisDots, kPlaces, placeName);
+
+}  // namespace
+}  // namespace zirvel::journey
