@@ -61,6 +61,7 @@ void BM_MoleculeShapesBasicsGlideFrame(benchmark::State& state)
     bench::StageScene frame;
     const msb::MsbPreset water{QStringLiteral("H₂O"), 2, 2};
     const int glideFrames = msb::kMsbEaseMillis * 60 / 1000;
+    msb::msbStageViewSetUp(frame.stage);
     bench::renderSceneFrames(state, frame.scene, 0xFFFFF6E8, [&](int i) {
         msb::BasicShapesState shapes;
         shapes.applyPreset(water, 1.0);

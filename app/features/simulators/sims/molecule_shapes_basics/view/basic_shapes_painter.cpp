@@ -24,6 +24,12 @@ QPointF direction(double degrees)
 
 }  // namespace
 
+void msbStageViewSetUp(ui::PainterView* view)
+{
+    view->setStillFaceCached(false);
+    view->setPaintOnFillThread(true);
+}
+
 void MoleculeShapesBasicsPainter::paint(QPainter& painter, QSizeF size) const
 {
     painter.save();

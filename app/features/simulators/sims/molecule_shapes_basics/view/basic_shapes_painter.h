@@ -32,6 +32,10 @@ private:
     bool m_showAngle;
 };
 
+// Sets up the stage's view: the whole diagram moves while it glides, so it keeps no still face
+// and paints on the fill thread, one hand-off a frame for its many smooth shapes.
+void msbStageViewSetUp(platform::ui::PainterView* view);
+
 // The list picture: a tetrahedron's four bonds in purple.
 platform::ui::PainterPtr moleculeShapesBasicsPreviewPainter();
 

@@ -41,6 +41,7 @@ MoleculeShapesBasicsSimulator::MoleculeShapesBasicsSimulator(Simulator record,
     setObjectName(QStringLiteral("molecule-shapes-basics"));
     m_stage = new ui::PainterView;
     m_stage->setObjectName(QStringLiteral("msb-stage"));
+    msbStageViewSetUp(m_stage);
     m_card = new ui::Slot;
     auto* stage = new ui::Stack;
     stage->add(m_stage);
