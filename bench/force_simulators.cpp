@@ -106,12 +106,5 @@ BENCHMARK(BM_AtomicInteractionsFrame)->Arg(0)->Arg(1)->Iterations(bench::kFrames
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    bench::paintAsTheApp();
-    platform::ui::registerFontsIn(QCoreApplication::applicationDirPath()
-                                  + QStringLiteral("/../assets/fonts"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    return bench::runPaintBenchmarks(argc, argv, true);
 }

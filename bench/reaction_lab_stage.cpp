@@ -59,12 +59,5 @@ BENCHMARK(BM_ReactionLabStageFrame)->Iterations(bench::kFrames)->Unit(benchmark:
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    bench::paintAsTheApp();
-    platform::ui::registerFontsIn(QCoreApplication::applicationDirPath()
-                                  + QStringLiteral("/../assets/fonts"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    return bench::runPaintBenchmarks(argc, argv, true);
 }

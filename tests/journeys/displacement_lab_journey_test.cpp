@@ -16,12 +16,6 @@ const disp::DisplacementLabSimulator* displacementLab(const JourneyApp& app)
     return qobject_cast<const disp::DisplacementLabSimulator*>(app.find(QStringLiteral("displacement-lab")));
 }
 
-QString shownText(const JourneyApp& app, const QString& key)
-{
-    const QGraphicsObject* item = app.find(key);
-    return item ? drawnText(item) : QString();
-}
-
 bool inView(const JourneyApp& app, const QString& key)
 {
     const QRectF r = app.rectInView(key);

@@ -19,12 +19,6 @@ const ion::IonTestSimulator* ionLab(const JourneyApp& app)
     return qobject_cast<const ion::IonTestSimulator*>(app.find(QStringLiteral("ion-test")));
 }
 
-QString shownText(const JourneyApp& app, const QString& key)
-{
-    const QGraphicsObject* item = app.find(key);
-    return item ? drawnText(item) : QString();
-}
-
 bool inView(const JourneyApp& app, const QString& key)
 {
     const QRectF r = app.rectInView(key);

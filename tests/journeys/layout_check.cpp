@@ -377,6 +377,12 @@ QStringList smallTextFaults(const JourneyApp& app)
 
 }  // namespace
 
+QString shownText(const JourneyApp& app, const QString& key)
+{
+    const QGraphicsObject* item = app.find(key);
+    return item ? drawnText(item) : QString();
+}
+
 QString layoutPlace(const JourneyApp& app)
 {
     ZirvelApp* root = ZirvelApp::current();

@@ -14,6 +14,8 @@ class JourneyApp;
 
 // The text the item draws (a label, wrapped text, a field or its hint, a notice), or "".
 QString drawnText(const QGraphicsItem* item);
+// The text the item named `key` draws, or "" when none is shown.
+QString shownText(const JourneyApp& app, const QString& key);
 
 // "/route · de · 854×480 ×1.07": where the app is now.
 QString layoutPlace(const JourneyApp& app);

@@ -9,12 +9,6 @@
 namespace zirvel::journey {
 namespace {
 
-QString shownText(const JourneyApp& app, const QString& key)
-{
-    const QGraphicsObject* item = app.find(key);
-    return item ? drawnText(item) : QString();
-}
-
 bool inView(const JourneyApp& app, const QString& key)
 {
     const QRectF r = app.rectInView(key);

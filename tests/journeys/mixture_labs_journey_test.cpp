@@ -14,12 +14,6 @@ namespace {
 
 // The walk through the three mixture simulators in small steps.
 
-QString shownText(const JourneyApp& app, const QString& key)
-{
-    const QGraphicsObject* item = app.find(key);
-    return item ? drawnText(item) : QString();
-}
-
 bool inView(const JourneyApp& app, const QString& key)
 {
     const QRectF r = app.rectInView(key);

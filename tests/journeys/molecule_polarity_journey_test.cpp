@@ -1,5 +1,6 @@
 #include "journeys/journey_app.h"
 #include "journeys/layout_check.h"
+#include "journeys/sim_visit.h"
 
 #include <QGraphicsObject>
 #include <QGraphicsWidget>
@@ -8,30 +9,16 @@
 namespace zirvel::journey {
 namespace {
 
-struct Visit {
-    const char* language;
-    QSize size;
-};
-
-void PrintTo(const Visit& visit, std::ostream* out)
-{
-    *out << visit.language << " " << visit.size.width() << "×" << visit.size.height();
-}
-
-class JourneyMoleculePolarity : public ::testing::TestWithParam<Visit> {};
+class JourneyMoleculePolarity : public ::testing::TestWithParam<SimVisit> {};
 
 // A learner opens the bond polarity from the list, drags the molecule round, pulls atom A's
 // slider to the top, shows the charges and the surface, switches the field on and leaves both
 // ways; every text readable after each step.
 TEST_P(JourneyMoleculePolarity, DragsSlidesAndSwitchesTheFieldOn)
 {
-    const Visit visit = GetParam();
     JourneyApp app;
-    ASSERT_TRUE(app.firstRunToHome(QString::fromLatin1(visit.language)));
-    app.resizeView(visit.size);
-    app.run(200);
-    ASSERT_TRUE(app.openSimulator("sim-molecule-polarity", "molecule-polarity", "atom"));
-    app.run(300);
+    ASSERT_TRUE(openSimulatorAt(app, GetParam(), QStringLiteral("sim-molecule-polarity"),
+                                QStringLiteral("molecule-polarity")));
     EXPECT_TRUE(expectReadable(app, QStringLiteral("opened")));
 
     const auto* stage = qobject_cast<const QGraphicsWidget*>(app.find("mp-stage"));
@@ -59,12 +46,10 @@ TEST_P(JourneyMoleculePolarity, DragsSlidesAndSwitchesTheFieldOn)
 
 INSTANTIATE_TEST_SUITE_P(
     , JourneyMoleculePolarity,
-    ::testing::Values(Visit{"mn", QSize(1280, 720)}, Visit{"mn", QSize(854, 480)},
-                      Visit{"mn", QSize(640, 400)}, Visit{"en", QSize(1280, 720)},
-                      Visit{"en", QSize(854, 480)}, Visit{"en", QSize(640, 400)}),
-    [](const auto& info) {
-        return std::string(info.param.language) + "_" + std::to_string(info.param.size.width());
-    });
+    ::testing::Values(SimVisit{"mn", QSize(1280, 720)}, SimVisit{"mn", QSize(854, 480)},
+                      SimVisit{"mn", QSize(640, 400)}, SimVisit{"en", QSize(1280, 720)},
+                      SimVisit{"en", QSize(854, 480)}, SimVisit{"en", QSize(640, 400)}),
+    simVisitName);
 
 }  // namespace
 }  // namespace zirvel::journey

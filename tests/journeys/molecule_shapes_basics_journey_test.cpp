@@ -7,12 +7,6 @@
 namespace zirvel::journey {
 namespace {
 
-QString shownText(const JourneyApp& app, const QString& key)
-{
-    const QGraphicsObject* item = app.find(key);
-    return item ? drawnText(item) : QString();
-}
-
 // A learner opens the basic shapes from the list, steps to a bent molecule, tries water, puts the
 // tetrahedron back with reset and leaves both ways; in both window sizes, every text readable.
 void basicShapesJourney(const QString& language)

@@ -1,5 +1,6 @@
 #include "journeys/journey_app.h"
 #include "journeys/layout_check.h"
+#include "journeys/sim_visit.h"
 
 #include <QGraphicsObject>
 #include <gtest/gtest.h>
@@ -7,36 +8,16 @@
 namespace zirvel::journey {
 namespace {
 
-QString shownText(const JourneyApp& app, const QString& key)
-{
-    const QGraphicsObject* item = app.find(key);
-    return item ? drawnText(item) : QString();
-}
-
-struct Visit {
-    const char* language;
-    QSize size;
-};
-
-void PrintTo(const Visit& visit, std::ostream* out)
-{
-    *out << visit.language << " " << visit.size.width() << "×" << visit.size.height();
-}
-
-class JourneyMoleculeShapes : public ::testing::TestWithParam<Visit> {};
+class JourneyMoleculeShapes : public ::testing::TestWithParam<SimVisit> {};
 
 // A learner opens the molecule shapes from the list, takes a bond away and adds a lone pair,
 // draws the bonds double with the angle shown, puts the tetrahedron back with reset and leaves
 // both ways; every text readable after each step.
 TEST_P(JourneyMoleculeShapes, StepsToAPyramidAndBack)
 {
-    const Visit visit = GetParam();
     JourneyApp app;
-    ASSERT_TRUE(app.firstRunToHome(QString::fromLatin1(visit.language)));
-    app.resizeView(visit.size);
-    app.run(200);
-    ASSERT_TRUE(app.openSimulator("sim-molecule-shapes", "molecule-shapes", "atom"));
-    app.run(300);
+    ASSERT_TRUE(openSimulatorAt(app, GetParam(), QStringLiteral("sim-molecule-shapes"),
+                                QStringLiteral("molecule-shapes")));
     EXPECT_TRUE(shownText(app, "ms-bonds-count").endsWith(QStringLiteral(": 4")));
     EXPECT_TRUE(expectReadable(app, QStringLiteral("the tetrahedron")));
 
@@ -63,12 +44,10 @@ TEST_P(JourneyMoleculeShapes, StepsToAPyramidAndBack)
 
 INSTANTIATE_TEST_SUITE_P(
     , JourneyMoleculeShapes,
-    ::testing::Values(Visit{"mn", QSize(1280, 720)}, Visit{"mn", QSize(854, 480)},
-                      Visit{"mn", QSize(640, 400)}, Visit{"en", QSize(1280, 720)},
-                      Visit{"en", QSize(854, 480)}, Visit{"en", QSize(640, 400)}),
-    [](const auto& info) {
-        return std::string(info.param.language) + "_" + std::to_string(info.param.size.width());
-    });
+    ::testing::Values(SimVisit{"mn", QSize(1280, 720)}, SimVisit{"mn", QSize(854, 480)},
+                      SimVisit{"mn", QSize(640, 400)}, SimVisit{"en", QSize(1280, 720)},
+                      SimVisit{"en", QSize(854, 480)}, SimVisit{"en", QSize(640, 400)}),
+    simVisitName);
 
 }  // namespace
 }  // namespace zirvel::journey

@@ -1,5 +1,6 @@
 #include "journeys/journey_app.h"
 #include "journeys/layout_check.h"
+#include "journeys/sim_visit.h"
 
 #include <QCoreApplication>
 #include <QGraphicsObject>
@@ -9,12 +10,6 @@
 
 namespace zirvel::journey {
 namespace {
-
-QString shownText(const JourneyApp& app, const QString& key)
-{
-    const QGraphicsObject* item = app.find(key);
-    return item ? drawnText(item) : QString();
-}
 
 // Turns the wheel over the molecule list until the item is in reach (a small window shows only
 // part of the list), then clicks it.
@@ -31,29 +26,16 @@ bool pickMolecule(JourneyApp& app, const QString& key)
     return app.click(key);
 }
 
-struct Visit {
-    const char* language;
-    QSize size;
-};
-
-void PrintTo(const Visit& visit, std::ostream* out)
-{
-    *out << visit.language << " " << visit.size.width() << "×" << visit.size.height();
-}
-
-class JourneyMoleculesLight : public ::testing::TestWithParam<Visit> {};
+class JourneyMoleculesLight : public ::testing::TestWithParam<SimVisit> {};
 
 // A learner opens the molecules and light from the list, watches CO under infrared, picks
 // water under microwaves and ozone under ultraviolet, and leaves both ways; every text readable
 // after each step.
 TEST_P(JourneyMoleculesLight, ChangesMoleculeAndBand)
 {
-    const Visit visit = GetParam();
     JourneyApp app;
-    ASSERT_TRUE(app.firstRunToHome(QString::fromLatin1(visit.language)));
-    app.resizeView(visit.size);
-    app.run(200);
-    ASSERT_TRUE(app.openSimulator("sim-molecules-light", "molecules-light", "atom"));
+    ASSERT_TRUE(openSimulatorAt(app, GetParam(), QStringLiteral("sim-molecules-light"),
+                                QStringLiteral("molecules-light"), QStringLiteral("atom"), 0));
     const QString passing = shownText(app, "ml-status-text");
     ASSERT_TRUE(passing.startsWith(QStringLiteral("CO: "))) << passing.toStdString();
     EXPECT_TRUE(expectReadable(app, QStringLiteral("opened")));
@@ -85,12 +67,10 @@ TEST_P(JourneyMoleculesLight, ChangesMoleculeAndBand)
 
 INSTANTIATE_TEST_SUITE_P(
     , JourneyMoleculesLight,
-    ::testing::Values(Visit{"mn", QSize(1280, 720)}, Visit{"mn", QSize(854, 480)},
-                      Visit{"mn", QSize(640, 400)}, Visit{"en", QSize(1280, 720)},
-                      Visit{"en", QSize(854, 480)}, Visit{"en", QSize(640, 400)}),
-    [](const auto& info) {
-        return std::string(info.param.language) + "_" + std::to_string(info.param.size.width());
-    });
+    ::testing::Values(SimVisit{"mn", QSize(1280, 720)}, SimVisit{"mn", QSize(854, 480)},
+                      SimVisit{"mn", QSize(640, 400)}, SimVisit{"en", QSize(1280, 720)},
+                      SimVisit{"en", QSize(854, 480)}, SimVisit{"en", QSize(640, 400)}),
+    simVisitName);
 
 }  // namespace
 }  // namespace zirvel::journey

@@ -1,5 +1,6 @@
 #include "journeys/journey_app.h"
 #include "journeys/layout_check.h"
+#include "journeys/sim_visit.h"
 
 #include <QGraphicsObject>
 #include <gtest/gtest.h>
@@ -7,54 +8,19 @@
 namespace zirvel::journey {
 namespace {
 
-QString shownText(const JourneyApp& app, const QString& key)
-{
-    const QGraphicsObject* item = app.find(key);
-    return item ? drawnText(item) : QString();
-}
+const auto kPlaces = ::testing::Values(SimVisit{"mn", {1280, 720}}, SimVisit{"mn", {854, 480}},
+                                       SimVisit{"en", {1280, 720}}, SimVisit{"en", {854, 480}});
 
-// One language in one window size: each its own test, so they run side by side.
-struct Place {
-    const char* language;
-    QSize size;
-};
-
-std::string placeName(const ::testing::TestParamInfo<Place>& info)
-{
-    return std::string(info.param.language) + "_" + std::to_string(info.param.size.width());
-}
-
-const auto kPlaces = ::testing::Values(Place{"mn", {1280, 720}}, Place{"mn", {854, 480}},
-                                       Place{"en", {1280, 720}}, Place{"en", {854, 480}});
-
-// Opens the simulator at the place's language and size.
-bool openAt(JourneyApp& app, const Place& place, const QString& id, const QString& key)
-{
-    if (!app.firstRunToHome(QString::fromLatin1(place.language)))
-        return false;
-    app.resizeView(place.size);
-    app.run(200);
-    if (!app.openSimulator(id, key, QStringLiteral("atom")))
-        return false;
-    app.run(300);
-    return true;
-}
-
-bool english(const Place& place)
-{
-    return QLatin1String(place.language) == QLatin1String("en");
-}
-
-class JourneyIsotopes : public ::testing::TestWithParam<Place> {};
+class JourneyIsotopes : public ::testing::TestWithParam<SimVisit> {};
 
 // A learner opens the isotopes, steps hydrogen up to tritium and an isotope that is not found in
 // nature, picks carbon, reads its atomic mass, resets and leaves both ways.
 TEST_P(JourneyIsotopes, StepsNeutronsThroughHydrogenAndCarbon)
 {
-    const Place& place = GetParam();
-    const bool en = english(place);
+    const SimVisit& place = GetParam();
+    const bool en = inEnglish(place);
     JourneyApp app;
-    ASSERT_TRUE(openAt(app, place, QStringLiteral("sim-isotopes"), QStringLiteral("isotopes")));
+    ASSERT_TRUE(openSimulatorAt(app, place, QStringLiteral("sim-isotopes"), QStringLiteral("isotopes")));
     EXPECT_EQ(shownText(app, "iso-title"), en ? QStringLiteral("Hydrogen-1") : QStringLiteral("Устөрөгч-1"));
     EXPECT_TRUE(expectReadable(app, QStringLiteral("hydrogen-1"), true));
 
@@ -83,18 +49,18 @@ TEST_P(JourneyIsotopes, StepsNeutronsThroughHydrogenAndCarbon)
     ASSERT_TRUE(app.leavesSimulatorBothWays("sim-isotopes", "isotopes", "atom"));
 }
 
-INSTANTIATE_TEST_SUITE_P(, JourneyIsotopes, kPlaces, placeName);
+INSTANTIATE_TEST_SUITE_P(, JourneyIsotopes, kPlaces, simVisitName);
 
-class JourneyPeriodGroup : public ::testing::TestWithParam<Place> {};
+class JourneyPeriodGroup : public ::testing::TestWithParam<SimVisit> {};
 
 // A learner opens period and group on lithium, picks helium and potassium and reads their facts,
 // then leaves both ways.
 TEST_P(JourneyPeriodGroup, PicksElementsAndReadsTheirPeriodAndGroup)
 {
-    const Place& place = GetParam();
-    const bool en = english(place);
+    const SimVisit& place = GetParam();
+    const bool en = inEnglish(place);
     JourneyApp app;
-    ASSERT_TRUE(openAt(app, place, QStringLiteral("sim-period-group"), QStringLiteral("period-group")));
+    ASSERT_TRUE(openSimulatorAt(app, place, QStringLiteral("sim-period-group"), QStringLiteral("period-group")));
     EXPECT_TRUE(app.shown("pg-atom"));
     EXPECT_TRUE(expectReadable(app, QStringLiteral("lithium")));
     ASSERT_TRUE(app.click("pg-el-He"));
@@ -111,17 +77,17 @@ TEST_P(JourneyPeriodGroup, PicksElementsAndReadsTheirPeriodAndGroup)
     ASSERT_TRUE(app.leavesSimulatorBothWays("sim-period-group", "period-group", "atom"));
 }
 
-INSTANTIATE_TEST_SUITE_P(, JourneyPeriodGroup, kPlaces, placeName);
+INSTANTIATE_TEST_SUITE_P(, JourneyPeriodGroup, kPlaces, simVisitName);
 
-class JourneyPeriodicTrends : public ::testing::TestWithParam<Place> {};
+class JourneyPeriodicTrends : public ::testing::TestWithParam<SimVisit> {};
 
 // A learner goes through the four trend chips on fluorine, picks potassium and leaves both ways.
 TEST_P(JourneyPeriodicTrends, GoesThroughTheTrendChips)
 {
-    const Place& place = GetParam();
-    const bool en = english(place);
+    const SimVisit& place = GetParam();
+    const bool en = inEnglish(place);
     JourneyApp app;
-    ASSERT_TRUE(openAt(app, place, QStringLiteral("sim-periodic-trends"), QStringLiteral("periodic-trends")));
+    ASSERT_TRUE(openSimulatorAt(app, place, QStringLiteral("sim-periodic-trends"), QStringLiteral("periodic-trends")));
     EXPECT_EQ(shownText(app, "pt-title"), en ? QStringLiteral("ATOMIC RADIUS") : QStringLiteral("АТОМЫН РАДИУС"));
     EXPECT_TRUE(expectReadable(app, QStringLiteral("radius"), true));
     const struct {
@@ -147,18 +113,18 @@ TEST_P(JourneyPeriodicTrends, GoesThroughTheTrendChips)
     ASSERT_TRUE(app.leavesSimulatorBothWays("sim-periodic-trends", "periodic-trends", "atom"));
 }
 
-INSTANTIATE_TEST_SUITE_P(, JourneyPeriodicTrends, kPlaces, placeName);
+INSTANTIATE_TEST_SUITE_P(, JourneyPeriodicTrends, kPlaces, simVisitName);
 
-class JourneyLewisDots : public ::testing::TestWithParam<Place> {};
+class JourneyLewisDots : public ::testing::TestWithParam<SimVisit> {};
 
 // A learner studies neon's dots, plays a self-test round (a wrong check, the red verdict gone by
 // itself, a skip), looks at the group patterns and leaves both ways.
 TEST_P(JourneyLewisDots, StudiesPlaysARoundAndSeesThePatterns)
 {
-    const Place& place = GetParam();
-    const bool en = english(place);
+    const SimVisit& place = GetParam();
+    const bool en = inEnglish(place);
     JourneyApp app;
-    ASSERT_TRUE(openAt(app, place, QStringLiteral("sim-lewis-dots"), QStringLiteral("lewis-dots")));
+    ASSERT_TRUE(openSimulatorAt(app, place, QStringLiteral("sim-lewis-dots"), QStringLiteral("lewis-dots")));
     ASSERT_TRUE(app.click("lewis-el-Ne"));
     ASSERT_TRUE(app.runUntil([&] {
         return app.visibleTexts().contains(en ? QStringLiteral("valence electrons: 8")
@@ -184,7 +150,7 @@ TEST_P(JourneyLewisDots, StudiesPlaysARoundAndSeesThePatterns)
     ASSERT_TRUE(app.leavesSimulatorBothWays("sim-lewis-dots", "lewis-dots", "atom"));
 }
 
-INSTANTIATE_TEST_SUITE_P(, JourneyLewisDots, kPlaces, placeName);
+INSTANTIATE_TEST_SUITE_P(, JourneyLewisDots, kPlaces, simVisitName);
 
 }  // namespace
 }  // namespace zirvel::journey

@@ -39,22 +39,13 @@ MoleculeShapesSimulator::MoleculeShapesSimulator(Simulator record, QGraphicsItem
     , m_record(std::move(record))
 {
     setObjectName(QStringLiteral("molecule-shapes"));
-    m_stage = new ui::PainterView;
-    m_stage->setObjectName(QStringLiteral("ms-stage"));
-    m_card = new ui::Slot;
+    const VseprBody body = vseprBody(QStringLiteral("ms-stage"));
+    m_stage = body.stage;
+    m_card = body.card;
+    m_controls = body.controls;
     m_options = new ui::Slot;
-    auto* stage = new ui::Stack;
-    stage->add(m_stage);
-    stage->add(new ui::Padding(10, m_card), Qt::AlignLeft | Qt::AlignTop);
-    stage->add(new ui::Padding(10, m_options), Qt::AlignRight | Qt::AlignTop);
-
-    m_controls = new ui::Slot;
-    auto* bottom = new ui::SizedBox;
-    bottom->setMaxSize(QSizeF(980, -1));
-    bottom->setChild(m_controls);
-    auto* centred = new ui::Align(Qt::AlignHCenter | Qt::AlignTop, bottom);
-
-    setHeaderBody(new SimHeader(m_record, [this] { reset(); }), stage, centred);
+    body.stageArea->add(new ui::Padding(10, m_options), Qt::AlignRight | Qt::AlignTop);
+    setHeaderBody(new SimHeader(m_record, [this] { reset(); }), body.stageArea, body.controlsArea);
     rebuild();
     startTicker([this](platform::time::Micros elapsed) { tick(elapsed); });
 }

@@ -7,6 +7,9 @@
 #include "app/features/simulators/sims/common/view/sim_controls.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
+#include "platform/ui/layout/slot.h"
+#include "platform/ui/layout/stack.h"
+#include "platform/ui/paint/painter_view.h"
 
 namespace zirvel::ms {
 
@@ -51,6 +54,23 @@ QGraphicsWidget* vseprShapeCard(ui::Column* column, double width)
 {
     return new ui::SizedBox(QSizeF(width, -1), simCard(column, simBox(Qt::white, ink(), 2, 14, 3),
                                                        QMarginsF(12, 10, 12, 10)));
+}
+
+VseprBody vseprBody(const QString& stageKey)
+{
+    VseprBody body;
+    body.stage = new ui::PainterView;
+    body.stage->setObjectName(stageKey);
+    body.card = new ui::Slot;
+    body.stageArea = new ui::Stack;
+    body.stageArea->add(body.stage);
+    body.stageArea->add(new ui::Padding(10, body.card), Qt::AlignLeft | Qt::AlignTop);
+    body.controls = new ui::Slot;
+    auto* bottom = new ui::SizedBox;
+    bottom->setMaxSize(QSizeF(980, -1));
+    bottom->setChild(body.controls);
+    body.controlsArea = new ui::Align(Qt::AlignHCenter | Qt::AlignTop, bottom);
+    return body;
 }
 
 }  // namespace zirvel::ms

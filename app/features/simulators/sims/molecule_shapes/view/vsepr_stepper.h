@@ -11,6 +11,9 @@ class QGraphicsWidget;
 
 namespace platform::ui {
 class Column;
+class PainterView;
+class Slot;
+class Stack;
 }
 
 namespace zirvel::ms {
@@ -32,5 +35,16 @@ QGraphicsWidget* vseprStepper(const VseprStepperDef& def);
 platform::ui::Column* vseprShapeCardColumn(const QString& name, const QString& key, int nameLines);
 // The white card with an ink rim around the column, `width` wide.
 QGraphicsWidget* vseprShapeCard(platform::ui::Column* column, double width);
+
+// The body both shape screens lay out: the diagram's stage (keyed `stageKey`) with the shape card
+// in its top left corner, and the controls under it centred, at most 980 wide.
+struct VseprBody {
+    platform::ui::Stack* stageArea;
+    platform::ui::PainterView* stage;
+    platform::ui::Slot* card;
+    QGraphicsWidget* controlsArea;
+    platform::ui::Slot* controls;
+};
+VseprBody vseprBody(const QString& stageKey);
 
 }  // namespace zirvel::ms

@@ -39,21 +39,12 @@ MoleculeShapesBasicsSimulator::MoleculeShapesBasicsSimulator(Simulator record,
     , m_elapsed(kGlide)
 {
     setObjectName(QStringLiteral("molecule-shapes-basics"));
-    m_stage = new ui::PainterView;
-    m_stage->setObjectName(QStringLiteral("msb-stage"));
+    const ms::VseprBody body = ms::vseprBody(QStringLiteral("msb-stage"));
+    m_stage = body.stage;
+    m_card = body.card;
+    m_controls = body.controls;
     msbStageViewSetUp(m_stage);
-    m_card = new ui::Slot;
-    auto* stage = new ui::Stack;
-    stage->add(m_stage);
-    stage->add(new ui::Padding(10, m_card), Qt::AlignLeft | Qt::AlignTop);
-
-    m_controls = new ui::Slot;
-    auto* bottom = new ui::SizedBox;
-    bottom->setMaxSize(QSizeF(980, -1));
-    bottom->setChild(m_controls);
-    auto* centred = new ui::Align(Qt::AlignHCenter | Qt::AlignTop, bottom);
-
-    setHeaderBody(new SimHeader(m_record, [this] { reset(); }), stage, centred);
+    setHeaderBody(new SimHeader(m_record, [this] { reset(); }), body.stageArea, body.controlsArea);
     rebuildPanels();
     showFrame();
     startTicker([this](platform::time::Micros elapsed) { tick(elapsed); });
