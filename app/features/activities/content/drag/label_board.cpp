@@ -56,24 +56,6 @@ void LabelBoard::returnChip(const QString& targetId)
     m_marks.unmark(targetId);
 }
 
-void LabelBoard::markWrong()
-{
-    m_marks.markWhere(m_targets, [&](const LabelTarget& t) { return chipIn(t.id) != t.id; });
-}
-
-int LabelBoard::correctCount() const
-{
-    int n = 0;
-    for (const LabelTarget& t : m_targets)
-        n += chipIn(t.id) == t.id;
-    return n;
-}
-
-bool LabelBoard::allCorrect() const
-{
-    return correctCount() == int(m_targets.size());
-}
-
 LabelLayout labelLayout(double w, double h, int n)
 {
     LabelLayout out;

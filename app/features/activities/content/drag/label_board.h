@@ -13,7 +13,7 @@ namespace zirvel {
 
 using content::LabelTarget;
 
-class LabelBoard {
+class LabelBoard : public PlacingCheck<LabelBoard> {
 public:
     LabelBoard(std::vector<LabelTarget> targets, std::vector<QString> trayOrder);
 
@@ -31,19 +31,15 @@ public:
     // The chip leaves any slot it was in; a chip already in the target goes back to the tray.
     void place(const QString& chipId, const QString& targetId);
     void returnChip(const QString& targetId);
-    int correctCount() const;
-    bool allCorrect() const;
-    // A check: every target whose slot does not hold its own chip is marked (an empty one too);
-    // a slot that changes loses its mark.
-    void markWrong();
-    // Marked by the last check, by target id.
-    const CheckMarks& marks() const { return m_marks; }
+    // The check marks every target whose slot does not hold its own chip (an empty one too); a
+    // slot that changes loses its mark.
+    const std::vector<LabelTarget>& checkedItems() const { return m_targets; }
+    bool isRight(const LabelTarget& t) const { return chipIn(t.id) == t.id; }
 
 private:
     std::vector<LabelTarget> m_targets;
     std::vector<QString> m_trayOrder;
     QMap<QString, std::optional<QString>> m_placed;
-    CheckMarks m_marks;
 };
 
 struct LabelLayout {

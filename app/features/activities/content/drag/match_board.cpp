@@ -103,22 +103,9 @@ void MatchBoard::makeMatch(const QString& leftId, const QString& rightId)
     m_links.emplace_back(leftId, rightId);
 }
 
-void MatchBoard::markWrong()
-{
-    m_marks.markWhere(m_pairs, [&](const MatchPair& p) { return linkOf(p.id) != p.id; });
-}
-
-int MatchBoard::correctCount() const
-{
-    int n = 0;
-    for (const MatchPair& p : m_pairs)
-        n += linkOf(p.id) == p.id;
-    return n;
-}
-
 bool MatchBoard::allCorrect() const
 {
-    return m_links.size() == m_pairs.size() && correctCount() == int(m_pairs.size());
+    return m_links.size() == m_pairs.size() && PlacingCheck::allCorrect();
 }
 
 std::optional<QString> MatchBoard::hitTest(const MatchGeometry& g, bool fromLeft, QPointF p) const

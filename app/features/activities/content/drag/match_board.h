@@ -36,7 +36,7 @@ struct MatchGeometry {
 // `area` is the board area the page gives; the board is centred in it.
 MatchGeometry matchGeometry(QSizeF area, int pairs, bool anyPill);
 
-class MatchBoard {
+class MatchBoard : public PlacingCheck<MatchBoard> {
 public:
     MatchBoard(std::vector<MatchPair> pairs, std::vector<QString> rightOrder);
 
@@ -52,13 +52,11 @@ public:
 
     // Links left to right, dropping any link either end had.
     void makeMatch(const QString& leftId, const QString& rightId);
-    int correctCount() const;
+    // The check marks every left item not linked to its own right item (an unlinked one too); a
+    // new link unmarks the left items it touches.
+    const std::vector<MatchPair>& checkedItems() const { return m_pairs; }
+    bool isRight(const MatchPair& p) const { return linkOf(p.id) == p.id; }
     bool allCorrect() const;
-    // A check: every left item not linked to its own right item is marked (an unlinked one too);
-    // a new link unmarks the left items it touches.
-    void markWrong();
-    // Marked by the last check, by left id.
-    const CheckMarks& marks() const { return m_marks; }
 
     // The item of the column opposite the drag's start under `point`: "right:<id>" or
     // "left:<id>", or none.
@@ -69,7 +67,6 @@ private:
     std::vector<QString> m_rightOrder;
     std::vector<std::pair<QString, QString>> m_links;
     bool m_anyPill = false;
-    CheckMarks m_marks;
 };
 
 // The pair ids shuffled once by the unseeded generator (the pair order may come out).

@@ -39,24 +39,6 @@ void SortBoard::returnToTray(const QString& itemId)
     m_marks.unmark(itemId);
 }
 
-void SortBoard::markWrong()
-{
-    m_marks.markWhere(m_items, [&](const SortItem& item) { return binOf(item.id) != item.correct; });
-}
-
-int SortBoard::correctCount() const
-{
-    int n = 0;
-    for (const SortItem& item : m_items)
-        n += binOf(item.id) == item.correct;
-    return n;
-}
-
-bool SortBoard::allCorrect() const
-{
-    return correctCount() == int(m_items.size());
-}
-
 std::vector<QString> shuffledTrayOrder(const std::vector<SortItem>& items)
 {
     std::vector<QString> ids;

@@ -14,7 +14,7 @@ namespace zirvel {
 using content::SortBin;
 using content::SortItem;
 
-class SortBoard {
+class SortBoard : public PlacingCheck<SortBoard> {
 public:
     SortBoard(std::vector<SortBin> bins, std::vector<SortItem> items,
               std::vector<QString> trayOrder);
@@ -29,20 +29,16 @@ public:
 
     void place(const QString& itemId, const QString& binKey);
     void returnToTray(const QString& itemId);
-    int correctCount() const;
-    bool allCorrect() const;
-    // A check: every item not in its own bin is marked (one still in the tray too); an item
-    // that moves loses its mark.
-    void markWrong();
-    // Marked by the last check, by item id.
-    const CheckMarks& marks() const { return m_marks; }
+    // The check marks every item not in its own bin (one still in the tray too); an item that
+    // moves loses its mark.
+    const std::vector<SortItem>& checkedItems() const { return m_items; }
+    bool isRight(const SortItem& item) const { return binOf(item.id) == item.correct; }
 
 private:
     std::vector<SortBin> m_bins;
     std::vector<SortItem> m_items;
     std::vector<QString> m_trayOrder;
     QMap<QString, std::optional<QString>> m_placement;
-    CheckMarks m_marks;
 };
 
 // The item ids shuffled once by the unseeded generator.

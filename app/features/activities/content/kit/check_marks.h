@@ -29,4 +29,33 @@ private:
     QSet<QString> m_wrong;
 };
 
+// The check of a board whose every item has one right place. The board names its items
+// (`checkedItems()`) and says whether one sits right (`isRight(item)`); DONE counts the right
+// ones, and marks the others by id until they change.
+template <class Board>
+class PlacingCheck {
+public:
+    int correctCount() const
+    {
+        int n = 0;
+        for (const auto& item : board().checkedItems())
+            n += board().isRight(item);
+        return n;
+    }
+    bool allCorrect() const { return correctCount() == int(board().checkedItems().size()); }
+    void markWrong()
+    {
+        m_marks.markWhere(board().checkedItems(),
+                          [&](const auto& item) { return !board().isRight(item); });
+    }
+    // Marked by the last check, by item id.
+    const CheckMarks& marks() const { return m_marks; }
+
+protected:
+    CheckMarks m_marks;
+
+private:
+    const Board& board() const { return static_cast<const Board&>(*this); }
+};
+
 }  // namespace zirvel

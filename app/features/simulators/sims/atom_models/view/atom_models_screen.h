@@ -5,15 +5,6 @@
 
 #include <memory>
 
-namespace platform::time {
-class Ticker;
-}
-
-namespace platform::ui {
-class PainterView;
-class Slot;
-}
-
 namespace zirvel::am {
 
 class AtomModelsSimulator : public SimBareScreen {

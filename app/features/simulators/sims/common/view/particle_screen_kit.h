@@ -17,7 +17,6 @@ class QGraphicsWidget;
 
 namespace platform::ui {
 class Painter;
-class PainterView;
 }
 
 namespace zirvel {

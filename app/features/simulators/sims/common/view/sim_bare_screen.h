@@ -12,12 +12,15 @@
 #include <initializer_list>
 #include <memory>
 
+// Declared here for the screens built on this frame too: nearly every one keeps a ticker, a
+// painted stage and rebuilt slots.
 namespace platform::time {
 class Ticker;
 }
 namespace platform::ui {
 class Column;
 class PainterView;
+class Slot;
 }  // namespace platform::ui
 
 namespace zirvel {

@@ -8,8 +8,6 @@
 #include <optional>
 
 namespace platform::ui {
-class Slot;
-class PainterView;
 class PointerArea;
 }
 

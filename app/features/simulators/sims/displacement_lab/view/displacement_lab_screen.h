@@ -11,11 +11,6 @@
 #include <memory>
 #include <optional>
 
-namespace platform::ui {
-class PainterView;
-class Slot;
-}
-
 namespace zirvel::disp {
 
 class DisplacementLabSimulator : public SimBareScreen {

@@ -7,10 +7,6 @@
 #include "platform/time/animation_controller.h"
 #include "platform/ui/paint/painter_view.h"
 
-namespace platform::ui {
-class Slot;
-}
-
 namespace zirvel::ec {
 
 class EcCellPainter final : public platform::ui::Painter {

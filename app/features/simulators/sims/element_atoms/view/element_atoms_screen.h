@@ -6,14 +6,6 @@
 
 #include <memory>
 
-namespace platform::time {
-class Ticker;
-}
-
-namespace platform::ui {
-class Slot;
-}
-
 namespace zirvel::ea {
 
 class ElementBoxPainter final : public platform::ui::Painter {

@@ -16,11 +16,6 @@ namespace platform::app {
 class RandomSource;
 }
 
-namespace platform::ui {
-class PainterView;
-class Slot;
-}
-
 namespace zirvel::ft {
 
 class FlameTestSimulator : public SimBareScreen {

@@ -6,10 +6,6 @@
 
 #include <QColor>
 
-namespace platform::ui {
-class Slot;
-}
-
 namespace zirvel::fg {
 
 class GroupPainter final : public platform::ui::Painter {

@@ -14,9 +14,7 @@
 #include <functional>
 
 namespace platform::ui {
-class PainterView;
 class ScaledHost;
-class Slot;
 }
 
 namespace zirvel::gl {

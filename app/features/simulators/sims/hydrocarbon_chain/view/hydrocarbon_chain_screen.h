@@ -4,10 +4,6 @@
 #include "app/features/simulators/sims/common/view/sim_bare_screen.h"
 #include "platform/ui/paint/painter_view.h"
 
-namespace platform::ui {
-class Slot;
-}
-
 namespace zirvel::hc {
 
 class ChainPainter final : public platform::ui::Painter {

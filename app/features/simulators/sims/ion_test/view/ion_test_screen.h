@@ -10,11 +10,6 @@
 
 #include <memory>
 
-namespace platform::ui {
-class PainterView;
-class Slot;
-}
-
 namespace zirvel::ion {
 
 struct IonTubeLook;

@@ -12,11 +12,6 @@
 
 #include <QPointer>
 
-namespace platform::ui {
-class PainterView;
-class Slot;
-}  // namespace platform::ui
-
 namespace zirvel::ib {
 
 // The prompt's term of one side: the symbol, after its count from 2 on ("2Na", "3F").

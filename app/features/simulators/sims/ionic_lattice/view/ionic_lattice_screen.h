@@ -9,10 +9,6 @@
 #include "app/features/simulators/sims/common/view/sim_picker.h"
 #include "platform/app/random.h"
 
-namespace platform::ui {
-class PainterView;
-}
-
 namespace zirvel {
 class FitText;
 }

@@ -7,10 +7,6 @@
 #include "app/features/simulators/sims/common/view/sim_bare_screen.h"
 #include "app/features/simulators/sims/isotopes/model/iso_elements.h"
 
-namespace platform::ui {
-class Slot;
-}
-
 namespace zirvel {
 
 class IsotopesSimulator : public SimBareScreen {

@@ -10,11 +10,6 @@
 #include "platform/time/animation_controller.h"
 #include "platform/time/clock.h"
 
-namespace platform::ui {
-class PainterView;
-class Slot;
-}  // namespace platform::ui
-
 namespace zirvel {
 
 enum class LewisMode { explore, game, groups };

@@ -3,10 +3,6 @@
 // the three metals; a headline says which, and a row of buttons picks the material.
 #include "app/features/simulators/sims/common/view/sim_bare_screen.h"
 
-namespace platform::ui {
-class Slot;
-}
-
 namespace zirvel::mnm {
 
 class MetalNonmetalSimulator : public SimBareScreen {

@@ -8,11 +8,6 @@
 #include "app/features/simulators/sims/mixture_separate/model/mx_lab.h"
 #include "platform/time/animation_controller.h"
 
-namespace platform::ui {
-class PainterView;
-class Slot;
-}
-
 namespace zirvel::mx {
 
 class MixtureSeparateSimulator : public SimBareScreen {

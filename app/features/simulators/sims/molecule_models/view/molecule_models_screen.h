@@ -8,11 +8,6 @@
 #include "app/features/simulators/sims/common/view/sim_bare_screen.h"
 #include "app/features/simulators/sims/common/view/sim_picker.h"
 
-namespace platform::ui {
-class PainterView;
-class Slot;
-}  // namespace platform::ui
-
 namespace zirvel::mm {
 
 // The panel's bond line: "ионы холбоо" for an ionic compound, else "<bond word> ковалент"

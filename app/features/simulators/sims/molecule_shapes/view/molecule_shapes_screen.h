@@ -7,11 +7,6 @@
 #include "app/features/simulators/sims/common/view/sim_bare_screen.h"
 #include "app/features/simulators/sims/molecule_shapes/model/vsepr.h"
 
-namespace platform::ui {
-class PainterView;
-class Slot;
-}  // namespace platform::ui
-
 namespace zirvel::ms {
 
 class MoleculeShapesSimulator : public SimBareScreen {

@@ -6,11 +6,6 @@
 #include "app/features/simulators/sims/common/view/sim_bare_screen.h"
 #include "app/features/simulators/sims/molecule_shapes_basics/model/basic_shapes.h"
 
-namespace platform::ui {
-class PainterView;
-class Slot;
-}  // namespace platform::ui
-
 namespace zirvel::msb {
 
 class MoleculeShapesBasicsSimulator : public SimBareScreen {

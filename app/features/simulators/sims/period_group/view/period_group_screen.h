@@ -6,11 +6,6 @@
 #include "app/features/simulators/sims/common/view/sim_bare_screen.h"
 #include "app/features/simulators/sims/period_group/model/period_group_table.h"
 
-namespace platform::ui {
-class PainterView;
-class Slot;
-}  // namespace platform::ui
-
 namespace zirvel {
 
 class PgTable;

@@ -8,10 +8,6 @@
 
 #include <array>
 
-namespace platform::ui {
-class Slot;
-}
-
 namespace zirvel {
 
 class SimFadingBox;

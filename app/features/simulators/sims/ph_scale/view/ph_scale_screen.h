@@ -8,9 +8,7 @@
 #include <optional>
 
 namespace platform::ui {
-class PainterView;
 class PointerArea;
-class Slot;
 }
 
 namespace zirvel::ph {

@@ -9,11 +9,6 @@
 #include "app/features/simulators/sims/precip_lab/model/precip_lab.h"
 #include "app/features/simulators/sims/precip_lab/model/precip_lab_stage.h"
 
-namespace platform::ui {
-class PainterView;
-class Slot;
-}  // namespace platform::ui
-
 namespace zirvel::pl {
 
 class PrecipLabSimulator : public SimBareScreen {

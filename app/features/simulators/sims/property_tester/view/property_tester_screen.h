@@ -4,10 +4,6 @@
 // whole when the window is low.
 #include "app/features/simulators/sims/common/view/sim_bare_screen.h"
 
-namespace platform::ui {
-class Slot;
-}
-
 namespace zirvel::pt {
 
 class PropertyTesterSimulator : public SimBareScreen {

@@ -10,11 +10,6 @@
 
 #include <vector>
 
-namespace platform::ui {
-class PainterView;
-class Slot;
-}  // namespace platform::ui
-
 namespace zirvel::pc {
 
 inline constexpr int kPcWobbleMs = 2400;

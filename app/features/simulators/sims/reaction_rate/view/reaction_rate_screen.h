@@ -9,10 +9,6 @@
 #include "app/features/simulators/sims/reaction_rate/model/rate_model.h"
 #include "platform/ui/paint/painter_view.h"
 
-namespace platform::ui {
-class Slot;
-}
-
 namespace zirvel {
 class FitText;
 }

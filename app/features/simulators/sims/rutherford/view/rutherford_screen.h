@@ -7,10 +7,6 @@
 #include "platform/time/frame_step.h"
 #include "platform/ui/paint/painter_view.h"
 
-namespace platform::ui {
-class Slot;
-}
-
 namespace zirvel::ras {
 
 class RasPainter final : public platform::ui::Painter {

@@ -5,11 +5,6 @@
 #include "app/features/simulators/sims/separation/model/sep_model.h"
 #include "platform/time/animation_controller.h"
 
-namespace platform::ui {
-class PainterView;
-class Slot;
-}
-
 namespace zirvel::sep {
 
 class SeparationSimulator : public SimBareScreen {

@@ -8,9 +8,7 @@
 #include "app/features/simulators/sims/states_of_matter/model/som_model.h"
 
 namespace platform::ui {
-class PainterView;
 class Slider;
-class Slot;
 }
 
 namespace zirvel {

@@ -4,11 +4,6 @@
 #include "app/features/simulators/sims/common/view/sim_bare_screen.h"
 #include "app/features/simulators/sims/substance_intro/model/lens_model.h"
 
-namespace platform::ui {
-class PainterView;
-class Slot;
-}
-
 namespace zirvel::si {
 
 class SubstanceIntroSimulator : public SimBareScreen {
