@@ -7,6 +7,7 @@
 //    star-criterion chips, the result stars, the "what did you learn" box, the card look;
 //  - the motion inputs (`ShakeDetector`, `TiltDetector`), which on the desktop read no sensor.
 // A lab rebuilds these from its state; none of them holds state of its own.
+#include "app/features/labs/kit/lab_step_flow.h"
 #include "app/features/simulators/sim_shell.h"
 #include "platform/ui/paint/box_painter.h"
 #include "platform/time/clock.h"
@@ -53,6 +54,7 @@ inline constexpr quint32 kGreyBrown = 0xFF7A6B63;
 double labScaleFor(double height);
 
 class LabScaled;
+class LabWarnTimer;
 
 // The page of one lab. `view` fills it.
 class LabScaffold : public SimShellPage {
@@ -68,6 +70,11 @@ public:
     // page when `backLeaves` says so, else runs `stepBack`.
     LabScaled* buildPage(std::function<QGraphicsWidget*(double designWidth)> build,
                          std::function<bool()> backLeaves, std::function<void()> stepBack);
+    // What the page's step table does: `go` shows a step, a refused step shows the page's
+    // warning through `warn`, and leaving cancels the warning's time first.
+    template <class Step>
+    LabStepActions<Step> stepMoves(LabWarnTimer& timer, std::function<void(Step)> go,
+                                   std::function<void()> warn);
 
 private:
     QString m_labId;
@@ -301,6 +308,19 @@ public:
 private:
     platform::time::Timer m_timer;
 };
+
+template <class Step>
+LabStepActions<Step> LabScaffold::stepMoves(LabWarnTimer& timer, std::function<void(Step)> go,
+                                            std::function<void()> warn)
+{
+    return {.go = std::move(go),
+            .warn = [warn = std::move(warn)](const char*) { warn(); },
+            .leave =
+                [this, &timer] {
+                    timer.cancel();
+                    leaveLab();
+                }};
+}
 
 // ---- motion input ----
 // A lab starts these while the step that takes the motion shows and stops them when it leaves.

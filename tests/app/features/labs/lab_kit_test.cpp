@@ -1,4 +1,5 @@
 #include "app/features/labs/kit/lab_kit.h"
+#include "app/features/labs/kit/lab_step_flow.h"
 
 #include "../simulators/sims/sim_screen_host.h"
 
@@ -209,4 +210,43 @@ TEST(LabKit, MeterFillMovesToItsNewShareIn260Ms)
         page.host.run(s.ms);
         EXPECT_NEAR(page.meter(), s.shown, 0.01) << s.fraction << " " << s.ms;
     }
+}
+
+// A three-step table: "next" waits for its guard and warns with the step's text, "back" takes
+// the step's work away only when it goes back inside the lab, and the ends leave.
+TEST(LabKit, StepFlowFollowsItsTable)
+{
+    enum class Step { first, second, last };
+    bool ready = false;
+    int undone = 0;
+    std::vector<QString> log;
+    const LabStepFlow<Step> flow(
+        {{.step = Step::first, .next = Step::second},
+         {.step = Step::second,
+          .next = Step::last,
+          .back = Step::first,
+          .ready = [&] { return ready; },
+          .notReady = "Эхлээд цуугаа асга!",
+          .undo = [&] { ++undone; }},
+         {.step = Step::last}},
+        {.go = [&](Step s) { log.push_back(QStringLiteral("go %1").arg(int(s))); },
+         .warn = [&](const char* text) { log.push_back(QString::fromUtf8(text)); },
+         .leave = [&] { log.push_back(QStringLiteral("leave")); }});
+
+    EXPECT_EQ(flow.next(Step::first), LabStepOutcome::none);
+    EXPECT_EQ(flow.next(Step::second), LabStepOutcome::warned);
+    ready = true;
+    EXPECT_EQ(flow.next(Step::second), LabStepOutcome::none);
+    EXPECT_EQ(flow.next(Step::last), LabStepOutcome::none) << "the last step has no next";
+    EXPECT_EQ(undone, 0) << "going on keeps the step's work";
+    EXPECT_EQ(flow.back(Step::second), LabStepOutcome::none);
+    EXPECT_EQ(undone, 1);
+    EXPECT_EQ(flow.back(Step::first), LabStepOutcome::leave);
+    EXPECT_EQ(flow.back(Step::last), LabStepOutcome::leave);
+    EXPECT_EQ(undone, 1);
+    EXPECT_EQ(log, (std::vector<QString>{QStringLiteral("go 1"), QString::fromUtf8("Эхлээд цуугаа асга!"),
+                                         QStringLiteral("go 2"), QStringLiteral("go 0"),
+                                         QStringLiteral("leave"), QStringLiteral("leave")}));
+    EXPECT_TRUE(flow.backLeaves(Step::last));
+    EXPECT_FALSE(flow.backLeaves(Step::second));
 }

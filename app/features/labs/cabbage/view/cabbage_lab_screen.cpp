@@ -269,9 +269,18 @@ CabbageLabScreen::CabbageLabScreen(SimShell shell, QGraphicsItem* parent)
     : LabScaffold(shell, QStringLiteral("cabbage"), parent)
     , m_mixFrom(QColor::fromRgba(redCabbageColor(8.3)))
     , m_clock(this, [this](double) { tick(); })
+    , m_steps({{.step = CabbageStep::juice,
+                .next = CabbageStep::test,
+                .ready = [this] { return m_lab.stirMinutes > 9; },
+                .notReady = "Эхлээд 10 минут хутга!"},
+               {.step = CabbageStep::test, .next = CabbageStep::mix, .back = CabbageStep::juice},
+               {.step = CabbageStep::mix, .next = CabbageStep::result, .back = CabbageStep::test},
+               {.step = CabbageStep::result}},
+              stepMoves<CabbageStep>(
+                  m_warnTimer, [this](CabbageStep step) { go(step); }, [this] { showWarn(); }))
 {
     m_scaled = buildPage([this](double w) { return content(w); },
-                         [this] { return m_step == CabbageStep::juice || m_step == CabbageStep::result; }, [this] { back(); });
+                         [this] { return m_steps.backLeaves(m_step); }, [this] { back(); });
     m_clock.start();
 }
 
@@ -373,22 +382,7 @@ void CabbageLabScreen::stirJuice()
 
 void CabbageLabScreen::next()
 {
-    switch (m_step) {
-    case CabbageStep::juice:
-        if (m_lab.stirMinutes > 9)
-            go(CabbageStep::test);
-        else
-            showWarn();
-        break;
-    case CabbageStep::test:
-        go(CabbageStep::mix);
-        break;
-    case CabbageStep::mix:
-        go(CabbageStep::result);
-        break;
-    case CabbageStep::result:
-        break;
-    }
+    m_steps.next(m_step);
 }
 
 void CabbageLabScreen::showWarn()
@@ -444,19 +438,7 @@ void CabbageLabScreen::drip()
 
 void CabbageLabScreen::back()
 {
-    switch (m_step) {
-    case CabbageStep::test:
-        go(CabbageStep::juice);
-        break;
-    case CabbageStep::mix:
-        go(CabbageStep::test);
-        break;
-    case CabbageStep::juice:
-    case CabbageStep::result:
-        m_warnTimer.cancel();
-        leaveLab();
-        break;
-    }
+    m_steps.back(m_step);
 }
 
 QGraphicsWidget* CabbageLabScreen::content(double w)
@@ -674,7 +656,7 @@ QGraphicsWidget* CabbageLabScreen::statusPill()
     quint32 fill = 0xFFFFFFFF;
     quint32 ink = kInk;
     if (m_warn) {
-        text = zirvel::tr(QStringLiteral("Эхлээд 10 минут хутга!"));
+        text = zirvel::tr(QString::fromUtf8(m_steps.rule(m_step).notReady));
         fill = kRed;
         ink = 0xFFFFFFFF;
     } else if (m_step == CabbageStep::juice) {

@@ -66,6 +66,7 @@ private:
     std::optional<CabbageCup> m_lastCup;
     QColor m_mixFrom;
     LabStageClock m_clock;
+    LabStepFlow<CabbageStep> m_steps;
     double m_stirAt = -100, m_dropAt = -100, m_squeezeAt = -100;
     bool m_squeezeRests = true;  // the squeeze stands at 0 (after "again") instead of running
     Glide m_strength, m_lemon, m_fizz;

@@ -20,6 +20,27 @@ const SodaTempInfo& sodaTempInfo(SodaTemp t)
 
 SodaRun::SodaRun(SodaEffects effects)
     : m_effects(std::move(effects))
+    , m_steps({{.step = SodaStep::water, .next = SodaStep::gas},
+               {.step = SodaStep::gas,
+                .next = SodaStep::flavor,
+                .back = SodaStep::water,
+                .ready = [this] { return lab.pressure > 0; },
+                .notReady = "Эхлээд CO₂ шах!"},
+               {.step = SodaStep::flavor, .next = SodaStep::open, .back = SodaStep::gas},
+               {.step = SodaStep::open,
+                .next = SodaStep::result,
+                .back = SodaStep::flavor,
+                .ready = [this] { return lab.opened; },
+                .notReady = "Эхлээд тагийг онгойлго!",
+                .undo =
+                    [this] {
+                        lab.reclose();
+                        hissPending = false;
+                        shakeAt = kNoShake;
+                    }},
+               {.step = SodaStep::result}},
+              {.go = [this](SodaStep to) { go(to); },
+               .warn = [this](const char* text) { warn = QString::fromUtf8(text); }})
 {
 }
 
@@ -35,65 +56,12 @@ void SodaRun::feel(platform::media::Haptic h) const
         m_effects.haptic(h);
 }
 
-SodaRun::Outcome SodaRun::showWarn(const char* text)
-{
-    warn = QString::fromUtf8(text);
-    return Outcome::warned;
-}
-
 void SodaRun::go(SodaStep to)
 {
     step = to;
     warn.reset();
     if (to == SodaStep::result)
         play(LabSound::ding);
-}
-
-SodaRun::Outcome SodaRun::next()
-{
-    switch (step) {
-    case SodaStep::water:
-        go(SodaStep::gas);
-        break;
-    case SodaStep::gas:
-        if (lab.pressure <= 0)
-            return showWarn("Эхлээд CO₂ шах!");
-        go(SodaStep::flavor);
-        break;
-    case SodaStep::flavor:
-        go(SodaStep::open);
-        break;
-    case SodaStep::open:
-        if (!lab.opened)
-            return showWarn("Эхлээд тагийг онгойлго!");
-        go(SodaStep::result);
-        break;
-    case SodaStep::result:
-        break;
-    }
-    return Outcome::none;
-}
-
-SodaRun::Outcome SodaRun::back()
-{
-    switch (step) {
-    case SodaStep::gas:
-        go(SodaStep::water);
-        return Outcome::none;
-    case SodaStep::flavor:
-        go(SodaStep::gas);
-        return Outcome::none;
-    case SodaStep::open:
-        lab.reclose();
-        hissPending = false;
-        shakeAt = kNoShake;
-        go(SodaStep::flavor);
-        return Outcome::none;
-    case SodaStep::water:
-    case SodaStep::result:
-        break;
-    }
-    return Outcome::leave;
 }
 
 void SodaRun::pickTemp(SodaTemp t)

@@ -3,6 +3,7 @@
 // the stage clock's marks (when the cap came off, the last shake) and the delayed hiss. Each action
 // applies the lab's rules and reports what the learner should hear and feel through `Effects`;
 // the screen plays them, redraws and owns the timers. Also the stage record the painter draws from.
+#include "app/features/labs/kit/lab_step_flow.h"
 #include "app/features/labs/soda/model/soda_model.h"
 #include "app/features/labs/soda/model/soda_stage_geo.h"
 #include "app/features/simulators/sims/common/model/lab_sound.h"
@@ -39,6 +40,9 @@ public:
     static constexpr double kNoShake = -100;
 
     explicit SodaRun(SodaEffects effects = {});
+    // The step table acts on this run.
+    SodaRun(const SodaRun&) = delete;
+    SodaRun& operator=(const SodaRun&) = delete;
 
     SodaLab lab;
     SodaStep step = SodaStep::water;
@@ -48,11 +52,11 @@ public:
     double shakeAt = kNoShake;
 
     // What the screen must do besides redrawing.
-    enum class Outcome { none, leave, warned };
+    using Outcome = LabStepOutcome;
 
     void go(SodaStep to);
-    Outcome next();
-    Outcome back();
+    Outcome next() { return m_steps.next(step); }
+    Outcome back() { return m_steps.back(step); }
     void pickTemp(SodaTemp t);
     void pump();
     void release();
@@ -68,14 +72,14 @@ public:
     // Whether a device shake would count now: the open step with the bottle closed.
     bool acceptsShake() const { return step == SodaStep::open && !lab.opened; }
     // Whether a back request may pop the page (otherwise it steps back inside the lab).
-    bool backLeavesPage() const { return step == SodaStep::water || step == SodaStep::result; }
+    bool backLeavesPage() const { return m_steps.backLeaves(step); }
 
 private:
     void play(LabSound s) const;
     void feel(platform::media::Haptic h) const;
-    Outcome showWarn(const char* text);
 
     SodaEffects m_effects;
+    LabStepFlow<SodaStep> m_steps;
 };
 
 // What the stage painter draws for one layout.

@@ -164,9 +164,20 @@ VolcanoLabScreen::VolcanoLabScreen(SimShell shell, QGraphicsItem* parent)
                                    [this] { changed(); }})
     , m_tilt([this](bool tilted) { onTilt(tilted); })
     , m_clock(this, [this](double) { tick(); })
+    , m_steps({{.step = VolcanoStep::soda, .next = VolcanoStep::extras},
+               {.step = VolcanoStep::extras, .next = VolcanoStep::vinegar, .back = VolcanoStep::soda},
+               {.step = VolcanoStep::vinegar,
+                .next = VolcanoStep::result,
+                .back = VolcanoStep::extras,
+                .ready = [this] { return m_lab.vinegarMl > 0; },
+                .notReady = "Эхлээд цуугаа асга!",
+                .undo = [this] { m_pour.clearPour(); }},
+               {.step = VolcanoStep::result}},
+              stepMoves<VolcanoStep>(
+                  m_warnTimer, [this](VolcanoStep step) { go(step); }, [this] { showWarn(); }))
 {
     m_scaled = buildPage([this](double w) { return content(w); },
-                         [this] { return m_step == VolcanoStep::soda || m_step == VolcanoStep::result; }, [this] { back(); });
+                         [this] { return m_steps.backLeaves(m_step); }, [this] { back(); });
     m_clock.start();
 }
 
@@ -257,40 +268,12 @@ void VolcanoLabScreen::go(VolcanoStep step)
 
 void VolcanoLabScreen::next()
 {
-    switch (m_step) {
-    case VolcanoStep::soda:
-        go(VolcanoStep::extras);
-        break;
-    case VolcanoStep::extras:
-        go(VolcanoStep::vinegar);
-        break;
-    case VolcanoStep::vinegar:
-        if (m_lab.vinegarMl > 0)
-            go(VolcanoStep::result);
-        else
-            showWarn();
-        break;
-    case VolcanoStep::result:
-        break;
-    }
+    m_steps.next(m_step);
 }
 
 void VolcanoLabScreen::back()
 {
-    switch (m_step) {
-    case VolcanoStep::extras:
-        go(VolcanoStep::soda);
-        break;
-    case VolcanoStep::vinegar:
-        m_pour.clearPour();
-        go(VolcanoStep::extras);
-        break;
-    case VolcanoStep::soda:
-    case VolcanoStep::result:
-        m_warnTimer.cancel();
-        leaveLab();
-        break;
-    }
+    m_steps.back(m_step);
 }
 
 void VolcanoLabScreen::restart(std::optional<int> spoons)
@@ -571,7 +554,7 @@ QGraphicsWidget* VolcanoLabScreen::statusPill()
     quint32 fill = 0xFFFFFFFF;
     quint32 ink = kInk;
     if (m_warn) {
-        text = zirvel::tr(QStringLiteral("Эхлээд цуугаа асга!"));
+        text = zirvel::tr(QString::fromUtf8(m_steps.rule(m_step).notReady));
         fill = kRed;
         ink = 0xFFFFFFFF;
     } else {

@@ -65,6 +65,7 @@ private:
     LabWarnTimer m_warnTimer;
     TiltDetector m_tilt;
     LabStageClock m_clock;
+    LabStepFlow<VolcanoStep> m_steps;
     double m_vinegarSince = 0;  // the clock when the vinegar step was entered
     double m_tipAt = -100;
     double m_spoonsFrom = 2, m_spoonsTo = 2, m_spoonsAt = -1;
