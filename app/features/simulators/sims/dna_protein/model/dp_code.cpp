@@ -1,6 +1,6 @@
 #include "app/features/simulators/sims/dna_protein/model/dp_code.h"
 
-#include "app/core/l10n/l10n_string.h"
+#include "app/features/simulators/sims/dna_protein/model/dp_text.h"
 
 #include <QHash>
 #include <stdexcept>
@@ -328,7 +328,7 @@ QString dpChainText(const std::vector<DpAmino>& aminos)
 {
     QStringList parts;
     for (const DpAmino a : aminos)
-        parts.push_back(tr(dpAminoAbbr(a)));
+        parts.push_back(dpText(dpAminoAbbr(a)));
     return parts.join(QChar(0x2013));
 }
 
@@ -381,11 +381,11 @@ QString dpCodonName(const DpGene& gene, int codonIndex)
         bool whole = false;
         gene.labels[codonIndex].toInt(&whole);
         if (whole)
-            return trArgs(QStringLiteral("{0} дахь кодон"), {gene.labels[codonIndex]});
+            return dpTextArgs(QStringLiteral("{0} дахь кодон"), {gene.labels[codonIndex]});
     }
     if (codonIndex == 0)
-        return tr(QStringLiteral("эхлэх кодон"));
-    return trArgs(QStringLiteral("{0}-р кодон"), {QString::number(codonIndex + 1)});
+        return dpText(QStringLiteral("эхлэх кодон"));
+    return dpTextArgs(QStringLiteral("{0}-р кодон"), {QString::number(codonIndex + 1)});
 }
 
 const DpPlace& DpPlace::accepted()
