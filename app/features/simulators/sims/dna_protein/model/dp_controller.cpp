@@ -72,7 +72,7 @@ QString DpController::taskPillText() const
         return dpText(QStringLiteral("Даалгавар"));
     const int shown = m_tasksDone ? kDpTaskCount : m_taskIndex + 1;
     return dpTextArgs(QStringLiteral("Даалгавар {0}/{1}"),
-                  {QString::number(shown), QString::number(kDpTaskCount)});
+                      {QString::number(shown), QString::number(kDpTaskCount)});
 }
 
 DpHint DpController::hint() const
@@ -82,29 +82,31 @@ DpHint DpController::hint() const
     if (m_repView == DpRepView::meselson) {
         if (m_spun)
             return {dpMeselsonResult(m_gen), true};
-        return {dpTextArgs(QStringLiteral("Бактерийг ¹⁵N-ээс ¹⁴N тэжээлд шилжүүлэв. {0}-р үеийн дараа "
+        return {
+            dpTextArgs(QStringLiteral("Бактерийг ¹⁵N-ээс ¹⁴N тэжээлд шилжүүлэв. {0}-р үеийн дараа "
                                       "ДНХ-ийн зурвас хаана гарахыг таамаглаад «Центрифуг» дар."),
                        {QString::number(m_gen)}),
-                false};
+            false};
     }
     if (!m_rep.opened())
-        return {dpText(QStringLiteral("Хоёр гинжийг устөрөгчийн холбоо барина. «Салгах» дарж эрчлээ "
+        return {
+            dpText(QStringLiteral("Хоёр гинжийг устөрөгчийн холбоо барина. «Салгах» дарж эрчлээ "
                                   "тайлагч энзимээр салга.")),
-                false};
+            false};
     if (m_rep.complete())
         return {dpText(QStringLiteral("Хоёр ДНХ молекул: тус бүр нэг хуучин, нэг шинэ гинжтэй, "
-                                  "эхтэйгээ яг ижил дараалалтай.")),
+                                      "эхтэйгээ яг ижил дараалалтай.")),
                 true};
     const QString old = m_rep.nextOldBase();
     const QString named = old.isEmpty() ? QString() : dpText(old);
     if (m_rep.activeStrand() == 1)
         return {dpTextArgs(QStringLiteral("Шинэ гинж 5′ → 3′ ургана: ДНХ-полимераза 3′ төгсгөлд "
-                                      "залгана. Дараагийн суурь: {0}-гийн эсрэг."),
-                       {named}),
+                                          "залгана. Дараагийн суурь: {0}-гийн эсрэг."),
+                           {named}),
                 false};
     return {dpTextArgs(QStringLiteral("2-р шинэ гинж нөгөө чиглэлд ургана (бас 5′ → 3′). Дараагийн "
-                                  "суурь: {0}-гийн эсрэг."),
-                   {named}),
+                                      "суурь: {0}-гийн эсрэг."),
+                       {named}),
             false};
 }
 
@@ -116,15 +118,15 @@ QString DpController::repChipText() const
         return dpText(QStringLiteral("2 ДНХ молекул"));
     const int strand = m_rep.activeStrand();
     const int filled = strand == 1 ? m_rep.filledOne() : m_rep.filledTwo();
-    return dpTextArgs(QStringLiteral("{0}-р шинэ гинж {1}/{2}"),
-                  {QString::number(strand), QString::number(filled),
-                   QString::number(m_rep.length())});
+    return dpTextArgs(
+        QStringLiteral("{0}-р шинэ гинж {1}/{2}"),
+        {QString::number(strand), QString::number(filled), QString::number(m_rep.length())});
 }
 
 QString DpController::genChipText() const
 {
     return dpTextArgs(QStringLiteral("{0}-р үе: {1} молекул"),
-                  {QString::number(m_gen), QString::number(1 << m_gen)});
+                      {QString::number(m_gen), QString::number(1 << m_gen)});
 }
 
 void DpController::setMode(DpMode mode)
@@ -167,9 +169,10 @@ void DpController::repBase(const QString& base)
 {
     change([&] {
         if (!m_rep.opened()) {
-            showNotice(dpText(QStringLiteral("Эхлээд «Салгах» дар — хоёр гинж салсны дараа шинэ гинж "
-                                         "ургана.")),
-                       false);
+            showNotice(
+                dpText(QStringLiteral("Эхлээд «Салгах» дар — хоёр гинж салсны дараа шинэ гинж "
+                                      "ургана.")),
+                false);
             return;
         }
         if (m_openT < 1 || m_rep.complete())
@@ -183,10 +186,11 @@ void DpController::repBase(const QString& base)
         if (m_rep.complete()) {
             play(LabSound::ding);
             showNotice(dpText(QStringLiteral("Хоёр ДНХ молекул бэлэн! Тус бүр нэг хуучин, нэг шинэ "
-                                         "гинжтэй.")));
+                                             "гинжтэй.")));
         } else if (m_rep.activeStrand() == 2 && m_rep.filledTwo() == 0) {
-            showNotice(dpText(QStringLiteral("1-р шинэ гинж бэлэн. Одоо 2-р шинэ гинж — нөгөө чиглэлд "
-                                         "ургана.")));
+            showNotice(
+                dpText(QStringLiteral("1-р шинэ гинж бэлэн. Одоо 2-р шинэ гинж — нөгөө чиглэлд "
+                                      "ургана.")));
         }
     });
 }
@@ -275,7 +279,9 @@ void DpController::change(const std::function<void()>& step)
     Q_EMIT changed();
 }
 
-void DpController::evalTask() {}
+void DpController::evalTask()
+{
+}
 
 void DpController::showNotice(const QString& text, bool good)
 {

@@ -74,9 +74,9 @@ void DpBandKindSet::toggle(DpBandKind kind)
 
 bool DpBandKindSet::operator==(const DpBandKindSet& other) const
 {
-    return size() == other.size()
-           && std::all_of(m_kinds.begin(), m_kinds.end(),
-                          [&](DpBandKind k) { return other.contains(k); });
+    return size() == other.size() && std::all_of(m_kinds.begin(), m_kinds.end(), [&](DpBandKind k) {
+               return other.contains(k);
+           });
 }
 
 QString dpHypothesisName(DpHypothesis hypothesis)
@@ -145,14 +145,15 @@ QString dpMeselsonResult(int generation)
     case 0:
         return dpText(QStringLiteral("Бүх ДНХ хүнд (¹⁵N) — хоолойн доод хэсэгт ганц зурвас."));
     case 1:
-        return dpText(QStringLiteral("Зөвхөн дунд зурвас — хүнд зурвас гарсангүй: бүрэн хадгалагдах "
-                                 "таамаглал үгүйсгэгдлээ."));
+        return dpText(
+            QStringLiteral("Зөвхөн дунд зурвас — хүнд зурвас гарсангүй: бүрэн хадгалагдах "
+                           "таамаглал үгүйсгэгдлээ."));
     case 2:
         return dpText(QStringLiteral("Дунд ба хөнгөн хоёр зурвас 1 : 1 — холимог таамаглал "
-                                 "үгүйсгэгдлээ. Зөвхөн хагас хадгалагдах үлдлээ."));
+                                     "үгүйсгэгдлээ. Зөвхөн хагас хадгалагдах үлдлээ."));
     default:
         return dpText(QStringLiteral("8 молекулаас 2 нь хуучин гинжтэй: дунд 25%, хөнгөн 75% "
-                                 "(1 : 3) — хагас хадгалагдах таамаглалтай таарна."));
+                                     "(1 : 3) — хагас хадгалагдах таамаглалтай таарна."));
     }
 }
 

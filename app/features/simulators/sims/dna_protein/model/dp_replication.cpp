@@ -123,11 +123,11 @@ DpPlace DpReplication::place(const QString& base)
         return DpPlace::accepted();
     }
     if (base == QStringLiteral("У"))
-        return DpPlace::refused(
-            dpTextArgs(QStringLiteral("ДНХ-д У байхгүй — У зөвхөн РНХ-д. {0}-гийн эсрэг {1} тавина."),
-                   {dpText(old), dpText(wanted)}));
+        return DpPlace::refused(dpTextArgs(
+            QStringLiteral("ДНХ-д У байхгүй — У зөвхөн РНХ-д. {0}-гийн эсрэг {1} тавина."),
+            {dpText(old), dpText(wanted)}));
     return DpPlace::refused(dpTextArgs(QStringLiteral("{0}-гийн эсрэг {1} тавина: А — Т, Г — Ц."),
-                                   {dpText(old), dpText(wanted)}));
+                                       {dpText(old), dpText(wanted)}));
 }
 
 }  // namespace zirvel

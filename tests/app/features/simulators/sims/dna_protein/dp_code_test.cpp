@@ -70,7 +70,8 @@ TEST(DpGenes, TranslationStartsAtTheFirstStartCodonAndStopsOrRunsOut)
         {"empty", "", {}},
         {"start out of frame", "ГАУГУУУУАГ", {chain({A::met, A::phe}), 3, true}},
         {"stop right after start", "АУГУГА", {chain({A::met}), 2, true}},
-        {"the first start wins, the rest is read as codons", "ЦАУГАААУГУАА",
+        {"the first start wins, the rest is read as codons",
+         "ЦАУГАААУГУАА",
          {chain({A::met, A::lys, A::cys}), 3, false}},
     };
     for (const Case& c : cases)

@@ -88,8 +88,7 @@ TEST_F(DpControllerTest, FillingTheForkSoundsAndTellsWhatHappened)
 TEST_F(DpControllerTest, PicksBeforeOpeningWhileUnzippingAndWrongOnes)
 {
     dp.repBase(s("Ц"));
-    EXPECT_EQ(dp.notice(),
-              s("Эхлээд «Салгах» дар — хоёр гинж салсны дараа шинэ гинж ургана."));
+    EXPECT_EQ(dp.notice(), s("Эхлээд «Салгах» дар — хоёр гинж салсны дараа шинэ гинж ургана."));
     EXPECT_FALSE(dp.noticeGood());
     EXPECT_FALSE(dp.rep().opened());
     EXPECT_EQ(dp.rep().filledOne(), 0);
@@ -120,11 +119,10 @@ TEST_F(DpControllerTest, PicksBeforeOpeningWhileUnzippingAndWrongOnes)
 // its own alphabet.
 TEST_F(DpControllerTest, RefusalNamesTheBasesInTheCurrentLanguage)
 {
-    L10n::current().setTable(QStringLiteral("en"),
-                             {{s("Г"), s("G")},
-                              {s("Ц"), s("C")},
-                              {s("{0}-гийн эсрэг {1} тавина: А — Т, Г — Ц."),
-                               s("Opposite {0} goes {1}: A — T, G — C.")}});
+    L10n::current().setTable(QStringLiteral("en"), {{s("Г"), s("G")},
+                                                    {s("Ц"), s("C")},
+                                                    {s("{0}-гийн эсрэг {1} тавина: А — Т, Г — Ц."),
+                                                     s("Opposite {0} goes {1}: A — T, G — C.")}});
     openFork();
     dp.repBase(s("А"));
     EXPECT_EQ(dp.notice(), s("Opposite G goes C: A — T, G — C."));

@@ -1,8 +1,8 @@
 #include "app/features/simulators/sims/dna_protein/model/dp_meselson.h"
 
-#include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <map>
 
 namespace {
@@ -116,9 +116,8 @@ TEST(DpMeselson, BandsOfEveryHypothesisMatchTheStrandLevelExperiment)
         for (int g = 0; g <= 5; ++g) {
             const auto ours = dpBands(h, g);
             const auto theirs = spin(grow(h, g));
-            EXPECT_TRUE(sameBands(ours, theirs))
-                << dpHypothesisName(h).toStdString() << " g " << g << ": " << show(ours)
-                << "vs " << show(theirs);
+            EXPECT_TRUE(sameBands(ours, theirs)) << dpHypothesisName(h).toStdString() << " g " << g
+                                                 << ": " << show(ours) << "vs " << show(theirs);
         }
 }
 
@@ -242,7 +241,8 @@ TEST(DpMeselson, BandColoursDepthsAndThickness)
                     int(std::lround(qGreen(a) + (qGreen(b) - qGreen(a)) * t)),
                     int(std::lround(qBlue(a) + (qBlue(b) - qBlue(a)) * t)));
     };
-    // Dispersive generation 2 lies halfway from orange to purple, generation 3 a quarter of the way.
+    // Dispersive generation 2 lies halfway from orange to purple, generation 3 a quarter of the
+    // way.
     EXPECT_EQ(dpBandColor(0.25), between(orange, purple, 0.5));
     EXPECT_EQ(dpBandColor(0.125), between(orange, purple, 0.25));
     EXPECT_EQ(dpBandColor(0.75), between(purple, blue, 0.5));
@@ -250,8 +250,8 @@ TEST(DpMeselson, BandColoursDepthsAndThickness)
     struct Case {
         double density, fraction, depth, half;
     } cases[] = {
-        {1, 1, 0.70, 3.6},      {0.5, 1, 0.50, 3.6},    {1, 0.5, 0.70, 2.35},
-        {0, 0.75, 0.30, 2.975}, {0.25, 1, 0.40, 3.6},   {0.125, 1, 0.35, 3.6},
+        {1, 1, 0.70, 3.6},        {0.5, 1, 0.50, 3.6},      {1, 0.5, 0.70, 2.35},
+        {0, 0.75, 0.30, 2.975},   {0.25, 1, 0.40, 3.6},     {0.125, 1, 0.35, 3.6},
         {1, 0.125, 0.70, 1.4125}, {0, 0.875, 0.30, 3.2875},
     };
     for (const Case& c : cases) {

@@ -67,11 +67,11 @@ class DpBiopython : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ZIRVEL_REQUIRE_PEER(QFileInfo::exists(python())
-                                && QProcess::execute(python(), {QStringLiteral("-c"),
-                                                                QStringLiteral("import Bio")})
-                                       == 0,
-                            "python3-biopython");
+        ZIRVEL_REQUIRE_PEER(
+            QFileInfo::exists(python())
+                && QProcess::execute(python(), {QStringLiteral("-c"), QStringLiteral("import Bio")})
+                       == 0,
+            "python3-biopython");
     }
     static QString python() { return QStringLiteral("/usr/bin/python3"); }
 
@@ -170,11 +170,13 @@ TEST_F(DpBiopython, ComplementTemplateAndTranscriptionAgree)
     for (qsizetype i = 0; i < dna.size(); ++i) {
         const QJsonObject theirs = answers[i].toObject();
         SCOPED_TRACE(dna[i].toStdString());
-        EXPECT_EQ(latin(dpComplement(dna[i])), theirs.value(QStringLiteral("complement")).toString());
+        EXPECT_EQ(latin(dpComplement(dna[i])),
+                  theirs.value(QStringLiteral("complement")).toString());
         EXPECT_EQ(latin(dpMrnaFromCoding(dna[i])),
                   theirs.value(QStringLiteral("transcribe")).toString());
         const DpGene gene{QString(), QString(), dna[i], {}, QString()};
-        EXPECT_EQ(latin(gene.templateStrand()), theirs.value(QStringLiteral("complement")).toString());
+        EXPECT_EQ(latin(gene.templateStrand()),
+                  theirs.value(QStringLiteral("complement")).toString());
     }
 }
 

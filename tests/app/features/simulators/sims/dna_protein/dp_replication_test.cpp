@@ -124,7 +124,8 @@ TEST(DpReplication, WrongBasesAreRefusedWithTheReasonAndChangeNothing)
     rep.open();
     for (int k = 0; k < 8; ++k)
         rep.place(rep.wantedBase());
-    EXPECT_EQ(rep.place(s("У")).message, s("ДНХ-д У байхгүй — У зөвхөн РНХ-д. Ц-гийн эсрэг Г тавина."));
+    EXPECT_EQ(rep.place(s("У")).message,
+              s("ДНХ-д У байхгүй — У зөвхөн РНХ-д. Ц-гийн эсрэг Г тавина."));
 }
 
 TEST(DpForkGeom, NumbersOfTheStandardCanvas)
