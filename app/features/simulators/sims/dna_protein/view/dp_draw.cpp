@@ -18,12 +18,6 @@ namespace zirvel::dp {
 
 namespace {
 
-const QString kA = QStringLiteral("А");
-const QString kT = QStringLiteral("Т");
-const QString kG = QStringLiteral("Г");
-const QString kC = QStringLiteral("Ц");
-const QString kU = QStringLiteral("У");
-
 const bio::BioKitLook& look()
 {
     return bio::BioKitLook::standard();
@@ -69,41 +63,6 @@ DpBlob makeBlob(const char* body, const char* highlight, const char* shade, QPoi
 }
 
 }  // namespace
-
-bool dpIsPurine(const QString& base)
-{
-    return base == kA || base == kG;
-}
-
-QRgb dpBaseColor(const QString& base)
-{
-    if (base == kA)
-        return 0xFF4CAF6A;
-    if (base == kT)
-        return 0xFFE9623B;
-    if (base == kG)
-        return 0xFFF4C430;
-    if (base == kC)
-        return 0xFF3D84C6;
-    if (base == kU)
-        return 0xFF8E5CD4;
-    return kDpGrey;
-}
-
-QRgb dpBaseInk(const QString& base)
-{
-    return base == kC || base == kU ? 0xFFFFFFFF : kDpInk;
-}
-
-double dpBaseLen(const QString& base)
-{
-    return dpIsPurine(base) ? 36 : 24;
-}
-
-int dpBondsOf(const QString& base)
-{
-    return base == kG || base == kC ? 3 : 2;
-}
 
 const DpBlob& dpBlobDnaPol()
 {

@@ -4,6 +4,8 @@
 // their rounded size) and enzyme blobs. Lengths of pegs, slots and bond spacing are in units;
 // each stage works out its own unit (pixels per unit) from its size. UI thread only: the dashed
 // outlines and the two blobs are shared by every stage.
+#include "app/features/simulators/sims/dna_protein/model/dp_code.h"
+
 #include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
@@ -14,21 +16,6 @@
 class QPainter;
 
 namespace zirvel::dp {
-
-inline constexpr QRgb kDpInk = 0xFF2A1F1D;
-inline constexpr QRgb kDpOld = 0xFF5B7DB1;     // old strands, heavy DNA
-inline constexpr QRgb kDpNew = 0xFFF4A261;     // new strands, light DNA
-inline constexpr QRgb kDpHybrid = 0xFF9B6BC4;  // hybrid DNA, the helicase
-inline constexpr QRgb kDpGrey = 0xFFB7AAA2;
-
-bool dpIsPurine(const QString& base);
-// The base's colour and the colour of its letter; grey with an ink letter for any other text.
-QRgb dpBaseColor(const QString& base);
-QRgb dpBaseInk(const QString& base);
-// Peg length in units: 36 for a purine, 24 for anything else; a correct pair spans 60.
-double dpBaseLen(const QString& base);
-// Hydrogen bonds of a pair: 3 for Г and Ц, 2 for anything else.
-int dpBondsOf(const QString& base);
 
 // An enzyme outline, parsed once: the filled body, a white highlight stroke and an ink shade
 // stroke; `centre` is the point of the source drawing placed at the requested centre, `size` the

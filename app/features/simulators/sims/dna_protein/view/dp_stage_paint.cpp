@@ -19,56 +19,12 @@ const bio::BioKitLook& look()
     return bio::BioKitLook::standard();
 }
 
-QString partnerOf(const QString& base)
-{
-    static const QString a = QStringLiteral("А"), t = QStringLiteral("Т"), g = QStringLiteral("Г"),
-                         c = QStringLiteral("Ц");
-    if (base == a)
-        return t;
-    if (base == t)
-        return a;
-    if (base == g)
-        return c;
-    if (base == c)
-        return g;
-    return {};
-}
-
-QRgb mix(QRgb from, QRgb to, double t)
-{
-    t = std::clamp(t, 0.0, 1.0);
-    auto ch = [&](int shift) {
-        const int a = int((from >> shift) & 0xFF);
-        const int b = int((to >> shift) & 0xFF);
-        return QRgb(std::lround(a + (b - a) * t)) << shift;
-    };
-    return ch(24) | ch(16) | ch(8) | ch(0);
-}
-
 }  // namespace
 
 // --- Fork ---
 
-DpForkGeom::DpForkGeom(QSizeF size, int count)
-    : w(size.width())
-    , h(size.height())
-    , n(std::max(count, 1))
-    , cell((w - 52) / n)
-    , bh(std::min(0.13 * h, 32.0))
-    , unit((2 * bh + 8) / 72)
-    , bw(std::min(0.7 * cell, 40.0))
-    , new1Y(topY(1) + 2 * bh + 8)
-    , new2Y(botY(1) - 2 * bh - 8)
-{
-}
-
-double DpForkGeom::openness(int i, double t) const
-{
-    return std::clamp(t * (n + 2) - i, 0.0, 1.0);
-}
-
-DpForkPainter::DpForkPainter(DpForkState state, double progress, bool compact)
-    : m_state(std::move(state))
+DpForkPainter::DpForkPainter(DpReplication rep, double progress, bool compact)
+    : m_rep(std::move(rep))
     , m_progress(progress)
     , m_compact(compact)
 {
@@ -76,23 +32,24 @@ DpForkPainter::DpForkPainter(DpForkState state, double progress, bool compact)
 
 void DpForkPainter::paint(QPainter& p, QSizeF size) const
 {
-    const DpForkState& s = m_state;
-    const int n = int(s.strand.size());
+    const DpReplication& s = m_rep;
+    const int n = s.length();
     if (n == 0 || size.width() <= 0 || size.height() <= 0)
         return;
     const DpForkGeom g(size, n);
     const double u = g.unit;
-    const double a = std::min(0.62 * g.bh, 15.0);
+    const double a = g.letter;
     const double t = m_progress * (n + 2);
+    const int active = s.activeStrand();
+    const int next = s.nextIndex();
     auto v = [&](int i) { return std::clamp(t - i, 0.0, 1.0); };
-    auto at = [](const QStringList& list, int i) { return i < list.size() ? list[i] : QString(); };
 
     // New backbones under the placed bases.
     for (int k = 0; k < 2; ++k) {
-        const QStringList& list = k == 0 ? s.newOne : s.newTwo;
+        const std::vector<QString>& list = k == 0 ? s.newOne() : s.newTwo();
         int first = -1, last = -1;
         for (int i = 0; i < n; ++i) {
-            if (!at(list, i).isEmpty()) {
+            if (!list[std::size_t(i)].isEmpty()) {
                 if (first < 0)
                     first = i;
                 last = i;
@@ -101,7 +58,7 @@ void DpForkPainter::paint(QPainter& p, QSizeF size) const
         if (first < 0)
             continue;
         dpStrand(p, dpHLine(k == 0 ? g.new1Y : g.new2Y, g.cx(first) - 9 * u - 3, g.cx(last) + 9 * u + 3),
-                 kDpNew, u);
+                 kDpNewOrange, u);
     }
 
     // Old backbones, spread where the helicase has passed.
@@ -113,12 +70,12 @@ void DpForkPainter::paint(QPainter& p, QSizeF size) const
     }
     top.lineTo(g.w - 20, g.topY(v(n - 1)));
     bottom.lineTo(g.w - 20, g.botY(v(n - 1)));
-    dpStrand(p, top, kDpOld, u);
-    dpStrand(p, bottom, kDpOld, u);
+    dpStrand(p, top, kDpOldBlue, u);
+    dpStrand(p, bottom, kDpOldBlue, u);
 
     for (int i = 0; i < n; ++i) {
-        const QString P = s.strand.mid(i, 1);
-        const QString Q = s.partner.mid(i, 1);
+        const QString P = s.strandBase(i);
+        const QString Q = s.partnerBase(i);
         const double vi = v(i);
         const double yTop = g.topY(vi);
         const double yBot = g.botY(vi);
@@ -129,35 +86,32 @@ void DpForkPainter::paint(QPainter& p, QSizeF size) const
             dpHBonds(p, dpBondsOf(P), x, E, D, u);
         dpBase(p, {x, yTop}, P, u, a);
         dpBase(p, {x, yBot}, Q, u, a, /*up=*/true);
-        if (vi < 1 || !s.opened)
+        if (vi < 1 || !s.opened())
             continue;
-        const QString n1 = at(s.newOne, i);
+        const QString& n1 = s.newOne()[std::size_t(i)];
         if (n1.isEmpty()) {
-            dpSlot(p, {x, g.new1Y}, s.activeStrand == 1 && i == s.nextIndex,
-                   dpBaseLen(partnerOf(P)), u, /*up=*/true);
+            dpSlot(p, {x, g.new1Y}, active == 1 && i == next,
+                   dpBaseLen(dpDnaPartner(P)), u, /*up=*/true);
         } else {
             dpHBonds(p, dpBondsOf(n1), x, E, g.new1Y - dpBaseLen(n1) * u, u);
             dpBase(p, {x, g.new1Y}, n1, u, a, /*up=*/true);
         }
-        const QString n2 = at(s.newTwo, i);
+        const QString& n2 = s.newTwo()[std::size_t(i)];
         if (!n2.isEmpty()) {
             dpHBonds(p, dpBondsOf(n2), x, g.new2Y + dpBaseLen(n2) * u, D, u);
             dpBase(p, {x, g.new2Y}, n2, u, a);
         } else {
-            dpSlot(p, {x, g.new2Y}, s.activeStrand == 2 && i == s.nextIndex,
-                   dpBaseLen(partnerOf(Q)), u);
+            dpSlot(p, {x, g.new2Y}, active == 2 && i == next,
+                   dpBaseLen(dpDnaPartner(Q)), u);
         }
     }
 
-    if (m_progress > 0 && m_progress < 1) {
-        const double hx = g.cell * (t - 0.5) + 26;
-        if (hx < g.w - 26)
-            dpEnzyme(p, dpBlobDnaPol(), {hx, g.h / 2}, {0.9 * g.bw, g.h / 2}, kDpHybrid,
-                     {.tall = true});
-    }
-    if (s.activeStrand != 0 && m_progress >= 1 && s.nextIndex >= 0) {
-        const double y = s.activeStrand == 1 ? g.new1Y + 6 * u : g.new2Y - 6 * u;
-        dpEnzyme(p, dpBlobDnaPol(), {g.cx(s.nextIndex), y}, {65 * u, 35 * u}, 0xFF8E9CC9);
+    if (g.helicaseShown(m_progress))
+        dpEnzyme(p, dpBlobDnaPol(), {g.helicaseX(m_progress), g.h / 2}, {0.9 * g.bw, g.h / 2},
+                 kDpHybridPurple, {.tall = true});
+    if (active != 0 && m_progress >= 1 && next >= 0) {
+        const double y = active == 1 ? g.new1Y + 6 * u : g.new2Y - 6 * u;
+        dpEnzyme(p, dpBlobDnaPol(), {g.cx(next), y}, {65 * u, 35 * u}, 0xFF8E9CC9);
     }
 
     const double ls = m_compact ? 12.1 : 10;
@@ -167,7 +121,7 @@ void DpForkPainter::paint(QPainter& p, QSizeF size) const
     dpText(p, three, {g.w - 11, g.topY(v(n - 1))}, ls, kDpInk, 800);
     dpText(p, three, {11, g.botY(v(0))}, ls, kDpInk, 800);
     dpText(p, five, {g.w - 11, g.botY(v(n - 1))}, ls, kDpInk, 800);
-    if (s.opened && m_progress >= 1) {
+    if (s.opened() && m_progress >= 1) {
         constexpr QRgb grey = 0xFF7A6B63;
         dpText(p, three, {11, g.new1Y}, ls, grey, 800);
         dpText(p, five, {g.w - 11, g.new1Y}, ls, grey, 800);
@@ -177,13 +131,6 @@ void DpForkPainter::paint(QPainter& p, QSizeF size) const
 }
 
 // --- Tube ---
-
-QRgb dpBandColor(double x)
-{
-    if (x >= 0.5)
-        return mix(kDpHybrid, kDpOld, (x - 0.5) * 2);
-    return mix(kDpNew, kDpHybrid, 2 * x);
-}
 
 namespace {
 
@@ -248,7 +195,7 @@ std::size_t dpTubeCacheSize()
     return tubeCache().size();
 }
 
-DpTubePainter::DpTubePainter(std::vector<DpTubeBand> bands, std::vector<double> guesses)
+DpTubePainter::DpTubePainter(std::vector<DpBand> bands, DpBandKindSet guesses)
     : m_bands(std::move(bands))
     , m_guesses(std::move(guesses))
 {
@@ -277,16 +224,17 @@ void DpTubePainter::paint(QPainter& p, QSizeF size) const
             static const bio::BkGradient liquid{false, 0, 0, 0, 1, {0xFFF4F8FA, 0xFFD3DEE6}, {0, 1}};
             const QRectF liquidRect(QPointF(-16, 15.5), QPointF(16, L + 4));
             bio::bkGradRect(q, l, liquidRect, liquid);
-            for (double x : m_guesses) {
-                const double y = (0.4 * x + 0.3) * L;
+            for (DpBandKind kind : m_guesses.items()) {
+                const double x = dpBandKindDensity(kind);
+                const double y = dpBandDepth(x) * L;
                 dpDashedRRect(q, QRectF(QPointF(-10, y - 3.2 * k), QPointF(10, y + 3.2 * k)),
                               dpBandColor(x), 2.4 * k, 1.1 * k, 1.9 * k);
             }
             QPainterPath oval;
-            for (const DpTubeBand& band : m_bands) {
-                const QRgb c = dpBandColor(band.position);
-                const double y = (0.4 * band.position + 0.3) * L;
-                const double r = (2.5 * band.share + 1.1) * k;
+            for (const DpBand& band : m_bands) {
+                const QRgb c = dpBandColor(band.density);
+                const double y = dpBandDepth(band.density) * L;
+                const double r = dpBandHalfThickness(band.fraction) * k;
                 bio::bkSoftOval(q, l, QRectF(QPointF(-14, y - 1.5 * r), QPointF(14, y + 1.5 * r)),
                                 bio::bkA(c, 0.55), 1.6);
                 oval.clear();
@@ -312,16 +260,6 @@ void DpTubePainter::paint(QPainter& p, QSizeF size) const
 
 // --- Molecules ---
 
-std::vector<std::pair<bool, bool>> dpMoleculeStrands(int generation)
-{
-    if (generation <= 0)
-        return {{true, true}};
-    const int count = 1 << std::min(generation, 16);
-    std::vector<std::pair<bool, bool>> out(std::size_t(count), {false, false});
-    out[0] = out[1] = {true, false};
-    return out;
-}
-
 DpMoleculesPainter::DpMoleculesPainter(int generation)
     : m_generation(generation)
 {
@@ -334,7 +272,7 @@ bool DpMoleculesPainter::shouldRepaint(const platform::ui::Painter& old) const
 
 void DpMoleculesPainter::paint(QPainter& p, QSizeF size) const
 {
-    const auto molecules = dpMoleculeStrands(m_generation);
+    const auto molecules = dpMolecules(m_generation);
     const int n = int(molecules.size());
     const int c = n > 2 ? 2 : 1;
     const int r = (n + c - 1) / c;
@@ -347,8 +285,8 @@ void DpMoleculesPainter::paint(QPainter& p, QSizeF size) const
     for (int i = 0; i < n; ++i) {
         const int col = i / r;
         const int row = i % r;
-        const QRgb s1 = molecules[i].first ? kDpOld : kDpNew;
-        const QRgb s2 = molecules[i].second ? kDpOld : kDpNew;
+        const QRgb s1 = molecules[i].first ? kDpOldBlue : kDpNewOrange;
+        const QRgb s2 = molecules[i].second ? kDpOldBlue : kDpNewOrange;
         bio::bioKitPlace(
             p, look(), {col * W + (W - 100 * e) / 2, row * H + H / 2},
             [&](QPainter& q, const bio::BioKitLook& l) { bio::paintBcDnaHelix(q, l, s1, s2); }, e,
@@ -371,13 +309,13 @@ void DpPreviewPainter::paint(QPainter& p, QSizeF size) const
     const double s = std::min(0.16 * h * 0.55, 13 * u);
     const double x0 = 0.06 * w;
     const double x1 = x0 + 6 * d;
-    dpStrand(p, dpHLine(yt, x0, x1), kDpOld, u);
-    dpStrand(p, dpHLine(yb, x0, x1), kDpOld, u);
-    const QString top = QStringLiteral("АТГГЦТ");
+    dpStrand(p, dpHLine(yt, x0, x1), kDpOldBlue, u);
+    dpStrand(p, dpHLine(yb, x0, x1), kDpOldBlue, u);
+    const QString top = QStringLiteral("АТГГЦТ");  // l10n: source only
     for (int i = 0; i < 6; ++i) {
         const double x = x0 + (i + 0.5) * d;
         const QString b = top.mid(i, 1);
-        const QString q = partnerOf(b);
+        const QString q = dpDnaPartner(b);
         dpHBonds(p, dpBondsOf(b), x, yt + dpBaseLen(b) * u, yb - dpBaseLen(q) * u, u);
         dpBase(p, {x, yt}, b, u, s);
         dpBase(p, {x, yb}, q, u, s, true);
@@ -394,8 +332,8 @@ void DpPreviewPainter::paint(QPainter& p, QSizeF size) const
     // The bead size follows the height, but never so far that the last bead leaves a narrow
     // card: the chain takes 6.7 bead sizes from its first point plus the last bead's radius.
     const double c = std::min(0.09 * h, (w - (a0 + 0.12 * w)) / 7.7);
-    // Мет, Ала, Глу, Тре in their bead colours.
-    const QRgb beads[4] = {0xFFF8DFA0, 0xFFF6B9A6, 0xFFD9D2F3, 0xFFC8E6E0};
+    const QRgb beads[4] = {dpAminoColor(DpAmino::met), dpAminoColor(DpAmino::ala),
+                           dpAminoColor(DpAmino::glu), dpAminoColor(DpAmino::thr)};
     QPointF points[4];
     for (int i = 0; i < 4; ++i)
         points[i] = {a0 + 0.12 * w + c + i * 1.9 * c, 0.62 * h - (i % 2 ? 1.1 * c : 0)};

@@ -60,21 +60,14 @@ std::vector<const PaintRecord*> strokedIn(const std::vector<PaintRecord>& rs, QR
     return out;
 }
 
-DpForkState fork(const QString& strand, bool opened)
+DpReplication fork(const QString& strand, bool opened, int placed = 0)
 {
-    static const QHash<QChar, QChar> partner{{u'А', u'Т'}, {u'Т', u'А'}, {u'Г', u'Ц'}, {u'Ц', u'Г'}};
-    DpForkState s;
-    s.strand = strand;
-    for (QChar c : strand)
-        s.partner += partner.value(c);
-    s.opened = opened;
-    for (int i = 0; i < strand.size(); ++i) {
-        s.newOne << QString();
-        s.newTwo << QString();
-    }
-    s.activeStrand = opened ? 1 : 0;
-    s.nextIndex = opened ? int(strand.size()) - 1 : -1;
-    return s;
+    DpReplication rep(strand);
+    if (opened)
+        rep.open();
+    for (int i = 0; i < placed; ++i)
+        EXPECT_TRUE(rep.place(rep.wantedBase()).ok);
+    return rep;
 }
 
 const QString kStrand = QStringLiteral("ГАТЦЦАТГ");
@@ -123,9 +116,9 @@ TEST(DpDrawing, ATallEnzymeStandsUprightOnItsCentre)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto rs = record([&](QPainter& p) {
-            dpEnzyme(p, dpBlobDnaPol(), {200, 150}, c.size, kDpHybrid, {.tall = c.tall});
+            dpEnzyme(p, dpBlobDnaPol(), {200, 150}, c.size, kDpHybridPurple, {.tall = c.tall});
         });
-        const auto bodies = filledIn(rs, kDpHybrid);
+        const auto bodies = filledIn(rs, kDpHybridPurple);
         if (c.drawn.isEmpty()) {
             EXPECT_TRUE(rs.empty());
             continue;
@@ -178,7 +171,8 @@ TEST(DpDrawing, ForkGeometryOfTheEightBaseStrand)
     for (const PaintRecord& r : rs)
         if (r.kind == PaintRecord::Kind::Text && r.text != QStringLiteral("5′")
             && r.text != QStringLiteral("3′"))
-            sizes.insert(r.font.pixelSize() > 0 ? r.font.pixelSize() : r.font.pointSizeF());
+            // The text layer sets point sizes for the device's 96 dpi.
+            sizes.insert(r.font.pixelSize() > 0 ? r.font.pixelSize() : r.font.pointSizeF() * 96 / 72);
     ASSERT_EQ(sizes.size(), 1u) << "every base letter is drawn at one size";
     EXPECT_NEAR(*sizes.begin(), 15, 0.5);
 }
@@ -187,21 +181,9 @@ TEST(DpDrawing, TheForkShowsWhatEachStageOfTheReplicationAllows)
 {
     constexpr QRgb kSlotFill = 0xFFFFF7D6;
     constexpr QRgb kPolymerase = 0xFF8E9CC9;
-    DpForkState filled = fork(kStrand, true);
-    filled.newOne[7] = QStringLiteral("Ц");
-    filled.nextIndex = 6;
-    DpForkState second = fork(kStrand, true);
-    for (int i = 0; i < 8; ++i)
-        second.newOne[i] = second.strand.mid(i, 1) == QStringLiteral("Г") ? QStringLiteral("Ц")
-                           : second.strand.mid(i, 1) == QStringLiteral("Ц")
-                               ? QStringLiteral("Г")
-                               : second.strand.mid(i, 1) == QStringLiteral("А") ? QStringLiteral("Т")
-                                                                                 : QStringLiteral("А");
-    second.activeStrand = 2;
-    second.nextIndex = 0;
     struct Case {
         const char* name;
-        DpForkState state;
+        DpReplication state;
         double progress;
         int greySlots;       // dashed outlines of free places
         int activeSlots;     // the highlighted place
@@ -213,8 +195,8 @@ TEST(DpDrawing, TheForkShowsWhatEachStageOfTheReplicationAllows)
         // t = 5: places 0 to 4 open, each with its two slots; place 7 is not open yet.
         {"half unzipped", fork(kStrand, true), 0.5, 10, 0, true, false, 0},
         {"open", fork(kStrand, true), 1, 15, 1, false, true, 43.5 * 7.5 + 26},
-        {"one base placed", filled, 1, 14, 1, false, true, 43.5 * 6.5 + 26},
-        {"second strand", second, 1, 7, 1, false, true, 43.5 * 0.5 + 26},
+        {"one base placed", fork(kStrand, true, 1), 1, 14, 1, false, true, 43.5 * 6.5 + 26},
+        {"second strand", fork(kStrand, true, 8), 1, 7, 1, false, true, 43.5 * 0.5 + 26},
     };
     const QRgb greyPen = kDpGrey;
     for (const Case& c : cases) {
@@ -224,7 +206,7 @@ TEST(DpDrawing, TheForkShowsWhatEachStageOfTheReplicationAllows)
         });
         EXPECT_EQ(int(strokedIn(rs, greyPen).size()), c.greySlots);
         EXPECT_EQ(int(filledIn(rs, kSlotFill).size()), c.activeSlots);
-        const auto helicase = filledIn(rs, kDpHybrid);
+        const auto helicase = filledIn(rs, kDpHybridPurple);
         EXPECT_EQ(!helicase.empty(), c.helicase);
         if (!helicase.empty()) {
             EXPECT_NEAR(helicase[0]->deviceBounds().center().x(), 43.5 * 4.5 + 26, 3);
@@ -238,18 +220,18 @@ TEST(DpDrawing, TheForkShowsWhatEachStageOfTheReplicationAllows)
             return r.kind == PaintRecord::Kind::Text
                    && (r.text == QStringLiteral("5′") || r.text == QStringLiteral("3′"));
         }));
-        EXPECT_EQ(ends, c.state.opened && c.progress >= 1 ? 8 : 4);
+        EXPECT_EQ(ends, c.state.opened() && c.progress >= 1 ? 8 : 4);
     }
 }
 
 TEST(DpDrawing, TheHelicaseLeavesAtTheRightEdge)
 {
-    // t × cell − cell / 2 + 26 reaches w − 26 at t = 9.36 of 10: progress 0.95 is past it.
-    for (double progress : {0.9, 0.95}) {
+    // cell × (t − 0.5) + 26 reaches w − 26 = 374 at t = 8.5 of 10: progress 0.85.
+    for (double progress : {0.8, 0.86}) {
         const auto rs = record([&](QPainter& p) {
             DpForkPainter(fork(kStrand, true), progress, false).paint(p, {400, 200});
         });
-        EXPECT_EQ(filledIn(rs, kDpHybrid).empty(), progress > 0.93) << progress;
+        EXPECT_EQ(filledIn(rs, kDpHybridPurple).empty(), progress > 0.85) << progress;
     }
 }
 
@@ -257,7 +239,7 @@ TEST(DpDrawing, TubeBandsLieAtTheirDensityAndThickenWithTheirShare)
 {
     struct Case {
         const char* name;
-        std::vector<DpTubeBand> bands;
+        std::vector<DpBand> bands;
         std::vector<std::pair<double, double>> expected;  // (height / length, half-thickness / k)
     } cases[] = {
         {"heavy", {{1, 1}}, {{0.70, 3.6}}},
@@ -295,12 +277,12 @@ TEST(DpDrawing, BandColoursRunFromOrangeThroughPurpleToBlue)
         double x;
         QColor expected;
     } cases[] = {
-        {0, QColor::fromRgba(kDpNew)},
-        {0.125, blend(kDpNew, kDpHybrid, 0.25)},  // dispersive, third generation
-        {0.25, blend(kDpNew, kDpHybrid, 0.5)},    // dispersive, second generation
-        {0.5, QColor::fromRgba(kDpHybrid)},
-        {0.75, blend(kDpHybrid, kDpOld, 0.5)},
-        {1, QColor::fromRgba(kDpOld)},
+        {0, QColor::fromRgba(kDpNewOrange)},
+        {0.125, blend(kDpNewOrange, kDpHybridPurple, 0.25)},  // dispersive, third generation
+        {0.25, blend(kDpNewOrange, kDpHybridPurple, 0.5)},    // dispersive, second generation
+        {0.5, QColor::fromRgba(kDpHybridPurple)},
+        {0.75, blend(kDpHybridPurple, kDpOldBlue, 0.5)},
+        {1, QColor::fromRgba(kDpOldBlue)},
     };
     for (const Case& c : cases) {
         const QColor got = QColor::fromRgba(dpBandColor(c.x));
@@ -325,7 +307,7 @@ TEST(DpDrawing, TubeScaleStopsItsLinesGrowingAndSmallCanvasesDrawNothing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto rs = record([&](QPainter& p) { DpTubePainter({}, {0.5}).paint(p, c.size); });
+        const auto rs = record([&](QPainter& p) { DpTubePainter({}, {DpBandKind::mid}).paint(p, c.size); });
         if (c.outline == 0) {
             EXPECT_TRUE(rs.empty());
             continue;
@@ -335,22 +317,44 @@ TEST(DpDrawing, TubeScaleStopsItsLinesGrowingAndSmallCanvasesDrawNothing)
             if (r.stroked() && opaque(r.strokeColor()) == kDpInk && r.strokeColor().alpha() == 255)
                 widest = std::max(widest, r.pen.widthF() * std::sqrt(std::abs(r.transform.determinant())));
         EXPECT_NEAR(widest, c.outline, 0.01);
-        const auto marks = strokedIn(rs, kDpHybrid);
+        const auto marks = strokedIn(rs, kDpHybridPurple);
         ASSERT_EQ(marks.size(), 1u) << "the guess at mid density is one dashed purple outline";
         EXPECT_NEAR(marks[0]->deviceBounds().height() / 2, c.guessHalf, 0.1 + marks[0]->pen.widthF());
     }
 }
 
-TEST(DpDrawing, MoleculesKeepTheTwoOldStrandsInTheFirstTwo)
+TEST(DpDrawing, MoleculesStandInColumnsWithTheOldStrandsAtTheTopLeft)
 {
-    EXPECT_EQ(dpMoleculeStrands(0), (std::vector<std::pair<bool, bool>>{{true, true}}));
-    EXPECT_EQ(dpMoleculeStrands(1), (std::vector<std::pair<bool, bool>>{{true, false}, {true, false}}));
-    const auto g3 = dpMoleculeStrands(3);
-    ASSERT_EQ(g3.size(), 8u);
-    EXPECT_EQ(std::count(g3.begin(), g3.end(), std::pair(true, false)), 2);
-    EXPECT_EQ(std::count(g3.begin(), g3.end(), std::pair(false, false)), 6);
-    EXPECT_EQ(g3[0], std::pair(true, false));
-    EXPECT_EQ(g3[1], std::pair(true, false));
+    const QSizeF size(300, 300);
+    struct Case {
+        int generation;
+        int columns;
+        bool orange;
+    } cases[] = {{0, 1, false}, {1, 1, true}, {2, 2, true}, {3, 2, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.generation);
+        const auto rs = record([&](QPainter& p) { DpMoleculesPainter(c.generation).paint(p, size); });
+        const auto blue = strokedIn(rs, kDpOldBlue);
+        const auto orange = strokedIn(rs, kDpNewOrange);
+        ASSERT_FALSE(blue.empty());
+        EXPECT_EQ(!orange.empty(), c.orange);
+        // The first column is filled top to bottom first: the two molecules that keep an old
+        // strand are its first two rows, in the upper half for a single column of two.
+        for (const PaintRecord* r : blue) {
+            const QPointF at = r->deviceBounds().center();
+            if (c.columns == 2)
+                EXPECT_LT(at.x(), size.width() / 2);
+            if (c.generation == 3)
+                EXPECT_LT(at.y(), size.height() / 2);
+            if (c.generation == 0)
+                EXPECT_LT(at.y(), size.height() / 2) << "a lone molecule takes the upper half";
+        }
+        double right = 0;
+        for (const PaintRecord* r : orange)
+            right = std::max(right, r->deviceBounds().center().x());
+        if (c.columns == 2)
+            EXPECT_GT(right, size.width() / 2);
+    }
 }
 
 TEST(DpDrawing, ThePreviewJoinsGuanineAndCytosineByThreeBonds)
