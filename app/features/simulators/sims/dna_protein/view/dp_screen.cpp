@@ -92,8 +92,9 @@ public:
         , m_dot(dot)
     {
         const double size = compact ? 12.1 : 11;
-        m_text = adopted(text(label, size, 900, dark ? AppColors::white : AppColors::ink, 1,
-                              compact ? 12.1 : 8));
+        // A second line rather than a cut when the chip's column is narrow.
+        m_text = adopted(text(label, size, 900, dark ? AppColors::white : AppColors::ink, 2,
+                              compact ? 12.1 : 9));
         if (!key.isEmpty())
             m_text->setObjectName(key);
         setPadding(QMarginsF(dot ? 30 : 9, 4, 9, 4));
@@ -104,7 +105,7 @@ public:
                      {.fill = m_dark ? AppColors::color(AppColors::ink) : QColor(255, 255, 255, 240),
                       .borderColor = AppColors::color(AppColors::ink),
                       .borderWidth = 1.6,
-                      .radius = rect().height() / 2});
+                      .radius = std::min(rect().height() / 2, 12.0)});
         if (m_dot) {
             painter->setPen(Qt::NoPen);
             painter->setBrush(QColor::fromRgba(*m_dot));
@@ -115,7 +116,7 @@ public:
 protected:
     QSizeF measureContent(QSizeF constraint) const override
     {
-        return measure(m_text, QSizeF(-1, constraint.height()));
+        return measure(m_text, QSizeF(constraint.width(), -1));
     }
     void arrange(const QRectF& content) override { place(m_text, content); }
 
@@ -485,9 +486,10 @@ QGraphicsWidget* BioDnaProteinSimulator::meselsonStage()
             col->addFlex(sized(view, small ? 36 : 32, -1), 1);
         else
             col->addFlex(view, 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
-        col->add(sized(text(label, m_compact ? 12.1 : 11, 900, AppColors::ink, 1,
-                            m_compact ? 12.1 : 7, Qt::AlignCenter),
-                       -1, 18),
+        // Two short lines when a narrow tube's label does not fit one.
+        col->add(sized(text(label, m_compact ? 12.1 : 11, 900, AppColors::ink, 2,
+                            m_compact ? 12.1 : 9, Qt::AlignHCenter | Qt::AlignTop),
+                       -1, m_compact ? 30 : 26),
                  ui::CrossAlign::Stretch);
         return col;
     };
