@@ -1,7 +1,7 @@
 // The DNA-to-protein screen at 1280×720 as the app paints it (its own view repainting only what
 // changed): a fork frame while the strands unzip, where each frame hands the fork picture a new
 // painter and nothing is laid out; and the Meselson–Stahl stage after a spin, with its five tubes
-// and the molecules picture given new painters every frame, as a rebuild of the stage would.
+// and the molecules picture given new painters of the same content every frame.
 #include "app/features/simulators/sims/dna_protein/view/dp_screen.h"
 #include "app/features/simulators/sims/dna_protein/view/dp_stage_paint.h"
 #include "app_setup.h"
@@ -82,14 +82,13 @@ void BM_DpMeselsonFiveTubes(benchmark::State& state)
         return;
     }
     bench::FrameTimes frames;
-    int g = 0;
     for (auto _ : state) {
         frames.time([&] {
             for (platform::ui::PainterView* v : tubes)
                 v->setPainter(std::make_shared<dp::DpTubePainter>(
                     static_cast<const dp::DpTubePainter&>(*v->painter())));
-            // The molecules repaint only for another generation: alternate two.
-            molecules[0]->setPainter(std::make_shared<dp::DpMoleculesPainter>(3 - (++g % 2)));
+            // The molecules repaint only for another generation, which only a tap gives.
+            molecules[0]->setPainter(std::make_shared<dp::DpMoleculesPainter>(3));
             view.paintChanged();
         });
     }
