@@ -98,6 +98,8 @@ QStringList registerSimulatorKits()
         registerPeriodGroup,
         registerPeriodicTrends,
         registerRutherfordScattering,
+        // Biology.
+        registerDnaProtein,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

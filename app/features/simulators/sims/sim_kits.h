@@ -104,6 +104,9 @@ void registerPeriodGroup(SimRegistrar& registrar);
 void registerPeriodicTrends(SimRegistrar& registrar);
 void registerRutherfordScattering(SimRegistrar& registrar);
 
+// Biology.
+void registerDnaProtein(SimRegistrar& registrar);
+
 // Runs every folder's registration (again, when called again: a later registration replaces).
 // Returns the class names the kind table refused; empty when every folder names real rows.
 QStringList registerSimulatorKits();

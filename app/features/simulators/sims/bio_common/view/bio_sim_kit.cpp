@@ -79,7 +79,9 @@ public:
     {
         for (QGraphicsWidget* old : {m_header, m_body}) {
             if (old) {
+                // Out of the frame it would stand at the scene's origin until it is deleted.
                 release(old);
+                old->hide();
                 old->setParentItem(nullptr);
                 old->deleteLater();
             }

@@ -1,0 +1,104 @@
+// The DNA-to-protein screen at 1280×720 as the app paints it (its own view repainting only what
+// changed): a fork frame while the strands unzip, where each frame hands the fork picture a new
+// painter and nothing is laid out; and the Meselson–Stahl stage after a spin, with its five tubes
+// and the molecules picture given new painters of the same content every frame.
+#include "app/features/simulators/sims/dna_protein/view/dp_screen.h"
+#include "app/features/simulators/sims/dna_protein/view/dp_stage_paint.h"
+#include "app_setup.h"
+#include "app_view.h"
+#include "frame_times.h"
+#include "platform/state/services.h"
+#include "platform/ui/paint/painter_view.h"
+
+#include <QGraphicsScene>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace zirvel;
+
+struct Screen {
+    platform::state::ServiceScope services;
+    QGraphicsScene scene{0, 0, 1280, 720};
+    dp::BioDnaProteinSimulator* screen =
+        new dp::BioDnaProteinSimulator(Simulator{}, [](LabSound) {});
+
+    Screen()
+    {
+        scene.addItem(screen);
+        screen->setGeometry(QRectF(0, 0, 1280, 720));
+    }
+    std::vector<platform::ui::PainterView*> views(const QString& suffix) const
+    {
+        std::vector<platform::ui::PainterView*> out;
+        for (QGraphicsItem* item : scene.items())
+            if (auto* v = dynamic_cast<platform::ui::PainterView*>(item);
+                v && v->isVisible() && v->objectName().endsWith(suffix))
+                out.push_back(v);
+        return out;
+    }
+};
+
+void BM_DpForkUnzipping(benchmark::State& state)
+{
+    Screen s;
+    bench::AppView view(s.scene, QSize(1280, 720));
+    DpController& c = s.screen->controller();
+    c.repOpen();
+    // Into the middle of the unzipping: part open, the helicase at the front.
+    while (c.openT() < 0.3)
+        c.tick(1.0 / 60);
+    view.paintChanged();
+    bench::FrameTimes frames;
+    const int builds = s.screen->buildCount();
+    for (auto _ : state) {
+        // A small step, so that 300 frames stay inside the unzipping.
+        frames.time([&] {
+            c.tick(0.002);
+            view.paintChanged();
+        });
+    }
+    frames.report(state);
+    state.counters["builds"] = double(s.screen->buildCount() - builds);
+    state.counters["openT"] = c.openT();
+}
+BENCHMARK(BM_DpForkUnzipping)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+
+void BM_DpMeselsonFiveTubes(benchmark::State& state)
+{
+    Screen s;
+    bench::AppView view(s.scene, QSize(1280, 720));
+    DpController& c = s.screen->controller();
+    c.setRepView(DpRepView::meselson);
+    c.setGen(3);
+    c.toggleBand(DpBandKind::mid);
+    c.toggleBand(DpBandKind::light);
+    c.spin();
+    view.paintChanged();
+    std::vector<platform::ui::PainterView*> tubes = s.views(QStringLiteral("-picture"));
+    std::vector<platform::ui::PainterView*> molecules = s.views(QStringLiteral("dp-molecules"));
+    if (tubes.size() != 5 || molecules.size() != 1) {
+        state.SkipWithError("the stage does not show five tubes and the molecules");
+        return;
+    }
+    bench::FrameTimes frames;
+    for (auto _ : state) {
+        frames.time([&] {
+            for (platform::ui::PainterView* v : tubes)
+                v->setPainter(std::make_shared<dp::DpTubePainter>(
+                    static_cast<const dp::DpTubePainter&>(*v->painter())));
+            // The molecules repaint only for another generation, which only a tap gives.
+            molecules[0]->setPainter(std::make_shared<dp::DpMoleculesPainter>(3));
+            view.paintChanged();
+        });
+    }
+    frames.report(state);
+}
+BENCHMARK(BM_DpMeselsonFiveTubes)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    return bench::runPaintBenchmarks(argc, argv, true);
+}

@@ -1,0 +1,12 @@
+#include "sim_kinds_fixture.h"
+
+using namespace sim_kinds_test;
+
+// Each biology simulator that is built opens its own view and draws its own preview; every later
+// one adds its row here.
+TEST(BioSimulatorKinds, OpenTheirViews)
+{
+    expectKindsOpen({
+        {"bio_dna_protein", "bio-dna-protein", kDrawnPreview},
+    });
+}

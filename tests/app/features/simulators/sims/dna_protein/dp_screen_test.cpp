@@ -1,0 +1,198 @@
+#include "../sim_screen_host.h"
+#include "app/features/simulators/sims/bio_common/view/bio_not_yet.h"
+#include "app/features/simulators/sims/dna_protein/view/dp_screen.h"
+#include "platform/ui/layout/text_block.h"
+#include "platform/ui/paint/painter_view.h"
+
+#include <QGraphicsScene>
+
+using namespace zirvel;
+using namespace zirvel::dp;
+
+namespace {
+
+struct DpScreen : SimScreenOf<BioDnaProteinSimulator> {
+    std::vector<LabSound> sounds;
+
+    void open(QSizeF size = {1280, 720})
+    {
+        SimScreenOf::open(size, [this] {
+            return new BioDnaProteinSimulator(simTestRecord("sim-bio-dna-protein", "bio_dna_protein",
+                                                            "#5B7DB1"),
+                                              [this](LabSound s) { sounds.push_back(s); });
+        });
+    }
+    DpController& c() { return screen->controller(); }
+    int count(LabSound s) const { return int(std::count(sounds.begin(), sounds.end(), s)); }
+    QString title() const
+    {
+        for (QGraphicsItem* item : scene.items())
+            if (auto* t = dynamic_cast<platform::ui::TextBlock*>(item);
+                t && t->isVisible() && t->text().contains(QStringLiteral("ДНХ-ээс")))
+                return t->text();
+        return {};
+    }
+    // Picks the base the fork wants next from the palette, as the learner would.
+    void pickWanted()
+    {
+        tap(QStringLiteral("dp-base-") + dpBaseKey(c().rep().wantedBase()));
+    }
+    // Runs frames until the unzipping is over, at most 2 s.
+    void unzip()
+    {
+        for (int i = 0; i < 200 && c().openT() < 1; ++i)
+            run(10);
+        ASSERT_EQ(c().openT(), 1);
+    }
+};
+
+}  // namespace
+
+TEST(DpScreenTest, TheTitleBreaksBelowSevenHundredSixtyPixels)
+{
+    struct Case {
+        double width;
+        bool twoLines;
+    } cases[] = {{760, false}, {759.9, true}, {1280, false}, {640, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        DpScreen s;
+        s.open({c.width, 480});
+        EXPECT_EQ(s.title().contains(u'\n'), c.twoLines) << s.title().toStdString();
+    }
+}
+
+TEST(DpScreenTest, UnzippingRepaintsTheForkWithoutLayingTheScreenOutAndIdleFramesDoNothing)
+{
+    DpScreen s;
+    s.open();
+    s.tap(QStringLiteral("dp-open"));
+    EXPECT_EQ(s.count(LabSound::whoosh), 1);
+    auto* fork = s.find<platform::ui::PainterView>(QStringLiteral("dp-fork"));
+    ASSERT_TRUE(fork);
+    const int builds = s.screen->buildCount();
+    const int paints = fork->paintCount();
+    s.run(500);
+    EXPECT_GT(s.c().openT(), 0.3);
+    EXPECT_LT(s.c().openT(), 1);
+    EXPECT_EQ(s.screen->buildCount(), builds) << "only the picture moved";
+    QCoreApplication::processEvents();
+    EXPECT_GT(fork->paintCount(), paints);
+    s.unzip();
+    // The end of the unzipping shows the polymerase and the hint of strand 1: one build.
+    EXPECT_EQ(s.screen->buildCount(), builds + 1);
+    const int settled = s.screen->buildCount();
+    s.run(1000);
+    EXPECT_EQ(s.screen->buildCount(), settled) << "an idle screen is not rebuilt";
+    EXPECT_FALSE(s.c().ticking());
+}
+
+TEST(DpScreenTest, SixteenPicksBuildTwoMoleculesEachHalfOld)
+{
+    DpScreen s;
+    s.open();
+    s.tap(QStringLiteral("dp-base-c"));
+    ASSERT_TRUE(s.shown(QStringLiteral("dp-notice"))) << "a pick before separating explains why";
+    EXPECT_EQ(s.c().rep().filledOne(), 0);
+    s.tap(QStringLiteral("dp-open"));
+    s.unzip();
+    EXPECT_EQ(s.c().rep().wantedBase(), QStringLiteral("Ц"));
+    EXPECT_EQ(s.c().rep().nextIndex(), 7);
+    s.tap(QStringLiteral("dp-base-u"));
+    EXPECT_FALSE(s.c().noticeGood());
+    EXPECT_TRUE(s.textOf(QStringLiteral("dp-notice")).startsWith(QStringLiteral("ДНХ-д У байхгүй")))
+        << s.textOf(QStringLiteral("dp-notice")).toStdString();
+    for (int i = 0; i < 8; ++i)
+        s.pickWanted();
+    EXPECT_EQ(s.textOf(QStringLiteral("dp-rep-chip")), QStringLiteral("2-р шинэ гинж 0/8"));
+    EXPECT_EQ(s.c().rep().wantedBase(), QStringLiteral("Г"));
+    EXPECT_EQ(s.c().rep().nextIndex(), 0);
+    for (int i = 0; i < 8; ++i)
+        s.pickWanted();
+    EXPECT_TRUE(s.c().rep().complete());
+    EXPECT_EQ(s.count(LabSound::pop), 16);
+    EXPECT_EQ(s.count(LabSound::ding), 1);
+    EXPECT_EQ(s.textOf(QStringLiteral("dp-rep-chip")), QStringLiteral("2 ДНХ молекул"));
+    EXPECT_TRUE(s.shown(QStringLiteral("dp-mol-1")));
+    EXPECT_TRUE(s.shown(QStringLiteral("dp-mol-2")));
+    // Each daughter is one old strand and one new one, the new one the old one's complement.
+    const DpReplication& rep = s.c().rep();
+    QString one, two;
+    for (int i = 0; i < rep.length(); ++i) {
+        one += rep.newOne()[std::size_t(i)];
+        two += rep.newTwo()[std::size_t(i)];
+    }
+    EXPECT_EQ(one, dpComplement(rep.strand()));
+    EXPECT_EQ(two, dpComplement(rep.partner()));
+}
+
+TEST(DpScreenTest, UnbuiltModesShowTheComingSoonStageAndKeepTheFork)
+{
+    DpScreen s;
+    s.open();
+    s.tap(QStringLiteral("dp-open"));
+    s.unzip();
+    s.pickWanted();
+    s.pickWanted();
+    const QString chip = s.textOf(QStringLiteral("dp-rep-chip"));
+    for (int mode = 1; mode <= 3; ++mode) {
+        SCOPED_TRACE(mode);
+        s.tap(QStringLiteral("dp-mode-%1").arg(mode));
+        EXPECT_TRUE(s.shown(QStringLiteral("bio-not-yet")));
+        EXPECT_FALSE(s.shown(QStringLiteral("dp-fork")));
+    }
+    s.tap(QStringLiteral("dp-mode-0"));
+    EXPECT_FALSE(s.shown(QStringLiteral("bio-not-yet")));
+    EXPECT_TRUE(s.shown(QStringLiteral("dp-fork")));
+    EXPECT_EQ(s.textOf(QStringLiteral("dp-rep-chip")), chip) << "the half-built fork is still there";
+    EXPECT_EQ(s.c().rep().filledOne(), 2);
+
+    // The task switch only says that tasks come later.
+    s.tap(QStringLiteral("dp-task"));
+    EXPECT_FALSE(s.c().tasksOn());
+    EXPECT_EQ(s.textOf(QStringLiteral("dp-notice")), QString::fromUtf8(BioNotYetStage::note()));
+    EXPECT_TRUE(s.shown(QStringLiteral("dp-fork")));
+}
+
+TEST(DpScreenTest, MeselsonStahlShowsWhichHypothesesFit)
+{
+    struct Case {
+        int generation;
+        std::vector<const char*> guess;
+        bool right;
+        bool semi, conservative, dispersive;
+    } cases[] = {
+        {0, {"heavy"}, true, true, true, true},
+        {1, {"mid"}, true, true, false, true},
+        {2, {"light"}, false, true, false, false},
+        {3, {"mid", "light"}, true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.generation);
+        DpScreen s;
+        s.open();
+        s.tap(QStringLiteral("dp-rep-1"));
+        s.tap(QStringLiteral("dp-gen-%1").arg(c.generation));
+        s.tap(QStringLiteral("dp-spin"));
+        EXPECT_FALSE(s.c().spun()) << "nothing guessed: nothing spun";
+        EXPECT_FALSE(s.c().noticeGood());
+        EXPECT_FALSE(s.shown(QStringLiteral("dp-molecules")));
+        for (const char* kind : c.guess)
+            s.tap(QStringLiteral("dp-band-") + QString::fromUtf8(kind));
+        s.tap(QStringLiteral("dp-spin"));
+        ASSERT_TRUE(s.c().spun());
+        EXPECT_EQ(s.c().noticeGood(), c.right);
+        EXPECT_TRUE(s.shown(QStringLiteral("dp-molecules")));
+        EXPECT_EQ(s.shown(QStringLiteral("dp-tube-semi-fits")), c.semi);
+        EXPECT_EQ(s.shown(QStringLiteral("dp-tube-conservative-fits")), c.conservative);
+        EXPECT_EQ(s.shown(QStringLiteral("dp-tube-dispersive-fits")), c.dispersive);
+        EXPECT_EQ(s.shown(QStringLiteral("dp-tube-conservative-no")), !c.conservative);
+        const QString chip = s.textOf(QStringLiteral("dp-gen-chip"));
+        EXPECT_TRUE(chip.startsWith(QString::number(c.generation))) << chip.toStdString();
+        // A band toggled while the result shows starts a new guess of that band alone.
+        s.tap(QStringLiteral("dp-band-heavy"));
+        EXPECT_FALSE(s.c().spun());
+        EXPECT_EQ(s.c().bandGuess(), (DpBandKindSet{DpBandKind::heavy}));
+        EXPECT_FALSE(s.shown(QStringLiteral("dp-molecules")));
+    }
+}
