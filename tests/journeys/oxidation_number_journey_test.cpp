@@ -7,8 +7,10 @@
 namespace zirvel::journey {
 namespace {
 
+// The last one is a compact window, where the prompt stands above the controls.
 const auto kPlaces = ::testing::Values(SimVisit{"mn", {1280, 720}}, SimVisit{"mn", {854, 480}},
-                                       SimVisit{"en", {1280, 720}}, SimVisit{"en", {854, 480}});
+                                       SimVisit{"en", {1280, 720}}, SimVisit{"en", {854, 480}},
+                                       SimVisit{"mn", {680, 480}});
 
 class JourneyOxidationNumber : public ::testing::TestWithParam<SimVisit> {};
 
