@@ -32,6 +32,7 @@ constexpr quint32 kInk = 0xFF2A1F1D;
 // the small image loses nothing that shows.
 constexpr double kSmogScale = 0.25;
 constexpr double kSmogSigma = 9;
+constexpr quint32 kSmogColour = 0xFF7A6D60;
 
 double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
 double frac(double v) { return v - std::floor(v); }
@@ -558,51 +559,94 @@ SmogReach smogReach(double W, double H)
                           std::max(1, int(std::ceil(target.height() * kSmogScale))))};
 }
 
-// The three waving bands at phase t and full pollution, drawn small and blurred: a blur of σ 9
-// over the whole canvas would cost far more than a frame has.
-QImage smogImage(double W, double H, double t)
+// The share of a unit Gaussian below z: tabulated in 1/64ths over ±5 and read linearly, which
+// is within a millionth of it.
+float normalBelow(float z)
 {
-    const SmogReach reach = smogReach(W, H);
-    QImage image(reach.small, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter q(&image);
-        q.setRenderHint(QPainter::Antialiasing, true);
-        q.scale(kSmogScale, kSmogScale);
-        q.translate(-reach.target.topLeft());
-        q.setPen(Qt::NoPen);
-        for (int i = 0; i < 3; ++i) {
-            const double x0 = -0.05 * W, y0 = (0.16 + 0.15 * i) * H;
-            const double m = (0.018 + 0.01 * i) * H;
-            QPainterPath band;
-            for (int j = 0; j <= 14; ++j) {
-                const double x = x0 + 1.1 * W * j / 14;
-                const double y = y0 + m * wave(3.0 * j / 14 + t + 0.37 * i)
-                                 + 0.4 * m * wave(7.0 * j / 14 - 2 * t + i);
-                if (j == 0)
-                    band.moveTo(x, y);
-                else
-                    band.lineTo(x, y);
-            }
-            band.lineTo(1.05 * W, y0 + 0.085 * H);
-            band.lineTo(x0, y0 + 0.085 * H);
-            band.closeSubpath();
-            q.setBrush(alpha(0xFF7A6D60, 0.3 - 0.05 * i));
-            q.drawPath(band);
-        }
-    }
-    platform::ui::gaussianBlur(image, kSmogSigma * kSmogScale);
-    return image;
+    constexpr int kSteps = 640;
+    static const std::array<float, kSteps + 2> table = [] {
+        std::array<float, kSteps + 2> out{};
+        for (int i = 0; i <= kSteps + 1; ++i)
+            out[size_t(i)] = float(0.5 * std::erfc(-(i / 64.0 - 5) / std::sqrt(2.0)));
+        return out;
+    }();
+    const float u = (std::clamp(z, -5.0f, 5.0f) + 5.0f) * 64.0f;
+    const int i = std::min(int(u), kSteps);
+    return table[size_t(i)] + (u - float(i)) * (table[size_t(i) + 1] - table[size_t(i)]);
 }
 
-// The smog of each of kSmogSteps phases of its loop, blurred once and kept for the canvas size
-// last asked (a new size starts afresh). Kept at full pollution: a lower pollution draws the
-// same image fainter, since the bands' opacity and so the blurred image scale with it.
-// Phases lie 1/120 of the 4 s loop apart, so an edge stands at most a pixel and a half from
-// where the exact phase puts it; blurred as it is, that changes a pixel by a few levels.
+// How much the three waving bands at phase t and full pollution cover each pixel once blurred
+// with σ 9 (they are all of kSmogColour), on a quarter of the canvas's resolution. Each band is a polygon: a wavy top of 14 straight pieces, a flat bottom
+// and upright ends. A band blurred is, across each of its edges, the normal distribution of the
+// distance to that edge (exact for a straight edge), so each pixel is worked out from its
+// distances instead of drawing the bands and blurring them: a blur of this image cost more than
+// a whole frame. The bands do not overlap, so their blurs add up. The deviation takes in the
+// quarter-size pixel's own width, as a band drawn at that size and blurred would.
+QImage smogMask(double W, double H, double t)
+{
+    const SmogReach reach = smogReach(W, H);
+    const int w = reach.small.width(), h = reach.small.height();
+    const double pixel = 1 / kSmogScale;
+    const double sigma = std::sqrt(kSmogSigma * kSmogSigma + pixel * pixel / 12);
+    // Beyond 4 deviations from an edge a band adds less than a hundredth of a level.
+    constexpr double kReach = 4;
+    std::vector<float> alphaOf(size_t(w) * size_t(h), 0.0f);
+    std::vector<float> edge(size_t(w), 0.0f), toTop(size_t(w), 0.0f), ends(size_t(w), 0.0f);
+    const double x0 = -0.05 * W, span = 1.1 * W / 14, x1 = 1.05 * W;
+    for (int i = 0; i < 3; ++i) {
+        const double y0 = (0.16 + 0.15 * i) * H, m = (0.018 + 0.01 * i) * H;
+        std::array<double, 15> top{};
+        for (int j = 0; j <= 14; ++j)
+            top[size_t(j)] = y0 + m * wave(3.0 * j / 14 + t + 0.37 * i)
+                             + 0.4 * m * wave(7.0 * j / 14 - 2 * t + i);
+        const double bottom = y0 + 0.085 * H;
+        // Each column's top edge, the scale of its distance across that edge, and the fading of
+        // the band's upright ends (far outside the canvas but for the smallest ones).
+        double from = bottom;
+        for (int cx = 0; cx < w; ++cx) {
+            const double x = reach.target.left() + (cx + 0.5) * pixel;
+            const double along = std::clamp((x - x0) / span, 0.0, 14.0);
+            const int j = std::min(int(along), 13);
+            const double rise = top[size_t(j) + 1] - top[size_t(j)];
+            const double stretch = std::sqrt(1 + (rise / span) * (rise / span));
+            edge[size_t(cx)] = float(top[size_t(j)] + (along - j) * rise);
+            toTop[size_t(cx)] = float(1 / (sigma * stretch));
+            ends[size_t(cx)] = std::max(0.0f, normalBelow(float((x - x0) / sigma))
+                                                  + normalBelow(float((x1 - x) / sigma)) - 1);
+            from = std::min(from, edge[size_t(cx)] - kReach * sigma * stretch);
+        }
+        const float opacity = float(0.3 - 0.05 * i);
+        const int first = std::max(0, int(std::floor((from - reach.target.top()) / pixel)));
+        const int last = std::min(
+            h - 1, int(std::ceil((bottom + kReach * sigma - reach.target.top()) / pixel)));
+        for (int cy = first; cy <= last; ++cy) {
+            const float y = float(reach.target.top() + (cy + 0.5) * pixel);
+            const float below = normalBelow(float((bottom - y) / sigma)) - 1;
+            float* out = alphaOf.data() + size_t(cy) * size_t(w);
+            for (int cx = 0; cx < w; ++cx) {
+                const float inside = normalBelow((y - edge[size_t(cx)]) * toTop[size_t(cx)]) + below;
+                if (inside > 0)
+                    out[cx] += opacity * ends[size_t(cx)] * inside;
+            }
+        }
+    }
+    QImage mask(reach.small, QImage::Format_Alpha8);
+    for (int cy = 0; cy < h; ++cy) {
+        uchar* row = mask.scanLine(cy);
+        const float* in = alphaOf.data() + size_t(cy) * size_t(w);
+        for (int cx = 0; cx < w; ++cx)
+            row[cx] = uchar(255 * std::min(in[cx], 1.0f) + 0.5f);
+    }
+    return mask;
+}
+
+// The smog at each of kSmogSteps phases of its loop, made once and kept for the canvas size last
+// asked (a new size starts afresh); about 3.5 MB at 1280 × 720. Phases lie 1/120 of the 4 s
+// loop apart, so an edge stands at most a pixel and a half from where the exact phase puts it,
+// and at 60 frames a second two frames in a row show the same smog, which its layer then keeps
+// (LastSmogLayer). Made at full pollution: a lower pollution draws the same smog fainter, since
+// the bands' opacity and so the blurred coverage scale with it.
 constexpr int kSmogSteps = 120;
-// A loop at 1280 × 720 takes about 14 MB; a larger canvas's smog is blurred afresh each frame.
-constexpr qint64 kSmogKeptPixels = 6 << 20;
 
 class KeptSmog {
 public:
@@ -614,9 +658,6 @@ public:
 
     QImage get(double W, double H, double t)
     {
-        const SmogReach reach = smogReach(W, H);
-        if (qint64(reach.small.width()) * reach.small.height() * kSmogSteps > kSmogKeptPixels)
-            return smogImage(W, H, t);
         const int step = int(std::lround(frac(t) * kSmogSteps)) % kSmogSteps;
         {
             std::lock_guard lock(m_mutex);
@@ -627,7 +668,7 @@ public:
             if (!m_phases[size_t(step)].isNull())
                 return m_phases[size_t(step)];
         }
-        QImage made = smogImage(W, H, double(step) / kSmogSteps);
+        QImage made = smogMask(W, H, double(step) / kSmogSteps);
         std::lock_guard lock(m_mutex);
         if (m_size == QSizeF(W, H))
             m_phases[size_t(step)] = made;
@@ -724,6 +765,14 @@ void writeSmog(QImage& layer, const QTransform& toLayer, const QImage& small,
                const SmogReach& reach, quint32 washPremultiplied, int smogAlpha)
 {
     const int keep = 255 - qAlpha(washPremultiplied);
+    // Each level of the smog's coverage as the layer's pixel: the smog at its opacity, the wash
+    // over it.
+    std::array<quint32, 256> shade{};
+    for (int a = 0; a < 256; ++a) {
+        const quint32 smog = qPremultiply(qRgba(qRed(kSmogColour), qGreen(kSmogColour),
+                                                qBlue(kSmogColour), a));
+        shade[size_t(a)] = washPremultiplied + byteMul(byteMul(smog, smogAlpha), keep);
+    }
     const QTransform fromLayer = toLayer.inverted();
     const int w = layer.width(), h = layer.height();
     // The runs of columns that take one pixel of the small image each.
@@ -751,10 +800,9 @@ void writeSmog(QImage& layer, const QTransform& toLayer, const QImage& small,
             continue;
         }
         from = sy;
-        const auto* in = reinterpret_cast<const quint32*>(small.constScanLine(sy));
+        const uchar* in = small.constScanLine(sy);
         for (const Run& run : runs)
-            std::fill_n(out + run.from, run.count,
-                        washPremultiplied + byteMul(byteMul(in[run.source], smogAlpha), keep));
+            std::fill_n(out + run.from, run.count, shade[in[run.source]]);
     }
 }
 
@@ -826,7 +874,8 @@ void smog(QPainter& p, const Frame& f)
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
     const double opacity = p.opacity();
     p.setOpacity(opacity * clamp01(pol));
-    p.drawImage(reach.target, image, QRectF(QPointF(0, 0), reach.target.size() * kSmogScale));
+    p.drawImage(reach.target, platform::ui::colourMask(image, argb(kSmogColour)),
+                QRectF(QPointF(0, 0), reach.target.size() * kSmogScale));
     p.setOpacity(opacity);
     p.fillRect(canvas, alpha(0xFF8D8073, 0.26 * pol));
     p.restore();
