@@ -75,7 +75,12 @@ TEST(AirCityPainter, TheSkyClearsStepByStep)
         EXPECT_EQ(sunDiscs(pic), c.sun ? 1u : 0u);
         EXPECT_EQ(pic.distinct(Kind::Ellipse, 0xFFFFFF), c.clouds ? 8u : 0u);
         EXPECT_EQ(pic.device->ofKind(Kind::Image).size(), c.smog ? 1u : 0u);
-        EXPECT_EQ(pic.count(Kind::Rect, 0x8D8073), c.smog ? 1u : 0u);
+        // The wash covers the whole canvas (and again each box redrawn for the sun or a cloud).
+        const auto washes = pic.of(Kind::Rect, 0x8D8073);
+        EXPECT_EQ(std::any_of(washes.begin(), washes.end(),
+                              [](const auto* r) { return r->rect == QRectF(QPointF(0, 0), kSize); }),
+                  c.smog);
+        EXPECT_EQ(washes.empty(), !c.smog);
         // Birds are the ink strokes of width 1.7.
         size_t birdStrokes = 0;
         for (const auto& r : pic.records())
@@ -109,16 +114,16 @@ TEST(AirCityPainter, OnlyRunningSourcesSmokeAndOnlyFixedOnesWearABadge)
         EXPECT_EQ(discs, c.badges);
     }
     // A fixed house keeps its body and adds three briquettes and a green chimney cap; a fixed
-    // fire is a truck, its heap and flames gone.
-    const auto fixed = paint(at(0.5, {2, 2, 2, 2}));
+    // fire is a truck, its heap and flames gone (in clean air, where no wash tints them).
+    const auto fixed = paint(at(0.0, {2, 2, 2, 2}));
     EXPECT_EQ(fixed.count(Kind::Path, 0x3A332E), 3u);
     EXPECT_EQ(fixed.count(Kind::Path, 0xF0873A), 0u);
-    const auto running = paint(at(0.5));
+    const auto running = paint(at(0.0));
     EXPECT_EQ(running.count(Kind::Path, 0xF0873A), 1u);
     EXPECT_EQ(running.count(Kind::Path, 0x3A332E), 0u);
     // The house's window: dark while the stove runs, lit once it stops.
     EXPECT_EQ(running.count(Kind::Rect, 0x5B5048), 1u);
-    EXPECT_EQ(paint(at(0.5, {1, 0, 0, 0})).count(Kind::Rect, 0xFFE3A0), 1u);
+    EXPECT_EQ(paint(at(0.0, {1, 0, 0, 0})).count(Kind::Rect, 0xFFE3A0), 1u);
 }
 
 TEST(AirCityPainter, TheBurstRunsOnlyDuringTheEffect)
@@ -250,6 +255,45 @@ TEST(AirCityPainter, TheSmogOfTheLastFrameIsNotShownForAnother)
         render(c.before.pollution, c.before.phase, c.before.opacity);
         // The cars and trees, blitted from their kept images once seen, round a level apart.
         EXPECT_LE(worst(render(c.after.pollution, c.after.phase, c.after.opacity), fresh), 1);
+    }
+}
+
+TEST(AirCityPainter, WhatIsDrawnOverTheLandscapeLiesUnderTheWash)
+{
+    // The wash is laid with the landscape and what is drawn after it takes the colours it would
+    // have under the wash: the bus's body and the house's wall (opaque, clear of smoke and smog)
+    // show their tone mixed toward the wash's grey by the wash's opacity, 0.26 × pollution, as
+    // if the wash were laid over them, neither missed nor laid twice.
+    const auto mixed = [](QColor c, double pollution) {
+        const double w = pollution > 0.02 ? std::lround(255 * 0.26 * pollution) / 255.0 : 0;
+        const QColor grey = QColor::fromRgb(0x8D8073);
+        return QColor::fromRgbF(float(c.redF() + (grey.redF() - c.redF()) * w),
+                                float(c.greenF() + (grey.greenF() - c.greenF()) * w),
+                                float(c.blueF() + (grey.blueF() - c.blueF()) * w));
+    };
+    const auto near = [](QRgb got, const QColor& want) {
+        return std::abs(qRed(got) - want.red()) <= 2 && std::abs(qGreen(got) - want.green()) <= 2
+               && std::abs(qBlue(got) - want.blue()) <= 2;
+    };
+    const double W = kSize.width(), H = kSize.height();
+    const QPoint bus(int(0.285 * W + 0.0625 * W), int(0.86 * H + 0.65 * 0.082 * H));
+    const QPoint wall(int(0.045 * W + 0.75 * 0.095 * W), int(0.728 * H + 0.8 * 0.15 * H));
+    for (double pollution : {1.0, 0.5, 0.03, 0.0}) {
+        SCOPED_TRACE(pollution);
+        AirCityInputs in = at(pollution);
+        in.phase = 0.3;
+        QImage image(kSize.toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        AirCityPainter(in).paint(p, kSize);
+        p.end();
+        const QColor busTone = mixed(airTone(0xFFE0A83C, 0), pollution);
+        const QColor wallTone = mixed(airTone(0xFFDCC49C, 0), pollution);
+        EXPECT_TRUE(near(image.pixel(bus), busTone))
+            << std::hex << image.pixel(bus) << " against " << busTone.rgb();
+        EXPECT_TRUE(near(image.pixel(wall), wallTone))
+            << std::hex << image.pixel(wall) << " against " << wallTone.rgb();
     }
 }
 
