@@ -597,12 +597,13 @@ float normalBelow(float z)
 }
 
 // How much the three waving bands at phase t and full pollution cover each pixel once blurred
-// with σ 9 (they are all of kSmogColour), on a quarter of the canvas's resolution. Each band is a polygon: a wavy top of 14 straight pieces, a flat bottom
-// and upright ends. A band blurred is, across each of its edges, the normal distribution of the
-// distance to that edge (exact for a straight edge), so each pixel is worked out from its
-// distances instead of drawing the bands and blurring them: a blur of this image cost more than
-// a whole frame. The bands do not overlap, so their blurs add up. The deviation takes in the
-// quarter-size pixel's own width, as a band drawn at that size and blurred would.
+// with σ 9 (they are all of kSmogColour), on a quarter of the canvas's resolution. Each band is
+// a polygon: a wavy top of 14 straight pieces, a flat bottom and upright ends. A band blurred
+// is, across each of its edges, the normal distribution of the distance to that edge (exact for
+// a straight edge), so each pixel is worked out from its distances instead of drawing the bands
+// and blurring them: a blur of this image cost more than a whole frame. The bands do not
+// overlap, so their blurs add up. The deviation takes in the quarter-size pixel's own width, as
+// a band drawn at that size and blurred would.
 QImage smogMask(double W, double H, double t)
 {
     const SmogReach reach = smogReach(W, H);
@@ -638,14 +639,15 @@ QImage smogMask(double W, double H, double t)
         }
         const float opacity = float(0.3 - 0.05 * i);
         const int first = std::max(0, int(std::floor((from - reach.target.top()) / pixel)));
-        const int last = std::min(
-            h - 1, int(std::ceil((bottom + kReach * sigma - reach.target.top()) / pixel)));
+        const int last =
+            std::min(h - 1, int(std::ceil((bottom + kReach * sigma - reach.target.top()) / pixel)));
         for (int cy = first; cy <= last; ++cy) {
             const float y = float(reach.target.top() + (cy + 0.5) * pixel);
             const float below = normalBelow(float((bottom - y) / sigma)) - 1;
             float* out = alphaOf.data() + size_t(cy) * size_t(w);
             for (int cx = 0; cx < w; ++cx) {
-                const float inside = normalBelow((y - edge[size_t(cx)]) * toTop[size_t(cx)]) + below;
+                const float inside =
+                    normalBelow((y - edge[size_t(cx)]) * toTop[size_t(cx)]) + below;
                 if (inside > 0)
                     out[cx] += opacity * ends[size_t(cx)] * inside;
             }
@@ -867,11 +869,13 @@ void smog(QPainter& p, const Frame& f)
         return;
     const SmogReach reach = smogReach(f.W, f.H);
     const QImage mask = KeptSmog::instance().get(f.W, f.H, f.t);
-    // The smog lies under the wash, which the picture below already has.
+    // The smog lies under the wash: it takes the colour it shows through the wash, which the
+    // picture under it already has.
     const QColor ink = washed(argb(kSmogColour), f.wash);
     p.save();
     const QRectF area = smogRows(p, f, reach);
-    if (!platform::ui::isRecording(&p) && smogLayer(p, area, mask, reach, clamp01(pol) * p.opacity(), ink)) {
+    if (!platform::ui::isRecording(&p)
+        && smogLayer(p, area, mask, reach, clamp01(pol) * p.opacity(), ink)) {
         p.restore();
         return;
     }

@@ -1,10 +1,13 @@
-#include "app/features/simulators/sims/air_cycle/view/air_city_painter.h"
 #include "../eco_common/eco_recording.h"
+#include "app/features/simulators/sims/air_cycle/view/air_city_painter.h"
+#include "platform/ui/paint/blur.h"
 #include "platform/ui/paint/cache_registry.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -77,9 +80,10 @@ TEST(AirCityPainter, TheSkyClearsStepByStep)
         EXPECT_EQ(pic.device->ofKind(Kind::Image).size(), c.smog ? 1u : 0u);
         // The wash covers the whole canvas (and again each box redrawn for the sun or a cloud).
         const auto washes = pic.of(Kind::Rect, 0x8D8073);
-        EXPECT_EQ(std::any_of(washes.begin(), washes.end(),
-                              [](const auto* r) { return r->rect == QRectF(QPointF(0, 0), kSize); }),
-                  c.smog);
+        EXPECT_EQ(
+            std::any_of(washes.begin(), washes.end(),
+                        [](const auto* r) { return r->rect == QRectF(QPointF(0, 0), kSize); }),
+            c.smog);
         EXPECT_EQ(washes.empty(), !c.smog);
         // Birds are the ink strokes of width 1.7.
         size_t birdStrokes = 0;
@@ -217,6 +221,70 @@ TEST(AirCityPainter, TheSmogOfEachPhaseIsKeptForItsCanvasSize)
         render(1.0, c.phase, big);
         EXPECT_LE(worst(render(c.pollution, c.phase, big), fresh), 2);
     }
+}
+
+TEST(AirCityPainter, TheSmogIsItsBandsBlurred)
+{
+    // The smog matches its three waving bands drawn on a quarter of the canvas and blurred with
+    // σ 9 (2.25 there), to within that blur's own approximation, at phases across the loop and
+    // on a large and a small canvas.
+    const auto bandsBlurred = [](QSizeF size, double t) {
+        const double W = size.width(), H = size.height(), margin = 27;
+        const QRectF target(-margin, 0.1348 * H - margin, W + 2 * margin,
+                            (0.545 - 0.1348) * H + 2 * margin);
+        QImage image(int(std::ceil(target.width() / 4)), int(std::ceil(target.height() / 4)),
+                     QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter q(&image);
+        q.setRenderHint(QPainter::Antialiasing, true);
+        q.scale(0.25, 0.25);
+        q.translate(-target.topLeft());
+        q.setPen(Qt::NoPen);
+        const auto wave = [](double v) { return std::sin(2 * M_PI * v); };
+        for (int i = 0; i < 3; ++i) {
+            const double x0 = -0.05 * W, y0 = (0.16 + 0.15 * i) * H, m = (0.018 + 0.01 * i) * H;
+            QPainterPath band;
+            for (int j = 0; j <= 14; ++j) {
+                const QPointF at(x0 + 1.1 * W * j / 14,
+                                 y0 + m * wave(3.0 * j / 14 + t + 0.37 * i)
+                                     + 0.4 * m * wave(7.0 * j / 14 - 2 * t + i));
+                j == 0 ? band.moveTo(at) : band.lineTo(at);
+            }
+            band.lineTo(1.05 * W, y0 + 0.085 * H);
+            band.lineTo(x0, y0 + 0.085 * H);
+            band.closeSubpath();
+            q.setBrush(QColor::fromRgbF(0.48f, 0.43f, 0.38f, float(0.3 - 0.05 * i)));
+            q.drawPath(band);
+        }
+        q.end();
+        platform::ui::gaussianBlur(image, 9 * 0.25);
+        return image;
+    };
+    for (QSizeF size : {QSizeF(1280, 720), QSizeF(480, 270)})
+        for (double phase : {0.0, 0.3, 0.75}) {
+            SCOPED_TRACE(testing::Message() << size.width() << " at " << phase);
+            AirCityInputs in = at(1.0);
+            in.phase = phase;
+            const auto pic = draw(AirCityPainter(in), size);
+            const auto images = pic.device->ofKind(Kind::Image);
+            ASSERT_EQ(images.size(), 1u);
+            const QImage smog = images[0]->image.convertToFormat(QImage::Format_ARGB32);
+            const QImage want = bandsBlurred(size, phase).convertToFormat(QImage::Format_ARGB32);
+            ASSERT_EQ(smog.size(), want.size());
+            // The blur fades the drawing at the image's sides, which lie in the margin outside
+            // the canvas: compared over the canvas's columns.
+            int off = 0, peak = 0;
+            for (int y = 0; y < want.height(); ++y)
+                for (int x = 7; x < want.width() - 7; ++x) {
+                    off = std::max(off,
+                                   std::abs(qAlpha(smog.pixel(x, y)) - qAlpha(want.pixel(x, y))));
+                    peak = std::max(peak, qAlpha(smog.pixel(x, y)));
+                }
+            // The box blurs approximate a Gaussian within a few percent: up to 5 levels where
+            // the smog's densest is 77.
+            EXPECT_LE(off, 6);
+            EXPECT_GE(peak, 60);
+        }
 }
 
 TEST(AirCityPainter, TheSmogOfTheLastFrameIsNotShownForAnother)
