@@ -32,6 +32,7 @@ constexpr quint32 kInk = 0xFF2A1F1D;
 // the small image loses nothing that shows.
 constexpr double kSmogScale = 0.25;
 constexpr double kSmogSigma = 9;
+constexpr quint32 kSmogColour = 0xFF7A6D60;
 
 double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
 double frac(double v) { return v - std::floor(v); }
@@ -72,13 +73,32 @@ QPainterPath topRounded(const QRectF& r, double radius)
     return path;
 }
 
+constexpr quint32 kWash = 0xFF8D8073;
+
+// The colour that shows for `c` under a wash of kWash at `wash`: drawn in it over the washed
+// picture, a shape looks as it would drawn first and washed over (its own alpha unchanged).
+QColor washed(const QColor& c, double wash)
+{
+    if (wash <= 0)
+        return c;
+    const QColor w = argb(kWash);
+    return QColor::fromRgbF(float(c.redF() + (w.redF() - c.redF()) * wash),
+                            float(c.greenF() + (w.greenF() - c.greenF()) * wash),
+                            float(c.blueF() + (w.blueF() - c.blueF()) * wash), c.alphaF());
+}
+
 struct Frame {
     double W, H, C, G, t;
     const AirCityInputs& in;
+    // The wash over the whole picture, in the painter's opacity; 0 without smog.
+    double wash = 0;
     QColor blend(quint32 a, quint32 b) const
     {
         return platform::ui::lerpColor(argb(a), argb(b), C);
     }
+    // A colour of what is drawn after the washed landscape and under the smog.
+    QColor under(const QColor& c) const { return washed(c, wash); }
+    QColor under(quint32 c) const { return washed(argb(c), wash); }
 };
 
 void sky(QPainter& p, const Frame& f)
@@ -210,10 +230,12 @@ QPointF mastTop(const Frame& f, const Tower& b)
     return QPointF(r.center().x(), r.top() - 0.07 * f.G);
 }
 
-void mastLight(QPainter& p, const Frame& f, int i)
+// A blinking mast light; `overWash` draws it over the washed picture.
+void mastLight(QPainter& p, const Frame& f, int i, bool overWash)
 {
+    const QColor light = alpha(0xFFE85D4A, 0.3 + 0.5 * (0.5 + 0.5 * wave(0.3 * i + 3 * f.t)));
     p.setPen(Qt::NoPen);
-    p.setBrush(alpha(0xFFE85D4A, 0.3 + 0.5 * (0.5 + 0.5 * wave(0.3 * i + 3 * f.t))));
+    p.setBrush(overWash ? f.under(light) : light);
     p.drawEllipse(mastTop(f, kSkyline[i]), 2.1, 2.1);
 }
 
@@ -244,7 +266,7 @@ void skyline(QPainter& p, const Frame& f, bool lights, const QRectF* within)
             p.drawLine(QPointF(r.center().x(), r.top()), top);
             p.setPen(Qt::NoPen);
             if (lights)
-                mastLight(p, f, i);
+                mastLight(p, f, i, false);
             break;
         }
         case 2: {
@@ -355,9 +377,9 @@ void cars(QPainter& p, const Frame& f)
         bool reversed;
         QColor colour;
     };
-    const Car list[] = {{0.0, false, argb(0xFFF0662B)},
-                        {0.52, false, argb(0xFF3D84C6)},
-                        {0.28, true, f.blend(0xFF8A8272, 0xFF1A936F)}};
+    const Car list[] = {{0.0, false, f.under(0xFFF0662B)},
+                        {0.52, false, f.under(0xFF3D84C6)},
+                        {0.28, true, f.under(f.blend(0xFF8A8272, 0xFF1A936F))}};
     const double L = 0.052 * f.W, g = 0.024 * f.H;
     p.setPen(Qt::NoPen);
     // Each car drives as one kept image per eighth of a pixel it falls on.
@@ -367,7 +389,7 @@ void cars(QPainter& p, const Frame& f)
         const QPointF at = platform::ui::nearestEighth(
             p, QPointF((car.reversed ? 1 - u : u) * f.W - L / 2, base));
         const double left = at.x();
-        const double key[] = {L, g, double(car.colour.rgba()), double(car.reversed)};
+        const double key[] = {L, g, double(car.colour.rgba()), double(car.reversed), f.wash};
         platform::ui::paintPart(p, key, at, QRectF(left - 1, base - 1.6 * g - 1, L + 2, 1.94 * g + 2),
                                 [&](QPainter& q) {
             q.setPen(Qt::NoPen);
@@ -376,10 +398,10 @@ void cars(QPainter& p, const Frame& f)
             const QRectF cabin(left + (car.reversed ? 0.14 : 0.32) * L, base - 1.6 * g, 0.54 * L,
                                0.78 * g);
             q.drawRoundedRect(cabin, 0.42 * g, 0.42 * g);
-            q.setBrush(argb(0xFFD3E9F6));
+            q.setBrush(f.under(0xFFD3E9F6));
             q.drawRoundedRect(cabin.adjusted(0.18 * g, 0.18 * g, -0.18 * g, -0.18 * g), 0.3 * g,
                               0.3 * g);
-            q.setBrush(argb(0xFF2A2320));
+            q.setBrush(f.under(0xFF2A2320));
             for (double k : {0.22, 0.78})
                 q.drawEllipse(QPointF(left + k * L, base), 0.34 * g, 0.34 * g);
         });
@@ -389,17 +411,17 @@ void cars(QPainter& p, const Frame& f)
 void trees(QPainter& p, const Frame& f)
 {
     const double e = 0.052 * f.H, base = 0.878 * f.H;
-    const QColor crown = f.blend(0xFF8A8272, 0xFF4F9E53);
+    const QColor crown = f.under(f.blend(0xFF8A8272, 0xFF4F9E53));
     p.setPen(Qt::NoPen);
     int i = 0;
     for (double fx : {0.212, 0.706}) {
         const double x = fx * f.W;
         const double s = 0.08 * e * wave(f.t + 0.5 * i);
-        p.setBrush(argb(0xFF7B5B45));
+        p.setBrush(f.under(0xFF7B5B45));
         p.drawRect(QRectF(x - 0.1 * e, base - 1.05 * e, 0.2 * e, 1.05 * e));
         // The crown sways as one kept image per eighth of a pixel it falls on.
         const QPointF at = platform::ui::nearestEighth(p, QPointF(x + s, base));
-        const double key[] = {e, double(crown.rgba())};
+        const double key[] = {e, double(crown.rgba()), f.wash};
         platform::ui::paintPart(p, key, at, QRectF(at.x() - 0.93 * e - 1, base - 1.9 * e - 1, 1.86 * e + 2, 1.2 * e + 2),
                                 [&](QPainter& q) {
             q.setPen(Qt::NoPen);
@@ -426,28 +448,28 @@ AirSourcePoints house(QPainter* p, const Frame& f, int status)
     if (!p)
         return out;
     p->setPen(Qt::NoPen);
-    p->setBrush(airTone(0xFF7B5545, status));
+    p->setBrush(f.under(airTone(0xFF7B5545, status)));
     p->drawRect(QRectF(chimneyLeft, chimneyTop, 0.2 * b, 0.6 * h));
-    p->setBrush(airTone(0xFFDCC49C, status));
+    p->setBrush(f.under(airTone(0xFFDCC49C, status)));
     p->drawRect(QRectF(left, top, b, h));
-    p->setBrush(airTone(0xFF9B5B3E, status));
+    p->setBrush(f.under(airTone(0xFF9B5B3E, status)));
     p->drawPolygon(QPolygonF{QPointF(left - 0.14 * b, top), QPointF(left + 0.5 * b, top - 0.55 * h),
                              QPointF(left + 1.14 * b, top)});
-    p->setBrush(argb(status == 0 ? 0xFF5B5048 : 0xFFFFE3A0));
+    p->setBrush(f.under(status == 0 ? 0xFF5B5048 : 0xFFFFE3A0));
     p->drawRect(QRectF(left + 0.22 * b, top + 0.3 * h, 0.3 * b, 0.32 * h));
     if (status == 2) {
         const double bw = 0.34 * b, bh = 0.15 * h, x0 = left + 1.12 * b;
         const QPointF at[] = {{0, 0}, {1.08, 0}, {0.54, 1.1}};
         for (const QPointF& q : at) {
             const QRectF brick(x0 + q.x() * bw, base - (q.y() + 1) * bh, bw, bh);
-            p->setBrush(argb(0xFF3A332E));
+            p->setBrush(f.under(0xFF3A332E));
             p->drawRoundedRect(brick, 0.4 * bh, 0.4 * bh);
-            p->setBrush(argb(0xFF5C544D));
+            p->setBrush(f.under(0xFF5C544D));
             for (double k : {0.25, 0.5, 0.75})
                 p->drawEllipse(QPointF(brick.left() + k * bw, brick.center().y()), 0.16 * bh,
                                0.16 * bh);
         }
-        p->setBrush(argb(0xFF2FA36B));
+        p->setBrush(f.under(0xFF2FA36B));
         p->drawRoundedRect(QRectF(chimneyLeft - 0.06 * b, chimneyTop - 0.09 * h, 0.32 * b, 0.11 * h),
                            0.05 * h, 0.05 * h);
     }
@@ -470,7 +492,7 @@ AirSourcePoints fire(QPainter* p, const Frame& f, int status)
         heap.moveTo(x - 0.042 * W, base);
         heap.quadTo(x, base - 0.075 * H, x + 0.042 * W, base);
         heap.closeSubpath();
-        p->setBrush(airTone(0xFF8C7B63, status));
+        p->setBrush(f.under(airTone(0xFF8C7B63, status)));
         p->drawPath(heap);
     }
     if (status == 0) {
@@ -481,7 +503,7 @@ AirSourcePoints fire(QPainter* p, const Frame& f, int status)
             path.quadTo(x - ctrl * W, base - ctrlY * H * s, x, base - tip * H * s);
             path.quadTo(x + ctrl * W, base - ctrlY * H * s, x + half * W, base - 0.02 * H);
             path.closeSubpath();
-            p->setBrush(argb(c));
+            p->setBrush(f.under(c));
             p->drawPath(path);
         };
         flame(0.018, 0.028, 0.09, 0.135, 0xFFF0873A);
@@ -490,20 +512,20 @@ AirSourcePoints fire(QPainter* p, const Frame& f, int status)
     if (status == 2) {
         const double U = 0.088 * W, V = 0.052 * H;
         const QRectF body(x - 0.52 * U, base - 1.6 * V, 0.62 * U, 1.15 * V);
-        p->setBrush(argb(0xFF2FA36B));
+        p->setBrush(f.under(0xFF2FA36B));
         p->drawRoundedRect(body, 0.22 * V, 0.22 * V);
-        p->setPen(QPen(alpha(kInk, 0.35), 1.2));
+        p->setPen(QPen(f.under(alpha(kInk, 0.35)), 1.2));
         for (double k : {1.0 / 3, 2.0 / 3})
             p->drawLine(QPointF(body.left() + k * body.width(), body.top() + 2),
                         QPointF(body.left() + k * body.width(), body.bottom() - 2));
         p->setPen(Qt::NoPen);
         const QRectF cab(body.right() + 0.015 * U, base - 1.05 * V, 0.3 * U, 0.6 * V);
-        p->setBrush(argb(0xFF3D84C6));
+        p->setBrush(f.under(0xFF3D84C6));
         p->drawRoundedRect(cab, 0.18 * V, 0.18 * V);
-        p->setBrush(argb(0xFFD3E9F6));
+        p->setBrush(f.under(0xFFD3E9F6));
         p->drawRect(QRectF(cab.left() + 0.18 * cab.width(), cab.top() + 0.16 * cab.height(),
                            0.5 * cab.width(), 0.42 * cab.height()));
-        p->setBrush(argb(0xFF2A2320));
+        p->setBrush(f.under(0xFF2A2320));
         for (double wx : {body.left() + 0.12 * U, body.left() + 0.4 * U, cab.left() + 0.15 * U})
             p->drawEllipse(QPointF(wx, base - 0.3 * V), 0.3 * V, 0.3 * V);
     }
@@ -522,16 +544,16 @@ AirSourcePoints bus(QPainter* p, const Frame& f, int status)
     if (!p)
         return out;
     p->setPen(Qt::NoPen);
-    p->setBrush(status == 2 ? argb(0xFF2FA36B) : airTone(0xFFE0A83C, status));
+    p->setBrush(f.under(status == 2 ? argb(0xFF2FA36B) : airTone(0xFFE0A83C, status)));
     p->drawRoundedRect(QRectF(left, top, b, e), 0.3 * e, 0.3 * e);
-    p->setBrush(argb(0xFFD3E9F6));
+    p->setBrush(f.under(0xFFD3E9F6));
     for (int k = 0; k < 3; ++k)
         p->drawRect(QRectF(left + (0.1 + 0.25 * k) * b, top + 0.2 * e, 0.17 * b, 0.3 * e));
-    p->setBrush(argb(0xFF2A2320));
+    p->setBrush(f.under(0xFF2A2320));
     for (double k : {0.24, 0.78})
         p->drawEllipse(QPointF(left + k * b, bottom), 0.2 * e, 0.2 * e);
     if (status == 2) {
-        p->setBrush(argb(0xFFFFD84D));
+        p->setBrush(f.under(0xFFFFD84D));
         p->drawPolygon(QPolygonF{QPointF(cx + 0.02 * b, top + 0.62 * e),
                                  QPointF(cx - 0.05 * b, bottom - 0.06 * e),
                                  QPointF(cx + 0.01 * b, bottom - 0.12 * e),
@@ -558,51 +580,96 @@ SmogReach smogReach(double W, double H)
                           std::max(1, int(std::ceil(target.height() * kSmogScale))))};
 }
 
-// The three waving bands at phase t and full pollution, drawn small and blurred: a blur of σ 9
-// over the whole canvas would cost far more than a frame has.
-QImage smogImage(double W, double H, double t)
+// The share of a unit Gaussian below z: tabulated in 1/64ths over ±5 and read linearly, which
+// is within a millionth of it.
+float normalBelow(float z)
 {
-    const SmogReach reach = smogReach(W, H);
-    QImage image(reach.small, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter q(&image);
-        q.setRenderHint(QPainter::Antialiasing, true);
-        q.scale(kSmogScale, kSmogScale);
-        q.translate(-reach.target.topLeft());
-        q.setPen(Qt::NoPen);
-        for (int i = 0; i < 3; ++i) {
-            const double x0 = -0.05 * W, y0 = (0.16 + 0.15 * i) * H;
-            const double m = (0.018 + 0.01 * i) * H;
-            QPainterPath band;
-            for (int j = 0; j <= 14; ++j) {
-                const double x = x0 + 1.1 * W * j / 14;
-                const double y = y0 + m * wave(3.0 * j / 14 + t + 0.37 * i)
-                                 + 0.4 * m * wave(7.0 * j / 14 - 2 * t + i);
-                if (j == 0)
-                    band.moveTo(x, y);
-                else
-                    band.lineTo(x, y);
-            }
-            band.lineTo(1.05 * W, y0 + 0.085 * H);
-            band.lineTo(x0, y0 + 0.085 * H);
-            band.closeSubpath();
-            q.setBrush(alpha(0xFF7A6D60, 0.3 - 0.05 * i));
-            q.drawPath(band);
-        }
-    }
-    platform::ui::gaussianBlur(image, kSmogSigma * kSmogScale);
-    return image;
+    constexpr int kSteps = 640;
+    static const std::array<float, kSteps + 2> table = [] {
+        std::array<float, kSteps + 2> out{};
+        for (int i = 0; i <= kSteps + 1; ++i)
+            out[size_t(i)] = float(0.5 * std::erfc(-(i / 64.0 - 5) / std::sqrt(2.0)));
+        return out;
+    }();
+    const float u = (std::clamp(z, -5.0f, 5.0f) + 5.0f) * 64.0f;
+    const int i = std::min(int(u), kSteps);
+    return table[size_t(i)] + (u - float(i)) * (table[size_t(i) + 1] - table[size_t(i)]);
 }
 
-// The smog of each of kSmogSteps phases of its loop, blurred once and kept for the canvas size
-// last asked (a new size starts afresh). Kept at full pollution: a lower pollution draws the
-// same image fainter, since the bands' opacity and so the blurred image scale with it.
-// Phases lie 1/120 of the 4 s loop apart, so an edge stands at most a pixel and a half from
-// where the exact phase puts it; blurred as it is, that changes a pixel by a few levels.
+// How much the three waving bands at phase t and full pollution cover each pixel once blurred
+// with σ 9 (they are all of kSmogColour), on a quarter of the canvas's resolution. Each band is
+// a polygon: a wavy top of 14 straight pieces, a flat bottom and upright ends. A band blurred
+// is, across each of its edges, the normal distribution of the distance to that edge (exact for
+// a straight edge), so each pixel is worked out from its distances instead of drawing the bands
+// and blurring them: a blur of this image cost more than a whole frame. The bands do not
+// overlap, so their blurs add up. The deviation takes in the quarter-size pixel's own width, as
+// a band drawn at that size and blurred would.
+QImage smogMask(double W, double H, double t)
+{
+    const SmogReach reach = smogReach(W, H);
+    const int w = reach.small.width(), h = reach.small.height();
+    const double pixel = 1 / kSmogScale;
+    const double sigma = std::sqrt(kSmogSigma * kSmogSigma + pixel * pixel / 12);
+    // Beyond 4 deviations from an edge a band adds less than a hundredth of a level.
+    constexpr double kReach = 4;
+    std::vector<float> alphaOf(size_t(w) * size_t(h), 0.0f);
+    std::vector<float> edge(size_t(w), 0.0f), toTop(size_t(w), 0.0f), ends(size_t(w), 0.0f);
+    const double x0 = -0.05 * W, span = 1.1 * W / 14, x1 = 1.05 * W;
+    for (int i = 0; i < 3; ++i) {
+        const double y0 = (0.16 + 0.15 * i) * H, m = (0.018 + 0.01 * i) * H;
+        std::array<double, 15> top{};
+        for (int j = 0; j <= 14; ++j)
+            top[size_t(j)] = y0 + m * wave(3.0 * j / 14 + t + 0.37 * i)
+                             + 0.4 * m * wave(7.0 * j / 14 - 2 * t + i);
+        const double bottom = y0 + 0.085 * H;
+        // Each column's top edge, the scale of its distance across that edge, and the fading of
+        // the band's upright ends (far outside the canvas but for the smallest ones).
+        double from = bottom;
+        for (int cx = 0; cx < w; ++cx) {
+            const double x = reach.target.left() + (cx + 0.5) * pixel;
+            const double along = std::clamp((x - x0) / span, 0.0, 14.0);
+            const int j = std::min(int(along), 13);
+            const double rise = top[size_t(j) + 1] - top[size_t(j)];
+            const double stretch = std::sqrt(1 + (rise / span) * (rise / span));
+            edge[size_t(cx)] = float(top[size_t(j)] + (along - j) * rise);
+            toTop[size_t(cx)] = float(1 / (sigma * stretch));
+            ends[size_t(cx)] = std::max(0.0f, normalBelow(float((x - x0) / sigma))
+                                                  + normalBelow(float((x1 - x) / sigma)) - 1);
+            from = std::min(from, edge[size_t(cx)] - kReach * sigma * stretch);
+        }
+        const float opacity = float(0.3 - 0.05 * i);
+        const int first = std::max(0, int(std::floor((from - reach.target.top()) / pixel)));
+        const int last =
+            std::min(h - 1, int(std::ceil((bottom + kReach * sigma - reach.target.top()) / pixel)));
+        for (int cy = first; cy <= last; ++cy) {
+            const float y = float(reach.target.top() + (cy + 0.5) * pixel);
+            const float below = normalBelow(float((bottom - y) / sigma)) - 1;
+            float* out = alphaOf.data() + size_t(cy) * size_t(w);
+            for (int cx = 0; cx < w; ++cx) {
+                const float inside =
+                    normalBelow((y - edge[size_t(cx)]) * toTop[size_t(cx)]) + below;
+                if (inside > 0)
+                    out[cx] += opacity * ends[size_t(cx)] * inside;
+            }
+        }
+    }
+    QImage mask(reach.small, QImage::Format_Alpha8);
+    for (int cy = 0; cy < h; ++cy) {
+        uchar* row = mask.scanLine(cy);
+        const float* in = alphaOf.data() + size_t(cy) * size_t(w);
+        for (int cx = 0; cx < w; ++cx)
+            row[cx] = uchar(255 * std::min(in[cx], 1.0f) + 0.5f);
+    }
+    return mask;
+}
+
+// The smog at each of kSmogSteps phases of its loop, made once and kept for the canvas size last
+// asked (a new size starts afresh); about 3.5 MB at 1280 × 720. Phases lie 1/120 of the 4 s
+// loop apart, so an edge stands at most a pixel and a half from where the exact phase puts it,
+// and at 60 frames a second two frames in a row show the same smog, which its layer then keeps
+// (LastSmogLayer). Made at full pollution: a lower pollution draws the same smog fainter, since
+// the bands' opacity and so the blurred coverage scale with it.
 constexpr int kSmogSteps = 120;
-// A loop at 1280 × 720 takes about 14 MB; a larger canvas's smog is blurred afresh each frame.
-constexpr qint64 kSmogKeptPixels = 6 << 20;
 
 class KeptSmog {
 public:
@@ -614,9 +681,6 @@ public:
 
     QImage get(double W, double H, double t)
     {
-        const SmogReach reach = smogReach(W, H);
-        if (qint64(reach.small.width()) * reach.small.height() * kSmogSteps > kSmogKeptPixels)
-            return smogImage(W, H, t);
         const int step = int(std::lround(frac(t) * kSmogSteps)) % kSmogSteps;
         {
             std::lock_guard lock(m_mutex);
@@ -627,7 +691,7 @@ public:
             if (!m_phases[size_t(step)].isNull())
                 return m_phases[size_t(step)];
         }
-        QImage made = smogImage(W, H, double(step) / kSmogSteps);
+        QImage made = smogMask(W, H, double(step) / kSmogSteps);
         std::lock_guard lock(m_mutex);
         if (m_size == QSizeF(W, H))
             m_phases[size_t(step)] = made;
@@ -666,7 +730,7 @@ struct SmogLayerKey {
     qint64 small = 0;
     QTransform toLayer;
     QSize size;
-    quint32 wash = 0;
+    QRgb ink = 0;
     int smogAlpha = -1;
     bool operator==(const SmogLayerKey&) const = default;
 };
@@ -718,12 +782,16 @@ QRectF smogRows(const QPainter& p, const Frame& f, const SmogReach& reach)
     return device.inverted().mapRect(QRectF(device.mapRect(area).toAlignedRect()));
 }
 
-// Writes the smog and its wash over the device pixels of `layer` (whose pixels `toLayer` maps
-// the painter's coordinates to).
+// Writes the smog in `ink` at `smogAlpha` over the device pixels of `layer` (whose pixels
+// `toLayer` maps the painter's coordinates to).
 void writeSmog(QImage& layer, const QTransform& toLayer, const QImage& small,
-               const SmogReach& reach, quint32 washPremultiplied, int smogAlpha)
+               const SmogReach& reach, QRgb ink, int smogAlpha)
 {
-    const int keep = 255 - qAlpha(washPremultiplied);
+    // Each level of the smog's coverage as the layer's pixel.
+    std::array<quint32, 256> shade{};
+    for (int a = 0; a < 256; ++a)
+        shade[size_t(a)] =
+            byteMul(qPremultiply(qRgba(qRed(ink), qGreen(ink), qBlue(ink), a)), smogAlpha);
     const QTransform fromLayer = toLayer.inverted();
     const int w = layer.width(), h = layer.height();
     // The runs of columns that take one pixel of the small image each.
@@ -751,23 +819,20 @@ void writeSmog(QImage& layer, const QTransform& toLayer, const QImage& small,
             continue;
         }
         from = sy;
-        const auto* in = reinterpret_cast<const quint32*>(small.constScanLine(sy));
+        const uchar* in = small.constScanLine(sy);
         for (const Run& run : runs)
-            std::fill_n(out + run.from, run.count,
-                        washPremultiplied + byteMul(byteMul(in[run.source], smogAlpha), keep));
+            std::fill_n(out + run.from, run.count, shade[in[run.source]]);
     }
 }
 
-// The smog and the wash over it on one layer, written pixel by pixel: the wash over the smog
-// composited first and that laid over the picture gives what drawing the one and then the other
-// gives. Each pixel of the small blurred image covers its block of the layer as it is (nearest,
-// not smoothed: blurred as it is, it changes by a fraction of a level from one of its pixels to
-// the next), so a row of blocks is worked out once and copied to the rows below it. Smoothing
-// the scale-up and filling the wash over it cost more than the rest of the frame. The layer is
-// laid as paintOnLayerHere lays one, and kept for the next frame. False where no layer fits (a
-// recording for tests, a turned view).
+// The smog on one layer, written pixel by pixel. Each pixel of the small blurred coverage
+// covers its block of the layer as it is (nearest, not smoothed: blurred as it is, it changes by
+// a fraction of a level from one of its pixels to the next), so a row of blocks is worked out
+// once and copied to the rows below it. Smoothing the scale-up cost more than the rest of the
+// frame. The layer is laid as paintOnLayerHere lays one, and kept for the next frame. False
+// where no layer fits (a recording for tests, a turned view).
 bool smogLayer(QPainter& p, const QRectF& rows, const QImage& small, const SmogReach& reach,
-               double smogOpacity, const QColor& wash)
+               double smogOpacity, const QColor& ink)
 {
     if (rows.isEmpty())
         return true;
@@ -781,11 +846,10 @@ bool smogLayer(QPainter& p, const QRectF& rows, const QImage& small, const SmogR
         || area.height() > 4096)
         return false;
     const QTransform toLayer = toDevice * QTransform::fromTranslate(-area.left(), -area.top());
-    const quint32 washPremultiplied = qPremultiply(wash.rgba());
     const int smogAlpha = int(std::lround(255 * std::clamp(smogOpacity, 0.0, 1.0)));
-    const SmogLayerKey key{small.cacheKey(), toLayer, area.size(), washPremultiplied, smogAlpha};
+    const SmogLayerKey key{small.cacheKey(), toLayer, area.size(), ink.rgba(), smogAlpha};
     QImage layer = LastSmogLayer::instance().get(key, [&](QImage& out) {
-        writeSmog(out, toLayer, small, reach, washPremultiplied, smogAlpha);
+        writeSmog(out, toLayer, small, reach, ink.rgba(), smogAlpha);
         out.setDevicePixelRatio(dpr);
     });
     layer.setDevicePixelRatio(dpr);
@@ -804,31 +868,22 @@ void smog(QPainter& p, const Frame& f)
     if (pol <= 0.02)
         return;
     const SmogReach reach = smogReach(f.W, f.H);
-    const QImage image = KeptSmog::instance().get(f.W, f.H, f.t);
-    const QColor wash = alpha(0xFF8D8073, 0.26 * pol * p.opacity());
-    const QRectF canvas(0, 0, f.W, f.H);
+    const QImage mask = KeptSmog::instance().get(f.W, f.H, f.t);
+    // The smog lies under the wash: it takes the colour it shows through the wash, which the
+    // picture under it already has.
+    const QColor ink = washed(argb(kSmogColour), f.wash);
     p.save();
     const QRectF area = smogRows(p, f, reach);
     if (!platform::ui::isRecording(&p)
-        && smogLayer(p, area, image, reach, clamp01(pol) * p.opacity(), wash)) {
-        // The wash above and below the smog's rows, in bands of rows so that Qt fills each on
-        // this thread instead of handing it over.
-        const QRectF above(0, 0, f.W, std::max(0.0, area.top()));
-        const QRectF below(0, area.bottom(), f.W, std::max(0.0, f.H - area.bottom()));
-        p.setOpacity(1);
-        for (const QRectF& rows : {above, below})
-            if (!rows.isEmpty())
-                platform::ui::paintInBands(p, rows, [&] { p.fillRect(rows, wash); });
+        && smogLayer(p, area, mask, reach, clamp01(pol) * p.opacity(), ink)) {
         p.restore();
         return;
     }
-    // A recording for tests keeps the two shapes; a turned view draws them.
+    // A recording for tests keeps the image; a turned view draws it.
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    const double opacity = p.opacity();
-    p.setOpacity(opacity * clamp01(pol));
-    p.drawImage(reach.target, image, QRectF(QPointF(0, 0), reach.target.size() * kSmogScale));
-    p.setOpacity(opacity);
-    p.fillRect(canvas, alpha(0xFF8D8073, 0.26 * pol));
+    p.setOpacity(p.opacity() * clamp01(pol));
+    p.drawImage(reach.target, platform::ui::colourMask(mask, ink),
+                QRectF(QPointF(0, 0), reach.target.size() * kSmogScale));
     p.restore();
 }
 
@@ -982,8 +1037,14 @@ void AirCityPainter::paint(QPainter& p, QSizeF size) const
 {
     if (size.width() <= 0 || size.height() <= 0)
         return;
-    const Frame f{size.width(), size.height(), 1 - clamp01(m_in.pollution), 0.78 * size.height(),
-                  m_in.phase, m_in};
+    // The smog's wash lies over the whole picture: drawn with the landscape, it is kept in the
+    // still face, and what is drawn over it until the smog takes its colours as seen through it.
+    const double pollution = m_in.pollution;
+    const QColor wash = alpha(kWash, 0.26 * pollution);
+    const double washOpacity = pollution > 0.02 ? wash.alphaF() * p.opacity() : 0;
+    const Frame f{size.width(), size.height(), 1 - clamp01(pollution), 0.78 * size.height(),
+                  m_in.phase, m_in, washOpacity};
+    const QRectF canvas(QPointF(0, 0), size);
     const auto st = [this](int i) { return std::clamp(m_in.status[size_t(i)], 0, 2); };
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -1004,9 +1065,11 @@ void AirCityPainter::paint(QPainter& p, QSizeF size) const
         street(p, f);
     };
     landscape(false, nullptr);
+    if (f.wash > 0)
+        p.fillRect(canvas, wash);
     for (int i = 0; i < 10; ++i)
         if (kSkyline[i].roof == 1)
-            mastLight(p, f, i);
+            mastLight(p, f, i, true);
     std::vector<QRectF> boxes;
     if (const auto s = sunShape(f)) {
         const double reach = s->outer + s->pen;
@@ -1023,6 +1086,8 @@ void AirCityPainter::paint(QPainter& p, QSizeF size) const
         p.save();
         p.setClipRect(within);
         landscape(true, &within);
+        if (f.wash > 0)
+            p.fillRect(within, wash);
         p.restore();
     }
     const AirSourcePoints gerPoints = airSourcePoints(2, st(2), size);

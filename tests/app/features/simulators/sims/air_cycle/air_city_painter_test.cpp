@@ -1,10 +1,13 @@
-#include "app/features/simulators/sims/air_cycle/view/air_city_painter.h"
 #include "../eco_common/eco_recording.h"
+#include "app/features/simulators/sims/air_cycle/view/air_city_painter.h"
+#include "platform/ui/paint/blur.h"
 #include "platform/ui/paint/cache_registry.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -75,7 +78,13 @@ TEST(AirCityPainter, TheSkyClearsStepByStep)
         EXPECT_EQ(sunDiscs(pic), c.sun ? 1u : 0u);
         EXPECT_EQ(pic.distinct(Kind::Ellipse, 0xFFFFFF), c.clouds ? 8u : 0u);
         EXPECT_EQ(pic.device->ofKind(Kind::Image).size(), c.smog ? 1u : 0u);
-        EXPECT_EQ(pic.count(Kind::Rect, 0x8D8073), c.smog ? 1u : 0u);
+        // The wash covers the whole canvas (and again each box redrawn for the sun or a cloud).
+        const auto washes = pic.of(Kind::Rect, 0x8D8073);
+        EXPECT_EQ(
+            std::any_of(washes.begin(), washes.end(),
+                        [](const auto* r) { return r->rect == QRectF(QPointF(0, 0), kSize); }),
+            c.smog);
+        EXPECT_EQ(washes.empty(), !c.smog);
         // Birds are the ink strokes of width 1.7.
         size_t birdStrokes = 0;
         for (const auto& r : pic.records())
@@ -109,16 +118,16 @@ TEST(AirCityPainter, OnlyRunningSourcesSmokeAndOnlyFixedOnesWearABadge)
         EXPECT_EQ(discs, c.badges);
     }
     // A fixed house keeps its body and adds three briquettes and a green chimney cap; a fixed
-    // fire is a truck, its heap and flames gone.
-    const auto fixed = paint(at(0.5, {2, 2, 2, 2}));
+    // fire is a truck, its heap and flames gone (in clean air, where no wash tints them).
+    const auto fixed = paint(at(0.0, {2, 2, 2, 2}));
     EXPECT_EQ(fixed.count(Kind::Path, 0x3A332E), 3u);
     EXPECT_EQ(fixed.count(Kind::Path, 0xF0873A), 0u);
-    const auto running = paint(at(0.5));
+    const auto running = paint(at(0.0));
     EXPECT_EQ(running.count(Kind::Path, 0xF0873A), 1u);
     EXPECT_EQ(running.count(Kind::Path, 0x3A332E), 0u);
     // The house's window: dark while the stove runs, lit once it stops.
     EXPECT_EQ(running.count(Kind::Rect, 0x5B5048), 1u);
-    EXPECT_EQ(paint(at(0.5, {1, 0, 0, 0})).count(Kind::Rect, 0xFFE3A0), 1u);
+    EXPECT_EQ(paint(at(0.0, {1, 0, 0, 0})).count(Kind::Rect, 0xFFE3A0), 1u);
 }
 
 TEST(AirCityPainter, TheBurstRunsOnlyDuringTheEffect)
@@ -214,6 +223,70 @@ TEST(AirCityPainter, TheSmogOfEachPhaseIsKeptForItsCanvasSize)
     }
 }
 
+TEST(AirCityPainter, TheSmogIsItsBandsBlurred)
+{
+    // The smog matches its three waving bands drawn on a quarter of the canvas and blurred with
+    // σ 9 (2.25 there), to within that blur's own approximation, at phases across the loop and
+    // on a large and a small canvas.
+    const auto bandsBlurred = [](QSizeF size, double t) {
+        const double W = size.width(), H = size.height(), margin = 27;
+        const QRectF target(-margin, 0.1348 * H - margin, W + 2 * margin,
+                            (0.545 - 0.1348) * H + 2 * margin);
+        QImage image(int(std::ceil(target.width() / 4)), int(std::ceil(target.height() / 4)),
+                     QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter q(&image);
+        q.setRenderHint(QPainter::Antialiasing, true);
+        q.scale(0.25, 0.25);
+        q.translate(-target.topLeft());
+        q.setPen(Qt::NoPen);
+        const auto wave = [](double v) { return std::sin(2 * M_PI * v); };
+        for (int i = 0; i < 3; ++i) {
+            const double x0 = -0.05 * W, y0 = (0.16 + 0.15 * i) * H, m = (0.018 + 0.01 * i) * H;
+            QPainterPath band;
+            for (int j = 0; j <= 14; ++j) {
+                const QPointF at(x0 + 1.1 * W * j / 14,
+                                 y0 + m * wave(3.0 * j / 14 + t + 0.37 * i)
+                                     + 0.4 * m * wave(7.0 * j / 14 - 2 * t + i));
+                j == 0 ? band.moveTo(at) : band.lineTo(at);
+            }
+            band.lineTo(1.05 * W, y0 + 0.085 * H);
+            band.lineTo(x0, y0 + 0.085 * H);
+            band.closeSubpath();
+            q.setBrush(QColor::fromRgbF(0.48f, 0.43f, 0.38f, float(0.3 - 0.05 * i)));
+            q.drawPath(band);
+        }
+        q.end();
+        platform::ui::gaussianBlur(image, 9 * 0.25);
+        return image;
+    };
+    for (QSizeF size : {QSizeF(1280, 720), QSizeF(480, 270)})
+        for (double phase : {0.0, 0.3, 0.75}) {
+            SCOPED_TRACE(testing::Message() << size.width() << " at " << phase);
+            AirCityInputs in = at(1.0);
+            in.phase = phase;
+            const auto pic = draw(AirCityPainter(in), size);
+            const auto images = pic.device->ofKind(Kind::Image);
+            ASSERT_EQ(images.size(), 1u);
+            const QImage smog = images[0]->image.convertToFormat(QImage::Format_ARGB32);
+            const QImage want = bandsBlurred(size, phase).convertToFormat(QImage::Format_ARGB32);
+            ASSERT_EQ(smog.size(), want.size());
+            // The blur fades the drawing at the image's sides, which lie in the margin outside
+            // the canvas: compared over the canvas's columns.
+            int off = 0, peak = 0;
+            for (int y = 0; y < want.height(); ++y)
+                for (int x = 7; x < want.width() - 7; ++x) {
+                    off = std::max(off,
+                                   std::abs(qAlpha(smog.pixel(x, y)) - qAlpha(want.pixel(x, y))));
+                    peak = std::max(peak, qAlpha(smog.pixel(x, y)));
+                }
+            // The box blurs approximate a Gaussian within a few percent: up to 5 levels where
+            // the smog's densest is 77.
+            EXPECT_LE(off, 6);
+            EXPECT_GE(peak, 60);
+        }
+}
+
 TEST(AirCityPainter, TheSmogOfTheLastFrameIsNotShownForAnother)
 {
     // The smog with its wash is kept from one frame for the next (it takes a new phase every
@@ -250,6 +323,45 @@ TEST(AirCityPainter, TheSmogOfTheLastFrameIsNotShownForAnother)
         render(c.before.pollution, c.before.phase, c.before.opacity);
         // The cars and trees, blitted from their kept images once seen, round a level apart.
         EXPECT_LE(worst(render(c.after.pollution, c.after.phase, c.after.opacity), fresh), 1);
+    }
+}
+
+TEST(AirCityPainter, WhatIsDrawnOverTheLandscapeLiesUnderTheWash)
+{
+    // The wash is laid with the landscape and what is drawn after it takes the colours it would
+    // have under the wash: the bus's body and the house's wall (opaque, clear of smoke and smog)
+    // show their tone mixed toward the wash's grey by the wash's opacity, 0.26 × pollution, as
+    // if the wash were laid over them, neither missed nor laid twice.
+    const auto mixed = [](QColor c, double pollution) {
+        const double w = pollution > 0.02 ? std::lround(255 * 0.26 * pollution) / 255.0 : 0;
+        const QColor grey = QColor::fromRgb(0x8D8073);
+        return QColor::fromRgbF(float(c.redF() + (grey.redF() - c.redF()) * w),
+                                float(c.greenF() + (grey.greenF() - c.greenF()) * w),
+                                float(c.blueF() + (grey.blueF() - c.blueF()) * w));
+    };
+    const auto near = [](QRgb got, const QColor& want) {
+        return std::abs(qRed(got) - want.red()) <= 2 && std::abs(qGreen(got) - want.green()) <= 2
+               && std::abs(qBlue(got) - want.blue()) <= 2;
+    };
+    const double W = kSize.width(), H = kSize.height();
+    const QPoint bus(int(0.285 * W + 0.0625 * W), int(0.86 * H + 0.65 * 0.082 * H));
+    const QPoint wall(int(0.045 * W + 0.75 * 0.095 * W), int(0.728 * H + 0.8 * 0.15 * H));
+    for (double pollution : {1.0, 0.5, 0.03, 0.0}) {
+        SCOPED_TRACE(pollution);
+        AirCityInputs in = at(pollution);
+        in.phase = 0.3;
+        QImage image(kSize.toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        AirCityPainter(in).paint(p, kSize);
+        p.end();
+        const QColor busTone = mixed(airTone(0xFFE0A83C, 0), pollution);
+        const QColor wallTone = mixed(airTone(0xFFDCC49C, 0), pollution);
+        EXPECT_TRUE(near(image.pixel(bus), busTone))
+            << std::hex << image.pixel(bus) << " against " << busTone.rgb();
+        EXPECT_TRUE(near(image.pixel(wall), wallTone))
+            << std::hex << image.pixel(wall) << " against " << wallTone.rgb();
     }
 }
 
