@@ -197,10 +197,10 @@ void drawSplashOnLayer(QPainter& q, QImage& layer, const WcSplashShape& shape)
     const double width = shape.stroke * scale;
     for (int i = 0; i < shape.ringCount; ++i) {
         const WcSplashShape::Ring& ring = shape.rings[i];
-        // Qt draws so thin a stroke as a hairline of its own look; and where half the stroke
-        // is wider than the ring's sharpest bend (its ends, ry² / rx), the inner edge of Qt's
-        // stroke folds over itself and fills the middle, which the distance would leave open.
-        if (width <= 1 || shape.stroke / 2 >= ring.ry * ring.ry / std::max(ring.rx, 1e-9)) {
+        // Where half the stroke is wider than the ring's sharpest bend (its ends, ry² / rx),
+        // the inner edge of Qt's stroke folds over itself and fills the middle, which the
+        // distance would leave open: Qt draws those.
+        if (shape.stroke / 2 >= ring.ry * ring.ry / std::max(ring.rx, 1e-9)) {
             q.setBrush(Qt::NoBrush);
             q.setPen(QPen(ring.colour, shape.stroke));
             q.drawEllipse(shape.centre, ring.rx, ring.ry);
@@ -217,7 +217,11 @@ void drawSplashOnLayer(QPainter& q, QImage& layer, const WcSplashShape& shape)
             points[j] = toLayer.map(QPointF(shape.centre.x() + ring.rx * std::cos(a), shape.centre.y() + ring.ry * std::sin(a)));
         }
         points[corners] = points[0];
-        const platform::ui::RoundStroke stroke{ring.colour, width};
+        // Qt draws a stroke a pixel wide or less as a hairline a pixel wide, faded by its width.
+        QColor colour = ring.colour;
+        if (width < 1)
+            colour.setAlphaF(colour.alphaF() * width);
+        const platform::ui::RoundStroke stroke{colour, std::max(width, 1.0)};
         platform::ui::strokeRoundPolyline(layer, std::span(points, size_t(corners + 1)), {&stroke, 1});
     }
     const platform::ui::RoundMark droplet{platform::ui::RoundMark::Kind::disc, shape.dropletColour,
