@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace platform::ui {
@@ -349,6 +350,135 @@ void strokeRoundPolyline(QImage& image, std::span<const QPointF> points,
                 const quint32 source =
                     cover == 255 ? ink.premultiplied : byteMul(ink.premultiplied, cover);
                 pixel = source + byteMul(pixel, 255 - qAlpha(source));
+            }
+            line[x] = pixel;
+        }
+    }
+}
+
+namespace {
+
+// ∫ clamp(u, 0, 1) du from 0 to `u`.
+inline double rampArea(double u)
+{
+    return u <= 0 ? 0 : u < 1 ? 0.5 * u * u : u - 0.5;
+}
+
+// ∫ clamp(g(t), 0, 1) dt over a stretch `length` long on which g runs straight from g0 to g1.
+inline double clampedArea(double g0, double g1, double length)
+{
+    if (std::abs(g1 - g0) < 1e-9)
+        return length * std::clamp(g0, 0.0, 1.0);
+    return length * (rampArea(g1) - rampArea(g0)) / (g1 - g0);
+}
+
+}  // namespace
+
+void fillBelowPolylines(QImage& image, std::span<const PolylineFill> fills, int bottom)
+{
+    if (fills.empty() || fills.size() > 8 || image.format() != QImage::Format_ARGB32_Premultiplied)
+        return;
+    bottom = std::min(bottom, image.height());
+    // The line over each column as straight pieces (from, to within the column's width, and the
+    // line's height at both), with the column's highest and lowest point of the line and the
+    // share of its width the fill spans (less than all at the two ends).
+    struct Piece {
+        double from, to, y0, y1;
+    };
+    struct Column {
+        int first = 0, count = 0;
+        double top = 0, low = 0, span = 0;
+    };
+    struct Fill {
+        const quint32* colours = nullptr;
+        int rows = 0;
+        Column* columns = nullptr;
+    };
+    thread_local std::vector<Piece> pieces;
+    thread_local std::vector<Column> columns;
+    pieces.clear();
+    const int width = image.width();
+    columns.assign(fills.size() * size_t(width), Column{});
+    Fill laid[8];
+    double highest = std::numeric_limits<double>::infinity();
+    for (size_t f = 0; f < fills.size(); ++f) {
+        const std::span<const QPointF> points = fills[f].points;
+        laid[f].colours = fills[f].rowColours.data();
+        laid[f].rows = std::min(bottom, int(fills[f].rowColours.size()));
+        laid[f].columns = columns.data() + f * size_t(width);
+        bool usable = points.size() >= 2;
+        for (size_t i = 0; usable && i < points.size(); ++i)
+            usable = std::isfinite(points[i].x()) && std::isfinite(points[i].y())
+                     && (i == 0 || points[i].x() >= points[i - 1].x());
+        if (!usable) {
+            laid[f].rows = 0;
+            continue;
+        }
+        for (size_t i = 1; i < points.size(); ++i) {
+            const double ax = points[i - 1].x(), ay = points[i - 1].y();
+            const double bx = points[i].x(), by = points[i].y();
+            if (!(bx > ax))
+                continue;
+            const double slope = (by - ay) / (bx - ax);
+            const int c0 = std::max(0, int(std::floor(ax)));
+            const int c1 = std::min(width, int(std::ceil(bx)));
+            for (int c = c0; c < c1; ++c) {
+                const double from = std::max(ax, double(c)), to = std::min(bx, double(c + 1));
+                if (!(to > from))
+                    continue;
+                const Piece piece{from - c, to - c, ay + slope * (from - ax),
+                                  ay + slope * (to - ax)};
+                Column& col = laid[f].columns[c];
+                if (col.count == 0) {
+                    col.first = int(pieces.size());
+                    col.top = std::min(piece.y0, piece.y1);
+                    col.low = std::max(piece.y0, piece.y1);
+                } else {
+                    col.top = std::min({col.top, piece.y0, piece.y1});
+                    col.low = std::max({col.low, piece.y0, piece.y1});
+                }
+                ++col.count;
+                col.span += piece.to - piece.from;
+                pieces.push_back(piece);
+                if (laid[f].rows > 0)
+                    highest = std::min(highest, col.top);
+            }
+        }
+    }
+    if (!std::isfinite(highest))
+        return;
+    // The share of the pixel (x, y) under the fill's line, for a row the line reaches.
+    const auto cover = [](const Column& col, int y) {
+        if (y >= col.low)
+            return std::min(col.span, 1.0);
+        double area = 0;
+        for (int k = col.first; k < col.first + col.count; ++k) {
+            const Piece& p = pieces[size_t(k)];
+            area += clampedArea(y + 1 - p.y0, y + 1 - p.y1, p.to - p.from);
+        }
+        return std::min(area, 1.0);
+    };
+    const int count = int(fills.size());
+    const Fill& top = laid[count - 1];
+    for (int y = std::max(0, int(std::floor(highest))); y < bottom; ++y) {
+        auto* line = rowOf(image, y);
+        const bool topOpaque = y < top.rows && qAlpha(top.colours[y]) == 255;
+        for (int x = 0; x < width; ++x) {
+            // Under the topmost fill where it covers the pixel whole in an opaque colour, the
+            // ones below do not show.
+            const Column& over = top.columns[x];
+            if (topOpaque && over.count > 0 && y >= over.low && over.span >= 1) {
+                line[x] = top.colours[y];
+                continue;
+            }
+            quint32 pixel = line[x];
+            for (int f = 0; f < count; ++f) {
+                const Column& col = laid[f].columns[x];
+                if (y >= laid[f].rows || col.count == 0 || y + 1 <= col.top)
+                    continue;
+                const double share = cover(col, y);
+                if (share > 0)
+                    pixel = blend(pixel, laid[f].colours[y], float(share));
             }
             line[x] = pixel;
         }

@@ -7,7 +7,8 @@
 // filled on Qt's pool (raster_threads.h). A round-joined stroke is every point within half the
 // width of the polyline, so here each pixel's coverage follows from its distance to the
 // polyline: one distance pass serves any number of widths stroked over each other. Circles and
-// arcs, as in a bubble, are stroked the same way from their centre.
+// arcs, as in a bubble, are stroked the same way from their centre. The water under a wavy
+// surface is filled the same way, column by column from the surface line down.
 
 #include <QColor>
 #include <QPointF>
@@ -47,6 +48,20 @@ struct RoundMark {
 // drawArc with a round pen do, strokes of one pixel or less as its hairlines. Edge pixels differ
 // from Qt's by a few levels.
 void paintRoundMarks(QImage& image, QPointF centre, std::span<const RoundMark> marks);
+
+// Fills the part of `image` below a polyline (in `image`'s pixels, left to right), between its
+// first and last point and down to the row `bottom` (exclusive), as QPainter's anti-aliased fill
+// of that polygon does, blended source over: each pixel takes its row's colour (premultiplied)
+// at the share of it the polygon covers, found from the area under the line in its column. A
+// fill with a vertical gradient passes the gradient's colour of each row. Several fills are laid
+// one over the other in their order, each pixel once: under an opaque fill that covers it
+// whole, those below cost nothing. Edge pixels differ from Qt's by a level or so; rows past a
+// fill's colours are not drawn.
+struct PolylineFill {
+    std::span<const QPointF> points;
+    std::span<const quint32> rowColours;
+};
+void fillBelowPolylines(QImage& image, std::span<const PolylineFill> fills, int bottom);
 
 // The image `painter` paints on, where pixels written straight into it come out as the painter
 // would draw them: an ARGB32 premultiplied image, no clip, source-over composition and a

@@ -4,6 +4,7 @@
 #include "platform/ui/paint/pens.h"
 
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPolygonF>
 #include <algorithm>
@@ -206,4 +207,78 @@ TEST(PaintRoundMarks, WriteOnlyWhereAPainterWouldDrawTheSame)
     QImage rgb(30, 30, QImage::Format_RGB32);
     QPainter q(&rgb);
     EXPECT_EQ(paintedImage(q), nullptr);
+}
+
+TEST(FillBelowPolylines, MatchesQtsAntialiasedFillsLaidOverEachOther)
+{
+    // A translucent band under an opaque water body whose colour changes row by row, both below
+    // wavy lines that start and end between pixels, as a lake's surface; and one fill alone that
+    // runs off the image's sides.
+    const auto wave = [](double base, double amplitude, double phase, double left, double right) {
+        std::vector<QPointF> points;
+        for (double x = left; x < right; x += 7.3)
+            points.emplace_back(x, base + amplitude * std::sin(x / 9 + phase));
+        points.emplace_back(right, base + amplitude * std::sin(right / 9 + phase));
+        return points;
+    };
+    const int bottom = 52;
+    std::vector<quint32> band(size_t(bottom), qPremultiply(qRgba(198, 239, 250, 153)));
+    std::vector<quint32> water(static_cast<size_t>(bottom));
+    QLinearGradient gradient(0, 10, 0, bottom);
+    gradient.setColorAt(0, QColor(155, 227, 244));
+    gradient.setColorAt(1, QColor(46, 111, 166));
+    {
+        QImage column(1, bottom, QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&column);
+        p.fillRect(QRectF(0, 0, 1, bottom), gradient);
+        p.end();
+        for (int y = 0; y < bottom; ++y)
+            water[size_t(y)] = column.pixel(0, y);
+    }
+    struct Layer {
+        std::vector<QPointF> points;
+        const std::vector<quint32>* colours;
+        bool gradient;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Layer> layers;
+        QColor background;
+    };
+    const Case cases[] = {
+        {"a band under the water",
+         {{wave(18, 5, 0.4, 3.4, 96.6), &band, false},
+          {wave(26, 4.5, 2.1, 3.4, 96.6), &water, true}},
+         Qt::transparent},
+        {"off both sides, over a colour",
+         {{wave(30, 8, 1.3, -12, 115), &band, false}},
+         QColor(240, 200, 120)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage want(100, 60, QImage::Format_ARGB32_Premultiplied);
+        want.fill(c.background);
+        QImage got = want;
+        {
+            QPainter p(&want);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(Qt::NoPen);
+            for (const Layer& l : c.layers) {
+                QPolygonF polygon(QList<QPointF>(l.points.begin(), l.points.end()));
+                polygon << QPointF(l.points.back().x(), bottom)
+                        << QPointF(l.points.front().x(), bottom);
+                if (l.gradient)
+                    p.setBrush(gradient);
+                else
+                    p.setBrush(QColor::fromRgba(qUnpremultiply((*l.colours)[0])));
+                p.drawPolygon(polygon);
+            }
+        }
+        std::vector<PolylineFill> fills;
+        for (const Layer& l : c.layers)
+            fills.push_back({l.points, *l.colours});
+        fillBelowPolylines(got, fills, bottom);
+        const Difference d = differenceOf(want, got);
+        EXPECT_LE(d.worst, 3);
+    }
 }

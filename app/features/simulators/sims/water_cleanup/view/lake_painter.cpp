@@ -108,6 +108,128 @@ void strokeLine(QPainter& g, const QPainterPath& path, const QPen& pen)
     g.drawPath(path);
 }
 
+// A filled dot as drawEllipse draws it, from a small layer's pixels where `fits`.
+void dot(QPainter& g, QPointF centre, double radius, const QColor& colour, bool fits)
+{
+    const auto onLayer = [&](QPainter& q, const QRectF&, QImage& layer) {
+        const QTransform toLayer = q.deviceTransform();
+        const platform::ui::RoundMark mark{platform::ui::RoundMark::Kind::disc, colour, radius * toLayer.m11()};
+        platform::ui::paintRoundMarks(layer, toLayer.map(centre), {&mark, 1});
+    };
+    const QRectF reach(centre.x() - radius - 2, centre.y() - radius - 2, 2 * radius + 4, 2 * radius + 4);
+    if (fits && platform::ui::paintOnLayerHere(g, reach, onLayer))
+        return;
+    g.setPen(Qt::NoPen);
+    g.setBrush(colour);
+    g.drawEllipse(centre, radius, radius);
+}
+
+// What one splash draws at its age: one or two rings (the second only for a sorted item, from a
+// quarter of its life on) in one stroke width, and for a sorted item four droplets.
+struct WcSplashShape {
+    struct Ring {
+        double rx = 0, ry = 0;
+        QColor colour;
+    };
+    QPointF centre;
+    double stroke = 0;
+    Ring rings[2];
+    int ringCount = 0;
+    QPointF droplets[4];
+    int dropletCount = 0;
+    double dropletRadius = 0;
+    QColor dropletColour;
+
+    QRectF dropletReach() const
+    {
+        QRectF out;
+        for (int j = 0; j < dropletCount; ++j)
+            out = out.united(QRectF(droplets[j] - QPointF(dropletRadius + 2, dropletRadius + 2),
+                                    QSizeF(2 * dropletRadius + 4, 2 * dropletRadius + 4)));
+        return out;
+    }
+};
+
+WcSplashShape splashShape(const WcSplashLook& s, double W, double H)
+{
+    WcSplashShape out;
+    const double q = std::clamp(s.t, 0.0, 1.0);
+    const double e = easeOutCubic(q);
+    out.centre = QPointF(s.x * W, s.y * H);
+    const double k = s.ripple ? 0.55 : 1.0;
+    out.stroke = 0.6 + 2.4 * (1 - q);
+    out.rings[out.ringCount++] = {(10 + 44 * e) * k / 2, (4 + 16 * e) * k / 2, white(0.55 * (1 - q))};
+    if (s.ripple)
+        return out;
+    if (q > 0.25) {
+        const double n = (q - 0.25) / 0.75;
+        out.rings[out.ringCount++] = {(8 + 30 * n) / 2, (3 + 11 * n) / 2, white(0.35 * (1 - n))};
+    }
+    out.dropletColour = white(0.7 * (1 - q));
+    out.dropletRadius = 1.9 * (1 - 0.6 * q);
+    for (int j = 0; j < 4; ++j)
+        out.droplets[out.dropletCount++] =
+            QPointF(out.centre.x() + 9 * (j - 1.5) * e, out.centre.y() - 20 * e + 26 * q * q - 4);
+    return out;
+}
+
+// The splash as Qt's shapes.
+void drawSplash(QPainter& g, const WcSplashShape& shape)
+{
+    g.setBrush(Qt::NoBrush);
+    for (int i = 0; i < shape.ringCount; ++i) {
+        g.setPen(QPen(shape.rings[i].colour, shape.stroke));
+        g.drawEllipse(shape.centre, shape.rings[i].rx, shape.rings[i].ry);
+    }
+    g.setPen(Qt::NoPen);
+    if (shape.dropletCount == 0)
+        return;
+    g.setBrush(shape.dropletColour);
+    for (int j = 0; j < shape.dropletCount; ++j)
+        g.drawEllipse(shape.droplets[j], shape.dropletRadius, shape.dropletRadius);
+}
+
+// The splash written onto `layer`, whose pixels `q` maps to (a move and one scale).
+void drawSplashOnLayer(QPainter& q, QImage& layer, const WcSplashShape& shape)
+{
+    const QTransform toLayer = q.deviceTransform();
+    const double scale = toLayer.m11();
+    const double width = shape.stroke * scale;
+    for (int i = 0; i < shape.ringCount; ++i) {
+        const WcSplashShape::Ring& ring = shape.rings[i];
+        // Where half the stroke is wider than the ring's sharpest bend (its ends, ry² / rx),
+        // the inner edge of Qt's stroke folds over itself and fills the middle, which the
+        // distance would leave open: Qt draws those.
+        if (shape.stroke / 2 >= ring.ry * ring.ry / std::max(ring.rx, 1e-9)) {
+            q.setBrush(Qt::NoBrush);
+            q.setPen(QPen(ring.colour, shape.stroke));
+            q.drawEllipse(shape.centre, ring.rx, ring.ry);
+            q.setPen(Qt::NoPen);
+            continue;
+        }
+        // Corners often enough that the polygon stays within a twentieth of a pixel of the
+        // ellipse (its sagitta is the radius times the square of the step over eight).
+        const double radius = std::max(ring.rx, ring.ry) * scale;
+        const int corners = std::clamp(int(std::ceil(2 * kPi * std::sqrt(2.5 * radius))), 12, 160);
+        QPointF points[161];
+        for (int j = 0; j < corners; ++j) {
+            const double a = 2 * kPi * j / corners;
+            points[j] = toLayer.map(QPointF(shape.centre.x() + ring.rx * std::cos(a), shape.centre.y() + ring.ry * std::sin(a)));
+        }
+        points[corners] = points[0];
+        // Qt draws a stroke a pixel wide or less as a hairline a pixel wide, faded by its width.
+        QColor colour = ring.colour;
+        if (width < 1)
+            colour.setAlphaF(colour.alphaF() * width);
+        const platform::ui::RoundStroke stroke{colour, std::max(width, 1.0)};
+        platform::ui::strokeRoundPolyline(layer, std::span(points, size_t(corners + 1)), {&stroke, 1});
+    }
+    const platform::ui::RoundMark droplet{platform::ui::RoundMark::Kind::disc, shape.dropletColour,
+                                          shape.dropletRadius * scale};
+    for (int j = 0; j < shape.dropletCount; ++j)
+        platform::ui::paintRoundMarks(layer, toLayer.map(shape.droplets[j]), {&droplet, 1});
+}
+
 }  // namespace
 
 const WcSplashList& wcNoSplashes()
@@ -220,21 +342,62 @@ void LakePainter::paint(QPainter& g, QSizeF size) const
     for (int i = 0; i < 5; ++i)
         g.drawEllipse(QPointF((0.09 + 0.21 * i) * W, A + 0.055 * H), 0.035 * W, 0.0175 * H);
 
-    // Far water band.
-    QPainterPath band = surfacePath(d - 5, 2.1, kStep);
-    band.lineTo(W, std::min(d + 26, split));
-    band.lineTo(0, std::min(d + 26, split));
-    band.closeSubpath();
-    g.setBrush(bandColour);
-    g.drawPath(band);
+    // The far band and the water under the moving surface, each filled down to the split.
+    const auto surfacePoints = [&](double base, double phase) {
+        std::vector<QPointF> points;
+        points.reserve(size_t(W / kStep) + 2);
+        for (double x = 0; x < W; x += kStep)
+            points.emplace_back(x, surfaceY(x, W, base, phase));
+        points.emplace_back(W, surfaceY(W, W, base, phase));
+        return points;
+    };
+    const double bandBottom = std::min(d + 26, split);
+    const QTransform toDevice = g.deviceTransform();
+    // Where a layer fits, both are written straight onto its pixels column by column from the
+    // surface down (Qt would rasterise and blend two long wavy shapes); the water takes its
+    // gradient's colour of each row from a one-pixel column filled with the gradient.
+    const bool layered =
+        bandBottom == split && toDevice.type() <= QTransform::TxScale && toDevice.m11() > 0 && toDevice.m22() > 0
+        && platform::ui::paintOnLayerHere(
+            g, QRectF(0, d - 13.5, W, split - d + 13.5), [&](QPainter& q, const QRectF&, QImage& layer) {
+                const QTransform toLayer = q.deviceTransform();
+                const int bottom = int(std::lround(toLayer.map(QPointF(0, split)).y()));
+                if (bottom <= 0)
+                    return;
+                const std::vector<quint32> bandRows(size_t(bottom), qPremultiply(bandColour.rgba()));
+                std::vector<quint32> waterRows(static_cast<size_t>(bottom));
+                QImage column(1, bottom, QImage::Format_ARGB32_Premultiplied);
+                column.fill(Qt::transparent);
+                {
+                    QPainter c(&column);
+                    c.setTransform(QTransform(1, 0, 0, toLayer.m22(), 0, toLayer.dy()));
+                    c.fillRect(QRectF(0, -toLayer.dy() / toLayer.m22(), 1, bottom / toLayer.m22()), shaders().water);
+                }
+                for (int y = 0; y < bottom; ++y)
+                    waterRows[size_t(y)] = reinterpret_cast<const quint32*>(column.constScanLine(y))[0];
+                auto band = surfacePoints(d - 5, 2.1);
+                auto body = surfacePoints(d, 0);
+                for (auto* line : {&band, &body})
+                    for (QPointF& point : *line)
+                        point = toLayer.map(point);
+                const platform::ui::PolylineFill fills[] = {{band, bandRows}, {body, waterRows}};
+                platform::ui::fillBelowPolylines(layer, fills, bottom);
+            });
+    if (!layered) {
+        QPainterPath band = surfacePath(d - 5, 2.1, kStep);
+        band.lineTo(W, bandBottom);
+        band.lineTo(0, bandBottom);
+        band.closeSubpath();
+        g.setBrush(bandColour);
+        g.drawPath(band);
 
-    // The water under the moving surface.
-    QPainterPath body = surfacePath(d, 0, kStep);
-    body.lineTo(W, split);
-    body.lineTo(0, split);
-    body.closeSubpath();
-    g.setBrush(shaders().water);
-    g.drawPath(body);
+        QPainterPath body = surfacePath(d, 0, kStep);
+        body.lineTo(W, split);
+        body.lineTo(0, split);
+        body.closeSubpath();
+        g.setBrush(shaders().water);
+        g.drawPath(body);
+    }
 
     // Light shafts from the sun, widening downwards. Each keeps its shape and only sways from
     // side to side, so it is blitted from a kept image per eighth of a pixel it falls on.
@@ -290,14 +453,20 @@ void LakePainter::paint(QPainter& g, QSizeF size) const
         }
     }
 
+    // Small round marks (bubbles, sparkles, droplets, rings) are written straight onto small
+    // layers where the view only moves and scales alike on both axes.
+    const QTransform device = g.deviceTransform();
+    const bool marksFit = device.type() <= QTransform::TxScale && device.m11() > 0
+                          && std::abs(device.m11() - device.m22()) <= 1e-9 * device.m11() && g.opacity() == 1
+                          && g.compositionMode() == QPainter::CompositionMode_SourceOver;
+
     // Bubbles rising from the bed once per wave.
     if (c > 0.02) {
         for (int i = 0; i < 9; ++i) {
             const double m = std::fmod(0.107 * i, 0.86);
             const double r = std::fmod(0.11 * i + m_wave, 1.0);
-            g.setBrush(white(0.5 * c * (1 - 0.6 * r)));
             const double radius = (i % 3) + 1.6 + 1.2 * r;
-            g.drawEllipse(QPointF((m + 0.07) * W, A - (A - d) * r), radius, radius);
+            dot(g, QPointF((m + 0.07) * W, A - (A - d) * r), radius, white(0.5 * c * (1 - 0.6 * r)), marksFit);
         }
     }
 
@@ -308,8 +477,7 @@ void LakePainter::paint(QPainter& g, QSizeF size) const
             const double s = std::sin(1.7 * i + 4 * kPi * m_wave);
             if (s <= 0)
                 continue;
-            g.setBrush(white(0.5 * s * c));
-            g.drawEllipse(QPointF(at[i] * W, surfaceY(at[i] * W, W, d) - 3), 1.7, 1.7);
+            dot(g, QPointF(at[i] * W, surfaceY(at[i] * W, W, d) - 3), 1.7, white(0.5 * s * c), marksFit);
         }
     }
 
@@ -320,29 +488,21 @@ void LakePainter::paint(QPainter& g, QSizeF size) const
                QPen(white(0.16 + 0.16 * c), 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     g.setPen(Qt::NoPen);
 
-    // Splashes: a ring, and for a sorted item a second ring and four droplets.
+    // Splashes: a ring, and for a sorted item a second ring and four droplets. Where a layer
+    // fits, each splash is written onto a layer of its own: its rings stroked from their
+    // distance to the ellipse (as a fine polygon) and its droplets from their distance to their
+    // centre, which costs a small share of Qt's stroker and rasteriser for the same pixels.
     for (const WcSplashLook& s : *m_splashes) {
-        const double q = std::clamp(s.t, 0.0, 1.0);
-        const double e = easeOutCubic(q);
-        const QPointF centre(s.x * W, s.y * H);
-        const double k = s.ripple ? 0.55 : 1.0;
-        const double stroke = 0.6 + 2.4 * (1 - q);
-        g.setBrush(Qt::NoBrush);
-        g.setPen(QPen(white(0.55 * (1 - q)), stroke));
-        g.drawEllipse(centre, (10 + 44 * e) * k / 2, (4 + 16 * e) * k / 2);
-        if (s.ripple)
-            continue;
-        if (q > 0.25) {
-            const double n = (q - 0.25) / 0.75;
-            g.setPen(QPen(white(0.35 * (1 - n)), stroke));
-            g.drawEllipse(centre, (8 + 30 * n) / 2, (3 + 11 * n) / 2);
-        }
-        g.setPen(Qt::NoPen);
-        g.setBrush(white(0.7 * (1 - q)));
-        const double radius = 1.9 * (1 - 0.6 * q);
-        for (int j = 0; j < 4; ++j)
-            g.drawEllipse(QPointF(centre.x() + 9 * (j - 1.5) * e, centre.y() - 20 * e + 26 * q * q - 4), radius,
-                          radius);
+        const WcSplashShape shape = splashShape(s, W, H);
+        const double rx = shape.rings[0].rx, ry = shape.rings[0].ry;
+        const double margin = shape.stroke / 2 + 2;
+        const QRectF reach = QRectF(shape.centre.x() - rx - margin, shape.centre.y() - ry - margin, 2 * (rx + margin),
+                                    2 * (ry + margin))
+                                 .united(shape.dropletReach());
+        const bool layered = marksFit && platform::ui::paintOnLayerHere(
+            g, reach, [&](QPainter& q, const QRectF&, QImage& layer) { drawSplashOnLayer(q, layer, shape); });
+        if (!layered)
+            drawSplash(g, shape);
     }
 }
 

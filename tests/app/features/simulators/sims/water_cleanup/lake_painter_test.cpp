@@ -240,3 +240,49 @@ TEST(LakePainter, KeptShaftsAndMurkFollowThePollutionAndTheSize)
         EXPECT_LE(worst, 2);
     }
 }
+
+TEST(LakePainter, WaterAndMarksWrittenOnLayersLookAsQtDrawsThem)
+{
+    // Where the view only moves and scales, the water under the surface is filled and the
+    // splashes, bubbles and sparkles are written straight onto layers; a view turned by a hair
+    // gets Qt's shapes. Both pictures must agree but for edge pixels: a ring of the wrong size,
+    // a droplet out of place or a row of the wrong water colour shows as a line of pixels far
+    // apart. Every kind of splash at the start, middle and end of its life, at whole and at
+    // fractional places.
+    auto splashes = std::make_shared<std::vector<WcSplashLook>>();
+    const double ages[] = {0.02, 0.2, 0.45, 0.7, 0.9};
+    for (int i = 0; i < 5; ++i) {
+        splashes->push_back({0.1 + 0.18 * i, 0.3, ages[i], true});
+        splashes->push_back({0.12 + 0.18 * i, 0.65, ages[i], false});
+        splashes->push_back({0.15 + 0.18 * i, 0.165, ages[4 - i], false});
+    }
+    const LakePainter lake(0.37, 0.25, splashes);
+    const auto paint = [&](QTransform transform) {
+        platform::ui::CacheRegistry::clearAll();
+        QImage image(600, 400, QImage::Format_ARGB32_Premultiplied);
+        image.fill(QColor(234, 244, 251));
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setTransform(transform);
+        lake.paint(painter, QSizeF(598, 398));
+        return image;
+    };
+    for (const QPointF at : {QPointF(0, 0), QPointF(0.37, 0.61)}) {
+        SCOPED_TRACE(at.x());
+        const QTransform moved = QTransform::fromTranslate(at.x(), at.y());
+        const QImage layered = paint(moved);
+        const QImage shapes = paint(QTransform().rotate(1e-6) * moved);
+        int worst = 0, apart = 0;
+        for (int y = 0; y < layered.height(); ++y)
+            for (int x = 0; x < layered.width(); ++x) {
+                const QRgb a = layered.pixel(x, y), b = shapes.pixel(x, y);
+                const int m =
+                    std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b))});
+                worst = std::max(worst, m);
+                apart += m > 4 ? 1 : 0;
+            }
+        EXPECT_LE(worst, 32);
+        EXPECT_LE(apart, 1200) << "of " << 600 * 400 << " pixels";
+    }
+}
