@@ -4,6 +4,7 @@
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
+#include "app/features/simulators/sims/common/view/min_layout_size.h"
 #include "app/features/simulators/sims/common/view/sim_controls.h"
 #include "app/features/simulators/sims/nomenclature_lab/model/nomen_model.h"
 #include "platform/ui/input/gesture_area.h"
@@ -94,8 +95,8 @@ QGraphicsWidget* cardContent(const NomenCompound& c, const QColor& accent)
                                           AppText::body(12, {.color = kNomenBody, .weight = 700}), 3, 8.0)),
                           "nomen-card-note"));
     }
-    auto* scroll = new ui::ScrollView(Qt::Vertical);
-    scroll->setContent(new ui::Align(Qt::AlignCenter, column));
+    // Centred in the card when it fits, scrolled when the card is too short.
+    auto* scroll = new FillOrScroll(new ui::Align(Qt::AlignCenter, column));
     scroll->setObjectName(QStringLiteral("nomen-card-scroll"));
     return scroll;
 }
