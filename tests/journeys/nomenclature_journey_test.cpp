@@ -30,8 +30,8 @@ TEST_P(JourneyNomenclatureLab, StudiesTwoGroupsAndAnswersThreeQuestions)
     const SimVisit& place = GetParam();
     const bool en = inEnglish(place);
     JourneyApp app;
-    ASSERT_TRUE(openSimulatorAt(app, place, QStringLiteral("sim-inorganic-nomenclature"),
-                                QStringLiteral("nomenclature-lab"), {}));
+    ASSERT_TRUE(openSimulatorAt(app, place, QStringLiteral("sim-nomenclature-lab"),
+                                QStringLiteral("nomenclature-lab"), QStringLiteral("reaction")));
     auto* screen = qobject_cast<nomen::NomenclatureLabSimulator*>(app.find("nomenclature-lab"));
     ASSERT_TRUE(screen);
     EXPECT_EQ(shownText(app, "nomen-card-formula"), QStringLiteral("Na₂O"));
@@ -61,8 +61,8 @@ TEST_P(JourneyNomenclatureLab, StudiesTwoGroupsAndAnswersThreeQuestions)
     }
     EXPECT_EQ(screen->lab().score(), 3);
     EXPECT_EQ(shownText(app, "nomen-streak"), QStringLiteral("🔥 3"));
-    EXPECT_TRUE(app.leavesSimulatorBothWays(QStringLiteral("sim-inorganic-nomenclature"),
-                                            QStringLiteral("nomenclature-lab")));
+    EXPECT_TRUE(app.leavesSimulatorBothWays(QStringLiteral("sim-nomenclature-lab"),
+                                            QStringLiteral("nomenclature-lab"), QStringLiteral("reaction")));
 }
 
 INSTANTIATE_TEST_SUITE_P(, JourneyNomenclatureLab, kPlaces, simVisitName);
