@@ -57,6 +57,8 @@ QStringList registerSimulatorKits()
         // Organic chemistry.
         registerOrganicMechanism,
         registerOrganicNomenclature,
+        // The inorganic nomenclature lab.
+        registerNomenclatureLab,
         // Industry simulators.
         registerIndustrialProcess,
         // Particle boxes of matter, change and rate.

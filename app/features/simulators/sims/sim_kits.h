@@ -62,6 +62,8 @@ void registerIonTest(SimRegistrar& registrar);
 // Organic chemistry.
 void registerOrganicMechanism(SimRegistrar& registrar);
 void registerOrganicNomenclature(SimRegistrar& registrar);
+// The inorganic nomenclature lab.
+void registerNomenclatureLab(SimRegistrar& registrar);
 // Industry simulators.
 void registerIndustrialProcess(SimRegistrar& registrar);
 // Particle boxes of matter, change and rate.

@@ -101,7 +101,8 @@ TEST(SampleCatalogue, ReadsCleanlyAndHangsTogether)
                            "act-shells-crystal-build",
                            "act-shells-electrolysis-build",
                            "act-shells-energy-build",
-                           "act-shells-discovery-build"}));
+                           "act-shells-discovery-build",
+                           "act-shells-nomenclature"}));
     QStringList simulatorKinds;
     for (const Simulator& s : c.run(SimulatorRepository(src).listFor(chem))) {
         simulatorKinds << s.kind;

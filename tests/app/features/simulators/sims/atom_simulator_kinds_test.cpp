@@ -22,6 +22,7 @@ TEST(AtomSimulatorKinds, OpenTheirViewsAndPreviews)
             {"group_7a_lab", "group-lab", kDrawnPreview},
             {"group_8a_lab", "group-lab", kDrawnPreview},
             {"isotopes", "isotopes", kDrawnPreview},
+            {"nomenclature_lab", "nomenclature-lab", kDrawnPreview},
             {"lewis_dots", "lewis-dots", kDrawnPreview},
             {"period_group", "period-group", kDrawnPreview},
             {"periodic_trends", "periodic-trends", kDrawnPreview},
