@@ -1,61 +1,73 @@
-// Frames of the alpha scattering stage at 1280×720, as the screen runs them: one display frame
-// of the model (100 protons, energy 0, trails on, about 35 alphas in flight) and its painter
-// drawn through the view's still face (the stage and rings kept under the moving alphas). The
-// painter is rebuilt every frame as the screen does. Reports the most sub-steps one alpha took
-// in a frame.
-#include "app/features/simulators/sims/rutherford/model/ras_sim.h"
+// Frames of the alpha scattering screen in the app's 1280×720 window, as a learner runs it: 100
+// protons, energy 0, trails on, about 35 alphas in flight. Each frame moves the fake clock on by
+// one 60 Hz frame, so the screen's ticker steps the model and hands the stage its new painter,
+// and the window paints what changed. Reports the most sub-steps one alpha took in a frame.
 #include "app/features/simulators/sims/rutherford/view/rutherford_screen.h"
 #include "app_setup.h"
 #include "frame_times.h"
 #include "platform/app/random.h"
-#include "platform/ui/fonts.h"
-#include "platform/ui/paint/still_face.h"
+#include "platform/time/fake_time.h"
+#include "platform/ui/engine.h"
+#include "platform/ui/scene/overlay_host.h"
+#include "platform/ui/scene/screen_host.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
+#include <QGraphicsView>
 #include <benchmark/benchmark.h>
 
 namespace {
 
 using namespace zirvel;
 
-// The stage of a 1280×720 window: the width less the margins, the height less the header, the
-// control card and the gaps.
-constexpr QSize kStage(1248, 546);
-
 void BM_RutherfordFrame(benchmark::State& state)
 {
-    QImage frame(kStage, QImage::Format_ARGB32_Premultiplied);
-    platform::app::SeededRandom random(7);
-    RasSim sim(random);
-    platform::ui::StillFace face;
-    int most = 0;
-    const auto step = [&] {
-        sim.frame(100, true, 1.0 / 60, rasSpeed(0));
-        most = std::max(most, sim.mostSubStepsLastFrame());
-        frame.fill(Qt::transparent);
-        QPainter painter(&frame);
-        face.paint(painter, [&](QPainter& p) {
-            ras::RasPainter(sim, 100, rasNeutrons(100)).paint(p, QSizeF(frame.size()));
-        });
+    platform::time::FakeTime time;
+    platform::ui::Engine engine;
+    auto* overlays = new platform::ui::OverlayHost;
+    auto* screens = new platform::ui::ScreenHost;
+    overlays->setContent(screens);
+    engine.setRoot(overlays);
+    QGraphicsView& view = *engine.view();
+    view.resize(1280, 720);
+    view.show();
+    int painted = 0;
+    QObject::connect(&engine, &platform::ui::Engine::frameDrawn, [&] { ++painted; });
+    const auto frame = [&] {
+        const int before = painted;
+        (*time).advance(std::chrono::microseconds(16667));
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        return painted > before;
     };
+    platform::app::SeededRandom random(7);
+    Simulator record;
+    record.title = QStringLiteral("Резерфордын туршилт");
+    record.kind = QStringLiteral("rutherford_scattering");
+    auto* screen = new ras::RutherfordScatteringSimulator(record, random);
+    screens->setStack({screen}, platform::ui::ScreenHost::Transition::None);
+    screen->setProtons(100);
+    screen->setEnergy(0);
     // Until the stream is full: alphas leave at the top as fast as they come.
     for (int i = 0; i < 600; ++i)
-        step();
-    most = 0;
+        frame();
+    int most = 0;
     size_t flying = 0;
     bench::FrameTimes frames;
     for (auto _ : state) {
-        frames.time(step);
-        flying += sim.alphas().size();
+        bool shown = false;
+        frames.time([&] { shown = frame(); });
+        if (!shown) {
+            state.SkipWithError("a frame was not painted");
+            return;
+        }
+        most = std::max(most, screen->sim().mostSubStepsLastFrame());
+        flying += screen->sim().alphas().size();
     }
     frames.report(state);
     state.counters["alphas"] = double(flying) / double(state.iterations());
     state.counters["most sub-steps"] = most;
 }
-BENCHMARK(BM_RutherfordFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RutherfordFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -485,4 +485,38 @@ void fillBelowPolylines(QImage& image, std::span<const PolylineFill> fills, int 
     }
 }
 
+std::vector<QPointF> simplifiedPolyline(std::span<const QPointF> points, double tolerance)
+{
+    std::vector<QPointF> kept;
+    if (points.empty())
+        return kept;
+    kept.reserve(points.size());
+    kept.push_back(points[0]);
+    const double tt = tolerance * tolerance;
+    // Whether every point strictly between `from` and `to` lies within the tolerance of the
+    // segment between them.
+    const auto straight = [&](size_t from, size_t to) {
+        const QPointF a = points[from];
+        const QPointF v = points[to] - a;
+        const double vv = QPointF::dotProduct(v, v);
+        for (size_t k = from + 1; k < to; ++k) {
+            const QPointF d = points[k] - a;
+            const double t = vv > 0 ? std::clamp(QPointF::dotProduct(d, v) / vv, 0.0, 1.0) : 0.0;
+            const QPointF off = d - t * v;
+            if (QPointF::dotProduct(off, off) > tt)
+                return false;
+        }
+        return true;
+    };
+    size_t anchor = 0;
+    while (anchor + 1 < points.size()) {
+        size_t end = anchor + 1;
+        while (end + 1 < points.size() && straight(anchor, end + 1))
+            ++end;
+        kept.push_back(points[end]);
+        anchor = end;
+    }
+    return kept;
+}
+
 }  // namespace platform::ui

@@ -13,6 +13,7 @@
 #include <QColor>
 #include <QPointF>
 #include <span>
+#include <vector>
 
 class QImage;
 class QPainter;
@@ -31,6 +32,12 @@ struct RoundStroke {
 // of one pixel or less as hairlines of another look: leave those to Qt.
 void strokeRoundPolyline(QImage& image, std::span<const QPointF> points,
                          std::span<const RoundStroke> strokes);
+
+// The points of the polyline `points` that a polyline within `tolerance` of every one of them
+// keeps, first and last included: runs of nearly collinear points (a trail that barely bends)
+// become one segment. Stroked by distance, each pixel then looks at one segment instead of the
+// several short ones that reach its row, and its coverage moves by at most `tolerance`.
+std::vector<QPointF> simplifiedPolyline(std::span<const QPointF> points, double tolerance);
 
 // A shape around a centre: a filled disc, a stroked circle or a stroked arc with round caps.
 struct RoundMark {

@@ -130,6 +130,52 @@ TEST(StrokeRoundPolyline, DrawsNothingWithoutALine)
     EXPECT_EQ(rgb, rgbBefore);
 }
 
+TEST(SimplifiedPolyline, KeepsTheEndsAndEveryBendBeyondTheTolerance)
+{
+    // Distance of `p` to the polyline `line`.
+    const auto distance = [](QPointF p, const std::vector<QPointF>& line) {
+        double best = std::hypot(p.x() - line[0].x(), p.y() - line[0].y());
+        for (size_t i = 1; i < line.size(); ++i) {
+            const QPointF a = line[i - 1], v = line[i] - a, d = p - a;
+            const double vv = QPointF::dotProduct(v, v);
+            const double t = vv > 0 ? std::clamp(QPointF::dotProduct(d, v) / vv, 0.0, 1.0) : 0.0;
+            best = std::min(best, std::hypot(d.x() - t * v.x(), d.y() - t * v.y()));
+        }
+        return best;
+    };
+    std::vector<QPointF> wobble;  // a straight run with a wobble well under the tolerance
+    for (int i = 0; i < 70; ++i)
+        wobble.push_back({100 + 0.004 * std::sin(i), 300 - 2.7 * i});
+    std::vector<QPointF> swerve;  // straight, a bend round a point, straight again
+    for (int i = 0; i < 70; ++i) {
+        const double a = std::clamp((i - 30) / 10.0, 0.0, 1.0) * 1.2;
+        swerve.push_back(i == 0 ? QPointF(50, 200) : swerve.back() + 3 * QPointF(std::sin(a), -std::cos(a)));
+    }
+    struct Case {
+        const char* name;
+        std::vector<QPointF> points;
+        size_t most;   // the kept points at most
+        size_t least;  // and at least
+    };
+    const Case cases[] = {
+        {"a straight run becomes its two ends", wobble, 2, 2},
+        {"a swerve keeps its bend", swerve, 20, 4},
+        {"a back-and-forth keeps its turn", {{0, 0}, {10, 0}, {2, 0}}, 3, 3},
+        {"two points stay", {{0, 0}, {5, 5}}, 2, 2},
+        {"one point stays", {{3, 4}}, 1, 1},
+    };
+    for (const Case& c : cases) {
+        const std::vector<QPointF> kept = simplifiedPolyline(c.points, 0.01);
+        EXPECT_LE(kept.size(), c.most) << c.name;
+        EXPECT_GE(kept.size(), c.least) << c.name;
+        EXPECT_EQ(kept.front(), c.points.front()) << c.name;
+        EXPECT_EQ(kept.back(), c.points.back()) << c.name;
+        for (QPointF p : c.points)
+            EXPECT_LE(distance(p, kept), 0.01 + 1e-12) << c.name;
+    }
+    EXPECT_TRUE(simplifiedPolyline({}, 0.01).empty());
+}
+
 TEST(PaintRoundMarks, MatchQtsDiscsCirclesAndArcs)
 {
     using Kind = RoundMark::Kind;

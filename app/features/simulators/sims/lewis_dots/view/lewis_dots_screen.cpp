@@ -577,15 +577,16 @@ void LewisDotsSimulator::rebuildBar()
             simBox(ui::withAlpha(Qt::white, 0.85), ink(0.3), 1.5, 999), QMarginsF(14, 8, 14, 8));
         bar->add(score);
         const auto button = [&](const QString& key, const QString& icon, const QString& label,
-                                quint32 fill, quint32 ink, double size, int weight,
+                                quint32 fill, quint32 ink, double size, int weight, double gap,
                                 QMarginsF padding, std::function<void()> onTap) {
             auto* row = new ui::Row;
-            row->setSpacing(6);
+            row->setSpacing(gap);
             row->setCrossAlign(ui::CrossAlign::Center);
-            row->add(new FitText(icon, AppText::display(size + 2, {.color = ink, .weight = 900})));
+            row->add(new FitText(icon, AppText::display(size + 4, {.color = ink, .weight = 900})));
             row->add(simText(label, AppText::body(size, {.color = ink, .weight = weight})));
-            auto* b = new StickerButton(new ui::Padding(padding, row),
-                                        m_test.locked() ? std::function<void()>{} : onTap);
+            // The button's own inner margin, in place of its wide default one.
+            auto* b = new StickerButton(row, m_test.locked() ? std::function<void()>{} : onTap);
+            b->setPadding(padding);
             b->setObjectName(key);
             b->setBackground(fill);
             b->setForeground(ink);
@@ -595,10 +596,10 @@ void LewisDotsSimulator::rebuildBar()
             return b;
         };
         bar->add(button(QStringLiteral("lewis-check"), QStringLiteral("✓"),
-                        QStringLiteral("Шалгах"), kGreen, 0xFFFFFFFF, 14, 900,
+                        QStringLiteral("Шалгах"), kGreen, 0xFFFFFFFF, 14, 900, 8,
                         QMarginsF(22, 10, 22, 10), [this] { check(); }));
         bar->add(button(QStringLiteral("lewis-skip"), QStringLiteral("⏭"),
-                        QStringLiteral("Алгасах"), 0xFFFFFFFF, AppColors::ink, 12, 800,
+                        QStringLiteral("Алгасах"), 0xFFFFFFFF, AppColors::ink, 12, 800, 6,
                         QMarginsF(14, 8, 14, 8), [this] { skip(); }));
         m_bar->setChild(bar);
     }

@@ -29,6 +29,13 @@ std::vector<RasBall> rasNucleusBalls(int protons, int neutrons, QPointF centre, 
 // Start angles of the dashes of one distance ring: every 0.34 rad below 2π.
 std::vector<double> rasRingDashStarts();
 
+// The whole stage: the field, then the flight over it.
 void paintRasStage(QPainter& p, QSizeF size, const RasSim& sim, int protons, int neutrons);
+// What never moves: the navy field and the dashed distance rings.
+void paintRasField(QPainter& p, QSizeF size);
+// What moves over the field, clipped to it: the trails, the nucleus, the alphas and the source
+// bar, then the stage's outline. Drawn on a layer of its own where one fits, so the trails are
+// laid straight onto its pixels and the nucleus and alphas come from kept images.
+void paintRasFlight(QPainter& p, QSizeF size, const RasSim& sim, int protons, int neutrons);
 
 }  // namespace zirvel

@@ -17,7 +17,25 @@ namespace ui = platform::ui;
 
 void RasPainter::paint(QPainter& painter, QSizeF size) const
 {
-    paintRasStage(painter, size, *m_sim, m_protons, m_neutrons);
+    paintRasFlight(painter, size, *m_sim, m_protons, m_neutrons);
+}
+
+namespace {
+
+class RasFieldPainter final : public ui::Painter {
+public:
+    void paint(QPainter& painter, QSizeF size) const override { paintRasField(painter, size); }
+    bool shouldRepaint(const ui::Painter&) const override { return false; }
+};
+
+}  // namespace
+
+void rasStageViewSetUp(ui::PainterView* view)
+{
+    // The field is kept as the view's background image; the flight over it changes every frame
+    // and draws on a layer of its own, so a still face would only record it to find nothing still.
+    view->setBackgroundPainter(std::make_shared<RasFieldPainter>());
+    view->setStillFaceCached(false);
 }
 
 RutherfordScatteringSimulator::RutherfordScatteringSimulator(Simulator record,
@@ -30,6 +48,7 @@ RutherfordScatteringSimulator::RutherfordScatteringSimulator(Simulator record,
     setObjectName(QStringLiteral("rutherford"));
     m_stage = new ui::PainterView;
     m_stage->setObjectName(QStringLiteral("ras-stage"));
+    rasStageViewSetUp(m_stage);
     m_controls = new ui::Slot;
     auto* card = simCard(m_controls,
                          simBox(Qt::white, QColor::fromRgba(AppColors::ink), 2.5, 18),

@@ -9,6 +9,10 @@
 
 namespace zirvel::ras {
 
+// The stage's view as the screen sets it up: the still field behind the painter's flight.
+void rasStageViewSetUp(platform::ui::PainterView* view);
+
+// The flight over the stage's field (the view's background), repainted every frame.
 class RasPainter final : public platform::ui::Painter {
 public:
     RasPainter(const RasSim& sim, int protons, int neutrons)

@@ -2,7 +2,10 @@
 
 #include "platform/ui/paint/recording_device.h"
 
+#include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
 
 namespace zirvel {
@@ -77,6 +80,59 @@ TEST(RasPainter, DrawsTrailsOnlyWhereTheyHaveALineAndEveryAlphaOnTop)
     EXPECT_TRUE(last.stroked());
     EXPECT_FALSE(last.clipped);
     EXPECT_EQ(last.strokeColor(), QColor::fromRgba(0xFF2A1F1D));
+}
+
+// On an image the flight is drawn on a layer and cut to the rounded stage afterwards: what lies
+// outside the stage keeps the page, the outline still lies over the trails, and a trail and an
+// alpha come out as the stage's own shapes would draw them.
+TEST(RasPainter, TheFlightOnItsLayerStaysInsideTheRoundedStageUnderItsOutline)
+{
+    platform::app::ScriptedRandom random({0.5});
+    RasSim sim(random);
+    const QSizeF size(400, 300);
+    // One alpha just off the top-left corner with its trail running into it, one in the open
+    // with a straight trail, one just launched below the stage.
+    RasAlpha& corner = sim.add({0.01, 0.012}, {0, -0.4});
+    corner.trail = {{0.2, 0.3}, {0.1, 0.15}, {0.01, 0.012}};
+    RasAlpha& open = sim.add({0.3, 0.5}, {0, -0.4});
+    open.trail = {{0.3, 0.9}, {0.3, 0.7}, {0.3, 0.5}};
+    sim.add({0.7, 1.03}, {0, -0.4});
+
+    const QRgb page = 0xFFFFF4E0;
+    const auto draw = [&](bool viaShapes) {
+        QImage image(size.toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(page);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        // A full turn leaves every pixel where it was, but a turned painter gets no layer and
+        // no kept images: the stage's own shapes under its clip.
+        if (viaShapes)
+            painter.rotate(360);
+        paintRasStage(painter, size, sim, 79, 119);
+        return image;
+    };
+    const QImage layered = draw(false);
+    const QImage shapes = draw(true);
+    const auto level = [](QRgb a, QRgb b) {
+        return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                         std::abs(qBlue(a) - qBlue(b))});
+    };
+    EXPECT_EQ(layered.pixel(3, 3), page) << "outside the rounded corner";
+    EXPECT_EQ(layered.pixel(0, 0), page);
+    EXPECT_EQ(layered.pixel(120, 1), 0xFF2A1F1D) << "the outline";
+    EXPECT_EQ(QColor(layered.pixel(120, 150)).rgb(), QColor::fromRgba(kRasAlpha).rgb()) << "an alpha's core";
+
+    // Over the whole stage the layer gives the shapes' pixels, to a few levels at edges.
+    int worst = 0;
+    int apart = 0;
+    for (int y = 0; y < layered.height(); ++y)
+        for (int x = 0; x < layered.width(); ++x) {
+            const int d = level(layered.pixel(x, y), shapes.pixel(x, y));
+            worst = std::max(worst, d);
+            apart += d > 2;
+        }
+    EXPECT_LE(worst, 20);
+    EXPECT_LE(apart, 60);
 }
 
 }  // namespace
