@@ -6,7 +6,6 @@
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/kit_icon.h"
 #include "app/features/simulators/sims/common/view/lab_panel_kit.h"
-#include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "app/features/simulators/sims/reaction_lab/model/rl_model.h"
 #include "platform/ui/input/gesture_area.h"
 #include "platform/ui/layout/grid.h"
@@ -17,7 +16,6 @@
 #include "platform/ui/paint/colour.h"
 
 #include <QStringList>
-#include <QTimer>
 #include <algorithm>
 
 namespace zirvel::ox {
@@ -179,6 +177,7 @@ OxidationNumberSimulator::OxidationNumberSimulator(QGraphicsItem* parent)
     column->addSpacing(8);
     column->addFlex(row, 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
     setBody(column);
+    setRebuildOnLayout([this] { relabel(); });
     relabel();
 }
 
@@ -229,7 +228,6 @@ void OxidationNumberSimulator::restyleTiles()
 void OxidationNumberSimulator::rebuildBoard()
 {
     const OxTask& task = m_drill.task();
-    m_compact = simCompactWidth(this);
 
     auto* name = text(task.name, AppText::body(12, {.color = kMuted, .weight = 800}), Qt::AlignCenter);
     name->setObjectName(QStringLiteral("ox-name"));
@@ -325,7 +323,7 @@ void OxidationNumberSimulator::rebuildBoard()
 
 void OxidationNumberSimulator::relabel()
 {
-    m_textGeneration = L10n::current().generation();
+    m_compact = markBuilt();
     m_title->setText(QStringLiteral("Исэлдэхүйн хэм олох"));
     m_count->setText(trArgs(QStringLiteral("{0} / {1} оллоо"),
                             {QString::number(m_drill.solved().size()),
@@ -350,28 +348,6 @@ void OxidationNumberSimulator::check()
 {
     m_drill.check();
     relabel();
-}
-
-bool OxidationNumberSimulator::stale() const
-{
-    return simCompactWidth(this) != m_compact || L10n::current().generation() != m_textGeneration;
-}
-
-void OxidationNumberSimulator::arrange(const QRectF& content)
-{
-    // The body takes the whole screen; its own inset keeps it clear of the back button.
-    if (body())
-        place(body(), content);
-    if (backButton())
-        place(backButton(), QRectF(content.topLeft() + QPointF(16, 16), QSizeF(54, 54)));
-    if (stale() && !m_rebuildQueued) {
-        m_rebuildQueued = true;
-        QTimer::singleShot(0, this, [this] {
-            m_rebuildQueued = false;
-            if (stale())
-                relabel();
-        });
-    }
 }
 
 }  // namespace zirvel::ox

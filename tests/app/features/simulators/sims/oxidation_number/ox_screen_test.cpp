@@ -129,3 +129,29 @@ TEST(OxScreen, AWrongCheckShowsTheHintUntilTheNextBump)
     EXPECT_EQ(host.guess(), u8("+8"));
     EXPECT_EQ(host.feedback(), kRuleForS);
 }
+
+// Below 700 px of window the prompt stands above the controls, beside them otherwise; the board
+// is built again when the window crosses that width, keeping the task and the guess.
+TEST(OxScreen, ThePromptMovesAboveTheControlsInACompactWindow)
+{
+    OxHost host;
+    host.open({1280, 720});
+    host.tap(QStringLiteral("ox-plus"));
+    const auto promptAbove = [&] {
+        QGraphicsWidget* prompt = host.find(QStringLiteral("ox-prompt"));
+        QGraphicsWidget* guess = host.find(QStringLiteral("ox-guess"));
+        const QRectF p = prompt->mapRectToScene(prompt->rect());
+        const QRectF g = guess->mapRectToScene(guess->rect());
+        return p.bottom() <= g.top();
+    };
+    EXPECT_FALSE(promptAbove());
+    host.resize(host.screen, {660, 480});
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(promptAbove());
+    EXPECT_EQ(host.guess(), u8("+1"));
+    host.resize(host.screen, {854, 480});
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(promptAbove());
+}
