@@ -157,6 +157,14 @@ void KitIconView::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
         painter->drawLine(QPointF(8, 3.5), QPointF(16, 3.5));
         painter->drawLine(QPointF(6.8, 14.5), QPointF(17.2, 14.5));
         break;
+    case KitIcon::checkCircle:
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(c);
+        painter->drawEllipse(QPointF(12, 12), 10, 10);
+        painter->setPen(QPen(Qt::white, 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawPolyline(QPolygonF({QPointF(7, 12.5), QPointF(10.5, 16), QPointF(17, 8.5)}));
+        break;
     }
     painter->restore();
 }

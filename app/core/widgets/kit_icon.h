@@ -34,6 +34,8 @@ enum class KitIcon {
     add,
     // A laboratory flask with a narrow neck.
     flask,
+    // A filled disc with a tick cut out of it: done.
+    checkCircle,
 };
 
 class KitIconView : public QGraphicsWidget {

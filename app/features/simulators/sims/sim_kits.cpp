@@ -17,6 +17,7 @@ QStringList registerSimulatorKits()
         registerAtomModels,
         registerBalancing,
         registerBalancePractice,
+        registerOxidationNumber,
         registerFormulaBuilder,
         // Force and charge simulators.
         registerAtomicInteractions,

@@ -20,6 +20,7 @@ void registerAtomModels(SimRegistrar& registrar);
 // Equation balancing, balance practice and the formula builder.
 void registerBalancing(SimRegistrar& registrar);
 void registerBalancePractice(SimRegistrar& registrar);
+void registerOxidationNumber(SimRegistrar& registrar);
 void registerFormulaBuilder(SimRegistrar& registrar);
 // Force and charge simulators.
 void registerAtomicInteractions(SimRegistrar& registrar);

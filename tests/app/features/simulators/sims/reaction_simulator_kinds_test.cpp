@@ -10,4 +10,5 @@ TEST(ReactionSimulatorKinds, OpenTheirViewsAndPreviews)
                      {"precip_lab", "precip-lab", kEmojiPreview}},
                     QStringLiteral("🧪"));
     expectKindsOpen({{"electro_cell", "electro-cell", kEmojiPreview}}, QStringLiteral("🔋"));
+    expectKindsOpen({{"oxidation_number", "oxidation-number", kEmojiPreview}}, QStringLiteral("🔢"));
 }
