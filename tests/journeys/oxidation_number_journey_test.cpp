@@ -23,37 +23,43 @@ TEST_P(JourneyOxidationNumber, SolvesPermanganate)
     JourneyApp app;
     ASSERT_TRUE(openSimulatorAt(app, place, QStringLiteral("sim-oxidation-number"),
                                 QStringLiteral("oxidation-number"), QStringLiteral("reaction")));
-    EXPECT_EQ(shownText(app, "ox-count"), en ? QStringLiteral("0 / 20 found") : QString::fromUtf8("0 / 20 оллоо"));
+    EXPECT_EQ(shownText(app, "ox-count"),
+              en ? QStringLiteral("0 / 20 found") : QString::fromUtf8("0 / 20 оллоо"));
     EXPECT_TRUE(expectReadable(app, QStringLiteral("opened"), true));
 
     ASSERT_TRUE(app.click("ox-task-4"));
-    ASSERT_TRUE(app.runUntil([&] { return shownText(app, "ox-formula") == QString::fromUtf8("KMnO₄"); }));
-    EXPECT_EQ(shownText(app, "ox-name"),
-              en ? QStringLiteral("potassium permanganate") : QString::fromUtf8("калийн перманганат"));
+    ASSERT_TRUE(
+        app.runUntil([&] { return shownText(app, "ox-formula") == QString::fromUtf8("KMnO₄"); }));
+    EXPECT_EQ(shownText(app, "ox-name"), en ? QStringLiteral("potassium permanganate")
+                                            : QString::fromUtf8("калийн перманганат"));
     EXPECT_TRUE(expectReadable(app, QStringLiteral("permanganate")));
 
     ASSERT_TRUE(app.click("ox-check"));
     ASSERT_TRUE(app.runUntil([&] {
-        return shownText(app, "ox-feedback-text").startsWith(en ? QStringLiteral("Not quite.")
-                                                                : QString::fromUtf8("Буруу байна."));
+        return shownText(app, "ox-feedback-text")
+            .startsWith(en ? QStringLiteral("Not quite.") : QString::fromUtf8("Буруу байна."));
     }));
     EXPECT_TRUE(expectReadable(app, QStringLiteral("wrong check")));
 
     for (int i = 1; i <= 7; ++i) {
         ASSERT_TRUE(app.click("ox-plus"));
-        ASSERT_TRUE(app.runUntil([&] { return shownText(app, "ox-guess") == QStringLiteral("+%1").arg(i); }))
-            << i;
+        ASSERT_TRUE(app.runUntil([&] {
+            return shownText(app, "ox-guess") == QStringLiteral("+%1").arg(i);
+        })) << i;
     }
     ASSERT_TRUE(app.click("ox-check"));
     const QString working = QString::fromUtf8("(+1) + x + (−2)×4 = 0  →  x = +7");
     ASSERT_TRUE(app.runUntil([&] { return shownText(app, "ox-feedback-text").endsWith(working); }));
-    EXPECT_EQ(shownText(app, "ox-count"), en ? QStringLiteral("1 / 20 found") : QString::fromUtf8("1 / 20 оллоо"));
+    EXPECT_EQ(shownText(app, "ox-count"),
+              en ? QStringLiteral("1 / 20 found") : QString::fromUtf8("1 / 20 оллоо"));
     EXPECT_TRUE(expectReadable(app, QStringLiteral("solved")));
 
     ASSERT_TRUE(app.click("ox-task-5"));
-    ASSERT_TRUE(app.runUntil([&] { return shownText(app, "ox-formula") == QString::fromUtf8("K₂Cr₂O₇"); }));
+    ASSERT_TRUE(
+        app.runUntil([&] { return shownText(app, "ox-formula") == QString::fromUtf8("K₂Cr₂O₇"); }));
     EXPECT_TRUE(expectReadable(app, QStringLiteral("next task"), true));
-    ASSERT_TRUE(app.leavesSimulatorBothWays("sim-oxidation-number", "oxidation-number", "reaction"));
+    ASSERT_TRUE(
+        app.leavesSimulatorBothWays("sim-oxidation-number", "oxidation-number", "reaction"));
 }
 
 INSTANTIATE_TEST_SUITE_P(, JourneyOxidationNumber, kPlaces, simVisitName);

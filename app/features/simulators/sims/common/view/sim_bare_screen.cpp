@@ -1,14 +1,18 @@
 #include "app/features/simulators/sims/common/view/sim_bare_screen.h"
 
+#include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/features/simulators/sims/common/view/sim_controls.h"
 #include "app/features/simulators/sims/common/view/sim_header.h"
+#include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "platform/time/ticker.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/paint/painter_view.h"
+
+#include <QTimer>
 
 namespace zirvel {
 
@@ -96,12 +100,44 @@ QSizeF SimBareScreen::measureContent(QSizeF constraint) const
     return {std::max(constraint.width(), 0.0), std::max(constraint.height(), 0.0)};
 }
 
+QRectF SimBareScreen::bodyRect(const QRectF& content) const
+{
+    return content.adjusted(20, 74, -20, -m_bottom);
+}
+
+void SimBareScreen::setRebuildOnLayout(std::function<void()> rebuild)
+{
+    m_rebuild = std::move(rebuild);
+}
+
+bool SimBareScreen::markBuilt()
+{
+    m_builtCompact = simCompactWidth(this);
+    m_builtGeneration = L10n::current().generation();
+    return m_builtCompact;
+}
+
+bool SimBareScreen::builtStale() const
+{
+    return simCompactWidth(this) != m_builtCompact
+           || L10n::current().generation() != m_builtGeneration;
+}
+
 void SimBareScreen::arrange(const QRectF& content)
 {
     if (m_body)
-        place(m_body, m_header ? content : content.adjusted(20, 74, -20, -m_bottom));
+        place(m_body, m_header ? content : bodyRect(content));
     if (m_back)
         place(m_back, QRectF(content.topLeft() + QPointF(16, 16), QSizeF(54, 54)));
+    // Rebuilt after the pass, not inside it.
+    if (m_rebuild && !m_rebuildQueued && builtStale()) {
+        m_rebuildQueued = true;
+        QTimer::singleShot(0, this, [this] {
+            m_rebuildQueued = false;
+            if (builtStale())
+                m_rebuild();
+        });
+    }
 }
 
 }  // namespace zirvel

@@ -71,6 +71,17 @@ protected:
     // the height left and `bottom` under it, 10 apart, in a column 16 px in from the sides and
     // 12 from the top and the bottom of the whole screen. `bottom` may be null.
     void setHeaderBody(SimHeader* header, QGraphicsWidget* middle, QGraphicsWidget* bottom);
+    // The body's place in the screen when it has no header: by default below the back button,
+    // 20 px in from the sides. A body that keeps its own room beside the button takes more.
+    virtual QRectF bodyRect(const QRectF& content) const;
+    // For a body built for the window's width class and the language: after a layout pass in
+    // which the window crossed the compact width (simCompactWidth) or the language changed since
+    // the last build, `rebuild` runs once. The screen's build calls markBuilt().
+    void setRebuildOnLayout(std::function<void()> rebuild);
+    // Notes the width class and language the body is being built for; whether it is compact.
+    bool markBuilt();
+    // Whether the width class or the language changed since markBuilt().
+    bool builtStale() const;
     // Calls `tick` on every frame while the screen shows, with the time since the ticker started
     // (it stands still while the screen is hidden).
     void startTicker(std::function<void(platform::time::Micros elapsed)> tick);
@@ -80,6 +91,10 @@ protected:
 
 private:
     double m_bottom;
+    std::function<void()> m_rebuild;
+    bool m_builtCompact = false;
+    quint64 m_builtGeneration = 0;
+    bool m_rebuildQueued = false;
     QGraphicsWidget* m_body = nullptr;
     QGraphicsWidget* m_back = nullptr;
     SimHeader* m_header = nullptr;

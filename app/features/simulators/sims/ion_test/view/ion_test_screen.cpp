@@ -26,7 +26,6 @@
 #include "platform/ui/paint/painter_view.h"
 #include "platform/ui/scene/scaled_host.h"
 
-#include <QTimer>
 #include <algorithm>
 
 namespace zirvel::ion {
@@ -201,8 +200,9 @@ IonTestSimulator::IonTestSimulator(QGraphicsItem* parent, IonLab::RandomFactory 
     const auto muted = ui::mutedWhileHidden(this);
     m_flick.setMuteQuery(muted);
     m_reveal.setMuteQuery(muted);
+    setRebuildOnLayout([this] { rebuild(); });
     m_flick.addListener([this] {
-        if (stale())
+        if (builtStale())
             rebuild();
         showStage();
     });
@@ -225,25 +225,9 @@ IonTestSimulator::~IonTestSimulator()
     m_quiz.reset();
 }
 
-void IonTestSimulator::arrange(const QRectF& content)
+QRectF IonTestSimulator::bodyRect(const QRectF& content) const
 {
-    if (body())
-        place(body(), content.adjusted(kSide, kTop, -kSide, -kTop));
-    if (backButton())
-        place(backButton(), QRectF(content.topLeft() + QPointF(16, 16), QSizeF(54, 54)));
-    if (stale() && !m_rebuildQueued) {
-        m_rebuildQueued = true;
-        QTimer::singleShot(0, this, [this] {
-            m_rebuildQueued = false;
-            if (stale())
-                rebuild();
-        });
-    }
-}
-
-bool IonTestSimulator::stale() const
-{
-    return simCompactWidth(this) != m_compact || L10n::current().generation() != m_textGeneration;
+    return content.adjusted(kSide, kTop, -kSide, -kTop);
 }
 
 void IonTestSimulator::shuffle()
@@ -347,7 +331,7 @@ void IonTestSimulator::rebuild()
         m_textGeneration = L10n::current().generation();
         m_lab.retranslate();
     }
-    m_compact = simCompactWidth(this);
+    m_compact = markBuilt();
     m_header->setChild(buildHeader());
     m_panels->setChild(buildPanels());
     m_reagents->setChild(m_quizOn ? nullptr : buildReagents());

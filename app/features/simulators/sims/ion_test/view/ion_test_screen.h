@@ -49,12 +49,10 @@ public:
     void rebuild();
 
 protected:
-    void arrange(const QRectF& content) override;
+    QRectF bodyRect(const QRectF& content) const override;
 
 private:
     void replayReveal();
-    // A window that turned compact, or a language picked while the lab is open.
-    bool stale() const;
     void showStage();
     QGraphicsWidget* buildHeader();
     QGraphicsWidget* buildScorePill(bool compact);
@@ -72,8 +70,8 @@ private:
     std::unique_ptr<IonQuizMode> m_quiz;
     bool m_quizOn = false;
     bool m_compact = false;
+    // The language the lab's texts were last put in.
     quint64 m_textGeneration = 0;
-    bool m_rebuildQueued = false;
     platform::time::AnimationController m_flick;
     platform::time::AnimationController m_reveal;
     std::shared_ptr<const IonTubeLook> m_look;

@@ -20,7 +20,6 @@
 #include "platform/ui/paint/painter_view.h"
 
 #include <QPainter>
-#include <QTimer>
 #include <algorithm>
 
 namespace zirvel::mx {
@@ -213,8 +212,9 @@ MixtureSeparateSimulator::MixtureSeparateSimulator(QGraphicsItem* parent)
     const auto muted = ui::mutedWhileHidden(this);
     m_loop.setMuteQuery(muted);
     m_run.setMuteQuery(muted);
+    setRebuildOnLayout([this] { rebuild(); });
     m_loop.addListener([this] {
-        if (stale())
+        if (builtStale())
             rebuild();
         showStage();
     });
@@ -246,26 +246,9 @@ MixtureSeparateSimulator::~MixtureSeparateSimulator()
     m_loop.stop();
 }
 
-void MixtureSeparateSimulator::arrange(const QRectF& content)
+QRectF MixtureSeparateSimulator::bodyRect(const QRectF& content) const
 {
-    const bool compact = simCompactWidth(this);
-    if (body())
-        place(body(), content.adjusted(76, 10, compact ? -20 : -76, -8));
-    if (backButton())
-        place(backButton(), QRectF(content.topLeft() + QPointF(16, 16), QSizeF(54, 54)));
-    if (stale() && !m_rebuildQueued) {
-        m_rebuildQueued = true;
-        QTimer::singleShot(0, this, [this] {
-            m_rebuildQueued = false;
-            if (stale())
-                rebuild();
-        });
-    }
-}
-
-bool MixtureSeparateSimulator::stale() const
-{
-    return simCompactWidth(this) != m_compact || L10n::current().generation() != m_textGeneration;
+    return content.adjusted(76, 10, simCompactWidth(this) ? -20 : -76, -8);
 }
 
 void MixtureSeparateSimulator::tapSub(MxSub sub)
@@ -312,8 +295,7 @@ void MixtureSeparateSimulator::apply(MxRunCue cue)
 
 void MixtureSeparateSimulator::rebuild()
 {
-    m_compact = simCompactWidth(this);
-    m_textGeneration = L10n::current().generation();
+    m_compact = markBuilt();
     m_header->setChild(buildHeader());
     m_substances->setChild(buildSubstances());
     m_overlay->setChild(buildOverlay());

@@ -29,12 +29,11 @@ public:
     void reset();
 
 protected:
-    void arrange(const QRectF& content) override;
+    QRectF bodyRect(const QRectF& content) const override;
 
 private:
     void apply(MxRunCue cue);
     void rebuild();
-    bool stale() const;
     void showStage();
     QGraphicsWidget* buildHeader();
     QGraphicsWidget* buildSubstances();
@@ -54,8 +53,6 @@ private:
     platform::ui::Slot* m_records = nullptr;
     platform::ui::PainterView* m_stage = nullptr;
     bool m_compact = false;
-    quint64 m_textGeneration = 0;
-    bool m_rebuildQueued = false;
 };
 
 // The catalogue card's picture.

@@ -82,8 +82,7 @@ QString OxTask::working() const
 
 QString oxSigned(int value)
 {
-    return value < 0 ? QStringLiteral("−%1").arg(-qint64(value))
-                     : QStringLiteral("+%1").arg(value);
+    return value < 0 ? QStringLiteral("−%1").arg(-qint64(value)) : QStringLiteral("+%1").arg(value);
 }
 
 const std::vector<OxTask>& oxTasks()

@@ -6,7 +6,6 @@
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/kit_icon.h"
 #include "app/features/simulators/sims/common/view/lab_panel_kit.h"
-#include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "app/features/simulators/sims/reaction_lab/model/rl_model.h"
 #include "platform/ui/input/gesture_area.h"
 #include "platform/ui/layout/grid.h"
@@ -17,7 +16,6 @@
 #include "platform/ui/paint/colour.h"
 
 #include <QStringList>
-#include <QTimer>
 #include <algorithm>
 
 namespace zirvel::ox {
@@ -41,7 +39,8 @@ QColor rgba(quint32 c)
 ui::BoxStyle tileStyle(bool current, bool solved)
 {
     if (current)
-        return {.fill = rgba(kOrange), .borderColor = rgba(kOrange), .borderWidth = 2.4, .radius = 10};
+        return {
+            .fill = rgba(kOrange), .borderColor = rgba(kOrange), .borderWidth = 2.4, .radius = 10};
     return {.fill = solved ? ui::overWhite(rgba(kGreen), 0.18) : ui::withAlpha(Qt::white, 0.9),
             .borderColor = ink(),
             .borderWidth = 1.5,
@@ -77,8 +76,7 @@ ui::BoxStyle feedbackStyle(std::optional<bool> result)
             .radius = 12};
 }
 
-FitText* text(const QString& source, const TextStyle& style, Qt::Alignment align,
-              int maxLines = 1)
+FitText* text(const QString& source, const TextStyle& style, Qt::Alignment align, int maxLines = 1)
 {
     auto* t = new FitText(source, style);
     t->setTextAlign(align);
@@ -91,7 +89,8 @@ QGraphicsWidget* stepButton(const QString& key, KitIcon icon, const QString& nam
                             std::function<void()> onTap)
 {
     auto* face = new DecoratedBox(new ui::SizedBox(QSizeF(38, 38), kitIcon(icon, 22, kWhite)));
-    face->setBoxStyle({.fill = rgba(kOrange), .borderColor = ink(), .borderWidth = 2.2, .radius = 19});
+    face->setBoxStyle(
+        {.fill = rgba(kOrange), .borderColor = ink(), .borderWidth = 2.2, .radius = 19});
     return lab_panel::tappable(face, key, name, std::move(onTap));
 }
 
@@ -157,7 +156,8 @@ OxidationNumberSimulator::OxidationNumberSimulator(QGraphicsItem* parent)
 {
     setObjectName(QStringLiteral("oxidation-number"));
 
-    m_title = text({}, AppText::display(17, {.color = AppColors::ink, .weight = 900}), Qt::AlignLeft);
+    m_title =
+        text({}, AppText::display(17, {.color = AppColors::ink, .weight = 900}), Qt::AlignLeft);
     m_title->setObjectName(QStringLiteral("ox-title"));
     m_count = text({}, AppText::body(11, {.color = kMuted, .weight = 900}), Qt::AlignRight);
     m_count->setObjectName(QStringLiteral("ox-count"));
@@ -179,6 +179,7 @@ OxidationNumberSimulator::OxidationNumberSimulator(QGraphicsItem* parent)
     column->addSpacing(8);
     column->addFlex(row, 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
     setBody(column);
+    setRebuildOnLayout([this] { relabel(); });
     relabel();
 }
 
@@ -217,7 +218,8 @@ void OxidationNumberSimulator::restyleTiles()
         box->setBoxStyle(tileStyle(current, solved));
         auto* line = new ui::Row;
         line->setCrossAlign(ui::CrossAlign::Center);
-        line->add(text(rl::rlSub(oxTasks()[size_t(i)].formula), tileText(current), Qt::AlignCenter));
+        line->add(
+            text(rl::rlSub(oxTasks()[size_t(i)].formula), tileText(current), Qt::AlignCenter));
         if (solved && !current) {
             line->addSpacing(3);
             line->add(kitIcon(KitIcon::checkCircle, 13, kGreen));
@@ -229,37 +231,38 @@ void OxidationNumberSimulator::restyleTiles()
 void OxidationNumberSimulator::rebuildBoard()
 {
     const OxTask& task = m_drill.task();
-    m_compact = simCompactWidth(this);
 
-    auto* name = text(task.name, AppText::body(12, {.color = kMuted, .weight = 800}), Qt::AlignCenter);
+    auto* name =
+        text(task.name, AppText::body(12, {.color = kMuted, .weight = 800}), Qt::AlignCenter);
     name->setObjectName(QStringLiteral("ox-name"));
-    auto* formula = text(rl::rlSub(task.formula),
-                         AppText::display(34, {.color = AppColors::ink, .weight = 900}),
-                         Qt::AlignCenter);
+    auto* formula =
+        text(rl::rlSub(task.formula),
+             AppText::display(34, {.color = AppColors::ink, .weight = 900}), Qt::AlignCenter);
     formula->setObjectName(QStringLiteral("ox-formula"));
     auto* known = text(oxKnownLine(task), AppText::body(11, {.color = kText, .weight = 800}),
                        Qt::AlignCenter, 2);
     known->setObjectName(QStringLiteral("ox-known"));
 
-    auto* prompt = text(trArgs(QStringLiteral("{0} элементийн исэлдэхүйн хэм:"),
-                               {zirvel::tr(task.element)}),
-                        AppText::body(13, {.color = AppColors::ink, .weight = 900}),
-                        m_compact ? Qt::AlignCenter : Qt::AlignRight, 2);
+    auto* prompt =
+        text(trArgs(QStringLiteral("{0} элементийн исэлдэхүйн хэм:"), {zirvel::tr(task.element)}),
+             AppText::body(13, {.color = AppColors::ink, .weight = 900}),
+             m_compact ? Qt::AlignCenter : Qt::AlignRight, 2);
     prompt->setObjectName(QStringLiteral("ox-prompt"));
 
-    auto* guess = text(oxSigned(m_drill.guess()),
-                       AppText::display(21, {.color = AppColors::ink, .weight = 900}),
-                       Qt::AlignCenter);
+    auto* guess =
+        text(oxSigned(m_drill.guess()),
+             AppText::display(21, {.color = AppColors::ink, .weight = 900}), Qt::AlignCenter);
     guess->setObjectName(QStringLiteral("ox-guess"));
     auto* guessBox = new DecoratedBox(new ui::SizedBox(QSizeF(62, 44), guess));
     guessBox->setBoxStyle({.fill = ui::overWhite(rgba(0xFF3D84C6), 0.16),
                            .borderColor = ink(),
                            .borderWidth = 2.4,
                            .radius = 12});
-    auto* checkFace = new DecoratedBox(
-        text(QStringLiteral("Шалгах"), AppText::body(13, {.color = kWhite, .weight = 900}),
-             Qt::AlignCenter));
-    checkFace->setBoxStyle({.fill = rgba(0xFF0D9D88), .borderColor = ink(), .borderWidth = 2.4, .radius = 999});
+    auto* checkFace = new DecoratedBox(text(QStringLiteral("Шалгах"),
+                                            AppText::body(13, {.color = kWhite, .weight = 900}),
+                                            Qt::AlignCenter));
+    checkFace->setBoxStyle(
+        {.fill = rgba(0xFF0D9D88), .borderColor = ink(), .borderWidth = 2.4, .radius = 999});
     checkFace->setPadding(QMarginsF(14, 9, 14, 9));
 
     auto* controls = new ui::Row;
@@ -303,8 +306,9 @@ void OxidationNumberSimulator::rebuildBoard()
     }
     column->addSpacing(8);
 
-    auto* feedbackText = text(oxFeedback(task, m_drill.result()),
-                              AppText::body(12, {.color = kText, .weight = 800}), Qt::AlignLeft, 40);
+    auto* feedbackText =
+        text(oxFeedback(task, m_drill.result()), AppText::body(12, {.color = kText, .weight = 800}),
+             Qt::AlignLeft, 40);
     feedbackText->setMinFontSize(12);
     feedbackText->setObjectName(QStringLiteral("ox-feedback-text"));
     auto* scroll = new ui::ScrollView;
@@ -325,11 +329,11 @@ void OxidationNumberSimulator::rebuildBoard()
 
 void OxidationNumberSimulator::relabel()
 {
-    m_textGeneration = L10n::current().generation();
+    m_compact = markBuilt();
     m_title->setText(QStringLiteral("Исэлдэхүйн хэм олох"));
-    m_count->setText(trArgs(QStringLiteral("{0} / {1} оллоо"),
-                            {QString::number(m_drill.solved().size()),
-                             QString::number(oxTasks().size())}));
+    m_count->setText(
+        trArgs(QStringLiteral("{0} / {1} оллоо"),
+               {QString::number(m_drill.solved().size()), QString::number(oxTasks().size())}));
     restyleTiles();
     rebuildBoard();
 }
@@ -350,28 +354,6 @@ void OxidationNumberSimulator::check()
 {
     m_drill.check();
     relabel();
-}
-
-bool OxidationNumberSimulator::stale() const
-{
-    return simCompactWidth(this) != m_compact || L10n::current().generation() != m_textGeneration;
-}
-
-void OxidationNumberSimulator::arrange(const QRectF& content)
-{
-    // The body takes the whole screen; its own inset keeps it clear of the back button.
-    if (body())
-        place(body(), content);
-    if (backButton())
-        place(backButton(), QRectF(content.topLeft() + QPointF(16, 16), QSizeF(54, 54)));
-    if (stale() && !m_rebuildQueued) {
-        m_rebuildQueued = true;
-        QTimer::singleShot(0, this, [this] {
-            m_rebuildQueued = false;
-            if (stale())
-                relabel();
-        });
-    }
 }
 
 }  // namespace zirvel::ox

@@ -30,7 +30,8 @@ public:
     void check();
 
 protected:
-    void arrange(const QRectF& content) override;
+    // The whole screen: the body's own inset keeps it clear of the back button.
+    QRectF bodyRect(const QRectF& content) const override { return content; }
 
 private:
     struct Tile {
@@ -40,7 +41,6 @@ private:
     void restyleTiles();
     void rebuildBoard();
     void relabel();
-    bool stale() const;
 
     OxDrill m_drill;
     std::vector<Tile> m_tiles;
@@ -48,8 +48,6 @@ private:
     FitText* m_count = nullptr;
     platform::ui::Slot* m_board = nullptr;
     bool m_compact = false;
-    quint64 m_textGeneration = ~quint64(0);
-    bool m_rebuildQueued = false;
 };
 
 // The feedback under the board for a result (none: the rule), translated.

@@ -19,12 +19,13 @@ using Atoms = std::vector<std::pair<QString, qint64>>;
 std::map<QString, Atoms> peerAtoms(const QStringList& formulas, bool* ok)
 {
     QProcess python;
-    const QStringList args = QStringList{QStringLiteral("-c"),
-                                         QStringLiteral("import sys, periodictable as p\n"
-                                                        "for f in sys.argv[1:]:\n"
-                                                        "    print(f, ' '.join('%s=%d' % (str(e), n)"
-                                                        " for e, n in p.formula(f).atoms.items()))\n")}
-                             + formulas;
+    const QStringList args =
+        QStringList{QStringLiteral("-c"),
+                    QStringLiteral("import sys, periodictable as p\n"
+                                   "for f in sys.argv[1:]:\n"
+                                   "    print(f, ' '.join('%s=%d' % (str(e), n)"
+                                   " for e, n in p.formula(f).atoms.items()))\n")}
+        + formulas;
     python.start(QStringLiteral("/usr/bin/python3"), args);
     *ok = python.waitForStarted(5000) && python.waitForFinished(20000) && python.exitCode() == 0;
     std::map<QString, Atoms> out;
@@ -92,10 +93,10 @@ TEST(OxOutside, AnswersStayWithinTheGroupValence)
         highest[task.element] = valence;
         EXPECT_LE(task.answer().value_or(99), valence) << task.formula.toStdString();
     }
-    const std::map<QString, int> expected{
-        {QStringLiteral("C"), 4},  {QStringLiteral("Cl"), 7}, {QStringLiteral("Cr"), 6},
-        {QStringLiteral("Fe"), 8}, {QStringLiteral("Mn"), 7}, {QStringLiteral("N"), 5},
-        {QStringLiteral("P"), 5},  {QStringLiteral("S"), 6}};
+    const std::map<QString, int> expected{{QStringLiteral("C"), 4},  {QStringLiteral("Cl"), 7},
+                                          {QStringLiteral("Cr"), 6}, {QStringLiteral("Fe"), 8},
+                                          {QStringLiteral("Mn"), 7}, {QStringLiteral("N"), 5},
+                                          {QStringLiteral("P"), 5},  {QStringLiteral("S"), 6}};
     EXPECT_EQ(highest, expected);
 }
 

@@ -1,7 +1,7 @@
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
-#include "app/features/simulators/sims/oxidation_number/view/oxidation_number_screen.h"
 #include "app/core/widgets/kit_icon.h"
+#include "app/features/simulators/sims/oxidation_number/view/oxidation_number_screen.h"
 #include "app/features/simulators/sims/sim_screen_host.h"
 #include "platform/ui/paint/colour.h"
 
@@ -29,8 +29,7 @@ struct OxHost : SimScreenOf<OxidationNumberSimulator> {
     }
     DecoratedBox* tile(int i) const
     {
-        return dynamic_cast<DecoratedBox*>(
-            firstBox(find(QStringLiteral("ox-task-%1").arg(i))));
+        return dynamic_cast<DecoratedBox*>(firstBox(find(QStringLiteral("ox-task-%1").arg(i))));
     }
     static QGraphicsItem* firstBox(QGraphicsItem* item)
     {
@@ -74,7 +73,8 @@ TEST(OxScreen, OpensOnTheFirstTask)
     host.open({1280, 720});
     EXPECT_EQ(host.textOf(QStringLiteral("ox-formula")), u8("H₂SO₄"));
     EXPECT_EQ(host.textOf(QStringLiteral("ox-name")), u8("хүхрийн хүчил"));
-    EXPECT_EQ(host.textOf(QStringLiteral("ox-known")), u8("Мэдэгдэж буй исэлдэхүйн хэм: H +1 · O −2"));
+    EXPECT_EQ(host.textOf(QStringLiteral("ox-known")),
+              u8("Мэдэгдэж буй исэлдэхүйн хэм: H +1 · O −2"));
     EXPECT_EQ(host.textOf(QStringLiteral("ox-prompt")), u8("S элементийн исэлдэхүйн хэм:"));
     EXPECT_EQ(host.guess(), u8("+0"));
     EXPECT_EQ(host.feedback(), kRuleForS);
@@ -128,4 +128,30 @@ TEST(OxScreen, AWrongCheckShowsTheHintUntilTheNextBump)
     host.tap(QStringLiteral("ox-plus"));
     EXPECT_EQ(host.guess(), u8("+8"));
     EXPECT_EQ(host.feedback(), kRuleForS);
+}
+
+// Below 700 px of window the prompt stands above the controls, beside them otherwise; the board
+// is built again when the window crosses that width, keeping the task and the guess.
+TEST(OxScreen, ThePromptMovesAboveTheControlsInACompactWindow)
+{
+    OxHost host;
+    host.open({1280, 720});
+    host.tap(QStringLiteral("ox-plus"));
+    const auto promptAbove = [&] {
+        QGraphicsWidget* prompt = host.find(QStringLiteral("ox-prompt"));
+        QGraphicsWidget* guess = host.find(QStringLiteral("ox-guess"));
+        const QRectF p = prompt->mapRectToScene(prompt->rect());
+        const QRectF g = guess->mapRectToScene(guess->rect());
+        return p.bottom() <= g.top();
+    };
+    EXPECT_FALSE(promptAbove());
+    host.resize(host.screen, {660, 480});
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(promptAbove());
+    EXPECT_EQ(host.guess(), u8("+1"));
+    host.resize(host.screen, {854, 480});
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(promptAbove());
 }

@@ -63,11 +63,14 @@ TEST(OxTasks, ABrokenRowHasNoAnswer)
         const char* why;
         OxTask task;
     } cases[] = {
-        {"asked element not in the formula", {QStringLiteral("H2O"), {}, QStringLiteral("S"), {{H, 1}, {O, -2}}}},
-        {"another element without a number", {QStringLiteral("H2SO4"), {}, QStringLiteral("S"), {{O, -2}}}},
+        {"asked element not in the formula",
+         {QStringLiteral("H2O"), {}, QStringLiteral("S"), {{H, 1}, {O, -2}}}},
+        {"another element without a number",
+         {QStringLiteral("H2SO4"), {}, QStringLiteral("S"), {{O, -2}}}},
         {"a number for an element the formula lacks",
          {QStringLiteral("SO3"), {}, QStringLiteral("S"), {{H, 1}, {O, -2}}}},
-        {"the rest does not share evenly", {QStringLiteral("Fe3O4"), {}, QStringLiteral("Fe"), {{O, -2}}}},
+        {"the rest does not share evenly",
+         {QStringLiteral("Fe3O4"), {}, QStringLiteral("Fe"), {{O, -2}}}},
     };
     for (const auto& c : cases) {
         EXPECT_FALSE(c.task.complete()) << c.why;
