@@ -598,7 +598,7 @@ float normalBelow(float z)
 
 // How much the three waving bands at phase t and full pollution cover each pixel once blurred
 // with σ 9 (they are all of kSmogColour), on a quarter of the canvas's resolution. Each band is
-// a polygon: a wavy top of 14 straight pieces, a flat bottom and upright ends. A band blurred
+// a polygon: a wavy top of 14 straight lines, a flat bottom and upright ends. A band blurred
 // is, across each of its edges, the normal distribution of the distance to that edge (exact for
 // a straight edge), so each pixel is worked out from its distances instead of drawing the bands
 // and blurring them: a blur of this image cost more than a whole frame. The bands do not
