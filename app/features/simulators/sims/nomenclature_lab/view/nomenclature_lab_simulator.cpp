@@ -237,24 +237,11 @@ void NomenclatureLabSimulator::revealTab()
 {
     if (!m_tabScroll)
         return;
-    const QString key = tabKey(m_lab->tab());
-    QGraphicsObject* chip = nullptr;
-    std::function<void(QGraphicsItem*)> findIn = [&](QGraphicsItem* item) {
-        for (QGraphicsItem* child : item->childItems()) {
-            if (chip)
-                return;
-            if (auto* o = child->toGraphicsObject(); o && o->objectName() == key)
-                chip = o;
-            else
-                findIn(child);
-        }
-    };
-    findIn(m_tabScroll);
-    if (chip)
-        ui::scrollIntoView(chip, {.alignment = 0.5,
-                                  .durationMs = 220,
-                                  .curve = platform::time::curves::easeOutCubic,
-                                  .retries = 3});
+    ui::scrollKeyedIntoView(m_tabScroll, tabKey(m_lab->tab()),
+                            {.alignment = 0.5,
+                             .durationMs = 220,
+                             .curve = platform::time::curves::easeOutCubic,
+                             .retries = 3});
 }
 
 QGraphicsWidget* nomenclatureLabPreview()
