@@ -189,9 +189,11 @@ QGraphicsWidget* NomenclatureLabSimulator::header()
                         m_lab->quizMode(), true));
     SimHeaderOptions options;
     options.subject = SimHeaderOptions::Subject::chemistryWhenEmpty;
-    if (m_compact) {
+    // The title shrinks to fit beside the mode chips rather than ending in an ellipsis, on a
+    // compact screen down to size 12 and on a wider one down to 14.
+    if (!m_record.title.isEmpty()) {
         options.fixedTitle = m_record.title;
-        options.titleMinSize = 12;
+        options.titleMinSize = m_compact ? 12 : 14;
     }
     options.gapBeforeReset = 8;
     options.beforeReset = {modes};
