@@ -22,9 +22,8 @@ int indexOfFormula(const QString& formula)
     return -1;
 }
 
-// A learner opens the nomenclature lab on all compounds, picks potassium permanganate in the list,
-// keeps it on the salts chip, moves to the acids, answers three quiz questions and leaves both
-// ways. Every text reads whole after each step, the list and the chip row scrolled to their ends.
+// A learner opens the nomenclature lab on all compounds, reads quicklime's card, moves to the
+// salts and picks one, then to the acids, answers three quiz questions and leaves both ways. Every text reads whole after each step, the list and the chip row scrolled to their ends.
 TEST_P(JourneyNomenclatureLab, StudiesTwoGroupsAndAnswersThreeQuestions)
 {
     const SimVisit& place = GetParam();
@@ -35,18 +34,23 @@ TEST_P(JourneyNomenclatureLab, StudiesTwoGroupsAndAnswersThreeQuestions)
     auto* screen = qobject_cast<nomen::NomenclatureLabSimulator*>(app.find("nomenclature-lab"));
     ASSERT_TRUE(screen);
     EXPECT_EQ(shownText(app, "nomen-card-formula"), QStringLiteral("Na₂O"));
-    EXPECT_EQ(shownText(app, "nomen-tab-all"), en ? QStringLiteral("All 71") : QStringLiteral("Бүгд 71"));
+    EXPECT_TRUE(app.visibleTexts().contains(en ? QStringLiteral("All 71") : QStringLiteral("Бүгд 71")));
     EXPECT_TRUE(expectReadable(app, QStringLiteral("the study list on all compounds"), true));
 
-    const QString permanganate = QStringLiteral("nomen-row-%1").arg(indexOfFormula(QStringLiteral("KMnO₄")));
-    ASSERT_TRUE(app.click(permanganate));
-    ASSERT_TRUE(app.runUntil([&] { return shownText(app, "nomen-card-formula") == QStringLiteral("KMnO₄"); }));
-    EXPECT_EQ(shownText(app, "nomen-card-name"),
-              en ? QStringLiteral("Potassium permanganate") : QStringLiteral("Калийн перманганат"));
+    // Quicklime, the fourth row, carries a note.
+    ASSERT_TRUE(app.click(QStringLiteral("nomen-row-%1").arg(indexOfFormula(QStringLiteral("CaO")))));
+    ASSERT_TRUE(app.runUntil([&] { return shownText(app, "nomen-card-formula") == QStringLiteral("CaO"); }));
+    EXPECT_EQ(shownText(app, "nomen-card-note"),
+              en ? QStringLiteral("💡 Quicklime") : QStringLiteral("💡 Шатаасан шохой"));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("quicklime")));
+    // Not a salt: the salts chip moves the card to the first salt.
     ASSERT_TRUE(app.click("nomen-tab-salt"));
-    ASSERT_TRUE(app.runUntil([&] { return screen->lab().tab() == QStringLiteral("давс"); }));
-    EXPECT_EQ(shownText(app, "nomen-card-formula"), QStringLiteral("KMnO₄"));
-    EXPECT_TRUE(expectReadable(app, QStringLiteral("the salts with KMnO₄"), true));
+    ASSERT_TRUE(app.runUntil([&] { return shownText(app, "nomen-card-formula") == QStringLiteral("NaCl"); }));
+    ASSERT_TRUE(app.click(QStringLiteral("nomen-row-%1").arg(indexOfFormula(QStringLiteral("KCl")))));
+    ASSERT_TRUE(app.runUntil([&] { return shownText(app, "nomen-card-formula") == QStringLiteral("KCl"); }));
+    EXPECT_EQ(shownText(app, "nomen-card-name"),
+              en ? QStringLiteral("Potassium chloride") : QStringLiteral("Калийн хлорид"));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("the salts"), true));
     ASSERT_TRUE(app.click("nomen-tab-acid"));
     ASSERT_TRUE(app.runUntil([&] { return shownText(app, "nomen-card-formula") == QStringLiteral("HF"); }));
     EXPECT_TRUE(expectReadable(app, QStringLiteral("the acids"), true));

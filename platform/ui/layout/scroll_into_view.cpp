@@ -3,7 +3,9 @@
 #include "platform/time/clock.h"
 #include "platform/ui/layout/scrollable.h"
 
+#include <QGraphicsObject>
 #include <QPointer>
+#include <functional>
 
 namespace platform::ui {
 
@@ -70,6 +72,25 @@ bool scrollIntoView(QGraphicsObject* item, const ScrollIntoView& how)
         return true;
     retry(item, how);
     return false;
+}
+
+bool scrollKeyedIntoView(QGraphicsItem* root, const QString& key, const ScrollIntoView& how)
+{
+    if (!root)
+        return false;
+    QGraphicsObject* found = nullptr;
+    std::function<void(QGraphicsItem*)> findIn = [&](QGraphicsItem* item) {
+        for (QGraphicsItem* child : item->childItems()) {
+            if (found)
+                return;
+            if (auto* o = child->toGraphicsObject(); o && o->objectName() == key)
+                found = o;
+            else
+                findIn(child);
+        }
+    };
+    findIn(root);
+    return found && scrollIntoView(found, how);
 }
 
 } // namespace platform::ui

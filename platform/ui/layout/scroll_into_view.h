@@ -4,7 +4,9 @@
 // after the next frames.
 #include "platform/time/curves.h"
 
+class QGraphicsItem;
 class QGraphicsObject;
+class QString;
 
 namespace platform::ui {
 
@@ -19,5 +21,9 @@ struct ScrollIntoView {
 
 // Returns whether the item was found laid out now (otherwise retries were scheduled).
 bool scrollIntoView(QGraphicsObject* item, const ScrollIntoView& how = {});
+
+// The same for the first item under `root` whose object name is `key` (a chip of a row); false
+// when there is none.
+bool scrollKeyedIntoView(QGraphicsItem* root, const QString& key, const ScrollIntoView& how = {});
 
 } // namespace platform::ui

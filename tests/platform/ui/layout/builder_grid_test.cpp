@@ -237,6 +237,15 @@ TEST_F(SceneTest, ScrollIntoViewReachesItemsInNestedScrollersAndRetriesUntilLaid
     time.advanceMs(40);
     EXPECT_EQ(columns[0]->offset(), 550 - 100);
     EXPECT_EQ(outer->offset(), 0);
+
+    // By key: the first item of that name under the root, however deep; a missing key moves
+    // nothing.
+    rows[1][3]->setObjectName(QStringLiteral("chosen"));
+    EXPECT_TRUE(scrollKeyedIntoView(outer, QStringLiteral("chosen"), {.alignment = 0}));
+    EXPECT_EQ(columns[1]->offset(), 150);
+    EXPECT_EQ(outer->offset(), 150);
+    EXPECT_FALSE(scrollKeyedIntoView(outer, QStringLiteral("none"), {.alignment = 0}));
+    EXPECT_EQ(outer->offset(), 150);
 }
 
 TEST_F(SceneTest, ScrollResetKeyAndMetricsListeners)

@@ -189,9 +189,11 @@ QGraphicsWidget* NomenclatureLabSimulator::header()
                         m_lab->quizMode(), true));
     SimHeaderOptions options;
     options.subject = SimHeaderOptions::Subject::chemistryWhenEmpty;
-    if (m_compact) {
+    // The title shrinks to fit beside the mode chips rather than ending in an ellipsis, on a
+    // compact screen down to size 12 and on a wider one down to 14.
+    if (!m_record.title.isEmpty()) {
         options.fixedTitle = m_record.title;
-        options.titleMinSize = 12;
+        options.titleMinSize = m_compact ? 12 : 14;
     }
     options.gapBeforeReset = 8;
     options.beforeReset = {modes};
@@ -237,24 +239,11 @@ void NomenclatureLabSimulator::revealTab()
 {
     if (!m_tabScroll)
         return;
-    const QString key = tabKey(m_lab->tab());
-    QGraphicsObject* chip = nullptr;
-    std::function<void(QGraphicsItem*)> findIn = [&](QGraphicsItem* item) {
-        for (QGraphicsItem* child : item->childItems()) {
-            if (chip)
-                return;
-            if (auto* o = child->toGraphicsObject(); o && o->objectName() == key)
-                chip = o;
-            else
-                findIn(child);
-        }
-    };
-    findIn(m_tabScroll);
-    if (chip)
-        ui::scrollIntoView(chip, {.alignment = 0.5,
-                                  .durationMs = 220,
-                                  .curve = platform::time::curves::easeOutCubic,
-                                  .retries = 3});
+    ui::scrollKeyedIntoView(m_tabScroll, tabKey(m_lab->tab()),
+                            {.alignment = 0.5,
+                             .durationMs = 220,
+                             .curve = platform::time::curves::easeOutCubic,
+                             .retries = 3});
 }
 
 QGraphicsWidget* nomenclatureLabPreview()

@@ -265,27 +265,13 @@ void OrganicNomenclatureSimulator::revealTab()
 {
     if (!m_tabScroll)
         return;
-    // The chip is found by its key once the row is laid out; the scroller retries over the
-    // next frames until then.
-    const QString key = tabKey(m_tab);
-    QGraphicsObject* chip = nullptr;
-    std::function<void(QGraphicsItem*)> findIn = [&](QGraphicsItem* item) {
-        for (QGraphicsItem* child : item->childItems()) {
-            if (chip)
-                return;
-            if (auto* o = child->toGraphicsObject(); o && o->objectName() == key) {
-                chip = o;
-                return;
-            }
-            findIn(child);
-        }
-    };
-    findIn(m_tabScroll);
-    if (chip)
-        ui::scrollIntoView(chip, {.alignment = 0.5,
-                                  .durationMs = 220,
-                                  .curve = platform::time::curves::easeOutCubic,
-                                  .retries = 3});
+    // The chip is found by its key; the scroller retries over the next frames until the row is
+    // laid out.
+    ui::scrollKeyedIntoView(m_tabScroll, tabKey(m_tab),
+                            {.alignment = 0.5,
+                             .durationMs = 220,
+                             .curve = platform::time::curves::easeOutCubic,
+                             .retries = 3});
 }
 
 QGraphicsWidget* OrganicNomenclatureSimulator::header()
