@@ -464,15 +464,19 @@ void LewisDotsSimulator::rebuild()
                             label->setLineHeight(1.15);
                             return label;
                         };
-                        ui::TextBlock* shown = words(text);
-                        if (space.width() >= 0 && shown->lineCountForWidth(space.width()) > 2) {
-                            delete shown;
-                            shown = words(group);
-                            shown->setMaxLines(1);  // never broken inside the label
+                        ui::TextBlock* sentence = words(text);
+                        QGraphicsWidget* shown = sentence;
+                        if (space.width() >= 0 && sentence->lineCountForWidth(space.width()) > 2) {
+                            delete sentence;
+                            // One line, shrunk to the cell rather than broken or cut.
+                            auto* label = simText(
+                                group, AppText::body(8.5, {.color = kBrown, .weight = 700}), 1, 5.0);
+                            label->setTextAlign(Qt::AlignHCenter);
+                            shown = label;
                         } else {
-                            shown->setMaxLines(2);
+                            sentence->setMaxLines(2);
+                            sentence->setAlignment(Qt::AlignHCenter);
                         }
-                        shown->setAlignment(Qt::AlignHCenter);
                         shown->setObjectName(QStringLiteral("lewis-pattern-%1").arg(count));
                         return shown;
                     });
