@@ -21,6 +21,7 @@
 #include "app/features/labs/volcano/view/volcano_painters.h"
 #include "app/features/labs/soda/view/soda_painters.h"
 #include "app_setup.h"
+#include "app_window.h"
 #include "scene_frames.h"
 #include "app/features/simulators/sims/chemistry/model/chem_appearance.h"
 #include "platform/time/fake_time.h"
@@ -134,27 +135,12 @@ void mouse(QGraphicsView& view, QEvent::Type type, QGraphicsWidget* item)
 void BM_VolcanoPourFrame(benchmark::State& state)
 {
     using namespace zirvel::labs::volcano;
-    platform::time::FakeTime time;
     platform::state::ProviderContainer container;
-    platform::ui::Engine engine;
-    auto* overlays = new platform::ui::OverlayHost;
-    auto* screens = new platform::ui::ScreenHost;
-    overlays->setContent(screens);
-    engine.setRoot(overlays);
-    QGraphicsView& view = *engine.view();
-    view.resize(1280, 720);
-    view.show();
-    int painted = 0;
-    QObject::connect(&engine, &platform::ui::Engine::frameDrawn, [&] { ++painted; });
-    const auto frame = [&](qint64 us) {
-        const int before = painted;
-        (*time).advance(std::chrono::microseconds(us));
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-        return painted > before;
-    };
+    bench::AppWindow window;
+    QGraphicsView& view = window.view();
+    const auto frame = [&](qint64 us) { return window.frame(us); };
     auto* page = new VolcanoLabScreen(zirvel::SimShell{&container, nullptr});
-    screens->setStack({page}, platform::ui::ScreenHost::Transition::None);
+    window.screens->setStack({page}, platform::ui::ScreenHost::Transition::None);
     for (int i = 0; i < 20; ++i)
         frame(16667);
     const auto tap = [&](const char* key) {

@@ -4,15 +4,10 @@
 // and the window paints what changed. Reports the most sub-steps one alpha took in a frame.
 #include "app/features/simulators/sims/rutherford/view/rutherford_screen.h"
 #include "app_setup.h"
+#include "app_window.h"
 #include "frame_times.h"
 #include "platform/app/random.h"
-#include "platform/time/fake_time.h"
-#include "platform/ui/engine.h"
-#include "platform/ui/scene/overlay_host.h"
-#include "platform/ui/scene/screen_host.h"
 
-#include <QCoreApplication>
-#include <QGraphicsView>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -21,30 +16,14 @@ using namespace zirvel;
 
 void BM_RutherfordFrame(benchmark::State& state)
 {
-    platform::time::FakeTime time;
-    platform::ui::Engine engine;
-    auto* overlays = new platform::ui::OverlayHost;
-    auto* screens = new platform::ui::ScreenHost;
-    overlays->setContent(screens);
-    engine.setRoot(overlays);
-    QGraphicsView& view = *engine.view();
-    view.resize(1280, 720);
-    view.show();
-    int painted = 0;
-    QObject::connect(&engine, &platform::ui::Engine::frameDrawn, [&] { ++painted; });
-    const auto frame = [&] {
-        const int before = painted;
-        (*time).advance(std::chrono::microseconds(16667));
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-        return painted > before;
-    };
+    bench::AppWindow window;
+    const auto frame = [&] { return window.frame(); };
     platform::app::SeededRandom random(7);
     Simulator record;
     record.title = QStringLiteral("Резерфордын туршилт");
     record.kind = QStringLiteral("rutherford_scattering");
     auto* screen = new ras::RutherfordScatteringSimulator(record, random);
-    screens->setStack({screen}, platform::ui::ScreenHost::Transition::None);
+    window.screens->setStack({screen}, platform::ui::ScreenHost::Transition::None);
     screen->setProtons(100);
     screen->setEnergy(0);
     // Until the stream is full: alphas leave at the top as fast as they come.

@@ -1,3 +1,4 @@
+#include "app/features/simulators/sims/rutherford/view/rutherford_screen.h"
 #include "journeys/journey_app.h"
 #include "journeys/layout_check.h"
 #include "journeys/sim_visit.h"
@@ -151,6 +152,59 @@ TEST_P(JourneyLewisDots, StudiesPlaysARoundAndSeesThePatterns)
 }
 
 INSTANTIATE_TEST_SUITE_P(, JourneyLewisDots, kPlaces, simVisitName);
+
+class JourneyRutherford : public ::testing::TestWithParam<SimVisit> {};
+
+// A learner watches the alphas stream in, turns the nucleus up to 100 protons and the energy down
+// to its lowest, switches the trails off and on again, resets and leaves both ways.
+TEST_P(JourneyRutherford, TurnsTheSlidersAndTheTrails)
+{
+    const SimVisit& place = GetParam();
+    const bool en = inEnglish(place);
+    JourneyApp app;
+    ASSERT_TRUE(openSimulatorAt(app, place, QStringLiteral("sim-rutherford-scattering"),
+                                QStringLiteral("rutherford")));
+    auto* screen = qobject_cast<ras::RutherfordScatteringSimulator*>(app.find("rutherford"));
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(app.runUntil([&] { return screen->sim().alphas().size() >= 3; }));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("the stream")));
+
+    const auto dragToEnd = [&](const char* key, bool right) {
+        const auto* slider = qobject_cast<QGraphicsWidget*>(app.find(QString::fromLatin1(key)));
+        ASSERT_TRUE(slider) << key;
+        const QRectF track = slider->rect();
+        app.dragInItem(slider, track.center(),
+                       QPointF(right ? track.right() - 1 : track.left() + 1, track.center().y()));
+    };
+    dragToEnd("ras-protons-slider", true);
+    ASSERT_TRUE(app.runUntil([&] { return shownText(app, "ras-protons-value") == QStringLiteral("100"); }));
+    dragToEnd("ras-energy-slider", false);
+    ASSERT_TRUE(app.runUntil([&] {
+        return shownText(app, "ras-energy-value") == (en ? QStringLiteral("low") : QStringLiteral("бага"));
+    }));
+    EXPECT_EQ(screen->protons(), 100);
+    EXPECT_EQ(screen->energy(), 0);
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("100 protons, low energy")));
+
+    const auto anyTrail = [&] {
+        for (const RasAlpha& a : screen->sim().alphas())
+            if (!a.trail.empty())
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(app.click("ras-traces"));
+    ASSERT_TRUE(app.runUntil([&] { return !screen->traces(); }));
+    app.run(300);
+    EXPECT_FALSE(anyTrail()) << "trails stay empty while off";
+    ASSERT_TRUE(app.click("ras-traces"));
+    ASSERT_TRUE(app.runUntil(anyTrail));
+
+    ASSERT_TRUE(app.click("sim-reset"));
+    ASSERT_TRUE(app.runUntil([&] { return shownText(app, "ras-protons-value") == QStringLiteral("79"); }));
+    ASSERT_TRUE(app.leavesSimulatorBothWays("sim-rutherford-scattering", "rutherford", "atom"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, JourneyRutherford, kPlaces, simVisitName);
 
 }  // namespace
 }  // namespace zirvel::journey

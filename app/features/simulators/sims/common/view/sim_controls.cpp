@@ -404,7 +404,8 @@ QGraphicsWidget* simSliderRow(const SimSliderRowDef& def)
     }
 
     auto labelText = [&] {
-        auto* text = simText(def.label, AppText::body(11, {.color = kBrown, .weight = 800}));
+        auto* text = simText(def.label, AppText::body(11, {.color = kBrown, .weight = 800}),
+                             std::max(1, def.labelLines));
         text->setObjectName(def.key + QStringLiteral("-label"));
         return text;
     };

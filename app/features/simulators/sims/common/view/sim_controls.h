@@ -141,6 +141,7 @@ struct SimSliderRowDef {
     };
     Layout layout = Layout::labelColumn;
     double labelWidth = 150;
+    int labelLines = 1;          // the lines the label may wrap to in its column before it is cut
     bool fitValue = false;       // the value line shrinks to one line instead of being cut
     double inactiveAlpha = 0.12; // the rest of the track, ink at this alpha
     bool large = false;          // track 5, thumb 9, halo 16 instead of 4, 7 and 12

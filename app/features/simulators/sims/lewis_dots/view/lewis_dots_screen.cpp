@@ -13,6 +13,7 @@
 #include "app/features/simulators/sims/lewis_dots/model/lewis_elements.h"
 #include "app/features/simulators/sims/lewis_dots/view/lewis_dots_painter.h"
 #include "platform/ui/input/gesture_area.h"
+#include "platform/ui/layout/layout_builder.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/slot.h"
@@ -452,12 +453,34 @@ void LewisDotsSimulator::rebuild()
                                      .progress = 1,
                                      .color = accent}));
                 cell->addFlex(picture, 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
-                // Two lines at most, cut with an ellipsis in a narrow cell.
-                auto* words = lab_panel::label(text, 8.5, 700, kBrown, 2);
-                words->setLineHeight(1.15);
-                words->setAlignment(Qt::AlignHCenter);
-                words->setObjectName(QStringLiteral("lewis-pattern-%1").arg(count));
-                cell->add(words, ui::CrossAlign::Stretch);
+                // The sentence where two lines hold it. A cell too narrow for that (a zoomed or
+                // small window) would cut it to its first word or two, losing the group: there
+                // it names the group alone.
+                const QString group = QString::fromLatin1(kGroupLabels[size_t(count - 1)]);
+                auto* caption = new ui::LayoutBuilder(
+                    [text, group, count](QSizeF space, QGraphicsWidget*) -> QGraphicsWidget* {
+                        const auto words = [&](const QString& shown) {
+                            auto* label = lab_panel::label(shown, 8.5, 700, kBrown, 0);
+                            label->setLineHeight(1.15);
+                            return label;
+                        };
+                        ui::TextBlock* sentence = words(text);
+                        QGraphicsWidget* shown = sentence;
+                        if (space.width() >= 0 && sentence->lineCountForWidth(space.width()) > 2) {
+                            delete sentence;
+                            // One line, shrunk to the cell rather than broken or cut.
+                            auto* label = simText(
+                                group, AppText::body(8.5, {.color = kBrown, .weight = 700}), 1, 5.0);
+                            label->setTextAlign(Qt::AlignHCenter);
+                            shown = label;
+                        } else {
+                            sentence->setMaxLines(2);
+                            sentence->setAlignment(Qt::AlignHCenter);
+                        }
+                        shown->setObjectName(QStringLiteral("lewis-pattern-%1").arg(count));
+                        return shown;
+                    });
+                cell->add(caption, ui::CrossAlign::Stretch);
                 row->addFlex(new ui::Padding(4, simCard(cell,
                                                         simBox(ui::withAlpha(Qt::white, 0.45),
                                                                ink(0.25), 1.5, 18),

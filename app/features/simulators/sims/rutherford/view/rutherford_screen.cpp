@@ -116,7 +116,8 @@ void RutherfordScatteringSimulator::rebuildControls()
                                .max = 100,
                                .colour = accent,
                                .onChanged = [this](double v) { setProtons(v); },
-                               .labelWidth = 110}),
+                               .labelWidth = 110,
+                               .labelLines = 2}),
                  1, ui::FlexFit::Tight, ui::CrossAlign::Center);
     row->addFlex(simSliderRow({.key = QStringLiteral("ras-energy"),
                                .label = QStringLiteral("Альфа энерги"),
@@ -126,7 +127,8 @@ void RutherfordScatteringSimulator::rebuildControls()
                                .max = 1,
                                .colour = accent,
                                .onChanged = [this](double v) { setEnergy(v); },
-                               .labelWidth = 110}),
+                               .labelWidth = 110,
+                               .labelLines = 2}),
                  1, ui::FlexFit::Tight, ui::CrossAlign::Center);
     row->add(simChoiceChip({.key = QStringLiteral("ras-traces"),
                             .label = QStringLiteral("Замнал"),

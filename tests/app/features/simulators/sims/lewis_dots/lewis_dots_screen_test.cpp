@@ -2,6 +2,8 @@
 #include "app/features/simulators/sims/lewis_dots/view/lewis_dots_screen.h"
 #include "app/features/simulators/sims/sim_screen_host.h"
 
+#include "platform/ui/text/paragraph.h"
+
 #include <gtest/gtest.h>
 
 namespace zirvel {
@@ -194,6 +196,29 @@ TEST(LewisDotsScreen, EveryModeFitsTheSmallestWindow)
             if (!w)
                 continue;
             EXPECT_TRUE(window.contains(w->mapRectToScene(w->rect()))) << mode << " " << key;
+        }
+    }
+}
+
+// A group pattern's caption is never cut short: the whole sentence where two lines hold it,
+// else the group alone, which a cut sentence would have lost.
+TEST(LewisDotsScreen, PatternCaptionsReadWholeOrNameTheGroup)
+{
+    const char* groups[] = {"IA", "IIA", "IIIA", "IVA", "VA", "VIA", "VIIA", "VIIIA"};
+    for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)}) {
+        LewisHost host;
+        host.open(size);
+        host.tap(QStringLiteral("lewis-mode-groups"));
+        host.run(100);
+        for (int count = 1; count <= 8; ++count) {
+            auto* caption = dynamic_cast<platform::ui::Paragraph*>(
+                host.find(QStringLiteral("lewis-pattern-%1").arg(count)));
+            ASSERT_TRUE(caption) << count;
+            EXPECT_FALSE(caption->paragraphExceeded()) << size.width() << " " << count;
+            const QString text = caption->paragraphText();
+            EXPECT_TRUE(text == QString::fromLatin1(groups[count - 1])
+                        || text.contains(QString::fromLatin1(groups[count - 1]) + QLatin1Char(' ')))
+                << size.width() << " " << text.toStdString();
         }
     }
 }
