@@ -39,6 +39,15 @@ Difference differenceOf(const QImage& a, const QImage& b)
     return d;
 }
 
+// A low wave of straight chords `step` wide across the image, left to right.
+QPolygonF wave(double step, double height)
+{
+    QPolygonF points;
+    for (double x = -3; x < 103; x += step)
+        points << QPointF(x, 50 + height * std::sin(x / 9) + 0.3 * height * std::sin(x / 3.1));
+    return points;
+}
+
 // A curl of short segments that turns back over itself, as the lab's streamers do.
 QPolygonF curl(QPointF from, double size)
 {
@@ -84,6 +93,10 @@ TEST(StrokeRoundPolyline, MatchesQtsAntialiasedRoundPenStrokes)
          QPolygonF{{-20, 40}, {60, -15}, {130, 70}},
          {{QColor(30, 140, 60, 200), 7}},
          Qt::white},
+        {"a long low wave of chords, translucent over translucent",
+         wave(16, 6),
+         {{QColor(255, 255, 255, 90), 2.5}, {QColor(255, 255, 255, 60), 1.4}},
+         QColor(85, 180, 228)},
         {"long, slanted and wide: an ink outline under an opaque body",
          QPolygonF{{6.5, 93.25}, {52, 50}, {94.75, 7.5}},
          {{QColor(42, 31, 29, 230), 17}, {QColor(62, 130, 189), 12.5}},

@@ -68,6 +68,26 @@ Picture draw(double pollution, QSizeF size = QSizeF(600, 400), WcSplashList spla
     return {device.records()};
 }
 
+// The largest difference of two pictures in any colour, and how many pixels differ by more
+// than a few levels.
+struct Apart {
+    int worst = 0;
+    int pixels = 0;
+};
+
+Apart compare(const QImage& one, const QImage& other)
+{
+    Apart out;
+    for (int y = 0; y < one.height(); ++y)
+        for (int x = 0; x < one.width(); ++x) {
+            const QRgb a = one.pixel(x, y), b = other.pixel(x, y);
+            const int m = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+            out.worst = std::max(out.worst, m);
+            out.pixels += m > 4 ? 1 : 0;
+        }
+    return out;
+}
+
 WcSplashList splash(double t, bool ripple)
 {
     return std::make_shared<const std::vector<WcSplashLook>>(std::vector<WcSplashLook>{{0.5, 0.3, t, ripple}});
@@ -230,13 +250,7 @@ TEST(LakePainter, KeptShaftsAndMurkFollowThePollutionAndTheSize)
         const unsigned blits = platform::ui::partsFromImages();
         const QImage kept = paint(c.pollution, c.size);
         EXPECT_GE(platform::ui::partsFromImages() - blits, 9u);  // three shafts and six clouds
-        int worst = 0;
-        for (int y = 0; y < fresh.height(); ++y)
-            for (int x = 0; x < fresh.width(); ++x) {
-                const QRgb a = fresh.pixel(x, y), b = kept.pixel(x, y);
-                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                  std::abs(qBlue(a) - qBlue(b))});
-            }
+        const int worst = compare(fresh, kept).worst;
         EXPECT_LE(worst, 2);
     }
 }
@@ -272,16 +286,7 @@ TEST(LakePainter, WaterAndMarksWrittenOnLayersLookAsQtDrawsThem)
         const QTransform moved = QTransform::fromTranslate(at.x(), at.y());
         const QImage layered = paint(moved);
         const QImage shapes = paint(QTransform().rotate(1e-6) * moved);
-        int worst = 0, apart = 0;
-        for (int y = 0; y < layered.height(); ++y)
-            for (int x = 0; x < layered.width(); ++x) {
-                const QRgb a = layered.pixel(x, y), b = shapes.pixel(x, y);
-                const int m =
-                    std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                              std::abs(qBlue(a) - qBlue(b))});
-                worst = std::max(worst, m);
-                apart += m > 4 ? 1 : 0;
-            }
+        const auto [worst, apart] = compare(layered, shapes);
         EXPECT_LE(worst, 32);
         EXPECT_LE(apart, 1200) << "of " << 600 * 400 << " pixels";
     }
