@@ -153,6 +153,31 @@ TEST_P(JourneyLewisDots, StudiesPlaysARoundAndSeesThePatterns)
 
 INSTANTIATE_TEST_SUITE_P(, JourneyLewisDots, kPlaces, simVisitName);
 
+class JourneyLewisDotsActivity : public ::testing::TestWithParam<SimVisit> {};
+
+// Run from its activity, the Lewis screen leaves the strip on the right to DONE, which finishes
+// the activity with its star.
+TEST_P(JourneyLewisDotsActivity, RunsInsideItsActivityAndDoneFinishes)
+{
+    const SimVisit& place = GetParam();
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome(QString::fromLatin1(place.language)));
+    app.resizeView(place.size);
+    app.run(200);
+    ASSERT_TRUE(app.openRoute(QStringLiteral("/activity/act-shells-lewis-dots")));
+    ASSERT_TRUE(app.waitFor("lewis-dots"));
+    ASSERT_TRUE(app.click("lewis-el-Ne"));
+    ASSERT_TRUE(app.runUntil([&] {
+        return app.visibleTexts().contains(inEnglish(place) ? QStringLiteral("valence electrons: 8")
+                                                            : QStringLiteral("валентын электрон: 8"));
+    }));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("the Lewis screen in its activity"), true));
+    ASSERT_TRUE(app.click("simulator-done"));
+    EXPECT_TRUE(app.starShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(, JourneyLewisDotsActivity, kPlaces, simVisitName);
+
 class JourneyRutherford : public ::testing::TestWithParam<SimVisit> {};
 
 // A learner watches the alphas stream in, turns the nucleus up to 100 protons and the energy down

@@ -102,7 +102,8 @@ TEST(SampleCatalogue, ReadsCleanlyAndHangsTogether)
                            "act-shells-electrolysis-build",
                            "act-shells-energy-build",
                            "act-shells-discovery-build",
-                           "act-shells-nomenclature"}));
+                           "act-shells-nomenclature",
+                           "act-shells-lewis-dots"}));
     QStringList simulatorKinds;
     for (const Simulator& s : c.run(SimulatorRepository(src).listFor(chem))) {
         simulatorKinds << s.kind;
