@@ -1,6 +1,6 @@
 #include "app/features/simulators/sims/dna_protein/model/dp_code.h"
 
-#include "app/core/l10n/l10n_string.h"
+#include "app/features/simulators/sims/dna_protein/model/dp_text.h"
 
 #include <QHash>
 #include <stdexcept>
@@ -129,76 +129,98 @@ const std::array<QString, 5>& dpPaletteBases()
     return bases;
 }
 
+namespace {
+
+using BaseMap = std::vector<std::pair<QString, QString>>;
+
+QString mapped(const BaseMap& map, const QString& base, const char* what)
+{
+    for (const auto& [from, to] : map)
+        if (base == from)
+            return to;
+    fail(what, base);
+}
+
+// Each letter by its partner under `map`, same order.
+QString mappedEach(const BaseMap& map, const QString& text, const char* what)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i)
+        out += mapped(map, text.mid(i, 1), what);
+    return out;
+}
+
+const BaseMap& dnaPairs()
+{
+    static const BaseMap map = {{letterA(), letterT()},
+                                {letterT(), letterA()},
+                                {letterG(), letterC()},
+                                {letterC(), letterG()}};
+    return map;
+}
+
+const BaseMap& rnaOfDnaPairs()
+{
+    static const BaseMap map = {{letterA(), letterU()},
+                                {letterT(), letterA()},
+                                {letterG(), letterC()},
+                                {letterC(), letterG()}};
+    return map;
+}
+
+const BaseMap& rnaPairs()
+{
+    static const BaseMap map = {{letterA(), letterU()},
+                                {letterU(), letterA()},
+                                {letterG(), letterC()},
+                                {letterC(), letterG()}};
+    return map;
+}
+
+const BaseMap& baseKeys()
+{
+    static const BaseMap map = {{letterA(), QStringLiteral("a")},
+                                {letterT(), QStringLiteral("t")},
+                                {letterG(), QStringLiteral("g")},
+                                {letterC(), QStringLiteral("c")},
+                                {letterU(), QStringLiteral("u")}};
+    return map;
+}
+
+constexpr const char* kNotDna = "not a DNA base: ";
+constexpr const char* kNotRna = "not an RNA base: ";
+
+}  // namespace
+
 QString dpDnaPartner(const QString& base)
 {
-    if (base == letterA())
-        return letterT();
-    if (base == letterT())
-        return letterA();
-    if (base == letterG())
-        return letterC();
-    if (base == letterC())
-        return letterG();
-    fail("not a DNA base: ", base);
+    return mapped(dnaPairs(), base, kNotDna);
 }
 
 QString dpRnaPartnerOfDna(const QString& base)
 {
-    if (base == letterA())
-        return letterU();
-    if (base == letterT())
-        return letterA();
-    if (base == letterG())
-        return letterC();
-    if (base == letterC())
-        return letterG();
-    fail("not a DNA base: ", base);
+    return mapped(rnaOfDnaPairs(), base, kNotDna);
 }
 
 QString dpComplement(const QString& strand)
 {
-    QString out;
-    out.reserve(strand.size());
-    for (qsizetype i = 0; i < strand.size(); ++i)
-        out += dpDnaPartner(strand.mid(i, 1));
-    return out;
+    return mappedEach(dnaPairs(), strand, kNotDna);
 }
 
 QString dpRnaPartner(const QString& base)
 {
-    if (base == letterA())
-        return letterU();
-    if (base == letterU())
-        return letterA();
-    if (base == letterG())
-        return letterC();
-    if (base == letterC())
-        return letterG();
-    fail("not an RNA base: ", base);
+    return mapped(rnaPairs(), base, kNotRna);
 }
 
 QString dpAnticodon(const QString& codon)
 {
-    QString out;
-    out.reserve(codon.size());
-    for (qsizetype i = 0; i < codon.size(); ++i)
-        out += dpRnaPartner(codon.mid(i, 1));
-    return out;
+    return mappedEach(rnaPairs(), codon, kNotRna);
 }
 
 QString dpBaseKey(const QString& base)
 {
-    if (base == letterA())
-        return QStringLiteral("a");
-    if (base == letterT())
-        return QStringLiteral("t");
-    if (base == letterG())
-        return QStringLiteral("g");
-    if (base == letterC())
-        return QStringLiteral("c");
-    if (base == letterU())
-        return QStringLiteral("u");
-    fail("not a base: ", base);
+    return mapped(baseKeys(), base, "not a base: ");
 }
 
 QString dpMrnaFromCoding(const QString& coding)
@@ -328,7 +350,7 @@ QString dpChainText(const std::vector<DpAmino>& aminos)
 {
     QStringList parts;
     for (const DpAmino a : aminos)
-        parts.push_back(tr(dpAminoAbbr(a)));
+        parts.push_back(dpText(dpAminoAbbr(a)));
     return parts.join(QChar(0x2013));
 }
 
@@ -381,11 +403,11 @@ QString dpCodonName(const DpGene& gene, int codonIndex)
         bool whole = false;
         gene.labels[codonIndex].toInt(&whole);
         if (whole)
-            return trArgs(QStringLiteral("{0} дахь кодон"), {gene.labels[codonIndex]});
+            return dpTextArgs(QStringLiteral("{0} дахь кодон"), {gene.labels[codonIndex]});
     }
     if (codonIndex == 0)
-        return tr(QStringLiteral("эхлэх кодон"));
-    return trArgs(QStringLiteral("{0}-р кодон"), {QString::number(codonIndex + 1)});
+        return dpText(QStringLiteral("эхлэх кодон"));
+    return dpTextArgs(QStringLiteral("{0}-р кодон"), {QString::number(codonIndex + 1)});
 }
 
 const DpPlace& DpPlace::accepted()

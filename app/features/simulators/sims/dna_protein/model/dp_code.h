@@ -48,10 +48,10 @@ QString dpMrnaFromCoding(const QString& coding);
 // a pyrimidine with two hydrogen bonds.
 inline constexpr QRgb kDpInk = 0xFF2A1F1D;
 inline constexpr QRgb kDpGrey = 0xFFB7AAA2;
-inline constexpr QRgb kDpOldBlue = 0xFF5B7DB1;      // old strands, heavy ¹⁵N DNA
-inline constexpr QRgb kDpNewOrange = 0xFFF4A261;    // new strands, light ¹⁴N DNA
-inline constexpr QRgb kDpHybridPurple = 0xFF9B6BC4; // hybrid DNA
-inline constexpr QRgb kDpMrnaPink = 0xFFD9467A;     // mRNA backbones
+inline constexpr QRgb kDpOldBlue = 0xFF5B7DB1;       // old strands, heavy ¹⁵N DNA
+inline constexpr QRgb kDpNewOrange = 0xFFF4A261;     // new strands, light ¹⁴N DNA
+inline constexpr QRgb kDpHybridPurple = 0xFF9B6BC4;  // hybrid DNA
+inline constexpr QRgb kDpMrnaPink = 0xFFD9467A;      // mRNA backbones
 bool dpIsPurine(const QString& base);
 QRgb dpBaseColor(const QString& base);
 // The colour of the letter drawn on a base: white on Ц and У, ink on every other.
@@ -65,8 +65,26 @@ int dpBondsOf(const QString& base);
 
 // The twenty amino acids in the order of their Cyrillic abbreviations; the value is the index.
 enum class DpAmino {
-    ala, arg, asn, asp, val, his, gly, gln, glu, ile,
-    leu, lys, met, pro, ser, tyr, thr, trp, phe, cys
+    ala,
+    arg,
+    asn,
+    asp,
+    val,
+    his,
+    gly,
+    gln,
+    glu,
+    ile,
+    leu,
+    lys,
+    met,
+    pro,
+    ser,
+    tyr,
+    thr,
+    trp,
+    phe,
+    cys
 };
 inline constexpr int kDpAminoCount = 20;
 const std::array<DpAmino, kDpAminoCount>& dpAminos();

@@ -1,6 +1,6 @@
 #include "app/features/simulators/sims/dna_protein/model/dp_controller.h"
 
-#include "app/core/l10n/l10n_string.h"
+#include "app/features/simulators/sims/dna_protein/model/dp_text.h"
 #include "platform/state/services.h"
 
 #include <QtGlobal>
@@ -69,10 +69,10 @@ bool DpController::guessRight() const
 QString DpController::taskPillText() const
 {
     if (!m_tasksOn)
-        return zirvel::tr(QStringLiteral("Даалгавар"));
+        return dpText(QStringLiteral("Даалгавар"));
     const int shown = m_tasksDone ? kDpTaskCount : m_taskIndex + 1;
-    return trArgs(QStringLiteral("Даалгавар {0}/{1}"),
-                  {QString::number(shown), QString::number(kDpTaskCount)});
+    return dpTextArgs(QStringLiteral("Даалгавар {0}/{1}"),
+                      {QString::number(shown), QString::number(kDpTaskCount)});
 }
 
 DpHint DpController::hint() const
@@ -82,49 +82,51 @@ DpHint DpController::hint() const
     if (m_repView == DpRepView::meselson) {
         if (m_spun)
             return {dpMeselsonResult(m_gen), true};
-        return {trArgs(QStringLiteral("Бактерийг ¹⁵N-ээс ¹⁴N тэжээлд шилжүүлэв. {0}-р үеийн дараа "
+        return {
+            dpTextArgs(QStringLiteral("Бактерийг ¹⁵N-ээс ¹⁴N тэжээлд шилжүүлэв. {0}-р үеийн дараа "
                                       "ДНХ-ийн зурвас хаана гарахыг таамаглаад «Центрифуг» дар."),
                        {QString::number(m_gen)}),
-                false};
+            false};
     }
     if (!m_rep.opened())
-        return {zirvel::tr(QStringLiteral("Хоёр гинжийг устөрөгчийн холбоо барина. «Салгах» дарж эрчлээ "
+        return {
+            dpText(QStringLiteral("Хоёр гинжийг устөрөгчийн холбоо барина. «Салгах» дарж эрчлээ "
                                   "тайлагч энзимээр салга.")),
-                false};
+            false};
     if (m_rep.complete())
-        return {zirvel::tr(QStringLiteral("Хоёр ДНХ молекул: тус бүр нэг хуучин, нэг шинэ гинжтэй, "
-                                  "эхтэйгээ яг ижил дараалалтай.")),
+        return {dpText(QStringLiteral("Хоёр ДНХ молекул: тус бүр нэг хуучин, нэг шинэ гинжтэй, "
+                                      "эхтэйгээ яг ижил дараалалтай.")),
                 true};
     const QString old = m_rep.nextOldBase();
-    const QString named = old.isEmpty() ? QString() : zirvel::tr(old);
+    const QString named = old.isEmpty() ? QString() : dpText(old);
     if (m_rep.activeStrand() == 1)
-        return {trArgs(QStringLiteral("Шинэ гинж 5′ → 3′ ургана: ДНХ-полимераза 3′ төгсгөлд "
-                                      "залгана. Дараагийн суурь: {0}-гийн эсрэг."),
-                       {named}),
+        return {dpTextArgs(QStringLiteral("Шинэ гинж 5′ → 3′ ургана: ДНХ-полимераза 3′ төгсгөлд "
+                                          "залгана. Дараагийн суурь: {0}-гийн эсрэг."),
+                           {named}),
                 false};
-    return {trArgs(QStringLiteral("2-р шинэ гинж нөгөө чиглэлд ургана (бас 5′ → 3′). Дараагийн "
-                                  "суурь: {0}-гийн эсрэг."),
-                   {named}),
+    return {dpTextArgs(QStringLiteral("2-р шинэ гинж нөгөө чиглэлд ургана (бас 5′ → 3′). Дараагийн "
+                                      "суурь: {0}-гийн эсрэг."),
+                       {named}),
             false};
 }
 
 QString DpController::repChipText() const
 {
     if (!m_rep.opened())
-        return zirvel::tr(QStringLiteral("Эх ДНХ"));
+        return dpText(QStringLiteral("Эх ДНХ"));
     if (m_rep.complete())
-        return zirvel::tr(QStringLiteral("2 ДНХ молекул"));
+        return dpText(QStringLiteral("2 ДНХ молекул"));
     const int strand = m_rep.activeStrand();
     const int filled = strand == 1 ? m_rep.filledOne() : m_rep.filledTwo();
-    return trArgs(QStringLiteral("{0}-р шинэ гинж {1}/{2}"),
-                  {QString::number(strand), QString::number(filled),
-                   QString::number(m_rep.length())});
+    return dpTextArgs(
+        QStringLiteral("{0}-р шинэ гинж {1}/{2}"),
+        {QString::number(strand), QString::number(filled), QString::number(m_rep.length())});
 }
 
 QString DpController::genChipText() const
 {
-    return trArgs(QStringLiteral("{0}-р үе: {1} молекул"),
-                  {QString::number(m_gen), QString::number(1 << m_gen)});
+    return dpTextArgs(QStringLiteral("{0}-р үе: {1} молекул"),
+                      {QString::number(m_gen), QString::number(1 << m_gen)});
 }
 
 void DpController::setMode(DpMode mode)
@@ -167,9 +169,10 @@ void DpController::repBase(const QString& base)
 {
     change([&] {
         if (!m_rep.opened()) {
-            showNotice(zirvel::tr(QStringLiteral("Эхлээд «Салгах» дар — хоёр гинж салсны дараа шинэ гинж "
-                                         "ургана.")),
-                       false);
+            showNotice(
+                dpText(QStringLiteral("Эхлээд «Салгах» дар — хоёр гинж салсны дараа шинэ гинж "
+                                      "ургана.")),
+                false);
             return;
         }
         if (m_openT < 1 || m_rep.complete())
@@ -182,11 +185,12 @@ void DpController::repBase(const QString& base)
         play(LabSound::pop);
         if (m_rep.complete()) {
             play(LabSound::ding);
-            showNotice(zirvel::tr(QStringLiteral("Хоёр ДНХ молекул бэлэн! Тус бүр нэг хуучин, нэг шинэ "
-                                         "гинжтэй.")));
+            showNotice(dpText(QStringLiteral("Хоёр ДНХ молекул бэлэн! Тус бүр нэг хуучин, нэг шинэ "
+                                             "гинжтэй.")));
         } else if (m_rep.activeStrand() == 2 && m_rep.filledTwo() == 0) {
-            showNotice(zirvel::tr(QStringLiteral("1-р шинэ гинж бэлэн. Одоо 2-р шинэ гинж — нөгөө чиглэлд "
-                                         "ургана.")));
+            showNotice(
+                dpText(QStringLiteral("1-р шинэ гинж бэлэн. Одоо 2-р шинэ гинж — нөгөө чиглэлд "
+                                      "ургана.")));
         }
     });
 }
@@ -215,14 +219,14 @@ void DpController::spin()
 {
     change([&] {
         if (m_bandGuess.empty()) {
-            showNotice(zirvel::tr(QStringLiteral("Эхлээд зурвас хаана гарахыг таамагла.")), false);
+            showNotice(dpText(QStringLiteral("Эхлээд зурвас хаана гарахыг таамагла.")), false);
             return;
         }
         m_spun = true;
         play(LabSound::whoosh);
         const bool right = guessRight();
-        showNotice(right ? zirvel::tr(QStringLiteral("Таамаг зөв!"))
-                         : zirvel::tr(QStringLiteral("Таамаг зөрлөө — дүнг хар.")),
+        showNotice(right ? dpText(QStringLiteral("Таамаг зөв!"))
+                         : dpText(QStringLiteral("Таамаг зөрлөө — дүнг хар.")),
                    right);
     });
 }
@@ -275,7 +279,9 @@ void DpController::change(const std::function<void()>& step)
     Q_EMIT changed();
 }
 
-void DpController::evalTask() {}
+void DpController::evalTask()
+{
+}
 
 void DpController::showNotice(const QString& text, bool good)
 {

@@ -40,6 +40,7 @@ inline constexpr double kDpReleaseSeconds = 1.0;
 struct DpHint {
     QString text;  // translated
     bool good = false;
+    bool operator==(const DpHint&) const = default;
 };
 
 class DpController : public QObject {

@@ -1,6 +1,6 @@
 #include "app/features/simulators/sims/dna_protein/model/dp_meselson.h"
 
-#include "app/core/l10n/l10n_string.h"
+#include "app/features/simulators/sims/dna_protein/model/dp_text.h"
 
 #include <QColor>
 #include <algorithm>
@@ -74,9 +74,9 @@ void DpBandKindSet::toggle(DpBandKind kind)
 
 bool DpBandKindSet::operator==(const DpBandKindSet& other) const
 {
-    return size() == other.size()
-           && std::all_of(m_kinds.begin(), m_kinds.end(),
-                          [&](DpBandKind k) { return other.contains(k); });
+    return size() == other.size() && std::all_of(m_kinds.begin(), m_kinds.end(), [&](DpBandKind k) {
+               return other.contains(k);
+           });
 }
 
 QString dpHypothesisName(DpHypothesis hypothesis)
@@ -143,16 +143,17 @@ QString dpMeselsonResult(int generation)
 {
     switch (clampGeneration(generation)) {
     case 0:
-        return tr(QStringLiteral("Бүх ДНХ хүнд (¹⁵N) — хоолойн доод хэсэгт ганц зурвас."));
+        return dpText(QStringLiteral("Бүх ДНХ хүнд (¹⁵N) — хоолойн доод хэсэгт ганц зурвас."));
     case 1:
-        return tr(QStringLiteral("Зөвхөн дунд зурвас — хүнд зурвас гарсангүй: бүрэн хадгалагдах "
-                                 "таамаглал үгүйсгэгдлээ."));
+        return dpText(
+            QStringLiteral("Зөвхөн дунд зурвас — хүнд зурвас гарсангүй: бүрэн хадгалагдах "
+                           "таамаглал үгүйсгэгдлээ."));
     case 2:
-        return tr(QStringLiteral("Дунд ба хөнгөн хоёр зурвас 1 : 1 — холимог таамаглал "
-                                 "үгүйсгэгдлээ. Зөвхөн хагас хадгалагдах үлдлээ."));
+        return dpText(QStringLiteral("Дунд ба хөнгөн хоёр зурвас 1 : 1 — холимог таамаглал "
+                                     "үгүйсгэгдлээ. Зөвхөн хагас хадгалагдах үлдлээ."));
     default:
-        return tr(QStringLiteral("8 молекулаас 2 нь хуучин гинжтэй: дунд 25%, хөнгөн 75% "
-                                 "(1 : 3) — хагас хадгалагдах таамаглалтай таарна."));
+        return dpText(QStringLiteral("8 молекулаас 2 нь хуучин гинжтэй: дунд 25%, хөнгөн 75% "
+                                     "(1 : 3) — хагас хадгалагдах таамаглалтай таарна."));
     }
 }
 

@@ -1,6 +1,6 @@
 #include "app/features/simulators/sims/dna_protein/model/dp_replication.h"
 
-#include "app/core/l10n/l10n_string.h"
+#include "app/features/simulators/sims/dna_protein/model/dp_text.h"
 
 #include <algorithm>
 
@@ -115,7 +115,7 @@ DpPlace DpReplication::place(const QString& base)
 {
     const QString old = nextOldBase();
     if (old.isEmpty())
-        return DpPlace::refused(tr(QStringLiteral("Нөхөх нүд алга.")));
+        return DpPlace::refused(dpText(QStringLiteral("Нөхөх нүд алга.")));
     const QString wanted = dpDnaPartner(old);
     if (base == wanted) {
         auto& strand = activeStrand() == 1 ? m_newOne : m_newTwo;
@@ -123,11 +123,11 @@ DpPlace DpReplication::place(const QString& base)
         return DpPlace::accepted();
     }
     if (base == QStringLiteral("У"))
-        return DpPlace::refused(
-            trArgs(QStringLiteral("ДНХ-д У байхгүй — У зөвхөн РНХ-д. {0}-гийн эсрэг {1} тавина."),
-                   {tr(old), tr(wanted)}));
-    return DpPlace::refused(trArgs(QStringLiteral("{0}-гийн эсрэг {1} тавина: А — Т, Г — Ц."),
-                                   {tr(old), tr(wanted)}));
+        return DpPlace::refused(dpTextArgs(
+            QStringLiteral("ДНХ-д У байхгүй — У зөвхөн РНХ-д. {0}-гийн эсрэг {1} тавина."),
+            {dpText(old), dpText(wanted)}));
+    return DpPlace::refused(dpTextArgs(QStringLiteral("{0}-гийн эсрэг {1} тавина: А — Т, Г — Ц."),
+                                       {dpText(old), dpText(wanted)}));
 }
 
 }  // namespace zirvel
