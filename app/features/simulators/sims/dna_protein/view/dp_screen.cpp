@@ -433,14 +433,10 @@ QGraphicsWidget* BioDnaProteinSimulator::forkStage()
         placed->add(new DpChip(src("2-р молекул: шинэ + хуучин"), false, std::nullopt,
                                QStringLiteral("dp-mol-2"), m_compact),
                     [compact](const QRectF& b, QSizeF n) {
-                        // The second molecule is the lower pair of strands: its chip stands in
-                        // the band under the picture, across from the legend.
-                        const double w = std::min(n.width(), b.width() / 2 - 12);
-                        if (compact)
-                            return QRectF(b.left() + 6, b.center().y() - 4 - n.height(), w,
-                                          n.height());
-                        return QRectF(b.right() - 6 - w, b.bottom() - 6 - n.height(), w,
-                                      n.height());
+                        const double w = std::min(n.width(), b.width() / 2);
+                        const double top = compact ? b.center().y() - 4 - n.height()
+                                                   : b.top() + 4 + n.height() + 4;
+                        return QRectF(b.left() + 6, top, w, n.height());
                     });
     }
     return placed;
