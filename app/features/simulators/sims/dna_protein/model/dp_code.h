@@ -112,7 +112,7 @@ const std::vector<DpCodonEntry>& dpCodonTable();
 std::optional<DpAmino> dpAminoOf(const QString& codon);
 // True exactly for УАА, УАГ and УГА.
 bool dpIsStop(const QString& codon);
-// The sequence cut into pieces of three from `start`; the last piece holds the one or two letters
+// The sequence cut into triplets from `start`; the last one holds the one or two letters
 // left over; a start at or past the end gives nothing.
 QStringList dpCodons(const QString& sequence, int start = 0);
 

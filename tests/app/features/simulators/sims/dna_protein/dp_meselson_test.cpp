@@ -53,7 +53,7 @@ std::vector<Duplex> copyOnce(const std::vector<Duplex>& molecules, H how, int ge
             out.push_back(m);
             out.push_back({lightStrand(), lightStrand()});
             break;
-        case H::dispersive:  // old and new pieces scattered along every strand of both daughters
+        case H::dispersive:  // old and new stretches scattered along every strand of both daughters
             out.push_back({share(m.a, generation, 0), share(m.b, generation, 1)});
             out.push_back({share(m.a, generation, 1), share(m.b, generation, 0)});
             break;
