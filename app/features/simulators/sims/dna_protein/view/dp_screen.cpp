@@ -405,14 +405,16 @@ QGraphicsWidget* BioDnaProteinSimulator::forkStage()
 {
     const DpReplication& rep = m_controller->rep();
     auto* placed = new DpPlaced;
-    m_fork = painterView(forkPainter(), QStringLiteral("dp-fork"));
-    placed->add(m_fork, [](const QRectF& b, QSizeF) { return b.adjusted(4, 26, -4, -30); });
-
+    // The band under the picture: the legend, and once copied the second molecule's chip beside
+    // it, or above it when the two do not fit side by side. The picture is placed last, in what
+    // the bands leave.
+    auto foot = std::make_shared<double>(30);
     auto* legend = new ui::Row;
     legend->add(new DpChip(src("хуучин гинж"), false, kDpOldBlue, {}, m_compact));
     legend->addSpacing(6);
     legend->add(new DpChip(src("шинэ гинж"), false, kDpNewOrange, {}, m_compact));
-    placed->add(legend, [](const QRectF& b, QSizeF n) {
+    placed->add(legend, [foot](const QRectF& b, QSizeF n) {
+        *foot = 30;
         return QRectF(b.left() + 6, b.bottom() - 6 - n.height(), std::min(n.width(), b.width() - 12),
                       n.height());
     });
@@ -423,22 +425,32 @@ QGraphicsWidget* BioDnaProteinSimulator::forkStage()
         return QRectF(b.right() - 6 - w, b.top() + 4, w, n.height());
     });
     if (rep.complete()) {
-        const bool compact = m_compact;
+        // The first molecule is the upper pair of strands: its chip stands in the band above.
         placed->add(new DpChip(src("1-р молекул: хуучин + шинэ"), false, std::nullopt,
                                QStringLiteral("dp-mol-1"), m_compact),
                     [](const QRectF& b, QSizeF n) {
                         return QRectF(b.left() + 6, b.top() + 4, std::min(n.width(), b.width() / 2),
                                       n.height());
                     });
+        // The second is the lower pair: its chip stands in the band below.
         placed->add(new DpChip(src("2-р молекул: шинэ + хуучин"), false, std::nullopt,
                                QStringLiteral("dp-mol-2"), m_compact),
-                    [compact](const QRectF& b, QSizeF n) {
-                        const double w = std::min(n.width(), b.width() / 2);
-                        const double top = compact ? b.center().y() - 4 - n.height()
-                                                   : b.top() + 4 + n.height() + 4;
-                        return QRectF(b.left() + 6, top, w, n.height());
+                    [legend, foot](const QRectF& b, QSizeF n) {
+                        const QRectF beside = legend->geometry();
+                        const double w = std::min(n.width(), b.width() - 12);
+                        const double left = b.right() - 6 - w;
+                        if (left >= beside.right() + 8)
+                            return QRectF(left, b.bottom() - 6 - n.height(), w, n.height());
+                        const double top = beside.top() - 4 - n.height();
+                        *foot = b.bottom() - top + 2;
+                        return QRectF(left, top, w, n.height());
                     });
     }
+    m_fork = painterView(forkPainter(), QStringLiteral("dp-fork"));
+    m_fork->setZValue(-1);
+    placed->add(m_fork, [foot](const QRectF& b, QSizeF) {
+        return b.adjusted(4, 26, -4, -std::max(30.0, *foot));
+    });
     return placed;
 }
 
