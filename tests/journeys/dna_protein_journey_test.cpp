@@ -10,7 +10,7 @@
 namespace zirvel::journey {
 namespace {
 
-const QString kId = QStringLiteral("bio-sim-dna-protein");
+const QString kId = QStringLiteral("bio-sim-dnh-uurag");
 const QString kScreen = QStringLiteral("bio-dna-protein");
 
 class DnaProteinJourney : public ::testing::TestWithParam<SimVisit> {};
