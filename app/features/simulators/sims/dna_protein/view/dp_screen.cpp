@@ -405,16 +405,17 @@ QGraphicsWidget* BioDnaProteinSimulator::forkStage()
 {
     const DpReplication& rep = m_controller->rep();
     auto* placed = new DpPlaced;
-    // The band under the picture: the legend, and once copied the second molecule's chip beside
-    // it, or above it when the two do not fit side by side. The picture is placed last, in what
-    // the bands leave.
-    auto foot = std::make_shared<double>(30);
+    // The band above the picture holds the chips, the band under it the legend. Once copied, the
+    // second molecule (the lower pair) has its chip beside the legend, or, when the two do not
+    // fit side by side, under the first molecule's chip with the band above grown to hold both.
+    // The picture is placed last, in what the bands leave.
+    auto head = std::make_shared<double>(26);
     auto* legend = new ui::Row;
     legend->add(new DpChip(src("хуучин гинж"), false, kDpOldBlue, {}, m_compact));
     legend->addSpacing(6);
     legend->add(new DpChip(src("шинэ гинж"), false, kDpNewOrange, {}, m_compact));
-    placed->add(legend, [foot](const QRectF& b, QSizeF n) {
-        *foot = 30;
+    placed->add(legend, [head](const QRectF& b, QSizeF n) {
+        *head = 26;
         return QRectF(b.left() + 6, b.bottom() - 6 - n.height(), std::min(n.width(), b.width() - 12),
                       n.height());
     });
@@ -425,31 +426,31 @@ QGraphicsWidget* BioDnaProteinSimulator::forkStage()
         return QRectF(b.right() - 6 - w, b.top() + 4, w, n.height());
     });
     if (rep.complete()) {
-        // The first molecule is the upper pair of strands: its chip stands in the band above.
-        placed->add(new DpChip(src("1-р молекул: хуучин + шинэ"), false, std::nullopt,
-                               QStringLiteral("dp-mol-1"), m_compact),
-                    [](const QRectF& b, QSizeF n) {
-                        return QRectF(b.left() + 6, b.top() + 4, std::min(n.width(), b.width() / 2),
-                                      n.height());
-                    });
-        // The second is the lower pair: its chip stands in the band below.
+        auto* first = new DpChip(src("1-р молекул: хуучин + шинэ"), false, std::nullopt,
+                                 QStringLiteral("dp-mol-1"), m_compact);
+        placed->add(first, [](const QRectF& b, QSizeF n) {
+            return QRectF(b.left() + 6, b.top() + 4, std::min(n.width(), b.width() / 2), n.height());
+        });
         placed->add(new DpChip(src("2-р молекул: шинэ + хуучин"), false, std::nullopt,
                                QStringLiteral("dp-mol-2"), m_compact),
-                    [legend, foot](const QRectF& b, QSizeF n) {
-                        const QRectF beside = legend->geometry();
-                        const double w = std::min(n.width(), b.width() - 12);
-                        const double left = b.right() - 6 - w;
-                        if (left >= beside.right() + 8)
-                            return QRectF(left, b.bottom() - 6 - n.height(), w, n.height());
-                        const double top = beside.top() - 4 - n.height();
-                        *foot = b.bottom() - top + 2;
-                        return QRectF(left, top, w, n.height());
+                    [first, legend, head](const QRectF& b, QSizeF size) {
+                        const double w = std::min(size.width(), b.width() / 2);
+                        // Beside the legend, so the picture keeps its height (its letters are
+                        // near the smallest readable size); a notice covers that band for a while.
+                        const double room = b.right() - 6 - legend->geometry().right() - 8;
+                        if (room >= size.width())
+                            return QRectF(b.right() - 6 - size.width(), b.bottom() - 6 - size.height(),
+                                          size.width(), size.height());
+                        const QRectF r(b.left() + 6, first->geometry().bottom() + 4, w,
+                                       size.height());
+                        *head = r.bottom() - b.top() + 2;
+                        return r;
                     });
     }
     m_fork = painterView(forkPainter(), QStringLiteral("dp-fork"));
     m_fork->setZValue(-1);
-    placed->add(m_fork, [foot](const QRectF& b, QSizeF) {
-        return b.adjusted(4, 26, -4, -std::max(30.0, *foot));
+    placed->add(m_fork, [head](const QRectF& b, QSizeF) {
+        return b.adjusted(4, std::max(26.0, *head), -4, -30);
     });
     return placed;
 }
