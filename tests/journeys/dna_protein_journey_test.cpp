@@ -10,7 +10,7 @@
 namespace zirvel::journey {
 namespace {
 
-const QString kId = QStringLiteral("bio-sim-dna-protein");
+const QString kId = QStringLiteral("bio-sim-dnh-uurag");
 const QString kScreen = QStringLiteral("bio-dna-protein");
 
 class DnaProteinJourney : public ::testing::TestWithParam<SimVisit> {};
@@ -49,7 +49,8 @@ TEST_P(DnaProteinJourney, BuildsTheForkSpinsTheTubesAndLeaves)
             EXPECT_TRUE(expectReadable(app, QStringLiteral("first new strand built")));
     }
     ASSERT_TRUE(c.rep().complete());
-    ASSERT_TRUE(app.waitFor(QStringLiteral("dp-mol-2"), 2000));
+    // The notice of the two molecules covers the band under the fork until it goes.
+    ASSERT_TRUE(app.waitFor(QStringLiteral("dp-mol-2"), 5000));
     EXPECT_TRUE(expectReadable(app, QStringLiteral("two molecules")));
 
     ASSERT_TRUE(app.click(QStringLiteral("dp-rep-1")));

@@ -4,6 +4,7 @@
 // page that needs the server shows its offline or not-found state, which must read as well and
 // lead back. A route added to the table joins the sweep by itself; one with a path parameter of
 // a new name needs its sample below.
+#include "journeys/biology_pack_seed.h"
 #include "journeys/journey_app.h"
 #include "journeys/layout_check.h"
 
@@ -335,13 +336,18 @@ struct SimulatorPage {
     QString kind;
 };
 
+// Chemistry's records and those of the biology pack.
 std::vector<SimulatorPage> shippedSimulators()
 {
-    QFile file(QStringLiteral(ZIRVEL_SOURCE_DIR "/assets/data/simulators.json"));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     std::vector<SimulatorPage> out;
-    for (const QJsonValue& sim : QJsonDocument::fromJson(file.readAll()).array())
-        out.push_back({sim[QLatin1String("_id")].toString(), sim[QLatin1String("kind")].toString()});
+    for (const char* path : {ZIRVEL_SOURCE_DIR "/assets/data/simulators.json",
+                             ZIRVEL_SOURCE_DIR "/assets/data/bio/simulators.json"}) {
+        QFile file(QString::fromUtf8(path));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path;
+        for (const QJsonValue& sim : QJsonDocument::fromJson(file.readAll()).array())
+            out.push_back(
+                {sim[QLatin1String("_id")].toString(), sim[QLatin1String("kind")].toString()});
+    }
     return out;
 }
 
@@ -397,7 +403,13 @@ TEST_P(SimulatorSweep, EveryBuiltSimulatorReadsWholeAndLeadsBack)
     const std::vector<SweptPage> pages = simulatorPages();
     ASSERT_GE(pages.size(), 38u);
     const QString language = QString::fromLatin1(GetParam());
-    JourneyApp app(signedInOptions());
+    // The learner has the biology pack too, so that biology's simulators open.
+    JourneyOptions options = signedInOptions();
+    options.seed = [signedIn = options.seed] {
+        signedIn();
+        seedInstalledBiology();
+    };
+    JourneyApp app(options);
     ASSERT_TRUE(app.firstRunToHome(language));
     app.view()->viewport()->setUpdatesEnabled(false);
     for (const SweepSize& size : {kSizes[1], kSizes[2]}) {

@@ -268,9 +268,12 @@ public:
     bool isSelected() const { return m_selected; }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
     {
+        // Round ends of the pill's own height: a larger radius would draw an ellipse.
         if (m_selected)
             ui::paintBox(painter, rect(),
-                         {.fill = AppColors::color(AppColors::ink), .radius = 999, .shadows = {}});
+                         {.fill = AppColors::color(AppColors::ink),
+                          .radius = rect().height() / 2,
+                          .shadows = {}});
     }
 
 protected:
@@ -339,7 +342,7 @@ void BioModePills::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWi
                  {.fill = AppColors::color(AppColors::cream),
                   .borderColor = AppColors::color(AppColors::ink),
                   .borderWidth = 2,
-                  .radius = 999,
+                  .radius = rect().height() / 2,
                   .shadows = {}});
 }
 
@@ -520,7 +523,7 @@ void BioChip::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*
                  {.fill = fill,
                   .borderColor = alpha(AppColors::ink, m_strong ? 0.9 : 0.4),
                   .borderWidth = m_strong ? 1.8 : 1.2,
-                  .radius = 999,
+                  .radius = rect().height() / 2,
                   .shadows = {}});
 }
 

@@ -90,7 +90,7 @@ DpHint DpController::hint() const
     }
     if (!m_rep.opened())
         return {
-            dpText(QStringLiteral("Хоёр гинжийг устөрөгчийн холбоо барина. «Салгах» дарж эрчлээ "
+            dpText(QStringLiteral("Хоёр гинжийг устөрөгчийн холбоо барина. «Гинжийг салгах» дарж эрчлээ "
                                   "тайлагч энзимээр салга.")),
             false};
     if (m_rep.complete())
@@ -170,7 +170,7 @@ void DpController::repBase(const QString& base)
     change([&] {
         if (!m_rep.opened()) {
             showNotice(
-                dpText(QStringLiteral("Эхлээд «Салгах» дар — хоёр гинж салсны дараа шинэ гинж "
+                dpText(QStringLiteral("Эхлээд «Гинжийг салгах» дар — хоёр гинж салсны дараа шинэ гинж "
                                       "ургана.")),
                 false);
             return;

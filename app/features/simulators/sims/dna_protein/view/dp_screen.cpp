@@ -11,12 +11,14 @@
 #include "app/features/simulators/sims/bio_common/view/bio_sim_kit.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "app/features/simulators/sims/dna_protein/view/dp_stage_paint.h"
+#include "platform/ui/layout/flow.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/paint/box_painter.h"
 #include "platform/ui/paint/painter_view.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -116,7 +118,13 @@ public:
 protected:
     QSizeF measureContent(QSizeF constraint) const override
     {
-        return measure(m_text, QSizeF(constraint.width(), -1));
+        // One line as long as it fits, else the lines the offered width gives.
+        const double natural =
+            QFontMetricsF(m_text->style().font()).horizontalAdvance(zirvel::tr(m_text->text())) *
+                m_text->effectiveTextScale() +
+            2;
+        const double w = constraint.width() < 0 ? natural : std::min(natural, constraint.width());
+        return {w, measure(m_text, QSizeF(w, -1)).height()};
     }
     void arrange(const QRectF& content) override { place(m_text, content); }
 
@@ -172,8 +180,13 @@ protected:
     }
     void arrange(const QRectF& content) override
     {
-        for (auto& [child, at] : m_items)
-            place(child, at(content, measure(child, QSizeF(content.width(), -1))));
+        for (auto& [child, at] : m_items) {
+            // The natural size, and the lines the box's width gives when that is wider.
+            QSizeF natural = measure(child, QSizeF(-1, -1));
+            if (natural.width() > content.width())
+                natural = measure(child, QSizeF(content.width(), -1));
+            place(child, at(content, natural));
+        }
     }
 
 private:
@@ -392,14 +405,17 @@ QGraphicsWidget* BioDnaProteinSimulator::forkStage()
 {
     const DpReplication& rep = m_controller->rep();
     auto* placed = new DpPlaced;
-    m_fork = painterView(forkPainter(), QStringLiteral("dp-fork"));
-    placed->add(m_fork, [](const QRectF& b, QSizeF) { return b.adjusted(4, 26, -4, -30); });
-
+    // The band above the picture holds the chips, the band under it the legend. Once copied, the
+    // second molecule (the lower pair) has its chip beside the legend, or, when the two do not
+    // fit side by side, under the first molecule's chip with the band above grown to hold both.
+    // The picture is placed last, in what the bands leave.
+    auto head = std::make_shared<double>(26);
     auto* legend = new ui::Row;
     legend->add(new DpChip(src("хуучин гинж"), false, kDpOldBlue, {}, m_compact));
     legend->addSpacing(6);
     legend->add(new DpChip(src("шинэ гинж"), false, kDpNewOrange, {}, m_compact));
-    placed->add(legend, [](const QRectF& b, QSizeF n) {
+    placed->add(legend, [head](const QRectF& b, QSizeF n) {
+        *head = 26;
         return QRectF(b.left() + 6, b.bottom() - 6 - n.height(), std::min(n.width(), b.width() - 12),
                       n.height());
     });
@@ -410,22 +426,32 @@ QGraphicsWidget* BioDnaProteinSimulator::forkStage()
         return QRectF(b.right() - 6 - w, b.top() + 4, w, n.height());
     });
     if (rep.complete()) {
-        const bool compact = m_compact;
-        placed->add(new DpChip(src("1-р молекул: хуучин + шинэ"), false, std::nullopt,
-                               QStringLiteral("dp-mol-1"), m_compact),
-                    [](const QRectF& b, QSizeF n) {
-                        return QRectF(b.left() + 6, b.top() + 4, std::min(n.width(), b.width() / 2),
-                                      n.height());
-                    });
+        auto* first = new DpChip(src("1-р молекул: хуучин + шинэ"), false, std::nullopt,
+                                 QStringLiteral("dp-mol-1"), m_compact);
+        placed->add(first, [](const QRectF& b, QSizeF n) {
+            return QRectF(b.left() + 6, b.top() + 4, std::min(n.width(), b.width() / 2), n.height());
+        });
         placed->add(new DpChip(src("2-р молекул: шинэ + хуучин"), false, std::nullopt,
                                QStringLiteral("dp-mol-2"), m_compact),
-                    [compact](const QRectF& b, QSizeF n) {
-                        const double top = compact ? b.center().y() - 4 - n.height()
-                                                   : b.top() + 4 + n.height() + 4;
-                        return QRectF(b.left() + 6, top, std::min(n.width(), b.width() / 2),
-                                      n.height());
+                    [first, legend, head](const QRectF& b, QSizeF size) {
+                        const double w = std::min(size.width(), b.width() / 2);
+                        // Beside the legend, so the picture keeps its height (its letters are
+                        // near the smallest readable size); a notice covers that band for a while.
+                        const double room = b.right() - 6 - legend->geometry().right() - 8;
+                        if (room >= size.width())
+                            return QRectF(b.right() - 6 - size.width(), b.bottom() - 6 - size.height(),
+                                          size.width(), size.height());
+                        const QRectF r(b.left() + 6, first->geometry().bottom() + 4, w,
+                                       size.height());
+                        *head = r.bottom() - b.top() + 2;
+                        return r;
                     });
     }
+    m_fork = painterView(forkPainter(), QStringLiteral("dp-fork"));
+    m_fork->setZValue(-1);
+    placed->add(m_fork, [head](const QRectF& b, QSizeF) {
+        return b.adjusted(4, std::max(26.0, *head), -4, -30);
+    });
     return placed;
 }
 
@@ -456,11 +482,13 @@ QGraphicsWidget* BioDnaProteinSimulator::meselsonStage()
         info->addSpacing(4);
         info->add(light);
     } else {
-        auto* legend = new ui::Row;
+        // Side by side, or one under the other when the column is too narrow for both.
+        auto* legend = new ui::Flow;
+        legend->setSpacing(4);
+        legend->setRunSpacing(4);
         legend->add(heavy);
-        legend->addSpacing(4);
         legend->add(light);
-        info->add(legend);
+        info->add(legend, ui::CrossAlign::Stretch);
     }
     row->addFlex(info, m_compact ? 23 : 33);
     row->addSpacing(8);
@@ -518,7 +546,10 @@ QGraphicsWidget* BioDnaProteinSimulator::meselsonStage()
 
 QGraphicsWidget* BioDnaProteinSimulator::bottomBar()
 {
-    const DpHint hint = m_controller->hint();
+    DpHint hint = m_controller->hint();
+    // A mode still to come has no hint of its own: the box says that it comes soon.
+    if (hint.text.isEmpty())
+        hint.text = zirvel::tr(QString::fromUtf8(BioNotYetStage::note()));
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Center);
     row->add(kitIcon(hint.good ? KitIcon::check : KitIcon::infoOutline, 20,
@@ -571,9 +602,6 @@ QGraphicsWidget* BioDnaProteinSimulator::controls()
     col->setCrossAlign(ui::CrossAlign::Stretch);
     if (c.mode() != DpMode::replication) {
         col->add(new BioPanelTitle(dpModeLabel(c.mode()), 12));
-        col->addSpacing(6);
-        col->add(text(src(BioNotYetStage::note()), 11.5, 700, AppColors::muted, 3,
-                      m_compact ? 12.1 : 8));
         col->addStretch();
         return col;
     }

@@ -5,6 +5,9 @@
 #include "platform/ui/input/slider.h"
 #include "platform/ui/layout/linear_box.h"
 
+#include <QImage>
+#include <QPainter>
+
 using namespace zirvel;
 using reading_test::ReadingScene;
 
@@ -160,6 +163,31 @@ TEST(BioControls, ModePillsCarryTheirKeys)
         {"A", "B", "C"}, 7, [&](int i) { changes.push_back(i); }, "cc-mode");
     for (int i = 0; i < 3; ++i)
         EXPECT_NE(platform::ui::findByKey(&pills, QStringLiteral("cc-mode-%1").arg(i)), nullptr);
+}
+
+TEST(BioControls, ModePillsStandInsideTheirRowsOutline)
+{
+    // A wide row with round ends: the outline is a stadium, so each end pill's round end lies
+    // inside it (an ellipse would leave the first and last pill poking out of the row).
+    BioModePills pills({"Replication", "Transcription", "Translation", "Mutation"}, 3, {},
+                       "cc-mode");
+    pills.resize(pills.effectiveSizeHint(Qt::PreferredSize));
+    ASSERT_GT(pills.size().width(), 4 * pills.size().height());
+    QImage image(pills.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        pills.paint(&p, nullptr, nullptr);
+    }
+    for (int i : {0, 3}) {
+        SCOPED_TRACE(i);
+        auto* pill = platform::ui::findByKey(&pills, QStringLiteral("cc-mode-%1").arg(i));
+        ASSERT_NE(pill, nullptr);
+        const QRectF r = pill->mapRectToItem(&pills, pill->boundingRect());
+        const double x = i == 0 ? r.left() + r.height() / 2 : r.right() - r.height() / 2;
+        // The top of the pill's round end, just inside it.
+        EXPECT_GT(qAlpha(image.pixel(int(x), int(r.top() + 1))), 200);
+    }
 }
 
 TEST_F(BioFrameTest, ResizingTheWindowTellsTheControls)

@@ -88,7 +88,7 @@ TEST_F(DpControllerTest, FillingTheForkSoundsAndTellsWhatHappened)
 TEST_F(DpControllerTest, PicksBeforeOpeningWhileUnzippingAndWrongOnes)
 {
     dp.repBase(s("Ц"));
-    EXPECT_EQ(dp.notice(), s("Эхлээд «Салгах» дар — хоёр гинж салсны дараа шинэ гинж ургана."));
+    EXPECT_EQ(dp.notice(), s("Эхлээд «Гинжийг салгах» дар — хоёр гинж салсны дараа шинэ гинж ургана."));
     EXPECT_FALSE(dp.noticeGood());
     EXPECT_FALSE(dp.rep().opened());
     EXPECT_EQ(dp.rep().filledOne(), 0);

@@ -126,6 +126,39 @@ TEST(DpScreenTest, SixteenPicksBuildTwoMoleculesEachHalfOld)
     EXPECT_EQ(two, dpComplement(rep.partner()));
 }
 
+TEST(DpScreenTest, TheMoleculeChipsStandClearOfTheForkAndOfEachOther)
+{
+    // Large, the smallest window the frame lays out unshrunk, and shrunk (larger texts).
+    for (QSizeF size : {QSizeF(1280, 720), QSizeF(740, 360), QSizeF(560, 380)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        DpScreen s;
+        s.open(size);
+        s.tap(QStringLiteral("dp-open"));
+        s.unzip();
+        for (int i = 0; i < 16; ++i)
+            s.pickWanted();
+        ASSERT_TRUE(s.c().rep().complete());
+        auto* fork = s.find<QGraphicsWidget>(QStringLiteral("dp-fork"));
+        ASSERT_TRUE(fork);
+        const QRectF picture = fork->sceneBoundingRect();
+        const QStringList chips = {QStringLiteral("dp-mol-1"), QStringLiteral("dp-mol-2"),
+                                   QStringLiteral("dp-rep-chip")};
+        std::vector<QRectF> rects;
+        for (const QString& key : chips) {
+            auto* chip = s.find<QGraphicsWidget>(key);
+            ASSERT_TRUE(chip) << key.toStdString();
+            rects.push_back(chip->sceneBoundingRect());
+            EXPECT_FALSE(rects.back().intersects(picture)) << key.toStdString() << " covers the fork";
+            EXPECT_TRUE(fork->parentWidget()->sceneBoundingRect().contains(rects.back()))
+                << key.toStdString();
+        }
+        for (std::size_t i = 0; i < rects.size(); ++i)
+            for (std::size_t j = i + 1; j < rects.size(); ++j)
+                EXPECT_FALSE(rects[i].intersects(rects[j]))
+                    << chips[int(i)].toStdString() << " and " << chips[int(j)].toStdString();
+    }
+}
+
 TEST(DpScreenTest, UnbuiltModesShowTheComingSoonStageAndKeepTheFork)
 {
     DpScreen s;
