@@ -61,6 +61,9 @@ Cache& cache()
 
 void addRounded(QPainterPath& path, const QRectF& rect, double radius)
 {
+    // QPainterPath clamps each radius to its own half side, which turns a pill's large radius on
+    // a wide box into an ellipse; clamped to the shorter half side, the ends are half circles.
+    radius = std::min({radius, rect.width() / 2, rect.height() / 2});
     if (radius > 0)
         path.addRoundedRect(rect, radius, radius);
     else

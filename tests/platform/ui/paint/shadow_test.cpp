@@ -128,6 +128,32 @@ TEST(Shadow, HardShadowAndSpreadNeedNoSprite)
 
 namespace {
 
+// A radius past half the box's height makes a pill: half circles at both ends, the straight
+// edges between them, never an ellipse over the whole box (which a wide box's large radius gives
+// when each half side clamps its own radius).
+TEST(Box, ALargeRadiusRoundsAWideBoxIntoAPill)
+{
+    CacheRegistry::clearAll();
+    const BoxStyle style{Qt::black, QColor::fromRgba(0xFF2A1F1D), 2, 999, {}};
+    QImage image = canvas(QSize(220, 60));
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        paintBox(&p, QRectF(10, 10, 200, 40), style);
+    }
+    const auto inked = [&](int x, int y) { return qGray(image.pixel(x, y)) < 128; };
+    // The top edge runs straight from the left end's centre column (an ellipse would start
+    // about 8 px lower there) to the right end's.
+    EXPECT_TRUE(inked(30, 11));
+    EXPECT_TRUE(inked(190, 11));
+    EXPECT_TRUE(inked(110, 11));
+    // The ends are round: the corners stay clear, the middle of each end is inked.
+    EXPECT_FALSE(inked(12, 12));
+    EXPECT_FALSE(inked(207, 47));
+    EXPECT_TRUE(inked(11, 30));
+    EXPECT_TRUE(inked(208, 30));
+}
+
 // The same box drawn by the sprite cache (antialiased painter) and as paths (no cache) must look
 // the same, wherever it lands on the pixel grid.
 TEST(Box, SpritesLookLikeTheVectorBoxAndAreReused)
