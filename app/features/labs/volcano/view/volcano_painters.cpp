@@ -1,5 +1,6 @@
 #include "app/features/labs/volcano/view/volcano_painters.h"
 
+#include "app/features/labs/kit/lab_floor.h"
 #include "app/features/labs/kit/lab_kit.h"
 #include "app/features/simulators/sims/chemistry/model/chem_appearance.h"
 #include "app/features/simulators/sims/common/model/lab_hash.h"
@@ -210,7 +211,6 @@ void paintVolcanoFoam(QPainter& p, const VolcanoFoamLook& look)
 namespace {
 
 constexpr quint32 kGlass = 0xFFF4FAFD;
-constexpr quint32 kFloor = 0xFFFFF1DD;
 constexpr quint32 kGrain = 0xFFBDB0A2;
 constexpr quint32 kSteel = 0xFFD7D3CE;
 
@@ -445,9 +445,7 @@ void VolcanoStagePainter::paint(QPainter& p, QSizeF size) const
     const VolcanoStageLook& v = m_look;
     const double u = g.u;
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(QRectF(0, g.floorTop, size.width(), g.floorH + 4), QColor::fromRgba(kFloor));
-    p.setPen(labStroke(3));
-    p.drawLine(QPointF(0, g.floorTop), QPointF(size.width(), g.floorTop));
+    paintLabFloor(p, size, g.floorTop);
     p.save();
     p.translate(g.cx, g.base);
     p.scale(u, u);
