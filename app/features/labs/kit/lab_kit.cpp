@@ -404,6 +404,9 @@ QGraphicsWidget* labStageRow(QGraphicsWidget* stage, QGraphicsWidget* panel, dou
 void labStageViewSetUp(ui::PainterView* view)
 {
     view->setPaintOnFillThread(true);
+    // Bubbles, drops and steam rise past the stage's top; a rectangle keeps the raster engine's
+    // fast paths that a clip with curves would turn off.
+    view->setClipToBounds(true);
 }
 
 ui::BoxStyle labCardDeco()
@@ -837,6 +840,9 @@ QGraphicsWidget* labPanelCard(QGraphicsWidget* child, const QMarginsF& padding)
 {
     auto* card = boxed(child, labCardDeco(), padding);
     card->setAcceptedMouseButtons(Qt::NoButton);
+    // Its soft shadow reaches over the stage beside it, so every frame of the stage repaints
+    // a strip of it: kept as an image, that is a blit instead of the whole card rasterised.
+    card->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     return card;
 }
 
@@ -844,7 +850,10 @@ QGraphicsWidget* labStageCard(QGraphicsWidget* inside, const QString& key)
 {
     auto* card = new DecoratedBox(inside);
     card->setBoxStyle(labCardDeco());
-    card->setClipInner(true);
+    // The stage repaints its whole inside on every frame of an animation, and with it the card
+    // under it: a box this large is a full outline, fill and shadow rasterised anew each time.
+    // Kept as an image, the card is a blit (its own paint only; the stage is not kept).
+    card->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     card->setObjectName(key);
     card->setAcceptedMouseButtons(Qt::NoButton);
     return card;

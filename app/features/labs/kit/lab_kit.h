@@ -234,7 +234,9 @@ QGraphicsWidget* labBox(QGraphicsWidget* child, const LabBoxLook& look);
 // The white lab card (`labCardDeco`) around `child`, 14 in at the sides and 12 above and below.
 QGraphicsWidget* labPanelCard(QGraphicsWidget* child,
                               const QMarginsF& padding = QMarginsF(14, 12, 14, 12));
-// The stage's card: the lab card clipping what is drawn inside it, keyed `key`.
+// The stage's card: the lab card around `inside`, keyed `key`. Nothing clips `inside`: a clip with
+// curves would turn the raster engine's fast paths off for the whole stage on every frame, so the
+// stage keeps within the card's rounded inside itself (its floor in `labFloorShape`).
 QGraphicsWidget* labStageCard(QGraphicsWidget* inside, const QString& key);
 
 // A working step's panel: the step's title (a source text, keyed `titleKey`; `trailing` at its

@@ -19,6 +19,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 
@@ -149,7 +150,7 @@ protected:
     }
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
     {
-        p->fillRect(m_rect, QColor::fromRgba(kCream));
+        p->fillPath(labFloorShape(m_rect), QColor::fromRgba(kCream));
         p->fillRect(QRectF(m_rect.left(), m_rect.top(), m_rect.width(), 3), QColor::fromRgba(kInk));
     }
 

@@ -1,5 +1,6 @@
 #include "app/features/labs/cabbage/view/cabbage_painters.h"
 
+#include "app/features/labs/kit/lab_floor.h"
 #include "app/features/labs/kit/lab_kit.h"
 #include "app/features/simulators/sims/chemistry/model/chem_appearance.h"
 #include "app/features/simulators/sims/common/model/lab_hash.h"
@@ -22,7 +23,6 @@ using platform::time::CubicBezier;
 namespace curves = platform::time::curves;
 
 constexpr quint32 kGlass = 0xFFF4FAFD;
-constexpr quint32 kFloor = 0xFFFFF1DD;
 constexpr quint32 kPurple = 0xFF9C36B5;
 constexpr quint32 kLeaf = 0xFF6B3FA0;
 
@@ -85,13 +85,6 @@ const Shared& shared()
 QPen ink(double width)
 {
     return labStroke(width);
-}
-
-void paintFloor(QPainter& p, QSizeF size, const CabbageStageGeo& g)
-{
-    p.fillRect(QRectF(0, g.floorTop, size.width(), g.floorH + 4), colour(kFloor));
-    p.setPen(labStroke(3));
-    p.drawLine(QPointF(0, g.floorTop), QPointF(size.width(), g.floorTop));
 }
 
 void enterDesign(QPainter& p, const CabbageStageGeo& g)
@@ -179,7 +172,7 @@ void CabbageJuicePainter::paint(QPainter& p, QSizeF size) const
     const CabbageStageGeo& g = m_geo;
     const double u = g.u;
     p.setRenderHint(QPainter::Antialiasing);
-    paintFloor(p, size, g);
+    paintLabFloor(p, size, g.floorTop);
     p.save();
     enterDesign(p, g);
 
@@ -286,7 +279,7 @@ void CabbageMixPainter::paint(QPainter& p, QSizeF size) const
     const QPointF landing(240, S + 2);
     const double T = v.clock;
     const double squash = squeezing && t < 0.5 ? cabbageThere(t / 0.5) : 0;
-    paintFloor(p, size, g);
+    paintLabFloor(p, size, g.floorTop);
     p.save();
     enterDesign(p, g);
 

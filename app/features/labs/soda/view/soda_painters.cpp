@@ -1,5 +1,6 @@
 #include "app/features/labs/soda/view/soda_painters.h"
 
+#include "app/features/labs/kit/lab_floor.h"
 #include "app/features/labs/kit/lab_kit.h"
 #include "app/features/simulators/sims/common/model/lab_hash.h"
 #include "app/features/simulators/sims/common/model/mol_struct.h"
@@ -119,9 +120,7 @@ void SodaStagePainter::paint(QPainter& p, QSizeF size) const
     const double s = sinceOpening();
 
     // Floor.
-    p.fillRect(QRectF(0, g.floorTop, size.width(), g.floorH), rgba(kFloor));
-    p.setPen(labStroke(3));
-    p.drawLine(QPointF(0, g.floorTop), QPointF(size.width(), g.floorTop));
+    paintLabFloor(p, size, g.floorTop, kFloor);
 
     // Cylinder and hose (gas step).
     if (g.step == SodaStep::gas) {

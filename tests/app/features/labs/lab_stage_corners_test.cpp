@@ -1,0 +1,118 @@
+// The lab stages are clipped to their rectangle, not to their card's rounded inside (a curved clip
+// turns the raster engine's fast paths off for the whole stage), so every stage painter must keep
+// out of the card's corners itself: the floor takes the card's bottom corners.
+#include "app/features/labs/cabbage/model/cabbage_model.h"
+#include "app/features/labs/cabbage/view/cabbage_painters.h"
+#include "app/features/labs/kit/lab_floor.h"
+#include "app/features/labs/soda/view/soda_painters.h"
+#include "app/features/labs/volcano/view/volcano_painters.h"
+#include "app/features/simulators/sims/chemistry/model/chem_appearance.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+
+using namespace zirvel;
+
+namespace {
+
+constexpr int kMargin = 24;
+
+// How many pixels `painter` covers outside the stage's rounded inside, grown by one pixel for
+// the antialiased edges, when it paints a stage `size` big clipped to its rectangle (as the
+// stage's view does).
+int pixelsOutside(const platform::ui::Painter& painter, QSizeF size)
+{
+    QImage image(int(std::ceil(size.width())) + 2 * kMargin, int(std::ceil(size.height())) + 2 * kMargin,
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(kMargin, kMargin);
+        p.setClipRect(QRectF(QPointF(), size));
+        painter.paint(p, size);
+    }
+    QPainterPath inside;
+    inside.addRoundedRect(QRectF(QPointF(), size).adjusted(-1, -1, 1, 1), kLabStageCorner + 1, kLabStageCorner + 1);
+    int outside = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 0 && !inside.contains(QPointF(x + 0.5 - kMargin, y + 0.5 - kMargin)))
+                ++outside;
+    return outside;
+}
+
+}  // namespace
+
+TEST(LabStageCorners, EveryStageKeepsWithinTheCardsRoundedInside)
+{
+    using namespace zirvel::labs;
+    struct Case {
+        std::string what;
+        std::function<std::shared_ptr<const platform::ui::Painter>(QSizeF)> make;
+    };
+    std::vector<Case> cases;
+    for (soda::SodaStep step : {soda::SodaStep::water, soda::SodaStep::gas, soda::SodaStep::open})
+        for (double since : {0.3, 1.5}) {
+            cases.push_back({"soda step " + std::to_string(int(step)) + " at " + std::to_string(since),
+                             [step, since](QSizeF size) {
+                                 soda::SodaRun run;
+                                 while (run.lab.pressure < 6)
+                                     run.lab.pump();
+                                 run.go(step);
+                                 for (int i = 0; i < 4; ++i)
+                                     run.shake(1 + i);
+                                 run.open(10);
+                                 const soda::SodaStageGeo geo(size, step);
+                                 return std::make_shared<soda::SodaStagePainter>(
+                                     geo, soda::sodaViewFor(run, geo), soda::SodaStageTimes{10 + since, 0.5, 1});
+                             }});
+        }
+    cases.push_back({"cabbage juice", [](QSizeF size) {
+                         return std::make_shared<cabbage::CabbageJuicePainter>(
+                             cabbage::CabbageStageGeo::juice(size), QColor(0xFF6A3D9A), 0.5, 0.5);
+                     }});
+    cases.push_back({"cabbage mix fizzing", [](QSizeF size) {
+                         cabbage::CabbageLab lab;
+                         lab.drip();
+                         lab.drip();
+                         return std::make_shared<cabbage::CabbageMixPainter>(
+                             cabbage::CabbageStageGeo::mix(size),
+                             cabbage::CabbageMixLook{.mix = QColor::fromRgba(redCabbageColor(lab.mixPh())),
+                                                     .from = QColor::fromRgba(redCabbageColor(8.3)),
+                                                     .lemonMl = lab.lemonMl,
+                                                     .fizzing = true,
+                                                     .dripping = true,
+                                                     .fizz = 1,
+                                                     .loop = 0.7,
+                                                     .clock = 12,
+                                                     .squeeze = 0.4,
+                                                     .squeezing = true});
+                     }});
+    for (volcano::VolcanoStep step : {volcano::VolcanoStep::soda, volcano::VolcanoStep::extras,
+                                      volcano::VolcanoStep::vinegar})
+        cases.push_back({"volcano step " + std::to_string(int(step)), [step](QSizeF size) {
+                             const QColor foam = QColor::fromRgba(volcano::volcanoFoamColor(volcano::VolcanoDye::red));
+                             return std::make_shared<volcano::VolcanoStagePainter>(
+                                 volcano::VolcanoStageGeo(size),
+                                 volcano::VolcanoStageLook{.step = step,
+                                                           .spoons = 4,
+                                                           .dye = foam,
+                                                           .foam = foam,
+                                                           .cylinderLevel = 0,
+                                                           .pouring = true,
+                                                           .loop = 0.5,
+                                                           .tip = 0.5,
+                                                           .foamLevel = 1.3,
+                                                           .flow = 1,
+                                                           .clock = 3});
+                         }});
+    // The stage at 1280 × 720 and at 854 × 480 (design units), and a narrow tall one.
+    for (const QSizeF size : {QSizeF(458.9, 343.5), QSizeF(468, 400), QSizeF(260, 330)})
+        for (const Case& c : cases)
+            EXPECT_EQ(pixelsOutside(*c.make(size), size), 0) << c.what << " on " << size.width() << " × " << size.height();
+}
