@@ -78,11 +78,7 @@ TEST_P(JourneyNomenclatureActivity, RunsInsideItsActivityAndDoneFinishes)
 {
     const SimVisit& place = GetParam();
     JourneyApp app;
-    ASSERT_TRUE(app.firstRunToHome(QString::fromLatin1(place.language)));
-    app.resizeView(place.size);
-    app.run(200);
-    ASSERT_TRUE(app.openRoute(QStringLiteral("/activity/act-shells-nomenclature")));
-    ASSERT_TRUE(app.waitFor("nomenclature-lab"));
+    ASSERT_TRUE(openActivityAt(app, place, QStringLiteral("act-shells-nomenclature"), "nomenclature-lab"));
     ASSERT_TRUE(app.waitFor("nomen-card-formula"));
     EXPECT_TRUE(expectReadable(app, QStringLiteral("the lab in its activity"), true));
     ASSERT_TRUE(app.click("nomen-tab-base"));

@@ -161,11 +161,7 @@ TEST_P(JourneyLewisDotsActivity, RunsInsideItsActivityAndDoneFinishes)
 {
     const SimVisit& place = GetParam();
     JourneyApp app;
-    ASSERT_TRUE(app.firstRunToHome(QString::fromLatin1(place.language)));
-    app.resizeView(place.size);
-    app.run(200);
-    ASSERT_TRUE(app.openRoute(QStringLiteral("/activity/act-shells-lewis-dots")));
-    ASSERT_TRUE(app.waitFor("lewis-dots"));
+    ASSERT_TRUE(openActivityAt(app, place, QStringLiteral("act-shells-lewis-dots"), "lewis-dots"));
     ASSERT_TRUE(app.click("lewis-el-Ne"));
     ASSERT_TRUE(app.runUntil([&] {
         return app.visibleTexts().contains(inEnglish(place) ? QStringLiteral("valence electrons: 8")

@@ -48,4 +48,16 @@ inline bool openSimulatorAt(JourneyApp& app, const SimVisit& visit, const QStrin
     return true;
 }
 
+// A new learner at home in the visit's language and window size opens the activity `id`, which
+// runs a simulator in place, and waits for the simulator's screen `key`.
+inline bool openActivityAt(JourneyApp& app, const SimVisit& visit, const QString& id,
+                           const char* key)
+{
+    if (!app.firstRunToHome(QString::fromLatin1(visit.language)))
+        return false;
+    app.resizeView(visit.size);
+    app.run(200);
+    return app.openRoute(QStringLiteral("/activity/") + id) && app.waitFor(key);
+}
+
 }  // namespace zirvel::journey
