@@ -89,33 +89,14 @@ QGraphicsWidget* dot(const QColor& colour, double side)
     return new ui::SizedBox(QSizeF(side, side), box);
 }
 
-QGraphicsWidget* squareButton(const QString& icon, const QString& key, const char* label,
-                              std::function<void()> action)
-{
-    auto* centred = new ui::Row;
-    centred->setMainAlign(ui::MainAlign::Center);
-    centred->setCrossAlign(ui::CrossAlign::Center);
-    centred->add(new EmojiIcon(icon, 20));
-    auto* button = new StickerButton(centred, std::move(action));
-    button->setFullWidth(true);
-    button->setPadding(QMarginsF());
-    button->setBackground(0xFFFFFFFF);
-    button->setForeground(kInk);
-    button->setRadius(12);
-    button->setBorderWidth(3);
-    button->setDepth(4);
-    button->setObjectName(key);
-    ui::setSemantics(button, {.label = zirvel::tr(QString::fromUtf8(label)), .role = ui::SemanticsRole::Button});
-    return new ui::SizedBox(QSizeF(42, 42), button);
-}
-
 // minus, the value over its caption, plus; keyed `key` + "-minus", "-value" and "-plus".
 QGraphicsWidget* stepper(const QString& key, const char* minusLabel, const char* plusLabel, const QString& value,
                          const QString& caption, std::function<void(int)> step)
 {
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Center);
-    row->add(squareButton(QStringLiteral("➖"), key + QStringLiteral("-minus"), minusLabel, [step] { step(-1); }));
+    row->add(labSquareButton(QStringLiteral("➖"), key + QStringLiteral("-minus"), QString::fromUtf8(minusLabel),
+                             [step] { step(-1); }));
     row->addSpacing(8);
     auto* shown = new ui::Column;
     shown->setCrossAlign(ui::CrossAlign::Center);
@@ -125,9 +106,10 @@ QGraphicsWidget* stepper(const QString& key, const char* minusLabel, const char*
         shown->add(labFitText(caption, AppText::body(11, {.color = kBrown, .weight = 700}), 1, 8, Qt::AlignCenter));
     auto* box = labBox(shown, {.radius = 12, .padding = QMarginsF(6, 2, 6, 2)});
     box->setObjectName(key + QStringLiteral("-value"));
-    row->addFlex(new ui::SizedBox(QSizeF(-1, caption.isEmpty() ? 42 : 46), box));
+    row->addFlex(new ui::SizedBox(QSizeF(-1, 46), box));
     row->addSpacing(8);
-    row->add(squareButton(QStringLiteral("➕"), key + QStringLiteral("-plus"), plusLabel, [step] { step(+1); }));
+    row->add(labSquareButton(QStringLiteral("➕"), key + QStringLiteral("-plus"), QString::fromUtf8(plusLabel),
+                             [step] { step(+1); }));
     return row;
 }
 
@@ -494,9 +476,13 @@ QGraphicsWidget* SoapLabScreen::panel(double panelW)
             bottom = nextButton("ХЭВЭНД ЦУТГАХ");
         } else {
             // Cream until the batter traces; a press before that shows why it cannot be cast.
-            bottom = new ui::SizedBox(QSizeF(-1, 44), labFlexButton(QStringLiteral("soap-next"), QStringLiteral("ХЭВЭНД ЦУТГАХ"),
-                                                                      [this] { next(); },
-                                                                      {.bg = kCream, .fg = kGreyBrown, .strong = true}));
+            // It still takes presses, but is announced as not ready.
+            auto* cast = labFlexButton(QStringLiteral("soap-next"), QStringLiteral("ХЭВЭНД ЦУТГАХ"), [this] { next(); },
+                                       {.bg = kCream, .fg = kGreyBrown, .strong = true});
+            ui::setSemantics(cast, {.label = zirvel::tr(QStringLiteral("ХЭВЭНД ЦУТГАХ")),
+                                    .role = ui::SemanticsRole::Button,
+                                    .enabled = false});
+            bottom = new ui::SizedBox(QSizeF(-1, 44), cast);
         }
         break;
     }
