@@ -500,13 +500,15 @@ QGraphicsWidget* SoapLabScreen::oilBody()
         row->setCrossAlign(ui::CrossAlign::Center);
         row->add(dot(soapColours().oil(o.oil), 16));
         row->addSpacing(8);
-        row->addFlex(labFitText(QString::fromUtf8(o.name), AppText::body(13, {.color = kInk, .weight = 800}), 1, 9));
+        row->addFlex(labFitText(QString::fromUtf8(o.name), AppText::body(13, {.color = kInk, .weight = 800}), 2, 8));
         row->addSpacing(6);
-        row->add(labFitText(QString::fromUtf8(o.tag), AppText::body(11, {.color = kGreyBrown, .weight = 700}), 1, 8,
-                            Qt::AlignRight | Qt::AlignVCenter));
+        // The tag keeps to at most 36 % of the row, so the oil's name has the rest.
+        row->addFlex(labFitText(QString::fromUtf8(o.tag), AppText::body(11, {.color = kGreyBrown, .weight = 700}), 1, 8,
+                                Qt::AlignRight | Qt::AlignVCenter),
+                     0.56, ui::FlexFit::Loose);
         const bool chosen = m_lab.oil() == o.oil;
         auto* tile = labTile(row, QStringLiteral("soap-oil-") + QString::fromLatin1(o.key),
-                             [this, oil = o.oil] { pickOil(oil); }, chosen, 36);
+                             [this, oil = o.oil] { pickOil(oil); }, chosen, 34);
         ui::setSemantics(tile, {.label = zirvel::tr(QString::fromUtf8(o.name)),
                                 .role = ui::SemanticsRole::Button,
                                 .selected = chosen});
