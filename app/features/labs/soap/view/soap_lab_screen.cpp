@@ -503,7 +503,7 @@ QGraphicsWidget* SoapLabScreen::oilBody()
         row->addFlex(labFitText(QString::fromUtf8(o.name), AppText::body(13, {.color = kInk, .weight = 800}), 2, 8));
         row->addSpacing(6);
         // The tag keeps to at most 36 % of the row, so the oil's name has the rest.
-        row->addFlex(labFitText(QString::fromUtf8(o.tag), AppText::body(11, {.color = kGreyBrown, .weight = 700}), 1, 8,
+        row->addFlex(labFitText(QString::fromUtf8(o.tag), AppText::body(11, {.color = kGreyBrown, .height = 1.1, .weight = 700}), 2, 8,
                                 Qt::AlignRight | Qt::AlignVCenter),
                      0.56, ui::FlexFit::Loose);
         const bool chosen = m_lab.oil() == o.oil;
