@@ -34,6 +34,7 @@
 #include "app/features/home/home_screen.h"
 #include "app/features/labs/cabbage/view/cabbage_lab_screen.h"
 #include "app/features/labs/labs_screen.h"
+#include "app/features/labs/soap/view/soap_lab_screen.h"
 #include "app/features/labs/soda/view/soda_lab_screen.h"
 #include "app/features/labs/volcano/view/volcano_lab_screen.h"
 #include "app/features/parents/parents_screen.h"
@@ -203,6 +204,7 @@ void addBuiltScreens(QHash<QString, ScreenFactory>& screens)
     add("/labs/cabbage", [](const ScreenArgs& a) { return labs::cabbage::makeCabbageLabScreen(shellOf(a)); });
     add("/labs/soda", [](const ScreenArgs& a) { return labs::soda::makeSodaLabScreen(shellOf(a)); });
     add("/labs/volcano", [](const ScreenArgs& a) { return labs::volcano::makeVolcanoLabScreen(shellOf(a)); });
+    add("/labs/soap", [](const ScreenArgs& a) { return labs::soap::makeSoapLabScreen(shellOf(a)); });
     add("/simulators", [](const ScreenArgs& a) { return makeSimulatorListScreen(shellOf(a)); });
     add("/simulator/:id",
         [](const ScreenArgs& a) { return makeSimulatorDetailScreen(shellOf(a), idOf(a)); });

@@ -208,6 +208,62 @@ INSTANTIATE_TEST_SUITE_P(, JourneyCabbageVolcano,
                                     + std::to_string(info.param.size.width());
                          });
 
+class JourneySoap : public ::testing::TestWithParam<LabWalk> {};
+
+// A learner makes soap: coconut oil, the lye weighed into the ideal band with gloves and goggles
+// on, five strokes to trace and a scent, cast to three stars; on to the other labs; then into the
+// lab again, where Escape on the lye step goes back to the oil and on to home. Every step readable.
+TEST_P(JourneySoap, FromOilToThreeStars)
+{
+    const LabWalk& walk = GetParam();
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome(QString::fromLatin1(walk.language)));
+    app.resizeView(walk.size);
+    app.run(200);
+
+    ASSERT_TRUE(openLabFromHome(app, "lab-card-soap", "soap-oil-coconut"));
+    ASSERT_TRUE(tapThen(app, "soap-oil-coconut"));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("the oil step")));
+    ASSERT_TRUE(tapThen(app, "soap-next"));
+    for (int i = 0; i < 5; ++i)  // 29 → 34 g for 200 g of coconut oil
+        ASSERT_TRUE(tapThen(app, "soap-naoh-plus", 150));
+    ASSERT_TRUE(tapThen(app, "soap-gloves"));
+    ASSERT_TRUE(tapThen(app, "soap-goggles"));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("the lye step")));
+    ASSERT_TRUE(tapThen(app, "soap-next"));
+    ASSERT_TRUE(app.waitFor("soap-stir"));
+    ASSERT_TRUE(tapThen(app, "soap-next"));
+    EXPECT_TRUE(app.shown("soap-stir")) << "casting before trace stays on the stir step";
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("the cast warning")));
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(tapThen(app, "soap-stir", 200));
+    ASSERT_TRUE(tapThen(app, "soap-scent-orange", 2000));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("the batter at trace")));
+    ASSERT_TRUE(tapThen(app, "soap-next", 500));
+    ASSERT_TRUE(app.waitFor("soap-stars-title"));
+    EXPECT_TRUE(app.shown("soap-star-0-true") && app.shown("soap-star-2-true"));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("the soap result"), true));
+    ASSERT_TRUE(tapThen(app, "soap-other-labs", 500));
+    ASSERT_TRUE(app.waitFor("lab-card-soap"));
+    app.pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(app.waitFor("home", 3000));
+
+    ASSERT_TRUE(openLabFromHome(app, "lab-card-soap", "soap-oil-coconut"));
+    ASSERT_TRUE(tapThen(app, "soap-next"));
+    ASSERT_TRUE(app.waitFor("soap-gloves"));
+    app.pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(app.waitFor("soap-oil-coconut", 3000)) << "Escape on the lye goes back to the oil";
+    ASSERT_TRUE(escapeToHome(app));
+}
+
+INSTANTIATE_TEST_SUITE_P(, JourneySoap,
+                         ::testing::Values(LabWalk{"mn", {1280, 720}}, LabWalk{"mn", {854, 480}},
+                                           LabWalk{"en", {1280, 720}}, LabWalk{"en", {854, 480}}),
+                         [](const auto& info) {
+                             return std::string(info.param.language) + "_"
+                                    + std::to_string(info.param.size.width());
+                         });
+
 // A biology learner is offered a lab only where it opens: home's labs tile shows when one of
 // biology's labs is built, and the search finds each lab by its title just when it is built.
 TEST(JourneyFunLabs, BiologyLearnerIsOfferedOnlyLabsThatOpen)

@@ -451,6 +451,26 @@ bool labNextShowsArrow(double innerWidth)
     return innerWidth >= 120;
 }
 
+QGraphicsWidget* labSquareButton(const QString& icon, const QString& key, const QString& label,
+                                 std::function<void()> onTap)
+{
+    auto* centred = new ui::Row;
+    centred->setMainAlign(ui::MainAlign::Center);
+    centred->setCrossAlign(ui::CrossAlign::Center);
+    centred->add(new EmojiIcon(icon, 22));
+    auto* button = new StickerButton(centred, std::move(onTap));
+    button->setFullWidth(true);
+    button->setPadding(QMarginsF());
+    button->setBackground(0xFFFFFFFF);
+    button->setForeground(kInk);
+    button->setRadius(14);
+    button->setBorderWidth(3);
+    button->setDepth(4);
+    button->setObjectName(key);
+    ui::setSemantics(button, {.label = zirvel::tr(label), .role = ui::SemanticsRole::Button});
+    return new ui::SizedBox(QSizeF(46, 46), button);
+}
+
 QGraphicsWidget* labNextButton(const QString& key, const QString& label, std::function<void()> onTap)
 {
     auto* text = labFitText(label, AppText::display(15, {.color = 0xFFFFFFFF, .letterSpacing = 0.8,

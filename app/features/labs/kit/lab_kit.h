@@ -135,6 +135,10 @@ QPen labStroke(double width, quint32 colour = lab_kit::kInk);
 QGraphicsWidget* labBigButton(quint32 fill, quint32 content, const QString& icon,
                               const QString& key, const QString& label, std::function<void()> onTap);
 QGraphicsWidget* labNextButton(const QString& key, const QString& label, std::function<void()> onTap);
+// A white square 46 × 46 sticker button holding an icon (a stepper's minus or plus); `label`, a
+// source text, is its accessible name.
+QGraphicsWidget* labSquareButton(const QString& icon, const QString& key, const QString& label,
+                                 std::function<void()> onTap);
 // Whether the next button shows its arrow at this inner width.
 bool labNextShowsArrow(double innerWidth);
 struct LabFlexOptions {

@@ -56,26 +56,6 @@ const DyeInfo kDyes[] = {{VolcanoDye::red, "red", "Улаан"},
                          {VolcanoDye::green, "green", "Ногоон"},
                          {VolcanoDye::blue, "blue", "Цэнхэр"}};
 
-QGraphicsWidget* squareButton(const QString& icon, const QString& key, const QString& label,
-                              std::function<void()> action)
-{
-    auto* centred = new ui::Row;
-    centred->setMainAlign(ui::MainAlign::Center);
-    centred->setCrossAlign(ui::CrossAlign::Center);
-    centred->add(new EmojiIcon(icon, 22));
-    auto* button = new StickerButton(centred, std::move(action));
-    button->setFullWidth(true);
-    button->setPadding(QMarginsF());
-    button->setBackground(0xFFFFFFFF);
-    button->setForeground(kInk);
-    button->setRadius(14);
-    button->setBorderWidth(3);
-    button->setDepth(4);
-    button->setObjectName(key);
-    ui::setSemantics(button, {.label = zirvel::tr(label), .role = ui::SemanticsRole::Button});
-    return new ui::SizedBox(QSizeF(46, 46), button);
-}
-
 FitText* keyedText(QGraphicsItem* root, const QString& key)
 {
     if (auto* t = dynamic_cast<FitText*>(root); t && t->objectName() == key)
@@ -407,7 +387,7 @@ QGraphicsWidget* VolcanoLabScreen::sodaBody()
     column->addSpacing(10);
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Center);
-    row->add(squareButton(QStringLiteral("➖"), QStringLiteral("volcano-spoon-minus"),
+    row->add(labSquareButton(QStringLiteral("➖"), QStringLiteral("volcano-spoon-minus"),
                           QStringLiteral("Нэг халбага хасах"), [this] { spoon(-1); }));
     row->addSpacing(8);
     auto* count = new ui::Column;
@@ -421,7 +401,7 @@ QGraphicsWidget* VolcanoLabScreen::sodaBody()
     countBox->setObjectName(QStringLiteral("volcano-spoons"));
     row->addFlex(new ui::SizedBox(QSizeF(-1, 46), countBox));
     row->addSpacing(8);
-    row->add(squareButton(QStringLiteral("➕"), QStringLiteral("volcano-spoon-plus"),
+    row->add(labSquareButton(QStringLiteral("➕"), QStringLiteral("volcano-spoon-plus"),
                           QStringLiteral("Нэг халбага нэмэх"), [this] { spoon(+1); }));
     column->add(row);
     column->addSpacing(10);
