@@ -287,7 +287,9 @@ void VolcanoLabScreen::restart(std::optional<int> spoons)
 
 void VolcanoLabScreen::showWarn()
 {
-    m_warnTimer.show(m_warn, this, [this] { rebuild(); });
+    // Its end goes through `changed`: during a held pour the page keeps its items (the button
+    // under the finger among them) and the pill follows when the hold ends.
+    m_warnTimer.show(m_warn, this, [this] { changed(); });
     rebuild();
 }
 

@@ -92,6 +92,32 @@ TEST_F(VolcanoScreenTest, SeeingTheResultBeforeAnyVinegarWarns)
     EXPECT_EQ(text("volcano-status"), QString::fromUtf8("Цуугаа асгаад үз!"));
 }
 
+// The warning's time running out during a held pour must not build the page again under the
+// finger: the new button never sees the release and the pour runs on until the cylinder is empty.
+TEST_F(VolcanoScreenTest, AWarningEndingDuringAHeldPourLeavesTheReleaseToTheButton)
+{
+    openLab();
+    toVinegar();
+    tap("volcano-next", 10);
+    ASSERT_TRUE(volcano()->warning());
+    auto* pour = find("volcano-pour");
+    ASSERT_TRUE(pour);
+    const QPoint at = engine->view()->mapFromScene(pour->mapToScene(pour->rect().center()));
+    QTest::mousePress(engine->view()->viewport(), Qt::LeftButton, {}, at);
+    settle(2400);
+    EXPECT_FALSE(volcano()->warning());
+    EXPECT_EQ(find("volcano-pour"), pour);
+    QTest::mouseRelease(engine->view()->viewport(), Qt::LeftButton, {}, at);
+    settle(100);
+    EXPECT_FALSE(volcano()->pour().holding());
+    const double ml = volcano()->lab().vinegarMl;
+    EXPECT_LT(ml, VolcanoLab::kCylinderMl);
+    settle(600);
+    EXPECT_DOUBLE_EQ(volcano()->lab().vinegarMl, ml);
+    EXPECT_NE(text("volcano-status"), QString::fromUtf8("Эхлээд цуугаа асга!"))
+        << "the pill follows once the hold ends";
+}
+
 TEST_F(VolcanoScreenTest, BackFromTheVinegarEmptiesItAndKeepsTheChoices)
 {
     openLab();
