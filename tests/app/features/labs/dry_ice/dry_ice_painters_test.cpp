@@ -173,3 +173,49 @@ TEST(DryIcePainters, DeflatingBalloonNeitherSwaysNorFizzes)
     EXPECT_FALSE(turned);
     EXPECT_EQ(gas, 0);
 }
+
+// The hand: blue glove or bare skin, frost marks only after a grab without gloves, a piece held
+// only after a safe grab, and the dip toward the box at the middle of the reach.
+TEST(DryIcePainters, HandShowsTheGrab)
+{
+    const QRgb skin = QColor(0xF4, 0xC9, 0xA8).rgb(), glove = QColor(0x3D, 0x84, 0xC6).rgb();
+    const QRgb frost = QColor(0x2B, 0x6C, 0xA8).rgb(), ice = QColor(0xEE, 0xF4, 0xF8).rgb();
+    const struct {
+        bool gloves;
+        DryIceGrab grab;
+        QRgb hand;
+        int frostLines, pieces;
+    } cases[] = {
+        {false, DryIceGrab::noGloves, skin, 9, 4},
+        {true, DryIceGrab::noGoggles, glove, 0, 4},
+        {true, DryIceGrab::ok, glove, 0, 5},
+        {false, DryIceGrab::idle, skin, 0, 4},
+    };
+    const DryIceGeo geo(kStage);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.grab));
+        const auto d = record({.step = DryIceStep::safety, .gloves = c.gloves, .grab = c.grab,
+                               .reach = 0.5});
+        int frostLines = 0, pieces = 0;
+        const PaintRecord* hand = nullptr;
+        for (const PaintRecord& r : d->records()) {
+            if (r.kind == PaintRecord::Kind::Line && r.strokeColor().rgb() == frost)
+                ++frostLines;
+            if (r.filled() && r.fillColor().rgb() == ice)
+                ++pieces;
+            if (!hand && r.kind == PaintRecord::Kind::Path && r.filled()
+                && (r.fillColor().rgb() == skin || r.fillColor().rgb() == glove))
+                hand = &r;
+        }
+        EXPECT_EQ(frostLines, c.frostLines);
+        EXPECT_EQ(pieces, c.pieces);
+        ASSERT_NE(hand, nullptr);
+        EXPECT_EQ(hand->fillColor().rgb(), c.hand);
+        // Halfway through the reach the hand has dipped to (300, 100), turned by 10°.
+        const QPointF at = hand->transform.map(QPointF(0, 0));
+        const QPointF want = geo.designToStage(DryIceStep::safety).map(QPointF(300, 100));
+        EXPECT_NEAR(at.x(), want.x(), 1e-6);
+        EXPECT_NEAR(at.y(), want.y(), 1e-6);
+        EXPECT_NEAR(std::atan2(hand->transform.m12(), hand->transform.m11()) * 180 / M_PI, 10, 1e-6);
+    }
+}
