@@ -44,6 +44,7 @@ public:
     DryIceStagePainter(DryIceGeo geo, DryIceStageLook look) : m_geo(geo), m_look(look) {}
     void paint(QPainter& painter, QSizeF size) const override;
     bool shouldRepaint(const Painter&) const override { return true; }
+    const DryIceStageLook& look() const { return m_look; }
 
 private:
     void paintSafety(QPainter& p, double s) const;
