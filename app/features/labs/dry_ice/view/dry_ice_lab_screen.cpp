@@ -51,16 +51,6 @@ struct WaterInfo {
 const WaterInfo kWaters[] = {
     {DryIceWater::cold, "cold"}, {DryIceWater::warm, "warm"}, {DryIceWater::hot, "hot"}};
 
-FitText* keyedText(QGraphicsItem* root, const QString& key)
-{
-    if (auto* t = dynamic_cast<FitText*>(root); t && t->objectName() == key)
-        return t;
-    for (auto* child : root->childItems())
-        if (auto* t = keyedText(child, key))
-            return t;
-    return nullptr;
-}
-
 // The stage card's inside: the drawing over the whole card, the info chip at 14, 12, the chip or
 // badge at the top right and the status pill on the floor.
 class StageBox : public ui::LayoutBox {
@@ -272,9 +262,8 @@ void DryIceLabScreen::restart()
 void DryIceLabScreen::grab()
 {
     const DryIceGrab result = m_lab.grab();
-    m_reach.from = 0;
+    m_reach.jump(0);
     m_reach.run(m_clock.value(), 1, 0.65, curves::linear);
-    m_reach.from = 0;
     switch (result) {
     case DryIceGrab::ok:
         play(LabSound::pop);
@@ -588,7 +577,7 @@ QGraphicsWidget* DryIceLabScreen::stage()
         b->chip = labInfoChip(gasText(), zirvel::trArgs(QStringLiteral("{0} г хуурай мөснөөс"), {QString::number(m_lab.grams)}),
                               QStringLiteral("dryice-co2"), 19, 1e6);
         b->chipShare = 0.42;
-        m_gasTitle = keyedText(b->chip, QStringLiteral("dryice-co2-title"));
+        m_gasTitle = labKeyedText(b->chip, QStringLiteral("dryice-co2-title"));
         if (m_lab.inflated) {
             auto* column = new ui::Column;
             column->setCrossAlign(ui::CrossAlign::Center);
