@@ -7,6 +7,7 @@
 #include "platform/time/curves.h"
 #include "platform/ui/paint/colour.h"
 #include "platform/ui/paint/disc_sprites.h"
+#include "platform/ui/paint/part_images.h"
 #include "platform/ui/paint/path_measure.h"
 
 #include <QPainter>
@@ -15,6 +16,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
+#include <initializer_list>
+#include <span>
 
 namespace zirvel::labs::volcano {
 
@@ -95,7 +99,18 @@ double bob(double T, double phase)
 
 }  // namespace
 
-void paintVolcanoCone(QPainter& p, double s)
+namespace {
+
+// The parts of the stage that do not change frame after frame (the cone, the cylinder's glass,
+// the stream's body, the flows at their length) are kept as images (`paintPart`); each key
+// starts with a number naming the part.
+void keptPart(QPainter& p, std::initializer_list<double> key, QPointF origin, const QRectF& reach,
+              const std::function<void(QPainter&)>& draw)
+{
+    platform::ui::paintPart(p, std::span<const double>(key.begin(), key.size()), origin, reach, draw);
+}
+
+void drawCone(QPainter& p, double s)
 {
     QPainterPath cone(QPointF(96, 272));
     cone.cubicTo(150, 236, 188, 168, 204, 124);
@@ -114,15 +129,26 @@ void paintVolcanoCone(QPainter& p, double s)
     p.drawEllipse(QPointF(240, 124), 37, 9);
 }
 
+}  // namespace
+
+void paintVolcanoCone(QPainter& p, double s)
+{
+    keptPart(p, {1, s}, QPointF(240, 272), QRectF(QPointF(88, 106), QPointF(392, 280)),
+             [&](QPainter& q) { drawCone(q, s); });
+}
+
 void paintVolcanoFlows(QPainter& p, const QColor& colour, double flow, double thin)
 {
     if (flow <= 0.005)
         return;
     const double w = 1 - 0.2 * std::clamp(thin, 0.0, 1.0);
-    const Flows& f = flows();
-    flowPass(p, f.paths, flow, labStroke(24 * w));
-    flowPass(p, f.paths, flow, pen(colour, 18 * w));
-    flowPass(p, f.highlights, flow - 0.08, pen(scaleAlpha(Qt::white, 0.7), 3 * w));
+    keptPart(p, {2, double(colour.rgba()), flow, w}, QPointF(240, 120),
+             QRectF(QPointF(156, 104), QPointF(324, 232)), [&](QPainter& q) {
+                 const Flows& f = flows();
+                 flowPass(q, f.paths, flow, labStroke(24 * w));
+                 flowPass(q, f.paths, flow, pen(colour, 18 * w));
+                 flowPass(q, f.highlights, flow - 0.08, pen(scaleAlpha(Qt::white, 0.7), 3 * w));
+             });
 }
 
 void paintVolcanoFoam(QPainter& p, const VolcanoFoamLook& look)
@@ -381,9 +407,12 @@ void paintStream(QPainter& p, double T)
 {
     const StageColours& c = stageColours();
     const auto& stream = streamPath();
-    const QPainterPath whole = stream.extract(0, stream.length());
-    p.strokePath(whole, labStroke(9));
-    p.strokePath(whole, pen(c.vinegarLine, 6));
+    keptPart(p, {3, double(c.vinegarLine.rgba())}, QPointF(334, 90), QRectF(QPointF(258, 76), QPointF(410, 126)),
+             [&](QPainter& q) {
+                 const QPainterPath whole = stream.extract(0, stream.length());
+                 q.strokePath(whole, labStroke(9));
+                 q.strokePath(whole, pen(c.vinegarLine, 6));
+             });
     const double L = stream.length();
     const double phi = labFract(T / 0.42);
     const QPen dash = pen(Qt::white, 2);
@@ -417,24 +446,37 @@ void paintStream(QPainter& p, double T)
     }
 }
 
-void paintCylinder(QPainter& p, double level, double u)
+QPainterPath cylinderTube()
 {
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor::fromRgba(lab_kit::kInk));
-    p.drawRoundedRect(QRectF(QPointF(390, 262), QPointF(446, 271)), 3, 3);
     QPainterPath tube;
     tube.addRoundedRect(QRectF(QPointF(398, 112), QPointF(438, 262)), 6, 6);
-    p.fillPath(tube, QColor::fromRgba(kGlass));
+    return tube;
+}
+
+// The glass and its foot, then the vinegar, then the outline, marks and shine over it: only the
+// vinegar changes as it is poured.
+void paintCylinder(QPainter& p, double level, double u)
+{
+    const QPointF origin(418, 262);
+    const QRectF reach(QPointF(386, 106), QPointF(450, 276));
+    keptPart(p, {4}, origin, reach, [&](QPainter& q) {
+        q.setPen(Qt::NoPen);
+        q.setBrush(QColor::fromRgba(lab_kit::kInk));
+        q.drawRoundedRect(QRectF(QPointF(390, 262), QPointF(446, 271)), 3, 3);
+        q.fillPath(cylinderTube(), QColor::fromRgba(kGlass));
+    });
     const double h = 150 * std::clamp(level, 0.0, 1.0);
     if (h > 3)
         p.fillRect(QRectF(QPointF(401, 262 - h), QPointF(435, 259)), stageColours().vinegar);
-    p.strokePath(tube, labStroke(sw(3, u)));
-    p.setPen(labStroke(2));
-    for (double y : {142.0, 172.0, 202.0, 232.0})
-        p.drawLine(QPointF(398, y), QPointF(408, y));
-    p.setPen(Qt::NoPen);
-    p.setBrush(scaleAlpha(Qt::white, 0.7));
-    p.drawRoundedRect(QRectF(QPointF(404, 120), QPointF(410, 230)), 3, 3);
+    keptPart(p, {5, u}, origin, reach, [&](QPainter& q) {
+        q.strokePath(cylinderTube(), labStroke(sw(3, u)));
+        q.setPen(labStroke(2));
+        for (double y : {142.0, 172.0, 202.0, 232.0})
+            q.drawLine(QPointF(398, y), QPointF(408, y));
+        q.setPen(Qt::NoPen);
+        q.setBrush(scaleAlpha(Qt::white, 0.7));
+        q.drawRoundedRect(QRectF(QPointF(404, 120), QPointF(410, 230)), 3, 3);
+    });
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 #include "app/features/labs/volcano/model/volcano_stage_geo.h"
 #include "app/features/labs/volcano/view/volcano_painters.h"
+#include "platform/ui/paint/cache_registry.h"
 #include "platform/ui/paint/colour.h"
+#include "platform/ui/paint/part_images.h"
 #include "platform/ui/paint/recording_device.h"
 
+#include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -166,4 +170,41 @@ TEST(VolcanoPainters, TheStageShowsEachStepsParts)
     EXPECT_FALSE(has(*dry, strokes(foam)));
     // The result step shows the cone alone.
     EXPECT_FALSE(has(*stage({.step = VolcanoStep::result}), strokes(steel)));
+}
+
+// The pour frame keeps the cone, the flows, the stream's body and the cylinder's glass as images:
+// a second frame blits them and lands on the pixels the shapes gave, off whole pixels too.
+TEST(VolcanoPainters, KeptStagePartsPaintAsTheirShapes)
+{
+    platform::ui::CacheRegistry::clearAll();
+    const VolcanoStageGeo geo({459, 344});
+    const VolcanoStageLook look{.step = VolcanoStep::vinegar, .foam = kFoam, .cylinderLevel = 0.4,
+                                .pouring = true, .foamLevel = 0.8, .flow = 1, .clock = 0.7};
+    const auto frame = [&](double clock) {
+        QImage image(geo.size.toSize() + QSize(2, 2), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.translate(0.375, 0.625);
+        VolcanoStageLook at = look;
+        at.clock = clock;
+        VolcanoStagePainter(geo, at).paint(p, geo.size);
+        return image;
+    };
+    const QImage shapes = frame(0.7);
+    const unsigned before = platform::ui::partsFromImages();
+    const QImage kept = frame(0.7);
+    EXPECT_EQ(platform::ui::partsFromImages() - before, 5u);
+    int worst = 0;
+    for (int y = 0; y < shapes.height(); ++y) {
+        const QRgb* a = reinterpret_cast<const QRgb*>(shapes.constScanLine(y));
+        const QRgb* b = reinterpret_cast<const QRgb*>(kept.constScanLine(y));
+        for (int x = 0; x < shapes.width(); ++x)
+            worst = std::max({worst, std::abs(qRed(a[x]) - qRed(b[x])), std::abs(qGreen(a[x]) - qGreen(b[x])),
+                              std::abs(qBlue(a[x]) - qBlue(b[x])), std::abs(qAlpha(a[x]) - qAlpha(b[x]))});
+    }
+    EXPECT_LE(worst, 2);
+    // Later in the pour the same images serve: nothing kept depends on the clock.
+    const unsigned later = platform::ui::partsFromImages();
+    frame(1.9);
+    EXPECT_EQ(platform::ui::partsFromImages() - later, 5u);
 }
