@@ -806,6 +806,16 @@ QGraphicsWidget* labAgainRow(double rowW, const QString& againKey, std::function
     return row;
 }
 
+FitText* labKeyedText(QGraphicsItem* root, const QString& key)
+{
+    if (auto* t = dynamic_cast<FitText*>(root); t && t->objectName() == key)
+        return t;
+    for (auto* child : root->childItems())
+        if (auto* t = labKeyedText(child, key))
+            return t;
+    return nullptr;
+}
+
 QGraphicsWidget* labInfoChip(const QString& value, const QString& caption, const QString& key,
                              double valueSize, double maxW)
 {

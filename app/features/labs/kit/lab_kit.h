@@ -210,6 +210,9 @@ QGraphicsWidget* labAgainRow(double rowW, const QString& againKey, std::function
 // given); the chip takes `key`, its value `key` + "-title" and its caption `key` + "-caption".
 QGraphicsWidget* labInfoChip(const QString& value, const QString& caption, const QString& key,
                              double valueSize, double maxW);
+// The chip's title or caption (or any fitted text) keyed `key` under `root`, to update its text in
+// place while a value counts; null when there is none.
+FitText* labKeyedText(QGraphicsItem* root, const QString& key);
 
 // The result panel's row of three buttons in widths 2 : 3 : 2: start over (strong), try a
 // variation (yellow) and "БУСАД ЛАБ" (orange, strong), each with its key and action.

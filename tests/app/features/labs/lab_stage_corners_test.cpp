@@ -3,6 +3,7 @@
 // out of the card's corners itself: the floor takes the card's bottom corners.
 #include "app/features/labs/cabbage/model/cabbage_model.h"
 #include "app/features/labs/cabbage/view/cabbage_painters.h"
+#include "app/features/labs/dry_ice/view/dry_ice_painters.h"
 #include "app/features/labs/kit/lab_floor.h"
 #include "app/features/labs/soda/view/soda_painters.h"
 #include "app/features/labs/volcano/view/volcano_painters.h"
@@ -110,6 +111,26 @@ TEST(LabStageCorners, EveryStageKeepsWithinTheCardsRoundedInside)
                                                            .foamLevel = 1.3,
                                                            .flow = 1,
                                                            .clock = 3});
+                         }});
+    for (labs::dry_ice::DryIceStep step : {labs::dry_ice::DryIceStep::safety, labs::dry_ice::DryIceStep::fog,
+                                           labs::dry_ice::DryIceStep::balloon})
+        cases.push_back({"dry-ice step " + std::to_string(int(step)), [step](QSizeF size) {
+                             return std::make_shared<labs::dry_ice::DryIceStagePainter>(
+                                 labs::dry_ice::DryIceGeo(size),
+                                 labs::dry_ice::DryIceStageLook{.step = step,
+                                                                .gloves = true,
+                                                                .grab = labs::dry_ice::DryIceGrab::ok,
+                                                                .pieces = 4,
+                                                                .grams = 20,
+                                                                .inflated = true,
+                                                                .liters = 20 / 44.0 * 24,
+                                                                .time = 2.7,
+                                                                .reach = 0.5,
+                                                                .drop = 0.5,
+                                                                .splash = 0.6,
+                                                                .fog = 1,
+                                                                .balloon = 0.6,
+                                                                .balloonSize = 1.1});
                          }});
     // The stage at 1280 × 720 and at 854 × 480 (design units), and a narrow tall one.
     for (const QSizeF size : {QSizeF(458.9, 343.5), QSizeF(468, 400), QSizeF(260, 330)})

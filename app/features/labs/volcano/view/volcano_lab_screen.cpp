@@ -56,16 +56,6 @@ const DyeInfo kDyes[] = {{VolcanoDye::red, "red", "Улаан"},
                          {VolcanoDye::green, "green", "Ногоон"},
                          {VolcanoDye::blue, "blue", "Цэнхэр"}};
 
-FitText* keyedText(QGraphicsItem* root, const QString& key)
-{
-    if (auto* t = dynamic_cast<FitText*>(root); t && t->objectName() == key)
-        return t;
-    for (auto* child : root->childItems())
-        if (auto* t = keyedText(child, key))
-            return t;
-    return nullptr;
-}
-
 // The stage card's inside: the drawing over the whole card; the chip at 14, 12; the cold badge
 // at the top right; the status pill on the floor, left of the cylinder.
 class StageBox : public ui::LayoutBox {
@@ -578,8 +568,8 @@ QGraphicsWidget* VolcanoLabScreen::stage()
     } else if (m_step == VolcanoStep::vinegar) {
         b->chip = labInfoChip(co2Value(), co2Caption(), QStringLiteral("volcano-co2"), 19, 1e6);
         b->chipShare = 0.4;
-        m_co2Value = keyedText(b->chip, QStringLiteral("volcano-co2-title"));
-        m_co2Caption = keyedText(b->chip, QStringLiteral("volcano-co2-caption"));
+        m_co2Value = labKeyedText(b->chip, QStringLiteral("volcano-co2-title"));
+        m_co2Caption = labKeyedText(b->chip, QStringLiteral("volcano-co2-caption"));
         if (m_lab.erupted()) {
             auto* row = new ui::Row;
             row->setCrossAlign(ui::CrossAlign::Center);
