@@ -673,10 +673,13 @@ constexpr int kSmogSteps = 120;
 
 class KeptSmog {
 public:
-    static KeptSmog& instance()
+    KeptSmog()
     {
-        static KeptSmog* kept = new KeptSmog;
-        return *kept;
+        platform::ui::CacheRegistry::add([this] {
+            std::lock_guard lock(m_mutex);
+            m_phases.clear();
+            m_size = QSizeF();
+        });
     }
 
     QImage get(double W, double H, double t)
@@ -699,15 +702,6 @@ public:
     }
 
 private:
-    KeptSmog()
-    {
-        platform::ui::CacheRegistry::add([this] {
-            std::lock_guard lock(m_mutex);
-            m_phases.clear();
-            m_size = QSizeF();
-        });
-    }
-
     std::mutex m_mutex;
     QSizeF m_size;
     std::vector<QImage> m_phases;
@@ -737,10 +731,13 @@ struct SmogLayerKey {
 
 class LastSmogLayer {
 public:
-    static LastSmogLayer& instance()
+    LastSmogLayer()
     {
-        static LastSmogLayer* kept = new LastSmogLayer;
-        return *kept;
+        platform::ui::CacheRegistry::add([this] {
+            std::lock_guard lock(m_mutex);
+            m_images[0] = m_images[1] = QImage();
+            m_key = SmogLayerKey();
+        });
     }
     // The layer made for `key`: the kept one, or one `make` fills anew. A frame's recording may
     // still hold the last layer, so a new one is written into whichever of two it no longer holds.
@@ -760,18 +757,23 @@ public:
     }
 
 private:
-    LastSmogLayer()
-    {
-        platform::ui::CacheRegistry::add([this] {
-            std::lock_guard lock(m_mutex);
-            m_images[0] = m_images[1] = QImage();
-            m_key = SmogLayerKey();
-        });
-    }
     std::mutex m_mutex;
     SmogLayerKey m_key;
     QImage m_images[2];
     int m_last = 0;
+};
+
+// The smog the city keeps between frames, for the one scene the process draws: its phases and
+// the last layer written from one.
+struct KeptCitySmog {
+    KeptSmog phases;
+    LastSmogLayer layer;
+
+    static KeptCitySmog& instance()
+    {
+        static KeptCitySmog* kept = new KeptCitySmog;
+        return *kept;
+    }
 };
 
 // The smog's rows on the canvas, on whole device pixels (its layer covers exactly these).
@@ -831,8 +833,8 @@ void writeSmog(QImage& layer, const QTransform& toLayer, const QImage& small,
 // once and copied to the rows below it. Smoothing the scale-up cost more than the rest of the
 // frame. The layer is laid as paintOnLayerHere lays one, and kept for the next frame. False
 // where no layer fits (a recording for tests, a turned view).
-bool smogLayer(QPainter& p, const QRectF& rows, const QImage& small, const SmogReach& reach,
-               double smogOpacity, const QColor& ink)
+bool smogLayer(QPainter& p, LastSmogLayer& kept, const QRectF& rows, const QImage& small,
+               const SmogReach& reach, double smogOpacity, const QColor& ink)
 {
     if (rows.isEmpty())
         return true;
@@ -848,7 +850,7 @@ bool smogLayer(QPainter& p, const QRectF& rows, const QImage& small, const SmogR
     const QTransform toLayer = toDevice * QTransform::fromTranslate(-area.left(), -area.top());
     const int smogAlpha = int(std::lround(255 * std::clamp(smogOpacity, 0.0, 1.0)));
     const SmogLayerKey key{small.cacheKey(), toLayer, area.size(), ink.rgba(), smogAlpha};
-    QImage layer = LastSmogLayer::instance().get(key, [&](QImage& out) {
+    QImage layer = kept.get(key, [&](QImage& out) {
         writeSmog(out, toLayer, small, reach, ink.rgba(), smogAlpha);
         out.setDevicePixelRatio(dpr);
     });
@@ -868,14 +870,15 @@ void smog(QPainter& p, const Frame& f)
     if (pol <= 0.02)
         return;
     const SmogReach reach = smogReach(f.W, f.H);
-    const QImage mask = KeptSmog::instance().get(f.W, f.H, f.t);
+    KeptCitySmog& kept = KeptCitySmog::instance();
+    const QImage mask = kept.phases.get(f.W, f.H, f.t);
     // The smog lies under the wash: it takes the colour it shows through the wash, which the
     // picture under it already has.
     const QColor ink = washed(argb(kSmogColour), f.wash);
     p.save();
     const QRectF area = smogRows(p, f, reach);
     if (!platform::ui::isRecording(&p)
-        && smogLayer(p, area, mask, reach, clamp01(pol) * p.opacity(), ink)) {
+        && smogLayer(p, kept.layer, area, mask, reach, clamp01(pol) * p.opacity(), ink)) {
         p.restore();
         return;
     }
