@@ -169,11 +169,21 @@ TEST(JourneyTournament, FromTheListThroughTheWaitingRoomToTheDuelAndBackToThePag
     const QStringList questions = {QString::fromUtf8("H₂O — юу вэ?"), QString::fromUtf8("Na — аль элемент вэ?"),
                                    QString::fromUtf8("pH 7 — ямар орчин вэ?"),
                                    QString::fromUtf8("CO₂ — хэдэн атомтай вэ?")};
-    for (const QString& question : questions) {
-        ASSERT_TRUE(clock.until([&] { return hasText(app, question) && app.reachable("duel-mcq-option-0"); }))
+    // An option takes a tap once it is enabled; the tap is in when the options wait for the
+    // server's answer (disabled) or the next question is up.
+    const auto optionOpen = [&] {
+        auto* option = app.find(QStringLiteral("duel-mcq-option-0"));
+        return option && option->isEnabled() && app.reachable("duel-mcq-option-0");
+    };
+    for (int q = 0; q < int(questions.size()); ++q) {
+        const QString& question = questions[q];
+        ASSERT_TRUE(clock.until([&] { return hasText(app, question) && optionOpen(); }))
             << question.toStdString() << ": " << textsOf(app);
         app.click(QStringLiteral("duel-mcq-option-0"));
-        clock.wait(150);
+        ASSERT_TRUE(clock.until([&] {
+            return !optionOpen() || (q + 1 < int(questions.size()) && hasText(app, questions[q + 1]))
+                   || app.shown(QStringLiteral("duel-result-tournament"));
+        })) << question.toStdString() << " answered: " << textsOf(app);
     }
     ASSERT_TRUE(clock.untilShown(QStringLiteral("duel-result-tournament"), 20000)) << textsOf(app);
     EXPECT_TRUE(hasText(app, QString::fromUtf8("ТЭМЦЭЭН РҮҮ"))) << textsOf(app);
