@@ -1,15 +1,17 @@
 #pragma once
-// A scene drawn frame after frame as the app's view draws it: a 1280×720 view over the scene,
-// rendered into an image each iteration after `step` moves the scene on, each frame timed.
+// A scene drawn frame after frame as the app's window draws it: a shown 1280×720 view over the
+// scene repaints what changed each iteration after `step` moves the scene on, each frame timed.
 #include "frame_times.h"
 #include "platform/ui/paint/painter_view.h"
 
 #include <QApplication>
 #include <QColor>
+#include <QEvent>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QImage>
 #include <QPainter>
+#include <QWindow>
 #include <benchmark/benchmark.h>
 
 namespace bench {
@@ -28,6 +30,17 @@ struct StageScene {
     }
 };
 
+// Counts the paint events of the widget it filters.
+struct PaintCounter : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
 template <class Step>
 void renderSceneFrames(benchmark::State& state, QGraphicsScene& scene, QRgb background, Step step)
 {
@@ -39,22 +52,31 @@ void renderSceneFrames(benchmark::State& state, QGraphicsScene& scene, QRgb back
     view.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     view.setAlignment(Qt::AlignLeft | Qt::AlignTop);
     view.resize(1280, 720);
-    QImage frame(1280, 720, QImage::Format_ARGB32_Premultiplied);
+    // Painted as the app paints: the shown window repaints what changed (the view's minimal
+    // update), through a painter on its viewport that Qt redirects to the window's backing image,
+    // and flushes it to the screen.
+    view.show();
+    for (int i = 0; i < 100 && !(view.windowHandle() && view.windowHandle()->isExposed()); ++i)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    PaintCounter paints;
+    view.viewport()->installEventFilter(&paints);
     auto render = [&] {
-        QPainter painter(&frame);
-        painter.setRenderHints(view.renderHints());
-        view.render(&painter, QRectF(0, 0, 1280, 720), QRect(0, 0, 1280, 720));
-        painter.end();
-        benchmark::DoNotOptimize(frame.constBits());
+        const int before = paints.count;
+        QApplication::processEvents();
+        QApplication::sendPostedEvents();
+        QApplication::processEvents();
+        if (paints.count == before)  // nothing was scheduled: paint it all, the worst a frame does
+            view.viewport()->repaint();
+        benchmark::DoNotOptimize(&view);
     };
     step(0);
+    view.viewport()->repaint();
     render();  // caches are built here
     FrameTimes frames;
     int i = 0;
     for (auto _ : state) {
         frames.time([&] {
             step(++i);
-            QApplication::processEvents();
             render();
         });
     }

@@ -1,5 +1,6 @@
 #include "platform/ui/paint/painter_view.h"
 
+#include "platform/ui/paint/raster_target.h"
 #include "platform/ui/paint/raster_threads.h"
 
 #include "platform/ui/paint/recording_device.h"
@@ -201,8 +202,8 @@ void PainterView::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
     if (m_painter) {
         const QSizeF box = size();
         // Tests see the shapes; other engines (printing, pictures) get them as drawn.
-        const bool raster = !isRecording(painter)
-                            && painter->paintEngine()->type() == QPaintEngine::Raster;
+        const bool raster =
+            !isRecording(painter) && painter->paintEngine()->type() == QPaintEngine::Raster;
         const auto draw = [&] {
             if (m_stillFaceCached && raster)
                 m_stillFace.paint(*painter, [&](QPainter& p) { m_painter->paint(p, box); });
@@ -210,7 +211,7 @@ void PainterView::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
                 m_painter->paint(*painter, box);
         };
         const int type = painter->device() ? painter->device()->devType() : 0;
-        if (m_onFillThread && raster && (type == QInternal::Image || type == QInternal::Pixmap))
+        if (m_onFillThread && raster && (rasterImage(*painter) || type == QInternal::Pixmap))
             runOnFillThread(draw);
         else
             draw();

@@ -78,9 +78,9 @@ public:
     // Whether the painter's still face is kept as an image (on by default).
     void setStillFaceCached(bool cached);
     // Paint on the thread Qt's raster engine fills on (platform/ui/paint/raster_threads.h) when
-    // drawing into an image or a raster pixmap: a full stage of many middling smooth shapes then
-    // costs one hand-off a frame instead of one per shape (off by default). The painter's paint
-    // must then touch nothing bound to the GUI thread.
+    // drawing raster pixels (an image, a raster pixmap or the window's backing image): a full stage
+    // of many middling smooth shapes then costs one hand-off a frame instead of one per shape (off
+    // by default). The painter's paint must then touch nothing bound to the GUI thread.
     void setPaintOnFillThread(bool onFillThread) { m_onFillThread = onFillThread; }
     const StillFace& stillFace() const { return m_stillFace; }
 

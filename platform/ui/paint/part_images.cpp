@@ -1,5 +1,7 @@
 #include "platform/ui/paint/part_images.h"
 
+#include "platform/ui/paint/raster_target.h"
+
 #include "platform/ui/paint/cache_registry.h"
 #include "platform/ui/paint/paint_steps.h"
 
@@ -16,6 +18,15 @@
 namespace platform::ui {
 
 namespace {
+
+// The move by whole device pixels a widget painter's device transform adds to its world transform
+// (the widget's place in its window's backing image); none on an image.
+QPoint redirection(const QPainter& painter)
+{
+    const QTransform world = painter.worldTransform(), device = painter.deviceTransform();
+    return QPoint(int(std::lround(device.dx() - world.dx())),
+                  int(std::lround(device.dy() - world.dy())));
+}
 
 class PartImages {
 public:
@@ -71,11 +82,13 @@ public:
         ++m_blits;
         lock.unlock();
         const double opacity = painter.opacity();
-        painter.setWorldTransform(QTransform());
+        const QTransform world = painter.worldTransform();
+        const QPoint redirected = redirection(painter);
+        painter.setWorldTransform(QTransform::fromTranslate(-redirected.x(), -redirected.y()));
         painter.setOpacity(1);
         painter.drawImage(to, image);
         painter.setOpacity(opacity);
-        painter.setWorldTransform(device);
+        painter.setWorldTransform(world);
         return true;
     }
 
@@ -170,17 +183,21 @@ bool recordsForPixels(const QPainter& painter)
 
 bool imageAllowsParts(const QPainter& painter)
 {
-    const QPaintDevice* device = painter.device();
     const bool steps = recordsForPixels(painter);
-    if (!device || (!steps && device->devType() != QInternal::Image) || !clipIsRect(painter)
+    const QImage* image = steps ? nullptr : rasterImage(painter);
+    if ((!steps && !image) || !clipIsRect(painter)
         || painter.compositionMode() != QPainter::CompositionMode_SourceOver
         || !painter.testRenderHint(QPainter::Antialiasing))
         return false;
+    // Parts blit through the painter, so they suit a window's opaque backing image as well.
     const QTransform t = painter.deviceTransform();
-    return (steps
-            || static_cast<const QImage*>(device)->format() == QImage::Format_ARGB32_Premultiplied)
+    return (steps || image->format() == QImage::Format_ARGB32_Premultiplied
+            || (image != painter.device() && image->format() == QImage::Format_RGB32))
            && t.type() <= QTransform::TxScale && t.m11() > 0 && t.m22() > 0
-           && painter.worldTransform() == t;
+           && painter.worldTransform()
+                      * QTransform::fromTranslate(redirection(painter).x(),
+                                                  redirection(painter).y())
+                  == t;
 }
 
 }  // namespace

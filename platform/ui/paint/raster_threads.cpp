@@ -1,6 +1,7 @@
 #include "platform/ui/paint/raster_threads.h"
 
 #include "platform/ui/paint/paint_steps.h"
+#include "platform/ui/paint/raster_target.h"
 #include "platform/ui/paint/recording_device.h"
 
 #include <QImage>
@@ -42,8 +43,7 @@ void runOnFillThread(const std::function<void()>& work)
 
 void paintOnFillThread(QPainter& painter, const std::function<void()>& work)
 {
-    const QPaintDevice* device = painter.device();
-    if (device && device->devType() == QInternal::Image && !isRecording(&painter))
+    if (rasterImage(painter))
         runOnFillThread(work);
     else
         work();

@@ -38,9 +38,11 @@ void paintInBands(QPainter& painter, const QRectF& target, const std::function<v
 // costs one hand-off instead of one per shape.
 void runOnFillThread(const std::function<void()>& work);
 
-// Runs `work`, which paints with `painter`, on the fill thread when `painter` paints on an image
-// (a figure of many middling shapes then costs one hand-off instead of one per shape), in place
-// elsewhere: a widget or a recording device stays on its own thread.
+// Runs `work`, which paints with `painter`, on the fill thread when `painter` fills raster pixels
+// (an image, or the window's backing image a widget painter is redirected to: raster_target.h),
+// so that a figure of many middling shapes costs one hand-off instead of one per shape; the caller
+// waits, so the painter is never used from two threads at once. In place elsewhere: a recording
+// device or another engine stays on its own thread.
 void paintOnFillThread(QPainter& painter, const std::function<void()>& work);
 
 // Paints `draw` on a layer: an image of the device pixels `bounds` covers, painted on the fill

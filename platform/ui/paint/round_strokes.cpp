@@ -1,5 +1,7 @@
 #include "platform/ui/paint/round_strokes.h"
 
+#include "platform/ui/paint/raster_target.h"
+
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
@@ -45,26 +47,36 @@ inline quint32* rowOf(QImage& image, int y)
     return reinterpret_cast<quint32*>(const_cast<uchar*>(image.constScanLine(y)));
 }
 
+// Premultiplied pixels, or opaque ones (a window's backing image): blending source over an opaque
+// pixel keeps it opaque, so both take the same writes.
+inline bool writable(const QImage& image)
+{
+    return image.format() == QImage::Format_ARGB32_Premultiplied
+           || image.format() == QImage::Format_RGB32;
+}
+
 }  // namespace
 
-QImage* paintedImage(const QPainter& painter)
+QImage* paintedImage(const QPainter& painter, const QRectF& reach)
 {
-    QPaintDevice* device = painter.device();
-    if (!device || device->devType() != QInternal::Image || painter.hasClipping()
+    QImage* image = rasterImage(painter);
+    if (!image || painter.hasClipping()
         || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
         return nullptr;
-    auto* image = static_cast<QImage*>(device);
+    // An image of the app's own is premultiplied; a window's backing image may be opaque.
+    const bool own = painter.device() == static_cast<QPaintDevice*>(image);
     const QTransform t = painter.deviceTransform();
-    if (image->format() != QImage::Format_ARGB32_Premultiplied || t.type() > QTransform::TxScale
-        || std::abs(std::abs(t.m11()) - std::abs(t.m22())) > 1e-9 * std::abs(t.m11()))
+    if ((own ? image->format() != QImage::Format_ARGB32_Premultiplied : !writable(*image))
+        || t.type() > QTransform::TxScale
+        || std::abs(std::abs(t.m11()) - std::abs(t.m22())) > 1e-9 * std::abs(t.m11())
+        || !repaintHolds(painter, reach))
         return nullptr;
     return image;
 }
 
 void paintRoundMarks(QImage& image, QPointF centre, std::span<const RoundMark> marks)
 {
-    if (image.format() != QImage::Format_ARGB32_Premultiplied || !std::isfinite(centre.x())
-        || !std::isfinite(centre.y()))
+    if (!writable(image) || !std::isfinite(centre.x()) || !std::isfinite(centre.y()))
         return;
     struct Mark {
         RoundMark::Kind kind;
@@ -218,8 +230,7 @@ void paintRoundMarks(QImage& image, QPointF centre, std::span<const RoundMark> m
 void strokeRoundPolyline(QImage& image, std::span<const QPointF> points,
                          std::span<const RoundStroke> strokes)
 {
-    if (points.size() < 2 || strokes.empty()
-        || image.format() != QImage::Format_ARGB32_Premultiplied)
+    if (points.size() < 2 || strokes.empty() || !writable(image))
         return;
     double widest = 0;
     for (const RoundStroke& s : strokes)
@@ -318,8 +329,8 @@ void strokeRoundPolyline(QImage& image, std::span<const QPointF> points,
     for (const RoundStroke& s : strokes)
         if (s.width > 0 && s.color.alpha() > 0) {
             const float r = float(s.width / 2);
-            inks.push_back({qPremultiply(s.color.rgba()), r, r >= 0.5f ? (r - 0.5f) * (r - 0.5f) : -1,
-                            s.color.alpha() == 255});
+            inks.push_back({qPremultiply(s.color.rgba()), r,
+                            r >= 0.5f ? (r - 0.5f) * (r - 0.5f) : -1, s.color.alpha() == 255});
         }
     const float reached = float(reach * reach);
     for (int y = y0; y < y1; ++y) {
@@ -376,7 +387,7 @@ inline double clampedArea(double g0, double g1, double length)
 
 void fillBelowPolylines(QImage& image, std::span<const PolylineFill> fills, int bottom)
 {
-    if (fills.empty() || fills.size() > 8 || image.format() != QImage::Format_ARGB32_Premultiplied)
+    if (fills.empty() || fills.size() > 8 || !writable(image))
         return;
     bottom = std::min(bottom, image.height());
     // The line over each column as straight pieces (from, to within the column's width, and the

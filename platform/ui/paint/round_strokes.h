@@ -12,6 +12,7 @@
 
 #include <QColor>
 #include <QPointF>
+#include <QRectF>
 #include <span>
 #include <vector>
 
@@ -27,9 +28,9 @@ struct RoundStroke {
 
 // Strokes `points`, given in `image`'s pixels, with each of `strokes` in turn over the last, as
 // QPainter::drawPolyline with an anti-aliased `roundPen(color, width)` and no transform does,
-// blended source over onto `image` (Format_ARGB32_Premultiplied; others are left alone). Edge
-// pixels differ from Qt's by a few levels; fewer than two points draw nothing. Qt draws strokes
-// of one pixel or less as hairlines of another look: leave those to Qt.
+// blended source over onto `image` (premultiplied ARGB32 or opaque RGB32; others are left
+// alone). Edge pixels differ from Qt's by a few levels; fewer than two points draw nothing. Qt
+// draws strokes of one pixel or less as hairlines of another look: leave those to Qt.
 void strokeRoundPolyline(QImage& image, std::span<const QPointF> points,
                          std::span<const RoundStroke> strokes);
 
@@ -71,9 +72,13 @@ struct PolylineFill {
 void fillBelowPolylines(QImage& image, std::span<const PolylineFill> fills, int bottom);
 
 // The image `painter` paints on, where pixels written straight into it come out as the painter
-// would draw them: an ARGB32 premultiplied image, no clip, source-over composition and a
-// transform of one scale for both axes and a move. Null elsewhere. Writes go into the buffer the
-// painter fills (the image is not detached), and must take the painter's opacity themselves.
-QImage* paintedImage(const QPainter& painter);
+// would draw them: an ARGB32 premultiplied image, or the backing image of the window a widget
+// painter draws on (raster_target.h); no clip, source-over composition and a transform of one
+// scale for both axes and a move. Null elsewhere. On a window, and wherever the engine repaints
+// only a region, `reach` (the bounds of what will be written, in the painter's coordinates) must
+// lie inside that region; without it only an image painted whole qualifies. Writes go into the
+// buffer the painter fills (the image is not detached), and must take the painter's opacity
+// themselves.
+QImage* paintedImage(const QPainter& painter, const QRectF& reach = QRectF());
 
 }  // namespace platform::ui

@@ -1,6 +1,7 @@
 #include "app/features/activities/content/arrow_map/arrow_map_edges.h"
 
 #include "platform/ui/paint/path_measure.h"
+#include "platform/ui/paint/raster_target.h"
 
 #include <QDataStream>
 #include <QPaintDevice>
@@ -212,11 +213,10 @@ QRectF edgeBounds(const AmEdgeLook& look)
 void AmEdgeCache::paint(QPainter& painter, const AmEdgeLook& look)
 {
     const QTransform t = painter.deviceTransform();
-    const QPaintDevice* device = painter.device();
-    // Only straight, evenly scaled raster painting keeps pixels that can be blitted back.
+    // Only straight, evenly scaled raster painting (an image, or a window's backing image) keeps
+    // pixels that can be blitted back.
     if (t.type() > QTransform::TxScale || t.m11() <= 0 || !qFuzzyCompare(t.m11(), t.m22())
-        || !device || device->devType() != QInternal::Image
-        || look.geometry.edges.empty()) {
+        || !platform::ui::rasterImage(painter) || look.geometry.edges.empty()) {
         paintArrowMapEdges(painter, look);
         return;
     }

@@ -124,9 +124,10 @@ void drawArcInside(QPainter& painter, QPointF a, double ra, QPointF p, double r)
 // turned painter) Qt draws them.
 class Rounds {
 public:
-    explicit Rounds(QPainter& painter)
+    // `reach`: the bounds of all it will draw, in the painter's coordinates.
+    Rounds(QPainter& painter, const QRectF& reach)
         : m_painter(painter)
-        , m_image(platform::ui::paintedImage(painter))
+        , m_image(platform::ui::paintedImage(painter, reach))
         , m_device(painter.deviceTransform())
         , m_scale(std::abs(m_device.m11()))
         , m_opacity(painter.opacity())
@@ -158,8 +159,8 @@ public:
     {
         if (m_image) {
             const double toRadians = M_PI / (180 * 16);
-            mark({Mark::Kind::arc, faded(colour), m_scale * r, m_scale * width,
-                  -start * toRadians, -span * toRadians},
+            mark({Mark::Kind::arc, faded(colour), m_scale * r, m_scale * width, -start * toRadians,
+                  -span * toRadians},
                  c);
             return;
         }
@@ -204,7 +205,7 @@ void paintDiscovery(QPainter& painter, QSizeF size, double t, double e, int step
     painter.setPen(Qt::NoPen);
     painter.setBrush(withOpacity(AppColors::ink, 0.1));
     painter.drawEllipse(p + QPointF(0, 1.04 * r), 0.85 * r, 0.13 * r);
-    Rounds rounds(painter);
+    Rounds rounds(painter, QRectF(QPointF(0, 0), size));
     rounds.disc(p, r, QColor::fromRgba(kAgar));
     rounds.circle(p, 0.9 * r, withOpacity(AppColors::ink, 0.16), 2);
     if (lv.halo > 0.01) {
@@ -237,8 +238,9 @@ void paintDiscovery(QPainter& painter, QSizeF size, double t, double e, int step
         blob.reserve(41);
         for (int k = 0; k <= 40; ++k) {
             const double gamma = 2 * M_PI * k / 40;
-            const double d =
-                q * (1 + 0.16 * std::sin(5 * gamma + theta) + 0.09 * std::sin(3 * gamma - 0.7 * theta));
+            const double d = q
+                             * (1 + 0.16 * std::sin(5 * gamma + theta)
+                                + 0.09 * std::sin(3 * gamma - 0.7 * theta));
             blob << mould + d * QPointF(std::cos(gamma), std::sin(gamma));
         }
         QPen hypha(withOpacity(kMould, 0.55), 2.2);
@@ -270,9 +272,9 @@ void paintDiscovery(QPainter& painter, QSizeF size, double t, double e, int step
             const double ph = fraction(1.3 * t + j / 9.0);
             const double a = 2 * M_PI * j / 9 + 0.25 * theta;
             bool outside = false;
-            const QPainterPath dot = lensInside(
-                mould + (0.3 + 1.05 * ph) * zr * QPointF(std::cos(a), std::sin(a)), 0.035 * r, p,
-                r, &outside);
+            const QPainterPath dot =
+                lensInside(mould + (0.3 + 1.05 * ph) * zr * QPointF(std::cos(a), std::sin(a)),
+                           0.035 * r, p, r, &outside);
             painter.setBrush(withOpacity(kPenicillin, outside ? 0.0 : 0.9 * (1 - ph) * lv.wave));
             painter.drawPath(dot);
         }
@@ -324,7 +326,7 @@ void paintDiscovery(QPainter& painter, QSizeF size, double t, double e, int step
     if (lv.lens > 0.02) {
         const double l = 0.44 * r * lv.lens;
         const QPointF lc = mould + QPointF(0.16 * r, 0.16 * r)
-            + QPointF(3 * std::sin(theta), 3 * std::cos(0.8 * theta));
+                           + QPointF(3 * std::sin(theta), 3 * std::cos(0.8 * theta));
         rounds.disc(lc, l, withOpacity(0xFFFFFFFF, 0.22 * lv.lens));
         const QPointF diagonal(M_SQRT1_2, M_SQRT1_2);
         QPen handle(withOpacity(AppColors::ink, 0.85 * lv.lens), 7);
@@ -334,7 +336,8 @@ void paintDiscovery(QPainter& painter, QSizeF size, double t, double e, int step
         rounds.circle(lc, l, withOpacity(AppColors::ink, 0.88 * lv.lens), 4);
         // Qt's angles run anticlockwise with y up: angle a on screen is −a here.
         rounds.arc(lc, 0.7 * l, withOpacity(0xFFFFFFFF, 0.75 * lv.lens), 3,
-                   int(std::lround(2.5 * 180 / M_PI * 16)), int(std::lround(-0.9 * 180 / M_PI * 16)));
+                   int(std::lround(2.5 * 180 / M_PI * 16)),
+                   int(std::lround(-0.9 * 180 / M_PI * 16)));
         centredText(painter, p + QPointF(0.86 * r, -0.86 * r),
                     0.55 * r * (0.94 + 0.06 * std::sin(2 * theta)), QStringLiteral("?"),
                     withOpacity(kQuestion, 0.9 * lv.lens));
@@ -348,9 +351,13 @@ void paintDiscovery(QPainter& painter, QSizeF size, double t, double e, int step
                     withOpacity(AppColors::ink, 0.88 * lv.year));
     }
     if (step > 4)
-        starRing(painter, {.centre = {0.5 * w, 0.45 * h}, .theta = theta, .distance = m,
-                           .base = 0.36, .swing = 0.05,
-                           .colours = {0xFFFFD166, kPenicillin, kMould}, .size = 0.035 * m});
+        starRing(painter, {.centre = {0.5 * w, 0.45 * h},
+                           .theta = theta,
+                           .distance = m,
+                           .base = 0.36,
+                           .swing = 0.05,
+                           .colours = {0xFFFFD166, kPenicillin, kMould},
+                           .size = 0.035 * m});
 }
 
 }  // namespace
@@ -386,7 +393,7 @@ QPointF discoveryColony(const DiscoveryDish& dish, int i, double t)
     const double phi = 2 * M_PI * fixedRandom(1.7 * i);
     const double d = std::sqrt(fixedRandom(3.1 * i)) * 0.82 * dish.radius;
     return dish.centre + d * QPointF(std::cos(phi), std::sin(phi))
-        + QPointF(1.2 * std::sin(theta + i), 1.2 * std::cos(0.7 * i + 1.1 * theta));
+           + QPointF(1.2 * std::sin(theta + i), 1.2 * std::cos(0.7 * i + 1.1 * theta));
 }
 
 platform::ui::PainterPtr discoveryPainter(double t, double e, int step)

@@ -178,9 +178,10 @@ QRgb colourAt(const ClBody& b, double f)
 // less, which Qt draws as hairlines, through the painter.
 class BodyInk {
 public:
-    explicit BodyInk(QPainter& p)
+    // `reach`: the bounds of all it will draw, in the painter's coordinates.
+    BodyInk(QPainter& p, const QRectF& reach)
         : m_p(p)
-        , m_image(platform::ui::paintedImage(p))
+        , m_image(platform::ui::paintedImage(p, reach))
         , m_device(p.deviceTransform())
         , m_scale(std::abs(m_device.m11()))
         , m_opacity(p.opacity())
@@ -321,8 +322,7 @@ void addBands(QPainter& p, BodyInk& ink, const ClBody& b)
         bio::bkStrokeExact(p, bands, colour, 0.16 * w, bk_style::round);
 }
 
-void centromereKnob(QPainter& p, BodyInk& ink, QPointF at, double radius, double inkWidth,
-                    double a)
+void centromereKnob(QPainter& p, BodyInk& ink, QPointF at, double radius, double inkWidth, double a)
 {
     const double start = 3.438298626428829, sweep = 1.4486232791552935;
     if (ink.knob(at, radius, strokeColour(kKnob, a), inkColour(a), inkWidth,
@@ -343,7 +343,16 @@ void centromereKnob(QPainter& p, BodyInk& ink, QPointF at, double radius, double
 
 void drawBodies(QPainter& p, const std::vector<ClBody>& bodies)
 {
-    BodyInk ink(p);
+    QRectF reach;  // outlines, tips and knobs stay within a width and a half of the axis
+    for (const ClBody& b : bodies) {
+        const double m = 1.5 * b.width + 4;
+        const QPointF lo(std::min({b.start.x(), b.centromere.x(), b.end.x()}) - m,
+                         std::min({b.start.y(), b.centromere.y(), b.end.y()}) - m);
+        const QPointF hi(std::max({b.start.x(), b.centromere.x(), b.end.x()}) + m,
+                         std::max({b.start.y(), b.centromere.y(), b.end.y()}) + m);
+        reach |= QRectF(lo, hi);
+    }
+    BodyInk ink(p, reach);
     const auto whole = [](const ClBody& b, const QColor& colour, double width, BodyInk& to) {
         const double c = clPairCentromere(b.pair);
         if (0 < c && c < 1)
@@ -749,17 +758,17 @@ void drawStillBodies(QPainter& p, const std::vector<ClBody>& bodies)
     key.assign({4});
     QRectF reach;
     for (const ClBody& b : bodies) {
-        key.insert(key.end(), {b.start.x() - o.x(), b.start.y() - o.y(), b.centromere.x() - o.x(),
-                               b.centromere.y() - o.y(), b.end.x() - o.x(), b.end.y() - o.y(),
-                               b.width, b.alpha, double(b.pair), double(qHash(b.id)),
-                               double(b.id.size())});
+        key.insert(key.end(),
+                   {b.start.x() - o.x(), b.start.y() - o.y(), b.centromere.x() - o.x(),
+                    b.centromere.y() - o.y(), b.end.x() - o.x(), b.end.y() - o.y(), b.width,
+                    b.alpha, double(b.pair), double(qHash(b.id)), double(b.id.size())});
         for (const ClSeg& seg : b.segs)
             key.insert(key.end(), {seg.from, seg.to, double(seg.origin)});
         const double grow = 1.5 * b.width + 3;
         const auto [left, right] = std::minmax({b.start.x(), b.centromere.x(), b.end.x()});
         const auto [top, bottom] = std::minmax({b.start.y(), b.centromere.y(), b.end.y()});
-        reach = reach.united(QRectF(left - grow, top - grow, right - left + 2 * grow,
-                                    bottom - top + 2 * grow));
+        reach = reach.united(
+            QRectF(left - grow, top - grow, right - left + 2 * grow, bottom - top + 2 * grow));
     }
     platform::ui::paintPart(p, key, o, reach, [&](QPainter& q) { drawBodies(q, bodies); });
 }

@@ -95,16 +95,25 @@ void paintLabBubbles(QPainter* painter, const QRectF& box, double t, const LabBu
     const int count = labBubbleCount(style.vigor);
     // A stage draws dozens of bubbles of four small rings each, which cost Qt far more to
     // outline than their pixels; on an image they are written straight into its pixels.
-    if (QImage* image = platform::ui::paintedImage(*painter)) {
+    std::vector<LabBubble> bubbles;
+    bubbles.reserve(size_t(std::max(count, 0)));
+    QRectF reach;  // a burst's rings reach 1.7 radii and their strokes a pixel and more past them
+    for (int i = 0; i < count; ++i) {
+        const LabBubble b = labBubbleAt(box, i, style.origin, style.vigor, t);
+        if (!(b.alpha > 0.01))
+            continue;
+        bubbles.push_back(b);
+        reach |= circle(b.center, 1.7 * b.radius + 2);
+    }
+    if (bubbles.empty())
+        return;
+    if (QImage* image = platform::ui::paintedImage(*painter, reach)) {
         const QTransform device = painter->deviceTransform();
         const double s = std::abs(device.m11());
         const double opacity = painter->opacity();
         const auto ink = [&](const QColor& color, double a) { return op(color, a * opacity); };
         using Mark = platform::ui::RoundMark;
-        for (int i = 0; i < count; ++i) {
-            const LabBubble b = labBubbleAt(box, i, style.origin, style.vigor, t);
-            if (!(b.alpha > 0.01))
-                continue;
+        for (const LabBubble& b : bubbles) {
             const double r = b.radius, a = b.alpha;
             std::array<Mark, 4> marks;
             size_t n = 0;
@@ -133,10 +142,7 @@ void paintLabBubbles(QPainter* painter, const QRectF& box, double t, const LabBu
         }
         return;
     }
-    for (int i = 0; i < count; ++i) {
-        const LabBubble b = labBubbleAt(box, i, style.origin, style.vigor, t);
-        if (!(b.alpha > 0.01))
-            continue;
+    for (const LabBubble& b : bubbles) {
         if (!style.burst || b.center.y() > box.top() + 0.5) {
             bubble(painter, b.center, style.color, b.radius, b.alpha);
             continue;

@@ -151,7 +151,7 @@ void paintLabStreamers(QPainter* painter, const QRectF& box, QPointF entry, cons
     const QRectF reach(entry.x() - 0.32 * W - 3 * w, entry.y() - 0.05 * L - 3 * w, 0.64 * W + 6 * w,
                        1.05 * L + 6 * w);
     // Straight onto an image the painter draws on unclipped, with no layer to fill and blit.
-    if (QImage* image = platform::ui::paintedImage(*painter)) {
+    if (QImage* image = platform::ui::paintedImage(*painter, reach)) {
         paintStreamerLines(painter, entry, color, W, L, S, w, seed, image);
         return;
     }

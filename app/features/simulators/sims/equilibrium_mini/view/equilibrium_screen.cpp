@@ -65,7 +65,7 @@ void EquilibriumPainter::paint(QPainter& painter, QSizeF size) const
     // A disc wholly inside the frame needs no clip: it is written straight into the image's
     // pixels, where a clipped ellipse costs many times its pixels. Only a disc reaching past the
     // frame's edge or a rounded corner is clipped.
-    QImage* image = ui::paintedImage(painter);
+    QImage* image = ui::paintedImage(painter, QRectF(QPointF(0, 0), size));
     const QTransform device = painter.deviceTransform();
     const double scale = std::abs(device.m11());
     const double reach = r + 0.75;

@@ -83,7 +83,11 @@ QPainterPath stageOutline(double w, double h)
 void paintTrail(QPainter& p, const QPolygonF& line, const QPen& pen)
 {
     const QTransform device = p.deviceTransform();
-    QImage* image = p.opacity() == 1 ? ui::paintedImage(p) : nullptr;
+    const double reach = pen.widthF() / 2 + 1;
+    QImage* image =
+        p.opacity() == 1
+            ? ui::paintedImage(p, line.boundingRect().adjusted(-reach, -reach, reach, reach))
+            : nullptr;
     if (image && std::abs(device.m11()) * pen.widthF() > 1) {
         std::vector<QPointF> points;
         points.reserve(size_t(line.size()));
@@ -113,7 +117,8 @@ void paintNucleus(QPainter& p, QPointF c, double s, int protons, int neutrons)
                       g.setBrush(glow(c, 4 * q, QColor::fromRgba(kRasGold), 0.55));
                       g.drawEllipse(c, 4 * q, 4 * q);
                       for (const RasBall& b : rasNucleusBalls(protons, neutrons, c, s)) {
-                          const QColor colour = QColor::fromRgba(b.proton ? 0xFFE86A45 : 0xFF9AA0A6);
+                          const QColor colour =
+                              QColor::fromRgba(b.proton ? 0xFFE86A45 : 0xFF9AA0A6);
                           const QRectF square(b.centre - QPointF(b.radius, b.radius),
                                               QSizeF(2 * b.radius, 2 * b.radius));
                           g.setBrush(radialGradientIn(square, {-0.3, -0.4}, 0.5,
@@ -228,9 +233,10 @@ void paintRasFlight(QPainter& p, QSizeF size, const RasSim& sim, int protons, in
     const double w = size.width();
     const double h = size.height();
     // One layer over the stage and its outline, blitted as one image.
-    const bool layered = ui::paintOnLayer(p, QRectF(-3, -3, w + 6, h + 6), [&](QPainter& q, const QRectF&) {
-        paintFlight(q, w, h, sim, protons, neutrons, true);
-    });
+    const bool layered =
+        ui::paintOnLayer(p, QRectF(-3, -3, w + 6, h + 6), [&](QPainter& q, const QRectF&) {
+            paintFlight(q, w, h, sim, protons, neutrons, true);
+        });
     if (!layered)
         paintFlight(p, w, h, sim, protons, neutrons, false);
 }

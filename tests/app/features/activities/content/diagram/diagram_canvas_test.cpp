@@ -128,7 +128,8 @@ TEST(DiagramCanvasTest, TapsNameTheRegionUnderThem)
     delete withIcon;
 }
 
-// The canvas drawn alone at 420 × 320, and its picture rectangle.
+// The canvas drawn alone at 420 × 320, and its picture rectangle; the scene takes the canvas and
+// deletes it.
 QImage renderCanvas(DiagramCanvas* canvas, QRectF* pictureRect)
 {
     QGraphicsScene scene;
@@ -140,7 +141,6 @@ QImage renderCanvas(DiagramCanvas* canvas, QRectF* pictureRect)
     QPainter p(&image);
     scene.render(&p, QRectF(0, 0, 420, 320), QRectF(0, 0, 420, 320));
     p.end();
-    scene.removeItem(canvas);
     return image;
 }
 

@@ -1,0 +1,153 @@
+#include "platform/ui/paint/raster_target.h"
+
+#include "platform/ui/paint/part_images.h"
+#include "platform/ui/paint/round_strokes.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace platform::ui;
+
+namespace {
+
+// A child widget placed away from its window's corner, painting as the scene's items do: through
+// a painter on the widget, which Qt redirects to the window's backing image.
+class Canvas : public QWidget {
+public:
+    using QWidget::QWidget;
+    std::function<void(QPainter&)> draw;
+    QImage shown;  // the backing image's pixels under the widget after the last paint
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillRect(rect(), Qt::white);
+        if (draw)
+            draw(p);
+        if (const QImage* image = rasterImage(p))
+            shown = image->copy(p.deviceTransform().mapRect(QRectF(rect())).toRect());
+    }
+};
+
+struct Window {
+    QWidget top;
+    Canvas* canvas = new Canvas(&top);
+    Window()
+    {
+        top.resize(240, 160);
+        canvas->setGeometry(30, 20, 160, 100);
+        top.show();
+        exposed = QTest::qWaitForWindowExposed(&top);
+    }
+    bool exposed = false;
+};
+
+constexpr std::array kLine{QPointF(12, 70), QPointF(60, 18), QPointF(140, 64)};
+
+// The same stroke written into an image of the widget's size.
+QImage strokedOnAnImage()
+{
+    QImage image(160, 100, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    const RoundStroke stroke{QColor(30, 90, 200), 6};
+    strokeRoundPolyline(image, kLine, {&stroke, 1});
+    return image;
+}
+
+int worstDifference(const QImage& a, const QImage& b)
+{
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                              std::abs(qBlue(p) - qBlue(q))});
+        }
+    return worst;
+}
+
+}  // namespace
+
+// Items paint onto the window's widget; written pixels must land where the painter would draw
+// them, and only when the repaint covers everything they touch.
+TEST(RasterTarget, AWidgetPainterWritesIntoTheWindowsImageWhereTheRepaintCoversIt)
+{
+    Window w;
+    ASSERT_TRUE(w.exposed);
+    const QRectF reach(6, 10, 142, 66);
+    struct Seen {
+        bool image = false, withReach = false, withoutReach = false;
+    } seen;
+    w.canvas->draw = [&](QPainter& p) {
+        seen.image = rasterImage(p) != nullptr;
+        seen.withoutReach = paintedImage(p) != nullptr;
+        QImage* image = paintedImage(p, reach);
+        seen.withReach = image != nullptr;
+        if (!image)
+            return;
+        std::array<QPointF, kLine.size()> device;
+        for (size_t i = 0; i < kLine.size(); ++i)
+            device[i] = p.deviceTransform().map(kLine[i]);
+        const RoundStroke stroke{QColor(30, 90, 200), 6};
+        strokeRoundPolyline(*image, device, {&stroke, 1});
+    };
+
+    w.canvas->repaint();
+    EXPECT_TRUE(seen.image);
+    EXPECT_FALSE(seen.withoutReach);  // without its bounds a write could pass the repaint
+    ASSERT_TRUE(seen.withReach);
+    ASSERT_EQ(w.canvas->shown.size(), QSize(160, 100));
+    EXPECT_EQ(worstDifference(w.canvas->shown, strokedOnAnImage()), 0);
+
+    // A repaint of a corner only: the stroke would reach pixels the window does not repaint.
+    w.canvas->repaint(QRect(0, 0, 40, 40));
+    EXPECT_TRUE(seen.image);
+    EXPECT_FALSE(seen.withReach);
+    // One that holds all of it.
+    w.canvas->repaint(QRect(2, 6, 152, 80));
+    EXPECT_TRUE(seen.withReach);
+    // A clip of the painter's own still turns the writes away, as on an image.
+    w.canvas->draw = [&](QPainter& p) {
+        p.setClipRect(QRect(0, 0, 80, 80));
+        seen.withReach = paintedImage(p, reach) != nullptr;
+    };
+    w.canvas->repaint();
+    EXPECT_FALSE(seen.withReach);
+}
+
+// Kept parts blit through the painter, so a widget painter takes them as an image painter does,
+// and the blit lands on the same pixels.
+TEST(RasterTarget, PartsAreKeptAndBlittedOnAWindowAsOnAnImage)
+{
+    Window w;
+    ASSERT_TRUE(w.exposed);
+    const std::array<double, 2> key{4417, 1};
+    const auto circle = [](QPainter& q) {
+        q.setPen(QPen(QColor(200, 60, 40), 3));
+        q.setBrush(QColor(250, 200, 80));
+        q.drawEllipse(QPointF(80.3, 50.6), 30, 22);
+    };
+    w.canvas->draw = [&](QPainter& p) {
+        paintPart(p, key, QPointF(80.3, 50.6), QRectF(48, 26, 65, 50), circle);
+    };
+    const unsigned before = partsFromImages();
+    w.canvas->repaint();
+    w.canvas->repaint();
+    EXPECT_GE(partsFromImages() - before, 1u);
+
+    QImage image(160, 100, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        circle(p);
+    }
+    EXPECT_LE(worstDifference(w.canvas->shown.convertToFormat(QImage::Format_ARGB32), image), 2);
+}
