@@ -308,12 +308,16 @@ void strokeRoundPolyline(QImage& image, std::span<const QPointF> points,
                     hi = sx1;
                 }
             }
-            const float py = float(dy);
-            for (int x = sx0; x < sx1; ++x) {
-                const float px = float(x + 0.5 - ax);
-                const float t = std::clamp(float((px * vx + py * vy) * inv), 0.0f, 1.0f);
-                const float dx = px - t * float(vx), ey = py - t * float(vy);
-                row[x] = std::min(row[x], dx * dx + ey * ey);
+            // In single precision throughout, so that the loop runs four pixels at a time.
+            const float py = float(dy), fx = float(vx), fy = float(vy), finv = float(inv);
+            const float pyy = py * fy, start = float(sx0 + 0.5 - ax);
+            float* cells = row + sx0;
+            const int n = sx1 - sx0;
+            for (int k = 0; k < n; ++k) {
+                const float px = start + float(k);
+                const float t = std::clamp((px * fx + pyy) * finv, 0.0f, 1.0f);
+                const float dx = px - t * fx, ey = py - t * fy;
+                cells[k] = std::min(cells[k], dx * dx + ey * ey);
             }
         }
     }
