@@ -57,10 +57,10 @@ inline bool writable(const QImage& image)
 
 }  // namespace
 
-QImage* paintedImage(const QPainter& painter, const QRectF& reach)
+QImage* paintedImage(const QPainter& painter, const QRectF& reach, bool clipLeavesReach)
 {
     QImage* image = rasterImage(painter);
-    if (!image || painter.hasClipping()
+    if (!image || (painter.hasClipping() && !(clipLeavesReach && reach.isValid()))
         || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
         return nullptr;
     // An image of the app's own is premultiplied; a window's backing image may be opaque.
@@ -161,7 +161,9 @@ void paintRoundMarks(QImage& image, QPointF centre, std::span<const RoundMark> m
             auto [ha, hb] = columns(k.radius - lim, dy2, true);
             if (ha >= hb)
                 ha = hb = a;
-            if (disc)
+            if (disc && qAlpha(k.premultiplied) == 255)
+                std::fill(line + ha, line + hb, k.premultiplied);  // an opaque inside replaces
+            else if (disc)
                 for (int x = ha; x < hb; ++x)
                     line[x] = k.premultiplied + byteMul(line[x], 255 - qAlpha(k.premultiplied));
             const float h = k.width / 2;
