@@ -98,6 +98,19 @@ public:
             m_onFrame();
     }
 
+    // Moves on toward `to` from where it stands now.
+    void retarget(double to)
+    {
+        if (to == m_to)
+            return;
+        m_from = value();
+        m_to = to;
+        m_start = now();
+        m_ticker.start();
+        if (m_onFrame)
+            m_onFrame();
+    }
+
 private:
     static platform::time::Micros now() { return platform::time::source().monotonicUs(); }
     double m_from, m_to;
@@ -589,6 +602,7 @@ public:
         showFill();
     }
     double shown() const { return m_fill.value(); }
+    void setFill(double f) { m_fill.retarget(f); }
     void carryFrom(const LabLookCarrier& old) override
     {
         if (auto* o = dynamic_cast<const MeterBar*>(&old))
@@ -602,6 +616,20 @@ private:
 };
 
 }  // namespace
+
+void labMeterUpdate(QGraphicsWidget* meter, double fraction, const QString& trailing)
+{
+    if (!meter)
+        return;
+    for (QGraphicsItem* item : meter->childItems()) {
+        QGraphicsItem* inner = item->childItems().isEmpty() ? item : item->childItems().front();
+        if (auto* bar = dynamic_cast<MeterBar*>(inner))
+            bar->setFill(labMeterFill(fraction));
+        else if (auto* text = dynamic_cast<FitText*>(inner);
+                 text && text->objectName() == QLatin1String("lab-meter-trailing"))
+            text->setText(trailing);
+    }
+}
 
 double labMeterShown(const QGraphicsItem* bar)
 {
@@ -650,6 +678,7 @@ QGraphicsWidget* labMeter(const LabMeterDef& def)
     if (def.trailing) {
         row->addSpacing(8);
         auto* t = new FitText(*def.trailing, AppText::display(13, {.color = kInk, .weight = 900}));
+        t->setObjectName(QStringLiteral("lab-meter-trailing"));
         t->setMaxLines(1);
         if (def.trailingW > 0) {
             t->setMinFontSize(9);

@@ -168,6 +168,9 @@ struct LabMeterDef {
 QGraphicsWidget* labMeter(const LabMeterDef& def);
 // The filled share of a meter's bar.
 double labMeterFill(double fraction);
+// Sets a meter's fraction (its bar moves there in 260 ms) and its trailing text in place, for a
+// page that keeps its items while a control is held.
+void labMeterUpdate(QGraphicsWidget* meter, double fraction, const QString& trailing);
 // The share a keyed meter's bar (key "<key>-bar") shows now; a new fraction takes 260 ms.
 double labMeterShown(const QGraphicsItem* bar);
 

@@ -104,8 +104,8 @@ void VolcanoLabScreen::rebuild()
 }
 
 // A continuous pour changes the lab every frame while the button is held down: the page keeps
-// its items (the button under the pointer among them) and updates the stage and the CO₂ chip in
-// place; the rest follows when the hold ends.
+// its items (the button under the pointer among them) and updates the stage, the CO₂ chip and the
+// soda and vinegar meters in place; the rest follows when the hold ends.
 void VolcanoLabScreen::changed()
 {
     if (m_pour.holding() || m_pour.tilting()) {
@@ -114,6 +114,8 @@ void VolcanoLabScreen::changed()
             m_co2Value->setText(co2Value());
         if (m_co2Caption)
             m_co2Caption->setText(co2Caption());
+        labMeterUpdate(m_sodaMeter, sodaShare(), sodaText());
+        labMeterUpdate(m_vinegarMeter, m_lab.vinegarMl / VolcanoLab::kCylinderMl, vinegarText());
         showStage();
         return;
     }
@@ -220,6 +222,21 @@ void VolcanoLabScreen::spoon(int delta)
     rebuild();
 }
 
+double VolcanoLabScreen::sodaShare() const
+{
+    return m_lab.sodaLeftGrams() / (m_lab.spoons * VolcanoLab::kSpoonGrams);
+}
+
+QString VolcanoLabScreen::sodaText() const
+{
+    return zirvel::trArgs(QStringLiteral("{0} г"), {fixed(m_lab.sodaLeftGrams(), 1)});
+}
+
+QString VolcanoLabScreen::vinegarText() const
+{
+    return zirvel::trArgs(QStringLiteral("{0} мл"), {whole(m_lab.vinegarMl)});
+}
+
 QString VolcanoLabScreen::co2Value() const
 {
     return zirvel::trArgs(QStringLiteral("CO₂ {0} л"), {fixed(m_lab.co2Liters(), 1)});
@@ -249,6 +266,7 @@ QGraphicsWidget* VolcanoLabScreen::content(double w)
     m_stageView = nullptr;
     m_co2Value = nullptr;
     m_co2Caption = nullptr;
+    m_sodaMeter = m_vinegarMeter = nullptr;
     m_stageSize = {};
     const bool result = m_step == VolcanoStep::result;
     auto* header = labHeader({.backKey = QStringLiteral("volcano-back"),
@@ -429,22 +447,23 @@ QGraphicsWidget* VolcanoLabScreen::vinegarBody()
     const QFontMetricsF fm(AppText::body(12, {.height = 1.1, .weight = 700}).font());
     const double labelW =
         std::ceil(std::clamp(std::max(fm.horizontalAdvance(sodaLabel), fm.horizontalAdvance(vinegarLabel)), 40.0, 84.0));
-    const double grams = m_lab.spoons * VolcanoLab::kSpoonGrams;
-    column->add(labMeter({.label = sodaLabel,
-                          .colour = 0xFFC9BBA9,
-                          .fraction = m_lab.sodaLeftGrams() / grams,
-                          .labelW = labelW,
-                          .trailing = zirvel::trArgs(QStringLiteral("{0} г"), {fixed(m_lab.sodaLeftGrams(), 1)}),
-                          .trailingW = 50,
-                          .key = QStringLiteral("volcano-soda-meter")}));
+    m_sodaMeter = labMeter({.label = sodaLabel,
+                            .colour = 0xFFC9BBA9,
+                            .fraction = sodaShare(),
+                            .labelW = labelW,
+                            .trailing = sodaText(),
+                            .trailingW = 50,
+                            .key = QStringLiteral("volcano-soda-meter")});
+    column->add(m_sodaMeter);
     column->addSpacing(8);
-    column->add(labMeter({.label = vinegarLabel,
-                          .colour = volcanoVinegarLine().rgba(),
-                          .fraction = m_lab.vinegarMl / VolcanoLab::kCylinderMl,
-                          .labelW = labelW,
-                          .trailing = zirvel::trArgs(QStringLiteral("{0} мл"), {whole(m_lab.vinegarMl)}),
-                          .trailingW = 50,
-                          .key = QStringLiteral("volcano-vinegar-meter")}));
+    m_vinegarMeter = labMeter({.label = vinegarLabel,
+                               .colour = volcanoVinegarLine().rgba(),
+                               .fraction = m_lab.vinegarMl / VolcanoLab::kCylinderMl,
+                               .labelW = labelW,
+                               .trailing = vinegarText(),
+                               .trailingW = 50,
+                               .key = QStringLiteral("volcano-vinegar-meter")});
+    column->add(m_vinegarMeter);
     column->addSpacing(10);
     column->add(labBox(labFitText(QStringLiteral("NaHCO₃ + CH₃COOH → CH₃COONa + H₂O + CO₂↑"),
                                AppText::body(12, {.color = kInk, .height = 1.25, .weight = 800}), 2, 8, Qt::AlignCenter),

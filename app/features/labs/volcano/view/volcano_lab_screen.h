@@ -55,6 +55,9 @@ private:
     QGraphicsWidget* resultCard();
     QGraphicsWidget* resultInfo();
     QString excessText() const;
+    double sodaShare() const;
+    QString sodaText() const;
+    QString vinegarText() const;
     QString co2Value() const;
     QString co2Caption() const;
 
@@ -73,6 +76,8 @@ private:
     platform::ui::PainterView* m_stageView = nullptr;
     FitText* m_co2Value = nullptr;
     FitText* m_co2Caption = nullptr;
+    QGraphicsWidget* m_sodaMeter = nullptr;
+    QGraphicsWidget* m_vinegarMeter = nullptr;
     std::shared_ptr<const VolcanoStagePainter> m_stagePainter;
     QSizeF m_stageSize;
     bool m_staleWhileHeld = false;

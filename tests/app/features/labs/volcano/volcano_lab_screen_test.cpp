@@ -150,6 +150,24 @@ TEST_F(VolcanoScreenTest, AHeldPourKeepsTheButtonAndShowsTheResult)
     EXPECT_TRUE(volcano()->pour().holding());
     EXPECT_EQ(find("volcano-pour"), pour) << "a continuous pour keeps the page's items";
     EXPECT_GT(volcano()->lab().vinegarMl, 20);
+    // The meters follow the pour while it is held, as the CO₂ chip does: no stale amounts.
+    const auto meterValue = [&](const char* key) {
+        QString shown;
+        std::function<void(QGraphicsItem*)> walk = [&](QGraphicsItem* item) {
+            if (auto* t = dynamic_cast<FitText*>(item);
+                t && t->objectName() == QLatin1String("lab-meter-trailing"))
+                shown = t->text();
+            for (QGraphicsItem* child : item->childItems())
+                walk(child);
+        };
+        if (QGraphicsItem* meter = find(key))
+            walk(meter);
+        return shown;
+    };
+    EXPECT_EQ(meterValue("volcano-vinegar-meter"),
+              QString::number(std::lround(volcano()->lab().vinegarMl)) + QString::fromUtf8(" мл"));
+    EXPECT_EQ(meterValue("volcano-soda-meter"),
+              QString::number(volcano()->lab().sodaLeftGrams(), 'f', 1) + QString::fromUtf8(" г"));
     QTest::mouseRelease(engine->view()->viewport(), Qt::LeftButton, {}, at);
     settle(100);
     EXPECT_FALSE(volcano()->pour().holding());
@@ -210,11 +228,15 @@ TEST_F(VolcanoScreenTest, EveryDyeSwatchShowsItsColour)
         openLab(size);
         tap("volcano-next");
         const QImage shown = engine->view()->grab().toImage();
-        for (const auto& [key, dye] : {std::pair{"red", VolcanoDye::red}, std::pair{"orange", VolcanoDye::orange},
-                                       std::pair{"green", VolcanoDye::green}, std::pair{"blue", VolcanoDye::blue}}) {
-            QGraphicsWidget* swatch = find(QStringLiteral("volcano-dye-") + QString::fromLatin1(key));
+        for (const auto& [key, dye] :
+             {std::pair{"red", VolcanoDye::red}, std::pair{"orange", VolcanoDye::orange},
+              std::pair{"green", VolcanoDye::green}, std::pair{"blue", VolcanoDye::blue}}) {
+            QGraphicsWidget* swatch =
+                find(QStringLiteral("volcano-dye-") + QString::fromLatin1(key));
             ASSERT_TRUE(swatch) << key;
-            const QRect r = engine->view()->mapFromScene(swatch->parentWidget()->sceneBoundingRect()).boundingRect();
+            const QRect r = engine->view()
+                                ->mapFromScene(swatch->parentWidget()->sceneBoundingRect())
+                                .boundingRect();
             const QColor want = QColor::fromRgba(volcanoDyeColor(dye));
             int match = 0;
             for (int y = r.top(); y <= r.bottom(); ++y)
