@@ -16,6 +16,7 @@
 //    growing flows, the foam, the cylinder, the chip).
 #include "app/features/labs/cabbage/model/cabbage_model.h"
 #include "app/features/labs/cabbage/view/cabbage_painters.h"
+#include "app/features/labs/dry_ice/view/dry_ice_lab_screen.h"
 #include "app/features/labs/kit/lab_kit.h"
 #include "app/features/labs/volcano/view/volcano_lab_screen.h"
 #include "app/features/labs/volcano/view/volcano_painters.h"
@@ -193,6 +194,55 @@ void BM_VolcanoPourFrame(benchmark::State& state)
     frames.report(state);
 }
 BENCHMARK(BM_VolcanoPourFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+
+// The dry-ice page in the app's window on the fog step with the fog at its peak: each frame moves
+// the fake clock on by one 60 Hz frame, so the page's clock hands the stage a new painter whose
+// 38 puffs have drifted, and the window paints what changed.
+void BM_DryIceFogFrame(benchmark::State& state)
+{
+    using namespace zirvel::labs::dry_ice;
+    platform::state::ProviderContainer container;
+    bench::AppWindow window;
+    QGraphicsView& view = window.view();
+    auto* page = new DryIceLabScreen(zirvel::SimShell{&container, nullptr});
+    window.screens->setStack({page}, platform::ui::ScreenHost::Transition::None);
+    const auto settle = [&](int frames) {
+        for (int i = 0; i < frames; ++i)
+            window.frame(16667);
+    };
+    settle(20);
+    const auto tap = [&](const char* key) {
+        QGraphicsWidget* item = shownKey(page, QString::fromLatin1(key));
+        if (!item)
+            return false;
+        mouse(view, QEvent::MouseButtonPress, item);
+        mouse(view, QEvent::MouseButtonRelease, item);
+        settle(20);
+        return true;
+    };
+    bool ready = tap("dryice-gloves") && tap("dryice-goggles") && tap("dryice-grab") && tap("dryice-next")
+                 && page->step() == DryIceStep::fog && tap("dryice-temp-hot");
+    for (int i = 0; i < 4 && ready; ++i)
+        ready = tap("dryice-drop");
+    settle(90);  // the fog's 0.7 s rise and the last splash
+    const auto painter = page->stagePainter();
+    const DryIceCloud cloud = dryIceFogCloud(painter ? painter->look().fog : 0);
+    if (!ready || page->lab().pieces != 4 || page->lab().water != DryIceWater::hot || cloud.count < 38) {
+        state.SkipWithError("the fog of four pieces in hot water did not rise");
+        return;
+    }
+    bench::FrameTimes frames;
+    for (auto _ : state) {
+        bool shown = false;
+        frames.time([&] { shown = window.frame(16667); });
+        if (!shown) {
+            state.SkipWithError("a frame of the drifting fog was not painted");
+            return;
+        }
+    }
+    frames.report(state);
+}
+BENCHMARK(BM_DryIceFogFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
