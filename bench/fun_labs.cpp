@@ -129,6 +129,20 @@ void mouse(QGraphicsView& view, QEvent::Type type, QGraphicsWidget* item)
     QApplication::sendEvent(view.viewport(), &event);
 }
 
+// A tap on the shown item under `page` named `key`, then 20 frames of the window; false when
+// no such item is shown.
+bool tapKey(bench::AppWindow& window, QGraphicsItem* page, const char* key)
+{
+    QGraphicsWidget* item = shownKey(page, QString::fromLatin1(key));
+    if (!item)
+        return false;
+    mouse(window.view(), QEvent::MouseButtonPress, item);
+    mouse(window.view(), QEvent::MouseButtonRelease, item);
+    for (int i = 0; i < 20; ++i)
+        window.frame(16667);
+    return true;
+}
+
 // The volcano page in the app's window while the pour button is held: each frame moves the fake
 // clock on by one 60 Hz frame, so the pour's ticker pours and moves its levels, the page's stage
 // clock hands the stage a new painter and the CO₂ chip its new texts, and the window paints
@@ -144,16 +158,7 @@ void BM_VolcanoPourFrame(benchmark::State& state)
     window.screens->setStack({page}, platform::ui::ScreenHost::Transition::None);
     for (int i = 0; i < 20; ++i)
         frame(16667);
-    const auto tap = [&](const char* key) {
-        QGraphicsWidget* item = shownKey(page, QString::fromLatin1(key));
-        if (!item)
-            return false;
-        mouse(view, QEvent::MouseButtonPress, item);
-        mouse(view, QEvent::MouseButtonRelease, item);
-        for (int i = 0; i < 20; ++i)
-            frame(16667);
-        return true;
-    };
+    const auto tap = [&](const char* key) { return tapKey(window, page, key); };
     // Four spoons, soap (there from the start), on to the vinegar.
     if (!tap("volcano-spoon-plus") || !tap("volcano-spoon-plus") || !tap("volcano-next")
         || !tap("volcano-next") || page->step() != VolcanoStep::vinegar) {
@@ -203,7 +208,6 @@ void BM_DryIceFogFrame(benchmark::State& state)
     using namespace zirvel::labs::dry_ice;
     platform::state::ProviderContainer container;
     bench::AppWindow window;
-    QGraphicsView& view = window.view();
     auto* page = new DryIceLabScreen(zirvel::SimShell{&container, nullptr});
     window.screens->setStack({page}, platform::ui::ScreenHost::Transition::None);
     const auto settle = [&](int frames) {
@@ -211,15 +215,7 @@ void BM_DryIceFogFrame(benchmark::State& state)
             window.frame(16667);
     };
     settle(20);
-    const auto tap = [&](const char* key) {
-        QGraphicsWidget* item = shownKey(page, QString::fromLatin1(key));
-        if (!item)
-            return false;
-        mouse(view, QEvent::MouseButtonPress, item);
-        mouse(view, QEvent::MouseButtonRelease, item);
-        settle(20);
-        return true;
-    };
+    const auto tap = [&](const char* key) { return tapKey(window, page, key); };
     bool ready = tap("dryice-gloves") && tap("dryice-goggles") && tap("dryice-grab") && tap("dryice-next")
                  && page->step() == DryIceStep::fog && tap("dryice-temp-hot");
     for (int i = 0; i < 4 && ready; ++i)
