@@ -379,7 +379,9 @@ void paintSecretInkCard(QPainter& p, const QRectF& box, const SecretInkCardLook&
     paintScorch(p, card, look.scorch);
     if (look.opacity > 0 && look.level > 0.001) {
         const QRectF inner = card.adjusted(6, 6, -6, -6);
-        const double dpr = std::max(1.0, p.device() ? p.device()->devicePixelRatioF() : 1.0);
+        // Made at the pixels it lands on: the stage is shown scaled, and the card turned.
+        const double scale = std::sqrt(std::abs(p.deviceTransform().determinant()));
+        const double dpr = std::clamp(scale * (p.device() ? p.device()->devicePixelRatioF() : 1.0), 1.0, 4.0);
         const QImage& word = cache.developed(look, inner.size(), dpr);
         p.setOpacity(p.opacity() * std::clamp(look.opacity, 0.0, 1.0));
         p.drawImage(inner.topLeft(), word);
@@ -497,7 +499,15 @@ void SecretInkStagePainter::paintHeat(QPainter& p, QSizeF size) const
         glow.setColorAt(0, c);
         c.setAlphaF(0);
         glow.setColorAt(1, c);
-        p.fillRect(area, glow);
+        // Kept out of the card's rounded top corners.
+        QPainterPath shape;
+        shape.addRoundedRect(area.adjusted(0, 0, 0, kLabStageCorner), kLabStageCorner, kLabStageCorner);
+        p.fillPath(shape.intersected([&] {
+            QPainterPath a;
+            a.addRect(area);
+            return a;
+        }()),
+                   glow);
     }
     paintLamp(p, size.width(), 84 * k, m_look.heat, m_look.loop);
     if (m_look.heat > 0)
