@@ -152,30 +152,13 @@ struct ShownText {
     QRectF rect;  // painted, in view pixels, as far as clips let it show
 };
 
-// Whether `other` sits beside the item in its own layout: a sibling of the item, of its parent or
-// of its grandparent (above a scroll area's content, nothing is).
-bool neighbour(const QGraphicsItem* item, const QGraphicsItem* other)
-{
-    const QGraphicsItem* level = item;
-    for (int up = 0; up < 3 && level && level->parentItem(); ++up, level = level->parentItem()) {
-        if (qobject_cast<const platform::ui::Scrollable*>(level->parentItem()->toGraphicsObject()))
-            return false;
-        if (other != level && other->parentItem() == level->parentItem())
-            return true;
-    }
-    return false;
-}
-
 // Whether something that takes clicks and is not the item's own lies over the point: a sheet's
-// backdrop, a dialog, the page in front. A neighbour in the item's own layout drawn over it
-// is no cover but a fault of its own (underSiblingFaults).
+// backdrop, a dialog, the page in front.
 bool covered(const JourneyApp& app, const QGraphicsItem* item, QPointF at)
 {
     for (QGraphicsItem* top : app.view()->items(at.toPoint())) {
         if (top == item || top->isAncestorOf(item) || item->isAncestorOf(top))
             return false;
-        if (neighbour(item, top))
-            continue;
         // Another text over it is an overlap, not a cover.
         if (drawn(top) && top->acceptedMouseButtons() != Qt::NoButton && top->isEnabled()
             && drawnText(top).isEmpty())
@@ -184,8 +167,10 @@ bool covered(const JourneyApp& app, const QGraphicsItem* item, QPointF at)
     return false;
 }
 
-// The texts drawn now that a learner can see, with the faults of each text on its own.
-std::vector<ShownText> shownTexts(const JourneyApp& app, QStringList* faults)
+// The texts drawn now that a learner can see, with the faults of each text on its own; those
+// under something that takes clicks go to `under` (optional) instead.
+std::vector<ShownText> shownTexts(const JourneyApp& app, QStringList* faults,
+                                  std::vector<ShownText>* under = nullptr)
 {
     const QString place = layoutPlace(app);
     const QRectF window = QRectF(app.view()->viewport()->rect());
@@ -263,8 +248,11 @@ std::vector<ShownText> shownTexts(const JourneyApp& app, QStringList* faults)
             shown |= *escaped & window;
         if (shown.isEmpty())
             continue;  // scrolled away
-        if (covered(app, item, shown.center()))
+        if (covered(app, item, shown.center())) {
+            if (under)
+                under->push_back({item, text, shown});
             continue;
+        }
         if (!inside(window, shown))
             mine << QStringLiteral("lies outside the window (%1)").arg(rectText(shown));
         for (const QString& fault : mine)
@@ -394,12 +382,12 @@ QStringList smallTextFaults(const JourneyApp& app)
     return faults;
 }
 
-// Texts that a neighbour in their own layout paints over: a button, a box or a picture that is a
-// sibling of the text, of its parent or of its grandparent and is drawn after it. Such a
-// neighbour takes clicks, so the cover test above counts the text as hidden under a sheet and
-// the overlap test sees only texts. Only what the neighbour paints itself counts (not its
-// children, which are checked as texts of their own), and only ink a learner would miss: as
-// wide and as tall as the overlap of two texts has to be.
+// Texts whose lines run out of their own box under a neighbour in their own layout: a button, a
+// box or a picture that is a sibling of the text, of its parent or of its grandparent and is
+// drawn after it. Such a neighbour takes clicks, so the cover test above counts the text as
+// hidden under a sheet, and the overlap test sees only texts. Only what the neighbour paints
+// itself counts (not its children, which are checked as texts of their own), and only ink a
+// learner would miss: as wide and as tall as the overlap of two texts has to be.
 QStringList underSiblingFaults(const JourneyApp& app, const std::vector<ShownText>& texts)
 {
     const QString place = layoutPlace(app);
@@ -429,7 +417,11 @@ QStringList underSiblingFaults(const JourneyApp& app, const std::vector<ShownTex
                 QGraphicsItem* sibling = siblings[i];
                 if (!drawn(sibling) || (sibling->flags() & QGraphicsItem::ItemStacksBehindParent))
                     continue;
+                // A box laid over the text's own place on purpose (a banner over a title) hides
+                // it by design; the fault is ink run out of the text's box under its neighbour.
                 const QRectF both = inkOf(sibling) & text.rect;
+                if (inside(app.rectInView(text.item), both))
+                    continue;
                 if (both.width() > 3 && both.height() > std::max(3.0, text.rect.height() * 0.25)) {
                     const QGraphicsObject* object = sibling->toGraphicsObject();
                     const QString name = object && !object->objectName().isEmpty()
@@ -468,9 +460,11 @@ QString layoutPlace(const JourneyApp& app)
 QStringList textLayoutFaults(const JourneyApp& app, int* checked)
 {
     QStringList faults;
-    const std::vector<ShownText> texts = shownTexts(app, &faults);
+    std::vector<ShownText> under;
+    const std::vector<ShownText> texts = shownTexts(app, &faults, &under);
     faults << smallTextFaults(app);
-    faults << underSiblingFaults(app, texts);
+    under.insert(under.end(), texts.begin(), texts.end());
+    faults << underSiblingFaults(app, under);
     if (checked)
         *checked = int(texts.size());
     const QString place = layoutPlace(app);
