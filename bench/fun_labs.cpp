@@ -16,6 +16,7 @@
 //    growing flows, the foam, the cylinder, the chip).
 #include "app/features/labs/cabbage/model/cabbage_model.h"
 #include "app/features/labs/cabbage/view/cabbage_painters.h"
+#include "app/features/labs/dry_ice/view/dry_ice_lab_screen.h"
 #include "app/features/labs/kit/lab_kit.h"
 #include "app/features/labs/volcano/view/volcano_lab_screen.h"
 #include "app/features/labs/volcano/view/volcano_painters.h"
@@ -128,6 +129,20 @@ void mouse(QGraphicsView& view, QEvent::Type type, QGraphicsWidget* item)
     QApplication::sendEvent(view.viewport(), &event);
 }
 
+// A tap on the shown item under `page` named `key`, then 20 frames of the window; false when
+// no such item is shown.
+bool tapKey(bench::AppWindow& window, QGraphicsItem* page, const char* key)
+{
+    QGraphicsWidget* item = shownKey(page, QString::fromLatin1(key));
+    if (!item)
+        return false;
+    mouse(window.view(), QEvent::MouseButtonPress, item);
+    mouse(window.view(), QEvent::MouseButtonRelease, item);
+    for (int i = 0; i < 20; ++i)
+        window.frame(16667);
+    return true;
+}
+
 // The volcano page in the app's window while the pour button is held: each frame moves the fake
 // clock on by one 60 Hz frame, so the pour's ticker pours and moves its levels, the page's stage
 // clock hands the stage a new painter and the CO₂ chip its new texts, and the window paints
@@ -143,16 +158,7 @@ void BM_VolcanoPourFrame(benchmark::State& state)
     window.screens->setStack({page}, platform::ui::ScreenHost::Transition::None);
     for (int i = 0; i < 20; ++i)
         frame(16667);
-    const auto tap = [&](const char* key) {
-        QGraphicsWidget* item = shownKey(page, QString::fromLatin1(key));
-        if (!item)
-            return false;
-        mouse(view, QEvent::MouseButtonPress, item);
-        mouse(view, QEvent::MouseButtonRelease, item);
-        for (int i = 0; i < 20; ++i)
-            frame(16667);
-        return true;
-    };
+    const auto tap = [&](const char* key) { return tapKey(window, page, key); };
     // Four spoons, soap (there from the start), on to the vinegar.
     if (!tap("volcano-spoon-plus") || !tap("volcano-spoon-plus") || !tap("volcano-next")
         || !tap("volcano-next") || page->step() != VolcanoStep::vinegar) {
@@ -193,6 +199,46 @@ void BM_VolcanoPourFrame(benchmark::State& state)
     frames.report(state);
 }
 BENCHMARK(BM_VolcanoPourFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+
+// The dry-ice page in the app's window on the fog step with the fog at its peak: each frame moves
+// the fake clock on by one 60 Hz frame, so the page's clock hands the stage a new painter whose
+// 38 puffs have drifted, and the window paints what changed.
+void BM_DryIceFogFrame(benchmark::State& state)
+{
+    using namespace zirvel::labs::dry_ice;
+    platform::state::ProviderContainer container;
+    bench::AppWindow window;
+    auto* page = new DryIceLabScreen(zirvel::SimShell{&container, nullptr});
+    window.screens->setStack({page}, platform::ui::ScreenHost::Transition::None);
+    const auto settle = [&](int frames) {
+        for (int i = 0; i < frames; ++i)
+            window.frame(16667);
+    };
+    settle(20);
+    const auto tap = [&](const char* key) { return tapKey(window, page, key); };
+    bool ready = tap("dryice-gloves") && tap("dryice-goggles") && tap("dryice-grab") && tap("dryice-next")
+                 && page->step() == DryIceStep::fog && tap("dryice-temp-hot");
+    for (int i = 0; i < 4 && ready; ++i)
+        ready = tap("dryice-drop");
+    settle(90);  // the fog's 0.7 s rise and the last splash
+    const auto painter = page->stagePainter();
+    const DryIceCloud cloud = dryIceFogCloud(painter ? painter->look().fog : 0);
+    if (!ready || page->lab().pieces != 4 || page->lab().water != DryIceWater::hot || cloud.count < 38) {
+        state.SkipWithError("the fog of four pieces in hot water did not rise");
+        return;
+    }
+    bench::FrameTimes frames;
+    for (auto _ : state) {
+        bool shown = false;
+        frames.time([&] { shown = window.frame(16667); });
+        if (!shown) {
+            state.SkipWithError("a frame of the drifting fog was not painted");
+            return;
+        }
+    }
+    frames.report(state);
+}
+BENCHMARK(BM_DryIceFogFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

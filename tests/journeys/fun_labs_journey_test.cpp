@@ -1,5 +1,6 @@
 #include "app/core/l10n/l10n_string.h"
 #include "app/data/catalogue/fun_labs.h"
+#include "app/features/labs/dry_ice/view/dry_ice_painters.h"
 #include "app/shell/routes.h"
 #include "journeys/biology_pack_seed.h"
 #include "journeys/journey_app.h"
@@ -264,6 +265,77 @@ INSTANTIATE_TEST_SUITE_P(, JourneySoap,
                                     + std::to_string(info.param.size.width());
                          });
 
+// The fog the dry-ice stage draws now, 0 … 1; -1 when no stage is shown.
+double dryIceFog(const JourneyApp& app)
+{
+    const auto* view = qobject_cast<platform::ui::PainterView*>(app.find(QStringLiteral("dryice-stage-drawing")));
+    const auto* painter =
+        view ? dynamic_cast<const labs::dry_ice::DryIceStagePainter*>(view->painter().get()) : nullptr;
+    return painter ? painter->look().fog : -1;
+}
+
+class JourneyDryIce : public ::testing::TestWithParam<LabWalk> {};
+
+// A learner puts on gloves and goggles before taking the dry ice, drops four pieces into hot water
+// for the thickest fog, fills a balloon from 20 g, to three stars; on to the other labs; then into
+// the lab again, where Escape on the fog step goes back to the safety step and on to home. Every
+// step readable.
+TEST_P(JourneyDryIce, FromTheGogglesToABalloonOfGas)
+{
+    const LabWalk& walk = GetParam();
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome(QString::fromLatin1(walk.language)));
+    app.resizeView(walk.size);
+    app.run(200);
+
+    ASSERT_TRUE(openLabFromHome(app, "lab-card-dry-ice", "dryice-grab"));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("the safety step")));
+    ASSERT_TRUE(tapThen(app, "dryice-gloves"));
+    ASSERT_TRUE(tapThen(app, "dryice-goggles"));
+    ASSERT_TRUE(tapThen(app, "dryice-grab", 800));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("the safe grab")));
+    ASSERT_TRUE(tapThen(app, "dryice-next"));
+    ASSERT_TRUE(app.waitFor("dryice-drop"));
+    ASSERT_TRUE(tapThen(app, "dryice-temp-hot"));
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(tapThen(app, "dryice-drop", 150));
+    // Until the stage draws the fog at its full height.
+    ASSERT_TRUE(app.runUntil([&] { return dryIceFog(app) > 0.999; }, 3000));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("the fog from four pieces in hot water")));
+    ASSERT_TRUE(tapThen(app, "dryice-next"));
+    ASSERT_TRUE(tapThen(app, "dryice-grams-20"));
+    ASSERT_TRUE(tapThen(app, "dryice-balloon", 1600));
+    ASSERT_TRUE(app.waitFor("dryice-ratio"));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("the balloon filled")));
+    ASSERT_TRUE(tapThen(app, "dryice-next", 500));
+    ASSERT_TRUE(app.waitFor("dryice-stars-title"));
+    EXPECT_TRUE(app.shown("dryice-star-0-true") && app.shown("dryice-star-1-true")
+                && app.shown("dryice-star-2-true"));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("the dry-ice result"), true));
+    ASSERT_TRUE(tapThen(app, "dryice-other-labs", 500));
+    ASSERT_TRUE(app.waitFor("lab-card-dry-ice"));
+    app.pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(app.waitFor("home", 3000));
+
+    ASSERT_TRUE(openLabFromHome(app, "lab-card-dry-ice", "dryice-grab"));
+    ASSERT_TRUE(tapThen(app, "dryice-gloves"));
+    ASSERT_TRUE(tapThen(app, "dryice-goggles"));
+    ASSERT_TRUE(tapThen(app, "dryice-grab", 800));
+    ASSERT_TRUE(tapThen(app, "dryice-next"));
+    ASSERT_TRUE(app.waitFor("dryice-drop"));
+    app.pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(app.waitFor("dryice-grab", 3000)) << "Escape on the fog goes back to the safety step";
+    ASSERT_TRUE(escapeToHome(app));
+}
+
+INSTANTIATE_TEST_SUITE_P(, JourneyDryIce,
+                         ::testing::Values(LabWalk{"mn", {1280, 720}}, LabWalk{"mn", {854, 480}},
+                                           LabWalk{"en", {1280, 720}}, LabWalk{"en", {854, 480}}),
+                         [](const auto& info) {
+                             return std::string(info.param.language) + "_"
+                                    + std::to_string(info.param.size.width());
+                         });
+
 // A biology learner is offered a lab only where it opens: home's labs tile shows when one of
 // biology's labs is built, and the search finds each lab by its title just when it is built.
 TEST(JourneyFunLabs, BiologyLearnerIsOfferedOnlyLabsThatOpen)
@@ -302,6 +374,64 @@ TEST(JourneyFunLabs, BiologyLearnerIsOfferedOnlyLabsThatOpen)
         ASSERT_TRUE(app.runUntil([&] { return !app.shown("search-empty") && !app.shown(hit); }));
     }
 }
+
+
+class JourneySecretInk : public ::testing::TestWithParam<LabWalk> {};
+
+// A learner writes with lemon and water, dries both away, heats the papers until the lemon
+// writing shows, to three stars and on to the other labs; then into the lab again, where Escape at
+// the lamp goes back to the writing and on to home. Every step readable.
+TEST_P(JourneySecretInk, FromInvisibleWritingToThreeStars)
+{
+    const LabWalk& walk = GetParam();
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome(QString::fromLatin1(walk.language)));
+    app.resizeView(walk.size);
+    app.run(200);
+
+    ASSERT_TRUE(openLabFromHome(app, "lab-card-secret-ink", "ink-write"));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("the writing step")));
+    for (const char* ink : {"ink-ink-lemon", "ink-ink-water"}) {
+        ASSERT_TRUE(tapThen(app, ink)) << ink;
+        ASSERT_TRUE(tapThen(app, "ink-write", 1000));
+        EXPECT_TRUE(expectReadable(app, QStringLiteral("the wet writing")));
+        ASSERT_TRUE(tapThen(app, "ink-dry"));
+        ASSERT_TRUE(app.waitFor(QStringLiteral("ink-dried-") + QString::fromLatin1(ink).mid(8), 3000)) << ink;
+    }
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("two papers dried")));
+    ASSERT_TRUE(tapThen(app, "ink-next"));
+    ASSERT_TRUE(app.waitFor("ink-heat"));
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(tapThen(app, "ink-heat", 200));
+    ASSERT_TRUE(app.waitFor("ink-heat-cell-3-true", 3000));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("the writing revealed")));
+    ASSERT_TRUE(tapThen(app, "ink-next", 500));
+    ASSERT_TRUE(app.waitFor("ink-headline"));
+    EXPECT_TRUE(app.shown("ink-star-0-true") && app.shown("ink-star-2-true"));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("the secret-ink result"), true));
+    ASSERT_TRUE(tapThen(app, "ink-other-labs", 500));
+    ASSERT_TRUE(app.waitFor("lab-card-secret-ink"));
+    app.pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(app.waitFor("home", 3000));
+
+    ASSERT_TRUE(openLabFromHome(app, "lab-card-secret-ink", "ink-write"));
+    ASSERT_TRUE(tapThen(app, "ink-write", 1000));
+    ASSERT_TRUE(tapThen(app, "ink-dry"));
+    ASSERT_TRUE(app.waitFor("ink-dried-lemon", 3000));
+    ASSERT_TRUE(tapThen(app, "ink-next"));
+    ASSERT_TRUE(app.waitFor("ink-heat"));
+    app.pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(app.waitFor("ink-write", 3000)) << "Escape at the lamp goes back to the writing";
+    ASSERT_TRUE(escapeToHome(app));
+}
+
+INSTANTIATE_TEST_SUITE_P(, JourneySecretInk,
+                         ::testing::Values(LabWalk{"mn", {1280, 720}}, LabWalk{"mn", {854, 480}},
+                                           LabWalk{"en", {1280, 720}}, LabWalk{"en", {854, 480}}),
+                         [](const auto& info) {
+                             return std::string(info.param.language) + "_"
+                                    + std::to_string(info.param.size.width());
+                         });
 
 }  // namespace
 }  // namespace zirvel::journey

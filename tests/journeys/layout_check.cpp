@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 #include <QPointer>
+#include <QHash>
 #include <QSet>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -59,7 +60,8 @@ QRectF ownBox(const QGraphicsItem* item)
 // With `clip` (in the item's units), the painter clips to it first, as the view does for an
 // item whose ancestors clip their children: an item that replaces the painter's clip instead of
 // narrowing it draws past them.
-QRectF paintedBox(QGraphicsItem* item, const QPainterPath* clip = nullptr)
+// With `blankIsOwn` false, an item that draws nothing has an empty box.
+QRectF paintedBox(QGraphicsItem* item, const QPainterPath* clip = nullptr, bool blankIsOwn = true)
 {
     const QRectF own = ownBox(item);
     if (own.isEmpty() || qobject_cast<platform::ui::LineInput*>(item->toGraphicsObject()))
@@ -92,7 +94,7 @@ QRectF paintedBox(QGraphicsItem* item, const QPainterPath* clip = nullptr)
             }
     }
     if (bottom < 0)
-        return clip ? QRectF() : own;
+        return clip || !blankIsOwn ? QRectF() : own;
     return QRectF(area.left() + left, area.top() + top, right - left + 1, bottom - top + 1);
 }
 
@@ -165,8 +167,10 @@ bool covered(const JourneyApp& app, const QGraphicsItem* item, QPointF at)
     return false;
 }
 
-// The texts drawn now that a learner can see, with the faults of each text on its own.
-std::vector<ShownText> shownTexts(const JourneyApp& app, QStringList* faults)
+// The texts drawn now that a learner can see, with the faults of each text on its own; those
+// under something that takes clicks go to `under` (optional) instead.
+std::vector<ShownText> shownTexts(const JourneyApp& app, QStringList* faults,
+                                  std::vector<ShownText>* under = nullptr)
 {
     const QString place = layoutPlace(app);
     const QRectF window = QRectF(app.view()->viewport()->rect());
@@ -244,8 +248,11 @@ std::vector<ShownText> shownTexts(const JourneyApp& app, QStringList* faults)
             shown |= *escaped & window;
         if (shown.isEmpty())
             continue;  // scrolled away
-        if (covered(app, item, shown.center()))
+        if (covered(app, item, shown.center())) {
+            if (under)
+                under->push_back({item, text, shown});
             continue;
+        }
         if (!inside(window, shown))
             mine << QStringLiteral("lies outside the window (%1)").arg(rectText(shown));
         for (const QString& fault : mine)
@@ -375,6 +382,61 @@ QStringList smallTextFaults(const JourneyApp& app)
     return faults;
 }
 
+// Texts whose lines run out of their own box under a neighbour in their own layout: a button, a
+// box or a picture that is a sibling of the text, of its parent or of its grandparent and is
+// drawn after it. Such a neighbour takes clicks, so the cover test above counts the text as
+// hidden under a sheet, and the overlap test sees only texts. Only what the neighbour paints
+// itself counts (not its children, which are checked as texts of their own), and only ink a
+// learner would miss: as wide and as tall as the overlap of two texts has to be.
+QStringList underSiblingFaults(const JourneyApp& app, const std::vector<ShownText>& texts)
+{
+    const QString place = layoutPlace(app);
+    const QTransform toView = app.view()->viewportTransform();
+    QHash<QGraphicsItem*, QRectF> ink;  // what each neighbour paints itself, in view pixels
+    const auto inkOf = [&](QGraphicsItem* item) {
+        auto found = ink.find(item);
+        if (found == ink.end()) {
+            const bool blank = (item->flags() & QGraphicsItem::ItemHasNoContents) || !drawn(item)
+                               || !drawnText(item).isEmpty();
+            const QRectF box = blank ? QRectF() : paintedBox(item, nullptr, false);
+            found = ink.insert(item, box.isEmpty() ? QRectF()
+                                                   : toView.mapRect(item->mapRectToScene(box)));
+        }
+        return *found;
+    };
+    QStringList faults;
+    for (const ShownText& text : texts) {
+        QGraphicsItem* level = text.item;
+        for (int up = 0; up < 3 && level && level->parentItem(); ++up, level = level->parentItem()) {
+            // A scroll area's content moves under its edges by design.
+            if (qobject_cast<const platform::ui::Scrollable*>(level->parentItem()->toGraphicsObject()))
+                break;
+            // Children come in the order they are drawn: those after this level's item are over it.
+            const QList<QGraphicsItem*> siblings = level->parentItem()->childItems();
+            for (qsizetype i = siblings.indexOf(level) + 1; i < siblings.size(); ++i) {
+                QGraphicsItem* sibling = siblings[i];
+                if (!drawn(sibling) || (sibling->flags() & QGraphicsItem::ItemStacksBehindParent))
+                    continue;
+                // A box laid over the text's own place on purpose (a banner over a title) hides
+                // it by design; the fault is ink run out of the text's box under its neighbour.
+                const QRectF both = inkOf(sibling) & text.rect;
+                if (inside(app.rectInView(text.item), both))
+                    continue;
+                if (both.width() > 3 && both.height() > std::max(3.0, text.rect.height() * 0.25)) {
+                    const QGraphicsObject* object = sibling->toGraphicsObject();
+                    const QString name = object && !object->objectName().isEmpty()
+                                             ? object->objectName()
+                                             : QString::fromLatin1(object ? object->metaObject()->className()
+                                                                          : "an item");
+                    faults << QStringLiteral("%1: %2 lies under %3 drawn over it (%4)")
+                                  .arg(place, quoted(text.text), name, rectText(both));
+                }
+            }
+        }
+    }
+    return faults;
+}
+
 }  // namespace
 
 QString shownText(const JourneyApp& app, const QString& key)
@@ -398,8 +460,11 @@ QString layoutPlace(const JourneyApp& app)
 QStringList textLayoutFaults(const JourneyApp& app, int* checked)
 {
     QStringList faults;
-    const std::vector<ShownText> texts = shownTexts(app, &faults);
+    std::vector<ShownText> under;
+    const std::vector<ShownText> texts = shownTexts(app, &faults, &under);
     faults << smallTextFaults(app);
+    under.insert(under.end(), texts.begin(), texts.end());
+    faults << underSiblingFaults(app, under);
     if (checked)
         *checked = int(texts.size());
     const QString place = layoutPlace(app);

@@ -46,6 +46,16 @@ public:
     }
 };
 
+// A button of the page: a filled box that takes clicks and has no text of its own.
+class FilledButton : public QGraphicsWidget {
+public:
+    using QGraphicsWidget::QGraphicsWidget;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        painter->fillRect(rect(), QColor(0xF0, 0x7A, 0x2A));
+    }
+};
+
 // A page laid over home with one text of each fault: the check names each, with the place,
 // and leaves the whole texts alone.
 TEST(JourneyLayoutCheck, NamesEachFaultWithItsPlaceAndText)
@@ -84,6 +94,15 @@ TEST(JourneyLayoutCheck, NamesEachFaultWithItsPlaceAndText)
     auto* spilled = new ClipReplacingText(QStringLiteral("Spilled words run on below the card"), card);
     spilled->setGeometry(at(0, 0, 130, 110));
     textAt(QStringLiteral("Rule below"), at(0, 225, 300, 40), panel.get());
+    // A description whose lines run out of its short box under the button laid after it, a
+    // title a banner is laid over on purpose, and a text laid on a box drawn before it, as a chip
+    // on a stage is.
+    textAt(QStringLiteral("Runs under the button"), at(220, 60, 80, 14), panel.get());
+    (new FilledButton(panel.get()))->setGeometry(at(220, 80, 170, 30));
+    textAt(QStringLiteral("Title"), at(310, 200, 85, 30), panel.get());
+    (new FilledButton(panel.get()))->setGeometry(at(305, 195, 95, 40));
+    (new FilledButton(panel.get()))->setGeometry(at(220, 130, 170, 40));
+    textAt(QStringLiteral("On its box"), at(230, 135, 150, 30), panel.get());
 
     const QStringList faults = textLayoutFaults(app);
     const QString place = layoutPlace(app);
@@ -98,6 +117,10 @@ TEST(JourneyLayoutCheck, NamesEachFaultWithItsPlaceAndText)
     EXPECT_EQ(faultsOf(faults, "Clipped words", "is cut by a clip").size(), 1);
     EXPECT_EQ(faultsOf(faults, "Clipped words", "reaches past its parent").size(), 1);
     EXPECT_EQ(faultsOf(faults, "Beyond", "lies outside the window").size(), 1);
+    EXPECT_EQ(faultsOf(faults, "Runs under the button", "lies under").size(), 1)
+        << faults.join('\n').toStdString();
+    EXPECT_EQ(faultsOf(faults, "Title", ""), QStringList());
+    EXPECT_EQ(faultsOf(faults, "On its box", ""), QStringList());
     // A text its clip holds is cut, never spilled; one that undoes the clip spills over the
     // text below.
     EXPECT_EQ(faultsOf(faults, "Clipped words", "draws past what clips it"), QStringList());

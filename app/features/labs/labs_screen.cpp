@@ -274,6 +274,9 @@ QGraphicsWidget* makeLabCard(const FunLab& lab, platform::state::ProviderContain
     tryButton->setRadius(999);
     tryButton->setBorderWidth(2.5);
     tryButton->setDepth(3);
+    // A slim pill: with the sticker's usual 18 above and below the label, the button took half
+    // of a short card and the description ran under it.
+    tryButton->setPadding(QMarginsF(12, 8, 12, 8));
     tryButton->setFullWidth(true);
     tryButton->setObjectName(QStringLiteral("lab-try-") + lab.id);
     column->add(tryButton);

@@ -14,6 +14,7 @@
 #include "platform/ui/layout/sized_box.h"
 
 #include <QFontMetricsF>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
@@ -33,6 +34,13 @@ constexpr quint32 kPeach = 0xFFFDE2D6;
 TextStyle leadStyle()
 {
     return AppText::body(12, {.color = kBrown, .height = 1.3, .weight = 600});
+}
+
+// A temperature stays on one line: the space between a number and "°C" does not break.
+QString degreesJoined(QString text)
+{
+    static const QRegularExpression gap(QStringLiteral("(\\d) °C"));
+    return text.replace(gap, QStringLiteral("\\1\u00A0°C"));
 }
 
 void play(LabSound sound)
@@ -86,7 +94,7 @@ QGraphicsWidget* gearToggle(DryIceGearIcon icon, const QString& key, const char*
 
 QGraphicsWidget* framedNote(const char* text, quint32 fill, double size, const QString& key = {})
 {
-    auto* box = labBox(labFitText(zirvel::tr(QString::fromUtf8(text)),
+    auto* box = labBox(labFitText(degreesJoined(zirvel::tr(QString::fromUtf8(text))),
                                   AppText::body(size, {.color = kInk, .height = 1.25, .weight = 600}), 6, 8),
                        {.fill = fill, .borderWidth = 2, .radius = 12, .padding = QMarginsF(10, 8, 10, 8)});
     if (!key.isEmpty())
@@ -330,6 +338,9 @@ QGraphicsWidget* DryIceLabScreen::nextButton(const char* label, bool active)
     button->setRadius(22);
     button->setBorderWidth(2.5);
     button->setDepth(0);
+    // The label keeps its size in the 44 high button: the sticker's usual 18 above and below
+    // left it 8 and shrank it to the smallest letters.
+    button->setPadding(QMarginsF(12, 4, 12, 4));
     button->setObjectName(QStringLiteral("dryice-next"));
     button->setData(0, false);
     ui::setSemantics(button, {.label = zirvel::tr(QString::fromUtf8(label)), .role = ui::SemanticsRole::Button});
@@ -409,7 +420,7 @@ QGraphicsWidget* DryIceLabScreen::fogBody()
         inside->setMainAlign(ui::MainAlign::Center);
         inside->add(labFitText(QString::fromUtf8(dryIceWaterLabel(w.water)),
                                AppText::body(12, {.color = kInk, .weight = 800}), 1, 8, Qt::AlignCenter));
-        inside->add(labFitText(QString::number(dryIceWaterC(w.water)) + QStringLiteral(" °C"),
+        inside->add(labFitText(QString::number(dryIceWaterC(w.water)) + QStringLiteral("\u00A0°C"),
                                AppText::body(11, {.color = kBrown, .weight = 700}), 1, 8, Qt::AlignCenter));
         tiles->addFlex(labTile(inside, QStringLiteral("dryice-temp-") + QString::fromLatin1(w.key),
                                [this, water = w.water] { pickWater(water); }, m_lab.water == w.water, 48, 4));
@@ -501,15 +512,16 @@ QGraphicsWidget* DryIceLabScreen::stage()
     double chipShare = 0.5;
     switch (m_step) {
     case DryIceStep::safety:
-        def.chip = labInfoChip(zirvel::tr(QStringLiteral("Хатуу CO₂")), zirvel::tr(QStringLiteral("−78.5 °C-д шууд хий болно")),
+        def.chip = labInfoChip(zirvel::tr(QStringLiteral("Хатуу CO₂")),
+                               degreesJoined(zirvel::tr(QStringLiteral("−78.5 °C-д шууд хий болно"))),
                               QStringLiteral("dryice-info"), 18, 1e6);
         chipShare = 0.5;
         break;
     case DryIceStep::fog: {
         def.chip = labInfoChip(zirvel::trArgs(QStringLiteral("Манан: {0}"),
                                              {zirvel::tr(QString::fromUtf8(dryIceFogWord(m_lab.fogAmount())))}),
-                              zirvel::trArgs(QStringLiteral("{0} хэсэг хуурай мөс · ус {1} °C"),
-                                             {QString::number(m_lab.pieces), QString::number(m_lab.waterC())}),
+                              degreesJoined(zirvel::trArgs(QStringLiteral("{0} хэсэг хуурай мөс · ус {1} °C"),
+                                                           {QString::number(m_lab.pieces), QString::number(m_lab.waterC())})),
                               QStringLiteral("dryice-fog-chip"), 18, 1e6);
         auto* explain = labBox(labFitText(QStringLiteral("Цагаан манан нь CO₂ биш — хүйтэнд агаарын усны уур жижиг "
                                                          "дусал болсон нь."),
@@ -548,9 +560,10 @@ QGraphicsWidget* DryIceLabScreen::stage()
         break;
     }
     const DryIcePill pill = dryIcePill(m_step, m_lab);
-    const QString pillText = m_step == DryIceStep::balloon && m_lab.inflated
-                                 ? zirvel::trArgs(QString::fromUtf8(pill.text), {dryIceOneDecimal(m_lab.liters())})
-                                 : zirvel::tr(QString::fromUtf8(pill.text));
+    const QString pillText = degreesJoined(
+        m_step == DryIceStep::balloon && m_lab.inflated
+            ? zirvel::trArgs(QString::fromUtf8(pill.text), {dryIceOneDecimal(m_lab.liters())})
+            : zirvel::tr(QString::fromUtf8(pill.text)));
     def.pill = labPill(pillText, pill.fill, pill.ink, 12, QStringLiteral("dryice-status"));
     if (!def.chipMaxW)
         def.chipMaxW = [chipShare](QSizeF size) { return std::max(chipShare * size.width(), 110.0); };
@@ -576,7 +589,7 @@ QGraphicsWidget* DryIceLabScreen::result(double w)
     card->addFlex(new ui::SizedBox(QSizeF(-1, 8)));
     auto* stats = new ui::Row;
     stats->setSpacing(8);
-    stats->addFlex(new ui::SizedBox(QSizeF(-1, 64), labStat(QStringLiteral("−78.5 °C"), QStringLiteral("хий болох температур"),
+    stats->addFlex(new ui::SizedBox(QSizeF(-1, 64), labStat(QStringLiteral("−78.5\u00A0°C"), QStringLiteral("хий болох температур"),
                                                             kPaleBlue, QStringLiteral("dryice-stat-temp"))));
     stats->addFlex(new ui::SizedBox(
         QSizeF(-1, 64), labStat(zirvel::trArgs(QStringLiteral("{0} г → {1} л"),

@@ -1,6 +1,8 @@
 #include "../lab_kit_fixture.h"
 
+#include "app/core/l10n/app_locale.h"
 #include "app/features/labs/dry_ice/view/dry_ice_lab_screen.h"
+#include "support/run_task.h"
 
 using namespace zirvel;
 using namespace zirvel::labs::dry_ice;
@@ -48,7 +50,7 @@ TEST_F(DryIceScreenTest, FirstGrabWithoutGlovesLosesTheStarUntilRestart)
     clearLogs();
     tap("dryice-grab");
     EXPECT_EQ(lab()->lab().lastGrab, DryIceGrab::noGloves);
-    EXPECT_EQ(pill(), QString::fromUtf8("Зогс! Нүцгэн гарыг −78 °C хөлдөөнө"));
+    EXPECT_EQ(pill(), QString::fromUtf8("Зогс! Нүцгэн гарыг −78\u00A0°C хөлдөөнө"));
     EXPECT_EQ(haptics(), std::vector<Haptic>{Haptic::HeavyImpact});
     EXPECT_TRUE(labSounds().isEmpty());
     tap("dryice-gloves");
@@ -78,7 +80,7 @@ TEST_F(DryIceScreenTest, PiecesFogAndTheReset)
     for (int i = 0; i < 3; ++i)
         tap("dryice-drop", 800);
     EXPECT_EQ(text("dryice-fog-chip-title"), QString::fromUtf8("Манан: бага"));
-    EXPECT_EQ(text("dryice-fog-chip-caption"), QString::fromUtf8("3 хэсэг хуурай мөс · ус 10 °C"));
+    EXPECT_EQ(text("dryice-fog-chip-caption"), QString::fromUtf8("3 хэсэг хуурай мөс · ус 10\u00A0°C"));
     EXPECT_EQ(pill(), QString::fromUtf8("Хүйтэн усанд манан бага — халуунаар туршаад үз"));
     EXPECT_NEAR(look().fog, 0.15 + 0.85 * 0.25, 1e-9);
     // The same pieces in hot water earn the fog star at once.
@@ -164,4 +166,36 @@ TEST_F(DryIceScreenTest, BackStepsInsideTheLabAndTheResultRestarts)
     EXPECT_TRUE(labSounds().isEmpty());
     EXPECT_TRUE(back());
     EXPECT_EQ(path(), QStringLiteral("/"));
+}
+
+// A temperature never wraps between its number and "°C": in the chip, the fog caption, the status
+// and the result's figure, in Mongolian and in English.
+TEST_F(DryIceScreenTest, TemperaturesKeepTheirDegreesOnTheirLine)
+{
+    using zirvel::appLocaleProvider;
+    const auto shownOf = [this](const char* key) {
+        const auto* t = dynamic_cast<const FitText*>(find(QString::fromLatin1(key)));
+        return t ? t->shownText() : QString();
+    };
+    for (const char* language : {"mn", "en"}) {
+        SCOPED_TRACE(language);
+        openLab();
+        zirvel::test::runTask(platform::state::service(appLocaleProvider).set(QString::fromLatin1(language)), 5000);
+        tap("dryice-goggles");  // rebuilds the page in the language
+        EXPECT_TRUE(shownOf("dryice-info-caption").contains(QString::fromUtf8("−78.5\u00A0°C")))
+            << shownOf("dryice-info-caption").toStdString();
+        tap("dryice-grab");
+        EXPECT_TRUE(pill().contains(QString::fromUtf8("78\u00A0°C"))) << pill().toStdString();
+        tap("dryice-gloves");
+        tap("dryice-grab");
+        tap("dryice-next");
+        ASSERT_EQ(lab()->step(), DryIceStep::fog);
+        EXPECT_TRUE(shownOf("dryice-fog-chip-caption").contains(QString::fromUtf8("70\u00A0°C")))
+            << shownOf("dryice-fog-chip-caption").toStdString();
+        tap("dryice-next");
+        tap("dryice-next");
+        ASSERT_EQ(lab()->step(), DryIceStep::result);
+        EXPECT_EQ(shownOf("dryice-stat-temp"), QString::fromUtf8("−78.5\u00A0°C"));
+    }
+    zirvel::test::runTask(platform::state::service(appLocaleProvider).set(QStringLiteral("mn")), 5000);
 }
