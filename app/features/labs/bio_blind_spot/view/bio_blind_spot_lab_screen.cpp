@@ -140,7 +140,7 @@ protected:
         }
         if (m_pill) {
             const double maxW = std::max(r.width() - 24, 0.0);
-            const QSizeF s = measure(m_pill, QSizeF(maxW, -1));
+            const QSizeF s = measure(m_pill, QSizeF(-1, -1));
             const double w = std::min(s.width(), maxW);
             place(m_pill, QRectF(r.left() + (r.width() - w) / 2, r.top() + 10, w, s.height()));
         }
