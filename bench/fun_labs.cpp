@@ -224,8 +224,12 @@ void BM_BlindSpotMarksGlideFrame(benchmark::State& state)
     bench::FrameTimes frames;
     for (auto _ : state) {
         if (!gliding()) {
+            // The step change rebuilds the page: not a frame of the glide.
+            state.PauseTiming();
             const bool toLeft = page->step() == BlindSpotStep::right;
-            if (!tap(toLeft ? "bio-blind-spot-skip" : "bio-blind-spot-back") || !gliding()) {
+            const bool started = tap(toLeft ? "bio-blind-spot-skip" : "bio-blind-spot-back") && gliding();
+            state.ResumeTiming();
+            if (!started) {
                 state.SkipWithError("the marks did not start to glide");
                 return;
             }
