@@ -6,9 +6,9 @@
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/labs/bio_blind_spot/view/bio_blind_spot_painters.h"
+#include "app/features/labs/kit/lab_stage_box.h"
 #include "app/features/simulators/sims/common/model/lab_sound.h"
 #include "platform/media/haptics.h"
-#include "platform/ui/layout/layout_box.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/motion/ticker_mode.h"
@@ -85,94 +85,13 @@ std::vector<LabStepRule<BlindSpotStep>> stepRules()
 
 }  // namespace
 
-// The stage card's inside: the line over the whole stage (third step), the cross and the dot where
-// the page's glides stand now, and the warning pill across the top.
-class BlindSpotStageBox : public ui::LayoutBox {
-public:
-    BlindSpotStageBox(std::function<void(QSizeF)> onSize, std::function<QRectF()> cross,
-                      std::function<QRectF()> dot)
-        : m_onSize(std::move(onSize))
-        , m_crossAt(std::move(cross))
-        , m_dotAt(std::move(dot))
-    {
-        m_cross = new ui::PainterView(std::make_shared<BsCrossPainter>());
-        m_cross->setObjectName(key("cross"));
-        m_dot = new ui::PainterView(std::make_shared<BsDotPainter>());
-        m_dot->setObjectName(key("dot"));
-        adopt(m_cross);
-        adopt(m_dot);
-        m_cross->setZValue(1);
-        m_dot->setZValue(1);
-    }
-    // The line runs from 1 cm beyond the cross, past the dot, to 14 from the stage's edge.
-    void setLine(const BlindSpotLayout& layout)
-    {
-        m_lineLayout = layout;
-        m_line = new ui::PainterView;
-        m_line->setObjectName(key("line"));
-        adopt(m_line);
-    }
-    void setWarning(QGraphicsWidget* pill)
-    {
-        m_pill = pill;
-        adopt(pill);
-        pill->setZValue(2);
-    }
-    void placeMarks()
-    {
-        const QPointF o = m_rect.topLeft();
-        place(m_cross, m_crossAt().translated(o));
-        place(m_dot, m_dotAt().translated(o));
-    }
-
-protected:
-    QSizeF measureContent(QSizeF c) const override { return c; }
-    void arrange(const QRectF& r) override
-    {
-        m_rect = r;
-        if (m_line) {
-            place(m_line, r);
-            const double dir = m_lineLayout.crossX < m_lineLayout.dotX ? 1 : -1;
-            const double start = m_lineLayout.crossX + dir * m_lineLayout.unitsPerCm;
-            const double end = dir > 0 ? r.width() - 14 : 14;
-            m_line->setPainter(
-                std::make_shared<BsLinePainter>(start, end, r.height() / 2, m_lineLayout.lineWidth));
-        }
-        if (m_pill) {
-            const double maxW = std::max(r.width() - 24, 0.0);
-            const QSizeF s = measure(m_pill, QSizeF(-1, -1));
-            const double w = std::min(s.width(), maxW);
-            place(m_pill, QRectF(r.left() + (r.width() - w) / 2, r.top() + 10, w, s.height()));
-        }
-        if (r.size() != m_size) {
-            m_size = r.size();
-            m_onSize(m_size);
-        }
-        placeMarks();
-    }
-
-private:
-    std::function<void(QSizeF)> m_onSize;
-    std::function<QRectF()> m_crossAt, m_dotAt;
-    ui::PainterView* m_cross = nullptr;
-    ui::PainterView* m_dot = nullptr;
-    ui::PainterView* m_line = nullptr;
-    BlindSpotLayout m_lineLayout;
-    QGraphicsWidget* m_pill = nullptr;
-    QRectF m_rect;
-    QSizeF m_size;
-};
-
 BioBlindSpotLabScreen::BioBlindSpotLabScreen(SimShell shell, QGraphicsItem* parent)
     : LabScaffold(shell, QStringLiteral("bio-blind-spot"), parent)
     , m_steps(stepRules(), stepMoves<BlindSpotStep>(m_warnTimer, [this](BlindSpotStep s) { go(s); }, [] {}))
     , m_cross(QRectF(), std::chrono::milliseconds(kGlideMs), platform::time::curves::easeInOut)
     , m_dot(QRectF(), std::chrono::milliseconds(kGlideMs), platform::time::curves::easeInOut)
 {
-    const auto moved = [this] {
-        if (m_stageBox)
-            m_stageBox->placeMarks();
-    };
+    const auto moved = [this] { showMarks(); };
     m_cross.onChanged(moved);
     m_dot.onChanged(moved);
     m_cross.setMuteQuery(ui::mutedWhileHidden(this));
@@ -187,7 +106,7 @@ BioBlindSpotLabScreen::~BioBlindSpotLabScreen()
 {
     m_warnTimer.cancel();
     m_lookTimer.cancel();
-    m_stageBox = nullptr;
+    m_crossView = m_dotView = nullptr;
 }
 
 double BioBlindSpotLabScreen::pxPerCm() const
@@ -265,6 +184,14 @@ void BioBlindSpotLabScreen::restart(std::optional<double> spacingCm)
     rebuild();
 }
 
+void BioBlindSpotLabScreen::showMarks()
+{
+    if (m_crossView)
+        m_crossView->setGeometry(m_cross.value());
+    if (m_dotView)
+        m_dotView->setGeometry(m_dot.value());
+}
+
 void BioBlindSpotLabScreen::placeMarks(QSizeF stage)
 {
     if (!m_layout)
@@ -276,15 +203,16 @@ void BioBlindSpotLabScreen::placeMarks(QSizeF stage)
         m_marksPlaced = true;
         m_cross.jumpTo(cross);
         m_dot.jumpTo(dot);
-        return;
+    } else {
+        m_cross.animateTo(cross);
+        m_dot.animateTo(dot);
     }
-    m_cross.animateTo(cross);
-    m_dot.animateTo(dot);
+    showMarks();
 }
 
 QGraphicsWidget* BioBlindSpotLabScreen::content(double w)
 {
-    m_stageBox = nullptr;
+    m_crossView = m_dotView = nullptr;
     const bool result = m_lab.step == BlindSpotStep::result;
     const double contentW = w - 32;
     auto* header = labHeader({.backKey = key("back"),
@@ -315,13 +243,42 @@ QGraphicsWidget* BioBlindSpotLabScreen::content(double w)
 
 QGraphicsWidget* BioBlindSpotLabScreen::stage()
 {
-    auto* box = new BlindSpotStageBox([this](QSizeF size) { placeMarks(size); }, [this] { return m_cross.value(); },
-                                      [this] { return m_dot.value(); });
-    if (m_lab.step == BlindSpotStep::line && m_layout)
-        box->setLine(*m_layout);
-    if (m_warning)
-        box->setWarning(labPill(*m_warning, kRed, kWhite, 13, key("warning")));
-    m_stageBox = box;
+    // The line (third step only) is the stage's drawing; the cross and the dot stand on it where
+    // their glides are, and the warning pill across the top.
+    auto* drawing = new ui::PainterView;
+    const std::optional<BlindSpotLayout> line =
+        m_lab.step == BlindSpotStep::line ? m_layout : std::nullopt;
+    if (line)
+        drawing->setObjectName(key("line"));
+    const std::optional<QString> warning = m_warning;
+    auto* box = new LabStageBox(
+        {.view = drawing,
+         .onSize =
+             [this, drawing, line](QSizeF size) {
+                 if (line) {
+                     // From 1 cm beyond the cross, past the dot, to 14 from the stage's edge.
+                     const double dir = line->crossX < line->dotX ? 1 : -1;
+                     drawing->setPainter(std::make_shared<BsLinePainter>(
+                         line->crossX + dir * line->unitsPerCm, dir > 0 ? size.width() - 14 : 14,
+                         size.height() / 2, line->lineWidth));
+                 }
+                 placeMarks(size);
+             },
+         .overlays =
+             [warning](QSizeF size, LabStageBox& b) {
+                 if (warning)
+                     b.add(labPill(*warning, kRed, kWhite, 13, key("warning")),
+                           QRectF(12, 10, size.width() - 24, -1), Qt::AlignHCenter | Qt::AlignTop);
+             }});
+    const auto mark = [box](ui::PainterPtr painter, const char* name) {
+        auto* view = new ui::PainterView(std::move(painter), box);
+        view->setObjectName(key(name));
+        view->setZValue(1);
+        return view;
+    };
+    m_crossView = mark(std::make_shared<BsCrossPainter>(), "cross");
+    m_dotView = mark(std::make_shared<BsDotPainter>(), "dot");
+    showMarks();
     return labStageCard(box, key("stage"));
 }
 

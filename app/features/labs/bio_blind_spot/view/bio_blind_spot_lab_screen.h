@@ -11,8 +11,6 @@
 
 namespace zirvel::labs::bio_blind_spot {
 
-class BlindSpotStageBox;
-
 class BioBlindSpotLabScreen : public LabScaffold {
     Q_OBJECT
 public:
@@ -46,6 +44,7 @@ private:
     void next();
     void restart(std::optional<double> spacingCm = std::nullopt);
     void placeMarks(QSizeF stage);
+    void showMarks();
 
     QGraphicsWidget* content(double w);
     QGraphicsWidget* stage();
@@ -67,7 +66,8 @@ private:
     platform::ui::AnimatedValue<QRectF> m_cross, m_dot;
     bool m_marksPlaced = false;
     LabScaled* m_scaled = nullptr;
-    BlindSpotStageBox* m_stageBox = nullptr;
+    platform::ui::PainterView* m_crossView = nullptr;
+    platform::ui::PainterView* m_dotView = nullptr;
 };
 
 QGraphicsWidget* makeBioBlindSpotLabScreen(SimShell shell);
