@@ -99,6 +99,7 @@ BioBlindSpotLabScreen::BioBlindSpotLabScreen(SimShell shell, QGraphicsItem* pare
     m_scaled = buildPage([this](double w) { return content(w); },
                          [this] { return m_steps.backLeaves(m_lab.step); },
                          [this] { m_steps.back(m_lab.step); });
+    m_zoomWatch = DesktopZoom::current().listen([this](const double&) { rebuild(); });
     startLook();
 }
 

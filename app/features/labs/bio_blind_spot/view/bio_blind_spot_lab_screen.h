@@ -4,6 +4,7 @@
 // right eye, the left eye and on a line, and the result shows a star for each report.
 #include "app/features/labs/bio_blind_spot/model/bio_blind_spot_model.h"
 #include "app/features/labs/kit/lab_kit.h"
+#include "platform/state/subscription.h"
 #include "platform/time/clock.h"
 #include "platform/ui/motion/animated_value.h"
 
@@ -68,6 +69,9 @@ private:
     LabScaled* m_scaled = nullptr;
     platform::ui::PainterView* m_crossView = nullptr;
     platform::ui::PainterView* m_dotView = nullptr;
+    // The app's zoom reaches its readers after the layout that applied it, so the marks are laid
+    // out again for it then.
+    platform::state::Subscription m_zoomWatch;
 };
 
 QGraphicsWidget* makeBioBlindSpotLabScreen(SimShell shell);

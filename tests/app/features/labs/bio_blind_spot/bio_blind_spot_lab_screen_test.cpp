@@ -225,10 +225,12 @@ TEST_F(BlindSpotScreenTest, TheMarksHaveTheirRealSizeAndGlideWhenTheySwapSides)
     EXPECT_DOUBLE_EQ(lab()->lastLayout()->crossX, left.crossX);
 
     // At twice the zoom a centimetre takes half the units, so the marks keep their real size on
-    // the zoomed window.
+    // the zoomed window. The app tells of a new zoom after the layout that applied it: the page
+    // lays the marks out again then, without waiting for the learner to act.
     DesktopZoom::current().setValue(2.0);
-    tap("bio-blind-spot-back", 600);
-    EXPECT_NEAR(lab()->layoutShown()->markSize, left.markSize / 2, 1e-9);
+    settle(600);
+    EXPECT_NEAR(lab()->layoutShown()->markSize, line.markSize / 2, 1e-9);
+    EXPECT_NEAR(lab()->crossRect().width(), line.markSize / 2, 1e-9);
 }
 
 TEST_F(BlindSpotScreenTest, ANarrowStageShrinksTheSpacingItShowsAndReads)
