@@ -14,6 +14,7 @@
 //    sounds, the foam and flow levels), the page's stage clock handing the stage a new painter
 //    and the CO₂ chip its new texts, and the window painting what changed (the stream, the
 //    growing flows, the foam, the cylinder, the chip).
+#include "app/features/labs/bio_blind_spot/view/bio_blind_spot_lab_screen.h"
 #include "app/features/labs/cabbage/model/cabbage_model.h"
 #include "app/features/labs/cabbage/view/cabbage_painters.h"
 #include "app/features/labs/dry_ice/view/dry_ice_lab_screen.h"
@@ -239,6 +240,47 @@ void BM_DryIceFogFrame(benchmark::State& state)
     frames.report(state);
 }
 BENCHMARK(BM_DryIceFogFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+
+// The vanishing-dot page in the app's window while its marks glide between the two eyes' places:
+// a skip to the left eye or the back button to the right eye starts a glide (untimed), then each
+// timed frame moves the fake clock on by one 60 Hz frame while the marks are on their way.
+void BM_BlindSpotMarksGlideFrame(benchmark::State& state)
+{
+    using namespace zirvel::labs::bio_blind_spot;
+    platform::state::ProviderContainer container;
+    bench::AppWindow window;
+    auto* page = new BioBlindSpotLabScreen(zirvel::SimShell{&container, nullptr});
+    window.screens->setStack({page}, platform::ui::ScreenHost::Transition::None);
+    for (int i = 0; i < 20; ++i)
+        window.frame();
+    const auto tap = [&](const char* key) { return tapKey(window, page, key); };
+    const auto gliding = [&] {
+        const auto& l = page->layoutShown();
+        return l && std::abs(page->crossRect().center().x() - l->crossX) > 1e-6;
+    };
+    bench::FrameTimes frames;
+    for (auto _ : state) {
+        if (!gliding()) {
+            // The step change rebuilds the page: not a frame of the glide.
+            state.PauseTiming();
+            const bool toLeft = page->step() == BlindSpotStep::right;
+            const bool started = tap(toLeft ? "bio-blind-spot-skip" : "bio-blind-spot-back") && gliding();
+            state.ResumeTiming();
+            if (!started) {
+                state.SkipWithError("the marks did not start to glide");
+                return;
+            }
+        }
+        bool shown = false;
+        frames.time([&] { shown = window.frame(); });
+        if (!shown) {
+            state.SkipWithError("a frame of the glide was not painted");
+            return;
+        }
+    }
+    frames.report(state);
+}
+BENCHMARK(BM_BlindSpotMarksGlideFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -329,6 +329,67 @@ TEST_P(JourneyDryIce, FromTheGogglesToABalloonOfGas)
 }
 
 INSTANTIATE_TEST_SUITE_P(, JourneyDryIce,
+class JourneyBlindSpot : public ::testing::TestWithParam<LabWalk> {};
+
+// One step of the vanishing-dot lab: a report at once is refused with the warning; once the
+// warning has gone the look is over, and the report shows the confirmation and the next button.
+bool reportBlindSpotStep(JourneyApp& app, const char* what)
+{
+    if (!tapThen(app, "bio-blind-spot-gone") || !app.waitFor(QStringLiteral("bio-blind-spot-warning")))
+        return false;
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("%1, the early report").arg(QString::fromUtf8(what))));
+    if (!app.runUntil([&] { return !app.shown(QStringLiteral("bio-blind-spot-warning")); }, 5000))
+        return false;
+    if (!tapThen(app, "bio-blind-spot-gone") || !app.waitFor(QStringLiteral("bio-blind-spot-next")))
+        return false;
+    EXPECT_TRUE(app.shown("bio-blind-spot-seen"));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("%1, reported").arg(QString::fromUtf8(what))));
+    return true;
+}
+
+// A biology learner finds the blind spot of the right eye, then the left, sees the line filled
+// in and reads the result with three stars; on to the other labs; then into the lab again, where
+// Escape on the left eye goes back to the right eye and on to home. Every step readable.
+TEST_P(JourneyBlindSpot, BothEyesAndTheLineToThreeStars)
+{
+    const LabWalk& walk = GetParam();
+    JourneyOptions options;
+    options.seed = seedInstalledBiology;
+    JourneyApp app(options);
+    ASSERT_TRUE(firstRunIntoBiology(app));
+    if (QLatin1String(walk.language) != QLatin1String("mn"))
+        ASSERT_TRUE(app.useLanguage(QString::fromLatin1(walk.language)));
+    app.resizeView(walk.size);
+    app.run(200);
+
+    ASSERT_TRUE(openLabFromHome(app, "lab-card-bio-blind-spot", "bio-blind-spot-gone"));
+    EXPECT_TRUE(app.shown("bio-blind-spot-cross") && app.shown("bio-blind-spot-dot"));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("the right eye")));
+    ASSERT_TRUE(reportBlindSpotStep(app, "the right eye"));
+    ASSERT_TRUE(tapThen(app, "bio-blind-spot-next", 600));
+    ASSERT_TRUE(app.waitFor("bio-blind-spot-eye-left-open"));
+    ASSERT_TRUE(reportBlindSpotStep(app, "the left eye"));
+    ASSERT_TRUE(tapThen(app, "bio-blind-spot-next", 600));
+    ASSERT_TRUE(app.waitFor("bio-blind-spot-line"));
+    ASSERT_TRUE(reportBlindSpotStep(app, "the line"));
+    ASSERT_TRUE(tapThen(app, "bio-blind-spot-next", 500));
+    ASSERT_TRUE(app.waitFor("bio-blind-spot-stars-title"));
+    EXPECT_TRUE(app.shown("bio-blind-spot-star-0-true") && app.shown("bio-blind-spot-star-2-true"));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("the blind-spot result"), true));
+    ASSERT_TRUE(tapThen(app, "bio-blind-spot-other-labs", 500));
+    ASSERT_TRUE(app.waitFor("lab-card-bio-blind-spot"));
+    app.pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(app.waitFor("home", 3000));
+
+    ASSERT_TRUE(openLabFromHome(app, "lab-card-bio-blind-spot", "bio-blind-spot-skip"));
+    ASSERT_TRUE(tapThen(app, "bio-blind-spot-skip", 600));
+    ASSERT_TRUE(app.waitFor("bio-blind-spot-eye-left-open"));
+    app.pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(app.waitFor("bio-blind-spot-eye-right-open", 3000)) << "Escape on the left eye goes back";
+    ASSERT_TRUE(escapeToHome(app));
+}
+
+INSTANTIATE_TEST_SUITE_P(, JourneyBlindSpot,
                          ::testing::Values(LabWalk{"mn", {1280, 720}}, LabWalk{"mn", {854, 480}},
                                            LabWalk{"en", {1280, 720}}, LabWalk{"en", {854, 480}}),
                          [](const auto& info) {

@@ -994,11 +994,13 @@ QGraphicsWidget* labResultInfo(const LabResultInfoDef& def)
     column->addSpacing(8);
     auto* inner = new ui::Column;
     inner->setCrossAlign(ui::CrossAlign::Stretch);
-    if (def.chips) {
+    if (def.chips)
         inner->add(def.chips);
-        inner->addSpacing(10);
+    if (!def.learned.isEmpty()) {
+        if (def.chips)
+            inner->addSpacing(10);
+        inner->add(labLearnedBox(def.learned));
     }
-    inner->add(labLearnedBox(def.learned));
     auto* scroll = new ui::ScrollView(Qt::Vertical);
     scroll->setContent(inner);
     column->addFlex(scroll);

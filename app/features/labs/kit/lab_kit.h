@@ -279,8 +279,8 @@ struct LabResultCardDef {
 QGraphicsWidget* labResultCard(const LabResultCardDef& def);
 
 // The result's information card: "{0} од авлаа!" (keyed "<keyPrefix>-stars-title"), 8, then
-// scrolling `chips` (none when null), 10 and the learned box; `footer` 8 below the scroll when
-// given; 10 and the result buttons.
+// scrolling `chips` (none when null), 10 and the learned box (none without texts); `footer` 8
+// below the scroll when given; 10 and the result buttons.
 struct LabResultInfoDef {
     QString keyPrefix;
     int starCount = 0;
