@@ -329,6 +329,13 @@ TEST_P(JourneyDryIce, FromTheGogglesToABalloonOfGas)
 }
 
 INSTANTIATE_TEST_SUITE_P(, JourneyDryIce,
+                         ::testing::Values(LabWalk{"mn", {1280, 720}}, LabWalk{"mn", {854, 480}},
+                                           LabWalk{"en", {1280, 720}}, LabWalk{"en", {854, 480}}),
+                         [](const auto& info) {
+                             return std::string(info.param.language) + "_"
+                                    + std::to_string(info.param.size.width());
+                         });
+
 class JourneyBlindSpot : public ::testing::TestWithParam<LabWalk> {};
 
 // One step of the vanishing-dot lab: a report at once is refused with the warning; once the
