@@ -506,7 +506,7 @@ QGraphicsWidget* SecretInkLabScreen::writeBody(bool compact, double innerW)
     const double half = (innerW - 6) / 2;
     auto* actions = new ui::Row;
     actions->setSpacing(6);
-    actions->addFlex(halfButton(half, kOrange, 0xFFFFFFFF, QStringLiteral("✏️"), QStringLiteral("ink-write"),
+    actions->addFlex(halfButton(half, kOrange, 0xFFFFFFFF, QStringLiteral("✏"), QStringLiteral("ink-write"),
                                 QStringLiteral("БИЧИХ"), [this] { write(); }));
     actions->addFlex(halfButton(half, 0xFFFFFFFF, kInk, QStringLiteral("💨"), QStringLiteral("ink-dry"),
                                 QStringLiteral("ХАТААХ"), [this] { dry(); }));
@@ -597,6 +597,9 @@ QGraphicsWidget* SecretInkLabScreen::stage()
 {
     m_stageView = new ui::PainterView;
     labStageViewSetUp(m_stageView);
+    // The stage is a few large blended fills and images, not many middling shapes: handing them
+    // to the fill thread costs more in the hand-offs than it saves.
+    m_stageView->setPaintOnFillThread(false);
     m_stageView->setObjectName(QStringLiteral("ink-stage-drawing"));
     LabStageBoxDef def{.view = m_stageView,
                        .onSize =
