@@ -420,19 +420,19 @@ void paintDevelopedWord(QPainter& p, const SecretInkCardCache::Word& word, doubl
 
 }  // namespace
 
-void paintSecretInkCard(QPainter& p, const QRectF& box, const SecretInkCardLook& look, SecretInkCardCache& cache)
+namespace {
+
+// The card upright, filling `card`.
+void paintUprightCard(QPainter& p, const QRectF& box, const SecretInkCardLook& look, SecretInkCardCache& cache, double dpr)
 {
     if (box.isEmpty())
         return;
     p.save();
     p.translate(box.center());
-    p.rotate(look.tilt);
     const QRectF card(-box.width() / 2, -box.height() / 2, box.width(), box.height());
     QPainterPath shape;
     shape.addRoundedRect(card, 6, 6);
     p.fillPath(shape, look.fill);
-    const double scale = std::sqrt(std::abs(p.deviceTransform().determinant()));
-    const double dpr = std::clamp(scale * (p.device() ? p.device()->devicePixelRatioF() : 1.0), 1.0, 4.0);
     paintScorch(p, card, look.scorch);
     if (look.opacity > 0 && look.level > 0.001) {
         const QRectF inner = card.adjusted(6, 6, -6, -6);
@@ -446,9 +446,40 @@ void paintSecretInkCard(QPainter& p, const QRectF& box, const SecretInkCardLook&
         p.restore();
         p.setOpacity(was);
     }
-    p.setPen(QPen(look.border, 3));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(card.adjusted(1.5, 1.5, -1.5, -1.5), 5, 5);
+    // The 3-wide border as the ring between the card and its inside: a fill, where a stroke of
+    // the turned card would be outlined anew each frame.
+    QPainterPath border = shape;
+    border.addRoundedRect(card.adjusted(3, 3, -3, -3), 3, 3);
+    border.setFillRule(Qt::OddEvenFill);
+    p.fillPath(border, look.border);
+    p.restore();
+}
+
+}  // namespace
+
+void paintSecretInkCard(QPainter& p, const QRectF& box, const SecretInkCardLook& look, SecretInkCardCache& cache)
+{
+    if (box.isEmpty())
+        return;
+    // Drawn upright into an image at the pixels it lands on, then turned as one: a turned card
+    // drawn shape by shape costs several times more on the raster engine.
+    const double scale = std::sqrt(std::abs(p.deviceTransform().determinant()));
+    const double dpr = std::clamp(scale * (p.device() ? p.device()->devicePixelRatioF() : 1.0), 1.0, 4.0);
+    QImage image(QSize(int(std::ceil(box.width() * dpr)), int(std::ceil(box.height() * dpr))),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    {
+        QPainter q(&image);
+        q.setRenderHint(QPainter::Antialiasing);
+        q.setRenderHint(QPainter::TextAntialiasing);
+        paintUprightCard(q, QRectF(QPointF(), box.size()), look, cache, dpr);
+    }
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.translate(box.center());
+    p.rotate(look.tilt);
+    p.drawImage(QPointF(-box.width() / 2, -box.height() / 2), image);
     p.restore();
 }
 
