@@ -22,6 +22,7 @@
 #include "app/features/labs/volcano/view/volcano_lab_screen.h"
 #include "app/features/labs/volcano/view/volcano_painters.h"
 #include "app/features/labs/soda/view/soda_painters.h"
+#include "app/features/labs/secret_ink/view/secret_ink_lab_screen.h"
 #include "app_setup.h"
 #include "app_window.h"
 #include "scene_frames.h"
@@ -281,6 +282,68 @@ void BM_BlindSpotMarksGlideFrame(benchmark::State& state)
     frames.report(state);
 }
 BENCHMARK(BM_BlindSpotMarksGlideFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+
+// The secret-ink lamp in the app's 1280×720 window with three papers (lemon, milk, water) while
+// they develop and scorch: every 48 frames the heat goes back to 0 and up to 5 again (untimed),
+// so each timed 60 Hz frame has the lamp's rays and haze, the three cards' writing developing,
+// their scorch rims growing and tilting, and the smoke rising.
+void BM_SecretInkScorchFrame(benchmark::State& state)
+{
+    using namespace zirvel::labs::secret_ink;
+    platform::state::ProviderContainer container;
+    bench::AppWindow window;
+    QGraphicsView& view = window.view();
+    const auto frame = [&](qint64 us) { return window.frame(us); };
+    auto* page = new SecretInkLabScreen(zirvel::SimShell{&container, nullptr});
+    window.screens->setStack({page}, platform::ui::ScreenHost::Transition::None);
+    for (int i = 0; i < 20; ++i)
+        frame(16667);
+    const auto tap = [&](const QString& key, int frames = 4) {
+        QGraphicsWidget* item = shownKey(page, key);
+        if (!item)
+            return false;
+        mouse(view, QEvent::MouseButtonPress, item);
+        mouse(view, QEvent::MouseButtonRelease, item);
+        for (int i = 0; i < frames; ++i)
+            frame(16667);
+        return true;
+    };
+    for (const char* ink : {"lemon", "milk", "water"}) {
+        if (!tap(QStringLiteral("ink-ink-") + QString::fromLatin1(ink)) || !tap(QStringLiteral("ink-write"), 60)
+            || !tap(QStringLiteral("ink-dry"), 110)) {
+            state.SkipWithError("the papers were not written");
+            return;
+        }
+    }
+    if (!tap(QStringLiteral("ink-next"), 20) || page->step() != SecretInkStep::heat) {
+        state.SkipWithError("the lamp was not reached");
+        return;
+    }
+    const auto heatToTop = [&] {
+        if (page->lab().heat > 0 && !tap(QStringLiteral("ink-reset"), 1))
+            return false;
+        for (int i = 0; i < 5; ++i)
+            if (!tap(QStringLiteral("ink-heat"), 1))
+                return false;
+        return page->lab().heat == 5;
+    };
+    bench::FrameTimes frames;
+    int n = 0;
+    for (auto _ : state) {
+        if (n++ % 48 == 0 && !heatToTop()) {
+            state.SkipWithError("the heat did not reach the top");
+            return;
+        }
+        bool shown = false;
+        frames.time([&] { shown = frame(16667); });
+        if (!shown || page->stagePainter()->look().cards.size() != 3) {
+            state.SkipWithError("a frame was not the three papers painted");
+            return;
+        }
+    }
+    frames.report(state);
+}
+BENCHMARK(BM_SecretInkScorchFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -435,6 +435,26 @@ QPen labStroke(double width, quint32 colour)
     return pen;
 }
 
+namespace {
+
+// The big buttons' sticker: 46 high, filling its width, rounded 16 under a 3-wide border.
+QGraphicsWidget* bigSticker(QGraphicsWidget* inside, quint32 fill, quint32 content, const QString& key,
+                            const QMarginsF& padding, std::function<void()> onTap)
+{
+    auto* button = new StickerButton(inside, std::move(onTap));
+    button->setBackground(fill);
+    button->setForeground(content);
+    button->setRadius(16);
+    button->setBorderWidth(3);
+    button->setDepth(4);
+    button->setFullWidth(true);
+    button->setPadding(padding);
+    button->setObjectName(key);
+    return new ui::SizedBox(QSizeF(-1, 46), button);
+}
+
+}  // namespace
+
 QGraphicsWidget* labBigButton(quint32 fill, quint32 content, const QString& icon,
                               const QString& key, const QString& label, std::function<void()> onTap)
 {
@@ -447,16 +467,17 @@ QGraphicsWidget* labBigButton(quint32 fill, quint32 content, const QString& icon
                                                      .weight = 900}),
                         1, 10, Qt::AlignCenter),
                  1, ui::FlexFit::Loose);
-    auto* button = new StickerButton(row, std::move(onTap));
-    button->setBackground(fill);
-    button->setForeground(content);
-    button->setRadius(16);
-    button->setBorderWidth(3);
-    button->setDepth(4);
-    button->setFullWidth(true);
-    button->setPadding(QMarginsF(10, 0, 10, 0));
-    button->setObjectName(key);
-    return new ui::SizedBox(QSizeF(-1, 46), button);
+    return bigSticker(row, fill, content, key, QMarginsF(10, 0, 10, 0), std::move(onTap));
+}
+
+QGraphicsWidget* labHalfButton(double width, quint32 fill, quint32 content, const QString& icon,
+                               const QString& key, const QString& label, std::function<void()> onTap)
+{
+    if (width >= 128)
+        return labBigButton(fill, content, icon, key, label, std::move(onTap));
+    auto* text = labFitText(label, AppText::display(15, {.color = content, .letterSpacing = 0.4, .weight = 900}),
+                            1, 9, Qt::AlignCenter);
+    return bigSticker(text, fill, content, key, QMarginsF(6, 0, 6, 0), std::move(onTap));
 }
 
 bool labNextShowsArrow(double innerWidth)

@@ -134,6 +134,10 @@ QPen labStroke(double width, quint32 colour = lab_kit::kInk);
 
 QGraphicsWidget* labBigButton(quint32 fill, quint32 content, const QString& icon,
                               const QString& key, const QString& label, std::function<void()> onTap);
+// A big button sharing a row with another: the big button from 128 wide, else the same sticker
+// showing only its label.
+QGraphicsWidget* labHalfButton(double width, quint32 fill, quint32 content, const QString& icon,
+                               const QString& key, const QString& label, std::function<void()> onTap);
 QGraphicsWidget* labNextButton(const QString& key, const QString& label, std::function<void()> onTap);
 // A white square 46 × 46 sticker button holding an icon (a stepper's minus or plus); `label`, a
 // source text, is its accessible name.

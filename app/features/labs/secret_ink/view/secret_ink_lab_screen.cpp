@@ -97,26 +97,6 @@ QGraphicsWidget* dot(QColor fill, double d, double outline, bool check = false)
     return new ui::SizedBox(QSizeF(d, d), new ui::PainterView(std::make_shared<DotPainter>(fill, outline, check)));
 }
 
-// A half-width action: the big button from 128 wide, else a 46-high label-only sticker button.
-QGraphicsWidget* halfButton(double width, quint32 fill, quint32 content, const QString& icon, const QString& key,
-                            const QString& label, std::function<void()> onTap)
-{
-    if (width >= 128)
-        return labBigButton(fill, content, icon, key, label, std::move(onTap));
-    auto* text = labFitText(label, AppText::display(15, {.color = content, .letterSpacing = 0.4, .weight = 900}), 1, 9,
-                            Qt::AlignCenter);
-    auto* button = new StickerButton(text, std::move(onTap));
-    button->setBackground(fill);
-    button->setForeground(content);
-    button->setRadius(16);
-    button->setBorderWidth(3);
-    button->setDepth(4);
-    button->setFullWidth(true);
-    button->setPadding(QMarginsF(6, 0, 6, 0));
-    button->setObjectName(key);
-    return new ui::SizedBox(QSizeF(-1, 46), button);
-}
-
 }  // namespace
 
 double SecretInkLabScreen::Run::at(double now, double seconds) const
@@ -506,9 +486,9 @@ QGraphicsWidget* SecretInkLabScreen::writeBody(bool compact, double innerW)
     const double half = (innerW - 6) / 2;
     auto* actions = new ui::Row;
     actions->setSpacing(6);
-    actions->addFlex(halfButton(half, kOrange, 0xFFFFFFFF, QStringLiteral("✏️"), QStringLiteral("ink-write"),
+    actions->addFlex(labHalfButton(half, kOrange, 0xFFFFFFFF, QStringLiteral("✏"), QStringLiteral("ink-write"),
                                 QStringLiteral("БИЧИХ"), [this] { write(); }));
-    actions->addFlex(halfButton(half, 0xFFFFFFFF, kInk, QStringLiteral("💨"), QStringLiteral("ink-dry"),
+    actions->addFlex(labHalfButton(half, 0xFFFFFFFF, kInk, QStringLiteral("💨"), QStringLiteral("ink-dry"),
                                 QStringLiteral("ХАТААХ"), [this] { dry(); }));
     column->add(actions);
     column->addSpacing(compact ? 6 : 8);
@@ -597,6 +577,9 @@ QGraphicsWidget* SecretInkLabScreen::stage()
 {
     m_stageView = new ui::PainterView;
     labStageViewSetUp(m_stageView);
+    // The stage is a few large blended fills and images, not many middling shapes: handing them
+    // to the fill thread costs more in the hand-offs than it saves.
+    m_stageView->setPaintOnFillThread(false);
     m_stageView->setObjectName(QStringLiteral("ink-stage-drawing"));
     LabStageBoxDef def{.view = m_stageView,
                        .onSize =

@@ -8,10 +8,12 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QLinearGradient>
 #include <QRadialGradient>
 #include <QTextBoundaryFinder>
 #include <QtMath>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace zirvel::labs::secret_ink {
@@ -212,33 +214,49 @@ void paintSmoke(QPainter& p, const QRectF& box, double loop)
     }
 }
 
-// The burnt rim: brown fading in from the card's edge about 8m deep. A blur of σ = 11m is
-// stood in for by nested rounded rims whose strength falls off as a normal curve does.
+// The burnt rim: brown fading in from the card's edge about 8m deep. The blur of σ = 11m is
+// stood in for by a gradient across each side, in the brown the blurred edge has at each depth:
+// 0.55m at the edge, half of that at 8m, little beyond 8m + 2σ. The four sides meet on the
+// corners' diagonals. A gradient fill per side keeps the rim cheap on a turned card.
 void paintScorch(QPainter& p, const QRectF& card, double m)
 {
     if (m <= 0 || card.isEmpty())
         return;
     const double sigma = std::max(11 * m, 0.1);
     const double depth = 8 * m;
-    p.save();
-    QPainterPath clip;
-    clip.addRoundedRect(card, 3, 3);
-    p.setClipPath(clip);
-    constexpr int kRings = 8;
-    const double reach = depth + 1.5 * sigma;
-    const double step = reach / kRings;
-    for (int i = 0; i < kRings; ++i) {
-        const double inset = (i + 0.5) * step;
-        // Strength of the blurred edge at this depth: 1 − Φ((inset − depth) / σ), roughly.
-        const double z = (inset - depth) / sigma;
-        const double cover = 0.5 * std::erfc(z / std::sqrt(2.0));
+    const double reach = std::min(depth + 2 * sigma, std::min(card.width(), card.height()) / 2);
+    const auto strength = [&](double d) {
+        return 0.55 * m * 0.5 * std::erfc((d - depth) / (sigma * std::sqrt(2.0)));
+    };
+    QGradientStops stops;
+    constexpr int kStops = 8;
+    for (int i = 0; i <= kStops; ++i) {
         QColor c = argb(kBurnt);
-        c.setAlphaF(std::clamp(0.55 * m * cover, 0.0, 1.0));
-        p.setPen(QPen(c, step + 0.5));
-        const QRectF r = card.adjusted(inset, inset, -inset, -inset);
-        if (r.width() <= 0 || r.height() <= 0)
-            break;
-        p.drawRoundedRect(r, std::max(3 - inset, 0.0), std::max(3 - inset, 0.0));
+        c.setAlphaF(std::clamp(strength(reach * i / kStops), 0.0, 1.0));
+        stops.push_back({double(i) / kStops, c});
+    }
+    const QRectF in = card.adjusted(reach, reach, -reach, -reach);
+    struct Side {
+        QPolygonF shape;
+        QPointF from, to;
+    };
+    const Side sides[] = {
+        {QPolygonF({card.topLeft(), card.topRight(), in.topRight(), in.topLeft()}), card.topLeft(),
+         QPointF(card.left(), in.top())},
+        {QPolygonF({card.bottomLeft(), card.bottomRight(), in.bottomRight(), in.bottomLeft()}), card.bottomLeft(),
+         QPointF(card.left(), in.bottom())},
+        {QPolygonF({card.topLeft(), card.bottomLeft(), in.bottomLeft(), in.topLeft()}), card.topLeft(),
+         QPointF(in.left(), card.top())},
+        {QPolygonF({card.topRight(), card.bottomRight(), in.bottomRight(), in.topRight()}), card.topRight(),
+         QPointF(in.right(), card.top())},
+    };
+    p.save();
+    p.setPen(Qt::NoPen);
+    for (const Side& side : sides) {
+        QLinearGradient g(side.from, side.to);
+        g.setStops(stops);
+        p.setBrush(g);
+        p.drawPolygon(side.shape);
     }
     p.restore();
 }
@@ -292,86 +310,125 @@ QColor secretInkScorchedText()
     return blendToward(argb(kBurnt), argb(kInk), 0.6);
 }
 
-const QImage& SecretInkCardCache::developed(const SecretInkCardLook& look, QSizeF size, double dpr)
+const SecretInkCardCache::Word& SecretInkCardCache::word(const SecretInkCardLook& look, QSizeF size, double dpr)
 {
-    const QString key = QStringLiteral("%1|%2|%3|%4x%5|%6|%7")
+    const QString key = QStringLiteral("%1|%2|%3x%4|%5|%6")
                             .arg(look.word)
                             .arg(look.fontSize)
-                            .arg(std::round(look.level * 100) / 100)
-                            .arg(qRound(size.width() * dpr))
-                            .arg(qRound(size.height() * dpr))
+                            .arg(size.width(), 0, 'f', 2)
+                            .arg(size.height(), 0, 'f', 2)
                             .arg(look.text.rgba())
-                            .arg(dpr);
-    auto it = m_images.find(key);
-    if (it != m_images.end())
+                            .arg(dpr, 0, 'f', 3);
+    auto it = m_words.find(key);
+    if (it != m_words.end())
         return *it;
-    if (m_images.size() > 64)
-        m_images.clear();
+    if (m_words.size() > 24)
+        m_words.clear();
     ++m_made;
-    QImage image(QSize(std::max(1, qRound(size.width() * dpr)), std::max(1, qRound(size.height() * dpr))),
-                 QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(dpr);
-    image.fill(Qt::transparent);
-    const double level = std::round(look.level * 100) / 100;
-    if (level > 0.001 && !size.isEmpty()) {
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::TextAntialiasing);
-        const QFont font = wordFont(look.fontSize);
-        QFontMetricsF fm(font);
-        const double w = fm.horizontalAdvance(look.word);
-        const double h = fm.height();
-        const double k = std::min({1.0, size.width() / std::max(w, 1.0), size.height() / std::max(h, 1.0)});
-        // The word box, centred and scaled down to fit.
-        const QRectF box(QPointF((size.width() - w * k) / 2, (size.height() - h * k) / 2), QSizeF(w * k, h * k));
-        p.save();
-        p.translate(box.topLeft());
-        p.scale(k, k);
-        p.setFont(font);
-        p.setPen(look.text);
-        p.drawText(QPointF(0, fm.ascent()), look.word);
-        p.restore();
-        // Only where a spot covers it does the word stay.
-        QImage mask(image.size(), QImage::Format_ARGB32_Premultiplied);
-        mask.setDevicePixelRatio(dpr);
-        mask.fill(Qt::transparent);
-        {
-            QPainter m(&mask);
-            m.setRenderHint(QPainter::Antialiasing);
-            m.setPen(Qt::NoPen);
-            for (int n = 0; n < 5; ++n) {
-                const QSizeF share = secretInkSpot(n, level);
-                const QSizeF spot(share.width() * box.width(), share.height() * box.height());
-                if (spot.width() <= 0.5 || spot.height() <= 0.5)
-                    continue;
-                const QPointF anchor = secretInkSpotAnchor(n);
-                const QPointF c(box.left() + (box.width() - spot.width()) * anchor.x() + spot.width() / 2,
-                                box.top() + (box.height() - spot.height()) * anchor.y() + spot.height() / 2);
-                QRadialGradient blob(QPointF(0, 0), 1);
-                blob.setColorAt(0, Qt::black);
-                blob.setColorAt(0.62, Qt::black);
-                blob.setColorAt(1, Qt::transparent);
-                m.save();
-                m.translate(c);
-                m.scale(spot.width() / 2, spot.height() / 2);
-                m.setBrush(blob);
-                m.drawEllipse(QPointF(0, 0), 1, 1);
-                m.restore();
-            }
-        }
-        p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        p.drawImage(QPointF(0, 0), mask);
-    }
-    return *m_images.insert(key, image);
+    const QFont font = wordFont(look.fontSize);
+    QFontMetricsF fm(font);
+    const double w = std::max(fm.horizontalAdvance(look.word), 1.0);
+    const double h = std::max(fm.height(), 1.0);
+    const double k = std::min({1.0, size.width() / w, size.height() / h});
+    Word out;
+    out.box = QRectF(QPointF((size.width() - w * k) / 2, (size.height() - h * k) / 2), QSizeF(w * k, h * k));
+    out.image = QImage(QSize(std::max(1, int(std::ceil(out.box.width() * dpr))), std::max(1, int(std::ceil(out.box.height() * dpr)))),
+                       QImage::Format_ARGB32_Premultiplied);
+    out.image.setDevicePixelRatio(dpr);
+    out.image.fill(Qt::transparent);
+    QPainter p(&out.image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.scale(k, k);
+    p.setFont(font);
+    p.setPen(look.text);
+    p.drawText(QPointF(0, fm.ascent()), look.word);
+    return *m_words.insert(key, std::move(out));
 }
 
-void paintSecretInkCard(QPainter& p, const QRectF& box, const SecretInkCardLook& look, SecretInkCardCache& cache)
+const QImage& SecretInkCardCache::glow(QSizeF size, double dpr)
+{
+    const QString key = QStringLiteral("%1x%2|%3").arg(size.width(), 0, 'f', 2).arg(size.height(), 0, 'f', 2).arg(dpr);
+    if (key == m_glowKey)
+        return m_glow;
+    m_glowKey = key;
+    m_glow = QImage(QSize(std::max(1, int(std::ceil(size.width() * dpr))), std::max(1, int(std::ceil(size.height() * dpr)))),
+                    QImage::Format_ARGB32_Premultiplied);
+    m_glow.setDevicePixelRatio(dpr);
+    m_glow.fill(Qt::transparent);
+    QPainter p(&m_glow);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF area(QPointF(), size);
+    // From just above the top centre, 1.25 times the shorter side out.
+    QRadialGradient g(QPointF(area.center().x(), area.top() - 0.05 * area.height()),
+                      1.25 * std::min(area.width(), area.height()));
+    QColor c = argb(lab_kit::kYellow);
+    c.setAlphaF(0.07 * SecretInkLab::kMaxHeat);
+    g.setColorAt(0, c);
+    c.setAlphaF(0);
+    g.setColorAt(1, c);
+    // Kept out of the card's rounded top corners.
+    QPainterPath shape;
+    shape.addRoundedRect(area.adjusted(0, 0, 0, kLabStageCorner), kLabStageCorner, kLabStageCorner);
+    p.setClipRect(area);
+    p.fillPath(shape, g);
+    return m_glow;
+}
+
+namespace {
+
+// The word with only what the five spots at `level` cover of it, drawn at `box`.
+void paintDevelopedWord(QPainter& p, const SecretInkCardCache::Word& word, double level, double dpr)
+{
+    if (level <= 0.001 || word.box.isEmpty())
+        return;
+    QImage shown(word.image.size(), QImage::Format_ARGB32_Premultiplied);
+    shown.setDevicePixelRatio(dpr);
+    shown.fill(Qt::transparent);
+    {
+        QPainter m(&shown);
+        m.setRenderHint(QPainter::Antialiasing);
+        m.setPen(Qt::NoPen);
+        const QSizeF size = word.box.size();
+        for (int n = 0; n < 5; ++n) {
+            const QSizeF share = secretInkSpot(n, level);
+            const QSizeF spot(share.width() * size.width(), share.height() * size.height());
+            if (spot.width() <= 0.5 || spot.height() <= 0.5)
+                continue;
+            const QPointF anchor = secretInkSpotAnchor(n);
+            const QPointF c((size.width() - spot.width()) * anchor.x() + spot.width() / 2,
+                            (size.height() - spot.height()) * anchor.y() + spot.height() / 2);
+            // Opaque to 0.62 of its radius, then fading out.
+            QRadialGradient blob(c, 1);
+            blob.setColorAt(0, Qt::black);
+            blob.setColorAt(0.62, Qt::black);
+            blob.setColorAt(1, Qt::transparent);
+            QTransform t;
+            t.translate(c.x(), c.y());
+            t.scale(spot.width() / 2, spot.height() / 2);
+            t.translate(-c.x(), -c.y());
+            QBrush brush(blob);
+            brush.setTransform(t);
+            m.setBrush(brush);
+            m.drawEllipse(c, spot.width() / 2, spot.height() / 2);
+        }
+        m.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        m.drawImage(QPointF(0, 0), word.image);
+    }
+    p.drawImage(word.box.topLeft(), shown);
+}
+
+}  // namespace
+
+namespace {
+
+// The card upright, filling `card`.
+void paintUprightCard(QPainter& p, const QRectF& box, const SecretInkCardLook& look, SecretInkCardCache& cache, double dpr)
 {
     if (box.isEmpty())
         return;
     p.save();
     p.translate(box.center());
-    p.rotate(look.tilt);
     const QRectF card(-box.width() / 2, -box.height() / 2, box.width(), box.height());
     QPainterPath shape;
     shape.addRoundedRect(card, 6, 6);
@@ -380,16 +437,49 @@ void paintSecretInkCard(QPainter& p, const QRectF& box, const SecretInkCardLook&
     if (look.opacity > 0 && look.level > 0.001) {
         const QRectF inner = card.adjusted(6, 6, -6, -6);
         // Made at the pixels it lands on: the stage is shown scaled, and the card turned.
-        const double scale = std::sqrt(std::abs(p.deviceTransform().determinant()));
-        const double dpr = std::clamp(scale * (p.device() ? p.device()->devicePixelRatioF() : 1.0), 1.0, 4.0);
-        const QImage& word = cache.developed(look, inner.size(), dpr);
-        p.setOpacity(p.opacity() * std::clamp(look.opacity, 0.0, 1.0));
-        p.drawImage(inner.topLeft(), word);
-        p.setOpacity(1);
+        const SecretInkCardCache::Word& word = cache.word(look, inner.size(), dpr);
+        const double was = p.opacity();
+        p.setOpacity(was * std::clamp(look.opacity, 0.0, 1.0));
+        p.save();
+        p.translate(inner.topLeft());
+        paintDevelopedWord(p, word, look.level, dpr);
+        p.restore();
+        p.setOpacity(was);
     }
-    p.setPen(QPen(look.border, 3));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(card.adjusted(1.5, 1.5, -1.5, -1.5), 5, 5);
+    // The 3-wide border as the ring between the card and its inside: a fill, where a stroke of
+    // the turned card would be outlined anew each frame.
+    QPainterPath border = shape;
+    border.addRoundedRect(card.adjusted(3, 3, -3, -3), 3, 3);
+    border.setFillRule(Qt::OddEvenFill);
+    p.fillPath(border, look.border);
+    p.restore();
+}
+
+}  // namespace
+
+void paintSecretInkCard(QPainter& p, const QRectF& box, const SecretInkCardLook& look, SecretInkCardCache& cache)
+{
+    if (box.isEmpty())
+        return;
+    // Drawn upright into an image at the pixels it lands on, then turned as one: a turned card
+    // drawn shape by shape costs several times more on the raster engine.
+    const double scale = std::sqrt(std::abs(p.deviceTransform().determinant()));
+    const double dpr = std::clamp(scale * (p.device() ? p.device()->devicePixelRatioF() : 1.0), 1.0, 4.0);
+    QImage image(QSize(int(std::ceil(box.width() * dpr)), int(std::ceil(box.height() * dpr))),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    {
+        QPainter q(&image);
+        q.setRenderHint(QPainter::Antialiasing);
+        q.setRenderHint(QPainter::TextAntialiasing);
+        paintUprightCard(q, QRectF(QPointF(), box.size()), look, cache, dpr);
+    }
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.translate(box.center());
+    p.rotate(look.tilt);
+    p.drawImage(QPointF(-box.width() / 2, -box.height() / 2), image);
     p.restore();
 }
 
@@ -489,25 +579,15 @@ void SecretInkStagePainter::paintWrite(QPainter& p, QSizeF size) const
 void SecretInkStagePainter::paintHeat(QPainter& p, QSizeF size) const
 {
     const double k = std::min((size.width() - 16) / 480, 1.0);
-    // The warm glow from just above the top centre.
+    // The warm glow, kept at its strongest and shown at the share the heat gives it.
     if (m_look.glow > 0) {
-        const QRectF area(0, 0, size.width(), size.height() - SecretInkWriteGeo::kBench);
-        const double r = 1.25 * std::min(area.width(), area.height());
-        QRadialGradient glow(QPointF(area.center().x(), area.top() - 0.1 * area.height() / 2), r);
-        QColor c = argb(lab_kit::kYellow);
-        c.setAlphaF(std::clamp(0.07 * m_look.glow, 0.0, 1.0));
-        glow.setColorAt(0, c);
-        c.setAlphaF(0);
-        glow.setColorAt(1, c);
-        // Kept out of the card's rounded top corners.
-        QPainterPath shape;
-        shape.addRoundedRect(area.adjusted(0, 0, 0, kLabStageCorner), kLabStageCorner, kLabStageCorner);
-        p.fillPath(shape.intersected([&] {
-            QPainterPath a;
-            a.addRect(area);
-            return a;
-        }()),
-                   glow);
+        const QSizeF area(size.width(), size.height() - SecretInkWriteGeo::kBench);
+        const double scale = std::sqrt(std::abs(p.deviceTransform().determinant()));
+        const double dpr = std::clamp(scale * (p.device() ? p.device()->devicePixelRatioF() : 1.0), 1.0, 4.0);
+        const double was = p.opacity();
+        p.setOpacity(was * std::clamp(m_look.glow / SecretInkLab::kMaxHeat, 0.0, 1.0));
+        p.drawImage(QPointF(0, 0), m_cache->glow(area, dpr));
+        p.setOpacity(was);
     }
     paintLamp(p, size.width(), 84 * k, m_look.heat, m_look.loop);
     if (m_look.heat > 0)

@@ -40,15 +40,24 @@ struct SecretInkCardLook {
     double tilt = 0;        // degrees, clockwise
 };
 
-// What the heavy parts of the cards cost once: the developing word at a level, kept by its look.
+// What the cards keep between frames: each word drawn whole at the pixels it is shown at (the
+// developing spots mask it anew each frame), and the lamp's glow at its full strength.
 class SecretInkCardCache {
 public:
-    // The word `look` shows inside a box `size` big (device pixels), developed to its level.
-    const QImage& developed(const SecretInkCardLook& look, QSizeF size, double dpr);
-    int made() const { return m_made; }
+    struct Word {
+        QImage image;  // the word box, scaled to fit
+        QRectF box;    // where it stands in the card's inside
+    };
+    // The word `look` shows inside a box `size` big, drawn `dpr` device pixels a unit.
+    const Word& word(const SecretInkCardLook& look, QSizeF size, double dpr);
+    // The glow over a stage area `size` big at its strongest (heat 5), `dpr` pixels a unit.
+    const QImage& glow(QSizeF size, double dpr);
+    int wordsMade() const { return m_made; }
 
 private:
-    QHash<QString, QImage> m_images;
+    QHash<QString, Word> m_words;
+    QImage m_glow;
+    QString m_glowKey;
     int m_made = 0;
 };
 
