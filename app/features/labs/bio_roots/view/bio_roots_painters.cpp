@@ -1,5 +1,6 @@
 #include "app/features/labs/bio_roots/view/bio_roots_painters.h"
 
+#include "app/features/labs/kit/lab_floor.h"
 #include "platform/ui/paint/colour.h"
 
 #include <QPainter>
@@ -132,13 +133,18 @@ void BioRootsStagePainter::paint(QPainter& p, QSizeF size) const
 {
     p.setRenderHint(QPainter::Antialiasing);
     const bool dark = m_plant.dark;
-    if (dark)
-        p.fillRect(QRectF(QPointF(0, 0), size), c(kDarkBox));
+    // The dark box fills the card's rounded inside (the stage is not clipped to its corners).
+    if (dark) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(c(kDarkBox));
+        p.drawRoundedRect(QRectF(QPointF(0, 0), size), kLabStageCorner, kLabStageCorner);
+    }
     const QColor ink = c(dark ? kDarkInk : kInk);
+    const RootsGeo geo(size);
     p.save();
-    p.translate(m_geo.center);
+    p.translate(geo.center);
     p.rotate(m_jarRad * 180 / kPi);
-    p.scale(m_geo.u, m_geo.u);
+    p.scale(geo.u, geo.u);
     // The cap above the glass.
     p.setPen(stroke(ink, 3));
     p.setBrush(c(0xFFC9B8A6));

@@ -30,20 +30,19 @@ double rootsLeafSize(double shootLength, bool dark);
 // The bean's scale: 0.8 unswollen, 0.896 after the first day.
 double rootsBeanScale(double swell);
 
+// The jar is placed by `RootsGeo` of the size it paints in, so a new stage size needs no notice.
 class BioRootsStagePainter : public platform::ui::Painter {
 public:
-    BioRootsStagePainter(RootsGeo geo, RootsPlantLook plant, double jarRad)
-        : m_geo(geo), m_plant(std::move(plant)), m_jarRad(jarRad)
+    BioRootsStagePainter(RootsPlantLook plant, double jarRad)
+        : m_plant(std::move(plant)), m_jarRad(jarRad)
     {
     }
     void paint(QPainter& p, QSizeF size) const override;
     bool shouldRepaint(const Painter&) const override { return true; }
-    const RootsGeo& geo() const { return m_geo; }
     const RootsPlantLook& plant() const { return m_plant; }
     double jarRad() const { return m_jarRad; }
 
 private:
-    RootsGeo m_geo;
     RootsPlantLook m_plant;
     double m_jarRad;
 };
