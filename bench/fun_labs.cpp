@@ -199,8 +199,8 @@ void BM_VolcanoPourFrame(benchmark::State& state)
 }
 BENCHMARK(BM_VolcanoPourFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
 
-// The roots page in the app's window while the root bends after a turn to the right; when the
-// clock stops (root and shoot settled), back to the planted bean and the turn again, untimed.
+// The roots page in the app's window while the root bends after a turn to the right; once root
+// and shoot have settled, back to the planted bean and the turn again, untimed.
 void BM_RootsBendFrame(benchmark::State& state)
 {
     using namespace zirvel::labs::bio_roots;
@@ -234,7 +234,8 @@ void BM_RootsBendFrame(benchmark::State& state)
     }
     bench::FrameTimes frames;
     for (auto _ : state) {
-        if (!page->clockRunning()) {
+        // Once the goal is reached the next tick only stops the clock.
+        if (!page->clockRunning() || page->bent()) {
             if (!tap("bio-roots-back") || !tap("bio-roots-next") || !turn()) {
                 state.SkipWithError("the turn step did not come back");
                 return;
