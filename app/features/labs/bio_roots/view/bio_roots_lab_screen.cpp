@@ -142,7 +142,8 @@ void BioRootsLabScreen::kick()
 void BioRootsLabScreen::repaintFrame()
 {
     if (m_stageView) {
-        m_stagePainter = std::make_shared<BioRootsStagePainter>(rootsPlantLook(m_lab), jarDeg() * kPi / 180);
+        m_stagePainter =
+            std::make_shared<BioRootsStagePainter>(rootsPlantLook(m_lab), jarDeg() * kPi / 180, m_jarImage);
         m_stageView->setPainter(m_stagePainter);
     }
     if (m_dialView)

@@ -37,6 +37,7 @@ public:
     // Rebuilds of the page since it opened (frames between them only repaint).
     int rebuilds() const { return m_rebuilds; }
     std::shared_ptr<const BioRootsStagePainter> stagePainter() const { return m_stagePainter; }
+    const RootsJarImage& jarImage() const { return *m_jarImage; }
     // A device angle from the tilt input, which this build does not have; it turns gravity in
     // the turn steps only.
     void onPhoneAngle(double deg);
@@ -93,6 +94,7 @@ private:
     platform::ui::PainterView* m_dialView = nullptr;
     FitText* m_daysText = nullptr;
     std::shared_ptr<const BioRootsStagePainter> m_stagePainter;
+    std::shared_ptr<RootsJarImage> m_jarImage = std::make_shared<RootsJarImage>();
     int m_rebuilds = 0;
 };
 

@@ -129,9 +129,28 @@ void paintRootsPlant(QPainter& p, const RootsPlantLook& plant, double k)
     p.restore();
 }
 
-void BioRootsStagePainter::paint(QPainter& p, QSizeF size) const
+const QImage* RootsJarImage::find(const Key& key)
 {
-    p.setRenderHint(QPainter::Antialiasing);
+    if (key == m_key && !m_image.isNull())
+        return &m_image;
+    // Asked twice in a row: worth making (a null image says so).
+    if (key == m_asked) {
+        static const QImage none;
+        return &none;
+    }
+    m_asked = key;
+    return nullptr;
+}
+
+void RootsJarImage::keep(const Key& key, QImage image)
+{
+    m_key = key;
+    m_image = std::move(image);
+    ++m_made;
+}
+
+void BioRootsStagePainter::paintJar(QPainter& p, QSizeF size) const
+{
     const bool dark = m_plant.dark;
     // The dark box fills the card's rounded inside (the stage is not clipped to its corners).
     if (dark) {
@@ -145,11 +164,9 @@ void BioRootsStagePainter::paint(QPainter& p, QSizeF size) const
     p.translate(geo.center);
     p.rotate(m_jarRad * 180 / kPi);
     p.scale(geo.u, geo.u);
-    // The cap above the glass.
     p.setPen(stroke(ink, 3));
     p.setBrush(c(0xFFC9B8A6));
     p.drawRoundedRect(QRectF(QPointF(-15, -113), QPointF(15, -97)), 4, 4);
-    // The glass and its inside.
     const QColor glass = dark ? platform::ui::blendToward(c(kDarkBox), c(0xFFEEF6FA), 0.3) : c(0xFFEEF6FA);
     const QColor inside = dark ? platform::ui::blendToward(c(kDarkBox), c(0xFFE7F1F6), 0.42) : c(0xFFE7F1F6);
     p.setPen(Qt::NoPen);
@@ -158,8 +175,6 @@ void BioRootsStagePainter::paint(QPainter& p, QSizeF size) const
     p.setPen(stroke(c(0xFFB9C9D1), 1.5));
     p.setBrush(inside);
     p.drawEllipse(QPointF(0, 0), 90, 90);
-    paintRootsPlant(p, m_plant, 1);
-    // The rim and its glint.
     p.setPen(stroke(ink, 3.5));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(QPointF(0, 0), 100, 100);
@@ -168,6 +183,53 @@ void BioRootsStagePainter::paint(QPainter& p, QSizeF size) const
     p.setPen(stroke(white, 4));
     // Qt's arcs run counter-clockwise for positive angles in degrees × 16; 194.4° on, 54° on, clockwise.
     p.drawArc(QRectF(-94, -94, 188, 188), int(-194.4 * 16), int(-54 * 16));
+    p.restore();
+}
+
+void BioRootsStagePainter::paint(QPainter& p, QSizeF size) const
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    const QTransform device = p.deviceTransform();
+    bool drawn = false;
+    // Kept as an image where the stage is only moved and scaled on its way to the device.
+    if (m_kept && device.type() <= QTransform::TxScale && qFuzzyCompare(device.m11(), device.m22())) {
+        const double k = device.m11();
+        const QPointF origin = device.map(QPointF(0, 0));
+        const QPoint at(int(std::floor(origin.x())), int(std::floor(origin.y())));
+        const RootsJarImage::Key key{.pixels = QSize(int(std::ceil(size.width() * k)) + 2, int(std::ceil(size.height() * k)) + 2),
+                                     .scale = k,
+                                     .dx = origin.x() - at.x(),
+                                     .dy = origin.y() - at.y(),
+                                     .jarRad = m_jarRad,
+                                     .dark = m_plant.dark};
+        if (const QImage* image = m_kept->find(key)) {
+            if (image->isNull()) {
+                QImage made(key.pixels, QImage::Format_ARGB32_Premultiplied);
+                made.fill(Qt::transparent);
+                QPainter q(&made);
+                q.setRenderHint(QPainter::Antialiasing);
+                q.translate(key.dx, key.dy);
+                q.scale(k, k);
+                paintJar(q, size);
+                q.end();
+                m_kept->keep(key, std::move(made));
+                image = m_kept->find(key);
+            }
+            p.save();
+            p.setTransform(QTransform());
+            p.drawImage(at, *image);
+            p.restore();
+            drawn = true;
+        }
+    }
+    if (!drawn)
+        paintJar(p, size);
+    const RootsGeo geo(size);
+    p.save();
+    p.translate(geo.center);
+    p.rotate(m_jarRad * 180 / kPi);
+    p.scale(geo.u, geo.u);
+    paintRootsPlant(p, m_plant, 1);
     p.restore();
 }
 

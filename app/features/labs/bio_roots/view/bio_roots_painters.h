@@ -5,7 +5,9 @@
 #include "app/features/labs/bio_roots/model/bio_roots_model.h"
 #include "platform/ui/paint/painter_view.h"
 
+#include <QImage>
 #include <QRectF>
+#include <memory>
 #include <vector>
 
 class QPainter;
@@ -30,11 +32,34 @@ double rootsLeafSize(double shootLength, bool dark);
 // The bean's scale: 0.8 unswollen, 0.896 after the first day.
 double rootsBeanScale(double swell);
 
+// The stage's still part (the dark box, cap, glass and rim) kept as an image of device pixels,
+// made again only when the size, scale, darkness or jar angle change. A painter made each
+// frame hands it on; during a jar spin, whose angle changes every frame, the jar is drawn as
+// shapes until an angle is asked for twice.
+class RootsJarImage {
+public:
+    struct Key {
+        QSize pixels;
+        double scale = 0, dx = 0, dy = 0, jarRad = 0;
+        bool dark = false;
+        bool operator==(const Key&) const = default;
+    };
+    // The image for `key`, or null while the key is new.
+    const QImage* find(const Key& key);
+    void keep(const Key& key, QImage image);
+    int made() const { return m_made; }
+
+private:
+    Key m_key, m_asked;
+    QImage m_image;
+    int m_made = 0;
+};
+
 // The jar is placed by `RootsGeo` of the size it paints in, so a new stage size needs no notice.
 class BioRootsStagePainter : public platform::ui::Painter {
 public:
-    BioRootsStagePainter(RootsPlantLook plant, double jarRad)
-        : m_plant(std::move(plant)), m_jarRad(jarRad)
+    BioRootsStagePainter(RootsPlantLook plant, double jarRad, std::shared_ptr<RootsJarImage> kept = {})
+        : m_plant(std::move(plant)), m_jarRad(jarRad), m_kept(std::move(kept))
     {
     }
     void paint(QPainter& p, QSizeF size) const override;
@@ -43,8 +68,12 @@ public:
     double jarRad() const { return m_jarRad; }
 
 private:
+    // The still part: the dark box, then the cap, glass, inside, rim and glint. The plant never
+    // reaches the rim (its organs stop at 84 and 66 + 12 of the inside's 90), so it may lie on top.
+    void paintJar(QPainter& p, QSizeF size) const;
     RootsPlantLook m_plant;
     double m_jarRad;
+    std::shared_ptr<RootsJarImage> m_kept;
 };
 
 // The plant as it sits in the turned jar, gravity down the screen, fitted with 14 units of margin

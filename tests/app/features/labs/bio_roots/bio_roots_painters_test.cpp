@@ -90,3 +90,46 @@ TEST(BioRootsPainters, ThePathPictureFitsThePlantInItsBox)
     EXPECT_NEAR(BioRootsPathPainter(rootsPlantLook(lab), std::numbers::pi / 2).scaleFor({400, 59.5}),
                 59.5 / (38 + 28), 1e-6);
 }
+
+// Through a scaled painter the still jar comes from its kept image, made once for frames that
+// only grow the plant and again for a new jar angle once it is asked for twice; what shows is
+// what the shapes draw.
+TEST(BioRootsPainters, TheKeptJarImageShowsWhatTheShapesDraw)
+{
+    const auto frame = [](const BioRootsStagePainter& painter) {
+        QImage image(QSize(520, 560), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.translate(13.3, 7.6);
+        p.scale(1.7, 1.7);
+        painter.paint(p, QSizeF(290, 316));
+        return image;
+    };
+    const auto maxDifference = [](const QImage& a, const QImage& b) {
+        int worst = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                  std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+            }
+        return worst;
+    };
+    for (bool dark : {false, true}) {
+        SCOPED_TRACE(dark);
+        auto kept = std::make_shared<RootsJarImage>();
+        BioRootsLab lab = grownFor(4, dark);
+        for (int i = 0; i < 3; ++i) {
+            lab.advance(0.05);
+            const QImage shapes = frame(BioRootsStagePainter(rootsPlantLook(lab), 0.5));
+            EXPECT_LE(maxDifference(frame(BioRootsStagePainter(rootsPlantLook(lab), 0.5, kept)), shapes), 2);
+        }
+        EXPECT_EQ(kept->made(), 1);
+        frame(BioRootsStagePainter(rootsPlantLook(lab), 0.6, kept));  // a spin's frame: shapes
+        EXPECT_EQ(kept->made(), 1);
+        const QImage turned = frame(BioRootsStagePainter(rootsPlantLook(lab), 0.7, kept));
+        EXPECT_EQ(kept->made(), 1);
+        EXPECT_LE(maxDifference(frame(BioRootsStagePainter(rootsPlantLook(lab), 0.7, kept)), turned), 2);
+        EXPECT_EQ(kept->made(), 2);
+    }
+}
