@@ -283,6 +283,7 @@ TEST(LabKit, StageClockGoesOnFromWhereItStoppedAfterARestart)
     for (size_t i = 1; i < seen.size(); ++i)
         EXPECT_GE(seen[i], seen[i - 1]);
     EXPECT_NEAR(clock.value(), before + 0.3, 0.04);
+}
 
 TEST(LabKit, StageBoxPlacesTheSideColumnBesideTheChipOnlyWithRoomAndRenewsOverlaysPerSize)
 {

@@ -5,13 +5,13 @@
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/fit_text.h"
+#include "app/features/labs/kit/lab_stage_box.h"
 #include "app/features/simulators/sims/common/model/lab_sound.h"
 #include "platform/media/haptics.h"
 #include "platform/time/curves.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/motion/ticker_mode.h"
-#include "platform/ui/view/positioned_stack.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -470,11 +470,11 @@ QGraphicsWidget* BioRootsLabScreen::whyBox()
 
 QGraphicsWidget* BioRootsLabScreen::stage()
 {
-    auto* stack = new ui::PositionedStack;
     m_stageView = new ui::PainterView;
     labStageViewSetUp(m_stageView);
     m_stageView->setObjectName(QStringLiteral("bio-roots-stage"));
-    stack->add(m_stageView);
+    // The status pill as the chip, kept left of the down badge; the jar has no floor strip.
+    LabStageBoxDef def{.view = m_stageView, .chipMaxW = [](QSizeF size) { return std::max(size.width() - 98, 110.0); }};
     // The down badge at the top right: it stays upright while the jar turns.
     auto* down = new ui::Column;
     down->setCrossAlign(ui::CrossAlign::Center);
@@ -485,31 +485,22 @@ QGraphicsWidget* BioRootsLabScreen::stage()
                          AppText::body(11.5, {.color = m_lab.dark ? kDarkText : kInk, .weight = 800}), 1, 8,
                          Qt::AlignCenter));
     down->setObjectName(QStringLiteral("bio-roots-down"));
-    stack->add(down, {.top = 10, .right = 12, .width = 64});
-    // The pills keep their own width within the band left of the badge.
-    const auto band = [](QGraphicsWidget* pill, ui::MainAlign align) {
-        auto* row = new ui::Row;
-        row->setMainAlign(align);
-        row->addFlex(pill, 1, ui::FlexFit::Loose);
-        return row;
-    };
+    def.side = {new ui::SizedBox(QSizeF(64, -1), down)};
     if (!m_warn.isEmpty()) {
-        stack->add(band(labPill(zirvel::tr(m_warn), kRed, 0xFFFFFFFF, 13, QStringLiteral("bio-roots-warn")),
-                        ui::MainAlign::Center),
-                   {.left = 12, .top = 12, .right = 84});
+        auto* warn = labPill(zirvel::tr(m_warn), kRed, 0xFFFFFFFF, 13, QStringLiteral("bio-roots-warn"));
+        def.overlays = [warn](QSizeF size, LabStageBox& box) {
+            box.add(warn, QRectF(12, 12, std::max(size.width() - 96, 120.0), -1), Qt::AlignHCenter);
+        };
     } else if (const auto status = bioRootsStatus(m_step, m_lab, m_bent)) {
         auto* pill = labBox(labFitText(zirvel::tr(QString::fromUtf8(status->text)),
                                        AppText::body(12.5, {.color = kInk, .weight = 800}), 1, 8),
                             {.fill = status->fill, .border = status->border, .radius = 14,
                              .padding = QMarginsF(12, 5, 12, 5)});
         pill->setObjectName(QStringLiteral("bio-roots-status"));
-        stack->add(band(pill, ui::MainAlign::Start), {.left = 14, .top = 12, .right = 84});
+        def.chip = pill;
     }
-    for (QGraphicsItem* child : stack->childItems())
-        if (child != m_stageView)
-            child->setZValue(1);
     repaintFrame();
-    return labStageCard(stack, QStringLiteral("bio-roots-stage-card"));
+    return labStageCard(new LabStageBox(std::move(def)), QStringLiteral("bio-roots-stage-card"));
 }
 
 QGraphicsWidget* BioRootsLabScreen::result(double w)
