@@ -497,7 +497,10 @@ QGraphicsWidget* BioRootsLabScreen::stage()
                             {.fill = status->fill, .border = status->border, .radius = 14,
                              .padding = QMarginsF(12, 5, 12, 5)});
         pill->setObjectName(QStringLiteral("bio-roots-status"));
-        def.chip = pill;
+        // As wide as its text, within the room left of the badge.
+        auto* row = new ui::Row;
+        row->addFlex(pill, 1, ui::FlexFit::Loose);
+        def.chip = row;
     }
     repaintFrame();
     return labStageCard(new LabStageBox(std::move(def)), QStringLiteral("bio-roots-stage-card"));
