@@ -2,6 +2,7 @@
 
 #include "app/features/labs/kit/lab_floor.h"
 #include "platform/ui/paint/colour.h"
+#include "platform/ui/paint/raster_threads.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -194,9 +195,19 @@ void BioRootsStagePainter::paint(QPainter& p, QSizeF size) const
     // Kept as an image where the stage is only moved and scaled on its way to the device.
     if (m_kept && device.type() <= QTransform::TxScale && qFuzzyCompare(device.m11(), device.m22())) {
         const double k = device.m11();
-        const QPointF origin = device.map(QPointF(0, 0));
+        // In the light only the jar's square is kept (the rest is the card's paper); in the dark
+        // the whole box.
+        const RootsGeo geo(size);
+        const QRectF stage(QPointF(0, 0), size);
+        const QRectF part = m_plant.dark ? stage
+                                         : QRectF(geo.center - QPointF(116 * geo.u, 116 * geo.u),
+                                                  QSizeF(232 * geo.u, 232 * geo.u))
+                                               .intersected(stage);
+        const QPointF origin = device.map(part.topLeft());
         const QPoint at(int(std::floor(origin.x())), int(std::floor(origin.y())));
-        const RootsJarImage::Key key{.pixels = QSize(int(std::ceil(size.width() * k)) + 2, int(std::ceil(size.height() * k)) + 2),
+        const RootsJarImage::Key key{.stage = size,
+                                     .pixels = QSize(int(std::ceil(part.width() * k)) + 2,
+                                                     int(std::ceil(part.height() * k)) + 2),
                                      .scale = k,
                                      .dx = origin.x() - at.x(),
                                      .dy = origin.y() - at.y(),
@@ -210,6 +221,7 @@ void BioRootsStagePainter::paint(QPainter& p, QSizeF size) const
                 q.setRenderHint(QPainter::Antialiasing);
                 q.translate(key.dx, key.dy);
                 q.scale(k, k);
+                q.translate(-part.topLeft());
                 paintJar(q, size);
                 q.end();
                 m_kept->keep(key, std::move(made));
@@ -217,7 +229,8 @@ void BioRootsStagePainter::paint(QPainter& p, QSizeF size) const
             }
             p.save();
             p.setTransform(QTransform());
-            p.drawImage(at, *image);
+            // One to one, in bands Qt fills on this thread (no hand-off to its pool).
+            platform::ui::drawImageInBands(p, QPointF(at), *image);
             p.restore();
             drawn = true;
         }

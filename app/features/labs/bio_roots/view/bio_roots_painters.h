@@ -39,6 +39,7 @@ double rootsBeanScale(double swell);
 class RootsJarImage {
 public:
     struct Key {
+        QSizeF stage;
         QSize pixels;
         double scale = 0, dx = 0, dy = 0, jarRad = 0;
         bool dark = false;
