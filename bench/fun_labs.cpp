@@ -14,6 +14,11 @@
 //    sounds, the foam and flow levels), the page's stage clock handing the stage a new painter
 //    and the CO₂ chip its new texts, and the window painting what changed (the stream, the
 //    growing flows, the foam, the cylinder, the chip).
+//  - roots: the roots lab page in the app's 1280×720 window while root and shoot bend back after
+//    a jar turn, one 60 Hz frame of the fake clock a frame: the growth tick (three sub-steps of
+//    lab time), the stage handed a new painter (jar, bean, root and shoot polylines, leaves), the
+//    clock dial and the day count set in place, and the window painting what changed.
+#include "app/features/labs/bio_roots/view/bio_roots_lab_screen.h"
 #include "app/features/labs/bio_blind_spot/view/bio_blind_spot_lab_screen.h"
 #include "app/features/labs/cabbage/model/cabbage_model.h"
 #include "app/features/labs/cabbage/view/cabbage_painters.h"
@@ -344,6 +349,59 @@ void BM_SecretInkScorchFrame(benchmark::State& state)
     frames.report(state);
 }
 BENCHMARK(BM_SecretInkScorchFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+
+// The roots page in the app's window while the root bends after a turn to the right; once root
+// and shoot have settled, back to the planted bean and the turn again, untimed.
+void BM_RootsBendFrame(benchmark::State& state)
+{
+    using namespace zirvel::labs::bio_roots;
+    platform::state::ProviderContainer container;
+    bench::AppWindow window;
+    QGraphicsView& view = window.view();
+    const auto frame = [&](qint64 us) { return window.frame(us); };
+    auto* page = new BioRootsLabScreen(zirvel::SimShell{&container, nullptr});
+    window.screens->setStack({page}, platform::ui::ScreenHost::Transition::None);
+    for (int i = 0; i < 20; ++i)
+        frame(16667);
+    const auto tap = [&](const char* key, int frames = 20) {
+        QGraphicsWidget* item = shownKey(page, QString::fromLatin1(key));
+        if (!item)
+            return false;
+        mouse(view, QEvent::MouseButtonPress, item);
+        mouse(view, QEvent::MouseButtonRelease, item);
+        for (int i = 0; i < frames; ++i)
+            frame(16667);
+        return true;
+    };
+    if (!tap("bio-roots-seed") || !tap("bio-roots-clock", 480) || page->clockRunning() || !tap("bio-roots-next")) {
+        state.SkipWithError("the turn step was not reached");
+        return;
+    }
+    // The turn and its 450 ms spin, so the frames timed are the bending ones.
+    const auto turn = [&] { return tap("bio-roots-right", 30) && page->clockRunning(); };
+    if (!turn()) {
+        state.SkipWithError("the jar turn did not start the clock");
+        return;
+    }
+    bench::FrameTimes frames;
+    for (auto _ : state) {
+        // Once the goal is reached the next tick only stops the clock.
+        if (!page->clockRunning() || page->bent()) {
+            if (!tap("bio-roots-back") || !tap("bio-roots-next") || !turn()) {
+                state.SkipWithError("the turn step did not come back");
+                return;
+            }
+        }
+        bool shown = false;
+        frames.time([&] { shown = frame(16667); });
+        if (!shown) {
+            state.SkipWithError("a frame was not painted");
+            return;
+        }
+    }
+    frames.report(state);
+}
+BENCHMARK(BM_RootsBendFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -265,6 +265,78 @@ INSTANTIATE_TEST_SUITE_P(, JourneySoap,
                                     + std::to_string(info.param.size.width());
                          });
 
+class JourneyRoots : public ::testing::TestWithParam<LabWalk> {};
+
+// A biology learner plants a bean, runs the clock until the root is out, turns the jar right and
+// then left, each time waiting for root and shoot to bend back, to the result and on to the other
+// labs; then into the lab again, where Escape on the turn step goes back to the planted bean and
+// on to home. Every step readable.
+TEST_P(JourneyRoots, FromTheBeanToTheResult)
+{
+    const LabWalk& walk = GetParam();
+    JourneyOptions options;
+    options.seed = seedInstalledBiology;
+    JourneyApp app(options);
+    ASSERT_TRUE(firstRunIntoBiology(app));
+    if (QLatin1String(walk.language) != QLatin1String("mn"))
+        ASSERT_TRUE(app.useLanguage(QString::fromLatin1(walk.language)));
+    app.resizeView(walk.size);
+    app.run(200);
+    const auto statusIs = [&app](const char* source) {
+        return app.runUntil([&] { return app.visibleTexts().contains(zirvel::tr(QString::fromUtf8(source))); },
+                            15000);
+    };
+
+    ASSERT_TRUE(openLabFromHome(app, "lab-card-bio-roots", "bio-roots-seed"));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("the empty jar")));
+    ASSERT_TRUE(tapThen(app, "bio-roots-next"));
+    ASSERT_TRUE(app.waitFor("bio-roots-warn", 2000));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("the planting warning")));
+    ASSERT_TRUE(tapThen(app, "bio-roots-seed"));
+    ASSERT_TRUE(tapThen(app, "bio-roots-clock"));
+    ASSERT_TRUE(statusIs("Үндэс гарлаа!"));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("the root is out")));
+    ASSERT_TRUE(statusIs("ҮНДЭС ГАРЛАА"));
+    ASSERT_TRUE(tapThen(app, "bio-roots-next"));
+    ASSERT_TRUE(app.waitFor("bio-roots-right"));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("the turn step")));
+    ASSERT_TRUE(tapThen(app, "bio-roots-right", 600));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("the jar turned")));
+    ASSERT_TRUE(statusIs("Үндэс доош махийлаа!"));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("the root bent down")));
+    ASSERT_TRUE(tapThen(app, "bio-roots-next"));
+    ASSERT_TRUE(tapThen(app, "bio-roots-left", 600));
+    ASSERT_TRUE(app.waitFor("bio-roots-why", 15000));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("the explanation")));
+    ASSERT_TRUE(tapThen(app, "bio-roots-next", 500));
+    ASSERT_TRUE(app.waitFor("bio-roots-stars-title"));
+    EXPECT_TRUE(app.shown("bio-roots-star-0-true") && app.shown("bio-roots-star-1-true"));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("the roots result"), true));
+    ASSERT_TRUE(tapThen(app, "bio-roots-other-labs", 500));
+    ASSERT_TRUE(app.waitFor("lab-card-bio-roots"));
+    app.pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(app.waitFor("home", 3000));
+
+    ASSERT_TRUE(openLabFromHome(app, "lab-card-bio-roots", "bio-roots-seed"));
+    ASSERT_TRUE(tapThen(app, "bio-roots-seed"));
+    ASSERT_TRUE(tapThen(app, "bio-roots-clock"));
+    ASSERT_TRUE(statusIs("ҮНДЭС ГАРЛАА"));
+    ASSERT_TRUE(tapThen(app, "bio-roots-next"));
+    ASSERT_TRUE(app.waitFor("bio-roots-right"));
+    app.pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(app.waitFor("bio-roots-clock", 3000)) << "Escape on the turn step goes back to the bean";
+    ASSERT_TRUE(escapeToHome(app));
+}
+
+INSTANTIATE_TEST_SUITE_P(, JourneyRoots,
+                         ::testing::Values(LabWalk{"mn", {1280, 720}}, LabWalk{"mn", {854, 480}},
+                                           LabWalk{"en", {1280, 720}}, LabWalk{"en", {854, 480}}),
+                         [](const auto& info) {
+                             return std::string(info.param.language) + "_"
+                                    + std::to_string(info.param.size.width());
+                         });
+
+
 // The fog the dry-ice stage draws now, 0 … 1; -1 when no stage is shown.
 double dryIceFog(const JourneyApp& app)
 {

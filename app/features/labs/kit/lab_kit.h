@@ -309,8 +309,14 @@ double labFloorPillHeight(double floorH);
 class LabStageClock {
 public:
     LabStageClock(const QGraphicsItem* owner, std::function<void(double seconds)> onTick);
-    void start() { m_ticker.start(); }
+    // A restart's first tick adds nothing: the time the clock stood still is not counted.
+    void start()
+    {
+        m_last = -1;
+        m_ticker.start();
+    }
     void stop() { m_ticker.stop(); }
+    bool running() const { return m_ticker.isActive(); }
     double value() const { return m_value; }
 
 private:

@@ -255,6 +255,36 @@ TEST(LabKit, StepFlowFollowsItsTable)
     EXPECT_FALSE(flow.backLeaves(Step::second));
 }
 
+// A stage clock stopped and started again goes on from where it stood: the first frame after the
+// start adds nothing, and the time it stood still is not counted (nor taken away).
+TEST(LabKit, StageClockGoesOnFromWhereItStoppedAfterARestart)
+{
+    SimScreenHost host;
+    auto* owner = new QGraphicsWidget;
+    host.show(owner, QSizeF(100, 100));
+    std::vector<double> seen;
+    LabStageClock clock(owner, [&](double s) { seen.push_back(s); });
+    clock.start();
+    host.run(500);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), 0);
+    const double before = clock.value();
+    EXPECT_NEAR(before, 0.5, 0.04);
+    clock.stop();
+    EXPECT_FALSE(clock.running());
+    host.run(2000);
+    EXPECT_EQ(clock.value(), before);
+    seen.clear();
+    clock.start();
+    EXPECT_TRUE(clock.running());
+    host.run(300);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), before) << "the first frame after the start adds nothing";
+    for (size_t i = 1; i < seen.size(); ++i)
+        EXPECT_GE(seen[i], seen[i - 1]);
+    EXPECT_NEAR(clock.value(), before + 0.3, 0.04);
+}
+
 TEST(LabKit, StageBoxPlacesTheSideColumnBesideTheChipOnlyWithRoomAndRenewsOverlaysPerSize)
 {
     SimScreenHost host;

@@ -1,6 +1,7 @@
 // The lab stages are clipped to their rectangle, not to their card's rounded inside (a curved clip
 // turns the raster engine's fast paths off for the whole stage), so every stage painter must keep
 // out of the card's corners itself: the floor takes the card's bottom corners.
+#include "app/features/labs/bio_roots/view/bio_roots_painters.h"
 #include "app/features/labs/cabbage/model/cabbage_model.h"
 #include "app/features/labs/cabbage/view/cabbage_painters.h"
 #include "app/features/labs/dry_ice/view/dry_ice_painters.h"
@@ -160,6 +161,18 @@ TEST(LabStageCorners, EveryStageKeepsWithinTheCardsRoundedInside)
                                                    .tilt = -3.2});
                          return std::make_shared<SecretInkStagePainter>(look, std::make_shared<SecretInkCardCache>());
                      }});
+    for (bool dark : {false, true})
+        cases.push_back({std::string("roots jar turned, ") + (dark ? "dark" : "light"), [dark](QSizeF) {
+                             labs::bio_roots::BioRootsLab lab;
+                             lab.reset(dark);
+                             lab.plant();
+                             lab.startClock();
+                             lab.advance(3.5);
+                             lab.setGravity(45);
+                             lab.advance(2);
+                             return std::make_shared<labs::bio_roots::BioRootsStagePainter>(
+                                 labs::bio_roots::rootsPlantLook(lab), 45 * std::numbers::pi / 180);
+                         }});
     // The stage at 1280 × 720 and at 854 × 480 (design units), and a narrow tall one.
     for (const QSizeF size : {QSizeF(458.9, 343.5), QSizeF(468, 400), QSizeF(260, 330)})
         for (const Case& c : cases)
