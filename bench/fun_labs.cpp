@@ -251,13 +251,22 @@ void BM_MimosaFoldWaveFrame(benchmark::State& state)
         frames(510);
         return page->lab().reopened && tap("bio-mimosa-back") && page->step() == MimosaStep::shake;
     };
-    if (!reopen() || !tap("bio-mimosa-shake"))
+    // The shake button pressed, its wave timed from the next frame on.
+    const auto shake = [&] {
+        QGraphicsWidget* item = shownKey(page, QStringLiteral("bio-mimosa-shake"));
+        if (!item)
+            return false;
+        mouse(view, QEvent::MouseButtonPress, item);
+        mouse(view, QEvent::MouseButtonRelease, item);
+        return true;
+    };
+    if (!shake())
         return state.SkipWithError("the first wave did not start");
     bench::FrameTimes times;
     int inWave = 0;
     for (auto _ : state) {
         if (++inWave > 78) {
-            if (!reopen() || !tap("bio-mimosa-shake"))
+            if (!reopen() || !shake())
                 return state.SkipWithError("the plant did not open again");
             inWave = 1;
         }

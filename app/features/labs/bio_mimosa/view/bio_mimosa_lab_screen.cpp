@@ -86,7 +86,8 @@ protected:
             const auto at = m_hintAt();
             hint->setVisible(at.has_value());
             if (at) {
-                const QSizeF s = measure(hint, QSizeF(std::max(r.width() - 12, 60.0), -1));
+                QSizeF s = measure(hint, QSizeF(-1, -1));
+                s.setWidth(std::min(s.width(), std::max(r.width() - 12, 60.0)));
                 const QRectF box = mimosaHintPillRect(*at, r.size(), m_unit(), mimosaHintEstimate(hintChars), s);
                 place(hint, box.translated(r.topLeft()));
             }

@@ -3,12 +3,18 @@
 #include "app/features/labs/kit/lab_floor.h"
 #include "app/features/labs/kit/lab_kit.h"
 #include "platform/ui/paint/colour.h"
+#include "platform/ui/paint/disc_sprites.h"
+#include "platform/ui/paint/raster_threads.h"
+#include "platform/ui/paint/sprite_store.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
 #include <array>
+#include <vector>
 #include <cmath>
+#include <cstring>
+#include <functional>
 
 namespace zirvel::labs::bio_mimosa {
 
@@ -46,15 +52,188 @@ QColor leafFill(double g)
 
 void disc(QPainter& p, QPointF c, double r, const QColor& fill)
 {
-    p.setPen(Qt::NoPen);
-    p.setBrush(fill);
-    p.drawEllipse(c, r, r);
+    platform::ui::paintDisc(p, c, {.radius = r, .fill = fill});
 }
 
 // Qt's rotation for a direction given counterclockwise with y up.
 double qtDegrees(double a)
 {
     return -a;
+}
+
+// One leaflet's look: its pair (length and width), its fold g and the direction it points in.
+struct LeafletLook {
+    int pair = 0;
+    double g = 0;
+    double degrees = 0;
+};
+
+double leafletLength(int pair, double u)
+{
+    return kLeafletLength[pair] * u;
+}
+
+double leafletHalfWidth(int pair, double g, double u)
+{
+    return (2.4 - 1.1 * g) * u * (pair >= 8 ? 0.9 : 1);
+}
+
+// The leaflet as shapes: an oval from `at` along its direction, filled by its fold and outlined.
+void drawLeaflet(QPainter& p, QPointF at, const LeafletLook& l, double u)
+{
+    const double length = leafletLength(l.pair, u);
+    const double half = leafletHalfWidth(l.pair, l.g, u);
+    p.setPen(stroke(kDarkGreen, 0.7 * u));
+    p.setBrush(leafFill(l.g));
+    p.save();
+    p.translate(at);
+    p.rotate(qtDegrees(l.degrees));
+    p.drawEllipse(QRectF(0, -half, length, 2 * half));
+    p.restore();
+}
+
+// The 320 leaflets of a plant change every frame of a fold wave, and Qt flattens and fills each
+// oval anew. Each look, with its fold in ninths and its direction in steps of 2.5°, is drawn once
+// over transparent at the device's scale and blitted on whole device pixels; the shapes remain
+// where a blit would not land as they do (a recording device, a turned view, a clip).
+constexpr int kFoldSteps = 8;
+constexpr double kAngleStep = 2.5;
+
+struct LeafletKey {
+    double m11, m22, u;
+    int lengthClass, foldStep, angleStep;
+    bool operator==(const LeafletKey& o) const { return std::memcmp(this, &o, sizeof *this) == 0; }
+};
+struct LeafletKeyHash {
+    size_t operator()(const LeafletKey& k) const
+    {
+        size_t h = std::hash<double>()(k.m11) ^ (std::hash<double>()(k.m22) << 1) ^ (std::hash<double>()(k.u) << 2);
+        return h ^ (size_t(k.lengthClass) << 20) ^ (size_t(k.foldStep) << 24) ^ (size_t(k.angleStep) << 32);
+    }
+};
+struct LeafletSprite {
+    QImage image;
+    QPoint anchor;  // the pixel of the leaflet's base in the image
+};
+
+// The pairs that share a length and width: 0; 1–5; 6–7; 8; 9.
+int lengthClassOf(int pair)
+{
+    return pair == 0 ? 0 : pair <= 5 ? 1 : pair <= 7 ? 2 : pair == 8 ? 3 : 4;
+}
+constexpr int kClassPair[] = {0, 1, 6, 8, 9};
+
+platform::ui::SpriteStore<LeafletKey, LeafletSprite, LeafletKeyHash>& leafletStore()
+{
+    static auto* store = new platform::ui::SpriteStore<LeafletKey, LeafletSprite, LeafletKeyHash>(6'000'000);
+    return *store;
+}
+
+LeafletSprite renderLeaflet(const LeafletKey& key)
+{
+    const LeafletLook look{kClassPair[key.lengthClass], double(key.foldStep) / kFoldSteps, key.angleStep * kAngleStep};
+    // The oval's box in device pixels, with its outline and a pixel to spare: the sprite holds
+    // only that, so a blit blends no more pixels than the leaflet covers.
+    const double a = leafletLength(look.pair, key.u) / 2;
+    const double b = leafletHalfWidth(look.pair, look.g, key.u);
+    const double pad = 0.35 * key.u + 1 / std::min(key.m11, key.m22);
+    const QPointF dir = mimosaDir(look.degrees);
+    const QPointF centre = dir * a;
+    const double ex = std::hypot(a * dir.x(), b * dir.y()) + pad;
+    const double ey = std::hypot(a * dir.y(), b * dir.x()) + pad;
+    const int left = int(std::floor((centre.x() - ex) * key.m11)) - 1;
+    const int top = int(std::floor((centre.y() - ey) * key.m22)) - 1;
+    const int right = int(std::ceil((centre.x() + ex) * key.m11)) + 1;
+    const int bottom = int(std::ceil((centre.y() + ey) * key.m22)) + 1;
+    LeafletSprite s;
+    s.image = QImage(right - left + 1, bottom - top + 1, QImage::Format_ARGB32_Premultiplied);
+    s.image.fill(Qt::transparent);
+    s.anchor = QPoint(-left, -top);
+    QPainter p(&s.image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setTransform(QTransform(key.m11, 0, 0, key.m22, -left, -top));
+    drawLeaflet(p, QPointF(), look, key.u);
+    return s;
+}
+
+// `x` (premultiplied ARGB) times a / 255 in each channel, rounded.
+inline quint32 byteMul(quint32 x, quint32 a)
+{
+    quint32 t = (x & 0xff00ff) * a;
+    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
+    t &= 0xff00ff;
+    x = ((x >> 8) & 0xff00ff) * a;
+    x = x + ((x >> 8) & 0xff00ff) + 0x800080;
+    x &= 0xff00ff00;
+    return x | t;
+}
+
+// Source-over of `sprite` onto `layer` with the sprite's top left at `at` (layer pixels), as
+// QPainter would blend it, without the cost of a draw call for each of a few hundred sprites.
+void blendInto(QImage& layer, const QImage& sprite, QPoint at)
+{
+    const QRect target = QRect(at, sprite.size()) & layer.rect();
+    if (target.isEmpty())
+        return;
+    for (int y = target.top(); y <= target.bottom(); ++y) {
+        auto* dst = reinterpret_cast<quint32*>(layer.scanLine(y));
+        const auto* src = reinterpret_cast<const quint32*>(sprite.constScanLine(y - at.y()));
+        for (int x = target.left(); x <= target.right(); ++x) {
+            const quint32 s = src[x - at.x()];
+            const quint32 a = s >> 24;
+            if (a == 0)
+                continue;
+            dst[x] = a == 255 ? s : s + byteMul(dst[x], 255 - a);
+        }
+    }
+}
+
+LeafletSprite leafletSprite(const QTransform& device, const LeafletLook& look, double u)
+{
+    double a = std::fmod(look.degrees, 360.0);
+    if (a < 0)
+        a += 360;
+    LeafletKey key;
+    std::memset(&key, 0, sizeof key);
+    key.m11 = device.m11();
+    key.m22 = device.m22();
+    key.u = u;
+    key.lengthClass = lengthClassOf(look.pair);
+    key.foldStep = int(std::lround(std::clamp(look.g, 0.0, 1.0) * kFoldSteps));
+    key.angleStep = int(std::lround(a / kAngleStep)) % int(360 / kAngleStep);
+    return leafletStore().get(key, [&] { return renderLeaflet(key); });
+}
+
+// Draws the leaflets at their bases: blended straight into `layer` when the painter paints on
+// it, else as sprites where they land as the shapes would, else as the shapes.
+void paintLeaflets(QPainter& p, const std::vector<std::pair<QPointF, LeafletLook>>& leaflets, double u,
+                   QImage* layer)
+{
+    const QTransform device = p.deviceTransform();
+    if (layer && p.device() == layer && platform::ui::blitsLikeShapes(p, device)
+        && layer->format() == QImage::Format_ARGB32_Premultiplied) {
+        for (const auto& [at, look] : leaflets) {
+            const LeafletSprite sprite = leafletSprite(device, look, u);
+            const QPointF d = device.map(at);
+            blendInto(*layer, sprite.image, QPoint(int(std::lround(d.x())), int(std::lround(d.y()))) - sprite.anchor);
+        }
+        return;
+    }
+    if (!platform::ui::blitsLikeShapes(p, device)) {
+        for (const auto& [at, look] : leaflets)
+            drawLeaflet(p, at, look, u);
+        return;
+    }
+    const bool smoothBlit = p.testRenderHint(QPainter::SmoothPixmapTransform);
+    p.setWorldTransform(QTransform());
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    for (const auto& [at, look] : leaflets) {
+        const LeafletSprite sprite = leafletSprite(device, look, u);
+        const QPointF d = device.map(at);
+        p.drawImage(QPoint(int(std::lround(d.x())), int(std::lround(d.y()))) - sprite.anchor, sprite.image);
+    }
+    p.setRenderHint(QPainter::SmoothPixmapTransform, smoothBlit);
+    p.setWorldTransform(device);
 }
 
 }  // namespace
@@ -69,38 +248,34 @@ double mimosaClockHandDegrees(double progress)
     return progress * 3 * 360 - 90;
 }
 
-void MimosaPainter::paintLeaf(QPainter& p, const MimosaGeo& geo, int leaf) const
+void MimosaPainter::paintLeaf(QPainter& p, const MimosaGeo& geo, int leaf, QImage* layer) const
 {
     const MimosaLab& lab = m_look.lab;
     const double now = m_look.now;
     const double u = geo.u();
     const double droop = lab.droopOf(leaf, now);
     const QPointF base = geo.pinnaBase(leaf, droop);
-    const QPen edge = stroke(kDarkGreen, 0.7 * u);
     const QColor pulvinus = QColor::fromRgba(kPulvinus);
+    // Each pinna's midrib under its leaflets, the leaflets two at each pair, the pulvinus dots.
+    std::vector<std::pair<QPointF, LeafletLook>> leaflets;
+    leaflets.reserve(2 * MimosaLab::kPairs);
     for (int pinna = 0; pinna < MimosaLab::kPinnae; ++pinna) {
         const double f = lab.pinnaFoldOf(leaf, pinna, now);
         const double a = MimosaGeo::pinnaAngle(leaf, pinna, droop, f);
         const QPointF dir = mimosaDir(a);
         p.setPen(stroke(kDarkGreen, 1.6 * u));
         p.drawLine(base, base + dir * (kMimosaPinnaLength * u));
+        leaflets.clear();
         for (int j = 0; j < MimosaLab::kPairs; ++j) {
             const double g = lab.foldOf(leaf, pinna, j, now);
             const QPointF at = base + dir * (kMimosaPairAt[j] * u);
             const double theta = j == 9 ? 62 - 52 * g : 80 - 68 * g;
-            const double length = kLeafletLength[j] * u;
-            const double half = (2.4 - 1.1 * g) * u * (j >= 8 ? 0.9 : 1);
-            p.setPen(edge);
-            p.setBrush(leafFill(g));
-            for (int s : {1, -1}) {
-                p.save();
-                p.translate(at);
-                p.rotate(qtDegrees(a + s * theta));
-                p.drawEllipse(QRectF(0, -half, length, 2 * half));
-                p.restore();
-            }
-            disc(p, at, 1.1 * u, pulvinus);
+            for (int s : {1, -1})
+                leaflets.push_back({at, {j, g, a + s * theta}});
         }
+        paintLeaflets(p, leaflets, u, layer);
+        for (int j = 0; j < MimosaLab::kPairs; ++j)
+            disc(p, base + dir * (kMimosaPairAt[j] * u), 1.1 * u, pulvinus);
         disc(p, base, 2.2 * u, pulvinus);
     }
     const QPointF node = geo.node(leaf);
@@ -134,8 +309,26 @@ void MimosaPainter::paint(QPainter& p, QSizeF size) const
     p.setPen(stroke(kStem, 2 * u));
     p.drawPath(flowerStalk);
 
-    for (int leaf : {2, 0, 3, 1})
-        paintLeaf(p, geo, leaf);
+    // The leaves on one layer over the reach of their pinnae, where the leaflets are blended
+    // straight into its pixels; on a device a layer does not suit, as they are.
+    QRectF reach;
+    for (int leaf = 0; leaf < MimosaLab::kLeaves; ++leaf) {
+        const double droop = m_look.lab.droopOf(leaf, m_look.now);
+        reach |= QRectF(geo.node(leaf), QSizeF(1, 1));
+        for (int pinna = 0; pinna < MimosaLab::kPinnae; ++pinna) {
+            const double f = m_look.lab.pinnaFoldOf(leaf, pinna, m_look.now);
+            reach |= QRectF(geo.pinnaPoint(leaf, pinna, droop, f, kMimosaPinnaLength), QSizeF(1, 1));
+            reach |= QRectF(geo.pinnaBase(leaf, droop), QSizeF(1, 1));
+        }
+    }
+    reach = reach.adjusted(-14 * u, -14 * u, 14 * u, 14 * u);
+    const bool layered = platform::ui::paintOnLayerHere(p, reach, [&](QPainter& q, const QRectF&, QImage& layer) {
+        for (int leaf : {2, 0, 3, 1})
+            paintLeaf(q, geo, leaf, &layer);
+    });
+    if (!layered)
+        for (int leaf : {2, 0, 3, 1})
+            paintLeaf(p, geo, leaf, nullptr);
 
     const QPointF flower = geo.map(292, 56);
     disc(p, flower, 13 * u, QColor::fromRgba(kPink));

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+class QImage;
+
 namespace zirvel::labs::bio_mimosa {
 
 struct MimosaStageLook {
@@ -31,7 +33,7 @@ public:
     const MimosaStageLook& look() const { return m_look; }
 
 private:
-    void paintLeaf(QPainter& p, const MimosaGeo& geo, int leaf) const;
+    void paintLeaf(QPainter& p, const MimosaGeo& geo, int leaf, QImage* layer) const;
     MimosaStageLook m_look;
 };
 
