@@ -4,11 +4,11 @@
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/fit_text.h"
+#include "app/features/labs/kit/lab_stage_box.h"
 #include "app/features/simulators/sims/common/model/lab_sound.h"
 #include "platform/media/haptics.h"
 #include "platform/ui/input/pointer_area.h"
 #include "platform/ui/layout/flow.h"
-#include "platform/ui/layout/layout_box.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
 
@@ -46,67 +46,6 @@ const char* hintText(MimosaStep step)
 {
     return step == MimosaStep::hold ? "Дарж барь" : "Энд хүр";
 }
-
-// The stage card's inside: the plant over the whole card taking the pointer, the hint pill
-// beside the hint point, and the warning pill at the top. Neither pill takes the pointer.
-class MimosaStageBox : public ui::LayoutBox {
-public:
-    MimosaStageBox(QGraphicsWidget* plant, std::function<void(QSizeF)> onSize,
-                   std::function<std::optional<QPointF>()> hintAt, std::function<double()> unit)
-        : m_plant(plant)
-        , m_onSize(std::move(onSize))
-        , m_hintAt(std::move(hintAt))
-        , m_unit(std::move(unit))
-    {
-        adopt(plant);
-    }
-    QGraphicsWidget* hint = nullptr;
-    QGraphicsWidget* warn = nullptr;
-    int hintChars = 0;
-    void take(QGraphicsWidget* w)
-    {
-        if (!w)
-            return;
-        adopt(w);
-        w->setZValue(1);
-        w->setAcceptedMouseButtons(Qt::NoButton);
-        w->setAcceptTouchEvents(false);
-    }
-
-protected:
-    QSizeF measureContent(QSizeF c) const override { return c; }
-    void arrange(const QRectF& r) override
-    {
-        place(m_plant, r);
-        if (r.size() != m_size) {
-            m_size = r.size();
-            m_onSize(m_size);
-        }
-        if (hint) {
-            const auto at = m_hintAt();
-            hint->setVisible(at.has_value());
-            if (at) {
-                QSizeF s = measure(hint, QSizeF(-1, -1));
-                s.setWidth(std::min(s.width(), std::max(r.width() - 12, 60.0)));
-                const QRectF box = mimosaHintPillRect(*at, r.size(), m_unit(), mimosaHintEstimate(hintChars), s);
-                place(hint, box.translated(r.topLeft()));
-            }
-        }
-        if (warn) {
-            const double maxW = std::max(r.width() - 24, 60.0);
-            const QSizeF s = measure(warn, QSizeF(maxW, -1));
-            const double w = std::min(s.width(), maxW);
-            place(warn, QRectF(r.left() + (r.width() - w) / 2, r.top() + 10, w, s.height()));
-        }
-    }
-
-private:
-    QGraphicsWidget* m_plant;
-    std::function<void(QSizeF)> m_onSize;
-    std::function<std::optional<QPointF>()> m_hintAt;
-    std::function<double()> m_unit;
-    QSizeF m_size;
-};
 
 QGraphicsWidget* okBox(const char* text, const char* small = nullptr)
 {
@@ -403,38 +342,51 @@ QGraphicsWidget* BioMimosaLabScreen::stage()
     m_stageView = new ui::PainterView;
     labStageViewSetUp(m_stageView);
     m_stageView->setObjectName(QStringLiteral("bio-mimosa-stage-drawing"));
-    auto* area = new ui::PointerArea;
-    area->setObjectName(QStringLiteral("bio-mimosa-stage"));
-    area->setContent(m_stageView);
-    area->setOnDown([this](const ui::PointerEvent& e) { pointerDown(e.id, e.local); });
-    area->setOnMove([this](const ui::PointerEvent& e) { pointerMove(e.id, e.local); });
-    area->setOnUp([this](const ui::PointerEvent& e) { pointerUp(e.id); });
-    area->setOnCancel([this](int id) {
-        if (m_press && m_press->pointer == id)
-            dropPress();
-    });
-    auto* b = new MimosaStageBox(
-        area,
-        [this](QSizeF size) {
-            m_stageSize = size;
-            if (!m_geo || m_geo->size() != size)
-                m_geo.emplace(size);
-            showStage();
-        },
-        [this] { return hintPoint(); }, [this] { return m_geo ? m_geo->u() : 1.0; });
-    if ((m_lab.step == MimosaStep::touch && !m_lab.touched) || (m_lab.step == MimosaStep::hold && !m_lab.held)) {
-        const QString text = zirvel::tr(QString::fromUtf8(hintText(m_lab.step)));
-        b->hint = hintPill();
-        b->hintChars = int(text.size());
-        m_hintPill = b->hint;
-        if (m_press)
-            m_hintPill->setVisible(false);
-    }
-    if (m_warnText)
-        b->warn = labPill(*m_warnText, kRed, 0xFFFFFFFF, 13, QStringLiteral("bio-mimosa-warning"));
-    b->take(b->hint);
-    b->take(b->warn);
-    return labStageCard(b, QStringLiteral("bio-mimosa-stage-card"));
+    const bool hinted =
+        (m_lab.step == MimosaStep::touch && !m_lab.touched) || (m_lab.step == MimosaStep::hold && !m_lab.held);
+    auto* box = new LabStageBox(
+        {.view = m_stageView,
+         .onSize =
+             [this](QSizeF size) {
+                 m_stageSize = size;
+                 if (!m_geo || m_geo->size() != size)
+                     m_geo.emplace(size);
+                 showStage();
+             },
+         // For each size: the area taking the pointer over the whole stage, the hint pill beside
+         // the hinted point and the warning at the top. The pills let presses through to the area.
+         .overlays =
+             [this, hinted](QSizeF size, LabStageBox& b) {
+                 auto* area = new ui::PointerArea;
+                 area->setObjectName(QStringLiteral("bio-mimosa-stage"));
+                 area->setContent(new ui::SizedBox(size));
+                 area->setOnDown([this](const ui::PointerEvent& e) { pointerDown(e.id, e.local); });
+                 area->setOnMove([this](const ui::PointerEvent& e) { pointerMove(e.id, e.local); });
+                 area->setOnUp([this](const ui::PointerEvent& e) { pointerUp(e.id); });
+                 area->setOnCancel([this](int id) {
+                     if (m_press && m_press->pointer == id)
+                         dropPress();
+                 });
+                 b.add(area, QRectF(QPointF(), size));
+                 m_hintPill = nullptr;
+                 if (const auto at = hintPoint(); hinted && at) {
+                     const QString text = zirvel::tr(QString::fromUtf8(hintText(m_lab.step)));
+                     auto* pill = hintPill();
+                     const QSizeF natural = LabStageBox::measure(pill, QSizeF(-1, -1));
+                     const QSizeF pillSize(std::min(natural.width(), std::max(size.width() - 12, 60.0)),
+                                           natural.height());
+                     const QRectF rect = mimosaHintPillRect(*at, size, m_geo ? m_geo->u() : 1.0,
+                                                            mimosaHintEstimate(int(text.size())), pillSize);
+                     b.add(pill, QRectF(rect.topLeft(), QSizeF(rect.width(), -1)));
+                     m_hintPill = pill;
+                     if (m_press)
+                         pill->setVisible(false);
+                 }
+                 if (m_warnText)
+                     b.add(labPill(*m_warnText, kRed, 0xFFFFFFFF, 13, QStringLiteral("bio-mimosa-warning")),
+                           QRectF(12, 10, std::max(size.width() - 24, 60.0), -1), Qt::AlignHCenter);
+             }});
+    return labStageCard(box, QStringLiteral("bio-mimosa-stage-card"));
 }
 
 QGraphicsWidget* BioMimosaLabScreen::hintPill()
@@ -561,27 +513,19 @@ QGraphicsWidget* BioMimosaLabScreen::resultCard()
 {
     // The plant at rest: a lab in its start state at clock value 0, without the floor.
     static const MimosaLab restingPlant;
-    auto* column = new ui::Column;
-    column->setCrossAlign(ui::CrossAlign::Stretch);
-    const auto stars = m_lab.stars();
-    column->add(labStars({stars[0], stars[1], stars[2]}, QStringLiteral("bio-mimosa")));
-    column->addSpacing(6);
-    auto* picture = new ui::PainterView(std::make_shared<MimosaPainter>(
-        MimosaStageLook{.lab = restingPlant, .now = 0, .floor = false}));
+    auto* picture = new ui::PainterView(
+        std::make_shared<MimosaPainter>(MimosaStageLook{.lab = restingPlant, .now = 0, .floor = false}));
     picture->setObjectName(QStringLiteral("bio-mimosa-resting"));
-    column->addFlex(picture);
-    column->addSpacing(6);
-    auto* name = labFitText(QStringLiteral("Чиний мимоз"), AppText::display(18, {.color = kInk, .weight = 900}), 1, 10,
-                            Qt::AlignCenter);
-    name->setObjectName(QStringLiteral("bio-mimosa-name"));
-    column->add(name);
-    column->addSpacing(6);
     auto* home = labFitText(
         QStringLiteral("Гэртээ: Цэцгийн дэлгүүрт ичимхий мимоз байвал навчинд нь хуруугаараа зөөлөн хүрээд үз."),
         AppText::body(11.5, {.color = kBrown, .height = 1.25, .weight = 700}), 4, 8, Qt::AlignCenter);
     home->setObjectName(QStringLiteral("bio-mimosa-home"));
-    column->add(home);
-    return labPanelCard(column);
+    return labResultCard({.stars = m_lab.stars(),
+                          .keyPrefix = QStringLiteral("bio-mimosa"),
+                          .picture = picture,
+                          .name = QStringLiteral("Чиний мимоз"),
+                          .nameKey = QStringLiteral("bio-mimosa-name"),
+                          .stats = {home}});
 }
 
 QGraphicsWidget* BioMimosaLabScreen::resultInfo()
