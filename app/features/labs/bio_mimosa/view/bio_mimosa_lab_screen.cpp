@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace zirvel::labs::bio_mimosa {
 
@@ -45,6 +46,19 @@ TextStyle noteStyle()
 const char* hintText(MimosaStep step)
 {
     return step == MimosaStep::hold ? "Дарж барь" : "Энд хүр";
+}
+
+// A pill over the stage that lets presses through to the plant under it.
+QGraphicsWidget* letThrough(QGraphicsWidget* pill)
+{
+    std::function<void(QGraphicsItem*)> walk = [&](QGraphicsItem* item) {
+        item->setAcceptedMouseButtons(Qt::NoButton);
+        item->setAcceptTouchEvents(false);
+        for (QGraphicsItem* child : item->childItems())
+            walk(child);
+    };
+    walk(pill);
+    return pill;
 }
 
 QGraphicsWidget* okBox(const char* text, const char* small = nullptr)
@@ -371,7 +385,7 @@ QGraphicsWidget* BioMimosaLabScreen::stage()
                  m_hintPill = nullptr;
                  if (const auto at = hintPoint(); hinted && at) {
                      const QString text = zirvel::tr(QString::fromUtf8(hintText(m_lab.step)));
-                     auto* pill = hintPill();
+                     auto* pill = letThrough(hintPill());
                      const QSizeF natural = LabStageBox::measure(pill, QSizeF(-1, -1));
                      const QSizeF pillSize(std::min(natural.width(), std::max(size.width() - 12, 60.0)),
                                            natural.height());
@@ -383,7 +397,7 @@ QGraphicsWidget* BioMimosaLabScreen::stage()
                          pill->setVisible(false);
                  }
                  if (m_warnText)
-                     b.add(labPill(*m_warnText, kRed, 0xFFFFFFFF, 13, QStringLiteral("bio-mimosa-warning")),
+                     b.add(letThrough(labPill(*m_warnText, kRed, 0xFFFFFFFF, 13, QStringLiteral("bio-mimosa-warning"))),
                            QRectF(12, 10, std::max(size.width() - 24, 60.0), -1), Qt::AlignHCenter);
              }});
     return labStageCard(box, QStringLiteral("bio-mimosa-stage-card"));

@@ -156,38 +156,6 @@ LeafletSprite renderLeaflet(const LeafletKey& key)
     return s;
 }
 
-// `x` (premultiplied ARGB) times a / 255 in each channel, rounded.
-inline quint32 byteMul(quint32 x, quint32 a)
-{
-    quint32 t = (x & 0xff00ff) * a;
-    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
-    t &= 0xff00ff;
-    x = ((x >> 8) & 0xff00ff) * a;
-    x = x + ((x >> 8) & 0xff00ff) + 0x800080;
-    x &= 0xff00ff00;
-    return x | t;
-}
-
-// Source-over of `sprite` onto `layer` with the sprite's top left at `at` (layer pixels), as
-// QPainter would blend it, without the cost of a draw call for each of a few hundred sprites.
-void blendInto(QImage& layer, const QImage& sprite, QPoint at)
-{
-    const QRect target = QRect(at, sprite.size()) & layer.rect();
-    if (target.isEmpty())
-        return;
-    for (int y = target.top(); y <= target.bottom(); ++y) {
-        auto* dst = reinterpret_cast<quint32*>(layer.scanLine(y));
-        const auto* src = reinterpret_cast<const quint32*>(sprite.constScanLine(y - at.y()));
-        for (int x = target.left(); x <= target.right(); ++x) {
-            const quint32 s = src[x - at.x()];
-            const quint32 a = s >> 24;
-            if (a == 0)
-                continue;
-            dst[x] = a == 255 ? s : s + byteMul(dst[x], 255 - a);
-        }
-    }
-}
-
 LeafletSprite leafletSprite(const QTransform& device, const LeafletLook& look, double u)
 {
     double a = std::fmod(look.degrees, 360.0);
@@ -215,7 +183,7 @@ void paintLeaflets(QPainter& p, const std::vector<std::pair<QPointF, LeafletLook
         for (const auto& [at, look] : leaflets) {
             const LeafletSprite sprite = leafletSprite(device, look, u);
             const QPointF d = device.map(at);
-            blendInto(*layer, sprite.image, QPoint(int(std::lround(d.x())), int(std::lround(d.y()))) - sprite.anchor);
+            platform::ui::blendImageOver(*layer, sprite.image, QPoint(int(std::lround(d.x())), int(std::lround(d.y()))) - sprite.anchor);
         }
         return;
     }
