@@ -266,9 +266,11 @@ void BM_MimosaFoldWaveFrame(benchmark::State& state)
     int inWave = 0;
     for (auto _ : state) {
         if (++inWave > 78) {
+            state.PauseTiming();
             if (!reopen() || !shake())
                 return state.SkipWithError("the plant did not open again");
             inWave = 1;
+            state.ResumeTiming();
         }
         bool shown = false;
         times.time([&] { shown = window.frame(16667); });

@@ -160,7 +160,7 @@ void BioMimosaLabScreen::showStage()
 {
     if (!m_stageView || m_stageSize.isEmpty())
         return;
-    MimosaStageLook look{.lab = m_lab, .now = now(), .hint = hintPoint()};
+    MimosaStageLook look{.lab = m_lab, .now = now(), .hint = hintPoint(), .backdrop = false};
     if (m_press) {
         look.pressAt = m_press->at;
         look.pressStart = m_press->start;
@@ -355,6 +355,10 @@ QGraphicsWidget* BioMimosaLabScreen::stage()
 {
     m_stageView = new ui::PainterView;
     labStageViewSetUp(m_stageView);
+    // The floor and the stem are kept as the view's background image; the leaves, drawn anew
+    // each frame on a layer of their own, gain nothing from a recorded still face.
+    m_stageView->setBackgroundPainter(std::make_shared<MimosaBackdropPainter>(true));
+    m_stageView->setStillFaceCached(false);
     m_stageView->setObjectName(QStringLiteral("bio-mimosa-stage-drawing"));
     const bool hinted =
         (m_lab.step == MimosaStep::touch && !m_lab.touched) || (m_lab.step == MimosaStep::hold && !m_lab.held);

@@ -264,18 +264,8 @@ void MimosaPainter::paint(QPainter& p, QSizeF size) const
     const MimosaGeo geo(size);
     const double u = geo.u();
     p.setRenderHint(QPainter::Antialiasing);
-    if (m_look.floor)
-        paintLabFloor(p, size, geo.map(0, kMimosaFloorTop).y());
-
-    QPainterPath stem(geo.map(270, 246));
-    stem.cubicTo(geo.map(271, 200), geo.map(266, 140), geo.map(268, 64));
-    QPainterPath flowerStalk(geo.map(268, 74));
-    flowerStalk.cubicTo(geo.map(276, 66), geo.map(282, 62), geo.map(290, 58));
-    p.setBrush(Qt::NoBrush);
-    p.setPen(stroke(kStem, 4.5 * u));
-    p.drawPath(stem);
-    p.setPen(stroke(kStem, 2 * u));
-    p.drawPath(flowerStalk);
+    if (m_look.backdrop)
+        MimosaBackdropPainter(m_look.floor).paint(p, size);
 
     // The leaves on one layer over the reach of their pinnae, where the leaflets are blended
     // straight into its pixels; on a device a layer does not suit, as they are.
@@ -342,6 +332,30 @@ void MimosaPainter::paint(QPainter& p, QSizeF size) const
             p.drawArc(box, 90 * 16, -int(std::lround(share * 360 * 16)));
         }
     }
+}
+
+void MimosaBackdropPainter::paint(QPainter& p, QSizeF size) const
+{
+    const MimosaGeo geo(size);
+    const double u = geo.u();
+    p.setRenderHint(QPainter::Antialiasing);
+    if (m_floor)
+        paintLabFloor(p, size, geo.map(0, kMimosaFloorTop).y());
+    QPainterPath stem(geo.map(270, 246));
+    stem.cubicTo(geo.map(271, 200), geo.map(266, 140), geo.map(268, 64));
+    QPainterPath flowerStalk(geo.map(268, 74));
+    flowerStalk.cubicTo(geo.map(276, 66), geo.map(282, 62), geo.map(290, 58));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(stroke(kStem, 4.5 * u));
+    p.drawPath(stem);
+    p.setPen(stroke(kStem, 2 * u));
+    p.drawPath(flowerStalk);
+}
+
+bool MimosaBackdropPainter::shouldRepaint(const Painter& old) const
+{
+    const auto* o = dynamic_cast<const MimosaBackdropPainter*>(&old);
+    return !o || o->m_floor != m_floor;
 }
 
 void MimosaClockPainter::paint(QPainter& p, QSizeF size) const

@@ -18,6 +18,9 @@ struct MimosaStageLook {
     std::optional<QPointF> pressAt;
     double pressStart = 0;
     bool floor = true;
+    // Whether the floor, stem and flower stalk are drawn too; a stage keeps them in its view's
+    // background image instead (`MimosaBackdropPainter`).
+    bool backdrop = true;
 };
 
 // The share of the press ring that is filled `held` seconds into a press (full at the hold).
@@ -35,6 +38,18 @@ public:
 private:
     void paintLeaf(QPainter& p, const MimosaGeo& geo, int leaf, QImage* layer) const;
     MimosaStageLook m_look;
+};
+
+// What of the plant never moves, under the leaves: the floor (when on), the stem and the flower
+// stalk. A stage's view keeps it as its background image, so each frame draws only the rest.
+class MimosaBackdropPainter : public platform::ui::Painter {
+public:
+    explicit MimosaBackdropPainter(bool floor) : m_floor(floor) {}
+    void paint(QPainter& painter, QSizeF size) const override;
+    bool shouldRepaint(const Painter& old) const override;
+
+private:
+    bool m_floor;
 };
 
 // The hand's angle in degrees (clockwise from three o'clock, as Qt draws) at a progress 0 … 1:
