@@ -156,6 +156,58 @@ LeafletSprite renderLeaflet(const LeafletKey& key)
     return s;
 }
 
+// The pulvinus dots of a leaf on its layer: one kept image of a dot for each radius and scale,
+// blended by hand at whole device pixels like the leaflets.
+struct DotKey {
+    double m11, m22, r;
+    quint64 fill;
+    bool operator==(const DotKey& o) const { return std::memcmp(this, &o, sizeof *this) == 0; }
+};
+struct DotKeyHash {
+    size_t operator()(const DotKey& k) const
+    {
+        return std::hash<double>()(k.m11) ^ (std::hash<double>()(k.m22) << 1) ^ (std::hash<double>()(k.r) << 2)
+               ^ (size_t(k.fill) << 3);
+    }
+};
+
+platform::ui::SpriteStore<DotKey, LeafletSprite, DotKeyHash>& dotStore()
+{
+    static auto* store = new platform::ui::SpriteStore<DotKey, LeafletSprite, DotKeyHash>(200'000);
+    return *store;
+}
+
+void layerDot(QPainter& p, QImage* layer, QPointF c, double r, const QColor& fill)
+{
+    const QTransform device = p.deviceTransform();
+    if (!layer || p.device() != layer || !platform::ui::blitsLikeShapes(p, device)) {
+        disc(p, c, r, fill);
+        return;
+    }
+    DotKey key;
+    std::memset(&key, 0, sizeof key);
+    key.m11 = device.m11();
+    key.m22 = device.m22();
+    key.r = r;
+    key.fill = fill.rgba();
+    const LeafletSprite sprite = dotStore().get(key, [&] {
+        const int half = int(std::ceil(r * std::max(key.m11, key.m22))) + 2;
+        LeafletSprite s;
+        s.image = QImage(2 * half + 1, 2 * half + 1, QImage::Format_ARGB32_Premultiplied);
+        s.image.fill(Qt::transparent);
+        s.anchor = QPoint(half, half);
+        QPainter q(&s.image);
+        q.setRenderHint(QPainter::Antialiasing);
+        q.setTransform(QTransform(key.m11, 0, 0, key.m22, half, half));
+        q.setPen(Qt::NoPen);
+        q.setBrush(fill);
+        q.drawEllipse(QPointF(), r, r);
+        return s;
+    });
+    const QPointF d = device.map(c);
+    platform::ui::blendImageOver(*layer, sprite.image, QPoint(int(std::lround(d.x())), int(std::lround(d.y()))) - sprite.anchor);
+}
+
 LeafletSprite leafletSprite(const QTransform& device, const LeafletLook& look, double u)
 {
     double a = std::fmod(look.degrees, 360.0);
@@ -243,8 +295,8 @@ void MimosaPainter::paintLeaf(QPainter& p, const MimosaGeo& geo, int leaf, QImag
         }
         paintLeaflets(p, leaflets, u, layer);
         for (int j = 0; j < MimosaLab::kPairs; ++j)
-            disc(p, base + dir * (kMimosaPairAt[j] * u), 1.1 * u, pulvinus);
-        disc(p, base, 2.2 * u, pulvinus);
+            layerDot(p, layer, base + dir * (kMimosaPairAt[j] * u), 1.1 * u, pulvinus);
+        layerDot(p, layer, base, 2.2 * u, pulvinus);
     }
     const QPointF node = geo.node(leaf);
     p.setPen(stroke(kStem, 2.4 * u));
