@@ -14,6 +14,12 @@
 //    sounds, the foam and flow levels), the page's stage clock handing the stage a new painter
 //    and the CO₂ chip its new texts, and the window painting what changed (the stream, the
 //    growing flows, the foam, the cylinder, the chip).
+//  - mimosa: the lab page in the app's 1280×720 window during the fold wave of a shake, one 60 Hz
+//    frame of the fake clock a frame: the page's stage clock handing the stage a new painter and
+//    the window painting the plant, its 320 leaflets folding leaf after leaf and the stalks
+//    drooping. Each wave is timed for its first 1.3 s; between waves (untimed) the plant is
+//    fast-forwarded open again and the shake step is entered anew.
+#include "app/features/labs/bio_mimosa/view/bio_mimosa_lab_screen.h"
 //  - roots: the roots lab page in the app's 1280×720 window while root and shoot bend back after
 //    a jar turn, one 60 Hz frame of the fake clock a frame: the growth tick (three sub-steps of
 //    lab time), the stage handed a new painter (jar, bean, root and shoot polylines, leaves), the
@@ -206,6 +212,87 @@ void BM_VolcanoPourFrame(benchmark::State& state)
     frames.report(state);
 }
 BENCHMARK(BM_VolcanoPourFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+
+// The mimosa page in the app's window while a shake's fold wave runs over the whole plant.
+void BM_MimosaFoldWaveFrame(benchmark::State& state)
+{
+    using namespace zirvel::labs::bio_mimosa;
+    platform::state::ProviderContainer container;
+    bench::AppWindow window;
+    QGraphicsView& view = window.view();
+    const auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i)
+            window.frame(16667);
+    };
+    auto* page = new BioMimosaLabScreen(zirvel::SimShell{&container, nullptr});
+    window.screens->setStack({page}, platform::ui::ScreenHost::Transition::None);
+    frames(20);
+    const auto tap = [&](const char* key) {
+        QGraphicsWidget* item = shownKey(page, QString::fromLatin1(key));
+        if (!item)
+            return false;
+        mouse(view, QEvent::MouseButtonPress, item);
+        mouse(view, QEvent::MouseButtonRelease, item);
+        frames(20);
+        return true;
+    };
+    // The stage at a leaf's stalk: a tap folds it; a press held 0.6 s droops it.
+    const auto onStalk = [&](int leaf, QEvent::Type type) {
+        auto* stage = shownKey(page, QStringLiteral("bio-mimosa-stage"));
+        if (!stage || !page->geo())
+            return false;
+        const QPointF at = view.mapFromScene(stage->mapToScene(page->geo()->stalkPoint(leaf, 0, 0.6)));
+        QMouseEvent event(type, at, view.viewport()->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, {});
+        QApplication::sendEvent(view.viewport(), &event);
+        return true;
+    };
+    if (!onStalk(3, QEvent::MouseButtonPress) || !onStalk(3, QEvent::MouseButtonRelease))
+        return state.SkipWithError("the stage took no touch");
+    frames(10);
+    if (!tap("bio-mimosa-next") || !onStalk(0, QEvent::MouseButtonPress))
+        return state.SkipWithError("the hold step was not reached");
+    frames(45);
+    onStalk(0, QEvent::MouseButtonRelease);
+    frames(10);
+    if (!page->lab().held || !tap("bio-mimosa-next") || page->step() != MimosaStep::shake)
+        return state.SkipWithError("the shake step was not reached");
+    // Opens the plant again (untimed): on to the wait step, fast-forward, 8.5 s, back to shake.
+    const auto reopen = [&] {
+        if (!tap("bio-mimosa-next") || !tap("bio-mimosa-ff"))
+            return false;
+        frames(510);
+        return page->lab().reopened && tap("bio-mimosa-back") && page->step() == MimosaStep::shake;
+    };
+    // The shake button pressed, its wave timed from the next frame on.
+    const auto shake = [&] {
+        QGraphicsWidget* item = shownKey(page, QStringLiteral("bio-mimosa-shake"));
+        if (!item)
+            return false;
+        mouse(view, QEvent::MouseButtonPress, item);
+        mouse(view, QEvent::MouseButtonRelease, item);
+        return true;
+    };
+    if (!shake())
+        return state.SkipWithError("the first wave did not start");
+    bench::FrameTimes times;
+    int inWave = 0;
+    for (auto _ : state) {
+        if (++inWave > 78) {
+            state.PauseTiming();
+            if (!reopen() || !shake())
+                return state.SkipWithError("the plant did not open again");
+            inWave = 1;
+            state.ResumeTiming();
+        }
+        bool shown = false;
+        times.time([&] { shown = window.frame(16667); });
+        if (!shown)
+            return state.SkipWithError("a frame of the wave was not painted");
+    }
+    times.report(state);
+}
+BENCHMARK(BM_MimosaFoldWaveFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
 
 // The dry-ice page in the app's window on the fog step with the fog at its peak: each frame moves
 // the fake clock on by one 60 Hz frame, so the page's clock hands the stage a new painter whose

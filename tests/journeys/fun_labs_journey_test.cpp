@@ -1,5 +1,6 @@
 #include "app/core/l10n/l10n_string.h"
 #include "app/data/catalogue/fun_labs.h"
+#include "app/features/labs/bio_mimosa/model/mimosa_geo.h"
 #include "app/features/labs/dry_ice/view/dry_ice_painters.h"
 #include "app/shell/routes.h"
 #include "journeys/biology_pack_seed.h"
@@ -264,6 +265,94 @@ INSTANTIATE_TEST_SUITE_P(, JourneySoap,
                              return std::string(info.param.language) + "_"
                                     + std::to_string(info.param.size.width());
                          });
+class JourneyMimosa : public ::testing::TestWithParam<LabWalk> {};
+
+// A point on the mimosa's stage, in the view: the plant's geometry scales with its stage, so the
+// stage's rectangle in the view places it.
+QPoint onMimosa(JourneyApp& app, const std::function<QPointF(const labs::bio_mimosa::MimosaGeo&)>& where)
+{
+    const QRectF stage = app.rectInView(QStringLiteral("bio-mimosa-stage"));
+    const labs::bio_mimosa::MimosaGeo geo(stage.size());
+    return (stage.topLeft() + where(geo)).toPoint();
+}
+
+// Presses the mimosa's stage at `at` for `ms`, then lets go.
+void pressMimosa(JourneyApp& app, QPoint at, int ms)
+{
+    QTest::mousePress(app.view()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    app.run(ms);
+    QTest::mouseRelease(app.view()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    app.run(300);
+}
+
+// A biology learner opens the mimosa lab from home: touches the hinted leaf tip, holds another
+// leaf's stalk until it droops, shakes the plant and fast-forwards the clock until it is open
+// again, to three stars; on to the other labs and home; then into the lab again, where Escape on
+// the hold step goes back to the touch and on to home. Every step readable.
+TEST_P(JourneyMimosa, TouchHoldShakeAndWaitToThreeStars)
+{
+    const LabWalk& walk = GetParam();
+    JourneyOptions options;
+    options.seed = seedInstalledBiology;
+    JourneyApp app(options);
+    ASSERT_TRUE(firstRunIntoBiology(app));
+    if (QString::fromLatin1(walk.language) != QLatin1String("mn"))
+        ASSERT_TRUE(app.useLanguage(QString::fromLatin1(walk.language)));
+    app.resizeView(walk.size);
+    app.run(200);
+
+    ASSERT_TRUE(openLabFromHome(app, "lab-card-bio-mimosa", "bio-mimosa-stage"));
+    ASSERT_TRUE(app.waitFor("bio-mimosa-hint"));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("the touch step")));
+    pressMimosa(app, onMimosa(app, [](const auto& g) { return g.pinnaPoint(1, 2, 0, 0, 72); }), 60);
+    ASSERT_TRUE(app.waitFor("bio-mimosa-status"));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("the leaf folded")));
+    ASSERT_TRUE(tapThen(app, "bio-mimosa-next"));
+    ASSERT_TRUE(app.waitFor("bio-mimosa-hint"));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("the hold step")));
+    pressMimosa(app, onMimosa(app, [](const auto& g) { return g.stalkPoint(2, 0, 0.6); }), 900);
+    ASSERT_TRUE(app.waitFor("bio-mimosa-status"));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("the leaf drooped")));
+    ASSERT_TRUE(tapThen(app, "bio-mimosa-next"));
+    ASSERT_TRUE(tapThen(app, "bio-mimosa-shake", 1500));
+    ASSERT_TRUE(app.waitFor("bio-mimosa-status"));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("the plant shaken")));
+    ASSERT_TRUE(tapThen(app, "bio-mimosa-next"));
+    ASSERT_TRUE(tapThen(app, "bio-mimosa-ff", 500));
+    ASSERT_TRUE(app.waitFor("bio-mimosa-clock"));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("the clock running")));
+    // The plant is open again 8 s after the fast-forward; the page says so.
+    ASSERT_TRUE(app.runUntil([&] { return !app.shown("bio-mimosa-clock") && app.shown("bio-mimosa-status"); },
+                             15000));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("the plant open again")));
+    ASSERT_TRUE(tapThen(app, "bio-mimosa-next", 500));
+    ASSERT_TRUE(app.waitFor("bio-mimosa-stars-title"));
+    EXPECT_TRUE(app.shown("bio-mimosa-star-0-true") && app.shown("bio-mimosa-star-1-true")
+                && app.shown("bio-mimosa-star-2-true"));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("the mimosa result"), true));
+    ASSERT_TRUE(tapThen(app, "bio-mimosa-other-labs", 500));
+    ASSERT_TRUE(app.waitFor("lab-card-bio-mimosa"));
+    app.pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(app.waitFor("home", 3000));
+
+    ASSERT_TRUE(openLabFromHome(app, "lab-card-bio-mimosa", "bio-mimosa-stage"));
+    pressMimosa(app, onMimosa(app, [](const auto& g) { return g.stalkPoint(3, 0, 0.6); }), 60);
+    ASSERT_TRUE(tapThen(app, "bio-mimosa-next"));
+    ASSERT_TRUE(app.waitFor("bio-mimosa-hint"));
+    app.pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(app.runUntil([&] { return app.shown("bio-mimosa-status") && !app.shown("bio-mimosa-hint"); }, 3000))
+        << "Escape on the hold step goes back to the touch";
+    ASSERT_TRUE(escapeToHome(app));
+}
+
+INSTANTIATE_TEST_SUITE_P(, JourneyMimosa,
+                         ::testing::Values(LabWalk{"mn", {1280, 720}}, LabWalk{"mn", {854, 480}},
+                                           LabWalk{"en", {1280, 720}}, LabWalk{"en", {854, 480}}),
+                         [](const auto& info) {
+                             return std::string(info.param.language) + "_"
+                                    + std::to_string(info.param.size.width());
+                         });
+
 
 class JourneyRoots : public ::testing::TestWithParam<LabWalk> {};
 

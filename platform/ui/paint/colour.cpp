@@ -1,5 +1,7 @@
 #include "platform/ui/paint/colour.h"
 
+#include <QImage>
+
 #include <algorithm>
 #include <cmath>
 
@@ -49,6 +51,22 @@ QRadialGradient radialGradientIn(const QRectF& box, QPointF alignment, double ra
     QRadialGradient gradient(centre, radius * std::min(box.width(), box.height()));
     gradient.setStops(stops);
     return gradient;
+}
+
+void blendImageOver(QImage& target, const QImage& image, QPoint at)
+{
+    const QRect area = QRect(at, image.size()) & target.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto* dst = reinterpret_cast<quint32*>(target.scanLine(y));
+        const auto* src = reinterpret_cast<const quint32*>(image.constScanLine(y - at.y()));
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const quint32 s = src[x - at.x()];
+            const quint32 a = s >> 24;
+            if (a == 0)
+                continue;
+            dst[x] = a == 255 ? s : s + premultipliedByteMul(dst[x], 255 - a);
+        }
+    }
 }
 
 }  // namespace platform::ui

@@ -9,7 +9,28 @@
 #include <QRadialGradient>
 #include <QRectF>
 
+class QImage;
+class QPoint;
+
 namespace platform::ui {
+
+// A premultiplied ARGB pixel times a / 255 in each channel, rounded as Qt's raster blending
+// rounds it.
+inline quint32 premultipliedByteMul(quint32 x, quint32 a)
+{
+    quint32 t = (x & 0xff00ff) * a;
+    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
+    t &= 0xff00ff;
+    x = ((x >> 8) & 0xff00ff) * a;
+    x = (x + ((x >> 8) & 0xff00ff) + 0x800080);
+    x &= 0xff00ff00;
+    return x | t;
+}
+
+// Lays `image` over `target` with its top left at `at` (pixels of `target`), source over, as
+// QPainter would blend them; both premultiplied ARGB32. For many small kept images written into
+// one layer, without the cost of a draw call each.
+void blendImageOver(QImage& target, const QImage& image, QPoint at);
 
 int roundChannel(double value);
 

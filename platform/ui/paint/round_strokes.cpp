@@ -1,5 +1,6 @@
 #include "platform/ui/paint/round_strokes.h"
 
+#include "platform/ui/paint/colour.h"
 #include "platform/ui/paint/raster_target.h"
 
 #include <QImage>
@@ -13,16 +14,9 @@ namespace platform::ui {
 
 namespace {
 
-// x·a / 255 per channel, rounded as Qt's raster blending rounds it.
 inline quint32 byteMul(quint32 x, quint32 a)
 {
-    quint32 t = (x & 0xff00ff) * a;
-    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
-    t &= 0xff00ff;
-    x = ((x >> 8) & 0xff00ff) * a;
-    x = (x + ((x >> 8) & 0xff00ff) + 0x800080);
-    x &= 0xff00ff00;
-    return x | t;
+    return premultipliedByteMul(x, a);
 }
 
 // The part of a pixel, one wide across the line at distance `d` from its centre, that falls

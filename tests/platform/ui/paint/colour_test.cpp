@@ -1,5 +1,7 @@
 #include "platform/ui/paint/colour.h"
 
+#include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace {
@@ -46,3 +48,26 @@ TEST(Colour, RadialGradientIsPlacedByAlignment)
 }
 
 }  // namespace
+
+// Laying a kept image over a layer by hand gives the pixels QPainter's source-over gives, and
+// keeps to the layer where the image reaches past its edge.
+TEST(Colour, ImageBlendedOverALayerMatchesThePainter)
+{
+    QImage sprite(3, 2, QImage::Format_ARGB32_Premultiplied);
+    const QRgb colours[] = {qPremultiply(qRgba(200, 40, 10, 255)), qPremultiply(qRgba(30, 160, 90, 128)),
+                            0, qPremultiply(qRgba(250, 250, 0, 1)), qPremultiply(qRgba(0, 0, 255, 254)),
+                            qPremultiply(qRgba(90, 90, 90, 64))};
+    for (int i = 0; i < 6; ++i)
+        sprite.setPixel(i % 3, i / 3, colours[i]);
+    QImage byHand(4, 3, QImage::Format_ARGB32_Premultiplied);
+    byHand.fill(qPremultiply(qRgba(10, 120, 240, 200)));
+    QImage byPainter = byHand.copy();
+    platform::ui::blendImageOver(byHand, sprite, QPoint(2, 1));
+    {
+        QPainter p(&byPainter);
+        p.drawImage(QPoint(2, 1), sprite);
+    }
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(byHand.pixel(x, y), byPainter.pixel(x, y)) << x << "," << y;
+}

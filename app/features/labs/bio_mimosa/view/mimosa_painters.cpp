@@ -1,0 +1,439 @@
+#include "app/features/labs/bio_mimosa/view/mimosa_painters.h"
+
+#include "app/features/labs/kit/lab_floor.h"
+#include "app/features/labs/kit/lab_kit.h"
+#include "platform/ui/paint/colour.h"
+#include "platform/ui/paint/disc_sprites.h"
+#include "platform/ui/paint/raster_threads.h"
+#include "platform/ui/paint/sprite_store.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <array>
+#include <vector>
+#include <cmath>
+#include <cstring>
+#include <functional>
+
+namespace zirvel::labs::bio_mimosa {
+
+namespace {
+
+constexpr quint32 kStem = 0xFF4F8A3B;
+constexpr quint32 kDarkGreen = 0xFF2F5E25;
+constexpr quint32 kLeafOpen = 0xFF62A045;
+constexpr quint32 kLeafShut = 0xFF93BE6E;
+constexpr quint32 kPulvinus = 0xFFB9C66A;
+constexpr quint32 kPink = 0xFFF39BC0;
+constexpr quint32 kDeepPink = 0xFFD9468A;
+constexpr quint32 kPalePink = 0xFFFBD3E4;
+constexpr quint32 kPot = 0xFFC8693E;
+constexpr quint32 kRim = 0xFFA6512D;
+constexpr quint32 kSoil = 0xFF573A28;
+constexpr quint32 kOrange = lab_kit::kOrange;
+constexpr double kPi = 3.14159265358979323846;
+
+// The leaflets' lengths, in units, for the pairs 0 to 9.
+constexpr std::array<double, 10> kLeafletLength = {10, 10.5, 10.5, 10.5, 10.5, 10.5, 10, 10, 9, 8};
+
+QPen stroke(quint32 colour, double width)
+{
+    QPen pen(QColor::fromRgba(colour), width);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    return pen;
+}
+
+QColor leafFill(double g)
+{
+    return platform::ui::blendToward(QColor::fromRgba(kLeafOpen), QColor::fromRgba(kLeafShut), std::clamp(g, 0.0, 1.0));
+}
+
+void disc(QPainter& p, QPointF c, double r, const QColor& fill)
+{
+    platform::ui::paintDisc(p, c, {.radius = r, .fill = fill});
+}
+
+// Qt's rotation for a direction given counterclockwise with y up.
+double qtDegrees(double a)
+{
+    return -a;
+}
+
+// One leaflet's look: its pair (length and width), its fold g and the direction it points in.
+struct LeafletLook {
+    int pair = 0;
+    double g = 0;
+    double degrees = 0;
+};
+
+double leafletLength(int pair, double u)
+{
+    return kLeafletLength[pair] * u;
+}
+
+double leafletHalfWidth(int pair, double g, double u)
+{
+    return (2.4 - 1.1 * g) * u * (pair >= 8 ? 0.9 : 1);
+}
+
+// The leaflet as shapes: an oval from `at` along its direction, filled by its fold and outlined.
+void drawLeaflet(QPainter& p, QPointF at, const LeafletLook& l, double u)
+{
+    const double length = leafletLength(l.pair, u);
+    const double half = leafletHalfWidth(l.pair, l.g, u);
+    p.setPen(stroke(kDarkGreen, 0.7 * u));
+    p.setBrush(leafFill(l.g));
+    p.save();
+    p.translate(at);
+    p.rotate(qtDegrees(l.degrees));
+    p.drawEllipse(QRectF(0, -half, length, 2 * half));
+    p.restore();
+}
+
+// The 320 leaflets of a plant change every frame of a fold wave, and Qt flattens and fills each
+// oval anew. Each look, with its fold in ninths and its direction in steps of 2.5°, is drawn once
+// over transparent at the device's scale and blitted on whole device pixels; the shapes remain
+// where a blit would not land as they do (a recording device, a turned view, a clip).
+constexpr int kFoldSteps = 8;
+constexpr double kAngleStep = 2.5;
+
+struct LeafletKey {
+    double m11, m22, u;
+    int lengthClass, foldStep, angleStep;
+    bool operator==(const LeafletKey& o) const { return std::memcmp(this, &o, sizeof *this) == 0; }
+};
+struct LeafletKeyHash {
+    size_t operator()(const LeafletKey& k) const
+    {
+        size_t h = std::hash<double>()(k.m11) ^ (std::hash<double>()(k.m22) << 1) ^ (std::hash<double>()(k.u) << 2);
+        return h ^ (size_t(k.lengthClass) << 20) ^ (size_t(k.foldStep) << 24) ^ (size_t(k.angleStep) << 32);
+    }
+};
+struct LeafletSprite {
+    QImage image;
+    QPoint anchor;  // the pixel of the leaflet's base in the image
+};
+
+// The pairs that share a length and width: 0; 1–5; 6–7; 8; 9.
+int lengthClassOf(int pair)
+{
+    return pair == 0 ? 0 : pair <= 5 ? 1 : pair <= 7 ? 2 : pair == 8 ? 3 : 4;
+}
+constexpr int kClassPair[] = {0, 1, 6, 8, 9};
+
+platform::ui::SpriteStore<LeafletKey, LeafletSprite, LeafletKeyHash>& leafletStore()
+{
+    static auto* store = new platform::ui::SpriteStore<LeafletKey, LeafletSprite, LeafletKeyHash>(6'000'000);
+    return *store;
+}
+
+LeafletSprite renderLeaflet(const LeafletKey& key)
+{
+    const LeafletLook look{kClassPair[key.lengthClass], double(key.foldStep) / kFoldSteps, key.angleStep * kAngleStep};
+    // The oval's box in device pixels, with its outline and a pixel to spare: the sprite holds
+    // only that, so a blit blends no more pixels than the leaflet covers.
+    const double a = leafletLength(look.pair, key.u) / 2;
+    const double b = leafletHalfWidth(look.pair, look.g, key.u);
+    const double pad = 0.35 * key.u + 1 / std::min(key.m11, key.m22);
+    const QPointF dir = mimosaDir(look.degrees);
+    const QPointF centre = dir * a;
+    const double ex = std::hypot(a * dir.x(), b * dir.y()) + pad;
+    const double ey = std::hypot(a * dir.y(), b * dir.x()) + pad;
+    const int left = int(std::floor((centre.x() - ex) * key.m11)) - 1;
+    const int top = int(std::floor((centre.y() - ey) * key.m22)) - 1;
+    const int right = int(std::ceil((centre.x() + ex) * key.m11)) + 1;
+    const int bottom = int(std::ceil((centre.y() + ey) * key.m22)) + 1;
+    LeafletSprite s;
+    s.image = QImage(right - left + 1, bottom - top + 1, QImage::Format_ARGB32_Premultiplied);
+    s.image.fill(Qt::transparent);
+    s.anchor = QPoint(-left, -top);
+    QPainter p(&s.image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setTransform(QTransform(key.m11, 0, 0, key.m22, -left, -top));
+    drawLeaflet(p, QPointF(), look, key.u);
+    return s;
+}
+
+// The pulvinus dots of a leaf on its layer: one kept image of a dot for each radius and scale,
+// blended by hand at whole device pixels like the leaflets.
+struct DotKey {
+    double m11, m22, r;
+    quint64 fill;
+    bool operator==(const DotKey& o) const { return std::memcmp(this, &o, sizeof *this) == 0; }
+};
+struct DotKeyHash {
+    size_t operator()(const DotKey& k) const
+    {
+        return std::hash<double>()(k.m11) ^ (std::hash<double>()(k.m22) << 1) ^ (std::hash<double>()(k.r) << 2)
+               ^ (size_t(k.fill) << 3);
+    }
+};
+
+platform::ui::SpriteStore<DotKey, LeafletSprite, DotKeyHash>& dotStore()
+{
+    static auto* store = new platform::ui::SpriteStore<DotKey, LeafletSprite, DotKeyHash>(200'000);
+    return *store;
+}
+
+void layerDot(QPainter& p, QImage* layer, QPointF c, double r, const QColor& fill)
+{
+    const QTransform device = p.deviceTransform();
+    if (!layer || p.device() != layer || !platform::ui::blitsLikeShapes(p, device)) {
+        disc(p, c, r, fill);
+        return;
+    }
+    DotKey key;
+    std::memset(&key, 0, sizeof key);
+    key.m11 = device.m11();
+    key.m22 = device.m22();
+    key.r = r;
+    key.fill = fill.rgba();
+    const LeafletSprite sprite = dotStore().get(key, [&] {
+        const int half = int(std::ceil(r * std::max(key.m11, key.m22))) + 2;
+        LeafletSprite s;
+        s.image = QImage(2 * half + 1, 2 * half + 1, QImage::Format_ARGB32_Premultiplied);
+        s.image.fill(Qt::transparent);
+        s.anchor = QPoint(half, half);
+        QPainter q(&s.image);
+        q.setRenderHint(QPainter::Antialiasing);
+        q.setTransform(QTransform(key.m11, 0, 0, key.m22, half, half));
+        q.setPen(Qt::NoPen);
+        q.setBrush(fill);
+        q.drawEllipse(QPointF(), r, r);
+        return s;
+    });
+    const QPointF d = device.map(c);
+    platform::ui::blendImageOver(*layer, sprite.image, QPoint(int(std::lround(d.x())), int(std::lround(d.y()))) - sprite.anchor);
+}
+
+LeafletSprite leafletSprite(const QTransform& device, const LeafletLook& look, double u)
+{
+    double a = std::fmod(look.degrees, 360.0);
+    if (a < 0)
+        a += 360;
+    LeafletKey key;
+    std::memset(&key, 0, sizeof key);
+    key.m11 = device.m11();
+    key.m22 = device.m22();
+    key.u = u;
+    key.lengthClass = lengthClassOf(look.pair);
+    key.foldStep = int(std::lround(std::clamp(look.g, 0.0, 1.0) * kFoldSteps));
+    key.angleStep = int(std::lround(a / kAngleStep)) % int(360 / kAngleStep);
+    return leafletStore().get(key, [&] { return renderLeaflet(key); });
+}
+
+// Draws the leaflets at their bases: blended straight into `layer` when the painter paints on
+// it, else as sprites where they land as the shapes would, else as the shapes.
+void paintLeaflets(QPainter& p, const std::vector<std::pair<QPointF, LeafletLook>>& leaflets, double u,
+                   QImage* layer)
+{
+    const QTransform device = p.deviceTransform();
+    if (layer && p.device() == layer && platform::ui::blitsLikeShapes(p, device)
+        && layer->format() == QImage::Format_ARGB32_Premultiplied) {
+        for (const auto& [at, look] : leaflets) {
+            const LeafletSprite sprite = leafletSprite(device, look, u);
+            const QPointF d = device.map(at);
+            platform::ui::blendImageOver(*layer, sprite.image, QPoint(int(std::lround(d.x())), int(std::lround(d.y()))) - sprite.anchor);
+        }
+        return;
+    }
+    if (!platform::ui::blitsLikeShapes(p, device)) {
+        for (const auto& [at, look] : leaflets)
+            drawLeaflet(p, at, look, u);
+        return;
+    }
+    const bool smoothBlit = p.testRenderHint(QPainter::SmoothPixmapTransform);
+    p.setWorldTransform(QTransform());
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    for (const auto& [at, look] : leaflets) {
+        const LeafletSprite sprite = leafletSprite(device, look, u);
+        const QPointF d = device.map(at);
+        p.drawImage(QPoint(int(std::lround(d.x())), int(std::lround(d.y()))) - sprite.anchor, sprite.image);
+    }
+    p.setRenderHint(QPainter::SmoothPixmapTransform, smoothBlit);
+    p.setWorldTransform(device);
+}
+
+}  // namespace
+
+double mimosaPressShare(double held)
+{
+    return std::clamp(held / 0.6, 0.0, 1.0);
+}
+
+double mimosaClockHandDegrees(double progress)
+{
+    return progress * 3 * 360 - 90;
+}
+
+void MimosaPainter::paintLeaf(QPainter& p, const MimosaGeo& geo, int leaf, QImage* layer) const
+{
+    const MimosaLab& lab = m_look.lab;
+    const double now = m_look.now;
+    const double u = geo.u();
+    const double droop = lab.droopOf(leaf, now);
+    const QPointF base = geo.pinnaBase(leaf, droop);
+    const QColor pulvinus = QColor::fromRgba(kPulvinus);
+    // Each pinna's midrib under its leaflets, the leaflets two at each pair, the pulvinus dots.
+    std::vector<std::pair<QPointF, LeafletLook>> leaflets;
+    leaflets.reserve(2 * MimosaLab::kPairs);
+    for (int pinna = 0; pinna < MimosaLab::kPinnae; ++pinna) {
+        const double f = lab.pinnaFoldOf(leaf, pinna, now);
+        const double a = MimosaGeo::pinnaAngle(leaf, pinna, droop, f);
+        const QPointF dir = mimosaDir(a);
+        p.setPen(stroke(kDarkGreen, 1.6 * u));
+        p.drawLine(base, base + dir * (kMimosaPinnaLength * u));
+        leaflets.clear();
+        for (int j = 0; j < MimosaLab::kPairs; ++j) {
+            const double g = lab.foldOf(leaf, pinna, j, now);
+            const QPointF at = base + dir * (kMimosaPairAt[j] * u);
+            const double theta = j == 9 ? 62 - 52 * g : 80 - 68 * g;
+            for (int s : {1, -1})
+                leaflets.push_back({at, {j, g, a + s * theta}});
+        }
+        paintLeaflets(p, leaflets, u, layer);
+        for (int j = 0; j < MimosaLab::kPairs; ++j)
+            layerDot(p, layer, base + dir * (kMimosaPairAt[j] * u), 1.1 * u, pulvinus);
+        layerDot(p, layer, base, 2.2 * u, pulvinus);
+    }
+    const QPointF node = geo.node(leaf);
+    p.setPen(stroke(kStem, 2.4 * u));
+    p.drawLine(node, base);
+    const double angle = MimosaGeo::leafAngle(leaf, droop);
+    p.save();
+    p.translate(node + mimosaDir(angle) * (3 * u));
+    p.rotate(qtDegrees(angle));
+    p.setPen(stroke(kDarkGreen, u));
+    p.setBrush(pulvinus);
+    p.drawEllipse(QRectF(-4.5 * u, -3.2 * u, 9 * u, 6.4 * u));
+    p.restore();
+}
+
+void MimosaPainter::paint(QPainter& p, QSizeF size) const
+{
+    const MimosaGeo geo(size);
+    const double u = geo.u();
+    p.setRenderHint(QPainter::Antialiasing);
+    if (m_look.backdrop)
+        MimosaBackdropPainter(m_look.floor).paint(p, size);
+
+    // The leaves on one layer over the reach of their pinnae, where the leaflets are blended
+    // straight into its pixels; on a device a layer does not suit, as they are.
+    QRectF reach;
+    for (int leaf = 0; leaf < MimosaLab::kLeaves; ++leaf) {
+        const double droop = m_look.lab.droopOf(leaf, m_look.now);
+        reach |= QRectF(geo.node(leaf), QSizeF(1, 1));
+        for (int pinna = 0; pinna < MimosaLab::kPinnae; ++pinna) {
+            const double f = m_look.lab.pinnaFoldOf(leaf, pinna, m_look.now);
+            reach |= QRectF(geo.pinnaPoint(leaf, pinna, droop, f, kMimosaPinnaLength), QSizeF(1, 1));
+            reach |= QRectF(geo.pinnaBase(leaf, droop), QSizeF(1, 1));
+        }
+    }
+    reach = reach.adjusted(-14 * u, -14 * u, 14 * u, 14 * u);
+    const bool layered = platform::ui::paintOnLayerHere(p, reach, [&](QPainter& q, const QRectF&, QImage& layer) {
+        for (int leaf : {2, 0, 3, 1})
+            paintLeaf(q, geo, leaf, &layer);
+    });
+    if (!layered)
+        for (int leaf : {2, 0, 3, 1})
+            paintLeaf(p, geo, leaf, nullptr);
+
+    const QPointF flower = geo.map(292, 56);
+    disc(p, flower, 13 * u, QColor::fromRgba(kPink));
+    p.setPen(stroke(kDeepPink, 1.1 * u));
+    for (int k = 0; k < 16; ++k) {
+        const QPointF d = mimosaDir(k * 22.5);
+        p.drawLine(flower + d * (8 * u), flower + d * (13 * u));
+    }
+    disc(p, flower, 7 * u, QColor::fromRgba(kPalePink));
+    p.setPen(stroke(kDeepPink, 1.5 * u));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(flower, 13 * u, 13 * u);
+
+    const QPolygonF pot({geo.map(226, 252), geo.map(314, 252), geo.map(304, 300), geo.map(236, 300)});
+    p.setPen(stroke(lab_kit::kInk, 2.5));
+    p.setBrush(QColor::fromRgba(kPot));
+    p.drawPolygon(pot);
+    p.setBrush(QColor::fromRgba(kRim));
+    p.drawRoundedRect(QRectF(geo.map(218, 242), geo.map(322, 256)), 4 * u, 4 * u);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor::fromRgba(kSoil));
+    p.drawEllipse(geo.map(270, 243), 44 * u, 4 * u);
+
+    if (m_look.hint) {
+        // Twelve dashes of 15°, one every 30° from 0°.
+        const double r = 3 * u + 15;
+        const QRectF box(*m_look.hint - QPointF(r, r), QSizeF(2 * r, 2 * r));
+        p.setPen(stroke(kOrange, 2.5));
+        p.setBrush(Qt::NoBrush);
+        for (int k = 0; k < 12; ++k)
+            p.drawArc(box, k * 30 * 16, 15 * 16);
+    }
+    if (m_look.pressAt) {
+        const double r = 24;
+        const QRectF box(*m_look.pressAt - QPointF(r, r), QSizeF(2 * r, 2 * r));
+        p.setBrush(Qt::NoBrush);
+        p.setPen(stroke(lab_kit::kCream, 5));
+        p.drawEllipse(box);
+        const double share = mimosaPressShare(m_look.now - m_look.pressStart);
+        if (share > 0) {
+            p.setPen(stroke(kOrange, 5));
+            // From twelve o'clock, clockwise (negative in Qt's counterclockwise sixteenths).
+            p.drawArc(box, 90 * 16, -int(std::lround(share * 360 * 16)));
+        }
+    }
+}
+
+void MimosaBackdropPainter::paint(QPainter& p, QSizeF size) const
+{
+    const MimosaGeo geo(size);
+    const double u = geo.u();
+    p.setRenderHint(QPainter::Antialiasing);
+    if (m_floor)
+        paintLabFloor(p, size, geo.map(0, kMimosaFloorTop).y());
+    QPainterPath stem(geo.map(270, 246));
+    stem.cubicTo(geo.map(271, 200), geo.map(266, 140), geo.map(268, 64));
+    QPainterPath flowerStalk(geo.map(268, 74));
+    flowerStalk.cubicTo(geo.map(276, 66), geo.map(282, 62), geo.map(290, 58));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(stroke(kStem, 4.5 * u));
+    p.drawPath(stem);
+    p.setPen(stroke(kStem, 2 * u));
+    p.drawPath(flowerStalk);
+}
+
+bool MimosaBackdropPainter::shouldRepaint(const Painter& old) const
+{
+    const auto* o = dynamic_cast<const MimosaBackdropPainter*>(&old);
+    return !o || o->m_floor != m_floor;
+}
+
+void MimosaClockPainter::paint(QPainter& p, QSizeF size) const
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    const double r = std::min(size.width(), size.height()) / 2 - 2;
+    const QPointF c(size.width() / 2, size.height() / 2);
+    p.setPen(stroke(lab_kit::kInk, 3));
+    p.setBrush(Qt::white);
+    p.drawEllipse(c, r, r);
+    p.setPen(stroke(lab_kit::kInk, 2));
+    for (int k = 0; k < 4; ++k) {
+        const double a = k * kPi / 2;
+        const QPointF d(std::cos(a), std::sin(a));
+        p.drawLine(c + d * (r - 5), c + d * (r - 2));
+    }
+    const double h = mimosaClockHandDegrees(m_progress) * kPi / 180;
+    p.setPen(stroke(kOrange, 3));
+    p.drawLine(c, c + QPointF(std::cos(h), std::sin(h)) * (r - 6));
+    disc(p, c, 2.5, QColor::fromRgba(lab_kit::kInk));
+}
+
+bool MimosaClockPainter::shouldRepaint(const Painter& old) const
+{
+    const auto* o = dynamic_cast<const MimosaClockPainter*>(&old);
+    return !o || o->m_progress != m_progress;
+}
+
+}  // namespace zirvel::labs::bio_mimosa

@@ -1,0 +1,69 @@
+#pragma once
+// The mimosa lab's drawings: the potted plant drawn live from the lab at one clock value (with
+// the hint ring and the ring of a long press), the fast-forward's clock face, and the same plant
+// at rest on the result card.
+#include "app/features/labs/bio_mimosa/model/mimosa_geo.h"
+#include "platform/ui/paint/painter_view.h"
+
+#include <optional>
+
+class QImage;
+
+namespace zirvel::labs::bio_mimosa {
+
+struct MimosaStageLook {
+    MimosaLab lab;
+    double now = 0;
+    std::optional<QPointF> hint;
+    std::optional<QPointF> pressAt;
+    double pressStart = 0;
+    bool floor = true;
+    // Whether the floor, stem and flower stalk are drawn too; a stage keeps them in its view's
+    // background image instead (`MimosaBackdropPainter`).
+    bool backdrop = true;
+};
+
+// The share of the press ring that is filled `held` seconds into a press (full at the hold).
+double mimosaPressShare(double held);
+
+// The plant over its whole box: the floor (when on), stem and flower stalk, the leaves in the
+// order 2, 0, 3, 1, the flower, the pot and its soil, then the hint ring and the press ring.
+class MimosaPainter : public platform::ui::Painter {
+public:
+    explicit MimosaPainter(MimosaStageLook look) : m_look(std::move(look)) {}
+    void paint(QPainter& painter, QSizeF size) const override;
+    bool shouldRepaint(const Painter&) const override { return true; }
+    const MimosaStageLook& look() const { return m_look; }
+
+private:
+    void paintLeaf(QPainter& p, const MimosaGeo& geo, int leaf, QImage* layer) const;
+    MimosaStageLook m_look;
+};
+
+// What of the plant never moves, under the leaves: the floor (when on), the stem and the flower
+// stalk. A stage's view keeps it as its background image, so each frame draws only the rest.
+class MimosaBackdropPainter : public platform::ui::Painter {
+public:
+    explicit MimosaBackdropPainter(bool floor) : m_floor(floor) {}
+    void paint(QPainter& painter, QSizeF size) const override;
+    bool shouldRepaint(const Painter& old) const override;
+
+private:
+    bool m_floor;
+};
+
+// The hand's angle in degrees (clockwise from three o'clock, as Qt draws) at a progress 0 … 1:
+// three turns from twelve o'clock.
+double mimosaClockHandDegrees(double progress);
+
+class MimosaClockPainter : public platform::ui::Painter {
+public:
+    explicit MimosaClockPainter(double progress) : m_progress(progress) {}
+    void paint(QPainter& painter, QSizeF size) const override;
+    bool shouldRepaint(const Painter& old) const override;
+
+private:
+    double m_progress;
+};
+
+}  // namespace zirvel::labs::bio_mimosa
