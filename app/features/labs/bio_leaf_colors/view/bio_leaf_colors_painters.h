@@ -1,0 +1,94 @@
+#pragma once
+// The leaf-colours lab's drawings: the stage of the three steps (the leaf rubbed over a strip on
+// the table; the jars with their strips, the climbing solvent and the bands; the standing leaf
+// that turns yellow), the dashed leaders to the pigment labels, the small season leaf of the tags
+// and both finished strips on the result card.
+#include "app/features/labs/bio_leaf_colors/model/bio_leaf_colors_geo.h"
+#include "platform/ui/paint/painter_view.h"
+
+#include <QColor>
+#include <optional>
+#include <utility>
+#include <vector>
+
+class QPainter;
+
+namespace zirvel::labs::leaf {
+
+struct LeafSeasonColours {
+    QColor fill, edge, spot;
+};
+LeafSeasonColours leafSeasonColours(LeafSeason season);
+
+// One leaf of half-length `a` and half-width `b` around `centre`, stem end at −a, turned by
+// `angle` radians.
+void paintLeaf(QPainter& p, QPointF centre, const QColor& edge, const QColor& fill, double a, double b, double angle,
+               double opacity = 1, double strokeW = 2.5);
+// A dashed straight line: 5-pixel dashes every 9 pixels, rounded ends.
+void paintLeafDash(QPainter& p, QPointF from, QPointF to, const QColor& colour, double width);
+// Jar i with its solvent and strip: `front` 0 … 1, `lower` eased 0 (hanging) … 1 (standing),
+// `strength` the spot's, `appear` fades the whole jar in.
+void paintStripInJar(QPainter& p, const LeafGeo& geo, int i, LeafSeason season, double front, double lower,
+                     double strength, double appear = 1);
+
+// What the stage draws on one frame: the lab at that moment and the clock's value.
+class LeafStagePainter : public platform::ui::Painter {
+public:
+    LeafStagePainter(LeafGeo geo, LeafColorsLab lab, double now, std::optional<QPointF> hint)
+        : m_geo(geo)
+        , m_lab(std::move(lab))
+        , m_now(now)
+        , m_hint(hint)
+    {
+    }
+    void paint(QPainter& painter, QSizeF size) const override;
+    bool shouldRepaint(const Painter&) const override { return true; }
+    double now() const { return m_now; }
+    const LeafColorsLab& lab() const { return m_lab; }
+
+private:
+    void paintRub(QPainter& p) const;
+    void paintFloor(QPainter& p) const;
+    void paintSideLeaf(QPainter& p, LeafSeason season, double turn, double opacity) const;
+    void paintFirst(QPainter& p) const;
+    void paintOther(QPainter& p) const;
+
+    LeafGeo m_geo;
+    LeafColorsLab m_lab;
+    double m_now;
+    std::optional<QPointF> m_hint;
+};
+
+// The dashed leaders from each band (anchor) to its label.
+class LeafLeaderPainter : public platform::ui::Painter {
+public:
+    explicit LeafLeaderPainter(std::vector<std::pair<QPointF, QPointF>> pairs) : m_pairs(std::move(pairs)) {}
+    void paint(QPainter& painter, QSizeF size) const override;
+    bool shouldRepaint(const Painter& old) const override;
+
+private:
+    std::vector<std::pair<QPointF, QPointF>> m_pairs;
+};
+
+class LeafGlyphPainter : public platform::ui::Painter {
+public:
+    explicit LeafGlyphPainter(LeafSeason season) : m_season(season) {}
+    void paint(QPainter& painter, QSizeF size) const override;
+    bool shouldRepaint(const Painter& old) const override;
+
+private:
+    LeafSeason m_season;
+};
+
+// Both finished strips side by side, each under a leaf of its season, the shared bands linked.
+class LeafResultPainter : public platform::ui::Painter {
+public:
+    explicit LeafResultPainter(LeafColorsLab lab) : m_lab(std::move(lab)) {}
+    void paint(QPainter& painter, QSizeF size) const override;
+    bool shouldRepaint(const Painter&) const override { return true; }
+
+private:
+    LeafColorsLab m_lab;
+};
+
+}  // namespace zirvel::labs::leaf
