@@ -14,6 +14,7 @@
 //    sounds, the foam and flow levels), the page's stage clock handing the stage a new painter
 //    and the CO₂ chip its new texts, and the window painting what changed (the stream, the
 //    growing flows, the foam, the cylinder, the chip).
+#include "app/features/labs/bio_leaf_colors/view/bio_leaf_colors_lab_screen.h"
 #include "app/features/labs/cabbage/model/cabbage_model.h"
 #include "app/features/labs/cabbage/view/cabbage_painters.h"
 #include "app/features/labs/kit/lab_kit.h"
@@ -193,6 +194,75 @@ void BM_VolcanoPourFrame(benchmark::State& state)
     frames.report(state);
 }
 BENCHMARK(BM_VolcanoPourFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+
+// The leaf-colours page in the app's window during the comparison, from the moment the autumn
+// strip's front passes 0.6 (its two labels move over to it) until it has finished: each frame
+// moves the fake clock on by one 60 Hz frame, the page clock hands the stage a new painter and
+// moves the four labels and their leaders, and the window paints what changed. When the run has
+// finished the step is entered again and the season button pressed anew (untimed).
+void BM_LeafColorsCompareFrame(benchmark::State& state)
+{
+    using namespace zirvel::labs::leaf;
+    platform::state::ProviderContainer container;
+    bench::AppWindow window;
+    QGraphicsView& view = window.view();
+    const auto frame = [&](qint64 us) { return window.frame(us); };
+    auto* page = new BioLeafColorsLabScreen(zirvel::SimShell{&container, nullptr});
+    window.screens->setStack({page}, platform::ui::ScreenHost::Transition::None);
+    for (int i = 0; i < 20; ++i)
+        frame(16667);
+    const auto tap = [&](const char* key) {
+        QGraphicsWidget* item = shownKey(page, QString::fromLatin1(key));
+        if (!item)
+            return false;
+        mouse(view, QEvent::MouseButtonPress, item);
+        mouse(view, QEvent::MouseButtonRelease, item);
+        for (int i = 0; i < 6; ++i)
+            frame(16667);
+        return true;
+    };
+    for (int i = 0; i < 10; ++i)
+        tap("bio-leaf-colors-rub");
+    if (!tap("bio-leaf-colors-next") || !tap("bio-leaf-colors-dip")) {
+        state.SkipWithError("the strip was not dipped");
+        return;
+    }
+    while (!page->lab().runDone(page->now()))
+        frame(16667);
+    frame(16667);
+    if (!tap("bio-leaf-colors-next") || page->step() != LeafStep::compare) {
+        state.SkipWithError("the compare step was not reached");
+        return;
+    }
+    const auto startRun = [&] {
+        if (!tap("bio-leaf-colors-season"))
+            return false;
+        while (page->lab().otherFront(page->now()) < 0.6)
+            frame(16667);
+        return true;
+    };
+    if (!startRun()) {
+        state.SkipWithError("the season button was not found");
+        return;
+    }
+    bench::FrameTimes frames;
+    for (auto _ : state) {
+        if (page->lab().otherFront(page->now()) >= 0.999) {
+            if (!tap("bio-leaf-colors-back") || !tap("bio-leaf-colors-next") || !startRun()) {
+                state.SkipWithError("the comparison did not start again");
+                return;
+            }
+        }
+        bool shown = false;
+        frames.time([&] { shown = frame(16667); });
+        if (!shown || page->labels().size() != 4) {
+            state.SkipWithError("a frame was not both strips with four labels painted");
+            return;
+        }
+    }
+    frames.report(state);
+}
+BENCHMARK(BM_LeafColorsCompareFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

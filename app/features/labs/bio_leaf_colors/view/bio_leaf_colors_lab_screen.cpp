@@ -215,7 +215,15 @@ void BioLeafColorsLabScreen::showStage()
 {
     if (!m_stageView || !m_geo)
         return;
-    m_stagePainter = std::make_shared<LeafStagePainter>(*m_geo, m_lab, now(), leafHintFor(m_lab, *m_geo));
+    const auto hint = leafHintFor(m_lab, *m_geo);
+    // The still part is kept as an image and drawn again only when it changes.
+    m_stageView->setBackgroundPainter(
+        std::make_shared<LeafStagePainter>(*m_geo, m_lab, now(), hint, LeafStageLayer::still));
+    // The rub scene has no moving part: nothing to draw on a tick.
+    if (m_lab.step == LeafStep::rub && m_stagePainter && m_stagePainter->lab().step == LeafStep::rub
+        && m_stageView->painter() == m_stagePainter)
+        return;
+    m_stagePainter = std::make_shared<LeafStagePainter>(*m_geo, m_lab, now(), hint, LeafStageLayer::moving);
     m_stageView->setPainter(m_stagePainter);
 }
 

@@ -207,30 +207,60 @@ void LeafStagePainter::paint(QPainter& p, QSizeF size) const
 {
     (void)size;
     p.setRenderHint(QPainter::Antialiasing);
+    constexpr auto still = LeafStageLayer::still;
+    constexpr auto moving = LeafStageLayer::moving;
     switch (m_lab.step) {
     case LeafStep::rub:
-        paintRub(p);
+        if (draws(still)) {
+            paintRub(p);
+            paintHint(p);
+        }
         break;
     case LeafStep::dip:
-        paintFloor(p);
-        paintSideLeaf(p, m_lab.first, 0, 1);
-        paintFirst(p);
+        if (draws(still)) {
+            paintFloor(p);
+            paintSideLeaf(p, m_lab.first, 0, 1);
+        }
+        if (draws(moving)) {
+            paintFirst(p);
+            paintHint(p);
+        }
         break;
     case LeafStep::compare:
     case LeafStep::result:
-        paintFloor(p);
-        paintFirst(p);
-        paintOther(p);
+        if (draws(still)) {
+            paintFloor(p);
+            paintFirst(p);
+        }
+        if (draws(moving))
+            paintOther(p);
         break;
     }
-    if (m_hint) {
-        const double radius = std::max(20.0, 22 * m_geo.scale);
-        QPainterPath ring;
-        ring.addEllipse(*m_hint, radius, radius);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(roundPen(kLink, 3));
-        p.drawPath(ui::dashPath(ring, {6, 5}));
-    }
+}
+
+bool LeafStagePainter::shouldRepaint(const Painter& old) const
+{
+    if (m_layer != LeafStageLayer::still)
+        return true;
+    const auto& o = static_cast<const LeafStagePainter&>(old);
+    const LeafColorsLab& a = m_lab;
+    const LeafColorsLab& b = o.m_lab;
+    return o.m_layer != m_layer || o.m_geo.size != m_geo.size || a.step != b.step || a.first != b.first
+           || (a.step == LeafStep::rub && (a.rubbed != b.rubbed || o.m_hint != m_hint))
+           || (a.step != LeafStep::dip && a.step != LeafStep::rub
+               && (a.strip.strength != b.strip.strength || a.strip.startAt != b.strip.startAt));
+}
+
+void LeafStagePainter::paintHint(QPainter& p) const
+{
+    if (!m_hint)
+        return;
+    const double radius = std::max(20.0, 22 * m_geo.scale);
+    QPainterPath ring;
+    ring.addEllipse(*m_hint, radius, radius);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(roundPen(kLink, 3));
+    p.drawPath(ui::dashPath(ring, {6, 5}));
 }
 
 void LeafStagePainter::paintRub(QPainter& p) const

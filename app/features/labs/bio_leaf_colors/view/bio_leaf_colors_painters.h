@@ -31,18 +31,27 @@ void paintLeafDash(QPainter& p, QPointF from, QPointF to, const QColor& colour, 
 void paintStripInJar(QPainter& p, const LeafGeo& geo, int i, LeafSeason season, double front, double lower,
                      double strength, double appear = 1);
 
+// Which part of the stage a painter draws: all of it, or the part that stands still during a
+// step (the floor, the standing leaf before the dip, the finished first strip while the second
+// runs; the whole rub scene, which changes only when rubbed) and the part that moves with the
+// clock. The still part is kept as an image and only the moving part is drawn every frame.
+enum class LeafStageLayer { all, still, moving };
+
 // What the stage draws on one frame: the lab at that moment and the clock's value.
 class LeafStagePainter : public platform::ui::Painter {
 public:
-    LeafStagePainter(LeafGeo geo, LeafColorsLab lab, double now, std::optional<QPointF> hint)
+    LeafStagePainter(LeafGeo geo, LeafColorsLab lab, double now, std::optional<QPointF> hint,
+                     LeafStageLayer layer = LeafStageLayer::all)
         : m_geo(geo)
         , m_lab(std::move(lab))
         , m_now(now)
         , m_hint(hint)
+        , m_layer(layer)
     {
     }
     void paint(QPainter& painter, QSizeF size) const override;
-    bool shouldRepaint(const Painter&) const override { return true; }
+    // The moving part repaints every frame; the still part when what it shows has changed.
+    bool shouldRepaint(const Painter& old) const override;
     double now() const { return m_now; }
     const LeafColorsLab& lab() const { return m_lab; }
 
@@ -52,11 +61,14 @@ private:
     void paintSideLeaf(QPainter& p, LeafSeason season, double turn, double opacity) const;
     void paintFirst(QPainter& p) const;
     void paintOther(QPainter& p) const;
+    void paintHint(QPainter& p) const;
+    bool draws(LeafStageLayer part) const { return m_layer == LeafStageLayer::all || m_layer == part; }
 
     LeafGeo m_geo;
     LeafColorsLab m_lab;
     double m_now;
     std::optional<QPointF> m_hint;
+    LeafStageLayer m_layer;
 };
 
 // The dashed leaders from each band (anchor) to its label.
