@@ -1,6 +1,7 @@
 #include "app/features/labs/bio_leaf_colors/model/bio_leaf_colors_geo.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zirvel::labs::leaf {
 
@@ -36,6 +37,15 @@ QRectF LeafGeo::dipZone() const
 double LeafGeo::dipDrag() const
 {
     return std::max(24.0, 22 * scale);
+}
+
+QRectF LeafGeo::movingBand(LeafStep step) const
+{
+    if (step == LeafStep::rub)
+        return {};
+    const double left = step == LeafStep::dip ? 0 : std::floor(p(84, 0).x());
+    const double right = std::ceil(p(254, 0).x());
+    return {left, 0, right - left, size.height()};
 }
 
 std::optional<QPointF> leafHintFor(const LeafColorsLab& lab, const LeafGeo& geo)

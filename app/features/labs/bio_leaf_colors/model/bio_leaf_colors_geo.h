@@ -53,6 +53,10 @@ struct LeafGeo {
     QPointF tagCenter(int i) const { return p(i == 0 ? 63 : 183, 13); }
     // The left edge of the pigment labels and of the hint pills' column.
     double labelLeft() const { return offsetX + 250 * scale; }
+    // The band of the stage, its whole height, in which things move with the clock during a
+    // step (the strip that runs, the leaf that fades, the links and the leaders up to the
+    // labels); empty in the rub step, where nothing moves on its own.
+    QRectF movingBand(LeafStep step) const;
 };
 
 // Where the stage's dashed hint ring goes: on the leaf while the spot is weak, on the strip

@@ -216,15 +216,16 @@ void BioLeafColorsLabScreen::showStage()
     if (!m_stageView || !m_geo)
         return;
     const auto hint = leafHintFor(m_lab, *m_geo);
-    // The still part is kept as an image and drawn again only when it changes.
+    // The still part is kept as an image and drawn again only when it changes; what moves with
+    // the clock is drawn every frame in its own band of the stage, so a frame repaints that band.
     m_stageView->setBackgroundPainter(
         std::make_shared<LeafStagePainter>(*m_geo, m_lab, now(), hint, LeafStageLayer::still));
-    // The rub scene has no moving part: nothing to draw on a tick.
-    if (m_lab.step == LeafStep::rub && m_stagePainter && m_stagePainter->lab().step == LeafStep::rub
-        && m_stageView->painter() == m_stagePainter)
+    if (!m_moveView)
         return;
-    m_stagePainter = std::make_shared<LeafStagePainter>(*m_geo, m_lab, now(), hint, LeafStageLayer::moving);
-    m_stageView->setPainter(m_stagePainter);
+    const QRectF band = m_geo->movingBand(m_lab.step);
+    m_stagePainter =
+        std::make_shared<LeafStagePainter>(*m_geo, m_lab, now(), hint, LeafStageLayer::moving, band.topLeft());
+    m_moveView->setPainter(m_stagePainter);
 }
 
 // The labels move with the bands on every tick: the four pills and the leaders stay the same
@@ -252,7 +253,8 @@ void BioLeafColorsLabScreen::moveLabels()
         pill->setVisible(true);
         leaders.emplace_back(it->anchor, QPointF(left, it->top + 12));
     }
-    m_leaderView->setPainter(std::make_shared<LeafLeaderPainter>(std::move(leaders)));
+    m_leaderView->setPainter(
+        std::make_shared<LeafLeaderPainter>(std::move(leaders), m_geo->movingBand(m_lab.step).topLeft()));
 }
 
 void BioLeafColorsLabScreen::onStroke(bool wasEnough)
@@ -356,6 +358,7 @@ void BioLeafColorsLabScreen::pointerUp(int id)
 QGraphicsWidget* BioLeafColorsLabScreen::content(double w)
 {
     m_stageView = nullptr;
+    m_moveView = nullptr;
     m_leaderView = nullptr;
     m_labelPills = {};
     m_panelStale = false;
@@ -487,9 +490,15 @@ QGraphicsWidget* BioLeafColorsLabScreen::stage()
     });
     const LeafStep step = m_lab.step;
     if (step != LeafStep::rub) {
+        const auto band = [this](QSizeF size) { return LeafGeo(size).movingBand(m_lab.step); };
+        m_moveView = new ui::PainterView;
+        m_moveView->setClipToBounds(true);
+        m_moveView->setObjectName(QStringLiteral("bio-leaf-colors-stage-motion"));
+        ui::setIgnoresPointer(m_moveView);
+        stack->addPlaced(m_moveView, band);
         m_leaderView = new ui::PainterView;
         ui::setIgnoresPointer(m_leaderView);
-        stack->add(m_leaderView);
+        stack->addPlaced(m_leaderView, band);
         for (LeafPigment p : kLeafPigments) {
             const LeafPigmentInfo& info = leafPigmentInfo(p);
             auto* row = new ui::Row;
@@ -563,6 +572,9 @@ QGraphicsWidget* BioLeafColorsLabScreen::stage()
             return QRectF((size.width() - w) / 2, 10, w, want.height());
         });
     }
+    // A page laid out again at the same size shows its stage at once, not a tick later.
+    showStage();
+    moveLabels();
     return labStageCard(stack, QStringLiteral("bio-leaf-colors-stage-card"));
 }
 

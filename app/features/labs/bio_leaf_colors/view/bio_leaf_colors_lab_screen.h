@@ -82,6 +82,7 @@ private:
     bool m_panelStale = false;
     LabScaled* m_scaled = nullptr;
     platform::ui::PainterView* m_stageView = nullptr;
+    platform::ui::PainterView* m_moveView = nullptr;
     platform::ui::PainterView* m_leaderView = nullptr;
     std::array<QGraphicsWidget*, 4> m_labelPills{};
     std::vector<LeafLabel> m_labels;

@@ -142,11 +142,9 @@ void paintStripInJar(QPainter& p, const LeafGeo& geo, int i, LeafSeason season, 
     p.setPen(Qt::NoPen);
     p.setBrush(alpha(kGlass, 0.9 * e));
     p.drawPath(jarShape);
-    // The solvent, inside the jar.
-    QPainterPath solvent;
-    solvent.addRect(QRectF(jar.left(), geo.solventTop(), jar.width(), jar.bottom() - geo.solventTop()));
+    // The solvent fills the jar's foot: the jar's shape below the surface, square on top.
     p.setBrush(alpha(kSolvent, e));
-    p.drawPath(solvent.intersected(jarShape));
+    p.drawPath(jarPath(QRectF(jar.left(), geo.solventTop(), jar.width(), jar.bottom() - geo.solventTop()), 0, 12 * s));
 
     const QRectF strip = geo.strip(i, lower);
     p.setBrush(alpha(Qt::white, e));
@@ -207,6 +205,7 @@ void LeafStagePainter::paint(QPainter& p, QSizeF size) const
 {
     (void)size;
     p.setRenderHint(QPainter::Antialiasing);
+    p.translate(-m_origin);
     constexpr auto still = LeafStageLayer::still;
     constexpr auto moving = LeafStageLayer::moving;
     switch (m_lab.step) {
@@ -245,7 +244,7 @@ bool LeafStagePainter::shouldRepaint(const Painter& old) const
     const auto& o = static_cast<const LeafStagePainter&>(old);
     const LeafColorsLab& a = m_lab;
     const LeafColorsLab& b = o.m_lab;
-    return o.m_layer != m_layer || o.m_geo.size != m_geo.size || a.step != b.step || a.first != b.first
+    return o.m_layer != m_layer || o.m_origin != m_origin || o.m_geo.size != m_geo.size || a.step != b.step || a.first != b.first
            || (a.step == LeafStep::rub && (a.rubbed != b.rubbed || o.m_hint != m_hint))
            || (a.step != LeafStep::dip && a.step != LeafStep::rub
                && (a.strip.strength != b.strip.strength || a.strip.startAt != b.strip.startAt));
@@ -346,13 +345,15 @@ void LeafStagePainter::paintOther(QPainter& p) const
 void LeafLeaderPainter::paint(QPainter& p, QSizeF) const
 {
     p.setRenderHint(QPainter::Antialiasing);
+    p.translate(-m_origin);
     for (const auto& [from, to] : m_pairs)
         paintLeafDash(p, from, to, kPencil, 1.4);
 }
 
 bool LeafLeaderPainter::shouldRepaint(const Painter& old) const
 {
-    return static_cast<const LeafLeaderPainter&>(old).m_pairs != m_pairs;
+    const auto& o = static_cast<const LeafLeaderPainter&>(old);
+    return o.m_pairs != m_pairs || o.m_origin != m_origin;
 }
 
 void LeafGlyphPainter::paint(QPainter& p, QSizeF size) const

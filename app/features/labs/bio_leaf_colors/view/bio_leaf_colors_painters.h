@@ -40,13 +40,15 @@ enum class LeafStageLayer { all, still, moving };
 // What the stage draws on one frame: the lab at that moment and the clock's value.
 class LeafStagePainter : public platform::ui::Painter {
 public:
+    // `origin`: the stage point at the top left of the box painted (a part of the stage).
     LeafStagePainter(LeafGeo geo, LeafColorsLab lab, double now, std::optional<QPointF> hint,
-                     LeafStageLayer layer = LeafStageLayer::all)
+                     LeafStageLayer layer = LeafStageLayer::all, QPointF origin = {})
         : m_geo(geo)
         , m_lab(std::move(lab))
         , m_now(now)
         , m_hint(hint)
         , m_layer(layer)
+        , m_origin(origin)
     {
     }
     void paint(QPainter& painter, QSizeF size) const override;
@@ -69,17 +71,24 @@ private:
     double m_now;
     std::optional<QPointF> m_hint;
     LeafStageLayer m_layer;
+    QPointF m_origin;
 };
 
 // The dashed leaders from each band (anchor) to its label.
 class LeafLeaderPainter : public platform::ui::Painter {
 public:
-    explicit LeafLeaderPainter(std::vector<std::pair<QPointF, QPointF>> pairs) : m_pairs(std::move(pairs)) {}
+    // The pairs in stage pixels; `origin` as for the stage painter.
+    explicit LeafLeaderPainter(std::vector<std::pair<QPointF, QPointF>> pairs, QPointF origin = {})
+        : m_pairs(std::move(pairs))
+        , m_origin(origin)
+    {
+    }
     void paint(QPainter& painter, QSizeF size) const override;
     bool shouldRepaint(const Painter& old) const override;
 
 private:
     std::vector<std::pair<QPointF, QPointF>> m_pairs;
+    QPointF m_origin;
 };
 
 class LeafGlyphPainter : public platform::ui::Painter {

@@ -48,3 +48,58 @@ TEST(LeafColorsPainters, AStripNotYetDippedHangsAboveTheSolventWithTheLiveSpot)
     EXPECT_LT(spot.green(), 0xF0);
     EXPECT_GT(spot.green(), spot.red());
 }
+
+// The stage is painted as a kept still image and a moving band over it; together they must show
+// what the whole stage shows, with nothing that moves falling outside its band.
+TEST(LeafColorsPainters, TheStillImageAndTheMovingBandTogetherShowTheWholeStage)
+{
+    struct Case {
+        LeafStep step;
+        LeafSeason first;
+        double now;
+    };
+    const Case cases[] = {{LeafStep::dip, LeafSeason::summer, 0.3},  {LeafStep::dip, LeafSeason::summer, 5},
+                          {LeafStep::compare, LeafSeason::summer, 9}, {LeafStep::compare, LeafSeason::summer, 12},
+                          {LeafStep::compare, LeafSeason::autumn, 10}, {LeafStep::rub, LeafSeason::summer, 1}};
+    for (const QSizeF size : {QSizeF(458.9, 343.5), QSizeF(260, 330)}) {
+        const LeafGeo geo(size);
+        for (const Case& c : cases) {
+            LeafColorsLab lab;
+            lab.reset(c.first);
+            for (int i = 0; i < 8; ++i)
+                lab.rubOnce();
+            lab.step = LeafStep::dip;
+            lab.dip(0);
+            if (c.step == LeafStep::compare) {
+                lab.step = LeafStep::compare;
+                lab.startCompare(8);
+            }
+            lab.step = c.step;
+            const auto hint = leafHintFor(lab, geo);
+            QImage whole(size.toSize(), QImage::Format_ARGB32_Premultiplied);
+            QImage parts = whole;
+            whole.fill(Qt::white);
+            parts.fill(Qt::white);
+            {
+                QPainter p(&whole);
+                LeafStagePainter(geo, lab, c.now, hint).paint(p, size);
+            }
+            {
+                QPainter p(&parts);
+                LeafStagePainter(geo, lab, c.now, hint, LeafStageLayer::still).paint(p, size);
+                const QRectF band = geo.movingBand(lab.step);
+                p.translate(band.topLeft());
+                p.setClipRect(QRectF(QPointF(), band.size()));
+                LeafStagePainter(geo, lab, c.now, hint, LeafStageLayer::moving, band.topLeft()).paint(p, band.size());
+            }
+            int differing = 0;
+            for (int y = 0; y < whole.height(); ++y)
+                for (int x = 0; x < whole.width(); ++x) {
+                    const QColor a = whole.pixelColor(x, y), b = parts.pixelColor(x, y);
+                    if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 6)
+                        ++differing;
+                }
+            EXPECT_EQ(differing, 0) << "step " << int(c.step) << " at " << c.now << " on " << size.width();
+        }
+    }
+}
