@@ -129,6 +129,21 @@ void mouse(QGraphicsView& view, QEvent::Type type, QGraphicsWidget* item)
     QApplication::sendEvent(view.viewport(), &event);
 }
 
+// Presses and releases the shown item keyed `key` under `page`, then runs `frames` frames;
+// false when there is no such item.
+template <class Frame>
+bool tapKey(QGraphicsView& view, QGraphicsItem* page, const char* key, int frames, Frame&& frame)
+{
+    QGraphicsWidget* item = shownKey(page, QString::fromLatin1(key));
+    if (!item)
+        return false;
+    mouse(view, QEvent::MouseButtonPress, item);
+    mouse(view, QEvent::MouseButtonRelease, item);
+    for (int i = 0; i < frames; ++i)
+        frame(16667);
+    return true;
+}
+
 // The volcano page in the app's window while the pour button is held: each frame moves the fake
 // clock on by one 60 Hz frame, so the pour's ticker pours and moves its levels, the page's stage
 // clock hands the stage a new painter and the CO₂ chip its new texts, and the window paints
@@ -144,16 +159,7 @@ void BM_VolcanoPourFrame(benchmark::State& state)
     window.screens->setStack({page}, platform::ui::ScreenHost::Transition::None);
     for (int i = 0; i < 20; ++i)
         frame(16667);
-    const auto tap = [&](const char* key) {
-        QGraphicsWidget* item = shownKey(page, QString::fromLatin1(key));
-        if (!item)
-            return false;
-        mouse(view, QEvent::MouseButtonPress, item);
-        mouse(view, QEvent::MouseButtonRelease, item);
-        for (int i = 0; i < 20; ++i)
-            frame(16667);
-        return true;
-    };
+    const auto tap = [&](const char* key) { return tapKey(view, page, key, 20, frame); };
     // Four spoons, soap (there from the start), on to the vinegar.
     if (!tap("volcano-spoon-plus") || !tap("volcano-spoon-plus") || !tap("volcano-next")
         || !tap("volcano-next") || page->step() != VolcanoStep::vinegar) {
@@ -211,16 +217,7 @@ void BM_LeafColorsCompareFrame(benchmark::State& state)
     window.screens->setStack({page}, platform::ui::ScreenHost::Transition::None);
     for (int i = 0; i < 20; ++i)
         frame(16667);
-    const auto tap = [&](const char* key) {
-        QGraphicsWidget* item = shownKey(page, QString::fromLatin1(key));
-        if (!item)
-            return false;
-        mouse(view, QEvent::MouseButtonPress, item);
-        mouse(view, QEvent::MouseButtonRelease, item);
-        for (int i = 0; i < 6; ++i)
-            frame(16667);
-        return true;
-    };
+    const auto tap = [&](const char* key) { return tapKey(view, page, key, 6, frame); };
     for (int i = 0; i < 10; ++i)
         tap("bio-leaf-colors-rub");
     if (!tap("bio-leaf-colors-next") || !tap("bio-leaf-colors-dip")) {

@@ -4,6 +4,7 @@
 #include "platform/time/curves.h"
 #include "platform/ui/paint/colour.h"
 #include "platform/ui/paint/path_measure.h"
+#include "platform/ui/paint/rounded_rect.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -45,21 +46,9 @@ double clamp01(double x)
     return std::clamp(x, 0.0, 1.0);
 }
 
-// A rectangle with different radii at its top and bottom corners.
 QPainterPath jarPath(const QRectF& r, double top, double bottom)
 {
-    QPainterPath path;
-    path.moveTo(r.left() + top, r.top());
-    path.lineTo(r.right() - top, r.top());
-    path.quadTo(r.right(), r.top(), r.right(), r.top() + top);
-    path.lineTo(r.right(), r.bottom() - bottom);
-    path.quadTo(r.right(), r.bottom(), r.right() - bottom, r.bottom());
-    path.lineTo(r.left() + bottom, r.bottom());
-    path.quadTo(r.left(), r.bottom(), r.left(), r.bottom() - bottom);
-    path.lineTo(r.left(), r.top() + top);
-    path.quadTo(r.left(), r.top(), r.left() + top, r.top());
-    path.closeSubpath();
-    return path;
+    return ui::roundedRectPath(r, top, bottom);
 }
 
 // Band k's centre on a strip whose pencil line is at `spotY` and whose front tops out at `topY`.
