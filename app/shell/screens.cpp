@@ -36,6 +36,7 @@
 #include "app/features/labs/dry_ice/view/dry_ice_lab_screen.h"
 #include "app/features/labs/bio_leaf_colors/view/bio_leaf_colors_lab_screen.h"
 #include "app/features/labs/labs_screen.h"
+#include "app/features/labs/secret_ink/view/secret_ink_lab_screen.h"
 #include "app/features/labs/soap/view/soap_lab_screen.h"
 #include "app/features/labs/soda/view/soda_lab_screen.h"
 #include "app/features/labs/volcano/view/volcano_lab_screen.h"
@@ -210,6 +211,8 @@ void addBuiltScreens(QHash<QString, ScreenFactory>& screens)
     add("/labs/soda", [](const ScreenArgs& a) { return labs::soda::makeSodaLabScreen(shellOf(a)); });
     add("/labs/volcano", [](const ScreenArgs& a) { return labs::volcano::makeVolcanoLabScreen(shellOf(a)); });
     add("/labs/soap", [](const ScreenArgs& a) { return labs::soap::makeSoapLabScreen(shellOf(a)); });
+    add("/labs/secret-ink",
+        [](const ScreenArgs& a) { return labs::secret_ink::makeSecretInkLabScreen(shellOf(a)); });
     add("/simulators", [](const ScreenArgs& a) { return makeSimulatorListScreen(shellOf(a)); });
     add("/simulator/:id",
         [](const ScreenArgs& a) { return makeSimulatorDetailScreen(shellOf(a), idOf(a)); });

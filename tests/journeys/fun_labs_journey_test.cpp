@@ -305,6 +305,64 @@ TEST(JourneyFunLabs, BiologyLearnerIsOfferedOnlyLabsThatOpen)
     }
 }
 
+
+class JourneySecretInk : public ::testing::TestWithParam<LabWalk> {};
+
+// A learner writes with lemon and water, dries both away, heats the papers until the lemon
+// writing shows, to three stars and on to the other labs; then into the lab again, where Escape at
+// the lamp goes back to the writing and on to home. Every step readable.
+TEST_P(JourneySecretInk, FromInvisibleWritingToThreeStars)
+{
+    const LabWalk& walk = GetParam();
+    JourneyApp app;
+    ASSERT_TRUE(app.firstRunToHome(QString::fromLatin1(walk.language)));
+    app.resizeView(walk.size);
+    app.run(200);
+
+    ASSERT_TRUE(openLabFromHome(app, "lab-card-secret-ink", "ink-write"));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("the writing step")));
+    for (const char* ink : {"ink-ink-lemon", "ink-ink-water"}) {
+        ASSERT_TRUE(tapThen(app, ink)) << ink;
+        ASSERT_TRUE(tapThen(app, "ink-write", 1000));
+        EXPECT_TRUE(expectReadable(app, QStringLiteral("the wet writing")));
+        ASSERT_TRUE(tapThen(app, "ink-dry"));
+        ASSERT_TRUE(app.waitFor(QStringLiteral("ink-dried-") + QString::fromLatin1(ink).mid(8), 3000)) << ink;
+    }
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("two papers dried")));
+    ASSERT_TRUE(tapThen(app, "ink-next"));
+    ASSERT_TRUE(app.waitFor("ink-heat"));
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(tapThen(app, "ink-heat", 200));
+    ASSERT_TRUE(app.waitFor("ink-heat-cell-3-true", 3000));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("the writing revealed")));
+    ASSERT_TRUE(tapThen(app, "ink-next", 500));
+    ASSERT_TRUE(app.waitFor("ink-headline"));
+    EXPECT_TRUE(app.shown("ink-star-0-true") && app.shown("ink-star-2-true"));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("the secret-ink result"), true));
+    ASSERT_TRUE(tapThen(app, "ink-other-labs", 500));
+    ASSERT_TRUE(app.waitFor("lab-card-secret-ink"));
+    app.pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(app.waitFor("home", 3000));
+
+    ASSERT_TRUE(openLabFromHome(app, "lab-card-secret-ink", "ink-write"));
+    ASSERT_TRUE(tapThen(app, "ink-write", 1000));
+    ASSERT_TRUE(tapThen(app, "ink-dry"));
+    ASSERT_TRUE(app.waitFor("ink-dried-lemon", 3000));
+    ASSERT_TRUE(tapThen(app, "ink-next"));
+    ASSERT_TRUE(app.waitFor("ink-heat"));
+    app.pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(app.waitFor("ink-write", 3000)) << "Escape at the lamp goes back to the writing";
+    ASSERT_TRUE(escapeToHome(app));
+}
+
+INSTANTIATE_TEST_SUITE_P(, JourneySecretInk,
+                         ::testing::Values(LabWalk{"mn", {1280, 720}}, LabWalk{"mn", {854, 480}},
+                                           LabWalk{"en", {1280, 720}}, LabWalk{"en", {854, 480}}),
+                         [](const auto& info) {
+                             return std::string(info.param.language) + "_"
+                                    + std::to_string(info.param.size.width());
+                         });
+
 }  // namespace
 }  // namespace zirvel::journey
 

@@ -6,6 +6,7 @@
 #include "app/features/labs/cabbage/view/cabbage_painters.h"
 #include "app/features/labs/dry_ice/view/dry_ice_painters.h"
 #include "app/features/labs/kit/lab_floor.h"
+#include "app/features/labs/secret_ink/view/secret_ink_painters.h"
 #include "app/features/labs/soda/view/soda_painters.h"
 #include "app/features/labs/volcano/view/volcano_painters.h"
 #include "app/features/simulators/sims/chemistry/model/chem_appearance.h"
@@ -148,6 +149,33 @@ TEST(LabStageCorners, EveryStageKeepsWithinTheCardsRoundedInside)
                              return std::make_shared<labs::leaf::LeafStagePainter>(geo, lab, 12,
                                                                                    labs::leaf::leafHintFor(lab, geo));
                          }});
+    for (double stroke : {0.0, 0.5})
+        cases.push_back({"secret-ink writing at " + std::to_string(stroke), [stroke](QSizeF size) {
+                             using namespace labs::secret_ink;
+                             SecretInkStageLook look{.step = SecretInkStep::write,
+                                                     .word = QStringLiteral("НУУЦ"),
+                                                     .phase = SecretInkPhase::wet,
+                                                     .wordOpacity = 0.75,
+                                                     .stroke = stroke,
+                                                     .drying = 0.3};
+                             return std::make_shared<SecretInkStagePainter>(look,
+                                                                            std::make_shared<SecretInkCardCache>());
+                         }});
+    cases.push_back({"secret-ink lamp scorching", [](QSizeF size) {
+                         using namespace labs::secret_ink;
+                         SecretInkStageLook look{.step = SecretInkStep::heat, .heat = 5, .glow = 5, .loop = 0.37};
+                         for (SecretInkKind kind : kSecretInks)
+                             look.cards.push_back({.kind = kind,
+                                                   .word = QStringLiteral("БАЯР"),
+                                                   .fill = QColor::fromRgba(0xFFEBC995),
+                                                   .border = secretInkScorchedEdge(),
+                                                   .text = secretInkScorchedText(),
+                                                   .scorch = 1,
+                                                   .level = 5,
+                                                   .opacity = 1,
+                                                   .tilt = -3.2});
+                         return std::make_shared<SecretInkStagePainter>(look, std::make_shared<SecretInkCardCache>());
+                     }});
     // The stage at 1280 × 720 and at 854 × 480 (design units), and a narrow tall one.
     for (const QSizeF size : {QSizeF(458.9, 343.5), QSizeF(468, 400), QSizeF(260, 330)})
         for (const Case& c : cases)
