@@ -4,6 +4,7 @@
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/fit_text.h"
+#include "app/features/labs/kit/lab_stage_box.h"
 #include "app/features/simulators/sims/common/model/lab_sound.h"
 #include "platform/media/haptics.h"
 #include "platform/ui/input/pointer_area.h"
@@ -467,38 +468,48 @@ QGraphicsWidget* BioLeafColorsLabScreen::panel()
 
 QGraphicsWidget* BioLeafColorsLabScreen::stage()
 {
-    auto* stack = new ui::PositionedStack;
     m_stageView = new ui::PainterView;
     labStageViewSetUp(m_stageView);
     m_stageView->setObjectName(QStringLiteral("bio-leaf-colors-stage-drawing"));
+    LabStageBoxDef def;
+    def.view = m_stageView;
+    def.onSize = [this](QSizeF size) { m_geo = LeafGeo(size); };
+    def.overlays = [this](QSizeF size, LabStageBox& box) { stageOverlays(size, box); };
+    return labStageCard(new LabStageBox(std::move(def)), QStringLiteral("bio-leaf-colors-stage-card"));
+}
+
+// What lies over the stage's drawing, for a stage `size` big, bottom to top: the finger's area
+// (it takes presses where nothing is drawn), the band where things move and its leaders, the
+// pigment labels, the season tags, the hint and the warning (these let presses through).
+void BioLeafColorsLabScreen::stageOverlays(QSizeF size, LabStageBox& box)
+{
+    const LeafGeo geo(size);
+    const QRectF whole(QPointF(), size);
     auto* area = new ui::PointerArea;
     area->setObjectName(QStringLiteral("bio-leaf-colors-stage"));
-    area->setContent(m_stageView);
+    area->setContent(new ui::SizedBox(size));
     area->setOnDown([this](const ui::PointerEvent& e) { pointerDown(e.id, e.local); });
     area->setOnMove([this](const ui::PointerEvent& e) { pointerMove(e.id, e.local); });
     area->setOnUp([this](const ui::PointerEvent& e) { pointerUp(e.id); });
     area->setOnCancel([this](int id) { pointerUp(id); });
-    // The first child is placed first: its size is the stage's, from which everything over it
-    // takes its place.
-    stack->addPlaced(area, [this](QSizeF size) {
-        if (!m_geo || m_geo->size != size) {
-            m_geo = LeafGeo(size);
-            showStage();
-            moveLabels();
-        }
-        return QRectF(QPointF(), size);
-    });
+    box.add(area, whole);
+    m_moveView = nullptr;
+    m_leaderView = nullptr;
+    m_labelPills = {};
     const LeafStep step = m_lab.step;
     if (step != LeafStep::rub) {
-        const auto band = [this](QSizeF size) { return LeafGeo(size).movingBand(m_lab.step); };
-        m_moveView = new ui::PainterView;
+        const QRectF band = geo.movingBand(step);
+        const auto bandView = [&] {
+            auto* view = new ui::PainterView;
+            view->setPreferredPainterSize(band.size());
+            ui::setIgnoresPointer(view);
+            box.add(view, band);
+            return view;
+        };
+        m_moveView = bandView();
         m_moveView->setClipToBounds(true);
         m_moveView->setObjectName(QStringLiteral("bio-leaf-colors-stage-motion"));
-        ui::setIgnoresPointer(m_moveView);
-        stack->addPlaced(m_moveView, band);
-        m_leaderView = new ui::PainterView;
-        ui::setIgnoresPointer(m_leaderView);
-        stack->addPlaced(m_leaderView, band);
+        m_leaderView = bandView();
         for (LeafPigment p : kLeafPigments) {
             const LeafPigmentInfo& info = leafPigmentInfo(p);
             auto* row = new ui::Row;
@@ -514,7 +525,8 @@ QGraphicsWidget* BioLeafColorsLabScreen::stage()
                                    QMarginsF(7, 2, 9, 2));
             pill->setVisible(false);
             m_labelPills[int(p)] = pill;
-            stack->addPlaced(pill, [pill](QSizeF) { return pill->geometry(); });
+            const double left = geo.labelLeft();
+            box.add(pill, QRectF(left, 0, std::max(40.0, size.width() - 4 - left), 24));
         }
         const auto tag = [&](int i, LeafSeason season) {
             auto* row = new ui::Row;
@@ -529,53 +541,40 @@ QGraphicsWidget* BioLeafColorsLabScreen::stage()
             row->addFlex(word, 1, ui::FlexFit::Loose);
             auto* pill = whitePill(row, kInk, QStringLiteral("bio-leaf-colors-tag-") + QString::number(i),
                                    QMarginsF(6, 0, 6, 0));
-            stack->addPlaced(pill, [i](QSizeF size) {
-                const LeafGeo geo(size);
-                const QPointF c = geo.tagCenter(i);
-                const double left = std::clamp(c.x() - 43, 2.0, std::max(2.0, size.width() - 88));
-                return QRectF(left, std::max(2.0, c.y() - 12), 86, 24);
-            });
+            const QPointF c = geo.tagCenter(i);
+            const double left = std::clamp(c.x() - 43, 2.0, std::max(2.0, size.width() - 88));
+            const QRectF at(left, std::max(2.0, c.y() - 12), 86, 24);
+            box.add(new ui::SizedBox(at.size(), pill), at);
         };
         tag(0, m_lab.first);
         if (step == LeafStep::compare)
             tag(1, otherSeason(m_lab.first));
     }
-    if (const bool rub = step == LeafStep::rub; rub || (step == LeafStep::dip && !m_lab.strip.startAt)) {
-        const bool spotWeak = !m_lab.spotEnough();
-        if (!rub || spotWeak) {
-            auto* row = new ui::Row;
-            row->setCrossAlign(ui::CrossAlign::Center);
-            row->add(new EmojiIcon(rub ? QStringLiteral("↔") : QStringLiteral("⬇"), 14));
-            row->addSpacing(5);
-            auto* text = new FitText(zirvel::tr(rub ? QStringLiteral("Нааш цааш үр") : QStringLiteral("Доош чир")),
-                                     AppText::display(13, {.color = kInk, .weight = 800}));
-            text->setMaxLines(1);
-            text->setMinFontSize(9);
-            row->addFlex(text, 1, ui::FlexFit::Loose);
-            auto* pill = whitePill(row, kOrange, QStringLiteral("bio-leaf-colors-hint"), QMarginsF(10, 4, 12, 4));
-            stack->addPlaced(pill, [pill, rub](QSizeF size) {
-                const LeafGeo geo(size);
-                const QSizeF want = pill->effectiveSizeHint(Qt::PreferredSize);
-                double left = rub ? geo.offsetX + 250 * geo.scale - 10 : geo.offsetX + 250 * geo.scale;
-                left = std::min(left, size.width() - 150);
-                const double top = rub ? geo.offsetY + 128 * geo.scale : geo.strip(0, 0).center().y() - 14;
-                return QRectF(left, top, std::min(want.width(), size.width() - 4 - left), want.height());
-            });
-        }
+    const bool rub = step == LeafStep::rub;
+    if ((rub && !m_lab.spotEnough()) || (step == LeafStep::dip && !m_lab.strip.startAt)) {
+        auto* row = new ui::Row;
+        row->setCrossAlign(ui::CrossAlign::Center);
+        row->add(new EmojiIcon(rub ? QStringLiteral("↔") : QStringLiteral("⬇"), 14));
+        row->addSpacing(5);
+        auto* text = new FitText(zirvel::tr(rub ? QStringLiteral("Нааш цааш үр") : QStringLiteral("Доош чир")),
+                                 AppText::display(13, {.color = kInk, .weight = 800}));
+        text->setMaxLines(1);
+        text->setMinFontSize(9);
+        row->addFlex(text, 1, ui::FlexFit::Loose);
+        auto* pill = whitePill(row, kOrange, QStringLiteral("bio-leaf-colors-hint"), QMarginsF(10, 4, 12, 4));
+        double left = geo.offsetX + 250 * geo.scale - (rub ? 10 : 0);
+        left = std::min(left, size.width() - 150);
+        const double top = rub ? geo.offsetY + 128 * geo.scale : geo.strip(0, 0).center().y() - 14;
+        box.add(pill, QRectF(left, top, size.width() - 4 - left, -1));
     }
     if (m_warn) {
         auto* pill = labPill(m_warnText, kRed, kWhite, 13, QStringLiteral("bio-leaf-colors-warn"));
         ui::setIgnoresPointer(pill);
-        stack->addPlaced(pill, [pill](QSizeF size) {
-            const QSizeF want = pill->effectiveSizeHint(Qt::PreferredSize);
-            const double w = std::min(want.width(), size.width() - 24);
-            return QRectF((size.width() - w) / 2, 10, w, want.height());
-        });
+        box.add(pill, QRectF(12, 10, size.width() - 24, -1), Qt::AlignHCenter | Qt::AlignTop);
     }
-    // A page laid out again at the same size shows its stage at once, not a tick later.
+    // The stage shows at once, not a tick later.
     showStage();
     moveLabels();
-    return labStageCard(stack, QStringLiteral("bio-leaf-colors-stage-card"));
 }
 
 QGraphicsWidget* BioLeafColorsLabScreen::result(double w)

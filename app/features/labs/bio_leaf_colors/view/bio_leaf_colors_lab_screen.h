@@ -11,8 +11,8 @@
 #include <memory>
 #include <optional>
 
-namespace platform::ui {
-class PositionedStack;
+namespace zirvel {
+class LabStageBox;
 }
 
 namespace zirvel::labs::leaf {
@@ -59,6 +59,7 @@ private:
     QGraphicsWidget* content(double w);
     QGraphicsWidget* panel();
     QGraphicsWidget* stage();
+    void stageOverlays(QSizeF size, LabStageBox& box);
     QGraphicsWidget* result(double w);
     QGraphicsWidget* resultCard();
     QGraphicsWidget* resultInfo();
