@@ -26,6 +26,7 @@
 //    clock dial and the day count set in place, and the window painting what changed.
 #include "app/features/labs/bio_roots/view/bio_roots_lab_screen.h"
 #include "app/features/labs/bio_blind_spot/view/bio_blind_spot_lab_screen.h"
+#include "app/features/labs/bio_leaf_colors/view/bio_leaf_colors_lab_screen.h"
 #include "app/features/labs/cabbage/model/cabbage_model.h"
 #include "app/features/labs/cabbage/view/cabbage_painters.h"
 #include "app/features/labs/dry_ice/view/dry_ice_lab_screen.h"
@@ -142,18 +143,26 @@ void mouse(QGraphicsView& view, QEvent::Type type, QGraphicsWidget* item)
     QApplication::sendEvent(view.viewport(), &event);
 }
 
-// A tap on the shown item under `page` named `key`, then 20 frames of the window; false when
-// no such item is shown.
-bool tapKey(bench::AppWindow& window, QGraphicsItem* page, const char* key)
+// Presses and releases the shown item keyed `key` under `page`, then runs `frames` frames;
+// false when there is no such item.
+template <class Frame>
+bool tapKey(QGraphicsView& view, QGraphicsItem* page, const char* key, int frames, Frame&& frame)
 {
     QGraphicsWidget* item = shownKey(page, QString::fromLatin1(key));
     if (!item)
         return false;
-    mouse(window.view(), QEvent::MouseButtonPress, item);
-    mouse(window.view(), QEvent::MouseButtonRelease, item);
-    for (int i = 0; i < 20; ++i)
-        window.frame(16667);
+    mouse(view, QEvent::MouseButtonPress, item);
+    mouse(view, QEvent::MouseButtonRelease, item);
+    for (int i = 0; i < frames; ++i)
+        frame(16667);
     return true;
+}
+
+// A tap on the shown item under `page` named `key`, then 20 frames of the window; false when
+// no such item is shown.
+bool tapKey(bench::AppWindow& window, QGraphicsItem* page, const char* key)
+{
+    return tapKey(window.view(), page, key, 20, [&](qint64 us) { return window.frame(us); });
 }
 
 // The volcano page in the app's window while the pour button is held: each frame moves the fake
@@ -212,6 +221,66 @@ void BM_VolcanoPourFrame(benchmark::State& state)
     frames.report(state);
 }
 BENCHMARK(BM_VolcanoPourFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+
+// The leaf-colours page in the app's window during the comparison, from the moment the autumn
+// strip's front passes 0.6 (its two labels move over to it) until it has finished: each frame
+// moves the fake clock on by one 60 Hz frame, the page clock hands the stage a new painter and
+// moves the four labels and their leaders, and the window paints what changed. When the run has
+// finished the step is entered again and the season button pressed anew (untimed).
+void BM_LeafColorsCompareFrame(benchmark::State& state)
+{
+    using namespace zirvel::labs::leaf;
+    platform::state::ProviderContainer container;
+    bench::AppWindow window;
+    QGraphicsView& view = window.view();
+    const auto frame = [&](qint64 us) { return window.frame(us); };
+    auto* page = new BioLeafColorsLabScreen(zirvel::SimShell{&container, nullptr});
+    window.screens->setStack({page}, platform::ui::ScreenHost::Transition::None);
+    for (int i = 0; i < 20; ++i)
+        frame(16667);
+    const auto tap = [&](const char* key) { return tapKey(view, page, key, 6, frame); };
+    for (int i = 0; i < 10; ++i)
+        tap("bio-leaf-colors-rub");
+    if (!tap("bio-leaf-colors-next") || !tap("bio-leaf-colors-dip")) {
+        state.SkipWithError("the strip was not dipped");
+        return;
+    }
+    while (!page->lab().runDone(page->now()))
+        frame(16667);
+    frame(16667);
+    if (!tap("bio-leaf-colors-next") || page->step() != LeafStep::compare) {
+        state.SkipWithError("the compare step was not reached");
+        return;
+    }
+    const auto startRun = [&] {
+        if (!tap("bio-leaf-colors-season"))
+            return false;
+        while (page->lab().otherFront(page->now()) < 0.6)
+            frame(16667);
+        return true;
+    };
+    if (!startRun()) {
+        state.SkipWithError("the season button was not found");
+        return;
+    }
+    bench::FrameTimes frames;
+    for (auto _ : state) {
+        if (page->lab().otherFront(page->now()) >= 0.999) {
+            if (!tap("bio-leaf-colors-back") || !tap("bio-leaf-colors-next") || !startRun()) {
+                state.SkipWithError("the comparison did not start again");
+                return;
+            }
+        }
+        bool shown = false;
+        frames.time([&] { shown = frame(16667); });
+        if (!shown || page->labels().size() != 4) {
+            state.SkipWithError("a frame was not both strips with four labels painted");
+            return;
+        }
+    }
+    frames.report(state);
+}
+BENCHMARK(BM_LeafColorsCompareFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
 
 // The mimosa page in the app's window while a shake's fold wave runs over the whole plant.
 void BM_MimosaFoldWaveFrame(benchmark::State& state)

@@ -36,6 +36,7 @@
 #include "app/features/labs/cabbage/view/cabbage_lab_screen.h"
 #include "app/features/labs/bio_blind_spot/view/bio_blind_spot_lab_screen.h"
 #include "app/features/labs/dry_ice/view/dry_ice_lab_screen.h"
+#include "app/features/labs/bio_leaf_colors/view/bio_leaf_colors_lab_screen.h"
 #include "app/features/labs/labs_screen.h"
 #include "app/features/labs/secret_ink/view/secret_ink_lab_screen.h"
 #include "app/features/labs/soap/view/soap_lab_screen.h"
@@ -208,6 +209,8 @@ void addBuiltScreens(QHash<QString, ScreenFactory>& screens)
     add("/labs", [](const ScreenArgs& a) { return makeLabsScreen(shellOf(a)); });
     add("/labs/cabbage", [](const ScreenArgs& a) { return labs::cabbage::makeCabbageLabScreen(shellOf(a)); });
     add("/labs/dry-ice", [](const ScreenArgs& a) { return labs::dry_ice::makeDryIceLabScreen(shellOf(a)); });
+    add("/labs/bio-leaf-colors",
+        [](const ScreenArgs& a) { return labs::leaf::makeBioLeafColorsLabScreen(shellOf(a)); });
     add("/labs/soda", [](const ScreenArgs& a) { return labs::soda::makeSodaLabScreen(shellOf(a)); });
     add("/labs/volcano", [](const ScreenArgs& a) { return labs::volcano::makeVolcanoLabScreen(shellOf(a)); });
     add("/labs/soap", [](const ScreenArgs& a) { return labs::soap::makeSoapLabScreen(shellOf(a)); });

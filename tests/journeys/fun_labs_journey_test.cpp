@@ -1,5 +1,6 @@
 #include "app/core/l10n/l10n_string.h"
 #include "app/data/catalogue/fun_labs.h"
+#include "app/features/labs/bio_leaf_colors/model/bio_leaf_colors_geo.h"
 #include "app/features/labs/bio_mimosa/model/mimosa_geo.h"
 #include "app/features/labs/dry_ice/view/dry_ice_painters.h"
 #include "app/shell/routes.h"
@@ -7,6 +8,7 @@
 #include "journeys/journey_app.h"
 #include "journeys/layout_check.h"
 
+#include <QMouseEvent>
 #include <QGraphicsObject>
 #include <QGraphicsView>
 #include <QTest>
@@ -655,6 +657,125 @@ TEST_P(JourneySecretInk, FromInvisibleWritingToThreeStars)
 }
 
 INSTANTIATE_TEST_SUITE_P(, JourneySecretInk,
+                         ::testing::Values(LabWalk{"mn", {1280, 720}}, LabWalk{"mn", {854, 480}},
+                                           LabWalk{"en", {1280, 720}}, LabWalk{"en", {854, 480}}),
+                         [](const auto& info) {
+                             return std::string(info.param.language) + "_"
+                                    + std::to_string(info.param.size.width());
+                         });
+
+}  // namespace
+}  // namespace zirvel::journey
+
+namespace zirvel::journey {
+namespace {
+
+// The mouse on the window at `at`, the left button held for moves and presses.
+void leafMouse(JourneyApp& app, QEvent::Type type, QPointF at)
+{
+    auto* viewport = app.view()->viewport();
+    const QPoint p = at.toPoint();
+    QMouseEvent e(type, p, viewport->mapToGlobal(p), Qt::LeftButton,
+                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &e);
+    app.run(16);
+}
+
+// The stage's geometry in window pixels (the page is scaled evenly, so the plane scales with it).
+struct LeafStageOnWindow {
+    QPointF origin;
+    labs::leaf::LeafGeo geo;
+    QPointF at(QPointF stagePoint) const { return origin + stagePoint; }
+};
+LeafStageOnWindow leafStage(JourneyApp& app)
+{
+    const QRectF r = app.rectInView(QStringLiteral("bio-leaf-colors-stage"));
+    return {r.topLeft(), labs::leaf::LeafGeo(r.size())};
+}
+
+class JourneyLeafColors : public ::testing::TestWithParam<LabWalk> {};
+
+// A biology learner rubs the leaf with the mouse until the spot is very bright, drags the strip
+// down into the solvent, waits for the four bands, runs the autumn strip beside it and opens the
+// result with three stars; on to the other labs and home by Escape; then into the lab again,
+// where Escape on the dip step goes back to rubbing and on to home. Every step readable.
+TEST_P(JourneyLeafColors, RubDipAndCompareToThreeStars)
+{
+    const LabWalk& walk = GetParam();
+    JourneyOptions options;
+    options.seed = seedInstalledBiology;
+    JourneyApp app(options);
+    ASSERT_TRUE(firstRunIntoBiology(app));
+    if (QString::fromLatin1(walk.language) != QLatin1String("mn"))
+        ASSERT_TRUE(app.useLanguage(QString::fromLatin1(walk.language)));
+    app.resizeView(walk.size);
+    app.run(300);
+
+    ASSERT_TRUE(openLabFromHome(app, "lab-card-bio-leaf-colors", "bio-leaf-colors-stage"));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("the rub step")));
+    ASSERT_TRUE(tapThen(app, "bio-leaf-colors-next"));
+    EXPECT_TRUE(app.shown("bio-leaf-colors-warn")) << "nothing rubbed yet";
+
+    // Strokes back and forth over the leaf, 0.8 of its length each, until ten rubs.
+    {
+        const LeafStageOnWindow s = leafStage(app);
+        const QPointF c = s.geo.rubLeafCenter();
+        const double half = 0.4 * s.geo.rubLeafLength();
+        leafMouse(app, QEvent::MouseButtonPress, s.at(c - QPointF(half, 0)));
+        for (int stroke = 0; stroke < 7; ++stroke)
+            for (int k = 1; k <= 16; ++k) {
+                const double f = stroke % 2 == 0 ? k / 16.0 : 1 - k / 16.0;
+                leafMouse(app, QEvent::MouseMove, s.at(c + QPointF((2 * f - 1) * half, (k % 2) * 4.0)));
+            }
+        leafMouse(app, QEvent::MouseButtonRelease, s.at(c - QPointF(half, 0)));
+    }
+    ASSERT_TRUE(app.waitFor("bio-leaf-colors-status", 3000)) << "the spot is bright";
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("the bright spot")));
+    ASSERT_TRUE(tapThen(app, "bio-leaf-colors-next"));
+    ASSERT_TRUE(app.waitFor("bio-leaf-colors-dip"));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("the dip step")));
+
+    // A drag down from the hanging strip dips it.
+    {
+        const LeafStageOnWindow s = leafStage(app);
+        const QPointF start = s.geo.strip(0, 0).center();
+        leafMouse(app, QEvent::MouseButtonPress, s.at(start));
+        for (int k = 1; k <= 6; ++k)
+            leafMouse(app, QEvent::MouseMove, s.at(start + QPointF(0, k * 0.4 * s.geo.dipDrag())));
+        leafMouse(app, QEvent::MouseButtonRelease, s.at(start + QPointF(0, 2.4 * s.geo.dipDrag())));
+    }
+    ASSERT_TRUE(app.waitFor("bio-leaf-colors-running", 3000));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("the climbing solvent")));
+    ASSERT_TRUE(app.waitFor("bio-leaf-colors-status", 12000)) << "the run has finished";
+    EXPECT_TRUE(app.shown("bio-leaf-colors-label-chlorophyllB"));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("four bands")));
+
+    ASSERT_TRUE(tapThen(app, "bio-leaf-colors-next"));
+    ASSERT_TRUE(tapThen(app, "bio-leaf-colors-season"));
+    ASSERT_TRUE(app.waitFor("bio-leaf-colors-running", 3000));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("the autumn strip climbing")));
+    ASSERT_TRUE(app.waitFor("bio-leaf-colors-status", 12000)) << "the second run has finished";
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("both strips")));
+    ASSERT_TRUE(tapThen(app, "bio-leaf-colors-next", 500));
+    ASSERT_TRUE(app.waitFor("bio-leaf-colors-stars-title"));
+    for (const char* star : {"bio-leaf-colors-star-0-true", "bio-leaf-colors-star-1-true", "bio-leaf-colors-star-2-true"})
+        EXPECT_TRUE(app.shown(star)) << star;
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("the leaf result"), true));
+    ASSERT_TRUE(tapThen(app, "bio-leaf-colors-other-labs", 500));
+    ASSERT_TRUE(app.waitFor("lab-card-bio-leaf-colors"));
+    app.pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(app.waitFor("home", 3000));
+
+    ASSERT_TRUE(openLabFromHome(app, "lab-card-bio-leaf-colors", "bio-leaf-colors-rub"));
+    ASSERT_TRUE(tapThen(app, "bio-leaf-colors-rub", 150));
+    ASSERT_TRUE(tapThen(app, "bio-leaf-colors-next"));
+    ASSERT_TRUE(app.waitFor("bio-leaf-colors-dip"));
+    app.pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(app.waitFor("bio-leaf-colors-rub", 3000)) << "Escape on the dip step goes back to rubbing";
+    ASSERT_TRUE(escapeToHome(app));
+}
+
+INSTANTIATE_TEST_SUITE_P(, JourneyLeafColors,
                          ::testing::Values(LabWalk{"mn", {1280, 720}}, LabWalk{"mn", {854, 480}},
                                            LabWalk{"en", {1280, 720}}, LabWalk{"en", {854, 480}}),
                          [](const auto& info) {

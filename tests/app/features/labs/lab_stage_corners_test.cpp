@@ -2,6 +2,7 @@
 // turns the raster engine's fast paths off for the whole stage), so every stage painter must keep
 // out of the card's corners itself: the floor takes the card's bottom corners.
 #include "app/features/labs/bio_roots/view/bio_roots_painters.h"
+#include "app/features/labs/bio_leaf_colors/view/bio_leaf_colors_painters.h"
 #include "app/features/labs/cabbage/model/cabbage_model.h"
 #include "app/features/labs/cabbage/view/cabbage_painters.h"
 #include "app/features/labs/dry_ice/view/dry_ice_painters.h"
@@ -133,6 +134,21 @@ TEST(LabStageCorners, EveryStageKeepsWithinTheCardsRoundedInside)
                                                                 .fog = 1,
                                                                 .balloon = 0.6,
                                                                 .balloonSize = 1.1});
+                         }});
+    for (labs::leaf::LeafStep step :
+         {labs::leaf::LeafStep::rub, labs::leaf::LeafStep::dip, labs::leaf::LeafStep::compare})
+        cases.push_back({"leaf colours step " + std::to_string(int(step)), [step](QSizeF size) {
+                             labs::leaf::LeafColorsLab lab;
+                             for (int i = 0; i < 4; ++i)
+                                 lab.rubOnce();
+                             lab.step = labs::leaf::LeafStep::dip;
+                             lab.dip(0);
+                             lab.step = labs::leaf::LeafStep::compare;
+                             lab.startCompare(8);
+                             lab.step = step;
+                             const labs::leaf::LeafGeo geo(size);
+                             return std::make_shared<labs::leaf::LeafStagePainter>(geo, lab, 12,
+                                                                                   labs::leaf::leafHintFor(lab, geo));
                          }});
     for (double stroke : {0.0, 0.5})
         cases.push_back({"secret-ink writing at " + std::to_string(stroke), [stroke](QSizeF size) {
