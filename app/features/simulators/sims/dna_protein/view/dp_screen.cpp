@@ -245,6 +245,7 @@ BioDnaProteinSimulator::BioDnaProteinSimulator(Simulator record, DpController::S
     setObjectName(QStringLiteral("bio-dna-protein"));
     m_title = dpTitleFor(800);
     m_frame = adopted(new BioSimFrame(m_title, header(), body()));
+    m_controller->applyStart(dpStartForSlug(m_record.slug));
     connect(m_controller.get(), &DpController::changed, this, [this] { sync(); });
     m_key = layoutKey();
     m_controller->start();
@@ -332,10 +333,7 @@ QGraphicsWidget* BioDnaProteinSimulator::header()
     row->addSpacing(m_narrow ? 4 : 6);
     const bool on = m_controller->tasksOn();
     row->add(sized(new BioButton({.label = m_controller->taskPillText(),
-                                  .onTap = [this] {
-                                      m_controller->toggleTasks(
-                                          zirvel::tr(QString::fromUtf8(BioNotYetStage::note())));
-                                  },
+                                  .onTap = [this] { m_controller->toggleTasks(); },
                                   .background = on ? AppColors::ink : AppColors::white,
                                   .foreground = on ? AppColors::white : AppColors::ink,
                                   .fontSize = 12,

@@ -180,10 +180,11 @@ TEST(DpScreenTest, UnbuiltModesShowTheComingSoonStageAndKeepTheFork)
     EXPECT_EQ(s.textOf(QStringLiteral("dp-rep-chip")), chip) << "the half-built fork is still there";
     EXPECT_EQ(s.c().rep().filledOne(), 2);
 
-    // The task switch only says that tasks come later.
+    // The task switch opens the first task on a fresh fork.
     s.tap(QStringLiteral("dp-task"));
-    EXPECT_FALSE(s.c().tasksOn());
-    EXPECT_EQ(s.textOf(QStringLiteral("dp-notice")), QString::fromUtf8(BioNotYetStage::note()));
+    EXPECT_TRUE(s.c().tasksOn());
+    EXPECT_EQ(s.c().taskPillText(), QStringLiteral("Даалгавар 1/5"));
+    EXPECT_FALSE(s.c().rep().opened());
     EXPECT_TRUE(s.shown(QStringLiteral("dp-fork")));
 }
 
