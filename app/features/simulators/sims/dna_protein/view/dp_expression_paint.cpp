@@ -2,10 +2,12 @@
 
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_cells.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
+#include "app/features/simulators/sims/dna_protein/model/dp_text.h"
 
 #include <QPainter>
 #include <QRadialGradient>
 #include <algorithm>
+#include <functional>
 #include <cmath>
 
 namespace zirvel::dp {
@@ -165,29 +167,46 @@ void DpTranscriptionPainter::paint(QPainter& p, QSizeF size) const
     dpNucleusBackdrop(p, size, g);
 
     const double yT = g.templateY() + (2 * g.bh() + g.codingY() + 10 - g.templateY()) * ph;
-    dpStrand(p, dpHLine(g.codingY(), 14, g.pore() - 14), kDpOldBlue, u);
-    dpStrand(p, dpHLine(yT, 14, g.pore() - 14), kDpOldBlue, u);
-    for (int i = 0; i < n; ++i) {
-        const double x = g.cx(i);
-        dpBase(p, {x, g.codingY()}, m_gene.coding.mid(i, 1), u, b);
-        dpBase(p, {x, yT}, tmpl.mid(i, 1), u, b, /*up=*/ph >= 1);
-    }
+    const QString sizeKey = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+    // The coding strand stands still; the template strand and the mRNA move as whole pictures,
+    // recorded once and replayed at whole-pixel offsets while the export runs.
+    bio::bkCached(p, look(), QStringLiteral("dp-tx-coding:") + dpLetters(m_gene.coding) + sizeKey,
+                  [&](QPainter& q, const bio::BioKitLook&) {
+                      dpStrand(q, dpHLine(g.codingY(), 14, g.pore() - 14), kDpOldBlue, u);
+                      for (int i = 0; i < n; ++i)
+                          dpBase(q, {g.cx(i), g.codingY()}, m_gene.coding.mid(i, 1), u, b);
+                  });
+    const bool up = ph >= 1;
+    p.save();
+    p.translate(0, std::round(yT));
+    bio::bkCached(p, look(),
+                  QStringLiteral("dp-tx-template:%1:%2").arg(up).arg(sizeKey) + dpLetters(tmpl),
+                  [&](QPainter& q, const bio::BioKitLook&) {
+                      dpStrand(q, dpHLine(0, 14, g.pore() - 14), kDpOldBlue, u);
+                      for (int i = 0; i < n; ++i)
+                          dpBase(q, {g.cx(i), 0}, tmpl.mid(i, 1), u, b, up);
+                  });
+    p.restore();
 
     const double shift = ph * (g.pore() + 8 - (g.cx(0) - g.bw() / 2));
     const int placed = int(m_mrna.size());
     p.save();
-    p.translate(shift, 0);
-    if (placed > 0)
-        dpStrand(p, dpHLine(g.mrnaBackbone(), g.cx(0) - 9 * u - 3, g.cx(placed - 1) + 9 * u + 3),
-                 kDpMrnaPink, u);
-    for (int i = 0; i < n; ++i) {
-        const QPointF anchor(g.cx(i), g.mrnaBackbone());
-        if (i < placed)
-            dpBase(p, anchor, m_mrna[i], u, b, /*up=*/true);
-        else if (ph == 0)
-            dpSlot(p, anchor, i == placed, dpBaseLen(dpRnaPartnerOfDna(tmpl.mid(i, 1))), u,
-                   /*up=*/true);
-    }
+    p.translate(std::round(shift), 0);
+    bio::bkCached(p, look(),
+                  QStringLiteral("dp-tx-mrna:%1:%2:").arg(ph == 0).arg(sizeKey) + dpLetters(m_mrna.join(QString())),
+                  [&](QPainter& q, const bio::BioKitLook&) {
+                      if (placed > 0)
+                          dpStrand(q, dpHLine(g.mrnaBackbone(), g.cx(0) - 9 * u - 3, g.cx(placed - 1) + 9 * u + 3),
+                                   kDpMrnaPink, u);
+                      for (int i = 0; i < n; ++i) {
+                          const QPointF anchor(g.cx(i), g.mrnaBackbone());
+                          if (i < placed)
+                              dpBase(q, anchor, m_mrna[i], u, b, /*up=*/true);
+                          else if (ph == 0)
+                              dpSlot(q, anchor, i == placed, dpBaseLen(dpRnaPartnerOfDna(tmpl.mid(i, 1))), u,
+                                     /*up=*/true);
+                      }
+                  });
     p.restore();
     if (placed < n && ph == 0) {
         DpEnzymeLook look;
@@ -316,33 +335,52 @@ void DpTranslationPainter::paint(QPainter& p, QSizeF size) const
     const double R = w - 103 * r - 3;
     const double rx = L > R ? w / 2
                             : std::max(L, std::min((std::max(-0.4, std::min(q, double(n))) + 1) * g.colW(), R));
-    const bio::BioKitLook faded = look().faded(1 - 0.75 * m_releaseT);
-    bio::bioKitPlace(p, faded, {rx, ym + 8 * m_releaseT},
-                     [](QPainter& c, const bio::BioKitLook& l) { bio::paintBcRiboSmall(c, l); }, r);
-    bio::bioKitPlace(p, faded, {rx, ym - 8 * m_releaseT},
-                     [](QPainter& c, const bio::BioKitLook& l) { bio::paintBcRiboLarge(c, l); }, r);
-
-    // Codon pieces, then the backbone over their ends.
-    for (int i = 0; i < n; ++i) {
-        const QString& piece = pieces[i];
-        const auto colour = [&](int j) { return j < piece.size() ? dpBaseColor(piece.mid(j, 1)) : kDpGrey; };
+    // Moving parts are recorded once at the origin and replayed at whole pixels.
+    const auto at = [&](QPointF where, const QString& key, const bio::BioKitLook& l,
+                        const std::function<void(QPainter&)>& draw) {
         p.save();
-        if (piece.size() < 3)
-            p.setClipRect(QRectF(i * g.colW() - 1, 0, piece.size() * 20 * mu + 1, h), Qt::IntersectClip);
-        bio::bioKitPlace(p, look(), {i * g.colW(), ym},
-                         [&](QPainter& c, const bio::BioKitLook& l) {
-                             bio::paintBcMrna(c, l, colour(0), colour(1), colour(2));
-                         },
-                         mu);
+        p.translate(std::round(where.x()), std::round(where.y()));
+        bio::bkCached(p, l, key, [&](QPainter& q, const bio::BioKitLook&) { draw(q); });
         p.restore();
-    }
-    dpMrnaStub(p, w, ym, mu);
-    for (int i = 0; i < n; ++i) {
-        const QString& piece = pieces[i];
-        for (int j = 0; j < piece.size(); ++j) {
-            const QString letter = piece.mid(j, 1);
-            dpText(p, letter, {g.colX(i) + (j + 0.5) * g.colW() / 3, ym - 10.5 * mu}, b, dpBaseInk(letter));
+    };
+    const bio::BioKitLook faded = look().faded(1 - 0.75 * m_releaseT);
+    const QString rKey = QString::number(r, 'f', 3);
+    at({rx, ym + 8 * m_releaseT}, QStringLiteral("dp-ribo-small:") + rKey, faded, [&](QPainter& q) {
+        bio::bioKitPlace(q, faded, {0, 0},
+                         [](QPainter& c, const bio::BioKitLook& l) { bio::paintBcRiboSmall(c, l); }, r);
+    });
+    at({rx, ym - 8 * m_releaseT}, QStringLiteral("dp-ribo-large:") + rKey, faded, [&](QPainter& q) {
+        bio::bioKitPlace(q, faded, {0, 0},
+                         [](QPainter& c, const bio::BioKitLook& l) { bio::paintBcRiboLarge(c, l); }, r);
+    });
+
+    // Codon pieces, then the backbone over their ends and the letters: one recorded row.
+    bio::bkCached(p, look(),
+                  QStringLiteral("dp-tl-mrna:%1x%2:%3:").arg(w).arg(h).arg(b) + dpLetters(pieces.join(QString())),
+                  [&](QPainter& q, const bio::BioKitLook&) {
+        for (int i = 0; i < n; ++i) {
+            const QString& piece = pieces[i];
+            const auto colour = [&](int j) { return j < piece.size() ? dpBaseColor(piece.mid(j, 1)) : kDpGrey; };
+            q.save();
+            if (piece.size() < 3)
+                q.setClipRect(QRectF(i * g.colW() - 1, 0, piece.size() * 20 * mu + 1, h), Qt::IntersectClip);
+            bio::bioKitPlace(q, look(), {i * g.colW(), ym},
+                             [&](QPainter& c, const bio::BioKitLook& l) {
+                                 bio::paintBcMrna(c, l, colour(0), colour(1), colour(2));
+                             },
+                             mu);
+            q.restore();
         }
+        dpMrnaStub(q, w, ym, mu);
+        for (int i = 0; i < n; ++i) {
+            const QString& piece = pieces[i];
+            for (int j = 0; j < piece.size(); ++j) {
+                const QString letter = piece.mid(j, 1);
+                dpText(q, letter, {g.colX(i) + (j + 0.5) * g.colW() / 3, ym - 10.5 * mu}, b, dpBaseInk(letter));
+            }
+        }
+    });
+    for (int i = 0; i < n; ++i) {
         if (i == o && !done) {
             p.setBrush(Qt::NoBrush);
             p.setPen(pen(kDpInk, 2.4));
@@ -357,8 +395,11 @@ void DpTranslationPainter::paint(QPainter& p, QSizeF size) const
     if (!chain.empty() && !done) {
         const double x = g.colW() * (q + 0.5);
         const double letters = m_compact ? 12.1 : std::min(b, 10.5);
-        trna(p, m_run.anticodons().back(), x, bodyY, f, v, mu, g.colW() / 3, letters);
-        anchor = {x + 12 * v, bodyY - 176 * v};
+        const QString anticodon = m_run.anticodons().back();
+        at({x, 0}, QStringLiteral("dp-trna:%1:%2:%3:%4:%5:%6:").arg(bodyY).arg(f).arg(v).arg(mu).arg(g.colW()).arg(letters)
+                       + dpLetters(anticodon),
+           look(), [&](QPainter& q) { trna(q, anticodon, 0, bodyY, f, v, mu, g.colW() / 3, letters); });
+        anchor = {std::round(x) + 12 * v, bodyY - 176 * v};
     } else {
         anchor = {w * (0.45 + 0.1 * m_releaseT), h * (0.26 - 0.08 * m_releaseT)};
     }
@@ -388,12 +429,15 @@ void DpTranslationPainter::paint(QPainter& p, QSizeF size) const
     const double t = m_compact ? 12.1 : std::min(0.72 * d, 11.0);
     for (size_t k = 0; k < centres.size(); ++k) {
         const DpAmino amino = chain[chain.size() - 1 - k];
-        bio::bioKitPlace(p, look(), centres[k],
-                         [amino](QPainter& c, const bio::BioKitLook& l) {
-                             bio::paintBcAmino(c, l, dpAminoColor(amino));
-                         },
-                         d / 11);
-        dpText(p, dpAminoAbbr(amino), centres[k], t, kDpInk, 900);
+        at(centres[k], QStringLiteral("dp-bead:%1:%2:%3:").arg(dpAminoKey(amino)).arg(d).arg(t) + zirvel::tr(dpAminoAbbr(amino)), look(),
+           [&](QPainter& q) {
+               bio::bioKitPlace(q, look(), {0, 0},
+                                [amino](QPainter& c, const bio::BioKitLook& l) {
+                                    bio::paintBcAmino(c, l, dpAminoColor(amino));
+                                },
+                                d / 11);
+               dpText(q, dpAminoAbbr(amino), {0, 0}, t, kDpInk, 900);
+           });
     }
 }
 
