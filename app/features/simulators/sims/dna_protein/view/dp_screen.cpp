@@ -57,6 +57,29 @@ QGraphicsWidget* sized(QGraphicsWidget* child, double w, double h)
     return new ui::SizedBox(QSizeF(w, h), child);
 }
 
+// A panel action: 12.5 units, up to two lines, yellow when it is the primary one.
+BioButton* action(const QString& label, std::function<void()> onTap, const QString& key,
+                  bool primary = false, double size = 12.5)
+{
+    return new BioButton({.label = label,
+                          .onTap = std::move(onTap),
+                          .background = primary ? AppColors::yellow : AppColors::white,
+                          .fontSize = size,
+                          .maxLines = 2,
+                          .key = key});
+}
+
+// The 36-high row of two equal actions at the foot of a panel.
+QGraphicsWidget* actionPair(QGraphicsWidget* left, QGraphicsWidget* right, double gap)
+{
+    auto* row = new ui::Row;
+    row->setSpacing(gap);
+    row->setCrossAlign(ui::CrossAlign::Stretch);
+    row->addFlex(left, 1);
+    row->addFlex(right, 1);
+    return sized(row, -1, 36);
+}
+
 // A box that paints a rounded, bordered background and clips what it holds.
 class DpBox : public ui::LayoutBox {
 public:
@@ -767,22 +790,11 @@ QGraphicsWidget* BioDnaProteinSimulator::repControls()
                                           .key = QStringLiteral("dp-open")}),
                            -1, 36));
         } else {
-            auto* row = new ui::Row;
-            row->setSpacing(5);
-            row->setCrossAlign(ui::CrossAlign::Stretch);
-            row->addFlex(new BioButton({.label = src("Шинэ ДНХ"),
-                                        .onTap = [this] { m_controller->newRep(); },
-                                        .fontSize = 12.5,
-                                        .maxLines = 2,
-                                        .key = QStringLiteral("dp-rep-new")}),
-                         1);
-            row->addFlex(new BioButton({.label = src("Дахин"),
-                                        .onTap = [this] { m_controller->resetRep(); },
-                                        .fontSize = 12.5,
-                                        .maxLines = 2,
-                                        .key = QStringLiteral("dp-reset")}),
-                         1);
-            col->add(sized(row, -1, 36));
+            col->add(actionPair(action(src("Шинэ ДНХ"), [this] { m_controller->newRep(); },
+                                       QStringLiteral("dp-rep-new")),
+                                action(src("Дахин"), [this] { m_controller->resetRep(); },
+                                       QStringLiteral("dp-reset")),
+                                5));
         }
         return col;
     }
@@ -1057,11 +1069,8 @@ QGraphicsWidget* BioDnaProteinSimulator::trControls()
     col->add(palette([this](const QString& b) { m_controller->trBase(b); }));
     col->addStretch();
     auto reset = [this] {
-        return new BioButton({.label = src("Дахин"),
-                              .onTap = [this] { m_controller->resetTranscription(); },
-                              .fontSize = 12.5,
-                              .maxLines = 2,
-                              .key = QStringLiteral("dp-reset")});
+        return action(src("Дахин"), [this] { m_controller->resetTranscription(); },
+                      QStringLiteral("dp-reset"));
     };
     if (!c.transcription().complete()) {
         col->add(sized(reset(), -1, 36));
@@ -1069,26 +1078,11 @@ QGraphicsWidget* BioDnaProteinSimulator::trControls()
         std::function<void()> go;
         if (!c.exporting())
             go = [this] { m_controller->exportMrna(); };
-        col->add(sized(new BioButton({.label = src("мРНХ гаргах"),
-                                      .onTap = go,
-                                      .background = AppColors::yellow,
-                                      .fontSize = 12.5,
-                                      .maxLines = 2,
-                                      .key = QStringLiteral("dp-export")}),
-                       -1, 36));
+        col->add(sized(action(src("мРНХ гаргах"), go, QStringLiteral("dp-export"), true), -1, 36));
     } else {
-        auto* row = new ui::Row;
-        row->setSpacing(5);
-        row->setCrossAlign(ui::CrossAlign::Stretch);
-        row->addFlex(new BioButton({.label = src("Трансляц\u00A0›"),
-                                    .onTap = [this] { m_controller->toTranslation(); },
-                                    .background = AppColors::yellow,
-                                    .fontSize = 12.5,
-                                    .maxLines = 2,
-                                    .key = QStringLiteral("dp-to-transl")}),
-                     1);
-        row->addFlex(reset(), 1);
-        col->add(sized(row, -1, 36));
+        col->add(actionPair(action(src("Трансляц\u00A0›"), [this] { m_controller->toTranslation(); },
+                                   QStringLiteral("dp-to-transl"), true),
+                            reset(), 5));
     }
     return col;
 }
@@ -1192,23 +1186,12 @@ QGraphicsWidget* BioDnaProteinSimulator::tlControls()
                                   .key = QStringLiteral("dp-stop")}),
                    -1, 34));
     col->addStretch();
-    auto* row = new ui::Row;
-    row->setSpacing(4);
-    row->setCrossAlign(ui::CrossAlign::Stretch);
-    row->addFlex(new BioButton({.label = src("Кодын хүснэгт"),
-                                .onTap = [this] { openCodonTable(m_controller->run().codon()); },
-                                .background = AppColors::yellow,
-                                .fontSize = 12,
-                                .maxLines = 2,
-                                .key = QStringLiteral("dp-table")}),
-                 1);
-    row->addFlex(new BioButton({.label = src("Дахин"),
-                                .onTap = [this] { m_controller->resetTranslation(); },
-                                .fontSize = 12.5,
-                                .maxLines = 2,
-                                .key = QStringLiteral("dp-reset")}),
-                 1);
-    col->add(sized(row, -1, 36));
+    col->add(actionPair(action(src("Кодын хүснэгт"),
+                               [this] { openCodonTable(m_controller->run().codon()); },
+                               QStringLiteral("dp-table"), true, 12),
+                        action(src("Дахин"), [this] { m_controller->resetTranslation(); },
+                               QStringLiteral("dp-reset")),
+                        4));
     return col;
 }
 
@@ -1425,26 +1408,15 @@ QGraphicsWidget* BioDnaProteinSimulator::muControls()
         }
     }
     col->addStretch();
-    auto* row = new ui::Row;
-    row->setSpacing(4);
-    row->setCrossAlign(ui::CrossAlign::Stretch);
-    row->addFlex(new BioButton({.label = src("Кодын хүснэгт"),
-                                .onTap = [this] {
-                                    if (const auto* r = m_controller->muResult())
-                                        openCodonTable(r->newCodon());
-                                },
-                                .fontSize = 12,
-                                .maxLines = 2,
-                                .key = QStringLiteral("dp-mtable")}),
-                 1);
-    row->addFlex(new BioButton({.label = src("Анхны ген"),
-                                .onTap = [this] { m_controller->resetMutation(); },
-                                .background = AppColors::yellow,
-                                .fontSize = 12,
-                                .maxLines = 2,
-                                .key = QStringLiteral("dp-original")}),
-                 1);
-    col->add(sized(row, -1, 36));
+    col->add(actionPair(action(src("Кодын хүснэгт"),
+                               [this] {
+                                   if (const auto* r = m_controller->muResult())
+                                       openCodonTable(r->newCodon());
+                               },
+                               QStringLiteral("dp-mtable"), false, 12),
+                        action(src("Анхны ген"), [this] { m_controller->resetMutation(); },
+                               QStringLiteral("dp-original"), true, 12),
+                        4));
     return col;
 }
 
