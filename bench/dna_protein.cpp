@@ -1,8 +1,10 @@
 // The DNA-to-protein screen at 1280×720 as the app paints it (its own view repainting only what
 // changed): a fork frame while the strands unzip, where each frame hands the fork picture a new
 // painter and nothing is laid out; and the Meselson–Stahl stage after a spin, with its five tubes
-// and the molecules picture given new painters of the same content every frame.
+// and the molecules picture given new painters of the same content every frame; a translation
+// frame while the ribosome steps and a transcription frame while the mRNA leaves the nucleus.
 #include "app/features/simulators/sims/dna_protein/view/dp_screen.h"
+#include "app/features/simulators/sims/dna_protein/model/dp_ribosome.h"
 #include "app/features/simulators/sims/dna_protein/view/dp_stage_paint.h"
 #include "app_setup.h"
 #include "app_view.h"
@@ -95,6 +97,77 @@ void BM_DpMeselsonFiveTubes(benchmark::State& state)
     frames.report(state);
 }
 BENCHMARK(BM_DpMeselsonFiveTubes)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+
+// A translation frame on the haemoglobin gene: seven codon columns, the tRNA arriving with the
+// sixth bead, the ribosome sliding; each frame hands the picture a new painter.
+void BM_DpTranslationStep(benchmark::State& state)
+{
+    Screen s;
+    bench::AppView view(s.scene, QSize(1280, 720));
+    DpController& c = s.screen->controller();
+    c.setMode(DpMode::translation);
+    c.setTlGene(kDpGeneHemoglobin);
+    for (int k = 0; k < 6; ++k) {
+        while (!c.picksEnabled())
+            c.tick(1.0 / 60);
+        const QString codon = c.run().codon();
+        const QStringList options =
+            dpAnticodonOptions(codon, dpOptionSeed(c.run().step(), c.tlGene()));
+        c.pickOption(int(options.indexOf(dpAnticodon(codon))));
+    }
+    view.paintChanged();
+    // Only the frames below move the animation: the screen's own ticker stops.
+    c.dispose();
+    if (c.run().aminos().size() != 6 || c.stepT() >= 1) {
+        state.SkipWithError("the run is not stepping with six beads");
+        return;
+    }
+    bench::FrameTimes frames;
+    const int builds = s.screen->buildCount();
+    for (auto _ : state) {
+        frames.time([&] {
+            c.tick(0.001);
+            view.paintChanged();
+        });
+    }
+    frames.report(state);
+    state.counters["builds"] = double(s.screen->buildCount() - builds);
+    state.counters["stepT"] = c.stepT();
+}
+BENCHMARK(BM_DpTranslationStep)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+
+// A transcription frame while the finished mRNA leaves the nucleus: the template strand rising,
+// the mRNA sliding through the pore over the recorded backdrop.
+void BM_DpTranscriptionExport(benchmark::State& state)
+{
+    Screen s;
+    bench::AppView view(s.scene, QSize(1280, 720));
+    DpController& c = s.screen->controller();
+    c.setMode(DpMode::transcription);
+    for (const QChar b : c.transcription().gene().templateStrand())
+        c.trBase(dpRnaPartnerOfDna(QString(b)));
+    c.exportMrna();
+    for (int k = 0; k < 20; ++k)
+        c.tick(1.0 / 60);
+    view.paintChanged();
+    c.dispose();
+    if (!c.exporting()) {
+        state.SkipWithError("the mRNA is not being exported");
+        return;
+    }
+    bench::FrameTimes frames;
+    const int builds = s.screen->buildCount();
+    for (auto _ : state) {
+        frames.time([&] {
+            c.tick(0.002);
+            view.paintChanged();
+        });
+    }
+    frames.report(state);
+    state.counters["builds"] = double(s.screen->buildCount() - builds);
+    state.counters["exportT"] = c.exportT();
+}
+BENCHMARK(BM_DpTranscriptionExport)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

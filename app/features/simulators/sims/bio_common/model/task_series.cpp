@@ -47,6 +47,13 @@ void TaskSeries::toggle()
     changed();
 }
 
+void TaskSeries::openAt(int task)
+{
+    m_open = true;
+    m_index = std::clamp(task, 0, count() - 1);
+    changed();
+}
+
 void TaskSeries::next()
 {
     m_index = (m_index + 1) % count();

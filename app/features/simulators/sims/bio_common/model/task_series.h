@@ -22,6 +22,8 @@ public:
     // Opens the strip at the first unsolved task of all but the last, else at the last; closes
     // an open one.
     void toggle();
+    // Opens the strip at the given task (a lesson that starts at one), marking nothing.
+    void openAt(int task);
     // The next task (after the last, the first), marking nothing.
     void next();
     // Clears every mark and goes back to the first task.

@@ -34,9 +34,23 @@ DpController::DpController(SoundSink sounds, QObject* parent)
     : QObject(parent)
     , m_sounds(std::move(sounds))
     , m_rep(dpSampleStrands()[0])
+    , m_tr(dpGenes()[0])
+    , m_run(dpGenes()[0].mrna())
 {
     if (!m_sounds)
         m_sounds = [](LabSound sound) { platform::state::service(labSfxProvider).play(sound); };
+    m_tasks.ding = [this] { play(LabSound::ding); };
+}
+
+void DpController::applyStart(const DpStart& start)
+{
+    m_mode = start.mode;
+    m_repView = start.repView;
+    if (start.task) {
+        m_tasks.openAt(int(*start.task));
+        setupTask(*start.task);
+    }
+    evalTask();
 }
 
 DpController::~DpController() = default;
@@ -68,17 +82,66 @@ bool DpController::guessRight() const
 
 QString DpController::taskPillText() const
 {
-    if (!m_tasksOn)
+    if (!tasksOn())
         return dpText(QStringLiteral("Даалгавар"));
-    const int shown = m_tasksDone ? kDpTaskCount : m_taskIndex + 1;
+    const int shown = m_tasksDone ? kDpTaskCount : taskIndex() + 1;
     return dpTextArgs(QStringLiteral("Даалгавар {0}/{1}"),
                       {QString::number(shown), QString::number(kDpTaskCount)});
 }
 
 DpHint DpController::hint() const
 {
-    if (m_mode != DpMode::replication)
-        return {};
+    switch (m_mode) {
+    case DpMode::replication:
+        break;
+    case DpMode::transcription:
+        if (m_exported)
+            return {dpText(QStringLiteral("мРНХ бөөмийн нүх сүвээр цитоплазм руу гарлаа. Одоо "
+                                          "рибосом түүнийг уншина.")),
+                    true};
+        if (!m_tr.complete())
+            return {dpTextArgs(QStringLiteral("РНХ-полимераза эх гинжийг уншина. Дараагийн суурь: "
+                                              "эх гинжний {0}-гийн эсрэг."),
+                               {dpText(m_tr.nextTemplateBase())}),
+                    false};
+        return {dpText(QStringLiteral("мРНХ бэлэн: кодлох гинжтэй ижил, зөвхөн Т-гийн оронд У. "
+                                      "Бөөмөөс гаргая.")),
+                true};
+    case DpMode::translation: {
+        if (m_run.done()) {
+            const int n = int(m_run.aminos().size());
+            return {dpTextArgs(QStringLiteral("Зогсох кодонд зРНХ байхгүй — полипептид салж, "
+                                              "рибосом задарлаа. {0} амин хүчил, {1} пептидийн "
+                                              "холбоо."),
+                               {QString::number(n), QString::number(std::max(0, n - 1))}),
+                    true};
+        }
+        const QString codon = dpLetters(m_run.codon());
+        if (m_pickMode == DpPickMode::trna)
+            return {dpTextArgs(QStringLiteral("Кодон {0}. Антикодон нь кодонтой хамжаа зРНХ-ийг "
+                                              "сонго, эсвэл «Зогсох»."),
+                               {codon}),
+                    false};
+        return {dpTextArgs(
+                    QStringLiteral("Кодон {0}. Кодын хүснэгтээс амин хүчлийг ол, эсвэл «Зогсох»."),
+                    {codon}),
+                false};
+    }
+    case DpMode::mutation:
+        if (m_muResult && m_prediction)
+            return {m_muResult->explanation(), *m_prediction == m_muResult->effect()};
+        if (m_muResult)
+            return {dpText(QStringLiteral("Уураг юу болох вэ? Эхлээд таамагла, дараа нь шинэ уураг "
+                                          "харагдана.")),
+                    false};
+        if (!m_muCodon)
+            return {dpText(QStringLiteral("Өөрчлөх кодоноо дар. Эхлэх ба зогсох кодон түгжээтэй.")),
+                    false};
+        if (!m_muBase)
+            return {dpText(QStringLiteral("Кодоны аль суурийг өөрчлөх вэ? Баруун талаас сонго.")),
+                    false};
+        return {dpText(QStringLiteral("Мутацын төрлийг сонгоод «Өөрчлөх» дар.")), false};
+    }
     if (m_repView == DpRepView::meselson) {
         if (m_spun)
             return {dpMeselsonResult(m_gen), true};
@@ -134,9 +197,300 @@ void DpController::setMode(DpMode mode)
     change([&] { m_mode = mode; });
 }
 
-void DpController::toggleTasks(const QString& laterText)
+void DpController::toggleTasks()
 {
-    change([&] { showNotice(laterText); });
+    change([&] {
+        m_tasks.toggle();
+        if (!m_tasks.isOpen())
+            return;
+        m_tasksDone = false;
+        setupTask(kDpTasks[size_t(m_tasks.index())]);
+    });
+}
+
+void DpController::nextTask()
+{
+    change([&] {
+        if (m_tasks.index() < kDpTaskCount - 1) {
+            m_tasks.next();
+            setupTask(kDpTasks[size_t(m_tasks.index())]);
+        } else {
+            m_tasksDone = true;
+        }
+    });
+}
+
+void DpController::restartTasks()
+{
+    change([&] {
+        m_tasks.restart();
+        m_tasksDone = false;
+        setupTask(DpTask::replicate);
+    });
+}
+
+QString DpController::trChipText() const
+{
+    return dpTextArgs(QStringLiteral("мРНХ {0}/{1}"),
+                      {QString::number(m_tr.bases().size()), QString::number(m_tr.length())});
+}
+
+QStringList DpController::optionLabels() const
+{
+    const QString codon = m_run.codon();
+    if (codon.isEmpty())
+        return QStringList(4, QStringLiteral("·"));
+    const int seed = dpOptionSeed(m_run.step(), m_tlGene);
+    QStringList out;
+    if (m_pickMode == DpPickMode::trna) {
+        for (const QString& a : dpAnticodonOptions(codon, seed))
+            out << dpLetters(a);
+    } else {
+        for (const DpAmino a : dpAminoOptions(codon, seed))
+            out << dpText(dpAminoAbbr(a));
+    }
+    while (out.size() < 4)
+        out << QStringLiteral("·");
+    return out;
+}
+
+bool DpController::picksEnabled() const
+{
+    return !m_run.codon().isEmpty() && m_stepT >= 1;
+}
+
+QString DpController::tlChipText() const
+{
+    if (m_run.done())
+        return dpTextArgs(QStringLiteral("{0} амин хүчил"),
+                          {QString::number(m_run.aminos().size())});
+    const int n = int(m_run.codons().size());
+    return dpTextArgs(QStringLiteral("Кодон {0}/{1}"),
+                      {QString::number(std::min(m_run.step() + 1, n)), QString::number(n)});
+}
+
+bool DpController::askWhy() const
+{
+    return tasksOn() && !m_tasksDone && currentTask() == DpTask::silent && m_muResult
+           && m_prediction == DpEffect::same && m_muResult->effect() == DpEffect::same;
+}
+
+DpCheck DpController::currentCheck()
+{
+    const auto task = currentTask();
+    return task ? check(*task) : DpCheck{};
+}
+
+void DpController::setTrGene(int gene)
+{
+    change([&] { resetTranscriptionTo(gene); });
+}
+
+void DpController::trBase(const QString& base)
+{
+    change([&] {
+        if (m_tr.complete())
+            return;
+        const DpPlace verdict = m_tr.place(base);
+        if (!verdict.ok) {
+            showNotice(verdict.message, false);
+            return;
+        }
+        play(LabSound::pop);
+        if (m_tr.complete()) {
+            play(LabSound::ding);
+            showNotice(dpText(QStringLiteral("мРНХ бэлэн боллоо!")));
+        }
+    });
+}
+
+void DpController::exportMrna()
+{
+    change([&] {
+        if (!m_tr.complete() || m_exported || m_exporting)
+            return;
+        m_exporting = true;
+        m_exportT = 0;
+    });
+}
+
+void DpController::toTranslation()
+{
+    change([&] {
+        if (!m_exported)
+            return;
+        m_mode = DpMode::translation;
+        m_tlGene = m_trGene;
+        m_run = DpRibosomeRun(m_tr.mrna());
+        m_ownMrna = true;
+        m_stepT = 1;
+        m_releaseT = 0;
+    });
+}
+
+void DpController::setTlGene(int gene)
+{
+    change([&] { resetTranslationTo(gene); });
+}
+
+void DpController::setPickMode(DpPickMode mode)
+{
+    change([&] { m_pickMode = mode; });
+}
+
+void DpController::pickOption(int i)
+{
+    change([&] {
+        if (!picksEnabled())
+            return;
+        const QString codon = m_run.codon();
+        const int seed = dpOptionSeed(m_run.step(), m_tlGene);
+        DpPlace verdict = DpPlace::refused(QString());
+        if (m_pickMode == DpPickMode::trna) {
+            const QStringList options = dpAnticodonOptions(codon, seed);
+            if (i < 0 || i >= options.size())
+                return;
+            verdict = m_run.pickAnticodon(options[i]);
+        } else {
+            const std::vector<DpAmino> options = dpAminoOptions(codon, seed);
+            if (i < 0 || i >= int(options.size()))
+                return;
+            verdict = m_run.pickAmino(options[size_t(i)]);
+        }
+        if (!verdict.ok) {
+            showNotice(verdict.message, false);
+            return;
+        }
+        play(LabSound::pop);
+        m_stepT = 0;
+    });
+}
+
+void DpController::pickStop()
+{
+    change([&] {
+        if (!picksEnabled())
+            return;
+        const DpPlace verdict = m_run.pickStop();
+        if (!verdict.ok) {
+            showNotice(verdict.message, false);
+            return;
+        }
+        m_releaseT = 0;
+        play(LabSound::ding);
+        showNotice(dpTextArgs(QStringLiteral("Полипептид суллагдлаа: {0} амин хүчил!"),
+                              {QString::number(m_run.aminos().size())}));
+    });
+}
+
+void DpController::resetTranslation()
+{
+    change([&] {
+        const bool own = m_ownMrna;
+        const QString mrna = m_run.mrna();
+        resetTranslationTo(m_tlGene);
+        if (own) {
+            m_run = DpRibosomeRun(mrna);
+            m_ownMrna = true;
+        }
+    });
+}
+
+void DpController::setMuGene(int gene)
+{
+    change([&] { resetMutationTo(gene); });
+}
+
+void DpController::tapCodon(int codon)
+{
+    change([&] {
+        if (m_muResult) {
+            m_muResult.reset();
+            m_prediction.reset();
+            m_why.reset();
+        }
+        const DpGene& gene = mutationGene();
+        if (codon < 0 || codon >= gene.protein().codonsRead)
+            return;
+        if (dpEditable(gene, 3 * codon)) {
+            m_muCodon = codon;
+            m_muBase.reset();
+            return;
+        }
+        showNotice(dpText(QStringLiteral("Эхлэх ба зогсох кодоныг энд өөрчлөхгүй — дундах "
+                                         "кодоноос сонго.")),
+                   false);
+    });
+}
+
+void DpController::setMuBase(int place)
+{
+    change([&] {
+        if (m_muCodon && place >= 0 && place < 3)
+            m_muBase = 3 * *m_muCodon + place;
+    });
+}
+
+void DpController::setMuType(DpMutType type)
+{
+    change([&] { m_muType = type; });
+}
+
+void DpController::setMuNew(const QString& base)
+{
+    change([&] { m_muNew = base; });
+}
+
+void DpController::applyMutation()
+{
+    change([&] {
+        if (!m_muBase)
+            return;
+        const DpGene& gene = mutationGene();
+        if (m_muType != DpMutType::del && m_muNew.isEmpty()) {
+            showNotice(dpText(QStringLiteral("Шинэ суурийг сонго.")), false);
+            return;
+        }
+        const QString old = gene.coding.mid(*m_muBase, 1);
+        if (m_muType == DpMutType::sub && m_muNew == old) {
+            showNotice(dpTextArgs(QStringLiteral("Энэ суурь аль хэдийн {0} — өөр суурь сонго."),
+                                  {dpText(old)}),
+                       false);
+            return;
+        }
+        const QString base = m_muType == DpMutType::del ? QString() : m_muNew;
+        m_muResult.emplace(gene, DpMutation{m_muType, *m_muBase, base});
+        m_prediction.reset();
+        m_why.reset();
+        play(LabSound::pop);
+    });
+}
+
+void DpController::predict(DpEffect effect)
+{
+    change([&] {
+        if (!m_muResult || m_prediction)
+            return;
+        m_prediction = effect;
+        const bool right = effect == m_muResult->effect();
+        if (right)
+            play(LabSound::ding);
+        showNotice(m_muResult->verdict(effect), right);
+    });
+}
+
+void DpController::answerWhy(int answer)
+{
+    change([&] {
+        m_why = answer;
+        if (answer == 0) {
+            play(LabSound::ding);
+            return;
+        }
+        showNotice(dpText(QStringLiteral("Үгүй. Кодын хүснэгтээс ГАГ ба ГАА-г хар — хоёулаа нэг "
+                                         "амин хүчил.")),
+                   false);
+    });
 }
 
 void DpController::setRepView(DpRepView view)
@@ -279,8 +633,91 @@ void DpController::change(const std::function<void()>& step)
     Q_EMIT changed();
 }
 
+std::optional<DpTask> DpController::currentTask() const
+{
+    if (!tasksOn() || m_tasksDone)
+        return std::nullopt;
+    return kDpTasks[size_t(m_tasks.index())];
+}
+
+DpCheck DpController::check(DpTask task)
+{
+    // One record, refilled before every check.
+    m_taskState.rep = &m_rep;
+    m_taskState.tr = &m_tr;
+    m_taskState.run = &m_run;
+    m_taskState.ownMrna = m_ownMrna;
+    m_taskState.prediction = m_prediction;
+    m_taskState.result = m_prediction && m_muResult ? &*m_muResult : nullptr;
+    m_taskState.why = m_why;
+    return dpCheckTask(task, m_taskState);
+}
+
 void DpController::evalTask()
 {
+    const auto task = currentTask();
+    if (!task || m_taskSolved)
+        return;
+    if (!check(*task).done)
+        return;
+    m_taskSolved = true;
+    m_tasks.solve();
+}
+
+void DpController::setupTask(DpTask task)
+{
+    switch (task) {
+    case DpTask::replicate:
+        m_mode = DpMode::replication;
+        m_repView = DpRepView::fork;
+        resetRepTo(0);
+        break;
+    case DpTask::geneToProtein:
+        m_mode = DpMode::transcription;
+        resetTranscriptionTo(0);
+        resetTranslationTo(0);
+        break;
+    case DpTask::silent:
+    case DpTask::sickle:
+        m_mode = DpMode::mutation;
+        resetMutationTo(kDpGeneHemoglobin);
+        break;
+    case DpTask::frameshift:
+        m_mode = DpMode::mutation;
+        resetMutationTo(kDpGeneExample);
+        break;
+    }
+    m_taskSolved = false;
+}
+
+void DpController::resetTranscriptionTo(int gene)
+{
+    m_trGene = std::clamp(gene, 0, int(dpGenes().size()) - 1);
+    m_tr = DpTranscription(dpGenes()[size_t(m_trGene)]);
+    m_exportT = 0;
+    m_exporting = false;
+    m_exported = false;
+}
+
+void DpController::resetTranslationTo(int gene)
+{
+    m_tlGene = std::clamp(gene, 0, int(dpGenes().size()) - 1);
+    m_run = DpRibosomeRun(dpGenes()[size_t(m_tlGene)].mrna());
+    m_ownMrna = false;
+    m_stepT = 1;
+    m_releaseT = 0;
+}
+
+void DpController::resetMutationTo(int gene)
+{
+    m_muGene = std::clamp(gene, 0, int(dpGenes().size()) - 1);
+    m_muCodon.reset();
+    m_muBase.reset();
+    m_muNew.clear();
+    m_muResult.reset();
+    m_prediction.reset();
+    m_why.reset();
+    m_muType = DpMutType::sub;
 }
 
 void DpController::showNotice(const QString& text, bool good)

@@ -8,6 +8,8 @@
 #include "app/features/simulators/sims/dna_protein/model/dp_code.h"
 #include "app/features/simulators/sims/dna_protein/model/dp_meselson.h"
 #include "app/features/simulators/sims/dna_protein/model/dp_replication.h"
+#include "app/features/simulators/sims/dna_protein/model/dp_tasks.h"
+#include "app/features/simulators/sims/bio_common/model/task_series.h"
 #include "platform/time/clock.h"
 #include "platform/time/frame_step.h"
 
@@ -18,13 +20,13 @@
 
 namespace zirvel {
 
-enum class DpMode { replication, transcription, translation, mutation };
+
 inline constexpr std::array<DpMode, 4> kDpModes = {DpMode::replication, DpMode::transcription,
                                                    DpMode::translation, DpMode::mutation};
 // The pill labels "Репликац", "Транскрипц", "Трансляц", "Мутац" (source texts).
 QString dpModeLabel(DpMode mode);
 
-enum class DpRepView { fork, meselson };
+
 
 // The frame title: one line from 760 wide, else broken before the last word (source text).
 QString dpTitleFor(double width);
@@ -51,6 +53,8 @@ public:
     explicit DpController(SoundSink sounds = {}, QObject* parent = nullptr);
     ~DpController() override;
 
+    // The lesson's start: mode, view and possibly a task (before start()).
+    void applyStart(const DpStart& start);
     // Starts the frame ticker (once; a second call is a programming error and does nothing).
     void start();
     // Cancels the notice timer and stops the ticker; the controller stays readable.
@@ -82,9 +86,46 @@ public:
     const std::optional<QString>& notice() const { return m_notice; }
     bool noticeGood() const { return m_noticeGood; }
 
-    bool tasksOn() const { return m_tasksOn; }
-    int taskIndex() const { return m_taskIndex; }
+    // ---- Transcription ----
+    int trGene() const { return m_trGene; }
+    const DpTranscription& transcription() const { return m_tr; }
+    // "мРНХ {0}/{1}" (translated).
+    QString trChipText() const;
+
+    // ---- Translation ----
+    int tlGene() const { return m_tlGene; }
+    const DpRibosomeRun& run() const { return m_run; }
+    bool ownMrna() const { return m_ownMrna; }
+    DpPickMode pickMode() const { return m_pickMode; }
+    // The four labels of the option buttons (anticodons or abbreviations, translated), or "·"
+    // while no codon is under the ribosome.
+    QStringList optionLabels() const;
+    // Options and «Зогсох» take taps: a codon is under the ribosome and the step has ended.
+    bool picksEnabled() const;
+    // "{0} амин хүчил" once released, else "Кодон {0}/{1}" (translated).
+    QString tlChipText() const;
+
+    // ---- Mutation ----
+    int muGene() const { return m_muGene; }
+    const DpGene& mutationGene() const { return dpGenes()[size_t(m_muGene)]; }
+    std::optional<int> muCodon() const { return m_muCodon; }
+    std::optional<int> muBase() const { return m_muBase; }
+    DpMutType muType() const { return m_muType; }
+    const QString& muNew() const { return m_muNew; }
+    const DpMutationResult* muResult() const { return m_muResult ? &*m_muResult : nullptr; }
+    std::optional<DpEffect> prediction() const { return m_prediction; }
+    std::optional<int> why() const { return m_why; }
+    // The why-question of the silent task replaces the predictions.
+    bool askWhy() const;
+
+    // ---- Tasks ----
+    bool tasksOn() const { return m_tasks.isOpen(); }
+    int taskIndex() const { return m_tasks.index(); }
     bool tasksDone() const { return m_tasksDone; }
+    bool taskSolved() const { return m_taskSolved; }
+    bool isTaskSolved(int task) const { return m_tasks.isSolved(task); }
+    // The current task's check (what its hint line shows); meaningful while one is current.
+    DpCheck currentCheck();
     // "Даалгавар", or "Даалгавар {0}/{1}" while task mode is on (translated).
     QString taskPillText() const;
 
@@ -97,9 +138,12 @@ public:
 
     // ---- Taps (each one change) ----
     void setMode(DpMode mode);
-    // The task switch. Until the tasks exist it only shows `laterText` (the "not yet" stage's
-    // sentence, translated) as a notice and changes nothing else.
-    void toggleTasks(const QString& laterText);
+    // The task switch: on at the first unsolved task (its model fresh), off keeping everything.
+    void toggleTasks();
+    // The skip arrow and the next-task button; after the fifth, all done.
+    void nextTask();
+    // «Дахин» of the all-done box: nothing solved, back at the first task.
+    void restartTasks();
     void setRepView(DpRepView view);
     // «Шинэ ДНХ» (next sample strand) and «Дахин» (same strand): closed again.
     void newRep();
@@ -114,6 +158,34 @@ public:
     void toggleBand(DpBandKind kind);
     void spin();
 
+    // Transcription: a gene (also the same one, an empty mRNA again), «Дахин», a base from the
+    // palette, «мРНХ гаргах», «Трансляц ›».
+    void setTrGene(int gene);
+    void resetTranscription() { setTrGene(m_trGene); }
+    void trBase(const QString& base);
+    void exportMrna();
+    void toTranslation();
+
+    // Translation: a gene, the pick mode, option i, «Зогсох», «Дахин» (the learner's own mRNA
+    // again when the run read it).
+    void setTlGene(int gene);
+    void setPickMode(DpPickMode mode);
+    void pickOption(int i);
+    void pickStop();
+    void resetTranslation();
+
+    // Mutation: a gene, «Анхны ген», a codon cell, one of its bases (place 0..2), the kind, the
+    // new letter, «Өөрчлөх», a prediction, an answer to the why-question.
+    void setMuGene(int gene);
+    void resetMutation() { setMuGene(m_muGene); }
+    void tapCodon(int codon);
+    void setMuBase(int place);
+    void setMuType(DpMutType type);
+    void setMuNew(const QString& base);
+    void applyMutation();
+    void predict(DpEffect effect);
+    void answerWhy(int answer);
+
     // ---- Frame ticker ----
     // One frame `dt` seconds after the previous one, already cleaned up by the frame-time rule
     // (the ticker calls it; tests may too). Emits changed() only when something advanced.
@@ -127,16 +199,20 @@ Q_SIGNALS:
 private:
     // The one change path: runs the step, then the task check, then emits changed().
     void change(const std::function<void()>& step);
-    // The task check after every change and animated frame; tasks come later.
+    // The task check after every change and animated frame.
     void evalTask();
+    void setupTask(DpTask task);
+    std::optional<DpTask> currentTask() const;
+    DpCheck check(DpTask task);
+    void resetTranscriptionTo(int gene);
+    void resetTranslationTo(int gene);
+    void resetMutationTo(int gene);
     void showNotice(const QString& text, bool good = true);
     void resetRepTo(int index);
     // Whether a progress value still has to move (the ticker runs only then).
     bool animating() const;
     void wake();
-    // The later modes' animations: started by export, a ribosome step and the release; none of
-    // them is started yet.
-    bool runDone() const { return false; }
+    bool runDone() const { return m_run.done(); }
     void play(LabSound sound);
 
     SoundSink m_sounds;
@@ -163,9 +239,26 @@ private:
     std::optional<QString> m_notice;
     bool m_noticeGood = true;
 
-    bool m_tasksOn = false;
-    int m_taskIndex = 0;
+    int m_trGene = 0;
+    DpTranscription m_tr;
+    int m_tlGene = 0;
+    DpRibosomeRun m_run;
+    bool m_ownMrna = false;
+    DpPickMode m_pickMode = DpPickMode::trna;
+
+    int m_muGene = kDpGeneHemoglobin;
+    std::optional<int> m_muCodon;
+    std::optional<int> m_muBase;
+    DpMutType m_muType = DpMutType::sub;
+    QString m_muNew;
+    std::optional<DpMutationResult> m_muResult;
+    std::optional<DpEffect> m_prediction;
+    std::optional<int> m_why;
+
+    TaskSeries m_tasks{kDpTaskCount};
     bool m_tasksDone = false;
+    bool m_taskSolved = false;
+    DpTaskState m_taskState;
 };
 
 }  // namespace zirvel

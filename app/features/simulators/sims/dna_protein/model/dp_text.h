@@ -15,4 +15,13 @@ inline QString dpTextArgs(const QString& source, const QStringList& args)
     return zirvel::trArgs(source, args);
 }
 
+// A run of base letters (a codon, an anticodon, a strand) with each letter translated.
+inline QString dpLetters(const QString& bases)
+{
+    QString out;
+    for (const QChar c : bases)
+        out += zirvel::tr(QString(c));
+    return out;
+}
+
 }  // namespace zirvel

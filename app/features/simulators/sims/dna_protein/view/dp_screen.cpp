@@ -4,12 +4,14 @@
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/kit_icon.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit.h"
 #include "app/features/simulators/sims/bio_common/model/bio_layout.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
-#include "app/features/simulators/sims/bio_common/view/bio_not_yet.h"
 #include "app/features/simulators/sims/bio_common/view/bio_readable.h"
 #include "app/features/simulators/sims/bio_common/view/bio_sim_kit.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
+#include "app/features/simulators/sims/dna_protein/model/dp_text.h"
+#include "app/features/simulators/sims/dna_protein/view/dp_expression_paint.h"
 #include "app/features/simulators/sims/dna_protein/view/dp_stage_paint.h"
 #include "platform/ui/layout/flow.h"
 #include "platform/ui/layout/linear_box.h"
@@ -19,6 +21,7 @@
 #include "platform/ui/paint/painter_view.h"
 
 #include <QFontMetricsF>
+#include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -52,6 +55,29 @@ FitText* text(const QString& source, double size, int weight, quint32 colour, in
 QGraphicsWidget* sized(QGraphicsWidget* child, double w, double h)
 {
     return new ui::SizedBox(QSizeF(w, h), child);
+}
+
+// A panel action: 12.5 units, up to two lines, yellow when it is the primary one.
+BioButton* action(const QString& label, std::function<void()> onTap, const QString& key,
+                  bool primary = false, double size = 12.5)
+{
+    return new BioButton({.label = label,
+                          .onTap = std::move(onTap),
+                          .background = primary ? AppColors::yellow : AppColors::white,
+                          .fontSize = size,
+                          .maxLines = 2,
+                          .key = key});
+}
+
+// The 36-high row of two equal actions at the foot of a panel.
+QGraphicsWidget* actionPair(QGraphicsWidget* left, QGraphicsWidget* right, double gap)
+{
+    auto* row = new ui::Row;
+    row->setSpacing(gap);
+    row->setCrossAlign(ui::CrossAlign::Stretch);
+    row->addFlex(left, 1);
+    row->addFlex(right, 1);
+    return sized(row, -1, 36);
 }
 
 // A box that paints a rounded, bordered background and clips what it holds.
@@ -245,6 +271,7 @@ BioDnaProteinSimulator::BioDnaProteinSimulator(Simulator record, DpController::S
     setObjectName(QStringLiteral("bio-dna-protein"));
     m_title = dpTitleFor(800);
     m_frame = adopted(new BioSimFrame(m_title, header(), body()));
+    m_controller->applyStart(dpStartForSlug(m_record.slug));
     connect(m_controller.get(), &DpController::changed, this, [this] { sync(); });
     m_key = layoutKey();
     m_controller->start();
@@ -283,7 +310,20 @@ QString BioDnaProteinSimulator::layoutKey() const
                       QString::number(c.openT() >= 1), QString::number(c.gen()),
                       QString::number(c.spun()), c.notice().value_or(QStringLiteral("\x01")),
                       QString::number(c.noticeGood()), QString::number(c.tasksOn()),
-                      c.hint().text, c.taskPillText()};
+                      c.hint().text, c.taskPillText(),
+                      // Transcription, translation and mutation: what changes the widgets.
+                      QString::number(c.trGene()), QString::number(c.transcription().bases().size()),
+                      QString::number(c.exporting()), QString::number(c.exported()),
+                      QString::number(c.tlGene()), QString::number(c.run().step()),
+                      QString::number(c.run().done()), QString::number(c.ownMrna()),
+                      QString::number(int(c.pickMode())), QString::number(c.picksEnabled()),
+                      c.run().mrna(), QString::number(c.muGene()),
+                      QString::number(c.muCodon().value_or(-1)), QString::number(c.muBase().value_or(-1)),
+                      QString::number(int(c.muType())), c.muNew(),
+                      c.muResult() ? c.muResult()->mutation().debugText() : QString(),
+                      QString::number(c.prediction() ? int(*c.prediction()) : -1),
+                      QString::number(c.why().value_or(-1)), QString::number(c.tasksDone()),
+                      QString::number(c.taskSolved()), QString::number(c.taskIndex())};
     for (DpBandKind k : c.bandGuess().items())
         parts << dpBandKindName(k);
     return parts.join(QChar(0x1F));
@@ -293,8 +333,9 @@ void BioDnaProteinSimulator::sync()
 {
     const QString key = layoutKey();
     if (key == m_key && m_fork) {
-        // Only the unzipping moved: the fork picture takes a new painter, nothing is laid out.
-        m_fork->setPainter(forkPainter());
+        // Only an animation moved: the stage picture takes a new painter, nothing is laid out.
+        if (auto painter = stagePainter())
+            m_fork->setPainter(std::move(painter));
         return;
     }
     m_key = key;
@@ -332,10 +373,7 @@ QGraphicsWidget* BioDnaProteinSimulator::header()
     row->addSpacing(m_narrow ? 4 : 6);
     const bool on = m_controller->tasksOn();
     row->add(sized(new BioButton({.label = m_controller->taskPillText(),
-                                  .onTap = [this] {
-                                      m_controller->toggleTasks(
-                                          zirvel::tr(QString::fromUtf8(BioNotYetStage::note())));
-                                  },
+                                  .onTap = [this] { m_controller->toggleTasks(); },
                                   .background = on ? AppColors::ink : AppColors::white,
                                   .foreground = on ? AppColors::white : AppColors::ink,
                                   .fontSize = 12,
@@ -358,13 +396,20 @@ QGraphicsWidget* BioDnaProteinSimulator::body()
 QGraphicsWidget* BioDnaProteinSimulator::stage()
 {
     QGraphicsWidget* inner = nullptr;
-    const DpMode mode = m_controller->mode();
-    if (mode != DpMode::replication)
-        inner = new BioNotYetStage(dpModeLabel(mode));
-    else if (m_controller->repView() == DpRepView::fork)
-        inner = forkStage();
-    else
-        inner = meselsonStage();
+    switch (m_controller->mode()) {
+    case DpMode::replication:
+        inner = m_controller->repView() == DpRepView::fork ? forkStage() : meselsonStage();
+        break;
+    case DpMode::transcription:
+        inner = transcriptionStage();
+        break;
+    case DpMode::translation:
+        inner = translationStage();
+        break;
+    case DpMode::mutation:
+        inner = mutationStage();
+        break;
+    }
     auto* stack = new ui::Stack;
     stack->setObjectName(QStringLiteral("dp-stage"));
     stack->add(new DpBox(inner,
@@ -546,10 +591,29 @@ QGraphicsWidget* BioDnaProteinSimulator::meselsonStage()
 
 QGraphicsWidget* BioDnaProteinSimulator::bottomBar()
 {
-    DpHint hint = m_controller->hint();
-    // A mode still to come has no hint of its own: the box says that it comes soon.
-    if (hint.text.isEmpty())
-        hint.text = zirvel::tr(QString::fromUtf8(BioNotYetStage::note()));
+    const DpController& c = *m_controller;
+    if (!c.tasksOn() || c.tasksDone() || !c.taskSolved())
+        return infoBox();
+    auto* row = new ui::Row;
+    row->setCrossAlign(ui::CrossAlign::Stretch);
+    row->addFlex(infoBox(), 1);
+    row->addSpacing(6);
+    const bool last = c.taskIndex() == kDpTaskCount - 1;
+    row->add(sized(new BioButton({.label = last ? src("Дуусгах") : src("Дараагийн даалгавар ›"),
+                                  .onTap = [this] { m_controller->nextTask(); },
+                                  .background = AppColors::yellow,
+                                  .fontSize = 12,
+                                  .maxLines = 2,
+                                  .key = QStringLiteral("dp-task-next")}),
+                   112, -1));
+    return row;
+}
+
+QGraphicsWidget* BioDnaProteinSimulator::infoBox()
+{
+    if (m_controller->tasksOn())
+        return taskBox();
+    const DpHint hint = m_controller->hint();
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Center);
     row->add(kitIcon(hint.good ? KitIcon::check : KitIcon::infoOutline, 20,
@@ -569,6 +633,98 @@ QGraphicsWidget* BioDnaProteinSimulator::bottomBar()
     const QString shown = hint.text;
     return new BioReadableTap([shown] { return simReadablePage({shown}); }, box,
                               QStringLiteral("dp-hint-open"));
+}
+
+QGraphicsWidget* BioDnaProteinSimulator::taskBox()
+{
+    DpController& c = *m_controller;
+    const bool done = c.tasksDone();
+    const bool solved = c.taskSolved() && !done;
+    const DpTask task = kDpTasks[std::size_t(c.taskIndex())];
+    auto* row = new ui::Row;
+    row->setCrossAlign(ui::CrossAlign::Center);
+    if (solved) {
+        row->add(kitIcon(KitIcon::check, 20, AppColors::white));
+        row->addSpacing(8);
+        auto* line = text(dpTaskSuccess(task), 12, 800, AppColors::white, 3, m_compact ? 12.1 : 8);
+        line->setObjectName(QStringLiteral("dp-task-success"));
+        row->addFlex(line, 1);
+        row->addSpacing(6);
+        row->add(new SimReadableIcon(14));
+    } else {
+        auto* badge = new DpChip(done ? QStringLiteral("✓")
+                                      : QStringLiteral("%1/%2").arg(c.taskIndex() + 1).arg(kDpTaskCount),
+                                 true, std::nullopt, QStringLiteral("dp-task-badge"), m_compact);
+        row->add(badge);
+        row->addSpacing(8);
+        auto* col = new ui::Column;
+        col->setCrossAlign(ui::CrossAlign::Stretch);
+        auto* line = text(done ? dpAllTasksDoneText() : dpTaskText(task), 11.5, 800, AppColors::ink,
+                          2, m_compact ? 12.1 : 8);
+        line->setObjectName(QStringLiteral("dp-task-text"));
+        col->add(line);
+        if (!done) {
+            auto* hint = text(c.currentCheck().hint, 10.5, 800, kBad, 1, m_compact ? 12.1 : 7);
+            hint->setObjectName(QStringLiteral("dp-task-hint"));
+            col->add(hint);
+        }
+        row->addFlex(col, 1);
+        row->addSpacing(6);
+        row->add(new SimReadableIcon(14));
+        row->addSpacing(6);
+        if (done) {
+            row->add(sized(new BioButton({.label = src("Дахин"),
+                                          .onTap = [this] { m_controller->restartTasks(); },
+                                          .fontSize = 12,
+                                          .key = QStringLiteral("dp-task-restart")}),
+                           64, 30));
+        } else {
+            row->add(sized(new BioButton({.label = QString(),
+                                          .onTap = [this] { m_controller->nextTask(); },
+                                          .icon = KitIcon::arrowForward,
+                                          .fontSize = 12,
+                                          .key = QStringLiteral("dp-task-skip")}),
+                           34, 30));
+        }
+    }
+    auto* box = new DpBox(row,
+                          {.fill = AppColors::color(solved ? kGood : 0xFFFFF1DD),
+                           .borderColor = AppColors::color(AppColors::ink),
+                           .borderWidth = 2,
+                           .radius = 12},
+                          QMarginsF(10, 4, 8, 4));
+    box->setObjectName(QStringLiteral("dp-task-box"));
+    return new BioReadableTap([this] { return taskReadable(); }, box,
+                              QStringLiteral("dp-task-open"));
+}
+
+SimReadableContent BioDnaProteinSimulator::taskReadable()
+{
+    DpController& c = *m_controller;
+    SimReadableContent page;
+    if (!c.tasksOn())
+        return page;
+    const QString title = src("Даалгавар {0}/{1}");
+    if (c.tasksDone()) {
+        page.heading = zirvel::trArgs(title, {QString::number(kDpTaskCount), QString::number(kDpTaskCount)});
+        page.paragraphs = {dpAllTasksDoneText()};
+        page.action = [this] { m_controller->restartTasks(); };
+        page.actionLabel = zirvel::tr(src("Дахин эхлүүлэх"));
+        return page;
+    }
+    const DpTask task = kDpTasks[std::size_t(c.taskIndex())];
+    page.heading = zirvel::trArgs(title, {QString::number(c.taskIndex() + 1), QString::number(kDpTaskCount)});
+    const bool last = c.taskIndex() == kDpTaskCount - 1;
+    if (c.taskSolved()) {
+        page.paragraphs = {dpTaskSuccess(task)};
+        page.actionLabel = zirvel::tr(last ? src("Дуусгах") : src("Дараагийн даалгавар"));
+    } else {
+        page.paragraphs = {dpTaskText(task)};
+        page.hint = c.currentCheck().hint;
+        page.actionLabel = zirvel::tr(src("Дараах"));
+    }
+    page.action = [this] { m_controller->nextTask(); };
+    return page;
 }
 
 QGraphicsWidget* BioDnaProteinSimulator::repTabs()
@@ -597,41 +753,31 @@ QGraphicsWidget* BioDnaProteinSimulator::repTabs()
 
 QGraphicsWidget* BioDnaProteinSimulator::controls()
 {
+    switch (m_controller->mode()) {
+    case DpMode::replication:
+        break;
+    case DpMode::transcription:
+        return trControls();
+    case DpMode::translation:
+        return tlControls();
+    case DpMode::mutation:
+        return muControls();
+    }
+    return repControls();
+}
+
+QGraphicsWidget* BioDnaProteinSimulator::repControls()
+{
     DpController& c = *m_controller;
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
-    if (c.mode() != DpMode::replication) {
-        col->add(new BioPanelTitle(dpModeLabel(c.mode()), 12));
-        col->addStretch();
-        return col;
-    }
     col->add(repTabs());
     col->addSpacing(6);
     if (c.repView() == DpRepView::fork) {
         col->add(new BioPanelTitle(src("СУУРЬ СОНГО"), 12));
         col->addSpacing(4);
-        const auto& bases = dpPaletteBases();
-        for (std::size_t r = 0; r < 2; ++r) {
-            auto* line = new ui::Row;
-            line->setSpacing(5);
-            line->setCrossAlign(ui::CrossAlign::Stretch);
-            for (std::size_t i = 3 * r; i < 3 * r + 3; ++i) {
-                if (i >= bases.size()) {
-                    line->addStretch(1);
-                    continue;
-                }
-                const QString base = bases[i];
-                line->addFlex(new BioButton({.label = base,
-                                             .onTap = [this, base] { m_controller->repBase(base); },
-                                             .background = dpBaseColor(base),
-                                             .foreground = dpBaseInk(base),
-                                             .fontSize = 18,
-                                             .key = QStringLiteral("dp-base-") + dpBaseKey(base)}),
-                              1);
-            }
-            col->add(sized(line, -1, m_compact ? 44 : 40));
-            col->addSpacing(5);
-        }
+        col->add(palette([this](const QString& base) { m_controller->repBase(base); }));
+        col->addSpacing(5);
         col->add(text(src("А — Т, Г — Ц. У нь зөвхөн РНХ-д."), 10.5, 800, AppColors::inkSoft, 2,
                       m_compact ? 12.1 : 7));
         col->addStretch();
@@ -644,22 +790,11 @@ QGraphicsWidget* BioDnaProteinSimulator::controls()
                                           .key = QStringLiteral("dp-open")}),
                            -1, 36));
         } else {
-            auto* row = new ui::Row;
-            row->setSpacing(5);
-            row->setCrossAlign(ui::CrossAlign::Stretch);
-            row->addFlex(new BioButton({.label = src("Шинэ ДНХ"),
-                                        .onTap = [this] { m_controller->newRep(); },
-                                        .fontSize = 12.5,
-                                        .maxLines = 2,
-                                        .key = QStringLiteral("dp-rep-new")}),
-                         1);
-            row->addFlex(new BioButton({.label = src("Дахин"),
-                                        .onTap = [this] { m_controller->resetRep(); },
-                                        .fontSize = 12.5,
-                                        .maxLines = 2,
-                                        .key = QStringLiteral("dp-reset")}),
-                         1);
-            col->add(sized(row, -1, 36));
+            col->add(actionPair(action(src("Шинэ ДНХ"), [this] { m_controller->newRep(); },
+                                       QStringLiteral("dp-rep-new")),
+                                action(src("Дахин"), [this] { m_controller->resetRep(); },
+                                       QStringLiteral("dp-reset")),
+                                5));
         }
         return col;
     }
@@ -712,6 +847,801 @@ QGraphicsWidget* BioDnaProteinSimulator::controls()
                        -1, 36));
     }
     return col;
+}
+
+// ---- Shared pieces of the mode panels ----------------------------------------------------------
+
+QGraphicsWidget* BioDnaProteinSimulator::segment(const QString& label, bool selected,
+                                                 std::function<void()> onTap, const QString& key,
+                                                 double size, int lines)
+{
+    return new BioButton({.label = label,
+                          .onTap = std::move(onTap),
+                          .background = selected ? AppColors::ink : AppColors::white,
+                          .foreground = selected ? AppColors::white : AppColors::ink,
+                          .fontSize = size,
+                          .maxLines = lines,
+                          .key = key});
+}
+
+QGraphicsWidget* BioDnaProteinSimulator::palette(std::function<void(const QString&)> onPick)
+{
+    auto* col = new ui::Column;
+    col->setCrossAlign(ui::CrossAlign::Stretch);
+    const auto& bases = dpPaletteBases();
+    for (std::size_t r = 0; r < 2; ++r) {
+        auto* line = new ui::Row;
+        line->setSpacing(5);
+        line->setCrossAlign(ui::CrossAlign::Stretch);
+        for (std::size_t i = 3 * r; i < 3 * r + 3; ++i) {
+            if (i >= bases.size()) {
+                line->addStretch(1);
+                continue;
+            }
+            const QString base = bases[i];
+            line->addFlex(new BioButton({.label = base,
+                                         .onTap = [onPick, base] { onPick(base); },
+                                         .background = dpBaseColor(base),
+                                         .foreground = dpBaseInk(base),
+                                         .fontSize = 18,
+                                         .key = QStringLiteral("dp-base-") + dpBaseKey(base)}),
+                          1);
+        }
+        col->add(sized(line, -1, m_compact ? 44 : 40));
+        if (r == 0)
+            col->addSpacing(5);
+    }
+    return col;
+}
+
+QGraphicsWidget* BioDnaProteinSimulator::geneRow(int selected, std::function<void(int)> onPick)
+{
+    const double h = m_compact ? 30 : 26;
+    auto seg = [&](int i) {
+        return segment(dpGenes()[std::size_t(i)].name, selected == i, [onPick, i] { onPick(i); },
+                       QStringLiteral("dp-gene-%1").arg(i));
+    };
+    auto* col = new ui::Column;
+    col->setCrossAlign(ui::CrossAlign::Stretch);
+    auto* first = new ui::Row;
+    first->setSpacing(3);
+    first->setCrossAlign(ui::CrossAlign::Stretch);
+    first->addFlex(seg(kDpGeneExample), 1);
+    first->addFlex(seg(kDpGeneThree), 1);
+    col->add(sized(first, -1, h));
+    col->addSpacing(3);
+    col->add(sized(seg(kDpGeneHemoglobin), -1, h));
+    return col;
+}
+
+namespace {
+
+// A codon cell of the mutation stage: a rounded block with its letters, some of them marked.
+class DpCodonCell : public QGraphicsWidget {
+public:
+    struct Look {
+        QString letters;       // source letters
+        QRgb fill = 0xFFFFFFFF;
+        QRgb border = 0x66000000;
+        double borderWidth = 1.6;
+        QRgb ink = AppColors::ink;
+        int marked = -1;       // the letter drawn orange
+        bool enlarged = false;  // the marked letter is the chosen base
+    };
+    DpCodonCell(Look look, std::function<void()> onTap)
+        : m_look(std::move(look))
+        , m_onTap(std::move(onTap))
+    {
+        setAcceptedMouseButtons(Qt::LeftButton);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+    QString shownText() const { return dpLetters(m_look.letters); }
+    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        const QRectF r = rect().adjusted(1, 1, -1, -1);
+        ui::paintBox(p, r,
+                     {.fill = QColor::fromRgba(m_look.fill),
+                      .borderColor = QColor::fromRgba(m_look.border),
+                      .borderWidth = m_look.borderWidth,
+                      .radius = 8});
+        const int n = int(m_look.letters.size());
+        if (n == 0)
+            return;
+        // 16 units, scaled down when the cell is narrow.
+        const double size = std::min(16.0, r.width() / (n * 0.85 + 0.4));
+        QFont font(AppText::bodyFamily);
+        font.setWeight(QFont::Black);
+        font.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
+        double x = r.left() + (r.width() - n * size * 0.85) / 2;
+        for (int i = 0; i < n; ++i) {
+            const bool marked = i == m_look.marked;
+            font.setPixelSize(int(std::round(marked && m_look.enlarged ? size * 19 / 16 : size)));
+            p->setFont(font);
+            p->setPen(QColor::fromRgba(marked ? kBad : m_look.ink));
+            p->drawText(QRectF(x, r.top(), size * 0.85, r.height()), Qt::AlignCenter,
+                        dpLetters(m_look.letters.mid(i, 1)));
+            x += size * 0.85;
+        }
+    }
+
+protected:
+    QSizeF sizeHint(Qt::SizeHint which, const QSizeF& constraint) const override
+    {
+        if (which == Qt::MaximumSize)
+            return {1e6, 42};
+        return {which == Qt::MinimumSize ? 10.0 : 40.0, 42};
+    }
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override { event->accept(); }
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override
+    {
+        if (rect().contains(event->pos()) && m_onTap) {
+            auto tap = m_onTap;  // the tap rebuilds the screen
+            tap();
+        }
+    }
+
+private:
+    Look m_look;
+    std::function<void()> m_onTap;
+};
+
+// One bead of a protein row: a rounded block in the amino acid's colour with its abbreviation.
+class DpBeadCell : public QGraphicsWidget {
+public:
+    DpBeadCell(std::optional<DpAmino> amino, bool changed, bool muted, QString label)
+        : m_amino(amino)
+        , m_changed(changed)
+        , m_muted(muted)
+        , m_label(std::move(label))
+    {
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+    QString shownText() const
+    {
+        if (!m_label.isEmpty())
+            return m_label;
+        return m_amino ? zirvel::tr(dpAminoAbbr(*m_amino)) : QStringLiteral("?");
+    }
+    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        const double w = std::min(rect().width() - 2, std::max(36.0, rect().width() - 6));
+        const QRectF r(rect().center().x() - w / 2, rect().center().y() - 15, w, 30);
+        ui::paintBox(p, r,
+                     {.fill = QColor::fromRgba(m_amino ? dpAminoColor(*m_amino) : 0xFFFFFFFF),
+                      .borderColor = QColor::fromRgba(m_changed ? kBad
+                                                      : m_muted ? kDpGrey
+                                                                : AppColors::ink),
+                      .borderWidth = m_changed ? 2.8 : 1.6,
+                      .radius = 13});
+        QFont font(AppText::bodyFamily);
+        font.setWeight(QFont::Black);
+        const QString t = shownText();
+        double size = 12.5;
+        font.setPixelSize(int(size));
+        while (size > 7 && QFontMetricsF(font).horizontalAdvance(t) > r.width() - 6) {
+            size -= 0.5;
+            font.setPixelSize(int(std::round(size)));
+        }
+        p->setFont(font);
+        p->setPen(QColor::fromRgba(m_muted ? AppColors::muted : AppColors::ink));
+        p->drawText(r, Qt::AlignCenter, t);
+    }
+
+protected:
+    QSizeF sizeHint(Qt::SizeHint which, const QSizeF&) const override
+    {
+        if (which == Qt::MaximumSize)
+            return {1e6, 34};
+        return {which == Qt::MinimumSize ? 10.0 : 40.0, 34};
+    }
+
+private:
+    std::optional<DpAmino> m_amino;
+    bool m_changed;
+    bool m_muted;
+    QString m_label;
+};
+
+QString chainText(const DpTranslation& t)
+{
+    QStringList parts;
+    for (const DpAmino a : t.aminos)
+        parts << zirvel::tr(dpAminoAbbr(a));
+    return parts.join(QStringLiteral(" – "))
+           + zirvel::tr(t.stopped ? src(", дараа нь зогсох кодон") : src(" (зогсох кодонд хүрээгүй)"));
+}
+
+}  // namespace
+
+// ---- Transcription ------------------------------------------------------------------------------
+
+QGraphicsWidget* BioDnaProteinSimulator::trControls()
+{
+    DpController& c = *m_controller;
+    auto* col = new ui::Column;
+    col->setCrossAlign(ui::CrossAlign::Stretch);
+    col->add(new BioPanelTitle(src("ГЕН"), 12));
+    col->addSpacing(4);
+    col->add(geneRow(c.trGene(), [this](int i) { m_controller->setTrGene(i); }));
+    col->addSpacing(8);
+    col->add(new BioPanelTitle(src("мРНХ-Д СУУРЬ НЭМ"), 12));
+    col->addSpacing(4);
+    col->add(palette([this](const QString& b) { m_controller->trBase(b); }));
+    col->addStretch();
+    auto reset = [this] {
+        return action(src("Дахин"), [this] { m_controller->resetTranscription(); },
+                      QStringLiteral("dp-reset"));
+    };
+    if (!c.transcription().complete()) {
+        col->add(sized(reset(), -1, 36));
+    } else if (!c.exported()) {
+        std::function<void()> go;
+        if (!c.exporting())
+            go = [this] { m_controller->exportMrna(); };
+        col->add(sized(action(src("мРНХ гаргах"), go, QStringLiteral("dp-export"), true), -1, 36));
+    } else {
+        col->add(actionPair(action(src("Трансляц\u00A0›"), [this] { m_controller->toTranslation(); },
+                                   QStringLiteral("dp-to-transl"), true),
+                            reset(), 5));
+    }
+    return col;
+}
+
+QGraphicsWidget* BioDnaProteinSimulator::transcriptionStage()
+{
+    const DpController& c = *m_controller;
+    auto* placed = new DpPlaced;
+    m_fork = painterView(stagePainter(), QStringLiteral("dp-transcription"));
+    m_fork->setZValue(-1);
+    placed->add(m_fork, [](const QRectF& b, QSizeF) { return b.adjusted(4, 4, -4, -30); });
+    const int n = c.transcription().length();
+    auto geomOf = [n](const QRectF& b) {
+        return DpTranscriptionGeom(b.adjusted(4, 4, -4, -30).size(), n);
+    };
+    placed->add(new DpChip(src("кодлох гинж 5′ → 3′"), false, std::nullopt, {}, m_compact),
+                [](const QRectF& b, QSizeF s) {
+                    return QRectF(b.left() + 6, b.top() + 4, std::min(s.width(), b.width() - 12), s.height());
+                });
+    if (!c.exporting() && !c.exported()) {
+        placed->add(new DpChip(src("эх гинж 3′ → 5′"), false, std::nullopt, {}, m_compact),
+                    [geomOf](const QRectF& b, QSizeF s) {
+                        const double y = b.top() + 4 + geomOf(b).templateY() - 27;
+                        return QRectF(b.left() + 6, y - s.height() / 2, s.width(), s.height());
+                    });
+        placed->add(new DpChip(src("мРНХ 5′ → 3′"), false, std::nullopt, {}, m_compact),
+                    [geomOf](const QRectF& b, QSizeF s) {
+                        const double y = b.top() + 4 + geomOf(b).mrnaY() + 7;
+                        return QRectF(b.left() + 6, y, s.width(), s.height());
+                    });
+    }
+    placed->add(new DpChip(c.exported() ? src("мРНХ цитоплазмд") : src("цитоплазм"), false,
+                           std::nullopt, QStringLiteral("dp-cyto"), m_compact),
+                [](const QRectF& b, QSizeF s) {
+                    const double w = std::min(s.width(), b.width() / 2);
+                    return QRectF(b.right() - 6 - w, b.bottom() - 4 - s.height(), w, s.height());
+                });
+    placed->add(new DpChip(c.trChipText(), true, std::nullopt, QStringLiteral("dp-tr-chip"), m_compact),
+                [](const QRectF& b, QSizeF s) {
+                    return QRectF(b.left() + 6, b.bottom() - 4 - s.height(), s.width(), s.height());
+                });
+    return placed;
+}
+
+// ---- Translation --------------------------------------------------------------------------------
+
+QGraphicsWidget* BioDnaProteinSimulator::tlControls()
+{
+    DpController& c = *m_controller;
+    auto* col = new ui::Column;
+    col->setCrossAlign(ui::CrossAlign::Stretch);
+    col->add(new BioPanelTitle(src("ГЕН"), 12));
+    col->addSpacing(4);
+    col->add(geneRow(c.ownMrna() ? -1 : c.tlGene(), [this](int i) { m_controller->setTlGene(i); }));
+    col->addSpacing(6);
+    const bool trna = c.pickMode() == DpPickMode::trna;
+    auto* modes = new ui::Row;
+    modes->setSpacing(3);
+    modes->setCrossAlign(ui::CrossAlign::Stretch);
+    modes->addFlex(segment(src("зРНХ"), trna, [this] { m_controller->setPickMode(DpPickMode::trna); },
+                           QStringLiteral("dp-pick-0")),
+                   m_compact ? 2 : 1);
+    modes->addFlex(segment(src("Амин хүчил"), !trna,
+                           [this] { m_controller->setPickMode(DpPickMode::amino); },
+                           QStringLiteral("dp-pick-1")),
+                   m_compact ? 3 : 1);
+    col->add(sized(modes, -1, m_compact ? 30 : 28));
+    col->addSpacing(6);
+    col->add(new BioPanelTitle(trna ? src("АНТИКОДОН СОНГО") : src("АМИН ХҮЧИЛ СОНГО"), 12));
+    col->addSpacing(4);
+    const QStringList labels = c.optionLabels();
+    const bool enabled = c.picksEnabled();
+    for (int r = 0; r < 2; ++r) {
+        auto* line = new ui::Row;
+        line->setSpacing(5);
+        line->setCrossAlign(ui::CrossAlign::Stretch);
+        for (int i = 2 * r; i < 2 * r + 2; ++i) {
+            std::function<void()> tap;
+            if (enabled)
+                tap = [this, i] { m_controller->pickOption(i); };
+            line->addFlex(new BioButton({.label = labels.value(i, QStringLiteral("·")),
+                                         .onTap = tap,
+                                         .background = enabled ? AppColors::white : 0xFFFFF1DD,
+                                         .foreground = !enabled ? 0xFF7A6B63
+                                                       : trna   ? 0xFF2E7D32
+                                                                : AppColors::ink,
+                                         .fontSize = 17,
+                                         .key = QStringLiteral("dp-opt-%1").arg(i)}),
+                          1);
+        }
+        col->add(sized(line, -1, 44));
+        col->addSpacing(5);
+    }
+    std::function<void()> stop;
+    if (enabled)
+        stop = [this] { m_controller->pickStop(); };
+    col->add(sized(new BioButton({.label = src("Зогсох"),
+                                  .onTap = stop,
+                                  .background = 0xFFFDE9E3,
+                                  .fontSize = 12.5,
+                                  .key = QStringLiteral("dp-stop")}),
+                   -1, 34));
+    col->addStretch();
+    col->add(actionPair(action(src("Кодын хүснэгт"),
+                               [this] { openCodonTable(m_controller->run().codon()); },
+                               QStringLiteral("dp-table"), true, 12),
+                        action(src("Дахин"), [this] { m_controller->resetTranslation(); },
+                               QStringLiteral("dp-reset")),
+                        4));
+    return col;
+}
+
+QGraphicsWidget* BioDnaProteinSimulator::translationStage()
+{
+    const DpController& c = *m_controller;
+    const DpRibosomeRun& run = c.run();
+    const QStringList pieces = dpCodons(run.mrna(), std::max(run.start(), 0));
+    const int accepted = int(run.aminos().size());
+    const double cellText = m_compact ? 12.1 : 12;
+
+    auto* row = new ui::Row;
+    row->setCrossAlign(ui::CrossAlign::Stretch);
+    auto* labels = new ui::Column;
+    labels->setCrossAlign(ui::CrossAlign::Stretch);
+    labels->addStretch(81);
+    labels->add(text(src("мРНХ"), m_compact ? 12.1 : 11, 900, kDpMrnaPink, 1, m_compact ? 12.1 : 8));
+    labels->addStretch(19);
+    const double small = m_compact ? 12.1 : 10;
+    labels->add(sized(text(src("антикодон"), small, 800, 0xFF7A6B63, 1, m_compact ? 12.1 : 8), -1, 20));
+    labels->add(sized(text(src("амин хүчил"), small, 800, 0xFF7A6B63, 1, m_compact ? 12.1 : 8), -1, 20));
+    row->add(sized(labels, m_compact ? 80 : 66, -1));
+
+    auto* right = new ui::Column;
+    right->setCrossAlign(ui::CrossAlign::Stretch);
+    auto* picture = new DpPlaced;
+    m_fork = painterView(stagePainter(), QStringLiteral("dp-translation"));
+    m_fork->setZValue(-1);
+    picture->add(m_fork, [](const QRectF& b, QSizeF) { return b; });
+    picture->add(new DpChip(c.tlChipText(), true, std::nullopt, QStringLiteral("dp-tl-chip"), m_compact),
+                 [](const QRectF& b, QSizeF s) {
+                     return QRectF(b.right() - 2 - s.width(), b.top() + 4, s.width(), s.height());
+                 });
+    right->addFlex(picture, 1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
+    auto* cols = new ui::Row;
+    cols->setCrossAlign(ui::CrossAlign::Stretch);
+    for (int i = 0; i < pieces.size(); ++i) {
+        const QString piece = pieces[i];
+        const bool read = i < accepted;
+        const bool stopHere = run.done() && i == accepted;
+        auto* cell = new ui::Column;
+        cell->setCrossAlign(ui::CrossAlign::Stretch);
+        cell->add(sized(text(read ? dpLetters(run.anticodons()[i]) : QStringLiteral("·"), cellText, 900,
+                             read ? AppColors::ink : kDpGrey, 1, m_compact ? 12.1 : 8, Qt::AlignCenter),
+                        -1, 20));
+        const QString amino = read       ? zirvel::tr(dpAminoAbbr(run.aminos()[std::size_t(i)]))
+                              : stopHere ? zirvel::tr(src("зогсох"))
+                                         : QStringLiteral("·");
+        const bool muted = i > accepted || (i == accepted && !run.done());
+        cell->add(sized(text(amino, m_compact ? 12.1 : 11.5, 900, muted ? kDpGrey : AppColors::ink, 1,
+                             m_compact ? 12.1 : 8, Qt::AlignCenter),
+                        -1, 20));
+        const DpController* ctl = m_controller.get();
+        auto content = [ctl, i, piece] {
+            const DpRibosomeRun& r = ctl->run();
+            if (piece.size() < 3)
+                return simReadablePage({dpTextArgs(src("мРНХ-ийн төгсгөл {0} — кодон биш, уураг кодлохгүй."),
+                                                   {dpLetters(piece)})});
+            const QString number = QString::number(i + 1);
+            if (dpIsStop(piece) && r.done())
+                return simReadablePage({dpTextArgs(
+                    src("{0} дахь кодон {1} — зогсох кодон: зРНХ байхгүй, гинж суллагдлаа."),
+                    {number, dpLetters(piece)})});
+            if (i < int(r.aminos().size())) {
+                const DpAmino a = r.aminos()[std::size_t(i)];
+                return simReadablePage({dpTextArgs(src("{0} дахь кодон {1}, антикодон {2}, амин хүчил {3} ({4})."),
+                                                   {number, dpLetters(piece), dpLetters(r.anticodons()[i]),
+                                                    zirvel::tr(dpAminoAbbr(a)), zirvel::tr(dpAminoFullName(a))})});
+            }
+            return simReadablePage(
+                {dpTextArgs(src("{0} дахь кодон {1}: хараахан уншаагүй."), {number, dpLetters(piece)})});
+        };
+        cols->addFlex(new BioReadableTap(content, cell, QStringLiteral("dp-col-%1").arg(i)), 1);
+    }
+    right->add(sized(cols, -1, 40));
+    right->addSpacing(4);
+    row->addFlex(right, 1);
+    return new ui::Padding(QMarginsF(6, 4, 6, 4), row);
+}
+
+// ---- Mutation -----------------------------------------------------------------------------------
+
+QGraphicsWidget* BioDnaProteinSimulator::muControls()
+{
+    DpController& c = *m_controller;
+    const DpGene& gene = c.mutationGene();
+    auto* col = new ui::Column;
+    col->setCrossAlign(ui::CrossAlign::Stretch);
+    const DpMutationResult* result = c.muResult();
+    if (!result) {
+        col->add(new BioPanelTitle(src("ГЕН"), 12));
+        col->addSpacing(4);
+        col->add(geneRow(c.muGene(), [this](int i) { m_controller->setMuGene(i); }));
+        col->addSpacing(6);
+        const auto codon = c.muCodon();
+        col->add(new BioPanelTitle(codon ? dpTextArgs(src("{0}: СУУРЬ"), {dpCodonName(gene, *codon).toUpper()})
+                                         : src("СУУРЬ"),
+                                   12));
+        col->addSpacing(4);
+        if (!codon) {
+            col->add(sized(text(src("Зурган дээрх кодоныг дар."), m_compact ? 12.1 : 11.5, 800, 0xFF4F3E38, 2,
+                                m_compact ? 12.1 : 8, Qt::AlignCenter),
+                           -1, 40));
+        } else {
+            auto* bases = new ui::Row;
+            bases->setSpacing(5);
+            bases->setCrossAlign(ui::CrossAlign::Stretch);
+            for (int k = 0; k < 3; ++k) {
+                const QString base = gene.coding.mid(3 * *codon + k, 1);
+                const bool chosen = c.muBase() == 3 * *codon + k;
+                bases->addFlex(new BioButton({.label = base,
+                                              .onTap = [this, k] { m_controller->setMuBase(k); },
+                                              .background = chosen ? AppColors::ink : dpBaseColor(base),
+                                              .foreground = chosen ? AppColors::white : dpBaseInk(base),
+                                              .fontSize = 18,
+                                              .key = QStringLiteral("dp-mbase-%1").arg(k)}),
+                               1);
+            }
+            col->add(sized(bases, -1, 40));
+        }
+        col->addSpacing(6);
+        col->add(new BioPanelTitle(src("МУТАЦ"), 12));
+        col->addSpacing(4);
+        const double h = m_compact ? 30 : 26;
+        auto type = [&](DpMutType t) {
+            return segment(dpMutTypeLabel(t), c.muType() == t, [this, t] { m_controller->setMuType(t); },
+                           QStringLiteral("dp-mtype-") + dpMutTypeKey(t));
+        };
+        auto* types = new ui::Row;
+        types->setSpacing(3);
+        types->setCrossAlign(ui::CrossAlign::Stretch);
+        types->addFlex(type(DpMutType::sub), 1);
+        types->addFlex(type(DpMutType::del), 1);
+        col->add(sized(types, -1, h));
+        col->addSpacing(3);
+        col->add(sized(type(DpMutType::ins), -1, h));
+        col->addSpacing(5);
+        if (c.muType() == DpMutType::del) {
+            col->addSpacing(38);
+        } else {
+            auto* news = new ui::Row;
+            news->setSpacing(4);
+            news->setCrossAlign(ui::CrossAlign::Stretch);
+            for (const QString& base : dpDnaBases()) {
+                const bool chosen = c.muNew() == base;
+                news->addFlex(new BioButton({.label = base,
+                                             .onTap = [this, base] { m_controller->setMuNew(base); },
+                                             .background = chosen ? AppColors::ink : dpBaseColor(base),
+                                             .foreground = chosen ? AppColors::white : dpBaseInk(base),
+                                             .fontSize = 16,
+                                             .key = QStringLiteral("dp-mnew-") + dpBaseKey(base)}),
+                              1);
+            }
+            col->add(sized(news, -1, 38));
+        }
+        col->addStretch();
+        std::function<void()> apply;
+        if (c.muBase())
+            apply = [this] { m_controller->applyMutation(); };
+        col->add(sized(new BioButton({.label = src("Өөрчлөх"),
+                                      .onTap = apply,
+                                      .background = AppColors::yellow,
+                                      .fontSize = 12.5,
+                                      .key = QStringLiteral("dp-apply")}),
+                       -1, 36));
+        return col;
+    }
+
+    col->add(new BioPanelTitle(src("ӨӨРЧЛӨЛТ"), 12));
+    col->addSpacing(4);
+    auto* change = text(dpMutationText(gene, result->mutation()), m_compact ? 12.1 : 11.5, 800,
+                        AppColors::ink, 3, m_compact ? 12.1 : 8);
+    change->setObjectName(QStringLiteral("dp-mu-text"));
+    col->add(new DpBox(change,
+                       {.fill = AppColors::color(AppColors::white),
+                        .borderColor = QColor::fromRgba(bio::bkA(AppColors::ink, 0.4)),
+                        .borderWidth = 1.6,
+                        .radius = 8},
+                       QMarginsF(8, 5, 8, 5)));
+    col->addSpacing(6);
+    auto answer = [&](const QString& label, bool good, bool chosen, std::function<void()> tap,
+                      const QString& key, double h) {
+        auto* b = new BioButton({.label = label,
+                                 .onTap = std::move(tap),
+                                 .background = good ? kGood : chosen ? AppColors::ink : AppColors::white,
+                                 .foreground = good || chosen ? AppColors::white : AppColors::ink,
+                                 .fontSize = 13.5,
+                                 .maxLines = 2,
+                                 .key = key});
+        return sized(b, -1, h);
+    };
+    if (c.askWhy()) {
+        col->add(new BioPanelTitle(src("ЯАГААД ӨӨРЧЛӨГДСӨНГҮЙ ВЭ?"), 12));
+        col->addSpacing(4);
+        const char* whys[] = {"Нэг амин хүчил хэд хэдэн кодонтой", "Рибосом алдааг засдаг",
+                              "мРНХ-д мутац орохгүй"};
+        for (int i = 0; i < 3; ++i) {
+            col->add(answer(src(whys[i]), i == 0 && c.why() == 0, i != 0 && c.why() == i,
+                            [this, i] { m_controller->answerWhy(i); }, QStringLiteral("dp-why-%1").arg(i), 40));
+            col->addSpacing(3);
+        }
+    } else {
+        col->add(new BioPanelTitle(src("ТААМАГ: УУРАГ ЮУ БОЛОХ ВЭ?"), 12));
+        col->addSpacing(4);
+        const auto predicted = c.prediction();
+        for (const DpEffect e : kDpEffects) {
+            std::function<void()> tap;
+            if (!predicted)
+                tap = [this, e] { m_controller->predict(e); };
+            col->add(answer(dpEffectName(e), predicted && e == result->effect(),
+                            predicted == e && e != result->effect(), tap,
+                            QStringLiteral("dp-pred-") + dpEffectKey(e), 33));
+            col->addSpacing(3);
+        }
+    }
+    col->addStretch();
+    col->add(actionPair(action(src("Кодын хүснэгт"),
+                               [this] {
+                                   if (const auto* r = m_controller->muResult())
+                                       openCodonTable(r->newCodon());
+                               },
+                               QStringLiteral("dp-mtable"), false, 12),
+                        action(src("Анхны ген"), [this] { m_controller->resetMutation(); },
+                               QStringLiteral("dp-original"), true, 12),
+                        4));
+    return col;
+}
+
+QGraphicsWidget* BioDnaProteinSimulator::mutationStage()
+{
+    DpController& c = *m_controller;
+    const DpGene& gene = c.mutationGene();
+    const DpMutationResult* result = c.muResult();
+    const QString shown = result ? result->mutated() : gene.coding;
+    const QStringList pieces = dpCodons(shown);
+    const int n = int(std::max(pieces.size(), dpCodons(gene.coding).size()));
+    const int read = gene.protein().codonsRead;
+    const double labelW = m_compact ? 50 : 46;
+    const bool hidden = !result || !c.prediction();
+
+    auto rowOf = [&](const QString& label, QRgb colour, const std::function<QGraphicsWidget*(int)>& cell,
+                     double h) {
+        auto* row = new ui::Row;
+        row->setSpacing(2);
+        row->setCrossAlign(ui::CrossAlign::Stretch);
+        row->add(sized(text(label, m_compact ? 12.1 : 10.5, 900, colour, 1, m_compact ? 12.1 : 8), labelW, -1));
+        for (int i = 0; i < n; ++i)
+            row->addFlex(cell(i), 1);
+        return sized(row, -1, h);
+    };
+    auto* col = new ui::Column;
+    col->setObjectName(QStringLiteral("dp-mutation"));
+    col->setCrossAlign(ui::CrossAlign::Stretch);
+
+    col->add(rowOf(src("ДНХ"), 0xFF7A6B63,
+                   [&](int i) -> QGraphicsWidget* {
+                       DpCodonCell::Look look;
+                       look.letters = pieces.value(i);
+                       const bool locked = !result && (i >= read - 1 || !dpEditable(gene, 3 * i));
+                       const bool chosen = !result && c.muCodon() == i;
+                       const bool hit = result && (i == result->codonIndex()
+                                                   || (result->effect() == DpEffect::frameshift
+                                                       && i > result->codonIndex()));
+                       look.fill = locked ? 0xFFEFEAE3 : chosen ? 0xFFFFF7D6 : hit ? 0xFFFDE9E3 : 0xFFFFFFFF;
+                       const bool strong = chosen || (result && i == result->codonIndex());
+                       look.border = strong ? AppColors::ink : bio::bkA(AppColors::ink, locked ? 0.25 : 0.4);
+                       look.borderWidth = chosen ? 2.4 : 1.6;
+                       look.ink = locked ? 0xFF7A6B63 : AppColors::ink;
+                       if (result && result->mutation().type != DpMutType::del) {
+                           const int at = result->mutation().pos + (result->mutation().type == DpMutType::ins ? 1 : 0);
+                           if (at / 3 == i)
+                               look.marked = at % 3;
+                       } else if (!result && chosen && c.muBase()) {
+                           look.marked = *c.muBase() - 3 * i;
+                           look.enlarged = true;
+                       }
+                       auto* cell = new DpCodonCell(look, [this, i] { m_controller->tapCodon(i); });
+                       cell->setObjectName(QStringLiteral("dp-codon-%1").arg(i));
+                       return cell;
+                   },
+                   42));
+    const bool labelled = !result || result->mutation().type == DpMutType::sub;
+    col->add(rowOf(QString(), 0xFF7A6B63,
+                   [&](int i) -> QGraphicsWidget* {
+                       QString label;
+                       if (labelled) {
+                           if (i == 0)
+                               label = src("эхлэх");
+                           else if (i + 1 == read)
+                               label = src("зогсох");
+                           else if (i < gene.labels.size())
+                               label = gene.labels[i];
+                       }
+                       auto* t = text(label, m_compact ? 12.1 : 10, 800, 0xFF7A6B63, 1, m_compact ? 12.1 : 8,
+                                      Qt::AlignCenter);
+                       t->setObjectName(QStringLiteral("dp-codon-label-%1").arg(i));
+                       return t;
+                   },
+                   m_compact ? 17 : 15));
+    const QStringList mrna = dpCodons(dpMrnaFromCoding(shown));
+    {
+        auto* row = rowOf(src("мРНХ"), kDpMrnaPink,
+                          [&](int i) -> QGraphicsWidget* {
+                              const bool grey = !result && i >= read;
+                              return text(dpLetters(mrna.value(i)), 14, 900, grey ? 0xFF7A6B63 : AppColors::ink, 1,
+                                          8, Qt::AlignCenter);
+                          },
+                          26);
+        QStringList shownPieces;
+        for (const QString& piece : mrna)
+            shownPieces << dpLetters(piece);
+        const QString sheet = dpTextArgs(src("мРНХ (кодон бүрээр): {0}."), {shownPieces.join(QLatin1Char(' '))});
+        col->add(new BioReadableTap([sheet] { return simReadablePage({sheet}); }, row,
+                                    QStringLiteral("dp-row-mrna")));
+    }
+    col->addStretch(1);
+    auto proteinRow = [&](const QString& label, const QString& key, const DpTranslation* t, bool after) {
+        auto* row = rowOf(label, 0xFF7A6B63,
+                          [&](int i) -> QGraphicsWidget* {
+                              if (!t)
+                                  return i < read ? static_cast<QGraphicsWidget*>(
+                                                        new DpBeadCell(std::nullopt, false, true, QString()))
+                                                  : new QGraphicsWidget;
+                              if (i < int(t->aminos.size()))
+                                  return new DpBeadCell(t->aminos[std::size_t(i)],
+                                                        after && result && result->changedAt(i), false, QString());
+                              if (i == int(t->aminos.size()) && t->stopped)
+                                  return text(src("зогсох"), m_compact ? 12.1 : 10, 800, 0xFF7A6B63, 1, 8,
+                                              Qt::AlignCenter);
+                              return new QGraphicsWidget;
+                          },
+                          34);
+        QStringList sheet;
+        if (!after)
+            sheet << dpTextArgs(src("Өмнөх уураг: {0}."), {chainText(gene.protein())});
+        else if (!t)
+            sheet << zirvel::tr(src("Шинэ уураг: эхлээд таамагла, дараа нь харагдана."));
+        else
+            sheet << dpTextArgs(src("Шинэ уураг: {0}."), {chainText(*t)}) << result->explanation();
+        return new BioReadableTap([sheet] { return simReadablePage(sheet); }, row, key);
+    };
+    const DpTranslation before = gene.protein();
+    col->add(proteinRow(src("Өмнө"), QStringLiteral("dp-row-before"), &before, false));
+    col->addSpacing(6);
+    col->add(proteinRow(src("Дараа нь"), QStringLiteral("dp-row-after"), hidden ? nullptr : &result->after(), true));
+    col->addStretch(2);
+    if (hidden) {
+        QString chip;
+        if (!result)
+            chip = gene.id == QStringLiteral("hemoglobin")
+                       ? zirvel::tr(src("Гемоглобины генийн хэсэг"))
+                       : dpTextArgs(src("{0} ген"), {zirvel::tr(gene.name)});
+        else
+            chip = zirvel::tr(src("Уураг юу болох вэ? Таамагла."));
+        auto* line = new ui::Row;
+        line->addStretch(1);
+        line->add(new DpChip(chip, false, std::nullopt, QStringLiteral("dp-mu-chip"), m_compact));
+        line->addStretch(1);
+        col->add(line);
+    }
+    col->addSpacing(22);
+    return new ui::Padding(QMarginsF(8, 8, 8, 0), col);
+}
+
+// ---- Codon table --------------------------------------------------------------------------------
+
+SimReadableContent dpCodonTableContent(const QString& codon, bool compact)
+{
+    SimReadableContent page;
+    page.heading = zirvel::tr(src("КОДЫН ХҮСНЭГТ (мРНХ)"));
+    page.paragraphs = {zirvel::tr(src("Мөр — 1-р суурь, багана — 2-р суурь; нүд бүрт 3-р суурь нь өөр дөрвөн кодон."))};
+    page.hint = zirvel::tr(src("АУГ — эхлэх кодон (Мет). УАА, УАГ, УГА — зогсох кодон."));
+    // l10n: source only
+    const QString order = QStringLiteral("УЦАГ");
+    const double lineText = 13.5;
+    auto* grid = new ui::Column;
+    grid->setObjectName(QStringLiteral("dp-codon-table"));
+    grid->setCrossAlign(ui::CrossAlign::Stretch);
+    const QColor gridInk = QColor::fromRgba(bio::bkA(AppColors::ink, 0.35));
+    auto cellBox = [&](QGraphicsWidget* child, QRgb fill) {
+        return new DpBox(child, {.fill = QColor::fromRgba(fill), .borderColor = gridInk, .borderWidth = 1.2, .radius = 0},
+                         QMarginsF(3, 2, 3, 2));
+    };
+    auto* header = new ui::Row;
+    header->setCrossAlign(ui::CrossAlign::Stretch);
+    header->add(sized(cellBox(text(QStringLiteral("1 \\ 2"), 14, 900, AppColors::ink, 1, 8, Qt::AlignCenter), 0xFFFFF1DD),
+                      44, 26));
+    for (const QChar b : order)
+        header->addFlex(cellBox(text(QString(b), 14, 900, AppColors::readable(dpBaseColor(QString(b))), 1, 8,
+                                     Qt::AlignCenter),
+                                0xFFFFF1DD),
+                        1);
+    grid->add(sized(header, -1, 26));
+    for (const QChar first : order) {
+        auto* row = new ui::Row;
+        row->setCrossAlign(ui::CrossAlign::Stretch);
+        row->add(sized(cellBox(text(QString(first), 18, 900, AppColors::ink, 1, 8, Qt::AlignCenter), 0xFFFFF1DD),
+                       44, -1));
+        for (const QChar second : order) {
+            auto* lines = new ui::Column;
+            lines->setCrossAlign(ui::CrossAlign::Stretch);
+            for (const QChar third : order) {
+                const QString c = QString(first) + second + third;
+                const auto amino = dpAminoOf(c);
+                const bool stop = !amino;
+                const bool hi = c == codon;
+                const QString label = dpLetters(c) + QLatin1Char(' ')
+                                      + zirvel::tr(stop ? src("зогсох") : dpAminoAbbr(*amino));
+                // l10n: source only
+                const bool bold = stop || hi || c == src("АУГ");
+                auto* line = text(label, lineText, bold ? 900 : 700, stop ? 0xFFD94B3D : AppColors::ink, 1,
+                                  compact ? 12.1 : 8, Qt::AlignCenter);
+                line->setObjectName(QStringLiteral("dp-line-") + c);
+                QGraphicsWidget* item = line;
+                if (hi) {
+                    auto* box = new DpBox(line, {.fill = QColor::fromRgba(0xFFFFF7D6), .radius = 3});
+                    box->setObjectName(QStringLiteral("dp-table-hi"));
+                    item = box;
+                }
+                lines->add(sized(item, -1, lineText * 1.3 + 2));
+            }
+            row->addFlex(cellBox(lines, 0xFFFFFFFF), 1);
+        }
+        grid->add(row);
+    }
+    page.extra = grid;
+    return page;
+}
+
+void BioDnaProteinSimulator::openCodonTable(const QString& codon)
+{
+    const bool compact = m_compact;
+    showBioReadable(this, [codon, compact] { return dpCodonTableContent(codon, compact); });
+}
+
+std::shared_ptr<const ui::Painter> BioDnaProteinSimulator::stagePainter() const
+{
+    const DpController& c = *m_controller;
+    switch (c.mode()) {
+    case DpMode::replication:
+        return c.repView() == DpRepView::fork ? forkPainter() : nullptr;
+    case DpMode::transcription:
+        return std::make_shared<DpTranscriptionPainter>(c.transcription().gene(), c.transcription().bases(),
+                                                        c.exportT(), c.exported(), m_compact);
+    case DpMode::translation:
+        return std::make_shared<DpTranslationPainter>(c.run(), c.stepT(), c.releaseT(), m_compact);
+    case DpMode::mutation:
+        return nullptr;
+    }
+    return nullptr;
 }
 
 QGraphicsWidget* bioDnaProteinPreview()

@@ -4,10 +4,12 @@
 // controller holds every value; the screen rebuilds from it on each change, and while only the
 // unzipping moves it hands the fork picture a new painter instead.
 #include "app/data/catalogue/catalogue_records.h"
+#include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "app/features/simulators/sims/dna_protein/model/dp_controller.h"
 #include "platform/ui/layout/layout_box.h"
 
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 namespace platform::ui {
@@ -49,13 +51,31 @@ private:
     QGraphicsWidget* meselsonStage();
     QGraphicsWidget* bottomBar();
     QGraphicsWidget* repTabs();
+    QGraphicsWidget* repControls();
+    QGraphicsWidget* transcriptionStage();
+    QGraphicsWidget* translationStage();
+    QGraphicsWidget* mutationStage();
+    QGraphicsWidget* trControls();
+    QGraphicsWidget* tlControls();
+    QGraphicsWidget* muControls();
+    QGraphicsWidget* palette(std::function<void(const QString&)> onPick);
+    QGraphicsWidget* geneRow(int selected, std::function<void(int)> onPick);
+    QGraphicsWidget* segment(const QString& label, bool selected, std::function<void()> onTap,
+                             const QString& key, double size = 11.5, int lines = 1);
+    QGraphicsWidget* infoBox();
+    QGraphicsWidget* taskBox();
+    void openCodonTable(const QString& codon);
+    SimReadableContent taskReadable();
     std::shared_ptr<const platform::ui::Painter> forkPainter() const;
+    // The painter of the current stage picture that moves with the animations, or none.
+    std::shared_ptr<const platform::ui::Painter> stagePainter() const;
     // What decides the widgets (not the unzip progress alone).
     QString layoutKey() const;
 
     Simulator m_record;
     std::unique_ptr<DpController> m_controller;
     BioSimFrame* m_frame = nullptr;
+    // The stage picture the animations repaint without a new layout.
     QPointer<platform::ui::PainterView> m_fork;
     QString m_key;
     bool m_compact = false;
@@ -66,5 +86,9 @@ private:
 };
 
 QGraphicsWidget* bioDnaProteinPreview();
+
+// The codon-table sheet: heading, paragraph, hint and the 4 × 4 table with `codon` highlighted
+// (none for a text that is no codon).
+SimReadableContent dpCodonTableContent(const QString& codon, bool compact);
 
 }  // namespace zirvel::dp

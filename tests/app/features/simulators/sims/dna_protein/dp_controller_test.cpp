@@ -4,6 +4,7 @@
 #include "platform/time/fake_time.h"
 
 #include <gtest/gtest.h>
+#include "app/features/simulators/sims/dna_protein/model/dp_text.h"
 
 namespace {
 
@@ -271,14 +272,192 @@ TEST_F(DpControllerTest, EveryTapIsOneChangeAndAnIdleScreenIsNotRebuilt)
     EXPECT_EQ(changes, settled);
 }
 
-TEST_F(DpControllerTest, TaskSwitchOnlyShowsTheLaterNotice)
+TEST_F(DpControllerTest, TaskSeriesOpensAtTheFirstUnsolvedSkipsToTheEndAndRestarts)
 {
-    dp.toggleTasks(s("Даалгавар: Энэ горим удахгүй нэмэгдэнэ"));
-    EXPECT_EQ(dp.notice(), s("Даалгавар: Энэ горим удахгүй нэмэгдэнэ"));
+    dp.toggleTasks();
+    EXPECT_TRUE(dp.tasksOn());
+    EXPECT_EQ(dp.taskIndex(), 0);
+    EXPECT_EQ(dp.taskPillText(), s("Даалгавар 1/5"));
+    // Solve the first two: the fork, then the example gene from DNA to protein.
+    openFork();
+    pickWanted(16);
+    EXPECT_TRUE(dp.taskSolved());
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), LabSound::ding), 2);  // complete + task
+    dp.nextTask();
+    EXPECT_EQ(dp.mode(), DpMode::transcription);
+    for (const QChar c : dp.transcription().gene().templateStrand())
+        dp.trBase(dpRnaPartnerOfDna(QString(c)));
+    dp.exportMrna();
+    time.advanceMs(1500);
+    ASSERT_TRUE(dp.exported());
+    dp.toTranslation();
+    while (!dp.run().codon().isEmpty() && !dpIsStop(dp.run().codon())) {
+        const QString right = dpAnticodon(dp.run().codon());
+        const QStringList labels = dp.optionLabels();
+        dp.pickOption(int(labels.indexOf(dpLetters(right))));
+        time.advanceMs(500);
+    }
+    EXPECT_FALSE(dp.taskSolved());
+    dp.pickStop();
+    EXPECT_TRUE(dp.taskSolved());
+    EXPECT_TRUE(dp.isTaskSolved(1));
+
+    // Off and on again: the third task, its model fresh.
+    dp.toggleTasks();
     EXPECT_FALSE(dp.tasksOn());
-    EXPECT_EQ(dp.taskPillText(), s("Даалгавар"));
+    EXPECT_EQ(dp.mode(), DpMode::translation);
+    dp.toggleTasks();
+    EXPECT_EQ(dp.taskIndex(), 2);
+    EXPECT_EQ(dp.mode(), DpMode::mutation);
+    EXPECT_EQ(dp.muGene(), kDpGeneHemoglobin);
+
+    for (int i = 0; i < 3; ++i)
+        dp.nextTask();
+    EXPECT_TRUE(dp.tasksDone());
+    EXPECT_EQ(dp.taskPillText(), s("Даалгавар 5/5"));
+    dp.restartTasks();
+    EXPECT_FALSE(dp.tasksDone());
+    EXPECT_EQ(dp.taskIndex(), 0);
+    for (int t = 0; t < kDpTaskCount; ++t)
+        EXPECT_FALSE(dp.isTaskSolved(t));
     EXPECT_EQ(dp.mode(), DpMode::replication);
-    EXPECT_EQ(changes, 1);
+    EXPECT_FALSE(dp.rep().opened());
+}
+
+TEST_F(DpControllerTest, ASolvedTaskStaysSolvedWhileItsModelChanges)
+{
+    dp.applyStart(dpStartForSlug(s("bio-dnh-uurag-replikats")));
+    openFork();
+    pickWanted(16);
+    ASSERT_TRUE(dp.taskSolved());
+    dp.resetRep();
+    EXPECT_TRUE(dp.taskSolved());
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), LabSound::ding), 2);
+}
+
+TEST_F(DpControllerTest, TheSickleTaskOpensOnHemoglobinAndNeedsThePrediction)
+{
+    dp.applyStart(dpStartForSlug(s("bio-dnh-uurag-hadur")));
+    EXPECT_EQ(dp.mode(), DpMode::mutation);
+    EXPECT_EQ(dp.taskIndex(), 3);
+    EXPECT_EQ(dp.taskPillText(), s("Даалгавар 4/5"));
+    EXPECT_EQ(dp.muGene(), kDpGeneHemoglobin);
+
+    dp.tapCodon(0);
+    EXPECT_EQ(dp.notice(),
+              s("Эхлэх ба зогсох кодоныг энд өөрчлөхгүй — дундах кодоноос сонго."));
+    EXPECT_FALSE(dp.muCodon());
+    dp.tapCodon(3);
+    dp.setMuBase(1);
+    dp.applyMutation();
+    EXPECT_EQ(dp.notice(), s("Шинэ суурийг сонго."));
+    dp.setMuNew(s("А"));
+    dp.applyMutation();
+    EXPECT_EQ(dp.notice(), s("Энэ суурь аль хэдийн А — өөр суурь сонго."));
+    EXPECT_EQ(dp.muResult(), nullptr);
+    dp.setMuNew(s("Т"));
+    dp.applyMutation();
+    ASSERT_NE(dp.muResult(), nullptr);
+    EXPECT_TRUE(dp.muResult()->isSickle());
+    EXPECT_FALSE(dp.taskSolved());
+    EXPECT_EQ(dp.hint().text, s("Уураг юу болох вэ? Эхлээд таамагла, дараа нь шинэ уураг харагдана."));
+    dp.predict(DpEffect::missense);
+    EXPECT_TRUE(dp.taskSolved());
+    EXPECT_TRUE(dp.noticeGood());
+    // One prediction per result.
+    dp.predict(DpEffect::same);
+    EXPECT_EQ(dp.prediction(), DpEffect::missense);
+    EXPECT_TRUE(dp.hint().good);
+    // A tap on a codon drops the result and the prediction.
+    dp.tapCodon(4);
+    EXPECT_EQ(dp.muResult(), nullptr);
+    EXPECT_FALSE(dp.prediction());
+    EXPECT_TRUE(dp.taskSolved());
+}
+
+TEST_F(DpControllerTest, TheSilentTaskAsksWhyAndPassesOnlyOnTheRightAnswer)
+{
+    dp.applyStart(dpStartForSlug(s("bio-dnh-uurag-mutats")));
+    dp.tapCodon(3);
+    dp.setMuBase(2);
+    dp.setMuNew(s("А"));
+    dp.applyMutation();
+    EXPECT_FALSE(dp.askWhy());
+    dp.predict(DpEffect::same);
+    EXPECT_TRUE(dp.askWhy());
+    EXPECT_FALSE(dp.taskSolved());
+    dp.answerWhy(2);
+    EXPECT_FALSE(dp.noticeGood());
+    EXPECT_FALSE(dp.taskSolved());
+    dp.answerWhy(0);
+    EXPECT_TRUE(dp.taskSolved());
+}
+
+TEST_F(DpControllerTest, RibosomeStepsAndReleaseAnimateAndRefusalsChangeNothing)
+{
+    dp.setMode(DpMode::translation);
+    EXPECT_EQ(dp.optionLabels(), (QStringList{s("УАУ"), s("ГАЦ"), s("УЦЦ"), s("УАЦ")}));
+    dp.setPickMode(DpPickMode::amino);
+    EXPECT_EQ(dp.optionLabels(), (QStringList{s("Иле"), s("Тре"), s("Лиз"), s("Мет")}));
+    dp.pickOption(0);
+    EXPECT_FALSE(dp.noticeGood());
+    EXPECT_EQ(dp.run().step(), 0);
+    dp.pickOption(3);
+    EXPECT_EQ(dp.run().step(), 1);
+    EXPECT_EQ(dp.stepT(), 0);
+    EXPECT_FALSE(dp.picksEnabled());
+    EXPECT_EQ(dp.tlChipText(), s("Кодон 2/5"));
+    // Taps during the step are ignored.
+    dp.pickOption(0);
+    EXPECT_EQ(dp.run().step(), 1);
+    time.advanceMs(500);
+    EXPECT_EQ(dp.stepT(), 1);
+    EXPECT_TRUE(dp.picksEnabled());
+    dp.setPickMode(DpPickMode::trna);
+    for (int k = 0; k < 3; ++k) {
+        const QStringList labels = dp.optionLabels();
+        dp.pickOption(int(labels.indexOf(dpLetters(dpAnticodon(dp.run().codon())))));
+        time.advanceMs(500);
+    }
+    dp.pickStop();
+    EXPECT_TRUE(dp.run().done());
+    EXPECT_EQ(dp.notice(), s("Полипептид суллагдлаа: 4 амин хүчил!"));
+    EXPECT_EQ(dp.optionLabels(), QStringList(4, s("·")));
+    time.advanceMs(1100);
+    EXPECT_EQ(dp.releaseT(), 1);
+    EXPECT_EQ(dp.tlChipText(), s("4 амин хүчил"));
+    EXPECT_FALSE(dp.ticking());
+}
+
+TEST_F(DpControllerTest, ExportTakesItsTimeThenLeadsToTranslationOnTheOwnMrna)
+{
+    dp.setMode(DpMode::transcription);
+    EXPECT_EQ(dp.trChipText(), s("мРНХ 0/15"));
+    dp.exportMrna();
+    EXPECT_FALSE(dp.exporting());
+    for (const QChar c : dp.transcription().gene().templateStrand())
+        dp.trBase(dpRnaPartnerOfDna(QString(c)));
+    EXPECT_EQ(dp.trChipText(), s("мРНХ 15/15"));
+    EXPECT_EQ(dp.notice(), s("мРНХ бэлэн боллоо!"));
+    sounds.clear();
+    dp.exportMrna();
+    EXPECT_TRUE(dp.exporting());
+    time.advanceMs(1300);
+    EXPECT_FALSE(dp.exported());
+    EXPECT_TRUE(sounds.empty());
+    time.advanceMs(200);
+    EXPECT_TRUE(dp.exported());
+    EXPECT_EQ(sounds, std::vector<LabSound>{LabSound::whoosh});
+    dp.toTranslation();
+    EXPECT_EQ(dp.mode(), DpMode::translation);
+    EXPECT_TRUE(dp.ownMrna());
+    EXPECT_EQ(dp.run().mrna(), s("АУГГЦУГАААЦГУАА"));
+    dp.resetTranslation();
+    EXPECT_TRUE(dp.ownMrna());
+    dp.setTlGene(1);
+    EXPECT_FALSE(dp.ownMrna());
+    dp.setMode(DpMode::transcription);
+    EXPECT_TRUE(dp.exported());
 }
 
 TEST(DpFrame, TitleBreaksBelow760)
@@ -342,6 +521,47 @@ TEST(DpFrame, UnzippingTakesTheSameTimeAt30_60And144Hz)
         }
         EXPECT_NEAR(ms, 1100, 45) << hz;
         EXPECT_FALSE(dp.ticking()) << hz;
+    }
+}
+
+// Export, a ribosome step and the release: one second of frames at 30, 60 and 144 Hz gives the
+// same progress.
+TEST(DpFrame, ExportStepAndReleaseProgressTheSameAtEveryRate)
+{
+    std::vector<std::array<double, 3>> seen;
+    for (const int hz : {30, 60, 144}) {
+        DpController dp([](LabSound) {});
+        dp.setMode(DpMode::transcription);
+        for (const QChar c : dp.transcription().gene().templateStrand())
+            dp.trBase(dpRnaPartnerOfDna(QString(c)));
+        dp.exportMrna();
+        dp.setMode(DpMode::translation);
+        dp.pickOption(3);  // УАЦ, the right anticodon of АУГ on gene 0
+        for (int k = 0; k < hz / 6; ++k)
+            dp.tick(1.0 / hz);
+        const double step = dp.stepT();
+        for (int k = hz / 6; k < hz; ++k)
+            dp.tick(1.0 / hz);
+        seen.push_back({dp.exportT(), step, dp.stepT()});
+    }
+    for (const auto& v : seen) {
+        EXPECT_NEAR(v[0], 1 / kDpExportSeconds, 1e-9);
+        EXPECT_NEAR(v[1], 1.0 / 6 / kDpStepSeconds, 1e-9);
+        EXPECT_EQ(v[2], 1);
+    }
+    for (const int hz : {30, 60, 144}) {
+        DpController dp([](LabSound) {});
+        dp.setMode(DpMode::translation);
+        for (int k = 0; k < 4; ++k) {
+            dp.pickOption(int(dp.optionLabels().indexOf(dpAnticodon(dp.run().codon()))));
+            for (int f = 0; f < hz; ++f)
+                dp.tick(1.0 / hz);
+        }
+        dp.pickStop();
+        ASSERT_TRUE(dp.run().done()) << hz;
+        for (int k = 0; k < hz / 2; ++k)
+            dp.tick(1.0 / hz);
+        EXPECT_NEAR(dp.releaseT(), 0.5, 1e-9) << hz;
     }
 }
 

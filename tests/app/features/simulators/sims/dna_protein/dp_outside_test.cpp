@@ -1,7 +1,9 @@
 // Biopython (Debian's python3-biopython) as a second reader of the genetic code: its standard
 // table, its translation and its complement and transcription against the simulator's own.
 #include "app/features/simulators/sims/dna_protein/model/dp_code.h"
+#include "app/features/simulators/sims/dna_protein/model/dp_mutation.h"
 #include "app/features/simulators/sims/dna_protein/model/dp_replication.h"
+#include "app/features/simulators/sims/dna_protein/model/dp_transcription.h"
 #include "tests/support/outside_peer.h"
 
 #include <QFileInfo>
@@ -178,6 +180,75 @@ TEST_F(DpBiopython, ComplementTemplateAndTranscriptionAgree)
         EXPECT_EQ(latin(gene.templateStrand()),
                   theirs.value(QStringLiteral("complement")).toString());
     }
+    // The mRNA a learner builds base by base against each gene's template.
+    for (size_t g = 0; g < dpGenes().size(); ++g) {
+        DpTranscription tr(dpGenes()[g]);
+        for (const QChar c : tr.gene().templateStrand())
+            ASSERT_TRUE(tr.place(dpRnaPartnerOfDna(QString(c))).ok);
+        EXPECT_EQ(latin(tr.mrna()), answers[qsizetype(dpSampleStrands().size() + g)]
+                                        .toObject()
+                                        .value(QStringLiteral("transcribe"))
+                                        .toString());
+    }
+}
+
+// Every change the mutation screen can make (each editable base of the three genes: the three
+// other letters, the deletion, the four insertions): the new protein is Biopython's first-start
+// translation of the mutated strand, and a substitution's effect is what its table says of the
+// old and the new codon.
+TEST_F(DpBiopython, EveryPointMutationReadsAsBiopythonReadsIt)
+{
+    std::vector<DpMutationResult> results;
+    for (const DpGene& gene : dpGenes()) {
+        for (int pos = 0; pos < gene.coding.size(); ++pos) {
+            if (!dpEditable(gene, pos))
+                continue;
+            for (const QString& b : dpDnaBases()) {
+                if (b != gene.coding.mid(pos, 1))
+                    results.emplace_back(gene, DpMutation{DpMutType::sub, pos, b});
+                results.emplace_back(gene, DpMutation{DpMutType::ins, pos, b});
+            }
+            results.emplace_back(gene, DpMutation{DpMutType::del, pos, {}});
+        }
+    }
+    ASSERT_EQ(results.size(), 264u);  // 33 editable bases, 8 changes each
+    QStringList mrnas;
+    for (const DpMutationResult& r : results)
+        mrnas << dpMrnaFromCoding(r.mutated());
+    const QJsonObject answer = ask(mrnas, {});
+    const QJsonObject codons = answer.value(QStringLiteral("codons")).toObject();
+    const QJsonArray reads = answer.value(QStringLiteral("reads")).toArray();
+    ASSERT_EQ(reads.size(), qsizetype(results.size()));
+    int sickles = 0;
+    for (size_t i = 0; i < results.size(); ++i) {
+        const DpMutationResult& r = results[i];
+        SCOPED_TRACE(QString(r.gene().id + QLatin1Char(' ') + r.mutation().debugText()).toStdString());
+        const QJsonObject theirs = reads[qsizetype(i)].toObject();
+        QStringList chain;
+        for (const DpAmino a : r.after().aminos)
+            chain << threeLetter(a);
+        QStringList theirChain;
+        for (const QJsonValue v : theirs.value(QStringLiteral("chain")).toArray())
+            theirChain << v.toString();
+        EXPECT_EQ(chain, theirChain);
+        EXPECT_EQ(r.after().stopped, theirs.value(QStringLiteral("stopped")).toBool());
+        if (r.mutation().type == DpMutType::sub) {
+            const QString was = codons.value(latin(r.oldCodon())).toString();
+            const QString now = codons.value(latin(r.newCodon())).toString();
+            const DpEffect expected = now == QStringLiteral("Stop") ? DpEffect::nonsense
+                                      : now == was                  ? DpEffect::same
+                                                                    : DpEffect::missense;
+            EXPECT_EQ(r.effect(), expected);
+        } else {
+            EXPECT_EQ(r.effect(), DpEffect::frameshift);
+        }
+        const bool sickle = r.gene().id == QStringLiteral("hemoglobin")
+                            && r.mutation().type == DpMutType::sub && r.mutation().pos == 10
+                            && r.mutation().base == QStringLiteral("Т");
+        EXPECT_EQ(r.isSickle(), sickle);
+        sickles += r.isSickle() ? 1 : 0;
+    }
+    EXPECT_EQ(sickles, 1);
 }
 
 }  // namespace

@@ -1,5 +1,12 @@
 #include "../sim_screen_host.h"
+#include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/bio_common/view/bio_not_yet.h"
+#include "app/features/simulators/sims/dna_protein/view/dp_expression_paint.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
+#include "app/features/simulators/sims/common/view/sim_readable.h"
+#include <QImage>
+#include <QPainter>
+#include <cmath>
 #include "app/features/simulators/sims/dna_protein/view/dp_screen.h"
 #include "platform/ui/layout/text_block.h"
 #include "platform/ui/paint/painter_view.h"
@@ -159,7 +166,7 @@ TEST(DpScreenTest, TheMoleculeChipsStandClearOfTheForkAndOfEachOther)
     }
 }
 
-TEST(DpScreenTest, UnbuiltModesShowTheComingSoonStageAndKeepTheFork)
+TEST(DpScreenTest, EveryModeHasItsOwnStageAndTheForkIsKept)
 {
     DpScreen s;
     s.open();
@@ -168,10 +175,12 @@ TEST(DpScreenTest, UnbuiltModesShowTheComingSoonStageAndKeepTheFork)
     s.pickWanted();
     s.pickWanted();
     const QString chip = s.textOf(QStringLiteral("dp-rep-chip"));
+    const char* stages[] = {"dp-transcription", "dp-translation", "dp-mutation"};
     for (int mode = 1; mode <= 3; ++mode) {
         SCOPED_TRACE(mode);
         s.tap(QStringLiteral("dp-mode-%1").arg(mode));
-        EXPECT_TRUE(s.shown(QStringLiteral("bio-not-yet")));
+        EXPECT_TRUE(s.shown(QString::fromUtf8(stages[mode - 1])));
+        EXPECT_FALSE(s.shown(QStringLiteral("bio-not-yet")));
         EXPECT_FALSE(s.shown(QStringLiteral("dp-fork")));
     }
     s.tap(QStringLiteral("dp-mode-0"));
@@ -180,10 +189,11 @@ TEST(DpScreenTest, UnbuiltModesShowTheComingSoonStageAndKeepTheFork)
     EXPECT_EQ(s.textOf(QStringLiteral("dp-rep-chip")), chip) << "the half-built fork is still there";
     EXPECT_EQ(s.c().rep().filledOne(), 2);
 
-    // The task switch only says that tasks come later.
+    // The task switch opens the first task on a fresh fork.
     s.tap(QStringLiteral("dp-task"));
-    EXPECT_FALSE(s.c().tasksOn());
-    EXPECT_EQ(s.textOf(QStringLiteral("dp-notice")), QString::fromUtf8(BioNotYetStage::note()));
+    EXPECT_TRUE(s.c().tasksOn());
+    EXPECT_EQ(s.c().taskPillText(), QStringLiteral("Даалгавар 1/5"));
+    EXPECT_FALSE(s.c().rep().opened());
     EXPECT_TRUE(s.shown(QStringLiteral("dp-fork")));
 }
 
@@ -228,4 +238,190 @@ TEST(DpScreenTest, MeselsonStahlShowsWhichHypothesesFit)
         EXPECT_EQ(s.c().bandGuess(), (DpBandKindSet{DpBandKind::heavy}));
         EXPECT_FALSE(s.shown(QStringLiteral("dp-molecules")));
     }
+}
+
+namespace {
+
+QString u8(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+}  // namespace
+
+// Fifteen picks build the example mRNA; the export takes its 1.4 s with the button disabled, ends
+// with the whoosh and leads on to translation on the learner's own mRNA.
+TEST(DpScreenTest, TranscriptionBuildsExportsAndCarriesOnToTranslation)
+{
+    DpScreen s;
+    s.open();
+    s.tap(QStringLiteral("dp-mode-1"));
+    EXPECT_EQ(s.textOf(QStringLiteral("dp-tr-chip")), u8("мРНХ 0/15"));
+    EXPECT_FALSE(s.shown(QStringLiteral("dp-export")));
+    s.tap(QStringLiteral("dp-base-t"));
+    EXPECT_EQ(s.textOf(QStringLiteral("dp-notice")), u8("мРНХ-д Т байхгүй. Эх гинжний Т-гийн эсрэг А тавина."));
+    for (const QChar c : s.c().transcription().gene().templateStrand())
+        s.tap(QStringLiteral("dp-base-") + dpBaseKey(dpRnaPartnerOfDna(QString(c))));
+    EXPECT_EQ(s.textOf(QStringLiteral("dp-tr-chip")), u8("мРНХ 15/15"));
+    EXPECT_EQ(s.c().transcription().mrna(), u8("АУГГЦУГАААЦГУАА"));
+    s.sounds.clear();
+    s.tap(QStringLiteral("dp-export"));
+    ASSERT_TRUE(s.c().exporting());
+    EXPECT_FALSE(s.find<BioButton>(QStringLiteral("dp-export"))->isEnabled());
+    const int builds = s.screen->buildCount();
+    for (int i = 0; i < 300 && !s.c().exported(); ++i)
+        s.run(10);
+    EXPECT_TRUE(s.c().exported());
+    // The export only repainted the picture until it ended.
+    EXPECT_LE(s.screen->buildCount(), builds + 2);
+    EXPECT_EQ(s.count(LabSound::whoosh), 1);
+    EXPECT_EQ(s.textOf(QStringLiteral("dp-cyto")), u8("мРНХ цитоплазмд"));
+    s.tap(QStringLiteral("dp-to-transl"));
+    EXPECT_EQ(s.c().mode(), DpMode::translation);
+    EXPECT_TRUE(s.c().ownMrna());
+    EXPECT_TRUE(s.shown(QStringLiteral("dp-translation")));
+    EXPECT_EQ(s.textOf(QStringLiteral("dp-tl-chip")), u8("Кодон 1/5"));
+}
+
+TEST(DpScreenTest, TranslationPicksStepTheRibosomeAndStopReleasesTheChain)
+{
+    DpScreen s;
+    s.open();
+    s.tap(QStringLiteral("dp-mode-2"));
+    EXPECT_EQ(s.textOf(QStringLiteral("dp-opt-3")), u8("УАЦ"));
+    s.tap(QStringLiteral("dp-opt-0"));  // УАУ: wrong in its third letter
+    EXPECT_EQ(s.textOf(QStringLiteral("dp-notice")),
+              u8("Антикодон УАУ — кодон АУГ: Г-гийн эсрэг Ц байх ёстой."));
+    EXPECT_EQ(s.c().run().step(), 0);
+    s.tap(QStringLiteral("dp-opt-3"));
+    EXPECT_EQ(s.textOf(QStringLiteral("dp-tl-chip")), u8("Кодон 2/5"));
+    EXPECT_FALSE(s.find<BioButton>(QStringLiteral("dp-opt-0"))->isEnabled());
+    for (int k = 0; k < 3; ++k) {
+        for (int i = 0; i < 100 && !s.c().picksEnabled(); ++i)
+            s.run(10);
+        const QString right = dpAnticodon(s.c().run().codon());
+        for (int o = 0; o < 4; ++o)
+            if (s.textOf(QStringLiteral("dp-opt-%1").arg(o)) == right) {
+                s.tap(QStringLiteral("dp-opt-%1").arg(o));
+                break;
+            }
+    }
+    for (int i = 0; i < 100 && !s.c().picksEnabled(); ++i)
+        s.run(10);
+    s.tap(QStringLiteral("dp-stop"));
+    EXPECT_TRUE(s.c().run().done());
+    EXPECT_EQ(s.textOf(QStringLiteral("dp-notice")), u8("Полипептид суллагдлаа: 4 амин хүчил!"));
+    for (int i = 0; i < 200 && s.c().releaseT() < 1; ++i)
+        s.run(10);
+    EXPECT_EQ(s.textOf(QStringLiteral("dp-tl-chip")), u8("4 амин хүчил"));
+    EXPECT_EQ(s.textOf(QStringLiteral("dp-opt-0")), u8("·"));
+}
+
+TEST(DpScreenTest, MutationStageShowsLockedCodonsLabelsAndTheSickleChange)
+{
+    DpScreen s;
+    s.open();
+    s.tap(QStringLiteral("dp-mode-3"));
+    EXPECT_EQ(s.textOf(QStringLiteral("dp-mu-chip")), u8("Гемоглобины генийн хэсэг"));
+    const char* labels[] = {"эхлэх", "4", "5", "6", "7", "8", "зогсох"};
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_TRUE(s.shown(QStringLiteral("dp-codon-%1").arg(i))) << i;
+        EXPECT_EQ(s.textOf(QStringLiteral("dp-codon-label-%1").arg(i)), u8(labels[i])) << i;
+    }
+    s.tap(QStringLiteral("dp-codon-0"));
+    EXPECT_FALSE(s.c().muCodon());
+    s.tap(QStringLiteral("dp-codon-3"));
+    s.tap(QStringLiteral("dp-mbase-1"));
+    s.tap(QStringLiteral("dp-mnew-t"));
+    s.tap(QStringLiteral("dp-apply"));
+    EXPECT_EQ(s.textOf(QStringLiteral("dp-mu-text")), u8("Орлох: 6 дахь кодон, 2-р суурь А → Т"));
+    EXPECT_EQ(s.textOf(QStringLiteral("dp-mu-chip")), u8("Уураг юу болох вэ? Таамагла."));
+    s.tap(QStringLiteral("dp-pred-missense"));
+    EXPECT_EQ(s.count(LabSound::ding), 1);
+    EXPECT_FALSE(s.shown(QStringLiteral("dp-mu-chip")));
+    EXPECT_TRUE(s.textOf(QStringLiteral("dp-hint")).endsWith(u8("Ийм гемоглобин хадуур эст цус багадалт үүсгэнэ.")));
+
+    // A deletion in the example gene empties the label row; an insertion adds a sixth column.
+    s.tap(QStringLiteral("dp-original"));
+    s.tap(QStringLiteral("dp-gene-0"));
+    s.tap(QStringLiteral("dp-codon-1"));
+    s.tap(QStringLiteral("dp-mbase-1"));
+    s.tap(QStringLiteral("dp-mtype-del"));
+    s.tap(QStringLiteral("dp-apply"));
+    ASSERT_NE(s.c().muResult(), nullptr);
+    EXPECT_EQ(s.textOf(QStringLiteral("dp-codon-label-0")), QString());
+    s.tap(QStringLiteral("dp-codon-1"));
+    s.tap(QStringLiteral("dp-mbase-0"));
+    s.tap(QStringLiteral("dp-mtype-ins"));
+    s.tap(QStringLiteral("dp-mnew-a"));
+    s.tap(QStringLiteral("dp-apply"));
+    EXPECT_EQ(s.c().muResult()->mutated().size(), 16);
+    EXPECT_TRUE(s.shown(QStringLiteral("dp-codon-5")));
+    EXPECT_FALSE(s.shown(QStringLiteral("dp-codon-6")));
+}
+
+TEST(DpScreenTest, CodonTableListsTheSixtyFourCodonsAndHighlightsOne)
+{
+    const SimReadableContent page = dpCodonTableContent(u8("ГУГ"), false);
+    ASSERT_NE(page.extra, nullptr);
+    QGraphicsScene scene;
+    scene.addItem(page.extra);
+    int lines = 0, highlighted = 0;
+    for (QGraphicsItem* item : scene.items()) {
+        auto* w = dynamic_cast<QGraphicsWidget*>(item);
+        if (!w)
+            continue;
+        if (w->objectName().startsWith(QStringLiteral("dp-line-")))
+            ++lines;
+        if (w->objectName() == QStringLiteral("dp-table-hi")) {
+            ++highlighted;
+            EXPECT_EQ(firstTextIn(w), u8("ГУГ Вал"));
+        }
+    }
+    EXPECT_EQ(lines, 64);
+    EXPECT_EQ(highlighted, 1);
+    const SimReadableContent none = dpCodonTableContent(QString(), false);
+    QGraphicsScene other;
+    other.addItem(none.extra);
+    for (QGraphicsItem* item : other.items())
+        if (auto* w = dynamic_cast<QGraphicsWidget*>(item))
+            EXPECT_NE(w->objectName(), QStringLiteral("dp-table-hi"));
+}
+
+TEST(DpScreenTest, TaskBoxSkipsToTheEndAndRestarts)
+{
+    DpScreen s;
+    s.open();
+    s.tap(QStringLiteral("dp-task"));
+    EXPECT_EQ(s.textOf(QStringLiteral("dp-task-badge")), u8("1/5"));
+    EXPECT_TRUE(s.shown(QStringLiteral("dp-task-hint")));
+    for (int i = 0; i < 5; ++i)
+        s.tap(QStringLiteral("dp-task-skip"));
+    EXPECT_TRUE(s.c().tasksDone());
+    EXPECT_EQ(s.textOf(QStringLiteral("dp-task-text")), u8("Бүх даалгаврыг гүйцэтгэлээ! Дахин эхлүүлж болно."));
+    s.tap(QStringLiteral("dp-task-restart"));
+    EXPECT_EQ(s.textOf(QStringLiteral("dp-task-badge")), u8("1/5"));
+    EXPECT_EQ(s.c().mode(), DpMode::replication);
+}
+
+// The translation picture paints without a fault on a canvas narrower than 18 px per codon,
+// where the tRNA scale has no valid range.
+TEST(DpDrawingExtra, TranslationPaintsOnATinyCanvasAndTheTrnaScaleStaysInItsRange)
+{
+    EXPECT_EQ(DpTranslationPainter::trnaScale(5, 0.2), 0.3);
+    EXPECT_EQ(DpTranslationPainter::trnaScale(0.1, 1.3), 0.3);
+    EXPECT_EQ(DpTranslationPainter::trnaScale(0.8, 1.3), 0.8);
+    EXPECT_EQ(DpTranslationPainter::trnaScale(2, 1.3), 1.3);
+    DpRibosomeRun run(dpGenes()[1].mrna());
+    run.pickAnticodon(dpAnticodon(run.codon()));
+    for (const QSizeF size : {QSizeF(84, 60), QSizeF(560, 300)}) {
+        QImage image(size.toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        DpTranslationPainter(run, 0.5, 0, false).paint(p, size);
+        DpTranscriptionPainter(dpGenes()[0], {}, 0, false, false).paint(p, size);
+    }
+    // Widths whose doubled values round alike share one recorded backdrop.
+    EXPECT_EQ(dpNucleusKey(QSizeF(300.1, 200)), dpNucleusKey(QSizeF(300.2, 200)));
+    EXPECT_NE(dpNucleusKey(QSizeF(300.1, 200)), dpNucleusKey(QSizeF(300.4, 200)));
 }
