@@ -14,6 +14,7 @@
 //    sounds, the foam and flow levels), the page's stage clock handing the stage a new painter
 //    and the CO₂ chip its new texts, and the window painting what changed (the stream, the
 //    growing flows, the foam, the cylinder, the chip).
+#include "app/features/labs/bio_yeast/view/bio_yeast_lab_screen.h"
 #include "app/features/labs/cabbage/model/cabbage_model.h"
 #include "app/features/labs/cabbage/view/cabbage_painters.h"
 #include "app/features/labs/kit/lab_kit.h"
@@ -193,6 +194,66 @@ void BM_VolcanoPourFrame(benchmark::State& state)
     frames.report(state);
 }
 BENCHMARK(BM_VolcanoPourFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+
+// The yeast lab's page in the app's window during the wait, warm water with sugar: each frame
+// moves the fake clock on by one 60 Hz frame, so the page's clock advances the lab, hands the
+// stage a new painter (foam, ten rising bubbles, the swelling balloon, the magnifier's budding
+// cells and gas) and the clock chip its minutes, and the window paints what changed. When the
+// wait has run out, the page goes back to the balloon and starts it again (untimed).
+void BM_YeastLapseFrame(benchmark::State& state)
+{
+    using namespace zirvel::labs::bio_yeast;
+    platform::state::ProviderContainer container;
+    bench::AppWindow window;
+    QGraphicsView& view = window.view();
+    const auto frame = [&](qint64 us) { return window.frame(us); };
+    auto* page = new BioYeastLabScreen(zirvel::SimShell{&container, nullptr});
+    window.screens->setStack({page}, platform::ui::ScreenHost::Transition::None);
+    for (int i = 0; i < 20; ++i)
+        frame(16667);
+    const auto tap = [&](const char* key) {
+        QGraphicsWidget* item = shownKey(page, QString::fromLatin1(key));
+        if (!item)
+            return false;
+        mouse(view, QEvent::MouseButtonPress, item);
+        mouse(view, QEvent::MouseButtonRelease, item);
+        for (int i = 0; i < 20; ++i)
+            frame(16667);
+        return true;
+    };
+    const auto toWait = [&] {
+        return tap("bio-yeast-balloon") && tap("bio-yeast-next") && tap("bio-yeast-wait")
+            && page->step() == BioYeastStep::wait && page->lapseRunning();
+    };
+    if (!tap("bio-yeast-temp-warm") || !tap("bio-yeast-next") || !tap("bio-yeast-sugar")
+        || !tap("bio-yeast-yeast") || !tap("bio-yeast-next") || !tap("bio-yeast-shake")
+        || !tap("bio-yeast-shake") || !tap("bio-yeast-shake") || !toWait()) {
+        state.SkipWithError("the wait was not reached");
+        return;
+    }
+    // Into the wait far enough that the foam and the balloon have grown.
+    for (int i = 0; i < 120; ++i)
+        frame(16667);
+    bench::FrameTimes frames;
+    for (auto _ : state) {
+        if (page->lab().minutes > 11) {
+            if (!tap("bio-yeast-back") || !toWait()) {
+                state.SkipWithError("the wait did not start again");
+                return;
+            }
+            for (int i = 0; i < 120; ++i)
+                frame(16667);
+        }
+        bool shown = false;
+        frames.time([&] { shown = frame(16667); });
+        if (!shown || !page->lapseRunning()) {
+            state.SkipWithError("a frame was not the wait painted");
+            return;
+        }
+    }
+    frames.report(state);
+}
+BENCHMARK(BM_YeastLapseFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -77,6 +77,7 @@ public:
     {
         adopt(view);
     }
+    QGraphicsWidget* warning = nullptr;
     // `w` measured `maxW` wide (the stage's width less 24 when negative) and placed by `at`.
     void take(QGraphicsWidget* w, Place at, double maxW = -1)
     {
@@ -97,11 +98,21 @@ protected:
             m_onSize(m_size);
         }
         const BioYeastGeo geo(r.width(), r.height(), m_step);
+        std::vector<QRectF> placed;
         for (const Item& item : m_items) {
             const double maxW = item.maxW > 0 ? item.maxW : std::max(r.width() - 24, 60.0);
-            QSizeF s = measure(item.widget, QSizeF(maxW, -1));
-            s.setWidth(std::min(s.width(), maxW));
-            place(item.widget, item.at(geo, s).translated(r.topLeft()));
+            // Its own width, unless that is more than the room it has.
+            QSizeF s = measure(item.widget, QSizeF(-1, -1));
+            if (s.width() > maxW)
+                s = QSizeF(maxW, measure(item.widget, QSizeF(maxW, -1)).height());
+            QRectF at = item.at(geo, s);
+            // The warning comes last and stands below whatever it would cover.
+            if (item.widget == warning)
+                for (const QRectF& other : placed)
+                    if (at.intersects(other))
+                        at.moveTop(other.bottom() + 6);
+            placed.push_back(at);
+            place(item.widget, at.translated(r.topLeft()));
         }
     }
 
@@ -647,9 +658,11 @@ QGraphicsWidget* BioYeastLabScreen::stage()
     case BioYeastStep::result:
         break;
     }
-    if (!m_warn.isEmpty())
-        b->take(labPill(zirvel::tr(m_warn), kRed, 0xFFFFFFFF, 13, QStringLiteral("bio-yeast-warning")),
+    if (!m_warn.isEmpty()) {
+        b->warning = labPill(zirvel::tr(m_warn), kRed, 0xFFFFFFFF, 13, QStringLiteral("bio-yeast-warning"));
+        b->take(b->warning,
                 [](const BioYeastGeo& g, QSizeF s) { return QRectF((g.w - s.width()) / 2, 10, s.width(), s.height()); });
+    }
     return labStageCard(b, QStringLiteral("bio-yeast-stage-card"));
 }
 
