@@ -1,6 +1,7 @@
 // The lab stages are clipped to their rectangle, not to their card's rounded inside (a curved clip
 // turns the raster engine's fast paths off for the whole stage), so every stage painter must keep
 // out of the card's corners itself: the floor takes the card's bottom corners.
+#include "app/features/labs/bio_yeast/view/bio_yeast_painters.h"
 #include "app/features/labs/cabbage/model/cabbage_model.h"
 #include "app/features/labs/cabbage/view/cabbage_painters.h"
 #include "app/features/labs/dry_ice/view/dry_ice_painters.h"
@@ -131,6 +132,23 @@ TEST(LabStageCorners, EveryStageKeepsWithinTheCardsRoundedInside)
                                                                 .fog = 1,
                                                                 .balloon = 0.6,
                                                                 .balloonSize = 1.1});
+                         }});
+    for (labs::bio_yeast::BioYeastStep step :
+         {labs::bio_yeast::BioYeastStep::water, labs::bio_yeast::BioYeastStep::mix, labs::bio_yeast::BioYeastStep::wait})
+        cases.push_back({"yeast step " + std::to_string(int(step)), [step](QSizeF size) {
+                             using namespace labs::bio_yeast;
+                             BioYeastLab lab;
+                             lab.reset(BioYeastTemp::hot);
+                             lab.addSugar();
+                             lab.toggleYeast();
+                             for (int i = 0; i < 3; ++i)
+                                 lab.shake();
+                             lab.putBalloon();
+                             lab.gas = kBioYeastFullGas;  // the fullest balloon
+                             lab.minutes = 6;
+                             return std::make_shared<BioYeastStagePainter>(
+                                 BioYeastGeo(size.width(), size.height(), step), BioYeastScene::of(lab, step, 1),
+                                 BioYeastMotion{.loop = 0.3, .wiggle = 0.2});
                          }});
     // The stage at 1280 × 720 and at 854 × 480 (design units), and a narrow tall one.
     for (const QSizeF size : {QSizeF(458.9, 343.5), QSizeF(468, 400), QSizeF(260, 330)})

@@ -193,6 +193,25 @@ TEST_F(BioYeastScreenTest, NextWarnsUntilEachStepsGoalIsMet)
     EXPECT_TRUE(labSounds().isEmpty());
 }
 
+TEST_F(BioYeastScreenTest, TheWarningStandsClearOfTheStagesPills)
+{
+    for (const QSize size : {QSize(1280, 720), QSize(854, 480)}) {
+        openLab(size);
+        tap("bio-yeast-temp-warm");
+        tap("bio-yeast-next");
+        tap("bio-yeast-yeast");
+        tap("bio-yeast-next");
+        tap("bio-yeast-balloon", 10);
+        auto* warning = find("bio-yeast-warning");
+        auto* pill = find("bio-yeast-mix-pill");
+        ASSERT_TRUE(warning && pill);
+        const QRectF a = warning->mapRectToScene(warning->rect());
+        const QRectF b = pill->mapRectToScene(pill->rect());
+        EXPECT_FALSE(a.intersects(b)) << size.width();
+        EXPECT_LT(b.width(), a.width() * 2) << "the pill is as wide as its text";
+    }
+}
+
 TEST_F(BioYeastScreenTest, AWarningLastsItsTimeFromItsLastShowing)
 {
     openLab();
