@@ -841,13 +841,17 @@ QGraphicsWidget* labInfoChip(const QString& value, const QString& caption, const
 QGraphicsWidget* labResultButtons(const LabResultAction& restart, const LabResultAction& variation,
                                   const LabResultAction& otherLabs)
 {
+    return labResultButtons({{restart, {.strong = true}, 2},
+                             {variation, {.bg = kYellow}, 3},
+                             {otherLabs, {.bg = kOrange, .fg = 0xFFFFFFFF, .strong = true}, 2}});
+}
+
+QGraphicsWidget* labResultButtons(const std::vector<LabResultButton>& buttons)
+{
     auto* row = new ui::Row;
     row->setSpacing(8);
-    row->addFlex(labFlexButton(restart.key, restart.label, restart.onTap, {.strong = true}), 2);
-    row->addFlex(labFlexButton(variation.key, variation.label, variation.onTap, {.bg = kYellow}), 3);
-    row->addFlex(labFlexButton(otherLabs.key, otherLabs.label, otherLabs.onTap,
-                               {.bg = kOrange, .fg = 0xFFFFFFFF, .strong = true}),
-                 2);
+    for (const LabResultButton& b : buttons)
+        row->addFlex(labFlexButton(b.action.key, b.action.label, b.action.onTap, b.look), b.weight);
     return row;
 }
 
@@ -934,13 +938,18 @@ QGraphicsWidget* labResultCard(const LabResultCardDef& def)
     if (!def.nameKey.isEmpty())
         name->setObjectName(def.nameKey);
     column->add(name);
-    for (int pair = 0; pair < 2; ++pair) {
+    for (size_t i = 0; i < def.stats.size(); i += 2) {
         column->addSpacing(8);
         auto* row = new ui::Row;
         row->setSpacing(8);
-        row->addFlex(def.stats[2 * pair]);
-        row->addFlex(def.stats[2 * pair + 1]);
+        row->addFlex(def.stats[i]);
+        if (i + 1 < def.stats.size())
+            row->addFlex(def.stats[i + 1]);
         column->add(row);
+    }
+    for (QGraphicsWidget* button : def.buttons) {
+        column->addSpacing(8);
+        column->add(button);
     }
     return labPanelCard(column);
 }
@@ -969,7 +978,8 @@ QGraphicsWidget* labResultInfo(const LabResultInfoDef& def)
         column->add(def.footer);
     }
     column->addSpacing(10);
-    column->add(labResultButtons(def.restart, def.variation, def.otherLabs));
+    column->add(def.buttons.empty() ? labResultButtons(def.restart, def.variation, def.otherLabs)
+                                    : labResultButtons(def.buttons));
     return labPanelCard(column);
 }
 
@@ -1001,7 +1011,7 @@ LabStageClock::LabStageClock(const QGraphicsItem* owner, std::function<void(doub
 void LabWarnTimer::restart(std::function<void()> expired)
 {
     m_timer.cancel();
-    m_timer = platform::time::source().after(std::chrono::milliseconds(kMs), std::move(expired));
+    m_timer = platform::time::source().after(std::chrono::milliseconds(m_ms), std::move(expired));
 }
 
 void LabWarnTimer::show(bool& shown, const QGraphicsItem* owner, std::function<void()> changed)

@@ -223,6 +223,13 @@ struct LabResultAction {
 };
 QGraphicsWidget* labResultButtons(const LabResultAction& restart, const LabResultAction& variation,
                                   const LabResultAction& otherLabs);
+// Any row of result buttons, 8 apart, each `weight` parts of the row's width in its own look.
+struct LabResultButton {
+    LabResultAction action;
+    LabFlexOptions look;
+    int weight = 1;
+};
+QGraphicsWidget* labResultButtons(const std::vector<LabResultButton>& buttons);
 
 // ---- the parts every lab page repeats ----
 // `text` with its first letter in upper case (a word the tables keep in lower case, "сода").
@@ -255,20 +262,22 @@ QGraphicsWidget* labStepPanel(const QString& title, const QString& titleKey, QGr
 QGraphicsWidget* labSplitRow(QGraphicsWidget* left, QGraphicsWidget* right, double leftW);
 
 // The result's card: the stars (keyed by `keyPrefix`), `picture` in the free height, the name
-// (a source text, keyed `nameKey` when given) and the four stat tiles in two rows of two.
+// (a source text, keyed `nameKey` when given), the stat tiles in rows of two (an odd last one
+// takes its row alone) and `buttons` below them, 8 apart, when given.
 struct LabResultCardDef {
     std::array<bool, 3> stars{};
     QString keyPrefix;
     QGraphicsWidget* picture = nullptr;
     QString name;
     QString nameKey;
-    std::array<QGraphicsWidget*, 4> stats{};
+    std::vector<QGraphicsWidget*> stats;
+    std::vector<QGraphicsWidget*> buttons;
 };
 QGraphicsWidget* labResultCard(const LabResultCardDef& def);
 
 // The result's information card: "{0} од авлаа!" (keyed "<keyPrefix>-stars-title"), 8, then
 // scrolling `chips` (none when null), 10 and the learned box; `footer` 8 below the scroll when
-// given; 10 and the three result buttons.
+// given; 10 and the result buttons.
 struct LabResultInfoDef {
     QString keyPrefix;
     int starCount = 0;
@@ -276,6 +285,8 @@ struct LabResultInfoDef {
     QStringList learned;  // source texts
     QGraphicsWidget* footer = nullptr;
     LabResultAction restart, variation, otherLabs;
+    // When given, the row of buttons instead of the three above.
+    std::vector<LabResultButton> buttons;
 };
 QGraphicsWidget* labResultInfo(const LabResultInfoDef& def);
 
@@ -303,10 +314,16 @@ private:
 };
 
 // The warning pill's time: each `restart` cancels the running one and calls `expired` after
-// 2200 ms unless it is restarted or cancelled first (also when its owner goes).
+// 2200 ms (or the time it was made with) unless it is restarted or cancelled first (also when
+// its owner goes).
 class LabWarnTimer {
 public:
     static constexpr int kMs = 2200;
+    explicit LabWarnTimer(int ms = kMs)
+        : m_ms(ms)
+    {
+    }
+    int ms() const { return m_ms; }
     void restart(std::function<void()> expired);
     // A step's warning: a medium haptic and `shown` true until the time runs out, then `shown`
     // false and `changed` (nothing once `owner` has left its scene). The caller shows it.
@@ -316,6 +333,7 @@ public:
 
 private:
     platform::time::Timer m_timer;
+    int m_ms = kMs;
 };
 
 template <class Step>

@@ -1,4 +1,5 @@
 #include "app/features/labs/kit/lab_kit.h"
+#include "app/features/labs/kit/lab_stage_box.h"
 #include "app/features/labs/kit/lab_step_flow.h"
 
 #include "../simulators/sims/sim_screen_host.h"
@@ -6,6 +7,9 @@
 #include "app/core/widgets/decorated_box.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
+#include "platform/ui/paint/painter_view.h"
+
+#include <QPointer>
 
 #include <QTest>
 #include <QtMath>
@@ -249,4 +253,44 @@ TEST(LabKit, StepFlowFollowsItsTable)
                                          QStringLiteral("leave"), QStringLiteral("leave")}));
     EXPECT_TRUE(flow.backLeaves(Step::last));
     EXPECT_FALSE(flow.backLeaves(Step::second));
+}
+
+TEST(LabKit, StageBoxPlacesTheSideColumnBesideTheChipOnlyWithRoomAndRenewsOverlaysPerSize)
+{
+    SimScreenHost host;
+    auto* chip = new platform::ui::SizedBox(QSizeF(200, 40));
+    auto* badge = new platform::ui::SizedBox(QSizeF(100, 30));
+    auto* note = new platform::ui::SizedBox(QSizeF(80, 20));
+    int overlaysBuilt = 0;
+    QPointer<QGraphicsWidget> lastOverlay;
+    auto* box = new LabStageBox({.view = new platform::ui::PainterView,
+                                 .chip = chip,
+                                 .side = {badge, note},
+                                 .sideMaxW = [](QSizeF) { return 1e6; },
+                                 .sideBesideChip = 120,
+                                 .overlays =
+                                     [&](QSizeF size, LabStageBox& b) {
+                                         ++overlaysBuilt;
+                                         lastOverlay = new platform::ui::SizedBox(QSizeF(40, 10));
+                                         // Centred in a box the stage's width, 20 above its bottom.
+                                         b.add(lastOverlay, QRectF(0, size.height() - 20, -1, -1),
+                                               Qt::AlignHCenter | Qt::AlignBottom);
+                                     }});
+    host.show(box, QSizeF(480, 300));
+    // A wide stage: the chip at most half the width, the column beside it, 6 apart at the right.
+    EXPECT_EQ(chip->geometry(), QRectF(14, 12, 240, 40));
+    EXPECT_EQ(badge->geometry(), QRectF(480 - 12 - 100, 12, 100, 30));
+    EXPECT_EQ(note->geometry(), QRectF(480 - 12 - 80, 48, 80, 20));
+    EXPECT_EQ(lastOverlay->geometry(), QRectF(220, 270, 40, 10));
+    EXPECT_EQ(overlaysBuilt, 1);
+
+    // Too narrow beside the half-width chip (300 − 12 − 164 − 8 < 120): under it.
+    QPointer<QGraphicsWidget> oldOverlay = lastOverlay;
+    host.resize(box, QSizeF(300, 300));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(chip->geometry().width(), 150);
+    EXPECT_EQ(badge->geometry().top(), 12 + 40 + 8);
+    EXPECT_EQ(overlaysBuilt, 2);
+    EXPECT_TRUE(!oldOverlay || !oldOverlay->isVisible());
+    EXPECT_EQ(lastOverlay->geometry(), QRectF(130, 270, 40, 10));
 }

@@ -7,6 +7,7 @@
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/features/labs/kit/lab_floor.h"
+#include "app/features/labs/kit/lab_stage_box.h"
 #include "app/features/simulators/sims/chemistry/model/chem_appearance.h"
 #include "app/features/simulators/sims/common/model/lab_sound.h"
 #include "platform/media/haptics.h"
@@ -60,50 +61,6 @@ QString wholePh(double ph)
 {
     return QString::number(int(std::lround(ph)));
 }
-
-// The painted stage of the juice and mix steps: the drawing over the whole card, the information
-// chip at 12, 12 and the status pill on the floor.
-class PaintedStage : public ui::LayoutBox {
-public:
-    PaintedStage(ui::PainterView* view, QGraphicsWidget* chip, QGraphicsWidget* pill,
-                 std::function<void(QSizeF)> onSize)
-        : m_view(view)
-        , m_chip(chip)
-        , m_pill(pill)
-        , m_onSize(std::move(onSize))
-    {
-        adopt(view);
-        adopt(chip);
-        adopt(pill);
-        chip->setZValue(1);
-        pill->setZValue(1);
-    }
-
-protected:
-    QSizeF measureContent(QSizeF c) const override { return c; }
-    void arrange(const QRectF& r) override
-    {
-        place(m_view, r);
-        if (r.size() != m_size) {
-            m_size = r.size();
-            m_onSize(m_size);
-        }
-        const double chipMax = std::min(190.0, std::max(0.0, r.width() - 24));
-        QSizeF c = measure(m_chip, QSizeF(chipMax, -1));
-        place(m_chip, QRectF(r.left() + 12, r.top() + 12, std::min(c.width(), chipMax), c.height()));
-        const double floorH = labFloorHeight(r.height());
-        const double pillMax = std::max(r.width() - 24, 120.0);
-        const double pw = std::min(measure(m_pill, QSizeF(-1, labFloorPillHeight(floorH))).width(), pillMax);
-        place(m_pill, labFloorPillRect(r, floorH, pw));
-    }
-
-private:
-    ui::PainterView* m_view;
-    QGraphicsWidget* m_chip;
-    QGraphicsWidget* m_pill;
-    std::function<void(QSizeF)> m_onSize;
-    QSizeF m_size;
-};
 
 // A column whose last child is a floor strip labFloorHeight(height) high.
 class FloorColumn : public ui::LayoutBox {
@@ -730,10 +687,17 @@ QGraphicsWidget* CabbageLabScreen::stage()
             key = QStringLiteral("cabbage-mix-chip");
         }
         auto* chipBox = labInfoChip(title, caption, key, 18, 190);
-        inside = new PaintedStage(m_stageView, chipBox, statusPill(), [this](QSizeF size) {
-            m_stageSize = size;
-            showStage();
-        });
+        // The painted stage of the juice and mix steps: the chip at 12, 12, at most 190 wide.
+        inside = new LabStageBox({.view = m_stageView,
+                                  .onSize =
+                                      [this](QSizeF size) {
+                                          m_stageSize = size;
+                                          showStage();
+                                      },
+                                  .chip = chipBox,
+                                  .chipAt = {12, 12},
+                                  .chipMaxW = [](QSizeF size) { return std::min(190.0, std::max(0.0, size.width() - 24)); },
+                                  .pill = statusPill()});
     }
     return labStageCard(inside, QStringLiteral("cabbage-stage-card"));
 }

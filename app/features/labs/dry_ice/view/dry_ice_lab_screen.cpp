@@ -6,6 +6,7 @@
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
+#include "app/features/labs/kit/lab_stage_box.h"
 #include "app/features/simulators/sims/common/model/lab_sound.h"
 #include "platform/media/haptics.h"
 #include "platform/ui/a11y/semantics.h"
@@ -50,66 +51,6 @@ struct WaterInfo {
 };
 const WaterInfo kWaters[] = {
     {DryIceWater::cold, "cold"}, {DryIceWater::warm, "warm"}, {DryIceWater::hot, "hot"}};
-
-// The stage card's inside: the drawing over the whole card, the info chip at 14, 12, the chip or
-// badge at the top right and the status pill on the floor.
-class StageBox : public ui::LayoutBox {
-public:
-    StageBox(ui::PainterView* view, std::function<void(QSizeF)> onSize)
-        : m_view(view)
-        , m_onSize(std::move(onSize))
-    {
-        adopt(view);
-    }
-    QGraphicsWidget* chip = nullptr;
-    double chipShare = 0.5;  // of the width, less the right chip when there is one
-    QGraphicsWidget* right = nullptr;
-    bool rightFixed = false;  // the explanation is exactly min(0.4 W, 150) wide
-    QGraphicsWidget* pill = nullptr;
-    void take(QGraphicsWidget* w)
-    {
-        if (!w)
-            return;
-        adopt(w);
-        w->setZValue(1);
-    }
-
-protected:
-    QSizeF measureContent(QSizeF c) const override { return c; }
-    void arrange(const QRectF& r) override
-    {
-        place(m_view, r);
-        if (r.size() != m_size) {
-            m_size = r.size();
-            m_onSize(m_size);
-        }
-        const DryIceGeo geo(r.size());
-        const double d = std::min(0.4 * r.width(), 150.0);
-        if (chip) {
-            const double given = rightFixed ? r.width() - d - 36 : chipShare * r.width();
-            const double maxW = std::max(given, 110.0);
-            const QSizeF s = measure(chip, QSizeF(maxW, -1));
-            place(chip, QRectF(r.left() + 14, r.top() + 12, std::min(s.width(), maxW), s.height()));
-        }
-        if (right) {
-            QSizeF s = rightFixed ? measure(right, QSizeF(d, -1)) : measure(right, QSizeF(-1, -1));
-            if (rightFixed)
-                s.setWidth(d);
-            place(right, QRectF(r.right() - 12 - s.width(), r.top() + 12, s.width(), s.height()));
-        }
-        if (pill) {
-            const double maxW = std::max(r.width() - 24, 120.0);
-            const double w =
-                std::min(measure(pill, QSizeF(-1, labFloorPillHeight(geo.floorH))).width(), maxW);
-            place(pill, labFloorPillRect(r, geo.floorH, w));
-        }
-    }
-
-private:
-    ui::PainterView* m_view;
-    std::function<void(QSizeF)> m_onSize;
-    QSizeF m_size;
-};
 
 // A gear toggle: its icon, 5 and the label on one line (two when it does not fit at 11).
 QGraphicsWidget* gearToggle(DryIceGearIcon icon, const QString& key, const char* label, bool on,
@@ -548,18 +489,24 @@ QGraphicsWidget* DryIceLabScreen::stage()
     m_stageView = new ui::PainterView;
     labStageViewSetUp(m_stageView);
     m_stageView->setObjectName(QStringLiteral("dryice-stage-drawing"));
-    auto* b = new StageBox(m_stageView, [this](QSizeF size) {
-        m_stageSize = size;
-        showStage();
-    });
+    LabStageBoxDef def{.view = m_stageView,
+                       .onSize =
+                           [this](QSizeF size) {
+                               m_stageSize = size;
+                               showStage();
+                           },
+                       // The ratio badge at its natural width.
+                       .sideMaxW = [](QSizeF) { return 1e6; },
+                       .floorH = [](QSizeF size) { return DryIceGeo(size).floorH; }};
+    double chipShare = 0.5;
     switch (m_step) {
     case DryIceStep::safety:
-        b->chip = labInfoChip(zirvel::tr(QStringLiteral("Хатуу CO₂")), zirvel::tr(QStringLiteral("−78.5 °C-д шууд хий болно")),
+        def.chip = labInfoChip(zirvel::tr(QStringLiteral("Хатуу CO₂")), zirvel::tr(QStringLiteral("−78.5 °C-д шууд хий болно")),
                               QStringLiteral("dryice-info"), 18, 1e6);
-        b->chipShare = 0.5;
+        chipShare = 0.5;
         break;
     case DryIceStep::fog: {
-        b->chip = labInfoChip(zirvel::trArgs(QStringLiteral("Манан: {0}"),
+        def.chip = labInfoChip(zirvel::trArgs(QStringLiteral("Манан: {0}"),
                                              {zirvel::tr(QString::fromUtf8(dryIceFogWord(m_lab.fogAmount())))}),
                               zirvel::trArgs(QStringLiteral("{0} хэсэг хуурай мөс · ус {1} °C"),
                                              {QString::number(m_lab.pieces), QString::number(m_lab.waterC())}),
@@ -569,15 +516,20 @@ QGraphicsWidget* DryIceLabScreen::stage()
                                           AppText::body(11, {.color = kInk, .height = 1.2, .weight = 700}), 6, 8),
                                {.fill = kPaleBlue, .borderWidth = 2.5, .radius = 14, .padding = QMarginsF(10, 6, 10, 6)});
         explain->setObjectName(QStringLiteral("dryice-explain"));
-        b->right = explain;
-        b->rightFixed = true;
+        // The explanation is exactly min(0.4 W, 150) wide, and the chip keeps clear of it.
+        def.side = {explain};
+        def.sideMaxW = {};
+        def.sideFit = LabSideFit::exact;
+        def.chipMaxW = [](QSizeF size) {
+            return std::max(size.width() - std::min(0.4 * size.width(), 150.0) - 36, 110.0);
+        };
         break;
     }
     case DryIceStep::balloon: {
-        b->chip = labInfoChip(gasText(), zirvel::trArgs(QStringLiteral("{0} г хуурай мөснөөс"), {QString::number(m_lab.grams)}),
+        def.chip = labInfoChip(gasText(), zirvel::trArgs(QStringLiteral("{0} г хуурай мөснөөс"), {QString::number(m_lab.grams)}),
                               QStringLiteral("dryice-co2"), 19, 1e6);
-        b->chipShare = 0.42;
-        m_gasTitle = labKeyedText(b->chip, QStringLiteral("dryice-co2-title"));
+        chipShare = 0.42;
+        m_gasTitle = labKeyedText(def.chip, QStringLiteral("dryice-co2-title"));
         if (m_lab.inflated) {
             auto* column = new ui::Column;
             column->setCrossAlign(ui::CrossAlign::Center);
@@ -588,7 +540,7 @@ QGraphicsWidget* DryIceLabScreen::stage()
             auto* badge = labBox(column, {.fill = kPaleBlue, .borderWidth = 2.5, .radius = 14,
                                           .padding = QMarginsF(10, 4, 10, 4)});
             badge->setObjectName(QStringLiteral("dryice-ratio"));
-            b->right = badge;
+            def.side = {badge};
         }
         break;
     }
@@ -599,11 +551,10 @@ QGraphicsWidget* DryIceLabScreen::stage()
     const QString pillText = m_step == DryIceStep::balloon && m_lab.inflated
                                  ? zirvel::trArgs(QString::fromUtf8(pill.text), {dryIceOneDecimal(m_lab.liters())})
                                  : zirvel::tr(QString::fromUtf8(pill.text));
-    b->pill = labPill(pillText, pill.fill, pill.ink, 12, QStringLiteral("dryice-status"));
-    b->take(b->chip);
-    b->take(b->right);
-    b->take(b->pill);
-    return labStageCard(b, QStringLiteral("dryice-stage-card"));
+    def.pill = labPill(pillText, pill.fill, pill.ink, 12, QStringLiteral("dryice-status"));
+    if (!def.chipMaxW)
+        def.chipMaxW = [chipShare](QSizeF size) { return std::max(chipShare * size.width(), 110.0); };
+    return labStageCard(new LabStageBox(std::move(def)), QStringLiteral("dryice-stage-card"));
 }
 
 QGraphicsWidget* DryIceLabScreen::result(double w)

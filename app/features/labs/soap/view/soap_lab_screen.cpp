@@ -7,6 +7,7 @@
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
+#include "app/features/labs/kit/lab_stage_box.h"
 #include "app/features/simulators/sims/common/model/lab_sound.h"
 #include "platform/media/haptics.h"
 #include "platform/time/curves.h"
@@ -145,70 +146,6 @@ public:
 
 private:
     double m_start, m_width, m_at;
-};
-
-// The stage card's inside: the drawing over the whole card; the chip at 14, 12; the gear
-// toggles in a column at the top right; the status pill on the floor.
-class StageBox : public ui::LayoutBox {
-public:
-    StageBox(ui::PainterView* view, SoapStep step, std::function<void(QSizeF)> onSize)
-        : m_view(view)
-        , m_step(step)
-        , m_onSize(std::move(onSize))
-    {
-        adopt(view);
-    }
-    QGraphicsWidget* chip = nullptr;
-    std::vector<QGraphicsWidget*> gear;
-    QGraphicsWidget* pill = nullptr;
-    void take(QGraphicsWidget* w)
-    {
-        if (!w)
-            return;
-        adopt(w);
-        w->setZValue(1);
-    }
-
-protected:
-    QSizeF measureContent(QSizeF c) const override { return c; }
-    void arrange(const QRectF& r) override
-    {
-        place(m_view, r);
-        if (r.size() != m_size) {
-            m_size = r.size();
-            m_onSize(m_size);
-        }
-        const double side = std::clamp(0.4 * r.width(), 120.0, 165.0);
-        if (chip) {
-            double maxW = 0.5 * r.width();
-            if (m_step == SoapStep::lye)
-                maxW = r.width() - side - 40;
-            else if (m_step == SoapStep::stir)
-                maxW = 0.45 * r.width();
-            maxW = std::max(maxW, 110.0);
-            const QSizeF s = measure(chip, QSizeF(maxW, -1));
-            place(chip, QRectF(r.left() + 14, r.top() + 12, std::min(s.width(), maxW), s.height()));
-        }
-        double top = r.top() + 12;
-        for (QGraphicsWidget* g : gear) {
-            const QSizeF s = measure(g, QSizeF(side, -1));
-            const double w = std::min(s.width(), side);
-            place(g, QRectF(r.right() - 12 - w, top, w, s.height()));
-            top += s.height() + 6;
-        }
-        if (pill) {
-            const double floorH = SoapStageGeo(r.width(), r.height(), m_step).floorH;
-            const double maxW = std::max(r.width() - 24, 120.0);
-            const double w = std::min(measure(pill, QSizeF(-1, labFloorPillHeight(floorH))).width(), maxW);
-            place(pill, labFloorPillRect(r, floorH, w));
-        }
-    }
-
-private:
-    ui::PainterView* m_view;
-    SoapStep m_step;
-    std::function<void(QSizeF)> m_onSize;
-    QSizeF m_size;
 };
 
 }  // namespace
@@ -640,27 +577,44 @@ QGraphicsWidget* SoapLabScreen::stage()
     m_stageView = new ui::PainterView;
     labStageViewSetUp(m_stageView);
     m_stageView->setObjectName(QStringLiteral("soap-stage-drawing"));
-    auto* b = new StageBox(m_stageView, m_step, [this](QSizeF size) {
-        m_stageSize = size;
-        showStage();
-    });
+    const SoapStep step = m_step;
+    LabStageBoxDef def{.view = m_stageView,
+                       .onSize =
+                           [this](QSizeF size) {
+                               m_stageSize = size;
+                               showStage();
+                           },
+                       .chipMaxW =
+                           [step](QSizeF size) {
+                               const double w = size.width();
+                               double maxW = 0.5 * w;
+                               if (step == SoapStep::lye)
+                                   maxW = w - std::clamp(0.4 * w, 120.0, 165.0) - 40;
+                               else if (step == SoapStep::stir)
+                                   maxW = 0.45 * w;
+                               return std::max(maxW, 110.0);
+                           },
+                       // The gear toggles in a column at the top right.
+                       .sideMaxW = [](QSizeF size) { return std::clamp(0.4 * size.width(), 120.0, 165.0); },
+                       .sideFit = LabSideFit::within,
+                       .floorH = [step](QSizeF size) { return SoapStageGeo(size.width(), size.height(), step).floorH; }};
     const QString oil = zirvel::tr(QString::fromUtf8(oilInfo(m_lab.oil()).name));
     switch (m_step) {
     case SoapStep::oil:
-        b->chip = labInfoChip(oil,
+        def.chip = labInfoChip(oil,
                               zirvel::trArgs(QStringLiteral("1 г тосонд {0} г NaOH"), {QString::number(m_lab.sap(), 'f', 3)}),
                               QStringLiteral("soap-oil-chip"), 16, 1e6);
         break;
     case SoapStep::lye:
-        b->chip = labInfoChip(zirvel::trArgs(QStringLiteral("{0} г NaOH"), {QString::number(m_lab.naohGrams())}),
+        def.chip = labInfoChip(zirvel::trArgs(QStringLiteral("{0} г NaOH"), {QString::number(m_lab.naohGrams())}),
                               zirvel::trArgs(QString::fromUtf8(oilInfo(m_lab.oil()).inOil), {QString::number(m_lab.oilGrams())}),
                               QStringLiteral("soap-naoh-chip"), 18, 1e6);
-        b->gear = {gearToggle(QStringLiteral("soap-gloves"), zirvel::tr(QStringLiteral("Бээлий")), m_lab.gloves, false),
+        def.side = {gearToggle(QStringLiteral("soap-gloves"), zirvel::tr(QStringLiteral("Бээлий")), m_lab.gloves, false),
                    gearToggle(QStringLiteral("soap-goggles"), zirvel::tr(QStringLiteral("Нүдний шил")), m_lab.goggles, true)};
         break;
     case SoapStep::stir: {
         const char* state = m_lab.stirs() == 0 ? "Шингэн" : m_lab.traced() ? "Пудинг шиг" : "Өтгөрч байна";
-        b->chip = labInfoChip(zirvel::tr(QString::fromUtf8(state)),
+        def.chip = labInfoChip(zirvel::tr(QString::fromUtf8(state)),
                               zirvel::trCount(QStringLiteral("{0} удаа хутгасан"), m_lab.stirs()),
                               QStringLiteral("soap-stir-chip"), 18, 1e6);
         break;
@@ -670,14 +624,10 @@ QGraphicsWidget* SoapLabScreen::stage()
     }
     if (m_step == SoapStep::lye || m_step == SoapStep::stir) {
         const SoapPill pill = soapStatusPill(m_lab, m_step, m_warn);
-        b->pill = labPill(zirvel::tr(QString::fromUtf8(pill.text)), pill.fill, pill.whiteText ? 0xFFFFFFFF : kInk, 12.5,
+        def.pill = labPill(zirvel::tr(QString::fromUtf8(pill.text)), pill.fill, pill.whiteText ? 0xFFFFFFFF : kInk, 12.5,
                           QStringLiteral("soap-status"));
     }
-    b->take(b->chip);
-    for (auto* g : b->gear)
-        b->take(g);
-    b->take(b->pill);
-    return labStageCard(b, QStringLiteral("soap-stage-card"));
+    return labStageCard(new LabStageBox(std::move(def)), QStringLiteral("soap-stage-card"));
 }
 
 QGraphicsWidget* SoapLabScreen::result(double w)

@@ -7,6 +7,7 @@
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
+#include "app/features/labs/kit/lab_stage_box.h"
 #include "platform/media/haptics.h"
 #include "platform/router/router.h"
 #include "platform/time/curves.h"
@@ -83,79 +84,6 @@ const FlavourInfo kFlavours[] = {
 };
 
 }  // namespace
-
-// The stage card's inside: the drawing, and the step's chips and buttons placed by the stage
-// geometry of the size it is laid out at.
-class SodaStageBox : public ui::LayoutBox {
-public:
-    struct Placed {
-        QGraphicsWidget* widget;
-        QRectF box;  // a height of −1: natural height; a width of −1: natural width
-        Qt::Alignment align;
-    };
-    using Builder = std::function<void(const SodaStageGeo&, SodaStageBox*)>;
-
-    SodaStageBox(ui::PainterView* view, SodaStep step, Builder builder)
-        : m_view(view)
-        , m_step(step)
-        , m_builder(std::move(builder))
-    {
-        adopt(view);
-        setObjectName(QStringLiteral("soda-stage"));
-    }
-    void add(QGraphicsWidget* w, QRectF box, Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop)
-    {
-        adopt(w);
-        w->setZValue(1);
-        m_placed.push_back({w, box, align});
-    }
-    std::function<void(const SodaStageGeo&)> onGeometry;
-
-protected:
-    QSizeF measureContent(QSizeF c) const override { return c; }
-    void arrange(const QRectF& r) override
-    {
-        place(m_view, r);
-        if (r.size() != m_size) {
-            m_size = r.size();
-            for (const Placed& p : m_placed)
-                p.widget->deleteLater();
-            for (const Placed& p : m_placed)
-                p.widget->hide();
-            m_placed.clear();
-            const SodaStageGeo geo(m_size, m_step);
-            if (onGeometry)
-                onGeometry(geo);
-            m_builder(geo, this);
-        }
-        for (const Placed& p : m_placed) {
-            const double maxW = p.box.width() < 0 ? r.width() : p.box.width();
-            // Natural size, or wrapped to the box when that is wider than the box.
-            QSizeF s = measure(p.widget, QSizeF(-1, -1));
-            if (s.width() > maxW)
-                s = measure(p.widget, QSizeF(maxW, -1));
-            s.setWidth(std::min(s.width(), maxW));
-            if (p.box.height() >= 0)
-                s.setHeight(p.box.height());
-            double x = p.box.left();
-            if (p.align & Qt::AlignHCenter)
-                x += (maxW - s.width()) / 2;
-            else if (p.align & Qt::AlignRight)
-                x = p.box.left() - s.width();
-            double y = p.box.top();
-            if (p.align & Qt::AlignBottom)
-                y = p.box.top() - s.height();
-            place(p.widget, QRectF(r.left() + x, r.top() + y, s.width(), s.height()));
-        }
-    }
-
-private:
-    ui::PainterView* m_view;
-    SodaStep m_step;
-    Builder m_builder;
-    std::vector<Placed> m_placed;
-    QSizeF m_size;
-};
 
 SodaLabScreen::SodaLabScreen(SimShell shell, QGraphicsItem* parent)
     : LabScaffold(shell, QStringLiteral("soda"), parent)
@@ -581,18 +509,19 @@ QGraphicsWidget* SodaLabScreen::stage()
     labStageViewSetUp(m_stageView);
     m_stageView->setObjectName(QStringLiteral("soda-stage-drawing"));
     const SodaStep step = m_run.step;
-    auto* stageBox = new SodaStageBox(m_stageView, step, [this](const SodaStageGeo& geo, SodaStageBox* b) {
-        overlays(geo, b);
-    });
-    stageBox->onGeometry = [this](const SodaStageGeo& geo) {
-        m_geo = geo;
-        showStage();
-    };
+    auto* stageBox = new LabStageBox({.view = m_stageView,
+                                      .key = QStringLiteral("soda-stage"),
+                                      .onSize =
+                                          [this, step](QSizeF size) {
+                                              m_geo = SodaStageGeo(size, step);
+                                              showStage();
+                                          },
+                                      .overlays = [this](QSizeF, LabStageBox& b) { overlays(*m_geo, b); }});
     m_geo.reset();
     return labStageCard(stageBox, QStringLiteral("soda-stage-card"));
 }
 
-void SodaLabScreen::overlays(const SodaStageGeo& g, SodaStageBox* b)
+void SodaLabScreen::overlays(const SodaStageGeo& g, LabStageBox& b)
 {
     const SodaLab& lab = m_run.lab;
     const double W = g.size.width();
@@ -602,15 +531,15 @@ void SodaLabScreen::overlays(const SodaStageGeo& g, SodaStageBox* b)
     };
     switch (m_run.step) {
     case SodaStep::water:
-        b->add(white(celsius(lab.temp), 17, QStringLiteral("soda-temp-chip")),
+        b.add(white(celsius(lab.temp), 17, QStringLiteral("soda-temp-chip")),
                QRectF(g.thermoCx() - 60, g.thermoChipTop(), 120, -1), Qt::AlignHCenter | Qt::AlignTop);
         break;
     case SodaStep::gas: {
-        b->add(white(QStringLiteral("CO₂ + H₂O ⇌ H₂CO₃"), 14), QRectF(12, 10, -1, -1));
+        b.add(white(QStringLiteral("CO₂ + H₂O ⇌ H₂CO₃"), 14), QRectF(12, 10, -1, -1));
         auto* caption = labFitText(QStringLiteral("Томруулбал: усан дахь CO₂"),
                              AppText::body(11.5, {.color = kInk, .height = 1.2, .weight = 700}), 2, 8,
                              Qt::AlignCenter);
-        b->add(caption, QRectF(g.zoomC().x() - g.zoomR - 12, g.zoomC().y() + g.zoomR + 4,
+        b.add(caption, QRectF(g.zoomC().x() - g.zoomR - 12, g.zoomC().y() + g.zoomR + 4,
                                2 * g.zoomR + 24, -1));
         auto* pumpRow = new ui::Row;
         pumpRow->setMainAlign(ui::MainAlign::Center);
@@ -630,16 +559,16 @@ void SodaLabScreen::overlays(const SodaStageGeo& g, SodaStageBox* b)
         pump->setPadding(QMarginsF(10, 0, 10, 0));
         pump->setObjectName(QStringLiteral("soda-pump"));
         const double pw = std::max(2 * g.zoomR, 112.0);
-        b->add(new ui::SizedBox(QSizeF(pw, 52), pump),
+        b.add(new ui::SizedBox(QSizeF(pw, 52), pump),
                QRectF(W - 16 - pw, H - g.floorH - 10 - 52, pw, 52));
         if (lab.pressure > 5)
-            b->add(labPill(zirvel::tr(QStringLiteral("Хэт их даралт!")), kRed, 0xFFFFFFFF, 12,
+            b.add(labPill(zirvel::tr(QStringLiteral("Хэт их даралт!")), kRed, 0xFFFFFFFF, 12,
                            QStringLiteral("soda-over-pill")),
                    QRectF(g.cx - 80, g.bodyTop() + 0.2 * g.bodyH(), 160, -1), Qt::AlignHCenter);
         break;
     }
     case SodaStep::flavor: {
-        b->add(white(QStringLiteral("pH ≈ ") + sodaFixed1(lab.ph()), 15, QStringLiteral("soda-ph-chip")),
+        b.add(white(QStringLiteral("pH ≈ ") + sodaFixed1(lab.ph()), 15, QStringLiteral("soda-ph-chip")),
                QRectF(g.cx - 70, std::max(g.capTop() - 40, 6.0), 140, -1), Qt::AlignHCenter);
         auto* recipe = new ui::Column;
         recipe->setCrossAlign(ui::CrossAlign::Stretch);
@@ -666,7 +595,7 @@ void SodaLabScreen::overlays(const SodaStageGeo& g, SodaStageBox* b)
                          AppText::body(10.5, {.color = kBrown, .height = 1.25, .weight = 600}), 3, 8));
         auto* card = labBox(recipe, {.fill = 0xFFFFF8E6, .radius = 14, .padding = QMarginsF(10, 8, 10, 8), .shadow = 3});
         card->setRotation(0.025 * 180 / M_PI);
-        b->add(card, QRectF(W - 12 - g.recipeW(), 12, g.recipeW(), -1));
+        b.add(card, QRectF(W - 12 - g.recipeW(), 12, g.recipeW(), -1));
         if (lab.isCola()) {
             auto* row = new ui::Row;
             row->setCrossAlign(ui::CrossAlign::Center);
@@ -676,13 +605,13 @@ void SodaLabScreen::overlays(const SodaStageGeo& g, SodaStageBox* b)
                                  AppText::display(14, {.color = 0xFFFFFFFF, .weight = 900})));
             auto* badge = labBox(row, {.fill = kGreen, .radius = 999, .padding = QMarginsF(12, 6, 12, 6)});
             badge->setObjectName(QStringLiteral("soda-cola"));
-            b->add(badge, QRectF(W - 16, H - g.floorH - 12, -1, -1), Qt::AlignRight | Qt::AlignBottom);
+            b.add(badge, QRectF(W - 16, H - g.floorH - 12, -1, -1), Qt::AlignRight | Qt::AlignBottom);
         }
         break;
     }
     case SodaStep::open:
         if (!lab.opened) {
-            b->add(white(zirvel::trArgs(QStringLiteral("Сэгсэрсэн: {0} удаа"), {QString::number(lab.shakes)}), 14,
+            b.add(white(zirvel::trArgs(QStringLiteral("Сэгсэрсэн: {0} удаа"), {QString::number(lab.shakes)}), 14,
                          QStringLiteral("soda-shakes")),
                    QRectF(12, 10, -1, -1));
         } else {
@@ -704,7 +633,7 @@ void SodaLabScreen::overlays(const SodaStageGeo& g, SodaStageBox* b)
             again->setPadding(QMarginsF(8, 0, 8, 0));
             again->setObjectName(QStringLiteral("soda-again"));
             const double aw = std::clamp(g.cx - 46 * g.u - 24, 96.0, 170.0);
-            b->add(new ui::SizedBox(QSizeF(aw, 46), again), QRectF(12, H - g.floorH - 10 - 46, aw, 46));
+            b.add(new ui::SizedBox(QSizeF(aw, 46), again), QRectF(12, H - g.floorH - 10 - 46, aw, 46));
 
             const QRectF chip = sodaChipRect(g);
             const bool compact = chip.width() < 160;
@@ -718,14 +647,14 @@ void SodaLabScreen::overlays(const SodaStageGeo& g, SodaStageBox* b)
             auto* chipBox = labBox(chipColumn, {.fill = kYellow, .radius = 14,
                                                 .padding = compact ? QMarginsF(8, 4, 8, 4) : QMarginsF(12, 6, 12, 6)});
             chipBox->setObjectName(QStringLiteral("soda-foam-chip"));
-            b->add(chipBox, QRectF(chip.left(), chip.top(), chip.width(), -1));
+            b.add(chipBox, QRectF(chip.left(), chip.top(), chip.width(), -1));
         }
         break;
     case SodaStep::result:
         break;
     }
     if (m_run.warn)
-        b->add(labPill(zirvel::tr(*m_run.warn), kRed, 0xFFFFFFFF, 13, QStringLiteral("soda-warn")),
+        b.add(labPill(zirvel::tr(*m_run.warn), kRed, 0xFFFFFFFF, 13, QStringLiteral("soda-warn")),
                QRectF(12, 10, W - 24, -1), Qt::AlignHCenter);
 }
 

@@ -10,6 +10,10 @@
 
 #include <memory>
 
+namespace zirvel {
+class LabStageBox;
+}
+
 namespace zirvel::labs::soda {
 
 class SodaLabScreen : public LabScaffold {
@@ -45,7 +49,7 @@ private:
     QGraphicsWidget* flavorBody();
     QGraphicsWidget* openBody();
     QGraphicsWidget* stage();
-    void overlays(const SodaStageGeo& geo, class SodaStageBox* box);
+    void overlays(const SodaStageGeo& geo, LabStageBox& box);
     QGraphicsWidget* result(double w);
     QGraphicsWidget* resultCard();
     QGraphicsWidget* resultInfo();

@@ -6,6 +6,7 @@
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
+#include "app/features/labs/kit/lab_stage_box.h"
 #include "platform/media/haptics.h"
 #include "platform/router/router.h"
 #include "platform/time/curves.h"
@@ -55,75 +56,6 @@ const DyeInfo kDyes[] = {{VolcanoDye::red, "red", "Улаан"},
                          {VolcanoDye::orange, "orange", "Улбар шар"},
                          {VolcanoDye::green, "green", "Ногоон"},
                          {VolcanoDye::blue, "blue", "Цэнхэр"}};
-
-// The stage card's inside: the drawing over the whole card; the chip at 14, 12; the cold badge
-// at the top right; the status pill on the floor, left of the cylinder.
-class StageBox : public ui::LayoutBox {
-public:
-    StageBox(ui::PainterView* view, std::function<void(QSizeF)> onSize)
-        : m_view(view)
-        , m_onSize(std::move(onSize))
-    {
-        adopt(view);
-    }
-    QGraphicsWidget* chip = nullptr;
-    double chipShare = 0.42;
-    QGraphicsWidget* badge = nullptr;
-    QGraphicsWidget* pill = nullptr;
-    void take(QGraphicsWidget* w)
-    {
-        if (!w)
-            return;
-        adopt(w);
-        w->setZValue(1);
-    }
-
-protected:
-    QSizeF measureContent(QSizeF c) const override { return c; }
-    void arrange(const QRectF& r) override
-    {
-        place(m_view, r);
-        if (r.size() != m_size) {
-            m_size = r.size();
-            m_onSize(m_size);
-        }
-        const VolcanoStageGeo geo(r.size());
-        QRectF chipRect;
-        if (chip) {
-            const double maxW = std::max(chipShare * r.width(), 110.0);
-            const QSizeF s = measure(chip, QSizeF(maxW, -1));
-            chipRect = QRectF(r.left() + 14, r.top() + 12, std::min(s.width(), maxW), s.height());
-            place(chip, chipRect);
-        }
-        if (badge) {
-            // Beside the chip when it has 120 there, else under it.
-            double maxW = std::max(r.width() - 178, 150.0);
-            double top = r.top() + 12;
-            if (!chipRect.isNull()) {
-                const double beside = r.right() - 12 - (chipRect.right() + 8);
-                if (beside >= 120)
-                    maxW = std::min(maxW, beside);
-                else
-                    top = chipRect.bottom() + 8;
-            }
-            QSizeF s = measure(badge, QSizeF(-1, -1));
-            if (s.width() > maxW)
-                s = measure(badge, QSizeF(maxW, -1));
-            s.setWidth(std::min(s.width(), maxW));
-            place(badge, QRectF(r.right() - 12 - s.width(), top, s.width(), s.height()));
-        }
-        if (pill) {
-            const double maxW = std::max(geo.cylinderLeft() - 20, 120.0);
-            const double w = std::min(measure(pill, QSizeF(-1, labFloorPillHeight(geo.floorH))).width(), maxW);
-            place(pill, labFloorPillRect(r, geo.floorH, w));
-        }
-    }
-
-private:
-    ui::PainterView* m_view;
-    std::function<void(QSizeF)> m_onSize;
-    QSizeF m_size;
-};
 
 }  // namespace
 
@@ -556,20 +488,28 @@ QGraphicsWidget* VolcanoLabScreen::stage()
     m_stageView = new ui::PainterView;
     labStageViewSetUp(m_stageView);
     m_stageView->setObjectName(QStringLiteral("volcano-stage-drawing"));
-    auto* b = new StageBox(m_stageView, [this](QSizeF size) {
-        m_stageSize = size;
-        showStage();
-    });
+    LabStageBoxDef def{.view = m_stageView,
+                       .onSize =
+                           [this](QSizeF size) {
+                               m_stageSize = size;
+                               showStage();
+                           },
+                       // The cold badge stands beside the chip when it has 120 there, else under it.
+                       .sideMaxW = [](QSizeF size) { return std::max(size.width() - 178, 150.0); },
+                       .sideBesideChip = 120,
+                       .floorH = [](QSizeF size) { return VolcanoStageGeo(size).floorH; },
+                       .pillMaxW = [](QSizeF size) { return std::max(VolcanoStageGeo(size).cylinderLeft() - 20, 120.0); }};
+    double chipShare = 0.42;
     if (m_step == VolcanoStep::soda) {
-        b->chip = labInfoChip(zirvel::trArgs(QStringLiteral("{0} г сода"), {whole(m_lab.spoons * VolcanoLab::kSpoonGrams)}),
+        def.chip = labInfoChip(zirvel::trArgs(QStringLiteral("{0} г сода"), {whole(m_lab.spoons * VolcanoLab::kSpoonGrams)}),
                               zirvel::trArgs(QStringLiteral("{0} моль NaHCO₃"), {fixed(m_lab.sodaMol(), 2)}),
                               QStringLiteral("volcano-soda-chip"), 17, 1e6);
-        b->chipShare = 0.42;
+        chipShare = 0.42;
     } else if (m_step == VolcanoStep::vinegar) {
-        b->chip = labInfoChip(co2Value(), co2Caption(), QStringLiteral("volcano-co2"), 19, 1e6);
-        b->chipShare = 0.4;
-        m_co2Value = labKeyedText(b->chip, QStringLiteral("volcano-co2-title"));
-        m_co2Caption = labKeyedText(b->chip, QStringLiteral("volcano-co2-caption"));
+        def.chip = labInfoChip(co2Value(), co2Caption(), QStringLiteral("volcano-co2"), 19, 1e6);
+        chipShare = 0.4;
+        m_co2Value = labKeyedText(def.chip, QStringLiteral("volcano-co2-title"));
+        m_co2Caption = labKeyedText(def.chip, QStringLiteral("volcano-co2-caption"));
         if (m_lab.erupted()) {
             auto* row = new ui::Row;
             row->setCrossAlign(ui::CrossAlign::Center);
@@ -579,14 +519,12 @@ QGraphicsWidget* VolcanoLabScreen::stage()
                                     AppText::body(11.5, {.color = kInk, .height = 1.2, .weight = 800}), 3, 8));
             auto* badge = labBox(row, {.fill = kPaleBlue, .border = kBlue, .radius = 999, .padding = QMarginsF(12, 6, 12, 6)});
             badge->setObjectName(QStringLiteral("volcano-cold"));
-            b->badge = badge;
+            def.side = {badge};
         }
-        b->pill = statusPill();
+        def.pill = statusPill();
     }
-    b->take(b->chip);
-    b->take(b->badge);
-    b->take(b->pill);
-    return labStageCard(b, QStringLiteral("volcano-stage-card"));
+    def.chipMaxW = [chipShare](QSizeF size) { return std::max(chipShare * size.width(), 110.0); };
+    return labStageCard(new LabStageBox(std::move(def)), QStringLiteral("volcano-stage-card"));
 }
 
 QGraphicsWidget* VolcanoLabScreen::result(double w)
