@@ -1,5 +1,6 @@
 #include "app/features/labs/bio_yeast/view/bio_yeast_lab_screen.h"
 
+#include "app/features/labs/kit/lab_stage_box.h"
 #include "app/core/icons/emoji_icon.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
@@ -64,70 +65,6 @@ QGraphicsWidget* dot(quint32 colour, double side)
     auto* box = labBox(new ui::SizedBox(QSizeF(side - 4, side - 4)), {.fill = colour, .borderWidth = 2, .radius = side / 2});
     return new ui::SizedBox(QSizeF(side, side), box);
 }
-
-// The stage card's inside: the drawing over the whole card, the step's overlays over it and the
-// warning pill at the top. Each overlay is placed from the stage's geometry once its size is known.
-class YeastStageBox : public ui::LayoutBox {
-public:
-    using Place = std::function<QRectF(const BioYeastGeo&, QSizeF natural)>;
-    YeastStageBox(ui::PainterView* view, BioYeastStep step, std::function<void(QSizeF)> onSize)
-        : m_view(view)
-        , m_step(step)
-        , m_onSize(std::move(onSize))
-    {
-        adopt(view);
-    }
-    QGraphicsWidget* warning = nullptr;
-    // `w` measured `maxW` wide (the stage's width less 24 when negative) and placed by `at`.
-    void take(QGraphicsWidget* w, Place at, double maxW = -1)
-    {
-        if (!w)
-            return;
-        adopt(w);
-        w->setZValue(1);
-        m_items.push_back({w, std::move(at), maxW});
-    }
-
-protected:
-    QSizeF measureContent(QSizeF c) const override { return c; }
-    void arrange(const QRectF& r) override
-    {
-        place(m_view, r);
-        if (r.size() != m_size) {
-            m_size = r.size();
-            m_onSize(m_size);
-        }
-        const BioYeastGeo geo(r.width(), r.height(), m_step);
-        std::vector<QRectF> placed;
-        for (const Item& item : m_items) {
-            const double maxW = item.maxW > 0 ? item.maxW : std::max(r.width() - 24, 60.0);
-            // Its own width, unless that is more than the room it has.
-            QSizeF s = measure(item.widget, QSizeF(-1, -1));
-            if (s.width() > maxW)
-                s = QSizeF(maxW, measure(item.widget, QSizeF(maxW, -1)).height());
-            QRectF at = item.at(geo, s);
-            // The warning comes last and stands below whatever it would cover.
-            if (item.widget == warning)
-                for (const QRectF& other : placed)
-                    if (at.intersects(other))
-                        at.moveTop(other.bottom() + 6);
-            placed.push_back(at);
-            place(item.widget, at.translated(r.topLeft()));
-        }
-    }
-
-private:
-    struct Item {
-        QGraphicsWidget* widget;
-        Place at;
-        double maxW;
-    };
-    ui::PainterView* m_view;
-    BioYeastStep m_step;
-    std::function<void(QSizeF)> m_onSize;
-    std::vector<Item> m_items;
-    QSizeF m_size;
-};
 
 }  // namespace
 
@@ -593,77 +530,82 @@ QGraphicsWidget* BioYeastLabScreen::stage()
     m_stageView = new ui::PainterView;
     labStageViewSetUp(m_stageView);
     m_stageView->setObjectName(QStringLiteral("bio-yeast-stage"));
-    auto* b = new YeastStageBox(m_stageView, m_step, [this](QSizeF size) {
-        m_stageSize = size;
-        showStage();
-    });
-    const auto topLeft = [](const BioYeastGeo&, QSizeF s) { return QRectF(QPointF(12, 10), s); };
+    const BioYeastStep step = m_step;
+    LabStageBoxDef def{.view = m_stageView,
+                       .onSize =
+                           [this](QSizeF size) {
+                               m_stageSize = size;
+                               showStage();
+                           },
+                       .chipAt = QPointF(12, 10),
+                       .chipMaxW = [](QSizeF size) { return std::max(0.5 * size.width(), 140.0); },
+                       .floorH = [step](QSizeF size) { return BioYeastGeo(size.width(), size.height(), step).floorH; }};
     switch (m_step) {
     case BioYeastStep::water:
-        if (m_lab.temp)
-            b->take(labPill(celsiusText(*m_lab.temp), 0xFFFFFFFF, kInk, 17, QStringLiteral("bio-yeast-temp-pill")),
-                    [](const BioYeastGeo& g, QSizeF s) {
-                        return QRectF(g.thermoX() - s.width() / 2, std::max(g.thermoTop() - 40, 6.0), s.width(), s.height());
-                    },
-                    100);
+    case BioYeastStep::result:
         break;
     case BioYeastStep::feed: {
         QString sub = m_lab.sugar > 0 ? zirvel::trArgs(QStringLiteral("{0} халбага элсэн чихэр"), {QString::number(m_lab.sugar)})
                                       : zirvel::tr(QStringLiteral("Элсэн чихэргүй"));
         if (m_lab.yeast)
             sub = zirvel::trArgs(QStringLiteral("{0} · хөрөнгө мөөг"), {sub});
-        const double maxW = std::max(0.5 * m_stageSize.width(), 140.0);
-        b->take(labInfoChip(zirvel::trArgs(QStringLiteral("{0} °C ус"), {QString::number(bioYeastCelsius(*m_lab.temp))}), sub,
-                            QStringLiteral("bio-yeast-feed-chip"), 16, 1e6),
-                topLeft, m_stageSize.width() > 0 ? maxW : 200);
+        const int celsius = m_lab.temp ? bioYeastCelsius(*m_lab.temp) : 0;
+        def.chip = labInfoChip(zirvel::trArgs(QStringLiteral("{0} °C ус"), {QString::number(celsius)}), sub,
+                               QStringLiteral("bio-yeast-feed-chip"), 16, 1e6);
         break;
     }
     case BioYeastStep::mix:
         if (m_lab.balloon)
-            b->take(labPill(zirvel::tr(QStringLiteral("Бөмбөлөг угласан")), kPaleGreen, kInk, 14, QStringLiteral("bio-yeast-mix-pill")),
-                    topLeft);
+            def.chip = labPill(zirvel::tr(QStringLiteral("Бөмбөлөг угласан")), kPaleGreen, kInk, 14,
+                               QStringLiteral("bio-yeast-mix-pill"));
         else if (m_lab.shakes < kBioYeastShakesToMix)
-            b->take(labPill(zirvel::trArgs(QStringLiteral("Сэгсэрсэн: {0} / {1}"),
-                                           {QString::number(m_lab.shakes), QString::number(kBioYeastShakesToMix)}),
-                            0xFFFFFFFF, kInk, 14, QStringLiteral("bio-yeast-mix-pill")),
-                    topLeft);
+            def.chip = labPill(zirvel::trArgs(QStringLiteral("Сэгсэрсэн: {0} / {1}"),
+                                              {QString::number(m_lab.shakes), QString::number(kBioYeastShakesToMix)}),
+                               0xFFFFFFFF, kInk, 14, QStringLiteral("bio-yeast-mix-pill"));
         else
-            b->take(labPill(zirvel::tr(QStringLiteral("Холилдлоо!")), kGreen, 0xFFFFFFFF, 14, QStringLiteral("bio-yeast-mix-pill")),
-                    topLeft);
+            def.chip = labPill(zirvel::tr(QStringLiteral("Холилдлоо!")), kGreen, 0xFFFFFFFF, 14,
+                               QStringLiteral("bio-yeast-mix-pill"));
         break;
-    case BioYeastStep::wait: {
-        auto* col = new ui::Column;
-        col->setCrossAlign(ui::CrossAlign::Stretch);
-        col->add(labFitText(QStringLiteral("Томруулбал: хөрөнгө мөөг"), AppText::body(11.5, {.color = kInk, .weight = 800}), 2, 8,
-                            Qt::AlignCenter));
-        col->addSpacing(4);
-        col->add(clockChip());
-        const auto column = [](const BioYeastGeo& g, QSizeF s) {
-            return QRectF(g.w - 2 * g.zoomR - 28, g.zoomCy() + g.zoomR + 2, 2 * g.zoomR + 16, s.height());
-        };
-        b->take(col, column, 136);
-        if (m_lab.yeast && m_lab.dead && m_lab.minutes > 0)
-            b->take(labPill(zirvel::tr(QStringLiteral("Үхсэн")), kRed, 0xFFFFFFFF, 13, QStringLiteral("bio-yeast-dead")),
-                    [](const BioYeastGeo& g, QSizeF s) {
-                        const double left = g.w - 2 * g.zoomR - 28;
-                        return QRectF(left + (2 * g.zoomR + 16 - s.width()) / 2, g.zoomCy() + 0.35 * g.zoomR, s.width(), s.height());
-                    });
+    case BioYeastStep::wait:
         if (m_lab.waited())
-            b->take(statusPill(), [](const BioYeastGeo& g, QSizeF s) {
-                const double below = std::clamp((g.floorH - 26) / 2, 2.0, 9.0);
-                return QRectF(12, g.h - below - s.height(), s.width(), s.height());
-            });
+            def.pill = statusPill();
         break;
     }
-    case BioYeastStep::result:
-        break;
-    }
-    if (!m_warn.isEmpty()) {
-        b->warning = labPill(zirvel::tr(m_warn), kRed, 0xFFFFFFFF, 13, QStringLiteral("bio-yeast-warning"));
-        b->take(b->warning,
-                [](const BioYeastGeo& g, QSizeF s) { return QRectF((g.w - s.width()) / 2, 10, s.width(), s.height()); });
-    }
-    return labStageCard(b, QStringLiteral("bio-yeast-stage-card"));
+    QGraphicsWidget* chip = def.chip;
+    def.overlays = [this, step, chip](QSizeF size, LabStageBox& box) {
+        const BioYeastGeo g(size.width(), size.height(), step);
+        if (step == BioYeastStep::water && m_lab.temp)
+            box.add(labPill(celsiusText(*m_lab.temp), 0xFFFFFFFF, kInk, 17, QStringLiteral("bio-yeast-temp-pill")),
+                    QRectF(g.thermoX() - 50, std::max(g.thermoTop() - 40, 6.0), 100, -1), Qt::AlignHCenter | Qt::AlignTop);
+        if (step == BioYeastStep::wait) {
+            // Under the magnifier: its caption and the clock chip; the "dead" pill over it.
+            auto* col = new ui::Column;
+            col->setCrossAlign(ui::CrossAlign::Stretch);
+            col->add(labFitText(QStringLiteral("Томруулбал: хөрөнгө мөөг"), AppText::body(11.5, {.color = kInk, .weight = 800}), 2,
+                                8, Qt::AlignCenter));
+            col->addSpacing(4);
+            col->add(clockChip());
+            const double left = g.w - 2 * g.zoomR - 28;
+            box.add(new ui::SizedBox(QSizeF(2 * g.zoomR + 16, -1), col), QRectF(left, g.zoomCy() + g.zoomR + 2, 2 * g.zoomR + 16, -1));
+            if (m_lab.yeast && m_lab.dead && m_lab.minutes > 0)
+                box.add(labPill(zirvel::tr(QStringLiteral("Үхсэн")), kRed, 0xFFFFFFFF, 13, QStringLiteral("bio-yeast-dead")),
+                        QRectF(left, g.zoomCy() + 0.35 * g.zoomR, 2 * g.zoomR + 16, -1), Qt::AlignHCenter | Qt::AlignTop);
+        }
+        if (!m_warn.isEmpty()) {
+            auto* warning = labPill(zirvel::tr(m_warn), kRed, 0xFFFFFFFF, 13, QStringLiteral("bio-yeast-warning"));
+            // At the top, or under the step's chip where it would cover it.
+            double top = 10;
+            if (chip) {
+                const double maxW = std::max(0.5 * size.width(), 140.0);
+                const QSizeF c = ui::LayoutBox::measure(chip, QSizeF(maxW, -1));
+                const double w = std::min(ui::LayoutBox::measure(warning, QSizeF(-1, -1)).width(), size.width() - 24);
+                if ((size.width() - w) / 2 < 12 + std::min(c.width(), maxW))
+                    top = 10 + c.height() + 6;
+            }
+            box.add(warning, QRectF(12, top, size.width() - 24, -1), Qt::AlignHCenter | Qt::AlignTop);
+        }
+    };
+    return labStageCard(new LabStageBox(std::move(def)), QStringLiteral("bio-yeast-stage-card"));
 }
 
 QGraphicsWidget* BioYeastLabScreen::result(double w)

@@ -1,5 +1,7 @@
 #include "app/features/labs/bio_yogurt/view/bio_yogurt_lab_screen.h"
 
+#include "app/features/labs/kit/lab_stage_box.h"
+
 #include "app/core/icons/emoji_icon.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
@@ -65,65 +67,6 @@ QGraphicsWidget* dot(quint32 colour, double side)
     auto* box = labBox(new ui::SizedBox(QSizeF(side - 4, side - 4)), {.fill = colour, .borderWidth = 2, .radius = side / 2});
     return new ui::SizedBox(QSizeF(side, side), box);
 }
-
-// The stage card's inside: the drawing, the step's overlays placed from the stage's geometry,
-// and the warning, which stands below whatever it would cover.
-class YogurtStageBox : public ui::LayoutBox {
-public:
-    using Place = std::function<QRectF(const BioYogurtGeo&, QSizeF natural)>;
-    YogurtStageBox(ui::PainterView* view, BioYogurtStep step, std::function<void(QSizeF)> onSize)
-        : m_view(view)
-        , m_step(step)
-        , m_onSize(std::move(onSize))
-    {
-        adopt(view);
-    }
-    QGraphicsWidget* warning = nullptr;
-    void take(QGraphicsWidget* w, Place at, double maxW = -1)
-    {
-        adopt(w);
-        w->setZValue(1);
-        m_items.push_back({w, std::move(at), maxW});
-    }
-
-protected:
-    QSizeF measureContent(QSizeF c) const override { return c; }
-    void arrange(const QRectF& r) override
-    {
-        place(m_view, r);
-        if (r.size() != m_size) {
-            m_size = r.size();
-            m_onSize(m_size);
-        }
-        const BioYogurtGeo geo(r.width(), r.height(), m_step);
-        std::vector<QRectF> placed;
-        for (const Item& item : m_items) {
-            const double maxW = item.maxW > 0 ? item.maxW : std::max(r.width() - 24, 60.0);
-            QSizeF s = measure(item.widget, QSizeF(-1, -1));
-            if (s.width() > maxW)
-                s = QSizeF(maxW, measure(item.widget, QSizeF(maxW, -1)).height());
-            QRectF at = item.at(geo, s);
-            if (item.widget == warning)
-                for (const QRectF& other : placed)
-                    if (at.intersects(other))
-                        at.moveTop(other.bottom() + 6);
-            placed.push_back(at);
-            place(item.widget, at.translated(r.topLeft()));
-        }
-    }
-
-private:
-    struct Item {
-        QGraphicsWidget* widget;
-        Place at;
-        double maxW;
-    };
-    ui::PainterView* m_view;
-    BioYogurtStep m_step;
-    std::function<void(QSizeF)> m_onSize;
-    std::vector<Item> m_items;
-    QSizeF m_size;
-};
 
 }  // namespace
 
@@ -597,78 +540,69 @@ QGraphicsWidget* BioYogurtLabScreen::stage()
     m_stageView = new ui::PainterView;
     labStageViewSetUp(m_stageView);
     m_stageView->setObjectName(QStringLiteral("bio-yogurt-stage"));
-    auto* b = new YogurtStageBox(m_stageView, m_step, [this](QSizeF size) {
-        m_stageSize = size;
-        showStage();
-    });
-    const auto topLeft = [](const BioYogurtGeo&, QSizeF s) { return QRectF(QPointF(12, 10), s); };
-    const auto zoomBox = [](const BioYogurtGeo& g) {
-        return QRectF(g.w - 12 - (2 * g.zoomR + 16), g.zoomCy() + g.zoomR + 2, 2 * g.zoomR + 16, 0);
-    };
-    switch (m_step) {
-    case BioYogurtStep::milk:
-        if (m_lab.temp)
-            b->take(labPill(QString::fromUtf8(milkInfo(*m_lab.temp).degrees), 0xFFFFFFFF, kInk, 17,
-                            QStringLiteral("bio-yogurt-temp-pill")),
-                    [](const BioYogurtGeo& g, QSizeF s) {
-                        return QRectF(g.thermoX() - s.width() / 2, std::max(g.thermoTop() - 40, 6.0), s.width(), s.height());
-                    },
-                    120);
-        break;
-    case BioYogurtStep::starter: {
+    const BioYogurtStep step = m_step;
+    LabStageBoxDef def{.view = m_stageView,
+                       .onSize =
+                           [this](QSizeF size) {
+                               m_stageSize = size;
+                               showStage();
+                           },
+                       .chipAt = QPointF(12, 10),
+                       .chipMaxW = [](QSizeF size) { return std::max(0.5 * size.width(), 150.0); },
+                       .floorH = [step](QSizeF size) { return BioYogurtGeo(size.width(), size.height(), step).floorH; }};
+    if (m_step == BioYogurtStep::starter) {
         QString state = zirvel::tr(m_lab.starter ? QStringLiteral("Тарагны хөрөнгө") : QStringLiteral("Хөрөнгөгүй"));
         if (m_lab.wrapped)
             state += QStringLiteral(" · ") + zirvel::tr(QStringLiteral("хөнжилтэй"));
         const QString degrees = m_lab.temp ? QString::fromUtf8(milkInfo(*m_lab.temp).degrees) : QString();
-        b->take(labInfoChip(zirvel::trArgs(QStringLiteral("{0} сүү"), {degrees}), state,
-                            QStringLiteral("bio-yogurt-starter-chip"), 16, 1e6),
-                topLeft, std::max(0.5 * m_stageSize.width(), 150.0));
-        break;
+        def.chip = labInfoChip(zirvel::trArgs(QStringLiteral("{0} сүү"), {degrees}), state,
+                               QStringLiteral("bio-yogurt-starter-chip"), 16, 1e6);
     }
-    case BioYogurtStep::wait: {
-        b->take(clockChip(), topLeft);
-        b->take(labFitText(QStringLiteral("Томруулбал: сүүний хүчлийн бактери"),
-                           AppText::body(11.5, {.color = kInk, .weight = 800}), 3, 10, Qt::AlignCenter),
-                [zoomBox](const BioYogurtGeo& g, QSizeF s) {
-                    QRectF r = zoomBox(g);
-                    r.setHeight(s.height());
-                    return r;
-                },
-                140);
-        if (m_lab.starter && (!m_lab.temp || m_lab.temp == BioYogurtTemp::hot))
-            b->take(labPill(zirvel::tr(QStringLiteral("Үхсэн")), kRed, 0xFFFFFFFF, 13, QStringLiteral("bio-yogurt-dead")),
-                    [zoomBox](const BioYogurtGeo& g, QSizeF s) {
-                        const QRectF r = zoomBox(g);
-                        return QRectF(r.center().x() - s.width() / 2, g.zoomCy() + 0.35 * g.zoomR, s.width(), s.height());
-                    });
-        break;
+    if (m_step == BioYogurtStep::tilt && m_lab.tilted) {
+        const bool set = m_lab.isSet();
+        auto* pill = labBox(labFitText(zirvel::tr(set ? QStringLiteral("Тараг хөдөлсөнгүй!") : QStringLiteral("Сүү асгарлаа — өтгөрөөгүй")),
+                                       AppText::body(13, {.color = kInk, .weight = 800}), 1, 8),
+                            {.fill = set ? 0xFFD6F1E7 : 0xFFFBE0DC,
+                             .border = set ? kGreen : kRed,
+                             .radius = 14,
+                             .padding = QMarginsF(12, 3, 12, 3)});
+        pill->setObjectName(QStringLiteral("bio-yogurt-status"));
+        def.pill = pill;
     }
-    case BioYogurtStep::tilt:
-        if (m_lab.tilted) {
-            const bool set = m_lab.isSet();
-            auto* pill = labBox(labFitText(zirvel::tr(set ? QStringLiteral("Тараг хөдөлсөнгүй!")
-                                                          : QStringLiteral("Сүү асгарлаа — өтгөрөөгүй")),
-                                           AppText::body(13, {.color = kInk, .weight = 800}), 1, 8),
-                                {.fill = set ? 0xFFD6F1E7 : 0xFFFBE0DC,
-                                 .border = set ? kGreen : kRed,
-                                 .radius = 14,
-                                 .padding = QMarginsF(12, 3, 12, 3)});
-            pill->setObjectName(QStringLiteral("bio-yogurt-status"));
-            b->take(pill, [](const BioYogurtGeo& g, QSizeF s) {
-                const double below = std::clamp((g.floorH - 26) / 2, 2.0, 9.0);
-                return QRectF(12, g.h - below - s.height(), s.width(), s.height());
-            });
+    QGraphicsWidget* chip = def.chip;
+    def.overlays = [this, step, chip](QSizeF size, LabStageBox& box) {
+        const BioYogurtGeo g(size.width(), size.height(), step);
+        const double zoomLeft = g.w - 12 - (2 * g.zoomR + 16);
+        double topLeftBottom = chip ? 10 + ui::LayoutBox::measure(chip, QSizeF(std::max(0.5 * size.width(), 150.0), -1)).height() : 0;
+        double topLeftRight = chip ? 12 + std::min(ui::LayoutBox::measure(chip, QSizeF(-1, -1)).width(),
+                                                   std::max(0.5 * size.width(), 150.0))
+                                   : 0;
+        if (step == BioYogurtStep::milk && m_lab.temp)
+            box.add(labPill(QString::fromUtf8(milkInfo(*m_lab.temp).degrees), 0xFFFFFFFF, kInk, 17,
+                            QStringLiteral("bio-yogurt-temp-pill")),
+                    QRectF(g.thermoX() - 60, std::max(g.thermoTop() - 40, 6.0), 120, -1), Qt::AlignHCenter | Qt::AlignTop);
+        if (step == BioYogurtStep::wait) {
+            QGraphicsWidget* clock = clockChip();
+            box.add(clock, QRectF(12, 10, size.width() - 24, -1));
+            const QSizeF c = ui::LayoutBox::measure(clock, QSizeF(-1, -1));
+            topLeftBottom = 10 + c.height();
+            topLeftRight = 12 + c.width();
+            box.add(labFitText(QStringLiteral("Томруулбал: сүүний хүчлийн бактери"), AppText::body(11.5, {.color = kInk, .weight = 800}),
+                               3, 10, Qt::AlignCenter),
+                    QRectF(zoomLeft, g.zoomCy() + g.zoomR + 2, 2 * g.zoomR + 16, -1), Qt::AlignHCenter | Qt::AlignTop);
+            if (m_lab.starter && (!m_lab.temp || m_lab.temp == BioYogurtTemp::hot))
+                box.add(labPill(zirvel::tr(QStringLiteral("Үхсэн")), kRed, 0xFFFFFFFF, 13, QStringLiteral("bio-yogurt-dead")),
+                        QRectF(zoomLeft, g.zoomCy() + 0.35 * g.zoomR, 2 * g.zoomR + 16, -1), Qt::AlignHCenter | Qt::AlignTop);
         }
-        break;
-    case BioYogurtStep::result:
-        break;
-    }
-    if (!m_warn.isEmpty()) {
-        b->warning = labPill(zirvel::tr(m_warn), kRed, 0xFFFFFFFF, 13, QStringLiteral("bio-yogurt-warning"));
-        b->take(b->warning,
-                [](const BioYogurtGeo& g, QSizeF s) { return QRectF((g.w - s.width()) / 2, 10, s.width(), s.height()); });
-    }
-    return labStageCard(b, QStringLiteral("bio-yogurt-stage-card"));
+        if (!m_warn.isEmpty()) {
+            auto* warning = labPill(zirvel::tr(m_warn), kRed, 0xFFFFFFFF, 13, QStringLiteral("bio-yogurt-warning"));
+            // At the top, or under the chip in the top left corner where it would cover it.
+            const double w = std::min(ui::LayoutBox::measure(warning, QSizeF(-1, -1)).width(), size.width() - 24);
+            const double top = topLeftBottom > 0 && (size.width() - w) / 2 < topLeftRight ? topLeftBottom + 6 : 10;
+            box.add(warning, QRectF(12, top, size.width() - 24, -1), Qt::AlignHCenter | Qt::AlignTop);
+        }
+    };
+    return labStageCard(new LabStageBox(std::move(def)), QStringLiteral("bio-yogurt-stage-card"));
 }
 
 QGraphicsWidget* BioYogurtLabScreen::result(double w)
