@@ -15,6 +15,7 @@
 //    and the CO₂ chip its new texts, and the window painting what changed (the stream, the
 //    growing flows, the foam, the cylinder, the chip).
 #include "app/features/labs/bio_yeast/view/bio_yeast_lab_screen.h"
+#include "app/features/labs/bio_yogurt/view/bio_yogurt_lab_screen.h"
 #include "app/features/labs/cabbage/model/cabbage_model.h"
 #include "app/features/labs/cabbage/view/cabbage_painters.h"
 #include "app/features/labs/kit/lab_kit.h"
@@ -254,6 +255,76 @@ void BM_YeastLapseFrame(benchmark::State& state)
     frames.report(state);
 }
 BENCHMARK(BM_YeastLapseFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+
+// The yogurt lab's page in the app's window while the tilt button is held on unwrapped warm milk:
+// each 60 Hz frame of the fake clock tips the jar, sloshes and pours the milk, and hands the stage
+// a new painter (the tipped jar, the level surface, the stream and the puddle). When the milk has
+// run down to what the tipped jar keeps, the page goes back to the wait and plays it again
+// (untimed), so every timed frame pours.
+void BM_YogurtTiltFrame(benchmark::State& state)
+{
+    using namespace zirvel::labs::bio_yogurt;
+    platform::state::ProviderContainer container;
+    bench::AppWindow window;
+    QGraphicsView& view = window.view();
+    const auto frame = [&](qint64 us) { return window.frame(us); };
+    auto* page = new BioYogurtLabScreen(zirvel::SimShell{&container, nullptr});
+    window.screens->setStack({page}, platform::ui::ScreenHost::Transition::None);
+    for (int i = 0; i < 20; ++i)
+        frame(16667);
+    const auto tap = [&](const char* key) {
+        QGraphicsWidget* item = shownKey(page, QString::fromLatin1(key));
+        if (!item)
+            return false;
+        mouse(view, QEvent::MouseButtonPress, item);
+        mouse(view, QEvent::MouseButtonRelease, item);
+        for (int i = 0; i < 20; ++i)
+            frame(16667);
+        return true;
+    };
+    const auto toTilt = [&] {
+        if (!tap("bio-yogurt-wait"))
+            return false;
+        for (int i = 0; i < 920; ++i)
+            frame(16667);
+        return tap("bio-yogurt-next") && page->step() == BioYogurtStep::tilt;
+    };
+    QGraphicsWidget* button = nullptr;
+    const auto hold = [&] {
+        button = shownKey(page, QStringLiteral("bio-yogurt-tilt"));
+        if (!button)
+            return false;
+        mouse(view, QEvent::MouseButtonPress, button);
+        for (int i = 0; i < 20; ++i)  // past the first tilt, when the milk starts to pour
+            frame(16667);
+        return true;
+    };
+    if (!tap("bio-yogurt-temp-warm") || !tap("bio-yogurt-next") || !tap("bio-yogurt-starter") || !tap("bio-yogurt-next")
+        || !toTilt() || !hold()) {
+        state.SkipWithError("the tilt was not reached");
+        return;
+    }
+    bench::FrameTimes frames;
+    for (auto _ : state) {
+        if (page->tilt().pour < 0.5 && page->lab().level < 0.6) {
+            mouse(view, QEvent::MouseButtonRelease, button);
+            for (int i = 0; i < 40; ++i)
+                frame(16667);
+            if (!tap("bio-yogurt-back") || !toTilt() || !hold()) {
+                state.SkipWithError("the tilt did not come back");
+                return;
+            }
+        }
+        bool shown = false;
+        frames.time([&] { shown = frame(16667); });
+        if (!shown || !page->tiltWanted()) {
+            state.SkipWithError("a frame was not a held tilt painted");
+            return;
+        }
+    }
+    frames.report(state);
+}
+BENCHMARK(BM_YogurtTiltFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
