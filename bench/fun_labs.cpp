@@ -20,6 +20,8 @@
 //    drooping. Each wave is timed for its first 1.3 s; between waves (untimed) the plant is
 //    fast-forwarded open again and the shake step is entered anew.
 #include "app/features/labs/bio_mimosa/view/bio_mimosa_lab_screen.h"
+#include "app/features/labs/bio_yeast/view/bio_yeast_lab_screen.h"
+#include "app/features/labs/bio_yogurt/view/bio_yogurt_lab_screen.h"
 //  - roots: the roots lab page in the app's 1280×720 window while root and shoot bend back after
 //    a jar turn, one 60 Hz frame of the fake clock a frame: the growth tick (three sub-steps of
 //    lab time), the stage handed a new painter (jar, bean, root and shoot polylines, leaves), the
@@ -222,6 +224,119 @@ void BM_VolcanoPourFrame(benchmark::State& state)
 }
 BENCHMARK(BM_VolcanoPourFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
 
+// The yeast lab's page in the app's window during the wait, warm water with sugar: each frame
+// moves the fake clock on by one 60 Hz frame, so the page's clock advances the lab, hands the
+// stage a new painter (foam, ten rising bubbles, the swelling balloon, the magnifier's budding
+// cells and gas) and the clock chip its minutes, and the window paints what changed. When the
+// wait has run out, the page goes back to the balloon and starts it again (untimed).
+void BM_YeastLapseFrame(benchmark::State& state)
+{
+    using namespace zirvel::labs::bio_yeast;
+    platform::state::ProviderContainer container;
+    bench::AppWindow window;
+    QGraphicsView& view = window.view();
+    const auto frame = [&](qint64 us) { return window.frame(us); };
+    auto* page = new BioYeastLabScreen(zirvel::SimShell{&container, nullptr});
+    window.screens->setStack({page}, platform::ui::ScreenHost::Transition::None);
+    for (int i = 0; i < 20; ++i)
+        frame(16667);
+    const auto tap = [&](const char* key) { return tapKey(window, page, key); };
+    const auto toWait = [&] {
+        return tap("bio-yeast-balloon") && tap("bio-yeast-next") && tap("bio-yeast-wait")
+            && page->step() == BioYeastStep::wait && page->lapseRunning();
+    };
+    if (!tap("bio-yeast-temp-warm") || !tap("bio-yeast-next") || !tap("bio-yeast-sugar")
+        || !tap("bio-yeast-yeast") || !tap("bio-yeast-next") || !tap("bio-yeast-shake")
+        || !tap("bio-yeast-shake") || !tap("bio-yeast-shake") || !toWait()) {
+        state.SkipWithError("the wait was not reached");
+        return;
+    }
+    // Into the wait far enough that the foam and the balloon have grown.
+    for (int i = 0; i < 120; ++i)
+        frame(16667);
+    bench::FrameTimes frames;
+    for (auto _ : state) {
+        if (page->lab().minutes > 11) {
+            if (!tap("bio-yeast-back") || !toWait()) {
+                state.SkipWithError("the wait did not start again");
+                return;
+            }
+            for (int i = 0; i < 120; ++i)
+                frame(16667);
+        }
+        bool shown = false;
+        frames.time([&] { shown = frame(16667); });
+        if (!shown || !page->lapseRunning()) {
+            state.SkipWithError("a frame was not the wait painted");
+            return;
+        }
+    }
+    frames.report(state);
+}
+BENCHMARK(BM_YeastLapseFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+
+// The yogurt lab's page in the app's window while the tilt button is held on unwrapped warm milk:
+// each 60 Hz frame of the fake clock tips the jar, sloshes and pours the milk, and hands the stage
+// a new painter (the tipped jar, the level surface, the stream and the puddle). When the milk has
+// run down to what the tipped jar keeps, the page goes back to the wait and plays it again
+// (untimed), so every timed frame pours.
+void BM_YogurtTiltFrame(benchmark::State& state)
+{
+    using namespace zirvel::labs::bio_yogurt;
+    platform::state::ProviderContainer container;
+    bench::AppWindow window;
+    QGraphicsView& view = window.view();
+    const auto frame = [&](qint64 us) { return window.frame(us); };
+    auto* page = new BioYogurtLabScreen(zirvel::SimShell{&container, nullptr});
+    window.screens->setStack({page}, platform::ui::ScreenHost::Transition::None);
+    for (int i = 0; i < 20; ++i)
+        frame(16667);
+    const auto tap = [&](const char* key) { return tapKey(window, page, key); };
+    const auto toTilt = [&] {
+        if (!tap("bio-yogurt-wait"))
+            return false;
+        for (int i = 0; i < 920; ++i)
+            frame(16667);
+        return tap("bio-yogurt-next") && page->step() == BioYogurtStep::tilt;
+    };
+    QGraphicsWidget* button = nullptr;
+    const auto hold = [&] {
+        button = shownKey(page, QStringLiteral("bio-yogurt-tilt"));
+        if (!button)
+            return false;
+        mouse(view, QEvent::MouseButtonPress, button);
+        for (int i = 0; i < 20; ++i)  // past the first tilt, when the milk starts to pour
+            frame(16667);
+        return true;
+    };
+    if (!tap("bio-yogurt-temp-warm") || !tap("bio-yogurt-next") || !tap("bio-yogurt-starter") || !tap("bio-yogurt-next")
+        || !toTilt() || !hold()) {
+        state.SkipWithError("the tilt was not reached");
+        return;
+    }
+    bench::FrameTimes frames;
+    for (auto _ : state) {
+        if (page->tilt().pour < 0.5 && page->lab().level < 0.6) {
+            mouse(view, QEvent::MouseButtonRelease, button);
+            for (int i = 0; i < 40; ++i)
+                frame(16667);
+            if (!tap("bio-yogurt-back") || !toTilt() || !hold()) {
+                state.SkipWithError("the tilt did not come back");
+                return;
+            }
+        }
+        bool shown = false;
+        frames.time([&] { shown = frame(16667); });
+        if (!shown || !page->tiltWanted()) {
+            state.SkipWithError("a frame was not a held tilt painted");
+            return;
+        }
+    }
+    frames.report(state);
+}
+BENCHMARK(BM_YogurtTiltFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+
+
 // The leaf-colours page in the app's window during the comparison, from the moment the autumn
 // strip's front passes 0.6 (its two labels move over to it) until it has finished: each frame
 // moves the fake clock on by one 60 Hz frame, the page clock hands the stage a new painter and
@@ -296,15 +411,7 @@ void BM_MimosaFoldWaveFrame(benchmark::State& state)
     auto* page = new BioMimosaLabScreen(zirvel::SimShell{&container, nullptr});
     window.screens->setStack({page}, platform::ui::ScreenHost::Transition::None);
     frames(20);
-    const auto tap = [&](const char* key) {
-        QGraphicsWidget* item = shownKey(page, QString::fromLatin1(key));
-        if (!item)
-            return false;
-        mouse(view, QEvent::MouseButtonPress, item);
-        mouse(view, QEvent::MouseButtonRelease, item);
-        frames(20);
-        return true;
-    };
+    const auto tap = [&](const char* key) { return tapKey(window, page, key); };
     // The stage at a leaf's stalk: a tap folds it; a press held 0.6 s droops it.
     const auto onStalk = [&](int leaf, QEvent::Type type) {
         auto* stage = shownKey(page, QStringLiteral("bio-mimosa-stage"));
@@ -519,16 +626,7 @@ void BM_RootsBendFrame(benchmark::State& state)
     window.screens->setStack({page}, platform::ui::ScreenHost::Transition::None);
     for (int i = 0; i < 20; ++i)
         frame(16667);
-    const auto tap = [&](const char* key, int frames = 20) {
-        QGraphicsWidget* item = shownKey(page, QString::fromLatin1(key));
-        if (!item)
-            return false;
-        mouse(view, QEvent::MouseButtonPress, item);
-        mouse(view, QEvent::MouseButtonRelease, item);
-        for (int i = 0; i < frames; ++i)
-            frame(16667);
-        return true;
-    };
+    const auto tap = [&](const char* key, int frames = 20) { return tapKey(view, page, key, frames, frame); };
     if (!tap("bio-roots-seed") || !tap("bio-roots-clock", 480) || page->clockRunning() || !tap("bio-roots-next")) {
         state.SkipWithError("the turn step was not reached");
         return;

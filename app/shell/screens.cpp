@@ -33,6 +33,8 @@
 #include "app/features/groups/topic_list_screen.h"
 #include "app/features/home/home_screen.h"
 #include "app/features/labs/bio_roots/view/bio_roots_lab_screen.h"
+#include "app/features/labs/bio_yeast/view/bio_yeast_lab_screen.h"
+#include "app/features/labs/bio_yogurt/view/bio_yogurt_lab_screen.h"
 #include "app/features/labs/cabbage/view/cabbage_lab_screen.h"
 #include "app/features/labs/bio_blind_spot/view/bio_blind_spot_lab_screen.h"
 #include "app/features/labs/dry_ice/view/dry_ice_lab_screen.h"
@@ -221,6 +223,8 @@ void addBuiltScreens(QHash<QString, ScreenFactory>& screens)
     add("/labs/bio-blind-spot",
         [](const ScreenArgs& a) { return labs::bio_blind_spot::makeBioBlindSpotLabScreen(shellOf(a)); });
     add("/labs/bio-roots", [](const ScreenArgs& a) { return labs::bio_roots::makeBioRootsLabScreen(shellOf(a)); });
+    add("/labs/bio-yeast", [](const ScreenArgs& a) { return labs::bio_yeast::makeBioYeastLabScreen(shellOf(a)); });
+    add("/labs/bio-yogurt", [](const ScreenArgs& a) { return labs::bio_yogurt::makeBioYogurtLabScreen(shellOf(a)); });
     add("/simulators", [](const ScreenArgs& a) { return makeSimulatorListScreen(shellOf(a)); });
     add("/simulator/:id",
         [](const ScreenArgs& a) { return makeSimulatorDetailScreen(shellOf(a), idOf(a)); });

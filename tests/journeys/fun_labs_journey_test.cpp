@@ -567,6 +567,133 @@ INSTANTIATE_TEST_SUITE_P(, JourneyBlindSpot,
                                     + std::to_string(info.param.size.width());
                          });
 
+class JourneyYeast : public ::testing::TestWithParam<LabWalk> {};
+
+// A biology learner blows a balloon up with yeast: warm water, a spoon of sugar and the yeast,
+// three shakes and the balloon, the 12-minute wait played to its end, three stars; on to the
+// other labs; then into the lab again, where Escape on the feed step goes back to the water and
+// on to home. Every step readable.
+TEST_P(JourneyYeast, WarmWaterAndSugarToThreeStars)
+{
+    const LabWalk& walk = GetParam();
+    JourneyOptions options;
+    options.seed = seedInstalledBiology;
+    JourneyApp app(options);
+    ASSERT_TRUE(firstRunIntoBiology(app));
+    if (QLatin1String(walk.language) != QLatin1String("mn"))
+        ASSERT_TRUE(app.useLanguage(QString::fromLatin1(walk.language)));
+    app.resizeView(walk.size);
+    app.run(200);
+
+    ASSERT_TRUE(openLabFromHome(app, "lab-card-bio-yeast", "bio-yeast-temp-warm"));
+    ASSERT_TRUE(tapThen(app, "bio-yeast-temp-warm"));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("the water step")));
+    ASSERT_TRUE(tapThen(app, "bio-yeast-next"));
+    ASSERT_TRUE(tapThen(app, "bio-yeast-sugar"));
+    ASSERT_TRUE(tapThen(app, "bio-yeast-yeast"));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("the feed step")));
+    ASSERT_TRUE(tapThen(app, "bio-yeast-next"));
+    ASSERT_TRUE(tapThen(app, "bio-yeast-balloon"));
+    EXPECT_TRUE(app.shown("bio-yeast-warning")) << "the balloon waits for the shaking";
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("the mix warning")));
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(tapThen(app, "bio-yeast-shake", 200));
+    ASSERT_TRUE(tapThen(app, "bio-yeast-balloon"));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("the balloon on")));
+    ASSERT_TRUE(tapThen(app, "bio-yeast-next"));
+    ASSERT_TRUE(tapThen(app, "bio-yeast-wait", 1500));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("the wait running")));
+    ASSERT_TRUE(app.waitFor("bio-yeast-status", 20000));
+    ASSERT_TRUE(app.waitFor("bio-yeast-why"));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("the wait done")));
+    ASSERT_TRUE(tapThen(app, "bio-yeast-next", 500));
+    ASSERT_TRUE(app.waitFor("bio-yeast-stars-title"));
+    EXPECT_TRUE(app.shown("bio-yeast-star-2-true"));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("the yeast result"), true));
+    ASSERT_TRUE(tapThen(app, "bio-yeast-other-labs", 500));
+    ASSERT_TRUE(app.waitFor("lab-card-bio-yeast"));
+    app.pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(app.waitFor("home", 3000));
+
+    ASSERT_TRUE(openLabFromHome(app, "lab-card-bio-yeast", "bio-yeast-temp-warm"));
+    ASSERT_TRUE(tapThen(app, "bio-yeast-temp-cool"));
+    ASSERT_TRUE(tapThen(app, "bio-yeast-next"));
+    ASSERT_TRUE(app.waitFor("bio-yeast-sugar"));
+    app.pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(app.waitFor("bio-yeast-temp-cool", 3000)) << "Escape on the feed step goes back to the water";
+    ASSERT_TRUE(escapeToHome(app));
+}
+
+INSTANTIATE_TEST_SUITE_P(, JourneyYeast,
+                         ::testing::Values(LabWalk{"mn", {1280, 720}}, LabWalk{"mn", {854, 480}},
+                                           LabWalk{"en", {1280, 720}}, LabWalk{"en", {854, 480}}),
+                         [](const auto& info) {
+                             return std::string(info.param.language) + "_"
+                                    + std::to_string(info.param.size.width());
+                         });
+
+class JourneyYogurt : public ::testing::TestWithParam<LabWalk> {};
+
+// A biology learner makes yogurt: warm milk, the starter and the blanket, the eight hours played
+// to their end, the jar tipped by a held mouse button, three stars; then unwrapped milk tipped by
+// the keyboard, which spills. Every step readable.
+TEST_P(JourneyYogurt, WarmWrappedMilkSetsAndUnwrappedMilkSpills)
+{
+    const LabWalk& walk = GetParam();
+    JourneyOptions options;
+    options.seed = seedInstalledBiology;
+    JourneyApp app(options);
+    ASSERT_TRUE(firstRunIntoBiology(app));
+    if (QLatin1String(walk.language) != QLatin1String("mn"))
+        ASSERT_TRUE(app.useLanguage(QString::fromLatin1(walk.language)));
+    app.resizeView(walk.size);
+    app.run(200);
+
+    const auto toTilt = [&](bool wrapped) {
+        if (!tapThen(app, "bio-yogurt-temp-warm") || !tapThen(app, "bio-yogurt-next")
+            || !tapThen(app, "bio-yogurt-starter"))
+            return false;
+        if (wrapped && !tapThen(app, "bio-yogurt-wrap"))
+            return false;
+        EXPECT_TRUE(expectReadable(app, QStringLiteral("the starter step")));
+        if (!tapThen(app, "bio-yogurt-next") || !tapThen(app, "bio-yogurt-wait", 1500))
+            return false;
+        EXPECT_TRUE(expectReadable(app, QStringLiteral("the wait running")));
+        return app.waitFor("bio-yogurt-wait-done", 20000) && tapThen(app, "bio-yogurt-next")
+               && app.waitFor("bio-yogurt-tilt");
+    };
+    ASSERT_TRUE(openLabFromHome(app, "lab-card-bio-yogurt", "bio-yogurt-temp-warm"));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("the milk step")));
+    ASSERT_TRUE(toTilt(true));
+    ASSERT_TRUE(holdOn(app, "bio-yogurt-tilt", 1200));
+    ASSERT_TRUE(app.waitFor("bio-yogurt-status", 3000));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("the set yogurt tipped")));
+    ASSERT_TRUE(tapThen(app, "bio-yogurt-next", 500));
+    ASSERT_TRUE(app.waitFor("bio-yogurt-stars-title"));
+    EXPECT_TRUE(app.shown("bio-yogurt-star-2-true"));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("the yogurt result"), true));
+    ASSERT_TRUE(tapThen(app, "bio-yogurt-restart", 500));
+
+    ASSERT_TRUE(toTilt(false));
+    // A short click tips the jar for at least 1.1 s.
+    ASSERT_TRUE(tapThen(app, "bio-yogurt-tilt", 300));
+    ASSERT_TRUE(app.waitFor("bio-yogurt-status", 3000));
+    app.run(1500);
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("the spilled milk")));
+    ASSERT_TRUE(tapThen(app, "bio-yogurt-next", 500));
+    ASSERT_TRUE(tapThen(app, "bio-yogurt-other-labs", 500));
+    ASSERT_TRUE(app.waitFor("lab-card-bio-yogurt"));
+    ASSERT_TRUE(escapeToHome(app));
+}
+
+INSTANTIATE_TEST_SUITE_P(, JourneyYogurt,
+                         ::testing::Values(LabWalk{"mn", {1280, 720}}, LabWalk{"mn", {854, 480}},
+                                           LabWalk{"en", {1280, 720}}, LabWalk{"en", {854, 480}}),
+                         [](const auto& info) {
+                             return std::string(info.param.language) + "_"
+                                    + std::to_string(info.param.size.width());
+                         });
+
 // A biology learner is offered a lab only where it opens: home's labs tile shows when one of
 // biology's labs is built, and the search finds each lab by its title just when it is built.
 TEST(JourneyFunLabs, BiologyLearnerIsOfferedOnlyLabsThatOpen)

@@ -3,6 +3,8 @@
 // out of the card's corners itself: the floor takes the card's bottom corners.
 #include "app/features/labs/bio_roots/view/bio_roots_painters.h"
 #include "app/features/labs/bio_leaf_colors/view/bio_leaf_colors_painters.h"
+#include "app/features/labs/bio_yeast/view/bio_yeast_painters.h"
+#include "app/features/labs/bio_yogurt/view/bio_yogurt_painters.h"
 #include "app/features/labs/cabbage/model/cabbage_model.h"
 #include "app/features/labs/cabbage/view/cabbage_painters.h"
 #include "app/features/labs/dry_ice/view/dry_ice_painters.h"
@@ -188,6 +190,39 @@ TEST(LabStageCorners, EveryStageKeepsWithinTheCardsRoundedInside)
                              lab.advance(2);
                              return std::make_shared<labs::bio_roots::BioRootsStagePainter>(
                                  labs::bio_roots::rootsPlantLook(lab), 45 * std::numbers::pi / 180);
+    for (labs::bio_yeast::BioYeastStep step :
+         {labs::bio_yeast::BioYeastStep::water, labs::bio_yeast::BioYeastStep::mix, labs::bio_yeast::BioYeastStep::wait})
+        cases.push_back({"yeast step " + std::to_string(int(step)), [step](QSizeF size) {
+                             using namespace labs::bio_yeast;
+                             BioYeastLab lab;
+                             lab.reset(BioYeastTemp::hot);
+                             lab.addSugar();
+                             lab.toggleYeast();
+                             for (int i = 0; i < 3; ++i)
+                                 lab.shake();
+                             lab.putBalloon();
+                             lab.gas = kBioYeastFullGas;  // the fullest balloon
+                             lab.minutes = 6;
+                             return std::make_shared<BioYeastStagePainter>(
+                                 BioYeastGeo(size.width(), size.height(), step), BioYeastScene::of(lab, step, 1),
+                                 BioYeastMotion{.loop = 0.3, .wiggle = 0.2});
+                         }});
+    for (labs::bio_yogurt::BioYogurtStep step :
+         {labs::bio_yogurt::BioYogurtStep::milk, labs::bio_yogurt::BioYogurtStep::starter,
+          labs::bio_yogurt::BioYogurtStep::wait, labs::bio_yogurt::BioYogurtStep::tilt})
+        cases.push_back({"yogurt step " + std::to_string(int(step)), [step](QSizeF size) {
+                             using namespace labs::bio_yogurt;
+                             BioYogurtLab lab;
+                             lab.reset(BioYogurtTemp::hot);
+                             lab.toggleStarter();
+                             lab.toggleWrap();
+                             lab.advance(8);
+                             BioYogurtTilt tilt;
+                             for (int i = 0; i < 60; ++i)
+                                 tilt.step(lab, 1 / 60.0, true);  // a full tilt, milk pouring
+                             return std::make_shared<BioYogurtStagePainter>(
+                                 BioYogurtGeo(size.width(), size.height(), step), BioYogurtScene::of(lab, step, tilt, 0.5),
+                                 0.3);
                          }});
     // The stage at 1280 × 720 and at 854 × 480 (design units), and a narrow tall one.
     for (const QSizeF size : {QSizeF(458.9, 343.5), QSizeF(468, 400), QSizeF(260, 330)})
