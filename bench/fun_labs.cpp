@@ -234,7 +234,6 @@ void BM_YeastLapseFrame(benchmark::State& state)
     using namespace zirvel::labs::bio_yeast;
     platform::state::ProviderContainer container;
     bench::AppWindow window;
-    QGraphicsView& view = window.view();
     const auto frame = [&](qint64 us) { return window.frame(us); };
     auto* page = new BioYeastLabScreen(zirvel::SimShell{&container, nullptr});
     window.screens->setStack({page}, platform::ui::ScreenHost::Transition::None);

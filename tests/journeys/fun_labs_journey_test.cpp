@@ -130,6 +130,14 @@ struct LabWalk {
     QSize size;
 };
 
+// Every lab's journey walks in Mongolian and English, at the window's full and smallest sizes.
+const LabWalk kLabWalks[] = {{"mn", {1280, 720}}, {"mn", {854, 480}}, {"en", {1280, 720}}, {"en", {854, 480}}};
+
+std::string labWalkName(const ::testing::TestParamInfo<LabWalk>& info)
+{
+    return std::string(info.param.language) + "_" + std::to_string(info.param.size.width());
+}
+
 class JourneyCabbageVolcano : public ::testing::TestWithParam<LabWalk> {};
 
 // A learner makes cabbage juice, tests the six liquids and turns the blue mix pink, to the result
@@ -204,13 +212,7 @@ TEST_P(JourneyCabbageVolcano, BothLabsToTheirResults)
     ASSERT_TRUE(escapeToHome(app));
 }
 
-INSTANTIATE_TEST_SUITE_P(, JourneyCabbageVolcano,
-                         ::testing::Values(LabWalk{"mn", {1280, 720}}, LabWalk{"mn", {854, 480}},
-                                           LabWalk{"en", {1280, 720}}, LabWalk{"en", {854, 480}}),
-                         [](const auto& info) {
-                             return std::string(info.param.language) + "_"
-                                    + std::to_string(info.param.size.width());
-                         });
+INSTANTIATE_TEST_SUITE_P(, JourneyCabbageVolcano, ::testing::ValuesIn(kLabWalks), labWalkName);
 
 class JourneySoap : public ::testing::TestWithParam<LabWalk> {};
 
@@ -260,13 +262,7 @@ TEST_P(JourneySoap, FromOilToThreeStars)
     ASSERT_TRUE(escapeToHome(app));
 }
 
-INSTANTIATE_TEST_SUITE_P(, JourneySoap,
-                         ::testing::Values(LabWalk{"mn", {1280, 720}}, LabWalk{"mn", {854, 480}},
-                                           LabWalk{"en", {1280, 720}}, LabWalk{"en", {854, 480}}),
-                         [](const auto& info) {
-                             return std::string(info.param.language) + "_"
-                                    + std::to_string(info.param.size.width());
-                         });
+INSTANTIATE_TEST_SUITE_P(, JourneySoap, ::testing::ValuesIn(kLabWalks), labWalkName);
 class JourneyMimosa : public ::testing::TestWithParam<LabWalk> {};
 
 // A point on the mimosa's stage, in the view: the plant's geometry scales with its stage, so the
@@ -347,13 +343,7 @@ TEST_P(JourneyMimosa, TouchHoldShakeAndWaitToThreeStars)
     ASSERT_TRUE(escapeToHome(app));
 }
 
-INSTANTIATE_TEST_SUITE_P(, JourneyMimosa,
-                         ::testing::Values(LabWalk{"mn", {1280, 720}}, LabWalk{"mn", {854, 480}},
-                                           LabWalk{"en", {1280, 720}}, LabWalk{"en", {854, 480}}),
-                         [](const auto& info) {
-                             return std::string(info.param.language) + "_"
-                                    + std::to_string(info.param.size.width());
-                         });
+INSTANTIATE_TEST_SUITE_P(, JourneyMimosa, ::testing::ValuesIn(kLabWalks), labWalkName);
 
 
 class JourneyRoots : public ::testing::TestWithParam<LabWalk> {};
@@ -419,13 +409,7 @@ TEST_P(JourneyRoots, FromTheBeanToTheResult)
     ASSERT_TRUE(escapeToHome(app));
 }
 
-INSTANTIATE_TEST_SUITE_P(, JourneyRoots,
-                         ::testing::Values(LabWalk{"mn", {1280, 720}}, LabWalk{"mn", {854, 480}},
-                                           LabWalk{"en", {1280, 720}}, LabWalk{"en", {854, 480}}),
-                         [](const auto& info) {
-                             return std::string(info.param.language) + "_"
-                                    + std::to_string(info.param.size.width());
-                         });
+INSTANTIATE_TEST_SUITE_P(, JourneyRoots, ::testing::ValuesIn(kLabWalks), labWalkName);
 
 
 // The fog the dry-ice stage draws now, 0 … 1; -1 when no stage is shown.
@@ -491,13 +475,7 @@ TEST_P(JourneyDryIce, FromTheGogglesToABalloonOfGas)
     ASSERT_TRUE(escapeToHome(app));
 }
 
-INSTANTIATE_TEST_SUITE_P(, JourneyDryIce,
-                         ::testing::Values(LabWalk{"mn", {1280, 720}}, LabWalk{"mn", {854, 480}},
-                                           LabWalk{"en", {1280, 720}}, LabWalk{"en", {854, 480}}),
-                         [](const auto& info) {
-                             return std::string(info.param.language) + "_"
-                                    + std::to_string(info.param.size.width());
-                         });
+INSTANTIATE_TEST_SUITE_P(, JourneyDryIce, ::testing::ValuesIn(kLabWalks), labWalkName);
 
 class JourneyBlindSpot : public ::testing::TestWithParam<LabWalk> {};
 
@@ -559,13 +537,7 @@ TEST_P(JourneyBlindSpot, BothEyesAndTheLineToThreeStars)
     ASSERT_TRUE(escapeToHome(app));
 }
 
-INSTANTIATE_TEST_SUITE_P(, JourneyBlindSpot,
-                         ::testing::Values(LabWalk{"mn", {1280, 720}}, LabWalk{"mn", {854, 480}},
-                                           LabWalk{"en", {1280, 720}}, LabWalk{"en", {854, 480}}),
-                         [](const auto& info) {
-                             return std::string(info.param.language) + "_"
-                                    + std::to_string(info.param.size.width());
-                         });
+INSTANTIATE_TEST_SUITE_P(, JourneyBlindSpot, ::testing::ValuesIn(kLabWalks), labWalkName);
 
 class JourneyYeast : public ::testing::TestWithParam<LabWalk> {};
 
@@ -624,13 +596,7 @@ TEST_P(JourneyYeast, WarmWaterAndSugarToThreeStars)
     ASSERT_TRUE(escapeToHome(app));
 }
 
-INSTANTIATE_TEST_SUITE_P(, JourneyYeast,
-                         ::testing::Values(LabWalk{"mn", {1280, 720}}, LabWalk{"mn", {854, 480}},
-                                           LabWalk{"en", {1280, 720}}, LabWalk{"en", {854, 480}}),
-                         [](const auto& info) {
-                             return std::string(info.param.language) + "_"
-                                    + std::to_string(info.param.size.width());
-                         });
+INSTANTIATE_TEST_SUITE_P(, JourneyYeast, ::testing::ValuesIn(kLabWalks), labWalkName);
 
 class JourneyYogurt : public ::testing::TestWithParam<LabWalk> {};
 
@@ -686,13 +652,7 @@ TEST_P(JourneyYogurt, WarmWrappedMilkSetsAndUnwrappedMilkSpills)
     ASSERT_TRUE(escapeToHome(app));
 }
 
-INSTANTIATE_TEST_SUITE_P(, JourneyYogurt,
-                         ::testing::Values(LabWalk{"mn", {1280, 720}}, LabWalk{"mn", {854, 480}},
-                                           LabWalk{"en", {1280, 720}}, LabWalk{"en", {854, 480}}),
-                         [](const auto& info) {
-                             return std::string(info.param.language) + "_"
-                                    + std::to_string(info.param.size.width());
-                         });
+INSTANTIATE_TEST_SUITE_P(, JourneyYogurt, ::testing::ValuesIn(kLabWalks), labWalkName);
 
 // A biology learner is offered a lab only where it opens: home's labs tile shows when one of
 // biology's labs is built, and the search finds each lab by its title just when it is built.
@@ -783,13 +743,7 @@ TEST_P(JourneySecretInk, FromInvisibleWritingToThreeStars)
     ASSERT_TRUE(escapeToHome(app));
 }
 
-INSTANTIATE_TEST_SUITE_P(, JourneySecretInk,
-                         ::testing::Values(LabWalk{"mn", {1280, 720}}, LabWalk{"mn", {854, 480}},
-                                           LabWalk{"en", {1280, 720}}, LabWalk{"en", {854, 480}}),
-                         [](const auto& info) {
-                             return std::string(info.param.language) + "_"
-                                    + std::to_string(info.param.size.width());
-                         });
+INSTANTIATE_TEST_SUITE_P(, JourneySecretInk, ::testing::ValuesIn(kLabWalks), labWalkName);
 
 }  // namespace
 }  // namespace zirvel::journey
@@ -902,13 +856,7 @@ TEST_P(JourneyLeafColors, RubDipAndCompareToThreeStars)
     ASSERT_TRUE(escapeToHome(app));
 }
 
-INSTANTIATE_TEST_SUITE_P(, JourneyLeafColors,
-                         ::testing::Values(LabWalk{"mn", {1280, 720}}, LabWalk{"mn", {854, 480}},
-                                           LabWalk{"en", {1280, 720}}, LabWalk{"en", {854, 480}}),
-                         [](const auto& info) {
-                             return std::string(info.param.language) + "_"
-                                    + std::to_string(info.param.size.width());
-                         });
+INSTANTIATE_TEST_SUITE_P(, JourneyLeafColors, ::testing::ValuesIn(kLabWalks), labWalkName);
 
 }  // namespace
 }  // namespace zirvel::journey
