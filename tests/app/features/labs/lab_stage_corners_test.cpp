@@ -190,6 +190,7 @@ TEST(LabStageCorners, EveryStageKeepsWithinTheCardsRoundedInside)
                              lab.advance(2);
                              return std::make_shared<labs::bio_roots::BioRootsStagePainter>(
                                  labs::bio_roots::rootsPlantLook(lab), 45 * std::numbers::pi / 180);
+                         }});
     for (labs::bio_yeast::BioYeastStep step :
          {labs::bio_yeast::BioYeastStep::water, labs::bio_yeast::BioYeastStep::mix, labs::bio_yeast::BioYeastStep::wait})
         cases.push_back({"yeast step " + std::to_string(int(step)), [step](QSizeF size) {
