@@ -638,6 +638,16 @@ private:
 
 }  // namespace
 
+void labPlay(LabSound sound)
+{
+    platform::state::service(labSfxProvider).play(sound);
+}
+
+void labHaptic(platform::media::Haptic haptic)
+{
+    platform::media::haptics::perform(haptic);
+}
+
 void labMeterUpdate(QGraphicsWidget* meter, double fraction, const QString& trailing)
 {
     if (!meter)

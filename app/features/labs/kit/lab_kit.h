@@ -9,6 +9,8 @@
 // A lab rebuilds these from its state; none of them holds state of its own.
 #include "app/features/labs/kit/lab_step_flow.h"
 #include "app/features/simulators/sim_shell.h"
+#include "app/features/simulators/sims/common/model/lab_sound.h"
+#include "platform/media/haptics.h"
 #include "platform/ui/paint/box_painter.h"
 #include "platform/time/clock.h"
 #include "platform/time/ticker.h"
@@ -169,6 +171,10 @@ struct LabMeterDef {
     double trailingW = 0;
     QString key;
 };
+// A lab's sound through the app's lab sound service, and a haptic.
+void labPlay(LabSound sound);
+void labHaptic(platform::media::Haptic haptic);
+
 QGraphicsWidget* labMeter(const LabMeterDef& def);
 // The filled share of a meter's bar.
 double labMeterFill(double fraction);

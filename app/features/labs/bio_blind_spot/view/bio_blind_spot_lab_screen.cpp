@@ -30,16 +30,6 @@ constexpr quint32 kPaleGreen = 0xFFDDF3E6;
 constexpr quint32 kWhite = 0xFFFFFFFF;
 const char* const kTooSoon = "Эхлээд утсаа аажмаар ойртуул!";
 
-void play(LabSound sound)
-{
-    platform::state::service(labSfxProvider).play(sound);
-}
-
-void haptic(Haptic h)
-{
-    platform::media::haptics::perform(h);
-}
-
 QString key(const char* suffix)
 {
     return QStringLiteral("bio-blind-spot-") + QString::fromLatin1(suffix);
@@ -150,7 +140,7 @@ void BioBlindSpotLabScreen::afterStepChange()
     m_warning.reset();
     if (m_lab.step == BlindSpotStep::result) {
         m_lookTimer.cancel();
-        play(LabSound::ding);
+        labPlay(LabSound::ding);
     } else {
         startLook();
     }
@@ -159,12 +149,12 @@ void BioBlindSpotLabScreen::afterStepChange()
 void BioBlindSpotLabScreen::report()
 {
     if (m_lab.report(m_lookReady ? BlindSpotLab::kLookSeconds : 0) == BlindSpotReport::tooSoon) {
-        haptic(Haptic::HeavyImpact);
+        labHaptic(Haptic::HeavyImpact);
         showWarn(zirvel::tr(QString::fromUtf8(kTooSoon)));
         return;
     }
-    play(LabSound::pop);
-    haptic(Haptic::MediumImpact);
+    labPlay(LabSound::pop);
+    labHaptic(Haptic::MediumImpact);
     m_warnTimer.cancel();
     m_warning.reset();
     rebuild();
@@ -172,14 +162,14 @@ void BioBlindSpotLabScreen::report()
 
 void BioBlindSpotLabScreen::next()
 {
-    play(LabSound::whoosh);
-    haptic(Haptic::LightImpact);
+    labPlay(LabSound::whoosh);
+    labHaptic(Haptic::LightImpact);
     m_steps.next(m_lab.step);
 }
 
 void BioBlindSpotLabScreen::restart(std::optional<double> spacingCm)
 {
-    play(LabSound::drip);
+    labPlay(LabSound::drip);
     m_lab.reset(spacingCm);
     afterStepChange();
     rebuild();

@@ -29,16 +29,6 @@ constexpr quint32 kPaleYellow = 0xFFFFF4D6;
 constexpr quint32 kPaleBlue = 0xFFDCEFFA;
 constexpr quint32 kWhite = 0xFFFFFFFF;
 
-void play(LabSound s)
-{
-    platform::state::service(labSfxProvider).play(s);
-}
-
-void haptic(Haptic h)
-{
-    platform::media::haptics::perform(h);
-}
-
 TextStyle noteStyle()
 {
     return AppText::body(13, {.color = kBrown, .height = 1.35, .weight = 600});
@@ -143,7 +133,7 @@ void BioLeafColorsLabScreen::go(LeafStep step)
     m_lab.step = step;
     m_warn = false;
     if (step == LeafStep::result)
-        play(LabSound::ding);
+        labPlay(LabSound::ding);
     rebuild();
 }
 
@@ -199,13 +189,13 @@ void BioLeafColorsLabScreen::tick()
     if (m_lab.step == LeafStep::dip && !m_runNoticed && m_lab.runDone(t)) {
         m_runNoticed = true;
         if (!m_lab.paleRun(t)) {
-            play(LabSound::bubble);
-            haptic(Haptic::HeavyImpact);
+            labPlay(LabSound::bubble);
+            labHaptic(Haptic::HeavyImpact);
         }
         rebuild();
     } else if (m_lab.step == LeafStep::compare && !m_compareNoticed && m_lab.checkCompare(t)) {
         m_compareNoticed = true;
-        haptic(Haptic::MediumImpact);
+        labHaptic(Haptic::MediumImpact);
         rebuild();
     }
     showStage();
@@ -261,10 +251,10 @@ void BioLeafColorsLabScreen::moveLabels()
 void BioLeafColorsLabScreen::onStroke(bool wasEnough)
 {
     if (m_lab.spotFull() || (m_lab.spotEnough() && !wasEnough)) {
-        play(LabSound::pop);
-        haptic(Haptic::MediumImpact);
+        labPlay(LabSound::pop);
+        labHaptic(Haptic::MediumImpact);
     } else {
-        haptic(Haptic::SelectionClick);
+        labHaptic(Haptic::SelectionClick);
     }
 }
 
@@ -292,8 +282,8 @@ void BioLeafColorsLabScreen::dip()
 {
     if (m_lab.dip(now())) {
         m_runNoticed = false;
-        play(LabSound::drip);
-        haptic(Haptic::MediumImpact);
+        labPlay(LabSound::drip);
+        labHaptic(Haptic::MediumImpact);
         rebuild();
     }
 }
@@ -309,8 +299,8 @@ void BioLeafColorsLabScreen::season()
 {
     if (m_lab.startCompare(now())) {
         m_compareNoticed = false;
-        play(LabSound::whoosh);
-        haptic(Haptic::LightImpact);
+        labPlay(LabSound::whoosh);
+        labHaptic(Haptic::LightImpact);
         rebuild();
     }
 }

@@ -28,16 +28,6 @@ constexpr quint32 kOkFill = 0xFFDDF3E4;
 constexpr double kHoldS = 0.6;
 constexpr double kPressSlop = 28;
 
-void play(LabSound s)
-{
-    platform::state::service(labSfxProvider).play(s);
-}
-
-void haptic(Haptic h)
-{
-    platform::media::haptics::perform(h);
-}
-
 TextStyle noteStyle()
 {
     return AppText::body(13, {.color = kBrown, .height = 1.35, .weight = 600});
@@ -148,7 +138,7 @@ void BioMimosaLabScreen::onTick()
         hold(leaf);
     }
     if (m_lab.step == MimosaStep::wait && m_lab.fastForwardAt && !m_lab.reopened && m_lab.checkReopened(t)) {
-        haptic(Haptic::LightImpact);
+        labHaptic(Haptic::LightImpact);
         rebuild();
     }
     if (m_clockFace)
@@ -179,7 +169,7 @@ void BioMimosaLabScreen::go(MimosaStep step)
     m_warn = false;
     m_warnText.reset();
     if (step == MimosaStep::result)
-        play(LabSound::ding);
+        labPlay(LabSound::ding);
     rebuild();
     syncShaker();
 }
@@ -229,8 +219,8 @@ void BioMimosaLabScreen::touch(int leaf, int pinna, int pair)
 {
     if (!m_lab.touch(leaf, pinna, pair, now()))
         return;
-    play(LabSound::whoosh);
-    haptic(Haptic::LightImpact);
+    labPlay(LabSound::whoosh);
+    labHaptic(Haptic::LightImpact);
     rebuild();
 }
 
@@ -238,8 +228,8 @@ void BioMimosaLabScreen::hold(int leaf)
 {
     if (!m_lab.hold(leaf, now()))
         return;
-    play(LabSound::pop);
-    haptic(Haptic::MediumImpact);
+    labPlay(LabSound::pop);
+    labHaptic(Haptic::MediumImpact);
     rebuild();
 }
 
@@ -248,8 +238,8 @@ void BioMimosaLabScreen::shake()
     if (m_lab.step != MimosaStep::shake)
         return;
     m_lab.shake(now());
-    play(LabSound::whoosh);
-    haptic(Haptic::HeavyImpact);
+    labPlay(LabSound::whoosh);
+    labHaptic(Haptic::HeavyImpact);
     rebuild();
     syncShaker();
 }
@@ -258,8 +248,8 @@ void BioMimosaLabScreen::fastForward()
 {
     if (!m_lab.fastForward(now()))
         return;
-    play(LabSound::drip);
-    haptic(Haptic::LightImpact);
+    labPlay(LabSound::drip);
+    labHaptic(Haptic::LightImpact);
     rebuild();
 }
 
@@ -307,8 +297,8 @@ void BioMimosaLabScreen::pointerUp(int pointer)
     // A short press acts as a touch, and until a hold was made it says how to make one.
     const bool warn = !m_lab.held;
     if (m_lab.touch(hit.leaf, hit.pinna, hit.pair, now())) {
-        play(LabSound::whoosh);
-        haptic(Haptic::LightImpact);
+        labPlay(LabSound::whoosh);
+        labHaptic(Haptic::LightImpact);
     }
     if (warn)
         showWarn(zirvel::tr(QString::fromUtf8(kMimosaHoldLonger)));

@@ -30,16 +30,6 @@ constexpr double kPi = std::numbers::pi;
 constexpr quint32 kPaleBlue = 0xFFDCEFFA;
 constexpr quint32 kDarkText = 0xFFE9DDD0;
 
-void play(LabSound sound)
-{
-    platform::state::service(labSfxProvider).play(sound);
-}
-
-void haptic(Haptic h)
-{
-    platform::media::haptics::perform(h);
-}
-
 bool turnStep(BioRootsStep step)
 {
     return step == BioRootsStep::turn || step == BioRootsStep::again;
@@ -123,8 +113,8 @@ void BioRootsLabScreen::tick(double seconds)
         return;
     }
     if (m_lab.runFor(m_step, dt)) {
-        play(LabSound::pop);
-        haptic(Haptic::HeavyImpact);
+        labPlay(LabSound::pop);
+        labHaptic(Haptic::HeavyImpact);
     }
     repaintFrame();
     refresh();
@@ -159,8 +149,8 @@ void BioRootsLabScreen::refresh(bool force)
 {
     if (bioRootsGoalReached(m_step, m_lab, m_bent)) {
         m_bent = true;
-        play(LabSound::bubble);
-        haptic(Haptic::MediumImpact);
+        labPlay(LabSound::bubble);
+        labHaptic(Haptic::MediumImpact);
     }
     const QString sig = bioRootsSignature(m_step, m_lab, m_bent);
     if (sig == m_sig && !force)
@@ -189,7 +179,7 @@ void BioRootsLabScreen::goForward(BioRootsStep next)
     m_bent = false;
     m_lab.markStep();
     if (next == BioRootsStep::result)
-        play(LabSound::ding);
+        labPlay(LabSound::ding);
     syncSteer();
     refresh(true);
     kick();
@@ -233,7 +223,7 @@ void BioRootsLabScreen::showWarn(const char* text)
 {
     if (!text)
         return;
-    haptic(Haptic::HeavyImpact);
+    labHaptic(Haptic::HeavyImpact);
     m_warn = QString::fromUtf8(text);
     m_warnTimer.restart([this] {
         if (!scene())
@@ -254,8 +244,8 @@ void BioRootsLabScreen::plantSeed()
 {
     if (m_lab.state.planted)
         return;
-    play(LabSound::pop);
-    haptic(Haptic::LightImpact);
+    labPlay(LabSound::pop);
+    labHaptic(Haptic::LightImpact);
     m_lab.plant();
     refresh(true);
 }
@@ -263,15 +253,15 @@ void BioRootsLabScreen::plantSeed()
 void BioRootsLabScreen::startClock()
 {
     if (m_lab.state.clockOn) {
-        haptic(Haptic::LightImpact);
+        labHaptic(Haptic::LightImpact);
         return;
     }
     if (!m_lab.startClock()) {
         showWarn("Эхлээд үрээ тавь!");
         return;
     }
-    play(LabSound::drip);
-    haptic(Haptic::MediumImpact);
+    labPlay(LabSound::drip);
+    labHaptic(Haptic::MediumImpact);
     refresh(true);
     kick();
 }
@@ -280,8 +270,8 @@ void BioRootsLabScreen::startClock()
 // two quick presses turn the jar by 180°.
 void BioRootsLabScreen::rotateJar(int dir)
 {
-    play(LabSound::whoosh);
-    haptic(Haptic::LightImpact);
+    labPlay(LabSound::whoosh);
+    labHaptic(Haptic::LightImpact);
     m_jarFrom = jarDeg();
     m_jarTo += 90 * dir;
     m_spin.forward(0.0);
@@ -292,7 +282,7 @@ void BioRootsLabScreen::applyGravity()
     if (!scene())
         return;
     if (m_lab.setGravity(90 - (jarDeg() + m_tiltDeg)) && turnStep(m_step))
-        haptic(Haptic::MediumImpact);
+        labHaptic(Haptic::MediumImpact);
     repaintFrame();
     refresh();
     kick();

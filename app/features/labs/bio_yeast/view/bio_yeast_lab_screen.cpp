@@ -30,16 +30,6 @@ constexpr quint32 kPaleGreen = 0xFFD6F1E7;
 constexpr double kLoopS = 2.6;
 constexpr double kWiggleS = 0.42;
 
-void play(LabSound s)
-{
-    platform::state::service(labSfxProvider).play(s);
-}
-
-void haptic(Haptic h)
-{
-    platform::media::haptics::perform(h);
-}
-
 TextStyle noteStyle()
 {
     return AppText::body(12, {.color = kBrown, .height = 1.3, .weight = 600});
@@ -128,14 +118,14 @@ void BioYeastLabScreen::onClock(double t)
         const double v = std::clamp((t - m_lapseAt) / BioYeastLapse::kSeconds, 0.0, 1.0);
         const BioYeastLapse::Tick tick = m_lapse.onLapse(m_lab, v);
         if (tick.whoosh) {
-            play(LabSound::whoosh);
-            haptic(Haptic::HeavyImpact);
+            labPlay(LabSound::whoosh);
+            labHaptic(Haptic::HeavyImpact);
         }
         if (v >= 1) {
             // The clock's end: the lab reaches its 12 minutes even when the last tick fell short.
             m_lapseAt = -1;
             m_lab.advance(kBioYeastMinutes);
-            haptic(Haptic::MediumImpact);
+            labHaptic(Haptic::MediumImpact);
             rebuild();
         } else if (tick.died) {
             rebuild();
@@ -167,7 +157,7 @@ void BioYeastLabScreen::go(BioYeastStep step)
     m_step = step;
     m_warn.clear();
     if (step == BioYeastStep::result)
-        play(LabSound::ding);
+        labPlay(LabSound::ding);
     syncShaker();
     rebuild();
 }
@@ -205,7 +195,7 @@ QString BioYeastLabScreen::nextWarning() const
 
 void BioYeastLabScreen::showWarn(const char* text)
 {
-    haptic(Haptic::HeavyImpact);
+    labHaptic(Haptic::HeavyImpact);
     m_warn = text ? QString::fromUtf8(text) : nextWarning();
     m_warnTimer.restart([this] {
         if (!scene())
@@ -241,24 +231,24 @@ void BioYeastLabScreen::onPhoneShake()
 void BioYeastLabScreen::pickTemp(BioYeastTemp temp)
 {
     m_lab.temp = temp;
-    play(LabSound::drip);
-    haptic(Haptic::LightImpact);
+    labPlay(LabSound::drip);
+    labHaptic(Haptic::LightImpact);
     rebuild();
 }
 
 void BioYeastLabScreen::addSugar()
 {
     m_lab.addSugar();
-    play(LabSound::drip);
-    haptic(Haptic::LightImpact);
+    labPlay(LabSound::drip);
+    labHaptic(Haptic::LightImpact);
     rebuild();
 }
 
 void BioYeastLabScreen::toggleYeast()
 {
     m_lab.toggleYeast();
-    play(LabSound::pop);
-    haptic(Haptic::LightImpact);
+    labPlay(LabSound::pop);
+    labHaptic(Haptic::LightImpact);
     rebuild();
 }
 
@@ -269,8 +259,8 @@ void BioYeastLabScreen::shake()
     const int before = m_lab.shakes;
     m_lab.shake();
     m_wiggleAt = m_clock.value();
-    play(LabSound::bubble);
-    haptic(before == 2 && m_lab.shakes == 3 ? Haptic::HeavyImpact : Haptic::MediumImpact);
+    labPlay(LabSound::bubble);
+    labHaptic(before == 2 && m_lab.shakes == 3 ? Haptic::HeavyImpact : Haptic::MediumImpact);
     rebuild();
 }
 
@@ -283,21 +273,21 @@ void BioYeastLabScreen::putBalloon()
         return;
     }
     syncShaker();
-    play(LabSound::pop);
-    haptic(Haptic::MediumImpact);
+    labPlay(LabSound::pop);
+    labHaptic(Haptic::MediumImpact);
     rebuild();
 }
 
 void BioYeastLabScreen::startWait()
 {
     if (m_lab.minutes > 0 || lapseRunning()) {
-        haptic(Haptic::LightImpact);
+        labHaptic(Haptic::LightImpact);
         return;
     }
     m_lapse.reset();
     m_lapseAt = m_clock.value();
-    play(LabSound::bubble);
-    haptic(Haptic::MediumImpact);
+    labPlay(LabSound::bubble);
+    labHaptic(Haptic::MediumImpact);
     rebuild();
 }
 

@@ -31,16 +31,6 @@ constexpr double kLoopS = 2.6;
 constexpr double kLapseS = 15;
 constexpr double kDropS = 0.6;
 
-void play(LabSound s)
-{
-    platform::state::service(labSfxProvider).play(s);
-}
-
-void haptic(Haptic h)
-{
-    platform::media::haptics::perform(h);
-}
-
 TextStyle noteStyle()
 {
     return AppText::body(12, {.color = kBrown, .height = 1.3, .weight = 600});
@@ -131,13 +121,13 @@ void BioYogurtLabScreen::onClock(double t)
         m_lab.advance(kBioYogurtHours * v - m_lab.hours);
         if (!m_setAnnounced && m_lab.isSet()) {
             m_setAnnounced = true;
-            play(LabSound::pop);
-            haptic(Haptic::MediumImpact);
+            labPlay(LabSound::pop);
+            labHaptic(Haptic::MediumImpact);
         }
         if (v >= 1) {
             m_lapseAt = -1;
             m_lab.advance(kBioYogurtHours);
-            haptic(Haptic::MediumImpact);
+            labHaptic(Haptic::MediumImpact);
             rebuild();
         } else {
             updateClockChip();
@@ -148,12 +138,12 @@ void BioYogurtLabScreen::onClock(double t)
         m_lastTick = t;
         const BioYogurtTilt::Step s = m_tilt.step(m_lab, dt, tiltWanted());
         if (s.firstTilt) {
-            haptic(Haptic::HeavyImpact);
-            play(m_lab.isSet() ? LabSound::pop : LabSound::drip);
+            labHaptic(Haptic::HeavyImpact);
+            labPlay(m_lab.isSet() ? LabSound::pop : LabSound::drip);
             rebuild();
         }
         if (s.drip)
-            play(LabSound::drip);
+            labPlay(LabSound::drip);
     }
     showStage();
 }
@@ -178,7 +168,7 @@ void BioYogurtLabScreen::go(BioYogurtStep step)
     m_step = step;
     m_warn.clear();
     if (step == BioYogurtStep::result)
-        play(LabSound::ding);
+        labPlay(LabSound::ding);
     syncTilt();
     rebuild();
 }
@@ -212,7 +202,7 @@ QString BioYogurtLabScreen::nextWarning() const
 
 void BioYogurtLabScreen::showWarn()
 {
-    haptic(Haptic::HeavyImpact);
+    labHaptic(Haptic::HeavyImpact);
     m_warn = nextWarning();
     m_warnTimer.restart([this] {
         if (!scene())
@@ -299,16 +289,16 @@ void BioYogurtLabScreen::tiltTap()
 
 void BioYogurtLabScreen::pickTemp(BioYogurtTemp temp)
 {
-    play(LabSound::drip);
-    haptic(Haptic::LightImpact);
+    labPlay(LabSound::drip);
+    labHaptic(Haptic::LightImpact);
     m_lab.temp = temp;
     rebuild();
 }
 
 void BioYogurtLabScreen::toggleStarter()
 {
-    play(LabSound::pop);
-    haptic(Haptic::LightImpact);
+    labPlay(LabSound::pop);
+    labHaptic(Haptic::LightImpact);
     if (m_lab.toggleStarter())
         m_dropAt = m_clock.value();
     rebuild();
@@ -316,8 +306,8 @@ void BioYogurtLabScreen::toggleStarter()
 
 void BioYogurtLabScreen::toggleWrap()
 {
-    play(LabSound::whoosh);
-    haptic(Haptic::LightImpact);
+    labPlay(LabSound::whoosh);
+    labHaptic(Haptic::LightImpact);
     m_lab.toggleWrap();
     rebuild();
 }
@@ -325,11 +315,11 @@ void BioYogurtLabScreen::toggleWrap()
 void BioYogurtLabScreen::startWait()
 {
     if (m_lab.hours > 0 || lapseRunning()) {
-        haptic(Haptic::LightImpact);
+        labHaptic(Haptic::LightImpact);
         return;
     }
-    play(LabSound::bubble);
-    haptic(Haptic::MediumImpact);
+    labPlay(LabSound::bubble);
+    labHaptic(Haptic::MediumImpact);
     m_setAnnounced = false;
     m_lapseAt = m_clock.value();
     rebuild();

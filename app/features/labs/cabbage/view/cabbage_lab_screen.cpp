@@ -37,16 +37,6 @@ constexpr quint32 kTestedFill = 0xFFFFF6EA;
 constexpr quint32 kPaleBlue = 0xFFDCEFFA;
 constexpr quint32 kPaleGreen = 0xFFD6F1E7;
 
-void play(LabSound s)
-{
-    platform::state::service(labSfxProvider).play(s);
-}
-
-void haptic(Haptic h)
-{
-    platform::media::haptics::perform(h);
-}
-
 TextStyle bodyStyle()
 {
     return AppText::body(13, {.color = kBrown, .height = 1.35, .weight = 600});
@@ -327,11 +317,11 @@ void CabbageLabScreen::showStage()
 void CabbageLabScreen::stirJuice()
 {
     if (!m_lab.stir()) {
-        haptic(Haptic::HeavyImpact);
+        labHaptic(Haptic::HeavyImpact);
         return;
     }
-    play(m_lab.stirMinutes < CabbageLab::kLongestStir ? LabSound::bubble : LabSound::ding);
-    haptic(Haptic::LightImpact);
+    labPlay(m_lab.stirMinutes < CabbageLab::kLongestStir ? LabSound::bubble : LabSound::ding);
+    labHaptic(Haptic::LightImpact);
     m_warnTimer.cancel();
     m_warn = false;
     m_stirAt = m_clock.value();
@@ -355,18 +345,18 @@ void CabbageLabScreen::go(CabbageStep step)
     m_step = step;
     m_warn = false;
     if (step == CabbageStep::result)
-        play(LabSound::ding);
+        labPlay(LabSound::ding);
     rebuild();
 }
 
 void CabbageLabScreen::testCup(CabbageCup cup)
 {
     if (!m_lab.test(cup)) {
-        haptic(Haptic::SelectionClick);
+        labHaptic(Haptic::SelectionClick);
         return;
     }
-    play(LabSound::ding);
-    haptic(Haptic::LightImpact);
+    labPlay(LabSound::ding);
+    labHaptic(Haptic::LightImpact);
     m_lastCup = cup;
     m_dropAt = m_clock.value();
     rebuild();
@@ -378,16 +368,16 @@ void CabbageLabScreen::drip()
     const bool wasPink = m_lab.mixPh() <= CabbageLab::kPinkPh;
     const QColor colourBefore = QColor::fromRgba(redCabbageColor(m_lab.mixPh()));
     if (!m_lab.drip()) {
-        haptic(Haptic::HeavyImpact);
+        labHaptic(Haptic::HeavyImpact);
         return;
     }
-    haptic(Haptic::LightImpact);
+    labHaptic(Haptic::LightImpact);
     if (!wasPink && m_lab.mixPh() <= CabbageLab::kPinkPh)
-        play(LabSound::ding);
+        labPlay(LabSound::ding);
     else if (before == 0)
-        play(LabSound::hiss);
+        labPlay(LabSound::hiss);
     else
-        play(m_lab.fizzing() ? LabSound::bubble : LabSound::drip);
+        labPlay(m_lab.fizzing() ? LabSound::bubble : LabSound::drip);
     m_mixFrom = colourBefore;
     m_squeezeAt = m_clock.value();
     m_squeezeRests = false;
@@ -468,7 +458,7 @@ QGraphicsWidget* CabbageLabScreen::panel(double panelW)
         body = testBody();
         bottom = labAgainRow(inner, QStringLiteral("cabbage-reset"),
                           [this] {
-                              play(LabSound::whoosh);
+                              labPlay(LabSound::whoosh);
                               m_lab.clearCups();
                               rebuild();
                           },
@@ -480,7 +470,7 @@ QGraphicsWidget* CabbageLabScreen::panel(double panelW)
         body = mixBody();
         bottom = labAgainRow(inner, QStringLiteral("cabbage-again"),
                           [this] {
-                              play(LabSound::whoosh);
+                              labPlay(LabSound::whoosh);
                               m_squeezeRests = true;
                               m_lab.resetMix();
                               rebuild();

@@ -43,16 +43,6 @@ QString degreesJoined(QString text)
     return text.replace(gap, QStringLiteral("\\1\u00A0°C"));
 }
 
-void play(LabSound sound)
-{
-    platform::state::service(labSfxProvider).play(sound);
-}
-
-void haptic(Haptic h)
-{
-    platform::media::haptics::perform(h);
-}
-
 struct WaterInfo {
     DryIceWater water;
     const char* key;
@@ -133,7 +123,7 @@ DryIceLabScreen::DryIceLabScreen(SimShell shell, QGraphicsItem* parent)
               // A next before a safe grab gives a heavy haptic only; the pill already says why.
               stepMoves<DryIceStep>(
                   m_warnTimer, [this](DryIceStep step) { go(step); },
-                  [] { haptic(Haptic::HeavyImpact); }))
+                  [] { labHaptic(Haptic::HeavyImpact); }))
 {
     m_drop.jump(1);
     m_splash.jump(1);
@@ -190,7 +180,7 @@ void DryIceLabScreen::go(DryIceStep step)
 {
     m_step = step;
     if (step == DryIceStep::result)
-        play(LabSound::ding);
+        labPlay(LabSound::ding);
     rebuild();
 }
 
@@ -215,14 +205,14 @@ void DryIceLabScreen::grab()
     m_reach.run(m_clock.value(), 1, 0.65, curves::linear);
     switch (result) {
     case DryIceGrab::ok:
-        play(LabSound::pop);
-        haptic(Haptic::LightImpact);
+        labPlay(LabSound::pop);
+        labHaptic(Haptic::LightImpact);
         break;
     case DryIceGrab::noGoggles:
-        haptic(Haptic::MediumImpact);
+        labHaptic(Haptic::MediumImpact);
         break;
     case DryIceGrab::noGloves:
-        haptic(Haptic::HeavyImpact);
+        labHaptic(Haptic::HeavyImpact);
         break;
     case DryIceGrab::idle:
         break;
@@ -232,7 +222,7 @@ void DryIceLabScreen::grab()
 
 void DryIceLabScreen::pickWater(DryIceWater water)
 {
-    play(LabSound::drip);
+    labPlay(LabSound::drip);
     m_lab.setWater(water);
     syncFog();
     rebuild();
@@ -241,11 +231,11 @@ void DryIceLabScreen::pickWater(DryIceWater water)
 void DryIceLabScreen::dropPiece()
 {
     if (!m_lab.dropPiece()) {
-        haptic(Haptic::HeavyImpact);
+        labHaptic(Haptic::HeavyImpact);
         return;
     }
-    play(LabSound::bubble);
-    haptic(Haptic::LightImpact);
+    labPlay(LabSound::bubble);
+    labHaptic(Haptic::LightImpact);
     const double now = m_clock.value();
     m_drop.jump(0);
     m_drop.run(now, 1, 0.52, curves::linear);
@@ -257,7 +247,7 @@ void DryIceLabScreen::dropPiece()
 
 void DryIceLabScreen::clearPieces()
 {
-    play(LabSound::whoosh);
+    labPlay(LabSound::whoosh);
     m_lab.clearPieces();
     m_drop.jump(1);
     m_splash.jump(1);
@@ -272,7 +262,7 @@ void DryIceLabScreen::syncFog()
 
 void DryIceLabScreen::pickGrams(int grams)
 {
-    play(LabSound::drip);
+    labPlay(LabSound::drip);
     m_lab.pickGrams(grams);
     const double now = m_clock.value();
     m_gas.run(now, 0, 0.28, curves::easeIn);
@@ -283,8 +273,8 @@ void DryIceLabScreen::pickGrams(int grams)
 
 void DryIceLabScreen::inflate()
 {
-    play(LabSound::hiss);
-    haptic(Haptic::MediumImpact);
+    labPlay(LabSound::hiss);
+    labHaptic(Haptic::MediumImpact);
     m_lab.inflate();
     m_balloonLiters = m_lab.liters();
     const double now = m_clock.value();
@@ -382,13 +372,13 @@ QGraphicsWidget* DryIceLabScreen::safetyBody()
     auto* gear = new ui::Row;
     gear->setSpacing(8);
     gear->addFlex(gearToggle(DryIceGearIcon::glove, QStringLiteral("dryice-gloves"), "Бээлий", m_lab.gloves, [this] {
-        play(LabSound::pop);
+        labPlay(LabSound::pop);
         m_lab.toggleGloves();
         rebuild();
     }));
     gear->addFlex(gearToggle(DryIceGearIcon::goggles, QStringLiteral("dryice-goggles"), "Нүдний шил", m_lab.goggles,
                              [this] {
-                                 play(LabSound::pop);
+                                 labPlay(LabSound::pop);
                                  m_lab.toggleGoggles();
                                  rebuild();
                              }));

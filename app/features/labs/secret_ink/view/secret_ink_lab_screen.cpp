@@ -31,16 +31,6 @@ namespace {
 constexpr quint32 kPeach = 0xFFFDE2D6;
 constexpr quint32 kWonGoal = 0xFFFFF6EA;
 
-void play(LabSound sound)
-{
-    platform::state::service(labSfxProvider).play(sound);
-}
-
-void haptic(Haptic h)
-{
-    platform::media::haptics::perform(h);
-}
-
 QString inkName(SecretInkKind kind)
 {
     return zirvel::tr(QString::fromUtf8(secretInkName(kind)));
@@ -248,7 +238,7 @@ void SecretInkLabScreen::go(SecretInkStep step)
         m_loopStart = -1;
     }
     if (step == SecretInkStep::result)
-        play(LabSound::ding);
+        labPlay(LabSound::ding);
     rebuild();
 }
 
@@ -279,19 +269,19 @@ void SecretInkLabScreen::showFlash()
 void SecretInkLabScreen::pickInk(SecretInkKind kind)
 {
     if (kind == m_lab.ink) {
-        haptic(Haptic::SelectionClick);
+        labHaptic(Haptic::SelectionClick);
         return;
     }
     m_writeAnim.set(0);
     m_dryAnim.set(0);
     m_lab.pickInk(kind);
-    play(LabSound::drip);
+    labPlay(LabSound::drip);
     rebuild();
 }
 
 void SecretInkLabScreen::pickWord(int index)
 {
-    haptic(Haptic::SelectionClick);
+    labHaptic(Haptic::SelectionClick);
     if (index == m_lab.word)
         return;
     m_writeAnim.set(0);
@@ -306,8 +296,8 @@ void SecretInkLabScreen::write()
     m_lab.write();
     ++m_writes;
     m_writeAnim.run(m_clock.value());
-    play(LabSound::drip);
-    haptic(Haptic::LightImpact);
+    labPlay(LabSound::drip);
+    labHaptic(Haptic::LightImpact);
     rebuild();
 }
 
@@ -318,7 +308,7 @@ void SecretInkLabScreen::dry()
         showFlash();
         return;
     case SecretInkPhase::dry:
-        haptic(Haptic::SelectionClick);
+        labHaptic(Haptic::SelectionClick);
         return;
     case SecretInkPhase::wet:
         break;
@@ -327,20 +317,20 @@ void SecretInkLabScreen::dry()
     m_writeAnim.set(1);
     m_lab.dry();
     m_dryAnim.run(m_clock.value());
-    play(LabSound::whoosh);
+    labPlay(LabSound::whoosh);
     rebuild();
 }
 
 void SecretInkLabScreen::heatUp()
 {
     if (!m_lab.heatUp()) {
-        haptic(Haptic::HeavyImpact);
+        labHaptic(Haptic::HeavyImpact);
         return;
     }
     m_flashTimer.cancel();
     m_flash = false;
-    play(LabSound::hiss);
-    haptic(m_lab.heat < SecretInkLab::kMaxHeat ? Haptic::LightImpact : Haptic::HeavyImpact);
+    labPlay(LabSound::hiss);
+    labHaptic(m_lab.heat < SecretInkLab::kMaxHeat ? Haptic::LightImpact : Haptic::HeavyImpact);
     rebuild();
 }
 
@@ -349,7 +339,7 @@ void SecretInkLabScreen::resetHeat()
     m_lab.resetHeat();
     m_flashTimer.cancel();
     m_flash = false;
-    play(LabSound::whoosh);
+    labPlay(LabSound::whoosh);
     rebuild();
 }
 

@@ -35,16 +35,6 @@ constexpr quint32 kPalePink = 0xFFFDE2D6;
 constexpr double kWhiskS = 0.72;
 constexpr double kLiftS = 1.75;
 
-void play(LabSound s)
-{
-    platform::state::service(labSfxProvider).play(s);
-}
-
-void haptic(Haptic h)
-{
-    platform::media::haptics::perform(h);
-}
-
 TextStyle noteStyle(bool compact = false)
 {
     return AppText::body(compact ? 11 : 12, {.color = kBrown, .height = 1.3, .weight = 600});
@@ -255,12 +245,12 @@ void SoapLabScreen::go(SoapStep step)
     // "Next" on the lye step pours it, whatever the gear: the gear worn now is what counts.
     if (step == SoapStep::stir && m_step == SoapStep::lye) {
         m_lab.pourLye();
-        play(LabSound::drip);
+        labPlay(LabSound::drip);
     }
     m_step = step;
     m_warn = false;
     if (step == SoapStep::result)
-        play(LabSound::ding);
+        labPlay(LabSound::ding);
     rebuild();
 }
 
@@ -278,7 +268,7 @@ void SoapLabScreen::restart()
 {
     m_lab.reset();
     stillStage();
-    play(LabSound::whoosh);
+    labPlay(LabSound::whoosh);
     go(SoapStep::oil);
 }
 
@@ -299,8 +289,8 @@ void SoapLabScreen::pickOil(SoapOil oil)
     if (oil == m_lab.oil())
         return;
     m_lab.setOil(oil);
-    play(LabSound::drip);
-    haptic(Haptic::SelectionClick);
+    labPlay(LabSound::drip);
+    labHaptic(Haptic::SelectionClick);
     rebuild();
 }
 
@@ -309,32 +299,32 @@ void SoapLabScreen::oilStep(int sign)
     const double t = m_clock.value();
     const double from = shownGrams(t);
     if (!m_lab.addOil(sign * SoapLab::kOilStep)) {
-        haptic(Haptic::HeavyImpact);
+        labHaptic(Haptic::HeavyImpact);
         return;
     }
     m_gramsFrom = from;
     m_gramsTo = m_lab.oilGrams();
     m_gramsAt = t;
-    play(LabSound::drip);
-    haptic(Haptic::LightImpact);
+    labPlay(LabSound::drip);
+    labHaptic(Haptic::LightImpact);
     rebuild();
 }
 
 void SoapLabScreen::naohStep(int sign)
 {
     if (!m_lab.addNaoh(sign)) {
-        haptic(Haptic::HeavyImpact);
+        labHaptic(Haptic::HeavyImpact);
         return;
     }
-    play(LabSound::drip);
-    haptic(Haptic::LightImpact);
+    labPlay(LabSound::drip);
+    labHaptic(Haptic::LightImpact);
     rebuild();
 }
 
 void SoapLabScreen::stir()
 {
     if (!m_lab.stir()) {
-        haptic(Haptic::LightImpact);
+        labHaptic(Haptic::LightImpact);
         return;
     }
     m_swirlMs = soapSwirlMs(m_lab.thickness());
@@ -345,19 +335,19 @@ void SoapLabScreen::stir()
     m_warn = false;
     rebuild();
     if (m_lab.traced()) {
-        play(LabSound::bubble);
-        haptic(Haptic::MediumImpact);
+        labPlay(LabSound::bubble);
+        labHaptic(Haptic::MediumImpact);
     } else {
-        play(LabSound::whoosh);
-        haptic(Haptic::LightImpact);
+        labPlay(LabSound::whoosh);
+        labHaptic(Haptic::LightImpact);
     }
 }
 
 void SoapLabScreen::pickScent(SoapScent scent)
 {
     m_lab.scent = scent;
-    play(LabSound::drip);
-    haptic(Haptic::SelectionClick);
+    labPlay(LabSound::drip);
+    labHaptic(Haptic::SelectionClick);
     rebuild();
 }
 
@@ -558,7 +548,7 @@ QGraphicsWidget* SoapLabScreen::gearToggle(const QString& key, const QString& la
             m_lab.goggles = !m_lab.goggles;
         else
             m_lab.gloves = !m_lab.gloves;
-        haptic(Haptic::SelectionClick);
+        labHaptic(Haptic::SelectionClick);
         rebuild();
     });
     button->setBackground(on ? kMint : 0xFFFFFFFF);

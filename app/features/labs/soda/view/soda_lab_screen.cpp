@@ -87,8 +87,8 @@ const FlavourInfo kFlavours[] = {
 
 SodaLabScreen::SodaLabScreen(SimShell shell, QGraphicsItem* parent)
     : LabScaffold(shell, QStringLiteral("soda"), parent)
-    , m_run(SodaEffects{[](LabSound s) { platform::state::service(labSfxProvider).play(s); },
-                        [](platform::media::Haptic h) { platform::media::haptics::perform(h); }})
+    , m_run(SodaEffects{[](LabSound s) { labPlay(s); },
+                        [](platform::media::Haptic h) { labHaptic(h); }})
     , m_shaker([this] { onPhoneShake(); })
     , m_clock(this, [this](double) { tick(); })
 {

@@ -61,8 +61,8 @@ const DyeInfo kDyes[] = {{VolcanoDye::red, "red", "Улаан"},
 
 VolcanoLabScreen::VolcanoLabScreen(SimShell shell, QGraphicsItem* parent)
     : LabScaffold(shell, QStringLiteral("volcano"), parent)
-    , m_pour(m_lab, VolcanoEffects{[](LabSound s) { platform::state::service(labSfxProvider).play(s); },
-                                   [](Haptic h) { platform::media::haptics::perform(h); },
+    , m_pour(m_lab, VolcanoEffects{[](LabSound s) { labPlay(s); },
+                                   [](Haptic h) { labHaptic(h); },
                                    [this] { changed(); }})
     , m_tilt([this](bool tilted) { onTilt(tilted); })
     , m_clock(this, [this](double) { tick(); })
@@ -160,7 +160,7 @@ void VolcanoLabScreen::go(VolcanoStep step)
     m_step = step;
     m_warn = false;
     if (step == VolcanoStep::result)
-        platform::state::service(labSfxProvider).play(LabSound::ding);
+        labPlay(LabSound::ding);
     if (step == VolcanoStep::vinegar) {
         m_tilt.start();
         m_vinegarSince = m_clock.value();
@@ -201,11 +201,11 @@ void VolcanoLabScreen::spoon(int delta)
 {
     const int n = m_lab.spoons + delta;
     if (n < VolcanoLab::kMinSpoons || n > VolcanoLab::kMaxSpoons) {
-        platform::media::haptics::perform(Haptic::HeavyImpact);
+        labHaptic(Haptic::HeavyImpact);
         return;
     }
-    platform::state::service(labSfxProvider).play(LabSound::drip);
-    platform::media::haptics::perform(Haptic::LightImpact);
+    labPlay(LabSound::drip);
+    labHaptic(Haptic::LightImpact);
     const double now = m_clock.value();
     const double shown = m_spoonsAt < 0 ? m_spoonsTo
                                         : m_spoonsFrom + (m_spoonsTo - m_spoonsFrom)
@@ -373,7 +373,7 @@ QGraphicsWidget* VolcanoLabScreen::extrasBody(double innerW)
                         AppText::display(12, {.color = on ? kGreen : kGreyBrown, .weight = 900}), 1, 8));
     auto* soap = labTile(row, QStringLiteral("volcano-soap"),
                          [this] {
-                             platform::state::service(labSfxProvider).play(LabSound::bubble);
+                             labPlay(LabSound::bubble);
                              m_lab.soap = !m_lab.soap;
                              rebuild();
                          },
@@ -406,7 +406,7 @@ QGraphicsWidget* VolcanoLabScreen::extrasBody(double innerW)
                                  .radius = 17,
                                  .padding = QMarginsF(3, 3, 3, 3)});
         auto* button = new StickerButton(ring, [this, dye = d.dye] {
-            platform::state::service(labSfxProvider).play(LabSound::drip);
+            labPlay(LabSound::drip);
             m_lab.dye = dye;
             rebuild();
         });
