@@ -2,7 +2,6 @@
 
 #include "platform/ui/paint/cache_registry.h"
 #include "platform/ui/paint/prefetch.h"
-#include "platform/ui/paint/round_strokes.h"
 #include "platform/ui/paint/vector_state.h"
 
 #include <QPaintEngine>
@@ -86,7 +85,8 @@ public:
         if (device.type() > QTransform::TxScale || !(painter.worldTransform() == device))
             return false;
         const double fx = std::floor(device.dx()), fy = std::floor(device.dy());
-        const QTransform key(device.m11(), 0, 0, device.m22(), device.dx() - fx, device.dy() - fy);
+        const QTransform key(device.m11(), 0, 0, device.m22(), device.dx() - fx,
+                             device.dy() - fy);
         const std::size_t hash = hashOf(path, pen, key);
         auto found = m_images.find(hash);
         if (found == m_images.end() || !found->second.matches(path, pen, key)) {
@@ -184,8 +184,8 @@ private:
         if (pen.capStyle() == Qt::SquareCap)
             reach = std::max(reach, std::sqrt(2.0));
         reach *= pen.widthF() / 2;
-        const QRectF box =
-            key.mapRect(path.controlPointRect().adjusted(-reach, -reach, reach, reach));
+        const QRectF box = key.mapRect(
+            path.controlPointRect().adjusted(-reach, -reach, reach, reach));
         const QRect pixels = box.toAlignedRect().adjusted(-2, -2, 2, 2);
         if (pixels.isEmpty() || qint64(pixels.width()) * pixels.height() > kMaxPixels / 16)
             return e;
@@ -213,23 +213,12 @@ private:
 bool strokeFromImage(const StepState& s, const QPainter& painter)
 {
     if (s.brush.style() != Qt::NoBrush || s.pen.style() != Qt::SolidLine || s.pen.isCosmetic()
-        || !(s.pen.widthF() > 0) || s.pen.brush().style() != Qt::SolidPattern || s.opacity != 1
-        || s.composition != QPainter::CompositionMode_SourceOver
+        || !(s.pen.widthF() > 0) || s.pen.brush().style() != Qt::SolidPattern
+        || s.opacity != 1 || s.composition != QPainter::CompositionMode_SourceOver
         || !(s.hints & QPainter::Antialiasing) || painter.paintEngine() == nullptr
         || painter.paintEngine()->type() != QPaintEngine::Raster)
         return false;
     return true;
-}
-
-// Whether an ellipse step drawn in state `s` is a plain filled disc: no pen, one solid colour,
-// anti-aliased, blended source over.
-bool discFromPixels(const StepState& s, const QRectF& rect)
-{
-    return s.pen.style() == Qt::NoPen && s.brush.style() == Qt::SolidPattern
-           && s.composition == QPainter::CompositionMode_SourceOver
-           && (s.hints & QPainter::Antialiasing)
-           && std::abs(rect.width() - rect.height()) <= 1e-9 * std::abs(rect.width())
-           && rect.width() > 0;
 }
 
 // Whether `path` is one rectangle with upright sides (as a clip rectangle is recorded).
@@ -596,10 +585,6 @@ void PaintSteps::replay(QPainter& painter, int from, int to, const QTransform& s
     int appliedIndex = -1;
     bool fontSet = false;
     int clipFits = -1;  // clipCutsBlitsAsFills, found when first needed after each clip change
-    // Found when first needed after each clip change: the device pixels the clip leaves, where
-    // it is one rectangle (all of them without a clip; none for any other shape).
-    bool clipKnown = false;
-    QRectF deviceClip;
     // Whether a clip step set a path other than a rectangle since the painter's own clip: such
     // a clip never cuts a blit as a fill, which is known without asking the painter for its
     // clip region (for a curved clip that costs more than the strokes it would save).
@@ -636,7 +621,6 @@ void PaintSteps::replay(QPainter& painter, int from, int to, const QTransform& s
     };
     auto clip = [&](const PaintStep& step) {
         clipFits = -1;
-        clipKnown = false;
         const auto op = Qt::ClipOperation(step.mode & ~kRegionClip);
         if (op == Qt::NoClip || op == Qt::ReplaceClip) {
             curvedClip = false;
@@ -691,35 +675,9 @@ void PaintSteps::replay(QPainter& painter, int from, int to, const QTransform& s
         case PaintStep::Kind::Rect:
             painter.drawRect(step.rect);
             break;
-        case PaintStep::Kind::Ellipse: {
-            // A disc is written straight into the pixels where the clip leaves all of it, as Qt
-            // would fill it less the cost of outlining it.
-            const StepState& s = m_states[size_t(step.state)];
-            if (discFromPixels(s, step.rect) && !curvedClip) {
-                if (!clipKnown) {
-                    clipKnown = true;
-                    deviceClip = QRectF();
-                    if (!painter.hasClipping())
-                        deviceClip = QRectF(-1e9, -1e9, 2e9, 2e9);
-                    else if (painter.clipRegion().rectCount() == 1)
-                        deviceClip = painter.deviceTransform().mapRect(painter.clipBoundingRect());
-                }
-                const QTransform device = painter.deviceTransform();
-                const QRectF pixels = device.mapRect(step.rect).adjusted(-1, -1, 1, 1);
-                QImage* image =
-                    deviceClip.contains(pixels) ? paintedImage(painter, step.rect, true) : nullptr;
-                if (image) {
-                    QColor colour = s.brush.color();
-                    colour.setAlphaF(colour.alphaF() * float(s.opacity));
-                    const RoundMark disc{RoundMark::Kind::disc, colour,
-                                         std::abs(device.m11()) * step.rect.width() / 2};
-                    paintRoundMarks(*image, device.map(step.rect.center()), {&disc, 1});
-                    break;
-                }
-            }
+        case PaintStep::Kind::Ellipse:
             painter.drawEllipse(step.rect);
             break;
-        }
         case PaintStep::Kind::Line:
             painter.drawLine(step.line);
             break;

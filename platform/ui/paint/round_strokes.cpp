@@ -51,10 +51,10 @@ inline bool writable(const QImage& image)
 
 }  // namespace
 
-QImage* paintedImage(const QPainter& painter, const QRectF& reach, bool clipLeavesReach)
+QImage* paintedImage(const QPainter& painter, const QRectF& reach)
 {
     QImage* image = rasterImage(painter);
-    if (!image || (painter.hasClipping() && !(clipLeavesReach && reach.isValid()))
+    if (!image || painter.hasClipping()
         || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
         return nullptr;
     // An image of the app's own is premultiplied; a window's backing image may be opaque.

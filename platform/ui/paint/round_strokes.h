@@ -78,9 +78,7 @@ void fillBelowPolylines(QImage& image, std::span<const PolylineFill> fills, int 
 // only a region, `reach` (the bounds of what will be written, in the painter's coordinates) must
 // lie inside that region; without it only an image painted whole qualifies. Writes go into the
 // buffer the painter fills (the image is not detached), and must take the painter's opacity
-// themselves. `clipLeavesReach`: the caller has made sure the painter's clip, if it has one,
-// takes no pixel of `reach`, so the clip does not turn the writes away.
-QImage* paintedImage(const QPainter& painter, const QRectF& reach = QRectF(),
-                     bool clipLeavesReach = false);
+// themselves.
+QImage* paintedImage(const QPainter& painter, const QRectF& reach = QRectF());
 
 }  // namespace platform::ui

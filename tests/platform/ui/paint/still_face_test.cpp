@@ -1,5 +1,5 @@
-#include "platform/ui/paint/paint_steps.h"
 #include "platform/ui/paint/painter_view.h"
+#include "platform/ui/paint/paint_steps.h"
 #include "platform/ui/paint/raster_threads.h"
 
 #include <QGraphicsScene>
@@ -172,9 +172,10 @@ Difference compare(const QImage& a, const QImage& b)
         const auto* pa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
         const auto* pb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
         for (int x = 0; x < a.width(); ++x) {
-            const int most = std::max(
-                {std::abs(qRed(pa[x]) - qRed(pb[x])), std::abs(qGreen(pa[x]) - qGreen(pb[x])),
-                 std::abs(qBlue(pa[x]) - qBlue(pb[x])), std::abs(qAlpha(pa[x]) - qAlpha(pb[x]))});
+            const int most = std::max({std::abs(qRed(pa[x]) - qRed(pb[x])),
+                                       std::abs(qGreen(pa[x]) - qGreen(pb[x])),
+                                       std::abs(qBlue(pa[x]) - qBlue(pb[x])),
+                                       std::abs(qAlpha(pa[x]) - qAlpha(pb[x]))});
             d.largest = std::max(d.largest, most);
             d.pixels += most > 0;
         }
@@ -225,8 +226,8 @@ TEST(StillFace, CachedFramesMatchDirectDrawing)
             const QImage a = cached.frame(s.ratio);
             const QImage b = direct.frame(s.ratio);
             const Difference d = compare(a, b);
-            EXPECT_LE(d.largest, kRounding)
-                << "frame " << clock.frame << ", " << d.pixels << " pixels differ";
+            EXPECT_LE(d.largest, kRounding) << "frame " << clock.frame << ", " << d.pixels
+                                            << " pixels differ";
         }
         EXPECT_TRUE(cached.item->stillFace().lastFromFace());
         EXPECT_EQ(cached.item->stillFace().faceRenders(), 1);
@@ -253,18 +254,15 @@ TEST(PaintSteps, StrokesReplayedFromKeptImagesMatchStrokingThemExactly)
     struct Case {
         const char* name;
         QTransform place;
-        QRectF clip;      // empty: none
-        bool roundClip;   // clipped by an ellipse instead
-        bool fromImages;  // the replays after the second come from images
+        QRectF clip;          // empty: none
+        bool roundClip;       // clipped by an ellipse instead
+        bool fromImages;      // the replays after the second come from images
     };
     const Case cases[] = {
         {"whole pixels", QTransform::fromTranslate(17, 9), {}, false, true},
         {"parts of a pixel", QTransform::fromTranslate(17.37, 9.81), {}, false, true},
-        {"zoomed",
-         QTransform::fromScale(1.25, 1.25) * QTransform::fromTranslate(3.5, 2.25),
-         {},
-         false,
-         true},
+        {"zoomed", QTransform::fromScale(1.25, 1.25) * QTransform::fromTranslate(3.5, 2.25), {},
+         false, true},
         {"clipped to whole pixels", QTransform::fromTranslate(20.6, 11.2), QRectF(0, 0, 60, 50),
          false, true},
         {"clipped by an ellipse", QTransform::fromTranslate(20.6, 11.2), QRectF(10, 5, 70, 60),
@@ -325,70 +323,6 @@ TEST(PaintSteps, StrokesReplayedFromKeptImagesMatchStrokingThemExactly)
     }
 }
 
-// Plain filled discs are written straight into the pixels on replay where the clip leaves all of
-// each; they come out as Qt fills them but for their rims, where Qt's flattened curve differs by a
-// few levels (a misplaced or wrongly blended disc differs by far more), and a disc the clip cuts
-// is still drawn by Qt, exactly.
-TEST(PaintSteps, DiscsReplayedIntoThePixelsMatchQtsFillsAndKeepTheClip)
-{
-    struct Case {
-        const char* name;
-        QRectF clip;  // empty: none
-        int most;     // the largest difference allowed
-    };
-    const Case cases[] = {
-        {"no clip", {}, 32},
-        {"inside a clip of parts of pixels", QRectF(2.3, 1.7, 115.2, 104.9), 32},
-        {"cut by the clip", QRectF(0, 0, 50.4, 110), 0},
-    };
-    const auto draw = [](QPainter& p) {
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(200, 80, 40));
-        p.drawEllipse(QPointF(50.3, 40.6), 24.2, 24.2);
-        p.setBrush(QColor(40, 90, 200, 150));
-        p.setOpacity(0.8);
-        p.drawEllipse(QPointF(70.8, 60.1), 18.5, 18.5);
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const auto background = [] {
-            QImage image(120, 110, QImage::Format_ARGB32_Premultiplied);
-            image.fill(QColor(251, 246, 236));
-            return image;
-        };
-        const QTransform place =
-            QTransform::fromScale(1.25, 1.25) * QTransform::fromTranslate(-8.4, -6.2);
-        QImage want = background();
-        {
-            QPainter p(&want);
-            if (!c.clip.isEmpty())
-                p.setClipRect(c.clip);
-            p.setWorldTransform(place);
-            draw(p);
-        }
-        PaintSteps steps;
-        {
-            QImage like(120, 110, QImage::Format_ARGB32_Premultiplied);
-            QPainter p(&like);
-            steps.record(draw, p, place);
-        }
-        QImage got = background();
-        {
-            QPainter p(&got);
-            if (!c.clip.isEmpty())
-                p.setClipRect(c.clip);
-            steps.replay(p, 0, steps.size(), QTransform());
-        }
-        const Difference d = compare(got, want);
-        EXPECT_LE(d.largest, c.most) << d.pixels << " pixels differ";
-        if (!c.clip.isEmpty()) {  // nothing outside the clip was touched
-            const QRect outside(int(std::ceil(c.clip.right())) + 1, 0, 120, 110);
-            EXPECT_EQ(compare(got.copy(outside), background().copy(outside)).largest, 0);
-        }
-    }
-}
-
 // A clip the drawing sets itself: under a rectangle the stroke still comes from its image, under
 // a curved clip it is stroked, and once the drawing drops its clip the next stroke is blitted
 // again. The pixels are the directly drawn ones in every replay.
@@ -416,8 +350,7 @@ TEST(PaintSteps, StrokesUnderTheDrawingsOwnClipsComeFromImagesOnlyUnderRectangle
             p.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap));
             p.drawArc(QRectF(10, 10, 52, 52), 90 * 16, -250 * 16);
             p.restore();
-            p.setPen(
-                QPen(QColor(40, 90, 200, 140), 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.setPen(QPen(QColor(40, 90, 200, 140), 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             p.drawPath(zigzag());
         };
         // Whole pixels, so that the clip rectangle lands on them.
@@ -493,13 +426,11 @@ TEST(StillFace, KeptWhileTheStillStepsRepeatAndMadeAgainWhenTheyChange)
              cached.item->setPainter(next);
              direct.item->setPainter(next);
          }},
-        {"a zoom",
-         [&] {
+        {"a zoom", [&] {
              cached.view.setTransform(QTransform::fromScale(1.25, 1.25));
              direct.view.setTransform(QTransform::fromScale(1.25, 1.25));
          }},
-        {"a resize",
-         [&] {
+        {"a resize", [&] {
              cached.item->resize(80, 80);
              direct.item->resize(80, 80);
          }},
