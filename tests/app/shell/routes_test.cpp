@@ -1,12 +1,14 @@
 #include "app/shell/routes.h"
 
 #include "app/core/locations/id_locations.h"
+#include "app/shell/screens.h"
 #include "frame_fixture.h"
 #include "platform/router/route_pattern.h"
 #include "platform/router/router.h"
 
 #include <QGraphicsWidget>
 #include <QSet>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 using namespace zirvel;
@@ -51,9 +53,22 @@ TEST(RouteTable, ListsTheRoutesStillShowingTheNotBuiltPage)
 
 TEST(RouteTable, RegisteringAScreenReplacesItsPlaceholder)
 {
-    // Any route still waiting for its screen serves.
-    ASSERT_FALSE(placeholderRoutes().isEmpty());
-    const QString waiting = placeholderRoutes().constFirst();
+    // A route still waiting for its screen serves; once every route has its screen, one is made
+    // to wait for the test and given its own screen back at the end.
+    QHash<QString, ScreenFactory> built;
+    addBuiltScreens(built);
+    QString waiting = placeholderRoutes().value(0);
+    const bool borrowed = waiting.isEmpty();
+    if (borrowed) {
+        waiting = QStringLiteral("/labs/bio-yogurt");
+        ASSERT_TRUE(built.contains(waiting));
+        unregisterScreen(waiting);
+    }
+    const auto giveBack = qScopeGuard([&] {
+        if (borrowed)
+            registerScreen(waiting, built.value(waiting));
+    });
+    ASSERT_TRUE(placeholderRoutes().contains(waiting));
     EXPECT_FALSE(registerScreen("/no-such-route", [](const ScreenArgs&) { return nullptr; }));
     EXPECT_FALSE(registerScreen("/rewards", [](const ScreenArgs&) { return nullptr; }));
     ASSERT_TRUE(registerScreen(waiting, [](const ScreenArgs&) {
