@@ -11,6 +11,8 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <sys/resource.h>
 #include <vector>
 
@@ -76,6 +78,16 @@ public:
 
     void report(benchmark::State& state) const
     {
+        // ZIRVEL_BENCH_FRAME_LOG=<file> appends each frame's time, one line per frame, to find
+        // which frames of a run are the slow ones.
+        if (const char* log = std::getenv("ZIRVEL_BENCH_FRAME_LOG"); log && *log) {
+            if (std::FILE* out = std::fopen(log, "a")) {
+                std::fprintf(out, "# %lld frames\n", static_cast<long long>(m_ms.size()));
+                for (size_t i = 0; i < m_ms.size(); ++i)
+                    std::fprintf(out, "%zu %.3f\n", i, m_ms[i]);
+                std::fclose(out);
+            }
+        }
         state.counters["p50_ms"] = percentile(50);
         state.counters["p99_ms"] = percentile(99);
         if (!m_ms.empty())

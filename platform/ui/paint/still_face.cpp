@@ -151,12 +151,22 @@ void StillFace::paint(QPainter& painter, const std::function<void(QPainter&)>& d
     if (m_faceSteps > 0 && still < m_faceSteps) {
         // The face changed this frame; the next frame shows what of it stays.
         const bool settled = m_faceFrames >= kSettled;
+        const int shrunk = faceLength(*m_now, still);
         dropFace();
         compared = false;
-        if (settled)
+        if (settled) {
             m_backoff = kFirstBackoff;
-        else
+            m_shrunk = false;
+        } else if (shrunk > 0 && !m_shrunk) {
+            // A face made from a frame drawn twice alike (a screen's first paint and its first
+            // repaint) holds its moving parts too; the first move shows which steps really stay,
+            // and the face is made again of those at once instead of drawing direct for a while.
+            buildFace(shrunk, ratio);
+            m_shrunk = true;
+        } else {
+            m_shrunk = false;
             goDirect();  // the face changes too often to pay for its image
+        }
     } else if (m_faceSteps > 0 && faceLength(*m_now, still) > m_faceSteps) {
         if (++m_growFrames >= kGrowAfter)
             buildFace(faceLength(*m_now, still), ratio);

@@ -51,6 +51,7 @@ private:
     int m_faceSteps = 0;  // 0: no face
     int m_faceFrames = 0; // frames the face has been used
     int m_growFrames = 0; // frames in a row with more still steps than the face holds
+    bool m_shrunk = false; // the face was made again smaller, before it settled
 
     int m_directFrames = 0;
     int m_backoff;

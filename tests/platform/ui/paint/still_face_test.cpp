@@ -463,6 +463,53 @@ TEST(StillFace, KeptWhileTheStillStepsRepeatAndMadeAgainWhenTheyChange)
     EXPECT_EQ(face.faceRenders(), renders + 1);
 }
 
+// A screen's first paint is often repainted before anything moves, so the first face holds the
+// moving parts too. Their first move makes the face again of the steps that really stay, at
+// once: the frames after it come from the face instead of being drawn direct for a while.
+TEST(StillFace, AFaceMadeFromARepeatedFirstFrameShrinksToWhatStaysAtOnce)
+{
+    Clock clock;
+    auto drawing = std::make_shared<Drawing>();
+    drawing->clock = &clock;
+    Stage cached(true, drawing, QPointF(20, 30));
+    Stage direct(false, drawing, QPointF(20, 30));
+    const StillFace& face = cached.item->stillFace();
+    auto same = [&](int frame) {
+        const Difference d = compare(cached.frame(1), direct.frame(1));
+        EXPECT_LE(d.largest, kRounding) << "frame " << frame << ": " << d.pixels << " pixels differ";
+    };
+
+    same(0);
+    same(0);  // drawn twice alike: everything looks still
+    EXPECT_TRUE(face.lastFromFace());
+    EXPECT_EQ(face.faceSteps(), 11) << "disc, eight ticks, label, needle (the arc is empty yet)";
+    for (int i = 1; i <= 12; ++i) {
+        ++clock.frame;
+        same(i);
+        EXPECT_FALSE(face.lastDirect()) << "frame " << i;
+        EXPECT_TRUE(face.lastFromFace()) << "frame " << i;
+    }
+    EXPECT_EQ(face.faceSteps(), 10) << "disc, eight ticks, label";
+    EXPECT_EQ(face.faceRenders(), 2);
+
+    // A face that keeps changing before it settles still sends the drawing direct.
+    auto changing = std::make_shared<Drawing>(*drawing);
+    cached.item->setPainter(changing);
+    direct.item->setPainter(changing);
+    int directFrames = 0;
+    for (int i = 0; i < 12; ++i) {
+        auto next = std::make_shared<Drawing>(*changing);
+        next->colour = QColor(70 + 10 * i, 140, 220);
+        changing = next;
+        cached.item->setPainter(next);
+        direct.item->setPainter(next);
+        ++clock.frame;
+        same(100 + i);
+        directFrames += face.lastDirect();
+    }
+    EXPECT_GE(directFrames, 4);
+}
+
 // A moving part blitted in bands (as blurred flames are) starts with a clip to its first band,
 // which moves with it: the face before it is kept all the same, frame after frame.
 TEST(StillFace, KeptWhileTheBandsOfAMovingPartMove)
