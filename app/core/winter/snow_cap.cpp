@@ -5,11 +5,13 @@
 #include "app/core/winter/winter_theme.h"
 #include "platform/app/random.h"
 #include "platform/ui/paint/recording_device.h"
+#include "platform/ui/paint/round_strokes.h"
 
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace zirvel {
 
@@ -74,6 +76,84 @@ QPen roundPen(quint32 color, double width, bool roundCap = false)
     if (roundCap)
         pen.setCapStyle(Qt::RoundCap);
     return pen;
+}
+
+// Strokes a cap's outline. Into the cap's own picture, a curve of a few hundred short segments
+// is laid straight onto the pixels by their distance to it (round_strokes.h), a fraction of the
+// work of Qt's stroker, which outlines and fills it joint by joint: a page of cards makes all its
+// caps again at every new window size. The outlines are closed or end in round caps, where the
+// two agree but for a few levels at the edge; elsewhere (a recording, a stroke a pixel wide or
+// less) it is Qt's stroke.
+void strokeCapPath(QPainter& painter, const QPainterPath& path, const QPen& pen)
+{
+    if (path.isEmpty())
+        return;
+    const QTransform device = painter.deviceTransform();
+    const double scale = std::abs(device.m11());
+    const double reach = pen.widthF() / 2 + 1;
+    QImage* image = painter.opacity() == 1 && device.type() <= QTransform::TxScale
+                            && std::abs(device.m22()) == scale && scale * pen.widthF() > 1
+                        ? platform::ui::paintedImage(
+                              painter, path.boundingRect().adjusted(-reach, -reach, reach, reach))
+                        : nullptr;
+    const bool ends = pen.capStyle() == Qt::RoundCap;
+    if (!image) {
+        painter.strokePath(path, pen);
+        return;
+    }
+    const platform::ui::RoundStroke stroke{pen.color(), pen.widthF() * scale};
+    // Each subpath in device pixels, its curves cut into pieces of about a pixel: the outline
+    // then strays from the true curve by far less than a level's worth of coverage.
+    std::vector<QPointF> points;
+    QPointF start;
+    auto finish = [&] {
+        if (points.size() < 2)
+            return;
+        const bool closed = points.size() > 2 && points.front() == points.back();
+        if (closed || ends) {
+            // Pieces that run on nearly straight are one: each pixel then looks at fewer.
+            const std::vector<QPointF> kept = platform::ui::simplifiedPolyline(points, 0.03);
+            platform::ui::strokeRoundPolyline(*image, kept, {&stroke, 1});
+        } else {
+            // An open end with a square cap: Qt's.
+            QPainterPath open;
+            open.addPolygon(device.inverted().map(QPolygonF(points.begin(), points.end())));
+            painter.strokePath(open, pen);
+        }
+    };
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        const QPointF at = device.map(QPointF(e.x, e.y));
+        switch (e.type) {
+        case QPainterPath::MoveToElement:
+            finish();
+            points.assign(1, at);
+            start = at;
+            break;
+        case QPainterPath::LineToElement:
+            points.push_back(at);
+            break;
+        case QPainterPath::CurveToElement: {
+            const QPointF p0 = points.empty() ? start : points.back();
+            const QPointF c1 = at;
+            const QPointF c2 = device.map(QPointF(path.elementAt(i + 1).x, path.elementAt(i + 1).y));
+            const QPointF p3 = device.map(QPointF(path.elementAt(i + 2).x, path.elementAt(i + 2).y));
+            i += 2;
+            const double span = QLineF(p0, c1).length() + QLineF(c1, c2).length()
+                                + QLineF(c2, p3).length();
+            const int n = std::clamp(int(std::ceil(span)), 1, 256);
+            for (int k = 1; k <= n; ++k) {
+                const double t = double(k) / n, u = 1 - t;
+                points.push_back(u * u * u * p0 + 3 * u * u * t * c1 + 3 * u * t * t * c2
+                                 + t * t * t * p3);
+            }
+            break;
+        }
+        case QPainterPath::CurveToDataElement:
+            break;
+        }
+    }
+    finish();
 }
 
 }  // namespace
@@ -197,14 +277,14 @@ std::optional<SprigCorner> sprigCorner(QSizeF size, int seed, double headroom)
 void SnowCapPainter::paintShapes(QPainter& painter, QSizeF size)
 {
     painter.fillPath(m_shape.ice, QColor::fromRgba(0xFFC6E8FA));
-    painter.strokePath(m_shape.ice, roundPen(0xFF3F7DA8, 1.3));
-    painter.strokePath(m_shape.iceShine, roundPen(0xFFFFFFFF, 1.2, true));
+    strokeCapPath(painter, m_shape.ice, roundPen(0xFF3F7DA8, 1.3));
+    strokeCapPath(painter, m_shape.iceShine, roundPen(0xFFFFFFFF, 1.2, true));
     painter.fillPath(m_shape.glaze, QColor::fromRgba(0xFFBDE3F8));
     painter.fillPath(m_shape.snow, Qt::white);
     if (m_decoration.stroke > 0)
-        painter.strokePath(m_shape.snow, roundPen(AppColors::ink, m_decoration.stroke));
-    painter.strokePath(m_shape.crystalPath, roundPen(0xFFFFFFFF, 2.5, true));
-    painter.strokePath(m_shape.crystalPath, roundPen(0xFF5E98C2, 1.1, true));
+        strokeCapPath(painter, m_shape.snow, roundPen(AppColors::ink, m_decoration.stroke));
+    strokeCapPath(painter, m_shape.crystalPath, roundPen(0xFFFFFFFF, 2.5, true));
+    strokeCapPath(painter, m_shape.crystalPath, roundPen(0xFF5E98C2, 1.1, true));
     if (m_decoration.newYear) {
         if (auto corner = sprigCorner(size, m_decoration.seed, m_decoration.headroom))
             paintFirSprig(painter, corner->offset, corner->mirror, corner->scale);

@@ -103,3 +103,63 @@ TEST(WinterFigures, CrystalArms)
     // Three axes, each with two ends of two branches: 3 arms + 12 branches, two points each.
     EXPECT_EQ(path.elementCount(), 2 * (3 + 12));
 }
+
+// A cap's outlines are laid straight onto the pixels of the picture it is drawn into; they must
+// look as Qt's own strokes of the same shapes, at the edges within a few levels: the plain cap,
+// one with icicles, one with a crystal, one with both, at the device scales a window shows.
+TEST(SnowCap, OutlinesLookAsQtsStrokesOfTheSameShapes)
+{
+    struct Case {
+        const char* name;
+        int seed;
+        double scale;
+    };
+    const Case cases[] = {{"plain", 1, 1},          {"icicles", 3, 1},
+                          {"crystal", 2, 1},        {"both", 6, 1},
+                          {"both, scale 2", 6, 2},  {"icicles, scale 1.5", 3, 1.5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QSizeF box(180, 96);
+        SnowCapPainter cap({c.seed, 18, 20, 2.5, false});
+        {
+            QImage scratch(220, 150, QImage::Format_ARGB32_Premultiplied);
+            QPainter p(&scratch);
+            cap.paint(p, {}, box);  // builds the shape
+        }
+        auto draw = [&](bool qt) {
+            QImage image(QSize(220, 150) * c.scale, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            if (qt)  // a clip sends every stroke through Qt's stroker
+                p.setClipRect(QRect(QPoint(), image.size()));
+            p.scale(c.scale, c.scale);
+            p.translate(12, 30);
+            cap.paintShapes(p, box);
+            return image;
+        };
+        const QImage fast = draw(false), qt = draw(true);
+        // Where the snow thins to less than a pixel between its outlines, coverage found from the
+        // nearer outline and Qt's coverage of both differ by more: a few pixels a cap.
+        double sum = 0;
+        qint64 inkFast = 0, inkQt = 0;
+        int drawn = 0, far = 0;
+        for (int y = 0; y < fast.height(); ++y)
+            for (int x = 0; x < fast.width(); ++x) {
+                const QRgb a = fast.pixel(x, y), b = qt.pixel(x, y);
+                inkFast += qAlpha(a);
+                inkQt += qAlpha(b);
+                if (qAlpha(b) == 0 && qAlpha(a) == 0)
+                    continue;
+                ++drawn;
+                const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                        std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+                sum += d;
+                far += d > 48;
+            }
+        EXPECT_GT(drawn, 1000);
+        EXPECT_LE(sum / drawn, 6.0) << "levels on average";
+        EXPECT_NEAR(double(inkFast) / double(inkQt), 1.0, 0.01);
+        EXPECT_LE(far, drawn * 25 / 1000) << "of " << drawn << " pixels drawn";
+    }
+}
