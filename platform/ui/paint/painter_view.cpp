@@ -76,8 +76,23 @@ void PainterView::setPainter(PainterPtr painter)
     if (painter == m_painter)
         return;
     const PainterPtr old = std::exchange(m_painter, std::move(painter));
-    if (differs(old, m_painter))
+    if (!differs(old, m_painter))
+        return;
+    // A value that knows where it changed repaints only there, with a little of its edges to
+    // spare for anti-aliasing; the background under it, a kept image, is blitted there alone.
+    const auto areas = old && m_painter && typeid(*old) == typeid(*m_painter) && !size().isEmpty()
+                           ? m_painter->changedAreas(*old, size())
+                           : std::nullopt;
+    if (!areas) {
         update();
+        return;
+    }
+    const QRectF box = boundingRect();
+    for (const QRectF& area : *areas) {
+        const QRectF r = area.adjusted(-2, -2, 2, 2) & box;
+        if (!r.isEmpty())
+            update(r);
+    }
 }
 
 void PainterView::setBackgroundPainter(PainterPtr painter)
