@@ -1,5 +1,6 @@
 #include "platform/ui/paint/painter_view.h"
 
+#include "platform/ui/paint/changed_area.h"
 #include "platform/ui/paint/raster_target.h"
 #include "platform/ui/paint/raster_threads.h"
 
@@ -76,8 +77,23 @@ void PainterView::setPainter(PainterPtr painter)
     if (painter == m_painter)
         return;
     const PainterPtr old = std::exchange(m_painter, std::move(painter));
-    if (differs(old, m_painter))
-        update();
+    if (!differs(old, m_painter))
+        return;
+    // A value that knows what it changes repaints only that (and the background under it, kept
+    // as an image, is blitted there alone).
+    if (const auto* partial = dynamic_cast<const ChangedArea*>(m_painter.get());
+        partial && old && !size().isEmpty()) {
+        const Painter& before = *old;
+        const Painter& after = *m_painter;
+        const auto area =
+            typeid(before) == typeid(after) ? partial->changedArea(before, size()) : std::nullopt;
+        if (area) {
+            if (!area->isEmpty())
+                update(area->intersected(boundingRect()));
+            return;
+        }
+    }
+    update();
 }
 
 void PainterView::setBackgroundPainter(PainterPtr painter)
