@@ -3,6 +3,7 @@
 // turning with the jar), the result's picture of the plant's path, the down badge and the clock
 // dial. Each reads a copy of what it shows; none changes anything.
 #include "app/features/labs/bio_roots/model/bio_roots_model.h"
+#include "platform/ui/paint/changed_area.h"
 #include "platform/ui/paint/painter_view.h"
 
 #include <QImage>
@@ -27,6 +28,9 @@ RootsPlantLook rootsPlantLook(const BioRootsLab& lab);
 
 // The bean, the root and the shoot with its leaves, lines `k` times their width in jar units.
 void paintRootsPlant(QPainter& p, const RootsPlantLook& plant, double k);
+// Every point `paintRootsPlant` may touch with line factor 1, in jar units (anti-aliasing
+// included); empty before planting.
+QRectF rootsPlantReach(const RootsPlantLook& plant);
 // The leaf size on a shoot `shootLength` long: none up to 6, then growing to 12 at 26.
 double rootsLeafSize(double shootLength, bool dark);
 // The bean's scale: 0.8 unswollen, 0.896 after the first day.
@@ -57,7 +61,7 @@ private:
 };
 
 // The jar is placed by `RootsGeo` of the size it paints in, so a new stage size needs no notice.
-class BioRootsStagePainter : public platform::ui::Painter {
+class BioRootsStagePainter : public platform::ui::Painter, public platform::ui::ChangedArea {
 public:
     BioRootsStagePainter(RootsPlantLook plant, double jarRad, std::shared_ptr<RootsJarImage> kept = {})
         : m_plant(std::move(plant)), m_jarRad(jarRad), m_kept(std::move(kept))
@@ -65,6 +69,8 @@ public:
     }
     void paint(QPainter& p, QSizeF size) const override;
     bool shouldRepaint(const Painter&) const override { return true; }
+    // While the jar stands still only the plant changes: the old plant's place and the new one's.
+    std::optional<QRectF> changedArea(const Painter& old, QSizeF size) const override;
     const RootsPlantLook& plant() const { return m_plant; }
     double jarRad() const { return m_jarRad; }
 
