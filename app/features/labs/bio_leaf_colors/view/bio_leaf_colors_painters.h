@@ -4,9 +4,11 @@
 // that turns yellow), the dashed leaders to the pigment labels, the small season leaf of the tags
 // and both finished strips on the result card.
 #include "app/features/labs/bio_leaf_colors/model/bio_leaf_colors_geo.h"
+#include "platform/ui/paint/changed_area.h"
 #include "platform/ui/paint/painter_view.h"
 
 #include <QColor>
+#include <QLineF>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -38,7 +40,7 @@ void paintStripInJar(QPainter& p, const LeafGeo& geo, int i, LeafSeason season, 
 enum class LeafStageLayer { all, still, moving };
 
 // What the stage draws on one frame: the lab at that moment and the clock's value.
-class LeafStagePainter : public platform::ui::Painter {
+class LeafStagePainter : public platform::ui::Painter, public platform::ui::ChangedArea {
 public:
     // `origin`: the stage point at the top left of the box painted (a part of the stage).
     LeafStagePainter(LeafGeo geo, LeafColorsLab lab, double now, std::optional<QPointF> hint,
@@ -54,6 +56,9 @@ public:
     void paint(QPainter& painter, QSizeF size) const override;
     // The moving part repaints every frame; the still part when what it shows has changed.
     bool shouldRepaint(const Painter& old) const override;
+    // The moving part from frame to frame: only the pieces the clock moved (the climbing front
+    // and its bands inside the strip, the links, the lowering jar, the fading leaf).
+    std::optional<QRectF> changedArea(const Painter& old, QSizeF size) const override;
     double now() const { return m_now; }
     const LeafColorsLab& lab() const { return m_lab; }
 
@@ -65,6 +70,19 @@ private:
     void paintOther(QPainter& p) const;
     void paintHint(QPainter& p) const;
     bool draws(LeafStageLayer part) const { return m_layer == LeafStageLayer::all || m_layer == part; }
+    // What moves with the clock in the moving part, as drawn at `m_now`.
+    struct Motion {
+        int strip = -1;  // the strip that runs (none before the second is started)
+        double front = 0, lower = 0, strength = 0, appear = 0;
+        double leafTurn = 0, leafOpacity = 0;  // the side leaf, while it is drawn there
+        double links = 0;                      // the links' alpha (none at 0)
+        QLineF carotene, xanthophyll;          // the links
+        bool operator==(const Motion&) const = default;
+    };
+    Motion motion() const;
+    // What jar i may touch while it is lowered or fades in, and the side leaf's reach.
+    QRectF jarReach(int i) const;
+    QRectF sideLeafReach() const;
 
     LeafGeo m_geo;
     LeafColorsLab m_lab;
@@ -75,7 +93,7 @@ private:
 };
 
 // The dashed leaders from each band (anchor) to its label.
-class LeafLeaderPainter : public platform::ui::Painter {
+class LeafLeaderPainter : public platform::ui::Painter, public platform::ui::ChangedArea {
 public:
     // The pairs in stage pixels; `origin` as for the stage painter.
     explicit LeafLeaderPainter(std::vector<std::pair<QPointF, QPointF>> pairs, QPointF origin = {})
@@ -85,6 +103,8 @@ public:
     }
     void paint(QPainter& painter, QSizeF size) const override;
     bool shouldRepaint(const Painter& old) const override;
+    // The old leaders' place and the new ones'.
+    std::optional<QRectF> changedArea(const Painter& old, QSizeF size) const override;
 
 private:
     std::vector<std::pair<QPointF, QPointF>> m_pairs;
