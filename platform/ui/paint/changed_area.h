@@ -1,7 +1,7 @@
 #pragma once
 // A painter value that can tell where it draws differently from the value before it. A
 // PainterView handed such a value repaints only that part of its box, so a window frame where a
-// small piece of a large drawing moves repaints that piece (and what lies under and over it
+// small bit of a large drawing moves repaints that bit (and what lies under and over it
 // there) instead of the whole box. Outside the area the two values must draw the same pixels.
 #include <QRectF>
 #include <QSizeF>

@@ -56,7 +56,7 @@ public:
     void paint(QPainter& painter, QSizeF size) const override;
     // The moving part repaints every frame; the still part when what it shows has changed.
     bool shouldRepaint(const Painter& old) const override;
-    // The moving part from frame to frame: only the pieces the clock moved (the climbing front
+    // The moving part from frame to frame: only what the clock moved (the climbing front
     // and its bands inside the strip, the links, the lowering jar, the fading leaf).
     std::optional<QRectF> changedArea(const Painter& old, QSizeF size) const override;
     double now() const { return m_now; }
