@@ -88,8 +88,9 @@ void PainterView::setPainter(PainterPtr painter)
         const auto area =
             typeid(before) == typeid(after) ? partial->changedArea(before, size()) : std::nullopt;
         if (area) {
-            if (!area->isEmpty())
-                update(area->intersected(boundingRect()));
+            // (Qt repaints the whole item for a null rect, which an empty intersection is.)
+            if (const QRectF inside = area->intersected(boundingRect()); !inside.isEmpty())
+                update(inside);
             return;
         }
     }
