@@ -380,10 +380,14 @@ void BM_LeafColorsCompareFrame(benchmark::State& state)
     bench::FrameTimes frames;
     for (auto _ : state) {
         if (page->lab().otherFront(page->now()) >= 0.999) {
+            // Starting the run again is no frame of it: off the clock, or the row's wall time
+            // per frame would count the couple of hundred frames it takes.
+            state.PauseTiming();
             if (!tap("bio-leaf-colors-back") || !tap("bio-leaf-colors-next") || !startRun()) {
                 state.SkipWithError("the comparison did not start again");
                 return;
             }
+            state.ResumeTiming();
         }
         bool shown = false;
         frames.time([&] { shown = frame(16667); });
@@ -640,10 +644,12 @@ void BM_RootsBendFrame(benchmark::State& state)
     for (auto _ : state) {
         // Once the goal is reached the next tick only stops the clock.
         if (!page->clockRunning() || page->bent()) {
+            state.PauseTiming();  // going back and turning again is no frame of the bending
             if (!tap("bio-roots-back") || !tap("bio-roots-next") || !turn()) {
                 state.SkipWithError("the turn step did not come back");
                 return;
             }
+            state.ResumeTiming();
         }
         bool shown = false;
         frames.time([&] { shown = frame(16667); });

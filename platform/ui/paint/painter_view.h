@@ -40,6 +40,17 @@ public:
 };
 using PainterPtr = std::shared_ptr<const Painter>;
 
+// `changedAreas` of a painter that knows one rectangle: none, the whole box; an empty one,
+// nowhere.
+inline std::optional<std::vector<QRectF>> changedAreasOf(const std::optional<QRectF>& area)
+{
+    if (!area)
+        return std::nullopt;
+    if (area->isEmpty())
+        return std::vector<QRectF>{};
+    return std::vector<QRectF>{*area};
+}
+
 // Shared immutable inputs are the same when they are the same object.
 template <class T>
 bool sameInput(const std::shared_ptr<const T>& a, const std::shared_ptr<const T>& b)

@@ -22,6 +22,7 @@
 #include "support/test_env.h"
 #include "support/ui/find_key.h"
 
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QGraphicsView>
 #include <QTest>
@@ -225,6 +226,23 @@ protected:
     }
     // The first text shown at or under the item with this key.
     QString text(const char* key) const { return textIn(find(QString::fromLatin1(key))); }
+
+    // The window's pixels as the frames so far left them (a frame repaints only what changed).
+    QImage windowPixels() const
+    {
+        QBackingStore* store = engine->view()->window()->backingStore();
+        QPaintDevice* device = store ? store->paintDevice() : nullptr;
+        if (!device || device->devType() != QInternal::Image)
+            return {};
+        return static_cast<QImage*>(device)->copy();
+    }
+    // The window's pixels once all of it has been painted again from what it shows now.
+    QImage repaintedWindowPixels()
+    {
+        QCoreApplication::processEvents();
+        engine->view()->viewport()->repaint();
+        return windowPixels();
+    }
 
     platform::time::FakeTime time;
     std::shared_ptr<platform::storage::MemoryPreferences> prefs =

@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QGraphicsScene>
+#include <QGraphicsRectItem>
 #include <QGraphicsView>
+#include <QStyleOptionGraphicsItem>
 #include <QPainter>
 #include <QTest>
 #include <QThread>
@@ -149,6 +151,75 @@ TEST(PainterView, NewValueRepaintsOnlyWhenItDiffers)
         view->setPainter(c.next);
         Shown::settle();
         EXPECT_EQ(view->paintCount() > before, c.repaints) << c.name;
+    }
+}
+
+// A value that says where it changed repaints only there: an item lying under the view is
+// painted again over that area alone; a value that changed nothing visible paints nothing; one
+// that gives no area, or a value of another type, repaints the whole box.
+TEST(PainterView, AValueThatKnowsWhereItChangedRepaintsOnlyThere)
+{
+    struct Spot : Painter {
+        QRectF at;
+        std::optional<QRectF> area;
+        void paint(QPainter& painter, QSizeF) const override { painter.fillRect(at, Qt::blue); }
+        bool shouldRepaint(const Painter&) const override { return true; }
+        std::optional<std::vector<QRectF>> changedAreas(const Painter&, QSizeF) const override
+        {
+            return changedAreasOf(area);
+        }
+    };
+    struct Under : QGraphicsRectItem {
+        QRectF exposed;
+        int paints = 0;
+        using QGraphicsRectItem::QGraphicsRectItem;
+        void paint(QPainter* p, const QStyleOptionGraphicsItem* option, QWidget* w) override
+        {
+            ++paints;
+            exposed |= option->exposedRect;
+            QGraphicsRectItem::paint(p, option, w);
+        }
+    };
+    const auto spot = [](QRectF at, std::optional<QRectF> area) {
+        auto s = std::make_shared<Spot>();
+        s->at = at;
+        s->area = area;
+        return s;
+    };
+    Shown shown;
+    auto* under = new Under(0, 0, 200, 200);
+    under->setFlag(QGraphicsItem::ItemUsesExtendedStyleOption);
+    shown.scene.addItem(under);
+    auto* view = new PainterView(spot({10, 10, 10, 10}, std::nullopt));
+    shown.scene.addItem(view);
+    view->resize(200, 200);
+    Shown::settle();
+    const QRectF whole(0, 0, 200, 200);
+    const struct Case {
+        const char* name;
+        PainterPtr next;
+        QRectF exposed;  // empty: nothing painted
+    } cases[] = {
+        {"a moved spot, the old and new places", spot({40, 40, 10, 10}, QRectF(10, 10, 40, 40)), QRectF(10, 10, 40, 40)},
+        {"nothing changed that shows", spot({40, 40, 10, 10}, QRectF()), QRectF()},
+        {"no area", spot({60, 60, 10, 10}, std::nullopt), whole},
+        {"another type", std::make_shared<Dial>(), whole},
+        {"after another type", spot({60, 60, 10, 10}, QRectF(60, 60, 10, 10)), whole},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        under->exposed = QRectF();
+        under->paints = 0;
+        view->setPainter(c.next);
+        Shown::settle();
+        if (c.exposed.isEmpty()) {
+            EXPECT_EQ(under->paints, 0);
+            continue;
+        }
+        ASSERT_GT(under->paints, 0);
+        // The view grows what it repaints by a few pixels for smoothed edges.
+        EXPECT_TRUE(under->exposed.contains(c.exposed.intersected(whole)));
+        EXPECT_TRUE(c.exposed.adjusted(-4, -4, 4, 4).contains(under->exposed)) << under->exposed.width();
     }
 }
 

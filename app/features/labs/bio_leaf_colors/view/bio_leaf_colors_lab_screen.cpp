@@ -496,10 +496,14 @@ void BioLeafColorsLabScreen::stageOverlays(QSizeF size, LabStageBox& box)
             box.add(view, band);
             return view;
         };
+        // No still face for either: what a frame repaints of them is small, and recorded, the
+        // dashes would be drawn by Qt's outlines instead of from their pixels' distances.
         m_moveView = bandView();
+        m_moveView->setStillFaceCached(false);
         m_moveView->setClipToBounds(true);
         m_moveView->setObjectName(QStringLiteral("bio-leaf-colors-stage-motion"));
         m_leaderView = bandView();
+        m_leaderView->setStillFaceCached(false);
         for (LeafPigment p : kLeafPigments) {
             const LeafPigmentInfo& info = leafPigmentInfo(p);
             auto* row = new ui::Row;
@@ -580,6 +584,7 @@ QGraphicsWidget* BioLeafColorsLabScreen::resultCard()
     column->add(labStars({stars[0], stars[1], stars[2]}, QStringLiteral("bio-leaf-colors")));
     column->addSpacing(6);
     auto* drawing = new ui::PainterView(std::make_shared<LeafResultPainter>(m_lab));
+    drawing->setStillFaceCached(false);  // drawn once; its links as on the stage
     drawing->setObjectName(QStringLiteral("bio-leaf-colors-strips"));
     column->addFlex(drawing);
     column->addSpacing(6);

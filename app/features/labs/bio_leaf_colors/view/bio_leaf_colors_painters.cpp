@@ -4,6 +4,8 @@
 #include "platform/time/curves.h"
 #include "platform/ui/paint/colour.h"
 #include "platform/ui/paint/path_measure.h"
+#include "platform/ui/paint/raster_threads.h"
+#include "platform/ui/paint/round_strokes.h"
 #include "platform/ui/paint/rounded_rect.h"
 
 #include <QPainter>
@@ -110,6 +112,26 @@ void paintLeafDash(QPainter& p, QPointF from, QPointF to, const QColor& colour, 
 {
     const QLineF line(from, to);
     if (line.length() <= 0)
+        return;
+    // Qt outlines every dash with its two round caps, far more work than the few pixels a dash
+    // covers; each dash's pixels follow from their distance to it instead, on a small layer the
+    // size of the line (which also draws the same wherever the window repaints only a part).
+    const QTransform device = p.deviceTransform();
+    const double pixels = width * std::sqrt(std::abs(device.determinant()));
+    const QRectF bounds = QRectF(from, to).normalized().adjusted(-width, -width, width, width);
+    if (pixels > 1 && device.type() <= QTransform::TxScale
+        && ui::paintOnLayerHere(p, bounds, [&](QPainter& q, const QRectF&, QImage& layer) {
+               const QTransform t = q.deviceTransform();
+               QColor c = colour;
+               c.setAlphaF(float(c.alphaF() * q.opacity()));
+               const ui::RoundStroke stroke{c, width * std::sqrt(std::abs(t.determinant()))};
+               const double length = line.length();
+               const QPointF u = (to - from) / length;
+               for (double at = 0; at < length; at += 9) {
+                   const QPointF ends[] = {t.map(from + at * u), t.map(from + std::min(at + 5, length) * u)};
+                   ui::strokeRoundPolyline(layer, ends, {&stroke, 1});
+               }
+           }))
         return;
     QPainterPath path;
     path.moveTo(from);
@@ -239,6 +261,100 @@ bool LeafStagePainter::shouldRepaint(const Painter& old) const
                && (a.strip.strength != b.strip.strength || a.strip.startAt != b.strip.startAt));
 }
 
+LeafStagePainter::Motion LeafStagePainter::motion() const
+{
+    Motion m;
+    const auto eased = [this](const std::optional<double>& startAt) {
+        return platform::time::curves::easeInOut(LeafColorsLab::lowerOf(startAt, m_now));
+    };
+    if (m_lab.step == LeafStep::dip) {
+        m.strip = 0;
+        m.front = m_lab.front(m_now);
+        m.lower = eased(m_lab.strip.startAt);
+        m.strength = m_lab.strip.startAt ? m_lab.strip.strength : m_lab.spot();
+        m.appear = 1;
+        return m;
+    }
+    if (m_lab.step != LeafStep::compare && m_lab.step != LeafStep::result)
+        return m;
+    // As paintOther draws them.
+    const double appear = m_lab.other.startAt ? clamp01((m_now - *m_lab.other.startAt) / 0.35) : 0;
+    if (appear < 1) {
+        m.leafTurn = m_lab.turnOf(m_now);
+        m.leafOpacity = 1 - appear;
+    }
+    if (!m_lab.other.startAt)
+        return m;
+    m.strip = 1;
+    m.front = m_lab.otherFront(m_now);
+    m.lower = eased(m_lab.other.startAt);
+    m.strength = 1;
+    m.appear = appear;
+    m.links = clamp01((m.front - 0.5) / 0.5);
+    if (m.links > 0) {
+        const double f0 = m_lab.front(m_now);
+        const auto link = [&](LeafPigment pigment) {
+            return QLineF(QPointF(m_geo.strip(0, 1).right() + 2, m_geo.bandY(0, f0, pigment)),
+                          QPointF(m_geo.strip(1, 1).left() - 2, m_geo.bandY(1, m.front, pigment)));
+        };
+        m.carotene = link(LeafPigment::carotene);
+        m.xanthophyll = link(LeafPigment::xanthophyll);
+    }
+    return m;
+}
+
+QRectF LeafStagePainter::jarReach(int i) const
+{
+    const double s = m_geo.scale;
+    const QRectF hanging = m_geo.strip(i, 0);
+    // The holder bar, 104 wide, lies 8.5 above the strip's top; strokes are at most 2.5 s wide.
+    QRectF reach = m_geo.jar(i) | m_geo.strip(i, 1)
+                   | QRectF(hanging.center().x() - 52 * s, hanging.top() - 8.5 * s, 104 * s, 9 * s);
+    const double grow = 1.25 * std::max(1.0, s) + 2;
+    return reach.adjusted(-grow, -grow, grow, grow);
+}
+
+QRectF LeafStagePainter::sideLeafReach() const
+{
+    // Standing upright: 1.16 a up and down with the stem, at most 1.3 b to either side.
+    const double s = m_geo.scale;
+    const QPointF half(1.3 * 30 * s + 4, 1.16 * 80 * s + 4);
+    return QRectF(m_geo.sideLeafCenter() - half, m_geo.sideLeafCenter() + half);
+}
+
+std::optional<QRectF> LeafStagePainter::changedArea(const Painter& old, QSizeF) const
+{
+    const auto& o = static_cast<const LeafStagePainter&>(old);
+    if (m_layer != LeafStageLayer::moving || o.m_layer != m_layer || o.m_origin != m_origin
+        || o.m_geo.size != m_geo.size || o.m_lab.step != m_lab.step || o.m_lab.first != m_lab.first
+        || o.m_hint != m_hint)
+        return std::nullopt;
+    const Motion a = o.motion(), b = motion();
+    if (a.strip != b.strip)
+        return std::nullopt;
+    QRectF area;
+    if (a.leafOpacity != b.leafOpacity || a.leafTurn != b.leafTurn)
+        area |= sideLeafReach();
+    if (b.strip >= 0) {
+        if (a.lower != b.lower || a.appear != b.appear || a.strength != b.strength) {
+            area |= jarReach(b.strip);
+        } else if (a.front != b.front) {
+            // Standing and shown whole, only what is inside the strip climbs: the wet paper, the
+            // front line, the spot and the bands.
+            area |= m_geo.strip(b.strip, b.lower).adjusted(-2, -2, 2, 2);
+        }
+    }
+    if (a.links != b.links || a.carotene != b.carotene || a.xanthophyll != b.xanthophyll) {
+        for (const Motion* m : {&a, &b}) {
+            if (m->links <= 0)
+                continue;
+            for (const QLineF& line : {m->carotene, m->xanthophyll})
+                area |= QRectF(line.p1(), line.p2()).normalized().adjusted(-3, -3, 3, 3);
+        }
+    }
+    return area.translated(-m_origin);
+}
+
 void LeafStagePainter::paintHint(QPainter& p) const
 {
     if (!m_hint)
@@ -343,6 +459,18 @@ bool LeafLeaderPainter::shouldRepaint(const Painter& old) const
 {
     const auto& o = static_cast<const LeafLeaderPainter&>(old);
     return o.m_pairs != m_pairs || o.m_origin != m_origin;
+}
+
+std::optional<QRectF> LeafLeaderPainter::changedArea(const Painter& old, QSizeF) const
+{
+    const auto& o = static_cast<const LeafLeaderPainter&>(old);
+    if (o.m_origin != m_origin)
+        return std::nullopt;
+    QRectF area;
+    for (const auto* pairs : {&o.m_pairs, &m_pairs})
+        for (const auto& [from, to] : *pairs)
+            area |= QRectF(from, to).normalized().adjusted(-2.5, -2.5, 2.5, 2.5);
+    return area.translated(-m_origin);
 }
 
 void LeafGlyphPainter::paint(QPainter& p, QSizeF size) const

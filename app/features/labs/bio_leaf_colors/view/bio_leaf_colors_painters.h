@@ -7,6 +7,7 @@
 #include "platform/ui/paint/painter_view.h"
 
 #include <QColor>
+#include <QLineF>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -54,6 +55,14 @@ public:
     void paint(QPainter& painter, QSizeF size) const override;
     // The moving part repaints every frame; the still part when what it shows has changed.
     bool shouldRepaint(const Painter& old) const override;
+    // The moving part from frame to frame: only what the clock moved (the climbing front
+    // and its bands inside the strip, the links, the lowering jar, the fading leaf).
+    // Where this value draws differently from `old`: none, anywhere; an empty one, nowhere.
+    std::optional<QRectF> changedArea(const Painter& old, QSizeF size) const;
+    std::optional<std::vector<QRectF>> changedAreas(const Painter& old, QSizeF size) const override
+    {
+        return platform::ui::changedAreasOf(changedArea(old, size));
+    }
     double now() const { return m_now; }
     const LeafColorsLab& lab() const { return m_lab; }
 
@@ -65,6 +74,19 @@ private:
     void paintOther(QPainter& p) const;
     void paintHint(QPainter& p) const;
     bool draws(LeafStageLayer part) const { return m_layer == LeafStageLayer::all || m_layer == part; }
+    // What moves with the clock in the moving part, as drawn at `m_now`.
+    struct Motion {
+        int strip = -1;  // the strip that runs (none before the second is started)
+        double front = 0, lower = 0, strength = 0, appear = 0;
+        double leafTurn = 0, leafOpacity = 0;  // the side leaf, while it is drawn there
+        double links = 0;                      // the links' alpha (none at 0)
+        QLineF carotene, xanthophyll;          // the links
+        bool operator==(const Motion&) const = default;
+    };
+    Motion motion() const;
+    // What jar i may touch while it is lowered or fades in, and the side leaf's reach.
+    QRectF jarReach(int i) const;
+    QRectF sideLeafReach() const;
 
     LeafGeo m_geo;
     LeafColorsLab m_lab;
@@ -85,6 +107,13 @@ public:
     }
     void paint(QPainter& painter, QSizeF size) const override;
     bool shouldRepaint(const Painter& old) const override;
+    // The old leaders' place and the new ones'.
+    // Where this value draws differently from `old`: none, anywhere; an empty one, nowhere.
+    std::optional<QRectF> changedArea(const Painter& old, QSizeF size) const;
+    std::optional<std::vector<QRectF>> changedAreas(const Painter& old, QSizeF size) const override
+    {
+        return platform::ui::changedAreasOf(changedArea(old, size));
+    }
 
 private:
     std::vector<std::pair<QPointF, QPointF>> m_pairs;

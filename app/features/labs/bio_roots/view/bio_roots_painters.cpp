@@ -130,6 +130,28 @@ void paintRootsPlant(QPainter& p, const RootsPlantLook& plant, double k)
     p.restore();
 }
 
+QRectF rootsPlantReach(const RootsPlantLook& plant)
+{
+    if (!plant.planted)
+        return {};
+    // The bean's box holds its outline and glint at any swell; the grow is half its stroke.
+    QRectF reach = QRectF(QPointF(-18, -16), QPointF(20, 14)).adjusted(-1.5, -1.5, 1.5, 1.5);
+    const auto add = [&](const std::vector<QPointF>& points, double grow) {
+        for (const QPointF& q : points)
+            reach |= QRectF(q - QPointF(grow, grow), q + QPointF(grow, grow));
+    };
+    // Half the widest stroke, and one unit more for the smoothed edge.
+    if (plant.rootLength > 0.3)
+        add(plant.root, 6.5 / 2 + 1);
+    if (plant.shootLength > 0.3) {
+        add(plant.shoot, 4.5 / 2 + 1);
+        // The leaves lie within their size of the tip (their curves' control points too).
+        if (plant.shootLength > 6 && !plant.shoot.empty())
+            add({plant.shoot.back()}, rootsLeafSize(plant.shootLength, plant.dark) + 0.7 + 1);
+    }
+    return reach;
+}
+
 const QImage* RootsJarImage::find(const Key& key)
 {
     if (key == m_key && !m_image.isNull())
@@ -244,6 +266,23 @@ void BioRootsStagePainter::paint(QPainter& p, QSizeF size) const
     p.scale(geo.u, geo.u);
     paintRootsPlant(p, m_plant, 1);
     p.restore();
+}
+
+std::optional<QRectF> BioRootsStagePainter::changedArea(const Painter& old, QSizeF size) const
+{
+    const auto& o = static_cast<const BioRootsStagePainter&>(old);
+    if (o.m_jarRad != m_jarRad || o.m_plant.dark != m_plant.dark)
+        return std::nullopt;
+    const RootsGeo geo(size);
+    QTransform jar;
+    jar.translate(geo.center.x(), geo.center.y());
+    jar.rotate(m_jarRad * 180 / kPi);
+    jar.scale(geo.u, geo.u);
+    const QRectF both = rootsPlantReach(o.m_plant) | rootsPlantReach(m_plant);
+    if (both.isEmpty())
+        return QRectF();
+    // A device pixel more on each side, at any zoom the card is shown at.
+    return jar.mapRect(both).adjusted(-1, -1, 1, 1).intersected(QRectF(QPointF(0, 0), size));
 }
 
 QRectF BioRootsPathPainter::turnedBounds() const

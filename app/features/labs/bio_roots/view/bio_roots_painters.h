@@ -27,6 +27,9 @@ RootsPlantLook rootsPlantLook(const BioRootsLab& lab);
 
 // The bean, the root and the shoot with its leaves, lines `k` times their width in jar units.
 void paintRootsPlant(QPainter& p, const RootsPlantLook& plant, double k);
+// Every point `paintRootsPlant` may touch with line factor 1, in jar units (anti-aliasing
+// included); empty before planting.
+QRectF rootsPlantReach(const RootsPlantLook& plant);
 // The leaf size on a shoot `shootLength` long: none up to 6, then growing to 12 at 26.
 double rootsLeafSize(double shootLength, bool dark);
 // The bean's scale: 0.8 unswollen, 0.896 after the first day.
@@ -65,6 +68,13 @@ public:
     }
     void paint(QPainter& p, QSizeF size) const override;
     bool shouldRepaint(const Painter&) const override { return true; }
+    // While the jar stands still only the plant changes: the old plant's place and the new one's.
+    // Where this value draws differently from `old`: none, anywhere; an empty one, nowhere.
+    std::optional<QRectF> changedArea(const Painter& old, QSizeF size) const;
+    std::optional<std::vector<QRectF>> changedAreas(const Painter& old, QSizeF size) const override
+    {
+        return platform::ui::changedAreasOf(changedArea(old, size));
+    }
     const RootsPlantLook& plant() const { return m_plant; }
     double jarRad() const { return m_jarRad; }
 

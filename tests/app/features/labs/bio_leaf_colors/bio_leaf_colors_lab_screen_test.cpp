@@ -1,6 +1,7 @@
 #include "../lab_kit_fixture.h"
 
 #include "app/features/labs/bio_leaf_colors/view/bio_leaf_colors_lab_screen.h"
+#include "support/ui/image_difference.h"
 
 #include <QMouseEvent>
 
@@ -204,6 +205,44 @@ TEST_F(LeafScreenTest, TheLabelsMoveInPlaceWithTheBands)
     const auto labels = leaf()->labels();
     for (size_t k = 1; k < labels.size(); ++k)
         EXPECT_GE(labels[k].top - labels[k - 1].top, kLeafLabelGap - 1e-9);
+}
+
+// A frame of a run repaints only what the clock moved (the lowering jar, the climbing front and
+// its bands, the fading leaf, the links, the leaders and labels); at every moment of both runs
+// the window shows what a repaint of all of it shows.
+TEST_F(LeafScreenTest, FramesOfBothRunsLeaveTheWindowAsAWholeRepaint)
+{
+    openLab();
+    const auto sameAsWhole = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const QImage frames = windowPixels();
+        ASSERT_FALSE(frames.isNull());
+        const auto d = test_support::imageDifference(frames, repaintedWindowPixels(), 1);
+        EXPECT_LE(d.worst, 1);
+        EXPECT_EQ(d.over, 0);
+    };
+    dipAfter(10);
+    const double dipped = *leaf()->lab().strip.startAt;
+    const auto runTo = [&](double t0, double seconds) {
+        ASSERT_TRUE(runUntil([&] { return leaf()->now() >= t0 + seconds; }));
+    };
+    runTo(dipped, 0.3);
+    sameAsWhole("the strip is lowered");
+    runTo(dipped, 3);
+    sameAsWhole("the front climbs");
+    runTo(dipped, 7.6);
+    sameAsWhole("the first run has finished, with its labels");
+    tap("bio-leaf-colors-next");
+    ASSERT_EQ(leaf()->step(), LeafStep::compare);
+    tap("bio-leaf-colors-season", 0);
+    ASSERT_TRUE(leaf()->lab().other.startAt);
+    const double started = *leaf()->lab().other.startAt;
+    runTo(started, 0.2);
+    sameAsWhole("the leaf turns and fades while the second jar comes");
+    runTo(started, 2);
+    sameAsWhole("the second front climbs");
+    runTo(started, 4);
+    sameAsWhole("the links and the second strip's labels");
 }
 
 TEST_F(LeafScreenTest, TheThirdStarNeedsTheSecondRunFinishedWhenTheResultOpens)

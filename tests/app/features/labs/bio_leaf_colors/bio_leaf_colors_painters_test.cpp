@@ -1,7 +1,10 @@
 #include "app/features/labs/bio_leaf_colors/view/bio_leaf_colors_painters.h"
+#include "platform/ui/paint/path_measure.h"
+#include "support/ui/image_difference.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <gtest/gtest.h>
 
 using namespace zirvel::labs::leaf;
@@ -101,5 +104,47 @@ TEST(LeafColorsPainters, TheStillImageAndTheMovingBandTogetherShowTheWholeStage)
                 }
             EXPECT_EQ(differing, 0) << "step " << int(c.step) << " at " << c.now << " on " << size.width();
         }
+    }
+}
+
+// The dashed leaders and links are drawn from each pixel's distance to its dash: the same
+// dashes as Qt's round-capped outline of the 5-on, 4-off pattern, at the stage's scale and at
+// one to one, steep or flat; only the smoothed edges differ, by a few levels.
+TEST(LeafColorsPainters, DashesLookLikeQtsRoundCappedDashes)
+{
+    const struct Row {
+        double scale;
+        QPointF from, to;
+        double width;
+    } rows[] = {
+        {1.7, {4.3, 10.2}, {41.7, 19.9}, 1.4},   // a leader
+        {1.7, {3.1, 30.6}, {60.2, 8.4}, 2.4},    // a link climbing
+        {1, {5, 5}, {5.5, 50}, 2.4},              // nearly upright, 48 long: the last dash cut short
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.width);
+        const auto draw = [&](bool qt) {
+            QImage image(140, 100, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.scale(row.scale, row.scale);
+            const QColor colour(0xF0, 0x66, 0x2B, 200);
+            if (!qt) {
+                paintLeafDash(p, row.from, row.to, colour, row.width);
+                return image;
+            }
+            QPainterPath line(row.from);
+            line.lineTo(row.to);
+            QPen pen(colour, row.width);
+            pen.setCapStyle(Qt::RoundCap);
+            p.setPen(pen);
+            p.drawPath(platform::ui::dashPath(line, {5, 4}));
+            return image;
+        };
+        const QImage ours = draw(false), qts = draw(true);
+        // Measured: at most 20 levels apart, on fewer than 50 edge pixels more than 6 apart.
+        EXPECT_LE(test_support::imageDifference(ours, qts).worst, 24);
+        EXPECT_LT(test_support::imageDifference(ours, qts, 6).over, 60);
     }
 }

@@ -1,6 +1,7 @@
 #include "../lab_kit_fixture.h"
 
 #include "app/features/labs/bio_roots/view/bio_roots_lab_screen.h"
+#include "support/ui/image_difference.h"
 
 using namespace zirvel;
 using namespace zirvel::labs::bio_roots;
@@ -181,6 +182,34 @@ TEST_F(BioRootsScreenTest, TurningTheJarBendsTheRootBackAndReachesTheGoal)
     EXPECT_TRUE(shown("bio-roots-left"));
     tap("bio-roots-left");
     EXPECT_TRUE(roots()->clockRunning());
+}
+
+// While the root bends a frame repaints only the plant's place on the stage (and the clock
+// chip): the window then shows what a repaint of all of it shows, in the light and the dark.
+TEST_F(BioRootsScreenTest, FramesThatRepaintOnlyThePlantLeaveTheWindowAsAWholeRepaint)
+{
+    openLab();
+    for (bool dark : {false, true}) {
+        SCOPED_TRACE(dark);
+        if (dark) {
+            ASSERT_TRUE(waitFor([this] { return roots()->bent(); }));
+            tap("bio-roots-next");
+            turnAndSettle();
+            tap("bio-roots-next");
+            tap("bio-roots-try");
+            ASSERT_TRUE(lab().dark);
+        }
+        toTurn();
+        tap("bio-roots-right", 600);
+        ASSERT_TRUE(roots()->clockRunning());
+        const double from = lab().state.days;
+        ASSERT_TRUE(waitFor([&] { return lab().state.days > from + 0.5; }));
+        const QImage frames = windowPixels();
+        ASSERT_FALSE(frames.isNull());
+        const auto d = test_support::imageDifference(frames, repaintedWindowPixels(), 1);
+        EXPECT_LE(d.worst, 1);
+        EXPECT_EQ(d.over, 0);
+    }
 }
 
 // Two quick presses the same way turn the jar by 180°.

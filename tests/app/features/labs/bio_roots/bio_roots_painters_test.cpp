@@ -133,3 +133,63 @@ TEST(BioRootsPainters, TheKeptJarImageShowsWhatTheShapesDraw)
         EXPECT_EQ(kept->made(), 2);
     }
 }
+
+// A frame that only grows or bends the plant reports where it may differ from the frame before,
+// and the window repaints just that: outside it, both frames are the same pixels. Drawn as the
+// card shows them (scaled 1.7 and moved by a fraction of a pixel), with the jar from its image.
+TEST(BioRootsPainters, AFrameChangesNothingOutsideTheAreaItReports)
+{
+    const QSizeF stage(290, 316);
+    const QTransform device = QTransform::fromTranslate(13.3, 7.6).scale(1.7, 1.7);
+    const auto frame = [&](const BioRootsStagePainter& painter) {
+        QImage image(QSize(520, 560), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setTransform(device);
+        painter.paint(p, stage);
+        return image;
+    };
+    const struct Row {
+        const char* what;
+        double from, span;
+        double gravityDeg;
+        bool dark;
+    } rows[] = {
+        {"the bean swells", 0.2, 0.1, 90, false},
+        {"the root comes out from under the bean", 2.4, 0.5, 90, false},
+        {"the shoot comes out and its leaves open", 3.2, 0.15, 90, false},
+        {"the leaves grow on a longer shoot", 4, 0.1, 90, false},
+        {"root and shoot bend after a turn", 3.5, 0.1, 0, false},
+        {"they bend in the dark", 3.5, 0.1, 180, true},
+        {"a long root near the jar's side", 7, 0.1, 0, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        BioRootsLab lab = grownFor(row.from, row.dark);
+        lab.setGravity(row.gravityDeg);
+        auto kept = std::make_shared<RootsJarImage>();
+        const double jar = row.gravityDeg == 90 ? 0.3 : 0.3 + std::numbers::pi / 2;
+        const BioRootsStagePainter before(rootsPlantLook(lab), jar, kept);
+        lab.advance(row.span);
+        const BioRootsStagePainter after(rootsPlantLook(lab), jar, kept);
+        const auto area = after.changedArea(before, stage);
+        ASSERT_TRUE(area.has_value());
+        ASSERT_FALSE(area->isEmpty());
+        EXPECT_LT(area->width() * area->height(), 0.5 * stage.width() * stage.height()) << "the area is the plant's";
+        const QRect repainted = device.mapRect(*area).toAlignedRect();
+        (void)frame(before);  // the jar image is made on the second frame of an angle
+        const QImage a = frame(before), b = frame(after);
+        int outside = 0, changed = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                if (a.pixel(x, y) != b.pixel(x, y)) {
+                    ++changed;
+                    outside += !repainted.contains(x, y);
+                }
+        EXPECT_GT(changed, 0);
+        EXPECT_EQ(outside, 0);
+    }
+    // A turning jar changes all of it.
+    const BioRootsLab lab = grownFor(3.5);
+    EXPECT_FALSE(BioRootsStagePainter(rootsPlantLook(lab), 0.5).changedArea(BioRootsStagePainter(rootsPlantLook(lab), 0.4), stage));
+}
