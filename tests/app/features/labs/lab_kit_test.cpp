@@ -488,3 +488,64 @@ TEST(LabKit, AStepBodyScrollsByWheelDragBarAndKeys)
     tall.key(Qt::Key_End);
     EXPECT_TRUE(tall.noteInView());
 }
+
+// The chip's and the pill's boxes over a stage are kept as images while the stage repaints under
+// them: the window shows them as drawn afresh, shadows, borders and texts over them whole, under
+// a scaled page too.
+TEST(LabKit, KeptStageOverlaysLookAsDrawnAfresh)
+{
+    SimScreenHost host;
+    auto* view = new platform::ui::PainterView;
+    struct Disc : platform::ui::Painter {
+        void paint(QPainter& p, QSizeF size) const override
+        {
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setBrush(QColor(0xE8384F));
+            p.drawEllipse(QRectF(QPointF(0, 0), size).adjusted(10, 10, -10, -10));
+        }
+        bool shouldRepaint(const Painter&) const override { return true; }
+    };
+    view->setPainter(std::make_shared<Disc>());
+    auto* box = new LabStageBox({.view = view,
+                                 .chip = labInfoChip(QStringLiteral("CO₂ 2.9 л"), QStringLiteral("0.12 моль хий"),
+                                                     QStringLiteral("chip"), 19, 1e6),
+                                 .pill = labPill(QStringLiteral("Яг таарлаа!"), 0xFFD6F1E7, lab_kit::kInk, 12.5,
+                                                 QStringLiteral("pill"))});
+    auto* page = new platform::ui::SizedBox(QSizeF(300, 200), box);
+    page->setScale(1.7);
+    host.show(page, QSizeF(300, 200));
+    host.view.resize(520, 360);
+    host.scene.setSceneRect(QRectF(0, 0, 520, 360));
+    QCoreApplication::processEvents();
+    const auto grab = [&] {
+        view->update();
+        return host.view.viewport()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    grab();
+    const QImage kept = grab();
+    std::function<void(QGraphicsItem*)> fresh = [&](QGraphicsItem* item) {
+        item->setCacheMode(QGraphicsItem::NoCache);
+        for (QGraphicsItem* child : item->childItems())
+            fresh(child);
+    };
+    int cachedItems = 0;
+    std::function<void(QGraphicsItem*)> countCached = [&](QGraphicsItem* item) {
+        cachedItems += item->cacheMode() == QGraphicsItem::DeviceCoordinateCache;
+        for (QGraphicsItem* child : item->childItems())
+            countCached(child);
+    };
+    countCached(box);
+    EXPECT_GE(cachedItems, 2) << "the chip's and the pill's boxes are kept";
+    fresh(page);
+    const QImage drawn = grab();
+    ASSERT_EQ(kept.size(), drawn.size());
+    int worst = 0;
+    for (int y = 0; y < kept.height(); ++y) {
+        const QRgb* a = reinterpret_cast<const QRgb*>(kept.constScanLine(y));
+        const QRgb* b = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+        for (int x = 0; x < kept.width(); ++x)
+            worst = std::max({worst, std::abs(qRed(a[x]) - qRed(b[x])), std::abs(qGreen(a[x]) - qGreen(b[x])),
+                              std::abs(qBlue(a[x]) - qBlue(b[x]))});
+    }
+    EXPECT_LE(worst, 1);
+}
