@@ -12,6 +12,7 @@
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/paint/painter_view.h"
 #include "support/ui/find_key.h"
+#include "support/ui/image_difference.h"
 
 #include <QKeyEvent>
 #include <QPointer>
@@ -539,13 +540,5 @@ TEST(LabKit, KeptStageOverlaysLookAsDrawnAfresh)
     fresh(page);
     const QImage drawn = grab();
     ASSERT_EQ(kept.size(), drawn.size());
-    int worst = 0;
-    for (int y = 0; y < kept.height(); ++y) {
-        const QRgb* a = reinterpret_cast<const QRgb*>(kept.constScanLine(y));
-        const QRgb* b = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
-        for (int x = 0; x < kept.width(); ++x)
-            worst = std::max({worst, std::abs(qRed(a[x]) - qRed(b[x])), std::abs(qGreen(a[x]) - qGreen(b[x])),
-                              std::abs(qBlue(a[x]) - qBlue(b[x]))});
-    }
-    EXPECT_LE(worst, 1);
+    EXPECT_LE(test_support::imageDifference(kept, drawn, 1).worst, 1);
 }
