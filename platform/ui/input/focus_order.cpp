@@ -32,6 +32,9 @@ std::optional<FocusStopKind> kindOf(const QGraphicsObject* o)
         return FocusStopKind::Field;
     if (qobject_cast<const SliderBase*>(o))
         return FocusStopKind::Slider;
+    if (const auto* scroller = qobject_cast<const Scrollable*>(o);
+        scroller && scroller->keyboardScrolls() && scroller->maxOffset() > 0)
+        return FocusStopKind::Scroll;
     if (const auto* area = qobject_cast<const GestureArea*>(o))
         return area->takesTaps() ? std::optional(FocusStopKind::Press) : std::nullopt;
     // Raw pointer streams and drags have nothing to press.
@@ -76,7 +79,7 @@ void collect(const QGraphicsItem* item, const QRectF& page, bool scrolled, QPoin
                 out.push_back({{const_cast<QGraphicsObject*>(object), *kind, box}, box.translated(shift)});
                 outer = box;
             }
-            if (*kind != FocusStopKind::Press)
+            if (*kind == FocusStopKind::Field || *kind == FocusStopKind::Slider)
                 return;  // a field or slider holds no stops of its own
         }
         if (const auto* scroller = qobject_cast<const Scrollable*>(object)) {

@@ -23,6 +23,7 @@ enum class FocusStopKind {
     Press,   // Enter or Space presses it as a tap would
     Slider,  // takes the arrows itself
     Field,   // takes typing, Enter and Space itself
+    Scroll,  // a scroll area with more to show: takes the arrows and page keys; its controls stay stops
 };
 
 struct FocusStop {

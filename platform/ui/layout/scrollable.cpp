@@ -5,7 +5,9 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSceneWheelEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QStyleHints>
+#include <optional>
 
 namespace platform::ui {
 
@@ -366,6 +368,57 @@ qreal Scrollable::wheelDistance(const QGraphicsSceneWheelEvent* event) const
     const QPoint pixels = event->pixelDelta();
     const int pixel = pixels.x() != 0 ? pixels.x() : pixels.y();
     return -(pixel != 0 ? qreal(pixel) : qreal(event->delta()) / 120.0 * m_wheelStep);
+}
+
+void Scrollable::setKeyboardScroll(bool on)
+{
+    m_keyboard = on;
+    setFlag(ItemIsFocusable, on);
+}
+
+void Scrollable::keyPressEvent(QKeyEvent* event)
+{
+    if (!m_keyboard || event->modifiers() & ~Qt::KeypadModifier) {
+        LayoutBox::keyPressEvent(event);
+        return;
+    }
+    const bool vertical = m_orientation == Qt::Vertical;
+    const qreal page = std::max<qreal>(m_wheelStep, viewportExtent() - 24);
+    std::optional<qreal> to;
+    switch (event->key()) {
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        if ((event->key() == Qt::Key_Down) == vertical)
+            to = m_offset + m_sign * m_wheelStep;
+        break;
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        if ((event->key() == Qt::Key_Up) == vertical)
+            to = m_offset - m_sign * m_wheelStep;
+        break;
+    case Qt::Key_PageDown:
+    case Qt::Key_Space:
+        to = m_offset + m_sign * page;
+        break;
+    case Qt::Key_PageUp:
+        to = m_offset - m_sign * page;
+        break;
+    case Qt::Key_Home:
+        to = m_sign > 0 ? 0 : maxOffset();
+        break;
+    case Qt::Key_End:
+        to = m_sign > 0 ? maxOffset() : 0;
+        break;
+    default:
+        break;
+    }
+    if (!to) {
+        LayoutBox::keyPressEvent(event);
+        return;
+    }
+    stopAnimation();
+    moveTo(std::clamp<qreal>(*to, 0, maxOffset()));
+    event->accept();
 }
 
 void Scrollable::wheelEvent(QGraphicsSceneWheelEvent* event)

@@ -57,6 +57,11 @@ public:
     bool bounces() const { return m_bounce; }
     // Scroll distance of one wheel notch.
     void setWheelStep(qreal step) { m_wheelStep = step; }
+    // Takes the keyboard while it has something to scroll: a stop of the page's focus order
+    // (FocusStopKind::Scroll) that moves by the arrows along its axis (a wheel notch), Page Up and
+    // Page Down or Space (the viewport less a line), Home and End.
+    void setKeyboardScroll(bool on);
+    bool keyboardScrolls() const { return m_keyboard; }
 
     // Marks an item (and everything inside it) whose pointer drags are its own, such as a drag
     // source or a slider: presses on it never turn into scrolling.
@@ -93,6 +98,7 @@ protected:
     void ungrabMouseEvent(QEvent* event) override;
     void grabMouseEvent(QEvent* event) override;
     void wheelEvent(QGraphicsSceneWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     // How far a wheel event asks to move the offset; 0 when it is not for this axis.
     qreal wheelDistance(const QGraphicsSceneWheelEvent* event) const;
     // Items whose events are not taken for dragging (e.g. a scroll bar).
@@ -129,6 +135,7 @@ private:
     bool m_wheelAcross = false;
     qreal m_slop;
     qreal m_wheelStep = 60;
+    bool m_keyboard = false;
 
     bool m_tracking = false;
     bool m_dragging = false;

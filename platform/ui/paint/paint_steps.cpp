@@ -253,15 +253,16 @@ bool clipCutsBlitsAsFills(const QPainter& painter)
 {
     if (!painter.hasClipping())
         return true;
-    if (painter.clipRegion().rectCount() != 1)
-        return false;  // not a rectangle
     const QRectF exact = painter.deviceTransform().mapRect(painter.clipBoundingRect());
     const QRectF whole(exact.toAlignedRect());
     constexpr double kHair = 1e-6;
-    return std::abs(exact.left() - whole.left()) < kHair
-           && std::abs(exact.top() - whole.top()) < kHair
-           && std::abs(exact.right() - whole.right()) < kHair
-           && std::abs(exact.bottom() - whole.bottom()) < kHair;
+    const bool onWholePixels = std::abs(exact.left() - whole.left()) < kHair
+                               && std::abs(exact.top() - whole.top()) < kHair
+                               && std::abs(exact.right() - whole.right()) < kHair
+                               && std::abs(exact.bottom() - whole.bottom()) < kHair;
+    // The bounds first: they cost next to nothing, where the region of a clip under a scaled
+    // view is built row by row.
+    return onWholePixels && painter.clipRegion().rectCount() == 1;
 }
 
 }  // namespace

@@ -20,6 +20,8 @@
 #include "platform/ui/scene/scaled_host.h"
 
 #include <QFontMetricsF>
+#include <QGraphicsSceneMouseEvent>
+#include <QLinearGradient>
 #include <QGraphicsSceneResizeEvent>
 #include <QHash>
 #include <QPainter>
@@ -953,6 +955,154 @@ QGraphicsWidget* labStageCard(QGraphicsWidget* inside, const QString& key)
     return card;
 }
 
+namespace {
+
+constexpr double kStepBarW = 5;    // the bar beside the body, in the card's margin
+constexpr double kStepBarGap = 3;  // from the body's right edge
+constexpr double kStepFadeH = 18;  // the fade over an edge with more beyond it
+
+// The bar of a step body that scrolls: a faint track the viewport's height and the thumb showing
+// which part of the body is in view. The thumb can be dragged; a press on the track pages.
+class StepBar final : public QGraphicsWidget {
+public:
+    StepBar(ui::ScrollView* scroll, QGraphicsItem* parent)
+        : QGraphicsWidget(parent)
+        , m_scroll(scroll)
+    {
+        setObjectName(QStringLiteral("lab-step-bar"));
+        setAcceptedMouseButtons(Qt::LeftButton);
+    }
+
+    QRectF thumb() const
+    {
+        const double track = size().height();
+        const double content = std::max<qreal>(1, m_scroll->contentExtent());
+        const double length = std::clamp(track * m_scroll->viewportExtent() / content, std::min(24.0, track), track);
+        const double max = m_scroll->maxOffset();
+        const double at = max > 0 ? (track - length) * std::clamp<qreal>(m_scroll->offset() / max, 0, 1) : 0;
+        return QRectF(0, at, size().width(), length);
+    }
+
+    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        p->setRenderHint(QPainter::Antialiasing);
+        p->setPen(Qt::NoPen);
+        const double r = size().width() / 2;
+        p->setBrush(QColor::fromRgba((kInk & 0x00FFFFFF) | 0x24000000));
+        p->drawRoundedRect(rect(), r, r);
+        p->setBrush(QColor::fromRgba((kInk & 0x00FFFFFF) | 0x99000000));
+        p->drawRoundedRect(thumb(), r, r);
+    }
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override
+    {
+        const QRectF t = thumb();
+        m_dragging = t.contains(event->pos());
+        if (m_dragging) {
+            m_grab = event->pos().y();
+            m_grabOffset = m_scroll->offset();
+            return;
+        }
+        const double page = std::max<qreal>(40, m_scroll->viewportExtent() - 24);
+        m_scroll->setOffset(m_scroll->offset() + (event->pos().y() < t.top() ? -page : page));
+    }
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override
+    {
+        const double free = size().height() - thumb().height();
+        if (m_dragging && free > 0)
+            m_scroll->setOffset(m_grabOffset + (event->pos().y() - m_grab) * m_scroll->maxOffset() / free);
+    }
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent*) override { m_dragging = false; }
+
+private:
+    ui::ScrollView* m_scroll;
+    bool m_dragging = false;
+    double m_grab = 0;
+    double m_grabOffset = 0;
+};
+
+// A soft fade of the card's white over the body's top or bottom edge: more lies beyond it.
+class StepFade final : public QGraphicsWidget {
+public:
+    StepFade(bool atEnd, QGraphicsItem* parent)
+        : QGraphicsWidget(parent)
+        , m_atEnd(atEnd)
+    {
+        setObjectName(atEnd ? QStringLiteral("lab-step-fade-end") : QStringLiteral("lab-step-fade-start"));
+        setAcceptedMouseButtons(Qt::NoButton);
+        setAcceptHoverEvents(false);
+    }
+    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        QLinearGradient g(0, 0, 0, size().height());
+        const QColor solid = Qt::white;
+        const QColor clear(255, 255, 255, 0);
+        g.setColorAt(0, m_atEnd ? clear : solid);
+        g.setColorAt(1, m_atEnd ? solid : clear);
+        p->fillRect(rect(), g);
+    }
+
+private:
+    bool m_atEnd;
+};
+
+// The body of a step panel. Notes and controls taller than the room scroll, and the panel then
+// says so: a bar in the card's margin beside them, a fade over each edge with more beyond it,
+// and the body takes the keyboard (Tab reaches it; the arrows, Page Up and Down, Space, Home and
+// End move it) besides the wheel and a drag. A body that fits shows none of it.
+class StepBody final : public ui::LayoutBox {
+public:
+    explicit StepBody(QGraphicsWidget* body)
+    {
+        m_scroll = adopted(new ui::ScrollView(Qt::Vertical));
+        m_scroll->setObjectName(QStringLiteral("lab-step-scroll"));
+        m_scroll->setScrollBarPolicy(ui::ScrollBarPolicy::AlwaysOff);
+        m_scroll->setKeyboardScroll(true);
+        m_scroll->setContent(body);
+        m_start = new StepFade(false, this);
+        m_end = new StepFade(true, this);
+        m_bar = new StepBar(m_scroll, this);
+        for (QGraphicsWidget* cue : {static_cast<QGraphicsWidget*>(m_start), static_cast<QGraphicsWidget*>(m_end),
+                                     static_cast<QGraphicsWidget*>(m_bar)}) {
+            cue->setZValue(1);
+            cue->setVisible(false);
+        }
+        QObject::connect(m_scroll, &ui::Scrollable::offsetChanged, this, [this] { sync(); });
+        QObject::connect(m_scroll, &ui::Scrollable::metricsChanged, this, [this] { sync(); });
+    }
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override { return measure(m_scroll, constraint); }
+    void arrange(const QRectF& r) override
+    {
+        place(m_scroll, r);
+        m_bar->setGeometry(QRectF(r.right() + kStepBarGap, r.top(), kStepBarW, r.height()));
+        const double fade = std::min(kStepFadeH, 0.3 * r.height());
+        m_start->setGeometry(QRectF(r.left(), r.top(), r.width(), fade));
+        m_end->setGeometry(QRectF(r.left(), r.bottom() - fade, r.width(), fade));
+        sync();
+    }
+
+private:
+    void sync()
+    {
+        const double max = m_scroll->maxOffset();
+        const double at = m_scroll->offset();
+        m_bar->setVisible(max > 0.5);
+        m_start->setVisible(max > 0.5 && at > 0.5);
+        m_end->setVisible(max > 0.5 && at < max - 0.5);
+        m_bar->update();
+    }
+
+    ui::ScrollView* m_scroll;
+    StepFade* m_start;
+    StepFade* m_end;
+    StepBar* m_bar;
+};
+
+}  // namespace
+
 QGraphicsWidget* labStepPanel(const QString& title, const QString& titleKey, QGraphicsWidget* body,
                               QGraphicsWidget* bottom, QGraphicsWidget* trailing)
 {
@@ -971,9 +1121,7 @@ QGraphicsWidget* labStepPanel(const QString& title, const QString& titleKey, QGr
         column->add(t);
     }
     column->addSpacing(8);
-    auto* scroll = new ui::ScrollView(Qt::Vertical);
-    scroll->setContent(body);
-    column->addFlex(scroll);
+    column->addFlex(new StepBody(body));
     column->addSpacing(8);
     column->add(bottom);
     return labPanelCard(column);

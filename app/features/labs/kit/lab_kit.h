@@ -267,7 +267,10 @@ QGraphicsWidget* labPanelCard(QGraphicsWidget* child,
 QGraphicsWidget* labStageCard(QGraphicsWidget* inside, const QString& key);
 
 // A working step's panel: the step's title (a source text, keyed `titleKey`; `trailing` at its
-// right when given), 8, `body` scrolling in the free height, 8 and `bottom` (the step's buttons).
+// right when given), 8, `body` in the free height, 8 and `bottom` (the step's buttons). A body
+// taller than its room scrolls ("lab-step-scroll") and shows it: a bar in the card's margin
+// ("lab-step-bar"), a fade over each edge with more beyond it ("lab-step-fade-start",
+// "lab-step-fade-end"), and the wheel, a drag and the keyboard (a stop of the focus order) move it.
 QGraphicsWidget* labStepPanel(const QString& title, const QString& titleKey, QGraphicsWidget* body,
                               QGraphicsWidget* bottom, QGraphicsWidget* trailing = nullptr);
 

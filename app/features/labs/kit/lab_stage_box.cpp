@@ -1,5 +1,6 @@
 #include "app/features/labs/kit/lab_stage_box.h"
 
+#include "app/core/widgets/decorated_box.h"
 #include "app/features/labs/kit/lab_floor.h"
 #include "app/features/labs/kit/lab_kit.h"
 #include "platform/ui/paint/painter_view.h"
@@ -21,12 +22,30 @@ LabStageBox::LabStageBox(LabStageBoxDef def, QGraphicsItem* parent)
     take(m_def.pill);
 }
 
+namespace {
+
+// The chip, the side column and the pill stand over the stage, which repaints its whole box on
+// every frame of an animation, and each frame drew their boxes (fill, ink border and shadow)
+// anew over it. Kept as images, each box is a blit until its own look changes. Texts are drawn
+// as they are: a glyph may reach past its text's box (a descender in a tight pill), which an
+// image of the box would cut.
+void keepOverStage(QGraphicsItem* item)
+{
+    if (dynamic_cast<DecoratedBox*>(item))
+        item->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    for (QGraphicsItem* child : item->childItems())
+        keepOverStage(child);
+}
+
+}  // namespace
+
 void LabStageBox::take(QGraphicsWidget* widget)
 {
     if (!widget)
         return;
     adopt(widget);
     widget->setZValue(1);
+    keepOverStage(widget);
 }
 
 void LabStageBox::add(QGraphicsWidget* widget, QRectF box, Qt::Alignment align)

@@ -4,12 +4,19 @@
 
 #include "../simulators/sims/sim_screen_host.h"
 
+#include "app/core/theme/app_theme.h"
 #include "app/core/widgets/decorated_box.h"
+#include "platform/ui/input/focus_order.h"
 #include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/scrollable.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/paint/painter_view.h"
+#include "support/ui/find_key.h"
+#include "support/ui/image_difference.h"
 
+#include <QKeyEvent>
 #include <QPointer>
+#include <QWheelEvent>
 
 #include <QTest>
 #include <QtMath>
@@ -323,4 +330,215 @@ TEST(LabKit, StageBoxPlacesTheSideColumnBesideTheChipOnlyWithRoomAndRenewsOverla
     EXPECT_EQ(overlaysBuilt, 2);
     EXPECT_TRUE(!oldOverlay || !oldOverlay->isVisible());
     EXPECT_EQ(lastOverlay->geometry(), QRectF(130, 270, 40, 10));
+}
+
+namespace {
+
+// A step body of `rows` 40-high rows (each a probe) and a closing note, in a panel shown at
+// 280 × `height` with a 44-high bottom button.
+struct StepPanelHost {
+    SimScreenHost host;
+    QGraphicsWidget* panel = nullptr;
+    platform::ui::Scrollable* scroll = nullptr;
+
+    StepPanelHost(int rows, double height)
+    {
+        auto* column = new platform::ui::Column;
+        column->setCrossAlign(platform::ui::CrossAlign::Stretch);
+        for (int i = 0; i < rows; ++i)
+            column->add(new platform::ui::SizedBox(QSizeF(-1, 40)));
+        auto* note = labFitText(QStringLiteral("Work with an adult."), AppText::body(12), 2, 9);
+        note->setObjectName(QStringLiteral("closing-note"));
+        column->add(note);
+        panel = labStepPanel(QStringLiteral("1. Step"), QStringLiteral("step-title"), column,
+                             new platform::ui::SizedBox(QSizeF(-1, 44)));
+        host.show(panel, QSizeF(280, height));
+        scroll = qobject_cast<platform::ui::Scrollable*>(test_support::findShownKey(panel, QStringLiteral("lab-step-scroll")));
+    }
+    bool shown(const char* key) const
+    {
+        return test_support::findShownKey(panel, QString::fromLatin1(key)) != nullptr;
+    }
+    void key(Qt::Key k)
+    {
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+        QCoreApplication::sendEvent(&host.scene, &press);
+        QCoreApplication::processEvents();
+    }
+    QPoint inView(const QGraphicsItem* item, QPointF local) const
+    {
+        return host.view.mapFromScene(item->mapToScene(local));
+    }
+    // The closing note lies whole inside the body's viewport.
+    bool noteInView() const
+    {
+        const QGraphicsWidget* note = test_support::findShownKey(panel, QStringLiteral("closing-note"));
+        const QRectF box = note->mapRectToScene(note->rect());
+        const QRectF port = scroll->mapRectToScene(scroll->rect());
+        return port.adjusted(-0.5, -0.5, 0.5, 0.5).contains(box);
+    }
+};
+
+}  // namespace
+
+// A body that fits shows no sign of scrolling and is no keyboard stop; one that does not fit
+// shows its bar and the fade over its bottom edge, the fade over the top once scrolled, and is
+// a keyboard stop of its own (its controls stay stops).
+TEST(LabKit, AStepBodyTallerThanItsRoomShowsThatItScrolls)
+{
+    using platform::ui::FocusStopKind;
+    const auto scrollStops = [](QGraphicsItem* page) {
+        int n = 0;
+        for (const auto& stop : platform::ui::focusOrder(page))
+            n += stop.kind == FocusStopKind::Scroll;
+        return n;
+    };
+    {
+        StepPanelHost fits(2, 400);
+        ASSERT_TRUE(fits.scroll);
+        EXPECT_EQ(fits.scroll->maxOffset(), 0);
+        EXPECT_FALSE(fits.shown("lab-step-bar"));
+        EXPECT_FALSE(fits.shown("lab-step-fade-end"));
+        EXPECT_FALSE(fits.shown("lab-step-fade-start"));
+        EXPECT_EQ(scrollStops(fits.panel), 0);
+    }
+    StepPanelHost tall(8, 300);
+    ASSERT_TRUE(tall.scroll);
+    ASSERT_GT(tall.scroll->maxOffset(), 100);
+    EXPECT_FALSE(tall.noteInView());
+    EXPECT_TRUE(tall.shown("lab-step-bar"));
+    EXPECT_TRUE(tall.shown("lab-step-fade-end"));
+    EXPECT_FALSE(tall.shown("lab-step-fade-start"));
+    EXPECT_EQ(scrollStops(tall.panel), 1);
+    // The bar stands in the card's margin beside the body, not over it.
+    const QGraphicsWidget* bar = test_support::findShownKey(tall.panel, QStringLiteral("lab-step-bar"));
+    const QRectF barBox = bar->mapRectToScene(bar->rect());
+    const QRectF port = tall.scroll->mapRectToScene(tall.scroll->rect());
+    EXPECT_GE(barBox.left(), port.right());
+    EXPECT_LE(barBox.right(), tall.panel->mapRectToScene(tall.panel->rect()).right() - 3);
+
+    tall.scroll->setOffset(tall.scroll->maxOffset());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(tall.noteInView());
+    EXPECT_TRUE(tall.shown("lab-step-fade-start"));
+    EXPECT_FALSE(tall.shown("lab-step-fade-end"));
+    EXPECT_TRUE(tall.shown("lab-step-bar"));
+}
+
+// The body scrolls by the wheel, by a drag over it, by its bar and by the keyboard once Tab has
+// reached it, each to the closing note.
+TEST(LabKit, AStepBodyScrollsByWheelDragBarAndKeys)
+{
+    StepPanelHost tall(8, 300);
+    ASSERT_TRUE(tall.scroll);
+    const double max = tall.scroll->maxOffset();
+    ASSERT_GT(max, 100);
+    const QPoint middle = tall.inView(tall.scroll, tall.scroll->rect().center());
+
+    // The wheel: notches of 60 until the end.
+    for (int i = 0; i < 10; ++i) {
+        QWheelEvent wheel(middle, tall.host.view.viewport()->mapToGlobal(middle), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(tall.host.view.viewport(), &wheel);
+        if (i == 0)
+            EXPECT_DOUBLE_EQ(tall.scroll->offset(), 60);
+    }
+    EXPECT_DOUBLE_EQ(tall.scroll->offset(), max);
+    EXPECT_TRUE(tall.noteInView());
+
+    // A drag over the body pulls it back to the start.
+    tall.scroll->setOffset(max);
+    QTest::mousePress(tall.host.view.viewport(), Qt::LeftButton, {}, middle - QPoint(0, 60));
+    for (int i = 1; i <= 6; ++i)
+        QTest::mouseMove(tall.host.view.viewport(), middle - QPoint(0, 60) + QPoint(0, 40 * i));
+    QTest::mouseRelease(tall.host.view.viewport(), Qt::LeftButton, {}, middle + QPoint(0, 180));
+    QCoreApplication::processEvents();
+    EXPECT_LT(tall.scroll->offset(), max - 100);
+
+    // The bar's thumb dragged to the bottom of its track.
+    tall.scroll->setOffset(0);
+    QCoreApplication::processEvents();
+    auto* bar = test_support::findShownKey(tall.panel, QStringLiteral("lab-step-bar"));
+    ASSERT_TRUE(bar);
+    const QPoint grab = tall.inView(bar, QPointF(bar->size().width() / 2, 4));
+    QTest::mousePress(tall.host.view.viewport(), Qt::LeftButton, {}, grab);
+    QTest::mouseMove(tall.host.view.viewport(), grab + QPoint(0, int(bar->size().height())));
+    QTest::mouseRelease(tall.host.view.viewport(), Qt::LeftButton, {}, grab + QPoint(0, int(bar->size().height())));
+    EXPECT_DOUBLE_EQ(tall.scroll->offset(), max);
+
+    // Tab reaches the body; the keys move it.
+    tall.scroll->setOffset(0);
+    platform::ui::KeyboardFocus focus(&tall.host.view, [&] { return tall.panel; });
+    for (int i = 0; i < 4 && focus.current() != tall.scroll; ++i)
+        focus.move();
+    ASSERT_EQ(focus.current(), tall.scroll);
+    const struct {
+        Qt::Key key;
+        double offset;
+    } keys[] = {{Qt::Key_Down, 60},
+                {Qt::Key_Up, 0},
+                {Qt::Key_PageDown, std::min(max, tall.scroll->viewportExtent() - 24)},
+                {Qt::Key_End, max},
+                {Qt::Key_PageUp, std::max(0.0, max - (tall.scroll->viewportExtent() - 24))},
+                {Qt::Key_Home, 0},
+                {Qt::Key_Space, std::min(max, tall.scroll->viewportExtent() - 24)}};
+    for (const auto& k : keys) {
+        tall.key(k.key);
+        EXPECT_DOUBLE_EQ(tall.scroll->offset(), k.offset) << "key " << int(k.key);
+    }
+    tall.key(Qt::Key_End);
+    EXPECT_TRUE(tall.noteInView());
+}
+
+// The chip's and the pill's boxes over a stage are kept as images while the stage repaints under
+// them: the window shows them as drawn afresh, shadows, borders and texts over them whole, under
+// a scaled page too.
+TEST(LabKit, KeptStageOverlaysLookAsDrawnAfresh)
+{
+    SimScreenHost host;
+    auto* view = new platform::ui::PainterView;
+    struct Disc : platform::ui::Painter {
+        void paint(QPainter& p, QSizeF size) const override
+        {
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setBrush(QColor(0xE8384F));
+            p.drawEllipse(QRectF(QPointF(0, 0), size).adjusted(10, 10, -10, -10));
+        }
+        bool shouldRepaint(const Painter&) const override { return true; }
+    };
+    view->setPainter(std::make_shared<Disc>());
+    auto* box = new LabStageBox({.view = view,
+                                 .chip = labInfoChip(QStringLiteral("CO₂ 2.9 л"), QStringLiteral("0.12 моль хий"),
+                                                     QStringLiteral("chip"), 19, 1e6),
+                                 .pill = labPill(QStringLiteral("Яг таарлаа!"), 0xFFD6F1E7, lab_kit::kInk, 12.5,
+                                                 QStringLiteral("pill"))});
+    auto* page = new platform::ui::SizedBox(QSizeF(300, 200), box);
+    page->setScale(1.7);
+    host.show(page, QSizeF(300, 200));
+    host.view.resize(520, 360);
+    host.scene.setSceneRect(QRectF(0, 0, 520, 360));
+    QCoreApplication::processEvents();
+    const auto grab = [&] {
+        view->update();
+        return host.view.viewport()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    grab();
+    const QImage kept = grab();
+    std::function<void(QGraphicsItem*)> fresh = [&](QGraphicsItem* item) {
+        item->setCacheMode(QGraphicsItem::NoCache);
+        for (QGraphicsItem* child : item->childItems())
+            fresh(child);
+    };
+    int cachedItems = 0;
+    std::function<void(QGraphicsItem*)> countCached = [&](QGraphicsItem* item) {
+        cachedItems += item->cacheMode() == QGraphicsItem::DeviceCoordinateCache;
+        for (QGraphicsItem* child : item->childItems())
+            countCached(child);
+    };
+    countCached(box);
+    EXPECT_GE(cachedItems, 2) << "the chip's and the pill's boxes are kept";
+    fresh(page);
+    const QImage drawn = grab();
+    ASSERT_EQ(kept.size(), drawn.size());
+    EXPECT_LE(test_support::imageDifference(kept, drawn, 1).worst, 1);
 }
