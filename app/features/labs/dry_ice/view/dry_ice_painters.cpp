@@ -266,7 +266,7 @@ void DryIceStagePainter::paintSafety(QPainter& p, double s) const
     font.setPixelSize(15);
     font.setWeight(QFont::Black);
     p.setFont(font);
-    const QString label = QStringLiteral("−78 °C");
+    const QString label = dryIceSublimationText();
     const QFontMetricsF fm(font);
     const double w = fm.horizontalAdvance(label), h = fm.height();
     p.setPen(QColor::fromRgba(kFrost));
