@@ -35,9 +35,10 @@ struct DryIceStageLook {
 
 // Draws a cloud's puffs as one layer at `alpha`, so overlapping puffs never darken one another:
 // every outline first, then every fill over them, leaving one contour around the whole cloud.
-// `s` is the drawing's scale (for the outline's width), `bounds` the layer's extent.
+// `s` is the drawing's scale (for the outline's width), `bounds` the layer's extent. The ovals
+// are written into the layer's pixels (`pixels`) or drawn as Qt's shapes, which tests compare.
 void paintDryIceCloud(QPainter& p, const std::vector<DryIcePuffShape>& puffs, const QRectF& bounds,
-                      double s, double alpha);
+                      double s, double alpha, bool pixels = true);
 
 class DryIceStagePainter : public platform::ui::Painter {
 public:
