@@ -76,8 +76,12 @@ void PainterView::setPainter(PainterPtr painter)
     if (painter == m_painter)
         return;
     const PainterPtr old = std::exchange(m_painter, std::move(painter));
-    if (differs(old, m_painter))
-        update();
+    if (!differs(old, m_painter))
+        return;
+    const QRectF area = old && m_painter && typeid(*old) == typeid(*m_painter)
+                            ? m_painter->changedArea(*old, size())
+                            : QRectF();
+    update(area.isEmpty() ? boundingRect() : area.adjusted(-2, -2, 2, 2) & boundingRect());
 }
 
 void PainterView::setBackgroundPainter(PainterPtr painter)

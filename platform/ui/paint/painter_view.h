@@ -23,6 +23,16 @@ public:
     virtual void paint(QPainter& painter, QSizeF size) const = 0;
     // Whether this value draws differently from `old`; only asked when both are of the same type.
     virtual bool shouldRepaint(const Painter& old) const = 0;
+    // Where, in the item's box `size`, this value draws differently from `old` (of the same type,
+    // and which `shouldRepaint` said differs), when the painter can say so cheaply: the item then
+    // repaints only there, and what lies over or under the rest of it is not painted again. An
+    // empty rectangle: anywhere.
+    virtual QRectF changedArea(const Painter& old, QSizeF size) const
+    {
+        (void)old;
+        (void)size;
+        return {};
+    }
 };
 using PainterPtr = std::shared_ptr<const Painter>;
 

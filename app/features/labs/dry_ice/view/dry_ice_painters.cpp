@@ -241,6 +241,30 @@ void DryIceStagePainter::paint(QPainter& p, QSizeF size) const
     p.restore();
 }
 
+QRectF DryIceStagePainter::changedArea(const Painter& old, QSizeF size) const
+{
+    const DryIceStageLook& was = static_cast<const DryIceStagePainter&>(old).m_look;
+    const auto settled = [](const DryIceStageLook& l) {
+        return l.step == DryIceStep::fog && l.drop >= 1 && l.splash >= 1;
+    };
+    if (!settled(m_look) || !settled(was) || m_geo.size != size || was.pieces != m_look.pieces
+        || was.water != m_look.water)
+        return {};
+    // The bubbles and the churning line inside the tub, and every puff of both clouds with its
+    // outline.
+    QRectF area(QPointF(140, 120), QPointF(340, 278));
+    for (const DryIceStageLook* look : {&was, &m_look}) {
+        const DryIceCloud cloud = dryIceFogCloud(look->fog);
+        const double edge = Ink{m_geo.u}.width(5);
+        for (const DryIcePuffShape& puff : dryIceCloudShapes(dryIceFogPuffs(), cloud, look->time))
+            if (puff.alpha > 0.01)
+                area |= QRectF(puff.centre.x() - puff.width / 2 - edge, puff.centre.y() - puff.height / 2 - edge,
+                               puff.width + 2 * edge, puff.height + 2 * edge);
+    }
+    area &= QRectF(QPointF(-60, 30), QPointF(540, 300));
+    return m_geo.designToStage(DryIceStep::fog).mapRect(area).adjusted(-2, -2, 2, 2);
+}
+
 void DryIceStagePainter::paintSafety(QPainter& p, double s) const
 {
     const Ink ink{s};

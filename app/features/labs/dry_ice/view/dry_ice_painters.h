@@ -45,6 +45,8 @@ public:
     DryIceStagePainter(DryIceGeo geo, DryIceStageLook look) : m_geo(geo), m_look(look) {}
     void paint(QPainter& painter, QSizeF size) const override;
     bool shouldRepaint(const Painter&) const override { return true; }
+    // On the fog step, while no piece falls or splashes, only the tub and the cloud move.
+    QRectF changedArea(const Painter& old, QSizeF size) const override;
     const DryIceStageLook& look() const { return m_look; }
 
 private:
