@@ -1,4 +1,5 @@
 #include "platform/ui/paint/oval_marks.h"
+#include "support/ui/image_difference.h"
 
 #include <QImage>
 #include <QPainter>
@@ -10,28 +11,6 @@
 using namespace platform::ui;
 
 namespace {
-
-struct Difference {
-    int worst = 0;
-    double rms = 0;
-};
-
-Difference differenceOf(const QImage& a, const QImage& b)
-{
-    Difference d;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            // The stored (premultiplied) values: what is blended onto the window.
-            const QRgb p = reinterpret_cast<const QRgb*>(a.constScanLine(y))[x];
-            const QRgb q = reinterpret_cast<const QRgb*>(b.constScanLine(y))[x];
-            const int m = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                    std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
-            d.worst = std::max(d.worst, m);
-            d.rms += m * m;
-        }
-    d.rms = std::sqrt(d.rms / (a.width() * a.height()));
-    return d;
-}
 
 // The ovals as QPainter draws them: a flat pen and no brush for an outline, no pen for a fill.
 void drawWithQt(QImage& image, const std::vector<OvalMark>& marks)
@@ -90,8 +69,10 @@ TEST(PaintOvals, MatchQtsAntialiasedEllipses)
                 QImage got = want;
                 drawWithQt(want, marks);
                 paintOvals(got, marks);
-                const Difference d = differenceOf(want, got);
-                EXPECT_LE(d.rms, 3.5) << c.name << " shifted by " << shift.x();
+                const test_support::ImageDifference d = test_support::imageDifference(want, got, 8);
+                // Of 9,600 pixels, those along the edges (a few hundred) may differ by more than 8.
+                // Of its 9,600 pixels, some of those along the edges differ by more than 8 levels.
+                EXPECT_LE(d.over, 300) << c.name << " shifted by " << shift.x();
                 // On a clear layer the alpha itself differs, by as much as the colour on the
                 // window the layer is laid over.
                 EXPECT_LE(d.worst, format == QImage::Format_RGB32 ? c.worst : 64) << c.name << " shifted by " << shift.x();

@@ -1,5 +1,6 @@
 #include "app/features/labs/dry_ice/view/dry_ice_painters.h"
 #include "platform/ui/paint/recording_device.h"
+#include "support/ui/image_difference.h"
 
 #include <QImage>
 #include <QPainter>
@@ -136,16 +137,14 @@ TEST(DryIcePainters, FogWrittenIntoPixelsLooksAsQtDrawsIt)
         return image;
     };
     const QImage qt = stage(false), fast = stage(true);
-    int over4 = 0, over32 = 0, fog = 0;
+    int fog = 0;
     for (int y = 0; y < qt.height(); ++y)
         for (int x = 0; x < qt.width(); ++x) {
-            const QRgb a = qt.pixel(x, y), b = fast.pixel(x, y);
-            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                    std::abs(qBlue(a) - qBlue(b))});
-            over4 += d > 4;
-            over32 += d > 32;
+            const QRgb a = qt.pixel(x, y);
             fog += qRed(a) == 255 && qGreen(a) == 255 && qBlue(a) >= 250;
         }
+    const int over4 = test_support::imageDifference(qt, fast, 4).over;
+    const int over32 = test_support::imageDifference(qt, fast, 32).over;
     EXPECT_GT(fog, 10000);  // the cloud is there, white over a wide area
     // Of the 448,000 pixels, the rims of the puffs (a few thousand) move by a fraction of a
     // pixel: where a rim crosses the tub's dark outline, a few dozen of them by more than 32
@@ -160,13 +159,7 @@ TEST(DryIcePainters, FogWrittenIntoPixelsLooksAsQtDrawsIt)
         QPainter p(image);
         DryIceStagePainter(geo, look).paint(p, kStage);
     }
-    int kept = 0;
-    for (int y = 0; y < first.height(); ++y)
-        for (int x = 0; x < first.width(); ++x) {
-            const QRgb a = first.pixel(x, y), b = second.pixel(x, y);
-            kept = std::max({kept, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                             std::abs(qBlue(a) - qBlue(b))});
-        }
+    const int kept = test_support::imageDifference(first, second).worst;
     EXPECT_LE(kept, 1);
 }
 
