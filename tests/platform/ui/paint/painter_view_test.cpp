@@ -4,6 +4,7 @@
 #include "platform/ui/paint/painter_view.h"
 
 #include <QApplication>
+#include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsRectItem>
 #include <QGraphicsView>
@@ -394,4 +395,59 @@ TEST(PainterView, PaintsOnTheFillThreadOnlyWhenAskedAndIntoAnImage)
     ASSERT_NE(handed, nullptr);
     EXPECT_NE(handed, QThread::currentThread());
     EXPECT_EQ(plain, filled);  // the same pixels whichever thread drew them
+}
+
+namespace {
+
+// A painter that says where it changed: `area`, or anywhere when it is empty.
+struct Patch : Painter {
+    QRectF area;
+    int value = 0;
+    void paint(QPainter& painter, QSizeF size) const override { painter.fillRect(QRectF(QPointF(), size), Qt::gray); }
+    bool shouldRepaint(const Painter& old) const override { return static_cast<const Patch&>(old).value != value; }
+    std::optional<std::vector<QRectF>> changedAreas(const Painter&, QSizeF) const override
+    {
+        return area.isEmpty() ? std::nullopt : changedAreasOf(area);
+    }
+};
+
+struct CountingBox : QGraphicsRectItem {
+    using QGraphicsRectItem::QGraphicsRectItem;
+    int paints = 0;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override
+    {
+        ++paints;
+        QGraphicsRectItem::paint(painter, option, widget);
+    }
+};
+
+}  // namespace
+
+// A new value that names where it changed repaints the item only there: a box lying over another
+// part of it is not painted again, one over the changed part is; without an area, both are.
+TEST(PainterView, RepaintsOnlyTheAreaANewValueNames)
+{
+    Shown shown;
+    auto* view = new PainterView(std::make_shared<Patch>());
+    view->resize(200, 200);
+    shown.scene.addItem(view);
+    auto* far = new CountingBox(150, 150, 30, 30);
+    auto* near = new CountingBox(20, 20, 30, 30);
+    shown.scene.addItem(far);
+    shown.scene.addItem(near);
+    Shown::settle();
+    const auto show = [&](QRectF area, int value) {
+        auto spot = std::make_shared<Patch>();
+        spot->area = area;
+        spot->value = value;
+        far->paints = near->paints = 0;
+        view->setPainter(spot);
+        Shown::settle();
+    };
+    show(QRectF(10, 10, 40, 40), 1);
+    EXPECT_GT(near->paints, 0);
+    EXPECT_EQ(far->paints, 0);
+    show(QRectF(), 2);
+    EXPECT_GT(near->paints, 0);
+    EXPECT_GT(far->paints, 0);
 }

@@ -173,6 +173,12 @@ QString dryIceOneDecimal(double value)
     return QString::number(value, 'f', 1);
 }
 
+QString dryIceSublimationText()
+{
+    const double c = DryIceLab::kSublimationC;
+    return (c < 0 ? QString::fromUtf8("−") : QString()) + dryIceOneDecimal(std::abs(c)) + QString::fromUtf8("\u00A0°C");
+}
+
 DryIcePill dryIcePill(DryIceStep step, const DryIceLab& lab)
 {
     switch (step) {
@@ -181,7 +187,7 @@ DryIcePill dryIcePill(DryIceStep step, const DryIceLab& lab)
         case DryIceGrab::idle:
             return {"Бээлий, нүдний шилээ өмс", kWhite, kInk};
         case DryIceGrab::noGloves:
-            return {"Зогс! Нүцгэн гарыг −78 °C хөлдөөнө", kRed, kWhite};
+            return {"Зогс! Нүцгэн гарыг −78.5 °C хөлдөөнө", kRed, kWhite};
         case DryIceGrab::noGoggles:
             return {"Нүдний шилээ ч өмс", kYellow, kInk};
         case DryIceGrab::ok:

@@ -84,6 +84,9 @@ private:
 
 // Litres and other one-decimal figures, with a point in every language.
 QString dryIceOneDecimal(double value);
+// The temperature at which dry ice turns to gas, "−78.5 °C" with a no-break space before °C: the
+// thermometer on the stage, the info chip and the result all read this one figure.
+QString dryIceSublimationText();
 
 // The floor pill's (untranslated) text and colours for a step; in the balloon step while the
 // balloon is on, the text holds the litres as its one placeholder.

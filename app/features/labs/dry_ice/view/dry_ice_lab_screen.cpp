@@ -579,7 +579,7 @@ QGraphicsWidget* DryIceLabScreen::result(double w)
     card->addFlex(new ui::SizedBox(QSizeF(-1, 8)));
     auto* stats = new ui::Row;
     stats->setSpacing(8);
-    stats->addFlex(new ui::SizedBox(QSizeF(-1, 64), labStat(QStringLiteral("−78.5\u00A0°C"), QStringLiteral("хий болох температур"),
+    stats->addFlex(new ui::SizedBox(QSizeF(-1, 64), labStat(dryIceSublimationText(), QStringLiteral("хий болох температур"),
                                                             kPaleBlue, QStringLiteral("dryice-stat-temp"))));
     stats->addFlex(new ui::SizedBox(
         QSizeF(-1, 64), labStat(zirvel::trArgs(QStringLiteral("{0} г → {1} л"),

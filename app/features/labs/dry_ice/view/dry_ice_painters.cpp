@@ -6,7 +6,11 @@
 #include "app/features/simulators/sims/common/model/lab_hash.h"
 #include "platform/time/curves.h"
 #include "platform/ui/paint/colour.h"
+#include "platform/ui/paint/disc_sprites.h"
+#include "platform/ui/paint/oval_marks.h"
+#include "platform/ui/paint/part_images.h"
 #include "platform/ui/paint/recording_device.h"
+#include "platform/ui/paint/round_strokes.h"
 #include "platform/ui/view/paint_layer.h"
 
 #include <QFontMetricsF>
@@ -32,6 +36,8 @@ constexpr quint32 kCoral = 0xFFF27A62;
 constexpr quint32 kNeck = 0xFFE55B44;
 constexpr quint32 kFogEdge = 0xFFC9D7E2;
 constexpr quint32 kBoxWhite = 0xFFF7F7F2;
+// The first number of the keys of the stage's kept parts.
+constexpr double kPartTag = 0xD71CE;
 
 QColor namedColour(const std::vector<ChemNamedLook>& table, const char* key, quint32 fallback)
 {
@@ -133,16 +139,17 @@ QColor dryIceWaterColour(DryIceWater water)
 }
 
 void paintDryIceCloud(QPainter& p, const std::vector<DryIcePuffShape>& puffs, const QRectF& bounds,
-                      double s, double alpha)
+                      double s, double alpha, bool pixels)
 {
     if (alpha <= 0.01 || puffs.empty())
         return;
+    const Ink ink{s};
+    const double edgeWidth = ink.width(5);
+    const auto oval = [](const DryIcePuffShape& puff) {
+        return QRectF(puff.centre.x() - puff.width / 2, puff.centre.y() - puff.height / 2, puff.width,
+                      puff.height);
+    };
     const auto draw = [&](QPainter& q) {
-        const Ink ink{s};
-        const auto oval = [](const DryIcePuffShape& puff) {
-            return QRectF(puff.centre.x() - puff.width / 2, puff.centre.y() - puff.height / 2,
-                          puff.width, puff.height);
-        };
         QPen edge = ink.pen(5, kFogEdge);
         q.setBrush(Qt::NoBrush);
         for (const DryIcePuffShape& puff : puffs) {
@@ -169,9 +176,44 @@ void paintDryIceCloud(QPainter& p, const std::vector<DryIcePuffShape>& puffs, co
         p.restore();
         return;
     }
-    platform::ui::PaintLayer layer(&p, bounds, opacity);
-    if (QPainter* q = layer.painter())
+    // The layer covers only where the puffs reach and the painter can draw: pixels past them are
+    // clear, and a smaller layer is cleared and blended in less time.
+    QRectF reach;
+    for (const DryIcePuffShape& puff : puffs)
+        if (puff.alpha > 0.01)
+            reach |= oval(puff).adjusted(-edgeWidth, -edgeWidth, edgeWidth, edgeWidth);
+    reach &= bounds;
+    if (p.hasClipping())
+        reach &= p.clipBoundingRect();
+    if (reach.isEmpty())
+        return;
+    platform::ui::PaintLayer layer(&p, reach, opacity);
+    QPainter* q = layer.painter();
+    if (!q)
+        return;
+    // The layer is an image of its own: its pixels are written straight in, rows of each oval at
+    // a time, where Qt would flatten, offset and rasterise 76 large smooth shapes.
+    QImage* image = pixels ? platform::ui::paintedImage(*q) : nullptr;
+    if (!image) {
         draw(*q);
+        return;
+    }
+    const QTransform t = q->deviceTransform();
+    const double k = std::abs(t.m11());
+    std::vector<platform::ui::OvalMark> marks;
+    marks.reserve(2 * puffs.size());
+    for (int pass = 0; pass < 2; ++pass)
+        for (const DryIcePuffShape& puff : puffs) {
+            if (puff.alpha <= 0.01)
+                continue;
+            marks.push_back({.centre = t.map(puff.centre),
+                             .rx = puff.width / 2 * k,
+                             .ry = puff.height / 2 * std::abs(t.m22()),
+                             .color = platform::ui::withAlpha(pass == 0 ? QColor::fromRgba(kFogEdge) : QColor(Qt::white),
+                                                              puff.alpha),
+                             .width = pass == 0 ? edgeWidth * k : 0});
+        }
+    platform::ui::paintOvals(*image, marks);
 }
 
 void DryIceStagePainter::paint(QPainter& p, QSizeF size) const
@@ -197,6 +239,30 @@ void DryIceStagePainter::paint(QPainter& p, QSizeF size) const
         }
     }
     p.restore();
+}
+
+std::optional<QRectF> DryIceStagePainter::changedArea(const Painter& old, QSizeF size) const
+{
+    const DryIceStageLook& was = static_cast<const DryIceStagePainter&>(old).m_look;
+    const auto settled = [](const DryIceStageLook& l) {
+        return l.step == DryIceStep::fog && l.drop >= 1 && l.splash >= 1;
+    };
+    if (!settled(m_look) || !settled(was) || m_geo.size != size || was.pieces != m_look.pieces
+        || was.water != m_look.water)
+        return std::nullopt;
+    // The bubbles and the churning line inside the tub, and every puff of both clouds with its
+    // outline.
+    QRectF area(QPointF(140, 120), QPointF(340, 278));
+    for (const DryIceStageLook* look : {&was, &m_look}) {
+        const DryIceCloud cloud = dryIceFogCloud(look->fog);
+        const double edge = Ink{m_geo.u}.width(5);
+        for (const DryIcePuffShape& puff : dryIceCloudShapes(dryIceFogPuffs(), cloud, look->time))
+            if (puff.alpha > 0.01)
+                area |= QRectF(puff.centre.x() - puff.width / 2 - edge, puff.centre.y() - puff.height / 2 - edge,
+                               puff.width + 2 * edge, puff.height + 2 * edge);
+    }
+    area &= QRectF(QPointF(-60, 30), QPointF(540, 300));
+    return m_geo.designToStage(DryIceStep::fog).mapRect(area).adjusted(-2, -2, 2, 2);
 }
 
 void DryIceStagePainter::paintSafety(QPainter& p, double s) const
@@ -266,7 +332,7 @@ void DryIceStagePainter::paintSafety(QPainter& p, double s) const
     font.setPixelSize(15);
     font.setWeight(QFont::Black);
     p.setFont(font);
-    const QString label = QStringLiteral("−78 °C");
+    const QString label = dryIceSublimationText();
     const QFontMetricsF fm(font);
     const double w = fm.horizontalAdvance(label), h = fm.height();
     p.setPen(QColor::fromRgba(kFrost));
@@ -302,23 +368,64 @@ void DryIceStagePainter::paintFog(QPainter& p, double s) const
 
     const int pieces = std::clamp(m_look.pieces, 0, DryIceLab::kMaxPieces);
     if (pieces > 0) {
-        p.save();
-        p.setClipPath(inside, Qt::IntersectClip);
+        // A bubble wholly inside the water needs no clip and is blitted from a kept ring; one that
+        // reaches the water's edge is drawn clipped to it.
+        const QRectF deep(QPointF(166, 169), QPointF(314, 250));
         const QPen ring = ink.pen(2.5, 0xFFFFFFFF);
+        struct Bubble {
+            QPointF centre;
+            double radius, opacity;
+        };
+        std::vector<Bubble> atEdge;
         for (int i = 0; i < 3 * pieces + 3; ++i) {
             const double period = (1.1 + 0.6 * hash(i, 7)) / (0.55 + 0.85 * factor);
             double m = (1.5 * hash(i, 8) + m_look.time) / period;
             m -= std::floor(m);
             const double x = dryIceColumn(i % pieces) + 13 + std::round((hash(i, 5) - 0.5) * 16);
-            paintRing(p, {x, 236 - 62 * m}, 2.5 + 2.5 * hash(i, 6), bubbleOpacity(m), ring);
+            const Bubble bubble{{x, 236 - 62 * m}, 2.5 + 2.5 * hash(i, 6), bubbleOpacity(m)};
+            const double reach = bubble.radius + ring.widthF() / 2 + 1;
+            if (deep.contains(QRectF(bubble.centre - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach))))
+                platform::ui::paintDisc(p, bubble.centre,
+                                        {.radius = bubble.radius, .outline = Qt::white, .outlineWidth = ring.widthF()},
+                                        std::clamp(bubble.opacity, 0.0, 1.0));
+            else
+                atEdge.push_back(bubble);
         }
-        p.translate(-14 * curves::easeInOut(triangle(m_look.time / 1.1)), 0);
-        p.setOpacity(p.opacity() * 0.9);
-        p.setPen(ink.pen(3, 0xFFFFFFFF));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(churnPath());
-        p.restore();
-
+        if (!atEdge.empty()) {
+            p.save();
+            p.setClipPath(inside, Qt::IntersectClip);
+            for (const Bubble& bubble : atEdge)
+                paintRing(p, bubble.centre, bubble.radius, bubble.opacity, ring);
+            p.restore();
+        }
+        // The churning surface, clipped to the water, kept as an image for each place it swings
+        // to (to an eighth of a device pixel).
+        const double swing =
+            platform::ui::nearestEighth(p, QPointF(-14 * curves::easeInOut(triangle(m_look.time / 1.1)), 0)).x();
+        const double churnKey[] = {kPartTag, 1, s, swing};
+        platform::ui::paintPart(p, churnKey, QPointF(150, 160), QRectF(QPointF(150, 158), QPointF(330, 180)),
+                                [&](QPainter& q) {
+                                    q.save();
+                                    q.setClipPath(inside, Qt::IntersectClip);
+                                    q.translate(swing, 0);
+                                    q.setOpacity(q.opacity() * 0.9);
+                                    q.setPen(ink.pen(3, 0xFFFFFFFF));
+                                    q.setBrush(Qt::NoBrush);
+                                    q.drawPath(churnPath());
+                                    q.restore();
+                                });
+    }
+    // The pieces at rest, the tub's outline and its highlight do not change from frame to frame:
+    // they are kept as one image while no piece falls or splashes.
+    const auto outline = [&](QPainter& q) {
+        q.setPen(ink.pen(3.5));
+        q.setBrush(Qt::NoBrush);
+        q.drawPath(tub);
+        q.setPen(Qt::NoPen);
+        q.setBrush(platform::ui::withAlpha(Qt::white, 0.7));
+        q.drawRoundedRect(QRectF(QPointF(160, 138), QPointF(166, 248)), 3, 3);
+    };
+    if (pieces > 0 && (m_look.drop < 1 || m_look.splash < 1)) {
         for (int i = 0; i < pieces; ++i) {
             double y = 236;
             if (i == pieces - 1) {
@@ -353,13 +460,16 @@ void DryIceStagePainter::paintFog(QPainter& p, double s) const
                 }
             }
         }
+        outline(p);
+    } else {
+        const double key[] = {kPartTag, 2, s, double(pieces)};
+        platform::ui::paintPart(p, key, QPointF(150, 130), QRectF(QPointF(140, 120), QPointF(340, 278)),
+                                [&](QPainter& q) {
+                                    for (int i = 0; i < pieces; ++i)
+                                        paintPiece(q, QRectF(dryIceColumn(i), 236, 26, 20), ink);
+                                    outline(q);
+                                });
     }
-    p.setPen(ink.pen(3.5));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(tub);
-    p.setPen(Qt::NoPen);
-    p.setBrush(platform::ui::withAlpha(Qt::white, 0.7));
-    p.drawRoundedRect(QRectF(QPointF(160, 138), QPointF(166, 248)), 3, 3);
 
     const DryIceCloud cloud = dryIceFogCloud(m_look.fog);
     paintDryIceCloud(p, dryIceCloudShapes(dryIceFogPuffs(), cloud, m_look.time),

@@ -35,15 +35,23 @@ struct DryIceStageLook {
 
 // Draws a cloud's puffs as one layer at `alpha`, so overlapping puffs never darken one another:
 // every outline first, then every fill over them, leaving one contour around the whole cloud.
-// `s` is the drawing's scale (for the outline's width), `bounds` the layer's extent.
+// `s` is the drawing's scale (for the outline's width), `bounds` the layer's extent. The ovals
+// are written into the layer's pixels (`pixels`) or drawn as Qt's shapes, which tests compare.
 void paintDryIceCloud(QPainter& p, const std::vector<DryIcePuffShape>& puffs, const QRectF& bounds,
-                      double s, double alpha);
+                      double s, double alpha, bool pixels = true);
 
 class DryIceStagePainter : public platform::ui::Painter {
 public:
     DryIceStagePainter(DryIceGeo geo, DryIceStageLook look) : m_geo(geo), m_look(look) {}
     void paint(QPainter& painter, QSizeF size) const override;
     bool shouldRepaint(const Painter&) const override { return true; }
+    // On the fog step, while no piece falls or splashes, only the tub and the cloud move.
+    // Where this value draws differently from `old`: none, anywhere.
+    std::optional<QRectF> changedArea(const Painter& old, QSizeF size) const;
+    std::optional<std::vector<QRectF>> changedAreas(const Painter& old, QSizeF size) const override
+    {
+        return platform::ui::changedAreasOf(changedArea(old, size));
+    }
     const DryIceStageLook& look() const { return m_look; }
 
 private:

@@ -2,7 +2,10 @@
 
 #include "app/core/l10n/app_locale.h"
 #include "app/features/labs/dry_ice/view/dry_ice_lab_screen.h"
+#include "platform/ui/paint/recording_device.h"
 #include "support/run_task.h"
+
+#include <QPainter>
 
 using namespace zirvel;
 using namespace zirvel::labs::dry_ice;
@@ -50,7 +53,7 @@ TEST_F(DryIceScreenTest, FirstGrabWithoutGlovesLosesTheStarUntilRestart)
     clearLogs();
     tap("dryice-grab");
     EXPECT_EQ(lab()->lab().lastGrab, DryIceGrab::noGloves);
-    EXPECT_EQ(pill(), QString::fromUtf8("Зогс! Нүцгэн гарыг −78\u00A0°C хөлдөөнө"));
+    EXPECT_EQ(pill(), QString::fromUtf8("Зогс! Нүцгэн гарыг −78.5\u00A0°C хөлдөөнө"));
     EXPECT_EQ(haptics(), std::vector<Haptic>{Haptic::HeavyImpact});
     EXPECT_TRUE(labSounds().isEmpty());
     tap("dryice-gloves");
@@ -185,7 +188,7 @@ TEST_F(DryIceScreenTest, TemperaturesKeepTheirDegreesOnTheirLine)
         EXPECT_TRUE(shownOf("dryice-info-caption").contains(QString::fromUtf8("−78.5\u00A0°C")))
             << shownOf("dryice-info-caption").toStdString();
         tap("dryice-grab");
-        EXPECT_TRUE(pill().contains(QString::fromUtf8("78\u00A0°C"))) << pill().toStdString();
+        EXPECT_TRUE(pill().contains(QString::fromUtf8("−78.5\u00A0°C"))) << pill().toStdString();
         tap("dryice-gloves");
         tap("dryice-grab");
         tap("dryice-next");
@@ -198,4 +201,35 @@ TEST_F(DryIceScreenTest, TemperaturesKeepTheirDegreesOnTheirLine)
         EXPECT_EQ(shownOf("dryice-stat-temp"), QString::fromUtf8("−78.5\u00A0°C"));
     }
     zirvel::test::runTask(platform::state::service(appLocaleProvider).set(QStringLiteral("mn")), 5000);
+}
+
+// The thermometer on the box reads the temperature the chip beside it gives, to the same tenth:
+// dry ice turns to gas at −78.5 °C, and a learner reads no second figure for it on the stage, in
+// the warning after a bare-handed grab or in the result.
+TEST_F(DryIceScreenTest, TheThermometerReadsWhatTheChipSays)
+{
+    const auto shownOf = [this](const char* key) {
+        const auto* t = dynamic_cast<const FitText*>(find(QString::fromLatin1(key)));
+        return t ? t->shownText() : QString();
+    };
+    const auto thermometer = [this] {
+        const QSizeF size(800, 560);
+        platform::ui::RecordingDevice device(size.toSize());
+        QPainter p(&device);
+        DryIceStagePainter(DryIceGeo(size), look()).paint(p, size);
+        p.end();
+        // The label is one line; runs in other fonts (the minus sign) come as texts of their own.
+        QString text;
+        for (const platform::ui::PaintRecord* r : device.ofKind(platform::ui::PaintRecord::Kind::Text))
+            text += r->text;
+        return text;
+    };
+    const QString reading = QString::fromUtf8("−78.5\u00A0°C");
+    openLab();
+    EXPECT_EQ(thermometer(), reading);
+    EXPECT_TRUE(shownOf("dryice-info-caption").contains(reading)) << shownOf("dryice-info-caption").toStdString();
+    tap("dryice-grab");
+    ASSERT_EQ(lab()->lab().lastGrab, DryIceGrab::noGloves);
+    EXPECT_TRUE(pill().contains(reading)) << pill().toStdString();
+    EXPECT_EQ(thermometer(), reading);
 }

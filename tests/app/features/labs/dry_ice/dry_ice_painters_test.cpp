@@ -1,5 +1,6 @@
 #include "app/features/labs/dry_ice/view/dry_ice_painters.h"
 #include "platform/ui/paint/recording_device.h"
+#include "support/ui/image_difference.h"
 
 #include <QImage>
 #include <QPainter>
@@ -111,6 +112,55 @@ TEST(DryIcePainters, OverlappingPuffsDoNotDarken)
     EXPECT_LE(std::abs(alone.blue() - both.blue()), 1);
     // The first puff's contour inside the second is covered by its fill.
     EXPECT_LE(std::abs(image.pixelColor(110, 50).red() - alone.red()), 1);
+}
+
+// The fog at its peak, written into its layer's pixels, looks as Qt's outlined and filled ovals
+// do: only the rims of the puffs differ, by a fraction of a pixel (Qt offsets its outlines within
+// about a quarter of a pixel). The tub behind it is kept as images
+// of its parts from the second frame on, and that frame equals the first to within a level.
+TEST(DryIcePainters, FogWrittenIntoPixelsLooksAsQtDrawsIt)
+{
+    const DryIceGeo geo(kStage);
+    const DryIceStageLook look = fogLook(4, DryIceWater::hot);
+    const DryIceCloud cloud = dryIceFogCloud(look.fog);
+    ASSERT_GE(cloud.count, 38);
+    const auto stage = [&](bool pixels) {
+        QImage image(kStage.toSize(), QImage::Format_RGB32);
+        image.fill(QColor(0xFF, 0xFB, 0xF4));
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        DryIceStagePainter(geo, {.step = DryIceStep::fog, .water = look.water, .pieces = 4, .time = look.time})
+            .paint(p, kStage);
+        p.setTransform(geo.designToStage(DryIceStep::fog));
+        paintDryIceCloud(p, dryIceCloudShapes(dryIceFogPuffs(), cloud, look.time),
+                         QRectF(QPointF(-60, 30), QPointF(540, 300)), geo.u, cloud.alpha, pixels);
+        return image;
+    };
+    const QImage qt = stage(false), fast = stage(true);
+    int fog = 0;
+    for (int y = 0; y < qt.height(); ++y)
+        for (int x = 0; x < qt.width(); ++x) {
+            const QRgb a = qt.pixel(x, y);
+            fog += qRed(a) == 255 && qGreen(a) == 255 && qBlue(a) >= 250;
+        }
+    const int over4 = test_support::imageDifference(qt, fast, 4).over;
+    const int over32 = test_support::imageDifference(qt, fast, 32).over;
+    EXPECT_GT(fog, 10000);  // the cloud is there, white over a wide area
+    // Of the 448,000 pixels, the rims of the puffs (a few thousand) move by a fraction of a
+    // pixel: where a rim crosses the tub's dark outline, a few dozen of them by more than 32
+    // levels. A puff misplaced, missing or blended wrongly changes thousands by far more.
+    EXPECT_LE(over4, 2500);
+    EXPECT_LE(over32, 60);
+
+    // Painted again, the pieces, the tub's outline and the churning line come from kept images.
+    QImage first(kStage.toSize(), QImage::Format_ARGB32_Premultiplied), second = first;
+    for (QImage* image : {&first, &second}) {
+        image->fill(QColor(0xFF, 0xFB, 0xF4));
+        QPainter p(image);
+        DryIceStagePainter(geo, look).paint(p, kStage);
+    }
+    const int kept = test_support::imageDifference(first, second).worst;
+    EXPECT_LE(kept, 1);
 }
 
 // A still tub shows no bubbles, churn, pieces or splash; the fourth piece falls into the last
