@@ -88,6 +88,37 @@ private:
     double m_minText;
 };
 
+// Which homologue faces the first pole: blue then red, or red then blue for a turned pair.
+class ClOrientationPainter : public ui::Painter {
+public:
+    ClOrientationPainter(bool flipped, bool dim)
+        : m_flipped(flipped)
+        , m_dim(dim)
+    {
+    }
+    void paint(QPainter& p, QSizeF size) const override
+    {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setOpacity(m_dim ? 0.45 : 1);
+        p.setPen(QPen(QColor::fromRgba(AppColors::ink), 0.8));
+        const double top = (size.height() - 13) / 2;
+        for (int i = 0; i < 2; ++i) {
+            const bool paternal = (i == 0) != m_flipped;
+            p.setBrush(QColor::fromRgba(paternal ? kClPaternal : kClMaternal));
+            p.drawRoundedRect(QRectF(i * 6.5, top, 6, 13), 3, 3);
+        }
+    }
+    bool shouldRepaint(const ui::Painter& old) const override
+    {
+        const auto& o = static_cast<const ClOrientationPainter&>(old);
+        return o.m_flipped != m_flipped || o.m_dim != m_dim;
+    }
+
+private:
+    bool m_flipped;
+    bool m_dim;
+};
+
 class ClPreviewPainter : public ui::Painter {
 public:
     void paint(QPainter& p, QSizeF size) const override
@@ -104,32 +135,40 @@ public:
     bool shouldRepaint(const ui::Painter&) const override { return false; }
 };
 
-// The stage column: the stage over the bottom bar, whose height is 15 % of the column clamped
-// to 44 .. 54.
+// A column of a part over a strip at its foot whose height is a share of the column clamped
+// to a range: the stage over the bottom bar, the compare halves over their table.
 class ClColumn : public ui::LayoutBox {
 public:
-    ClColumn(QGraphicsWidget* stage, QGraphicsWidget* bar)
-        : m_stage(adopted(stage))
-        , m_bar(adopted(bar))
+    ClColumn(QGraphicsWidget* top, QGraphicsWidget* foot, double share, double least, double most)
+        : m_top(adopted(top))
+        , m_foot(adopted(foot))
+        , m_share(share)
+        , m_least(least)
+        , m_most(most)
     {
     }
 
 protected:
+    // As tall as it is given: the frame caps the body to the room it has.
     QSizeF measureContent(QSizeF constraint) const override
     {
-        return {constraint.width() < 0 ? 300 : constraint.width(), 200};
+        return {constraint.width() < 0 ? 300 : constraint.width(),
+                constraint.height() < 0 ? 10000 : constraint.height()};
     }
     void arrange(const QRectF& content) override
     {
-        const double bar = std::clamp(0.15 * content.height(), 44.0, 54.0);
-        place(m_stage, QRectF(content.left(), content.top(), content.width(),
-                              std::max(0.0, content.height() - bar - 6)));
-        place(m_bar, QRectF(content.left(), content.bottom() - bar, content.width(), bar));
+        const double foot = std::clamp(m_share * content.height(), m_least, m_most);
+        place(m_top, QRectF(content.left(), content.top(), content.width(),
+                            std::max(0.0, content.height() - foot - 6)));
+        place(m_foot, QRectF(content.left(), content.bottom() - foot, content.width(), foot));
     }
 
 private:
-    QGraphicsWidget* m_stage;
-    QGraphicsWidget* m_bar;
+    QGraphicsWidget* m_top;
+    QGraphicsWidget* m_foot;
+    double m_share;
+    double m_least;
+    double m_most;
 };
 
 // One legend row: a bar (or a dot) in the colour, then the label.
@@ -266,7 +305,8 @@ QGraphicsWidget* BioChromosomeLabSimulator::body()
     row->addFlex(new BioCard(compare ? compareLeft() : leftPanel(), QMarginsF(7, 7, 7, 7)),
                  wide ? 34 : 27);
     row->addSpacing(7);
-    row->addFlex(new ClColumn(compare ? compareArea() : stageCard(), bottomBar()), wide ? 66 : 73);
+    row->addFlex(new ClColumn(compare ? compareArea() : stageCard(), bottomBar(), 0.15, 44, 54),
+                 wide ? 66 : 73);
     return row;
 }
 
@@ -282,15 +322,25 @@ QGraphicsWidget* BioChromosomeLabSimulator::seg(const QString& label, bool selec
                                                 std::function<void()> onTap, const QString& key,
                                                 double height)
 {
+    // A chip of the run settings: orange tint when chosen, cream and grey while locked.
     const bool enabled = bool(onTap);
-    const quint32 fill = !enabled ? kCream : selected ? 0xFFFBD5C4 : AppColors::white;
-    return sized(new BioButton({.label = label,
-                                .onTap = std::move(onTap),
-                                .background = fill,
-                                .foreground = enabled ? AppColors::ink : kMuted,
-                                .fontSize = m_compact ? 12.1 : 11,
-                                .key = key}),
-                 -1, height);
+    const QColor ink = QColor::fromRgba(AppColors::ink);
+    const QColor fill = !enabled ? QColor::fromRgba(kCream)
+                        : selected ? QColor(0xF0, 0x66, 0x2B, 56)
+                                   : QColor(Qt::white);
+    QColor border = !enabled ? QColor::fromRgba(kMuted) : ink;
+    if (enabled && !selected)
+        border.setAlphaF(0.4);
+    const double width = selected ? 2.2 : 1.6;
+    auto* t = text(label, m_compact ? 12.1 : 11, 900, enabled ? AppColors::ink : kMuted, 1, 7,
+                   Qt::AlignCenter);
+    auto* card = simCard(t, simBox(fill, border, width, 9), QMarginsF(m_compact ? 2 : 3, 0, m_compact ? 2 : 3, 0));
+    auto* area = new ui::GestureArea;
+    area->setObjectName(key);
+    area->setContent(card);
+    if (enabled)
+        area->setOnTap(std::move(onTap));
+    return sized(area, -1, height);
 }
 
 QGraphicsWidget* BioChromosomeLabSimulator::nChips()
@@ -324,7 +374,7 @@ QGraphicsWidget* BioChromosomeLabSimulator::leftPanel()
     col->addSpacing(5);
     col->add(sized(text(c.cellsHeading(), m_compact ? 12.1 : 11, 900, kMuted), -1, 15));
     col->addSpacing(3);
-    col->add(sized(counters(), -1, meiosis ? 74 : 86));
+    col->addFlex(counters(), meiosis ? 2 : 3);
     if (meiosis) {
         col->add(meiosisControls());
         return col;
@@ -414,11 +464,16 @@ QGraphicsWidget* BioChromosomeLabSimulator::meiosisControls()
                          1});
         // The orientation: which homologue faces the first pole.
         const bool flipped = c.meiosisConfig().isFlipped(i);
-        flip.push_back({seg((flipped ? src("◧ ") : src("◨ ")) + QString::number(i + 1), false,
-                            open ? std::function<void()>([this, i] { m_controller->flip(i); })
-                                 : std::function<void()>(),
-                            QStringLiteral("cl-flip-%1").arg(i)),
-                        1});
+        auto* chip = new ui::Stack;
+        chip->add(seg(QStringLiteral("   ") + QString::number(i + 1), false,
+                      open ? std::function<void()>([this, i] { m_controller->flip(i); })
+                           : std::function<void()>(),
+                      QStringLiteral("cl-flip-%1").arg(i)));
+        auto* mark = new ui::PainterView(std::make_shared<ClOrientationPainter>(flipped, !open));
+        mark->setAcceptedMouseButtons(Qt::NoButton);
+        chip->add(new ui::Padding(QMarginsF(5, 0, 0, 0), sized(mark, 13, 15)),
+                  Qt::AlignLeft | Qt::AlignVCenter);
+        flip.push_back({chip, 1});
     }
     col->add(chipRow(cross));
     col->addSpacing(4);
@@ -504,7 +559,7 @@ QGraphicsWidget* BioChromosomeLabSimulator::stageCard()
         auto* row = new ui::Row;
         row->addFlex(tap, 62);
         row->addStretch(m_compact ? 38 : 50);
-        stack->add(new ui::Padding(QMarginsF(6, 0, 6, 6), row), Qt::AlignBottom | Qt::AlignLeft);
+        stack->add(new ui::Padding(QMarginsF(6, 0, 6, 6), row), Qt::AlignBottom);
     }
 
     auto* col = new ui::Column;
@@ -637,11 +692,7 @@ QGraphicsWidget* BioChromosomeLabSimulator::compareArea()
     auto* tableBox = boxed(table, AppColors::white, 2.5, 14, QMarginsF(8, 2, 8, 2));
     tableBox->setObjectName(QStringLiteral("cl-cmp-table"));
 
-    auto* col = new ui::Column;
-    col->setCrossAlign(ui::CrossAlign::Stretch);
-    col->addFlex(halves, 1);
-    col->addSpacing(6);
-    col->add(sized(tableBox, -1, 126));
+    auto* col = new ClColumn(halves, tableBox, 0.46, 96, 150);
     if (c.tasksOn() && c.tasksDone()) {
         auto* stack = new ui::Stack;
         stack->add(col);
