@@ -1,6 +1,6 @@
 #include "app/features/simulators/sims/chromosome_lab/model/cl_controller.h"
 
-#include "app/core/l10n/l10n_string.h"
+#include "app/features/simulators/sims/chromosome_lab/model/cl_text.h"
 #include "app/features/simulators/sims/chromosome_lab/model/cl_geometry.h"
 #include "platform/state/services.h"
 #include "platform/time/animation_controller.h"
@@ -95,14 +95,14 @@ QString ClController::caption() const
     const QString d = num(2 * m_pairs);
     switch (m_cmpStage) {
     case 0:
-        return zirvel::trArgs(QStringLiteral("Эхлэл: нэг ижил эх эс (2n = {0}). «Дараах» дарж хоёр "
+        return clTextArgs(QStringLiteral("Эхлэл: нэг ижил эх эс (2n = {0}). «Дараах» дарж хоёр "
                                      "хуваагдлыг зэрэг харьцуул."),
                       {d});
     case 1:
-        return zirvel::tr(QStringLiteral("Митозод хромосом дангаараа, мейоз I-д гомолог хромосомууд "
+        return clText(QStringLiteral("Митозод хромосом дангаараа, мейоз I-д гомолог хромосомууд "
                                  "хосоороо голд эгнэнэ."));
     default:
-        return zirvel::trArgs(QStringLiteral("Митоз: 2 ижил эс, 2n = {0}. Мейоз: 4 гаплоид эс, n = {1}."),
+        return clTextArgs(QStringLiteral("Митоз: 2 ижил эс, 2n = {0}. Мейоз: 4 гаплоид эс, n = {1}."),
                       {d, num(m_pairs)});
     }
 }
@@ -111,21 +111,21 @@ QString ClController::cellsHeading() const
 {
     const int cells = int(run().at(stage()).cells.size());
     if (cells == 1)
-        return zirvel::tr(QStringLiteral("ЭС БҮРТ"));
-    return zirvel::trArgs(QStringLiteral("ЭС БҮРТ ({0} ЭС)"), {num(cells)});
+        return clText(QStringLiteral("ЭС БҮРТ"));
+    return clTextArgs(QStringLiteral("ЭС БҮРТ ({0} ЭС)"), {num(cells)});
 }
 
 QString ClController::combosLine() const
 {
-    return zirvel::trArgs(QStringLiteral("Олсон хослол: {0} / {1}"),
-                  {num(int(m_combos.size())), zirvel::tr(clPow(m_pairs))});
+    return clTextArgs(QStringLiteral("Олсон хослол: {0} / {1}"),
+                  {num(int(m_combos.size())), clText(clPow(m_pairs))});
 }
 
 QString ClController::taskPillText() const
 {
     if (!tasksOn())
-        return zirvel::tr(QStringLiteral("Даалгавар"));
-    return zirvel::trArgs(QStringLiteral("Даалгавар {0}/{1}"),
+        return clText(QStringLiteral("Даалгавар"));
+    return clTextArgs(QStringLiteral("Даалгавар {0}/{1}"),
                   {num(m_tasksDone ? kClTaskCount : taskIndex() + 1), num(kClTaskCount)});
 }
 

@@ -1,7 +1,7 @@
 #include "app/features/simulators/sims/chromosome_lab/model/cl_lab.h"
 
 #include "app/core/format/number_text.h"
-#include "app/core/l10n/l10n_string.h"
+#include "app/features/simulators/sims/chromosome_lab/model/cl_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,12 +17,12 @@ QString n2(int v)
 
 QString t(const char* source)
 {
-    return zirvel::tr(QString::fromUtf8(source));
+    return clText(QString::fromUtf8(source));
 }
 
 QString ta(const char* source, const QStringList& args)
 {
-    return zirvel::trArgs(QString::fromUtf8(source), args);
+    return clTextArgs(QString::fromUtf8(source), args);
 }
 
 bool whole(double x, double eps)
