@@ -744,10 +744,34 @@ QGraphicsWidget* BioChromosomeLabSimulator::taskPanel()
                                       .key = QStringLiteral("cl-task-skip")}),
                        26, 36));
     }
-    const QString page = task;
-    const QString hint = done || c.taskSolved() ? QString() : check.hint;
-    return new BioReadableTap([page, hint] { return simReadablePage(hint.isEmpty() ? QStringList{page} : QStringList{page, hint}); },
-                              row, QStringLiteral("cl-task-open"));
+    return new BioReadableTap([this] { return taskReadable(); }, row,
+                              QStringLiteral("cl-task-open"));
+}
+
+SimReadableContent BioChromosomeLabSimulator::taskReadable()
+{
+    ClController& c = *m_controller;
+    SimReadableContent page;
+    page.heading = trArgs(src("Даалгавар {0}/{1}"),
+                          {QString::number(c.tasksDone() ? kClTaskCount : c.taskIndex() + 1),
+                           QString::number(kClTaskCount)});
+    if (c.tasksDone()) {
+        page.paragraphs = {zirvel::tr(src("Бүх даалгаврыг гүйцэтгэлээ! Дахин эхлүүлж болно."))};
+        page.action = [this] { m_controller->restartTasks(); };
+        page.actionLabel = zirvel::tr(src("Дахин эхлүүлэх"));
+        return page;
+    }
+    page.paragraphs = {clTaskText(*c.currentTask())};
+    if (!c.taskSolved()) {
+        const QString hint = c.currentCheck().hint;
+        if (!hint.isEmpty())
+            page.hint = hint;
+    }
+    page.action = [this] { m_controller->nextTask(); };
+    page.actionLabel = zirvel::tr(!c.taskSolved()                        ? src("Дараах")
+                                  : c.taskIndex() == kClTaskCount - 1 ? src("Дуусгах")
+                                                                      : src("Дараагийн даалгавар"));
+    return page;
 }
 
 QGraphicsWidget* BioChromosomeLabSimulator::bottomBar()

@@ -125,3 +125,25 @@ TEST(ClScreenTest, CompactCaptionKeepsTheEqualsSignWithItsNumber)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ClScreenTest, TaskPillOpensTheSeriesAndTheSkipArrowRunsItToTheEnd)
+{
+    ClScreen x;
+    x.open();
+    x.tap(QStringLiteral("cl-task"));
+    ASSERT_TRUE(x.c().tasksOn());
+    EXPECT_EQ(x.textOf(QStringLiteral("cl-task")), s("Даалгавар 1/5"));
+    EXPECT_TRUE(x.shown(QStringLiteral("cl-task-text")));
+    EXPECT_TRUE(x.shown(QStringLiteral("cl-task-hint")));
+    for (int i = 0; i < 5; ++i)
+        x.tap(QStringLiteral("cl-task-skip"));
+    EXPECT_TRUE(x.c().tasksDone());
+    ASSERT_TRUE(x.shown(QStringLiteral("cl-task-restart")));
+    x.tap(QStringLiteral("cl-task-restart"));
+    EXPECT_FALSE(x.c().tasksDone());
+    EXPECT_EQ(x.c().taskIndex(), 0);
+}
+
+}  // namespace
