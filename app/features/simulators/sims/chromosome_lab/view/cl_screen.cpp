@@ -7,6 +7,7 @@
 #include "app/core/widgets/kit_icon.h"
 #include "app/features/simulators/sims/bio_common/model/bio_layout.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
+#include "app/features/simulators/sims/bio_common/view/bio_parts.h"
 #include "app/features/simulators/sims/bio_common/view/bio_readable.h"
 #include "app/features/simulators/sims/bio_common/view/bio_sim_kit.h"
 #include "app/features/simulators/sims/chromosome_lab/view/cl_paint.h"
@@ -39,17 +40,6 @@ constexpr quint32 kCentromere = 0xFFF9C744;
 QString src(const char* text)
 {
     return QString::fromUtf8(text);
-}
-
-FitText* text(const QString& shown, double size, int weight, quint32 colour, int lines = 1,
-              double minSize = 7, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    auto* t = new FitText(shown, AppText::body(size, {.color = colour, .height = 1.05, .weight = weight}));
-    t->setMaxLines(lines);
-    t->setMinFontSize(minSize);
-    t->setWholeWords(lines > 1);
-    t->setTextAlign(align);
-    return t;
 }
 
 QGraphicsWidget* sized(QGraphicsWidget* child, double w, double h)
@@ -135,42 +125,6 @@ public:
     bool shouldRepaint(const ui::Painter&) const override { return false; }
 };
 
-// A column of a part over a strip at its foot whose height is a share of the column clamped
-// to a range: the stage over the bottom bar, the compare halves over their table.
-class ClColumn : public ui::LayoutBox {
-public:
-    ClColumn(QGraphicsWidget* top, QGraphicsWidget* foot, double share, double least, double most)
-        : m_top(adopted(top))
-        , m_foot(adopted(foot))
-        , m_share(share)
-        , m_least(least)
-        , m_most(most)
-    {
-    }
-
-protected:
-    // As tall as it is given: the frame caps the body to the room it has.
-    QSizeF measureContent(QSizeF constraint) const override
-    {
-        return {constraint.width() < 0 ? 300 : constraint.width(),
-                constraint.height() < 0 ? 10000 : constraint.height()};
-    }
-    void arrange(const QRectF& content) override
-    {
-        const double foot = std::clamp(m_share * content.height(), m_least, m_most);
-        place(m_top, QRectF(content.left(), content.top(), content.width(),
-                            std::max(0.0, content.height() - foot - 6)));
-        place(m_foot, QRectF(content.left(), content.bottom() - foot, content.width(), foot));
-    }
-
-private:
-    QGraphicsWidget* m_top;
-    QGraphicsWidget* m_foot;
-    double m_share;
-    double m_least;
-    double m_most;
-};
-
 // One legend row: a bar (or a dot) in the colour, then the label.
 QGraphicsWidget* legendRow(quint32 colour, const char* label, bool dot, bool compact)
 {
@@ -181,7 +135,7 @@ QGraphicsWidget* legendRow(quint32 colour, const char* label, bool dot, bool com
         row->addSpacing(4);
     row->add(sized(swatch, dot ? 10 : (compact ? 12 : 18), dot ? 10 : 7));
     row->addSpacing(dot ? 4 + (compact ? 5 : 6) : (compact ? 5 : 6));
-    row->addFlex(text(zirvel::tr(src(label)), compact ? 12.1 : 10, 800, AppColors::ink), 1);
+    row->addFlex(bioFitText(zirvel::tr(src(label)), compact ? 12.1 : 10, 800, AppColors::ink), 1);
     return sized(row, -1, compact ? 16 : 14);
 }
 
@@ -305,7 +259,7 @@ QGraphicsWidget* BioChromosomeLabSimulator::body()
     row->addFlex(new BioCard(compare ? compareLeft() : leftPanel(), QMarginsF(7, 7, 7, 7)),
                  wide ? 34 : 27);
     row->addSpacing(7);
-    row->addFlex(new ClColumn(compare ? compareArea() : stageCard(), bottomBar(), 0.15, 44, 54),
+    row->addFlex(new BioFootColumn(compare ? compareArea() : stageCard(), bottomBar(), 0.15, 44, 54),
                  wide ? 66 : 73);
     return row;
 }
@@ -314,7 +268,7 @@ QGraphicsWidget* BioChromosomeLabSimulator::title(const QString& source)
 {
     if (!m_compact)
         return new BioPanelTitle(source);
-    auto* t = text(zirvel::tr(source), 12.1, 900, kMuted);
+    auto* t = bioFitText(zirvel::tr(source), 12.1, 900, kMuted);
     return sized(t, -1, 15);
 }
 
@@ -332,7 +286,7 @@ QGraphicsWidget* BioChromosomeLabSimulator::seg(const QString& label, bool selec
     if (enabled && !selected)
         border.setAlphaF(0.4);
     const double width = selected ? 2.2 : 1.6;
-    auto* t = text(label, m_compact ? 12.1 : 11, 900, enabled ? AppColors::ink : kMuted, 1, 7,
+    auto* t = bioFitText(label, m_compact ? 12.1 : 11, 900, enabled ? AppColors::ink : kMuted, 1, 7,
                    Qt::AlignCenter);
     auto* card = simCard(t, simBox(fill, border, width, 9), QMarginsF(m_compact ? 2 : 3, 0, m_compact ? 2 : 3, 0));
     auto* area = new ui::GestureArea;
@@ -372,7 +326,7 @@ QGraphicsWidget* BioChromosomeLabSimulator::leftPanel()
     col->addSpacing(3);
     col->add(nChips());
     col->addSpacing(5);
-    col->add(sized(text(c.cellsHeading(), m_compact ? 12.1 : 11, 900, kMuted), -1, 15));
+    col->add(sized(bioFitText(c.cellsHeading(), m_compact ? 12.1 : 11, 900, kMuted), -1, 15));
     col->addSpacing(3);
     col->addFlex(counters(), meiosis ? 2 : 3);
     if (meiosis) {
@@ -380,7 +334,7 @@ QGraphicsWidget* BioChromosomeLabSimulator::leftPanel()
         return col;
     }
     col->addSpacing(5);
-    col->add(text(zirvel::tr(src("Хроматид бүр нэг ДНХ молекул. c — нэг гаплоид бүрдлийн ДНХ.")),
+    col->add(bioFitText(zirvel::tr(src("Хроматид бүр нэг ДНХ молекул. c — нэг гаплоид бүрдлийн ДНХ.")),
                   m_compact ? 12.1 : 9.5, 700, kNote, 3));
     col->addStretch(1);
     col->add(legendRow(kClPaternal, "эцгийн хромосом", false, m_compact));
@@ -407,10 +361,10 @@ QGraphicsWidget* BioChromosomeLabSimulator::counters()
         auto* col = new ui::Column;
         col->setCrossAlign(ui::CrossAlign::Stretch);
         col->addStretch(1);
-        auto* v = text(value, 18, 900, AppColors::ink, 1, 8, Qt::AlignCenter);
+        auto* v = bioFitText(value, 18, 900, AppColors::ink, 1, 8, Qt::AlignCenter);
         v->setObjectName(QString::fromLatin1(key));
         col->add(v);
-        col->add(text(label, m_compact ? 12.1 : 9.5, 800, kNote, 1, 7, Qt::AlignCenter));
+        col->add(bioFitText(label, m_compact ? 12.1 : 9.5, 800, kNote, 1, 7, Qt::AlignCenter));
         col->addStretch(1);
         return boxed(col, AppColors::white, 2, 10, QMarginsF(3, 1, 3, 1));
     };
@@ -481,7 +435,7 @@ QGraphicsWidget* BioChromosomeLabSimulator::meiosisControls()
     col->addSpacing(2);
     col->add(chipRow(flip));
     col->addSpacing(4);
-    col->add(sized(text(trArgs(src("САЛАХГҮЙ БАЙХ · ХОС {0}"), {QString::number(n)}),
+    col->add(sized(bioFitText(trArgs(src("САЛАХГҮЙ БАЙХ · ХОС {0}"), {QString::number(n)}),
                         m_compact ? 12.1 : 11, 900, kMuted),
                    -1, 15));
     col->addSpacing(2);
@@ -497,7 +451,7 @@ QGraphicsWidget* BioChromosomeLabSimulator::meiosisControls()
                       shares[m_compact ? 1 : 0][i]});
     col->add(chipRow(nd));
     col->addStretch(1);
-    auto* combos = text(c.combosLine(), m_compact ? 12.1 : 10.5, 900, AppColors::ink);
+    auto* combos = bioFitText(c.combosLine(), m_compact ? 12.1 : 10.5, 900, AppColors::ink);
     combos->setObjectName(QStringLiteral("cl-combos"));
     col->add(sized(combos, -1, m_compact ? 16 : 15));
     return col;
@@ -513,14 +467,14 @@ QGraphicsWidget* BioChromosomeLabSimulator::stageCard()
 
     auto* head = new ui::Row;
     head->setCrossAlign(ui::CrossAlign::Center);
-    auto* name = text(clStageName(stage), 15, 900, AppColors::ink, 1, 8);
+    auto* name = bioFitText(clStageName(stage), 15, 900, AppColors::ink, 1, 8);
     name->setObjectName(QStringLiteral("cl-stage"));
     head->addFlex(name, 3);
     head->addSpacing(7);
     QString counter = QStringLiteral("%1 / %2").arg(current + 1).arg(stages.size());
     if (!clStagePart(stage).isEmpty() && !m_compact)
         counter += QStringLiteral(" · ") + clStagePart(stage);
-    head->addFlex(text(counter, m_compact ? 12.1 : 10, 800, kMuted), 2);
+    head->addFlex(bioFitText(counter, m_compact ? 12.1 : 10, 800, kMuted), 2);
     head->addStretch(1);
     for (int i = 0; i < int(stages.size()); ++i) {
         head->addSpacing(3);
@@ -547,7 +501,7 @@ QGraphicsWidget* BioChromosomeLabSimulator::stageCard()
     if (!hint.isEmpty()) {
         QGraphicsWidget* chip = nullptr;
         if (m_compact) {
-            chip = simCard(text(hint, 12.1, 700, kHint, 2, 7),
+            chip = simCard(bioFitText(hint, 12.1, 700, kHint, 2, 7),
                            simBox(QColor(255, 255, 255, 217), QColor(0x2A, 0x1F, 0x1D, 102), 1.2, 12),
                            QMarginsF(8, 3, 8, 3));
         } else {
@@ -608,7 +562,7 @@ QGraphicsWidget* BioChromosomeLabSimulator::compareLeft()
     col->add(seg(on ? zirvel::tr(src("Кроссинговертэй ✓")) : zirvel::tr(src("Кроссинговергүй")), on,
                  [this] { m_controller->toggleCompareCross(); }, QStringLiteral("cl-cmp-cross"), 28));
     col->addSpacing(4);
-    col->add(text(zirvel::tr(on ? src("Хос 1-д нэг кроссинговер. Унтраавал дөрвөн гамет хос "
+    col->add(bioFitText(zirvel::tr(on ? src("Хос 1-д нэг кроссинговер. Унтраавал дөрвөн гамет хос "
                                       "хосоороо ижил гарна.")
                                 : src("Кроссинговергүй: дөрвөн гамет хос хосоороо ижил. Асаавал "
                                       "бүгд ялгаатай.")),
@@ -631,10 +585,10 @@ QGraphicsWidget* BioChromosomeLabSimulator::compareArea()
         const int index = which == 0 ? kClCompareMitosis[step] : kClCompareMeiosis[step];
         auto* head = new ui::Row;
         head->setCrossAlign(ui::CrossAlign::Center);
-        head->add(text(which == 0 ? clModeLabel(ClMode::mitosis) : clModeLabel(ClMode::meiosis), 13,
+        head->add(bioFitText(which == 0 ? clModeLabel(ClMode::mitosis) : clModeLabel(ClMode::meiosis), 13,
                        900, which == 0 ? kGreen : kPurple));
         head->addSpacing(6);
-        auto* name = text(clStageName(run.stages()[std::size_t(index)]), m_compact ? 12.1 : 10, 800,
+        auto* name = bioFitText(clStageName(run.stages()[std::size_t(index)]), m_compact ? 12.1 : 10, 800,
                           kMuted);
         name->setObjectName(QStringLiteral("cl-cmp-stage-%1").arg(which));
         head->addFlex(name, 1);
@@ -645,7 +599,7 @@ QGraphicsWidget* BioChromosomeLabSimulator::compareArea()
                                                                 m_compact ? 12.1 : 0),
                                QStringLiteral("cl-cmp-view-%1").arg(which), m_repaint.get()),
                      1);
-        auto* sum = text(clCompareSummary(run, index), m_compact ? 12.1 : 10.5, 900, AppColors::ink);
+        auto* sum = bioFitText(clCompareSummary(run, index), m_compact ? 12.1 : 10.5, 900, AppColors::ink);
         sum->setObjectName(QStringLiteral("cl-cmp-sum-%1").arg(which));
         col->add(sized(sum, -1, m_compact ? 16 : 14));
         return new BioCard(col, QMarginsF(6, 5, 6, 5));
@@ -670,10 +624,10 @@ QGraphicsWidget* BioChromosomeLabSimulator::compareArea()
         auto* row = new ui::Row;
         row->setSpacing(m_compact ? 3 : 6);
         row->setCrossAlign(ui::CrossAlign::Center);
-        row->addFlex(text(r.label, size, 800, kNote, 1, 6.5), m_compact ? 29 : 26);
-        row->addFlex(text(r.mitosis, size, weight, head ? kGreen : AppColors::ink, 1, 6.5),
+        row->addFlex(bioFitText(r.label, size, 800, kNote, 1, 6.5), m_compact ? 29 : 26);
+        row->addFlex(bioFitText(r.mitosis, size, weight, head ? kGreen : AppColors::ink, 1, 6.5),
                      m_compact ? 32 : 37);
-        row->addFlex(text(r.meiosis, size, weight, head ? kPurple : AppColors::ink, 1, 6.5),
+        row->addFlex(bioFitText(r.meiosis, size, weight, head ? kPurple : AppColors::ink, 1, 6.5),
                      m_compact ? 39 : 37);
         QGraphicsWidget* cell = row;
         if (m_compact && !head) {
@@ -692,7 +646,7 @@ QGraphicsWidget* BioChromosomeLabSimulator::compareArea()
     auto* tableBox = boxed(table, AppColors::white, 2.5, 14, QMarginsF(8, 2, 8, 2));
     tableBox->setObjectName(QStringLiteral("cl-cmp-table"));
 
-    auto* col = new ClColumn(halves, tableBox, 0.46, 96, 150);
+    auto* col = new BioFootColumn(halves, tableBox, 0.46, 96, 150);
     if (c.tasksOn() && c.tasksDone()) {
         auto* stack = new ui::Stack;
         stack->add(col);
@@ -710,7 +664,7 @@ QGraphicsWidget* BioChromosomeLabSimulator::taskPanel()
     const bool done = c.tasksDone();
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Center);
-    auto* badge = boxed(text(done ? QStringLiteral("✓")
+    auto* badge = boxed(bioFitText(done ? QStringLiteral("✓")
                                   : QStringLiteral("%1/%2").arg(c.taskIndex() + 1).arg(kClTaskCount),
                              m_compact ? 12.1 : 11, 900, AppColors::white, 1, 8, Qt::AlignCenter),
                         AppColors::ink, 1, 10, QMarginsF(7, 2, 7, 2));
@@ -797,7 +751,7 @@ QGraphicsWidget* BioChromosomeLabSimulator::bottomBar()
             left = new BioReadableTap([caption] { return simReadablePage({caption}); }, row,
                                       QStringLiteral("cl-caption-open"));
         } else {
-            auto* t = text(caption, 11, 800, AppColors::ink, 3, 7);
+            auto* t = bioFitText(caption, 11, 800, AppColors::ink, 3, 7);
             t->setObjectName(QStringLiteral("cl-caption"));
             row->addFlex(t, 1);
             left = row;
