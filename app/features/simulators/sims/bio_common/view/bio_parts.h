@@ -13,7 +13,7 @@ class FitText;
 // The text as shown (already translated), at most `lines` lines, shrinking to `minSize`; several
 // lines break at words.
 FitText* bioFitText(const QString& shown, double size, int weight, quint32 colour, int lines = 1,
-                    double minSize = 8, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
+                    double minSize = 7, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
 
 class BioFootColumn : public platform::ui::LayoutBox {
     Q_OBJECT

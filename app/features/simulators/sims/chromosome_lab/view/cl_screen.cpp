@@ -135,7 +135,7 @@ QGraphicsWidget* legendRow(quint32 colour, const char* label, bool dot, bool com
         row->addSpacing(4);
     row->add(sized(swatch, dot ? 10 : (compact ? 12 : 18), dot ? 10 : 7));
     row->addSpacing(dot ? 4 + (compact ? 5 : 6) : (compact ? 5 : 6));
-    row->addFlex(bioFitText(zirvel::tr(src(label)), compact ? 12.1 : 10, 800, AppColors::ink), 1);
+    row->addFlex(bioFitText(zirvel::tr(src(label)), compact ? 12.1 : 10, 800, AppColors::ink, 1, 7), 1);
     return sized(row, -1, compact ? 16 : 14);
 }
 
