@@ -103,6 +103,7 @@ QStringList registerSimulatorKits()
         registerRutherfordScattering,
         // Biology.
         registerDnaProtein,
+        registerChromosomeLab,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

@@ -8,5 +8,6 @@ TEST(BioSimulatorKinds, OpenTheirViews)
 {
     expectKindsOpen({
         {"bio_dna_protein", "bio-dna-protein", kDrawnPreview},
+        {"bio_chromosome_lab", "bio-chromosome-lab", kDrawnPreview},
     });
 }

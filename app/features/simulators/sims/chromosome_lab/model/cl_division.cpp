@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/chromosome_lab/model/cl_division.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
@@ -138,6 +139,59 @@ ClOrigin ClChromatid::originAt() const
         if (s.from <= kClLocus && kClLocus <= s.to)
             return s.origin;
     return segs.empty() ? origin : segs.back().origin;
+}
+
+QString ClSeg::text() const
+{
+    return QString(letter(origin)) + QLatin1Char('[') + QString::number(from, 'f', 2)
+           + QChar(0x2013) + QString::number(to, 'f', 2) + QLatin1Char(']');
+}
+
+QString ClChromatid::pattern() const
+{
+    QStringList parts;
+    for (const ClSeg& s : segs)
+        parts << s.text();
+    return parts.join(QLatin1Char(','));
+}
+
+QString ClCell::key() const
+{
+    QStringList parts;
+    for (const ClChromosome& ch : chromosomes)
+        for (const ClChromatid& c : ch.chromatids)
+            parts << QStringLiteral("p%1:%2").arg(c.pair).arg(c.pattern());
+    parts.sort();
+    return parts.join(QLatin1Char('|'));
+}
+
+QString ClCell::combination() const
+{
+    QStringList parts;
+    for (const ClChromosome& ch : chromosomes)
+        parts << QStringLiteral("p%1%2").arg(ch.pair).arg(letter(ch.origin));
+    parts.sort();
+    return parts.join(QLatin1Char(','));
+}
+
+int ClCell::chromatidCount() const
+{
+    int k = 0;
+    for (const ClChromosome& ch : chromosomes)
+        k += int(ch.chromatids.size());
+    return k;
+}
+
+double ClCell::dnaC(int pairs) const
+{
+    double unit = 0;
+    for (int i = 0; i < pairs; ++i)
+        unit += clPairLength(i);
+    double total = 0;
+    for (const ClChromosome& ch : chromosomes)
+        for (const ClChromatid& c : ch.chromatids)
+            total += clPairLength(c.pair);
+    return unit > 0 ? total / unit : 0;
 }
 
 QString ClChromosome::id() const

@@ -67,6 +67,10 @@ struct ClSeg {
     double from;
     double to;
     ClOrigin origin;
+
+    bool operator==(const ClSeg&) const = default;
+    // "P[0.00–1.00]": the origin's letter and the two ends with two decimals.
+    QString text() const;
 };
 
 struct ClChromatid {
@@ -78,6 +82,8 @@ struct ClChromatid {
     bool recombinant() const;
     double length() const { return clPairLength(pair); }
     ClOrigin originAt() const;
+    // The segments' texts in order, joined with ",".
+    QString pattern() const;
 };
 
 struct ClChromosome {
@@ -90,6 +96,15 @@ struct ClChromosome {
 struct ClCell {
     QString id;
     std::vector<ClChromosome> chromosomes;
+
+    // The material the cell carries: every chromatid's pair and pattern, sorted. Two cells with
+    // the same key hold the same chromosomes, crossovers included.
+    QString key() const;
+    // Which homolog of each pair the cell received ("p0M,p1P"), whatever crossovers moved.
+    QString combination() const;
+    int chromatidCount() const;
+    // The cell's DNA in c, the DNA of one haploid set of `pairs` pairs, weighted by pair length.
+    double dnaC(int pairs) const;
 };
 
 struct ClSnapshot {

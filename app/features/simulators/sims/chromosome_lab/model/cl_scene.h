@@ -8,6 +8,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QSet>
+#include <memory>
 
 namespace zirvel {
 
@@ -51,6 +52,8 @@ struct ClBody {
     std::optional<QString> allele;
 
     QPointF pointAt(double f) const;
+    // The centromere's fraction along the chromatid (that of its pair).
+    double f() const { return clPairCentromere(pair); }
 };
 
 struct ClLabel {
@@ -82,6 +85,13 @@ struct ClScene {
     double labelAlpha = 1;
 
     const ClBody* body(const QString& id) const;
+
+    // The scene between two laid-out scenes: `a` itself at t ≤ 0, `b` itself at t ≥ 1.
+    // Chromatids slide from their places in `a` (a new sister grows out of its "0" sister),
+    // cells grow out of their mother cell, new bodies and spindles fade in, and `b`'s labels
+    // fade in with t.
+    static std::shared_ptr<const ClScene> lerp(const std::shared_ptr<const ClScene>& a,
+                                               const std::shared_ptr<const ClScene>& b, double t);
 };
 
 QRectF clMainCell(QSizeF size);
