@@ -218,7 +218,10 @@ bool strokeFromImage(const StepState& s, const QPainter& painter)
         || !(s.hints & QPainter::Antialiasing) || painter.paintEngine() == nullptr
         || painter.paintEngine()->type() != QPaintEngine::Raster)
         return false;
-    return true;
+    // Kept stroke images only serve a painter that moves and scales (as StrokeImages::draw
+    // checks): a turned stroke is drawn as it is, without the costlier test of the clip.
+    const QTransform device = painter.deviceTransform();
+    return device.type() <= QTransform::TxScale && painter.worldTransform() == device;
 }
 
 // Whether `path` is one rectangle with upright sides (as a clip rectangle is recorded).

@@ -1,5 +1,6 @@
 #include "platform/ui/paint/painter_view.h"
 
+#include "platform/ui/paint/changed_areas.h"
 #include "platform/ui/paint/raster_target.h"
 #include "platform/ui/paint/raster_threads.h"
 
@@ -76,8 +77,21 @@ void PainterView::setPainter(PainterPtr painter)
     if (painter == m_painter)
         return;
     const PainterPtr old = std::exchange(m_painter, std::move(painter));
-    if (differs(old, m_painter))
+    if (!differs(old, m_painter))
+        return;
+    // A painter that knows what moved repaints only that (with a pixel of its edges to spare).
+    const auto* known = dynamic_cast<const ChangedAreas*>(m_painter.get());
+    const auto areas = known && old && !m_background ? known->changedAreas(*old) : std::nullopt;
+    if (!areas) {
         update();
+        return;
+    }
+    const QRectF box = boundingRect();
+    for (const QRectF& area : *areas) {
+        const QRectF r = area.adjusted(-1, -1, 1, 1) & box;
+        if (!r.isEmpty())
+            update(r);
+    }
 }
 
 void PainterView::setBackgroundPainter(PainterPtr painter)
