@@ -1,6 +1,7 @@
 #include "app/features/labs/bio_yeast/view/bio_yeast_lab_screen.h"
 
 #include "app/features/labs/kit/lab_stage_box.h"
+#include "app/features/labs/kit/lab_stage_paint.h"
 #include "app/core/icons/emoji_icon.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
@@ -468,7 +469,7 @@ QGraphicsWidget* BioYeastLabScreen::clockChip()
 {
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Center);
-    m_clockFace = new ui::PainterView(std::make_shared<BioYeastClockPainter>(m_lab.minutes));
+    m_clockFace = new ui::PainterView(std::make_shared<LabClockFacePainter>(m_lab.minutes / 60));
     m_clockFace->setObjectName(QStringLiteral("bio-yeast-clock-face"));
     row->add(new ui::SizedBox(QSizeF(26, 26), m_clockFace));
     row->addSpacing(6);
@@ -489,7 +490,7 @@ void BioYeastLabScreen::updateClockChip()
 {
     if (!m_clockFace)
         return;
-    m_clockFace->setPainter(std::make_shared<BioYeastClockPainter>(m_lab.minutes));
+    m_clockFace->setPainter(std::make_shared<LabClockFacePainter>(m_lab.minutes / 60));
     if (FitText* t = labKeyedText(m_scaled, QStringLiteral("bio-yeast-minutes")))
         t->setText(zirvel::trArgs(QStringLiteral("{0} мин"), {QString::number(int(std::floor(m_lab.minutes)))}));
 }

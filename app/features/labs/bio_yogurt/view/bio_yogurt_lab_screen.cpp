@@ -1,6 +1,7 @@
 #include "app/features/labs/bio_yogurt/view/bio_yogurt_lab_screen.h"
 
 #include "app/features/labs/kit/lab_stage_box.h"
+#include "app/features/labs/kit/lab_stage_paint.h"
 
 #include "app/core/icons/emoji_icon.h"
 #include "app/core/l10n/l10n_string.h"
@@ -500,7 +501,7 @@ QGraphicsWidget* BioYogurtLabScreen::clockChip()
 {
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Center);
-    m_clockFace = new ui::PainterView(std::make_shared<BioYogurtClockPainter>(m_lab.hours));
+    m_clockFace = new ui::PainterView(std::make_shared<LabClockFacePainter>(m_lab.hours / 12));
     row->add(new ui::SizedBox(QSizeF(26, 26), m_clockFace));
     row->addSpacing(6);
     auto* texts = new ui::Column;
@@ -520,7 +521,7 @@ void BioYogurtLabScreen::updateClockChip()
 {
     if (!m_clockFace)
         return;
-    m_clockFace->setPainter(std::make_shared<BioYogurtClockPainter>(m_lab.hours));
+    m_clockFace->setPainter(std::make_shared<LabClockFacePainter>(m_lab.hours / 12));
     if (FitText* t = labKeyedText(m_scaled, QStringLiteral("bio-yogurt-hours")))
         t->setText(zirvel::trArgs(QStringLiteral("{0} цаг"), {QString::number(int(std::floor(m_lab.hours)))}));
 }
