@@ -414,6 +414,26 @@ QGraphicsWidget* labStageRow(QGraphicsWidget* stage, QGraphicsWidget* panel, dou
     return new TwoColumns(stage, panel, panelW, false);
 }
 
+QGraphicsWidget* labStepsContent(double w, const LabStepsContentDef& def)
+{
+    auto* header = labHeader({.backKey = def.backKey,
+                              .title = def.title,
+                              .steps = def.steps,
+                              .current = std::min(def.step, int(def.steps.size()) - 1),
+                              .onBack = def.onBack,
+                              .showSteps = !def.result,
+                              .closeIcon = def.result});
+    QGraphicsWidget* body = nullptr;
+    if (def.result) {
+        body = def.resultBody(w - 32);
+    } else {
+        const double panelW = std::clamp(0.32 * (w - 32), 250.0, 330.0);
+        QGraphicsWidget* stage = def.stage();
+        body = labStageRow(stage, def.panel(), panelW);
+    }
+    return labPageColumn(header, body, 8);
+}
+
 void labStageViewSetUp(ui::PainterView* view)
 {
     view->setPaintOnFillThread(true);

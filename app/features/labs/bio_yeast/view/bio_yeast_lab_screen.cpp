@@ -294,25 +294,18 @@ void BioYeastLabScreen::startWait()
 
 QGraphicsWidget* BioYeastLabScreen::content(double w)
 {
-    const bool result = m_step == BioYeastStep::result;
     QStringList steps;
     for (const char* s : {"Ус", "Нэмэх", "Холих", "Хүлээх"})
         steps << zirvel::tr(QString::fromUtf8(s));
-    auto* header = labHeader({.backKey = QStringLiteral("bio-yeast-back"),
-                              .title = zirvel::tr(QStringLiteral("Хөрөнгө мөөгийн бөмбөлөг")),
-                              .steps = steps,
-                              .current = std::min(int(m_step), 3),
-                              .onBack = [this] { back(); },
-                              .showSteps = !result,
-                              .closeIcon = result});
-    QGraphicsWidget* body = nullptr;
-    if (result) {
-        body = this->result(w - 32);
-    } else {
-        const double panelW = std::clamp(0.32 * (w - 32), 250.0, 330.0);
-        body = labStageRow(stage(), panel(), panelW);
-    }
-    return labPageColumn(header, body, 8);
+    return labStepsContent(w, {.backKey = QStringLiteral("bio-yeast-back"),
+                               .title = zirvel::tr(QStringLiteral("Хөрөнгө мөөгийн бөмбөлөг")),
+                               .steps = steps,
+                               .step = int(m_step),
+                               .result = m_step == BioYeastStep::result,
+                               .onBack = [this] { back(); },
+                               .stage = [this] { return stage(); },
+                               .panel = [this] { return panel(); },
+                               .resultBody = [this](double width) { return result(width); }});
 }
 
 QGraphicsWidget* BioYeastLabScreen::panel()

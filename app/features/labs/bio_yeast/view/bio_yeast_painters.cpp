@@ -161,11 +161,36 @@ void BioYeastStagePainter::paintBottle(QPainter& p) const
     p.setPen(Qt::NoPen);
     p.setBrush(argb(kGlass));
     p.drawPath(bottle);
-    if (m_scene.temp) {
+    if (m_scene.temp && foamShown()) {
+        // Under the foam the liquid is still: its shape cut from the bottle once, it needs no
+        // curved clip (whose setting up costs more than the rest of the liquid) and stays in the
+        // kept face. The outline drawn over it hides where a cut shape and a clip differ.
+        static const QPainterPath still = [] {
+            QPainterPath liquid = surfaceCurve(0);
+            liquid.lineTo(60, 4);
+            liquid.lineTo(-60, 4);
+            liquid.closeSubpath();
+            return bioYeastBottlePath().intersected(liquid);
+        }();
+        p.setPen(Qt::NoPen);
+        p.setBrush(argb(0xFFD9B98A));
+        p.drawPath(still);
+    } else if (m_scene.temp) {
         p.save();
         p.setClipPath(bottle, Qt::IntersectClip);
         paintLiquid(p);
         p.restore();
+    }
+    if (m_scene.temp) {
+        // The foam fills the bottle's width and keeps below its shoulders' widest part, where the
+        // glass's outline covers the curve a rectangle cuts differently; a rectangle keeps the
+        // raster engine's fast fills.
+        if (foamShown()) {
+            p.save();
+            p.setClipRect(QRectF(-56, -150, 112, 154), Qt::IntersectClip);
+            paintFoam(p);
+            p.restore();
+        }
         // Bubbles and foam dots stay well inside the glass: drawn past its clip, they are kept
         // marks instead of shapes filled through a curved clip.
         paintMarks(p);
@@ -197,7 +222,6 @@ void BioYeastStagePainter::paintLiquid(QPainter& p) const
     const BioYeastScene& s = m_scene;
     const double a = s.yeast ? s.mix : 0;
     const bool waiting = s.step == BioYeastStep::wait || s.step == BioYeastStep::result;
-    const double loop = m_motion.loop;
     const QColor body = waiting && s.yeast ? argb(0xFFD9B98A) : ui::blendToward(argb(0xFFE4F2FB), argb(kBeige), a);
     const QColor surface = s.yeast && a > 0 ? ui::blendToward(argb(kBlue), argb(kTan), a) : argb(kBlue);
     const double wg = m_motion.wiggle;
@@ -226,22 +250,7 @@ void BioYeastStagePainter::paintLiquid(QPainter& p) const
         p.drawPath(heap);
     }
 
-    if (waiting && s.yeast && s.foam > 0.01) {
-        const double T = 20 * s.foam + 3;
-        const double B = -76 - T;
-        QPainterPath foam(QPointF(-60, -74));
-        foam.lineTo(-60, B + 4);
-        for (int i = 0; i < 6; ++i) {
-            const double x = 20.0 * i - 60;
-            const double peak = B - (3 * h(i, 234.699) + 4 + 2 * s.activity * std::sin(2 * kPi * (0.17 * i + loop)));
-            foam.quadTo(x + 10, peak, x + 20, i % 2 ? B + 3 : B + 1);
-        }
-        foam.lineTo(60, -74);
-        foam.closeSubpath();
-        p.setBrush(argb(0xFFF6E9CF));
-        p.setPen(labStroke(sw(2.2), kTan));
-        p.drawPath(foam);
-    } else {
+    if (!foamShown()) {
         p.setBrush(Qt::NoBrush);
         p.setPen(labStroke(sw(3), surface.rgba()));
         p.drawPath(curve);
@@ -257,6 +266,31 @@ void BioYeastStagePainter::paintLiquid(QPainter& p) const
         }
     }
 
+}
+
+bool BioYeastStagePainter::foamShown() const
+{
+    const BioYeastScene& s = m_scene;
+    return (s.step == BioYeastStep::wait || s.step == BioYeastStep::result) && s.yeast && s.foam > 0.01;
+}
+
+void BioYeastStagePainter::paintFoam(QPainter& p) const
+{
+    const BioYeastScene& s = m_scene;
+    const double T = 20 * s.foam + 3;
+    const double B = -76 - T;
+    QPainterPath foam(QPointF(-60, -74));
+    foam.lineTo(-60, B + 4);
+    for (int i = 0; i < 6; ++i) {
+        const double x = 20.0 * i - 60;
+        const double peak = B - (3 * h(i, 234.699) + 4 + 2 * s.activity * std::sin(2 * kPi * (0.17 * i + m_motion.loop)));
+        foam.quadTo(x + 10, peak, x + 20, i % 2 ? B + 3 : B + 1);
+    }
+    foam.lineTo(60, -74);
+    foam.closeSubpath();
+    p.setBrush(argb(0xFFF6E9CF));
+    p.setPen(labStroke(sw(2.2), kTan));
+    p.drawPath(foam);
 }
 
 void BioYeastStagePainter::paintMarks(QPainter& p) const

@@ -47,6 +47,8 @@ private:
     void paintBottle(QPainter& p) const;
     void paintLiquid(QPainter& p) const;
     void paintMarks(QPainter& p) const;
+    bool foamShown() const;
+    void paintFoam(QPainter& p) const;
     void paintSteam(QPainter& p) const;
     void paintBalloon(QPainter& p) const;
     void paintZoom(QPainter& p) const;

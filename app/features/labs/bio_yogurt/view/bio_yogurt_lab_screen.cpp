@@ -328,25 +328,18 @@ void BioYogurtLabScreen::startWait()
 
 QGraphicsWidget* BioYogurtLabScreen::content(double w)
 {
-    const bool result = m_step == BioYogurtStep::result;
     QStringList steps;
     for (const char* s : {"Сүү", "Хөрөнгө", "Хүлээх", "Шалгах"})
         steps << zirvel::tr(QString::fromUtf8(s));
-    auto* header = labHeader({.backKey = QStringLiteral("bio-yogurt-back"),
-                              .title = zirvel::tr(QStringLiteral("Тараг бүрэх")),
-                              .steps = steps,
-                              .current = std::min(int(m_step), 3),
-                              .onBack = [this] { back(); },
-                              .showSteps = !result,
-                              .closeIcon = result});
-    QGraphicsWidget* body = nullptr;
-    if (result) {
-        body = this->result(w - 32);
-    } else {
-        const double panelW = std::clamp(0.32 * (w - 32), 250.0, 330.0);
-        body = labStageRow(stage(), panel(), panelW);
-    }
-    return labPageColumn(header, body, 8);
+    return labStepsContent(w, {.backKey = QStringLiteral("bio-yogurt-back"),
+                               .title = zirvel::tr(QStringLiteral("Тараг бүрэх")),
+                               .steps = steps,
+                               .step = int(m_step),
+                               .result = m_step == BioYogurtStep::result,
+                               .onBack = [this] { back(); },
+                               .stage = [this] { return stage(); },
+                               .panel = [this] { return panel(); },
+                               .resultBody = [this](double width) { return result(width); }});
 }
 
 QGraphicsWidget* BioYogurtLabScreen::panel()
