@@ -1,4 +1,5 @@
 #include "../../simulators/sims/eco_common/eco_recording.h"
+#include "../lab_window_frames.h"
 
 #include "app/features/labs/bio_yeast/view/bio_yeast_painters.h"
 #include "platform/ui/paint/part_images.h"
@@ -70,5 +71,31 @@ TEST(BioYeastStagePainter, AKeptFrameIsTheFrameDrawnInFull)
         EXPECT_LE(kept.worst, 1);
         EXPECT_TRUE(kept.fromFace);
         EXPECT_GT(platform::ui::partsFromImages(), before);
+    }
+}
+
+// In the window the stage repaints only the bottle and the lens: after a wait of growing foam,
+// balloon and gas (and a yeast that dies, whose cells turn grey), nothing is left over from an
+// earlier frame. Without the lens (the window paints the bounding box of what it repaints) the
+// bottle's own area is held to all it covers.
+TEST(BioYeastStagePainter, TheWindowRepaintsAllThatMovedAndNoMore)
+{
+    struct Case {
+        const char* name;
+        bool dies, lens;
+    };
+    for (const Case& c : {Case{"living", false, true}, Case{"dying", true, true}, Case{"no lens", false, false}}) {
+        SCOPED_TRACE(c.name);
+        const int worst = lab_kit_test::windowAgainstWhole(
+            [&](int i) {
+                BioYeastScene s = waiting(i / 24.0);
+                s.dead = c.dies && i > 12;
+                BioYeastMotion motion;
+                motion.loop = 0.11 * i;
+                return std::make_shared<BioYeastStagePainter>(BioYeastGeo(kStage.width(), kStage.height(), s.step), s,
+                                                              motion, true, c.lens);
+            },
+            kStage, 24);
+        EXPECT_LE(worst, 1);
     }
 }

@@ -1,4 +1,5 @@
 #include "../../simulators/sims/eco_common/eco_recording.h"
+#include "../lab_window_frames.h"
 
 #include "app/features/labs/bio_yogurt/view/bio_yogurt_painters.h"
 #include "platform/ui/paint/part_images.h"
@@ -65,4 +66,20 @@ TEST(BioYogurtStagePainter, AKeptFrameIsTheFrameDrawnInFull)
         EXPECT_EQ(kept.fromFace, c.fromFace);
         EXPECT_GT(platform::ui::partsFromImages(), before);
     }
+}
+
+// In the window the stage repaints only the tipping jar, its stream and its puddle: after the jar
+// tips, pours, spills and comes back upright, nothing is left over from an earlier frame.
+TEST(BioYogurtStagePainter, TheWindowRepaintsAllThatMovedAndNoMore)
+{
+    const int worst = lab_kit_test::windowAgainstWhole(
+        [](int i) {
+            const double theta = i < 8 ? 0.1 * i : i < 20 ? 0.75 : std::max(0.0, 0.75 - 0.2 * (i - 20));
+            const double pour = theta > 0.12 && i < 20 ? 0.2 + 0.04 * i : 0;
+            const BioYogurtScene s = tipped(theta, 0.1 * std::sin(0.9 * i), 0.72 - 0.008 * std::min(i, 20), pour);
+            return std::make_shared<BioYogurtStagePainter>(BioYogurtGeo(kStage.width(), kStage.height(), s.step), s,
+                                                           0.07 * i);
+        },
+        kStage, 26);
+    EXPECT_LE(worst, 1);
 }
