@@ -242,6 +242,22 @@ QGraphicsWidget* labInfoChip(const QString& value, const QString& caption, const
 // place while a value counts; null when there is none.
 FitText* labKeyedText(QGraphicsItem* root, const QString& key);
 
+// A wait's clock chip on yellow: the clock face at `turn` (LabClockFacePainter) beside the time
+// gone by (`value`, translated, keyed `valueKey`) over the wait's scale (`scale`, a source text).
+// `face` receives the face's view, for the ticks to move its hand.
+struct LabClockChipDef {
+    double turn = 0;
+    QString value;
+    QString valueKey;
+    QString scale;
+    QString chipKey;
+    QString faceKey;  // none when empty
+};
+QGraphicsWidget* labClockChip(const LabClockChipDef& def, platform::ui::PainterView*& face);
+// Moves a clock chip on: its face to `turn` and its time to `value`.
+void labClockChipSet(QGraphicsItem* root, platform::ui::PainterView* face, double turn, const QString& valueKey,
+                     const QString& value);
+
 // The result panel's row of three buttons in widths 2 : 3 : 2: start over (strong), try a
 // variation (yellow) and "БУСАД ЛАБ" (orange, strong), each with its key and action.
 struct LabResultAction {

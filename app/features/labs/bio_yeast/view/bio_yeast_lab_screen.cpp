@@ -460,32 +460,19 @@ QGraphicsWidget* BioYeastLabScreen::waitBody()
 
 QGraphicsWidget* BioYeastLabScreen::clockChip()
 {
-    auto* row = new ui::Row;
-    row->setCrossAlign(ui::CrossAlign::Center);
-    m_clockFace = new ui::PainterView(std::make_shared<LabClockFacePainter>(m_lab.minutes / 60));
-    m_clockFace->setObjectName(QStringLiteral("bio-yeast-clock-face"));
-    row->add(new ui::SizedBox(QSizeF(26, 26), m_clockFace));
-    row->addSpacing(6);
-    auto* texts = new ui::Column;
-    texts->setCrossAlign(ui::CrossAlign::Stretch);
-    auto* minutes = labFitText(zirvel::trArgs(QStringLiteral("{0} мин"), {QString::number(int(std::floor(m_lab.minutes)))}),
-                               AppText::display(14, {.color = kInk, .weight = 900}), 1, 8);
-    minutes->setObjectName(QStringLiteral("bio-yeast-minutes"));
-    texts->add(minutes);
-    texts->add(labFitText(QStringLiteral("12 мин ≈ 15 с"), AppText::body(10.5, {.color = kBrown, .weight = 700}), 1, 7));
-    row->addFlex(texts, 1, ui::FlexFit::Loose);
-    auto* chip = labBox(row, {.fill = kYellow, .borderWidth = 2.5, .radius = 12, .padding = QMarginsF(8, 5, 8, 5), .shadow = 3});
-    chip->setObjectName(QStringLiteral("bio-yeast-clock"));
-    return chip;
+    return labClockChip({.turn = m_lab.minutes / 60,
+                         .value = zirvel::trArgs(QStringLiteral("{0} мин"), {QString::number(int(std::floor(m_lab.minutes)))}),
+                         .valueKey = QStringLiteral("bio-yeast-minutes"),
+                         .scale = QStringLiteral("12 мин ≈ 15 с"),
+                         .chipKey = QStringLiteral("bio-yeast-clock"),
+                         .faceKey = QStringLiteral("bio-yeast-clock-face")},
+                        m_clockFace);
 }
 
 void BioYeastLabScreen::updateClockChip()
 {
-    if (!m_clockFace)
-        return;
-    m_clockFace->setPainter(std::make_shared<LabClockFacePainter>(m_lab.minutes / 60));
-    if (FitText* t = labKeyedText(m_scaled, QStringLiteral("bio-yeast-minutes")))
-        t->setText(zirvel::trArgs(QStringLiteral("{0} мин"), {QString::number(int(std::floor(m_lab.minutes)))}));
+    labClockChipSet(m_scaled, m_clockFace, m_lab.minutes / 60, QStringLiteral("bio-yeast-minutes"),
+                    zirvel::trArgs(QStringLiteral("{0} мин"), {QString::number(int(std::floor(m_lab.minutes)))}));
 }
 
 QGraphicsWidget* BioYeastLabScreen::statusPill()
