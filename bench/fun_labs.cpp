@@ -256,12 +256,16 @@ void BM_YeastLapseFrame(benchmark::State& state)
     bench::FrameTimes frames;
     for (auto _ : state) {
         if (page->lab().minutes > 11) {
-            if (!tap("bio-yeast-back") || !toWait()) {
+            // Starting the wait again is not a frame of the wait.
+            state.PauseTiming();
+            const bool again = tap("bio-yeast-back") && toWait();
+            for (int i = 0; again && i < 120; ++i)
+                frame(16667);
+            state.ResumeTiming();
+            if (!again) {
                 state.SkipWithError("the wait did not start again");
                 return;
             }
-            for (int i = 0; i < 120; ++i)
-                frame(16667);
         }
         bool shown = false;
         frames.time([&] { shown = frame(16667); });
@@ -316,10 +320,15 @@ void BM_YogurtTiltFrame(benchmark::State& state)
     bench::FrameTimes frames;
     for (auto _ : state) {
         if (page->tilt().pour < 0.5 && page->lab().level < 0.6) {
+            // Playing the 8-hour wait again (about 980 frames) is not a frame of the tilt: timed,
+            // it made each timed frame look some 50 ms long.
+            state.PauseTiming();
             mouse(view, QEvent::MouseButtonRelease, button);
             for (int i = 0; i < 40; ++i)
                 frame(16667);
-            if (!tap("bio-yogurt-back") || !toTilt() || !hold()) {
+            const bool again = tap("bio-yogurt-back") && toTilt() && hold();
+            state.ResumeTiming();
+            if (!again) {
                 state.SkipWithError("the tilt did not come back");
                 return;
             }

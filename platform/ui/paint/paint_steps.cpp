@@ -218,7 +218,10 @@ bool strokeFromImage(const StepState& s, const QPainter& painter)
         || !(s.hints & QPainter::Antialiasing) || painter.paintEngine() == nullptr
         || painter.paintEngine()->type() != QPaintEngine::Raster)
         return false;
-    return true;
+    // Kept stroke images only serve a painter that moves and scales (as StrokeImages::draw
+    // checks): a turned stroke is drawn as it is, without the costlier test of the clip.
+    const QTransform device = painter.deviceTransform();
+    return device.type() <= QTransform::TxScale && painter.worldTransform() == device;
 }
 
 // Whether `path` is one rectangle with upright sides (as a clip rectangle is recorded).
@@ -646,7 +649,18 @@ void PaintSteps::replay(QPainter& painter, int from, int to, const QTransform& s
         }
     };
 
-    for (int i = 0; i < from; ++i) {
+    // The clips in force at `from`: those since the last step that went back to the painter's
+    // own clip (a curved clip undone before `from` would cost its whole setting up for nothing).
+    int clipsFrom = 0;
+    for (int i = from - 1; i >= 0; --i) {
+        const PaintStep& s = m_steps[size_t(i)];
+        const auto op = Qt::ClipOperation(s.mode & ~kRegionClip);
+        if (s.kind == PaintStep::Kind::Clip && (op == Qt::NoClip || op == Qt::ReplaceClip)) {
+            clipsFrom = i;
+            break;
+        }
+    }
+    for (int i = clipsFrom; i < from; ++i) {
         if (m_steps[size_t(i)].kind == PaintStep::Kind::Clip)
             clip(m_steps[size_t(i)]);
     }

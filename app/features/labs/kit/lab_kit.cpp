@@ -1,5 +1,7 @@
 #include "app/features/labs/kit/lab_kit.h"
 
+#include "app/features/labs/kit/lab_stage_paint.h"
+
 #include "app/core/icons/emoji_icon.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
@@ -414,6 +416,26 @@ QGraphicsWidget* labPageColumn(QGraphicsWidget* header, QGraphicsWidget* body, d
 QGraphicsWidget* labStageRow(QGraphicsWidget* stage, QGraphicsWidget* panel, double panelW)
 {
     return new TwoColumns(stage, panel, panelW, false);
+}
+
+QGraphicsWidget* labStepsContent(double w, const LabStepsContentDef& def)
+{
+    auto* header = labHeader({.backKey = def.backKey,
+                              .title = def.title,
+                              .steps = def.steps,
+                              .current = std::min(def.step, int(def.steps.size()) - 1),
+                              .onBack = def.onBack,
+                              .showSteps = !def.result,
+                              .closeIcon = def.result});
+    QGraphicsWidget* body = nullptr;
+    if (def.result) {
+        body = def.resultBody(w - 32);
+    } else {
+        const double panelW = std::clamp(0.32 * (w - 32), 250.0, 330.0);
+        QGraphicsWidget* stage = def.stage();
+        body = labStageRow(stage, def.panel(), panelW);
+    }
+    return labPageColumn(header, body, 8);
 }
 
 void labStageViewSetUp(ui::PainterView* view)
@@ -876,6 +898,36 @@ FitText* labKeyedText(QGraphicsItem* root, const QString& key)
         if (auto* t = labKeyedText(child, key))
             return t;
     return nullptr;
+}
+
+QGraphicsWidget* labClockChip(const LabClockChipDef& def, ui::PainterView*& face)
+{
+    auto* row = new ui::Row;
+    row->setCrossAlign(ui::CrossAlign::Center);
+    face = new ui::PainterView(std::make_shared<LabClockFacePainter>(def.turn));
+    if (!def.faceKey.isEmpty())
+        face->setObjectName(def.faceKey);
+    row->add(new ui::SizedBox(QSizeF(26, 26), face));
+    row->addSpacing(6);
+    auto* texts = new ui::Column;
+    texts->setCrossAlign(ui::CrossAlign::Stretch);
+    auto* value = labFitText(def.value, AppText::display(14, {.color = lab_kit::kInk, .weight = 900}), 1, 8);
+    value->setObjectName(def.valueKey);
+    texts->add(value);
+    texts->add(labFitText(def.scale, AppText::body(10.5, {.color = lab_kit::kBrown, .weight = 700}), 1, 7));
+    row->addFlex(texts, 1, ui::FlexFit::Loose);
+    auto* chip = labBox(row, {.fill = lab_kit::kYellow, .borderWidth = 2.5, .radius = 12, .padding = QMarginsF(8, 5, 8, 5), .shadow = 3});
+    chip->setObjectName(def.chipKey);
+    return chip;
+}
+
+void labClockChipSet(QGraphicsItem* root, ui::PainterView* face, double turn, const QString& valueKey, const QString& value)
+{
+    if (!face)
+        return;
+    face->setPainter(std::make_shared<LabClockFacePainter>(turn));
+    if (FitText* t = labKeyedText(root, valueKey))
+        t->setText(value);
 }
 
 QGraphicsWidget* labInfoChip(const QString& value, const QString& caption, const QString& key,

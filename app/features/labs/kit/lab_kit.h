@@ -124,6 +124,21 @@ QGraphicsWidget* labPageColumn(QGraphicsWidget* header, QGraphicsWidget* body, d
 // A working step's row: the stage takes the free width, the panel `panelW` at its right, 12
 // between them.
 QGraphicsWidget* labStageRow(QGraphicsWidget* stage, QGraphicsWidget* panel, double panelW);
+// The content of a lab page `w` wide whose numbered steps end in a result: the header (back on
+// the steps, close and no step pills on the result) over the working step's stage and panel
+// (the panel 32 % of the width inside the margins, within 250 … 330), or over the result built
+// for the width inside the margins.
+struct LabStepsContentDef {
+    QString backKey;
+    QString title;      // translated
+    QStringList steps;  // translated
+    int step = 0;       // the current step; the result comes after the last numbered one
+    bool result = false;
+    std::function<void()> onBack;
+    std::function<QGraphicsWidget*()> stage, panel;
+    std::function<QGraphicsWidget*(double w)> resultBody;
+};
+QGraphicsWidget* labStepsContent(double w, const LabStepsContentDef& def);
 
 // Sets up the view a lab's stage painter draws in. A stage is many middling smooth shapes, and Qt
 // hands each of them to its raster fill thread on its own; the view paints there instead, which
@@ -226,6 +241,22 @@ QGraphicsWidget* labInfoChip(const QString& value, const QString& caption, const
 // The chip's title or caption (or any fitted text) keyed `key` under `root`, to update its text in
 // place while a value counts; null when there is none.
 FitText* labKeyedText(QGraphicsItem* root, const QString& key);
+
+// A wait's clock chip on yellow: the clock face at `turn` (LabClockFacePainter) beside the time
+// gone by (`value`, translated, keyed `valueKey`) over the wait's scale (`scale`, a source text).
+// `face` receives the face's view, for the ticks to move its hand.
+struct LabClockChipDef {
+    double turn = 0;
+    QString value;
+    QString valueKey;
+    QString scale;
+    QString chipKey;
+    QString faceKey;  // none when empty
+};
+QGraphicsWidget* labClockChip(const LabClockChipDef& def, platform::ui::PainterView*& face);
+// Moves a clock chip on: its face to `turn` and its time to `value`.
+void labClockChipSet(QGraphicsItem* root, platform::ui::PainterView* face, double turn, const QString& valueKey,
+                     const QString& value);
 
 // The result panel's row of three buttons in widths 2 : 3 : 2: start over (strong), try a
 // variation (yellow) and "БУСАД ЛАБ" (orange, strong), each with its key and action.

@@ -2,6 +2,7 @@
 #include "platform/time/fake_time.h"
 #include "platform/ui/layout/layout_box.h"
 #include "platform/ui/paint/painter_view.h"
+#include "platform/ui/paint/raster_target.h"
 
 #include <QApplication>
 #include <QGraphicsRectItem>
@@ -421,6 +422,41 @@ struct CountingBox : QGraphicsRectItem {
     }
 };
 
+// A disc sliding along a row that says where it moved: where it was and where it is now.
+struct SlidingDisc : Painter {
+    explicit SlidingDisc(double at) : x(at) {}
+    double x;
+    void paint(QPainter& painter, QSizeF) const override
+    {
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(QPen(QColor(40, 30, 30), 3));
+        painter.setBrush(QColor(220, 90, 60));
+        painter.drawEllipse(QPointF(x, 40.3), 15, 15);
+    }
+    bool shouldRepaint(const Painter&) const override { return true; }
+    QRectF reach() const { return QRectF(x - 18, 22.3, 36, 36); }
+    std::optional<std::vector<QRectF>> changedAreas(const Painter& old, QSizeF) const override
+    {
+        return std::vector<QRectF>{reach() | static_cast<const SlidingDisc&>(old).reach()};
+    }
+};
+
+// A plain rectangle that counts its paints and, on top, keeps the window's pixels as they stand
+// after each repaint.
+class Probe : public QGraphicsRectItem {
+public:
+    using QGraphicsRectItem::QGraphicsRectItem;
+    int paints = 0;
+    QImage shown;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override
+    {
+        ++paints;
+        QGraphicsRectItem::paint(painter, option, widget);
+        if (const QImage* image = rasterImage(*painter))
+            shown = image->copy(painter->deviceTransform().mapRect(QRectF(0, 0, 200, 100)).toRect());
+    }
+};
+
 }  // namespace
 
 // A new value that names where it changed repaints the item only there: a box lying over another
@@ -450,4 +486,47 @@ TEST(PainterView, RepaintsOnlyTheAreaANewValueNames)
     show(QRectF(), 2);
     EXPECT_GT(near->paints, 0);
     EXPECT_GT(far->paints, 0);
+}
+
+// A painter that tells what moved has the window repaint only that: a part of the view's box away
+// from the disc is never painted again, and the window's pixels are those of the scene drawn
+// whole, with nothing of the disc left behind where it was.
+TEST(PainterView, APainterThatKnowsWhatMovedRepaintsOnlyThat)
+{
+    Shown shown;
+    shown.view.setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
+    auto* under = new Probe(QRectF(10, 70, 180, 25));
+    under->setBrush(QColor(120, 160, 200));
+    under->setPen(Qt::NoPen);
+    shown.scene.addItem(under);
+    auto* view = new PainterView(std::make_shared<SlidingDisc>(20));
+    view->setGeometry(QRectF(0, 0, 200, 100));
+    shown.scene.addItem(view);
+    auto* top = new Probe(QRectF(0, 0, 200, 100));
+    top->setPen(Qt::NoPen);
+    top->setZValue(1);
+    shown.scene.addItem(top);
+    Shown::settle();
+    const int before = under->paints;
+    for (double x = 27.4; x < 180; x += 7.3) {
+        view->setPainter(std::make_shared<SlidingDisc>(x));
+        Shown::settle();
+    }
+    EXPECT_EQ(under->paints, before);
+    const QImage window = top->shown;  // drawing the scene whole below paints the probe again
+    ASSERT_EQ(window.size(), QSize(200, 100));
+
+    QImage whole(200, 100, QImage::Format_RGB32);
+    whole.fill(shown.view.palette().color(QPalette::Base));
+    QPainter p(&whole);
+    shown.scene.render(&p, QRectF(whole.rect()), QRectF(0, 0, 200, 100));
+    p.end();
+    int worst = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x) {
+            const QRgb a = window.pixel(x, y), b = whole.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b))});
+        }
+    EXPECT_LE(worst, 1);
 }

@@ -1,6 +1,7 @@
 #include "app/features/labs/bio_yeast/view/bio_yeast_lab_screen.h"
 
 #include "app/features/labs/kit/lab_stage_box.h"
+#include "app/features/labs/kit/lab_stage_paint.h"
 #include "app/core/icons/emoji_icon.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
@@ -293,25 +294,18 @@ void BioYeastLabScreen::startWait()
 
 QGraphicsWidget* BioYeastLabScreen::content(double w)
 {
-    const bool result = m_step == BioYeastStep::result;
     QStringList steps;
     for (const char* s : {"Ус", "Нэмэх", "Холих", "Хүлээх"})
         steps << zirvel::tr(QString::fromUtf8(s));
-    auto* header = labHeader({.backKey = QStringLiteral("bio-yeast-back"),
-                              .title = zirvel::tr(QStringLiteral("Хөрөнгө мөөгийн бөмбөлөг")),
-                              .steps = steps,
-                              .current = std::min(int(m_step), 3),
-                              .onBack = [this] { back(); },
-                              .showSteps = !result,
-                              .closeIcon = result});
-    QGraphicsWidget* body = nullptr;
-    if (result) {
-        body = this->result(w - 32);
-    } else {
-        const double panelW = std::clamp(0.32 * (w - 32), 250.0, 330.0);
-        body = labStageRow(stage(), panel(), panelW);
-    }
-    return labPageColumn(header, body, 8);
+    return labStepsContent(w, {.backKey = QStringLiteral("bio-yeast-back"),
+                               .title = zirvel::tr(QStringLiteral("Хөрөнгө мөөгийн бөмбөлөг")),
+                               .steps = steps,
+                               .step = int(m_step),
+                               .result = m_step == BioYeastStep::result,
+                               .onBack = [this] { back(); },
+                               .stage = [this] { return stage(); },
+                               .panel = [this] { return panel(); },
+                               .resultBody = [this](double width) { return result(width); }});
 }
 
 QGraphicsWidget* BioYeastLabScreen::panel()
@@ -466,32 +460,19 @@ QGraphicsWidget* BioYeastLabScreen::waitBody()
 
 QGraphicsWidget* BioYeastLabScreen::clockChip()
 {
-    auto* row = new ui::Row;
-    row->setCrossAlign(ui::CrossAlign::Center);
-    m_clockFace = new ui::PainterView(std::make_shared<BioYeastClockPainter>(m_lab.minutes));
-    m_clockFace->setObjectName(QStringLiteral("bio-yeast-clock-face"));
-    row->add(new ui::SizedBox(QSizeF(26, 26), m_clockFace));
-    row->addSpacing(6);
-    auto* texts = new ui::Column;
-    texts->setCrossAlign(ui::CrossAlign::Stretch);
-    auto* minutes = labFitText(zirvel::trArgs(QStringLiteral("{0} мин"), {QString::number(int(std::floor(m_lab.minutes)))}),
-                               AppText::display(14, {.color = kInk, .weight = 900}), 1, 8);
-    minutes->setObjectName(QStringLiteral("bio-yeast-minutes"));
-    texts->add(minutes);
-    texts->add(labFitText(QStringLiteral("12 мин ≈ 15 с"), AppText::body(10.5, {.color = kBrown, .weight = 700}), 1, 7));
-    row->addFlex(texts, 1, ui::FlexFit::Loose);
-    auto* chip = labBox(row, {.fill = kYellow, .borderWidth = 2.5, .radius = 12, .padding = QMarginsF(8, 5, 8, 5), .shadow = 3});
-    chip->setObjectName(QStringLiteral("bio-yeast-clock"));
-    return chip;
+    return labClockChip({.turn = m_lab.minutes / 60,
+                         .value = zirvel::trArgs(QStringLiteral("{0} мин"), {QString::number(int(std::floor(m_lab.minutes)))}),
+                         .valueKey = QStringLiteral("bio-yeast-minutes"),
+                         .scale = QStringLiteral("12 мин ≈ 15 с"),
+                         .chipKey = QStringLiteral("bio-yeast-clock"),
+                         .faceKey = QStringLiteral("bio-yeast-clock-face")},
+                        m_clockFace);
 }
 
 void BioYeastLabScreen::updateClockChip()
 {
-    if (!m_clockFace)
-        return;
-    m_clockFace->setPainter(std::make_shared<BioYeastClockPainter>(m_lab.minutes));
-    if (FitText* t = labKeyedText(m_scaled, QStringLiteral("bio-yeast-minutes")))
-        t->setText(zirvel::trArgs(QStringLiteral("{0} мин"), {QString::number(int(std::floor(m_lab.minutes)))}));
+    labClockChipSet(m_scaled, m_clockFace, m_lab.minutes / 60, QStringLiteral("bio-yeast-minutes"),
+                    zirvel::trArgs(QStringLiteral("{0} мин"), {QString::number(int(std::floor(m_lab.minutes)))}));
 }
 
 QGraphicsWidget* BioYeastLabScreen::statusPill()

@@ -2,8 +2,10 @@
 
 #include "app/features/labs/kit/lab_floor.h"
 #include "app/features/labs/kit/lab_kit.h"
+#include "app/features/labs/kit/lab_stage_paint.h"
 #include "app/features/simulators/sims/common/model/lab_hash.h"
 #include "platform/ui/paint/colour.h"
+#include "platform/ui/paint/part_images.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -90,10 +92,9 @@ double bioYeastThermoLevel(std::optional<BioYeastTemp> temp)
     return 0.15;
 }
 
-// A stroke `x` bottle units wide shows x·u pixels, never under 0.75·x.
 double BioYeastStagePainter::sw(double x) const
 {
-    return std::max(0.75 * x, x * m_geo.u) / m_geo.u;
+    return labStrokeWidth(x, m_geo.u);
 }
 
 void BioYeastStagePainter::paint(QPainter& p, QSizeF size) const
@@ -103,6 +104,14 @@ void BioYeastStagePainter::paint(QPainter& p, QSizeF size) const
         paintLabFloor(p, size, m_geo.floorTop);
     if (m_scene.step == BioYeastStep::water)
         paintThermometer(p);
+    // The magnifier stands clear of the bottle and the balloon, so its still disc goes under the
+    // moving bottle, where it stays in the kept face.
+    const bool zoom = m_scene.step == BioYeastStep::wait && m_showZoom;
+    if (zoom) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(argb(0xFFF1F7EE));
+        p.drawEllipse(QPointF(m_geo.zoomCx(), m_geo.zoomCy()), m_geo.zoomR, m_geo.zoomR);
+    }
     p.save();
     p.translate(m_geo.cx, m_geo.floorTop);
     p.scale(m_geo.u, m_geo.u);
@@ -113,30 +122,37 @@ void BioYeastStagePainter::paint(QPainter& p, QSizeF size) const
     if (m_scene.balloon)
         paintBalloon(p);
     p.restore();
-    if (m_scene.step == BioYeastStep::wait && m_showZoom)
+    if (zoom)
         paintZoom(p);
+}
+
+std::optional<std::vector<QRectF>> BioYeastStagePainter::changedAreas(const Painter& old, QSizeF) const
+{
+    const auto* o = dynamic_cast<const BioYeastStagePainter*>(&old);
+    if (!o)
+        return std::nullopt;
+    const BioYeastGeo& g = m_geo;
+    const BioYeastScene& a = m_scene;
+    const BioYeastScene& b = o->m_scene;
+    const bool sameStage = g.w == o->m_geo.w && g.h == o->m_geo.h && g.step == o->m_geo.step && a.step == b.step
+                           && a.temp == b.temp && a.sugar == b.sugar && a.yeast == b.yeast && a.balloon == b.balloon
+                           && a.mix == b.mix && a.dead == b.dead && m_showFloor == o->m_showFloor
+                           && m_showZoom == o->m_showZoom;
+    // A shaken bottle turns as a whole; steam rises past the bottle's column.
+    if (!sameStage || a.step != BioYeastStep::wait || m_motion.wiggle > 0 || o->m_motion.wiggle > 0)
+        return std::nullopt;
+    // The bottle, its bubbles and foam, and the balloon at any fill, lying or upright: in bottle
+    // units 75 either side of the neck and up to 330 above the foot.
+    std::vector<QRectF> areas{QRectF(g.cx - 75 * g.u, g.floorTop - 330 * g.u, 150 * g.u, 340 * g.u)};
+    if (m_showZoom)
+        areas.push_back(QRectF(g.zoomCx() - g.zoomR - 3, g.zoomCy() - g.zoomR - 3, 2 * g.zoomR + 6, 2 * g.zoomR + 6));
+    return areas;
 }
 
 void BioYeastStagePainter::paintThermometer(QPainter& p) const
 {
-    const double u = m_geo.u;
-    const double tw = std::clamp(12 * u, 9.0, 16.0);
-    const double x = m_geo.thermoX();
-    const double top = m_geo.thermoTop();
-    const double bulbY = m_geo.floorTop - 22 * u;
-    const QRectF tube(x - tw / 2, top, tw, bulbY - top);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(tube, tw / 2, tw / 2);
-    const double level = bioYeastThermoLevel(m_scene.temp);
-    const double colTop = bulbY - (bulbY - top - 0.4 * tw) * level;
-    p.setBrush(argb(kRed));
-    p.drawRect(QRectF(x - 0.22 * tw, colTop, 0.44 * tw, bulbY - colTop));
-    p.setBrush(Qt::NoBrush);
-    p.setPen(labStroke(3));
-    p.drawRoundedRect(tube, tw / 2, tw / 2);
-    p.setBrush(argb(kRed));
-    p.drawEllipse(QPointF(x, bulbY), 0.95 * tw, 0.95 * tw);
+    paintLabThermometer(p, m_geo.thermoX(), m_geo.thermoTop(), m_geo.floorTop - 22 * m_geo.u, m_geo.u,
+                        bioYeastThermoLevel(m_scene.temp));
 }
 
 void BioYeastStagePainter::paintBottle(QPainter& p) const
@@ -145,27 +161,60 @@ void BioYeastStagePainter::paintBottle(QPainter& p) const
     p.setPen(Qt::NoPen);
     p.setBrush(argb(kGlass));
     p.drawPath(bottle);
-    if (m_scene.temp) {
+    if (m_scene.temp && foamShown()) {
+        // Under the foam the liquid is still: its shape cut from the bottle once, it needs no
+        // curved clip (whose setting up costs more than the rest of the liquid) and stays in the
+        // kept face. The outline drawn over it hides where a cut shape and a clip differ.
+        static const QPainterPath still = [] {
+            QPainterPath liquid = surfaceCurve(0);
+            liquid.lineTo(60, 4);
+            liquid.lineTo(-60, 4);
+            liquid.closeSubpath();
+            return bioYeastBottlePath().intersected(liquid);
+        }();
+        p.setPen(Qt::NoPen);
+        p.setBrush(argb(0xFFD9B98A));
+        p.drawPath(still);
+    } else if (m_scene.temp) {
         p.save();
         p.setClipPath(bottle, Qt::IntersectClip);
         paintLiquid(p);
         p.restore();
     }
-    p.setPen(Qt::NoPen);
-    QColor shine(Qt::white);
-    shine.setAlphaF(0.8);
-    p.setBrush(shine);
-    p.drawRoundedRect(QRectF(QPointF(-44, -112), QPointF(-37, -32)), 3.5, 3.5);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(labStroke(sw(3.5)));
-    p.drawPath(bottle);
-    if (!m_scene.balloon) {
-        p.setBrush(argb(kGlass));
-        p.setPen(labStroke(sw(3)));
-        p.drawRoundedRect(QRectF(QPointF(-24, -178), QPointF(24, -168)), 4, 4);
-        if (m_scene.temp == BioYeastTemp::hot && m_scene.step != BioYeastStep::wait)
-            paintSteam(p);
+    if (m_scene.temp) {
+        // The foam fills the bottle's width and keeps below its shoulders' widest part, where the
+        // glass's outline covers the curve a rectangle cuts differently; a rectangle keeps the
+        // raster engine's fast fills.
+        if (foamShown()) {
+            p.save();
+            p.setClipRect(QRectF(-56, -150, 112, 154), Qt::IntersectClip);
+            paintFoam(p);
+            p.restore();
+        }
+        // Bubbles and foam dots stay well inside the glass: drawn past its clip, they are kept
+        // marks instead of shapes filled through a curved clip.
+        paintMarks(p);
     }
+    // The glass over the liquid does not change while the bottle stands still.
+    const bool neck = !m_scene.balloon;
+    const double key[] = {sw(3.5), sw(3), double(neck)};
+    platform::ui::paintPart(p, key, QPointF(), QRectF(-62, -182, 124, 188), [&](QPainter& q) {
+        q.setPen(Qt::NoPen);
+        QColor shine(Qt::white);
+        shine.setAlphaF(0.8);
+        q.setBrush(shine);
+        q.drawRoundedRect(QRectF(QPointF(-44, -112), QPointF(-37, -32)), 3.5, 3.5);
+        q.setBrush(Qt::NoBrush);
+        q.setPen(labStroke(sw(3.5)));
+        q.drawPath(bottle);
+        if (neck) {
+            q.setBrush(argb(kGlass));
+            q.setPen(labStroke(sw(3)));
+            q.drawRoundedRect(QRectF(QPointF(-24, -178), QPointF(24, -168)), 4, 4);
+        }
+    });
+    if (neck && m_scene.temp == BioYeastTemp::hot && m_scene.step != BioYeastStep::wait)
+        paintSteam(p);
 }
 
 void BioYeastStagePainter::paintLiquid(QPainter& p) const
@@ -173,7 +222,6 @@ void BioYeastStagePainter::paintLiquid(QPainter& p) const
     const BioYeastScene& s = m_scene;
     const double a = s.yeast ? s.mix : 0;
     const bool waiting = s.step == BioYeastStep::wait || s.step == BioYeastStep::result;
-    const double loop = m_motion.loop;
     const QColor body = waiting && s.yeast ? argb(0xFFD9B98A) : ui::blendToward(argb(0xFFE4F2FB), argb(kBeige), a);
     const QColor surface = s.yeast && a > 0 ? ui::blendToward(argb(kBlue), argb(kTan), a) : argb(kBlue);
     const double wg = m_motion.wiggle;
@@ -202,26 +250,7 @@ void BioYeastStagePainter::paintLiquid(QPainter& p) const
         p.drawPath(heap);
     }
 
-    if (waiting && s.yeast && s.foam > 0.01) {
-        const double T = 20 * s.foam + 3;
-        const double B = -76 - T;
-        QPainterPath foam(QPointF(-60, -74));
-        foam.lineTo(-60, B + 4);
-        for (int i = 0; i < 6; ++i) {
-            const double x = 20.0 * i - 60;
-            const double peak = B - (3 * h(i, 234.699) + 4 + 2 * s.activity * std::sin(2 * kPi * (0.17 * i + loop)));
-            foam.quadTo(x + 10, peak, x + 20, i % 2 ? B + 3 : B + 1);
-        }
-        foam.lineTo(60, -74);
-        foam.closeSubpath();
-        p.setBrush(argb(0xFFF6E9CF));
-        p.setPen(labStroke(sw(2.2), kTan));
-        p.drawPath(foam);
-        p.setBrush(argb(0xFFFFF6EA));
-        p.setPen(labStroke(sw(1.2), kTan));
-        for (int i = 0; i < 5; ++i)
-            p.drawEllipse(QPointF(22.0 * i - 46 + 6 * h(i, 312.932), -76 - (0.4 * h(i, 391.165) + 0.3) * T), 2.2, 2.2);
-    } else {
+    if (!foamShown()) {
         p.setBrush(Qt::NoBrush);
         p.setPen(labStroke(sw(3), surface.rgba()));
         p.drawPath(curve);
@@ -237,6 +266,45 @@ void BioYeastStagePainter::paintLiquid(QPainter& p) const
         }
     }
 
+}
+
+bool BioYeastStagePainter::foamShown() const
+{
+    const BioYeastScene& s = m_scene;
+    return (s.step == BioYeastStep::wait || s.step == BioYeastStep::result) && s.yeast && s.foam > 0.01;
+}
+
+void BioYeastStagePainter::paintFoam(QPainter& p) const
+{
+    const BioYeastScene& s = m_scene;
+    const double T = 20 * s.foam + 3;
+    const double B = -76 - T;
+    QPainterPath foam(QPointF(-60, -74));
+    foam.lineTo(-60, B + 4);
+    for (int i = 0; i < 6; ++i) {
+        const double x = 20.0 * i - 60;
+        const double peak = B - (3 * h(i, 234.699) + 4 + 2 * s.activity * std::sin(2 * kPi * (0.17 * i + m_motion.loop)));
+        foam.quadTo(x + 10, peak, x + 20, i % 2 ? B + 3 : B + 1);
+    }
+    foam.lineTo(60, -74);
+    foam.closeSubpath();
+    p.setBrush(argb(0xFFF6E9CF));
+    p.setPen(labStroke(sw(2.2), kTan));
+    p.drawPath(foam);
+}
+
+void BioYeastStagePainter::paintMarks(QPainter& p) const
+{
+    const BioYeastScene& s = m_scene;
+    const bool waiting = s.step == BioYeastStep::wait || s.step == BioYeastStep::result;
+    const double loop = m_motion.loop;
+    if (waiting && s.yeast && s.foam > 0.01) {
+        const double T = 20 * s.foam + 3;
+        const QPen pen = labStroke(sw(1.2), kTan);
+        for (int i = 0; i < 5; ++i)
+            paintLabMark(p, QPointF(22.0 * i - 46 + 6 * h(i, 312.932), -76 - (0.4 * h(i, 391.165) + 0.3) * T), 2.2, 2.2,
+                         argb(0xFFFFF6EA), pen);
+    }
     int n = 0;
     if (waiting)
         n = int(std::lround(10 * s.activity));
@@ -246,35 +314,19 @@ void BioYeastStagePainter::paintLiquid(QPainter& p) const
     if (n > 0) {
         QColor white(Qt::white);
         white.setAlphaF(0.85);
-        p.setBrush(white);
-        p.setPen(labStroke(sw(1.4), waiting ? kTan : kBlue));
+        const QPen pen = labStroke(sw(1.4), waiting ? kTan : kBlue);
         const double k = waiting ? 1.6 : 1;
         for (int i = 0; i < n; ++i) {
             const BubbleRow& b = kBubbles[i];
             const double m = labFract(b.phase + k * loop);
-            p.drawEllipse(QPointF(b.x + 2 * std::sin(2 * kPi * (i + m)), -6 - 64 * m), b.r, b.r);
+            paintLabMark(p, QPointF(b.x + 2 * std::sin(2 * kPi * (i + m)), -6 - 64 * m), b.r, b.r, white, pen);
         }
     }
 }
 
 void BioYeastStagePainter::paintSteam(QPainter& p) const
 {
-    const double u = m_geo.u;
-    QPen pen = labStroke(std::max(2.6 * u, 1.95) / u, 0xFFB9C7D6);
-    p.setBrush(Qt::NoBrush);
-    for (int i = 0; i < 3; ++i) {
-        const double m = labFract(i / 3.0 + m_motion.loop);
-        const double x = 12.0 * i - 12;
-        const double y0 = -184 - 26 * m;
-        QPainterPath wisp(QPointF(x, y0));
-        wisp.quadTo(x - 5, y0 - 7, x, y0 - 14);
-        wisp.quadTo(x + 5, y0 - 21, x, y0 - 28);
-        QColor c = pen.color();
-        c.setAlphaF(std::clamp(std::sin(kPi * m), 0.0, 1.0));
-        pen.setColor(c);
-        p.setPen(pen);
-        p.drawPath(wisp);
-    }
+    paintLabSteam(p, m_geo.u, 0xFFB9C7D6, 12, -184, m_motion.loop);
 }
 
 void BioYeastStagePainter::paintBalloon(QPainter& p) const
@@ -302,89 +354,89 @@ void BioYeastStagePainter::paintBalloon(QPainter& p) const
         p.drawPath(shine);
     }
     p.restore();
-    p.setBrush(argb(0xFFE55B44));
-    p.setPen(labStroke(sw(3)));
-    p.drawRoundedRect(QRectF(QPointF(-20, -194), QPointF(20, -164)), 5, 5);
+    // The balloon's rolled mouth over the neck; kept, it leaves no stroked path after the clips,
+    // whose test for a blit-friendly clip costs more than the stroke.
+    const double key[] = {sw(3)};
+    platform::ui::paintPart(p, key, QPointF(), QRectF(-24, -198, 48, 38), [&](QPainter& q) {
+        q.setBrush(argb(0xFFE55B44));
+        q.setPen(labStroke(sw(3)));
+        q.drawRoundedRect(QRectF(QPointF(-20, -194), QPointF(20, -164)), 5, 5);
+    });
 }
 
 void BioYeastStagePainter::paintZoom(QPainter& p) const
 {
+    // The cells and their buds lie well inside the lens, so only gas bubbles crossing its edge
+    // are drawn through the round clip; the rest are kept marks.
     const QPointF c(m_geo.zoomCx(), m_geo.zoomCy());
     const double R = m_geo.zoomR;
     const double loop = m_motion.loop;
-    p.setPen(Qt::NoPen);
-    p.setBrush(argb(0xFFF1F7EE));
-    p.drawEllipse(c, R, R);
-    p.save();
-    QPainterPath clip;
-    clip.addEllipse(c, R - 1.5, R - 1.5);
-    p.setClipPath(clip, Qt::IntersectClip);
     const QColor cell = m_scene.dead ? argb(0xFF8A7F74) : argb(0xFFFFFBEF);
-    p.setBrush(cell);
-    p.setPen(labStroke(2.2));
+    const QPen cellPen = labStroke(2.2);
     for (int i = 0; i < 5; ++i) {
         const CellRow& r = kCells[i];
         const QPointF at(c.x() + r.x * R, c.y() + r.y * R);
-        p.drawEllipse(at, 1.05 * r.size * R, 0.9 * r.size * R);
+        paintLabMark(p, at, 1.05 * r.size * R, 0.9 * r.size * R, cell, cellPen, false);
         if (!m_scene.dead && m_scene.activity > 0) {
+            // The bud swells in steps of a sixteenth of a unit (a tenth of a pixel or less), so it
+            // comes back as one of a few kept images each loop instead of being drawn anew.
             const double m = labFract(0.23 * i + loop);
-            const double rb = (0.3 * m + 0.35) * r.size * R;
+            const double rb = std::round(16 * (0.3 * m + 0.35) * r.size * R) / 16;
             const QPointF bud(at.x() + std::cos(r.bud) * (1.02 * r.size * R + 0.7 * rb),
                               at.y() + std::sin(r.bud) * (0.9 * r.size * R + 0.7 * rb));
-            p.drawEllipse(bud, 1.05 * rb, 0.9 * rb);
+            paintLabMark(p, bud, 1.05 * rb, 0.9 * rb, cell, cellPen);
         }
     }
-    const int gas = m_scene.dead ? 0 : int(std::lround(7 * m_scene.activity));
-    if (gas > 0) {
+    // Gas bubbles rise out of the lens. Those inside it are kept marks; those crossing its edge
+    // are drawn through one round clip after them, unless one of them would then cover a later
+    // bubble it lies under, when each is drawn in turn, clipped as it needs.
+    struct Gas {
+        QPointF at;
+        double rad;
+        bool crossing;
+    };
+    const int count = m_scene.dead ? 0 : std::min(int(std::lround(7 * m_scene.activity)), 7);
+    Gas gas[7];
+    const double inside = R - 1.5 - 1 - 2;  // the clip's radius less a pixel and the pen
+    bool reorderable = true;
+    for (int i = 0; i < count; ++i) {
+        const CellRow& r = kCells[i % 5];
+        const double m = labFract(h(i, 547.631) + 1.3 * loop);
+        const double rad = std::max((0.02 * h(i, 625.864) + 0.05) * R, 2.5);
+        const QPointF at(c.x() + (r.x + 0.1 * std::sin(6 * (i + m))) * R, c.y() + (r.y - r.size - 0.05 - 0.6 * m) * R);
+        gas[i] = {at, rad, std::hypot(at.x() - c.x(), at.y() - c.y()) + rad >= inside};
+        for (int j = 0; j < i; ++j)
+            if (gas[j].crossing && !gas[i].crossing
+                && std::hypot(at.x() - gas[j].at.x(), at.y() - gas[j].at.y()) < rad + gas[j].rad + 4)
+                reorderable = false;
+    }
+    const QPen gasPen = labStroke(2, 0xFF4DAEE5);
+    const auto clipped = [&](int from, int to, bool all) {
+        p.save();
+        QPainterPath clip;
+        clip.addEllipse(c, R - 1.5, R - 1.5);
+        p.setClipPath(clip, Qt::IntersectClip);
         p.setBrush(Qt::white);
-        p.setPen(labStroke(2, 0xFF4DAEE5));
-        for (int i = 0; i < gas; ++i) {
-            const CellRow& r = kCells[i % 5];
-            const double m = labFract(h(i, 547.631) + 1.3 * loop);
-            const double rad = std::max((0.02 * h(i, 625.864) + 0.05) * R, 2.5);
-            p.drawEllipse(QPointF(c.x() + (r.x + 0.1 * std::sin(6 * (i + m))) * R, c.y() + (r.y - r.size - 0.05 - 0.6 * m) * R),
-                          rad, rad);
+        p.setPen(gasPen);
+        for (int i = from; i < to; ++i)
+            if (all || gas[i].crossing)
+                p.drawEllipse(gas[i].at, gas[i].rad, gas[i].rad);
+        p.restore();
+    };
+    if (reorderable) {
+        bool anyCrossing = false;
+        for (int i = 0; i < count; ++i) {
+            if (gas[i].crossing)
+                anyCrossing = true;
+            else
+                paintLabMark(p, gas[i].at, gas[i].rad, gas[i].rad, Qt::white, gasPen);
         }
+        if (anyCrossing)
+            clipped(0, count, false);
+    } else {
+        clipped(0, count, true);
     }
-    p.restore();
-    p.setBrush(Qt::NoBrush);
-    p.setPen(labStroke(3));
-    p.drawEllipse(c, R, R);
-}
-
-void BioYeastClockPainter::paint(QPainter& p, QSizeF size) const
-{
-    p.setRenderHint(QPainter::Antialiasing);
-    const QPointF c(size.width() / 2, size.height() / 2);
-    const double R = std::min(size.width(), size.height()) / 2 - 1.5;
-    p.setBrush(Qt::white);
-    p.setPen(labStroke(2.5));
-    p.drawEllipse(c, R, R);
-    p.setPen(labStroke(1.4));
-    for (int i = 0; i < 12; ++i) {
-        const double a = i * kPi / 6;
-        const QPointF d(std::sin(a), -std::cos(a));
-        p.drawLine(c + d * 0.72 * R, c + d * 0.86 * R);
-    }
-    const double turn = m_minutes / 60;
-    if (m_minutes > 0) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(argb(kYellow));
-        const double r = 0.7 * R;
-        p.drawPie(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 90 * 16, int(std::lround(-turn * 360 * 16)));
-    }
-    const double a = turn * 2 * kPi;
-    p.setPen(labStroke(2.4, kOrange));
-    p.drawLine(c, c + QPointF(std::sin(a), -std::cos(a)) * 0.74 * R);
-    p.setPen(Qt::NoPen);
-    p.setBrush(argb(kInk));
-    p.drawEllipse(c, 2.0, 2.0);
-}
-
-bool BioYeastClockPainter::shouldRepaint(const Painter& old) const
-{
-    const auto* o = dynamic_cast<const BioYeastClockPainter*>(&old);
-    return !o || o->m_minutes != m_minutes;
+    paintLabMark(p, c, R, R, Qt::NoBrush, labStroke(3), false);
 }
 
 void BioYeastTileIconPainter::paint(QPainter& p, QSizeF size) const

@@ -1,7 +1,7 @@
 #pragma once
 // The yeast lab's drawings: the stage (floor, thermometer, the bottle with its water, sugar,
 // yeast, foam, bubbles and steam, the balloon on its mouth, and the magnifier with budding yeast
-// cells), the clock face of the clock chip and the icons of the sugar and yeast tiles.
+// cells) and the icons of the sugar and yeast tiles; the clock chip's face is the kit's.
 #include "app/features/labs/bio_yeast/model/bio_yeast_model.h"
 #include "platform/ui/paint/painter_view.h"
 
@@ -34,6 +34,9 @@ public:
     }
     void paint(QPainter& painter, QSizeF size) const override;
     bool shouldRepaint(const Painter&) const override { return true; }
+    // From one frame of a still bottle to the next (the wait), only the bottle with its balloon
+    // and the magnifier change.
+    std::optional<std::vector<QRectF>> changedAreas(const Painter& old, QSizeF size) const override;
     const BioYeastScene& scene() const { return m_scene; }
     const BioYeastGeo& geo() const { return m_geo; }
 
@@ -42,6 +45,9 @@ private:
     void paintThermometer(QPainter& p) const;
     void paintBottle(QPainter& p) const;
     void paintLiquid(QPainter& p) const;
+    void paintMarks(QPainter& p) const;
+    bool foamShown() const;
+    void paintFoam(QPainter& p) const;
     void paintSteam(QPainter& p) const;
     void paintBalloon(QPainter& p) const;
     void paintZoom(QPainter& p) const;
@@ -51,16 +57,6 @@ private:
     BioYeastMotion m_motion;
     bool m_showFloor;
     bool m_showZoom;
-};
-
-class BioYeastClockPainter : public platform::ui::Painter {
-public:
-    explicit BioYeastClockPainter(double minutes) : m_minutes(minutes) {}
-    void paint(QPainter& painter, QSizeF size) const override;
-    bool shouldRepaint(const Painter& old) const override;
-
-private:
-    double m_minutes;
 };
 
 class BioYeastTileIconPainter : public platform::ui::Painter {

@@ -1,6 +1,7 @@
 #include "app/features/labs/bio_yogurt/view/bio_yogurt_lab_screen.h"
 
 #include "app/features/labs/kit/lab_stage_box.h"
+#include "app/features/labs/kit/lab_stage_paint.h"
 
 #include "app/core/icons/emoji_icon.h"
 #include "app/core/l10n/l10n_string.h"
@@ -327,25 +328,18 @@ void BioYogurtLabScreen::startWait()
 
 QGraphicsWidget* BioYogurtLabScreen::content(double w)
 {
-    const bool result = m_step == BioYogurtStep::result;
     QStringList steps;
     for (const char* s : {"Сүү", "Хөрөнгө", "Хүлээх", "Шалгах"})
         steps << zirvel::tr(QString::fromUtf8(s));
-    auto* header = labHeader({.backKey = QStringLiteral("bio-yogurt-back"),
-                              .title = zirvel::tr(QStringLiteral("Тараг бүрэх")),
-                              .steps = steps,
-                              .current = std::min(int(m_step), 3),
-                              .onBack = [this] { back(); },
-                              .showSteps = !result,
-                              .closeIcon = result});
-    QGraphicsWidget* body = nullptr;
-    if (result) {
-        body = this->result(w - 32);
-    } else {
-        const double panelW = std::clamp(0.32 * (w - 32), 250.0, 330.0);
-        body = labStageRow(stage(), panel(), panelW);
-    }
-    return labPageColumn(header, body, 8);
+    return labStepsContent(w, {.backKey = QStringLiteral("bio-yogurt-back"),
+                               .title = zirvel::tr(QStringLiteral("Тараг бүрэх")),
+                               .steps = steps,
+                               .step = int(m_step),
+                               .result = m_step == BioYogurtStep::result,
+                               .onBack = [this] { back(); },
+                               .stage = [this] { return stage(); },
+                               .panel = [this] { return panel(); },
+                               .resultBody = [this](double width) { return result(width); }});
 }
 
 QGraphicsWidget* BioYogurtLabScreen::panel()
@@ -498,31 +492,18 @@ QGraphicsWidget* BioYogurtLabScreen::tiltBody()
 
 QGraphicsWidget* BioYogurtLabScreen::clockChip()
 {
-    auto* row = new ui::Row;
-    row->setCrossAlign(ui::CrossAlign::Center);
-    m_clockFace = new ui::PainterView(std::make_shared<BioYogurtClockPainter>(m_lab.hours));
-    row->add(new ui::SizedBox(QSizeF(26, 26), m_clockFace));
-    row->addSpacing(6);
-    auto* texts = new ui::Column;
-    texts->setCrossAlign(ui::CrossAlign::Stretch);
-    auto* hours = labFitText(zirvel::trArgs(QStringLiteral("{0} цаг"), {QString::number(int(std::floor(m_lab.hours)))}),
-                             AppText::display(14, {.color = kInk, .weight = 900}), 1, 8);
-    hours->setObjectName(QStringLiteral("bio-yogurt-hours"));
-    texts->add(hours);
-    texts->add(labFitText(QStringLiteral("8 цаг ≈ 15 с"), AppText::body(10.5, {.color = kBrown, .weight = 700}), 1, 7));
-    row->addFlex(texts, 1, ui::FlexFit::Loose);
-    auto* chip = labBox(row, {.fill = kYellow, .borderWidth = 2.5, .radius = 12, .padding = QMarginsF(8, 5, 8, 5), .shadow = 3});
-    chip->setObjectName(QStringLiteral("bio-yogurt-clock"));
-    return chip;
+    return labClockChip({.turn = m_lab.hours / 12,
+                         .value = zirvel::trArgs(QStringLiteral("{0} цаг"), {QString::number(int(std::floor(m_lab.hours)))}),
+                         .valueKey = QStringLiteral("bio-yogurt-hours"),
+                         .scale = QStringLiteral("8 цаг ≈ 15 с"),
+                         .chipKey = QStringLiteral("bio-yogurt-clock")},
+                        m_clockFace);
 }
 
 void BioYogurtLabScreen::updateClockChip()
 {
-    if (!m_clockFace)
-        return;
-    m_clockFace->setPainter(std::make_shared<BioYogurtClockPainter>(m_lab.hours));
-    if (FitText* t = labKeyedText(m_scaled, QStringLiteral("bio-yogurt-hours")))
-        t->setText(zirvel::trArgs(QStringLiteral("{0} цаг"), {QString::number(int(std::floor(m_lab.hours)))}));
+    labClockChipSet(m_scaled, m_clockFace, m_lab.hours / 12, QStringLiteral("bio-yogurt-hours"),
+                    zirvel::trArgs(QStringLiteral("{0} цаг"), {QString::number(int(std::floor(m_lab.hours)))}));
 }
 
 QGraphicsWidget* BioYogurtLabScreen::stage()

@@ -2,12 +2,15 @@
 
 #include "app/features/labs/kit/lab_floor.h"
 #include "app/features/labs/kit/lab_kit.h"
+#include "app/features/labs/kit/lab_stage_paint.h"
 #include "app/features/simulators/sims/common/model/lab_hash.h"
 #include "platform/time/curves.h"
 #include "platform/ui/paint/colour.h"
+#include "platform/ui/paint/part_images.h"
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -127,7 +130,7 @@ double bioYogurtThermoLevel(std::optional<BioYogurtTemp> temp)
 
 double BioYogurtStagePainter::sw(double x) const
 {
-    return std::max(0.75 * x, x * m_geo.u) / m_geo.u;
+    return labStrokeWidth(x, m_geo.u);
 }
 
 void BioYogurtStagePainter::paint(QPainter& p, QSizeF size) const
@@ -141,16 +144,11 @@ void BioYogurtStagePainter::paint(QPainter& p, QSizeF size) const
     p.save();
     p.translate(m_geo.cx, m_geo.floorTop);
     p.scale(m_geo.u, m_geo.u);
+    // The jar first: the puddle lies on the floor right of its tipped foot and never reaches it,
+    // so the jar standing still stays in the kept face under the growing puddle.
+    paintJar(p);
     if (s.pour > 0.01 || 1 - s.level / kBioYogurtStartLevel > 0.01)
         paintPuddle(p);
-    p.save();
-    if (s.theta > 0) {
-        p.translate(60, 0);
-        p.rotate(s.theta * 180 / kPi);
-        p.translate(-60, 0);
-    }
-    paintJar(p);
-    p.restore();
     if (s.pour > 0.01)
         paintStream(p);
     if (s.wrapped && (s.step == BioYogurtStep::starter || s.step == BioYogurtStep::wait))
@@ -160,56 +158,98 @@ void BioYogurtStagePainter::paint(QPainter& p, QSizeF size) const
         paintZoom(p);
 }
 
+// What the tilt step draws that moves, in stage units: the tipped jar, the stream off its lip
+// and the puddle.
+QRectF BioYogurtStagePainter::tiltReach() const
+{
+    const BioYogurtScene& s = m_scene;
+    QTransform tilt;
+    if (s.theta > 0)
+        tilt.translate(60, 0).rotate(s.theta * 180 / kPi).translate(-60, 0);
+    QRectF reach = tilt.mapRect(QRectF(-72, -144, 144, 150));
+    const double spill = std::clamp(1 - s.level / kBioYogurtStartLevel, 0.0, 1.0);
+    if (s.pour > 0.01 || spill > 0.01) {
+        const double b = 140 * spill + 22;
+        const double half = (8 * spill + 14) / 2 + 4;
+        reach |= QRectF(170 + 0.2 * b - b - 4, -1 - half, 2 * b + 8, 2 * half);
+    }
+    if (s.pour > 0.01) {
+        const QPointF start(64 + 124 * std::sin(s.theta), -124 * std::cos(s.theta));
+        const double w = sw(4 + 9 * s.pour);
+        reach |= QRectF(start.x() - w, start.y() - w, 34 + 2 * w, -2 - start.y() + 2 * w);
+    }
+    const BioYogurtGeo& g = m_geo;
+    return QRectF(g.cx + g.u * reach.left(), g.floorTop + g.u * reach.top(), g.u * reach.width(), g.u * reach.height());
+}
+
+std::optional<std::vector<QRectF>> BioYogurtStagePainter::changedAreas(const Painter& old, QSizeF) const
+{
+    const auto* o = dynamic_cast<const BioYogurtStagePainter*>(&old);
+    if (!o)
+        return std::nullopt;
+    const BioYogurtGeo& g = m_geo;
+    const BioYogurtScene& a = m_scene;
+    const BioYogurtScene& b = o->m_scene;
+    const bool sameStage = g.w == o->m_geo.w && g.h == o->m_geo.h && g.step == o->m_geo.step && a.step == b.step
+                           && a.temp == b.temp && a.starter == b.starter && a.wrapped == b.wrapped
+                           && a.thickness == b.thickness && a.set == b.set && a.lid == b.lid && a.drop == b.drop
+                           && m_showFloor == o->m_showFloor && m_showZoom == o->m_showZoom;
+    if (!sameStage || a.step != BioYogurtStep::tilt)
+        return std::nullopt;
+    return std::vector<QRectF>{tiltReach() | o->tiltReach()};
+}
+
 void BioYogurtStagePainter::paintThermometer(QPainter& p) const
 {
-    const double u = m_geo.u;
-    const double t = std::clamp(12 * u, 9.0, 16.0);
-    const double x = m_geo.thermoX();
-    const double top = m_geo.thermoTop();
-    const double bulbY = m_geo.floorTop - 22 * u;
-    const QRectF tube(x - t / 2, top, t, bulbY - top);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(tube, t / 2, t / 2);
-    const double colTop = bulbY - bioYogurtThermoLevel(m_scene.temp) * (bulbY - top - 0.4 * t);
-    p.setBrush(argb(kRed));
-    p.drawRect(QRectF(x - 0.22 * t, colTop, 0.44 * t, bulbY - colTop));
-    p.setBrush(Qt::NoBrush);
-    p.setPen(labStroke(3));
-    p.drawRoundedRect(tube, t / 2, t / 2);
-    p.setBrush(argb(kRed));
-    p.drawEllipse(QPointF(x, bulbY), 0.95 * t, 0.95 * t);
+    paintLabThermometer(p, m_geo.thermoX(), m_geo.thermoTop(), m_geo.floorTop - 22 * m_geo.u, m_geo.u,
+                        bioYogurtThermoLevel(m_scene.temp));
 }
 
 void BioYogurtStagePainter::paintJar(QPainter& p) const
 {
     const BioYogurtScene& s = m_scene;
+    // The jar tips about its right foot.
+    QTransform tilt;
+    if (s.theta > 0)
+        tilt.translate(60, 0).rotate(s.theta * 180 / kPi).translate(-60, 0);
+    p.save();
+    p.setTransform(tilt, true);
     p.setPen(Qt::NoPen);
     p.setBrush(argb(kGlass));
     p.drawPath(jarShape(true));
     if (s.temp) {
-        p.save();
         p.setClipPath(jarShape(true), Qt::IntersectClip);
         paintMilk(p);
-        p.restore();
     }
-    QColor shine(Qt::white);
-    shine.setAlphaF(0.8);
-    p.setPen(Qt::NoPen);
-    p.setBrush(shine);
-    p.drawRoundedRect(QRectF(QPointF(-50, -76), QPointF(-43, -16)), 3.5, 3.5);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(labStroke(sw(3.5)));
-    p.drawPath(jarShape(false));
-    p.setBrush(argb(kGlass));
-    p.setPen(labStroke(sw(3)));
-    p.drawRoundedRect(QRectF(QPointF(-66, -130), QPointF(66, -118)), 4, 4);
-    if (s.lid) {
-        p.setBrush(argb(kGreyBrown));
-        p.drawRoundedRect(QRectF(QPointF(-68, -140), QPointF(68, -126)), 5, 5);
-    } else if (s.temp == BioYogurtTemp::hot && (s.step == BioYogurtStep::milk || s.step == BioYogurtStep::starter)) {
+    p.restore();
+    // The glass over the milk is the same while the jar holds its angle, so it is a kept part,
+    // drawn turned by hand as parts are kept only for painters that move and scale.
+    const double key[] = {s.theta, sw(3.5), sw(3), double(s.lid)};
+    const QRectF reach = tilt.mapRect(QRectF(-72, -144, 144, 150));
+    platform::ui::paintPart(p, key, QPointF(), reach, [&](QPainter& q) {
+        const auto rounded = [&](const QRectF& r, double radius) {
+            QPainterPath path;
+            path.addRoundedRect(r, radius, radius);
+            return tilt.map(path);
+        };
+        QColor shine(Qt::white);
+        shine.setAlphaF(0.8);
+        q.setPen(Qt::NoPen);
+        q.setBrush(shine);
+        q.drawPath(rounded(QRectF(QPointF(-50, -76), QPointF(-43, -16)), 3.5));
+        q.setBrush(Qt::NoBrush);
+        q.setPen(labStroke(sw(3.5)));
+        q.drawPath(tilt.map(jarShape(false)));
+        q.setBrush(argb(kGlass));
+        q.setPen(labStroke(sw(3)));
+        q.drawPath(rounded(QRectF(QPointF(-66, -130), QPointF(66, -118)), 4));
+        if (s.lid) {
+            q.setBrush(argb(kGreyBrown));
+            q.drawPath(rounded(QRectF(QPointF(-68, -140), QPointF(68, -126)), 5));
+        }
+    });
+    if (!s.lid && s.temp == BioYogurtTemp::hot && (s.step == BioYogurtStep::milk || s.step == BioYogurtStep::starter))
         paintSteam(p);
-    }
 }
 
 void BioYogurtStagePainter::paintMilk(QPainter& p) const
@@ -256,22 +296,7 @@ void BioYogurtStagePainter::paintMilk(QPainter& p) const
 
 void BioYogurtStagePainter::paintSteam(QPainter& p) const
 {
-    const double u = m_geo.u;
-    QPen pen = labStroke(std::max(2.6 * u, 1.95) / u, kGreyBlue);
-    p.setBrush(Qt::NoBrush);
-    for (int i = 0; i < 3; ++i) {
-        const double m = labFract(i / 3.0 + m_loop);
-        const double x = 20.0 * i - 20;
-        const double y0 = -136 - 26 * m;
-        QPainterPath wisp(QPointF(x, y0));
-        wisp.quadTo(x - 5, y0 - 7, x, y0 - 14);
-        wisp.quadTo(x + 5, y0 - 21, x, y0 - 28);
-        QColor c = pen.color();
-        c.setAlphaF(std::clamp(std::sin(kPi * m), 0.0, 1.0));
-        pen.setColor(c);
-        p.setPen(pen);
-        p.drawPath(wisp);
-    }
+    paintLabSteam(p, m_geo.u, kGreyBlue, 20, -136, m_loop);
 }
 
 void BioYogurtStagePainter::paintBlanket(QPainter& p) const
@@ -355,41 +380,6 @@ void BioYogurtStagePainter::paintZoom(QPainter& p) const
     p.setBrush(Qt::NoBrush);
     p.setPen(labStroke(3));
     p.drawEllipse(c, R, R);
-}
-
-void BioYogurtClockPainter::paint(QPainter& p, QSizeF size) const
-{
-    p.setRenderHint(QPainter::Antialiasing);
-    const QPointF c(size.width() / 2, size.height() / 2);
-    const double r = std::min(size.width(), size.height()) / 2 - 1.5;
-    p.setBrush(Qt::white);
-    p.setPen(labStroke(2.5));
-    p.drawEllipse(c, r, r);
-    p.setPen(labStroke(1.4));
-    for (int i = 0; i < 12; ++i) {
-        const double a = i * kPi / 6;
-        const QPointF d(std::sin(a), -std::cos(a));
-        p.drawLine(c + d * 0.72 * r, c + d * 0.86 * r);
-    }
-    const double turn = m_hours / 12;
-    if (m_hours > 0) {
-        const double s = 0.7 * r;
-        p.setPen(Qt::NoPen);
-        p.setBrush(argb(kYellow));
-        p.drawPie(QRectF(c.x() - s, c.y() - s, 2 * s, 2 * s), 90 * 16, int(std::lround(-turn * 360 * 16)));
-    }
-    const double a = turn * 2 * kPi;
-    p.setPen(labStroke(2.4, kOrange));
-    p.drawLine(c, c + QPointF(std::sin(a), -std::cos(a)) * 0.74 * r);
-    p.setPen(Qt::NoPen);
-    p.setBrush(argb(kInk));
-    p.drawEllipse(c, 2.0, 2.0);
-}
-
-bool BioYogurtClockPainter::shouldRepaint(const Painter& old) const
-{
-    const auto* o = dynamic_cast<const BioYogurtClockPainter*>(&old);
-    return !o || o->m_hours != m_hours;
 }
 
 }  // namespace zirvel::labs::bio_yogurt

@@ -1,7 +1,7 @@
 #pragma once
 // The yogurt lab's drawings: the stage (floor, thermometer, the glass jar with its milk, the
 // starter's drop, steam, lid and blanket, the tilted jar's stream and puddle, and the magnifier in
-// which bacteria multiply and milk proteins clump) and the clock face of the wait's chip.
+// which bacteria multiply and milk proteins clump); the wait chip's clock face is the kit's.
 #include "app/features/labs/bio_yogurt/model/bio_yogurt_model.h"
 #include "platform/ui/paint/painter_view.h"
 
@@ -45,6 +45,8 @@ public:
     }
     void paint(QPainter& painter, QSizeF size) const override;
     bool shouldRepaint(const Painter&) const override { return true; }
+    // While the jar tips and pours, only the jar, the stream and the puddle change.
+    std::optional<std::vector<QRectF>> changedAreas(const Painter& old, QSizeF size) const override;
     const BioYogurtScene& scene() const { return m_scene; }
 
 private:
@@ -57,23 +59,13 @@ private:
     void paintPuddle(QPainter& p) const;
     void paintStream(QPainter& p) const;
     void paintZoom(QPainter& p) const;
+    QRectF tiltReach() const;
 
     BioYogurtGeo m_geo;
     BioYogurtScene m_scene;
     double m_loop;
     bool m_showFloor;
     bool m_showZoom;
-};
-
-// The wait's clock face: one turn is 12 hours.
-class BioYogurtClockPainter : public platform::ui::Painter {
-public:
-    explicit BioYogurtClockPainter(double hours) : m_hours(hours) {}
-    void paint(QPainter& painter, QSizeF size) const override;
-    bool shouldRepaint(const Painter& old) const override;
-
-private:
-    double m_hours;
 };
 
 }  // namespace zirvel::labs::bio_yogurt
