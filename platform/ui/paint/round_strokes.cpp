@@ -367,6 +367,60 @@ void strokeRoundPolyline(QImage& image, std::span<const QPointF> points,
     }
 }
 
+void strokeEllipse(QImage& image, QPointF centre, double rx, double ry, const RoundStroke& stroke)
+{
+    if (!writable(image) || !(rx > 0) || !(ry > 0) || !(stroke.width > 0) || stroke.color.alpha() == 0
+        || !std::isfinite(centre.x()) || !std::isfinite(centre.y()))
+        return;
+    QColor colour = stroke.color;
+    if (stroke.width < 1)
+        colour.setAlphaF(colour.alphaF() * stroke.width);
+    const quint32 ink = qPremultiply(colour.rgba());
+    const float h = float(std::max(stroke.width, 1.0) / 2);
+    // Every pixel the stroke touches lies within the ellipse grown by its reach and outside the
+    // one shrunk by it; a pixel's centre is within half a pixel's diagonal of its edge.
+    const double reach = h + 1.5;
+    const double ox = rx + reach, oy = ry + reach;
+    const double ix = rx - reach, iy = ry - reach;
+    const int y0 = std::max(0, int(std::floor(centre.y() - oy)));
+    const int y1 = std::min(image.height(), int(std::ceil(centre.y() + oy)) + 1);
+    const float a = float(rx), b = float(ry);
+    const float ia = 1 / a, ib = 1 / b, iaa = ia * ia, ibb = ib * ib;
+    for (int y = y0; y < y1; ++y) {
+        const double dy = y + 0.5 - centre.y();
+        const double outer = 1 - dy * dy / (oy * oy);
+        if (outer <= 0)
+            continue;
+        const double half = ox * std::sqrt(outer);
+        const double inner = ix > 0 && iy > 0 ? 1 - dy * dy / (iy * iy) : 0;
+        const double hole = inner > 0 ? ix * std::sqrt(inner) : 0;
+        quint32* line = rowOf(image, y);
+        const float fy = float(dy);
+        // The columns whose centres fall between `from` and `to` from the centre, none before
+        // `after` (so two runs never take a pixel twice); returns where it stopped.
+        const auto run = [&](double from, double to, int after) {
+            const int x0 = std::max({0, after, int(std::floor(centre.x() + from - 0.5))});
+            const int x1 = std::min(image.width(), int(std::ceil(centre.x() + to - 0.5)) + 1);
+            for (int x = x0; x < x1; ++x) {
+                const float fx = float(x + 0.5 - centre.x());
+                const float u = fx * ia, v = fy * ib;
+                const float k0 = std::sqrt(u * u + v * v);
+                const float gx = fx * iaa, gy = fy * ibb;
+                const float k1 = std::sqrt(gx * gx + gy * gy);
+                const float d = k1 > 0 ? std::abs(k0 * (k0 - 1) / k1) : std::min(a, b);
+                const float cover = std::clamp(std::min(d + 0.5f, h) - std::max(d - 0.5f, -h), 0.0f, 1.0f);
+                if (cover > 0)
+                    line[x] = blend(line[x], ink, cover);
+            }
+            return std::max(x0, x1);
+        };
+        if (hole > 0)
+            run(hole, half, run(-half, -hole, 0));
+        else
+            run(-half, half, 0);
+    }
+}
+
 namespace {
 
 // ∫ clamp(u, 0, 1) du from 0 to `u`.

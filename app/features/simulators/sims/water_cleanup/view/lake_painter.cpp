@@ -243,22 +243,8 @@ void drawSplashOnLayer(QPainter& q, QImage& layer, const WcSplashShape& shape)
             q.restore();
             continue;
         }
-        // Corners often enough that the polygon stays within a twentieth of a pixel of the
-        // ellipse (its sagitta is the radius times the square of the step over eight).
-        const double radius = std::max(ring.rx, ring.ry) * scale;
-        const int corners = std::clamp(int(std::ceil(2 * kPi * std::sqrt(2.5 * radius))), 12, 160);
-        QPointF points[161];
-        for (int j = 0; j < corners; ++j) {
-            const double a = 2 * kPi * j / corners;
-            points[j] = toLayer.map(QPointF(shape.centre.x() + ring.rx * std::cos(a), shape.centre.y() + ring.ry * std::sin(a)));
-        }
-        points[corners] = points[0];
-        // Qt draws a stroke a pixel wide or less as a hairline a pixel wide, faded by its width.
-        QColor colour = ring.colour;
-        if (width < 1)
-            colour.setAlphaF(colour.alphaF() * width);
-        const platform::ui::RoundStroke stroke{colour, std::max(width, 1.0)};
-        platform::ui::strokeRoundPolyline(layer, std::span(points, size_t(corners + 1)), {&stroke, 1});
+        const platform::ui::RoundStroke stroke{ring.colour, width};
+        platform::ui::strokeEllipse(layer, toLayer.map(shape.centre), ring.rx * scale, ring.ry * scale, stroke);
     }
     const platform::ui::RoundMark droplet{platform::ui::RoundMark::Kind::disc, shape.dropletColour,
                                           shape.dropletRadius * scale};
