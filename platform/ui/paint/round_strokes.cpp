@@ -525,25 +525,49 @@ void fillBelowPolylines(QImage& image, std::span<const PolylineFill> fills, int 
     };
     const int count = int(fills.size());
     const Fill& top = laid[count - 1];
+    // Per fill and column as whole rows: the first row the line reaches (y + 1 > top) and the
+    // first it covers whole (y >= low, where the fill spans the column's width), so that most
+    // pixels are told apart by two comparisons of small numbers.
+    constexpr int kNever = std::numeric_limits<int>::max();
+    thread_local std::vector<int> reached, whole;
+    reached.assign(fills.size() * size_t(width), kNever);
+    whole.assign(fills.size() * size_t(width), kNever);
+    for (int f = 0; f < count; ++f)
+        for (int x = 0; x < width; ++x) {
+            const Column& col = laid[f].columns[x];
+            if (col.count == 0)
+                continue;
+            reached[size_t(f) * size_t(width) + size_t(x)] = int(std::floor(col.top));
+            if (col.span >= 1)
+                whole[size_t(f) * size_t(width) + size_t(x)] = int(std::ceil(col.low));
+        }
     for (int y = std::max(0, int(std::floor(highest))); y < bottom; ++y) {
         auto* line = rowOf(image, y);
         const bool topOpaque = y < top.rows && qAlpha(top.colours[y]) == 255;
+        const int* topWhole = whole.data() + size_t(count - 1) * size_t(width);
         for (int x = 0; x < width; ++x) {
             // Under the topmost fill where it covers the pixel whole in an opaque colour, the
             // ones below do not show.
-            const Column& over = top.columns[x];
-            if (topOpaque && over.count > 0 && y >= over.low && over.span >= 1) {
+            if (topOpaque && y >= topWhole[x]) {
                 line[x] = top.colours[y];
                 continue;
             }
             quint32 pixel = line[x];
             for (int f = 0; f < count; ++f) {
+                const size_t at = size_t(f) * size_t(width) + size_t(x);
+                if (y < reached[at] || y >= laid[f].rows)
+                    continue;
+                const quint32 colour = laid[f].colours[y];
+                if (y >= whole[at]) {
+                    pixel = colour + byteMul(pixel, 255 - qAlpha(colour));
+                    continue;
+                }
                 const Column& col = laid[f].columns[x];
-                if (y >= laid[f].rows || col.count == 0 || y + 1 <= col.top)
+                if (y + 1 <= col.top)
                     continue;
                 const double share = cover(col, y);
                 if (share > 0)
-                    pixel = blend(pixel, laid[f].colours[y], float(share));
+                    pixel = blend(pixel, colour, float(share));
             }
             line[x] = pixel;
         }
