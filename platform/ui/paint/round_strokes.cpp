@@ -377,9 +377,10 @@ void strokeEllipse(QImage& image, QPointF centre, double rx, double ry, const Ro
         colour.setAlphaF(colour.alphaF() * stroke.width);
     const quint32 ink = qPremultiply(colour.rgba());
     const float h = float(std::max(stroke.width, 1.0) / 2);
-    // Every pixel the stroke touches lies within the ellipse grown by its reach and outside the
-    // one shrunk by it; a pixel's centre is within half a pixel's diagonal of its edge.
-    const double reach = h + 1.5;
+    // A pixel is touched where its centre lies within half the width and half a pixel of the
+    // ellipse: inside the ellipse grown by that much and outside the one shrunk by it (each
+    // holds the curves at that distance), with half a pixel more for the estimate's error.
+    const double reach = h + 1;
     const double ox = rx + reach, oy = ry + reach;
     const double ix = rx - reach, iy = ry - reach;
     const int y0 = std::max(0, int(std::floor(centre.y() - oy)));
