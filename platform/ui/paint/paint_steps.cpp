@@ -2,6 +2,7 @@
 
 #include "platform/ui/paint/cache_registry.h"
 #include "platform/ui/paint/prefetch.h"
+#include "platform/ui/paint/raster_threads.h"
 #include "platform/ui/paint/vector_state.h"
 
 #include <QPaintEngine>
@@ -406,6 +407,27 @@ public:
         s.payload = push(m_steps->m_pixmaps, pixmap);
     }
 
+    void addPixels(const QPainter& painter, const QRectF& reach, PixelWrite write)
+    {
+        // QPainter hands its state to the engine only before a draw call of its own, so the
+        // step takes what it is drawn with from the painter; the next step records its state
+        // afresh.
+        StepState state = m_state;
+        state.transform = painter.worldTransform();
+        state.pen = painter.pen();
+        state.brush = painter.brush();
+        state.opacity = painter.opacity();
+        state.composition = painter.compositionMode();
+        state.hints = painter.renderHints();
+        m_steps->m_states.push_back(std::move(state));
+        PaintStep& s = m_steps->m_steps.emplace_back();
+        s.kind = PaintStep::Kind::Pixels;
+        s.state = int(m_steps->m_states.size()) - 1;
+        s.rect = reach;
+        s.payload = push(m_steps->m_writes, std::move(write));
+        m_dirty = true;
+    }
+
 private:
     PaintStep& add(PaintStep::Kind kind)
     {
@@ -482,6 +504,12 @@ void PaintSteps::clear()
     m_pixmaps.clear();
     m_texts.clear();
     m_regions.clear();
+    m_writes.clear();
+}
+
+void PaintSteps::recordPixels(const QPainter& painter, const QRectF& reach, PixelWrite write)
+{
+    m_engine->addPixels(painter, reach, std::move(write));
 }
 
 void PaintSteps::prefetch() const
@@ -527,7 +555,7 @@ bool PaintSteps::stepEquals(const PaintSteps& other, int i) const
     const PaintStep& a = m_steps[size_t(i)];
     const PaintStep& b = other.m_steps[size_t(i)];
     if (a.kind != b.kind || a.mode != b.mode || !same(a.rect, b.rect) || !same(a.source, b.source)
-        || !same(a.line, b.line))
+        || !same(a.line, b.line) || a.kind == PaintStep::Kind::Pixels)
         return false;
     if (a.state != m_comparedState || b.state != m_comparedOther) {
         m_comparedState = a.state;
@@ -732,6 +760,13 @@ void PaintSteps::replay(QPainter& painter, int from, int to, const QTransform& s
             }
             painter.drawText(step.line.p1(), m_texts[p]);
             break;
+        case PaintStep::Kind::Pixels:
+            writePixels(painter, step.rect, m_writes[p]);
+            // The write may have drawn with the painter: the next step sets its whole state.
+            applied = nullptr;
+            appliedIndex = -1;
+            fontSet = false;
+            break;
         case PaintStep::Kind::Clip:
             break;
         }
@@ -772,6 +807,7 @@ QRectF PaintSteps::bounds(int count, const QTransform& shift) const
         case PaintStep::Kind::Image:
         case PaintStep::Kind::Pixmap:
         case PaintStep::Kind::TiledPixmap:
+        case PaintStep::Kind::Pixels:
             box = step.rect;
             stroked = false;
             break;

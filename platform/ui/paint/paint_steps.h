@@ -4,6 +4,7 @@
 // leading steps that repeat unchanged are a still face), and any range of steps can be drawn
 // again onto a real painter with the same result as the original calls.
 #include "platform/ui/paint/painter_state.h"
+#include "platform/ui/paint/raster_threads.h"
 
 #include <QBrush>
 #include <QFont>
@@ -40,7 +41,8 @@ struct PaintStep {
         Pixmap,
         TiledPixmap,
         Text,
-        Clip,  // a change of the clip; `mode` is the Qt::ClipOperation
+        Clip,   // a change of the clip; `mode` is the Qt::ClipOperation
+        Pixels, // pixels written straight into the target (writePixels); `rect` is their reach
     };
     Kind kind = Kind::Path;
     quint8 mode = 0;  // Polygon: QPaintEngine::PolygonDrawMode
@@ -65,6 +67,12 @@ public:
     // replay onto any device exactly. Replaces any earlier recording.
     void record(const std::function<void(QPainter&)>& draw, const QPainter& like,
                 const QTransform& transform);
+
+    // Records a write of pixels, within `reach` in the coordinates of `painter` (which records
+    // onto these steps), made when the steps are drawn: straight into the image they are drawn
+    // on where it allows, else through a layer. Never part of a still face: it compares unequal
+    // to every step.
+    void recordPixels(const QPainter& painter, const QRectF& reach, PixelWrite write);
 
     // Forgets the recording; the lists keep their room for the next one.
     void clear();
@@ -128,6 +136,7 @@ private:
     std::vector<QPixmap> m_pixmaps;
     std::vector<QString> m_texts;
     std::vector<QRegion> m_regions;
+    std::vector<PixelWrite> m_writes;
 };
 
 }  // namespace platform::ui

@@ -3,6 +3,7 @@
 #include "platform/ui/paint/paint_steps.h"
 #include "platform/ui/paint/raster_target.h"
 #include "platform/ui/paint/recording_device.h"
+#include "platform/ui/paint/round_strokes.h"
 
 #include <QImage>
 #include <QPainter>
@@ -123,6 +124,23 @@ bool paintOnLayerHere(QPainter& painter, const QRectF& bounds,
     paintLayer(
         painter, area, [](const std::function<void()>& work) { work(); }, draw);
     return true;
+}
+
+bool writePixels(QPainter& painter, const QRectF& bounds, PixelWrite write)
+{
+    if (auto* steps = dynamic_cast<PaintSteps*>(painter.device())) {
+        // Kept only where a layer would fit when the steps are drawn.
+        const QTransform t = painter.deviceTransform();
+        if (t.type() > QTransform::TxScale || bounds.isEmpty())
+            return false;
+        steps->recordPixels(painter, bounds, std::move(write));
+        return true;
+    }
+    if (QImage* image = paintedImage(painter, bounds)) {
+        write(painter, bounds, *image);
+        return true;
+    }
+    return paintOnLayerHere(painter, bounds, write);
 }
 
 void paintInBands(QPainter& painter, const QRectF& target, const std::function<void()>& draw)

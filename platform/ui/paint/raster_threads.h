@@ -62,6 +62,20 @@ bool paintOnLayerHere(
     QPainter& painter, const QRectF& bounds,
     const std::function<void(QPainter&, const QRectF& reach, QImage& layer)>& draw);
 
+// Writes pixels into `image`, whose pixels the painter's device transform maps to, within `reach`
+// (the bounds it was asked for, in the painter's coordinates). It may also draw with the painter.
+using PixelWrite = std::function<void(QPainter&, const QRectF& reach, QImage& image)>;
+
+// Writes pixels straight into what `painter` fills where that comes out as the painter would
+// draw (paintedImage, round_strokes.h: its own image or the window's backing image, no clip of
+// its own, `bounds` inside the region being repainted, one scale for both axes), else onto a
+// layer (paintOnLayerHere). A still face's recording keeps the write as a step and makes it when
+// the steps are drawn, onto the image they are drawn on: so a moving stroke lands in the window's
+// pixels instead of a layer of its own blended over them. `write` may be kept for that, so it
+// holds what it draws by value. False, with nothing written, where neither fits (a recording
+// for tests, a turned transform).
+bool writePixels(QPainter& painter, const QRectF& bounds, PixelWrite write);
+
 // Draws `image` over `target` as QPainter::drawImage does (the painter's hints, opacity and
 // clip), in bands of device rows that Qt fills on the calling thread. The same pixels as one
 // call; only worth it for an image stretched over many rows without anti-aliased edges (one

@@ -367,6 +367,61 @@ void strokeRoundPolyline(QImage& image, std::span<const QPointF> points,
     }
 }
 
+void strokeEllipse(QImage& image, QPointF centre, double rx, double ry, const RoundStroke& stroke)
+{
+    if (!writable(image) || !(rx > 0) || !(ry > 0) || !(stroke.width > 0) || stroke.color.alpha() == 0
+        || !std::isfinite(centre.x()) || !std::isfinite(centre.y()))
+        return;
+    QColor colour = stroke.color;
+    if (stroke.width < 1)
+        colour.setAlphaF(colour.alphaF() * stroke.width);
+    const quint32 ink = qPremultiply(colour.rgba());
+    const float h = float(std::max(stroke.width, 1.0) / 2);
+    // A pixel is touched where its centre lies within half the width and half a pixel of the
+    // ellipse: inside the ellipse grown by that much and outside the one shrunk by it (each
+    // holds the curves at that distance), with half a pixel more for the estimate's error.
+    const double reach = h + 1;
+    const double ox = rx + reach, oy = ry + reach;
+    const double ix = rx - reach, iy = ry - reach;
+    const int y0 = std::max(0, int(std::floor(centre.y() - oy)));
+    const int y1 = std::min(image.height(), int(std::ceil(centre.y() + oy)) + 1);
+    const float a = float(rx), b = float(ry);
+    const float ia = 1 / a, ib = 1 / b, iaa = ia * ia, ibb = ib * ib;
+    for (int y = y0; y < y1; ++y) {
+        const double dy = y + 0.5 - centre.y();
+        const double outer = 1 - dy * dy / (oy * oy);
+        if (outer <= 0)
+            continue;
+        const double half = ox * std::sqrt(outer);
+        const double inner = ix > 0 && iy > 0 ? 1 - dy * dy / (iy * iy) : 0;
+        const double hole = inner > 0 ? ix * std::sqrt(inner) : 0;
+        quint32* line = rowOf(image, y);
+        const float fy = float(dy);
+        // The columns whose centres fall between `from` and `to` from the centre, none before
+        // `after` (so two runs never take a pixel twice); returns where it stopped.
+        const auto run = [&](double from, double to, int after) {
+            const int x0 = std::max({0, after, int(std::floor(centre.x() + from - 0.5))});
+            const int x1 = std::min(image.width(), int(std::ceil(centre.x() + to - 0.5)) + 1);
+            for (int x = x0; x < x1; ++x) {
+                const float fx = float(x + 0.5 - centre.x());
+                const float u = fx * ia, v = fy * ib;
+                const float k0 = std::sqrt(u * u + v * v);
+                const float gx = fx * iaa, gy = fy * ibb;
+                const float k1 = std::sqrt(gx * gx + gy * gy);
+                const float d = k1 > 0 ? std::abs(k0 * (k0 - 1) / k1) : std::min(a, b);
+                const float cover = std::clamp(std::min(d + 0.5f, h) - std::max(d - 0.5f, -h), 0.0f, 1.0f);
+                if (cover > 0)
+                    line[x] = blend(line[x], ink, cover);
+            }
+            return std::max(x0, x1);
+        };
+        if (hole > 0)
+            run(hole, half, run(-half, -hole, 0));
+        else
+            run(-half, half, 0);
+    }
+}
+
 namespace {
 
 // ∫ clamp(u, 0, 1) du from 0 to `u`.
@@ -471,25 +526,49 @@ void fillBelowPolylines(QImage& image, std::span<const PolylineFill> fills, int 
     };
     const int count = int(fills.size());
     const Fill& top = laid[count - 1];
+    // Per fill and column as whole rows: the first row the line reaches (y + 1 > top) and the
+    // first it covers whole (y >= low, where the fill spans the column's width), so that most
+    // pixels are told apart by two comparisons of small numbers.
+    constexpr int kNever = std::numeric_limits<int>::max();
+    thread_local std::vector<int> reached, whole;
+    reached.assign(fills.size() * size_t(width), kNever);
+    whole.assign(fills.size() * size_t(width), kNever);
+    for (int f = 0; f < count; ++f)
+        for (int x = 0; x < width; ++x) {
+            const Column& col = laid[f].columns[x];
+            if (col.count == 0)
+                continue;
+            reached[size_t(f) * size_t(width) + size_t(x)] = int(std::floor(col.top));
+            if (col.span >= 1)
+                whole[size_t(f) * size_t(width) + size_t(x)] = int(std::ceil(col.low));
+        }
     for (int y = std::max(0, int(std::floor(highest))); y < bottom; ++y) {
         auto* line = rowOf(image, y);
         const bool topOpaque = y < top.rows && qAlpha(top.colours[y]) == 255;
+        const int* topWhole = whole.data() + size_t(count - 1) * size_t(width);
         for (int x = 0; x < width; ++x) {
             // Under the topmost fill where it covers the pixel whole in an opaque colour, the
             // ones below do not show.
-            const Column& over = top.columns[x];
-            if (topOpaque && over.count > 0 && y >= over.low && over.span >= 1) {
+            if (topOpaque && y >= topWhole[x]) {
                 line[x] = top.colours[y];
                 continue;
             }
             quint32 pixel = line[x];
             for (int f = 0; f < count; ++f) {
+                const size_t at = size_t(f) * size_t(width) + size_t(x);
+                if (y < reached[at] || y >= laid[f].rows)
+                    continue;
+                const quint32 colour = laid[f].colours[y];
+                if (y >= whole[at]) {
+                    pixel = colour + byteMul(pixel, 255 - qAlpha(colour));
+                    continue;
+                }
                 const Column& col = laid[f].columns[x];
-                if (y >= laid[f].rows || col.count == 0 || y + 1 <= col.top)
+                if (y + 1 <= col.top)
                     continue;
                 const double share = cover(col, y);
                 if (share > 0)
-                    pixel = blend(pixel, laid[f].colours[y], float(share));
+                    pixel = blend(pixel, colour, float(share));
             }
             line[x] = pixel;
         }

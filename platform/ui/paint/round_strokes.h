@@ -57,6 +57,16 @@ struct RoundMark {
 // from Qt's by a few levels.
 void paintRoundMarks(QImage& image, QPointF centre, std::span<const RoundMark> marks);
 
+// Strokes the ellipse around `centre` with half-axes `rx` and `ry` (in `image`'s pixels) with
+// `stroke`, blended source over, each pixel covered by its distance to the ellipse, found to
+// first order from the ellipse's equation (exact on the ellipse, within a tenth of a pixel or
+// so across a stroke a few pixels wide where the ellipse bends least sharply than half the
+// stroke). As QPainter's anti-aliased drawEllipse with a pen of that width and no brush; where
+// half the width exceeds the sharpest bend (ry² / rx), Qt's stroke fills the middle, which this
+// does not: leave those to Qt. Strokes under a pixel wide are drawn a pixel wide and fainter, as
+// Qt's hairlines are.
+void strokeEllipse(QImage& image, QPointF centre, double rx, double ry, const RoundStroke& stroke);
+
 // Fills the part of `image` below a polyline (in `image`'s pixels, left to right), between its
 // first and last point and down to the row `bottom` (exclusive), as QPainter's anti-aliased fill
 // of that polygon does, blended source over: each pixel takes its row's colour (premultiplied)

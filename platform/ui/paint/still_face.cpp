@@ -17,6 +17,8 @@ constexpr int kMaxBackoff = 64;
 constexpr int kSettled = 8;
 // Frames with more still steps than the face holds before the face is made again to hold them.
 constexpr int kGrowAfter = 8;
+// Opaque rows at a face's foot worth copying apart from the rows above them.
+constexpr int kMinBaseRows = 16;
 // A face larger than this many device pixels is not worth its memory.
 constexpr qint64 kMaxFacePixels = 4096 * 4096;
 
@@ -50,6 +52,7 @@ void StillFace::drop()
 void StillFace::dropFace()
 {
     m_face = QImage();
+    m_faceParts.clear();
     m_faceSteps = 0;
     m_faceFrames = 0;
     m_growFrames = 0;
@@ -86,18 +89,60 @@ void StillFace::buildFace(int steps, double ratio)
                       toDevice * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
     }
     // A face that covers every pixel it holds (a scene's backdrop) is blitted as a copy instead
-    // of being blended.
-    bool opaque = true;
-    for (int y = 0; y < m_face.height() && opaque; ++y) {
+    // of being blended; so is an opaque block at its foot (a lake's water and bed under a clear
+    // sky), the pixels above and beside it blended on their own.
+    m_faceParts.clear();
+    const int w = m_face.width(), h = m_face.height();
+    const auto opaque = [&](int y, int from, int to) {
         const auto* row = reinterpret_cast<const QRgb*>(m_face.constScanLine(y));
-        for (int x = 0; x < m_face.width(); ++x)
-            if (qAlpha(row[x]) != 255) {
-                opaque = false;
-                break;
-            }
+        for (int x = from; x < to; ++x)
+            if (qAlpha(row[x]) != 255)
+                return false;
+        return true;
+    };
+    // The run of opaque pixels of the lowest row that has one (below it, at most the few clear
+    // rows of the bounds' margin), and how far up the rows are opaque across it.
+    int end = h;
+    const auto anyOpaque = [&](int y) {
+        const auto* row = reinterpret_cast<const QRgb*>(m_face.constScanLine(y));
+        for (int x = 0; x < w; ++x)
+            if (qAlpha(row[x]) == 255)
+                return true;
+        return false;
+    };
+    while (end > 0 && h - end < 4 && !anyOpaque(end - 1))
+        --end;
+    int left = 0, right = w, base = end;
+    if (end > 0) {
+        const auto* last = reinterpret_cast<const QRgb*>(m_face.constScanLine(end - 1));
+        while (left < w && qAlpha(last[left]) != 255)
+            ++left;
+        while (right > left && qAlpha(last[right - 1]) != 255)
+            --right;
+        if (right > left && opaque(end - 1, left, right))
+            while (base > 0 && opaque(base - 1, left, right))
+                --base;
     }
-    if (opaque)
+    if (base == 0 && end == h && left == 0 && right == w) {
         m_face.reinterpretAsFormat(QImage::Format_RGB32);
+    } else if (end - base >= kMinBaseRows && 2 * (right - left) >= w) {
+        const auto part = [&](QRect r, bool copied) {
+            if (r.isEmpty())
+                return;
+            QImage image = m_face.copy(r);
+            if (copied)
+                image.reinterpretAsFormat(QImage::Format_RGB32);
+            image.setDevicePixelRatio(ratio);
+            m_faceParts.push_back({std::move(image), r.topLeft()});
+        };
+        part(QRect(0, 0, w, base), false);
+        part(QRect(0, base, left, end - base), false);
+        part(QRect(right, base, w - right, end - base), false);
+        part(QRect(0, end, w, h - end), false);
+        part(QRect(left, base, right - left, end - base), true);
+        // The parts hold every pixel; the face keeps only the first, for its place in the cache.
+        m_face = m_faceParts.front().image;
+    }
     m_face.setDevicePixelRatio(ratio);
     m_faceAt = pixels.topLeft();
 }
@@ -194,7 +239,10 @@ void StillFace::paint(QPainter& painter, const std::function<void(QPainter&)>& d
             painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
             // The blit lands on whole pixels, where smoothing changes nothing but the cost.
             painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-            drawImageInBands(painter, QPointF(origin + m_faceAt) / ratio, m_face);
+            if (m_faceParts.empty())
+                drawImageInBands(painter, QPointF(origin + m_faceAt) / ratio, m_face);
+            for (const FacePart& part : m_faceParts)
+                drawImageInBands(painter, QPointF(origin + m_faceAt + part.at) / ratio, part.image);
         }
         from = m_faceSteps;
         ++m_faceFrames;

@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QTransform>
+#include <vector>
 
 namespace platform::ui {
 
@@ -48,6 +49,14 @@ private:
 
     QImage m_face;
     QPoint m_faceAt;      // device pixels from the drawing's whole-pixel origin
+    // Where the face ends in an opaque block (a lake's water and bed under a clear sky), that
+    // block, copied instead of blended, and the face's pixels around it, each with its place in
+    // the face; empty when the face is blitted whole.
+    struct FacePart {
+        QImage image;
+        QPoint at;
+    };
+    std::vector<FacePart> m_faceParts;
     int m_faceSteps = 0;  // 0: no face
     int m_faceFrames = 0; // frames the face has been used
     int m_growFrames = 0; // frames in a row with more still steps than the face holds

@@ -1,6 +1,8 @@
 #include "platform/ui/paint/raster_threads.h"
 
+#include "platform/ui/paint/colour.h"
 #include "platform/ui/paint/recording_device.h"
+#include "platform/ui/paint/still_face.h"
 
 #include <QImage>
 #include <QLinearGradient>
@@ -160,4 +162,87 @@ TEST(PaintOnFillThread, MovesImagePaintingOnlyAndDrawsTheSame)
     QThread* recordingThread = nullptr;
     paintOnFillThread(recorder, [&] { recordingThread = QThread::currentThread(); });
     EXPECT_EQ(recordingThread, QThread::currentThread());
+}
+
+namespace {
+
+// A still backdrop, then a translucent block written pixel by pixel where the frame puts it.
+// Records which image each write landed in.
+struct BlockFrames {
+    std::vector<const QImage*> writtenInto;
+
+    void draw(QPainter& p, int frame)
+    {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(30, 120, 200));
+        p.drawRect(QRectF(0, 0, 60, 40));
+        const QRectF block(5 + frame, 8, 12, 9);
+        const bool written = writePixels(p, block, [this, block](QPainter& q, const QRectF&, QImage& image) {
+            writtenInto.push_back(&image);
+            const QRect pixels = q.deviceTransform().mapRect(block).toRect().intersected(image.rect());
+            for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+                auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+                const QRgb ink = qPremultiply(qRgba(250, 200, 40, 128));
+                for (int x = pixels.left(); x <= pixels.right(); ++x)
+                    line[x] = ink + premultipliedByteMul(line[x], 255 - qAlpha(ink));
+            }
+        });
+        EXPECT_TRUE(written);
+    }
+};
+
+QImage blank()
+{
+    QImage image(60, 40, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    return image;
+}
+
+}  // namespace
+
+TEST(WritePixels, AStillFaceMakesTheWriteInTheImageItIsDrawnOnAsADirectWriteWould)
+{
+    // Frames through a still face: the backdrop comes from the face and the block, a step of
+    // its own, is written when the steps are drawn, straight into the target's pixels. The last
+    // frame must equal the same frame drawn directly, and under a clip of the painter's own the
+    // write goes to a layer and is cut by the clip.
+    for (const bool clipped : {false, true}) {
+        SCOPED_TRACE(clipped ? "clipped" : "unclipped");
+        StillFace face;
+        BlockFrames frames;
+        QImage kept = blank();
+        constexpr int kFrames = 12;
+        for (int i = 0; i <= kFrames; ++i) {
+            kept.fill(Qt::white);
+            QPainter p(&kept);
+            if (clipped)
+                p.setClipRect(QRect(0, 0, 60, 12));
+            frames.writtenInto.clear();
+            face.paint(p, [&](QPainter& q) { frames.draw(q, i); });
+        }
+        EXPECT_TRUE(face.lastFromFace());
+        ASSERT_EQ(frames.writtenInto.size(), 1u);
+        EXPECT_EQ(frames.writtenInto[0] == &kept, !clipped);
+
+        QImage direct = blank();
+        {
+            QPainter p(&direct);
+            if (clipped)
+                p.setClipRect(QRect(0, 0, 60, 12));
+            frames.draw(p, kFrames);
+        }
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 60; ++x)
+                ASSERT_EQ(kept.pixel(x, y), direct.pixel(x, y)) << x << "," << y;
+        // The block reaches row 16; a clip to row 12 leaves rows 12 to 16 as they were.
+        EXPECT_EQ(kept.pixel(20, 14), clipped ? QColor(Qt::white).rgb() : kept.pixel(20, 9));
+        EXPECT_NE(kept.pixel(20, 9), QColor(30, 120, 200).rgb()) << "the block is written";
+    }
+}
+
+TEST(WritePixels, ARecordingForTestsGetsNoWrite)
+{
+    RecordingDevice device(QSize(60, 40));
+    QPainter p(&device);
+    EXPECT_FALSE(writePixels(p, QRectF(0, 0, 10, 10), [](QPainter&, const QRectF&, QImage&) { FAIL(); }));
 }

@@ -341,3 +341,44 @@ TEST(FillBelowPolylines, MatchesQtsAntialiasedFillsLaidOverEachOther)
         EXPECT_LE(d.worst, 3);
     }
 }
+
+TEST(StrokeEllipse, MatchesQtsAntialiasedEllipseStrokes)
+{
+    // Splash rings: flat and round, wide and hairline, whole and part-pixel centres, a ring
+    // whose hole is narrower than a pixel. A ring of the wrong size or place, or one blended
+    // twice where its two sides meet, differs along its whole length.
+    struct Case {
+        const char* name;
+        double rx, ry, width;
+        QColor colour;
+    };
+    const Case cases[] = {
+        {"large flat ring", 27, 10, 3, QColor(255, 255, 255, 140)},
+        {"small flat ring", 5.5, 2.2, 0.9, QColor(255, 255, 255, 200)},
+        {"round ring", 12, 11, 2.2, QColor(42, 31, 29, 200)},
+        {"wide ring with a thin hole", 6, 4, 2.8, QColor(42, 31, 29, 160)},
+        {"hairline", 19, 7, 0.6, QColor(255, 255, 255, 230)},
+    };
+    for (const Case& c : cases)
+        for (const QPointF centre : {QPointF(40, 20), QPointF(39.6, 21.3)}) {
+            SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(centre.x()));
+            QImage want(80, 40, QImage::Format_ARGB32_Premultiplied);
+            want.fill(QColor(85, 180, 228));
+            QImage got = want;
+            {
+                QPainter p(&want);
+                p.setRenderHint(QPainter::Antialiasing);
+                p.setPen(QPen(c.colour, c.width));
+                p.setBrush(Qt::NoBrush);
+                p.drawEllipse(centre, c.rx, c.ry);
+            }
+            strokeEllipse(got, centre, c.rx, c.ry, {c.colour, c.width});
+            const Difference d = differenceOf(want, got);
+            // Qt flattens the ellipse and the distance is found to first order, so edge pixels
+            // differ by a few levels (as much as Qt differs from a fine polygon stroked by
+            // distance); a ring a pixel too wide gives an rms of 6 to 10.
+            EXPECT_LE(d.rms, 4);
+            EXPECT_LE(d.worst, 48);
+            EXPECT_LE(d.over, 150) << "pixels apart";
+        }
+}

@@ -19,7 +19,7 @@ struct Clock {
 };
 
 // What the drawings below draw as their still face.
-enum class Look { Gauge, Clipped, Layered, Faded, OnLayer };
+enum class Look { Gauge, Clipped, Layered, Faded, OnLayer, Footed };
 
 // A drawing whose leading steps stay while its last ones move with the clock.
 struct Drawing : Painter {
@@ -93,6 +93,17 @@ struct Drawing : Painter {
                 draw(p);
             break;
         }
+        case Look::Footed:
+            // An opaque block across the foot under translucent shapes: the block is copied,
+            // the rest blended, and the two must meet as one image would.
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(200, 80, 40, 120));
+            p.drawEllipse(box.adjusted(12, 0, -12, -box.height() / 2));
+            p.setBrush(colour);
+            p.drawRect(QRectF(box.left(), c.y(), box.width(), box.height() / 2));
+            p.setBrush(QColor(20, 60, 30));
+            p.drawEllipse(QRectF(box.left() - 3, c.y() + 10, 14, 14));
+            break;
         case Look::Faded:
             p.setOpacity(0.6);
             p.setPen(QPen(colour, 5, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
@@ -210,6 +221,9 @@ TEST(StillFace, CachedFramesMatchDirectDrawing)
         {"gradient, image and polygon at scale 2", Look::Layered, QTransform(), QPointF(3, 5), 2},
         {"translucent mitred stroke", Look::Faded, QTransform(), QPointF(20.25, 30), 1},
         {"painted on a layer", Look::OnLayer, QTransform(), QPointF(20.5, 30), 1},
+        {"opaque foot", Look::Footed, QTransform(), QPointF(20, 30), 1},
+        {"opaque foot at part of a pixel", Look::Footed, QTransform(), QPointF(20.4, 30.6), 1},
+        {"opaque foot at device scale 2", Look::Footed, QTransform(), QPointF(20.5, 30), 2},
         {"painted on a layer at device scale 2", Look::OnLayer, QTransform(), QPointF(20.5, 30), 2},
     };
     for (const Setting& s : settings) {

@@ -51,6 +51,11 @@ struct ShaderCache {
     QLinearGradient light;
     bool built = false;
     int builds = 0;
+    // The water's colour of each device row, for the gradient of build `rows`.
+    std::vector<quint32> waterRows;
+    int rows = -1;
+    int rowsFirst = 0;
+    double rowsScale = 0, rowsAt = 0;
 };
 
 ShaderCache& shaders()
@@ -77,11 +82,37 @@ void ensureShaders(QSizeF size, double p, double c, double d)
     s.light.setColorAt(1, white(0));
 }
 
-// Strokes `path`, a polyline of hundreds of short segments, with `pen`. Where a layer fits (an
-// image or a still face's recording, moved and scaled alike on both axes, blended at full
-// opacity) the stroke is laid straight onto the layer's pixels by its distance to the line,
-// with round caps and joins: Qt's stroker builds and fills an outline joint by joint, many times
-// the cost. A recording for tests, or a turned or stretched view, gets the painter's stroke.
+// The water gradient's colour of each device row from `first` to `bottom` (the rows above are
+// left clear) as a fill with `toImage` lays it: taken from a one-pixel column filled with the
+// gradient, and kept while the gradient, the rows and the view's scale and place stay.
+const std::vector<quint32>& waterColumn(const QTransform& toImage, int first, int bottom)
+{
+    ShaderCache& s = shaders();
+    if (s.rows == s.builds && s.rowsFirst == first && s.rowsScale == toImage.m22() && s.rowsAt == toImage.dy()
+        && int(s.waterRows.size()) == bottom)
+        return s.waterRows;
+    s.rows = s.builds;
+    s.rowsFirst = first;
+    s.rowsScale = toImage.m22();
+    s.rowsAt = toImage.dy();
+    s.waterRows.assign(size_t(bottom), 0);
+    QImage column(1, bottom - first, QImage::Format_ARGB32_Premultiplied);
+    column.fill(Qt::transparent);
+    {
+        QPainter c(&column);
+        c.setTransform(QTransform(1, 0, 0, toImage.m22(), 0, toImage.dy() - first));
+        c.fillRect(QRectF(0, (first - toImage.dy()) / toImage.m22(), 1, (bottom - first) / toImage.m22()), s.water);
+    }
+    for (int y = first; y < bottom; ++y)
+        s.waterRows[size_t(y)] = reinterpret_cast<const quint32*>(column.constScanLine(y - first))[0];
+    return s.waterRows;
+}
+
+// Strokes `path`, a polyline of hundreds of short segments, with `pen`. Where the view moves and
+// scales alike on both axes and blends at full opacity, the stroke is laid straight onto the
+// pixels (writePixels) by their distance to the line, with round caps and joins: Qt's stroker
+// builds and fills an outline joint by joint, many times the cost. A recording for tests, or a
+// turned or stretched view, gets the painter's stroke.
 void strokeLine(QPainter& g, const QPainterPath& path, const QPen& pen)
 {
     const QTransform device = g.deviceTransform();
@@ -91,33 +122,37 @@ void strokeLine(QPainter& g, const QPainterPath& path, const QPen& pen)
                       && device.m11() * width > 1 && g.opacity() == 1
                       && g.compositionMode() == QPainter::CompositionMode_SourceOver;
     const QRectF reach = path.controlPointRect().adjusted(-width, -width, width, width);
-    const bool layered = fits && platform::ui::paintOnLayerHere(
-        g, reach, [&](QPainter& q, const QRectF&, QImage& layer) {
-            const QTransform toLayer = q.deviceTransform();
-            std::vector<QPointF> points;
-            points.reserve(size_t(path.elementCount()));
-            for (int i = 0; i < path.elementCount(); ++i)
-                points.push_back(toLayer.map(QPointF(path.elementAt(i))));
-            const platform::ui::RoundStroke stroke{pen.color(), width * toLayer.m11()};
-            platform::ui::strokeRoundPolyline(layer, points, {&stroke, 1});
-        });
-    if (layered)
-        return;
+    if (fits) {
+        std::vector<QPointF> line;
+        line.reserve(size_t(path.elementCount()));
+        for (int i = 0; i < path.elementCount(); ++i)
+            line.push_back(QPointF(path.elementAt(i)));
+        const bool written = platform::ui::writePixels(
+            g, reach, [line = std::move(line), colour = pen.color(), width](QPainter& q, const QRectF&, QImage& image) {
+                const QTransform toImage = q.deviceTransform();
+                std::vector<QPointF> points(line.size());
+                for (size_t i = 0; i < line.size(); ++i)
+                    points[i] = toImage.map(line[i]);
+                const platform::ui::RoundStroke stroke{colour, width * toImage.m11()};
+                platform::ui::strokeRoundPolyline(image, points, {&stroke, 1});
+            });
+        if (written)
+            return;
+    }
     g.setBrush(Qt::NoBrush);
     g.setPen(pen);
     g.drawPath(path);
 }
 
-// A filled dot as drawEllipse draws it, from a small layer's pixels where `fits`.
+// A filled dot as drawEllipse draws it, written straight onto the pixels where `fits`.
 void dot(QPainter& g, QPointF centre, double radius, const QColor& colour, bool fits)
 {
-    const auto onLayer = [&](QPainter& q, const QRectF&, QImage& layer) {
-        const QTransform toLayer = q.deviceTransform();
-        const platform::ui::RoundMark mark{platform::ui::RoundMark::Kind::disc, colour, radius * toLayer.m11()};
-        platform::ui::paintRoundMarks(layer, toLayer.map(centre), {&mark, 1});
-    };
     const QRectF reach(centre.x() - radius - 2, centre.y() - radius - 2, 2 * radius + 4, 2 * radius + 4);
-    if (fits && platform::ui::paintOnLayerHere(g, reach, onLayer))
+    if (fits && platform::ui::writePixels(g, reach, [centre, radius, colour](QPainter& q, const QRectF&, QImage& image) {
+            const QTransform toImage = q.deviceTransform();
+            const platform::ui::RoundMark mark{platform::ui::RoundMark::Kind::disc, colour, radius * toImage.m11()};
+            platform::ui::paintRoundMarks(image, toImage.map(centre), {&mark, 1});
+        }))
         return;
     g.setPen(Qt::NoPen);
     g.setBrush(colour);
@@ -201,28 +236,15 @@ void drawSplashOnLayer(QPainter& q, QImage& layer, const WcSplashShape& shape)
         // the inner edge of Qt's stroke folds over itself and fills the middle, which the
         // distance would leave open: Qt draws those.
         if (shape.stroke / 2 >= ring.ry * ring.ry / std::max(ring.rx, 1e-9)) {
+            q.save();
             q.setBrush(Qt::NoBrush);
             q.setPen(QPen(ring.colour, shape.stroke));
             q.drawEllipse(shape.centre, ring.rx, ring.ry);
-            q.setPen(Qt::NoPen);
+            q.restore();
             continue;
         }
-        // Corners often enough that the polygon stays within a twentieth of a pixel of the
-        // ellipse (its sagitta is the radius times the square of the step over eight).
-        const double radius = std::max(ring.rx, ring.ry) * scale;
-        const int corners = std::clamp(int(std::ceil(2 * kPi * std::sqrt(2.5 * radius))), 12, 160);
-        QPointF points[161];
-        for (int j = 0; j < corners; ++j) {
-            const double a = 2 * kPi * j / corners;
-            points[j] = toLayer.map(QPointF(shape.centre.x() + ring.rx * std::cos(a), shape.centre.y() + ring.ry * std::sin(a)));
-        }
-        points[corners] = points[0];
-        // Qt draws a stroke a pixel wide or less as a hairline a pixel wide, faded by its width.
-        QColor colour = ring.colour;
-        if (width < 1)
-            colour.setAlphaF(colour.alphaF() * width);
-        const platform::ui::RoundStroke stroke{colour, std::max(width, 1.0)};
-        platform::ui::strokeRoundPolyline(layer, std::span(points, size_t(corners + 1)), {&stroke, 1});
+        const platform::ui::RoundStroke stroke{ring.colour, width};
+        platform::ui::strokeEllipse(layer, toLayer.map(shape.centre), ring.rx * scale, ring.ry * scale, stroke);
     }
     const platform::ui::RoundMark droplet{platform::ui::RoundMark::Kind::disc, shape.dropletColour,
                                           shape.dropletRadius * scale};
@@ -353,35 +375,30 @@ void LakePainter::paint(QPainter& g, QSizeF size) const
     };
     const double bandBottom = std::min(d + 26, split);
     const QTransform toDevice = g.deviceTransform();
-    // Where a layer fits, both are written straight onto its pixels column by column from the
-    // surface down (Qt would rasterise and blend two long wavy shapes); the water takes its
-    // gradient's colour of each row from a one-pixel column filled with the gradient.
+    // Where the view only moves and scales, both are written straight onto the pixels column by
+    // column from the surface down (Qt would rasterise and blend two long wavy shapes); the water
+    // takes its gradient's colour of each row from a one-pixel column filled with the gradient,
+    // kept while the rows stay where they are.
     const bool layered =
         bandBottom == split && toDevice.type() <= QTransform::TxScale && toDevice.m11() > 0 && toDevice.m22() > 0
-        && platform::ui::paintOnLayerHere(
-            g, QRectF(0, d - 13.5, W, split - d + 13.5), [&](QPainter& q, const QRectF&, QImage& layer) {
-                const QTransform toLayer = q.deviceTransform();
-                const int bottom = int(std::lround(toLayer.map(QPointF(0, split)).y()));
-                if (bottom <= 0)
+        && platform::ui::writePixels(
+            g, QRectF(0, d - 13.5, W, split - d + 13.5),
+            [band = surfacePoints(d - 5, 2.1), body = surfacePoints(d, 0), bandColour, split,
+             top = d - 13.5](QPainter& q, const QRectF&, QImage& image) {
+                const QTransform toImage = q.deviceTransform();
+                const int bottom = std::min(image.height(), int(std::lround(toImage.map(QPointF(0, split)).y())));
+                const int first = std::clamp(int(std::floor(toImage.map(QPointF(0, top)).y())), 0, std::max(0, bottom));
+                if (bottom <= first)
                     return;
+                const std::vector<quint32>& waterRows = waterColumn(toImage, first, bottom);
                 const std::vector<quint32> bandRows(size_t(bottom), qPremultiply(bandColour.rgba()));
-                std::vector<quint32> waterRows(static_cast<size_t>(bottom));
-                QImage column(1, bottom, QImage::Format_ARGB32_Premultiplied);
-                column.fill(Qt::transparent);
-                {
-                    QPainter c(&column);
-                    c.setTransform(QTransform(1, 0, 0, toLayer.m22(), 0, toLayer.dy()));
-                    c.fillRect(QRectF(0, -toLayer.dy() / toLayer.m22(), 1, bottom / toLayer.m22()), shaders().water);
-                }
-                for (int y = 0; y < bottom; ++y)
-                    waterRows[size_t(y)] = reinterpret_cast<const quint32*>(column.constScanLine(y))[0];
-                auto band = surfacePoints(d - 5, 2.1);
-                auto body = surfacePoints(d, 0);
-                for (auto* line : {&band, &body})
-                    for (QPointF& point : *line)
-                        point = toLayer.map(point);
-                const platform::ui::PolylineFill fills[] = {{band, bandRows}, {body, waterRows}};
-                platform::ui::fillBelowPolylines(layer, fills, bottom);
+                std::vector<QPointF> bandLine(band.size()), bodyLine(body.size());
+                for (size_t i = 0; i < band.size(); ++i)
+                    bandLine[i] = toImage.map(band[i]);
+                for (size_t i = 0; i < body.size(); ++i)
+                    bodyLine[i] = toImage.map(body[i]);
+                const platform::ui::PolylineFill fills[] = {{bandLine, bandRows}, {bodyLine, waterRows}};
+                platform::ui::fillBelowPolylines(image, fills, bottom);
             });
     if (!layered) {
         QPainterPath band = surfacePath(d - 5, 2.1, kStep);
@@ -420,15 +437,28 @@ void LakePainter::paint(QPainter& g, QSizeF size) const
         }
     }
 
-    // Currents.
+    // Currents: three of one look, two waves across the lake that only slide sideways as the
+    // wave runs (v + 3.5 sin(4π(x + s) / W)). So one stroke a wave longer than the lake is kept
+    // as an image per eighth of a pixel it falls on, and each current shows the lake's width of
+    // it from where its slide has got to.
     const QPen current(white(0.12 + 0.12 * c), 2);
+    const double period = W / 2;
+    const double stripKey[] = {W, double(current.color().rgba())};
     for (int i = 0; i < 3; ++i) {
         const double v = d + (0.24 + 0.25 * i) * (A - d);
-        QPainterPath line(QPointF(0, v + 3.5 * std::sin(theta + i)));
-        for (double x = kStep; x < W; x += kStep)
-            line.lineTo(x, v + 3.5 * std::sin(4 * kPi * x / W + theta + i));
-        line.lineTo(W, v + 3.5 * std::sin(4 * kPi + theta + i));
-        strokeLine(g, line, current);
+        const double slide = std::fmod((theta + i) * W / (4 * kPi), period);
+        const QPointF origin = platform::ui::nearestEighth(g, QPointF(-slide, v));
+        const double length = W + period + 2 * kStep;
+        const QRectF reach(origin.x() - 3, origin.y() - 6.5, length + 6, 13);
+        g.save();
+        g.setClipRect(QRectF(0, v - 8, W, 16), Qt::IntersectClip);
+        platform::ui::paintPart(g, stripKey, origin, reach, [&](QPainter& q) {
+            QPainterPath line(origin);
+            for (double x = kStep; x <= length; x += kStep)
+                line.lineTo(origin.x() + x, origin.y() + 3.5 * std::sin(4 * kPi * x / W));
+            strokeLine(q, line, current);
+        });
+        g.restore();
     }
     g.setPen(Qt::NoPen);
 
@@ -499,8 +529,9 @@ void LakePainter::paint(QPainter& g, QSizeF size) const
         const QRectF reach = QRectF(shape.centre.x() - rx - margin, shape.centre.y() - ry - margin, 2 * (rx + margin),
                                     2 * (ry + margin))
                                  .united(shape.dropletReach());
-        const bool layered = marksFit && platform::ui::paintOnLayerHere(
-            g, reach, [&](QPainter& q, const QRectF&, QImage& layer) { drawSplashOnLayer(q, layer, shape); });
+        const bool layered = marksFit && platform::ui::writePixels(g, reach, [shape](QPainter& q, const QRectF&, QImage& image) {
+            drawSplashOnLayer(q, image, shape);
+        });
         if (!layered)
             drawSplash(g, shape);
     }

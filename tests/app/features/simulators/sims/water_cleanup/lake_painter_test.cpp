@@ -218,8 +218,9 @@ TEST(LakePainter, TheStillWaterAndBedAreKeptAndTheFrameMatchesOneDrawnWhole)
 
 TEST(LakePainter, KeptShaftsAndMurkFollowThePollutionAndTheSize)
 {
-    // From their second frame on the light shafts and the murk come from kept images: after
-    // frames of one pollution and size, a frame of another must look as it does drawn afresh.
+    // From their second frame on the light shafts, the murk and the currents come from kept
+    // images: after frames of one pollution and size, a frame of another must look as it does
+    // drawn afresh.
     struct Case {
         const char* name;
         double fromPollution;
@@ -249,7 +250,7 @@ TEST(LakePainter, KeptShaftsAndMurkFollowThePollutionAndTheSize)
         paint(c.pollution, c.size);
         const unsigned blits = platform::ui::partsFromImages();
         const QImage kept = paint(c.pollution, c.size);
-        EXPECT_GE(platform::ui::partsFromImages() - blits, 9u);  // three shafts and six clouds
+        EXPECT_GE(platform::ui::partsFromImages() - blits, 12u);  // three shafts, six clouds, three currents
         const int worst = compare(fresh, kept).worst;
         EXPECT_LE(worst, 2);
     }
