@@ -269,9 +269,10 @@ BioDnaProteinSimulator::BioDnaProteinSimulator(Simulator record, DpController::S
     , m_controller(std::make_unique<DpController>(std::move(sounds)))
 {
     setObjectName(QStringLiteral("bio-dna-protein"));
+    // The lesson's start comes first: the first frame shows its mode, stage and task.
+    m_controller->applyStart(dpStartForSlug(m_record.slug));
     m_title = dpTitleFor(800);
     m_frame = adopted(new BioSimFrame(m_title, header(), body()));
-    m_controller->applyStart(dpStartForSlug(m_record.slug));
     connect(m_controller.get(), &DpController::changed, this, [this] { sync(); });
     m_key = layoutKey();
     m_controller->start();

@@ -8,10 +8,16 @@
 #include <QPainter>
 #include <cmath>
 #include "app/features/simulators/sims/dna_protein/view/dp_screen.h"
+#include "app/features/simulators/sim_dispatcher.h"
+#include "app/features/simulators/sims/sim_kits.h"
 #include "platform/ui/layout/text_block.h"
 #include "platform/ui/paint/painter_view.h"
 
+#include <QFile>
 #include <QGraphicsScene>
+#include <QSet>
+#include <boost/json/parse.hpp>
+#include "zirvel_source_dir.h"
 
 using namespace zirvel;
 using namespace zirvel::dp;
@@ -424,4 +430,80 @@ TEST(DpDrawingExtra, TranslationPaintsOnATinyCanvasAndTheTrnaScaleStaysInItsRang
     // Widths whose doubled values round alike share one recorded backdrop.
     EXPECT_EQ(dpNucleusKey(QSizeF(300.1, 200)), dpNucleusKey(QSizeF(300.2, 200)));
     EXPECT_NE(dpNucleusKey(QSizeF(300.1, 200)), dpNucleusKey(QSizeF(300.4, 200)));
+}
+
+// Each lesson record the biology catalogue ships opens the screen at its own start: the record is
+// read as the catalogue reads it and built by the dispatcher, as the list's card opens it.
+TEST(DpScreenTest, EveryLessonRecordOfTheCatalogueOpensAtItsStart)
+{
+    struct Case {
+        const char* ending;
+        DpMode mode;
+        DpRepView view;
+        int task;  // -1: task mode off
+        const char* stage;
+    };
+    const Case cases[] = {
+        {"-meselson", DpMode::replication, DpRepView::meselson, -1, "dp-scale"},
+        {"-replikats", DpMode::replication, DpRepView::fork, 0, "dp-fork"},
+        {"-transkripts", DpMode::transcription, DpRepView::fork, 1, "dp-transcription"},
+        {"-translyats", DpMode::translation, DpRepView::fork, -1, "dp-translation"},
+        {"-mutats", DpMode::mutation, DpRepView::fork, 2, "dp-mutation"},
+        {"-hadur", DpMode::mutation, DpRepView::fork, 3, "dp-mutation"},
+        {"-huree", DpMode::mutation, DpRepView::fork, 4, "dp-mutation"},
+    };
+    test_support::TestEnv env;
+    ASSERT_TRUE(registerSimulatorKits().isEmpty());
+    QFile file(QStringLiteral(ZIRVEL_SOURCE_DIR "/assets/data/bio/simulators.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const boost::json::value list =
+        boost::json::parse(boost::json::string_view(bytes.constData(), size_t(bytes.size())));
+    std::vector<Simulator> lessons;
+    for (const boost::json::value& row : list.as_array()) {
+        Simulator sim = Simulator::fromJson(row.as_object(), QStringLiteral("bio"));
+        if (sim.kind == QLatin1String("bio_dna_protein"))
+            lessons.push_back(std::move(sim));
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ending);
+        const auto record = std::find_if(lessons.begin(), lessons.end(), [&](const Simulator& s) {
+            return s.slug.endsWith(QLatin1String(c.ending));
+        });
+        ASSERT_NE(record, lessons.end()) << "no shipped record ends in " << c.ending;
+        EXPECT_FALSE(record->title.isEmpty());
+        EXPECT_FALSE(record->summary.isEmpty());
+        EXPECT_FALSE(record->description.isEmpty());
+        SimScreenOf<BioDnaProteinSimulator> s;
+        s.open({1280, 720}, [&] {
+            auto* view = dynamic_cast<BioDnaProteinSimulator*>(simulatorWidgetFor(*record));
+            EXPECT_TRUE(view);
+            return view;
+        });
+        ASSERT_TRUE(s.screen);
+        const DpController& dp = s.screen->controller();
+        EXPECT_EQ(dp.mode(), c.mode);
+        EXPECT_EQ(dp.repView(), c.view);
+        EXPECT_EQ(dp.tasksOn(), c.task >= 0);
+        if (c.task >= 0) {
+            EXPECT_EQ(dp.taskIndex(), c.task);
+            EXPECT_EQ(dp.taskPillText(), QStringLiteral("Даалгавар %1/5").arg(c.task + 1));
+        }
+        if (c.mode == DpMode::mutation)
+            EXPECT_EQ(dp.muGene(), c.task == 4 ? kDpGeneExample : kDpGeneHemoglobin);
+        EXPECT_TRUE(s.shown(QString::fromLatin1(c.stage))) << c.stage;
+        EXPECT_FALSE(s.shown(QStringLiteral("bio-not-yet")));
+    }
+    // The plain record opens the fork with task mode off, and no two records share a slug.
+    const auto plain = std::find_if(lessons.begin(), lessons.end(), [](const Simulator& s) {
+        return s.id == QLatin1String("bio-sim-dnh-uurag");
+    });
+    ASSERT_NE(plain, lessons.end());
+    EXPECT_EQ(dpStartForSlug(plain->slug), DpStart{});
+    QSet<QString> slugs;
+    for (const Simulator& sim : lessons) {
+        EXPECT_FALSE(slugs.contains(sim.slug)) << sim.slug.toStdString();
+        slugs.insert(sim.slug);
+    }
+    EXPECT_EQ(lessons.size(), std::size(cases) + 1);
 }
