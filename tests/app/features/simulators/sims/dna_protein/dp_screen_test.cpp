@@ -507,3 +507,71 @@ TEST(DpScreenTest, EveryLessonRecordOfTheCatalogueOpensAtItsStart)
     }
     EXPECT_EQ(lessons.size(), std::size(cases) + 1);
 }
+
+// Under a view's scale, where whole pixels of the drawing are not whole pixels of the window, the
+// moving parts (ribosome, tRNA, beads, the leaving strands) are drawn from one image each wherever
+// they move, both beads of the twice-read glutamate included; and the frames the screen keeps a
+// still face for look like the frame drawn in full.
+TEST(DpDrawingExtra, MovingPartsBlitOneImageEachAndKeptFramesAreTheFullFrame)
+{
+    DpRibosomeRun run(dpGenes()[kDpGeneHemoglobin].mrna());
+    for (int k = 0; k < 6; ++k)
+        ASSERT_TRUE(run.pickAnticodon(dpAnticodon(run.codon())).ok);
+    ASSERT_EQ(run.aminos().size(), 6u);
+    QStringList mrna;
+    for (const QChar b : dpGenes()[kDpGeneExample].mrna())
+        mrna << QString(b);
+    struct Case {
+        const char* name;
+        std::function<platform::ui::PainterPtr(int frame)> make;
+    };
+    const Case cases[] = {
+        {"translation", [&](int i) { return std::make_shared<DpTranslationPainter>(run, 0.2 + 0.01 * i, 0, false); }},
+        {"transcription", [&](int i) {
+             return std::make_shared<DpTranscriptionPainter>(dpGenes()[kDpGeneExample], mrna, 0.3 + 0.004 * i, false, false);
+         }},
+    };
+    // The screen's translation stage at 1280 × 720 is drawn 1.63 times its size.
+    const QSizeF size(392, 206);
+    const QSize pixels(639, 336);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QGraphicsScene scene(QRectF(QPointF(0, 0), size));
+        auto* view = new platform::ui::PainterView;
+        view->setGeometry(QRectF(QPointF(0.3, 0.6), size));
+        scene.addItem(view);
+        QImage kept(pixels, QImage::Format_ARGB32_Premultiplied);
+        const auto frame = [&](int i) {
+            view->setPainter(c.make(i));
+            kept.fill(Qt::white);
+            QPainter p(&kept);
+            // The app's view draws anti-aliased.
+            p.setRenderHint(QPainter::Antialiasing, true);
+            scene.render(&p, QRectF(kept.rect()), scene.sceneRect(), Qt::IgnoreAspectRatio);
+        };
+        frame(0);
+        frame(1);
+        const int renders = bio::bkPictureImageRenders();
+        // Forty frames move the ribosome and the beads across several device pixels.
+        for (int i = 2; i <= 40; ++i)
+            frame(i);
+        EXPECT_EQ(bio::bkPictureImageRenders(), renders);
+
+        QImage full(pixels, QImage::Format_ARGB32_Premultiplied);
+        full.fill(Qt::white);
+        QPainter p(&full);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setTransform(QTransform::fromScale(pixels.width() / size.width(), pixels.height() / size.height()));
+        p.translate(0.3, 0.6);
+        c.make(40)->paint(p, size);
+        p.end();
+        int worst = 0;
+        for (int y = 0; y < pixels.height(); ++y)
+            for (int x = 0; x < pixels.width(); ++x) {
+                const QRgb a = kept.pixel(x, y), b = full.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b))});
+            }
+        EXPECT_LE(worst, 1);
+    }
+}
