@@ -233,13 +233,17 @@ public:
             {"хөнгөн", 0}, {"дунд", 0.5}, {"хүнд", 1}};
         for (const auto& [word, d] : rows) {
             const double top = (size.height() - 24) * (0.3 + 0.4 * d) - 7;
+            const QString shown = zirvel::tr(QString::fromUtf8(word));
             QFont font(AppText::bodyFamily);
             font.setPixelSize(int(std::round(t)));
             font.setWeight(QFont::Black);
+            // A word longer than the column ("medium", «тяжёлая») is set smaller, not cut.
+            const double room = size.width() - 2;
+            for (int px = font.pixelSize(); px > 7 && QFontMetricsF(font).horizontalAdvance(shown) > room;)
+                font.setPixelSize(--px);
             p.setFont(font);
             p.setPen(QColor::fromRgba(AppColors::muted));
-            p.drawText(QRectF(0, top, size.width() - 2, 14 + t - 10), Qt::AlignRight | Qt::AlignVCenter,
-                       zirvel::tr(QString::fromUtf8(word)));
+            p.drawText(QRectF(0, top, room, 14 + t - 10), Qt::AlignRight | Qt::AlignVCenter, shown);
         }
     }
     bool shouldRepaint(const ui::Painter& old) const override

@@ -8,6 +8,10 @@
 #include <QPainter>
 #include <cmath>
 #include "app/features/simulators/sims/dna_protein/view/dp_screen.h"
+#include "app/core/l10n/app_locale.h"
+#include "app/core/l10n/l10n_string.h"
+#include "platform/ui/paint/recording_device.h"
+#include "support/run_task.h"
 #include "app/features/simulators/sim_dispatcher.h"
 #include "app/features/simulators/sims/sim_kits.h"
 #include "platform/ui/layout/text_block.h"
@@ -201,6 +205,34 @@ TEST(DpScreenTest, EveryModeHasItsOwnStageAndTheForkIsKept)
     EXPECT_EQ(s.c().taskPillText(), QStringLiteral("Даалгавар 1/5"));
     EXPECT_FALSE(s.c().rep().opened());
     EXPECT_TRUE(s.shown(QStringLiteral("dp-fork")));
+}
+
+// The density words beside the Meselson–Stahl tubes stand whole in their narrow column in every
+// language ("medium" and «тяжёлая» were cut at its left edge).
+TEST(DpScreenTest, TheDensityWordsStandWholeInTheirColumnInEveryLanguage)
+{
+    DpScreen s;
+    s.open();
+    s.c().setRepView(DpRepView::meselson);
+    QCoreApplication::processEvents();
+    for (const QString& language : AppLocale::supportedCodes()) {
+        SCOPED_TRACE(language.toStdString());
+        zirvel::test::runTask(L10n::current().load(language));
+        auto* scale = s.find<platform::ui::PainterView>(QStringLiteral("dp-scale"));
+        ASSERT_TRUE(scale);
+        platform::ui::RecordingDevice device(scale->size().toSize() + QSize(2, 2));
+        {
+            QPainter p(&device);
+            scale->painter()->paint(p, scale->size());
+        }
+        const auto texts = device.ofKind(platform::ui::PaintRecord::Kind::Text);
+        ASSERT_EQ(texts.size(), 3u);
+        for (const auto* t : texts) {
+            EXPECT_GE(t->position.x(), 0) << t->text.toStdString();
+            EXPECT_LE(t->position.x() + t->textWidth, scale->size().width()) << t->text.toStdString();
+        }
+    }
+    zirvel::test::runTask(L10n::current().load(QStringLiteral("mn")));
 }
 
 TEST(DpScreenTest, MeselsonStahlShowsWhichHypothesesFit)
