@@ -550,6 +550,11 @@ qreal PaintSteps::targetPixelRatio(const QPainter& painter)
     return device ? device->devicePixelRatioF() : 1.0;
 }
 
+bool PaintSteps::recordsDevicePixels(const QPainter& painter)
+{
+    return dynamic_cast<const PaintSteps*>(painter.device()) && targetPixelRatio(painter) == 1;
+}
+
 bool PaintSteps::stepEquals(const PaintSteps& other, int i) const
 {
     const PaintStep& a = m_steps[size_t(i)];

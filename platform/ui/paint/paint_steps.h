@@ -111,6 +111,10 @@ public:
     // logical pixels at a ratio of 1). An image a drawing makes of its own pixels (a layer) is
     // made at this ratio, so it stays sharp when the steps are drawn on a high-density screen.
     static qreal targetPixelRatio(const QPainter& painter);
+    // Whether `painter` records steps for a target at a pixel ratio of 1: there transforms are in
+    // the target's device pixels, less a move by whole pixels that replay adds back, so an image
+    // of device pixels recorded as a step lands on the target exactly as if drawn there.
+    static bool recordsDevicePixels(const QPainter& painter);
 
 protected:
     int metric(PaintDeviceMetric metric) const override;

@@ -171,19 +171,11 @@ bool clipIsRect(const QPainter& painter)
     return !painter.hasClipping() || painter.clipRegion().rectCount() <= 1;
 }
 
-// A painter recording steps for a still face (platform/ui/paint/paint_steps.h) at a pixel ratio
-// of 1 holds transforms in the target's device pixels, less a move by whole pixels that replay
-// adds back: a part's image recorded there lands on the target's pixels exactly as it would if
-// drawn there. At another ratio the steps are in logical pixels, and the part is drawn directly.
-bool recordsForPixels(const QPainter& painter)
-{
-    return dynamic_cast<const PaintSteps*>(painter.device())
-           && PaintSteps::targetPixelRatio(painter) == 1;
-}
-
 bool imageAllowsParts(const QPainter& painter)
 {
-    const bool steps = recordsForPixels(painter);
+    // A painter recording steps at a pixel ratio of 1 takes the part's image as a step; at another
+    // ratio the steps are in logical pixels, and the part is drawn directly.
+    const bool steps = PaintSteps::recordsDevicePixels(painter);
     const QImage* image = steps ? nullptr : rasterImage(painter);
     if ((!steps && !image) || !clipIsRect(painter)
         || painter.compositionMode() != QPainter::CompositionMode_SourceOver
@@ -212,16 +204,30 @@ bool paintPart(QPainter& painter, std::span<const double> key, QPointF origin, c
     return false;
 }
 
-QPointF nearestEighth(const QPainter& painter, QPointF point)
+namespace {
+
+QPointF nearestStep(const QPainter& painter, QPointF point, double steps)
 {
     const QTransform t = painter.deviceTransform();
     if (t.type() > QTransform::TxScale || t.m11() <= 0 || t.m22() <= 0)
         return point;
     const QPointF at = t.map(point);
-    const QPointF snapped(std::round(at.x() * 8) / 8, std::round(at.y() * 8) / 8);
+    const QPointF snapped(std::round(at.x() * steps) / steps, std::round(at.y() * steps) / steps);
     if (!std::isfinite(snapped.x()) || !std::isfinite(snapped.y()))
         return point;
     return t.inverted().map(snapped);
+}
+
+}  // namespace
+
+QPointF nearestEighth(const QPainter& painter, QPointF point)
+{
+    return nearestStep(painter, point, 8);
+}
+
+QPointF nearestPixel(const QPainter& painter, QPointF point)
+{
+    return nearestStep(painter, point, 1);
 }
 
 unsigned partsFromImages()

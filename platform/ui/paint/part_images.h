@@ -37,6 +37,9 @@ bool paintPart(QPainter& painter, std::span<const double> key, QPointF origin, c
 // (anywhere else it is returned as it is). A part that drifts smoothly, drawn there, comes back
 // as one of at most 64 kept images, a sixteenth of a pixel at most from where it was asked.
 QPointF nearestEighth(const QPainter& painter, QPointF point);
+// The same to the nearest whole device pixel: a moving part drawn from one kept image of it
+// (under a view's scale, where whole pixels of the drawing are not whole pixels of the device).
+QPointF nearestPixel(const QPainter& painter, QPointF point);
 
 // For tests: how many parts were blitted from images so far (wraps in a long-running app).
 unsigned partsFromImages();

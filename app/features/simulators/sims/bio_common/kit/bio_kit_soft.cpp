@@ -4,6 +4,7 @@
 #include "app/features/simulators/sims/bio_common/model/bk_shapes.h"
 #include "app/features/simulators/sims/bio_common/model/bk_soft_math.h"
 #include "platform/ui/paint/cache_registry.h"
+#include "platform/ui/paint/paint_steps.h"
 #include "platform/ui/paint/recording_device.h"
 
 #include <QPaintEngine>
@@ -110,21 +111,33 @@ using PictureCache = BkLru<PictureKey, std::unique_ptr<Recorded>, PictureKeyHash
 constexpr qint64 kMaxImagePixels = 2048 * 2048;
 int g_rasterRenders = 0;
 
-// Draws the recording through its image when the painter rasterises into pixels; elsewhere (a
-// recording device for tests, a picture being recorded, a printer) it replays the picture.
+// Draws the recording through its image when the painter rasterises into pixels, or records the
+// steps of a still face in device pixels (the image is then one step, blitted where the frame
+// drawn in full blits it); elsewhere (a recording device for tests, a picture being recorded, a
+// printer, steps in logical pixels) it replays the picture.
 void drawRecorded(QPainter& p, Recorded& r, const QString& key)
 {
     const QTransform world = p.worldTransform();
     const QPaintEngine* engine = p.paintEngine();
-    if (platform::ui::isRecording(&p) || !engine || engine->type() != QPaintEngine::Raster
-        || world.type() == QTransform::TxProject) {
+    const bool pixels = engine
+                        && (engine->type() == QPaintEngine::Raster
+                            || platform::ui::PaintSteps::recordsDevicePixels(p));
+    if (platform::ui::isRecording(&p) || !pixels || world.type() == QTransform::TxProject) {
         platform::ui::drawPicture(&p, r.picture, {}, key);
         return;
     }
     const double ratio = p.device() ? p.device()->devicePixelRatio() : 1.0;
-    const QPoint origin(int(std::floor(world.dx() * ratio)), int(std::floor(world.dy() * ratio)));
-    const QTransform keyNow =
-        world * QTransform::fromTranslate(-origin.x() / ratio, -origin.y() / ratio);
+    // A figure placed on whole device pixels through a scale lands a rounding error off them;
+    // it counts as on them, so wherever it moves it blits the one image.
+    const auto whole = [](double v) {
+        const double r = std::round(v);
+        return std::abs(v - r) < 1e-6 ? r : std::floor(v);
+    };
+    const QPoint origin(int(whole(world.dx() * ratio)), int(whole(world.dy() * ratio)));
+    QTransform keyNow = world * QTransform::fromTranslate(-origin.x() / ratio, -origin.y() / ratio);
+    const auto rest = [ratio](double d) { return std::abs(d * ratio) < 1e-6 ? 0.0 : d; };
+    keyNow.setMatrix(keyNow.m11(), keyNow.m12(), keyNow.m13(), keyNow.m21(), keyNow.m22(),
+                     keyNow.m23(), rest(keyNow.dx()), rest(keyNow.dy()), keyNow.m33());
     if (keyNow != r.key || ratio != r.ratio || (r.image.isNull() && !r.empty)) {
         r.key = keyNow;
         r.ratio = ratio;

@@ -3,6 +3,7 @@
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_cells.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
 #include "app/features/simulators/sims/dna_protein/model/dp_text.h"
+#include "platform/ui/paint/part_images.h"
 
 #include <QPainter>
 #include <QRadialGradient>
@@ -169,7 +170,7 @@ void DpTranscriptionPainter::paint(QPainter& p, QSizeF size) const
     const double yT = g.templateY() + (2 * g.bh() + g.codingY() + 10 - g.templateY()) * ph;
     const QString sizeKey = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
     // The coding strand stands still; the template strand and the mRNA move as whole pictures,
-    // recorded once and replayed at whole-pixel offsets while the export runs.
+    // recorded once and replayed at whole device pixels while the export runs.
     bio::bkCached(p, look(), QStringLiteral("dp-tx-coding:") + dpLetters(m_gene.coding) + sizeKey,
                   [&](QPainter& q, const bio::BioKitLook&) {
                       dpStrand(q, dpHLine(g.codingY(), 14, g.pore() - 14), kDpOldBlue, u);
@@ -178,7 +179,8 @@ void DpTranscriptionPainter::paint(QPainter& p, QSizeF size) const
                   });
     const bool up = ph >= 1;
     p.save();
-    p.translate(0, std::round(yT));
+    // Each moving strand keeps to whole device pixels along the way it moves.
+    p.translate(0, platform::ui::nearestPixel(p, {0, yT}).y());
     bio::bkCached(p, look(),
                   QStringLiteral("dp-tx-template:%1:%2").arg(up).arg(sizeKey) + dpLetters(tmpl),
                   [&](QPainter& q, const bio::BioKitLook&) {
@@ -191,7 +193,7 @@ void DpTranscriptionPainter::paint(QPainter& p, QSizeF size) const
     const double shift = ph * (g.pore() + 8 - (g.cx(0) - g.bw() / 2));
     const int placed = int(m_mrna.size());
     p.save();
-    p.translate(std::round(shift), 0);
+    p.translate(platform::ui::nearestPixel(p, {shift, 0}).x(), 0);
     bio::bkCached(p, look(),
                   QStringLiteral("dp-tx-mrna:%1:%2:").arg(ph == 0).arg(sizeKey) + dpLetters(m_mrna.join(QString())),
                   [&](QPainter& q, const bio::BioKitLook&) {
@@ -335,11 +337,12 @@ void DpTranslationPainter::paint(QPainter& p, QSizeF size) const
     const double R = w - 103 * r - 3;
     const double rx = L > R ? w / 2
                             : std::max(L, std::min((std::max(-0.4, std::min(q, double(n))) + 1) * g.colW(), R));
-    // Moving parts are recorded once at the origin and replayed at whole pixels.
+    // Moving parts are recorded once at the origin and replayed at whole device pixels, so one
+    // image of each serves wherever it moves (and both beads of a repeated amino acid).
     const auto at = [&](QPointF where, const QString& key, const bio::BioKitLook& l,
                         const std::function<void(QPainter&)>& draw) {
         p.save();
-        p.translate(std::round(where.x()), std::round(where.y()));
+        p.translate(platform::ui::nearestPixel(p, where));
         bio::bkCached(p, l, key, [&](QPainter& q, const bio::BioKitLook&) { draw(q); });
         p.restore();
     };
@@ -396,10 +399,11 @@ void DpTranslationPainter::paint(QPainter& p, QSizeF size) const
         const double x = g.colW() * (q + 0.5);
         const double letters = m_compact ? 12.1 : std::min(b, 10.5);
         const QString anticodon = m_run.anticodons().back();
-        at({x, 0}, QStringLiteral("dp-trna:%1:%2:%3:%4:%5:%6:").arg(bodyY).arg(f).arg(v).arg(mu).arg(g.colW()).arg(letters)
+        const QPointF trnaAt = platform::ui::nearestPixel(p, {x, 0});
+        at(trnaAt, QStringLiteral("dp-trna:%1:%2:%3:%4:%5:%6:").arg(bodyY).arg(f).arg(v).arg(mu).arg(g.colW()).arg(letters)
                        + dpLetters(anticodon),
            look(), [&](QPainter& q) { trna(q, anticodon, 0, bodyY, f, v, mu, g.colW() / 3, letters); });
-        anchor = {std::round(x) + 12 * v, bodyY - 176 * v};
+        anchor = {trnaAt.x() + 12 * v, bodyY - 176 * v};
     } else {
         anchor = {w * (0.45 + 0.1 * m_releaseT), h * (0.26 - 0.08 * m_releaseT)};
     }

@@ -233,13 +233,17 @@ public:
             {"хөнгөн", 0}, {"дунд", 0.5}, {"хүнд", 1}};
         for (const auto& [word, d] : rows) {
             const double top = (size.height() - 24) * (0.3 + 0.4 * d) - 7;
+            const QString shown = zirvel::tr(QString::fromUtf8(word));
             QFont font(AppText::bodyFamily);
             font.setPixelSize(int(std::round(t)));
             font.setWeight(QFont::Black);
+            // A word longer than the column ("medium", «тяжёлая») is set smaller, not cut.
+            const double room = size.width() - 2;
+            for (int px = font.pixelSize(); px > 7 && QFontMetricsF(font).horizontalAdvance(shown) > room;)
+                font.setPixelSize(--px);
             p.setFont(font);
             p.setPen(QColor::fromRgba(AppColors::muted));
-            p.drawText(QRectF(0, top, size.width() - 2, 14 + t - 10), Qt::AlignRight | Qt::AlignVCenter,
-                       zirvel::tr(QString::fromUtf8(word)));
+            p.drawText(QRectF(0, top, room, 14 + t - 10), Qt::AlignRight | Qt::AlignVCenter, shown);
         }
     }
     bool shouldRepaint(const ui::Painter& old) const override
@@ -269,9 +273,10 @@ BioDnaProteinSimulator::BioDnaProteinSimulator(Simulator record, DpController::S
     , m_controller(std::make_unique<DpController>(std::move(sounds)))
 {
     setObjectName(QStringLiteral("bio-dna-protein"));
+    // The lesson's start comes first: the first frame shows its mode, stage and task.
+    m_controller->applyStart(dpStartForSlug(m_record.slug));
     m_title = dpTitleFor(800);
     m_frame = adopted(new BioSimFrame(m_title, header(), body()));
-    m_controller->applyStart(dpStartForSlug(m_record.slug));
     connect(m_controller.get(), &DpController::changed, this, [this] { sync(); });
     m_key = layoutKey();
     m_controller->start();

@@ -8,10 +8,20 @@
 #include <QPainter>
 #include <cmath>
 #include "app/features/simulators/sims/dna_protein/view/dp_screen.h"
+#include "app/core/l10n/app_locale.h"
+#include "app/core/l10n/l10n_string.h"
+#include "platform/ui/paint/recording_device.h"
+#include "support/run_task.h"
+#include "app/features/simulators/sim_dispatcher.h"
+#include "app/features/simulators/sims/sim_kits.h"
 #include "platform/ui/layout/text_block.h"
 #include "platform/ui/paint/painter_view.h"
 
+#include <QFile>
 #include <QGraphicsScene>
+#include <QSet>
+#include <boost/json/parse.hpp>
+#include "zirvel_source_dir.h"
 
 using namespace zirvel;
 using namespace zirvel::dp;
@@ -195,6 +205,34 @@ TEST(DpScreenTest, EveryModeHasItsOwnStageAndTheForkIsKept)
     EXPECT_EQ(s.c().taskPillText(), QStringLiteral("Даалгавар 1/5"));
     EXPECT_FALSE(s.c().rep().opened());
     EXPECT_TRUE(s.shown(QStringLiteral("dp-fork")));
+}
+
+// The density words beside the Meselson–Stahl tubes stand whole in their narrow column in every
+// language ("medium" and «тяжёлая» were cut at its left edge).
+TEST(DpScreenTest, TheDensityWordsStandWholeInTheirColumnInEveryLanguage)
+{
+    DpScreen s;
+    s.open();
+    s.c().setRepView(DpRepView::meselson);
+    QCoreApplication::processEvents();
+    for (const QString& language : AppLocale::supportedCodes()) {
+        SCOPED_TRACE(language.toStdString());
+        zirvel::test::runTask(L10n::current().load(language));
+        auto* scale = s.find<platform::ui::PainterView>(QStringLiteral("dp-scale"));
+        ASSERT_TRUE(scale);
+        platform::ui::RecordingDevice device(scale->size().toSize() + QSize(2, 2));
+        {
+            QPainter p(&device);
+            scale->painter()->paint(p, scale->size());
+        }
+        const auto texts = device.ofKind(platform::ui::PaintRecord::Kind::Text);
+        ASSERT_EQ(texts.size(), 3u);
+        for (const auto* t : texts) {
+            EXPECT_GE(t->position.x(), 0) << t->text.toStdString();
+            EXPECT_LE(t->position.x() + t->textWidth, scale->size().width()) << t->text.toStdString();
+        }
+    }
+    zirvel::test::runTask(L10n::current().load(QStringLiteral("mn")));
 }
 
 TEST(DpScreenTest, MeselsonStahlShowsWhichHypothesesFit)
@@ -424,4 +462,148 @@ TEST(DpDrawingExtra, TranslationPaintsOnATinyCanvasAndTheTrnaScaleStaysInItsRang
     // Widths whose doubled values round alike share one recorded backdrop.
     EXPECT_EQ(dpNucleusKey(QSizeF(300.1, 200)), dpNucleusKey(QSizeF(300.2, 200)));
     EXPECT_NE(dpNucleusKey(QSizeF(300.1, 200)), dpNucleusKey(QSizeF(300.4, 200)));
+}
+
+// Each lesson record the biology catalogue ships opens the screen at its own start: the record is
+// read as the catalogue reads it and built by the dispatcher, as the list's card opens it.
+TEST(DpScreenTest, EveryLessonRecordOfTheCatalogueOpensAtItsStart)
+{
+    struct Case {
+        const char* ending;
+        DpMode mode;
+        DpRepView view;
+        int task;  // -1: task mode off
+        const char* stage;
+    };
+    const Case cases[] = {
+        {"-meselson", DpMode::replication, DpRepView::meselson, -1, "dp-scale"},
+        {"-replikats", DpMode::replication, DpRepView::fork, 0, "dp-fork"},
+        {"-transkripts", DpMode::transcription, DpRepView::fork, 1, "dp-transcription"},
+        {"-translyats", DpMode::translation, DpRepView::fork, -1, "dp-translation"},
+        {"-mutats", DpMode::mutation, DpRepView::fork, 2, "dp-mutation"},
+        {"-hadur", DpMode::mutation, DpRepView::fork, 3, "dp-mutation"},
+        {"-huree", DpMode::mutation, DpRepView::fork, 4, "dp-mutation"},
+    };
+    test_support::TestEnv env;
+    ASSERT_TRUE(registerSimulatorKits().isEmpty());
+    QFile file(QStringLiteral(ZIRVEL_SOURCE_DIR "/assets/data/bio/simulators.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const boost::json::value list =
+        boost::json::parse(boost::json::string_view(bytes.constData(), size_t(bytes.size())));
+    std::vector<Simulator> lessons;
+    for (const boost::json::value& row : list.as_array()) {
+        Simulator sim = Simulator::fromJson(row.as_object(), QStringLiteral("bio"));
+        if (sim.kind == QLatin1String("bio_dna_protein"))
+            lessons.push_back(std::move(sim));
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ending);
+        const auto record = std::find_if(lessons.begin(), lessons.end(), [&](const Simulator& s) {
+            return s.slug.endsWith(QLatin1String(c.ending));
+        });
+        ASSERT_NE(record, lessons.end()) << "no shipped record ends in " << c.ending;
+        EXPECT_FALSE(record->title.isEmpty());
+        EXPECT_FALSE(record->summary.isEmpty());
+        EXPECT_FALSE(record->description.isEmpty());
+        SimScreenOf<BioDnaProteinSimulator> s;
+        s.open({1280, 720}, [&] {
+            auto* view = dynamic_cast<BioDnaProteinSimulator*>(simulatorWidgetFor(*record));
+            EXPECT_TRUE(view);
+            return view;
+        });
+        ASSERT_TRUE(s.screen);
+        const DpController& dp = s.screen->controller();
+        EXPECT_EQ(dp.mode(), c.mode);
+        EXPECT_EQ(dp.repView(), c.view);
+        EXPECT_EQ(dp.tasksOn(), c.task >= 0);
+        if (c.task >= 0) {
+            EXPECT_EQ(dp.taskIndex(), c.task);
+            EXPECT_EQ(dp.taskPillText(), QStringLiteral("Даалгавар %1/5").arg(c.task + 1));
+        }
+        if (c.mode == DpMode::mutation)
+            EXPECT_EQ(dp.muGene(), c.task == 4 ? kDpGeneExample : kDpGeneHemoglobin);
+        EXPECT_TRUE(s.shown(QString::fromLatin1(c.stage))) << c.stage;
+        EXPECT_FALSE(s.shown(QStringLiteral("bio-not-yet")));
+    }
+    // The plain record opens the fork with task mode off, and no two records share a slug.
+    const auto plain = std::find_if(lessons.begin(), lessons.end(), [](const Simulator& s) {
+        return s.id == QLatin1String("bio-sim-dnh-uurag");
+    });
+    ASSERT_NE(plain, lessons.end());
+    EXPECT_EQ(dpStartForSlug(plain->slug), DpStart{});
+    QSet<QString> slugs;
+    for (const Simulator& sim : lessons) {
+        EXPECT_FALSE(slugs.contains(sim.slug)) << sim.slug.toStdString();
+        slugs.insert(sim.slug);
+    }
+    EXPECT_EQ(lessons.size(), std::size(cases) + 1);
+}
+
+// Under a view's scale, where whole pixels of the drawing are not whole pixels of the window, the
+// moving parts (ribosome, tRNA, beads, the leaving strands) are drawn from one image each wherever
+// they move, both beads of the twice-read glutamate included; and the frames the screen keeps a
+// still face for look like the frame drawn in full.
+TEST(DpDrawingExtra, MovingPartsBlitOneImageEachAndKeptFramesAreTheFullFrame)
+{
+    DpRibosomeRun run(dpGenes()[kDpGeneHemoglobin].mrna());
+    for (int k = 0; k < 6; ++k)
+        ASSERT_TRUE(run.pickAnticodon(dpAnticodon(run.codon())).ok);
+    ASSERT_EQ(run.aminos().size(), 6u);
+    QStringList mrna;
+    for (const QChar b : dpGenes()[kDpGeneExample].mrna())
+        mrna << QString(b);
+    struct Case {
+        const char* name;
+        std::function<platform::ui::PainterPtr(int frame)> make;
+    };
+    const Case cases[] = {
+        {"translation", [&](int i) { return std::make_shared<DpTranslationPainter>(run, 0.2 + 0.01 * i, 0, false); }},
+        {"transcription", [&](int i) {
+             return std::make_shared<DpTranscriptionPainter>(dpGenes()[kDpGeneExample], mrna, 0.3 + 0.004 * i, false, false);
+         }},
+    };
+    // The screen's translation stage at 1280 × 720 is drawn 1.63 times its size.
+    const QSizeF size(392, 206);
+    const QSize pixels(639, 336);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QGraphicsScene scene(QRectF(QPointF(0, 0), size));
+        auto* view = new platform::ui::PainterView;
+        view->setGeometry(QRectF(QPointF(0.3, 0.6), size));
+        scene.addItem(view);
+        QImage kept(pixels, QImage::Format_ARGB32_Premultiplied);
+        const auto frame = [&](int i) {
+            view->setPainter(c.make(i));
+            kept.fill(Qt::white);
+            QPainter p(&kept);
+            // The app's view draws anti-aliased.
+            p.setRenderHint(QPainter::Antialiasing, true);
+            scene.render(&p, QRectF(kept.rect()), scene.sceneRect(), Qt::IgnoreAspectRatio);
+        };
+        frame(0);
+        frame(1);
+        const int renders = bio::bkPictureImageRenders();
+        // Forty frames move the ribosome and the beads across several device pixels.
+        for (int i = 2; i <= 40; ++i)
+            frame(i);
+        EXPECT_EQ(bio::bkPictureImageRenders(), renders);
+
+        QImage full(pixels, QImage::Format_ARGB32_Premultiplied);
+        full.fill(Qt::white);
+        QPainter p(&full);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setTransform(QTransform::fromScale(pixels.width() / size.width(), pixels.height() / size.height()));
+        p.translate(0.3, 0.6);
+        c.make(40)->paint(p, size);
+        p.end();
+        int worst = 0;
+        for (int y = 0; y < pixels.height(); ++y)
+            for (int x = 0; x < pixels.width(); ++x) {
+                const QRgb a = kept.pixel(x, y), b = full.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b))});
+            }
+        EXPECT_LE(worst, 1);
+    }
 }
