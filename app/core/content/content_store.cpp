@@ -110,7 +110,7 @@ ContentImageSource ContentStore::image(const QString& path)
         else
             return {m_blobs.pathOf(hash), {}};
     }
-    if (remoteSubjectOf(path))
+    if (remoteSubjectOf(path) && !m_baselineFiles.contains(path))
         return {{}, transparentPlaceholderPng()};
     return {builtInPath(path), {}};
 }
@@ -169,7 +169,9 @@ std::optional<Subject> ContentStore::remoteSubjectOf(const QString& path) const
 
 bool ContentStore::isMissingRemote(const QString& path) const
 {
-    return remoteSubjectOf(path) && !fileFor(path);
+    // A picture the app ships with is there under a downloadable subject's root too (biology's
+    // lab and home icons): a pack that names it maps no blob to it, since the built-in file serves.
+    return remoteSubjectOf(path) && !fileFor(path) && !m_baselineFiles.contains(path);
 }
 
 bool ContentStore::isReady(const Subject& subject) const

@@ -86,9 +86,10 @@ public:
     // The built-in asset's text, whatever is downloaded; throws when there is none.
     QCoro::Task<QString> loadBuiltInString(QString path) const;
     // The mapped blob when it passes its check, else the built-in picture (or, for a pack
-    // picture, the placeholder).
+    // picture the app does not ship with, the placeholder).
     ContentImageSource image(const QString& path);
     std::optional<Subject> remoteSubjectOf(const QString& path) const;
+    // A pack picture that neither a downloaded file nor a built-in one backs.
     bool isMissingRemote(const QString& path) const;
     bool isReady(const Subject& subject) const;
     bool isReady(const Subject& subject, PackTier) const { return isReady(subject); }

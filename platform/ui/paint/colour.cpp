@@ -57,7 +57,7 @@ void blendImageOver(QImage& target, const QImage& image, QPoint at)
 {
     const QRect area = QRect(at, image.size()) & target.rect();
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        auto* dst = reinterpret_cast<quint32*>(target.scanLine(y));
+        auto* dst = reinterpret_cast<quint32*>(const_cast<uchar*>(target.constScanLine(y)));
         const auto* src = reinterpret_cast<const quint32*>(image.constScanLine(y - at.y()));
         for (int x = area.left(); x <= area.right(); ++x) {
             const quint32 s = src[x - at.x()];

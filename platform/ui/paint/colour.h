@@ -28,8 +28,10 @@ inline quint32 premultipliedByteMul(quint32 x, quint32 a)
 }
 
 // Lays `image` over `target` with its top left at `at` (pixels of `target`), source over, as
-// QPainter would blend them; both premultiplied ARGB32. For many small kept images written into
-// one layer, without the cost of a draw call each.
+// QPainter would blend them; both premultiplied ARGB32 (or `target` opaque RGB32, which stays
+// opaque). For many small kept images written into one layer, or into the image a painter fills
+// (round_strokes.h `paintedImage`), without the cost of a draw call each. `target` is written in
+// place, never detached from a painter's buffer.
 void blendImageOver(QImage& target, const QImage& image, QPoint at);
 
 int roundChannel(double value);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <typeinfo>
+#include <vector>
 
 namespace platform::ui {
 
@@ -42,6 +43,35 @@ QRect drawnPixels(const QImage& image)
     return QRect(QPoint(left, top), QPoint(right, bottom))
         .adjusted(-kMargin, -kMargin, kMargin, kMargin)
         .intersected(image.rect());
+}
+
+// The tiles of `image` (its own pixels) that hold anything drawn: a kept background of a thin
+// outline over a large box (a floor line and a stem) is then blitted as the few tiles it crosses,
+// each short enough for Qt to fill on the painting thread, instead of as one box of mostly
+// clear pixels.
+std::vector<QRect> drawnTiles(const QImage& image)
+{
+    constexpr int kTile = 64;
+    std::vector<QRect> tiles;
+    for (int top = 0; top < image.height(); top += kTile) {
+        const int rows = std::min(kTile, image.height() - top);
+        for (int left = 0; left < image.width(); left += kTile) {
+            const int columns = std::min(kTile, image.width() - left);
+            bool drawn = false;
+            for (int y = top; y < top + rows && !drawn; ++y) {
+                const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y)) + left;
+                drawn = std::any_of(row, row + columns, [](QRgb c) { return c != 0; });
+            }
+            if (!drawn)
+                continue;
+            // A run of drawn tiles along a band is one blit.
+            if (!tiles.empty() && tiles.back().top() == top && tiles.back().right() + 1 == left)
+                tiles.back().setRight(left + columns - 1);
+            else
+                tiles.emplace_back(left, top, columns, rows);
+        }
+    }
+    return tiles;
 }
 
 bool differs(const PainterPtr& old, const PainterPtr& now)
@@ -119,15 +149,27 @@ void PainterView::paintBackground(QPainter* painter)
     }
     const QTransform t = painter->deviceTransform();
     const double scale = std::max(1e-3, std::sqrt(std::abs(t.determinant())));
-    if (m_backgroundDirty || scale != m_backgroundScale || m_backgroundImage.isNull()) {
-        const QSize pixels(int(std::ceil(box.width() * scale)),
-                           int(std::ceil(box.height() * scale)));
+    // On a painter that only moves and scales alike both ways, the image is drawn for where the
+    // item's corner falls within a device pixel and blitted one to one on whole pixels: it then
+    // shows exactly as the background drawn straight onto the device would, and each frame is a
+    // plain copy of its drawn tiles, not a resampling of the whole box. An item still moving (a
+    // page sliding in) keeps the image it has, resampled, until it rests on one place.
+    const bool aligned = t.type() <= QTransform::TxScale && t.m11() > 0
+                         && std::abs(t.m11() - t.m22()) <= 1e-9 * t.m11();
+    const QPointF corner = t.map(QPointF(0, 0));
+    const QPointF phase = aligned ? corner - QPointF(std::floor(corner.x()), std::floor(corner.y())) : QPointF();
+    const bool rests = phase == m_lastBackgroundPhase;
+    m_lastBackgroundPhase = phase;
+    if (m_backgroundDirty || scale != m_backgroundScale || m_backgroundImage.isNull()
+        || (rests && phase != m_backgroundPhase)) {
+        const QSize pixels(int(std::ceil(box.width() * scale + phase.x())),
+                           int(std::ceil(box.height() * scale + phase.y())));
         QImage drawn(pixels, QImage::Format_ARGB32_Premultiplied);
         drawn.fill(Qt::transparent);
         {
             QPainter p(&drawn);
             p.setRenderHints(painter->renderHints());
-            p.scale(scale, scale);
+            p.setTransform(QTransform(scale, 0, 0, scale, phase.x(), phase.y()));
             m_background->paint(p, box);
         }
         // Only what was drawn is kept: the still parts of a stage are often a small share of it,
@@ -135,20 +177,33 @@ void PainterView::paintBackground(QPainter* painter)
         m_backgroundPixels = drawnPixels(drawn);
         m_backgroundImage =
             m_backgroundPixels == drawn.rect() ? drawn : drawn.copy(m_backgroundPixels);
+        m_backgroundTiles = drawnTiles(m_backgroundImage);
         m_backgroundImage.setDevicePixelRatio(scale);
         m_backgroundScale = scale;
+        m_backgroundPhase = phase;
         m_backgroundDirty = false;
         ++m_backgroundPaintCount;
     }
     if (m_backgroundPixels.isEmpty())
         return;
+    if (aligned && scale == m_backgroundScale && phase == m_backgroundPhase) {
+        painter->save();
+        // In the device's own pixels: the world transform that makes the device transform none.
+        painter->setWorldTransform(t.inverted() * painter->worldTransform());
+        const QPoint at = QPoint(int(std::floor(corner.x())), int(std::floor(corner.y()))) + m_backgroundPixels.topLeft();
+        for (const QRect& tile : m_backgroundTiles)
+            painter->drawImage(QRectF(tile.translated(at)), m_backgroundImage, QRectF(tile));
+        painter->restore();
+        clearUpperVectorState();
+        return;
+    }
     // On whole device pixels smoothing changes nothing but the cost of the blit.
     const bool whole = t.type() <= QTransform::TxTranslate && t.dx() == std::round(t.dx())
                        && t.dy() == std::round(t.dy());
     const bool smooth = painter->testRenderHint(QPainter::SmoothPixmapTransform);
     if (whole && smooth)
         painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter->drawImage(QPointF(m_backgroundPixels.topLeft()) / m_backgroundScale,
+    painter->drawImage((QPointF(m_backgroundPixels.topLeft()) - m_backgroundPhase) / m_backgroundScale,
                        m_backgroundImage);
     clearUpperVectorState();
     if (whole && smooth)

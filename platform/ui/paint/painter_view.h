@@ -116,7 +116,8 @@ public:
     // How many times the painter has drawn, for tests.
     int paintCount() const { return m_paintCount; }
     int backgroundPaintCount() const { return m_backgroundPaintCount; }
-    // The device pixels the kept background image covers, from the item's origin: only what the
+    // The device pixels the kept background image covers, from the pixel the item's origin falls
+    // in (the image is drawn for where in it the origin lies): only what the
     // background painter drew (with a little clear margin), empty when it drew nothing.
     QRect backgroundPixels() const { return m_backgroundPixels; }
 
@@ -134,7 +135,10 @@ private:
     PainterPtr m_background;
     QImage m_backgroundImage;
     QRect m_backgroundPixels;
+    std::vector<QRect> m_backgroundTiles;  // of m_backgroundImage, where it holds anything
     double m_backgroundScale = 0;
+    QPointF m_backgroundPhase;      // where the item's corner fell within a device pixel for it
+    QPointF m_lastBackgroundPhase;  // the same at the last paint
     bool m_backgroundDirty = true;
     int m_backgroundPaintCount = 0;
     QPointer<RepaintNotifier> m_notifier;

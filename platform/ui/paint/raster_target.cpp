@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRegion>
 
 namespace platform::ui {
@@ -39,6 +40,47 @@ bool repaintHolds(const QPainter& painter, const QRectF& reach)
     if (repaint.rectCount() == 1)
         return repaint.boundingRect().contains(pixels);
     return QRegion(pixels).subtracted(repaint).isEmpty();
+}
+
+bool clipHolds(const QPainter& painter, const QRectF& reach)
+{
+    if (!painter.hasClipping())
+        return true;
+    if (!reach.isValid())
+        return false;
+    const QTransform device = painter.deviceTransform();
+    // As above, a pixel past the bounds for anti-aliased edges; the clip in device pixels.
+    const QRect pixels = device.mapRect(reach).toAlignedRect().adjusted(-1, -1, 1, 1);
+    return device.map(painter.clipPath()).contains(QRectF(pixels));
+}
+
+bool paintOnPixelCopy(QPainter& painter, const QRectF& bounds,
+                      const std::function<void(QPainter&, QImage&)>& draw)
+{
+    QImage* image = rasterImage(painter);
+    const QTransform device = painter.deviceTransform();
+    if (!image || !bounds.isValid()
+        || (image->format() != QImage::Format_ARGB32_Premultiplied && image->format() != QImage::Format_RGB32)
+        || device.type() > QTransform::TxScale || !(device.m11() > 0) || !(device.m22() > 0)
+        || painter.opacity() != 1 || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    const QRect area = device.mapRect(bounds).toAlignedRect().adjusted(-1, -1, 1, 1) & image->rect();
+    if (area.isEmpty())
+        return true;
+    QImage copy = image->copy(area);
+    {
+        QPainter q(&copy);
+        q.setRenderHints(painter.renderHints());
+        q.setTransform(device * QTransform::fromTranslate(-area.left(), -area.top()));
+        draw(q, copy);
+    }
+    // Back in the image's own pixels: the world transform that makes the device transform none.
+    painter.save();
+    painter.setWorldTransform(device.inverted() * painter.worldTransform());
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(area.topLeft(), copy);
+    painter.restore();
+    return true;
 }
 
 }  // namespace platform::ui

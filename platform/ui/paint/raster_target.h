@@ -9,6 +9,7 @@
 // looks here instead of at `QPainter::device()`.
 
 #include <QRectF>
+#include <functional>
 
 class QImage;
 class QPainter;
@@ -24,5 +25,21 @@ QImage* rasterImage(const QPainter& painter);
 // region the engine repaints, so that pixels written straight into `rasterImage` there never
 // reach past what the window shows again. True where the engine has no such region.
 bool repaintHolds(const QPainter& painter, const QRectF& reach);
+
+// Whether the painter's own clip (if any) holds every device pixel `reach` (in the painter's
+// coordinates) can touch, so that pixels written there straight into `rasterImage` are all ones
+// the painter would draw too. True without a clip; false for an invalid reach under one.
+bool clipHolds(const QPainter& painter, const QRectF& reach);
+
+// For drawing that writes pixels itself where the repaint region (or a clip) cuts through what it
+// touches: runs `draw` on a copy of the device pixels `bounds` covers in `rasterImage(painter)`,
+// with a painter on the copy set up as `painter` is (its transform, so that its device transform
+// maps into the copy, and its hints), then puts the copy back through `painter`, cut by its clip
+// and the repaint region. Everything drawn lands on the very pixels it would have been written
+// over in the image itself, so the result equals writing there directly wherever it shows. False,
+// with nothing drawn, where the painter fills no ARGB32 premultiplied or RGB32 raster image, does
+// not only move and scale, or blends otherwise than source over at full opacity.
+bool paintOnPixelCopy(QPainter& painter, const QRectF& bounds,
+                      const std::function<void(QPainter&, QImage&)>& draw);
 
 }  // namespace platform::ui

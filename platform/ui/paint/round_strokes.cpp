@@ -49,13 +49,11 @@ inline bool writable(const QImage& image)
            || image.format() == QImage::Format_RGB32;
 }
 
-}  // namespace
-
-QImage* paintedImage(const QPainter& painter, const QRectF& reach)
+// The image a painter's writes may go straight into; the caller has seen to its clip.
+QImage* writableTarget(const QPainter& painter, const QRectF& reach)
 {
     QImage* image = rasterImage(painter);
-    if (!image || painter.hasClipping()
-        || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+    if (!image || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
         return nullptr;
     // An image of the app's own is premultiplied; a window's backing image may be opaque.
     const bool own = painter.device() == static_cast<QPaintDevice*>(image);
@@ -66,6 +64,18 @@ QImage* paintedImage(const QPainter& painter, const QRectF& reach)
         || !repaintHolds(painter, reach))
         return nullptr;
     return image;
+}
+
+}  // namespace
+
+QImage* paintedImage(const QPainter& painter, const QRectF& reach)
+{
+    return painter.hasClipping() ? nullptr : writableTarget(painter, reach);
+}
+
+QImage* paintedImageWithin(const QPainter& painter, const QRectF& reach)
+{
+    return reach.isValid() && clipHolds(painter, reach) ? writableTarget(painter, reach) : nullptr;
 }
 
 void paintRoundMarks(QImage& image, QPointF centre, std::span<const RoundMark> marks)

@@ -90,5 +90,8 @@ void fillBelowPolylines(QImage& image, std::span<const PolylineFill> fills, int 
 // buffer the painter fills (the image is not detached), and must take the painter's opacity
 // themselves.
 QImage* paintedImage(const QPainter& painter, const QRectF& reach = QRectF());
+// The same where the painter clips too, when its clip holds every pixel `reach` can touch (a
+// stage clipped to its box writing well inside it; raster_target.h `clipHolds`).
+QImage* paintedImageWithin(const QPainter& painter, const QRectF& reach);
 
 }  // namespace platform::ui

@@ -208,6 +208,30 @@ TEST_F(ContentStoreTest, LookupsOfPackPictures)
     EXPECT_THROW(loadString(*store, "assets/data/none.json"), std::runtime_error);
 }
 
+// Biology's pictures live under its pack's root, but the app ships some of them (the lab and
+// home icons). Those are there from the start, and stay served built in when a pack names them
+// with the same bytes (no blob is mapped then); a pack picture the app lacks stays missing.
+TEST_F(ContentStoreTest, PicturesShippedUnderAPacksRootAreServedBuiltIn)
+{
+    const QString icon = "assets/images/bio/icons/labs/bio-mimosa.png";
+    const QString diagram = "assets/images/bio/diagrams/cell.png";
+    const QByteArray png = solidPng({8, 8}, Qt::green);
+    writeBaseline(kBuiltAt, {{kTopics, "built-in topics"}, {icon, png}});
+    for (const bool withPack : {false, true}) {
+        if (withPack)
+            writeState({{"subjects",
+                         {{"bio", {{"active", storePack("2026-03-01T00:00:00Z", {{icon, png}, {diagram, "cell"}})}}}}}});
+        auto store = start();
+        ASSERT_EQ(store->packOf("bio") != nullptr, withPack);
+        EXPECT_FALSE(store->isMissingRemote(icon)) << withPack;
+        const auto shipped = store->image(icon);
+        EXPECT_EQ(shipped.file, assetsDir() + "/images/bio/icons/labs/bio-mimosa.png") << withPack;
+        EXPECT_EQ(shipped.load().pixelColor(3, 3), QColor(Qt::green)) << withPack;
+        EXPECT_TRUE(store->isMissingRemote(diagram)) << withPack;
+        EXPECT_TRUE(store->image(diagram).isMemory()) << withPack;
+    }
+}
+
 TEST_F(ContentStoreTest, ActivatePackMapsPresentBlobsAndRaisesRevision)
 {
     auto store = start();

@@ -1,6 +1,8 @@
 #include "lab_kit_fixture.h"
 
 #include "app/core/content/content_image.h"
+#include "app/core/content/content_store.h"
+#include "app/data/catalogue/fun_labs.h"
 #include "app/core/services/built_pages.h"
 #include "app/core/widgets/scroll_header_page.h"
 #include "app/core/widgets/sticker_button.h"
@@ -8,6 +10,8 @@
 #include "app/core/widgets/search_pill.h"
 #include "app/data/search/search_index_builder.h"
 #include "app/features/home/home_tile_grid.h"
+
+#include <QTemporaryDir>
 
 using namespace zirvel;
 using namespace zirvel::search;
@@ -58,6 +62,36 @@ TEST(LabsGrid, OnlySafeReelLinksCount)
     EXPECT_EQ(labReelUrl(reels, "secret-ink"), QUrl("https://video.example/ink"));
     for (const char* id : {"cabbage", "volcano", "soap", "dry-ice", "bio-yeast"})
         EXPECT_EQ(labReelUrl(reels, id), std::nullopt) << id;
+}
+
+// Every lab card's picture and the header's loads as the app shows them: from the files the app
+// ships with, through a content store opened on the app's own baseline, biology being a subject
+// whose pack is downloaded and whose pictures lie under that pack's root.
+TEST(LabPictures, EveryLabCardAndTheHeaderShowTheirPicture)
+{
+    QTemporaryDir support;
+    ContentStoreOptions options = ContentStore::defaultOptions();
+    options.supportDir = support.path();
+    ContentStore store(options);
+    test::runTask(store.init());
+    store.seal();
+    ASSERT_TRUE(subjectById("bio").downloadable);
+
+    QStringList pictures;
+    for (const char* subject : {"chem", "bio"})
+        for (const FunLab& lab : funLabsFor(subject))
+            pictures << lab.iconAsset;
+    pictures << *funLabsIconFor("bio") << "assets/images/icons/pics/soda-vinegar-fizz.png";
+    for (const QString& path : pictures) {
+        ContentImage picture(path, 40, 40, ImageFit::contain, {}, &store);
+        const QImage image = picture.image().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_GE(image.width(), 64) << path.toStdString() << ": no picture, or the placeholder";
+        int opaque = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                opaque += qAlpha(image.pixel(x, y)) > 128;
+        EXPECT_GT(opaque, image.width() * image.height() / 16) << path.toStdString();
+    }
 }
 
 class LabsScreenTest : public LabPageTest {};

@@ -12,6 +12,8 @@
 #include <QStyleOptionGraphicsItem>
 #include <QPainter>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -337,6 +339,62 @@ TEST(PainterView, BackgroundKeepsOnlyItsDrawnPixels)
     view->setBackgroundPainter(patch(QRectF()));
     Shown::settle();
     EXPECT_TRUE(view->backgroundPixels().isEmpty());
+}
+
+// A kept background of thin strokes over a large box, on an item whose corner falls inside a
+// device pixel at a zoom: it shows as the same strokes drawn straight onto the device there (not
+// a resampled, blurred copy), and it is drawn once, not again on every frame.
+TEST(PainterView, BackgroundShowsAsDrawnWhereTheItemLiesWithinAPixel)
+{
+    struct Strokes : Painter {
+        void paint(QPainter& painter, QSizeF size) const override
+        {
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(QPen(QColor(40, 90, 160), 2.5));
+            painter.drawLine(QPointF(4, size.height() - 6), QPointF(size.width() - 4, size.height() - 6));
+            painter.drawLine(QPointF(10, 8), QPointF(size.width() * 0.6, size.height() - 20));
+        }
+        bool shouldRepaint(const Painter&) const override { return false; }
+    };
+    const QSizeF box(120, 90);
+    const double zoom = 1.5;
+    auto* view = new PainterView;
+    view->setBackgroundPainter(std::make_shared<Strokes>());
+    view->resize(box);
+    Shown shown;
+    shown.scene.setBackgroundBrush(Qt::white);
+    shown.scene.addItem(view);
+    shown.view.setFrameShape(QFrame::NoFrame);
+    shown.view.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    shown.view.setTransform(QTransform::fromScale(zoom, zoom));
+    view->setPos(5.3, 7.7);
+    Shown::settle();
+    const QPointF at = shown.view.viewportTransform().map(view->mapToScene(QPointF()));
+    ASSERT_NE(at.x(), std::round(at.x()));
+    const QImage frame = shown.view.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+
+    QImage drawn(frame.size(), QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::white);
+    {
+        QPainter p(&drawn);
+        p.setTransform(QTransform(zoom, 0, 0, zoom, at.x(), at.y()));
+        Strokes().paint(p, box);
+    }
+    const QImage expected = drawn.convertToFormat(QImage::Format_ARGB32);
+    int worst = 0;
+    for (int y = 0; y < 130; ++y)
+        for (int x = 0; x < 180; ++x) {
+            const QRgb a = frame.pixel(x, y), b = expected.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b))});
+        }
+    // To the rounding of anti-aliased edges kept over clear and then laid over white; a copy
+    // resampled half a pixel off is dozens of levels away at every edge.
+    EXPECT_LE(worst, 3);
+    const int kept = view->backgroundPaintCount();
+    view->update();
+    Shown::settle();
+    EXPECT_EQ(view->backgroundPaintCount(), kept);
 }
 
 // A picture whose parts fly past its box repaints that far around it, so nothing outside is left

@@ -120,6 +120,54 @@ TEST(RasterTarget, AWidgetPainterWritesIntoTheWindowsImageWhereTheRepaintCoversI
     };
     w.canvas->repaint();
     EXPECT_FALSE(seen.withReach);
+    // Where the writes may go under a clip of the painter's: only where the clip holds them all.
+    struct Within {
+        bool holding = false, cutting = false;
+    } within;
+    w.canvas->draw = [&](QPainter& p) {
+        p.setClipRect(QRect(4, 8, 150, 72));
+        within.holding = paintedImageWithin(p, reach) != nullptr;
+        within.cutting = paintedImageWithin(p, reach.adjusted(0, 0, 10, 0)) != nullptr;
+    };
+    w.canvas->repaint();
+    EXPECT_TRUE(within.holding);
+    EXPECT_FALSE(within.cutting);
+}
+
+// Where the repaint cuts through a stroke, it is written into a copy of the window's pixels that
+// goes back through the painter: inside the repaint it equals the stroke written into an image,
+// and what the repaint leaves out keeps the last frame.
+TEST(RasterTarget, AStrokeWrittenOnACopyShowsOnlyWhereTheWindowRepaints)
+{
+    Window w;
+    ASSERT_TRUE(w.exposed);
+    const QRectF reach(6, 10, 142, 66);
+    bool copied = false;
+    const auto strokeOnACopy = [&](QPainter& p) {
+        copied = paintOnPixelCopy(p, reach, [&](QPainter& q, QImage& copy) {
+            std::array<QPointF, kLine.size()> device;
+            for (size_t i = 0; i < kLine.size(); ++i)
+                device[i] = q.deviceTransform().map(kLine[i]);
+            const RoundStroke stroke{QColor(30, 90, 200), 6};
+            strokeRoundPolyline(copy, device, {&stroke, 1});
+        });
+    };
+    // A frame on a cream ground, then one on white that repaints only the left half.
+    w.canvas->draw = [&](QPainter& p) {
+        p.fillRect(QRectF(0, 0, 160, 100), QColor(250, 240, 200));
+        strokeOnACopy(p);
+    };
+    w.canvas->repaint();
+    ASSERT_TRUE(copied);
+    const QImage before = w.canvas->shown;
+    w.canvas->draw = strokeOnACopy;
+    w.canvas->repaint(QRect(0, 0, 80, 100));
+    ASSERT_TRUE(copied);
+    const QImage shown = w.canvas->shown;
+    const QRect left(0, 0, 80, 100), right(80, 0, 80, 100);
+    EXPECT_EQ(worstDifference(shown.copy(left), strokedOnAnImage().copy(left)), 0);
+    EXPECT_EQ(worstDifference(shown.copy(right), before.copy(right)), 0);
+    EXPECT_GT(worstDifference(shown.copy(left), before.copy(left)), 10);
 }
 
 // Kept parts blit through the painter, so a widget painter takes them as an image painter does,

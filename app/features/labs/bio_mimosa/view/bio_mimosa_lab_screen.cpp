@@ -343,12 +343,7 @@ QGraphicsWidget* BioMimosaLabScreen::content(double w)
 
 QGraphicsWidget* BioMimosaLabScreen::stage()
 {
-    m_stageView = new ui::PainterView;
-    labStageViewSetUp(m_stageView);
-    // The floor and the stem are kept as the view's background image; the leaves, drawn anew
-    // each frame on a layer of their own, gain nothing from a recorded still face.
-    m_stageView->setBackgroundPainter(std::make_shared<MimosaBackdropPainter>(true));
-    m_stageView->setStillFaceCached(false);
+    m_stageView = mimosaStageView();
     m_stageView->setObjectName(QStringLiteral("bio-mimosa-stage-drawing"));
     const bool hinted =
         (m_lab.step == MimosaStep::touch && !m_lab.touched) || (m_lab.step == MimosaStep::hold && !m_lab.held);

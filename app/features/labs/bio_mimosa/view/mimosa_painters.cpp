@@ -4,13 +4,17 @@
 #include "app/features/labs/kit/lab_kit.h"
 #include "platform/ui/paint/colour.h"
 #include "platform/ui/paint/disc_sprites.h"
+#include "platform/ui/paint/part_images.h"
+#include "platform/ui/paint/raster_target.h"
 #include "platform/ui/paint/raster_threads.h"
+#include "platform/ui/paint/round_strokes.h"
 #include "platform/ui/paint/sprite_store.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <vector>
 #include <cmath>
 #include <cstring>
@@ -76,6 +80,29 @@ double leafletLength(int pair, double u)
 double leafletHalfWidth(int pair, double g, double u)
 {
     return (2.4 - 1.1 * g) * u * (pair >= 8 ? 0.9 : 1);
+}
+
+// How far a leaflet of a pair stands from its midrib, in degrees, at its fold g.
+double leafletSpread(int pair, double g)
+{
+    return pair == 9 ? 62 - 52 * g : 80 - 68 * g;
+}
+
+// A straight line with round caps from `a` to `b`: written straight into `pixels` (the image the
+// painter's device transform maps into) when given, else stroked by the painter. Qt draws lines
+// of a pixel or less as hairlines of another look; those stay with it.
+void roundLine(QPainter& p, QImage* pixels, QPointF a, QPointF b, quint32 colour, double width)
+{
+    const QTransform device = p.deviceTransform();
+    const double pixelWidth = width * device.m11();
+    if (!pixels || !(pixelWidth > 1)) {
+        p.setPen(stroke(colour, width));
+        p.drawLine(a, b);
+        return;
+    }
+    const std::array<QPointF, 2> line{device.map(a), device.map(b)};
+    const platform::ui::RoundStroke pen{QColor::fromRgba(colour), pixelWidth};
+    platform::ui::strokeRoundPolyline(*pixels, line, {&pen, 1});
 }
 
 // The leaflet as shapes: an oval from `at` along its direction, filled by its fold and outlined.
@@ -156,8 +183,8 @@ LeafletSprite renderLeaflet(const LeafletKey& key)
     return s;
 }
 
-// The pulvinus dots of a leaf on its layer: one kept image of a dot for each radius and scale,
-// blended by hand at whole device pixels like the leaflets.
+// The pulvinus dots of a leaf: one kept image of a dot for each radius and scale, blended by hand
+// at whole device pixels like the leaflets.
 struct DotKey {
     double m11, m22, r;
     quint64 fill;
@@ -177,10 +204,10 @@ platform::ui::SpriteStore<DotKey, LeafletSprite, DotKeyHash>& dotStore()
     return *store;
 }
 
-void layerDot(QPainter& p, QImage* layer, QPointF c, double r, const QColor& fill)
+void pixelDot(QPainter& p, QImage* pixels, QPointF c, double r, const QColor& fill)
 {
     const QTransform device = p.deviceTransform();
-    if (!layer || p.device() != layer || !platform::ui::blitsLikeShapes(p, device)) {
+    if (!pixels) {
         disc(p, c, r, fill);
         return;
     }
@@ -205,7 +232,7 @@ void layerDot(QPainter& p, QImage* layer, QPointF c, double r, const QColor& fil
         return s;
     });
     const QPointF d = device.map(c);
-    platform::ui::blendImageOver(*layer, sprite.image, QPoint(int(std::lround(d.x())), int(std::lround(d.y()))) - sprite.anchor);
+    platform::ui::blendImageOver(*pixels, sprite.image, QPoint(int(std::lround(d.x())), int(std::lround(d.y()))) - sprite.anchor);
 }
 
 LeafletSprite leafletSprite(const QTransform& device, const LeafletLook& look, double u)
@@ -224,18 +251,18 @@ LeafletSprite leafletSprite(const QTransform& device, const LeafletLook& look, d
     return leafletStore().get(key, [&] { return renderLeaflet(key); });
 }
 
-// Draws the leaflets at their bases: blended straight into `layer` when the painter paints on
-// it, else as sprites where they land as the shapes would, else as the shapes.
+// Draws the leaflets at their bases: blended straight into `pixels` (the image the painter's
+// device transform maps into) when given, else as sprites where they land as the shapes would,
+// else as the shapes.
 void paintLeaflets(QPainter& p, const std::vector<std::pair<QPointF, LeafletLook>>& leaflets, double u,
-                   QImage* layer)
+                   QImage* pixels)
 {
     const QTransform device = p.deviceTransform();
-    if (layer && p.device() == layer && platform::ui::blitsLikeShapes(p, device)
-        && layer->format() == QImage::Format_ARGB32_Premultiplied) {
+    if (pixels) {
         for (const auto& [at, look] : leaflets) {
             const LeafletSprite sprite = leafletSprite(device, look, u);
             const QPointF d = device.map(at);
-            platform::ui::blendImageOver(*layer, sprite.image, QPoint(int(std::lround(d.x())), int(std::lround(d.y()))) - sprite.anchor);
+            platform::ui::blendImageOver(*pixels, sprite.image, QPoint(int(std::lround(d.x())), int(std::lround(d.y()))) - sprite.anchor);
         }
         return;
     }
@@ -256,7 +283,14 @@ void paintLeaflets(QPainter& p, const std::vector<std::pair<QPointF, LeafletLook
     p.setWorldTransform(device);
 }
 
+std::atomic<int> g_leavesWrittenInPlace{0};
+
 }  // namespace
+
+int mimosaLeavesWrittenInPlace()
+{
+    return g_leavesWrittenInPlace;
+}
 
 double mimosaPressShare(double held)
 {
@@ -268,7 +302,7 @@ double mimosaClockHandDegrees(double progress)
     return progress * 3 * 360 - 90;
 }
 
-void MimosaPainter::paintLeaf(QPainter& p, const MimosaGeo& geo, int leaf, QImage* layer) const
+void MimosaPainter::paintLeaf(QPainter& p, const MimosaGeo& geo, int leaf, QImage* pixels) const
 {
     const MimosaLab& lab = m_look.lab;
     const double now = m_look.now;
@@ -283,24 +317,22 @@ void MimosaPainter::paintLeaf(QPainter& p, const MimosaGeo& geo, int leaf, QImag
         const double f = lab.pinnaFoldOf(leaf, pinna, now);
         const double a = MimosaGeo::pinnaAngle(leaf, pinna, droop, f);
         const QPointF dir = mimosaDir(a);
-        p.setPen(stroke(kDarkGreen, 1.6 * u));
-        p.drawLine(base, base + dir * (kMimosaPinnaLength * u));
+        roundLine(p, pixels, base, base + dir * (kMimosaPinnaLength * u), kDarkGreen, 1.6 * u);
         leaflets.clear();
         for (int j = 0; j < MimosaLab::kPairs; ++j) {
             const double g = lab.foldOf(leaf, pinna, j, now);
             const QPointF at = base + dir * (kMimosaPairAt[j] * u);
-            const double theta = j == 9 ? 62 - 52 * g : 80 - 68 * g;
+            const double theta = leafletSpread(j, g);
             for (int s : {1, -1})
                 leaflets.push_back({at, {j, g, a + s * theta}});
         }
-        paintLeaflets(p, leaflets, u, layer);
+        paintLeaflets(p, leaflets, u, pixels);
         for (int j = 0; j < MimosaLab::kPairs; ++j)
-            layerDot(p, layer, base + dir * (kMimosaPairAt[j] * u), 1.1 * u, pulvinus);
-        layerDot(p, layer, base, 2.2 * u, pulvinus);
+            pixelDot(p, pixels, base + dir * (kMimosaPairAt[j] * u), 1.1 * u, pulvinus);
+        pixelDot(p, pixels, base, 2.2 * u, pulvinus);
     }
     const QPointF node = geo.node(leaf);
-    p.setPen(stroke(kStem, 2.4 * u));
-    p.drawLine(node, base);
+    roundLine(p, pixels, node, base, kStem, 2.4 * u);
     const double angle = MimosaGeo::leafAngle(leaf, droop);
     p.save();
     p.translate(node + mimosaDir(angle) * (3 * u));
@@ -319,48 +351,92 @@ void MimosaPainter::paint(QPainter& p, QSizeF size) const
     if (m_look.backdrop)
         MimosaBackdropPainter(m_look.floor).paint(p, size);
 
-    // The leaves on one layer over the reach of their pinnae, where the leaflets are blended
-    // straight into its pixels; on a device a layer does not suit, as they are.
+    // The leaves' reach: the stalk's pulvinus (3 units out, 4.5 long, outlined) around each node,
+    // the dots and midribs along each pinna, and every leaflet's box from its base to its tip,
+    // grown by its widest half and outline.
     QRectF reach;
+    const auto add = [&reach](QPointF a, QPointF b, double grow) {
+        reach |= QRectF(a, b).normalized().adjusted(-grow, -grow, grow, grow);
+    };
+    const double outline = 0.35 * u + 1;
     for (int leaf = 0; leaf < MimosaLab::kLeaves; ++leaf) {
         const double droop = m_look.lab.droopOf(leaf, m_look.now);
-        reach |= QRectF(geo.node(leaf), QSizeF(1, 1));
+        const QPointF node = geo.node(leaf);
+        add(node, node, 8 * u + 1);
+        const QPointF base = geo.pinnaBase(leaf, droop);
         for (int pinna = 0; pinna < MimosaLab::kPinnae; ++pinna) {
             const double f = m_look.lab.pinnaFoldOf(leaf, pinna, m_look.now);
-            reach |= QRectF(geo.pinnaPoint(leaf, pinna, droop, f, kMimosaPinnaLength), QSizeF(1, 1));
-            reach |= QRectF(geo.pinnaBase(leaf, droop), QSizeF(1, 1));
+            const double a = MimosaGeo::pinnaAngle(leaf, pinna, droop, f);
+            const QPointF dir = mimosaDir(a);
+            add(base, base + dir * (kMimosaPinnaLength * u), 2.2 * u + 1);
+            for (int j = 0; j < MimosaLab::kPairs; ++j) {
+                const double g = m_look.lab.foldOf(leaf, pinna, j, m_look.now);
+                const QPointF at = base + dir * (kMimosaPairAt[j] * u);
+                const double length = leafletLength(j, u);
+                const double grow = leafletHalfWidth(j, g, u) + outline;
+                for (int side : {1, -1})
+                    add(at, at + mimosaDir(a + side * leafletSpread(j, g)) * length, grow);
+            }
         }
     }
-    reach = reach.adjusted(-14 * u, -14 * u, 14 * u, 14 * u);
-    const bool layered = platform::ui::paintOnLayerHere(p, reach, [&](QPainter& q, const QRectF&, QImage& layer) {
+    // The leaflets and dots are kept sprites blended by hand and the midribs and stalks are
+    // written as round strokes, all straight into the pixels the painter fills: into the window's
+    // image itself where the repaint and the stage's clip hold the leaves (a frame of the stage),
+    // else into a copy of those pixels put back through the painter's clip (a repaint of part of
+    // it), so that both look alike to the level. Elsewhere (a recording, a turned view) on a
+    // layer, or as shapes.
+    const auto writesPixels = [](const QPainter& q) {
+        const QTransform device = q.deviceTransform();
+        return device.type() <= QTransform::TxScale && device.m11() > 0 && device.m22() > 0 && q.opacity() == 1
+               && q.compositionMode() == QPainter::CompositionMode_SourceOver;
+    };
+    const auto leaves = [&](QPainter& q, QImage* pixels) {
         for (int leaf : {2, 0, 3, 1})
-            paintLeaf(q, geo, leaf, &layer);
-    });
-    if (!layered)
-        for (int leaf : {2, 0, 3, 1})
-            paintLeaf(p, geo, leaf, nullptr);
-
-    const QPointF flower = geo.map(292, 56);
-    disc(p, flower, 13 * u, QColor::fromRgba(kPink));
-    p.setPen(stroke(kDeepPink, 1.1 * u));
-    for (int k = 0; k < 16; ++k) {
-        const QPointF d = mimosaDir(k * 22.5);
-        p.drawLine(flower + d * (8 * u), flower + d * (13 * u));
+            paintLeaf(q, geo, leaf, pixels);
+    };
+    if (QImage* pixels = writesPixels(p) ? platform::ui::paintedImageWithin(p, reach) : nullptr) {
+        ++g_leavesWrittenInPlace;
+        leaves(p, pixels);
+    } else if (!(writesPixels(p)
+                 && platform::ui::paintOnPixelCopy(p, reach, [&](QPainter& q, QImage& copy) { leaves(q, &copy); }))
+               && !platform::ui::paintOnLayerHere(p, reach, [&](QPainter& q, const QRectF&, QImage& layer) {
+                      leaves(q, writesPixels(q) && platform::ui::blitsLikeShapes(q, q.deviceTransform()) ? &layer
+                                                                                                      : nullptr);
+                  })) {
+        leaves(p, nullptr);
     }
-    disc(p, flower, 7 * u, QColor::fromRgba(kPalePink));
-    p.setPen(stroke(kDeepPink, 1.5 * u));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(flower, 13 * u, 13 * u);
 
-    const QPolygonF pot({geo.map(226, 252), geo.map(314, 252), geo.map(304, 300), geo.map(236, 300)});
-    p.setPen(stroke(lab_kit::kInk, 2.5));
-    p.setBrush(QColor::fromRgba(kPot));
-    p.drawPolygon(pot);
-    p.setBrush(QColor::fromRgba(kRim));
-    p.drawRoundedRect(QRectF(geo.map(218, 242), geo.map(322, 256)), 4 * u, 4 * u);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor::fromRgba(kSoil));
-    p.drawEllipse(geo.map(270, 243), 44 * u, 4 * u);
+    // The flower and the pot never move and lie over the leaves: each is a kept part, blitted.
+    const QPointF flower = geo.map(292, 56);
+    const double flowerKey[] = {1, u};
+    platform::ui::paintPart(p, flowerKey, flower, QRectF(flower - QPointF(15 * u, 15 * u), QSizeF(30 * u, 30 * u)),
+                            [&](QPainter& q) {
+                                disc(q, flower, 13 * u, QColor::fromRgba(kPink));
+                                q.setPen(stroke(kDeepPink, 1.1 * u));
+                                for (int k = 0; k < 16; ++k) {
+                                    const QPointF d = mimosaDir(k * 22.5);
+                                    q.drawLine(flower + d * (8 * u), flower + d * (13 * u));
+                                }
+                                disc(q, flower, 7 * u, QColor::fromRgba(kPalePink));
+                                q.setPen(stroke(kDeepPink, 1.5 * u));
+                                q.setBrush(Qt::NoBrush);
+                                q.drawEllipse(flower, 13 * u, 13 * u);
+                            });
+    const QPointF potAt = geo.map(218, 242);
+    const double potKey[] = {2, u};
+    platform::ui::paintPart(p, potKey, potAt, QRectF(potAt - QPointF(3, 3), geo.map(322, 300) + QPointF(3, 3)),
+                            [&](QPainter& q) {
+                                const QPolygonF pot({geo.map(226, 252), geo.map(314, 252), geo.map(304, 300),
+                                                     geo.map(236, 300)});
+                                q.setPen(stroke(lab_kit::kInk, 2.5));
+                                q.setBrush(QColor::fromRgba(kPot));
+                                q.drawPolygon(pot);
+                                q.setBrush(QColor::fromRgba(kRim));
+                                q.drawRoundedRect(QRectF(geo.map(218, 242), geo.map(322, 256)), 4 * u, 4 * u);
+                                q.setPen(Qt::NoPen);
+                                q.setBrush(QColor::fromRgba(kSoil));
+                                q.drawEllipse(geo.map(270, 243), 44 * u, 4 * u);
+                            });
 
     if (m_look.hint) {
         // Twelve dashes of 15°, one every 30° from 0°.
@@ -402,6 +478,15 @@ void MimosaBackdropPainter::paint(QPainter& p, QSizeF size) const
     p.drawPath(stem);
     p.setPen(stroke(kStem, 2 * u));
     p.drawPath(flowerStalk);
+}
+
+platform::ui::PainterView* mimosaStageView()
+{
+    auto* view = new platform::ui::PainterView;
+    labStageViewSetUp(view);
+    view->setBackgroundPainter(std::make_shared<MimosaBackdropPainter>(true));
+    view->setStillFaceCached(false);
+    return view;
 }
 
 bool MimosaBackdropPainter::shouldRepaint(const Painter& old) const

@@ -26,6 +26,10 @@ struct MimosaStageLook {
 // The share of the press ring that is filled `held` seconds into a press (full at the hold).
 double mimosaPressShare(double held);
 
+// How many plants have had their leaves written straight into the pixels their painter fills
+// (the window's image, where the repaint and the stage's clip hold the leaves), not on a layer.
+int mimosaLeavesWrittenInPlace();
+
 // The plant over its whole box: the floor (when on), stem and flower stalk, the leaves in the
 // order 2, 0, 3, 1, the flower, the pot and its soil, then the hint ring and the press ring.
 class MimosaPainter : public platform::ui::Painter {
@@ -51,6 +55,11 @@ public:
 private:
     bool m_floor;
 };
+
+// The stage's drawing as the lab page shows it: set up as the kit's stages are, with the floor
+// and the stem kept as its background image (`MimosaBackdropPainter`) under a `MimosaPainter`
+// drawn anew each frame (no still face: the leaves move everywhere on the plant).
+platform::ui::PainterView* mimosaStageView();
 
 // The hand's angle in degrees (clockwise from three o'clock, as Qt draws) at a progress 0 … 1:
 // three turns from twelve o'clock.

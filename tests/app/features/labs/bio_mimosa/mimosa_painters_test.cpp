@@ -1,7 +1,14 @@
 #include "app/features/labs/bio_mimosa/view/mimosa_painters.h"
 
+#include "platform/ui/paint/raster_target.h"
+
+#include <QCoreApplication>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QImage>
 #include <QPainter>
+#include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -99,4 +106,122 @@ TEST(MimosaPainter, TheClockHandTurnsThreeTimes)
         EXPECT_TRUE(orange(face.pixel(around(c, 9, row.clockwise))));
         EXPECT_FALSE(orange(face.pixel(around(c, 9, row.clockwise + 180))));
     }
+}
+
+namespace {
+
+// An item over the stage that keeps what the window's image holds under it after each repaint
+// (drawn after the stage, it sees the stage's pixels as the window shows them).
+class WindowProbe : public QGraphicsItem {
+public:
+    explicit WindowProbe(QSize size) : m_size(size) { setZValue(10); }
+    QRectF boundingRect() const override { return QRectF(QPointF(), QSizeF(m_size)); }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        if (const QImage* image = platform::ui::rasterImage(*painter))
+            shown = image->copy(painter->deviceTransform().mapRect(boundingRect()).toAlignedRect())
+                        .convertToFormat(QImage::Format_ARGB32);
+        ++paints;
+    }
+    QImage shown;
+    int paints = 0;
+
+private:
+    QSize m_size;
+};
+
+int worstDifference(const QImage& a, const QImage& b, const QRect& area)
+{
+    int worst = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                              std::abs(qBlue(p) - qBlue(q))});
+        }
+    return worst;
+}
+
+}  // namespace
+
+// The stage as the lab page shows it in the window (the floor and stem from the view's kept
+// image, the leaves written straight into the window's pixels) looks as the same stage drawn
+// whole into an image, its corner inside a device pixel as in the image. A repaint of only part of the stage does not hold the leaves, which then
+// go through a layer: that part must look the same too. Mid-wave of a shake, every leaf folding
+// and drooping.
+TEST(MimosaStage, TheWindowShowsTheStageAsItIsDrawnWhole)
+{
+    const QSizeF stageSize(430, 340);
+    const double scale = 1.7;
+    // The stage's corner falls inside a device pixel, as a page's layout puts it.
+    const QPointF corner(20.3, 30.6);
+    const QPoint at(20, 30);
+    const QPointF phase = corner - QPointF(at);
+    const QSize pixels(int(std::ceil(stageSize.width() * scale + phase.x())),
+                       int(std::ceil(stageSize.height() * scale + phase.y())));
+
+    QGraphicsScene scene(0, 0, 800, 640);
+    scene.setBackgroundBrush(Qt::white);
+    QGraphicsView view(&scene);
+    view.setFrameShape(QFrame::NoFrame);
+    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    view.resize(800, 640);
+    platform::ui::PainterView* stage = mimosaStageView();
+    stage->setGeometry(QRectF(QPointF(), stageSize));
+    stage->setPos(corner);
+    stage->setScale(scale);
+    scene.addItem(stage);
+    auto* probe = new WindowProbe(pixels);
+    probe->setPos(at);
+    scene.addItem(probe);
+
+    MimosaLab lab;
+    lab.step = MimosaStep::shake;
+    lab.shake(1);
+    const auto look = [&](double now, bool backdrop) {
+        return MimosaPainter({.lab = lab, .now = now, .backdrop = backdrop});
+    };
+    // The stage drawn whole, over the white the window shows around it.
+    const auto whole = [&](double now) {
+        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setTransform(QTransform(scale, 0, 0, scale, phase.x(), phase.y()));
+        look(now, true).paint(p, stageSize);
+        p.end();
+        return image.convertToFormat(QImage::Format_ARGB32);
+    };
+    // The stage's clip edge falls inside a pixel; everything within it is compared.
+    const QRect inside = QRect(QPoint(), pixels).adjusted(2, 2, -3, -3);
+
+    stage->setPainter(std::make_shared<MimosaPainter>(look(1.6, false)));
+    const int inPlace = mimosaLeavesWrittenInPlace();
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    for (int i = 0; i < 200 && mimosaLeavesWrittenInPlace() == inPlace; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_GT(mimosaLeavesWrittenInPlace(), inPlace) << "the leaves were not written into the window";
+    for (int i = 0; i < 200 && probe->shown.size() != pixels; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_EQ(probe->shown.size(), pixels);
+    const QImage first = whole(1.6);
+    EXPECT_LE(worstDifference(probe->shown, first, inside), 1);
+    // The leaves are there at all: the plant changes the picture well away from the stem.
+    EXPECT_GT(worstDifference(first, whole(0.9), inside), 40);
+
+    // A repaint of a part around the leaves' stalks, with the plant 0.3 s on.
+    stage->setPainter(std::make_shared<MimosaPainter>(look(1.9, false)));
+    const MimosaGeo geo(stageSize);
+    const QPoint node = (geo.node(0) * scale + phase).toPoint();
+    const QRect part = QRect(node - QPoint(90, 70), QSize(180, 140)) & inside;
+    const int before = mimosaLeavesWrittenInPlace();
+    const int paints = probe->paints;
+    view.viewport()->repaint(part.translated(at));
+    ASSERT_GT(probe->paints, paints);
+    EXPECT_EQ(mimosaLeavesWrittenInPlace(), before) << "a part of the stage holds none of the leaves";
+    const QImage later = whole(1.9);
+    EXPECT_LE(worstDifference(probe->shown, later, part), 1);
+    EXPECT_GT(worstDifference(first, later, part), 40) << "the part shows the plant 0.3 s on";
 }
