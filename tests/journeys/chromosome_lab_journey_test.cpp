@@ -10,7 +10,7 @@
 namespace zirvel::journey {
 namespace {
 
-const QString kId = QStringLiteral("bio-sim-khromosomyn-lab");
+const QString kId = QStringLiteral("bio-sim-hromosom-lab");
 const QString kScreen = QStringLiteral("bio-chromosome-lab");
 
 class ChromosomeLabJourney : public ::testing::TestWithParam<SimVisit> {};
