@@ -461,14 +461,16 @@ void BM_MimosaFoldWaveFrame(benchmark::State& state)
         mouse(view, QEvent::MouseButtonRelease, item);
         return true;
     };
-    if (!shake())
+    // The frame that answers the press lays the page out again for the shaken step (its panel and
+    // badge); it is painted untimed, as the other rows' taps are: the row is the wave's frames.
+    if (!shake() || !window.frame(16667))
         return state.SkipWithError("the first wave did not start");
     bench::FrameTimes times;
     int inWave = 0;
     for (auto _ : state) {
         if (++inWave > 78) {
             state.PauseTiming();
-            if (!reopen() || !shake())
+            if (!reopen() || !shake() || !window.frame(16667))
                 return state.SkipWithError("the plant did not open again");
             inWave = 1;
             state.ResumeTiming();
