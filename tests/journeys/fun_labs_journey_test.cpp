@@ -641,8 +641,19 @@ TEST_P(JourneyYogurt, WarmWrappedMilkSetsAndUnwrappedMilkSpills)
     ASSERT_TRUE(tapThen(app, "bio-yogurt-restart", 500));
 
     ASSERT_TRUE(toTilt(false));
-    // A short click tips the jar for at least 1.1 s.
-    ASSERT_TRUE(tapThen(app, "bio-yogurt-tilt", 300));
+    // With the keyboard: Tab brings the ring to the tilt button and Space tips the jar for 1.5 s.
+    const auto ringOnTilt = [&] {
+        const QGraphicsObject* ring = app.find(QStringLiteral("focus-ring"));
+        const QGraphicsObject* tilt = app.find(QStringLiteral("bio-yogurt-tilt"));
+        return ring && tilt && ring->isVisible()
+               && app.rectInView(ring).adjusted(-1, -1, 1, 1).contains(app.rectInView(tilt));
+    };
+    for (int tabs = 0; tabs < 40 && !ringOnTilt(); ++tabs) {
+        app.pressKey(Qt::Key_Tab);
+        app.run(60);
+    }
+    ASSERT_TRUE(ringOnTilt()) << "the tilt button is a Tab stop";
+    app.pressKey(Qt::Key_Space);
     ASSERT_TRUE(app.waitFor("bio-yogurt-status", 3000));
     app.run(1500);
     EXPECT_TRUE(expectReadable(app, QStringLiteral("the spilled milk")));
