@@ -27,7 +27,7 @@ public:
     virtual bool shouldRepaint(const Painter& old) const = 0;
     // Where, in the item's box (0, 0, size), this value draws differently from `old` (a value of
     // the same type that `shouldRepaint` said differs), for a painter that can say so cheaply:
-    // a small piece of a large drawing that moves (a growing root in its jar, a bottle over a
+    // a small part of a large drawing that moves (a growing root in its jar, a bottle over a
     // still floor). The item then repaints only those areas, and what lies under and over the
     // rest of it is not painted again. Every pixel the two values draw differently must lie in
     // them. None: the whole box; no areas: nothing shows differently.
