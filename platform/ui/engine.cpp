@@ -1,5 +1,8 @@
 #include "platform/ui/engine.h"
 
+#include "platform/ui/paint/box_painter.h"
+#include "platform/ui/paint/resize_settle.h"
+
 #include <QCoreApplication>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -159,6 +162,8 @@ void Engine::onViewResized()
             m_zoom = zoom;
     }
     m_view->setTransform(QTransform::fromScale(m_zoom, m_zoom));
+    BoxCache::setViewZoom(m_zoom);
+    ResizeSettle::resized();
     const QSizeF logical(m_view->viewport()->width() / m_zoom,
                          m_view->viewport()->height() / m_zoom);
     m_scene->setSceneRect(QRectF(QPointF(0, 0), logical));

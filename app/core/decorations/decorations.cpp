@@ -8,6 +8,7 @@
 #include "app/core/winter/winter_theme.h"
 #include "platform/app/random.h"
 #include "platform/ui/paint/recording_device.h"
+#include "platform/ui/paint/resize_settle.h"
 #include "platform/ui/paint/shadow.h"
 #include "platform/ui/paint/subtree_cache.h"
 
@@ -229,8 +230,17 @@ void DotPaperBackground::paint(QPainter* painter, const QStyleOptionGraphicsItem
         (painter->hasClipping() ? painter->clipBoundingRect() : QRectF(QPointF(), canvas))
             .adjusted(-m_dotRadius, -m_dotRadius, m_dotRadius, m_dotRadius);
     paintDots(*painter, canvas, area);
-    if (WinterScope::snowsOn(this))
-        paintSnowDrift(*painter, canvas);
+    if (WinterScope::snowsOn(this)) {
+        // The drift along the page's foot is kept as a picture: filled and stroked afresh, it
+        // cost more than the rest of the page at each new window size.
+        if (platform::ui::isRecording(painter))
+            paintSnowDrift(*painter, canvas);
+        else if (m_drift.paint(
+                     *painter, QPointF(), canvas,
+                     [](QSizeF s) { return QRectF(-12, s.height() - 52, s.width() + 24, 62); },
+                     [](QPainter& p, QSizeF s) { paintSnowDrift(p, s); }))
+            platform::ui::ResizeSettle::repaintWhenSettled(this);
+    }
     painter->restore();
 }
 

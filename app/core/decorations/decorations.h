@@ -1,6 +1,8 @@
 #pragma once
 // Drawn ornaments of the hand-made look: colour blobs behind headers, paper-tape labels, the
 // dotted page, faint atom orbits and a wavy underline. None takes input.
+#include "platform/ui/paint/resize_settle.h"
+
 #include <QColor>
 #include <QGraphicsWidget>
 #include <QImage>
@@ -64,6 +66,7 @@ private:
     double m_dotRadius;
     // The dot drawn at each place within a device pixel, for the scale they were drawn at.
     mutable std::vector<QImage> m_dotImages;
+    platform::ui::SizedPicture m_drift;
     mutable double m_dotScale = 0;
 };
 

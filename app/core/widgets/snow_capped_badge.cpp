@@ -1,6 +1,7 @@
 #include "app/core/widgets/snow_capped_badge.h"
 
 #include "app/core/winter/snow_cap.h"
+#include "platform/ui/paint/resize_settle.h"
 
 #include <algorithm>
 
@@ -35,9 +36,12 @@ void SnowCappedBadge::paint(QPainter* painter, const QStyleOptionGraphicsItem* o
         m_cap.reset();
         return;
     }
-    if (!m_cap || !(m_cap->decoration() == *decoration))
+    if (!m_cap)
         m_cap = std::make_unique<SnowCapPainter>(*decoration);
-    m_cap->paint(*painter, QPointF(0, 0), size());
+    else
+        m_cap->setDecoration(*decoration);
+    if (m_cap->paint(*painter, QPointF(0, 0), size()))
+        platform::ui::ResizeSettle::repaintWhenSettled(this);
 }
 
 }  // namespace zirvel

@@ -7,6 +7,7 @@
 #include "platform/ui/input/interactive.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/paint/box_painter.h"
+#include "platform/ui/paint/resize_settle.h"
 #include "platform/ui/paint/subtree_cache.h"
 
 #include <QGraphicsSceneMouseEvent>
@@ -126,9 +127,14 @@ void PressableBox::paintSnowCap(QPainter* painter, const QRectF& box, double rad
         m_cap.reset();
         return;
     }
-    if (!m_cap || !(m_cap->decoration() == *decoration))
+    // A new depth or corner (the layout moving by a pixel) keeps the painter, whose last cap
+    // stands in while the window is being resized.
+    if (!m_cap)
         m_cap = std::make_unique<SnowCapPainter>(*decoration);
-    m_cap->paint(*painter, box.topLeft(), box.size());
+    else
+        m_cap->setDecoration(*decoration);
+    if (m_cap->paint(*painter, box.topLeft(), box.size()))
+        platform::ui::ResizeSettle::repaintWhenSettled(this);
 }
 
 // ---- sticker button ----

@@ -5,6 +5,7 @@
 #include "app/core/winter/winter_theme.h"
 #include "platform/app/random.h"
 #include "platform/ui/paint/recording_device.h"
+#include "platform/ui/paint/resize_settle.h"
 #include "platform/ui/paint/round_strokes.h"
 
 #include <QPainter>
@@ -291,48 +292,46 @@ void SnowCapPainter::paintShapes(QPainter& painter, QSizeF size)
     }
 }
 
-void SnowCapPainter::paint(QPainter& painter, QPointF offset, QSizeF size)
+void SnowCapPainter::setDecoration(const SnowCapDecoration& decoration)
+{
+    if (decoration == m_decoration)
+        return;
+    m_decoration = decoration;
+    m_size = QSizeF();  // the shape is made again with the picture
+    m_picture.invalidate();
+}
+
+bool SnowCapPainter::paint(QPainter& painter, QPointF offset, QSizeF size)
 {
     if (size.isEmpty() || size.width() < 36 || size.height() < 26)
-        return;
-    bool rebuilt = false;
-    if (size != m_size) {
-        m_shape = buildSnowCap(size, m_decoration.seed, m_decoration.radius, m_decoration.headroom);
-        m_size = size;
-        ++m_builds;
-        rebuilt = true;
-    }
+        return false;
+    const auto shapeFor = [&](QSizeF s) {
+        if (s != m_size) {
+            m_shape = buildSnowCap(s, m_decoration.seed, m_decoration.radius, m_decoration.headroom);
+            m_size = s;
+            ++m_builds;
+        }
+    };
     if (platform::ui::isRecording(&painter)) {
         // Recording devices (tests) see the shapes themselves.
+        shapeFor(size);
         painter.save();
         painter.translate(offset);
         paintShapes(painter, size);
         painter.restore();
-        return;
+        return false;
     }
-    const QTransform device = painter.deviceTransform();
-    const double scale = std::max(0.125, std::round(std::sqrt(std::abs(device.determinant())) * 8) / 8);
-    if (rebuilt || scale != m_spriteScale || m_sprite.isNull()) {
-        QRectF bounds = m_shape.snow.boundingRect() | m_shape.glaze.boundingRect() | m_shape.ice.boundingRect();
-        bounds |= m_shape.crystalPath.boundingRect();
-        if (m_decoration.newYear && sprigCorner(size, m_decoration.seed, m_decoration.headroom))
-            bounds |= QRectF(-50, -10, size.width() + 100, 60);
-        bounds = bounds.adjusted(-4, -4, 4, 4);
-        m_spriteRect = QRectF(std::floor(bounds.left()), std::floor(bounds.top()),
-                              std::ceil(bounds.width()) + 1, std::ceil(bounds.height()) + 1);
-        m_sprite = QImage(int(std::ceil(m_spriteRect.width() * scale)), int(std::ceil(m_spriteRect.height() * scale)),
-                          QImage::Format_ARGB32_Premultiplied);
-        m_sprite.fill(Qt::transparent);
-        QPainter sprite(&m_sprite);
-        sprite.setRenderHint(QPainter::Antialiasing);
-        sprite.scale(scale, scale);
-        sprite.translate(-m_spriteRect.topLeft());
-        paintShapes(sprite, size);
-        sprite.end();
-        m_sprite.setDevicePixelRatio(scale);  // drawn at a point: the plain blit path
-        m_spriteScale = scale;
-    }
-    painter.drawImage(m_spriteRect.topLeft() + offset, m_sprite);
+    return m_picture.paint(
+        painter, offset, size,
+        [&](QSizeF s) {
+            shapeFor(s);
+            QRectF bounds = m_shape.snow.boundingRect() | m_shape.glaze.boundingRect()
+                            | m_shape.ice.boundingRect() | m_shape.crystalPath.boundingRect();
+            if (m_decoration.newYear && sprigCorner(s, m_decoration.seed, m_decoration.headroom))
+                bounds |= QRectF(-50, -10, s.width() + 100, 60);
+            return bounds.adjusted(-4, -4, 4, 4);
+        },
+        [&](QPainter& picture, QSizeF s) { paintShapes(picture, s); });
 }
 
 std::optional<SnowCapDecoration> SnowCapDecoration::of(const QGraphicsItem* place, int seed,

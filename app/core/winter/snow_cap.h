@@ -2,6 +2,8 @@
 // The snow cap on cards and sticker buttons: a lumpy band of snow along the box's top edge,
 // generated from the box's size and the control's seed, with icicles, a crystal or (in the
 // new-year season) a fir sprig for some seeds.
+#include "platform/ui/paint/resize_settle.h"
+
 #include <QImage>
 #include <QPainterPath>
 #include <QPointF>
@@ -49,12 +51,16 @@ struct SnowCapDecoration {
                                                double headroom, double stroke = 2.5);
 };
 
-// Paints the cap over a box, rebuilding the shape only when the size changes.
+// Paints the cap over a box, rebuilding the shape only when the size changes; while the window
+// is being resized, a size a few pixels off is drawn from the last cap stretched (the call then
+// says so, and the box should repaint once the resize settles).
 class SnowCapPainter {
 public:
     explicit SnowCapPainter(SnowCapDecoration decoration) : m_decoration(decoration) {}
     const SnowCapDecoration& decoration() const { return m_decoration; }
-    void paint(QPainter& painter, QPointF offset, QSizeF size);
+    // Wears another decoration; the last cap stands in for it while a resize is under way.
+    void setDecoration(const SnowCapDecoration& decoration);
+    bool paint(QPainter& painter, QPointF offset, QSizeF size);
     int shapeBuilds() const { return m_builds; }
     // Draws the cap's paths directly (what the cached picture holds).
     void paintShapes(QPainter& painter, QSizeF size);
@@ -66,9 +72,7 @@ private:
     int m_builds = 0;
     // The cap drawn once at the device scale it is shown at; antialiased paths of a few hundred
     // segments are too slow to fill and stroke on every frame for a page of cards.
-    QImage m_sprite;
-    double m_spriteScale = 0;
-    QRectF m_spriteRect;
+    platform::ui::SizedPicture m_picture;
 };
 
 // The process-wide counter that gives every card and sticker button its seed: 1, 2, 3, …

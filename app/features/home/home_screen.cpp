@@ -473,20 +473,26 @@ void HomeScreen::buildHeader()
     const QSizeF window = windowSizeOf(this);
     const double scale = frameLayoutScale(window);
     const double maxWidth = headerButtonMaxWidth(window.width());
-    QString key = QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
+    // The buttons' widest follows the window's width: a new width sets it on the buttons there
+    // instead of building the header again (with every text, glyph and snow cap in it).
+    QString key = QStringLiteral("%1|%2|%3|%4|%5|%6")
                       .arg(in.signedIn)
                       .arg(in.multiSubject)
                       .arg(in.subject.id)
                       .arg(in.hasRecentTopic)
                       .arg(in.startLocation)
-                      .arg(scale)
-                      .arg(maxWidth);
+                      .arg(scale);
     for (const Subject& s : in.subjects)
         key += QLatin1Char(',') + s.id;
-    if (key == m_headerKey)
+    if (key == m_headerKey) {
+        for (const QPointer<StickerButton>& button : m_headerButtons)
+            if (button && button->maximumWidth() != maxWidth)
+                button->setMaximumWidth(maxWidth);
         return;
+    }
     {
         m_headerKey = key;
+        m_headerButtons.clear();
         auto* row = new Row;
         row->setCrossAlign(CrossAlign::Center);
         const QPointer<HomeScreen> self(this);
@@ -504,14 +510,18 @@ void HomeScreen::buildHeader()
         const QString startLabel =
             in.hasRecentTopic ? QStringLiteral("ҮРГЭЛЖЛҮҮЛЭХ") : QStringLiteral("ЭХЛЭХ");
         const QString target = in.startLocation;
-        row->add(headerButton(QStringLiteral("home-start"), HeaderGlyph::play, startLabel,
-                              AppColors::orange, AppColors::white, scale, maxWidth,
-                              [this, target] { push(target); }));
+        auto* start = headerButton(QStringLiteral("home-start"), HeaderGlyph::play, startLabel,
+                                   AppColors::orange, AppColors::white, scale, maxWidth,
+                                   [this, target] { push(target); });
+        row->add(start);
+        m_headerButtons.emplace_back(start);
         if (!in.signedIn) {
             row->addSpacing(10 * scale);
-            row->add(headerButton(QStringLiteral("home-login"), HeaderGlyph::login,
-                                  QStringLiteral("НЭВТРЭХ"), AppColors::yellow, AppColors::ink,
-                                  scale, maxWidth, [this] { push(QStringLiteral("/login")); }));
+            auto* login = headerButton(QStringLiteral("home-login"), HeaderGlyph::login,
+                                       QStringLiteral("НЭВТРЭХ"), AppColors::yellow, AppColors::ink,
+                                       scale, maxWidth, [this] { push(QStringLiteral("/login")); });
+            row->add(login);
+            m_headerButtons.emplace_back(login);
         }
         m_headerSlot->setChild(row);
     }

@@ -4,9 +4,13 @@
 #include "app/core/subjects/subject.h"
 #include "app/data/models/tournament.h"
 #include "app/features/simulators/sim_shell.h"
+#include "app/core/widgets/sticker_button.h"
 #include "platform/time/clock.h"
 
+#include <QPointer>
+
 #include <optional>
+#include <vector>
 
 namespace zirvel {
 
@@ -82,6 +86,7 @@ private:
     HomeTileGrid* m_grid = nullptr;
     NewYearFireworks* m_fireworks = nullptr;
     QString m_headerKey;
+    std::vector<QPointer<StickerButton>> m_headerButtons;  // their widest follows the window
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 

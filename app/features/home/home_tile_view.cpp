@@ -13,6 +13,7 @@
 #include "app/state/social/friends_controller.h"
 #include "app/state/social/rooms_controller.h"
 #include "platform/state/consumer.h"
+#include "platform/ui/paint/box_painter.h"
 #include "platform/ui/text/text_scale.h"
 
 #include <QPainter>
@@ -72,10 +73,15 @@ public:
     }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
     {
+        // The tinted square with its ink ring, as a box: a sprite (or its pieces) rather than a
+        // stroked path at every new size.
         painter->setRenderHint(QPainter::Antialiasing);
-        painter->setPen(QPen(QColor::fromRgba(AppColors::ink), 2));
-        painter->setBrush(tintOf(m_tile.accent));
-        painter->drawRoundedRect(rect().adjusted(1, 1, -1, -1), 16, 16);
+        platform::ui::BoxStyle style;
+        style.fill = tintOf(m_tile.accent);
+        style.borderColor = QColor::fromRgba(AppColors::ink);
+        style.borderWidth = 2;
+        style.radius = 17;
+        platform::ui::paintBox(painter, rect(), style);
     }
 
 protected:

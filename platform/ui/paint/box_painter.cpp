@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <vector>
 
 namespace platform::ui {
 
@@ -21,6 +22,18 @@ constexpr double kMaxSpritePixels = 512.0 * 512.0;
 constexpr double kSubpixelSteps = 4.0;
 // Transparent pixels round the box, so that a turned sprite's sampled edge stays soft.
 constexpr int kMargin = 2;
+// Upright boxes of more device pixels than this are drawn in pieces: corners and edges from the
+// sprite of a smaller box with the same corners, the inside filled. Blending a whole card's
+// sprite costs several instructions a pixel, a fill a fraction of one.
+constexpr double kPiecesFromPixels = 128.0 * 128.0;
+// Straight pixels kept between two corners in the smaller box, so that its middle row and
+// column are clear of the corners' antialiasing.
+constexpr int kStraightKept = 6;
+// Rows a single blit or fill may cover: the raster engine hands taller ones to its thread pool,
+// and waking it costs more than the work.
+constexpr int kBandRows = 88;
+bool g_pieces = true;
+double g_viewZoom = 0;
 
 struct SpriteKey {
     double width, height, radius, borderWidth, scale;
@@ -174,6 +187,127 @@ QPainterPath borderRing(const QRectF& rect, double radius, double width)
     return ring;
 }
 
+namespace {
+
+// The device pixels a box of `length` pixels starting at `phase` (0 ≤ phase < 1, in its sprite
+// after the margin) can lose from its middle while its two ends stay as they are: a whole
+// number, so that the far end keeps its place within a pixel.
+int removable(double length, double radius, double phase)
+{
+    const double keep = 2 * radius + 2 * kStraightKept + 2 + phase;
+    return length > keep ? int(std::floor(length - keep)) : 0;
+}
+
+// Fills `area` (device pixels, painter in device pixels) in bands.
+void fillBands(QPainter* painter, const QRect& area, const QColor& colour)
+{
+    for (int top = area.top(); top <= area.bottom(); top += kBandRows)
+        painter->fillRect(QRect(area.left(), top, area.width(), std::min(kBandRows, area.bottom() + 1 - top)),
+                          colour);
+}
+
+// Blits `source` (pixels of `image`) onto `target` (device pixels), stretched where the target
+// is larger; bands of rows as above.
+void blitBands(QPainter* painter, const QRect& target, const QImage& image, const QRect& source)
+{
+    if (target.isEmpty() || source.isEmpty())
+        return;
+    if (target.height() == source.height()) {
+        for (int top = 0; top < target.height(); top += kBandRows) {
+            const int rows = std::min(kBandRows, target.height() - top);
+            painter->drawImage(QRect(target.left(), target.top() + top, target.width(), rows), image,
+                               QRect(source.left(), source.top() + top, source.width(), rows));
+        }
+        return;
+    }
+    // A stretched piece is one row or column of the sprite: its bands sample that row.
+    for (int top = 0; top < target.height(); top += kBandRows) {
+        const int rows = std::min(kBandRows, target.height() - top);
+        painter->drawImage(QRect(target.left(), target.top() + top, target.width(), rows), image,
+                           source);
+    }
+}
+
+}  // namespace
+
+// Draws an upright box of `pixels` device pixels from the sprite of a box `cutX` × `cutY` device
+// pixels smaller, with the same corners and the same place of its far edges within a pixel: its
+// corners, the middle row and column stretched over the cut, and the inside filled with the
+// sprite's middle pixel.
+static bool paintPieces(QPainter* painter, const QRectF& rect, const BoxStyle& style, double scale,
+                        QPointF corner)
+{
+    if (!g_pieces || dashed(style) || rect.width() * rect.height() * scale * scale < kPiecesFromPixels)
+        return false;
+    const double radius = std::max(0.0, std::min({style.radius, rect.width() / 2, rect.height() / 2}));
+    const QPointF whole(std::floor(corner.x()), std::floor(corner.y()));
+    const int dx = int(std::lround((corner.x() - whole.x()) * kSubpixelSteps));
+    const int dy = int(std::lround((corner.y() - whole.y()) * kSubpixelSteps));
+    const int cutX = removable(rect.width() * scale, radius * scale, dx / kSubpixelSteps);
+    const int cutY = removable(rect.height() * scale, radius * scale, dy / kSubpixelSteps);
+    if (cutX == 0 && cutY == 0)
+        return false;
+    const QRectF small(0, 0, rect.width() - cutX / scale, rect.height() - cutY / scale);
+    BoxStyle pieceStyle = style;
+    pieceStyle.radius = radius;
+    pieceStyle.shadows.clear();
+    const SpriteKey key{small.width(),
+                        small.height(),
+                        radius,
+                        style.borderWidth > 0 ? style.borderWidth : 0.0,
+                        scale,
+                        style.fill.rgba(),
+                        style.borderWidth > 0 ? style.borderColor.rgba() : 0u,
+                        0.0,
+                        0.0,
+                        dx,
+                        dy};
+    const QImage& image = sprite(key, small, pieceStyle);
+    // The sprite's middle column and row lie in the straight run between the corners.
+    const int midX = cutX > 0 ? kMargin + int(std::floor(small.width() * scale / 2)) : image.width();
+    const int midY = cutY > 0 ? kMargin + int(std::floor(small.height() * scale / 2)) : image.height();
+    // Source spans (sprite pixels) and target spans (device pixels from the sprite's origin).
+    struct Span {
+        int from, length, to, toLength;
+    };
+    auto spans = [](int mid, int size, int cut) {
+        std::vector<Span> out;
+        if (cut == 0) {
+            out.push_back({0, size, 0, size});
+            return out;
+        }
+        out.push_back({0, mid, 0, mid});
+        out.push_back({mid, 1, mid, cut + 1});
+        out.push_back({mid + 1, size - mid - 1, mid + cut + 1, size - mid - 1});
+        return out;
+    };
+    const auto columns = spans(midX, image.width(), cutX);
+    const auto rows = spans(midY, image.height(), cutY);
+    const QPoint origin = QPoint(int(whole.x()), int(whole.y())) - QPoint(kMargin, kMargin);
+    painter->save();
+    const double ratio = painter->device()->devicePixelRatio();
+    painter->setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    for (const Span& r : rows) {
+        for (const Span& c : columns) {
+            const QRect target(origin + QPoint(c.to, r.to), QSize(c.toLength, r.toLength));
+            const QRect source(c.from, r.from, c.length, r.length);
+            if (c.length == 1 && r.length == 1) {
+                // The inside: one colour, filled rather than blended pixel by pixel.
+                const QRgb pixel = image.pixel(c.from, r.from);
+                if (qAlpha(pixel) == 0)
+                    continue;
+                fillBands(painter, target, QColor::fromRgba(qUnpremultiply(pixel)));
+                continue;
+            }
+            blitBands(painter, target, image, source);
+        }
+    }
+    painter->restore();
+    return true;
+}
+
 static void paintBody(QPainter* painter, const QRectF& rect, const BoxStyle& style)
 {
     if (rect.isEmpty())
@@ -186,13 +320,21 @@ static void paintBody(QPainter* painter, const QRectF& rect, const BoxStyle& sty
     // Zoom levels and device ratios are steps of 1/8 and get exact sprites. A turned, unevenly
     // or freely scaled box (a scale animation) is resampled from a sprite made for its overall
     // scale in quarter steps, so that an animation reuses a few sprites.
+    // The view's own zoom (fitted to the window, so any value) is a scale everything upright is
+    // drawn at, not an animation: its boxes get exact sprites too.
     const double steps = device.m11() * 8.0;
+    const bool atViewZoom =
+        g_viewZoom > 0
+        && std::abs(device.m11() - g_viewZoom * painter->device()->devicePixelRatio()) < 1e-9;
     const bool turned = device.type() > QTransform::TxScale || device.m11() != device.m22()
-                        || std::abs(steps - std::round(steps)) > 1e-6;
+                        || (std::abs(steps - std::round(steps)) > 1e-6 && !atViewZoom);
     const double scale =
         turned ? std::clamp(std::ceil(std::sqrt(std::abs(device.determinant())) * 4.0 - 1e-9) / 4.0,
                             0.25, 8.0)
                : device.m11();
+    if (!turned && device.type() <= QTransform::TxScale && scale > 0
+        && paintPieces(painter, rect, style, scale, device.map(rect.topLeft())))
+        return;
     if (device.type() == QTransform::TxProject || scale <= 0
         || rect.width() * rect.height() * scale * scale > kMaxSpritePixels) {
         drawVector(painter, rect, style);
@@ -267,6 +409,16 @@ void BoxCache::clear()
 int BoxCache::renderCount()
 {
     return cache().rendered;
+}
+
+void BoxCache::setViewZoom(double zoom)
+{
+    g_viewZoom = zoom;
+}
+
+void BoxCache::setPiecesForTests(bool on)
+{
+    g_pieces = on;
 }
 
 }  // namespace platform::ui

@@ -38,6 +38,13 @@ public:
     static void clear();
     // Sprites rendered since the last clear.
     static int renderCount();
+    // The zoom the view draws the scene at. Upright boxes drawn at it (times the device's pixel
+    // ratio) get sprites of exactly that scale, as boxes at zoom steps of 1/8 do; other free
+    // scales (a swelling press) are resampled from sprites in quarter steps.
+    static void setViewZoom(double zoom);
+    // Large upright boxes are drawn in pieces (corners and edges from a smaller box's sprite, the
+    // inside filled); off, they come from one sprite of their own, as small boxes do. For tests.
+    static void setPiecesForTests(bool on);
 };
 
 } // namespace platform::ui

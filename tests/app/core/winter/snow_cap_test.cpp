@@ -1,5 +1,7 @@
 #include "app/core/winter/snow_cap.h"
 #include "app/core/winter/winter_figures.h"
+#include "platform/time/fake_time.h"
+#include "platform/ui/paint/resize_settle.h"
 
 #include <QImage>
 #include <QPainter>
@@ -162,4 +164,56 @@ TEST(SnowCap, OutlinesLookAsQtsStrokesOfTheSameShapes)
         EXPECT_NEAR(double(inkFast) / double(inkQt), 1.0, 0.01);
         EXPECT_LE(far, drawn * 25 / 1000) << "of " << drawn << " pixels drawn";
     }
+}
+
+// While the window is dragged to a new size, a cap a pixel or two narrower is its last picture
+// stretched: no new shape, close to the cap made for that size; once the resize settles the
+// cap is made exactly, and a size far off (or no resize under way) is always made exactly.
+TEST(SnowCap, DuringAResizeANearSizeIsTheLastCapStretchedUntilItSettles)
+{
+    platform::time::FakeTime time;
+    auto draw = [](SnowCapPainter& cap, QSizeF size, bool* stretched = nullptr) {
+        QImage image(420, 120, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.scale(1.6, 1.6);  // the zoom a 1280 × 720 window is drawn at
+        const bool s = cap.paint(painter, {6, 20}, size);
+        if (stretched)
+            *stretched = s;
+        return image;
+    };
+    SnowCapPainter cap({3, 18, 20, 2.5, false});
+    bool stretched = true;
+    draw(cap, {220, 90}, &stretched);
+    EXPECT_FALSE(stretched);
+    EXPECT_EQ(cap.shapeBuilds(), 1);
+
+    platform::ui::ResizeSettle::resized();
+    const QImage quick = draw(cap, {218.6, 90.4}, &stretched);
+    EXPECT_TRUE(stretched);
+    EXPECT_EQ(cap.shapeBuilds(), 1);
+    SnowCapPainter fresh({3, 18, 20, 2.5, false});
+    const QImage exact = draw(fresh, {218.6, 90.4});
+    long difference = 0;
+    long ink = 0;
+    long quickInk = 0;
+    for (int y = 0; y < exact.height(); ++y)
+        for (int x = 0; x < exact.width(); ++x) {
+            difference += std::abs(qAlpha(quick.pixel(x, y)) - qAlpha(exact.pixel(x, y)));
+            ink += qAlpha(exact.pixel(x, y));
+            quickInk += qAlpha(quick.pixel(x, y));
+        }
+    EXPECT_LT(double(difference) / double(ink), 0.12);  // the same cap, its bumps moved a little
+    EXPECT_NEAR(double(quickInk) / double(ink), 1.0, 0.02);
+
+    draw(cap, {160, 90}, &stretched);  // too far off: made for its size
+    EXPECT_FALSE(stretched);
+    EXPECT_EQ(cap.shapeBuilds(), 2);
+    draw(cap, {161, 90}, &stretched);
+    EXPECT_TRUE(stretched);
+    time.advanceMs(400);  // the size held: the resize is over
+    EXPECT_FALSE(platform::ui::ResizeSettle::resizing());
+    draw(cap, {161, 90}, &stretched);
+    EXPECT_FALSE(stretched);
+    EXPECT_EQ(cap.shapeBuilds(), 3);
 }

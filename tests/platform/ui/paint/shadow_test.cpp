@@ -273,6 +273,100 @@ TEST(Box, DashedBordersLookLikeTheirStrokedDashesAndKeepTheirOwnSprites)
     EXPECT_EQ(BoxCache::renderCount(), rendered + 1);
 }
 
+// A large upright box is drawn in pieces (corners and edges of a smaller box, the inside
+// filled); it must look as the same box blitted from one sprite of its own, wherever it lands on
+// the pixel grid, at any device scale, under a clip, translucent or a pill.
+TEST(Box, LargeBoxesDrawnInPiecesLookAsOneSpriteOfTheirOwn)
+{
+    struct Case {
+        const char* name;
+        QRectF box;
+        double radius, border, ratio;
+        QRgb fill;
+        QRect clip;  // empty: none
+    };
+    const Case cases[] = {
+        {"card", QRectF(20, 30, 300, 180), 24, 3, 1, 0xFFFFFBF2, {}},
+        {"fractional place and size", QRectF(20.3, 30.6, 287.45, 163.8), 18, 2.5, 1, 0xFFFFE9A8, {}},
+        {"device scale 1.5", QRectF(11.1, 7.7, 250.2, 140.3), 16, 2, 1.5, 0xFFEFF4FA, {}},
+        {"device scale 2", QRectF(5, 5, 200.6, 120.2), 20, 3, 2, 0xFF2A6F97, {}},
+        {"translucent, no border", QRectF(15.5, 12.25, 260, 150), 30, 0, 1, 0x80FF8040, {}},
+        {"pill", QRectF(10.4, 40.2, 320, 70), 999, 3, 1, 0xFFE8F5E9, {}},
+        {"square corners", QRectF(8.6, 9.3, 240, 160), 0, 1.5, 1, 0xFFFFFFFF, {}},
+        {"under a clip", QRectF(20.3, 30.6, 300, 180), 24, 3, 1, 0xFFFFFBF2, QRect(60, 20, 90, 120)},
+    };
+    for (const Case& c : cases) {
+        const BoxStyle style{QColor::fromRgba(c.fill), QColor::fromRgba(0xFF2A1F1D), c.border, c.radius, {}};
+        auto draw = [&](bool pieces) {
+            CacheRegistry::clearAll();
+            BoxCache::setPiecesForTests(pieces);
+            QImage image = canvas(QSize(360, 260), c.ratio);
+            image.fill(qRgb(90, 160, 220));
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            if (!c.clip.isEmpty())
+                p.setClipRect(c.clip);
+            paintBox(&p, c.box, style);
+            p.end();
+            BoxCache::setPiecesForTests(true);
+            return image;
+        };
+        const QImage pieces = draw(true);
+        const QImage whole = draw(false);
+        int worst = 0;
+        for (int y = 0; y < pieces.height(); ++y)
+            for (int x = 0; x < pieces.width(); ++x) {
+                const QRgb a = pieces.pixel(x, y);
+                const QRgb b = whole.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b))});
+            }
+        EXPECT_LE(worst, 1) << c.name;
+        // The box is there: its middle has the fill over the backdrop.
+        const QPoint middle = (c.box.center() * c.ratio).toPoint();
+        if (c.clip.isEmpty())
+            EXPECT_NE(pieces.pixel(middle), qRgb(90, 160, 220)) << c.name;
+    }
+}
+
+// The window's zoom is fitted to its size (1.6 at 1280 × 720), not a step of 1/8: upright boxes
+// drawn at it get sprites of exactly that scale and look like the box filled there as paths,
+// not resampled from a sprite of another scale.
+TEST(Box, BoxesAtTheViewsZoomAreDrawnAtExactlyThatScale)
+{
+    CacheRegistry::clearAll();
+    const BoxStyle style{QColor::fromRgba(0xFFFFE9A8), QColor::fromRgba(0xFF2A1F1D), 2.5, 12, {}};
+    for (const double zoom : {1.6, 1.5978, 2.13}) {
+        BoxCache::setViewZoom(zoom);
+        for (const QSizeF size : {QSizeF(70, 50), QSizeF(180, 120)}) {
+            const QRectF box(QPointF(10.3, 12.6), size);
+            QImage cached = canvas(QSize(460, 300));
+            QImage vector = canvas(QSize(460, 300));
+            {
+                QPainter p(&cached);
+                p.setRenderHint(QPainter::Antialiasing);
+                p.scale(zoom, zoom);
+                paintBox(&p, box, style);
+            }
+            {
+                QPainter p(&vector);
+                p.setRenderHint(QPainter::Antialiasing);
+                p.scale(zoom, zoom);
+                QPainterPath path;
+                path.addRoundedRect(box, 12, 12);
+                p.fillPath(path, style.fill);
+                p.fillPath(borderRing(box, 12, 2.5), style.borderColor);
+            }
+            int worst = 0;
+            for (int y = 0; y < 300; ++y)
+                for (int x = 0; x < 460; ++x)
+                    worst = std::max(worst, std::abs(qGray(cached.pixel(x, y)) - qGray(vector.pixel(x, y))));
+            EXPECT_LE(worst, 40) << zoom << " " << size.width();
+        }
+    }
+    BoxCache::setViewZoom(0);
+}
+
 TEST(Box, ShadowsComeFirstAndHardShadowsAreOffsetBoxes)
 {
     CacheRegistry::clearAll();
