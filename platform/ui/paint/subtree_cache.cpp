@@ -422,14 +422,18 @@ void TurningSubtreeCache::drawTurned(QPainter* painter, const QTransform& pictur
         const QTransform toTurned = QTransform::fromTranslate(-centre.x(), -centre.y()) * QTransform(c, s, -s, c, 0, 0)
                                     * QTransform::fromTranslate(half.x() + double(key[1]) / kPlaces,
                                                                 half.y() + double(key[2]) / kPlaces);
-        const QPainter::RenderHints hints = painter->renderHints() | QPainter::SmoothPixmapTransform;
-        // On the fill thread Qt smooths the picture in one go, not in a hand-off per band.
-        runOnFillThread([&] {
-            QPainter onTurned(&turned);
-            onTurned.setRenderHints(hints);
+        // Smoothed but with hard edges: the picture's clear margin smooths its edges as the
+        // painter's anti-aliasing would. So each row is one span, and in bands of fewer rows than
+        // Qt hands to its thread pool the picture is turned here, without waking a thread.
+        QPainter onTurned(&turned);
+        onTurned.setRenderHint(QPainter::SmoothPixmapTransform);
+        for (int top = 0; top < turned.height(); top += kBandRows) {
+            onTurned.resetTransform();
+            onTurned.setClipRect(QRect(0, top, turned.width(), kBandRows));
             onTurned.setTransform(toTurned);
             onTurned.drawImage(QPointF(0, 0), m_picture);
-        });
+        }
+        onTurned.end();
         m_turned = std::move(turned);
         m_turnedPicture = m_picture.cacheKey();
         std::copy(key, key + 3, m_turnedKey);
