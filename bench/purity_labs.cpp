@@ -1,10 +1,11 @@
 // Frames of the mixture and purity labs at 1280×720 in the software raster, through the screens'
-// own PainterView path (a repaint boundary painted on the fill thread, as the screen shows it).
+// own PainterView path (painted on the fill thread, as the screen shows it).
 // One function a case.
-//  - the lake: the lake painter over the whole window at half pollution with 21 live splashes
-//    (the most the game keeps), made anew every frame with the next wave phase as the screen's
-//    ticker does; with the argument 1 also the twelve trash chips over it as the screen makes
-//    them, each moved and turned about its centre by its bob.
+//  - the lake: the lake painter with its rounded corners over the whole window at half pollution
+//    with 21 live splashes (the most the game keeps), made anew every frame with the next wave
+//    phase as the screen's ticker does, straight into the window as the screen paints it; with
+//    the argument 1 also the twelve trash chips over it as the screen makes them, clipped to the
+//    card's rounded inside, each moved and turned about its centre by its bob.
 //  - the precipitation lab's stage in the box its screen gives it at 1280×720 (735 × 262): with
 //    the argument 0 the moment of a mix when both pours still run, the precipitate clouds and
 //    the first flakes fall; with 1 the filter dripping while the residue builds up; each frame at
@@ -39,15 +40,16 @@ void BM_LakeFrame(benchmark::State& state)
 {
     platform::time::FakeTime time;
     bench::StageScene frame;
-    frame.stage->setRepaintBoundary(true);
     frame.stage->setPaintOnFillThread(true);
     std::vector<QGraphicsWidget*> chips;
+    QGraphicsItem* over = wc::wcLakeOver(QRectF(0, 0, 1280, 720));
+    frame.scene.addItem(over);
     for (const eco::EcoItem& item : wc::wcItems()) {
         if (state.range(0) == 0)
             break;
         QGraphicsWidget* chip = wc::wcTrashChip(item, wc::wcChipSize(720), false);
         chip->resize(chip->effectiveSizeHint(Qt::PreferredSize));
-        frame.scene.addItem(chip);
+        chip->setParentItem(over);
         chips.push_back(chip);
     }
     bench::renderSceneFrames(state, frame.scene, 0xFFEAF4FB, [&](int i) {
@@ -57,7 +59,7 @@ void BM_LakeFrame(benchmark::State& state)
             const wc::WcSpot& spot = wc::wcSpots()[size_t(s % 12)];
             splashes->push_back({spot.x, spot.y, std::fmod(s / 21.0 + i / 48.0, 1.0), s % 3 == 0});
         }
-        frame.stage->setPainter(std::make_shared<wc::LakePainter>(wave, 0.5, std::move(splashes)));
+        frame.stage->setPainter(std::make_shared<wc::LakePainter>(wave, 0.5, std::move(splashes), wc::kWcLakeCorner));
         for (size_t c = 0; c < chips.size(); ++c)
             wc::wcPlaceChip(chips[c], int(c), wave, QSizeF(1280, 720));
     });

@@ -1,5 +1,6 @@
 #include "platform/ui/paint/subtree_cache.h"
 
+#include "platform/ui/paint/raster_threads.h"
 #include "platform/ui/paint/recording_device.h"
 #include "platform/ui/view/paint_layer.h"
 
@@ -8,8 +9,10 @@
 #include <QStyleOptionGraphicsItem>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace platform::ui {
 
@@ -335,7 +338,9 @@ void TurningSubtreeCache::draw(QPainter* painter)
         m_scale = scale;
         m_opacity = opacity;
         m_generation = g_generation;
-        m_pixels = QRectF(bounds.topLeft() * scale, bounds.size() * scale).toAlignedRect();
+        // Two clear pixels around the items: the smoothed edges of the turned picture then fall
+        // on clear pixels wherever it is blitted.
+        m_pixels = QRectF(bounds.topLeft() * scale, bounds.size() * scale).toAlignedRect().adjusted(-2, -2, 2, 2);
         QImage image(m_pixels.size(), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         {
@@ -345,7 +350,7 @@ void TurningSubtreeCache::draw(QPainter* painter)
                                       * QTransform::fromTranslate(-m_pixels.x(), -m_pixels.y()));
             paintSubtree(onImage, item, opacity);
         }
-        m_picture = QPixmap::fromImage(std::move(image));
+        m_picture = std::move(image);
         // A scale that changes frame after frame (a swell on press) would make a picture every
         // frame: draw directly until it settles.
         if (rescaled && ++m_freshRun >= kLiveAfter) {
@@ -355,14 +360,99 @@ void TurningSubtreeCache::draw(QPainter* painter)
     } else {
         m_freshRun = 0;
     }
+    m_lastCached = true;
+    const QTransform pictureToDevice = QTransform::fromScale(1 / m_scale, 1 / m_scale)
+                                       * QTransform::fromTranslate(m_pixels.x() / m_scale, m_pixels.y() / m_scale)
+                                       * device;
+    if (m_keepsTurned) {
+        drawTurned(painter, pictureToDevice);
+        return;
+    }
     painter->save();
     // The picture holds the opacity the subtree inherits.
     painter->setOpacity(1.0);
     painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter->drawPixmap(QRectF(QPointF(m_pixels.topLeft()) / m_scale, QSizeF(m_pixels.size()) / m_scale),
-                        m_picture, QRectF(m_picture.rect()));
+    painter->drawImage(QRectF(QPointF(m_pixels.topLeft()) / m_scale, QSizeF(m_pixels.size()) / m_scale),
+                       m_picture, QRectF(m_picture.rect()));
     painter->restore();
-    m_lastCached = true;
+}
+
+namespace {
+
+// A tenth of a degree: the corner of a card 70 px from its centre moves an eighth of a pixel in
+// a step, and is drawn at most half that from its place.
+constexpr double kTurnStep = std::numbers::pi / 1800;
+// Eighths of a device pixel.
+constexpr int kPlaces = 8;
+
+int floorDiv(int a, int b)
+{
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
+}  // namespace
+
+QTransform TurningSubtreeCache::steppedTurn(const QTransform& pictureToDevice, QPointF centre)
+{
+    const double turn = std::round(std::atan2(pictureToDevice.m12(), pictureToDevice.m11()) / kTurnStep) * kTurnStep;
+    const QPointF at = pictureToDevice.map(centre);
+    const QPointF placed(std::round(at.x() * kPlaces) / kPlaces, std::round(at.y() * kPlaces) / kPlaces);
+    const double c = std::cos(turn), s = std::sin(turn);
+    return QTransform::fromTranslate(-centre.x(), -centre.y()) * QTransform(c, s, -s, c, 0, 0)
+           * QTransform::fromTranslate(placed.x(), placed.y());
+}
+
+void TurningSubtreeCache::drawTurned(QPainter* painter, const QTransform& pictureToDevice)
+{
+    const QPointF centre(m_picture.width() / 2.0, m_picture.height() / 2.0);
+    const int step = int(std::lround(std::atan2(pictureToDevice.m12(), pictureToDevice.m11()) / kTurnStep));
+    const QPointF at = pictureToDevice.map(centre);
+    const int qx = int(std::lround(at.x() * kPlaces));
+    const int qy = int(std::lround(at.y() * kPlaces));
+    const QPoint whole(floorDiv(qx, kPlaces), floorDiv(qy, kPlaces));
+    const int key[3] = {step, qx - kPlaces * whole.x(), qy - kPlaces * whole.y()};
+    if (m_turned.isNull() || m_turnedPicture != m_picture.cacheKey() || !std::equal(key, key + 3, m_turnedKey)) {
+        const double turn = step * kTurnStep;
+        const double c = std::cos(turn), s = std::sin(turn);
+        // The turned picture's box, with two clear pixels beyond its smoothed edges.
+        const QPoint half(int(std::ceil(std::abs(c) * centre.x() + std::abs(s) * centre.y())) + 2,
+                          int(std::ceil(std::abs(s) * centre.x() + std::abs(c) * centre.y())) + 2);
+        QImage turned(2 * half.x() + 2, 2 * half.y() + 2, QImage::Format_ARGB32_Premultiplied);
+        turned.fill(Qt::transparent);
+        const QTransform toTurned = QTransform::fromTranslate(-centre.x(), -centre.y()) * QTransform(c, s, -s, c, 0, 0)
+                                    * QTransform::fromTranslate(half.x() + double(key[1]) / kPlaces,
+                                                                half.y() + double(key[2]) / kPlaces);
+        // Smoothed but with hard edges: the picture's clear margin smooths its edges as the
+        // painter's anti-aliasing would. So each row is one span, and in bands of fewer rows than
+        // Qt hands to its thread pool the picture is turned here, without waking a thread.
+        QPainter onTurned(&turned);
+        onTurned.setRenderHint(QPainter::SmoothPixmapTransform);
+        for (int top = 0; top < turned.height(); top += kBandRows) {
+            onTurned.resetTransform();
+            onTurned.setClipRect(QRect(0, top, turned.width(), kBandRows));
+            onTurned.setTransform(toTurned);
+            onTurned.drawImage(QPointF(0, 0), m_picture);
+        }
+        onTurned.end();
+        m_turned = std::move(turned);
+        m_turnedPicture = m_picture.cacheKey();
+        std::copy(key, key + 3, m_turnedKey);
+        m_turnedCentre = half;
+        ++m_turns;
+    }
+    painter->save();
+    // In the device's own pixels, one to one.
+    painter->setWorldTransform(painter->deviceTransform().inverted() * painter->worldTransform());
+    painter->setOpacity(1.0);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    // A clip the turned picture lies inside (a card's rounded inside around trash well clear of
+    // its corners) changes none of its pixels; without it the blit blends whole rows instead of
+    // the clip's spans one by one.
+    const QPointF corner(whole - m_turnedCentre);
+    if (painter->hasClipping() && painter->clipPath().contains(QRectF(corner, QSizeF(m_turned.size()))))
+        painter->setClipping(false);
+    drawImageInBands(*painter, corner, m_turned);
+    painter->restore();
 }
 
 }  // namespace platform::ui

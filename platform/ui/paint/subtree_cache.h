@@ -7,6 +7,7 @@
 // directly for a while, longer each time it is still changing, so caching costs next to nothing
 // where it cannot help. A recording painter always sees the items themselves.
 #include <QGraphicsEffect>
+#include <QImage>
 #include <QPixmap>
 #include <QTransform>
 
@@ -66,9 +67,11 @@ private:
 };
 
 // Draws an item and everything below it from one picture made in the item's own coordinates at
-// the device's scale, for an item that turns every frame (trash bobbing on a lake): a frame costs
-// one smoothed blit through the item's transform instead of its shadow, outline, colour emoji
-// and text, which Qt draws afresh at every new angle. Edges come out a little softer than drawn.
+// the device's scale, for an item that turns every frame (trash bobbing on a lake): instead of
+// its shadow, outline, colour emoji and text, which Qt draws afresh at every new angle, a frame
+// costs one plain blit of the picture turned and placed to a step (a tenth of a degree, an eighth
+// of a device pixel), kept while the item stays within the step: a slow bob makes a new turned
+// picture about one frame in three. Edges come out a little softer than drawn.
 // Qt's item cache keeps its picture at the item's logical size and blurs it at a zoom or a
 // device ratio above 1; this picture is made again at each new device scale, and when any item
 // below repaints. A subtree whose scale changes frame after frame (a press swelling it) is drawn
@@ -91,18 +94,40 @@ public:
     bool lastDrawCached() const { return m_lastCached; }
     // Pictures made so far, for tests.
     int renders() const { return m_renders; }
+    // Turned pictures made so far, for tests.
+    int turns() const { return m_turns; }
+    // Whether the picture is kept turned to a step (on by default); off, every frame resamples it
+    // through the item's transform as it is, for tests comparing the two.
+    void setKeepsTurnedPictures(bool keeps) { m_keepsTurned = keeps; }
+
+    // The turn a picture drawn with `pictureToDevice` (a turn and a move, no scale) is kept at:
+    // its angle to the nearest step and its centre (`centre` in the picture's pixels) to the
+    // nearest eighth of a device pixel.
+    static QTransform steppedTurn(const QTransform& pictureToDevice, QPointF centre);
 
 protected:
     void draw(QPainter* painter) override;
 
 private:
+    // Draws the picture through `pictureToDevice` from its turned copy, making that anew when
+    // the step or the picture changed.
+    void drawTurned(QPainter* painter, const QTransform& pictureToDevice);
+
     const QGraphicsItem* m_item = nullptr;
     quint64 m_generation = 0;
     qint64 m_sourceKey = 0;  // the source's logical picture the kept one was made with (0: none)
     double m_opacity = 1;    // the opacity the subtree inherited, held in the picture
     double m_scale = 0;      // device pixels per item unit of the kept picture
-    QPixmap m_picture;
+    QImage m_picture;
     QRect m_pixels;          // the picture's pixels at the scale, from the item's origin
+    // The picture turned to a step, its key (picture, angle step, eighths of a pixel of the centre)
+    // and where the centre's whole device pixel lies in it.
+    QImage m_turned;
+    qint64 m_turnedPicture = 0;
+    int m_turnedKey[3] = {};
+    QPoint m_turnedCentre;
+    bool m_keepsTurned = true;
+    int m_turns = 0;
     int m_freshRun = 0;      // frames in a row that made a new picture
     int m_liveFrames = 0;    // frames still to draw directly
     bool m_lastCached = false;

@@ -363,6 +363,61 @@ TEST(TurningSubtreeCache, TurnsAndSlidesKeepOnePictureThatLooksLikeTheItems)
     EXPECT_FALSE(twin.turning->lastDrawCached());
 }
 
+TEST(TurningSubtreeCache, ATurnShowsThePictureSmoothedAtTheNearestStepAndKeepsItWithinTheStep)
+{
+    // The first card resamples its picture every frame; the second blits it turned to a step (a
+    // tenth of a degree, an eighth of a pixel). The picture's centre is the card's (60, 40), the
+    // point the holder turns about, which lies on a quarter pixel: the first card set to the
+    // stepped angle and place shows what the second must show.
+    struct Case {
+        double angle;  // degrees
+        QPointF shift;
+        double steppedAngle;
+        QPointF steppedShift;
+    };
+    const Case cases[] = {
+        {2.4, {0.25, -0.5}, 2.4, {0.25, -0.5}},
+        {2.47, {0.37, -0.21}, 2.5, {0.375, -0.25}},
+        {-3.13, {1.1, 0.63}, -3.1, {1.125, 0.625}},
+        {30.02, {-0.6, 2.2}, 30.0, {-0.625, 2.25}},
+    };
+    for (const Case& c : cases) {
+        Twin twin(QPointF(30.25, 20.5), true);
+        TurningSubtreeCache* resampled = TurningSubtreeCache::install(twin.card[0]);
+        resampled->setKeepsTurnedPictures(false);
+        twin.holder[0]->setRotation(c.steppedAngle);
+        twin.holder[0]->setPos(c.steppedShift);
+        twin.holder[1]->setRotation(c.angle);
+        twin.holder[1]->setPos(c.shift);
+        // Qt weighs the four pixels it smooths from in sixteenths, and a sample that falls on the
+        // border of two sixteenths may take either in the two blits: a few pixels of an edge
+        // differ by up to a sixteenth of black on white. Off by one step of the angle or the
+        // place, the card's outline differs by twice that along its length.
+        EXPECT_LE(twin.difference(), 16) << c.angle;
+        EXPECT_LE(twin.differing(1), 12) << c.angle;
+        EXPECT_TRUE(twin.turning->lastDrawCached()) << c.angle;
+        EXPECT_EQ(twin.turning->turns(), 1) << c.angle;
+    }
+
+    Twin twin(QPointF(30.25, 20.5), true);
+    const auto place = [&](double angle, QPointF at) {
+        twin.holder[1]->setRotation(angle);
+        twin.holder[1]->setPos(at);
+        twin.frame(1);
+    };
+    place(4.0, {0.0, 0.0});
+    // Within the step, and moved by whole pixels: the same turned picture.
+    place(4.03, {0.05, -0.05});
+    place(3.98, {3.0, -2.0});
+    EXPECT_EQ(twin.turning->turns(), 1);
+    // The next step of the angle, then of the place: one new turned picture each.
+    place(4.1, {3.0, -2.0});
+    EXPECT_EQ(twin.turning->turns(), 2);
+    place(4.1, {3.125, -2.0});
+    EXPECT_EQ(twin.turning->turns(), 3);
+    EXPECT_EQ(twin.turning->renders(), 1);
+}
+
 TEST(TurningSubtreeCache, APictureIsMadeAgainWhenItsItemsOrTheScaleChange)
 {
     struct Case {

@@ -260,10 +260,11 @@ const WcSplashList& wcNoSplashes()
     return none;
 }
 
-LakePainter::LakePainter(double wave, double pollution, WcSplashList splashes)
+LakePainter::LakePainter(double wave, double pollution, WcSplashList splashes, double corner)
     : m_wave(wave)
     , m_pollution(pollution)
     , m_splashes(splashes ? std::move(splashes) : wcNoSplashes())
+    , m_corner(std::max(0.0, corner))
 {
 }
 
@@ -275,7 +276,8 @@ int LakePainter::gradientBuilds()
 bool LakePainter::shouldRepaint(const platform::ui::Painter& old) const
 {
     const auto& o = static_cast<const LakePainter&>(old);
-    return o.m_wave != m_wave || o.m_pollution != m_pollution || !platform::ui::sameInput(o.m_splashes, m_splashes);
+    return o.m_wave != m_wave || o.m_pollution != m_pollution || o.m_corner != m_corner
+           || !platform::ui::sameInput(o.m_splashes, m_splashes);
 }
 
 double LakePainter::surfaceY(double x, double w, double base, double phase) const
@@ -301,6 +303,32 @@ void LakePainter::paint(QPainter& g, QSizeF size) const
     const double A = 0.88 * H;
     const double theta = 2 * kPi * m_wave;
     g.setPen(Qt::NoPen);
+
+    // Rounded corners: the still water and the bed round their lower corners themselves. What
+    // moves keeps clear of the corners in a lake of the sizes the screen gives it (the surface
+    // lies below the upper corners, the bubbles and splashes inside the lower ones); a smaller
+    // lake is clipped to its rounded box.
+    double corner = std::min({m_corner, 0.5 * W, 0.1 * H});  // the bed reaches down to 0.9 H
+    if (corner > 0 && (d - 13.5 < corner || 0.07 * W - 5 < corner)) {
+        QPainterPath box;
+        box.addRoundedRect(QRectF(0, 0, W, H), corner, corner);
+        g.setClipPath(box, Qt::IntersectClip);
+        corner = 0;  // the clip rounds the still parts too
+    }
+    // Closes `path` along the lake's foot from its right edge at `top` to its left edge, round
+    // the lower corners.
+    const auto closeAlongFoot = [&](QPainterPath& path) {
+        if (corner > 0) {
+            path.lineTo(W, H - corner);
+            path.arcTo(QRectF(W - 2 * corner, H - 2 * corner, 2 * corner, 2 * corner), 0, -90);
+            path.lineTo(corner, H);
+            path.arcTo(QRectF(0, H - 2 * corner, 2 * corner, 2 * corner), 270, -90);
+        } else {
+            path.lineTo(W, H);
+            path.lineTo(0, H);
+        }
+        path.closeSubpath();
+    };
 
     // Sun.
     const QPointF sun(0.87 * W, 0.075 * H);
@@ -346,18 +374,19 @@ void LakePainter::paint(QPainter& g, QSizeF size) const
     }
     ensureShaders(size, p, c, d);
     g.setBrush(shaders().water);
-    QPainterPath deep;
-    deep.addRect(QRectF(0, split, W, std::max(0.0, H - split)));
-    g.drawPath(deep);
+    if (split < H - corner) {
+        QPainterPath deep(QPointF(0, split));
+        deep.lineTo(W, split);
+        closeAlongFoot(deep);
+        g.drawPath(deep);
+    }
 
     // Lake bed and pebbles, clear of the shafts and currents above them.
     QPainterPath bed(QPointF(0, A));
     for (double x = 8; x < W; x += 8)
         bed.lineTo(x, A + 0.02 * H * std::sin(2.6 * kPi * x / W));
     bed.lineTo(W, A + 0.02 * H * std::sin(2.6 * kPi));
-    bed.lineTo(W, H);
-    bed.lineTo(0, H);
-    bed.closeSubpath();
+    closeAlongFoot(bed);
     g.setBrush(blend(0xFFF0DFAF, 0xFF6E6234, p));
     g.drawPath(bed);
     g.setBrush(blend(0xFFCDB98A, 0xFF544B2C, p));

@@ -20,7 +20,9 @@
 #include "platform/ui/motion/press_listener.h"
 #include "platform/ui/paint/painter_view.h"
 
+#include <QGraphicsItem>
 #include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 
@@ -53,6 +55,37 @@ void wcPlaceChip(QGraphicsWidget* chip, int index, double wave, QSizeF lakeSize)
     chip->setRotation(bob.turn * 180 / M_PI);
 }
 
+// Clips what lies over the lake to the card's rounded inside.
+class RoundedClip final : public QGraphicsItem {
+public:
+    RoundedClip() { setFlag(ItemClipsChildrenToShape); }
+    void setBox(const QRectF& box)
+    {
+        prepareGeometryChange();
+        m_box = box;
+    }
+    QRectF boundingRect() const override { return m_box; }
+    QPainterPath shape() const override
+    {
+        QPainterPath path;
+        const double r = std::min({kWcLakeCorner, m_box.width() / 2, m_box.height() / 2});
+        path.addRoundedRect(m_box, r, r);
+        return path;
+    }
+    void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
+
+private:
+    QRectF m_box;
+};
+
+QGraphicsItem* wcLakeOver(const QRectF& box, QGraphicsItem* parent)
+{
+    auto* over = new RoundedClip;
+    over->setBox(box);
+    over->setParentItem(parent);
+    return over;
+}
+
 // The lake card's inside: the painter filling it, the wildlife, the trash at its places and the
 // hint along the bottom. Places follow the card's size; the wave moves them.
 class LakeScene : public ui::LayoutBox {
@@ -63,10 +96,13 @@ public:
         m_stage->setObjectName(QStringLiteral("wc-lake"));
         m_stage->setParentItem(this);
         m_stage->setZValue(-1);
-        // The lake is painted afresh every frame behind the moving trash: kept in its own image
-        // while the chips over it move, and painted in one hand-off to the fill thread.
-        m_stage->setRepaintBoundary(true);
+        // The lake is painted afresh every frame, in one hand-off to the fill thread, straight
+        // into the window: it rounds its own corners, so no clip keeps its still water from being
+        // copied and its waves from being written into the window's pixels. What lies over it
+        // is clipped to the card's rounded inside.
         m_stage->setPaintOnFillThread(true);
+        m_over = new RoundedClip;
+        m_over->setParentItem(this);
         const char* fish[] = {"pic:orange-fish", "pic:orange-fish", "pic:orange-fish"};
         const double fishSize[] = {22, 26, 19};
         for (int i = 0; i < 3; ++i)
@@ -75,15 +111,17 @@ public:
             m_algae.push_back(figure("pic:water-algae", 20, QStringLiteral("wc-alga-%1").arg(i)));
         m_bird = figure("pic:small-bird", 20, QStringLiteral("wc-bird"));
         m_hint = new ui::Slot;
-        m_hint->setParentItem(this);
+        m_hint->setParentItem(m_over);
         m_hint->setZValue(3);
         m_hintOut = new ui::Slot;
-        m_hintOut->setParentItem(this);
+        m_hintOut->setParentItem(m_over);
         m_hintOut->setZValue(3);
         m_hintOut->setAcceptedMouseButtons(Qt::NoButton);
     }
 
     ui::PainterView* stage() const { return m_stage; }
+    // The parent of everything over the lake, clipped to the card's rounded inside.
+    QGraphicsItem* over() const { return m_over; }
     ui::Slot* hint() const { return m_hint; }
     // The text a new hint replaces, fading where it was.
     ui::Slot* hintOut() const { return m_hintOut; }
@@ -150,6 +188,7 @@ protected:
     void arrange(const QRectF& content) override
     {
         m_stage->setGeometry(content);
+        m_over->setBox(content);
         for (QGraphicsWidget* f : m_fish)
             f->resize(f->effectiveSizeHint(Qt::PreferredSize));
         for (QGraphicsWidget* a : m_algae)
@@ -178,7 +217,7 @@ private:
     {
         auto* f = new EmojiIcon(QString::fromUtf8(icon), size);
         f->setObjectName(key);
-        f->setParentItem(this);
+        f->setParentItem(m_over);
         f->setZValue(1);
         f->setAcceptedMouseButtons(Qt::NoButton);
         f->setOpacity(0);
@@ -192,6 +231,7 @@ private:
     }
 
     ui::PainterView* m_stage = nullptr;
+    RoundedClip* m_over = nullptr;
     std::vector<QGraphicsWidget*> m_fish;
     std::vector<QGraphicsWidget*> m_algae;
     QGraphicsWidget* m_bird = nullptr;
@@ -254,11 +294,12 @@ WaterCleanupSimulator::WaterCleanupSimulator(QGraphicsItem* parent)
     m_lake = new LakeScene;
     m_banner = new eco::EcoDoneBanner(QStringLiteral("Ус цэвэрлээ! 🎉"), false);
     m_banner->setObjectName(QStringLiteral("wc-banner"));
-    m_banner->setParentItem(m_lake);
+    m_banner->setParentItem(m_lake->over());
     m_banner->setZValue(4);
     m_lake->banner = m_banner;
-    auto* lakeCard = simCard(m_lake, simBox(QColor(255, 255, 255, 89), QColor::fromRgba(AppColors::ink), 2.5, 18), QMarginsF());
-    lakeCard->setClipInner(true);
+    // Its inside, round which the lake rounds its corners, has the radius kWcLakeCorner.
+    constexpr double kCardBorder = 2.5, kCardRadius = kWcLakeCorner + kCardBorder;
+    auto* lakeCard = simCard(m_lake, simBox(QColor(255, 255, 255, 89), QColor::fromRgba(AppColors::ink), kCardBorder, kCardRadius), QMarginsF());
     lakeCard->setObjectName(QStringLiteral("wc-lake-card"));
 
     auto* bins = new ui::Column;
@@ -381,7 +422,7 @@ void WaterCleanupSimulator::changed()
         QGraphicsWidget* press = wcTrashChip(item, chipSize, compact, [this, index = wcIndexOf(item.id)] {
             m_game.touchRipple(index, nowMs());
         });
-        press->setParentItem(m_lake);
+        press->setParentItem(m_lake->over());
         press->setZValue(2);
         press->setProperty("chipSize", chipSize);
         m_lake->chips[item.id] = press;
@@ -480,7 +521,7 @@ void WaterCleanupSimulator::tick(platform::time::Micros elapsed)
     m_shown = m_glideFrom + (m_game.pollution() - m_glideFrom) * e;
     const auto live = m_game.liveSplashes(now);
     WcSplashList list = live.empty() ? wcNoSplashes() : std::make_shared<const std::vector<WcSplashLook>>(live);
-    m_lake->stage()->setPainter(std::make_shared<LakePainter>(m_wave, m_shown, std::move(list)));
+    m_lake->stage()->setPainter(std::make_shared<LakePainter>(m_wave, m_shown, std::move(list), kWcLakeCorner));
     m_lake->m_lastWave = m_wave;
     m_lake->place(m_wave);
 }

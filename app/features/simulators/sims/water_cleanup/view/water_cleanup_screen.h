@@ -33,6 +33,10 @@ QGraphicsWidget* wcTrashChip(const eco::EcoItem& item, double chipSize, bool com
 // its bob and turned about its centre.
 void wcPlaceChip(QGraphicsWidget* chip, int index, double wave, QSizeF lakeSize);
 
+// The parent of what lies over a lake filling `box` (the trash, the wildlife, the hint): it clips
+// them to the card's rounded inside, as the lake painter rounds its own corners.
+QGraphicsItem* wcLakeOver(const QRectF& box, QGraphicsItem* parent = nullptr);
+
 class WaterCleanupSimulator : public eco::EcoScreen {
     Q_OBJECT
 public:

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -197,17 +198,19 @@ TEST(LakePainter, TheStillWaterAndBedAreKeptAndTheFrameMatchesOneDrawnWhole)
     // as one image and what the waves move is drawn over it: the frame is the one drawn whole
     // (the two fills of the water meet on a device row without a seam), clean and murky, at a
     // size whose rows fall between pixels.
+    // With rounded corners the still face ends in a block that is opaque but for the corners.
     struct Case {
         double pollution;
         QSize size;
+        double corner = 0;
     };
-    const Case cases[] = {{0.0, {640, 360}}, {0.7, {500, 317}}};
+    const Case cases[] = {{0.0, {640, 360}}, {0.7, {500, 317}}, {0.4, {900, 520}, kWcLakeCorner}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pollution);
         const auto kept = eco_test::keptAgainstFull([&](int i) {
             auto splashes = std::make_shared<std::vector<WcSplashLook>>();
             splashes->push_back({0.4, 0.5, std::fmod(i / 9.0, 1.0), i % 2 == 0});
-            return std::make_shared<LakePainter>(i / 23.0, c.pollution, std::move(splashes));
+            return std::make_shared<LakePainter>(i / 23.0, c.pollution, std::move(splashes), c.corner);
         }, c.size);
         EXPECT_TRUE(kept.fromFace);
         // The sun, the band's foot, the deep water, the bed and its five pebbles.
@@ -290,5 +293,53 @@ TEST(LakePainter, WaterAndMarksWrittenOnLayersLookAsQtDrawsThem)
         const auto [worst, apart] = compare(layered, shapes);
         EXPECT_LE(worst, 32);
         EXPECT_LE(apart, 1200) << "of " << 600 * 400 << " pixels";
+    }
+}
+
+TEST(LakePainter, ARoundedLakeLooksAsTheSquareLakeClippedToItsRoundedBox)
+{
+    // The lake with corners is the lake the card used to clip: the still water and the bed round
+    // their lower corners, and nothing that moves reaches into a corner, at the smallest lake the
+    // screen gives, at a large one, and at a lake too small for that, which clips itself. Every
+    // spot splashes (touched and sorted) and the wave runs; a part drawn across a corner, or a
+    // corner rounded the wrong way, shows as a patch of pixels far apart.
+    struct Case {
+        const char* name;
+        QSize size;
+    };
+    const Case cases[] = {{"the smallest the screen gives", {335, 280}},
+                          {"a large lake", {1000, 560}},
+                          {"a lake too small", {260, 150}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QSizeF size(c.size);
+        const double r = std::min({kWcLakeCorner, size.width() / 2, 0.1 * size.height()});
+        for (double wave : {0.0, 0.27, 0.61, 0.86}) {
+            auto splashes = std::make_shared<std::vector<WcSplashLook>>();
+            for (int s = 0; s < 12; ++s) {
+                const WcSpot& spot = wcSpots()[size_t(s)];
+                splashes->push_back({spot.x, spot.y, std::fmod(wave + s / 12.0, 1.0), s % 2 == 0});
+            }
+            const auto paint = [&](double corner, bool clipped) {
+                QImage image(c.size, QImage::Format_ARGB32_Premultiplied);
+                image.fill(QColor(234, 244, 251));
+                QPainter painter(&image);
+                painter.setRenderHint(QPainter::Antialiasing);
+                if (clipped) {
+                    QPainterPath box;
+                    box.addRoundedRect(QRectF(QPointF(), size), r, r);
+                    painter.setClipPath(box);
+                }
+                LakePainter(wave, 0.45, splashes, corner).paint(painter, size);
+                return image;
+            };
+            const QImage rounded = paint(kWcLakeCorner, false);
+            const auto [worst, apart] = compare(rounded, paint(0, true));
+            EXPECT_LE(worst, 40) << wave;  // edge pixels of the arcs, smoothed as a fill or as a clip
+            EXPECT_LE(apart, 24) << wave;
+            // The corner pixel shows what lies under the lake; the middle of the foot is bed.
+            EXPECT_EQ(rounded.pixel(0, c.size.height() - 1), QColor(234, 244, 251).rgb()) << wave;
+            EXPECT_EQ(qAlpha(rounded.pixel(c.size.width() / 2, c.size.height() - 1)), 255) << wave;
+        }
     }
 }

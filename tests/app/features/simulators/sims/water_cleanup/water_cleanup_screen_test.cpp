@@ -242,3 +242,30 @@ TEST(WaterCleanupScreen, TheMotionsKeepTimeAtEveryFrameRate)
     EXPECT_EQ(ends[1], ends[2]);
     EXPECT_EQ(ends[0], (Seen{1, 1, 1, 1, 1, 1, false}));
 }
+
+TEST(WaterCleanupScreen, TheLakeShowsOnlyInsideItsCardsRoundedCorners)
+{
+    // The lake paints straight into the window without the card's clip: it rounds its own
+    // corners. Just inside each corner of the card's box, outside its rounded border, the window
+    // must show the same with and without the lake; in the middle of the lake's foot it must not.
+    for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)}) {
+        SCOPED_TRACE(size.width());
+        Host host;
+        host.open(size);
+        host.run(50);
+        auto* card = host.find(QStringLiteral("wc-lake-card"));
+        auto* lake = host.find(QStringLiteral("wc-lake"));
+        ASSERT_TRUE(card && lake);
+        const QRect box = host.view.mapFromScene(card->mapToScene(card->rect())).boundingRect();
+        const auto frame = [&] { return host.view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+        const QImage with = frame();
+        lake->setVisible(false);
+        const QImage without = frame();
+        const QPoint corners[] = {box.topLeft() + QPoint(3, 3), box.topRight() + QPoint(-3, 3),
+                                  box.bottomLeft() + QPoint(3, -3), box.bottomRight() + QPoint(-3, -3)};
+        for (const QPoint at : corners)
+            EXPECT_EQ(with.pixel(at), without.pixel(at)) << at.x() << "," << at.y();
+        const QPoint foot(box.center().x(), box.bottom() - 5);
+        EXPECT_NE(with.pixel(foot), without.pixel(foot));
+    }
+}
