@@ -1073,9 +1073,13 @@ QGraphicsWidget* BioDnaProteinSimulator::transcriptionStage()
                     return QRectF(b.left() + 6, b.top() + 4, std::min(s.width(), b.width() - 12), s.height());
                 });
     if (!c.exporting() && !c.exported()) {
-        placed->add(new DpChip(src("эх гинж 3′ → 5′"), false, std::nullopt, {}, m_compact),
+        // In the free band between the coding strand's bases and the template strand, so it
+        // covers no base.
+        placed->add(new DpChip(src("эх гинж 3′ → 5′"), false, std::nullopt,
+                               QStringLiteral("dp-template-chip"), m_compact),
                     [geomOf](const QRectF& b, QSizeF s) {
-                        const double y = b.top() + 4 + geomOf(b).templateY() - 27;
+                        const DpTranscriptionGeom g = geomOf(b);
+                        const double y = b.top() + 4 + (g.codingReach() + g.templateTop()) / 2;
                         return QRectF(b.left() + 6, y - s.height() / 2, s.width(), s.height());
                     });
         placed->add(new DpChip(src("мРНХ 5′ → 3′"), false, std::nullopt, {}, m_compact),

@@ -698,3 +698,44 @@ TEST(DpScreenTest, TaskBoxAndControlsHoldTheirTextsInEveryLanguageAndSize)
     }
     zirvel::test::runTask(L10n::current().load(QStringLiteral("mn")));
 }
+
+// The template strand's chip stands in the free band above the template strand, on no base of
+// either strand, in both window sizes and with the task box grown under the stage (it stood
+// 27 px above the template line and covered the coding strand's first bases).
+TEST(DpScreenTest, TheTemplateChipCoversNoBase)
+{
+    const QSizeF sizes[] = {{800, 450}, {667, 375}, {1280, 720}};
+    for (const char* ending : {"", "-transkripts"}) {
+        for (const QSizeF& size : sizes) {
+            SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << " " << ending);
+            DpScreen s;
+            s.SimScreenOf::open(size, [&] {
+                Simulator record = simTestRecord("sim-bio-dna-protein", "bio_dna_protein", "#5B7DB1");
+                record.slug = QStringLiteral("bio-dnkh-ees-uurag") + QLatin1String(ending);
+                return new BioDnaProteinSimulator(record, [](LabSound) {});
+            });
+            s.c().setMode(DpMode::transcription);
+            QCoreApplication::processEvents();
+            auto* view = s.find<platform::ui::PainterView>(QStringLiteral("dp-transcription"));
+            auto* label = s.find(QStringLiteral("dp-template-chip"));
+            ASSERT_TRUE(view && label);
+            const QRectF chip = view->mapFromItem(label->parentItem(),
+                                                  static_cast<QGraphicsWidget*>(label->parentItem())->rect())
+                                    .boundingRect();
+            const DpTranscriptionGeom g(view->size(), s.c().transcription().length());
+            const double u = g.unit();
+            const QString coding = s.c().transcription().gene().coding;
+            const QString tmpl = s.c().transcription().gene().templateStrand();
+            EXPECT_LT(chip.right(), g.pore());
+            for (int i = 0; i < coding.size(); ++i) {
+                // A peg is 18 units wide and hangs 36 (purine) or 24 units under its backbone.
+                const auto peg = [&](const QString& base, double y) {
+                    return QRectF(g.cx(i) - 9 * u, y, 18 * u, (dpIsPurine(base) ? 36 : 24) * u);
+                };
+                EXPECT_FALSE(chip.intersects(peg(coding.mid(i, 1), g.codingY()))) << "coding base " << i;
+                EXPECT_FALSE(chip.intersects(peg(tmpl.mid(i, 1), g.templateY()))) << "template base " << i;
+            }
+            EXPECT_LE(chip.bottom(), g.templateTop());
+        }
+    }
+}
