@@ -720,15 +720,11 @@ QGraphicsWidget* BioDnaProteinSimulator::repTabs()
                               .maxLines = lines,
                               .key = key});
     };
-    auto* row = new ui::Row;
-    row->setSpacing(3);
-    row->setCrossAlign(ui::CrossAlign::Stretch);
-    row->addFlex(seg(src("Салаа"), fork, DpRepView::fork, QStringLiteral("dp-rep-0"), 11.5, 1),
-                 m_compact ? 2 : 1);
-    row->addFlex(seg(src("Месельсон, Сталь"), !fork, DpRepView::meselson, QStringLiteral("dp-rep-1"),
-                     11, 2),
-                 m_compact ? 3 : 1);
-    return sized(row, -1, m_compact ? 36 : 34);
+    // The short tab keeps its width and the two names take the rest, so no name breaks inside.
+    return new BioSegmentRows(
+        {{seg(src("Салаа"), fork, DpRepView::fork, QStringLiteral("dp-rep-0"), 11.5, 1),
+          seg(src("Месельсон, Сталь"), !fork, DpRepView::meselson, QStringLiteral("dp-rep-1"), 11, 2)}},
+        m_compact ? 36 : 34);
 }
 
 QGraphicsWidget* BioDnaProteinSimulator::controls()
