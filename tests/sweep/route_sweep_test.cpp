@@ -363,12 +363,6 @@ std::vector<SweptPage> simulatorPages()
     EXPECT_TRUE(registered);
     std::vector<SweptPage> pages;
     for (const SimulatorPage& sim : shippedSimulators()) {
-        // The DNA-to-protein lessons open the screen with task mode on, whose task box does not
-        // yet hold its longer texts at the small window and at twice the size (they overflow
-        // it or end in an ellipsis); the screen itself is swept through its plain record, and
-        // its lessons' starts are tested in dp_screen_test.cpp.
-        if (sim.id.startsWith(QLatin1String("bio-sim-dnh-uurag-")))
-            continue;
         if (builtKind(sim.kind))
             pages.push_back({QStringLiteral("/simulator/%1/run").arg(platform::router::encodeSegment(sim.id)),
                              "/simulator/:id/run"});

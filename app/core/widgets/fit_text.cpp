@@ -145,7 +145,12 @@ double FitText::fittedSize() const
 
 bool FitText::paragraphExceeded() const
 {
-    const platform::ui::FitRequest r = request(m_content.size());
+    return exceedsAt(m_content.size());
+}
+
+bool FitText::exceedsAt(QSizeF box) const
+{
+    const platform::ui::FitRequest r = request(box);
     if (!std::isfinite(r.maxWidth))
         return false;
     platform::ui::TextBoxOptions options;

@@ -36,6 +36,9 @@ public:
     QString paragraphText() const override { return shownText(); }
     double paragraphFontPx() const override { return fittedSize() * effectiveTextScale(); }
     bool paragraphExceeded() const override;
+    // Whether the text would end in an ellipsis in a box of that size (its lines all used and
+    // still not whole at the smallest size).
+    bool exceedsAt(QSizeF box) const;
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
 

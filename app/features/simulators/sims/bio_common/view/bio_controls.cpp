@@ -171,12 +171,24 @@ QGraphicsWidget* BioButton::build()
         row->add(kitIcon(*m_params.icon, 4 + t, fg));
         row->addSpacing(4);
     }
-    row->addFlex(
-        fitted(m_params.label, AppText::body(t, {.color = fg, .height = 1.05, .weight = 900}),
-               labelMaxLines(), compact() ? floor() : 7, compact(), false, Qt::AlignCenter),
-        1, ui::FlexFit::Loose);
+    m_label = fitted(m_params.label, AppText::body(t, {.color = fg, .height = 1.05, .weight = 900}),
+                     labelMaxLines(), compact() ? floor() : 7, compact(), false, Qt::AlignCenter);
+    row->addFlex(m_label, 1, ui::FlexFit::Loose);
     auto* centred = new ui::Align(Qt::AlignCenter, row);
     return centred;
+}
+
+bool BioButton::labelFitsAt(QSizeF size) const
+{
+    if (!m_label)
+        return true;
+    const QMarginsF pad = padding();
+    const double w = size.width() - pad.left() - pad.right() - (m_params.icon ? 8 + textSize() : 0);
+    // The label's line box may reach into the room kept under it, not onto the border.
+    const double h = size.height() - pad.top() - 3.5;
+    if (w <= 0 || h <= 0)
+        return false;
+    return !m_label->exceedsAt(QSizeF(w, h)) && measure(m_label, QSizeF(w, -1)).height() <= h;
 }
 
 void BioButton::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)

@@ -14,6 +14,8 @@
 
 namespace zirvel {
 
+class FitText;
+
 // A control rebuilt from its fields whenever the floor it reads changes.
 class BioControl : public platform::ui::LayoutBox, public BioCompactAware {
     Q_OBJECT
@@ -72,6 +74,8 @@ public:
     // The label's size and limits as shown now.
     double textSize() const;
     int labelMaxLines() const;
+    // Whether the label stands whole in a button of that size.
+    bool labelFitsAt(QSizeF size) const;
 
 protected:
     QGraphicsWidget* build() override;
@@ -80,6 +84,7 @@ protected:
 
 private:
     Params m_params;
+    FitText* m_label = nullptr;
     bool m_pressed = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/fit_text.h"
+#include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 
 #include <algorithm>
 
@@ -35,12 +36,117 @@ QSizeF BioFootColumn::measureContent(QSizeF constraint) const
             constraint.height() < 0 ? 10000 : constraint.height()};
 }
 
+double BioFootColumn::footHeight(QSizeF column) const
+{
+    double foot = std::clamp(m_share * column.height(), m_least, m_most);
+    if (m_growTo > 0) {
+        const double wanted = measure(m_foot, QSizeF(column.width(), -1)).height();
+        foot = std::max(foot, std::min(wanted, m_growTo * column.height()));
+    }
+    return foot;
+}
+
 void BioFootColumn::arrange(const QRectF& content)
 {
-    const double foot = std::clamp(m_share * content.height(), m_least, m_most);
+    const double foot = footHeight(content.size());
     place(m_top, QRectF(content.left(), content.top(), content.width(),
                         std::max(0.0, content.height() - foot - m_gap)));
     place(m_foot, QRectF(content.left(), content.bottom() - foot, content.width(), foot));
+}
+
+BioSegmentRows::BioSegmentRows(std::vector<std::vector<QGraphicsWidget*>> rows, double rowHeight,
+                               double gap)
+    : m_rows(std::move(rows))
+    , m_rowHeight(rowHeight)
+    , m_gap(gap)
+{
+    for (const auto& row : m_rows)
+        for (QGraphicsWidget* segment : row)
+            adopt(segment);
+}
+
+std::vector<std::vector<std::pair<QGraphicsWidget*, double>>> BioSegmentRows::lines(double width) const
+{
+    std::vector<std::vector<std::pair<QGraphicsWidget*, double>>> out;
+    for (const auto& row : m_rows) {
+        if (row.empty())
+            continue;
+        std::vector<double> natural;
+        double sum = m_gap * double(row.size() - 1);
+        for (QGraphicsWidget* segment : row) {
+            natural.push_back(measure(segment, QSizeF(-1, -1)).width());
+            sum += natural.back();
+        }
+        if (row.size() == 1 || sum <= width) {
+            const double extra = std::max(0.0, width - sum) / double(row.size());
+            auto& line = out.emplace_back();
+            for (std::size_t i = 0; i < row.size(); ++i)
+                line.push_back({row[i], row.size() == 1 ? width : natural[i] + extra});
+            continue;
+        }
+        // Too wide on one line each: a segment whose one line fits an even share keeps that
+        // width, the others share the rest evenly and may take the lines their labels allow.
+        std::vector<double> w(row.size(), -1);
+        double room = width - m_gap * double(row.size() - 1);
+        for (bool fixed = true; fixed;) {
+            fixed = false;
+            int open = 0;
+            for (double v : w)
+                open += v < 0 ? 1 : 0;
+            for (std::size_t i = 0; open > 0 && i < row.size(); ++i) {
+                if (w[i] < 0 && natural[i] <= room / open) {
+                    w[i] = natural[i];
+                    room -= natural[i];
+                    fixed = true;
+                    break;
+                }
+            }
+        }
+        int open = 0;
+        for (double v : w)
+            open += v < 0 ? 1 : 0;
+        bool fits = true;
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            if (w[i] < 0)
+                w[i] = room / open;
+            const auto* button = dynamic_cast<const BioButton*>(row[i]);
+            fits = fits && (button ? button->labelFitsAt(QSizeF(w[i], m_rowHeight)) : w[i] >= natural[i]);
+        }
+        if (fits) {
+            auto& line = out.emplace_back();
+            for (std::size_t i = 0; i < row.size(); ++i)
+                line.push_back({row[i], w[i]});
+        } else {
+            for (QGraphicsWidget* segment : row)
+                out.push_back({{segment, width}});
+        }
+    }
+    return out;
+}
+
+int BioSegmentRows::rowCountAt(double width) const
+{
+    return int(lines(width).size());
+}
+
+QSizeF BioSegmentRows::measureContent(QSizeF constraint) const
+{
+    const double width = constraint.width() < 0 ? 200 : constraint.width();
+    const auto n = double(lines(width).size());
+    return {width, std::max(0.0, n * m_rowHeight + (n - 1) * m_gap)};
+}
+
+void BioSegmentRows::arrange(const QRectF& content)
+{
+    double y = content.top();
+    for (const auto& line : lines(content.width())) {
+        double x = content.left();
+        for (const auto& [segment, w] : line) {
+            place(segment, QRectF(x, y, w, m_rowHeight));
+            x += w + m_gap;
+        }
+        y += m_rowHeight + m_gap;
+    }
 }
 
 }  // namespace zirvel

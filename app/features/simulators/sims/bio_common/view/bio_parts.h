@@ -1,10 +1,12 @@
 #pragma once
-// Small layout parts the biology simulator screens share: a fitted text of a given look, and a
+// Small layout parts the biology simulator screens share: a fitted text of a given look, a
 // column of a part over a strip at its foot whose height is a share of the column (a stage over
-// its bottom bar, a picture over its table).
+// its bottom bar, a picture over its table), and rows of segment buttons that never break a
+// label inside its button.
 #include "platform/ui/layout/layout_box.h"
 
 #include <QString>
+#include <vector>
 
 namespace zirvel {
 
@@ -21,6 +23,11 @@ public:
     // The foot is `share` of the column's height clamped to least .. most, `gap` below the top.
     BioFootColumn(QGraphicsWidget* top, QGraphicsWidget* foot, double share, double least,
                   double most, double gap = 6);
+    // The foot grows past `most` to the height its content asks for at the column's width (a
+    // task box whose texts take more lines in a longer language), up to `share` of the column.
+    void setFootGrowsTo(double share) { m_growTo = share; }
+    // The foot's height in a column of that height and width.
+    double footHeight(QSizeF column) const;
 
 protected:
     // As tall as it is given: the frame caps a body to the room it has.
@@ -33,6 +40,32 @@ private:
     double m_share;
     double m_least;
     double m_most;
+    double m_gap;
+    double m_growTo = 0;
+};
+
+// Rows of segment buttons of one height. A row's segments share its width, each at least as wide
+// as its label on one line, the rest of the row split evenly. When the one-line labels do not fit
+// side by side, a segment whose label fits an even share keeps its width and the others share
+// the rest, on the lines their labels allow; when a label still does not stand whole, each
+// segment of that row takes a row of its own.
+class BioSegmentRows : public platform::ui::LayoutBox {
+    Q_OBJECT
+public:
+    BioSegmentRows(std::vector<std::vector<QGraphicsWidget*>> rows, double rowHeight, double gap = 3);
+    // How many rows the segments take at that width.
+    int rowCountAt(double width) const;
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override;
+    void arrange(const QRectF& content) override;
+
+private:
+    // The rows as laid out at the width: each segment with its width.
+    std::vector<std::vector<std::pair<QGraphicsWidget*, double>>> lines(double width) const;
+
+    std::vector<std::vector<QGraphicsWidget*>> m_rows;
+    double m_rowHeight;
     double m_gap;
 };
 

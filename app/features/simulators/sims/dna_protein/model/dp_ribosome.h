@@ -101,6 +101,11 @@ struct DpTranscriptionGeom {
     double gapBottom() const { return mrnaY() + 12; }
     // Template and mRNA backbones stand 64 peg units apart.
     double unit() const { return (mrnaY() + 2 - 0.46 * h) / 64; }
+    // The band between the tips of the coding strand's bases (a purine's peg reaches 36 peg
+    // units, its outline a little more) and the top of the template backbone: nothing is drawn
+    // there before the export.
+    double codingReach() const { return codingY() + 37.5 * unit(); }
+    double templateTop() const { return templateY() - 4.5 * unit(); }
 };
 
 }  // namespace zirvel

@@ -7,6 +7,7 @@
 #include "app/features/simulators/sims/bio_common/kit/bio_kit.h"
 #include "app/features/simulators/sims/bio_common/model/bio_layout.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
+#include "app/features/simulators/sims/bio_common/view/bio_parts.h"
 #include "app/features/simulators/sims/bio_common/view/bio_readable.h"
 #include "app/features/simulators/sims/bio_common/view/bio_sim_kit.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
@@ -69,15 +70,11 @@ BioButton* action(const QString& label, std::function<void()> onTap, const QStri
                           .key = key});
 }
 
-// The 36-high row of two equal actions at the foot of a panel.
+// The 36-high row of two actions at the foot of a panel, one above the other when their labels
+// do not fit side by side.
 QGraphicsWidget* actionPair(QGraphicsWidget* left, QGraphicsWidget* right, double gap)
 {
-    auto* row = new ui::Row;
-    row->setSpacing(gap);
-    row->setCrossAlign(ui::CrossAlign::Stretch);
-    row->addFlex(left, 1);
-    row->addFlex(right, 1);
-    return sized(row, -1, 36);
+    return new BioSegmentRows({{left, right}}, 36, gap);
 }
 
 // A box that paints a rounded, bordered background and clips what it holds.
@@ -158,34 +155,6 @@ private:
     FitText* m_text;
     bool m_dark;
     std::optional<QRgb> m_dot;
-};
-
-// The stage column: the stage takes the height left by the bottom bar, which is 15 % of the
-// column clamped to 46..56.
-class DpStageColumn : public ui::LayoutBox {
-public:
-    DpStageColumn(QGraphicsWidget* stage, QGraphicsWidget* bar)
-        : m_stage(adopted(stage))
-        , m_bar(adopted(bar))
-    {
-    }
-
-protected:
-    QSizeF measureContent(QSizeF constraint) const override
-    {
-        return {constraint.width() < 0 ? 300 : constraint.width(), 200};
-    }
-    void arrange(const QRectF& content) override
-    {
-        const double bar = std::clamp(0.15 * content.height(), 46.0, 56.0);
-        place(m_stage, QRectF(content.left(), content.top(), content.width(),
-                              std::max(0.0, content.height() - bar - 6)));
-        place(m_bar, QRectF(content.left(), content.bottom() - bar, content.width(), bar));
-    }
-
-private:
-    QGraphicsWidget* m_stage;
-    QGraphicsWidget* m_bar;
 };
 
 // Children placed in fractions of the box: each (rect in 0..1 of the box, or pinned by margins).
@@ -392,7 +361,13 @@ QGraphicsWidget* BioDnaProteinSimulator::body()
 {
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Stretch);
-    row->addFlex(new DpStageColumn(stage(), bottomBar()), 68);
+    // The stage takes the height the bottom bar leaves: 15 % of the column, 46 to 56, and more
+    // when the task box's texts need more lines, up to 40 %.
+    auto* column = new BioFootColumn(stage(), bottomBar(), 0.15, 46, 56);
+    column->setObjectName(QStringLiteral("dp-stage-column"));
+    if (m_controller->tasksOn())
+        column->setFootGrowsTo(0.4);
+    row->addFlex(column, 68);
     row->addSpacing(7);
     row->addFlex(new BioCard(controls(), QMarginsF(8, 8, 8, 8)), 30);
     return row;
@@ -651,7 +626,7 @@ QGraphicsWidget* BioDnaProteinSimulator::taskBox()
     if (solved) {
         row->add(kitIcon(KitIcon::check, 20, AppColors::white));
         row->addSpacing(8);
-        auto* line = text(dpTaskSuccess(task), 12, 800, AppColors::white, 3, m_compact ? 12.1 : 8);
+        auto* line = text(dpTaskSuccess(task), 12, 800, AppColors::white, 4, m_compact ? 12.1 : 8);
         line->setObjectName(QStringLiteral("dp-task-success"));
         row->addFlex(line, 1);
         row->addSpacing(6);
@@ -665,11 +640,11 @@ QGraphicsWidget* BioDnaProteinSimulator::taskBox()
         auto* col = new ui::Column;
         col->setCrossAlign(ui::CrossAlign::Stretch);
         auto* line = text(done ? dpAllTasksDoneText() : dpTaskText(task), 11.5, 800, AppColors::ink,
-                          2, m_compact ? 12.1 : 8);
+                          4, m_compact ? 12.1 : 8);
         line->setObjectName(QStringLiteral("dp-task-text"));
         col->add(line);
         if (!done) {
-            auto* hint = text(c.currentCheck().hint, 10.5, 800, kBad, 1, m_compact ? 12.1 : 7);
+            auto* hint = text(c.currentCheck().hint, 10.5, 800, kBad, 3, m_compact ? 12.1 : 8);
             hint->setObjectName(QStringLiteral("dp-task-hint"));
             col->add(hint);
         }
@@ -745,15 +720,11 @@ QGraphicsWidget* BioDnaProteinSimulator::repTabs()
                               .maxLines = lines,
                               .key = key});
     };
-    auto* row = new ui::Row;
-    row->setSpacing(3);
-    row->setCrossAlign(ui::CrossAlign::Stretch);
-    row->addFlex(seg(src("Салаа"), fork, DpRepView::fork, QStringLiteral("dp-rep-0"), 11.5, 1),
-                 m_compact ? 2 : 1);
-    row->addFlex(seg(src("Месельсон, Сталь"), !fork, DpRepView::meselson, QStringLiteral("dp-rep-1"),
-                     11, 2),
-                 m_compact ? 3 : 1);
-    return sized(row, -1, m_compact ? 36 : 34);
+    // The short tab keeps its width and the two names take the rest, so no name breaks inside.
+    return new BioSegmentRows(
+        {{seg(src("Салаа"), fork, DpRepView::fork, QStringLiteral("dp-rep-0"), 11.5, 1),
+          seg(src("Месельсон, Сталь"), !fork, DpRepView::meselson, QStringLiteral("dp-rep-1"), 11, 2)}},
+        m_compact ? 36 : 34);
 }
 
 QGraphicsWidget* BioDnaProteinSimulator::controls()
@@ -906,17 +877,7 @@ QGraphicsWidget* BioDnaProteinSimulator::geneRow(int selected, std::function<voi
         return segment(dpGenes()[std::size_t(i)].name, selected == i, [onPick, i] { onPick(i); },
                        QStringLiteral("dp-gene-%1").arg(i));
     };
-    auto* col = new ui::Column;
-    col->setCrossAlign(ui::CrossAlign::Stretch);
-    auto* first = new ui::Row;
-    first->setSpacing(3);
-    first->setCrossAlign(ui::CrossAlign::Stretch);
-    first->addFlex(seg(kDpGeneExample), 1);
-    first->addFlex(seg(kDpGeneThree), 1);
-    col->add(sized(first, -1, h));
-    col->addSpacing(3);
-    col->add(sized(seg(kDpGeneHemoglobin), -1, h));
-    return col;
+    return new BioSegmentRows({{seg(kDpGeneExample), seg(kDpGeneThree)}, {seg(kDpGeneHemoglobin)}}, h);
 }
 
 namespace {
@@ -1108,9 +1069,13 @@ QGraphicsWidget* BioDnaProteinSimulator::transcriptionStage()
                     return QRectF(b.left() + 6, b.top() + 4, std::min(s.width(), b.width() - 12), s.height());
                 });
     if (!c.exporting() && !c.exported()) {
-        placed->add(new DpChip(src("эх гинж 3′ → 5′"), false, std::nullopt, {}, m_compact),
+        // In the free band between the coding strand's bases and the template strand, so it
+        // covers no base.
+        placed->add(new DpChip(src("эх гинж 3′ → 5′"), false, std::nullopt,
+                               QStringLiteral("dp-template-chip"), m_compact),
                     [geomOf](const QRectF& b, QSizeF s) {
-                        const double y = b.top() + 4 + geomOf(b).templateY() - 27;
+                        const DpTranscriptionGeom g = geomOf(b);
+                        const double y = b.top() + 4 + (g.codingReach() + g.templateTop()) / 2;
                         return QRectF(b.left() + 6, y - s.height() / 2, s.width(), s.height());
                     });
         placed->add(new DpChip(src("мРНХ 5′ → 3′"), false, std::nullopt, {}, m_compact),
@@ -1144,17 +1109,14 @@ QGraphicsWidget* BioDnaProteinSimulator::tlControls()
     col->add(geneRow(c.ownMrna() ? -1 : c.tlGene(), [this](int i) { m_controller->setTlGene(i); }));
     col->addSpacing(6);
     const bool trna = c.pickMode() == DpPickMode::trna;
-    auto* modes = new ui::Row;
-    modes->setSpacing(3);
-    modes->setCrossAlign(ui::CrossAlign::Stretch);
-    modes->addFlex(segment(src("зРНХ"), trna, [this] { m_controller->setPickMode(DpPickMode::trna); },
-                           QStringLiteral("dp-pick-0")),
-                   m_compact ? 2 : 1);
-    modes->addFlex(segment(src("Амин хүчил"), !trna,
-                           [this] { m_controller->setPickMode(DpPickMode::amino); },
-                           QStringLiteral("dp-pick-1")),
-                   m_compact ? 3 : 1);
-    col->add(sized(modes, -1, m_compact ? 30 : 28));
+    auto* modes = new BioSegmentRows(
+        {{segment(src("зРНХ"), trna, [this] { m_controller->setPickMode(DpPickMode::trna); },
+                  QStringLiteral("dp-pick-0")),
+          segment(src("Амин хүчил"), !trna, [this] { m_controller->setPickMode(DpPickMode::amino); },
+                  QStringLiteral("dp-pick-1"))}},
+        m_compact ? 30 : 28);
+    modes->setObjectName(QStringLiteral("dp-pick-modes"));
+    col->add(modes);
     col->addSpacing(6);
     col->add(new BioPanelTitle(trna ? src("АНТИКОДОН СОНГО") : src("АМИН ХҮЧИЛ СОНГО"), 12));
     col->addSpacing(4);
@@ -1218,7 +1180,9 @@ QGraphicsWidget* BioDnaProteinSimulator::translationStage()
     const double small = m_compact ? 12.1 : 10;
     labels->add(sized(text(src("антикодон"), small, 800, 0xFF7A6B63, 1, m_compact ? 12.1 : 8), -1, 20));
     labels->add(sized(text(src("амин хүчил"), small, 800, 0xFF7A6B63, 1, m_compact ? 12.1 : 8), -1, 20));
-    row->add(sized(labels, m_compact ? 80 : 66, -1));
+    // As wide as its longest label («амино кислота»), and no narrower than the usual column.
+    labels->add(sized(new QGraphicsWidget, m_compact ? 80 : 66, 0));
+    row->add(labels);
 
     auto* right = new ui::Column;
     right->setCrossAlign(ui::CrossAlign::Stretch);
@@ -1325,14 +1289,10 @@ QGraphicsWidget* BioDnaProteinSimulator::muControls()
             return segment(dpMutTypeLabel(t), c.muType() == t, [this, t] { m_controller->setMuType(t); },
                            QStringLiteral("dp-mtype-") + dpMutTypeKey(t));
         };
-        auto* types = new ui::Row;
-        types->setSpacing(3);
-        types->setCrossAlign(ui::CrossAlign::Stretch);
-        types->addFlex(type(DpMutType::sub), 1);
-        types->addFlex(type(DpMutType::del), 1);
-        col->add(sized(types, -1, h));
-        col->addSpacing(3);
-        col->add(sized(type(DpMutType::ins), -1, h));
+        auto* types = new BioSegmentRows(
+            {{type(DpMutType::sub), type(DpMutType::del)}, {type(DpMutType::ins)}}, h);
+        types->setObjectName(QStringLiteral("dp-mtypes"));
+        col->add(types);
         col->addSpacing(5);
         if (c.muType() == DpMutType::del) {
             col->addSpacing(38);

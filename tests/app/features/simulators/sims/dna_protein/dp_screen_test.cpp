@@ -607,3 +607,135 @@ TEST(DpDrawingExtra, MovingPartsBlitOneImageEachAndKeptFramesAreTheFullFrame)
         EXPECT_LE(worst, 1);
     }
 }
+
+namespace {
+
+// Every fitted text on the screen that is cut, drawn below 8 window pixels at `factor`, or
+// reaching out of the button it labels, and every button standing out of its panel.
+QString unreadableTexts(const QGraphicsScene& scene, double factor)
+{
+    QStringList faults;
+    for (QGraphicsItem* item : scene.items()) {
+        if (auto* b = dynamic_cast<BioButton*>(item); b && b->isVisible()) {
+            for (QGraphicsItem* up = b->parentItem(); up; up = up->parentItem()) {
+                if (!dynamic_cast<BioCard*>(up))
+                    continue;
+                if (!up->sceneBoundingRect().adjusted(-1, -1, 1, 1).contains(b->sceneBoundingRect()))
+                    faults << b->objectName() + QStringLiteral(": out of its panel");
+                break;
+            }
+        }
+        auto* t = dynamic_cast<FitText*>(item);
+        if (!t || !t->isVisible() || t->shownText().trimmed().isEmpty())
+            continue;
+        const QString name = t->shownText().left(40);
+        if (t->paragraphExceeded())
+            faults << name + QStringLiteral(": cut");
+        const double px = t->paragraphFontPx() * t->sceneTransform().m22() * factor;
+        if (px < 8 - 1e-6)
+            faults << name + QStringLiteral(": %1 px").arg(px, 0, 'f', 1);
+        const QRectF box = t->sceneBoundingRect();
+        for (QGraphicsItem* up = t->parentItem(); up; up = up->parentItem()) {
+            if (!dynamic_cast<BioButton*>(up))
+                continue;
+            if (!up->sceneBoundingRect().adjusted(-1, -1, 1, 1).contains(box))
+                faults << name + QStringLiteral(": out of its button");
+            break;
+        }
+    }
+    return faults.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+// The task box, the controls and the stage labels hold their texts whole in every language, in
+// every task and in the window sizes a learner meets: the 800×450 of a 1280×720 or 854×480 window
+// (drawn at ×1.07 in the smaller) and the 667×375 of a 1334×750 window zoomed to twice the size,
+// where the whole frame is shrunk. Before, task texts and hints ended in an ellipsis or were set
+// at 7.5 px, and mutation types broke their labels over two lines that stood out of the buttons.
+TEST(DpScreenTest, TaskBoxAndControlsHoldTheirTextsInEveryLanguageAndSize)
+{
+    struct Size {
+        QSizeF layout;
+        double factor;
+    };
+    const Size sizes[] = {{{800, 450}, 480 / 450.0}, {{667, 375}, 2.0}};
+    struct State {
+        const char* ending;
+        std::optional<DpMode> then;  // a mode chosen after the lesson opened
+    };
+    const State states[] = {
+        {"-replikats", std::nullopt},     {"-transkripts", std::nullopt},
+        {"-transkripts", DpMode::translation}, {"-mutats", std::nullopt},
+        {"-hadur", std::nullopt},         {"-huree", std::nullopt},
+    };
+    for (const QString& language : AppLocale::supportedCodes()) {
+        zirvel::test::runTask(L10n::current().load(language));
+        for (const Size& size : sizes) {
+            for (const State& state : states) {
+                SCOPED_TRACE(testing::Message() << language.toStdString() << " " << size.layout.width()
+                                                << "x" << size.layout.height() << " " << state.ending);
+                DpScreen s;
+                s.SimScreenOf::open(size.layout, [&] {
+                    Simulator record = simTestRecord("sim-bio-dna-protein", "bio_dna_protein", "#5B7DB1");
+                    record.slug = QStringLiteral("bio-dnkh-ees-uurag") + QLatin1String(state.ending);
+                    return new BioDnaProteinSimulator(record, [](LabSound) {});
+                });
+                if (state.then)
+                    s.c().setMode(*state.then);
+                QCoreApplication::processEvents();
+                ASSERT_TRUE(s.shown(QStringLiteral("dp-task-box")));
+                EXPECT_TRUE(s.shown(QStringLiteral("dp-task-hint")));
+                EXPECT_EQ(unreadableTexts(s.scene, size.factor).toStdString(), "");
+                // The stage keeps the room above the grown task box.
+                auto* stage = s.find(QStringLiteral("dp-stage"));
+                auto* box = s.find(QStringLiteral("dp-task-box"));
+                ASSERT_TRUE(stage && box);
+                EXPECT_LE(stage->sceneBoundingRect().bottom(), box->sceneBoundingRect().top());
+                EXPECT_GE(stage->sceneBoundingRect().height(), 1.4 * box->sceneBoundingRect().height());
+            }
+        }
+    }
+    zirvel::test::runTask(L10n::current().load(QStringLiteral("mn")));
+}
+
+// The template strand's chip stands in the free band above the template strand, on no base of
+// either strand, in both window sizes and with the task box grown under the stage (it stood
+// 27 px above the template line and covered the coding strand's first bases).
+TEST(DpScreenTest, TheTemplateChipCoversNoBase)
+{
+    const QSizeF sizes[] = {{800, 450}, {667, 375}, {1280, 720}};
+    for (const char* ending : {"", "-transkripts"}) {
+        for (const QSizeF& size : sizes) {
+            SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << " " << ending);
+            DpScreen s;
+            s.SimScreenOf::open(size, [&] {
+                Simulator record = simTestRecord("sim-bio-dna-protein", "bio_dna_protein", "#5B7DB1");
+                record.slug = QStringLiteral("bio-dnkh-ees-uurag") + QLatin1String(ending);
+                return new BioDnaProteinSimulator(record, [](LabSound) {});
+            });
+            s.c().setMode(DpMode::transcription);
+            QCoreApplication::processEvents();
+            auto* view = s.find<platform::ui::PainterView>(QStringLiteral("dp-transcription"));
+            auto* label = s.find(QStringLiteral("dp-template-chip"));
+            ASSERT_TRUE(view && label);
+            const QRectF chip = view->mapFromItem(label->parentItem(),
+                                                  static_cast<QGraphicsWidget*>(label->parentItem())->rect())
+                                    .boundingRect();
+            const DpTranscriptionGeom g(view->size(), s.c().transcription().length());
+            const double u = g.unit();
+            const QString coding = s.c().transcription().gene().coding;
+            const QString tmpl = s.c().transcription().gene().templateStrand();
+            EXPECT_LT(chip.right(), g.pore());
+            for (int i = 0; i < coding.size(); ++i) {
+                // A peg is 18 units wide and hangs 36 (purine) or 24 units under its backbone.
+                const auto peg = [&](const QString& base, double y) {
+                    return QRectF(g.cx(i) - 9 * u, y, 18 * u, (dpIsPurine(base) ? 36 : 24) * u);
+                };
+                EXPECT_FALSE(chip.intersects(peg(coding.mid(i, 1), g.codingY()))) << "coding base " << i;
+                EXPECT_FALSE(chip.intersects(peg(tmpl.mid(i, 1), g.templateY()))) << "template base " << i;
+            }
+            EXPECT_LE(chip.bottom(), g.templateTop());
+        }
+    }
+}

@@ -1,0 +1,69 @@
+#include "app/features/simulators/sims/bio_common/view/bio_controls.h"
+#include "app/features/simulators/sims/bio_common/view/bio_parts.h"
+#include "app/core/widgets/fit_text.h"
+#include "support/test_env.h"
+
+#include <gtest/gtest.h>
+
+using namespace zirvel;
+
+namespace {
+
+const FitText* labelOf(const QGraphicsItem* item)
+{
+    if (auto* t = dynamic_cast<const FitText*>(item))
+        return t;
+    for (const QGraphicsItem* child : item->childItems())
+        if (const FitText* t = labelOf(child))
+            return t;
+    return nullptr;
+}
+
+}  // namespace
+
+// Segment rows keep every label whole: side by side while the labels fit on one line, a long
+// label on two lines beside a short one, a row each when neither helps; the row of one segment
+// always fills the width.
+TEST(BioSegmentRowsTest, EveryLabelStandsWholeInItsButton)
+{
+    struct Case {
+        const char* left;
+        const char* right;
+        double width;
+        int rows;  // with the third segment's own
+    };
+    const Case cases[] = {
+        {"зРНХ", "Амин хүчил", 300, 2},
+        {"Substitution", "Deletion", 300, 2},
+        {"Substitution", "Deletion", 90, 3},
+        // The short label keeps its one line, the long one takes two in the rest.
+        {"Codon table", "Reset", 130, 2},
+    };
+    test_support::TestEnv env;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.left);
+        auto button = [](const char* label) {
+            return new BioButton(
+                {.label = QString::fromUtf8(label), .onTap = [] {}, .fontSize = 11.5, .maxLines = 2});
+        };
+        auto* left = button(c.left);
+        auto* right = button(c.right);
+        auto* third = button("Insertion");
+        BioSegmentRows rows({{left, right}, {third}}, 40);
+        EXPECT_EQ(rows.rowCountAt(c.width), c.rows);
+        rows.setGeometry(QRectF(0, 0, c.width, rows.rowCountAt(c.width) * 43 - 3));
+        EXPECT_NEAR(third->geometry().width(), c.width, 1e-6);
+        for (BioButton* b : {left, right, third}) {
+            EXPECT_LE(b->geometry().right(), c.width + 1e-6);
+            EXPECT_EQ(b->geometry().height(), 40);
+            ASSERT_TRUE(labelOf(b));
+            EXPECT_FALSE(labelOf(b)->paragraphExceeded()) << labelOf(b)->shownText().toStdString();
+        }
+        if (c.rows == 2) {
+            EXPECT_EQ(left->geometry().top(), right->geometry().top());
+            EXPECT_NEAR(right->geometry().right(), c.width, 1e-6);
+        } else {
+            EXPECT_GE(right->geometry().top(), left->geometry().bottom());
+        }
+    }
+}
