@@ -70,13 +70,19 @@ quint32 gcPhenotypeColor(const QString& geneId, const QString& phenotype)
     return 0xFFFFFFFF;
 }
 
-double gcGlyphAspect(const QString& geneId)
+std::optional<QRectF> gcFigureBounds(const QString& geneId)
 {
     for (const Bounds& b : kBounds) {
         if (geneId == QLatin1String(b.id))
-            return (b.right - b.left) / (b.bottom - b.top);
+            return QRectF(QPointF(b.left, b.top), QPointF(b.right, b.bottom));
     }
-    return 1;
+    return std::nullopt;
+}
+
+double gcGlyphAspect(const QString& geneId)
+{
+    const auto b = gcFigureBounds(geneId);
+    return b ? b->width() / b->height() : 1;
 }
 
 QSizeF gcGlyphBox(const QString& geneId, double size, double maxAspect)

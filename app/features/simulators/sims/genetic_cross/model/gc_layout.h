@@ -13,6 +13,9 @@ namespace zirvel {
 
 // Colour of a phenotype (ARGB); white for any other.
 quint32 gcPhenotypeColor(const QString& geneId, const QString& phenotype);
+// The box of the gene's figure in figure units (y down, standing on 0); none for the genes drawn
+// square (the peas and the human traits).
+std::optional<QRectF> gcFigureBounds(const QString& geneId);
 // Width to height of the gene's figure; 1 for a gene drawn square.
 double gcGlyphAspect(const QString& geneId);
 // The box of a glyph `size` high whose caller allows at most `maxAspect`.
