@@ -1,4 +1,5 @@
 #include "app/features/simulators/sims/genetic_cross/view/gc_screen.h"
+#include "platform/time/animation_controller.h"
 #include "journeys/biology_pack_seed.h"
 #include "journeys/journey_app.h"
 #include "journeys/layout_check.h"
@@ -32,13 +33,17 @@ TEST_P(GeneticCrossLabJourney, BreedsTestsAndFinishesTheTasks)
     auto* screen = qobject_cast<BioGeneticCrossSimulator*>(app.find(kScreen));
     ASSERT_TRUE(screen);
     const GcController& c = screen->controller();
-    EXPECT_TRUE(expectReadable(app, QStringLiteral("pea Yy × Yy")));
+    // The newest offspring glyph grows in over 260 ms; each layout check reads the settled screen.
+    const auto readable = [&](const char* step) {
+        return app.runUntil([&] { return !screen->growClock().isAnimating(); }, 3000)
+               && expectReadable(app, QString::fromUtf8(step));
+    };
+    EXPECT_TRUE(readable("pea Yy × Yy"));
 
     for (int i = 0; i < 10; ++i)
         ASSERT_TRUE(app.click(QStringLiteral("gc-add100"))) << i;
     ASSERT_TRUE(app.runUntil([&] { return c.brood().total == 1000; }, 3000));
-    ASSERT_TRUE(app.runUntil([&] { return !screen->growClock().isAnimating(); }, 3000));
-    EXPECT_TRUE(expectReadable(app, QStringLiteral("a thousand peas")));
+    EXPECT_TRUE(readable("a thousand peas"));
 
     ASSERT_TRUE(app.click(QStringLiteral("gc-mode-1")));
     ASSERT_TRUE(app.waitFor(QStringLiteral("gc-options"), 2000));
@@ -53,17 +58,17 @@ TEST_P(GeneticCrossLabJourney, BreedsTestsAndFinishesTheTasks)
     }
     ASSERT_TRUE(app.runUntil([&] { return c.test().locked(); }, 2000));
     ASSERT_TRUE(app.waitFor(QStringLiteral("gc-verdict"), 2000));
-    EXPECT_TRUE(expectReadable(app, QStringLiteral("test cross judged")));
+    EXPECT_TRUE(readable("test cross judged"));
 
     // The five tasks, each solved the way the learner would.
     ASSERT_TRUE(app.click(QStringLiteral("gc-task")));
     ASSERT_TRUE(app.runUntil([&] { return c.currentTask() == GcTask::sample; }, 2000));
-    EXPECT_TRUE(expectReadable(app, QStringLiteral("task 1")));
+    EXPECT_TRUE(readable("task 1"));
     for (int i = 0; i < 10; ++i)
         ASSERT_TRUE(app.click(QStringLiteral("gc-add100"))) << i;
     ASSERT_TRUE(app.runUntil([&] { return c.taskSolved(); }, 3000));
     ASSERT_TRUE(app.waitFor(QStringLiteral("gc-task-success"), 2000));
-    EXPECT_TRUE(expectReadable(app, QStringLiteral("task 1 solved")));
+    EXPECT_TRUE(readable("task 1 solved"));
     ASSERT_TRUE(app.click(QStringLiteral("gc-task-next")));
 
     ASSERT_TRUE(app.runUntil([&] { return c.currentTask() == GcTask::testCross; }, 2000));
@@ -75,11 +80,11 @@ TEST_P(GeneticCrossLabJourney, BreedsTestsAndFinishesTheTasks)
             ASSERT_TRUE(app.click(QStringLiteral("gc-guess-het")));
     }
     ASSERT_TRUE(app.runUntil([&] { return c.taskSolved(); }, 2000));
-    EXPECT_TRUE(expectReadable(app, QStringLiteral("task 2 solved")));
+    EXPECT_TRUE(readable("task 2 solved"));
     ASSERT_TRUE(app.click(QStringLiteral("gc-task-next")));
 
     ASSERT_TRUE(app.runUntil([&] { return c.currentTask() == GcTask::xFather; }, 2000));
-    EXPECT_TRUE(expectReadable(app, QStringLiteral("task 3")));
+    EXPECT_TRUE(readable("task 3"));
     while (!c.taskSolved()) {
         const int before = c.brood().total;
         ASSERT_TRUE(app.click(QStringLiteral("gc-add10")));
@@ -96,7 +101,7 @@ TEST_P(GeneticCrossLabJourney, BreedsTestsAndFinishesTheTasks)
         ASSERT_TRUE(app.click(QStringLiteral("gc-add1")));
         ASSERT_TRUE(app.runUntil([&] { return c.brood().total == before + 1; }, 2000));
     }
-    EXPECT_TRUE(expectReadable(app, QStringLiteral("task 4 solved")));
+    EXPECT_TRUE(readable("task 4 solved"));
     ASSERT_TRUE(app.click(QStringLiteral("gc-task-next")));
 
     ASSERT_TRUE(app.runUntil([&] { return c.currentTask() == GcTask::pink; }, 2000));
@@ -104,7 +109,7 @@ TEST_P(GeneticCrossLabJourney, BreedsTestsAndFinishesTheTasks)
     ASSERT_TRUE(app.runUntil([&] { return c.taskSolved(); }, 2000));
     ASSERT_TRUE(app.click(QStringLiteral("gc-task-next")));
     ASSERT_TRUE(app.runUntil([&] { return c.tasksDone(); }, 2000));
-    EXPECT_TRUE(expectReadable(app, QStringLiteral("all tasks done")));
+    EXPECT_TRUE(readable("all tasks done"));
 
     ASSERT_TRUE(app.click(QStringLiteral("bio-back")));
     ASSERT_TRUE(app.runUntil([&] { return !app.shown(kScreen); }, 3000));

@@ -1107,7 +1107,9 @@ QGraphicsWidget* BioGeneticCrossSimulator::bottomBar()
         } else {
             row->add(kitIcon(KitIcon::infoOutline, 18, AppColors::blue));
             row->addSpacing(7);
-            row->addFlex(keyed(bioFitText(hint, 11, 800, AppColors::ink, 2, 7), QStringLiteral("gc-hint")),
+            // Three lines rather than two, so that the longest hint of the test mode stays
+            // legible in the smallest window the regular layout meets.
+            row->addFlex(keyed(bioFitText(hint, 11, 800, AppColors::ink, 3, 7.6), QStringLiteral("gc-hint")),
                          1);
             left = row;
         }
