@@ -270,6 +270,77 @@ void gcPaintGlyph(QPainter& p, const GcGene& gene, const GcGenotype& genotype, Q
     });
 }
 
+GcFieldPainter::GcFieldPainter(GcGene gene, Offspring recent, double newestScale, double cell,
+                               double gap, Part part)
+    : m_gene(std::move(gene))
+    , m_recent(std::move(recent))
+    , m_scale(newestScale)
+    , m_cell(cell)
+    , m_gap(gap)
+    , m_part(part)
+{
+}
+
+GcFieldPainter::Grid GcFieldPainter::grid(QSizeF size) const
+{
+    const GcGrid g = m_cell < 20 ? gcFieldGrid(size, int(m_recent->size()))
+                                 : gcPastureGrid(size, int(m_recent->size()));
+    return {g.columns, g.shown};
+}
+
+QRectF GcFieldPainter::cellAt(const Grid& grid, int k) const
+{
+    return {(k % grid.columns) * (m_cell + m_gap), (k / grid.columns) * (m_cell + m_gap), m_cell,
+            m_cell};
+}
+
+bool GcFieldPainter::sameOffspring(const GcFieldPainter& o) const
+{
+    return o.m_recent == m_recent && o.m_gene.id == m_gene.id && o.m_cell == m_cell &&
+           o.m_part == m_part;
+}
+
+void GcFieldPainter::paint(QPainter& p, QSizeF size) const
+{
+    const Grid grid = this->grid(size);
+    const size_t first = m_recent->size() - size_t(grid.shown);
+    p.save();
+    p.setClipRect(QRectF(QPointF(0, 0), size));
+    for (int k = 0; k < grid.shown; ++k) {
+        const bool newest = k == grid.shown - 1;
+        if ((m_part == Part::still && newest) || (m_part == Part::newest && !newest))
+            continue;
+        const double scale = newest ? m_scale : 1.0;
+        p.save();
+        p.translate(cellAt(grid, k).center());
+        p.scale(scale, scale);
+        p.translate(-m_cell / 2, -m_cell / 2);
+        gcPaintGlyph(p, m_gene, (*m_recent)[first + size_t(k)], QSizeF(m_cell, m_cell));
+        p.restore();
+    }
+    p.restore();
+}
+
+bool GcFieldPainter::shouldRepaint(const platform::ui::Painter& old) const
+{
+    const auto& o = static_cast<const GcFieldPainter&>(old);
+    return !sameOffspring(o) || o.m_scale != m_scale;
+}
+
+std::optional<std::vector<QRectF>> GcFieldPainter::changedAreas(const platform::ui::Painter& old,
+                                                                QSizeF size) const
+{
+    const auto& o = static_cast<const GcFieldPainter&>(old);
+    if (!sameOffspring(o))
+        return std::nullopt;
+    const Grid grid = this->grid(size);
+    if (grid.shown == 0)
+        return std::vector<QRectF>{};
+    // The ease overshoots a little past full size before it settles.
+    const double reach = m_cell * (std::max({m_scale, o.m_scale, 1.0}) - 1) / 2 + 1;
+    return std::vector<QRectF>{cellAt(grid, grid.shown - 1).adjusted(-reach, -reach, reach, reach)};
+}
+
 GcGlyphPainter::GcGlyphPainter(GcGene gene, GcGenotype genotype)
     : m_gene(std::move(gene))
     , m_genotype(std::move(genotype))

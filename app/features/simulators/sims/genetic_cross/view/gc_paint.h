@@ -9,6 +9,9 @@
 
 #include <QPointF>
 #include <QRgb>
+#include <memory>
+#include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -23,6 +26,39 @@ public:
 private:
     GcGene m_gene;
     GcGenotype m_genotype;
+};
+
+// The offspring field: the newest glyphs that fit, in wrapped rows, the newest drawn at its
+// grow-in scale. The field's view keeps the glyphs that stand still as its background image and
+// draws the newest alone over it, so a grow-in frame replays one glyph; a new value with the same
+// offspring and another scale says that only the newest glyph's cell changed. Cells of 17 with
+// gaps of 3 make the results card's field, cells of 22 with gaps of 4 the test's pasture.
+class GcFieldPainter : public platform::ui::Painter {
+public:
+    enum class Part { all, still, newest };
+    using Offspring = std::shared_ptr<const std::vector<GcGenotype>>;
+    GcFieldPainter(GcGene gene, Offspring recent, double newestScale, double cell, double gap,
+                   Part part = Part::all);
+    void paint(QPainter& p, QSizeF size) const override;
+    bool shouldRepaint(const platform::ui::Painter& old) const override;
+    std::optional<std::vector<QRectF>> changedAreas(const platform::ui::Painter& old,
+                                                    QSizeF size) const override;
+
+private:
+    struct Grid {
+        int columns = 0;
+        int shown = 0;
+    };
+    Grid grid(QSizeF size) const;
+    QRectF cellAt(const Grid& grid, int k) const;
+    bool sameOffspring(const GcFieldPainter& o) const;
+
+    GcGene m_gene;
+    Offspring m_recent;
+    double m_scale;
+    double m_cell;
+    double m_gap;
+    Part m_part;
 };
 
 // The steppe backdrop of the cattle and horse test crosses.

@@ -131,50 +131,6 @@ private:
     quint32 m_colour;
 };
 
-// The offspring field: the newest glyphs that fit, in wrapped rows, the newest growing in.
-class GcFieldPainter : public ui::Painter {
-public:
-    GcFieldPainter(GcGene gene, std::vector<GcGenotype> recent, const BioGeneticCrossSimulator* screen,
-                   double cell, double gap)
-        : m_gene(std::move(gene))
-        , m_recent(std::move(recent))
-        , m_screen(screen)
-        , m_cell(cell)
-        , m_gap(gap)
-    {
-    }
-    void paint(QPainter& p, QSizeF size) const override
-    {
-        const GcGrid grid = m_cell < 20 ? gcFieldGrid(size, int(m_recent.size()))
-                                        : gcPastureGrid(size, int(m_recent.size()));
-        const size_t first = m_recent.size() - size_t(grid.shown);
-        p.save();
-        p.setClipRect(QRectF(QPointF(0, 0), size));
-        for (int k = 0; k < grid.shown; ++k) {
-            const int col = k % grid.columns;
-            const int row = k / grid.columns;
-            const QPointF at(col * (m_cell + m_gap), row * (m_cell + m_gap));
-            const bool newest = k == grid.shown - 1 && m_screen;
-            const double scale = newest ? m_screen->growScale() : 1.0;
-            p.save();
-            p.translate(at + QPointF(m_cell / 2, m_cell / 2));
-            p.scale(scale, scale);
-            p.translate(-m_cell / 2, -m_cell / 2);
-            gcPaintGlyph(p, m_gene, m_recent[first + size_t(k)], QSizeF(m_cell, m_cell));
-            p.restore();
-        }
-        p.restore();
-    }
-    bool shouldRepaint(const ui::Painter&) const override { return true; }
-
-private:
-    GcGene m_gene;
-    std::vector<GcGenotype> m_recent;
-    const BioGeneticCrossSimulator* m_screen;
-    double m_cell;
-    double m_gap;
-};
-
 // One Punnett cell: the glyph at its height from the cell's, then the notation and the caption.
 class GcCell : public ui::LayoutBox {
 public:
@@ -249,7 +205,14 @@ BioGeneticCrossSimulator::BioGeneticCrossSimulator(Simulator record,
     m_bornKey = QStringLiteral("gc-born-%1").arg(m_controller->brood().total);
     m_frame = adopted(new BioSimFrame(src("Эрлийзжүүлгийн лаборатори"), header(), body()));
     connect(m_controller.get(), &GcController::changed, this, [this] { build(); });
-    m_grow->addListener([this] { m_repaint->notify(); });
+    // A grow-in frame gives the field a new value at the new scale; the field repaints the
+    // newest glyph's cell alone.
+    m_grow->addListener([this] {
+        if (m_fieldView && m_fieldOffspring)
+            m_fieldView->setPainter(std::make_shared<GcFieldPainter>(
+                m_controller->gene(), m_fieldOffspring, growScale(), 17, 3,
+                GcFieldPainter::Part::newest));
+    });
 }
 
 BioGeneticCrossSimulator::~BioGeneticCrossSimulator() = default;
@@ -283,6 +246,8 @@ void BioGeneticCrossSimulator::build()
         if (m_controller->brood().total > 0)
             m_grow->forward(0.0);
     }
+    m_fieldView = nullptr;
+    m_fieldOffspring.reset();
     m_frame->setContent(header(), body());
     m_frame->rebuilt();
 }
@@ -763,8 +728,16 @@ QGraphicsWidget* BioGeneticCrossSimulator::field()
         centre->addStretch(1);
         inside = centre;
     } else {
-        inside = paintView(std::make_shared<GcFieldPainter>(c.gene(), brood.recent, this, 17, 3),
-                           QStringLiteral("gc-field-view"), m_repaint.get());
+        m_fieldOffspring = std::make_shared<const std::vector<GcGenotype>>(brood.recent);
+        using Part = GcFieldPainter::Part;
+        auto* view = paintView(std::make_shared<GcFieldPainter>(c.gene(), m_fieldOffspring,
+                                                                growScale(), 17, 3, Part::newest),
+                               QStringLiteral("gc-field-view"));
+        view->setBackgroundPainter(
+            std::make_shared<GcFieldPainter>(c.gene(), m_fieldOffspring, 1.0, 17, 3, Part::still));
+        view->setStillFaceCached(false);
+        m_fieldView = view;
+        inside = view;
     }
     return keyed(boxed(inside, AppColors::white, AppColors::ink, 2, 8, QMarginsF(5, 5, 5, 5)),
                  QStringLiteral("gc-field"));
@@ -915,11 +888,11 @@ QGraphicsWidget* BioGeneticCrossSimulator::testResultsCard()
     } else {
         const GcGenotype het = *gcParseGenotype(sj.gene, sj.het());
         const GcGenotype rec = *gcParseGenotype(sj.gene, sj.homRec());
-        std::vector<GcGenotype> shown;
+        auto shown = std::make_shared<std::vector<GcGenotype>>();
         for (bool r : t.recent)
-            shown.push_back(r ? rec : het);
+            shown->push_back(r ? rec : het);
         stack->add(new ui::Padding(QMarginsF(5, 5, 5, 5),
-                                   paintView(std::make_shared<GcFieldPainter>(sj.gene, shown, nullptr,
+                                   paintView(std::make_shared<GcFieldPainter>(sj.gene, shown, 1.0,
                                                                               22, 4),
                                              QStringLiteral("gc-pasture"))));
     }

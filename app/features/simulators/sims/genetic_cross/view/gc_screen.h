@@ -10,12 +10,15 @@
 #include "app/features/simulators/sims/genetic_cross/model/gc_controller.h"
 #include "platform/ui/layout/layout_box.h"
 
+#include <QPointer>
 #include <memory>
+#include <vector>
 
 namespace platform::time {
 class AnimationController;
 }
 namespace platform::ui {
+class PainterView;
 class RepaintNotifier;
 }
 
@@ -74,6 +77,8 @@ private:
     std::unique_ptr<GcController> m_controller;
     std::unique_ptr<platform::time::AnimationController> m_grow;
     std::unique_ptr<platform::ui::RepaintNotifier> m_repaint;
+    QPointer<platform::ui::PainterView> m_fieldView;
+    std::shared_ptr<const std::vector<GcGenotype>> m_fieldOffspring;
     BioSimFrame* m_frame = nullptr;
     QString m_bornKey;
     QString m_hintText;

@@ -109,3 +109,48 @@ TEST(GcScreenTest, ThePreviewHasOneGreenSeedBottomRight)
 }
 
 }  // namespace
+
+namespace {
+
+// The grow-in frame draws the still glyphs as the view's kept background and the newest alone:
+// together they must be the whole field, and a frame that only changes the newest glyph's scale
+// names that one cell as changed.
+TEST(GcFieldPainterTest, StillAndNewestTogetherMakeTheWholeField)
+{
+    const GcGene& fly = *gcGeneById(QStringLiteral("fly-eye"));
+    auto offspring = std::make_shared<std::vector<GcGenotype>>();
+    for (int i = 0; i < 45; ++i)
+        offspring->push_back(*gcParseGenotype(fly, i % 3 ? QStringLiteral("XRXr") : QStringLiteral("XrY")));
+    const QSize size(200, 100);
+    using Part = GcFieldPainter::Part;
+    const auto render = [&](std::initializer_list<Part> parts, double scale) {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        for (Part part : parts)
+            GcFieldPainter(fly, offspring, scale, 17, 3, part).paint(p, QSizeF(size));
+        return image;
+    };
+    for (const double scale : {0.3, 1.0}) {
+        const QImage whole = render({Part::all}, scale);
+        const QImage split = render({Part::still, Part::newest}, scale);
+        int off = 0;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                off += std::abs(qRed(whole.pixel(x, y)) - qRed(split.pixel(x, y))) > 1;
+        EXPECT_EQ(off, 0) << scale;
+    }
+    // 200 wide holds 10 columns and 100 high 5 rows: the newest of 45 is in row 4, column 4.
+    const GcFieldPainter before(fly, offspring, 0.3, 17, 3, Part::newest);
+    const GcFieldPainter after(fly, offspring, 0.6, 17, 3, Part::newest);
+    const auto areas = after.changedAreas(before, QSizeF(size));
+    ASSERT_TRUE(areas.has_value());
+    ASSERT_EQ(areas->size(), 1u);
+    EXPECT_TRUE(areas->front().contains(QRectF(80, 80, 17, 17)));
+    EXPECT_LT(areas->front().width(), 20);
+    const GcFieldPainter other(fly, std::make_shared<std::vector<GcGenotype>>(*offspring), 0.6, 17,
+                               3, Part::newest);
+    EXPECT_FALSE(other.changedAreas(before, QSizeF(size)).has_value());
+}
+
+}  // namespace
