@@ -1,6 +1,6 @@
 #include "app/features/simulators/sims/genetic_cross/model/gc_controller.h"
 
-#include "app/core/l10n/l10n_string.h"
+#include "app/features/simulators/sims/genetic_cross/model/gc_text.h"
 
 #include <algorithm>
 #include <tuple>
@@ -107,9 +107,9 @@ std::optional<GcCheck> GcController::currentCheck() const
 QString GcController::taskChipText() const
 {
     if (!tasksOn())
-        return zirvel::tr(s("Даалгавар"));
+        return gcText(s("Даалгавар"));
     const int shown = currentTask() ? taskIndex() + 1 : kGcTaskCount;
-    return trArgs(s("Даалгавар {0}/{1}"), {QString::number(shown), QString::number(kGcTaskCount)});
+    return gcTextArgs(s("Даалгавар {0}/{1}"), {QString::number(shown), QString::number(kGcTaskCount)});
 }
 
 std::optional<QString> GcController::successNote() const
@@ -130,11 +130,11 @@ QString GcController::freeHint() const
         return gcCrossHint(*m_brood, organism().youngWord);
     const GcTestSubject& sj = m_subject;
     if (m_test->partnerRecessive)
-        return trArgs(s("{0} {1} зөвхөн {2} гамет өгнө — {3} бүрийн шинж шалгаж буй бодгалийн "
+        return gcTextArgs(s("{0} {1} зөвхөн {2} гамет өгнө — {3} бүрийн шинж шалгаж буй бодгалийн "
                         "гаметыг харуулна."),
-                      {sj.homRec(), zirvel::tr(sj.partnerWord), sj.rec(), zirvel::tr(sj.youngWord)});
-    return trArgs(s("{0} хостой бол {1} бүгд {2} гарна — генотипийг ялгахгүй."),
-                  {sj.homDom(), zirvel::tr(sj.youngWord), zirvel::tr(sj.domPheno())});
+                      {sj.homRec(), gcText(sj.partnerWord), sj.rec(), gcText(sj.youngWord)});
+    return gcTextArgs(s("{0} хостой бол {1} бүгд {2} гарна — генотипийг ялгахгүй."),
+                  {sj.homDom(), gcText(sj.youngWord), gcText(sj.domPheno())});
 }
 
 void GcController::change(const std::function<void()>& step)

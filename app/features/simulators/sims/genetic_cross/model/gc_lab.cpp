@@ -1,6 +1,6 @@
 #include "app/features/simulators/sims/genetic_cross/model/gc_lab.h"
 
-#include "app/core/l10n/l10n_string.h"
+#include "app/features/simulators/sims/genetic_cross/model/gc_text.h"
 #include "platform/ui/text/number_format.h"
 
 #include <algorithm>
@@ -24,7 +24,7 @@ QString num(long long n)
 // The translated text with its first letter in upper case.
 QString cap(const QString& source)
 {
-    QString t = tr(source);
+    QString t = gcText(source);
     if (!t.isEmpty())
         t[0] = t[0].toUpper();
     return t;
@@ -34,7 +34,7 @@ platform::ui::NumberStyle pctStyle()
 {
     platform::ui::NumberStyle style;
     style.minus = platform::ui::MinusSign::True;
-    style.decimalSeparator = L10n::current().languageCode() == u"mn" ? u',' : u'.';
+    style.decimalSeparator = gcLanguage() == u"mn" ? u',' : u'.';
     return style;
 }
 
@@ -54,9 +54,9 @@ void addTo(Entries& entries, const QString& key, int n)
 // "бүгд {0}" for one entry, else "n label : n label" with the counts reduced.
 QString ratioOf(const Entries& entries, bool translateLabels)
 {
-    const auto label = [translateLabels](const QString& l) { return translateLabels ? tr(l) : l; };
+    const auto label = [translateLabels](const QString& l) { return translateLabels ? gcText(l) : l; };
     if (entries.size() == 1)
-        return trArgs(s("бүгд {0}"), {label(entries.front().first)});
+        return gcTextArgs(s("бүгд {0}"), {label(entries.front().first)});
     std::vector<int> counts;
     for (const auto& [k, c] : entries)
         counts.push_back(c);
@@ -260,11 +260,11 @@ QString gcGenotypeCaption(const GcGene& gene, const GcGenotype& genotype)
 
 QString gcCellCaption(const GcOrganism& organism, const GcGene& gene, const GcGenotype& genotype)
 {
-    const QString caption = tr(gcGenotypeCaption(gene, genotype));
+    const QString caption = gcText(gcGenotypeCaption(gene, genotype));
     if (!genotype.sex)
         return caption;
     const QString& word = *genotype.sex == GcSex::female ? organism.femaleWord : organism.maleWord;
-    return tr(word) + QStringLiteral(", ") + caption;
+    return gcText(word) + QStringLiteral(", ") + caption;
 }
 
 std::pair<GcGenotype, GcGenotype> gcDefaultParents(const GcGene& gene)
@@ -384,45 +384,45 @@ GcVerdictResult GcTestCross::judge(bool guessHet)
     const GcTestSubject& sj = subject;
     const int r = recessive;
     const int t = total();
-    const QString young = tr(sj.youngWord);
-    const QString domPheno = tr(sj.domPheno());
+    const QString young = gcText(sj.youngWord);
+    const QString domPheno = gcText(sj.domPheno());
     const QString recCap = cap(sj.recPheno());
     GcVerdictResult out;
     if (!partnerRecessive) {
         out = {GcVerdict::uninformative,
-               trArgs(s("{0} хостой бол {1} бүгд {2} гарна — {3}, {4} хоёрыг ялгахгүй. {5} ({6}) "
+               gcTextArgs(s("{0} хостой бол {1} бүгд {2} гарна — {3}, {4} хоёрыг ялгахгүй. {5} ({6}) "
                         "{7} сонго."),
                       {sj.homDom(), young, domPheno, sj.homDom(), sj.het(), recCap, sj.homRec(),
-                       tr(sj.partnerWord)})};
+                       gcText(sj.partnerWord)})};
     } else if (t == 0) {
-        out = {GcVerdict::needMore, trArgs(s("Эхлээд {0} гаргаад дүнг нь хар."), {young})};
+        out = {GcVerdict::needMore, gcTextArgs(s("Эхлээд {0} гаргаад дүнг нь хар."), {young})};
     } else if (r == 0 && guessHet) {
         out = {GcVerdict::needMore,
-               trArgs(s("{0} {1} гараагүй байна — {2} гэх нотолгоо алга. Цааш {3} гарга."),
+               gcTextArgs(s("{0} {1} гараагүй байна — {2} гэх нотолгоо алга. Цааш {3} гарга."),
                       {recCap, young, sj.het(), young})};
     } else if (r == 0 && t <= 6) {
         out = {GcVerdict::needMore,
-               trArgs(s("{0} {1} бүгд {2} — цөөн байна: {3} байсан ч ийм дүн {4} магадлалтай. "
+               gcTextArgs(s("{0} {1} бүгд {2} — цөөн байна: {3} байсан ч ийм дүн {4} магадлалтай. "
                         "Цааш гарга."),
                       {num(t), young, domPheno, sj.het(), allDominantText(t)})};
     } else if (r == 0 && hiddenHet) {
         out = {GcVerdict::wrong,
-               trArgs(s("Буруу байна — {0} байжээ. {1} {2} бүгд {3} гарсан нь маш ховор ({4})."),
+               gcTextArgs(s("Буруу байна — {0} байжээ. {1} {2} бүгд {3} гарсан нь маш ховор ({4})."),
                       {sj.het(), num(t), young, domPheno, allDominantText(t)})};
     } else if (r == 0) {
         out = {GcVerdict::correct,
-               trArgs(s("Зөв! {0} {1} бүгд {2}. {3} байсан бол ийм дүн {4} л — {5} байх магадлал "
+               gcTextArgs(s("Зөв! {0} {1} бүгд {2}. {3} байсан бол ийм дүн {4} л — {5} байх магадлал "
                         "өндөр."),
                       {num(t), young, domPheno, sj.het(), allDominantText(t), sj.homDom()})};
     } else if (!guessHet) {
         out = {GcVerdict::wrong,
-               trArgs(s("Буруу байна. {0} ({1}) {2} гарсан — {3} бол {4} аллельгүй, ийм {5} "
+               gcTextArgs(s("Буруу байна. {0} ({1}) {2} гарсан — {3} бол {4} аллельгүй, ийм {5} "
                         "гарахгүй."),
                       {recCap, sj.homRec(), young, sj.homDom(), sj.rec(), young})};
     } else {
         out = {GcVerdict::correct,
-               trArgs(s("Зөв! {0} ({1}) {2} гарсан — {3} аллелийн нэгийг {4} өгсөн тул {5}."),
-                      {recCap, sj.homRec(), young, sj.rec(), tr(sj.subjectWord), sj.het()})};
+               gcTextArgs(s("Зөв! {0} ({1}) {2} гарсан — {3} аллелийн нэгийг {4} өгсөн тул {5}."),
+                      {recCap, sj.homRec(), young, sj.rec(), gcText(sj.subjectWord), sj.het()})};
     }
     result = out;
     return out;
@@ -434,16 +434,16 @@ QString gcTaskText(GcTask task)
 {
     switch (task) {
     case GcTask::sample:
-        return tr(s("Вандуй Yy × Yy: цөөн үр, дараа нь 1 000 үр гаргаж ногоон үрийн хувийг "
+        return gcText(s("Вандуй Yy × Yy: цөөн үр, дараа нь 1 000 үр гаргаж ногоон үрийн хувийг "
                     "харьцуул."));
     case GcTask::testCross:
-        return tr(s("Мухар бухыг эвэртэй (mm) үнээтэй нийлүүлж генотипийг нь тогтоо."));
+        return gcText(s("Мухар бухыг эвэртэй (mm) үнээтэй нийлүүлж генотипийг нь тогтоо."));
     case GcTask::xFather:
-        return tr(s("Эцэг XbY (гажигтай), эх XBXB: 20 хүүхэд гаргаад хөвгүүдийг хар."));
+        return gcText(s("Эцэг XbY (гажигтай), эх XBXB: 20 хүүхэд гаргаад хөвгүүдийг хар."));
     case GcTask::abo:
-        return tr(s("A бүлэгтэй эх, B бүлэгтэй эцгээс O бүлгийн хүүхэд гарч болох уу?"));
+        return gcText(s("A бүлэгтэй эх, B бүлэгтэй эцгээс O бүлгийн хүүхэд гарч болох уу?"));
     case GcTask::pink:
-        return tr(s("Ягаан × ягаан мирабилис (CRCW × CRCW): 100 ургамал гаргаж өнгийг тоол."));
+        return gcText(s("Ягаан × ягаан мирабилис (CRCW × CRCW): 100 ургамал гаргаж өнгийг тоол."));
     }
     return {};
 }
@@ -477,69 +477,69 @@ GcCheck gcCheckTask(GcTask task, const GcBrood& brood, const GcTestCross& test)
     switch (task) {
     case GcTask::sample: {
         if (gene != u"pea-color" || !is(cross, "Yy", "Yy"))
-            return hint(tr(s("Вандуй, үрийн өнгө — эх, эцэг хоёуланг Yy болго.")));
+            return hint(gcText(s("Вандуй, үрийн өнгө — эх, эцэг хоёуланг Yy болго.")));
         if (brood.total >= 1000)
-            return solved(trArgs(
+            return solved(gcTextArgs(
                 s("Эхний {0} үрд ногоон {1}, {2} үрд {3} — олон үрд 25%-д ойртлоо. Цөөн үрэнд их "
                   "зөрдөг."),
                 {num(std::min<qsizetype>(8, qsizetype(brood.first.size()))),
                  gcPct(brood.firstShare()), gcInt(brood.total),
                  gcPct(brood.observed(plain("ногоон")))}));
-        return hint(trArgs(s("Одоо {0} үр — 1 000 хүртэл гарга."), {gcInt(brood.total)}));
+        return hint(gcTextArgs(s("Одоо {0} үр — 1 000 хүртэл гарга."), {gcInt(brood.total)}));
     }
     case GcTask::testCross: {
         if (test.subject.id != u"cattle")
-            return hint(tr(s("«Шинжилгээ» — Үхэр.")));
+            return hint(gcText(s("«Шинжилгээ» — Үхэр.")));
         if (!test.partnerRecessive)
-            return hint(tr(s("Эвэртэй (mm) үнээ сонго.")));
+            return hint(gcText(s("Эвэртэй (mm) үнээ сонго.")));
         if (test.result && test.result->verdict == GcVerdict::correct)
-            return solved(trArgs(s("{0} тугалын {1} нь эвэртэй — бух {2}. Шинжилгээний "
+            return solved(gcTextArgs(s("{0} тугалын {1} нь эвэртэй — бух {2}. Шинжилгээний "
                                    "эрлийзжүүлгийг нуугдмал гомозиготтой (mm) хийдэг."),
                                  {num(test.total()), num(test.recessive),
                                   test.hidden().notation(test.subject.gene)}));
         if (test.total() > 0)
-            return hint(trArgs(s("Одоо {0} тугал: {1} мухар, {2} эвэртэй."),
+            return hint(gcTextArgs(s("Одоо {0} тугал: {1} мухар, {2} эвэртэй."),
                                {num(test.total()), num(test.dominant), num(test.recessive)}));
-        return hint(tr(s("Тугал гаргаад, дараа нь MM уу, Mm уу гэж дүгнэ.")));
+        return hint(gcText(s("Тугал гаргаад, дараа нь MM уу, Mm уу гэж дүгнэ.")));
     }
     case GcTask::xFather: {
         if (gene != u"human-colour-vision" || !is(cross, "XBXB", "XbY"))
-            return hint(tr(s("Хүн, өнгө ялгах — эх XBXB, эцэг XbY.")));
+            return hint(gcText(s("Хүн, өнгө ялгах — эх XBXB, эцэг XbY.")));
         const int sons = brood.countSex(GcSex::male);
         const int daughters = brood.countSex(GcSex::female);
         if (brood.total >= 20 && sons >= 5 && daughters >= 5)
-            return solved(trArgs(s("{0} хүүгийн нэг нь ч гажиггүй — эцэг хүүдээ Y өгдөг. {1} охин "
+            return solved(gcTextArgs(s("{0} хүүгийн нэг нь ч гажиггүй — эцэг хүүдээ Y өгдөг. {1} охин "
                                    "бүгд тээгч (XBXb)."),
                                  {num(sons), num(daughters)}));
         return hint(
-            trArgs(s("{0} хүү, {1} охин — 20 хүүхэд хүртэл гарга."), {num(sons), num(daughters)}));
+            gcTextArgs(s("{0} хүү, {1} охин — 20 хүүхэд хүртэл гарга."), {num(sons), num(daughters)}));
     }
     case GcTask::abo: {
         if (gene != u"human-abo")
-            return hint(tr(s("Хүн, цусны бүлэг.")));
+            return hint(gcText(s("Хүн, цусны бүлэг.")));
         if (gcPhenotype(cross.gene(), cross.mom()) != u"A бүлэг" ||
             gcPhenotype(cross.gene(), cross.dad()) != u"B бүлэг")
-            return hint(tr(s("Эхийг A бүлэг, эцгийг B бүлэг болго.")));
+            return hint(gcText(s("Эхийг A бүлэг, эцгийг B бүлэг болго.")));
         const QString mom = cross.mom().notation(cross.gene());
         const QString dad = cross.dad().notation(cross.gene());
         const GcClass o = plain("O бүлэг");
         if (cross.expected(o) == 0)
-            return hint(trArgs(s("{0} × {1} хосоос O гарахгүй — генотипийг өөрчил."), {mom, dad}));
+            return hint(gcTextArgs(s("{0} × {1} хосоос O гарахгүй — генотипийг өөрчил."), {mom, dad}));
         if (brood.count(o) >= 1)
-            return solved(trArgs(s("A ба B бүлэгтэй эцэг эхээс O бүлгийн хүүхэд гарлаа: эх {0}, "
+            return solved(gcTextArgs(s("A ба B бүлэгтэй эцэг эхээс O бүлгийн хүүхэд гарлаа: эх {0}, "
                                    "эцэг {1} — хоёулаа i аллельтай."),
                                  {mom, dad}));
-        return hint(tr(s("O бүлгийн хүүхэд гартал хүүхэд гарга.")));
+        return hint(gcText(s("O бүлгийн хүүхэд гартал хүүхэд гарга.")));
     }
     case GcTask::pink: {
         if (gene != u"mirabilis" || !is(cross, "CRCW", "CRCW"))
-            return hint(tr(s("Мирабилис — эх, эцэг хоёуланг CRCW (ягаан) болго.")));
+            return hint(gcText(s("Мирабилис — эх, эцэг хоёуланг CRCW (ягаан) болго.")));
         if (brood.total >= 100)
-            return solved(trArgs(s("{0} улаан, {1} ягаан, {2} цагаан ≈ 1 : 2 : 1. Ягаан × ягаан "
+            return solved(gcTextArgs(s("{0} улаан, {1} ягаан, {2} цагаан ≈ 1 : 2 : 1. Ягаан × ягаан "
                                    "гурван өнгө өгнө — аллель холилдоогүй."),
                                  {num(brood.count(plain("улаан"))), num(brood.count(plain("ягаан"))),
                                   num(brood.count(plain("цагаан")))}));
-        return hint(trArgs(s("Одоо {0} ургамал — 100 хүртэл гарга."), {num(brood.total)}));
+        return hint(gcTextArgs(s("Одоо {0} ургамал — 100 хүртэл гарга."), {num(brood.total)}));
     }
     }
     return {};
@@ -548,15 +548,15 @@ GcCheck gcCheckTask(GcTask task, const GcBrood& brood, const GcTestCross& test)
 QString gcCrossHint(const GcBrood& brood, const QString& offspringWord)
 {
     if (brood.total == 0)
-        return trArgs(s("Эцэг эхийн генотипийг сонгоод «+1» дар — {0} бүр санамсаргүй гамет нийлж "
+        return gcTextArgs(s("Эцэг эхийн генотипийг сонгоод «+1» дар — {0} бүр санамсаргүй гамет нийлж "
                         "гарна."),
-                      {tr(offspringWord)});
+                      {gcText(offspringWord)});
     if (brood.total < 40)
-        return tr(s("Цөөн тоонд харьцаа их зөрнө. Олон гаргаад хүлээгдэх хувьтай харьцуул."));
+        return gcText(s("Цөөн тоонд харьцаа их зөрнө. Олон гаргаад хүлээгдэх хувьтай харьцуул."));
     if (brood.cross.gene().xLinked())
-        return tr(s("Хүйс бүрийг тусад нь хар: эцэг охиндоо X, хүүдээ Y өгнө."));
-    return trArgs(s("Олон {0} тоолох тусам ажигласан хувь хүлээгдэх хувьд ойртоно (зөрүү {1})."),
-                  {tr(offspringWord), gcPct(brood.maxDeviation())});
+        return gcText(s("Хүйс бүрийг тусад нь хар: эцэг охиндоо X, хүүдээ Y өгнө."));
+    return gcTextArgs(s("Олон {0} тоолох тусам ажигласан хувь хүлээгдэх хувьд ойртоно (зөрүү {1})."),
+                  {gcText(offspringWord), gcPct(brood.maxDeviation())});
 }
 
 // ---- Lesson start ----
