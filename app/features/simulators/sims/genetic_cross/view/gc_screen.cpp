@@ -1090,30 +1090,9 @@ QGraphicsWidget* BioGeneticCrossSimulator::bottomBar()
     auto* leftBox = boxed(left, c.tasksOn() ? kCream : AppColors::white, AppColors::ink, 2.5, 14,
                           QMarginsF(m_compact ? 7 : 9, 2, m_compact ? 7 : 9, 2));
 
-    class Bar : public ui::LayoutBox {
-    public:
-        Bar(QGraphicsWidget* left, QGraphicsWidget* right, bool compact)
-            : m_left(adopted(left))
-            , m_right(adopted(right))
-            , m_compact(compact)
-        {
-        }
-
-    protected:
-        QSizeF measureContent(QSizeF c) const override { return {c.width() < 0 ? 300 : c.width(), 50}; }
-        void arrange(const QRectF& r) override
-        {
-            const double w = gcActionAreaWidth(r.width(), m_compact);
-            place(m_left, QRectF(r.left(), r.top(), std::max(0.0, r.width() - w - 6), r.height()));
-            place(m_right, QRectF(r.right() - w, r.top(), w, r.height()));
-        }
-
-    private:
-        QGraphicsWidget* m_left;
-        QGraphicsWidget* m_right;
-        bool m_compact;
-    };
-    return new Bar(leftBox, actions(), m_compact);
+    const bool compact = m_compact;
+    return new BioBarRow(leftBox, actions(),
+                         [compact](double width) { return gcActionAreaWidth(width, compact); });
 }
 
 QGraphicsWidget* bioGeneticCrossPreview()
