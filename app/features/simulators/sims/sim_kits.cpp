@@ -104,6 +104,7 @@ QStringList registerSimulatorKits()
         // Biology.
         registerDnaProtein,
         registerChromosomeLab,
+        registerGeneticCross,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

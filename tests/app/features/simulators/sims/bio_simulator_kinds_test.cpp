@@ -9,5 +9,6 @@ TEST(BioSimulatorKinds, OpenTheirViews)
     expectKindsOpen({
         {"bio_dna_protein", "bio-dna-protein", kDrawnPreview},
         {"bio_chromosome_lab", "bio-chromosome-lab", kDrawnPreview},
+        {"bio_genetic_cross", "bio-genetic-cross", kDrawnPreview},
     });
 }

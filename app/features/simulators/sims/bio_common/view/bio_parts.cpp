@@ -147,6 +147,24 @@ void BioSegmentRows::arrange(const QRectF& content)
         }
         y += m_rowHeight + m_gap;
     }
+BioBarRow::BioBarRow(QGraphicsWidget* message, QGraphicsWidget* actions,
+                     std::function<double(double)> actionWidth)
+    : m_message(adopted(message))
+    , m_actions(adopted(actions))
+    , m_actionWidth(std::move(actionWidth))
+{
+}
+
+QSizeF BioBarRow::measureContent(QSizeF constraint) const
+{
+    return {constraint.width() < 0 ? 300 : constraint.width(), 50};
+}
+
+void BioBarRow::arrange(const QRectF& r)
+{
+    const double w = m_actionWidth(r.width());
+    place(m_message, QRectF(r.left(), r.top(), std::max(0.0, r.width() - w - 6), r.height()));
+    place(m_actions, QRectF(r.right() - w, r.top(), w, r.height()));
 }
 
 }  // namespace zirvel

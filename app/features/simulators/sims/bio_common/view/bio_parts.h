@@ -6,6 +6,7 @@
 #include "platform/ui/layout/layout_box.h"
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace zirvel {
@@ -67,6 +68,24 @@ private:
     std::vector<std::vector<QGraphicsWidget*>> m_rows;
     double m_rowHeight;
     double m_gap;
+};
+
+// A bottom bar: the message panel takes what the action area leaves, 6 apart; the action area's
+// width follows from the bar's.
+class BioBarRow : public platform::ui::LayoutBox {
+    Q_OBJECT
+public:
+    BioBarRow(QGraphicsWidget* message, QGraphicsWidget* actions,
+              std::function<double(double barWidth)> actionWidth);
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override;
+    void arrange(const QRectF& content) override;
+
+private:
+    QGraphicsWidget* m_message;
+    QGraphicsWidget* m_actions;
+    std::function<double(double)> m_actionWidth;
 };
 
 }  // namespace zirvel

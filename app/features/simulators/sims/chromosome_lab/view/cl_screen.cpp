@@ -786,31 +786,11 @@ QGraphicsWidget* BioChromosomeLabSimulator::bottomBar()
                                       .key = QStringLiteral("cl-reset")}),
                        icon, -1));
 
-    class Bar : public ui::LayoutBox {
-    public:
-        Bar(QGraphicsWidget* left, QGraphicsWidget* right, bool compact)
-            : m_left(adopted(left))
-            , m_right(adopted(right))
-            , m_compact(compact)
-        {
-        }
-
-    protected:
-        QSizeF measureContent(QSizeF c) const override { return {c.width() < 0 ? 300 : c.width(), 50}; }
-        void arrange(const QRectF& r) override
-        {
-            const double w = m_compact ? std::clamp(0.40 * r.width(), 156.0, 184.0)
-                                       : std::clamp(0.36 * r.width(), 140.0, 184.0);
-            place(m_left, QRectF(r.left(), r.top(), std::max(0.0, r.width() - w - 6), r.height()));
-            place(m_right, QRectF(r.right() - w, r.top(), w, r.height()));
-        }
-
-    private:
-        QGraphicsWidget* m_left;
-        QGraphicsWidget* m_right;
-        bool m_compact;
-    };
-    return new Bar(leftBox, buttons, m_compact);
+    const bool compact = m_compact;
+    return new BioBarRow(leftBox, buttons, [compact](double width) {
+        return compact ? std::clamp(0.40 * width, 156.0, 184.0)
+                       : std::clamp(0.36 * width, 140.0, 184.0);
+    });
 }
 
 QGraphicsWidget* bioChromosomeLabPreview()

@@ -108,6 +108,14 @@ public:
     std::vector<GcGenotype> cells() const;
     GcCounts<GcClass> classCounts() const;
     GcCounts<GcGenotype> genotypeCounts() const;
+    // The class's share of the four cells; 0 for a class the grid does not hold.
+    double expected(const GcClass& cls) const;
+    // "3 шар : 1 ногоон", "бүгд шар"; an X-linked gene gets one part per sex under the given
+    // words. Translated.
+    QString phenotypeRatioText(const QString& female = QStringLiteral("эм"),
+                               const QString& male = QStringLiteral("эр")) const;
+    // "1 YY : 2 Yy : 1 yy", "бүгд Yy". Translated.
+    QString genotypeRatioText() const;
 
 private:
     GcGene m_gene;
@@ -147,10 +155,25 @@ bool gcClassLess(const GcGene& gene, const GcClass& a, const GcClass& b);
 GcGenotype gcDrawOffspring(platform::app::RandomSource& random, const GcGene& gene,
                            const GcGenotype& mother, const GcGenotype& father);
 
-// A growing random brood of one cross; adding and judging belong to the simulator.
+inline constexpr int kGcBroodMax = 1000000;
+inline constexpr int kGcTestMax = 100000;
+
+// A growing random brood of one cross. It only grows: clearing means a new brood.
 struct GcBrood {
     GcBrood(GcCross cross, std::uint64_t seed);
     GcGenotype drawOne() { return gcDrawOffspring(random, cross.gene(), cross.mom(), cross.dad()); }
+    // Draws up to n offspring, two draws each (the mother's first), never past kGcBroodMax;
+    // returns how many were added.
+    int add(int n);
+    void addOne(const GcGenotype& genotype);
+    bool full() const { return total >= kGcBroodMax; }
+    int count(const GcClass& cls) const;
+    int countSex(GcSex sex) const;
+    double observed(const GcClass& cls) const;
+    // The green share among the first (at most) 8 offspring.
+    double firstShare() const;
+    // The largest gap between an observed and an expected share over the grid's classes.
+    double maxDeviation() const;
 
     GcCross cross;
     platform::app::SeededRandom random;
@@ -170,11 +193,25 @@ struct GcTestSubject {
     QString subjectWord;
     QString partnerWord;
     QString youngWord;
+
+    QString dom() const { return gene.alleles.front(); }
+    QString rec() const { return gene.alleles.back(); }
+    QString het() const { return dom() + rec(); }
+    QString homDom() const { return dom() + dom(); }
+    QString homRec() const { return rec() + rec(); }
+    QString domPheno() const { return gene.traitOf(dom()); }
+    QString recPheno() const { return gene.traitOf(rec()); }
 };
 
-struct GcVerdict {
-    bool heterozygous = false;
-    QString text;
+// The three animals and plants of the test mode: cattle, pea, horse.
+const std::vector<GcTestSubject>& gcTestSubjects();
+const GcTestSubject& gcTestSubjectById(const QString& id);
+
+enum class GcVerdict { correct, wrong, needMore, uninformative };
+
+struct GcVerdictResult {
+    GcVerdict verdict = GcVerdict::needMore;
+    QString text;  // translated
 };
 
 struct GcTestCross {
@@ -183,6 +220,17 @@ struct GcTestCross {
     GcGenotype partner() const;
     // The partner is the mother, the hidden subject the father.
     GcGenotype drawOne() { return gcDrawOffspring(random, subject.gene, partner(), hidden()); }
+    // Judged right or wrong: nothing more is bred and the partner stays.
+    bool locked() const;
+    int total() const { return dominant + recessive; }
+    // Starts the offspring afresh, also for the same partner; inert once locked.
+    void setPartner(bool recessivePartner);
+    // The partner crossed with the heterozygote or the dominant homozygote.
+    GcCross crossFor(bool het) const;
+    // Breeds up to n offspring, never past kGcTestMax; inert once locked. Returns the number bred.
+    int add(int n);
+    // Judges a guess (heterozygote when true) on the offspring so far and keeps the result.
+    GcVerdictResult judge(bool guessHet);
 
     GcTestSubject subject;
     bool hiddenHet;
@@ -190,8 +238,8 @@ struct GcTestCross {
     platform::app::SeededRandom random;
     int dominant = 0;
     int recessive = 0;
-    std::vector<bool> recent;
-    std::optional<GcVerdict> result;
+    std::vector<bool> recent;  // at most 40, oldest first; true: recessive
+    std::optional<GcVerdictResult> result;
 };
 
 }  // namespace zirvel

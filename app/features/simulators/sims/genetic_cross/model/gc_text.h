@@ -1,6 +1,5 @@
 #pragma once
-// The genetics engine's one door to the translation table: only the fallback organism's words
-// are translated by the engine itself.
+// The genetics model's one door to the translation table and the interface language.
 #include "app/core/l10n/l10n_string.h"
 
 namespace zirvel {
@@ -8,6 +7,17 @@ namespace zirvel {
 inline QString gcText(const QString& source)
 {
     return tr(source);
+}
+
+inline QString gcTextArgs(const QString& source, const QStringList& args)
+{
+    return trArgs(source, args);
+}
+
+// The code of the interface language ("mn", "en", ...).
+inline QString gcLanguage()
+{
+    return L10n::current().languageCode();
 }
 
 }  // namespace zirvel

@@ -1,0 +1,1106 @@
+#include "app/features/simulators/sims/genetic_cross/view/gc_screen.h"
+
+#include "app/core/l10n/l10n_string.h"
+#include "app/core/theme/app_theme.h"
+#include "app/core/widgets/decorated_box.h"
+#include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/kit_icon.h"
+#include "app/features/simulators/sims/bio_common/view/bio_controls.h"
+#include "app/features/simulators/sims/bio_common/view/bio_parts.h"
+#include "app/features/simulators/sims/bio_common/view/bio_readable.h"
+#include "app/features/simulators/sims/bio_common/view/bio_sim_kit.h"
+#include "app/features/simulators/sims/common/view/sim_controls.h"
+#include "app/features/simulators/sims/genetic_cross/model/gc_layout.h"
+#include "app/features/simulators/sims/genetic_cross/view/gc_paint.h"
+#include "platform/time/animation_controller.h"
+#include "platform/time/curves.h"
+#include "platform/ui/input/gesture_area.h"
+#include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/scroll_view.h"
+#include "platform/ui/layout/sized_box.h"
+#include "platform/ui/layout/stack.h"
+#include "platform/ui/paint/painter_view.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace zirvel {
+
+namespace ui = platform::ui;
+
+namespace {
+
+constexpr quint32 kCream = 0xFFFFF1DD;
+constexpr quint32 kMuted = 0xFF7A6B63;
+constexpr quint32 kNote = 0xFF4F3E38;
+constexpr quint32 kHint = 0xFFE05A24;
+constexpr quint32 kGreen = 0xFF1A936F;
+constexpr quint32 kRed = 0xFFD94B3D;
+constexpr quint32 kFather = 0xFF3D84C6;
+constexpr quint32 kMother = 0xFFC2185B;
+
+QString src(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+QString upper(const QString& shown)
+{
+    return shown.toUpper();
+}
+
+QGraphicsWidget* sized(QGraphicsWidget* child, double w, double h)
+{
+    return new ui::SizedBox(QSizeF(w, h), child);
+}
+
+QGraphicsWidget* boxed(QGraphicsWidget* child, quint32 fill, quint32 border, double width,
+                       double radius, const QMarginsF& padding)
+{
+    QColor f = QColor::fromRgba(fill);
+    return simCard(child, simBox(f, QColor::fromRgba(border), width, radius), padding);
+}
+
+QGraphicsWidget* keyed(QGraphicsWidget* w, const QString& key)
+{
+    w->setObjectName(key);
+    return w;
+}
+
+QString sexName(std::optional<GcSex> sex)
+{
+    return !sex ? QString() : *sex == GcSex::male ? QStringLiteral("male") : QStringLiteral("female");
+}
+
+ui::PainterView* paintView(ui::PainterPtr painter, const QString& key,
+                           ui::RepaintNotifier* repaint = nullptr)
+{
+    auto* view = new ui::PainterView(std::move(painter));
+    if (!key.isEmpty())
+        view->setObjectName(key);
+    view->setPreferredPainterSize(QSizeF(20, 20));
+    view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    if (repaint)
+        view->setRepaintNotifier(repaint);
+    return view;
+}
+
+QGraphicsWidget* glyph(const GcGene& gene, const GcGenotype& genotype, double size,
+                       double maxAspect)
+{
+    const QSizeF box = gcGlyphBox(gene.id, size, maxAspect);
+    auto* view = new ui::PainterView(std::make_shared<GcGlyphPainter>(gene, genotype));
+    view->setPreferredPainterSize(box);
+    return sized(view, box.width(), box.height());
+}
+
+// The bar of one class: the observed share filled in its colour, the expected share a rule that
+// stands out above and below.
+class GcBarPainter : public ui::Painter {
+public:
+    GcBarPainter(double observed, double expected, quint32 colour)
+        : m_observed(observed)
+        , m_expected(expected)
+        , m_colour(colour)
+    {
+    }
+    void paint(QPainter& p, QSizeF size) const override
+    {
+        const double h = std::max(0.0, size.height() - 6);
+        const GcBarGeometry g = gcBar(size.width(), h, m_observed, m_expected);
+        p.save();
+        p.translate(0, 3);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor::fromRgba(AppColors::ink), 1));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(0.5, 0.5, size.width() - 1, h - 1));
+        p.fillRect(g.fill, QColor::fromRgba(m_colour));
+        p.fillRect(g.mark, QColor::fromRgba(AppColors::ink));
+        p.restore();
+    }
+    bool shouldRepaint(const ui::Painter& old) const override
+    {
+        const auto& o = static_cast<const GcBarPainter&>(old);
+        return o.m_observed != m_observed || o.m_expected != m_expected || o.m_colour != m_colour;
+    }
+
+private:
+    double m_observed;
+    double m_expected;
+    quint32 m_colour;
+};
+
+// One Punnett cell: the glyph at its height from the cell's, then the notation and the caption.
+class GcCell : public ui::LayoutBox {
+public:
+    GcCell(const GcGene& gene, const GcGenotype& genotype, const GcOrganism& organism, bool compact)
+        : m_gene(gene)
+        , m_genotype(genotype)
+    {
+        auto* name = bioFitText(genotype.notation(gene), 14, 900, AppColors::ink, 1, 7,
+                                Qt::AlignCenter);
+        auto* cap = bioFitText(gcCellCaption(organism, gene, genotype), compact ? 12.5 : 9, 700,
+                               kNote, 1, compact ? 5 : 6, Qt::AlignCenter);
+        m_name = adopted(name);
+        m_caption = adopted(cap);
+    }
+
+protected:
+    QSizeF measureContent(QSizeF c) const override
+    {
+        return {c.width() < 0 ? 60 : c.width(), c.height() < 0 ? 60 : c.height()};
+    }
+    void arrange(const QRectF& r) override
+    {
+        const double s = gcPunnettGlyph(r.height());
+        const QSizeF box = gcGlyphBox(m_gene.id, s, r.width() / s);
+        if (!m_glyph || m_glyphSize != box) {
+            delete m_glyph;
+            auto* view = new ui::PainterView(std::make_shared<GcGlyphPainter>(m_gene, m_genotype));
+            view->setPreferredPainterSize(box);
+            m_glyph = adopted(view);
+            m_glyphSize = box;
+        }
+        const double gap = r.height() > 50 ? 2 : 0;
+        const double rest = std::max(0.0, r.height() - box.height() - gap);
+        const double nameH = rest * 0.55;
+        const double top = r.top();
+        place(m_glyph, QRectF(r.left() + (r.width() - box.width()) / 2, top, box.width(),
+                              std::min(box.height(), r.height())));
+        place(m_name, QRectF(r.left(), top + box.height() + gap, r.width(), nameH));
+        place(m_caption, QRectF(r.left(), top + box.height() + gap + nameH, r.width(), rest - nameH));
+    }
+
+private:
+    GcGene m_gene;
+    GcGenotype m_genotype;
+    QGraphicsWidget* m_glyph = nullptr;
+    QSizeF m_glyphSize;
+    QGraphicsWidget* m_name = nullptr;
+    QGraphicsWidget* m_caption = nullptr;
+};
+
+QString gameteLabel(const GcGene& gene, const GcGamete& g)
+{
+    if (!gene.xLinked())
+        return g.allele.value_or(QString());
+    return g.allele ? QLatin1Char('X') + *g.allele : QStringLiteral("Y");
+}
+
+}  // namespace
+
+BioGeneticCrossSimulator::BioGeneticCrossSimulator(Simulator record,
+                                                   GcController::SoundSink sounds,
+                                                   QGraphicsItem* parent)
+    : LayoutBox(parent)
+    , m_record(std::move(record))
+    , m_controller(std::make_unique<GcController>(std::move(sounds)))
+    , m_grow(std::make_unique<platform::time::AnimationController>(
+          std::chrono::milliseconds(kGcGrowMs), 1.0))
+    , m_repaint(std::make_unique<ui::RepaintNotifier>())
+{
+    setObjectName(QStringLiteral("bio-genetic-cross"));
+    m_controller->start(gcStartForSlug(m_record.slug));
+    m_bornKey = QStringLiteral("gc-born-%1").arg(m_controller->brood().total);
+    m_frame = adopted(new BioSimFrame(src("Эрлийзжүүлгийн лаборатори"), header(), body()));
+    connect(m_controller.get(), &GcController::changed, this, [this] { build(); });
+    // A grow-in frame gives the field a new value at the new scale; the field repaints the
+    // newest glyph's cell alone.
+    m_grow->addListener([this] {
+        if (m_fieldView && m_fieldOffspring)
+            m_fieldView->setPainter(std::make_shared<GcFieldPainter>(
+                m_controller->gene(), m_fieldOffspring, growScale(), 17, 3,
+                GcFieldPainter::Part::newest));
+    });
+}
+
+BioGeneticCrossSimulator::~BioGeneticCrossSimulator() = default;
+
+double BioGeneticCrossSimulator::growScale() const
+{
+    return 0.3 + 0.7 * platform::time::curves::easeOutBack(m_grow->value());
+}
+
+QSizeF BioGeneticCrossSimulator::measureContent(QSizeF constraint) const
+{
+    return measure(m_frame, constraint);
+}
+
+void BioGeneticCrossSimulator::arrange(const QRectF& content)
+{
+    const bool compact = gcCompactFor(content.width());
+    if (compact != m_compact) {
+        m_compact = compact;
+        build();
+    }
+    place(m_frame, content);
+}
+
+void BioGeneticCrossSimulator::build()
+{
+    ++m_builds;
+    const QString born = QStringLiteral("gc-born-%1").arg(m_controller->brood().total);
+    if (born != m_bornKey) {
+        m_bornKey = born;
+        if (m_controller->brood().total > 0)
+            m_grow->forward(0.0);
+    }
+    m_fieldView = nullptr;
+    m_fieldOffspring.reset();
+    m_frame->setContent(header(), body());
+    m_frame->rebuilt();
+}
+
+double BioGeneticCrossSimulator::fs(double size) const
+{
+    return m_compact ? std::max(size, 12.5) : size;
+}
+
+QGraphicsWidget* BioGeneticCrossSimulator::header()
+{
+    auto* row = new ui::Row;
+    row->setCrossAlign(ui::CrossAlign::Center);
+    row->add(new BioModePills({src("Эрлийзжүүлэг"), src("Шинжилгээ")},
+                              int(m_controller->mode()),
+                              [this](int i) { m_controller->setMode(GcMode(i)); },
+                              QStringLiteral("gc-mode")));
+    row->addSpacing(6);
+    const bool on = m_controller->tasksOn();
+    row->add(sized(new BioButton({.label = m_controller->taskChipText(),
+                                  .onTap = [this] { m_controller->toggleTasks(); },
+                                  .background = on ? AppColors::ink : AppColors::white,
+                                  .foreground = on ? AppColors::white : AppColors::ink,
+                                  .fontSize = m_compact ? 12.5 : 12,
+                                  .key = QStringLiteral("gc-task")}),
+                   -1, 32));
+    row->addSpacing(4);
+    return row;
+}
+
+QGraphicsWidget* BioGeneticCrossSimulator::body()
+{
+    const bool cross = m_controller->mode() == GcMode::cross;
+    auto* top = new ui::Row;
+    top->setCrossAlign(ui::CrossAlign::Stretch);
+    top->addFlex(withSuccess(cross ? punnettCard() : optionsCard()), m_compact ? 48 : 47);
+    top->addSpacing(6);
+    top->addFlex(cross ? resultsCard() : testResultsCard(), m_compact ? 52 : 53);
+
+    auto* row = new ui::Row;
+    row->setCrossAlign(ui::CrossAlign::Stretch);
+    row->addFlex(card(cross ? crossControls() : testControls(),
+                      cross ? QStringLiteral("gc-controls") : QStringLiteral("gc-test-controls")),
+                 m_compact ? 38 : 31);
+    row->addSpacing(7);
+    row->addFlex(new BioFootColumn(top, bottomBar(), 0.15, 44, 56), m_compact ? 62 : 69);
+    return row;
+}
+
+QGraphicsWidget* BioGeneticCrossSimulator::card(QGraphicsWidget* child, const QString& key)
+{
+    return keyed(new BioCard(child, QMarginsF(7, 7, 7, 7)), key);
+}
+
+QGraphicsWidget* BioGeneticCrossSimulator::title(const QString& shown)
+{
+    return new BioPanelTitle(shown);
+}
+
+QGraphicsWidget* BioGeneticCrossSimulator::caption(const QString& shown, int maxLines,
+                                                   quint32 colour, bool label, double size)
+{
+    const double s = label && m_compact ? std::max(size, 12.5) : size;
+    return bioFitText(shown, s, 700, colour, maxLines, label && m_compact ? 12.1 : 6.5);
+}
+
+QGraphicsWidget* BioGeneticCrossSimulator::seg(const QString& label, bool selected,
+                                               std::function<void()> onTap, const QString& key,
+                                               double fontSize)
+{
+    const QColor ink = QColor::fromRgba(AppColors::ink);
+    QColor border = ink;
+    if (!selected)
+        border.setAlphaF(0.4);
+    auto* t = bioFitText(label, m_compact ? std::max(fontSize, 12.5) : fontSize, 900,
+                         selected ? AppColors::white : AppColors::ink, 2,
+                         m_compact ? 12.1 : 7, Qt::AlignCenter);
+    auto* box = simCard(t, simBox(selected ? ink : QColor(Qt::white), border, selected ? 2.0 : 1.6, 9),
+                        QMarginsF(m_compact ? 1 : 3, 0, m_compact ? 1 : 3, 0));
+    auto* area = new ui::GestureArea;
+    area->setObjectName(key);
+    area->setContent(box);
+    if (onTap)
+        area->setOnTap(std::move(onTap));
+    return area;
+}
+
+QGraphicsWidget* BioGeneticCrossSimulator::gtChip(const QString& notation, const QString& caption,
+                                                  bool selected, std::function<void()> onTap,
+                                                  const QString& key)
+{
+    auto* col = new ui::Column;
+    col->setCrossAlign(ui::CrossAlign::Stretch);
+    col->addFlex(bioFitText(notation, 13, 900, AppColors::ink, 1, m_compact ? 12.1 : 7,
+                            Qt::AlignCenter),
+                 6);
+    col->addFlex(bioFitText(caption, m_compact ? 12.5 : 8.5, 700, kNote, m_compact ? 2 : 1,
+                            m_compact ? 12.1 : 6, Qt::AlignCenter),
+                 m_compact ? 5 : 4);
+    QColor border = QColor::fromRgba(AppColors::ink);
+    if (!selected)
+        border.setAlphaF(0.4);
+    const QColor fill = selected ? QColor(0xF0, 0x66, 0x2B, 56) : QColor(Qt::white);
+    auto* box = simCard(col, simBox(fill, border, selected ? 2.2 : 1.6, 9), QMarginsF(2, 1, 2, 1));
+    auto* area = new ui::GestureArea;
+    area->setObjectName(key);
+    area->setContent(box);
+    if (onTap)
+        area->setOnTap(std::move(onTap));
+    return area;
+}
+
+QGraphicsWidget* BioGeneticCrossSimulator::crossControls()
+{
+    GcController& c = *m_controller;
+    const GcGene gene = c.gene();
+    const QString organism = c.organism().id;
+    auto* col = new ui::Column;
+    col->setCrossAlign(ui::CrossAlign::Stretch);
+    // Rows sized from the room the card gets in the regular layout.
+    const double h = 300;
+    const double a = m_compact ? 30 : std::clamp(0.075 * h, 21.0, 27.0);
+    col->add(title(zirvel::tr(src("ОРГАНИЗМ"))));
+    col->addSpacing(3);
+    const auto& organisms = gcOrganisms();
+    for (size_t i = 0; i < organisms.size(); i += 2) {
+        auto* row = new ui::Row;
+        row->setSpacing(3);
+        row->setCrossAlign(ui::CrossAlign::Stretch);
+        for (size_t j = i; j < std::min(i + 2, organisms.size()); ++j) {
+            const QString id = organisms[j].id;
+            row->addFlex(seg(zirvel::tr(organisms[j].name), id == organism,
+                             [this, id] { m_controller->pickOrganism(id); },
+                             QStringLiteral("gc-org-") + id),
+                         1);
+        }
+        if (i > 0)
+            col->addSpacing(3);
+        col->add(sized(row, -1, a));
+    }
+    col->addSpacing(4);
+    auto* genes = new ui::Row;
+    genes->setSpacing(3);
+    genes->setCrossAlign(ui::CrossAlign::Stretch);
+    for (const GcGene& g : gcOrganismOf(gene).genes) {
+        const QString id = g.id;
+        genes->addFlex(seg(zirvel::tr(g.trait), id == gene.id,
+                           [this, id] { m_controller->pickGene(id); }, QStringLiteral("gc-gene-") + id,
+                           10),
+                       gcGeneSegmentWeight(g.trait, m_compact));
+    }
+    col->add(sized(genes, -1, a));
+    col->addSpacing(3);
+    col->add(sized(keyed(caption(zirvel::tr(gene.note), 3, kNote, false), QStringLiteral("gc-rule")),
+                   -1, m_compact ? 48 : 26));
+    const auto chips = [&](bool mother) {
+        const auto options = gcGenotypeOptions(gene, mother ? GcSex::female : GcSex::male);
+        const GcGenotype current = mother ? c.mom() : c.dad();
+        auto* box = new ui::Column;
+        box->setSpacing(3);
+        box->setCrossAlign(ui::CrossAlign::Stretch);
+        const double rowH = gcChipRowHeight(gene, m_compact ? 400 : 330, m_compact);
+        for (size_t i = 0; i < options.size(); i += 3) {
+            auto* row = new ui::Row;
+            row->setSpacing(3);
+            row->setCrossAlign(ui::CrossAlign::Stretch);
+            for (size_t j = i; j < i + 3; ++j) {
+                if (j >= options.size()) {
+                    row->addFlex(new ui::SizedBox(QSizeF(1, 1)), 1);
+                    continue;
+                }
+                const GcGenotype g = options[j];
+                const QString n = g.notation(gene);
+                row->addFlex(gtChip(n, zirvel::tr(gcGenotypeCaption(gene, g)), g == current,
+                                    [this, g, mother] {
+                                        if (mother)
+                                            m_controller->setMom(g);
+                                        else
+                                            m_controller->setDad(g);
+                                    },
+                                    QStringLiteral("gc-%1-%2")
+                                        .arg(mother ? QStringLiteral("mom") : QStringLiteral("dad"), n)),
+                             1);
+            }
+            box->add(sized(row, -1, rowH));
+        }
+        return box;
+    };
+    col->addSpacing(4);
+    col->add(title(zirvel::tr(src("ЭХ"))));
+    col->add(chips(true));
+    col->addSpacing(4);
+    col->add(title(zirvel::tr(src("ЭЦЭГ"))));
+    col->add(chips(false));
+    col->addStretch(1);
+    if (!m_compact)
+        return col;
+    auto* scroll = new ui::ScrollView(Qt::Vertical);
+    scroll->setObjectName(QStringLiteral("gc-controls-scroll"));
+    scroll->setContent(col);
+    return scroll;
+}
+
+QGraphicsWidget* BioGeneticCrossSimulator::testControls()
+{
+    GcController& c = *m_controller;
+    const GcTestSubject& sj = c.subject();
+    const GcTestCross& t = c.test();
+    const bool locked = t.locked();
+    const double g = m_compact ? 36 : 32;
+    auto* col = new ui::Column;
+    col->setCrossAlign(ui::CrossAlign::Stretch);
+    col->add(title(zirvel::tr(src("ШАЛГАХ БОДГАЛЬ"))));
+    col->addSpacing(3);
+    auto* subjects = new ui::Row;
+    subjects->setSpacing(3);
+    subjects->setCrossAlign(ui::CrossAlign::Stretch);
+    for (const GcTestSubject& s : gcTestSubjects()) {
+        const QString id = s.id;
+        subjects->addFlex(seg(zirvel::tr(s.name), id == sj.id,
+                              [this, id] { m_controller->pickSubject(id); },
+                              QStringLiteral("gc-sub-") + id),
+                          1);
+    }
+    col->add(sized(subjects, -1, 26));
+    col->addSpacing(4);
+
+    const QString hidden = t.hidden().notation(sj.gene);
+    auto* lines = new ui::Column;
+    lines->setCrossAlign(ui::CrossAlign::Stretch);
+    lines->addStretch(1);
+    lines->add(keyed(bioFitText(zirvel::tr(sj.title) + QStringLiteral(": ") +
+                                    (locked ? hidden : sj.dom() + QLatin1Char('_')),
+                                m_compact ? 12.5 : 12, 900, AppColors::ink, 1, 7, Qt::AlignCenter),
+                     QStringLiteral("gc-subject")));
+    lines->add(caption(locked ? trArgs(src("Генотип нь: {0}"), {hidden})
+                              : trArgs(src("Нууц: {0} уу, {1} уу?"), {sj.homDom(), sj.het()}),
+                       1, kNote, locked));
+    lines->addStretch(1);
+    auto* subjectRow = new ui::Row;
+    subjectRow->setCrossAlign(ui::CrossAlign::Center);
+    subjectRow->add(glyph(sj.gene, *gcParseGenotype(sj.gene, sj.het()), 26, 1));
+    subjectRow->addSpacing(6);
+    subjectRow->addFlex(lines, 1);
+    col->add(sized(boxed(subjectRow, AppColors::white, AppColors::ink, 2, 10, QMarginsF(6, 3, 6, 3)),
+                   -1, 46));
+    col->addSpacing(3);
+    col->add(sized(caption(zirvel::tr(sj.gene.note), 2, kNote, false), -1, m_compact ? 36 : 22));
+    col->addSpacing(4);
+    col->add(title(upper(trArgs(src("ХОСЛОХ {0}"), {zirvel::tr(sj.partnerWord)}))));
+    col->addSpacing(2);
+    auto* partners = new ui::Row;
+    partners->setSpacing(3);
+    partners->setCrossAlign(ui::CrossAlign::Stretch);
+    const auto partnerTap = [this, locked](bool rec) -> std::function<void()> {
+        if (locked)
+            return {};
+        return [this, rec] { m_controller->setPartner(rec); };
+    };
+    partners->addFlex(gtChip(sj.homRec(), zirvel::tr(sj.recPheno()), t.partnerRecessive,
+                             partnerTap(true), QStringLiteral("gc-partner-rec")),
+                      1);
+    partners->addFlex(gtChip(sj.homDom(), zirvel::tr(sj.domPheno()), !t.partnerRecessive,
+                             partnerTap(false), QStringLiteral("gc-partner-dom")),
+                      1);
+    col->add(sized(partners, -1, g));
+    col->addSpacing(4);
+    col->add(title(upper(trArgs(src("{0} ЯМАР ГЕНОТИПТЭЙ ВЭ?"), {zirvel::tr(sj.subjectWord)}))));
+    col->addSpacing(2);
+    auto* guesses = new ui::Row;
+    guesses->setSpacing(4);
+    guesses->setCrossAlign(ui::CrossAlign::Stretch);
+    const auto guess = [this, locked](bool het) -> std::function<void()> {
+        if (locked)
+            return {};
+        return [this, het] { m_controller->judge(het); };
+    };
+    guesses->addFlex(new BioButton({.label = sj.homDom(),
+                                    .onTap = guess(false),
+                                    .background = locked ? kCream : AppColors::white,
+                                    .foreground = locked ? kMuted : AppColors::ink,
+                                    .fontSize = 14,
+                                    .key = QStringLiteral("gc-guess-hom")}),
+                     1);
+    guesses->addFlex(new BioButton({.label = sj.het(),
+                                    .onTap = guess(true),
+                                    .background = locked ? kCream : AppColors::white,
+                                    .foreground = locked ? kMuted : AppColors::ink,
+                                    .fontSize = 14,
+                                    .key = QStringLiteral("gc-guess-het")}),
+                     1);
+    col->add(sized(guesses, -1, g));
+    col->addStretch(1);
+    col->add(sized(new BioButton({.label = trArgs(src("Шинэ {0}"), {zirvel::tr(sj.subjectWord)}),
+                                  .onTap = [this] { m_controller->newTest(); },
+                                  .fontSize = m_compact ? 12.5 : 11.5,
+                                  .key = QStringLiteral("gc-new")}),
+                   -1, 30));
+    return col;
+}
+
+QGraphicsWidget* BioGeneticCrossSimulator::punnettCard()
+{
+    GcController& c = *m_controller;
+    const GcCross& cross = c.brood().cross;
+    const GcGene& gene = cross.gene();
+    const GcOrganism organism = c.organism();
+    const auto parentText = [&](const GcGenotype& g) -> QString {
+        return g.notation(gene) + QStringLiteral(" (") + zirvel::tr(gcGenotypeCaption(gene, g)) +
+               QLatin1Char(')');
+    };
+    auto* col = new ui::Column;
+    col->setCrossAlign(ui::CrossAlign::Stretch);
+    col->add(title(zirvel::tr(src("ПЕННЕТИЙН ТОР"))));
+    col->addSpacing(2);
+    col->add(sized(keyed(bioFitText(QStringLiteral("P: ") + parentText(c.mom()) +
+                                        QStringLiteral(" × ") + parentText(c.dad()),
+                                    m_compact ? 12.5 : 11.5, 800, AppColors::ink, m_compact ? 2 : 1,
+                                    m_compact ? 12.1 : 7),
+                         QStringLiteral("gc-p")),
+                   -1, m_compact ? 30 : 15));
+    col->addSpacing(3);
+
+    const auto pill = [this](const QString& label, quint32 colour) {
+        auto* t = bioFitText(label, m_compact ? 12.5 : 12, 900, AppColors::ink, 1, 6, Qt::AlignCenter);
+        return sized(boxed(t, 0xFFFFF6DC, colour, 2, 12, QMarginsF(6, 0, 6, 0)), 44, 24);
+    };
+    const double corner = m_compact ? 48 : 40;
+    const auto sperm = gcGametes(cross.dad());
+    const auto eggs = cross.eggs();
+    const auto grid = cross.grid();
+    auto* gridCol = new ui::Column;
+    gridCol->setCrossAlign(ui::CrossAlign::Stretch);
+    auto* head = new ui::Row;
+    head->setCrossAlign(ui::CrossAlign::Center);
+    auto* cornerCol = new ui::Column;
+    cornerCol->setCrossAlign(ui::CrossAlign::Stretch);
+    cornerCol->addFlex(bioFitText(zirvel::tr(src("эцэг ›")), m_compact ? 12.5 : 8.5, 900, kFather, 1,
+                                  6, Qt::AlignCenter),
+                       1);
+    cornerCol->addFlex(bioFitText(zirvel::tr(src("эх ˅")), m_compact ? 12.5 : 8.5, 900, kMother, 1,
+                                  6, Qt::AlignCenter),
+                       1);
+    head->add(sized(cornerCol, corner, m_compact ? 32 : 28));
+    for (const GcGamete& s : sperm) {
+        head->addSpacing(3);
+        auto* holder = new ui::Row;
+        holder->setCrossAlign(ui::CrossAlign::Center);
+        holder->addStretch(1);
+        holder->add(pill(gameteLabel(gene, s), kFather));
+        holder->addStretch(1);
+        head->addFlex(holder, 1);
+    }
+    gridCol->add(sized(head, -1, m_compact ? 32 : 28));
+    for (size_t i = 0; i < 2; ++i) {
+        gridCol->addSpacing(3);
+        auto* row = new ui::Row;
+        row->setCrossAlign(ui::CrossAlign::Stretch);
+        auto* eggCol = new ui::Column;
+        eggCol->setCrossAlign(ui::CrossAlign::Center);
+        eggCol->addStretch(1);
+        eggCol->add(pill(gameteLabel(gene, eggs[i]), kMother));
+        eggCol->addStretch(1);
+        row->add(sized(eggCol, corner, -1));
+        for (size_t j = 0; j < 2; ++j) {
+            row->addSpacing(3);
+            auto* cell = boxed(new GcCell(gene, grid[i][j], organism, m_compact), AppColors::white,
+                               AppColors::ink, 2, 8, QMarginsF(2, 2, 2, 2));
+            row->addFlex(keyed(cell, QStringLiteral("gc-cell-%1-%2").arg(i).arg(j)), 1);
+        }
+        gridCol->addFlex(row, 1);
+    }
+    col->addFlex(gridCol, 1);
+    col->addSpacing(3);
+    auto* ratios = new ui::Column;
+    ratios->setCrossAlign(ui::CrossAlign::Stretch);
+    ratios->addFlex(keyed(bioFitText(trArgs(src("Генотип: {0}"), {cross.genotypeRatioText()}),
+                                     m_compact ? 12.5 : 10, 800, AppColors::ink, 2,
+                                     m_compact ? 5 : 7),
+                          QStringLiteral("gc-gt-ratio")),
+                    1);
+    ratios->addFlex(keyed(bioFitText(trArgs(src("Фенотип: {0}"),
+                                            {cross.phenotypeRatioText(organism.femaleWord,
+                                                                      organism.maleWord)}),
+                                     m_compact ? 12.5 : 10, 800, AppColors::ink, 2,
+                                     m_compact ? 5 : 7),
+                          QStringLiteral("gc-ph-ratio")),
+                    1);
+    col->add(sized(ratios, -1, m_compact ? 60 : 40));
+    return card(col, QStringLiteral("gc-grid"));
+}
+
+QGraphicsWidget* BioGeneticCrossSimulator::optionsCard()
+{
+    GcController& c = *m_controller;
+    const GcTestSubject& sj = c.subject();
+    const GcTestCross& t = c.test();
+    auto* col = new ui::Column;
+    col->setCrossAlign(ui::CrossAlign::Stretch);
+    col->add(title(zirvel::tr(src("ХОЁР БОЛОМЖ"))));
+    col->addSpacing(2);
+    const auto option = [&](bool het) {
+        const GcCross cross = t.crossFor(het);
+        const GcGene& gene = cross.gene();
+        auto* box = new ui::Column;
+        box->setCrossAlign(ui::CrossAlign::Stretch);
+        box->add(sized(bioFitText(trArgs(src("Хэрэв {0} {1} бол"),
+                                         {zirvel::tr(sj.subjectWord), het ? sj.het() : sj.homDom()}),
+                                  11, 800, AppColors::ink, 1, 7),
+                       -1, 14));
+        box->addSpacing(2);
+        const double labelSize = m_compact ? 12.5 : 11;
+        auto* mini = new ui::Column;
+        mini->setCrossAlign(ui::CrossAlign::Stretch);
+        auto* head = new ui::Row;
+        head->setCrossAlign(ui::CrossAlign::Stretch);
+        head->add(sized(new ui::SizedBox(QSizeF(1, 1)), 26, -1));
+        for (const GcGamete& s : gcGametes(cross.dad()))
+            head->addFlex(bioFitText(gameteLabel(gene, s), labelSize, 900, kFather, 1, 6,
+                                     Qt::AlignCenter),
+                          1);
+        mini->add(sized(head, -1, 14));
+        const auto grid = cross.grid();
+        const auto eggs = cross.eggs();
+        for (size_t i = 0; i < 2; ++i) {
+            mini->addSpacing(2);
+            auto* row = new ui::Row;
+            row->setSpacing(2);
+            row->setCrossAlign(ui::CrossAlign::Stretch);
+            row->add(sized(bioFitText(gameteLabel(gene, eggs[i]), labelSize, 900, kMother, 1, 6,
+                                      Qt::AlignCenter),
+                           24, -1));
+            for (size_t j = 0; j < 2; ++j) {
+                const GcGenotype& g = grid[i][j];
+                const bool recessiveLooking = gcPhenotype(gene, g) == sj.recPheno();
+                row->addFlex(boxed(bioFitText(g.notation(gene), m_compact ? 12.5 : 12, 900,
+                                              AppColors::ink, 1, m_compact ? 12.1 : 6,
+                                              Qt::AlignCenter),
+                                   recessiveLooking ? 0xFFF6E7C4 : AppColors::white, AppColors::ink,
+                                   1.4, 6, QMarginsF(2, 0, 2, 0)),
+                             1);
+            }
+            mini->addFlex(row, 1);
+        }
+        box->addFlex(mini, 1);
+        box->addSpacing(2);
+        box->add(sized(bioFitText(cross.phenotypeRatioText(), m_compact ? 12.5 : 10, 800,
+                                  AppColors::ink, 1, m_compact ? 12.1 : 6.5),
+                       -1, m_compact ? 14 : 13));
+        const bool marked = t.locked() && het == t.hiddenHet;
+        QGraphicsWidget* shown = box;
+        if (marked)
+            shown = simCard(box, simBox(QColor(0x1A, 0x93, 0x6F, 36), QColor::fromRgba(kGreen), 2, 8),
+                            QMarginsF(4, 2, 4, 2));
+        else
+            shown = new ui::Padding(QMarginsF(4, 2, 4, 2), box);
+        return keyed(shown, het ? QStringLiteral("gc-option-het") : QStringLiteral("gc-option-hom"));
+    };
+    col->addFlex(option(false), 1);
+    col->addSpacing(3);
+    col->addFlex(option(true), 1);
+    return card(col, QStringLiteral("gc-options"));
+}
+
+QGraphicsWidget* BioGeneticCrossSimulator::field()
+{
+    GcController& c = *m_controller;
+    const GcBrood& brood = c.brood();
+    QGraphicsWidget* inside = nullptr;
+    if (brood.total == 0) {
+        auto* centre = new ui::Column;
+        centre->setCrossAlign(ui::CrossAlign::Stretch);
+        centre->addStretch(1);
+        auto* t = bioFitText(trArgs(src("«+1» дарж {0} гарга"), {zirvel::tr(c.organism().youngWord)}),
+                             m_compact ? 12.5 : 10.5, 700, kMuted, 2, m_compact ? 12.1 : 6.5,
+                             Qt::AlignCenter);
+        centre->add(t);
+        centre->addStretch(1);
+        inside = centre;
+    } else {
+        m_fieldOffspring = std::make_shared<const std::vector<GcGenotype>>(brood.recent);
+        using Part = GcFieldPainter::Part;
+        auto* view = paintView(std::make_shared<GcFieldPainter>(c.gene(), m_fieldOffspring,
+                                                                growScale(), 17, 3, Part::newest),
+                               QStringLiteral("gc-field-view"));
+        view->setBackgroundPainter(
+            std::make_shared<GcFieldPainter>(c.gene(), m_fieldOffspring, 1.0, 17, 3, Part::still));
+        view->setStillFaceCached(false);
+        m_fieldView = view;
+        inside = view;
+    }
+    return keyed(boxed(inside, AppColors::white, AppColors::ink, 2, 8, QMarginsF(5, 5, 5, 5)),
+                 QStringLiteral("gc-field"));
+}
+
+QGraphicsWidget* BioGeneticCrossSimulator::resultsCard()
+{
+    GcController& c = *m_controller;
+    const GcBrood& brood = c.brood();
+    const GcCross& cross = brood.cross;
+    const GcGene& gene = cross.gene();
+    const GcOrganism organism = c.organism();
+    auto* col = new ui::Column;
+    col->setCrossAlign(ui::CrossAlign::Stretch);
+    auto* head = new ui::Row;
+    head->setCrossAlign(ui::CrossAlign::Center);
+    head->addFlex(title(zirvel::tr(src("ҮР ТӨЛ"))), 1);
+    head->add(keyed(bioFitText(gcInt(brood.total) + QLatin1Char(' ') + zirvel::tr(organism.youngWord),
+                               m_compact ? 12.5 : 12, 900, AppColors::ink, 1, m_compact ? 12.1 : 7,
+                               Qt::AlignCenter),
+                    QStringLiteral("gc-total")));
+    col->add(sized(head, -1, 15));
+    col->addSpacing(m_compact ? 3 : 4);
+    const auto classes = cross.classCounts();
+    QStringList expected;
+    for (const auto& [cls, n] : classes) {
+        const quint32 colour = gcPhenotypeColor(gene.id, cls.phenotype);
+        const double e = cross.expected(cls);
+        expected << gcPct(e, 0);
+        const QString key = sexName(cls.sex) + QLatin1Char('|') + cls.phenotype;
+        QString label = zirvel::tr(cls.phenotype);
+        if (cls.sex)
+            label = zirvel::tr(*cls.sex == GcSex::female ? organism.femaleWord : organism.maleWord) +
+                    QStringLiteral(" — ") + label;
+        const bool square = cls.sex == GcSex::male;
+        auto* swatch = sized(boxed(new ui::SizedBox(QSizeF(1, 1)), colour, AppColors::ink, 1.4,
+                                   square ? 3 : 6, {}),
+                             12, 12);
+        auto* count = keyed(bioFitText(gcInt(brood.count(cls)), m_compact ? 12.5 : 11.5, 900,
+                                       AppColors::ink, 1, 6.5, Qt::AlignRight | Qt::AlignVCenter),
+                            QStringLiteral("gc-count-") + key);
+        auto* pct = keyed(bioFitText(brood.total == 0 ? QStringLiteral("—")
+                                                      : gcPct(brood.observed(cls)),
+                                     m_compact ? 12.5 : 11, 800, AppColors::ink, 1, 6.5,
+                                     Qt::AlignRight | Qt::AlignVCenter),
+                          QStringLiteral("gc-pct-") + key);
+        auto* bar = paintView(std::make_shared<GcBarPainter>(brood.observed(cls), e, colour), {});
+        const double rowH = classes.size() < 4 ? 17 : 15;
+        auto* row = new ui::Row;
+        row->setCrossAlign(ui::CrossAlign::Center);
+        row->add(swatch);
+        row->addSpacing(4);
+        row->add(sized(bioFitText(label, m_compact ? 12.5 : 11, 800, AppColors::ink, 1, 6.5),
+                       gene.xLinked() ? 84 : 66, rowH));
+        row->add(sized(count, 34, rowH));
+        row->addSpacing(5);
+        row->addFlex(sized(bar, -1, rowH), 1);
+        row->add(sized(pct, m_compact ? 48 : 42, rowH));
+        col->add(sized(row, -1, rowH));
+        col->addSpacing(3);
+    }
+    col->add(sized(caption(trArgs(src("Хар зураас — хүлээгдэх: {0}"),
+                                  {expected.join(QStringLiteral(", "))}),
+                           m_compact ? 3 : 1, kNote, true, m_compact ? 12.5 : 9.5),
+                   -1, m_compact ? 43 : 12));
+    col->addSpacing(2);
+    QString genotypes;
+    if (brood.total == 0) {
+        genotypes = zirvel::tr(src("Генотип: —"));
+    } else {
+        QStringList items;
+        for (const auto& [g, n] : cross.genotypeCounts()) {
+            for (const auto& [bg, count] : brood.genotypeCounts) {
+                if (bg == g)
+                    items << gcInt(count) + QLatin1Char(' ') + g.notation(gene);
+            }
+        }
+        genotypes = trArgs(src("Генотип: {0}"), {items.join(QStringLiteral(" · "))});
+    }
+    col->add(sized(keyed(bioFitText(genotypes, m_compact ? 12.5 : 10, 800, AppColors::ink, 1,
+                                    m_compact ? 5 : 6.5),
+                         QStringLiteral("gc-gt-counts")),
+                   -1, m_compact ? 14 : 13));
+    col->addSpacing(3);
+    col->addFlex(field(), 1);
+    col->addSpacing(2);
+    QString note;
+    if (gene.id == u"human-abo")
+        note = zirvel::tr(src("Ромб — хүүхэд (хүйс заагаагүй), үсэг — бүлэг."));
+    else if (gene.id == u"human-albinism")
+        note = zirvel::tr(src("Ромб — хүүхэд; будсан — альбинизм, цэгтэй — тээгч."));
+    else if (gene.id == u"human-colour-vision")
+        note = zirvel::tr(src("Дөрвөлжин — хүү, дугуй — охин; будсан — гажигтай, цэгтэй — тээгч."));
+    else
+        note = trArgs(src("Шинэ {0} хамгийн сүүлд нэмэгдэнэ."), {zirvel::tr(organism.youngWord)});
+    col->add(sized(caption(note, 2, kNote, false), -1, 22));
+    return card(col, QStringLiteral("gc-results"));
+}
+
+QGraphicsWidget* BioGeneticCrossSimulator::testResultsCard()
+{
+    GcController& c = *m_controller;
+    const GcTestSubject& sj = c.subject();
+    const GcTestCross& t = c.test();
+    auto* col = new ui::Column;
+    col->setCrossAlign(ui::CrossAlign::Stretch);
+    auto* head = new ui::Row;
+    head->setCrossAlign(ui::CrossAlign::Center);
+    head->addFlex(title(zirvel::tr(src("ҮР ТӨЛ"))), 1);
+    head->add(keyed(bioFitText(QString::number(t.total()) + QLatin1Char(' ') + zirvel::tr(sj.youngWord),
+                               m_compact ? 12.5 : 12, 900, AppColors::ink, 1, 7),
+                    QStringLiteral("gc-test-total")));
+    col->add(sized(head, -1, 15));
+    col->addSpacing(4);
+    const auto countRow = [&](const QString& phenotype, int n, const QString& key) {
+        auto* row = new ui::Row;
+        row->setCrossAlign(ui::CrossAlign::Center);
+        row->add(sized(boxed(new ui::SizedBox(QSizeF(1, 1)), gcPhenotypeColor(sj.gene.id, phenotype),
+                             AppColors::ink, 1.4, 3, {}),
+                       12, 12));
+        row->addSpacing(5);
+        row->addFlex(bioFitText(zirvel::tr(phenotype), m_compact ? 12.5 : 11.5, 900, AppColors::ink,
+                                1, 6.5),
+                     1);
+        row->add(keyed(bioFitText(QString::number(n), m_compact ? 12.5 : 12, 900, AppColors::ink, 1,
+                                  6.5, Qt::AlignRight | Qt::AlignVCenter),
+                       key));
+        return sized(row, -1, 17);
+    };
+    col->add(countRow(sj.domPheno(), t.dominant, QStringLiteral("gc-test-dom")));
+    col->addSpacing(3);
+    col->add(countRow(sj.recPheno(), t.recessive, QStringLiteral("gc-test-rec")));
+    col->addSpacing(4);
+
+    const bool pea = sj.gene.id.startsWith(QLatin1String("pea-"));
+    auto* stack = new ui::Stack;
+    if (!pea)
+        stack->add(paintView(std::make_shared<GcPasturePainter>(), QStringLiteral("gc-pasture-bg")));
+    if (t.total() == 0) {
+        auto* centre = new ui::Column;
+        centre->setCrossAlign(ui::CrossAlign::Stretch);
+        centre->addStretch(1);
+        centre->add(bioFitText(trArgs(src("«+1» дарж {0} гарга"), {zirvel::tr(sj.youngWord)}),
+                               m_compact ? 12.5 : 10.5, 700, kMuted, 2, m_compact ? 12.1 : 6.5,
+                               Qt::AlignCenter));
+        centre->addStretch(1);
+        stack->add(new ui::Padding(QMarginsF(5, 5, 5, 5), centre));
+    } else {
+        const GcGenotype het = *gcParseGenotype(sj.gene, sj.het());
+        const GcGenotype rec = *gcParseGenotype(sj.gene, sj.homRec());
+        auto shown = std::make_shared<std::vector<GcGenotype>>();
+        for (bool r : t.recent)
+            shown->push_back(r ? rec : het);
+        stack->add(new ui::Padding(QMarginsF(5, 5, 5, 5),
+                                   paintView(std::make_shared<GcFieldPainter>(sj.gene, shown, 1.0,
+                                                                              22, 4),
+                                             QStringLiteral("gc-pasture"))));
+    }
+    col->addFlex(boxed(stack, pea ? AppColors::white : 0x00FFFFFF, AppColors::ink, 2, 8, {}), 1);
+
+    std::optional<std::pair<QString, quint32>> note;
+    if (t.result) {
+        const GcVerdict v = t.result->verdict;
+        note = {t.result->text, v == GcVerdict::correct ? kGreen : v == GcVerdict::wrong ? kRed : kHint};
+    } else if (t.partnerRecessive && t.total() > 0 && t.recessive == 0) {
+        note = {trArgs(src("Хэрэв {0} {1} бол {2} {3} бүгд {4} гарах магадлал {5}."),
+                       {zirvel::tr(sj.subjectWord), sj.het(), QString::number(t.total()),
+                        zirvel::tr(sj.youngWord), zirvel::tr(sj.domPheno()),
+                        allDominantText(t.total())}),
+                kHint};
+    }
+    if (note) {
+        col->addSpacing(4);
+        col->add(keyed(sized(boxed(bioFitText(note->first, 10.5, 900, note->second, 3, 6.5),
+                                   AppColors::white, note->second, 2, 10, QMarginsF(7, 4, 7, 4)),
+                             -1, 48),
+                       QStringLiteral("gc-verdict")));
+    }
+    return card(col, QStringLiteral("gc-test-results"));
+}
+
+QGraphicsWidget* BioGeneticCrossSimulator::withSuccess(QGraphicsWidget* cardWidget)
+{
+    GcController& c = *m_controller;
+    const auto note = c.successNote();
+    const bool finished = c.tasksOn() && c.tasksDone();
+    if (!note && !finished)
+        return cardWidget;
+    auto* stack = new ui::Stack;
+    stack->add(cardWidget);
+    if (note) {
+        auto* col = new ui::Column;
+        col->setCrossAlign(ui::CrossAlign::Stretch);
+        col->add(keyed(new BioBadge(*note, kGreen, 11.5, m_compact ? 7 : 5),
+                       QStringLiteral("gc-task-success")));
+        col->addSpacing(5);
+        const bool last = c.taskIndex() == kGcTaskCount - 1;
+        col->add(sized(new BioButton({.label = last ? src("Дуусгах") : src("Дараагийн даалгавар ›"),
+                                      .onTap = [this] { m_controller->nextTask(); },
+                                      .fontSize = m_compact ? 12.5 : 11.5,
+                                      .maxLines = m_compact ? 2 : 1,
+                                      .key = QStringLiteral("gc-task-next")}),
+                       -1, m_compact ? 40 : 30));
+        stack->add(new ui::Padding(QMarginsF(8, 0, 8, 8), col), Qt::AlignBottom | Qt::AlignHCenter);
+    } else {
+        stack->add(new ui::Padding(QMarginsF(10, 0, 10, 10),
+                                   new BioBadge(src("Бүх даалгаврыг гүйцэтгэлээ!"), kGreen, 12.5, 2)),
+                   Qt::AlignBottom | Qt::AlignHCenter);
+    }
+    return stack;
+}
+
+QGraphicsWidget* BioGeneticCrossSimulator::taskPanel()
+{
+    GcController& c = *m_controller;
+    const bool done = c.tasksDone();
+    auto* row = new ui::Row;
+    row->setCrossAlign(ui::CrossAlign::Center);
+    row->add(boxed(bioFitText(done ? QStringLiteral("✓")
+                                   : QStringLiteral("%1/%2").arg(c.taskIndex() + 1).arg(kGcTaskCount),
+                              m_compact ? 12.5 : 11, 900, AppColors::white, 1, 8, Qt::AlignCenter),
+                   AppColors::ink, AppColors::ink, 1, 10, QMarginsF(7, 2, 7, 2)));
+    row->addSpacing(7);
+    auto* col = new ui::Column;
+    col->setCrossAlign(ui::CrossAlign::Stretch);
+    const QString task = done ? zirvel::tr(src("Сайн байна! Дахин эхлүүлж болно."))
+                              : gcTaskText(*c.currentTask());
+    col->add(simBarText(task, AppText::body(m_compact ? 12.5 : 11, {.color = AppColors::ink, .weight = 800}),
+                        2, m_compact ? 12.5 : 10, 1, QStringLiteral("gc-task-text")));
+    const auto check = c.currentCheck();
+    if (!done && !c.taskSolved() && check && check->hint)
+        col->add(simBarText(*check->hint,
+                            AppText::body(m_compact ? 12.5 : 10, {.color = kHint, .weight = 700}), 1,
+                            m_compact ? 12.5 : 9, 3, QStringLiteral("gc-task-hint")));
+    row->addFlex(col, 1);
+    row->add(new SimReadableIcon(26));
+    row->addSpacing(2);
+    if (done) {
+        row->add(sized(new BioButton({.label = src("Дахин"),
+                                      .onTap = [this] { m_controller->restartTasks(); },
+                                      .fontSize = m_compact ? 12.5 : 11,
+                                      .key = QStringLiteral("gc-task-restart")}),
+                       64, 30));
+    } else if (!c.taskSolved()) {
+        row->add(sized(new BioButton({.label = QString(),
+                                      .onTap = [this] { m_controller->nextTask(); },
+                                      .foreground = kMuted,
+                                      .icon = KitIcon::arrowForward,
+                                      .key = QStringLiteral("gc-task-skip")}),
+                       26, 36));
+    }
+    return new BioReadableTap([this] { return taskReadable(); }, row,
+                              QStringLiteral("gc-task-open"));
+}
+
+SimReadableContent BioGeneticCrossSimulator::taskReadable()
+{
+    GcController& c = *m_controller;
+    SimReadableContent page;
+    page.heading = trArgs(src("Даалгавар {0}/{1}"),
+                          {QString::number(c.tasksDone() ? kGcTaskCount : c.taskIndex() + 1),
+                           QString::number(kGcTaskCount)});
+    if (c.tasksDone()) {
+        page.paragraphs = {zirvel::tr(src("Бүх даалгаврыг гүйцэтгэлээ! Дахин эхлүүлж болно."))};
+        page.action = [this] { m_controller->restartTasks(); };
+        page.actionLabel = zirvel::tr(src("Дахин эхлүүлэх"));
+        return page;
+    }
+    page.paragraphs = {gcTaskText(*c.currentTask())};
+    if (!c.taskSolved()) {
+        const auto check = c.currentCheck();
+        if (check && check->hint)
+            page.hint = *check->hint;
+    }
+    page.action = [this] { m_controller->nextTask(); };
+    page.actionLabel = zirvel::tr(!c.taskSolved()                        ? src("Дараах")
+                                  : c.taskIndex() == kGcTaskCount - 1 ? src("Дуусгах")
+                                                                      : src("Дараагийн даалгавар"));
+    return page;
+}
+
+QGraphicsWidget* BioGeneticCrossSimulator::actions()
+{
+    GcController& c = *m_controller;
+    const bool cross = c.mode() == GcMode::cross;
+    const bool canAdd = c.canAdd();
+    auto* row = new ui::Row;
+    row->setSpacing(4);
+    row->setCrossAlign(ui::CrossAlign::Stretch);
+    const auto add = [&](const QString& label, int n, const QString& key, int weight) {
+        row->addFlex(new BioButton({.label = label,
+                                    .onTap = canAdd ? std::function<void()>([this, n] { m_controller->add(n); })
+                                                    : std::function<void()>(),
+                                    .background = canAdd ? AppColors::yellow : kCream,
+                                    .foreground = canAdd ? AppColors::ink : kMuted,
+                                    .fontSize = 12.5,
+                                    .key = key}),
+                     m_compact ? int(label.size()) + 1 : weight);
+    };
+    if (cross) {
+        add(QStringLiteral("+1"), 1, QStringLiteral("gc-add1"), 1);
+        add(QStringLiteral("+10"), 10, QStringLiteral("gc-add10"), 1);
+        add(QStringLiteral("+100"), 100, QStringLiteral("gc-add100"), 1);
+    } else {
+        add(QStringLiteral("+1 ") + zirvel::tr(c.subject().youngWord), 1, QStringLiteral("gc-add1"), 2);
+        add(QStringLiteral("+10"), 10, QStringLiteral("gc-add10"), 1);
+    }
+    const bool canClear = c.canClear();
+    row->add(sized(keyed(new BioButton({.label = QString(),
+                                        .onTap = canClear ? std::function<void()>([this] { m_controller->clear(); })
+                                                          : std::function<void()>(),
+                                        .background = canClear ? AppColors::white : kCream,
+                                        .foreground = canClear ? AppColors::ink : kMuted,
+                                        .icon = KitIcon::refresh,
+                                        .key = QStringLiteral("gc-clear")}),
+                         QStringLiteral("gc-clear")),
+                   38, -1));
+    return row;
+}
+
+QGraphicsWidget* BioGeneticCrossSimulator::bottomBar()
+{
+    GcController& c = *m_controller;
+    QGraphicsWidget* left = nullptr;
+    if (c.tasksOn()) {
+        left = taskPanel();
+    } else {
+        const QString hint = c.freeHint();
+        auto* row = new ui::Row;
+        row->setCrossAlign(ui::CrossAlign::Center);
+        if (m_compact) {
+            m_hintText = hint;
+            row->addFlex(simBarText(hint, AppText::body(12.5, {.color = AppColors::ink, .weight = 800}),
+                                    3, 12.5, 1, QStringLiteral("gc-hint")),
+                         1);
+            row->addSpacing(2);
+            row->add(new SimReadableIcon(22));
+            left = new BioReadableTap([hint] { return simReadablePage({hint}); }, row,
+                                      QStringLiteral("gc-hint-open"));
+        } else {
+            row->add(kitIcon(KitIcon::infoOutline, 18, AppColors::blue));
+            row->addSpacing(7);
+            // Three lines rather than two, so that the longest hint of the test mode stays
+            // legible in the smallest window the regular layout meets.
+            row->addFlex(keyed(bioFitText(hint, 11, 800, AppColors::ink, 3, 7.6), QStringLiteral("gc-hint")),
+                         1);
+            left = row;
+        }
+    }
+    auto* leftBox = boxed(left, c.tasksOn() ? kCream : AppColors::white, AppColors::ink, 2.5, 14,
+                          QMarginsF(m_compact ? 7 : 9, 2, m_compact ? 7 : 9, 2));
+
+    const bool compact = m_compact;
+    return new BioBarRow(leftBox, actions(),
+                         [compact](double width) { return gcActionAreaWidth(width, compact); });
+}
+
+QGraphicsWidget* bioGeneticCrossPreview()
+{
+    auto* view = new ui::PainterView(std::make_shared<GcPreviewPainter>());
+    view->setObjectName(QStringLiteral("gc-preview"));
+    view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    return new ui::Padding(QMarginsF(6, 6, 6, 6), view);
+}
+
+}  // namespace zirvel

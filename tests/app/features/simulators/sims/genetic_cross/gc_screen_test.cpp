@@ -1,0 +1,156 @@
+#include "../sim_screen_host.h"
+#include "app/features/simulators/sims/bio_common/view/bio_controls.h"
+#include "app/features/simulators/sims/genetic_cross/model/gc_layout.h"
+#include "app/features/simulators/sims/genetic_cross/view/gc_paint.h"
+#include "app/features/simulators/sims/genetic_cross/view/gc_screen.h"
+
+#include <QImage>
+#include <QPainter>
+
+using namespace zirvel;
+
+namespace {
+
+QString s(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+struct GcScreen : SimScreenOf<BioGeneticCrossSimulator> {
+    std::vector<LabSound> sounds;
+
+    void open(QSizeF size = {1280, 720}, const QString& slug = {})
+    {
+        SimScreenOf::open(size, [this, slug] {
+            Simulator record = simTestRecord("bio-sim-erliizjuuleg", "bio_genetic_cross", "#3E9B5F");
+            record.slug = slug;
+            return new BioGeneticCrossSimulator(record, [this](LabSound x) { sounds.push_back(x); });
+        });
+    }
+    GcController& c() { return screen->controller(); }
+};
+
+TEST(GcScreenTest, TheCardsDescribeTheCrossThePickersShow)
+{
+    GcScreen x;
+    x.open();
+    EXPECT_FALSE(x.screen->compact());
+    EXPECT_EQ(x.textOf(QStringLiteral("gc-gt-ratio")), s("Генотип: 1 YY : 2 Yy : 1 yy"));
+    EXPECT_EQ(x.textOf(QStringLiteral("gc-ph-ratio")), s("Фенотип: 3 шар : 1 ногоон"));
+    EXPECT_EQ(x.textOf(QStringLiteral("gc-gt-counts")), s("Генотип: —"));
+    EXPECT_EQ(x.textOf(QStringLiteral("gc-pct-|шар")), s("—"));
+    for (int i = 0; i < 10; ++i)
+        x.tap(QStringLiteral("gc-add100"));
+    EXPECT_EQ(x.textOf(QStringLiteral("gc-total")), s("1\u00A0000 үр"));
+    EXPECT_TRUE(x.shown(QStringLiteral("gc-field-view")));
+    // The fly's cross shows each sex on its own, under the organism's words.
+    x.tap(QStringLiteral("gc-org-fly"));
+    x.tap(QStringLiteral("gc-mom-XRXr"));
+    EXPECT_EQ(x.textOf(QStringLiteral("gc-ph-ratio")),
+              s("Фенотип: Эм: 1 улаан : 1 цагаан · Эр: 1 улаан : 1 цагаан"));
+    EXPECT_EQ(x.textOf(QStringLiteral("gc-total")), s("0 ялаа"));
+    EXPECT_TRUE(x.shown(QStringLiteral("gc-count-male|цагаан")));
+    // The test mode: a locked test leaves the guesses and the offspring buttons inert.
+    x.tap(QStringLiteral("gc-mode-1"));
+    ASSERT_EQ(x.c().mode(), GcMode::test);
+    EXPECT_EQ(x.textOf(QStringLiteral("gc-subject")), s("Мухар бух: M_"));
+    while (!x.c().test().locked()) {
+        x.tap(QStringLiteral("gc-add1"));
+        if (x.c().test().recessive > 0 || x.c().test().total() >= 7)
+            x.tap(x.c().test().recessive > 0 ? QStringLiteral("gc-guess-het")
+                                             : QStringLiteral("gc-guess-hom"));
+    }
+    EXPECT_TRUE(x.shown(QStringLiteral("gc-verdict")));
+    auto* add = x.find<BioButton>(QStringLiteral("gc-add1"));
+    ASSERT_TRUE(add);
+    EXPECT_FALSE(add->isEnabled());
+    const QString hidden = x.c().test().hidden().notation(x.c().subject().gene);
+    EXPECT_EQ(x.textOf(QStringLiteral("gc-subject")), s("Мухар бух: ") + hidden);
+}
+
+TEST(GcScreenTest, TheScreenIsCompactBelow792)
+{
+    struct Row {
+        double width;
+        bool compact;
+    };
+    for (const Row r : {Row{800, false}, Row{792, false}, Row{791, true}}) {
+        GcScreen x;
+        x.open({r.width, 600});
+        EXPECT_EQ(x.screen->compact(), r.compact) << r.width;
+        EXPECT_EQ(x.shown(QStringLiteral("gc-controls-scroll")), r.compact) << r.width;
+    }
+}
+
+// The catalogue picture: three yellow seeds and a green one in the bottom-right cell.
+TEST(GcScreenTest, ThePreviewHasOneGreenSeedBottomRight)
+{
+    for (const QSize box : {QSize(300, 160), QSize(160, 300)}) {
+        QImage image(box, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter p(&image);
+            GcPreviewPainter().paint(p, QSizeF(box));
+        }
+        const QRectF card = gcPreviewCard(QSizeF(box));
+        const double e = 0.22 * card.width();
+        const double f = 0.04 * card.width();
+        const double g = (card.width() - e - 0.08 * card.width()) / 2;
+        for (int i = 0; i < 2; ++i) {
+            for (int j = 0; j < 2; ++j) {
+                const QPointF centre(card.left() + e + f + j * g + g / 2 + 1,
+                                     card.top() + e + f + i * g + g / 2 + 1);
+                const QColor seen = image.pixelColor(centre.toPoint());
+                const bool green = seen.green() > seen.red() + 40;
+                EXPECT_EQ(green, i == 1 && j == 1) << box.width() << " " << i << j;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The grow-in frame draws the still glyphs as the view's kept background and the newest alone:
+// together they must be the whole field, and a frame that only changes the newest glyph's scale
+// names that one cell as changed.
+TEST(GcFieldPainterTest, StillAndNewestTogetherMakeTheWholeField)
+{
+    const GcGene& fly = *gcGeneById(QStringLiteral("fly-eye"));
+    auto offspring = std::make_shared<std::vector<GcGenotype>>();
+    for (int i = 0; i < 45; ++i)
+        offspring->push_back(*gcParseGenotype(fly, i % 3 ? QStringLiteral("XRXr") : QStringLiteral("XrY")));
+    const QSize size(200, 100);
+    using Part = GcFieldPainter::Part;
+    const auto render = [&](std::initializer_list<Part> parts, double scale) {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        for (Part part : parts)
+            GcFieldPainter(fly, offspring, scale, 17, 3, part).paint(p, QSizeF(size));
+        return image;
+    };
+    for (const double scale : {0.3, 1.0}) {
+        const QImage whole = render({Part::all}, scale);
+        const QImage split = render({Part::still, Part::newest}, scale);
+        int off = 0;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                off += std::abs(qRed(whole.pixel(x, y)) - qRed(split.pixel(x, y))) > 1;
+        EXPECT_EQ(off, 0) << scale;
+    }
+    // 200 wide holds 10 columns and 100 high 5 rows: the newest of 45 is in row 4, column 4.
+    const GcFieldPainter before(fly, offspring, 0.3, 17, 3, Part::newest);
+    const GcFieldPainter after(fly, offspring, 0.6, 17, 3, Part::newest);
+    const auto areas = after.changedAreas(before, QSizeF(size));
+    ASSERT_TRUE(areas.has_value());
+    ASSERT_EQ(areas->size(), 1u);
+    EXPECT_TRUE(areas->front().contains(QRectF(80, 80, 17, 17)));
+    EXPECT_LT(areas->front().width(), 20);
+    const GcFieldPainter other(fly, std::make_shared<std::vector<GcGenotype>>(*offspring), 0.6, 17,
+                               3, Part::newest);
+    EXPECT_FALSE(other.changedAreas(before, QSizeF(size)).has_value());
+}
+
+}  // namespace
