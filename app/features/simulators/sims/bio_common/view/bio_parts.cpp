@@ -147,6 +147,8 @@ void BioSegmentRows::arrange(const QRectF& content)
         }
         y += m_rowHeight + m_gap;
     }
+}
+
 BioBarRow::BioBarRow(QGraphicsWidget* message, QGraphicsWidget* actions,
                      std::function<double(double)> actionWidth)
     : m_message(adopted(message))
