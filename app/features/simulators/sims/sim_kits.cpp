@@ -104,6 +104,7 @@ QStringList registerSimulatorKits()
         // Biology.
         registerDnaProtein,
         registerChromosomeLab,
+        registerEvolutionEvidence,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

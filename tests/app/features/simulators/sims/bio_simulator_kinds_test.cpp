@@ -9,5 +9,6 @@ TEST(BioSimulatorKinds, OpenTheirViews)
     expectKindsOpen({
         {"bio_dna_protein", "bio-dna-protein", kDrawnPreview},
         {"bio_chromosome_lab", "bio-chromosome-lab", kDrawnPreview},
+        {"bio_evolution_evidence", "bio-evolution-evidence", kDrawnPreview},
     });
 }
