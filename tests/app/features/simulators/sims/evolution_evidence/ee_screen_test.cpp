@@ -68,11 +68,11 @@ TEST(EeScreenTest, TheTitleTakesOneLineFrom912WideAndTheDigSharesItsWidth)
         QSizeF window;
         double ratio;  // stage : controls
     };
-    for (const Share& sh : {Share{{1280, 720}, 58.0 / 42}, Share{{854, 480}, 58.0 / 42}}) {
+    for (const Share& sh : {Share{{1280, 720}, 58.0 / 42}, Share{{854, 480}, 58.0 / 42},
+                            Share{{560, 330}, 52.0 / 48}}) {
         EeScreen x;
         x.open(sh.window);
-        auto* card = x.find<BioCard>(QString());
-        (void)card;
+        EXPECT_EQ(x.screen->compact(), sh.window.width() < 600);
         const double stageW = x.stage()->size().width();
         double controlsW = 0;
         for (QGraphicsItem* item : x.scene.items())
