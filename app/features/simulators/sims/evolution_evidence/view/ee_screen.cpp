@@ -395,7 +395,7 @@ QGraphicsWidget* BioEvolutionEvidenceSimulator::digControls()
         row->addFlex(findChip(kChipOrder[2 * r + 1]), 1);
         if (r)
             col->addSpacing(3);
-        col->add(sized(row, -1, rowH));
+        col->add(new BioSlot(rowH, row));
     }
     col->addSpacing(5);
     const auto sel = c.selectedFind();
@@ -424,7 +424,8 @@ QGraphicsWidget* BioEvolutionEvidenceSimulator::digControls()
                                     .maxLines = 2,
                                     .key = QStringLiteral("ee-seek")}),
                      1);
-    col->add(sized(buttons, -1, m_compact ? 34 : 30));
+    // A strip that grows with its buttons when the frame's shrink raises their text.
+    col->add(new BioSlot(m_compact ? 34 : 30, buttons));
     return col;
 }
 
