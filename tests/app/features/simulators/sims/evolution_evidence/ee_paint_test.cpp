@@ -1,3 +1,4 @@
+#include "app/core/l10n/l10n_string.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_fossils.h"
 #include "app/features/simulators/sims/bio_common/model/bk_shapes.h"
 #include "app/features/simulators/sims/evolution_evidence/view/ee_dig_paint.h"
@@ -165,6 +166,28 @@ TEST(EeDigPaint, AgesStandOnTheSideAwayFromTheMiddle)
         }
         EXPECT_TRUE(seen) << eeFindMember(find).toStdString();
     }
+}
+
+// The table knows each age with its no-break space; the cut must look it up before it turns the
+// space into an ordinary one, or every language shows the Mongolian age.
+TEST(EeDigPaint, AgesOnTheCutAreTranslated)
+{
+    L10n::current().setTable(QStringLiteral("en"),
+                             {{QString::fromUtf8("150\u00A0сая жил"), QString::fromUtf8("150\u00A0million years")}});
+    EeDig dig = dugOut();
+    dig.startOrdering();
+    for (int f = 0; f < kEeFindCount; ++f)
+        dig.tapOrder(EeFind(f));
+    RecordingDevice device(kCut.toSize());
+    {
+        QPainter p(&device);
+        EeDigPainter::Inputs in;
+        in.dig = &dig;
+        in.ordered = true;
+        EeDigPainter(in).paint(p, kCut);
+    }
+    L10n::current().setTable(QStringLiteral("mn"), {});
+    EXPECT_TRUE(device.texts().contains(QStringLiteral("150 million years"))) << device.texts().join(" | ").toStdString();
 }
 
 TEST(EeFossils, EachDrawingFillsTheLargestBoxOfItsShapeAndHasItsShapes)
