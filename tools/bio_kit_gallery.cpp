@@ -8,6 +8,7 @@
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_defs.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_eye_ear.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_figure.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_fossils.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_labglass.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_organs.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_plants.h"
@@ -385,6 +386,18 @@ void droppingHand(QPainter& p, const BioKitLook& look)
     paintBhHandPinchFront(p, look);
 }
 
+// A fossil as the dig lays it in the rock: the shadow pass offset and enlarged, then the fossil.
+template <int Index>
+void fossil(QPainter& p, const BioKitLook& look)
+{
+    p.save();
+    p.translate(3.25, 4.33);
+    p.scale(1.0823, 1.0823);
+    paintBfFossil(p, look, Index, true);
+    p.restore();
+    paintBfFossil(p, look, Index, false);
+}
+
 const std::vector<GalleryFigure>& figures()
 {
     static const std::vector<GalleryFigure> list = {
@@ -674,6 +687,12 @@ const std::vector<GalleryFigure>& figures()
         {"catching hand, closed", catchingClosed, QRectF(QPointF(-250, -37.2), QPointF(6.2, 47.2))},
         {"dropping hand", droppingHand, QRectF(QPointF(-19.3, -121.6), QPointF(284.4, 1.2))},
         {"paintBhArmFore", paintBhArmFore, QRectF(QPointF(-16, -19.7), QPointF(215.6, 18))},
+        {"paintBfFossil 0 (stromatolite), shadow then fossil", fossil<0>, QRectF(0, 0, 240, 100)},
+        {"paintBfFossil 1 (fish), shadow then fossil", fossil<1>, QRectF(0, 0, 240, 100)},
+        {"paintBfFossil 2 (Tiktaalik), shadow then fossil", fossil<2>, QRectF(0, 0, 240, 100)},
+        {"paintBfFossil 3 (Archaeopteryx), shadow then fossil", fossil<3>, QRectF(0, 0, 240, 100)},
+        {"paintBfFossil 4 (Protoceratops), shadow then fossil", fossil<4>, QRectF(0, 0, 240, 100)},
+        {"paintBfFossil 5 (Eohippus), shadow then fossil", fossil<5>, QRectF(0, 0, 240, 100)},
     };
     return list;
 }

@@ -105,6 +105,7 @@ QStringList registerSimulatorKits()
         registerDnaProtein,
         registerChromosomeLab,
         registerGeneticCross,
+        registerEvolutionEvidence,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

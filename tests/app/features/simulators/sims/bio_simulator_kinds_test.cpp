@@ -10,5 +10,6 @@ TEST(BioSimulatorKinds, OpenTheirViews)
         {"bio_dna_protein", "bio-dna-protein", kDrawnPreview},
         {"bio_chromosome_lab", "bio-chromosome-lab", kDrawnPreview},
         {"bio_genetic_cross", "bio-genetic-cross", kDrawnPreview},
+        {"bio_evolution_evidence", "bio-evolution-evidence", kDrawnPreview},
     });
 }

@@ -6,6 +6,7 @@
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_defs.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_eye_ear.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_figure.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_fossils.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_labglass.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_organs.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_plants.h"
@@ -20,7 +21,7 @@ std::vector<const BkShapes*> bkEveryShapeList()
     for (auto* const files :
          {&bkDefsShapeLists, &bkToolsShapeLists, &bkOrgansShapeLists, &bkApparatusShapeLists,
           &bkTissuesShapeLists, &bkEyeEarShapeLists, &baShapeLists, &bgShapeLists, &bhShapeLists,
-          &bkCellsShapeLists, &bkMicrobesShapeLists, &bkPlantsShapeLists, &bkSceneryShapeLists}) {
+          &bkCellsShapeLists, &bkMicrobesShapeLists, &bkPlantsShapeLists, &bkSceneryShapeLists, &bkFossilShapeLists}) {
         const auto lists = files();
         out.insert(out.end(), lists.begin(), lists.end());
     }

@@ -1,0 +1,31 @@
+#pragma once
+// The evidence-of-evolution model's door to the translation table: the names, facts, hints and
+// notices it composes are translated here.
+#include "app/core/l10n/l10n_string.h"
+
+namespace zirvel {
+
+inline QString eeText(const char* source)
+{
+    return zirvel::tr(QString::fromUtf8(source));
+}
+
+inline QString eeTextArgs(const char* source, const QStringList& args)
+{
+    return zirvel::trArgs(QString::fromUtf8(source), args);
+}
+
+}  // namespace zirvel
+
+namespace zirvel {
+
+// A translated name as it stands inside a sentence: lower-cased, except in German, whose nouns
+// keep their capital.
+inline QString eeInSentence(const QString& name)
+{
+    if (L10n::current().languageCode() == QLatin1String("de"))
+        return name;
+    return name.toLower();
+}
+
+}  // namespace zirvel

@@ -1,0 +1,308 @@
+#include "app/core/l10n/l10n_string.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_fossils.h"
+#include "app/features/simulators/sims/bio_common/model/bk_shapes.h"
+#include "app/features/simulators/sims/evolution_evidence/view/ee_dig_paint.h"
+#include "app/features/simulators/sims/evolution_evidence/view/ee_limb_paint.h"
+#include "platform/ui/paint/recording_device.h"
+
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace zirvel;
+using platform::ui::PaintRecord;
+using platform::ui::RecordingDevice;
+
+const QSizeF kCut(560, 340);
+
+EeDigPaintStats paintDig(const EeDigPainter::Inputs& in, QSizeF size = kCut)
+{
+    EeDigPaintStats stats;
+    QImage image(size.toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    EeDigPainter(in, &stats).paint(p, size);
+    return stats;
+}
+
+EeDig dugOut()
+{
+    EeDig d;
+    d.clearAll();
+    return d;
+}
+
+TEST(EeDigPaint, DustFringeMarksAndDiscsFollowTheStateOfTheDig)
+{
+    const EeDig untouched;
+    EeDig dabbed;
+    dabbed.brush(QPointF(0.5, 0.5), kCut.height() / kCut.width());
+    const EeDig dug = dugOut();
+    EeDig ordered = dugOut();
+    ordered.startOrdering();
+    for (int f = 0; f < kEeFindCount; ++f)
+        ordered.tapOrder(EeFind(f));
+    struct Case {
+        const char* name;
+        const EeDig* dig;
+        bool ordered;
+        double labelSize;
+        bool fringe;
+        bool dust;
+        int badges;
+        int ages;
+        double disc;
+        double text;
+    };
+    const Case cases[] = {
+        {"untouched: flat dust, no fringe", &untouched, false, 0, false, true, 0, 0, 8, 10},
+        {"one dab: a fringe around it", &dabbed, false, 0, true, true, 0, 0, 8, 10},
+        {"dug out, as the preview: no dust", &dug, false, 0, false, false, 0, 0, 8, 10},
+        {"numbered: badges and ages", &ordered, true, 0, false, false, 6, 6, 8, 10},
+        {"compact labels", &ordered, true, 12.1, false, false, 6, 6, 9.5, 12.1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EeDigPainter::Inputs in;
+        in.dig = c.dig;
+        in.ordered = c.ordered;
+        in.labelSize = c.labelSize;
+        const auto st = paintDig(in);
+        EXPECT_EQ(st.fringeOvals > 0, c.fringe);
+        EXPECT_EQ(st.dustRects > 0, c.dust);
+        EXPECT_EQ(st.badges, c.badges);
+        EXPECT_EQ(st.ageLabels, c.ages);
+        EXPECT_EQ(st.outlines, 0);
+        EXPECT_DOUBLE_EQ(st.layerDiscRadius, c.disc);
+        EXPECT_DOUBLE_EQ(st.labelSize, c.text);
+    }
+    // A dab opens a window with a fringe only along its edge: far fewer ovals than dust cells.
+    EeDigPainter::Inputs in;
+    in.dig = &dabbed;
+    const auto st = paintDig(in);
+    EXPECT_LT(st.fringeOvals, 40);
+    // Untouched dust is one rectangle per row.
+    in.dig = &untouched;
+    EXPECT_EQ(paintDig(in).dustRects, kEeGrid);
+}
+
+// The rounded outlines drawn around finds, with their colour and width.
+std::vector<std::pair<QColor, double>> outlinesOf(const EeDigPainter::Inputs& in)
+{
+    RecordingDevice device(kCut.toSize());
+    {
+        QPainter p(&device);
+        EeDigPainter(in).paint(p, kCut);
+    }
+    std::vector<std::pair<QColor, double>> out;
+    for (const PaintRecord& r : device.records())
+        if (r.stroked() && !r.filled() && (r.pen.widthF() == 2.6 || r.pen.widthF() == 2.2))
+            out.emplace_back(r.strokeColor(), r.pen.widthF());
+    return out;
+}
+
+TEST(EeDigPaint, SelectedTransitionalAndFlaggedFindsAreOutlinedInTheirColours)
+{
+    EeDig dig = dugOut();
+    dig.startSeeking();
+    dig.tapTransitional(EeFind::tiktaalik);
+    struct Case {
+        const char* name;
+        std::optional<EeFind> selected, flagged;
+        QColor colour;
+        double width;
+    };
+    const Case cases[] = {
+        {"selected and transitional", EeFind::tiktaalik, std::nullopt, QColor(0x3D, 0x84, 0xC6), 2.6},
+        {"transitional, not selected", std::nullopt, std::nullopt, QColor(0x3D, 0x84, 0xC6), 2.2},
+        {"flagged over transitional", EeFind::tiktaalik, EeFind::tiktaalik, QColor(0xD9, 0x4B, 0x3D), 2.6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EeDigPainter::Inputs in;
+        in.dig = &dig;
+        in.selected = c.selected;
+        in.flagged = c.flagged;
+        const auto outlines = outlinesOf(in);
+        ASSERT_EQ(outlines.size(), 1u);
+        EXPECT_EQ(outlines[0].first.rgb(), c.colour.rgb());
+        EXPECT_DOUBLE_EQ(outlines[0].second, c.width);
+    }
+}
+
+TEST(EeDigPaint, AgesStandOnTheSideAwayFromTheMiddle)
+{
+    EeDig dig = dugOut();
+    dig.startOrdering();
+    for (int f = 0; f < kEeFindCount; ++f)
+        dig.tapOrder(EeFind(f));
+    RecordingDevice device(kCut.toSize());
+    {
+        QPainter p(&device);
+        EeDigPainter::Inputs in;
+        in.dig = &dig;
+        in.ordered = true;
+        EeDigPainter(in).paint(p, kCut);
+    }
+    for (int f = 0; f < kEeFindCount; ++f) {
+        const EeFind find = EeFind(f);
+        QString age = QString::fromUtf8(eeFind(find).age);
+        age.replace(QChar(0x00A0), QLatin1Char(' '));
+        const QRectF r = eeFindRect(find);
+        const double left = r.left() * kCut.width();
+        const double right = r.right() * kCut.width();
+        bool seen = false;
+        for (const PaintRecord& rec : device.records()) {
+            if (rec.kind != PaintRecord::Kind::Text || rec.text != age)
+                continue;
+            seen = true;
+            const double x = rec.deviceBounds().center().x();
+            if (r.center().x() > 0.5)
+                EXPECT_LT(x, left) << eeFindMember(find).toStdString();
+            else
+                EXPECT_GT(x, right) << eeFindMember(find).toStdString();
+        }
+        EXPECT_TRUE(seen) << eeFindMember(find).toStdString();
+    }
+}
+
+// The table knows each age with its no-break space; the cut must look it up before it turns the
+// space into an ordinary one, or every language shows the Mongolian age.
+TEST(EeDigPaint, AgesOnTheCutAreTranslated)
+{
+    L10n::current().setTable(QStringLiteral("en"),
+                             {{QString::fromUtf8("150\u00A0сая жил"), QString::fromUtf8("150\u00A0million years")}});
+    EeDig dig = dugOut();
+    dig.startOrdering();
+    for (int f = 0; f < kEeFindCount; ++f)
+        dig.tapOrder(EeFind(f));
+    RecordingDevice device(kCut.toSize());
+    {
+        QPainter p(&device);
+        EeDigPainter::Inputs in;
+        in.dig = &dig;
+        in.ordered = true;
+        EeDigPainter(in).paint(p, kCut);
+    }
+    L10n::current().setTable(QStringLiteral("mn"), {});
+    EXPECT_TRUE(device.texts().contains(QStringLiteral("150 million years"))) << device.texts().join(" | ").toStdString();
+}
+
+TEST(EeFossils, EachDrawingFillsTheLargestBoxOfItsShapeAndHasItsShapes)
+{
+    struct Box {
+        const char* name;
+        QRectF rect;
+        QRectF box;
+    };
+    const Box boxes[] = {
+        {"wide: the height kept, centred across", QRectF(0, 0, 300, 50), QRectF(90, 0, 120, 50)},
+        {"narrow: the width kept, centred down", QRectF(10, 0, 120, 100), QRectF(10, 25, 120, 50)},
+        {"exactly 2.4 : 1", QRectF(0, 0, 240, 100), QRectF(0, 0, 240, 100)},
+    };
+    for (const Box& b : boxes)
+        EXPECT_EQ(eeFossilBox(b.rect), b.box) << b.name;
+    const int counts[] = {9, 26, 31, 59, 21, 29};
+    for (int i = 0; i < bio::kBfFossilCount; ++i) {
+        const bio::BkShapes& shapes = bio::bfFossilShapes(i);
+        EXPECT_EQ(shapes.length(), counts[i]) << shapes.name().toStdString();
+        for (int k = 0; k < shapes.length(); ++k) {
+            const QRectF r = shapes[k].boundingRect();
+            EXPECT_FALSE(shapes[k].isEmpty()) << shapes.name().toStdString() << " " << k;
+            // Every shape stays within the 240 × 100 frame, give or take a stroke.
+            EXPECT_TRUE(r.left() >= -4 && r.top() >= -4 && r.right() <= 244 && r.bottom() <= 104)
+                << shapes.name().toStdString() << " " << k;
+        }
+    }
+}
+
+TEST(EeFossils, TheShadowPassMarksOnlyBoneAreasAndThickBones)
+{
+    // The fish has no long bones: its shadow is its body's alone, whatever its dark eye and fine
+    // lines; Eohippus's long bones add theirs.
+    const auto marks = [](int index) {
+        RecordingDevice device(QSize(240, 100));
+        {
+            QPainter p(&device);
+            bio::paintBfFossil(p, bio::BioKitLook::standard(), index, true);
+        }
+        return device.records();
+    };
+    const auto fish = marks(1);
+    ASSERT_FALSE(fish.empty());
+    for (const PaintRecord& r : fish)
+        EXPECT_NE(r.fillColor().rgb(), QColor::fromRgba(bio::kBfRock).rgb()) << r.describe().toStdString();
+    EXPECT_GT(marks(5).size(), fish.size());
+}
+
+TEST(EeLimbPaint, SoftPartsAppearWithTheMorphAndTheHoofSitsOnDigitThree)
+{
+    struct Case {
+        const char* name;
+        EeAnimal animal;
+        double progress;
+        bool skin;
+        bool overlay;
+    };
+    const Case cases[] = {
+        {"human arm again: no skin, no hoof", EeAnimal::horse, 0, false, false},
+        {"bat at progress 0", EeAnimal::bat, 0, false, false},
+        {"bat wing", EeAnimal::bat, 1, true, true},
+        {"whale flipper", EeAnimal::whale, 1, true, false},
+        {"horse leg", EeAnimal::horse, 1, false, true},
+    };
+    const QSizeF size(500, 320);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EeLimbPaintStats st;
+        QImage image(size.toSize(), QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&image);
+        EeLimbPainter(c.animal, c.progress, {}, std::nullopt, false, &st).paint(p, size);
+        EXPECT_EQ(st.skin, c.skin);
+        EXPECT_EQ(st.overlay, c.overlay);
+        if (c.animal == EeAnimal::horse && c.progress == 1) {
+            EXPECT_EQ(st.bones, 10);
+            const auto bones = eeMorphBones(EeAnimal::horse, 1);
+            const auto fit = EeLimbFit::of(bones, EeLimbLayout::of(size).rightPanel.adjusted(4, 4, -4, -4));
+            EXPECT_EQ(st.hoofTop, fit.toPx(bones[14].base)) << "the last phalanx of digit index 2";
+        }
+    }
+}
+
+TEST(EeLimbPaint, ThinBonesAreDrawnThreePixelsWideAndTinyOnesNotAtAll)
+{
+    // A small stage: the bat's fingers come out thinner than 3 px.
+    EeLimbPaintStats st;
+    QImage image(QSize(160, 110), QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    EeLimbPainter(EeAnimal::bat, 1, {}, EeBoneGroup::phalanx, true, &st).paint(p, QSizeF(160, 110));
+    EXPECT_DOUBLE_EQ(st.thinnest, 3);
+    EXPECT_DOUBLE_EQ(st.flashWidth, 9);
+    EXPECT_EQ(st.flashes, 14) << "every phalanx of the five digits";
+
+    const EeLimbFit fit{10, QPointF(0, 0)};
+    struct Case {
+        const char* name;
+        EeBone bone;
+        int drawn;
+    };
+    const Case cases[] = {
+        {"under half a pixel: skipped, flash included", {EeBoneKind::phalanx, 1, QPointF(1, 1), QPointF(1.03, 1), 0.5}, 0},
+        {"a carpus is drawn whatever its length", {EeBoneKind::carpus, -1, QPointF(1, 1), QPointF(1.03, 1), 0.5}, 1},
+        {"absent: 0.02 or shorter", {EeBoneKind::carpus, -1, QPointF(1, 1), QPointF(1.015, 1), 0.5}, 0},
+        {"long enough", {EeBoneKind::phalanx, 1, QPointF(1, 1), QPointF(1.2, 1), 0.5}, 1},
+    };
+    for (const Case& c : cases) {
+        EeLimbPaintStats s;
+        EeBoneDrawing how;
+        how.flash = c.bone.group();
+        how.stats = &s;
+        eePaintBones(p, {c.bone}, fit, [](const EeBone&) { return true; }, how);
+        EXPECT_EQ(s.bones, c.drawn) << c.name;
+        EXPECT_EQ(s.flashes, c.drawn) << c.name;
+    }
+}
+
+}  // namespace
