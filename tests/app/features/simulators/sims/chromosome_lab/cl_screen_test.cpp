@@ -2,9 +2,15 @@
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/chromosome_lab/model/cl_geometry.h"
 #include "app/features/simulators/sims/chromosome_lab/view/cl_screen.h"
+#include "app/features/simulators/sim_dispatcher.h"
+#include "app/features/simulators/sims/sim_kits.h"
 
+#include <QFile>
 #include <QGraphicsScene>
+#include <QSet>
+#include <boost/json/parse.hpp>
 #include <cmath>
+#include "zirvel_source_dir.h"
 
 using namespace zirvel;
 
@@ -29,6 +35,11 @@ struct ClScreen : SimScreenOf<BioChromosomeLabSimulator> {
     ClController& c() { return screen->controller(); }
     int count(LabSound x) const { return int(std::count(sounds.begin(), sounds.end(), x)); }
     QGraphicsWidget* area() const { return find(QStringLiteral("cl-stage-area")); }
+    QRectF rectOf(const QString& key) const
+    {
+        const QGraphicsWidget* w = find(key);
+        return w ? w->sceneBoundingRect() : QRectF();
+    }
     QPoint toView(QPointF local) const { return view.mapFromScene(area()->mapToScene(local)); }
     // A real pointer drag on the stage from a point given in the stage's own units, by `by`.
     void dragOnStage(QPointF from, QPointF by)
@@ -147,3 +158,81 @@ TEST(ClScreenTest, TaskPillOpensTheSeriesAndTheSkipArrowRunsItToTheEnd)
 }
 
 }  // namespace
+
+// Each lesson record the biology catalogue ships opens the lab at its own start: the record is
+// read as the catalogue reads it and built by the dispatcher, as the list's card opens it.
+TEST(ClScreenTest, EveryLessonRecordOfTheCatalogueOpensAtItsStart)
+{
+    using N = ClNondisjunction;
+    struct Case {
+        const char* id;
+        ClMode mode;
+        int pairs;
+        int step;
+        N nondisjunction;
+        bool alleles;
+        const char* stageName;  // the mode's stage heading; empty in the compare mode
+    };
+    const Case cases[] = {
+        {"bio-sim-hromosom-lab", ClMode::mitosis, 2, 0, N::none, false, "Интерфаз (G1)"},
+        {"bio-sim-hromosom-lab-mitoz-8", ClMode::mitosis, 4, 0, N::none, false, "Интерфаз (G1)"},
+        {"bio-sim-hromosom-lab-meioz", ClMode::meiosis, 2, 0, N::none, false, "Интерфаз (G1)"},
+        {"bio-sim-hromosom-lab-meioz-6", ClMode::meiosis, 3, 0, N::none, false, "Интерфаз (G1)"},
+        {"bio-sim-hromosom-lab-allel", ClMode::meiosis, 2, 0, N::none, true, "Интерфаз (G1)"},
+        {"bio-sim-hromosom-lab-krossingover", ClMode::meiosis, 2, 2, N::none, false, "Профаз I"},
+        {"bio-sim-hromosom-lab-salahgui", ClMode::meiosis, 2, 0, N::meiosis1, false, "Интерфаз (G1)"},
+        {"bio-sim-hromosom-lab-hartsuulah", ClMode::compare, 2, 0, N::none, false, ""},
+    };
+    test_support::TestEnv env;
+    ASSERT_TRUE(registerSimulatorKits().isEmpty());
+    QFile file(QStringLiteral(ZIRVEL_SOURCE_DIR "/assets/data/bio/simulators.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const boost::json::value list =
+        boost::json::parse(boost::json::string_view(bytes.constData(), size_t(bytes.size())));
+    std::vector<Simulator> lessons;
+    for (const boost::json::value& row : list.as_array()) {
+        Simulator sim = Simulator::fromJson(row.as_object(), QStringLiteral("bio"));
+        if (sim.kind == QLatin1String("bio_chromosome_lab"))
+            lessons.push_back(std::move(sim));
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const auto record = std::find_if(lessons.begin(), lessons.end(), [&](const Simulator& sim) {
+            return sim.id == QLatin1String(c.id);
+        });
+        ASSERT_NE(record, lessons.end()) << "no shipped record " << c.id;
+        EXPECT_FALSE(record->title.isEmpty());
+        EXPECT_FALSE(record->summary.isEmpty());
+        EXPECT_FALSE(record->description.isEmpty());
+        SimScreenOf<BioChromosomeLabSimulator> x;
+        x.open({1280, 720}, [&] {
+            auto* view = dynamic_cast<BioChromosomeLabSimulator*>(simulatorWidgetFor(*record));
+            EXPECT_TRUE(view);
+            return view;
+        });
+        ASSERT_TRUE(x.screen);
+        const ClController& lab = x.screen->controller();
+        EXPECT_EQ(lab.mode(), c.mode);
+        EXPECT_EQ(lab.pairs(), c.pairs);
+        EXPECT_EQ(lab.stepIndex(), c.step);
+        EXPECT_EQ(lab.meiosisConfig().nondisjunction, c.nondisjunction);
+        EXPECT_EQ(lab.alleles(), c.alleles);
+        EXPECT_FALSE(lab.tasksOn());
+        EXPECT_FALSE(x.shown(QStringLiteral("bio-not-yet")));
+        if (c.mode == ClMode::compare) {
+            EXPECT_TRUE(x.shown(QStringLiteral("cl-cmp-view-0")));
+            EXPECT_TRUE(x.shown(QStringLiteral("cl-cmp-view-1")));
+        } else {
+            EXPECT_EQ(x.textOf(QStringLiteral("cl-stage")), s(c.stageName));
+            EXPECT_EQ(x.textOf(QStringLiteral("cl-count-chr")), QString::number(2 * c.pairs));
+        }
+    }
+    // No two records share a slug, and none is shipped that the table does not name.
+    QSet<QString> slugs;
+    for (const Simulator& sim : lessons) {
+        EXPECT_FALSE(slugs.contains(sim.slug)) << sim.slug.toStdString();
+        slugs.insert(sim.slug);
+    }
+    EXPECT_EQ(lessons.size(), std::size(cases));
+}
