@@ -655,6 +655,27 @@ QGraphicsWidget* BioChromosomeLabSimulator::compareArea()
                    Qt::AlignBottom | Qt::AlignHCenter);
         return stack;
     }
+    if (c.tasksOn() && c.taskSolved()) {
+        // A task solved in another mode stays solved here: its badge and the way on lie over
+        // the foot of the compare area.
+        auto* row = new ui::Row;
+        row->setCrossAlign(ui::CrossAlign::Center);
+        auto* badge = new BioBadge(c.solvedText(), kGreen, 11.5, 4);
+        badge->setObjectName(QStringLiteral("cl-task-success"));
+        row->addFlex(badge, 1);
+        row->addSpacing(5);
+        const bool last = c.taskIndex() == kClTaskCount - 1;
+        row->add(sized(new BioButton({.label = last ? src("Дуусгах") : src("Дараагийн даалгавар ›"),
+                                      .onTap = [this] { m_controller->nextTask(); },
+                                      .fontSize = m_compact ? 12.1 : 11.5,
+                                      .maxLines = 2,
+                                      .key = QStringLiteral("cl-task-next")}),
+                       m_compact ? 118 : 150, 30));
+        auto* stack = new ui::Stack;
+        stack->add(col);
+        stack->add(new ui::Padding(QMarginsF(10, 0, 10, 10), row), Qt::AlignBottom);
+        return stack;
+    }
     return col;
 }
 

@@ -157,6 +157,64 @@ TEST(ClScreenTest, TaskPillOpensTheSeriesAndTheSkipArrowRunsItToTheEnd)
     EXPECT_EQ(x.c().taskIndex(), 0);
 }
 
+// A task solved in meiosis stays solved when the learner turns to the compare mode, which
+// checks no task: the overlay there keeps the success text and leads on to the next task, or
+// ends the series at the fifth.
+TEST(ClScreenTest, CompareModeShowsASolvedTaskAndLeadsOn)
+{
+    struct Case {
+        const char* name;
+        int task;
+        ClNondisjunction nondisjunction;
+        const char* button;
+    };
+    const Case cases[] = {
+        {"meiosis halves", 1, ClNondisjunction::none, "Дараагийн даалгавар ›"},
+        {"nondisjunction, the last", 4, ClNondisjunction::meiosis1, "Дуусгах"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        ClScreen x;
+        x.open();
+        x.tap(QStringLiteral("cl-task"));
+        for (int i = 0; i < k.task; ++i)
+            x.tap(QStringLiteral("cl-task-skip"));
+        ASSERT_EQ(x.c().taskIndex(), k.task);
+        if (k.nondisjunction != ClNondisjunction::none)
+            x.c().setNd(k.nondisjunction);
+        while (x.c().canNext())
+            x.tap(QStringLiteral("cl-next"));
+        ASSERT_TRUE(x.c().taskSolved());
+        const QString success = x.c().currentCheck().success;
+        ASSERT_FALSE(success.isEmpty());
+        EXPECT_EQ(x.textOf(QStringLiteral("cl-task-success")), success);
+
+        x.tap(QStringLiteral("cl-mode-2"));
+        ASSERT_EQ(x.c().mode(), ClMode::compare);
+        EXPECT_FALSE(x.c().currentCheck().done);  // a fresh check cannot pass here
+        EXPECT_TRUE(x.shown(QStringLiteral("cl-cmp-table")));
+        EXPECT_EQ(x.textOf(QStringLiteral("cl-task-success")), success);
+        EXPECT_EQ(x.textOf(QStringLiteral("cl-task-next")), s(k.button));
+        // The overlay lies over the foot of the compare area, inside its side margins.
+        const QRectF area =
+            x.rectOf(QStringLiteral("cl-cmp-table")).united(x.rectOf(QStringLiteral("cl-cmp-view-0")));
+        const QRectF next = x.rectOf(QStringLiteral("cl-task-next"));
+        EXPECT_GT(next.top(), area.center().y());
+        EXPECT_LE(next.right(), area.right());
+
+        x.tap(QStringLiteral("cl-task-next"));
+        EXPECT_FALSE(x.c().taskSolved());
+        EXPECT_TRUE(x.c().solvedText().isEmpty());
+        if (k.task == kClTaskCount - 1) {
+            EXPECT_TRUE(x.c().tasksDone());
+            EXPECT_FALSE(x.shown(QStringLiteral("cl-task-next")));
+        } else {
+            EXPECT_EQ(x.c().taskIndex(), k.task + 1);
+            EXPECT_FALSE(x.shown(QStringLiteral("cl-task-success")));
+        }
+    }
+}
+
 }  // namespace
 
 // Each lesson record the biology catalogue ships opens the lab at its own start: the record is
