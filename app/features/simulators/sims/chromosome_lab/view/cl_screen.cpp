@@ -232,22 +232,9 @@ QGraphicsWidget* BioChromosomeLabSimulator::header()
     QStringList labels;
     for (ClMode m : {ClMode::mitosis, ClMode::meiosis, ClMode::compare})
         labels << clModeLabel(m);
-    auto* row = new ui::Row;
-    row->setCrossAlign(ui::CrossAlign::Center);
-    row->add(new BioModePills(labels, int(m_controller->mode()),
-                              [this](int i) { m_controller->setMode(ClMode(i)); },
-                              QStringLiteral("cl-mode")));
-    row->addSpacing(6);
-    const bool on = m_controller->tasksOn();
-    row->add(sized(new BioButton({.label = m_controller->taskPillText(),
-                                  .onTap = [this] { m_controller->toggleTasks(); },
-                                  .background = on ? AppColors::ink : AppColors::white,
-                                  .foreground = on ? AppColors::white : AppColors::ink,
-                                  .fontSize = 12,
-                                  .key = QStringLiteral("cl-task")}),
-                   -1, 32));
-    row->addSpacing(4);
-    return row;
+    return bioModeHeader(labels, int(m_controller->mode()), [this](int i) { m_controller->setMode(ClMode(i)); },
+                         m_controller->taskPillText(), m_controller->tasksOn(),
+                         [this] { m_controller->toggleTasks(); }, QStringLiteral("cl"));
 }
 
 QGraphicsWidget* BioChromosomeLabSimulator::body()
@@ -836,10 +823,7 @@ QGraphicsWidget* BioChromosomeLabSimulator::bottomBar()
 
 QGraphicsWidget* bioChromosomeLabPreview()
 {
-    auto* view = new ui::PainterView(std::make_shared<ClPreviewPainter>());
-    view->setObjectName(QStringLiteral("cl-preview"));
-    view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    return new ui::Padding(QMarginsF(6, 6, 6, 6), view);
+    return bioPreviewView(std::make_shared<ClPreviewPainter>(), QStringLiteral("cl-preview"));
 }
 
 }  // namespace zirvel

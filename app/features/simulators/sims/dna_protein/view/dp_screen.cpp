@@ -7,6 +7,7 @@
 #include "app/features/simulators/sims/bio_common/kit/bio_kit.h"
 #include "app/features/simulators/sims/bio_common/model/bio_layout.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
+#include "app/features/simulators/sims/bio_common/view/bio_parts.h"
 #include "app/features/simulators/sims/bio_common/view/bio_readable.h"
 #include "app/features/simulators/sims/bio_common/view/bio_sim_kit.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
@@ -44,12 +45,7 @@ QString src(const char* text)
 FitText* text(const QString& source, double size, int weight, quint32 colour, int lines = 1,
               double minSize = 8, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
 {
-    auto* t = new FitText(source, AppText::body(size, {.color = colour, .height = 1.05, .weight = weight}));
-    t->setMaxLines(lines);
-    t->setMinFontSize(minSize);
-    t->setWholeWords(lines > 1);
-    t->setTextAlign(align);
-    return t;
+    return bioFitText(source, size, weight, colour, lines, minSize, align);
 }
 
 QGraphicsWidget* sized(QGraphicsWidget* child, double w, double h)
@@ -162,32 +158,6 @@ private:
 
 // The stage column: the stage takes the height left by the bottom bar, which is 15 % of the
 // column clamped to 46..56.
-class DpStageColumn : public ui::LayoutBox {
-public:
-    DpStageColumn(QGraphicsWidget* stage, QGraphicsWidget* bar)
-        : m_stage(adopted(stage))
-        , m_bar(adopted(bar))
-    {
-    }
-
-protected:
-    QSizeF measureContent(QSizeF constraint) const override
-    {
-        return {constraint.width() < 0 ? 300 : constraint.width(), 200};
-    }
-    void arrange(const QRectF& content) override
-    {
-        const double bar = std::clamp(0.15 * content.height(), 46.0, 56.0);
-        place(m_stage, QRectF(content.left(), content.top(), content.width(),
-                              std::max(0.0, content.height() - bar - 6)));
-        place(m_bar, QRectF(content.left(), content.bottom() - bar, content.width(), bar));
-    }
-
-private:
-    QGraphicsWidget* m_stage;
-    QGraphicsWidget* m_bar;
-};
-
 // Children placed in fractions of the box: each (rect in 0..1 of the box, or pinned by margins).
 class DpPlaced : public ui::LayoutBox {
 public:
@@ -370,29 +340,17 @@ QGraphicsWidget* BioDnaProteinSimulator::header()
     QStringList labels;
     for (DpMode m : kDpModes)
         labels << dpModeLabel(m);
-    auto* row = new ui::Row;
-    row->setCrossAlign(ui::CrossAlign::Center);
-    row->add(new BioModePills(labels, int(m_controller->mode()),
-                              [this](int i) { m_controller->setMode(kDpModes[std::size_t(i)]); },
-                              QStringLiteral("dp-mode")));
-    row->addSpacing(m_narrow ? 4 : 6);
-    const bool on = m_controller->tasksOn();
-    row->add(sized(new BioButton({.label = m_controller->taskPillText(),
-                                  .onTap = [this] { m_controller->toggleTasks(); },
-                                  .background = on ? AppColors::ink : AppColors::white,
-                                  .foreground = on ? AppColors::white : AppColors::ink,
-                                  .fontSize = 12,
-                                  .key = QStringLiteral("dp-task")}),
-                   -1, 32));
-    row->addSpacing(4);
-    return row;
+    return bioModeHeader(labels, int(m_controller->mode()),
+                         [this](int i) { m_controller->setMode(kDpModes[std::size_t(i)]); },
+                         m_controller->taskPillText(), m_controller->tasksOn(),
+                         [this] { m_controller->toggleTasks(); }, QStringLiteral("dp"), m_narrow ? 4 : 6);
 }
 
 QGraphicsWidget* BioDnaProteinSimulator::body()
 {
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Stretch);
-    row->addFlex(new DpStageColumn(stage(), bottomBar()), 68);
+    row->addFlex(new BioFootColumn(stage(), bottomBar(), 0.15, 46, 56, 6, 200), 68);
     row->addSpacing(7);
     row->addFlex(new BioCard(controls(), QMarginsF(8, 8, 8, 8)), 30);
     return row;
@@ -1651,10 +1609,7 @@ std::shared_ptr<const ui::Painter> BioDnaProteinSimulator::stagePainter() const
 
 QGraphicsWidget* bioDnaProteinPreview()
 {
-    auto* view = new ui::PainterView(std::make_shared<DpPreviewPainter>());
-    view->setObjectName(QStringLiteral("dp-preview"));
-    view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    return new ui::Padding(QMarginsF(6, 6, 6, 6), view);
+    return bioPreviewView(std::make_shared<DpPreviewPainter>(), QStringLiteral("dp-preview"));
 }
 
 }  // namespace zirvel::dp
