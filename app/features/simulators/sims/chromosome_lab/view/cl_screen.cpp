@@ -515,22 +515,30 @@ QGraphicsWidget* BioChromosomeLabSimulator::stageCard()
     return new BioCard(col, QMarginsF(7, 7, 7, 7));
 }
 
-QGraphicsWidget* BioChromosomeLabSimulator::successPanel()
+QGraphicsWidget* BioChromosomeLabSimulator::successPanel(bool overCompare)
 {
     ClController& c = *m_controller;
-    const ClCheck check = c.currentCheck();
+    // Below the stage the badge says what a fresh check says now. The compare mode checks no
+    // task, so over it the badge keeps what the check said when the task was solved.
+    QString text = c.solvedText();
+    if (!overCompare) {
+        const ClCheck check = c.currentCheck();
+        text = check.done ? check.success : QString();
+    }
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Center);
-    auto* badge = new BioBadge(check.done ? check.success : QString(), kGreen, 11, 3);
+    auto* badge = new BioBadge(text, kGreen, overCompare ? 11.5 : 11, overCompare ? 4 : 3);
     badge->setObjectName(QStringLiteral("cl-task-success"));
     row->addFlex(badge, 1);
-    row->addSpacing(6);
+    row->addSpacing(overCompare ? 5 : 6);
     const bool last = c.taskIndex() == kClTaskCount - 1;
-    row->add(sized(new BioButton({.label = last ? src("Дуусгах") : src("Дараагийн ›"),
+    const QString label = last ? src("Дуусгах") : overCompare ? src("Дараагийн даалгавар ›") : src("Дараагийн ›");
+    row->add(sized(new BioButton({.label = label,
                                   .onTap = [this] { m_controller->nextTask(); },
                                   .fontSize = m_compact ? 12.1 : 11.5,
+                                  .maxLines = overCompare ? 2 : 1,
                                   .key = QStringLiteral("cl-task-next")}),
-                   92, 34));
+                   overCompare ? (m_compact ? 118 : 150) : 92, overCompare ? 30 : 34));
     return row;
 }
 
@@ -634,36 +642,22 @@ QGraphicsWidget* BioChromosomeLabSimulator::compareArea()
     tableBox->setObjectName(QStringLiteral("cl-cmp-table"));
 
     auto* col = new BioFootColumn(halves, tableBox, 0.46, 96, 150);
+    // The task overlays lie over the foot of the compare area: the all-done badge, or a task
+    // solved in another mode, which stays solved here, with its way on.
+    QGraphicsWidget* overlay = nullptr;
+    Qt::Alignment align = Qt::AlignBottom;
     if (c.tasksOn() && c.tasksDone()) {
-        auto* stack = new ui::Stack;
-        stack->add(col);
-        stack->add(new ui::Padding(QMarginsF(10, 0, 10, 10),
-                                   new BioBadge(src("Бүх даалгаврыг гүйцэтгэлээ!"), kGreen, 12.5, 2)),
-                   Qt::AlignBottom | Qt::AlignHCenter);
-        return stack;
+        overlay = new BioBadge(src("Бүх даалгаврыг гүйцэтгэлээ!"), kGreen, 12.5, 2);
+        align |= Qt::AlignHCenter;
+    } else if (c.tasksOn() && c.taskSolved()) {
+        overlay = successPanel(true);
     }
-    if (c.tasksOn() && c.taskSolved()) {
-        // A task solved in another mode stays solved here: its badge and the way on lie over
-        // the foot of the compare area.
-        auto* row = new ui::Row;
-        row->setCrossAlign(ui::CrossAlign::Center);
-        auto* badge = new BioBadge(c.solvedText(), kGreen, 11.5, 4);
-        badge->setObjectName(QStringLiteral("cl-task-success"));
-        row->addFlex(badge, 1);
-        row->addSpacing(5);
-        const bool last = c.taskIndex() == kClTaskCount - 1;
-        row->add(sized(new BioButton({.label = last ? src("Дуусгах") : src("Дараагийн даалгавар ›"),
-                                      .onTap = [this] { m_controller->nextTask(); },
-                                      .fontSize = m_compact ? 12.1 : 11.5,
-                                      .maxLines = 2,
-                                      .key = QStringLiteral("cl-task-next")}),
-                       m_compact ? 118 : 150, 30));
-        auto* stack = new ui::Stack;
-        stack->add(col);
-        stack->add(new ui::Padding(QMarginsF(10, 0, 10, 10), row), Qt::AlignBottom);
-        return stack;
-    }
-    return col;
+    if (!overlay)
+        return col;
+    auto* stack = new ui::Stack;
+    stack->add(col);
+    stack->add(new ui::Padding(QMarginsF(10, 0, 10, 10), overlay), align);
+    return stack;
 }
 
 QGraphicsWidget* BioChromosomeLabSimulator::taskPanel()

@@ -2,15 +2,11 @@
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/chromosome_lab/model/cl_geometry.h"
 #include "app/features/simulators/sims/chromosome_lab/view/cl_screen.h"
-#include "app/features/simulators/sim_dispatcher.h"
 #include "app/features/simulators/sims/sim_kits.h"
 
-#include <QFile>
 #include <QGraphicsScene>
 #include <QSet>
-#include <boost/json/parse.hpp>
 #include <cmath>
-#include "zirvel_source_dir.h"
 
 using namespace zirvel;
 
@@ -243,17 +239,7 @@ TEST(ClScreenTest, EveryLessonRecordOfTheCatalogueOpensAtItsStart)
     };
     test_support::TestEnv env;
     ASSERT_TRUE(registerSimulatorKits().isEmpty());
-    QFile file(QStringLiteral(ZIRVEL_SOURCE_DIR "/assets/data/bio/simulators.json"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    const boost::json::value list =
-        boost::json::parse(boost::json::string_view(bytes.constData(), size_t(bytes.size())));
-    std::vector<Simulator> lessons;
-    for (const boost::json::value& row : list.as_array()) {
-        Simulator sim = Simulator::fromJson(row.as_object(), QStringLiteral("bio"));
-        if (sim.kind == QLatin1String("bio_chromosome_lab"))
-            lessons.push_back(std::move(sim));
-    }
+    const std::vector<Simulator> lessons = shippedBioSimulators("bio_chromosome_lab");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         const auto record = std::find_if(lessons.begin(), lessons.end(), [&](const Simulator& sim) {
@@ -264,11 +250,7 @@ TEST(ClScreenTest, EveryLessonRecordOfTheCatalogueOpensAtItsStart)
         EXPECT_FALSE(record->summary.isEmpty());
         EXPECT_FALSE(record->description.isEmpty());
         SimScreenOf<BioChromosomeLabSimulator> x;
-        x.open({1280, 720}, [&] {
-            auto* view = dynamic_cast<BioChromosomeLabSimulator*>(simulatorWidgetFor(*record));
-            EXPECT_TRUE(view);
-            return view;
-        });
+        x.openRecord(*record);
         ASSERT_TRUE(x.screen);
         const ClController& lab = x.screen->controller();
         EXPECT_EQ(lab.mode(), c.mode);
