@@ -536,9 +536,8 @@ QGraphicsWidget* BioChromosomeLabSimulator::successPanel(bool overCompare)
     row->add(sized(new BioButton({.label = label,
                                   .onTap = [this] { m_controller->nextTask(); },
                                   .fontSize = m_compact ? 12.1 : 11.5,
-                                  .maxLines = overCompare ? 2 : 1,
                                   .key = QStringLiteral("cl-task-next")}),
-                   overCompare ? (m_compact ? 118 : 150) : 92, overCompare ? 30 : 34));
+                   overCompare ? (m_compact ? 140 : 150) : 92, overCompare ? 30 : 34));
     return row;
 }
 
