@@ -322,7 +322,7 @@ QGraphicsWidget* BioChromosomeLabSimulator::leftPanel()
     }
     col->addSpacing(5);
     col->add(bioFitText(zirvel::tr(src("Хроматид бүр нэг ДНХ молекул. c — нэг гаплоид бүрдлийн ДНХ.")),
-                  m_compact ? 12.1 : 9.5, 700, kNote, 3));
+                  m_compact ? 12.1 : 9.5, 700, kNote, m_compact ? 7 : 3));
     col->addStretch(1);
     col->add(legendRow(kClPaternal, "эцгийн хромосом", false, m_compact));
     col->addSpacing(3);
@@ -560,7 +560,7 @@ QGraphicsWidget* BioChromosomeLabSimulator::compareLeft()
                                       "хосоороо ижил гарна.")
                                 : src("Кроссинговергүй: дөрвөн гамет хос хосоороо ижил. Асаавал "
                                       "бүгд ялгаатай.")),
-                  m_compact ? 12.1 : 9.5, 700, kNote, 3));
+                  m_compact ? 12.1 : 9.5, 700, kNote, m_compact ? 7 : 3));
     col->addStretch(1);
     col->add(legendRow(kClPaternal, "эцгийн хромосом", false, m_compact));
     col->addSpacing(3);
@@ -593,9 +593,11 @@ QGraphicsWidget* BioChromosomeLabSimulator::compareArea()
                                                                 m_compact ? 12.1 : 0),
                                QStringLiteral("cl-cmp-view-%1").arg(which), m_repaint.get()),
                      1);
-        auto* sum = bioFitText(clCompareSummary(run, index), m_compact ? 12.1 : 10.5, 900, AppColors::ink);
+        // Two lines in the compact layout, where one would shrink the summary past reading.
+        auto* sum = bioFitText(clCompareSummary(run, index), m_compact ? 12.1 : 10.5, 900, AppColors::ink,
+                               m_compact ? 2 : 1);
         sum->setObjectName(QStringLiteral("cl-cmp-sum-%1").arg(which));
-        col->add(sized(sum, -1, m_compact ? 16 : 14));
+        col->add(sized(sum, -1, m_compact ? 28 : 14));
         return new BioCard(col, QMarginsF(6, 5, 6, 5));
     };
     auto* halves = new ui::Row;
@@ -618,11 +620,11 @@ QGraphicsWidget* BioChromosomeLabSimulator::compareArea()
         auto* row = new ui::Row;
         row->setSpacing(m_compact ? 3 : 6);
         row->setCrossAlign(ui::CrossAlign::Center);
-        row->addFlex(bioFitText(r.label, size, 800, kNote, 1, 6.5), m_compact ? 29 : 26);
+        row->addFlex(bioFitText(r.label, size, 800, kNote, 1, 6.5), m_compact ? 31 : 26);
         row->addFlex(bioFitText(r.mitosis, size, weight, head ? kGreen : AppColors::ink, 1, 6.5),
-                     m_compact ? 32 : 37);
+                     m_compact ? 31 : 37);
         row->addFlex(bioFitText(r.meiosis, size, weight, head ? kPurple : AppColors::ink, 1, 6.5),
-                     m_compact ? 39 : 37);
+                     m_compact ? 38 : 37);
         QGraphicsWidget* cell = row;
         if (m_compact && !head) {
             const QString label = r.label, a = r.mitosis, b = r.meiosis;
