@@ -537,7 +537,7 @@ QGraphicsWidget* BioChromosomeLabSimulator::successPanel(bool overCompare)
                                   .onTap = [this] { m_controller->nextTask(); },
                                   .fontSize = m_compact ? 12.1 : 11.5,
                                   .key = QStringLiteral("cl-task-next")}),
-                   overCompare ? (m_compact ? 140 : 150) : 92, overCompare ? 30 : 34));
+                   overCompare ? (m_compact ? 140 : 150) : 92, overCompare ? (m_compact ? 40 : 30) : 34));
     return row;
 }
 

@@ -163,15 +163,17 @@ TEST(ClScreenTest, CompareModeShowsASolvedTaskAndLeadsOn)
         int task;
         ClNondisjunction nondisjunction;
         const char* button;
+        QSizeF size;
     };
     const Case cases[] = {
-        {"meiosis halves", 1, ClNondisjunction::none, "Дараагийн даалгавар ›"},
-        {"nondisjunction, the last", 4, ClNondisjunction::meiosis1, "Дуусгах"},
+        {"meiosis halves", 1, ClNondisjunction::none, "Дараагийн даалгавар ›", {1280, 720}},
+        {"meiosis halves, compact", 1, ClNondisjunction::none, "Дараагийн даалгавар ›", {560, 330}},
+        {"nondisjunction, the last", 4, ClNondisjunction::meiosis1, "Дуусгах", {1280, 720}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         ClScreen x;
-        x.open();
+        x.open(k.size);
         x.tap(QStringLiteral("cl-task"));
         for (int i = 0; i < k.task; ++i)
             x.tap(QStringLiteral("cl-task-skip"));
@@ -191,6 +193,16 @@ TEST(ClScreenTest, CompareModeShowsASolvedTaskAndLeadsOn)
         EXPECT_TRUE(x.shown(QStringLiteral("cl-cmp-table")));
         EXPECT_EQ(x.textOf(QStringLiteral("cl-task-success")), success);
         EXPECT_EQ(x.textOf(QStringLiteral("cl-task-next")), s(k.button));
+        // The button's label is whole inside it, in one line or, in the compact layout, two.
+        const QGraphicsWidget* button = x.find(QStringLiteral("cl-task-next"));
+        ASSERT_TRUE(button);
+        const FitText* label = nullptr;
+        for (QGraphicsItem* item : x.scene.items())
+            if (auto* t = dynamic_cast<const FitText*>(item); t && button->isAncestorOf(t))
+                label = t;
+        ASSERT_TRUE(label);
+        EXPECT_FALSE(label->paragraphExceeded());
+        EXPECT_EQ(label->shownText(), label->text());
         // The overlay lies over the foot of the compare area, inside its side margins.
         const QRectF area =
             x.rectOf(QStringLiteral("cl-cmp-table")).united(x.rectOf(QStringLiteral("cl-cmp-view-0")));
