@@ -86,7 +86,8 @@ public:
     }
 
     // `paint` rendered into an image for this paint alone and blitted, kept by nothing.
-    bool drawOnce(QPainter& painter, const QRectF& reach, const std::function<void(QPainter&)>& paint)
+    bool drawOnce(QPainter& painter, const QRectF& reach,
+                  const std::function<void(QPainter&)>& paint)
     {
         const QTransform device = painter.deviceTransform();
         const QPointF at = device.map(reach.topLeft());
@@ -225,7 +226,8 @@ bool paintPart(QPainter& painter, std::span<const double> key, QPointF origin, c
     return false;
 }
 
-bool paintThroughImage(QPainter& painter, const QRectF& reach, const std::function<void(QPainter&)>& draw)
+bool paintThroughImage(QPainter& painter, const QRectF& reach,
+                       const std::function<void(QPainter&)>& draw)
 {
     return PaintSteps::recordsDevicePixels(painter) && imageAllowsParts(painter) && reach.isValid()
            && PartImages::instance().drawOnce(painter, reach, draw);

@@ -37,7 +37,8 @@ bool paintPart(QPainter& painter, std::span<const double> key, QPointF origin, c
 // of its own made for this paint alone and records that image as one step: drawing that writes
 // its pixels itself (round_strokes.h) needs a raster image, which a recording painter does not
 // have. `reach` covers every pixel it touches. False, with nothing drawn, on any other painter.
-bool paintThroughImage(QPainter& painter, const QRectF& reach, const std::function<void(QPainter&)>& draw);
+bool paintThroughImage(QPainter& painter, const QRectF& reach,
+                       const std::function<void(QPainter&)>& draw);
 
 // `point` moved to the nearest eighth of a device pixel on a painter that only moves and scales
 // (anywhere else it is returned as it is). A part that drifts smoothly, drawn there, comes back

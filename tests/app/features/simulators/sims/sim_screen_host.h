@@ -7,6 +7,7 @@
 #include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "support/test_env.h"
 
+#include "zirvel_source_dir.h"
 #include <QCoreApplication>
 #include <QFile>
 #include <QGraphicsItem>
@@ -16,7 +17,6 @@
 #include <boost/json/parse.hpp>
 #include <functional>
 #include <gtest/gtest.h>
-#include "zirvel_source_dir.h"
 
 namespace zirvel {
 

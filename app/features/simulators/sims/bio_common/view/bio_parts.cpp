@@ -14,7 +14,8 @@ namespace zirvel {
 FitText* bioFitText(const QString& shown, double size, int weight, quint32 colour, int lines,
                     double minSize, Qt::Alignment align)
 {
-    auto* t = new FitText(shown, AppText::body(size, {.color = colour, .height = 1.05, .weight = weight}));
+    auto* t = new FitText(shown,
+                          AppText::body(size, {.color = colour, .height = 1.05, .weight = weight}));
     t->setMaxLines(lines);
     t->setMinFontSize(minSize);
     t->setWholeWords(lines > 1);
@@ -22,22 +23,23 @@ FitText* bioFitText(const QString& shown, double size, int weight, quint32 colou
     return t;
 }
 
-QGraphicsWidget* bioModeHeader(const QStringList& modes, int current, std::function<void(int)> onMode,
-                               const QString& taskLabel, bool tasksOn, std::function<void()> onTasks,
-                               const QString& prefix, double gap)
+QGraphicsWidget* bioModeHeader(const QStringList& modes, int current,
+                               std::function<void(int)> onMode, const QString& taskLabel,
+                               bool tasksOn, std::function<void()> onTasks, const QString& prefix,
+                               double gap)
 {
     namespace ui = platform::ui;
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Center);
     row->add(new BioModePills(modes, current, std::move(onMode), prefix + QStringLiteral("-mode")));
     row->addSpacing(gap);
-    row->add(new ui::SizedBox(QSizeF(-1, 32),
-                              new BioButton({.label = taskLabel,
-                                             .onTap = std::move(onTasks),
-                                             .background = tasksOn ? AppColors::ink : AppColors::white,
-                                             .foreground = tasksOn ? AppColors::white : AppColors::ink,
-                                             .fontSize = 12,
-                                             .key = prefix + QStringLiteral("-task")})));
+    row->add(new ui::SizedBox(
+        QSizeF(-1, 32), new BioButton({.label = taskLabel,
+                                       .onTap = std::move(onTasks),
+                                       .background = tasksOn ? AppColors::ink : AppColors::white,
+                                       .foreground = tasksOn ? AppColors::white : AppColors::ink,
+                                       .fontSize = 12,
+                                       .key = prefix + QStringLiteral("-task")})));
     row->addSpacing(4);
     return row;
 }

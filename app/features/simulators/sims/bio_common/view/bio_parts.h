@@ -21,9 +21,10 @@ FitText* bioFitText(const QString& shown, double size, int weight, quint32 colou
 
 // The header of a screen with modes and tasks: the mode pills (keys "<prefix>-mode-<i>"), `gap`,
 // and the task pill (key "<prefix>-task"), ink while the tasks are shown.
-QGraphicsWidget* bioModeHeader(const QStringList& modes, int current, std::function<void(int)> onMode,
-                               const QString& taskLabel, bool tasksOn, std::function<void()> onTasks,
-                               const QString& prefix, double gap = 6);
+QGraphicsWidget* bioModeHeader(const QStringList& modes, int current,
+                               std::function<void(int)> onMode, const QString& taskLabel,
+                               bool tasksOn, std::function<void()> onTasks, const QString& prefix,
+                               double gap = 6);
 
 // A preview picture that fills its card, 6 inside its edges.
 QGraphicsWidget* bioPreviewView(platform::ui::PainterPtr painter, const QString& key);

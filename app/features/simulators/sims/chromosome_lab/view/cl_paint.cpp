@@ -644,7 +644,8 @@ bool strokeFibres(QPainter& q, std::span<const QPainterPath* const> paths, doubl
         return false;
     const QTransform device = q.deviceTransform();
     const double scale = std::abs(device.m11());
-    if (device.m12() != 0 || device.m21() != 0 || std::abs(device.m22()) != scale || scale * 0.9 <= 1)
+    if (device.m12() != 0 || device.m21() != 0 || std::abs(device.m22()) != scale
+        || scale * 0.9 <= 1)
         return false;
     thread_local std::vector<QPointF> line;
     for (const auto& [colour, alpha, width] :

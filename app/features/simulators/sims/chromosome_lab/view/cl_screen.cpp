@@ -232,9 +232,10 @@ QGraphicsWidget* BioChromosomeLabSimulator::header()
     QStringList labels;
     for (ClMode m : {ClMode::mitosis, ClMode::meiosis, ClMode::compare})
         labels << clModeLabel(m);
-    return bioModeHeader(labels, int(m_controller->mode()), [this](int i) { m_controller->setMode(ClMode(i)); },
-                         m_controller->taskPillText(), m_controller->tasksOn(),
-                         [this] { m_controller->toggleTasks(); }, QStringLiteral("cl"));
+    return bioModeHeader(
+        labels, int(m_controller->mode()), [this](int i) { m_controller->setMode(ClMode(i)); },
+        m_controller->taskPillText(), m_controller->tasksOn(),
+        [this] { m_controller->toggleTasks(); }, QStringLiteral("cl"));
 }
 
 QGraphicsWidget* BioChromosomeLabSimulator::body()
@@ -321,8 +322,9 @@ QGraphicsWidget* BioChromosomeLabSimulator::leftPanel()
         return col;
     }
     col->addSpacing(5);
-    col->add(bioFitText(zirvel::tr(src("Хроматид бүр нэг ДНХ молекул. c — нэг гаплоид бүрдлийн ДНХ.")),
-                  m_compact ? 12.1 : 9.5, 700, kNote, m_compact ? 7 : 3));
+    col->add(
+        bioFitText(zirvel::tr(src("Хроматид бүр нэг ДНХ молекул. c — нэг гаплоид бүрдлийн ДНХ.")),
+                   m_compact ? 12.1 : 9.5, 700, kNote, m_compact ? 7 : 3));
     col->addStretch(1);
     col->add(legendRow(kClPaternal, "эцгийн хромосом", false, m_compact));
     col->addSpacing(3);
@@ -532,12 +534,15 @@ QGraphicsWidget* BioChromosomeLabSimulator::successPanel(bool overCompare)
     row->addFlex(badge, 1);
     row->addSpacing(overCompare ? 5 : 6);
     const bool last = c.taskIndex() == kClTaskCount - 1;
-    const QString label = last ? src("Дуусгах") : overCompare ? src("Дараагийн даалгавар ›") : src("Дараагийн ›");
+    const QString label = last          ? src("Дуусгах")
+                          : overCompare ? src("Дараагийн даалгавар ›")
+                                        : src("Дараагийн ›");
     row->add(sized(new BioButton({.label = label,
                                   .onTap = [this] { m_controller->nextTask(); },
                                   .fontSize = m_compact ? 12.1 : 11.5,
                                   .key = QStringLiteral("cl-task-next")}),
-                   overCompare ? (m_compact ? 140 : 150) : 92, overCompare ? (m_compact ? 40 : 30) : 34));
+                   overCompare ? (m_compact ? 140 : 150) : 92,
+                   overCompare ? (m_compact ? 40 : 30) : 34));
     return row;
 }
 
@@ -556,11 +561,12 @@ QGraphicsWidget* BioChromosomeLabSimulator::compareLeft()
     col->add(seg(on ? zirvel::tr(src("Кроссинговертэй ✓")) : zirvel::tr(src("Кроссинговергүй")), on,
                  [this] { m_controller->toggleCompareCross(); }, QStringLiteral("cl-cmp-cross"), 28));
     col->addSpacing(4);
-    col->add(bioFitText(zirvel::tr(on ? src("Хос 1-д нэг кроссинговер. Унтраавал дөрвөн гамет хос "
-                                      "хосоороо ижил гарна.")
-                                : src("Кроссинговергүй: дөрвөн гамет хос хосоороо ижил. Асаавал "
-                                      "бүгд ялгаатай.")),
-                  m_compact ? 12.1 : 9.5, 700, kNote, m_compact ? 7 : 3));
+    col->add(
+        bioFitText(zirvel::tr(on ? src("Хос 1-д нэг кроссинговер. Унтраавал дөрвөн гамет хос "
+                                       "хосоороо ижил гарна.")
+                                 : src("Кроссинговергүй: дөрвөн гамет хос хосоороо ижил. Асаавал "
+                                       "бүгд ялгаатай.")),
+                   m_compact ? 12.1 : 9.5, 700, kNote, m_compact ? 7 : 3));
     col->addStretch(1);
     col->add(legendRow(kClPaternal, "эцгийн хромосом", false, m_compact));
     col->addSpacing(3);
@@ -594,8 +600,8 @@ QGraphicsWidget* BioChromosomeLabSimulator::compareArea()
                                QStringLiteral("cl-cmp-view-%1").arg(which), m_repaint.get()),
                      1);
         // Two lines in the compact layout, where one would shrink the summary past reading.
-        auto* sum = bioFitText(clCompareSummary(run, index), m_compact ? 12.1 : 10.5, 900, AppColors::ink,
-                               m_compact ? 2 : 1);
+        auto* sum = bioFitText(clCompareSummary(run, index), m_compact ? 12.1 : 10.5, 900,
+                               AppColors::ink, m_compact ? 2 : 1);
         sum->setObjectName(QStringLiteral("cl-cmp-sum-%1").arg(which));
         col->add(sized(sum, -1, m_compact ? 28 : 14));
         return new BioCard(col, QMarginsF(6, 5, 6, 5));

@@ -340,10 +340,11 @@ QGraphicsWidget* BioDnaProteinSimulator::header()
     QStringList labels;
     for (DpMode m : kDpModes)
         labels << dpModeLabel(m);
-    return bioModeHeader(labels, int(m_controller->mode()),
-                         [this](int i) { m_controller->setMode(kDpModes[std::size_t(i)]); },
-                         m_controller->taskPillText(), m_controller->tasksOn(),
-                         [this] { m_controller->toggleTasks(); }, QStringLiteral("dp"), m_narrow ? 4 : 6);
+    return bioModeHeader(
+        labels, int(m_controller->mode()),
+        [this](int i) { m_controller->setMode(kDpModes[std::size_t(i)]); },
+        m_controller->taskPillText(), m_controller->tasksOn(),
+        [this] { m_controller->toggleTasks(); }, QStringLiteral("dp"), m_narrow ? 4 : 6);
 }
 
 QGraphicsWidget* BioDnaProteinSimulator::body()

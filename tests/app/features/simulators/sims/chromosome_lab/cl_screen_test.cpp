@@ -204,8 +204,8 @@ TEST(ClScreenTest, CompareModeShowsASolvedTaskAndLeadsOn)
         EXPECT_FALSE(label->paragraphExceeded());
         EXPECT_EQ(label->shownText(), label->text());
         // The overlay lies over the foot of the compare area, inside its side margins.
-        const QRectF area =
-            x.rectOf(QStringLiteral("cl-cmp-table")).united(x.rectOf(QStringLiteral("cl-cmp-view-0")));
+        const QRectF area = x.rectOf(QStringLiteral("cl-cmp-table"))
+                                .united(x.rectOf(QStringLiteral("cl-cmp-view-0")));
         const QRectF next = x.rectOf(QStringLiteral("cl-task-next"));
         EXPECT_GT(next.top(), area.center().y());
         EXPECT_LE(next.right(), area.right());
@@ -246,7 +246,8 @@ TEST(ClScreenTest, EveryLessonRecordOfTheCatalogueOpensAtItsStart)
         {"bio-sim-hromosom-lab-meioz-6", ClMode::meiosis, 3, 0, N::none, false, "Интерфаз (G1)"},
         {"bio-sim-hromosom-lab-allel", ClMode::meiosis, 2, 0, N::none, true, "Интерфаз (G1)"},
         {"bio-sim-hromosom-lab-krossingover", ClMode::meiosis, 2, 2, N::none, false, "Профаз I"},
-        {"bio-sim-hromosom-lab-salahgui", ClMode::meiosis, 2, 0, N::meiosis1, false, "Интерфаз (G1)"},
+        {"bio-sim-hromosom-lab-salahgui", ClMode::meiosis, 2, 0, N::meiosis1, false,
+         "Интерфаз (G1)"},
         {"bio-sim-hromosom-lab-hartsuulah", ClMode::compare, 2, 0, N::none, false, ""},
     };
     test_support::TestEnv env;
