@@ -352,6 +352,11 @@ void drawBodies(QPainter& p, const std::vector<ClBody>& bodies)
                          std::max({b.start.y(), b.centromere.y(), b.end.y()}) + m);
         reach |= QRectF(lo, hi);
     }
+    // A frame being recorded (a still face's steps) gets the chromatids as one image, drawn into
+    // its pixels as on a frame drawn straight.
+    if (!platform::ui::paintedImage(p, reach)
+        && platform::ui::paintThroughImage(p, reach, [&](QPainter& q) { drawBodies(q, bodies); }))
+        return;
     BodyInk ink(p, reach);
     const auto whole = [](const ClBody& b, const QColor& colour, double width, BodyInk& to) {
         const double c = clPairCentromere(b.pair);

@@ -363,11 +363,11 @@ TEST(ClPaint, OnAnImageTheSceneLooksAsQtDrawsIt)
 }
 
 // A morph frame changes every time, so the stage's still face records it and replays the steps.
-// The spindle's fibres, stroked straight into the pixels where the frame is drawn straight, go
-// into a recorded frame as one image of their own made the same way: a recorded frame's spindle
-// is the one drawn straight, at the lab's zoom and at none, but for the rounding of blending the
-// fibres' image over the frame (three levels at most).
-TEST(ClPaint, RecordedMorphFramesDrawTheSpindleAsFramesDrawnStraight)
+// The spindle's fibres and the chromatids, stroked straight into the pixels where the frame is
+// drawn straight, go into a recorded frame as images of their own made the same way: a recorded
+// frame is the frame drawn straight, at the lab's zoom and at none, but for the rounding of
+// blending those images over it (three levels at most).
+TEST(ClPaint, RecordedMorphFramesAreTheFramesDrawnStraight)
 {
     ClConfigOptions options;
     options.process = ClProcess::meiosis;
@@ -380,10 +380,7 @@ TEST(ClPaint, RecordedMorphFramesDrawTheSpindleAsFramesDrawnStraight)
         for (const double t : {0.1, 0.3, 0.5, 0.7, 0.9}) {
             const auto scene = ClScene::lerp(from, to, t);
             ASSERT_FALSE(scene->spindles.empty());
-            const auto spindles = [&](QPainter& q) {
-                for (const ClSpindle& sp : scene->spindles)
-                    clPaintSpindle(q, *scene, sp);
-            };
+            const auto draw = [&](QPainter& q) { clPaintScene(q, *scene, true, 12.1); };
             const auto paint = [&](bool recorded) {
                 QImage image(600, 400, QImage::Format_ARGB32_Premultiplied);
                 image.fill(Qt::white);
@@ -391,9 +388,9 @@ TEST(ClPaint, RecordedMorphFramesDrawTheSpindleAsFramesDrawnStraight)
                 p.setRenderHint(QPainter::Antialiasing);
                 p.scale(scale, scale);
                 if (recorded)
-                    face.paint(p, spindles);
+                    face.paint(p, draw);
                 else
-                    spindles(p);
+                    draw(p);
                 p.end();
                 return image;
             };
