@@ -28,11 +28,17 @@ TEST_P(ChromosomeLabJourney, DividesTheCellBothWaysAndCompares)
     ASSERT_TRUE(firstRunIntoBiology(app));
     if (inEnglish(visit))
         ASSERT_TRUE(app.useLanguage(QStringLiteral("en")));
+    // The compact layout is a phone's, or a window a window system lets shrink below the app's
+    // own least size.
+    const bool compact = visit.size.width() < 854;
+    if (compact)
+        app.host().window().setMinimumSize(visit.size);
     app.resizeView(visit.size);
     app.run(200);
     ASSERT_TRUE(app.openSimulator(kId, kScreen)) << app.visibleTexts().join(" | ").toStdString();
     auto* screen = qobject_cast<BioChromosomeLabSimulator*>(app.find(kScreen));
     ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->compact(), compact);
     const ClController& c = screen->controller();
     EXPECT_TRUE(expectReadable(app, QStringLiteral("G1")));
 
@@ -101,7 +107,8 @@ TEST_P(ChromosomeLabJourney, DividesTheCellBothWaysAndCompares)
 
 INSTANTIATE_TEST_SUITE_P(Visits, ChromosomeLabJourney,
                          ::testing::Values(SimVisit{"mn", {1280, 720}}, SimVisit{"mn", {854, 480}},
-                                           SimVisit{"en", {1280, 720}}, SimVisit{"en", {854, 480}}),
+                                           SimVisit{"mn", {620, 340}}, SimVisit{"en", {1280, 720}},
+                                           SimVisit{"en", {854, 480}}, SimVisit{"en", {620, 340}}),
                          simVisitName);
 
 }  // namespace

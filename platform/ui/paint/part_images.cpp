@@ -81,14 +81,23 @@ public:
         const QPoint to(int(fx) + found->second.at.x(), int(fy) + found->second.at.y());
         ++m_blits;
         lock.unlock();
-        const double opacity = painter.opacity();
-        const QTransform world = painter.worldTransform();
-        const QPoint redirected = redirection(painter);
-        painter.setWorldTransform(QTransform::fromTranslate(-redirected.x(), -redirected.y()));
-        painter.setOpacity(1);
-        painter.drawImage(to, image);
-        painter.setOpacity(opacity);
-        painter.setWorldTransform(world);
+        blit(painter, image, to);
+        return true;
+    }
+
+    // `paint` rendered into an image for this paint alone and blitted, kept by nothing.
+    bool drawOnce(QPainter& painter, const QRectF& reach,
+                  const std::function<void(QPainter&)>& paint)
+    {
+        const QTransform device = painter.deviceTransform();
+        const QPointF at = device.map(reach.topLeft());
+        const double fx = std::floor(at.x()), fy = std::floor(at.y());
+        if (!std::isfinite(fx) || !std::isfinite(fy))
+            return false;
+        const Entry entry = render(painter, device, QPointF(fx, fy), reach, paint);
+        if (entry.image.isNull())
+            return false;
+        blit(painter, entry.image, QPoint(int(fx) + entry.at.x(), int(fy) + entry.at.y()));
         return true;
     }
 
@@ -116,6 +125,19 @@ private:
             m_seen.clear();
             m_pixels = 0;
         });
+    }
+
+    // The image at whole device pixels `to`, already blended with the painter's opacity.
+    static void blit(QPainter& painter, const QImage& image, QPoint to)
+    {
+        const double opacity = painter.opacity();
+        const QTransform world = painter.worldTransform();
+        const QPoint redirected = redirection(painter);
+        painter.setWorldTransform(QTransform::fromTranslate(-redirected.x(), -redirected.y()));
+        painter.setOpacity(1);
+        painter.drawImage(to, image);
+        painter.setOpacity(opacity);
+        painter.setWorldTransform(world);
     }
 
     static std::size_t hashOf(const std::vector<double>& values)
@@ -202,6 +224,13 @@ bool paintPart(QPainter& painter, std::span<const double> key, QPointF origin, c
         return true;
     draw(painter);
     return false;
+}
+
+bool paintThroughImage(QPainter& painter, const QRectF& reach,
+                       const std::function<void(QPainter&)>& draw)
+{
+    return PaintSteps::recordsDevicePixels(painter) && imageAllowsParts(painter) && reach.isValid()
+           && PartImages::instance().drawOnce(painter, reach, draw);
 }
 
 namespace {

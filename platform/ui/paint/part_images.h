@@ -33,6 +33,13 @@ namespace platform::ui {
 bool paintPart(QPainter& painter, std::span<const double> key, QPointF origin, const QRectF& reach,
                const std::function<void(QPainter&)>& draw);
 
+// Where `painter` records a still face's steps at a pixel ratio of 1, draws `draw` into an image
+// of its own made for this paint alone and records that image as one step: drawing that writes
+// its pixels itself (round_strokes.h) needs a raster image, which a recording painter does not
+// have. `reach` covers every pixel it touches. False, with nothing drawn, on any other painter.
+bool paintThroughImage(QPainter& painter, const QRectF& reach,
+                       const std::function<void(QPainter&)>& draw);
+
 // `point` moved to the nearest eighth of a device pixel on a painter that only moves and scales
 // (anywhere else it is returned as it is). A part that drifts smoothly, drawn there, comes back
 // as one of at most 64 kept images, a sixteenth of a pixel at most from where it was asked.

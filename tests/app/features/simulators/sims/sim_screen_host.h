@@ -3,14 +3,18 @@
 // shown view of its own on a fake clock.
 #include "app/core/widgets/fit_text.h"
 #include "app/data/catalogue/catalogue_records.h"
+#include "app/features/simulators/sim_dispatcher.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "support/test_env.h"
 
+#include "zirvel_source_dir.h"
 #include <QCoreApplication>
+#include <QFile>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QTest>
+#include <boost/json/parse.hpp>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -51,6 +55,23 @@ inline Simulator simTestRecord(const QString& id, const QString& kind, const QSt
     record.kind = kind;
     record.accentHex = accentHex;
     return record;
+}
+
+// The records of one kind in the biology pack's catalogue, read as the catalogue reads them.
+inline std::vector<Simulator> shippedBioSimulators(const char* kind)
+{
+    QFile file(QStringLiteral(ZIRVEL_SOURCE_DIR "/assets/data/bio/simulators.json"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const boost::json::value list =
+        boost::json::parse(boost::json::string_view(bytes.constData(), size_t(bytes.size())));
+    std::vector<Simulator> out;
+    for (const boost::json::value& row : list.as_array()) {
+        Simulator sim = Simulator::fromJson(row.as_object(), QStringLiteral("bio"));
+        if (sim.kind == QLatin1String(kind))
+            out.push_back(std::move(sim));
+    }
+    return out;
 }
 
 // A screen in a shown view of its size.
@@ -128,6 +149,15 @@ struct SimScreenOf : SimScreenHost {
     {
         screen = make();
         show(screen, size);
+    }
+    // Builds the screen from a catalogue record through the dispatcher, as the list's card does.
+    void openRecord(const Simulator& record, QSizeF size = {1280, 720})
+    {
+        open(size, [&] {
+            auto* view = dynamic_cast<Screen*>(simulatorWidgetFor(record));
+            EXPECT_TRUE(view) << record.id.toStdString();
+            return view;
+        });
     }
     QString textOf(const QString& name) const { return firstTextIn(find(name)); }
 };

@@ -241,9 +241,11 @@ void ClController::evalTask()
 {
     if (!currentTask() || m_taskSolved)
         return;
-    if (!currentCheck().done)
+    const ClCheck check = currentCheck();
+    if (!check.done)
         return;
     m_taskSolved = true;
+    m_solvedText = check.success;
     m_tasks.solve();
 }
 
@@ -427,6 +429,7 @@ void ClController::toggleTasks()
     change([&] {
         m_tasks.toggle();
         m_taskSolved = false;
+        m_solvedText.clear();
         m_tasksDone = false;
         if (tasksOn())
             goToTask();
@@ -437,6 +440,7 @@ void ClController::nextTask()
 {
     change([&] {
         m_taskSolved = false;
+        m_solvedText.clear();
         if (taskIndex() < kClTaskCount - 1) {
             m_tasks.next();
             goToTask();
@@ -451,6 +455,7 @@ void ClController::restartTasks()
     change([&] {
         m_tasks.restart();
         m_taskSolved = false;
+        m_solvedText.clear();
         m_tasksDone = false;
         goToTask();
     });

@@ -101,6 +101,9 @@ public:
     std::optional<ClTask> currentTask() const;
     // A fresh check of the current task on the present state.
     ClCheck currentCheck() const;
+    // What the check said when the current task was solved; empty while it is not. The compare
+    // mode checks no task, so it shows this rather than a fresh check that cannot pass there.
+    const QString& solvedText() const { return m_solvedText; }
 
     // ---- Controls (each one change) ----
     void setMode(ClMode mode);
@@ -177,6 +180,7 @@ private:
 
     TaskSeries m_tasks{kClTaskCount};
     bool m_taskSolved = false;
+    QString m_solvedText;
     bool m_tasksDone = false;
 };
 

@@ -352,6 +352,11 @@ void drawBodies(QPainter& p, const std::vector<ClBody>& bodies)
                          std::max({b.start.y(), b.centromere.y(), b.end.y()}) + m);
         reach |= QRectF(lo, hi);
     }
+    // A frame being recorded (a still face's steps) gets the chromatids as one image, drawn into
+    // its pixels as on a frame drawn straight.
+    if (!platform::ui::paintedImage(p, reach)
+        && platform::ui::paintThroughImage(p, reach, [&](QPainter& q) { drawBodies(q, bodies); }))
+        return;
     BodyInk ink(p, reach);
     const auto whole = [](const ClBody& b, const QColor& colour, double width, BodyInk& to) {
         const double c = clPairCentromere(b.pair);
@@ -629,6 +634,48 @@ void clPaintCentrosome(QPainter& p, QPointF at, double s, double alpha)
                             [&](QPainter& q) { paintCentrosomeBody(q, at, s, alpha); });
 }
 
+namespace {
+
+// The spindle's fibres stroked straight into the pixels (round_strokes.h): each of the three
+// outlines becomes one polyline that runs out along every curve and back, so each pixel's
+// distance to it is its distance to the nearest fibre and the fibres of one outline blend once,
+// as Qt's one outline of them does. False where the painter's pixels cannot be written so, or a
+// stroke would be a hairline; Qt strokes them then.
+bool strokeFibres(QPainter& q, std::span<const QPainterPath* const> paths, double spindleAlpha,
+                  const QRectF& reach)
+{
+    QImage* image = platform::ui::paintedImage(q, reach);
+    if (!image)
+        return false;
+    const QTransform device = q.deviceTransform();
+    const double scale = std::abs(device.m11());
+    if (device.m12() != 0 || device.m21() != 0 || std::abs(device.m22()) != scale
+        || scale * 0.9 <= 1)
+        return false;
+    thread_local std::vector<QPointF> line;
+    for (const auto& [colour, alpha, width] :
+         {std::tuple{kFibreUnder, 0.55, 2.6}, std::tuple{kFibreOver, 0.75, 0.9}}) {
+        QColor ink = QColor::fromRgba(bkA(colour, alpha * spindleAlpha));
+        ink.setAlphaF(float(ink.alphaF() * look().alpha() * q.opacity()));
+        const platform::ui::RoundStroke stroke{ink, scale * double(float(width))};
+        for (const QPainterPath* fibres : paths) {
+            if (fibres->isEmpty())
+                continue;
+            line.clear();
+            for (const QPolygonF& curve : fibres->toSubpathPolygons(device)) {
+                if (curve.isEmpty())
+                    continue;
+                line.insert(line.end(), curve.begin(), curve.end());
+                line.insert(line.end(), curve.rbegin() + 1, curve.rend());
+            }
+            platform::ui::strokeRoundPolyline(*image, line, std::span(&stroke, 1));
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 void clPaintSpindle(QPainter& p, const ClScene& scene, const ClSpindle& sp)
 {
     const QPointF a = sp.poleA, b = sp.poleB;
@@ -695,11 +742,23 @@ void clPaintSpindle(QPainter& p, const ClScene& scene, const ClSpindle& sp)
         if (d > 0) {
             // Round caps at the poles and centromeres; the curves themselves need no round
             // joins.
-            for (const auto& [colour, alpha, width] :
-                 {std::tuple{kFibreUnder, 0.55, 2.6}, std::tuple{kFibreOver, 0.75, 0.9}})
-                for (const QPainterPath* fibres : {&polar, &fromA, &fromB})
-                    if (!fibres->isEmpty())
-                        stroke(q, *fibres, colour, alpha * sp.alpha, width, bk_style::roundCap);
+            const std::array<const QPainterPath*, 3> all{&polar, &fromA, &fromB};
+            const auto fibres = [&](QPainter& r) {
+                if (strokeFibres(r, all, sp.alpha, reach))
+                    return true;
+                for (const auto& [colour, alpha, width] :
+                     {std::tuple{kFibreUnder, 0.55, 2.6}, std::tuple{kFibreOver, 0.75, 0.9}})
+                    for (const QPainterPath* path : all)
+                        if (!path->isEmpty())
+                            stroke(r, *path, colour, alpha * sp.alpha, width, bk_style::roundCap);
+                return false;
+            };
+            // A frame that is being recorded (a still face's steps) gets the fibres as one image.
+            if (!platform::ui::paintedImage(q, reach)
+                && platform::ui::paintThroughImage(q, reach, [&](QPainter& r) { fibres(r); })) {
+            } else {
+                fibres(q);
+            }
             clPaintCentrosome(q, a, s, sp.alpha);
             clPaintCentrosome(q, b, s, sp.alpha);
         }

@@ -232,22 +232,10 @@ QGraphicsWidget* BioChromosomeLabSimulator::header()
     QStringList labels;
     for (ClMode m : {ClMode::mitosis, ClMode::meiosis, ClMode::compare})
         labels << clModeLabel(m);
-    auto* row = new ui::Row;
-    row->setCrossAlign(ui::CrossAlign::Center);
-    row->add(new BioModePills(labels, int(m_controller->mode()),
-                              [this](int i) { m_controller->setMode(ClMode(i)); },
-                              QStringLiteral("cl-mode")));
-    row->addSpacing(6);
-    const bool on = m_controller->tasksOn();
-    row->add(sized(new BioButton({.label = m_controller->taskPillText(),
-                                  .onTap = [this] { m_controller->toggleTasks(); },
-                                  .background = on ? AppColors::ink : AppColors::white,
-                                  .foreground = on ? AppColors::white : AppColors::ink,
-                                  .fontSize = 12,
-                                  .key = QStringLiteral("cl-task")}),
-                   -1, 32));
-    row->addSpacing(4);
-    return row;
+    return bioModeHeader(
+        labels, int(m_controller->mode()), [this](int i) { m_controller->setMode(ClMode(i)); },
+        m_controller->taskPillText(), m_controller->tasksOn(),
+        [this] { m_controller->toggleTasks(); }, QStringLiteral("cl"));
 }
 
 QGraphicsWidget* BioChromosomeLabSimulator::body()
@@ -334,8 +322,9 @@ QGraphicsWidget* BioChromosomeLabSimulator::leftPanel()
         return col;
     }
     col->addSpacing(5);
-    col->add(bioFitText(zirvel::tr(src("Хроматид бүр нэг ДНХ молекул. c — нэг гаплоид бүрдлийн ДНХ.")),
-                  m_compact ? 12.1 : 9.5, 700, kNote, 3));
+    col->add(
+        bioFitText(zirvel::tr(src("Хроматид бүр нэг ДНХ молекул. c — нэг гаплоид бүрдлийн ДНХ.")),
+                   m_compact ? 12.1 : 9.5, 700, kNote, m_compact ? 7 : 3));
     col->addStretch(1);
     col->add(legendRow(kClPaternal, "эцгийн хромосом", false, m_compact));
     col->addSpacing(3);
@@ -528,22 +517,32 @@ QGraphicsWidget* BioChromosomeLabSimulator::stageCard()
     return new BioCard(col, QMarginsF(7, 7, 7, 7));
 }
 
-QGraphicsWidget* BioChromosomeLabSimulator::successPanel()
+QGraphicsWidget* BioChromosomeLabSimulator::successPanel(bool overCompare)
 {
     ClController& c = *m_controller;
-    const ClCheck check = c.currentCheck();
+    // Below the stage the badge says what a fresh check says now. The compare mode checks no
+    // task, so over it the badge keeps what the check said when the task was solved.
+    QString text = c.solvedText();
+    if (!overCompare) {
+        const ClCheck check = c.currentCheck();
+        text = check.done ? check.success : QString();
+    }
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Center);
-    auto* badge = new BioBadge(check.done ? check.success : QString(), kGreen, 11, 3);
+    auto* badge = new BioBadge(text, kGreen, overCompare ? 11.5 : 11, overCompare ? 4 : 3);
     badge->setObjectName(QStringLiteral("cl-task-success"));
     row->addFlex(badge, 1);
-    row->addSpacing(6);
+    row->addSpacing(overCompare ? 5 : 6);
     const bool last = c.taskIndex() == kClTaskCount - 1;
-    row->add(sized(new BioButton({.label = last ? src("Дуусгах") : src("Дараагийн ›"),
+    const QString label = last          ? src("Дуусгах")
+                          : overCompare ? src("Дараагийн даалгавар ›")
+                                        : src("Дараагийн ›");
+    row->add(sized(new BioButton({.label = label,
                                   .onTap = [this] { m_controller->nextTask(); },
                                   .fontSize = m_compact ? 12.1 : 11.5,
                                   .key = QStringLiteral("cl-task-next")}),
-                   92, 34));
+                   overCompare ? (m_compact ? 140 : 150) : 92,
+                   overCompare ? (m_compact ? 40 : 30) : 34));
     return row;
 }
 
@@ -562,11 +561,12 @@ QGraphicsWidget* BioChromosomeLabSimulator::compareLeft()
     col->add(seg(on ? zirvel::tr(src("Кроссинговертэй ✓")) : zirvel::tr(src("Кроссинговергүй")), on,
                  [this] { m_controller->toggleCompareCross(); }, QStringLiteral("cl-cmp-cross"), 28));
     col->addSpacing(4);
-    col->add(bioFitText(zirvel::tr(on ? src("Хос 1-д нэг кроссинговер. Унтраавал дөрвөн гамет хос "
-                                      "хосоороо ижил гарна.")
-                                : src("Кроссинговергүй: дөрвөн гамет хос хосоороо ижил. Асаавал "
-                                      "бүгд ялгаатай.")),
-                  m_compact ? 12.1 : 9.5, 700, kNote, 3));
+    col->add(
+        bioFitText(zirvel::tr(on ? src("Хос 1-д нэг кроссинговер. Унтраавал дөрвөн гамет хос "
+                                       "хосоороо ижил гарна.")
+                                 : src("Кроссинговергүй: дөрвөн гамет хос хосоороо ижил. Асаавал "
+                                       "бүгд ялгаатай.")),
+                   m_compact ? 12.1 : 9.5, 700, kNote, m_compact ? 7 : 3));
     col->addStretch(1);
     col->add(legendRow(kClPaternal, "эцгийн хромосом", false, m_compact));
     col->addSpacing(3);
@@ -599,9 +599,11 @@ QGraphicsWidget* BioChromosomeLabSimulator::compareArea()
                                                                 m_compact ? 12.1 : 0),
                                QStringLiteral("cl-cmp-view-%1").arg(which), m_repaint.get()),
                      1);
-        auto* sum = bioFitText(clCompareSummary(run, index), m_compact ? 12.1 : 10.5, 900, AppColors::ink);
+        // Two lines in the compact layout, where one would shrink the summary past reading.
+        auto* sum = bioFitText(clCompareSummary(run, index), m_compact ? 12.1 : 10.5, 900,
+                               AppColors::ink, m_compact ? 2 : 1);
         sum->setObjectName(QStringLiteral("cl-cmp-sum-%1").arg(which));
-        col->add(sized(sum, -1, m_compact ? 16 : 14));
+        col->add(sized(sum, -1, m_compact ? 28 : 14));
         return new BioCard(col, QMarginsF(6, 5, 6, 5));
     };
     auto* halves = new ui::Row;
@@ -624,11 +626,11 @@ QGraphicsWidget* BioChromosomeLabSimulator::compareArea()
         auto* row = new ui::Row;
         row->setSpacing(m_compact ? 3 : 6);
         row->setCrossAlign(ui::CrossAlign::Center);
-        row->addFlex(bioFitText(r.label, size, 800, kNote, 1, 6.5), m_compact ? 29 : 26);
+        row->addFlex(bioFitText(r.label, size, 800, kNote, 1, 6.5), m_compact ? 31 : 26);
         row->addFlex(bioFitText(r.mitosis, size, weight, head ? kGreen : AppColors::ink, 1, 6.5),
-                     m_compact ? 32 : 37);
+                     m_compact ? 31 : 37);
         row->addFlex(bioFitText(r.meiosis, size, weight, head ? kPurple : AppColors::ink, 1, 6.5),
-                     m_compact ? 39 : 37);
+                     m_compact ? 38 : 37);
         QGraphicsWidget* cell = row;
         if (m_compact && !head) {
             const QString label = r.label, a = r.mitosis, b = r.meiosis;
@@ -647,15 +649,22 @@ QGraphicsWidget* BioChromosomeLabSimulator::compareArea()
     tableBox->setObjectName(QStringLiteral("cl-cmp-table"));
 
     auto* col = new BioFootColumn(halves, tableBox, 0.46, 96, 150);
+    // The task overlays lie over the foot of the compare area: the all-done badge, or a task
+    // solved in another mode, which stays solved here, with its way on.
+    QGraphicsWidget* overlay = nullptr;
+    Qt::Alignment align = Qt::AlignBottom;
     if (c.tasksOn() && c.tasksDone()) {
-        auto* stack = new ui::Stack;
-        stack->add(col);
-        stack->add(new ui::Padding(QMarginsF(10, 0, 10, 10),
-                                   new BioBadge(src("Бүх даалгаврыг гүйцэтгэлээ!"), kGreen, 12.5, 2)),
-                   Qt::AlignBottom | Qt::AlignHCenter);
-        return stack;
+        overlay = new BioBadge(src("Бүх даалгаврыг гүйцэтгэлээ!"), kGreen, 12.5, 2);
+        align |= Qt::AlignHCenter;
+    } else if (c.tasksOn() && c.taskSolved()) {
+        overlay = successPanel(true);
     }
-    return col;
+    if (!overlay)
+        return col;
+    auto* stack = new ui::Stack;
+    stack->add(col);
+    stack->add(new ui::Padding(QMarginsF(10, 0, 10, 10), overlay), align);
+    return stack;
 }
 
 QGraphicsWidget* BioChromosomeLabSimulator::taskPanel()
@@ -795,10 +804,7 @@ QGraphicsWidget* BioChromosomeLabSimulator::bottomBar()
 
 QGraphicsWidget* bioChromosomeLabPreview()
 {
-    auto* view = new ui::PainterView(std::make_shared<ClPreviewPainter>());
-    view->setObjectName(QStringLiteral("cl-preview"));
-    view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    return new ui::Padding(QMarginsF(6, 6, 6, 6), view);
+    return bioPreviewView(std::make_shared<ClPreviewPainter>(), QStringLiteral("cl-preview"));
 }
 
 }  // namespace zirvel

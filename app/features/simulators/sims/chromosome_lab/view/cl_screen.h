@@ -52,7 +52,7 @@ private:
     QGraphicsWidget* bottomBar();
     QGraphicsWidget* taskPanel();
     SimReadableContent taskReadable();
-    QGraphicsWidget* successPanel();
+    QGraphicsWidget* successPanel(bool overCompare = false);
     QGraphicsWidget* title(const QString& source);
     QGraphicsWidget* seg(const QString& label, bool selected, std::function<void()> onTap,
                          const QString& key, double height = 25);

@@ -45,12 +45,7 @@ QString src(const char* text)
 FitText* text(const QString& source, double size, int weight, quint32 colour, int lines = 1,
               double minSize = 8, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
 {
-    auto* t = new FitText(source, AppText::body(size, {.color = colour, .height = 1.05, .weight = weight}));
-    t->setMaxLines(lines);
-    t->setMinFontSize(minSize);
-    t->setWholeWords(lines > 1);
-    t->setTextAlign(align);
-    return t;
+    return bioFitText(source, size, weight, colour, lines, minSize, align);
 }
 
 QGraphicsWidget* sized(QGraphicsWidget* child, double w, double h)
@@ -339,22 +334,11 @@ QGraphicsWidget* BioDnaProteinSimulator::header()
     QStringList labels;
     for (DpMode m : kDpModes)
         labels << dpModeLabel(m);
-    auto* row = new ui::Row;
-    row->setCrossAlign(ui::CrossAlign::Center);
-    row->add(new BioModePills(labels, int(m_controller->mode()),
-                              [this](int i) { m_controller->setMode(kDpModes[std::size_t(i)]); },
-                              QStringLiteral("dp-mode")));
-    row->addSpacing(m_narrow ? 4 : 6);
-    const bool on = m_controller->tasksOn();
-    row->add(sized(new BioButton({.label = m_controller->taskPillText(),
-                                  .onTap = [this] { m_controller->toggleTasks(); },
-                                  .background = on ? AppColors::ink : AppColors::white,
-                                  .foreground = on ? AppColors::white : AppColors::ink,
-                                  .fontSize = 12,
-                                  .key = QStringLiteral("dp-task")}),
-                   -1, 32));
-    row->addSpacing(4);
-    return row;
+    return bioModeHeader(
+        labels, int(m_controller->mode()),
+        [this](int i) { m_controller->setMode(kDpModes[std::size_t(i)]); },
+        m_controller->taskPillText(), m_controller->tasksOn(),
+        [this] { m_controller->toggleTasks(); }, QStringLiteral("dp"), m_narrow ? 4 : 6);
 }
 
 QGraphicsWidget* BioDnaProteinSimulator::body()
@@ -363,7 +347,7 @@ QGraphicsWidget* BioDnaProteinSimulator::body()
     row->setCrossAlign(ui::CrossAlign::Stretch);
     // The stage takes the height the bottom bar leaves: 15 % of the column, 46 to 56, and more
     // when the task box's texts need more lines, up to 40 %.
-    auto* column = new BioFootColumn(stage(), bottomBar(), 0.15, 46, 56);
+    auto* column = new BioFootColumn(stage(), bottomBar(), 0.15, 46, 56, 6, 200);
     column->setObjectName(QStringLiteral("dp-stage-column"));
     if (m_controller->tasksOn())
         column->setFootGrowsTo(0.4);
@@ -1611,10 +1595,7 @@ std::shared_ptr<const ui::Painter> BioDnaProteinSimulator::stagePainter() const
 
 QGraphicsWidget* bioDnaProteinPreview()
 {
-    auto* view = new ui::PainterView(std::make_shared<DpPreviewPainter>());
-    view->setObjectName(QStringLiteral("dp-preview"));
-    view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    return new ui::Padding(QMarginsF(6, 6, 6, 6), view);
+    return bioPreviewView(std::make_shared<DpPreviewPainter>(), QStringLiteral("dp-preview"));
 }
 
 }  // namespace zirvel::dp

@@ -3,6 +3,7 @@
 #include "app/features/simulators/sims/chromosome_lab/view/cl_paint.h"
 #include "platform/ui/paint/part_images.h"
 #include "platform/ui/paint/recording_device.h"
+#include "platform/ui/paint/still_face.h"
 #include "platform/ui/text/text_box.h"
 #include "support/ui/image_difference.h"
 
@@ -358,5 +359,43 @@ TEST(ClPaint, OnAnImageTheSceneLooksAsQtDrawsIt)
             EXPECT_LE(d.over, 30) << c.name << " paint " << n;
         }
         EXPECT_GT(platform::ui::partsFromImages(), before) << c.name;
+    }
+}
+
+// A morph frame changes every time, so the stage's still face records it and replays the steps.
+// The spindle's fibres and the chromatids, stroked straight into the pixels where the frame is
+// drawn straight, go into a recorded frame as images of their own made the same way: a recorded
+// frame is the frame drawn straight, at the lab's zoom and at none, but for the rounding of
+// blending those images over it (three levels at most).
+TEST(ClPaint, RecordedMorphFramesAreTheFramesDrawnStraight)
+{
+    ClConfigOptions options;
+    options.process = ClProcess::meiosis;
+    const ClRun run = clRun(ClConfig(4, options));
+    for (const double scale : {1.0, 1.63}) {
+        const QSizeF size(600 / scale, 400 / scale);
+        const auto from = std::make_shared<const ClScene>(clScene(run, 3, size));
+        const auto to = std::make_shared<const ClScene>(clScene(run, 4, size));
+        platform::ui::StillFace face;
+        for (const double t : {0.1, 0.3, 0.5, 0.7, 0.9}) {
+            const auto scene = ClScene::lerp(from, to, t);
+            ASSERT_FALSE(scene->spindles.empty());
+            const auto draw = [&](QPainter& q) { clPaintScene(q, *scene, true, 12.1); };
+            const auto paint = [&](bool recorded) {
+                QImage image(600, 400, QImage::Format_ARGB32_Premultiplied);
+                image.fill(Qt::white);
+                QPainter p(&image);
+                p.setRenderHint(QPainter::Antialiasing);
+                p.scale(scale, scale);
+                if (recorded)
+                    face.paint(p, draw);
+                else
+                    draw(p);
+                p.end();
+                return image;
+            };
+            const auto d = test_support::imageDifference(paint(true), paint(false), 3);
+            EXPECT_EQ(d.over, 0) << "scale " << scale << ", t " << t << ", worst " << d.worst;
+        }
     }
 }

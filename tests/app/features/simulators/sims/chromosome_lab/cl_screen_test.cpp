@@ -2,8 +2,10 @@
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/chromosome_lab/model/cl_geometry.h"
 #include "app/features/simulators/sims/chromosome_lab/view/cl_screen.h"
+#include "app/features/simulators/sims/sim_kits.h"
 
 #include <QGraphicsScene>
+#include <QSet>
 #include <cmath>
 
 using namespace zirvel;
@@ -29,6 +31,11 @@ struct ClScreen : SimScreenOf<BioChromosomeLabSimulator> {
     ClController& c() { return screen->controller(); }
     int count(LabSound x) const { return int(std::count(sounds.begin(), sounds.end(), x)); }
     QGraphicsWidget* area() const { return find(QStringLiteral("cl-stage-area")); }
+    QRectF rectOf(const QString& key) const
+    {
+        const QGraphicsWidget* w = find(key);
+        return w ? w->sceneBoundingRect() : QRectF();
+    }
     QPoint toView(QPointF local) const { return view.mapFromScene(area()->mapToScene(local)); }
     // A real pointer drag on the stage from a point given in the stage's own units, by `by`.
     void dragOnStage(QPointF from, QPointF by)
@@ -146,4 +153,139 @@ TEST(ClScreenTest, TaskPillOpensTheSeriesAndTheSkipArrowRunsItToTheEnd)
     EXPECT_EQ(x.c().taskIndex(), 0);
 }
 
+// A task solved in meiosis stays solved when the learner turns to the compare mode, which
+// checks no task: the overlay there keeps the success text and leads on to the next task, or
+// ends the series at the fifth.
+TEST(ClScreenTest, CompareModeShowsASolvedTaskAndLeadsOn)
+{
+    struct Case {
+        const char* name;
+        int task;
+        ClNondisjunction nondisjunction;
+        const char* button;
+        QSizeF size;
+    };
+    const Case cases[] = {
+        {"meiosis halves", 1, ClNondisjunction::none, "Дараагийн даалгавар ›", {1280, 720}},
+        {"meiosis halves, compact", 1, ClNondisjunction::none, "Дараагийн даалгавар ›", {560, 330}},
+        {"nondisjunction, the last", 4, ClNondisjunction::meiosis1, "Дуусгах", {1280, 720}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        ClScreen x;
+        x.open(k.size);
+        x.tap(QStringLiteral("cl-task"));
+        for (int i = 0; i < k.task; ++i)
+            x.tap(QStringLiteral("cl-task-skip"));
+        ASSERT_EQ(x.c().taskIndex(), k.task);
+        if (k.nondisjunction != ClNondisjunction::none)
+            x.c().setNd(k.nondisjunction);
+        while (x.c().canNext())
+            x.tap(QStringLiteral("cl-next"));
+        ASSERT_TRUE(x.c().taskSolved());
+        const QString success = x.c().currentCheck().success;
+        ASSERT_FALSE(success.isEmpty());
+        EXPECT_EQ(x.textOf(QStringLiteral("cl-task-success")), success);
+
+        x.tap(QStringLiteral("cl-mode-2"));
+        ASSERT_EQ(x.c().mode(), ClMode::compare);
+        EXPECT_FALSE(x.c().currentCheck().done);  // a fresh check cannot pass here
+        EXPECT_TRUE(x.shown(QStringLiteral("cl-cmp-table")));
+        EXPECT_EQ(x.textOf(QStringLiteral("cl-task-success")), success);
+        EXPECT_EQ(x.textOf(QStringLiteral("cl-task-next")), s(k.button));
+        // The button's label is whole inside it, in one line or, in the compact layout, two.
+        const QGraphicsWidget* button = x.find(QStringLiteral("cl-task-next"));
+        ASSERT_TRUE(button);
+        const FitText* label = nullptr;
+        for (QGraphicsItem* item : x.scene.items())
+            if (auto* t = dynamic_cast<const FitText*>(item); t && button->isAncestorOf(t))
+                label = t;
+        ASSERT_TRUE(label);
+        EXPECT_FALSE(label->paragraphExceeded());
+        EXPECT_EQ(label->shownText(), label->text());
+        // The overlay lies over the foot of the compare area, inside its side margins.
+        const QRectF area = x.rectOf(QStringLiteral("cl-cmp-table"))
+                                .united(x.rectOf(QStringLiteral("cl-cmp-view-0")));
+        const QRectF next = x.rectOf(QStringLiteral("cl-task-next"));
+        EXPECT_GT(next.top(), area.center().y());
+        EXPECT_LE(next.right(), area.right());
+
+        x.tap(QStringLiteral("cl-task-next"));
+        EXPECT_FALSE(x.c().taskSolved());
+        EXPECT_TRUE(x.c().solvedText().isEmpty());
+        if (k.task == kClTaskCount - 1) {
+            EXPECT_TRUE(x.c().tasksDone());
+            EXPECT_FALSE(x.shown(QStringLiteral("cl-task-next")));
+        } else {
+            EXPECT_EQ(x.c().taskIndex(), k.task + 1);
+            EXPECT_FALSE(x.shown(QStringLiteral("cl-task-success")));
+        }
+    }
+}
+
 }  // namespace
+
+// Each lesson record the biology catalogue ships opens the lab at its own start: the record is
+// read as the catalogue reads it and built by the dispatcher, as the list's card opens it.
+TEST(ClScreenTest, EveryLessonRecordOfTheCatalogueOpensAtItsStart)
+{
+    using N = ClNondisjunction;
+    struct Case {
+        const char* id;
+        ClMode mode;
+        int pairs;
+        int step;
+        N nondisjunction;
+        bool alleles;
+        const char* stageName;  // the mode's stage heading; empty in the compare mode
+    };
+    const Case cases[] = {
+        {"bio-sim-hromosom-lab", ClMode::mitosis, 2, 0, N::none, false, "Интерфаз (G1)"},
+        {"bio-sim-hromosom-lab-mitoz-8", ClMode::mitosis, 4, 0, N::none, false, "Интерфаз (G1)"},
+        {"bio-sim-hromosom-lab-meioz", ClMode::meiosis, 2, 0, N::none, false, "Интерфаз (G1)"},
+        {"bio-sim-hromosom-lab-meioz-6", ClMode::meiosis, 3, 0, N::none, false, "Интерфаз (G1)"},
+        {"bio-sim-hromosom-lab-allel", ClMode::meiosis, 2, 0, N::none, true, "Интерфаз (G1)"},
+        {"bio-sim-hromosom-lab-krossingover", ClMode::meiosis, 2, 2, N::none, false, "Профаз I"},
+        {"bio-sim-hromosom-lab-salahgui", ClMode::meiosis, 2, 0, N::meiosis1, false,
+         "Интерфаз (G1)"},
+        {"bio-sim-hromosom-lab-hartsuulah", ClMode::compare, 2, 0, N::none, false, ""},
+    };
+    test_support::TestEnv env;
+    ASSERT_TRUE(registerSimulatorKits().isEmpty());
+    const std::vector<Simulator> lessons = shippedBioSimulators("bio_chromosome_lab");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const auto record = std::find_if(lessons.begin(), lessons.end(), [&](const Simulator& sim) {
+            return sim.id == QLatin1String(c.id);
+        });
+        ASSERT_NE(record, lessons.end()) << "no shipped record " << c.id;
+        EXPECT_FALSE(record->title.isEmpty());
+        EXPECT_FALSE(record->summary.isEmpty());
+        EXPECT_FALSE(record->description.isEmpty());
+        SimScreenOf<BioChromosomeLabSimulator> x;
+        x.openRecord(*record);
+        ASSERT_TRUE(x.screen);
+        const ClController& lab = x.screen->controller();
+        EXPECT_EQ(lab.mode(), c.mode);
+        EXPECT_EQ(lab.pairs(), c.pairs);
+        EXPECT_EQ(lab.stepIndex(), c.step);
+        EXPECT_EQ(lab.meiosisConfig().nondisjunction, c.nondisjunction);
+        EXPECT_EQ(lab.alleles(), c.alleles);
+        EXPECT_FALSE(lab.tasksOn());
+        EXPECT_FALSE(x.shown(QStringLiteral("bio-not-yet")));
+        if (c.mode == ClMode::compare) {
+            EXPECT_TRUE(x.shown(QStringLiteral("cl-cmp-view-0")));
+            EXPECT_TRUE(x.shown(QStringLiteral("cl-cmp-view-1")));
+        } else {
+            EXPECT_EQ(x.textOf(QStringLiteral("cl-stage")), s(c.stageName));
+            EXPECT_EQ(x.textOf(QStringLiteral("cl-count-chr")), QString::number(2 * c.pairs));
+        }
+    }
+    // No two records share a slug, and none is shipped that the table does not name.
+    QSet<QString> slugs;
+    for (const Simulator& sim : lessons) {
+        EXPECT_FALSE(slugs.contains(sim.slug)) << sim.slug.toStdString();
+        slugs.insert(sim.slug);
+    }
+    EXPECT_EQ(lessons.size(), std::size(cases));
+}

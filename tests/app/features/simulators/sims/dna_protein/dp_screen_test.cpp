@@ -486,17 +486,7 @@ TEST(DpScreenTest, EveryLessonRecordOfTheCatalogueOpensAtItsStart)
     };
     test_support::TestEnv env;
     ASSERT_TRUE(registerSimulatorKits().isEmpty());
-    QFile file(QStringLiteral(ZIRVEL_SOURCE_DIR "/assets/data/bio/simulators.json"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    const boost::json::value list =
-        boost::json::parse(boost::json::string_view(bytes.constData(), size_t(bytes.size())));
-    std::vector<Simulator> lessons;
-    for (const boost::json::value& row : list.as_array()) {
-        Simulator sim = Simulator::fromJson(row.as_object(), QStringLiteral("bio"));
-        if (sim.kind == QLatin1String("bio_dna_protein"))
-            lessons.push_back(std::move(sim));
-    }
+    const std::vector<Simulator> lessons = shippedBioSimulators("bio_dna_protein");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ending);
         const auto record = std::find_if(lessons.begin(), lessons.end(), [&](const Simulator& s) {
@@ -507,11 +497,7 @@ TEST(DpScreenTest, EveryLessonRecordOfTheCatalogueOpensAtItsStart)
         EXPECT_FALSE(record->summary.isEmpty());
         EXPECT_FALSE(record->description.isEmpty());
         SimScreenOf<BioDnaProteinSimulator> s;
-        s.open({1280, 720}, [&] {
-            auto* view = dynamic_cast<BioDnaProteinSimulator*>(simulatorWidgetFor(*record));
-            EXPECT_TRUE(view);
-            return view;
-        });
+        s.openRecord(*record);
         ASSERT_TRUE(s.screen);
         const DpController& dp = s.screen->controller();
         EXPECT_EQ(dp.mode(), c.mode);
