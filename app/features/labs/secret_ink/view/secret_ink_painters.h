@@ -61,9 +61,13 @@ private:
     int m_made = 0;
 };
 
-// Paints one card into `box` (its rotation about the box's centre included).
+// Paints one card into `box` (its rotation about the box's centre included). Where the painter
+// fills raster pixels at one scale, the paper, border and rim are written straight into them.
 void paintSecretInkCard(QPainter& p, const QRectF& box, const SecretInkCardLook& look,
                         SecretInkCardCache& cache);
+// The same card drawn with Qt's shapes throughout, as on a recording or any other device.
+void paintSecretInkCardShapes(QPainter& p, const QRectF& box, const SecretInkCardLook& look,
+                              SecretInkCardCache& cache);
 
 struct SecretInkStageLook {
     SecretInkStep step = SecretInkStep::write;
