@@ -5,9 +5,14 @@
 #include "app/features/labs/kit/lab_kit.h"
 #include "platform/time/curves.h"
 #include "platform/ui/paint/colour.h"
+#include "platform/ui/paint/part_images.h"
 #include "platform/ui/paint/raster_threads.h"
+#include "platform/ui/paint/round_strokes.h"
 
 #include <QPainter>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <QPainterPath>
 #include <QLinearGradient>
 #include <QRadialGradient>
@@ -61,11 +66,43 @@ QPainterPath wisp(QPointF start, double a, double b)
     return path;
 }
 
+// A polyline with round caps and joins, written straight into the pixels by each pixel's
+// distance to it where the painter allows (round_strokes.h), else stroked by Qt.
+void strokeRound(QPainter& p, std::vector<QPointF> points, const QColor& colour, double width)
+{
+    if (points.size() < 2 || colour.alpha() == 0)
+        return;
+    const QTransform device = p.deviceTransform();
+    // Qt draws strokes of a pixel or less as hairlines of another look.
+    if (device.type() <= QTransform::TxScale && std::abs(device.m11()) * width > 1.5) {
+        QRectF reach = QPolygonF(QList<QPointF>(points.begin(), points.end())).boundingRect();
+        reach.adjust(-width, -width, width, width);
+        if (platform::ui::writePixels(p, reach, [points, colour, width](QPainter& q, const QRectF&, QImage& image) {
+                const QTransform toImage = q.deviceTransform();
+                std::vector<QPointF> at(points.size());
+                for (size_t i = 0; i < points.size(); ++i)
+                    at[i] = toImage.map(points[i]);
+                QColor c = colour;
+                c.setAlphaF(c.alphaF() * q.opacity());
+                const platform::ui::RoundStroke stroke{c, width * std::abs(toImage.m11())};
+                platform::ui::strokeRoundPolyline(image, at, {&stroke, 1});
+            }))
+            return;
+    }
+    p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(points.data(), int(points.size()));
+}
+
 void strokeWisp(QPainter& p, const QPainterPath& path, QColor colour, double opacity, double width)
 {
     colour.setAlphaF(std::clamp(opacity, 0.0, 1.0));
-    QPen pen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    p.strokePath(path, pen);
+    // The two curves as short straight pieces, a tenth of each curve long, as a stroke flattens
+    // them.
+    std::vector<QPointF> points;
+    for (const QPolygonF& part : path.toSubpathPolygons())
+        points.insert(points.end(), part.begin(), part.end());
+    strokeRound(p, std::move(points), colour, width);
 }
 
 // The word's graphemes with where each starts within the whole word.
@@ -142,9 +179,8 @@ void paintRays(QPainter& p, int heat, double loop)
         const Ray& r = kRays[i];
         QColor c = colour;
         c.setAlphaF(std::min(0.7 + 0.3 * g, 1.0));
-        p.setPen(QPen(c, 4, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(r.x - 240, r.y),
-                   QPointF(r.x - 240 + r.a * (0.7 + 0.08 * heat), r.y + r.b * (1 + 0.14 * g)));
+        strokeRound(p, {QPointF(r.x - 240, r.y), QPointF(r.x - 240 + r.a * (0.7 + 0.08 * heat), r.y + r.b * (1 + 0.14 * g))},
+                    c, 4);
     }
 }
 
@@ -156,17 +192,22 @@ void paintLamp(QPainter& p, double width, double h, int heat, double loop)
     p.save();
     p.translate(width / 2, 0);
     p.scale(s, s);
-    paintRays(p, heat, loop);
+    // The shade and bulb, the same frame after frame, come from a kept image. The rays start
+    // below the bulb, so drawing them after it changes no pixel.
+    const double key[] = {0x51EC7, s, heat > 0 ? 1.0 : 0.0};
     const QPen pen = labStroke(std::max(3.0, 2.25 / s));
-    QPainterPath shade;
-    shade.addPolygon(QPolygonF({QPointF(-90, 6), QPointF(90, 6), QPointF(60, 40), QPointF(-60, 40)}));
-    shade.closeSubpath();
-    p.fillPath(shade, argb(0xFFD7D3CE));
-    p.strokePath(shade, pen);
-    QPainterPath bulb;
-    bulb.addRoundedRect(QRectF(-50, 40, 100, 10), 5, 5);
-    p.fillPath(bulb, heat > 0 ? argb(lab_kit::kYellow) : QColor(Qt::white));
-    p.strokePath(bulb, pen);
+    platform::ui::paintPart(p, key, QPointF(0, 0), QRectF(-96, 0, 192, 56), [&](QPainter& q) {
+        QPainterPath shade;
+        shade.addPolygon(QPolygonF({QPointF(-90, 6), QPointF(90, 6), QPointF(60, 40), QPointF(-60, 40)}));
+        shade.closeSubpath();
+        q.fillPath(shade, argb(0xFFD7D3CE));
+        q.strokePath(shade, pen);
+        QPainterPath bulb;
+        bulb.addRoundedRect(QRectF(-50, 40, 100, 10), 5, 5);
+        q.fillPath(bulb, heat > 0 ? argb(lab_kit::kYellow) : QColor(Qt::white));
+        q.strokePath(bulb, pen);
+    });
+    paintRays(p, heat, loop);
     p.restore();
 }
 
@@ -506,6 +547,31 @@ inline quint32 mixOpaque(quint32 a, quint32 b, double t)
     return 0xFF000000u | ch(16) | ch(8) | ch(0);
 }
 
+// Pixels x … to of `row` from `table` at the steps f, f + step, … (each at least 0), the last
+// step of the table holding for any beyond it; `x` and `f` are left past the run. Four steps are
+// turned into table places at a time where the processor allows.
+inline void copyRun(quint32* row, const quint32* table, int top, int& x, int to, float& f, float step)
+{
+#if defined(__SSE2__)
+    const __m128 steps = _mm_set_ps(3 * step, 2 * step, step, 0);
+    const __m128i most = _mm_set1_epi32(top);
+    alignas(16) int at[4];
+    for (; x + 3 <= to; x += 4, f += 4 * step) {
+        __m128i i = _mm_cvttps_epi32(_mm_add_ps(_mm_set1_ps(f), steps));
+        // min(i, top) in SSE2: where i > top take top.
+        const __m128i over = _mm_cmpgt_epi32(i, most);
+        i = _mm_or_si128(_mm_and_si128(over, most), _mm_andnot_si128(over, i));
+        _mm_store_si128(reinterpret_cast<__m128i*>(at), i);
+        row[x] = table[at[0]];
+        row[x + 1] = table[at[1]];
+        row[x + 2] = table[at[2]];
+        row[x + 3] = table[at[3]];
+    }
+#endif
+    for (; x <= to; ++x, f += step)
+        row[x] = table[std::min(int(f), top)];
+}
+
 // The card's paper, border and burnt rim turned by its tilt, written straight into `image`
 // (premultiplied ARGB32 or opaque RGB32), whose pixels `device` maps the painter's coordinates to
 // (a move and one scale). Each pixel's centre is taken back into the upright card. Away from the
@@ -547,6 +613,8 @@ void writeCardPaper(QImage& image, const QTransform& device, const CardPaper& ca
     };
     // By depth, sixteen steps a device pixel from a pixel outside; past the table, the paper.
     constexpr float kSteps = 16;
+    // The first step whose pixel lies wholly inside the card (d ≥ 0.5), with one to spare.
+    constexpr float kOpaque = 26;
     const float deepest = std::max(reach, bw + 2);
     std::vector<quint32> byDepth(size_t(std::ceil((deepest + 1) * kSteps)) + 1);
     for (size_t i = 0; i < byDepth.size(); ++i) {
@@ -647,13 +715,36 @@ void writeCardPaper(QImage& image, const QTransform& device, const CardPaper& ca
                 const float step = side[g][1] * kSteps;
                 const quint32* table = byDepth.data();
                 const int top = int(byDepth.size()) - 1;
-                for (; x <= end; ++x, f += step) {
-                    const quint32 src = table[std::clamp(int(f), 0, top)];
-                    if (src >= 0xFF000000u)
-                        row[x] = src;
-                    else if (src != 0)
-                        row[x] = src + platform::ui::premultipliedByteMul(row[x], 255 - (src >> 24));
+                // From half a pixel inside the outline the table holds opaque pixels (for an
+                // opaque card): those are copied, the rest blended.
+                int copyFrom = end + 1, copyTo = end;
+                if (a == 255 && std::abs(step) > 1e-6f) {
+                    const float first = (kOpaque - f) / step;  // where f reaches kOpaque
+                    if (step > 0)
+                        copyFrom = std::max(x, x + int(std::ceil(first)) + 1);
+                    else {
+                        copyFrom = x;
+                        copyTo = std::min(end, x + int(std::floor(first)) - 1);
+                    }
+                } else if (a == 255 && f >= kOpaque + 1) {
+                    copyFrom = x;
                 }
+                const auto blendRun = [&](int to) {
+                    for (; x <= to; ++x, f += step) {
+                        const quint32 src = table[std::clamp(int(f), 0, top)];
+                        if (src >= 0xFF000000u)
+                            row[x] = src;
+                        else if (src != 0)
+                            row[x] = src + platform::ui::premultipliedByteMul(row[x], 255 - (src >> 24));
+                    }
+                };
+                if (copyFrom > copyTo || copyFrom > end) {
+                    blendRun(end);
+                    continue;
+                }
+                blendRun(copyFrom - 1);
+                copyRun(row, table, top, x, copyTo, f, step);
+                blendRun(end);
             }
         };
         const auto rounded = [&](int from, int to) {
@@ -764,18 +855,22 @@ void writeCardWord(QImage& image, const QTransform& device, const WordOnCard& w,
         fx += ix * (lo - box.left());
         fy += iy * (lo - box.left());
         quint32* row = pixelRow(image, y);
-        for (int x = lo; x <= hi; ++x, fx += ix, fy += iy) {
-            const int x0 = int(std::floor(fx)), y0 = int(std::floor(fy));
+        // In 65536ths of a word pixel, the weights in 256ths as a smooth image draw takes them.
+        qint32 gx = qint32(std::lround(fx * 65536)), gy = qint32(std::lround(fy * 65536));
+        const auto sx = qint32(std::lround(ix * 65536)), sy = qint32(std::lround(iy * 65536));
+        for (int x = lo; x <= hi; ++x, gx += sx, gy += sy) {
+            const int x0 = gx >> 16, y0 = gy >> 16;
             const uchar* p0 = bytes + (y0 + 1) * stride + (x0 + 1);
             const uchar* p1 = p0 + stride;
             if ((p0[0] | p0[1] | p1[0] | p1[1]) == 0)
                 continue;
-            const double ax = fx - x0, ay = fy - y0;
-            const double top = p0[0] + (p0[1] - p0[0]) * ax, bottom = p1[0] + (p1[1] - p1[0]) * ax;
-            const int cover = int((top + (bottom - top) * ay) * alpha / 256 + 0.5);
-            if (cover <= 0)
+            const int ax = (gx & 0xFFFF) >> 8, ay = (gy & 0xFFFF) >> 8;
+            const int top = p0[0] * (256 - ax) + p0[1] * ax, bottom = p1[0] * (256 - ax) + p1[1] * ax;
+            const int value = (top * (256 - ay) + bottom * ay + 0x8000) >> 16;
+            const auto cover = quint32((value * int(alpha) + 128) >> 8);
+            if (cover == 0)
                 continue;
-            const quint32 src = platform::ui::premultipliedByteMul(colour, quint32(std::min(cover, 255)));
+            const quint32 src = platform::ui::premultipliedByteMul(colour, std::min(cover, 255u));
             row[x] = src + platform::ui::premultipliedByteMul(row[x], 255 - (src >> 24));
         }
     }
@@ -803,6 +898,8 @@ void paintCardPaper(QPainter& p, const QRectF& card, const SecretInkCardLook& lo
     p.fillPath(border, look.border);
 }
 
+QRectF cardReach(const QRectF& box, double tilt);
+
 void paintCard(QPainter& p, const QRectF& box, const SecretInkCardLook& look, SecretInkCardCache& cache, bool pixels)
 {
     if (box.isEmpty())
@@ -824,11 +921,7 @@ void paintCard(QPainter& p, const QRectF& box, const SecretInkCardLook& look, Se
     // (one scale, no turn of its own): a turned card as Qt's shapes, or as an upright image
     // turned smoothly, costs several times more.
     const CardPaper paper{box, look.tilt, look.fill, look.border, look.scorch};
-    const double ex = box.width() / 2 + 4, ey = box.height() / 2 + 4;
-    const double t = qDegreesToRadians(look.tilt);
-    const double rx = std::abs(ex * std::cos(t)) + std::abs(ey * std::sin(t)),
-                 ry = std::abs(ex * std::sin(t)) + std::abs(ey * std::cos(t));
-    const QRectF reach(box.center() - QPointF(rx, ry), QSizeF(2 * rx, 2 * ry));
+    const QRectF reach = cardReach(box, look.tilt);
     const bool written = pixels && std::abs(look.tilt) < 45
                          && platform::ui::writePixels(p, reach, [paper, reach](QPainter& q, const QRectF&, QImage& image) {
                                 const QTransform device = q.deviceTransform();
@@ -982,6 +1075,63 @@ void SecretInkStagePainter::paintHeat(QPainter& p, QSizeF size) const
             paintSmoke(p, slots[i].smoke, m_look.loop);
         paintSecretInkCard(p, slots[i].card, m_look.cards[i], *m_cache);
     }
+}
+
+namespace {
+
+// The device-independent bounds a card turned by `tilt` can touch, as paintCard writes within.
+QRectF cardReach(const QRectF& box, double tilt)
+{
+    const double ex = box.width() / 2 + 4, ey = box.height() / 2 + 4;
+    const double t = qDegreesToRadians(tilt);
+    const double rx = std::abs(ex * std::cos(t)) + std::abs(ey * std::sin(t)),
+                 ry = std::abs(ex * std::sin(t)) + std::abs(ey * std::cos(t));
+    return QRectF(box.center() - QPointF(rx, ry), QSizeF(2 * rx, 2 * ry));
+}
+
+bool sameCard(const SecretInkCardLook& a, const SecretInkCardLook& b)
+{
+    return a.kind == b.kind && a.word == b.word && a.fontSize == b.fontSize && a.fill == b.fill && a.border == b.border
+           && a.text == b.text && a.scorch == b.scorch && a.level == b.level && a.opacity == b.opacity
+           && a.tilt == b.tilt;
+}
+
+}  // namespace
+
+std::optional<std::vector<QRectF>> SecretInkStagePainter::changedAreas(const Painter& old, QSizeF size) const
+{
+    const auto* o = dynamic_cast<const SecretInkStagePainter*>(&old);
+    if (!o)
+        return std::nullopt;
+    const SecretInkStageLook& a = m_look;
+    const SecretInkStageLook& b = o->m_look;
+    if (a.step != SecretInkStep::heat || b.step != SecretInkStep::heat || a.heat != b.heat
+        || a.cards.size() != b.cards.size())
+        return std::nullopt;
+    for (size_t i = 0; i < a.cards.size(); ++i)
+        if (a.cards[i].kind != b.cards[i].kind || a.cards[i].word != b.cards[i].word)
+            return std::nullopt;
+    // The glow lies over everything above the bench.
+    if (a.glow != b.glow)
+        return std::vector<QRectF>{QRectF(0, 0, size.width(), size.height() - SecretInkWriteGeo::kBench)};
+    std::vector<QRectF> areas;
+    const double k = std::min((size.width() - 16) / 480, 1.0);
+    // The rays (up to 98 either side of the lamp's middle, 58 to 85 down) and the haze (66 to 130
+    // down), in the lamp's units.
+    if (a.heat > 0 && a.loop != b.loop)
+        areas.push_back(QRectF(size.width() / 2 - 102 * k, 54 * k, 204 * k, 82 * k));
+    const auto slots = secretInkPaperSlots(size, int(a.cards.size()));
+    for (size_t i = 0; i < slots.size(); ++i) {
+        // The smoke rises from behind the card: the card is written again with it.
+        const bool smoke = a.heat >= 5 && a.loop != b.loop;
+        if (!smoke && sameCard(a.cards[i], b.cards[i]))
+            continue;
+        areas.push_back(cardReach(slots[i].card, a.cards[i].tilt).united(cardReach(slots[i].card, b.cards[i].tilt)));
+        // The puffs reach 16 above their box's top and 97 right of its left edge.
+        if (smoke)
+            areas.push_back(slots[i].smoke.adjusted(-4, -20, 24, -4));
+    }
+    return areas;
 }
 
 void SecretInkCardPainter::paint(QPainter& p, QSizeF size) const

@@ -104,6 +104,9 @@ public:
     const SecretInkStageLook& look() const { return m_look; }
     void paint(QPainter& painter, QSizeF size) const override;
     bool shouldRepaint(const Painter&) const override { return true; }
+    // Under the lamp with the same papers and heat: the lamp's rays and haze, the papers that
+    // changed and their smoke; the whole glow while it fades.
+    std::optional<std::vector<QRectF>> changedAreas(const Painter& old, QSizeF size) const override;
 
 private:
     void paintWrite(QPainter& p, QSizeF size) const;

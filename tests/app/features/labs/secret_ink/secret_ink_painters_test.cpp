@@ -143,21 +143,40 @@ TEST(SecretInkPainters, APaperWrittenIntoPixelsLooksAsItsShapesDraw)
     }
 }
 
-// The lamp in a window while the papers scorch, tilt and develop frame after frame: what the window
-// shows after the last frame (its still face, the papers written into its pixels and the words over
-// them) is the scene drawn whole.
-TEST(SecretInkPainters, TheWindowShowsTheScorchingPapersAsTheSceneDrawnWhole)
+// The lamp in a window frame after frame, repainting only what each frame says changed: what the
+// window shows after the last frame (its still face, the papers written into its pixels and the
+// words over them) is the scene drawn whole. While the papers scorch, tilt and develop under
+// smoke; while the glow still fades; and at heat 4, where the papers settle and only the rays and
+// haze move on.
+TEST(SecretInkPainters, TheWindowShowsWhatChangedAsTheSceneDrawnWhole)
 {
+    struct Case {
+        const char* name;
+        int heat;
+        std::function<double(int)> glow;
+    };
+    const Case cases[] = {
+        {"scorching under smoke", 5, [](int) { return 5.0; }},
+        {"the glow fading in", 5, [](int i) { return std::min(5.0, 3 + 0.3 * i); }},
+        {"heat 4, the papers settling", 4, [](int) { return 4.0; }},
+    };
     const QSize size(459, 343);
-    auto cache = std::make_shared<SecretInkCardCache>();
-    const int worst = lab_kit_test::windowAgainstWhole(
-        [&](int i) {
-            const double k = std::min(1.0, 0.09 * i);
-            SecretInkStageLook look{.step = SecretInkStep::heat, .heat = 5, .glow = 5, .loop = 0.013 * i};
-            for (SecretInkKind kind : kSecretInks)
-                look.cards.push_back(cardMidway(kind, k));
-            return std::make_shared<SecretInkStagePainter>(look, cache);
-        },
-        size, 14);
-    EXPECT_LE(worst, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto cache = std::make_shared<SecretInkCardCache>();
+        const int worst = lab_kit_test::windowAgainstWhole(
+            [&](int i) {
+                const double k = std::min(1.0, 0.09 * i);
+                SecretInkStageLook look{.step = SecretInkStep::heat, .heat = c.heat, .glow = c.glow(i), .loop = 0.013 * i};
+                for (SecretInkKind kind : kSecretInks) {
+                    SecretInkCardLook card = cardMidway(kind, c.heat >= 5 ? k : 0);
+                    if (c.heat < 5)
+                        card.level = std::min(4.0, 3 + 0.2 * i);
+                    look.cards.push_back(card);
+                }
+                return std::make_shared<SecretInkStagePainter>(look, cache);
+            },
+            size, 16);
+        EXPECT_LE(worst, 1);
+    }
 }
