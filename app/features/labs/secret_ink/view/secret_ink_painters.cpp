@@ -97,8 +97,7 @@ void strokeRound(QPainter& p, std::vector<QPointF> points, const QColor& colour,
 void strokeWisp(QPainter& p, const QPainterPath& path, QColor colour, double opacity, double width)
 {
     colour.setAlphaF(std::clamp(opacity, 0.0, 1.0));
-    // The two curves as short straight pieces, a tenth of each curve long, as a stroke flattens
-    // them.
+    // The two curves as the short straight segments Qt flattens them into for a stroke.
     std::vector<QPointF> points;
     for (const QPolygonF& part : path.toSubpathPolygons())
         points.insert(points.end(), part.begin(), part.end());
@@ -688,7 +687,7 @@ void writeCardPaper(QImage& image, const QTransform& device, const CardPaper& ca
         span(u0, v0, hw - r0, hh + 2, uLo, uHi);
         span(u0, v0, hw + 2, hh - r0, vLo, vHi);
         quint32* row = pixelRow(image, y);
-        // Pixels from..to away from the corners: the depth by pieces, each one side's.
+        // Pixels from..to away from the corners: the depth in stretches, each one side's.
         const auto straight = [&](int from, int to) {
             int x = from;
             while (x <= to) {
@@ -701,7 +700,7 @@ void writeCardPaper(QImage& image, const QTransform& device, const CardPaper& ca
                         g = k;
                     }
                 }
-                // The piece ends where another side's depth falls below this one's.
+                // The stretch ends where another side's depth falls below this one's.
                 int end = to;
                 for (int k = 0; k < 4; ++k) {
                     if (k == g || !(side[k][1] < side[g][1]))
