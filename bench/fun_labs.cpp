@@ -612,9 +612,15 @@ void BM_SecretInkScorchFrame(benchmark::State& state)
     bench::FrameTimes frames;
     int n = 0;
     for (auto _ : state) {
-        if (n++ % 48 == 0 && !heatToTop()) {
-            state.SkipWithError("the heat did not reach the top");
-            return;
+        if (n++ % 48 == 0) {
+            // The taps and the frames that answer them are not frames of the scorch.
+            state.PauseTiming();
+            const bool hot = heatToTop();
+            state.ResumeTiming();
+            if (!hot) {
+                state.SkipWithError("the heat did not reach the top");
+                return;
+            }
         }
         bool shown = false;
         frames.time([&] { shown = frame(16667); });

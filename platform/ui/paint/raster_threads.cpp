@@ -136,7 +136,8 @@ bool writePixels(QPainter& painter, const QRectF& bounds, PixelWrite write)
         steps->recordPixels(painter, bounds, std::move(write));
         return true;
     }
-    if (QImage* image = paintedImage(painter, bounds)) {
+    // Under a clip that holds all it writes (a stage clipped to its box), straight in as well.
+    if (QImage* image = paintedImageWithin(painter, bounds)) {
         write(painter, bounds, *image);
         return true;
     }

@@ -67,8 +67,9 @@ bool paintOnLayerHere(
 using PixelWrite = std::function<void(QPainter&, const QRectF& reach, QImage& image)>;
 
 // Writes pixels straight into what `painter` fills where that comes out as the painter would
-// draw (paintedImage, round_strokes.h: its own image or the window's backing image, no clip of
-// its own, `bounds` inside the region being repainted, one scale for both axes), else onto a
+// draw (paintedImageWithin, round_strokes.h: its own image or the window's backing image, no clip
+// of its own or one that holds `bounds`, `bounds` inside the region being repainted, one scale
+// for both axes), else onto a
 // layer (paintOnLayerHere). A still face's recording keeps the write as a step and makes it when
 // the steps are drawn, onto the image they are drawn on: so a moving stroke lands in the window's
 // pixels instead of a layer of its own blended over them. `write` may be kept for that, so it

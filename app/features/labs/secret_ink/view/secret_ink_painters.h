@@ -61,9 +61,13 @@ private:
     int m_made = 0;
 };
 
-// Paints one card into `box` (its rotation about the box's centre included).
+// Paints one card into `box` (its rotation about the box's centre included). Where the painter
+// fills raster pixels at one scale, the paper, border and rim are written straight into them.
 void paintSecretInkCard(QPainter& p, const QRectF& box, const SecretInkCardLook& look,
                         SecretInkCardCache& cache);
+// The same card drawn with Qt's shapes throughout, as on a recording or any other device.
+void paintSecretInkCardShapes(QPainter& p, const QRectF& box, const SecretInkCardLook& look,
+                              SecretInkCardCache& cache);
 
 struct SecretInkStageLook {
     SecretInkStep step = SecretInkStep::write;
@@ -100,6 +104,9 @@ public:
     const SecretInkStageLook& look() const { return m_look; }
     void paint(QPainter& painter, QSizeF size) const override;
     bool shouldRepaint(const Painter&) const override { return true; }
+    // Under the lamp with the same papers and heat: the lamp's rays and haze, the papers that
+    // changed and their smoke; the whole glow while it fades.
+    std::optional<std::vector<QRectF>> changedAreas(const Painter& old, QSizeF size) const override;
 
 private:
     void paintWrite(QPainter& p, QSizeF size) const;
