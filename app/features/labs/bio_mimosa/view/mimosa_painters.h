@@ -30,6 +30,13 @@ double mimosaPressShare(double held);
 // (the window's image, where the repaint and the stage's clip hold the leaves), not on a layer.
 int mimosaLeavesWrittenInPlace();
 
+// One leaflet of the pair `pair` (0 to 9) at the fold `fold` (in eighths) pointing at `degrees`
+// (counterclockwise from the right, in steps of 2.5°), on a clear image of `size` with its base
+// at the pixel corner `base`, at the device scale `scale` and the plant's unit `u`: as the stage
+// lays it from its kept images (`kept`), or as its oval is drawn.
+QImage mimosaLeafletPicture(bool kept, QSize size, QPoint base, double scale, double u, int pair, double fold,
+                            double degrees);
+
 // The plant over its whole box: the floor (when on), stem and flower stalk, the leaves in the
 // order 2, 0, 3, 1, the flower, the pot and its soil, then the hint ring and the press ring.
 class MimosaPainter : public platform::ui::Painter {
