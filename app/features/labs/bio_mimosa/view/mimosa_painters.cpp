@@ -455,17 +455,15 @@ void MimosaPainter::paintLeaf(QPainter& p, const MimosaGeo& geo, int leaf, QImag
     p.restore();
 }
 
-void MimosaPainter::paint(QPainter& p, QSizeF size) const
+QRectF MimosaPainter::leavesReach(QSizeF size) const
 {
-    const MimosaGeo geo(size);
-    const double u = geo.u();
-    p.setRenderHint(QPainter::Antialiasing);
-    if (m_look.backdrop)
-        MimosaBackdropPainter(m_look.floor).paint(p, size);
-
     // The leaves' reach: the stalk's pulvinus (3 units out, 4.5 long, outlined) around each node,
     // the dots and midribs along each pinna, and every leaflet's box from its base to its tip,
     // grown by its widest half and outline.
+    if (size == m_reachSize)
+        return m_reach;
+    const MimosaGeo geo(size);
+    const double u = geo.u();
     QRectF reach;
     const auto add = [&reach](QPointF a, QPointF b, double grow) {
         reach |= QRectF(a, b).normalized().adjusted(-grow, -grow, grow, grow);
@@ -491,6 +489,50 @@ void MimosaPainter::paint(QPainter& p, QSizeF size) const
             }
         }
     }
+    m_reachSize = size;
+    m_reach = reach;
+    return reach;
+}
+
+std::vector<QRectF> MimosaPainter::ringBoxes(QSizeF size) const
+{
+    const MimosaGeo geo(size);
+    std::vector<QRectF> boxes;
+    // Each ring's radius and half its pen, with a pixel for its anti-aliased edge.
+    if (m_look.hint) {
+        const double r = 3 * geo.u() + 15 + 1.25 + 1;
+        boxes.push_back(QRectF(*m_look.hint - QPointF(r, r), QSizeF(2 * r, 2 * r)));
+    }
+    if (m_look.pressAt) {
+        const double r = 24 + 2.5 + 1;
+        boxes.push_back(QRectF(*m_look.pressAt - QPointF(r, r), QSizeF(2 * r, 2 * r)));
+    }
+    return boxes;
+}
+
+std::optional<std::vector<QRectF>> MimosaPainter::changedAreas(const Painter& old, QSizeF size) const
+{
+    const auto* o = dynamic_cast<const MimosaPainter*>(&old);
+    if (!o || o->m_look.backdrop != m_look.backdrop || o->m_look.floor != m_look.floor)
+        return std::nullopt;
+    // A backdrop drawn with the plant is under the leaves everywhere: it is the same, so only
+    // what lies over it changes.
+    std::vector<QRectF> areas{o->leavesReach(size), leavesReach(size)};
+    for (const MimosaPainter* p : {o, this})
+        for (const QRectF& box : p->ringBoxes(size))
+            areas.push_back(box);
+    return areas;
+}
+
+void MimosaPainter::paint(QPainter& p, QSizeF size) const
+{
+    const MimosaGeo geo(size);
+    const double u = geo.u();
+    p.setRenderHint(QPainter::Antialiasing);
+    if (m_look.backdrop)
+        MimosaBackdropPainter(m_look.floor).paint(p, size);
+
+    const QRectF reach = leavesReach(size);
     // The leaflets and dots are kept sprites blended by hand and the midribs and stalks are
     // written as round strokes, all straight into the pixels the painter fills: into the window's
     // image itself where the repaint and the stage's clip hold the leaves (a frame of the stage),

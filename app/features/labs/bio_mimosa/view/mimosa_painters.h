@@ -44,11 +44,20 @@ public:
     explicit MimosaPainter(MimosaStageLook look) : m_look(std::move(look)) {}
     void paint(QPainter& painter, QSizeF size) const override;
     bool shouldRepaint(const Painter&) const override { return true; }
+    // Where the leaves and the rings were and are: the pot, the flower and the floor around the
+    // leaves stay as they were.
+    std::optional<std::vector<QRectF>> changedAreas(const Painter& old, QSizeF size) const override;
     const MimosaStageLook& look() const { return m_look; }
 
 private:
     void paintLeaf(QPainter& p, const MimosaGeo& geo, int leaf, QImage* layer) const;
+    // Every pixel the leaves can touch, in the box of `size`; kept for the last size asked.
+    QRectF leavesReach(QSizeF size) const;
+    // The boxes of the hint ring and the press ring, where shown.
+    std::vector<QRectF> ringBoxes(QSizeF size) const;
     MimosaStageLook m_look;
+    mutable QSizeF m_reachSize;
+    mutable QRectF m_reach;
 };
 
 // What of the plant never moves, under the leaves: the floor (when on), the stem and the flower

@@ -224,6 +224,26 @@ TEST(MimosaStage, TheWindowShowsTheStageAsItIsDrawnWhole)
     const QImage later = whole(1.9);
     EXPECT_LE(worstDifference(probe->shown, later, part), 1);
     EXPECT_GT(worstDifference(first, later, part), 40) << "the part shows the plant 0.3 s on";
+
+    // The next frames repaint only where the leaves were and are, at the height of the fold and
+    // as the leaves droop: the window must still show the whole stage as drawn, the pot and
+    // floor left as they were.
+    for (const double now : {2.0, 2.4}) {
+        SCOPED_TRACE(now);
+        const auto next = std::make_shared<MimosaPainter>(look(now, false));
+        const auto areas = next->changedAreas(stage->painter() ? *stage->painter() : *next, stageSize);
+        ASSERT_TRUE(areas.has_value());
+        QRectF changed;
+        for (const QRectF& area : *areas)
+            changed |= area;
+        EXPECT_FALSE(changed.contains(geo.map(270, 290))) << "the pot is not painted again";
+        const int shown = probe->paints;
+        stage->setPainter(next);
+        for (int i = 0; i < 200 && probe->paints == shown; ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_GT(probe->paints, shown);
+        EXPECT_LE(worstDifference(probe->shown, whole(now), inside), 1);
+    }
 }
 
 // A leaflet laid from the kept images lands on the pixels its drawn oval covers, in every
