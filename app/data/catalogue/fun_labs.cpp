@@ -41,7 +41,7 @@ const std::vector<FunLab>& funLabsFor(const QString& subjectId)
             "assets/images/bio/icons/labs/bio-yeast.png", 0xFFE97A2B),
         lab("bio-mimosa", "Ичимхий мимоз", "Навчинд хүрэхэд хумигдана",
             "assets/images/bio/icons/labs/bio-mimosa.png", 0xFFE95A8F),
-        lab("bio-roots", "Доош ургадаг үндэс", "Утсаа эргүүлээд үндсийг ажигла",
+        lab("bio-roots", "Доош ургадаг үндэс", "Товчоор савыг эргүүлээд үндсийг ажигла",
             "assets/images/bio/icons/labs/bio-roots.png", 0xFF4F9E53),
         lab("bio-leaf-colors", "Навчны нууц өнгө", "Ногоон навчнаас шар, улбар шар өнгө",
             "assets/images/bio/icons/labs/bio-leaf-colors.png", 0xFFFFD166),

@@ -419,7 +419,7 @@ QGraphicsWidget* BioMimosaLabScreen::panel()
         body = holdBody();
         break;
     case MimosaStep::shake:
-        title = QStringLiteral("3. Утсаа сэгсэр");
+        title = QStringLiteral("3. Ургамлыг сэгсэр");
         body = shakeBody();
         break;
     case MimosaStep::wait:

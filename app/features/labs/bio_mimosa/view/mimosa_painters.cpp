@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <memory>
 
 namespace zirvel::labs::bio_mimosa {
 
@@ -140,8 +141,67 @@ struct LeafletKeyHash {
 };
 struct LeafletSprite {
     QImage image;
-    QPoint anchor;  // the pixel of the leaflet's base in the image
+    QPoint anchor;  // the pixel corner of the leaflet's base in the image
+    // Of each row, the columns from the first to past the last pixel that is not clear: the
+    // oval covers a slanted band of its box, and the clear corners need no blending.
+    // Shared, so that a lookup does not copy them.
+    std::shared_ptr<const std::vector<std::pair<qint16, qint16>>> rows;
 };
+
+// Notes each row's span of pixels that are not clear.
+void keepRowSpans(LeafletSprite& s)
+{
+    auto rows = std::make_shared<std::vector<std::pair<qint16, qint16>>>(size_t(s.image.height()));
+    for (int y = 0; y < s.image.height(); ++y) {
+        const auto* line = reinterpret_cast<const quint32*>(s.image.constScanLine(y));
+        int first = 0, end = s.image.width();
+        while (first < end && line[first] >> 24 == 0)
+            ++first;
+        while (end > first && line[end - 1] >> 24 == 0)
+            --end;
+        (*rows)[size_t(y)] = {qint16(first), qint16(end)};
+    }
+    s.rows = std::move(rows);
+}
+
+// Lays `s` source over onto `target` with its base at the pixel corner `base`, mirrored left to
+// right and top to bottom as asked: a mirrored sprite's base is the mirrored corner, so the
+// leaflet lands where its own drawing would. Blends as Qt does (`blendImageOver`).
+void blendSprite(QImage& target, const LeafletSprite& s, QPoint base, bool flipX, bool flipY)
+{
+    const int w = target.width(), h = target.height();
+    // The target column of source column i is ox + sx·i, and likewise for rows.
+    const int sx = flipX ? -1 : 1, sy = flipY ? -1 : 1;
+    const int ox = flipX ? base.x() + s.anchor.x() - 1 : base.x() - s.anchor.x();
+    const int oy = flipY ? base.y() + s.anchor.y() - 1 : base.y() - s.anchor.y();
+    for (int j = 0; j < s.image.height(); ++j) {
+        const int ty = oy + sy * j;
+        const auto [first, end] = (*s.rows)[size_t(j)];
+        if (ty < 0 || ty >= h || first >= end)
+            continue;
+        // The source columns whose target column lies inside the image.
+        int i0 = first, i1 = end;
+        if (flipX) {
+            i0 = std::max(i0, ox - (w - 1));
+            i1 = std::min(i1, ox + 1);
+        } else {
+            i0 = std::max(i0, -ox);
+            i1 = std::min(i1, w - ox);
+        }
+        if (i0 >= i1)
+            continue;
+        auto* dst = reinterpret_cast<quint32*>(const_cast<uchar*>(target.constScanLine(ty))) + ox;
+        const auto* src = reinterpret_cast<const quint32*>(s.image.constScanLine(j));
+        for (int i = i0; i < i1; ++i) {
+            const quint32 c = src[i];
+            const quint32 a = c >> 24;
+            if (a == 0)
+                continue;
+            quint32& d = dst[sx * i];
+            d = a == 255 ? c : c + platform::ui::premultipliedByteMul(d, 255 - a);
+        }
+    }
+}
 
 // The pairs that share a length and width: 0; 1–5; 6–7; 8; 9.
 int lengthClassOf(int pair)
@@ -180,6 +240,8 @@ LeafletSprite renderLeaflet(const LeafletKey& key)
     p.setRenderHint(QPainter::Antialiasing);
     p.setTransform(QTransform(key.m11, 0, 0, key.m22, -left, -top));
     drawLeaflet(p, QPointF(), look, key.u);
+    p.end();
+    keepRowSpans(s);
     return s;
 }
 
@@ -229,17 +291,43 @@ void pixelDot(QPainter& p, QImage* pixels, QPointF c, double r, const QColor& fi
         q.setPen(Qt::NoPen);
         q.setBrush(fill);
         q.drawEllipse(QPointF(), r, r);
+        q.end();
+        keepRowSpans(s);
         return s;
     });
     const QPointF d = device.map(c);
-    platform::ui::blendImageOver(*pixels, sprite.image, QPoint(int(std::lround(d.x())), int(std::lround(d.y()))) - sprite.anchor);
+    blendSprite(*pixels, sprite, QPoint(int(std::lround(d.x())), int(std::lround(d.y()))), false, false);
 }
 
-LeafletSprite leafletSprite(const QTransform& device, const LeafletLook& look, double u)
+// A leaflet's kept image and how it is mirrored. Its oval is symmetric about its own axis and
+// its base lies on a pixel corner, so a leaflet pointing at 180° − a is the one at a mirrored
+// left to right, one at −a mirrored top to bottom, and one at 180° + a mirrored both ways: only
+// the directions from 0° to 90° are drawn, a quarter of the looks a fold wave goes through.
+struct PlacedLeaflet {
+    LeafletSprite sprite;
+    bool flipX = false, flipY = false;
+};
+
+constexpr int kQuarterSteps = int(90 / kAngleStep);
+
+PlacedLeaflet leafletSprite(const QTransform& device, const LeafletLook& look, double u)
 {
     double a = std::fmod(look.degrees, 360.0);
     if (a < 0)
         a += 360;
+    const int step = int(std::lround(a / kAngleStep)) % (4 * kQuarterSteps);
+    PlacedLeaflet placed;
+    int quarter = step;
+    if (step > 3 * kQuarterSteps) {
+        quarter = 4 * kQuarterSteps - step;
+        placed.flipY = true;
+    } else if (step > 2 * kQuarterSteps) {
+        quarter = step - 2 * kQuarterSteps;
+        placed.flipX = placed.flipY = true;
+    } else if (step > kQuarterSteps) {
+        quarter = 2 * kQuarterSteps - step;
+        placed.flipX = true;
+    }
     LeafletKey key;
     std::memset(&key, 0, sizeof key);
     key.m11 = device.m11();
@@ -247,8 +335,9 @@ LeafletSprite leafletSprite(const QTransform& device, const LeafletLook& look, d
     key.u = u;
     key.lengthClass = lengthClassOf(look.pair);
     key.foldStep = int(std::lround(std::clamp(look.g, 0.0, 1.0) * kFoldSteps));
-    key.angleStep = int(std::lround(a / kAngleStep)) % int(360 / kAngleStep);
-    return leafletStore().get(key, [&] { return renderLeaflet(key); });
+    key.angleStep = quarter;
+    placed.sprite = leafletStore().get(key, [&] { return renderLeaflet(key); });
+    return placed;
 }
 
 // Draws the leaflets at their bases: blended straight into `pixels` (the image the painter's
@@ -260,9 +349,10 @@ void paintLeaflets(QPainter& p, const std::vector<std::pair<QPointF, LeafletLook
     const QTransform device = p.deviceTransform();
     if (pixels) {
         for (const auto& [at, look] : leaflets) {
-            const LeafletSprite sprite = leafletSprite(device, look, u);
+            const PlacedLeaflet placed = leafletSprite(device, look, u);
             const QPointF d = device.map(at);
-            platform::ui::blendImageOver(*pixels, sprite.image, QPoint(int(std::lround(d.x())), int(std::lround(d.y()))) - sprite.anchor);
+            blendSprite(*pixels, placed.sprite, QPoint(int(std::lround(d.x())), int(std::lround(d.y()))), placed.flipX,
+                        placed.flipY);
         }
         return;
     }
@@ -275,9 +365,13 @@ void paintLeaflets(QPainter& p, const std::vector<std::pair<QPointF, LeafletLook
     p.setWorldTransform(QTransform());
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     for (const auto& [at, look] : leaflets) {
-        const LeafletSprite sprite = leafletSprite(device, look, u);
+        const PlacedLeaflet placed = leafletSprite(device, look, u);
+        const LeafletSprite& sprite = placed.sprite;
         const QPointF d = device.map(at);
-        p.drawImage(QPoint(int(std::lround(d.x())), int(std::lround(d.y()))) - sprite.anchor, sprite.image);
+        const QPoint base(int(std::lround(d.x())), int(std::lround(d.y())));
+        const QPoint corner(placed.flipX ? base.x() + sprite.anchor.x() - sprite.image.width() : base.x() - sprite.anchor.x(),
+                            placed.flipY ? base.y() + sprite.anchor.y() - sprite.image.height() : base.y() - sprite.anchor.y());
+        p.drawImage(corner, placed.flipX || placed.flipY ? sprite.image.mirrored(placed.flipX, placed.flipY) : sprite.image);
     }
     p.setRenderHint(QPainter::SmoothPixmapTransform, smoothBlit);
     p.setWorldTransform(device);
@@ -286,6 +380,24 @@ void paintLeaflets(QPainter& p, const std::vector<std::pair<QPointF, LeafletLook
 std::atomic<int> g_leavesWrittenInPlace{0};
 
 }  // namespace
+
+QImage mimosaLeafletPicture(bool kept, QSize size, QPoint base, double scale, double u, int pair, double fold,
+                            double degrees)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    const LeafletLook look{std::clamp(pair, 0, 9), fold, degrees};
+    if (kept) {
+        const PlacedLeaflet placed = leafletSprite(QTransform::fromScale(scale, scale), look, u);
+        blendSprite(image, placed.sprite, base, placed.flipX, placed.flipY);
+    } else {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setTransform(QTransform(scale, 0, 0, scale, base.x(), base.y()));
+        drawLeaflet(p, QPointF(), look, u);
+    }
+    return image;
+}
 
 int mimosaLeavesWrittenInPlace()
 {
@@ -343,17 +455,15 @@ void MimosaPainter::paintLeaf(QPainter& p, const MimosaGeo& geo, int leaf, QImag
     p.restore();
 }
 
-void MimosaPainter::paint(QPainter& p, QSizeF size) const
+QRectF MimosaPainter::leavesReach(QSizeF size) const
 {
-    const MimosaGeo geo(size);
-    const double u = geo.u();
-    p.setRenderHint(QPainter::Antialiasing);
-    if (m_look.backdrop)
-        MimosaBackdropPainter(m_look.floor).paint(p, size);
-
     // The leaves' reach: the stalk's pulvinus (3 units out, 4.5 long, outlined) around each node,
     // the dots and midribs along each pinna, and every leaflet's box from its base to its tip,
     // grown by its widest half and outline.
+    if (size == m_reachSize)
+        return m_reach;
+    const MimosaGeo geo(size);
+    const double u = geo.u();
     QRectF reach;
     const auto add = [&reach](QPointF a, QPointF b, double grow) {
         reach |= QRectF(a, b).normalized().adjusted(-grow, -grow, grow, grow);
@@ -379,6 +489,50 @@ void MimosaPainter::paint(QPainter& p, QSizeF size) const
             }
         }
     }
+    m_reachSize = size;
+    m_reach = reach;
+    return reach;
+}
+
+std::vector<QRectF> MimosaPainter::ringBoxes(QSizeF size) const
+{
+    const MimosaGeo geo(size);
+    std::vector<QRectF> boxes;
+    // Each ring's radius and half its pen, with a pixel for its anti-aliased edge.
+    if (m_look.hint) {
+        const double r = 3 * geo.u() + 15 + 1.25 + 1;
+        boxes.push_back(QRectF(*m_look.hint - QPointF(r, r), QSizeF(2 * r, 2 * r)));
+    }
+    if (m_look.pressAt) {
+        const double r = 24 + 2.5 + 1;
+        boxes.push_back(QRectF(*m_look.pressAt - QPointF(r, r), QSizeF(2 * r, 2 * r)));
+    }
+    return boxes;
+}
+
+std::optional<std::vector<QRectF>> MimosaPainter::changedAreas(const Painter& old, QSizeF size) const
+{
+    const auto* o = dynamic_cast<const MimosaPainter*>(&old);
+    if (!o || o->m_look.backdrop != m_look.backdrop || o->m_look.floor != m_look.floor)
+        return std::nullopt;
+    // A backdrop drawn with the plant is under the leaves everywhere: it is the same, so only
+    // what lies over it changes.
+    std::vector<QRectF> areas{o->leavesReach(size), leavesReach(size)};
+    for (const MimosaPainter* p : {o, this})
+        for (const QRectF& box : p->ringBoxes(size))
+            areas.push_back(box);
+    return areas;
+}
+
+void MimosaPainter::paint(QPainter& p, QSizeF size) const
+{
+    const MimosaGeo geo(size);
+    const double u = geo.u();
+    p.setRenderHint(QPainter::Antialiasing);
+    if (m_look.backdrop)
+        MimosaBackdropPainter(m_look.floor).paint(p, size);
+
+    const QRectF reach = leavesReach(size);
     // The leaflets and dots are kept sprites blended by hand and the midribs and stalks are
     // written as round strokes, all straight into the pixels the painter fills: into the window's
     // image itself where the repaint and the stage's clip hold the leaves (a frame of the stage),

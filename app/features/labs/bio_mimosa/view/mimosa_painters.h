@@ -30,6 +30,13 @@ double mimosaPressShare(double held);
 // (the window's image, where the repaint and the stage's clip hold the leaves), not on a layer.
 int mimosaLeavesWrittenInPlace();
 
+// One leaflet of the pair `pair` (0 to 9) at the fold `fold` (in eighths) pointing at `degrees`
+// (counterclockwise from the right, in steps of 2.5°), on a clear image of `size` with its base
+// at the pixel corner `base`, at the device scale `scale` and the plant's unit `u`: as the stage
+// lays it from its kept images (`kept`), or as its oval is drawn.
+QImage mimosaLeafletPicture(bool kept, QSize size, QPoint base, double scale, double u, int pair, double fold,
+                            double degrees);
+
 // The plant over its whole box: the floor (when on), stem and flower stalk, the leaves in the
 // order 2, 0, 3, 1, the flower, the pot and its soil, then the hint ring and the press ring.
 class MimosaPainter : public platform::ui::Painter {
@@ -37,11 +44,20 @@ public:
     explicit MimosaPainter(MimosaStageLook look) : m_look(std::move(look)) {}
     void paint(QPainter& painter, QSizeF size) const override;
     bool shouldRepaint(const Painter&) const override { return true; }
+    // Where the leaves and the rings were and are: the pot, the flower and the floor around the
+    // leaves stay as they were.
+    std::optional<std::vector<QRectF>> changedAreas(const Painter& old, QSizeF size) const override;
     const MimosaStageLook& look() const { return m_look; }
 
 private:
     void paintLeaf(QPainter& p, const MimosaGeo& geo, int leaf, QImage* layer) const;
+    // Every pixel the leaves can touch, in the box of `size`; kept for the last size asked.
+    QRectF leavesReach(QSizeF size) const;
+    // The boxes of the hint ring and the press ring, where shown.
+    std::vector<QRectF> ringBoxes(QSizeF size) const;
     MimosaStageLook m_look;
+    mutable QSizeF m_reachSize;
+    mutable QRectF m_reach;
 };
 
 // What of the plant never moves, under the leaves: the floor (when on), the stem and the flower

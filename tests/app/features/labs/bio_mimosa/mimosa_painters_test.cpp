@@ -224,4 +224,71 @@ TEST(MimosaStage, TheWindowShowsTheStageAsItIsDrawnWhole)
     const QImage later = whole(1.9);
     EXPECT_LE(worstDifference(probe->shown, later, part), 1);
     EXPECT_GT(worstDifference(first, later, part), 40) << "the part shows the plant 0.3 s on";
+
+    // The next frames repaint only where the leaves were and are, at the height of the fold and
+    // as the leaves droop: the window must still show the whole stage as drawn, the pot and
+    // floor left as they were.
+    for (const double now : {2.0, 2.4}) {
+        SCOPED_TRACE(now);
+        const auto next = std::make_shared<MimosaPainter>(look(now, false));
+        const auto areas = next->changedAreas(stage->painter() ? *stage->painter() : *next, stageSize);
+        ASSERT_TRUE(areas.has_value());
+        QRectF changed;
+        for (const QRectF& area : *areas)
+            changed |= area;
+        EXPECT_FALSE(changed.contains(geo.map(270, 290))) << "the pot is not painted again";
+        const int shown = probe->paints;
+        stage->setPainter(next);
+        for (int i = 0; i < 200 && probe->paints == shown; ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_GT(probe->paints, shown);
+        EXPECT_LE(worstDifference(probe->shown, whole(now), inside), 1);
+    }
+}
+
+// A leaflet laid from the kept images lands on the pixels its drawn oval covers, in every
+// direction. Those from 0° to 90° are the drawings themselves; the other three quarters are
+// mirrored images of them, where Qt's rasteriser, not quite symmetric, puts edge pixels a few
+// levels apart. A base or a mirror off by a pixel moves the outline by a whole pixel and
+// shows as tens of levels along it.
+TEST(MimosaStage, EveryLeafletLooksAsItsOvalIsDrawn)
+{
+    const QSize size(80, 80);
+    const QPoint base(40, 40);
+    struct Row {
+        int pair;
+        double fold;
+        double degrees;
+        bool mirrored;
+    } rows[] = {
+        {1, 0, 0, false},       {1, 0, 37.5, false},      {3, 0.5, 90, false},    {0, 0.25, 92.5, true},
+        {6, 1, 135, true},      {8, 0.75, 180, true},     {9, 0.125, 212.5, true}, {2, 0.5, 270, true},
+        {5, 1, 272.5, true},    {1, 0.375, 357.5, true},  {4, 0.625, -45, true},
+    };
+    for (const double scale : {1.0, 1.7}) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(QStringLiteral("scale %1, pair %2, fold %3, %4°")
+                             .arg(scale).arg(row.pair).arg(row.fold).arg(row.degrees).toStdString());
+            const QImage kept = mimosaLeafletPicture(true, size, base, scale, 1.3, row.pair, row.fold, row.degrees);
+            const QImage drawn = mimosaLeafletPicture(false, size, base, scale, 1.3, row.pair, row.fold, row.degrees);
+            int worst = 0, covered = 0, apart = 0;
+            // Premultiplied, as blended: a faint edge pixel's colour is not blown up.
+            for (int y = 0; y < size.height(); ++y)
+                for (int x = 0; x < size.width(); ++x) {
+                    const QRgb p = reinterpret_cast<const QRgb*>(kept.constScanLine(y))[x];
+                    const QRgb q = reinterpret_cast<const QRgb*>(drawn.constScanLine(y))[x];
+                    const int d = std::max({std::abs(qAlpha(p) - qAlpha(q)), std::abs(qRed(p) - qRed(q)),
+                                            std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+                    worst = std::max(worst, d);
+                    covered += qAlpha(q) > 0;
+                    apart += d > 2;
+                }
+            EXPECT_GT(covered, 20) << "the oval is drawn at all";
+            // Mirrored: up to 9 levels on about a quarter of the pixels with an outline under a
+            // pixel wide (scale 1), 2 levels at most at 1.7.
+            EXPECT_LE(worst, row.mirrored ? (scale < 1.5 ? 10 : 2) : 1);
+            if (!row.mirrored)
+                EXPECT_EQ(apart, 0);
+        }
+    }
 }
