@@ -5,6 +5,7 @@
 #include "platform/ui/text/text_scale.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace zirvel {
@@ -33,6 +34,8 @@ double FitText::effectiveTextScale() const
 void FitText::changed()
 {
     m_shown.box.reset();
+    m_asked.clear();
+    m_askedMore = false;
     updateGeometry();
     update();
 }
@@ -42,7 +45,25 @@ void FitText::setText(const QString& source)
     if (source == m_source)
         return;
     m_source = source;
+    // A counter or a reading that changes every frame (a chip's litres, a meter's millilitres)
+    // usually keeps its size: laying the whole page out again for it would cost more than the
+    // frame's drawing.
+    if (measuresAsAsked()) {
+        m_shown.box.reset();
+        update();
+        return;
+    }
     changed();
+}
+
+bool FitText::measuresAsAsked() const
+{
+    if (m_asked.empty() || m_askedMore)
+        return false;
+    return std::all_of(m_asked.begin(), m_asked.end(), [this](const std::pair<QSizeF, QSizeF>& asked) {
+        const QSizeF now = measured(asked.first);
+        return now.width() == asked.second.width() && now.height() == asked.second.height();
+    });
 }
 
 void FitText::setStyle(const TextStyle& style)
@@ -123,6 +144,23 @@ platform::ui::FitRequest FitText::request(QSizeF box) const
 }
 
 QSizeF FitText::measureContent(QSizeF constraint) const
+{
+    const QSizeF size = measured(constraint);
+    // A box asked about again keeps the newest answer (the ambient text scale may have changed
+    // it): every box the current layout used is then on the list as it answered.
+    const auto same = [&](const std::pair<QSizeF, QSizeF>& asked) {
+        return asked.first.width() == constraint.width() && asked.first.height() == constraint.height();
+    };
+    if (const auto at = std::find_if(m_asked.begin(), m_asked.end(), same); at != m_asked.end())
+        at->second = size;
+    else if (m_asked.size() < kAskedMax)
+        m_asked.emplace_back(constraint, size);
+    else
+        m_askedMore = true;
+    return size;
+}
+
+QSizeF FitText::measured(QSizeF constraint) const
 {
     const platform::ui::FitRequest r = request(constraint);
     const double size = platform::ui::fitFontSize(r);

@@ -7,6 +7,9 @@
 #include "platform/ui/text/fit_text.h"
 #include "platform/ui/text/paragraph.h"
 
+#include <utility>
+#include <vector>
+
 namespace zirvel {
 
 class FitText : public platform::ui::LayoutBox, public platform::ui::Paragraph {
@@ -48,6 +51,10 @@ protected:
 
 private:
     platform::ui::FitRequest request(QSizeF box) const;
+    QSizeF measured(QSizeF constraint) const;
+    // Whether the text now measures as it did for every box the layout asked about since the
+    // last change: the page would then come out as it is, so only the text is painted anew.
+    bool measuresAsAsked() const;
     void changed();
 
     QString m_source;
@@ -59,6 +66,11 @@ private:
     bool m_breakAfterHyphen = false;
     double m_textScale = 1.0;
     QRectF m_content;
+    // The boxes the layout measured the text for since it last changed, with their answers
+    // (at most kAskedMax; beyond that a change always lays the page out again).
+    static constexpr size_t kAskedMax = 8;
+    mutable std::vector<std::pair<QSizeF, QSizeF>> m_asked;
+    mutable bool m_askedMore = false;
     // The laid-out text of the last paint, reused while nothing it depends on changes.
     struct Shown {
         QString text;

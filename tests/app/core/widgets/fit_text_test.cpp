@@ -86,3 +86,65 @@ TEST(FitText, TabletWindowsEnlargeTheTextBelow)
     scope.setWindowSize({800, 500});
     EXPECT_EQ(label->effectiveTextScale(), 1.0);
 }
+
+#include "platform/ui/layout/linear_box.h"
+
+#include <QCoreApplication>
+#include <QGraphicsScene>
+
+namespace {
+
+// A row that counts its layouts.
+class CountingRow : public platform::ui::Row {
+public:
+    int arranged = 0;
+
+protected:
+    void arrange(const QRectF& content) override
+    {
+        ++arranged;
+        Row::arrange(content);
+    }
+};
+
+}  // namespace
+
+// A reading that changes every frame (a meter's millilitres) lays the page out again only when
+// the new text measures differently; otherwise only the text is painted anew, and what stands
+// beside it stays where it is.
+TEST(FitText, ANewTextLaysThePageOutAgainOnlyWhenItMeasuresDifferently)
+{
+    // What a layout posts while it runs is delivered on the next pass.
+    const auto settle = [] {
+        for (int pass = 0; pass < 3; ++pass)
+            QCoreApplication::sendPostedEvents();
+    };
+    const TextStyle style = AppText::body(14);
+    const auto natural = [&](const char* text) { return FitText(QString::fromUtf8(text), style).preferredSizeFor({-1, -1}); };
+    // "30 мл" and "90 мл" are as wide as each other in this face; the others are not.
+    ASSERT_EQ(natural("30 мл").width(), natural("90 мл").width());
+    const struct {
+        const char* from;
+        const char* to;
+        bool laidOut;
+    } cases[] = {{"30 мл", "90 мл", false}, {"30 мл", "100 мл", true}, {"30 мл", "3 мл", true},
+                 {"Цуу", "Цуу нэмж асга, хөөс нь ургана", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.to);
+        QGraphicsScene scene;
+        auto* row = new CountingRow;
+        auto* text = row->add(new FitText(QString::fromUtf8(c.from), style));
+        auto* after = row->add(new FitText(QStringLiteral("|"), style));
+        scene.addItem(row);
+        row->setGeometry(QRectF(0, 0, 400, 40));
+        settle();
+        const int before = row->arranged;
+        const double afterX = after->pos().x();
+        text->setText(QString::fromUtf8(c.to));
+        settle();
+        EXPECT_EQ(row->arranged > before, c.laidOut);
+        EXPECT_EQ(text->shownText(), QString::fromUtf8(c.to));
+        EXPECT_EQ(after->pos().x() != afterX, c.laidOut);
+        EXPECT_DOUBLE_EQ(text->size().width(), natural(c.to).width());
+    }
+}

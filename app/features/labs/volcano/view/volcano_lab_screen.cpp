@@ -149,7 +149,13 @@ void VolcanoLabScreen::showStage()
     look.flow = m_pour.flow();
     look.thin = m_pour.thin();
     look.clock = std::max(0.0, t - m_vinegarSince);
-    m_stagePainter = std::make_shared<VolcanoStagePainter>(VolcanoStageGeo(m_stageSize), look);
+    const VolcanoStageGeo geo(m_stageSize);
+    // On the vinegar step the floor and cone are the view's kept background and only the parts
+    // that move are drawn each frame, straight onto the window (no still face to record).
+    const bool backdrop = m_step == VolcanoStep::vinegar;
+    if (backdrop)
+        m_stageView->setBackgroundPainter(std::make_shared<VolcanoStageBackdropPainter>(geo));
+    m_stagePainter = std::make_shared<VolcanoStagePainter>(geo, look, !backdrop);
     m_stageView->setPainter(m_stagePainter);
 }
 
@@ -506,6 +512,8 @@ QGraphicsWidget* VolcanoLabScreen::stage()
 {
     m_stageView = new ui::PainterView;
     labStageViewSetUp(m_stageView);
+    if (m_step == VolcanoStep::vinegar)
+        m_stageView->setStillFaceCached(false);
     m_stageView->setObjectName(QStringLiteral("volcano-stage-drawing"));
     LabStageBoxDef def{.view = m_stageView,
                        .onSize =

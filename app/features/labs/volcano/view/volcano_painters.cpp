@@ -54,6 +54,9 @@ QColor wisp()
     return c;
 }
 
+// Where the flows, at any length and width, draw.
+constexpr QRectF kFlowsReach(QPointF(156, 104), QPointF(324, 232));
+
 // The flows and their shines, each measured once.
 struct Flows {
     std::array<platform::ui::PathMeasure, 2> paths, highlights;
@@ -95,6 +98,57 @@ double bob(double T, double phase)
     if (l >= 1)
         l = 2 - l;
     return curves::easeInOut(l);
+}
+
+// The foam cloud about the crater at (240, 124), before it is scaled to its size: the blobs
+// that bob and swell by up to 7 % (rising 3 as they do), the soap's shine dots, the pop rings
+// that grow to 1.6 times their radius, the shine's curve and the steam puffs rising 64.
+struct FoamMark {
+    double x, y, r, phase;
+};
+constexpr FoamMark kBlobs[] = {{240, 120, 26, 0.0}, {204, 128, 12, 0.3}, {276, 128, 12, 0.5},
+                               {212, 112, 20, 0.15}, {268, 112, 20, 0.7}, {240, 98, 30, 0.4},
+                               {226, 84, 15, 0.9}, {256, 82, 15, 0.25}, {240, 72, 13, 0.6}};
+constexpr FoamMark kSoapDots[] = {{222, 96, 5, 0}, {246, 108, 6, 0}, {260, 96, 4.5, 0},
+                                  {232, 124, 4, 0}, {268, 122, 3.5, 0}, {212, 120, 3, 0}};
+constexpr FoamMark kPops[] = {{250, 92, 4, 0.0}, {226, 104, 3, 0.4}, {264, 116, 3.5, 0.8},
+                              {238, 78, 3, 0.2}, {214, 120, 2.5, 1.0}, {262, 98, 2.5, 0.6},
+                              {232, 112, 3, 1.1}, {272, 124, 2.5, 0.3}};
+constexpr FoamMark kPuffs[] = {{230, 66, 2.5, 0.0}, {244, 62, 3, 0.5}, {252, 68, 2, 1.0}, {236, 64, 2, 1.3}};
+constexpr double kPuffRise = 64;
+constexpr QPointF kShine[] = {{224, 80}, {230, 67}, {244, 65}};
+
+// Everything paintVolcanoFoam may draw for a cloud of `size` at the drawing's scale `scale`,
+// whatever its clock, in the drawing's units.
+QRectF foamReach(double size, double scale)
+{
+    const double a = scale * size;
+    const double rim = sw(6, a) / 2;
+    QRectF r;
+    const auto add = [&r](QRectF box) { r = r.isNull() ? box : r | box; };
+    for (const FoamMark& b : kBlobs) {
+        const double m = 1.07 * b.r + rim;
+        add(QRectF(QPointF(b.x - m, b.y + b.r - 2.14 * b.r - 3 - rim), QPointF(b.x + m, b.y + b.r + rim)));
+    }
+    for (const FoamMark& d : kSoapDots)
+        add(QRectF(d.x - d.r, d.y - d.r, 2 * d.r, 2 * d.r));
+    const double ring = 1.6 * sw(2.5, a) / 2;
+    for (const FoamMark& p : kPops) {
+        const double m = 1.6 * p.r + ring;
+        add(QRectF(p.x - m, p.y - m, 2 * m, 2 * m));
+    }
+    const double shine = sw(4, a) / 2;
+    for (const QPointF& c : kShine)
+        add(QRectF(c.x() - shine, c.y() - shine, 2 * shine, 2 * shine));
+    const double outline = sw(2, a) / 2;
+    for (const FoamMark& p : kPuffs) {
+        const double m = p.r + outline;
+        add(QRectF(QPointF(p.x - m, p.y - kPuffRise - m), QPointF(p.x + m, p.y + m)));
+    }
+    // Scaled about the crater, with a unit to spare for the edges' smoothing.
+    const QPointF crater(240, 124);
+    return QRectF(crater + (r.topLeft() - crater) * size, crater + (r.bottomRight() - crater) * size)
+        .adjusted(-1, -1, 1, 1);
 }
 
 }  // namespace
@@ -142,8 +196,7 @@ void paintVolcanoFlows(QPainter& p, const QColor& colour, double flow, double th
     if (flow <= 0.005)
         return;
     const double w = 1 - 0.2 * std::clamp(thin, 0.0, 1.0);
-    keptPart(p, {2, double(colour.rgba()), flow, w}, QPointF(240, 120),
-             QRectF(QPointF(156, 104), QPointF(324, 232)), [&](QPainter& q) {
+    keptPart(p, {2, double(colour.rgba()), flow, w}, QPointF(240, 120), kFlowsReach, [&](QPainter& q) {
                  const Flows& f = flows();
                  flowPass(q, f.paths, flow, labStroke(24 * w));
                  flowPass(q, f.paths, flow, pen(colour, 18 * w));
@@ -164,16 +217,11 @@ void paintVolcanoFoam(QPainter& p, const VolcanoFoamLook& look)
     p.scale(b, b);
     p.translate(-240, -124);
 
-    static const struct {
-        double x, y, r, phase;
-    } blobs[] = {{240, 120, 26, 0.0}, {204, 128, 12, 0.3}, {276, 128, 12, 0.5},
-                 {212, 112, 20, 0.15}, {268, 112, 20, 0.7}, {240, 98, 30, 0.4},
-                 {226, 84, 15, 0.9}, {256, 82, 15, 0.25}, {240, 72, 13, 0.6}};
     // An ink pass a little larger, then the colour: the blobs merge into one cloud with a rim.
     for (int pass = 0; pass < 2; ++pass) {
         p.setPen(Qt::NoPen);
         p.setBrush(pass == 0 ? QColor::fromRgba(lab_kit::kInk) : look.colour);
-        for (const auto& bl : blobs) {
+        for (const auto& bl : kBlobs) {
             const double l = bob(T, bl.phase);
             const double m = (1 + 0.07 * l) * bl.r;
             const double r = pass == 0 ? m + d / 2 : m;
@@ -181,19 +229,12 @@ void paintVolcanoFoam(QPainter& p, const VolcanoFoamLook& look)
         }
     }
     if (look.soap) {
-        static const struct {
-            double x, y, r;
-        } dots[] = {{222, 96, 5}, {246, 108, 6}, {260, 96, 4.5}, {232, 124, 4}, {268, 122, 3.5}, {212, 120, 3}};
         p.setBrush(scaleAlpha(Qt::white, 0.75));
-        for (const auto& dot : dots)
+        for (const auto& dot : kSoapDots)
             p.drawEllipse(QPointF(dot.x, dot.y), dot.r, dot.r);
     }
-    static const struct {
-        double x, y, r, phase;
-    } pops[] = {{250, 92, 4, 0.0}, {226, 104, 3, 0.4}, {264, 116, 3.5, 0.8}, {238, 78, 3, 0.2},
-                {214, 120, 2.5, 1.0}, {262, 98, 2.5, 0.6}, {232, 112, 3, 1.1}, {272, 124, 2.5, 0.3}};
     p.setBrush(Qt::NoBrush);
-    for (const auto& r : pops) {
+    for (const auto& r : kPops) {
         double opacity = 1, scale = 1;
         if (look.live) {
             const double z = labFract((T - r.phase) / 1.3);
@@ -214,19 +255,16 @@ void paintVolcanoFoam(QPainter& p, const VolcanoFoamLook& look)
         p.setPen(pen(scaleAlpha(Qt::white, opacity), scale * sw(2.5, a)));
         p.drawEllipse(QPointF(r.x, r.y), r.r * scale, r.r * scale);
     }
-    QPainterPath shine(QPointF(224, 80));
-    shine.quadTo(230, 67, 244, 65);
+    QPainterPath shine(kShine[0]);
+    shine.quadTo(kShine[1], kShine[2]);
     p.strokePath(shine, pen(Qt::white, sw(4, a)));
     if (look.live) {
-        static const struct {
-            double x, y, r, phase;
-        } puffs[] = {{230, 66, 2.5, 0.0}, {244, 62, 3, 0.5}, {252, 68, 2, 1.0}, {236, 64, 2, 1.3}};
-        for (const auto& puff : puffs) {
+        for (const auto& puff : kPuffs) {
             const double q = labFract((T - puff.phase) / 1.7);
             const double opacity = q < 0.15 ? 0.9 * q / 0.15 : 0.9 * (1 - (q - 0.15) / 0.85);
             if (opacity <= 0.01)
                 continue;
-            platform::ui::paintDisc(p, QPointF(puff.x, puff.y - 64 * q),
+            platform::ui::paintDisc(p, QPointF(puff.x, puff.y - kPuffRise * q),
                                     {.radius = puff.r, .outline = wisp(), .outlineWidth = sw(2, a)},
                                     opacity);
         }
@@ -479,7 +517,84 @@ void paintCylinder(QPainter& p, double level, double u)
     });
 }
 
+// Where the stream draws while it runs: its body, the dashes and drops riding it, and the
+// splashes flying from the crater.
+constexpr QRectF kStreamReach(QPointF(244, 82), QPointF(412, 128));
+
+// Where the vinegar in the cylinder differs between the levels `a` and `b`.
+QRectF vinegarChange(double a, double b)
+{
+    const auto height = [](double level) { return 150 * std::clamp(level, 0.0, 1.0); };
+    const double high = std::max(height(a), height(b));
+    const double low = std::min(height(a), height(b));
+    if (high <= 3)
+        return {};
+    return QRectF(QPointF(401, 262 - high), QPointF(435, low > 3 ? 262 - low : 259)).adjusted(-1, -1, 1, 1);
+}
+
 }  // namespace
+
+std::optional<std::vector<QRectF>> VolcanoStagePainter::changedAreas(const Painter& old, QSizeF) const
+{
+    const auto* before = dynamic_cast<const VolcanoStagePainter*>(&old);
+    if (!before)
+        return std::nullopt;
+    const VolcanoStageLook& a = m_look;
+    const VolcanoStageLook& b = before->m_look;
+    // Only the vinegar step moves in places: the stream, the foam, the flows and the cylinder's
+    // level. Anything else, another size or another look redraws the whole stage.
+    if (m_geo.size != before->m_geo.size || m_withBackdrop != before->m_withBackdrop
+        || a.step != VolcanoStep::vinegar || b.step != VolcanoStep::vinegar || a.soap != b.soap
+        || a.foam != b.foam)
+        return std::nullopt;
+    const VolcanoStageGeo& g = m_geo;
+    std::vector<QRectF> areas;
+    const auto add = [&](const QRectF& design) {
+        if (!design.isEmpty())
+            areas.push_back(QRectF(g.toStage(design.topLeft()), g.toStage(design.bottomRight())));
+    };
+    const double foamA = 1.3 * a.foamLevel, foamB = 1.3 * b.foamLevel;
+    if ((foamA > 0.01 || foamB > 0.01) && (foamA != foamB || a.clock != b.clock)) {
+        if (foamA > 0.01)
+            add(foamReach(foamA, g.u));
+        if (foamB > 0.01)
+            add(foamReach(foamB, g.u));
+    }
+    if ((a.flow > 0.005 || b.flow > 0.005) && (a.flow != b.flow || a.thin != b.thin))
+        add(kFlowsReach);
+    if ((a.pouring || b.pouring) && (a.pouring != b.pouring || a.clock != b.clock))
+        add(kStreamReach);
+    if (a.cylinderLevel != b.cylinderLevel)
+        add(vinegarChange(a.cylinderLevel, b.cylinderLevel));
+    return areas;
+}
+
+namespace {
+
+// The floor and the cone, which every step but the result shows where they are.
+void paintFloorAndCone(QPainter& p, QSizeF size, const VolcanoStageGeo& g)
+{
+    paintLabFloor(p, size, g.floorTop);
+    p.save();
+    p.translate(g.cx, g.base);
+    p.scale(g.u, g.u);
+    p.translate(-240, -272);
+    paintVolcanoCone(p, g.u);
+    p.restore();
+}
+
+}  // namespace
+
+void VolcanoStageBackdropPainter::paint(QPainter& p, QSizeF size) const
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    paintFloorAndCone(p, size, m_geo);
+}
+
+bool VolcanoStageBackdropPainter::shouldRepaint(const Painter& old) const
+{
+    return static_cast<const VolcanoStageBackdropPainter&>(old).m_geo.size != m_geo.size;
+}
 
 void VolcanoStagePainter::paint(QPainter& p, QSizeF size) const
 {
@@ -487,12 +602,12 @@ void VolcanoStagePainter::paint(QPainter& p, QSizeF size) const
     const VolcanoStageLook& v = m_look;
     const double u = g.u;
     p.setRenderHint(QPainter::Antialiasing);
-    paintLabFloor(p, size, g.floorTop);
+    if (m_withBackdrop)
+        paintFloorAndCone(p, size, g);
     p.save();
     p.translate(g.cx, g.base);
     p.scale(u, u);
     p.translate(-240, -272);
-    paintVolcanoCone(p, u);
     switch (v.step) {
     case VolcanoStep::soda:
         paintWindow(p, v, u);

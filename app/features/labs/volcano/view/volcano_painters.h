@@ -51,15 +51,34 @@ struct VolcanoStageLook {
 // The stage: the cone on the floor; the cut-away window with the soda heap (and the dyed liquid
 // and soap on the extras step), the spoon or the bottles dripping into the crater; on the
 // vinegar step the flows, the foam, the stream while pouring and the measuring cylinder.
+// Without its backdrop it leaves the floor and the cone to a VolcanoStageBackdropPainter
+// behind it.
 class VolcanoStagePainter : public platform::ui::Painter {
 public:
-    VolcanoStagePainter(VolcanoStageGeo geo, VolcanoStageLook look) : m_geo(geo), m_look(look) {}
+    VolcanoStagePainter(VolcanoStageGeo geo, VolcanoStageLook look, bool withBackdrop = true)
+        : m_geo(geo), m_look(look), m_withBackdrop(withBackdrop) {}
     void paint(QPainter& painter, QSizeF size) const override;
     bool shouldRepaint(const Painter&) const override { return true; }
+    // On the vinegar step, the boxes of the parts that moved: the foam (at both sizes), the
+    // flows, the stream and the strip of the cylinder whose vinegar went.
+    std::optional<std::vector<QRectF>> changedAreas(const Painter& old, QSizeF size) const override;
 
 private:
     VolcanoStageGeo m_geo;
     VolcanoStageLook m_look;
+    bool m_withBackdrop;
+};
+
+// The stage's floor and cone alone, for a stage view to keep as its background image while
+// the foam grows over them.
+class VolcanoStageBackdropPainter : public platform::ui::Painter {
+public:
+    explicit VolcanoStageBackdropPainter(VolcanoStageGeo geo) : m_geo(geo) {}
+    void paint(QPainter& painter, QSizeF size) const override;
+    bool shouldRepaint(const Painter& old) const override;
+
+private:
+    VolcanoStageGeo m_geo;
 };
 
 // The result's small volcano in its box: the cone, the full flows and the still foam.

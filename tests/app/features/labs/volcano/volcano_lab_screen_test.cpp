@@ -1,6 +1,7 @@
 #include "../lab_kit_fixture.h"
 
 #include "app/features/labs/volcano/view/volcano_lab_screen.h"
+#include "support/ui/image_difference.h"
 
 using namespace zirvel;
 using namespace zirvel::labs::volcano;
@@ -178,6 +179,43 @@ TEST_F(VolcanoScreenTest, AHeldPourKeepsTheButtonAndShowsTheResult)
     tap("volcano-next");
     ASSERT_EQ(volcano()->step(), VolcanoStep::result);
     EXPECT_TRUE(labSounds().contains("ding"));
+}
+
+// While a pour is held, and while the foam collapses after it without soap, a frame repaints
+// only what moved on the stage (the foam, the flows, the stream, the cylinder's level) and the
+// chip and meters over it: the window then shows what a repaint of all of it shows.
+TEST_F(VolcanoScreenTest, FramesOfAPourLeaveTheWindowAsAWholeRepaint)
+{
+    for (bool soap : {true, false}) {
+        SCOPED_TRACE(soap);
+        openLab();
+        tap("volcano-next");
+        if (!soap)
+            tap("volcano-soap");
+        tap("volcano-next");
+        ASSERT_EQ(volcano()->step(), VolcanoStep::vinegar);
+        ASSERT_EQ(volcano()->lab().soap, soap);
+        auto* pour = find("volcano-pour");
+        ASSERT_TRUE(pour);
+        const QPoint at = engine->view()->mapFromScene(pour->mapToScene(pour->rect().center()));
+        QTest::mousePress(engine->view()->viewport(), Qt::LeftButton, {}, at);
+        settle(900);
+        ASSERT_TRUE(volcano()->pour().holding());
+        ASSERT_GT(volcano()->pour().foam(), 0.1);
+        const auto compare = [this] {
+            const QImage frames = windowPixels();
+            ASSERT_FALSE(frames.isNull());
+            const auto d = test_support::imageDifference(frames, repaintedWindowPixels(), 1);
+            EXPECT_LE(d.worst, 1);
+            EXPECT_EQ(d.over, 0);
+        };
+        compare();
+        QTest::mouseRelease(engine->view()->viewport(), Qt::LeftButton, {}, at);
+        // Past the stream's end; without soap the foam has begun to fall and the flows to thin.
+        settle(2200);
+        EXPECT_EQ(volcano()->pour().thin() > 0, !soap);
+        compare();
+    }
 }
 
 TEST_F(VolcanoScreenTest, TheResultShowsItsTilesAndRestartsWithMoreOrLessSoda)
