@@ -187,7 +187,7 @@ void BioSegmentRows::arrange(const QRectF& content)
 BioBarRow::BioBarRow(QGraphicsWidget* message, QGraphicsWidget* actions,
                      std::function<double(double)> actionWidth)
     : m_message(adopted(message))
-    , m_actions(adopted(actions))
+    , m_actions(actions ? adopted(actions) : nullptr)
     , m_actionWidth(std::move(actionWidth))
 {
 }
@@ -199,6 +199,10 @@ QSizeF BioBarRow::measureContent(QSizeF constraint) const
 
 void BioBarRow::arrange(const QRectF& r)
 {
+    if (!m_actions) {
+        place(m_message, r);
+        return;
+    }
     const double w = m_actionWidth(r.width());
     place(m_message, QRectF(r.left(), r.top(), std::max(0.0, r.width() - w - 6), r.height()));
     place(m_actions, QRectF(r.right() - w, r.top(), w, r.height()));

@@ -86,7 +86,7 @@ private:
 };
 
 // A bottom bar: the message panel takes what the action area leaves, 6 apart; the action area's
-// width follows from the bar's.
+// width follows from the bar's. Without an action area the message takes the whole bar.
 class BioBarRow : public platform::ui::LayoutBox {
     Q_OBJECT
 public:

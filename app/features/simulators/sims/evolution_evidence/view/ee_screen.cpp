@@ -92,29 +92,6 @@ ui::PainterView* painterView(ui::PainterPtr painter, const QString& key)
     return view;
 }
 
-// The bottom bar: the hint panel filling the row, then the button column of a fixed width.
-class EeBar : public ui::LayoutBox {
-public:
-    EeBar(QGraphicsWidget* left, QGraphicsWidget* right)
-        : m_left(adopted(left))
-        , m_right(right ? adopted(right) : nullptr)
-    {
-    }
-
-protected:
-    QSizeF measureContent(QSizeF c) const override { return {c.width() < 0 ? 300 : c.width(), 50}; }
-    void arrange(const QRectF& r) override
-    {
-        const double w = m_right ? 112 : 0;
-        place(m_left, QRectF(r.left(), r.top(), std::max(0.0, r.width() - (m_right ? w + 6 : 0)), r.height()));
-        if (m_right)
-            place(m_right, QRectF(r.right() - w, r.top(), w, r.height()));
-    }
-
-private:
-    QGraphicsWidget* m_left;
-    QGraphicsWidget* m_right;
-};
 
 }  // namespace
 
@@ -447,8 +424,9 @@ QGraphicsWidget* BioEvolutionEvidenceSimulator::bottomBar()
     row->add(kitIcon(KitIcon::infoOutline, 18,
                      correcting ? AppColors::red : AppColors::blue));
     row->addSpacing(6);
+    // Four lines: the first hint of the dig takes them in the longer languages at 1280 × 720.
     row->addFlex(simBarText(hint, AppText::body(m_compact ? 12.1 : 11.5, {.color = AppColors::ink, .weight = 800}),
-                            3, m_compact ? 12.1 : 8.5, 3, QStringLiteral("ee-hint")),
+                            4, m_compact ? 12.1 : 8.5, 3, QStringLiteral("ee-hint")),
                  1);
     row->addSpacing(4);
     row->add(new SimReadableIcon(26));
@@ -465,7 +443,8 @@ QGraphicsWidget* BioEvolutionEvidenceSimulator::bottomBar()
                                 .fontSize = 12.5,
                                 .maxLines = 2,
                                 .key = QStringLiteral("ee-action")});
-    return new EeBar(left, button);
+    // The hint panel fills the row; the button column beside it is 112 wide.
+    return new BioBarRow(left, button, [button](double) { return button ? 112.0 : 0.0; });
 }
 
 namespace {
