@@ -50,8 +50,9 @@ void BM_ClCompareMorphFrame(benchmark::State& state)
             ++morphs;
             state.ResumeTiming();
         }
+        // One frame of a 60 Hz pulse: each timed frame is a painted step of the morph.
         frames.time([&] {
-            time.advanceMs(4);
+            time.advanceMs(17);
             view.paintChanged();
         });
     }
