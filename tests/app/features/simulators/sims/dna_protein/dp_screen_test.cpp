@@ -648,6 +648,19 @@ QString unreadableTexts(const QGraphicsScene& scene, std::optional<double> facto
     return faults.join(QLatin1Char('\n'));
 }
 
+// The size of the screen's title in window pixels at `factor`, 0 when it is not shown. The title
+// shrinks to the room the header leaves beside it.
+double titlePx(const QGraphicsScene& scene, double factor)
+{
+    const QStringList titles{zirvel::tr(QStringLiteral("ДНХ-ээс уураг\nхүртэл")),
+                             zirvel::tr(QStringLiteral("ДНХ-ээс уураг хүртэл"))};
+    for (QGraphicsItem* item : scene.items())
+        if (auto* t = dynamic_cast<platform::ui::TextBlock*>(item);
+            t && t->isVisible() && titles.contains(t->text()))
+            return t->font().pixelSize() * t->sceneTransform().m22() * factor;
+    return 0;
+}
+
 }  // namespace
 
 // The task box, the controls and the stage labels hold their texts whole in every language, in
@@ -655,7 +668,8 @@ QString unreadableTexts(const QGraphicsScene& scene, std::optional<double> facto
 // (drawn at ×1.07 in the smaller), the 667×375 of a 1334×750 window zoomed to twice the size, and
 // a 1280×720 window at the largest zoom, where the whole frame is shrunk. A window narrower than
 // 667 is not zoomed at all: there the texts only have to stand whole inside their buttons and
-// panels. Before, task texts and hints ended in an ellipsis or were set at 7.5 px, mutation types
+// panels; the screen's title, beside the mode tabs and the task pill, is never drawn below 8 px
+// either. Before, task texts and hints ended in an ellipsis or were set at 7.5 px, mutation types
 // broke their labels over two lines that stood out of the buttons, and in a 640×360 window the
 // Kyrgyz translation panel's two actions stacked and «Кайра» stood below the panel.
 TEST(DpScreenTest, TaskBoxAndControlsHoldTheirTextsInEveryLanguageAndSize)
@@ -705,6 +719,8 @@ TEST(DpScreenTest, TaskBoxAndControlsHoldTheirTextsInEveryLanguageAndSize)
                 ASSERT_TRUE(s.shown(QStringLiteral("dp-task-box")));
                 EXPECT_TRUE(s.shown(QStringLiteral("dp-task-hint")));
                 EXPECT_EQ(unreadableTexts(s.scene, size.factor).toStdString(), "");
+                if (size.factor)
+                    EXPECT_GE(titlePx(s.scene, *size.factor), 8);
                 // The stage keeps the room above the grown task box.
                 auto* stage = s.find(QStringLiteral("dp-stage"));
                 auto* box = s.find(QStringLiteral("dp-task-box"));
