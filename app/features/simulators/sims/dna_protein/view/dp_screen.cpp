@@ -1106,6 +1106,11 @@ QGraphicsWidget* BioDnaProteinSimulator::tlControls()
     col->addSpacing(4);
     const QStringList labels = c.optionLabels();
     const bool enabled = c.picksEnabled();
+    // The picks give up height before the actions at the foot do: the option rows and the stop
+    // button keep their height while there is room, and share what is left when the two actions
+    // need a row each (a narrow panel in a language with long words).
+    auto* picks = new ui::Column;
+    picks->setCrossAlign(ui::CrossAlign::Stretch);
     for (int r = 0; r < 2; ++r) {
         auto* line = new ui::Row;
         line->setSpacing(5);
@@ -1124,19 +1129,20 @@ QGraphicsWidget* BioDnaProteinSimulator::tlControls()
                                          .key = QStringLiteral("dp-opt-%1").arg(i)}),
                           1);
         }
-        col->add(sized(line, -1, 44));
-        col->addSpacing(5);
+        picks->addFlex(sized(line, -1, 44), 44, ui::FlexFit::Loose);
+        picks->addSpacing(5);
     }
     std::function<void()> stop;
     if (enabled)
         stop = [this] { m_controller->pickStop(); };
-    col->add(sized(new BioButton({.label = src("Зогсох"),
-                                  .onTap = stop,
-                                  .background = 0xFFFDE9E3,
-                                  .fontSize = 12.5,
-                                  .key = QStringLiteral("dp-stop")}),
-                   -1, 34));
-    col->addStretch();
+    picks->addFlex(sized(new BioButton({.label = src("Зогсох"),
+                                        .onTap = stop,
+                                        .background = 0xFFFDE9E3,
+                                        .fontSize = 12.5,
+                                        .key = QStringLiteral("dp-stop")}),
+                         -1, 34),
+                   34, ui::FlexFit::Loose);
+    col->addFlex(picks, 1);
     col->add(actionPair(action(src("Кодын хүснэгт"),
                                [this] { openCodonTable(m_controller->run().codon()); },
                                QStringLiteral("dp-table"), true, 12),

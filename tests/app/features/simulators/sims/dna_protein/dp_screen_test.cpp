@@ -9,6 +9,7 @@
 #include <cmath>
 #include "app/features/simulators/sims/dna_protein/view/dp_screen.h"
 #include "app/core/l10n/app_locale.h"
+#include "app/core/services/desktop_zoom.h"
 #include "app/core/l10n/l10n_string.h"
 #include "platform/ui/paint/recording_device.h"
 #include "support/run_task.h"
@@ -596,9 +597,10 @@ TEST(DpDrawingExtra, MovingPartsBlitOneImageEachAndKeptFramesAreTheFullFrame)
 
 namespace {
 
-// Every fitted text on the screen that is cut, drawn below 8 window pixels at `factor`, or
-// reaching out of the button it labels, and every button standing out of its panel.
-QString unreadableTexts(const QGraphicsScene& scene, double factor)
+// Every fitted text on the screen that is cut, drawn below 8 window pixels at `factor` (none
+// given: any size), or reaching out of the button it labels, and every button standing out of
+// its panel.
+QString unreadableTexts(const QGraphicsScene& scene, std::optional<double> factor)
 {
     QStringList faults;
     for (QGraphicsItem* item : scene.items()) {
@@ -617,8 +619,8 @@ QString unreadableTexts(const QGraphicsScene& scene, double factor)
         const QString name = t->shownText().left(40);
         if (t->paragraphExceeded())
             faults << name + QStringLiteral(": cut");
-        const double px = t->paragraphFontPx() * t->sceneTransform().m22() * factor;
-        if (px < 8 - 1e-6)
+        const double px = t->paragraphFontPx() * t->sceneTransform().m22() * factor.value_or(1);
+        if (factor && px < 8 - 1e-6)
             faults << name + QStringLiteral(": %1 px").arg(px, 0, 'f', 1);
         const QRectF box = t->sceneBoundingRect();
         for (QGraphicsItem* up = t->parentItem(); up; up = up->parentItem()) {
@@ -632,35 +634,63 @@ QString unreadableTexts(const QGraphicsScene& scene, double factor)
     return faults.join(QLatin1Char('\n'));
 }
 
+// The size of the screen's title in window pixels at `factor`, 0 when it is not shown. The title
+// shrinks to the room the header leaves beside it.
+double titlePx(const QGraphicsScene& scene, double factor)
+{
+    const QStringList titles{zirvel::tr(QStringLiteral("ДНХ-ээс уураг\nхүртэл")),
+                             zirvel::tr(QStringLiteral("ДНХ-ээс уураг хүртэл"))};
+    for (QGraphicsItem* item : scene.items())
+        if (auto* t = dynamic_cast<platform::ui::TextBlock*>(item);
+            t && t->isVisible() && titles.contains(t->text()))
+            return t->font().pixelSize() * t->sceneTransform().m22() * factor;
+    return 0;
+}
+
 }  // namespace
 
 // The task box, the controls and the stage labels hold their texts whole in every language, in
 // every task and in the window sizes a learner meets: the 800×450 of a 1280×720 or 854×480 window
-// (drawn at ×1.07 in the smaller) and the 667×375 of a 1334×750 window zoomed to twice the size,
-// where the whole frame is shrunk. Before, task texts and hints ended in an ellipsis or were set
-// at 7.5 px, and mutation types broke their labels over two lines that stood out of the buttons.
+// (drawn at ×1.07 in the smaller), the 667×375 of a 1334×750 window zoomed to twice the size, and
+// a 1280×720 window at the largest zoom, where the whole frame is shrunk. A window narrower than
+// 667 is not zoomed at all: there the texts only have to stand whole inside their buttons and
+// panels; the screen's title, beside the mode tabs and the task pill, is never drawn below 8 px
+// either. Before, task texts and hints ended in an ellipsis or were set at 7.5 px, mutation types
+// broke their labels over two lines that stood out of the buttons, and in a 640×360 window the
+// Kyrgyz translation panel's two actions stacked and «Кайра» stood below the panel.
 TEST(DpScreenTest, TaskBoxAndControlsHoldTheirTextsInEveryLanguageAndSize)
 {
     struct Size {
         QSizeF layout;
-        double factor;
+        std::optional<double> factor;  // none: the 8 px floor is not checked
     };
-    const Size sizes[] = {{{800, 450}, 480 / 450.0}, {{667, 375}, 2.0}};
+    const double zoomed = desktopZoomFor(QSizeF(1280, 720), DesktopZoom::levels.back());
+    const Size sizes[] = {{{800, 450}, 480 / 450.0},
+                          {{667, 375}, 2.0},
+                          {QSizeF(1280, 720) / zoomed, zoomed},
+                          {{640, 360}, std::nullopt}};
     struct State {
         const char* ending;
         std::optional<DpMode> then;  // a mode chosen after the lesson opened
+        DpPickMode pick = DpPickMode::trna;
     };
     const State states[] = {
-        {"-replikats", std::nullopt},     {"-transkripts", std::nullopt},
-        {"-transkripts", DpMode::translation}, {"-mutats", std::nullopt},
-        {"-hadur", std::nullopt},         {"-huree", std::nullopt},
+        {"-replikats", std::nullopt},
+        {"-transkripts", std::nullopt},
+        {"-transkripts", DpMode::translation},
+        {"-transkripts", DpMode::translation, DpPickMode::amino},
+        {"-mutats", std::nullopt},
+        {"-hadur", std::nullopt},
+        {"-huree", std::nullopt},
     };
     for (const QString& language : AppLocale::supportedCodes()) {
         zirvel::test::runTask(L10n::current().load(language));
         for (const Size& size : sizes) {
             for (const State& state : states) {
                 SCOPED_TRACE(testing::Message() << language.toStdString() << " " << size.layout.width()
-                                                << "x" << size.layout.height() << " " << state.ending);
+                                                << "x" << size.layout.height() << " " << state.ending
+                                                << (state.then ? " then translation" : "")
+                                                << (state.pick == DpPickMode::amino ? ", amino acids" : ""));
                 DpScreen s;
                 s.SimScreenOf::open(size.layout, [&] {
                     Simulator record = simTestRecord("sim-bio-dna-protein", "bio_dna_protein", "#5B7DB1");
@@ -669,10 +699,14 @@ TEST(DpScreenTest, TaskBoxAndControlsHoldTheirTextsInEveryLanguageAndSize)
                 });
                 if (state.then)
                     s.c().setMode(*state.then);
+                if (state.pick != DpPickMode::trna)
+                    s.c().setPickMode(state.pick);
                 QCoreApplication::processEvents();
                 ASSERT_TRUE(s.shown(QStringLiteral("dp-task-box")));
                 EXPECT_TRUE(s.shown(QStringLiteral("dp-task-hint")));
                 EXPECT_EQ(unreadableTexts(s.scene, size.factor).toStdString(), "");
+                if (size.factor)
+                    EXPECT_GE(titlePx(s.scene, *size.factor), 8);
                 // The stage keeps the room above the grown task box.
                 auto* stage = s.find(QStringLiteral("dp-stage"));
                 auto* box = s.find(QStringLiteral("dp-task-box"));
