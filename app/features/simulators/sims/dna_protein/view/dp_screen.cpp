@@ -347,7 +347,7 @@ QGraphicsWidget* BioDnaProteinSimulator::body()
     row->setCrossAlign(ui::CrossAlign::Stretch);
     // The stage takes the height the bottom bar leaves: 15 % of the column, 46 to 56, and more
     // when the task box's texts need more lines, up to 40 %.
-    auto* column = new BioFootColumn(stage(), bottomBar(), 0.15, 46, 56, 6, 200);
+    auto* column = new BioFootColumn(stage(), bottomBar(), 0.15, 46, 56);
     column->setObjectName(QStringLiteral("dp-stage-column"));
     if (m_controller->tasksOn())
         column->setFootGrowsTo(0.4);
