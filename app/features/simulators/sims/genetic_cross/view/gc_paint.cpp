@@ -315,6 +315,16 @@ void GcFieldPainter::paint(QPainter& p, QSizeF size) const
         p.translate(cellAt(grid, k).center());
         p.scale(scale, scale);
         p.translate(-m_cell / 2, -m_cell / 2);
+        // Each cell starts on a whole device pixel, so every glyph of one kind is the same image
+        // and blits from the picture cache instead of being drawn again at its own offset.
+        QTransform w = p.worldTransform();
+        if (w.type() <= QTransform::TxScale) {
+            const double ratio = p.device() ? p.device()->devicePixelRatio() : 1.0;
+            w.setMatrix(w.m11(), w.m12(), w.m13(), w.m21(), w.m22(), w.m23(),
+                        std::round(w.dx() * ratio) / ratio, std::round(w.dy() * ratio) / ratio,
+                        w.m33());
+            p.setWorldTransform(w);
+        }
         gcPaintGlyph(p, m_gene, (*m_recent)[first + size_t(k)], QSizeF(m_cell, m_cell));
         p.restore();
     }
