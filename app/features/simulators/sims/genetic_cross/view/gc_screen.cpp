@@ -262,6 +262,7 @@ void BioGeneticCrossSimulator::build()
     const QString arrangement = arrangementKey();
     if (arrangement == m_arrangement && m_resultsSlot && m_barSlot) {
         ++m_partBuilds;
+        bool made = false;
         if (refreshResults()) {
             ++m_inPlace;
         } else {
@@ -269,12 +270,18 @@ void BioGeneticCrossSimulator::build()
             m_fieldOffspring.reset();
             m_resultsSlot->setChild(m_controller->mode() == GcMode::cross ? resultsCard()
                                                                           : testResultsCard());
+            made = true;
         }
-        if (const QString bar = barKey(); bar != m_barKey)
+        if (const QString bar = barKey(); bar != m_barKey) {
             m_barSlot->setChild(bottomBar());
-        else if (m_hintLabel)
+            made = true;
+        } else if (m_hintLabel) {
             m_hintLabel->setText(m_controller->freeHint());
-        m_frame->rebuilt();
+        }
+        // New controls learn the frame's scale and an open reading card its new text; items
+        // given new values in place need neither.
+        if (made)
+            m_frame->rebuilt();
         return;
     }
     m_arrangement = arrangement;
