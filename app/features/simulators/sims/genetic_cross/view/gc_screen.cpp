@@ -1230,7 +1230,8 @@ QGraphicsWidget* BioGeneticCrossSimulator::actions()
                                         .background = canClear ? AppColors::white : kCream,
                                         .foreground = canClear ? AppColors::ink : kMuted,
                                         .icon = KitIcon::refresh,
-                                        .key = QStringLiteral("gc-clear")}),
+                                        .key = QStringLiteral("gc-clear"),
+                                        .accessibleName = src("Үр төлийг арилгах")}),
                          QStringLiteral("gc-clear")),
                    38, -1));
     return row;

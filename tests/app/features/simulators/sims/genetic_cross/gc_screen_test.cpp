@@ -3,6 +3,7 @@
 #include "app/features/simulators/sims/genetic_cross/model/gc_layout.h"
 #include "app/features/simulators/sims/genetic_cross/view/gc_paint.h"
 #include "app/features/simulators/sims/genetic_cross/view/gc_screen.h"
+#include "platform/ui/a11y/semantics.h"
 
 #include <QImage>
 #include <QPainter>
@@ -161,6 +162,35 @@ TEST(GcScreenTest, ATapShowsWhatAWholeBuildShows)
         else
             EXPECT_GT(x.screen->inPlaceCount(), inPlaceBefore);
     }
+}
+
+// The clear button shows only an icon: it is announced by name, and as unusable once a judged
+// test locks its offspring.
+TEST(GcScreenTest, TheClearButtonIsAnnouncedByName)
+{
+    GcScreen x;
+    x.open();
+    const auto clearNode = [&x] {
+        const auto tree = platform::ui::semanticsTree(&x.scene);
+        const auto* node = tree.find(s("Үр төлийг арилгах"));
+        return node ? std::optional(node->semantics) : std::nullopt;
+    };
+    ASSERT_TRUE(clearNode());
+    EXPECT_EQ(clearNode()->role, platform::ui::SemanticsRole::Button);
+    EXPECT_TRUE(clearNode()->enabled);
+    x.tap(QStringLiteral("gc-mode-1"));
+    x.tap(QStringLiteral("gc-add1"));
+    ASSERT_TRUE(clearNode());
+    EXPECT_TRUE(clearNode()->enabled);
+    while (!x.c().test().locked() && x.c().test().total() < 40) {
+        x.tap(QStringLiteral("gc-add1"));
+        if (x.c().test().recessive > 0 || x.c().test().total() >= 7)
+            x.tap(x.c().test().recessive > 0 ? QStringLiteral("gc-guess-het")
+                                             : QStringLiteral("gc-guess-hom"));
+    }
+    ASSERT_TRUE(x.c().test().locked());
+    ASSERT_TRUE(clearNode());
+    EXPECT_FALSE(clearNode()->enabled);
 }
 
 TEST(GcScreenTest, TheScreenIsCompactBelow792)
