@@ -278,4 +278,41 @@ TEST(GcFieldPainterTest, StillAndNewestTogetherMakeTheWholeField)
     EXPECT_FALSE(other.changedAreas(before, QSizeF(size)).has_value());
 }
 
+// A four-o'clock shrunk to a field glyph keeps its flower colour readable: its blooms are
+// enlarged about 1.66 times at 17 px and not at all at 100 px, so the pink covers a clearly
+// larger share of the small picture than of the large one.
+TEST(GcGlyphPainterTest, SmallFourOClocksKeepTheirBloomsReadable)
+{
+    struct Row {
+        double scale;
+        double boost;
+    };
+    // 17 and 100 px pictures of the plant's 195.1 × 181 unit box.
+    for (const Row r : {Row{17 / 195.1, 1.658}, Row{100 / 195.1, 1.0}, Row{0.01, 2.0}})
+        EXPECT_NEAR(gcBloomBoost(r.scale), r.boost, 0.005) << r.scale;
+
+    const GcGene& gene = *gcGeneById(QStringLiteral("mirabilis"));
+    const GcGenotype pink = *gcParseGenotype(gene, QStringLiteral("CRCW"));
+    const auto pinkShare = [&](int side) {
+        QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        {
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            gcPaintGlyph(p, gene, pink, QSizeF(side, side));
+        }
+        const QColor bloom = QColor::fromRgba(gcPhenotypeColor(gene.id, gcPhenotype(gene, pink)));
+        int n = 0;
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) {
+                const QColor c = image.pixelColor(x, y);
+                n += std::abs(c.red() - bloom.red()) + std::abs(c.green() - bloom.green()) +
+                         std::abs(c.blue() - bloom.blue()) <
+                     60;
+            }
+        return double(n) / (side * side);
+    };
+    EXPECT_GT(pinkShare(17), 1.5 * pinkShare(100));
+}
+
 }  // namespace
