@@ -1,7 +1,8 @@
 // The cross-breeding lab screen at 1280×720 as the app paints it: a "+1" tap in the cross mode
-// with a full field of 60 offspring glyphs (the screen rebuilt, every glyph replayed from the
-// kit's picture cache), a frame of the newest glyph's 260 ms grow-in (only the field repaints),
-// and a "+1" tap in the test mode with a pasture of 40.
+// with a full field of 60 offspring glyphs (the results card's texts, bars and field given their
+// new values in place, the shifted field drawn again from the kit's cached glyph images), a frame
+// of the newest glyph's 260 ms grow-in (only the field repaints), and a "+1" tap in the test mode
+// with a pasture of 40.
 #include "app/features/simulators/sims/genetic_cross/view/gc_screen.h"
 #include "app_setup.h"
 #include "app_view.h"

@@ -21,15 +21,18 @@ namespace {
 // smoothed blit samples the same clear edge as the whole image would; empty when none is drawn.
 QRect drawnPixels(const QImage& image)
 {
-    int top = image.height(), bottom = -1, left = image.width(), right = -1;
-    for (int y = 0; y < image.height(); ++y) {
+    // The sizes read once: the scan runs over every pixel of a stage.
+    const int width = image.width();
+    const int height = image.height();
+    int top = height, bottom = -1, left = width, right = -1;
+    for (int y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         int x = 0;
-        while (x < image.width() && row[x] == 0)
+        while (x < width && row[x] == 0)
             ++x;
-        if (x == image.width())
+        if (x == width)
             continue;
-        int last = image.width() - 1;
+        int last = width - 1;
         while (row[last] == 0)
             --last;
         top = std::min(top, y);

@@ -3,6 +3,7 @@
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/kit_icon.h"
+#include "platform/ui/a11y/semantics.h"
 #include "platform/ui/input/interactive.h"
 #include "platform/ui/input/slider.h"
 #include "platform/ui/layout/flow.h"
@@ -144,6 +145,11 @@ BioButton::BioButton(Params params)
     setAcceptedMouseButtons(Qt::LeftButton);
     if (!m_params.key.isEmpty())
         setObjectName(m_params.key);
+    if (!m_params.accessibleName.isEmpty())
+        ui::setSemantics(this, {.label = zirvel::tr(m_params.accessibleName),
+                                .role = ui::SemanticsRole::Button,
+                                .enabled = isEnabled(),
+                                .excludeDescendants = true});
     // A little room above and below the label keeps its glyphs off the border.
     setPadding(QMarginsF(8 + 2.5, 2.5 + 3, 8 + 2.5, 2.5 + 3 + 3));
     rebuild();

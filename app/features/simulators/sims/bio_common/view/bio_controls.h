@@ -67,6 +67,9 @@ public:
         double fontSize = 13;
         int maxLines = 1;
         QString key;
+        // A source text that names the button to assistive technology (an icon-only button);
+        // a button without one is not announced by itself.
+        QString accessibleName;
     };
     explicit BioButton(Params params);
     bool isEnabled() const { return bool(m_params.onTap); }

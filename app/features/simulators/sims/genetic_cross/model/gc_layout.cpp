@@ -137,6 +137,12 @@ double gcPunnettGlyph(double innerHeight)
     return std::clamp(0.36 * innerHeight, 12.0, 26.0);
 }
 
+double gcBloomBoost(double scale)
+{
+    const double radius = std::clamp((187.4 * scale - 17) / 9 * 0.7 + 2.6, 2.6, 3.3);
+    return std::clamp(radius / (18 * scale), 1.0, 2.0);
+}
+
 GcBarGeometry gcBar(double w, double h, double observed, double expected)
 {
     const double o = std::clamp(observed, 0.0, 1.0);

@@ -39,6 +39,10 @@ GcGrid gcPastureGrid(QSizeF room, int offspring);
 
 // Glyph height in a Punnett cell of this inner height.
 double gcPunnettGlyph(double innerHeight);
+// How much a four-o'clock's blooms are enlarged when the plant is drawn at `scale` (picture
+// units per figure unit), so that a bloom keeps a radius of 2.6 to 3.3 px on small pictures;
+// 1 (not at all) on large ones, at most 2.
+double gcBloomBoost(double scale);
 
 struct GcBarGeometry {
     QRectF fill;

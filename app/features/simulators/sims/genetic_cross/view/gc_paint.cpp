@@ -130,6 +130,37 @@ void paintBoostedHornedCow(QPainter& p, const BioKitLook& look, double b)
     bkFill(p, hornLook, tip, 0xFF8C7A5A);
 }
 
+// The four-o'clock on a small picture: each open bloom drawn again, enlarged by b about its
+// throat, so that the flower colour still reads at the size of a field glyph.
+void paintBoostedMirabilis(QPainter& p, const BioKitLook& look, QRgb colour, double b)
+{
+    static const QPainterPath bloom = [] {
+        const auto at = [](double r, double a) { return QPointF(r * std::cos(a), r * std::sin(a)); };
+        const double pi = std::numbers::pi;
+        QPainterPath path(at(14.5, -0.7 * pi));
+        for (int i = 0; i < 5; ++i)
+            path.quadTo(at(22.5, (2 * i + 1) * pi / 5 - 0.7 * pi), at(14.5, (2 * i + 2) * pi / 5 - 0.7 * pi));
+        path.closeSubpath();
+        return path;
+    }();
+    static const QPainterPath throat = [] {
+        QPainterPath path;
+        path.addEllipse(QPointF(0, 0), 4, 4);
+        return path;
+    }();
+    paintBpMirabilis(p, look, colour);
+    const BioKitLook bloomLook = look.withInkScale(look.inkScale() / b);
+    for (const QPointF centre : {QPointF(-3.4, -141.0), QPointF(-73.5, -148.8), QPointF(74.7, -146.3),
+                                 QPointF(19.0, -163.0)}) {
+        QTransform t;
+        t.translate(centre.x(), centre.y());
+        t.scale(b, b);
+        bkFill(p, bloomLook, t.map(bloom), colour);
+        bkInk(p, bloomLook, t.map(bloom), 1.7);
+        bkFill(p, bloomLook, t.map(throat), 0x382A1F1D);
+    }
+}
+
 void paintFigure(QPainter& p, const BioKitLook& look, const GcGene& gene,
                  const GcGenotype& genotype, const QString& phenotype, double s)
 {
@@ -157,7 +188,11 @@ void paintFigure(QPainter& p, const BioKitLook& look, const GcGene& gene,
         else
             paintBaRabbit(p, look, 0xFF7D6B5D, 0xFF5E4F44);
     } else if (id == u"mirabilis") {
-        paintBpMirabilis(p, look, gcPhenotypeColor(id, phenotype));
+        const QRgb colour = gcPhenotypeColor(id, phenotype);
+        if (const double b = gcBloomBoost(s); b > 1.05)
+            paintBoostedMirabilis(p, look, colour, b);
+        else
+            paintBpMirabilis(p, look, colour);
     } else if (id == u"fly-eye") {
         const QRgb eye = gcPhenotypeColor(id, phenotype);
         if (genotype.sex == GcSex::male)
@@ -315,6 +350,16 @@ void GcFieldPainter::paint(QPainter& p, QSizeF size) const
         p.translate(cellAt(grid, k).center());
         p.scale(scale, scale);
         p.translate(-m_cell / 2, -m_cell / 2);
+        // Each cell starts on a whole device pixel, so every glyph of one kind is the same image
+        // and blits from the picture cache instead of being drawn again at its own offset.
+        QTransform w = p.worldTransform();
+        if (w.type() <= QTransform::TxScale) {
+            const double ratio = p.device() ? p.device()->devicePixelRatio() : 1.0;
+            w.setMatrix(w.m11(), w.m12(), w.m13(), w.m21(), w.m22(), w.m23(),
+                        std::round(w.dx() * ratio) / ratio, std::round(w.dy() * ratio) / ratio,
+                        w.m33());
+            p.setWorldTransform(w);
+        }
         gcPaintGlyph(p, m_gene, (*m_recent)[first + size_t(k)], QSizeF(m_cell, m_cell));
         p.restore();
     }

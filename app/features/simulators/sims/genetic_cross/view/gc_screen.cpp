@@ -9,6 +9,7 @@
 #include "app/features/simulators/sims/bio_common/view/bio_parts.h"
 #include "app/features/simulators/sims/bio_common/view/bio_readable.h"
 #include "app/features/simulators/sims/bio_common/view/bio_sim_kit.h"
+#include "app/features/simulators/sim_list_items.h"
 #include "app/features/simulators/sims/common/view/sim_controls.h"
 #include "app/features/simulators/sims/genetic_cross/model/gc_layout.h"
 #include "app/features/simulators/sims/genetic_cross/view/gc_paint.h"
@@ -181,6 +182,17 @@ private:
     QGraphicsWidget* m_caption = nullptr;
 };
 
+// The test's newest offspring on the pasture, each looking as its genotype does.
+std::shared_ptr<GcFieldPainter> pastureOf(const GcTestSubject& sj, const GcTestCross& t)
+{
+    const GcGenotype het = *gcParseGenotype(sj.gene, sj.het());
+    const GcGenotype rec = *gcParseGenotype(sj.gene, sj.homRec());
+    auto shown = std::make_shared<std::vector<GcGenotype>>();
+    for (bool r : t.recent)
+        shown->push_back(r ? rec : het);
+    return std::make_shared<GcFieldPainter>(sj.gene, shown, 1.0, 22, 4);
+}
+
 QString gameteLabel(const GcGene& gene, const GcGamete& g)
 {
     if (!gene.xLinked())
@@ -204,6 +216,7 @@ BioGeneticCrossSimulator::BioGeneticCrossSimulator(Simulator record,
     m_controller->start(gcStartForSlug(m_record.slug));
     m_bornKey = QStringLiteral("gc-born-%1").arg(m_controller->brood().total);
     m_frame = adopted(new BioSimFrame(src("Эрлийзжүүлгийн лаборатори"), header(), body()));
+    m_arrangement = arrangementKey();
     connect(m_controller.get(), &GcController::changed, this, [this] { build(); });
     // A grow-in frame gives the field a new value at the new scale; the field repaints the
     // newest glyph's cell alone.
@@ -246,10 +259,192 @@ void BioGeneticCrossSimulator::build()
         if (m_controller->brood().total > 0)
             m_grow->forward(0.0);
     }
+    const QString arrangement = arrangementKey();
+    if (arrangement == m_arrangement && m_resultsSlot && m_barSlot) {
+        ++m_partBuilds;
+        bool made = false;
+        if (refreshResults()) {
+            ++m_inPlace;
+        } else {
+            m_fieldView = nullptr;
+            m_fieldOffspring.reset();
+            m_resultsSlot->setChild(m_controller->mode() == GcMode::cross ? resultsCard()
+                                                                          : testResultsCard());
+            made = true;
+        }
+        if (const QString bar = barKey(); bar != m_barKey) {
+            m_barSlot->setChild(bottomBar());
+            made = true;
+        } else if (m_hintLabel) {
+            m_hintLabel->setText(m_controller->freeHint());
+        }
+        // New controls learn the frame's scale and an open reading card its new text; items
+        // given new values in place need neither.
+        if (made)
+            m_frame->rebuilt();
+        return;
+    }
+    m_arrangement = arrangement;
+    buildAll();
+}
+
+void BioGeneticCrossSimulator::rebuildAll()
+{
+    ++m_builds;
+    m_arrangement = arrangementKey();
+    buildAll();
+}
+
+void BioGeneticCrossSimulator::buildAll()
+{
     m_fieldView = nullptr;
     m_fieldOffspring.reset();
     m_frame->setContent(header(), body());
     m_frame->rebuilt();
+}
+
+QString BioGeneticCrossSimulator::resultsShape() const
+{
+    const GcController& c = *m_controller;
+    if (c.mode() == GcMode::cross)
+        return QStringLiteral("cross|%1").arg(c.brood().total > 0);
+    const GcTestCross& t = c.test();
+    const QChar note = t.result ? u'r' : testNoteText() ? u'p' : u'-';
+    return QStringLiteral("test|%1|").arg(t.total() > 0) + note;
+}
+
+QString BioGeneticCrossSimulator::barKey() const
+{
+    const GcController& c = *m_controller;
+    QStringList parts{QString::number(int(c.canAdd())), QString::number(int(c.canClear()))};
+    if (c.tasksOn()) {
+        const auto check = c.currentCheck();
+        parts << QStringLiteral("task") << QString::number(int(c.tasksDone()))
+              << QString::number(c.taskIndex()) << QString::number(int(c.taskSolved()))
+              << (c.currentTask() ? gcTaskText(*c.currentTask()) : QString())
+              << (check && check->hint ? *check->hint : QStringLiteral("-"));
+    } else {
+        // The regular layout's hint is a text of its own, given the new hint in place.
+        parts << QStringLiteral("hint") << (m_compact ? c.freeHint() : QString());
+    }
+    return parts.join(QChar(0x1F));
+}
+
+QString BioGeneticCrossSimulator::totalText() const
+{
+    const GcController& c = *m_controller;
+    if (c.mode() == GcMode::cross)
+        return gcInt(c.brood().total) + QLatin1Char(' ') + zirvel::tr(c.organism().youngWord);
+    return QString::number(c.test().total()) + QLatin1Char(' ') + zirvel::tr(c.subject().youngWord);
+}
+
+QString BioGeneticCrossSimulator::genotypeCountsText() const
+{
+    const GcController& c = *m_controller;
+    const GcBrood& brood = c.brood();
+    if (brood.total == 0)
+        return zirvel::tr(src("Генотип: —"));
+    QStringList items;
+    for (const auto& [g, n] : brood.cross.genotypeCounts()) {
+        for (const auto& [bg, count] : brood.genotypeCounts) {
+            if (bg == g)
+                items << gcInt(count) + QLatin1Char(' ') + g.notation(c.gene());
+        }
+    }
+    return trArgs(src("Генотип: {0}"), {items.join(QStringLiteral(" · "))});
+}
+
+// The chance note of a test still running: with the recessive partner and no recessive-looking
+// offspring yet, how likely that would be from a heterozygote.
+std::optional<QString> BioGeneticCrossSimulator::testNoteText() const
+{
+    const GcController& c = *m_controller;
+    const GcTestSubject& sj = c.subject();
+    const GcTestCross& t = c.test();
+    if (t.result || !t.partnerRecessive || t.total() == 0 || t.recessive > 0)
+        return std::nullopt;
+    return trArgs(src("Хэрэв {0} {1} бол {2} {3} бүгд {4} гарах магадлал {5}."),
+                  {zirvel::tr(sj.subjectWord), sj.het(), QString::number(t.total()),
+                   zirvel::tr(sj.youngWord), zirvel::tr(sj.domPheno()), allDominantText(t.total())});
+}
+
+void BioGeneticCrossSimulator::setFieldPainters()
+{
+    const GcController& c = *m_controller;
+    using Part = GcFieldPainter::Part;
+    m_fieldOffspring = std::make_shared<const std::vector<GcGenotype>>(c.brood().recent);
+    m_fieldView->setBackgroundPainter(
+        std::make_shared<GcFieldPainter>(c.gene(), m_fieldOffspring, 1.0, 17, 3, Part::still));
+    m_fieldView->setPainter(std::make_shared<GcFieldPainter>(c.gene(), m_fieldOffspring,
+                                                             growScale(), 17, 3, Part::newest));
+}
+
+bool BioGeneticCrossSimulator::refreshResults()
+{
+    if (resultsShape() != m_resultsShape || !m_live.total)
+        return false;
+    const GcController& c = *m_controller;
+    if (c.mode() == GcMode::cross) {
+        const GcBrood& brood = c.brood();
+        const GcCross& cross = brood.cross;
+        const auto classes = cross.classCounts();
+        const size_t n = classes.size();
+        if (!m_live.genotypes || m_live.counts.size() != n || m_live.shares.size() != n ||
+            m_live.bars.size() != n || (brood.total > 0 && !m_fieldView))
+            return false;
+        for (size_t i = 0; i < n; ++i)
+            if (!m_live.counts[i] || !m_live.shares[i] || !m_live.bars[i])
+                return false;
+        m_live.total->setText(totalText());
+        m_live.genotypes->setText(genotypeCountsText());
+        for (size_t i = 0; i < n; ++i) {
+            const GcClass& cls = classes[i].first;
+            m_live.counts[i]->setText(gcInt(brood.count(cls)));
+            m_live.shares[i]->setText(brood.total == 0 ? QStringLiteral("—")
+                                                       : gcPct(brood.observed(cls)));
+            m_live.bars[i]->setPainter(std::make_shared<GcBarPainter>(
+                brood.observed(cls), cross.expected(cls), gcPhenotypeColor(c.gene().id, cls.phenotype)));
+        }
+        if (brood.total > 0)
+            setFieldPainters();
+        return true;
+    }
+    const GcTestCross& t = c.test();
+    const auto note = testNoteText();
+    if (!m_live.dominant || !m_live.recessive || (t.total() > 0 && !m_live.pasture) ||
+        (note && !m_live.note))
+        return false;
+    m_live.total->setText(totalText());
+    m_live.dominant->setText(QString::number(t.dominant));
+    m_live.recessive->setText(QString::number(t.recessive));
+    if (note)
+        m_live.note->setText(*note);
+    if (t.total() > 0)
+        m_live.pasture->setPainter(pastureOf(c.subject(), t));
+    return true;
+}
+
+QString BioGeneticCrossSimulator::arrangementKey() const
+{
+    const GcController& c = *m_controller;
+    const GcTestCross& t = c.test();
+    const auto genotype = [&c](const GcGenotype& g) { return g.notation(c.gene()); };
+    QStringList parts{QString::number(int(c.mode())),
+                      QString::number(int(m_compact)),
+                      QString::number(int(c.tasksOn())),
+                      QString::number(c.taskIndex()),
+                      QString::number(int(c.taskSolved())),
+                      QString::number(int(c.tasksDone())),
+                      c.successNote().value_or(QStringLiteral("-")),
+                      c.taskChipText(),
+                      c.gene().id,
+                      genotype(c.mom()),
+                      genotype(c.dad()),
+                      c.subject().id,
+                      QString::number(int(t.partnerRecessive)),
+                      QString::number(int(t.locked())),
+                      QString::number(int(t.hiddenHet))};
+    return parts.join(QChar(0x1F));
 }
 
 double BioGeneticCrossSimulator::fs(double size) const
@@ -285,7 +480,10 @@ QGraphicsWidget* BioGeneticCrossSimulator::body()
     top->setCrossAlign(ui::CrossAlign::Stretch);
     top->addFlex(withSuccess(cross ? punnettCard() : optionsCard()), m_compact ? 48 : 47);
     top->addSpacing(6);
-    top->addFlex(cross ? resultsCard() : testResultsCard(), m_compact ? 52 : 53);
+    auto* results = new SimSlot;
+    results->setChild(cross ? resultsCard() : testResultsCard());
+    m_resultsSlot = results;
+    top->addFlex(results, m_compact ? 52 : 53);
 
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Stretch);
@@ -293,7 +491,10 @@ QGraphicsWidget* BioGeneticCrossSimulator::body()
                       cross ? QStringLiteral("gc-controls") : QStringLiteral("gc-test-controls")),
                  m_compact ? 38 : 31);
     row->addSpacing(7);
-    row->addFlex(new BioFootColumn(top, bottomBar(), 0.15, 44, 56), m_compact ? 62 : 69);
+    auto* bar = new SimSlot;
+    bar->setChild(bottomBar());
+    m_barSlot = bar;
+    row->addFlex(new BioFootColumn(top, bar, 0.15, 44, 56), m_compact ? 62 : 69);
     return row;
 }
 
@@ -728,15 +929,10 @@ QGraphicsWidget* BioGeneticCrossSimulator::field()
         centre->addStretch(1);
         inside = centre;
     } else {
-        m_fieldOffspring = std::make_shared<const std::vector<GcGenotype>>(brood.recent);
-        using Part = GcFieldPainter::Part;
-        auto* view = paintView(std::make_shared<GcFieldPainter>(c.gene(), m_fieldOffspring,
-                                                                growScale(), 17, 3, Part::newest),
-                               QStringLiteral("gc-field-view"));
-        view->setBackgroundPainter(
-            std::make_shared<GcFieldPainter>(c.gene(), m_fieldOffspring, 1.0, 17, 3, Part::still));
+        auto* view = paintView(nullptr, QStringLiteral("gc-field-view"));
         view->setStillFaceCached(false);
         m_fieldView = view;
+        setFieldPainters();
         inside = view;
     }
     return keyed(boxed(inside, AppColors::white, AppColors::ink, 2, 8, QMarginsF(5, 5, 5, 5)),
@@ -750,15 +946,16 @@ QGraphicsWidget* BioGeneticCrossSimulator::resultsCard()
     const GcCross& cross = brood.cross;
     const GcGene& gene = cross.gene();
     const GcOrganism organism = c.organism();
+    m_live = {};
+    m_resultsShape = resultsShape();
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
     auto* head = new ui::Row;
     head->setCrossAlign(ui::CrossAlign::Center);
     head->addFlex(title(zirvel::tr(src("ҮР ТӨЛ"))), 1);
-    head->add(keyed(bioFitText(gcInt(brood.total) + QLatin1Char(' ') + zirvel::tr(organism.youngWord),
-                               m_compact ? 12.5 : 12, 900, AppColors::ink, 1, m_compact ? 12.1 : 7,
-                               Qt::AlignCenter),
-                    QStringLiteral("gc-total")));
+    m_live.total = bioFitText(totalText(), m_compact ? 12.5 : 12, 900, AppColors::ink, 1,
+                              m_compact ? 12.1 : 7, Qt::AlignCenter);
+    head->add(keyed(m_live.total, QStringLiteral("gc-total")));
     col->add(sized(head, -1, 15));
     col->addSpacing(m_compact ? 3 : 4);
     const auto classes = cross.classCounts();
@@ -776,15 +973,17 @@ QGraphicsWidget* BioGeneticCrossSimulator::resultsCard()
         auto* swatch = sized(boxed(new ui::SizedBox(QSizeF(1, 1)), colour, AppColors::ink, 1.4,
                                    square ? 3 : 6, {}),
                              12, 12);
-        auto* count = keyed(bioFitText(gcInt(brood.count(cls)), m_compact ? 12.5 : 11.5, 900,
-                                       AppColors::ink, 1, 6.5, Qt::AlignRight | Qt::AlignVCenter),
-                            QStringLiteral("gc-count-") + key);
-        auto* pct = keyed(bioFitText(brood.total == 0 ? QStringLiteral("—")
-                                                      : gcPct(brood.observed(cls)),
-                                     m_compact ? 12.5 : 11, 800, AppColors::ink, 1, 6.5,
-                                     Qt::AlignRight | Qt::AlignVCenter),
-                          QStringLiteral("gc-pct-") + key);
+        auto* count = bioFitText(gcInt(brood.count(cls)), m_compact ? 12.5 : 11.5, 900,
+                                 AppColors::ink, 1, 6.5, Qt::AlignRight | Qt::AlignVCenter);
+        keyed(count, QStringLiteral("gc-count-") + key);
+        auto* pct = bioFitText(brood.total == 0 ? QStringLiteral("—") : gcPct(brood.observed(cls)),
+                               m_compact ? 12.5 : 11, 800, AppColors::ink, 1, 6.5,
+                               Qt::AlignRight | Qt::AlignVCenter);
+        keyed(pct, QStringLiteral("gc-pct-") + key);
         auto* bar = paintView(std::make_shared<GcBarPainter>(brood.observed(cls), e, colour), {});
+        m_live.counts.emplace_back(count);
+        m_live.shares.emplace_back(pct);
+        m_live.bars.emplace_back(bar);
         const double rowH = classes.size() < 4 ? 17 : 15;
         auto* row = new ui::Row;
         row->setCrossAlign(ui::CrossAlign::Center);
@@ -804,23 +1003,9 @@ QGraphicsWidget* BioGeneticCrossSimulator::resultsCard()
                            m_compact ? 3 : 1, kNote, true, m_compact ? 12.5 : 9.5),
                    -1, m_compact ? 43 : 12));
     col->addSpacing(2);
-    QString genotypes;
-    if (brood.total == 0) {
-        genotypes = zirvel::tr(src("Генотип: —"));
-    } else {
-        QStringList items;
-        for (const auto& [g, n] : cross.genotypeCounts()) {
-            for (const auto& [bg, count] : brood.genotypeCounts) {
-                if (bg == g)
-                    items << gcInt(count) + QLatin1Char(' ') + g.notation(gene);
-            }
-        }
-        genotypes = trArgs(src("Генотип: {0}"), {items.join(QStringLiteral(" · "))});
-    }
-    col->add(sized(keyed(bioFitText(genotypes, m_compact ? 12.5 : 10, 800, AppColors::ink, 1,
-                                    m_compact ? 5 : 6.5),
-                         QStringLiteral("gc-gt-counts")),
-                   -1, m_compact ? 14 : 13));
+    m_live.genotypes = bioFitText(genotypeCountsText(), m_compact ? 12.5 : 10, 800, AppColors::ink,
+                                  1, m_compact ? 5 : 6.5);
+    col->add(sized(keyed(m_live.genotypes, QStringLiteral("gc-gt-counts")), -1, m_compact ? 14 : 13));
     col->addSpacing(3);
     col->addFlex(field(), 1);
     col->addSpacing(2);
@@ -842,17 +1027,19 @@ QGraphicsWidget* BioGeneticCrossSimulator::testResultsCard()
     GcController& c = *m_controller;
     const GcTestSubject& sj = c.subject();
     const GcTestCross& t = c.test();
+    m_live = {};
+    m_resultsShape = resultsShape();
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
     auto* head = new ui::Row;
     head->setCrossAlign(ui::CrossAlign::Center);
     head->addFlex(title(zirvel::tr(src("ҮР ТӨЛ"))), 1);
-    head->add(keyed(bioFitText(QString::number(t.total()) + QLatin1Char(' ') + zirvel::tr(sj.youngWord),
-                               m_compact ? 12.5 : 12, 900, AppColors::ink, 1, 7),
-                    QStringLiteral("gc-test-total")));
+    m_live.total = bioFitText(totalText(), m_compact ? 12.5 : 12, 900, AppColors::ink, 1, 7);
+    head->add(keyed(m_live.total, QStringLiteral("gc-test-total")));
     col->add(sized(head, -1, 15));
     col->addSpacing(4);
-    const auto countRow = [&](const QString& phenotype, int n, const QString& key) {
+    const auto countRow = [&](const QString& phenotype, int n, const QString& key,
+                              QPointer<FitText>& live) {
         auto* row = new ui::Row;
         row->setCrossAlign(ui::CrossAlign::Center);
         row->add(sized(boxed(new ui::SizedBox(QSizeF(1, 1)), gcPhenotypeColor(sj.gene.id, phenotype),
@@ -862,14 +1049,14 @@ QGraphicsWidget* BioGeneticCrossSimulator::testResultsCard()
         row->addFlex(bioFitText(zirvel::tr(phenotype), m_compact ? 12.5 : 11.5, 900, AppColors::ink,
                                 1, 6.5),
                      1);
-        row->add(keyed(bioFitText(QString::number(n), m_compact ? 12.5 : 12, 900, AppColors::ink, 1,
-                                  6.5, Qt::AlignRight | Qt::AlignVCenter),
-                       key));
+        live = bioFitText(QString::number(n), m_compact ? 12.5 : 12, 900, AppColors::ink, 1, 6.5,
+                          Qt::AlignRight | Qt::AlignVCenter);
+        row->add(keyed(live, key));
         return sized(row, -1, 17);
     };
-    col->add(countRow(sj.domPheno(), t.dominant, QStringLiteral("gc-test-dom")));
+    col->add(countRow(sj.domPheno(), t.dominant, QStringLiteral("gc-test-dom"), m_live.dominant));
     col->addSpacing(3);
-    col->add(countRow(sj.recPheno(), t.recessive, QStringLiteral("gc-test-rec")));
+    col->add(countRow(sj.recPheno(), t.recessive, QStringLiteral("gc-test-rec"), m_live.recessive));
     col->addSpacing(4);
 
     const bool pea = sj.gene.id.startsWith(QLatin1String("pea-"));
@@ -886,15 +1073,9 @@ QGraphicsWidget* BioGeneticCrossSimulator::testResultsCard()
         centre->addStretch(1);
         stack->add(new ui::Padding(QMarginsF(5, 5, 5, 5), centre));
     } else {
-        const GcGenotype het = *gcParseGenotype(sj.gene, sj.het());
-        const GcGenotype rec = *gcParseGenotype(sj.gene, sj.homRec());
-        auto shown = std::make_shared<std::vector<GcGenotype>>();
-        for (bool r : t.recent)
-            shown->push_back(r ? rec : het);
-        stack->add(new ui::Padding(QMarginsF(5, 5, 5, 5),
-                                   paintView(std::make_shared<GcFieldPainter>(sj.gene, shown, 1.0,
-                                                                              22, 4),
-                                             QStringLiteral("gc-pasture"))));
+        auto* pasture = paintView(pastureOf(sj, t), QStringLiteral("gc-pasture"));
+        m_live.pasture = pasture;
+        stack->add(new ui::Padding(QMarginsF(5, 5, 5, 5), pasture));
     }
     col->addFlex(boxed(stack, pea ? AppColors::white : 0x00FFFFFF, AppColors::ink, 2, 8, {}), 1);
 
@@ -902,16 +1083,13 @@ QGraphicsWidget* BioGeneticCrossSimulator::testResultsCard()
     if (t.result) {
         const GcVerdict v = t.result->verdict;
         note = {t.result->text, v == GcVerdict::correct ? kGreen : v == GcVerdict::wrong ? kRed : kHint};
-    } else if (t.partnerRecessive && t.total() > 0 && t.recessive == 0) {
-        note = {trArgs(src("Хэрэв {0} {1} бол {2} {3} бүгд {4} гарах магадлал {5}."),
-                       {zirvel::tr(sj.subjectWord), sj.het(), QString::number(t.total()),
-                        zirvel::tr(sj.youngWord), zirvel::tr(sj.domPheno()),
-                        allDominantText(t.total())}),
-                kHint};
+    } else if (const auto chance = testNoteText()) {
+        note = {*chance, kHint};
     }
     if (note) {
         col->addSpacing(4);
-        col->add(keyed(sized(boxed(bioFitText(note->first, 10.5, 900, note->second, 3, 6.5),
+        m_live.note = bioFitText(note->first, 10.5, 900, note->second, 3, 6.5);
+        col->add(keyed(sized(boxed(m_live.note,
                                    AppColors::white, note->second, 2, 10, QMarginsF(7, 4, 7, 4)),
                              -1, 48),
                        QStringLiteral("gc-verdict")));
@@ -1052,7 +1230,8 @@ QGraphicsWidget* BioGeneticCrossSimulator::actions()
                                         .background = canClear ? AppColors::white : kCream,
                                         .foreground = canClear ? AppColors::ink : kMuted,
                                         .icon = KitIcon::refresh,
-                                        .key = QStringLiteral("gc-clear")}),
+                                        .key = QStringLiteral("gc-clear"),
+                                        .accessibleName = src("Үр төлийг арилгах")}),
                          QStringLiteral("gc-clear")),
                    38, -1));
     return row;
@@ -1061,6 +1240,8 @@ QGraphicsWidget* BioGeneticCrossSimulator::actions()
 QGraphicsWidget* BioGeneticCrossSimulator::bottomBar()
 {
     GcController& c = *m_controller;
+    m_barKey = barKey();
+    m_hintLabel = nullptr;
     QGraphicsWidget* left = nullptr;
     if (c.tasksOn()) {
         left = taskPanel();
@@ -1082,8 +1263,8 @@ QGraphicsWidget* BioGeneticCrossSimulator::bottomBar()
             row->addSpacing(7);
             // Three lines rather than two, so that the longest hint of the test mode stays
             // legible in the smallest window the regular layout meets.
-            row->addFlex(keyed(bioFitText(hint, 11, 800, AppColors::ink, 3, 7.6), QStringLiteral("gc-hint")),
-                         1);
+            m_hintLabel = bioFitText(hint, 11, 800, AppColors::ink, 3, 7.6);
+            row->addFlex(keyed(m_hintLabel, QStringLiteral("gc-hint")), 1);
             left = row;
         }
     }

@@ -3,8 +3,11 @@
 // left the organism, gene and parent pickers (or the test controls); on the right the Punnett
 // card (or the two possibilities of the test) beside the results card with its offspring field
 // (or the test's pasture), over the bottom bar with the hint or the task and the offspring
-// buttons. The controller holds every value; the screen rebuilds on each change, and only the
-// offspring field repaints while its newest glyph grows in.
+// buttons. The controller holds every value. A change that leaves the cards' arrangement as it
+// was (new offspring, a cleared brood) renews only the results card and the bottom bar: their
+// texts, bars and field in place while the results keep their shape, else those two cards
+// anew; any other change rebuilds the screen. Only the offspring field repaints while its newest glyph
+// grows in.
 #include "app/data/catalogue/catalogue_records.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "app/features/simulators/sims/genetic_cross/model/gc_controller.h"
@@ -12,6 +15,7 @@
 
 #include <QPointer>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform::time {
@@ -25,6 +29,8 @@ class RepaintNotifier;
 namespace zirvel {
 
 class BioSimFrame;
+class FitText;
+class SimSlot;
 
 inline constexpr int kGcGrowMs = 260;
 
@@ -39,6 +45,12 @@ public:
     BioSimFrame* frame() const { return m_frame; }
     bool compact() const { return m_compact; }
     int buildCount() const { return m_builds; }
+    // How many of those builds renewed only the results card and the bottom bar, and how many
+    // of those updated the results card in place.
+    int partBuildCount() const { return m_partBuilds; }
+    int inPlaceCount() const { return m_inPlace; }
+    // Builds every card anew, as the first build does.
+    void rebuildAll();
     // The grow-in of the newest offspring glyph, 0.3 … 1 (eased).
     double growScale() const;
     platform::time::AnimationController& growClock() { return *m_grow; }
@@ -49,6 +61,20 @@ protected:
 
 private:
     void build();
+    void buildAll();
+    // What the cards outside the results card and the bottom bar show: while it stays the same,
+    // a change renews only those two.
+    QString arrangementKey() const;
+    // What decides which items the results card holds (whether there is offspring, which note
+    // the test shows), and what the bottom bar shows.
+    QString resultsShape() const;
+    QString barKey() const;
+    // Gives the results card's items the brood's values; false when the card has to be built.
+    bool refreshResults();
+    QString totalText() const;
+    QString genotypeCountsText() const;
+    std::optional<QString> testNoteText() const;
+    void setFieldPainters();
     QGraphicsWidget* header();
     QGraphicsWidget* body();
     QGraphicsWidget* crossControls();
@@ -80,10 +106,30 @@ private:
     QPointer<platform::ui::PainterView> m_fieldView;
     std::shared_ptr<const std::vector<GcGenotype>> m_fieldOffspring;
     BioSimFrame* m_frame = nullptr;
+    QPointer<SimSlot> m_resultsSlot;
+    QPointer<SimSlot> m_barSlot;
+    QString m_arrangement;
+    QString m_resultsShape;
+    QString m_barKey;
+    // The results card's items that change with the offspring.
+    struct Live {
+        QPointer<FitText> total;
+        QPointer<FitText> genotypes;
+        std::vector<QPointer<FitText>> counts;
+        std::vector<QPointer<FitText>> shares;
+        std::vector<QPointer<platform::ui::PainterView>> bars;
+        QPointer<FitText> dominant;
+        QPointer<FitText> recessive;
+        QPointer<FitText> note;
+        QPointer<platform::ui::PainterView> pasture;
+    } m_live;
+    QPointer<FitText> m_hintLabel;
     QString m_bornKey;
     QString m_hintText;
     bool m_compact = false;
     int m_builds = 0;
+    int m_partBuilds = 0;
+    int m_inPlace = 0;
 };
 
 QGraphicsWidget* bioGeneticCrossPreview();

@@ -3,9 +3,11 @@
 #include "app/features/simulators/sims/genetic_cross/model/gc_layout.h"
 #include "app/features/simulators/sims/genetic_cross/view/gc_paint.h"
 #include "app/features/simulators/sims/genetic_cross/view/gc_screen.h"
+#include "platform/ui/a11y/semantics.h"
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 
 using namespace zirvel;
 
@@ -66,6 +68,129 @@ TEST(GcScreenTest, TheCardsDescribeTheCrossThePickersShow)
     EXPECT_FALSE(add->isEnabled());
     const QString hidden = x.c().test().hidden().notation(x.c().subject().gene);
     EXPECT_EQ(x.textOf(QStringLiteral("gc-subject")), s("Мухар бух: ") + hidden);
+}
+
+// An offspring tap renews only the results card and the bottom bar, in place while the card
+// keeps its shape: what the screen then shows must be what building every card anew shows.
+struct Shown {
+    QImage image;
+    std::vector<std::pair<QString, QString>> texts;  // where (rounded) and what, sorted
+};
+
+Shown shownOn(GcScreen& x)
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    x.run(kGcGrowMs + 40);
+    QCoreApplication::processEvents();
+    Shown shown;
+    for (QGraphicsItem* item : x.scene.items()) {
+        auto* t = dynamic_cast<FitText*>(item);
+        if (!t || !t->isVisible())
+            continue;
+        const QPointF at = t->mapToScene(QPointF(0, 0));
+        shown.texts.emplace_back(QStringLiteral("%1,%2").arg(std::lround(at.x())).arg(std::lround(at.y())),
+                                 t->text());
+    }
+    std::sort(shown.texts.begin(), shown.texts.end());
+    shown.image = QImage(x.scene.sceneRect().size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    shown.image.fill(Qt::white);
+    QPainter p(&shown.image);
+    x.scene.render(&p, QRectF(), x.scene.sceneRect());
+    return shown;
+}
+
+int differingPixels(const QImage& a, const QImage& b)
+{
+    int off = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            off += std::abs(qRed(p) - qRed(q)) > 1 || std::abs(qGreen(p) - qGreen(q)) > 1 ||
+                   std::abs(qBlue(p) - qBlue(q)) > 1;
+        }
+    }
+    return off;
+}
+
+TEST(GcScreenTest, ATapShowsWhatAWholeBuildShows)
+{
+    struct Case {
+        const char* name;
+        QSizeF size;
+        std::vector<QString> setup;  // taps before the checked ones
+        std::vector<QString> taps;   // each checked against a whole build
+        int inPlace;                 // of the checked taps, how many update the results in place
+    };
+    const std::vector<Case> cases{
+        {"pea from empty, then more, then cleared",
+         {1280, 720},
+         {},
+         {"gc-add1", "gc-add1", "gc-add10", "gc-add100", "gc-add1", "gc-clear", "gc-add1"},
+         4},
+        {"fly, each sex on its own", {1280, 720}, {"gc-org-fly", "gc-mom-XRXr"}, {"gc-add100", "gc-add1"}, 1},
+        {"tasks shown", {1280, 720}, {"gc-task"}, {"gc-add1", "gc-add10"}, 1},
+        {"compact", {791, 600}, {}, {"gc-add1", "gc-add10", "gc-add1"}, 2},
+        {"test cross, the chance note then the first recessive",
+         {1280, 720},
+         {"gc-mode-1"},
+         {"gc-add1", "gc-add1", "gc-add10", "gc-add10", "gc-add10", "gc-clear"},
+         -1},
+        {"test with the dominant partner", {854, 480}, {"gc-mode-1", "gc-partner-dom"}, {"gc-add1", "gc-add10"}, 1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        GcScreen x;
+        x.open(k.size);
+        for (const QString& key : k.setup)
+            x.tap(key);
+        const int inPlaceBefore = x.screen->inPlaceCount();
+        for (const QString& key : k.taps) {
+            SCOPED_TRACE(key.toStdString());
+            const int builds = x.screen->partBuildCount();
+            x.tap(key);
+            EXPECT_EQ(x.screen->partBuildCount(), builds + 1);
+            const Shown part = shownOn(x);
+            x.screen->rebuildAll();
+            const Shown whole = shownOn(x);
+            EXPECT_EQ(part.texts, whole.texts);
+            EXPECT_EQ(differingPixels(part.image, whole.image), 0);
+        }
+        if (k.inPlace >= 0)
+            EXPECT_EQ(x.screen->inPlaceCount() - inPlaceBefore, k.inPlace);
+        else
+            EXPECT_GT(x.screen->inPlaceCount(), inPlaceBefore);
+    }
+}
+
+// The clear button shows only an icon: it is announced by name, and as unusable once a judged
+// test locks its offspring.
+TEST(GcScreenTest, TheClearButtonIsAnnouncedByName)
+{
+    GcScreen x;
+    x.open();
+    const auto clearNode = [&x] {
+        const auto tree = platform::ui::semanticsTree(&x.scene);
+        const auto* node = tree.find(s("Үр төлийг арилгах"));
+        return node ? std::optional(node->semantics) : std::nullopt;
+    };
+    ASSERT_TRUE(clearNode());
+    EXPECT_EQ(clearNode()->role, platform::ui::SemanticsRole::Button);
+    EXPECT_TRUE(clearNode()->enabled);
+    x.tap(QStringLiteral("gc-mode-1"));
+    x.tap(QStringLiteral("gc-add1"));
+    ASSERT_TRUE(clearNode());
+    EXPECT_TRUE(clearNode()->enabled);
+    while (!x.c().test().locked() && x.c().test().total() < 40) {
+        x.tap(QStringLiteral("gc-add1"));
+        if (x.c().test().recessive > 0 || x.c().test().total() >= 7)
+            x.tap(x.c().test().recessive > 0 ? QStringLiteral("gc-guess-het")
+                                             : QStringLiteral("gc-guess-hom"));
+    }
+    ASSERT_TRUE(x.c().test().locked());
+    ASSERT_TRUE(clearNode());
+    EXPECT_FALSE(clearNode()->enabled);
 }
 
 TEST(GcScreenTest, TheScreenIsCompactBelow792)
@@ -151,6 +276,43 @@ TEST(GcFieldPainterTest, StillAndNewestTogetherMakeTheWholeField)
     const GcFieldPainter other(fly, std::make_shared<std::vector<GcGenotype>>(*offspring), 0.6, 17,
                                3, Part::newest);
     EXPECT_FALSE(other.changedAreas(before, QSizeF(size)).has_value());
+}
+
+// A four-o'clock shrunk to a field glyph keeps its flower colour readable: its blooms are
+// enlarged about 1.66 times at 17 px and not at all at 100 px, so the pink covers a clearly
+// larger share of the small picture than of the large one.
+TEST(GcGlyphPainterTest, SmallFourOClocksKeepTheirBloomsReadable)
+{
+    struct Row {
+        double scale;
+        double boost;
+    };
+    // 17 and 100 px pictures of the plant's 195.1 × 181 unit box.
+    for (const Row r : {Row{17 / 195.1, 1.658}, Row{100 / 195.1, 1.0}, Row{0.01, 2.0}})
+        EXPECT_NEAR(gcBloomBoost(r.scale), r.boost, 0.005) << r.scale;
+
+    const GcGene& gene = *gcGeneById(QStringLiteral("mirabilis"));
+    const GcGenotype pink = *gcParseGenotype(gene, QStringLiteral("CRCW"));
+    const auto pinkShare = [&](int side) {
+        QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        {
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            gcPaintGlyph(p, gene, pink, QSizeF(side, side));
+        }
+        const QColor bloom = QColor::fromRgba(gcPhenotypeColor(gene.id, gcPhenotype(gene, pink)));
+        int n = 0;
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) {
+                const QColor c = image.pixelColor(x, y);
+                n += std::abs(c.red() - bloom.red()) + std::abs(c.green() - bloom.green()) +
+                         std::abs(c.blue() - bloom.blue()) <
+                     60;
+            }
+        return double(n) / (side * side);
+    };
+    EXPECT_GT(pinkShare(17), 1.5 * pinkShare(100));
 }
 
 }  // namespace
