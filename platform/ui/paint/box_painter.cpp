@@ -7,9 +7,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <unordered_map>
-#include <vector>
 
 namespace platform::ui {
 
@@ -270,19 +270,22 @@ static bool paintPieces(QPainter* painter, const QRectF& rect, const BoxStyle& s
     struct Span {
         int from, length, to, toLength;
     };
-    auto spans = [](int mid, int size, int cut) {
-        std::vector<Span> out;
-        if (cut == 0) {
-            out.push_back({0, size, 0, size});
-            return out;
-        }
-        out.push_back({0, mid, 0, mid});
-        out.push_back({mid, 1, mid, cut + 1});
-        out.push_back({mid + 1, size - mid - 1, mid + cut + 1, size - mid - 1});
-        return out;
+    // At most three spans an axis (before, the stretched middle, after): kept on the stack, as
+    // every large box of every frame comes through here.
+    struct Spans {
+        std::array<Span, 3> at;
+        size_t count = 0;
+        const Span* begin() const { return at.data(); }
+        const Span* end() const { return at.data() + count; }
     };
-    const auto columns = spans(midX, image.width(), cutX);
-    const auto rows = spans(midY, image.height(), cutY);
+    auto spans = [](int mid, int size, int cut) {
+        if (cut == 0)
+            return Spans{{{{0, size, 0, size}}}, 1};
+        return Spans{{{{0, mid, 0, mid}, {mid, 1, mid, cut + 1}, {mid + 1, size - mid - 1, mid + cut + 1, size - mid - 1}}},
+                     3};
+    };
+    const Spans columns = spans(midX, image.width(), cutX);
+    const Spans rows = spans(midY, image.height(), cutY);
     const QPoint origin = QPoint(int(whole.x()), int(whole.y())) - QPoint(kMargin, kMargin);
     painter->save();
     const double ratio = painter->device()->devicePixelRatio();
