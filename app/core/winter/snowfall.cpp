@@ -8,6 +8,8 @@
 #include "platform/app/lifecycle.h"
 #include "platform/app/random.h"
 #include "platform/media/reduce_motion.h"
+#include "platform/ui/paint/raster_target.h"
+#include "platform/ui/paint/round_strokes.h"
 
 #include <QPainter>
 #include <array>
@@ -228,11 +230,62 @@ double crystalReach()
     return reach;
 }
 
+// The crystal's strokes as segments (pairs of points) at size 20 around the origin.
+const std::vector<std::pair<QPointF, QPointF>>& crystalSegments()
+{
+    static const std::vector<std::pair<QPointF, QPointF>> segments = [] {
+        std::vector<std::pair<QPointF, QPointF>> out;
+        const QPainterPath& path = crystalPath();
+        for (int i = 0; i + 1 < path.elementCount(); ++i) {
+            const QPainterPath::Element a = path.elementAt(i);
+            const QPainterPath::Element b = path.elementAt(i + 1);
+            if (b.type == QPainterPath::LineToElement)
+                out.emplace_back(QPointF(a.x, a.y), QPointF(b.x, b.y));
+        }
+        return out;
+    }();
+    return segments;
+}
+
+// Strokes a crystal straight into the window's pixels by each pixel's distance to its strokes:
+// Qt's stroker outlines every round cap and fills the outline with its rasteriser, a hundred
+// times the pixels a crystal covers. False where the pixels cannot be written (a recording, a
+// turned view, a fade), for Qt to draw it.
+bool strokeCrystalPixels(QPainter& painter, QPointF centre, double angle, double scale,
+                         const QColor& colour, double width)
+{
+    const QTransform device = painter.deviceTransform();
+    if (device.type() > QTransform::TxScale || device.m11() != device.m22() || device.m11() <= 0
+        || painter.opacity() < 1
+        || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    const double reach = (crystalReach() + width) * scale + 2;
+    const QRectF bounds(centre.x() - reach, centre.y() - reach, 2 * reach, 2 * reach);
+    QImage* image = platform::ui::rasterImage(painter);
+    const double pixelWidth = width * scale * device.m11();
+    // Qt draws strokes of a pixel or less as hairlines of another look.
+    if (!image || pixelWidth <= 1.0 || !platform::ui::repaintHolds(painter, bounds)
+        || !platform::ui::clipHolds(painter, bounds))
+        return false;
+    const double c = std::cos(angle), s = std::sin(angle);
+    const auto place = [&](QPointF p) {
+        return device.map(centre + scale * QPointF(c * p.x() - s * p.y(), s * p.x() + c * p.y()));
+    };
+    const platform::ui::RoundStroke stroke{colour, pixelWidth};
+    for (const auto& [a, b] : crystalSegments()) {
+        const QPointF line[] = {place(a), place(b)};
+        platform::ui::strokeRoundPolyline(*image, line, {&stroke, 1});
+    }
+    return true;
+}
+
 void paintFlakes(QPainter& painter, QSizeF size, double t, double s)
 {
     static const QBrush ring(QColor::fromRgba(0xFFA9C4DA));
     static const QBrush dot(Qt::white);
-    QPen crystalPen(QColor::fromRgba(0xFF7FA8C9), 1.6);
+    const QColor crystalColour = QColor::fromRgba(0xFF7FA8C9);
+    constexpr double kCrystalPen = 1.6;
+    QPen crystalPen(crystalColour, kCrystalPen);
     crystalPen.setCapStyle(Qt::RoundCap);
     const int n = flakeCount(size);
     const auto& list = flakes();
@@ -241,6 +294,9 @@ void paintFlakes(QPainter& painter, QSizeF size, double t, double s)
         const Flake& f = list[size_t(i)];
         const auto [x, y] = flakeAt(f, size, t);
         if (f.crystal) {
+            if (strokeCrystalPixels(painter, QPointF(x, y), f.spin * t, f.size * s / 20,
+                                    crystalColour, kCrystalPen))
+                continue;
             painter.save();
             painter.translate(x, y);
             painter.rotate(qRadiansToDegrees(f.spin * t));

@@ -228,6 +228,61 @@ void blitBands(QPainter* painter, const QRect& target, const QImage& image, cons
     }
 }
 
+// Draws a sprite cut at its middle column `midX` and row `midY` onto the box `cutX` × `cutY`
+// device pixels larger at `origin`: the four corners as they are, each edge's middle stretched,
+// and whatever of the edges is the inside's colour filled with the inside. Only the few rows and
+// columns of an edge that hold its rim and border are blended pixel by pixel.
+void paintEdgesAndInside(QPainter* painter, QPoint origin, const QImage& image, int midX, int midY,
+                         int cutX, int cutY)
+{
+    const int w = image.width();
+    const int h = image.height();
+    const QRgb inside = image.pixel(midX, midY);
+    const auto at = [&](int x, int y) {
+        return reinterpret_cast<const QRgb*>(image.constScanLine(y))[x];
+    };
+    // The runs of the middle row and column next to the middle that hold the inside's colour:
+    // columns left .. right and rows top .. bottom (inclusive).
+    int left = midX, right = midX, top = midY, bottom = midY;
+    if (qAlpha(inside) > 0) {
+        while (left > 0 && at(left - 1, midY) == inside)
+            --left;
+        while (right + 1 < w && at(right + 1, midY) == inside)
+            ++right;
+        while (top > 0 && at(midX, top - 1) == inside)
+            --top;
+        while (bottom + 1 < h && at(midX, bottom + 1) == inside)
+            ++bottom;
+    }
+    const auto blit = [&](int x, int y, int tw, int th, QRect source) {
+        blitBands(painter, QRect(origin + QPoint(x, y), QSize(tw, th)), image, source);
+    };
+    const int afterX = midX + cutX + 1;  // where the columns after the middle one land
+    const int afterY = midY + cutY + 1;
+    // Corners.
+    blit(0, 0, midX, midY, QRect(0, 0, midX, midY));
+    blit(afterX, 0, w - midX - 1, midY, QRect(midX + 1, 0, w - midX - 1, midY));
+    blit(0, afterY, midX, h - midY - 1, QRect(0, midY + 1, midX, h - midY - 1));
+    blit(afterX, afterY, w - midX - 1, h - midY - 1, QRect(midX + 1, midY + 1, w - midX - 1, h - midY - 1));
+    // The edges outside the runs, stretched along their length.
+    blit(midX, 0, cutX + 1, top, QRect(midX, 0, 1, top));
+    blit(midX, bottom + 1 + cutY, cutX + 1, h - bottom - 1, QRect(midX, bottom + 1, 1, h - bottom - 1));
+    blit(0, midY, left, cutY + 1, QRect(0, midY, left, 1));
+    blit(right + 1 + cutX, midY, w - right - 1, cutY + 1, QRect(right + 1, midY, w - right - 1, 1));
+    if (qAlpha(inside) == 0)
+        return;
+    // The inside and the runs: a band across the middle rows and the middle columns above and
+    // below it.
+    const QColor colour = QColor::fromRgba(qUnpremultiply(inside));
+    const auto fill = [&](int x, int y, int fw, int fh) {
+        if (fw > 0 && fh > 0)
+            fillBands(painter, QRect(origin + QPoint(x, y), QSize(fw, fh)), colour);
+    };
+    fill(left, midY, right + cutX - left + 1, cutY + 1);
+    fill(midX, top, cutX + 1, midY - top);
+    fill(midX, afterY, cutX + 1, bottom - midY);
+}
+
 }  // namespace
 
 // Draws an upright box of `pixels` device pixels from the sprite of a box `cutX` × `cutY` device
@@ -292,6 +347,11 @@ static bool paintPieces(QPainter* painter, const QRectF& rect, const BoxStyle& s
     painter->setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
     painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter->setRenderHint(QPainter::Antialiasing, false);
+    if (cutX > 0 && cutY > 0) {
+        paintEdgesAndInside(painter, origin, image, midX, midY, cutX, cutY);
+        painter->restore();
+        return true;
+    }
     for (const Span& r : rows) {
         for (const Span& c : columns) {
             const QRect target(origin + QPoint(c.to, r.to), QSize(c.toLength, r.toLength));

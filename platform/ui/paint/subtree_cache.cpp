@@ -1,5 +1,7 @@
 #include "platform/ui/paint/subtree_cache.h"
 
+#include "platform/ui/paint/resize_settle.h"
+
 #include "platform/ui/paint/raster_threads.h"
 #include "platform/ui/paint/recording_device.h"
 #include "platform/ui/view/paint_layer.h"
@@ -205,6 +207,16 @@ void SubtreeCache::draw(QPainter* painter)
     }
     const QTransform transform = painter->worldTransform();
     const double ratio = painter->device()->devicePixelRatio();
+    // While the window is being resized the view's zoom follows its size, so a picture made now
+    // would last one frame: making it costs twice drawing the subtree. Until the size holds, a
+    // subtree whose picture no longer fits is drawn directly (exactly as the picture would show).
+    if (ResizeSettle::resizing()
+        && (m_key == 0 || ratio != m_ratio || m_generation != g_generation
+            || !wholeMove(m_transform, transform, ratio))) {
+        m_key = 0;
+        drawDirectly(painter);
+        return;
+    }
     // The source keeps its picture across any move and snaps it to whole pixels; a move by part
     // of a pixel (or a new device ratio) must draw afresh to look the same. Asking for the other
     // pad mode makes the source draw its subtree again.

@@ -212,3 +212,39 @@ TEST_F(SnowfallTest, TickRepaintsOnlyAroundTheFlakes)
     for (const QRectF& r : dirty)
         EXPECT_LT(r.width() * r.height(), 60 * 60) << r.width() << "x" << r.height();
 }
+
+// Crystals are stroked straight into the pixels where they can be; they must look as Qt strokes
+// them (a fading layer still goes through Qt, which is what the reference draws with).
+TEST(SnowPainting, CrystalsWrittenIntoPixelsLookAsQtStrokesThem)
+{
+    struct Case {
+        const char* name;
+        double t, ratio;
+    };
+    const Case cases[] = {{"at rest", 0.0, 1.0}, {"turned", 3.7, 1.0}, {"at a zoom", 11.2, 1.6}};
+    for (const Case& c : cases) {
+        const auto draw = [&](double opacity) {
+            QImage image(QSize(852, 480) * c.ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(c.ratio);
+            image.fill(qRgb(40, 60, 90));
+            QPainter painter(&image);
+            painter.setOpacity(opacity);
+            paintSnowfall(painter, QSizeF(852, 480), c.t, true, false);
+            return image;
+        };
+        const QImage direct = draw(1.0);
+        const QImage qt = draw(0.99999);
+        int worst = 0;
+        qint64 inkDirect = 0, inkQt = 0;
+        for (int y = 0; y < direct.height(); ++y)
+            for (int x = 0; x < direct.width(); ++x) {
+                const QRgb a = direct.pixel(x, y), b = qt.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b))});
+                inkDirect += qRed(a) - 40;
+                inkQt += qRed(b) - 40;
+            }
+        EXPECT_LE(worst, 32) << c.name;  // edge pixels where strokes cross
+        EXPECT_NEAR(double(inkDirect), double(inkQt), 0.01 * double(inkQt)) << c.name;
+    }
+}

@@ -294,6 +294,8 @@ TEST(Box, LargeBoxesDrawnInPiecesLookAsOneSpriteOfTheirOwn)
         {"pill", QRectF(10.4, 40.2, 320, 70), 999, 3, 1, 0xFFE8F5E9, {}},
         {"square corners", QRectF(8.6, 9.3, 240, 160), 0, 1.5, 1, 0xFFFFFFFF, {}},
         {"under a clip", QRectF(20.3, 30.6, 300, 180), 24, 3, 1, 0xFFFFFBF2, QRect(60, 20, 90, 120)},
+        {"outline only", QRectF(12.7, 18.1, 280, 170), 14, 2.5, 1, 0x00000000, {}},
+        {"border the fill's colour", QRectF(30.2, 20.9, 260, 190), 22, 4, 1.25, 0xFF2A1F1D, {}},
     };
     for (const Case& c : cases) {
         const BoxStyle style{QColor::fromRgba(c.fill), QColor::fromRgba(0xFF2A1F1D), c.border, c.radius, {}};
@@ -324,7 +326,7 @@ TEST(Box, LargeBoxesDrawnInPiecesLookAsOneSpriteOfTheirOwn)
         EXPECT_LE(worst, 1) << c.name;
         // The box is there: its middle has the fill over the backdrop.
         const QPoint middle = (c.box.center() * c.ratio).toPoint();
-        if (c.clip.isEmpty())
+        if (c.clip.isEmpty() && qAlpha(c.fill) > 0)
             EXPECT_NE(pieces.pixel(middle), qRgb(90, 160, 220)) << c.name;
     }
 }
