@@ -7,6 +7,7 @@
 #include "app/core/winter/winter_figures.h"
 #include "app/core/winter/winter_theme.h"
 #include "platform/app/random.h"
+#include "platform/ui/paint/raster_target.h"
 #include "platform/ui/paint/recording_device.h"
 #include "platform/ui/paint/resize_settle.h"
 #include "platform/ui/paint/shadow.h"
@@ -244,6 +245,22 @@ void DotPaperBackground::paint(QPainter* painter, const QStyleOptionGraphicsItem
     painter->restore();
 }
 
+namespace {
+
+// Each of the four bytes of `x` times `a` / 255, rounded as the raster engine's blend does.
+inline QRgb blendByte(QRgb x, uint a)
+{
+    uint t = (x & 0xff00ff) * a;
+    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
+    t &= 0xff00ff;
+    x = ((x >> 8) & 0xff00ff) * a;
+    x = (x + ((x >> 8) & 0xff00ff) + 0x800080);
+    x &= 0xff00ff00;
+    return x | t;
+}
+
+}  // namespace
+
 // A page holds a thousand dots, repainted whole at each new window size. Outlined as one path,
 // every row's scan kept all their outlines (tens of milliseconds); filled one by one, each still
 // costs an outline's set-up. So each dot is a blit of a small image of the dot drawn at its place
@@ -282,6 +299,17 @@ void DotPaperBackground::paintDots(QPainter& painter, QSizeF canvas, const QRect
                 m_dotImages[size_t(j * kSteps + i)] = dot;
             }
     }
+    // A dot that lands inside what is repainted (and the page's clip) is blended straight into
+    // the pixels, as its blit does (source over, at full opacity): a blit's set-up costs several
+    // times the dot's 50 pixels. Others are blitted.
+    QImage* pixels = platform::ui::rasterImage(painter);
+    QRect writable;
+    if (pixels
+        && (pixels->format() == QImage::Format_ARGB32_Premultiplied
+            || pixels->format() == QImage::Format_RGB32))
+        writable = platform::ui::writableRect(painter);
+    uchar* bits = writable.isEmpty() ? nullptr : pixels->bits();
+    const qsizetype stride = writable.isEmpty() ? 0 : pixels->bytesPerLine();
     painter.save();
     painter.resetTransform();
     painter.setOpacity(1);
@@ -294,7 +322,22 @@ void DotPaperBackground::paintDots(QPainter& painter, QSizeF canvas, const QRect
         const int px = x >= 0 ? x / kSteps : -((-x + kSteps - 1) / kSteps);
         const int py = y >= 0 ? y / kSteps : -((-y + kSteps - 1) / kSteps);
         const QImage& dot = m_dotImages[size_t((y - py * kSteps) * kSteps + (x - px * kSteps))];
-        painter.drawImage(QPoint(px - margin, py - margin), dot);
+        const QRect at(px - margin, py - margin, side, side);
+        if (!writable.contains(at)) {
+            painter.drawImage(at.topLeft(), dot);
+            continue;
+        }
+        const uchar* source = dot.constBits();
+        for (int row = at.top(); row <= at.bottom(); ++row) {
+            const auto* from =
+                reinterpret_cast<const QRgb*>(source + (row - at.top()) * dot.bytesPerLine());
+            auto* to = reinterpret_cast<QRgb*>(bits + row * stride) + at.left();
+            for (int col = 0; col < side; ++col) {
+                const QRgb src = from[col];
+                if (qAlpha(src) != 0)
+                    to[col] = src + blendByte(to[col], 255 - qAlpha(src));
+            }
+        }
     }
     painter.restore();
 }

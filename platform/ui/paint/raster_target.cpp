@@ -8,6 +8,8 @@
 #include <QPainterPath>
 #include <QRegion>
 
+#include <cmath>
+
 namespace platform::ui {
 
 QImage* rasterImage(const QPainter& painter)
@@ -52,6 +54,33 @@ bool clipHolds(const QPainter& painter, const QRectF& reach)
     // As above, a pixel past the bounds for anti-aliased edges; the clip in device pixels.
     const QRect pixels = device.mapRect(reach).toAlignedRect().adjusted(-1, -1, 1, 1);
     return device.map(painter.clipPath()).contains(QRectF(pixels));
+}
+
+QRect writableRect(const QPainter& painter)
+{
+    const QImage* image = rasterImage(painter);
+    const QTransform device = painter.deviceTransform();
+    if (!image || device.type() > QTransform::TxScale)
+        return {};
+    QRect writable = image->rect();
+    const QPaintEngine* engine = painter.paintEngine();
+    const QRegion repaint = engine ? engine->systemClip() : QRegion();
+    if (!repaint.isEmpty()) {
+        if (repaint.rectCount() != 1)
+            return {};
+        writable &= repaint.boundingRect();
+    }
+    if (painter.hasClipping()) {
+        const QRegion clip = painter.clipRegion();
+        if (clip.rectCount() != 1)
+            return {};
+        // The clip's edges may fall within a pixel, which Qt then covers in part: whole pixels
+        // only.
+        const QRectF bounds = device.mapRect(QRectF(clip.boundingRect()));
+        writable &= QRect(QPoint(int(std::ceil(bounds.left())), int(std::ceil(bounds.top()))),
+                          QPoint(int(std::floor(bounds.right())) - 1, int(std::floor(bounds.bottom())) - 1));
+    }
+    return writable;
 }
 
 bool paintOnPixelCopy(QPainter& painter, const QRectF& bounds,

@@ -31,6 +31,12 @@ bool repaintHolds(const QPainter& painter, const QRectF& reach);
 // the painter would draw too. True without a clip; false for an invalid reach under one.
 bool clipHolds(const QPainter& painter, const QRectF& reach);
 
+// The device pixels of `rasterImage(painter)` that pixels written straight in may land on: those
+// inside the repaint region and the painter's own clip, where each is one rectangle (a page's
+// clip, a whole repaint). Empty where they are not, or where the painter does not only move and
+// scale: the caller then checks each reach with the two functions above, or lets Qt draw.
+QRect writableRect(const QPainter& painter);
+
 // For drawing that writes pixels itself where the repaint region (or a clip) cuts through what it
 // touches: runs `draw` on a copy of the device pixels `bounds` covers in `rasterImage(painter)`,
 // with a painter on the copy set up as `painter` is (its transform, so that its device transform
