@@ -163,6 +163,10 @@ void Engine::onViewResized()
     }
     m_view->setTransform(QTransform::fromScale(m_zoom, m_zoom));
     BoxCache::setViewZoom(m_zoom);
+    ResizeSettle::setWindowRepaint([viewport = QPointer<QWidget>(m_view->viewport())] {
+        if (viewport)
+            viewport->update();
+    });
     ResizeSettle::resized();
     const QSizeF logical(m_view->viewport()->width() / m_zoom,
                          m_view->viewport()->height() / m_zoom);

@@ -2,6 +2,8 @@
 
 #include "app/core/content/content_store.h"
 
+#include "platform/ui/paint/raster_threads.h"
+
 #include <QPainter>
 
 namespace zirvel {
@@ -75,7 +77,7 @@ void ContentImage::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWi
     painter->save();
     painter->setClipRect(box);
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawImage(target, m_image);
+    platform::ui::drawImageInRowBands(*painter, target, m_image);
     painter->restore();
 }
 

@@ -84,12 +84,32 @@ QPainterPath Blob::outline(QSizeF box, double seed)
 
 void Blob::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(fillColor());
-    painter->drawPath(outline(size(), m_seed));
-    painter->restore();
+    const QColor colour = fillColor();
+    if (platform::ui::isRecording(painter)) {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(colour);
+        painter->drawPath(outline(size(), m_seed));
+        painter->restore();
+        return;
+    }
+    // A large smooth shape: filled afresh it is Qt's rasteriser's longest fill on the page, at
+    // every repaint beneath it. Kept as a picture, it is a blit.
+    if (colour.rgba() != m_pictureColor) {
+        m_pictureColor = colour.rgba();
+        m_picture.clear();
+        m_picture.setPixelExact(true);
+    }
+    const double seed = m_seed;
+    if (m_picture.paint(
+            *painter, QPointF(), size(), [seed](QSizeF s) { return outline(s, seed).boundingRect().adjusted(-1, -1, 1, 1); },
+            [colour, seed](QPainter& p, QSizeF s) {
+                p.setPen(Qt::NoPen);
+                p.setBrush(colour);
+                p.drawPath(outline(s, seed));
+            }))
+        platform::ui::ResizeSettle::repaintWhenSettled(this);
 }
 
 // ---------------------------------------------------------------------------------------------

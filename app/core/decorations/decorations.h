@@ -33,6 +33,9 @@ private:
     quint32 m_color;
     double m_seed;
     double m_opacity;
+    // The filled outline, kept at the size and scale it is shown at.
+    platform::ui::SizedPicture m_picture;
+    QRgb m_pictureColor = 0;
 };
 
 class PaperTape : public Decoration {

@@ -197,4 +197,44 @@ void drawImageInBands(QPainter& painter, QPointF at, const QImage& image)
     drawImageInBands(painter, QRectF(at, image.deviceIndependentSize()), image);
 }
 
+void drawImageInRowBands(QPainter& painter, const QRectF& target, const QImage& image,
+                         const QRectF& source)
+{
+    const QTransform device = painter.deviceTransform();
+    const QRectF rows = device.mapRect(target);
+    // Blitted one to one onto whole pixels, a row is one span.
+    const auto whole = [](double v) { return std::abs(v - std::round(v)) < 1e-6; };
+    const bool plain = whole(rows.left()) && whole(rows.top())
+                       && std::abs(rows.width() - source.width()) < 1e-6
+                       && std::abs(rows.height() - source.height()) < 1e-6;
+    const int band = plain ? kBandRows : 30;
+    if (device.type() > QTransform::TxScale || device.m22() <= 0 || rows.height() <= band) {
+        painter.drawImage(target, image, source);
+        return;
+    }
+    // Each band is the whole draw clipped to whole device rows (in the painter's coordinates
+    // before its world transform, which the device's pixel ratio alone turns into device rows):
+    // the same samples as one call, each row drawn once.
+    const double ratio = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
+    const int step = std::max(1, int(band / ratio));
+    const QRectF reach(rows.topLeft() / ratio, rows.bottomRight() / ratio);
+    const int left = int(std::floor(reach.left())) - 1;
+    const int width = int(std::ceil(reach.right())) + 1 - left;
+    const int bottom = int(std::ceil(reach.bottom()));
+    const QTransform world = painter.worldTransform();
+    for (int y = int(std::floor(reach.top())); y < bottom; y += step) {
+        painter.save();
+        painter.setWorldTransform(QTransform());
+        painter.setClipRect(QRect(left, y, width, std::min(step, bottom - y)), Qt::IntersectClip);
+        painter.setWorldTransform(world);
+        painter.drawImage(target, image, source);
+        painter.restore();
+    }
+}
+
+void drawImageInRowBands(QPainter& painter, const QRectF& target, const QImage& image)
+{
+    drawImageInRowBands(painter, target, image, QRectF(QPointF(0, 0), QSizeF(image.size())));
+}
+
 }  // namespace platform::ui

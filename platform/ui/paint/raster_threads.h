@@ -86,4 +86,13 @@ void drawImageInBands(QPainter& painter, const QRectF& target, const QImage& ima
 // one to one (a moved painter, pixel ratios of 1) it is banded under a clip too.
 void drawImageInBands(QPainter& painter, QPointF at, const QImage& image);
 
+// Draws `source` of `image` over `target` as QPainter::drawImage does, in bands of whole device
+// rows, each the same draw clipped to its rows: the same pixels as one call, under the caller's
+// clip too. An image drawn smoothly at another scale or place within a pixel has anti-aliased
+// edges, up to three spans a row, which Qt hands to its pool from 32 rows: such bands are 30
+// rows; a plain one-to-one blit's are as drawImageInBands's.
+void drawImageInRowBands(QPainter& painter, const QRectF& target, const QImage& image,
+                         const QRectF& source);
+void drawImageInRowBands(QPainter& painter, const QRectF& target, const QImage& image);
+
 }  // namespace platform::ui

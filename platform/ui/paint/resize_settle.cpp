@@ -1,4 +1,5 @@
 #include "platform/ui/paint/resize_settle.h"
+#include "platform/ui/paint/raster_threads.h"
 
 #include "platform/time/clock.h"
 
@@ -8,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <vector>
+
+#include <utility>
 
 namespace platform::ui {
 
@@ -19,7 +22,9 @@ constexpr std::chrono::milliseconds kSettleAfter{220};
 struct State {
     platform::time::Timer timer;
     std::vector<QPointer<QGraphicsObject>> waiting;
+    std::function<void()> windowRepaint;
     bool resizing = false;
+    bool windowWaiting = false;
 };
 
 State& state()
@@ -73,6 +78,8 @@ void ResizeSettle::settle()
     s.timer.cancel();
     const auto waiting = std::move(s.waiting);
     s.waiting.clear();
+    if (std::exchange(s.windowWaiting, false) && s.windowRepaint)
+        s.windowRepaint();
     for (const QPointer<QGraphicsObject>& item : waiting)
         if (item)
             item->update();
@@ -95,20 +102,33 @@ bool SizedPicture::paint(QPainter& painter, QPointF offset, QSizeF size,
                             m_rect.width() * sx, m_rect.height());
         painter.save();
         painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        painter.drawImage(target, m_image);
+        drawImageInRowBands(painter, target, m_image);
         painter.restore();
         return true;
     }
-    if (m_image.isNull() || size != m_size || scale != m_scale || m_stale) {
+    const auto phaseOf = [&](const QRectF& rect) {
+        if (!m_pixelExact || !upright)
+            return QPointF();
+        const QPointF corner = device.map(rect.topLeft() + offset);
+        return corner - QPointF(std::floor(corner.x()), std::floor(corner.y()));
+    };
+    const auto moved = [&] {
+        const QPointF now = phaseOf(m_rect);
+        return std::abs(now.x() - m_phase.x()) > 1e-3 || std::abs(now.y() - m_phase.y()) > 1e-3;
+    };
+    if (m_image.isNull() || size != m_size || scale != m_scale || m_stale || moved()) {
         const QRectF area = reach(size);
         m_rect = QRectF(std::floor(area.left()), std::floor(area.top()), std::ceil(area.width()) + 1,
                         std::ceil(area.height()) + 1);
-        m_image = QImage(int(std::ceil(m_rect.width() * scale)), int(std::ceil(m_rect.height() * scale)),
+        m_phase = phaseOf(m_rect);
+        m_image = QImage(int(std::ceil(m_rect.width() * scale + m_phase.x())),
+                         int(std::ceil(m_rect.height() * scale + m_phase.y())),
                          QImage::Format_ARGB32_Premultiplied);
         m_image.fill(Qt::transparent);
         {
             QPainter picture(&m_image);
             picture.setRenderHint(QPainter::Antialiasing);
+            picture.translate(m_phase);
             picture.scale(scale, scale);
             picture.translate(-m_rect.topLeft());
             draw(picture, size);
@@ -119,8 +139,26 @@ bool SizedPicture::paint(QPainter& painter, QPointF offset, QSizeF size,
         m_stale = false;
         ++m_builds;
     }
-    painter.drawImage(m_rect.topLeft() + offset, m_image);
+    drawImageInRowBands(painter,
+                        QRectF(m_rect.topLeft() + offset - m_phase / scale, m_image.deviceIndependentSize()),
+                        m_image);
     return false;
+}
+
+void ResizeSettle::repaintWindowWhenSettled()
+{
+    State& s = state();
+    if (!s.resizing) {
+        if (s.windowRepaint)
+            s.windowRepaint();
+        return;
+    }
+    s.windowWaiting = true;
+}
+
+void ResizeSettle::setWindowRepaint(std::function<void()> repaint)
+{
+    state().windowRepaint = std::move(repaint);
 }
 
 }  // namespace platform::ui

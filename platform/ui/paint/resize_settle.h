@@ -26,6 +26,11 @@ public:
     static bool resizing();
     // Ends the resize now, repainting what waits for it.
     static void settle();
+    // Repaints the whole window once the resize has settled (at once if none is under way): for
+    // a stand-in drawn where no item is at hand (a card's shadow).
+    static void repaintWindowWhenSettled();
+    // How the window is repainted whole; the engine sets it.
+    static void setWindowRepaint(std::function<void()> repaint);
 };
 
 // A drawing made for one size, kept as a picture at the device scale it is shown at (exactly
@@ -43,6 +48,10 @@ public:
                const std::function<QRectF(QSizeF)>& reach,
                const std::function<void(QPainter&, QSizeF)>& draw);
     void clear() { m_image = QImage(); }
+    // Keeps the picture on the device's pixels as drawn, for a drawing that stays put: made again
+    // when its place within a pixel moves, and blitted one to one. Otherwise a picture drawn at
+    // a place within a pixel other than where it was made is resampled there.
+    void setPixelExact(bool exact) { m_pixelExact = exact; }
     // What the picture shows changed in a way its size does not say (a deeper band): it is made
     // again at the next paint, or after the resize if one is under way (standing in till then).
     void invalidate() { m_stale = true; }
@@ -55,7 +64,9 @@ private:
     QRectF m_rect;
     double m_scale = 0;
     int m_builds = 0;
+    QPointF m_phase;  // where within a device pixel the picture's corner was made to fall
     bool m_stale = false;
+    bool m_pixelExact = false;
 };
 
 }  // namespace platform::ui

@@ -1,4 +1,7 @@
 #include "platform/ui/paint/shadow.h"
+#include <optional>
+#include "platform/ui/paint/raster_threads.h"
+#include "platform/ui/paint/resize_settle.h"
 
 #include "platform/ui/paint/blur.h"
 #include "platform/ui/paint/cache_registry.h"
@@ -13,7 +16,6 @@ namespace platform::ui {
 namespace {
 
 constexpr size_t kMaxSprites = 256;
-constexpr int kBandRows = 64;
 
 // The shape moved so that its bounds start at the origin, with everything a sprite depends on.
 struct SpriteKey {
@@ -96,6 +98,36 @@ double deviceScaleOf(const QPainter* painter)
     const QTransform t = painter->deviceTransform();
     const double scale = std::sqrt(std::abs(t.determinant()));
     return std::clamp(std::ceil(scale * 4.0 - 1e-9) / 4.0, 0.25, 8.0);
+}
+
+struct NearSprite {
+    ShadowCache::Sprite sprite;
+    QSizeF size;  // of the box it was made for
+};
+
+// The newest sprite kept for the same shadow of a box (not a path) that a resize may stretch to
+// `shape`'s size, unless the exact one is kept.
+std::optional<NearSprite> nearSprite(const ShadowShape& shape, const BoxShadow& shadow, double scale)
+{
+    Cache& c = cache();
+    const QSizeF size = shape.rect.size();
+    const Entry* best = nullptr;
+    QSizeF bestSize;
+    for (const auto& [key, entry] : c.sprites) {
+        if (key.kind != shape.kind || key.radius != shape.radius || key.blur != shadow.blurRadius
+            || key.spread != shadow.spreadRadius || key.color != shadow.color.rgba() || key.scale != scale)
+            continue;
+        const QSizeF made(key.width, key.height);
+        if (made == size)
+            return std::nullopt;
+        if (ResizeSettle::mayStretch(made, size) && (!best || entry.lastUse > best->lastUse)) {
+            best = &entry;
+            bestSize = made;
+        }
+    }
+    if (!best)
+        return std::nullopt;
+    return NearSprite{best->sprite, bestSize};
 }
 
 ShadowCache::Sprite renderSprite(const ShadowShape& shape, const BoxShadow& shadow, double scale)
@@ -210,7 +242,27 @@ void paintShadow(QPainter* painter, const ShadowShape& shape, const BoxShadow& s
                           shadow.color);
         return;
     }
-    const auto sprite = ShadowCache::sprite(shape, shadow, deviceScaleOf(painter));
+    const double scale = deviceScaleOf(painter);
+    // While the window is being resized every card changes size at each step, and the blur a
+    // new size needs costs more than the rest of its shadow. The last sprite of the same shadow
+    // on a box a few pixels off stands in, stretched by those pixels (a blur has nothing sharp
+    // to give it away), until the size holds and the window repaints exactly.
+    if (ResizeSettle::resizing() && shape.kind != ShadowShape::Kind::Path
+        && painter->deviceTransform().type() <= QTransform::TxScale) {
+        if (const auto near = nearSprite(shape, shadow, scale)) {
+            const QImage& image = near->sprite.image;
+            const QSizeF grow = shape.rect.size() - near->size;
+            const QRectF target(topLeftOf(shape) + shadow.offset + near->sprite.origin,
+                                QSizeF(image.size()) / image.devicePixelRatio() + grow);
+            painter->save();
+            painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
+            drawImageInRowBands(*painter, target, image);
+            painter->restore();
+            ResizeSettle::repaintWindowWhenSettled();
+            return;
+        }
+    }
+    const auto sprite = ShadowCache::sprite(shape, shadow, scale);
     if (sprite.image.isNull())
         return;
     const QPointF at = topLeftOf(shape) + shadow.offset + sprite.origin;
@@ -229,20 +281,9 @@ void paintShadow(QPainter* painter, const ShadowShape& shape, const BoxShadow& s
 
 void drawSprite(QPainter* painter, QPointF at, const QImage& image)
 {
-    // The raster engine hands every blit of more than 96 rows to its thread pool; for sprites
+    // The raster engine hands every blit of more than 96 spans to its thread pool; for sprites
     // of this size waking the pool costs more than the blending, so they go in bands.
-    const int rows = image.height();
-    const double ratio = image.devicePixelRatio();
-    if (rows <= kBandRows) {
-        painter->drawImage(at, image);
-        return;
-    }
-    for (int top = 0; top < rows; top += kBandRows) {
-        const int band = std::min(kBandRows, rows - top);
-        painter->drawImage(
-            QRectF(at + QPointF(0, top / ratio), QSizeF(image.width(), band) / ratio), image,
-            QRectF(0, top, image.width(), band));
-    }
+    drawImageInRowBands(*painter, QRectF(at, image.deviceIndependentSize()), image);
 }
 
 QRectF shadowBounds(const ShadowShape& shape, const BoxShadow& shadow)

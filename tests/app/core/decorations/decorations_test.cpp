@@ -153,6 +153,42 @@ TEST(Blobs, WinterColoursBySeedAndStableOutline)
 
 // The page backdrop's blobs stick out of their corners by the share asked for, stay put when
 // the same look is set again, and a corner without a blob gets one when its look is first set.
+// A blob is kept as a picture at the scale it is shown at: it must look as its outline filled,
+// wherever it lands within a pixel.
+TEST(Blobs, TheKeptPictureLooksAsTheOutlineFilled)
+{
+    for (const auto& place : {std::pair{1.0, QPointF(10, 12)}, {1.6, QPointF(7.3, 4.55)},
+                              {1.5978, QPointF(0.5, 0.25)}}) {
+        const double scale = place.first;
+        const QPointF at = place.second;
+        Blob blob(240, AppColors::orange, 0.31, 0.2);
+        const auto draw = [&](bool item) {
+            QImage image(460, 460, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.translate(at);
+            p.scale(scale, scale);
+            p.translate(20, 20);
+            if (item) {
+                blob.paint(&p, nullptr, nullptr);
+            } else {
+                p.setPen(Qt::NoPen);
+                p.setBrush(blob.fillColor());
+                p.drawPath(Blob::outline(blob.size(), 0.31));
+            }
+            return image;
+        };
+        const QImage kept = draw(true), filled = draw(false);
+        int worst = 0;
+        for (int y = 0; y < kept.height(); ++y)
+            for (int x = 0; x < kept.width(); ++x)
+                worst = std::max(worst, std::abs(qGray(kept.pixel(x, y)) - qGray(filled.pixel(x, y))));
+        EXPECT_LE(worst, 2) << scale;
+    }
+}
+
 TEST(CornerBlobs, BlobsSitInTheirCornersAndAreReplacedOnlyForANewLook)
 {
     using Look = CornerBlobsBackdrop::BlobLook;

@@ -5,6 +5,7 @@
 #include "platform/ui/paint/still_face.h"
 
 #include <QImage>
+#include <algorithm>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QThread>
@@ -101,6 +102,41 @@ TEST(DrawImageInBands, BlitSamePixelsAsOneDrawImage)
             return out;
         };
         EXPECT_EQ(blit(true), blit(false)) << c.ratio << " clipped " << bool(c.clip);
+    }
+}
+
+// Bands of whole device rows, each the draw clipped to its rows: every row is drawn once, as one
+// call draws it, smoothed or not, under a clip or not.
+TEST(DrawImageInRowBands, LooksAsOneDrawImage)
+{
+    const BandCase cases[] = {
+        {"smoothed and stretched", 1, QRectF(10.3, 5.6, 250.4, 377.7), {}, {}},
+        {"short, one to one: one call", 1, QRectF(10, 20, 40, 30), {}, {}},
+        {"a sprite of another scale", 1.6, QRectF(3.25, 7.75, 200, 243.1), {}, {}},
+        {"scaled and moved", 1, QRectF(0, 0, 100, 120), QTransform(2.5, 0, 0, 3.1, 7.5, 11.2), {}},
+        {"under a clip, faded", 1, QRectF(0, 0, 300, 400), {}, QRectF(20.5, 33.3, 200, 290), 0.6},
+        {"turned: one call", 1, QRectF(0, 0, 200, 200), QTransform().translate(160, 0).rotate(30),
+         {}},
+    };
+    for (const BandCase& c : cases) {
+        const auto draw = [&](bool banded) {
+            QImage out(QSize(320, 400) * c.ratio, QImage::Format_ARGB32_Premultiplied);
+            out.setDevicePixelRatio(c.ratio);
+            out.fill(QColor(250, 246, 236));
+            QPainter p(&out);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.setOpacity(c.opacity);
+            if (c.clip)
+                p.setClipRect(*c.clip);
+            p.setWorldTransform(c.world);
+            const QImage image = sprite();
+            if (banded)
+                drawImageInRowBands(p, c.target, image);
+            else
+                p.drawImage(c.target, image);
+            return out;
+        };
+        EXPECT_EQ(draw(true), draw(false)) << c.name;
     }
 }
 

@@ -2,7 +2,9 @@
 #include "platform/ui/paint/box_painter.h"
 #include "platform/ui/paint/cache_registry.h"
 #include "platform/ui/paint/path_measure.h"
+#include "platform/ui/paint/resize_settle.h"
 #include "platform/ui/paint/shadow.h"
+#include "platform/time/fake_time.h"
 
 #include <QImage>
 #include <algorithm>
@@ -97,6 +99,45 @@ TEST(Shadow, SoftShadowIsDarkUnderTheShapeAndFadesOutside)
     }
     // A device scale of 2 renders its own sprite at twice the pixels.
     EXPECT_EQ(ShadowCache::size(), 2);
+}
+
+// While the window is being resized a card's shadow a few pixels off its last size is that
+// shadow stretched, with no new blur; the window is repainted once the size holds, and then the
+// shadow is made for its size.
+TEST(Shadow, DuringAResizeTheLastShadowStretchedStandsInUntilTheSizeHolds)
+{
+    platform::time::FakeTime time;
+    CacheRegistry::clearAll();
+    const BoxShadow soft{QColor(40, 30, 20, 60), QPointF(0, 14), 24, -6};
+    const auto draw = [&](QSizeF size) {
+        QImage image = canvas(QSize(360, 300), 1.6);
+        QPainter painter(&image);
+        paintShadow(&painter, ShadowShape::roundedRect(QRectF(QPointF(40, 30), size), 24), soft);
+        return image;
+    };
+    draw(QSizeF(230.8, 167));
+    const int made = ShadowCache::renderCount();
+    int windowRepaints = 0;
+    ResizeSettle::setWindowRepaint([&] { ++windowRepaints; });
+    ResizeSettle::resized();
+    const QImage standIn = draw(QSizeF(230.666, 166.8));
+    EXPECT_EQ(ShadowCache::renderCount(), made);
+    EXPECT_EQ(windowRepaints, 0);
+    time.advanceMs(300);
+    EXPECT_EQ(windowRepaints, 1);
+    const QImage exact = draw(QSizeF(230.666, 166.8));
+    EXPECT_EQ(ShadowCache::renderCount(), made + 1);
+    int worst = 0;
+    for (int y = 0; y < exact.height(); ++y)
+        for (int x = 0; x < exact.width(); ++x)
+            worst = std::max(worst, std::abs(qGray(exact.pixel(x, y)) - qGray(standIn.pixel(x, y))));
+    EXPECT_LE(worst, 2);
+    // A size far off is always made for itself.
+    ResizeSettle::resized();
+    draw(QSizeF(180, 167));
+    EXPECT_EQ(ShadowCache::renderCount(), made + 2);
+    ResizeSettle::settle();
+    ResizeSettle::setWindowRepaint({});
 }
 
 TEST(Shadow, HardShadowAndSpreadNeedNoSprite)

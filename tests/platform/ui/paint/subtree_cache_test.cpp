@@ -1,4 +1,6 @@
+#include "platform/time/fake_time.h"
 #include "platform/ui/paint/recording_device.h"
+#include "platform/ui/paint/resize_settle.h"
 #include "platform/ui/paint/subtree_cache.h"
 
 #include <QGraphicsRectItem>
@@ -164,6 +166,32 @@ TEST(SubtreeCache, MovesByWholePixelsReuseThePictureOthersDrawAgain)
         EXPECT_EQ(twin.cache->renders() == renders, c.reused) << c.name;
         EXPECT_TRUE(twin.cache->lastDrawCached()) << c.name;
     }
+}
+
+// While the window is being resized the zoom moves at every step: a picture would serve one
+// frame, so the subtree is drawn directly, as it looks; once the size holds it is kept again.
+TEST(SubtreeCache, DuringAResizeTheSubtreeIsDrawnDirectlyUntilTheSizeHolds)
+{
+    platform::time::FakeTime time;
+    Twin twin;
+    twin.frame(1);
+    const int renders = twin.cache->renders();
+    ResizeSettle::resized();
+    for (const double zoom : {1.25, 1.2493, 1.25}) {
+        twin.both([&](int i) {
+            twin.scene[i].setSceneRect(0, 0, 300 / zoom, 200 / zoom);
+            twin.view[i]->setTransform(QTransform::fromScale(zoom, zoom));
+        });
+        EXPECT_LE(twin.difference(), 2) << zoom;
+        EXPECT_FALSE(twin.cache->lastDrawCached()) << zoom;
+    }
+    EXPECT_EQ(twin.cache->renders(), renders);
+    time.advanceMs(300);
+    EXPECT_FALSE(ResizeSettle::resizing());
+    twin.frame(1);
+    EXPECT_TRUE(twin.cache->lastDrawCached());
+    EXPECT_EQ(twin.cache->renders(), renders + 1);
+    EXPECT_LE(twin.difference(), 2);
 }
 
 TEST(SubtreeCache, PartlyHiddenSubtreeScrolledIntoViewIsWhole)
