@@ -390,7 +390,7 @@ QGraphicsWidget* BioLeafColorsLabScreen::panel()
     case LeafStep::rub:
         title = QStringLiteral("1. Навчаа үр");
         column->add(labFitText(
-            QStringLiteral("Навчийг хуруугаараа нааш цааш үрээрэй. Олон үрэх тусам толбо тод болно."), noteStyle(), 5,
+            QStringLiteral("Навчин дээгүүр нааш цааш чирж үрээрэй. Олон үрэх тусам толбо тод болно."), noteStyle(), 5,
             10));
         column->addSpacing(10);
         column->add(labMeter({.label = QStringLiteral("Толбо"),

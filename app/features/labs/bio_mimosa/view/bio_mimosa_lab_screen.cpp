@@ -438,8 +438,8 @@ QGraphicsWidget* BioMimosaLabScreen::touchBody()
 {
     auto* column = static_cast<ui::Column*>(bodyColumn(
         m_lab.start == MimosaStart::tip
-            ? QStringLiteral("Нэг навчны үзүүрт хуруугаараа хүрээрэй. Жижиг навчинцарууд юу болохыг хараарай.")
-            : QStringLiteral("Нэг навчны бариулд хуруугаараа хүрээрэй. Жижиг навчинцарууд юу болохыг хараарай.")));
+            ? QStringLiteral("Нэг навчны үзүүр дээр дараарай. Жижиг навчинцарууд юу болохыг хараарай.")
+            : QStringLiteral("Нэг навчны бариул дээр дараарай. Жижиг навчинцарууд юу болохыг хараарай.")));
     if (m_lab.touched) {
         column->addSpacing(10);
         column->add(okBox("Навчинцарууд хос хосоороо хумигдлаа!", "Хүрэхэд хумигддаг тул «ичимхий» гэж нэрлэдэг."));
@@ -450,7 +450,7 @@ QGraphicsWidget* BioMimosaLabScreen::touchBody()
 QGraphicsWidget* BioMimosaLabScreen::holdBody()
 {
     auto* column = static_cast<ui::Column*>(
-        bodyColumn(QStringLiteral("Өөр навчны бариулыг хуруугаараа удаан дарж бариарай.")));
+        bodyColumn(QStringLiteral("Өөр навчны бариулыг удаан дарж бариарай.")));
     if (m_lab.held) {
         column->addSpacing(10);
         column->add(okBox("Навч бүхэлдээ унжлаа!"));
