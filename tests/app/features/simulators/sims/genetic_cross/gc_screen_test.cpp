@@ -3,10 +3,12 @@
 #include "app/features/simulators/sims/genetic_cross/model/gc_layout.h"
 #include "app/features/simulators/sims/genetic_cross/view/gc_paint.h"
 #include "app/features/simulators/sims/genetic_cross/view/gc_screen.h"
+#include "app/features/simulators/sims/sim_kits.h"
 #include "platform/ui/a11y/semantics.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QSet>
 #include <algorithm>
 
 using namespace zirvel;
@@ -316,3 +318,65 @@ TEST(GcGlyphPainterTest, SmallFourOClocksKeepTheirBloomsReadable)
 }
 
 }  // namespace
+
+// Each lesson record the biology catalogue ships opens the lab on the organism, parents or test
+// subject that its slug names: the record is read as the catalogue reads it and built by the
+// dispatcher, as the list's card opens it.
+TEST(GcScreenTest, EveryLessonRecordOfTheCatalogueOpensAtItsStart)
+{
+    struct Case {
+        const char* id;
+        GcMode mode;
+        const char* gene;
+        const char* mom;
+        const char* dad;
+        const char* subject;
+    };
+    const Case cases[] = {
+        {"bio-sim-erliizjuuleg", GcMode::cross, "pea-color", "Yy", "Yy", "cattle"},
+        {"bio-sim-erliizjuuleg-shinjilgee", GcMode::test, "cattle-polled", "Mm", "Mm", "cattle"},
+        {"bio-sim-erliizjuuleg-tsus", GcMode::cross, "human-abo", "IAi", "IBi", "cattle"},
+        {"bio-sim-erliizjuuleg-ongo", GcMode::cross, "human-colour-vision", "XBXb", "XBY", "cattle"},
+        {"bio-sim-erliizjuuleg-yalaa", GcMode::cross, "fly-eye", "XRXR", "XrY", "cattle"},
+        {"bio-sim-erliizjuuleg-mirabilis", GcMode::cross, "mirabilis", "CRCW", "CRCW", "cattle"},
+        {"bio-sim-erliizjuuleg-tuulai", GcMode::cross, "rabbit", "Cc", "chc", "cattle"},
+        {"bio-sim-erliizjuuleg-albinizm", GcMode::cross, "human-albinism", "Aa", "Aa", "cattle"},
+    };
+    test_support::TestEnv env;
+    ASSERT_TRUE(registerSimulatorKits().isEmpty());
+    const std::vector<Simulator> lessons = shippedBioSimulators("bio_genetic_cross");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const auto record = std::find_if(lessons.begin(), lessons.end(), [&](const Simulator& sim) {
+            return sim.id == QLatin1String(c.id);
+        });
+        ASSERT_NE(record, lessons.end()) << "no shipped record " << c.id;
+        EXPECT_FALSE(record->title.isEmpty());
+        EXPECT_FALSE(record->summary.isEmpty());
+        EXPECT_FALSE(record->description.isEmpty());
+        SimScreenOf<BioGeneticCrossSimulator> x;
+        x.openRecord(*record);
+        ASSERT_TRUE(x.screen);
+        const GcController& lab = x.screen->controller();
+        EXPECT_EQ(lab.mode(), c.mode);
+        EXPECT_EQ(lab.gene().id, QLatin1String(c.gene));
+        EXPECT_EQ(lab.mom().notation(lab.gene()), QLatin1String(c.mom));
+        EXPECT_EQ(lab.dad().notation(lab.gene()), QLatin1String(c.dad));
+        EXPECT_EQ(lab.subject().id, QLatin1String(c.subject));
+        EXPECT_FALSE(lab.tasksOn());
+        EXPECT_EQ(lab.brood().total, 0);
+        EXPECT_FALSE(x.shown(QStringLiteral("bio-not-yet")));
+        if (c.mode == GcMode::cross)
+            EXPECT_TRUE(x.textOf(QStringLiteral("gc-p")).startsWith(QStringLiteral("P: ") + c.mom))
+                << x.textOf(QStringLiteral("gc-p")).toStdString();
+        else
+            EXPECT_EQ(x.textOf(QStringLiteral("gc-subject")), s("Мухар бух: M_"));
+    }
+    // No two records share a slug, and none is shipped that the table does not name.
+    QSet<QString> slugs;
+    for (const Simulator& sim : lessons) {
+        EXPECT_FALSE(slugs.contains(sim.slug)) << sim.slug.toStdString();
+        slugs.insert(sim.slug);
+    }
+    EXPECT_EQ(lessons.size(), std::size(cases));
+}
