@@ -78,8 +78,9 @@ private:
     void setFieldPainters();
     QGraphicsWidget* header();
     QGraphicsWidget* body();
-    QGraphicsWidget* crossControls();
-    QGraphicsWidget* testControls();
+    // The pickers for a card content h high (the compact cross pickers scroll at fixed heights).
+    QGraphicsWidget* crossControls(double h);
+    QGraphicsWidget* testControls(double h);
     QGraphicsWidget* punnettCard();
     QGraphicsWidget* optionsCard();
     QGraphicsWidget* resultsCard();
