@@ -182,7 +182,9 @@ double gcBottomBarHeight(double columnHeight)
 
 double gcActionAreaWidth(double barWidth, bool compact)
 {
-    return compact ? 164 : std::clamp(0.4 * barWidth, 140.0, 184.0);
+    // Compact: room for "+1", "+10" and "+100" whole at the compact text size beside the clear
+    // button (at 164 the "+1" had 7.5 for its label and showed "…").
+    return compact ? 188 : std::clamp(0.4 * barWidth, 140.0, 184.0);
 }
 
 QRectF gcPreviewCard(QSizeF box)

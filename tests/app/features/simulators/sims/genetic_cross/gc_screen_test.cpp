@@ -1,4 +1,5 @@
 #include "../sim_screen_host.h"
+#include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/genetic_cross/model/gc_layout.h"
 #include "app/features/simulators/sims/genetic_cross/view/gc_paint.h"
@@ -492,5 +493,44 @@ TEST(GcPasturePainterTest, TheMeadowFillsThePaddockToItsRoundedEdge)
         for (const QPoint corner : {QPoint(0, 0), QPoint(W - 1, 0), QPoint(0, H - 1), QPoint(W - 1, H - 1)})
             EXPECT_EQ(qAlpha(image.pixel(corner)), 0) << corner.x() << "," << corner.y();
         EXPECT_EQ(qAlpha(image.pixel(int(kGcPastureCorner), H - 1)), 255);
+    }
+}
+
+// In the compact layout every offspring button shows its whole label ("+1" had too little room
+// left beside "+10", "+100" and the clear button, and read "…").
+TEST(GcScreenTest, CompactOffspringButtonsShowTheirWholeLabels)
+{
+    const auto labelOf = [](const QGraphicsItem* item) -> const FitText* {
+        std::function<const FitText*(const QGraphicsItem*)> walk = [&](const QGraphicsItem* i) -> const FitText* {
+            if (auto* t = dynamic_cast<const FitText*>(i))
+                return t;
+            for (const QGraphicsItem* child : i->childItems())
+                if (const FitText* t = walk(child))
+                    return t;
+            return nullptr;
+        };
+        return walk(item);
+    };
+    for (const QSizeF window : {QSizeF(791, 440), QSizeF(640, 360)}) {
+        for (const bool test : {false, true}) {
+            SCOPED_TRACE(testing::Message() << window.width() << (test ? " test" : " cross"));
+            GcScreen x;
+            x.open(window);
+            ASSERT_TRUE(x.screen->compact());
+            if (test)
+                x.tap(QStringLiteral("gc-mode-1"));
+            QCoreApplication::processEvents();
+            const QStringList keys = test ? QStringList{"gc-add1", "gc-add10"}
+                                          : QStringList{"gc-add1", "gc-add10", "gc-add100"};
+            for (const QString& key : keys) {
+                const QGraphicsWidget* button = x.find(key);
+                ASSERT_TRUE(button) << key.toStdString();
+                const FitText* label = labelOf(button);
+                ASSERT_TRUE(label) << key.toStdString();
+                EXPECT_FALSE(label->paragraphExceeded())
+                    << key.toStdString() << ": " << label->shownText().toStdString();
+                EXPECT_FALSE(label->shownText().contains(QChar(0x2026))) << key.toStdString();
+            }
+        }
     }
 }
