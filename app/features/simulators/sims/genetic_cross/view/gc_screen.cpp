@@ -144,8 +144,9 @@ public:
     {
         auto* name = bioFitText(genotype.notation(gene), 14, 900, AppColors::ink, 1, 7,
                                 Qt::AlignCenter);
+        // Two lines for a caption of two words ("Junge, farbenblind") in a narrow cell.
         auto* cap = bioFitText(gcCellCaption(organism, gene, genotype), compact ? 12.5 : 9, 700,
-                               kNote, 1, compact ? 5 : 6, Qt::AlignCenter);
+                               kNote, 2, compact ? 5 : 6, Qt::AlignCenter);
         m_name = adopted(name);
         m_caption = adopted(cap);
     }
@@ -556,12 +557,23 @@ QGraphicsWidget* BioGeneticCrossSimulator::gtChip(const QString& notation, const
 {
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
-    col->addFlex(bioFitText(notation, 13, 900, AppColors::ink, 1, m_compact ? 12.1 : 7,
-                            Qt::AlignCenter),
-                 6);
-    col->addFlex(bioFitText(caption, m_compact ? 12.5 : 8.5, 700, kNote, m_compact ? 2 : 1,
-                            m_compact ? 12.1 : 6, Qt::AlignCenter),
-                 m_compact ? 5 : 4);
+    auto* name = bioFitText(notation, 13, 900, AppColors::ink, 1, m_compact ? 12.1 : 7,
+                            Qt::AlignCenter);
+    // The notation keeps one line; the caption takes the rest, room for two lines when it has
+    // two words ("алып жүрүүчү").
+    const bool twoWords = caption.contains(QLatin1Char(' '));
+    auto* under = bioFitText(caption, m_compact ? 12.5 : 8.5, 700, kNote,
+                             m_compact || twoWords ? 2 : 1, m_compact ? 12.1 : 6, Qt::AlignCenter);
+    if (m_compact) {
+        col->add(sized(name, -1, 15));
+        col->addFlex(under, 1);
+    } else if (twoWords) {
+        col->add(sized(name, -1, 14));
+        col->addFlex(under, 1);
+    } else {
+        col->addFlex(name, 6);
+        col->addFlex(under, 4);
+    }
     QColor border = QColor::fromRgba(AppColors::ink);
     if (!selected)
         border.setAlphaF(0.4);
@@ -584,7 +596,17 @@ QGraphicsWidget* BioGeneticCrossSimulator::crossControls(double h)
     const bool twoWords = std::any_of(genesShown.begin(), genesShown.end(), [](const GcGene& g) {
         return zirvel::tr(g.trait).contains(QLatin1Char(' '));
     });
-    const GcCrossRows rows = gcCrossRows(gene, h, m_compact, twoWords);
+    GcCrossRows rows = gcCrossRows(gene, h, m_compact, twoWords);
+    if (m_compact) {
+        // A shown caption that may break into two lines ("Gruppe A") needs the taller chip rows
+        // as a long one does.
+        for (const GcSex sex : {GcSex::female, GcSex::male})
+            for (const GcGenotype& g : gcGenotypeOptions(gene, sex)) {
+                const QString shown = zirvel::tr(gcGenotypeCaption(gene, g));
+                if (shown.size() > 8 || shown.contains(QLatin1Char(' ')))
+                    rows.chip = 46;
+            }
+    }
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
     col->add(title(zirvel::tr(src("ОРГАНИЗМ"))));
@@ -614,7 +636,7 @@ QGraphicsWidget* BioGeneticCrossSimulator::crossControls(double h)
         genes->addFlex(seg(zirvel::tr(g.trait), id == gene.id,
                            [this, id] { m_controller->pickGene(id); }, QStringLiteral("gc-gene-") + id,
                            10),
-                       gcGeneSegmentWeight(g.trait, m_compact));
+                       gcGeneSegmentWeight(zirvel::tr(g.trait), m_compact));
     }
     col->add(sized(genes, -1, rows.gene));
     col->addSpacing(3);
@@ -790,10 +812,10 @@ QGraphicsWidget* BioGeneticCrossSimulator::punnettCard()
     col->addSpacing(2);
     col->add(sized(keyed(bioFitText(QStringLiteral("P: ") + parentText(c.mom()) +
                                         QStringLiteral(" × ") + parentText(c.dad()),
-                                    m_compact ? 12.5 : 11.5, 800, AppColors::ink, m_compact ? 2 : 1,
+                                    m_compact ? 12.5 : 11.5, 800, AppColors::ink, m_compact ? 3 : 1,
                                     m_compact ? 12.1 : 7),
                          QStringLiteral("gc-p")),
-                   -1, m_compact ? 30 : 15));
+                   -1, m_compact ? 42 : 15));
     col->addSpacing(3);
 
     const auto pill = [this](const QString& label, quint32 colour) {
@@ -947,8 +969,8 @@ QGraphicsWidget* BioGeneticCrossSimulator::field()
         centre->setCrossAlign(ui::CrossAlign::Stretch);
         centre->addStretch(1);
         auto* t = bioFitText(trArgs(src("«+1» дарж {0} гарга"), {zirvel::tr(c.organism().youngWord)}),
-                             m_compact ? 12.5 : 10.5, 700, kMuted, 2, m_compact ? 12.1 : 6.5,
-                             Qt::AlignCenter);
+                             m_compact ? 12.5 : 10.5, 700, kMuted, m_compact ? 3 : 2,
+                             m_compact ? 12.1 : 6.5, Qt::AlignCenter);
         centre->add(t);
         centre->addStretch(1);
         inside = centre;
@@ -1014,7 +1036,7 @@ QGraphicsWidget* BioGeneticCrossSimulator::resultsCard()
         row->add(swatch);
         row->addSpacing(4);
         row->add(sized(bioFitText(label, m_compact ? 12.5 : 11, 800, AppColors::ink, 1, 6.5),
-                       gene.xLinked() ? 84 : 66, rowH));
+                       gene.xLinked() ? 96 : 66, rowH));
         row->add(sized(count, 34, rowH));
         row->addSpacing(5);
         row->addFlex(sized(bar, -1, rowH), 1);
@@ -1022,10 +1044,12 @@ QGraphicsWidget* BioGeneticCrossSimulator::resultsCard()
         col->add(sized(row, -1, rowH));
         col->addSpacing(3);
     }
+    // Four expected shares may take a second line in a longer language.
+    const bool many = classes.size() >= 4;
     col->add(sized(caption(trArgs(src("Хар зураас — хүлээгдэх: {0}"),
                                   {expected.join(QStringLiteral(", "))}),
-                           m_compact ? 3 : 1, kNote, true, m_compact ? 12.5 : 9.5),
-                   -1, m_compact ? 43 : 12));
+                           m_compact ? 3 : many ? 2 : 1, kNote, true, m_compact ? 12.5 : 9.5),
+                   -1, m_compact ? 43 : many ? 22 : 12));
     col->addSpacing(2);
     m_live.genotypes = bioFitText(genotypeCountsText(), m_compact ? 12.5 : 10, 800, AppColors::ink,
                                   1, m_compact ? 5 : 6.5);
@@ -1092,8 +1116,8 @@ QGraphicsWidget* BioGeneticCrossSimulator::testResultsCard()
         centre->setCrossAlign(ui::CrossAlign::Stretch);
         centre->addStretch(1);
         centre->add(bioFitText(trArgs(src("«+1» дарж {0} гарга"), {zirvel::tr(sj.youngWord)}),
-                               m_compact ? 12.5 : 10.5, 700, kMuted, 2, m_compact ? 12.1 : 6.5,
-                               Qt::AlignCenter));
+                               m_compact ? 12.5 : 10.5, 700, kMuted, m_compact ? 3 : 2,
+                               m_compact ? 12.1 : 6.5, Qt::AlignCenter));
         centre->addStretch(1);
         stack->add(new ui::Padding(QMarginsF(5, 5, 5, 5), centre));
     } else {
@@ -1112,9 +1136,28 @@ QGraphicsWidget* BioGeneticCrossSimulator::testResultsCard()
     }
     if (note) {
         col->addSpacing(4);
-        m_live.note = bioFitText(note->first, 10.5, 900, note->second, 3, 6.5);
-        col->add(keyed(sized(boxed(m_live.note,
-                                   AppColors::white, note->second, 2, 10, QMarginsF(7, 4, 7, 4)),
+        QGraphicsWidget* inside = nullptr;
+        if (m_compact) {
+            // The compact note keeps the compact reading size; a verdict longer than its three
+            // lines opens whole on a reading page.
+            m_live.note = bioFitText(note->first, 12.5, 900, note->second, 3, 12.1);
+            auto* row = new ui::Row;
+            row->setCrossAlign(ui::CrossAlign::Center);
+            row->addFlex(m_live.note.data(), 1);
+            row->addSpacing(2);
+            row->add(new SimReadableIcon(22));
+            inside = new BioReadableTap(
+                [this] {
+                    const GcTestCross& now = m_controller->test();
+                    return simReadablePage(
+                        {now.result ? now.result->text : testNoteText().value_or(QString())});
+                },
+                row, QStringLiteral("gc-verdict-open"));
+        } else {
+            m_live.note = bioFitText(note->first, 10.5, 900, note->second, 3, 6.5);
+            inside = m_live.note;
+        }
+        col->add(keyed(sized(boxed(inside, AppColors::white, note->second, 2, 10, QMarginsF(7, 4, 7, 4)),
                              -1, 48),
                        QStringLiteral("gc-verdict")));
     }

@@ -534,3 +534,33 @@ TEST(GcScreenTest, CompactOffspringButtonsShowTheirWholeLabels)
         }
     }
 }
+
+// In the compact layout the test's verdict stays at the compact reading size, and a tap on it
+// opens the whole verdict on a reading page (at 10.5 shrinking to 6.5 it read at about 5 px).
+TEST(GcScreenTest, TheCompactVerdictReadsAtReadingSizeAndOpensWhole)
+{
+    GcScreen x;
+    x.open({791, 440});
+    ASSERT_TRUE(x.screen->compact());
+    x.tap(QStringLiteral("gc-mode-1"));
+    x.tap(QStringLiteral("gc-add10"));
+    x.tap(QStringLiteral("gc-guess-hom"));
+    ASSERT_TRUE(x.c().test().result);
+    QCoreApplication::processEvents();
+    const QGraphicsWidget* box = x.find(QStringLiteral("gc-verdict"));
+    ASSERT_TRUE(box);
+    std::function<const FitText*(const QGraphicsItem*)> walk = [&](const QGraphicsItem* i) -> const FitText* {
+        if (auto* t = dynamic_cast<const FitText*>(i))
+            return t;
+        for (const QGraphicsItem* child : i->childItems())
+            if (const FitText* t = walk(child))
+                return t;
+        return nullptr;
+    };
+    const FitText* note = walk(box);
+    ASSERT_TRUE(note);
+    EXPECT_GE(note->fittedSize(), 12.1);
+    const auto* open = x.find<SimReadableTap>(QStringLiteral("gc-verdict-open"));
+    ASSERT_TRUE(open);
+    EXPECT_EQ(open->content().paragraphs, QStringList{x.c().test().result->text});
+}
