@@ -676,7 +676,9 @@ QGraphicsWidget* BioGeneticCrossSimulator::crossControls(double h)
                                     },
                                     QStringLiteral("gc-%1-%2")
                                         .arg(mother ? QStringLiteral("mom") : QStringLiteral("dad"), n)),
-                             m_compact ? gcChipWeight(n, shownCaption) : 1);
+                             m_compact ? gcChipWeight(n, shownCaption)
+                                             + (shownCaption.contains(QLatin1Char(' ')) ? 2 : 0)
+                                       : 1);
             }
             box->add(sized(row, -1, rows.chip));
         }
@@ -941,9 +943,10 @@ QGraphicsWidget* BioGeneticCrossSimulator::optionsCard()
         }
         box->addFlex(mini, 1);
         box->addSpacing(2);
+        // Two compact lines, for a ratio of two long words ("1 мүйүзсүз : 1 мүйүздүү").
         box->add(sized(bioFitText(cross.phenotypeRatioText(), m_compact ? 12.5 : 10, 800,
-                                  AppColors::ink, 1, m_compact ? 12.1 : 6.5),
-                       -1, m_compact ? 14 : 13));
+                                  AppColors::ink, m_compact ? 2 : 1, m_compact ? 12.1 : 6.5),
+                       -1, m_compact ? 27 : 13));
         const bool marked = t.locked() && het == t.hiddenHet;
         QGraphicsWidget* shown = box;
         if (marked)
