@@ -16,6 +16,7 @@
 #include "platform/time/animation_controller.h"
 #include "platform/time/curves.h"
 #include "platform/ui/input/gesture_area.h"
+#include "platform/ui/layout/layout_builder.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
@@ -40,6 +41,8 @@ constexpr quint32 kGreen = 0xFF1A936F;
 constexpr quint32 kRed = 0xFFD94B3D;
 constexpr quint32 kFather = 0xFF3D84C6;
 constexpr quint32 kMother = 0xFFC2185B;
+// The height the pickers are built for before the card is given its own.
+constexpr double kControlsNaturalHeight = 330;
 
 QString src(const char* text)
 {
@@ -487,7 +490,18 @@ QGraphicsWidget* BioGeneticCrossSimulator::body()
 
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Stretch);
-    row->addFlex(card(cross ? crossControls() : testControls(),
+    // The pickers' rows follow the height the card gets; the compact pickers scroll at fixed
+    // heights instead.
+    QGraphicsWidget* controls = nullptr;
+    if (cross && m_compact) {
+        controls = crossControls(0);
+    } else {
+        controls = new ui::LayoutBuilder([this, cross](QSizeF space, QGraphicsWidget*) {
+            const double h = space.height() > 0 ? space.height() : kControlsNaturalHeight;
+            return cross ? crossControls(h) : testControls(h);
+        });
+    }
+    row->addFlex(card(controls,
                       cross ? QStringLiteral("gc-controls") : QStringLiteral("gc-test-controls")),
                  m_compact ? 38 : 31);
     row->addSpacing(7);
@@ -561,16 +575,18 @@ QGraphicsWidget* BioGeneticCrossSimulator::gtChip(const QString& notation, const
     return area;
 }
 
-QGraphicsWidget* BioGeneticCrossSimulator::crossControls()
+QGraphicsWidget* BioGeneticCrossSimulator::crossControls(double h)
 {
     GcController& c = *m_controller;
     const GcGene gene = c.gene();
     const QString organism = c.organism().id;
+    const auto& genesShown = gcOrganismOf(gene).genes;
+    const bool twoWords = std::any_of(genesShown.begin(), genesShown.end(), [](const GcGene& g) {
+        return zirvel::tr(g.trait).contains(QLatin1Char(' '));
+    });
+    const GcCrossRows rows = gcCrossRows(gene, h, m_compact, twoWords);
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
-    // Rows sized from the room the card gets in the regular layout.
-    const double h = 300;
-    const double a = m_compact ? 30 : std::clamp(0.075 * h, 21.0, 27.0);
     col->add(title(zirvel::tr(src("ОРГАНИЗМ"))));
     col->addSpacing(3);
     const auto& organisms = gcOrganisms();
@@ -587,42 +603,49 @@ QGraphicsWidget* BioGeneticCrossSimulator::crossControls()
         }
         if (i > 0)
             col->addSpacing(3);
-        col->add(sized(row, -1, a));
+        col->add(sized(row, -1, rows.organism));
     }
     col->addSpacing(4);
     auto* genes = new ui::Row;
     genes->setSpacing(3);
     genes->setCrossAlign(ui::CrossAlign::Stretch);
-    for (const GcGene& g : gcOrganismOf(gene).genes) {
+    for (const GcGene& g : genesShown) {
         const QString id = g.id;
         genes->addFlex(seg(zirvel::tr(g.trait), id == gene.id,
                            [this, id] { m_controller->pickGene(id); }, QStringLiteral("gc-gene-") + id,
                            10),
                        gcGeneSegmentWeight(g.trait, m_compact));
     }
-    col->add(sized(genes, -1, a));
+    col->add(sized(genes, -1, rows.gene));
     col->addSpacing(3);
-    col->add(sized(keyed(caption(zirvel::tr(gene.note), 3, kNote, false), QStringLiteral("gc-rule")),
-                   -1, m_compact ? 48 : 26));
+    if (m_compact)
+        col->add(keyed(bioFitText(zirvel::tr(gene.note), 13.5, 700, kNote, 6, 13.4),
+                       QStringLiteral("gc-rule")));
+    else
+        col->add(sized(keyed(caption(zirvel::tr(gene.note), 3, kNote, false), QStringLiteral("gc-rule")),
+                       -1, rows.rule));
     const auto chips = [&](bool mother) {
         const auto options = gcGenotypeOptions(gene, mother ? GcSex::female : GcSex::male);
         const GcGenotype current = mother ? c.mom() : c.dad();
         auto* box = new ui::Column;
         box->setSpacing(3);
         box->setCrossAlign(ui::CrossAlign::Stretch);
-        const double rowH = gcChipRowHeight(gene, m_compact ? 400 : 330, m_compact);
         for (size_t i = 0; i < options.size(); i += 3) {
             auto* row = new ui::Row;
             row->setSpacing(3);
             row->setCrossAlign(ui::CrossAlign::Stretch);
+            // Regular rows keep three equal columns; compact rows share their width by the chips'
+            // words, with no empty column.
             for (size_t j = i; j < i + 3; ++j) {
                 if (j >= options.size()) {
-                    row->addFlex(new ui::SizedBox(QSizeF(1, 1)), 1);
+                    if (!m_compact)
+                        row->addFlex(new ui::SizedBox(QSizeF(1, 1)), 1);
                     continue;
                 }
                 const GcGenotype g = options[j];
                 const QString n = g.notation(gene);
-                row->addFlex(gtChip(n, zirvel::tr(gcGenotypeCaption(gene, g)), g == current,
+                const QString shownCaption = zirvel::tr(gcGenotypeCaption(gene, g));
+                row->addFlex(gtChip(n, shownCaption, g == current,
                                     [this, g, mother] {
                                         if (mother)
                                             m_controller->setMom(g);
@@ -631,9 +654,9 @@ QGraphicsWidget* BioGeneticCrossSimulator::crossControls()
                                     },
                                     QStringLiteral("gc-%1-%2")
                                         .arg(mother ? QStringLiteral("mom") : QStringLiteral("dad"), n)),
-                             1);
+                             m_compact ? gcChipWeight(n, shownCaption) : 1);
             }
-            box->add(sized(row, -1, rowH));
+            box->add(sized(row, -1, rows.chip));
         }
         return box;
     };
@@ -652,13 +675,14 @@ QGraphicsWidget* BioGeneticCrossSimulator::crossControls()
     return scroll;
 }
 
-QGraphicsWidget* BioGeneticCrossSimulator::testControls()
+QGraphicsWidget* BioGeneticCrossSimulator::testControls(double h)
 {
     GcController& c = *m_controller;
     const GcTestSubject& sj = c.subject();
     const GcTestCross& t = c.test();
     const bool locked = t.locked();
-    const double g = m_compact ? 36 : 32;
+    const GcTestRows rows = gcTestRows(h, m_compact);
+    const double g = rows.pair;
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
     col->add(title(zirvel::tr(src("ШАЛГАХ БОДГАЛЬ"))));
@@ -673,7 +697,7 @@ QGraphicsWidget* BioGeneticCrossSimulator::testControls()
                               QStringLiteral("gc-sub-") + id),
                           1);
     }
-    col->add(sized(subjects, -1, 26));
+    col->add(sized(subjects, -1, rows.subject));
     col->addSpacing(4);
 
     const QString hidden = t.hidden().notation(sj.gene);
@@ -694,7 +718,7 @@ QGraphicsWidget* BioGeneticCrossSimulator::testControls()
     subjectRow->addSpacing(6);
     subjectRow->addFlex(lines, 1);
     col->add(sized(boxed(subjectRow, AppColors::white, AppColors::ink, 2, 10, QMarginsF(6, 3, 6, 3)),
-                   -1, 46));
+                   -1, rows.box));
     col->addSpacing(3);
     col->add(sized(caption(zirvel::tr(sj.gene.note), 2, kNote, false), -1, m_compact ? 36 : 22));
     col->addSpacing(4);
@@ -1121,80 +1145,35 @@ QGraphicsWidget* BioGeneticCrossSimulator::withSuccess(QGraphicsWidget* cardWidg
                        -1, m_compact ? 40 : 30));
         stack->add(new ui::Padding(QMarginsF(8, 0, 8, 8), col), Qt::AlignBottom | Qt::AlignHCenter);
     } else {
-        stack->add(new ui::Padding(QMarginsF(10, 0, 10, 10),
-                                   new BioBadge(src("Бүх даалгаврыг гүйцэтгэлээ!"), kGreen, 12.5, 2)),
+        stack->add(new ui::Padding(QMarginsF(10, 0, 10, 10), bioAllTasksDoneBadge()),
                    Qt::AlignBottom | Qt::AlignHCenter);
     }
     return stack;
 }
 
-QGraphicsWidget* BioGeneticCrossSimulator::taskPanel()
+BioTaskState BioGeneticCrossSimulator::taskState()
 {
     GcController& c = *m_controller;
-    const bool done = c.tasksDone();
-    auto* row = new ui::Row;
-    row->setCrossAlign(ui::CrossAlign::Center);
-    row->add(boxed(bioFitText(done ? QStringLiteral("✓")
-                                   : QStringLiteral("%1/%2").arg(c.taskIndex() + 1).arg(kGcTaskCount),
-                              m_compact ? 12.5 : 11, 900, AppColors::white, 1, 8, Qt::AlignCenter),
-                   AppColors::ink, AppColors::ink, 1, 10, QMarginsF(7, 2, 7, 2)));
-    row->addSpacing(7);
-    auto* col = new ui::Column;
-    col->setCrossAlign(ui::CrossAlign::Stretch);
-    const QString task = done ? zirvel::tr(src("Сайн байна! Дахин эхлүүлж болно."))
-                              : gcTaskText(*c.currentTask());
-    col->add(simBarText(task, AppText::body(m_compact ? 12.5 : 11, {.color = AppColors::ink, .weight = 800}),
-                        2, m_compact ? 12.5 : 10, 1, QStringLiteral("gc-task-text")));
-    const auto check = c.currentCheck();
-    if (!done && !c.taskSolved() && check && check->hint)
-        col->add(simBarText(*check->hint,
-                            AppText::body(m_compact ? 12.5 : 10, {.color = kHint, .weight = 700}), 1,
-                            m_compact ? 12.5 : 9, 3, QStringLiteral("gc-task-hint")));
-    row->addFlex(col, 1);
-    row->add(new SimReadableIcon(26));
-    row->addSpacing(2);
-    if (done) {
-        row->add(sized(new BioButton({.label = src("Дахин"),
-                                      .onTap = [this] { m_controller->restartTasks(); },
-                                      .fontSize = m_compact ? 12.5 : 11,
-                                      .key = QStringLiteral("gc-task-restart")}),
-                       64, 30));
-    } else if (!c.taskSolved()) {
-        row->add(sized(new BioButton({.label = QString(),
-                                      .onTap = [this] { m_controller->nextTask(); },
-                                      .foreground = kMuted,
-                                      .icon = KitIcon::arrowForward,
-                                      .key = QStringLiteral("gc-task-skip")}),
-                       26, 36));
-    }
-    return new BioReadableTap([this] { return taskReadable(); }, row,
-                              QStringLiteral("gc-task-open"));
-}
-
-SimReadableContent BioGeneticCrossSimulator::taskReadable()
-{
-    GcController& c = *m_controller;
-    SimReadableContent page;
-    page.heading = trArgs(src("Даалгавар {0}/{1}"),
-                          {QString::number(c.tasksDone() ? kGcTaskCount : c.taskIndex() + 1),
-                           QString::number(kGcTaskCount)});
-    if (c.tasksDone()) {
-        page.paragraphs = {zirvel::tr(src("Бүх даалгаврыг гүйцэтгэлээ! Дахин эхлүүлж болно."))};
-        page.action = [this] { m_controller->restartTasks(); };
-        page.actionLabel = zirvel::tr(src("Дахин эхлүүлэх"));
-        return page;
-    }
-    page.paragraphs = {gcTaskText(*c.currentTask())};
-    if (!c.taskSolved()) {
+    BioTaskState s{.index = c.taskIndex(),
+                   .count = kGcTaskCount,
+                   .done = c.tasksDone(),
+                   .solved = c.taskSolved(),
+                   .next = [this] { m_controller->nextTask(); },
+                   .restart = [this] { m_controller->restartTasks(); }};
+    if (!s.done) {
+        s.text = gcTaskText(*c.currentTask());
         const auto check = c.currentCheck();
         if (check && check->hint)
-            page.hint = *check->hint;
+            s.hint = *check->hint;
     }
-    page.action = [this] { m_controller->nextTask(); };
-    page.actionLabel = zirvel::tr(!c.taskSolved()                        ? src("Дараах")
-                                  : c.taskIndex() == kGcTaskCount - 1 ? src("Дуусгах")
-                                                                      : src("Дараагийн даалгавар"));
-    return page;
+    return s;
+}
+
+QGraphicsWidget* BioGeneticCrossSimulator::taskPanel()
+{
+    // The compact bar keeps every task text at the compact layout's reading size.
+    const BioTaskLook look = m_compact ? BioTaskLook{12.5, 12.5, 12.5, 12.5, 12.5} : BioTaskLook{};
+    return bioTaskColumn([this] { return taskState(); }, look, QStringLiteral("gc"));
 }
 
 QGraphicsWidget* BioGeneticCrossSimulator::actions()
@@ -1268,8 +1247,7 @@ QGraphicsWidget* BioGeneticCrossSimulator::bottomBar()
             left = row;
         }
     }
-    auto* leftBox = boxed(left, c.tasksOn() ? kCream : AppColors::white, AppColors::ink, 2.5, 14,
-                          QMarginsF(m_compact ? 7 : 9, 2, m_compact ? 7 : 9, 2));
+    auto* leftBox = bioBarMessageBox(left, c.tasksOn(), m_compact);
 
     const bool compact = m_compact;
     return new BioBarRow(leftBox, actions(),
