@@ -58,6 +58,13 @@ QGraphicsWidget* boxed(QGraphicsWidget* child, const QColor& fill, const QColor&
     return simCard(child, simBox(fill, border, width, radius), padding);
 }
 
+// A row of a fixed height that grows with its child when the frame shrinks and raises the
+// text sizes.
+QGraphicsWidget* slot(QGraphicsWidget* child, double h)
+{
+    return new BioSlot(h, child);
+}
+
 template <class W> W* keyed(W* w, const QString& key)
 {
     w->setObjectName(key);
@@ -679,7 +686,7 @@ QGraphicsWidget* BioCarbonSimulator::values(const std::vector<std::pair<QString,
         row->add(keyed(bioFitText(rows[i].second, size, 900, AppColors::ink, 1, 8,
                                   Qt::AlignRight | Qt::AlignVCenter),
                        QStringLiteral("cc-values-%1").arg(i)));
-        col->add(sized(row, -1, m_compact ? 17 : 16));
+        col->add(slot(row, m_compact ? 17 : 16));
     }
     return keyed(boxed(col, colour(kCream), colour(kCream), 0, 8, QMarginsF(6, 2, 6, 2)),
                  QStringLiteral("cc-values"));
@@ -722,26 +729,26 @@ QGraphicsWidget* BioCarbonSimulator::cycleControls()
     }
     auto* atom = new ui::Column;
     atom->setCrossAlign(ui::CrossAlign::Stretch);
-    atom->add(sized(keyed(boxed(trail, colour(kCream), colour(kCream), 0, 8, QMarginsF(6, 1, 6, 1)),
-                          QStringLiteral("cc-trail")),
-                    -1, 34));
+    atom->add(slot(keyed(boxed(trail, colour(kCream), colour(kCream), 0, 8, QMarginsF(6, 1, 6, 1)),
+                         QStringLiteral("cc-trail")),
+                   34));
     atom->addSpacing(3);
-    atom->add(sized(seg(ccTextArgs("Шилжилт {0} · алга болоогүй", {QString::number(path.size())}), false,
+    atom->add(slot(seg(ccTextArgs("Шилжилт {0} · алга болоогүй", {QString::number(path.size())}), false,
                         c.atomResetEnabled() ? std::function<void()>([this] { m_controller->resetAtom(); })
                                              : std::function<void()>(),
                         QStringLiteral("cc-atom-reset")),
-                    -1, m_compact ? h : h - 3));
+                    m_compact ? h : h - 3));
     col->add(section(ccText("АТОМЫН ЗАМ"), atom));
 
     auto* switches = new ui::Column;
     switches->setCrossAlign(ui::CrossAlign::Stretch);
     switches->setSpacing(3);
-    switches->add(sized(seg(ccText("Задлагч үгүй"), c.noDecomposers(), [this] { m_controller->toggleNoDecomposers(); },
+    switches->add(slot(seg(ccText("Задлагч үгүй"), c.noDecomposers(), [this] { m_controller->toggleNoDecomposers(); },
                             QStringLiteral("cc-nodec")),
-                        -1, h - 3));
-    switches->add(sized(seg(ccText("Фотосинтез үгүй"), c.noPhotosynthesis(),
+                        h - 3));
+    switches->add(slot(seg(ccText("Фотосинтез үгүй"), c.noPhotosynthesis(),
                             [this] { m_controller->toggleNoPhotosynthesis(); }, QStringLiteral("cc-nophoto")),
-                        -1, h - 3));
+                        h - 3));
     col->add(section(ccText("ҮЙЛ ЯВЦЫГ ЗОГСООХ"), switches));
 
     const auto guess = [&](CcStore s) {
@@ -868,9 +875,9 @@ QGraphicsWidget* BioCarbonSimulator::greenhouseControls()
         guesses->setCrossAlign(ui::CrossAlign::Stretch);
         guesses->setSpacing(3);
         for (CcJarGuess g : {CcJarGuess::air, CcJarGuess::co2, CcJarGuess::same})
-            guesses->add(sized(seg(ccJarGuessLabel(g), c.jarGuess() == g, [this, g] { m_controller->setJarGuess(g); },
+            guesses->add(slot(seg(ccJarGuessLabel(g), c.jarGuess() == g, [this, g] { m_controller->setJarGuess(g); },
                                    QStringLiteral("cc-jguess-") + keys[int(g)], kOrange),
-                               -1, h - 4));
+                               h - 4));
         col->add(section(ccText("АЛЬ САВ ИЛҮҮ ХАЛАХ ВЭ?"), guesses));
         const CcJarTrial& trial = kCcJarTrials[std::size_t(c.jarTrial())];
         const bool done = c.jarMinutes() >= 20;
