@@ -518,7 +518,7 @@ QGraphicsWidget* BioCarbonSimulator::bars()
     for (int i = 0; i < 5; ++i) {
         auto* row = new ui::Row;
         row->setCrossAlign(ui::CrossAlign::Stretch);
-        row->addFlex(bioFitText(ccText(rows[i].text), size, 900, AppColors::ink, 2, m_compact ? 12.1 : 10.6), 32);
+        row->addFlex(bioFitText(ccText(rows[i].text), size, 900, AppColors::ink, 2, m_compact ? 12.1 : 8.5), 32);
         row->addFlex(painterView(std::make_shared<CcBarPainter>(rows[i].change, scale, rows[i].fill),
                                  QStringLiteral("cc-bar-cell")),
                      44);
@@ -529,10 +529,11 @@ QGraphicsWidget* BioCarbonSimulator::bars()
         col->addFlex(row, 1);
     }
     col->add(sized(boxed(new QGraphicsWidget, colour(AppColors::ink), colour(AppColors::ink), 0, 0, {}), -1, 1.6));
-    col->add(sized(keyed(bioFitText(ccTextArgs("Нийт: {0} — алга болоогүй", {signedWhole(total)}), size, 900,
-                                    AppColors::ink, m_compact ? 2 : 1, m_compact ? 12.1 : 10),
-                         QStringLiteral("cc-total")),
-                   -1, m_compact ? 28 : 14));
+    // Two lines where a language's sentence is long; the sum itself stays on the first.
+    col->add(slot(keyed(bioFitText(ccTextArgs("Нийт: {0} — алга болоогүй", {signedWhole(total)}), size, 900,
+                                   AppColors::ink, 2, m_compact ? 12.1 : 9),
+                        QStringLiteral("cc-total")),
+                  m_compact ? 28 : 26));
     return col;
 }
 
