@@ -14,6 +14,7 @@
 #include "app/features/simulators/sims/carbon_cycle/model/cc_text.h"
 #include "app/features/simulators/sims/carbon_cycle/view/cc_paint.h"
 #include "app/features/simulators/sims/common/view/sim_controls.h"
+#include "app/features/simulators/sim_list_items.h"
 #include "platform/ui/input/gesture_area.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
@@ -212,8 +213,7 @@ QString BioCarbonSimulator::layoutKey() const
         parts << c.check(*task).second.value_or(QString());
     switch (c.mode()) {
     case CcMode::cycle:
-        parts << QString::number(c.cycleBox().year()) << QString::number(c.moveT() < 1)
-              << QString::number(c.atom().path().size()) << QString::number(c.noDecomposers())
+        parts << QString::number(c.cycleBox().year()) << QString::number(c.atom().path().size()) << QString::number(c.noDecomposers())
               << QString::number(c.noPhotosynthesis())
               << QString::number(c.cycleGuess() ? int(*c.cycleGuess()) : -1);
         break;
@@ -239,6 +239,13 @@ void BioCarbonSimulator::sync()
     const QString key = layoutKey();
     if (key == m_key) {
         refreshScene();
+        // The end of a hop only brings the new store's arrow buttons: they are renewed in their
+        // slot, and the rest of the screen stays as it is.
+        if (m_flowSlot && flowKey() != m_flowKey) {
+            m_flowKey = flowKey();
+            m_flowSlot->setChild(flowButtons());
+            m_frame->rebuilt();
+        }
         return;
     }
     m_key = key;
@@ -315,6 +322,7 @@ QGraphicsWidget* BioCarbonSimulator::header()
 QGraphicsWidget* BioCarbonSimulator::body()
 {
     m_scene = nullptr;
+    m_flowSlot = nullptr;
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Stretch);
     auto* column = m_compact ? new BioFootColumn(stage(), bottomBar(), 0.17, 58, 58)
@@ -408,6 +416,28 @@ QGraphicsWidget* BioCarbonSimulator::cycleStage()
         group->add(chip(ccText("тоо — загварын жишээ"), QStringLiteral("cc-example"), 2));
         placeAt(over, passThrough(group), {0.985, 0.025}, kTopRight);
     }
+    auto* layers = new ui::Stack;
+    layers->add(over);
+    auto* slot = new SimSlot;
+    m_flowSlot = slot;
+    m_flowKey = flowKey();
+    slot->setChild(flowButtons());
+    layers->add(slot);
+    return framedScene(layers);
+}
+
+QString BioCarbonSimulator::flowKey() const
+{
+    QString key;
+    for (CcFlow f : m_controller->offeredFlows())
+        key += QString::number(int(f)) + QLatin1Char(',');
+    return key;
+}
+
+QGraphicsWidget* BioCarbonSimulator::flowButtons()
+{
+    const CcController& c = *m_controller;
+    auto* over = new ui::PositionedStack;
     for (CcFlow f : c.offeredFlows()) {
         auto* button = new BioButton({.label = QStringLiteral("?"),
                                       .onTap = [this, f] { m_controller->moveAtom(f); },
@@ -421,7 +451,7 @@ QGraphicsWidget* BioCarbonSimulator::cycleStage()
         placeAt(over, sized(keyed(ring, QStringLiteral("cc-flow-") + ccFlowKey(f)), 36, 36),
                 ccFlowButtonPoint(f), kCentre);
     }
-    return framedScene(over);
+    return over;
 }
 
 QGraphicsWidget* BioCarbonSimulator::balanceStage()

@@ -16,6 +16,7 @@
 namespace zirvel {
 
 class BioSimFrame;
+class SimSlot;
 
 class BioCarbonSimulator : public platform::ui::LayoutBox {
     Q_OBJECT
@@ -45,6 +46,8 @@ private:
     QGraphicsWidget* stage();
     QGraphicsWidget* framedScene(QGraphicsWidget* overlay);
     QGraphicsWidget* cycleStage();
+    QGraphicsWidget* flowButtons();
+    QString flowKey() const;
     QGraphicsWidget* balanceStage();
     QGraphicsWidget* bars();
     QGraphicsWidget* earthStage();
@@ -67,6 +70,8 @@ private:
     std::unique_ptr<CcController> m_controller;
     BioSimFrame* m_frame = nullptr;
     QPointer<platform::ui::PainterView> m_scene;
+    QPointer<SimSlot> m_flowSlot;
+    QString m_flowKey;
     QString m_key;
     QString m_title;
     bool m_compact = false;
