@@ -147,6 +147,19 @@ private:
     quint32 m_fill;
 };
 
+template <class T> T* findKeyed(QGraphicsItem* root, const QString& key)
+{
+    if (!root)
+        return nullptr;
+    for (QGraphicsItem* child : root->childItems()) {
+        if (auto* w = dynamic_cast<T*>(child); w && w->objectName() == key)
+            return w;
+        if (T* found = findKeyed<T>(child, key))
+            return found;
+    }
+    return nullptr;
+}
+
 QString signedWhole(double v)
 {
     if (ccRound(v) == 0)
@@ -206,7 +219,8 @@ QString BioCarbonSimulator::layoutKey() const
     const CcController& c = *m_controller;
     QStringList parts{QString::number(int(c.mode())), QString::number(int(c.view())),
                       QString::number(m_compact), QString::number(c.running()),
-                      c.actionLabel(), QString::number(c.actionEnabled()), c.infoText(),
+                      c.actionLabel(), QString::number(c.actionEnabled()),
+                      c.mode() == CcMode::balance ? QString() : c.infoText(),
                       c.taskChipText(), QString::number(c.taskDone()),
                       QString::number(c.allTasksDone())};
     if (const auto task = c.currentTask())
@@ -218,7 +232,11 @@ QString BioCarbonSimulator::layoutKey() const
               << QString::number(c.cycleGuess() ? int(*c.cycleGuess()) : -1);
         break;
     case CcMode::balance:
-        parts << QString::number(c.balanceBox().year()) << QString::number(c.levers().burn)
+        // The year's numbers are written in place (refreshBalance); only what changes the
+        // layout or the buttons is part of the key.
+        parts << QString::number(c.balanceBox().year() > 0) << QString::number(c.finished())
+              << QString::number(c.stopYear().has_value())
+              << QString::number(balanceTop(c.balanceBox())) << QString::number(c.levers().burn)
               << QString::number(c.levers().clear) << QString::number(c.plantShown())
               << QString::number(c.trendGuess() ? int(*c.trendGuess()) : -1);
         break;
@@ -239,6 +257,8 @@ void BioCarbonSimulator::sync()
     const QString key = layoutKey();
     if (key == m_key) {
         refreshScene();
+        if (m_controller->mode() == CcMode::balance)
+            refreshBalance();
         // The end of a hop only brings the new store's arrow buttons: they are renewed in their
         // slot, and the rest of the screen stays as it is.
         if (m_flowSlot && flowKey() != m_flowKey) {
@@ -323,6 +343,7 @@ QGraphicsWidget* BioCarbonSimulator::body()
 {
     m_scene = nullptr;
     m_flowSlot = nullptr;
+    m_infoSlot = nullptr;
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Stretch);
     auto* column = m_compact ? new BioFootColumn(stage(), bottomBar(), 0.17, 58, 58)
@@ -459,12 +480,9 @@ QGraphicsWidget* BioCarbonSimulator::balanceStage()
     CcController& c = *m_controller;
     const CcBox& box = c.balanceBox();
     std::vector<double> ppm;
-    double top = 0;
-    for (const CcYear& y : box.history()) {
+    for (const CcYear& y : box.history())
         ppm.push_back(y.ppm());
-        top = std::max(top, y.ppm());
-    }
-    const double yMax = top > 495 ? 600 : 500;
+    const double yMax = balanceTop(box);
     const double size = m_compact ? 12.1 : 11;
 
     auto* head = new ui::Row;
@@ -550,7 +568,7 @@ QGraphicsWidget* BioCarbonSimulator::bars()
         row->setCrossAlign(ui::CrossAlign::Stretch);
         row->addFlex(bioFitText(ccText(rows[i].text), size, 900, AppColors::ink, 2, m_compact ? 12.1 : 8.5), 32);
         row->addFlex(painterView(std::make_shared<CcBarPainter>(rows[i].change, scale, rows[i].fill),
-                                 QStringLiteral("cc-bar-cell")),
+                                 QStringLiteral("cc-bar-cell-%1").arg(i)),
                      44);
         row->addFlex(keyed(bioFitText(signedWhole(rows[i].change), size, 900, AppColors::ink, 1,
                                       m_compact ? 12.1 : 9.6, Qt::AlignRight | Qt::AlignVCenter),
@@ -959,9 +977,11 @@ QGraphicsWidget* BioCarbonSimulator::bottomBar()
         row->add(kitIcon(over ? KitIcon::checkCircle : KitIcon::infoOutline, 18,
                          over ? AppColors::green : AppColors::blue));
         row->addSpacing(6);
-        row->addFlex(simBarText(info, AppText::body(m_compact ? 12.1 : 11.5, {.color = AppColors::ink, .weight = 800}),
-                                m_compact ? 4 : 3, m_compact ? 12.1 : 8.5, 3, QStringLiteral("cc-hint")),
-                     1);
+        auto* slot = new SimSlot;
+        m_infoSlot = slot;
+        m_infoShown = info;
+        slot->setChild(infoLabel(info));
+        row->addFlex(slot, 1);
         row->addSpacing(4);
         row->add(new SimReadableIcon(26));
         left = new BioReadableTap(
@@ -973,6 +993,7 @@ QGraphicsWidget* BioCarbonSimulator::bottomBar()
             row, QStringLiteral("cc-hint-open"));
     }
     auto* leftBox = bioBarMessageBox(left, c.tasksOn(), m_compact);
+    // (the plain panel's text is renewed in its slot while a balance run goes on)
     QGraphicsWidget* button = nullptr;
     double width = m_compact ? 110 : 104;
     if (c.tasksOn() && !c.allTasksDone() && c.taskDone()) {
@@ -998,6 +1019,67 @@ QGraphicsWidget* BioCarbonSimulator::bottomBar()
                                 .key = QStringLiteral("cc-action")});
     }
     return new BioBarRow(leftBox, button, [width](double) { return width; });
+}
+
+QGraphicsWidget* BioCarbonSimulator::infoLabel(const QString& info) const
+{
+    return simBarText(info, AppText::body(m_compact ? 12.1 : 11.5, {.color = AppColors::ink, .weight = 800}),
+                      m_compact ? 4 : 3, m_compact ? 12.1 : 8.5, 3, QStringLiteral("cc-hint"));
+}
+
+double BioCarbonSimulator::balanceTop(const CcBox& box)
+{
+    double top = 0;
+    for (const CcYear& y : box.history())
+        top = std::max(top, y.ppm());
+    return top > 495 ? 600 : 500;
+}
+
+// A year of the balance run: the chart, the bars, the counters and the explanation take their
+// new values where they stand.
+void BioCarbonSimulator::refreshBalance()
+{
+    const CcController& c = *m_controller;
+    const CcBox& box = c.balanceBox();
+    const double size = m_compact ? 12.1 : 11;
+    std::vector<double> ppm;
+    for (const CcYear& y : box.history())
+        ppm.push_back(y.ppm());
+    if (auto* chart = findKeyed<ui::PainterView>(m_frame, QStringLiteral("cc-chart")))
+        chart->setPainter(std::make_shared<CcChartPainter>(ppm, balanceTop(box), size, ccText("2025 онд 427")));
+    const auto setText = [this](const QString& key, const QString& text) {
+        if (auto* label = findKeyed<FitText>(m_frame, key))
+            label->setText(text);
+    };
+    setText(QStringLiteral("cc-step"), ccTextArgs("{0}-р жил", {QString::number(box.year())}));
+    setText(QStringLiteral("cc-warming"), ccTextArgs("Дулаарал {0}", {ccTemp(ccWarming(box.ppm()), 1, true)}));
+    setText(QStringLiteral("cc-values-0"), ccPpm(box.air()));
+    const CcYear& a = box.history().front();
+    const CcYear& b = box.history().back();
+    const std::array<std::pair<double, quint32>, 5> rows{{
+        {b.air - a.air, 0xFF8D7B68},
+        {b.plants + b.animals - a.plants - a.animals, 0xFF43A047},
+        {b.soil - a.soil, 0xFF8D6E63},
+        {b.ocean - a.ocean, 0xFF26C6DA},
+        {b.fossil - a.fossil, 0xFF424242},
+    }};
+    double scale = 50, total = 0;
+    for (const auto& r : rows) {
+        scale = std::max(scale, std::abs(r.first));
+        total += r.first;
+    }
+    for (int i = 0; i < 5; ++i) {
+        if (auto* cell = findKeyed<ui::PainterView>(m_frame, QStringLiteral("cc-bar-cell-%1").arg(i)))
+            cell->setPainter(std::make_shared<CcBarPainter>(rows[std::size_t(i)].first, scale,
+                                                            rows[std::size_t(i)].second));
+        setText(QStringLiteral("cc-bar-%1").arg(i), signedWhole(rows[std::size_t(i)].first));
+    }
+    setText(QStringLiteral("cc-total"), ccTextArgs("Нийт: {0} — алга болоогүй", {signedWhole(total)}));
+    const QString info = c.infoText();
+    if (m_infoSlot && info != m_infoShown) {
+        m_infoShown = info;
+        m_infoSlot->setChild(infoLabel(info));
+    }
 }
 
 // ---- Preview ----

@@ -47,6 +47,9 @@ private:
     QGraphicsWidget* framedScene(QGraphicsWidget* overlay);
     QGraphicsWidget* cycleStage();
     QGraphicsWidget* flowButtons();
+    QGraphicsWidget* infoLabel(const QString& info) const;
+    void refreshBalance();
+    static double balanceTop(const CcBox& box);
     QString flowKey() const;
     QGraphicsWidget* balanceStage();
     QGraphicsWidget* bars();
@@ -72,6 +75,8 @@ private:
     QPointer<platform::ui::PainterView> m_scene;
     QPointer<SimSlot> m_flowSlot;
     QString m_flowKey;
+    QPointer<SimSlot> m_infoSlot;
+    QString m_infoShown;
     QString m_key;
     QString m_title;
     bool m_compact = false;
