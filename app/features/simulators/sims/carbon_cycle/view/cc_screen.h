@@ -1,0 +1,89 @@
+#pragma once
+// The carbon-cycle screen: the biology frame with the three mode pills and the task pill; the
+// stage of the mode (the steppe cycle with its atom, the balance chart and change bars, the
+// earth, the molecule, the jars) beside the control card; the bottom bar with the explanation or
+// the task and the action button. The controller holds every value; the screen rebuilds when
+// what it lays out changes and otherwise only gives the stage's picture new values (an atom's
+// hop, a photon's flight).
+#include "app/data/catalogue/catalogue_records.h"
+#include "app/features/simulators/sims/carbon_cycle/model/cc_controller.h"
+#include "platform/ui/layout/layout_box.h"
+#include "platform/ui/paint/painter_view.h"
+
+#include <QPointer>
+#include <memory>
+
+namespace zirvel {
+
+class BioSimFrame;
+class SimSlot;
+
+class BioCarbonSimulator : public platform::ui::LayoutBox {
+    Q_OBJECT
+public:
+    explicit BioCarbonSimulator(Simulator record, CcController::SoundSink sounds = {},
+                                QGraphicsItem* parent = nullptr);
+    ~BioCarbonSimulator() override;
+
+    CcController& controller() { return *m_controller; }
+    BioSimFrame* frame() const { return m_frame; }
+    bool compact() const { return m_compact; }
+    int buildCount() const { return m_builds; }
+    platform::ui::PainterView* sceneView() const { return m_scene; }
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override;
+    void arrange(const QRectF& content) override;
+
+private:
+    void sync();
+    void build();
+    QString layoutKey() const;
+    void refreshScene();
+    platform::ui::PainterPtr scenePainter() const;
+    QGraphicsWidget* header();
+    QGraphicsWidget* body();
+    QGraphicsWidget* stage();
+    QGraphicsWidget* framedScene(QGraphicsWidget* overlay);
+    QGraphicsWidget* cycleStage();
+    QGraphicsWidget* flowButtons();
+    QGraphicsWidget* infoLabel(const QString& info) const;
+    void refreshBalance();
+    static double balanceTop(const CcBox& box);
+    QString flowKey() const;
+    QGraphicsWidget* balanceStage();
+    QGraphicsWidget* bars();
+    QGraphicsWidget* earthStage();
+    QGraphicsWidget* moleculeStage();
+    QGraphicsWidget* jarsStage();
+    QGraphicsWidget* controls();
+    QGraphicsWidget* cycleControls();
+    QGraphicsWidget* balanceControls();
+    QGraphicsWidget* greenhouseControls();
+    QGraphicsWidget* bottomBar();
+    QGraphicsWidget* seg(const QString& label, bool selected, std::function<void()> onTap,
+                         const QString& key, std::optional<quint32> onColour = std::nullopt);
+    QGraphicsWidget* section(const QString& title, QGraphicsWidget* content);
+    QGraphicsWidget* values(const std::vector<std::pair<QString, QString>>& rows);
+    QGraphicsWidget* chip(const QString& text, const QString& key, int look = 0,
+                          std::optional<quint32> border = std::nullopt);
+    double rowHeight() const;
+
+    Simulator m_record;
+    std::unique_ptr<CcController> m_controller;
+    BioSimFrame* m_frame = nullptr;
+    QPointer<platform::ui::PainterView> m_scene;
+    QPointer<SimSlot> m_flowSlot;
+    QString m_flowKey;
+    QPointer<SimSlot> m_infoSlot;
+    QString m_infoShown;
+    QString m_key;
+    QString m_title;
+    bool m_compact = false;
+    int m_builds = 0;
+};
+
+// The catalogue picture: the cycle scene under fuel burning, the atom on its way into the plants.
+QGraphicsWidget* bioCarbonPreview();
+
+}  // namespace zirvel

@@ -1,0 +1,112 @@
+#include "../sim_screen_host.h"
+#include "app/features/simulators/sims/carbon_cycle/view/cc_screen.h"
+#include "app/features/simulators/sims/sim_kits.h"
+
+
+using namespace zirvel;
+
+namespace {
+
+QString s(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+struct CcScreen : SimScreenOf<BioCarbonSimulator> {
+    CcController& c() { return screen->controller(); }
+};
+
+TEST(CcScreenTest, EachLessonOpensInItsModeWithItsStage)
+{
+    struct Case {
+        const char* slug;
+        const char* stageItem;
+    };
+    const Case cases[] = {
+        {"bio-nuurstorogchiin-ergelt", "cc-flow-photosynthesis"},
+        {"bio-nuurstorogch-tentsver", "cc-chart"},
+        {"bio-hulemjiin-nuluu", "cc-temp"},
+        {"bio-hulemjiin-molekul", "cc-mol-name"},
+        {"bio-hulemjiin-sav", "cc-jar-air"},
+    };
+    test_support::TestEnv env;
+    ASSERT_TRUE(registerSimulatorKits().isEmpty());
+    const auto records = shippedBioSimulators("bio_carbon");
+    ASSERT_EQ(records.size(), std::size(cases));
+    for (const Case& k : cases) {
+        const auto it = std::find_if(records.begin(), records.end(),
+                                     [&](const Simulator& r) { return r.slug == s(k.slug); });
+        ASSERT_NE(it, records.end()) << k.slug;
+        CcScreen x;
+        x.openRecord(*it);
+        ASSERT_TRUE(x.screen) << k.slug;
+        EXPECT_EQ(x.c().mode(), ccModeForSlug(s(k.slug))) << k.slug;
+        EXPECT_TRUE(x.shown(QString::fromLatin1(k.stageItem))) << k.slug;
+        EXPECT_TRUE(x.shown(QStringLiteral("cc-action"))) << k.slug;
+    }
+}
+
+TEST(CcScreenTest, TheAtomWalksByItsArrowButtonsAndTheCycleRunShowsPercentages)
+{
+    CcScreen x;
+    x.open({1280, 720}, [] { return new BioCarbonSimulator(Simulator{}, [](LabSound) {}); });
+    EXPECT_TRUE(x.shown(QStringLiteral("cc-flow-dissolve")));
+    EXPECT_FALSE(x.shown(QStringLiteral("cc-flow-feeding")));
+    x.tap(QStringLiteral("cc-flow-photosynthesis"));
+    EXPECT_EQ(x.c().atom().store(), CcStore::plants);
+    // No buttons during the hop; the plants' three after it.
+    EXPECT_FALSE(x.shown(QStringLiteral("cc-flow-feeding")));
+    x.run(750);
+    EXPECT_TRUE(x.shown(QStringLiteral("cc-flow-feeding")));
+    EXPECT_TRUE(x.shown(QStringLiteral("cc-flow-plantDeath")));
+    EXPECT_EQ(x.textOf(QStringLiteral("cc-trail-flow")), s("фотосинтез"));
+
+    x.tap(QStringLiteral("cc-nodec"));
+    x.tap(QStringLiteral("cc-action"));
+    x.run(3100);
+    ASSERT_TRUE(x.c().finished());
+    EXPECT_FALSE(x.shown(QStringLiteral("cc-flow-feeding")));
+    EXPECT_EQ(x.textOf(QStringLiteral("cc-step")), s("10-р жил"));
+    EXPECT_TRUE(x.textOf(QStringLiteral("cc-store-soil")).endsWith(QStringLiteral("%")));
+    EXPECT_EQ(x.textOf(QStringLiteral("cc-action")), s("Дахин"));
+}
+
+TEST(CcScreenTest, BalanceBarsShowThatNoCarbonIsLost)
+{
+    CcScreen x;
+    x.open({1280, 720}, [] {
+        Simulator record;
+        record.slug = QStringLiteral("bio-nuurstorogch-tentsver");
+        return new BioCarbonSimulator(record, [](LabSound) {});
+    });
+    x.tap(QStringLiteral("cc-burn-10"));
+    EXPECT_EQ(x.c().levers().burn, 10);
+    x.tap(QStringLiteral("cc-action"));
+    x.run(7000);
+    ASSERT_TRUE(x.c().finished());
+    EXPECT_EQ(x.textOf(QStringLiteral("cc-bar-4")), s("\u22121000"));
+    EXPECT_EQ(x.textOf(QStringLiteral("cc-total")), s("Нийт: 0 — алга болоогүй"));
+    EXPECT_TRUE(x.textOf(QStringLiteral("cc-warming")).startsWith(s("Дулаарал +")));
+}
+
+TEST(CcScreenTest, MoleculeButtonsWaitWhileAPhotonFlies)
+{
+    CcScreen x;
+    x.open({1280, 720}, [] {
+        Simulator record;
+        record.slug = QStringLiteral("bio-hulemjiin-molekul");
+        return new BioCarbonSimulator(record, [](LabSound) {});
+    });
+    x.tap(QStringLiteral("cc-mol-n2"));
+    x.tap(QStringLiteral("cc-action"));
+    ASSERT_TRUE(x.c().photonFlying());
+    x.tap(QStringLiteral("cc-mol-co2"));
+    EXPECT_EQ(x.c().molecule(), CcMolecule::n2);
+    x.run(2500);
+    EXPECT_FALSE(x.c().photonFlying());
+    EXPECT_EQ(x.textOf(QStringLiteral("cc-mol-result")), s("Нэвтрүүлэв"));
+    x.tap(QStringLiteral("cc-mol-co2"));
+    EXPECT_EQ(x.c().molecule(), CcMolecule::co2);
+}
+
+}  // namespace
