@@ -155,7 +155,12 @@ struct DgPeri {
     std::optional<int> lastSqueeze;
     int squeezes = 0;
 
-    static DgPeri fresh(DgPose pose) { return DgPeri{1, pose}; }
+    static DgPeri fresh(DgPose pose)
+    {
+        DgPeri peri;
+        peri.pose = pose;
+        return peri;
+    }
     bool arrived() const { return bolus > 6; }
     // Contracts ring `segment`. Only the ring just behind the bolus moves it on; the pose plays
     // no part.
