@@ -1,0 +1,73 @@
+#pragma once
+// The digestion screen's pictures: the inside of the tract at one stop with its molecules
+// fading from how they arrived to how they leave, and the oesophagus as seven rings with the
+// bolus. The geometry the taps need is pure and lives here too.
+#include "app/features/simulators/sims/digestion/model/dg_glyphs.h"
+#include "platform/ui/paint/painter_view.h"
+
+#include <QPainter>
+#include <QRectF>
+
+#include <optional>
+
+namespace zirvel {
+
+// Paints one molecule centred at `at`, scale k, opacity alpha (clamped; nothing at 0.01 or
+// below).
+void dgPaintGlyph(QPainter& p, const DgGlyph& glyph, QPointF at, double k, double alpha = 1);
+
+// The passage the molecules travel in, inside a stage of that size.
+QRectF dgLumen(QSizeF size);
+// How far the molecules have turned from arrival into what leaves: 0 up to 35 % of the stop,
+// 1 from 75 %, smooth between.
+double dgCrossFade(double progress);
+// The enzyme at work: in from 15 to 35 % of the stop, out from 70 to 90 %.
+double dgEnzymeAlpha(double progress);
+
+class DgStagePainter : public platform::ui::Painter {
+public:
+    struct Inputs {
+        DgStop stop;
+        std::optional<DgOff> off;
+        double progress = 0;
+        double phase = 0;
+        bool showWater = true;
+    };
+    explicit DgStagePainter(Inputs in)
+        : m_in(std::move(in))
+    {
+    }
+    void paint(QPainter& p, QSizeF size) const override;
+    bool shouldRepaint(const platform::ui::Painter& old) const override;
+
+private:
+    Inputs m_in;
+};
+
+// The tube: seven rings from the mouth end (left) to the stomach (right).
+QRectF dgTube(QSizeF size);
+// The ring under a point, or none outside the tube widened by a tenth of the height.
+std::optional<int> dgSegmentAt(QPointF at, QSizeF size);
+double dgSegmentX(double bolusAt, QSizeF size);
+
+class DgPeriPainter : public platform::ui::Painter {
+public:
+    struct Inputs {
+        double bolusAt = 1;
+        std::optional<int> lastSqueeze;
+        double squeezeGlow = 0;
+        double pushGlow = 0;
+        int pose = 0;
+    };
+    explicit DgPeriPainter(Inputs in)
+        : m_in(in)
+    {
+    }
+    void paint(QPainter& p, QSizeF size) const override;
+    bool shouldRepaint(const platform::ui::Painter& old) const override;
+
+private:
+    Inputs m_in;
+};
+
+}  // namespace zirvel
