@@ -227,21 +227,20 @@ QPainterPath wall(const QRectF& r, double edgeY, bool top, double amp, double ph
 
 }  // namespace
 
-void DgStagePainter::paint(QPainter& p, QSizeF size) const
+void DgStageBackground::paint(QPainter& p, QSizeF size) const
 {
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF all(QPointF(0, 0), size);
     const QRectF lumen = dgLumen(size);
-    const DgStation station = m_in.stop.station;
     p.fillRect(all, QColor::fromRgba(0xFFFFF6EE));
     // The walls above and below the passage; the stomach's muscle keeps moving.
-    const double amp = station == DgStation::stomach ? 4 + 2 * std::sin(m_in.phase * 2 * M_PI) : 3;
-    const QColor tissue = QColor::fromRgba(tissueOf(station));
+    const double amp = m_station == DgStation::stomach ? 4 + 2 * std::sin(m_phase * 2 * M_PI) : 3;
+    const QColor tissue = QColor::fromRgba(tissueOf(m_station));
     p.setPen(QPen(QColor::fromRgba(kInk), 1.6));
     p.setBrush(tissue);
-    p.drawPath(wall(all, lumen.top() - 4, true, amp, m_in.phase));
-    p.drawPath(wall(all, lumen.bottom() + 4, false, amp, m_in.phase));
-    if (station == DgStation::villi) {
+    p.drawPath(wall(all, lumen.top() - 4, true, amp, m_phase));
+    p.drawPath(wall(all, lumen.bottom() + 4, false, amp, m_phase));
+    if (m_station == DgStation::villi) {
         // Finger-like villi standing on the lower wall.
         p.setBrush(tissue.darker(108));
         const int n = 9;
@@ -250,6 +249,29 @@ void DgStagePainter::paint(QPainter& p, QSizeF size) const
             p.drawRoundedRect(QRectF(x - 7, lumen.bottom() - 26, 14, 34), 7, 7);
         }
     }
+}
+
+bool DgStageBackground::shouldRepaint(const platform::ui::Painter& old) const
+{
+    const auto* o = dynamic_cast<const DgStageBackground*>(&old);
+    return !o || o->m_station != m_station || o->m_phase != m_phase;
+}
+
+QRectF dgStageMovingArea(QSizeF size)
+{
+    return QRectF((dgLumen(size).adjusted(-12, -12, 12, 12) & QRectF(QPointF(0, 0), size)).toAlignedRect());
+}
+
+void DgStagePainter::paintWhole(QPainter& p, QSizeF size) const
+{
+    DgStageBackground(m_in.stop.station, m_in.phase).paint(p, size);
+    paint(p, size);
+}
+
+void DgStagePainter::paint(QPainter& p, QSizeF size) const
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF lumen = dgLumen(size);
     // Molecules: what stays in place is drawn once; what changes fades across.
     const double s = dgCrossFade(m_in.progress);
     const auto [before, after] =
@@ -279,6 +301,15 @@ void DgStagePainter::paint(QPainter& p, QSizeF size) const
         p.drawPath(pac);
         p.restore();
     }
+}
+
+std::optional<std::vector<QRectF>> DgStagePainter::changedAreas(const platform::ui::Painter& old,
+                                                                QSizeF size) const
+{
+    const auto* o = dynamic_cast<const DgStagePainter*>(&old);
+    if (!o || o->m_in.stop.station != m_in.stop.station)
+        return std::nullopt;
+    return platform::ui::changedAreasOf(dgStageMovingArea(size));
 }
 
 bool DgStagePainter::shouldRepaint(const platform::ui::Painter& old) const

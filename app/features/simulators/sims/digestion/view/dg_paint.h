@@ -24,6 +24,24 @@ double dgCrossFade(double progress);
 // The enzyme at work: in from 15 to 35 % of the stop, out from 70 to 90 %.
 double dgEnzymeAlpha(double progress);
 
+// The still part of a stop: the passage's walls and, at the villi, the villi. Kept as an image
+// by the stage's view; only the stomach's kneading walls move with the phase.
+class DgStageBackground : public platform::ui::Painter {
+public:
+    DgStageBackground(DgStation station, double phase)
+        : m_station(station)
+        , m_phase(station == DgStation::stomach ? phase : 0)
+    {
+    }
+    void paint(QPainter& p, QSizeF size) const override;
+    bool shouldRepaint(const platform::ui::Painter& old) const override;
+
+private:
+    DgStation m_station;
+    double m_phase;
+};
+
+// What moves over the walls: the molecules and the enzyme. It repaints only the passage.
 class DgStagePainter : public platform::ui::Painter {
 public:
     struct Inputs {
@@ -39,10 +57,18 @@ public:
     }
     void paint(QPainter& p, QSizeF size) const override;
     bool shouldRepaint(const platform::ui::Painter& old) const override;
+    std::optional<std::vector<QRectF>> changedAreas(const platform::ui::Painter& old,
+                                                    QSizeF size) const override;
+    // The stage drawn whole, walls included (the preview, and tests that compare it with the
+    // kept walls under the moving part).
+    void paintWhole(QPainter& p, QSizeF size) const;
 
 private:
     Inputs m_in;
 };
+
+// Where the moving part of a stop may draw: the passage with room for a glyph over its edges.
+QRectF dgStageMovingArea(QSizeF size);
 
 // The tube: seven rings from the mouth end (left) to the stomach (right).
 QRectF dgTube(QSizeF size);

@@ -194,6 +194,9 @@ void BioDigestionSimulator::refreshStage()
     in.off = shown.off;
     in.progress = shown.progress;
     in.phase = c.phase();
+    // The walls are kept as an image; each frame repaints only the passage over them.
+    m_stageView->setBackgroundPainter(
+        std::make_shared<DgStageBackground>(shown.stop.station, c.phase()));
     m_stageView->setPainter(std::make_shared<DgStagePainter>(std::move(in)));
 }
 
@@ -636,7 +639,7 @@ public:
         DgStagePainter::Inputs in;
         in.stop = trip.stop(DgStation::small);
         in.progress = 0.55;
-        DgStagePainter(in).paint(p, size);
+        DgStagePainter(in).paintWhole(p, size);
     }
     bool shouldRepaint(const ui::Painter&) const override { return false; }
 };

@@ -133,7 +133,7 @@ TEST(DgStagePaint, MoleculesFadeFromArrivalToLeavingAndTheEnzymeShowsWhileItWork
         QImage img(400, 200, QImage::Format_ARGB32_Premultiplied);
         img.fill(Qt::white);
         QPainter p(&img);
-        DgStagePainter({butter.stop(DgStation::small), {}, progress, 0, false}).paint(p, img.size());
+        DgStagePainter({butter.stop(DgStation::small), {}, progress, 0, false}).paintWhole(p, img.size());
         return img;
     };
     const QImage start = render(0), mid = render(0.55), end = render(1);
@@ -163,6 +163,62 @@ TEST(DgTubeGeometry, ATapMapsToTheRingUnderItOrToNone)
     };
     for (const Case& c : cases)
         EXPECT_EQ(dgSegmentAt(c.at, size), c.segment) << c.at.x() << "," << c.at.y();
+}
+
+}  // namespace
+
+namespace {
+
+// A stage frame renewed only inside the moving area over the kept walls must equal the next
+// frame drawn whole: everything that changes between two frames of a stop lies in that area.
+TEST(DgStagePaint, AFrameRenewedInThePassageEqualsTheFrameDrawnWhole)
+{
+    const QSize size(720, 560);
+    const DgTrip tsuivan = DgTrip::run(DgMeal::tsuivan);
+    const auto whole = [&](const DgStagePainter& painter) {
+        QImage img(size, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        painter.paintWhole(p, size);
+        return img;
+    };
+    for (DgStation st : {DgStation::mouth, DgStation::small, DgStation::villi}) {
+        SCOPED_TRACE(dgMember(st).toStdString());
+        const DgStagePainter a({tsuivan.stop(st), {}, 0.3, 0.1, true});
+        const DgStagePainter b({tsuivan.stop(st), {}, 0.6, 0.7, true});
+        ASSERT_TRUE(b.changedAreas(a, size));
+        QImage renewed = whole(a);
+        QImage walls(size, QImage::Format_ARGB32_Premultiplied);
+        walls.fill(Qt::white);
+        {
+            QPainter w(&walls);
+            DgStageBackground(st, 0.7).paint(w, size);
+        }
+        {
+            QPainter p(&renewed);
+            const std::vector<QRectF> areas = *b.changedAreas(a, size);
+            for (const QRectF& area : areas) {
+                p.setClipRect(area);
+                p.drawImage(area, walls, area);
+                b.paint(p, size);
+            }
+        }
+        // Outside the area nothing may differ. Inside, the clipped repaint of the faded glyphs
+        // rounds their edges up to two levels apart from the unclipped one, which no eye sees.
+        const QImage full = whole(b);
+        const QRect area = b.changedAreas(a, size)->front().toAlignedRect();
+        int outside = 0, inside = 0;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                const QRgb u = renewed.pixel(x, y), v = full.pixel(x, y);
+                const int d = std::max({std::abs(qRed(u) - qRed(v)), std::abs(qGreen(u) - qGreen(v)),
+                                        std::abs(qBlue(u) - qBlue(v)), std::abs(qAlpha(u) - qAlpha(v))});
+                (area.contains(x, y) ? inside : outside) =
+                    std::max(area.contains(x, y) ? inside : outside, d);
+            }
+        EXPECT_EQ(outside, 0);
+        EXPECT_LE(inside, 2);
+    }
 }
 
 }  // namespace
