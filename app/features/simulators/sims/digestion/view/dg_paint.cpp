@@ -1,6 +1,9 @@
 #include "app/features/simulators/sims/digestion/view/dg_paint.h"
 
+#include <QHash>
 #include <QPainterPath>
+
+#include <unordered_map>
 
 #include <algorithm>
 #include <cmath>
@@ -163,6 +166,68 @@ void dgPaintGlyph(QPainter& p, const DgGlyph& g, QPointF at, double k, double al
     }
 }
 
+void dgPaintGlyphKept(QPainter& p, const DgGlyph& g, QPointF at, double k, double alpha)
+{
+    const double a = std::clamp(alpha, 0.0, 1.0);
+    if (a <= 0.01)
+        return;
+    const QTransform t = p.combinedTransform();
+    // Only a plain scale and shift keep a picture sharp; anything else is drawn as it is.
+    if (t.isRotating() || t.m11() <= 0 || std::abs(t.m11() - t.m22()) > 1e-9) {
+        dgPaintGlyph(p, g, at, k, a);
+        return;
+    }
+    const double dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    const double scale = t.m11() * dpr;
+    struct Key {
+        int kind;
+        qint64 count;
+        qint64 k;
+        qint64 scale;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const
+        {
+            return qHashMulti(0, key.kind, key.count, key.k, key.scale);
+        }
+    };
+    static std::unordered_map<Key, QImage, KeyHash> kept;
+    const Key key{int(g.kind), g.count, qRound64(k * 1e4), qRound64(scale * 1e4)};
+    auto it = kept.find(key);
+    // Half the box around the centre, with room for outlines and the drop's rim.
+    const double halfW = (g.kind == DgGlyphKind::fatBig ? g.width() : std::max(g.width(), 12.0)) * k / 2 + 4;
+    const double halfH = std::max(g.height(), 12.0) * k / 2 + 4;
+    const int w = int(std::ceil(2 * halfW * scale));
+    const int h = int(std::ceil(2 * halfH * scale));
+    if (it == kept.end()) {
+        if (kept.size() > 512)
+            kept.clear();
+        QImage img(std::max(w, 1), std::max(h, 1), QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        {
+            QPainter ip(&img);
+            ip.setRenderHint(QPainter::Antialiasing);
+            ip.scale(scale, scale);
+            dgPaintGlyph(ip, g, QPointF(w / 2.0 / scale, h / 2.0 / scale), k, 1);
+        }
+        img.setDevicePixelRatio(scale);
+        it = kept.emplace(key, std::move(img)).first;
+    }
+    // The picture's centre on a whole device pixel, as the glyph stands still within a stop.
+    const QPointF device = t.map(at) * dpr;
+    const QPointF topLeft(std::round(device.x() - w / 2.0) / dpr,
+                          std::round(device.y() - h / 2.0) / dpr);
+    p.save();
+    p.resetTransform();
+    p.setOpacity(p.opacity() * a);
+    QImage& img = it->second;
+    img.setDevicePixelRatio(dpr);
+    p.drawImage(topLeft, img);
+    img.setDevicePixelRatio(scale);
+    p.restore();
+}
+
 QRectF dgLumen(QSizeF size)
 {
     return QRectF(size.width() * 0.06, size.height() * 0.2, size.width() * 0.88,
@@ -281,10 +346,10 @@ void DgStagePainter::paint(QPainter& p, QSizeF size) const
                            [&g](const DgPlaced& o) { return o.g == g.g && o.at == g.at; });
     };
     for (const DgPlaced& g : before)
-        dgPaintGlyph(p, g.g, g.at, g.k, sameIn(after, g) ? 1 : 1 - s);
+        dgPaintGlyphKept(p, g.g, g.at, g.k, sameIn(after, g) ? 1 : 1 - s);
     for (const DgPlaced& g : after)
         if (!sameIn(before, g))
-            dgPaintGlyph(p, g.g, g.at, g.k, s);
+            dgPaintGlyphKept(p, g.g, g.at, g.k, s);
     // The enzyme at work, when the stop has one.
     const double ea = dgEnzymeAlpha(m_in.progress);
     if (!m_in.stop.cuts.isEmpty() && ea > 0) {

@@ -16,6 +16,10 @@ namespace zirvel {
 // below).
 void dgPaintGlyph(QPainter& p, const DgGlyph& glyph, QPointF at, double k, double alpha = 1);
 
+// The same molecule from a picture kept per kind, size and device scale, drawn with the opacity:
+// the stage paints some hundred glyphs a frame. Its place is rounded to a whole device pixel.
+void dgPaintGlyphKept(QPainter& p, const DgGlyph& glyph, QPointF at, double k, double alpha = 1);
+
 // The passage the molecules travel in, inside a stage of that size.
 QRectF dgLumen(QSizeF size);
 // How far the molecules have turned from arrival into what leaves: 0 up to 35 % of the stop,
