@@ -474,10 +474,11 @@ QGraphicsWidget* BioDigestionSimulator::missingControls()
         row->setCrossAlign(ui::CrossAlign::Stretch);
         for (int i = 0; i < perRow; ++i) {
             const DgGuess g = guesses[r * perRow + i];
-            row->addFlex(pill(dgGuessName(g), c.guess() == g,
-                              [this, g] { m_controller->setGuess(g); },
+            // A pill as wide as its word asks: "all three" is the longest in most languages.
+            const QString label = dgGuessName(g);
+            row->addFlex(pill(label, c.guess() == g, [this, g] { m_controller->setGuess(g); },
                               QStringLiteral("dg-guess-") + dgMember(g), 1),
-                         1);
+                         int(label.size()) + 3);
         }
         if (r)
             col->addSpacing(3);
