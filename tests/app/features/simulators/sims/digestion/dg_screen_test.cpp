@@ -222,3 +222,24 @@ TEST(DgStagePaint, AFrameRenewedInThePassageEqualsTheFrameDrawnWhole)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DgScreenTest, TheTaskPillOpensTheTasksInTheBarAndSkippingTheLastFinishesThem)
+{
+    DgScreen x;
+    x.open();
+    x.tap(QStringLiteral("dg-task"));
+    ASSERT_TRUE(x.c().tasksOn());
+    EXPECT_EQ(x.textOf(QStringLiteral("dg-task-text")), dgTaskText(DgTask::starchGlucose));
+    EXPECT_EQ(x.textOf(QStringLiteral("dg-task-hint")), s("«Цааш» дарж хөхлөг хүртэл явуул."));
+    for (int i = 0; i < 5; ++i)
+        x.tap(QStringLiteral("dg-task-skip"));
+    EXPECT_TRUE(x.c().tasksFinished());
+    EXPECT_EQ(x.c().taskPillText(), s("Даалгавар 5/5"));
+    // The bar closes the series with the shared closing words, no task any more.
+    EXPECT_NE(x.textOf(QStringLiteral("dg-task-text")), dgTaskText(DgTask::lying));
+    EXPECT_TRUE(x.shown(QStringLiteral("dg-task-restart")));
+}
+
+}  // namespace
