@@ -1,6 +1,5 @@
 #include "app/features/simulators/sims/digestion/model/dg_controller.h"
 
-#include "app/core/l10n/l10n_string.h"
 #include "app/features/simulators/sims/digestion/model/dg_text.h"
 #include "platform/state/services.h"
 #include "platform/time/frame_step.h"

@@ -1,6 +1,6 @@
 #include "app/features/simulators/sims/digestion/model/dg_model.h"
 
-#include "app/core/l10n/l10n_string.h"
+#include "app/features/simulators/sims/digestion/model/dg_text.h"
 
 #include <numeric>
 #include <stdexcept>

@@ -1,7 +1,5 @@
 #include "app/features/simulators/sims/digestion/model/dg_text.h"
 
-#include "app/core/l10n/l10n_string.h"
-
 #include <QStringList>
 
 namespace zirvel {

@@ -2,6 +2,7 @@
 // The digestion simulator in words: station, enzyme and guess names, the cells of the summary
 // table, the narration of each stop, why a switched-off factor matters and what each squeeze of
 // the oesophagus did. Everything comes back in the current language.
+#include "app/core/l10n/l10n_string.h"
 #include "app/features/simulators/sims/digestion/model/dg_model.h"
 
 #include <QString>
@@ -9,6 +10,18 @@
 #include <optional>
 
 namespace zirvel {
+
+// The digestion model's door to the translation table: every Mongolian source text it shows
+// passes here.
+inline QString dgText(const char* source)
+{
+    return zirvel::tr(QString::fromUtf8(source));
+}
+
+inline QString dgTextArgs(const char* source, const QStringList& args)
+{
+    return zirvel::trArgs(QString::fromUtf8(source), args);
+}
 
 QString dgStationName(DgStation station);
 QString dgStationShort(DgStation station);  // lower case, as inside a sentence
