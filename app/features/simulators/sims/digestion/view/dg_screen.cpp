@@ -474,11 +474,12 @@ QGraphicsWidget* BioDigestionSimulator::missingControls()
         row->setCrossAlign(ui::CrossAlign::Stretch);
         for (int i = 0; i < perRow; ++i) {
             const DgGuess g = guesses[r * perRow + i];
-            // A pill as wide as its word asks: "all three" is the longest in most languages.
+            // A pill as wide as its word asks, short words no narrower than a seven-letter one:
+            // "all three" is the longest in most languages.
             const QString label = dgGuessName(g);
             row->addFlex(pill(label, c.guess() == g, [this, g] { m_controller->setGuess(g); },
                               QStringLiteral("dg-guess-") + dgMember(g), 1),
-                         int(label.size()) + 3);
+                         std::max<int>(int(label.size()), 7) + 3);
         }
         if (r)
             col->addSpacing(3);
