@@ -292,6 +292,10 @@ QPainterPath wall(const QRectF& r, double edgeY, bool top, double amp, double ph
 
 }  // namespace
 
+namespace {
+void paintDuct(QPainter& p, QSizeF size, double xShare, QRgb colour);
+}  // namespace
+
 void DgStageBackground::paint(QPainter& p, QSizeF size) const
 {
     p.setRenderHint(QPainter::Antialiasing);
@@ -305,6 +309,11 @@ void DgStageBackground::paint(QPainter& p, QSizeF size) const
     p.setBrush(tissue);
     p.drawPath(wall(all, lumen.top() - 4, true, amp, m_phase));
     p.drawPath(wall(all, lumen.bottom() + 4, false, amp, m_phase));
+    if (m_station == DgStation::small) {
+        // Bile's duct and the pancreas's open into the passage from above.
+        paintDuct(p, size, kDgBileDuctX, dgDuctColour(DgOff::bile, m_off));
+        paintDuct(p, size, kDgPancreasDuctX, dgDuctColour(DgOff::pancreas, m_off));
+    }
     if (m_station == DgStation::villi) {
         // Finger-like villi standing on the lower wall.
         p.setBrush(tissue.darker(108));
@@ -319,8 +328,30 @@ void DgStageBackground::paint(QPainter& p, QSizeF size) const
 bool DgStageBackground::shouldRepaint(const platform::ui::Painter& old) const
 {
     const auto* o = dynamic_cast<const DgStageBackground*>(&old);
-    return !o || o->m_station != m_station || o->m_phase != m_phase;
+    return !o || o->m_station != m_station || o->m_phase != m_phase || o->m_off != m_off;
 }
+
+QRgb dgDuctColour(DgOff duct, std::optional<DgOff> off)
+{
+    if (off == duct)
+        return 0xFFB9B1AB;
+    return duct == DgOff::bile ? 0xFF9CB93A : 0xFFE9B44C;
+}
+
+namespace {
+
+void paintDuct(QPainter& p, QSizeF size, double xShare, QRgb colour)
+{
+    const QRectF lumen = dgLumen(size);
+    const double x = size.width() * xShare;
+    QPainterPath duct;
+    duct.addRoundedRect(QRectF(x - 7, -8, 14, lumen.top() + 8), 6, 6);
+    p.setPen(QPen(QColor::fromRgba(kInk), 1.6));
+    p.setBrush(QColor::fromRgba(colour));
+    p.drawPath(duct);
+}
+
+}  // namespace
 
 QRectF dgStageMovingArea(QSizeF size)
 {
@@ -329,7 +360,7 @@ QRectF dgStageMovingArea(QSizeF size)
 
 void DgStagePainter::paintWhole(QPainter& p, QSizeF size) const
 {
-    DgStageBackground(m_in.stop.station, m_in.phase).paint(p, size);
+    DgStageBackground(m_in.stop.station, m_in.phase, m_in.off).paint(p, size);
     paint(p, size);
 }
 
@@ -337,6 +368,20 @@ void DgStagePainter::paint(QPainter& p, QSizeF size) const
 {
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF lumen = dgLumen(size);
+    // Three staggered drips from each duct that works.
+    if (m_in.stop.station == DgStation::small) {
+        for (DgOff duct : {DgOff::bile, DgOff::pancreas}) {
+            if (m_in.off == duct)
+                continue;
+            const double x = size.width() * (duct == DgOff::bile ? kDgBileDuctX : kDgPancreasDuctX);
+            p.setPen(QPen(withAlpha(kInk, 0.6), 0.9));
+            p.setBrush(QColor::fromRgba(dgDuctColour(duct, std::nullopt)));
+            for (int i = 0; i < 3; ++i) {
+                const double t = std::fmod(m_in.phase * 2 + i / 3.0, 1.0);
+                p.drawEllipse(QPointF(x, lumen.top() + 2 + t * 30), 3.2, 4);
+            }
+        }
+    }
     // Molecules: what stays in place is drawn once; what changes fades across.
     const double s = dgCrossFade(m_in.progress);
     const auto [before, after] =

@@ -32,9 +32,10 @@ double dgEnzymeAlpha(double progress);
 // by the stage's view; only the stomach's kneading walls move with the phase.
 class DgStageBackground : public platform::ui::Painter {
 public:
-    DgStageBackground(DgStation station, double phase)
+    DgStageBackground(DgStation station, double phase, std::optional<DgOff> off = std::nullopt)
         : m_station(station)
         , m_phase(station == DgStation::stomach ? phase : 0)
+        , m_off(station == DgStation::small ? off : std::nullopt)
     {
     }
     void paint(QPainter& p, QSizeF size) const override;
@@ -43,7 +44,14 @@ public:
 private:
     DgStation m_station;
     double m_phase;
+    std::optional<DgOff> m_off;  // greys its duct in the small intestine
 };
+
+// The two ducts that open into the small intestine, bile's and the pancreas's, as x shares of
+// the stage's width, and their colours: grey when that factor is switched off.
+inline constexpr double kDgBileDuctX = 0.3;
+inline constexpr double kDgPancreasDuctX = 0.56;
+QRgb dgDuctColour(DgOff duct, std::optional<DgOff> off);
 
 // What moves over the walls: the molecules and the enzyme. It repaints only the passage.
 class DgStagePainter : public platform::ui::Painter {

@@ -196,7 +196,7 @@ void BioDigestionSimulator::refreshStage()
     in.phase = c.phase();
     // The walls are kept as an image; each frame repaints only the passage over them.
     m_stageView->setBackgroundPainter(
-        std::make_shared<DgStageBackground>(shown.stop.station, c.phase()));
+        std::make_shared<DgStageBackground>(shown.stop.station, c.phase(), shown.off));
     m_stageView->setPainter(std::make_shared<DgStagePainter>(std::move(in)));
 }
 

@@ -243,3 +243,41 @@ TEST(DgScreenTest, TheTaskPillOpensTheTasksInTheBarAndSkippingTheLastFinishesThe
 }
 
 }  // namespace
+
+namespace {
+
+// In the small intestine a duct whose factor is off is grey, and a new background is drawn for
+// it; its drips stop.
+TEST(DgStagePaint, ADuctTurnsGreyWhenItsFactorIsOff)
+{
+    const QSize size(600, 400);
+    const auto pixel = [&](std::optional<DgOff> off, double xShare) {
+        QImage img(size, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        DgStageBackground(DgStation::small, 0, off).paint(p, size);
+        return img.pixel(int(size.width() * xShare), 10);
+    };
+    struct Case {
+        std::optional<DgOff> off;
+        QRgb bile, pancreas;
+    };
+    const Case cases[] = {
+        {std::nullopt, dgDuctColour(DgOff::bile, {}), dgDuctColour(DgOff::pancreas, {})},
+        {DgOff::bile, 0xFFB9B1AB, dgDuctColour(DgOff::pancreas, {})},
+        {DgOff::pancreas, dgDuctColour(DgOff::bile, {}), 0xFFB9B1AB},
+        {DgOff::acid, dgDuctColour(DgOff::bile, {}), dgDuctColour(DgOff::pancreas, {})},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(pixel(c.off, kDgBileDuctX), c.bile) << (c.off ? dgMember(*c.off).toStdString() : "none");
+        EXPECT_EQ(pixel(c.off, kDgPancreasDuctX), c.pancreas);
+    }
+    // The view keeps one background per factor: switching it asks for a new one; elsewhere in
+    // the tract the factor draws nothing and keeps the kept walls.
+    EXPECT_TRUE(DgStageBackground(DgStation::small, 0, DgOff::bile)
+                    .shouldRepaint(DgStageBackground(DgStation::small, 0, std::nullopt)));
+    EXPECT_FALSE(DgStageBackground(DgStation::mouth, 0, DgOff::bile)
+                     .shouldRepaint(DgStageBackground(DgStation::mouth, 0, std::nullopt)));
+}
+
+}  // namespace
