@@ -374,8 +374,9 @@ void DgStagePainter::paint(QPainter& p, QSizeF size) const
             if (m_in.off == duct)
                 continue;
             const double x = size.width() * (duct == DgOff::bile ? kDgBileDuctX : kDgPancreasDuctX);
-            p.setPen(QPen(withAlpha(kInk, 0.6), 0.9));
-            p.setBrush(QColor::fromRgba(dgDuctColour(duct, std::nullopt)));
+            // Filled only: an outlined drop costs as much as ten molecules from their pictures.
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor::fromRgba(dgDuctColour(duct, std::nullopt)).darker(112));
             for (int i = 0; i < 3; ++i) {
                 const double t = std::fmod(m_in.phase * 2 + i / 3.0, 1.0);
                 p.drawEllipse(QPointF(x, lumen.top() + 2 + t * 30), 3.2, 4);
