@@ -1,5 +1,8 @@
 #include "app/features/simulators/sims/digestion/view/dg_paint.h"
 
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_cells.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
+
 #include <QHash>
 #include <QPainterPath>
 
@@ -18,7 +21,6 @@ constexpr QRgb kGreen = 0xFF4CAF6A;
 constexpr QRgb kFat = 0xFFF6D55C;
 constexpr QRgb kFatRim = 0xFFC9A01E;
 constexpr QRgb kWater = 0xFF3D84C6;
-constexpr QRgb kEnzyme = 0xFF9564B0;
 
 QColor withAlpha(QRgb c, double a)
 {
@@ -396,20 +398,20 @@ void DgStagePainter::paint(QPainter& p, QSizeF size) const
     for (const DgPlaced& g : after)
         if (!sameIn(before, g))
             dgPaintGlyphKept(p, g.g, g.at, g.k, s);
-    // The enzyme at work, when the stop has one.
+    // The enzyme at work, when the stop has one: the kit's enzyme, rocking as it cuts.
     const double ea = dgEnzymeAlpha(m_in.progress);
     if (!m_in.stop.cuts.isEmpty() && ea > 0) {
         const double wobble = 0.12 * std::sin(4 * M_PI * m_in.phase);
+        const bio::BioKitLook& look = bio::BioKitLook::standard();
         p.save();
-        p.translate(lumen.right() - 26, lumen.top() + 22);
-        p.rotate(wobble * 180 / M_PI);
-        p.setBrush(withAlpha(kEnzyme, ea));
-        p.setPen(QPen(withAlpha(kInk, ea), 1.4));
-        QPainterPath pac;
-        pac.moveTo(0, 0);
-        pac.arcTo(QRectF(-14, -14, 28, 28), 30, 300);
-        pac.closeSubpath();
-        p.drawPath(pac);
+        p.setOpacity(p.opacity() * ea);
+        bio::bioKitPlace(
+            p, look, QPointF(lumen.right() - 30, lumen.top() + 6),
+            [](QPainter& q, const bio::BioKitLook& l) {
+                bio::bkCached(q, l, QStringLiteral("dg-enzyme"),
+                              [](QPainter& r, const bio::BioKitLook& m) { bio::paintBcEnzyme(r, m); });
+            },
+            0.32, false, wobble);
         p.restore();
     }
 }
