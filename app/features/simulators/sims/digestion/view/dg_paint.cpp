@@ -401,17 +401,20 @@ void DgStagePainter::paint(QPainter& p, QSizeF size) const
     // The enzyme at work, when the stop has one: the kit's enzyme, rocking as it cuts.
     const double ea = dgEnzymeAlpha(m_in.progress);
     if (!m_in.stop.cuts.isEmpty() && ea > 0) {
-        const double wobble = 0.12 * std::sin(4 * M_PI * m_in.phase);
+        // The rocking angle in steps of 0.03 rad (under 2°): each step keeps its own picture in
+        // the kit's cache, which a new angle every frame would make again.
+        const int step = int(std::lround(0.12 * std::sin(4 * M_PI * m_in.phase) / 0.03));
+        const QString key = QStringLiteral("dg-enzyme-%1").arg(step);
         const bio::BioKitLook& look = bio::BioKitLook::standard();
         p.save();
         p.setOpacity(p.opacity() * ea);
         bio::bioKitPlace(
             p, look, QPointF(lumen.right() - 30, lumen.top() + 6),
-            [](QPainter& q, const bio::BioKitLook& l) {
-                bio::bkCached(q, l, QStringLiteral("dg-enzyme"),
+            [&key](QPainter& q, const bio::BioKitLook& l) {
+                bio::bkCached(q, l, key,
                               [](QPainter& r, const bio::BioKitLook& m) { bio::paintBcEnzyme(r, m); });
             },
-            0.32, false, wobble);
+            0.32, false, step * 0.03);
         p.restore();
     }
 }
