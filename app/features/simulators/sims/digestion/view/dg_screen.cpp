@@ -454,14 +454,15 @@ QGraphicsWidget* BioDigestionSimulator::missingControls()
         row->setCrossAlign(ui::CrossAlign::Stretch);
         for (DgOff off : {kDgOffs[2 * r], kDgOffs[2 * r + 1]}) {
             const bool isOff = c.off() == off;
+            // Three lines: "pancreatic juice" and its "…гүй" form take them when zoomed.
             row->addFlex(pill(src(offLabel(off, isOff)), isOff,
                               [this, off] { m_controller->setOff(off); },
-                              QStringLiteral("dg-off-") + dgMember(off)),
+                              QStringLiteral("dg-off-") + dgMember(off), 3),
                          1);
         }
         if (r)
             col->addSpacing(3);
-        col->add(new BioSlot(m_compact ? 40 : 34, row));
+        col->add(new BioSlot(m_compact ? 44 : 38, row));
     }
     col->addSpacing(6);
     col->add(title(zirvel::tr(src("2. ТААМАГ: АЛЬ НЬ ӨӨРЧЛӨГДӨХ ВЭ?"))));
