@@ -310,10 +310,10 @@ TEST(DgTasks, ModesAndLessonSlugs)
         EXPECT_EQ(dgModeForSlug(QString::fromLatin1(c.slug)), c.mode) << c.slug;
 }
 
-// The school table of the digestive enzymes (Campbell Biology, 11th ed., chapter 41 "Animal
-// Nutrition", figure 41.13 "Enzymatic digestion in the human digestive system"; the same table
-// in the Mongolian general-school biology textbook for grade 8): where each enzyme works and
-// what it breaks down. The simulator's cuts must fall where the book puts them.
+// The school table of the digestive enzymes (Campbell Biology, chapter 41 "Animal Nutrition",
+// its summary of enzymatic digestion in the human digestive system; the same table stands in
+// the general-school biology textbooks): where each enzyme works and what it breaks down. The
+// simulator's cuts must fall where the book puts them.
 TEST(DgOutsideCheck, EveryCutHappensWhereTheTextbookPutsItsEnzyme)
 {
     struct Row {
