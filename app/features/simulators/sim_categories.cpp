@@ -144,6 +144,8 @@ const CategoryEntry kCategoryEntries[] = {
     {"bio-sim-medrehui", SimCategory::bioHuman},
     {"bio-sim-yas-bulchin", SimCategory::bioHuman},
     {"bio-sim-hool-aylal", SimCategory::bioHuman},
+    {"bio-sim-hool-dutval", SimCategory::bioHuman},
+    {"bio-sim-ulaan-hooloi-gurvelzeh", SimCategory::bioHuman},
     {"bio-sim-dasgal-bie", SimCategory::bioHuman},
     {"bio-sim-huns-tavtsan", SimCategory::bioHuman},
     {"bio-sim-daavar-zohitsuulga", SimCategory::bioHuman},

@@ -107,6 +107,7 @@ QStringList registerSimulatorKits()
         registerGeneticCross,
         registerEvolutionEvidence,
         registerCarbonCycle,
+        registerDigestion,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

@@ -113,6 +113,7 @@ void registerChromosomeLab(SimRegistrar& registrar);
 void registerGeneticCross(SimRegistrar& registrar);
 void registerEvolutionEvidence(SimRegistrar& registrar);
 void registerCarbonCycle(SimRegistrar& registrar);
+void registerDigestion(SimRegistrar& registrar);
 
 // Runs every folder's registration (again, when called again: a later registration replaces).
 // Returns the class names the kind table refused; empty when every folder names real rows.

@@ -12,5 +12,6 @@ TEST(BioSimulatorKinds, OpenTheirViews)
         {"bio_genetic_cross", "bio-genetic-cross", kDrawnPreview},
         {"bio_evolution_evidence", "bio-evolution-evidence", kDrawnPreview},
         {"bio_carbon", "bio-carbon", kDrawnPreview},
+        {"bio_digestion", "bio-digestion", kDrawnPreview},
     });
 }

@@ -1,0 +1,68 @@
+#pragma once
+// The digestion screen: the biology frame with the three mode pills and the task pill; the stage
+// (the inside of the tract at the shown stop, or the oesophagus with its bolus) over the hint or
+// task bar; beside it the controls of the mode. The controller holds every value. Its frame loop
+// runs for the screen's life: each frame renews the stage's picture, and the controls are laid
+// out again only when what they show changes.
+#include "app/data/catalogue/catalogue_records.h"
+#include "app/features/simulators/sims/digestion/model/dg_controller.h"
+#include "platform/ui/layout/layout_box.h"
+#include "platform/ui/paint/painter_view.h"
+
+#include <QPointer>
+
+#include <memory>
+
+namespace zirvel {
+
+class BioSimFrame;
+
+class BioDigestionSimulator : public platform::ui::LayoutBox {
+    Q_OBJECT
+public:
+    explicit BioDigestionSimulator(Simulator record, DgController::SoundSink sounds = {},
+                                   QGraphicsItem* parent = nullptr);
+    ~BioDigestionSimulator() override;
+
+    DgController& controller() { return *m_controller; }
+    BioSimFrame* frame() const { return m_frame; }
+    bool compact() const { return m_compact; }
+    int buildCount() const { return m_builds; }
+    platform::ui::PainterView* stageView() const { return m_stageView; }
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override;
+    void arrange(const QRectF& content) override;
+
+private:
+    void sync();
+    void build();
+    QString layoutKey() const;
+    void refreshStage();
+    QGraphicsWidget* header();
+    QGraphicsWidget* body();
+    QGraphicsWidget* stage();
+    QGraphicsWidget* controls();
+    QGraphicsWidget* journeyControls();
+    QGraphicsWidget* table();
+    QGraphicsWidget* missingControls();
+    QGraphicsWidget* periControls();
+    QGraphicsWidget* bottomBar();
+    QGraphicsWidget* pill(const QString& label, bool selected, std::function<void()> onTap,
+                          const QString& key, int maxLines = 2);
+    QGraphicsWidget* title(const QString& text);
+
+    Simulator m_record;
+    std::unique_ptr<DgController> m_controller;
+    BioSimFrame* m_frame = nullptr;
+    QPointer<platform::ui::PainterView> m_stageView;
+    QString m_key;
+    QString m_title;
+    bool m_compact = false;
+    int m_builds = 0;
+};
+
+// The catalogue picture: tsuivan in the small intestine, halfway through its stop.
+QGraphicsWidget* bioDigestionPreview();
+
+}  // namespace zirvel

@@ -1,0 +1,283 @@
+#include "../sim_screen_host.h"
+#include "app/features/simulators/sims/digestion/model/dg_text.h"
+#include "app/features/simulators/sims/digestion/view/dg_paint.h"
+#include "app/features/simulators/sims/digestion/view/dg_screen.h"
+
+#include <QImage>
+#include <QPainter>
+
+using namespace zirvel;
+
+namespace {
+
+QString s(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+void clickAt(QGraphicsView& view, const QGraphicsItem* item, QPointF local)
+{
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.mapFromScene(item->mapToScene(local)));
+    QCoreApplication::processEvents();
+}
+
+struct DgScreen : SimScreenOf<BioDigestionSimulator> {
+    std::vector<LabSound> sounds;
+
+    void open(QSizeF size = {1280, 720}, const char* slug = "bio-hool-aylal")
+    {
+        SimScreenOf::open(size, [this, slug] {
+            Simulator record = simTestRecord("bio-sim-hool-aylal", "bio_digestion", "#E9A23B");
+            record.slug = QString::fromLatin1(slug);
+            return new BioDigestionSimulator(record, [this](LabSound x) { sounds.push_back(x); });
+        });
+    }
+    DgController& c() { return screen->controller(); }
+};
+
+TEST(DgScreenTest, TheJourneyFillsItsTableRowByRowAsTheNextButtonWalks)
+{
+    DgScreen x;
+    x.open();
+    EXPECT_EQ(x.textOf(QStringLiteral("dg-cell-stomach-0")), QStringLiteral("?"));
+    x.tap(QStringLiteral("dg-meal-tsuivan"));
+    EXPECT_EQ(x.c().meal(), DgMeal::tsuivan);
+    for (int i = 0; i < 2; ++i)
+        x.tap(QStringLiteral("dg-next"));
+    x.run(2500);  // the stomach plays out
+    EXPECT_EQ(x.textOf(QStringLiteral("dg-cell-mouth-0")), s("цардуул (бага хэсэг)"));
+    EXPECT_EQ(x.textOf(QStringLiteral("dg-cell-stomach-1")), s("полипептид"));
+    EXPECT_EQ(x.textOf(QStringLiteral("dg-cell-small-0")), QStringLiteral("?"));
+    EXPECT_EQ(x.textOf(QStringLiteral("dg-station")), s("Ходоод"));
+    EXPECT_EQ(x.textOf(QStringLiteral("dg-hint")),
+              dgStationText(x.c().trip().stop(DgStation::stomach), DgMeal::tsuivan, {}));
+    // On to the villi: the blood line counts what was taken up.
+    for (int i = 0; i < 2; ++i)
+        x.tap(QStringLiteral("dg-next"));
+    x.run(2500);
+    EXPECT_EQ(x.textOf(QStringLiteral("dg-absorb-blood")), s("Цусанд: 12 глюкоз, 16 амин хүчил"));
+}
+
+TEST(DgScreenTest, FramesRepaintTheStageWithoutRebuildingTheControls)
+{
+    DgScreen x;
+    x.open();
+    x.run(100);
+    const int builds = x.screen->buildCount();
+    auto* stage = x.screen->stageView();
+    ASSERT_TRUE(stage);
+    x.run(1000);
+    EXPECT_EQ(x.screen->buildCount(), builds);
+    EXPECT_EQ(x.screen->stageView(), stage);
+    // The stop's end changes what the table shows: one rebuild.
+    x.run(1500);
+    EXPECT_EQ(x.screen->buildCount(), builds + 1);
+}
+
+TEST(DgScreenTest, TheSlugPicksTheModeAndATapOnTheTubeSqueezesItsRing)
+{
+    DgScreen x;
+    x.open({1280, 720}, "bio-ulaan-hooloi-Gurvelzeh");
+    ASSERT_EQ(x.c().mode(), DgMode::peristalsis);
+    auto* tube = x.find(QStringLiteral("dg-stage"));
+    ASSERT_TRUE(tube);
+    // Ring 0 lies at the tube's left end, just behind the bolus.
+    const QSizeF size = tube->size();
+    const QRectF t = dgTube(size);
+    const QPointF ring0(t.left() + t.width() / 14, t.center().y());
+    clickAt(x.view, tube, ring0);
+    EXPECT_EQ(x.c().peri().bolus, 2);
+    EXPECT_EQ(x.c().peri().outcome, DgPeriOutcome::pushed);
+    x.tap(QStringLiteral("dg-pose-headDown"));
+    EXPECT_EQ(x.c().peri().pose, DgPose::headDown);
+    EXPECT_EQ(x.c().peri().bolus, 1);
+    x.tap(QStringLiteral("dg-wave"));
+    x.run(5000);
+    EXPECT_TRUE(x.c().peri().arrived());
+    EXPECT_EQ(x.textOf(QStringLiteral("dg-bolus")), s("ходоодонд"));
+    EXPECT_EQ(std::count(x.sounds.begin(), x.sounds.end(), LabSound::ding), 1);
+}
+
+TEST(DgScreenTest, TheWhatIfRunIsOfferedOnlyWithAFactorAndAGuess)
+{
+    DgScreen x;
+    x.open({854, 480}, "bio-hool-dutval-yu-boloh");
+    ASSERT_EQ(x.c().mode(), DgMode::missing);
+    x.tap(QStringLiteral("dg-run"));
+    EXPECT_FALSE(x.c().missTrip());
+    x.tap(QStringLiteral("dg-off-bile"));
+    x.tap(QStringLiteral("dg-guess-fat"));
+    x.tap(QStringLiteral("dg-run"));
+    EXPECT_TRUE(x.c().running());
+    x.run(7000);
+    EXPECT_TRUE(x.c().ran());
+    EXPECT_EQ(x.textOf(QStringLiteral("dg-result-fat")), QStringLiteral("1 / 3"));
+    EXPECT_EQ(x.textOf(QStringLiteral("dg-result-starch")), QStringLiteral("12 / 0"));
+}
+
+TEST(DgStagePaint, MoleculesFadeFromArrivalToLeavingAndTheEnzymeShowsWhileItWorks)
+{
+    struct Case {
+        double progress, fade, enzyme;
+    };
+    const Case cases[] = {{0, 0, 0},      {0.14, 0, 0},   {0.25, 0, 0.5}, {0.35, 0, 1},
+                          {0.55, 0.5, 1}, {0.8, 1, 0.5},  {0.9, 1, 0},    {1, 1, 0}};
+    for (const Case& c : cases) {
+        EXPECT_NEAR(dgCrossFade(c.progress), c.fade, 1e-9) << c.progress;
+        EXPECT_NEAR(dgEnzymeAlpha(c.progress), c.enzyme, 1e-9) << c.progress;
+    }
+    // At the start the picture shows what arrived, at the end what leaves: in the small
+    // intestine of butter the big drop turns into glycerol and fatty acids.
+    const DgTrip butter = DgTrip::run(DgMeal::butter);
+    const auto render = [&](double progress) {
+        QImage img(400, 200, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        DgStagePainter({butter.stop(DgStation::small), {}, progress, 0, false}).paintWhole(p, img.size());
+        return img;
+    };
+    const QImage start = render(0), mid = render(0.55), end = render(1);
+    EXPECT_NE(start, end);
+    EXPECT_NE(start, mid);
+    EXPECT_NE(mid, end);
+    // Outside the fade nothing but the enzyme moves the picture.
+    EXPECT_EQ(render(0.9), render(1));
+}
+
+TEST(DgTubeGeometry, ATapMapsToTheRingUnderItOrToNone)
+{
+    const QSizeF size(600, 300);
+    const QRectF t = dgTube(size);
+    const double ring = t.width() / 7;
+    struct Case {
+        QPointF at;
+        std::optional<int> segment;
+    };
+    const Case cases[] = {
+        {{t.left() + 1, t.center().y()}, 0},
+        {{t.left() + ring * 3.5, t.top()}, 3},
+        {{t.right() - 1, t.bottom()}, 6},
+        {{t.left() - 0.09 * 300, t.center().y()}, 0},  // within the margin
+        {{t.left() + ring, t.top() - 0.11 * 300}, std::nullopt},
+        {{t.right() + 0.11 * 300, t.center().y()}, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(dgSegmentAt(c.at, size), c.segment) << c.at.x() << "," << c.at.y();
+}
+
+}  // namespace
+
+namespace {
+
+// A stage frame renewed only inside the moving area over the kept walls must equal the next
+// frame drawn whole: everything that changes between two frames of a stop lies in that area.
+TEST(DgStagePaint, AFrameRenewedInThePassageEqualsTheFrameDrawnWhole)
+{
+    const QSize size(720, 560);
+    const DgTrip tsuivan = DgTrip::run(DgMeal::tsuivan);
+    const auto whole = [&](const DgStagePainter& painter) {
+        QImage img(size, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        painter.paintWhole(p, size);
+        return img;
+    };
+    for (DgStation st : {DgStation::mouth, DgStation::small, DgStation::villi}) {
+        SCOPED_TRACE(dgMember(st).toStdString());
+        const DgStagePainter a({tsuivan.stop(st), {}, 0.3, 0.1, true});
+        const DgStagePainter b({tsuivan.stop(st), {}, 0.6, 0.7, true});
+        ASSERT_TRUE(b.changedAreas(a, size));
+        QImage renewed = whole(a);
+        QImage walls(size, QImage::Format_ARGB32_Premultiplied);
+        walls.fill(Qt::white);
+        {
+            QPainter w(&walls);
+            DgStageBackground(st, 0.7).paint(w, size);
+        }
+        {
+            QPainter p(&renewed);
+            const std::vector<QRectF> areas = *b.changedAreas(a, size);
+            for (const QRectF& area : areas) {
+                p.setClipRect(area);
+                p.drawImage(area, walls, area);
+                b.paint(p, size);
+            }
+        }
+        // Outside the area nothing may differ. Inside, the clipped repaint of the faded glyphs
+        // rounds their edges up to two levels apart from the unclipped one, which no eye sees.
+        const QImage full = whole(b);
+        const QRect area = b.changedAreas(a, size)->front().toAlignedRect();
+        int outside = 0, inside = 0;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                const QRgb u = renewed.pixel(x, y), v = full.pixel(x, y);
+                const int d = std::max({std::abs(qRed(u) - qRed(v)), std::abs(qGreen(u) - qGreen(v)),
+                                        std::abs(qBlue(u) - qBlue(v)), std::abs(qAlpha(u) - qAlpha(v))});
+                (area.contains(x, y) ? inside : outside) =
+                    std::max(area.contains(x, y) ? inside : outside, d);
+            }
+        EXPECT_EQ(outside, 0);
+        EXPECT_LE(inside, 2);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DgScreenTest, TheTaskPillOpensTheTasksInTheBarAndSkippingTheLastFinishesThem)
+{
+    DgScreen x;
+    x.open();
+    x.tap(QStringLiteral("dg-task"));
+    ASSERT_TRUE(x.c().tasksOn());
+    EXPECT_EQ(x.textOf(QStringLiteral("dg-task-text")), dgTaskText(DgTask::starchGlucose));
+    EXPECT_EQ(x.textOf(QStringLiteral("dg-task-hint")), s("«Цааш» дарж хөхлөг хүртэл явуул."));
+    for (int i = 0; i < 5; ++i)
+        x.tap(QStringLiteral("dg-task-skip"));
+    EXPECT_TRUE(x.c().tasksFinished());
+    EXPECT_EQ(x.c().taskPillText(), s("Даалгавар 5/5"));
+    // The bar closes the series with the shared closing words, no task any more.
+    EXPECT_NE(x.textOf(QStringLiteral("dg-task-text")), dgTaskText(DgTask::lying));
+    EXPECT_TRUE(x.shown(QStringLiteral("dg-task-restart")));
+}
+
+}  // namespace
+
+namespace {
+
+// In the small intestine a duct whose factor is off is grey, and a new background is drawn for
+// it; its drips stop.
+TEST(DgStagePaint, ADuctTurnsGreyWhenItsFactorIsOff)
+{
+    const QSize size(600, 400);
+    const auto pixel = [&](std::optional<DgOff> off, double xShare) {
+        QImage img(size, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        DgStageBackground(DgStation::small, 0, off).paint(p, size);
+        return img.pixel(int(size.width() * xShare), 10);
+    };
+    struct Case {
+        std::optional<DgOff> off;
+        QRgb bile, pancreas;
+    };
+    const Case cases[] = {
+        {std::nullopt, dgDuctColour(DgOff::bile, {}), dgDuctColour(DgOff::pancreas, {})},
+        {DgOff::bile, 0xFFB9B1AB, dgDuctColour(DgOff::pancreas, {})},
+        {DgOff::pancreas, dgDuctColour(DgOff::bile, {}), 0xFFB9B1AB},
+        {DgOff::acid, dgDuctColour(DgOff::bile, {}), dgDuctColour(DgOff::pancreas, {})},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(pixel(c.off, kDgBileDuctX), c.bile) << (c.off ? dgMember(*c.off).toStdString() : "none");
+        EXPECT_EQ(pixel(c.off, kDgPancreasDuctX), c.pancreas);
+    }
+    // The view keeps one background per factor: switching it asks for a new one; elsewhere in
+    // the tract the factor draws nothing and keeps the kept walls.
+    EXPECT_TRUE(DgStageBackground(DgStation::small, 0, DgOff::bile)
+                    .shouldRepaint(DgStageBackground(DgStation::small, 0, std::nullopt)));
+    EXPECT_FALSE(DgStageBackground(DgStation::mouth, 0, DgOff::bile)
+                     .shouldRepaint(DgStageBackground(DgStation::mouth, 0, std::nullopt)));
+}
+
+}  // namespace
