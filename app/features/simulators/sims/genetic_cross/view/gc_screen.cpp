@@ -1121,80 +1121,35 @@ QGraphicsWidget* BioGeneticCrossSimulator::withSuccess(QGraphicsWidget* cardWidg
                        -1, m_compact ? 40 : 30));
         stack->add(new ui::Padding(QMarginsF(8, 0, 8, 8), col), Qt::AlignBottom | Qt::AlignHCenter);
     } else {
-        stack->add(new ui::Padding(QMarginsF(10, 0, 10, 10),
-                                   new BioBadge(src("Бүх даалгаврыг гүйцэтгэлээ!"), kGreen, 12.5, 2)),
+        stack->add(new ui::Padding(QMarginsF(10, 0, 10, 10), bioAllTasksDoneBadge()),
                    Qt::AlignBottom | Qt::AlignHCenter);
     }
     return stack;
 }
 
-QGraphicsWidget* BioGeneticCrossSimulator::taskPanel()
+BioTaskState BioGeneticCrossSimulator::taskState()
 {
     GcController& c = *m_controller;
-    const bool done = c.tasksDone();
-    auto* row = new ui::Row;
-    row->setCrossAlign(ui::CrossAlign::Center);
-    row->add(boxed(bioFitText(done ? QStringLiteral("✓")
-                                   : QStringLiteral("%1/%2").arg(c.taskIndex() + 1).arg(kGcTaskCount),
-                              m_compact ? 12.5 : 11, 900, AppColors::white, 1, 8, Qt::AlignCenter),
-                   AppColors::ink, AppColors::ink, 1, 10, QMarginsF(7, 2, 7, 2)));
-    row->addSpacing(7);
-    auto* col = new ui::Column;
-    col->setCrossAlign(ui::CrossAlign::Stretch);
-    const QString task = done ? zirvel::tr(src("Сайн байна! Дахин эхлүүлж болно."))
-                              : gcTaskText(*c.currentTask());
-    col->add(simBarText(task, AppText::body(m_compact ? 12.5 : 11, {.color = AppColors::ink, .weight = 800}),
-                        2, m_compact ? 12.5 : 10, 1, QStringLiteral("gc-task-text")));
-    const auto check = c.currentCheck();
-    if (!done && !c.taskSolved() && check && check->hint)
-        col->add(simBarText(*check->hint,
-                            AppText::body(m_compact ? 12.5 : 10, {.color = kHint, .weight = 700}), 1,
-                            m_compact ? 12.5 : 9, 3, QStringLiteral("gc-task-hint")));
-    row->addFlex(col, 1);
-    row->add(new SimReadableIcon(26));
-    row->addSpacing(2);
-    if (done) {
-        row->add(sized(new BioButton({.label = src("Дахин"),
-                                      .onTap = [this] { m_controller->restartTasks(); },
-                                      .fontSize = m_compact ? 12.5 : 11,
-                                      .key = QStringLiteral("gc-task-restart")}),
-                       64, 30));
-    } else if (!c.taskSolved()) {
-        row->add(sized(new BioButton({.label = QString(),
-                                      .onTap = [this] { m_controller->nextTask(); },
-                                      .foreground = kMuted,
-                                      .icon = KitIcon::arrowForward,
-                                      .key = QStringLiteral("gc-task-skip")}),
-                       26, 36));
-    }
-    return new BioReadableTap([this] { return taskReadable(); }, row,
-                              QStringLiteral("gc-task-open"));
-}
-
-SimReadableContent BioGeneticCrossSimulator::taskReadable()
-{
-    GcController& c = *m_controller;
-    SimReadableContent page;
-    page.heading = trArgs(src("Даалгавар {0}/{1}"),
-                          {QString::number(c.tasksDone() ? kGcTaskCount : c.taskIndex() + 1),
-                           QString::number(kGcTaskCount)});
-    if (c.tasksDone()) {
-        page.paragraphs = {zirvel::tr(src("Бүх даалгаврыг гүйцэтгэлээ! Дахин эхлүүлж болно."))};
-        page.action = [this] { m_controller->restartTasks(); };
-        page.actionLabel = zirvel::tr(src("Дахин эхлүүлэх"));
-        return page;
-    }
-    page.paragraphs = {gcTaskText(*c.currentTask())};
-    if (!c.taskSolved()) {
+    BioTaskState s{.index = c.taskIndex(),
+                   .count = kGcTaskCount,
+                   .done = c.tasksDone(),
+                   .solved = c.taskSolved(),
+                   .next = [this] { m_controller->nextTask(); },
+                   .restart = [this] { m_controller->restartTasks(); }};
+    if (!s.done) {
+        s.text = gcTaskText(*c.currentTask());
         const auto check = c.currentCheck();
         if (check && check->hint)
-            page.hint = *check->hint;
+            s.hint = *check->hint;
     }
-    page.action = [this] { m_controller->nextTask(); };
-    page.actionLabel = zirvel::tr(!c.taskSolved()                        ? src("Дараах")
-                                  : c.taskIndex() == kGcTaskCount - 1 ? src("Дуусгах")
-                                                                      : src("Дараагийн даалгавар"));
-    return page;
+    return s;
+}
+
+QGraphicsWidget* BioGeneticCrossSimulator::taskPanel()
+{
+    // The compact bar keeps every task text at the compact layout's reading size.
+    const BioTaskLook look = m_compact ? BioTaskLook{12.5, 12.5, 12.5, 12.5, 12.5} : BioTaskLook{};
+    return bioTaskColumn([this] { return taskState(); }, look, QStringLiteral("gc"));
 }
 
 QGraphicsWidget* BioGeneticCrossSimulator::actions()
@@ -1268,8 +1223,7 @@ QGraphicsWidget* BioGeneticCrossSimulator::bottomBar()
             left = row;
         }
     }
-    auto* leftBox = boxed(left, c.tasksOn() ? kCream : AppColors::white, AppColors::ink, 2.5, 14,
-                          QMarginsF(m_compact ? 7 : 9, 2, m_compact ? 7 : 9, 2));
+    auto* leftBox = bioBarMessageBox(left, c.tasksOn(), m_compact);
 
     const bool compact = m_compact;
     return new BioBarRow(leftBox, actions(),
