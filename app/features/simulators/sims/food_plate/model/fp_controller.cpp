@@ -2,7 +2,6 @@
 
 #include "app/core/l10n/l10n_string.h"
 
-#include <cmath>
 
 namespace zirvel {
 
@@ -21,13 +20,6 @@ QString ta(const char* source, const QStringList& args)
 const char* const kAllDoneText = "Бүх даалгаврыг гүйцэтгэлээ! Дахин эхлүүлж болно.";
 
 }  // namespace
-
-bool fpCompact(double width, double height)
-{
-    const double k = std::min((width - 152) / 588, (height - 18) / 342);
-    // A size that is not a number counts as not compact.
-    return !std::isnan(k) && k < 0.82;
-}
 
 FpController::FpController(const QString& slug, SoundSink sounds, QObject* parent)
     : QObject(parent)

@@ -12,9 +12,6 @@
 
 namespace zirvel {
 
-// The screen is compact when its frame would show it below 0.82 of its design size.
-bool fpCompact(double width, double height);
-
 enum class FpTileState { chosen, elsewhere, free };
 
 // A page of the reading dialog, in the model's words.

@@ -300,16 +300,4 @@ TEST_F(FpControllerTest, SkippingTheLastTaskEndsTheListAndAgainStartsOver)
     EXPECT_EQ(fp.task(), FpTask::ironTwoWays);
 }
 
-TEST(FpCompactTest, TheFrameBelowFourFifthsOfItsSizeIsCompact)
-{
-    EXPECT_FALSE(fpCompact(1280, 720));
-    EXPECT_FALSE(fpCompact(854, 480));
-    EXPECT_TRUE(fpCompact(620, 400));
-    // The width and the height each decide alone.
-    EXPECT_TRUE(fpCompact(152 + 588 * 0.81, 720));
-    EXPECT_FALSE(fpCompact(152 + 588 * 0.83, 18 + 342 * 0.83));
-    EXPECT_TRUE(fpCompact(1280, 18 + 342 * 0.81));
-    EXPECT_FALSE(fpCompact(std::nan(""), 480));
-}
-
 }  // namespace
