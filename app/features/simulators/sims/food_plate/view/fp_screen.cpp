@@ -471,7 +471,7 @@ QGraphicsWidget* BioFoodPlateSimulator::caseRow()
     return row;
 }
 
-QGraphicsWidget* BioFoodPlateSimulator::barRow(FpNutrient nutrient, const FpCoverage& coverage)
+QGraphicsWidget* BioFoodPlateSimulator::barRow(FpNutrient nutrient, const FpCoverage& coverage, double labelWidth)
 {
     FpController& c = *m_controller;
     const QString key = fpNutrientKey(nutrient);
@@ -480,7 +480,7 @@ QGraphicsWidget* BioFoodPlateSimulator::barRow(FpNutrient nutrient, const FpCove
     row->setCrossAlign(ui::CrossAlign::Stretch);
     row->add(sized(bioFitText(fpRowLabel(nutrient), m_compact ? kSmall : 11, 900, AppColors::ink, 1,
                               m_compact ? kSmall : 10.7),
-                   m_compact ? 72 : 64, -1));
+                   labelWidth, -1));
     row->addFlex(painterView(std::make_shared<FpBarPainter>(coverage.fill(nutrient), fpNutrientColor(nutrient)),
                              QStringLiteral("fp-bar-") + key),
                  1);
@@ -525,13 +525,19 @@ QGraphicsWidget* BioFoodPlateSimulator::bars()
     pillLine->addFlex(new BioReadableTap([this] { return tableReadable(); }, pill, QStringLiteral("fp-table-open")), 1);
     col->add(sized(pillLine, -1, 30));
     col->addSpacing(2);
+    // The labels' column: 64 (72 compact), wider where a language's longest name needs it.
+    const QFontMetricsF metrics(AppText::body(m_compact ? kSmall : 10.7, {.weight = 900}).font());
+    double labelWidth = m_compact ? 72 : 64;
+    for (FpNutrient n : fpNutrients())
+        labelWidth = std::max(labelWidth, std::ceil(metrics.horizontalAdvance(fpRowLabel(n))) + 4);
+    labelWidth = std::min(labelWidth, 112.0);
     for (FpSection section : fpSections()) {
         col->add(sized(keyed(bioFitText(fpSectionName(section), fs(9), 900, kMuted, 1, 7),
                              QStringLiteral("fp-section-%1").arg(int(section))),
                        -1, m_compact ? 14 : 12));
         for (FpNutrient n : fpNutrients()) {
             if (fpSectionOf(n) == section)
-                col->addFlex(barRow(n, coverage), 1);
+                col->addFlex(barRow(n, coverage, labelWidth), 1);
         }
     }
     return col;

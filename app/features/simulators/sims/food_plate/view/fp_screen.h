@@ -50,7 +50,7 @@ private:
     QGraphicsWidget* panelTitle(const QString& text);
     QGraphicsWidget* bars();
     QGraphicsWidget* caseRow();
-    QGraphicsWidget* barRow(FpNutrient nutrient, const FpCoverage& coverage);
+    QGraphicsWidget* barRow(FpNutrient nutrient, const FpCoverage& coverage, double labelWidth);
     QGraphicsWidget* info();
     BioTaskState taskState() const;
 
