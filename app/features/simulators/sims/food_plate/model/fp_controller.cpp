@@ -1,6 +1,6 @@
 #include "app/features/simulators/sims/food_plate/model/fp_controller.h"
 
-#include "app/core/l10n/l10n_string.h"
+#include "app/features/simulators/sims/food_plate/model/fp_text.h"
 
 
 namespace zirvel {
@@ -9,12 +9,12 @@ namespace {
 
 QString t(const char* source)
 {
-    return tr(QString::fromUtf8(source));
+    return fpText(source);
 }
 
 QString ta(const char* source, const QStringList& args)
 {
-    return trArgs(QString::fromUtf8(source), args);
+    return fpTextArgs(source, args);
 }
 
 const char* const kAllDoneText = "Бүх даалгаврыг гүйцэтгэлээ! Дахин эхлүүлж болно.";

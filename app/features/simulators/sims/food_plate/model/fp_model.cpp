@@ -1,7 +1,7 @@
 #include "app/features/simulators/sims/food_plate/model/fp_model.h"
 
-#include "app/core/l10n/l10n_string.h"
 #include "app/features/simulators/sims/food_plate/model/fp_tables.h"
+#include "app/features/simulators/sims/food_plate/model/fp_text.h"
 
 #include <algorithm>
 
@@ -11,29 +11,17 @@ namespace {
 
 QString t(const char* source)
 {
-    return tr(QString::fromUtf8(source));
+    return fpText(source);
 }
 
 QString ta(const char* source, const QStringList& args)
 {
-    return trArgs(QString::fromUtf8(source), args);
+    return fpTextArgs(source, args);
 }
 
-// A translated name as it stands inside a sentence: lower case (German nouns keep their
-// capital). With `keepLetters`, one-letter words stay as written, so "Vitamin A" reads
-// "vitamin A" and "A витамин" stays.
 QString inSentence(const QString& name, bool keepLetters = false)
 {
-    if (L10n::current().languageCode() == QLatin1String("de"))
-        return name;
-    if (!keepLetters)
-        return name.toLower();
-    QStringList words = name.split(QLatin1Char(' '));
-    for (QString& word : words) {
-        if (word.size() > 1)
-            word = word.toLower();
-    }
-    return words.join(QLatin1Char(' '));
+    return fpInSentence(name, keepLetters);
 }
 
 bool isVitamin(FpNutrient n)

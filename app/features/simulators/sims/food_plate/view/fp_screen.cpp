@@ -488,7 +488,7 @@ QGraphicsWidget* BioFoodPlateSimulator::barRow(FpNutrient nutrient, const FpCove
     row->add(sized(keyed(bioFitText(fpStatusName(status), fs(10.5), 900, statusColour(status), 1, fs(8),
                                     Qt::AlignRight | Qt::AlignVCenter),
                          QStringLiteral("fp-status-") + key),
-                   m_compact ? 82 : 70, -1));
+                   82, -1));
     const bool marked = c.rowMarked(nutrient);
     const bool wrong = c.mode() == FpMode::missing && c.wrongPick() == nutrient;
     const QColor fill = marked ? colour(kWarm) : wrong ? colour(kWrongRow) : QColor(Qt::transparent);
