@@ -5,6 +5,7 @@
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/kit_icon.h"
+#include "app/features/simulators/sim_list_items.h"
 #include "app/features/simulators/sims/bio_common/model/bio_layout.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/bio_common/view/bio_parts.h"
@@ -233,9 +234,10 @@ BioFoodPlateSimulator::BioFoodPlateSimulator(Simulator record, FpController::Sou
     , m_controller(std::make_unique<FpController>(m_record.slug, std::move(sounds)))
 {
     setObjectName(QStringLiteral("bio-food-plate"));
+    m_arrangement = arrangementKey();
     m_frame = adopted(new BioSimFrame(src("Хоолны тавцан"), header(), body()));
     ++m_builds;
-    connect(m_controller.get(), &FpController::changed, this, [this] { build(); });
+    connect(m_controller.get(), &FpController::changed, this, [this] { changed(); });
 }
 
 BioFoodPlateSimulator::~BioFoodPlateSimulator() = default;
@@ -258,8 +260,73 @@ void BioFoodPlateSimulator::arrange(const QRectF& content)
 void BioFoodPlateSimulator::build()
 {
     ++m_builds;
+    m_arrangement = arrangementKey();
     m_frame->setContent(header(), body());
     m_frame->rebuilt();
+}
+
+// What decides the frame's arrangement: a change of any of these lays it out afresh.
+QString BioFoodPlateSimulator::arrangementKey() const
+{
+    const FpController& c = *m_controller;
+    return QStringList{QString::number(int(c.mode())),
+                       QString::number(m_compact),
+                       c.taskPill(),
+                       QString::number(c.rowsPick()),
+                       QString::number(int(c.missing().which())),
+                       QString::number(c.wrongPick() ? int(*c.wrongPick()) : -1)}
+        .join(QChar(0x1F));
+}
+
+// A tap that keeps the arrangement renews the meal boxes, the shelf's head and the bar in their
+// slots, restyles the tiles and gives the bars their new fills and words; the shelf's eighteen
+// drawings and the panel's layout stay.
+void BioFoodPlateSimulator::changed()
+{
+    if (arrangementKey() != m_arrangement || !m_mealSlot || !m_shelfHeadSlot || !m_infoSlot) {
+        build();
+        return;
+    }
+    ++m_inPlace;
+    m_mealSlot->setChild(mealRow());
+    m_shelfHeadSlot->setChild(shelfHead());
+    m_infoSlot->setChild(info());
+    restyleTiles();
+    refreshBars();
+    m_frame->rebuilt();
+}
+
+void BioFoodPlateSimulator::restyleTiles()
+{
+    for (FpFood food : fpFoods()) {
+        DecoratedBox* box = m_tileBoxes[int(food)];
+        if (!box)
+            continue;
+        const FpTileState state = m_controller->tileState(food);
+        const bool chosen = state == FpTileState::chosen;
+        box->setBoxStyle(simBox(colour(chosen ? kWarm : AppColors::white),
+                                colour(AppColors::ink, state == FpTileState::free ? 0.35 : 1), chosen ? 1.8 : 1.3, 9));
+    }
+}
+
+void BioFoodPlateSimulator::refreshBars()
+{
+    const FpCoverage coverage = m_controller->coverage();
+    for (FpNutrient n : fpNutrients()) {
+        const int i = int(n);
+        if (m_barViews[i])
+            m_barViews[i]->setPainter(std::make_shared<FpBarPainter>(coverage.fill(n), fpNutrientColor(n)));
+        if (FitText* status = m_statusTexts[i]) {
+            const FpStatus st = coverage.status(n);
+            status->setText(fpStatusName(st));
+            status->setStyle(AppText::body(fs(10.5), {.color = statusColour(st), .height = 1.05, .weight = 900}));
+        }
+        if (DecoratedBox* box = m_rowBoxes[i]) {
+            const bool marked = m_controller->rowMarked(n);
+            box->setBoxStyle(simBox(marked ? colour(kWarm) : QColor(Qt::transparent),
+                                    marked ? colour(AppColors::ink) : QColor(Qt::transparent), marked ? 1.6 : 0, 6));
+        }
+    }
 }
 
 double BioFoodPlateSimulator::fs(double size) const
@@ -279,10 +346,16 @@ QGraphicsWidget* BioFoodPlateSimulator::body()
 {
     auto* left = new ui::Column;
     left->setCrossAlign(ui::CrossAlign::Stretch);
-    left->add(sized(mealRow(), -1, m_compact ? 104 : 92));
+    auto* meals = new SimSlot;
+    meals->setChild(mealRow());
+    m_mealSlot = meals;
+    left->add(sized(meals, -1, m_compact ? 104 : 92));
     left->addSpacing(6);
     left->addFlex(shelf(), 1);
-    auto* column = new BioFootColumn(left, info(), 0.16, 46, 58);
+    auto* bar = new SimSlot;
+    bar->setChild(info());
+    m_infoSlot = bar;
+    auto* column = new BioFootColumn(left, bar, 0.16, 46, 58);
 
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Stretch);
@@ -371,7 +444,7 @@ QGraphicsWidget* BioFoodPlateSimulator::panelTitle(const QString& text)
     return fit;
 }
 
-QGraphicsWidget* BioFoodPlateSimulator::shelf()
+QGraphicsWidget* BioFoodPlateSimulator::shelfHead()
 {
     FpController& c = *m_controller;
     auto* head = new ui::Row;
@@ -388,6 +461,14 @@ QGraphicsWidget* BioFoodPlateSimulator::shelf()
         const FpFood food = *added;
         head->add(chip(food, QStringLiteral("fp-added-chip"), [this, food] { m_controller->tapFood(food); }));
     }
+    return head;
+}
+
+QGraphicsWidget* BioFoodPlateSimulator::shelf()
+{
+    auto* head = new SimSlot;
+    head->setChild(shelfHead());
+    m_shelfHeadSlot = head;
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
     col->add(sized(head, -1, m_compact ? 22 : 20));
@@ -438,10 +519,11 @@ QGraphicsWidget* BioFoodPlateSimulator::tile(FpFood food, FitText** nameOut)
         *nameOut = name;
     col->addFlex(keyed(name, QStringLiteral("fp-name-") + key), m_compact ? 66 : 58);
     const bool chosen = state == FpTileState::chosen;
-    auto* box = boxed(col, colour(chosen ? kWarm : AppColors::white),
-                      colour(AppColors::ink, state == FpTileState::free ? 0.35 : 1), chosen ? 1.8 : 1.3, 9,
-                      // Compact, the word widths leave 4.6 for the border and the inner margin.
-                      m_compact ? QMarginsF(1, 2, 1, 1) : QMarginsF(2, 2, 2, 1));
+    auto* box = simCard(col, simBox(colour(chosen ? kWarm : AppColors::white),
+                      colour(AppColors::ink, state == FpTileState::free ? 0.35 : 1), chosen ? 1.8 : 1.3, 9),
+                        // Compact, the word widths leave 4.6 for the border and the inner margin.
+                        m_compact ? QMarginsF(1, 2, 1, 1) : QMarginsF(2, 2, 2, 1));
+    m_tileBoxes[int(food)] = box;
     return tapArea(box, QStringLiteral("fp-food-") + key, [this, food] { m_controller->tapFood(food); });
 }
 
@@ -481,19 +563,22 @@ QGraphicsWidget* BioFoodPlateSimulator::barRow(FpNutrient nutrient, const FpCove
     row->add(sized(bioFitText(fpRowLabel(nutrient), m_compact ? kSmall : 11, 900, AppColors::ink, 1,
                               m_compact ? kSmall : 10.7),
                    labelWidth, -1));
-    row->addFlex(painterView(std::make_shared<FpBarPainter>(coverage.fill(nutrient), fpNutrientColor(nutrient)),
-                             QStringLiteral("fp-bar-") + key),
-                 1);
+    auto* bar = painterView(std::make_shared<FpBarPainter>(coverage.fill(nutrient), fpNutrientColor(nutrient)),
+                            QStringLiteral("fp-bar-") + key);
+    m_barViews[int(nutrient)] = bar;
+    row->addFlex(bar, 1);
     row->addSpacing(4);
-    row->add(sized(keyed(bioFitText(fpStatusName(status), fs(10.5), 900, statusColour(status), 1, fs(8),
-                                    Qt::AlignRight | Qt::AlignVCenter),
-                         QStringLiteral("fp-status-") + key),
-                   82, -1));
+    auto* statusText = keyed(bioFitText(fpStatusName(status), fs(10.5), 900, statusColour(status), 1, fs(8),
+                                        Qt::AlignRight | Qt::AlignVCenter),
+                             QStringLiteral("fp-status-") + key);
+    m_statusTexts[int(nutrient)] = statusText;
+    row->add(sized(statusText, 82, -1));
     const bool marked = c.rowMarked(nutrient);
     const bool wrong = c.mode() == FpMode::missing && c.wrongPick() == nutrient;
     const QColor fill = marked ? colour(kWarm) : wrong ? colour(kWrongRow) : QColor(Qt::transparent);
-    auto* box = boxed(row, fill, marked ? colour(AppColors::ink) : QColor(Qt::transparent), marked ? 1.6 : 0, 6,
-                      QMarginsF(3, 0, 3, 0));
+    auto* box = simCard(row, simBox(fill, marked ? colour(AppColors::ink) : QColor(Qt::transparent), marked ? 1.6 : 0, 6),
+                        QMarginsF(3, 0, 3, 0));
+    m_rowBoxes[int(nutrient)] = box;
     const QString rowKey = QStringLiteral("fp-row-") + key;
     if (c.rowsPick())
         return tapArea(box, rowKey, [this, nutrient] { m_controller->pick(nutrient); });

@@ -8,12 +8,20 @@
 #include "app/features/simulators/sims/food_plate/model/fp_controller.h"
 #include "platform/ui/layout/layout_box.h"
 
+#include <QPointer>
+#include <array>
 #include <memory>
+
+namespace platform::ui {
+class PainterView;
+}
 
 namespace zirvel {
 
 class BioSimFrame;
+class DecoratedBox;
 class FitText;
+class SimSlot;
 struct BioTaskState;
 
 class BioFoodPlateSimulator : public platform::ui::LayoutBox {
@@ -26,7 +34,9 @@ public:
     FpController& controller() { return *m_controller; }
     BioSimFrame* frame() const { return m_frame; }
     bool compact() const { return m_compact; }
+    // Whole rebuilds of the frame's content, and changes renewed in place.
     int buildCount() const { return m_builds; }
+    int inPlaceCount() const { return m_inPlace; }
 
     SimReadableContent barReadable(FpNutrient nutrient) const;
     SimReadableContent tableReadable() const;
@@ -37,7 +47,11 @@ protected:
     void arrange(const QRectF& content) override;
 
 private:
+    void changed();
     void build();
+    QString arrangementKey() const;
+    void restyleTiles();
+    void refreshBars();
     double fs(double size) const;
     QGraphicsWidget* header();
     QGraphicsWidget* body();
@@ -45,6 +59,7 @@ private:
     QGraphicsWidget* mealBox(FpMeal meal);
     QGraphicsWidget* chip(FpFood food, const QString& key, std::function<void()> onTap);
     QGraphicsWidget* shelf();
+    QGraphicsWidget* shelfHead();
     QGraphicsWidget* shelfRow(const std::array<FpFood, 6>& foods);
     QGraphicsWidget* tile(FpFood food, FitText** name = nullptr);
     QGraphicsWidget* panelTitle(const QString& text);
@@ -59,6 +74,16 @@ private:
     BioSimFrame* m_frame = nullptr;
     bool m_compact = false;
     int m_builds = 0;
+    int m_inPlace = 0;
+    QString m_arrangement;
+    // The parts a tap renews in place while the arrangement stays.
+    QPointer<SimSlot> m_mealSlot;
+    QPointer<SimSlot> m_shelfHeadSlot;
+    QPointer<SimSlot> m_infoSlot;
+    std::array<QPointer<DecoratedBox>, kFpFoodCount> m_tileBoxes;
+    std::array<QPointer<platform::ui::PainterView>, kFpNutrientCount> m_barViews;
+    std::array<QPointer<FitText>, kFpNutrientCount> m_statusTexts;
+    std::array<QPointer<DecoratedBox>, kFpNutrientCount> m_rowBoxes;
 };
 
 // The catalogue picture: a plate of five foods beside eleven unlabelled bars.

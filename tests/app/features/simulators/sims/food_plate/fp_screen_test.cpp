@@ -88,6 +88,40 @@ TEST(FpScreenTest, TheMissingModeRowsArePickedUntilTheLowOneIsFound)
     EXPECT_FALSE(sc.shown(QStringLiteral("fp-ro-breakfast-bread")));
 }
 
+// A tap that keeps the arrangement renews the screen in place; what it shows then is exactly what
+// a whole rebuild of the same state shows.
+TEST(FpScreenTest, ATapRenewedInPlaceLooksLikeTheWholeRebuild)
+{
+    FpScreen sc;
+    sc.open();
+    const int builds = sc.screen->buildCount();
+    sc.tap(QStringLiteral("fp-food-milk"));
+    sc.tap(QStringLiteral("fp-food-bread"));
+    sc.tap(QStringLiteral("fp-meal-dinner"));
+    sc.tap(QStringLiteral("fp-food-fish"));
+    EXPECT_EQ(sc.screen->buildCount(), builds) << "taps on the plate lay nothing out afresh";
+    EXPECT_EQ(sc.screen->inPlaceCount(), 4);
+    QCoreApplication::processEvents();
+    const QImage inPlace = sc.view.grab().toImage();
+    // The mode switch there and back rebuilds everything; the day, meal and notice stay.
+    sc.tap(QStringLiteral("fp-mode-1"));
+    sc.tap(QStringLiteral("fp-mode-0"));
+    EXPECT_GT(sc.screen->buildCount(), builds);
+    QCoreApplication::processEvents();
+    const QImage rebuilt = sc.view.grab().toImage();
+    ASSERT_EQ(inPlace.size(), rebuilt.size());
+    // A bar given a new fill in place is painted over its kept face: its translucent outline may
+    // round 2 levels off the freshly built one, nowhere more.
+    int worst = 0;
+    for (int y = 0; y < inPlace.height(); ++y)
+        for (int x = 0; x < inPlace.width(); ++x) {
+            const QRgb a = inPlace.pixel(x, y), b = rebuilt.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+        }
+    EXPECT_LE(worst, 2);
+}
+
 // In the compact layout every word of a food's name stands whole in its tile, in every language.
 TEST(FpScreenTest, CompactShelfNamesStandWholeInEveryLanguage)
 {
