@@ -108,6 +108,7 @@ QStringList registerSimulatorKits()
         registerEvolutionEvidence,
         registerCarbonCycle,
         registerDigestion,
+        registerFoodPlate,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

@@ -114,6 +114,7 @@ void registerGeneticCross(SimRegistrar& registrar);
 void registerEvolutionEvidence(SimRegistrar& registrar);
 void registerCarbonCycle(SimRegistrar& registrar);
 void registerDigestion(SimRegistrar& registrar);
+void registerFoodPlate(SimRegistrar& registrar);
 
 // Runs every folder's registration (again, when called again: a later registration replaces).
 // Returns the class names the kind table refused; empty when every folder names real rows.

@@ -13,5 +13,6 @@ TEST(BioSimulatorKinds, OpenTheirViews)
         {"bio_evolution_evidence", "bio-evolution-evidence", kDrawnPreview},
         {"bio_carbon", "bio-carbon", kDrawnPreview},
         {"bio_digestion", "bio-digestion", kDrawnPreview},
+        {"bio_food_plate", "bio-food-plate", kDrawnPreview},
     });
 }

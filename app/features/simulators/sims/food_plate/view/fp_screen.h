@@ -1,0 +1,92 @@
+#pragma once
+// The food-plate screen: the biology frame with the mode pills and the task pill; the three meal
+// boxes over the shelf of eighteen foods and the information bar; beside them the nutrient card
+// with its eleven bars (the case picker above them in the what-is-missing mode). The controller
+// holds every value; every change rebuilds the content, which nothing animates.
+#include "app/data/catalogue/catalogue_records.h"
+#include "app/features/simulators/sims/common/view/sim_readable.h"
+#include "app/features/simulators/sims/food_plate/model/fp_controller.h"
+#include "platform/ui/layout/layout_box.h"
+
+#include <QPointer>
+#include <array>
+#include <memory>
+
+namespace platform::ui {
+class PainterView;
+}
+
+namespace zirvel {
+
+class BioSimFrame;
+class DecoratedBox;
+class FitText;
+class SimSlot;
+struct BioTaskState;
+
+class BioFoodPlateSimulator : public platform::ui::LayoutBox {
+    Q_OBJECT
+public:
+    explicit BioFoodPlateSimulator(Simulator record, FpController::SoundSink sounds = {},
+                                   QGraphicsItem* parent = nullptr);
+    ~BioFoodPlateSimulator() override;
+
+    FpController& controller() { return *m_controller; }
+    BioSimFrame* frame() const { return m_frame; }
+    bool compact() const { return m_compact; }
+    // Whole rebuilds of the frame's content, and changes renewed in place.
+    int buildCount() const { return m_builds; }
+    int inPlaceCount() const { return m_inPlace; }
+
+    SimReadableContent barReadable(FpNutrient nutrient) const;
+    SimReadableContent tableReadable() const;
+    SimReadableContent taskReadable() const;
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override;
+    void arrange(const QRectF& content) override;
+
+private:
+    void changed();
+    void build();
+    QString arrangementKey() const;
+    void restyleTiles();
+    void refreshBars();
+    double fs(double size) const;
+    QGraphicsWidget* header();
+    QGraphicsWidget* body();
+    QGraphicsWidget* mealRow();
+    QGraphicsWidget* mealBox(FpMeal meal);
+    QGraphicsWidget* chip(FpFood food, const QString& key, std::function<void()> onTap);
+    QGraphicsWidget* shelf();
+    QGraphicsWidget* shelfHead();
+    QGraphicsWidget* shelfRow(const std::array<FpFood, 6>& foods);
+    QGraphicsWidget* tile(FpFood food, FitText** name = nullptr);
+    QGraphicsWidget* panelTitle(const QString& text);
+    QGraphicsWidget* bars();
+    QGraphicsWidget* caseRow();
+    QGraphicsWidget* barRow(FpNutrient nutrient, const FpCoverage& coverage, double labelWidth);
+    QGraphicsWidget* info();
+    BioTaskState taskState() const;
+
+    Simulator m_record;
+    std::unique_ptr<FpController> m_controller;
+    BioSimFrame* m_frame = nullptr;
+    bool m_compact = false;
+    int m_builds = 0;
+    int m_inPlace = 0;
+    QString m_arrangement;
+    // The parts a tap renews in place while the arrangement stays.
+    QPointer<SimSlot> m_mealSlot;
+    QPointer<SimSlot> m_shelfHeadSlot;
+    QPointer<SimSlot> m_infoSlot;
+    std::array<QPointer<DecoratedBox>, kFpFoodCount> m_tileBoxes;
+    std::array<QPointer<platform::ui::PainterView>, kFpNutrientCount> m_barViews;
+    std::array<QPointer<FitText>, kFpNutrientCount> m_statusTexts;
+    std::array<QPointer<DecoratedBox>, kFpNutrientCount> m_rowBoxes;
+};
+
+// The catalogue picture: a plate of five foods beside eleven unlabelled bars.
+QGraphicsWidget* bioFoodPlatePreview();
+
+}  // namespace zirvel
