@@ -373,19 +373,20 @@ void FtRackPainter::paint(QPainter& p, QSizeF size) const
 {
     if (m_slots <= 0)
         return;
+    const double rowHeight = m_rowHeight < 0 ? size.height() - 7 : m_rowHeight;
     const double slotW = size.width() / m_slots;
-    const double scale = ftTubeScale(QSizeF(slotW - 2 * m_inset, m_rowHeight));
+    const double scale = ftTubeScale(QSizeF(slotW - 2 * m_inset, rowHeight));
     if (!(scale > 0))
         return;
     const double hw = size.width() / 2 / scale;
-    const double depth = std::max((size.height() - m_rowHeight) / scale, 1.0);
+    const double depth = std::max((size.height() - rowHeight) / scale, 1.0);
     const double pitch = slotW / scale;
     static const bio::BkGradient wood{false, 0, 0, 0, 1, {0xFFE7BE86, 0xFFC99A5E}, {0, 1}};
     const bool front = m_front;
     const std::set<int> away = m_away;
     const int slots = m_slots;
     bio::bioKitPlace(
-        p, BioKitLook::standard(), QPointF(size.width() / 2, m_rowHeight),
+        p, BioKitLook::standard(), QPointF(size.width() / 2, rowHeight),
         [=](QPainter& q, const BioKitLook& look) {
             if (!front) {
                 QPainterPath shadow;

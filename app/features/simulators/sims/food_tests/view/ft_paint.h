@@ -39,6 +39,7 @@ private:
 
 class FtRackPainter : public platform::ui::Painter {
 public:
+    // A negative row height: the row of tubes fills the area but its bottom 7.
     FtRackPainter(int slots, double rowHeight, double inset, std::set<int> away, bool front)
         : m_slots(slots)
         , m_rowHeight(rowHeight)

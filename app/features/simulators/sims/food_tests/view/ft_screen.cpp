@@ -85,6 +85,30 @@ QGraphicsWidget* passThrough(QGraphicsWidget* w)
     return w;
 }
 
+FitText* wholeWords(FitText* text)
+{
+    text->setWholeWords(true);
+    return text;
+}
+
+// The bench's own button: a rounded face with the ink border, its label bold and shrunk so whole
+// words fit on at most two lines; disabled it turns cream and grey; a done step carries a check.
+QGraphicsWidget* ftButton(const QString& label, std::function<void()> onTap, quint32 face, double size,
+                          double minSize, bool done, bool checkBelow, double inset, const QString& key)
+{
+    const bool enabled = bool(onTap);
+    auto* text = wholeWords(bioFitText(label, size, 900, enabled ? AppColors::ink : kMuted, 2, minSize,
+                                       Qt::AlignCenter));
+    auto* stack = new ui::Stack;
+    stack->add(new ui::Padding(QMarginsF(inset, 1, inset, 1), text));
+    if (done)
+        stack->add(new ui::Padding(QMarginsF(0, checkBelow ? 0 : 3, 4, checkBelow ? 3 : 0),
+                                   kitIcon(KitIcon::check, 13, AppColors::green)),
+                   (checkBelow ? Qt::AlignBottom : Qt::AlignTop) | Qt::AlignRight);
+    auto* card = boxed(stack, colour(enabled ? face : kCream), colour(enabled ? AppColors::ink : kMuted), 2, 10, {});
+    return tappable(card, key, std::move(onTap));
+}
+
 quint32 noticeColour(FtNoticeKind kind)
 {
     switch (kind) {
@@ -199,40 +223,72 @@ QString BioFoodTestsSimulator::layoutKey() const
                       QString::number(c.taskIndex()), QString::number(c.taskSolved()),
                       QString::number(c.tasksFinished()), c.feedback().value_or(QString()),
                       QString::number(quintptr(&lab))};
+    // What a heating tick may change is left to the parts renewed in place: the bath's time, the
+    // readings of tubes in the bath, the results and the step buttons.
     for (FtTest t : lab.tests()) {
         const FtTube& tube = lab.tubeOf(t);
         parts << QString::number(tube.steps.size()) << QString::number(tube.cuDrops)
-              << QString::number(tube.drops) << QString::number(tube.inBath)
-              << QString::number(tube.bathMinutes >= 5) << QString::number(tube.dirty)
-              << QString::number(tube.food ? int(*tube.food) : -1)
-              << QString::number(lab.reading(t).finished);
+              << QString::number(tube.drops) << QString::number(tube.inBath) << QString::number(tube.dirty)
+              << QString::number(tube.food ? int(*tube.food) : -1);
     }
+    return parts.join(QChar(0x1F));
+}
+
+QString BioFoodTestsSimulator::actionsKey() const
+{
+    const FtController& c = *m_controller;
+    const FtLab& lab = c.lab();
+    QStringList parts{QString::number(c.showsPrepare()),
+                      c.nextStep() ? ftActionId(*c.nextStep()) : QString(),
+                      QString::number(lab.tube().isEmpty())};
+    for (FtAction a : ftStepsOf(lab.selected()))
+        parts << c.actionText(a) << QString::number(lab.done(a));
+    return parts.join(QChar(0x1F));
+}
+
+QString BioFoodTestsSimulator::tableKey() const
+{
+    const FtLab& lab = m_controller->lab();
+    QStringList parts;
     for (FtFood f : lab.testedFoods())
         for (FtTest t : lab.tests())
             if (const auto r = lab.result(f, t))
-                parts << QString::number(int(f)) + r->mark() + QString::number(r->color, 16);
+                // An unreliable cell is a red "?" whatever colour the tube had.
+                parts << QString::number(int(f)) + r->mark() + (r->valid ? QString::number(r->color, 16) : QString());
     return parts.join(QChar(0x1F));
 }
 
 void BioFoodTestsSimulator::sync()
 {
     const QString key = layoutKey();
-    if (key == m_key) {
-        refreshBath();
-        const QString hint = m_controller->lab().hint().text;
-        if (hint != m_hint && m_hintSlot && !m_controller->tasksOn()) {
-            m_hint = hint;
-            m_hintSlot->setChild(hintContent());
-        }
+    if (key != m_key) {
+        m_key = key;
+        build();
         return;
     }
-    m_key = key;
-    build();
+    bool renewed = false;
+    if (const QString k = tableKey(); k != m_tableKey && m_tableSlot) {
+        m_tableSlot->setChild(table());
+        renewed = true;
+    }
+    if (const QString k = actionsKey(); k != m_actionsKey && m_actionsSlot) {
+        m_actionsSlot->setChild(actions());
+        renewed = true;
+    }
+    refreshBath();
+    const QString hint = m_controller->lab().hint().text;
+    if (hint != m_hint && m_hintSlot && !m_controller->tasksOn()) {
+        m_hintSlot->setChild(hintContent());
+        renewed = true;
+    }
+    if (renewed)
+        m_frame->rebuilt();
 }
 
 void BioFoodTestsSimulator::build()
 {
     ++m_builds;
+    m_key = layoutKey();
     m_frame->setContent(header(), body());
     m_frame->rebuilt();
 }
@@ -268,6 +324,10 @@ QGraphicsWidget* BioFoodTestsSimulator::body()
     m_bathView = nullptr;
     m_bathTime = nullptr;
     m_hintSlot = nullptr;
+    m_tableSlot = new SimSlot;
+    m_tableSlot->setChild(table());
+    m_actionsSlot = new SimSlot;
+    m_actionsSlot->setChild(actions());
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Stretch);
     row->addFlex(shelf(), m_compact ? 27 : 25);
@@ -276,12 +336,12 @@ QGraphicsWidget* BioFoodTestsSimulator::body()
     centre->setCrossAlign(ui::CrossAlign::Stretch);
     centre->addFlex(stage(), 1);
     centre->addSpacing(6);
-    centre->add(new BioSlot(m_compact ? 44 : 40, actions()));
+    centre->add(new BioSlot(m_compact ? 44 : 40, m_actionsSlot));
     centre->addSpacing(6);
-    centre->add(new BioSlot(m_compact ? 52 : 46, infoBar()));
+    centre->add(new BioSlot(m_compact || m_controller->tasksOn() ? 52 : 46, infoBar()));
     row->addFlex(centre, m_compact ? 48 : 49);
     row->addSpacing(m_compact ? 5 : 7);
-    row->addFlex(table(), m_compact ? 25 : 26);
+    row->addFlex(m_tableSlot.data(), m_compact ? 25 : 26);
     return row;
 }
 
@@ -309,9 +369,9 @@ QGraphicsWidget* BioFoodTestsSimulator::shelf()
             const bool selected = f == lab.food();
             const QString name = ftText(ftFoodInfo(f).name);
             const bool twoLines = cols == 2 && name.contains(QLatin1Char(' '));
-            auto* text = bioFitText(twoLines ? ftTwoLines(name) : name,
-                                    m_compact ? 12.1 : (cols == 2 ? 11 : 12), selected ? 900 : 800,
-                                    AppColors::ink, twoLines ? 2 : 1, m_compact ? 12.1 : 9);
+            auto* text = wholeWords(bioFitText(twoLines ? ftTwoLines(name) : name,
+                                               m_compact ? 12.1 : (cols == 2 ? 11 : 12), selected ? 900 : 800,
+                                               AppColors::ink, twoLines ? 2 : 1, 7));
             auto* card = boxed(text, selected ? colour(kSelect, 0.22) : colour(AppColors::white, 0.55),
                                selected ? colour(AppColors::ink) : colour(AppColors::ink, 0.25),
                                selected ? 2 : 1, 8, QMarginsF(5, 1, 3, 1));
@@ -342,11 +402,9 @@ QGraphicsWidget* BioFoodTestsSimulator::stage()
                   1)
         ->setObjectName(QStringLiteral("ft-sample"));
     head->addSpacing(5);
-    head->add(sized(new BioButton({.label = src("Бүгдийг угаах"),
-                                   .onTap = [this] { m_controller->washAll(); },
-                                   .fontSize = m_compact ? 12.1 : 10.5,
-                                   .maxLines = 2,
-                                   .key = QStringLiteral("ft-wash-all")}),
+    head->add(sized(ftButton(ftText("Бүгдийг угаах"), [this] { m_controller->washAll(); }, AppColors::white,
+                             m_compact ? 12.1 : 10.5, m_compact ? 9 : 9, false, false, 3,
+                             QStringLiteral("ft-wash-all")),
                     m_compact ? 80 : 92, -1));
     col->add(sized(head, -1, m_compact ? 31 : 26));
     col->addSpacing(3);
@@ -433,9 +491,9 @@ QGraphicsWidget* BioFoodTestsSimulator::rack()
                        1);
     }
     auto* tubeArea = new ui::Stack;
-    tubeArea->add(painterView(std::make_shared<FtRackPainter>(n, 120, 2, away, false), QStringLiteral("ft-rack-back")));
+    tubeArea->add(painterView(std::make_shared<FtRackPainter>(n, -1, 2, away, false), QStringLiteral("ft-rack-back")));
     tubeArea->add(new ui::Padding(QMarginsF(0, 0, 0, 7), tubes));
-    auto* front = painterView(std::make_shared<FtRackPainter>(n, 120, 2, away, true), QStringLiteral("ft-rack-front"));
+    auto* front = painterView(std::make_shared<FtRackPainter>(n, -1, 2, away, true), QStringLiteral("ft-rack-front"));
     front->setAcceptedMouseButtons(Qt::NoButton);
     tubeArea->add(front);
     col->addFlex(tubeArea, 8);
@@ -480,6 +538,7 @@ QGraphicsWidget* BioFoodTestsSimulator::bath()
 
 QGraphicsWidget* BioFoodTestsSimulator::actions()
 {
+    m_actionsKey = actionsKey();
     FtController& c = *m_controller;
     const FtLab& lab = c.lab();
     auto* row = new ui::Row;
@@ -498,25 +557,21 @@ QGraphicsWidget* BioFoodTestsSimulator::actions()
         const auto next = c.nextStep();
         for (FtAction a : ftStepsOf(lab.selected())) {
             const bool done = lab.done(a);
-            BioButton::Params params{.label = c.actionText(a),
-                                     .onTap = done ? std::function<void()>()
-                                                   : std::function<void()>([this, a] { m_controller->act(a); }),
-                                     .background = !done && next == a ? AppColors::yellow : AppColors::white,
-                                     .fontSize = m_compact ? 12.1 : 11,
-                                     .maxLines = 2,
-                                     .key = QStringLiteral("ft-act-") + ftActionId(a)};
-            if (done)
-                params.icon = KitIcon::check;
-            row->addFlex(new BioButton(params), 1);
+            row->addFlex(ftButton(c.actionText(a),
+                                  done ? std::function<void()>()
+                                       : std::function<void()>([this, a] { m_controller->act(a); }),
+                                  !done && next == a ? AppColors::yellow : AppColors::white, m_compact ? 12.1 : 11,
+                                  m_compact ? 12.1 : 9, done, m_compact, m_compact ? 1 : 3,
+                                  QStringLiteral("ft-act-") + ftActionId(a)),
+                         1);
             row->addSpacing(gap);
         }
     }
-    row->add(sized(new BioButton({.label = src("Угаах"),
-                                  .onTap = lab.tube().isEmpty() ? std::function<void()>()
-                                                                : std::function<void()>([this] { m_controller->wash(); }),
-                                  .fontSize = m_compact ? 12.1 : 11,
-                                  .maxLines = 1,
-                                  .key = QStringLiteral("ft-wash")}),
+    row->add(sized(ftButton(ftText("Угаах"),
+                            lab.tube().isEmpty() ? std::function<void()>()
+                                                 : std::function<void()>([this] { m_controller->wash(); }),
+                            AppColors::white, m_compact ? 12.1 : 11, m_compact ? 8 : 9, false, false,
+                            m_compact ? 1 : 3, QStringLiteral("ft-wash")),
                    m_compact ? 52 : 56, -1));
     return row;
 }
@@ -561,8 +616,9 @@ QGraphicsWidget* BioFoodTestsSimulator::infoBar()
     texts->setMainAlign(ui::MainAlign::Center);
     const QString taskText = c.tasksFinished() ? src("Сайн байна! Дахин эхлүүлж болно")
                                                : ftTaskText(FtTask(c.taskIndex()));
-    texts->add(simBarText(taskText, AppText::body(m_compact ? 12.1 : 11.5, {.color = AppColors::ink, .weight = 900}), 3,
-                          m_compact ? 12.1 : 10, 1, QStringLiteral("ft-task-text")));
+    texts->addFlex(simBarText(taskText, AppText::body(m_compact ? 12.1 : 11.5, {.color = AppColors::ink, .weight = 900}),
+                              3, m_compact ? 12.1 : 8, 1, QStringLiteral("ft-task-text")),
+                   1);
     if (const auto hint = c.taskHint())
         texts->add(simBarText(*hint, AppText::body(m_compact ? 12.1 : 10, {.color = kOrange, .weight = 700}), 2,
                               m_compact ? 12.1 : 9, 3, QStringLiteral("ft-task-hint")));
@@ -615,6 +671,7 @@ QGraphicsWidget* BioFoodTestsSimulator::answers()
 
 QGraphicsWidget* BioFoodTestsSimulator::table()
 {
+    m_tableKey = tableKey();
     const FtLab& lab = m_controller->lab();
     const double foodW = lab.tests().size() < 4 ? 84 : (m_compact ? 60 : 64);
     auto* col = new ui::Column;

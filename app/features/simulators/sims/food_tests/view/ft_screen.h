@@ -40,6 +40,8 @@ private:
     void sync();
     void build();
     QString layoutKey() const;
+    QString actionsKey() const;
+    QString tableKey() const;
     void refreshBath();
     QGraphicsWidget* header();
     QGraphicsWidget* body();
@@ -59,6 +61,10 @@ private:
     QPointer<platform::ui::PainterView> m_bathView;
     QPointer<platform::ui::PainterView> m_bathTime;
     QPointer<SimSlot> m_hintSlot;
+    QPointer<SimSlot> m_tableSlot;
+    QPointer<SimSlot> m_actionsSlot;
+    QString m_tableKey;
+    QString m_actionsKey;
     QString m_key;
     QString m_hint;
     bool m_compact = false;
