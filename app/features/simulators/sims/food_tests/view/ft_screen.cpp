@@ -21,7 +21,9 @@
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/text/text_box.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+#include <cmath>
 
 namespace zirvel {
 
@@ -349,7 +351,17 @@ QGraphicsWidget* BioFoodTestsSimulator::shelf()
 {
     const FtLab& lab = m_controller->lab();
     const auto& foods = lab.foods();
-    const int cols = foods.size() > 7 ? 2 : 1;
+    // Two columns when more than seven foods and the widest word of a name fits half the card
+    // (the card is about 129 design units wide inside at every window size: the frame scales).
+    double widest = 0;
+    {
+        const QFontMetricsF metrics(AppText::display(m_compact ? 12.1 : 9, {.weight = 900}).font());
+        for (FtFood f : foods)
+            for (const QString& word : ftText(ftFoodInfo(f).name).split(QLatin1Char(' ')))
+                widest = std::max(widest, std::ceil(metrics.horizontalAdvance(word)));
+    }
+    const double cardInner = m_compact ? 0.27 * (588 - 10) - 10 : 0.25 * (588 - 14) - 14;
+    const int cols = foods.size() > 7 && widest <= (cardInner - 3) / 2 - 15 ? 2 : 1;
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
     col->add(new BioSlot(14, new BioPanelTitle(src("ДЭЭЖ"))));
@@ -420,7 +432,7 @@ QGraphicsWidget* BioFoodTestsSimulator::stage()
     if (c.notice()) {
         auto* badge = new BioBadge(c.notice()->text, noticeColour(c.notice()->kind), m_compact ? 12.1 : 12, 3);
         badge->setObjectName(QStringLiteral("ft-notice"));
-        areaStack->add(passThrough(new ui::Padding(QMarginsF(4, 2, 4, 0), badge)), Qt::AlignTop | Qt::AlignHCenter);
+        areaStack->add(passThrough(new ui::Padding(QMarginsF(4, 2, 4, 0), badge)), Qt::AlignTop);
     }
     if (c.answerRoom())
         areaStack->add(answers(), Qt::AlignBottom);
