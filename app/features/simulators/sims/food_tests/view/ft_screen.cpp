@@ -420,20 +420,24 @@ QGraphicsWidget* BioFoodTestsSimulator::stage()
                     m_compact ? 80 : 92, -1));
     col->add(sized(head, -1, m_compact ? 31 : 26));
     col->addSpacing(3);
+    // The notice stands over the rack; the bath beside it keeps heating in view, and its frames
+    // never repaint the notice's text.
+    auto* rackStack = new ui::Stack;
+    rackStack->add(rack());
+    if (c.notice()) {
+        auto* badge = new BioBadge(c.notice()->text, noticeColour(c.notice()->kind), m_compact ? 12.1 : 12, 3);
+        badge->setObjectName(QStringLiteral("ft-notice"));
+        rackStack->add(passThrough(new ui::Padding(QMarginsF(4, 2, 4, 0), badge)), Qt::AlignTop);
+    }
     auto* area = new ui::Row;
     area->setCrossAlign(ui::CrossAlign::Stretch);
-    area->addFlex(rack(), 1);
+    area->addFlex(rackStack, 1);
     if (c.hasBath()) {
         area->addSpacing(6);
         area->add(sized(bath(), c.bathWidth(m_compact), -1));
     }
     auto* areaStack = new ui::Stack;
     areaStack->add(area);
-    if (c.notice()) {
-        auto* badge = new BioBadge(c.notice()->text, noticeColour(c.notice()->kind), m_compact ? 12.1 : 12, 3);
-        badge->setObjectName(QStringLiteral("ft-notice"));
-        areaStack->add(passThrough(new ui::Padding(QMarginsF(4, 2, 4, 0), badge)), Qt::AlignTop);
-    }
     if (c.answerRoom())
         areaStack->add(answers(), Qt::AlignBottom);
     if (c.taskSolved() && c.currentTask()) {
