@@ -470,7 +470,11 @@ QGraphicsWidget* BioFoodTestsSimulator::stage()
     const double band = (c.answerRoom() ? 37 : 5) + 18 + 3 + 7 + 14;
     stack->add(sized(bench, -1, band), Qt::AlignBottom);
     stack->add(inner);
-    return new BioCard(stack, QMarginsF(0, 0, 0, 0));
+    auto* card = new BioCard(stack, QMarginsF(0, 0, 0, 0));
+    // The bath heats inside the card: its face is kept as a device image rather than stroked
+    // again under every heating frame.
+    card->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    return card;
 }
 
 QGraphicsWidget* BioFoodTestsSimulator::rack()
