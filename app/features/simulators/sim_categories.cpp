@@ -183,6 +183,10 @@ const CategoryEntry kCategoryEntries[] = {
     {"bio-sim-dnh-uurag-huree", SimCategory::bioLife},
     {"bio-sim-populyats", SimCategory::bioLife},
     {"bio-sim-evolyutsiin-notolgoo", SimCategory::bioLife},
+    {"bio-sim-hoolny-shinjilgee", SimCategory::bioLife},
+    {"bio-sim-hoolny-shinjilgee-tsardool", SimCategory::bioLife},
+    {"bio-sim-hoolny-shinjilgee-ur", SimCategory::bioLife},
+    {"bio-sim-hoolny-shinjilgee-vitamin", SimCategory::bioLife},
     {"bio-sim-belcheer", SimCategory::bioLife},
     {"bio-sim-nuurstorogch", SimCategory::bioLife},
     // clang-format on

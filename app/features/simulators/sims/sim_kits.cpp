@@ -109,6 +109,7 @@ QStringList registerSimulatorKits()
         registerCarbonCycle,
         registerDigestion,
         registerFoodPlate,
+        registerFoodTests,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

@@ -14,5 +14,6 @@ TEST(BioSimulatorKinds, OpenTheirViews)
         {"bio_carbon", "bio-carbon", kDrawnPreview},
         {"bio_digestion", "bio-digestion", kDrawnPreview},
         {"bio_food_plate", "bio-food-plate", kDrawnPreview},
+        {"bio_food_tests", "bio-food-tests", kDrawnPreview},
     });
 }

@@ -20,4 +20,13 @@ inline QString bioLanguage()
     return L10n::current().languageCode();
 }
 
+// A translated name as it stands inside a sentence: lower-cased, except in German, whose nouns
+// keep their capital.
+inline QString bioInSentence(const QString& name)
+{
+    if (bioLanguage() == QLatin1String("de"))
+        return name;
+    return name.toLower();
+}
+
 }  // namespace zirvel

@@ -1,0 +1,807 @@
+#include "app/features/simulators/sims/food_tests/view/ft_screen.h"
+
+#include "app/core/l10n/l10n_string.h"
+#include "app/core/theme/app_theme.h"
+#include "app/core/widgets/decorated_box.h"
+#include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/kit_icon.h"
+#include "app/features/simulators/sim_list_items.h"
+#include "app/features/simulators/sims/bio_common/model/bio_layout.h"
+#include "app/features/simulators/sims/bio_common/view/bio_controls.h"
+#include "app/features/simulators/sims/bio_common/view/bio_parts.h"
+#include "app/features/simulators/sims/bio_common/view/bio_readable.h"
+#include "app/features/simulators/sims/bio_common/view/bio_sim_kit.h"
+#include "app/features/simulators/sims/common/view/sim_controls.h"
+#include "app/features/simulators/sims/common/view/sim_readable.h"
+#include "app/features/simulators/sims/food_tests/model/ft_text.h"
+#include "app/features/simulators/sims/food_tests/view/ft_paint.h"
+#include "platform/ui/input/gesture_area.h"
+#include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/sized_box.h"
+#include "platform/ui/layout/stack.h"
+#include "platform/ui/text/text_box.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <cmath>
+
+namespace zirvel {
+
+namespace ui = platform::ui;
+
+namespace {
+
+constexpr quint32 kCream = 0xFFFFF1DD;
+constexpr quint32 kMuted = 0xFF7A6B63;
+constexpr quint32 kNote = 0xFF4F3E38;
+constexpr quint32 kOrange = 0xFFE05A24;
+constexpr quint32 kSelect = 0xFFF0662B;
+
+QString src(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+QColor colour(quint32 c, double alpha = 1)
+{
+    QColor q = QColor::fromRgba(c);
+    q.setAlphaF(q.alphaF() * alpha);
+    return q;
+}
+
+QGraphicsWidget* sized(QGraphicsWidget* child, double w, double h)
+{
+    return new ui::SizedBox(QSizeF(w, h), child);
+}
+
+QGraphicsWidget* boxed(QGraphicsWidget* child, const QColor& fill, const QColor& border, double width,
+                       double radius, const QMarginsF& padding)
+{
+    return simCard(child, simBox(fill, border, width, radius), padding);
+}
+
+ui::PainterView* painterView(ui::PainterPtr painter, const QString& key)
+{
+    auto* view = new ui::PainterView(std::move(painter));
+    view->setObjectName(key);
+    view->setPreferredPainterSize(QSizeF(20, 20));
+    view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    return view;
+}
+
+QGraphicsWidget* tappable(QGraphicsWidget* content, const QString& key, std::function<void()> onTap)
+{
+    auto* area = new ui::GestureArea;
+    area->setObjectName(key);
+    area->setContent(content);
+    if (onTap)
+        area->setOnTap(std::move(onTap));
+    return area;
+}
+
+QGraphicsWidget* passThrough(QGraphicsWidget* w)
+{
+    w->setAcceptedMouseButtons(Qt::NoButton);
+    for (QGraphicsItem* child : w->childItems())
+        child->setAcceptedMouseButtons(Qt::NoButton);
+    return w;
+}
+
+FitText* wholeWords(FitText* text)
+{
+    text->setWholeWords(true);
+    return text;
+}
+
+// The bench's own button: a rounded face with the ink border, its label bold and shrunk so whole
+// words fit on at most two lines; disabled it turns cream and grey; a done step carries a check.
+QGraphicsWidget* ftButton(const QString& label, std::function<void()> onTap, quint32 face, double size,
+                          double minSize, bool done, bool checkBelow, double inset, const QString& key)
+{
+    const bool enabled = bool(onTap);
+    auto* text = wholeWords(bioFitText(label, size, 900, enabled ? AppColors::ink : kMuted, 2, minSize,
+                                       Qt::AlignCenter));
+    auto* stack = new ui::Stack;
+    stack->add(new ui::Padding(QMarginsF(inset, 1, inset, 1), text));
+    if (done)
+        stack->add(new ui::Padding(QMarginsF(0, checkBelow ? 0 : 3, 4, checkBelow ? 3 : 0),
+                                   kitIcon(KitIcon::check, 13, AppColors::green)),
+                   (checkBelow ? Qt::AlignBottom : Qt::AlignTop) | Qt::AlignRight);
+    auto* card = boxed(stack, colour(enabled ? face : kCream), colour(enabled ? AppColors::ink : kMuted), 2, 10, {});
+    return tappable(card, key, std::move(onTap));
+}
+
+quint32 noticeColour(FtNoticeKind kind)
+{
+    switch (kind) {
+    case FtNoticeKind::info: return AppColors::blue;
+    case FtNoticeKind::warn: return kOrange;
+    case FtNoticeKind::danger: return AppColors::red;
+    case FtNoticeKind::ok: return AppColors::green;
+    }
+    return AppColors::blue;
+}
+
+// The bath's clock: "80 °C" over the minutes, drawn as a picture so a heating frame renews only
+// this and the bath.
+class FtClockPainter : public ui::Painter {
+public:
+    FtClockPainter(QString text, quint32 color, double size)
+        : m_text(std::move(text))
+        , m_color(color)
+        , m_size(size)
+    {
+    }
+    void paint(QPainter& p, QSizeF size) const override
+    {
+        p.setFont(AppText::display(m_size, {.color = m_color, .weight = 900}).font());
+        p.setPen(colour(m_color));
+        p.drawText(QRectF(QPointF(0, 0), size), Qt::AlignCenter, m_text);
+    }
+    bool shouldRepaint(const Painter& old) const override
+    {
+        const auto& o = static_cast<const FtClockPainter&>(old);
+        return m_text != o.m_text || m_color != o.m_color || m_size != o.m_size;
+    }
+
+private:
+    QString m_text;
+    quint32 m_color;
+    double m_size;
+};
+
+// A column head: the test's name read upwards, then the reagent's dot.
+class FtHeadPainter : public ui::Painter {
+public:
+    FtHeadPainter(QString name, quint32 dot, double size)
+        : m_name(std::move(name))
+        , m_dot(dot)
+        , m_size(size)
+    {
+    }
+    void paint(QPainter& p, QSizeF size) const override
+    {
+        p.setRenderHint(QPainter::Antialiasing);
+        const QPointF dotCentre(size.width() / 2, size.height() - 6);
+        p.setPen(QPen(colour(AppColors::ink), 1.2));
+        p.setBrush(colour(m_dot));
+        p.drawEllipse(dotCentre, 5, 5);
+        const ui::TextStyle style = AppText::display(m_size, {.color = kNote, .weight = 900}).toUi();
+        ui::drawRotatedText(&p, m_name, style, colour(kNote),
+                            QPointF(size.width() / 2, size.height() - 14), -90,
+                            Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    bool shouldRepaint(const Painter& old) const override
+    {
+        const auto& o = static_cast<const FtHeadPainter&>(old);
+        return m_name != o.m_name || m_dot != o.m_dot || m_size != o.m_size;
+    }
+
+private:
+    QString m_name;
+    quint32 m_dot;
+    double m_size;
+};
+
+}  // namespace
+
+BioFoodTestsSimulator::BioFoodTestsSimulator(Simulator record, FtController::SoundSink sounds,
+                                             QGraphicsItem* parent)
+    : LayoutBox(parent)
+    , m_record(std::move(record))
+    , m_controller(std::make_unique<FtController>(m_record.slug, std::move(sounds)))
+{
+    setObjectName(QStringLiteral("bio-food-tests"));
+    m_frame = adopted(new BioSimFrame(ftFocusTitle(m_controller->lab().focus()), header(), body()));
+    ++m_builds;
+    m_key = layoutKey();
+    connect(m_controller.get(), &FtController::changed, this, [this] { sync(); });
+}
+
+BioFoodTestsSimulator::~BioFoodTestsSimulator() = default;
+
+QSizeF BioFoodTestsSimulator::measureContent(QSizeF constraint) const
+{
+    return measure(m_frame, constraint);
+}
+
+void BioFoodTestsSimulator::arrange(const QRectF& content)
+{
+    const bool compact = ccCompactFor(content.width(), content.height());
+    if (compact != m_compact) {
+        m_compact = compact;
+        build();
+    }
+    place(m_frame, content);
+}
+
+QString BioFoodTestsSimulator::layoutKey() const
+{
+    const FtController& c = *m_controller;
+    const FtLab& lab = c.lab();
+    QStringList parts{QString::number(m_compact), QString::number(int(lab.food())),
+                      QString::number(int(lab.selected())), QString::number(lab.needsPrep()),
+                      c.notice() ? c.notice()->text : QString(), QString::number(c.tasksOn()),
+                      QString::number(c.taskIndex()), QString::number(c.taskSolved()),
+                      QString::number(c.tasksFinished()), c.feedback().value_or(QString()),
+                      QString::number(quintptr(&lab))};
+    // What a heating tick may change is left to the parts renewed in place: the bath's time, the
+    // readings of tubes in the bath, the results and the step buttons.
+    for (FtTest t : lab.tests()) {
+        const FtTube& tube = lab.tubeOf(t);
+        parts << QString::number(tube.steps.size()) << QString::number(tube.cuDrops)
+              << QString::number(tube.drops) << QString::number(tube.inBath) << QString::number(tube.dirty)
+              << QString::number(tube.food ? int(*tube.food) : -1);
+    }
+    return parts.join(QChar(0x1F));
+}
+
+QString BioFoodTestsSimulator::actionsKey() const
+{
+    const FtController& c = *m_controller;
+    const FtLab& lab = c.lab();
+    QStringList parts{QString::number(c.showsPrepare()),
+                      c.nextStep() ? ftActionId(*c.nextStep()) : QString(),
+                      QString::number(lab.tube().isEmpty())};
+    for (FtAction a : ftStepsOf(lab.selected()))
+        parts << c.actionText(a) << QString::number(lab.done(a));
+    return parts.join(QChar(0x1F));
+}
+
+QString BioFoodTestsSimulator::tableKey() const
+{
+    const FtLab& lab = m_controller->lab();
+    QStringList parts;
+    for (FtFood f : lab.testedFoods())
+        for (FtTest t : lab.tests())
+            if (const auto r = lab.result(f, t))
+                // An unreliable cell is a red "?" whatever colour the tube had.
+                parts << QString::number(int(f)) + r->mark() + (r->valid ? QString::number(r->color, 16) : QString());
+    return parts.join(QChar(0x1F));
+}
+
+void BioFoodTestsSimulator::sync()
+{
+    const QString key = layoutKey();
+    if (key != m_key) {
+        m_key = key;
+        build();
+        return;
+    }
+    bool renewed = false;
+    if (const QString k = tableKey(); k != m_tableKey && m_tableSlot) {
+        m_tableSlot->setChild(table());
+        renewed = true;
+    }
+    if (const QString k = actionsKey(); k != m_actionsKey && m_actionsSlot) {
+        m_actionsSlot->setChild(actions());
+        renewed = true;
+    }
+    refreshBath();
+    const QString hint = m_controller->lab().hint().text;
+    if (hint != m_hint && m_hintSlot && !m_controller->tasksOn()) {
+        m_hintSlot->setChild(hintContent());
+        renewed = true;
+    }
+    if (renewed)
+        m_frame->rebuilt();
+}
+
+void BioFoodTestsSimulator::build()
+{
+    ++m_builds;
+    m_key = layoutKey();
+    m_frame->setContent(header(), body());
+    m_frame->rebuilt();
+}
+
+void BioFoodTestsSimulator::refreshBath()
+{
+    const FtController& c = *m_controller;
+    if (m_bathView) {
+        std::vector<FtReading> readings;
+        for (FtTest t : c.bathTubes())
+            readings.push_back(c.lab().reading(t));
+        m_bathView->setPainter(std::make_shared<FtBathPainter>(std::move(readings), c.bathMinutes()));
+    }
+    if (m_bathTime) {
+        const bool heating = !c.bathTubes().empty();
+        m_bathTime->setPainter(std::make_shared<FtClockPainter>(
+            c.bathTimeText(), heating ? kOrange : kNote, m_compact ? 12.1 : 10));
+    }
+}
+
+QGraphicsWidget* BioFoodTestsSimulator::header()
+{
+    FtController& c = *m_controller;
+    if (!c.tasksOffered())
+        return nullptr;
+    const QStringList labels{src("Судлах"), c.tasksOn() ? c.taskPillText() : src("Даалгавар")};
+    return new BioModePills(labels, c.tasksOn() ? 1 : 0,
+                            [this](int i) { m_controller->setMode(i == 1); }, QStringLiteral("ft-mode"));
+}
+
+QGraphicsWidget* BioFoodTestsSimulator::body()
+{
+    m_bathView = nullptr;
+    m_bathTime = nullptr;
+    m_hintSlot = nullptr;
+    m_tableSlot = new SimSlot;
+    m_tableSlot->setChild(table());
+    m_actionsSlot = new SimSlot;
+    m_actionsSlot->setChild(actions());
+    auto* row = new ui::Row;
+    row->setCrossAlign(ui::CrossAlign::Stretch);
+    row->addFlex(shelf(), m_compact ? 27 : 25);
+    row->addSpacing(m_compact ? 5 : 7);
+    auto* centre = new ui::Column;
+    centre->setCrossAlign(ui::CrossAlign::Stretch);
+    centre->addFlex(stage(), 1);
+    centre->addSpacing(6);
+    centre->add(new BioSlot(m_compact ? 44 : 40, m_actionsSlot));
+    centre->addSpacing(6);
+    centre->add(new BioSlot(m_compact || m_controller->tasksOn() ? 52 : 46, infoBar()));
+    row->addFlex(centre, m_compact ? 48 : 49);
+    row->addSpacing(m_compact ? 5 : 7);
+    row->addFlex(m_tableSlot.data(), m_compact ? 25 : 26);
+    return row;
+}
+
+QGraphicsWidget* BioFoodTestsSimulator::shelf()
+{
+    const FtLab& lab = m_controller->lab();
+    const auto& foods = lab.foods();
+    // Two columns when more than seven foods and the widest word of a name fits half the card
+    // (the card is about 129 design units wide inside at every window size: the frame scales).
+    double widest = 0;
+    {
+        const QFontMetricsF metrics(AppText::display(m_compact ? 12.1 : 9, {.weight = 900}).font());
+        for (FtFood f : foods)
+            for (const QString& word : ftText(ftFoodInfo(f).name).split(QLatin1Char(' ')))
+                widest = std::max(widest, std::ceil(metrics.horizontalAdvance(word)));
+    }
+    const double cardInner = m_compact ? 0.27 * (588 - 10) - 10 : 0.25 * (588 - 14) - 14;
+    const int cols = foods.size() > 7 && widest <= (cardInner - 3) / 2 - 15 ? 2 : 1;
+    auto* col = new ui::Column;
+    col->setCrossAlign(ui::CrossAlign::Stretch);
+    col->add(new BioSlot(14, new BioPanelTitle(src("ДЭЭЖ"))));
+    col->addSpacing(3);
+    const int rows = (int(foods.size()) + cols - 1) / cols;
+    for (int r = 0; r < rows; ++r) {
+        auto* line = new ui::Row;
+        line->setSpacing(3);
+        line->setCrossAlign(ui::CrossAlign::Stretch);
+        for (int k = 0; k < cols; ++k) {
+            const int i = r * cols + k;
+            if (i >= int(foods.size())) {
+                line->addFlex(new ui::SizedBox(QSizeF(0, 0), nullptr), 1);
+                continue;
+            }
+            const FtFood f = foods[i];
+            const bool selected = f == lab.food();
+            const QString name = ftText(ftFoodInfo(f).name);
+            const bool twoLines = cols == 2 && name.contains(QLatin1Char(' '));
+            auto* text = wholeWords(bioFitText(twoLines ? ftTwoLines(name) : name,
+                                               m_compact ? 12.1 : (cols == 2 ? 11 : 12), selected ? 900 : 800,
+                                               AppColors::ink, twoLines ? 2 : 1, 7));
+            auto* card = boxed(text, selected ? colour(kSelect, 0.22) : colour(AppColors::white, 0.55),
+                               selected ? colour(AppColors::ink) : colour(AppColors::ink, 0.25),
+                               selected ? 2 : 1, 8, QMarginsF(5, 1, 3, 1));
+            line->addFlex(tappable(card, QStringLiteral("ft-food-") + ftFoodId(f),
+                                   [this, f] { m_controller->selectFood(f); }),
+                          1);
+        }
+        if (r)
+            col->addSpacing(3);
+        col->addFlex(line, 1);
+    }
+    if (rows < 8)
+        col->addStretch(8 - rows);
+    return new BioCard(col, m_compact ? QMarginsF(5, 5, 5, 5) : QMarginsF(7, 7, 7, 7));
+}
+
+QGraphicsWidget* BioFoodTestsSimulator::stage()
+{
+    FtController& c = *m_controller;
+    auto* col = new ui::Column;
+    col->setCrossAlign(ui::CrossAlign::Stretch);
+    auto* head = new ui::Row;
+    head->setCrossAlign(ui::CrossAlign::Stretch);
+    auto* pillText = bioFitText(c.samplePill(m_compact), m_compact ? 12.1 : 10.5, 800, AppColors::ink,
+                                m_compact ? 3 : 2, m_compact ? 12.1 : 9);
+    head->addFlex(boxed(pillText, colour(AppColors::white), colour(AppColors::ink), 1.2, 13,
+                        QMarginsF(9, 0, 6, 0)),
+                  1)
+        ->setObjectName(QStringLiteral("ft-sample"));
+    head->addSpacing(5);
+    head->add(sized(ftButton(ftText("Бүгдийг угаах"), [this] { m_controller->washAll(); }, AppColors::white,
+                             m_compact ? 12.1 : 10.5, m_compact ? 9 : 9, false, false, 3,
+                             QStringLiteral("ft-wash-all")),
+                    m_compact ? 80 : 92, -1));
+    col->add(sized(head, -1, m_compact ? 31 : 26));
+    col->addSpacing(3);
+    // The notice stands over the rack; the bath beside it keeps heating in view, and its frames
+    // never repaint the notice's text.
+    auto* rackStack = new ui::Stack;
+    rackStack->add(rack());
+    if (c.notice()) {
+        auto* badge = new BioBadge(c.notice()->text, noticeColour(c.notice()->kind), m_compact ? 12.1 : 12, 3);
+        badge->setObjectName(QStringLiteral("ft-notice"));
+        rackStack->add(passThrough(new ui::Padding(QMarginsF(4, 2, 4, 0), badge)), Qt::AlignTop);
+    }
+    auto* area = new ui::Row;
+    area->setCrossAlign(ui::CrossAlign::Stretch);
+    area->addFlex(rackStack, 1);
+    if (c.hasBath()) {
+        area->addSpacing(6);
+        area->add(sized(bath(), c.bathWidth(m_compact), -1));
+    }
+    auto* areaStack = new ui::Stack;
+    areaStack->add(area);
+    if (c.answerRoom())
+        areaStack->add(answers(), Qt::AlignBottom);
+    if (c.taskSolved() && c.currentTask()) {
+        auto* done = new ui::Column;
+        done->setCrossAlign(ui::CrossAlign::Stretch);
+        auto* badge = new BioBadge(ftTaskSuccess(*c.currentTask(), c.lab()), AppColors::green, 12.5, 3);
+        badge->setObjectName(QStringLiteral("ft-task-success"));
+        done->add(badge);
+        done->addSpacing(5);
+        done->add(sized(new BioButton({.label = c.taskIndex() < 4 ? src("Дараагийн даалгавар ›") : src("Дуусгах"),
+                                       .onTap = [this] { m_controller->nextTask(); },
+                                       .fontSize = m_compact ? 12.1 : 11.5,
+                                       .maxLines = 2,
+                                       .key = QStringLiteral("ft-task-next")}),
+                        -1, 30));
+        areaStack->add(new ui::Padding(QMarginsF(4, 0, 4, 2), done), Qt::AlignBottom);
+    }
+    if (c.tasksOn() && c.tasksFinished()) {
+        auto* badge = new BioBadge(src("Бүх даалгаврыг гүйцэтгэлээ!"), AppColors::green, 14, 1);
+        badge->setObjectName(QStringLiteral("ft-all-done"));
+        areaStack->add(new ui::Padding(QMarginsF(0, 0, 0, 4), badge), Qt::AlignBottom | Qt::AlignHCenter);
+    }
+    col->addFlex(areaStack, 1);
+    auto* inner = new ui::Padding(QMarginsF(7, 6, 7, 5), col);
+    auto* stack = new ui::Stack;
+    auto* bench = painterView(std::make_shared<FtBenchPainter>(13.5), QStringLiteral("ft-bench"));
+    bench->setAcceptedMouseButtons(Qt::NoButton);
+    // The bath heats in front of it: the bench keeps its picture instead of drawing it again.
+    bench->setRepaintBoundary(true);
+    const double band = (c.answerRoom() ? 37 : 5) + 18 + 3 + 7 + 14;
+    stack->add(sized(bench, -1, band), Qt::AlignBottom);
+    stack->add(inner);
+    auto* card = new BioCard(stack, QMarginsF(0, 0, 0, 0));
+    // The bath heats inside the card: its face is kept as a device image rather than stroked
+    // again under every heating frame.
+    card->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    return card;
+}
+
+QGraphicsWidget* BioFoodTestsSimulator::rack()
+{
+    FtController& c = *m_controller;
+    const FtLab& lab = c.lab();
+    const int n = int(lab.tests().size());
+    std::set<int> away;
+    for (int i = 0; i < n; ++i)
+        if (lab.tubeOf(lab.tests()[i]).inBath)
+            away.insert(i);
+    const double labelH = 18;
+    auto* col = new ui::Column;
+    col->setCrossAlign(ui::CrossAlign::Stretch);
+    col->addStretch(1);
+    // The tube row and the rack drawn behind and over it; the tube height follows the space.
+    auto* tubes = new ui::Row;
+    tubes->setCrossAlign(ui::CrossAlign::Stretch);
+    for (int i = 0; i < n; ++i) {
+        const FtTest t = lab.tests()[i];
+        const bool selected = t == lab.selected();
+        QGraphicsWidget* content = nullptr;
+        if (lab.tubeOf(t).inBath) {
+            auto* word = bioFitText(src("баннд"), m_compact ? 12.1 : 10, 800, kMuted, 1, 6, Qt::AlignHCenter | Qt::AlignTop);
+            content = new ui::Padding(QMarginsF(0, 12, 0, 0), word);
+        } else {
+            content = painterView(std::make_shared<FtTubePainter>(lab.reading(t), c.stale(t), selected),
+                                  QStringLiteral("ft-tube-view-") + ftTestId(t));
+        }
+        auto* slot = boxed(new ui::Padding(QMarginsF(2, 0, 2, 0), content),
+                           selected ? colour(kSelect, 0.16) : colour(0, 0), colour(0, 0), 0, 6, {});
+        tubes->addFlex(tappable(slot, QStringLiteral("ft-tube-") + ftTestId(t),
+                                [this, t] { m_controller->selectTest(t); }),
+                       1);
+    }
+    auto* tubeArea = new ui::Stack;
+    tubeArea->add(painterView(std::make_shared<FtRackPainter>(n, -1, 2, away, false), QStringLiteral("ft-rack-back")));
+    tubeArea->add(new ui::Padding(QMarginsF(0, 0, 0, 7), tubes));
+    auto* front = painterView(std::make_shared<FtRackPainter>(n, -1, 2, away, true), QStringLiteral("ft-rack-front"));
+    front->setAcceptedMouseButtons(Qt::NoButton);
+    tubeArea->add(front);
+    col->addFlex(tubeArea, 8);
+    col->addSpacing(3);
+    auto* labels = new ui::Row;
+    labels->setCrossAlign(ui::CrossAlign::Stretch);
+    for (FtTest t : lab.tests()) {
+        const bool selected = t == lab.selected();
+        auto* text = bioFitText(ftTestName(t), m_compact ? 12.1 : 10.5, 900,
+                                selected ? AppColors::white : AppColors::ink, 1, 6, Qt::AlignCenter);
+        auto* pill = boxed(text, selected ? colour(AppColors::ink) : colour(0, 0),
+                           selected ? colour(AppColors::ink) : colour(0, 0), 0, 9, QMarginsF(2, 0, 2, 0));
+        labels->addFlex(tappable(pill, QStringLiteral("ft-label-") + ftTestId(t),
+                                 [this, t] { m_controller->selectTest(t); }),
+                        1);
+    }
+    col->add(sized(labels, -1, labelH));
+    if (c.answerRoom())
+        col->addSpacing(32);
+    return col;
+}
+
+QGraphicsWidget* BioFoodTestsSimulator::bath()
+{
+    FtController& c = *m_controller;
+    auto* col = new ui::Column;
+    col->setCrossAlign(ui::CrossAlign::Stretch);
+    auto* time = painterView(nullptr, QStringLiteral("ft-bath-time"));
+    m_bathTime = time;
+    col->add(sized(time, -1, m_compact ? 28 : 26));
+    auto* view = painterView(nullptr, QStringLiteral("ft-bath-view"));
+    m_bathView = view;
+    col->addFlex(view, 1);
+    col->add(sized(bioFitText(src("Усан банн"), m_compact ? 12.1 : 10.5, 800, kNote, 1, 9, Qt::AlignCenter), -1, 16));
+    if (c.answerRoom())
+        col->addSpacing(32);
+    refreshBath();
+    const bool any = !c.bathTubes().empty();
+    return tappable(col, QStringLiteral("ft-bath"), any ? std::function<void()>([this] { m_controller->tapBath(); })
+                                                        : std::function<void()>());
+}
+
+QGraphicsWidget* BioFoodTestsSimulator::actions()
+{
+    m_actionsKey = actionsKey();
+    FtController& c = *m_controller;
+    const FtLab& lab = c.lab();
+    auto* row = new ui::Row;
+    row->setCrossAlign(ui::CrossAlign::Stretch);
+    const double gap = m_compact ? 4 : 5;
+    if (c.showsPrepare()) {
+        row->addFlex(new BioButton({.label = c.prepareLabel(),
+                                    .onTap = [this] { m_controller->prepare(); },
+                                    .background = AppColors::yellow,
+                                    .fontSize = m_compact ? 12.1 : 12,
+                                    .maxLines = 2,
+                                    .key = QStringLiteral("ft-prep")}),
+                     1);
+        row->addSpacing(5);
+    } else {
+        const auto next = c.nextStep();
+        for (FtAction a : ftStepsOf(lab.selected())) {
+            const bool done = lab.done(a);
+            row->addFlex(ftButton(c.actionText(a),
+                                  done ? std::function<void()>()
+                                       : std::function<void()>([this, a] { m_controller->act(a); }),
+                                  !done && next == a ? AppColors::yellow : AppColors::white, m_compact ? 12.1 : 11,
+                                  m_compact ? 12.1 : 9, done, m_compact, m_compact ? 1 : 3,
+                                  QStringLiteral("ft-act-") + ftActionId(a)),
+                         1);
+            row->addSpacing(gap);
+        }
+    }
+    row->add(sized(ftButton(ftText("Угаах"),
+                            lab.tube().isEmpty() ? std::function<void()>()
+                                                 : std::function<void()>([this] { m_controller->wash(); }),
+                            AppColors::white, m_compact ? 12.1 : 11, m_compact ? 8 : 9, false, false,
+                            m_compact ? 1 : 3, QStringLiteral("ft-wash")),
+                   m_compact ? 52 : 56, -1));
+    return row;
+}
+
+QGraphicsWidget* BioFoodTestsSimulator::hintContent()
+{
+    const FtNotice hint = m_controller->lab().hint();
+    m_hint = hint.text;
+    auto* row = new ui::Row;
+    row->setCrossAlign(ui::CrossAlign::Center);
+    const KitIcon icon = hint.kind == FtNoticeKind::ok     ? KitIcon::checkCircle
+                         : hint.kind == FtNoticeKind::info ? KitIcon::infoOutline
+                                                           : KitIcon::exclamation;
+    row->add(kitIcon(icon, 18, noticeColour(hint.kind)));
+    row->addSpacing(7);
+    row->addFlex(simBarText(hint.text, AppText::body(m_compact ? 12.1 : 11.5, {.color = AppColors::ink, .weight = 800}),
+                            3, m_compact ? 12.1 : 9, 1, QStringLiteral("ft-hint")),
+                 1);
+    return row;
+}
+
+QGraphicsWidget* BioFoodTestsSimulator::infoBar()
+{
+    FtController& c = *m_controller;
+    if (!c.tasksOn()) {
+        auto* slot = new SimSlot;
+        m_hintSlot = slot;
+        slot->setChild(hintContent());
+        auto* panel = boxed(slot, colour(AppColors::white), colour(AppColors::ink), 2.5, 14, QMarginsF(9, 2, 7, 2));
+        return new BioReadableTap([this] { return simReadablePage({m_controller->lab().hint().text}); }, panel,
+                                  QStringLiteral("ft-hint-open"));
+    }
+    auto* row = new ui::Row;
+    row->setCrossAlign(ui::CrossAlign::Center);
+    const QString counter = c.tasksFinished() ? QStringLiteral("✓")
+                                              : QString::number(c.taskIndex() + 1) + QStringLiteral("/5");
+    row->add(boxed(bioFitText(counter, m_compact ? 12.1 : 11, 900, AppColors::white, 1, 9, Qt::AlignCenter),
+                   colour(AppColors::ink), colour(AppColors::ink), 0, 11, QMarginsF(7, 2, 7, 2)));
+    row->addSpacing(7);
+    auto* texts = new ui::Column;
+    texts->setCrossAlign(ui::CrossAlign::Stretch);
+    texts->setMainAlign(ui::MainAlign::Center);
+    const QString taskText = c.tasksFinished() ? src("Сайн байна! Дахин эхлүүлж болно")
+                                               : ftTaskText(FtTask(c.taskIndex()));
+    texts->addFlex(simBarText(taskText, AppText::body(m_compact ? 12.1 : 11.5, {.color = AppColors::ink, .weight = 900}),
+                              3, m_compact ? 12.1 : 8, 1, QStringLiteral("ft-task-text")),
+                   1);
+    if (const auto hint = c.taskHint())
+        texts->add(simBarText(*hint, AppText::body(m_compact ? 12.1 : 10, {.color = kOrange, .weight = 700}), 2,
+                              m_compact ? 12.1 : 9, 3, QStringLiteral("ft-task-hint")));
+    row->addFlex(texts, 1);
+    row->addSpacing(4);
+    row->add(new SimReadableIcon(26));
+    row->addSpacing(2);
+    if (c.tasksFinished())
+        row->add(sized(new BioButton({.label = src("Дахин"),
+                                      .onTap = [this] { m_controller->restartTasks(); },
+                                      .fontSize = m_compact ? 12.1 : 11,
+                                      .maxLines = 2,
+                                      .key = QStringLiteral("ft-task-again")}),
+                       64, 30));
+    else if (!c.taskSolved())
+        row->add(tappable(sized(kitIcon(KitIcon::arrowForward, 22, kMuted), 28, 36), QStringLiteral("ft-task-skip"),
+                          [this] { m_controller->nextTask(); }));
+    auto* panel = boxed(row, colour(kCream), colour(AppColors::ink), 2.5, 14, QMarginsF(7, 2, 5, 2));
+    return new BioReadableTap(
+        [this] {
+            FtController& c = *m_controller;
+            if (c.tasksFinished())
+                return simReadablePage({ftText("Бүх даалгаврыг гүйцэтгэлээ! Дахин эхлүүлж болно.")});
+            QStringList paragraphs{ftTaskText(FtTask(c.taskIndex()))};
+            if (const auto hint = c.taskHint())
+                paragraphs << *hint;
+            return simReadablePage(paragraphs);
+        },
+        panel, QStringLiteral("ft-task-open"));
+}
+
+QGraphicsWidget* BioFoodTestsSimulator::answers()
+{
+    FtController& c = *m_controller;
+    auto* row = new ui::Row;
+    row->setCrossAlign(ui::CrossAlign::Stretch);
+    row->setSpacing(4);
+    if (!m_compact)
+        row->add(sized(bioFitText(src("Хариулт:"), 11, 900, AppColors::ink, 1, 8), 50, -1));
+    const auto options = ftTaskOptions(*c.currentTask());
+    for (int i = 0; options && i < options->size(); ++i)
+        row->addFlex(new BioButton({.label = (*options)[i],
+                                    .onTap = [this, i] { m_controller->pickAnswer(i); },
+                                    .fontSize = m_compact ? 12.1 : 11,
+                                    .maxLines = 2,
+                                    .key = QStringLiteral("ft-answer-") + QString::number(i)}),
+                     1);
+    return sized(boxed(row, colour(kCream), colour(AppColors::ink), 1.2, 9, QMarginsF(5, 2, 5, 2)), -1, 32);
+}
+
+QGraphicsWidget* BioFoodTestsSimulator::table()
+{
+    m_tableKey = tableKey();
+    const FtLab& lab = m_controller->lab();
+    const double foodW = lab.tests().size() < 4 ? 84 : (m_compact ? 60 : 64);
+    auto* col = new ui::Column;
+    col->setCrossAlign(ui::CrossAlign::Stretch);
+    col->add(new BioSlot(14, new BioPanelTitle(src("ҮР ДҮНГИЙН ХҮСНЭГТ"))));
+    col->addSpacing(3);
+    auto* head = new ui::Row;
+    head->setCrossAlign(ui::CrossAlign::Stretch);
+    head->addSpacing(foodW);
+    for (FtTest t : lab.tests()) {
+        auto* v = painterView(std::make_shared<FtHeadPainter>(ftTestName(t), ftReagentColor(t), m_compact ? 12.1 : 10.5),
+                              QStringLiteral("ft-head-") + ftTestId(t));
+        head->addFlex(v, 1);
+    }
+    col->add(sized(head, -1, 86));
+    // Rows: the tested foods and the selected food without a result, the newest in view.
+    const auto rows = ftTableRows(lab, m_compact ? 5 : 6);
+    for (FtFood f : rows) {
+        auto* row = new ui::Row;
+        row->setCrossAlign(ui::CrossAlign::Stretch);
+        row->add(sized(bioFitText(ftTableName(f), m_compact ? 12.1 : 10.5, 900, AppColors::ink, 2, m_compact ? 11 : 9),
+                       foodW - 3, -1));
+        row->addSpacing(3);
+        for (FtTest t : lab.tests()) {
+            const auto r = lab.result(f, t);
+            QGraphicsWidget* cell = nullptr;
+            if (!r) {
+                cell = bioFitText(QStringLiteral("·"), 12, 900, kMuted, 1, 9, Qt::AlignCenter);
+            } else if (r->valid) {
+                cell = boxed(bioFitText(r->mark(), m_compact ? 12.1 : 11, 900,
+                                        ftDarkMark(r->color) ? AppColors::ink : AppColors::white, 1, 9, Qt::AlignCenter),
+                             colour(r->color), colour(AppColors::ink), 1.2, 6, {});
+                cell->setObjectName(QStringLiteral("ft-cell-") + ftFoodId(f) + QLatin1Char('-') + ftTestId(t));
+            } else {
+                cell = boxed(bioFitText(QStringLiteral("?"), m_compact ? 12.1 : 11, 900, AppColors::red, 1, 9,
+                                        Qt::AlignCenter),
+                             colour(AppColors::white), colour(AppColors::red), 2, 6, {});
+                cell->setObjectName(QStringLiteral("ft-cell-") + ftFoodId(f) + QLatin1Char('-') + ftTestId(t));
+            }
+            row->addFlex(new ui::Padding(QMarginsF(1, 2, 1, 2), cell), 1);
+        }
+        const quint32 fill = f == lab.food() ? kSelect : f == FtFood::water ? AppColors::blue : 0;
+        auto* line = boxed(row, colour(fill, fill ? (f == lab.food() ? 0.16 : 0.12) : 0), colour(0, 0), 0, 5, {});
+        col->add(sized(line, -1, m_compact ? 26 : 24));
+        col->addSpacing(1);
+    }
+    col->addStretch(1);
+    // The legend.
+    auto* legend = new ui::Column;
+    legend->setCrossAlign(ui::CrossAlign::Stretch);
+    auto* signs = new ui::Row;
+    signs->setCrossAlign(ui::CrossAlign::Stretch);
+    signs->setSpacing(4);
+    for (const FtLegendSign& s : ftLegendSigns()) {
+        const bool unreliable = QString::fromUtf8(s.mark) == QLatin1String("?");
+        auto* mark = boxed(bioFitText(QString::fromUtf8(s.mark), 12, 900, unreliable ? AppColors::red : AppColors::ink, 1,
+                                      9, Qt::AlignCenter),
+                           colour(AppColors::white), colour(unreliable ? AppColors::red : AppColors::ink),
+                           unreliable ? 2 : 1.4, 5, {});
+        signs->add(sized(mark, 18, 16));
+    }
+    legend->add(sized(signs, -1, 18));
+    QStringList lines;
+    for (const FtLegendSign& s : ftLegendSigns())
+        lines << QString::fromUtf8(s.mark) + QStringLiteral(" ") + ftText(s.meaning);
+    if (lab.offers(FtTest::dcpip))
+        lines << QStringLiteral("DCPIP — ") + ftText("дуслын тоо");
+    lines << ftText("Ус") + QStringLiteral(" — ") + ftText("хяналт");
+    legend->add(simBarText(lines.join(QStringLiteral(" · ")),
+                           AppText::body(m_compact ? 12.1 : 10.5, {.color = kNote, .weight = 800}), 4,
+                           m_compact ? 11 : 8, 1, QStringLiteral("ft-legend-key")));
+    col->add(new BioReadableTap([lines] { return simReadablePage(lines); }, legend, QStringLiteral("ft-legend")));
+    return new BioCard(col, m_compact ? QMarginsF(5, 5, 5, 5) : QMarginsF(7, 7, 7, 7));
+}
+
+// ---- Preview ----
+
+namespace {
+
+class FtPreviewPainter : public ui::Painter {
+public:
+    void paint(QPainter& p, QSizeF size) const override
+    {
+        // A box of aspect 1.7 centred, inset 10, 6, 10, 8.
+        double w = size.width(), h = w / 1.7;
+        if (h > size.height()) {
+            h = size.height();
+            w = h * 1.7;
+        }
+        const QRectF box(QPointF((size.width() - w) / 2 + 10, (size.height() - h) / 2 + 6),
+                         QSizeF(std::max(0.0, w - 20), std::max(0.0, h - 14)));
+        const double row = std::max(0.0, box.height() - 7);
+        const auto& readings = ftPreviewReadings();
+        p.save();
+        p.translate(box.topLeft());
+        FtRackPainter(kFtTestCount, row, 0, {}, false).paint(p, box.size());
+        const double slot = box.width() / kFtTestCount;
+        for (int i = 0; i < kFtTestCount; ++i)
+            paintFtTube(p, QRectF(i * slot, 0, slot, row), readings[i], false, false);
+        FtRackPainter(kFtTestCount, row, 0, {}, true).paint(p, box.size());
+        p.restore();
+    }
+    bool shouldRepaint(const Painter&) const override { return false; }
+};
+
+}  // namespace
+
+QGraphicsWidget* bioFoodTestsPreview()
+{
+    return bioPreviewView(std::make_shared<FtPreviewPainter>(), QStringLiteral("ft-preview"));
+}
+
+}  // namespace zirvel

@@ -1,0 +1,77 @@
+#pragma once
+// The food-test screen: the biology frame with the Explore and Tasks pills (whole lab only), the
+// shelf of samples, the bench (sample pill, rack of tubes, water bath, notice), the step buttons,
+// the info bar and the results table. The controller holds every value; the screen rebuilds when
+// what it lays out changes, and while a tube heats it only gives the bath and its clock a new
+// picture, so nothing else repaints.
+#include "app/data/catalogue/catalogue_records.h"
+#include "app/features/simulators/sims/food_tests/model/ft_controller.h"
+#include "platform/ui/layout/layout_box.h"
+#include "platform/ui/paint/painter_view.h"
+
+#include <QPointer>
+#include <memory>
+
+namespace zirvel {
+
+class BioSimFrame;
+class SimSlot;
+
+class BioFoodTestsSimulator : public platform::ui::LayoutBox {
+    Q_OBJECT
+public:
+    explicit BioFoodTestsSimulator(Simulator record, FtController::SoundSink sounds = {},
+                                   QGraphicsItem* parent = nullptr);
+    ~BioFoodTestsSimulator() override;
+
+    FtController& controller() { return *m_controller; }
+    BioSimFrame* frame() const { return m_frame; }
+    bool compact() const { return m_compact; }
+    int buildCount() const { return m_builds; }
+    // The bath's drawing and its clock, when the bench has a bath.
+    platform::ui::PainterView* bathView() const { return m_bathView; }
+    platform::ui::PainterView* bathTimeView() const { return m_bathTime; }
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override;
+    void arrange(const QRectF& content) override;
+
+private:
+    void sync();
+    void build();
+    QString layoutKey() const;
+    QString actionsKey() const;
+    QString tableKey() const;
+    void refreshBath();
+    QGraphicsWidget* header();
+    QGraphicsWidget* body();
+    QGraphicsWidget* shelf();
+    QGraphicsWidget* stage();
+    QGraphicsWidget* rack();
+    QGraphicsWidget* bath();
+    QGraphicsWidget* actions();
+    QGraphicsWidget* infoBar();
+    QGraphicsWidget* hintContent();
+    QGraphicsWidget* table();
+    QGraphicsWidget* answers();
+
+    Simulator m_record;
+    std::unique_ptr<FtController> m_controller;
+    BioSimFrame* m_frame = nullptr;
+    QPointer<platform::ui::PainterView> m_bathView;
+    QPointer<platform::ui::PainterView> m_bathTime;
+    QPointer<SimSlot> m_hintSlot;
+    QPointer<SimSlot> m_tableSlot;
+    QPointer<SimSlot> m_actionsSlot;
+    QString m_tableKey;
+    QString m_actionsKey;
+    QString m_key;
+    QString m_hint;
+    bool m_compact = false;
+    int m_builds = 0;
+};
+
+// The catalogue picture: five tubes in the rack, one typical positive result each.
+QGraphicsWidget* bioFoodTestsPreview();
+
+}  // namespace zirvel
