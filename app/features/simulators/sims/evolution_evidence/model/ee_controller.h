@@ -9,6 +9,7 @@
 #include "app/features/simulators/sims/common/model/lab_sound.h"
 #include "app/features/simulators/sims/evolution_evidence/model/ee_dig.h"
 #include "app/features/simulators/sims/evolution_evidence/model/ee_limbs.h"
+#include "app/features/simulators/sims/evolution_evidence/model/ee_tasks.h"
 
 #include <QObject>
 #include <QPointF>
@@ -23,9 +24,6 @@ class FrameLoop;
 
 namespace zirvel {
 
-enum class EeMode { dig, limbs, dna, time };
-inline constexpr int kEeModeCount = 4;
-enum class EeLimbScene { homologous, analogous };
 
 // Mongolian source texts of the mode pills.
 const char* eeModeLabel(EeMode mode);
