@@ -222,7 +222,7 @@ QGraphicsWidget* BioEvolutionEvidenceSimulator::body()
     const EeMode mode = m_controller->mode();
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Stretch);
-    if (!EeController::built(mode)) {
+    if (!(mode == EeMode::dig)) {
         auto* stage = stageCard(new BioNotYetStage(src(eeModeLabel(mode))), 0xFFFFFBF4);
         row->addFlex(new BioFootColumn(stage, bottomBar(), 0.17, 46, 58), 1);
         return row;
@@ -436,7 +436,7 @@ QGraphicsWidget* BioEvolutionEvidenceSimulator::bottomBar()
                                     QStringLiteral("ee-hint-open"));
     QGraphicsWidget* button = nullptr;
     const QString label = c.actionLabel();
-    if (!label.isEmpty() && EeController::built(c.mode()))
+    if (!label.isEmpty() && c.mode() == EeMode::dig)
         button = new BioButton({.label = src("Дахин булах"),
                                 .onTap = [this] { m_controller->action(); },
                                 .background = AppColors::yellow,
