@@ -127,19 +127,24 @@ QString EeController::hint() const
     return eeText("Шугамыг хуруугаараа чирж гүйлгэ. Цэг эсвэл улаан тууз дээр дарвал тайлбар гарна.");
 }
 
-QString EeController::actionLabel() const
+const char* EeController::actionSource() const
 {
     switch (m_mode) {
     case EeMode::dig:
-        return eeText("Дахин булах");
+        return "Дахин булах";
     case EeMode::limbs:
-        return m_scene == EeLimbScene::homologous ? eeText("Будгийг арилгах") : eeText("Дахин ангилах");
+        return m_scene == EeLimbScene::homologous ? "Будгийг арилгах" : "Дахин ангилах";
     case EeMode::dna:
-        return m_dna.phase() == EeDnaPhase::count ? eeText("Шалгах") : eeText("Дахин эхлэх");
+        return m_dna.phase() == EeDnaPhase::count ? "Шалгах" : "Дахин эхлэх";
     case EeMode::time:
         break;
     }
-    return eeText("Дараагийн мөхөл");
+    return "Дараагийн мөхөл";
+}
+
+QString EeController::actionLabel() const
+{
+    return eeText(actionSource());
 }
 
 std::optional<EeTask> EeController::currentTask() const

@@ -91,7 +91,8 @@ public:
     // ---- Texts (translated) ----
     // Empty in a mode that is not built.
     QString hint() const;
-    // Empty when the mode has no action yet.
+    // The action button's label: its source text and translated.
+    const char* actionSource() const;
     QString actionLabel() const;
     // "ҮЛДЭГДЭЛ {0}/6" and "Ил гарсан {0}/6".
     QString digTitle() const;

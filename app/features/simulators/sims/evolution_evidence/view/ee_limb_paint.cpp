@@ -122,8 +122,7 @@ void paintCarpals(QPainter& p, QPointF a, QPointF b, QRgb colour, double w)
 
 void divider(QPainter& p, QSizeF size)
 {
-    p.setPen(QPen(rgba(kInk, 0.15), 1.5));
-    p.drawLine(QPointF(size.width() / 2, 34), QPointF(size.width() / 2, size.height() - 8));
+    eeDivider(p, size);
 }
 
 const EeBone* lastOfDigit(const std::vector<EeBone>& bones, int digit)
@@ -269,6 +268,12 @@ void over(QPainter& p, EeAnimal animal, const std::vector<EeBone>& bones, const 
 }
 
 }  // namespace
+
+void eeDivider(QPainter& p, QSizeF size)
+{
+    p.setPen(QPen(QColor::fromRgba(0x262A1F1D), 1.5));
+    p.drawLine(QPointF(size.width() / 2, 34), QPointF(size.width() / 2, size.height() - 8));
+}
 
 void eePaintBones(QPainter& p, const std::vector<EeBone>& bones, const EeLimbFit& fit,
                   const std::function<bool(const EeBone&)>& coloured, const EeBoneDrawing& how)

@@ -35,6 +35,9 @@ struct EeBoneDrawing {
 void eePaintBones(QPainter& p, const std::vector<EeBone>& bones, const EeLimbFit& fit,
                   const std::function<bool(const EeBone&)>& coloured, const EeBoneDrawing& how = {});
 
+// The faint line between the two halves of a limb stage.
+void eeDivider(QPainter& p, QSizeF size);
+
 class EeLimbPainter : public platform::ui::Painter {
 public:
     EeLimbPainter(EeAnimal animal, double progress, std::set<EeBoneGroup> painted,
