@@ -171,6 +171,11 @@ const CategoryEntry kCategoryEntries[] = {
     {"bio-sim-dnh-uurag-huree", SimCategory::bioLife},
     {"bio-sim-populyats", SimCategory::bioLife},
     {"bio-sim-evolyutsiin-notolgoo", SimCategory::bioLife},
+    {"bio-sim-evolyutsiin-mochnii-yas", SimCategory::bioLife},
+    {"bio-sim-evolyutsiin-analog", SimCategory::bioLife},
+    {"bio-sim-evolyutsiin-dnh", SimCategory::bioLife},
+    {"bio-sim-evolyutsiin-dnh-nohoi", SimCategory::bioLife},
+    {"bio-sim-evolyutsiin-tsagiin-shugam", SimCategory::bioLife},
     {"bio-sim-belcheer", SimCategory::bioLife},
     {"bio-sim-nuurstorogch", SimCategory::bioLife},
     // clang-format on
