@@ -670,12 +670,13 @@ QGraphicsWidget* BioEvolutionEvidenceSimulator::limbStage()
     area->setOnTap([] {});
     const double size = m_compact ? 12.1 : 11;
     auto* human = bioFitText(eeText("Хүний гар"), size, 900, AppColors::ink, 1, m_compact ? 12.1 : 8, Qt::AlignCenter);
-    auto* name = bioFitText(QString(), size, 900, AppColors::ink, 1, m_compact ? 12.1 : 8, Qt::AlignCenter);
+    const QString limbName = l.progress() >= 0.999 ? eeLimbName(l.animal()) : eeText("Хувирч буй мөч");
+    auto* name = bioFitText(limbName, size, 900, AppColors::ink, 1, m_compact ? 12.1 : 8, Qt::AlignCenter);
     name->setObjectName(QStringLiteral("ee-limb-name"));
     m_limbName = name;
     auto* stack = new ui::Stack;
     stack->add(area);
-    stack->add(new ui::Padding(QMarginsF(0, 0, 0, 4), stageLabels(human, name)), Qt::AlignBottom | Qt::AlignHCenter);
+    stack->add(new ui::Padding(QMarginsF(0, 0, 0, 4), stageLabels(human, name)), Qt::AlignBottom);
     stack->add(new ui::Padding(QMarginsF(6, 5, 0, 0), sceneChips()), Qt::AlignTop | Qt::AlignLeft);
     stack->add(passThrough(new ui::Padding(QMarginsF(0, 5, 6, 0),
                                            passThrough(chip(eeTextArgs("Будсан {0}/5", {QString::number(l.paintedNow().size())}),
@@ -750,7 +751,9 @@ void BioEvolutionEvidenceSimulator::refreshStages()
     }
     if (m_limbName) {
         const EeLimbLab& l = c.limbs();
-        m_limbName->setText(l.progress() >= 0.999 ? eeLimbName(l.animal()) : eeText("Хувирч буй мөч"));
+        const QString name = l.progress() >= 0.999 ? eeLimbName(l.animal()) : eeText("Хувирч буй мөч");
+        if (m_limbName->text() != name)
+            m_limbName->setText(name);
     }
     if (m_timeView) {
         const EeTimeline& t = c.timeline();
@@ -772,7 +775,7 @@ QGraphicsWidget* BioEvolutionEvidenceSimulator::analogStage()
                            Qt::AlignCenter);
     auto* stack = new ui::Stack;
     stack->add(passThrough(view));
-    stack->add(new ui::Padding(QMarginsF(0, 0, 0, 4), stageLabels(bird, fly)), Qt::AlignBottom | Qt::AlignHCenter);
+    stack->add(new ui::Padding(QMarginsF(0, 0, 0, 4), stageLabels(bird, fly)), Qt::AlignBottom);
     stack->add(new ui::Padding(QMarginsF(6, 5, 0, 0), sceneChips()), Qt::AlignTop | Qt::AlignLeft);
     return stageCard(stack, 0xFFFFFDF8);
 }
