@@ -14,24 +14,38 @@ const QString kScreen = QStringLiteral("bio-evolution-evidence");
 
 class EvolutionEvidenceJourney : public ::testing::TestWithParam<SimVisit> {};
 
-// A biology learner opens the evidence of evolution from the list, brushes the whole cut clean
-// row band by row band, numbers the six finds from the oldest up, finds both transitional forms,
-// looks at the limb bones and comes back to the dig, and leaves by the back button and by Escape.
-// Every text is whole and in reach at each step.
-TEST_P(EvolutionEvidenceJourney, DigsOrdersAndFindsTheTransitionalForms)
+JourneyOptions seededBiology()
 {
-    const SimVisit& visit = GetParam();
     JourneyOptions options;
     options.seed = seedInstalledBiology;
-    JourneyApp app(options);
+    return options;
+}
+
+// From the first run to the simulator's screen in the visit's language and window size.
+void openTheScreen(JourneyApp& app, const SimVisit& visit, BioEvolutionEvidenceSimulator** screen)
+{
     ASSERT_TRUE(firstRunIntoBiology(app));
     if (inEnglish(visit))
         ASSERT_TRUE(app.useLanguage(QStringLiteral("en")));
     app.resizeView(visit.size);
     app.run(200);
     ASSERT_TRUE(app.openSimulator(kId, kScreen)) << app.visibleTexts().join(" | ").toStdString();
-    auto* screen = qobject_cast<BioEvolutionEvidenceSimulator*>(app.find(kScreen));
-    ASSERT_TRUE(screen);
+    *screen = qobject_cast<BioEvolutionEvidenceSimulator*>(app.find(kScreen));
+    ASSERT_TRUE(*screen);
+}
+
+
+// A biology learner opens the evidence of evolution from the list, brushes the whole cut clean
+// row band by row band, numbers the six finds from the oldest up, finds both transitional forms,
+// looks at the limb bones and comes back to the dig, and leaves by the back button and by Escape.
+// Every text is whole and in reach at each step.
+TEST_P(EvolutionEvidenceJourney, DigsOrdersAndFindsTheTransitionalForms)
+{
+    JourneyApp app(seededBiology());
+    BioEvolutionEvidenceSimulator* screen = nullptr;
+    openTheScreen(app, GetParam(), &screen);
+    if (HasFatalFailure())
+        return;
     const EeController& c = screen->controller();
     ASSERT_TRUE(app.waitFor(QStringLiteral("ee-stage"), 2000));
     EXPECT_TRUE(expectReadable(app, QStringLiteral("untouched cut")));
@@ -85,18 +99,11 @@ TEST_P(EvolutionEvidenceJourney, DigsOrdersAndFindsTheTransitionalForms)
 // skip arrow; out by the back button and by Escape.
 TEST_P(EvolutionEvidenceJourney, LimbsPairsDnaTreeTimelineAndTasks)
 {
-    const SimVisit& visit = GetParam();
-    JourneyOptions options;
-    options.seed = seedInstalledBiology;
-    JourneyApp app(options);
-    ASSERT_TRUE(firstRunIntoBiology(app));
-    if (inEnglish(visit))
-        ASSERT_TRUE(app.useLanguage(QStringLiteral("en")));
-    app.resizeView(visit.size);
-    app.run(200);
-    ASSERT_TRUE(app.openSimulator(kId, kScreen)) << app.visibleTexts().join(" | ").toStdString();
-    auto* screen = qobject_cast<BioEvolutionEvidenceSimulator*>(app.find(kScreen));
-    ASSERT_TRUE(screen);
+    JourneyApp app(seededBiology());
+    BioEvolutionEvidenceSimulator* screen = nullptr;
+    openTheScreen(app, GetParam(), &screen);
+    if (HasFatalFailure())
+        return;
     const EeController& c = screen->controller();
 
     // Limbs: the slider from the human arm to the bat's wing, then a colour and a bone each.

@@ -27,22 +27,10 @@ QColor rgba(quint32 c, double alpha = 1)
     return q;
 }
 
-const ui::TextStyle& labelStyle()
-{
-    static const ui::TextStyle style = [] {
-        ui::TextStyle s;
-        s.font.setFamilies({QStringLiteral("Nunito")});
-        s.font.setWeight(QFont::Black);
-        s.lineHeight = 1.0;
-        return s;
-    }();
-    return style;
-}
-
 // The kept layout of a translated label: one per text, size and language.
 ui::TextBox labelBox(const QString& source, double size)
 {
-    return ui::cachedTextBox(zirvel::tr(source), labelStyle().withSize(size));
+    return ui::cachedTextBox(zirvel::tr(source), eeLabelStyle().withSize(size));
 }
 
 void pillAround(QPainter& p, const QRectF& text, double dx, double dy, double radius)
@@ -53,6 +41,18 @@ void pillAround(QPainter& p, const QRectF& text, double dx, double dy, double ra
 }
 
 }  // namespace
+
+const ui::TextStyle& eeLabelStyle()
+{
+    static const ui::TextStyle style = [] {
+        ui::TextStyle s;
+        s.font.setFamilies({QStringLiteral("Nunito")});
+        s.font.setWeight(QFont::Black);
+        s.lineHeight = 1.0;
+        return s;
+    }();
+    return style;
+}
 
 QRectF eeLabel(QPainter& p, const QString& source, QPointF centre, double size, quint32 colour, bool pill)
 {

@@ -5,6 +5,7 @@
 #include "app/features/simulators/sims/evolution_evidence/model/ee_dna.h"
 #include "app/features/simulators/sims/evolution_evidence/model/ee_timeline.h"
 #include "platform/ui/paint/painter_view.h"
+#include "platform/ui/text/text_box.h"
 
 #include <QPointF>
 #include <QRectF>
@@ -14,6 +15,8 @@ class QPainter;
 
 namespace zirvel {
 
+// The painter text of these drawings and the dig's: Nunito of weight 900, line height 1.0.
+const platform::ui::TextStyle& eeLabelStyle();
 // Draws the translated text centred on the point and returns the rectangle the text takes.
 QRectF eeLabel(QPainter& p, const QString& source, QPointF centre, double size, quint32 colour,
                bool pill = false);
