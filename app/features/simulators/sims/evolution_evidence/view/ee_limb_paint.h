@@ -28,6 +28,9 @@ struct EeBoneDrawing {
     std::optional<EeBoneGroup> flash;
     quint32 flashColour = 0xFFD94B3D;
     EeLimbPaintStats* stats = nullptr;
+    // Rims stroked with Qt's pen rather than filled as bands; the two look alike within a few
+    // levels, and the band is several times cheaper.
+    bool strokedOutlines = false;
 };
 
 // The present bones in list order (later ones over earlier ones), coloured by kind when the
