@@ -1,8 +1,7 @@
 #include "app/features/simulators/sims/evolution_evidence/view/ee_screen.h"
-#include "journeys/biology_pack_seed.h"
+#include "journeys/biology_visit.h"
 #include "journeys/journey_app.h"
 #include "journeys/layout_check.h"
-#include "journeys/sim_visit.h"
 
 #include <gtest/gtest.h>
 
@@ -14,26 +13,13 @@ const QString kScreen = QStringLiteral("bio-evolution-evidence");
 
 class EvolutionEvidenceJourney : public ::testing::TestWithParam<SimVisit> {};
 
-JourneyOptions seededBiology()
-{
-    JourneyOptions options;
-    options.seed = seedInstalledBiology;
-    return options;
-}
-
 // From the first run to the simulator's screen in the visit's language and window size.
 void openTheScreen(JourneyApp& app, const SimVisit& visit, BioEvolutionEvidenceSimulator** screen)
 {
-    ASSERT_TRUE(firstRunIntoBiology(app));
-    if (inEnglish(visit))
-        ASSERT_TRUE(app.useLanguage(QStringLiteral("en")));
-    app.resizeView(visit.size);
-    app.run(200);
-    ASSERT_TRUE(app.openSimulator(kId, kScreen)) << app.visibleTexts().join(" | ").toStdString();
+    ASSERT_TRUE(openBiologySimulatorAt(app, visit, kId, kScreen));
     *screen = qobject_cast<BioEvolutionEvidenceSimulator*>(app.find(kScreen));
     ASSERT_TRUE(*screen);
 }
-
 
 // A biology learner opens the evidence of evolution from the list, brushes the whole cut clean
 // row band by row band, numbers the six finds from the oldest up, finds both transitional forms,
@@ -41,7 +27,7 @@ void openTheScreen(JourneyApp& app, const SimVisit& visit, BioEvolutionEvidenceS
 // Every text is whole and in reach at each step.
 TEST_P(EvolutionEvidenceJourney, DigsOrdersAndFindsTheTransitionalForms)
 {
-    JourneyApp app(seededBiology());
+    JourneyApp app(biologyJourneyOptions());
     BioEvolutionEvidenceSimulator* screen = nullptr;
     openTheScreen(app, GetParam(), &screen);
     if (HasFatalFailure())
@@ -84,13 +70,7 @@ TEST_P(EvolutionEvidenceJourney, DigsOrdersAndFindsTheTransitionalForms)
     ASSERT_TRUE(app.waitFor(QStringLiteral("ee-stage"), 2000));
     EXPECT_TRUE(c.dig().transDone()) << "the dig keeps its work across modes";
 
-    ASSERT_TRUE(app.click(QStringLiteral("bio-back")));
-    ASSERT_TRUE(app.runUntil([&] { return !app.shown(kScreen); }, 3000));
-    ASSERT_TRUE(app.escapeToHome());
-    ASSERT_TRUE(app.openSimulator(kId, kScreen));
-    app.pressKey(Qt::Key_Escape);
-    ASSERT_TRUE(app.runUntil([&] { return !app.shown(kScreen); }, 3000));
-    EXPECT_TRUE(app.escapeToHome());
+    EXPECT_TRUE(leaveBiologySimulatorBothWays(app, kId, kScreen));
 }
 
 // The same learner in the other modes: morphs the arm into the bat's wing and paints its five
@@ -99,7 +79,7 @@ TEST_P(EvolutionEvidenceJourney, DigsOrdersAndFindsTheTransitionalForms)
 // skip arrow; out by the back button and by Escape.
 TEST_P(EvolutionEvidenceJourney, LimbsPairsDnaTreeTimelineAndTasks)
 {
-    JourneyApp app(seededBiology());
+    JourneyApp app(biologyJourneyOptions());
     BioEvolutionEvidenceSimulator* screen = nullptr;
     openTheScreen(app, GetParam(), &screen);
     if (HasFatalFailure())
@@ -202,13 +182,7 @@ TEST_P(EvolutionEvidenceJourney, LimbsPairsDnaTreeTimelineAndTasks)
     }
     ASSERT_TRUE(app.waitFor(QStringLiteral("ee-task-restart"), 2000));
 
-    ASSERT_TRUE(app.click(QStringLiteral("bio-back")));
-    ASSERT_TRUE(app.runUntil([&] { return !app.shown(kScreen); }, 3000));
-    ASSERT_TRUE(app.escapeToHome());
-    ASSERT_TRUE(app.openSimulator(kId, kScreen));
-    app.pressKey(Qt::Key_Escape);
-    ASSERT_TRUE(app.runUntil([&] { return !app.shown(kScreen); }, 3000));
-    EXPECT_TRUE(app.escapeToHome());
+    EXPECT_TRUE(leaveBiologySimulatorBothWays(app, kId, kScreen));
 }
 
 INSTANTIATE_TEST_SUITE_P(Visits, EvolutionEvidenceJourney,
