@@ -1,5 +1,7 @@
 #include "app/features/simulators/sims/evolution_evidence/view/ee_screen.h"
 
+#include "app/features/simulators/sims/bio_common/view/bio_task_bar.h"
+
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/decorated_box.h"
@@ -486,46 +488,32 @@ QGraphicsWidget* BioEvolutionEvidenceSimulator::hintPanel()
     return new BioReadableTap([hint] { return simReadablePage({hint}); }, panel, QStringLiteral("ee-hint-open"));
 }
 
-QGraphicsWidget* BioEvolutionEvidenceSimulator::taskPanel()
+BioTaskState BioEvolutionEvidenceSimulator::taskState()
 {
     EeController& c = *m_controller;
-    const bool all = c.allDone();
-    auto* row = new ui::Row;
-    row->setCrossAlign(ui::CrossAlign::Center);
-    row->add(boxed(bioFitText(all ? QStringLiteral("✓") : QStringLiteral("%1/%2").arg(c.taskIndex() + 1).arg(kEeTaskCount),
-                              m_compact ? 12.1 : 11, 900, AppColors::white, 1, 8, Qt::AlignCenter),
-                   colour(AppColors::ink), colour(AppColors::ink), 1, 10, QMarginsF(7, 2, 7, 2)));
-    row->addSpacing(7);
-    auto* col = new ui::Column;
-    col->setCrossAlign(ui::CrossAlign::Stretch);
-    const QString text = all ? eeText("Бүх даалгаврыг гүйцэтгэлээ! Дахин эхлүүлж болно.") : eeTaskText(*c.currentTask());
-    col->add(simBarText(text, AppText::body(m_compact ? 12.1 : 11.5, {.color = AppColors::ink, .weight = 900}), 2,
-                        m_compact ? 12.1 : 9, 1, QStringLiteral("ee-task-text")));
-    if (!all) {
-        const QString line = c.taskHintLine();
-        const quint32 hue = c.correcting() ? AppColors::red : 0xFFE07A1F;
-        col->add(simBarText(line, AppText::body(m_compact ? 12.1 : 10.5, {.color = hue, .weight = 800}), 1,
-                            m_compact ? 12.1 : 8, 1, QStringLiteral("ee-task-hint")));
+    BioTaskState s{.index = c.taskIndex(),
+                   .count = kEeTaskCount,
+                   .done = c.allDone(),
+                   .solved = c.taskDone(),
+                   .next = [this] { m_controller->nextTask(); },
+                   .restart = [this] { m_controller->restartTasks(); }};
+    if (!s.done && c.currentTask()) {
+        s.text = eeTaskText(*c.currentTask());
+        s.hint = c.taskHintLine();
+        s.solvedText = eeTaskSuccess(*c.currentTask());
     }
-    row->addFlex(col, 1);
-    row->add(new SimReadableIcon(26));
-    row->addSpacing(2);
-    if (all)
-        row->add(sized(new BioButton({.label = src("Дахин"),
-                                      .onTap = [this] { m_controller->restartTasks(); },
-                                      .fontSize = m_compact ? 12.1 : 11,
-                                      .key = QStringLiteral("ee-task-restart")}),
-                       64, 30));
-    else
-        row->add(sized(new BioButton({.label = QString(),
-                                      .onTap = [this] { m_controller->nextTask(); },
-                                      .foreground = kMuted,
-                                      .icon = KitIcon::arrowForward,
-                                      .key = QStringLiteral("ee-task-skip"),
-                                      .accessibleName = src("Дараах")}),
-                       30, 36));
-    auto* panel = boxed(row, colour(kCream), colour(AppColors::ink), 2.5, 14, QMarginsF(7, 2, 5, 2));
-    return new BioReadableTap([this] { return taskReadable(); }, panel, QStringLiteral("ee-task-open"));
+    return s;
+}
+
+QGraphicsWidget* BioEvolutionEvidenceSimulator::taskPanel()
+{
+    return bioTaskColumn([this] { return taskState(); },
+                         {.label = m_compact ? 12.1 : 11,
+                          .text = m_compact ? 12.1 : 11.5,
+                          .textMin = m_compact ? 12.1 : 9,
+                          .hint = m_compact ? 12.1 : 10.5,
+                          .hintMin = m_compact ? 12.1 : 8},
+                         QStringLiteral("ee"));
 }
 
 QGraphicsWidget* BioEvolutionEvidenceSimulator::successPanel()
@@ -546,30 +534,9 @@ QGraphicsWidget* BioEvolutionEvidenceSimulator::successPanel()
 
 SimReadableContent BioEvolutionEvidenceSimulator::taskReadable()
 {
-    EeController& c = *m_controller;
-    SimReadableContent page;
-    if (!c.tasksOn())
-        return page;
-    const auto heading = [](int n) {
-        return eeTextArgs("Даалгавар {0}/{1}", {QString::number(n), QString::number(kEeTaskCount)});
-    };
-    if (c.allDone()) {
-        page.heading = heading(kEeTaskCount);
-        page.paragraphs = {eeText("Бүх даалгаврыг гүйцэтгэлээ! Дахин эхлүүлж болно.")};
-        page.action = [this] { m_controller->restartTasks(); };
-        page.actionLabel = eeText("Дахин эхлүүлэх");
-        return page;
-    }
-    page.heading = heading(c.taskIndex() + 1);
-    const EeTask task = EeTask(c.taskIndex());
-    page.paragraphs = {c.taskDone() ? eeTaskSuccess(task) : eeTaskText(task)};
-    if (!c.taskDone())
-        page.hint = c.currentCheck().hint;
-    page.action = [this] { m_controller->nextTask(); };
-    page.actionLabel = !c.taskDone()                        ? eeText("Дараах")
-                       : c.taskIndex() == kEeTaskCount - 1 ? eeText("Дуусгах")
-                                                           : eeText("Дараагийн даалгавар");
-    return page;
+    if (!m_controller->tasksOn())
+        return {};
+    return bioTaskReadable(taskState());
 }
 
 QGraphicsWidget* BioEvolutionEvidenceSimulator::bottomBar()

@@ -18,6 +18,8 @@
 
 namespace zirvel {
 
+struct BioTaskState;
+
 class BioSimFrame;
 
 class BioEvolutionEvidenceSimulator : public platform::ui::LayoutBox {
@@ -61,6 +63,7 @@ private:
     SimReadableContent findReadable(EeFind find) const;
     QGraphicsWidget* bottomBar();
     QGraphicsWidget* hintPanel();
+    BioTaskState taskState();
     QGraphicsWidget* taskPanel();
     QGraphicsWidget* successPanel();
     SimReadableContent taskReadable();
