@@ -187,6 +187,11 @@ const CategoryEntry kCategoryEntries[] = {
     {"bio-sim-hoolny-shinjilgee-tsardool", SimCategory::bioLife},
     {"bio-sim-hoolny-shinjilgee-ur", SimCategory::bioLife},
     {"bio-sim-hoolny-shinjilgee-vitamin", SimCategory::bioLife},
+    {"bio-sim-evolyutsiin-mochnii-yas", SimCategory::bioLife},
+    {"bio-sim-evolyutsiin-analog", SimCategory::bioLife},
+    {"bio-sim-evolyutsiin-dnh", SimCategory::bioLife},
+    {"bio-sim-evolyutsiin-dnh-nohoi", SimCategory::bioLife},
+    {"bio-sim-evolyutsiin-tsagiin-shugam", SimCategory::bioLife},
     {"bio-sim-belcheer", SimCategory::bioLife},
     {"bio-sim-nuurstorogch", SimCategory::bioLife},
     // clang-format on

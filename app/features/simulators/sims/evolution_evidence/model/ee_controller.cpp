@@ -39,6 +39,7 @@ EeController::EeController(SoundSink sounds, QObject* parent)
 {
     if (!m_sounds)
         m_sounds = [](LabSound s) { platform::state::service(labSfxProvider).play(s); };
+    m_tasks.ding = [this] { sound(LabSound::ding); };
     m_loop = std::make_unique<platform::time::FrameLoop>(
         platform::time::FrameDelta::substituting(), [this](double dt) { frame(dt); });
     m_loop->start();
@@ -103,17 +104,170 @@ QString EeController::hint() const
             return eeText("Шувуу, эрвээхэй хоёулаа нисдэг ч бүтэц нь өөр — аналог эрхтэн.");
         return eeLimbJob(m_limbs.animal());
     case EeMode::dna:
+        switch (m_dna.phase()) {
+        case EeDnaPhase::count: {
+            const auto [i, j] = eeDnaPairs()[std::size_t(m_dna.pair())];
+            return eeTextArgs("{0}, {1}: ялгаатай байрлал бүр дээр дараад «Шалгах»-ыг дар.",
+                              {eeText(m_dna.taxa()[std::size_t(i)].name),
+                               eeText(m_dna.taxa()[std::size_t(j)].name)});
+        }
+        case EeDnaPhase::tree:
+            return eeText("Хүснэгтээс хамгийн бага ялгаатай хосыг дар — тэр хоёр хамгийн ойр хамаатан.");
+        case EeDnaPhase::done:
+            break;
+        }
+        return eeDnaConclusion(m_dna.set());
     case EeMode::time:
         break;
     }
-    return {};  // the view says the mode comes later
+    if (const auto& id = m_timeline.selected()) {
+        const EeEvent& e = eeEvent(*id);
+        return eeText(e.when) + QStringLiteral(": ") + eeText(e.detail);
+    }
+    return eeText("Шугамыг хуруугаараа чирж гүйлгэ. Цэг эсвэл улаан тууз дээр дарвал тайлбар гарна.");
+}
+
+const char* EeController::actionSource() const
+{
+    switch (m_mode) {
+    case EeMode::dig:
+        return "Дахин булах";
+    case EeMode::limbs:
+        return m_scene == EeLimbScene::homologous ? "Будгийг арилгах" : "Дахин ангилах";
+    case EeMode::dna:
+        return m_dna.phase() == EeDnaPhase::count ? "Шалгах" : "Дахин эхлэх";
+    case EeMode::time:
+        break;
+    }
+    return "Дараагийн мөхөл";
 }
 
 QString EeController::actionLabel() const
 {
-    if (m_mode == EeMode::dig)
-        return eeText("Дахин булах");
-    return {};
+    return eeText(actionSource());
+}
+
+std::optional<EeTask> EeController::currentTask() const
+{
+    if (!m_tasks.isOpen() || m_allDone)
+        return std::nullopt;
+    return EeTask(m_tasks.index());
+}
+
+EeCheck EeController::currentCheck() const
+{
+    const auto task = currentTask();
+    if (!task)
+        return {};
+    return eeCheckTask(*task, m_dig, m_dna, m_limbs, m_sort);
+}
+
+QString EeController::taskPillText() const
+{
+    if (!m_tasks.isOpen())
+        return eeText("Даалгавар");
+    return eeTextArgs("Даалгавар {0}/{1}",
+                      {QString::number(m_allDone ? kEeTaskCount : m_tasks.index() + 1),
+                       QString::number(kEeTaskCount)});
+}
+
+QString EeController::taskHintLine() const
+{
+    if (m_notice)
+        return *m_notice;
+    return currentCheck().hint;
+}
+
+void EeController::begin(const EeStart& start)
+{
+    m_mode = start.mode;
+    m_scene = start.scene;
+    m_dna = EeDnaLab(start.set);
+    Q_EMIT changed();
+}
+
+void EeController::evalTask()
+{
+    const auto task = currentTask();
+    if (!task || m_taskDone)
+        return;
+    if (!eeCheckTask(*task, m_dig, m_dna, m_limbs, m_sort).done)
+        return;
+    m_taskDone = true;
+    // The series rings only the first time a task is solved.
+    m_tasks.solve();
+}
+
+void EeController::goTask()
+{
+    const auto task = currentTask();
+    if (!task)
+        return;
+    m_mode = eeTaskMode(*task);
+    m_notice.reset();
+    switch (*task) {
+    case EeTask::order:
+        m_dig.reset();
+        m_selectedFind.reset();
+        m_wrongFind.reset();
+        ++m_digVersion;
+        break;
+    case EeTask::transitional:
+        // The exposed cut and the ordering stay.
+        m_dig.resetSeeking();
+        ++m_digVersion;
+        break;
+    case EeTask::batBones:
+        m_scene = EeLimbScene::homologous;
+        m_limbs.select(EeAnimal::bat);
+        m_limbs.setProgress(1);
+        m_limbs.clearPaint();
+        m_limbs.setGroup(std::nullopt);
+        break;
+    case EeTask::homAna:
+        m_scene = EeLimbScene::analogous;
+        m_sort.reset();
+        break;
+    case EeTask::dnaTree:
+        m_dna.selectSet(EeDnaSet::whales);
+        m_dna.reset();
+        ++m_dnaVersion;
+        break;
+    }
+}
+
+void EeController::toggleTasks()
+{
+    change([&] {
+        m_tasks.toggle();
+        m_taskDone = false;
+        m_allDone = false;
+        if (m_tasks.isOpen())
+            goTask();
+    });
+}
+
+void EeController::nextTask()
+{
+    change([&] {
+        m_taskDone = false;
+        if (m_tasks.index() < kEeTaskCount - 1) {
+            m_tasks.next();
+            goTask();
+        } else {
+            m_allDone = true;
+        }
+    });
+}
+
+void EeController::restartTasks()
+{
+    change([&] {
+        m_tasks.restart();
+        m_taskDone = false;
+        m_allDone = false;
+        goTask();
+    });
 }
 
 QString EeController::digTitle() const
@@ -148,9 +302,19 @@ void EeController::action()
         case EeMode::limbs:
             if (m_scene == EeLimbScene::homologous)
                 m_limbs.clearPaint();
+            else
+                m_sort.reset();
             break;
         case EeMode::dna:
+            if (m_dna.phase() == EeDnaPhase::count) {
+                dnaCheckStep();
+            } else {
+                m_dna.reset();
+                ++m_dnaVersion;
+            }
+            break;
         case EeMode::time:
+            m_timeline.center(m_timeline.nextExtinction());
             break;
         }
     });
@@ -282,6 +446,140 @@ void EeController::limbTap(QPointF at, QSizeF size)
         case EePaintResult::noColor:
             say(eeText("Эхлээд баруун талаас өнгө сонго."));
             break;
+        }
+    });
+}
+
+void EeController::sortAnswer(int pair, EePairKind kind)
+{
+    if (pair < 0 || pair >= kEeOrganPairCount)
+        return;
+    change([&] {
+        const EeOrganPair& p = eeOrganPairs()[std::size_t(pair)];
+        if (m_sort.answer(p, kind)) {
+            sound(LabSound::pop);
+            say(eeTextArgs("Зөв — {0}. {1}", {eeText(eePairKindName(kind)).toLower(), eeText(p.why)}), true);
+        } else {
+            say(eeTextArgs("Буруу байна. {0}", {eeSortWrongHint(p)}));
+        }
+    });
+}
+
+void EeController::dnaSelectSet(EeDnaSet set)
+{
+    change([&] {
+        m_dna.selectSet(set);
+        m_notice.reset();
+        ++m_dnaVersion;
+    });
+}
+
+void EeController::dnaSelectPair(int pair)
+{
+    change([&] {
+        m_dna.selectPair(pair);
+        ++m_dnaVersion;
+    });
+}
+
+void EeController::dnaToggleMark(int position)
+{
+    change([&] {
+        m_dna.toggleMark(position);
+        ++m_dnaVersion;
+    });
+}
+
+void EeController::dnaCheck()
+{
+    change([&] { dnaCheckStep(); });
+}
+
+void EeController::dnaCheckStep()
+{
+    const auto [i, j] = eeDnaPairs()[std::size_t(m_dna.pair())];
+    const int pair = m_dna.pair();
+    const QString label = eeText(m_dna.taxa()[std::size_t(i)].name) + QStringLiteral(" — ")
+                          + eeText(m_dna.taxa()[std::size_t(j)].name);
+    const EeDnaCheck c = m_dna.check();
+    ++m_dnaVersion;
+    if (c.ok) {
+        sound(LabSound::pop);
+        say(eeTextArgs("{0}: {1} ялгаа.", {label, QString::number(m_dna.counts().at(pair))}), true);
+        if (m_dna.phase() == EeDnaPhase::tree)
+            say(eeText("Хүснэгт бэлэн! Одоо хамгийн бага ялгаатай хосыг дар."), true);
+    } else if (c.missing >= 1 && c.extra == 0) {
+        // Also the answer on a pair already counted, whose columns take no marks.
+        say(eeTextArgs("Дахиад харьцуул: ялгаатай {0} байрлал тэмдэглэгдээгүй.", {QString::number(c.missing)}));
+    } else if (c.missing >= 1) {
+        say(eeTextArgs("Дахиад харьцуул: {0} ялгаа дутуу, {1} ижил байрлал тэмдэглэсэн.",
+                       {QString::number(c.missing), QString::number(c.extra)}));
+    } else {
+        say(eeTextArgs("Ижил суурьтай {0} байрлалыг тэмдэглэсэн байна.", {QString::number(c.extra)}));
+    }
+}
+
+void EeController::dnaJoin(int i, int j)
+{
+    const int n = int(m_dna.clusters().size());
+    if (i < 0 || j < 0 || i >= n || j >= n)
+        return;
+    change([&] {
+        const QString label = eeTextArgs("{0} ба {1}", {m_dna.clusterName(m_dna.clusters()[std::size_t(i)]),
+                                                        m_dna.clusterName(m_dna.clusters()[std::size_t(j)])});
+        const double d = m_dna.clusterDist(i, j);
+        switch (m_dna.join(i, j)) {
+        case EeJoinResult::done:
+            sound(LabSound::ding);
+            say(eeDnaConclusion(m_dna.set()), true);
+            break;
+        case EeJoinResult::notSmallest:
+            say(eeTextArgs("{0}: {1} — энэ хамгийн бага ялгаа биш.", {label, eeDist(d)}));
+            break;
+        case EeJoinResult::joined:
+            sound(LabSound::pop);
+            say(eeTextArgs("{0} нийлэв: {1} ялгаа.", {label, eeDist(d)}), true);
+            break;
+        }
+        ++m_dnaVersion;
+    });
+}
+
+void EeController::timeDrag(double dx, double width)
+{
+    if (!(width > 0))
+        return;
+    change([&] { m_timeline.scrollBy(-dx / (width / kEeWindow)); });
+}
+
+void EeController::timeTap(QPointF at, QSizeF size)
+{
+    if (!(size.width() > 16) || !(size.height() > 0))
+        return;
+    const EeTimelineLayout layout{size, m_timeline.scroll()};
+    if (at.y() >= layout.mapTop()) {
+        change([&] { m_timeline.scrollTo((at.x() - 8) / (size.width() - 16) - kEeWindow / 2); });
+        return;
+    }
+    const auto hit = layout.eventAt(at);
+    if (!hit)
+        return;
+    change([&] { m_timeline.select(QLatin1String(hit->id)); });
+}
+
+void EeController::timeCenter(const QString& id)
+{
+    change([&] { m_timeline.center(id); });
+}
+
+void EeController::timeChoose(int option)
+{
+    change([&] {
+        if (m_timeline.choose(option)) {
+            sound(LabSound::ding);
+            say(eeText("Зөв! Үлэг гүрвэлийн дараа хөхтөн олон янз болж салбарласан."), true);
+        } else {
+            say(eeText("Буруу байна. 66 сая жилийн дараах үйл явдлыг хар: эохиппус бол хөхтөн."));
         }
     });
 }

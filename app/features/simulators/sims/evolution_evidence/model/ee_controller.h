@@ -9,6 +9,9 @@
 #include "app/features/simulators/sims/common/model/lab_sound.h"
 #include "app/features/simulators/sims/evolution_evidence/model/ee_dig.h"
 #include "app/features/simulators/sims/evolution_evidence/model/ee_limbs.h"
+#include "app/features/simulators/sims/evolution_evidence/model/ee_tasks.h"
+#include "app/features/simulators/sims/evolution_evidence/model/ee_timeline.h"
+#include "app/features/simulators/sims/bio_common/model/task_series.h"
 
 #include <QObject>
 #include <QPointF>
@@ -23,9 +26,6 @@ class FrameLoop;
 
 namespace zirvel {
 
-enum class EeMode { dig, limbs, dna, time };
-inline constexpr int kEeModeCount = 4;
-enum class EeLimbScene { homologous, analogous };
 
 // Mongolian source texts of the mode pills.
 const char* eeModeLabel(EeMode mode);
@@ -67,20 +67,44 @@ public:
     double flashAge() const { return m_flashAge; }
     // A correction notice stands: the hint panel turns pink.
     bool correcting() const { return m_notice && !m_noticeOk; }
-    // The mode has its stage on this screen; the others show that they come later.
-    static bool built(EeMode mode) { return mode == EeMode::dig; }
+    const EeDnaLab& dna() const { return m_dna; }
+    int dnaVersion() const { return m_dnaVersion; }
+    const EeSortLab& sort() const { return m_sort; }
+    const EeTimeline& timeline() const { return m_timeline; }
+
+    // ---- Tasks ----
+    bool tasksOn() const { return m_tasks.isOpen(); }
+    int taskIndex() const { return m_tasks.index(); }
+    bool isTaskSolved(int task) const { return m_tasks.isSolved(task); }
+    // The current task is done: the success form and the next-task button show.
+    bool taskDone() const { return m_taskDone; }
+    // The last task was finished or skipped.
+    bool allDone() const { return m_allDone; }
+    // None while tasks are off or all are done.
+    std::optional<EeTask> currentTask() const;
+    EeCheck currentCheck() const;
+    // "Даалгавар" while off, else "Даалгавар {0}/{1}".
+    QString taskPillText() const;
+    // The standing notice, else the check's hint.
+    QString taskHintLine() const;
 
     // ---- Texts (translated) ----
     // Empty in a mode that is not built.
     QString hint() const;
-    // Empty when the mode has no action yet.
+    // The action button's label: its source text and translated.
+    const char* actionSource() const;
     QString actionLabel() const;
     // "ҮЛДЭГДЭЛ {0}/6" and "Ил гарсан {0}/6".
     QString digTitle() const;
     QString foundChip() const;
 
     // ---- Controls (each one change) ----
+    // The lesson's start: its mode, DNA set and limb scene; before the first build.
+    void begin(const EeStart& start);
     void setMode(EeMode mode);
+    void toggleTasks();
+    void nextTask();
+    void restartTasks();
     void action();
     void tapFind(EeFind find);
     void startOrdering();
@@ -91,6 +115,22 @@ public:
     void setProgress(double progress);
     // A tap on the limb stage of the given size.
     void limbTap(QPointF at, QSizeF size);
+    void sortAnswer(int pair, EePairKind kind);
+
+    // ---- DNA ----
+    void dnaSelectSet(EeDnaSet set);
+    void dnaSelectPair(int pair);
+    void dnaToggleMark(int position);
+    void dnaCheck();
+    // A tap on the cell of groups i and j (positions in the lab's group list).
+    void dnaJoin(int i, int j);
+
+    // ---- Timeline (stage positions in the stage's units) ----
+    // A horizontal drag by dx on a stage of the given width: the timeline follows the finger.
+    void timeDrag(double dx, double width);
+    void timeTap(QPointF at, QSizeF size);
+    void timeCenter(const QString& id);
+    void timeChoose(int option);
 
     // ---- Dig stage gestures ----
     void digTapUp(QPointF at, QSizeF size);
@@ -110,8 +150,9 @@ private:
     void say(const QString& text, bool ok = false);
     void brushAt(QPointF at, QSizeF size, std::optional<QPointF> from);
     void sound(LabSound s) { m_sounds(s); }
-    // The task check that the task mode adds; nothing yet.
-    void evalTask() {}
+    void evalTask();
+    void goTask();
+    void dnaCheckStep();
 
     SoundSink m_sounds;
     std::unique_ptr<platform::time::FrameLoop> m_loop;
@@ -130,6 +171,13 @@ private:
     bool m_noticeOk = false;
     double m_noticeAge = 99;
     double m_flashAge = 99;
+    EeDnaLab m_dna;
+    int m_dnaVersion = 0;
+    EeSortLab m_sort;
+    EeTimeline m_timeline;
+    TaskSeries m_tasks{kEeTaskCount};
+    bool m_taskDone = false;
+    bool m_allDone = false;
 };
 
 }  // namespace zirvel

@@ -1,5 +1,7 @@
 #include "app/features/simulators/sims/evolution_evidence/view/ee_dig_paint.h"
 
+#include "app/features/simulators/sims/evolution_evidence/view/ee_stage_paint.h"
+
 #include "app/core/l10n/l10n_string.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_fossils.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_plants.h"
@@ -70,14 +72,7 @@ QRgb mixRgb(QRgb a, QRgb b, double t)
 
 const ui::TextStyle& labelStyle()
 {
-    static const ui::TextStyle style = [] {
-        ui::TextStyle s;
-        s.font.setFamilies({QStringLiteral("Nunito")});
-        s.font.setWeight(QFont::Black);
-        s.lineHeight = 1.0;
-        return s;
-    }();
-    return style;
+    return eeLabelStyle();
 }
 
 // A shown text at a size, centred on a point.

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace zirvel {
@@ -48,12 +49,14 @@ double len(QPointF v)
     return std::hypot(v.x(), v.y());
 }
 
-// One long bone: a shaft that widens to a rounded knob at each end, with a shine along it.
-void paintBone(QPainter& p, QPointF a, QPointF b, QRgb colour, double w)
+constexpr double kEdge = 1.5;  // the ink rim around every bone
+constexpr double kThinBone = 5;
+
+// The outline of one long bone, grown by `grow` on every side: a shaft that widens to a rounded
+// knob at each end.
+QPainterPath boneOutline(QPointF a, QPointF b, double w, double grow)
 {
     const double L = len(b - a);
-    if (L < 0.5)
-        return;
     const QPointF u = (b - a) / L;
     const QPointF n(-u.y(), u.x());
     const double c = 0.6 * w;
@@ -64,48 +67,111 @@ void paintBone(QPainter& p, QPointF a, QPointF b, QRgb colour, double w)
             return s;
         return std::pow(1 - m / 0.2, 1.6) * (c - s) + s;
     };
+    // One side (+1 or -1) of the shaft from the base to the tip, each point moved by `grow`
+    // across the side's own slope, which steepens near the knobs.
+    const auto side = [&](double sign) {
+        std::array<QPointF, 15> q;
+        for (int i = 0; i <= 14; ++i) {
+            const double e = i / 14.0;
+            q[std::size_t(i)] = a + u * (e * L) + n * (sign * half(e));
+        }
+        if (grow == 0)
+            return q;
+        std::array<QPointF, 15> out;
+        for (std::size_t i = 0; i < q.size(); ++i) {
+            const QPointF t = q[std::min<std::size_t>(i + 1, 14)] - q[i == 0 ? 0 : i - 1];
+            const double tl = len(t);
+            const QPointF normal = tl > 0 ? QPointF(-t.y(), t.x()) / tl : n;
+            out[i] = q[i] + normal * (sign * grow);
+        }
+        return out;
+    };
+    const auto plus = side(1);
+    const auto minus = side(-1);
     QPainterPath path;
-    for (int i = 0; i <= 14; ++i) {
-        const double e = i / 14.0;
-        const QPointF q = a + u * (e * L) + n * half(e);
-        if (i == 0)
-            path.moveTo(q);
-        else
-            path.lineTo(q);
-    }
+    path.moveTo(plus[0]);
+    for (std::size_t i = 1; i < plus.size(); ++i)
+        path.lineTo(plus[i]);
     // The rounded distal end: half a turn about the tip.
     const double ang = std::atan2(n.y(), n.x()) * 180 / M_PI;
-    path.arcTo(QRectF(b.x() - c, b.y() - c, 2 * c, 2 * c), -ang, -180);
-    for (int i = 14; i >= 0; --i) {
-        const double e = i / 14.0;
-        path.lineTo(a + u * (e * L) - n * half(e));
-    }
-    path.arcTo(QRectF(a.x() - c, a.y() - c, 2 * c, 2 * c), -ang + 180, -180);
+    const double r = c + grow;
+    path.arcTo(QRectF(b.x() - r, b.y() - r, 2 * r, 2 * r), -ang, 180);
+    for (int i = 14; i >= 0; --i)
+        path.lineTo(minus[std::size_t(i)]);
+    path.arcTo(QRectF(a.x() - r, a.y() - r, 2 * r, 2 * r), -ang + 180, 180);
     path.closeSubpath();
-    p.setBrush(QColor::fromRgba(colour));
-    QPen edge(QColor::fromRgba(kInk), 1.5);
-    edge.setJoinStyle(Qt::RoundJoin);
-    p.setPen(edge);
-    p.drawPath(path);
-    if (s >= 2) {
-        QPen shine(QColor(255, 255, 255, 128), std::max(0.14 * w, 1.2));
-        shine.setCapStyle(Qt::RoundCap);
-        p.setPen(shine);
-        p.drawLine(a + u * (0.22 * L) + n * (0.18 * w), a + u * (0.78 * L) + n * (0.18 * w));
+    return path;
+}
+
+// The area a round-capped line of width 2r from p0 to p1 covers.
+QPainterPath capsule(QPointF p0, QPointF p1, double r)
+{
+    const double L = len(p1 - p0);
+    const QPointF u = L > 0 ? (p1 - p0) / L : QPointF(1, 0);
+    const QPointF n(-u.y(), u.x());
+    const double ang = std::atan2(n.y(), n.x()) * 180 / M_PI;
+    QPainterPath path;
+    path.moveTo(p0 + n * r);
+    path.lineTo(p1 + n * r);
+    path.arcTo(QRectF(p1.x() - r, p1.y() - r, 2 * r, 2 * r), -ang, 180);
+    path.lineTo(p0 - n * r);
+    path.arcTo(QRectF(p0.x() - r, p0.y() - r, 2 * r, 2 * r), -ang + 180, 180);
+    path.closeSubpath();
+    return path;
+}
+
+// One long bone with its ink rim and a shine along it. Qt strokes a pen by building and
+// flattening an outline around the path, which costs far more than the rim's pixels; the rim is
+// the same area as the band between the outline grown and shrunk by half its width, so the bone
+// is filled twice instead: ink over the grown outline, then its colour over the shrunk one.
+// `stroked` draws it with Qt's pen, as the picture this must match.
+void paintBone(QPainter& p, QPointF a, QPointF b, QRgb colour, double w, bool stroked)
+{
+    if (len(b - a) < 0.5)
+        return;
+    const QPointF u = (b - a) / len(b - a);
+    const QPointF n(-u.y(), u.x());
+    const double L = len(b - a);
+    if (stroked) {
+        p.setBrush(QColor::fromRgba(colour));
+        QPen edge(QColor::fromRgba(kInk), kEdge);
+        edge.setJoinStyle(Qt::RoundJoin);
+        p.setPen(edge);
+        p.drawPath(boneOutline(a, b, w, 0));
+    } else {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor::fromRgba(kInk));
+        p.drawPath(boneOutline(a, b, w, kEdge / 2));
+        p.setBrush(QColor::fromRgba(colour));
+        p.drawPath(boneOutline(a, b, w, -kEdge / 2));
+    }
+    if (0.4 * w >= 2) {
+        const double width = std::max(0.14 * w, 1.2);
+        const QPointF p0 = a + u * (0.22 * L) + n * (0.18 * w);
+        const QPointF p1 = a + u * (0.78 * L) + n * (0.18 * w);
+        const QColor shineColour(255, 255, 255, 128);
+        if (stroked) {
+            QPen shine(shineColour, width);
+            shine.setCapStyle(Qt::RoundCap);
+            p.setPen(shine);
+            p.setBrush(Qt::NoBrush);
+            p.drawLine(p0, p1);
+        } else {
+            p.setBrush(shineColour);
+            p.drawPath(capsule(p0, p1, width / 2));
+        }
     }
 }
 
 // The carpus as two rows of four small bones across the wrist.
-void paintCarpals(QPainter& p, QPointF a, QPointF b, QRgb colour, double w)
+void paintCarpals(QPainter& p, QPointF a, QPointF b, QRgb colour, double w, bool stroked)
 {
     const double L = len(b - a);
     const QPointF u = L > 0 ? (b - a) / L : QPointF(0, 1);
     const double rho = std::atan2(u.x(), -u.y()) * 180 / M_PI;
     const double hl = std::max(0.29 * L, 1.2);
-    QPen edge(QColor::fromRgba(kInk), 1.5);
+    QPen edge(QColor::fromRgba(kInk), kEdge);
     edge.setJoinStyle(Qt::RoundJoin);
-    p.setPen(edge);
-    p.setBrush(QColor::fromRgba(colour));
     for (int i = 0; i < 2; ++i) {
         const QPointF row = a + u * ((0.5 * i + 0.25) * L);
         for (int j = 0; j < 4; ++j) {
@@ -114,7 +180,18 @@ void paintCarpals(QPainter& p, QPointF a, QPointF b, QRgb colour, double w)
             p.save();
             p.translate(centre);
             p.rotate(rho);
-            p.drawEllipse(QPointF(0, 0), hw, hl);
+            if (stroked) {
+                p.setPen(edge);
+                p.setBrush(QColor::fromRgba(colour));
+                p.drawEllipse(QPointF(0, 0), hw, hl);
+            } else {
+                // As a long bone: ink grown by half the rim, its colour shrunk by as much.
+                p.setPen(Qt::NoPen);
+                p.setBrush(QColor::fromRgba(kInk));
+                p.drawEllipse(QPointF(0, 0), hw + kEdge / 2, hl + kEdge / 2);
+                p.setBrush(QColor::fromRgba(colour));
+                p.drawEllipse(QPointF(0, 0), hw - kEdge / 2, hl - kEdge / 2);
+            }
             p.restore();
         }
     }
@@ -122,8 +199,7 @@ void paintCarpals(QPainter& p, QPointF a, QPointF b, QRgb colour, double w)
 
 void divider(QPainter& p, QSizeF size)
 {
-    p.setPen(QPen(rgba(kInk, 0.15), 1.5));
-    p.drawLine(QPointF(size.width() / 2, 34), QPointF(size.width() / 2, size.height() - 8));
+    eeDivider(p, size);
 }
 
 const EeBone* lastOfDigit(const std::vector<EeBone>& bones, int digit)
@@ -270,6 +346,12 @@ void over(QPainter& p, EeAnimal animal, const std::vector<EeBone>& bones, const 
 
 }  // namespace
 
+void eeDivider(QPainter& p, QSizeF size)
+{
+    p.setPen(QPen(QColor::fromRgba(0x262A1F1D), 1.5));
+    p.drawLine(QPointF(size.width() / 2, 34), QPointF(size.width() / 2, size.height() - 8));
+}
+
 void eePaintBones(QPainter& p, const std::vector<EeBone>& bones, const EeLimbFit& fit,
                   const std::function<bool(const EeBone&)>& coloured, const EeBoneDrawing& how)
 {
@@ -281,13 +363,15 @@ void eePaintBones(QPainter& p, const std::vector<EeBone>& bones, const EeLimbFit
         const double w = std::max(bone.width * fit.scale, 3.0);
         const QRgb colour = coloured(bone) ? kindColour(bone.kind) : kPale;
         if (bone.kind == EeBoneKind::carpus) {
-            paintCarpals(p, a, b, colour, w);
+            paintCarpals(p, a, b, colour, w, how.strokedOutlines);
             if (how.stats)
                 ++how.stats->carpals;
         } else {
             if (len(b - a) < 0.5)
                 continue;
-            paintBone(p, a, b, colour, w);
+            // On a bone this thin the rim is most of it, and two bands anti-aliased over each
+            // other stray visibly from the stroke: those few keep Qt's pen.
+            paintBone(p, a, b, colour, w, how.strokedOutlines || w < kThinBone);
         }
         if (how.stats) {
             ++how.stats->bones;

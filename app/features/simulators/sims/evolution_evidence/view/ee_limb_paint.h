@@ -28,12 +28,18 @@ struct EeBoneDrawing {
     std::optional<EeBoneGroup> flash;
     quint32 flashColour = 0xFFD94B3D;
     EeLimbPaintStats* stats = nullptr;
+    // Rims stroked with Qt's pen rather than filled as bands; the two look alike within a few
+    // levels, and the band is several times cheaper.
+    bool strokedOutlines = false;
 };
 
 // The present bones in list order (later ones over earlier ones), coloured by kind when the
 // predicate says so, else pale.
 void eePaintBones(QPainter& p, const std::vector<EeBone>& bones, const EeLimbFit& fit,
                   const std::function<bool(const EeBone&)>& coloured, const EeBoneDrawing& how = {});
+
+// The faint line between the two halves of a limb stage.
+void eeDivider(QPainter& p, QSizeF size);
 
 class EeLimbPainter : public platform::ui::Painter {
 public:

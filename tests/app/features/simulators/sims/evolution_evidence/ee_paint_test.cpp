@@ -6,6 +6,7 @@
 #include "platform/ui/paint/recording_device.h"
 
 #include <QImage>
+#include <algorithm>
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -16,6 +17,8 @@ using platform::ui::PaintRecord;
 using platform::ui::RecordingDevice;
 
 const QSizeF kCut(560, 340);
+// How far a filled rim may stray from Qt's stroke of it, in levels of a channel.
+constexpr int kRimLevels = 24;
 
 EeDigPaintStats paintDig(const EeDigPainter::Inputs& in, QSizeF size = kCut)
 {
@@ -302,6 +305,72 @@ TEST(EeLimbPaint, ThinBonesAreDrawnThreePixelsWideAndTinyOnesNotAtAll)
         eePaintBones(p, {c.bone}, fit, [](const EeBone&) { return true; }, how);
         EXPECT_EQ(s.bones, c.drawn) << c.name;
         EXPECT_EQ(s.flashes, c.drawn) << c.name;
+    }
+}
+
+TEST(EeLimbPaint, FilledRimsLookLikeQtsStrokedOnes)
+{
+    // The rims are filled as bands instead of stroked. Both pictures must agree within a few
+    // levels, carpals, shine and bones at their 3 px floor included; only a handful of edge
+    // pixels, where two thin rims cross within a pixel, may be further off.
+    struct Case {
+        const char* name;
+        EeAnimal animal;
+        double progress;
+        QSizeF size;
+    };
+    const Case cases[] = {
+        {"whale half way", EeAnimal::whale, 0.5, QSizeF(640, 420)},
+        {"bat wing", EeAnimal::bat, 1, QSizeF(640, 420)},
+        {"horse leg", EeAnimal::horse, 1, QSizeF(640, 420)},
+        {"human arm, wide", EeAnimal::whale, 0, QSizeF(1100, 560)},
+        {"bat on a small stage: thin bones", EeAnimal::bat, 1, QSizeF(200, 130)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto bones = eeMorphBones(c.animal, c.progress);
+        const auto fit = EeLimbFit::of(bones, QRectF(QPointF(4, 4), c.size - QSizeF(8, 8)));
+        const auto draw = [&](bool stroked) {
+            QImage image(c.size.toSize(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            EeBoneDrawing how;
+            how.strokedOutlines = stroked;
+            eePaintBones(p, bones, fit, [](const EeBone& b) { return b.digit % 2 == 0; }, how);
+            return image;
+        };
+        const QImage filled = draw(false);
+        const QImage stroked = draw(true);
+        qsizetype drawn = 0, inked = 0, off = 0;
+        for (int y = 0; y < filled.height(); ++y) {
+            const auto* a = reinterpret_cast<const QRgb*>(filled.constScanLine(y));
+            const auto* b = reinterpret_cast<const QRgb*>(stroked.constScanLine(y));
+            for (int x = 0; x < filled.width(); ++x) {
+                const int diff = std::max({std::abs(qRed(a[x]) - qRed(b[x])),
+                                           std::abs(qGreen(a[x]) - qGreen(b[x])),
+                                           std::abs(qBlue(a[x]) - qBlue(b[x]))});
+                off += diff > kRimLevels;
+                drawn += b[x] != 0xFFFFFFFF;
+                inked += qRed(b[x]) < 0x60;
+            }
+        }
+        EXPECT_GT(inked, 100) << "the bones are drawn at all";
+        EXPECT_LT(off * 200, drawn) << off << " of " << drawn << " pixels";
+    }
+    // A knob is filled with its bone's colour, not left as a hole in the middle of its rim.
+    const EeBone bone{EeBoneKind::humerus, -1, QPointF(2, 2), QPointF(12, 2), 1};
+    for (const bool stroked : {false, true}) {
+        QImage image(QSize(140, 40), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        EeBoneDrawing how;
+        how.strokedOutlines = stroked;
+        eePaintBones(p, {bone}, EeLimbFit{10, QPointF(0, 0)}, [](const EeBone&) { return true; }, how);
+        p.end();
+        for (const int x : {20, 120})
+            EXPECT_EQ(image.pixel(x, 20), 0xFFF4C430) << "stroked " << stroked << " at x " << x;
     }
 }
 

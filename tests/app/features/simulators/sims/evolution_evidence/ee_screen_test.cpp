@@ -121,7 +121,7 @@ TEST(EeScreenTest, TheFindsAreOrderedFromTheChipsAndTheCardShowsTheirAges)
     EXPECT_EQ(std::count(x.sounds.begin(), x.sounds.end(), LabSound::ding), 1);
 }
 
-TEST(EeScreenTest, ANoticeRebuildsTheScreenOnceWhenItEndsAndTheOtherModesComeLater)
+TEST(EeScreenTest, ANoticeRebuildsTheScreenOnceWhenItEndsAndEveryModeHasItsStage)
 {
     EeScreen x;
     x.open();
@@ -136,11 +136,20 @@ TEST(EeScreenTest, ANoticeRebuildsTheScreenOnceWhenItEndsAndTheOtherModesComeLat
     EXPECT_EQ(x.screen->buildCount(), builds + 1);
     EXPECT_NE(x.textOf(QStringLiteral("ee-hint")), s("Давхаргыг дахин тоос дарлаа."));
 
-    for (const int mode : {1, 2, 3}) {
-        x.tap(QStringLiteral("ee-mode-%1").arg(mode));
-        EXPECT_TRUE(x.shown(QStringLiteral("bio-not-yet"))) << mode;
-        EXPECT_FALSE(x.stage());
-        EXPECT_FALSE(x.shown(QStringLiteral("ee-action")));
+    struct Mode {
+        int index;
+        const char* stagePart;
+        const char* action;
+    };
+    const Mode modes[] = {{1, "ee-limb-view", "Будгийг арилгах"},
+                          {2, "ee-col-0", "Шалгах"},
+                          {3, "ee-time-view", "Дараагийн мөхөл"}};
+    for (const Mode& m : modes) {
+        SCOPED_TRACE(m.index);
+        x.tap(QStringLiteral("ee-mode-%1").arg(m.index));
+        EXPECT_FALSE(x.shown(QStringLiteral("bio-not-yet")));
+        EXPECT_TRUE(x.shown(QLatin1String(m.stagePart)));
+        EXPECT_EQ(x.textOf(QStringLiteral("ee-action")), s(m.action));
     }
     x.tap(QStringLiteral("ee-mode-0"));
     EXPECT_TRUE(x.stage());
