@@ -297,4 +297,18 @@ void ElField::step(double dt, double dwell, double speed, double phDeform, bool 
         m_products.erase(m_products.begin(), m_products.end() - kMaxProducts);
 }
 
+std::shared_ptr<ElField> elPreviewField()
+{
+    static const std::shared_ptr<ElField> field = [] {
+        auto f = std::make_shared<ElField>(5);
+        f->setEnzymeCount(4);
+        f->setSubstrateCount(9);
+        f->pendingBinds = 3;
+        for (int i = 0; i < 90; ++i)
+            f->step(1.0 / 60, i < 40 ? 0.4 : 100, 1);
+        return f;
+    }();
+    return field;
+}
+
 }  // namespace zirvel

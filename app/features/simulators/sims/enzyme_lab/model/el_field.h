@@ -7,6 +7,7 @@
 #include "platform/app/random.h"
 
 #include <QPointF>
+#include <memory>
 #include <vector>
 
 namespace zirvel {
@@ -81,5 +82,10 @@ private:
     std::vector<ElProdP> m_products;
     int m_nextId = 0;
 };
+
+// The still scene of the catalogue card: seed 5, four enzymes and nine substrates, three bindings
+// owed and 1.5 s stepped, the early complexes released and the later ones still held. Built on
+// first use and shared by every card.
+std::shared_ptr<ElField> elPreviewField();
 
 }  // namespace zirvel
