@@ -495,4 +495,58 @@ QString ElScreenModel::readableNextLabel() const
                                     : bioText(QStringLiteral("Дуусгах"));
 }
 
+std::vector<ElSliderSpec> elSliders(const ElCond& c)
+{
+    const bool catalase = c.enzyme == ElEnzyme::catalase;
+    const double twice = c.substrate * 2;
+    const int substrateDigits = std::abs(c.substrate - std::round(c.substrate)) < 1e-9 ? 0
+                                : std::abs(twice - std::round(twice)) < 1e-9       ? 1
+                                                                                    : 2;
+    QString substrateLabel;
+    switch (c.enzyme) {
+    case ElEnzyme::amylase: substrateLabel = QStringLiteral("Цардуул"); break;
+    case ElEnzyme::catalase: substrateLabel = QStringLiteral("H₂O₂"); break;
+    case ElEnzyme::pepsin:
+    case ElEnzyme::trypsin: substrateLabel = QStringLiteral("Уураг"); break;
+    }
+    return {
+        {bioText(QStringLiteral("Температур")), elNum(0, c.temp) + QStringLiteral(" °C"), 0, 100, 1,
+         c.temp, QStringLiteral("el-temp")},
+        {QStringLiteral("pH"), phText(c.ph), 1, 13, 0.5, c.ph, QStringLiteral("el-ph")},
+        {bioText(catalase ? QStringLiteral("Дээжийн масс") : QStringLiteral("Энзим")),
+         c.amountText(), 0.5, 3, 0.5, c.amount, QStringLiteral("el-amount")},
+        {bioText(substrateLabel), elNum(substrateDigits, c.substrate) + QChar(u'%'), 0, 5, 0.25,
+         c.substrate, QStringLiteral("el-substrate")},
+    };
+}
+
+ElCond elSliderSet(const ElCond& c, ElVar var, double v)
+{
+    switch (var) {
+    case ElVar::temp: return c.with(var, std::clamp(double(std::lround(v)), 0.0, 100.0));
+    case ElVar::ph: return c.with(var, std::clamp(std::lround(2 * v) / 2.0, 1.0, 13.0));
+    case ElVar::amount: return c.with(var, std::clamp(std::lround(2 * v) / 2.0, 0.5, 3.0));
+    case ElVar::substrate: return c.with(var, std::clamp(std::lround(4 * v) / 4.0, 0.0, 5.0));
+    }
+    return c;
+}
+
+ElTaskPage elTaskPage(const ElScreenModel& screen)
+{
+    ElTaskPage page;
+    const QString five = QString::number(ElScreenModel::kTasks);
+    if (screen.tasksDone()) {
+        page.title = bioTextArgs(QStringLiteral("Даалгавар {0}/{1}"), {five, five});
+        page.paragraph = bioText(QStringLiteral("Бүх даалгаврыг гүйцэтгэлээ! Дахин эхлүүлж болно."));
+        page.action = bioText(QStringLiteral("Дахин эхлүүлэх"));
+        return page;
+    }
+    page.title = bioTextArgs(QStringLiteral("Даалгавар {0}/{1}"),
+                             {QString::number(screen.taskIndex() + 1), five});
+    page.paragraph = elTaskText(elTaskAt(screen.taskIndex()));
+    page.feedback = screen.taskHint();
+    page.action = screen.readableNextLabel();
+    return page;
+}
+
 }  // namespace zirvel

@@ -124,6 +124,27 @@ private:
     std::optional<QString> m_successText;
 };
 
+// The conditions panel's sliders: label, value text, range, step, and the value a slider position
+// sets (rounded to the step).
+struct ElSliderSpec {
+    QString label;  // translated
+    QString value;  // translated
+    double min = 0, max = 1, step = 1;
+    double current = 0;
+    QString key;
+};
+std::vector<ElSliderSpec> elSliders(const ElCond& cond);
+ElCond elSliderSet(const ElCond& cond, ElVar var, double position);
+
+// The task page of the reading dialog.
+struct ElTaskPage {
+    QString title;
+    QString paragraph;
+    std::optional<QString> feedback;
+    QString action;
+};
+ElTaskPage elTaskPage(const ElScreenModel& screen);
+
 // "1:15" for 75.4 s.
 QString elClock(double seconds);
 // In the compact layout numbers stay with their units ("45 мм", "pH 7") through no-break spaces.

@@ -289,3 +289,51 @@ TEST(ElScreen, TranslatedTextsKeepTheirSense)
 }
 
 }  // namespace
+
+namespace {
+
+using namespace zirvel;
+using namespace zirvel::eltest;
+
+TEST(ElScreenPanel, SlidersShowAndRoundTheirValues)
+{
+    ElCond c = amylaseAt(37, 6.5, 0.25);
+    c.amount = 1.5;
+    const auto sliders = elSliders(c);
+    ASSERT_EQ(sliders.size(), 4u);
+    const char* values[] = {"37 °C", "6,5", "1,5 см³", "0,25%"};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(sliders[size_t(i)].value, QString::fromUtf8(values[i])) << i;
+    EXPECT_EQ(elSliders(amylaseAt(37, 7, 2.5))[3].value, QString::fromUtf8("2,5%"));
+    EXPECT_EQ(elSliders(amylaseAt(37, 7, 3))[3].value, QString::fromUtf8("3%"));
+    EXPECT_EQ(elSliders(enzymeAt(ElEnzyme::catalase, 20, 7))[2].label,
+              QString::fromUtf8("Дээжийн масс"));
+    EXPECT_EQ(elSliders(enzymeAt(ElEnzyme::pepsin, 20, 7))[3].label, QString::fromUtf8("Уураг"));
+
+    const struct {
+        ElVar var;
+        double position, value;
+    } cases[] = {{ElVar::temp, 36.6, 37}, {ElVar::ph, 6.8, 7}, {ElVar::ph, 6.7, 6.5},
+                 {ElVar::amount, 0.1, 0.5}, {ElVar::substrate, 0.3, 0.25},
+                 {ElVar::substrate, 7, 5}};
+    for (const auto& k : cases)
+        EXPECT_EQ(elSliderSet(amylaseAt(20), k.var, k.position).value(k.var), k.value)
+            << int(k.var) << " " << k.position;
+}
+
+TEST(ElScreenPanel, TaskPageFollowsTheState)
+{
+    ElScreenModel screen(QStringLiteral("enzim-shudarga"));
+    ElTaskPage page = elTaskPage(screen);
+    EXPECT_EQ(page.title, QString::fromUtf8("Даалгавар 1/5"));
+    EXPECT_EQ(page.feedback, QString::fromUtf8("Амилазыг сонгоод «Туршилт эхлүүлэх»-ийг дараарай."));
+    EXPECT_EQ(page.action, QString::fromUtf8("Дараах"));
+    for (int i = 0; i < 5; ++i)
+        screen.nextTask();
+    page = elTaskPage(screen);
+    EXPECT_EQ(page.title, QString::fromUtf8("Даалгавар 5/5"));
+    EXPECT_EQ(page.action, QString::fromUtf8("Дахин эхлүүлэх"));
+    EXPECT_FALSE(page.feedback);
+}
+
+}  // namespace
