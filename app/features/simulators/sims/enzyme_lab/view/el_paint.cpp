@@ -8,6 +8,7 @@
 #include "app/features/simulators/sims/bio_common/model/bk_shape.h"
 #include "app/features/simulators/sims/common/view/lab_fx.h"
 #include "app/features/simulators/sims/enzyme_lab/model/el_geometry.h"
+#include "platform/ui/paint/colour.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -25,11 +26,7 @@ constexpr QRgb kInk = 0xFF2A1F1D;
 
 QRgb lerpRgb(QRgb a, QRgb b, double t)
 {
-    const auto ch = [&](int s) {
-        const double x = double((a >> s) & 0xFF), y = double((b >> s) & 0xFF);
-        return QRgb(std::clamp(std::lround(x + (y - x) * t), 0L, 255L)) << s;
-    };
-    return ch(24) | ch(16) | ch(8) | ch(0);
+    return platform::ui::lerpColor(QColor::fromRgba(a), QColor::fromRgba(b), t).rgba();
 }
 
 const QPainterPath& shape(const char* text)

@@ -12,12 +12,9 @@ using namespace zirvel::eltest;
 
 TEST(ElLabRuns, AmylaseEndPoints)
 {
-    ElCond boiled = amylaseAt(37);
-    boiled.pretreat = ElPretreat::boiled;
-    ElCond competitive = amylaseAt(37, 7, 0.5);
-    competitive.inhibitor = ElInhibitor::competitive;
-    ElCond noncompetitive = competitive;
-    noncompetitive.inhibitor = ElInhibitor::noncompetitive;
+    const ElCond boiled = pretreatedAt(ElPretreat::boiled);
+    const ElCond competitive = inhibitedAt(ElInhibitor::competitive);
+    const ElCond noncompetitive = inhibitedAt(ElInhibitor::noncompetitive);
     const struct {
         const char* name;
         ElCond cond;

@@ -60,10 +60,8 @@ TEST(ElOutside, MichaelisMentenSaturation)
 
 TEST(ElOutside, RunsEndWhereTheIntegratedFormSays)
 {
-    ElCond competitive = amylaseAt(37, 7, 0.5);
-    competitive.inhibitor = ElInhibitor::competitive;
-    ElCond noncompetitive = competitive;
-    noncompetitive.inhibitor = ElInhibitor::noncompetitive;
+    const ElCond competitive = inhibitedAt(ElInhibitor::competitive);
+    const ElCond noncompetitive = inhibitedAt(ElInhibitor::noncompetitive);
     // kinetic × pH factor × I, and Km, from the reference curves.
     const struct {
         const char* name;

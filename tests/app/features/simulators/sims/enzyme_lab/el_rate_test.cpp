@@ -19,14 +19,10 @@ protected:
 
 TEST_F(ElRate, InitialRatesAndNativeShares)
 {
-    ElCond boiled = amylaseAt(37);
-    boiled.pretreat = ElPretreat::boiled;
-    ElCond chilled = amylaseAt(37);
-    chilled.pretreat = ElPretreat::chilled;
-    ElCond competitive = amylaseAt(37, 7, 0.5);
-    competitive.inhibitor = ElInhibitor::competitive;
-    ElCond noncompetitive = competitive;
-    noncompetitive.inhibitor = ElInhibitor::noncompetitive;
+    const ElCond boiled = pretreatedAt(ElPretreat::boiled);
+    const ElCond chilled = pretreatedAt(ElPretreat::chilled);
+    const ElCond competitive = inhibitedAt(ElInhibitor::competitive);
+    const ElCond noncompetitive = inhibitedAt(ElInhibitor::noncompetitive);
     const struct {
         const char* name;
         ElCond cond;

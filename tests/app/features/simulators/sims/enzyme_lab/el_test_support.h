@@ -21,6 +21,21 @@ inline ElCond enzymeAt(ElEnzyme enzyme, double temp, double ph, double substrate
     return c;
 }
 
+// Amylase at 37 °C, pH 7 with an inhibitor, at 0.5 % substrate unless told.
+inline ElCond inhibitedAt(ElInhibitor inhibitor, double substrate = 0.5)
+{
+    ElCond c = amylaseAt(37, 7, substrate);
+    c.inhibitor = inhibitor;
+    return c;
+}
+
+inline ElCond pretreatedAt(ElPretreat pretreat, double temp = 37)
+{
+    ElCond c = amylaseAt(temp);
+    c.pretreat = pretreat;
+    return c;
+}
+
 // Runs one experiment under `cond` to its end in steps of `dt` simulated seconds, as the screen
 // does at a given speed; returns the finished run.
 inline ElRun measure(ElLab& lab, const ElCond& cond, double dt = 0.1)
