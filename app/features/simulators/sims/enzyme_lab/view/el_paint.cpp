@@ -10,11 +10,14 @@
 #include "app/features/simulators/sims/enzyme_lab/model/el_geometry.h"
 #include "platform/ui/paint/colour.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <map>
+#include <tuple>
 
 namespace zirvel {
 
@@ -60,6 +63,89 @@ const bio::BkGradient& gloss()
     return g;
 }
 
+// Every particle is drawn from an image kept per figure (an enzyme's per morph step, denatured
+// flag and inhibitor), scale and one of 128 headings, made the first time it is needed: a
+// particle's heading is shown to within 1.4°, its drawing is the vector figure's. A stage of 79
+// figures so costs 79 image copies a frame instead of some hundred path fills.
+constexpr int kHeadings = 128;
+constexpr double kTwoPi = 6.283185307179586;
+
+struct Sprite {
+    QImage image;
+    double half = 0;
+    static const Sprite& none()
+    {
+        static const Sprite empty;
+        return empty;
+    }
+};
+
+int headingOf(double angle)
+{
+    return int(std::lround(std::remainder(angle, kTwoPi) / kTwoPi * kHeadings + kHeadings))
+           % kHeadings;
+}
+
+// `reach`: how far the figure reaches from its origin, in kit units.
+const Sprite& spriteOf(int figure, double reach, double scale, int heading, double inkScale,
+                       const bio::BioKitFigure& draw)
+{
+    using Key = std::tuple<int, int, int>;
+    static std::map<Key, Sprite> sprites;
+    const Key key{figure, heading, int(std::lround(scale * 1000))};
+    if (const auto it = sprites.find(key); it != sprites.end())
+        return it->second;
+    // At most about 48 MB of images: past that the kept set starts again.
+    static qint64 bytes = 0;
+    if (bytes > (qint64(48) << 20)) {
+        sprites.clear();
+        bytes = 0;
+    }
+    Sprite sprite;
+    sprite.half = std::ceil(reach * scale) + 2;
+    const int side = int(2 * sprite.half);
+    sprite.image = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
+    sprite.image.fill(Qt::transparent);
+    QPainter q(&sprite.image);
+    q.setRenderHint(QPainter::Antialiasing);
+    bio::bioKitPlace(q, BioKitLook::standard(), QPointF(sprite.half, sprite.half), draw, scale,
+                     false, double(heading) / kHeadings * kTwoPi, inkScale);
+    q.end();
+    bytes += sprite.image.sizeInBytes();
+    return sprites.emplace(key, std::move(sprite)).first->second;
+}
+
+// Draws a kept image in device pixels (made at the device's scale, so a zoomed window stays
+// sharp), centred on the figure's origin `at` in the painter's coordinates.
+void drawKept(QPainter& p, const Sprite& sprite, QPointF at)
+{
+    const QPointF device = p.deviceTransform().map(at);
+    p.save();
+    p.resetTransform();
+    p.drawImage(QPointF(device.x() - sprite.half, device.y() - sprite.half), sprite.image);
+    p.restore();
+}
+
+void drawSprite(QPainter& p, int figure, double reach, QPointF at, double scale, double angle,
+                double inkScale, const bio::BioKitFigure& draw)
+{
+    // The device's pixels per unit of the painter; the outline keeps its width on screen.
+    const double px = bio::bioKitCanvasScale(p);
+    const Sprite& sprite =
+        spriteOf(figure, reach, scale * px, headingOf(angle), inkScale, draw);
+    drawKept(p, sprite, at);
+}
+
+// Reaches: the enzyme's body runs to about 97 units below and 69 beside its site; the substrate
+// and product pieces stay within about 36, a bubble within 4.
+constexpr double kEnzymeReach = 122, kPieceReach = 40, kBubbleReach = 5;
+enum Figure { kSubstrate = 0, kProductA = 1, kProductB = 2, kBubbles = 3, kFoam = 40, kEnzymes = 200 };
+
+int enzymeFigure(const ElEnzP& e)
+{
+    return kEnzymes + (elMorphStep(e.morph) * 2 + (e.denatured ? 1 : 0)) * 3 + int(e.inhibitor);
+}
+
 }  // namespace
 
 void elPaintEnzyme(QPainter& p, const BioKitLook& look, const ElEnzP& e)
@@ -101,50 +187,75 @@ void elPaintEnzyme(QPainter& p, const BioKitLook& look, const ElEnzP& e)
     }
 }
 
-void ElStagePainter::paint(QPainter& p, QSizeF size) const
+void elPaintStage(QPainter& p, QSizeF size, ElField* field, bool keptImages)
 {
     const double w = size.width(), h = size.height();
     if (!(w > 0) || !(h > 0))
         return;
-    if (m_field)
-        m_field->width = w / h;
+    if (field)
+        field->width = w / h;
     QPainterPath box;
     box.addRoundedRect(QRectF(0, 0, w, h), 10, 10);
     p.save();
     p.fillPath(box, QColor::fromRgba(0xFFF2F8FC));
-    p.setClipPath(box, Qt::IntersectClip);
+    p.setClipRect(QRectF(0, 0, w, h), Qt::IntersectClip);
     const double r = 0.085 * h;
     const double s = r / 58;
     const BioKitLook& look = BioKitLook::standard();
-    if (m_field && s > 0) {
+    if (field && s > 0) {
         const double inkScale = 1.5 / (2.4 * s);
-        for (const ElProdP& prod : m_field->products()) {
+        for (const ElProdP& prod : field->products()) {
             const QPointF at = prod.pos * h;
             if (prod.kind == 2) {
                 const double f = std::clamp(1 - prod.age / 2.6, 0.0, 1.0);
                 if (f <= 0.01)
                     continue;
-                const BioKitLook bubble = f < 1 ? look.faded(f) : look;
-                bio::bioKitPlace(p, bubble, at, bio::paintNkBub, (0.24 + 0.05 * prod.age) * r / 4);
-            } else if (prod.kind == 0) {
-                bio::bioKitPlace(p, look, at, bio::paintBcProductA, s, false, prod.angle - 0.3,
-                                 inkScale);
+                // The bubble grows in steps of a tenth of a second and fades through the
+                // painter's opacity.
+                const double age = std::round(prod.age * 10) / 10;
+                const double bubbleScale = (0.24 + 0.05 * age) * r / 4;
+                const double px = bio::bioKitCanvasScale(p);
+                const Sprite& sprite = !keptImages ? Sprite::none() :
+                    spriteOf(kBubbles + int(std::lround(age * 10)), kBubbleReach,
+                             bubbleScale * px, 0, bio::bioKitInkScale(bubbleScale * px),
+                             bio::paintNkBub);
+                if (keptImages) {
+                    p.setOpacity(f < 1 ? f : 1.0);
+                    drawKept(p, sprite, at);
+                    p.setOpacity(1.0);
+                } else {
+                    bio::bioKitPlace(p, f < 1 ? look.faded(f) : look, at, bio::paintNkBub,
+                                     (0.24 + 0.05 * prod.age) * r / 4);
+                }
             } else {
-                bio::bioKitPlace(p, look, at, bio::paintBcProductB, s, false, prod.angle + 0.3,
-                                 inkScale);
+                const bool a = prod.kind == 0;
+                const double turn = prod.angle + (a ? -0.3 : 0.3);
+                const bio::BioKitFigure figure = a ? bio::BioKitFigure(bio::paintBcProductA)
+                                                   : bio::BioKitFigure(bio::paintBcProductB);
+                if (keptImages)
+                    drawSprite(p, a ? kProductA : kProductB, kPieceReach, at, s, turn, inkScale,
+                               figure);
+                else
+                    bio::bioKitPlace(p, look, at, figure, s, false, turn, inkScale);
             }
         }
-        for (const ElEnzP& e : m_field->enzymes()) {
-            bio::bioKitPlace(
-                p, look, e.site() * h,
-                [&e](QPainter& q, const BioKitLook& l) { elPaintEnzyme(q, l, e); }, s, false,
-                e.angle, inkScale);
+        for (const ElEnzP& e : field->enzymes()) {
+            const auto figure = [&e](QPainter& q, const BioKitLook& l) { elPaintEnzyme(q, l, e); };
+            if (keptImages)
+                drawSprite(p, enzymeFigure(e), kEnzymeReach, e.site() * h, s, e.angle, inkScale,
+                           figure);
+            else
+                bio::bioKitPlace(p, look, e.site() * h, figure, s, false, e.angle, inkScale);
         }
-        for (const ElSubP& sub : m_field->substrates()) {
-            bio::bioKitPlace(
-                p, look, sub.pos * h,
-                [](QPainter& q, const BioKitLook& l) { bio::paintBcSubstrate(q, l, 0xFFFC9D36); }, s,
-                false, sub.angle, inkScale);
+        const auto substrate = [](QPainter& q, const BioKitLook& l) {
+            bio::paintBcSubstrate(q, l, 0xFFFC9D36);
+        };
+        for (const ElSubP& sub : field->substrates()) {
+            if (keptImages)
+                drawSprite(p, kSubstrate, kPieceReach, sub.pos * h, s, sub.angle, inkScale,
+                           substrate);
+            else
+                bio::bioKitPlace(p, look, sub.pos * h, substrate, s, false, sub.angle, inkScale);
         }
     }
     p.restore();
@@ -154,6 +265,11 @@ void ElStagePainter::paint(QPainter& p, QSizeF size) const
     p.setPen(QPen(QColor::fromRgba(bio::bkA(kInk, 0.25)), 1.5));
     p.drawPath(box);
     p.restore();
+}
+
+void ElStagePainter::paint(QPainter& p, QSizeF size) const
+{
+    elPaintStage(p, size, m_field.get(), true);
 }
 
 bool ElStagePainter::shouldRepaint(const platform::ui::Painter& old) const
@@ -230,24 +346,22 @@ void ElFoamTubePainter::paint(QPainter& p, QSizeF size) const
             if (d > 0.5) {
                 const double top = -28 - d;
                 q.fillRect(QRectF(QPointF(-14, top), QPointF(14, -27)), QColor::fromRgba(0xCCFFFFFF));
-                for (const ElFoamBubble& b : elFoamBubbles()) {
-                    if (b.y - 3 * b.size < top)
-                        continue;
-                    q.save();
-                    q.translate(b.x, b.y);
-                    q.scale(b.size, b.size);
-                    bio::paintNkBub(q, lk);
-                    q.restore();
-                }
-                if (elFoamCrownShown(tube.foamMm)) {
-                    for (const ElFoamBubble& b : elFoamCrown()) {
-                        q.save();
-                        q.translate(b.x, top + 1.4 + 0.5 * b.y);
-                        q.scale(b.size, b.size);
-                        bio::paintNkBub(q, lk);
-                        q.restore();
-                    }
-                }
+                // The foam's bubbles come from images kept per size (to a hundredth) at the
+                // tube's scale, drawn where the vector bubbles would stand.
+                const double px = bio::bioKitCanvasScale(q);
+                const auto bubble = [&](double x, double y, double size) {
+                    const double k = std::round(size * 100) / 100;
+                    const Sprite& sprite =
+                        spriteOf(kFoam + int(std::lround(k * 100)), kBubbleReach, k * px, 0,
+                                 lk.inkScale(), bio::paintNkBub);
+                    drawKept(q, sprite, QPointF(x, y));
+                };
+                for (const ElFoamBubble& b : elFoamBubbles())
+                    if (b.y - 3 * b.size >= top)
+                        bubble(b.x, b.y, b.size);
+                if (elFoamCrownShown(tube.foamMm))
+                    for (const ElFoamBubble& b : elFoamCrown())
+                        bubble(b.x, top + 1.4 + 0.5 * b.y, b.size);
             }
             q.restore();
             bio::paintTtFront(q, lk);

@@ -21,6 +21,11 @@ class BioKitLook;
 // One enzyme glyph in kit units around its origin (the mouth of the active-site notch).
 void elPaintEnzyme(QPainter& p, const bio::BioKitLook& look, const ElEnzP& enzyme);
 
+// The particle stage: every figure from images kept per figure, scale and heading (to within
+// 1.4°), or, with keptImages false, every figure drawn as vectors (the reference the kept
+// picture is checked against). Sets the field's width to the box's width ÷ height.
+void elPaintStage(QPainter& p, QSizeF size, ElField* field, bool keptImages = true);
+
 // The stage writes the drawn box's width ÷ height into the field on every paint: the field's
 // right wall follows the stage.
 class ElStagePainter final : public platform::ui::Painter {

@@ -82,6 +82,49 @@ TEST(ElPaint, PreviewIsOneFixedScene)
         EXPECT_EQ(again.enzymes()[i].pos, field->enzymes()[i].pos);
 }
 
+TEST(ElPaint, KeptFiguresMatchTheVectorStage)
+{
+    // A busy tube (enzymes native, unfolding and inhibited; substrates; pieces or bubbles) drawn
+    // from kept images and as vectors: the same figures in the same places, the edges moved by
+    // headings rounded to 1.4° (under a pixel at a glyph's far end).
+    for (bool bubbles : {false, true}) {
+        ElField field(11);
+        field.setEnzymeCount(9);
+        field.setSubstrateCount(30);
+        field.setDenatured(0.3);
+        field.setInhibited(ElInhibitor::noncompetitive, 0.3);
+        field.pendingBinds = 20;
+        for (int i = 0; i < 240; ++i)
+            field.step(1.0 / 60, 0.3, 1.5, 0.2, bubbles);
+        const QSize size(360, 430);
+        const auto paint = [&](bool kept) {
+            QImage image(size, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            elPaintStage(p, QSizeF(size), &field, kept);
+            return image;
+        };
+        const QImage kept = paint(true), vector = paint(false);
+        double total = 0;
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x) {
+                const QRgb a = kept.pixel(x, y), b = vector.pixel(x, y);
+                total += std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                   std::abs(qBlue(a) - qBlue(b))});
+            }
+        }
+        EXPECT_LT(total / (size.width() * size.height()), 4.0) << bubbles;  // levels per pixel
+        // Each kind of figure covers the same area either way.
+        for (QRgb colour : {QRgb(0xFF9564B0), QRgb(0xFFFC9D36), QRgb(0xFFFDBF7A)}) {
+            const int k = countNear(kept, kept.rect(), colour, 30);
+            const int v = countNear(vector, vector.rect(), colour, 30);
+            EXPECT_NEAR(k, v, 0.06 * v + 20) << bubbles << " " << std::hex << colour;
+        }
+        EXPECT_FALSE(field.products().empty()) << bubbles;
+    }
+}
+
 TEST(ElPaint, SpotPlateShowsAtMostTwentyAndRingsTheEndSpot)
 {
     const QSize size(144, 176);
