@@ -495,7 +495,7 @@ QString ElScreenModel::readableNextLabel() const
                                     : bioText(QStringLiteral("Дуусгах"));
 }
 
-std::vector<ElSliderSpec> elSliders(const ElCond& c)
+std::vector<ElSliderInfo> elSliders(const ElCond& c)
 {
     const bool catalase = c.enzyme == ElEnzyme::catalase;
     const double twice = c.substrate * 2;

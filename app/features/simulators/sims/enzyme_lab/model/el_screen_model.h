@@ -126,14 +126,14 @@ private:
 
 // The conditions panel's sliders: label, value text, range, step, and the value a slider position
 // sets (rounded to the step).
-struct ElSliderSpec {
+struct ElSliderInfo {
     QString label;  // translated
     QString value;  // translated
     double min = 0, max = 1, step = 1;
     double current = 0;
     QString key;
 };
-std::vector<ElSliderSpec> elSliders(const ElCond& cond);
+std::vector<ElSliderInfo> elSliders(const ElCond& cond);
 ElCond elSliderSet(const ElCond& cond, ElVar var, double position);
 
 // The task page of the reading dialog.

@@ -26,7 +26,6 @@ namespace ui = platform::ui;
 
 namespace {
 
-constexpr quint32 kCream = 0xFFFFF1DD;
 constexpr quint32 kMuted = 0xFF7A6B63;
 constexpr quint32 kGreen = 0xFF1A936F;
 constexpr quint32 kStageFill = 0xFFEAF4F8;
@@ -96,7 +95,7 @@ BioEnzymeLabSimulator::BioEnzymeLabSimulator(Simulator record, std::function<voi
     m_frame = adopted(new BioSimFrame(src("Энзимийн лаборатори"), header(), body()));
     m_key = layoutKey();
     m_loop = std::make_unique<platform::time::FrameLoop>(platform::time::FrameDelta::substituting(),
-                                                         [this](double dt) { advance(dt); });
+                                                         [this](double dt) { frameStep(dt); });
     m_loop->start();
 }
 
@@ -114,7 +113,7 @@ void BioEnzymeLabSimulator::setTicking(bool on)
         m_loop->stop();
 }
 
-void BioEnzymeLabSimulator::advance(double dt)
+void BioEnzymeLabSimulator::frameStep(double dt)
 {
     m_model->tick(dt);
     sync();
@@ -309,7 +308,7 @@ QGraphicsWidget* BioEnzymeLabSimulator::conditionsPanel()
     col->addSpacing(4);
     const auto sliders = elSliders(c);
     for (std::size_t i = 0; i < sliders.size(); ++i) {
-        const ElSliderSpec& s = sliders[i];
+        const ElSliderInfo& s = sliders[i];
         const ElVar var = kSliderVars[i];
         auto* slider = new BioSlider({.label = s.label,
                                       .valueText = s.value,

@@ -33,7 +33,7 @@ public:
     bool compact() const { return m_compact; }
     int buildCount() const { return m_builds; }
     // One frame of dt seconds, as the frame loop gives it.
-    void advance(double dt);
+    void frameStep(double dt);
     // Stops or starts the frame loop (a test drives the frames itself).
     void setTicking(bool on);
 
