@@ -110,6 +110,7 @@ QStringList registerSimulatorKits()
         registerDigestion,
         registerFoodPlate,
         registerFoodTests,
+        registerEnzymeLab,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

@@ -9,6 +9,11 @@ namespace zirvel {
 QString bioNum(double value, int digits);
 // "+" before values that round above zero; the digits come first, as the panels call it.
 QString bioSigned(int digits, double value);
+// bioNum with the digits first, as the lab panels call it.
+inline QString elNum(int digits, double value)
+{
+    return bioNum(value, digits);
+}
 QString bioInt(double value);
 
 }  // namespace zirvel

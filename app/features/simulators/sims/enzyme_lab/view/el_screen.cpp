@@ -1,0 +1,542 @@
+#include "app/features/simulators/sims/enzyme_lab/view/el_screen.h"
+
+#include "app/core/l10n/l10n_string.h"
+#include "app/core/theme/app_theme.h"
+#include "app/core/widgets/decorated_box.h"
+#include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/kit_icon.h"
+#include "app/features/simulators/sims/bio_common/model/bio_layout.h"
+#include "app/features/simulators/sims/bio_common/view/bio_controls.h"
+#include "app/features/simulators/sims/bio_common/view/bio_parts.h"
+#include "app/features/simulators/sims/bio_common/view/bio_readable.h"
+#include "app/features/simulators/sims/bio_common/view/bio_sim_kit.h"
+#include "app/features/simulators/sims/common/view/sim_controls.h"
+#include "app/features/simulators/sims/enzyme_lab/view/el_chart_paint.h"
+#include "app/features/simulators/sims/enzyme_lab/view/el_paint.h"
+#include "platform/state/services.h"
+#include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/sized_box.h"
+#include "platform/ui/layout/stack.h"
+
+#include <algorithm>
+
+namespace zirvel {
+
+namespace ui = platform::ui;
+
+namespace {
+
+constexpr quint32 kMuted = 0xFF7A6B63;
+constexpr quint32 kGreen = 0xFF1A936F;
+constexpr quint32 kStageFill = 0xFFEAF4F8;
+
+constexpr ElEnzyme kEnzymes[] = {ElEnzyme::amylase, ElEnzyme::catalase, ElEnzyme::pepsin,
+                                 ElEnzyme::trypsin};
+constexpr ElVar kSliderVars[] = {ElVar::temp, ElVar::ph, ElVar::amount, ElVar::substrate};
+
+QString src(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+QColor colour(quint32 c, double alpha = 1)
+{
+    QColor q = QColor::fromRgba(c);
+    q.setAlphaF(alpha);
+    return q;
+}
+
+QGraphicsWidget* boxed(QGraphicsWidget* child, quint32 fill, double width, double radius,
+                       const QMarginsF& padding)
+{
+    return simCard(child, simBox(colour(fill), colour(AppColors::ink), width, radius), padding);
+}
+
+ui::PainterView* painterView(const QString& key)
+{
+    auto* view = new ui::PainterView();
+    view->setObjectName(key);
+    view->setPreferredPainterSize(QSizeF(40, 40));
+    view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    return view;
+}
+
+// A button of a choice row: ink while chosen.
+QGraphicsWidget* choice(const QString& label, bool chosen, std::function<void()> onTap,
+                        const QString& key, double size)
+{
+    return new BioButton({.label = label,
+                          .onTap = chosen ? std::function<void()>([] {}) : std::move(onTap),
+                          .background = chosen ? AppColors::ink : AppColors::white,
+                          .foreground = chosen ? AppColors::white : AppColors::ink,
+                          .fontSize = size,
+                          .maxLines = 2,
+                          .key = key});
+}
+
+QString num(double v)
+{
+    return QString::number(v, 'g', 12);
+}
+
+}  // namespace
+
+BioEnzymeLabSimulator::BioEnzymeLabSimulator(Simulator record, std::function<void(LabSound)> sounds,
+                                             QGraphicsItem* parent)
+    : LayoutBox(parent)
+    , m_record(std::move(record))
+{
+    setObjectName(QStringLiteral("bio-enzyme-lab"));
+    if (!sounds)
+        sounds = [](LabSound s) { platform::state::service(labSfxProvider).play(s); };
+    m_model = std::make_unique<ElScreenModel>(m_record.slug, std::move(sounds));
+    // The painters share the tube without owning it: the model outlives every picture.
+    m_field = std::shared_ptr<ElField>(&m_model->field(), [](ElField*) {});
+    m_frame = adopted(new BioSimFrame(src("Энзимийн лаборатори"), header(), body()));
+    m_key = layoutKey();
+    m_loop = std::make_unique<platform::time::FrameLoop>(platform::time::FrameDelta::substituting(),
+                                                         [this](double dt) { frameStep(dt); });
+    m_loop->start();
+}
+
+BioEnzymeLabSimulator::~BioEnzymeLabSimulator()
+{
+    m_noticeTimer.cancel();
+    m_loop->stop();
+}
+
+void BioEnzymeLabSimulator::setTicking(bool on)
+{
+    if (on)
+        m_loop->start();
+    else
+        m_loop->stop();
+}
+
+void BioEnzymeLabSimulator::frameStep(double dt)
+{
+    m_model->tick(dt);
+    sync();
+}
+
+QSizeF BioEnzymeLabSimulator::measureContent(QSizeF constraint) const
+{
+    return measure(m_frame, constraint);
+}
+
+void BioEnzymeLabSimulator::arrange(const QRectF& content)
+{
+    const bool compact = ccCompactFor(content.width(), content.height());
+    if (compact != m_compact) {
+        m_compact = compact;
+        m_key = layoutKey();
+        build();
+    }
+    place(m_frame, content);
+}
+
+QString BioEnzymeLabSimulator::layoutKey() const
+{
+    const ElScreenModel& m = *m_model;
+    const ElCond& c = m.cond();
+    const auto& run = m.lab().run();
+    // The clock of the status tag and the readout's number change on every tick: they are
+    // written into their texts in place, not laid out again.
+    bool captionStrong = false;
+    m.readoutCaption(&captionStrong);
+    return QStringList{QString::number(m_compact), QString::number(int(c.enzyme)),
+                       QString::number(int(c.source)), QString::number(int(c.pretreat)),
+                       QString::number(int(c.inhibitor)), num(c.temp), num(c.ph), num(c.amount),
+                       num(c.substrate), QString::number(run.has_value()), QString::number(m.running()),
+                       QString::number(run && run->endSec.has_value()), QString::number(m.fast()),
+                       QString::number(m.view()), QString::number(int(m.lab().graphVar())),
+                       QString::number(m.lab().results().size()), m.notice().value_or(QString()),
+                       QString::number(m.tasksOn()), QString::number(m.taskIndex()),
+                       QString::number(m.taskSolved()), QString::number(m.tasksDone()),
+                       m.successText().value_or(QString()), m.hint().text,
+                       QString::number(captionStrong)}
+        .join(QChar(0x1F));
+}
+
+void BioEnzymeLabSimulator::change(const std::function<void()>& step)
+{
+    step();
+    sync();
+}
+
+void BioEnzymeLabSimulator::sync()
+{
+    watchNotice();
+    const QString key = layoutKey();
+    if (key == m_key) {
+        // A tick of a run: only the pictures change.
+        refreshPictures();
+        return;
+    }
+    m_key = key;
+    build();
+}
+
+void BioEnzymeLabSimulator::watchNotice()
+{
+    const int serial = m_model->noticeSerial();
+    if (serial == m_noticeSerial)
+        return;
+    m_noticeSerial = serial;
+    if (!m_model->notice())
+        return;
+    // Only the latest notice's timer clears it; an older one finds its serial gone.
+    m_noticeTimer = platform::time::after(std::chrono::milliseconds(ElScreenModel::kNoticeMs), [this, serial] {
+        m_model->clearNotice(serial);
+        sync();
+    });
+}
+
+void BioEnzymeLabSimulator::build()
+{
+    ++m_builds;
+    m_frame->setContent(header(), body());
+    m_frame->rebuilt();
+}
+
+void BioEnzymeLabSimulator::refreshPictures()
+{
+    const ElScreenModel& m = *m_model;
+    const ElCond& c = m.shown();
+    const auto& run = m.lab().run();
+    if (m_statusText)
+        m_statusText->setText(m.statusText());
+    if (m_captionText)
+        m_captionText->setText(m.readoutCaption());
+    if (m_stageView)
+        m_stageView->setPainter(
+            std::make_shared<ElStagePainter>(m_field, c.enzyme == ElEnzyme::catalase, m.frame()));
+    if (m_readoutView) {
+        switch (c.enzyme) {
+        case ElEnzyme::amylase:
+            m_readoutView->setPainter(std::make_shared<ElSpotPlatePainter>(
+                run ? run->spots : std::vector<quint32>{}, run ? run->endSec.has_value()
+                                                                  ? std::optional<int>(int(run->spots.size()) - 1)
+                                                                  : std::nullopt
+                                                            : std::nullopt));
+            break;
+        case ElEnzyme::catalase: {
+            ElFoamTube t;
+            t.foamMm = run ? run->foam() : 0;
+            t.tissue = ElScreenModel::tissueColor(c.source);
+            t.boiled = c.pretreat == ElPretreat::boiled;
+            t.labelSize = m_compact ? 12.1 : 9.5;
+            t.bubbleVigor = m.bubbleVigor();
+            t.phase = m.foamPhase();
+            m_readoutView->setPainter(std::make_shared<ElFoamTubePainter>(t));
+            break;
+        }
+        case ElEnzyme::pepsin:
+        case ElEnzyme::trypsin:
+            m_readoutView->setPainter(
+                std::make_shared<ElProductBarPainter>(run ? run->productFraction() : 0));
+            break;
+        }
+    }
+    if (m_chartView) {
+        const double label = m_compact ? 12.1 : 9.5;
+        if (m.view() == 0)
+            m_chartView->setPainter(std::make_shared<ElProgressPainter>(run, label));
+        else
+            m_chartView->setPainter(std::make_shared<ElResultsPainter>(
+                m.graph(), run ? run->resultNo : std::nullopt, label));
+    }
+}
+
+QGraphicsWidget* BioEnzymeLabSimulator::header()
+{
+    return new BioModePills({src("Судлах"), m_model->modeTaskLabel()}, m_model->tasksOn() ? 1 : 0,
+                            [this](int i) { change([this, i] { m_model->setMode(i); }); },
+                            QStringLiteral("el-mode"));
+}
+
+QGraphicsWidget* BioEnzymeLabSimulator::body()
+{
+    m_stageView = nullptr;
+    m_readoutView = nullptr;
+    m_chartView = nullptr;
+    m_statusText = nullptr;
+    m_captionText = nullptr;
+    auto* row = new ui::Row;
+    row->setCrossAlign(ui::CrossAlign::Stretch);
+    row->addFlex(new BioCard(conditionsPanel(), QMarginsF(7, 7, 7, 7)), 29);
+    row->addSpacing(7);
+    row->addFlex(centreColumn(), 40);
+    row->addSpacing(7);
+    row->addFlex(new BioCard(graphCard(), QMarginsF(7, 7, 7, 7)), 31);
+    refreshPictures();
+    return row;
+}
+
+QGraphicsWidget* BioEnzymeLabSimulator::conditionsPanel()
+{
+    const ElCond c = m_model->cond();
+    const double size = m_compact ? 12.1 : 10.5;
+    const double rowH = m_compact ? 30 : 24;
+    auto* col = new ui::Column;
+    col->setCrossAlign(ui::CrossAlign::Stretch);
+    col->add(new BioSlot(14, new BioPanelTitle(src("Нөхцөл"))));
+    col->addSpacing(3);
+    // The enzymes, two to a row.
+    std::vector<std::vector<QGraphicsWidget*>> enzymes(2);
+    for (int i = 0; i < 4; ++i) {
+        ElCond other = c;
+        other.enzyme = kEnzymes[i];
+        enzymes[i / 2].push_back(choice(elEnzymeLabelText(ElCond{.enzyme = kEnzymes[i]}),
+                                        c.enzyme == kEnzymes[i],
+                                        [this, other] { change([this, other] { m_model->setCond(other); }); },
+                                        QStringLiteral("el-enzyme-%1").arg(i), size));
+    }
+    col->add(new BioSegmentRows(enzymes, rowH));
+    if (c.enzyme == ElEnzyme::catalase) {
+        std::vector<QGraphicsWidget*> sources;
+        for (ElSource s : {ElSource::liver, ElSource::potato, ElSource::yeast}) {
+            ElCond other = c;
+            other.source = s;
+            sources.push_back(choice(elSourceText(s), c.source == s,
+                                     [this, other] { change([this, other] { m_model->setCond(other); }); },
+                                     QStringLiteral("el-source-%1").arg(int(s)), size));
+        }
+        col->addSpacing(3);
+        col->add(new BioSegmentRows({sources}, rowH));
+    }
+    col->addSpacing(4);
+    const auto sliders = elSliders(c);
+    for (std::size_t i = 0; i < sliders.size(); ++i) {
+        const ElSliderInfo& s = sliders[i];
+        const ElVar var = kSliderVars[i];
+        auto* slider = new BioSlider({.label = s.label,
+                                      .valueText = s.value,
+                                      .value = s.current,
+                                      .min = s.min,
+                                      .max = s.max,
+                                      .divisions = int(std::lround((s.max - s.min) / s.step)),
+                                      .onChanged =
+                                          [this, var](double v) {
+                                              change([this, var, v] {
+                                                  m_model->setCond(elSliderSet(m_model->cond(), var, v));
+                                              });
+                                          },
+                                      .keyText = s.key});
+        slider->setObjectName(s.key);
+        col->add(slider);
+    }
+    col->addSpacing(4);
+    std::vector<QGraphicsWidget*> pre;
+    for (ElPretreat p : {ElPretreat::fresh, ElPretreat::chilled, ElPretreat::boiled}) {
+        ElCond other = c;
+        other.pretreat = p;
+        pre.push_back(choice(elPretreatName(p, c.enzyme), c.pretreat == p,
+                             [this, other] { change([this, other] { m_model->setCond(other); }); },
+                             QStringLiteral("el-pre-%1").arg(int(p)), size));
+    }
+    col->add(new BioSegmentRows({pre}, rowH));
+    col->addSpacing(3);
+    std::vector<QGraphicsWidget*> inh;
+    for (ElInhibitor n : {ElInhibitor::none, ElInhibitor::competitive, ElInhibitor::noncompetitive}) {
+        ElCond other = c;
+        other.inhibitor = n;
+        inh.push_back(choice(elInhibitorName(n), c.inhibitor == n,
+                             [this, other] { change([this, other] { m_model->setCond(other); }); },
+                             QStringLiteral("el-inh-%1").arg(int(n)), size));
+    }
+    col->add(new BioSegmentRows({inh}, rowH));
+    col->addStretch(1);
+    return col;
+}
+
+QGraphicsWidget* BioEnzymeLabSimulator::centreColumn()
+{
+    auto* top = new ui::Column;
+    top->setCrossAlign(ui::CrossAlign::Stretch);
+    top->addFlex(stageCard(), 1);
+    top->addSpacing(5);
+    top->add(new BioSlot(m_compact ? 40 : 36, actionRow()));
+    return new BioFootColumn(top, infoBar(), 0.14, 40, 52);
+}
+
+QGraphicsWidget* BioEnzymeLabSimulator::stageCard()
+{
+    const ElScreenModel& m = *m_model;
+    auto* stage = painterView(QStringLiteral("el-stage"));
+    m_stageView = stage;
+    auto* stack = new ui::Stack;
+    stack->add(stage);
+    auto* tags = new ui::Row;
+    tags->setSpacing(4);
+    const QString place = m.placeTagText();
+    if (!place.isEmpty())
+        tags->add(new BioChip(place, true));
+    auto* status = bioFitText(m.statusText(), m_compact ? 12.1 : 10, 900, AppColors::ink, 1, 7);
+    status->setObjectName(QStringLiteral("el-status"));
+    m_statusText = status;
+    tags->add(boxed(status, AppColors::white, 1.4, 9, QMarginsF(6, 2, 6, 2)));
+    tags->setObjectName(QStringLiteral("el-tags"));
+    stack->add(new ui::Padding(QMarginsF(6, 6, 6, 0), tags), Qt::AlignTop | Qt::AlignLeft);
+    if (const auto& notice = m.notice()) {
+        auto* badge = new BioChip(*notice, true, AppColors::white, 0xFFD94B3D);
+        badge->setObjectName(QStringLiteral("el-notice"));
+        stack->add(new ui::Padding(QMarginsF(6, 30, 6, 0), badge), Qt::AlignTop | Qt::AlignHCenter);
+    }
+    if (m.tasksOn() && m.tasksDone()) {
+        stack->add(new ui::Padding(QMarginsF(10, 0, 10, 10), bioAllTasksDoneBadge()),
+                   Qt::AlignBottom | Qt::AlignHCenter);
+    } else if (m.tasksOn() && m.successText()) {
+        auto* ok = new BioChip(*m.successText(), true, AppColors::white, kGreen);
+        ok->setObjectName(QStringLiteral("el-success"));
+        stack->add(new ui::Padding(QMarginsF(10, 0, 10, 10), ok), Qt::AlignBottom | Qt::AlignHCenter);
+    }
+    auto* row = new ui::Row;
+    row->setCrossAlign(ui::CrossAlign::Stretch);
+    row->addFlex(stack, 70);
+    row->addSpacing(4);
+    row->addFlex(readout(), 30);
+    auto* card = boxed(row, kStageFill, 2.5, 16, QMarginsF(3, 3, 3, 3));
+    card->setFlag(QGraphicsItem::ItemClipsChildrenToShape, true);
+    return card;
+}
+
+QGraphicsWidget* BioEnzymeLabSimulator::readout()
+{
+    bool strong = false;
+    const QString caption = m_model->readoutCaption(&strong);
+    auto* col = new ui::Column;
+    col->setCrossAlign(ui::CrossAlign::Stretch);
+    auto* view = painterView(QStringLiteral("el-readout"));
+    m_readoutView = view;
+    col->addFlex(view, 1);
+    auto* text = bioFitText(caption, m_compact ? 12.1 : 10, 900, strong ? kGreen : AppColors::ink, 3, 7,
+                            Qt::AlignCenter);
+    text->setObjectName(QStringLiteral("el-readout-caption"));
+    m_captionText = text;
+    col->add(new BioSlot(m_compact ? 44 : 36, text));
+    return col;
+}
+
+QGraphicsWidget* BioEnzymeLabSimulator::actionRow()
+{
+    const ElScreenModel& m = *m_model;
+    auto* row = new ui::Row;
+    row->setSpacing(5);
+    row->setCrossAlign(ui::CrossAlign::Stretch);
+    row->addFlex(new BioButton({.label = m.startLabel(),
+                                .onTap = [this] { change([this] { m_model->startStop(); }); },
+                                .background = m.running() ? AppColors::white : AppColors::yellow,
+                                .fontSize = m_compact ? 12.1 : 13,
+                                .key = QStringLiteral("el-start")}),
+                 3);
+    row->addFlex(new BioButton({.label = m.fastLabel(),
+                                .onTap = [this] { change([this] { m_model->setFast(!m_model->fast()); }); },
+                                .background = m.fast() ? AppColors::ink : AppColors::white,
+                                .foreground = m.fast() ? AppColors::white : AppColors::ink,
+                                .fontSize = m_compact ? 12.1 : 12,
+                                .key = QStringLiteral("el-fast")}),
+                 2);
+    return row;
+}
+
+BioTaskState BioEnzymeLabSimulator::taskState()
+{
+    const ElScreenModel& m = *m_model;
+    BioTaskState s{.index = m.taskIndex(),
+                   .count = ElScreenModel::kTasks,
+                   .done = m.tasksDone(),
+                   .solved = m.taskSolved(),
+                   .next = [this] { change([this] { m_model->nextTask(); }); },
+                   .restart = [this] { change([this] { m_model->restartTasks(); }); }};
+    if (!s.done) {
+        s.text = m.taskText();
+        s.hint = m.taskHint().value_or(QString());
+        s.solvedText = m.successText().value_or(QString());
+    }
+    return s;
+}
+
+QGraphicsWidget* BioEnzymeLabSimulator::infoBar()
+{
+    const ElScreenModel& m = *m_model;
+    QGraphicsWidget* left = nullptr;
+    if (m.tasksOn()) {
+        left = bioTaskColumn([this] { return taskState(); },
+                             {.label = m_compact ? 12.1 : 11, .hint = m_compact ? 12.1 : 10},
+                             QStringLiteral("el"));
+    } else {
+        const ElHint hint = m.hint();
+        const KitIcon icon = hint.icon == ElHintIcon::error ? KitIcon::infoOutline
+                             : hint.icon == ElHintIcon::check ? KitIcon::check
+                                                              : KitIcon::infoOutline;
+        const QString text = elBindNumbers(hint.text, m_compact);
+        auto* row = new ui::Row;
+        row->setCrossAlign(ui::CrossAlign::Center);
+        row->add(kitIcon(icon, 18, hint.color));
+        row->addSpacing(6);
+        row->addFlex(simBarText(text, AppText::body(m_compact ? 12.1 : 11, {.color = AppColors::ink, .weight = 800}),
+                                3, m_compact ? 12.1 : 8, 3, QStringLiteral("el-hint")),
+                     1);
+        row->addSpacing(2);
+        row->add(new SimReadableIcon(24));
+        left = new BioReadableTap([text] { return simReadablePage({text}); }, row,
+                                  QStringLiteral("el-hint-open"));
+    }
+    return bioBarMessageBox(left, m.tasksOn(), m_compact);
+}
+
+QGraphicsWidget* BioEnzymeLabSimulator::graphCard()
+{
+    const ElScreenModel& m = *m_model;
+    auto* col = new ui::Column;
+    col->setCrossAlign(ui::CrossAlign::Stretch);
+    col->add(new BioSlot(30, new BioModePills({src("Явц"), src("Үр дүн")}, m.view(),
+                                              [this](int i) { change([this, i] { m_model->setView(i); }); },
+                                              QStringLiteral("el-view"))));
+    col->addSpacing(4);
+    if (m.view() == 1) {
+        std::vector<std::vector<QGraphicsWidget*>> axes(m_compact ? 2 : 1);
+        int i = 0;
+        for (ElVar v : {ElVar::temp, ElVar::ph, ElVar::substrate, ElVar::amount}) {
+            axes[m_compact ? i / 2 : 0].push_back(
+                choice(elVarName(v), m.lab().graphVar() == v,
+                       [this, v] { change([this, v] { m_model->setGraphVar(v); }); },
+                       QStringLiteral("el-axis-%1").arg(int(v)), m_compact ? 12.1 : 9.5));
+            ++i;
+        }
+        col->add(new BioSegmentRows(axes, m_compact ? 30 : 24));
+        col->addSpacing(4);
+    }
+    auto* chart = painterView(QStringLiteral("el-chart"));
+    m_chartView = chart;
+    col->addFlex(boxed(chart, AppColors::white, 1.4, 10, QMarginsF(2, 2, 2, 2)), 1);
+    col->addSpacing(4);
+    const double size = m_compact ? 12.1 : 10.5;
+    col->add(new BioSlot(m_compact ? 48 : 40,
+                         simBarText(m.resultLine(), AppText::body(size, {.color = AppColors::ink, .weight = 900}), 3,
+                                    size, 1, QStringLiteral("el-result-line"))));
+    const QString note = m.resultNote();
+    if (!note.isEmpty())
+        col->add(new BioSlot(m_compact ? 34 : 28,
+                             simBarText(note, AppText::body(size - 0.5, {.color = kMuted, .weight = 800}), 2,
+                                        size - 0.5, 1, QStringLiteral("el-result-note"))));
+    return col;
+}
+
+namespace {
+
+class ElPreviewPainter : public ui::Painter {
+public:
+    void paint(QPainter& p, QSizeF size) const override { elPaintStage(p, size, elPreviewField().get()); }
+    bool shouldRepaint(const ui::Painter&) const override { return false; }
+};
+
+}  // namespace
+
+QGraphicsWidget* bioEnzymeLabPreview()
+{
+    return bioPreviewView(std::make_shared<ElPreviewPainter>(), QStringLiteral("el-preview"));
+}
+
+}  // namespace zirvel

@@ -1,0 +1,82 @@
+#pragma once
+// The enzyme lab screen: the biology frame with the Explore/Tasks pills; the conditions panel
+// (enzyme, sliders, pretreatment, inhibitor, catalase source), the centre column (the stage card
+// with the particle tube and the enzyme's readout, the action row, the info bar) and the graph
+// card (progress or results). The screen model holds every value; the screen rebuilds only when
+// what it lays out changes and otherwise gives the stage, the readout and the progress chart new
+// pictures in place.
+#include "app/core/widgets/fit_text.h"
+#include "app/data/catalogue/catalogue_records.h"
+#include "app/features/simulators/sims/bio_common/view/bio_task_bar.h"
+#include "app/features/simulators/sims/enzyme_lab/model/el_screen_model.h"
+#include "platform/time/clock.h"
+#include "platform/time/frame_step.h"
+#include "platform/ui/layout/layout_box.h"
+#include "platform/ui/paint/painter_view.h"
+
+#include <QPointer>
+#include <memory>
+
+namespace zirvel {
+
+class BioSimFrame;
+
+class BioEnzymeLabSimulator : public platform::ui::LayoutBox {
+    Q_OBJECT
+public:
+    explicit BioEnzymeLabSimulator(Simulator record, std::function<void(LabSound)> sounds = {},
+                                   QGraphicsItem* parent = nullptr);
+    ~BioEnzymeLabSimulator() override;
+
+    ElScreenModel& model() { return *m_model; }
+    BioSimFrame* frame() const { return m_frame; }
+    bool compact() const { return m_compact; }
+    int buildCount() const { return m_builds; }
+    // One frame of dt seconds, as the frame loop gives it.
+    void frameStep(double dt);
+    // Stops or starts the frame loop (a test drives the frames itself).
+    void setTicking(bool on);
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override;
+    void arrange(const QRectF& content) override;
+
+private:
+    void sync();
+    void build();
+    void refreshPictures();
+    void watchNotice();
+    QString layoutKey() const;
+    void change(const std::function<void()>& step);
+    QGraphicsWidget* header();
+    QGraphicsWidget* body();
+    QGraphicsWidget* conditionsPanel();
+    QGraphicsWidget* centreColumn();
+    QGraphicsWidget* stageCard();
+    QGraphicsWidget* readout();
+    QGraphicsWidget* actionRow();
+    QGraphicsWidget* infoBar();
+    QGraphicsWidget* graphCard();
+    BioTaskState taskState();
+
+    Simulator m_record;
+    std::unique_ptr<ElScreenModel> m_model;
+    std::shared_ptr<ElField> m_field;
+    std::unique_ptr<platform::time::FrameLoop> m_loop;
+    platform::time::Timer m_noticeTimer;
+    BioSimFrame* m_frame = nullptr;
+    QPointer<platform::ui::PainterView> m_stageView;
+    QPointer<platform::ui::PainterView> m_readoutView;
+    QPointer<platform::ui::PainterView> m_chartView;
+    QPointer<FitText> m_statusText;
+    QPointer<FitText> m_captionText;
+    QString m_key;
+    int m_noticeSerial = 0;
+    bool m_compact = false;
+    int m_builds = 0;
+};
+
+// The catalogue picture: the particle tube's still scene.
+QGraphicsWidget* bioEnzymeLabPreview();
+
+}  // namespace zirvel

@@ -1,0 +1,111 @@
+// The charts' geometry and labels, and what the painters put where.
+#include "app/core/l10n/l10n_string.h"
+#include "app/features/simulators/sims/enzyme_lab/model/el_chart.h"
+#include "app/features/simulators/sims/enzyme_lab/view/el_chart_paint.h"
+#include "el_test_support.h"
+
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace zirvel;
+using namespace zirvel::eltest;
+
+TEST(ElChart, TicksSpansAndLabels)
+{
+    EXPECT_EQ(elTicks(ElVar::temp, false), (std::vector<double>{0, 20, 37, 60, 80, 100}));
+    EXPECT_EQ(elTicks(ElVar::temp, true), (std::vector<double>{0, 37, 60, 100}));
+    EXPECT_EQ(elTicks(ElVar::ph, true), (std::vector<double>{1, 4, 7, 10, 13}));
+
+    EXPECT_EQ(elProgressSpan(nullptr), 60);
+    EXPECT_EQ(elProgressTicks(60), (std::vector<double>{0, 15, 30, 45, 60}));
+    ElRun run(amylaseAt(37));
+    const struct {
+        double elapsed, span;
+    } spans[] = {{0, 60}, {30, 60}, {60.00000000000058, 60}, {61, 120}, {150, 180}};
+    for (const auto& s : spans) {
+        run.elapsed = s.elapsed;
+        EXPECT_EQ(elProgressSpan(&run), s.span) << s.elapsed;
+    }
+    EXPECT_EQ(elProgressTicks(120), (std::vector<double>{0, 30, 60, 90, 120}));
+
+    EXPECT_EQ(elTickText(5), QStringLiteral("5"));
+    EXPECT_EQ(elTickText(2.5), QStringLiteral("2,5"));
+    L10n::current().setTable(QStringLiteral("en"), {});
+    EXPECT_EQ(elTickText(2.5), QStringLiteral("2.5"));
+    L10n::current().setTable(QStringLiteral("mn"), {});
+
+    EXPECT_EQ(elChartLeft(12.1), 34);
+    EXPECT_NEAR(elChartBottom(12.1), 32.2, 1e-9);
+    EXPECT_EQ(elChartBottom(9.5), 22);
+    EXPECT_EQ(elChartTop(9.5, 5), 18);  // at least 18
+}
+
+TEST(ElChart, ResultPointsAndProgressLines)
+{
+    const QRectF plot(30, 20, 200, 100);
+    const ElLab lab = labWith({amylaseAt(37), amylaseAt(20)});
+    const ElGraph g = elGraph(lab.results(), amylaseAt(37), ElVar::temp);
+    ASSERT_EQ(g.yMax(), 10);
+    const QPointF at37 = elResultPoint(g, lab.results()[0], plot);
+    EXPECT_NEAR(at37.x(), 30 + 0.37 * 200, 1e-9);
+    EXPECT_NEAR(at37.y(), 120 - 0.60625 * 100, 1e-9);
+    ElResult huge = lab.results()[0];
+    huge.rate = 20;  // twice the top: 5 % above the top line, no higher
+    EXPECT_NEAR(elResultPoint(g, huge, plot).y(), 120 - 1.05 * 100, 1e-9);
+
+    ElLab one(ElSetup{});
+    const ElRun run = measure(one, amylaseAt(37));
+    const ElProgressLines lines = elProgressLines(run, plot, elProgressSpan(&run));
+    ASSERT_EQ(lines.product.size(), int(run.progress.size()));
+    EXPECT_EQ(lines.product.front(), QPointF(30, 120));
+    EXPECT_NEAR(lines.product.back().x(), 230, 1e-6);   // the end of a 60 s span
+    EXPECT_LT(lines.product.back().y(), 120 - 98);       // nearly all product
+    EXPECT_NEAR(lines.rate.front().y(), 120 - 90, 1e-6);  // the fresh start rate at 90 %
+    // A dead enzyme's rate stays on the axis.
+    ElCond boiled = amylaseAt(37);
+    boiled.pretreat = ElPretreat::boiled;
+    const ElRun dead(boiled);
+    const ElProgressLines flat = elProgressLines(dead, plot, 60);
+    EXPECT_NEAR(flat.rate.front().y(), 120, 1e-6);
+}
+
+TEST(ElChart, PaintersDrawTheirLines)
+{
+    const QSize size(300, 200);
+    const auto draw = [&](const platform::ui::Painter& painter) {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        painter.paint(p, QSizeF(size));
+        return image;
+    };
+    const auto count = [](const QImage& image, QRgb colour) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += std::abs(qRed(image.pixel(x, y)) - qRed(colour)) < 12
+                     && std::abs(qGreen(image.pixel(x, y)) - qGreen(colour)) < 12
+                     && std::abs(qBlue(image.pixel(x, y)) - qBlue(colour)) < 12;
+        return n;
+    };
+    // No run: empty axes, no lines.
+    EXPECT_EQ(count(draw(ElProgressPainter(std::nullopt, 9.5)), 0xFFE05A24), 0);
+    ElLab lab(ElSetup{});
+    const ElRun run = measure(lab, amylaseAt(37));
+    const QImage progress = draw(ElProgressPainter(run, 9.5));
+    EXPECT_GT(count(progress, 0xFF3D84C6), 150);  // the product line in amylase blue
+    EXPECT_GT(count(progress, 0xFFE05A24), 30);   // the dashed rate
+
+    // One result: a dot, no line; two: a line between them.
+    const ElLab one = labWith({amylaseAt(37)});
+    const ElLab two = labWith({amylaseAt(37), amylaseAt(20)});
+    const int dot = count(draw(ElResultsPainter(elGraph(one.results(), amylaseAt(37), ElVar::temp), 1, 9.5)), 0xFF3D84C6);
+    const int line = count(draw(ElResultsPainter(elGraph(two.results(), amylaseAt(37), ElVar::temp), 2, 9.5)), 0xFF3D84C6);
+    EXPECT_GT(dot, 20);
+    EXPECT_GT(line, dot * 2 + 40);
+}
+
+}  // namespace
