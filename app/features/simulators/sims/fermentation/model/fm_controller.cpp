@@ -3,6 +3,7 @@
 #include "platform/state/services.h"
 #include "platform/time/frame_step.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zirvel::fm {
@@ -223,6 +224,36 @@ QString FmController::panelNote() const
         return fmMilkNote(m_yogurt.milks[size_t(i)]);
     case FmMode::dough:
         return fmDoughNote(m_dough.doughs[size_t(i)]);
+    }
+    return {};
+}
+
+FmGraphData FmController::graphData() const
+{
+    switch (m_mode) {
+    case FmMode::yeast:
+        return fmGraphData(m_yeast);
+    case FmMode::thermos:
+        return fmGraphData(m_thermos);
+    case FmMode::yogurt:
+        return fmGraphData(m_yogurt);
+    case FmMode::dough:
+        return fmGraphData(m_dough);
+    }
+    return {};
+}
+
+FmCellData FmController::cellData(int i) const
+{
+    switch (m_mode) {
+    case FmMode::yeast:
+        return fmCellData(m_yeast, i);
+    case FmMode::thermos:
+        return fmCellData(m_thermos, i);
+    case FmMode::yogurt:
+        return fmCellData(m_yogurt, i);
+    case FmMode::dough:
+        return fmCellData(m_dough, i);
     }
     return {};
 }

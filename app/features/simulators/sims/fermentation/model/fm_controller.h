@@ -6,6 +6,7 @@
 #include "app/features/simulators/sims/bio_common/model/task_series.h"
 #include "app/features/simulators/sims/common/model/lab_sound.h"
 #include "app/features/simulators/sims/fermentation/model/fm_text.h"
+#include "app/features/simulators/sims/fermentation/model/fm_views.h"
 #include "platform/time/clock.h"
 
 #include <QObject>
@@ -86,6 +87,11 @@ public:
     QString taskPillText() const;
     bool limeEnabled() const { return m_yeast.time > 0; }
 
+    // ---- Result views of the shown lab ----
+    FmGraphData graphData() const;
+    QString graphTitle() const { return fmGraphTitle(m_mode, m_yeast.repeats); }
+    FmCellData cellData(int i) const;
+
     // ---- Controls ----
     void setMode(FmMode mode);
     void selectVessel(int i);
@@ -96,6 +102,8 @@ public:
     void dragTime(double v) { setTime(fmSnapTime(m_mode, v)); }
     void toggleFast();
     void setView(FmView view);
+    // The view chip: picture → graph → table → picture, for the shown lab only.
+    void cycleView() { setView(fmNextView(view())); }
     void action();
     void setYeastTemp(int temp);
     void testLime();

@@ -1,0 +1,231 @@
+#include "app/features/simulators/sims/fermentation/model/fm_views.h"
+
+#include "app/features/simulators/sims/fermentation/model/fm_text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace zirvel::fm {
+
+namespace {
+
+constexpr double kEps = 1e-9;
+const QString kNbsp = QStringLiteral("\u00A0");
+
+QString label(int i, const QString& what)
+{
+    return QString::number(i + 1) + QStringLiteral(" · ") + what;
+}
+
+QString degLabel(int i, int temp)
+{
+    return label(i, QString::number(temp) + kNbsp + QStringLiteral("°C"));
+}
+
+// Samples every `step` up to the lab time, then a last point at the lab time itself.
+FmSeries sampled(double time, double step, bool alwaysLast, const std::function<double(double)>& value)
+{
+    FmSeries s;
+    double last = -1;
+    for (int k = 0; k * step <= time + kEps; ++k) {
+        last = k * step;
+        s.points.emplace_back(last, value(last));
+    }
+    if (alwaysLast || s.points.empty() || time > last + kEps)
+        s.points.emplace_back(time, value(time));
+    return s;
+}
+
+}  // namespace
+
+QRgb fmTempColor(int temp)
+{
+    if (temp <= 4)
+        return kFmDeepBlue;
+    if (temp <= 20)
+        return kFmBlue;
+    if (temp <= 59)
+        return kFmAmber;
+    return kFmRed;
+}
+
+FmGraphData fmGraphData(const FmYeastLab& lab)
+{
+    FmGraphData g;
+    g.unit = fmText("мин");
+    g.xMax = 20;
+    g.xStep = 5;
+    g.yMin = 0;
+    double top = 0;
+    for (int i = 0; i < kFmVessels; ++i)
+        top = std::max(top, lab.mean(i, 20));
+    g.yMax = top <= 10 ? 10 : top <= 25 ? 25 : 50;
+    g.yStep = g.yMax / 5;
+    g.decimals = 0;
+    for (int i = 0; i < kFmVessels; ++i) {
+        const FmFlask& f = lab.flasks[size_t(i)];
+        const QRgb color = fmTempColor(f.steps.front().temp);
+        FmSeries s = sampled(lab.time, 0.25, false, [&](double t) { return lab.mean(i, t); });
+        s.color = color;
+        s.dashed = f.moved();
+        g.series.push_back(std::move(s));
+        g.colors.push_back(color);
+        g.labels << label(i, fmFlaskTempText(f, lab.time));
+        g.values << fmNum(lab.mean(i), 1);
+        for (size_t k = 1; k < f.steps.size(); ++k)
+            g.marks.push_back(f.steps[k].at);
+    }
+    return g;
+}
+
+FmGraphData fmGraphData(const FmThermosLab& lab)
+{
+    static const QRgb kByPosition[] = {kFmAmber, kFmBlue, kFmRed, kFmDeepBlue};
+    FmGraphData g;
+    g.unit = fmText("цаг");
+    g.xMax = 72;
+    g.xStep = 24;
+    g.yMin = 18;
+    g.yMax = 28;
+    g.yStep = 2;
+    for (int i = 0; i < kFmVessels; ++i) {
+        const FmJar& jar = lab.jars[size_t(i)];
+        FmSeries s = sampled(lab.time, 2, true, [&](double t) { return fmJarTemp(jar, t); });
+        s.color = kByPosition[i];
+        g.series.push_back(std::move(s));
+        g.colors.push_back(kByPosition[i]);
+        g.labels << label(i, jar.germinating ? fmText("соёолж буй") : fmText("чанасан"));
+        g.values << fmNum(lab.temp(i), 1);
+    }
+    return g;
+}
+
+FmGraphData fmGraphData(const FmYogurtLab& lab)
+{
+    FmGraphData g;
+    g.unit = fmText("цаг");
+    g.xMax = 8;
+    g.xStep = 2;
+    g.yMin = 4;
+    g.yMax = 7;
+    g.yStep = 0.5;
+    g.decimals = 1;
+    g.ref = 4.6;
+    g.refLabel = fmPh(4.6);
+    for (int i = 0; i < kFmVessels; ++i) {
+        const FmMilk& milk = lab.milks[size_t(i)];
+        FmSeries s = sampled(lab.time, 0.25, true, [&](double t) { return fmMilkPh(milk, t); });
+        s.color = fmTempColor(milk.temp);
+        s.dashed = !milk.starter;
+        g.series.push_back(std::move(s));
+        g.colors.push_back(fmTempColor(milk.temp));
+        g.labels << degLabel(i, milk.temp);
+        g.values << fmNum(lab.ph(i), 1);
+    }
+    return g;
+}
+
+FmGraphData fmGraphData(const FmDoughLab& lab)
+{
+    FmGraphData g;
+    g.unit = fmText("мин");
+    g.xMax = 40;
+    g.xStep = 10;
+    g.yMin = 100;
+    g.yMax = 200;
+    g.yStep = 20;
+    for (int i = 0; i < kFmVessels; ++i) {
+        const FmDough& dough = lab.doughs[size_t(i)];
+        FmSeries s = sampled(lab.time, 1, true, [&](double t) { return fmDoughVolume(dough, t); });
+        s.color = fmTempColor(dough.temp);
+        s.dashed = !dough.yeast;
+        g.series.push_back(std::move(s));
+        g.colors.push_back(fmTempColor(dough.temp));
+        g.labels << degLabel(i, dough.temp);
+        g.values << QString::number(std::lround(lab.volume(i)));
+    }
+    return g;
+}
+
+QString fmGraphTitle(FmMode mode, int repeats)
+{
+    switch (mode) {
+    case FmMode::yeast:
+        return repeats > 1 ? fmText("ХИЙ, МЛ · ДУНДАЖ") : fmText("ХИЙ, МЛ");
+    case FmMode::thermos:
+        return fmText("ТЕМПЕРАТУР, °C");
+    case FmMode::yogurt:
+        return QStringLiteral("pH");
+    case FmMode::dough:
+        return fmText("ЭЗЛЭХҮҮН, МЛ");
+    }
+    return {};
+}
+
+FmCellData fmCellData(const FmYeastLab& lab, int i)
+{
+    const FmFlask& f = lab.flasks[size_t(i)];
+    FmCellData c;
+    c.name = fmYeastLabel(f.yeast);
+    c.cap = fmSugarText(f.sugar) + QStringLiteral(" · ") + fmFlaskTempText(f, lab.time);
+    c.cap2 = fmAirShort(f.air);
+    if (lab.repeats > 1) {
+        c.value = fmTextArgs("Дундаж {0}", {fmMl(lab.mean(i))});
+        QStringList reps;
+        for (double g : lab.gases(i))
+            reps << fmNum(g, 1);
+        c.reps = reps.join(QStringLiteral(" · "));
+    } else {
+        c.value = fmMl(lab.gas(i, 0));
+    }
+    return c;
+}
+
+FmCellData fmCellData(const FmThermosLab& lab, int i)
+{
+    const FmJar& jar = lab.jars[size_t(i)];
+    FmCellData c;
+    c.name = jar.germinating ? fmText("Соёолж буй") : fmText("Чанасан");
+    c.cap = jar.sterile ? fmText("ариутгасан") : fmText("ариутгаагүй");
+    c.cap2 = jar.thermos ? fmText("термос") : fmText("энгийн шил");
+    c.value = fmNum(lab.temp(i), 1) + kNbsp + QStringLiteral("°C");
+    return c;
+}
+
+FmCellData fmCellData(const FmYogurtLab& lab, int i)
+{
+    const FmMilk& milk = lab.milks[size_t(i)];
+    FmCellData c;
+    c.name = fmDeg(milk.temp);
+    c.cap = milk.starter ? fmText("хөрөнгөтэй") : fmText("хөрөнгөгүй");
+    c.cap2 = fmMilkStateName(fmMilkState(lab.ph(i)));
+    c.value = fmPh(lab.ph(i));
+    return c;
+}
+
+FmCellData fmCellData(const FmDoughLab& lab, int i)
+{
+    const FmDough& dough = lab.doughs[size_t(i)];
+    FmCellData c;
+    c.name = fmDeg(dough.temp);
+    c.cap = dough.yeast ? fmText("исгэгчтэй") : fmText("исгэгчгүй");
+    c.cap2 = fmTextArgs("эхэндээ 100{0}мл", {kNbsp});
+    c.value = fmVolText(lab.volume(i));
+    return c;
+}
+
+FmView fmNextView(FmView view)
+{
+    switch (view) {
+    case FmView::picture:
+        return FmView::graph;
+    case FmView::graph:
+        return FmView::table;
+    case FmView::table:
+        return FmView::picture;
+    }
+    return FmView::picture;
+}
+
+}  // namespace zirvel::fm
