@@ -66,7 +66,16 @@ FmGraphData fmGraphData(const FmYeastLab& lab)
     for (int i = 0; i < kFmVessels; ++i) {
         const FmFlask& f = lab.flasks[size_t(i)];
         const QRgb color = fmTempColor(f.steps.front().temp);
-        FmSeries s = sampled(lab.time, 0.25, false, [&](double t) { return lab.mean(i, t); });
+        // The flask's curves are looked up once: the graph reads them at every sample.
+        std::vector<FmCurve> curves;
+        for (int r = 0; r < lab.repeats; ++r)
+            curves.push_back(lab.curve(i, r));
+        FmSeries s = sampled(lab.time, 0.25, false, [&](double t) {
+            double sum = 0;
+            for (const FmCurve& c : curves)
+                sum += fmCurveAt(c, t);
+            return sum / double(curves.size());
+        });
         s.color = color;
         s.dashed = f.moved();
         g.series.push_back(std::move(s));

@@ -67,6 +67,13 @@ TEST_F(FmViewsTest, SeriesSampleUpToTheLabTime)
     ASSERT_EQ(line.points.size(), 6u);
     EXPECT_EQ(line.points.back(), QPointF(1.1, 2.2));
     EXPECT_NEAR(line.points[4].y(), 2.0, 1e-9);
+    // With repeats each point is the mean of the runs at its time.
+    FmYeastLab repeated;
+    repeated.repeats = 3;
+    repeated.setTime(12.3);
+    const FmGraphData means = fmGraphData(repeated);
+    for (const QPointF& p : means.series[3].points)
+        EXPECT_EQ(p.y(), repeated.mean(3, p.x())) << p.x();
     thermos.setTime(5);
     const FmGraphData t = fmGraphData(thermos);
     ASSERT_EQ(t.series[0].points.size(), 4u);
