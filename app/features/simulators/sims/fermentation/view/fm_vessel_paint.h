@@ -55,6 +55,50 @@ private:
     double m_clock;
 };
 
+// Length of the thermometer's red column at this temperature: 60 at 20 °C, 8.2 a degree, 6 … 116.
+double fmThermoColumn(double temp);
+// Bubbles in the dough at this volume: none below 82 ml, 5 at 100 ml, 16 from 142 ml.
+int fmDoughBubbleCount(double volume);
+// Where the dough's level stands, in cylinder units (one per ml, 0 ml at −16, capped at 200 ml).
+double fmDoughTop(double volume);
+
+// A vessel of peas, mouth down in a cotton plug, with a thermometer among the seeds.
+class FmThermosPainter final : public platform::ui::Painter {
+public:
+    FmThermosPainter(FmJar jar, double temp);
+    void paint(QPainter& p, QSizeF size) const override;
+    bool shouldRepaint(const platform::ui::Painter& old) const override;
+
+private:
+    FmJar m_jar;
+    double m_temp;
+};
+
+// A jar of milk with a pH probe and its meter; curds once it thickens, a lid beside it and steam
+// when hot, frost and a snowflake when cold.
+class FmMilkPainter final : public platform::ui::Painter {
+public:
+    FmMilkPainter(FmMilk milk, double ph);
+    void paint(QPainter& p, QSizeF size) const override;
+    bool shouldRepaint(const platform::ui::Painter& old) const override;
+
+private:
+    FmMilk m_milk;
+    double m_ph;
+};
+
+// A measuring cylinder of dough in a water bath, with its scale.
+class FmDoughPainter final : public platform::ui::Painter {
+public:
+    FmDoughPainter(FmDough dough, double volume);
+    void paint(QPainter& p, QSizeF size) const override;
+    bool shouldRepaint(const platform::ui::Painter& old) const override;
+
+private:
+    FmDough m_dough;
+    double m_volume;
+};
+
 // The stage every vessel drawing stands on: the bench, then the painter moved and scaled to the
 // centred 100 × 100 square. False, drawing nothing, for a size without area.
 bool fmVesselStage(QPainter& p, QSizeF size);

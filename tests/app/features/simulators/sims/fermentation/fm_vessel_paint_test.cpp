@@ -44,7 +44,7 @@ TEST(FmFlaskDrawing, StateDrivenGeometry)
     EXPECT_LT(fmBubblePhase(9, 10, 2, 0.2), 1);
 }
 
-QImage drawn(const FmFlaskPainter& painter, QSize size = {200, 200})
+QImage drawn(const platform::ui::Painter& painter, QSize size = {200, 200})
 {
     QImage image(size, QImage::Format_ARGB32);
     image.fill(Qt::white);
@@ -80,6 +80,51 @@ TEST(FmFlaskDrawing, PictureFollowsTheFlask)
     EXPECT_FALSE(same.shouldRepaint(base));
     EXPECT_TRUE(FmFlaskPainter(flask, 10, 2, 35, std::nullopt, false, 0.4).shouldRepaint(base));
     EXPECT_TRUE(FmFlaskPainter(flask, 10, 2, 35, FmLimeTest{5, 10}, false, 0.3).shouldRepaint(base));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FmVesselDrawings, ThermometerDoughLevelsAndBubbles)
+{
+    const struct {
+        double temp;
+        double column;
+    } columns[] = {{20, 60}, {25, 101}, {30, 116}, {10, 6}, {13.4, 6}};
+    for (const auto& c : columns)
+        EXPECT_NEAR(fmThermoColumn(c.temp), c.column, 0.2) << c.temp;
+    const struct {
+        double volume;
+        int bubbles;
+    } doughs[] = {{81, 0}, {100, 5}, {120, 10}, {142, 16}, {250, 16}};
+    for (const auto& d : doughs)
+        EXPECT_EQ(fmDoughBubbleCount(d.volume), d.bubbles) << d.volume;
+    EXPECT_EQ(fmDoughTop(100), -116);
+    EXPECT_EQ(fmDoughTop(260), -216);
+}
+
+TEST(FmVesselDrawings, PicturesShowWhatDiffers)
+{
+    const auto same = [](const platform::ui::Painter& a, const platform::ui::Painter& b) {
+        return drawn(a) == drawn(b);
+    };
+    // Microbes on unwashed peas; glass jar against thermos; past 26.8 °C the column stands still.
+    EXPECT_FALSE(same(FmThermosPainter({true, true, true}, 22), FmThermosPainter({true, false, true}, 22)));
+    EXPECT_FALSE(same(FmThermosPainter({true, true, true}, 22), FmThermosPainter({true, true, false}, 22)));
+    EXPECT_TRUE(same(FmThermosPainter({true, true, true}, 28), FmThermosPainter({true, true, true}, 30)));
+    // Hot milk (lid aside, steam) and cold milk (frost, snowflake) against warm milk.
+    const FmMilkPainter warm(FmMilk{true, 42}, 6.6);
+    EXPECT_TRUE(same(warm, FmMilkPainter(FmMilk{true, 20}, 6.6)));
+    EXPECT_FALSE(same(warm, FmMilkPainter(FmMilk{true, 80}, 6.6)));
+    EXPECT_FALSE(same(warm, FmMilkPainter(FmMilk{true, 4}, 6.6)));
+    // Dough above 200 ml stays at the mark with its 16 bubbles.
+    EXPECT_TRUE(same(FmDoughPainter({true, 35}, 230), FmDoughPainter({true, 35}, 260)));
+    EXPECT_FALSE(same(FmDoughPainter({true, 35}, 150), FmDoughPainter({true, 35}, 180)));
+
+    EXPECT_FALSE(FmMilkPainter(FmMilk{true, 42}, 6.6).shouldRepaint(warm));
+    EXPECT_TRUE(FmMilkPainter(FmMilk{true, 42}, 6.5).shouldRepaint(warm));
+    EXPECT_TRUE(FmDoughPainter({false, 35}, 100).shouldRepaint(FmDoughPainter({true, 35}, 100)));
 }
 
 }  // namespace
