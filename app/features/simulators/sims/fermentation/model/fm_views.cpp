@@ -224,6 +224,88 @@ FmCellData fmCellData(const FmDoughLab& lab, int i)
     return c;
 }
 
+namespace {
+
+template <class Lab>
+FmTableData table(const Lab& lab, bool compact, const QString& vessel, int reps,
+                  const QString& unit, const std::function<QStringList(int)>& values)
+{
+    FmTableData t;
+    t.header << vessel;
+    if (reps > 1) {
+        for (int r = 1; r <= reps; ++r)
+            t.header << fmTextArgs("{0}-р", {QString::number(r)});
+        t.header << fmText("Дундаж");
+    } else {
+        t.header << unit;
+    }
+    for (int i = 0; i < kFmVessels; ++i) {
+        const FmCellData cell = fmCellData(lab, i);
+        QStringList row{QStringList{QString::number(i + 1), cell.name, cell.cap, cell.cap2}.join(
+            QStringLiteral(" · "))};
+        row << values(i);
+        t.rows.push_back(row);
+        t.tinted.push_back(std::find(lab.pair.begin(), lab.pair.end(), i) != lab.pair.end());
+    }
+    const int columns = int(t.header.size()) - 1;
+    if (compact && reps > 1) {
+        t.weights.push_back(44);
+        for (int r = 0; r < reps; ++r)
+            t.weights.push_back(13);
+        t.weights.push_back(17);
+    } else {
+        t.weights.push_back(52);
+        for (int k = 0; k < columns; ++k)
+            t.weights.push_back(columns == 1 ? 22 : 12);
+    }
+    return t;
+}
+
+}  // namespace
+
+FmTableData fmTableData(const FmYeastLab& lab, bool compact)
+{
+    return table(lab, compact, fmText("Колбо"), lab.repeats, fmText("Хий, мл"), [&](int i) {
+        QStringList out;
+        if (lab.repeats > 1) {
+            for (double g : lab.gases(i))
+                out << fmNum(g, 1);
+            out << fmNum(lab.mean(i), 1);
+        } else {
+            out << fmNum(lab.gas(i, 0), 1);
+        }
+        return out;
+    });
+}
+
+FmTableData fmTableData(const FmThermosLab& lab, bool compact)
+{
+    return table(lab, compact, fmText("Сав"), 1, QStringLiteral("°C"),
+                 [&](int i) { return QStringList{fmNum(lab.temp(i), 1)}; });
+}
+
+FmTableData fmTableData(const FmYogurtLab& lab, bool compact)
+{
+    return table(lab, compact, fmText("Шил"), 1, QStringLiteral("pH"),
+                 [&](int i) { return QStringList{fmNum(lab.ph(i), 1)}; });
+}
+
+FmTableData fmTableData(const FmDoughLab& lab, bool compact)
+{
+    return table(lab, compact, fmText("Зуурмаг"), 1, fmText("мл"),
+                 [&](int i) { return QStringList{QString::number(std::lround(lab.volume(i)))}; });
+}
+
+FmVerdictLook fmVerdictLook(std::optional<FmFairness> fairness)
+{
+    if (fairness == FmFairness::fair)
+        return {0xFFDFF2E6, 0xFF1A936F, 0xFF155F49, 0xFF1A936F, FmVerdictIcon::tick};
+    if (fairness == FmFairness::unfair)
+        return {0xFFFCE3DE, 0xFFD94B3D, 0xFF8E2219, 0xFFD94B3D, FmVerdictIcon::exclamation};
+    // Ink at 35 %.
+    return {0xFFFFFFFF, 0x592A1F1D, 0xFF4F3E38, 0xFF7A6B63, FmVerdictIcon::compare};
+}
+
 FmView fmNextView(FmView view)
 {
     switch (view) {

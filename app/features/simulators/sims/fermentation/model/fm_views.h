@@ -63,6 +63,31 @@ FmCellData fmCellData(const FmThermosLab& lab, int i);
 FmCellData fmCellData(const FmYogurtLab& lab, int i);
 FmCellData fmCellData(const FmDoughLab& lab, int i);
 
+// The results table of a lab: a header row, then one row per vessel (its number and captions,
+// then its values), the compared vessels' rows tinted; the header and each row's last value bold.
+struct FmTableData {
+    QStringList header;
+    std::vector<QStringList> rows;
+    std::vector<bool> tinted;
+    // Flex weights of the columns.
+    std::vector<int> weights;
+};
+FmTableData fmTableData(const FmYeastLab& lab, bool compact);
+FmTableData fmTableData(const FmThermosLab& lab, bool compact);
+FmTableData fmTableData(const FmYogurtLab& lab, bool compact);
+FmTableData fmTableData(const FmDoughLab& lab, bool compact);
+
+// The colours and icon of the verdict box for a comparison.
+enum class FmVerdictIcon { tick, exclamation, compare };
+struct FmVerdictLook {
+    QRgb fill = 0xFFFFFFFF;
+    QRgb border = 0;
+    QRgb text = 0;
+    QRgb icon = 0;
+    FmVerdictIcon glyph = FmVerdictIcon::compare;
+};
+FmVerdictLook fmVerdictLook(std::optional<FmFairness> fairness);
+
 // The next view of the chip's cycle picture → graph → table.
 FmView fmNextView(FmView view);
 

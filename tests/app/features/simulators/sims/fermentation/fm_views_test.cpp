@@ -156,3 +156,48 @@ TEST_F(FmViewsTest, ViewChipCyclesTheShownLabOnly)
 }
 
 }  // namespace
+
+namespace {
+
+using namespace zirvel::fm;
+
+TEST_F(FmViewsTest, TablesFollowTheRepeatsAndTintTheComparedRows)
+{
+    FmYeastLab lab;
+    lab.setTime(10);
+    FmTableData t = fmTableData(lab, false);
+    EXPECT_EQ(t.header, (QStringList{s("Колбо"), s("Хий, мл")}));
+    ASSERT_EQ(t.rows.size(), 4u);
+    EXPECT_EQ(t.rows[0], (QStringList{s("1 · Амьд · 10% · 35\u00A0°C · агаартай"), s("20,0")}));
+    EXPECT_EQ(t.tinted, (std::vector<bool>{true, true, false, false}));
+    EXPECT_EQ(t.weights, (std::vector<int>{52, 22}));
+
+    lab.repeats = 3;
+    lab.pair = {1, 2};
+    t = fmTableData(lab, false);
+    EXPECT_EQ(t.header, (QStringList{s("Колбо"), s("1-р"), s("2-р"), s("3-р"), s("Дундаж")}));
+    EXPECT_EQ(t.rows[0].size(), 5);
+    EXPECT_EQ(t.rows[0].back(), fmNum(lab.mean(0), 1));
+    EXPECT_EQ(t.tinted, (std::vector<bool>{false, true, true, false}));
+    EXPECT_EQ(t.weights, (std::vector<int>{52, 12, 12, 12, 12}));
+    EXPECT_EQ(fmTableData(lab, true).weights, (std::vector<int>{44, 13, 13, 13, 17}));
+
+    FmDoughLab dough;
+    dough.setTime(40);
+    const FmTableData d = fmTableData(dough, true);
+    EXPECT_EQ(d.header, (QStringList{s("Зуурмаг"), s("мл")}));
+    EXPECT_EQ(d.rows[3].back(), s("103"));
+    EXPECT_EQ(d.weights, (std::vector<int>{52, 22}));
+}
+
+TEST_F(FmViewsTest, VerdictBoxShowsTheFairness)
+{
+    EXPECT_EQ(fmVerdictLook(FmFairness::fair).glyph, FmVerdictIcon::tick);
+    EXPECT_EQ(fmVerdictLook(FmFairness::fair).border, 0xFF1A936Fu);
+    EXPECT_EQ(fmVerdictLook(FmFairness::unfair).glyph, FmVerdictIcon::exclamation);
+    EXPECT_EQ(fmVerdictLook(FmFairness::unfair).fill, 0xFFFCE3DEu);
+    EXPECT_EQ(fmVerdictLook(FmFairness::same).glyph, FmVerdictIcon::compare);
+    EXPECT_EQ(fmVerdictLook(std::nullopt).fill, 0xFFFFFFFFu);
+}
+
+}  // namespace
