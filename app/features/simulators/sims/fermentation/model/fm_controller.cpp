@@ -20,7 +20,7 @@ double fmModeSpeed(FmMode mode)
     return k[int(mode)];
 }
 
-FmSliderSpec fmSliderSpec(FmMode mode)
+FmSliderSteps fmSliderSteps(FmMode mode)
 {
     switch (mode) {
     case FmMode::yeast:
@@ -37,7 +37,7 @@ FmSliderSpec fmSliderSpec(FmMode mode)
 
 double fmSnapTime(FmMode mode, double v)
 {
-    const double step = fmSliderSpec(mode).step;
+    const double step = fmSliderSteps(mode).step;
     return step * std::round(v / step);
 }
 
@@ -50,8 +50,8 @@ FmController::FmController(const QString& slug, SoundSink sounds, QObject* paren
         m_sounds = [](LabSound s) { platform::state::service(labSfxProvider).play(s); };
     // Each passing check rings on its own, also a task solved before.
     m_tasks.ding = {};
-    m_loop = std::make_unique<platform::time::FrameLoop>(
-        platform::time::FrameDelta::substituting(), [this](double dt) { frame(dt); });
+    m_loop = std::make_unique<platform::time::FrameLoop>(platform::time::FrameDelta::substituting(),
+                                                         [this](double dt) { frame(dt); });
     m_loop->start();
 }
 
@@ -211,7 +211,8 @@ QString FmController::panelNote() const
     case FmMode::yeast: {
         const FmFlask& f = m_yeast.flasks[size_t(i)];
         if (m_yeast.time > 0 && m_yeast.gas(i, 0) > 0.5) {
-            const QString smell = m_yeast.alcohol(i) ? fmText("Спиртийн үнэр гарч байна. ") : QString();
+            const QString smell =
+                m_yeast.alcohol(i) ? fmText("Спиртийн үнэр гарч байна. ") : QString();
             return smell + fmEquation(f.air);
         }
         if (m_yeast.editable())
@@ -374,11 +375,12 @@ void FmController::testLime()
     change([this, i] {
         const FmLimeTest test = m_yeast.testLime(i);
         sound(LabSound::bubble);
-        showNotice(test.cloudy()
-                       ? fmTextArgs("{0}-р колбо: шохойн ус булингартлаа — хий нь нүүрсхүчлийн хий.",
-                                    {QString::number(i + 1)})
-                       : fmTextArgs("{0}-р колбо: хий бараг алга — шохойн ус тунгалаг хэвээр.",
-                                    {QString::number(i + 1)}));
+        showNotice(
+            test.cloudy()
+                ? fmTextArgs("{0}-р колбо: шохойн ус булингартлаа — хий нь нүүрсхүчлийн хий.",
+                             {QString::number(i + 1)})
+                : fmTextArgs("{0}-р колбо: хий бараг алга — шохойн ус тунгалаг хэвээр.",
+                             {QString::number(i + 1)}));
     });
 }
 

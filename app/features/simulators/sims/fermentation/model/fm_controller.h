@@ -27,13 +27,13 @@ const char* fmModeLabel(FmMode mode);
 double fmModeSpeed(FmMode mode);
 
 // The time slider of a lab: label (translated), maximum, divisions and snapping step.
-struct FmSliderSpec {
+struct FmSliderSteps {
     QString label;
     double max = 0;
     int divisions = 0;
     double step = 1;
 };
-FmSliderSpec fmSliderSpec(FmMode mode);
+FmSliderSteps fmSliderSteps(FmMode mode);
 // The value a drag to `v` puts the lab on: the nearest multiple of the step.
 double fmSnapTime(FmMode mode, double v);
 

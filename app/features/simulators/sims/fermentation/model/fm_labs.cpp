@@ -24,8 +24,7 @@ double sugarFactor(FmSugar s)
     return 0;
 }
 
-template <class Factor>
-QStringList wordsOf(const std::vector<Factor>& factors)
+template <class Factor> QStringList wordsOf(const std::vector<Factor>& factors)
 {
     QStringList out;
     for (Factor f : factors)
@@ -50,7 +49,8 @@ bool FmFlask::sameTemps(const FmFlask& other) const
     if (steps.size() != other.steps.size())
         return false;
     for (size_t k = 0; k < steps.size(); ++k) {
-        if (std::abs(steps[k].at - other.steps[k].at) > 1e-6 || steps[k].temp != other.steps[k].temp)
+        if (std::abs(steps[k].at - other.steps[k].at) > 1e-6
+            || steps[k].temp != other.steps[k].temp)
             return false;
     }
     return true;
@@ -418,9 +418,13 @@ QString FmYeastLab::key(int i, int rep) const
     QStringList steps;
     for (const FmTempStep& s : f.steps)
         steps << QString::number(s.at, 'f', 3) + QLatin1Char(':') + QString::number(s.temp);
-    return QStringList{QString::number(i), QString::number(rep), QString::number(run),
-                       QString::number(int(f.yeast)), QString::number(int(f.sugar)),
-                       QString::number(int(f.air)), steps.join(QLatin1Char(','))}
+    return QStringList{QString::number(i),
+                       QString::number(rep),
+                       QString::number(run),
+                       QString::number(int(f.yeast)),
+                       QString::number(int(f.sugar)),
+                       QString::number(int(f.air)),
+                       steps.join(QLatin1Char(','))}
         .join(QLatin1Char('|'));
 }
 

@@ -30,8 +30,8 @@ enum class FmTask { sugar, temperature, recovery, thermos, yogurt };
 
 inline constexpr int kFmVessels = 4;
 inline constexpr int kFmTaskCount = 5;
-inline constexpr std::array<FmMode, 4> kFmModes = {FmMode::yeast, FmMode::thermos,
-                                                   FmMode::yogurt, FmMode::dough};
+inline constexpr std::array<FmMode, 4> kFmModes = {FmMode::yeast, FmMode::thermos, FmMode::yogurt,
+                                                   FmMode::dough};
 // The bath temperatures offered for flasks and doughs, and the milk temperatures.
 inline constexpr std::array<int, 4> kFmBathTemps = {4, 20, 35, 60};
 inline constexpr std::array<int, 4> kFmMilkTemps = {4, 20, 42, 80};

@@ -228,8 +228,7 @@ QString fmThermosHint(const FmThermosLab& lab)
 QString fmYogurtHint(const FmYogurtLab& lab)
 {
     return labHint(
-        lab,
-        "Шил бүрт тарагны хөрөнгө хийх эсэх, температурыг сонгоод «Эхлүүлэх»-ийг дараарай.",
+        lab, "Шил бүрт тарагны хөрөнгө хийх эсэх, температурыг сонгоод «Эхлүүлэх»-ийг дараарай.",
         fmYogurtDiscovery(lab),
         "Хоёр нөхцөлийг зэрэг өөрчилбөл аль нь нөлөөлснийг мэдэх боломжгүй. Нэг л нөхцлөөрөө "
         "ялгаатай шилийг сонго.",
@@ -240,8 +239,7 @@ QString fmYogurtHint(const FmYogurtLab& lab)
 QString fmDoughHint(const FmDoughLab& lab)
 {
     return labHint(
-        lab,
-        "Зуурмаг бүрт исгэгч хийх эсэх, температурыг сонгоод «Эхлүүлэх»-ийг дараарай.",
+        lab, "Зуурмаг бүрт исгэгч хийх эсэх, температурыг сонгоод «Эхлүүлэх»-ийг дараарай.",
         fmDoughDiscovery(lab),
         "Хоёр нөхцөлийг зэрэг өөрчилбөл аль нь нөлөөлснийг мэдэх боломжгүй. Нэг л нөхцлөөрөө "
         "ялгаатайг сонго.",
@@ -304,10 +302,10 @@ std::optional<QString> fmYeastDiscovery(const FmYeastLab& lab)
         const int p = int(a.sugar) < int(b.sugar) ? ia : ib;
         const int q = p == ia ? ib : ia;
         if (lab.flasks[size_t(p)].sugar == FmSugar::none)
-            return fmTextArgs("Элсэн чихэргүй колбонд {0}, {1}-д {2} — хөрөнгө мөөг элсэн "
-                              "чихрээр хооллож хий ялгаруулна.",
-                              {ml(lab.mean(p)), fmSugarText(lab.flasks[size_t(q)].sugar),
-                               ml(lab.mean(q))});
+            return fmTextArgs(
+                "Элсэн чихэргүй колбонд {0}, {1}-д {2} — хөрөнгө мөөг элсэн "
+                "чихрээр хооллож хий ялгаруулна.",
+                {ml(lab.mean(p)), fmSugarText(lab.flasks[size_t(q)].sugar), ml(lab.mean(q))});
         return fmTextArgs("2%-д {0}, 10%-д {1} — элсэн чихэр их байхад хий их ялгарав.",
                           {ml(lab.mean(p)), ml(lab.mean(q))});
     }
@@ -418,9 +416,9 @@ std::optional<QString> fmYogurtDiscovery(const FmYogurtLab& lab)
         return fmTextArgs("{0}-д {1}, 42 °C-д {2} — тарагны бактери 40–45 °C-д хамгийн хурдан "
                           "сүүний хүчил үүсгэнэ.",
                           {fmDeg(lab.milks[size_t(c)].temp), fmPh(lab.ph(c)), fmPh(lab.ph(w))});
-    return fmTextArgs("{0}-д {1}, {2}-д {3} — хүйтэнд бактери бараг ажилладаггүй.",
-                      {fmDeg(lab.milks[size_t(c)].temp), fmPh(lab.ph(c)), fmDeg(wm.temp),
-                       fmPh(lab.ph(w))});
+    return fmTextArgs(
+        "{0}-д {1}, {2}-д {3} — хүйтэнд бактери бараг ажилладаггүй.",
+        {fmDeg(lab.milks[size_t(c)].temp), fmPh(lab.ph(c)), fmDeg(wm.temp), fmPh(lab.ph(w))});
 }
 
 std::optional<QString> fmDoughDiscovery(const FmDoughLab& lab)
@@ -457,9 +455,9 @@ std::optional<QString> fmDoughDiscovery(const FmDoughLab& lab)
 
 QString fmFlaskNote(const FmFlask& flask)
 {
-    static const char* const byYeast[] = {
-        "Амьд хөрөнгө мөөг.", "Урьдчилан буцалгаж үхүүлсэн хөрөнгө мөөг — хяналт.",
-        "Хөрөнгө мөөггүй, зөвхөн уусмал — хяналт."};
+    static const char* const byYeast[] = {"Амьд хөрөнгө мөөг.",
+                                          "Урьдчилан буцалгаж үхүүлсэн хөрөнгө мөөг — хяналт.",
+                                          "Хөрөнгө мөөггүй, зөвхөн уусмал — хяналт."};
     const QString air = flask.air == FmAir::open
                             ? fmText("Уусмалд агаар орно.")
                             : fmText("Усыг буцалгаж хүчилтөрөгчийг зайлуулаад, гадаргууд тосон "
@@ -503,9 +501,8 @@ QString fmDoughNote(const FmDough& dough)
 
 QString fmEquation(FmAir air)
 {
-    return air == FmAir::open
-               ? fmText("глюкоз + хүчилтөрөгч → нүүрсхүчлийн хий + ус (+ энерги)")
-               : fmText("глюкоз → этилийн спирт + нүүрсхүчлийн хий (+ бага энерги)");
+    return air == FmAir::open ? fmText("глюкоз + хүчилтөрөгч → нүүрсхүчлийн хий + ус (+ энерги)")
+                              : fmText("глюкоз → этилийн спирт + нүүрсхүчлийн хий (+ бага энерги)");
 }
 
 // ---- Tasks ----
@@ -576,16 +573,15 @@ FmCheck setupFail(const FmLab& lab, const char* advice)
 }
 
 // Whether some two distinct vessels satisfy the rule, and whether the compared pair does.
-template <class Rule>
-std::pair<bool, bool> pairs(const FmLab& lab, Rule rule)
+template <class Rule> std::pair<bool, bool> pairs(const FmLab& lab, Rule rule)
 {
     bool any = false;
     for (int a = 0; a < kFmVessels; ++a)
         for (int b = 0; b < kFmVessels; ++b)
             if (a != b && rule(a, b))
                 any = true;
-    const bool compared = lab.pair.size() == 2 && lab.pair[0] != lab.pair[1]
-                          && rule(lab.pair[0], lab.pair[1]);
+    const bool compared =
+        lab.pair.size() == 2 && lab.pair[0] != lab.pair[1] && rule(lab.pair[0], lab.pair[1]);
     return {any, compared};
 }
 
@@ -606,8 +602,8 @@ FmCheck checkSugar(const FmYeastLab& lab)
         return fail(fmText("Дээд мөрөөс тэр хоёр колбыг сонго."));
     if (lab.time < 10)
         return fail(fmText("«Эхлүүлэх»-ийг дараад 10 минут хүлээ."));
-    const int sweet = lab.flasks[size_t(lab.pair[0])].sugar == FmSugar::none ? lab.pair[1]
-                                                                               : lab.pair[0];
+    const int sweet =
+        lab.flasks[size_t(lab.pair[0])].sugar == FmSugar::none ? lab.pair[1] : lab.pair[0];
     const auto test = lab.limeTests.find(sweet);
     if (test == lab.limeTests.end() || !test->second.cloudy())
         return fail(fmTextArgs("{0}-р колбыг сонгоод «Шохойн ус»-ыг дар.", {num1(sweet)}));
@@ -618,20 +614,20 @@ FmCheck checkTemperature(const FmYeastLab& lab)
 {
     bool allTemps = true;
     for (int t : kFmBathTemps) {
-        allTemps = allTemps && std::any_of(lab.flasks.begin(), lab.flasks.end(), [t](const FmFlask& f) {
-                       return f.steps.front().temp == t;
-                   });
+        allTemps = allTemps
+                   && std::any_of(lab.flasks.begin(), lab.flasks.end(),
+                                  [t](const FmFlask& f) { return f.steps.front().temp == t; });
     }
     const bool still = std::none_of(lab.flasks.begin(), lab.flasks.end(),
                                     [](const FmFlask& f) { return f.moved(); });
     if (!allTemps || !still)
         return setupFail(lab, "Дөрвөн колбыг 4, 20, 35, 60 °C-д тавь.");
     const FmFlask& first = lab.flasks[0];
-    const bool alike = fmLiveFed(first)
-                       && std::all_of(lab.flasks.begin(), lab.flasks.end(), [&](const FmFlask& f) {
-                              return f.yeast == first.yeast && f.sugar == first.sugar
-                                     && f.air == first.air;
-                          });
+    const bool alike =
+        fmLiveFed(first)
+        && std::all_of(lab.flasks.begin(), lab.flasks.end(), [&](const FmFlask& f) {
+               return f.yeast == first.yeast && f.sugar == first.sugar && f.air == first.air;
+           });
     if (!alike)
         return setupFail(lab, "Бүх колбонд амьд хөрөнгө мөөг, ижил элсэн чихэр, агаар байх ёстой.");
     if (lab.repeats < 3)

@@ -24,7 +24,8 @@ QString degLabel(int i, int temp)
 }
 
 // Samples every `step` up to the lab time, then a last point at the lab time itself.
-FmSeries sampled(double time, double step, bool alwaysLast, const std::function<double(double)>& value)
+FmSeries sampled(double time, double step, bool alwaysLast,
+                 const std::function<double(double)>& value)
 {
     FmSeries s;
     double last = -1;

@@ -100,8 +100,8 @@ std::vector<FmTimeLabel> fmTimeLabels(const FmGraphAxes& axes, QSizeF size)
     const QRectF plot = fmPlotArea(size, axes.fontSize);
     if (plot.isEmpty() || axes.xStep <= 0)
         return out;
-    const double lim = plot.right() - textWidth(whole(axes.xMax) + QLatin1Char(' ') + axes.unit,
-                                                axes.fontSize)
+    const double lim = plot.right()
+                       - textWidth(whole(axes.xMax) + QLatin1Char(' ') + axes.unit, axes.fontSize)
                        - 6;
     for (int k = 0; k * axes.xStep <= axes.xMax + kEps; ++k) {
         const double t = k * axes.xStep;
@@ -192,8 +192,7 @@ void FmGraphPainter::paint(QPainter& p, QSizeF size) const
             continue;
         QPainterPath path;
         for (size_t k = 0; k < s.points.size(); ++k) {
-            const QPointF at(x(s.points[k].x()),
-                             y(std::clamp(s.points[k].y(), a.yMin, a.yMax)));
+            const QPointF at(x(s.points[k].x()), y(std::clamp(s.points[k].y(), a.yMin, a.yMax)));
             if (k == 0)
                 path.moveTo(at);
             else
@@ -207,14 +206,14 @@ void FmGraphPainter::paint(QPainter& p, QSizeF size) const
             p.drawPath(path);
             continue;
         }
-        // Pieces 6 long every 9, measured along the path.
+        // Dashes 6 long every 9, measured along the path.
         const platform::ui::PathMeasure measure(path);
-        QPainterPath pieces;
+        QPainterPath dashes;
         for (const auto& contour : measure.contours()) {
             for (double d = 0; d < contour.length(); d += 9)
-                contour.extract(d, std::min(d + 6, contour.length()), pieces, true);
+                contour.extract(d, std::min(d + 6, contour.length()), dashes, true);
         }
-        p.drawPath(pieces);
+        p.drawPath(dashes);
     }
 
     if (a.now > 0 && a.now < a.xMax) {

@@ -49,12 +49,14 @@ QPainterPath& oval(double cx, double rx, double ry, double cy)
     return path;
 }
 
-void fill(QPainter& p, const BioKitLook& look, const QPainterPath& path, QRgb colour, double alpha = 1)
+void fill(QPainter& p, const BioKitLook& look, const QPainterPath& path, QRgb colour,
+          double alpha = 1)
 {
     bio::bkFill(p, look, path, bio::bkA(colour, alpha));
 }
 
-void stroke(QPainter& p, const BioKitLook& look, const QPainterPath& path, QRgb colour, double width)
+void stroke(QPainter& p, const BioKitLook& look, const QPainterPath& path, QRgb colour,
+            double width)
 {
     bio::bkStroke(p, look, path, colour, width, bio::bk_style::round);
 }
@@ -114,116 +116,40 @@ const QPainterPath& iceCube()
 
 // Scatter positions inside the vessel (x −36 … 36, y −196 … −6), made once with a fixed seed.
 constexpr std::array<std::array<double, 3>, 54> kPeaLive = {{
-    {2.4, -189.5, 6.4},
-    {23.2, -186.8, 6.5},
-    {-33.7, -181.9, 6.5},
-    {28.6, -128.8, 6.6},
-    {4.9, -79.6, 6.1},
-    {-2.8, -89.9, 6.5},
-    {-4.7, -193.8, 6.2},
-    {-29.5, -14.8, 6.7},
-    {23.0, -156.7, 6.3},
-    {-10.5, -137.8, 6.2},
-    {8.9, -128.2, 5.9},
-    {-30.7, -163.3, 6.6},
-    {24.8, -149.2, 6.5},
-    {-23.0, -170.0, 6.4},
-    {-24.0, -74.1, 5.9},
-    {32.1, -174.6, 6.1},
-    {-8.9, -55.4, 6.2},
-    {-5.8, -183.1, 6.8},
-    {7.7, -100.1, 6.2},
-    {-27.6, -127.0, 6.7},
-    {-24.0, -88.3, 6.7},
-    {-34.0, -33.1, 6.3},
-    {-27.8, -168.4, 6.6},
-    {-29.8, -55.7, 5.9},
-    {-23.7, -87.8, 6.2},
-    {-36.0, -82.0, 5.9},
-    {-13.0, -190.6, 6.5},
-    {1.1, -34.3, 6.6},
-    {28.1, -97.9, 6.5},
-    {-16.4, -135.0, 6.3},
-    {1.0, -134.4, 6.5},
-    {-35.6, -110.3, 6.0},
-    {-1.5, -115.1, 6.7},
-    {33.4, -63.1, 6.4},
-    {-0.5, -7.8, 6.1},
-    {16.2, -102.6, 6.1},
-    {16.2, -141.4, 6.5},
-    {17.1, -72.3, 6.0},
-    {0.2, -148.8, 6.3},
-    {25.4, -82.8, 6.3},
-    {2.3, -100.1, 6.3},
-    {-3.6, -158.6, 6.5},
-    {31.2, -87.8, 5.9},
-    {-17.3, -190.0, 6.0},
-    {33.8, -181.6, 6.0},
-    {13.9, -146.0, 5.9},
-    {4.8, -186.7, 5.9},
-    {-14.7, -44.1, 6.3},
-    {21.5, -146.5, 6.3},
-    {-12.7, -135.1, 5.9},
-    {32.2, -135.4, 6.6},
-    {-0.7, -138.4, 5.8},
-    {1.0, -41.4, 6.2},
-    {25.4, -126.5, 6.2},
+    {2.4, -189.5, 6.4},  {23.2, -186.8, 6.5},  {-33.7, -181.9, 6.5}, {28.6, -128.8, 6.6},
+    {4.9, -79.6, 6.1},   {-2.8, -89.9, 6.5},   {-4.7, -193.8, 6.2},  {-29.5, -14.8, 6.7},
+    {23.0, -156.7, 6.3}, {-10.5, -137.8, 6.2}, {8.9, -128.2, 5.9},   {-30.7, -163.3, 6.6},
+    {24.8, -149.2, 6.5}, {-23.0, -170.0, 6.4}, {-24.0, -74.1, 5.9},  {32.1, -174.6, 6.1},
+    {-8.9, -55.4, 6.2},  {-5.8, -183.1, 6.8},  {7.7, -100.1, 6.2},   {-27.6, -127.0, 6.7},
+    {-24.0, -88.3, 6.7}, {-34.0, -33.1, 6.3},  {-27.8, -168.4, 6.6}, {-29.8, -55.7, 5.9},
+    {-23.7, -87.8, 6.2}, {-36.0, -82.0, 5.9},  {-13.0, -190.6, 6.5}, {1.1, -34.3, 6.6},
+    {28.1, -97.9, 6.5},  {-16.4, -135.0, 6.3}, {1.0, -134.4, 6.5},   {-35.6, -110.3, 6.0},
+    {-1.5, -115.1, 6.7}, {33.4, -63.1, 6.4},   {-0.5, -7.8, 6.1},    {16.2, -102.6, 6.1},
+    {16.2, -141.4, 6.5}, {17.1, -72.3, 6.0},   {0.2, -148.8, 6.3},   {25.4, -82.8, 6.3},
+    {2.3, -100.1, 6.3},  {-3.6, -158.6, 6.5},  {31.2, -87.8, 5.9},   {-17.3, -190.0, 6.0},
+    {33.8, -181.6, 6.0}, {13.9, -146.0, 5.9},  {4.8, -186.7, 5.9},   {-14.7, -44.1, 6.3},
+    {21.5, -146.5, 6.3}, {-12.7, -135.1, 5.9}, {32.2, -135.4, 6.6},  {-0.7, -138.4, 5.8},
+    {1.0, -41.4, 6.2},   {25.4, -126.5, 6.2},
 }};
 constexpr std::array<std::array<double, 4>, 55> kPeaBoiled = {{
-    {-29.4, -189.9, 7.5, 6.7},
-    {1.9, -187.3, 6.6, 5.9},
-    {-6.2, -163.7, 6.7, 6.0},
-    {28.7, -83.5, 6.4, 6.4},
-    {-35.7, -181.7, 6.9, 6.0},
-    {-13.3, -83.8, 6.5, 6.7},
-    {-22.1, -163.7, 7.4, 6.6},
-    {10.9, -97.9, 6.6, 6.3},
-    {-34.3, -122.4, 7.6, 6.4},
-    {-28.4, -162.2, 7.1, 6.7},
-    {14.0, -8.8, 6.9, 6.0},
-    {-33.6, -160.2, 6.4, 6.6},
-    {-22.0, -9.1, 7.3, 5.8},
-    {-19.7, -159.4, 6.6, 6.1},
-    {-26.1, -55.2, 6.8, 6.1},
-    {11.4, -90.9, 7.2, 5.7},
-    {17.0, -41.0, 7.6, 5.7},
-    {27.8, -166.6, 6.8, 6.1},
-    {-24.4, -179.2, 6.7, 6.3},
-    {15.6, -192.3, 7.6, 6.1},
-    {20.6, -139.9, 7.2, 6.4},
-    {-33.1, -20.1, 6.7, 6.3},
-    {-16.0, -149.2, 6.7, 5.7},
-    {11.3, -129.8, 6.9, 6.1},
-    {-13.3, -121.2, 7.5, 6.0},
-    {-18.1, -115.6, 6.7, 5.7},
-    {22.8, -136.4, 7.0, 6.4},
-    {-29.3, -160.7, 7.5, 5.8},
-    {-22.4, -128.0, 7.6, 6.5},
-    {-24.0, -55.7, 6.9, 6.4},
-    {-23.7, -115.6, 7.1, 5.7},
-    {5.6, -115.8, 7.5, 6.7},
-    {22.9, -162.1, 6.9, 6.8},
-    {-5.3, -78.4, 7.3, 6.2},
-    {-32.7, -54.8, 7.6, 6.1},
-    {17.4, -34.4, 7.6, 6.7},
-    {30.8, -35.4, 7.2, 6.3},
-    {-31.8, -43.3, 6.9, 6.1},
-    {-2.2, -33.8, 7.0, 6.5},
-    {-12.6, -51.1, 6.5, 6.0},
-    {8.3, -31.2, 7.3, 6.0},
-    {14.2, -137.5, 7.4, 6.3},
-    {6.6, -155.2, 6.6, 6.2},
-    {25.6, -116.1, 7.4, 5.8},
-    {-30.6, -17.2, 6.4, 6.3},
-    {34.0, -118.5, 6.9, 6.5},
-    {27.4, -155.6, 6.5, 5.7},
-    {-0.5, -107.4, 7.1, 6.4},
-    {19.8, -38.5, 7.0, 6.2},
-    {8.0, -46.5, 7.5, 6.3},
-    {-11.5, -124.1, 7.1, 5.8},
-    {-31.1, -120.1, 7.2, 6.5},
-    {12.4, -189.4, 6.6, 6.7},
-    {-31.1, -169.6, 7.2, 5.6},
+    {-29.4, -189.9, 7.5, 6.7}, {1.9, -187.3, 6.6, 5.9},   {-6.2, -163.7, 6.7, 6.0},
+    {28.7, -83.5, 6.4, 6.4},   {-35.7, -181.7, 6.9, 6.0}, {-13.3, -83.8, 6.5, 6.7},
+    {-22.1, -163.7, 7.4, 6.6}, {10.9, -97.9, 6.6, 6.3},   {-34.3, -122.4, 7.6, 6.4},
+    {-28.4, -162.2, 7.1, 6.7}, {14.0, -8.8, 6.9, 6.0},    {-33.6, -160.2, 6.4, 6.6},
+    {-22.0, -9.1, 7.3, 5.8},   {-19.7, -159.4, 6.6, 6.1}, {-26.1, -55.2, 6.8, 6.1},
+    {11.4, -90.9, 7.2, 5.7},   {17.0, -41.0, 7.6, 5.7},   {27.8, -166.6, 6.8, 6.1},
+    {-24.4, -179.2, 6.7, 6.3}, {15.6, -192.3, 7.6, 6.1},  {20.6, -139.9, 7.2, 6.4},
+    {-33.1, -20.1, 6.7, 6.3},  {-16.0, -149.2, 6.7, 5.7}, {11.3, -129.8, 6.9, 6.1},
+    {-13.3, -121.2, 7.5, 6.0}, {-18.1, -115.6, 6.7, 5.7}, {22.8, -136.4, 7.0, 6.4},
+    {-29.3, -160.7, 7.5, 5.8}, {-22.4, -128.0, 7.6, 6.5}, {-24.0, -55.7, 6.9, 6.4},
+    {-23.7, -115.6, 7.1, 5.7}, {5.6, -115.8, 7.5, 6.7},   {22.9, -162.1, 6.9, 6.8},
+    {-5.3, -78.4, 7.3, 6.2},   {-32.7, -54.8, 7.6, 6.1},  {17.4, -34.4, 7.6, 6.7},
+    {30.8, -35.4, 7.2, 6.3},   {-31.8, -43.3, 6.9, 6.1},  {-2.2, -33.8, 7.0, 6.5},
+    {-12.6, -51.1, 6.5, 6.0},  {8.3, -31.2, 7.3, 6.0},    {14.2, -137.5, 7.4, 6.3},
+    {6.6, -155.2, 6.6, 6.2},   {25.6, -116.1, 7.4, 5.8},  {-30.6, -17.2, 6.4, 6.3},
+    {34.0, -118.5, 6.9, 6.5},  {27.4, -155.6, 6.5, 5.7},  {-0.5, -107.4, 7.1, 6.4},
+    {19.8, -38.5, 7.0, 6.2},   {8.0, -46.5, 7.5, 6.3},    {-11.5, -124.1, 7.1, 5.8},
+    {-31.1, -120.1, 7.2, 6.5}, {12.4, -189.4, 6.6, 6.7},  {-31.1, -169.6, 7.2, 5.6},
     {26.7, -190.3, 7.4, 5.8},
 }};
 constexpr std::array<std::array<double, 6>, 18> kRadicles = {{
@@ -247,35 +173,12 @@ constexpr std::array<std::array<double, 6>, 18> kRadicles = {{
     {27.9, -178.2, 22.9, -177.9, 31.0, -178.2},
 }};
 constexpr std::array<std::array<double, 2>, 29> kMicrobes = {{
-    {36.1, -191.7},
-    {-32.3, -190.5},
-    {2.6, -129.3},
-    {27.2, -32.1},
-    {-29.5, -105.2},
-    {17.0, -169.1},
-    {4.0, -144.7},
-    {-5.4, -124.5},
-    {-24.1, -155.6},
-    {7.2, -67.8},
-    {8.0, -120.2},
-    {5.4, -110.6},
-    {31.6, -58.6},
-    {-35.5, -83.9},
-    {19.2, -133.9},
-    {-35.4, -73.2},
-    {-19.3, -170.4},
-    {-32.2, -6.1},
-    {1.2, -128.4},
-    {18.7, -68.0},
-    {-33.3, -78.4},
-    {-7.0, -142.8},
-    {-5.6, -157.0},
-    {-25.2, -186.0},
-    {21.6, -13.9},
-    {7.4, -107.1},
-    {-14.1, -126.3},
-    {-12.1, -139.3},
-    {-21.2, -90.3},
+    {36.1, -191.7}, {-32.3, -190.5}, {2.6, -129.3},   {27.2, -32.1},   {-29.5, -105.2},
+    {17.0, -169.1}, {4.0, -144.7},   {-5.4, -124.5},  {-24.1, -155.6}, {7.2, -67.8},
+    {8.0, -120.2},  {5.4, -110.6},   {31.6, -58.6},   {-35.5, -83.9},  {19.2, -133.9},
+    {-35.4, -73.2}, {-19.3, -170.4}, {-32.2, -6.1},   {1.2, -128.4},   {18.7, -68.0},
+    {-33.3, -78.4}, {-7.0, -142.8},  {-5.6, -157.0},  {-25.2, -186.0}, {21.6, -13.9},
+    {7.4, -107.1},  {-14.1, -126.3}, {-12.1, -139.3}, {-21.2, -90.3},
 }};
 
 QPainterPath parsedPath(std::initializer_list<QPointF> points)
@@ -476,7 +379,8 @@ bool fmVesselStage(QPainter& p, QSizeF size)
     if (!(u > 0))
         return false;
     const double oy = (size.height() - 100 * u) / 2;
-    bio::bkBench(p, BioKitLook::standard(), QRectF(QPointF(0, 88 * u + oy), QPointF(size.width(), size.height())));
+    bio::bkBench(p, BioKitLook::standard(),
+                 QRectF(QPointF(0, 88 * u + oy), QPointF(size.width(), size.height())));
     p.translate((size.width() - 100 * u) / 2, oy);
     p.scale(u, u);
     return true;
@@ -497,8 +401,9 @@ FmFlaskPainter::FmFlaskPainter(FmFlask flask, double gas, double rate, int bathT
 bool FmFlaskPainter::shouldRepaint(const platform::ui::Painter& old) const
 {
     const auto& o = static_cast<const FmFlaskPainter&>(old);
-    const bool sameLime = m_lime.has_value() == o.m_lime.has_value()
-                          && (!m_lime || (m_lime->at == o.m_lime->at && m_lime->gas == o.m_lime->gas));
+    const bool sameLime =
+        m_lime.has_value() == o.m_lime.has_value()
+        && (!m_lime || (m_lime->at == o.m_lime->at && m_lime->gas == o.m_lime->gas));
     return m_gas != o.m_gas || m_rate != o.m_rate || m_bathTemp != o.m_bathTemp || !sameLime
            || m_killed != o.m_killed || m_clock != o.m_clock || m_flask.yeast != o.m_flask.yeast
            || m_flask.air != o.m_flask.air || m_flask.sugar != o.m_flask.sugar;
@@ -509,8 +414,9 @@ void FmFlaskPainter::paint(QPainter& p, QSizeF size) const
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     if (fmVesselStage(p, size)) {
-        bio::bioKitPlace(p, BioKitLook::standard(), QPointF(23.4773, 95.0),
-                         [this](QPainter& q, const BioKitLook& l) { paintRig(q, l); }, 0.211);
+        bio::bioKitPlace(
+            p, BioKitLook::standard(), QPointF(23.4773, 95.0),
+            [this](QPainter& q, const BioKitLook& l) { paintRig(q, l); }, 0.211);
     }
     p.restore();
 }
@@ -522,7 +428,8 @@ void FmFlaskPainter::paintRig(QPainter& p, const BioKitLook& look) const
         bio::bioKitPlace(p, look, at, figure, scale, false, rotation);
     };
     place({194.2, 0}, [](QPainter& q, const BioKitLook& l) { bio::paintStStand(q, l); });
-    place({0, 0}, [](QPainter& q, const BioKitLook& l) { bio::paintTrBack(q, l); }, 0.85);
+    place(
+        {0, 0}, [](QPainter& q, const BioKitLook& l) { bio::paintTrBack(q, l); }, 0.85);
 
     p.save();
     p.translate(0, -3);
@@ -531,42 +438,49 @@ void FmFlaskPainter::paintRig(QPainter& p, const BioKitLook& look) const
     p.setClipPath(bio::flClip(), Qt::IntersectClip);
     paintBroth(p, look);
     p.restore();
-    place({0, -150}, [](QPainter& q, const BioKitLook& l) { bio::paintBgBung1h(q, l, {0xFF8A5A3B}); });
+    place({0, -150},
+          [](QPainter& q, const BioKitLook& l) { bio::paintBgBung1h(q, l, {0xFF8A5A3B}); });
     bio::bkTube(p, look, deliveryTube(), 0xFFE3F1F8, 6);
     bio::paintFlFront(p, look);
     p.restore();
 
-    place({0, 0}, [this](QPainter& q, const BioKitLook& l) { paintBath(q, l); }, 0.85);
+    place(
+        {0, 0}, [this](QPainter& q, const BioKitLook& l) { paintBath(q, l); }, 0.85);
 
     const double plunger = fmPlungerShift(m_gas);
-    place({215, -392},
-          [plunger](QPainter& q, const BioKitLook& l) {
-              bio::paintBgGsBack(q, l);
-              q.save();
-              q.translate(plunger, 0);
-              bio::paintBgGsPlunger(q, l);
-              q.restore();
-              bio::paintBgGsFront(q, l);
-          },
-          1, std::numbers::pi / 2);
-    place({215, -398}, [](QPainter& q, const BioKitLook& l) { bio::paintBgJoint(q, l); }, 1,
-          std::numbers::pi / 2);
-    place({215, -272}, [](QPainter& q, const BioKitLook& l) { bio::paintStClamp(q, l); }, 1.4);
+    place(
+        {215, -392},
+        [plunger](QPainter& q, const BioKitLook& l) {
+            bio::paintBgGsBack(q, l);
+            q.save();
+            q.translate(plunger, 0);
+            bio::paintBgGsPlunger(q, l);
+            q.restore();
+            bio::paintBgGsFront(q, l);
+        },
+        1, std::numbers::pi / 2);
+    place(
+        {215, -398}, [](QPainter& q, const BioKitLook& l) { bio::paintBgJoint(q, l); }, 1,
+        std::numbers::pi / 2);
+    place(
+        {215, -272}, [](QPainter& q, const BioKitLook& l) { bio::paintStClamp(q, l); }, 1.4);
     if (m_lime)
-        place({296, 6}, [this](QPainter& q, const BioKitLook& l) { paintLime(q, l); }, 0.7);
+        place(
+            {296, 6}, [this](QPainter& q, const BioKitLook& l) { paintLime(q, l); }, 0.7);
 }
 
 void FmFlaskPainter::paintBroth(QPainter& p, const BioKitLook& look) const
 {
     const bool oil = m_flask.air == FmAir::oil;
     const double s = oil ? -66 : -72;
-    const QRgb broth = m_flask.yeast == FmYeast::none ? 0xFFEFE6D2
+    const QRgb broth = m_flask.yeast == FmYeast::none                   ? 0xFFEFE6D2
                        : (m_flask.yeast == FmYeast::boiled || m_killed) ? 0xFFC7A77E
                                                                         : 0xFFD8A36A;
     fill(p, look, rect(-70, s, 70, 8), broth, 0.88);
     if (m_flask.yeast != FmYeast::none)
-        bio::bioKitPlace(p, look.tinted(0xFFB98E5E), QPointF(0, -4),
-                         [](QPainter& q, const BioKitLook& l) { bio::paintNkSed(q, l); }, 0.83);
+        bio::bioKitPlace(
+            p, look.tinted(0xFFB98E5E), QPointF(0, -4),
+            [](QPainter& q, const BioKitLook& l) { bio::paintNkSed(q, l); }, 0.83);
 
     const int n = fmBubbleCount(m_rate);
     for (int k = 0; k < n; ++k) {
@@ -575,9 +489,9 @@ void FmFlaskPainter::paintBroth(QPainter& p, const BioKitLook& look) const
         const double spread = std::min((fmFlaskHalfWidth(y) - 6) / 27, 1.0);
         const double x =
             spread * (double((37 * k) % 26 - 13) / 13 * 22 + 2.5 * std::sin(k + 3 * m_clock));
-        bio::bioKitPlace(p, look, QPointF(x, y),
-                         [](QPainter& q, const BioKitLook& l) { bio::paintNkBub(q, l); },
-                         ((k % 3) * 0.3 + 0.9) * (1 + 0.35 * phase));
+        bio::bioKitPlace(
+            p, look, QPointF(x, y), [](QPainter& q, const BioKitLook& l) { bio::paintNkBub(q, l); },
+            ((k % 3) * 0.3 + 0.9) * (1 + 0.35 * phase));
     }
 
     double surface = s;
@@ -682,8 +596,9 @@ void FmThermosPainter::paint(QPainter& p, QSizeF size) const
         bio::bioKitPlace(
             p, BioKitLook::standard(), QPointF(60.0625, 95.0),
             [jar, column](QPainter& q, const BioKitLook& look) {
-                bio::bioKitPlace(q, look, QPointF(-39, 0),
-                                 [](QPainter& r, const BioKitLook& l) { bio::paintStStand(r, l); }, 0.75);
+                bio::bioKitPlace(
+                    q, look, QPointF(-39, 0),
+                    [](QPainter& r, const BioKitLook& l) { bio::paintStStand(r, l); }, 0.75);
                 q.save();
                 q.translate(0, -50);
                 static const QPainterPath body = jarShape(true);
@@ -694,15 +609,17 @@ void FmThermosPainter::paint(QPainter& p, QSizeF size) const
                     fill(q, look, body, 0x4CCFE6F1);
                 q.save();
                 q.setClipPath(bio::bgThClip(), Qt::IntersectClip);
-                bio::bkCached(q, look,
-                              QStringLiteral("fm-peas-%1-%2").arg(int(jar.germinating)).arg(int(jar.sterile)),
-                              [jar](QPainter& r, const BioKitLook& l) {
-                                  paintSeeds(r, l, jar.germinating, jar.sterile);
-                              });
+                bio::bkCached(
+                    q, look,
+                    QStringLiteral("fm-peas-%1-%2").arg(int(jar.germinating)).arg(int(jar.sterile)),
+                    [jar](QPainter& r, const BioKitLook& l) {
+                        paintSeeds(r, l, jar.germinating, jar.sterile);
+                    });
                 q.restore();
-                bio::bioKitPlace(q, look, QPointF(0, 0),
-                                 [](QPainter& r, const BioKitLook& l) { bio::paintBgCottonPlug(r, l); }, 1,
-                                 false, std::numbers::pi);
+                bio::bioKitPlace(
+                    q, look, QPointF(0, 0),
+                    [](QPainter& r, const BioKitLook& l) { bio::paintBgCottonPlug(r, l); }, 1,
+                    false, std::numbers::pi);
                 bio::bioKitPlace(
                     q, look, QPointF(8, -140),
                     [column](QPainter& r, const BioKitLook& l) {
@@ -724,8 +641,9 @@ void FmThermosPainter::paint(QPainter& p, QSizeF size) const
                     bio::bkInk(q, look, mouth, 2.4);
                 }
                 q.restore();
-                bio::bioKitPlace(q, look, QPointF(0, -214),
-                                 [](QPainter& r, const BioKitLook& l) { bio::paintStClamp(r, l); }, 1.5);
+                bio::bioKitPlace(
+                    q, look, QPointF(0, -214),
+                    [](QPainter& r, const BioKitLook& l) { bio::paintStClamp(r, l); }, 1.5);
             },
             0.35);
     }
@@ -767,7 +685,8 @@ void FmMilkPainter::paint(QPainter& p, QSizeF size) const
                     bio::bioKitPlace(
                         q, look, QPointF(-81, 4),
                         [](QPainter& r, const BioKitLook& l) {
-                            bio::bkSoftOval(r, l, QRectF(QPointF(-54, -4), QPointF(54, 8)), 0x332A1F1D, 4);
+                            bio::bkSoftOval(r, l, QRectF(QPointF(-54, -4), QPointF(54, 8)),
+                                            0x332A1F1D, 4);
                             r.save();
                             r.translate(0, 151);
                             bio::paintBgJarLid(r, l, 0xFF8A5A3B);
@@ -804,7 +723,8 @@ void FmMilkPainter::paint(QPainter& p, QSizeF size) const
                 if (!hot)
                     bio::paintBgJarLid(q, look, 0xFF8A5A3B);
                 q.save();
-                q.setClipRect(QRectF(QPointF(-1000, -2000), QPointF(1000, -174)), Qt::IntersectClip);
+                q.setClipRect(QRectF(QPointF(-1000, -2000), QPointF(1000, -174)),
+                              Qt::IntersectClip);
                 probe();
                 q.restore();
                 static const QPainterPath cable = [] {
@@ -834,7 +754,8 @@ void FmMilkPainter::paint(QPainter& p, QSizeF size) const
                         QPainterPath t;
                         for (int i = 0; i < 6; ++i) {
                             const double a = i * std::numbers::pi / 3 - std::numbers::pi / 2;
-                            const QPointF tip = QPointF(-14, -66) + 9.92 * QPointF(std::cos(a), std::sin(a));
+                            const QPointF tip =
+                                QPointF(-14, -66) + 9.92 * QPointF(std::cos(a), std::sin(a));
                             for (double turn : {-0.6, 0.6}) {
                                 const double b = a + std::numbers::pi + turn;
                                 t.moveTo(tip);
@@ -847,15 +768,19 @@ void FmMilkPainter::paint(QPainter& p, QSizeF size) const
                     stroke(q, look, tips, 0xFF2E5A8C, 2.24);
                 }
                 if (hot) {
-                    bio::bkSoftOval(q, look, QRectF(QPointF(-30, -204), QPointF(2, -176)), 0x73C9D6E2, 4);
-                    bio::bkSoftOval(q, look, QRectF(QPointF(-14, -229), QPointF(26, -199)), 0x73C9D6E2, 4);
-                    bio::bkSoftOval(q, look, QRectF(QPointF(-30, -254), QPointF(14, -226)), 0x73C9D6E2, 4);
+                    bio::bkSoftOval(q, look, QRectF(QPointF(-30, -204), QPointF(2, -176)),
+                                    0x73C9D6E2, 4);
+                    bio::bkSoftOval(q, look, QRectF(QPointF(-14, -229), QPointF(26, -199)),
+                                    0x73C9D6E2, 4);
+                    bio::bkSoftOval(q, look, QRectF(QPointF(-30, -254), QPointF(14, -226)),
+                                    0x73C9D6E2, 4);
                     const std::pair<QPointF, double> wisps[] = {
                         {{-26, -160}, 1.2}, {{-2, -164}, 1.4}, {{24, -160}, 1.1}};
                     for (const auto& [at, scale] : wisps)
-                        bio::bioKitPlace(q, look, at,
-                                         [](QPainter& r, const BioKitLook& l) { bio::paintNkSteam(r, l); },
-                                         scale);
+                        bio::bioKitPlace(
+                            q, look, at,
+                            [](QPainter& r, const BioKitLook& l) { bio::paintNkSteam(r, l); },
+                            scale);
                 }
             },
             0.39);
@@ -875,7 +800,8 @@ FmDoughPainter::FmDoughPainter(FmDough dough, double volume)
 bool FmDoughPainter::shouldRepaint(const platform::ui::Painter& old) const
 {
     const auto& o = static_cast<const FmDoughPainter&>(old);
-    return m_volume != o.m_volume || m_dough.temp != o.m_dough.temp || m_dough.yeast != o.m_dough.yeast;
+    return m_volume != o.m_volume || m_dough.temp != o.m_dough.temp
+           || m_dough.yeast != o.m_dough.yeast;
 }
 
 void FmDoughPainter::paint(QPainter& p, QSizeF size) const

@@ -82,22 +82,22 @@ TEST(FmGraphPaint, DashesKeepTheirRhythmAcrossCorners)
     const int row = int(std::lround(plot.center().y()));
     const auto runs = [&](const QImage& image) {
         int on = 0;
-        int pieces = 0;
+        int dashes = 0;
         bool was = false;
         for (int xx = int(plot.left()) + 4; xx < int(plot.right()) - 4; ++xx) {
             const bool is = near(image.pixel(xx, row), kLine);
             on += is;
-            pieces += is && !was;
+            dashes += is && !was;
             was = is;
         }
-        return std::pair{on, pieces};
+        return std::pair{on, dashes};
     };
-    const auto [solidOn, solidPieces] = runs(paint({line({{0, 25}, {20, 25}})}, axes()));
-    EXPECT_EQ(solidPieces, 1);
+    const auto [solidOn, solidRuns] = runs(paint({line({{0, 25}, {20, 25}})}, axes()));
+    EXPECT_EQ(solidRuns, 1);
     // A path with a corner just before the row starts: 6 on, 3 off from the path's start.
-    const auto [dashOn, dashPieces] =
+    const auto [dashOn, dashRuns] =
         runs(paint({line({{0, 30}, {0.2, 25}, {20, 25}}, true)}, axes()));
-    EXPECT_GT(dashPieces, 30);
+    EXPECT_GT(dashRuns, 30);
     EXPECT_NEAR(double(dashOn) / solidOn, 6.0 / 9.0 + 2.4 / 9, 0.12);
 }
 

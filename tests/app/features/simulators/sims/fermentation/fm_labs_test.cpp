@@ -48,15 +48,22 @@ TEST(FmGas, CurvesMatchTheirWorkedValues)
         {"60 °C stops at 1.75 × 3.5 / 2", liveAt(60), 3.5, 3.0625},
         {"60 °C stays stopped", liveAt(60), 20, 3.0625},
         {"60 °C half-way: 1.75(t − t²/7)", liveAt(60), 1.75, 1.75 * (1.75 - 1.75 * 1.75 / 7)},
-        {"oil layer: 0.6 of the gas", flask(FmYeast::live, FmSugar::more, FmAir::oil, {{0, 35}}), 20, 24},
-        {"little sugar: half the gas", flask(FmYeast::live, FmSugar::little, FmAir::open, {{0, 35}}), 20, 20},
+        {"oil layer: 0.6 of the gas", flask(FmYeast::live, FmSugar::more, FmAir::oil, {{0, 35}}),
+         20, 24},
+        {"little sugar: half the gas",
+         flask(FmYeast::live, FmSugar::little, FmAir::open, {{0, 35}}), 20, 20},
         {"between samples: linear", liveAt(35), 7.03, 14.06},
-        {"cold then warm, at the move", flask(FmYeast::live, FmSugar::more, FmAir::open, {{0, 4}, {4, 35}}), 4, 0.2},
-        {"cold then warm, 4 min later", flask(FmYeast::live, FmSugar::more, FmAir::open, {{0, 4}, {4, 35}}), 8, 8.2},
-        {"hot for 4 min, then warm", flask(FmYeast::live, FmSugar::more, FmAir::open, {{0, 60}, {4, 35}}), 20, 3.0625},
+        {"cold then warm, at the move",
+         flask(FmYeast::live, FmSugar::more, FmAir::open, {{0, 4}, {4, 35}}), 4, 0.2},
+        {"cold then warm, 4 min later",
+         flask(FmYeast::live, FmSugar::more, FmAir::open, {{0, 4}, {4, 35}}), 8, 8.2},
+        {"hot for 4 min, then warm",
+         flask(FmYeast::live, FmSugar::more, FmAir::open, {{0, 60}, {4, 35}}), 20, 3.0625},
         // Two minutes at 60 °C leave activity 1 − 40/70 = 3/7; the heat phase gives
         // 1.75 × (2 − 4/7) = 2.5 ml, then 18 min at 2 ml/min × 3/7.
-        {"hot for 2 min, then warm", flask(FmYeast::live, FmSugar::more, FmAir::open, {{0, 60}, {2, 35}}), 20, 2.5 + 36.0 * 3 / 7},
+        {"hot for 2 min, then warm",
+         flask(FmYeast::live, FmSugar::more, FmAir::open, {{0, 60}, {2, 35}}), 20,
+         2.5 + 36.0 * 3 / 7},
         {"before the start", liveAt(35), -1, 0},
         {"past the end", liveAt(35), 25, 40},
     };
@@ -82,8 +89,8 @@ TEST(FmGas, FlasksThatCannotFermentMakeNoGasAtAnyBath)
     }
 }
 
-// The curve equals the piecewise closed form r(T)·k·t at every time of the run, not only at the
-// worked points.
+// The curve equals the closed form r(T)·k·t, band by band, at every time of the run, not only at
+// the worked points.
 TEST(FmGas, CurveFollowsTheClosedFormThroughTheRun)
 {
     for (int temp : {4, 20, 35, 50}) {
@@ -298,7 +305,8 @@ TEST(FmOtherLabs, ValuesAtTheirWorkedTimes)
         EXPECT_NEAR(fmJarTemp(c.jar, 72), c.at72, 1e-9) << c.name;
     }
     // The thermos formula: 20 + 5/(1 − e⁻²)(1 − e^(−t/36)).
-    EXPECT_NEAR(fmJarTemp(jar(true, true, true), 10), 20 + 5.7825882 * (1 - std::exp(-10.0 / 36)), 1e-6);
+    EXPECT_NEAR(fmJarTemp(jar(true, true, true), 10), 20 + 5.7825882 * (1 - std::exp(-10.0 / 36)),
+                1e-6);
 
     const struct {
         const char* name;
@@ -388,8 +396,8 @@ TEST(FmPairs, DefaultsAreFairAndPairsToggleOldestOut)
     };
     for (const auto& c : defaults) {
         EXPECT_EQ(c.lab->fairness(), FmFairness::fair) << c.name;
-        EXPECT_EQ(c.lab->verdict(),
-                  QString::fromUtf8("Зөвхөн %1 ялгаатай — шударга туршилт").arg(QString::fromUtf8(c.word)))
+        EXPECT_EQ(c.lab->verdict(), QString::fromUtf8("Зөвхөн %1 ялгаатай — шударга туршилт")
+                                        .arg(QString::fromUtf8(c.word)))
             << c.name;
     }
 
@@ -399,7 +407,9 @@ TEST(FmPairs, DefaultsAreFairAndPairsToggleOldestOut)
     yeast.flasks[1].air = FmAir::oil;
     yeast.pair = {0, 1};
     EXPECT_EQ(yeast.fairness(), FmFairness::unfair);
-    EXPECT_EQ(yeast.verdict(), QString::fromUtf8("Элсэн чихэр, агаар ялгаатай — аль нь нөлөөлснийг мэдэх боломжгүй"));
+    EXPECT_EQ(
+        yeast.verdict(),
+        QString::fromUtf8("Элсэн чихэр, агаар ялгаатай — аль нь нөлөөлснийг мэдэх боломжгүй"));
 
     // Same bath now, different programmes: temperature differs.
     yeast.flasks[2] = yeast.flasks[0];

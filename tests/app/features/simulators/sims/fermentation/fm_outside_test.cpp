@@ -37,10 +37,12 @@ QString written(const Equation& e, bool withCoefficients)
     for (int side = 0; side < 2; ++side) {
         for (const QString& f : side == 0 ? e.reactants : e.products) {
             const qint64 c = e.coefficients[k++];
-            sides[side] << (withCoefficients && c != 1 ? QString::number(c) + QLatin1Char(' ') + f : f);
+            sides[side] << (withCoefficients && c != 1 ? QString::number(c) + QLatin1Char(' ') + f
+                                                       : f);
         }
     }
-    return sides[0].join(QStringLiteral(" + ")) + QStringLiteral(" -> ") + sides[1].join(QStringLiteral(" + "));
+    return sides[0].join(QStringLiteral(" + ")) + QStringLiteral(" -> ")
+           + sides[1].join(QStringLiteral(" + "));
 }
 
 QString chemeq(const QString& equation)

@@ -65,9 +65,10 @@ TEST_F(FmTextTest, YeastConclusionsNeedAFairPairAndFiveMinutes)
     EXPECT_FALSE(fmYeastDiscovery(lab));
     EXPECT_EQ(fmYeastHint(lab), s("Хий тариурт цугларч байна. Хийг «Шохойн ус»-аар шалгаж болно."));
     lab.time = 5;
-    EXPECT_EQ(fmYeastDiscovery(lab),
-              s("Элсэн чихэргүй колбонд 0,0\u00A0мл, 10%-д 10,0\u00A0мл — хөрөнгө мөөг элсэн чихрээр "
-                "хооллож хий ялгаруулна."));
+    EXPECT_EQ(
+        fmYeastDiscovery(lab),
+        s("Элсэн чихэргүй колбонд 0,0\u00A0мл, 10%-д 10,0\u00A0мл — хөрөнгө мөөг элсэн чихрээр "
+          "хооллож хий ялгаруулна."));
     EXPECT_EQ(fmYeastHint(lab), *fmYeastDiscovery(lab));
 
     const struct {
@@ -75,10 +76,13 @@ TEST_F(FmTextTest, YeastConclusionsNeedAFairPairAndFiveMinutes)
         std::vector<int> pair;
         QString text;
     } pairs[] = {
-        {"yeast", {2, 0},
-         s("Буцалгасан хөрөнгө мөөгтэй колбонд 0,0\u00A0мл, амьдад 10,0\u00A0мл — хийг амьд хөрөнгө "
+        {"yeast",
+         {2, 0},
+         s("Буцалгасан хөрөнгө мөөгтэй колбонд 0,0\u00A0мл, амьдад 10,0\u00A0мл — хийг амьд "
+           "хөрөнгө "
            "мөөг ялгаруулна. Хяналт үүнийг харуулна.")},
-        {"air", {3, 0},
+        {"air",
+         {3, 0},
          s("Агаартай колбонд 10,0\u00A0мл, тосон давхаргатайд 6,0\u00A0мл — хүчилтөрөгчгүй үед хий "
            "бага, спирт үүснэ.")},
     };
@@ -109,9 +113,10 @@ TEST_F(FmTextTest, ABathChangeWinsOverThePairEvenOutsideIt)
     lab.setTemp(2, 35);
     lab.setTemp(3, 35);
     lab.time = 6.9;
-    EXPECT_EQ(fmYeastDiscovery(lab),
-              s("Элсэн чихэргүй колбонд 0,0\u00A0мл, 10%-д 13,8\u00A0мл — хөрөнгө мөөг элсэн чихрээр "
-                "хооллож хий ялгаруулна."));
+    EXPECT_EQ(
+        fmYeastDiscovery(lab),
+        s("Элсэн чихэргүй колбонд 0,0\u00A0мл, 10%-д 13,8\u00A0мл — хөрөнгө мөөг элсэн чихрээр "
+          "хооллож хий ялгаруулна."));
     lab.time = 7;
     EXPECT_EQ(fmYeastDiscovery(lab),
               s("3-р колбыг бүлээнд шилжүүлэхэд хий дахин ялгарав — хүйтэнд хөрөнгө мөөг үхдэггүй, "
@@ -155,13 +160,15 @@ TEST_F(FmTextTest, OtherLabsConcludeOnlyAfterTheirTime)
     }
     // Unwashed boiled peas against washed ones, in a thermos: the microbes' heat.
     thermos.pair = {3, 1};
-    EXPECT_EQ(fmThermosDiscovery(thermos),
-              s("Ариутгаагүй сав +3,0\u00A0°C, ариутгасан 0,0\u00A0°C — бичил биетний амьсгал ч дулаан "
-                "ялгаруулна. Тиймээс үрийг ариутгадаг."));
+    EXPECT_EQ(
+        fmThermosDiscovery(thermos),
+        s("Ариутгаагүй сав +3,0\u00A0°C, ариутгасан 0,0\u00A0°C — бичил биетний амьсгал ч дулаан "
+          "ялгаруулна. Тиймээс үрийг ариутгадаг."));
     dough.pair = {0, 3};
-    EXPECT_EQ(fmDoughDiscovery(dough),
-              s("35\u00A0°C-д 180\u00A0мл, 60 °C-д 103\u00A0мл — халуунд хөрөнгө мөөг үхэж, зуурмаг "
-                "хөөхөө болив."));
+    EXPECT_EQ(
+        fmDoughDiscovery(dough),
+        s("35\u00A0°C-д 180\u00A0мл, 60 °C-д 103\u00A0мл — халуунд хөрөнгө мөөг үхэж, зуурмаг "
+          "хөөхөө болив."));
 }
 
 TEST_F(FmTextTest, NotesAndEquations)
@@ -172,7 +179,8 @@ TEST_F(FmTextTest, NotesAndEquations)
     EXPECT_EQ(fmMilkNote(FmMilk{false, 80}),
               s("Буцалгаж хөргөсөн сүү, хөрөнгөгүй. 80 °C-ийн халуун сүү — бактери үхнэ. pH 4,6 "
                 "орчим сүүний уураг бүлэгнэж өтгөрнө."));
-    EXPECT_EQ(fmEquation(FmAir::oil), s("глюкоз → этилийн спирт + нүүрсхүчлийн хий (+ бага энерги)"));
+    EXPECT_EQ(fmEquation(FmAir::oil),
+              s("глюкоз → этилийн спирт + нүүрсхүчлийн хий (+ бага энерги)"));
 }
 
 TEST_F(FmTextTest, SugarTaskWalksToTheLimeTest)
@@ -198,7 +206,8 @@ TEST_F(FmTextTest, SugarTaskWalksToTheLimeTest)
     yeast.flasks[1].sugar = FmSugar::more;
     EXPECT_EQ(hint(), s("Хугацааг 0 болгоод дахин бэлд."));
     yeast.reset();
-    EXPECT_EQ(hint(), s("Амьд хөрөнгө мөөгтэй, зөвхөн элсэн чихрээр ялгаатай хоёр колбо хэрэгтэй."));
+    EXPECT_EQ(hint(),
+              s("Амьд хөрөнгө мөөгтэй, зөвхөн элсэн чихрээр ялгаатай хоёр колбо хэрэгтэй."));
 }
 
 TEST_F(FmTextTest, TemperatureAndRecoveryTasks)
@@ -270,9 +279,12 @@ TEST_F(FmTextTest, ThermosAndYogurtTasksAndTheOpeningLab)
         const char* slug;
         FmMode mode;
     } slugs[] = {
-        {"bio-AMISGAL-lab", FmMode::thermos}, {"TERMOS", FmMode::thermos},
-        {"dough-tarag", FmMode::yogurt},      {"talh_hiih", FmMode::dough},
-        {"", FmMode::yeast},                  {"fermentation", FmMode::yeast},
+        {"bio-AMISGAL-lab", FmMode::thermos},
+        {"TERMOS", FmMode::thermos},
+        {"dough-tarag", FmMode::yogurt},
+        {"talh_hiih", FmMode::dough},
+        {"", FmMode::yeast},
+        {"fermentation", FmMode::yeast},
     };
     for (const auto& c : slugs)
         EXPECT_EQ(fmModeForSlug(QString::fromLatin1(c.slug)), c.mode) << c.slug;

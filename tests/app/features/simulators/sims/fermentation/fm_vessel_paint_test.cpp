@@ -16,14 +16,14 @@ TEST(FmFlaskDrawing, StateDrivenGeometry)
     EXPECT_NEAR(fmFlaskHalfWidth(-25), 51, 0.01);
     EXPECT_EQ(fmFlaskHalfWidth(-200), 18);
     EXPECT_EQ(fmPlungerShift(0), 32);
-    EXPECT_EQ(fmPlungerShift(10), 62);    // one long mark per 10 ml
+    EXPECT_EQ(fmPlungerShift(10), 62);  // one long mark per 10 ml
     EXPECT_EQ(fmPlungerShift(50), 182);
-    EXPECT_EQ(fmPlungerShift(80), 182);   // the 50 ml mark is the end
+    EXPECT_EQ(fmPlungerShift(80), 182);  // the 50 ml mark is the end
     const struct {
         int temp;
         QRgb colour;
         bool ice;
-    } baths[] = {{4, 0xFFDDEBF7, true}, {5, 0xFFCFE6F7, false}, {20, 0xFFCFE6F7, false},
+    } baths[] = {{4, 0xFFDDEBF7, true},   {5, 0xFFCFE6F7, false},  {20, 0xFFCFE6F7, false},
                  {21, 0xFFF7E1C4, false}, {59, 0xFFF7E1C4, false}, {60, 0xFFF6CDBF, false}};
     for (const auto& b : baths) {
         EXPECT_EQ(fmBathColour(b.temp), b.colour) << b.temp;
@@ -79,7 +79,8 @@ TEST(FmFlaskDrawing, PictureFollowsTheFlask)
     const FmFlaskPainter same(flask, 10, 2, 35, std::nullopt, false, 0.3);
     EXPECT_FALSE(same.shouldRepaint(base));
     EXPECT_TRUE(FmFlaskPainter(flask, 10, 2, 35, std::nullopt, false, 0.4).shouldRepaint(base));
-    EXPECT_TRUE(FmFlaskPainter(flask, 10, 2, 35, FmLimeTest{5, 10}, false, 0.3).shouldRepaint(base));
+    EXPECT_TRUE(
+        FmFlaskPainter(flask, 10, 2, 35, FmLimeTest{5, 10}, false, 0.3).shouldRepaint(base));
 }
 
 }  // namespace
@@ -110,9 +111,12 @@ TEST(FmVesselDrawings, PicturesShowWhatDiffers)
         return drawn(a) == drawn(b);
     };
     // Microbes on unwashed peas; glass jar against thermos; past 26.8 °C the column stands still.
-    EXPECT_FALSE(same(FmThermosPainter({true, true, true}, 22), FmThermosPainter({true, false, true}, 22)));
-    EXPECT_FALSE(same(FmThermosPainter({true, true, true}, 22), FmThermosPainter({true, true, false}, 22)));
-    EXPECT_TRUE(same(FmThermosPainter({true, true, true}, 28), FmThermosPainter({true, true, true}, 30)));
+    EXPECT_FALSE(
+        same(FmThermosPainter({true, true, true}, 22), FmThermosPainter({true, false, true}, 22)));
+    EXPECT_FALSE(
+        same(FmThermosPainter({true, true, true}, 22), FmThermosPainter({true, true, false}, 22)));
+    EXPECT_TRUE(
+        same(FmThermosPainter({true, true, true}, 28), FmThermosPainter({true, true, true}, 30)));
     // Hot milk (lid aside, steam) and cold milk (frost, snowflake) against warm milk.
     const FmMilkPainter warm(FmMilk{true, 42}, 6.6);
     EXPECT_TRUE(same(warm, FmMilkPainter(FmMilk{true, 20}, 6.6)));

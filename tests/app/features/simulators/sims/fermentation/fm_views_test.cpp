@@ -29,7 +29,12 @@ TEST_F(FmViewsTest, YeastAxisFitsTheLargestMeanAtTheEnd)
         double yMax;
     } cases[] = {
         {"default: 40 ml", [](FmYeastLab&) {}, 50},
-        {"all at 4 °C: 1 ml", [](FmYeastLab& l) { for (int i = 0; i < 4; ++i) l.setTemp(i, 4); }, 10},
+        {"all at 4 °C: 1 ml",
+         [](FmYeastLab& l) {
+             for (int i = 0; i < 4; ++i)
+                 l.setTemp(i, 4);
+         },
+         10},
         {"little sugar, oil: 12 ml",
          [](FmYeastLab& l) {
              for (FmFlask& f : l.flasks) {
