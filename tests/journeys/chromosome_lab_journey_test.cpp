@@ -1,9 +1,8 @@
 #include "app/features/simulators/sims/chromosome_lab/model/cl_geometry.h"
 #include "app/features/simulators/sims/chromosome_lab/view/cl_screen.h"
-#include "journeys/biology_pack_seed.h"
+#include "journeys/biology_visit.h"
 #include "journeys/journey_app.h"
 #include "journeys/layout_check.h"
-#include "journeys/sim_visit.h"
 
 #include <gtest/gtest.h>
 
@@ -22,23 +21,11 @@ class ChromosomeLabJourney : public ::testing::TestWithParam<SimVisit> {};
 TEST_P(ChromosomeLabJourney, DividesTheCellBothWaysAndCompares)
 {
     const SimVisit& visit = GetParam();
-    JourneyOptions options;
-    options.seed = seedInstalledBiology;
-    JourneyApp app(options);
-    ASSERT_TRUE(firstRunIntoBiology(app));
-    if (inEnglish(visit))
-        ASSERT_TRUE(app.useLanguage(QStringLiteral("en")));
-    // The compact layout is a phone's, or a window a window system lets shrink below the app's
-    // own least size.
-    const bool compact = visit.size.width() < 854;
-    if (compact)
-        app.host().window().setMinimumSize(visit.size);
-    app.resizeView(visit.size);
-    app.run(200);
-    ASSERT_TRUE(app.openSimulator(kId, kScreen)) << app.visibleTexts().join(" | ").toStdString();
+    JourneyApp app(biologyJourneyOptions());
+    ASSERT_TRUE(openBiologySimulatorAt(app, visit, kId, kScreen));
     auto* screen = qobject_cast<BioChromosomeLabSimulator*>(app.find(kScreen));
     ASSERT_TRUE(screen);
-    EXPECT_EQ(screen->compact(), compact);
+    EXPECT_EQ(screen->compact(), compactVisit(visit));
     const ClController& c = screen->controller();
     EXPECT_TRUE(expectReadable(app, QStringLiteral("G1")));
 
@@ -96,13 +83,7 @@ TEST_P(ChromosomeLabJourney, DividesTheCellBothWaysAndCompares)
     ASSERT_TRUE(app.runUntil([&] { return c.compareStage() == 2 && !c.morphing(); }, 3000));
     EXPECT_TRUE(expectReadable(app, QStringLiteral("compare, last step")));
 
-    ASSERT_TRUE(app.click(QStringLiteral("bio-back")));
-    ASSERT_TRUE(app.runUntil([&] { return !app.shown(kScreen); }, 3000));
-    ASSERT_TRUE(app.escapeToHome());
-    ASSERT_TRUE(app.openSimulator(kId, kScreen));
-    app.pressKey(Qt::Key_Escape);
-    ASSERT_TRUE(app.runUntil([&] { return !app.shown(kScreen); }, 3000));
-    EXPECT_TRUE(app.escapeToHome());
+    EXPECT_TRUE(leaveBiologySimulatorBothWays(app, kId, kScreen));
 }
 
 INSTANTIATE_TEST_SUITE_P(Visits, ChromosomeLabJourney,

@@ -1,10 +1,9 @@
 #include "app/features/simulators/sims/dna_protein/model/dp_code.h"
 #include "app/features/simulators/sims/dna_protein/model/dp_ribosome.h"
 #include "app/features/simulators/sims/dna_protein/view/dp_screen.h"
-#include "journeys/biology_pack_seed.h"
+#include "journeys/biology_visit.h"
 #include "journeys/journey_app.h"
 #include "journeys/layout_check.h"
-#include "journeys/sim_visit.h"
 
 #include <gtest/gtest.h>
 
@@ -23,17 +22,8 @@ class DnaProteinJourney : public ::testing::TestWithParam<SimVisit> {};
 TEST_P(DnaProteinJourney, BuildsTheForkSpinsTheTubesAndLeaves)
 {
     const SimVisit& visit = GetParam();
-    JourneyOptions options;
-    options.seed = seedInstalledBiology;
-    JourneyApp app(options);
-    ASSERT_TRUE(firstRunIntoBiology(app));
-    if (inEnglish(visit))
-        ASSERT_TRUE(app.useLanguage(QStringLiteral("en")));
-    app.resizeView(visit.size);
-    app.run(200);
-    ASSERT_TRUE(app.openSimulator(kId, kScreen))
-        << app.shown(QStringLiteral("home-tile/simulators")) << app.shown(kId) << " "
-        << app.visibleTexts().join(" | ").toStdString();
+    JourneyApp app(biologyJourneyOptions());
+    ASSERT_TRUE(openBiologySimulatorAt(app, visit, kId, kScreen));
     auto* screen = qobject_cast<dp::BioDnaProteinSimulator*>(app.find(kScreen));
     ASSERT_TRUE(screen);
     const DpController& c = screen->controller();
@@ -73,13 +63,7 @@ TEST_P(DnaProteinJourney, BuildsTheForkSpinsTheTubesAndLeaves)
         EXPECT_FALSE(app.shown(QStringLiteral("bio-not-yet"))) << mode;
     }
 
-    ASSERT_TRUE(app.click(QStringLiteral("bio-back")));
-    ASSERT_TRUE(app.runUntil([&] { return !app.shown(kScreen); }, 3000));
-    ASSERT_TRUE(app.escapeToHome());
-    ASSERT_TRUE(app.openSimulator(kId, kScreen));
-    app.pressKey(Qt::Key_Escape);
-    ASSERT_TRUE(app.runUntil([&] { return !app.shown(kScreen); }, 3000));
-    EXPECT_TRUE(app.escapeToHome());
+    EXPECT_TRUE(leaveBiologySimulatorBothWays(app, kId, kScreen));
 }
 
 // The same learner writes the example gene's mRNA, sends it out of the nucleus, translates it to
@@ -88,15 +72,8 @@ TEST_P(DnaProteinJourney, BuildsTheForkSpinsTheTubesAndLeaves)
 TEST_P(DnaProteinJourney, ExpressesTheGeneMutatesItAndRunsTheTasks)
 {
     const SimVisit& visit = GetParam();
-    JourneyOptions options;
-    options.seed = seedInstalledBiology;
-    JourneyApp app(options);
-    ASSERT_TRUE(firstRunIntoBiology(app));
-    if (inEnglish(visit))
-        ASSERT_TRUE(app.useLanguage(QStringLiteral("en")));
-    app.resizeView(visit.size);
-    app.run(200);
-    ASSERT_TRUE(app.openSimulator(kId, kScreen));
+    JourneyApp app(biologyJourneyOptions());
+    ASSERT_TRUE(openBiologySimulatorAt(app, visit, kId, kScreen));
     auto* screen = qobject_cast<dp::BioDnaProteinSimulator*>(app.find(kScreen));
     ASSERT_TRUE(screen);
     const DpController& c = screen->controller();
@@ -171,13 +148,7 @@ TEST_P(DnaProteinJourney, ExpressesTheGeneMutatesItAndRunsTheTasks)
     ASSERT_TRUE(app.click(QStringLiteral("dp-task-restart")));
     ASSERT_TRUE(app.runUntil([&] { return !c.tasksDone() && c.taskIndex() == 0; }, 2000));
 
-    ASSERT_TRUE(app.click(QStringLiteral("bio-back")));
-    ASSERT_TRUE(app.runUntil([&] { return !app.shown(kScreen); }, 3000));
-    ASSERT_TRUE(app.escapeToHome());
-    ASSERT_TRUE(app.openSimulator(kId, kScreen));
-    app.pressKey(Qt::Key_Escape);
-    ASSERT_TRUE(app.runUntil([&] { return !app.shown(kScreen); }, 3000));
-    EXPECT_TRUE(app.escapeToHome());
+    EXPECT_TRUE(leaveBiologySimulatorBothWays(app, kId, kScreen));
 }
 
 INSTANTIATE_TEST_SUITE_P(Visits, DnaProteinJourney,

@@ -1,8 +1,7 @@
 #include "app/features/simulators/sims/evolution_evidence/view/ee_screen.h"
-#include "journeys/biology_pack_seed.h"
+#include "journeys/biology_visit.h"
 #include "journeys/journey_app.h"
 #include "journeys/layout_check.h"
-#include "journeys/sim_visit.h"
 
 #include <gtest/gtest.h>
 
@@ -21,15 +20,8 @@ class EvolutionEvidenceJourney : public ::testing::TestWithParam<SimVisit> {};
 TEST_P(EvolutionEvidenceJourney, DigsOrdersAndFindsTheTransitionalForms)
 {
     const SimVisit& visit = GetParam();
-    JourneyOptions options;
-    options.seed = seedInstalledBiology;
-    JourneyApp app(options);
-    ASSERT_TRUE(firstRunIntoBiology(app));
-    if (inEnglish(visit))
-        ASSERT_TRUE(app.useLanguage(QStringLiteral("en")));
-    app.resizeView(visit.size);
-    app.run(200);
-    ASSERT_TRUE(app.openSimulator(kId, kScreen)) << app.visibleTexts().join(" | ").toStdString();
+    JourneyApp app(biologyJourneyOptions());
+    ASSERT_TRUE(openBiologySimulatorAt(app, visit, kId, kScreen));
     auto* screen = qobject_cast<BioEvolutionEvidenceSimulator*>(app.find(kScreen));
     ASSERT_TRUE(screen);
     const EeController& c = screen->controller();
@@ -71,13 +63,7 @@ TEST_P(EvolutionEvidenceJourney, DigsOrdersAndFindsTheTransitionalForms)
     ASSERT_TRUE(app.waitFor(QStringLiteral("ee-stage"), 2000));
     EXPECT_TRUE(c.dig().transDone()) << "the dig keeps its work across modes";
 
-    ASSERT_TRUE(app.click(QStringLiteral("bio-back")));
-    ASSERT_TRUE(app.runUntil([&] { return !app.shown(kScreen); }, 3000));
-    ASSERT_TRUE(app.escapeToHome());
-    ASSERT_TRUE(app.openSimulator(kId, kScreen));
-    app.pressKey(Qt::Key_Escape);
-    ASSERT_TRUE(app.runUntil([&] { return !app.shown(kScreen); }, 3000));
-    EXPECT_TRUE(app.escapeToHome());
+    EXPECT_TRUE(leaveBiologySimulatorBothWays(app, kId, kScreen));
 }
 
 INSTANTIATE_TEST_SUITE_P(Visits, EvolutionEvidenceJourney,

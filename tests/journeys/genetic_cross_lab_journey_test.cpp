@@ -1,9 +1,8 @@
 #include "app/features/simulators/sims/genetic_cross/view/gc_screen.h"
 #include "platform/time/animation_controller.h"
-#include "journeys/biology_pack_seed.h"
+#include "journeys/biology_visit.h"
 #include "journeys/journey_app.h"
 #include "journeys/layout_check.h"
-#include "journeys/sim_visit.h"
 
 #include <gtest/gtest.h>
 
@@ -21,15 +20,8 @@ class GeneticCrossLabJourney : public ::testing::TestWithParam<SimVisit> {};
 TEST_P(GeneticCrossLabJourney, BreedsTestsAndFinishesTheTasks)
 {
     const SimVisit& visit = GetParam();
-    JourneyOptions options;
-    options.seed = seedInstalledBiology;
-    JourneyApp app(options);
-    ASSERT_TRUE(firstRunIntoBiology(app));
-    if (inEnglish(visit))
-        ASSERT_TRUE(app.useLanguage(QStringLiteral("en")));
-    app.resizeView(visit.size);
-    app.run(200);
-    ASSERT_TRUE(app.openSimulator(kId, kScreen)) << app.visibleTexts().join(" | ").toStdString();
+    JourneyApp app(biologyJourneyOptions());
+    ASSERT_TRUE(openBiologySimulatorAt(app, visit, kId, kScreen));
     auto* screen = qobject_cast<BioGeneticCrossSimulator*>(app.find(kScreen));
     ASSERT_TRUE(screen);
     const GcController& c = screen->controller();
@@ -111,13 +103,7 @@ TEST_P(GeneticCrossLabJourney, BreedsTestsAndFinishesTheTasks)
     ASSERT_TRUE(app.runUntil([&] { return c.tasksDone(); }, 2000));
     EXPECT_TRUE(readable("all tasks done"));
 
-    ASSERT_TRUE(app.click(QStringLiteral("bio-back")));
-    ASSERT_TRUE(app.runUntil([&] { return !app.shown(kScreen); }, 3000));
-    ASSERT_TRUE(app.escapeToHome());
-    ASSERT_TRUE(app.openSimulator(kId, kScreen));
-    app.pressKey(Qt::Key_Escape);
-    ASSERT_TRUE(app.runUntil([&] { return !app.shown(kScreen); }, 3000));
-    EXPECT_TRUE(app.escapeToHome());
+    EXPECT_TRUE(leaveBiologySimulatorBothWays(app, kId, kScreen));
 }
 
 INSTANTIATE_TEST_SUITE_P(Visits, GeneticCrossLabJourney,

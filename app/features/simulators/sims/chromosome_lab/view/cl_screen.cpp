@@ -10,6 +10,7 @@
 #include "app/features/simulators/sims/bio_common/view/bio_parts.h"
 #include "app/features/simulators/sims/bio_common/view/bio_readable.h"
 #include "app/features/simulators/sims/bio_common/view/bio_sim_kit.h"
+#include "app/features/simulators/sims/bio_common/view/bio_task_bar.h"
 #include "app/features/simulators/sims/chromosome_lab/view/cl_paint.h"
 #include "app/features/simulators/sims/common/view/sim_controls.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
@@ -654,7 +655,7 @@ QGraphicsWidget* BioChromosomeLabSimulator::compareArea()
     QGraphicsWidget* overlay = nullptr;
     Qt::Alignment align = Qt::AlignBottom;
     if (c.tasksOn() && c.tasksDone()) {
-        overlay = new BioBadge(src("Бүх даалгаврыг гүйцэтгэлээ!"), kGreen, 12.5, 2);
+        overlay = bioAllTasksDoneBadge();
         align |= Qt::AlignHCenter;
     } else if (c.tasksOn() && c.taskSolved()) {
         overlay = successPanel(true);
@@ -667,74 +668,27 @@ QGraphicsWidget* BioChromosomeLabSimulator::compareArea()
     return stack;
 }
 
-QGraphicsWidget* BioChromosomeLabSimulator::taskPanel()
+BioTaskState BioChromosomeLabSimulator::taskState()
 {
     ClController& c = *m_controller;
-    const bool done = c.tasksDone();
-    auto* row = new ui::Row;
-    row->setCrossAlign(ui::CrossAlign::Center);
-    auto* badge = boxed(bioFitText(done ? QStringLiteral("✓")
-                                  : QStringLiteral("%1/%2").arg(c.taskIndex() + 1).arg(kClTaskCount),
-                             m_compact ? 12.1 : 11, 900, AppColors::white, 1, 8, Qt::AlignCenter),
-                        AppColors::ink, 1, 10, QMarginsF(7, 2, 7, 2));
-    row->add(badge);
-    row->addSpacing(7);
-    auto* col = new ui::Column;
-    col->setCrossAlign(ui::CrossAlign::Stretch);
-    const QString task = done ? zirvel::tr(src("Сайн байна! Дахин эхлүүлж болно."))
-                              : clTaskText(*c.currentTask());
-    col->add(simBarText(task, AppText::body(11, {.color = AppColors::ink, .weight = 800}), 2, 10, 1,
-                        QStringLiteral("cl-task-text")));
-    const ClCheck check = c.currentCheck();
-    if (!done && !c.taskSolved() && !check.hint.isEmpty())
-        col->add(simBarText(check.hint,
-                            AppText::body(m_compact ? 12.1 : 10, {.color = kHint, .weight = 700}),
-                            1, 9, 3, QStringLiteral("cl-task-hint")));
-    row->addFlex(col, 1);
-    row->add(new SimReadableIcon(26));
-    row->addSpacing(2);
-    if (done) {
-        row->add(sized(new BioButton({.label = src("Дахин"),
-                                      .onTap = [this] { m_controller->restartTasks(); },
-                                      .fontSize = m_compact ? 12.1 : 11,
-                                      .key = QStringLiteral("cl-task-restart")}),
-                       64, 30));
-    } else if (!c.taskSolved()) {
-        row->add(sized(new BioButton({.label = QString(),
-                                      .onTap = [this] { m_controller->nextTask(); },
-                                      .foreground = kMuted,
-                                      .icon = KitIcon::arrowForward,
-                                      .key = QStringLiteral("cl-task-skip")}),
-                       26, 36));
+    BioTaskState s{.index = c.taskIndex(),
+                   .count = kClTaskCount,
+                   .done = c.tasksDone(),
+                   .solved = c.taskSolved(),
+                   .next = [this] { m_controller->nextTask(); },
+                   .restart = [this] { m_controller->restartTasks(); }};
+    if (!s.done) {
+        s.text = clTaskText(*c.currentTask());
+        s.hint = c.currentCheck().hint;
     }
-    return new BioReadableTap([this] { return taskReadable(); }, row,
-                              QStringLiteral("cl-task-open"));
+    return s;
 }
 
-SimReadableContent BioChromosomeLabSimulator::taskReadable()
+QGraphicsWidget* BioChromosomeLabSimulator::taskPanel()
 {
-    ClController& c = *m_controller;
-    SimReadableContent page;
-    page.heading = trArgs(src("Даалгавар {0}/{1}"),
-                          {QString::number(c.tasksDone() ? kClTaskCount : c.taskIndex() + 1),
-                           QString::number(kClTaskCount)});
-    if (c.tasksDone()) {
-        page.paragraphs = {zirvel::tr(src("Бүх даалгаврыг гүйцэтгэлээ! Дахин эхлүүлж болно."))};
-        page.action = [this] { m_controller->restartTasks(); };
-        page.actionLabel = zirvel::tr(src("Дахин эхлүүлэх"));
-        return page;
-    }
-    page.paragraphs = {clTaskText(*c.currentTask())};
-    if (!c.taskSolved()) {
-        const QString hint = c.currentCheck().hint;
-        if (!hint.isEmpty())
-            page.hint = hint;
-    }
-    page.action = [this] { m_controller->nextTask(); };
-    page.actionLabel = zirvel::tr(!c.taskSolved()                        ? src("Дараах")
-                                  : c.taskIndex() == kClTaskCount - 1 ? src("Дуусгах")
-                                                                      : src("Дараагийн даалгавар"));
-    return page;
+    return bioTaskColumn([this] { return taskState(); },
+                         {.label = m_compact ? 12.1 : 11, .hint = m_compact ? 12.1 : 10},
+                         QStringLiteral("cl"));
 }
 
 QGraphicsWidget* BioChromosomeLabSimulator::bottomBar()
@@ -766,8 +720,7 @@ QGraphicsWidget* BioChromosomeLabSimulator::bottomBar()
             left = row;
         }
     }
-    auto* leftBox = boxed(left, c.tasksOn() ? kCream : AppColors::white, 2.5, 14,
-                          QMarginsF(m_compact ? 7 : 9, 2, m_compact ? 7 : 9, 2));
+    auto* leftBox = bioBarMessageBox(left, c.tasksOn(), m_compact);
 
     const double icon = m_compact ? 32 : 40;
     auto* buttons = new ui::Row;

@@ -7,6 +7,7 @@
 // dragged or the morph runs.
 #include "app/data/catalogue/catalogue_records.h"
 #include "app/features/simulators/sims/chromosome_lab/model/cl_controller.h"
+#include "app/features/simulators/sims/bio_common/view/bio_task_bar.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "platform/ui/layout/layout_box.h"
 
@@ -51,7 +52,7 @@ private:
     QGraphicsWidget* compareArea();
     QGraphicsWidget* bottomBar();
     QGraphicsWidget* taskPanel();
-    SimReadableContent taskReadable();
+    BioTaskState taskState();
     QGraphicsWidget* successPanel(bool overCompare = false);
     QGraphicsWidget* title(const QString& source);
     QGraphicsWidget* seg(const QString& label, bool selected, std::function<void()> onTap,

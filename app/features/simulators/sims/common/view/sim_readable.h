@@ -140,6 +140,8 @@ public:
                    std::optional<QString> tapKey = std::nullopt, SimReadableStyle style = {},
                    QGraphicsItem* parent = nullptr);
     const SimReadableStyle& style() const { return m_style; }
+    // What a tap opens now.
+    SimReadableContent content() const { return m_builder(); }
 
 protected:
     QSizeF measureContent(QSizeF constraint) const override;

@@ -9,6 +9,7 @@
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/bio_common/view/bio_parts.h"
 #include "app/features/simulators/sims/bio_common/view/bio_readable.h"
+#include "app/features/simulators/sims/bio_common/view/bio_task_bar.h"
 #include "app/features/simulators/sims/bio_common/view/bio_sim_kit.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "app/features/simulators/sims/dna_protein/model/dp_text.h"
@@ -665,30 +666,22 @@ QGraphicsWidget* BioDnaProteinSimulator::taskBox()
 SimReadableContent BioDnaProteinSimulator::taskReadable()
 {
     DpController& c = *m_controller;
-    SimReadableContent page;
     if (!c.tasksOn())
-        return page;
-    const QString title = src("Даалгавар {0}/{1}");
-    if (c.tasksDone()) {
-        page.heading = zirvel::trArgs(title, {QString::number(kDpTaskCount), QString::number(kDpTaskCount)});
-        page.paragraphs = {dpAllTasksDoneText()};
-        page.action = [this] { m_controller->restartTasks(); };
-        page.actionLabel = zirvel::tr(src("Дахин эхлүүлэх"));
-        return page;
+        return {};
+    BioTaskState state{.index = c.taskIndex(),
+                       .count = kDpTaskCount,
+                       .done = c.tasksDone(),
+                       .solved = c.taskSolved(),
+                       .next = [this] { m_controller->nextTask(); },
+                       .restart = [this] { m_controller->restartTasks(); }};
+    if (!state.done) {
+        const DpTask task = kDpTasks[std::size_t(c.taskIndex())];
+        state.text = dpTaskText(task);
+        state.solvedText = dpTaskSuccess(task);
+        if (!state.solved)
+            state.hint = c.currentCheck().hint;
     }
-    const DpTask task = kDpTasks[std::size_t(c.taskIndex())];
-    page.heading = zirvel::trArgs(title, {QString::number(c.taskIndex() + 1), QString::number(kDpTaskCount)});
-    const bool last = c.taskIndex() == kDpTaskCount - 1;
-    if (c.taskSolved()) {
-        page.paragraphs = {dpTaskSuccess(task)};
-        page.actionLabel = zirvel::tr(last ? src("Дуусгах") : src("Дараагийн даалгавар"));
-    } else {
-        page.paragraphs = {dpTaskText(task)};
-        page.hint = c.currentCheck().hint;
-        page.actionLabel = zirvel::tr(src("Дараах"));
-    }
-    page.action = [this] { m_controller->nextTask(); };
-    return page;
+    return bioTaskReadable(state);
 }
 
 QGraphicsWidget* BioDnaProteinSimulator::repTabs()

@@ -122,6 +122,31 @@ int gcGeneSegmentWeight(const QString& trait, bool compact)
     return int(longest) + (compact ? 1 : 2);
 }
 
+int gcChipWeight(const QString& notation, const QString& caption)
+{
+    qsizetype longest = notation.size();
+    for (const QString& word : caption.split(QLatin1Char(' ')))
+        longest = std::max(longest, word.size());
+    return int(longest) + 1;
+}
+
+GcCrossRows gcCrossRows(const GcGene& gene, double h, bool compact, bool twoWordTrait)
+{
+    if (compact)
+        return {.organism = 25, .gene = twoWordTrait ? 32.0 : 26.0, .rule = -1,
+                .chip = gcChipRowHeight(gene, h, true)};
+    const double a = std::clamp(0.075 * h, 21.0, 27.0);
+    return {.organism = a, .gene = a, .rule = std::clamp(0.085 * h, 20.0, 28.0),
+            .chip = gcChipRowHeight(gene, h, false)};
+}
+
+GcTestRows gcTestRows(double h, bool compact)
+{
+    return {.subject = std::clamp(0.085 * h, 22.0, 28.0),
+            .box = std::clamp(0.15 * h, 40.0, 52.0),
+            .pair = compact ? 36.0 : std::clamp(0.11 * h, 28.0, 36.0)};
+}
+
 GcGrid gcFieldGrid(QSizeF room, int offspring)
 {
     return grid(room, offspring, 17, 3);
@@ -157,7 +182,9 @@ double gcBottomBarHeight(double columnHeight)
 
 double gcActionAreaWidth(double barWidth, bool compact)
 {
-    return compact ? 164 : std::clamp(0.4 * barWidth, 140.0, 184.0);
+    // Compact: room for "+1", "+10" and "+100" whole at the compact text size beside the clear
+    // button (at 164 the "+1" had 7.5 for its label and showed "…").
+    return compact ? 188 : std::clamp(0.4 * barWidth, 140.0, 184.0);
 }
 
 QRectF gcPreviewCard(QSizeF box)

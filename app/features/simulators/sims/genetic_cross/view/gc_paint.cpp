@@ -9,6 +9,7 @@
 #include "app/features/simulators/sims/genetic_cross/model/gc_layout.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
@@ -415,14 +416,21 @@ void GcPasturePainter::paint(QPainter& p, QSizeF size) const
     bkCached(p, BioKitLook::standard(), key, [W, H](QPainter& q, const BioKitLook& look) {
         const double s = band / 59.5;
         q.save();
-        q.setClipRect(QRectF(0, 0, W, H));
+        // The paddock's own rounded inner edge: nothing shows past its corners.
+        QPainterPath edge;
+        edge.addRoundedRect(QRectF(0, 0, W, H), kGcPastureCorner, kGcPastureCorner);
+        q.setClipPath(edge);
         const double y0 = top + 97.8 * s;
         for (double x = -20 * s; x < W; x += 600 * s)
             bioKitPlace(q, look, QPointF(x, y0), paintBsSteppe, s);
         const double g = H + 2 - 93.6 * s;
         if (g > y0 + 4) {
+            // The meadow reaches the paddock's foot under the near steppe. A recorded picture
+            // measures itself without what a scaled figure drew under a clip, so a meadow that
+            // stopped at the near steppe left the picture, and the steppe with it, short of the
+            // foot: a white band.
             static const BkGradient meadow{false, 0, 0, 0, 1, {0xFFB2C677, 0xFFCFDCA6}, {0, 1}};
-            bkGradRect(q, look, QRectF(0, y0 - 1, W, g + 1 - (y0 - 1)), meadow);
+            bkGradRect(q, look, QRectF(0, y0 - 1, W, H - (y0 - 1)), meadow);
             q.save();
             q.setClipRect(QRectF(0, g, W, H - g), Qt::IntersectClip);
             for (double x = -170 * 1.3 * s; x < W; x += 600 * 1.3 * s)

@@ -61,7 +61,12 @@ private:
     Part m_part;
 };
 
-// The steppe backdrop of the cattle and horse test crosses.
+// The radius of the paddock's inner edge (its box's corner less its border), which the pasture
+// keeps to.
+inline constexpr double kGcPastureCorner = 6;
+
+// The steppe backdrop of the cattle and horse test crosses, its corners rounded to the paddock's
+// inner edge.
 class GcPasturePainter : public platform::ui::Painter {
 public:
     void paint(QPainter& p, QSizeF size) const override;

@@ -16,6 +16,7 @@
 #include "platform/time/animation_controller.h"
 #include "platform/time/curves.h"
 #include "platform/ui/input/gesture_area.h"
+#include "platform/ui/layout/layout_builder.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
@@ -40,6 +41,8 @@ constexpr quint32 kGreen = 0xFF1A936F;
 constexpr quint32 kRed = 0xFFD94B3D;
 constexpr quint32 kFather = 0xFF3D84C6;
 constexpr quint32 kMother = 0xFFC2185B;
+// The height the pickers are built for before the card is given its own.
+constexpr double kControlsNaturalHeight = 330;
 
 QString src(const char* text)
 {
@@ -141,8 +144,9 @@ public:
     {
         auto* name = bioFitText(genotype.notation(gene), 14, 900, AppColors::ink, 1, 7,
                                 Qt::AlignCenter);
+        // Two lines for a caption of two words ("Junge, farbenblind") in a narrow cell.
         auto* cap = bioFitText(gcCellCaption(organism, gene, genotype), compact ? 12.5 : 9, 700,
-                               kNote, 1, compact ? 5 : 6, Qt::AlignCenter);
+                               kNote, 2, compact ? 5 : 6, Qt::AlignCenter);
         m_name = adopted(name);
         m_caption = adopted(cap);
     }
@@ -487,7 +491,18 @@ QGraphicsWidget* BioGeneticCrossSimulator::body()
 
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Stretch);
-    row->addFlex(card(cross ? crossControls() : testControls(),
+    // The pickers' rows follow the height the card gets; the compact pickers scroll at fixed
+    // heights instead.
+    QGraphicsWidget* controls = nullptr;
+    if (cross && m_compact) {
+        controls = crossControls(0);
+    } else {
+        controls = new ui::LayoutBuilder([this, cross](QSizeF space, QGraphicsWidget*) {
+            const double h = space.height() > 0 ? space.height() : kControlsNaturalHeight;
+            return cross ? crossControls(h) : testControls(h);
+        });
+    }
+    row->addFlex(card(controls,
                       cross ? QStringLiteral("gc-controls") : QStringLiteral("gc-test-controls")),
                  m_compact ? 38 : 31);
     row->addSpacing(7);
@@ -542,12 +557,23 @@ QGraphicsWidget* BioGeneticCrossSimulator::gtChip(const QString& notation, const
 {
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
-    col->addFlex(bioFitText(notation, 13, 900, AppColors::ink, 1, m_compact ? 12.1 : 7,
-                            Qt::AlignCenter),
-                 6);
-    col->addFlex(bioFitText(caption, m_compact ? 12.5 : 8.5, 700, kNote, m_compact ? 2 : 1,
-                            m_compact ? 12.1 : 6, Qt::AlignCenter),
-                 m_compact ? 5 : 4);
+    auto* name = bioFitText(notation, 13, 900, AppColors::ink, 1, m_compact ? 12.1 : 7,
+                            Qt::AlignCenter);
+    // The notation keeps one line; the caption takes the rest, room for two lines when it has
+    // two words ("алып жүрүүчү").
+    const bool twoWords = caption.contains(QLatin1Char(' '));
+    auto* under = bioFitText(caption, m_compact ? 12.5 : 8.5, 700, kNote,
+                             m_compact || twoWords ? 2 : 1, m_compact ? 12.1 : 6, Qt::AlignCenter);
+    if (m_compact) {
+        col->add(sized(name, -1, 15));
+        col->addFlex(under, 1);
+    } else if (twoWords) {
+        col->add(sized(name, -1, 14));
+        col->addFlex(under, 1);
+    } else {
+        col->addFlex(name, 6);
+        col->addFlex(under, 4);
+    }
     QColor border = QColor::fromRgba(AppColors::ink);
     if (!selected)
         border.setAlphaF(0.4);
@@ -561,16 +587,28 @@ QGraphicsWidget* BioGeneticCrossSimulator::gtChip(const QString& notation, const
     return area;
 }
 
-QGraphicsWidget* BioGeneticCrossSimulator::crossControls()
+QGraphicsWidget* BioGeneticCrossSimulator::crossControls(double h)
 {
     GcController& c = *m_controller;
     const GcGene gene = c.gene();
     const QString organism = c.organism().id;
+    const auto& genesShown = gcOrganismOf(gene).genes;
+    const bool twoWords = std::any_of(genesShown.begin(), genesShown.end(), [](const GcGene& g) {
+        return zirvel::tr(g.trait).contains(QLatin1Char(' '));
+    });
+    GcCrossRows rows = gcCrossRows(gene, h, m_compact, twoWords);
+    if (m_compact) {
+        // A shown caption that may break into two lines ("Gruppe A") needs the taller chip rows
+        // as a long one does.
+        for (const GcSex sex : {GcSex::female, GcSex::male})
+            for (const GcGenotype& g : gcGenotypeOptions(gene, sex)) {
+                const QString shown = zirvel::tr(gcGenotypeCaption(gene, g));
+                if (shown.size() > 8 || shown.contains(QLatin1Char(' ')))
+                    rows.chip = 46;
+            }
+    }
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
-    // Rows sized from the room the card gets in the regular layout.
-    const double h = 300;
-    const double a = m_compact ? 30 : std::clamp(0.075 * h, 21.0, 27.0);
     col->add(title(zirvel::tr(src("ОРГАНИЗМ"))));
     col->addSpacing(3);
     const auto& organisms = gcOrganisms();
@@ -587,42 +625,49 @@ QGraphicsWidget* BioGeneticCrossSimulator::crossControls()
         }
         if (i > 0)
             col->addSpacing(3);
-        col->add(sized(row, -1, a));
+        col->add(sized(row, -1, rows.organism));
     }
     col->addSpacing(4);
     auto* genes = new ui::Row;
     genes->setSpacing(3);
     genes->setCrossAlign(ui::CrossAlign::Stretch);
-    for (const GcGene& g : gcOrganismOf(gene).genes) {
+    for (const GcGene& g : genesShown) {
         const QString id = g.id;
         genes->addFlex(seg(zirvel::tr(g.trait), id == gene.id,
                            [this, id] { m_controller->pickGene(id); }, QStringLiteral("gc-gene-") + id,
                            10),
-                       gcGeneSegmentWeight(g.trait, m_compact));
+                       gcGeneSegmentWeight(zirvel::tr(g.trait), m_compact));
     }
-    col->add(sized(genes, -1, a));
+    col->add(sized(genes, -1, rows.gene));
     col->addSpacing(3);
-    col->add(sized(keyed(caption(zirvel::tr(gene.note), 3, kNote, false), QStringLiteral("gc-rule")),
-                   -1, m_compact ? 48 : 26));
+    if (m_compact)
+        col->add(keyed(bioFitText(zirvel::tr(gene.note), 13.5, 700, kNote, 6, 13.4),
+                       QStringLiteral("gc-rule")));
+    else
+        col->add(sized(keyed(caption(zirvel::tr(gene.note), 3, kNote, false), QStringLiteral("gc-rule")),
+                       -1, rows.rule));
     const auto chips = [&](bool mother) {
         const auto options = gcGenotypeOptions(gene, mother ? GcSex::female : GcSex::male);
         const GcGenotype current = mother ? c.mom() : c.dad();
         auto* box = new ui::Column;
         box->setSpacing(3);
         box->setCrossAlign(ui::CrossAlign::Stretch);
-        const double rowH = gcChipRowHeight(gene, m_compact ? 400 : 330, m_compact);
         for (size_t i = 0; i < options.size(); i += 3) {
             auto* row = new ui::Row;
             row->setSpacing(3);
             row->setCrossAlign(ui::CrossAlign::Stretch);
+            // Regular rows keep three equal columns; compact rows share their width by the chips'
+            // words, with no empty column.
             for (size_t j = i; j < i + 3; ++j) {
                 if (j >= options.size()) {
-                    row->addFlex(new ui::SizedBox(QSizeF(1, 1)), 1);
+                    if (!m_compact)
+                        row->addFlex(new ui::SizedBox(QSizeF(1, 1)), 1);
                     continue;
                 }
                 const GcGenotype g = options[j];
                 const QString n = g.notation(gene);
-                row->addFlex(gtChip(n, zirvel::tr(gcGenotypeCaption(gene, g)), g == current,
+                const QString shownCaption = zirvel::tr(gcGenotypeCaption(gene, g));
+                row->addFlex(gtChip(n, shownCaption, g == current,
                                     [this, g, mother] {
                                         if (mother)
                                             m_controller->setMom(g);
@@ -631,9 +676,9 @@ QGraphicsWidget* BioGeneticCrossSimulator::crossControls()
                                     },
                                     QStringLiteral("gc-%1-%2")
                                         .arg(mother ? QStringLiteral("mom") : QStringLiteral("dad"), n)),
-                             1);
+                             m_compact ? gcChipWeight(n, shownCaption) : 1);
             }
-            box->add(sized(row, -1, rowH));
+            box->add(sized(row, -1, rows.chip));
         }
         return box;
     };
@@ -652,13 +697,14 @@ QGraphicsWidget* BioGeneticCrossSimulator::crossControls()
     return scroll;
 }
 
-QGraphicsWidget* BioGeneticCrossSimulator::testControls()
+QGraphicsWidget* BioGeneticCrossSimulator::testControls(double h)
 {
     GcController& c = *m_controller;
     const GcTestSubject& sj = c.subject();
     const GcTestCross& t = c.test();
     const bool locked = t.locked();
-    const double g = m_compact ? 36 : 32;
+    const GcTestRows rows = gcTestRows(h, m_compact);
+    const double g = rows.pair;
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
     col->add(title(zirvel::tr(src("ШАЛГАХ БОДГАЛЬ"))));
@@ -673,7 +719,7 @@ QGraphicsWidget* BioGeneticCrossSimulator::testControls()
                               QStringLiteral("gc-sub-") + id),
                           1);
     }
-    col->add(sized(subjects, -1, 26));
+    col->add(sized(subjects, -1, rows.subject));
     col->addSpacing(4);
 
     const QString hidden = t.hidden().notation(sj.gene);
@@ -694,7 +740,7 @@ QGraphicsWidget* BioGeneticCrossSimulator::testControls()
     subjectRow->addSpacing(6);
     subjectRow->addFlex(lines, 1);
     col->add(sized(boxed(subjectRow, AppColors::white, AppColors::ink, 2, 10, QMarginsF(6, 3, 6, 3)),
-                   -1, 46));
+                   -1, rows.box));
     col->addSpacing(3);
     col->add(sized(caption(zirvel::tr(sj.gene.note), 2, kNote, false), -1, m_compact ? 36 : 22));
     col->addSpacing(4);
@@ -766,10 +812,10 @@ QGraphicsWidget* BioGeneticCrossSimulator::punnettCard()
     col->addSpacing(2);
     col->add(sized(keyed(bioFitText(QStringLiteral("P: ") + parentText(c.mom()) +
                                         QStringLiteral(" × ") + parentText(c.dad()),
-                                    m_compact ? 12.5 : 11.5, 800, AppColors::ink, m_compact ? 2 : 1,
+                                    m_compact ? 12.5 : 11.5, 800, AppColors::ink, m_compact ? 3 : 1,
                                     m_compact ? 12.1 : 7),
                          QStringLiteral("gc-p")),
-                   -1, m_compact ? 30 : 15));
+                   -1, m_compact ? 42 : 15));
     col->addSpacing(3);
 
     const auto pill = [this](const QString& label, quint32 colour) {
@@ -923,8 +969,8 @@ QGraphicsWidget* BioGeneticCrossSimulator::field()
         centre->setCrossAlign(ui::CrossAlign::Stretch);
         centre->addStretch(1);
         auto* t = bioFitText(trArgs(src("«+1» дарж {0} гарга"), {zirvel::tr(c.organism().youngWord)}),
-                             m_compact ? 12.5 : 10.5, 700, kMuted, 2, m_compact ? 12.1 : 6.5,
-                             Qt::AlignCenter);
+                             m_compact ? 12.5 : 10.5, 700, kMuted, m_compact ? 3 : 2,
+                             m_compact ? 12.1 : 6.5, Qt::AlignCenter);
         centre->add(t);
         centre->addStretch(1);
         inside = centre;
@@ -990,7 +1036,7 @@ QGraphicsWidget* BioGeneticCrossSimulator::resultsCard()
         row->add(swatch);
         row->addSpacing(4);
         row->add(sized(bioFitText(label, m_compact ? 12.5 : 11, 800, AppColors::ink, 1, 6.5),
-                       gene.xLinked() ? 84 : 66, rowH));
+                       gene.xLinked() ? 96 : 66, rowH));
         row->add(sized(count, 34, rowH));
         row->addSpacing(5);
         row->addFlex(sized(bar, -1, rowH), 1);
@@ -998,10 +1044,12 @@ QGraphicsWidget* BioGeneticCrossSimulator::resultsCard()
         col->add(sized(row, -1, rowH));
         col->addSpacing(3);
     }
+    // Four expected shares may take a second line in a longer language.
+    const bool many = classes.size() >= 4;
     col->add(sized(caption(trArgs(src("Хар зураас — хүлээгдэх: {0}"),
                                   {expected.join(QStringLiteral(", "))}),
-                           m_compact ? 3 : 1, kNote, true, m_compact ? 12.5 : 9.5),
-                   -1, m_compact ? 43 : 12));
+                           m_compact ? 3 : many ? 2 : 1, kNote, true, m_compact ? 12.5 : 9.5),
+                   -1, m_compact ? 43 : many ? 22 : 12));
     col->addSpacing(2);
     m_live.genotypes = bioFitText(genotypeCountsText(), m_compact ? 12.5 : 10, 800, AppColors::ink,
                                   1, m_compact ? 5 : 6.5);
@@ -1068,8 +1116,8 @@ QGraphicsWidget* BioGeneticCrossSimulator::testResultsCard()
         centre->setCrossAlign(ui::CrossAlign::Stretch);
         centre->addStretch(1);
         centre->add(bioFitText(trArgs(src("«+1» дарж {0} гарга"), {zirvel::tr(sj.youngWord)}),
-                               m_compact ? 12.5 : 10.5, 700, kMuted, 2, m_compact ? 12.1 : 6.5,
-                               Qt::AlignCenter));
+                               m_compact ? 12.5 : 10.5, 700, kMuted, m_compact ? 3 : 2,
+                               m_compact ? 12.1 : 6.5, Qt::AlignCenter));
         centre->addStretch(1);
         stack->add(new ui::Padding(QMarginsF(5, 5, 5, 5), centre));
     } else {
@@ -1088,9 +1136,28 @@ QGraphicsWidget* BioGeneticCrossSimulator::testResultsCard()
     }
     if (note) {
         col->addSpacing(4);
-        m_live.note = bioFitText(note->first, 10.5, 900, note->second, 3, 6.5);
-        col->add(keyed(sized(boxed(m_live.note,
-                                   AppColors::white, note->second, 2, 10, QMarginsF(7, 4, 7, 4)),
+        QGraphicsWidget* inside = nullptr;
+        if (m_compact) {
+            // The compact note keeps the compact reading size; a verdict longer than its three
+            // lines opens whole on a reading page.
+            m_live.note = bioFitText(note->first, 12.5, 900, note->second, 3, 12.1);
+            auto* row = new ui::Row;
+            row->setCrossAlign(ui::CrossAlign::Center);
+            row->addFlex(m_live.note.data(), 1);
+            row->addSpacing(2);
+            row->add(new SimReadableIcon(22));
+            inside = new BioReadableTap(
+                [this] {
+                    const GcTestCross& now = m_controller->test();
+                    return simReadablePage(
+                        {now.result ? now.result->text : testNoteText().value_or(QString())});
+                },
+                row, QStringLiteral("gc-verdict-open"));
+        } else {
+            m_live.note = bioFitText(note->first, 10.5, 900, note->second, 3, 6.5);
+            inside = m_live.note;
+        }
+        col->add(keyed(sized(boxed(inside, AppColors::white, note->second, 2, 10, QMarginsF(7, 4, 7, 4)),
                              -1, 48),
                        QStringLiteral("gc-verdict")));
     }
@@ -1121,80 +1188,35 @@ QGraphicsWidget* BioGeneticCrossSimulator::withSuccess(QGraphicsWidget* cardWidg
                        -1, m_compact ? 40 : 30));
         stack->add(new ui::Padding(QMarginsF(8, 0, 8, 8), col), Qt::AlignBottom | Qt::AlignHCenter);
     } else {
-        stack->add(new ui::Padding(QMarginsF(10, 0, 10, 10),
-                                   new BioBadge(src("Бүх даалгаврыг гүйцэтгэлээ!"), kGreen, 12.5, 2)),
+        stack->add(new ui::Padding(QMarginsF(10, 0, 10, 10), bioAllTasksDoneBadge()),
                    Qt::AlignBottom | Qt::AlignHCenter);
     }
     return stack;
 }
 
-QGraphicsWidget* BioGeneticCrossSimulator::taskPanel()
+BioTaskState BioGeneticCrossSimulator::taskState()
 {
     GcController& c = *m_controller;
-    const bool done = c.tasksDone();
-    auto* row = new ui::Row;
-    row->setCrossAlign(ui::CrossAlign::Center);
-    row->add(boxed(bioFitText(done ? QStringLiteral("✓")
-                                   : QStringLiteral("%1/%2").arg(c.taskIndex() + 1).arg(kGcTaskCount),
-                              m_compact ? 12.5 : 11, 900, AppColors::white, 1, 8, Qt::AlignCenter),
-                   AppColors::ink, AppColors::ink, 1, 10, QMarginsF(7, 2, 7, 2)));
-    row->addSpacing(7);
-    auto* col = new ui::Column;
-    col->setCrossAlign(ui::CrossAlign::Stretch);
-    const QString task = done ? zirvel::tr(src("Сайн байна! Дахин эхлүүлж болно."))
-                              : gcTaskText(*c.currentTask());
-    col->add(simBarText(task, AppText::body(m_compact ? 12.5 : 11, {.color = AppColors::ink, .weight = 800}),
-                        2, m_compact ? 12.5 : 10, 1, QStringLiteral("gc-task-text")));
-    const auto check = c.currentCheck();
-    if (!done && !c.taskSolved() && check && check->hint)
-        col->add(simBarText(*check->hint,
-                            AppText::body(m_compact ? 12.5 : 10, {.color = kHint, .weight = 700}), 1,
-                            m_compact ? 12.5 : 9, 3, QStringLiteral("gc-task-hint")));
-    row->addFlex(col, 1);
-    row->add(new SimReadableIcon(26));
-    row->addSpacing(2);
-    if (done) {
-        row->add(sized(new BioButton({.label = src("Дахин"),
-                                      .onTap = [this] { m_controller->restartTasks(); },
-                                      .fontSize = m_compact ? 12.5 : 11,
-                                      .key = QStringLiteral("gc-task-restart")}),
-                       64, 30));
-    } else if (!c.taskSolved()) {
-        row->add(sized(new BioButton({.label = QString(),
-                                      .onTap = [this] { m_controller->nextTask(); },
-                                      .foreground = kMuted,
-                                      .icon = KitIcon::arrowForward,
-                                      .key = QStringLiteral("gc-task-skip")}),
-                       26, 36));
-    }
-    return new BioReadableTap([this] { return taskReadable(); }, row,
-                              QStringLiteral("gc-task-open"));
-}
-
-SimReadableContent BioGeneticCrossSimulator::taskReadable()
-{
-    GcController& c = *m_controller;
-    SimReadableContent page;
-    page.heading = trArgs(src("Даалгавар {0}/{1}"),
-                          {QString::number(c.tasksDone() ? kGcTaskCount : c.taskIndex() + 1),
-                           QString::number(kGcTaskCount)});
-    if (c.tasksDone()) {
-        page.paragraphs = {zirvel::tr(src("Бүх даалгаврыг гүйцэтгэлээ! Дахин эхлүүлж болно."))};
-        page.action = [this] { m_controller->restartTasks(); };
-        page.actionLabel = zirvel::tr(src("Дахин эхлүүлэх"));
-        return page;
-    }
-    page.paragraphs = {gcTaskText(*c.currentTask())};
-    if (!c.taskSolved()) {
+    BioTaskState s{.index = c.taskIndex(),
+                   .count = kGcTaskCount,
+                   .done = c.tasksDone(),
+                   .solved = c.taskSolved(),
+                   .next = [this] { m_controller->nextTask(); },
+                   .restart = [this] { m_controller->restartTasks(); }};
+    if (!s.done) {
+        s.text = gcTaskText(*c.currentTask());
         const auto check = c.currentCheck();
         if (check && check->hint)
-            page.hint = *check->hint;
+            s.hint = *check->hint;
     }
-    page.action = [this] { m_controller->nextTask(); };
-    page.actionLabel = zirvel::tr(!c.taskSolved()                        ? src("Дараах")
-                                  : c.taskIndex() == kGcTaskCount - 1 ? src("Дуусгах")
-                                                                      : src("Дараагийн даалгавар"));
-    return page;
+    return s;
+}
+
+QGraphicsWidget* BioGeneticCrossSimulator::taskPanel()
+{
+    // The compact bar keeps every task text at the compact layout's reading size.
+    const BioTaskLook look = m_compact ? BioTaskLook{12.5, 12.5, 12.5, 12.5, 12.5} : BioTaskLook{};
+    return bioTaskColumn([this] { return taskState(); }, look, QStringLiteral("gc"));
 }
 
 QGraphicsWidget* BioGeneticCrossSimulator::actions()
@@ -1268,8 +1290,7 @@ QGraphicsWidget* BioGeneticCrossSimulator::bottomBar()
             left = row;
         }
     }
-    auto* leftBox = boxed(left, c.tasksOn() ? kCream : AppColors::white, AppColors::ink, 2.5, 14,
-                          QMarginsF(m_compact ? 7 : 9, 2, m_compact ? 7 : 9, 2));
+    auto* leftBox = bioBarMessageBox(left, c.tasksOn(), m_compact);
 
     const bool compact = m_compact;
     return new BioBarRow(leftBox, actions(),

@@ -9,6 +9,7 @@
 // anew; any other change rebuilds the screen. Only the offspring field repaints while its newest glyph
 // grows in.
 #include "app/data/catalogue/catalogue_records.h"
+#include "app/features/simulators/sims/bio_common/view/bio_task_bar.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "app/features/simulators/sims/genetic_cross/model/gc_controller.h"
 #include "platform/ui/layout/layout_box.h"
@@ -77,8 +78,9 @@ private:
     void setFieldPainters();
     QGraphicsWidget* header();
     QGraphicsWidget* body();
-    QGraphicsWidget* crossControls();
-    QGraphicsWidget* testControls();
+    // The pickers for a card content h high (the compact cross pickers scroll at fixed heights).
+    QGraphicsWidget* crossControls(double h);
+    QGraphicsWidget* testControls(double h);
     QGraphicsWidget* punnettCard();
     QGraphicsWidget* optionsCard();
     QGraphicsWidget* resultsCard();
@@ -87,7 +89,7 @@ private:
     QGraphicsWidget* bottomBar();
     QGraphicsWidget* actions();
     QGraphicsWidget* taskPanel();
-    SimReadableContent taskReadable();
+    BioTaskState taskState();
     QGraphicsWidget* withSuccess(QGraphicsWidget* card);
     QGraphicsWidget* card(QGraphicsWidget* child, const QString& key);
     QGraphicsWidget* title(const QString& shown);

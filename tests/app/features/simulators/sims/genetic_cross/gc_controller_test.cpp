@@ -351,7 +351,7 @@ TEST(GcLayout, MeasuresFollowTheRoom)
     EXPECT_DOUBLE_EQ(gcBottomBarHeight(1000), 56);
     EXPECT_DOUBLE_EQ(gcActionAreaWidth(200, false), 140);
     EXPECT_DOUBLE_EQ(gcActionAreaWidth(1000, false), 184);
-    EXPECT_DOUBLE_EQ(gcActionAreaWidth(1000, true), 164);
+    EXPECT_DOUBLE_EQ(gcActionAreaWidth(1000, true), 188);
     EXPECT_EQ(gcPreviewCard({300, 100}), QRectF(107, 7, 86, 86));
     EXPECT_EQ(gcPreviewCard({100, 300}), QRectF(20, 120, 60, 60));
     EXPECT_EQ(gcGeneSegmentWeight(s("Үрийн хэлбэр"), false), 8);

@@ -1,12 +1,16 @@
 #include "../sim_screen_host.h"
+#include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/genetic_cross/model/gc_layout.h"
 #include "app/features/simulators/sims/genetic_cross/view/gc_paint.h"
 #include "app/features/simulators/sims/genetic_cross/view/gc_screen.h"
+#include "app/features/simulators/sims/sim_kits.h"
 #include "platform/ui/a11y/semantics.h"
+#include "platform/ui/layout/layout_builder.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QSet>
 #include <algorithm>
 
 using namespace zirvel;
@@ -316,3 +320,247 @@ TEST(GcGlyphPainterTest, SmallFourOClocksKeepTheirBloomsReadable)
 }
 
 }  // namespace
+
+// Each lesson record the biology catalogue ships opens the lab on the organism, parents or test
+// subject that its slug names: the record is read as the catalogue reads it and built by the
+// dispatcher, as the list's card opens it.
+TEST(GcScreenTest, EveryLessonRecordOfTheCatalogueOpensAtItsStart)
+{
+    struct Case {
+        const char* id;
+        GcMode mode;
+        const char* gene;
+        const char* mom;
+        const char* dad;
+        const char* subject;
+    };
+    const Case cases[] = {
+        {"bio-sim-erliizjuuleg", GcMode::cross, "pea-color", "Yy", "Yy", "cattle"},
+        {"bio-sim-erliizjuuleg-shinjilgee", GcMode::test, "cattle-polled", "Mm", "Mm", "cattle"},
+        {"bio-sim-erliizjuuleg-tsus", GcMode::cross, "human-abo", "IAi", "IBi", "cattle"},
+        {"bio-sim-erliizjuuleg-ongo", GcMode::cross, "human-colour-vision", "XBXb", "XBY", "cattle"},
+        {"bio-sim-erliizjuuleg-yalaa", GcMode::cross, "fly-eye", "XRXR", "XrY", "cattle"},
+        {"bio-sim-erliizjuuleg-mirabilis", GcMode::cross, "mirabilis", "CRCW", "CRCW", "cattle"},
+        {"bio-sim-erliizjuuleg-tuulai", GcMode::cross, "rabbit", "Cc", "chc", "cattle"},
+        {"bio-sim-erliizjuuleg-albinizm", GcMode::cross, "human-albinism", "Aa", "Aa", "cattle"},
+    };
+    test_support::TestEnv env;
+    ASSERT_TRUE(registerSimulatorKits().isEmpty());
+    const std::vector<Simulator> lessons = shippedBioSimulators("bio_genetic_cross");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const auto record = std::find_if(lessons.begin(), lessons.end(), [&](const Simulator& sim) {
+            return sim.id == QLatin1String(c.id);
+        });
+        ASSERT_NE(record, lessons.end()) << "no shipped record " << c.id;
+        EXPECT_FALSE(record->title.isEmpty());
+        EXPECT_FALSE(record->summary.isEmpty());
+        EXPECT_FALSE(record->description.isEmpty());
+        SimScreenOf<BioGeneticCrossSimulator> x;
+        x.openRecord(*record);
+        ASSERT_TRUE(x.screen);
+        const GcController& lab = x.screen->controller();
+        EXPECT_EQ(lab.mode(), c.mode);
+        EXPECT_EQ(lab.gene().id, QLatin1String(c.gene));
+        EXPECT_EQ(lab.mom().notation(lab.gene()), QLatin1String(c.mom));
+        EXPECT_EQ(lab.dad().notation(lab.gene()), QLatin1String(c.dad));
+        EXPECT_EQ(lab.subject().id, QLatin1String(c.subject));
+        EXPECT_FALSE(lab.tasksOn());
+        EXPECT_EQ(lab.brood().total, 0);
+        EXPECT_FALSE(x.shown(QStringLiteral("bio-not-yet")));
+        if (c.mode == GcMode::cross)
+            EXPECT_TRUE(x.textOf(QStringLiteral("gc-p")).startsWith(QStringLiteral("P: ") + c.mom))
+                << x.textOf(QStringLiteral("gc-p")).toStdString();
+        else
+            EXPECT_EQ(x.textOf(QStringLiteral("gc-subject")), s("Мухар бух: M_"));
+    }
+    // No two records share a slug, and none is shipped that the table does not name.
+    QSet<QString> slugs;
+    for (const Simulator& sim : lessons) {
+        EXPECT_FALSE(slugs.contains(sim.slug)) << sim.slug.toStdString();
+        slugs.insert(sim.slug);
+    }
+    EXPECT_EQ(lessons.size(), std::size(cases));
+}
+
+namespace {
+
+const platform::ui::LayoutBuilder* builderIn(const QGraphicsItem* item)
+{
+    for (const QGraphicsItem* child : item->childItems()) {
+        if (auto* w = dynamic_cast<const platform::ui::LayoutBuilder*>(child))
+            return w;
+        if (const auto* found = builderIn(child))
+            return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// The pickers' rows follow the height their card is given, so that in a low window the chips
+// of a three-allele gene still fit above the card's foot and a tall window gives them room: the
+// organism, gene and chip rows (and the test's subject, partner and guess rows) are the heights
+// the card's measured content asks for, and the last row ends inside it.
+TEST(GcScreenTest, ThePickersRowsFollowTheCardsHeight)
+{
+    struct Case {
+        const char* name;
+        QSizeF window;
+        const char* organism;  // empty: the test mode
+    };
+    const Case cases[] = {
+        {"pea, 1280", {1280, 720}, "pea"},
+        {"rabbit, 1280", {1280, 720}, "rabbit"},
+        {"rabbit, 854", {854, 480}, "rabbit"},
+        {"rabbit, tall", {1100, 1000}, "rabbit"},
+        {"human, 854", {854, 480}, "human"},
+        {"test, 1280", {1280, 720}, ""},
+        {"test, 854", {854, 480}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GcScreen x;
+        x.open(c.window);
+        const bool test = !*c.organism;
+        if (test)
+            x.tap(QStringLiteral("gc-mode-1"));
+        else if (QLatin1String(c.organism) != QLatin1String("pea"))
+            x.tap(QStringLiteral("gc-org-") + QLatin1String(c.organism));
+        QCoreApplication::processEvents();
+        const QGraphicsWidget* card =
+            x.find(test ? QStringLiteral("gc-test-controls") : QStringLiteral("gc-controls"));
+        ASSERT_TRUE(card);
+        const auto* builder = builderIn(card);
+        ASSERT_TRUE(builder);
+        const double h = builder->space().height();
+        const double bottom = builder->sceneBoundingRect().bottom();
+        const auto heightOf = [&x](const QString& key) {
+            const QGraphicsWidget* w = x.find(key);
+            EXPECT_TRUE(w) << key.toStdString();
+            return w ? w->size().height() : 0.0;
+        };
+        const auto bottomOf = [&x](const QString& key) {
+            const QGraphicsWidget* w = x.find(key);
+            return w ? w->sceneBoundingRect().bottom() : 1e9;
+        };
+        if (test) {
+            const GcTestRows rows = gcTestRows(h, false);
+            EXPECT_NEAR(heightOf(QStringLiteral("gc-sub-cattle")), rows.subject, 0.01);
+            EXPECT_NEAR(heightOf(QStringLiteral("gc-partner-rec")), rows.pair, 0.01);
+            EXPECT_NEAR(heightOf(QStringLiteral("gc-guess-het")), rows.pair, 0.01);
+            EXPECT_LE(bottomOf(QStringLiteral("gc-new")), bottom + 0.01);
+            continue;
+        }
+        const GcGene& gene = x.c().gene();
+        const GcCrossRows rows = gcCrossRows(gene, h, false, false);
+        EXPECT_NEAR(heightOf(QStringLiteral("gc-org-pea")), rows.organism, 0.01);
+        EXPECT_NEAR(heightOf(QStringLiteral("gc-gene-") + gene.id), rows.gene, 0.01);
+        const auto dads = gcGenotypeOptions(gene, GcSex::male);
+        const QString first = QStringLiteral("gc-mom-") + gcGenotypeOptions(gene, GcSex::female)
+                                                              .front()
+                                                              .notation(gene);
+        const QString last = QStringLiteral("gc-dad-") + dads.back().notation(gene);
+        EXPECT_NEAR(heightOf(first), rows.chip, 0.01);
+        EXPECT_LE(bottomOf(last), bottom + 0.01) << "h " << h;
+    }
+}
+
+// The pasture fills its paddock down to the foot (no white band under the meadow) and keeps to
+// the paddock's rounded inner edge: its corners stay clear, in a tall, a wide and a low paddock.
+TEST(GcPasturePainterTest, TheMeadowFillsThePaddockToItsRoundedEdge)
+{
+    test_support::TestEnv env;
+    for (const QSize size : {QSize(300, 160), QSize(356, 306), QSize(520, 120), QSize(200, 60)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << "×" << size.height());
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter p(&image);
+            GcPasturePainter().paint(p, QSizeF(size));
+        }
+        const int W = size.width(), H = size.height();
+        // Below the far steppe's horizon every row is ground, opaque and green rather than white.
+        const int horizon = int(std::ceil(5 + 97.8 * 22 / 59.5)) + 1;
+        for (const int x : {W / 4, W / 2, 3 * W / 4}) {
+            for (int y = horizon; y < H; ++y) {
+                const QRgb c = image.pixel(x, y);
+                ASSERT_EQ(qAlpha(c), 255) << "x " << x << " y " << y;
+                ASSERT_FALSE(qRed(c) > 235 && qGreen(c) > 235 && qBlue(c) > 235)
+                    << "x " << x << " y " << y;
+            }
+        }
+        for (const QPoint corner : {QPoint(0, 0), QPoint(W - 1, 0), QPoint(0, H - 1), QPoint(W - 1, H - 1)})
+            EXPECT_EQ(qAlpha(image.pixel(corner)), 0) << corner.x() << "," << corner.y();
+        EXPECT_EQ(qAlpha(image.pixel(int(kGcPastureCorner), H - 1)), 255);
+    }
+}
+
+// In the compact layout every offspring button shows its whole label ("+1" had too little room
+// left beside "+10", "+100" and the clear button, and read "…").
+TEST(GcScreenTest, CompactOffspringButtonsShowTheirWholeLabels)
+{
+    const auto labelOf = [](const QGraphicsItem* item) -> const FitText* {
+        std::function<const FitText*(const QGraphicsItem*)> walk = [&](const QGraphicsItem* i) -> const FitText* {
+            if (auto* t = dynamic_cast<const FitText*>(i))
+                return t;
+            for (const QGraphicsItem* child : i->childItems())
+                if (const FitText* t = walk(child))
+                    return t;
+            return nullptr;
+        };
+        return walk(item);
+    };
+    for (const QSizeF window : {QSizeF(791, 440), QSizeF(640, 360)}) {
+        for (const bool test : {false, true}) {
+            SCOPED_TRACE(testing::Message() << window.width() << (test ? " test" : " cross"));
+            GcScreen x;
+            x.open(window);
+            ASSERT_TRUE(x.screen->compact());
+            if (test)
+                x.tap(QStringLiteral("gc-mode-1"));
+            QCoreApplication::processEvents();
+            const QStringList keys = test ? QStringList{"gc-add1", "gc-add10"}
+                                          : QStringList{"gc-add1", "gc-add10", "gc-add100"};
+            for (const QString& key : keys) {
+                const QGraphicsWidget* button = x.find(key);
+                ASSERT_TRUE(button) << key.toStdString();
+                const FitText* label = labelOf(button);
+                ASSERT_TRUE(label) << key.toStdString();
+                EXPECT_FALSE(label->paragraphExceeded())
+                    << key.toStdString() << ": " << label->shownText().toStdString();
+                EXPECT_FALSE(label->shownText().contains(QChar(0x2026))) << key.toStdString();
+            }
+        }
+    }
+}
+
+// In the compact layout the test's verdict stays at the compact reading size, and a tap on it
+// opens the whole verdict on a reading page (at 10.5 shrinking to 6.5 it read at about 5 px).
+TEST(GcScreenTest, TheCompactVerdictReadsAtReadingSizeAndOpensWhole)
+{
+    GcScreen x;
+    x.open({791, 440});
+    ASSERT_TRUE(x.screen->compact());
+    x.tap(QStringLiteral("gc-mode-1"));
+    x.tap(QStringLiteral("gc-add10"));
+    x.tap(QStringLiteral("gc-guess-hom"));
+    ASSERT_TRUE(x.c().test().result);
+    QCoreApplication::processEvents();
+    const QGraphicsWidget* box = x.find(QStringLiteral("gc-verdict"));
+    ASSERT_TRUE(box);
+    std::function<const FitText*(const QGraphicsItem*)> walk = [&](const QGraphicsItem* i) -> const FitText* {
+        if (auto* t = dynamic_cast<const FitText*>(i))
+            return t;
+        for (const QGraphicsItem* child : i->childItems())
+            if (const FitText* t = walk(child))
+                return t;
+        return nullptr;
+    };
+    const FitText* note = walk(box);
+    ASSERT_TRUE(note);
+    EXPECT_GE(note->fittedSize(), 12.1);
+    const auto* open = x.find<SimReadableTap>(QStringLiteral("gc-verdict-open"));
+    ASSERT_TRUE(open);
+    EXPECT_EQ(open->content().paragraphs, QStringList{x.c().test().result->text});
+}

@@ -1,0 +1,115 @@
+#include "app/features/simulators/sims/bio_common/view/bio_task_bar.h"
+
+#include "app/core/l10n/l10n_string.h"
+#include "app/core/theme/app_theme.h"
+#include "app/core/widgets/decorated_box.h"
+#include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/kit_icon.h"
+#include "app/features/simulators/sims/bio_common/view/bio_controls.h"
+#include "app/features/simulators/sims/bio_common/view/bio_parts.h"
+#include "app/features/simulators/sims/bio_common/view/bio_readable.h"
+#include "app/features/simulators/sims/common/view/sim_controls.h"
+#include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/sized_box.h"
+
+namespace zirvel {
+
+namespace ui = platform::ui;
+
+namespace {
+
+constexpr quint32 kCream = 0xFFFFF1DD;
+constexpr quint32 kMuted = 0xFF7A6B63;
+constexpr quint32 kHint = 0xFFE05A24;
+constexpr quint32 kGreen = 0xFF1A936F;
+
+QString src(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+QGraphicsWidget* sized(QGraphicsWidget* child, double w, double h)
+{
+    return new ui::SizedBox(QSizeF(w, h), child);
+}
+
+}  // namespace
+
+QGraphicsWidget* bioTaskColumn(const std::function<BioTaskState()>& stateNow,
+                               const BioTaskLook& look, const QString& prefix)
+{
+    const BioTaskState s = stateNow();
+    const auto key = [&prefix](const char* part) -> QString { return prefix + QLatin1String(part); };
+    auto* row = new ui::Row;
+    row->setCrossAlign(ui::CrossAlign::Center);
+    row->add(simCard(bioFitText(s.done ? QStringLiteral("✓")
+                                       : QStringLiteral("%1/%2").arg(s.index + 1).arg(s.count),
+                                look.label, 900, AppColors::white, 1, 8, Qt::AlignCenter),
+                     simBox(QColor::fromRgba(AppColors::ink), QColor::fromRgba(AppColors::ink), 1, 10),
+                     QMarginsF(7, 2, 7, 2)));
+    row->addSpacing(7);
+    auto* col = new ui::Column;
+    col->setCrossAlign(ui::CrossAlign::Stretch);
+    const QString task = s.done ? zirvel::tr(src("Сайн байна! Дахин эхлүүлж болно.")) : s.text;
+    col->add(simBarText(task, AppText::body(look.text, {.color = AppColors::ink, .weight = 800}), 2,
+                        look.textMin, 1, key("-task-text")));
+    if (!s.done && !s.solved && !s.hint.isEmpty())
+        col->add(simBarText(s.hint, AppText::body(look.hint, {.color = kHint, .weight = 700}), 1,
+                            look.hintMin, 3, key("-task-hint")));
+    row->addFlex(col, 1);
+    row->add(new SimReadableIcon(26));
+    row->addSpacing(2);
+    if (s.done) {
+        row->add(sized(new BioButton({.label = src("Дахин"),
+                                      .onTap = s.restart,
+                                      .fontSize = look.label,
+                                      .key = key("-task-restart")}),
+                       64, 30));
+    } else if (!s.solved) {
+        row->add(sized(new BioButton({.label = QString(),
+                                      .onTap = s.next,
+                                      .foreground = kMuted,
+                                      .icon = KitIcon::arrowForward,
+                                      .key = key("-task-skip")}),
+                       26, 36));
+    }
+    return new BioReadableTap([stateNow] { return bioTaskReadable(stateNow()); }, row,
+                              key("-task-open"));
+}
+
+SimReadableContent bioTaskReadable(const BioTaskState& s)
+{
+    SimReadableContent page;
+    page.heading = trArgs(src("Даалгавар {0}/{1}"),
+                          {QString::number(s.done ? s.count : s.index + 1), QString::number(s.count)});
+    if (s.done) {
+        page.paragraphs = {zirvel::tr(src("Бүх даалгаврыг гүйцэтгэлээ! Дахин эхлүүлж болно."))};
+        page.action = s.restart;
+        page.actionLabel = zirvel::tr(src("Дахин эхлүүлэх"));
+        return page;
+    }
+    page.paragraphs = {s.solved && !s.solvedText.isEmpty() ? s.solvedText : s.text};
+    if (!s.solved && !s.hint.isEmpty())
+        page.hint = s.hint;
+    page.action = s.next;
+    page.actionLabel = zirvel::tr(!s.solved                    ? src("Дараах")
+                                  : s.index == s.count - 1 ? src("Дуусгах")
+                                                           : src("Дараагийн даалгавар"));
+    return page;
+}
+
+QGraphicsWidget* bioBarMessageBox(QGraphicsWidget* message, bool tasksOn, bool compact)
+{
+    const double side = compact ? 7 : 9;
+    return simCard(message,
+                   simBox(QColor::fromRgba(tasksOn ? kCream : AppColors::white),
+                          QColor::fromRgba(AppColors::ink), 2.5, 14),
+                   QMarginsF(side, 2, side, 2));
+}
+
+QGraphicsWidget* bioAllTasksDoneBadge()
+{
+    return new BioBadge(src("Бүх даалгаврыг гүйцэтгэлээ!"), kGreen, 12.5, 2);
+}
+
+}  // namespace zirvel
