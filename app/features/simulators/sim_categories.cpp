@@ -180,6 +180,10 @@ const CategoryEntry kCategoryEntries[] = {
     {"bio-sim-evolyutsiin-notolgoo", SimCategory::bioLife},
     {"bio-sim-belcheer", SimCategory::bioLife},
     {"bio-sim-nuurstorogch", SimCategory::bioLife},
+    {"bio-sim-isgelt", SimCategory::bioLife},
+    {"bio-sim-isgelt-termos", SimCategory::bioLife},
+    {"bio-sim-isgelt-tarag", SimCategory::bioLife},
+    {"bio-sim-isgelt-zuurmag", SimCategory::bioLife},
     // clang-format on
 };
 

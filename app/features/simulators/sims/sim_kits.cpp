@@ -106,6 +106,7 @@ QStringList registerSimulatorKits()
         registerChromosomeLab,
         registerGeneticCross,
         registerEvolutionEvidence,
+        registerFermentation,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

@@ -112,6 +112,7 @@ void registerDnaProtein(SimRegistrar& registrar);
 void registerChromosomeLab(SimRegistrar& registrar);
 void registerGeneticCross(SimRegistrar& registrar);
 void registerEvolutionEvidence(SimRegistrar& registrar);
+void registerFermentation(SimRegistrar& registrar);
 
 // Runs every folder's registration (again, when called again: a later registration replaces).
 // Returns the class names the kind table refused; empty when every folder names real rows.

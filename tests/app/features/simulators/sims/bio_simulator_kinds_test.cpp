@@ -11,5 +11,6 @@ TEST(BioSimulatorKinds, OpenTheirViews)
         {"bio_chromosome_lab", "bio-chromosome-lab", kDrawnPreview},
         {"bio_genetic_cross", "bio-genetic-cross", kDrawnPreview},
         {"bio_evolution_evidence", "bio-evolution-evidence", kDrawnPreview},
+        {"bio_fermentation", "bio-fermentation", kDrawnPreview},
     });
 }
