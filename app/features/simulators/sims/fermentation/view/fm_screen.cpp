@@ -705,8 +705,9 @@ QGraphicsWidget* BioFermentationSimulator::bottomBar()
     const bool yeast = c.mode() == FmMode::yeast;
     const bool compact = m_compact;
     return new BioBarRow(box, actions, [yeast, compact](double width) {
-        const double one = compact ? 120 : 104;
-        return std::min(width * 0.45, yeast ? 2 * one + 4 : one);
+        // The message keeps at least two thirds of the bar.
+        const double one = compact ? 108 : 96;
+        return std::min(width * (yeast ? 0.34 : 0.2), yeast ? 2 * one + 4 : one);
     });
 }
 
