@@ -23,6 +23,8 @@
 #include "platform/ui/paint/painter_view.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 namespace zirvel {
 
@@ -229,21 +231,35 @@ void BioFermentationSimulator::refresh()
             m_vessels[size_t(i)]->setPainter(vesselPainter(i));
     }
     for (int i = 0; i < int(m_values.size()); ++i) {
-        if (m_values[size_t(i)])
-            m_values[size_t(i)]->setText(c.cellData(i).value);
+        const QString value = c.cellData(i).value;
+        if (m_values[size_t(i)] && m_values[size_t(i)]->text() != value)
+            m_values[size_t(i)]->setText(value);
     }
+    // The legend, table, chip and slider are renewed only when what they show has moved.
+    QString shown;
     if (m_graph) {
         const FmGraphData data = c.graphData();
         m_graph->setPainter(std::make_shared<FmGraphPainter>(data.series, fmGraphAxes(data, c.lab().time, m_compact)));
+        shown = data.values.join(QChar(0x1F));
     }
-    if (m_legend)
+    if (m_legend && shown != m_legendShown) {
+        m_legendShown = shown;
         m_legend->setChild(legend());
+    }
     if (m_table)
         m_table->setChild(table());
-    if (m_time)
+    const QString time = c.timeText();
+    if (m_time && time != m_timeShown) {
+        m_timeShown = time;
         m_time->setChild(timeChip());
-    if (m_slider)
+    }
+    // The slider moves by whole steps of 1/400 of its length.
+    const int step = int(std::lround(400 * c.lab().time / std::max(1.0, fmSliderSteps(c.mode()).max)));
+    if (m_slider && (step != m_sliderStep || time != m_sliderTime)) {
+        m_sliderStep = step;
+        m_sliderTime = time;
         m_slider->setChild(slider());
+    }
 }
 
 QGraphicsWidget* BioFermentationSimulator::header()
@@ -462,6 +478,8 @@ QGraphicsWidget* BioFermentationSimulator::stage()
     m_graph = nullptr;
     m_legend = nullptr;
     m_table = nullptr;
+    m_legendShown.clear();
+    m_timeShown = m_controller->timeText();
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
     col->add(stageHead());
@@ -617,6 +635,8 @@ QGraphicsWidget* BioFermentationSimulator::controls()
     auto* slot = new SimSlot;
     slot->setChild(slider());
     m_slider = slot;
+    m_sliderTime = c.timeText();
+    m_sliderStep = int(std::lround(400 * c.lab().time / std::max(1.0, fmSliderSteps(c.mode()).max)));
     col->add(slot);
     col->addSpacing(4);
     col->add(sized(new BioButton({.label = src("×4 хурдан"),

@@ -77,6 +77,10 @@ private:
     QPointer<SimSlot> m_time;
     QPointer<SimSlot> m_slider;
     QString m_key;
+    QString m_legendShown;
+    QString m_timeShown;
+    QString m_sliderTime;
+    int m_sliderStep = -1;
     QString m_title;
     bool m_compact = false;
     int m_builds = 0;
