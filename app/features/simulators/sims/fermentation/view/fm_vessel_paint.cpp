@@ -901,8 +901,11 @@ void FmDoughPainter::paint(QPainter& p, QSizeF size) const
                 bio::bkInk(q, look, spout, 2.2);
             },
             0.365);
+        // The scale's numbers stay at least 9 px high however small the stage is drawn.
+        const double scale = std::max(1e-6, std::abs(p.worldTransform().m22()));
+        const double size = std::max(7.0, 9.0 / scale);
         for (int v : {50, 100, 150, 200})
-            text(p, QString::number(v), QPointF(59.49, 95 - 0.365 * (v + 16)), 7, 0);
+            text(p, QString::number(v), QPointF(59.49, 95 - 0.365 * (v + 16)), size, 0);
     }
     p.restore();
 }
