@@ -199,6 +199,10 @@ const CategoryEntry kCategoryEntries[] = {
     {"bio-sim-evolyutsiin-tsagiin-shugam", SimCategory::bioLife},
     {"bio-sim-belcheer", SimCategory::bioLife},
     {"bio-sim-nuurstorogch", SimCategory::bioLife},
+    {"bio-sim-isgelt", SimCategory::bioLife},
+    {"bio-sim-isgelt-termos", SimCategory::bioLife},
+    {"bio-sim-isgelt-tarag", SimCategory::bioLife},
+    {"bio-sim-isgelt-zuurmag", SimCategory::bioLife},
     // clang-format on
 };
 

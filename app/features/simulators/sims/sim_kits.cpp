@@ -111,6 +111,7 @@ QStringList registerSimulatorKits()
         registerFoodPlate,
         registerFoodTests,
         registerEnzymeLab,
+        registerFermentation,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

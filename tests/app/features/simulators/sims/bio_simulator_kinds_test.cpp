@@ -16,5 +16,6 @@ TEST(BioSimulatorKinds, OpenTheirViews)
         {"bio_food_plate", "bio-food-plate", kDrawnPreview},
         {"bio_food_tests", "bio-food-tests", kDrawnPreview},
         {"bio_enzyme_lab", "bio-enzyme-lab", kDrawnPreview},
+        {"bio_fermentation", "bio-fermentation", kDrawnPreview},
     });
 }

@@ -1,0 +1,134 @@
+#include "../sim_screen_host.h"
+#include "app/features/simulators/sims/bio_common/view/bio_sim_kit.h"
+#include "app/features/simulators/sims/fermentation/view/fm_screen.h"
+#include "app/features/simulators/sims/sim_kits.h"
+
+#include <algorithm>
+
+using namespace zirvel;
+using namespace zirvel::fm;
+
+namespace {
+
+QString s(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+struct FmScreen : SimScreenOf<BioFermentationSimulator> {
+    FmController& c() { return screen->controller(); }
+    // Opens the shipped record through the dispatcher, as the list's card does.
+    void openShipped(const char* id, QSizeF size = {1280, 720})
+    {
+        const std::vector<Simulator> records = shippedBioSimulators("bio_fermentation");
+        const auto record = std::find_if(records.begin(), records.end(),
+                                         [&](const Simulator& sim) { return sim.id == QLatin1String(id); });
+        ASSERT_NE(record, records.end()) << "no shipped record " << id;
+        openRecord(*record, size);
+        ASSERT_TRUE(screen);
+    }
+};
+
+}  // namespace
+
+// Each record the biology catalogue ships opens the lab its slug names, with its texts, four
+// vessel pictures and the controls of that lab.
+TEST(FmScreenTest, EveryShippedRecordOpensItsLab)
+{
+    struct Case {
+        const char* id;
+        FmMode mode;
+        const char* control;  // a control only that lab has
+    };
+    const Case cases[] = {
+        {"bio-sim-isgelt", FmMode::yeast, "fm-sugar-0"},
+        {"bio-sim-isgelt-termos", FmMode::thermos, "fm-jar-glass"},
+        {"bio-sim-isgelt-tarag", FmMode::yogurt, "fm-starter-no"},
+        {"bio-sim-isgelt-zuurmag", FmMode::dough, "fm-leaven-no"},
+    };
+    test_support::TestEnv env;
+    ASSERT_TRUE(registerSimulatorKits().isEmpty());
+    const std::vector<Simulator> records = shippedBioSimulators("bio_fermentation");
+    EXPECT_EQ(records.size(), std::size(cases));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        FmScreen x;
+        x.openShipped(c.id);
+        const Simulator& record = *std::find_if(records.begin(), records.end(),
+                                                [&](const Simulator& sim) { return sim.id == QLatin1String(c.id); });
+        EXPECT_FALSE(record.title.isEmpty());
+        EXPECT_FALSE(record.summary.isEmpty());
+        EXPECT_FALSE(record.description.isEmpty());
+        EXPECT_EQ(x.c().mode(), c.mode);
+        EXPECT_EQ(x.screen->vesselViews().size(), 4u);
+        EXPECT_TRUE(x.shown(s(c.control)));
+        EXPECT_EQ(x.shown(QStringLiteral("fm-lime")), c.mode == FmMode::yeast);
+        EXPECT_EQ(x.textOf(QStringLiteral("fm-action")), s("Эхлүүлэх"));
+    }
+}
+
+// The yeast lab as a learner runs it: start, watch the gas grow frame by frame with the layout
+// kept, a locked setting, the lime-water test, the end of the run, and the graph and table views.
+TEST(FmScreenTest, TheYeastLabRunsFrameByFrameWithoutLayingOutAgain)
+{
+    FmScreen x;
+    ASSERT_TRUE(registerSimulatorKits().isEmpty());
+    x.openShipped("bio-sim-isgelt");
+    x.tap(QStringLiteral("fm-action"));
+    ASSERT_TRUE(x.c().yeast().running);
+    x.run(1000);
+    const int builds = x.screen->buildCount();
+    const int refreshes = x.screen->refreshCount();
+    const auto firstPicture = x.screen->vesselViews()[0]->painter();
+    x.run(2000);
+    EXPECT_NEAR(x.c().yeast().time, 3, 0.05);
+    EXPECT_EQ(x.screen->buildCount(), builds) << "a running lab laid the screen out again";
+    EXPECT_GE(x.screen->refreshCount() - refreshes, 100);
+    EXPECT_NE(x.screen->vesselViews()[0]->painter(), firstPicture);
+    // What the learner reads follows the lab.
+    EXPECT_EQ(x.textOf(QStringLiteral("fm-value-1")), x.c().cellData(0).value);
+    EXPECT_EQ(x.textOf(QStringLiteral("fm-time")), x.c().timeText());
+    EXPECT_EQ(x.textOf(QStringLiteral("fm-action")), s("Түр зогсоох"));
+
+    // A setting of a started lab stays as it was and says why.
+    const FmSugar sugar = x.c().yeast().flasks[0].sugar;
+    x.tap(QStringLiteral("fm-sugar-0"));
+    EXPECT_EQ(x.c().yeast().flasks[0].sugar, sugar);
+    EXPECT_TRUE(x.shown(QStringLiteral("fm-notice")));
+
+    x.tap(QStringLiteral("fm-lime"));
+    ASSERT_EQ(x.c().yeast().limeTests.count(0), 1u);
+    EXPECT_TRUE(x.c().yeast().limeTests.at(0).cloudy());
+
+    x.run(18000);
+    EXPECT_TRUE(x.c().yeast().finished());
+    EXPECT_FALSE(x.c().yeast().running);
+    EXPECT_EQ(x.textOf(QStringLiteral("fm-action")), s("Шинэ туршилт"));
+
+    x.tap(QStringLiteral("fm-view"));
+    EXPECT_EQ(x.c().view(), FmView::graph);
+    ASSERT_NE(x.screen->graphView(), nullptr);
+    EXPECT_TRUE(x.screen->vesselViews().empty());
+    x.tap(QStringLiteral("fm-view"));
+    EXPECT_EQ(x.c().view(), FmView::table);
+    const FmTableData table = fmTableData(x.c().yeast(), x.screen->compact());
+    EXPECT_EQ(x.textOf(QStringLiteral("fm-table-value-1")), table.rows[0].back());
+}
+
+// The task pill opens the task series in the bottom bar; the title takes two lines in a narrow
+// window.
+TEST(FmScreenTest, TasksOpenInTheBarAndTheTitleBreaksWhenNarrow)
+{
+    FmScreen x;
+    ASSERT_TRUE(registerSimulatorKits().isEmpty());
+    x.openShipped("bio-sim-isgelt", {854, 480});
+    EXPECT_EQ(x.screen->title(), s("Амьсгал ба\nисгэлтийн лаб"));
+    x.tap(QStringLiteral("fm-task"));
+    ASSERT_TRUE(x.c().tasksOn());
+    EXPECT_EQ(x.textOf(QStringLiteral("fm-task-text")), fmTaskText(*x.c().currentTask()));
+    EXPECT_FALSE(x.shown(QStringLiteral("fm-hint")));
+
+    FmScreen wide;
+    wide.openShipped("bio-sim-isgelt");
+    EXPECT_EQ(wide.screen->title(), s("Амьсгал ба исгэлтийн лаб"));
+}
