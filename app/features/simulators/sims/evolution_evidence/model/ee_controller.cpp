@@ -87,7 +87,7 @@ QString EeController::hint() const
     switch (m_mode) {
     case EeMode::dig:
         if (!m_dig.allFound())
-            return eeText("Хуруугаараа давхаргыг арчиж чулуужсан үлдэгдэл ил гарга. Үлдэгдэл дээр "
+            return eeText("Давхарга дээгүүр чирж арчаад чулуужсан үлдэгдэл ил гарга. Үлдэгдэл дээр "
                           "дарвал тайлбар гарна.");
         if (m_dig.ordering())
             return eeTextArgs("Хамгийн эртний үлдэгдлээс эхлэн дарааллаар нь дар: {0}/6.",

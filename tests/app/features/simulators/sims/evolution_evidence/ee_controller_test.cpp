@@ -207,7 +207,7 @@ TEST_F(EeControllerTest, SeekingNamesBothGroupsOfATransitionalFormAndKeepsThemAc
 TEST_F(EeControllerTest, TheHintFollowsTheDigsPhasesInTheirOrder)
 {
     const auto quiet = [this] { time.advanceMs(3400); };
-    EXPECT_EQ(ee.hint(), s("Хуруугаараа давхаргыг арчиж чулуужсан үлдэгдэл ил гарга. Үлдэгдэл "
+    EXPECT_EQ(ee.hint(), s("Давхарга дээгүүр чирж арчаад чулуужсан үлдэгдэл ил гарга. Үлдэгдэл "
                            "дээр дарвал тайлбар гарна."));
     brushAll();
     quiet();
