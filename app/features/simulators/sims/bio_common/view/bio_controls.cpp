@@ -377,6 +377,13 @@ std::pair<double, double> BioSlider::range() const
     return std::minmax(m_params.min, m_params.max);
 }
 
+void BioSlider::setValueText(const QString& text)
+{
+    m_params.valueText = text;
+    if (m_valueText)
+        m_valueText->setText(zirvel::tr(text));
+}
+
 QGraphicsWidget* BioSlider::build()
 {
     const double t = std::max(11.0, floor());
@@ -389,14 +396,16 @@ QGraphicsWidget* BioSlider::build()
         line->setRunAlign(ui::MainAlign::SpaceBetween);
         line->setCrossAlign(ui::CrossAlign::Center);
         line->add(plain(zirvel::tr(m_params.label), style));
-        line->add(plain(zirvel::tr(m_params.valueText), style));
+        m_valueText = plain(zirvel::tr(m_params.valueText), style);
+        line->add(m_valueText.data());
         column->add(line);
     } else {
         auto* line = new ui::Row;
         line->setCrossAlign(ui::CrossAlign::Center);
         line->addFlex(fitted(m_params.label, style, 1, 7, false, false, Qt::AlignLeft));
         line->addSpacing(4);
-        line->add(plain(zirvel::tr(m_params.valueText), style));
+        m_valueText = plain(zirvel::tr(m_params.valueText), style);
+        line->add(m_valueText.data());
         column->add(line);
     }
     auto* slider = new ui::Slider;
@@ -406,6 +415,10 @@ QGraphicsWidget* BioSlider::build()
         slider->setDivisions(*m_params.divisions);
     slider->setValue(std::clamp(m_params.value, lo, hi));
     slider->setOnChanged(m_params.onChanged);
+    if (m_params.onChangeStart)
+        slider->setOnChangeStart(m_params.onChangeStart);
+    if (m_params.onChangeEnd)
+        slider->setOnChangeEnd(m_params.onChangeEnd);
     slider->setObjectName(m_params.keyText);
     column->add(new ui::SizedBox(QSizeF(-1, 24), slider));
     return column;

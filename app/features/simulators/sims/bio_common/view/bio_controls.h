@@ -1,4 +1,8 @@
 #pragma once
+
+#include "platform/ui/layout/text_block.h"
+
+#include <QPointer>
 // The small stateless controls of the biology panels. Each reads the frame's shrink and, when
 // the frame is compact, raises its smallest text size to the frame's floor, allows more lines
 // and fits word by word, so its text stays legible after the scale-down. Labels are Mongolian
@@ -133,16 +137,22 @@ public:
         std::optional<int> divisions;
         std::function<void(double)> onChanged;
         QString keyText;
+        // Called when the learner takes hold of the thumb and lets go of it (not on key presses).
+        std::function<void(double)> onChangeStart;
+        std::function<void(double)> onChangeEnd;
     };
     explicit BioSlider(Params params);
     // The range the slider uses: min and max in order.
     std::pair<double, double> range() const;
+    // Writes a new value text in place, for a screen that renews itself only when a drag ends.
+    void setValueText(const QString& text);
 
 protected:
     QGraphicsWidget* build() override;
 
 private:
     Params m_params;
+    QPointer<platform::ui::TextBlock> m_valueText;
 };
 
 class BioBadge : public BioControl {

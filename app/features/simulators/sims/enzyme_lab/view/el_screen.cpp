@@ -168,7 +168,7 @@ void BioEnzymeLabSimulator::sync()
 {
     watchNotice();
     const QString key = layoutKey();
-    if (key == m_key) {
+    if (key == m_key || m_sliding) {
         // A tick of a run: only the pictures change.
         refreshPictures();
         return;
@@ -307,9 +307,12 @@ QGraphicsWidget* BioEnzymeLabSimulator::conditionsPanel()
     }
     col->addSpacing(4);
     const auto sliders = elSliders(c);
+    m_sliders.clear();
     for (std::size_t i = 0; i < sliders.size(); ++i) {
         const ElSliderInfo& s = sliders[i];
         const ElVar var = kSliderVars[i];
+        // A drag renews the pictures and the sliders' values in place and lays the screen out
+        // again when the thumb is let go: a new layout under the held thumb would end the drag.
         auto* slider = new BioSlider({.label = s.label,
                                       .valueText = s.value,
                                       .value = s.current,
@@ -318,12 +321,32 @@ QGraphicsWidget* BioEnzymeLabSimulator::conditionsPanel()
                                       .divisions = int(std::lround((s.max - s.min) / s.step)),
                                       .onChanged =
                                           [this, var](double v) {
-                                              change([this, var, v] {
-                                                  m_model->setCond(elSliderSet(m_model->cond(), var, v));
-                                              });
+                                              if (!m_sliding) {
+                                                  change([this, var, v] {
+                                                      m_model->setCond(elSliderSet(m_model->cond(), var, v));
+                                                  });
+                                                  return;
+                                              }
+                                              m_model->setCond(elSliderSet(m_model->cond(), var, v));
+                                              const auto now = elSliders(m_model->cond());
+                                              for (std::size_t k = 0; k < m_sliders.size() && k < now.size(); ++k)
+                                                  if (m_sliders[k])
+                                                      m_sliders[k]->setValueText(now[k].value);
+                                              watchNotice();
+                                              refreshPictures();
                                           },
-                                      .keyText = s.key});
+                                      .keyText = s.key,
+                                      .onChangeStart = [this](double) { m_sliding = true; },
+                                      .onChangeEnd =
+                                          [this](double) {
+                                              m_sliding = false;
+                                              // After the release: the slider is not rebuilt under
+                                              // the event that ends its own drag.
+                                              QMetaObject::invokeMethod(
+                                                  this, [this] { sync(); }, Qt::QueuedConnection);
+                                          }});
         slider->setObjectName(s.key);
+        m_sliders.push_back(slider);
         col->add(slider);
     }
     col->addSpacing(4);

@@ -7,6 +7,7 @@
 // pictures in place.
 #include "app/core/widgets/fit_text.h"
 #include "app/data/catalogue/catalogue_records.h"
+#include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/bio_common/view/bio_task_bar.h"
 #include "app/features/simulators/sims/enzyme_lab/model/el_screen_model.h"
 #include "platform/time/clock.h"
@@ -74,6 +75,8 @@ private:
     int m_noticeSerial = 0;
     bool m_compact = false;
     int m_builds = 0;
+    bool m_sliding = false;                  // a slider's thumb is held
+    std::vector<QPointer<BioSlider>> m_sliders;  // the conditions' sliders, in their order
 };
 
 // The catalogue picture: the particle tube's still scene.

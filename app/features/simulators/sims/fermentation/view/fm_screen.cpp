@@ -207,7 +207,9 @@ QString BioFermentationSimulator::layoutKey() const
 void BioFermentationSimulator::sync()
 {
     const QString key = layoutKey();
-    if (key == m_key) {
+    // While the time slider's thumb is held the screen is renewed in place; it is laid out
+    // again once the thumb is let go.
+    if (key == m_key || m_sliding) {
         refresh();
         return;
     }
@@ -258,7 +260,11 @@ void BioFermentationSimulator::refresh()
     if (m_slider && (step != m_sliderStep || time != m_sliderTime)) {
         m_sliderStep = step;
         m_sliderTime = time;
-        m_slider->setChild(slider());
+        // A held thumb keeps its slider: a new one under it would end the drag.
+        if (m_sliding && m_timeSlider)
+            m_timeSlider->setValueText(time);
+        else
+            m_slider->setChild(slider());
     }
 }
 
@@ -520,15 +526,23 @@ QGraphicsWidget* BioFermentationSimulator::slider()
 {
     const FmController& c = *m_controller;
     const FmSliderSteps steps = fmSliderSteps(c.mode());
-    return keyed(new BioSlider({.label = steps.label,
+    auto* item = new BioSlider({.label = steps.label,
                                 .valueText = c.timeText(),
                                 .value = c.lab().time,
                                 .min = 0,
                                 .max = steps.max,
                                 .divisions = steps.divisions,
                                 .onChanged = [this](double v) { m_controller->dragTime(v); },
-                                .keyText = QStringLiteral("fm-time-slider")}),
-                 QStringLiteral("fm-time-slider"));
+                                .keyText = QStringLiteral("fm-time-slider"),
+                                .onChangeStart = [this](double) { m_sliding = true; },
+                                .onChangeEnd =
+                                    [this](double) {
+                                        m_sliding = false;
+                                        QMetaObject::invokeMethod(
+                                            this, [this] { sync(); }, Qt::QueuedConnection);
+                                    }});
+    m_timeSlider = item;
+    return keyed(item, QStringLiteral("fm-time-slider"));
 }
 
 QGraphicsWidget* BioFermentationSimulator::settings()

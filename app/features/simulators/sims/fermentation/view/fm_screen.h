@@ -6,6 +6,7 @@
 // every value. The screen lays out again only when what it shows changes in kind; while a lab
 // runs each frame only renews the pictures, the value texts, the time chip and the slider.
 #include "app/data/catalogue/catalogue_records.h"
+#include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/fermentation/model/fm_controller.h"
 #include "platform/ui/layout/layout_box.h"
 #include "platform/ui/paint/painter_view.h"
@@ -84,6 +85,8 @@ private:
     QString m_title;
     bool m_compact = false;
     int m_builds = 0;
+    bool m_sliding = false;          // the time slider's thumb is held
+    QPointer<BioSlider> m_timeSlider;
     int m_refreshes = 0;
 };
 

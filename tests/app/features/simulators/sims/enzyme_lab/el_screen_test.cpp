@@ -1,6 +1,7 @@
 #include "../sim_screen_host.h"
 #include "app/features/simulators/sims/bio_common/view/bio_sim_kit.h"
 #include "app/features/simulators/sims/enzyme_lab/view/el_screen.h"
+#include "app/features/simulators/sims/sim_kits.h"
 
 using namespace zirvel;
 
@@ -33,6 +34,7 @@ struct ElScreen : SimScreenOf<BioEnzymeLabSimulator> {
 // enzyme its slug asks for.
 TEST(ElScreenTest, ShippedRecordsOpenThroughTheDispatcher)
 {
+    ASSERT_TRUE(registerSimulatorKits().isEmpty());
     const auto records = shippedBioSimulators("bio_enzyme_lab");
     ASSERT_GE(records.size(), 6u);
     for (const Simulator& record : records) {
