@@ -46,6 +46,7 @@ Blob::Blob(double size, quint32 color, double seed, double opacity, QGraphicsIte
     , m_seed(seed)
     , m_opacity(opacity)
 {
+    m_picture.setPixelExact(true);
 }
 
 QColor Blob::fillColor() const
@@ -99,7 +100,6 @@ void Blob::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
     if (colour.rgba() != m_pictureColor) {
         m_pictureColor = colour.rgba();
         m_picture.clear();
-        m_picture.setPixelExact(true);
     }
     const double seed = m_seed;
     if (m_picture.paint(

@@ -144,21 +144,15 @@ bool writePixels(QPainter& painter, const QRectF& bounds, PixelWrite write)
     return paintOnLayerHere(painter, bounds, write);
 }
 
-void paintInBands(QPainter& painter, const QRectF& target, const std::function<void()>& draw)
+// Calls `draw` once for each band of at most `band` device rows that `rows` (device pixels)
+// covers, clipped to it: bands of whole rows in the painter's coordinates before its world
+// transform, which the device's pixel ratio alone turns into device rows; each row is in exactly
+// one band.
+static void drawInRowBands(QPainter& painter, const QRectF& rows, int band,
+                           const std::function<void()>& draw)
 {
-    const QTransform device = painter.deviceTransform();
-    const QRectF rows = device.mapRect(target);
-    // Under a clip of the caller's each band would cut that clip afresh, which for a clip
-    // path costs more than the hand-offs it saves.
-    if (device.type() > QTransform::TxScale || rows.height() <= kBandRows
-        || painter.hasClipping()) {
-        draw();
-        return;
-    }
-    // Bands of whole rows in the painter's coordinates before its world transform, which the
-    // device's pixel ratio alone turns into device rows; each row is in exactly one band.
     const double ratio = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
-    const int step = std::max(1, int(kBandRows / ratio));
+    const int step = std::max(1, int(band / ratio));
     const QRectF reach(rows.topLeft() / ratio, rows.bottomRight() / ratio);
     const int left = int(std::floor(reach.left())) - 1;
     const int width = int(std::ceil(reach.right())) + 1 - left;
@@ -172,6 +166,20 @@ void paintInBands(QPainter& painter, const QRectF& target, const std::function<v
         draw();
         painter.restore();
     }
+}
+
+void paintInBands(QPainter& painter, const QRectF& target, const std::function<void()>& draw)
+{
+    const QTransform device = painter.deviceTransform();
+    const QRectF rows = device.mapRect(target);
+    // Under a clip of the caller's each band would cut that clip afresh, which for a clip
+    // path costs more than the hand-offs it saves.
+    if (device.type() > QTransform::TxScale || rows.height() <= kBandRows
+        || painter.hasClipping()) {
+        draw();
+        return;
+    }
+    drawInRowBands(painter, rows, kBandRows, draw);
 }
 
 void drawImageInBands(QPainter& painter, const QRectF& target, const QImage& image)
@@ -212,24 +220,8 @@ void drawImageInRowBands(QPainter& painter, const QRectF& target, const QImage& 
         painter.drawImage(target, image, source);
         return;
     }
-    // Each band is the whole draw clipped to whole device rows (in the painter's coordinates
-    // before its world transform, which the device's pixel ratio alone turns into device rows):
-    // the same samples as one call, each row drawn once.
-    const double ratio = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
-    const int step = std::max(1, int(band / ratio));
-    const QRectF reach(rows.topLeft() / ratio, rows.bottomRight() / ratio);
-    const int left = int(std::floor(reach.left())) - 1;
-    const int width = int(std::ceil(reach.right())) + 1 - left;
-    const int bottom = int(std::ceil(reach.bottom()));
-    const QTransform world = painter.worldTransform();
-    for (int y = int(std::floor(reach.top())); y < bottom; y += step) {
-        painter.save();
-        painter.setWorldTransform(QTransform());
-        painter.setClipRect(QRect(left, y, width, std::min(step, bottom - y)), Qt::IntersectClip);
-        painter.setWorldTransform(world);
-        painter.drawImage(target, image, source);
-        painter.restore();
-    }
+    // Each band is the whole draw clipped to its rows: the same samples as one call.
+    drawInRowBands(painter, rows, band, [&] { painter.drawImage(target, image, source); });
 }
 
 void drawImageInRowBands(QPainter& painter, const QRectF& target, const QImage& image)

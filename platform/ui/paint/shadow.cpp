@@ -1,14 +1,14 @@
 #include "platform/ui/paint/shadow.h"
-#include <optional>
-#include "platform/ui/paint/raster_threads.h"
-#include "platform/ui/paint/resize_settle.h"
 
 #include "platform/ui/paint/blur.h"
 #include "platform/ui/paint/cache_registry.h"
+#include "platform/ui/paint/raster_threads.h"
+#include "platform/ui/paint/resize_settle.h"
 
 #include <QPainter>
 #include <QPainterPathStroker>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 
 namespace platform::ui {
