@@ -11,7 +11,8 @@ namespace zirvel::org {
 
 double orgNorm(double a)
 {
-    double r = std::fmod(a, 360.0);
+    // fmod returns a itself below one turn, exactly; most angles here are within one turn.
+    double r = a > -360.0 && a < 360.0 ? a : std::fmod(a, 360.0);
     if (r < 0)
         r += 360.0;
     if (r >= 360.0)

@@ -391,8 +391,8 @@ OrgMol Parser::run()
             addAtom(b.el, b.charge, b.hCount, b.arom, i, close + 1 - i);
             i = close + 1;
         } else if (n - i >= 2
-                   && (QStringView(m_text).mid(i, 2) == QLatin1String("Cl")
-                       || QStringView(m_text).mid(i, 2) == QLatin1String("Br"))) {
+                   && ((c == QLatin1Char('C') && m_text[i + 1] == QLatin1Char('l'))
+                       || (c == QLatin1Char('B') && m_text[i + 1] == QLatin1Char('r')))) {
             addAtom(elementName(QStringView(m_text).mid(i, 2)), 0, 0, false, i, 2);
             i += 2;
         } else if (isPlainElement(c)) {
