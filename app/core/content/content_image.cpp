@@ -6,6 +6,8 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 namespace zirvel {
 
 ContentImage::ContentImage(QString path, std::optional<qreal> width, std::optional<qreal> height,
@@ -77,6 +79,27 @@ void ContentImage::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWi
     painter->save();
     painter->setClipRect(box);
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    const QTransform world = painter->worldTransform();
+    const QTransform device = painter->deviceTransform();
+    if (device.type() <= QTransform::TxScale && device.m11() > 0 && device.m22() > 0) {
+        // Upright: the picture at its device size, on whole device pixels.
+        const QRectF pixels = device.mapRect(target);
+        const QSize size(int(std::lround(pixels.width())), int(std::lround(pixels.height())));
+        if (!size.isEmpty()) {
+            if (m_shown.size() != size) {
+                m_shown = m_image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                              .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            }
+            // The world transform is the device's less the window's own offset within its
+            // backing image.
+            const double shiftX = device.dx() - world.dx(), shiftY = device.dy() - world.dy();
+            painter->setWorldTransform(QTransform::fromTranslate(-shiftX, -shiftY));
+            const QPointF at(std::round(pixels.left()), std::round(pixels.top()));
+            platform::ui::drawImageInRowBands(*painter, QRectF(at, QSizeF(size)), m_shown);
+            painter->restore();
+            return;
+        }
+    }
     platform::ui::drawImageInRowBands(*painter, target, m_image);
     painter->restore();
 }

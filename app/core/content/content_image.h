@@ -40,6 +40,9 @@ private:
     ImageFit m_fit;
     ImageErrorBuilder m_errorBuilder;
     QImage m_image;
+    // The picture scaled once to the device pixels it was last shown at, and blitted from then on:
+    // scaling a large picture smoothly at every repaint costs far more than its pixels.
+    QImage m_shown;
     QGraphicsItem* m_errorItem = nullptr;
 };
 

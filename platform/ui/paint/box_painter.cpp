@@ -441,9 +441,18 @@ static void paintBody(QPainter* painter, const QRectF& rect, const BoxStyle& sty
 void paintBox(QPainter* painter, const QRectF& rect, const BoxStyle& style)
 {
     const ShadowShape shape = ShadowShape::roundedRect(rect, style.radius);
+    // Where the body is sure to be painted opaque over the shadows: inside its rounded corners
+    // and border, with a pixel to spare for the smoothed edge.
+    QRectF covered;
+    if (style.fill.alpha() == 255 && painter->opacity() >= 1.0
+        && painter->compositionMode() == QPainter::CompositionMode_SourceOver) {
+        const double inset =
+            std::max(0.0, style.radius) * (1 - M_SQRT1_2) + std::max(0.0, style.borderWidth) + 1;
+        covered = rect.adjusted(inset, inset, -inset, -inset);
+    }
     for (const BoxShadow& shadow : style.shadows) {
         if (shadow.blurRadius > 0 || shadow.color.alpha() == 0) {
-            paintShadow(painter, shape, shadow);
+            paintShadowUnder(painter, shape, shadow, covered);
             continue;
         }
         // A hard shadow is a plain box of the shadow colour, grown by the spread.

@@ -2,6 +2,7 @@
 
 #include "platform/ui/paint/blur.h"
 #include "platform/ui/paint/cache_registry.h"
+#include "platform/ui/paint/part_images.h"
 #include "platform/ui/paint/raster_threads.h"
 #include "platform/ui/paint/resize_settle.h"
 
@@ -233,7 +234,54 @@ QPainterPath ShadowShape::spreadPath(double spread) const
     return spread > 0 ? path.united(band) : path.subtracted(band);
 }
 
-void paintShadow(QPainter* painter, const ShadowShape& shape, const BoxShadow& shadow)
+namespace {
+
+// Draws `image` at `target`, leaving out the whole device pixels inside `covered`: the rest is
+// cut into the bands above and below it and the columns beside it, each the same draw clipped to
+// its pixels, so what is drawn is what one draw would give there.
+void drawSpriteAround(QPainter* painter, const QRectF& target, const QImage& image,
+                      const QRectF& covered)
+{
+    const QTransform device = painter->deviceTransform();
+    if (covered.isEmpty() || device.type() > QTransform::TxScale || device.m11() <= 0
+        || device.m22() <= 0) {
+        drawImageInRowBands(*painter, target, image);
+        return;
+    }
+    const QRectF outer = device.mapRect(target);
+    const QRectF inner = device.mapRect(covered);
+    const int left = int(std::floor(outer.left())) - 1, top = int(std::floor(outer.top())) - 1;
+    const int right = int(std::ceil(outer.right())) + 1, bottom = int(std::ceil(outer.bottom())) + 1;
+    const int holeLeft = std::max(left, int(std::ceil(inner.left())));
+    const int holeTop = std::max(top, int(std::ceil(inner.top())));
+    const int holeRight = std::min(right, int(std::floor(inner.right())));
+    const int holeBottom = std::min(bottom, int(std::floor(inner.bottom())));
+    // A small hole saves less than the pieces cost.
+    if (holeRight - holeLeft < 24 || holeBottom - holeTop < 24) {
+        drawImageInRowBands(*painter, target, image);
+        return;
+    }
+    const QRect pieces[] = {QRect(left, top, right - left, holeTop - top),
+                            QRect(left, holeBottom, right - left, bottom - holeBottom),
+                            QRect(left, holeTop, holeLeft - left, holeBottom - holeTop),
+                            QRect(holeRight, holeTop, right - holeRight, holeBottom - holeTop)};
+    const double ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+    const QTransform world = painter->worldTransform();
+    for (const QRect& piece : pieces) {
+        if (piece.isEmpty())
+            continue;
+        painter->save();
+        painter->setWorldTransform(QTransform());
+        painter->setClipRect(QRectF(QPointF(piece.topLeft()) / ratio, QSizeF(piece.size()) / ratio),
+                             Qt::IntersectClip);
+        painter->setWorldTransform(world);
+        drawImageInRowBands(*painter, target, image);
+        painter->restore();
+    }
+}
+
+void paintShadowOver(QPainter* painter, const ShadowShape& shape, const BoxShadow& shadow,
+                     const QRectF& covered)
 {
     if (shadow.color.alpha() == 0)
         return;
@@ -255,8 +303,8 @@ void paintShadow(QPainter* painter, const ShadowShape& shape, const BoxShadow& s
             const QRectF target(topLeftOf(shape) + shadow.offset + near->sprite.origin,
                                 QSizeF(image.size()) / image.devicePixelRatio() + grow);
             painter->save();
-            painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
-            drawImageInRowBands(*painter, target, image);
+            painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+            drawSpriteAround(painter, target, image, covered);
             painter->restore();
             ResizeSettle::repaintWindowWhenSettled();
             return;
@@ -267,16 +315,33 @@ void paintShadow(QPainter* painter, const ShadowShape& shape, const BoxShadow& s
         return;
     const QPointF at = topLeftOf(shape) + shadow.offset + sprite.origin;
     const bool turned = painter->deviceTransform().type() > QTransform::TxScale;
-    if (turned) {
-        // A blurred sprite has no sharp detail and transparent borders: sampling it without
-        // filtering or edge antialiasing looks the same and costs a fraction.
-        painter->save();
-        painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter->setRenderHint(QPainter::Antialiasing, false);
-    }
-    drawSprite(painter, at, sprite.image);
+    // A blurred sprite has no sharp detail and transparent borders: sampling it without
+    // filtering or edge antialiasing looks the same (its alpha moves by under a level a pixel)
+    // and costs a fraction. Upright, it is made at the device's scale rounded up to a quarter, so
+    // it is mostly drawn a little smaller than made.
+    painter->save();
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
     if (turned)
-        painter->restore();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+    // Upright, the sprite is made at the device's scale: put on whole device pixels it is blitted
+    // one to one instead of resampled (half a pixel nearer or further means nothing in a blur).
+    const QPointF placed = turned ? at : nearestPixel(*painter, at);
+    drawSpriteAround(painter, QRectF(placed, sprite.image.deviceIndependentSize()), sprite.image,
+                     turned ? QRectF() : covered);
+    painter->restore();
+}
+
+}  // namespace
+
+void paintShadow(QPainter* painter, const ShadowShape& shape, const BoxShadow& shadow)
+{
+    paintShadowOver(painter, shape, shadow, QRectF());
+}
+
+void paintShadowUnder(QPainter* painter, const ShadowShape& shape, const BoxShadow& shadow,
+                      const QRectF& covered)
+{
+    paintShadowOver(painter, shape, shadow, covered);
 }
 
 void drawSprite(QPainter* painter, QPointF at, const QImage& image)

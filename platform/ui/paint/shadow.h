@@ -38,6 +38,10 @@ struct ShadowShape {
 
 // Paints one shadow of the shape (the shape itself is not painted).
 void paintShadow(QPainter* painter, const ShadowShape& shape, const BoxShadow& shadow);
+// The same, under a body the caller paints opaque over `covered` (in the painter's coordinates)
+// next: the shadow's pixels wholly inside it are not blended, so a card's shadow costs its rim.
+void paintShadowUnder(QPainter* painter, const ShadowShape& shape, const BoxShadow& shadow,
+                      const QRectF& covered);
 // What one shadow of the shape covers, in the shape's coordinates (the faint rim of a blurred
 // shadow that rounds to nothing left out).
 QRectF shadowBounds(const ShadowShape& shape, const BoxShadow& shadow);

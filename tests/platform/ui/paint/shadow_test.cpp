@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -138,6 +139,66 @@ TEST(Shadow, DuringAResizeTheLastShadowStretchedStandsInUntilTheSizeHolds)
     EXPECT_EQ(ShadowCache::renderCount(), made + 2);
     ResizeSettle::settle();
     ResizeSettle::setWindowRepaint({});
+}
+
+// A card's soft shadow is its sprite blitted without filtering onto whole device pixels, and
+// under an opaque card only its rim round the card is blended; the card looks as its sprite drawn
+// smoothly at its exact place under the card painted whole.
+TEST(Shadow, ACardsShadowLooksAsItsSpriteDrawnSmoothlyAtItsExactPlace)
+{
+    struct Case {
+        const char* name;
+        QRectF card;
+        double scale;  // the view's zoom
+        QRgb fill;
+    };
+    const Case cases[] = {
+        {"one to one", QRectF(40, 30, 230, 160), 1.0, 0xFFFFFFFF},
+        {"home's zoom, drawn smaller than made", QRectF(40.3, 30.6, 150.2, 100.4), 1.6, 0xFFFFFBF2},
+        {"a pixel narrower window", QRectF(40.3, 30.6, 150.2, 100.4), 1.59778, 0xFFFFFBF2},
+        {"translucent card: no hole", QRectF(40, 30, 200, 150), 1.25, 0x80FFFFFF},
+    };
+    const BoxShadow soft{QColor(42, 31, 29, 26), QPointF(0, 14), 24, -6};
+    const BoxShadow hard{QColor(42, 31, 29), QPointF(0, 4), 0, 0};
+    for (const Case& c : cases) {
+        BoxStyle style{QColor::fromRgba(c.fill), QColor(42, 31, 29), 3, 18, {hard, soft}};
+        const auto draw = [&](bool reference) {
+            CacheRegistry::clearAll();
+            QImage image(QSize(320, 260) * c.scale, QImage::Format_ARGB32_Premultiplied);
+            image.fill(qRgb(90, 160, 220));
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.scale(c.scale, c.scale);
+            if (!reference) {
+                paintBox(&p, c.card, style);
+                return image;
+            }
+            BoxStyle body = style;
+            body.shadows = {hard};
+            const double made = std::ceil(c.scale * 4.0 - 1e-9) / 4.0;
+            const auto sprite =
+                ShadowCache::sprite(ShadowShape::roundedRect(c.card, style.radius), soft, made);
+            p.drawImage(QRectF(c.card.topLeft() + soft.offset + sprite.origin,
+                               sprite.image.deviceIndependentSize()),
+                        sprite.image);
+            paintBox(&p, c.card, body);
+            return image;
+        };
+        const QImage shown = draw(false);
+        const QImage reference = draw(true);
+        int worst = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QRgb a = shown.pixel(x, y), b = reference.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b))});
+            }
+        EXPECT_LE(worst, 2) << c.name;
+        // The shadow is there below the card.
+        const QPointF below = QPointF(c.card.center().x(), c.card.bottom() + 14) * c.scale;
+        EXPECT_NE(shown.pixel(below.toPoint()), qRgb(90, 160, 220)) << c.name;
+    }
 }
 
 TEST(Shadow, HardShadowAndSpreadNeedNoSprite)
