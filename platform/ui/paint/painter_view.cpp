@@ -113,7 +113,9 @@ void PainterView::setPainter(PainterPtr painter)
         return;
     // A value that knows where it changed repaints only there, with a little of its edges to
     // spare for anti-aliasing; the background under it, a kept image, is blitted there alone.
-    const auto areas = old && m_painter && typeid(*old) == typeid(*m_painter) && !size().isEmpty()
+    const Painter* was = old.get();
+    const Painter* now = m_painter.get();
+    const auto areas = was && now && typeid(*was) == typeid(*now) && !size().isEmpty()
                            ? m_painter->changedAreas(*old, size())
                            : std::nullopt;
     if (!areas) {

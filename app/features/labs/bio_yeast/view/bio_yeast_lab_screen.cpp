@@ -364,7 +364,7 @@ QGraphicsWidget* BioYeastLabScreen::feedBody()
     column->setCrossAlign(ui::CrossAlign::Stretch);
     column->add(labFitText(QStringLiteral("Элсэн чихэр нэмж, хөрөнгө мөөг хийгээрэй."), noteStyle(), 3, 9));
     column->addSpacing(8);
-    const auto tile = [this](const QString& key, const char* label, bool yeastIcon, bool selected, QGraphicsWidget* badge,
+    const auto tile = [](const QString& key, const char* label, bool yeastIcon, bool selected, QGraphicsWidget* badge,
                              std::function<void()> onTap) {
         auto* inside = new ui::Column;
         inside->setCrossAlign(ui::CrossAlign::Center);

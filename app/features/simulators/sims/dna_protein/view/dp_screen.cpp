@@ -908,7 +908,7 @@ public:
     }
 
 protected:
-    QSizeF sizeHint(Qt::SizeHint which, const QSizeF& constraint) const override
+    QSizeF sizeHint(Qt::SizeHint which, const QSizeF&) const override
     {
         if (which == Qt::MaximumSize)
             return {1e6, 42};

@@ -125,7 +125,7 @@ void chlorineWaterInSalts(QPainter& p)
 
 void neonTube(QPainter& p)
 {
-    const QColor neon = glGlow(QStringLiteral("Ne")).value_or(ChemAppearance{0xFFFF4A1C}).color();
+    const QColor neon = glGlow(QStringLiteral("Ne")).value_or(ChemAppearance{.argb = 0xFFFF4A1C, .nameMn = {}}).color();
     darkPanel(p, QRectF(QPointF(10, 14), QPointF(190, 126)));
     paintSoftDot(&p, QPointF(100, 70), neon, 86, 40, 0.75);
     const QRectF tube(QPointF(34, 58), QPointF(166, 82));

@@ -243,11 +243,6 @@ struct Sc {
     }
 };
 
-QRectF inset(const QRectF& r, double l, double t, double rr, double b)
-{
-    return r.adjusted(l, t, -rr, -b);
-}
-
 void furnace(const Sc& s)
 {
     const QRectF v = s.box(0.20, 0.32, 0.58, 0.30);
