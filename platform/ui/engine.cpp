@@ -81,6 +81,11 @@ Engine::Engine(QObject* parent)
     m_scene->setBackgroundBrush(Qt::white);
     m_view = new RootView(m_scene, this);
     g_engine = this;
+    // What a resize drew as stand-ins without an item to name is repainted with the window.
+    ResizeSettle::setWindowRepaint([view = QPointer<QGraphicsView>(m_view)] {
+        if (view)
+            view->viewport()->update();
+    });
 }
 
 Engine::~Engine()
@@ -163,10 +168,6 @@ void Engine::onViewResized()
     }
     m_view->setTransform(QTransform::fromScale(m_zoom, m_zoom));
     BoxCache::setViewZoom(m_zoom);
-    ResizeSettle::setWindowRepaint([viewport = QPointer<QWidget>(m_view->viewport())] {
-        if (viewport)
-            viewport->update();
-    });
     ResizeSettle::resized();
     const QSizeF logical(m_view->viewport()->width() / m_zoom,
                          m_view->viewport()->height() / m_zoom);
