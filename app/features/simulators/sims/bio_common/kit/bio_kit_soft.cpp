@@ -299,6 +299,30 @@ void bkSoftStroke(QPainter& p, const BioKitLook& look, const QPainterPath& path,
     }
 }
 
+// What a recording covers, measured from its steps, each cut by its clip: Qt's own measure of a
+// picture leaves out what a scaled figure nested in it drew under a clip, and an image cut to
+// that measure lost it.
+QRect measuredBounds(const QPicture& picture)
+{
+    platform::ui::RecordingDevice device;
+    {
+        QPainter replay(&device);
+        replay.drawPicture(0, 0, picture);
+    }
+    QRectF covered;
+    for (const platform::ui::PaintRecord& step : device.records()) {
+        if (step.kind == platform::ui::PaintRecord::Kind::PictureBegin
+            || step.kind == platform::ui::PaintRecord::Kind::PictureEnd)
+            continue;
+        QRectF reach = step.deviceBounds();
+        if (step.clipped)
+            reach &= step.clip.boundingRect();
+        if (reach.width() > 0 && reach.height() > 0)
+            covered |= reach;
+    }
+    return covered.toAlignedRect();
+}
+
 void bkCached(QPainter& p, const BioKitLook& look, const QString& key, const BioKitFigure& figure)
 {
     PictureCache& cache = pictures();
@@ -312,6 +336,7 @@ void bkCached(QPainter& p, const BioKitLook& look, const QString& key, const Bio
             QPainter recorder(&made->picture);
             figure(recorder, look);
         }
+        made->picture.setBoundingRect(measuredBounds(made->picture));
         // The oldest picture is destroyed here, before the new one is drawn.
         recorded = cache.insert(record, std::move(made)).get();
     }

@@ -425,10 +425,8 @@ void GcPasturePainter::paint(QPainter& p, QSizeF size) const
             bioKitPlace(q, look, QPointF(x, y0), paintBsSteppe, s);
         const double g = H + 2 - 93.6 * s;
         if (g > y0 + 4) {
-            // The meadow reaches the paddock's foot under the near steppe. A recorded picture
-            // measures itself without what a scaled figure drew under a clip, so a meadow that
-            // stopped at the near steppe left the picture, and the steppe with it, short of the
-            // foot: a white band.
+            // The meadow reaches the paddock's foot under the near steppe, so no band of the
+            // page shows between the steppe's hills.
             static const BkGradient meadow{false, 0, 0, 0, 1, {0xFFB2C677, 0xFFCFDCA6}, {0, 1}};
             bkGradRect(q, look, QRectF(0, y0 - 1, W, H - (y0 - 1)), meadow);
             q.save();

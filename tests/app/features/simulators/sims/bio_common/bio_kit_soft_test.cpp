@@ -302,4 +302,26 @@ TEST(PictureCache, RasterReplayMatchesDirectDrawingAndFollowsTheTransform)
     EXPECT_EQ(bkPictureImageRenders(), renders + 1);
 }
 
+// A figure that places a scaled figure of its own under a clip (a paddock's near steppe cut at
+// its foot): the kept picture holds all of it, as the figure drawn directly does.
+TEST(PictureCache, AScaledNestedFigureUnderAClipIsKeptWhole)
+{
+    const BioKitFigure nested = [](QPainter& q, const BioKitLook&) {
+        q.fillRect(QRectF(0, 0, 120, 40), QColor(0xB2, 0xC6, 0x77));
+        q.save();
+        q.setClipRect(QRectF(0, 30, 120, 60), Qt::IntersectClip);
+        q.translate(10, 90);
+        q.scale(1.3, 1.3);
+        QPainterPath hill;
+        hill.addEllipse(QRectF(0, -40, 60, 40));
+        q.fillPath(hill, QColor(0x6F, 0x8F, 0x3A));
+        q.restore();
+    };
+    const QTransform at = QTransform::fromTranslate(20.4, 10.6);
+    const QImage direct = drawnOn(at, 1, [&](QPainter& p) { nested(p, BioKitLook()); });
+    const QImage cached = drawnOn(
+        at, 1, [&](QPainter& p) { bkCached(p, BioKitLook(), QStringLiteral("pc-nested"), nested); });
+    EXPECT_LE(maxDifference(direct, cached), 3);
+}
+
 }  // namespace
