@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/genetic_cross/model/gc_lab.h"
 
+#include "app/core/l10n/l10n_count.h"
 #include "app/features/simulators/sims/genetic_cross/model/gc_text.h"
 #include "platform/ui/text/number_format.h"
 
@@ -234,6 +235,20 @@ QString gcPct(double x, int digits)
 {
     return platform::ui::formatFixed(x * 100, std::clamp(digits, 0, 17), pctStyle()) +
            QLatin1Char('%');
+}
+
+QString gcYoungCount(const QString& youngWord, long long n, const QString& shown)
+{
+    // Each young word with its count, so every language can give the forms its counts take.
+    static const std::map<QString, QString> kCounts{
+        {s("үр"), s("{0} үр")},           {s("тугал"), s("{0} тугал")}, {s("ургамал"), s("{0} ургамал")},
+        {s("туулай"), s("{0} туулай")},   {s("ялаа"), s("{0} ялаа")},   {s("хүүхэд"), s("{0} хүүхэд")},
+        {s("унага"), s("{0} унага")},
+    };
+    const auto it = kCounts.find(youngWord);
+    if (it == kCounts.end())
+        return shown + QLatin1Char(' ') + gcText(youngWord);
+    return trCount(it->second, n, {shown});
 }
 
 QString gcInt(long long n)
