@@ -1,6 +1,5 @@
 #include "app/features/simulators/sims/genetic_cross/model/gc_lab.h"
 
-#include "app/core/l10n/l10n_count.h"
 #include "app/features/simulators/sims/genetic_cross/model/gc_text.h"
 #include "platform/ui/text/number_format.h"
 
@@ -248,7 +247,7 @@ QString gcYoungCount(const QString& youngWord, long long n, const QString& shown
     const auto it = kCounts.find(youngWord);
     if (it == kCounts.end())
         return shown + QLatin1Char(' ') + gcText(youngWord);
-    return trCount(it->second, n, {shown});
+    return gcTextCount(it->second, n, {shown});
 }
 
 QString gcInt(long long n)
