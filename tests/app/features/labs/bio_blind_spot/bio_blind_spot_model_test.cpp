@@ -2,6 +2,7 @@
 #include "app/features/labs/bio_blind_spot/model/bio_blind_spot_model.h"
 
 #include <cmath>
+#include <string_view>
 #include <gtest/gtest.h>
 
 using namespace zirvel;
@@ -110,10 +111,11 @@ TEST_F(BlindSpotModel, CentimetresReadWithTheInterfacesDecimalMark)
     const Case cases[] = {
         {7, "7", "7"}, {6.54, "6,5", "6.5"}, {6.96, "7", "7"}, {3.46, "3,5", "3.5"}, {0, "0", "0"},
     };
-    for (const char* language : {"mn", "en"}) {
+    // A comma in Mongolian only: Russian and German read a point here too.
+    for (const char* language : {"mn", "en", "ru", "de"}) {
         L10n::current().setTable(QString::fromLatin1(language), {});
         for (const Case& c : cases)
-            EXPECT_EQ(blindSpotCm(c.cm), QString::fromUtf8(language[0] == 'm' ? c.mn : c.en))
+            EXPECT_EQ(blindSpotCm(c.cm), QString::fromUtf8(language == std::string_view("mn") ? c.mn : c.en))
                 << language << " " << c.cm;
     }
 }

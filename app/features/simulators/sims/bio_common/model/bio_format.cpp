@@ -8,10 +8,13 @@
 namespace zirvel {
 
 namespace {
+// The biology labs write a decimal comma in Mongolian only; every other language reads a point
+// there, as its school books print these measurements.
 platform::ui::NumberStyle bioStyle(bool plus = false)
 {
-    auto style =
-        platform::ui::NumberStyle::forLanguage(bioLanguage(), platform::ui::MinusSign::True);
+    platform::ui::NumberStyle style;
+    style.minus = platform::ui::MinusSign::True;
+    style.decimalSeparator = bioLanguage() == QLatin1String("mn") ? u',' : u'.';
     style.plusSign = plus;
     return style;
 }

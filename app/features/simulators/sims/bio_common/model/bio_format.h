@@ -1,7 +1,8 @@
 #pragma once
 // Numbers on the biology panels: fixed decimals rounded on the decimal text (ties away from
-// zero), a decimal comma in the Mongolian interface and the true minus sign; a value that
-// rounds to zero shows no sign. NaN and the infinities come out as text, never as a crash.
+// zero), a decimal comma in the Mongolian interface only (a point in every other language) and
+// the true minus sign; a value that rounds to zero shows no sign. NaN and the infinities come
+// out as text, never as a crash.
 #include <QString>
 
 namespace zirvel {

@@ -591,7 +591,7 @@ CcTaskPage CcController::taskPage() const
 QString CcController::taskChipText() const
 {
     if (!m_tasks.isOpen())
-        return ccText("Даалгавар");
+        return ccText("Даалгаврууд");
     const int shown = m_allTasksDone ? kCcTaskCount : m_tasks.index() + 1;
     return ccTextArgs("Даалгавар {0}/{1}", {num(shown), num(kCcTaskCount)});
 }

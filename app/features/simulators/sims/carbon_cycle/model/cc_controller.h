@@ -120,7 +120,7 @@ public:
     // Done, and the hint while not done.
     std::pair<bool, std::optional<QString>> check(CcTask task) const;
     CcTaskPage taskPage() const;
-    // "Даалгавар {0}/{1}" while the tasks are on, else "Даалгавар".
+    // "Даалгавар {0}/{1}" while the tasks are on, else "Даалгаврууд" (Tasks).
     QString taskChipText() const;
 
     // ---- Texts (translated) ----

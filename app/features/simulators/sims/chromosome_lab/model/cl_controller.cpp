@@ -124,7 +124,7 @@ QString ClController::combosLine() const
 QString ClController::taskPillText() const
 {
     if (!tasksOn())
-        return clText(QStringLiteral("Даалгавар"));
+        return clText(QStringLiteral("Даалгаврууд"));
     return clTextArgs(QStringLiteral("Даалгавар {0}/{1}"),
                   {num(m_tasksDone ? kClTaskCount : taskIndex() + 1), num(kClTaskCount)});
 }

@@ -1,6 +1,6 @@
 #include "app/features/simulators/sims/chromosome_lab/model/cl_lab.h"
 
-#include "app/core/format/number_text.h"
+#include "app/features/simulators/sims/bio_common/model/bio_format.h"
 #include "app/features/simulators/sims/chromosome_lab/model/cl_text.h"
 
 #include <algorithm>
@@ -80,7 +80,7 @@ QString clFormatC(double x)
 {
     if (whole(x, 1e-6))
         return n2(int(std::round(x))) + QLatin1Char('c');
-    return QStringLiteral("\u2248") + numText(x, 2) + QLatin1Char('c');
+    return QStringLiteral("\u2248") + bioNum(x, 2) + QLatin1Char('c');
 }
 
 QString clDnaText(const std::vector<ClCount>& counts)
@@ -93,7 +93,7 @@ QString clDnaText(const std::vector<ClCount>& counts)
         return clFormatC(first);
     QStringList parts;
     for (const ClCount& k : counts) {
-        const QString text = (whole(k.c, 1e-6) ? n2(int(std::round(k.c))) : numText(k.c, 1))
+        const QString text = (whole(k.c, 1e-6) ? n2(int(std::round(k.c))) : bioNum(k.c, 1))
                              + QLatin1Char('c');
         if (!parts.contains(text))
             parts << text;

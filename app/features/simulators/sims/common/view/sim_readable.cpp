@@ -17,6 +17,7 @@
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/layout/text_block.h"
 #include "platform/ui/paint/box_painter.h"
+#include "platform/ui/paint/cache_registry.h"
 #include "platform/ui/scene/overlay_host.h"
 #include "platform/ui/text/text_scale.h"
 
@@ -529,9 +530,29 @@ void SimReadableTap::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 
 // --- fitted texts ---
 
+namespace {
+ui::TextBox layoutOf(const SimTextFit& fit, const ui::TextStyle& style, double scale, double width,
+                     int maxLines, bool icon)
+{
+    ui::TextBoxOptions options;
+    options.maxWidth = width;
+    options.maxLines = std::isfinite(width) ? std::max(0, maxLines) : 0;
+    options.ellipsis = false;
+    const double shown = fit.size * scale;
+    QString text = fit.shown;
+    if (icon) {
+        text += QStringLiteral("{icon}");
+        options.iconSizes = {simIconRoom(shown)};
+    }
+    return ui::TextBox(text, style.withSize(shown), options);
+}
+}  // namespace
+
 struct SimFittedText::Fit {
     SimTextFit fit;
     double width = 0;
+    // The fitted text laid out at its box, shared by every item that shows the same fit.
+    std::shared_ptr<const ui::TextBox> box;
 };
 
 SimFittedText::SimFittedText(Params params, QGraphicsItem* parent)
@@ -554,15 +575,72 @@ struct SimFittedText::Cached {
     QSizeF box;
     double scale = 0;
     Fit fit;
+    // This item's own copy of the laid-out lines (a copy keeps its own paint state).
+    std::optional<ui::TextBox> layout;
 };
+
+namespace {
+
+// Fits by everything they depend on. A bar or a card renewed in place makes new texts that
+// show what the old ones showed at the same width: the fit search (a dozen trial layouts) and
+// the layout are done once per text, style and box.
+struct FitKey {
+    int kind;
+    QString text;
+    QString family;
+    double size;
+    double height;
+    double letterSpacing;
+    int weight;
+    bool italic;
+    QStringList fallback;
+    int maxLines;
+    double minFontSize;  // -1: none
+    int align;
+    int minWords;
+    double width;
+    double boxHeight;
+    double scale;
+    bool operator==(const FitKey&) const = default;
+};
+
+size_t qHash(const FitKey& k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.kind, k.text, k.family, k.size, k.height, k.letterSpacing, k.weight,
+                      k.italic, k.fallback, k.maxLines, k.minFontSize, k.align, k.minWords, k.width,
+                      k.boxHeight, k.scale);
+}
+
+}  // namespace
 
 SimFittedText::Fit SimFittedText::fitFor(QSizeF box) const
 {
     const double scale = textScale();
     if (m_cached && m_cached->box == box && m_cached->scale == scale)
         return m_cached->fit;
-    Fit fit = computeFit(box);
-    m_cached = std::make_shared<Cached>(Cached{box, scale, fit});
+    struct Kept {
+        QHash<FitKey, Fit> fits;
+        Kept()
+        {
+            ui::CacheRegistry::add([this] { fits.clear(); });
+        }
+    };
+    static Kept kept;
+    const TextStyle& st = m_params.style;
+    const FitKey key{int(m_params.kind), m_params.text, st.family, st.size, st.height,
+                     st.letterSpacing, st.weight, st.italic, st.fallback, m_params.maxLines,
+                     m_params.minFontSize.value_or(-1), int(m_params.align), m_params.minWords,
+                     box.width(), box.height(), scale};
+    Fit fit;
+    if (auto it = kept.fits.constFind(key); it != kept.fits.constEnd()) {
+        fit = *it;
+    } else {
+        fit = computeFit(box);
+        if (kept.fits.size() >= 1024)
+            kept.fits.clear();
+        kept.fits.insert(key, fit);
+    }
+    m_cached = std::make_shared<Cached>(Cached{box, scale, fit, std::nullopt});
     return fit;
 }
 
@@ -571,13 +649,19 @@ SimFittedText::Fit SimFittedText::computeFit(QSizeF box) const
     const SimFitBox b{box.width() < 0 ? ui::kUnbounded : box.width(),
                       box.height() < 0 ? ui::kUnbounded : box.height(), textScale()};
     const ui::TextStyle style = m_params.style.toUi(m_params.align);
+    Fit out;
     if (m_params.kind == Kind::Bar)
-        return {fitBarText(m_params.text, style, std::max(1, m_params.maxLines),
-                           m_params.minFontSize.value_or(style.size), m_params.minWords, b),
-                b.maxWidth};
-    // Without a line limit or a minimum size the text is shown whole, wrapping freely.
-    return {fitReadableText(m_params.text, style, m_params.maxLines, m_params.minFontSize, b),
-            b.maxWidth};
+        out = {fitBarText(m_params.text, style, std::max(1, m_params.maxLines),
+                          m_params.minFontSize.value_or(style.size), m_params.minWords, b),
+               b.maxWidth, nullptr};
+    else
+        // Without a line limit or a minimum size the text is shown whole, wrapping freely.
+        out = {fitReadableText(m_params.text, style, m_params.maxLines, m_params.minFontSize, b),
+               b.maxWidth, nullptr};
+    out.box = std::make_shared<const ui::TextBox>(layoutOf(out.fit, style, textScale(), out.width,
+                                                           m_params.maxLines,
+                                                           m_params.kind == Kind::Readable));
+    return out;
 }
 
 bool SimFittedText::isCut() const
@@ -611,31 +695,11 @@ bool SimFittedText::paragraphExceeded() const
     return false;
 }
 
-namespace {
-ui::TextBox layoutOf(const SimTextFit& fit, const ui::TextStyle& style, double scale, double width,
-                     int maxLines, bool icon)
-{
-    ui::TextBoxOptions options;
-    options.maxWidth = width;
-    options.maxLines = std::isfinite(width) ? std::max(0, maxLines) : 0;
-    options.ellipsis = false;
-    const double shown = fit.size * scale;
-    QString text = fit.shown;
-    if (icon) {
-        text += QStringLiteral("{icon}");
-        options.iconSizes = {simIconRoom(shown)};
-    }
-    return ui::TextBox(text, style.withSize(shown), options);
-}
-}  // namespace
 
 QSizeF SimFittedText::measureContent(QSizeF constraint) const
 {
     const Fit f = fitFor(constraint);
-    const ui::TextStyle style = m_params.style.toUi(m_params.align);
-    const bool icon = m_params.kind == Kind::Readable;
-    const ui::TextBox box = layoutOf(f.fit, style, textScale(), f.width, m_params.maxLines, icon);
-    QSizeF size = box.size();
+    QSizeF size = f.box->size();
     if (m_params.kind == Kind::Bar && f.fit.shown.isEmpty())
         size.setHeight(0);
     return size;
@@ -649,12 +713,13 @@ void SimFittedText::arrange(const QRectF& content)
 void SimFittedText::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
     const Fit f = fitFor(m_content.size());
-    const ui::TextStyle style = m_params.style.toUi(m_params.align);
     const bool icon = m_params.kind == Kind::Readable;
+    if (!m_cached->layout)
+        m_cached->layout.emplace(*f.box);
+    const ui::TextBox& box = *m_cached->layout;
     painter->save();
     // Narrowed, not replaced: a card or scroll area that holds the text clips it too.
     painter->setClipRect(rect(), Qt::IntersectClip);
-    const ui::TextBox box = layoutOf(f.fit, style, textScale(), f.width, m_params.maxLines, icon);
     box.paint(painter, m_content.topLeft(), AppColors::color(m_params.style.color));
     if (icon && !box.iconRects().isEmpty()) {
         // The room is the gap (0.3 s) and the icon (1.2 s) after it.

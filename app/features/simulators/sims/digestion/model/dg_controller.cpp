@@ -139,7 +139,7 @@ bool DgController::hintGood() const
 QString DgController::taskPillText() const
 {
     if (!m_tasks.isOpen())
-        return text("Даалгавар");
+        return text("Даалгаврууд");
     return m_tasks.chipText();
 }
 

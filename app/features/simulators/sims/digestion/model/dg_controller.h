@@ -94,7 +94,7 @@ public:
     // ---- Texts (translated) ----
     QString modeHint() const;
     bool hintGood() const;
-    // "Даалгавар" while the tasks are off, else "Даалгавар {0}/5".
+    // "Даалгаврууд" (Tasks) while the tasks are off, else "Даалгавар {0}/5".
     QString taskPillText() const;
 
     // ---- Controls (each one change) ----

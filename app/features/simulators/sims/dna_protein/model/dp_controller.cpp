@@ -83,7 +83,7 @@ bool DpController::guessRight() const
 QString DpController::taskPillText() const
 {
     if (!tasksOn())
-        return dpText(QStringLiteral("Даалгавар"));
+        return dpText(QStringLiteral("Даалгаврууд"));
     const int shown = m_tasksDone ? kDpTaskCount : taskIndex() + 1;
     return dpTextArgs(QStringLiteral("Даалгавар {0}/{1}"),
                       {QString::number(shown), QString::number(kDpTaskCount)});

@@ -126,7 +126,7 @@ public:
     bool isTaskSolved(int task) const { return m_tasks.isSolved(task); }
     // The current task's check (what its hint line shows); meaningful while one is current.
     DpCheck currentCheck();
-    // "Даалгавар", or "Даалгавар {0}/{1}" while task mode is on (translated).
+    // "Даалгаврууд" (Tasks), or "Даалгавар {0}/{1}" while task mode is on (translated).
     QString taskPillText() const;
 
     // The hint of the current mode and view (translated); empty for modes not built yet.

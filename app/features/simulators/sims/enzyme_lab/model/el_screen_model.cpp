@@ -251,7 +251,7 @@ void ElScreenModel::restartTasks()
 QString ElScreenModel::modeTaskLabel() const
 {
     if (!tasksOn())
-        return bioText(QStringLiteral("Даалгавар"));
+        return bioText(QStringLiteral("Даалгаврууд"));
     return bioTextArgs(QStringLiteral("Даалгавар {0}/{1}"),
                        {QString::number(m_tasksDone ? kTasks : taskIndex() + 1),
                         QString::number(kTasks)});

@@ -165,7 +165,7 @@ EeCheck EeController::currentCheck() const
 QString EeController::taskPillText() const
 {
     if (!m_tasks.isOpen())
-        return eeText("Даалгавар");
+        return eeText("Даалгаврууд");
     return eeTextArgs("Даалгавар {0}/{1}",
                       {QString::number(m_allDone ? kEeTaskCount : m_tasks.index() + 1),
                        QString::number(kEeTaskCount)});

@@ -83,7 +83,7 @@ public:
     // None while tasks are off or all are done.
     std::optional<EeTask> currentTask() const;
     EeCheck currentCheck() const;
-    // "Даалгавар" while off, else "Даалгавар {0}/{1}".
+    // "Даалгаврууд" (Tasks) while off, else "Даалгавар {0}/{1}".
     QString taskPillText() const;
     // The standing notice, else the check's hint.
     QString taskHintLine() const;

@@ -262,7 +262,7 @@ FmCellData FmController::cellData(int i) const
 QString FmController::taskPillText() const
 {
     if (!m_tasks.isOpen())
-        return fmText("Даалгавар");
+        return fmText("Даалгаврууд");
     const int shown = m_tasksDone ? kFmTaskCount : m_tasks.index() + 1;
     return fmTextArgs("Даалгавар {0}/{1}", {QString::number(shown), QString::number(kFmTaskCount)});
 }

@@ -83,7 +83,7 @@ public:
     bool hasDiscovery() const;
     // The note block of the controls panel.
     QString panelNote() const;
-    // "Даалгавар 2/5" while tasks are on, else "Даалгавар".
+    // "Даалгавар 2/5" while tasks are on, else "Даалгаврууд" (Tasks).
     QString taskPillText() const;
     bool limeEnabled() const { return m_yeast.time > 0; }
 

@@ -136,7 +136,7 @@ FpReading FpController::tableReading() const
 QString FpController::taskPill() const
 {
     if (!tasksOn())
-        return t("Даалгавар");
+        return t("Даалгаврууд");
     return ta("Даалгавар {0}/{1}", {QString::number(m_allDone ? kFpTaskCount : taskIndex() + 1),
                                     QString::number(kFpTaskCount)});
 }

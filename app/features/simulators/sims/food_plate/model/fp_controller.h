@@ -68,7 +68,7 @@ public:
     bool allDone() const { return m_allDone; }
     bool isTaskMet(int task) const { return m_tasks.isSolved(task); }
     FpTask task() const { return FpTask(taskIndex()); }
-    // "Даалгавар" while off, else "Даалгавар {0}/{1}".
+    // "Даалгаврууд" (Tasks) while off, else "Даалгавар {0}/{1}".
     QString taskPill() const;
     // The hint of the current task's check; none when it is met.
     std::optional<QString> taskHint() const;

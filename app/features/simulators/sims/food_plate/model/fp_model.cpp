@@ -310,7 +310,7 @@ QString fpFoodName(FpFood food)
 QString fpFoodShort(FpFood food)
 {
     if (food == FpFood::salt)
-        return t("Давс");
+        return t("Хоолны давс");
     return fpFoodName(food);
 }
 

@@ -23,6 +23,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace zirvel {
@@ -278,31 +279,75 @@ QString BioFoodPlateSimulator::arrangementKey() const
         .join(QChar(0x1F));
 }
 
-// A tap that keeps the arrangement renews the meal boxes, the shelf's head and the bar in their
-// slots, restyles the tiles and gives the bars their new fills and words; the shelf's eighteen
-// drawings and the panel's layout stay.
+// A tap that keeps the arrangement renews, in their slots, the meal boxes, the shelf's head and
+// the bar whose words changed, restyles the tiles whose state changed and gives the bars their
+// new fills and words; the shelf's eighteen drawings and the panel's layout stay.
 void BioFoodPlateSimulator::changed()
 {
-    if (arrangementKey() != m_arrangement || !m_mealSlot || !m_shelfHeadSlot || !m_infoSlot) {
+    const bool slotsKept = std::all_of(m_mealSlots.begin(), m_mealSlots.end(),
+                                       [](const QPointer<SimSlot>& slot) { return bool(slot); });
+    if (arrangementKey() != m_arrangement || !slotsKept || !m_shelfHeadSlot || !m_infoSlot) {
         build();
         return;
     }
     ++m_inPlace;
-    m_mealSlot->setChild(mealRow());
-    m_shelfHeadSlot->setChild(shelfHead());
-    m_infoSlot->setChild(info());
+    for (FpMeal meal : fpMeals()) {
+        const int i = int(meal);
+        if (QString key = mealKey(meal); key != m_mealShown[i]) {
+            m_mealShown[i] = std::move(key);
+            m_mealSlots[i]->setChild(mealBox(meal));
+        }
+    }
+    if (QString key = shelfHeadKey(); key != m_shelfHeadShown) {
+        m_shelfHeadShown = std::move(key);
+        m_shelfHeadSlot->setChild(shelfHead());
+    }
+    if (QString key = infoKey(); key != m_infoShown) {
+        m_infoShown = std::move(key);
+        m_infoSlot->setChild(info());
+    }
     restyleTiles();
     refreshBars();
     m_frame->rebuilt();
+}
+
+QString BioFoodPlateSimulator::mealKey(FpMeal meal) const
+{
+    const FpController& c = *m_controller;
+    QStringList parts{QString::number(c.mode() == FpMode::plate && c.meal() == meal)};
+    for (FpFood food : c.shownDay().meal(meal))
+        parts << fpFoodKey(food);
+    return parts.join(QChar(0x1F));
+}
+
+QString BioFoodPlateSimulator::shelfHeadKey() const
+{
+    const FpController& c = *m_controller;
+    const auto added = c.missing().added();
+    return QStringList{c.shelfTitle(), QString::number(c.day().isEmpty()),
+                       added ? fpFoodKey(*added) : QString()}
+        .join(QChar(0x1F));
+}
+
+QString BioFoodPlateSimulator::infoKey() const
+{
+    const FpController& c = *m_controller;
+    if (!c.tasksOn())
+        return QStringList{QStringLiteral("hint"), QString::number(c.hintGood()), c.modeHint()}.join(QChar(0x1F));
+    const BioTaskState t = taskState();
+    return QStringList{QStringLiteral("tasks"), QString::number(t.index), QString::number(t.done),
+                       QString::number(t.solved), t.text, t.hint, t.solvedText}
+        .join(QChar(0x1F));
 }
 
 void BioFoodPlateSimulator::restyleTiles()
 {
     for (FpFood food : fpFoods()) {
         DecoratedBox* box = m_tileBoxes[int(food)];
-        if (!box)
-            continue;
         const FpTileState state = m_controller->tileState(food);
+        if (!box || m_tileShown[int(food)] == int(state))
+            continue;
+        m_tileShown[int(food)] = int(state);
         const bool chosen = state == FpTileState::chosen;
         box->setBoxStyle(simBox(colour(chosen ? kWarm : AppColors::white),
                                 colour(AppColors::ink, state == FpTileState::free ? 0.35 : 1), chosen ? 1.8 : 1.3, 9));
@@ -321,8 +366,9 @@ void BioFoodPlateSimulator::refreshBars()
             status->setText(fpStatusName(st));
             status->setStyle(AppText::body(fs(10.5), {.color = statusColour(st), .height = 1.05, .weight = 900}));
         }
-        if (DecoratedBox* box = m_rowBoxes[i]) {
-            const bool marked = m_controller->rowMarked(n);
+        const bool marked = m_controller->rowMarked(n);
+        if (DecoratedBox* box = m_rowBoxes[i]; box && marked != m_rowShown[i]) {
+            m_rowShown[i] = marked;
             box->setBoxStyle(simBox(marked ? colour(kWarm) : QColor(Qt::transparent),
                                     marked ? colour(AppColors::ink) : QColor(Qt::transparent), marked ? 1.6 : 0, 6));
         }
@@ -346,15 +392,13 @@ QGraphicsWidget* BioFoodPlateSimulator::body()
 {
     auto* left = new ui::Column;
     left->setCrossAlign(ui::CrossAlign::Stretch);
-    auto* meals = new SimSlot;
-    meals->setChild(mealRow());
-    m_mealSlot = meals;
-    left->add(sized(meals, -1, m_compact ? 104 : 92));
+    left->add(sized(mealRow(), -1, m_compact ? 104 : 92));
     left->addSpacing(6);
     left->addFlex(shelf(), 1);
     auto* bar = new SimSlot;
     bar->setChild(info());
     m_infoSlot = bar;
+    m_infoShown = infoKey();
     auto* column = new BioFootColumn(left, bar, 0.16, 46, 58);
 
     auto* row = new ui::Row;
@@ -373,8 +417,13 @@ QGraphicsWidget* BioFoodPlateSimulator::mealRow()
     auto* row = new ui::Row;
     row->setSpacing(4);
     row->setCrossAlign(ui::CrossAlign::Stretch);
-    for (FpMeal meal : fpMeals())
-        row->addFlex(mealBox(meal), 1);
+    for (FpMeal meal : fpMeals()) {
+        auto* slot = new SimSlot;
+        slot->setChild(mealBox(meal));
+        m_mealSlots[int(meal)] = slot;
+        m_mealShown[int(meal)] = mealKey(meal);
+        row->addFlex(slot, 1);
+    }
     return row;
 }
 
@@ -469,6 +518,7 @@ QGraphicsWidget* BioFoodPlateSimulator::shelf()
     auto* head = new SimSlot;
     head->setChild(shelfHead());
     m_shelfHeadSlot = head;
+    m_shelfHeadShown = shelfHeadKey();
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
     col->add(sized(head, -1, m_compact ? 22 : 20));
@@ -524,6 +574,7 @@ QGraphicsWidget* BioFoodPlateSimulator::tile(FpFood food, FitText** nameOut)
                         // Compact, the word widths leave 4.6 for the border and the inner margin.
                         m_compact ? QMarginsF(1, 2, 1, 1) : QMarginsF(2, 2, 2, 1));
     m_tileBoxes[int(food)] = box;
+    m_tileShown[int(food)] = int(state);
     return tapArea(box, QStringLiteral("fp-food-") + key, [this, food] { m_controller->tapFood(food); });
 }
 
@@ -579,6 +630,7 @@ QGraphicsWidget* BioFoodPlateSimulator::barRow(FpNutrient nutrient, const FpCove
     auto* box = simCard(row, simBox(fill, marked ? colour(AppColors::ink) : QColor(Qt::transparent), marked ? 1.6 : 0, 6),
                         QMarginsF(3, 0, 3, 0));
     m_rowBoxes[int(nutrient)] = box;
+    m_rowShown[int(nutrient)] = marked;
     const QString rowKey = QStringLiteral("fp-row-") + key;
     if (c.rowsPick())
         return tapArea(box, rowKey, [this, nutrient] { m_controller->pick(nutrient); });

@@ -76,14 +76,24 @@ private:
     int m_builds = 0;
     int m_inPlace = 0;
     QString m_arrangement;
+    // What each renewed part shows: a part whose words stay as they were is left alone.
+    QString mealKey(FpMeal meal) const;
+    QString shelfHeadKey() const;
+    QString infoKey() const;
+
     // The parts a tap renews in place while the arrangement stays.
-    QPointer<SimSlot> m_mealSlot;
+    std::array<QPointer<SimSlot>, 3> m_mealSlots;
+    std::array<QString, 3> m_mealShown;
     QPointer<SimSlot> m_shelfHeadSlot;
+    QString m_shelfHeadShown;
     QPointer<SimSlot> m_infoSlot;
+    QString m_infoShown;
     std::array<QPointer<DecoratedBox>, kFpFoodCount> m_tileBoxes;
+    std::array<int, kFpFoodCount> m_tileShown{};
     std::array<QPointer<platform::ui::PainterView>, kFpNutrientCount> m_barViews;
     std::array<QPointer<FitText>, kFpNutrientCount> m_statusTexts;
     std::array<QPointer<DecoratedBox>, kFpNutrientCount> m_rowBoxes;
+    std::array<bool, kFpNutrientCount> m_rowShown{};
 };
 
 // The catalogue picture: a plate of five foods beside eleven unlabelled bars.

@@ -261,7 +261,7 @@ std::optional<QString> FtController::taskHint() const
 QString FtController::taskPillText() const
 {
     if (!m_tasksOn)
-        return ftText("Даалгавар");
+        return ftText("Даалгаврууд");
     return ftTextArgs("Даалгавар {0}/{1}",
                       {QString::number(m_tasksFinished ? 5 : m_taskIndex + 1), QStringLiteral("5")});
 }

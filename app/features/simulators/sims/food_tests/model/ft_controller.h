@@ -78,7 +78,7 @@ public:
     bool answerRoom() const;
     // The hint line of the task bar, or none.
     std::optional<QString> taskHint() const;
-    // "Даалгавар" in Explore, "Даалгавар n/5" in Tasks.
+    // "Даалгаврууд" (Tasks) in Explore, "Даалгавар n/5" in Tasks.
     QString taskPillText() const;
     void setMode(bool tasks);
     void pickAnswer(int index);

@@ -316,7 +316,7 @@ QGraphicsWidget* BioFoodTestsSimulator::header()
     FtController& c = *m_controller;
     if (!c.tasksOffered())
         return nullptr;
-    const QStringList labels{src("Судлах"), c.tasksOn() ? c.taskPillText() : src("Даалгавар")};
+    const QStringList labels{src("Судлах"), c.tasksOn() ? c.taskPillText() : src("Даалгаврууд")};
     return new BioModePills(labels, c.tasksOn() ? 1 : 0,
                             [this](int i) { m_controller->setMode(i == 1); }, QStringLiteral("ft-mode"));
 }

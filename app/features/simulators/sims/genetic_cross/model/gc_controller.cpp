@@ -107,7 +107,7 @@ std::optional<GcCheck> GcController::currentCheck() const
 QString GcController::taskChipText() const
 {
     if (!tasksOn())
-        return gcText(s("Даалгавар"));
+        return gcText(s("Даалгаврууд"));
     const int shown = currentTask() ? taskIndex() + 1 : kGcTaskCount;
     return gcTextArgs(s("Даалгавар {0}/{1}"), {QString::number(shown), QString::number(kGcTaskCount)});
 }

@@ -51,7 +51,7 @@ public:
     std::optional<GcTask> currentTask() const;
     // A fresh check of the current task; nothing without one.
     std::optional<GcCheck> currentCheck() const;
-    // "Даалгавар" while hidden, else "Даалгавар n/5" (5/5 once finished). Translated.
+    // "Даалгаврууд" (Tasks) while hidden, else "Даалгавар n/5" (5/5 once finished). Translated.
     QString taskChipText() const;
     // The success badge over the middle card: the note of a fresh check (empty when it no
     // longer passes), shown only in the task's own mode.

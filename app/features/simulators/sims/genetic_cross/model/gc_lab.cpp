@@ -236,6 +236,20 @@ QString gcPct(double x, int digits)
            QLatin1Char('%');
 }
 
+QString gcYoungCount(const QString& youngWord, long long n, const QString& shown)
+{
+    // Each young word with its count, so every language can give the forms its counts take.
+    static const std::map<QString, QString> kCounts{
+        {s("үр"), s("{0} үр")},           {s("тугал"), s("{0} тугал")}, {s("ургамал"), s("{0} ургамал")},
+        {s("туулай"), s("{0} туулай")},   {s("ялаа"), s("{0} ялаа")},   {s("хүүхэд"), s("{0} хүүхэд")},
+        {s("унага"), s("{0} унага")},
+    };
+    const auto it = kCounts.find(youngWord);
+    if (it == kCounts.end())
+        return shown + QLatin1Char(' ') + gcText(youngWord);
+    return gcTextCount(it->second, n, {shown});
+}
+
 QString gcInt(long long n)
 {
     // The magnitude as digits; |LLONG_MIN| does not fit, so it is built from the unsigned value.

@@ -14,6 +14,9 @@ namespace zirvel {
 QString gcPct(double x, int digits = 1);
 // Digits in groups of three joined by no-break spaces, the true minus sign: "−1 234".
 QString gcInt(long long n);
+// A count of offspring in the word the organism's young are called, in the form the language
+// uses for that count ("5 calves"); the count is written as `shown` says (gcInt for large ones).
+QString gcYoungCount(const QString& youngWord, long long n, const QString& shown);
 // The carrier word for a carrier, else the phenotype (untranslated source).
 QString gcGenotypeCaption(const GcGene& gene, const GcGenotype& genotype);
 // The caption after the organism's word for the genotype's sex: "охин, тээгч" (translated).

@@ -1,5 +1,6 @@
 #pragma once
 // The genetics model's one door to the translation table and the interface language.
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 
 namespace zirvel {
@@ -12,6 +13,12 @@ inline QString gcText(const QString& source)
 inline QString gcTextArgs(const QString& source, const QStringList& args)
 {
     return trArgs(source, args);
+}
+
+// A count text in the form the language uses for n, {0} filled with `args` (see trCount).
+inline QString gcTextCount(const QString& source, qint64 n, const QStringList& args)
+{
+    return trCount(source, n, args);
 }
 
 // The code of the interface language ("mn", "en", ...).

@@ -338,8 +338,8 @@ QString BioGeneticCrossSimulator::totalText() const
 {
     const GcController& c = *m_controller;
     if (c.mode() == GcMode::cross)
-        return gcInt(c.brood().total) + QLatin1Char(' ') + zirvel::tr(c.organism().youngWord);
-    return QString::number(c.test().total()) + QLatin1Char(' ') + zirvel::tr(c.subject().youngWord);
+        return gcYoungCount(c.organism().youngWord, c.brood().total, gcInt(c.brood().total));
+    return gcYoungCount(c.subject().youngWord, c.test().total(), QString::number(c.test().total()));
 }
 
 QString BioGeneticCrossSimulator::genotypeCountsText() const

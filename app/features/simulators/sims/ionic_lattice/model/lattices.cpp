@@ -318,7 +318,7 @@ const std::vector<Lattice>& lattices()
              u8s("Байгалийн хамгийн хатуу бодис."), M::diamond, kAtomic},
             {atomic, u8s("Бал чулуу"), u8s("C"), u8s("\u270F\uFE0F Харандааны гол"),
              u8s("Давхаргууд нь сул холбоотой, гулсдаг тул зөөлөн."), M::graphite, kAtomic},
-            {ionic, u8s("Давс"), u8s("NaCl"), u8s("🌡 Т хайлах = 801°C"),
+            {ionic, u8s("Хоолны давс"), u8s("NaCl"), u8s("🌡 Т хайлах = 801°C"),
              u8s("Хатуу, хэврэг — хайлмал нь цахилгаан дамжуулна."), M::nacl, kIonic},
             {metallic, u8s("Зэс"), u8s("Cu"), u8s("🌡 Т хайлах = 1083°C"),
              u8s("Чөлөөт электронууд цахилгаан дамжуулна."), M::copper, kMetallic},

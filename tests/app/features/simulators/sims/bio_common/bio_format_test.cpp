@@ -1,3 +1,4 @@
+#include "app/core/l10n/app_locale.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/features/simulators/sims/bio_common/model/bio_format.h"
 #include "app/features/simulators/sims/bio_common/model/bio_standard.h"
@@ -15,7 +16,8 @@ protected:
 const QString minus = QString(QChar(0x2212));
 }  // namespace
 
-TEST_F(BioFormat, NumbersInMongolianAndAnotherLanguage)
+// Only Mongolian writes the decimal comma in the labs; the other ten languages read a point.
+TEST_F(BioFormat, NumbersInEveryLanguage)
 {
     struct Case {
         const char* name;
@@ -34,13 +36,13 @@ TEST_F(BioFormat, NumbersInMongolianAndAnotherLanguage)
         {"int half down", [] { return bioInt(-2.5); }, minus + "3"},
         {"int to zero", [] { return bioInt(-0.4); }, "0"},
     };
-    for (const char* language : {"mn", "en"}) {
-        L10n::current().setTable(QString::fromLatin1(language), {});
+    for (const QString& language : AppLocale::supportedCodes()) {
+        L10n::current().setTable(language, {});
         for (const Case& c : cases) {
             QString expected = c.mn;
-            if (QLatin1String(language) != QLatin1String("mn"))
+            if (language != QLatin1String("mn"))
                 expected.replace(u',', u'.');
-            EXPECT_EQ(c.format(), expected) << language << " " << c.name;
+            EXPECT_EQ(c.format(), expected) << language.toStdString() << " " << c.name;
         }
     }
 }

@@ -451,7 +451,7 @@ TEST_F(CcControllerTest, TurningTasksOnResumesAtTheFirstUnfinishedOne)
     }
     ASSERT_TRUE(cc.isTaskDone(0));
     cc.toggleTasks();
-    EXPECT_EQ(cc.taskChipText(), s("Даалгавар"));
+    EXPECT_EQ(cc.taskChipText(), s("Даалгаврууд"));
     EXPECT_FALSE(cc.currentTask());
     cc.toggleTasks();
     EXPECT_EQ(cc.currentTask(), CcTask::noDecomposers);

@@ -1,8 +1,11 @@
 #include "app/features/simulators/sims/bio_common/view/bio_readable.h"
+#include "app/features/simulators/sims/common/model/sim_readable_text.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "reading_fixture.h"
 
 #include <QGraphicsWidget>
+#include <QImage>
+#include <QPainter>
 
 using namespace zirvel;
 using reading_test::ReadingScene;
@@ -230,4 +233,44 @@ TEST_F(ReadingCard, CompactWidthIsTheWindowsLogicalWidth)
     EXPECT_TRUE(simCompactWidth(from));
     host->resize(700, 500);
     EXPECT_FALSE(simCompactWidth(from));
+}
+
+// Bar texts renewed in place share the fit of a text already shown at the same box and style,
+// and never take one made for another width or another look.
+TEST_F(ReadingCard, BarTextsKeepTheirFitPerTextBoxAndStyle)
+{
+    const QString text = QString::fromUtf8(
+        "Өглөө, өдөр, оройн хоолоо тавцанд тавиад мөр бүр хангалттай болсныг шалга.");
+    struct Case {
+        const char* name;
+        double width;
+        int weight;
+    } cases[] = {
+        {"wide", 420, 800},
+        {"narrow: smaller or cut", 150, 800},
+        {"wide again", 420, 800},
+        {"another weight at the same box", 420, 400},
+        {"narrow, the other weight", 150, 400},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TextStyle style = AppText::body(13, {.weight = c.weight});
+        SimFittedText* bar = simBarText(text, style, 2, 8.5, 1, QStringLiteral("bar"));
+        host->setContent(bar);
+        bar->setGeometry(QRectF(0, 0, c.width, 34));
+        const SimTextFit want = fitBarText(text, style.toUi(), 2, 8.5, 1, {c.width, 34, 1});
+        EXPECT_EQ(bar->shownText(), want.shown);
+        EXPECT_EQ(bar->shownSize(), want.size);
+        EXPECT_EQ(bar->isCut(), want.cut);
+        QImage image(int(c.width), 34, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        bar->paint(&painter, nullptr, nullptr);
+        painter.end();
+        bool inked = false;
+        for (int y = 0; y < image.height() && !inked; ++y)
+            for (int x = 0; x < image.width() && !inked; ++x)
+                inked = image.pixel(x, y) != qRgb(255, 255, 255);
+        EXPECT_EQ(inked, !want.shown.isEmpty()) << "the shown words are painted";
+    }
 }

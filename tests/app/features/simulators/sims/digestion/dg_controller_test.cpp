@@ -240,7 +240,7 @@ TEST(DgControllerFrameRate, TheSameMomentLooksTheSameAtAnyFrameRate)
 
 TEST_F(DgControllerTest, TasksResumeAtTheFirstUnsolvedAndRingOncePerSolve)
 {
-    EXPECT_EQ(dg.taskPillText(), s("Даалгавар"));
+    EXPECT_EQ(dg.taskPillText(), s("Даалгаврууд"));
     dg.toggleTasks();
     EXPECT_EQ(dg.currentTask(), DgTask::starchGlucose);
     EXPECT_EQ(dg.taskPillText(), s("Даалгавар 1/5"));

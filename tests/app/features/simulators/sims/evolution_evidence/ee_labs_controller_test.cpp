@@ -296,7 +296,7 @@ TEST_F(EeLabsTest, TaskOpeningSteps)
     ee.toggleTasks();
     EXPECT_FALSE(ee.tasksOn());
     ee.startSeeking();  // not ready: nothing exposed yet
-    EXPECT_EQ(ee.taskPillText(), s("Даалгавар"));
+    EXPECT_EQ(ee.taskPillText(), s("Даалгаврууд"));
 
     // The DNA task switches to the whales and clears a half-counted table.
     ee.dnaSelectSet(EeDnaSet::dogs);

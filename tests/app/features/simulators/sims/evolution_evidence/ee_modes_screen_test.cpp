@@ -222,7 +222,7 @@ TEST(EeModesScreen, TheTaskPillAndForms)
 {
     EeModes x;
     x.open();
-    EXPECT_EQ(x.textOf(QStringLiteral("ee-task")), s("Даалгавар"));
+    EXPECT_EQ(x.textOf(QStringLiteral("ee-task")), s("Даалгаврууд"));
     x.tap(QStringLiteral("ee-task"));
     EXPECT_EQ(x.textOf(QStringLiteral("ee-task")), s("Даалгавар 1/5"));
     EXPECT_TRUE(x.shown(QStringLiteral("ee-task-text")));

@@ -275,7 +275,7 @@ TEST_F(FmControllerTest, TaskFlowFollowsTheLabsAndRingsOncePerSolve)
 
     // Off and on again: the first unsolved task, in its lab.
     fm->toggleTasks();
-    EXPECT_EQ(fm->taskPillText(), s("Даалгавар"));
+    EXPECT_EQ(fm->taskPillText(), s("Даалгаврууд"));
     fm->setMode(FmMode::dough);
     fm->toggleTasks();
     EXPECT_EQ(fm->taskIndex(), 2);

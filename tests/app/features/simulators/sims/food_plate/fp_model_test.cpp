@@ -339,7 +339,7 @@ TEST(FpTextTest, SummariesRichListsAndWordingsReadAsTheLessonWritesThem)
     EXPECT_NE(fpLessonNote(N::iodine, FpVocab::ions), fpLessonNote(N::iodine, FpVocab::nutrition));
     EXPECT_EQ(fpRowLabel(N::vitA), s("A"));
     EXPECT_EQ(fpRowLabel(N::iodine), s("Иод"));
-    EXPECT_EQ(fpFoodShort(F::salt), s("Давс"));
+    EXPECT_EQ(fpFoodShort(F::salt), s("Хоолны давс"));
     EXPECT_EQ(fpFoodShort(F::butter), s("Цөцгийн тос"));
 }
 

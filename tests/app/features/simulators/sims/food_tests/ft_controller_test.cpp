@@ -231,7 +231,7 @@ TEST_F(FtControllerTest, ResultsTableRows)
 TEST_F(FtControllerTest, TasksFlow)
 {
     EXPECT_TRUE(ft.tasksOffered());
-    EXPECT_EQ(ft.taskPillText(), QStringLiteral("Даалгавар"));
+    EXPECT_EQ(ft.taskPillText(), QStringLiteral("Даалгаврууд"));
     ft.setMode(true);
     EXPECT_EQ(ft.currentTask(), FtTask::milk);
     EXPECT_EQ(ft.taskPillText(), QStringLiteral("Даалгавар 1/5"));

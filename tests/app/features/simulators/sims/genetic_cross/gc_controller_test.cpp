@@ -172,7 +172,7 @@ TEST_F(GcControllerTest, ATestCrossLocksOnceJudged)
 
 TEST_F(GcControllerTest, TheTaskFlow)
 {
-    EXPECT_EQ(gc.taskChipText(), s("Даалгавар"));
+    EXPECT_EQ(gc.taskChipText(), s("Даалгаврууд"));
     gc.toggleTasks();
     ASSERT_EQ(gc.currentTask(), GcTask::sample);
     EXPECT_EQ(gc.taskChipText(), s("Даалгавар 1/5"));

@@ -2,7 +2,11 @@
 
 #include "app/core/l10n/l10n_string.h"
 #include "platform/app/random.h"
+#include "zirvel_source_dir.h"
 
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -435,6 +439,53 @@ TEST_F(GcLab, TheSlugChoosesTheStart)
     EXPECT_FALSE(gcCompactFor(800));
     EXPECT_FALSE(gcCompactFor(792));
     EXPECT_TRUE(gcCompactFor(791));
+}
+
+// The shipped table of a language, as the app loads it.
+void useShippedTable(const char* code)
+{
+    if (QLatin1String(code) == QLatin1String("mn")) {
+        L10n::current().setTable(QStringLiteral("mn"), {});
+        return;
+    }
+    QFile file(QStringLiteral(ZIRVEL_SOURCE_DIR "/assets/l10n/ui_%1.json").arg(QLatin1String(code)));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << code;
+    QHash<QString, QString> table;
+    const QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();
+    for (auto it = object.begin(); it != object.end(); ++it)
+        table.insert(it.key(), it.value().toString());
+    L10n::current().setTable(QLatin1String(code), std::move(table));
+}
+
+// The offspring counter says "5 calves", never "5 calf", in the forms each language gives.
+TEST_F(GcLab, OffspringCountsTakeTheFormOfTheCount)
+{
+    const struct {
+        const char* language;
+        const char* young;
+        long long n;
+        const char* shown;
+    } cases[] = {
+        {"mn", "тугал", 5, "5 тугал"},      {"en", "тугал", 1, "1 calf"},
+        {"en", "тугал", 5, "5 calves"},     {"en", "ялаа", 2, "2 flies"},
+        {"en", "үр", 1000, "1\u00A0000 seeds"}, {"ru", "тугал", 3, "3 телёнка"},
+        {"ru", "тугал", 5, "5 телят"},      {"ru", "тугал", 21, "21 телёнок"},
+        {"pl", "ялаа", 22, "22 muchy"},     {"kk", "тугал", 5, "5 бұзау"},
+    };
+    for (const auto& c : cases) {
+        useShippedTable(c.language);
+        EXPECT_EQ(gcYoungCount(s(c.young), c.n, gcInt(c.n)), s(c.shown)) << c.language << " " << c.n;
+    }
+    // Every organism's and test subject's young have a count text of their own (the tables'
+    // check makes sure each language translates it).
+    useShippedTable("en");
+    QStringList young;
+    for (const GcOrganism& o : gcOrganisms())
+        young << o.youngWord;
+    for (const GcTestSubject& t : gcTestSubjects())
+        young << t.youngWord;
+    for (const QString& word : young)
+        EXPECT_NE(gcYoungCount(word, 7, QStringLiteral("7")), QStringLiteral("7 ") + tr(word)) << word.toStdString();
 }
 
 }  // namespace
