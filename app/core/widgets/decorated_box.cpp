@@ -54,6 +54,10 @@ void DecoratedBox::setChild(QGraphicsWidget* child)
 
 void DecoratedBox::setBoxStyle(const platform::ui::BoxStyle& style)
 {
+    // A screen that renews its boxes in place sets the same style again often: that changes
+    // nothing, and laying out and repainting for it cost as much as the change itself.
+    if (style == m_style)
+        return;
     prepareGeometryChange();
     m_style = style;
     updateGeometry();

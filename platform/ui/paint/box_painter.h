@@ -25,6 +25,7 @@ struct BoxStyle {
     // outline inset by half the border width, with the same corner radius.
     double borderDash = 0;
     double borderGap = 0;
+    bool operator==(const BoxStyle&) const = default;
 };
 
 void paintBox(QPainter* painter, const QRectF& rect, const BoxStyle& style);

@@ -18,6 +18,7 @@ struct BoxShadow {
     QPointF offset;
     double blurRadius = 0;    // as design tools give it; the deviation is blurRadiusToSigma
     double spreadRadius = 0;  // grows (or, negative, shrinks) the shape before blurring
+    bool operator==(const BoxShadow&) const = default;
 };
 
 // A shape to cast a shadow from, in the painter's coordinates.
