@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -233,6 +234,60 @@ void paintRoundMarks(QImage& image, QPointF centre, std::span<const RoundMark> m
     }
 }
 
+namespace {
+
+// The columns of one row that segments come within reach of, as up to four separate spans in
+// order (more are joined with what lies between them). A span's cells are set far when it
+// takes them in.
+struct RowSpans {
+    std::array<std::pair<int, int>, 4> span{};
+    int count = 0;
+
+    void add(int from, int to, float* row, float far)
+    {
+        // The spans that [from, to) meets or touches are joined with it; the new cells between
+        // them are set far.
+        int first = 0;
+        while (first < count && span[size_t(first)].second < from)
+            ++first;
+        int last = first;
+        while (last < count && span[size_t(last)].first <= to)
+            ++last;
+        if (first == last && count == int(span.size())) {
+            // No room for another span: take in the gap to the nearest one instead.
+            if (first == count || (first > 0 && from - span[size_t(first) - 1].second
+                                                     <= span[size_t(first)].first - to))
+                --first;
+            last = first + 1;
+        }
+        int lo = from, hi = to;
+        if (first < last) {
+            lo = std::min(lo, span[size_t(first)].first);
+            hi = std::max(hi, span[size_t(last) - 1].second);
+        }
+        int cursor = lo;
+        for (int k = first; k < last; ++k) {
+            if (cursor < span[size_t(k)].first)
+                std::fill(row + cursor, row + span[size_t(k)].first, far);
+            cursor = std::max(cursor, span[size_t(k)].second);
+        }
+        if (cursor < hi)
+            std::fill(row + cursor, row + hi, far);
+        // The joined spans become one.
+        const int removed = last - first;
+        if (removed == 0) {
+            std::move_backward(span.begin() + first, span.begin() + count, span.begin() + count + 1);
+            ++count;
+        } else if (removed > 1) {
+            std::move(span.begin() + last, span.begin() + count, span.begin() + first + 1);
+            count -= removed - 1;
+        }
+        span[size_t(first)] = {lo, hi};
+    }
+};
+
+}  // namespace
+
 void strokeRoundPolyline(QImage& image, std::span<const QPointF> points,
                          std::span<const RoundStroke> strokes)
 {
@@ -264,13 +319,14 @@ void strokeRoundPolyline(QImage& image, std::span<const QPointF> points,
 
     // The squared distance of each pixel centre to the nearest segment, kept for the columns
     // of each row some segment comes within reach of: a long slanted polyline covers a thin
-    // band of its bounding box. Cells a row's span takes in are set far first.
+    // band of its bounding box, and a closed outline crosses most rows twice with its inside
+    // between, so each row keeps a few separate spans. Cells a span takes in are set far first.
     const float far = float(reach * reach) + 1;
     thread_local std::vector<float> nearest;
-    thread_local std::vector<std::pair<int, int>> spans;
+    thread_local std::vector<RowSpans> spans;
     if (nearest.size() < size_t(w) * size_t(h))
         nearest.resize(size_t(w) * size_t(h));
-    spans.assign(size_t(h), {0, 0});
+    spans.assign(size_t(h), RowSpans{});
     for (size_t i = 1; i < points.size(); ++i) {
         const double ax = points[i - 1].x(), ay = points[i - 1].y();
         const double vx = points[i].x() - ax, vy = points[i].y() - ay;
@@ -299,21 +355,7 @@ void strokeRoundPolyline(QImage& image, std::span<const QPointF> points,
             if (sx0 >= sx1)
                 continue;
             float* row = nearest.data() + size_t(y - y0) * size_t(w) - x0;
-            auto& [lo, hi] = spans[size_t(y - y0)];
-            if (lo >= hi) {
-                std::fill(row + sx0, row + sx1, far);
-                lo = sx0;
-                hi = sx1;
-            } else {
-                if (sx0 < lo) {
-                    std::fill(row + sx0, row + lo, far);
-                    lo = sx0;
-                }
-                if (sx1 > hi) {
-                    std::fill(row + hi, row + sx1, far);
-                    hi = sx1;
-                }
-            }
+            spans[size_t(y - y0)].add(sx0, sx1, row, far);
             // In single precision throughout, so that the loop runs four pixels at a time.
             const float py = float(dy), fx = float(vx), fy = float(vy), finv = float(inv);
             const float pyy = py * fy, start = float(sx0 + 0.5 - ax);
@@ -344,35 +386,36 @@ void strokeRoundPolyline(QImage& image, std::span<const QPointF> points,
         }
     const float reached = float(reach * reach);
     for (int y = y0; y < y1; ++y) {
-        const auto [lo, hi] = spans[size_t(y - y0)];
-        if (lo >= hi)
-            continue;
+        const RowSpans& rowSpans = spans[size_t(y - y0)];
         const float* row = nearest.data() + size_t(y - y0) * size_t(w);
         auto* line = rowOf(image, y);
-        for (int x = lo; x < hi; ++x) {
-            const float dd = row[x - x0];
-            if (dd >= reached)
-                continue;
-            // Inside a stroke's core the root is not needed, and an opaque ink replaces.
-            float d = -1;
-            quint32 pixel = line[x];
-            for (const Ink& ink : inks) {
-                if (dd <= ink.full) {
-                    pixel = ink.opaque ? ink.premultiplied
-                                       : ink.premultiplied
-                                             + byteMul(pixel, 255 - qAlpha(ink.premultiplied));
+        for (int k = 0; k < rowSpans.count; ++k) {
+            const auto [lo, hi] = rowSpans.span[size_t(k)];
+            for (int x = lo; x < hi; ++x) {
+                const float dd = row[x - x0];
+                if (dd >= reached)
                     continue;
+                // Inside a stroke's core the root is not needed, and an opaque ink replaces.
+                float d = -1;
+                quint32 pixel = line[x];
+                for (const Ink& ink : inks) {
+                    if (dd <= ink.full) {
+                        pixel = ink.opaque ? ink.premultiplied
+                                           : ink.premultiplied
+                                                 + byteMul(pixel, 255 - qAlpha(ink.premultiplied));
+                        continue;
+                    }
+                    if (d < 0)
+                        d = std::sqrt(dd);
+                    const auto cover = quint32(coverage(d, ink.r) * 255 + 0.5f);
+                    if (cover == 0)
+                        continue;
+                    const quint32 source =
+                        cover == 255 ? ink.premultiplied : byteMul(ink.premultiplied, cover);
+                    pixel = source + byteMul(pixel, 255 - qAlpha(source));
                 }
-                if (d < 0)
-                    d = std::sqrt(dd);
-                const auto cover = quint32(coverage(d, ink.r) * 255 + 0.5f);
-                if (cover == 0)
-                    continue;
-                const quint32 source =
-                    cover == 255 ? ink.premultiplied : byteMul(ink.premultiplied, cover);
-                pixel = source + byteMul(pixel, 255 - qAlpha(source));
+                line[x] = pixel;
             }
-            line[x] = pixel;
         }
     }
 }

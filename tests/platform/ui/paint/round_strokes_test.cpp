@@ -48,6 +48,31 @@ QPolygonF wave(double step, double height)
     return points;
 }
 
+// A closed loop of short chords round an oval, as a flattened outline is: each row it spans
+// crosses it twice with the inside between.
+QPolygonF ring(QPointF centre, double rx, double ry)
+{
+    QPolygonF points;
+    for (int i = 0; i <= 72; ++i) {
+        const double a = i * 2 * M_PI / 72;
+        points << centre + QPointF(rx * std::cos(a), ry * std::sin(a));
+    }
+    return points;
+}
+
+// A spiral of short chords out from the middle in three turns: rows crossed six times, more
+// than the spans kept.
+QPolygonF spiral(QPointF centre)
+{
+    QPolygonF points;
+    for (int i = 0; i <= 216; ++i) {
+        const double a = i * 2 * M_PI / 72;
+        const double r = 12 + 26 * i / 216.0;
+        points << centre + QPointF(r * std::cos(a), r * std::sin(a));
+    }
+    return points;
+}
+
 // A curl of short segments that turns back over itself, as the lab's streamers do.
 QPolygonF curl(QPointF from, double size)
 {
@@ -97,6 +122,10 @@ TEST(StrokeRoundPolyline, MatchesQtsAntialiasedRoundPenStrokes)
          wave(16, 6),
          {{QColor(255, 255, 255, 90), 2.5}, {QColor(255, 255, 255, 60), 1.4}},
          QColor(85, 180, 228)},
+        {"a closed translucent outline, every row crossed twice",
+         ring({50.3, 48.6}, 38, 29),
+         {{QColor(154, 168, 182, 170), 1.7}},
+         Qt::white},
         {"long, slanted and wide: an ink outline under an opaque body",
          QPolygonF{{6.5, 93.25}, {52, 50}, {94.75, 7.5}},
          {{QColor(42, 31, 29, 230), 17}, {QColor(62, 130, 189), 12.5}},
@@ -120,6 +149,25 @@ TEST(StrokeRoundPolyline, MatchesQtsAntialiasedRoundPenStrokes)
         // edges, Qt's is sampled on its flattened arcs.
         EXPECT_LE(d.worst, 48) << c.name;
         EXPECT_LE(d.over, 60) << c.name;
+    }
+}
+
+TEST(StrokeRoundPolyline, RowsCrossedManyTimesLookTheSameWhicheverWayTheLineRuns)
+{
+    // Each row keeps the few stretches the line passes through, apart while they are apart; a
+    // stretch missed or merged wrongly would show where the line is met in another order.
+    const QPolygonF lines[] = {ring({50.3, 48.6}, 38, 29), spiral({50.4, 49.7})};
+    for (const QPolygonF& line : lines) {
+        QPolygonF back = line;
+        std::reverse(back.begin(), back.end());
+        const RoundStroke strokes[] = {{QColor(42, 31, 29, 170), 3}, {QColor(240, 200, 90), 1.4}};
+        QImage forward(100, 100, QImage::Format_ARGB32_Premultiplied);
+        forward.fill(Qt::white);
+        QImage backward = forward;
+        strokeRoundPolyline(forward, line, strokes);
+        strokeRoundPolyline(backward, back, strokes);
+        EXPECT_EQ(forward, backward);
+        EXPECT_EQ(forward.pixel(50, 50), 0xFFFFFFFFu) << "the inside is left alone";
     }
 }
 

@@ -48,8 +48,13 @@ public:
 
     void paint(QPainter& p, QSizeF size) const override;
     bool shouldRepaint(const platform::ui::Painter& old) const override;
+    std::optional<std::vector<QRectF>> changedAreas(const platform::ui::Painter& old,
+                                                    QSizeF size) const override;
 
 private:
+    // Where the animal's side draws at `size`: bones, rims, flash, skin and hoof or claw.
+    QRectF animalReach(QSizeF size) const;
+
     EeAnimal m_animal;
     double m_progress;
     std::set<EeBoneGroup> m_painted;

@@ -629,6 +629,9 @@ QGraphicsWidget* BioEvolutionEvidenceSimulator::limbStage()
     const EeController& c = *m_controller;
     const EeLimbLab& l = c.limbs();
     auto* view = painterView(nullptr, QStringLiteral("ee-limb-view"));
+    // The human arm is a kept picture already and the bones are written straight into the
+    // window's pixels, which a recorded frame would hand back to Qt.
+    view->setStillFaceCached(false);
     m_limbView = view;
     auto* area = new ui::GestureArea;
     area->setObjectName(QStringLiteral("ee-stage"));

@@ -18,6 +18,8 @@ namespace {
 
 constexpr quint32 kInk = 0xFF2A1F1D;
 constexpr quint32 kMuted = 0xFF7A6B63;
+// The paper of the stages the labels stand on.
+constexpr quint32 kPaper = 0xFFFFFDF8;
 constexpr quint32 kRed = 0xFFD94B3D;
 
 QColor rgba(quint32 c, double alpha = 1)
@@ -246,26 +248,38 @@ void EeTimelinePainter::paint(QPainter& p, QSizeF size) const
         tws.push_back(eeLabelWidth(QString::fromUtf8(e.name), L));
     }
     const auto places = eeLabelLanes(xs, tws, W);
+    const auto dotYOf = [&](std::size_t i) { return a - 22 - 22 * places[i].lane; };
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const EeEvent& e = *shown[i];
         const bool sel = m_selected == QLatin1String(e.id);
-        const double xe = xs[i], tw = tws[i];
-        const double dotY = a - 22 - 22 * places[i].lane;
+        const double xe = xs[i], dotY = dotYOf(i);
         p.setPen(QPen(rgba(kInk, 0.5), 1.2));
         p.drawLine(QPointF(xe, a - 6), QPointF(xe, dotY));
         p.setPen(QPen(rgba(kInk), sel ? 2.4 : 1.4));
         p.setBrush(rgba(eeEventColor(e)));
         const double r = sel ? 7.5 : 6;
         p.drawEllipse(QPointF(xe, dotY), r, r);
-        const double left = places[i].right ? xe + 13 : xe - 13 - tw;
-        const ui::TextBox box = labelBox(QString::fromUtf8(e.name), L);
-        const QRectF tr(QPointF(left, dotY - box.size().height() / 2), box.size());
-        if (sel)
-            pillAround(p, tr, 4, 3, 99);
-        box.paint(&p, tr.topLeft(), rgba(kInk));
         ++marks;
         if (m_stats)
             m_stats->lanes.push_back(places[i].lane);
+    }
+    // The labels over every stem and band, each on the stage's paper, so that a lower mark's
+    // stem or an extinction band never runs through its letters.
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const EeEvent& e = *shown[i];
+        const bool sel = m_selected == QLatin1String(e.id);
+        const double xe = xs[i], tw = tws[i], dotY = dotYOf(i);
+        const double left = places[i].right ? xe + 13 : xe - 13 - tw;
+        const ui::TextBox box = labelBox(QString::fromUtf8(e.name), L);
+        const QRectF tr(QPointF(left, dotY - box.size().height() / 2), box.size());
+        if (sel) {
+            pillAround(p, tr, 4, 3, 99);
+        } else {
+            p.setPen(Qt::NoPen);
+            p.setBrush(rgba(kPaper));
+            p.drawRect(tr.adjusted(-2, 0, 2, 0));
+        }
+        box.paint(&p, tr.topLeft(), rgba(kInk));
     }
     eeLabel(p, QString::fromUtf8("сая жилийн өмнө"), QPointF(W / 2, a + 30), L10, kMuted);
     // The overview strip with the window in view.

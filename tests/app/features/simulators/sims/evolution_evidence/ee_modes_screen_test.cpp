@@ -3,6 +3,7 @@
 #include "app/features/simulators/sims/evolution_evidence/view/ee_screen.h"
 #include "app/features/simulators/sims/evolution_evidence/view/ee_stage_paint.h"
 #include "platform/ui/input/slider.h"
+#include "platform/ui/paint/recording_device.h"
 
 #include <QImage>
 #include <QPainter>
@@ -215,6 +216,44 @@ TEST(EeModesScreen, TimelineLabelsAndCurves)
         EXPECT_GT(st.marks, 0);
         for (int lane : st.lanes)
             EXPECT_TRUE(lane >= 0 && lane <= 3);
+    }
+}
+
+TEST(EeModesScreen, NothingOnTheTimelineIsDrawnOverALabel)
+{
+    // Stems of marks in lower lanes, extinction bands and the curves after K-Pg run under the
+    // words: nothing drawn after a label's letters may cover them.
+    using platform::ui::PaintRecord;
+    struct Case {
+        const char* name;
+        double scroll;
+        bool radiation;
+    };
+    const Case cases[] = {
+        {"the oldest life", 0, false},
+        {"around the dinosaurs", 0.45, false},
+        {"answered at K-Pg, the Gobi fossils by the band", 0.66, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::ui::RecordingDevice device(QSize(680, 300));
+        {
+            QPainter p(&device);
+            EeTimelinePainter(c.scroll, std::nullopt, c.radiation, 0).paint(p, QSizeF(680, 300));
+        }
+        const auto& records = device.records();
+        int labels = 0;
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            if (records[i].kind != PaintRecord::Kind::Text)
+                continue;
+            ++labels;
+            const QRectF letters = records[i].deviceBounds().adjusted(1, 1, -1, -1);
+            // A stem is a line of no width: its bounds grow by half a pen.
+            for (std::size_t j = i + 1; j < records.size(); ++j)
+                EXPECT_FALSE(records[j].deviceBounds().adjusted(-0.5, -0.5, 0.5, 0.5).intersects(letters))
+                    << records[i].describe().toStdString() << " under " << records[j].describe().toStdString();
+        }
+        EXPECT_GT(labels, 4);
     }
 }
 

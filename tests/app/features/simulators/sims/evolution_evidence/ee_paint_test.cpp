@@ -20,6 +20,43 @@ const QSizeF kCut(560, 340);
 // How far a filled rim may stray from Qt's stroke of it, in levels of a channel.
 constexpr int kRimLevels = 24;
 
+// The largest difference of a channel between two pictures of one size, and how many pixels
+// differ by more than `levels`.
+struct PictureDiff {
+    int largest = 0;
+    qsizetype over = 0;
+};
+
+PictureDiff pictureDiff(const QImage& first, const QImage& second, int levels)
+{
+    const QImage a = first.convertToFormat(QImage::Format_ARGB32);
+    const QImage b = second.convertToFormat(QImage::Format_ARGB32);
+    PictureDiff d;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* p = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* q = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            const int diff = std::max({std::abs(qRed(p[x]) - qRed(q[x])), std::abs(qGreen(p[x]) - qGreen(q[x])),
+                                       std::abs(qBlue(p[x]) - qBlue(q[x]))});
+            d.largest = std::max(d.largest, diff);
+            d.over += diff > levels;
+        }
+    }
+    return d;
+}
+
+// The limb stage as its painter draws it on a white picture of `format`: an ARGB32 premultiplied
+// picture takes the pixels written straight in, one Qt draws on but nothing writes into (RGB888)
+// gets every shape from Qt.
+QImage limbPicture(const EeLimbPainter& painter, QSizeF size, QImage::Format format)
+{
+    QImage image(size.toSize(), format);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    painter.paint(p, size);
+    return image;
+}
+
 EeDigPaintStats paintDig(const EeDigPainter::Inputs& in, QSizeF size = kCut)
 {
     EeDigPaintStats stats;
@@ -310,9 +347,11 @@ TEST(EeLimbPaint, ThinBonesAreDrawnThreePixelsWideAndTinyOnesNotAtAll)
 
 TEST(EeLimbPaint, FilledRimsLookLikeQtsStrokedOnes)
 {
-    // The rims are filled as bands instead of stroked. Both pictures must agree within a few
-    // levels, carpals, shine and bones at their 3 px floor included; only a handful of edge
-    // pixels, where two thin rims cross within a pixel, may be further off.
+    // The rims are drawn by distance straight into the pixels (on a premultiplied picture) or,
+    // where that cannot be, filled by Qt as bands (on an RGB888 one), instead of stroked. Both
+    // must agree with the stroked picture within a few levels, carpals, shine and bones at their
+    // 3 px floor included; only a handful of edge pixels, where two thin rims cross within a
+    // pixel, may be further off.
     struct Case {
         const char* name;
         EeAnimal animal;
@@ -330,33 +369,41 @@ TEST(EeLimbPaint, FilledRimsLookLikeQtsStrokedOnes)
         SCOPED_TRACE(c.name);
         const auto bones = eeMorphBones(c.animal, c.progress);
         const auto fit = EeLimbFit::of(bones, QRectF(QPointF(4, 4), c.size - QSizeF(8, 8)));
-        const auto draw = [&](bool stroked) {
-            QImage image(c.size.toSize(), QImage::Format_ARGB32_Premultiplied);
+        const auto draw = [&](bool stroked, QImage::Format format) {
+            QImage image(c.size.toSize(), format);
             image.fill(Qt::white);
             QPainter p(&image);
             p.setRenderHint(QPainter::Antialiasing);
             EeBoneDrawing how;
             how.strokedOutlines = stroked;
             eePaintBones(p, bones, fit, [](const EeBone& b) { return b.digit % 2 == 0; }, how);
-            return image;
+            return image.convertToFormat(QImage::Format_ARGB32);
         };
-        const QImage filled = draw(false);
-        const QImage stroked = draw(true);
-        qsizetype drawn = 0, inked = 0, off = 0;
-        for (int y = 0; y < filled.height(); ++y) {
-            const auto* a = reinterpret_cast<const QRgb*>(filled.constScanLine(y));
+        const QImage stroked = draw(true, QImage::Format_ARGB32_Premultiplied);
+        qsizetype drawn = 0, inked = 0;
+        for (int y = 0; y < stroked.height(); ++y) {
             const auto* b = reinterpret_cast<const QRgb*>(stroked.constScanLine(y));
-            for (int x = 0; x < filled.width(); ++x) {
-                const int diff = std::max({std::abs(qRed(a[x]) - qRed(b[x])),
-                                           std::abs(qGreen(a[x]) - qGreen(b[x])),
-                                           std::abs(qBlue(a[x]) - qBlue(b[x]))});
-                off += diff > kRimLevels;
+            for (int x = 0; x < stroked.width(); ++x) {
                 drawn += b[x] != 0xFFFFFFFF;
                 inked += qRed(b[x]) < 0x60;
             }
         }
         EXPECT_GT(inked, 100) << "the bones are drawn at all";
-        EXPECT_LT(off * 200, drawn) << off << " of " << drawn << " pixels";
+        // Qt's bands may stray on 1 pixel in 200. Drawn by distance, the knobs are true circles
+        // where Qt strokes flattened arcs, which puts 1 pixel in 100 of their outlines a little
+        // further off; by twice as much, either way, only 1 in 400 (where two rims cross).
+        struct Way {
+            const char* name;
+            QImage::Format format;
+            qsizetype oneIn;
+        };
+        for (const Way& way : {Way{"by distance", QImage::Format_ARGB32_Premultiplied, 100},
+                               Way{"as Qt's bands", QImage::Format_RGB888, 200}}) {
+            const PictureDiff d = pictureDiff(draw(false, way.format), stroked, kRimLevels);
+            EXPECT_LT(d.over * way.oneIn, drawn) << way.name << ": " << d.over << " of " << drawn << " pixels";
+            const PictureDiff far = pictureDiff(draw(false, way.format), stroked, 2 * kRimLevels);
+            EXPECT_LT(far.over * 400, drawn) << way.name << ": " << far.over << " pixels twice as far off";
+        }
     }
     // A knob is filled with its bone's colour, not left as a hole in the middle of its rim.
     const EeBone bone{EeBoneKind::humerus, -1, QPointF(2, 2), QPointF(12, 2), 1};
@@ -371,6 +418,82 @@ TEST(EeLimbPaint, FilledRimsLookLikeQtsStrokedOnes)
         p.end();
         for (const int x : {20, 120})
             EXPECT_EQ(image.pixel(x, 20), 0xFFF4C430) << "stroked " << stroked << " at x " << x;
+    }
+}
+
+TEST(EeLimbPaint, StageWrittenIntoPixelsLooksAsQtDrawsIt)
+{
+    // The bones, carpals, shines and the skin's outlines written straight into the pixels
+    // against the same stage drawn wholly by Qt (bones as filled bands, skins stroked): at most
+    // a level or two apart but on the rims' edge pixels, few of those further.
+    struct Case {
+        const char* name;
+        EeAnimal animal;
+        double progress;
+        QSizeF size;
+    };
+    const Case cases[] = {
+        {"whale's flipper half grown", EeAnimal::whale, 0.5, QSizeF(640, 420)},
+        {"bat's wing with its membrane and claw", EeAnimal::bat, 1, QSizeF(640, 420)},
+        {"horse's hoof", EeAnimal::horse, 1, QSizeF(640, 420)},
+        {"whale on a small stage", EeAnimal::whale, 1, QSizeF(300, 190)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const EeLimbPainter painter(c.animal, c.progress, {EeBoneGroup::humerus, EeBoneGroup::phalanx},
+                                    std::nullopt, false);
+        const QImage direct = limbPicture(painter, c.size, QImage::Format_ARGB32_Premultiplied);
+        const QImage byQt = limbPicture(painter, c.size, QImage::Format_RGB888);
+        const PictureDiff d = pictureDiff(direct, byQt, kRimLevels);
+        EXPECT_LT(d.over * 1000, qsizetype(c.size.width() * c.size.height())) << d.over << " pixels off";
+    }
+}
+
+TEST(EeLimbPaint, ChangedAreaHoldsEveryPixelThatChanges)
+{
+    // A slider step, new paint, a flash or another animal repaints only the animal's half: every
+    // pixel that differs between the two frames drawn whole must lie in the area the painter
+    // names, and none of the human arm does.
+    struct Case {
+        const char* name;
+        EeLimbPainter before, after;
+        QSizeF size;
+    };
+    using G = EeBoneGroup;
+    const Case cases[] = {
+        {"whale, one slider step", {EeAnimal::whale, 0.5, {}, std::nullopt, false},
+         {EeAnimal::whale, 0.51, {}, std::nullopt, false}, QSizeF(640, 420)},
+        {"bat, the membrane appears", {EeAnimal::bat, 0.02, {}, std::nullopt, false},
+         {EeAnimal::bat, 0.2, {}, std::nullopt, false}, QSizeF(640, 420)},
+        {"bat, the wing opens whole", {EeAnimal::bat, 0.9, {}, std::nullopt, false},
+         {EeAnimal::bat, 1, {}, std::nullopt, false}, QSizeF(300, 190)},
+        {"horse, a group painted with its flash", {EeAnimal::horse, 1, {}, std::nullopt, false},
+         {EeAnimal::horse, 1, {G::forearm}, G::forearm, true}, QSizeF(640, 420)},
+        {"whale to bat", {EeAnimal::whale, 1, {}, std::nullopt, false},
+         {EeAnimal::bat, 1, {}, std::nullopt, false}, QSizeF(1100, 560)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.after.shouldRepaint(c.before));
+        const auto areas = c.after.changedAreas(c.before, c.size);
+        ASSERT_TRUE(areas.has_value());
+        const QImage a = limbPicture(c.before, c.size, QImage::Format_ARGB32_Premultiplied);
+        const QImage b = limbPicture(c.after, c.size, QImage::Format_ARGB32_Premultiplied);
+        int changed = 0, outside = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                if (a.pixel(x, y) == b.pixel(x, y))
+                    continue;
+                ++changed;
+                const QPointF centre(x + 0.5, y + 0.5);
+                outside += std::none_of(areas->begin(), areas->end(),
+                                        [&](const QRectF& r) { return r.contains(centre); });
+            }
+        EXPECT_GT(changed, 20) << "the two frames differ";
+        EXPECT_EQ(outside, 0);
+        const QRectF arm = EeLimbLayout::of(c.size).leftPanel.adjusted(0, 0, -30, 0);
+        for (const QRectF& r : *areas)
+            EXPECT_FALSE(r.intersects(arm)) << "the human arm is kept";
     }
 }
 
