@@ -151,7 +151,10 @@ BioButton::BioButton(Params params)
                                 .enabled = isEnabled(),
                                 .excludeDescendants = true});
     // A little room above and below the label keeps its glyphs off the border.
-    setPadding(QMarginsF(8 + 2.5, 2.5 + 3, 8 + 2.5, 2.5 + 3 + 3));
+    // An icon alone (a narrow skip button) keeps only the border's width at its sides, so the
+    // icon stands in the middle instead of running out past the right edge.
+    const double side = iconOnly() ? 2.5 + 1 : 8 + 2.5;
+    setPadding(QMarginsF(side, 2.5 + 3, side, 2.5 + 3 + 3));
     rebuild();
 }
 
@@ -173,6 +176,11 @@ QGraphicsWidget* BioButton::build()
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Center);
     row->setMainAlign(ui::MainAlign::Center);
+    if (iconOnly()) {
+        m_label = nullptr;
+        row->add(kitIcon(*m_params.icon, 4 + t, fg));
+        return new ui::Align(Qt::AlignCenter, row);
+    }
     if (m_params.icon) {
         row->add(kitIcon(*m_params.icon, 4 + t, fg));
         row->addSpacing(4);

@@ -83,6 +83,7 @@ public:
     int labelMaxLines() const;
     // Whether the label stands whole in a button of that size.
     bool labelFitsAt(QSizeF size) const;
+    bool iconOnly() const { return m_params.icon && m_params.label.isEmpty(); }
 
 protected:
     QGraphicsWidget* build() override;

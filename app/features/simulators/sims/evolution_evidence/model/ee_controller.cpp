@@ -124,7 +124,7 @@ QString EeController::hint() const
         const EeEvent& e = eeEvent(*id);
         return eeText(e.when) + QStringLiteral(": ") + eeText(e.detail);
     }
-    return eeText("Шугамыг хуруугаараа чирж гүйлгэ. Цэг эсвэл улаан тууз дээр дарвал тайлбар гарна.");
+    return eeText("Шугамыг хулганаар чирж гүйлгэ. Цэг эсвэл улаан тууз дээр дарвал тайлбар гарна.");
 }
 
 const char* EeController::actionSource() const

@@ -215,7 +215,7 @@ TEST_F(EeLabsTest, TimelineControls)
 {
     ee.setMode(EeMode::time);
     EXPECT_EQ(ee.actionLabel(), s("Дараагийн мөхөл"));
-    EXPECT_EQ(ee.hint(), s("Шугамыг хуруугаараа чирж гүйлгэ. Цэг эсвэл улаан тууз дээр дарвал тайлбар гарна."));
+    EXPECT_EQ(ee.hint(), s("Шугамыг хулганаар чирж гүйлгэ. Цэг эсвэл улаан тууз дээр дарвал тайлбар гарна."));
     ee.action();
     EXPECT_EQ(ee.timeline().selected(), QStringLiteral("ord"));
     EXPECT_EQ(ee.hint(), s("445\u00A0сая жилийн өмнө: Их мөхөл — Ордовикийн төгсгөл, таван их мөхлийн хамгийн эртнийх."));
