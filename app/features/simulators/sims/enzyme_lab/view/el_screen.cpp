@@ -5,6 +5,7 @@
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/kit_icon.h"
+#include "app/features/simulators/sim_list_items.h"
 #include "app/features/simulators/sims/bio_common/model/bio_layout.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/bio_common/view/bio_parts.h"
@@ -79,6 +80,12 @@ QString num(double v)
     return QString::number(v, 'g', 12);
 }
 
+TextStyle captionStyle(bool strong, bool compact)
+{
+    return AppText::body(compact ? 12.1 : 10,
+                         {.color = strong ? kGreen : AppColors::ink, .height = 1.05, .weight = 900});
+}
+
 }  // namespace
 
 BioEnzymeLabSimulator::BioEnzymeLabSimulator(Simulator record, std::function<void(LabSound)> sounds,
@@ -113,6 +120,12 @@ void BioEnzymeLabSimulator::setTicking(bool on)
         m_loop->stop();
 }
 
+void BioEnzymeLabSimulator::rebuildAll()
+{
+    m_key = layoutKey();
+    build();
+}
+
 void BioEnzymeLabSimulator::frameStep(double dt)
 {
     m_model->tick(dt);
@@ -137,25 +150,60 @@ void BioEnzymeLabSimulator::arrange(const QRectF& content)
 
 QString BioEnzymeLabSimulator::layoutKey() const
 {
+    // What the whole screen lays out: the conditions panel, the header and the size class. A
+    // run's clock, readout and events renew their own parts (the keys below) or are written in
+    // place.
     const ElScreenModel& m = *m_model;
     const ElCond& c = m.cond();
-    const auto& run = m.lab().run();
-    // The clock of the status tag and the readout's number change on every tick: they are
-    // written into their texts in place, not laid out again.
-    bool captionStrong = false;
-    m.readoutCaption(&captionStrong);
     return QStringList{QString::number(m_compact), QString::number(int(c.enzyme)),
                        QString::number(int(c.source)), QString::number(int(c.pretreat)),
                        QString::number(int(c.inhibitor)), num(c.temp), num(c.ph), num(c.amount),
-                       num(c.substrate), QString::number(run.has_value()), QString::number(m.running()),
-                       QString::number(run && run->endSec.has_value()), QString::number(m.fast()),
-                       QString::number(m.view()), QString::number(int(m.lab().graphVar())),
-                       QString::number(m.lab().results().size()), m.notice().value_or(QString()),
-                       QString::number(m.tasksOn()), QString::number(m.taskIndex()),
-                       QString::number(m.taskSolved()), QString::number(m.tasksDone()),
-                       m.successText().value_or(QString()), m.hint().text,
-                       QString::number(captionStrong)}
+                       num(c.substrate), QString::number(m.tasksOn()), m.modeTaskLabel()}
         .join(QChar(0x1F));
+}
+
+QString BioEnzymeLabSimulator::stageKey() const
+{
+    const ElScreenModel& m = *m_model;
+    return QStringList{QString::number(int(m.shown().enzyme)), m.placeTagText(),
+                       m.notice().value_or(QString()), QString::number(m.tasksOn()),
+                       QString::number(m.tasksDone()), m.successText().value_or(QString())}
+        .join(QChar(0x1F));
+}
+
+QString BioEnzymeLabSimulator::actionKey() const
+{
+    const ElScreenModel& m = *m_model;
+    return QStringList{m.startLabel(), QString::number(m.running()), m.fastLabel(),
+                       QString::number(m.fast())}
+        .join(QChar(0x1F));
+}
+
+QString BioEnzymeLabSimulator::infoKey() const
+{
+    const ElScreenModel& m = *m_model;
+    if (m.tasksOn())
+        return QStringList{QStringLiteral("tasks"), QString::number(m.taskIndex()),
+                           QString::number(m.taskSolved()), QString::number(m.tasksDone()),
+                           m.taskText(), m.taskHint().value_or(QString()),
+                           m.successText().value_or(QString())}
+            .join(QChar(0x1F));
+    const ElHint hint = m.hint();
+    return QStringList{QStringLiteral("explore"), hint.text, QString::number(int(hint.icon)),
+                       QString::number(hint.color)}
+        .join(QChar(0x1F));
+}
+
+QString BioEnzymeLabSimulator::graphKey() const
+{
+    const ElScreenModel& m = *m_model;
+    QStringList key{QString::number(m.view()), QString::number(int(m.lab().graphVar())),
+                    QString::number(m.lab().results().size()), m.resultLine(), m.resultNote(),
+                    QString::number(int(m.shown().enzyme))};
+    if (m.view() == 1)
+        for (const ElLegendItem& item : elSeriesLegendItems(m.graph()))
+            key << item.text << QString::number(item.color);
+    return key.join(QChar(0x1F));
 }
 
 void BioEnzymeLabSimulator::change(const std::function<void()>& step)
@@ -167,14 +215,40 @@ void BioEnzymeLabSimulator::change(const std::function<void()>& step)
 void BioEnzymeLabSimulator::sync()
 {
     watchNotice();
-    const QString key = layoutKey();
-    if (key == m_key || m_sliding) {
-        // A tick of a run: only the pictures change.
+    if (m_sliding) {
+        // A held thumb: nothing is laid out under it until it is let go.
         refreshPictures();
         return;
     }
-    m_key = key;
-    build();
+    const QString key = layoutKey();
+    if (key != m_key) {
+        m_key = key;
+        build();
+        return;
+    }
+    if (renewParts())
+        m_frame->rebuilt();
+    refreshPictures();
+}
+
+bool BioEnzymeLabSimulator::renewParts()
+{
+    bool made = false;
+    const auto renew = [&](QPointer<SimSlot>& slot, QString& key, const QString& now,
+                           const std::function<QGraphicsWidget*()>& make) {
+        if (!slot || now == key)
+            return;
+        key = now;
+        slot->setChild(make());
+        ++m_partBuilds;
+        made = true;
+    };
+    renew(m_stageSlot, m_stageKey, stageKey(), [this] { return stageCard(); });
+    renew(m_actionSlot, m_actionKey, actionKey(), [this] { return actionRow(); });
+    renew(m_infoSlot, m_infoKey, infoKey(), [this] { return infoBar(); });
+    renew(m_graphSlot, m_graphKey, graphKey(),
+          [this] { return new BioCard(graphCard(), QMarginsF(7, 7, 7, 7)); });
+    return made;
 }
 
 void BioEnzymeLabSimulator::watchNotice()
@@ -196,7 +270,6 @@ void BioEnzymeLabSimulator::build()
 {
     ++m_builds;
     m_frame->setContent(header(), body());
-    m_frame->rebuilt();
 }
 
 void BioEnzymeLabSimulator::refreshPictures()
@@ -206,8 +279,14 @@ void BioEnzymeLabSimulator::refreshPictures()
     const auto& run = m.lab().run();
     if (m_statusText)
         m_statusText->setText(m.statusText());
-    if (m_captionText)
-        m_captionText->setText(m.readoutCaption());
+    if (m_captionText) {
+        bool strong = false;
+        m_captionText->setText(m.readoutCaption(&strong));
+        if (strong != m_captionStrong) {
+            m_captionStrong = strong;
+            m_captionText->setStyle(captionStyle(strong, m_compact));
+        }
+    }
     if (m_stageView)
         m_stageView->setPainter(
             std::make_shared<ElStagePainter>(m_field, c.enzyme == ElEnzyme::catalase, m.frame()));
@@ -238,6 +317,13 @@ void BioEnzymeLabSimulator::refreshPictures()
             break;
         }
     }
+    if (m_legendView)
+        m_legendView->setPainter(m.view() == 0 ? std::make_shared<ElLegendPainter>(
+                                                     elProgressLegendItems(c.info().color),
+                                                     elProgressLegendStyle(m_compact))
+                                               : std::make_shared<ElLegendPainter>(
+                                                     elSeriesLegendItems(m.graph()),
+                                                     elSeriesLegendStyle(m_compact)));
     if (m_chartView) {
         const double label = m_compact ? 12.1 : 9.5;
         if (m.view() == 0)
@@ -260,6 +346,7 @@ QGraphicsWidget* BioEnzymeLabSimulator::body()
     m_stageView = nullptr;
     m_readoutView = nullptr;
     m_chartView = nullptr;
+    m_legendView = nullptr;
     m_statusText = nullptr;
     m_captionText = nullptr;
     auto* row = new ui::Row;
@@ -268,7 +355,11 @@ QGraphicsWidget* BioEnzymeLabSimulator::body()
     row->addSpacing(7);
     row->addFlex(centreColumn(), 40);
     row->addSpacing(7);
-    row->addFlex(new BioCard(graphCard(), QMarginsF(7, 7, 7, 7)), 31);
+    auto* graph = new SimSlot;
+    graph->setChild(new BioCard(graphCard(), QMarginsF(7, 7, 7, 7)));
+    m_graphSlot = graph;
+    m_graphKey = graphKey();
+    row->addFlex(graph, 31);
     refreshPictures();
     return row;
 }
@@ -377,10 +468,22 @@ QGraphicsWidget* BioEnzymeLabSimulator::centreColumn()
 {
     auto* top = new ui::Column;
     top->setCrossAlign(ui::CrossAlign::Stretch);
-    top->addFlex(stageCard(), 1);
+    auto* stage = new SimSlot;
+    stage->setChild(stageCard());
+    m_stageSlot = stage;
+    m_stageKey = stageKey();
+    top->addFlex(stage, 1);
     top->addSpacing(5);
-    top->add(new BioSlot(m_compact ? 40 : 36, actionRow()));
-    return new BioFootColumn(top, infoBar(), 0.14, 40, 52);
+    auto* actions = new SimSlot;
+    actions->setChild(actionRow());
+    m_actionSlot = actions;
+    m_actionKey = actionKey();
+    top->add(new BioSlot(m_compact ? 40 : 36, actions));
+    auto* info = new SimSlot;
+    info->setChild(infoBar());
+    m_infoSlot = info;
+    m_infoKey = infoKey();
+    return new BioFootColumn(top, info, 0.14, 40, 52);
 }
 
 QGraphicsWidget* BioEnzymeLabSimulator::stageCard()
@@ -437,6 +540,7 @@ QGraphicsWidget* BioEnzymeLabSimulator::readout()
                             Qt::AlignCenter);
     text->setObjectName(QStringLiteral("el-readout-caption"));
     m_captionText = text;
+    m_captionStrong = strong;
     col->add(new BioSlot(m_compact ? 44 : 36, text));
     return col;
 }
@@ -512,6 +616,7 @@ QGraphicsWidget* BioEnzymeLabSimulator::infoBar()
 QGraphicsWidget* BioEnzymeLabSimulator::graphCard()
 {
     const ElScreenModel& m = *m_model;
+    m_legendView = nullptr;
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
     col->add(new BioSlot(30, new BioModePills({src("Явц"), src("Үр дүн")}, m.view(),
@@ -530,11 +635,24 @@ QGraphicsWidget* BioEnzymeLabSimulator::graphCard()
         }
         col->add(new BioSegmentRows(axes, m_compact ? 30 : 24));
         col->addSpacing(4);
+    } else {
+        // The key of the progress chart's two lines.
+        auto* legend = painterView(QStringLiteral("el-progress-legend"));
+        m_legendView = legend;
+        col->add(new BioSlot(24, legend));
+        col->addSpacing(4);
     }
     auto* chart = painterView(QStringLiteral("el-chart"));
     m_chartView = chart;
     col->addFlex(boxed(chart, AppColors::white, 1.4, 10, QMarginsF(2, 2, 2, 2)), 1);
     col->addSpacing(4);
+    if (m.view() == 1 && m.graph().series.size() > 1) {
+        // The series' key, when there is more than one to tell apart.
+        auto* legend = painterView(QStringLiteral("el-series-legend"));
+        m_legendView = legend;
+        col->add(new BioSlot(m_compact ? 30 : 16, legend));
+        col->addSpacing(2);
+    }
     const double size = m_compact ? 12.1 : 10.5;
     col->add(new BioSlot(m_compact ? 48 : 40,
                          simBarText(m.resultLine(), AppText::body(size, {.color = AppColors::ink, .weight = 900}), 3,
