@@ -15,6 +15,7 @@
 #include "app/features/simulators/sims/enzyme_lab/view/el_chart_paint.h"
 #include "app/features/simulators/sims/enzyme_lab/view/el_paint.h"
 #include "platform/state/services.h"
+#include "platform/ui/layout/held_box.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
@@ -79,6 +80,42 @@ QString num(double v)
 {
     return QString::number(v, 'g', 12);
 }
+
+// A part of the screen whose size its parent alone decides (a flex share, a fixed strip): a new
+// child is laid out inside it, and the screen around it is not laid out again.
+class PartSlot : public SimSlot {
+public:
+    explicit PartSlot(bool sizedByParent) : m_sizedByParent(sizedByParent) {}
+    void updateGeometry() override
+    {
+        if (!m_sizedByParent) {
+            SimSlot::updateGeometry();
+            return;
+        }
+        // The hints below are dropped at once; the parts inside are laid out once, however many
+        // of them asked.
+        QGraphicsLayoutItem::updateGeometry();
+        if (!m_posted) {
+            m_posted = true;
+            QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
+        }
+    }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::LayoutRequest && m_sizedByParent) {
+            m_posted = false;
+            relayout();
+            return true;
+        }
+        return SimSlot::event(event);
+    }
+
+private:
+    bool m_sizedByParent;
+    bool m_posted = false;
+};
 
 TextStyle captionStyle(bool strong, bool compact)
 {
@@ -165,7 +202,8 @@ QString BioEnzymeLabSimulator::layoutKey() const
 QString BioEnzymeLabSimulator::stageKey() const
 {
     const ElScreenModel& m = *m_model;
-    return QStringList{QString::number(int(m.shown().enzyme)), m.placeTagText(),
+    return QStringList{QString::number(int(m.shown().enzyme)), QString::number(m.lab().run().has_value()),
+                       m.placeTagText(),
                        m.notice().value_or(QString()), QString::number(m.tasksOn()),
                        QString::number(m.tasksDone()), m.successText().value_or(QString())}
         .join(QChar(0x1F));
@@ -198,12 +236,16 @@ QString BioEnzymeLabSimulator::graphKey() const
 {
     const ElScreenModel& m = *m_model;
     QStringList key{QString::number(m.view()), QString::number(int(m.lab().graphVar())),
-                    QString::number(m.lab().results().size()), m.resultLine(), m.resultNote(),
                     QString::number(int(m.shown().enzyme))};
     if (m.view() == 1)
         for (const ElLegendItem& item : elSeriesLegendItems(m.graph()))
             key << item.text << QString::number(item.color);
     return key.join(QChar(0x1F));
+}
+
+QString BioEnzymeLabSimulator::resultKey() const
+{
+    return m_model->resultLine() + QChar(0x1F) + m_model->resultNote();
 }
 
 void BioEnzymeLabSimulator::change(const std::function<void()>& step)
@@ -226,8 +268,11 @@ void BioEnzymeLabSimulator::sync()
         build();
         return;
     }
-    if (renewParts())
+    if (renewParts()) {
         m_frame->rebuilt();
+        // The renewed parts are laid out before the frame is painted.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
     refreshPictures();
 }
 
@@ -248,6 +293,7 @@ bool BioEnzymeLabSimulator::renewParts()
     renew(m_infoSlot, m_infoKey, infoKey(), [this] { return infoBar(); });
     renew(m_graphSlot, m_graphKey, graphKey(),
           [this] { return new BioCard(graphCard(), QMarginsF(7, 7, 7, 7)); });
+    renew(m_resultSlot, m_resultKey, resultKey(), [this] { return resultBox(); });
     return made;
 }
 
@@ -355,7 +401,7 @@ QGraphicsWidget* BioEnzymeLabSimulator::body()
     row->addSpacing(7);
     row->addFlex(centreColumn(), 40);
     row->addSpacing(7);
-    auto* graph = new SimSlot;
+    auto* graph = new PartSlot(true);
     graph->setChild(new BioCard(graphCard(), QMarginsF(7, 7, 7, 7)));
     m_graphSlot = graph;
     m_graphKey = graphKey();
@@ -468,18 +514,19 @@ QGraphicsWidget* BioEnzymeLabSimulator::centreColumn()
 {
     auto* top = new ui::Column;
     top->setCrossAlign(ui::CrossAlign::Stretch);
-    auto* stage = new SimSlot;
+    auto* stage = new PartSlot(true);
     stage->setChild(stageCard());
     m_stageSlot = stage;
     m_stageKey = stageKey();
     top->addFlex(stage, 1);
     top->addSpacing(5);
-    auto* actions = new SimSlot;
+    // In the compact layout the action strip grows to its buttons.
+    auto* actions = new PartSlot(!m_compact);
     actions->setChild(actionRow());
     m_actionSlot = actions;
     m_actionKey = actionKey();
     top->add(new BioSlot(m_compact ? 40 : 36, actions));
-    auto* info = new SimSlot;
+    auto* info = new PartSlot(true);
     info->setChild(infoBar());
     m_infoSlot = info;
     m_infoKey = infoKey();
@@ -498,10 +545,18 @@ QGraphicsWidget* BioEnzymeLabSimulator::stageCard()
     const QString place = m.placeTagText();
     if (!place.isEmpty())
         tags->add(new BioChip(place, true));
-    auto* status = bioFitText(m.statusText(), m_compact ? 12.1 : 10, 900, AppColors::ink, 1, 7);
+    auto* status = bioFitText(m.statusText(), m_compact ? 12.1 : 10, 900, AppColors::ink, 1, 7,
+                              Qt::AlignCenter);
     status->setObjectName(QStringLiteral("el-status"));
     m_statusText = status;
-    tags->add(boxed(status, AppColors::white, 1.4, 9, QMarginsF(6, 2, 6, 2)));
+    // The clock's digits change its width on every frame of a run: the chip keeps its first
+    // width (and a little more), so a tick lays out only the chip's text.
+    QString typical = m.statusText();
+    for (QChar& c : typical)
+        if (c.isDigit())
+            c = u'0';
+    auto* standIn = bioFitText(typical, m_compact ? 12.1 : 10, 900, AppColors::ink, 1, 7);
+    tags->add(boxed(new ui::HeldBox(status, 0.12, standIn), AppColors::white, 1.4, 9, QMarginsF(6, 2, 6, 2)));
     tags->setObjectName(QStringLiteral("el-tags"));
     stack->add(new ui::Padding(QMarginsF(6, 6, 6, 0), tags), Qt::AlignTop | Qt::AlignLeft);
     if (const auto& notice = m.notice()) {
@@ -523,7 +578,6 @@ QGraphicsWidget* BioEnzymeLabSimulator::stageCard()
     row->addSpacing(4);
     row->addFlex(readout(), 30);
     auto* card = boxed(row, kStageFill, 2.5, 16, QMarginsF(3, 3, 3, 3));
-    card->setFlag(QGraphicsItem::ItemClipsChildrenToShape, true);
     return card;
 }
 
@@ -653,7 +707,21 @@ QGraphicsWidget* BioEnzymeLabSimulator::graphCard()
         col->add(new BioSlot(m_compact ? 30 : 16, legend));
         col->addSpacing(2);
     }
+    // The last result and its note, renewed on their own when a run records a result.
+    auto* result = new PartSlot(!m_compact);
+    result->setChild(resultBox());
+    m_resultSlot = result;
+    m_resultKey = resultKey();
+    col->add(result);
+    return col;
+}
+
+QGraphicsWidget* BioEnzymeLabSimulator::resultBox()
+{
+    const ElScreenModel& m = *m_model;
     const double size = m_compact ? 12.1 : 10.5;
+    auto* col = new ui::Column;
+    col->setCrossAlign(ui::CrossAlign::Stretch);
     col->add(new BioSlot(m_compact ? 48 : 40,
                          simBarText(m.resultLine(), AppText::body(size, {.color = AppColors::ink, .weight = 900}), 3,
                                     size, 1, QStringLiteral("el-result-line"))));

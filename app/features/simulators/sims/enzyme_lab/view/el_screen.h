@@ -60,6 +60,8 @@ private:
     QString actionKey() const;
     QString infoKey() const;
     QString graphKey() const;
+    QString resultKey() const;
+    QGraphicsWidget* resultBox();
     bool renewParts();
     void change(const std::function<void()>& step);
     QGraphicsWidget* header();
@@ -89,11 +91,13 @@ private:
     QPointer<SimSlot> m_actionSlot;
     QPointer<SimSlot> m_infoSlot;
     QPointer<SimSlot> m_graphSlot;
+    QPointer<SimSlot> m_resultSlot;
     QString m_key;
     QString m_stageKey;
     QString m_actionKey;
     QString m_infoKey;
     QString m_graphKey;
+    QString m_resultKey;
     bool m_captionStrong = false;
     int m_partBuilds = 0;
     int m_noticeSerial = 0;
