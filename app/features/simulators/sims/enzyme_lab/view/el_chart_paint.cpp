@@ -72,7 +72,7 @@ void drawAxes(QPainter& p, QSizeF size, double labelSize, const QString& yTitle,
     p.drawText(QRectF(titleLeft, 2, title.width() + 1, title.height() + 1), Qt::TextWordWrap,
                yTitle);
     // Below the tick labels, but never cut by the canvas's bottom edge.
-    const double xTitleTop = std::min(plot.bottom() + 4 + (labelSize > 9.5 ? labelSize + 2 : 11),
+    const double xTitleTop = std::min(plot.bottom() + 4 + std::max(fm.height() + 1, labelSize > 9.5 ? labelSize + 2 : 11.0),
                                       size.height() - fm.ascent() - fm.descent());
     p.drawText(QPointF(std::min(plot.right(), size.width() - 1) - fm.horizontalAdvance(xTitle),
                        xTitleTop + fm.ascent()),
@@ -257,8 +257,10 @@ bool ElLegendPainter::shouldRepaint(const platform::ui::Painter& old) const
 QRectF elChartPlot(QSizeF size, double labelSize, const QString& yTitle)
 {
     const double top = elChartTop(labelSize, titleBox(size, labelSize, yTitle).height());
-    return QRectF(QPointF(elChartLeft(labelSize), top),
-                  QPointF(size.width() - 8, size.height() - elChartBottom(labelSize)));
+    // Below the plot: the tick labels and, under them, the x title, each a whole line.
+    const QFontMetricsF fm(labelFont(labelSize));
+    const double below = std::max(elChartBottom(labelSize), 4 + 2 * fm.height() + 2);
+    return QRectF(QPointF(elChartLeft(labelSize), top), QPointF(size.width() - 8, size.height() - below));
 }
 
 void ElResultsPainter::paint(QPainter& p, QSizeF size) const

@@ -17,9 +17,12 @@
 #include "platform/state/services.h"
 #include "platform/ui/layout/held_box.h"
 #include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
 
+#include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
 
 namespace zirvel {
@@ -315,7 +318,12 @@ void BioEnzymeLabSimulator::watchNotice()
 void BioEnzymeLabSimulator::build()
 {
     ++m_builds;
+    const qreal offset = m_conditionsOffset;
     m_frame->setContent(header(), body());
+    if (offset > 0 && m_conditionsScroll) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        m_conditionsScroll->setOffset(offset);
+    }
 }
 
 void BioEnzymeLabSimulator::refreshPictures()
@@ -397,7 +405,13 @@ QGraphicsWidget* BioEnzymeLabSimulator::body()
     m_captionText = nullptr;
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Stretch);
-    row->addFlex(new BioCard(conditionsPanel(), QMarginsF(7, 7, 7, 7)), 29);
+    // The conditions scroll when the window is too short for them all: a row is never cut.
+    // A new layout keeps where the learner scrolled them to.
+    auto* conditions = new ui::ScrollView(Qt::Vertical);
+    conditions->setContent(conditionsPanel());
+    connect(conditions, &ui::ScrollView::offsetChanged, this, [this](qreal at) { m_conditionsOffset = at; });
+    m_conditionsScroll = conditions;
+    row->addFlex(new BioCard(conditions, QMarginsF(7, 7, 7, 7)), 29);
     row->addSpacing(7);
     row->addFlex(centreColumn(), 40);
     row->addSpacing(7);
@@ -506,7 +520,6 @@ QGraphicsWidget* BioEnzymeLabSimulator::conditionsPanel()
                              QStringLiteral("el-inh-%1").arg(int(n)), size));
     }
     col->add(new BioSegmentRows({inh}, rowH));
-    col->addStretch(1);
     return col;
 }
 
@@ -737,7 +750,25 @@ namespace {
 
 class ElPreviewPainter : public ui::Painter {
 public:
-    void paint(QPainter& p, QSizeF size) const override { elPaintStage(p, size, elPreviewField().get()); }
+    // The still scene was made for a tube of its own width ÷ height: it is drawn at that shape,
+    // as large as the box allows and centred, over the tube's water filling the box, so no
+    // particle falls outside a tall or a wide card.
+    void paint(QPainter& p, QSizeF size) const override
+    {
+        if (!(size.width() > 0) || !(size.height() > 0))
+            return;
+        ElField* field = elPreviewField().get();
+        const double ratio = field->width;
+        const QSizeF fitted = size.width() / size.height() > ratio ? QSizeF(size.height() * ratio, size.height())
+                                                                   : QSizeF(size.width(), size.width() / ratio);
+        QPainterPath box;
+        box.addRoundedRect(QRectF(QPointF(0, 0), size), 10, 10);
+        p.fillPath(box, QColor::fromRgba(0xFFF2F8FC));
+        p.save();
+        p.translate((size.width() - fitted.width()) / 2, (size.height() - fitted.height()) / 2);
+        elPaintStage(p, fitted, field);
+        p.restore();
+    }
     bool shouldRepaint(const ui::Painter&) const override { return false; }
 };
 

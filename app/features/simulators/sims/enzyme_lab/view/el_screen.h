@@ -15,6 +15,7 @@
 #include "platform/time/clock.h"
 #include "platform/time/frame_step.h"
 #include "platform/ui/layout/layout_box.h"
+#include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/paint/painter_view.h"
 
 #include <QPointer>
@@ -87,6 +88,8 @@ private:
     QPointer<FitText> m_statusText;
     QPointer<FitText> m_captionText;
     QPointer<platform::ui::PainterView> m_legendView;
+    QPointer<platform::ui::ScrollView> m_conditionsScroll;
+    qreal m_conditionsOffset = 0;
     QPointer<SimSlot> m_stageSlot;
     QPointer<SimSlot> m_actionSlot;
     QPointer<SimSlot> m_infoSlot;

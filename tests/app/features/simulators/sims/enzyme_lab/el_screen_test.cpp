@@ -3,6 +3,8 @@
 #include "app/features/simulators/sims/enzyme_lab/view/el_screen.h"
 #include "app/features/simulators/sims/sim_kits.h"
 
+#include "platform/ui/layout/scroll_into_view.h"
+
 #include <QImage>
 #include <QPainter>
 
@@ -194,12 +196,15 @@ TEST(ElScreenTest, AConditionChangeDuringARunShowsTheNoticeForItsTime)
     s.open(QStringLiteral("bio-enzim-lab"));
     s.tap(QStringLiteral("el-start"));
     ASSERT_TRUE(s.m().running());
+    // The inhibitor row is at the foot of the conditions, scrolled to as a learner does.
+    ASSERT_TRUE(platform::ui::scrollKeyedIntoView(s.screen, QStringLiteral("el-inh-1")));
     s.tap(QStringLiteral("el-inh-1"));
     EXPECT_FALSE(s.m().running());
     ASSERT_TRUE(s.shown(QStringLiteral("el-notice")));
     s.time.advanceMs(ElScreenModel::kNoticeMs - 100);
     EXPECT_TRUE(s.shown(QStringLiteral("el-notice")));
     s.tap(QStringLiteral("el-start"));
+    ASSERT_TRUE(platform::ui::scrollKeyedIntoView(s.screen, QStringLiteral("el-inh-2")));
     s.tap(QStringLiteral("el-inh-2"));
     s.time.advanceMs(200);
     EXPECT_TRUE(s.shown(QStringLiteral("el-notice"))) << "the first notice's timer cleared the second";
