@@ -550,19 +550,34 @@ double SimFittedText::textScale() const
     return ui::TextScale::at(this);
 }
 
+// The last few fits: a layout asks about the natural and the constrained box, and the paint
+// about the box it was given; each is fitted once.
 struct SimFittedText::Cached {
-    QSizeF box;
-    double scale = 0;
-    Fit fit;
+    struct Entry {
+        QSizeF box;
+        double scale = 0;
+        Fit fit;
+    };
+    std::vector<Entry> entries;
+    std::size_t next = 0;
 };
 
 SimFittedText::Fit SimFittedText::fitFor(QSizeF box) const
 {
     const double scale = textScale();
-    if (m_cached && m_cached->box == box && m_cached->scale == scale)
-        return m_cached->fit;
+    if (!m_cached)
+        m_cached = std::make_shared<Cached>();
+    for (const Cached::Entry& e : m_cached->entries)
+        if (e.box == box && e.scale == scale)
+            return e.fit;
     Fit fit = computeFit(box);
-    m_cached = std::make_shared<Cached>(Cached{box, scale, fit});
+    constexpr std::size_t kKept = 4;
+    if (m_cached->entries.size() < kKept) {
+        m_cached->entries.push_back({box, scale, fit});
+    } else {
+        m_cached->entries[m_cached->next] = {box, scale, fit};
+        m_cached->next = (m_cached->next + 1) % kKept;
+    }
     return fit;
 }
 
