@@ -68,6 +68,7 @@ void BM_ElFastFrame(benchmark::State& state)
     Lab lab;
     bench::FrameTimes frames;
     const int builds = lab.screen->buildCount();
+    const int parts = lab.screen->partBuildCount();
     for (auto _ : state) {
         if (!lab.screen->model().running()) {
             state.PauseTiming();
@@ -80,6 +81,7 @@ void BM_ElFastFrame(benchmark::State& state)
     const ElScreenModel& m = lab.screen->model();
     state.counters["products"] = double(m.field().products().size());
     state.counters["rebuilds"] = double(lab.screen->buildCount() - builds);
+    state.counters["parts"] = double(lab.screen->partBuildCount() - parts);
 }
 BENCHMARK(BM_ElFastFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
 

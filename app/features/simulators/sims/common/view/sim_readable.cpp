@@ -571,12 +571,36 @@ double SimFittedText::textScale() const
     return ui::TextScale::at(this);
 }
 
+// The last few fits: a layout asks about the natural and the constrained box, and the paint
+// about the box it was given; each is fitted once.
 struct SimFittedText::Cached {
-    QSizeF box;
-    double scale = 0;
-    Fit fit;
-    // This item's own copy of the laid-out lines (a copy keeps its own paint state).
-    std::optional<ui::TextBox> layout;
+    struct Entry {
+        QSizeF box;
+        double scale = 0;
+        Fit fit;
+        // This item's own copy of the laid-out lines (a copy keeps its own paint state).
+        std::optional<ui::TextBox> layout;
+    };
+    std::vector<Entry> entries;
+    std::size_t next = 0;
+
+    Entry* find(QSizeF box, double scale)
+    {
+        for (Entry& e : entries)
+            if (e.box == box && e.scale == scale)
+                return &e;
+        return nullptr;
+    }
+    Entry& keep(Entry entry)
+    {
+        constexpr std::size_t kKept = 4;
+        if (entries.size() < kKept)
+            return entries.emplace_back(std::move(entry));
+        Entry& slot = entries[next];
+        next = (next + 1) % kKept;
+        slot = std::move(entry);
+        return slot;
+    }
 };
 
 namespace {
@@ -616,8 +640,10 @@ size_t qHash(const FitKey& k, size_t seed = 0)
 SimFittedText::Fit SimFittedText::fitFor(QSizeF box) const
 {
     const double scale = textScale();
-    if (m_cached && m_cached->box == box && m_cached->scale == scale)
-        return m_cached->fit;
+    if (!m_cached)
+        m_cached = std::make_shared<Cached>();
+    if (const Cached::Entry* e = m_cached->find(box, scale))
+        return e->fit;
     struct Kept {
         QHash<FitKey, Fit> fits;
         Kept()
@@ -640,7 +666,7 @@ SimFittedText::Fit SimFittedText::fitFor(QSizeF box) const
             kept.fits.clear();
         kept.fits.insert(key, fit);
     }
-    m_cached = std::make_shared<Cached>(Cached{box, scale, fit, std::nullopt});
+    m_cached->keep({box, scale, fit, std::nullopt});
     return fit;
 }
 
@@ -714,9 +740,10 @@ void SimFittedText::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QW
 {
     const Fit f = fitFor(m_content.size());
     const bool icon = m_params.kind == Kind::Readable;
-    if (!m_cached->layout)
-        m_cached->layout.emplace(*f.box);
-    const ui::TextBox& box = *m_cached->layout;
+    Cached::Entry* kept = m_cached->find(m_content.size(), textScale());
+    if (!kept->layout)
+        kept->layout.emplace(*f.box);
+    const ui::TextBox& box = *kept->layout;
     painter->save();
     // Narrowed, not replaced: a card or scroll area that holds the text clips it too.
     painter->setClipRect(rect(), Qt::IntersectClip);

@@ -72,20 +72,195 @@ void drawAxes(QPainter& p, QSizeF size, double labelSize, const QString& yTitle,
     p.drawText(QRectF(titleLeft, 2, title.width() + 1, title.height() + 1), Qt::TextWordWrap,
                yTitle);
     // Below the tick labels, but never cut by the canvas's bottom edge.
-    const double xTitleTop = std::min(plot.bottom() + 4 + (labelSize > 9.5 ? labelSize + 2 : 11),
+    const double xTitleTop = std::min(plot.bottom() + 4 + std::max(fm.height() + 1, labelSize > 9.5 ? labelSize + 2 : 11.0),
                                       size.height() - fm.ascent() - fm.descent());
     p.drawText(QPointF(std::min(plot.right(), size.width() - 1) - fm.horizontalAdvance(xTitle),
                        xTitleTop + fm.ascent()),
                xTitle);
 }
 
+constexpr quint32 kRateOrange = 0xFFE05A24;
+
+double markWidth(const ElLegendItem& item, const ElLegendStyle& style)
+{
+    switch (item.mark) {
+    case ElLegendMark::dot:
+        return style.dot;
+    case ElLegendMark::bar:
+        return style.bar;
+    case ElLegendMark::dashes:
+        return 2 * style.dash + 2;
+    }
+    return 0;
+}
+
+double markHeight(const ElLegendItem& item, const ElLegendStyle& style)
+{
+    return item.mark == ElLegendMark::dot ? style.dot : 3;
+}
+
+// Lines of item indices at scale s, breaking where a wrap runs past the width.
+std::vector<std::vector<int>> legendLines(const std::vector<double>& widths, double width,
+                                          const ElLegendStyle& style, double s)
+{
+    std::vector<std::vector<int>> lines(1);
+    double x = 0;
+    for (int i = 0; i < int(widths.size()); ++i) {
+        const double w = widths[std::size_t(i)] * s;
+        const double gap = lines.back().empty() ? 0 : style.itemGap * s;
+        if (style.wrap && !lines.back().empty() && x + gap + w > width) {
+            lines.emplace_back();
+            x = 0;
+        } else {
+            x += gap;
+        }
+        lines.back().push_back(i);
+        x += w;
+    }
+    return lines;
+}
+
 }  // namespace
+
+ElLegendLayout elLegendLayout(const std::vector<ElLegendItem>& items, QSizeF size,
+                              const ElLegendStyle& style)
+{
+    ElLegendLayout out;
+    if (items.empty() || !(size.width() > 0) || !(size.height() > 0))
+        return out;
+    const QFontMetricsF fm(labelFont(style.textSize));
+    const double lineH = std::max(fm.height(), style.dot);
+    std::vector<double> widths;
+    for (const ElLegendItem& item : items)
+        widths.push_back(markWidth(item, style) + style.markGap + fm.horizontalAdvance(item.text));
+    // The largest scale (at most 1) at which every line fits the width and all lines the height.
+    const auto fits = [&](double s) {
+        const auto lines = legendLines(widths, size.width(), style, s);
+        if (lines.size() * lineH * s + (lines.size() - 1) * style.lineGap * s > size.height() + 1e-9)
+            return false;
+        for (const auto& line : lines) {
+            double w = 0;
+            for (int i : line)
+                w += widths[std::size_t(i)] * s;
+            w += (line.size() - 1) * style.itemGap * s;
+            if (w > size.width() + 1e-9)
+                return false;
+        }
+        return true;
+    };
+    double s = 1;
+    for (int i = 0; i < 200 && !fits(s); ++i)
+        s *= 0.97;
+    out.scale = s;
+    const auto lines = legendLines(widths, size.width(), style, s);
+    const double totalH = lines.size() * lineH * s + (lines.size() - 1) * style.lineGap * s;
+    double y = (size.height() - totalH) / 2;
+    for (const auto& line : lines) {
+        double w = 0;
+        for (int i : line)
+            w += widths[std::size_t(i)] * s;
+        w += (line.size() - 1) * style.itemGap * s;
+        double x = style.centred ? (size.width() - w) / 2 : 0;
+        const double mid = y + lineH * s / 2;
+        for (int i : line) {
+            const ElLegendItem& item = items[std::size_t(i)];
+            const double mw = markWidth(item, style) * s;
+            const double mh = markHeight(item, style) * s;
+            ElLegendPlace place;
+            // Marks stand on whole pixel rows: a 3 px bar stays crisp.
+            place.mark = QRectF(x, std::round(mid - mh / 2), mw, mh);
+            const double textX = x + mw + style.markGap * s;
+            const double textW = widths[std::size_t(i)] * s - mw - style.markGap * s;
+            place.text = QRectF(textX, mid - fm.height() * s / 2, textW, fm.height() * s);
+            place.baseline = QPointF(textX, mid + (fm.ascent() - fm.descent()) * s / 2);
+            out.items.push_back(place);
+            x += widths[std::size_t(i)] * s + style.itemGap * s;
+        }
+        y += (lineH + style.lineGap) * s;
+    }
+    return out;
+}
+
+std::vector<ElLegendItem> elProgressLegendItems(quint32 productColor)
+{
+    return {{bioText(QStringLiteral("Бүтээгдэхүүн")), productColor, ElLegendMark::bar},
+            {bioText(QStringLiteral("Хурд")), kRateOrange, ElLegendMark::dashes}};
+}
+
+ElLegendStyle elProgressLegendStyle(bool compact)
+{
+    if (compact)
+        return {.textSize = 12.1, .dot = 3, .bar = 12, .dash = 4, .markGap = 3, .itemGap = 8,
+                .wrap = true, .centred = true};
+    return {.textSize = 10, .dot = 3, .bar = 14, .dash = 5, .markGap = 4, .itemGap = 10};
+}
+
+std::vector<ElLegendItem> elSeriesLegendItems(const ElGraph& graph)
+{
+    std::vector<ElLegendItem> items;
+    for (std::size_t i = 0; i < graph.series.size() && i < 4; ++i)
+        items.push_back({graph.series[i].text, graph.series[i].color, ElLegendMark::dot});
+    return items;
+}
+
+ElLegendStyle elSeriesLegendStyle(bool compact)
+{
+    return {.textSize = compact ? 12.1 : 10, .dot = 9, .markGap = 3, .itemGap = 8, .wrap = compact,
+            .lineGap = 2};
+}
+
+void ElLegendPainter::paint(QPainter& p, QSizeF size) const
+{
+    const ElLegendLayout layout = elLegendLayout(m_items, size, m_style);
+    if (layout.items.empty())
+        return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const QFont font = labelFont(m_style.textSize);
+    for (std::size_t i = 0; i < layout.items.size(); ++i) {
+        const ElLegendItem& item = m_items[i];
+        const ElLegendPlace& at = layout.items[i];
+        const QColor c = QColor::fromRgba(item.color);
+        switch (item.mark) {
+        case ElLegendMark::dot:
+            p.setPen(QPen(QColor::fromRgba(kInk), 1));
+            p.setBrush(c);
+            p.drawEllipse(at.mark.adjusted(0.5, 0.5, -0.5, -0.5));
+            break;
+        case ElLegendMark::bar:
+            p.fillRect(at.mark, c);
+            break;
+        case ElLegendMark::dashes: {
+            const double w = (at.mark.width() - 2 * layout.scale) / 2;
+            p.fillRect(QRectF(at.mark.left(), at.mark.top(), w, at.mark.height()), c);
+            p.fillRect(QRectF(at.mark.right() - w, at.mark.top(), w, at.mark.height()), c);
+            break;
+        }
+        }
+        p.save();
+        p.translate(at.baseline);
+        p.scale(layout.scale, layout.scale);
+        p.setFont(font);
+        p.setPen(QColor::fromRgba(kLabel));
+        p.drawText(QPointF(0, 0), item.text);
+        p.restore();
+    }
+    p.restore();
+}
+
+bool ElLegendPainter::shouldRepaint(const platform::ui::Painter& old) const
+{
+    const auto* o = dynamic_cast<const ElLegendPainter*>(&old);
+    return !o || o->m_items != m_items || !(o->m_style == m_style);
+}
 
 QRectF elChartPlot(QSizeF size, double labelSize, const QString& yTitle)
 {
     const double top = elChartTop(labelSize, titleBox(size, labelSize, yTitle).height());
-    return QRectF(QPointF(elChartLeft(labelSize), top),
-                  QPointF(size.width() - 8, size.height() - elChartBottom(labelSize)));
+    // Below the plot: the tick labels and, under them, the x title, each a whole line.
+    const QFontMetricsF fm(labelFont(labelSize));
+    const double below = std::max(elChartBottom(labelSize), 4 + 2 * fm.height() + 2);
+    return QRectF(QPointF(elChartLeft(labelSize), top), QPointF(size.width() - 8, size.height() - below));
 }
 
 void ElResultsPainter::paint(QPainter& p, QSizeF size) const

@@ -5,6 +5,7 @@
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/kit_icon.h"
+#include "app/features/simulators/sim_list_items.h"
 #include "app/features/simulators/sims/bio_common/model/bio_layout.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/bio_common/view/bio_parts.h"
@@ -14,10 +15,14 @@
 #include "app/features/simulators/sims/enzyme_lab/view/el_chart_paint.h"
 #include "app/features/simulators/sims/enzyme_lab/view/el_paint.h"
 #include "platform/state/services.h"
+#include "platform/ui/layout/held_box.h"
 #include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
 
+#include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
 
 namespace zirvel {
@@ -79,6 +84,48 @@ QString num(double v)
     return QString::number(v, 'g', 12);
 }
 
+// A part of the screen whose size its parent alone decides (a flex share, a fixed strip): a new
+// child is laid out inside it, and the screen around it is not laid out again.
+class PartSlot : public SimSlot {
+public:
+    explicit PartSlot(bool sizedByParent) : m_sizedByParent(sizedByParent) {}
+    void updateGeometry() override
+    {
+        if (!m_sizedByParent) {
+            SimSlot::updateGeometry();
+            return;
+        }
+        // The hints below are dropped at once; the parts inside are laid out once, however many
+        // of them asked.
+        QGraphicsLayoutItem::updateGeometry();
+        if (!m_posted) {
+            m_posted = true;
+            QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
+        }
+    }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::LayoutRequest && m_sizedByParent) {
+            m_posted = false;
+            relayout();
+            return true;
+        }
+        return SimSlot::event(event);
+    }
+
+private:
+    bool m_sizedByParent;
+    bool m_posted = false;
+};
+
+TextStyle captionStyle(bool strong, bool compact)
+{
+    return AppText::body(compact ? 12.1 : 10,
+                         {.color = strong ? kGreen : AppColors::ink, .height = 1.05, .weight = 900});
+}
+
 }  // namespace
 
 BioEnzymeLabSimulator::BioEnzymeLabSimulator(Simulator record, std::function<void(LabSound)> sounds,
@@ -113,6 +160,12 @@ void BioEnzymeLabSimulator::setTicking(bool on)
         m_loop->stop();
 }
 
+void BioEnzymeLabSimulator::rebuildAll()
+{
+    m_key = layoutKey();
+    build();
+}
+
 void BioEnzymeLabSimulator::frameStep(double dt)
 {
     m_model->tick(dt);
@@ -137,25 +190,65 @@ void BioEnzymeLabSimulator::arrange(const QRectF& content)
 
 QString BioEnzymeLabSimulator::layoutKey() const
 {
+    // What the whole screen lays out: the conditions panel, the header and the size class. A
+    // run's clock, readout and events renew their own parts (the keys below) or are written in
+    // place.
     const ElScreenModel& m = *m_model;
     const ElCond& c = m.cond();
-    const auto& run = m.lab().run();
-    // The clock of the status tag and the readout's number change on every tick: they are
-    // written into their texts in place, not laid out again.
-    bool captionStrong = false;
-    m.readoutCaption(&captionStrong);
     return QStringList{QString::number(m_compact), QString::number(int(c.enzyme)),
                        QString::number(int(c.source)), QString::number(int(c.pretreat)),
                        QString::number(int(c.inhibitor)), num(c.temp), num(c.ph), num(c.amount),
-                       num(c.substrate), QString::number(run.has_value()), QString::number(m.running()),
-                       QString::number(run && run->endSec.has_value()), QString::number(m.fast()),
-                       QString::number(m.view()), QString::number(int(m.lab().graphVar())),
-                       QString::number(m.lab().results().size()), m.notice().value_or(QString()),
-                       QString::number(m.tasksOn()), QString::number(m.taskIndex()),
-                       QString::number(m.taskSolved()), QString::number(m.tasksDone()),
-                       m.successText().value_or(QString()), m.hint().text,
-                       QString::number(captionStrong)}
+                       num(c.substrate), QString::number(m.tasksOn()), m.modeTaskLabel()}
         .join(QChar(0x1F));
+}
+
+QString BioEnzymeLabSimulator::stageKey() const
+{
+    const ElScreenModel& m = *m_model;
+    return QStringList{QString::number(int(m.shown().enzyme)), QString::number(m.lab().run().has_value()),
+                       m.placeTagText(),
+                       m.notice().value_or(QString()), QString::number(m.tasksOn()),
+                       QString::number(m.tasksDone()), m.successText().value_or(QString())}
+        .join(QChar(0x1F));
+}
+
+QString BioEnzymeLabSimulator::actionKey() const
+{
+    const ElScreenModel& m = *m_model;
+    return QStringList{m.startLabel(), QString::number(m.running()), m.fastLabel(),
+                       QString::number(m.fast())}
+        .join(QChar(0x1F));
+}
+
+QString BioEnzymeLabSimulator::infoKey() const
+{
+    const ElScreenModel& m = *m_model;
+    if (m.tasksOn())
+        return QStringList{QStringLiteral("tasks"), QString::number(m.taskIndex()),
+                           QString::number(m.taskSolved()), QString::number(m.tasksDone()),
+                           m.taskText(), m.taskHint().value_or(QString()),
+                           m.successText().value_or(QString())}
+            .join(QChar(0x1F));
+    const ElHint hint = m.hint();
+    return QStringList{QStringLiteral("explore"), hint.text, QString::number(int(hint.icon)),
+                       QString::number(hint.color)}
+        .join(QChar(0x1F));
+}
+
+QString BioEnzymeLabSimulator::graphKey() const
+{
+    const ElScreenModel& m = *m_model;
+    QStringList key{QString::number(m.view()), QString::number(int(m.lab().graphVar())),
+                    QString::number(int(m.shown().enzyme))};
+    if (m.view() == 1)
+        for (const ElLegendItem& item : elSeriesLegendItems(m.graph()))
+            key << item.text << QString::number(item.color);
+    return key.join(QChar(0x1F));
+}
+
+QString BioEnzymeLabSimulator::resultKey() const
+{
+    return m_model->resultLine() + QChar(0x1F) + m_model->resultNote();
 }
 
 void BioEnzymeLabSimulator::change(const std::function<void()>& step)
@@ -167,14 +260,44 @@ void BioEnzymeLabSimulator::change(const std::function<void()>& step)
 void BioEnzymeLabSimulator::sync()
 {
     watchNotice();
-    const QString key = layoutKey();
-    if (key == m_key || m_sliding) {
-        // A tick of a run: only the pictures change.
+    if (m_sliding) {
+        // A held thumb: nothing is laid out under it until it is let go.
         refreshPictures();
         return;
     }
-    m_key = key;
-    build();
+    const QString key = layoutKey();
+    if (key != m_key) {
+        m_key = key;
+        build();
+        return;
+    }
+    if (renewParts()) {
+        m_frame->rebuilt();
+        // The renewed parts are laid out before the frame is painted.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
+    refreshPictures();
+}
+
+bool BioEnzymeLabSimulator::renewParts()
+{
+    bool made = false;
+    const auto renew = [&](QPointer<SimSlot>& slot, QString& key, const QString& now,
+                           const std::function<QGraphicsWidget*()>& make) {
+        if (!slot || now == key)
+            return;
+        key = now;
+        slot->setChild(make());
+        ++m_partBuilds;
+        made = true;
+    };
+    renew(m_stageSlot, m_stageKey, stageKey(), [this] { return stageCard(); });
+    renew(m_actionSlot, m_actionKey, actionKey(), [this] { return actionRow(); });
+    renew(m_infoSlot, m_infoKey, infoKey(), [this] { return infoBar(); });
+    renew(m_graphSlot, m_graphKey, graphKey(),
+          [this] { return new BioCard(graphCard(), QMarginsF(7, 7, 7, 7)); });
+    renew(m_resultSlot, m_resultKey, resultKey(), [this] { return resultBox(); });
+    return made;
 }
 
 void BioEnzymeLabSimulator::watchNotice()
@@ -195,8 +318,12 @@ void BioEnzymeLabSimulator::watchNotice()
 void BioEnzymeLabSimulator::build()
 {
     ++m_builds;
+    const qreal offset = m_conditionsOffset;
     m_frame->setContent(header(), body());
-    m_frame->rebuilt();
+    if (offset > 0 && m_conditionsScroll) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        m_conditionsScroll->setOffset(offset);
+    }
 }
 
 void BioEnzymeLabSimulator::refreshPictures()
@@ -206,8 +333,14 @@ void BioEnzymeLabSimulator::refreshPictures()
     const auto& run = m.lab().run();
     if (m_statusText)
         m_statusText->setText(m.statusText());
-    if (m_captionText)
-        m_captionText->setText(m.readoutCaption());
+    if (m_captionText) {
+        bool strong = false;
+        m_captionText->setText(m.readoutCaption(&strong));
+        if (strong != m_captionStrong) {
+            m_captionStrong = strong;
+            m_captionText->setStyle(captionStyle(strong, m_compact));
+        }
+    }
     if (m_stageView)
         m_stageView->setPainter(
             std::make_shared<ElStagePainter>(m_field, c.enzyme == ElEnzyme::catalase, m.frame()));
@@ -238,6 +371,13 @@ void BioEnzymeLabSimulator::refreshPictures()
             break;
         }
     }
+    if (m_legendView)
+        m_legendView->setPainter(m.view() == 0 ? std::make_shared<ElLegendPainter>(
+                                                     elProgressLegendItems(c.info().color),
+                                                     elProgressLegendStyle(m_compact))
+                                               : std::make_shared<ElLegendPainter>(
+                                                     elSeriesLegendItems(m.graph()),
+                                                     elSeriesLegendStyle(m_compact)));
     if (m_chartView) {
         const double label = m_compact ? 12.1 : 9.5;
         if (m.view() == 0)
@@ -260,15 +400,26 @@ QGraphicsWidget* BioEnzymeLabSimulator::body()
     m_stageView = nullptr;
     m_readoutView = nullptr;
     m_chartView = nullptr;
+    m_legendView = nullptr;
     m_statusText = nullptr;
     m_captionText = nullptr;
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Stretch);
-    row->addFlex(new BioCard(conditionsPanel(), QMarginsF(7, 7, 7, 7)), 29);
+    // The conditions scroll when the window is too short for them all: a row is never cut.
+    // A new layout keeps where the learner scrolled them to.
+    auto* conditions = new ui::ScrollView(Qt::Vertical);
+    conditions->setContent(conditionsPanel());
+    connect(conditions, &ui::ScrollView::offsetChanged, this, [this](qreal at) { m_conditionsOffset = at; });
+    m_conditionsScroll = conditions;
+    row->addFlex(new BioCard(conditions, QMarginsF(7, 7, 7, 7)), 29);
     row->addSpacing(7);
     row->addFlex(centreColumn(), 40);
     row->addSpacing(7);
-    row->addFlex(new BioCard(graphCard(), QMarginsF(7, 7, 7, 7)), 31);
+    auto* graph = new PartSlot(true);
+    graph->setChild(new BioCard(graphCard(), QMarginsF(7, 7, 7, 7)));
+    m_graphSlot = graph;
+    m_graphKey = graphKey();
+    row->addFlex(graph, 31);
     refreshPictures();
     return row;
 }
@@ -369,7 +520,6 @@ QGraphicsWidget* BioEnzymeLabSimulator::conditionsPanel()
                              QStringLiteral("el-inh-%1").arg(int(n)), size));
     }
     col->add(new BioSegmentRows({inh}, rowH));
-    col->addStretch(1);
     return col;
 }
 
@@ -377,10 +527,23 @@ QGraphicsWidget* BioEnzymeLabSimulator::centreColumn()
 {
     auto* top = new ui::Column;
     top->setCrossAlign(ui::CrossAlign::Stretch);
-    top->addFlex(stageCard(), 1);
+    auto* stage = new PartSlot(true);
+    stage->setChild(stageCard());
+    m_stageSlot = stage;
+    m_stageKey = stageKey();
+    top->addFlex(stage, 1);
     top->addSpacing(5);
-    top->add(new BioSlot(m_compact ? 40 : 36, actionRow()));
-    return new BioFootColumn(top, infoBar(), 0.14, 40, 52);
+    // In the compact layout the action strip grows to its buttons.
+    auto* actions = new PartSlot(!m_compact);
+    actions->setChild(actionRow());
+    m_actionSlot = actions;
+    m_actionKey = actionKey();
+    top->add(new BioSlot(m_compact ? 40 : 36, actions));
+    auto* info = new PartSlot(true);
+    info->setChild(infoBar());
+    m_infoSlot = info;
+    m_infoKey = infoKey();
+    return new BioFootColumn(top, info, 0.14, 40, 52);
 }
 
 QGraphicsWidget* BioEnzymeLabSimulator::stageCard()
@@ -395,10 +558,18 @@ QGraphicsWidget* BioEnzymeLabSimulator::stageCard()
     const QString place = m.placeTagText();
     if (!place.isEmpty())
         tags->add(new BioChip(place, true));
-    auto* status = bioFitText(m.statusText(), m_compact ? 12.1 : 10, 900, AppColors::ink, 1, 7);
+    auto* status = bioFitText(m.statusText(), m_compact ? 12.1 : 10, 900, AppColors::ink, 1, 7,
+                              Qt::AlignCenter);
     status->setObjectName(QStringLiteral("el-status"));
     m_statusText = status;
-    tags->add(boxed(status, AppColors::white, 1.4, 9, QMarginsF(6, 2, 6, 2)));
+    // The clock's digits change its width on every frame of a run: the chip keeps its first
+    // width (and a little more), so a tick lays out only the chip's text.
+    QString typical = m.statusText();
+    for (QChar& c : typical)
+        if (c.isDigit())
+            c = u'0';
+    auto* standIn = bioFitText(typical, m_compact ? 12.1 : 10, 900, AppColors::ink, 1, 7);
+    tags->add(boxed(new ui::HeldBox(status, 0.12, standIn), AppColors::white, 1.4, 9, QMarginsF(6, 2, 6, 2)));
     tags->setObjectName(QStringLiteral("el-tags"));
     stack->add(new ui::Padding(QMarginsF(6, 6, 6, 0), tags), Qt::AlignTop | Qt::AlignLeft);
     if (const auto& notice = m.notice()) {
@@ -420,7 +591,6 @@ QGraphicsWidget* BioEnzymeLabSimulator::stageCard()
     row->addSpacing(4);
     row->addFlex(readout(), 30);
     auto* card = boxed(row, kStageFill, 2.5, 16, QMarginsF(3, 3, 3, 3));
-    card->setFlag(QGraphicsItem::ItemClipsChildrenToShape, true);
     return card;
 }
 
@@ -437,6 +607,7 @@ QGraphicsWidget* BioEnzymeLabSimulator::readout()
                             Qt::AlignCenter);
     text->setObjectName(QStringLiteral("el-readout-caption"));
     m_captionText = text;
+    m_captionStrong = strong;
     col->add(new BioSlot(m_compact ? 44 : 36, text));
     return col;
 }
@@ -512,6 +683,7 @@ QGraphicsWidget* BioEnzymeLabSimulator::infoBar()
 QGraphicsWidget* BioEnzymeLabSimulator::graphCard()
 {
     const ElScreenModel& m = *m_model;
+    m_legendView = nullptr;
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
     col->add(new BioSlot(30, new BioModePills({src("Явц"), src("Үр дүн")}, m.view(),
@@ -530,12 +702,39 @@ QGraphicsWidget* BioEnzymeLabSimulator::graphCard()
         }
         col->add(new BioSegmentRows(axes, m_compact ? 30 : 24));
         col->addSpacing(4);
+    } else {
+        // The key of the progress chart's two lines.
+        auto* legend = painterView(QStringLiteral("el-progress-legend"));
+        m_legendView = legend;
+        col->add(new BioSlot(24, legend));
+        col->addSpacing(4);
     }
     auto* chart = painterView(QStringLiteral("el-chart"));
     m_chartView = chart;
     col->addFlex(boxed(chart, AppColors::white, 1.4, 10, QMarginsF(2, 2, 2, 2)), 1);
     col->addSpacing(4);
+    if (m.view() == 1 && m.graph().series.size() > 1) {
+        // The series' key, when there is more than one to tell apart.
+        auto* legend = painterView(QStringLiteral("el-series-legend"));
+        m_legendView = legend;
+        col->add(new BioSlot(m_compact ? 30 : 16, legend));
+        col->addSpacing(2);
+    }
+    // The last result and its note, renewed on their own when a run records a result.
+    auto* result = new PartSlot(!m_compact);
+    result->setChild(resultBox());
+    m_resultSlot = result;
+    m_resultKey = resultKey();
+    col->add(result);
+    return col;
+}
+
+QGraphicsWidget* BioEnzymeLabSimulator::resultBox()
+{
+    const ElScreenModel& m = *m_model;
     const double size = m_compact ? 12.1 : 10.5;
+    auto* col = new ui::Column;
+    col->setCrossAlign(ui::CrossAlign::Stretch);
     col->add(new BioSlot(m_compact ? 48 : 40,
                          simBarText(m.resultLine(), AppText::body(size, {.color = AppColors::ink, .weight = 900}), 3,
                                     size, 1, QStringLiteral("el-result-line"))));
@@ -551,7 +750,25 @@ namespace {
 
 class ElPreviewPainter : public ui::Painter {
 public:
-    void paint(QPainter& p, QSizeF size) const override { elPaintStage(p, size, elPreviewField().get()); }
+    // The still scene was made for a tube of its own width ÷ height: it is drawn at that shape,
+    // as large as the box allows and centred, over the tube's water filling the box, so no
+    // particle falls outside a tall or a wide card.
+    void paint(QPainter& p, QSizeF size) const override
+    {
+        if (!(size.width() > 0) || !(size.height() > 0))
+            return;
+        ElField* field = elPreviewField().get();
+        const double ratio = field->width;
+        const QSizeF fitted = size.width() / size.height() > ratio ? QSizeF(size.height() * ratio, size.height())
+                                                                   : QSizeF(size.width(), size.width() / ratio);
+        QPainterPath box;
+        box.addRoundedRect(QRectF(QPointF(0, 0), size), 10, 10);
+        p.fillPath(box, QColor::fromRgba(0xFFF2F8FC));
+        p.save();
+        p.translate((size.width() - fitted.width()) / 2, (size.height() - fitted.height()) / 2);
+        elPaintStage(p, fitted, field);
+        p.restore();
+    }
     bool shouldRepaint(const ui::Painter&) const override { return false; }
 };
 

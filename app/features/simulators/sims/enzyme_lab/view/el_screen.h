@@ -2,9 +2,11 @@
 // The enzyme lab screen: the biology frame with the Explore/Tasks pills; the conditions panel
 // (enzyme, sliders, pretreatment, inhibitor, catalase source), the centre column (the stage card
 // with the particle tube and the enzyme's readout, the action row, the info bar) and the graph
-// card (progress or results). The screen model holds every value; the screen rebuilds only when
-// what it lays out changes and otherwise gives the stage, the readout and the progress chart new
-// pictures in place.
+// card (progress or results). The screen model holds every value. The screen lays itself out
+// again only when the conditions, the mode or the window's size class change; the stage card,
+// the action row, the info bar and the graph card each sit in a slot renewed on its own when what
+// it shows changes (a run's end, a new result, a hint), and on every other tick the stage, the
+// readout, the chart and the clock and readout texts get their new values in place.
 #include "app/core/widgets/fit_text.h"
 #include "app/data/catalogue/catalogue_records.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
@@ -13,6 +15,7 @@
 #include "platform/time/clock.h"
 #include "platform/time/frame_step.h"
 #include "platform/ui/layout/layout_box.h"
+#include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/paint/painter_view.h"
 
 #include <QPointer>
@@ -21,6 +24,7 @@
 namespace zirvel {
 
 class BioSimFrame;
+class SimSlot;
 
 class BioEnzymeLabSimulator : public platform::ui::LayoutBox {
     Q_OBJECT
@@ -33,10 +37,15 @@ public:
     BioSimFrame* frame() const { return m_frame; }
     bool compact() const { return m_compact; }
     int buildCount() const { return m_builds; }
+    // Parts renewed in their slots without laying the whole screen out again.
+    int partBuildCount() const { return m_partBuilds; }
     // One frame of dt seconds, as the frame loop gives it.
     void frameStep(double dt);
     // Stops or starts the frame loop (a test drives the frames itself).
     void setTicking(bool on);
+    // Lays the whole screen out again from the model (a test compares it with the parts renewed
+    // in place).
+    void rebuildAll();
 
 protected:
     QSizeF measureContent(QSizeF constraint) const override;
@@ -48,6 +57,13 @@ private:
     void refreshPictures();
     void watchNotice();
     QString layoutKey() const;
+    QString stageKey() const;
+    QString actionKey() const;
+    QString infoKey() const;
+    QString graphKey() const;
+    QString resultKey() const;
+    QGraphicsWidget* resultBox();
+    bool renewParts();
     void change(const std::function<void()>& step);
     QGraphicsWidget* header();
     QGraphicsWidget* body();
@@ -71,7 +87,22 @@ private:
     QPointer<platform::ui::PainterView> m_chartView;
     QPointer<FitText> m_statusText;
     QPointer<FitText> m_captionText;
+    QPointer<platform::ui::PainterView> m_legendView;
+    QPointer<platform::ui::ScrollView> m_conditionsScroll;
+    qreal m_conditionsOffset = 0;
+    QPointer<SimSlot> m_stageSlot;
+    QPointer<SimSlot> m_actionSlot;
+    QPointer<SimSlot> m_infoSlot;
+    QPointer<SimSlot> m_graphSlot;
+    QPointer<SimSlot> m_resultSlot;
     QString m_key;
+    QString m_stageKey;
+    QString m_actionKey;
+    QString m_infoKey;
+    QString m_graphKey;
+    QString m_resultKey;
+    bool m_captionStrong = false;
+    int m_partBuilds = 0;
     int m_noticeSerial = 0;
     bool m_compact = false;
     int m_builds = 0;

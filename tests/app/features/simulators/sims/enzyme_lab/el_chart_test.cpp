@@ -108,4 +108,103 @@ TEST(ElChart, PaintersDrawTheirLines)
     EXPECT_GT(line, dot * 2 + 40);
 }
 
+// The charts' keys stand whole inside their box: scaled down, never cut or overlapping, in the
+// order of their items, the row left-aligned and the compact progress key centred.
+TEST(ElChart, LegendsFitTheirBoxWhole)
+{
+    const std::vector<ElLegendItem> progress = elProgressLegendItems(0xFF3D84C6);
+    ElGraph five;
+    for (const char* label : {"Амилаза · 1 см³ · өрсөлдөгч", "Каталаз · 2 см³", "Пепсин", "Трипсин · 3 см³",
+                              "Амилаза · 0,5 см³"})
+        five.series.push_back({QString::fromUtf8(label), QString::fromUtf8(label), 0xFF8E5CD4, {}});
+    const std::vector<ElLegendItem> series = elSeriesLegendItems(five);
+    ASSERT_EQ(series.size(), 4u) << "only the first four series are listed";
+    EXPECT_EQ(series[3].text, five.series[3].text);
+
+    const struct {
+        const char* name;
+        const std::vector<ElLegendItem>& items;
+        ElLegendStyle style;
+        QSizeF size;
+        bool scaled;  // drawn below its own size
+        int lines;
+    } cases[] = {
+        {"progress row with room", progress, elProgressLegendStyle(false), {300, 24}, false, 1},
+        {"progress row in a narrow card", progress, elProgressLegendStyle(false), {60, 24}, true, 1},
+        {"compact progress, centred", progress, elProgressLegendStyle(true), {300, 24}, false, 1},
+        {"compact progress wraps", progress, elProgressLegendStyle(true), {110, 40}, false, 2},
+        {"series row scaled to its strip", series, elSeriesLegendStyle(false), {200, 16}, true, 1},
+        {"compact series wraps", series, elSeriesLegendStyle(true), {260, 30}, true, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ElLegendLayout layout = elLegendLayout(c.items, c.size, c.style);
+        ASSERT_EQ(layout.items.size(), c.items.size());
+        EXPECT_EQ(layout.scale < 1, c.scaled) << layout.scale;
+        EXPECT_GT(layout.scale, 0.3);
+        const QRectF box(QPointF(0, 0), c.size);
+        int lines = 1;
+        for (std::size_t i = 0; i < layout.items.size(); ++i) {
+            const ElLegendPlace& at = layout.items[i];
+            EXPECT_TRUE(box.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(at.mark)) << i;
+            EXPECT_TRUE(box.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(at.text)) << i;
+            EXPECT_LE(at.mark.right(), at.text.left()) << i;
+            if (i == 0)
+                continue;
+            const ElLegendPlace& before = layout.items[i - 1];
+            if (at.text.top() > before.text.bottom() - 1e-6)
+                ++lines;
+            else
+                EXPECT_GE(at.mark.left(), before.text.right()) << "item " << i << " overlaps the one before";
+        }
+        EXPECT_EQ(lines, c.lines);
+    }
+    const ElLegendLayout row = elLegendLayout(progress, {300, 24}, elProgressLegendStyle(false));
+    EXPECT_EQ(row.items.front().mark.left(), 0);
+    const ElLegendLayout centred = elLegendLayout(progress, {300, 24}, elProgressLegendStyle(true));
+    EXPECT_NEAR(centred.items.front().mark.left(), 300 - centred.items.back().text.right(), 1e-6);
+    EXPECT_TRUE(elLegendLayout({}, {300, 24}, elSeriesLegendStyle(false)).items.empty());
+}
+
+// The keys draw their marks in the lines' colours: the product bar in the enzyme's colour, the
+// rate's two orange dashes, and one dot per series.
+TEST(ElChart, LegendPaintersDrawTheirMarks)
+{
+    const auto draw = [](const platform::ui::Painter& painter, QSize size) {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        painter.paint(p, QSizeF(size));
+        return image;
+    };
+    const auto count = [](const QImage& image, QRgb colour) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += std::abs(qRed(image.pixel(x, y)) - qRed(colour)) < 12
+                     && std::abs(qGreen(image.pixel(x, y)) - qGreen(colour)) < 12
+                     && std::abs(qBlue(image.pixel(x, y)) - qBlue(colour)) < 12;
+        return n;
+    };
+    const QImage progress = draw(ElLegendPainter(elProgressLegendItems(0xFF3D84C6), elProgressLegendStyle(false)),
+                                 QSize(300, 24));
+    EXPECT_GE(count(progress, 0xFF3D84C6), 14 * 3 - 4);      // the 14 × 3 bar
+    EXPECT_GE(count(progress, 0xFFE05A24), 2 * 5 * 3 - 6);   // two 5 × 3 dashes
+    EXPECT_GT(count(progress, 0xFF4F3E38), 20);              // the labels
+    const QImage catalase = draw(ElLegendPainter(elProgressLegendItems(0xFFC0392B), elProgressLegendStyle(false)),
+                                 QSize(300, 24));
+    EXPECT_EQ(count(catalase, 0xFF3D84C6), 0);
+
+    const ElLab lab = labWith({enzymeAt(ElEnzyme::trypsin, 37, 8), enzymeAt(ElEnzyme::pepsin, 37, 2),
+                               enzymeAt(ElEnzyme::pepsin, 37, 3)});
+    const ElGraph g = elGraph(lab.results(), enzymeAt(ElEnzyme::pepsin, 37, 4), ElVar::ph);
+    ASSERT_EQ(g.series.size(), 2u);
+    const QImage dots = draw(ElLegendPainter(elSeriesLegendItems(g), elSeriesLegendStyle(false)), QSize(240, 16));
+    for (const ElSeries& s : g.series)
+        EXPECT_GE(count(dots, s.color), 25) << s.text.toStdString();  // a dot 9 across
+    const ElLegendPainter a(elSeriesLegendItems(g), elSeriesLegendStyle(false));
+    EXPECT_FALSE(ElLegendPainter(elSeriesLegendItems(g), elSeriesLegendStyle(false)).shouldRepaint(a));
+    EXPECT_TRUE(ElLegendPainter(elSeriesLegendItems(g), elSeriesLegendStyle(true)).shouldRepaint(a));
+}
+
 }  // namespace

@@ -3,6 +3,11 @@
 #include "app/features/simulators/sims/enzyme_lab/view/el_screen.h"
 #include "app/features/simulators/sims/sim_kits.h"
 
+#include "platform/ui/layout/scroll_into_view.h"
+
+#include <QImage>
+#include <QPainter>
+
 using namespace zirvel;
 
 namespace {
@@ -19,6 +24,15 @@ struct ElScreen : SimScreenOf<BioEnzymeLabSimulator> {
         });
     }
     ElScreenModel& m() { return screen->model(); }
+    QImage picture()
+    {
+        QCoreApplication::processEvents();
+        QImage image(scene.sceneRect().size().toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        scene.render(&p, QRectF(), scene.sceneRect());
+        return image;
+    }
     // Frames until `done` holds, at most `ms` of them.
     bool runUntil(const std::function<bool()>& done, int ms)
     {
@@ -77,6 +91,103 @@ TEST(ElScreenTest, ARunStartedByItsButtonRunsToItsEndWithoutALayoutPerFrame)
     EXPECT_EQ(s.textOf(QStringLiteral("el-start")), s.m().startLabel());
 }
 
+namespace {
+
+// The largest difference of a colour channel, inside `within` or outside it.
+int largestDifference(const QImage& a, const QImage& b, const QRect& within, bool inside)
+{
+    int most = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            if (within.contains(x, y) != inside)
+                continue;
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            most = std::max({most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                             std::abs(qBlue(p) - qBlue(q))});
+        }
+    return most;
+}
+
+}  // namespace
+
+// A run's events (its first result, its end, the hint and start button that follow, the graph
+// turning to the results) renew only the parts that show them: the screen is not laid out again
+// from the start button to the end, and what it shows then is what a screen laid out whole from
+// the same state shows, in both window sizes.
+TEST(ElScreenTest, ARunRenewsItsPartsInPlaceAndLooksAsIfLaidOutWhole)
+{
+    const struct {
+        const char* slug;
+        QSizeF size;
+    } cases[] = {
+        {"bio-enzim-lab-katalaz", {1280, 720}},
+        {"bio-enzim-lab", {1280, 720}},
+        {"bio-enzim-lab", {854, 480}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.slug) + " " + std::to_string(int(c.size.width())));
+        ElScreen s;
+        s.open(QString::fromUtf8(c.slug), c.size);
+        s.m().setView(0);
+        s.screen->rebuildAll();
+        EXPECT_TRUE(s.shown(QStringLiteral("el-progress-legend")));
+        const int builds = s.screen->buildCount();
+        const int parts = s.screen->partBuildCount();
+        s.tap(QStringLiteral("el-fast"));
+        s.tap(QStringLiteral("el-start"));
+        ASSERT_TRUE(s.m().running());
+        EXPECT_EQ(s.textOf(QStringLiteral("el-start")), s.m().startLabel());
+        ASSERT_TRUE(s.runUntil([&] { return s.m().finished(); }, 60000));
+        EXPECT_EQ(s.screen->buildCount(), builds) << "the screen was laid out again during the run";
+        EXPECT_GE(s.screen->partBuildCount(), parts + 3);
+        EXPECT_EQ(s.m().view(), 1) << "a finished run turns the graph to its results";
+        EXPECT_TRUE(s.shown(QStringLiteral("el-axis-0")));
+        EXPECT_EQ(s.textOf(QStringLiteral("el-start")), s.m().startLabel());
+        EXPECT_EQ(s.textOf(QStringLiteral("el-result-line")), s.m().resultLine());
+        EXPECT_EQ(s.textOf(QStringLiteral("el-readout-caption")), s.m().readoutCaption());
+        s.screen->setTicking(false);
+        const QImage renewed = s.picture();
+        s.screen->rebuildAll();
+        const QImage whole = s.picture();
+        // The foam's bubbles of a tube painted frame after frame differ from a fresh tube's by up
+        // to 3 levels; everything else is the same to a level.
+        const QRect tube = s.find(QStringLiteral("el-readout"))->sceneBoundingRect().toAlignedRect().adjusted(-16, 0, 0, 0);
+        EXPECT_LE(largestDifference(renewed, whole, tube, false), 1);
+        EXPECT_LE(largestDifference(renewed, whole, tube, true), 3);
+    }
+}
+
+// The results graph names its series only when there are several to tell apart.
+TEST(ElScreenTest, TheSeriesLegendShowsWithMoreThanOneSeries)
+{
+    ElScreen s;
+    s.open(QStringLiteral("bio-enzim-lab"));
+    s.screen->setTicking(false);
+    const auto runAt = [&](const ElCond& c) {
+        s.m().setCond(c);
+        s.m().startStop();
+        for (int i = 0; i < 100000 && s.m().running(); ++i)
+            s.screen->frameStep(0.1);
+    };
+    ElCond c = s.m().cond();
+    c.substrate = 1;
+    runAt(c);
+    c.substrate = 2;
+    runAt(c);
+    s.m().setGraphVar(ElVar::substrate);
+    s.m().setView(1);
+    s.screen->rebuildAll();
+    ASSERT_EQ(s.m().graph().series.size(), 1u);
+    EXPECT_FALSE(s.shown(QStringLiteral("el-series-legend")));
+    EXPECT_FALSE(s.shown(QStringLiteral("el-progress-legend")));
+    c.amount = 2;
+    runAt(c);
+    s.m().setGraphVar(ElVar::substrate);
+    s.screen->frameStep(0.1);
+    ASSERT_EQ(s.m().graph().series.size(), 2u);
+    EXPECT_TRUE(s.shown(QStringLiteral("el-series-legend")));
+}
+
 // Changing a condition during a run stops it and shows the notice, which its own timer clears;
 // a second change restarts the notice's time.
 TEST(ElScreenTest, AConditionChangeDuringARunShowsTheNoticeForItsTime)
@@ -85,12 +196,15 @@ TEST(ElScreenTest, AConditionChangeDuringARunShowsTheNoticeForItsTime)
     s.open(QStringLiteral("bio-enzim-lab"));
     s.tap(QStringLiteral("el-start"));
     ASSERT_TRUE(s.m().running());
+    // The inhibitor row is at the foot of the conditions, scrolled to as a learner does.
+    ASSERT_TRUE(platform::ui::scrollKeyedIntoView(s.screen, QStringLiteral("el-inh-1")));
     s.tap(QStringLiteral("el-inh-1"));
     EXPECT_FALSE(s.m().running());
     ASSERT_TRUE(s.shown(QStringLiteral("el-notice")));
     s.time.advanceMs(ElScreenModel::kNoticeMs - 100);
     EXPECT_TRUE(s.shown(QStringLiteral("el-notice")));
     s.tap(QStringLiteral("el-start"));
+    ASSERT_TRUE(platform::ui::scrollKeyedIntoView(s.screen, QStringLiteral("el-inh-2")));
     s.tap(QStringLiteral("el-inh-2"));
     s.time.advanceMs(200);
     EXPECT_TRUE(s.shown(QStringLiteral("el-notice"))) << "the first notice's timer cleared the second";
