@@ -63,6 +63,12 @@ TEST(DgScreenTest, FramesRepaintTheStageWithoutRebuildingTheControls)
     DgScreen x;
     x.open();
     x.run(100);
+    // The enzyme's chip joins the stage once 15 % of the stop has played: one rebuild.
+    EXPECT_FALSE(x.shown(QStringLiteral("dg-cut-0")));
+    const int before = x.screen->buildCount();
+    x.run(400);
+    EXPECT_TRUE(x.shown(QStringLiteral("dg-cut-0")));
+    EXPECT_EQ(x.screen->buildCount(), before + 1);
     const int builds = x.screen->buildCount();
     auto* stage = x.screen->stageView();
     ASSERT_TRUE(stage);
@@ -111,8 +117,8 @@ TEST(DgScreenTest, TheWhatIfRunIsOfferedOnlyWithAFactorAndAGuess)
     EXPECT_TRUE(x.c().running());
     x.run(7000);
     EXPECT_TRUE(x.c().ran());
-    EXPECT_EQ(x.textOf(QStringLiteral("dg-result-fat")), QStringLiteral("1 / 3"));
-    EXPECT_EQ(x.textOf(QStringLiteral("dg-result-starch")), QStringLiteral("12 / 0"));
+    EXPECT_EQ(x.textOf(QStringLiteral("dg-result-fat-text")), QStringLiteral("1 / 3"));
+    EXPECT_EQ(x.textOf(QStringLiteral("dg-result-starch-text")), QStringLiteral("12 / 0"));
 }
 
 TEST(DgStagePaint, MoleculesFadeFromArrivalToLeavingAndTheEnzymeShowsWhileItWorks)
@@ -264,8 +270,8 @@ TEST(DgStagePaint, ADuctTurnsGreyWhenItsFactorIsOff)
     };
     const Case cases[] = {
         {std::nullopt, dgDuctColour(DgOff::bile, {}), dgDuctColour(DgOff::pancreas, {})},
-        {DgOff::bile, 0xFFB9B1AB, dgDuctColour(DgOff::pancreas, {})},
-        {DgOff::pancreas, dgDuctColour(DgOff::bile, {}), 0xFFB9B1AB},
+        {DgOff::bile, kDgDuctOff, dgDuctColour(DgOff::pancreas, {})},
+        {DgOff::pancreas, dgDuctColour(DgOff::bile, {}), kDgDuctOff},
         {DgOff::acid, dgDuctColour(DgOff::bile, {}), dgDuctColour(DgOff::pancreas, {})},
     };
     for (const Case& c : cases) {
