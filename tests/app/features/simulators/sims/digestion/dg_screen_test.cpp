@@ -287,3 +287,29 @@ TEST(DgStagePaint, ADuctTurnsGreyWhenItsFactorIsOff)
 }
 
 }  // namespace
+
+namespace {
+
+// Every shipped lesson of this simulator opens the mode its slug asks for, and the slug words
+// the catalogue uses are all present.
+TEST(DgScreenTest, EveryShippedLessonOpensItsMode)
+{
+    const std::map<std::string, DgMode> expected = {
+        {"bio-sim-hool-aylal", DgMode::journey},
+        {"bio-sim-hool-dutval", DgMode::missing},
+        {"bio-sim-hool-dutuu", DgMode::missing},
+        {"bio-sim-ulaan-hooloi-gurvelzeh", DgMode::peristalsis},
+        {"bio-sim-peristaltika", DgMode::peristalsis},
+    };
+    std::set<std::string> seen;
+    for (const Simulator& record : shippedBioSimulators("bio_digestion")) {
+        SCOPED_TRACE(record.id.toStdString());
+        const auto it = expected.find(record.id.toStdString());
+        ASSERT_NE(it, expected.end());
+        EXPECT_EQ(dgModeForSlug(record.slug), it->second);
+        seen.insert(it->first);
+    }
+    EXPECT_EQ(seen.size(), expected.size());
+}
+
+}  // namespace
