@@ -98,6 +98,8 @@ public:
         , m_track(track)
     {
         setAcceptedMouseButtons(Qt::NoButton);
+        // The shown share, readable from the scene.
+        setProperty("value", m_value);
     }
     double value() const { return m_value; }
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
@@ -615,8 +617,12 @@ QGraphicsWidget* BioDigestionSimulator::absorbBoxes()
     pair->addFlex(box(blood, 0xFFE5483F, QStringLiteral("dg-absorb-blood")), 1);
     pair->addFlex(box(lymph, 0xFF9AA3AB, QStringLiteral("dg-absorb-lymph")), 1);
     return new BioReadableTap(
-        [blood, lymph] {
-            SimReadableContent page = simReadablePage({blood, lymph});
+        [blood, lymph, reached] {
+            SimReadableContent page =
+                reached ? simReadablePage({trArgs(src("{0} — хөхлөгийн хялгасан судсаар элэгний үүдэн венд."), {blood}),
+                                           trArgs(src("{0} — хөхлөгийн голын тунгалгийн судсаар."), {lymph}),
+                                           zirvel::tr(src("Молекулын тоо бол загварын жишээ, бодит тоо биш."))})
+                        : simReadablePage({zirvel::tr(src("Хоол хөхлөгт хүрэхэд юу цусанд, юу тунгалагт орсон нь энд гарна."))});
             page.heading = zirvel::tr(src("ШИМЭГДСЭН · ТОО — ЗАГВАРЫН ЖИШЭЭ"));
             return page;
         },
@@ -733,7 +739,6 @@ QGraphicsWidget* BioDigestionSimulator::missingControls()
     col->addSpacing(3);
     auto* results = new ui::Column;
     results->setCrossAlign(ui::CrossAlign::Stretch);
-    QStringList page;
     const struct {
         DgGuess nutrient;
         quint32 colour;
@@ -741,15 +746,34 @@ QGraphicsWidget* BioDigestionSimulator::missingControls()
     for (const auto& r : rows) {
         results->addStretch(1);
         results->add(resultRow(r.nutrient, r.colour));
-        QString value = QStringLiteral("— / —");
-        if (c.ran() && c.missTrip()) {
-            const DgNutrientResult res = c.missTrip()->result(r.nutrient);
-            value = QStringLiteral("%1 / %2").arg(res.absorbed).arg(res.undigested);
-        }
-        page << dgGuessName(r.nutrient) + QStringLiteral(": ") + value;
     }
     results->addStretch(1);
-    col->addFlex(new BioReadableTap([page] { return simReadablePage(page); }, results,
+    // The result page, read when it opens.
+    const auto page = [this] {
+        const DgController& d = *m_controller;
+        if (!d.ran() || !d.missTrip()) {
+            SimReadableContent content = simReadablePage({zirvel::tr(src(
+                "Нэгийг унтрааж, таамаглаад «Явуулах» дар. Цуйван замаар явж, юу шимэгдэх, юу задраагүй гарахыг энд харуулна."))});
+            content.heading = zirvel::tr(src("ДҮН"));
+            return content;
+        }
+        static const char* const lines[] = {
+            "Цардуул: {0} глюкозын нэгж орсноос {1} шимэгдэж, {2} задраагүй гарав.",
+            "Уураг: {0} амин хүчлийн нэгж орсноос {1} шимэгдэж, {2} задраагүй гарав.",
+            "Өөх тос: {0} өөх тосны молекул орсноос {1} шимэгдэж, {2} задраагүй гарав."};
+        QStringList paragraphs;
+        for (DgGuess g : {DgGuess::starch, DgGuess::protein, DgGuess::fat}) {
+            const DgNutrientResult r = d.missTrip()->result(g);
+            paragraphs << trArgs(src(lines[int(g)]), {QString::number(r.eaten), QString::number(r.absorbed),
+                                                       QString::number(r.undigested)});
+        }
+        if (d.off())
+            paragraphs << dgOffReason(*d.off());
+        SimReadableContent content = simReadablePage(paragraphs);
+        content.heading = zirvel::tr(src("ДҮН · ТОО — ЗАГВАРЫН ЖИШЭЭ"));
+        return content;
+    };
+    col->addFlex(new BioReadableTap(page, results,
                                     QStringLiteral("dg-result-open")),
                  1);
     const QString run = c.running() ? zirvel::tr(src("Явж байна"))

@@ -313,3 +313,86 @@ TEST(DgScreenTest, EveryShippedLessonOpensItsMode)
 }
 
 }  // namespace
+
+namespace {
+
+QStringList pageOf(const DgScreen& x, const char* key)
+{
+    const auto* tap = x.find<SimReadableTap>(QString::fromLatin1(key));
+    return tap ? tap->content().paragraphs : QStringList{QStringLiteral("no such page")};
+}
+
+// Once the villi stop has played the two boxes say what went into the blood and the lymph;
+// a nutrient the meal did not hold leaves its box with a dash.
+TEST(DgScreenTest, TheBloodAndLymphBoxesFillOnceTheVilliHavePlayed)
+{
+    struct Case {
+        const char* meal;
+        const char* blood;
+        const char* lymph;
+    };
+    const Case cases[] = {
+        {"dg-meal-bread", "Цусанд: 24 глюкоз", "Тунгалагт: —"},
+        {"dg-meal-butter", "Цусанд: —", "Тунгалагт: 4 глицерин, 12 тосны хүчил"},
+        {"dg-meal-tsuivan", "Цусанд: 12 глюкоз, 16 амин хүчил", "Тунгалагт: 4 глицерин, 12 тосны хүчил"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.meal);
+        DgScreen x;
+        x.open();
+        x.tap(QString::fromLatin1(c.meal));
+        EXPECT_EQ(x.textOf(QStringLiteral("dg-absorb-blood")), s("Цусанд: ?"));
+        EXPECT_EQ(pageOf(x, "dg-absorb-open"),
+                  QStringList{s("Хоол хөхлөгт хүрэхэд юу цусанд, юу тунгалагт орсон нь энд гарна.")});
+        for (int i = 0; i < 4; ++i)
+            x.tap(QStringLiteral("dg-next"));
+        EXPECT_EQ(x.textOf(QStringLiteral("dg-absorb-blood")), s("Цусанд: ?"));  // the villi still play
+        x.run(2500);
+        EXPECT_EQ(x.textOf(QStringLiteral("dg-absorb-blood")), s(c.blood));
+        EXPECT_EQ(x.textOf(QStringLiteral("dg-absorb-lymph")), s(c.lymph));
+        EXPECT_EQ(pageOf(x, "dg-absorb-open").size(), 3);
+        // The villi show their two vessels, and no cut chips.
+        EXPECT_TRUE(x.shown(QStringLiteral("dg-villi-blood")));
+        EXPECT_TRUE(x.shown(QStringLiteral("dg-villi-lymph")));
+        EXPECT_FALSE(x.shown(QStringLiteral("dg-cut-0")));
+    }
+}
+
+// The what-if results: each bar is the share of what was eaten that was absorbed, the numbers
+// absorbed / undigested, and the page tells each nutrient's story and the factor's reason.
+TEST(DgScreenTest, TheWhatIfResultBarsShowTheAbsorbedShare)
+{
+    struct Case {
+        const char* off;
+        DgOff factor;
+        double starch, protein, fat;
+    };
+    const Case cases[] = {{"dg-off-bile", DgOff::bile, 1, 1, 0.25},
+                          {"dg-off-pancreas", DgOff::pancreas, 1.0 / 3, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.off);
+        DgScreen x;
+        x.open({1280, 720}, "bio-hool-dutval-yu-boloh");
+        EXPECT_EQ(pageOf(x, "dg-result-open").size(), 1);
+        x.tap(QString::fromLatin1(c.off));
+        x.tap(QStringLiteral("dg-guess-all"));
+        x.tap(QStringLiteral("dg-run"));
+        x.run(4000);
+        // Mid-run the bars stay empty.
+        EXPECT_EQ(x.textOf(QStringLiteral("dg-result-starch-text")), QStringLiteral("— / —"));
+        x.run(3000);
+        ASSERT_TRUE(x.c().ran());
+        const auto bar = [&](const char* key) {
+            const auto* w = x.find<QGraphicsWidget>(QString::fromLatin1(key));
+            return w ? w->property("value").toDouble() : -1.0;
+        };
+        EXPECT_NEAR(bar("dg-result-starch"), c.starch, 1e-9);
+        EXPECT_NEAR(bar("dg-result-protein"), c.protein, 1e-9);
+        EXPECT_NEAR(bar("dg-result-fat"), c.fat, 1e-9);
+        const QStringList page = pageOf(x, "dg-result-open");
+        ASSERT_EQ(page.size(), 4);
+        EXPECT_EQ(page.back(), dgOffReason(c.factor));
+    }
+}
+
+}  // namespace
