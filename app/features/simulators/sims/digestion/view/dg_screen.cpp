@@ -92,8 +92,9 @@ constexpr DgStation kTableRows[] = {DgStation::mouth, DgStation::oesophagus, DgS
 // A bar with fully rounded ends: the track, and the fill up to a share of it.
 class DgBar : public QGraphicsWidget {
 public:
-    DgBar(double value, quint32 fill, quint32 track)
+    DgBar(double value, quint32 fill, quint32 track, double height)
         : m_value(std::clamp(value, 0.0, 1.0))
+        , m_height(height)
         , m_fill(fill)
         , m_track(track)
     {
@@ -118,10 +119,15 @@ public:
     }
 
 protected:
-    QSizeF sizeHint(Qt::SizeHint, const QSizeF& = {}) const override { return {20, 8}; }
+    QSizeF sizeHint(Qt::SizeHint which, const QSizeF& = {}) const override
+    {
+        // Any width its row gives it, its own height.
+        return {which == Qt::MaximumSize ? 1e6 : 20.0, m_height};
+    }
 
 private:
     double m_value;
+    double m_height;
     quint32 m_fill;
     quint32 m_track;
 };
@@ -178,8 +184,9 @@ protected:
             c.item->setVisible(room >= 48);
             if (room < 48)
                 continue;
-            const QSizeF natural = measure(c.item, QSizeF(room, -1));
-            const QSizeF chip(std::min(natural.width(), room), natural.height());
+            // As wide as its text on one line, up to its room (then it wraps).
+            const double width = std::min(measure(c.item, QSizeF(-1, -1)).width(), room);
+            const QSizeF chip(width, measure(c.item, QSizeF(width, -1)).height());
             place(c.item, QRectF(content.topLeft() + c.at(size, chip), chip));
         }
         if (m_row) {
@@ -805,9 +812,9 @@ QGraphicsWidget* BioDigestionSimulator::resultRow(DgGuess nutrient, quint32 fill
     row->setCrossAlign(ui::CrossAlign::Center);
     row->add(new ui::SizedBox(QSizeF(m_compact ? 62 : 58, -1),
                               bioFitText(dgGuessName(nutrient), size, 900, AppColors::ink, 1, 7)));
-    auto* bar = new DgBar(share, fill, 0xFFE8DFC9);
+    auto* bar = new DgBar(share, fill, 0xFFE8DFC9, 10);
     bar->setObjectName(QStringLiteral("dg-result-") + dgMember(nutrient));
-    row->addFlex(new ui::SizedBox(QSizeF(-1, 10), bar), 1);
+    row->addFlex(bar, 1);
     row->addSpacing(5);
     auto* v = bioFitText(res ? QStringLiteral("%1 / %2").arg(res->absorbed).arg(res->undigested)
                              : QStringLiteral("— / —"),
@@ -855,9 +862,9 @@ QGraphicsWidget* BioDigestionSimulator::periControls()
     bolusRow->add(where);
     col->add(new BioSlot(m_compact ? 30 : 16, bolusRow));
     col->addSpacing(3);
-    auto* progress = new DgBar(double(peri.bolus - 1) / 6, 0xFF9A6840, 0xFFEFE6DA);
+    auto* progress = new DgBar(double(peri.bolus - 1) / 6, 0xFF9A6840, 0xFFEFE6DA, 8);
     progress->setObjectName(QStringLiteral("dg-bolus-bar"));
-    col->add(new ui::SizedBox(QSizeF(-1, 8), progress));
+    col->add(new BioSlot(8, progress));
     col->addSpacing(6);
     const double size = m_compact ? 12.1 : 12;
     col->add(new BioSlot(34, new BioButton({.label = c.waveOn() ? zirvel::tr(src("Зогсоох"))
