@@ -134,9 +134,12 @@ private:
 
 // A chip over a stage: its text on white, framed in its colour (ink when none), no wider than
 // the room it is given; a chip with less than 48 of room is not shown.
-QGraphicsWidget* stageChip(const QString& text, std::optional<quint32> border, bool compact,
+QGraphicsWidget* stageChip(const QString& label, std::optional<quint32> border, bool compact,
                            const QString& key)
 {
+    // An arrow stays with the word before it when the chip wraps.
+    QString text = label;
+    text.replace(QStringLiteral(" →"), QStringLiteral("\u00A0→"));
     auto* t = bioFitText(text, compact ? 12.1 : 10.5, 900, AppColors::ink, 2, 7);
     t->setObjectName(key);
     auto* chip = boxed(t, colour(AppColors::white), colour(border.value_or(AppColors::ink)),
