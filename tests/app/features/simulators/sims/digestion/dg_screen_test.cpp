@@ -188,7 +188,8 @@ TEST(DgStagePaint, AFrameRenewedInThePassageEqualsTheFrameDrawnWhole)
         painter.paintWhole(p, size);
         return img;
     };
-    for (DgStation st : {DgStation::mouth, DgStation::small, DgStation::villi}) {
+    for (DgStation st : {DgStation::mouth, DgStation::oesophagus, DgStation::small, DgStation::villi,
+                         DgStation::large, DgStation::out}) {
         SCOPED_TRACE(dgMember(st).toStdString());
         const DgStagePainter a({tsuivan.stop(st), {}, 0.3, 0.1, true});
         const DgStagePainter b({tsuivan.stop(st), {}, 0.6, 0.7, true});
@@ -392,6 +393,50 @@ TEST(DgScreenTest, TheWhatIfResultBarsShowTheAbsorbedShare)
         const QStringList page = pageOf(x, "dg-result-open");
         ASSERT_EQ(page.size(), 4);
         EXPECT_EQ(page.back(), dgOffReason(c.factor));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The body map renews only round the bolus between two frames of a stop; the result equals the
+// frame drawn whole.
+TEST(DgBodyPaint, AFrameRenewedRoundTheBolusEqualsTheFrameDrawnWhole)
+{
+    const QSize size(112, 300);
+    const auto whole = [&](const DgBodyPainter& painter) {
+        QImage img(size, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        painter.paint(p, size);
+        return img;
+    };
+    for (DgStation st : {DgStation::mouth, DgStation::stomach, DgStation::villi, DgStation::out}) {
+        SCOPED_TRACE(dgMember(st).toStdString());
+        const DgBodyPainter a(st, DgOff::bile, 0.1), b(st, DgOff::bile, 0.3);
+        const auto areas = b.changedAreas(a, size);
+        ASSERT_TRUE(areas);
+        QImage renewed = whole(a);
+        {
+            QPainter p(&renewed);
+            for (const QRectF& area : *areas) {
+                p.setClipRect(area);
+                p.fillRect(area, Qt::white);
+                b.paint(p, size);
+            }
+        }
+        const QImage full = whole(b);
+        int worst = 0;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                const QRgb u = renewed.pixel(x, y), v = full.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(u) - qRed(v)), std::abs(qGreen(u) - qGreen(v)),
+                                  std::abs(qBlue(u) - qBlue(v))});
+            }
+        // The clipped replay of the kept organs rounds antialiased edges up to two levels apart.
+        EXPECT_LE(worst, 2);
+        EXPECT_NE(renewed, whole(a));  // the halo did change
     }
 }
 
