@@ -132,18 +132,29 @@ private:
     quint32 m_track;
 };
 
-// A chip over a stage: its text on white, framed in its colour (ink when none), no wider than
-// the room it is given; a chip with less than 48 of room is not shown.
+// A chip over a stage, no wider than the room it is given (a chip with less than 48 of room is
+// not shown): the kit's chip, or a white pill framed in its colour; compact, a rounded box of
+// up to two lines of the larger text.
 QGraphicsWidget* stageChip(const QString& label, std::optional<quint32> border, bool compact,
                            const QString& key)
 {
     // An arrow stays with the word before it when the chip wraps.
     QString text = label;
     text.replace(QStringLiteral(" →"), QStringLiteral("\u00A0→"));
-    auto* t = bioFitText(text, compact ? 12.1 : 10.5, 900, AppColors::ink, 2, 7);
-    t->setObjectName(key);
-    auto* chip = boxed(t, colour(AppColors::white), colour(border.value_or(AppColors::ink)),
-                       border ? 1.8 : 1.4, 9, QMarginsF(6, 2, 6, 2));
+    QGraphicsWidget* chip = nullptr;
+    if (compact) {
+        auto* t = bioFitText(text, 12.1, 900, AppColors::ink, 2, 12.1);
+        t->setObjectName(key);
+        chip = boxed(t, colour(AppColors::white, border ? 1 : 0.94),
+                     border ? colour(*border) : colour(AppColors::ink, 0.9), 1.8, 10, QMarginsF(6, 2, 6, 2));
+    } else if (!border) {
+        chip = new BioChip(text, true);
+        chip->setObjectName(key);
+    } else {
+        auto* t = bioFitText(text, 10.5, 900, AppColors::ink, 1, 7);
+        t->setObjectName(key);
+        chip = boxed(t, colour(AppColors::white), colour(*border), 1.8, 11, QMarginsF(8, 3, 8, 3));
+    }
     return passThrough(chip);
 }
 
