@@ -175,6 +175,21 @@ TEST(DgTubeGeometry, ATapMapsToTheRingUnderItOrToNone)
 
 namespace {
 
+// The largest difference of one colour channel between two pictures, inside an area and outside.
+std::pair<int, int> levelsApart(const QImage& a, const QImage& b, const QRect& area)
+{
+    int inside = 0, outside = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb u = a.pixel(x, y), v = b.pixel(x, y);
+            const int d = std::max({std::abs(qRed(u) - qRed(v)), std::abs(qGreen(u) - qGreen(v)),
+                                    std::abs(qBlue(u) - qBlue(v)), std::abs(qAlpha(u) - qAlpha(v))});
+            int& worst = area.contains(x, y) ? inside : outside;
+            worst = std::max(worst, d);
+        }
+    return {inside, outside};
+}
+
 // A stage frame renewed only inside the moving area over the kept walls must equal the next
 // frame drawn whole: everything that changes between two frames of a stop lies in that area.
 TEST(DgStagePaint, AFrameRenewedInThePassageEqualsTheFrameDrawnWhole)
@@ -214,15 +229,7 @@ TEST(DgStagePaint, AFrameRenewedInThePassageEqualsTheFrameDrawnWhole)
         // rounds their edges up to two levels apart from the unclipped one, which no eye sees.
         const QImage full = whole(b);
         const QRect area = b.changedAreas(a, size)->front().toAlignedRect();
-        int outside = 0, inside = 0;
-        for (int y = 0; y < size.height(); ++y)
-            for (int x = 0; x < size.width(); ++x) {
-                const QRgb u = renewed.pixel(x, y), v = full.pixel(x, y);
-                const int d = std::max({std::abs(qRed(u) - qRed(v)), std::abs(qGreen(u) - qGreen(v)),
-                                        std::abs(qBlue(u) - qBlue(v)), std::abs(qAlpha(u) - qAlpha(v))});
-                (area.contains(x, y) ? inside : outside) =
-                    std::max(area.contains(x, y) ? inside : outside, d);
-            }
+        const auto [inside, outside] = levelsApart(renewed, full, area);
         EXPECT_EQ(outside, 0);
         EXPECT_LE(inside, 2);
     }
@@ -427,13 +434,9 @@ TEST(DgBodyPaint, AFrameRenewedRoundTheBolusEqualsTheFrameDrawnWhole)
             }
         }
         const QImage full = whole(b);
-        int worst = 0;
-        for (int y = 0; y < size.height(); ++y)
-            for (int x = 0; x < size.width(); ++x) {
-                const QRgb u = renewed.pixel(x, y), v = full.pixel(x, y);
-                worst = std::max({worst, std::abs(qRed(u) - qRed(v)), std::abs(qGreen(u) - qGreen(v)),
-                                  std::abs(qBlue(u) - qBlue(v))});
-            }
+        const auto [inside, outside] = levelsApart(renewed, full, areas->front().toAlignedRect());
+        EXPECT_EQ(outside, 0);
+        const int worst = inside;
         // The clipped replay of the kept organs rounds antialiased edges up to two levels apart.
         EXPECT_LE(worst, 2);
         EXPECT_NE(renewed, whole(a));  // the halo did change
