@@ -151,6 +151,8 @@ const CategoryEntry kCategoryEntries[] = {
     {"bio-sim-hool-aylal", SimCategory::bioHuman},
     {"bio-sim-hool-dutval", SimCategory::bioHuman},
     {"bio-sim-ulaan-hooloi-gurvelzeh", SimCategory::bioHuman},
+    {"bio-sim-hool-dutuu", SimCategory::bioHuman},
+    {"bio-sim-peristaltika", SimCategory::bioHuman},
     {"bio-sim-dasgal-bie", SimCategory::bioHuman},
     {"bio-sim-huns-tavtsan", SimCategory::bioHuman},
     {"bio-sim-huns-tavtsan-dutval", SimCategory::bioHuman},

@@ -15,6 +15,7 @@
 #include "app/features/simulators/sims/digestion/model/dg_text.h"
 #include "app/features/simulators/sims/digestion/view/dg_paint.h"
 #include "platform/ui/input/gesture_area.h"
+#include "platform/ui/layout/flow.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
@@ -88,6 +89,167 @@ QString poseMember(DgPose pose)
 constexpr DgStation kTableRows[] = {DgStation::mouth, DgStation::oesophagus, DgStation::stomach,
                                     DgStation::small, DgStation::large};
 
+// A bar with fully rounded ends: the track, and the fill up to a share of it.
+class DgBar : public QGraphicsWidget {
+public:
+    DgBar(double value, quint32 fill, quint32 track, double height)
+        : m_value(std::clamp(value, 0.0, 1.0))
+        , m_height(height)
+        , m_fill(fill)
+        , m_track(track)
+    {
+        setAcceptedMouseButtons(Qt::NoButton);
+        // The shown share, readable from the scene.
+        setProperty("value", m_value);
+    }
+    double value() const { return m_value; }
+    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        const QRectF r = rect();
+        const double radius = r.height() / 2;
+        p->setRenderHint(QPainter::Antialiasing);
+        p->setPen(Qt::NoPen);
+        p->setBrush(colour(m_track));
+        p->drawRoundedRect(r, radius, radius);
+        if (m_value > 0) {
+            p->setBrush(colour(m_fill));
+            p->drawRoundedRect(QRectF(r.topLeft(), QSizeF(std::max(r.width() * m_value, r.height()), r.height())),
+                               radius, radius);
+        }
+    }
+
+protected:
+    QSizeF sizeHint(Qt::SizeHint which, const QSizeF& = {}) const override
+    {
+        // Any width its row gives it, its own height.
+        return {which == Qt::MaximumSize ? 1e6 : 20.0, m_height};
+    }
+
+private:
+    double m_value;
+    double m_height;
+    quint32 m_fill;
+    quint32 m_track;
+};
+
+// A chip over a stage, no wider than the room it is given (a chip with less than 48 of room is
+// not shown): the kit's chip, or a white pill framed in its colour; compact, a rounded box of
+// up to two lines of the larger text.
+QGraphicsWidget* stageChip(const QString& label, std::optional<quint32> border, bool compact,
+                           const QString& key)
+{
+    // An arrow stays with the word before it when the chip wraps.
+    QString text = label;
+    text.replace(QStringLiteral(" →"), QStringLiteral("\u00A0→"));
+    QGraphicsWidget* chip = nullptr;
+    if (compact) {
+        auto* t = bioFitText(text, 12.1, 900, AppColors::ink, 2, 12.1);
+        t->setObjectName(key);
+        chip = boxed(t, colour(AppColors::white, border ? 1 : 0.94),
+                     border ? colour(*border) : colour(AppColors::ink, 0.9), 1.8, 10, QMarginsF(6, 2, 6, 2));
+    } else if (!border) {
+        chip = new BioChip(text, true);
+        chip->setObjectName(key);
+    } else {
+        auto* t = bioFitText(text, 10.5, 900, AppColors::ink, 1, 7);
+        t->setObjectName(key);
+        chip = boxed(t, colour(AppColors::white), colour(*border), 1.8, 11, QMarginsF(8, 3, 8, 3));
+    }
+    return passThrough(chip);
+}
+
+// The pieces of a stage laid over each other: the picture fills the panel, and each chip sits
+// at its own place worked out from the panel's size.
+class DgStageLayers : public ui::LayoutBox {
+public:
+    struct Chip {
+        QGraphicsWidget* item;
+        // From the panel's size: the allowed width and the chip's place (left, top) for its size.
+        std::function<double(QSizeF)> room;
+        std::function<QPointF(QSizeF panel, QSizeF chip)> at;
+    };
+    explicit DgStageLayers(QGraphicsWidget* picture)
+        : m_picture(adopted(picture))
+    {
+    }
+    void addChip(Chip chip)
+    {
+        adopted(chip.item);
+        m_chips.push_back(std::move(chip));
+    }
+    // Chips flowed in rows along the bottom, `lift` above it for the panel's size.
+    void setChipRow(ui::Flow* row, std::function<double(QSizeF)> lift)
+    {
+        m_row = adopted(row);
+        m_lift = std::move(lift);
+    }
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override
+    {
+        return QSizeF(std::max(constraint.width(), 60.0), std::max(constraint.height(), 60.0));
+    }
+    void arrange(const QRectF& content) override
+    {
+        place(m_picture, content);
+        const QSizeF size = content.size();
+        for (const Chip& c : m_chips) {
+            const double room = c.room(size);
+            c.item->setVisible(room >= 48);
+            if (room < 48)
+                continue;
+            // As wide as its text on one line, up to its room (then it wraps).
+            const double width = std::min(measure(c.item, QSizeF(-1, -1)).width(), room);
+            const QSizeF chip(width, measure(c.item, QSizeF(width, -1)).height());
+            place(c.item, QRectF(content.topLeft() + c.at(size, chip), chip));
+        }
+        if (m_row) {
+            const double width = std::max(size.width() - 12, 0.0);
+            const QSizeF natural = measure(m_row, QSizeF(width, -1));
+            place(m_row, QRectF(content.left() + 6, content.bottom() - m_lift(size) - natural.height(),
+                                width, natural.height()));
+        }
+    }
+
+private:
+    QGraphicsWidget* m_picture;
+    std::vector<Chip> m_chips;
+    ui::Flow* m_row = nullptr;
+    std::function<double(QSizeF)> m_lift;
+};
+
+// The body panel beside the inside of the tract: as wide as a share of the height allows, up
+// to a cap; the inside panel takes the rest.
+class DgStageRow : public ui::LayoutBox {
+public:
+    DgStageRow(QGraphicsWidget* body, QGraphicsWidget* inside, bool compact)
+        : m_body(adopted(body))
+        , m_inside(adopted(inside))
+        , m_compact(compact)
+    {
+    }
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override
+    {
+        return QSizeF(std::max(constraint.width(), 120.0), std::max(constraint.height(), 60.0));
+    }
+    void arrange(const QRectF& content) override
+    {
+        const double h = content.height();
+        const double w = std::min(m_compact ? std::min(0.4 * h, 96.0) : std::min(0.46 * h, 112.0),
+                                  content.width() / 3);
+        place(m_body, QRectF(content.left(), content.top(), w, h));
+        place(m_inside, QRectF(content.left() + w + 6, content.top(),
+                               std::max(content.width() - w - 6, 0.0), h));
+    }
+
+private:
+    QGraphicsWidget* m_body;
+    QGraphicsWidget* m_inside;
+    bool m_compact;
+};
+
 }  // namespace
 
 BioDigestionSimulator::BioDigestionSimulator(Simulator record, DgController::SoundSink sounds,
@@ -149,6 +311,8 @@ QString BioDigestionSimulator::layoutKey() const
                       QString::number(c.tasksOn()), QString::number(c.taskIndex()),
                       QString::number(c.taskSolved()), QString::number(c.tasksFinished()),
                       QString::number(c.hintGood())};
+    // The cut chips show from 15 % of a stop; the ring-muscle chip while the squeeze glows.
+    parts << QString::number(c.stageStop().progress > 0.15) << QString::number(c.squeezeGlow() > 0);
     // The hint follows the stop that plays in a what-if run.
     if (c.mode() == DgMode::missing)
         parts << QString::number(c.missStation());
@@ -175,16 +339,18 @@ void BioDigestionSimulator::build()
 
 void BioDigestionSimulator::refreshStage()
 {
+    const DgController& c = *m_controller;
+    if (m_posView)
+        m_posView->setPainter(std::make_shared<DgPosePainter>(c.peri().pose));
     if (!m_stageView)
         return;
-    const DgController& c = *m_controller;
     if (c.mode() == DgMode::peristalsis) {
         DgPeriPainter::Inputs in;
         in.bolusAt = c.bolusAt();
-        in.lastSqueeze = c.peri().lastSqueeze;
+        if (c.squeezeGlow() > 0)
+            in.squeezed = c.peri().lastSqueeze;
         in.squeezeGlow = c.squeezeGlow();
         in.pushGlow = c.pushGlow();
-        in.pose = int(c.peri().pose);
         m_stageView->setPainter(std::make_shared<DgPeriPainter>(in));
         return;
     }
@@ -194,10 +360,13 @@ void BioDigestionSimulator::refreshStage()
     in.off = shown.off;
     in.progress = shown.progress;
     in.phase = c.phase();
-    // The walls are kept as an image; each frame repaints only the passage over them.
+    in.crowded = m_crowded;
+    // The tissue is kept as an image; each frame repaints only where things move over it.
     m_stageView->setBackgroundPainter(
         std::make_shared<DgStageBackground>(shown.stop.station, c.phase(), shown.off));
     m_stageView->setPainter(std::make_shared<DgStagePainter>(std::move(in)));
+    if (m_bodyView)
+        m_bodyView->setPainter(std::make_shared<DgBodyPainter>(shown.stop.station, shown.off, c.phase()));
 }
 
 QGraphicsWidget* BioDigestionSimulator::header()
@@ -235,6 +404,8 @@ QGraphicsWidget* BioDigestionSimulator::pill(const QString& label, bool selected
 QGraphicsWidget* BioDigestionSimulator::body()
 {
     m_stageView = nullptr;
+    m_bodyView = nullptr;
+    m_posView = nullptr;
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Stretch);
     const auto [stageShare, controlsShare] = dgBodyShares(m_controller->mode(), m_compact);
@@ -244,23 +415,28 @@ QGraphicsWidget* BioDigestionSimulator::body()
     return row;
 }
 
+QGraphicsWidget* BioDigestionSimulator::frameBox(QGraphicsWidget* content, quint32 fill,
+                                                 const QString& key)
+{
+    auto* card = boxed(content, colour(fill), colour(AppColors::ink), 2.5, 16,
+                       QMarginsF(2.5, 2.5, 2.5, 2.5));
+    card->setFlag(QGraphicsItem::ItemClipsChildrenToShape, true);
+    if (!key.isEmpty())
+        card->setObjectName(key + QStringLiteral("-box"));
+    return card;
+}
+
 QGraphicsWidget* BioDigestionSimulator::stage()
 {
     DgController& c = *m_controller;
+    m_bodyView = nullptr;
     auto* view = new ui::PainterView(nullptr);
     view->setPreferredPainterSize(QSizeF(60, 60));
     view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_stageView = view;
-    refreshStage();
-    auto* stack = new ui::Stack;
-    const auto chip = [this, stack](const QString& text, const QString& key, Qt::Alignment align,
-                                    const QMarginsF& at) {
-        auto* w = m_compact ? static_cast<QGraphicsWidget*>(bioFitText(text, 12.1, 900, AppColors::ink, 2, 12.1))
-                            : new BioChip(text, true);
-        w->setObjectName(key);
-        stack->add(passThrough(new ui::Padding(at, passThrough(w))), align);
-    };
+    const bool compact = m_compact;
     if (c.mode() == DgMode::peristalsis) {
+        refreshStage();
         view->setObjectName(QStringLiteral("dg-tube"));
         auto* area = new ui::GestureArea;
         area->setObjectName(QStringLiteral("dg-stage"));
@@ -270,36 +446,97 @@ QGraphicsWidget* BioDigestionSimulator::stage()
                 m_controller->tapRing(*ring);
         });
         area->setOnTap([] {});
-        stack->add(area);
-        chip(zirvel::tr(src("Ам")), QStringLiteral("dg-peri-mouth"), Qt::AlignTop | Qt::AlignLeft,
-             QMarginsF(8, 8, 0, 0));
-        chip(zirvel::tr(src("Ходоод")), QStringLiteral("dg-peri-stomach"),
-             Qt::AlignTop | Qt::AlignRight, QMarginsF(0, 8, 8, 0));
-        if (c.squeezeGlow() > 0 || c.peri().squeezes > 0)
-            chip(zirvel::tr(src("Цагираг булчин агшив")), QStringLiteral("dg-peri-squeeze"),
-                 Qt::AlignBottom | Qt::AlignHCenter, QMarginsF(0, 0, 0, 8));
-    } else {
-        view->setObjectName(QStringLiteral("dg-stage"));
-        stack->add(view);
-        const DgStageStop shown = c.stageStop();
-        chip(dgStationName(shown.stop.station), QStringLiteral("dg-station"),
-             Qt::AlignTop | Qt::AlignLeft, QMarginsF(8, 8, 0, 0));
-        const auto ph = dgStationPh(shown.stop.station, shown.off == DgOff::acid,
-                                    shown.off == DgOff::pancreas);
-        if (ph)
-            chip(*ph, QStringLiteral("dg-ph"), Qt::AlignTop | Qt::AlignRight, QMarginsF(0, 8, 8, 0));
-        if (shown.progress >= 0.15 && !shown.stop.cuts.isEmpty()) {
-            QStringList cuts;
-            for (const DgCut& cut : shown.stop.cuts)
-                cuts << QString::fromUtf8("✂\u00A0") + dgEnzymeName(cut.enzyme);
-            chip(cuts.join(QStringLiteral("  ")), QStringLiteral("dg-cuts"),
-                 Qt::AlignBottom | Qt::AlignHCenter, QMarginsF(8, 0, 8, 8));
+        auto* layers = new DgStageLayers(area);
+        layers->addChip({stageChip(zirvel::tr(src("Улаан хоолой")), {}, compact, QStringLiteral("dg-peri-mouth")),
+                         [](QSizeF p) { return 0.4 * p.width(); },
+                         [](QSizeF, QSizeF) { return QPointF(8, 8); }});
+        layers->addChip({stageChip(zirvel::tr(src("Ходоод →")), {}, compact, QStringLiteral("dg-peri-stomach")),
+                         [](QSizeF p) { return 0.3 * p.width(); },
+                         [](QSizeF p, QSizeF chip) { return QPointF(p.width() - 8 - chip.width(), 8); }});
+        layers->addChip({stageChip(zirvel::tr(src("Амнаас ирсэн бөөн")), {}, compact, QStringLiteral("dg-peri-bolus")),
+                         [](QSizeF p) { return 0.45 * p.width(); },
+                         [](QSizeF p, QSizeF chip) { return QPointF(8, p.height() - 8 - chip.height()); }});
+        if (const auto ring = c.peri().lastSqueeze; ring && c.squeezeGlow() > 0) {
+            const int r = *ring;
+            layers->addChip({stageChip(zirvel::tr(src("Цагираг булчин агшив")), 0xFFB8323A, compact,
+                                       QStringLiteral("dg-peri-squeeze")),
+                             [](QSizeF) { return 160.0; },
+                             [r](QSizeF p, QSizeF) {
+                                 const double x = dgSegmentX(r, p);
+                                 return QPointF(std::clamp(x - 70, 4.0, std::max(p.width() - 164, 4.0)),
+                                                dgTube(p).bottom() + 6);
+                             }});
         }
+        return frameBox(layers, 0xFFFCE6E0, QStringLiteral("dg-tube"));
     }
-    auto* card = boxed(stack, colour(AppColors::white), colour(AppColors::ink), 2.5, 16,
-                       QMarginsF(2.5, 2.5, 2.5, 2.5));
-    card->setFlag(QGraphicsItem::ItemClipsChildrenToShape, true);
-    return card;
+    const DgStageStop shown = c.stageStop();
+    const DgStation station = shown.stop.station;
+    // The chips over the inside of the tract, and whether they crowd its passage.
+    struct Cut {
+        QString text;
+        quint32 border;
+        bool wide;
+    };
+    std::vector<Cut> cuts;
+    if (shown.progress > 0.15 && station != DgStation::villi) {
+        if (shown.stop.emulsified)
+            cuts.push_back({zirvel::tr(src("Цөс: жижиг дусал")), 0xFF709048, false});
+        for (const DgCut& cut : shown.stop.cuts)
+            cuts.push_back({QString::fromUtf8("✂\u00A0") + dgEnzymeName(cut.enzyme), 0xFF9564B0, true});
+    }
+    m_crowded = cuts.size() > 2;
+    refreshStage();
+    view->setObjectName(QStringLiteral("dg-stage"));
+    auto* layers = new DgStageLayers(view);
+    layers->addChip({stageChip(dgStationName(station), {}, compact, QStringLiteral("dg-station")),
+                     [](QSizeF p) { return 0.52 * p.width(); },
+                     [](QSizeF p, QSizeF) { return QPointF(6, 0.17 * p.height() + 2); }});
+    if (const auto ph = dgStationPh(station, shown.off == DgOff::acid, shown.off == DgOff::pancreas))
+        layers->addChip({stageChip(*ph, {}, compact, QStringLiteral("dg-ph")),
+                         [](QSizeF p) { return 0.44 * p.width(); },
+                         [](QSizeF p, QSizeF chip) {
+                             return QPointF(p.width() - 6 - chip.width(), 0.17 * p.height() + 2);
+                         }});
+    if (!cuts.empty()) {
+        auto* row = new ui::Flow;
+        row->setSpacing(3);
+        row->setRunSpacing(3);
+        for (std::size_t i = 0; i < cuts.size(); ++i) {
+            auto* chip = stageChip(cuts[i].text, cuts[i].border, compact,
+                                   QStringLiteral("dg-cut-%1").arg(i));
+            row->add(chip);
+        }
+        row->setObjectName(QStringLiteral("dg-cuts"));
+        const bool many = cuts.size() > 2;
+        layers->setChipRow(row, [many](QSizeF p) { return many ? 5 : 0.17 * p.height() + 2; });
+    }
+    if (station == DgStation::villi) {
+        const auto lift = [](QSizeF p) { return std::max(0.14 * p.height() - 26, 3.0); };
+        layers->addChip({stageChip(zirvel::tr(src("Хялгасан судас → цус")), 0xFFE5483F, compact,
+                                   QStringLiteral("dg-villi-blood")),
+                         [](QSizeF p) { return p.width() / 2 - 7; },
+                         [lift](QSizeF p, QSizeF chip) { return QPointF(5, p.height() - lift(p) - chip.height()); }});
+        layers->addChip({stageChip(zirvel::tr(src("Тунгалгийн судас")), 0xFF9AA3AB, compact,
+                                   QStringLiteral("dg-villi-lymph")),
+                         [](QSizeF p) { return p.width() / 2 - 7; },
+                         [lift](QSizeF p, QSizeF chip) {
+                             return QPointF(p.width() - 5 - chip.width(), p.height() - lift(p) - chip.height());
+                         }});
+    }
+    if (station == DgStation::out)
+        layers->addChip({stageChip(zirvel::tr(src("Төгсгөлийн сүв →")), {}, compact, QStringLiteral("dg-anus")),
+                         [](QSizeF p) { return 0.44 * p.width(); },
+                         [](QSizeF p, QSizeF chip) {
+                             return QPointF(p.width() - 6 - chip.width(), p.height() - 0.17 * p.height() - 2 - chip.height());
+                         }});
+    auto* body = new ui::PainterView(nullptr);
+    body->setObjectName(QStringLiteral("dg-body"));
+    body->setPreferredPainterSize(QSizeF(40, 80));
+    body->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_bodyView = body;
+    refreshStage();
+    return new DgStageRow(frameBox(passThrough(body), AppColors::white, QStringLiteral("dg-body")),
+                          frameBox(layers, dgStageGround(station), QStringLiteral("dg-stage")), compact);
 }
 
 QGraphicsWidget* BioDigestionSimulator::controls()
@@ -336,25 +573,9 @@ QGraphicsWidget* BioDigestionSimulator::journeyControls()
     col->addSpacing(5);
     col->addFlex(table(), 1);
     col->addSpacing(5);
-    // What the blood and the lymph took up so far.
-    const DgAbsorbed& in = c.reached() >= int(DgStation::villi)
-                               ? c.trip().stop(DgStation::villi).absorbedSoFar
-                               : DgAbsorbed{};
-    const QString blood = trArgs(src("Цусанд: {0} глюкоз, {1} амин хүчил"),
-                                 {QString::number(in.glucose), QString::number(in.amino)});
-    const QString lymph = trArgs(src("Тунгалагт: {0} глицерин, {1} тосны хүчил"),
-                                 {QString::number(in.glycerol), QString::number(in.fattyAcid)});
-    auto* absorbed = new ui::Column;
-    absorbed->setCrossAlign(ui::CrossAlign::Stretch);
-    auto* bloodText = bioFitText(blood, m_compact ? 12.1 : 10, 800, AppColors::ink, 1, 7);
-    bloodText->setObjectName(QStringLiteral("dg-absorb-blood"));
-    auto* lymphText = bioFitText(lymph, m_compact ? 12.1 : 10, 800, AppColors::ink, 1, 7);
-    lymphText->setObjectName(QStringLiteral("dg-absorb-lymph"));
-    absorbed->add(bloodText);
-    absorbed->add(lymphText);
-    col->add(new BioReadableTap([blood, lymph] { return simReadablePage({blood, lymph}); },
-                                new BioSlot(m_compact ? 40 : 32, absorbed),
-                                QStringLiteral("dg-absorb-open")));
+    col->add(title(zirvel::tr(src("ШИМЭГДСЭН · ТОО — ЗАГВАРЫН ЖИШЭЭ"))));
+    col->addSpacing(3);
+    col->add(absorbBoxes());
     col->addSpacing(5);
     auto* buttons = new ui::Row;
     buttons->setSpacing(4);
@@ -379,6 +600,54 @@ QGraphicsWidget* BioDigestionSimulator::journeyControls()
                      22);
     col->add(new BioSlot(34, buttons));
     return col;
+}
+
+static QString dgAbsorbText(const DgAbsorbed& in, bool reached, bool blood)
+{
+    if (!reached)
+        return zirvel::tr(src(blood ? "Цусанд: ?" : "Тунгалагт: ?"));
+    const qint64 a = blood ? in.glucose : in.glycerol;
+    const qint64 b = blood ? in.amino : in.fattyAcid;
+    const QString x = QString::number(a), y = QString::number(b);
+    if (a > 0 && b > 0)
+        return blood ? trArgs(src("Цусанд: {0} глюкоз, {1} амин хүчил"), {x, y})
+                     : trArgs(src("Тунгалагт: {0} глицерин, {1} тосны хүчил"), {x, y});
+    if (a > 0)
+        return blood ? trArgs(src("Цусанд: {0} глюкоз"), {x}) : trArgs(src("Тунгалагт: {0} глицерин"), {x});
+    if (b > 0)
+        return blood ? trArgs(src("Цусанд: {0} амин хүчил"), {y}) : trArgs(src("Тунгалагт: {0} тосны хүчил"), {y});
+    return zirvel::tr(src(blood ? "Цусанд: —" : "Тунгалагт: —"));
+}
+
+QGraphicsWidget* BioDigestionSimulator::absorbBoxes()
+{
+    const DgController& c = *m_controller;
+    // Filled once the villi stop has played.
+    const bool reached = c.reached() >= int(DgStation::villi);
+    const DgAbsorbed& in = c.trip().absorbed();
+    const QString blood = dgAbsorbText(in, reached, true);
+    const QString lymph = dgAbsorbText(in, reached, false);
+    const auto box = [this](const QString& text, quint32 border, const QString& key) {
+        auto* t = bioFitText(text, m_compact ? 10.8 : 10, 900, AppColors::ink, 2, 6.5);
+        t->setObjectName(key);
+        return boxed(t, colour(AppColors::white), colour(border), 1.8, 8, QMarginsF(6, 1, 4, 1));
+    };
+    ui::LinearBox* pair = m_compact ? static_cast<ui::LinearBox*>(new ui::Column) : new ui::Row;
+    pair->setSpacing(m_compact ? 2 : 4);
+    pair->setCrossAlign(ui::CrossAlign::Stretch);
+    pair->addFlex(box(blood, 0xFFE5483F, QStringLiteral("dg-absorb-blood")), 1);
+    pair->addFlex(box(lymph, 0xFF9AA3AB, QStringLiteral("dg-absorb-lymph")), 1);
+    return new BioReadableTap(
+        [blood, lymph, reached] {
+            SimReadableContent page =
+                reached ? simReadablePage({trArgs(src("{0} — хөхлөгийн хялгасан судсаар элэгний үүдэн венд."), {blood}),
+                                           trArgs(src("{0} — хөхлөгийн голын тунгалгийн судсаар."), {lymph}),
+                                           zirvel::tr(src("Молекулын тоо бол загварын жишээ, бодит тоо биш."))})
+                        : simReadablePage({zirvel::tr(src("Хоол хөхлөгт хүрэхэд юу цусанд, юу тунгалагт орсон нь энд гарна."))});
+            page.heading = zirvel::tr(src("ШИМЭГДСЭН · ТОО — ЗАГВАРЫН ЖИШЭЭ"));
+            return page;
+        },
+        new BioSlot(m_compact ? 40 : 28, pair), QStringLiteral("dg-absorb-open"));
 }
 
 QGraphicsWidget* BioDigestionSimulator::table()
@@ -491,26 +760,43 @@ QGraphicsWidget* BioDigestionSimulator::missingControls()
     col->addSpacing(3);
     auto* results = new ui::Column;
     results->setCrossAlign(ui::CrossAlign::Stretch);
-    results->setSpacing(3);
-    QStringList page;
-    for (DgGuess g : {DgGuess::starch, DgGuess::protein, DgGuess::fat}) {
-        QString value = QStringLiteral("— / —");
-        if (c.ran() && c.missTrip()) {
-            const DgNutrientResult r = c.missTrip()->result(g);
-            value = QStringLiteral("%1 / %2").arg(r.absorbed).arg(r.undigested);
-        }
-        auto* row = new ui::Row;
-        row->setCrossAlign(ui::CrossAlign::Center);
-        row->addFlex(bioFitText(dgGuessName(g), m_compact ? 12.1 : 11, 900, AppColors::ink, 1, 7), 1);
-        auto* v = bioFitText(value, m_compact ? 12.1 : 11, 900, AppColors::ink, 1, 7, Qt::AlignRight | Qt::AlignVCenter);
-        v->setObjectName(QStringLiteral("dg-result-") + dgMember(g));
-        row->addFlex(v, 1);
-        results->add(new BioSlot(m_compact ? 18 : 16, row));
-        page << dgGuessName(g) + QStringLiteral(": ") + value;
+    const struct {
+        DgGuess nutrient;
+        quint32 colour;
+    } rows[] = {{DgGuess::starch, 0xFFE9A23B}, {DgGuess::protein, 0xFF4CAF6A}, {DgGuess::fat, 0xFFF6D55C}};
+    for (const auto& r : rows) {
+        results->addStretch(1);
+        results->add(resultRow(r.nutrient, r.colour));
     }
-    col->add(new BioReadableTap([page] { return simReadablePage(page); }, results,
-                                QStringLiteral("dg-result-open")));
-    col->addStretch(1);
+    results->addStretch(1);
+    // The result page, read when it opens.
+    const auto page = [this] {
+        const DgController& d = *m_controller;
+        if (!d.ran() || !d.missTrip()) {
+            SimReadableContent content = simReadablePage({zirvel::tr(src(
+                "Нэгийг унтрааж, таамаглаад «Явуулах» дар. Цуйван замаар явж, юу шимэгдэх, юу задраагүй гарахыг энд харуулна."))});
+            content.heading = zirvel::tr(src("ДҮН"));
+            return content;
+        }
+        static const char* const lines[] = {
+            "Цардуул: {0} глюкозын нэгж орсноос {1} шимэгдэж, {2} задраагүй гарав.",
+            "Уураг: {0} амин хүчлийн нэгж орсноос {1} шимэгдэж, {2} задраагүй гарав.",
+            "Өөх тос: {0} өөх тосны молекул орсноос {1} шимэгдэж, {2} задраагүй гарав."};
+        QStringList paragraphs;
+        for (DgGuess g : {DgGuess::starch, DgGuess::protein, DgGuess::fat}) {
+            const DgNutrientResult r = d.missTrip()->result(g);
+            paragraphs << trArgs(src(lines[int(g)]), {QString::number(r.eaten), QString::number(r.absorbed),
+                                                       QString::number(r.undigested)});
+        }
+        if (d.off())
+            paragraphs << dgOffReason(*d.off());
+        SimReadableContent content = simReadablePage(paragraphs);
+        content.heading = zirvel::tr(src("ДҮН · ТОО — ЗАГВАРЫН ЖИШЭЭ"));
+        return content;
+    };
+    col->addFlex(new BioReadableTap(page, results,
+                                    QStringLiteral("dg-result-open")),
+                 1);
     const QString run = c.running() ? zirvel::tr(src("Явж байна"))
                         : c.ran()   ? zirvel::tr(src("Дахин явуулах"))
                                     : zirvel::tr(src("Явуулах"));
@@ -524,6 +810,32 @@ QGraphicsWidget* BioDigestionSimulator::missingControls()
                                             .fontSize = m_compact ? 12.1 : 12,
                                             .key = QStringLiteral("dg-run")})));
     return col;
+}
+
+// A nutrient's result: its name, a bar of the share of what was eaten that was absorbed, and
+// absorbed / left undigested.
+QGraphicsWidget* BioDigestionSimulator::resultRow(DgGuess nutrient, quint32 fill)
+{
+    const DgController& c = *m_controller;
+    std::optional<DgNutrientResult> res;
+    if (c.ran() && c.missTrip())
+        res = c.missTrip()->result(nutrient);
+    const double share = res && res->eaten > 0 ? double(res->absorbed) / double(res->eaten) : 0;
+    const double size = m_compact ? 12.1 : 10.5;
+    auto* row = new ui::Row;
+    row->setCrossAlign(ui::CrossAlign::Center);
+    row->add(new ui::SizedBox(QSizeF(m_compact ? 62 : 58, -1),
+                              bioFitText(dgGuessName(nutrient), size, 900, AppColors::ink, 1, 7)));
+    auto* bar = new DgBar(share, fill, 0xFFE8DFC9, 10);
+    bar->setObjectName(QStringLiteral("dg-result-") + dgMember(nutrient));
+    row->addFlex(bar, 1);
+    row->addSpacing(5);
+    auto* v = bioFitText(res ? QStringLiteral("%1 / %2").arg(res->absorbed).arg(res->undigested)
+                             : QStringLiteral("— / —"),
+                         size, 900, AppColors::ink, 1, 7, Qt::AlignRight | Qt::AlignVCenter);
+    v->setObjectName(QStringLiteral("dg-result-") + dgMember(nutrient) + QStringLiteral("-text"));
+    row->add(new ui::SizedBox(QSizeF(m_compact ? 46 : 40, -1), v));
+    return new BioSlot(m_compact ? 18 : 16, row);
 }
 
 QGraphicsWidget* BioDigestionSimulator::periControls()
@@ -540,12 +852,19 @@ QGraphicsWidget* BioDigestionSimulator::periControls()
                                       QStringLiteral("dg-pose-") + poseMember(pose), 1)));
         col->addSpacing(3);
     }
+    auto* pose = new ui::PainterView(std::make_shared<DgPosePainter>(peri.pose));
+    pose->setObjectName(QStringLiteral("dg-pose"));
+    pose->setPreferredPainterSize(QSizeF(60, 40));
+    pose->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_posView = pose;
+    col->addFlex(passThrough(pose), 1);
+    col->addSpacing(3);
     static const char* const gravity[] = {"хоолны чиглэлд", "хоолойн хажуу тийш", "хоолны эсрэг"};
     auto* g = bioFitText(trArgs(src("Хүндийн хүч: {0}"), {zirvel::tr(src(gravity[int(peri.pose)]))}),
-                         m_compact ? 12.1 : 10.5, 800, kMuted, 2, 7);
+                         m_compact ? 12.1 : 10.5, 800, 0xFF4F3E38, 2, 7);
     g->setObjectName(QStringLiteral("dg-gravity"));
-    col->add(g);
-    col->addSpacing(6);
+    col->add(new BioSlot(m_compact ? 28 : 26, g));
+    col->addSpacing(3);
     auto* bolusRow = new ui::Row;
     bolusRow->setCrossAlign(ui::CrossAlign::Center);
     bolusRow->addFlex(title(zirvel::tr(src("БӨӨН"))), 1);
@@ -555,8 +874,12 @@ QGraphicsWidget* BioDigestionSimulator::periControls()
                              Qt::AlignRight | Qt::AlignVCenter);
     where->setObjectName(QStringLiteral("dg-bolus"));
     bolusRow->add(where);
-    col->add(new BioSlot(m_compact ? 30 : 18, bolusRow));
-    col->addStretch(1);
+    col->add(new BioSlot(m_compact ? 30 : 16, bolusRow));
+    col->addSpacing(3);
+    auto* progress = new DgBar(double(peri.bolus - 1) / 6, 0xFF9A6840, 0xFFEFE6DA, 8);
+    progress->setObjectName(QStringLiteral("dg-bolus-bar"));
+    col->add(new BioSlot(8, progress));
+    col->addSpacing(6);
     const double size = m_compact ? 12.1 : 12;
     col->add(new BioSlot(34, new BioButton({.label = c.waveOn() ? zirvel::tr(src("Зогсоох"))
                                                                 : zirvel::tr(src("Долгион")),
@@ -638,11 +961,36 @@ class DgPreviewPainter : public ui::Painter {
 public:
     void paint(QPainter& p, QSizeF size) const override
     {
+        // The body map of the stomach in a white box, and the stomach stop of tsuivan played out.
         static const DgTrip trip = DgTrip::run(DgMeal::tsuivan);
+        p.fillRect(QRectF(QPointF(0, 0), size), colour(0xFFFCE4E8));
+        const double gap = 4;
+        const QRectF body(gap, gap, size.width() * 0.28 - 1.5 * gap, size.height() - 2 * gap);
+        const QRectF inside(body.right() + gap, gap, size.width() - body.right() - 2 * gap,
+                            size.height() - 2 * gap);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(colour(AppColors::ink), 1.5));
+        p.setBrush(colour(AppColors::white));
+        p.drawRoundedRect(body, 8, 8);
+        p.save();
+        p.translate(body.topLeft());
+        DgBodyPainter(DgStation::stomach, std::nullopt, 0).paint(p, body.size());
+        p.restore();
+        p.save();
+        QPainterPath clip;
+        clip.addRoundedRect(inside, 8, 8);
+        p.setClipPath(clip);
+        p.translate(inside.topLeft());
         DgStagePainter::Inputs in;
-        in.stop = trip.stop(DgStation::small);
-        in.progress = 0.55;
-        DgStagePainter(in).paintWhole(p, size);
+        in.stop = trip.stop(DgStation::stomach);
+        in.progress = 1;
+        in.phase = 0.25;
+        in.showWater = false;
+        DgStagePainter(in).paintWhole(p, inside.size());
+        p.restore();
+        p.setPen(QPen(colour(AppColors::ink), 1.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(inside, 8, 8);
     }
     bool shouldRepaint(const ui::Painter&) const override { return false; }
 };

@@ -29,6 +29,7 @@ public:
     bool compact() const { return m_compact; }
     int buildCount() const { return m_builds; }
     platform::ui::PainterView* stageView() const { return m_stageView; }
+    platform::ui::PainterView* bodyView() const { return m_bodyView; }
 
 protected:
     QSizeF measureContent(QSizeF constraint) const override;
@@ -42,6 +43,9 @@ private:
     QGraphicsWidget* header();
     QGraphicsWidget* body();
     QGraphicsWidget* stage();
+    QGraphicsWidget* frameBox(QGraphicsWidget* content, quint32 fill, const QString& key);
+    QGraphicsWidget* absorbBoxes();
+    QGraphicsWidget* resultRow(DgGuess nutrient, quint32 colour);
     QGraphicsWidget* controls();
     QGraphicsWidget* journeyControls();
     QGraphicsWidget* table();
@@ -56,6 +60,9 @@ private:
     std::unique_ptr<DgController> m_controller;
     BioSimFrame* m_frame = nullptr;
     QPointer<platform::ui::PainterView> m_stageView;
+    QPointer<platform::ui::PainterView> m_bodyView;
+    QPointer<platform::ui::PainterView> m_posView;
+    bool m_crowded = false;
     QString m_key;
     QString m_title;
     bool m_compact = false;

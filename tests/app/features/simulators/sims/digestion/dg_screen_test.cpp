@@ -63,6 +63,12 @@ TEST(DgScreenTest, FramesRepaintTheStageWithoutRebuildingTheControls)
     DgScreen x;
     x.open();
     x.run(100);
+    // The enzyme's chip joins the stage once 15 % of the stop has played: one rebuild.
+    EXPECT_FALSE(x.shown(QStringLiteral("dg-cut-0")));
+    const int before = x.screen->buildCount();
+    x.run(400);
+    EXPECT_TRUE(x.shown(QStringLiteral("dg-cut-0")));
+    EXPECT_EQ(x.screen->buildCount(), before + 1);
     const int builds = x.screen->buildCount();
     auto* stage = x.screen->stageView();
     ASSERT_TRUE(stage);
@@ -111,8 +117,8 @@ TEST(DgScreenTest, TheWhatIfRunIsOfferedOnlyWithAFactorAndAGuess)
     EXPECT_TRUE(x.c().running());
     x.run(7000);
     EXPECT_TRUE(x.c().ran());
-    EXPECT_EQ(x.textOf(QStringLiteral("dg-result-fat")), QStringLiteral("1 / 3"));
-    EXPECT_EQ(x.textOf(QStringLiteral("dg-result-starch")), QStringLiteral("12 / 0"));
+    EXPECT_EQ(x.textOf(QStringLiteral("dg-result-fat-text")), QStringLiteral("1 / 3"));
+    EXPECT_EQ(x.textOf(QStringLiteral("dg-result-starch-text")), QStringLiteral("12 / 0"));
 }
 
 TEST(DgStagePaint, MoleculesFadeFromArrivalToLeavingAndTheEnzymeShowsWhileItWorks)
@@ -169,6 +175,21 @@ TEST(DgTubeGeometry, ATapMapsToTheRingUnderItOrToNone)
 
 namespace {
 
+// The largest difference of one colour channel between two pictures, inside an area and outside.
+std::pair<int, int> levelsApart(const QImage& a, const QImage& b, const QRect& area)
+{
+    int inside = 0, outside = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb u = a.pixel(x, y), v = b.pixel(x, y);
+            const int d = std::max({std::abs(qRed(u) - qRed(v)), std::abs(qGreen(u) - qGreen(v)),
+                                    std::abs(qBlue(u) - qBlue(v)), std::abs(qAlpha(u) - qAlpha(v))});
+            int& worst = area.contains(x, y) ? inside : outside;
+            worst = std::max(worst, d);
+        }
+    return {inside, outside};
+}
+
 // A stage frame renewed only inside the moving area over the kept walls must equal the next
 // frame drawn whole: everything that changes between two frames of a stop lies in that area.
 TEST(DgStagePaint, AFrameRenewedInThePassageEqualsTheFrameDrawnWhole)
@@ -182,7 +203,8 @@ TEST(DgStagePaint, AFrameRenewedInThePassageEqualsTheFrameDrawnWhole)
         painter.paintWhole(p, size);
         return img;
     };
-    for (DgStation st : {DgStation::mouth, DgStation::small, DgStation::villi}) {
+    for (DgStation st : {DgStation::mouth, DgStation::oesophagus, DgStation::small, DgStation::villi,
+                         DgStation::large, DgStation::out}) {
         SCOPED_TRACE(dgMember(st).toStdString());
         const DgStagePainter a({tsuivan.stop(st), {}, 0.3, 0.1, true});
         const DgStagePainter b({tsuivan.stop(st), {}, 0.6, 0.7, true});
@@ -207,15 +229,7 @@ TEST(DgStagePaint, AFrameRenewedInThePassageEqualsTheFrameDrawnWhole)
         // rounds their edges up to two levels apart from the unclipped one, which no eye sees.
         const QImage full = whole(b);
         const QRect area = b.changedAreas(a, size)->front().toAlignedRect();
-        int outside = 0, inside = 0;
-        for (int y = 0; y < size.height(); ++y)
-            for (int x = 0; x < size.width(); ++x) {
-                const QRgb u = renewed.pixel(x, y), v = full.pixel(x, y);
-                const int d = std::max({std::abs(qRed(u) - qRed(v)), std::abs(qGreen(u) - qGreen(v)),
-                                        std::abs(qBlue(u) - qBlue(v)), std::abs(qAlpha(u) - qAlpha(v))});
-                (area.contains(x, y) ? inside : outside) =
-                    std::max(area.contains(x, y) ? inside : outside, d);
-            }
+        const auto [inside, outside] = levelsApart(renewed, full, area);
         EXPECT_EQ(outside, 0);
         EXPECT_LE(inside, 2);
     }
@@ -264,8 +278,8 @@ TEST(DgStagePaint, ADuctTurnsGreyWhenItsFactorIsOff)
     };
     const Case cases[] = {
         {std::nullopt, dgDuctColour(DgOff::bile, {}), dgDuctColour(DgOff::pancreas, {})},
-        {DgOff::bile, 0xFFB9B1AB, dgDuctColour(DgOff::pancreas, {})},
-        {DgOff::pancreas, dgDuctColour(DgOff::bile, {}), 0xFFB9B1AB},
+        {DgOff::bile, kDgDuctOff, dgDuctColour(DgOff::pancreas, {})},
+        {DgOff::pancreas, dgDuctColour(DgOff::bile, {}), kDgDuctOff},
         {DgOff::acid, dgDuctColour(DgOff::bile, {}), dgDuctColour(DgOff::pancreas, {})},
     };
     for (const Case& c : cases) {
@@ -278,6 +292,155 @@ TEST(DgStagePaint, ADuctTurnsGreyWhenItsFactorIsOff)
                     .shouldRepaint(DgStageBackground(DgStation::small, 0, std::nullopt)));
     EXPECT_FALSE(DgStageBackground(DgStation::mouth, 0, DgOff::bile)
                      .shouldRepaint(DgStageBackground(DgStation::mouth, 0, std::nullopt)));
+}
+
+}  // namespace
+
+namespace {
+
+// Every shipped lesson of this simulator opens the mode its slug asks for, and the slug words
+// the catalogue uses are all present.
+TEST(DgScreenTest, EveryShippedLessonOpensItsMode)
+{
+    const std::map<std::string, DgMode> expected = {
+        {"bio-sim-hool-aylal", DgMode::journey},
+        {"bio-sim-hool-dutval", DgMode::missing},
+        {"bio-sim-hool-dutuu", DgMode::missing},
+        {"bio-sim-ulaan-hooloi-gurvelzeh", DgMode::peristalsis},
+        {"bio-sim-peristaltika", DgMode::peristalsis},
+    };
+    std::set<std::string> seen;
+    for (const Simulator& record : shippedBioSimulators("bio_digestion")) {
+        SCOPED_TRACE(record.id.toStdString());
+        const auto it = expected.find(record.id.toStdString());
+        ASSERT_NE(it, expected.end());
+        EXPECT_EQ(dgModeForSlug(record.slug), it->second);
+        seen.insert(it->first);
+    }
+    EXPECT_EQ(seen.size(), expected.size());
+}
+
+}  // namespace
+
+namespace {
+
+QStringList pageOf(const DgScreen& x, const char* key)
+{
+    const auto* tap = x.find<SimReadableTap>(QString::fromLatin1(key));
+    return tap ? tap->content().paragraphs : QStringList{QStringLiteral("no such page")};
+}
+
+// Once the villi stop has played the two boxes say what went into the blood and the lymph;
+// a nutrient the meal did not hold leaves its box with a dash.
+TEST(DgScreenTest, TheBloodAndLymphBoxesFillOnceTheVilliHavePlayed)
+{
+    struct Case {
+        const char* meal;
+        const char* blood;
+        const char* lymph;
+    };
+    const Case cases[] = {
+        {"dg-meal-bread", "Цусанд: 24 глюкоз", "Тунгалагт: —"},
+        {"dg-meal-butter", "Цусанд: —", "Тунгалагт: 4 глицерин, 12 тосны хүчил"},
+        {"dg-meal-tsuivan", "Цусанд: 12 глюкоз, 16 амин хүчил", "Тунгалагт: 4 глицерин, 12 тосны хүчил"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.meal);
+        DgScreen x;
+        x.open();
+        x.tap(QString::fromLatin1(c.meal));
+        EXPECT_EQ(x.textOf(QStringLiteral("dg-absorb-blood")), s("Цусанд: ?"));
+        EXPECT_EQ(pageOf(x, "dg-absorb-open"),
+                  QStringList{s("Хоол хөхлөгт хүрэхэд юу цусанд, юу тунгалагт орсон нь энд гарна.")});
+        for (int i = 0; i < 4; ++i)
+            x.tap(QStringLiteral("dg-next"));
+        EXPECT_EQ(x.textOf(QStringLiteral("dg-absorb-blood")), s("Цусанд: ?"));  // the villi still play
+        x.run(2500);
+        EXPECT_EQ(x.textOf(QStringLiteral("dg-absorb-blood")), s(c.blood));
+        EXPECT_EQ(x.textOf(QStringLiteral("dg-absorb-lymph")), s(c.lymph));
+        EXPECT_EQ(pageOf(x, "dg-absorb-open").size(), 3);
+        // The villi show their two vessels, and no cut chips.
+        EXPECT_TRUE(x.shown(QStringLiteral("dg-villi-blood")));
+        EXPECT_TRUE(x.shown(QStringLiteral("dg-villi-lymph")));
+        EXPECT_FALSE(x.shown(QStringLiteral("dg-cut-0")));
+    }
+}
+
+// The what-if results: each bar is the share of what was eaten that was absorbed, the numbers
+// absorbed / undigested, and the page tells each nutrient's story and the factor's reason.
+TEST(DgScreenTest, TheWhatIfResultBarsShowTheAbsorbedShare)
+{
+    struct Case {
+        const char* off;
+        DgOff factor;
+        double starch, protein, fat;
+    };
+    const Case cases[] = {{"dg-off-bile", DgOff::bile, 1, 1, 0.25},
+                          {"dg-off-pancreas", DgOff::pancreas, 1.0 / 3, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.off);
+        DgScreen x;
+        x.open({1280, 720}, "bio-hool-dutval-yu-boloh");
+        EXPECT_EQ(pageOf(x, "dg-result-open").size(), 1);
+        x.tap(QString::fromLatin1(c.off));
+        x.tap(QStringLiteral("dg-guess-all"));
+        x.tap(QStringLiteral("dg-run"));
+        x.run(4000);
+        // Mid-run the bars stay empty.
+        EXPECT_EQ(x.textOf(QStringLiteral("dg-result-starch-text")), QStringLiteral("— / —"));
+        x.run(3000);
+        ASSERT_TRUE(x.c().ran());
+        const auto bar = [&](const char* key) {
+            const auto* w = x.find<QGraphicsWidget>(QString::fromLatin1(key));
+            return w ? w->property("value").toDouble() : -1.0;
+        };
+        EXPECT_NEAR(bar("dg-result-starch"), c.starch, 1e-9);
+        EXPECT_NEAR(bar("dg-result-protein"), c.protein, 1e-9);
+        EXPECT_NEAR(bar("dg-result-fat"), c.fat, 1e-9);
+        const QStringList page = pageOf(x, "dg-result-open");
+        ASSERT_EQ(page.size(), 4);
+        EXPECT_EQ(page.back(), dgOffReason(c.factor));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The body map renews only round the bolus between two frames of a stop; the result equals the
+// frame drawn whole.
+TEST(DgBodyPaint, AFrameRenewedRoundTheBolusEqualsTheFrameDrawnWhole)
+{
+    const QSize size(112, 300);
+    const auto whole = [&](const DgBodyPainter& painter) {
+        QImage img(size, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        painter.paint(p, size);
+        return img;
+    };
+    for (DgStation st : {DgStation::mouth, DgStation::stomach, DgStation::villi, DgStation::out}) {
+        SCOPED_TRACE(dgMember(st).toStdString());
+        const DgBodyPainter a(st, DgOff::bile, 0.1), b(st, DgOff::bile, 0.3);
+        const auto areas = b.changedAreas(a, size);
+        ASSERT_TRUE(areas);
+        QImage renewed = whole(a);
+        {
+            QPainter p(&renewed);
+            for (const QRectF& area : *areas) {
+                p.setClipRect(area);
+                p.fillRect(area, Qt::white);
+                b.paint(p, size);
+            }
+        }
+        const QImage full = whole(b);
+        const auto [inside, outside] = levelsApart(renewed, full, areas->front().toAlignedRect());
+        EXPECT_EQ(outside, 0);
+        const int worst = inside;
+        // The clipped replay of the kept organs rounds antialiased edges up to two levels apart.
+        EXPECT_LE(worst, 2);
+        EXPECT_NE(renewed, whole(a));  // the halo did change
+    }
 }
 
 }  // namespace
