@@ -540,6 +540,8 @@ SimFittedText::SimFittedText(Params params, QGraphicsItem* parent)
 {
     connect(&ui::TextScale::instance(), &ui::TextScale::changed, this, [this] {
         m_cached.reset();
+        m_asked.clear();
+        m_askedMore = false;
         updateGeometry();
         update();
     });
@@ -550,21 +552,55 @@ double SimFittedText::textScale() const
     return ui::TextScale::at(this);
 }
 
+// The fits of the last few boxes (a layout measures the text for several before it places it),
+// each with the size it measures, at one text scale.
 struct SimFittedText::Cached {
-    QSizeF box;
+    struct Entry {
+        QSizeF box;
+        Fit fit;
+        std::optional<QSizeF> size;                  // what the text measures in the box
+        std::shared_ptr<const ui::TextBox> laidOut;  // the text laid out for that fit
+    };
+    static constexpr std::size_t kBoxes = 4;
     double scale = 0;
-    Fit fit;
+    std::vector<Entry> entries;
+
+    Entry* find(QSizeF box)
+    {
+        for (Entry& e : entries)
+            if (e.box == box)
+                return &e;
+        return nullptr;
+    }
 };
 
 SimFittedText::Fit SimFittedText::fitFor(QSizeF box) const
 {
     const double scale = textScale();
-    if (m_cached && m_cached->box == box && m_cached->scale == scale)
-        return m_cached->fit;
+    if (!m_cached || m_cached->scale != scale)
+        m_cached = std::make_shared<Cached>(Cached{scale, {}});
+    if (const Cached::Entry* e = m_cached->find(box))
+        return e->fit;
+    // A box as wide as one the text was measured in, and at least as high as it measured there,
+    // fits it the same way: sizes that fit the width fit that height too.
+    if (box.height() >= 0) {
+        if (const Cached::Entry* open = m_cached->find(QSizeF(box.width(), -1));
+            open && open->size && open->size->height() <= box.height()) {
+            Cached::Entry same = *open;
+            same.box = box;
+            if (m_cached->entries.size() >= Cached::kBoxes)
+                m_cached->entries.erase(m_cached->entries.begin());
+            m_cached->entries.push_back(same);
+            return same.fit;
+        }
+    }
     Fit fit = computeFit(box);
-    m_cached = std::make_shared<Cached>(Cached{box, scale, fit});
+    if (m_cached->entries.size() >= Cached::kBoxes)
+        m_cached->entries.erase(m_cached->entries.begin());
+    m_cached->entries.push_back({box, fit, std::nullopt, nullptr});
     return fit;
 }
+
 
 SimFittedText::Fit SimFittedText::computeFit(QSizeF box) const
 {
@@ -629,15 +665,69 @@ ui::TextBox layoutOf(const SimTextFit& fit, const ui::TextStyle& style, double s
 }
 }  // namespace
 
+std::shared_ptr<const ui::TextBox> SimFittedText::laidOut(QSizeF box) const
+{
+    const Fit f = fitFor(box);
+    Cached::Entry* entry = m_cached->find(box);
+    if (entry && entry->laidOut)
+        return entry->laidOut;
+    auto text = std::make_shared<const ui::TextBox>(layoutOf(f.fit, m_params.style.toUi(m_params.align), textScale(),
+                                                             f.width, m_params.maxLines,
+                                                             m_params.kind == Kind::Readable));
+    if (entry)
+        entry->laidOut = text;
+    return text;
+}
+
+void SimFittedText::setText(const QString& text)
+{
+    if (text == m_params.text)
+        return;
+    m_params.text = text;
+    m_cached.reset();
+    // A side the box gave is the answer for that side whatever the text, so only the sides the
+    // text chose itself are compared.
+    const bool same = !m_asked.empty() && !m_askedMore &&
+                      std::all_of(m_asked.begin(), m_asked.end(), [this](const std::pair<QSizeF, QSizeF>& asked) {
+                          const QSizeF now = measured(asked.first);
+                          return (asked.first.width() >= 0 || now.width() == asked.second.width()) &&
+                                 (asked.first.height() >= 0 || now.height() == asked.second.height());
+                      });
+    if (!same) {
+        m_asked.clear();
+        m_askedMore = false;
+        updateGeometry();
+    }
+    update();
+}
+
 QSizeF SimFittedText::measureContent(QSizeF constraint) const
 {
+    const QSizeF size = measured(constraint);
+    const auto at = std::find_if(m_asked.begin(), m_asked.end(), [&](const std::pair<QSizeF, QSizeF>& asked) {
+        return asked.first.width() == constraint.width() && asked.first.height() == constraint.height();
+    });
+    if (at != m_asked.end())
+        at->second = size;
+    else if (m_asked.size() < kAskedMax)
+        m_asked.emplace_back(constraint, size);
+    else
+        m_askedMore = true;
+    return size;
+}
+
+QSizeF SimFittedText::measured(QSizeF constraint) const
+{
     const Fit f = fitFor(constraint);
-    const ui::TextStyle style = m_params.style.toUi(m_params.align);
-    const bool icon = m_params.kind == Kind::Readable;
-    const ui::TextBox box = layoutOf(f.fit, style, textScale(), f.width, m_params.maxLines, icon);
-    QSizeF size = box.size();
+    Cached::Entry* entry = m_cached->find(constraint);
+    if (entry && entry->size)
+        return *entry->size;
+    QSizeF size = laidOut(constraint)->size();
     if (m_params.kind == Kind::Bar && f.fit.shown.isEmpty())
         size.setHeight(0);
+    entry = m_cached->find(constraint);
+    if (entry)
+        entry->size = size;
     return size;
 }
 
@@ -649,12 +739,12 @@ void SimFittedText::arrange(const QRectF& content)
 void SimFittedText::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
     const Fit f = fitFor(m_content.size());
-    const ui::TextStyle style = m_params.style.toUi(m_params.align);
     const bool icon = m_params.kind == Kind::Readable;
     painter->save();
     // Narrowed, not replaced: a card or scroll area that holds the text clips it too.
     painter->setClipRect(rect(), Qt::IntersectClip);
-    const ui::TextBox box = layoutOf(f.fit, style, textScale(), f.width, m_params.maxLines, icon);
+    const std::shared_ptr<const ui::TextBox> laid = laidOut(m_content.size());
+    const ui::TextBox& box = *laid;
     box.paint(painter, m_content.topLeft(), AppColors::color(m_params.style.color));
     if (icon && !box.iconRects().isEmpty()) {
         // The room is the gap (0.3 s) and the icon (1.2 s) after it.
