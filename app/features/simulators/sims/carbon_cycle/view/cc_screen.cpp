@@ -269,7 +269,10 @@ QString BioCarbonSimulator::layoutKey() const
         parts << QString::number(int(c.ghg())) << ccTemp(c.shownTemp(), 1)
               << QString::number(int(c.molecule())) << QString::number(c.photonFlying())
               << QString::number(c.photonsSent()) << QString::number(c.photonsAbsorbed())
-              << QString::number(c.jarMinutes()) << QString::number(c.jarTrial())
+              // The minutes of a jar run are written in place (refreshJars); the readings
+              // appear once the run is done.
+              << QString::number(c.jarMinutes() > 0) << QString::number(c.jarMinutes() >= 20)
+              << QString::number(c.jarTrial())
               << QString::number(c.lampOn())
               << QString::number(c.jarGuess() ? int(*c.jarGuess()) : -1);
         break;
@@ -302,6 +305,8 @@ void BioCarbonSimulator::sync()
         }
         if (m_controller->mode() == CcMode::balance)
             refreshBalance();
+        if (m_controller->mode() == CcMode::greenhouse && m_controller->view() == CcGhView::jars)
+            refreshJars();
         // The end of a hop only brings the new store's arrow buttons: they are renewed in their
         // slot, and the rest of the screen stays as it is.
         if (m_flowSlot && flowKey() != m_flowKey) {
@@ -430,6 +435,9 @@ QGraphicsWidget* BioCarbonSimulator::chip(const QString& text, const QString& ke
     const double size = m_compact ? 12.1 : 11;
     const quint32 ink = look == 1 ? AppColors::white : look == 2 ? kNote : AppColors::ink;
     auto* label = keyed(bioFitText(text, size, look == 2 ? 800 : 900, ink, 1, size), key);
+    // A chip as wide as its widest text keeps the one it shows in its middle.
+    if (!steadyWidest.isEmpty())
+        label->setTextAlign(Qt::AlignHCenter | Qt::AlignVCenter);
     const QColor fill = look == 1 ? colour(AppColors::ink) : colour(AppColors::white, 0.95);
     const QColor edge = colour(border.value_or(look == 2 ? kMuted : AppColors::ink));
     return boxed(steadyWidest.isEmpty() ? static_cast<QGraphicsWidget*>(label) : steadyReading(label, steadyWidest),
@@ -707,7 +715,8 @@ QGraphicsWidget* BioCarbonSimulator::jarsStage()
     auto* head = new ui::Row;
     head->setCrossAlign(ui::CrossAlign::Center);
     head->add(chip(ccTextArgs("{0}-р минут", {QString::number(ccRound(c.jarMinutes()))}),
-                   QStringLiteral("cc-step"), 1));
+                   QStringLiteral("cc-step"), 1, std::nullopt,
+                   {ccTextArgs("{0}-р минут", {QStringLiteral("20")}), ccTextArgs("{0}-р минут", {QStringLiteral("88")})}));
     head->addSpacing(6);
     head->addFlex(new BioPanelTitle(ccText("БИТҮҮ САВ")), 1);
     if (!m_compact) {
@@ -1150,6 +1159,30 @@ void BioCarbonSimulator::refreshBalance()
     setText(QStringLiteral("cc-total"), ccTextArgs("Нийт: {0} — алга болоогүй", {signedWhole(total)}));
     if (m_info)
         m_info->setText(c.infoText());
+}
+
+// A minute of a jar run: the jars, their thermometer readings, the chart and the minute take
+// their new values where they stand.
+void BioCarbonSimulator::refreshJars()
+{
+    const CcController& c = *m_controller;
+    const CcJarTrial& trial = kCcJarTrials[std::size_t(c.jarTrial())];
+    const double airT = ccJarTemp(trial.airRise, c.jarMinutes());
+    const double co2T = ccJarTemp(trial.co2Rise, c.jarMinutes());
+    if (m_keyed.isEmpty())
+        collectKeyed(m_frame, m_keyed);
+    if (auto* jars = qobject_cast<ui::PainterView*>(m_keyed.value(QStringLiteral("cc-scene")).data()))
+        jars->setPainter(std::make_shared<CcJarsPainter>(airT, co2T, c.lampOn()));
+    if (auto* chart = qobject_cast<ui::PainterView*>(m_keyed.value(QStringLiteral("cc-chart")).data()))
+        chart->setPainter(std::make_shared<CcJarChartPainter>(c.jarMinutes(), trial.airRise, trial.co2Rise,
+                                                              m_compact ? 12.1 : 11));
+    const auto setText = [this](const QString& key, const QString& text) {
+        if (auto* label = qobject_cast<FitText*>(m_keyed.value(key).data()))
+            label->setText(text);
+    };
+    setText(QStringLiteral("cc-step"), ccTextArgs("{0}-р минут", {QString::number(ccRound(c.jarMinutes()))}));
+    setText(QStringLiteral("cc-jar-air"), ccTemp(airT, 1));
+    setText(QStringLiteral("cc-jar-co2"), ccTemp(co2T, 1));
 }
 
 // ---- Preview ----

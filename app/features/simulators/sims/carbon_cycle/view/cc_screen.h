@@ -52,6 +52,7 @@ private:
     QGraphicsWidget* flowButtons();
     SimFittedText* infoLabel(const QString& info) const;
     void refreshBalance();
+    void refreshJars();
     static double balanceTop(const CcBox& box);
     QString flowKey() const;
     QGraphicsWidget* balanceStage();

@@ -1,4 +1,5 @@
 #include "../sim_screen_host.h"
+#include "app/features/simulators/sims/carbon_cycle/model/cc_text.h"
 #include "app/features/simulators/sims/carbon_cycle/view/cc_screen.h"
 #include "app/features/simulators/sims/sim_kits.h"
 
@@ -151,6 +152,38 @@ TEST(CcScreenTest, ABalanceRunRenewedInPlaceLooksAsTheWindowPaintedAnew)
         x.view.viewport()->repaint();
         EXPECT_LE(largestDifference(after, windowPixels(x.view)), 1);
     }
+}
+
+// A jar run writes its minutes, readings, jars and chart in place: the stage is built once for
+// the run and once when it is done, and the window stays the window painted anew.
+TEST(CcScreenTest, AJarRunRenewsItsMinutesInPlace)
+{
+    CcScreen x;
+    x.open({1280, 720}, [] {
+        Simulator record;
+        record.slug = QStringLiteral("bio-hulemjiin-sav");
+        return new BioCarbonSimulator(record, [](LabSound) {});
+    });
+    x.tap(QStringLiteral("cc-action"));
+    QCoreApplication::processEvents();
+    const auto frames = [&](int ms) {
+        for (int t = 0; t < ms; t += 50) {
+            x.run(50);
+            QCoreApplication::processEvents();
+        }
+    };
+    frames(200);
+    const int builds = x.screen->buildCount();
+    const double started = x.c().jarMinutes();
+    frames(1500);
+    ASSERT_GT(x.c().jarMinutes(), started + 2);
+    ASSERT_LT(x.c().jarMinutes(), 20);
+    EXPECT_EQ(x.screen->buildCount(), builds);
+    EXPECT_EQ(x.textOf(QStringLiteral("cc-step")),
+              QString::number(ccRound(x.c().jarMinutes())) + s("-р минут"));
+    const QImage during = windowPixels(x.view);
+    x.view.viewport()->repaint();
+    EXPECT_LE(largestDifference(during, windowPixels(x.view)), 1);
 }
 
 TEST(CcScreenTest, MoleculeButtonsWaitWhileAPhotonFlies)
