@@ -1,8 +1,9 @@
 #include "platform/ui/layout/steady_box.h"
 
+#include "platform/ui/layout/asked_sizes.h"
+
 #include <QCoreApplication>
 #include <QEvent>
-#include <algorithm>
 
 namespace platform::ui {
 
@@ -22,15 +23,7 @@ SteadyBox::SteadyBox(QGraphicsWidget* child, QGraphicsItem* parent)
 QSizeF SteadyBox::measureContent(QSizeF constraint) const
 {
     const QSizeF size = m_child ? measure(m_child, constraint) : QSizeF(0, 0);
-    const auto at = std::find_if(m_asked.begin(), m_asked.end(), [&](const std::pair<QSizeF, QSizeF>& asked) {
-        return asked.first.width() == constraint.width() && asked.first.height() == constraint.height();
-    });
-    if (at != m_asked.end())
-        at->second = size;
-    else if (m_asked.size() < kAskedMax)
-        m_asked.emplace_back(constraint, size);
-    else
-        m_askedMore = true;
+    recordAskedSize(m_asked, m_askedMore, constraint, size);
     return size;
 }
 
@@ -42,15 +35,8 @@ void SteadyBox::arrange(const QRectF& content)
 
 bool SteadyBox::measuresAsAsked() const
 {
-    if (!m_child || m_asked.empty() || m_askedMore)
-        return false;
-    // A side the parent gave is the answer for that side (LayoutBox::sizeHint), so only the
-    // sides the child chose are compared.
-    return std::all_of(m_asked.begin(), m_asked.end(), [this](const std::pair<QSizeF, QSizeF>& asked) {
-        const QSizeF now = measure(m_child, asked.first);
-        return (asked.first.width() >= 0 || now.width() == asked.second.width()) &&
-               (asked.first.height() >= 0 || now.height() == asked.second.height());
-    });
+    return m_child &&
+           askedSizesHold(m_asked, m_askedMore, [this](QSizeF constraint) { return measure(m_child, constraint); });
 }
 
 void SteadyBox::updateGeometry()

@@ -4,11 +4,10 @@
 // the box still measures as it did for every size its parent asked about since its last change,
 // only the child is laid out again within the box's place; otherwise the request goes up as
 // usual. For a part renewed in place many times a second whose outer size rarely changes.
+#include "platform/ui/layout/asked_sizes.h"
 #include "platform/ui/layout/layout_box.h"
 
 #include <QPointer>
-#include <utility>
-#include <vector>
 
 namespace platform::ui {
 
@@ -33,9 +32,8 @@ private:
 
     QPointer<QGraphicsWidget> m_child;
     // The sizes the parent asked about since the last change that went up, with the answers
-    // (at most kAskedMax; beyond that every request goes up).
-    static constexpr std::size_t kAskedMax = 8;
-    mutable std::vector<std::pair<QSizeF, QSizeF>> m_asked;
+    // (asked_sizes.h; beyond its limit every request goes up).
+    mutable AskedSizeList m_asked;
     mutable bool m_askedMore = false;
     bool m_localPosted = false;
     int m_keptInside = 0;

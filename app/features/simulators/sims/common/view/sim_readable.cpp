@@ -10,6 +10,7 @@
 #include "platform/state/services.h"
 #include "platform/time/clock.h"
 #include "platform/ui/a11y/semantics.h"
+#include "platform/ui/layout/asked_sizes.h"
 #include "platform/ui/input/interactive.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
@@ -685,15 +686,7 @@ void SimFittedText::setText(const QString& text)
         return;
     m_params.text = text;
     m_cached.reset();
-    // A side the box gave is the answer for that side whatever the text, so only the sides the
-    // text chose itself are compared.
-    const bool same = !m_asked.empty() && !m_askedMore &&
-                      std::all_of(m_asked.begin(), m_asked.end(), [this](const std::pair<QSizeF, QSizeF>& asked) {
-                          const QSizeF now = measured(asked.first);
-                          return (asked.first.width() >= 0 || now.width() == asked.second.width()) &&
-                                 (asked.first.height() >= 0 || now.height() == asked.second.height());
-                      });
-    if (!same) {
+    if (!ui::askedSizesHold(m_asked, m_askedMore, [this](QSizeF box) { return measured(box); })) {
         m_asked.clear();
         m_askedMore = false;
         updateGeometry();
@@ -704,15 +697,7 @@ void SimFittedText::setText(const QString& text)
 QSizeF SimFittedText::measureContent(QSizeF constraint) const
 {
     const QSizeF size = measured(constraint);
-    const auto at = std::find_if(m_asked.begin(), m_asked.end(), [&](const std::pair<QSizeF, QSizeF>& asked) {
-        return asked.first.width() == constraint.width() && asked.first.height() == constraint.height();
-    });
-    if (at != m_asked.end())
-        at->second = size;
-    else if (m_asked.size() < kAskedMax)
-        m_asked.emplace_back(constraint, size);
-    else
-        m_askedMore = true;
+    ui::recordAskedSize(m_asked, m_askedMore, constraint, size);
     return size;
 }
 
