@@ -714,9 +714,10 @@ QGraphicsWidget* BioCarbonSimulator::jarsStage()
 
     auto* head = new ui::Row;
     head->setCrossAlign(ui::CrossAlign::Center);
+    // The minute is renewed in place; the chip keeps the width of the minute it shows, so that
+    // the title beside it has its room at the start (a long title at a large zoom).
     head->add(chip(ccTextArgs("{0}-р минут", {QString::number(ccRound(c.jarMinutes()))}),
-                   QStringLiteral("cc-step"), 1, std::nullopt,
-                   {ccTextArgs("{0}-р минут", {QStringLiteral("20")}), ccTextArgs("{0}-р минут", {QStringLiteral("88")})}));
+                   QStringLiteral("cc-step"), 1));
     head->addSpacing(6);
     head->addFlex(new BioPanelTitle(ccText("БИТҮҮ САВ")), 1);
     if (!m_compact) {
