@@ -3,8 +3,9 @@
 //   painter the new atom point, and the picture view repaints the cached landscape, the eleven
 //   measured arrows and the atom. A finished hop is sent back along the other flow, untimed.
 // - A balance frame: a frame of the hundred-year run at its largest step (0.1 s, two box years):
-//   the box steps, the screen is rebuilt (chart, bars, texts) and painted. The run starts again,
-//   untimed, when it ends.
+//   the box steps, the chart adds its newest segment, the change bars, numbers and explanation
+//   are renewed where they stand, and the window paints what they changed; the frame that ends
+//   the run renews the bottom bar. The run starts again, untimed, when it ends.
 #include "app/features/simulators/sims/carbon_cycle/view/cc_screen.h"
 #include "app_setup.h"
 #include "app_view.h"

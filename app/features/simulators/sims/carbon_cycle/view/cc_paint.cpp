@@ -219,6 +219,27 @@ void paintScene(QPainter& p, QSizeF size, int trees, int tufts, int rows, bool m
 
 // ---- Cycle ----
 
+void ccPaintSteppe(QPainter& p, QSizeF size, const CcSteppe& steppe, bool kept)
+{
+    if (!kept) {
+        p.save();
+        paintScene(p, size, steppe.trees, steppe.tufts, steppe.litterRows, steppe.mushrooms, steppe.smoke);
+        p.restore();
+        return;
+    }
+    const QString key = QStringLiteral("cc-cycle/%1/%2/%3/%4/%5/%6/%7")
+                            .arg(qRound(size.width()))
+                            .arg(qRound(size.height()))
+                            .arg(steppe.trees)
+                            .arg(steppe.tufts)
+                            .arg(steppe.litterRows)
+                            .arg(int(steppe.mushrooms))
+                            .arg(int(steppe.smoke));
+    bkCached(p, BioKitLook::standard(), key, [size, steppe](QPainter& q, const BioKitLook&) {
+        paintScene(q, size, steppe.trees, steppe.tufts, steppe.litterRows, steppe.mushrooms, steppe.smoke);
+    });
+}
+
 CcCyclePainter::CcCyclePainter(CcRates rates, std::set<CcFlow> highlight,
                                std::optional<QPointF> atom, double soilRatio, double plantRatio,
                                double labelSize)
@@ -242,18 +263,7 @@ void CcCyclePainter::paint(QPainter& p, QSizeF size) const
     const int rows = ccLitterRows(m_soil);
     const bool mushrooms = m_rates.of(CcFlow::decay) > 0;
     const bool smoke = m_rates.of(CcFlow::burning) > 0;
-    const QString key = QStringLiteral("cc-cycle/%1/%2/%3/%4/%5/%6/%7")
-                            .arg(qRound(W))
-                            .arg(qRound(H))
-                            .arg(trees)
-                            .arg(tufts)
-                            .arg(rows)
-                            .arg(int(mushrooms))
-                            .arg(int(smoke));
-    bkCached(p, BioKitLook::standard(), key, [size, trees, tufts, rows, mushrooms, smoke](
-                                                 QPainter& q, const BioKitLook&) {
-        paintScene(q, size, trees, tufts, rows, mushrooms, smoke);
-    });
+    ccPaintSteppe(p, size, {trees, tufts, rows, mushrooms, smoke}, true);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     for (CcFlow f : ccFlows())
@@ -362,6 +372,59 @@ CcChartPainter::CcChartPainter(std::vector<double> ppm, double yMax, double font
 {
 }
 
+namespace {
+
+// Where the chart's plot lies in its box and where a year's value falls in it.
+struct ChartPlot {
+    double left, top, right, bottom, yMax;
+    ChartPlot(const ChartText& text, QSizeF size, double yMax)
+        : left(text.measure(QStringLiteral("600")).width() + 6)
+        , top(6)
+        , right(size.width() - 4)
+        , bottom(size.height() - (text.measure(QStringLiteral("0")).height() + 4))
+        , yMax(yMax)
+    {
+    }
+    QPointF at(double year, double ppm) const
+    {
+        return QPointF(left + year / 100 * (right - left), bottom - (ppm - 200) / (yMax - 200) * (bottom - top));
+    }
+    QPointF of(const std::vector<double>& ppm, std::size_t i) const
+    {
+        return at(double(i), std::clamp(ppm[i], 200.0, yMax));
+    }
+};
+
+constexpr double kChartLine = 2.8, kChartDot = 3.4, kChartDotPen = 1.2;
+
+}  // namespace
+
+std::optional<std::vector<QRectF>> CcChartPainter::changedAreas(const Painter& old, QSizeF size) const
+{
+    // A run adds years at the end: the new segments and the end dot (and the old dot's place)
+    // are all that draws differently; anything else is a new picture.
+    const auto& o = static_cast<const CcChartPainter&>(old);
+    if (o.m_yMax != m_yMax || o.m_font != m_font || o.m_ref != m_ref || o.m_ppm.empty() ||
+        o.m_ppm.size() > m_ppm.size() || !std::equal(o.m_ppm.begin(), o.m_ppm.end(), m_ppm.begin()))
+        return std::nullopt;
+    if (o.m_ppm.size() == m_ppm.size())
+        return std::vector<QRectF>{};
+    const ChartPlot plot(ChartText(m_font), size, m_yMax);
+    // The points from the old end on (a rectangle of no size would be lost to QRectF::united).
+    const QPointF first = plot.of(m_ppm, o.m_ppm.size() - 1);
+    double left = first.x(), right = first.x(), top = first.y(), bottom = first.y();
+    for (std::size_t i = o.m_ppm.size(); i < m_ppm.size(); ++i) {
+        const QPointF at = plot.of(m_ppm, i);
+        left = std::min(left, at.x());
+        right = std::max(right, at.x());
+        top = std::min(top, at.y());
+        bottom = std::max(bottom, at.y());
+    }
+    // The round joins, the dot with its outline and a pixel of smoothing around them.
+    const double reach = std::max(kChartLine / 2, kChartDot + kChartDotPen / 2) + 2;
+    return std::vector<QRectF>{QRectF(QPointF(left - reach, top - reach), QPointF(right + reach, bottom + reach))};
+}
+
 void CcChartPainter::paint(QPainter& p, QSizeF size) const
 {
     const double W = size.width(), H = size.height();
@@ -370,13 +433,9 @@ void CcChartPainter::paint(QPainter& p, QSizeF size) const
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     const ChartText text(m_font);
-    const QSizeF wide = text.measure(QStringLiteral("600"));
-    const double left = wide.width() + 6, top = 6, right = W - 4,
-                 bottom = H - (text.measure(QStringLiteral("0")).height() + 4);
-    const auto at = [&](double year, double ppm) {
-        return QPointF(left + year / 100 * (right - left),
-                       bottom - (ppm - 200) / (m_yMax - 200) * (bottom - top));
-    };
+    const ChartPlot plot(text, size, m_yMax);
+    const double left = plot.left, top = plot.top, right = plot.right, bottom = plot.bottom;
+    const auto at = [&](double year, double ppm) { return plot.at(year, ppm); };
     for (double v = 200; v <= m_yMax + 1e-9; v += 100) {
         p.setPen(pen(rgba(kCcInk, 0.12), 1, Qt::FlatCap));
         p.drawLine(at(0, v), at(100, v));
@@ -398,12 +457,12 @@ void CcChartPainter::paint(QPainter& p, QSizeF size) const
     if (!m_ppm.empty()) {
         QPolygonF line;
         for (std::size_t i = 0; i < m_ppm.size(); ++i)
-            line << at(double(i), std::clamp(m_ppm[i], 200.0, m_yMax));
-        p.setPen(pen(QColor::fromRgba(0xFF8D7B68), 2.8));
+            line << plot.of(m_ppm, i);
+        p.setPen(pen(QColor::fromRgba(0xFF8D7B68), kChartLine));
         p.drawPolyline(line);
         p.setBrush(QColor::fromRgba(0xFF8D7B68));
-        p.setPen(pen(QColor::fromRgba(kCcInk), 1.2));
-        p.drawEllipse(line.back(), 3.4, 3.4);
+        p.setPen(pen(QColor::fromRgba(kCcInk), kChartDotPen));
+        p.drawEllipse(line.back(), kChartDot, kChartDot);
     }
     p.restore();
 }

@@ -14,6 +14,19 @@
 
 namespace zirvel {
 
+// What the steppe landscape shows: larches and feather-grass tufts by the plants, rows of
+// litter by the soil, mushrooms while decomposers work, smoke while fuel burns.
+struct CcSteppe {
+    int trees = 0;
+    int tufts = 0;
+    int litterRows = 0;
+    bool mushrooms = false;
+    bool smoke = false;
+};
+// The landscape in the box (0, 0, size): `kept` through the kit's picture cache, as the cycle
+// view draws it, otherwise drawn directly.
+void ccPaintSteppe(QPainter& p, QSizeF size, const CcSteppe& steppe, bool kept);
+
 class CcCyclePainter final : public platform::ui::Painter {
 public:
     CcCyclePainter(CcRates rates, std::set<CcFlow> highlight, std::optional<QPointF> atom,
@@ -34,6 +47,9 @@ public:
     CcChartPainter(std::vector<double> ppm, double yMax, double fontSize, QString refLabel);
     void paint(QPainter& p, QSizeF size) const override;
     bool shouldRepaint(const Painter&) const override { return true; }
+    // A value with more years than `old` and the same ones before them differs only around the
+    // new line's segments and its end dot.
+    std::optional<std::vector<QRectF>> changedAreas(const Painter& old, QSizeF size) const override;
 
 private:
     std::vector<double> m_ppm;

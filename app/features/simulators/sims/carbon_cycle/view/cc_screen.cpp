@@ -14,11 +14,13 @@
 #include "app/features/simulators/sims/carbon_cycle/model/cc_text.h"
 #include "app/features/simulators/sims/carbon_cycle/view/cc_paint.h"
 #include "app/features/simulators/sims/common/view/sim_controls.h"
+#include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "app/features/simulators/sim_list_items.h"
 #include "platform/ui/input/gesture_area.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
+#include "platform/ui/layout/steady_box.h"
 #include "platform/ui/view/positioned_stack.h"
 #include "platform/time/curves.h"
 
@@ -147,6 +149,19 @@ private:
     quint32 m_fill;
 };
 
+// Every keyed widget under `root`, by key.
+void collectKeyed(QGraphicsItem* root, QHash<QString, QPointer<QGraphicsWidget>>& out)
+{
+    for (QGraphicsItem* child : root->childItems()) {
+        if (child->isWidget()) {
+            auto* w = static_cast<QGraphicsWidget*>(child);
+            if (!w->objectName().isEmpty() && !out.contains(w->objectName()))
+                out.insert(w->objectName(), w);
+        }
+        collectKeyed(child, out);
+    }
+}
+
 template <class T> T* findKeyed(QGraphicsItem* root, const QString& key)
 {
     if (!root)
@@ -158,6 +173,22 @@ template <class T> T* findKeyed(QGraphicsItem* root, const QString& key)
             return found;
     }
     return nullptr;
+}
+
+// A reading renewed in place many times a second (a year, a count, a change): one line high at
+// its full size and at least as wide as the widest of `widest`, so that while the run goes on it
+// keeps its place and lays out only itself.
+QGraphicsWidget* steadyReading(FitText* text, const QStringList& widest = {})
+{
+    double width = -1;
+    for (const QString& wide : widest) {
+        FitText sample(wide, text->style());
+        width = std::max(width, sample.preferredSizeFor({-1, -1}).width());
+    }
+    FitText line(QStringLiteral("0"), text->style());
+    auto* box = new ui::SizedBox(QSizeF(-1, line.preferredSizeFor({-1, -1}).height()), text);
+    box->setMinSize(QSizeF(width, -1));
+    return new ui::SteadyBox(box);
 }
 
 QString signedWhole(double v)
@@ -205,6 +236,7 @@ void BioCarbonSimulator::arrange(const QRectF& content)
         }
         m_frame = adopted(new BioSimFrame(m_title, header(), body()));
         ++m_builds;
+        m_keyed.clear();
         m_key = layoutKey();
         m_frame->rebuilt();
     } else if (compact != m_compact) {
@@ -218,13 +250,8 @@ QString BioCarbonSimulator::layoutKey() const
 {
     const CcController& c = *m_controller;
     QStringList parts{QString::number(int(c.mode())), QString::number(int(c.view())),
-                      QString::number(m_compact), QString::number(c.running()),
-                      c.actionLabel(), QString::number(c.actionEnabled()),
-                      c.mode() == CcMode::balance ? QString() : c.infoText(),
-                      c.taskChipText(), QString::number(c.taskDone()),
+                      QString::number(m_compact), c.taskChipText(), QString::number(c.taskDone()),
                       QString::number(c.allTasksDone())};
-    if (const auto task = c.currentTask())
-        parts << c.check(*task).second.value_or(QString());
     switch (c.mode()) {
     case CcMode::cycle:
         parts << QString::number(c.cycleBox().year()) << QString::number(c.atom().path().size()) << QString::number(c.noDecomposers())
@@ -234,9 +261,7 @@ QString BioCarbonSimulator::layoutKey() const
     case CcMode::balance:
         // The year's numbers are written in place (refreshBalance); only what changes the
         // layout or the buttons is part of the key.
-        parts << QString::number(c.balanceBox().year() > 0) << QString::number(c.finished())
-              << QString::number(c.stopYear().has_value())
-              << QString::number(balanceTop(c.balanceBox())) << QString::number(c.levers().burn)
+        parts << QString::number(c.stopYear().has_value()) << QString::number(c.levers().burn)
               << QString::number(c.levers().clear) << QString::number(c.plantShown())
               << QString::number(c.trendGuess() ? int(*c.trendGuess()) : -1);
         break;
@@ -244,11 +269,26 @@ QString BioCarbonSimulator::layoutKey() const
         parts << QString::number(int(c.ghg())) << ccTemp(c.shownTemp(), 1)
               << QString::number(int(c.molecule())) << QString::number(c.photonFlying())
               << QString::number(c.photonsSent()) << QString::number(c.photonsAbsorbed())
-              << QString::number(c.jarMinutes()) << QString::number(c.jarTrial())
+              // The minutes of a jar run are written in place (refreshJars); the readings
+              // appear once the run is done.
+              << QString::number(c.jarMinutes() > 0) << QString::number(c.jarMinutes() >= 20)
+              << QString::number(c.jarTrial())
               << QString::number(c.lampOn())
               << QString::number(c.jarGuess() ? int(*c.jarGuess()) : -1);
         break;
     }
+    return parts.join(QChar(0x1F));
+}
+
+// What the bottom bar shows besides the balance run's explanation, which is renewed in place.
+QString BioCarbonSimulator::barKey() const
+{
+    const CcController& c = *m_controller;
+    QStringList parts{QString::number(c.running()), c.actionLabel(), QString::number(c.actionEnabled()),
+                      QString::number(c.finished()), QString::number(c.tasksOn()),
+                      c.mode() == CcMode::balance ? QString() : c.infoText()};
+    if (const auto task = c.currentTask())
+        parts << c.check(*task).second.value_or(QString());
     return parts.join(QChar(0x1F));
 }
 
@@ -257,8 +297,16 @@ void BioCarbonSimulator::sync()
     const QString key = layoutKey();
     if (key == m_key) {
         refreshScene();
+        // A run that starts, pauses or ends, or a new hint, renews the bottom bar alone.
+        if (m_barSlot && barKey() != m_barKey) {
+            m_barKey = barKey();
+            m_barSlot->setChild(bottomBar());
+            m_frame->rebuilt();
+        }
         if (m_controller->mode() == CcMode::balance)
             refreshBalance();
+        if (m_controller->mode() == CcMode::greenhouse && m_controller->view() == CcGhView::jars)
+            refreshJars();
         // The end of a hop only brings the new store's arrow buttons: they are renewed in their
         // slot, and the rest of the screen stays as it is.
         if (m_flowSlot && flowKey() != m_flowKey) {
@@ -275,6 +323,7 @@ void BioCarbonSimulator::sync()
 void BioCarbonSimulator::build()
 {
     ++m_builds;
+    m_keyed.clear();
     m_frame->setContent(header(), body());
     m_frame->rebuilt();
 }
@@ -343,11 +392,19 @@ QGraphicsWidget* BioCarbonSimulator::body()
 {
     m_scene = nullptr;
     m_flowSlot = nullptr;
-    m_infoSlot = nullptr;
+    m_info = nullptr;
+    m_barSlot = nullptr;
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Stretch);
-    auto* column = m_compact ? new BioFootColumn(stage(), bottomBar(), 0.17, 58, 58)
-                             : new BioFootColumn(stage(), bottomBar(), 0.17, 48, 60);
+    // The bar is renewed in its slot; its size does not follow what it shows, so the renewal (and
+    // the explanation renewed every year of a balance run) lays out the bar alone.
+    auto* bar = new SimSlot;
+    m_barSlot = bar;
+    m_barKey = barKey();
+    bar->setChild(bottomBar());
+    auto* foot = new ui::SteadyBox(bar);
+    auto* column = m_compact ? new BioFootColumn(stage(), foot, 0.17, 58, 58)
+                             : new BioFootColumn(stage(), foot, 0.17, 48, 60);
     column->setFootGrowsTo(0.3);
     row->addFlex(column, 68);
     row->addSpacing(7);
@@ -372,15 +429,19 @@ QGraphicsWidget* BioCarbonSimulator::stage()
 }
 
 QGraphicsWidget* BioCarbonSimulator::chip(const QString& text, const QString& key, int look,
-                                          std::optional<quint32> border)
+                                          std::optional<quint32> border, const QStringList& steadyWidest)
 {
     // look: 0 plain, 1 dark, 2 dashed.
     const double size = m_compact ? 12.1 : 11;
     const quint32 ink = look == 1 ? AppColors::white : look == 2 ? kNote : AppColors::ink;
     auto* label = keyed(bioFitText(text, size, look == 2 ? 800 : 900, ink, 1, size), key);
+    // A chip as wide as its widest text keeps the one it shows in its middle.
+    if (!steadyWidest.isEmpty())
+        label->setTextAlign(Qt::AlignHCenter | Qt::AlignVCenter);
     const QColor fill = look == 1 ? colour(AppColors::ink) : colour(AppColors::white, 0.95);
     const QColor edge = colour(border.value_or(look == 2 ? kMuted : AppColors::ink));
-    return boxed(label, fill, edge, look == 2 ? 1.2 : 1.6, 11, QMarginsF(7, 2, 7, 2));
+    return boxed(steadyWidest.isEmpty() ? static_cast<QGraphicsWidget*>(label) : steadyReading(label, steadyWidest),
+                 fill, edge, look == 2 ? 1.2 : 1.6, 11, QMarginsF(7, 2, 7, 2));
 }
 
 QGraphicsWidget* BioCarbonSimulator::framedScene(QGraphicsWidget* overlay)
@@ -487,7 +548,10 @@ QGraphicsWidget* BioCarbonSimulator::balanceStage()
 
     auto* head = new ui::Row;
     head->setCrossAlign(ui::CrossAlign::Center);
-    head->add(chip(ccTextArgs("{0}-р жил", {QString::number(box.year())}), QStringLiteral("cc-step"), 1));
+    // The year counts up in place: the chip is as wide as its widest year from the start.
+    head->add(chip(ccTextArgs("{0}-р жил", {QString::number(box.year())}), QStringLiteral("cc-step"), 1,
+                   std::nullopt,
+                   {ccTextArgs("{0}-р жил", {QStringLiteral("100")}), ccTextArgs("{0}-р жил", {QStringLiteral("88")})}));
     head->addSpacing(6);
     if (m_compact)
         head->addFlex(new QGraphicsWidget, 1);
@@ -514,10 +578,16 @@ QGraphicsWidget* BioCarbonSimulator::balanceStage()
     left->addFlex(painterView(std::make_shared<CcChartPainter>(ppm, yMax, size, ccText("2025 онд 427")),
                               QStringLiteral("cc-chart")),
                   1);
-    left->add(sized(keyed(bioFitText(ccTextArgs("Дулаарал {0}", {ccTemp(ccWarming(box.ppm()), 1, true)}),
-                                     size, 900, AppColors::ink, 1, m_compact ? 12.1 : 10),
-                          QStringLiteral("cc-warming")),
-                    -1, 18));
+    auto* warming = keyed(bioFitText(ccTextArgs("Дулаарал {0}", {ccTemp(ccWarming(box.ppm()), 1, true)}), size,
+                                     900, AppColors::ink, 1, m_compact ? 12.1 : 10),
+                          QStringLiteral("cc-warming"));
+    // The warming is renewed every year: its line is as wide as its widest reading.
+    auto* line = new ui::SizedBox(QSizeF(-1, 18), warming);
+    line->setMinSize(QSizeF(FitText(ccTextArgs("Дулаарал {0}", {ccTemp(8.8, 1, true)}), warming->style())
+                                .preferredSizeFor({-1, -1})
+                                .width(),
+                            -1));
+    left->add(new ui::SteadyBox(line));
 
     auto* panels = new ui::Row;
     panels->setCrossAlign(ui::CrossAlign::Stretch);
@@ -570,9 +640,10 @@ QGraphicsWidget* BioCarbonSimulator::bars()
         row->addFlex(painterView(std::make_shared<CcBarPainter>(rows[i].change, scale, rows[i].fill),
                                  QStringLiteral("cc-bar-cell-%1").arg(i)),
                      44);
-        row->addFlex(keyed(bioFitText(signedWhole(rows[i].change), size, 900, AppColors::ink, 1,
-                                      m_compact ? 12.1 : 9.6, Qt::AlignRight | Qt::AlignVCenter),
-                           QStringLiteral("cc-bar-%1").arg(i)),
+        row->addFlex(steadyReading(keyed(bioFitText(signedWhole(rows[i].change), size, 900, AppColors::ink, 1,
+                                                    m_compact ? 12.1 : 9.6, Qt::AlignRight | Qt::AlignVCenter),
+                                         QStringLiteral("cc-bar-%1").arg(i)),
+                                   {signedWhole(-1000), signedWhole(888)}),
                      24);
         col->addFlex(row, 1);
     }
@@ -643,6 +714,8 @@ QGraphicsWidget* BioCarbonSimulator::jarsStage()
 
     auto* head = new ui::Row;
     head->setCrossAlign(ui::CrossAlign::Center);
+    // The minute is renewed in place; the chip keeps the width of the minute it shows, so that
+    // the title beside it has its room at the start (a long title at a large zoom).
     head->add(chip(ccTextArgs("{0}-р минут", {QString::number(ccRound(c.jarMinutes()))}),
                    QStringLiteral("cc-step"), 1));
     head->addSpacing(6);
@@ -723,7 +796,8 @@ QGraphicsWidget* BioCarbonSimulator::section(const QString& title, QGraphicsWidg
     return col;
 }
 
-QGraphicsWidget* BioCarbonSimulator::values(const std::vector<std::pair<QString, QString>>& rows)
+QGraphicsWidget* BioCarbonSimulator::values(const std::vector<std::pair<QString, QString>>& rows,
+                                            const QStringList& steadyFirst)
 {
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
@@ -732,9 +806,13 @@ QGraphicsWidget* BioCarbonSimulator::values(const std::vector<std::pair<QString,
         auto* row = new ui::Row;
         row->setCrossAlign(ui::CrossAlign::Center);
         row->addFlex(bioFitText(rows[i].first, size, 800, kNote, 1, 8), 1);
-        row->add(keyed(bioFitText(rows[i].second, size, 900, AppColors::ink, 1, 8,
-                                  Qt::AlignRight | Qt::AlignVCenter),
-                       QStringLiteral("cc-values-%1").arg(i)));
+        auto* value = keyed(bioFitText(rows[i].second, size, 900, AppColors::ink, 1, 8,
+                                       Qt::AlignRight | Qt::AlignVCenter),
+                            QStringLiteral("cc-values-%1").arg(i));
+        if (i == 0 && !steadyFirst.isEmpty())
+            row->add(steadyReading(value, steadyFirst));
+        else
+            row->add(value);
         col->add(slot(row, m_compact ? 17 : 16));
     }
     return keyed(boxed(col, colour(kCream), colour(kCream), 0, 8, QMarginsF(6, 2, 6, 2)),
@@ -859,8 +937,10 @@ QGraphicsWidget* BioCarbonSimulator::balanceControls()
     col->add(section(ccText("CO₂-ЫН МУРУЙ ЯАХ ВЭ?"),
                      new BioSegmentRows({{trend(CcTrend::level), trend(CcTrend::rises)}, {trend(CcTrend::falls)}},
                                         h - 4)));
+    // The air's CO₂ is renewed every year of a run and keeps the width of three digits.
     col->add(values({{ccText("CO₂"), ccPpm(c.balanceBox().air())},
-                     {ccText("Эхэнд"), ccUnit(QStringLiteral("280"), QStringLiteral("ppm"))}}));
+                     {ccText("Эхэнд"), ccUnit(QStringLiteral("280"), QStringLiteral("ppm"))}},
+                    {ccUnit(QStringLiteral("888"), QStringLiteral("ppm"))}));
     col->addFlex(keyed(simBarText(ccText("Тоо — нүүрстөрөгч жилд. Хөшүүргийг явцын дундуур ч сольж болно."),
                                   AppText::body(m_compact ? 12.1 : 11, {.color = kNote, .weight = 800}), 4,
                                   m_compact ? 12.1 : 9, 3),
@@ -949,6 +1029,7 @@ QGraphicsWidget* BioCarbonSimulator::greenhouseControls()
 QGraphicsWidget* BioCarbonSimulator::bottomBar()
 {
     CcController& c = *m_controller;
+    m_info = nullptr;
     QGraphicsWidget* left = nullptr;
     if (c.tasksOn()) {
         const BioTaskLook look = m_compact ? BioTaskLook{12.1, 12.1, 12.1, 12.1, 12.1} : BioTaskLook{};
@@ -977,11 +1058,9 @@ QGraphicsWidget* BioCarbonSimulator::bottomBar()
         row->add(kitIcon(over ? KitIcon::checkCircle : KitIcon::infoOutline, 18,
                          over ? AppColors::green : AppColors::blue));
         row->addSpacing(6);
-        auto* slot = new SimSlot;
-        m_infoSlot = slot;
-        m_infoShown = info;
-        slot->setChild(infoLabel(info));
-        row->addFlex(slot, 1);
+        auto* label = infoLabel(info);
+        m_info = label;
+        row->addFlex(label, 1);
         row->addSpacing(4);
         row->add(new SimReadableIcon(26));
         left = new BioReadableTap(
@@ -993,7 +1072,7 @@ QGraphicsWidget* BioCarbonSimulator::bottomBar()
             row, QStringLiteral("cc-hint-open"));
     }
     auto* leftBox = bioBarMessageBox(left, c.tasksOn(), m_compact);
-    // (the plain panel's text is renewed in its slot while a balance run goes on)
+    // (the plain panel's text is renewed in place while a balance run goes on)
     QGraphicsWidget* button = nullptr;
     double width = m_compact ? 110 : 104;
     if (c.tasksOn() && !c.allTasksDone() && c.taskDone()) {
@@ -1021,7 +1100,7 @@ QGraphicsWidget* BioCarbonSimulator::bottomBar()
     return new BioBarRow(leftBox, button, [width](double) { return width; });
 }
 
-QGraphicsWidget* BioCarbonSimulator::infoLabel(const QString& info) const
+SimFittedText* BioCarbonSimulator::infoLabel(const QString& info) const
 {
     return simBarText(info, AppText::body(m_compact ? 12.1 : 11.5, {.color = AppColors::ink, .weight = 800}),
                       m_compact ? 4 : 3, m_compact ? 12.1 : 8.5, 3, QStringLiteral("cc-hint"));
@@ -1045,10 +1124,14 @@ void BioCarbonSimulator::refreshBalance()
     std::vector<double> ppm;
     for (const CcYear& y : box.history())
         ppm.push_back(y.ppm());
-    if (auto* chart = findKeyed<ui::PainterView>(m_frame, QStringLiteral("cc-chart")))
+    // The parts a year renews, found once per build.
+    if (m_keyed.isEmpty())
+        collectKeyed(m_frame, m_keyed);
+    const auto keyed = [this]<class T>(const QString& key, T*) { return qobject_cast<T*>(m_keyed.value(key).data()); };
+    if (auto* chart = keyed(QStringLiteral("cc-chart"), static_cast<ui::PainterView*>(nullptr)))
         chart->setPainter(std::make_shared<CcChartPainter>(ppm, balanceTop(box), size, ccText("2025 онд 427")));
     const auto setText = [this](const QString& key, const QString& text) {
-        if (auto* label = findKeyed<FitText>(m_frame, key))
+        if (auto* label = qobject_cast<FitText*>(m_keyed.value(key).data()))
             label->setText(text);
     };
     setText(QStringLiteral("cc-step"), ccTextArgs("{0}-р жил", {QString::number(box.year())}));
@@ -1069,17 +1152,38 @@ void BioCarbonSimulator::refreshBalance()
         total += r.first;
     }
     for (int i = 0; i < 5; ++i) {
-        if (auto* cell = findKeyed<ui::PainterView>(m_frame, QStringLiteral("cc-bar-cell-%1").arg(i)))
+        if (auto* cell = keyed(QStringLiteral("cc-bar-cell-%1").arg(i), static_cast<ui::PainterView*>(nullptr)))
             cell->setPainter(std::make_shared<CcBarPainter>(rows[std::size_t(i)].first, scale,
                                                             rows[std::size_t(i)].second));
         setText(QStringLiteral("cc-bar-%1").arg(i), signedWhole(rows[std::size_t(i)].first));
     }
     setText(QStringLiteral("cc-total"), ccTextArgs("Нийт: {0} — алга болоогүй", {signedWhole(total)}));
-    const QString info = c.infoText();
-    if (m_infoSlot && info != m_infoShown) {
-        m_infoShown = info;
-        m_infoSlot->setChild(infoLabel(info));
-    }
+    if (m_info)
+        m_info->setText(c.infoText());
+}
+
+// A minute of a jar run: the jars, their thermometer readings, the chart and the minute take
+// their new values where they stand.
+void BioCarbonSimulator::refreshJars()
+{
+    const CcController& c = *m_controller;
+    const CcJarTrial& trial = kCcJarTrials[std::size_t(c.jarTrial())];
+    const double airT = ccJarTemp(trial.airRise, c.jarMinutes());
+    const double co2T = ccJarTemp(trial.co2Rise, c.jarMinutes());
+    if (m_keyed.isEmpty())
+        collectKeyed(m_frame, m_keyed);
+    if (auto* jars = qobject_cast<ui::PainterView*>(m_keyed.value(QStringLiteral("cc-scene")).data()))
+        jars->setPainter(std::make_shared<CcJarsPainter>(airT, co2T, c.lampOn()));
+    if (auto* chart = qobject_cast<ui::PainterView*>(m_keyed.value(QStringLiteral("cc-chart")).data()))
+        chart->setPainter(std::make_shared<CcJarChartPainter>(c.jarMinutes(), trial.airRise, trial.co2Rise,
+                                                              m_compact ? 12.1 : 11));
+    const auto setText = [this](const QString& key, const QString& text) {
+        if (auto* label = qobject_cast<FitText*>(m_keyed.value(key).data()))
+            label->setText(text);
+    };
+    setText(QStringLiteral("cc-step"), ccTextArgs("{0}-р минут", {QString::number(ccRound(c.jarMinutes()))}));
+    setText(QStringLiteral("cc-jar-air"), ccTemp(airT, 1));
+    setText(QStringLiteral("cc-jar-co2"), ccTemp(co2T, 1));
 }
 
 // ---- Preview ----

@@ -10,12 +10,14 @@
 #include "platform/ui/layout/layout_box.h"
 #include "platform/ui/paint/painter_view.h"
 
+#include <QHash>
 #include <QPointer>
 #include <memory>
 
 namespace zirvel {
 
 class BioSimFrame;
+class SimFittedText;
 class SimSlot;
 
 class BioCarbonSimulator : public platform::ui::LayoutBox {
@@ -39,6 +41,7 @@ private:
     void sync();
     void build();
     QString layoutKey() const;
+    QString barKey() const;
     void refreshScene();
     platform::ui::PainterPtr scenePainter() const;
     QGraphicsWidget* header();
@@ -47,8 +50,9 @@ private:
     QGraphicsWidget* framedScene(QGraphicsWidget* overlay);
     QGraphicsWidget* cycleStage();
     QGraphicsWidget* flowButtons();
-    QGraphicsWidget* infoLabel(const QString& info) const;
+    SimFittedText* infoLabel(const QString& info) const;
     void refreshBalance();
+    void refreshJars();
     static double balanceTop(const CcBox& box);
     QString flowKey() const;
     QGraphicsWidget* balanceStage();
@@ -64,9 +68,12 @@ private:
     QGraphicsWidget* seg(const QString& label, bool selected, std::function<void()> onTap,
                          const QString& key, std::optional<quint32> onColour = std::nullopt);
     QGraphicsWidget* section(const QString& title, QGraphicsWidget* content);
-    QGraphicsWidget* values(const std::vector<std::pair<QString, QString>>& rows);
+    // `steadyFirst`: the widest readings of the first value, which is then renewed in place.
+    QGraphicsWidget* values(const std::vector<std::pair<QString, QString>>& rows,
+                            const QStringList& steadyFirst = {});
+    // `steadyWidest`: the widest texts of a chip renewed in place.
     QGraphicsWidget* chip(const QString& text, const QString& key, int look = 0,
-                          std::optional<quint32> border = std::nullopt);
+                          std::optional<quint32> border = std::nullopt, const QStringList& steadyWidest = {});
     double rowHeight() const;
 
     Simulator m_record;
@@ -75,8 +82,10 @@ private:
     QPointer<platform::ui::PainterView> m_scene;
     QPointer<SimSlot> m_flowSlot;
     QString m_flowKey;
-    QPointer<SimSlot> m_infoSlot;
-    QString m_infoShown;
+    QPointer<SimFittedText> m_info;
+    QPointer<SimSlot> m_barSlot;
+    QString m_barKey;
+    QHash<QString, QPointer<QGraphicsWidget>> m_keyed;
     QString m_key;
     QString m_title;
     bool m_compact = false;

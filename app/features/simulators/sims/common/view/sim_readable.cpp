@@ -10,6 +10,7 @@
 #include "platform/state/services.h"
 #include "platform/time/clock.h"
 #include "platform/ui/a11y/semantics.h"
+#include "platform/ui/layout/asked_sizes.h"
 #include "platform/ui/input/interactive.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
@@ -561,6 +562,8 @@ SimFittedText::SimFittedText(Params params, QGraphicsItem* parent)
 {
     connect(&ui::TextScale::instance(), &ui::TextScale::changed, this, [this] {
         m_cached.reset();
+        m_asked.clear();
+        m_askedMore = false;
         updateGeometry();
         update();
     });
@@ -571,35 +574,25 @@ double SimFittedText::textScale() const
     return ui::TextScale::at(this);
 }
 
-// The last few fits: a layout asks about the natural and the constrained box, and the paint
-// about the box it was given; each is fitted once.
+// The fits of the last few boxes (a layout measures the text for several before it places it),
+// each with the size it measures, at one text scale.
 struct SimFittedText::Cached {
     struct Entry {
         QSizeF box;
-        double scale = 0;
         Fit fit;
-        // This item's own copy of the laid-out lines (a copy keeps its own paint state).
-        std::optional<ui::TextBox> layout;
+        std::optional<QSizeF> size;                  // what the text measures in the box
+        std::shared_ptr<const ui::TextBox> laidOut;  // the text laid out for that fit
     };
+    static constexpr std::size_t kBoxes = 4;
+    double scale = 0;
     std::vector<Entry> entries;
-    std::size_t next = 0;
 
-    Entry* find(QSizeF box, double scale)
+    Entry* find(QSizeF box)
     {
         for (Entry& e : entries)
-            if (e.box == box && e.scale == scale)
+            if (e.box == box)
                 return &e;
         return nullptr;
-    }
-    Entry& keep(Entry entry)
-    {
-        constexpr std::size_t kKept = 4;
-        if (entries.size() < kKept)
-            return entries.emplace_back(std::move(entry));
-        Entry& slot = entries[next];
-        next = (next + 1) % kKept;
-        slot = std::move(entry);
-        return slot;
     }
 };
 
@@ -640,10 +633,23 @@ size_t qHash(const FitKey& k, size_t seed = 0)
 SimFittedText::Fit SimFittedText::fitFor(QSizeF box) const
 {
     const double scale = textScale();
-    if (!m_cached)
-        m_cached = std::make_shared<Cached>();
-    if (const Cached::Entry* e = m_cached->find(box, scale))
+    if (!m_cached || m_cached->scale != scale)
+        m_cached = std::make_shared<Cached>(Cached{scale, {}});
+    if (const Cached::Entry* e = m_cached->find(box))
         return e->fit;
+    // A box as wide as one the text was measured in, and at least as high as it measured there,
+    // fits it the same way: sizes that fit the width fit that height too.
+    if (box.height() >= 0) {
+        if (const Cached::Entry* open = m_cached->find(QSizeF(box.width(), -1));
+            open && open->size && open->size->height() <= box.height()) {
+            Cached::Entry same = *open;
+            same.box = box;
+            if (m_cached->entries.size() >= Cached::kBoxes)
+                m_cached->entries.erase(m_cached->entries.begin());
+            m_cached->entries.push_back(same);
+            return same.fit;
+        }
+    }
     struct Kept {
         QHash<FitKey, Fit> fits;
         Kept()
@@ -666,9 +672,12 @@ SimFittedText::Fit SimFittedText::fitFor(QSizeF box) const
             kept.fits.clear();
         kept.fits.insert(key, fit);
     }
-    m_cached->keep({box, scale, fit, std::nullopt});
+    if (m_cached->entries.size() >= Cached::kBoxes)
+        m_cached->entries.erase(m_cached->entries.begin());
+    m_cached->entries.push_back({box, fit, std::nullopt, nullptr});
     return fit;
 }
+
 
 SimFittedText::Fit SimFittedText::computeFit(QSizeF box) const
 {
@@ -722,12 +731,55 @@ bool SimFittedText::paragraphExceeded() const
 }
 
 
+std::shared_ptr<const ui::TextBox> SimFittedText::laidOut(QSizeF box) const
+{
+    const Fit f = fitFor(box);
+    Cached::Entry* entry = m_cached->find(box);
+    if (entry && entry->laidOut)
+        return entry->laidOut;
+    // This item's own copy of the lines laid out for the fit (a copy keeps its own paint state).
+    auto text = f.box ? std::make_shared<const ui::TextBox>(*f.box)
+                      : std::make_shared<const ui::TextBox>(
+                            layoutOf(f.fit, m_params.style.toUi(m_params.align), textScale(),
+                                     f.width, m_params.maxLines, m_params.kind == Kind::Readable));
+    if (entry)
+        entry->laidOut = text;
+    return text;
+}
+
+void SimFittedText::setText(const QString& text)
+{
+    if (text == m_params.text)
+        return;
+    m_params.text = text;
+    m_cached.reset();
+    if (!ui::askedSizesHold(m_asked, m_askedMore, [this](QSizeF box) { return measured(box); })) {
+        m_asked.clear();
+        m_askedMore = false;
+        updateGeometry();
+    }
+    update();
+}
+
 QSizeF SimFittedText::measureContent(QSizeF constraint) const
 {
+    const QSizeF size = measured(constraint);
+    ui::recordAskedSize(m_asked, m_askedMore, constraint, size);
+    return size;
+}
+
+QSizeF SimFittedText::measured(QSizeF constraint) const
+{
     const Fit f = fitFor(constraint);
-    QSizeF size = f.box->size();
+    Cached::Entry* entry = m_cached->find(constraint);
+    if (entry && entry->size)
+        return *entry->size;
+    QSizeF size = laidOut(constraint)->size();
     if (m_params.kind == Kind::Bar && f.fit.shown.isEmpty())
         size.setHeight(0);
+    entry = m_cached->find(constraint);
+    if (entry)
+        entry->size = size;
     return size;
 }
 
@@ -740,13 +792,11 @@ void SimFittedText::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QW
 {
     const Fit f = fitFor(m_content.size());
     const bool icon = m_params.kind == Kind::Readable;
-    Cached::Entry* kept = m_cached->find(m_content.size(), textScale());
-    if (!kept->layout)
-        kept->layout.emplace(*f.box);
-    const ui::TextBox& box = *kept->layout;
     painter->save();
     // Narrowed, not replaced: a card or scroll area that holds the text clips it too.
     painter->setClipRect(rect(), Qt::IntersectClip);
+    const std::shared_ptr<const ui::TextBox> laid = laidOut(m_content.size());
+    const ui::TextBox& box = *laid;
     box.paint(painter, m_content.topLeft(), AppColors::color(m_params.style.color));
     if (icon && !box.iconRects().isEmpty()) {
         // The room is the gap (0.3 s) and the icon (1.2 s) after it.

@@ -17,6 +17,7 @@
 
 namespace platform::ui {
 class Overlay;
+class TextBox;
 }
 
 namespace zirvel {
@@ -173,6 +174,10 @@ public:
     explicit SimFittedText(Params params, QGraphicsItem* parent = nullptr);
 
     QString fullText() const override { return m_params.text; }
+    // A new text (a running count's sentence): when it measures as the old one did for every box
+    // the layout asked about since the text last changed, only the text is painted anew; otherwise
+    // the page is laid out again.
+    void setText(const QString& text);
     bool isCut() const override;
     std::optional<QString> shownText() const override;
     // The size shown, before the text scale.
@@ -192,6 +197,8 @@ private:
     struct Fit;
     Fit fitFor(QSizeF box) const;
     Fit computeFit(QSizeF box) const;
+    QSizeF measured(QSizeF box) const;
+    std::shared_ptr<const platform::ui::TextBox> laidOut(QSizeF box) const;
     double textScale() const;
 
     Params m_params;
@@ -200,6 +207,11 @@ private:
     // repaints every frame must not lay the text out again each time).
     struct Cached;
     mutable std::shared_ptr<Cached> m_cached;
+    // The boxes the layout measured the text for since it last changed, with their answers
+    // (at most kAskedMax; beyond that a new text always lays the page out again).
+    static constexpr std::size_t kAskedMax = 8;
+    mutable std::vector<std::pair<QSizeF, QSizeF>> m_asked;
+    mutable bool m_askedMore = false;
 };
 
 // Compact simulator layouts: the window the item is shown in is below 700 logical pixels wide

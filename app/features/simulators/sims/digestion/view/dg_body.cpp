@@ -580,7 +580,7 @@ void DgPeriPainter::paint(QPainter& p, QSizeF size) const
         const double glow = std::clamp(m_in.squeezeGlow, 0.0, 1.0);
         const double D = T.left() + (*m_in.squeezed + 0.5) * c;
         const S& s = nearest(wall, D);
-        for (const auto [outer, inner] : {std::pair(s.outerTop, s.innerTop), std::pair(s.innerBottom, s.outerBottom)}) {
+        for (const auto& [outer, inner] : {std::pair(s.outerTop, s.innerTop), std::pair(s.innerBottom, s.outerBottom)}) {
             const double mid = (outer + inner) / 2, tall = std::abs(inner - outer) + 6;
             const QPainterPath knot = oval(QPointF(D, mid), c / 2, tall);
             bk::bkFill(p, look(), knot, bk::bkA(0xFFB8323A, glow));

@@ -1,7 +1,9 @@
 #include "../sim_screen_host.h"
+#include "app/features/simulators/sims/carbon_cycle/model/cc_text.h"
 #include "app/features/simulators/sims/carbon_cycle/view/cc_screen.h"
 #include "app/features/simulators/sims/sim_kits.h"
 
+#include <QBackingStore>
 
 using namespace zirvel;
 
@@ -87,6 +89,101 @@ TEST(CcScreenTest, BalanceBarsShowThatNoCarbonIsLost)
     EXPECT_EQ(x.textOf(QStringLiteral("cc-bar-4")), s("\u22121000"));
     EXPECT_EQ(x.textOf(QStringLiteral("cc-total")), s("Нийт: 0 — алга болоогүй"));
     EXPECT_TRUE(x.textOf(QStringLiteral("cc-warming")).startsWith(s("Дулаарал +")));
+}
+
+// The window's pixels as the frames so far left them (a frame repaints only what changed).
+QImage windowPixels(QGraphicsView& view)
+{
+    QBackingStore* store = view.backingStore();
+    QPaintDevice* device = store ? store->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return {};
+    return static_cast<QImage*>(device)->copy();
+}
+
+int largestDifference(const QImage& a, const QImage& b)
+{
+    int most = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb u = a.pixel(x, y), v = b.pixel(x, y);
+            most = std::max({most, std::abs(qRed(u) - qRed(v)), std::abs(qGreen(u) - qGreen(v)),
+                             std::abs(qBlue(u) - qBlue(v))});
+        }
+    return most;
+}
+
+// A balance run renews its chart, bars, numbers and explanation where they stand, and its end
+// renews the bottom bar alone: the screen is not built again, and the window the frames left is
+// the window painted anew from what it shows.
+TEST(CcScreenTest, ABalanceRunRenewedInPlaceLooksAsTheWindowPaintedAnew)
+{
+    for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)}) {
+        SCOPED_TRACE(size.width());
+        CcScreen x;
+        x.open(size, [] {
+            Simulator record;
+            record.slug = QStringLiteral("bio-nuurstorogch-tentsver");
+            return new BioCarbonSimulator(record, [](LabSound) {});
+        });
+        x.tap(QStringLiteral("cc-burn-10"));
+        x.tap(QStringLiteral("cc-action"));
+        QCoreApplication::processEvents();
+        const int builds = x.screen->buildCount();
+        const auto frames = [&](int ms) {
+            for (int t = 0; t < ms; t += 50) {
+                x.run(50);
+                QCoreApplication::processEvents();
+            }
+        };
+        frames(1500);
+        ASSERT_GT(x.c().balanceBox().year(), 20);
+        const QImage during = windowPixels(x.view);
+        ASSERT_FALSE(during.isNull());
+        x.view.viewport()->repaint();
+        EXPECT_LE(largestDifference(during, windowPixels(x.view)), 1);
+
+        frames(5000);
+        ASSERT_TRUE(x.c().finished());
+        EXPECT_EQ(x.textOf(QStringLiteral("cc-action")), s("Дахин"));
+        EXPECT_EQ(x.textOf(QStringLiteral("cc-step")), s("100-р жил"));
+        EXPECT_EQ(x.screen->buildCount(), builds);
+        const QImage after = windowPixels(x.view);
+        x.view.viewport()->repaint();
+        EXPECT_LE(largestDifference(after, windowPixels(x.view)), 1);
+    }
+}
+
+// A jar run writes its minutes, readings, jars and chart in place: the stage is built once for
+// the run and once when it is done, and the window stays the window painted anew.
+TEST(CcScreenTest, AJarRunRenewsItsMinutesInPlace)
+{
+    CcScreen x;
+    x.open({1280, 720}, [] {
+        Simulator record;
+        record.slug = QStringLiteral("bio-hulemjiin-sav");
+        return new BioCarbonSimulator(record, [](LabSound) {});
+    });
+    x.tap(QStringLiteral("cc-action"));
+    QCoreApplication::processEvents();
+    const auto frames = [&](int ms) {
+        for (int t = 0; t < ms; t += 50) {
+            x.run(50);
+            QCoreApplication::processEvents();
+        }
+    };
+    frames(200);
+    const int builds = x.screen->buildCount();
+    const double started = x.c().jarMinutes();
+    frames(1500);
+    ASSERT_GT(x.c().jarMinutes(), started + 2);
+    ASSERT_LT(x.c().jarMinutes(), 20);
+    EXPECT_EQ(x.screen->buildCount(), builds);
+    EXPECT_EQ(x.textOf(QStringLiteral("cc-step")),
+              QString::number(ccRound(x.c().jarMinutes())) + s("-р минут"));
+    const QImage during = windowPixels(x.view);
+    x.view.viewport()->repaint();
+    EXPECT_LE(largestDifference(during, windowPixels(x.view)), 1);
 }
 
 TEST(CcScreenTest, MoleculeButtonsWaitWhileAPhotonFlies)

@@ -1,0 +1,70 @@
+#include "platform/ui/layout/steady_box.h"
+
+#include "platform/ui/layout/asked_sizes.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+namespace platform::ui {
+
+namespace {
+// Posted to the box itself when a request from below stays inside it.
+const QEvent::Type kLayOutInside = QEvent::Type(QEvent::registerEventType());
+}  // namespace
+
+SteadyBox::SteadyBox(QGraphicsWidget* child, QGraphicsItem* parent)
+    : LayoutBox(parent)
+    , m_child(child)
+{
+    if (child)
+        adopt(child);
+}
+
+QSizeF SteadyBox::measureContent(QSizeF constraint) const
+{
+    const QSizeF size = m_child ? measure(m_child, constraint) : QSizeF(0, 0);
+    recordAskedSize(m_asked, m_askedMore, constraint, size);
+    return size;
+}
+
+void SteadyBox::arrange(const QRectF& content)
+{
+    if (m_child)
+        place(m_child, content);
+}
+
+bool SteadyBox::measuresAsAsked() const
+{
+    return m_child &&
+           askedSizesHold(m_asked, m_askedMore, [this](QSizeF constraint) { return measure(m_child, constraint); });
+}
+
+void SteadyBox::updateGeometry()
+{
+    if (measuresAsAsked()) {
+        // The parent's layout would come out as it is: the child is laid out again in place,
+        // once, after the current event.
+        QGraphicsLayoutItem::updateGeometry();
+        ++m_keptInside;
+        if (!m_localPosted) {
+            m_localPosted = true;
+            QCoreApplication::postEvent(this, new QEvent(kLayOutInside));
+        }
+        return;
+    }
+    m_asked.clear();
+    m_askedMore = false;
+    LayoutBox::updateGeometry();
+}
+
+bool SteadyBox::event(QEvent* event)
+{
+    if (event->type() == kLayOutInside) {
+        m_localPosted = false;
+        relayout();
+        return true;
+    }
+    return LayoutBox::event(event);
+}
+
+}  // namespace platform::ui

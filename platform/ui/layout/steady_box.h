@@ -1,0 +1,42 @@
+#pragma once
+// A box around one child that keeps a change inside it from laying the page out again: when
+// something below asks for a new layout (a counter's text, a sentence renewed every frame) and
+// the box still measures as it did for every size its parent asked about since its last change,
+// only the child is laid out again within the box's place; otherwise the request goes up as
+// usual. For a part renewed in place many times a second whose outer size rarely changes.
+#include "platform/ui/layout/asked_sizes.h"
+#include "platform/ui/layout/layout_box.h"
+
+#include <QPointer>
+
+namespace platform::ui {
+
+class SteadyBox : public LayoutBox {
+    Q_OBJECT
+public:
+    explicit SteadyBox(QGraphicsWidget* child, QGraphicsItem* parent = nullptr);
+
+    QGraphicsWidget* child() const { return m_child; }
+    void updateGeometry() override;
+
+    // For tests: how many requests from below stayed inside the box.
+    int keptInside() const { return m_keptInside; }
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override;
+    void arrange(const QRectF& content) override;
+    bool event(QEvent* event) override;
+
+private:
+    bool measuresAsAsked() const;
+
+    QPointer<QGraphicsWidget> m_child;
+    // The sizes the parent asked about since the last change that went up, with the answers
+    // (asked_sizes.h; beyond its limit every request goes up).
+    mutable AskedSizeList m_asked;
+    mutable bool m_askedMore = false;
+    bool m_localPosted = false;
+    int m_keptInside = 0;
+};
+
+}  // namespace platform::ui
