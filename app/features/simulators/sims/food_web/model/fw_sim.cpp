@@ -666,6 +666,24 @@ std::vector<double> fwChainEnergy(int n, double start, double efficiency)
     return out;
 }
 
+std::vector<double> fwLogWidths(const std::vector<double>& values)
+{
+    std::vector<double> out(values.size(), 0.0);
+    double largest = 0, smallest = 0;
+    for (double v : values) {
+        largest = std::max(largest, v);
+        if (v > 0 && (smallest <= 0 || v < smallest))
+            smallest = v;
+    }
+    if (!(largest > 0) || !(smallest > 0))
+        return out;
+    const int k = std::clamp(int(std::ceil(std::log10(largest / smallest))) + 1, 3, 9);
+    for (size_t i = 0; i < values.size(); ++i)
+        if (values[i] > 0)
+            out[i] = std::clamp((std::log10(values[i]) - (std::log10(largest) - k)) / k, 0.05, 1.0);
+    return out;
+}
+
 std::vector<double> fwPeaks(const FwSeries& series)
 {
     std::vector<double> out;

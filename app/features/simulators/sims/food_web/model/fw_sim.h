@@ -146,6 +146,10 @@ private:
 };
 
 std::vector<double> fwChainEnergy(int n, double start, double efficiency);
+// Relative bar widths for level totals: each tenfold step down from the largest costs an equal
+// share of the full width (between a third and a ninth), never less than 0.05; 0 for a value
+// not above 0.
+std::vector<double> fwLogWidths(const std::vector<double>& values);
 std::vector<double> fwPeaks(const FwSeries& series);
 
 }  // namespace zirvel::foodweb

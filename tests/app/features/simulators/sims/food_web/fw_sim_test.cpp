@@ -316,6 +316,34 @@ TEST(FwMeasuresTest, ChainEnergy)
     EXPECT_TRUE(fwChainEnergy(0, 10000, 0.1).empty());
 }
 
+TEST(FwMeasuresTest, BarWidthsStepDownAShareForEveryTenfold)
+{
+    struct Row {
+        const char* name;
+        std::vector<double> values, widths;
+    };
+    const Row rows[] = {
+        {"four decades", {1000, 100, 10, 1}, {1, 0.75, 0.5, 0.25}},
+        {"at least three steps", {10, 1}, {1, 2.0 / 3}},
+        {"a tiny level keeps a sliver", {1e12, 1}, {1, 0.05}},
+        {"empty and negative levels", {100, 0, -3}, {1, 0, 0}},
+        {"nothing above zero", {0, 0}, {0, 0}},
+        {"no levels", {}, {}},
+    };
+    for (const Row& r : rows) {
+        const std::vector<double> got = fwLogWidths(r.values);
+        ASSERT_EQ(got.size(), r.widths.size()) << r.name;
+        for (size_t i = 0; i < got.size(); ++i)
+            EXPECT_NEAR(got[i], r.widths[i], 1e-9) << r.name << " " << i;
+    }
+    // The energy pyramid at the reference, as the panel draws it.
+    std::vector<double> energy;
+    for (const FwLevel& l : FwSim().pyramid(FwPyramidKind::energy).levels)
+        energy.push_back(l.total);
+    const std::vector<double> w = fwLogWidths(energy);
+    EXPECT_TRUE(std::is_sorted(w.rbegin(), w.rend()));
+}
+
 TEST(FwMeasuresTest, PeaksNeedARiseAndHalfAYearAfter)
 {
     auto make = [](std::vector<double> values) {
