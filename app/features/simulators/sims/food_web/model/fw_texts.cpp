@@ -1,6 +1,5 @@
 #include "app/features/simulators/sims/food_web/model/fw_texts.h"
 
-#include "app/core/l10n/l10n_string.h"
 #include "app/features/simulators/sims/bio_common/model/bio_format.h"
 #include "app/features/simulators/sims/food_web/model/fw_text.h"
 
@@ -30,7 +29,7 @@ QString capFirst(QString text)
 // keep their capital.
 QString inSentence(const QString& name)
 {
-    return L10n::current().languageCode() == u"de" ? name : name.toLower();
+    return fwLanguage() == u"de" ? name : name.toLower();
 }
 
 QString nameList(const QStringList& ids)

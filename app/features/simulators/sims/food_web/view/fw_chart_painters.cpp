@@ -3,6 +3,7 @@
 #include "app/features/simulators/sims/bio_common/kit/bio_kit.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_plants.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
+#include "app/features/simulators/sims/bio_common/view/bio_lab_screen.h"
 #include "app/features/simulators/sims/common/model/lab_hash.h"
 #include "app/features/simulators/sims/food_web/view/fw_figure_painter.h"
 #include "app/features/simulators/sims/food_web/view/fw_web_painter.h"
@@ -17,13 +18,6 @@ namespace zirvel::foodweb {
 using namespace zirvel::bio;
 
 namespace {
-
-QColor withAlpha(QRgb rgb, double alpha)
-{
-    QColor c = QColor::fromRgba(rgb);
-    c.setAlphaF(alpha);
-    return c;
-}
 
 QColor towardsInk(QRgb rgb, double t)
 {
@@ -117,7 +111,7 @@ void FwGraphPainter::paint(QPainter& p, QSizeF size) const
     };
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    const QPen guide(withAlpha(kFwInk, 0.35), 1);
+    const QPen guide(bioColour(kFwInk, 0.35), 1);
     fwDashedLine(p, map(x0, 1), map(x1, 1), guide, 3, 3);
     p.setPen(guide);
     p.drawLine(QPointF(0, H), QPointF(W, H));
@@ -289,7 +283,7 @@ void FwDotsPainter::paint(QPainter& p, QSizeF size) const
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath disc;
     disc.addEllipse(c, R, R);
-    p.fillPath(disc, m_gone ? QColor::fromRgba(kFwAbsentDisc) : withAlpha(0xFFFFFFFF, 0.85));
+    p.fillPath(disc, m_gone ? QColor::fromRgba(kFwAbsentDisc) : bioColour(0xFFFFFFFF, 0.85));
     if (m_gone) {
         p.restore();
         FwDashedCirclePainter(kFwAbsentGrey).paint(p, size);

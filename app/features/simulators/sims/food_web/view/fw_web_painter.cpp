@@ -3,6 +3,7 @@
 #include "app/features/simulators/sims/bio_common/kit/bio_kit.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_plants.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
+#include "app/features/simulators/sims/bio_common/view/bio_lab_screen.h"
 #include "app/features/simulators/sims/food_web/view/fw_figure_painter.h"
 
 #include <QHash>
@@ -21,13 +22,6 @@ namespace {
 double length(QPointF v)
 {
     return std::hypot(v.x(), v.y());
-}
-
-QColor withAlpha(QRgb rgb, double alpha)
-{
-    QColor c = QColor::fromRgba(rgb);
-    c.setAlphaF(alpha);
-    return c;
 }
 
 QPen roundPen(const QColor& colour, double width)
@@ -196,7 +190,7 @@ void FwWebPainter::paint(QPainter& p, QSizeF size) const
     }
 
     if (m_toxin) {
-        const QPen faint(withAlpha(kFwInk, 0.16), 1.2);
+        const QPen faint(bioColour(kFwInk, 0.16), 1.2);
         p.setPen(faint);
         for (const auto& [prey, eater] : m_sim.web().edges()) {
             const QPointF a = pos(prey), b = pos(eater);
@@ -223,14 +217,14 @@ void FwWebPainter::paint(QPainter& p, QSizeF size) const
                          QPointF(b.x() + r + 3, b.y() + r + labelH + 2));
         const QPointF tip = fwEntry(a, b, box);
         if (m_sim.isAbsent(prey) || m_sim.isAbsent(eater)) {
-            fwDashedLine(p, m, tip - u * 4, QPen(withAlpha(kFwAbsentGrey, 0.7), 1.2), 4, 3);
-            fwArrowHead(p, tip, u, withAlpha(kFwAbsentGrey, 0.7), 6);
+            fwDashedLine(p, m, tip - u * 4, QPen(bioColour(kFwAbsentGrey, 0.7), 1.2), 4, 3);
+            fwArrowHead(p, tip, u, bioColour(kFwAbsentGrey, 0.7), 6);
             continue;
         }
         const double w = fwFluxWidth(flux.value(eater).value(prey, 0));
         const bool lit = m_selected && (*m_selected == prey || *m_selected == eater);
         const double alpha = !m_selected ? 0.7 : lit ? 0.95 : 0.28;
-        const QColor colour = withAlpha(lit ? kFwTeal : kFwInk, alpha);
+        const QColor colour = bioColour(lit ? kFwTeal : kFwInk, alpha);
         p.setPen(roundPen(colour, lit ? w + 0.6 : w));
         p.drawLine(m, tip - u * 5);
         fwArrowHead(p, tip, u, colour, w + 6);
@@ -245,7 +239,7 @@ void FwPreviewPainter::paint(QPainter& p, QSizeF size) const
     fwPaintSteppe(p, size);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor edge = withAlpha(kFwInk, 0.7);
+    const QColor edge = bioColour(kFwInk, 0.7);
     for (const auto& [prey, eater] : kFwSteppe().edges()) {
         const QPointF a = fwNodePos(size, prey), b = fwNodePos(size, eater);
         if (length(b - a) <= 0)
