@@ -3,6 +3,7 @@
 #include "app/features/simulators/sims/bio_common/model/bio_format.h"
 #include "app/features/simulators/sims/food_web/model/fw_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zirvel::foodweb {
@@ -196,6 +197,52 @@ QString fwRoleText(const QString& id)
     return capFirst(fwTextArgs(u8("{0} ба {1} хэрэглэгч · {2}–{3}-р түвшин"),
                                {levelAdjective(lo), levelAdjective(hi), QString::number(lo),
                                 QString::number(hi)}));
+}
+
+// ---- The selected species and the web's nodes ----
+
+std::optional<QString> fwPartner(const FwSim& sim, const QString& id)
+{
+    if (id == u"decomposers")
+        return QStringLiteral("grass");
+    if (const std::optional<QString> eater = sim.mainEater(id))
+        return eater;
+    const int i = FwSim::indexOf(id);
+    if (i >= 0 && !FwSim::isProducer(i))
+        return sim.mainPrey(id);
+    return std::nullopt;
+}
+
+double fwPresenceFraction(double rel)
+{
+    return std::clamp(rel / 2.5, 0.0, 1.0);
+}
+
+QString fwAbsentWord(const FwSim& sim, const QString& id)
+{
+    if (sim.removed.contains(id))
+        return fwText(u8("хасагдсан"));
+    if (sim.diedOut.contains(id))
+        return fwText(u8("алга болсон"));
+    return {};
+}
+
+QString fwChangeChip(const FwSim& sim, const QString& id)
+{
+    if (sim.isAbsent(id))
+        return QStringLiteral("0%");
+    return fwTextArgs(u8("эхнийхээс {0}"), {fwPercent(sim.rel(id))});
+}
+
+FwToxinNote fwToxinNote(const FwSim& sim)
+{
+    const QString kestrel = QStringLiteral("kestrel");
+    if (sim.isPresent(kestrel) && sim.toxinYears > 0 && sim.rel(kestrel) < 0.95)
+        return {fwTextArgs(u8("Итэлгэ: эхнийхээс {0} — өндөгний хальс нимгэрч, үр төл цөөрнө."),
+                           {fwPercent(sim.rel(kestrel))}),
+                true};
+    return {fwText(u8("Цэг бүр нэг бодгалийн биед байгаа бодис. Тоо нь баганаар биш — цэгээр.")),
+            false};
 }
 
 // ---- Hints and labels ----

@@ -34,6 +34,25 @@ QString fwEatersText(const FwSim& sim, const QString& id);
 QString fwFoodText(const FwSim& sim, const QString& id);
 QString fwRoleText(const QString& id);
 
+// ---- The selected species and the web's nodes ----
+// The species plotted beside the selected one: the grass for the decomposers, else its main
+// eater, else (a consumer) its main prey; none otherwise.
+std::optional<QString> fwPartner(const FwSim& sim, const QString& id);
+// How far a node's presence bar is filled: 0 to 250 % of the reference amount.
+double fwPresenceFraction(double rel);
+// The word under an absent node: removed by the learner, or died out; empty while present.
+QString fwAbsentWord(const FwSim& sim, const QString& id);
+// The chip of the selected species' change since the start.
+QString fwChangeChip(const FwSim& sim, const QString& id);
+
+// The note under the toxin list. The eggshell note blames the toxin the kestrel eats in its prey,
+// so it shows only while a kestrel is there to eat it: a removed kestrel was the learner's doing.
+struct FwToxinNote {
+    QString text;
+    bool kestrel = false;  // the eggshell note, in ink; else the caption about the dots
+};
+FwToxinNote fwToxinNote(const FwSim& sim);
+
 // ---- Hints and labels ----
 QString fwWebHint(const FwSim& sim);
 QString fwToxinHint(const FwSim& sim);

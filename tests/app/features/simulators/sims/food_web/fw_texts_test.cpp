@@ -131,6 +131,54 @@ TEST_F(FwTextsTest, HintsFollowTheModel)
               s("Оройд бүтээгчийн энергийн ердөө 0,1% хүрнэ. Энерги урсдаг, бодис эргэлддэг."));
 }
 
+TEST_F(FwTextsTest, TheKestrelNoteBlamesTheToxinOnlyWhileAKestrelIsThere)
+{
+    FwSim sim;
+    sim.toxinOn = true;
+    sim.advance(25);
+    ASSERT_LT(sim.rel("kestrel"), 0.95);
+    const FwToxinNote harmed = fwToxinNote(sim);
+    EXPECT_TRUE(harmed.kestrel);
+    EXPECT_TRUE(harmed.text.startsWith(s("Итэлгэ: эхнийхээс ")));
+
+    // Removed by the learner: no eggshells to thin, so no false cause.
+    sim.remove("kestrel");
+    sim.advance(1);
+    const FwToxinNote gone = fwToxinNote(sim);
+    EXPECT_FALSE(gone.kestrel);
+    EXPECT_EQ(gone.text, s("Цэг бүр нэг бодгалийн биед байгаа бодис. Тоо нь баганаар биш — цэгээр."));
+
+    // Before any toxin has flowed the caption explains the dots.
+    EXPECT_FALSE(fwToxinNote(FwSim()).kestrel);
+}
+
+TEST_F(FwTextsTest, NodesAndTheSelectedSpecies)
+{
+    FwSim sim;
+    struct Row {
+        const char* id;
+        std::optional<QString> partner;
+    };
+    const Row rows[] = {{"decomposers", QStringLiteral("grass")},
+                        {"grass", QStringLiteral("gazelle")},
+                        {"vole", QStringLiteral("corsac")},
+                        {"eagle", QStringLiteral("marmot")}};
+    for (const Row& r : rows)
+        EXPECT_EQ(fwPartner(sim, r.id), r.partner) << r.id;
+    EXPECT_DOUBLE_EQ(fwPresenceFraction(2), 0.8);
+    EXPECT_DOUBLE_EQ(fwPresenceFraction(3), 1);
+    EXPECT_EQ(fwChangeChip(sim, "vole"), s("эхнийхээс 100%"));
+
+    sim.remove("wolf");
+    sim.remove("grasshopper");
+    sim.advance(30);
+    ASSERT_TRUE(sim.diedOut.contains("lark"));
+    EXPECT_EQ(fwAbsentWord(sim, "wolf"), s("хасагдсан"));
+    EXPECT_EQ(fwAbsentWord(sim, "lark"), s("алга болсон"));
+    EXPECT_EQ(fwAbsentWord(sim, "vole"), QString());
+    EXPECT_EQ(fwChangeChip(sim, "wolf"), "0%");
+}
+
 TEST_F(FwTextsTest, TaskChecksWalkTheirSteps)
 {
     auto check = [](FwTask task, const FwSim& sim, std::optional<int> answer = std::nullopt,
