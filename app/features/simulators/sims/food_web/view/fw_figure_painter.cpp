@@ -25,7 +25,7 @@ using PlainFigure = void (*)(QPainter&, const BioKitLook&);
 
 // One kit figure of a badge: offset from the centre and scale in badge units (31 to the disc's
 // radius), rotation in degrees. An animal takes its species colour as its body colour.
-struct Piece {
+struct BadgeFigure {
     const char* name;
     AnimalFigure animal = nullptr;
     PlainFigure plain = nullptr;
@@ -37,9 +37,9 @@ void bacillus(QPainter& p, const BioKitLook& look)
     paintBcBacillus(p, look);
 }
 
-const QHash<QString, std::vector<Piece>>& pieces()
+const QHash<QString, std::vector<BadgeFigure>>& badgeFigures()
 {
-    static const QHash<QString, std::vector<Piece>> table{
+    static const QHash<QString, std::vector<BadgeFigure>> table{
         {"kestrel", {{"paintBaKestrelFly", paintBaKestrelFly, nullptr, 0, 0, 0.34}}},
         {"lark", {{"paintBaLark", paintBaLark, nullptr, 3, 14, 0.56}}},
         {"corsac", {{"paintBaCorsac", paintBaCorsac, nullptr, 3, 17, 0.36}}},
@@ -91,19 +91,19 @@ void paintBadge(QPainter& p, double R, const QString& id, bool grey)
     const double ink = inkPx(R);
     const QRgb body = fwColor(id);
     const BioKitLook& look = BioKitLook::standard();
-    for (const Piece& piece : pieces().value(id)) {
+    for (const BadgeFigure& fig : badgeFigures().value(id)) {
         // The kit's outline is 2.4 units; it comes out no thinner than `ink` device pixels.
-        const BioKitFigure figure = [&piece, ink, body](QPainter& q, const BioKitLook& l) {
+        const BioKitFigure figure = [&fig, ink, body](QPainter& q, const BioKitLook& l) {
             const double s = bioKitCanvasScale(q);
             const BioKitLook outlined =
                 l.withInkScale(s > 0 ? std::max(1.0, ink / (2.4 * s)) : 1.0);
-            if (piece.animal)
-                piece.animal(q, outlined, body);
+            if (fig.animal)
+                fig.animal(q, outlined, body);
             else
-                piece.plain(q, outlined);
+                fig.plain(q, outlined);
         };
-        bioKitPlace(p, look, QPointF(piece.dx * u, piece.dy * u), figure, piece.scale * u, false,
-                    piece.rotation * std::numbers::pi / 180, 1.0);
+        bioKitPlace(p, look, QPointF(fig.dx * u, fig.dy * u), figure, fig.scale * u, false,
+                    fig.rotation * std::numbers::pi / 180, 1.0);
     }
     if (grey)
         p.fillRect(square, QColor::fromRgba(0xB8EDE7E1));
@@ -123,11 +123,11 @@ QRgb fwColor(const QString& id)
     return colors.value(id, kBkInk);
 }
 
-QStringList fwFigurePieces(const QString& id)
+QStringList fwBadgeFigures(const QString& id)
 {
     QStringList out;
-    for (const Piece& piece : pieces().value(id))
-        out << QString::fromLatin1(piece.name);
+    for (const BadgeFigure& fig : badgeFigures().value(id))
+        out << QString::fromLatin1(fig.name);
     return out;
 }
 

@@ -19,7 +19,7 @@ QRgb fwColor(const QString& id);
 
 // The names of the kit figures a species' badge is made of, in drawing order; empty for an id
 // the steppe web does not hold.
-QStringList fwFigurePieces(const QString& id);
+QStringList fwBadgeFigures(const QString& id);
 
 // Draws the badge centred in `rect` with the rect's shorter side as its diameter.
 void fwPaintFigure(QPainter& painter, const QRectF& rect, const QString& id, bool grey = false);

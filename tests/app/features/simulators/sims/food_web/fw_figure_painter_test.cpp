@@ -76,8 +76,8 @@ TEST(FwFigurePainter, RepaintsOnlyForAnotherSpeciesOrGreyness)
 TEST(FwFigurePainter, EveryBuiltInSpeciesHasAFigure)
 {
     for (const FwSpecies& s : kFwSpecies())
-        EXPECT_FALSE(fwFigurePieces(s.id).isEmpty()) << s.id.toStdString();
-    EXPECT_TRUE(fwFigurePieces(QStringLiteral("unicorn")).isEmpty());
+        EXPECT_FALSE(fwBadgeFigures(s.id).isEmpty()) << s.id.toStdString();
+    EXPECT_TRUE(fwBadgeFigures(QStringLiteral("unicorn")).isEmpty());
 }
 
 
@@ -85,7 +85,7 @@ TEST(FwFigurePainter, EachBadgeDrawsItsKitFigures)
 {
     struct Row {
         const char* id;
-        QStringList pieces;
+        QStringList figures;
     };
     const Row rows[] = {
         {"kestrel", {"paintBaKestrelFly"}},
@@ -96,7 +96,7 @@ TEST(FwFigurePainter, EachBadgeDrawsItsKitFigures)
           "paintBcBacillus", "paintBcBacillus"}},
     };
     for (const Row& r : rows)
-        EXPECT_EQ(fwFigurePieces(QString::fromLatin1(r.id)), r.pieces) << r.id;
+        EXPECT_EQ(fwBadgeFigures(QString::fromLatin1(r.id)), r.figures) << r.id;
 
     // Every species' figure stands in its window: its badge differs from the bare window of an
     // id without figures, and its grey badge from its coloured one.

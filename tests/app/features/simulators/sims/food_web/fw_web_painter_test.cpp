@@ -28,7 +28,7 @@ bool sameRgb(const QColor& c, QRgb rgb)
     return (c.rgb() & 0xFFFFFF) == (rgb & 0xFFFFFF);
 }
 
-// The straight pieces drawn with a pen of that colour, alpha and width.
+// The straight lines drawn with a pen of that colour, alpha and width.
 int lines(const std::vector<PaintRecord>& records, QRgb rgb, double alpha, double width)
 {
     int n = 0;
