@@ -245,6 +245,33 @@ FwToxinNote fwToxinNote(const FwSim& sim)
             false};
 }
 
+std::vector<FwToxinRow> fwToxinRows(const FwSim& sim)
+{
+    const QString dash = QStringLiteral("—");
+    auto mean = [&](std::initializer_list<const char*> ids) {
+        double sum = 0;
+        int n = 0;
+        for (const char* id : ids) {
+            const QString s = QString::fromLatin1(id);
+            if (!sim.isPresent(s))
+                continue;
+            sum += sim.conc(s);
+            ++n;
+        }
+        return n > 0 ? fwPpm(sum / n) : dash;
+    };
+    std::vector<FwToxinRow> rows{
+        {capFirst(fwLevelName(1)), mean({"grass", "wormwood"})},
+        {capFirst(fwLevelName(2)), mean({"grasshopper", "vole", "marmot", "gazelle"})},
+        {capFirst(fwLevelName(3)), mean({"lark", "wolf"})},
+    };
+    const std::optional<QString> most = sim.mostToxic();
+    const bool shown = most && sim.conc(*most) > 0;
+    rows.push_back({fwTextArgs(u8("Хамгийн их: {0}"), {shown ? inSentence(fwShortName(*most)) : dash}),
+                    shown ? fwPpm(sim.conc(*most)) : dash});
+    return rows;
+}
+
 // ---- Hints and labels ----
 
 QString fwWebHint(const FwSim& sim)

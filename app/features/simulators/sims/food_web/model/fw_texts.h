@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace zirvel::foodweb {
 
@@ -52,6 +53,15 @@ struct FwToxinNote {
     bool kestrel = false;  // the eggshell note, in ink; else the caption about the dots
 };
 FwToxinNote fwToxinNote(const FwSim& sim);
+
+// The toxin list by level: the producers, the plant eaters and the one-level secondary consumers
+// (lark, wolf) as the mean ppm of their present members, then the most toxic species; "—" where
+// nothing is there to measure.
+struct FwToxinRow {
+    QString heading;
+    QString value;
+};
+std::vector<FwToxinRow> fwToxinRows(const FwSim& sim);
 
 // ---- Hints and labels ----
 QString fwWebHint(const FwSim& sim);

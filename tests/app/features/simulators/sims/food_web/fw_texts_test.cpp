@@ -152,6 +152,30 @@ TEST_F(FwTextsTest, TheKestrelNoteBlamesTheToxinOnlyWhileAKestrelIsThere)
     EXPECT_FALSE(fwToxinNote(FwSim()).kestrel);
 }
 
+TEST_F(FwTextsTest, TheToxinListAveragesWhatIsPresentLevelByLevel)
+{
+    FwSim clean;
+    const std::vector<FwToxinRow> none = fwToxinRows(clean);
+    ASSERT_EQ(none.size(), 4u);
+    EXPECT_EQ(none[0].heading, s("Бүтээгч"));
+    EXPECT_EQ(none[1].heading, s("Анхдагч хэрэглэгч"));
+    EXPECT_EQ(none[0].value, "0");
+    EXPECT_EQ(none[3].heading, s("Хамгийн их: —"));
+    EXPECT_EQ(none[3].value, s("—"));
+
+    FwSim sim;
+    sim.toxinOn = true;
+    sim.advance(6);
+    sim.remove("lark");
+    sim.remove("wolf");
+    const std::vector<FwToxinRow> rows = fwToxinRows(sim);
+    EXPECT_EQ(rows[0].value, s("0,04"));
+    EXPECT_EQ(rows[1].value, s("0,13"));
+    EXPECT_EQ(rows[2].value, s("—"));  // lark and wolf both gone
+    EXPECT_EQ(rows[3].heading, s("Хамгийн их: итэлгэ"));
+    EXPECT_EQ(rows[3].value, s("0,62"));
+}
+
 TEST_F(FwTextsTest, NodesAndTheSelectedSpecies)
 {
     FwSim sim;
