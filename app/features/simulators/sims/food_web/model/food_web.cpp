@@ -24,32 +24,19 @@ QString msg(const char* source, const QStringList& args)
 
 const std::vector<FwSpecies>& kFwSpecies()
 {
-    // Species names are the web's data, kept out of the translation tables until a screen shows
-    // them.
+    // Species names reach the screen through the translation table (fwName, fwShortName).
     static const std::vector<FwSpecies> list{
-        // l10n: source only
         {"grass", "Хялгана", "Хялгана", FwRole::producer},
-        // l10n: source only
         {"wormwood", "Шарилж", "Шарилж", FwRole::producer},
-        // l10n: source only
         {"grasshopper", "Царцаа", "Царцаа", FwRole::consumer},
-        // l10n: source only
         {"vole", "Үлийн цагаан оготно", "Оготно", FwRole::consumer},
-        // l10n: source only
         {"marmot", "Тарвага", "Тарвага", FwRole::consumer},
-        // l10n: source only
         {"gazelle", "Цагаан зээр", "Зээр", FwRole::consumer},
-        // l10n: source only
         {"lark", "Болжмор", "Болжмор", FwRole::consumer},
-        // l10n: source only
         {"corsac", "Хярс", "Хярс", FwRole::consumer},
-        // l10n: source only
         {"kestrel", "Итэлгэ", "Итэлгэ", FwRole::consumer},
-        // l10n: source only
         {"wolf", "Чоно", "Чоно", FwRole::consumer},
-        // l10n: source only
         {"eagle", "Бүргэд", "Бүргэд", FwRole::consumer},
-        // l10n: source only
         {"decomposers", "Задлагч (мөөг, бактери)", "Задлагч", FwRole::decomposer},
     };
     return list;

@@ -14,4 +14,10 @@ inline QString fwTextArgs(const QString& source, const QStringList& args)
     return trArgs(source, args);
 }
 
+// The code of the interface language ("mn", "en", …).
+inline QString fwLanguage()
+{
+    return L10n::current().languageCode();
+}
+
 }  // namespace zirvel::foodweb

@@ -1,18 +1,25 @@
 #pragma once
-// A species badge: a round window onto sky and ground with the species in it, washed grey when
-// the species is gone. For now the species shows as its emoji; a drawn figure replaces it later
-// behind the same calls.
+// A species badge: a round window onto sky and ground with the species drawn in it from the
+// biology figure kit, washed grey when the species is gone. Badges are recorded once per size
+// (to a quarter pixel) and replayed. The species colours used across the food-web screen are
+// here too.
 #include "platform/ui/paint/painter_view.h"
 
 #include <QRectF>
+#include <QRgb>
 #include <QString>
+#include <QStringList>
 
 class QPainter;
 
 namespace zirvel::foodweb {
 
-// The emoji standing for a built-in species; empty for an id the steppe web does not hold.
-QString fwFigureEmoji(const QString& id);
+// The body colour of a steppe species; ink for any other id.
+QRgb fwColor(const QString& id);
+
+// The names of the kit figures a species' badge is made of, in drawing order; empty for an id
+// the steppe web does not hold.
+QStringList fwBadgeFigures(const QString& id);
 
 // Draws the badge centred in `rect` with the rect's shorter side as its diameter.
 void fwPaintFigure(QPainter& painter, const QRectF& rect, const QString& id, bool grey = false);

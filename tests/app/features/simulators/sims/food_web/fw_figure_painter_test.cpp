@@ -33,7 +33,7 @@ QRgb veiled(QRgb under)
                 mix(veil.blue(), qBlue(under)));
 }
 
-// Only the window's sky and ground are compared: the species itself is an emoji glyph.
+// Only the window's sky and ground are compared here, at the top and bottom edge of the disc.
 TEST(FwFigurePainter, SkyAndGroundInARoundWindowVeiledWhenGrey)
 {
     struct Case {
@@ -76,8 +76,51 @@ TEST(FwFigurePainter, RepaintsOnlyForAnotherSpeciesOrGreyness)
 TEST(FwFigurePainter, EveryBuiltInSpeciesHasAFigure)
 {
     for (const FwSpecies& s : kFwSpecies())
-        EXPECT_FALSE(fwFigureEmoji(s.id).isEmpty()) << s.id.toStdString();
-    EXPECT_TRUE(fwFigureEmoji(QStringLiteral("unicorn")).isEmpty());
+        EXPECT_FALSE(fwBadgeFigures(s.id).isEmpty()) << s.id.toStdString();
+    EXPECT_TRUE(fwBadgeFigures(QStringLiteral("unicorn")).isEmpty());
+}
+
+
+TEST(FwFigurePainter, EachBadgeDrawsItsKitFigures)
+{
+    struct Row {
+        const char* id;
+        QStringList figures;
+    };
+    const Row rows[] = {
+        {"kestrel", {"paintBaKestrelFly"}},
+        {"gazelle", {"paintBaGazelle"}},
+        {"grass", {"paintBpStipa"}},
+        {"decomposers",
+         {"paintBpLitter", "paintBpMushroom", "paintBpMushroom", "paintBcBacillus",
+          "paintBcBacillus", "paintBcBacillus"}},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(fwBadgeFigures(QString::fromLatin1(r.id)), r.figures) << r.id;
+
+    // Every species' figure stands in its window: its badge differs from the bare window of an
+    // id without figures, and its grey badge from its coloured one.
+    const QImage bare = badge(QStringLiteral("unicorn"), false);
+    const QImage bareSky = badge(QStringLiteral("kestrel-less"), false);
+    for (const FwSpecies& s : kFwSpecies()) {
+        const QImage shown = badge(s.id, false);
+        EXPECT_NE(shown, s.id == u"kestrel" ? bareSky : bare) << s.id.toStdString();
+        EXPECT_NE(shown, badge(s.id, true)) << s.id.toStdString();
+    }
+}
+
+TEST(FwFigurePainter, FromTwoAndAnEighthPixelsOnABadgeIsDrawn)
+{
+    auto drawn = [](double side) {
+        const QImage image = badge(QStringLiteral("wolf"), false, {side, side});
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(image.pixel(x, y)) != 0)
+                    return true;
+        return false;
+    };
+    EXPECT_FALSE(drawn(2.12));
+    EXPECT_TRUE(drawn(2.125));
 }
 
 }  // namespace

@@ -1,0 +1,152 @@
+#include "app/features/simulators/sims/bio_common/view/bio_lab_screen.h"
+
+#include "app/core/widgets/decorated_box.h"
+#include "app/features/simulators/sims/bio_common/view/bio_sim_kit.h"
+#include "app/features/simulators/sims/common/view/sim_controls.h"
+#include "platform/ui/input/gesture_area.h"
+#include "platform/ui/layout/sized_box.h"
+
+#include <cmath>
+
+namespace zirvel {
+
+namespace ui = platform::ui;
+
+BioLabScreen::BioLabScreen(QGraphicsItem* parent)
+    : LayoutBox(parent)
+{
+}
+
+BioLabScreen::~BioLabScreen() = default;
+
+void BioLabScreen::startFrame()
+{
+    m_title = titleFor(1000);
+    newFrame();
+    m_key = layoutKey();
+}
+
+void BioLabScreen::newFrame()
+{
+    if (m_frame) {
+        // The frame draws its title once: a new title needs a new frame.
+        m_frame->hide();
+        m_frame->setParentItem(nullptr);
+        m_frame->deleteLater();
+    }
+    m_frame = adopted(new BioSimFrame(m_title, header(), body()));
+    ++m_builds;
+}
+
+QSizeF BioLabScreen::measureContent(QSizeF constraint) const
+{
+    return m_frame ? measure(m_frame, constraint) : QSizeF();
+}
+
+void BioLabScreen::arrange(const QRectF& content)
+{
+    if (!m_frame)
+        return;
+    const bool compact = compactFor(content.width(), content.height());
+    const QString title = titleFor(content.width());
+    if (title != m_title) {
+        m_title = title;
+        m_compact = compact;
+        m_key = layoutKey();
+        newFrame();
+        m_frame->rebuilt();
+    } else if (compact != m_compact) {
+        m_compact = compact;
+        m_key = layoutKey();
+        build();
+    }
+    place(m_frame, content);
+}
+
+void BioLabScreen::changed()
+{
+    const QString key = layoutKey();
+    if (key == m_key || m_holding) {
+        ++m_refreshes;
+        refresh();
+        return;
+    }
+    m_key = key;
+    build();
+}
+
+void BioLabScreen::build()
+{
+    if (!m_frame)
+        return;
+    ++m_builds;
+    m_frame->setContent(header(), body());
+    m_frame->rebuilt();
+}
+
+void BioLabScreen::setHolding(bool holding)
+{
+    if (m_holding == holding)
+        return;
+    m_holding = holding;
+    if (!holding)
+        changed();
+}
+
+bool bioCompactWidth(double width)
+{
+    return std::isfinite(width) && width >= 0 && width < 792;
+}
+
+QColor bioColour(quint32 argb, double alpha)
+{
+    QColor c = QColor::fromRgba(argb);
+    c.setAlphaF(alpha);
+    return c;
+}
+
+QGraphicsWidget* bioBoxed(QGraphicsWidget* child, const QColor& fill, const QColor& border,
+                          double width, double radius, const QMarginsF& padding)
+{
+    return simCard(child, simBox(fill, border, width, radius), padding);
+}
+
+QGraphicsWidget* bioPassThrough(QGraphicsWidget* part)
+{
+    part->setAcceptedMouseButtons(Qt::NoButton);
+    part->setAcceptHoverEvents(false);
+    for (QGraphicsItem* child : part->childItems())
+        child->setAcceptedMouseButtons(Qt::NoButton);
+    return part;
+}
+
+QGraphicsWidget* bioKeyed(QGraphicsWidget* part, const QString& key)
+{
+    part->setObjectName(key);
+    return part;
+}
+
+QGraphicsWidget* bioTappable(QGraphicsWidget* child, const QString& key, std::function<void()> onTap)
+{
+    auto* area = new ui::GestureArea;
+    area->setObjectName(key);
+    area->setContent(child);
+    area->setOnTap(std::move(onTap));
+    return area;
+}
+
+QGraphicsWidget* bioSized(QGraphicsWidget* child, double width, double height)
+{
+    return new ui::SizedBox(QSizeF(width, height), child);
+}
+
+ui::PainterView* bioPainterView(ui::PainterPtr painter, const QString& key, QSizeF preferred)
+{
+    auto* view = new ui::PainterView(std::move(painter));
+    view->setObjectName(key);
+    view->setPreferredPainterSize(preferred);
+    view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    return view;
+}
+
+}  // namespace zirvel
