@@ -394,6 +394,11 @@ FtTableSizes ftTableSizes(double budget, bool compact)
     return s;
 }
 
+double ftLegendScale(bool compact)
+{
+    return compact ? 22.0 / 21.0 : 1.0;
+}
+
 int ftLegendPerRow(double width, double widestMeaning, double k)
 {
     const double iw = 22 * k + widestMeaning;

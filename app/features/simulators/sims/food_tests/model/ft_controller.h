@@ -128,6 +128,8 @@ struct FtTableSizes {
 };
 // For the table's budget b (height left for rows).
 FtTableSizes ftTableSizes(double budget, bool compact);
+// The legend's scale: 1 in the table, a little larger in the compact layout.
+double ftLegendScale(bool compact);
 // The legend: items per row for the widest meaning, and its height.
 int ftLegendPerRow(double width, double widestMeaning, double k);
 double ftLegendHeight(bool hasDcpip, double textScale, double width, double widestMeaning,
