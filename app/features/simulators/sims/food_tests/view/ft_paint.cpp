@@ -4,6 +4,7 @@
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_defs.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_scene.h"
 #include "platform/app/random.h"
+#include "platform/ui/paint/part_images.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -239,8 +240,8 @@ void strokePath(QPainter& p, const QPainterPath& path, const QColor& c, double w
     p.drawPath(path);
 }
 
-void paintBath(QPainter& p, const BioKitLook& look, const Beaker& b, double headroom,
-               const std::vector<FtReading>& readings, double minutes)
+// The beaker behind the tubes: its shadow, glass and water.
+void paintBathBack(QPainter& p, const BioKitLook& look, const Beaker& b)
 {
     // Shadow under the beaker.
     {
@@ -268,18 +269,12 @@ void paintBath(QPainter& p, const BioKitLook& look, const Beaker& b, double head
     p.drawRect(b.water);
     p.restore();
 
-    const int n = int(readings.size());
-    if (n > 0) {
-        const double pitch = (2 * b.inner - 17) / n;
-        const double ts = std::min(pitch / 34, 1.0);
-        for (int i = 0; i < n; ++i) {
-            p.save();
-            p.translate(-b.inner + 1 + (i + 0.5) * pitch, -4);
-            p.scale(ts, ts);
-            paintTube(p, look, readings[i], false);
-            p.restore();
-        }
-    }
+}
+
+// What lies over the tubes: the thermometer, the water's veil and surface, the glass's sheen,
+// rim and marks.
+void paintBathFront(QPainter& p, const BioKitLook& look, const Beaker& b)
+{
     p.save();
     p.translate(b.c - 14, -5);
     p.rotate(7);
@@ -314,6 +309,36 @@ void paintBath(QPainter& p, const BioKitLook& look, const Beaker& b, double head
     p.setBrush(faded(0xFFEAF5FA, look));
     p.drawPath(b.spout);
     strokePath(p, b.marks, faded(look.ink(), look, 0.55), 1.3 * ink);
+
+}
+
+// The beaker behind the tubes stays the same while they heat: it comes from a kept image of its
+// pixels. (What lies over the tubes is drawn each time: its many translucent strokes, blended
+// over transparent first, would come out a few levels off the frame drawn in full.)
+void paintBathBackKept(QPainter& p, const BioKitLook& look, const Beaker& b)
+{
+    const double key[] = {b.w, b.h, look.inkScale(), look.alpha()};
+    const QRectF reach(-b.c - 16, -b.h - 70, 2 * b.c + 40, b.h + 82);
+    platform::ui::paintPart(p, key, QPointF(0, 0), reach, [&](QPainter& q) { paintBathBack(q, look, b); });
+}
+
+void paintBath(QPainter& p, const BioKitLook& look, const Beaker& b, double headroom,
+               const std::vector<FtReading>& readings, double minutes)
+{
+    paintBathBackKept(p, look, b);
+    const int n = int(readings.size());
+    if (n > 0) {
+        const double pitch = (2 * b.inner - 17) / n;
+        const double ts = std::min(pitch / 34, 1.0);
+        for (int i = 0; i < n; ++i) {
+            p.save();
+            p.translate(-b.inner + 1 + (i + 0.5) * pitch, -4);
+            p.scale(ts, ts);
+            paintTube(p, look, readings[i], false);
+            p.restore();
+        }
+    }
+    paintBathFront(p, look, b);
 
     const double k = std::clamp(headroom / 75, 0.3, 1.0);
     for (int i = 0; i < 2; ++i) {

@@ -186,6 +186,39 @@ private:
     double m_size;
 };
 
+// The rack's name pills, each centred under its tube as far as the rack allows; when they do not
+// fit side by side every other one stands a row lower.
+class FtLabelStrip : public ui::LayoutBox {
+public:
+    FtLabelStrip(std::vector<std::pair<QGraphicsWidget*, double>> pills, bool staggered)
+        : m_pills(std::move(pills))
+        , m_staggered(staggered)
+    {
+        for (auto& [pill, width] : m_pills)
+            adopt(pill);
+    }
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override
+    {
+        return {std::max(constraint.width(), 0.0), m_staggered ? 34.0 : 18.0};
+    }
+    void arrange(const QRectF& content) override
+    {
+        const int n = int(m_pills.size());
+        for (int i = 0; i < n; ++i) {
+            const double w = std::min(m_pills[i].second, content.width());
+            const double left = ftLabelLeft(i, n, content.width(), w);
+            place(m_pills[i].first,
+                  QRectF(content.left() + left, content.top() + (m_staggered && i % 2 ? 16 : 0), w, 18));
+        }
+    }
+
+private:
+    std::vector<std::pair<QGraphicsWidget*, double>> m_pills;
+    bool m_staggered;
+};
+
 // The legend's top rule.
 class FtHairlinePainter : public ui::Painter {
 public:
@@ -477,12 +510,26 @@ QGraphicsWidget* BioFoodTestsSimulator::stage()
     col->addFlex(areaStack, 1);
     auto* inner = new ui::Padding(QMarginsF(7, 6, 7, 5), col);
     auto* stack = new ui::Stack;
-    auto* bench = painterView(std::make_shared<FtBenchPainter>(13.5), QStringLiteral("ft-bench"));
-    bench->setAcceptedMouseButtons(Qt::NoButton);
-    // The bath heats in front of it: the bench keeps its picture instead of drawing it again.
-    bench->setRepaintBoundary(true);
-    const double band = (c.answerRoom() ? 37 : 5) + 18 + 3 + 7 + 14;
-    stack->add(sized(bench, -1, band), Qt::AlignBottom);
+    // The bench's top lies just under the rack's labels, which take two rows when they stagger.
+    auto* band = new ui::LayoutBuilder([this](QSizeF space, QGraphicsWidget* previous) -> QGraphicsWidget* {
+        const FtController& c = *m_controller;
+        const double rackWidth = space.width() - 14 - (c.hasBath() ? c.bathWidth(m_compact) + 6 : 0);
+        const double h = (c.answerRoom() ? 37 : 5) + rackLayout(rackWidth).labelHeight + 3 + 7 + 14;
+        if (previous && previous->property("ft-band").toDouble() == h)
+            return previous;
+        auto* bench = painterView(std::make_shared<FtBenchPainter>(13.5), QStringLiteral("ft-bench"));
+        bench->setAcceptedMouseButtons(Qt::NoButton);
+        // The bath heats in front of it: the bench keeps its picture instead of drawing it again.
+        bench->setRepaintBoundary(true);
+        auto* col = new ui::Column;
+        col->setProperty("ft-band", h);
+        col->setCrossAlign(ui::CrossAlign::Stretch);
+        col->addStretch(1);
+        col->add(sized(bench, -1, h));
+        return col;
+    });
+    band->setAcceptedMouseButtons(Qt::NoButton);
+    stack->add(band);
     stack->add(inner);
     auto* card = new BioCard(stack, QMarginsF(0, 0, 0, 0));
     // The bath heats inside the card: its face is kept as a device image rather than stroked
@@ -493,6 +540,25 @@ QGraphicsWidget* BioFoodTestsSimulator::stage()
 
 QGraphicsWidget* BioFoodTestsSimulator::rack()
 {
+    return new ui::LayoutBuilder([this](QSizeF space, QGraphicsWidget*) { return rackContent(space.width()); });
+}
+
+ui::TextStyle BioFoodTestsSimulator::rackLabelStyle() const
+{
+    return AppText::body(m_compact ? 12.1 : 10.5, {.height = 1.05, .weight = 900}).toUi();
+}
+
+FtRackLayout BioFoodTestsSimulator::rackLayout(double width) const
+{
+    const double scale = ui::TextScale::at(this);
+    double widest = 0;
+    for (FtTest t : m_controller->lab().tests())
+        widest = std::max(widest, std::ceil(ui::singleLineWidth(ftTestName(t), rackLabelStyle(), scale)));
+    return ftRackLayout(width, int(m_controller->lab().tests().size()), widest);
+}
+
+QGraphicsWidget* BioFoodTestsSimulator::rackContent(double width)
+{
     FtController& c = *m_controller;
     const FtLab& lab = c.lab();
     const int n = int(lab.tests().size());
@@ -500,7 +566,8 @@ QGraphicsWidget* BioFoodTestsSimulator::rack()
     for (int i = 0; i < n; ++i)
         if (lab.tubeOf(lab.tests()[i]).inBath)
             away.insert(i);
-    const double labelH = 18;
+    const FtRackLayout layout = rackLayout(width);
+    const double scale = ui::TextScale::at(this);
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
     col->addStretch(1);
@@ -532,22 +599,30 @@ QGraphicsWidget* BioFoodTestsSimulator::rack()
     tubeArea->add(front);
     col->addFlex(tubeArea, 8);
     col->addSpacing(3);
-    auto* labels = new ui::Row;
-    labels->setCrossAlign(ui::CrossAlign::Stretch);
+    std::vector<std::pair<QGraphicsWidget*, double>> pills;
     for (FtTest t : lab.tests()) {
         const bool selected = t == lab.selected();
         auto* text = bioFitText(ftTestName(t), m_compact ? 12.1 : 10.5, 900,
                                 selected ? AppColors::white : AppColors::ink, 1, 6, Qt::AlignCenter);
         auto* pill = boxed(text, selected ? colour(AppColors::ink) : colour(0, 0),
-                           selected ? colour(AppColors::ink) : colour(0, 0), 0, 9, QMarginsF(2, 0, 2, 0));
-        labels->addFlex(tappable(pill, QStringLiteral("ft-label-") + ftTestId(t),
-                                 [this, t] { m_controller->selectTest(t); }),
-                        1);
+                           selected ? colour(AppColors::ink) : colour(0, 0), 0, 9, QMarginsF(4, 0, 4, 0));
+        // Side by side a pill keeps to its slot; staggered it may reach over the neighbours in
+        // the other row, but not into the next pill of its own, even one held at the rack's edge.
+        const double room = layout.width / std::max(n, 1) * (layout.staggered ? 1.6 : 1.0);
+        const double w = std::min(std::ceil(ui::singleLineWidth(ftTestName(t), rackLabelStyle(), scale)) + 8, room);
+        pills.emplace_back(tappable(pill, QStringLiteral("ft-label-") + ftTestId(t),
+                                    [this, t] { m_controller->selectTest(t); }),
+                           w);
     }
-    col->add(sized(labels, -1, labelH));
+    col->add(sized(new FtLabelStrip(std::move(pills), layout.staggered), -1, layout.labelHeight));
     if (c.answerRoom())
         col->addSpacing(32);
-    return col;
+    auto* centred = new ui::Row;
+    centred->setCrossAlign(ui::CrossAlign::Stretch);
+    centred->addStretch(1);
+    centred->add(sized(col, layout.width, -1));
+    centred->addStretch(1);
+    return centred;
 }
 
 QGraphicsWidget* BioFoodTestsSimulator::bath()
@@ -902,13 +977,17 @@ QGraphicsWidget* BioFoodTestsSimulator::legend(double k, double width) const
         auto* row = new ui::Row;
         row->setCrossAlign(ui::CrossAlign::Center);
         const TextStyle nameStyle = AppText::body(10.5 * k, {.color = AppColors::ink, .height = 1.1, .weight = 900});
-        auto* nameText = new FitText(name + QStringLiteral(" — "), nameStyle);
+        // Both parts shrink alike when the line is short of room.
+        const QString head = name + QStringLiteral(" — ");
+        auto* nameText = new FitText(head, nameStyle);
         nameText->setMaxLines(1);
-        row->add(nameText);
+        nameText->setMinFontSize(6);
         auto* meaningText = new FitText(meaning, style);
         meaningText->setMaxLines(1);
-        meaningText->setMinFontSize(style.size * 0.75);
-        row->addFlex(meaningText, 1);
+        meaningText->setMinFontSize(6);
+        const double scale = ui::TextScale::at(this);
+        row->addFlex(nameText, std::max(1, int(std::ceil(ui::singleLineWidth(head, nameStyle.toUi(), scale)))));
+        row->addFlex(meaningText, std::max(1, int(std::ceil(ui::singleLineWidth(meaning, style.toUi(), scale)) + 2)));
         col->addSpacing(2 * k);
         col->add(sized(row, -1, lineH));
     };

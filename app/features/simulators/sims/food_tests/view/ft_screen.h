@@ -54,6 +54,9 @@ private:
     QGraphicsWidget* shelf();
     QGraphicsWidget* stage();
     QGraphicsWidget* rack();
+    QGraphicsWidget* rackContent(double width);
+    FtRackLayout rackLayout(double width) const;
+    platform::ui::TextStyle rackLabelStyle() const;
     QGraphicsWidget* bath();
     QGraphicsWidget* actions();
     QGraphicsWidget* infoBar();
