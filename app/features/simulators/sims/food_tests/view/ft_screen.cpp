@@ -267,7 +267,7 @@ QString BioFoodTestsSimulator::layoutKey() const
     const FtLab& lab = c.lab();
     QStringList parts{QString::number(m_compact), QString::number(int(lab.food())),
                       QString::number(int(lab.selected())), QString::number(lab.needsPrep()),
-                      c.notice() ? c.notice()->text : QString(), QString::number(c.tasksOn()),
+                      QString::number(c.tasksOn()),
                       QString::number(c.taskIndex()), QString::number(c.taskSolved()),
                       QString::number(c.tasksFinished()), c.feedback().value_or(QString()),
                       QString::number(quintptr(&lab))};
@@ -321,10 +321,16 @@ void BioFoodTestsSimulator::sync()
         renewed = true;
     }
     if (const QString k = actionsKey(); k != m_actionsKey && m_actionsSlot) {
-        m_actionsSlot->setChild(actions());
+        m_actionsKey = k;
+        renewActions();
         renewed = true;
     }
     refreshBath();
+    if (const QString notice = m_controller->notice() ? m_controller->notice()->text : QString();
+        notice != m_notice && m_noticeSlot) {
+        m_noticeSlot->setChild(noticeBadge());
+        renewed = true;
+    }
     const QString hint = m_controller->lab().hint().text;
     if (hint != m_hint && m_hintSlot && !m_controller->tasksOn()) {
         m_hintSlot->setChild(hintContent());
@@ -471,11 +477,10 @@ QGraphicsWidget* BioFoodTestsSimulator::stage()
     // never repaint the notice's text.
     auto* rackStack = new ui::Stack;
     rackStack->add(rack());
-    if (c.notice()) {
-        auto* badge = new BioBadge(c.notice()->text, noticeColour(c.notice()->kind), m_compact ? 12.1 : 12, 3);
-        badge->setObjectName(QStringLiteral("ft-notice"));
-        rackStack->add(passThrough(new ui::Padding(QMarginsF(4, 2, 4, 0), badge)), Qt::AlignTop);
-    }
+    // A notice comes and goes in place: the stage around it is not laid out again.
+    m_noticeSlot = new SimSlot;
+    m_noticeSlot->setChild(noticeBadge());
+    rackStack->add(passThrough(new ui::Padding(QMarginsF(4, 2, 4, 0), m_noticeSlot.data())), Qt::AlignTop);
     auto* area = new ui::Row;
     area->setCrossAlign(ui::CrossAlign::Stretch);
     area->addFlex(rackStack, 1);
@@ -536,6 +541,18 @@ QGraphicsWidget* BioFoodTestsSimulator::stage()
     // again under every heating frame.
     card->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     return card;
+}
+
+QGraphicsWidget* BioFoodTestsSimulator::noticeBadge()
+{
+    const FtController& c = *m_controller;
+    m_notice = c.notice() ? c.notice()->text : QString();
+    if (!c.notice())
+        return nullptr;
+    auto* badge = new BioBadge(c.notice()->text, noticeColour(c.notice()->kind), m_compact ? 12.1 : 12, 3);
+    badge->setObjectName(QStringLiteral("ft-notice"));
+    badge->setAcceptedMouseButtons(Qt::NoButton);
+    return badge;
 }
 
 QGraphicsWidget* BioFoodTestsSimulator::rack()
@@ -648,6 +665,7 @@ QGraphicsWidget* BioFoodTestsSimulator::bath()
 QGraphicsWidget* BioFoodTestsSimulator::actions()
 {
     m_actionsKey = actionsKey();
+    m_stepSlots.clear();
     FtController& c = *m_controller;
     const FtLab& lab = c.lab();
     auto* row = new ui::Row;
@@ -663,26 +681,70 @@ QGraphicsWidget* BioFoodTestsSimulator::actions()
                      1);
         row->addSpacing(5);
     } else {
-        const auto next = c.nextStep();
         for (FtAction a : ftStepsOf(lab.selected())) {
-            const bool done = lab.done(a);
-            row->addFlex(ftButton(c.actionText(a),
-                                  done ? std::function<void()>()
-                                       : std::function<void()>([this, a] { m_controller->act(a); }),
-                                  !done && next == a ? AppColors::yellow : AppColors::white, m_compact ? 12.1 : 11,
-                                  m_compact ? 12.1 : 9, done, m_compact, m_compact ? 1 : 3,
-                                  QStringLiteral("ft-act-") + ftActionId(a)),
-                         1);
+            auto* slot = new SimSlot;
+            slot->setChild(stepButton(a));
+            m_stepSlots.push_back({a, slot, stepKey(a)});
+            row->addFlex(slot, 1);
             row->addSpacing(gap);
         }
     }
-    row->add(sized(ftButton(ftText("Угаах"),
-                            lab.tube().isEmpty() ? std::function<void()>()
-                                                 : std::function<void()>([this] { m_controller->wash(); }),
-                            AppColors::white, m_compact ? 12.1 : 11, m_compact ? 8 : 9, false, false,
-                            m_compact ? 1 : 3, QStringLiteral("ft-wash")),
-                   m_compact ? 52 : 56, -1));
+    m_washSlot = new SimSlot;
+    m_washSlot->setChild(washButton());
+    m_washKey = lab.tube().isEmpty();
+    row->add(sized(m_washSlot.data(), m_compact ? 52 : 56, -1));
     return row;
+}
+
+QString BioFoodTestsSimulator::stepKey(FtAction a) const
+{
+    const FtController& c = *m_controller;
+    const bool done = c.lab().done(a);
+    return c.actionText(a) + QLatin1Char('|') + QString::number(done) + QString::number(!done && c.nextStep() == a);
+}
+
+QGraphicsWidget* BioFoodTestsSimulator::stepButton(FtAction a)
+{
+    const FtController& c = *m_controller;
+    const bool done = c.lab().done(a);
+    return ftButton(c.actionText(a),
+                    done ? std::function<void()>() : std::function<void()>([this, a] { m_controller->act(a); }),
+                    !done && c.nextStep() == a ? AppColors::yellow : AppColors::white, m_compact ? 12.1 : 11,
+                    m_compact ? 12.1 : 9, done, m_compact, m_compact ? 1 : 3, QStringLiteral("ft-act-") + ftActionId(a));
+}
+
+QGraphicsWidget* BioFoodTestsSimulator::washButton()
+{
+    const FtLab& lab = m_controller->lab();
+    return ftButton(ftText("Угаах"),
+                    lab.tube().isEmpty() ? std::function<void()>()
+                                         : std::function<void()>([this] { m_controller->wash(); }),
+                    AppColors::white, m_compact ? 12.1 : 11, m_compact ? 8 : 9, false, false, m_compact ? 1 : 3,
+                    QStringLiteral("ft-wash"));
+}
+
+// A step that finishes in the bath changes its own button (and the one marked next): only those
+// are made again; a new set of steps makes the row again.
+void BioFoodTestsSimulator::renewActions()
+{
+    const FtController& c = *m_controller;
+    const auto steps = ftStepsOf(c.lab().selected());
+    bool same = !c.showsPrepare() && m_washSlot && m_stepSlots.size() == steps.size();
+    for (size_t i = 0; same && i < steps.size(); ++i)
+        same = m_stepSlots[i].slot && m_stepSlots[i].action == steps[i];
+    if (!same) {
+        m_actionsSlot->setChild(actions());
+        return;
+    }
+    for (StepSlot& step : m_stepSlots)
+        if (const QString key = stepKey(step.action); key != step.key) {
+            step.key = key;
+            step.slot->setChild(stepButton(step.action));
+        }
+    if (c.lab().tube().isEmpty() != m_washKey) {
+        m_washKey = c.lab().tube().isEmpty();
+        m_washSlot->setChild(washButton());
+    }
 }
 
 QGraphicsWidget* BioFoodTestsSimulator::hintContent()
@@ -986,8 +1048,10 @@ QGraphicsWidget* BioFoodTestsSimulator::legend(double k, double width) const
         meaningText->setMaxLines(1);
         meaningText->setMinFontSize(6);
         const double scale = ui::TextScale::at(this);
-        row->addFlex(nameText, std::max(1, int(std::ceil(ui::singleLineWidth(head, nameStyle.toUi(), scale)))));
-        row->addFlex(meaningText, std::max(1, int(std::ceil(ui::singleLineWidth(meaning, style.toUi(), scale)) + 2)));
+        row->addFlex(nameText, std::max(1, int(std::ceil(ui::singleLineWidth(head, nameStyle.toUi(), scale)))),
+                     ui::FlexFit::Loose);
+        row->addFlex(meaningText, std::max(1, int(std::ceil(ui::singleLineWidth(meaning, style.toUi(), scale)) + 2)),
+                     ui::FlexFit::Loose);
         col->addSpacing(2 * k);
         col->add(sized(row, -1, lineH));
     };

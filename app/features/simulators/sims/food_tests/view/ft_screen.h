@@ -54,11 +54,16 @@ private:
     QGraphicsWidget* shelf();
     QGraphicsWidget* stage();
     QGraphicsWidget* rack();
+    QGraphicsWidget* noticeBadge();
     QGraphicsWidget* rackContent(double width);
     FtRackLayout rackLayout(double width) const;
     platform::ui::TextStyle rackLabelStyle() const;
     QGraphicsWidget* bath();
     QGraphicsWidget* actions();
+    QGraphicsWidget* stepButton(FtAction action);
+    QGraphicsWidget* washButton();
+    QString stepKey(FtAction action) const;
+    void renewActions();
     QGraphicsWidget* infoBar();
     BioTaskState taskState() const;
     QGraphicsWidget* hintContent();
@@ -81,6 +86,16 @@ private:
     QPointer<platform::ui::PainterView> m_bathTime;
     QPointer<SimSlot> m_hintSlot;
     QPointer<SimSlot> m_tableSlot;
+    QPointer<SimSlot> m_noticeSlot;
+    struct StepSlot {
+        FtAction action;
+        QPointer<SimSlot> slot;
+        QString key;
+    };
+    std::vector<StepSlot> m_stepSlots;
+    QPointer<SimSlot> m_washSlot;
+    bool m_washKey = false;
+    QString m_notice;
     QPointer<platform::ui::LayoutBuilder> m_tableBuilder;
     std::vector<FtFood> m_tableRows;
     std::vector<QPointer<SimSlot>> m_rowSlots;

@@ -256,7 +256,8 @@ TEST(FtScreenTest, TableAndRackFitTheirTextsInEveryLanguage)
             }
 }
 
-// A reading that finishes in the bath renews its own row; the other rows and the table stay as they are.
+// The notice of a step goes, and a reading that finishes in the bath renews its own row and
+// step button; the other rows and the table stay as they are.
 // In the compact layout a tested row reads out as one sentence; an untested one has no page.
 TEST(FtScreenTest, AFinishedReadingRenewsOnlyItsRow)
 {
@@ -270,21 +271,27 @@ TEST(FtScreenTest, AFinishedReadingRenewsOnlyItsRow)
     c.act(FtAction::addSample);
     c.act(FtAction::addBenedict);
     c.act(FtAction::heat);
-    // Past the heating notice, which lays the stage out again when it goes.
-    s.frames(kFtNoticeMs / 17 + 2);
     s.settle();
-    ASSERT_FALSE(c.lab().result(FtFood::milk, FtTest::benedict)) << "the reading finished too early for the test";
     const QGraphicsItem* bread = s.find(QStringLiteral("ft-cell-bread-iodine"));
     const QGraphicsItem* head = s.find(QStringLiteral("ft-head-iodine"));
-    ASSERT_TRUE(bread && head);
+    const QGraphicsItem* sample = s.find(QStringLiteral("ft-act-addSample"));
+    ASSERT_TRUE(bread && head && sample);
+    ASSERT_TRUE(s.shown(QStringLiteral("ft-notice")));
     const int builds = s.screen->buildCount();
+    // The heating notice goes in place.
+    s.frames(kFtNoticeMs / 17 + 2);
+    s.settle();
+    EXPECT_FALSE(s.shown(QStringLiteral("ft-notice")));
+    ASSERT_FALSE(c.lab().result(FtFood::milk, FtTest::benedict)) << "the reading finished too early for the test";
     s.frames(5 * 60 - kFtNoticeMs / 17 + 8);
     s.settle();
     ASSERT_TRUE(c.lab().result(FtFood::milk, FtTest::benedict));
     EXPECT_TRUE(s.shown(QStringLiteral("ft-cell-milk-benedict")));
+    EXPECT_EQ(s.textOf(QStringLiteral("ft-act-heat")), c.actionText(FtAction::heat));
     EXPECT_EQ(s.find(QStringLiteral("ft-cell-bread-iodine")), bread) << "another row was made again";
     EXPECT_EQ(s.find(QStringLiteral("ft-head-iodine")), head) << "the table was made again";
-    EXPECT_EQ(s.screen->buildCount(), builds);
+    EXPECT_EQ(s.find(QStringLiteral("ft-act-addSample")), sample) << "a step that did not change was made again";
+    EXPECT_EQ(s.screen->buildCount(), builds) << "the screen was laid out again";
 
     const auto* row = s.find<SimReadableTap>(QStringLiteral("ft-row-milk"));
     ASSERT_TRUE(row);
@@ -347,6 +354,9 @@ TEST(FtPaintTest, RepaintRulesAndEmptyBoxes)
     EXPECT_TRUE(FtTubePainter(c, false, false).shouldRepaint(FtTubePainter(a, false, false)));
     EXPECT_FALSE(FtBathPainter({a}, 1).shouldRepaint(FtBathPainter({b}, 1)));
     EXPECT_TRUE(FtBathPainter({a}, 1.1).shouldRepaint(FtBathPainter({a}, 1)));
+    // Within one step of the steam the bath looks the same.
+    EXPECT_FALSE(FtBathPainter({a}, 1.01).shouldRepaint(FtBathPainter({a}, 1)));
+    EXPECT_EQ(ftSteamStep(1.0 / 0.6), kFtSteamSteps) << "one cycle of the steam";
     EXPECT_TRUE(FtRackPainter(5, 100, 2, {1}, true).shouldRepaint(FtRackPainter(5, 100, 2, {}, true)));
 
     EXPECT_EQ(ftTubeScale(QSizeF(40, 3)), 0);
