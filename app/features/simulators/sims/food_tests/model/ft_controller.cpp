@@ -374,6 +374,22 @@ QString ftTwoLines(const QString& text)
            words.mid(best).join(QLatin1Char(' '));
 }
 
+FtRackLayout ftRackLayout(double width, int tubes, double widestName)
+{
+    FtRackLayout r;
+    const int n = std::max(tubes, 1);
+    r.width = std::isfinite(width) ? std::clamp(width, 0.0, 84.0 * n) : 0.0;
+    r.staggered = r.width / n < widestName + 8;
+    r.labelHeight = r.staggered ? 34 : 18;
+    return r;
+}
+
+double ftLabelLeft(int i, int n, double width, double pillWidth)
+{
+    const double centre = (i + 0.5) * width / std::max(n, 1);
+    return std::clamp(centre - pillWidth / 2, 0.0, std::max(0.0, width - pillWidth));
+}
+
 std::vector<FtFood> ftTableRows(const FtLab& lab, int room)
 {
     std::vector<FtFood> rows = lab.testedFoods();
@@ -392,6 +408,11 @@ FtTableSizes ftTableSizes(double budget, bool compact)
     const double rows = std::floor((budget - (compact ? 4 : 0)) / (1 + s.rowHeight));
     s.rows = std::isfinite(rows) ? std::max(1, int(rows)) : 1;
     return s;
+}
+
+double ftLegendScale(bool compact)
+{
+    return compact ? 22.0 / 21.0 : 1.0;
 }
 
 int ftLegendPerRow(double width, double widestMeaning, double k)

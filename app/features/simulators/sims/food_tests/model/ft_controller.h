@@ -119,6 +119,17 @@ private:
 // The label cut into two lines of nearly equal length (the first such cut on a tie).
 QString ftTwoLines(const QString& text);
 
+// The rack for the width it is given and its widest test name: the rack's width (at most 84 a
+// tube) and whether the labels stand in two rows (odd ones 16 lower, a 34 high strip, else 18).
+struct FtRackLayout {
+    double labelHeight = 18;
+    double width = 0;
+    bool staggered = false;
+};
+FtRackLayout ftRackLayout(double width, int tubes, double widestName);
+// Where a label pill of `pillWidth` stands under tube i of n in a rack `width` wide.
+double ftLabelLeft(int i, int n, double width, double pillWidth);
+
 // The rows of the results table: the tested foods with the selected food appended while it has
 // no result, the last `room` of them.
 std::vector<FtFood> ftTableRows(const FtLab& lab, int room);
@@ -128,6 +139,8 @@ struct FtTableSizes {
 };
 // For the table's budget b (height left for rows).
 FtTableSizes ftTableSizes(double budget, bool compact);
+// The legend's scale: 1 in the table, a little larger in the compact layout.
+double ftLegendScale(bool compact);
 // The legend: items per row for the widest meaning, and its height.
 int ftLegendPerRow(double width, double widestMeaning, double k);
 double ftLegendHeight(bool hasDcpip, double textScale, double width, double widestMeaning,

@@ -4,6 +4,7 @@
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_defs.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_scene.h"
 #include "platform/app/random.h"
+#include "platform/ui/paint/part_images.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -239,8 +240,8 @@ void strokePath(QPainter& p, const QPainterPath& path, const QColor& c, double w
     p.drawPath(path);
 }
 
-void paintBath(QPainter& p, const BioKitLook& look, const Beaker& b, double headroom,
-               const std::vector<FtReading>& readings, double minutes)
+// The beaker behind the tubes: its shadow, glass and water.
+void paintBathBack(QPainter& p, const BioKitLook& look, const Beaker& b)
 {
     // Shadow under the beaker.
     {
@@ -268,18 +269,11 @@ void paintBath(QPainter& p, const BioKitLook& look, const Beaker& b, double head
     p.drawRect(b.water);
     p.restore();
 
-    const int n = int(readings.size());
-    if (n > 0) {
-        const double pitch = (2 * b.inner - 17) / n;
-        const double ts = std::min(pitch / 34, 1.0);
-        for (int i = 0; i < n; ++i) {
-            p.save();
-            p.translate(-b.inner + 1 + (i + 0.5) * pitch, -4);
-            p.scale(ts, ts);
-            paintTube(p, look, readings[i], false);
-            p.restore();
-        }
-    }
+}
+
+// The thermometer standing in the bath.
+void paintBathFront(QPainter& p, const BioKitLook& look, const Beaker& b)
+{
     p.save();
     p.translate(b.c - 14, -5);
     p.rotate(7);
@@ -289,7 +283,11 @@ void paintBath(QPainter& p, const BioKitLook& look, const Beaker& b, double head
     p.setBrush(faded(0xFFD94B3D, look));
     p.drawPath(thermoHot());
     p.restore();
+}
 
+// The water's veil and surface and the glass's sheen over the tubes.
+void paintBathVeil(QPainter& p, const BioKitLook& look, const Beaker& b)
+{
     p.save();
     p.setClipPath(b.inside, Qt::IntersectClip);
     p.setPen(Qt::NoPen);
@@ -306,6 +304,11 @@ void paintBath(QPainter& p, const BioKitLook& look, const Beaker& b, double head
     strokePath(p, b.highlight, faded(0xD9FFFFFF, look), 5);
     strokePath(p, b.shortLine, faded(0x73FFFFFF, look), 2);
     strokePath(p, b.reflection, faded(0x596FA6C0, look), 3);
+}
+
+// The glass's outlines, rim, spout and marks.
+void paintBathRim(QPainter& p, const BioKitLook& look, const Beaker& b)
+{
     const double ink = look.inkScale();
     strokePath(p, b.inside, faded(look.ink(), look, 0.16), 1 * ink);
     strokePath(p, b.open, faded(look.ink(), look), 2.6 * ink);
@@ -315,9 +318,43 @@ void paintBath(QPainter& p, const BioKitLook& look, const Beaker& b, double head
     p.drawPath(b.spout);
     strokePath(p, b.marks, faded(look.ink(), look, 0.55), 1.3 * ink);
 
+}
+
+// What does not change while the tubes heat comes from kept images of its pixels: the beaker
+// behind them, the thermometer and the glass's outlines. The veil and sheen between them are
+// drawn each time: their translucent layers, blended over transparent first, would come out a
+// few levels off the frame drawn in full.
+void paintBathKept(QPainter& p, const BioKitLook& look, const Beaker& b, int layer,
+                   void (*draw)(QPainter&, const BioKitLook&, const Beaker&))
+{
+    const double key[] = {double(layer), b.w, b.h, look.inkScale(), look.alpha()};
+    const QRectF reach(-b.c - 16, -b.h - 70, 2 * b.c + 40, b.h + 82);
+    platform::ui::paintPart(p, key, QPointF(0, 0), reach, [&](QPainter& q) { draw(q, look, b); });
+}
+
+void paintBath(QPainter& p, const BioKitLook& look, const Beaker& b, double headroom,
+               const std::vector<FtReading>& readings, double minutes)
+{
+    paintBathKept(p, look, b, 0, paintBathBack);
+    const int n = int(readings.size());
+    if (n > 0) {
+        const double pitch = (2 * b.inner - 17) / n;
+        const double ts = std::min(pitch / 34, 1.0);
+        for (int i = 0; i < n; ++i) {
+            p.save();
+            p.translate(-b.inner + 1 + (i + 0.5) * pitch, -4);
+            p.scale(ts, ts);
+            paintTube(p, look, readings[i], false);
+            p.restore();
+        }
+    }
+    paintBathKept(p, look, b, 1, paintBathFront);
+    paintBathVeil(p, look, b);
+    paintBathKept(p, look, b, 2, paintBathRim);
+
     const double k = std::clamp(headroom / 75, 0.3, 1.0);
     for (int i = 0; i < 2; ++i) {
-        const double phi = std::fmod(0.5 * i + 0.6 * minutes, 1.0);
+        const double phi = std::fmod(0.5 * i + double(ftSteamStep(minutes)) / kFtSteamSteps, 1.0);
         const double a = std::clamp((0.45 * std::sin(M_PI * phi) + 0.55) * 0.95, 0.0, 1.0);
         const double x = i == 0 ? -0.45 * b.c : 0.22 * b.c;
         const double y = (i == 0 ? -b.h - 3 : -b.h - 6) - (phi - 0.5) * 8 * k;
@@ -331,6 +368,12 @@ void paintBath(QPainter& p, const BioKitLook& look, const Beaker& b, double head
 }
 
 }  // namespace
+
+long ftSteamStep(double minutes)
+{
+    const double step = std::floor(0.6 * minutes * kFtSteamSteps);
+    return std::isfinite(step) ? long(step) : 0;
+}
 
 double ftTubeScale(QSizeF box)
 {
@@ -458,7 +501,7 @@ void FtBathPainter::paint(QPainter& p, QSizeF size) const
 bool FtBathPainter::shouldRepaint(const Painter& old) const
 {
     const auto& o = static_cast<const FtBathPainter&>(old);
-    if (m_minutes != o.m_minutes || m_readings.size() != o.m_readings.size())
+    if (ftSteamStep(m_minutes) != ftSteamStep(o.m_minutes) || m_readings.size() != o.m_readings.size())
         return true;
     for (size_t i = 0; i < m_readings.size(); ++i)
         if (!m_readings[i].sameDrawing(o.m_readings[i]))

@@ -12,6 +12,12 @@
 
 namespace zirvel {
 
+// The steam over the bath rises and fades in 24 steps a cycle (0.6 cycles a bath minute, about
+// 14 steps a second on the clock): between steps nothing in the bath but a changing tube needs
+// drawing again.
+inline constexpr int kFtSteamSteps = 24;
+long ftSteamStep(double minutes);
+
 // The kit scale that fits a tube into a box: max(0, min((h − 3) / 131.5, 0.9 w / 30)).
 double ftTubeScale(QSizeF box);
 // One tube standing on the bottom centre of the rect.

@@ -11,15 +11,18 @@
 #include "app/features/simulators/sims/bio_common/view/bio_parts.h"
 #include "app/features/simulators/sims/bio_common/view/bio_readable.h"
 #include "app/features/simulators/sims/bio_common/view/bio_sim_kit.h"
+#include "app/features/simulators/sims/bio_common/view/bio_task_bar.h"
 #include "app/features/simulators/sims/common/view/sim_controls.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "app/features/simulators/sims/food_tests/model/ft_text.h"
 #include "app/features/simulators/sims/food_tests/view/ft_paint.h"
 #include "platform/ui/input/gesture_area.h"
+#include "platform/ui/layout/layout_builder.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/text/text_box.h"
+#include "platform/ui/text/text_scale.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -183,6 +186,49 @@ private:
     double m_size;
 };
 
+// The rack's name pills, each centred under its tube as far as the rack allows; when they do not
+// fit side by side every other one stands a row lower.
+class FtLabelStrip : public ui::LayoutBox {
+public:
+    FtLabelStrip(std::vector<std::pair<QGraphicsWidget*, double>> pills, bool staggered)
+        : m_pills(std::move(pills))
+        , m_staggered(staggered)
+    {
+        for (auto& [pill, width] : m_pills)
+            adopt(pill);
+    }
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override
+    {
+        return {std::max(constraint.width(), 0.0), m_staggered ? 34.0 : 18.0};
+    }
+    void arrange(const QRectF& content) override
+    {
+        const int n = int(m_pills.size());
+        for (int i = 0; i < n; ++i) {
+            const double w = std::min(m_pills[i].second, content.width());
+            const double left = ftLabelLeft(i, n, content.width(), w);
+            place(m_pills[i].first,
+                  QRectF(content.left() + left, content.top() + (m_staggered && i % 2 ? 16 : 0), w, 18));
+        }
+    }
+
+private:
+    std::vector<std::pair<QGraphicsWidget*, double>> m_pills;
+    bool m_staggered;
+};
+
+// The legend's top rule.
+class FtHairlinePainter : public ui::Painter {
+public:
+    void paint(QPainter& p, QSizeF size) const override
+    {
+        p.fillRect(QRectF(QPointF(0, 0), size), colour(AppColors::ink, 0.2));
+    }
+    bool shouldRepaint(const Painter&) const override { return false; }
+};
+
 }  // namespace
 
 BioFoodTestsSimulator::BioFoodTestsSimulator(Simulator record, FtController::SoundSink sounds,
@@ -221,7 +267,7 @@ QString BioFoodTestsSimulator::layoutKey() const
     const FtLab& lab = c.lab();
     QStringList parts{QString::number(m_compact), QString::number(int(lab.food())),
                       QString::number(int(lab.selected())), QString::number(lab.needsPrep()),
-                      c.notice() ? c.notice()->text : QString(), QString::number(c.tasksOn()),
+                      QString::number(c.tasksOn()),
                       QString::number(c.taskIndex()), QString::number(c.taskSolved()),
                       QString::number(c.tasksFinished()), c.feedback().value_or(QString()),
                       QString::number(quintptr(&lab))};
@@ -270,14 +316,21 @@ void BioFoodTestsSimulator::sync()
     }
     bool renewed = false;
     if (const QString k = tableKey(); k != m_tableKey && m_tableSlot) {
-        m_tableSlot->setChild(table());
+        m_tableKey = k;
+        renewTable();
         renewed = true;
     }
     if (const QString k = actionsKey(); k != m_actionsKey && m_actionsSlot) {
-        m_actionsSlot->setChild(actions());
+        m_actionsKey = k;
+        renewActions();
         renewed = true;
     }
     refreshBath();
+    if (const QString notice = m_controller->notice() ? m_controller->notice()->text : QString();
+        notice != m_notice && m_noticeSlot) {
+        m_noticeSlot->setChild(noticeBadge());
+        renewed = true;
+    }
     const QString hint = m_controller->lab().hint().text;
     if (hint != m_hint && m_hintSlot && !m_controller->tasksOn()) {
         m_hintSlot->setChild(hintContent());
@@ -424,11 +477,10 @@ QGraphicsWidget* BioFoodTestsSimulator::stage()
     // never repaint the notice's text.
     auto* rackStack = new ui::Stack;
     rackStack->add(rack());
-    if (c.notice()) {
-        auto* badge = new BioBadge(c.notice()->text, noticeColour(c.notice()->kind), m_compact ? 12.1 : 12, 3);
-        badge->setObjectName(QStringLiteral("ft-notice"));
-        rackStack->add(passThrough(new ui::Padding(QMarginsF(4, 2, 4, 0), badge)), Qt::AlignTop);
-    }
+    // A notice comes and goes in place: the stage around it is not laid out again.
+    m_noticeSlot = new SimSlot;
+    m_noticeSlot->setChild(noticeBadge());
+    rackStack->add(passThrough(new ui::Padding(QMarginsF(4, 2, 4, 0), m_noticeSlot.data())), Qt::AlignTop);
     auto* area = new ui::Row;
     area->setCrossAlign(ui::CrossAlign::Stretch);
     area->addFlex(rackStack, 1);
@@ -456,19 +508,33 @@ QGraphicsWidget* BioFoodTestsSimulator::stage()
         areaStack->add(new ui::Padding(QMarginsF(4, 0, 4, 2), done), Qt::AlignBottom);
     }
     if (c.tasksOn() && c.tasksFinished()) {
-        auto* badge = new BioBadge(src("Бүх даалгаврыг гүйцэтгэлээ!"), AppColors::green, 14, 1);
+        auto* badge = bioAllTasksDoneBadge();
         badge->setObjectName(QStringLiteral("ft-all-done"));
         areaStack->add(new ui::Padding(QMarginsF(0, 0, 0, 4), badge), Qt::AlignBottom | Qt::AlignHCenter);
     }
     col->addFlex(areaStack, 1);
     auto* inner = new ui::Padding(QMarginsF(7, 6, 7, 5), col);
     auto* stack = new ui::Stack;
-    auto* bench = painterView(std::make_shared<FtBenchPainter>(13.5), QStringLiteral("ft-bench"));
-    bench->setAcceptedMouseButtons(Qt::NoButton);
-    // The bath heats in front of it: the bench keeps its picture instead of drawing it again.
-    bench->setRepaintBoundary(true);
-    const double band = (c.answerRoom() ? 37 : 5) + 18 + 3 + 7 + 14;
-    stack->add(sized(bench, -1, band), Qt::AlignBottom);
+    // The bench's top lies just under the rack's labels, which take two rows when they stagger.
+    auto* band = new ui::LayoutBuilder([this](QSizeF space, QGraphicsWidget* previous) -> QGraphicsWidget* {
+        const FtController& c = *m_controller;
+        const double rackWidth = space.width() - 14 - (c.hasBath() ? c.bathWidth(m_compact) + 6 : 0);
+        const double h = (c.answerRoom() ? 37 : 5) + rackLayout(rackWidth).labelHeight + 3 + 7 + 14;
+        if (previous && previous->property("ft-band").toDouble() == h)
+            return previous;
+        auto* bench = painterView(std::make_shared<FtBenchPainter>(13.5), QStringLiteral("ft-bench"));
+        bench->setAcceptedMouseButtons(Qt::NoButton);
+        // The bath heats in front of it: the bench keeps its picture instead of drawing it again.
+        bench->setRepaintBoundary(true);
+        auto* col = new ui::Column;
+        col->setProperty("ft-band", h);
+        col->setCrossAlign(ui::CrossAlign::Stretch);
+        col->addStretch(1);
+        col->add(sized(bench, -1, h));
+        return col;
+    });
+    band->setAcceptedMouseButtons(Qt::NoButton);
+    stack->add(band);
     stack->add(inner);
     auto* card = new BioCard(stack, QMarginsF(0, 0, 0, 0));
     // The bath heats inside the card: its face is kept as a device image rather than stroked
@@ -477,7 +543,38 @@ QGraphicsWidget* BioFoodTestsSimulator::stage()
     return card;
 }
 
+QGraphicsWidget* BioFoodTestsSimulator::noticeBadge()
+{
+    const FtController& c = *m_controller;
+    m_notice = c.notice() ? c.notice()->text : QString();
+    if (!c.notice())
+        return nullptr;
+    auto* badge = new BioBadge(c.notice()->text, noticeColour(c.notice()->kind), m_compact ? 12.1 : 12, 3);
+    badge->setObjectName(QStringLiteral("ft-notice"));
+    badge->setAcceptedMouseButtons(Qt::NoButton);
+    return badge;
+}
+
 QGraphicsWidget* BioFoodTestsSimulator::rack()
+{
+    return new ui::LayoutBuilder([this](QSizeF space, QGraphicsWidget*) { return rackContent(space.width()); });
+}
+
+ui::TextStyle BioFoodTestsSimulator::rackLabelStyle() const
+{
+    return AppText::body(m_compact ? 12.1 : 10.5, {.height = 1.05, .weight = 900}).toUi();
+}
+
+FtRackLayout BioFoodTestsSimulator::rackLayout(double width) const
+{
+    const double scale = ui::TextScale::at(this);
+    double widest = 0;
+    for (FtTest t : m_controller->lab().tests())
+        widest = std::max(widest, std::ceil(ui::singleLineWidth(ftTestName(t), rackLabelStyle(), scale)));
+    return ftRackLayout(width, int(m_controller->lab().tests().size()), widest);
+}
+
+QGraphicsWidget* BioFoodTestsSimulator::rackContent(double width)
 {
     FtController& c = *m_controller;
     const FtLab& lab = c.lab();
@@ -486,7 +583,8 @@ QGraphicsWidget* BioFoodTestsSimulator::rack()
     for (int i = 0; i < n; ++i)
         if (lab.tubeOf(lab.tests()[i]).inBath)
             away.insert(i);
-    const double labelH = 18;
+    const FtRackLayout layout = rackLayout(width);
+    const double scale = ui::TextScale::at(this);
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
     col->addStretch(1);
@@ -518,22 +616,30 @@ QGraphicsWidget* BioFoodTestsSimulator::rack()
     tubeArea->add(front);
     col->addFlex(tubeArea, 8);
     col->addSpacing(3);
-    auto* labels = new ui::Row;
-    labels->setCrossAlign(ui::CrossAlign::Stretch);
+    std::vector<std::pair<QGraphicsWidget*, double>> pills;
     for (FtTest t : lab.tests()) {
         const bool selected = t == lab.selected();
         auto* text = bioFitText(ftTestName(t), m_compact ? 12.1 : 10.5, 900,
                                 selected ? AppColors::white : AppColors::ink, 1, 6, Qt::AlignCenter);
         auto* pill = boxed(text, selected ? colour(AppColors::ink) : colour(0, 0),
-                           selected ? colour(AppColors::ink) : colour(0, 0), 0, 9, QMarginsF(2, 0, 2, 0));
-        labels->addFlex(tappable(pill, QStringLiteral("ft-label-") + ftTestId(t),
-                                 [this, t] { m_controller->selectTest(t); }),
-                        1);
+                           selected ? colour(AppColors::ink) : colour(0, 0), 0, 9, QMarginsF(4, 0, 4, 0));
+        // Side by side a pill keeps to its slot; staggered it may reach over the neighbours in
+        // the other row, but not into the next pill of its own, even one held at the rack's edge.
+        const double room = layout.width / std::max(n, 1) * (layout.staggered ? 1.6 : 1.0);
+        const double w = std::min(std::ceil(ui::singleLineWidth(ftTestName(t), rackLabelStyle(), scale)) + 8, room);
+        pills.emplace_back(tappable(pill, QStringLiteral("ft-label-") + ftTestId(t),
+                                    [this, t] { m_controller->selectTest(t); }),
+                           w);
     }
-    col->add(sized(labels, -1, labelH));
+    col->add(sized(new FtLabelStrip(std::move(pills), layout.staggered), -1, layout.labelHeight));
     if (c.answerRoom())
         col->addSpacing(32);
-    return col;
+    auto* centred = new ui::Row;
+    centred->setCrossAlign(ui::CrossAlign::Stretch);
+    centred->addStretch(1);
+    centred->add(sized(col, layout.width, -1));
+    centred->addStretch(1);
+    return centred;
 }
 
 QGraphicsWidget* BioFoodTestsSimulator::bath()
@@ -559,6 +665,7 @@ QGraphicsWidget* BioFoodTestsSimulator::bath()
 QGraphicsWidget* BioFoodTestsSimulator::actions()
 {
     m_actionsKey = actionsKey();
+    m_stepSlots.clear();
     FtController& c = *m_controller;
     const FtLab& lab = c.lab();
     auto* row = new ui::Row;
@@ -574,26 +681,70 @@ QGraphicsWidget* BioFoodTestsSimulator::actions()
                      1);
         row->addSpacing(5);
     } else {
-        const auto next = c.nextStep();
         for (FtAction a : ftStepsOf(lab.selected())) {
-            const bool done = lab.done(a);
-            row->addFlex(ftButton(c.actionText(a),
-                                  done ? std::function<void()>()
-                                       : std::function<void()>([this, a] { m_controller->act(a); }),
-                                  !done && next == a ? AppColors::yellow : AppColors::white, m_compact ? 12.1 : 11,
-                                  m_compact ? 12.1 : 9, done, m_compact, m_compact ? 1 : 3,
-                                  QStringLiteral("ft-act-") + ftActionId(a)),
-                         1);
+            auto* slot = new SimSlot;
+            slot->setChild(stepButton(a));
+            m_stepSlots.push_back({a, slot, stepKey(a)});
+            row->addFlex(slot, 1);
             row->addSpacing(gap);
         }
     }
-    row->add(sized(ftButton(ftText("Угаах"),
-                            lab.tube().isEmpty() ? std::function<void()>()
-                                                 : std::function<void()>([this] { m_controller->wash(); }),
-                            AppColors::white, m_compact ? 12.1 : 11, m_compact ? 8 : 9, false, false,
-                            m_compact ? 1 : 3, QStringLiteral("ft-wash")),
-                   m_compact ? 52 : 56, -1));
+    m_washSlot = new SimSlot;
+    m_washSlot->setChild(washButton());
+    m_washKey = lab.tube().isEmpty();
+    row->add(sized(m_washSlot.data(), m_compact ? 52 : 56, -1));
     return row;
+}
+
+QString BioFoodTestsSimulator::stepKey(FtAction a) const
+{
+    const FtController& c = *m_controller;
+    const bool done = c.lab().done(a);
+    return c.actionText(a) + QLatin1Char('|') + QString::number(done) + QString::number(!done && c.nextStep() == a);
+}
+
+QGraphicsWidget* BioFoodTestsSimulator::stepButton(FtAction a)
+{
+    const FtController& c = *m_controller;
+    const bool done = c.lab().done(a);
+    return ftButton(c.actionText(a),
+                    done ? std::function<void()>() : std::function<void()>([this, a] { m_controller->act(a); }),
+                    !done && c.nextStep() == a ? AppColors::yellow : AppColors::white, m_compact ? 12.1 : 11,
+                    m_compact ? 12.1 : 9, done, m_compact, m_compact ? 1 : 3, QStringLiteral("ft-act-") + ftActionId(a));
+}
+
+QGraphicsWidget* BioFoodTestsSimulator::washButton()
+{
+    const FtLab& lab = m_controller->lab();
+    return ftButton(ftText("Угаах"),
+                    lab.tube().isEmpty() ? std::function<void()>()
+                                         : std::function<void()>([this] { m_controller->wash(); }),
+                    AppColors::white, m_compact ? 12.1 : 11, m_compact ? 8 : 9, false, false, m_compact ? 1 : 3,
+                    QStringLiteral("ft-wash"));
+}
+
+// A step that finishes in the bath changes its own button (and the one marked next): only those
+// are made again; a new set of steps makes the row again.
+void BioFoodTestsSimulator::renewActions()
+{
+    const FtController& c = *m_controller;
+    const auto steps = ftStepsOf(c.lab().selected());
+    bool same = !c.showsPrepare() && m_washSlot && m_stepSlots.size() == steps.size();
+    for (size_t i = 0; same && i < steps.size(); ++i)
+        same = m_stepSlots[i].slot && m_stepSlots[i].action == steps[i];
+    if (!same) {
+        m_actionsSlot->setChild(actions());
+        return;
+    }
+    for (StepSlot& step : m_stepSlots)
+        if (const QString key = stepKey(step.action); key != step.key) {
+            step.key = key;
+            step.slot->setChild(stepButton(step.action));
+        }
+    if (c.lab().tube().isEmpty() != m_washKey) {
+        m_washKey = c.lab().tube().isEmpty();
+        m_washSlot->setChild(washButton());
+    }
 }
 
 QGraphicsWidget* BioFoodTestsSimulator::hintContent()
@@ -620,54 +771,32 @@ QGraphicsWidget* BioFoodTestsSimulator::infoBar()
         auto* slot = new SimSlot;
         m_hintSlot = slot;
         slot->setChild(hintContent());
-        auto* panel = boxed(slot, colour(AppColors::white), colour(AppColors::ink), 2.5, 14, QMarginsF(9, 2, 7, 2));
-        return new BioReadableTap([this] { return simReadablePage({m_controller->lab().hint().text}); }, panel,
-                                  QStringLiteral("ft-hint-open"));
+        return new BioReadableTap([this] { return simReadablePage({m_controller->lab().hint().text}); },
+                                  bioBarMessageBox(slot, false, m_compact), QStringLiteral("ft-hint-open"));
     }
-    auto* row = new ui::Row;
-    row->setCrossAlign(ui::CrossAlign::Center);
-    const QString counter = c.tasksFinished() ? QStringLiteral("✓")
-                                              : QString::number(c.taskIndex() + 1) + QStringLiteral("/5");
-    row->add(boxed(bioFitText(counter, m_compact ? 12.1 : 11, 900, AppColors::white, 1, 9, Qt::AlignCenter),
-                   colour(AppColors::ink), colour(AppColors::ink), 0, 11, QMarginsF(7, 2, 7, 2)));
-    row->addSpacing(7);
-    auto* texts = new ui::Column;
-    texts->setCrossAlign(ui::CrossAlign::Stretch);
-    texts->setMainAlign(ui::MainAlign::Center);
-    const QString taskText = c.tasksFinished() ? src("Сайн байна! Дахин эхлүүлж болно")
-                                               : ftTaskText(FtTask(c.taskIndex()));
-    texts->addFlex(simBarText(taskText, AppText::body(m_compact ? 12.1 : 11.5, {.color = AppColors::ink, .weight = 900}),
-                              3, m_compact ? 12.1 : 8, 1, QStringLiteral("ft-task-text")),
-                   1);
-    if (const auto hint = c.taskHint())
-        texts->add(simBarText(*hint, AppText::body(m_compact ? 12.1 : 10, {.color = kOrange, .weight = 700}), 2,
-                              m_compact ? 12.1 : 9, 3, QStringLiteral("ft-task-hint")));
-    row->addFlex(texts, 1);
-    row->addSpacing(4);
-    row->add(new SimReadableIcon(26));
-    row->addSpacing(2);
-    if (c.tasksFinished())
-        row->add(sized(new BioButton({.label = src("Дахин"),
-                                      .onTap = [this] { m_controller->restartTasks(); },
-                                      .fontSize = m_compact ? 12.1 : 11,
-                                      .maxLines = 2,
-                                      .key = QStringLiteral("ft-task-again")}),
-                       64, 30));
-    else if (!c.taskSolved())
-        row->add(tappable(sized(kitIcon(KitIcon::arrowForward, 22, kMuted), 28, 36), QStringLiteral("ft-task-skip"),
-                          [this] { m_controller->nextTask(); }));
-    auto* panel = boxed(row, colour(kCream), colour(AppColors::ink), 2.5, 14, QMarginsF(7, 2, 5, 2));
-    return new BioReadableTap(
-        [this] {
-            FtController& c = *m_controller;
-            if (c.tasksFinished())
-                return simReadablePage({ftText("Бүх даалгаврыг гүйцэтгэлээ! Дахин эхлүүлж болно.")});
-            QStringList paragraphs{ftTaskText(FtTask(c.taskIndex()))};
-            if (const auto hint = c.taskHint())
-                paragraphs << *hint;
-            return simReadablePage(paragraphs);
-        },
-        panel, QStringLiteral("ft-task-open"));
+    const BioTaskLook look = m_compact ? BioTaskLook{12.1, 12.1, 12.1, 12.1, 12.1} : BioTaskLook{11, 11.5, 8, 10, 9};
+    return bioBarMessageBox(bioTaskColumn([this] { return taskState(); }, look, QStringLiteral("ft")), true,
+                            m_compact);
+}
+
+BioTaskState BioFoodTestsSimulator::taskState() const
+{
+    const FtController& c = *m_controller;
+    BioTaskState s{.index = c.taskIndex(),
+                   .count = kFtTaskCount,
+                   .done = c.tasksFinished(),
+                   .solved = c.taskSolved(),
+                   .next = [this] { m_controller->nextTask(); },
+                   .restart = [this] { m_controller->restartTasks(); }};
+    if (s.done)
+        return s;
+    const FtTask task = FtTask(c.taskIndex());
+    s.text = ftTaskText(task);
+    if (s.solved)
+        s.solvedText = ftTaskSuccess(task, c.lab());
+    else if (const auto hint = c.taskHint())
+        s.hint = *hint;
+    return s;
 }
 
 QGraphicsWidget* BioFoodTestsSimulator::answers()
@@ -692,79 +821,244 @@ QGraphicsWidget* BioFoodTestsSimulator::answers()
 QGraphicsWidget* BioFoodTestsSimulator::table()
 {
     m_tableKey = tableKey();
+    m_rowSlots.clear();
+    auto* builder = new ui::LayoutBuilder([this](QSizeF space, QGraphicsWidget*) { return tableContent(space); });
+    m_tableBuilder = builder;
+    return new BioCard(builder, m_compact ? QMarginsF(5, 5, 5, 5) : QMarginsF(7, 7, 7, 7));
+}
+
+// A reading that finishes changes one row: only that row is made again, unless the rows
+// themselves changed (a new food, one scrolled out of view, a row that grows in the compact
+// layout), when the table is laid out again.
+void BioFoodTestsSimulator::renewTable()
+{
+    const std::vector<FtFood> rows = ftTableRows(m_controller->lab(), m_tableRoom);
+    bool same = m_tableBuilder && rows == m_tableRows && m_rowSlots.size() == rows.size();
+    for (size_t i = 0; same && i < rows.size(); ++i)
+        same = m_rowSlots[i] && !(m_compact && m_rowTested[i] != tested(rows[i]));
+    if (!same) {
+        if (m_tableBuilder)
+            m_tableBuilder->rebuild();
+        else
+            m_tableSlot->setChild(table());
+        return;
+    }
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const QString key = rowKey(rows[i]);
+        if (key == m_rowKeys[int(i)])
+            continue;
+        m_rowKeys[int(i)] = key;
+        m_rowSlots[i]->setChild(tableRow(rows[i]));
+    }
+}
+
+QGraphicsWidget* BioFoodTestsSimulator::tableContent(QSizeF space)
+{
     const FtLab& lab = m_controller->lab();
-    const double foodW = lab.tests().size() < 4 ? 84 : (m_compact ? 60 : 64);
+    const double scale = ui::TextScale::at(this);
+    const double fs = m_compact ? 12.1 : 10.5;
+    const double width = std::max(space.width(), 0.0);
+    // The head is as tall as the longest test name read upwards, and the legend as its grid
+    // needs; the rows share what is left.
+    const ui::TextStyle headStyle = AppText::display(fs, {.color = kNote, .weight = 900}).toUi();
+    double widestName = 0;
+    for (FtTest t : lab.tests())
+        widestName = std::max(widestName, std::ceil(ui::singleLineWidth(ftTestName(t), headStyle, scale)));
+    const double headH = widestName + 18;
+    const double k = ftLegendScale(m_compact);
+    const double legendH = ftLegendHeight(lab.offers(FtTest::dcpip), scale, width, widestMeaning(k, scale), k);
+    const double budget = space.height() - 14 - headH - (legendH + 2) - 8;
+    const FtTableSizes sizes = ftTableSizes(std::max(budget, 0.0), m_compact);
+    m_tableRoom = sizes.rows;
+    m_rowHeight = sizes.rowHeight;
+    m_tableRows = ftTableRows(lab, m_tableRoom);
+
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
     col->add(new BioSlot(14, new BioPanelTitle(src("ҮР ДҮНГИЙН ХҮСНЭГТ"))));
     col->addSpacing(3);
     auto* head = new ui::Row;
     head->setCrossAlign(ui::CrossAlign::Stretch);
-    head->addSpacing(foodW);
+    head->addSpacing(tableFoodWidth());
     for (FtTest t : lab.tests()) {
-        auto* v = painterView(std::make_shared<FtHeadPainter>(ftTestName(t), ftReagentColor(t), m_compact ? 12.1 : 10.5),
+        auto* v = painterView(std::make_shared<FtHeadPainter>(ftTestName(t), ftReagentColor(t), fs * scale),
                               QStringLiteral("ft-head-") + ftTestId(t));
         head->addFlex(v, 1);
     }
-    col->add(sized(head, -1, 86));
-    // Rows: the tested foods and the selected food without a result, the newest in view.
-    const auto rows = ftTableRows(lab, m_compact ? 5 : 6);
-    for (FtFood f : rows) {
-        auto* row = new ui::Row;
-        row->setCrossAlign(ui::CrossAlign::Stretch);
-        row->add(sized(bioFitText(ftTableName(f), m_compact ? 12.1 : 10.5, 900, AppColors::ink, 2, m_compact ? 11 : 9),
-                       foodW - 3, -1));
-        row->addSpacing(3);
-        for (FtTest t : lab.tests()) {
-            const auto r = lab.result(f, t);
-            QGraphicsWidget* cell = nullptr;
-            if (!r) {
-                cell = bioFitText(QStringLiteral("·"), 12, 900, kMuted, 1, 9, Qt::AlignCenter);
-            } else if (r->valid) {
-                cell = boxed(bioFitText(r->mark(), m_compact ? 12.1 : 11, 900,
-                                        ftDarkMark(r->color) ? AppColors::ink : AppColors::white, 1, 9, Qt::AlignCenter),
-                             colour(r->color), colour(AppColors::ink), 1.2, 6, {});
-                cell->setObjectName(QStringLiteral("ft-cell-") + ftFoodId(f) + QLatin1Char('-') + ftTestId(t));
-            } else {
-                cell = boxed(bioFitText(QStringLiteral("?"), m_compact ? 12.1 : 11, 900, AppColors::red, 1, 9,
-                                        Qt::AlignCenter),
-                             colour(AppColors::white), colour(AppColors::red), 2, 6, {});
-                cell->setObjectName(QStringLiteral("ft-cell-") + ftFoodId(f) + QLatin1Char('-') + ftTestId(t));
-            }
-            row->addFlex(new ui::Padding(QMarginsF(1, 2, 1, 2), cell), 1);
-        }
-        const quint32 fill = f == lab.food() ? kSelect : f == FtFood::water ? AppColors::blue : 0;
-        auto* line = boxed(row, colour(fill, fill ? (f == lab.food() ? 0.16 : 0.12) : 0), colour(0, 0), 0, 5, {});
-        col->add(sized(line, -1, m_compact ? 26 : 24));
+    col->add(sized(head, -1, headH));
+    m_rowSlots.clear();
+    m_rowKeys.clear();
+    m_rowTested.clear();
+    for (FtFood f : m_tableRows) {
+        auto* slot = new SimSlot;
+        slot->setChild(tableRow(f));
+        m_rowSlots.push_back(slot);
+        m_rowKeys << rowKey(f);
+        m_rowTested.push_back(tested(f));
+        const bool tall = m_compact && !tested(f);
+        col->add(sized(slot, -1, tall ? 26 : m_rowHeight));
         col->addSpacing(1);
     }
     col->addStretch(1);
-    // The legend.
-    auto* legend = new ui::Column;
-    legend->setCrossAlign(ui::CrossAlign::Stretch);
-    auto* signs = new ui::Row;
-    signs->setCrossAlign(ui::CrossAlign::Stretch);
-    signs->setSpacing(4);
-    for (const FtLegendSign& s : ftLegendSigns()) {
-        const bool unreliable = QString::fromUtf8(s.mark) == QLatin1String("?");
-        auto* mark = boxed(bioFitText(QString::fromUtf8(s.mark), 12, 900, unreliable ? AppColors::red : AppColors::ink, 1,
-                                      9, Qt::AlignCenter),
-                           colour(AppColors::white), colour(unreliable ? AppColors::red : AppColors::ink),
-                           unreliable ? 2 : 1.4, 5, {});
-        signs->add(sized(mark, 18, 16));
+    auto* legendKey = legend(k, width);
+    legendKey->setObjectName(QStringLiteral("ft-legend-key"));
+    col->add(new BioReadableTap(
+        [this] {
+            SimReadableContent page;
+            page.heading = ftText("ТЭМДЭГЛЭГЭЭ");
+            page.extra = legend(1.6, -1);
+            return page;
+        },
+        sized(legendKey, -1, legendH + 2), QStringLiteral("ft-legend")));
+    return col;
+}
+
+double BioFoodTestsSimulator::tableFoodWidth() const
+{
+    return m_controller->lab().tests().size() < 4 ? 84 : (m_compact ? 60 : 64);
+}
+
+bool BioFoodTestsSimulator::tested(FtFood food) const
+{
+    const FtLab& lab = m_controller->lab();
+    for (FtTest t : lab.tests())
+        if (lab.result(food, t))
+            return true;
+    return false;
+}
+
+QString BioFoodTestsSimulator::rowKey(FtFood food) const
+{
+    const FtLab& lab = m_controller->lab();
+    QString key = QString::number(int(food));
+    for (FtTest t : lab.tests())
+        if (const auto r = lab.result(food, t))
+            key += QLatin1Char('|') + r->mark() + (r->valid ? QString::number(r->color, 16) : QString());
+        else
+            key += QLatin1Char('|');
+    return key;
+}
+
+QGraphicsWidget* BioFoodTestsSimulator::tableRow(FtFood f)
+{
+    const FtLab& lab = m_controller->lab();
+    const double foodW = tableFoodWidth();
+    auto* row = new ui::Row;
+    row->setCrossAlign(ui::CrossAlign::Stretch);
+    row->addSpacing(3);
+    row->add(sized(wholeWords(bioFitText(ftTableName(f), m_compact ? 12.1 : 10.5, 900, AppColors::ink, 2,
+                                         m_compact ? 11 : 9)),
+                   foodW - 3, -1));
+    for (FtTest t : lab.tests()) {
+        const auto r = lab.result(f, t);
+        QGraphicsWidget* cell = nullptr;
+        if (!r) {
+            cell = bioFitText(QStringLiteral("·"), m_compact ? 12.1 : 12, 900, kMuted, 1, 9, Qt::AlignCenter);
+        } else if (r->valid) {
+            cell = boxed(bioFitText(r->mark(), m_compact ? 12.1 : 11, 900,
+                                    ftDarkMark(r->color) ? AppColors::ink : AppColors::white, 1, m_compact ? 11 : 9,
+                                    Qt::AlignCenter),
+                         colour(r->color), colour(AppColors::ink), 1.2, 6, {});
+            cell->setObjectName(QStringLiteral("ft-cell-") + ftFoodId(f) + QLatin1Char('-') + ftTestId(t));
+        } else {
+            cell = boxed(bioFitText(QStringLiteral("?"), m_compact ? 12.1 : 11, 900, AppColors::red, 1,
+                                    m_compact ? 11 : 9, Qt::AlignCenter),
+                         colour(AppColors::white), colour(AppColors::red), 2, 6, {});
+            cell->setObjectName(QStringLiteral("ft-cell-") + ftFoodId(f) + QLatin1Char('-') + ftTestId(t));
+        }
+        row->addFlex(new ui::Padding(QMarginsF(1, 2, 1, 2), cell), 1);
     }
-    legend->add(sized(signs, -1, 18));
-    QStringList lines;
+    const quint32 fill = f == lab.food() ? kSelect : f == FtFood::water ? AppColors::blue : 0;
+    QGraphicsWidget* line = boxed(row, colour(fill, fill ? (f == lab.food() ? 0.16 : 0.12) : 0), colour(0, 0), 0, 5, {});
+    // In the compact layout the cells are small: a tap reads the row out as one sentence.
+    if (m_compact && tested(f))
+        line = new BioReadableTap(
+            [this, f] {
+                SimReadableContent page;
+                page.heading = ftText("ҮР ДҮНГИЙН ХҮСНЭГТ");
+                page.paragraphs = {ftRowSentence(m_controller->lab(), f)};
+                return page;
+            },
+            line, QStringLiteral("ft-row-") + ftFoodId(f));
+    return line;
+}
+
+double BioFoodTestsSimulator::widestMeaning(double k, double scale) const
+{
+    const ui::TextStyle style = legendStyle(k).toUi();
+    double widest = 0;
     for (const FtLegendSign& s : ftLegendSigns())
-        lines << QString::fromUtf8(s.mark) + QStringLiteral(" ") + ftText(s.meaning);
+        widest = std::max(widest, std::ceil(ui::singleLineWidth(ftText(s.meaning), style, scale)));
+    return widest;
+}
+
+TextStyle BioFoodTestsSimulator::legendStyle(double k)
+{
+    return AppText::body(10.5 * k, {.color = kNote, .height = 1.1, .weight = 800});
+}
+
+QGraphicsWidget* BioFoodTestsSimulator::legend(double k, double width) const
+{
+    const FtLab& lab = m_controller->lab();
+    const double scale = ui::TextScale::at(this);
+    const double wMax = widestMeaning(k, scale);
+    const int perRow = width < 0 ? 2 : ftLegendPerRow(width, wMax, k);
+    const double itemH = std::max(16 * k, scale * 10.5 * k * 1.1);
+    const double lineH = scale * 10.5 * k * 1.1;
+    const TextStyle style = legendStyle(k);
+    auto* col = new ui::Column;
+    col->setCrossAlign(ui::CrossAlign::Stretch);
+    auto* hairline = painterView(std::make_shared<FtHairlinePainter>(), QStringLiteral("ft-legend-line"));
+    col->add(sized(hairline, -1, 1.5));
+    col->addSpacing(4 * k);
+    const auto& signs = ftLegendSigns();
+    for (size_t i = 0; i < signs.size(); i += size_t(perRow)) {
+        if (i)
+            col->addSpacing(3 * k);
+        auto* line = new ui::Row;
+        line->setCrossAlign(ui::CrossAlign::Center);
+        for (size_t j = i; j < std::min(signs.size(), i + size_t(perRow)); ++j) {
+            if (j > i)
+                line->addSpacing(8 * k);
+            const bool unreliable = QString::fromUtf8(signs[j].mark) == QLatin1String("?");
+            auto* mark = boxed(bioFitText(QString::fromUtf8(signs[j].mark), 12 * k, 900,
+                                          unreliable ? AppColors::red : AppColors::ink, 1, 9, Qt::AlignCenter),
+                               colour(AppColors::white), colour(unreliable ? AppColors::red : AppColors::ink),
+                               unreliable ? 2 : 1.4, 5 * k, {});
+            line->add(sized(mark, 18 * k, 16 * k));
+            line->addSpacing(4 * k);
+            auto* meaning = new FitText(QString::fromUtf8(signs[j].meaning), style);
+            meaning->setMaxLines(1);
+            line->add(sized(meaning, wMax + 1, -1));
+        }
+        line->addStretch(1);
+        col->add(sized(line, -1, itemH));
+    }
+    col->addSpacing(k);
+    const auto textLine = [&](const QString& name, const QString& meaning) {
+        auto* row = new ui::Row;
+        row->setCrossAlign(ui::CrossAlign::Center);
+        const TextStyle nameStyle = AppText::body(10.5 * k, {.color = AppColors::ink, .height = 1.1, .weight = 900});
+        // Both parts shrink alike when the line is short of room.
+        const QString head = name + QStringLiteral(" — ");
+        auto* nameText = new FitText(head, nameStyle);
+        nameText->setMaxLines(1);
+        nameText->setMinFontSize(6);
+        auto* meaningText = new FitText(meaning, style);
+        meaningText->setMaxLines(1);
+        meaningText->setMinFontSize(6);
+        const double scale = ui::TextScale::at(this);
+        row->addFlex(nameText, std::max(1, int(std::ceil(ui::singleLineWidth(head, nameStyle.toUi(), scale)))),
+                     ui::FlexFit::Loose);
+        row->addFlex(meaningText, std::max(1, int(std::ceil(ui::singleLineWidth(meaning, style.toUi(), scale)) + 2)),
+                     ui::FlexFit::Loose);
+        col->addSpacing(2 * k);
+        col->add(sized(row, -1, lineH));
+    };
     if (lab.offers(FtTest::dcpip))
-        lines << QStringLiteral("DCPIP — ") + ftText("дуслын тоо");
-    lines << ftText("Ус") + QStringLiteral(" — ") + ftText("хяналт");
-    legend->add(simBarText(lines.join(QStringLiteral(" · ")),
-                           AppText::body(m_compact ? 12.1 : 10.5, {.color = kNote, .weight = 800}), 4,
-                           m_compact ? 11 : 8, 1, QStringLiteral("ft-legend-key")));
-    col->add(new BioReadableTap([lines] { return simReadablePage(lines); }, legend, QStringLiteral("ft-legend")));
-    return new BioCard(col, m_compact ? QMarginsF(5, 5, 5, 5) : QMarginsF(7, 7, 7, 7));
+        textLine(QStringLiteral("DCPIP"), ftText("дуслын тоо"));
+    textLine(ftText("Ус"), ftText("хяналт"));
+    return col;
 }
 
 // ---- Preview ----

@@ -6,15 +6,21 @@
 // picture, so nothing else repaints.
 #include "app/data/catalogue/catalogue_records.h"
 #include "app/features/simulators/sims/food_tests/model/ft_controller.h"
+#include "app/core/theme/app_theme.h"
 #include "platform/ui/layout/layout_box.h"
 #include "platform/ui/paint/painter_view.h"
 
 #include <QPointer>
 #include <memory>
 
+namespace platform::ui {
+class LayoutBuilder;
+}
+
 namespace zirvel {
 
 class BioSimFrame;
+struct BioTaskState;
 class SimSlot;
 
 class BioFoodTestsSimulator : public platform::ui::LayoutBox {
@@ -48,11 +54,29 @@ private:
     QGraphicsWidget* shelf();
     QGraphicsWidget* stage();
     QGraphicsWidget* rack();
+    QGraphicsWidget* noticeBadge();
+    QGraphicsWidget* rackContent(double width);
+    FtRackLayout rackLayout(double width) const;
+    platform::ui::TextStyle rackLabelStyle() const;
     QGraphicsWidget* bath();
     QGraphicsWidget* actions();
+    QGraphicsWidget* stepButton(FtAction action);
+    QGraphicsWidget* washButton();
+    QString stepKey(FtAction action) const;
+    void renewActions();
     QGraphicsWidget* infoBar();
+    BioTaskState taskState() const;
     QGraphicsWidget* hintContent();
     QGraphicsWidget* table();
+    QGraphicsWidget* tableContent(QSizeF space);
+    QGraphicsWidget* tableRow(FtFood food);
+    QGraphicsWidget* legend(double k, double width) const;
+    static TextStyle legendStyle(double k);
+    double widestMeaning(double k, double textScale) const;
+    double tableFoodWidth() const;
+    bool tested(FtFood food) const;
+    QString rowKey(FtFood food) const;
+    void renewTable();
     QGraphicsWidget* answers();
 
     Simulator m_record;
@@ -62,6 +86,23 @@ private:
     QPointer<platform::ui::PainterView> m_bathTime;
     QPointer<SimSlot> m_hintSlot;
     QPointer<SimSlot> m_tableSlot;
+    QPointer<SimSlot> m_noticeSlot;
+    struct StepSlot {
+        FtAction action;
+        QPointer<SimSlot> slot;
+        QString key;
+    };
+    std::vector<StepSlot> m_stepSlots;
+    QPointer<SimSlot> m_washSlot;
+    bool m_washKey = false;
+    QString m_notice;
+    QPointer<platform::ui::LayoutBuilder> m_tableBuilder;
+    std::vector<FtFood> m_tableRows;
+    std::vector<QPointer<SimSlot>> m_rowSlots;
+    QStringList m_rowKeys;
+    std::vector<bool> m_rowTested;
+    int m_tableRoom = 6;
+    double m_rowHeight = 24;
     QPointer<SimSlot> m_actionsSlot;
     QString m_tableKey;
     QString m_actionsKey;

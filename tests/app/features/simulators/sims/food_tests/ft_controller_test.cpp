@@ -228,6 +228,38 @@ TEST_F(FtControllerTest, ResultsTableRows)
                 1e-9);
 }
 
+// The rack: at most 84 a tube; the labels stagger once a slot is narrower than the widest name
+// and its margin; each pill is centred under its tube and kept inside the rack.
+TEST(FtRackLayoutTest, WidthStaggerAndLabelPlaces)
+{
+    struct Case {
+        const char* name;
+        double width;
+        int tubes;
+        double widest;
+        double rackWidth;
+        bool staggered;
+    } const cases[] = {
+        {"wide rack holds the names side by side", 400, 5, 60, 400, false},
+        {"width beyond 84 a tube is not used", 600, 5, 60, 420, false},
+        {"a slot just wide enough", 340, 5, 60, 340, false},
+        {"a slot one unit short staggers", 339, 5, 60, 339, true},
+        {"no room at all", -20, 5, 10, 0, true},
+        {"a width that is not a number", std::nan(""), 2, 10, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FtRackLayout r = ftRackLayout(c.width, c.tubes, c.widest);
+        EXPECT_EQ(r.width, c.rackWidth);
+        EXPECT_EQ(r.staggered, c.staggered);
+        EXPECT_EQ(r.labelHeight, c.staggered ? 34 : 18);
+    }
+    EXPECT_EQ(ftLabelLeft(2, 5, 400, 48), 200 - 24);
+    EXPECT_EQ(ftLabelLeft(0, 5, 200, 60), 0) << "the first pill stays inside the rack";
+    EXPECT_EQ(ftLabelLeft(4, 5, 200, 60), 140) << "the last pill stays inside the rack";
+    EXPECT_EQ(ftLabelLeft(0, 1, 30, 60), 0) << "a pill wider than the rack starts at its left";
+}
+
 TEST_F(FtControllerTest, TasksFlow)
 {
     EXPECT_TRUE(ft.tasksOffered());

@@ -3,7 +3,16 @@
 #include "app/features/simulators/sims/food_tests/view/ft_paint.h"
 #include "app/features/simulators/sims/food_tests/view/ft_screen.h"
 
+#include "app/core/l10n/l10n_string.h"
+#include "app/core/widgets/fit_text.h"
+#include "app/features/simulators/sims/common/view/sim_readable.h"
+#include "platform/ui/paint/part_images.h"
+#include "platform/ui/text/text_scale.h"
+
+#include <QFile>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPainter>
 #include <map>
 
@@ -23,6 +32,13 @@ struct FtScreen : SimScreenOf<BioFoodTestsSimulator> {
         });
     }
     FtController& c() { return screen->controller(); }
+    // Lays out what changed and lets go of the parts it replaced.
+    void settle()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
     // Frames of 1/60 s, each drawn.
     void frames(int n)
     {
@@ -121,6 +137,206 @@ TEST(FtScreenTest, LessonsWithoutTasksOrBath)
     EXPECT_TRUE(s.shown(QStringLiteral("ft-act-addDcpip")));
 }
 
+// A shipped translation table made current for the test's life.
+struct ShippedLanguage {
+    explicit ShippedLanguage(const char* code)
+    {
+        QHash<QString, QString> table;
+        if (QLatin1String(code) != QLatin1String("mn")) {
+            QFile file(QStringLiteral(ZIRVEL_SOURCE_DIR "/assets/l10n/ui_%1.json").arg(QLatin1String(code)));
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << code;
+            const QJsonObject o = QJsonDocument::fromJson(file.readAll()).object();
+            for (auto it = o.begin(); it != o.end(); ++it)
+                table.insert(it.key(), it.value().toString());
+        }
+        L10n::current().setTable(QString::fromLatin1(code), std::move(table));
+    }
+    ~ShippedLanguage() { L10n::current().setTable(QStringLiteral("mn"), {}); }
+};
+
+std::vector<const FitText*> textsUnder(const QGraphicsItem* item)
+{
+    std::vector<const FitText*> out;
+    if (!item)
+        return out;
+    if (auto* t = dynamic_cast<const FitText*>(item); t && t->isVisible())
+        out.push_back(t);
+    for (const QGraphicsItem* child : item->childItems())
+        for (const FitText* t : textsUnder(child))
+            out.push_back(t);
+    return out;
+}
+
+// A bench with results in three rows: bread by iodine, milk by the emulsion test, egg white by
+// the biuret test.
+void testThreeFoods(FtScreen& s)
+{
+    FtController& c = s.c();
+    const auto run = [&](FtFood food, FtTest test, std::initializer_list<FtAction> steps) {
+        c.washAll();
+        c.selectFood(food);
+        if (c.lab().needsPrep())
+            c.prepare();
+        c.selectTest(test);
+        for (FtAction a : steps)
+            c.act(a);
+    };
+    run(FtFood::bread, FtTest::iodine, {FtAction::addSample, FtAction::addIodine});
+    run(FtFood::milk, FtTest::emulsion, {FtAction::addSample, FtAction::addEthanol, FtAction::pourWater});
+    run(FtFood::eggWhite, FtTest::biuret, {FtAction::addSample, FtAction::addNaOH, FtAction::addCuSO4, FtAction::addCuSO4});
+    s.settle();
+}
+
+// The sizes the table and the rack take are measured from the texts: in every language, at the
+// full and the small window and in the compact layout, and with the reading size enlarged, the
+// heads hold their turned names, no label of the rack lies over another or is cut, the legend's
+// texts are whole, and the rows in view, the newest among them, end above the legend.
+TEST(FtScreenTest, TableAndRackFitTheirTextsInEveryLanguage)
+{
+    const QSizeF sizes[] = {{1280, 720}, {854, 480}, {634, 400}};
+    for (const char* code : {"mn", "ru", "kk", "uz", "ky", "en", "de", "fr", "es", "pl", "sv"})
+        for (QSizeF size : sizes)
+            for (double reading : {1.0, 1.3}) {
+                SCOPED_TRACE(std::string(code) + " " + std::to_string(int(size.width())) + " text ×" +
+                             std::to_string(reading));
+                ShippedLanguage language(code);
+                platform::ui::TextScale::setApp(reading);
+                FtScreen s;
+                s.open(size);
+                testThreeFoods(s);
+                const FtLab& lab = s.c().lab();
+                const double scale = platform::ui::TextScale::at(s.screen);
+                const platform::ui::TextStyle head =
+                    AppText::display(s.screen->compact() ? 12.1 : 10.5, {.weight = 900}).toUi();
+                for (FtTest t : lab.tests()) {
+                    const auto* v = s.find<platform::ui::PainterView>(QStringLiteral("ft-head-") + ftTestId(t));
+                    ASSERT_TRUE(v);
+                    EXPECT_GE(v->size().height() + 0.5, platform::ui::singleLineWidth(ftTestName(t), head, scale) + 14)
+                        << "the turned name of " << ftTestId(t).toStdString() << " leaves its head";
+                }
+                std::vector<QRectF> labels;
+                for (FtTest t : lab.tests()) {
+                    const auto* pill = s.find(QStringLiteral("ft-label-") + ftTestId(t));
+                    ASSERT_TRUE(pill);
+                    int copies = 0;
+                    for (QGraphicsItem* item : s.scene.items())
+                        if (auto* w = dynamic_cast<QGraphicsWidget*>(item); w && w->objectName() == pill->objectName())
+                            ++copies;
+                    EXPECT_EQ(copies, 1);
+                    for (const FitText* text : textsUnder(pill))
+                        EXPECT_FALSE(text->paragraphExceeded()) << ftTestId(t).toStdString();
+                    // Staggered pills stand 16 apart and are 18 high: the two units they share
+                    // carry no text.
+                    const QRectF box = pill->sceneBoundingRect();
+                    const double unit = box.height() / 18;
+                    const QRectF r = box.adjusted(0, unit, 0, -unit);
+                    for (const QRectF& other : labels)
+                        EXPECT_FALSE(r.adjusted(0.5, 0.5, -0.5, -0.5).intersects(other))
+                            << ftTestId(t).toStdString() << " " << r.x() << "," << r.y() << " " << r.width() << "x"
+                            << r.height() << " over " << other.x() << "," << other.y() << " " << other.width();
+                    labels.push_back(r);
+                }
+                const auto* legend = s.find(QStringLiteral("ft-legend-key"));
+                ASSERT_TRUE(legend);
+                for (const FitText* text : textsUnder(legend))
+                    EXPECT_FALSE(text->paragraphExceeded()) << text->shownText().toStdString();
+                for (FtFood f : {FtFood::bread, FtFood::milk, FtFood::eggWhite}) {
+                    const auto* cell = s.find(QStringLiteral("ft-cell-") + ftFoodId(f) + QLatin1Char('-') +
+                                              ftTestId(f == FtFood::bread  ? FtTest::iodine
+                                                       : f == FtFood::milk ? FtTest::emulsion
+                                                                           : FtTest::biuret));
+                    // The oldest rows may leave the view where the legend takes room; the newest
+                    // stays.
+                    if (f == FtFood::eggWhite)
+                        ASSERT_TRUE(cell) << "the newest row is out of view";
+                    if (cell)
+                        EXPECT_LE(cell->sceneBoundingRect().bottom(), legend->sceneBoundingRect().top());
+                }
+                platform::ui::TextScale::setApp(1);
+            }
+}
+
+// The notice of a step goes, and a reading that finishes in the bath renews its own row and
+// step button; the other rows and the table stay as they are.
+// In the compact layout a tested row reads out as one sentence; an untested one has no page.
+TEST(FtScreenTest, AFinishedReadingRenewsOnlyItsRow)
+{
+    FtScreen s;
+    s.open({634, 400});
+    testThreeFoods(s);
+    FtController& c = s.c();
+    c.washAll();
+    c.selectFood(FtFood::milk);
+    c.selectTest(FtTest::benedict);
+    c.act(FtAction::addSample);
+    c.act(FtAction::addBenedict);
+    c.act(FtAction::heat);
+    s.settle();
+    const QGraphicsItem* bread = s.find(QStringLiteral("ft-cell-bread-iodine"));
+    const QGraphicsItem* head = s.find(QStringLiteral("ft-head-iodine"));
+    const QGraphicsItem* sample = s.find(QStringLiteral("ft-act-addSample"));
+    ASSERT_TRUE(bread && head && sample);
+    ASSERT_TRUE(s.shown(QStringLiteral("ft-notice")));
+    const int builds = s.screen->buildCount();
+    // The heating notice goes in place.
+    s.frames(kFtNoticeMs / 17 + 2);
+    s.settle();
+    EXPECT_FALSE(s.shown(QStringLiteral("ft-notice")));
+    ASSERT_FALSE(c.lab().result(FtFood::milk, FtTest::benedict)) << "the reading finished too early for the test";
+    s.frames(5 * 60 - kFtNoticeMs / 17 + 8);
+    s.settle();
+    ASSERT_TRUE(c.lab().result(FtFood::milk, FtTest::benedict));
+    EXPECT_TRUE(s.shown(QStringLiteral("ft-cell-milk-benedict")));
+    EXPECT_EQ(s.textOf(QStringLiteral("ft-act-heat")), c.actionText(FtAction::heat));
+    EXPECT_EQ(s.find(QStringLiteral("ft-cell-bread-iodine")), bread) << "another row was made again";
+    EXPECT_EQ(s.find(QStringLiteral("ft-head-iodine")), head) << "the table was made again";
+    EXPECT_EQ(s.find(QStringLiteral("ft-act-addSample")), sample) << "a step that did not change was made again";
+    EXPECT_EQ(s.screen->buildCount(), builds) << "the screen was laid out again";
+
+    const auto* row = s.find<SimReadableTap>(QStringLiteral("ft-row-milk"));
+    ASSERT_TRUE(row);
+    const SimReadableContent page = row->content();
+    EXPECT_EQ(page.paragraphs, QStringList{ftRowSentence(c.lab(), FtFood::milk)});
+    EXPECT_TRUE(page.paragraphs.front().contains(QStringLiteral("Эмульс — ")));
+    c.selectFood(FtFood::rice);
+    s.settle();
+    EXPECT_TRUE(s.shown(QStringLiteral("ft-row-bread")));
+    EXPECT_FALSE(s.shown(QStringLiteral("ft-row-rice"))) << "a row without results has nothing to read";
+}
+
+// The beaker behind the tubes comes from a kept picture while they heat; a frame drawn from it
+// is the frame drawn in full to a level of rounding.
+TEST(FtPaintTest, KeptBeakerDrawsTheFullFrame)
+{
+    FtReading blue;
+    blue.color = 0xFF4FC3F7;
+    blue.fill = 0.4;
+    FtReading brown = blue;
+    brown.color = 0xFFB9772A;
+    const FtBathPainter bath({blue, brown}, 1.75);
+    const auto frame = [&] {
+        QImage img(90, 200, QImage::Format_ARGB32_Premultiplied);
+        img.fill(0xFFFFF1DD);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(3, 4);
+        bath.paint(p, QSizeF(84, 190));
+        return img;
+    };
+    const unsigned before = platform::ui::partsFromImages();
+    const QImage full = frame();  // first seen: drawn in full
+    frame();
+    const QImage kept = frame();
+    EXPECT_GE(platform::ui::partsFromImages() - before, 1u) << "the beaker came from its kept picture";
+    int worst = 0;
+    for (int y = 0; y < full.height(); ++y)
+        for (int x = 0; x < full.width(); ++x) {
+            const QRgb a = full.pixel(x, y), b = kept.pixel(x, y);
+            worst = std::max({worst, qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))});
+        }
+    EXPECT_LE(worst, 1);
+}
+
 // Drawing rules: what a tube shows decides its repaint, not its words.
 TEST(FtPaintTest, RepaintRulesAndEmptyBoxes)
 {
@@ -138,6 +354,9 @@ TEST(FtPaintTest, RepaintRulesAndEmptyBoxes)
     EXPECT_TRUE(FtTubePainter(c, false, false).shouldRepaint(FtTubePainter(a, false, false)));
     EXPECT_FALSE(FtBathPainter({a}, 1).shouldRepaint(FtBathPainter({b}, 1)));
     EXPECT_TRUE(FtBathPainter({a}, 1.1).shouldRepaint(FtBathPainter({a}, 1)));
+    // Within one step of the steam the bath looks the same.
+    EXPECT_FALSE(FtBathPainter({a}, 1.01).shouldRepaint(FtBathPainter({a}, 1)));
+    EXPECT_EQ(ftSteamStep(1.0 / 0.6), kFtSteamSteps) << "one cycle of the steam";
     EXPECT_TRUE(FtRackPainter(5, 100, 2, {1}, true).shouldRepaint(FtRackPainter(5, 100, 2, {}, true)));
 
     EXPECT_EQ(ftTubeScale(QSizeF(40, 3)), 0);
