@@ -105,10 +105,13 @@ QGraphicsWidget* ftButton(const QString& label, std::function<void()> onTap, qui
     auto* text = wholeWords(bioFitText(label, size, 900, enabled ? AppColors::ink : kMuted, 2, minSize,
                                        Qt::AlignCenter));
     auto* stack = new ui::Stack;
-    stack->add(new ui::Padding(QMarginsF(inset, 1, inset, 1), text));
+    // A done step keeps the check's corner free of its label.
+    constexpr double kCheck = 13, kCheckInset = 4;
+    const double right = done ? std::max(inset, kCheck + kCheckInset + 1) : inset;
+    stack->add(new ui::Padding(QMarginsF(inset, 1, right, 1), text));
     if (done)
-        stack->add(new ui::Padding(QMarginsF(0, checkBelow ? 0 : 3, 4, checkBelow ? 3 : 0),
-                                   kitIcon(KitIcon::check, 13, AppColors::green)),
+        stack->add(new ui::Padding(QMarginsF(0, checkBelow ? 0 : 3, kCheckInset, checkBelow ? 3 : 0),
+                                   kitIcon(KitIcon::check, kCheck, AppColors::green)),
                    (checkBelow ? Qt::AlignBottom : Qt::AlignTop) | Qt::AlignRight);
     auto* card = boxed(stack, colour(enabled ? face : kCream), colour(enabled ? AppColors::ink : kMuted), 2, 10, {});
     return tappable(card, key, std::move(onTap));
