@@ -384,6 +384,17 @@ void BioSlider::setValueText(const QString& text)
         m_valueText->setText(zirvel::tr(text));
 }
 
+void BioSlider::setValue(double value, const QString& text)
+{
+    m_params.value = value;
+    if (m_slider) {
+        const auto [lo, hi] = range();
+        m_slider->setValue(std::clamp(value, lo, hi));
+    }
+    if (text != m_params.valueText)
+        setValueText(text);
+}
+
 QGraphicsWidget* BioSlider::build()
 {
     const double t = std::max(11.0, floor());
@@ -420,6 +431,7 @@ QGraphicsWidget* BioSlider::build()
     if (m_params.onChangeEnd)
         slider->setOnChangeEnd(m_params.onChangeEnd);
     slider->setObjectName(m_params.keyText);
+    m_slider = slider;
     column->add(new ui::SizedBox(QSizeF(-1, 24), slider));
     return column;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/input/slider.h"
 #include "platform/ui/layout/text_block.h"
 
 #include <QPointer>
@@ -146,6 +147,9 @@ public:
     std::pair<double, double> range() const;
     // Writes a new value text in place, for a screen that renews itself only when a drag ends.
     void setValueText(const QString& text);
+    // Moves the thumb to a value the screen set (a running clock) and writes its text, in place:
+    // nothing is laid out again unless the text changes.
+    void setValue(double value, const QString& text);
 
 protected:
     QGraphicsWidget* build() override;
@@ -153,6 +157,7 @@ protected:
 private:
     Params m_params;
     QPointer<platform::ui::TextBlock> m_valueText;
+    QPointer<platform::ui::Slider> m_slider;
 };
 
 class BioBadge : public BioControl {

@@ -99,15 +99,19 @@ struct Segment {
     QString key;
 };
 
+// `perLine` (when set) puts that many segments on each line: three long choices take two lines
+// instead of one line each.
 QGraphicsWidget* segmentRow(const QString& title, const std::vector<Segment>& segments, bool compact,
-                            bool enabled)
+                            bool enabled, int perLine = 0)
 {
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
     col->add(sized(bioFitText(zirvel::tr(title), compact ? 12.1 : 10, 900, kMuted, 1, 7), -1, compact ? 16 : 13));
-    std::vector<QGraphicsWidget*> row;
+    std::vector<std::vector<QGraphicsWidget*>> rows(1);
     for (const Segment& s : segments) {
-        row.push_back(new BioButton({.label = s.label,
+        if (perLine > 0 && int(rows.back().size()) == perLine)
+            rows.emplace_back();
+        rows.back().push_back(new BioButton({.label = s.label,
                                      // A locked choice still answers a tap: the lab says why it does not change.
                                      .onTap = s.onTap,
                                      .background = s.on ? AppColors::yellow : (enabled ? AppColors::white : kCream),
@@ -115,7 +119,7 @@ QGraphicsWidget* segmentRow(const QString& title, const std::vector<Segment>& se
                                      .fontSize = compact ? 12.1 : 10.5,
                                      .key = s.key}));
     }
-    col->add(new BioSegmentRows({row}, compact ? 30 : 24));
+    col->add(new BioSegmentRows(rows, compact ? 30 : 24));
     return col;
 }
 
@@ -174,33 +178,35 @@ QString BioFermentationSimulator::layoutKey() const
                       QString::number(int(c.view())),
                       QString::number(c.selected()),
                       QString::number(c.fast()),
-                      QString::number(l.running),
                       QString::number(l.editable()),
-                      QString::number(l.finished()),
                       QString::number(l.run),
-                      QString::number(c.limeEnabled()),
-                      c.notice().value_or(QString()),
                       QString::number(c.tasksOn()),
                       QString::number(c.taskIndex()),
-                      QString::number(c.taskSolved()),
                       QString::number(c.tasksDone()),
-                      l.verdict(),
-                      c.freeHint(),
-                      c.panelNote()};
+                      l.verdict()};
     for (int i : l.pair)
         parts << QString::number(i);
-    if (c.tasksOn() && !c.tasksDone()) {
-        if (const auto task = c.currentTask()) {
-            const FmCheck check = c.check(*task);
-            parts << check.hint.value_or(QString());
-        }
-    }
     // The settings of every vessel of the shown lab.
     for (int i = 0; i < kFmVessels; ++i)
         parts << c.cellData(i).name << c.cellData(i).cap << c.cellData(i).cap2;
     if (c.mode() == FmMode::yeast)
-        parts << QString::number(c.yeast().repeats) << QString::number(c.yeast().tempNow(c.selected()))
-              << QString::number(int(c.yeast().limeTests.size()));
+        parts << QString::number(c.yeast().repeats) << QString::number(c.yeast().tempNow(c.selected()));
+    return parts.join(QChar(0x1F));
+}
+
+QString BioFermentationSimulator::barKey() const
+{
+    const FmController& c = *m_controller;
+    QStringList parts{QString::number(c.limeEnabled()), QString::number(c.hasDiscovery()),
+                      QString::number(c.taskSolved()), c.actionLabel()};
+    if (c.tasksOn()) {
+        if (!c.tasksDone()) {
+            if (const auto task = c.currentTask())
+                parts << c.check(*task).hint.value_or(QString());
+        }
+    } else {
+        parts << c.freeHint();
+    }
     return parts.join(QChar(0x1F));
 }
 
@@ -208,7 +214,8 @@ void BioFermentationSimulator::sync()
 {
     const QString key = layoutKey();
     // While the time slider's thumb is held the screen is renewed in place; it is laid out
-    // again once the thumb is let go.
+    // again once the thumb is let go. What a running lab changes by itself (the hint, the
+    // action, the note, a notice running out) is renewed in its own slot.
     if (key == m_key || m_sliding) {
         refresh();
         return;
@@ -228,6 +235,12 @@ void BioFermentationSimulator::refresh()
 {
     ++m_refreshes;
     const FmController& c = *m_controller;
+    if (m_bar && barKey() != m_barKey)
+        m_bar->setChild(bottomBar());
+    if (m_note && c.panelNote() != m_noteShown)
+        m_note->setChild(note());
+    if (m_notice && c.notice().value_or(QString()) != m_noticeShown)
+        m_notice->setChild(notice());
     for (int i = 0; i < int(m_vessels.size()); ++i) {
         if (m_vessels[size_t(i)])
             m_vessels[size_t(i)]->setPainter(vesselPainter(i));
@@ -260,9 +273,11 @@ void BioFermentationSimulator::refresh()
     if (m_slider && (step != m_sliderStep || time != m_sliderTime)) {
         m_sliderStep = step;
         m_sliderTime = time;
-        // A held thumb keeps its slider: a new one under it would end the drag.
+        // The slider is renewed in place; a held thumb keeps its place under the pointer.
         if (m_sliding && m_timeSlider)
             m_timeSlider->setValueText(time);
+        else if (m_timeSlider)
+            m_timeSlider->setValue(c.lab().time, time);
         else
             m_slider->setChild(slider());
     }
@@ -283,13 +298,16 @@ QGraphicsWidget* BioFermentationSimulator::body()
 {
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Stretch);
-    auto* column = new BioFootColumn(stage(), bottomBar(), 0.15, 46, 58);
+    auto* bar = new SimSlot;
+    bar->setChild(bottomBar());
+    m_bar = bar;
+    auto* column = new BioFootColumn(stage(), bar, 0.15, 46, 58);
     column->setObjectName(QStringLiteral("fm-stage-column"));
     if (m_controller->tasksOn())
         column->setFootGrowsTo(0.4);
     row->addFlex(column, 68);
     row->addSpacing(7);
-    row->addFlex(new BioCard(controls(), QMarginsF(8, 8, 8, 8)), 30);
+    row->addFlex(new BioCard(keyed(controls(), QStringLiteral("fm-controls")), QMarginsF(8, 8, 8, 8)), 30);
     return row;
 }
 
@@ -369,10 +387,16 @@ QGraphicsWidget* BioFermentationSimulator::cells()
         auto* view = painterView(vesselPainter(i), QStringLiteral("fm-vessel-view-%1").arg(i + 1));
         m_vessels.push_back(view);
         col->addFlex(view, 1);
-        col->add(sized(bioFitText(d.name, size, 900, AppColors::ink, 1, 7, Qt::AlignCenter), -1, size + 5));
-        col->add(sized(bioFitText(d.cap, size - 0.5, 800, kNote, 1, 7, Qt::AlignCenter), -1, size + 4));
+        col->add(sized(keyed(bioFitText(d.name, size, 900, AppColors::ink, 1, 7, Qt::AlignCenter),
+                             QStringLiteral("fm-name-%1").arg(i + 1)),
+                       -1, size + 5));
+        col->add(sized(keyed(bioFitText(d.cap, size - 0.5, 800, kNote, 1, 7, Qt::AlignCenter),
+                             QStringLiteral("fm-cap-%1").arg(i + 1)),
+                       -1, size + 4));
         if (!d.cap2.isEmpty())
-            col->add(sized(bioFitText(d.cap2, size - 0.5, 800, kNote, 1, 7, Qt::AlignCenter), -1, size + 4));
+            col->add(sized(keyed(bioFitText(d.cap2, size - 0.5, 800, kNote, 1, 7, Qt::AlignCenter),
+                                 QStringLiteral("fm-cap2-%1").arg(i + 1)),
+                           -1, size + 4));
         auto* value = bioFitText(d.value, size + 1, 900, AppColors::ink, 1, 7, Qt::AlignCenter);
         value->setObjectName(QStringLiteral("fm-value-%1").arg(i + 1));
         m_values.push_back(value);
@@ -492,31 +516,35 @@ QGraphicsWidget* BioFermentationSimulator::stage()
     col->addSpacing(4);
     col->add(verdictBox());
     col->addSpacing(5);
+    // A notice lies over the top of the pictures or the graph, where it covers no text, and
+    // under the rows of the table.
+    auto* result = new ui::Stack;
+    Qt::Alignment noticeAt = Qt::AlignTop | Qt::AlignHCenter;
     switch (c.view()) {
     case FmView::picture:
-        col->addFlex(cells(), 1);
+        result->add(cells());
         break;
     case FmView::graph:
-        col->addFlex(graph(), 1);
+        result->add(graph());
         break;
     case FmView::table: {
         auto* slot = new SimSlot;
         slot->setChild(table());
         m_table = slot;
-        col->addFlex(slot, 1);
+        result->add(slot);
+        noticeAt = Qt::AlignBottom | Qt::AlignHCenter;
         break;
     }
     }
+    auto* noticeSlot = new SimSlot;
+    noticeSlot->setChild(notice());
+    m_notice = noticeSlot;
+    if (c.tasksOn() && c.tasksDone())
+        result->add(new ui::Padding(QMarginsF(6, 4, 6, 4), bioAllTasksDoneBadge()), noticeAt);
+    result->add(new ui::Padding(QMarginsF(6, 4, 6, 4), noticeSlot), noticeAt);
+    col->addFlex(result, 1);
     auto* stack = new ui::Stack;
     stack->add(new ui::Padding(QMarginsF(8, 6, 8, 8), col));
-    if (c.notice())
-        stack->add(new ui::Padding(QMarginsF(10, 0, 10, 10),
-                                   keyed(new BioBadge(*c.notice(), AppColors::ink, m_compact ? 12.1 : 11, 2),
-                                         QStringLiteral("fm-notice"))),
-                   Qt::AlignBottom | Qt::AlignHCenter);
-    if (c.tasksOn() && c.tasksDone())
-        stack->add(new ui::Padding(QMarginsF(10, 0, 10, 10), bioAllTasksDoneBadge()),
-                   Qt::AlignBottom | Qt::AlignHCenter);
     auto* card = boxed(stack, colour(kStage), colour(AppColors::ink), 2.5, 16, QMarginsF(2.5, 2.5, 2.5, 2.5));
     card->setFlag(QGraphicsItem::ItemClipsChildrenToShape, true);
     return card;
@@ -552,8 +580,8 @@ QGraphicsWidget* BioFermentationSimulator::settings()
     const int i = c.selected();
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
-    const auto add = [&](const char* title, const std::vector<Segment>& segs, bool enabled) {
-        col->add(segmentRow(src(title), segs, m_compact, enabled));
+    const auto add = [&](const char* title, const std::vector<Segment>& segs, bool enabled, int perLine = 0) {
+        col->add(segmentRow(src(title), segs, m_compact, enabled, perLine));
         col->addSpacing(4);
     };
     const auto yesNo = [](bool on, const QString& key, std::function<void(bool)> set) {
@@ -573,7 +601,7 @@ QGraphicsWidget* BioFermentationSimulator::settings()
         for (FmYeast y : {FmYeast::live, FmYeast::boiled, FmYeast::none})
             yeast.push_back({fmYeastLabel(y), f.yeast == y, [this, y] { m_controller->setYeast(y); },
                              QStringLiteral("fm-yeast-%1").arg(int(y))});
-        add("Хөрөнгө мөөг", yeast, edit);
+        add("Хөрөнгө мөөг", yeast, edit, 2);
         std::vector<Segment> sugar;
         for (FmSugar s : {FmSugar::none, FmSugar::little, FmSugar::more})
             sugar.push_back({fmSugarText(s), f.sugar == s, [this, s] { m_controller->setSugar(s); },
@@ -660,12 +688,29 @@ QGraphicsWidget* BioFermentationSimulator::controls()
                                   .key = QStringLiteral("fm-fast")}),
                    -1, m_compact ? 30 : 24));
     col->addSpacing(5);
-    const QString note = c.panelNote();
+    auto* noteSlot = new SimSlot;
+    noteSlot->setChild(note());
+    m_note = noteSlot;
+    col->addFlex(noteSlot, 1);
+    return col;
+}
+
+QGraphicsWidget* BioFermentationSimulator::note()
+{
+    const QString note = m_controller->panelNote();
+    m_noteShown = note;
     auto* text = simBarText(note, AppText::body(m_compact ? 12.1 : 10, {.color = kNote, .weight = 800}), 6,
                             m_compact ? 12.1 : 7.5, 1, QStringLiteral("fm-note"));
-    col->addFlex(new BioReadableTap([note] { return simReadablePage({note}); }, text, QStringLiteral("fm-note-open")),
-                 1);
-    return col;
+    return new BioReadableTap([note] { return simReadablePage({note}); }, text, QStringLiteral("fm-note-open"));
+}
+
+QGraphicsWidget* BioFermentationSimulator::notice()
+{
+    const std::optional<QString>& notice = m_controller->notice();
+    m_noticeShown = notice.value_or(QString());
+    if (!notice)
+        return nullptr;
+    return keyed(new BioBadge(*notice, AppColors::ink, m_compact ? 12.1 : 11, 2), QStringLiteral("fm-notice"));
 }
 
 BioTaskState BioFermentationSimulator::taskState() const
@@ -694,6 +739,7 @@ BioTaskState BioFermentationSimulator::taskState() const
 QGraphicsWidget* BioFermentationSimulator::bottomBar()
 {
     FmController& c = *m_controller;
+    m_barKey = barKey();
     QGraphicsWidget* left = nullptr;
     if (c.tasksOn()) {
         const BioTaskLook look = m_compact ? BioTaskLook{12.1, 12.1, 12.1, 12.1, 12.1} : BioTaskLook{};

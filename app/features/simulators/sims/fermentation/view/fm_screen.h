@@ -50,6 +50,8 @@ private:
     void build();
     void refresh();
     QString layoutKey() const;
+    // What the bottom bar shows that a running lab may change by itself.
+    QString barKey() const;
     QGraphicsWidget* header();
     QGraphicsWidget* body();
     QGraphicsWidget* stage();
@@ -64,6 +66,8 @@ private:
     QGraphicsWidget* controls();
     QGraphicsWidget* settings();
     QGraphicsWidget* bottomBar();
+    QGraphicsWidget* note();
+    QGraphicsWidget* notice();
     BioTaskState taskState() const;
     platform::ui::PainterPtr vesselPainter(int i) const;
 
@@ -77,6 +81,12 @@ private:
     QPointer<SimSlot> m_table;
     QPointer<SimSlot> m_time;
     QPointer<SimSlot> m_slider;
+    QPointer<SimSlot> m_bar;
+    QPointer<SimSlot> m_note;
+    QPointer<SimSlot> m_notice;
+    QString m_barKey;
+    QString m_noteShown;
+    QString m_noticeShown;
     QString m_key;
     QString m_legendShown;
     QString m_timeShown;
