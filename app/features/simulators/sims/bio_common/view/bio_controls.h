@@ -75,6 +75,9 @@ public:
         // A source text that names the button to assistive technology (an icon-only button);
         // a button without one is not announced by itself.
         QString accessibleName;
+        // Breaks the label only between words, shrinking it instead (always so when compact):
+        // for a one-word label in a narrow button.
+        bool wholeWords = false;
     };
     explicit BioButton(Params params);
     bool isEnabled() const { return bool(m_params.onTap); }

@@ -119,7 +119,7 @@ QGraphicsWidget* segmentRow(const QString& title, const std::vector<Segment>& se
                                      .fontSize = compact ? 12.1 : 10.5,
                                      .key = s.key}));
     }
-    col->add(new BioSegmentRows(rows, compact ? 30 : 24));
+    col->add(new BioSegmentRows(rows, compact ? 30 : 22));
     return col;
 }
 
@@ -671,7 +671,7 @@ QGraphicsWidget* BioFermentationSimulator::controls()
                                        .foreground = c.selected() == i ? AppColors::white : AppColors::ink,
                                        .fontSize = m_compact ? 12.1 : 11,
                                        .key = QStringLiteral("fm-pick-%1").arg(i + 1)}));
-    col->add(new BioSegmentRows({picks}, m_compact ? 30 : 24));
+    col->add(new BioSegmentRows({picks}, m_compact ? 30 : 22));
     col->addSpacing(5);
     col->add(settings());
     auto* slot = new SimSlot;
@@ -679,14 +679,20 @@ QGraphicsWidget* BioFermentationSimulator::controls()
     m_slider = slot;
     m_sliderTime = c.timeText();
     m_sliderStep = int(std::lround(400 * c.lab().time / std::max(1.0, fmSliderSteps(c.mode()).max)));
-    col->add(slot);
-    col->addSpacing(4);
-    col->add(sized(new BioButton({.label = src("×4 хурдан"),
-                                  .onTap = [this] { m_controller->toggleFast(); },
-                                  .background = c.fast() ? AppColors::yellow : AppColors::white,
-                                  .fontSize = m_compact ? 12.1 : 10.5,
-                                  .key = QStringLiteral("fm-fast")}),
-                   -1, m_compact ? 30 : 24));
+    // The speed-up stands beside the time slider, level with its track.
+    auto* timeRow = new ui::Row;
+    timeRow->setCrossAlign(ui::CrossAlign::End);
+    timeRow->addFlex(slot, 1);
+    timeRow->addSpacing(6);
+    timeRow->add(sized(new BioButton({.label = src("×4 хурдан"),
+                                      .onTap = [this] { m_controller->toggleFast(); },
+                                      .background = c.fast() ? AppColors::yellow : AppColors::white,
+                                      .fontSize = m_compact ? 12.1 : 10.5,
+                                      .maxLines = 2,
+                                      .key = QStringLiteral("fm-fast"),
+                                      .wholeWords = true}),
+                       m_compact ? 84 : 70, m_compact ? 34 : 28));
+    col->add(timeRow);
     col->addSpacing(5);
     auto* noteSlot = new SimSlot;
     noteSlot->setChild(note());
@@ -772,7 +778,8 @@ QGraphicsWidget* BioFermentationSimulator::bottomBar()
                                         .foreground = lime ? AppColors::ink : kMuted,
                                         .fontSize = m_compact ? 12.1 : 11,
                                         .maxLines = 2,
-                                        .key = QStringLiteral("fm-lime")}),
+                                        .key = QStringLiteral("fm-lime"),
+                                        .wholeWords = true}),
                          1);
     }
     actions->addFlex(new BioButton({.label = c.actionLabel(),
@@ -780,7 +787,8 @@ QGraphicsWidget* BioFermentationSimulator::bottomBar()
                                     .background = AppColors::yellow,
                                     .fontSize = m_compact ? 12.1 : 11.5,
                                     .maxLines = 2,
-                                    .key = QStringLiteral("fm-action")}),
+                                    .key = QStringLiteral("fm-action"),
+                                    .wholeWords = true}),
                      1);
     const bool yeast = c.mode() == FmMode::yeast;
     const bool compact = m_compact;
@@ -805,10 +813,13 @@ public:
             return lab;
         }();
         const double w = size.width() / 3;
+        // Each vessel stands on the card's foot: a tall card shows sky above them rather than
+        // a bench reaching up to their middle.
+        const double h = std::min(size.height(), 1.15 * w);
         const auto part = [&](int k, const ui::Painter& painter) {
             p.save();
-            p.translate(k * w, 0);
-            painter.paint(p, QSizeF(w, size.height()));
+            p.translate(k * w, size.height() - h);
+            painter.paint(p, QSizeF(w, h));
             p.restore();
         };
         const auto lime = yeast.limeTests.find(0);

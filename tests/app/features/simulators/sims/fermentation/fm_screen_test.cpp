@@ -156,7 +156,8 @@ TEST(FmScreenTest, TheNoteStaysInThePanelAndTheNoticeCoversNoCaption)
     };
     test_support::TestEnv env;
     ASSERT_TRUE(registerSimulatorKits().isEmpty());
-    for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)}) {
+    // 800 × 450 is the canvas of a 1280 × 720 window under the desktop zoom.
+    for (const QSizeF size : {QSizeF(1280, 720), QSizeF(800, 450), QSizeF(854, 480)}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.id) + " at " + std::to_string(int(size.width())));
             FmScreen x;
@@ -174,7 +175,7 @@ TEST(FmScreenTest, TheNoteStaysInThePanelAndTheNoticeCoversNoCaption)
             const QRectF inPanel = panel->sceneBoundingRect().adjusted(-0.5, -0.5, 0.5, 0.5);
             const QRectF noteBox = note->sceneBoundingRect();
             EXPECT_TRUE(inPanel.contains(noteBox)) << "the note lies outside the panel";
-            EXPECT_GE(noteBox.height(), 12) << "the note has no room for a line";
+            EXPECT_GE(noteBox.height(), 24) << "the note has no room for two lines";
             const QRectF noticeBox = notice->sceneBoundingRect();
             for (int i = 1; i <= kFmVessels; ++i) {
                 for (const char* key : {"fm-name-%1", "fm-cap-%1", "fm-cap2-%1", "fm-value-%1"}) {
