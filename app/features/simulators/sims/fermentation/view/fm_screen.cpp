@@ -18,6 +18,7 @@
 #include "app/features/simulators/sims/fermentation/view/fm_vessel_paint.h"
 #include "platform/ui/input/gesture_area.h"
 #include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/paint/painter_view.h"
@@ -119,7 +120,7 @@ QGraphicsWidget* segmentRow(const QString& title, const std::vector<Segment>& se
                                      .fontSize = compact ? 12.1 : 10.5,
                                      .key = s.key}));
     }
-    col->add(new BioSegmentRows(rows, compact ? 30 : 22));
+    col->add(new BioSegmentRows(rows, compact ? 30 : 24));
     return col;
 }
 
@@ -307,7 +308,13 @@ QGraphicsWidget* BioFermentationSimulator::body()
         column->setFootGrowsTo(0.4);
     row->addFlex(column, 68);
     row->addSpacing(7);
-    row->addFlex(new BioCard(keyed(controls(), QStringLiteral("fm-controls")), QMarginsF(8, 8, 8, 8)), 30);
+    // The panel scrolls where a zoomed or small window leaves it too little height; the note
+    // then takes the room the controls leave.
+    auto* scroll = new ui::ScrollView(Qt::Vertical);
+    scroll->setObjectName(QStringLiteral("fm-controls"));
+    scroll->setFillViewport(true);
+    scroll->setContent(controls());
+    row->addFlex(new BioCard(scroll, QMarginsF(8, 8, 8, 8)), 30);
     return row;
 }
 
@@ -660,9 +667,6 @@ QGraphicsWidget* BioFermentationSimulator::controls()
     FmController& c = *m_controller;
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
-    col->add(new BioSlot(13, new BioPanelTitle(c.vesselWord() + QStringLiteral(" ") +
-                                               QString::number(c.selected() + 1))));
-    col->addSpacing(3);
     std::vector<QGraphicsWidget*> picks;
     for (int i = 0; i < kFmVessels; ++i)
         picks.push_back(new BioButton({.label = QString::number(i + 1),
@@ -671,7 +675,14 @@ QGraphicsWidget* BioFermentationSimulator::controls()
                                        .foreground = c.selected() == i ? AppColors::white : AppColors::ink,
                                        .fontSize = m_compact ? 12.1 : 11,
                                        .key = QStringLiteral("fm-pick-%1").arg(i + 1)}));
-    col->add(new BioSegmentRows({picks}, m_compact ? 30 : 22));
+    // The vessel's name beside the picks that choose it.
+    auto* head = new ui::Row;
+    head->setCrossAlign(ui::CrossAlign::Center);
+    head->add(new BioSlot(13, new BioPanelTitle(c.vesselWord() + QStringLiteral(" ") +
+                                                QString::number(c.selected() + 1))));
+    head->addSpacing(6);
+    head->addFlex(new BioSegmentRows({picks}, m_compact ? 30 : 24), 1);
+    col->add(head);
     col->addSpacing(5);
     col->add(settings());
     auto* slot = new SimSlot;
@@ -688,16 +699,16 @@ QGraphicsWidget* BioFermentationSimulator::controls()
                                       .onTap = [this] { m_controller->toggleFast(); },
                                       .background = c.fast() ? AppColors::yellow : AppColors::white,
                                       .fontSize = m_compact ? 12.1 : 10.5,
-                                      .maxLines = 2,
                                       .key = QStringLiteral("fm-fast"),
                                       .wholeWords = true}),
-                       m_compact ? 84 : 70, m_compact ? 34 : 28));
+                       m_compact ? 96 : 80, m_compact ? 30 : 24));
     col->add(timeRow);
     col->addSpacing(5);
     auto* noteSlot = new SimSlot;
     noteSlot->setChild(note());
     m_note = noteSlot;
-    col->addFlex(noteSlot, 1);
+    // The note asks for two lines and takes what the panel has left.
+    col->addFlex(sized(noteSlot, -1, m_compact ? 30 : 26), 1);
     return col;
 }
 
@@ -793,9 +804,10 @@ QGraphicsWidget* BioFermentationSimulator::bottomBar()
     const bool yeast = c.mode() == FmMode::yeast;
     const bool compact = m_compact;
     return new BioBarRow(box, actions, [yeast, compact](double width) {
-        // The message keeps at least two thirds of the bar.
+        // The message keeps at least three fifths of the bar; a one-word label such as
+        // «Үргэлжлүүлэх» keeps its word whole in a zoomed window.
         const double one = compact ? 108 : 96;
-        return std::min(width * (yeast ? 0.34 : 0.2), yeast ? 2 * one + 4 : one);
+        return std::min(width * (yeast ? 0.4 : 0.22), yeast ? 2 * one + 4 : one);
     });
 }
 
@@ -813,13 +825,10 @@ public:
             return lab;
         }();
         const double w = size.width() / 3;
-        // Each vessel stands on the card's foot: a tall card shows sky above them rather than
-        // a bench reaching up to their middle.
-        const double h = std::min(size.height(), 1.15 * w);
         const auto part = [&](int k, const ui::Painter& painter) {
             p.save();
-            p.translate(k * w, size.height() - h);
-            painter.paint(p, QSizeF(w, h));
+            p.translate(k * w, 0);
+            painter.paint(p, QSizeF(w, size.height()));
             p.restore();
         };
         const auto lime = yeast.limeTests.find(0);
