@@ -17,6 +17,7 @@
 #include "app/features/simulators/sims/fermentation/view/fm_graph_paint.h"
 #include "app/features/simulators/sims/fermentation/view/fm_vessel_paint.h"
 #include "platform/ui/input/gesture_area.h"
+#include "platform/ui/layout/flow.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
@@ -675,13 +676,14 @@ QGraphicsWidget* BioFermentationSimulator::controls()
                                        .foreground = c.selected() == i ? AppColors::white : AppColors::ink,
                                        .fontSize = m_compact ? 12.1 : 11,
                                        .key = QStringLiteral("fm-pick-%1").arg(i + 1)}));
-    // The vessel's name beside the picks that choose it.
-    auto* head = new ui::Row;
+    // The vessel's name beside the picks that choose it, or above them in a narrow panel.
+    auto* head = new ui::Flow;
+    head->setSpacing(6);
+    head->setRunAlign(ui::MainAlign::SpaceBetween);
     head->setCrossAlign(ui::CrossAlign::Center);
     head->add(new BioSlot(13, new BioPanelTitle(c.vesselWord() + QStringLiteral(" ") +
                                                 QString::number(c.selected() + 1))));
-    head->addSpacing(6);
-    head->addFlex(new BioSegmentRows({picks}, m_compact ? 30 : 24), 1);
+    head->add(sized(new BioSegmentRows({picks}, m_compact ? 30 : 24), m_compact ? 140 : 112, m_compact ? 30 : 24));
     col->add(head);
     col->addSpacing(5);
     col->add(settings());
