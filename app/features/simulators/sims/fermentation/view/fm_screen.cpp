@@ -17,7 +17,6 @@
 #include "app/features/simulators/sims/fermentation/view/fm_graph_paint.h"
 #include "app/features/simulators/sims/fermentation/view/fm_vessel_paint.h"
 #include "platform/ui/input/gesture_area.h"
-#include "platform/ui/layout/flow.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
@@ -590,7 +589,7 @@ QGraphicsWidget* BioFermentationSimulator::settings()
     col->setCrossAlign(ui::CrossAlign::Stretch);
     const auto add = [&](const char* title, const std::vector<Segment>& segs, bool enabled, int perLine = 0) {
         col->add(segmentRow(src(title), segs, m_compact, enabled, perLine));
-        col->addSpacing(4);
+        col->addSpacing(m_compact ? 4 : 2);
     };
     const auto yesNo = [](bool on, const QString& key, std::function<void(bool)> set) {
         return std::vector<Segment>{{src("Тийм"), on, [set] { set(true); }, key + QStringLiteral("-yes")},
@@ -676,16 +675,11 @@ QGraphicsWidget* BioFermentationSimulator::controls()
                                        .foreground = c.selected() == i ? AppColors::white : AppColors::ink,
                                        .fontSize = m_compact ? 12.1 : 11,
                                        .key = QStringLiteral("fm-pick-%1").arg(i + 1)}));
-    // The vessel's name beside the picks that choose it, or above them in a narrow panel.
-    auto* head = new ui::Flow;
-    head->setSpacing(6);
-    head->setRunAlign(ui::MainAlign::SpaceBetween);
-    head->setCrossAlign(ui::CrossAlign::Center);
-    head->add(new BioSlot(13, new BioPanelTitle(c.vesselWord() + QStringLiteral(" ") +
-                                                QString::number(c.selected() + 1))));
-    head->add(sized(new BioSegmentRows({picks}, m_compact ? 30 : 24), m_compact ? 140 : 112, m_compact ? 30 : 24));
-    col->add(head);
-    col->addSpacing(5);
+    col->add(new BioSlot(13, new BioPanelTitle(c.vesselWord() + QStringLiteral(" ") +
+                                               QString::number(c.selected() + 1))));
+    col->addSpacing(3);
+    col->add(new BioSegmentRows({picks}, m_compact ? 30 : 24));
+    col->addSpacing(m_compact ? 5 : 3);
     col->add(settings());
     auto* slot = new SimSlot;
     slot->setChild(slider());
@@ -705,7 +699,7 @@ QGraphicsWidget* BioFermentationSimulator::controls()
                                       .wholeWords = true}),
                        m_compact ? 96 : 80, m_compact ? 30 : 24));
     col->add(timeRow);
-    col->addSpacing(5);
+    col->addSpacing(m_compact ? 5 : 3);
     auto* noteSlot = new SimSlot;
     noteSlot->setChild(note());
     m_note = noteSlot;
