@@ -173,6 +173,9 @@ public:
     explicit SimFittedText(Params params, QGraphicsItem* parent = nullptr);
 
     QString fullText() const override { return m_params.text; }
+    // Writes a new text, fitted to the box the text has now, without laying the page out again:
+    // for a bar whose height does not follow its text (a hint whose numbers run on).
+    void setTextInPlace(const QString& text);
     bool isCut() const override;
     std::optional<QString> shownText() const override;
     // The size shown, before the text scale.

@@ -205,9 +205,8 @@ QString BioFermentationSimulator::barKey() const
             if (const auto task = c.currentTask())
                 parts << c.check(*task).hint.value_or(QString());
         }
-    } else {
-        parts << c.freeHint();
     }
+    // The free hint is written in place: after a discovery its numbers run on with the lab.
     return parts.join(QChar(0x1F));
 }
 
@@ -238,6 +237,8 @@ void BioFermentationSimulator::refresh()
     const FmController& c = *m_controller;
     if (m_bar && barKey() != m_barKey)
         m_bar->setChild(bottomBar());
+    else if (m_hint)
+        m_hint->setTextInPlace(c.freeHint());
     if (m_note && c.panelNote() != m_noteShown)
         m_note->setChild(note());
     if (m_notice && c.notice().value_or(QString()) != m_noticeShown)
@@ -753,23 +754,25 @@ QGraphicsWidget* BioFermentationSimulator::bottomBar()
 {
     FmController& c = *m_controller;
     m_barKey = barKey();
+    m_hint = nullptr;
     QGraphicsWidget* left = nullptr;
     if (c.tasksOn()) {
         const BioTaskLook look = m_compact ? BioTaskLook{12.1, 12.1, 12.1, 12.1, 12.1} : BioTaskLook{};
         left = bioTaskColumn([this] { return taskState(); }, look, QStringLiteral("fm"));
     } else {
-        const QString hint = c.freeHint();
         auto* row = new ui::Row;
         row->setCrossAlign(ui::CrossAlign::Center);
         row->add(kitIcon(KitIcon::infoOutline, 18,
                          c.hasDiscovery() ? AppColors::green : AppColors::blue));
         row->addSpacing(6);
-        row->addFlex(simBarText(hint, AppText::body(m_compact ? 12.1 : 11, {.color = AppColors::ink, .weight = 800}),
-                                3, m_compact ? 12.1 : 8, 1, QStringLiteral("fm-hint")),
-                     1);
+        auto* hint = simBarText(c.freeHint(), AppText::body(m_compact ? 12.1 : 11, {.color = AppColors::ink, .weight = 800}),
+                                3, m_compact ? 12.1 : 8, 1, QStringLiteral("fm-hint"));
+        m_hint = hint;
+        row->addFlex(hint, 1);
         row->addSpacing(2);
         row->add(new SimReadableIcon(22));
-        left = new BioReadableTap([hint] { return simReadablePage({hint}); }, row, QStringLiteral("fm-hint-open"));
+        left = new BioReadableTap([this] { return simReadablePage({m_controller->freeHint()}); }, row,
+                                  QStringLiteral("fm-hint-open"));
     }
     auto* box = bioBarMessageBox(left, c.tasksOn(), m_compact);
 

@@ -22,6 +22,7 @@ namespace zirvel {
 class BioSimFrame;
 class FitText;
 class SimSlot;
+class SimFittedText;
 struct BioTaskState;
 
 class BioFermentationSimulator : public platform::ui::LayoutBox {
@@ -84,6 +85,7 @@ private:
     QPointer<SimSlot> m_bar;
     QPointer<SimSlot> m_note;
     QPointer<SimSlot> m_notice;
+    QPointer<SimFittedText> m_hint;  // the free hint in the bar, written in place
     QString m_barKey;
     QString m_noteShown;
     QString m_noticeShown;
