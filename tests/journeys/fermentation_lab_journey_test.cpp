@@ -34,6 +34,10 @@ TEST_P(FermentationLabJourney, RunsTheYeastLabAndReadsItsResults)
     ASSERT_TRUE(app.click(QStringLiteral("fm-action")));  // pause, so the checks read a still screen
     ASSERT_TRUE(app.runUntil([&] { return !c.yeast().running; }, 2000));
     EXPECT_TRUE(expectReadable(app, QStringLiteral("yeast lab paused after the lime test")));
+    // A setting of a started lab says why it stays: the notice must leave every text readable.
+    ASSERT_TRUE(app.click(QStringLiteral("fm-sugar-0")));
+    ASSERT_TRUE(app.waitFor(QStringLiteral("fm-notice"), 2000));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("the notice of a locked setting")));
 
     ASSERT_TRUE(app.click(QStringLiteral("fm-view")));
     ASSERT_TRUE(app.waitFor(QStringLiteral("fm-graph"), 2000));

@@ -186,7 +186,8 @@ QGraphicsWidget* BioButton::build()
         row->addSpacing(4);
     }
     m_label = fitted(m_params.label, AppText::body(t, {.color = fg, .height = 1.05, .weight = 900}),
-                     labelMaxLines(), compact() ? floor() : 7, compact(), false, Qt::AlignCenter);
+                     labelMaxLines(), compact() ? floor() : 7, compact() || m_params.wholeWords, false,
+                     Qt::AlignCenter);
     row->addFlex(m_label, 1, ui::FlexFit::Loose);
     auto* centred = new ui::Align(Qt::AlignCenter, row);
     return centred;
@@ -392,6 +393,17 @@ void BioSlider::setValueText(const QString& text)
         m_valueText->setText(zirvel::tr(text));
 }
 
+void BioSlider::setValue(double value, const QString& text)
+{
+    m_params.value = value;
+    if (m_slider) {
+        const auto [lo, hi] = range();
+        m_slider->setValue(std::clamp(value, lo, hi));
+    }
+    if (text != m_params.valueText)
+        setValueText(text);
+}
+
 QGraphicsWidget* BioSlider::build()
 {
     const double t = std::max(11.0, floor());
@@ -428,6 +440,7 @@ QGraphicsWidget* BioSlider::build()
     if (m_params.onChangeEnd)
         slider->setOnChangeEnd(m_params.onChangeEnd);
     slider->setObjectName(m_params.keyText);
+    m_slider = slider;
     column->add(new ui::SizedBox(QSizeF(-1, 24), slider));
     return column;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/input/slider.h"
 #include "platform/ui/layout/text_block.h"
 
 #include <QPointer>
@@ -74,6 +75,9 @@ public:
         // A source text that names the button to assistive technology (an icon-only button);
         // a button without one is not announced by itself.
         QString accessibleName;
+        // Breaks the label only between words, shrinking it instead (always so when compact):
+        // for a one-word label in a narrow button.
+        bool wholeWords = false;
     };
     explicit BioButton(Params params);
     bool isEnabled() const { return bool(m_params.onTap); }
@@ -147,6 +151,9 @@ public:
     std::pair<double, double> range() const;
     // Writes a new value text in place, for a screen that renews itself only when a drag ends.
     void setValueText(const QString& text);
+    // Moves the thumb to a value the screen set (a running clock) and writes its text, in place:
+    // nothing is laid out again unless the text changes.
+    void setValue(double value, const QString& text);
 
 protected:
     QGraphicsWidget* build() override;
@@ -154,6 +161,7 @@ protected:
 private:
     Params m_params;
     QPointer<platform::ui::TextBlock> m_valueText;
+    QPointer<platform::ui::Slider> m_slider;
 };
 
 class BioBadge : public BioControl {

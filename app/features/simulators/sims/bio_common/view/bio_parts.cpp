@@ -103,60 +103,68 @@ BioSegmentRows::BioSegmentRows(std::vector<std::vector<QGraphicsWidget*>> rows, 
 std::vector<std::vector<std::pair<QGraphicsWidget*, double>>> BioSegmentRows::lines(double width) const
 {
     std::vector<std::vector<std::pair<QGraphicsWidget*, double>>> out;
-    for (const auto& row : m_rows) {
-        if (row.empty())
-            continue;
-        std::vector<double> natural;
-        double sum = m_gap * double(row.size() - 1);
-        for (QGraphicsWidget* segment : row) {
-            natural.push_back(measure(segment, QSizeF(-1, -1)).width());
-            sum += natural.back();
-        }
-        if (row.size() == 1 || sum <= width) {
-            const double extra = std::max(0.0, width - sum) / double(row.size());
-            auto& line = out.emplace_back();
-            for (std::size_t i = 0; i < row.size(); ++i)
-                line.push_back({row[i], row.size() == 1 ? width : natural[i] + extra});
-            continue;
-        }
-        // Too wide on one line each: a segment whose one line fits an even share keeps that
-        // width, the others share the rest evenly and may take the lines their labels allow.
-        std::vector<double> w(row.size(), -1);
-        double room = width - m_gap * double(row.size() - 1);
-        for (bool fixed = true; fixed;) {
-            fixed = false;
-            int open = 0;
-            for (double v : w)
-                open += v < 0 ? 1 : 0;
-            for (std::size_t i = 0; open > 0 && i < row.size(); ++i) {
-                if (w[i] < 0 && natural[i] <= room / open) {
-                    w[i] = natural[i];
-                    room -= natural[i];
-                    fixed = true;
-                    break;
-                }
-            }
-        }
+    for (const auto& row : m_rows)
+        layRow(row, width, out);
+    return out;
+}
+
+void BioSegmentRows::layRow(const std::vector<QGraphicsWidget*>& row, double width,
+                            std::vector<std::vector<std::pair<QGraphicsWidget*, double>>>& out) const
+{
+    if (row.empty())
+        return;
+    std::vector<double> natural;
+    double sum = m_gap * double(row.size() - 1);
+    for (QGraphicsWidget* segment : row) {
+        natural.push_back(measure(segment, QSizeF(-1, -1)).width());
+        sum += natural.back();
+    }
+    if (row.size() == 1 || sum <= width) {
+        const double extra = std::max(0.0, width - sum) / double(row.size());
+        auto& line = out.emplace_back();
+        for (std::size_t i = 0; i < row.size(); ++i)
+            line.push_back({row[i], row.size() == 1 ? width : natural[i] + extra});
+        return;
+    }
+    // Too wide on one line each: a segment whose one line fits an even share keeps that
+    // width, the others share the rest evenly and may take the lines their labels allow.
+    std::vector<double> w(row.size(), -1);
+    double room = width - m_gap * double(row.size() - 1);
+    for (bool fixed = true; fixed;) {
+        fixed = false;
         int open = 0;
         for (double v : w)
             open += v < 0 ? 1 : 0;
-        bool fits = true;
-        for (std::size_t i = 0; i < row.size(); ++i) {
-            if (w[i] < 0)
-                w[i] = room / open;
-            const auto* button = dynamic_cast<const BioButton*>(row[i]);
-            fits = fits && (button ? button->labelFitsAt(QSizeF(w[i], m_rowHeight)) : w[i] >= natural[i]);
-        }
-        if (fits) {
-            auto& line = out.emplace_back();
-            for (std::size_t i = 0; i < row.size(); ++i)
-                line.push_back({row[i], w[i]});
-        } else {
-            for (QGraphicsWidget* segment : row)
-                out.push_back({{segment, width}});
+        for (std::size_t i = 0; open > 0 && i < row.size(); ++i) {
+            if (w[i] < 0 && natural[i] <= room / open) {
+                w[i] = natural[i];
+                room -= natural[i];
+                fixed = true;
+                break;
+            }
         }
     }
-    return out;
+    int open = 0;
+    for (double v : w)
+        open += v < 0 ? 1 : 0;
+    bool fits = true;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        if (w[i] < 0)
+            w[i] = room / open;
+        const auto* button = dynamic_cast<const BioButton*>(row[i]);
+        fits = fits && (button ? button->labelFitsAt(QSizeF(w[i], m_rowHeight)) : w[i] >= natural[i]);
+    }
+    if (fits) {
+        auto& line = out.emplace_back();
+        for (std::size_t i = 0; i < row.size(); ++i)
+            line.push_back({row[i], w[i]});
+        return;
+    }
+    // Still too wide: the first half on one line and the rest on the next (four temperatures
+    // two by two, not one a line), each laid out the same way.
+    const auto half = row.begin() + std::ptrdiff_t((row.size() + 1) / 2);
+    layRow(std::vector<QGraphicsWidget*>(row.begin(), half), width, out);
+    layRow(std::vector<QGraphicsWidget*>(half, row.end()), width, out);
 }
 
 int BioSegmentRows::rowCountAt(double width) const

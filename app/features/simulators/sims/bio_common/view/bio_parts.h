@@ -79,6 +79,8 @@ protected:
 private:
     // The rows as laid out at the width: each segment with its width.
     std::vector<std::vector<std::pair<QGraphicsWidget*, double>>> lines(double width) const;
+    void layRow(const std::vector<QGraphicsWidget*>& row, double width,
+                std::vector<std::vector<std::pair<QGraphicsWidget*, double>>>& out) const;
 
     std::vector<std::vector<QGraphicsWidget*>> m_rows;
     double m_rowHeight;

@@ -699,6 +699,15 @@ SimFittedText::Fit SimFittedText::computeFit(QSizeF box) const
     return out;
 }
 
+void SimFittedText::setTextInPlace(const QString& text)
+{
+    if (text == m_params.text)
+        return;
+    m_params.text = text;
+    m_cached.reset();
+    update();
+}
+
 bool SimFittedText::isCut() const
 {
     return fitFor(m_content.size()).fit.cut;

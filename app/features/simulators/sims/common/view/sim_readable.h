@@ -178,6 +178,9 @@ public:
     // the layout asked about since the text last changed, only the text is painted anew; otherwise
     // the page is laid out again.
     void setText(const QString& text);
+    // Writes a new text, fitted to the box the text has now, without laying the page out again:
+    // for a bar whose height does not follow its text (a hint whose numbers run on).
+    void setTextInPlace(const QString& text);
     bool isCut() const override;
     std::optional<QString> shownText() const override;
     // The size shown, before the text scale.

@@ -18,6 +18,7 @@
 #include "app/features/simulators/sims/fermentation/view/fm_vessel_paint.h"
 #include "platform/ui/input/gesture_area.h"
 #include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/paint/painter_view.h"
@@ -99,15 +100,19 @@ struct Segment {
     QString key;
 };
 
+// `perLine` (when set) puts that many segments on each line: three long choices take two lines
+// instead of one line each.
 QGraphicsWidget* segmentRow(const QString& title, const std::vector<Segment>& segments, bool compact,
-                            bool enabled)
+                            bool enabled, int perLine = 0)
 {
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
     col->add(sized(bioFitText(zirvel::tr(title), compact ? 12.1 : 10, 900, kMuted, 1, 7), -1, compact ? 16 : 13));
-    std::vector<QGraphicsWidget*> row;
+    std::vector<std::vector<QGraphicsWidget*>> rows(1);
     for (const Segment& s : segments) {
-        row.push_back(new BioButton({.label = s.label,
+        if (perLine > 0 && int(rows.back().size()) == perLine)
+            rows.emplace_back();
+        rows.back().push_back(new BioButton({.label = s.label,
                                      // A locked choice still answers a tap: the lab says why it does not change.
                                      .onTap = s.onTap,
                                      .background = s.on ? AppColors::yellow : (enabled ? AppColors::white : kCream),
@@ -115,7 +120,7 @@ QGraphicsWidget* segmentRow(const QString& title, const std::vector<Segment>& se
                                      .fontSize = compact ? 12.1 : 10.5,
                                      .key = s.key}));
     }
-    col->add(new BioSegmentRows({row}, compact ? 30 : 24));
+    col->add(new BioSegmentRows(rows, compact ? 30 : 24));
     return col;
 }
 
@@ -174,33 +179,34 @@ QString BioFermentationSimulator::layoutKey() const
                       QString::number(int(c.view())),
                       QString::number(c.selected()),
                       QString::number(c.fast()),
-                      QString::number(l.running),
                       QString::number(l.editable()),
-                      QString::number(l.finished()),
                       QString::number(l.run),
-                      QString::number(c.limeEnabled()),
-                      c.notice().value_or(QString()),
                       QString::number(c.tasksOn()),
                       QString::number(c.taskIndex()),
-                      QString::number(c.taskSolved()),
                       QString::number(c.tasksDone()),
-                      l.verdict(),
-                      c.freeHint(),
-                      c.panelNote()};
+                      l.verdict()};
     for (int i : l.pair)
         parts << QString::number(i);
-    if (c.tasksOn() && !c.tasksDone()) {
-        if (const auto task = c.currentTask()) {
-            const FmCheck check = c.check(*task);
-            parts << check.hint.value_or(QString());
-        }
-    }
     // The settings of every vessel of the shown lab.
     for (int i = 0; i < kFmVessels; ++i)
         parts << c.cellData(i).name << c.cellData(i).cap << c.cellData(i).cap2;
     if (c.mode() == FmMode::yeast)
-        parts << QString::number(c.yeast().repeats) << QString::number(c.yeast().tempNow(c.selected()))
-              << QString::number(int(c.yeast().limeTests.size()));
+        parts << QString::number(c.yeast().repeats) << QString::number(c.yeast().tempNow(c.selected()));
+    return parts.join(QChar(0x1F));
+}
+
+QString BioFermentationSimulator::barKey() const
+{
+    const FmController& c = *m_controller;
+    QStringList parts{QString::number(c.limeEnabled()), QString::number(c.hasDiscovery()),
+                      QString::number(c.taskSolved()), c.actionLabel()};
+    if (c.tasksOn()) {
+        if (!c.tasksDone()) {
+            if (const auto task = c.currentTask())
+                parts << c.check(*task).hint.value_or(QString());
+        }
+    }
+    // The free hint is written in place: after a discovery its numbers run on with the lab.
     return parts.join(QChar(0x1F));
 }
 
@@ -208,7 +214,8 @@ void BioFermentationSimulator::sync()
 {
     const QString key = layoutKey();
     // While the time slider's thumb is held the screen is renewed in place; it is laid out
-    // again once the thumb is let go.
+    // again once the thumb is let go. What a running lab changes by itself (the hint, the
+    // action, the note, a notice running out) is renewed in its own slot.
     if (key == m_key || m_sliding) {
         refresh();
         return;
@@ -228,6 +235,14 @@ void BioFermentationSimulator::refresh()
 {
     ++m_refreshes;
     const FmController& c = *m_controller;
+    if (m_bar && barKey() != m_barKey)
+        m_bar->setChild(bottomBar());
+    else if (m_hint)
+        m_hint->setTextInPlace(c.freeHint());
+    if (m_note && c.panelNote() != m_noteShown)
+        m_note->setChild(note());
+    if (m_notice && c.notice().value_or(QString()) != m_noticeShown)
+        m_notice->setChild(notice());
     for (int i = 0; i < int(m_vessels.size()); ++i) {
         if (m_vessels[size_t(i)])
             m_vessels[size_t(i)]->setPainter(vesselPainter(i));
@@ -260,9 +275,11 @@ void BioFermentationSimulator::refresh()
     if (m_slider && (step != m_sliderStep || time != m_sliderTime)) {
         m_sliderStep = step;
         m_sliderTime = time;
-        // A held thumb keeps its slider: a new one under it would end the drag.
+        // The slider is renewed in place; a held thumb keeps its place under the pointer.
         if (m_sliding && m_timeSlider)
             m_timeSlider->setValueText(time);
+        else if (m_timeSlider)
+            m_timeSlider->setValue(c.lab().time, time);
         else
             m_slider->setChild(slider());
     }
@@ -283,13 +300,22 @@ QGraphicsWidget* BioFermentationSimulator::body()
 {
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Stretch);
-    auto* column = new BioFootColumn(stage(), bottomBar(), 0.15, 46, 58);
+    auto* bar = new SimSlot;
+    bar->setChild(bottomBar());
+    m_bar = bar;
+    auto* column = new BioFootColumn(stage(), bar, 0.15, 46, 58);
     column->setObjectName(QStringLiteral("fm-stage-column"));
     if (m_controller->tasksOn())
         column->setFootGrowsTo(0.4);
     row->addFlex(column, 68);
     row->addSpacing(7);
-    row->addFlex(new BioCard(controls(), QMarginsF(8, 8, 8, 8)), 30);
+    // The panel scrolls where a zoomed or small window leaves it too little height; the note
+    // then takes the room the controls leave.
+    auto* scroll = new ui::ScrollView(Qt::Vertical);
+    scroll->setObjectName(QStringLiteral("fm-controls"));
+    scroll->setFillViewport(true);
+    scroll->setContent(controls());
+    row->addFlex(new BioCard(scroll, QMarginsF(8, 8, 8, 8)), 30);
     return row;
 }
 
@@ -369,10 +395,16 @@ QGraphicsWidget* BioFermentationSimulator::cells()
         auto* view = painterView(vesselPainter(i), QStringLiteral("fm-vessel-view-%1").arg(i + 1));
         m_vessels.push_back(view);
         col->addFlex(view, 1);
-        col->add(sized(bioFitText(d.name, size, 900, AppColors::ink, 1, 7, Qt::AlignCenter), -1, size + 5));
-        col->add(sized(bioFitText(d.cap, size - 0.5, 800, kNote, 1, 7, Qt::AlignCenter), -1, size + 4));
+        col->add(sized(keyed(bioFitText(d.name, size, 900, AppColors::ink, 1, 7, Qt::AlignCenter),
+                             QStringLiteral("fm-name-%1").arg(i + 1)),
+                       -1, size + 5));
+        col->add(sized(keyed(bioFitText(d.cap, size - 0.5, 800, kNote, 1, 7, Qt::AlignCenter),
+                             QStringLiteral("fm-cap-%1").arg(i + 1)),
+                       -1, size + 4));
         if (!d.cap2.isEmpty())
-            col->add(sized(bioFitText(d.cap2, size - 0.5, 800, kNote, 1, 7, Qt::AlignCenter), -1, size + 4));
+            col->add(sized(keyed(bioFitText(d.cap2, size - 0.5, 800, kNote, 1, 7, Qt::AlignCenter),
+                                 QStringLiteral("fm-cap2-%1").arg(i + 1)),
+                           -1, size + 4));
         auto* value = bioFitText(d.value, size + 1, 900, AppColors::ink, 1, 7, Qt::AlignCenter);
         value->setObjectName(QStringLiteral("fm-value-%1").arg(i + 1));
         m_values.push_back(value);
@@ -492,31 +524,35 @@ QGraphicsWidget* BioFermentationSimulator::stage()
     col->addSpacing(4);
     col->add(verdictBox());
     col->addSpacing(5);
+    // A notice lies over the top of the pictures or the graph, where it covers no text, and
+    // under the rows of the table.
+    auto* result = new ui::Stack;
+    Qt::Alignment noticeAt = Qt::AlignTop | Qt::AlignHCenter;
     switch (c.view()) {
     case FmView::picture:
-        col->addFlex(cells(), 1);
+        result->add(cells());
         break;
     case FmView::graph:
-        col->addFlex(graph(), 1);
+        result->add(graph());
         break;
     case FmView::table: {
         auto* slot = new SimSlot;
         slot->setChild(table());
         m_table = slot;
-        col->addFlex(slot, 1);
+        result->add(slot);
+        noticeAt = Qt::AlignBottom | Qt::AlignHCenter;
         break;
     }
     }
+    auto* noticeSlot = new SimSlot;
+    noticeSlot->setChild(notice());
+    m_notice = noticeSlot;
+    if (c.tasksOn() && c.tasksDone())
+        result->add(new ui::Padding(QMarginsF(6, 4, 6, 4), bioAllTasksDoneBadge()), noticeAt);
+    result->add(new ui::Padding(QMarginsF(6, 4, 6, 4), noticeSlot), noticeAt);
+    col->addFlex(result, 1);
     auto* stack = new ui::Stack;
     stack->add(new ui::Padding(QMarginsF(8, 6, 8, 8), col));
-    if (c.notice())
-        stack->add(new ui::Padding(QMarginsF(10, 0, 10, 10),
-                                   keyed(new BioBadge(*c.notice(), AppColors::ink, m_compact ? 12.1 : 11, 2),
-                                         QStringLiteral("fm-notice"))),
-                   Qt::AlignBottom | Qt::AlignHCenter);
-    if (c.tasksOn() && c.tasksDone())
-        stack->add(new ui::Padding(QMarginsF(10, 0, 10, 10), bioAllTasksDoneBadge()),
-                   Qt::AlignBottom | Qt::AlignHCenter);
     auto* card = boxed(stack, colour(kStage), colour(AppColors::ink), 2.5, 16, QMarginsF(2.5, 2.5, 2.5, 2.5));
     card->setFlag(QGraphicsItem::ItemClipsChildrenToShape, true);
     return card;
@@ -552,9 +588,9 @@ QGraphicsWidget* BioFermentationSimulator::settings()
     const int i = c.selected();
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
-    const auto add = [&](const char* title, const std::vector<Segment>& segs, bool enabled) {
-        col->add(segmentRow(src(title), segs, m_compact, enabled));
-        col->addSpacing(4);
+    const auto add = [&](const char* title, const std::vector<Segment>& segs, bool enabled, int perLine = 0) {
+        col->add(segmentRow(src(title), segs, m_compact, enabled, perLine));
+        col->addSpacing(m_compact ? 4 : 2);
     };
     const auto yesNo = [](bool on, const QString& key, std::function<void(bool)> set) {
         return std::vector<Segment>{{src("Тийм"), on, [set] { set(true); }, key + QStringLiteral("-yes")},
@@ -573,7 +609,7 @@ QGraphicsWidget* BioFermentationSimulator::settings()
         for (FmYeast y : {FmYeast::live, FmYeast::boiled, FmYeast::none})
             yeast.push_back({fmYeastLabel(y), f.yeast == y, [this, y] { m_controller->setYeast(y); },
                              QStringLiteral("fm-yeast-%1").arg(int(y))});
-        add("Хөрөнгө мөөг", yeast, edit);
+        add("Хөрөнгө мөөг", yeast, edit, 2);
         std::vector<Segment> sugar;
         for (FmSugar s : {FmSugar::none, FmSugar::little, FmSugar::more})
             sugar.push_back({fmSugarText(s), f.sugar == s, [this, s] { m_controller->setSugar(s); },
@@ -632,9 +668,6 @@ QGraphicsWidget* BioFermentationSimulator::controls()
     FmController& c = *m_controller;
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
-    col->add(new BioSlot(13, new BioPanelTitle(c.vesselWord() + QStringLiteral(" ") +
-                                               QString::number(c.selected() + 1))));
-    col->addSpacing(3);
     std::vector<QGraphicsWidget*> picks;
     for (int i = 0; i < kFmVessels; ++i)
         picks.push_back(new BioButton({.label = QString::number(i + 1),
@@ -643,29 +676,55 @@ QGraphicsWidget* BioFermentationSimulator::controls()
                                        .foreground = c.selected() == i ? AppColors::white : AppColors::ink,
                                        .fontSize = m_compact ? 12.1 : 11,
                                        .key = QStringLiteral("fm-pick-%1").arg(i + 1)}));
+    col->add(new BioSlot(13, new BioPanelTitle(c.vesselWord() + QStringLiteral(" ") +
+                                               QString::number(c.selected() + 1))));
+    col->addSpacing(3);
     col->add(new BioSegmentRows({picks}, m_compact ? 30 : 24));
-    col->addSpacing(5);
+    col->addSpacing(m_compact ? 5 : 3);
     col->add(settings());
     auto* slot = new SimSlot;
     slot->setChild(slider());
     m_slider = slot;
     m_sliderTime = c.timeText();
     m_sliderStep = int(std::lround(400 * c.lab().time / std::max(1.0, fmSliderSteps(c.mode()).max)));
-    col->add(slot);
-    col->addSpacing(4);
-    col->add(sized(new BioButton({.label = src("×4 хурдан"),
-                                  .onTap = [this] { m_controller->toggleFast(); },
-                                  .background = c.fast() ? AppColors::yellow : AppColors::white,
-                                  .fontSize = m_compact ? 12.1 : 10.5,
-                                  .key = QStringLiteral("fm-fast")}),
-                   -1, m_compact ? 30 : 24));
-    col->addSpacing(5);
-    const QString note = c.panelNote();
+    // The speed-up stands beside the time slider, level with its track.
+    auto* timeRow = new ui::Row;
+    timeRow->setCrossAlign(ui::CrossAlign::End);
+    timeRow->addFlex(slot, 1);
+    timeRow->addSpacing(6);
+    timeRow->add(sized(new BioButton({.label = src("×4 хурдан"),
+                                      .onTap = [this] { m_controller->toggleFast(); },
+                                      .background = c.fast() ? AppColors::yellow : AppColors::white,
+                                      .fontSize = m_compact ? 12.1 : 10.5,
+                                      .key = QStringLiteral("fm-fast"),
+                                      .wholeWords = true}),
+                       m_compact ? 96 : 80, m_compact ? 30 : 24));
+    col->add(timeRow);
+    col->addSpacing(m_compact ? 5 : 3);
+    auto* noteSlot = new SimSlot;
+    noteSlot->setChild(note());
+    m_note = noteSlot;
+    // The note asks for two lines and takes what the panel has left.
+    col->addFlex(sized(noteSlot, -1, m_compact ? 30 : 26), 1);
+    return col;
+}
+
+QGraphicsWidget* BioFermentationSimulator::note()
+{
+    const QString note = m_controller->panelNote();
+    m_noteShown = note;
     auto* text = simBarText(note, AppText::body(m_compact ? 12.1 : 10, {.color = kNote, .weight = 800}), 6,
                             m_compact ? 12.1 : 7.5, 1, QStringLiteral("fm-note"));
-    col->addFlex(new BioReadableTap([note] { return simReadablePage({note}); }, text, QStringLiteral("fm-note-open")),
-                 1);
-    return col;
+    return new BioReadableTap([note] { return simReadablePage({note}); }, text, QStringLiteral("fm-note-open"));
+}
+
+QGraphicsWidget* BioFermentationSimulator::notice()
+{
+    const std::optional<QString>& notice = m_controller->notice();
+    m_noticeShown = notice.value_or(QString());
+    if (!notice)
+        return nullptr;
+    return keyed(new BioBadge(*notice, AppColors::ink, m_compact ? 12.1 : 11, 2), QStringLiteral("fm-notice"));
 }
 
 BioTaskState BioFermentationSimulator::taskState() const
@@ -694,23 +753,26 @@ BioTaskState BioFermentationSimulator::taskState() const
 QGraphicsWidget* BioFermentationSimulator::bottomBar()
 {
     FmController& c = *m_controller;
+    m_barKey = barKey();
+    m_hint = nullptr;
     QGraphicsWidget* left = nullptr;
     if (c.tasksOn()) {
         const BioTaskLook look = m_compact ? BioTaskLook{12.1, 12.1, 12.1, 12.1, 12.1} : BioTaskLook{};
         left = bioTaskColumn([this] { return taskState(); }, look, QStringLiteral("fm"));
     } else {
-        const QString hint = c.freeHint();
         auto* row = new ui::Row;
         row->setCrossAlign(ui::CrossAlign::Center);
         row->add(kitIcon(KitIcon::infoOutline, 18,
                          c.hasDiscovery() ? AppColors::green : AppColors::blue));
         row->addSpacing(6);
-        row->addFlex(simBarText(hint, AppText::body(m_compact ? 12.1 : 11, {.color = AppColors::ink, .weight = 800}),
-                                3, m_compact ? 12.1 : 8, 1, QStringLiteral("fm-hint")),
-                     1);
+        auto* hint = simBarText(c.freeHint(), AppText::body(m_compact ? 12.1 : 11, {.color = AppColors::ink, .weight = 800}),
+                                3, m_compact ? 12.1 : 8, 1, QStringLiteral("fm-hint"));
+        m_hint = hint;
+        row->addFlex(hint, 1);
         row->addSpacing(2);
         row->add(new SimReadableIcon(22));
-        left = new BioReadableTap([hint] { return simReadablePage({hint}); }, row, QStringLiteral("fm-hint-open"));
+        left = new BioReadableTap([this] { return simReadablePage({m_controller->freeHint()}); }, row,
+                                  QStringLiteral("fm-hint-open"));
     }
     auto* box = bioBarMessageBox(left, c.tasksOn(), m_compact);
 
@@ -726,7 +788,8 @@ QGraphicsWidget* BioFermentationSimulator::bottomBar()
                                         .foreground = lime ? AppColors::ink : kMuted,
                                         .fontSize = m_compact ? 12.1 : 11,
                                         .maxLines = 2,
-                                        .key = QStringLiteral("fm-lime")}),
+                                        .key = QStringLiteral("fm-lime"),
+                                        .wholeWords = true}),
                          1);
     }
     actions->addFlex(new BioButton({.label = c.actionLabel(),
@@ -734,14 +797,16 @@ QGraphicsWidget* BioFermentationSimulator::bottomBar()
                                     .background = AppColors::yellow,
                                     .fontSize = m_compact ? 12.1 : 11.5,
                                     .maxLines = 2,
-                                    .key = QStringLiteral("fm-action")}),
+                                    .key = QStringLiteral("fm-action"),
+                                    .wholeWords = true}),
                      1);
     const bool yeast = c.mode() == FmMode::yeast;
     const bool compact = m_compact;
     return new BioBarRow(box, actions, [yeast, compact](double width) {
-        // The message keeps at least two thirds of the bar.
+        // The message keeps at least three fifths of the bar; a one-word label such as
+        // «Үргэлжлүүлэх» keeps its word whole in a zoomed window.
         const double one = compact ? 108 : 96;
-        return std::min(width * (yeast ? 0.34 : 0.2), yeast ? 2 * one + 4 : one);
+        return std::min(width * (yeast ? 0.4 : 0.22), yeast ? 2 * one + 4 : one);
     });
 }
 

@@ -22,6 +22,7 @@ namespace zirvel {
 class BioSimFrame;
 class FitText;
 class SimSlot;
+class SimFittedText;
 struct BioTaskState;
 
 class BioFermentationSimulator : public platform::ui::LayoutBox {
@@ -50,6 +51,8 @@ private:
     void build();
     void refresh();
     QString layoutKey() const;
+    // What the bottom bar shows that a running lab may change by itself.
+    QString barKey() const;
     QGraphicsWidget* header();
     QGraphicsWidget* body();
     QGraphicsWidget* stage();
@@ -64,6 +67,8 @@ private:
     QGraphicsWidget* controls();
     QGraphicsWidget* settings();
     QGraphicsWidget* bottomBar();
+    QGraphicsWidget* note();
+    QGraphicsWidget* notice();
     BioTaskState taskState() const;
     platform::ui::PainterPtr vesselPainter(int i) const;
 
@@ -77,6 +82,13 @@ private:
     QPointer<SimSlot> m_table;
     QPointer<SimSlot> m_time;
     QPointer<SimSlot> m_slider;
+    QPointer<SimSlot> m_bar;
+    QPointer<SimSlot> m_note;
+    QPointer<SimSlot> m_notice;
+    QPointer<SimFittedText> m_hint;  // the free hint in the bar, written in place
+    QString m_barKey;
+    QString m_noteShown;
+    QString m_noticeShown;
     QString m_key;
     QString m_legendShown;
     QString m_timeShown;

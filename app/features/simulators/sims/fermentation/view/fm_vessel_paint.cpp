@@ -13,6 +13,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPicture>
 
 #include <algorithm>
 #include <array>
@@ -407,6 +408,67 @@ bool FmFlaskPainter::shouldRepaint(const platform::ui::Painter& old) const
     return m_gas != o.m_gas || m_rate != o.m_rate || m_bathTemp != o.m_bathTemp || !sameLime
            || m_killed != o.m_killed || m_clock != o.m_clock || m_flask.yeast != o.m_flask.yeast
            || m_flask.air != o.m_flask.air || m_flask.sugar != o.m_flask.sugar;
+}
+
+namespace {
+
+// Where the rig's kit units lie in the item's box: the vessel stage, then the rig's own place.
+QTransform rigTransform(QSizeF size)
+{
+    const double u = std::min(size.width(), size.height()) / 100;
+    QTransform t;
+    t.translate((size.width() - 100 * u) / 2, (size.height() - 100 * u) / 2);
+    t.scale(u, u);
+    t.translate(23.4773, 95.0);
+    t.scale(0.211, 0.211);
+    return t;
+}
+
+// What the plunger covers in the syringe's own units, pushed out by nothing.
+QRectF plungerBounds()
+{
+    static const QRectF bounds = [] {
+        QPicture picture;
+        {
+            QPainter q(&picture);
+            bio::paintBgGsPlunger(q, BioKitLook::standard());
+        }
+        // Its strokes grow with the ink scale of small stages.
+        return QRectF(picture.boundingRect()).adjusted(-6, -6, 6, 6);
+    }();
+    return bounds;
+}
+
+}  // namespace
+
+std::optional<std::vector<QRectF>> FmFlaskPainter::changedAreas(const platform::ui::Painter& old,
+                                                                QSizeF size) const
+{
+    const auto& o = static_cast<const FmFlaskPainter&>(old);
+    const bool sameLime =
+        m_lime.has_value() == o.m_lime.has_value()
+        && (!m_lime || (m_lime->at == o.m_lime->at && m_lime->gas == o.m_lime->gas));
+    // A new setting, bath or lime test changes the rig itself.
+    if (!sameLime || m_bathTemp != o.m_bathTemp || m_killed != o.m_killed || m_flask.yeast != o.m_flask.yeast
+        || m_flask.air != o.m_flask.air || m_flask.sugar != o.m_flask.sugar)
+        return std::nullopt;
+    const QTransform rig = rigTransform(size);
+    std::vector<QRectF> areas;
+    // The broth, its foam and bubbles stay inside the flask's clip. The area takes in the whole
+    // bath the flask stands in: a shape the repaint's edge cuts through comes out of Qt's
+    // rasteriser a few levels apart along that edge, so none of the bath's long rims may cross it.
+    if (m_rate != o.m_rate || m_clock != o.m_clock)
+        areas.push_back(rig.mapRect(bio::flClip().boundingRect().translated(0, -3)
+                                    | QRectF(QPointF(-125, -62), QPointF(125, 16))));
+    if (fmPlungerShift(m_gas) != fmPlungerShift(o.m_gas)) {
+        QTransform syringe = rig;
+        syringe.translate(215, -392);
+        syringe.rotate(90);
+        const QRectF plunger = plungerBounds();
+        areas.push_back(syringe.mapRect(plunger.translated(fmPlungerShift(o.m_gas), 0)
+                                        | plunger.translated(fmPlungerShift(m_gas), 0)));
+    }
+    return areas;
 }
 
 void FmFlaskPainter::paint(QPainter& p, QSizeF size) const

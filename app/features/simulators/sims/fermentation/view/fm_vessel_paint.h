@@ -39,6 +39,9 @@ public:
                    std::optional<FmLimeTest> limeTest, bool killed, double clock);
     void paint(QPainter& p, QSizeF size) const override;
     bool shouldRepaint(const platform::ui::Painter& old) const override;
+    // While a flask runs only its broth and the syringe's plunger move.
+    std::optional<std::vector<QRectF>> changedAreas(const platform::ui::Painter& old,
+                                                    QSizeF size) const override;
 
 private:
     void paintRig(QPainter& p, const bio::BioKitLook& look) const;

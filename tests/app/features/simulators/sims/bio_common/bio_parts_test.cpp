@@ -67,3 +67,34 @@ TEST(BioSegmentRowsTest, EveryLabelStandsWholeInItsButton)
         }
     }
 }
+
+// A row too wide for its labels breaks into halves before it breaks into a line per segment:
+// four short temperatures stand two by two where they cannot stand four abreast.
+TEST(BioSegmentRowsTest, ARowTooWideBreaksInHalvesFirst)
+{
+    const struct {
+        double width;
+        int rows;
+    } cases[] = {{400, 1}, {90, 2}, {60, 4}};
+    test_support::TestEnv env;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        std::vector<QGraphicsWidget*> temps;
+        for (const char* label : {"4 °C", "20 °C", "35 °C", "60 °C"})
+            temps.push_back(new BioButton(
+                {.label = QString::fromUtf8(label), .onTap = [] {}, .fontSize = 11.5, .maxLines = 2}));
+        BioSegmentRows rows({temps}, 40);
+        EXPECT_EQ(rows.rowCountAt(c.width), c.rows);
+        rows.setGeometry(QRectF(0, 0, c.width, rows.rowCountAt(c.width) * 43 - 3));
+        if (c.rows == 2) {
+            EXPECT_EQ(temps[0]->geometry().top(), temps[1]->geometry().top());
+            EXPECT_EQ(temps[2]->geometry().top(), temps[3]->geometry().top());
+            EXPECT_GT(temps[2]->geometry().top(), temps[1]->geometry().top());
+        }
+        for (QGraphicsWidget* b : temps) {
+            EXPECT_LE(b->geometry().right(), c.width + 1e-6);
+            ASSERT_TRUE(labelOf(static_cast<BioButton*>(b)));
+            EXPECT_FALSE(labelOf(static_cast<BioButton*>(b))->paragraphExceeded());
+        }
+    }
+}

@@ -104,6 +104,12 @@ TEST(FmScreenTest, TheYeastLabRunsFrameByFrameWithoutLayingOutAgain)
     EXPECT_TRUE(x.c().yeast().finished());
     EXPECT_FALSE(x.c().yeast().running);
     EXPECT_EQ(x.textOf(QStringLiteral("fm-action")), s("Шинэ туршилт"));
+    // Through the whole run (the hint and the note moving on, a notice come and gone, the lime
+    // test, the end) the screen renewed its parts in place and never laid itself out again.
+    EXPECT_EQ(x.screen->buildCount(), builds) << "a running lab laid the screen out again";
+    EXPECT_FALSE(x.shown(QStringLiteral("fm-notice")));
+    EXPECT_EQ(x.textOf(QStringLiteral("fm-note")), x.c().panelNote());
+    EXPECT_EQ(x.textOf(QStringLiteral("fm-hint")), x.c().freeHint());
 
     x.tap(QStringLiteral("fm-view"));
     EXPECT_EQ(x.c().view(), FmView::graph);
@@ -131,4 +137,54 @@ TEST(FmScreenTest, TasksOpenInTheBarAndTheTitleBreaksWhenNarrow)
     FmScreen wide;
     wide.openShipped("bio-sim-isgelt");
     EXPECT_EQ(wide.screen->title(), s("Амьсгал ба исгэлтийн лаб"));
+}
+
+// In each lab at both window sizes, started and with the notice of a locked setting shown: the
+// panel's note lies inside the panel with room for its text, and the notice covers no caption
+// or value of the vessels.
+TEST(FmScreenTest, TheNoteStaysInThePanelAndTheNoticeCoversNoCaption)
+{
+    struct Case {
+        const char* id;
+        const char* locked;  // a setting of that lab
+    };
+    const Case cases[] = {
+        {"bio-sim-isgelt", "fm-sugar-0"},
+        {"bio-sim-isgelt-termos", "fm-jar-glass"},
+        {"bio-sim-isgelt-tarag", "fm-starter-no"},
+        {"bio-sim-isgelt-zuurmag", "fm-leaven-no"},
+    };
+    test_support::TestEnv env;
+    ASSERT_TRUE(registerSimulatorKits().isEmpty());
+    // 800 × 450 is the canvas of a 1280 × 720 window under the desktop zoom.
+    for (const QSizeF size : {QSizeF(1280, 720), QSizeF(800, 450), QSizeF(854, 480)}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.id) + " at " + std::to_string(int(size.width())));
+            FmScreen x;
+            x.openShipped(c.id, size);
+            x.tap(QStringLiteral("fm-action"));
+            x.run(1500);
+            x.tap(QString::fromLatin1(c.locked));
+            QCoreApplication::processEvents();
+            auto* panel = x.find(QStringLiteral("fm-controls"));
+            auto* note = x.find(QStringLiteral("fm-note"));
+            auto* notice = x.find(QStringLiteral("fm-notice"));
+            ASSERT_TRUE(panel);
+            ASSERT_TRUE(note);
+            ASSERT_TRUE(notice);
+            const QRectF inPanel = panel->sceneBoundingRect().adjusted(-0.5, -0.5, 0.5, 0.5);
+            const QRectF noteBox = note->sceneBoundingRect();
+            EXPECT_TRUE(inPanel.contains(noteBox)) << "the note lies outside the panel";
+            EXPECT_GE(noteBox.height(), 24) << "the note has no room for two lines";
+            const QRectF noticeBox = notice->sceneBoundingRect();
+            for (int i = 1; i <= kFmVessels; ++i) {
+                for (const char* key : {"fm-name-%1", "fm-cap-%1", "fm-cap2-%1", "fm-value-%1"}) {
+                    const QString name = QString::fromLatin1(key).arg(i);
+                    if (auto* text = x.find(name))
+                        EXPECT_FALSE(noticeBox.intersects(text->sceneBoundingRect()))
+                            << "the notice covers " << name.toStdString();
+                }
+            }
+        }
+    }
 }

@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 #include <gtest/gtest.h>
 
 namespace {
@@ -129,6 +130,82 @@ TEST(FmVesselDrawings, PicturesShowWhatDiffers)
     EXPECT_FALSE(FmMilkPainter(FmMilk{true, 42}, 6.6).shouldRepaint(warm));
     EXPECT_TRUE(FmMilkPainter(FmMilk{true, 42}, 6.5).shouldRepaint(warm));
     EXPECT_TRUE(FmDoughPainter({false, 35}, 100).shouldRepaint(FmDoughPainter({true, 35}, 100)));
+}
+
+}  // namespace
+
+namespace {
+
+// A running flask repaints only where it says it changed, over the frame before: that must
+// equal the frame drawn whole, so everything that moves lies in those areas.
+TEST(FmFlaskDrawing, AFrameRenewedWhereItChangedEqualsTheFrameDrawnWhole)
+{
+    const auto whole = [](const FmFlaskPainter& painter, QSize size) {
+        QImage img(size, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        painter.paint(p, QSizeF(size));
+        return img;
+    };
+    const FmFlask oil{FmYeast::live, FmSugar::more, FmAir::oil, {{0, 35}}};
+    const struct {
+        const char* name;
+        FmFlask flask;
+        double gas0, rate0, clock0, gas1, rate1, clock1;
+        std::optional<FmLimeTest> lime;
+        QSize size;
+        int areas;
+    } cases[] = {
+        {"bubbles rise", FmFlask{}, 10, 1.5, 0.3, 10, 1.5, 0.32, std::nullopt, QSize(180, 260), 1},
+        {"gas pushes the plunger", FmFlask{}, 10, 1.5, 0.3, 12.5, 1.6, 0.32, std::nullopt, QSize(180, 260), 2},
+        {"foam starts", FmFlask{}, 0, 0, 0, 0.2, 0.4, 0.02, std::nullopt, QSize(300, 300), 2},
+        {"under oil, lime tested, a small cell", oil, 30, 1, 1, 31, 1.1, 1.1, FmLimeTest{5, 10}, QSize(90, 120), 2},
+        {"a still plunger past 50 ml, a still clock", FmFlask{}, 60, 1, 2, 62, 1, 2, std::nullopt, QSize(200, 200), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FmFlaskPainter a(c.flask, c.gas0, c.rate0, 35, c.lime, false, c.clock0);
+        const FmFlaskPainter b(c.flask, c.gas1, c.rate1, 35, c.lime, false, c.clock1);
+        const auto areas = b.changedAreas(a, QSizeF(c.size));
+        ASSERT_TRUE(areas);
+        EXPECT_EQ(int(areas->size()), c.areas);
+        QImage renewed = whole(a, c.size);
+        {
+            QPainter p(&renewed);
+            // As the view repaints them: whole pixels, two to spare around each.
+            for (const QRectF& exact : *areas) {
+                const QRect area = exact.adjusted(-2, -2, 2, 2).toAlignedRect();
+                p.save();
+                p.setClipRect(area);
+                p.fillRect(area, Qt::white);
+                b.paint(p, QSizeF(c.size));
+                p.restore();
+            }
+        }
+        const QImage full = whole(b, c.size);
+        QRegion repainted;
+        for (const QRectF& exact : *areas)
+            repainted += exact.adjusted(-2, -2, 2, 2).toAlignedRect();
+        int inside = 0, outside = 0;
+        for (int y = 0; y < c.size.height(); ++y)
+            for (int x = 0; x < c.size.width(); ++x) {
+                const QRgb u = renewed.pixel(x, y), v = full.pixel(x, y);
+                const int d = std::max({std::abs(qRed(u) - qRed(v)), std::abs(qGreen(u) - qGreen(v)),
+                                        std::abs(qBlue(u) - qBlue(v))});
+                int& worst = repainted.contains(QPoint(x, y)) ? inside : outside;
+                worst = std::max(worst, d);
+            }
+        // Outside the areas nothing moved. Inside, the bench and stand that the repaint's edge
+        // cuts through come out of the rasteriser up to three levels apart from the whole frame,
+        // which no eye sees (a long rim cut by the edge would be some 40 levels off, a seam).
+        EXPECT_EQ(outside, 0);
+        EXPECT_LE(inside, 3);
+    }
+    // A new bath or a lime test changes the whole rig.
+    const FmFlaskPainter base(FmFlask{}, 10, 1, 35, std::nullopt, false, 0.3);
+    EXPECT_FALSE(FmFlaskPainter(FmFlask{}, 10, 1, 4, std::nullopt, false, 0.3).changedAreas(base, QSizeF(100, 100)));
+    EXPECT_FALSE(
+        FmFlaskPainter(FmFlask{}, 10, 1, 35, FmLimeTest{5, 10}, false, 0.3).changedAreas(base, QSizeF(100, 100)));
 }
 
 }  // namespace
