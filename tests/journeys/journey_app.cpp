@@ -267,11 +267,14 @@ bool JourneyApp::openSimulator(const QString& id, const QString& screenKey, cons
         const QRectF shown = card.intersected(QRectF(viewport->rect()));
         return shown.height() >= std::min(card.height(), viewport->height() * 0.8) / 2;
     };
-    for (int turn = 0; turn < 120 && !ready(); ++turn) {
+    // Until the card is built (a long list builds its rows as they come near), the wheel turns
+    // in long steps.
+    for (int turn = 0; turn < 160 && !ready(); ++turn) {
         run(100);
         if (ready())
             break;
-        QWheelEvent wheel(middle, viewport->mapToGlobal(middle), {}, {0, -60}, Qt::NoButton,
+        const int step = find(id) ? -60 : -240;
+        QWheelEvent wheel(middle, viewport->mapToGlobal(middle), {}, {0, step}, Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(viewport, &wheel);
     }
