@@ -254,8 +254,7 @@ QString BioCarbonSimulator::layoutKey() const
                       QString::number(c.allTasksDone())};
     switch (c.mode()) {
     case CcMode::cycle:
-        // The atom's trail is renewed in its slot at each hop; whether it has begun changes the note.
-        parts << QString::number(c.cycleBox().year()) << QString::number(c.atom().path().empty()) << QString::number(c.noDecomposers())
+        parts << QString::number(c.cycleBox().year()) << QString::number(c.atom().path().size()) << QString::number(c.noDecomposers())
               << QString::number(c.noPhotosynthesis())
               << QString::number(c.cycleGuess() ? int(*c.cycleGuess()) : -1);
         break;
@@ -313,12 +312,6 @@ void BioCarbonSimulator::sync()
         if (m_flowSlot && flowKey() != m_flowKey) {
             m_flowKey = flowKey();
             m_flowSlot->setChild(flowButtons());
-            m_frame->rebuilt();
-        }
-        if (m_trailSlot && trailKey() != m_trailKey) {
-            m_trailKey = trailKey();
-            m_trailSlot->setChild(atomTrail());
-            m_keyed.clear();
             m_frame->rebuilt();
         }
         return;
@@ -399,7 +392,6 @@ QGraphicsWidget* BioCarbonSimulator::body()
 {
     m_scene = nullptr;
     m_flowSlot = nullptr;
-    m_trailSlot = nullptr;
     m_info = nullptr;
     m_barSlot = nullptr;
     auto* row = new ui::Row;
@@ -837,19 +829,15 @@ QGraphicsWidget* BioCarbonSimulator::controls()
     return cycleControls();
 }
 
-QString BioCarbonSimulator::trailKey() const
-{
-    const CcController& c = *m_controller;
-    const auto& path = c.atom().path();
-    return QString::number(path.size()) + QLatin1Char('|')
-           + (path.empty() ? QString() : QString::number(int(path.back()))) + QLatin1Char('|')
-           + QString::number(c.atomResetEnabled());
-}
-
-QGraphicsWidget* BioCarbonSimulator::atomTrail()
+QGraphicsWidget* BioCarbonSimulator::cycleControls()
 {
     CcController& c = *m_controller;
     const double h = rowHeight();
+    auto* col = new ui::Column;
+    col->setCrossAlign(ui::CrossAlign::Stretch);
+    col->setSpacing(6);
+
+    // The atom's path.
     auto* trail = new ui::Column;
     trail->setCrossAlign(ui::CrossAlign::Stretch);
     const auto& path = c.atom().path();
@@ -877,23 +865,7 @@ QGraphicsWidget* BioCarbonSimulator::atomTrail()
                                              : std::function<void()>(),
                         QStringLiteral("cc-atom-reset")),
                     m_compact ? h : h - 3));
-    return atom;
-}
-
-QGraphicsWidget* BioCarbonSimulator::cycleControls()
-{
-    CcController& c = *m_controller;
-    const double h = rowHeight();
-    auto* col = new ui::Column;
-    col->setCrossAlign(ui::CrossAlign::Stretch);
-    col->setSpacing(6);
-
-    // The atom's path, renewed in its slot at each hop.
-    auto* trailSlot = new SimSlot;
-    m_trailSlot = trailSlot;
-    m_trailKey = trailKey();
-    trailSlot->setChild(atomTrail());
-    col->add(section(ccText("АТОМЫН ЗАМ"), trailSlot));
+    col->add(section(ccText("АТОМЫН ЗАМ"), atom));
 
     auto* switches = new ui::Column;
     switches->setCrossAlign(ui::CrossAlign::Stretch);
@@ -914,7 +886,7 @@ QGraphicsWidget* BioCarbonSimulator::cycleControls()
                      new BioSegmentRows({{guess(CcStore::air), guess(CcStore::plants)},
                                          {guess(CcStore::soil), guess(CcStore::ocean)}},
                                         m_compact ? h : h - 2)));
-    col->addFlex(keyed(simBarText(c.atom().path().empty() ? ccText("Сумын зузаан — урсгалын хэмжээ.")
+    col->addFlex(keyed(simBarText(path.empty() ? ccText("Сумын зузаан — урсгалын хэмжээ.")
                                                : ccText("Атомыг агаарт буцаахдаа «Шилжилт»-ийг дар."),
                                   AppText::body(m_compact ? 12.1 : 11, {.color = kNote, .weight = 800}), 4,
                                   m_compact ? 12.1 : 9, 3),

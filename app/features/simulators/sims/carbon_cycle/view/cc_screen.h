@@ -55,8 +55,6 @@ private:
     void refreshJars();
     static double balanceTop(const CcBox& box);
     QString flowKey() const;
-    QString trailKey() const;
-    QGraphicsWidget* atomTrail();
     QGraphicsWidget* balanceStage();
     QGraphicsWidget* bars();
     QGraphicsWidget* earthStage();
@@ -84,8 +82,6 @@ private:
     QPointer<platform::ui::PainterView> m_scene;
     QPointer<SimSlot> m_flowSlot;
     QString m_flowKey;
-    QPointer<SimSlot> m_trailSlot;
-    QString m_trailKey;
     QPointer<SimFittedText> m_info;
     QPointer<SimSlot> m_barSlot;
     QString m_barKey;
