@@ -526,7 +526,7 @@ void SimReadableTap::mousePressEvent(QGraphicsSceneMouseEvent* event)
 void SimReadableTap::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
     if (rect().contains(event->pos()))
-        openSimReadable(this, m_builder, m_style);
+        openSimReadable(m_owner ? static_cast<QGraphicsItem*>(m_owner.data()) : this, m_builder, m_style);
 }
 
 // --- fitted texts ---

@@ -143,6 +143,9 @@ public:
     const SimReadableStyle& style() const { return m_style; }
     // What a tap opens now.
     SimReadableContent content() const { return m_builder(); }
+    // The card a tap opens stays open while `owner` lives (by default, while the tap does): a
+    // page that follows a run lives with the screen, across the layouts that replace the tap.
+    void setCardOwner(QGraphicsObject* owner) { m_owner = owner; }
 
 protected:
     QSizeF measureContent(QSizeF constraint) const override;
@@ -154,6 +157,7 @@ private:
     SimReadableBuilder m_builder;
     SimReadableStyle m_style;
     QGraphicsWidget* m_child;
+    QPointer<QGraphicsObject> m_owner;
 };
 
 // Fitted text shown by itself: the readable text (with icon) and the bar text (without). The

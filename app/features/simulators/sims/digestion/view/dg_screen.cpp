@@ -16,6 +16,7 @@
 #include "app/features/simulators/sims/digestion/view/dg_paint.h"
 #include "platform/ui/input/gesture_area.h"
 #include "platform/ui/layout/flow.h"
+#include "platform/ui/layout/layout_builder.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
@@ -769,7 +770,8 @@ QGraphicsWidget* BioDigestionSimulator::missingControls()
         results->add(resultRow(r.nutrient, r.colour));
     }
     results->addStretch(1);
-    // The result page, read when it opens.
+    // The result page reads the controller each time it is renewed, so an open page follows a
+    // run to its end.
     const auto page = [this] {
         const DgController& d = *m_controller;
         if (!d.ran() || !d.missTrip()) {
@@ -794,9 +796,10 @@ QGraphicsWidget* BioDigestionSimulator::missingControls()
         content.heading = zirvel::tr(src("ДҮН · ТОО — ЗАГВАРЫН ЖИШЭЭ"));
         return content;
     };
-    col->addFlex(new BioReadableTap(page, results,
-                                    QStringLiteral("dg-result-open")),
-                 1);
+    auto* resultTap = new BioReadableTap(page, results, QStringLiteral("dg-result-open"));
+    // The run lays the controls out again at each stop: the page lives with the screen.
+    resultTap->setCardOwner(this);
+    col->addFlex(resultTap, 1);
     const QString run = c.running() ? zirvel::tr(src("Явж байна"))
                         : c.ran()   ? zirvel::tr(src("Дахин явуулах"))
                                     : zirvel::tr(src("Явуулах"));
@@ -838,7 +841,23 @@ QGraphicsWidget* BioDigestionSimulator::resultRow(DgGuess nutrient, quint32 fill
     return new BioSlot(m_compact ? 18 : 16, row);
 }
 
+// The pose pills are taller when the controls card gives more than 300 of height, so the
+// controls are built for the height they are given.
+static double dgPosePillHeight(double height)
+{
+    return height > 300 ? 30 : 27;
+}
+
 QGraphicsWidget* BioDigestionSimulator::periControls()
+{
+    m_posView = nullptr;
+    // Before the first layout the height is unknown: the tall pills, as in most windows.
+    return new ui::LayoutBuilder([this](QSizeF space, QGraphicsWidget*) {
+        return periColumn(space.height() < 0 ? 1e6 : space.height());
+    });
+}
+
+QGraphicsWidget* BioDigestionSimulator::periColumn(double height)
 {
     DgController& c = *m_controller;
     const DgPeri& peri = c.peri();
@@ -847,7 +866,7 @@ QGraphicsWidget* BioDigestionSimulator::periControls()
     col->add(title(zirvel::tr(src("ХҮН ЯАЖ БАЙНА?"))));
     col->addSpacing(3);
     for (DgPose pose : {DgPose::upright, DgPose::lying, DgPose::headDown}) {
-        col->add(new BioSlot(28, pill(src(poseLabel(pose)), peri.pose == pose,
+        col->add(new BioSlot(dgPosePillHeight(height), pill(src(poseLabel(pose)), peri.pose == pose,
                                       [this, pose] { m_controller->setPose(pose); },
                                       QStringLiteral("dg-pose-") + poseMember(pose), 1)));
         col->addSpacing(3);

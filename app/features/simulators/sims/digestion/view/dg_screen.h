@@ -51,6 +51,7 @@ private:
     QGraphicsWidget* table();
     QGraphicsWidget* missingControls();
     QGraphicsWidget* periControls();
+    QGraphicsWidget* periColumn(double height);
     QGraphicsWidget* bottomBar();
     QGraphicsWidget* pill(const QString& label, bool selected, std::function<void()> onTap,
                           const QString& key, int maxLines = 2);

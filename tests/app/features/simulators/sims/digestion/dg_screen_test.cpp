@@ -1,4 +1,6 @@
+#include "../common/reading_fixture.h"
 #include "../sim_screen_host.h"
+#include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/digestion/model/dg_text.h"
 #include "app/features/simulators/sims/digestion/view/dg_paint.h"
 #include "app/features/simulators/sims/digestion/view/dg_screen.h"
@@ -441,6 +443,121 @@ TEST(DgBodyPaint, AFrameRenewedRoundTheBolusEqualsTheFrameDrawnWhole)
         EXPECT_LE(worst, 2);
         EXPECT_NE(renewed, whole(a));  // the halo did change
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The pose pills stand 30 high when the controls card gives them more than 300 of height and 27
+// otherwise; a window resized across that height lays the pills out again.
+TEST(DgScreenTest, ThePosePillsAreTallerInATallControlsCard)
+{
+    struct Case {
+        const char* name;
+        QSizeF window;
+        bool tall;
+    };
+    const Case cases[] = {{"1280x720", {1280, 720}, true},
+                          {"1280x330: the frame at its least height", {1280, 330}, false},
+                          {"854x480", {854, 480}, true},
+                          {"700x300 compact", {700, 300}, false},
+                          {"back to 1280x720", {1280, 720}, true}};
+    DgScreen x;
+    x.open(cases[0].window, "bio-ulaan-hooloi-Gurvelzeh");
+    ASSERT_EQ(x.c().mode(), DgMode::peristalsis);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        x.resize(x.screen, c.window);
+        QCoreApplication::processEvents();
+        x.run(20);
+        const QGraphicsWidget* pill = x.find(QStringLiteral("dg-pose-lying"));
+        ASSERT_TRUE(pill);
+        const BioCard* card = nullptr;
+        for (QGraphicsItem* up = pill->parentItem(); up && !card; up = up->parentItem())
+            card = dynamic_cast<const BioCard*>(up);
+        ASSERT_TRUE(card);
+        // The controls are laid out inside the card's inset of 7.
+        EXPECT_EQ(card->size().height() - 14 > 300, c.tall) << card->size().height();
+        EXPECT_DOUBLE_EQ(pill->size().height(), c.tall ? 30 : 27);
+        // The pose picture is the one the frames renew.
+        EXPECT_TRUE(x.shown(QStringLiteral("dg-pose")));
+    }
+}
+
+class DgResultPage : public reading_test::ReadingScene {
+protected:
+    void open()
+    {
+        Simulator record = simTestRecord("bio-sim-hool-dutval", "bio_digestion", "#E9A23B");
+        record.slug = QStringLiteral("bio-hool-dutval-yu-boloh");
+        screen = new BioDigestionSimulator(record);
+        host->setContent(screen);
+        scene.setSceneRect(0, 0, 1280, 720);
+        view.resize(1280, 720);
+        host->resize(QSizeF(1280, 720));
+        settle();
+    }
+    void run(int ms)
+    {
+        for (int t = 0; t < ms; t += 10)
+            time.advanceMs(10);
+    }
+    // A tap on the shown item of that key (a replaced one may wait for deletion).
+    void tapShown(const char* key)
+    {
+        for (QGraphicsItem* i : scene.items()) {
+            const QGraphicsObject* o = i->toGraphicsObject();
+            if (o && o->objectName() == QLatin1String(key) && i->isVisible()) {
+                click(i->sceneBoundingRect().center());
+                return;
+            }
+        }
+        ADD_FAILURE() << "no shown " << key;
+    }
+    // The open card's paragraphs (the texts it replaced deleted first).
+    QStringList paragraphs()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QStringList out;
+        for (int i = 0; item(QStringLiteral("bio-readable-text-%1").arg(i)); ++i)
+            out << textOf(QStringLiteral("bio-readable-text-%1").arg(i));
+        return out;
+    }
+    BioDigestionSimulator* screen = nullptr;
+};
+
+// The result page opened while tsuivan goes through the tract stays open over the stops the run
+// lays out, shows the waiting page until the run ends, and then the numbers of that run.
+TEST_F(DgResultPage, APageOpenedDuringARunFollowsItToItsResults)
+{
+    open();
+    for (const char* key : {"dg-off-pancreas", "dg-guess-all", "dg-run"})
+        tapShown(key);
+    ASSERT_TRUE(screen->controller().running());
+    run(1000);
+    tapShown("dg-result-open");
+    settle();
+    ASSERT_EQ(openOverlays(), 1);
+    const QString waiting = s("Нэгийг унтрааж, таамаглаад «Явуулах» дар. Цуйван замаар явж, юу шимэгдэх, юу "
+                              "задраагүй гарахыг энд харуулна.");
+    EXPECT_EQ(paragraphs(), QStringList{waiting});
+    const int builds = screen->buildCount();
+    run(2000);
+    EXPECT_GT(screen->buildCount(), builds);  // the stops lay the controls out again
+    EXPECT_EQ(openOverlays(), 1);
+    EXPECT_EQ(paragraphs(), QStringList{waiting});
+    run(4000);
+    ASSERT_TRUE(screen->controller().ran());
+    EXPECT_EQ(openOverlays(), 1);
+    EXPECT_EQ(paragraphs(),
+              (QStringList{s("Цардуул: 12 глюкозын нэгж орсноос 4 шимэгдэж, 8 задраагүй гарав."),
+                           s("Уураг: 16 амин хүчлийн нэгж орсноос 0 шимэгдэж, 16 задраагүй гарав."),
+                           s("Өөх тос: 4 өөх тосны молекул орсноос 0 шимэгдэж, 4 задраагүй гарав."),
+                           dgOffReason(DgOff::pancreas)}));
+    host->topOverlay()->close();
+    settle();
+    EXPECT_EQ(openOverlays(), 0);
 }
 
 }  // namespace
