@@ -38,28 +38,6 @@ QString src(const char* text)
     return QString::fromUtf8(text);
 }
 
-QColor colour(quint32 c, double alpha = 1)
-{
-    QColor q = QColor::fromRgba(c);
-    q.setAlphaF(alpha);
-    return q;
-}
-
-QGraphicsWidget* boxed(QGraphicsWidget* child, const QColor& fill, const QColor& border,
-                       double width, double radius, const QMarginsF& padding)
-{
-    return simCard(child, simBox(fill, border, width, radius), padding);
-}
-
-QGraphicsWidget* passThrough(QGraphicsWidget* w)
-{
-    w->setAcceptedMouseButtons(Qt::NoButton);
-    w->setAcceptHoverEvents(false);
-    for (QGraphicsItem* child : w->childItems())
-        child->setAcceptedMouseButtons(Qt::NoButton);
-    return w;
-}
-
 const char* mealLabel(DgMeal meal)
 {
     static const char* const labels[] = {"Талх", "Мах", "Цөцгийн тос", "Цуйван"};
@@ -110,10 +88,10 @@ public:
         const double radius = r.height() / 2;
         p->setRenderHint(QPainter::Antialiasing);
         p->setPen(Qt::NoPen);
-        p->setBrush(colour(m_track));
+        p->setBrush(bioColour(m_track));
         p->drawRoundedRect(r, radius, radius);
         if (m_value > 0) {
-            p->setBrush(colour(m_fill));
+            p->setBrush(bioColour(m_fill));
             p->drawRoundedRect(QRectF(r.topLeft(), QSizeF(std::max(r.width() * m_value, r.height()), r.height())),
                                radius, radius);
         }
@@ -146,17 +124,17 @@ QGraphicsWidget* stageChip(const QString& label, std::optional<quint32> border, 
     if (compact) {
         auto* t = bioFitText(text, 12.1, 900, AppColors::ink, 2, 12.1);
         t->setObjectName(key);
-        chip = boxed(t, colour(AppColors::white, border ? 1 : 0.94),
-                     border ? colour(*border) : colour(AppColors::ink, 0.9), 1.8, 10, QMarginsF(6, 2, 6, 2));
+        chip = bioBoxed(t, bioColour(AppColors::white, border ? 1 : 0.94),
+                     border ? bioColour(*border) : bioColour(AppColors::ink, 0.9), 1.8, 10, QMarginsF(6, 2, 6, 2));
     } else if (!border) {
         chip = new BioChip(text, true);
         chip->setObjectName(key);
     } else {
         auto* t = bioFitText(text, 10.5, 900, AppColors::ink, 1, 7);
         t->setObjectName(key);
-        chip = boxed(t, colour(AppColors::white), colour(*border), 1.8, 11, QMarginsF(8, 3, 8, 3));
+        chip = bioBoxed(t, bioColour(AppColors::white), bioColour(*border), 1.8, 11, QMarginsF(8, 3, 8, 3));
     }
-    return passThrough(chip);
+    return bioPassThrough(chip);
 }
 
 // The pieces of a stage laid over each other: the picture fills the panel, and each chip sits
@@ -255,52 +233,32 @@ private:
 
 BioDigestionSimulator::BioDigestionSimulator(Simulator record, DgController::SoundSink sounds,
                                              QGraphicsItem* parent)
-    : LayoutBox(parent)
+    : BioLabScreen(parent)
     , m_record(std::move(record))
     , m_controller(std::make_unique<DgController>(m_record.slug, std::move(sounds)))
 {
     setObjectName(QStringLiteral("bio-digestion"));
-    m_title = dgTitleFor(1000);
-    m_frame = adopted(new BioSimFrame(m_title, header(), body()));
-    ++m_builds;
-    m_key = layoutKey();
-    connect(m_controller.get(), &DgController::changed, this, [this] { sync(); });
+    startFrame();
+    connect(m_controller.get(), &DgController::changed, this, [this] { changed(); });
 }
 
 BioDigestionSimulator::~BioDigestionSimulator() = default;
 
-QSizeF BioDigestionSimulator::measureContent(QSizeF constraint) const
+QString BioDigestionSimulator::titleFor(double width) const
 {
-    return measure(m_frame, constraint);
+    return dgTitleFor(width);
 }
 
-void BioDigestionSimulator::arrange(const QRectF& content)
+bool BioDigestionSimulator::compactFor(double width, double height) const
 {
-    const bool compact = dgCompactFor(content.width(), content.height());
-    const QString title = dgTitleFor(content.width());
-    if (title != m_title) {
-        m_title = title;
-        m_compact = compact;
-        if (m_frame) {
-            m_frame->hide();
-            m_frame->setParentItem(nullptr);
-            m_frame->deleteLater();
-        }
-        m_frame = adopted(new BioSimFrame(m_title, header(), body()));
-        ++m_builds;
-        m_frame->rebuilt();
-    } else if (compact != m_compact) {
-        m_compact = compact;
-        build();
-    }
-    place(m_frame, content);
+    return dgCompactFor(width, height);
 }
 
 QString BioDigestionSimulator::layoutKey() const
 {
     const DgController& c = *m_controller;
     const DgPeri& peri = c.peri();
-    QStringList parts{QString::number(int(c.mode())), QString::number(m_compact),
+    QStringList parts{QString::number(int(c.mode())), QString::number(compact()),
                       QString::number(int(c.meal())), QString::number(c.station()),
                       QString::number(c.reached()),
                       c.off() ? QString::number(int(*c.off())) : QString(),
@@ -320,25 +278,7 @@ QString BioDigestionSimulator::layoutKey() const
     return parts.join(QChar(0x1F));
 }
 
-void BioDigestionSimulator::sync()
-{
-    const QString key = layoutKey();
-    if (key == m_key) {
-        refreshStage();
-        return;
-    }
-    m_key = key;
-    build();
-}
-
-void BioDigestionSimulator::build()
-{
-    ++m_builds;
-    m_frame->setContent(header(), body());
-    m_frame->rebuilt();
-}
-
-void BioDigestionSimulator::refreshStage()
+void BioDigestionSimulator::refresh()
 {
     const DgController& c = *m_controller;
     if (m_posView)
@@ -379,12 +319,12 @@ QGraphicsWidget* BioDigestionSimulator::header()
         labels, int(m_controller->mode()), [this](int i) { m_controller->setMode(DgMode(i)); },
         m_controller->taskPillText(), m_controller->tasksOn(),
         [this] { m_controller->toggleTasks(); }, QStringLiteral("dg"),
-        m_title.contains(QLatin1Char('\n')) ? 4 : 6);
+        title().contains(QLatin1Char('\n')) ? 4 : 6);
 }
 
-QGraphicsWidget* BioDigestionSimulator::title(const QString& text)
+QGraphicsWidget* BioDigestionSimulator::panelTitle(const QString& text)
 {
-    if (m_compact)
+    if (compact())
         return bioFitText(text, 12.1, 900, kMuted, 2, 12.1);
     return new BioSlot(12, new BioPanelTitle(text, 12));
 }
@@ -397,7 +337,7 @@ QGraphicsWidget* BioDigestionSimulator::pill(const QString& label, bool selected
                           .onTap = std::move(onTap),
                           .background = selected ? AppColors::ink : AppColors::white,
                           .foreground = selected ? AppColors::white : AppColors::ink,
-                          .fontSize = m_compact ? 12.1 : 10.5,
+                          .fontSize = compact() ? 12.1 : 10.5,
                           .maxLines = maxLines,
                           .key = key});
 }
@@ -409,7 +349,7 @@ QGraphicsWidget* BioDigestionSimulator::body()
     m_posView = nullptr;
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Stretch);
-    const auto [stageShare, controlsShare] = dgBodyShares(m_controller->mode(), m_compact);
+    const auto [stageShare, controlsShare] = dgBodyShares(m_controller->mode(), compact());
     row->addFlex(new BioFootColumn(stage(), bottomBar(), 0.16, 46, 58), stageShare);
     row->addSpacing(7);
     row->addFlex(new BioCard(controls(), QMarginsF(7, 7, 7, 7)), controlsShare);
@@ -419,7 +359,7 @@ QGraphicsWidget* BioDigestionSimulator::body()
 QGraphicsWidget* BioDigestionSimulator::frameBox(QGraphicsWidget* content, quint32 fill,
                                                  const QString& key)
 {
-    auto* card = boxed(content, colour(fill), colour(AppColors::ink), 2.5, 16,
+    auto* card = bioBoxed(content, bioColour(fill), bioColour(AppColors::ink), 2.5, 16,
                        QMarginsF(2.5, 2.5, 2.5, 2.5));
     card->setFlag(QGraphicsItem::ItemClipsChildrenToShape, true);
     if (!key.isEmpty())
@@ -435,9 +375,9 @@ QGraphicsWidget* BioDigestionSimulator::stage()
     view->setPreferredPainterSize(QSizeF(60, 60));
     view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_stageView = view;
-    const bool compact = m_compact;
+    const bool compact = this->compact();
     if (c.mode() == DgMode::peristalsis) {
-        refreshStage();
+        refresh();
         view->setObjectName(QStringLiteral("dg-tube"));
         auto* area = new ui::GestureArea;
         area->setObjectName(QStringLiteral("dg-stage"));
@@ -486,7 +426,7 @@ QGraphicsWidget* BioDigestionSimulator::stage()
             cuts.push_back({QString::fromUtf8("✂\u00A0") + dgEnzymeName(cut.enzyme), 0xFF9564B0, true});
     }
     m_crowded = cuts.size() > 2;
-    refreshStage();
+    refresh();
     view->setObjectName(QStringLiteral("dg-stage"));
     auto* layers = new DgStageLayers(view);
     layers->addChip({stageChip(dgStationName(station), {}, compact, QStringLiteral("dg-station")),
@@ -535,8 +475,8 @@ QGraphicsWidget* BioDigestionSimulator::stage()
     body->setPreferredPainterSize(QSizeF(40, 80));
     body->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_bodyView = body;
-    refreshStage();
-    return new DgStageRow(frameBox(passThrough(body), AppColors::white, QStringLiteral("dg-body")),
+    refresh();
+    return new DgStageRow(frameBox(bioPassThrough(body), AppColors::white, QStringLiteral("dg-body")),
                           frameBox(layers, dgStageGround(station), QStringLiteral("dg-stage")), compact);
 }
 
@@ -558,7 +498,7 @@ QGraphicsWidget* BioDigestionSimulator::journeyControls()
     DgController& c = *m_controller;
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
-    col->add(title(zirvel::tr(src("ХООЛ СОНГО"))));
+    col->add(panelTitle(zirvel::tr(src("ХООЛ СОНГО"))));
     col->addSpacing(3);
     auto* meals = new ui::Row;
     meals->setSpacing(3);
@@ -569,19 +509,19 @@ QGraphicsWidget* BioDigestionSimulator::journeyControls()
         meals->addFlex(pill(src(mealLabel(meal)), c.meal() == meal,
                             [this, meal] { m_controller->selectMeal(meal); },
                             QStringLiteral("dg-meal-") + dgMember(meal)),
-                       m_compact ? compactWeights[int(meal)] : weights[int(meal)]);
-    col->add(new BioSlot(m_compact ? 32 : 28, meals));
+                       compact() ? compactWeights[int(meal)] : weights[int(meal)]);
+    col->add(new BioSlot(compact() ? 32 : 28, meals));
     col->addSpacing(5);
     col->addFlex(table(), 1);
     col->addSpacing(5);
-    col->add(title(zirvel::tr(src("ШИМЭГДСЭН · ТОО — ЗАГВАРЫН ЖИШЭЭ"))));
+    col->add(panelTitle(zirvel::tr(src("ШИМЭГДСЭН · ТОО — ЗАГВАРЫН ЖИШЭЭ"))));
     col->addSpacing(3);
     col->add(absorbBoxes());
     col->addSpacing(5);
     auto* buttons = new ui::Row;
     buttons->setSpacing(4);
     buttons->setCrossAlign(ui::CrossAlign::Stretch);
-    const double size = m_compact ? 12.1 : 12;
+    const double size = compact() ? 12.1 : 12;
     buttons->addFlex(new BioButton({.label = src("Дахин"),
                                     .onTap = [this] { m_controller->selectMeal(m_controller->meal()); },
                                     .fontSize = size,
@@ -629,12 +569,12 @@ QGraphicsWidget* BioDigestionSimulator::absorbBoxes()
     const QString blood = dgAbsorbText(in, reached, true);
     const QString lymph = dgAbsorbText(in, reached, false);
     const auto box = [this](const QString& text, quint32 border, const QString& key) {
-        auto* t = bioFitText(text, m_compact ? 10.8 : 10, 900, AppColors::ink, 2, 6.5);
+        auto* t = bioFitText(text, compact() ? 10.8 : 10, 900, AppColors::ink, 2, 6.5);
         t->setObjectName(key);
-        return boxed(t, colour(AppColors::white), colour(border), 1.8, 8, QMarginsF(6, 1, 4, 1));
+        return bioBoxed(t, bioColour(AppColors::white), bioColour(border), 1.8, 8, QMarginsF(6, 1, 4, 1));
     };
-    ui::LinearBox* pair = m_compact ? static_cast<ui::LinearBox*>(new ui::Column) : new ui::Row;
-    pair->setSpacing(m_compact ? 2 : 4);
+    ui::LinearBox* pair = compact() ? static_cast<ui::LinearBox*>(new ui::Column) : new ui::Row;
+    pair->setSpacing(compact() ? 2 : 4);
     pair->setCrossAlign(ui::CrossAlign::Stretch);
     pair->addFlex(box(blood, 0xFFE5483F, QStringLiteral("dg-absorb-blood")), 1);
     pair->addFlex(box(lymph, 0xFF9AA3AB, QStringLiteral("dg-absorb-lymph")), 1);
@@ -648,7 +588,7 @@ QGraphicsWidget* BioDigestionSimulator::absorbBoxes()
             page.heading = zirvel::tr(src("ШИМЭГДСЭН · ТОО — ЗАГВАРЫН ЖИШЭЭ"));
             return page;
         },
-        new BioSlot(m_compact ? 40 : 28, pair), QStringLiteral("dg-absorb-open"));
+        new BioSlot(compact() ? 40 : 28, pair), QStringLiteral("dg-absorb-open"));
 }
 
 QGraphicsWidget* BioDigestionSimulator::table()
@@ -657,13 +597,13 @@ QGraphicsWidget* BioDigestionSimulator::table()
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
     col->setSpacing(1);
-    const int w0 = m_compact ? 24 : 27, w1 = m_compact ? 32 : 31, w2 = m_compact ? 44 : 42;
-    const double size = m_compact ? 12.1 : 10;
+    const int w0 = compact() ? 24 : 27, w1 = compact() ? 32 : 31, w2 = compact() ? 44 : 42;
+    const double size = compact() ? 12.1 : 10;
     const auto cell = [&](const QString& text, quint32 bg, quint32 fg, bool bold, const QString& key) {
         auto* t = bioFitText(text, size, bold ? 900 : 800, fg, 2, 7);
         if (!key.isEmpty())
             t->setObjectName(key);
-        return boxed(t, colour(bg), colour(bg), 0, 0, QMarginsF(4, 1, 3, 1));
+        return bioBoxed(t, bioColour(bg), bioColour(bg), 0, 0, QMarginsF(4, 1, 3, 1));
     };
     const auto row = [&](QGraphicsWidget* a, QGraphicsWidget* b, QGraphicsWidget* d) {
         auto* r = new ui::Row;
@@ -677,7 +617,7 @@ QGraphicsWidget* BioDigestionSimulator::table()
     col->addFlex(row(cell(zirvel::tr(src("Эрхтэн")), kHead, AppColors::ink, true, {}),
                      cell(zirvel::tr(src("Задрав")), kHead, AppColors::ink, true, {}),
                      cell(zirvel::tr(src("Үүсэв")), kHead, AppColors::ink, true, {})),
-                 m_compact ? 6 : 7);
+                 compact() ? 6 : 7);
     for (DgStation st : kTableRows) {
         const DgStop& stop = c.trip().stop(st);
         const bool reached = c.reached() >= int(st);
@@ -694,7 +634,7 @@ QGraphicsWidget* BioDigestionSimulator::table()
         const QString page = reached ? dgTableRowText(stop)
                                      : trArgs(src("{0}: хоол хараахан хүрээгүй — «Цааш» дарж явуулаарай."),
                                               {dgTableOrgan(st)});
-        const bool tall = m_compact && reached && (broken.size() > 18 || made.size() > 18);
+        const bool tall = compact() && reached && (broken.size() > 18 || made.size() > 18);
         col->addFlex(new BioReadableTap(
                          [page] {
                              SimReadableContent content = simReadablePage({page});
@@ -704,7 +644,7 @@ QGraphicsWidget* BioDigestionSimulator::table()
                          r, QStringLiteral("dg-row-%1-open").arg(name)),
                      tall ? 17 : 10);
     }
-    auto* panel = boxed(col, colour(AppColors::ink), colour(AppColors::ink), 1.6, 8,
+    auto* panel = bioBoxed(col, bioColour(AppColors::ink), bioColour(AppColors::ink), 1.6, 8,
                         QMarginsF(1.6, 1.6, 1.6, 1.6));
     panel->setObjectName(QStringLiteral("dg-table"));
     panel->setFlag(QGraphicsItem::ItemClipsChildrenToShape, true);
@@ -716,7 +656,7 @@ QGraphicsWidget* BioDigestionSimulator::missingControls()
     DgController& c = *m_controller;
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
-    col->add(title(zirvel::tr(src("1. ЮУГ УНТРААХ ВЭ? · ЦУЙВАН"))));
+    col->add(panelTitle(zirvel::tr(src("1. ЮУГ УНТРААХ ВЭ? · ЦУЙВАН"))));
     col->addSpacing(3);
     for (int r = 0; r < 2; ++r) {
         auto* row = new ui::Row;
@@ -732,13 +672,13 @@ QGraphicsWidget* BioDigestionSimulator::missingControls()
         }
         if (r)
             col->addSpacing(3);
-        col->add(new BioSlot(m_compact ? 44 : 38, row));
+        col->add(new BioSlot(compact() ? 44 : 38, row));
     }
     col->addSpacing(6);
-    col->add(title(zirvel::tr(src("2. ТААМАГ: АЛЬ НЬ ӨӨРЧЛӨГДӨХ ВЭ?"))));
+    col->add(panelTitle(zirvel::tr(src("2. ТААМАГ: АЛЬ НЬ ӨӨРЧЛӨГДӨХ ВЭ?"))));
     col->addSpacing(3);
     const DgGuess guesses[] = {DgGuess::starch, DgGuess::protein, DgGuess::fat, DgGuess::all};
-    const int perRow = m_compact ? 2 : 4;
+    const int perRow = compact() ? 2 : 4;
     for (int r = 0; r < 4 / perRow; ++r) {
         auto* row = new ui::Row;
         row->setSpacing(3);
@@ -757,7 +697,7 @@ QGraphicsWidget* BioDigestionSimulator::missingControls()
         col->add(new BioSlot(28, row));
     }
     col->addSpacing(6);
-    col->add(title(zirvel::tr(src("3. ДҮН · ШИМЭГДСЭН / ЗАДРААГҮЙ ГАРСАН"))));
+    col->add(panelTitle(zirvel::tr(src("3. ДҮН · ШИМЭГДСЭН / ЗАДРААГҮЙ ГАРСАН"))));
     col->addSpacing(3);
     auto* results = new ui::Column;
     results->setCrossAlign(ui::CrossAlign::Stretch);
@@ -810,7 +750,7 @@ QGraphicsWidget* BioDigestionSimulator::missingControls()
                                                                 : std::function<void()>(),
                                             .background = kOrange,
                                             .foreground = AppColors::white,
-                                            .fontSize = m_compact ? 12.1 : 12,
+                                            .fontSize = compact() ? 12.1 : 12,
                                             .key = QStringLiteral("dg-run")})));
     return col;
 }
@@ -824,10 +764,10 @@ QGraphicsWidget* BioDigestionSimulator::resultRow(DgGuess nutrient, quint32 fill
     if (c.ran() && c.missTrip())
         res = c.missTrip()->result(nutrient);
     const double share = res && res->eaten > 0 ? double(res->absorbed) / double(res->eaten) : 0;
-    const double size = m_compact ? 12.1 : 10.5;
+    const double size = compact() ? 12.1 : 10.5;
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Center);
-    row->add(new ui::SizedBox(QSizeF(m_compact ? 62 : 58, -1),
+    row->add(new ui::SizedBox(QSizeF(compact() ? 62 : 58, -1),
                               bioFitText(dgGuessName(nutrient), size, 900, AppColors::ink, 1, 7)));
     auto* bar = new DgBar(share, fill, 0xFFE8DFC9, 10);
     bar->setObjectName(QStringLiteral("dg-result-") + dgMember(nutrient));
@@ -837,8 +777,8 @@ QGraphicsWidget* BioDigestionSimulator::resultRow(DgGuess nutrient, quint32 fill
                              : QStringLiteral("— / —"),
                          size, 900, AppColors::ink, 1, 7, Qt::AlignRight | Qt::AlignVCenter);
     v->setObjectName(QStringLiteral("dg-result-") + dgMember(nutrient) + QStringLiteral("-text"));
-    row->add(new ui::SizedBox(QSizeF(m_compact ? 46 : 40, -1), v));
-    return new BioSlot(m_compact ? 18 : 16, row);
+    row->add(new ui::SizedBox(QSizeF(compact() ? 46 : 40, -1), v));
+    return new BioSlot(compact() ? 18 : 16, row);
 }
 
 // The pose pills are taller when the controls card gives more than 300 of height, so the
@@ -863,7 +803,7 @@ QGraphicsWidget* BioDigestionSimulator::periColumn(double height)
     const DgPeri& peri = c.peri();
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
-    col->add(title(zirvel::tr(src("ХҮН ЯАЖ БАЙНА?"))));
+    col->add(panelTitle(zirvel::tr(src("ХҮН ЯАЖ БАЙНА?"))));
     col->addSpacing(3);
     for (DgPose pose : {DgPose::upright, DgPose::lying, DgPose::headDown}) {
         col->add(new BioSlot(dgPosePillHeight(height), pill(src(poseLabel(pose)), peri.pose == pose,
@@ -876,30 +816,30 @@ QGraphicsWidget* BioDigestionSimulator::periColumn(double height)
     pose->setPreferredPainterSize(QSizeF(60, 40));
     pose->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_posView = pose;
-    col->addFlex(passThrough(pose), 1);
+    col->addFlex(bioPassThrough(pose), 1);
     col->addSpacing(3);
     static const char* const gravity[] = {"хоолны чиглэлд", "хоолойн хажуу тийш", "хоолны эсрэг"};
     auto* g = bioFitText(trArgs(src("Хүндийн хүч: {0}"), {zirvel::tr(src(gravity[int(peri.pose)]))}),
-                         m_compact ? 12.1 : 10.5, 800, 0xFF4F3E38, 2, 7);
+                         compact() ? 12.1 : 10.5, 800, 0xFF4F3E38, 2, 7);
     g->setObjectName(QStringLiteral("dg-gravity"));
-    col->add(new BioSlot(m_compact ? 28 : 26, g));
+    col->add(new BioSlot(compact() ? 28 : 26, g));
     col->addSpacing(3);
     auto* bolusRow = new ui::Row;
     bolusRow->setCrossAlign(ui::CrossAlign::Center);
-    bolusRow->addFlex(title(zirvel::tr(src("БӨӨН"))), 1);
+    bolusRow->addFlex(panelTitle(zirvel::tr(src("БӨӨН"))), 1);
     auto* where = bioFitText(peri.arrived() ? zirvel::tr(src("ходоодонд"))
                                             : QStringLiteral("%1 / 7").arg(peri.bolus),
-                             m_compact ? 12.1 : 10.5, 900, peri.arrived() ? kGood : AppColors::ink, 1, 7,
+                             compact() ? 12.1 : 10.5, 900, peri.arrived() ? kGood : AppColors::ink, 1, 7,
                              Qt::AlignRight | Qt::AlignVCenter);
     where->setObjectName(QStringLiteral("dg-bolus"));
     bolusRow->add(where);
-    col->add(new BioSlot(m_compact ? 30 : 16, bolusRow));
+    col->add(new BioSlot(compact() ? 30 : 16, bolusRow));
     col->addSpacing(3);
     auto* progress = new DgBar(double(peri.bolus - 1) / 6, 0xFF9A6840, 0xFFEFE6DA, 8);
     progress->setObjectName(QStringLiteral("dg-bolus-bar"));
     col->add(new BioSlot(8, progress));
     col->addSpacing(6);
-    const double size = m_compact ? 12.1 : 12;
+    const double size = compact() ? 12.1 : 12;
     col->add(new BioSlot(34, new BioButton({.label = c.waveOn() ? zirvel::tr(src("Зогсоох"))
                                                                 : zirvel::tr(src("Долгион")),
                                             .onTap = c.canWave() ? std::function<void()>([this] {
@@ -942,12 +882,12 @@ QGraphicsWidget* BioDigestionSimulator::bottomBar()
             s.restart = [this] { m_controller->restartTasks(); };
             return s;
         };
-        const BioTaskLook look{.label = m_compact ? 12.1 : 11,
-                               .text = m_compact ? 12.1 : 11.5,
-                               .textMin = m_compact ? 12.1 : 9,
-                               .hint = m_compact ? 12.1 : 10,
-                               .hintMin = m_compact ? 12.1 : 8.5};
-        return bioBarMessageBox(bioTaskColumn(state, look, QStringLiteral("dg")), true, m_compact);
+        const BioTaskLook look{.label = compact() ? 12.1 : 11,
+                               .text = compact() ? 12.1 : 11.5,
+                               .textMin = compact() ? 12.1 : 9,
+                               .hint = compact() ? 12.1 : 10,
+                               .hintMin = compact() ? 12.1 : 8.5};
+        return bioBarMessageBox(bioTaskColumn(state, look, QStringLiteral("dg")), true, compact());
     }
     const QString hint = c.modeHint();
     auto* row = new ui::Row;
@@ -955,13 +895,13 @@ QGraphicsWidget* BioDigestionSimulator::bottomBar()
     row->add(kitIcon(c.hintGood() ? KitIcon::checkCircle : KitIcon::infoOutline, 18,
                      c.hintGood() ? kGood : AppColors::blue));
     row->addSpacing(7);
-    row->addFlex(simBarText(hint, AppText::body(m_compact ? 12.1 : 11.5, {.color = AppColors::ink, .weight = 800}),
-                            3, m_compact ? 12.1 : 8.5, 3, QStringLiteral("dg-hint")),
+    row->addFlex(simBarText(hint, AppText::body(compact() ? 12.1 : 11.5, {.color = AppColors::ink, .weight = 800}),
+                            3, compact() ? 12.1 : 8.5, 3, QStringLiteral("dg-hint")),
                  1);
     row->addSpacing(4);
     row->add(new SimReadableIcon(26));
-    auto* panel = boxed(row, colour(AppColors::white), colour(AppColors::ink), 2.5, 14,
-                        QMarginsF(m_compact ? 7 : 9, 2, m_compact ? 5 : 7, 2));
+    auto* panel = bioBoxed(row, bioColour(AppColors::white), bioColour(AppColors::ink), 2.5, 14,
+                        QMarginsF(compact() ? 7 : 9, 2, compact() ? 5 : 7, 2));
     const bool journey = c.mode() == DgMode::journey;
     const QString heading = journey ? dgStationName(c.stageStop().stop.station).toUpper() : QString();
     return new BioReadableTap(
@@ -982,14 +922,14 @@ public:
     {
         // The body map of the stomach in a white box, and the stomach stop of tsuivan played out.
         static const DgTrip trip = DgTrip::run(DgMeal::tsuivan);
-        p.fillRect(QRectF(QPointF(0, 0), size), colour(0xFFFCE4E8));
+        p.fillRect(QRectF(QPointF(0, 0), size), bioColour(0xFFFCE4E8));
         const double gap = 4;
         const QRectF body(gap, gap, size.width() * 0.28 - 1.5 * gap, size.height() - 2 * gap);
         const QRectF inside(body.right() + gap, gap, size.width() - body.right() - 2 * gap,
                             size.height() - 2 * gap);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(colour(AppColors::ink), 1.5));
-        p.setBrush(colour(AppColors::white));
+        p.setPen(QPen(bioColour(AppColors::ink), 1.5));
+        p.setBrush(bioColour(AppColors::white));
         p.drawRoundedRect(body, 8, 8);
         p.save();
         p.translate(body.topLeft());
@@ -1007,7 +947,7 @@ public:
         in.showWater = false;
         DgStagePainter(in).paintWhole(p, inside.size());
         p.restore();
-        p.setPen(QPen(colour(AppColors::ink), 1.5));
+        p.setPen(QPen(bioColour(AppColors::ink), 1.5));
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(inside, 8, 8);
     }

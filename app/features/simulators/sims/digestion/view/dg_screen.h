@@ -5,8 +5,8 @@
 // runs for the screen's life: each frame renews the stage's picture, and the controls are laid
 // out again only when what they show changes.
 #include "app/data/catalogue/catalogue_records.h"
+#include "app/features/simulators/sims/bio_common/view/bio_lab_screen.h"
 #include "app/features/simulators/sims/digestion/model/dg_controller.h"
-#include "platform/ui/layout/layout_box.h"
 #include "platform/ui/paint/painter_view.h"
 
 #include <QPointer>
@@ -15,9 +15,7 @@
 
 namespace zirvel {
 
-class BioSimFrame;
-
-class BioDigestionSimulator : public platform::ui::LayoutBox {
+class BioDigestionSimulator : public BioLabScreen {
     Q_OBJECT
 public:
     explicit BioDigestionSimulator(Simulator record, DgController::SoundSink sounds = {},
@@ -25,23 +23,18 @@ public:
     ~BioDigestionSimulator() override;
 
     DgController& controller() { return *m_controller; }
-    BioSimFrame* frame() const { return m_frame; }
-    bool compact() const { return m_compact; }
-    int buildCount() const { return m_builds; }
     platform::ui::PainterView* stageView() const { return m_stageView; }
     platform::ui::PainterView* bodyView() const { return m_bodyView; }
 
 protected:
-    QSizeF measureContent(QSizeF constraint) const override;
-    void arrange(const QRectF& content) override;
+    QString titleFor(double width) const override;
+    bool compactFor(double width, double height) const override;
+    QGraphicsWidget* header() override;
+    QGraphicsWidget* body() override;
+    QString layoutKey() const override;
+    void refresh() override;
 
 private:
-    void sync();
-    void build();
-    QString layoutKey() const;
-    void refreshStage();
-    QGraphicsWidget* header();
-    QGraphicsWidget* body();
     QGraphicsWidget* stage();
     QGraphicsWidget* frameBox(QGraphicsWidget* content, quint32 fill, const QString& key);
     QGraphicsWidget* absorbBoxes();
@@ -55,19 +48,14 @@ private:
     QGraphicsWidget* bottomBar();
     QGraphicsWidget* pill(const QString& label, bool selected, std::function<void()> onTap,
                           const QString& key, int maxLines = 2);
-    QGraphicsWidget* title(const QString& text);
+    QGraphicsWidget* panelTitle(const QString& text);
 
     Simulator m_record;
     std::unique_ptr<DgController> m_controller;
-    BioSimFrame* m_frame = nullptr;
     QPointer<platform::ui::PainterView> m_stageView;
     QPointer<platform::ui::PainterView> m_bodyView;
     QPointer<platform::ui::PainterView> m_posView;
     bool m_crowded = false;
-    QString m_key;
-    QString m_title;
-    bool m_compact = false;
-    int m_builds = 0;
 };
 
 // The catalogue picture: tsuivan in the small intestine, halfway through its stop.
