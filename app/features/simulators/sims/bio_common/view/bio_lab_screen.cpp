@@ -101,7 +101,7 @@ bool bioCompactWidth(double width)
 QColor bioColour(quint32 argb, double alpha)
 {
     QColor c = QColor::fromRgba(argb);
-    c.setAlphaF(alpha);
+    c.setAlphaF(c.alphaF() * alpha);
     return c;
 }
 

@@ -73,6 +73,7 @@ private:
 // The compact layout of the biology labs: a finite width below 792.
 bool bioCompactWidth(double width);
 
+// The colour with its own alpha multiplied by `alpha`.
 QColor bioColour(quint32 argb, double alpha = 1);
 QGraphicsWidget* bioBoxed(QGraphicsWidget* child, const QColor& fill, const QColor& border,
                           double width, double radius, const QMarginsF& padding);

@@ -102,3 +102,26 @@ TEST(BioLabScreenHelpersTest, CompactBelow792AndOnlyForAFiniteWidth)
         EXPECT_EQ(bioCompactWidth(r.width), r.compact) << r.width;
     EXPECT_EQ(bioColour(0xFF2E8C8A, 0.35).alpha(), 89);
 }
+
+// A colour that carries its own alpha keeps it, scaled by the one asked for: a half-clear ink at
+// 0.5 is a quarter, never the opaque half the alpha alone would give.
+TEST(BioLabScreenHelpersTest, AColoursOwnAlphaIsScaledNotReplaced)
+{
+    struct Row {
+        const char* name;
+        quint32 argb;
+        double alpha;
+        int expected;
+    };
+    const Row rows[] = {{"opaque, full", 0xFF2A1F1D, 1, 255},
+                        {"opaque, half", 0xFF2A1F1D, 0.5, 128},
+                        {"half-clear, full", 0x802A1F1D, 1, 128},
+                        {"half-clear, half", 0x802A1F1D, 0.5, 64},
+                        {"clear stays clear", 0x002A1F1D, 1, 0}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const QColor c = bioColour(r.argb, r.alpha);
+        EXPECT_EQ(c.alpha(), r.expected);
+        EXPECT_EQ(c.rgb() & 0xFFFFFF, r.argb & 0xFFFFFF);
+    }
+}
