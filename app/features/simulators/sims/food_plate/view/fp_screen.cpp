@@ -48,40 +48,6 @@ QString src(const char* text)
     return QString::fromUtf8(text);
 }
 
-QColor colour(quint32 c, double alpha = 1)
-{
-    QColor q = QColor::fromRgba(c);
-    q.setAlphaF(q.alphaF() * alpha);
-    return q;
-}
-
-QGraphicsWidget* sized(QGraphicsWidget* child, double w, double h)
-{
-    return new ui::SizedBox(QSizeF(w, h), child);
-}
-
-QGraphicsWidget* boxed(QGraphicsWidget* child, const QColor& fill, const QColor& border, double width,
-                       double radius, const QMarginsF& padding)
-{
-    return simCard(child, simBox(fill, border, width, radius), padding);
-}
-
-template <class W>
-W* keyed(W* w, const QString& key)
-{
-    w->setObjectName(key);
-    return w;
-}
-
-QGraphicsWidget* tapArea(QGraphicsWidget* content, const QString& key, std::function<void()> onTap)
-{
-    auto* area = new ui::GestureArea;
-    area->setObjectName(key);
-    area->setContent(content);
-    area->setOnTap(std::move(onTap));
-    return area;
-}
-
 quint32 statusColour(FpStatus status)
 {
     switch (status) {
@@ -113,7 +79,7 @@ public:
             return;
         p.setRenderHint(QPainter::Antialiasing, true);
         p.setPen(Qt::NoPen);
-        p.setBrush(colour(kTrack));
+        p.setBrush(bioColour(kTrack));
         p.drawRoundedRect(track, h / 2, h / 2);
         if (m_fill > 0) {
             QPainterPath clip;
@@ -125,7 +91,7 @@ public:
             p.restore();
         }
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(colour(AppColors::ink, m_alpha), m_outline));
+        p.setPen(QPen(bioColour(AppColors::ink, m_alpha), m_outline));
         p.drawRoundedRect(track, h / 2, h / 2);
     }
     bool shouldRepaint(const ui::Painter& old) const override
@@ -141,15 +107,6 @@ private:
     double m_outline;
     double m_alpha;
 };
-
-ui::PainterView* painterView(ui::PainterPtr painter, const QString& key)
-{
-    auto* view = new ui::PainterView(std::move(painter));
-    view->setObjectName(key);
-    view->setPreferredPainterSize(QSizeF(20, 20));
-    view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    return view;
-}
 
 SimReadableContent readable(const FpReading& r)
 {
@@ -230,48 +187,32 @@ private:
 
 BioFoodPlateSimulator::BioFoodPlateSimulator(Simulator record, FpController::SoundSink sounds,
                                              QGraphicsItem* parent)
-    : LayoutBox(parent)
+    : BioLabScreen(parent)
     , m_record(std::move(record))
     , m_controller(std::make_unique<FpController>(m_record.slug, std::move(sounds)))
 {
     setObjectName(QStringLiteral("bio-food-plate"));
-    m_arrangement = arrangementKey();
-    m_frame = adopted(new BioSimFrame(src("Хоолны тавцан"), header(), body()));
-    ++m_builds;
+    startFrame();
     connect(m_controller.get(), &FpController::changed, this, [this] { changed(); });
 }
 
 BioFoodPlateSimulator::~BioFoodPlateSimulator() = default;
 
-QSizeF BioFoodPlateSimulator::measureContent(QSizeF constraint) const
+QString BioFoodPlateSimulator::titleFor(double) const
 {
-    return measure(m_frame, constraint);
+    return src("Хоолны тавцан");
 }
 
-void BioFoodPlateSimulator::arrange(const QRectF& content)
+bool BioFoodPlateSimulator::compactFor(double width, double height) const
 {
-    const bool compact = ccCompactFor(content.width(), content.height());
-    if (compact != m_compact) {
-        m_compact = compact;
-        build();
-    }
-    place(m_frame, content);
+    return ccCompactFor(width, height);
 }
 
-void BioFoodPlateSimulator::build()
-{
-    ++m_builds;
-    m_arrangement = arrangementKey();
-    m_frame->setContent(header(), body());
-    m_frame->rebuilt();
-}
-
-// What decides the frame's arrangement: a change of any of these lays it out afresh.
-QString BioFoodPlateSimulator::arrangementKey() const
+QString BioFoodPlateSimulator::layoutKey() const
 {
     const FpController& c = *m_controller;
     return QStringList{QString::number(int(c.mode())),
-                       QString::number(m_compact),
+                       QString::number(compact()),
                        c.taskPill(),
                        QString::number(c.rowsPick()),
                        QString::number(int(c.missing().which())),
@@ -282,11 +223,11 @@ QString BioFoodPlateSimulator::arrangementKey() const
 // A tap that keeps the arrangement renews, in their slots, the meal boxes, the shelf's head and
 // the bar whose words changed, restyles the tiles whose state changed and gives the bars their
 // new fills and words; the shelf's eighteen drawings and the panel's layout stay.
-void BioFoodPlateSimulator::changed()
+void BioFoodPlateSimulator::refresh()
 {
     const bool slotsKept = std::all_of(m_mealSlots.begin(), m_mealSlots.end(),
                                        [](const QPointer<SimSlot>& slot) { return bool(slot); });
-    if (arrangementKey() != m_arrangement || !slotsKept || !m_shelfHeadSlot || !m_infoSlot) {
+    if (!slotsKept || !m_shelfHeadSlot || !m_infoSlot) {
         build();
         return;
     }
@@ -308,7 +249,7 @@ void BioFoodPlateSimulator::changed()
     }
     restyleTiles();
     refreshBars();
-    m_frame->rebuilt();
+    frame()->rebuilt();
 }
 
 QString BioFoodPlateSimulator::mealKey(FpMeal meal) const
@@ -349,8 +290,8 @@ void BioFoodPlateSimulator::restyleTiles()
             continue;
         m_tileShown[int(food)] = int(state);
         const bool chosen = state == FpTileState::chosen;
-        box->setBoxStyle(simBox(colour(chosen ? kWarm : AppColors::white),
-                                colour(AppColors::ink, state == FpTileState::free ? 0.35 : 1), chosen ? 1.8 : 1.3, 9));
+        box->setBoxStyle(simBox(bioColour(chosen ? kWarm : AppColors::white),
+                                bioColour(AppColors::ink, state == FpTileState::free ? 0.35 : 1), chosen ? 1.8 : 1.3, 9));
     }
 }
 
@@ -369,15 +310,15 @@ void BioFoodPlateSimulator::refreshBars()
         const bool marked = m_controller->rowMarked(n);
         if (DecoratedBox* box = m_rowBoxes[i]; box && marked != m_rowShown[i]) {
             m_rowShown[i] = marked;
-            box->setBoxStyle(simBox(marked ? colour(kWarm) : QColor(Qt::transparent),
-                                    marked ? colour(AppColors::ink) : QColor(Qt::transparent), marked ? 1.6 : 0, 6));
+            box->setBoxStyle(simBox(marked ? bioColour(kWarm) : QColor(Qt::transparent),
+                                    marked ? bioColour(AppColors::ink) : QColor(Qt::transparent), marked ? 1.6 : 0, 6));
         }
     }
 }
 
 double BioFoodPlateSimulator::fs(double size) const
 {
-    return m_compact ? std::max(size, kSmall) : size;
+    return compact() ? std::max(size, kSmall) : size;
 }
 
 QGraphicsWidget* BioFoodPlateSimulator::header()
@@ -392,7 +333,7 @@ QGraphicsWidget* BioFoodPlateSimulator::body()
 {
     auto* left = new ui::Column;
     left->setCrossAlign(ui::CrossAlign::Stretch);
-    left->add(sized(mealRow(), -1, m_compact ? 104 : 92));
+    left->add(bioSized(mealRow(), -1, compact() ? 104 : 92));
     left->addSpacing(6);
     left->addFlex(shelf(), 1);
     auto* bar = new SimSlot;
@@ -403,10 +344,10 @@ QGraphicsWidget* BioFoodPlateSimulator::body()
 
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Stretch);
-    row->addFlex(column, m_compact ? 64 : 62);
+    row->addFlex(column, compact() ? 64 : 62);
     row->addSpacing(7);
-    row->addFlex(new BioCard(bars(), m_compact ? QMarginsF(6, 6, 6, 6) : QMarginsF(7, 6, 7, 6)),
-                 m_compact ? 36 : 38);
+    row->addFlex(new BioCard(bars(), compact() ? QMarginsF(6, 6, 6, 6) : QMarginsF(7, 6, 7, 6)),
+                 compact() ? 36 : 38);
     return row;
 }
 
@@ -432,18 +373,18 @@ QGraphicsWidget* BioFoodPlateSimulator::chip(FpFood food, const QString& key, st
     const bool removable = bool(onTap);
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Center);
-    row->add(bioFitText(fpFoodShort(food), m_compact ? kSmall : 10.7, 800, AppColors::ink, 1,
-                        m_compact ? kSmall : 10.7));
+    row->add(bioFitText(fpFoodShort(food), compact() ? kSmall : 10.7, 800, AppColors::ink, 1,
+                        compact() ? kSmall : 10.7));
     if (removable) {
         row->addSpacing(2);
-        row->add(kitIcon(KitIcon::close, m_compact ? 11 : 10, AppColors::ink));
+        row->add(kitIcon(KitIcon::close, compact() ? 11 : 10, AppColors::ink));
     }
-    auto* pill = sized(boxed(row, colour(AppColors::white), colour(AppColors::ink), 1.4, 10,
+    auto* pill = bioSized(bioBoxed(row, bioColour(AppColors::white), bioColour(AppColors::ink), 1.4, 10,
                              QMarginsF(6, 0, removable ? 3 : 6, 0)),
-                       -1, m_compact ? 21 : 19);
+                       -1, compact() ? 21 : 19);
     if (!removable)
-        return keyed(pill, key);
-    return tapArea(pill, key, std::move(onTap));
+        return bioKeyed(pill, key);
+    return bioTappable(pill, key, std::move(onTap));
 }
 
 QGraphicsWidget* BioFoodPlateSimulator::mealBox(FpMeal meal)
@@ -455,9 +396,9 @@ QGraphicsWidget* BioFoodPlateSimulator::mealBox(FpMeal meal)
     col->setCrossAlign(ui::CrossAlign::Start);
     auto* name = bioFitText(fpMealName(meal), fs(10.5), 900, current ? AppColors::white : AppColors::ink, 1,
                             fs(9));
-    col->add(sized(boxed(name, colour(current ? AppColors::ink : kCream), colour(AppColors::ink, current ? 1 : 0.35),
+    col->add(bioSized(bioBoxed(name, bioColour(current ? AppColors::ink : kCream), bioColour(AppColors::ink, current ? 1 : 0.35),
                          1.2, 9, QMarginsF(8, 0, 8, 0)),
-                   -1, m_compact ? 22 : 19));
+                   -1, compact() ? 22 : 19));
     col->addSpacing(3);
     auto* flow = new ui::Flow;
     flow->setSpacing(2);
@@ -473,19 +414,19 @@ QGraphicsWidget* BioFoodPlateSimulator::mealBox(FpMeal meal)
             flow->add(chip(food, QStringLiteral("fp-ro-") + fk, {}));
     }
     col->addFlex(flow, 1);
-    auto* box = boxed(col, colour(AppColors::white), colour(AppColors::ink, current ? 1 : 0.35), current ? 2.5 : 1.8,
+    auto* box = bioBoxed(col, bioColour(AppColors::white), bioColour(AppColors::ink, current ? 1 : 0.35), current ? 2.5 : 1.8,
                       12, QMarginsF(5, 4, 5, 4));
     box->setFlag(QGraphicsItem::ItemClipsChildrenToShape, true);
     if (!plate)
-        return keyed(box, QStringLiteral("fp-mealbox-") + mk);
-    return tapArea(box, QStringLiteral("fp-meal-") + mk, [this, meal] { m_controller->setMeal(meal); });
+        return bioKeyed(box, QStringLiteral("fp-mealbox-") + mk);
+    return bioTappable(box, QStringLiteral("fp-meal-") + mk, [this, meal] { m_controller->setMeal(meal); });
 }
 
 // ---- Shelf ----
 
 QGraphicsWidget* BioFoodPlateSimulator::panelTitle(const QString& text)
 {
-    if (!m_compact)
+    if (!compact())
         return new BioPanelTitle(text);
     auto* fit = bioFitText(text, kSmall, 900, kMuted, 1, 7);
     TextStyle style = AppText::body(kSmall, {.color = kMuted, .letterSpacing = 0.8, .weight = 900});
@@ -502,7 +443,7 @@ QGraphicsWidget* BioFoodPlateSimulator::shelfHead()
     if (c.mode() == FpMode::plate) {
         if (!c.day().isEmpty()) {
             head->addSpacing(4);
-            head->add(tapArea(bioFitText(zirvel::tr(src("Цэвэрлэх")), fs(10.5), 900, kOrange, 1, fs(9)),
+            head->add(bioTappable(bioFitText(zirvel::tr(src("Цэвэрлэх")), fs(10.5), 900, kOrange, 1, fs(9)),
                               QStringLiteral("fp-clear"), [this] { m_controller->clearDay(); }));
         }
     } else if (const auto added = c.missing().added()) {
@@ -521,12 +462,12 @@ QGraphicsWidget* BioFoodPlateSimulator::shelf()
     m_shelfHeadShown = shelfHeadKey();
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
-    col->add(sized(head, -1, m_compact ? 22 : 20));
+    col->add(bioSized(head, -1, compact() ? 22 : 20));
     for (const auto& foods : fpShelfRows()) {
         col->addSpacing(3);
         col->addFlex(shelfRow(foods), 1);
     }
-    return keyed(new BioCard(col, m_compact ? QMarginsF(4, 4, 4, 5) : QMarginsF(6, 4, 6, 5)),
+    return bioKeyed(new BioCard(col, compact() ? QMarginsF(4, 4, 4, 5) : QMarginsF(6, 4, 6, 5)),
                  QStringLiteral("fp-shelf"));
 }
 
@@ -534,7 +475,7 @@ QGraphicsWidget* BioFoodPlateSimulator::shelfRow(const std::array<FpFood, 6>& fo
 {
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Stretch);
-    if (!m_compact) {
+    if (!compact()) {
         row->setSpacing(3);
         for (FpFood food : foods)
             row->addFlex(tile(food), fpShelfFlex(food));
@@ -560,22 +501,22 @@ QGraphicsWidget* BioFoodPlateSimulator::tile(FpFood food, FitText** nameOut)
     const QString key = fpFoodKey(food);
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
-    col->addFlex(painterView(std::make_shared<FpFoodGlyphPainter>(food), QStringLiteral("fp-glyph-") + key),
-                 m_compact ? 34 : 42);
-    auto* name = bioFitText(fpFoodName(food), m_compact ? kSmall : 11, 900, AppColors::ink, 2,
-                            m_compact ? kSmall : 10.7, Qt::AlignCenter);
+    col->addFlex(bioPainterView(std::make_shared<FpFoodGlyphPainter>(food), QStringLiteral("fp-glyph-") + key, {20, 20}),
+                 compact() ? 34 : 42);
+    auto* name = bioFitText(fpFoodName(food), compact() ? kSmall : 11, 900, AppColors::ink, 2,
+                            compact() ? kSmall : 10.7, Qt::AlignCenter);
     name->setWholeWords(true);
     if (nameOut)
         *nameOut = name;
-    col->addFlex(keyed(name, QStringLiteral("fp-name-") + key), m_compact ? 66 : 58);
+    col->addFlex(bioKeyed(name, QStringLiteral("fp-name-") + key), compact() ? 66 : 58);
     const bool chosen = state == FpTileState::chosen;
-    auto* box = simCard(col, simBox(colour(chosen ? kWarm : AppColors::white),
-                      colour(AppColors::ink, state == FpTileState::free ? 0.35 : 1), chosen ? 1.8 : 1.3, 9),
+    auto* box = simCard(col, simBox(bioColour(chosen ? kWarm : AppColors::white),
+                      bioColour(AppColors::ink, state == FpTileState::free ? 0.35 : 1), chosen ? 1.8 : 1.3, 9),
                         // Compact, the word widths leave 4.6 for the border and the inner margin.
-                        m_compact ? QMarginsF(1, 2, 1, 1) : QMarginsF(2, 2, 2, 1));
+                        compact() ? QMarginsF(1, 2, 1, 1) : QMarginsF(2, 2, 2, 1));
     m_tileBoxes[int(food)] = box;
     m_tileShown[int(food)] = int(state);
-    return tapArea(box, QStringLiteral("fp-food-") + key, [this, food] { m_controller->tapFood(food); });
+    return bioTappable(box, QStringLiteral("fp-food-") + key, [this, food] { m_controller->tapFood(food); });
 }
 
 // ---- Nutrient panel ----
@@ -595,9 +536,9 @@ QGraphicsWidget* BioFoodPlateSimulator::caseRow()
         const FpCase which = order[i];
         auto* label = bioFitText(zirvel::tr(QString::number(i + 1)), fs(11), 900, current ? AppColors::white : AppColors::ink, 1,
                                  fs(9), Qt::AlignCenter);
-        auto* button = boxed(label, colour(current ? AppColors::ink : AppColors::white), colour(AppColors::ink), 1.6, 9,
+        auto* button = bioBoxed(label, bioColour(current ? AppColors::ink : AppColors::white), bioColour(AppColors::ink), 1.6, 9,
                              QMarginsF(1, 0, 1, 0));
-        row->addFlex(tapArea(button, QStringLiteral("fp-case-%1").arg(i),
+        row->addFlex(bioTappable(button, QStringLiteral("fp-case-%1").arg(i),
                              [this, which] { m_controller->selectCase(which); }),
                      1);
     }
@@ -611,29 +552,29 @@ QGraphicsWidget* BioFoodPlateSimulator::barRow(FpNutrient nutrient, const FpCove
     const FpStatus status = coverage.status(nutrient);
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Stretch);
-    row->add(sized(bioFitText(fpRowLabel(nutrient), m_compact ? kSmall : 11, 900, AppColors::ink, 1,
-                              m_compact ? kSmall : 10.7),
+    row->add(bioSized(bioFitText(fpRowLabel(nutrient), compact() ? kSmall : 11, 900, AppColors::ink, 1,
+                              compact() ? kSmall : 10.7),
                    labelWidth, -1));
-    auto* bar = painterView(std::make_shared<FpBarPainter>(coverage.fill(nutrient), fpNutrientColor(nutrient)),
-                            QStringLiteral("fp-bar-") + key);
+    auto* bar = bioPainterView(std::make_shared<FpBarPainter>(coverage.fill(nutrient), fpNutrientColor(nutrient)),
+                               QStringLiteral("fp-bar-") + key, {20, 20});
     m_barViews[int(nutrient)] = bar;
     row->addFlex(bar, 1);
     row->addSpacing(4);
-    auto* statusText = keyed(bioFitText(fpStatusName(status), fs(10.5), 900, statusColour(status), 1, fs(8),
-                                        Qt::AlignRight | Qt::AlignVCenter),
-                             QStringLiteral("fp-status-") + key);
+    auto* statusText = bioFitText(fpStatusName(status), fs(10.5), 900, statusColour(status), 1, fs(8),
+                                  Qt::AlignRight | Qt::AlignVCenter);
+    statusText->setObjectName(QStringLiteral("fp-status-") + key);
     m_statusTexts[int(nutrient)] = statusText;
-    row->add(sized(statusText, 82, -1));
+    row->add(bioSized(statusText, 82, -1));
     const bool marked = c.rowMarked(nutrient);
     const bool wrong = c.mode() == FpMode::missing && c.wrongPick() == nutrient;
-    const QColor fill = marked ? colour(kWarm) : wrong ? colour(kWrongRow) : QColor(Qt::transparent);
-    auto* box = simCard(row, simBox(fill, marked ? colour(AppColors::ink) : QColor(Qt::transparent), marked ? 1.6 : 0, 6),
+    const QColor fill = marked ? bioColour(kWarm) : wrong ? bioColour(kWrongRow) : QColor(Qt::transparent);
+    auto* box = simCard(row, simBox(fill, marked ? bioColour(AppColors::ink) : QColor(Qt::transparent), marked ? 1.6 : 0, 6),
                         QMarginsF(3, 0, 3, 0));
     m_rowBoxes[int(nutrient)] = box;
     m_rowShown[int(nutrient)] = marked;
     const QString rowKey = QStringLiteral("fp-row-") + key;
     if (c.rowsPick())
-        return tapArea(box, rowKey, [this, nutrient] { m_controller->pick(nutrient); });
+        return bioTappable(box, rowKey, [this, nutrient] { m_controller->pick(nutrient); });
     return new BioReadableTap([this, nutrient] { return barReadable(nutrient); }, box, rowKey);
 }
 
@@ -644,9 +585,9 @@ QGraphicsWidget* BioFoodPlateSimulator::bars()
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
     if (c.mode() == FpMode::plate)
-        col->add(sized(panelTitle(zirvel::tr(src("ӨДРИЙН ХООЛОНД"))), -1, m_compact ? 14 : 13));
+        col->add(bioSized(panelTitle(zirvel::tr(src("ӨДРИЙН ХООЛОНД"))), -1, compact() ? 14 : 13));
     else
-        col->add(sized(caseRow(), -1, 22));
+        col->add(bioSized(caseRow(), -1, 22));
     col->addSpacing(3);
     auto* pillRow = new ui::Row;
     pillRow->setCrossAlign(ui::CrossAlign::Center);
@@ -655,23 +596,23 @@ QGraphicsWidget* BioFoodPlateSimulator::bars()
     pillRow->addFlex(note, 1);
     pillRow->addSpacing(3);
     pillRow->add(new SimReadableIcon(13));
-    auto* pill = keyed(boxed(pillRow, colour(AppColors::white, 0.94), colour(kMuted), 1.2, 10, QMarginsF(7, 1, 5, 1)),
+    auto* pill = bioKeyed(bioBoxed(pillRow, bioColour(AppColors::white, 0.94), bioColour(kMuted), 1.2, 10, QMarginsF(7, 1, 5, 1)),
                        QStringLiteral("fp-example"));
     auto* pillLine = new ui::Row;
     pillLine->setCrossAlign(ui::CrossAlign::Stretch);
     pillLine->addFlex(new BioReadableTap([this] { return tableReadable(); }, pill, QStringLiteral("fp-table-open")), 1);
-    col->add(sized(pillLine, -1, 30));
+    col->add(bioSized(pillLine, -1, 30));
     col->addSpacing(2);
     // The labels' column: 64 (72 compact), wider where a language's longest name needs it.
-    const QFontMetricsF metrics(AppText::body(m_compact ? kSmall : 10.7, {.weight = 900}).font());
-    double labelWidth = m_compact ? 72 : 64;
+    const QFontMetricsF metrics(AppText::body(compact() ? kSmall : 10.7, {.weight = 900}).font());
+    double labelWidth = compact() ? 72 : 64;
     for (FpNutrient n : fpNutrients())
         labelWidth = std::max(labelWidth, std::ceil(metrics.horizontalAdvance(fpRowLabel(n))) + 4);
     labelWidth = std::min(labelWidth, 112.0);
     for (FpSection section : fpSections()) {
-        col->add(sized(keyed(bioFitText(fpSectionName(section), fs(9), 900, kMuted, 1, 7),
+        col->add(bioSized(bioKeyed(bioFitText(fpSectionName(section), fs(9), 900, kMuted, 1, 7),
                              QStringLiteral("fp-section-%1").arg(int(section))),
-                       -1, m_compact ? 14 : 12));
+                       -1, compact() ? 14 : 12));
         for (FpNutrient n : fpNutrients()) {
             if (fpSectionOf(n) == section)
                 col->addFlex(barRow(n, coverage, labelWidth), 1);
@@ -705,9 +646,9 @@ QGraphicsWidget* BioFoodPlateSimulator::info()
 {
     FpController& c = *m_controller;
     if (c.tasksOn()) {
-        const BioTaskLook look = m_compact ? BioTaskLook{kSmall, kSmall, kSmall, kSmall, kSmall} : BioTaskLook{};
+        const BioTaskLook look = compact() ? BioTaskLook{kSmall, kSmall, kSmall, kSmall, kSmall} : BioTaskLook{};
         return bioBarMessageBox(bioTaskColumn([this] { return taskState(); }, look, QStringLiteral("fp")), true,
-                                m_compact);
+                                compact());
     }
     const bool good = c.hintGood();
     auto* row = new ui::Row;
@@ -719,8 +660,8 @@ QGraphicsWidget* BioFoodPlateSimulator::info()
                  1);
     row->addSpacing(4);
     row->add(new SimReadableIcon(26));
-    auto* box = boxed(row, colour(AppColors::white), colour(AppColors::ink), 2.5, 14,
-                      QMarginsF(m_compact ? 7 : 9, 2, m_compact ? 5 : 7, 2));
+    auto* box = bioBoxed(row, bioColour(AppColors::white), bioColour(AppColors::ink), 2.5, 14,
+                      QMarginsF(compact() ? 7 : 9, 2, compact() ? 5 : 7, 2));
     return new BioReadableTap([this] { return taskReadable(); }, box, QStringLiteral("fp-hint-open"));
 }
 
@@ -780,16 +721,16 @@ public:
 
 QGraphicsWidget* bioFoodPlatePreview()
 {
-    auto* plate = painterView(std::make_shared<FpPlatePreviewPainter>(), QStringLiteral("fp-preview-plate"));
+    auto* plate = bioPainterView(std::make_shared<FpPlatePreviewPainter>(), QStringLiteral("fp-preview-plate"), {20, 20});
     plate->setClipToBounds(true);
-    auto* framed = boxed(plate, QColor(Qt::transparent), colour(AppColors::ink), 2.5, 14, QMarginsF(0, 0, 0, 0));
+    auto* framed = bioBoxed(plate, QColor(Qt::transparent), bioColour(AppColors::ink), 2.5, 14, QMarginsF(0, 0, 0, 0));
     framed->setFlag(QGraphicsItem::ItemClipsChildrenToShape, true);
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Stretch);
     row->addFlex(framed, 55);
     row->addSpacing(10);
-    row->addFlex(painterView(std::make_shared<FpPreviewBarsPainter>(), QStringLiteral("fp-preview-bars")), 45);
-    return boxed(row, colour(0xFFFFF6EA), colour(0xFFFFF6EA), 0, 0, QMarginsF(10, 10, 10, 10));
+    row->addFlex(bioPainterView(std::make_shared<FpPreviewBarsPainter>(), QStringLiteral("fp-preview-bars"), {20, 20}), 45);
+    return bioBoxed(row, bioColour(0xFFFFF6EA), bioColour(0xFFFFF6EA), 0, 0, QMarginsF(10, 10, 10, 10));
 }
 
 }  // namespace zirvel

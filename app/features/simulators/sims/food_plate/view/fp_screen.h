@@ -4,9 +4,9 @@
 // with its eleven bars (the case picker above them in the what-is-missing mode). The controller
 // holds every value; every change rebuilds the content, which nothing animates.
 #include "app/data/catalogue/catalogue_records.h"
+#include "app/features/simulators/sims/bio_common/view/bio_lab_screen.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "app/features/simulators/sims/food_plate/model/fp_controller.h"
-#include "platform/ui/layout/layout_box.h"
 
 #include <QPointer>
 #include <array>
@@ -18,13 +18,12 @@ class PainterView;
 
 namespace zirvel {
 
-class BioSimFrame;
 class DecoratedBox;
 class FitText;
 class SimSlot;
 struct BioTaskState;
 
-class BioFoodPlateSimulator : public platform::ui::LayoutBox {
+class BioFoodPlateSimulator : public BioLabScreen {
     Q_OBJECT
 public:
     explicit BioFoodPlateSimulator(Simulator record, FpController::SoundSink sounds = {},
@@ -32,10 +31,7 @@ public:
     ~BioFoodPlateSimulator() override;
 
     FpController& controller() { return *m_controller; }
-    BioSimFrame* frame() const { return m_frame; }
-    bool compact() const { return m_compact; }
-    // Whole rebuilds of the frame's content, and changes renewed in place.
-    int buildCount() const { return m_builds; }
+    // Changes renewed in place (whole rebuilds are buildCount()).
     int inPlaceCount() const { return m_inPlace; }
 
     SimReadableContent barReadable(FpNutrient nutrient) const;
@@ -43,18 +39,18 @@ public:
     SimReadableContent taskReadable() const;
 
 protected:
-    QSizeF measureContent(QSizeF constraint) const override;
-    void arrange(const QRectF& content) override;
+    QString titleFor(double width) const override;
+    bool compactFor(double width, double height) const override;
+    QGraphicsWidget* header() override;
+    QGraphicsWidget* body() override;
+    // What decides the frame's arrangement: a change of any of these lays it out afresh.
+    QString layoutKey() const override;
+    void refresh() override;
 
 private:
-    void changed();
-    void build();
-    QString arrangementKey() const;
     void restyleTiles();
     void refreshBars();
     double fs(double size) const;
-    QGraphicsWidget* header();
-    QGraphicsWidget* body();
     QGraphicsWidget* mealRow();
     QGraphicsWidget* mealBox(FpMeal meal);
     QGraphicsWidget* chip(FpFood food, const QString& key, std::function<void()> onTap);
@@ -71,11 +67,7 @@ private:
 
     Simulator m_record;
     std::unique_ptr<FpController> m_controller;
-    BioSimFrame* m_frame = nullptr;
-    bool m_compact = false;
-    int m_builds = 0;
     int m_inPlace = 0;
-    QString m_arrangement;
     // What each renewed part shows: a part whose words stay as they were is left alone.
     QString mealKey(FpMeal meal) const;
     QString shelfHeadKey() const;
