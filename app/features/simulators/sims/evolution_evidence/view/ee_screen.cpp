@@ -47,34 +47,6 @@ QString src(const char* text)
     return QString::fromUtf8(text);
 }
 
-QGraphicsWidget* sized(QGraphicsWidget* child, double w, double h)
-{
-    return new ui::SizedBox(QSizeF(w, h), child);
-}
-
-QColor colour(quint32 c, double alpha = 1)
-{
-    QColor q = QColor::fromRgba(c);
-    q.setAlphaF(alpha);
-    return q;
-}
-
-QGraphicsWidget* boxed(QGraphicsWidget* child, const QColor& fill, const QColor& border,
-                       double width, double radius, const QMarginsF& padding)
-{
-    return simCard(child, simBox(fill, border, width, radius), padding);
-}
-
-// Lets taps fall through to the cut below.
-QGraphicsWidget* passThrough(QGraphicsWidget* w)
-{
-    w->setAcceptedMouseButtons(Qt::NoButton);
-    w->setAcceptHoverEvents(false);
-    for (QGraphicsItem* child : w->childItems())
-        child->setAcceptedMouseButtons(Qt::NoButton);
-    return w;
-}
-
 // The name of a find and its layer, as the card and the reading page head it.
 QString cardName(EeFind f)
 {
@@ -86,24 +58,15 @@ QString ageText(EeFind f)
     return zirvel::tr(src(eeFind(f).age));
 }
 
-ui::PainterView* painterView(ui::PainterPtr painter, const QString& key)
-{
-    auto* view = new ui::PainterView(std::move(painter));
-    view->setObjectName(key);
-    view->setPreferredPainterSize(QSizeF(60, 60));
-    view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    return view;
-}
-
 
 // A label along the bottom of a limb stage, one per half.
 QGraphicsWidget* stageLabels(QGraphicsWidget* left, QGraphicsWidget* right)
 {
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Stretch);
-    row->addFlex(passThrough(left), 1);
-    row->addFlex(passThrough(right), 1);
-    return passThrough(new ui::SizedBox(QSizeF(-1, 20), row));
+    row->addFlex(bioPassThrough(left), 1);
+    row->addFlex(bioPassThrough(right), 1);
+    return bioPassThrough(new ui::SizedBox(QSizeF(-1, 20), row));
 }
 
 }  // namespace
@@ -111,55 +74,37 @@ QGraphicsWidget* stageLabels(QGraphicsWidget* left, QGraphicsWidget* right)
 BioEvolutionEvidenceSimulator::BioEvolutionEvidenceSimulator(Simulator record,
                                                              EeController::SoundSink sounds,
                                                              QGraphicsItem* parent)
-    : LayoutBox(parent)
+    : BioLabScreen(parent)
     , m_record(std::move(record))
     , m_controller(std::make_unique<EeController>(std::move(sounds)))
 {
     setObjectName(QStringLiteral("bio-evolution-evidence"));
     m_controller->begin(eeStartForSlug(m_record.slug));
-    m_title = eeTitleFor(1000);
-    newFrame();
-    m_key = layoutKey();
-    connect(m_controller.get(), &EeController::changed, this, [this] { sync(); });
+    startFrame();
+    connect(m_controller.get(), &EeController::changed, this, [this] {
+        // A brush stroke only gives the cut a new picture. While the brush is down the layout
+        // waits for the release: a rebuild would take the stage away from under the finger and
+        // end the drag. Letting go lays the screen out for what changed meanwhile.
+        const bool brushing = m_controller->brushPoint().has_value();
+        if (brushing != holding()) {
+            setHolding(brushing);
+            if (!brushing)
+                return;
+        }
+        changed();
+    });
 }
 
 BioEvolutionEvidenceSimulator::~BioEvolutionEvidenceSimulator() = default;
 
-void BioEvolutionEvidenceSimulator::newFrame()
+QString BioEvolutionEvidenceSimulator::titleFor(double width) const
 {
-    auto* old = m_frame;
-    m_frame = adopted(new BioSimFrame(m_title, header(), body()));
-    if (old)
-        old->deleteLater();
-    ++m_builds;
+    return eeTitleFor(width);
 }
 
-QSizeF BioEvolutionEvidenceSimulator::measureContent(QSizeF constraint) const
+bool BioEvolutionEvidenceSimulator::compactFor(double width, double height) const
 {
-    return measure(m_frame, constraint);
-}
-
-void BioEvolutionEvidenceSimulator::arrange(const QRectF& content)
-{
-    const bool compact = ccCompactFor(content.width(), content.height());
-    const QString title = eeTitleFor(content.width());
-    if (title != m_title) {
-        m_title = title;
-        m_compact = compact;
-        if (m_frame) {
-            m_frame->hide();
-            m_frame->setParentItem(nullptr);
-            m_frame->deleteLater();
-            m_frame = nullptr;
-        }
-        m_frame = adopted(new BioSimFrame(m_title, header(), body()));
-        ++m_builds;
-        m_frame->rebuilt();
-    } else if (compact != m_compact) {
-        m_compact = compact;
-        build();
-    }
-    place(m_frame, content);
+    return ccCompactFor(width, height);
 }
 
 QString BioEvolutionEvidenceSimulator::layoutKey() const
@@ -173,7 +118,7 @@ QString BioEvolutionEvidenceSimulator::layoutKey() const
         sorted << QString::number(c.sort().isRight(p));
     // What the controls and labels show; the scroll of the timeline, the morph and the brush only
     // give their stage a new picture.
-    return QStringList{QString::number(int(c.mode())), QString::number(m_compact),
+    return QStringList{QString::number(int(c.mode())), QString::number(compact()),
                        QString::number(d.found().size()),
                        c.selectedFind() ? QString::number(int(*c.selectedFind())) : QString(),
                        QString::number(d.ordering()), QString::number(d.seeking()),
@@ -191,26 +136,10 @@ QString BioEvolutionEvidenceSimulator::layoutKey() const
         .join(QChar(0x1F));
 }
 
-void BioEvolutionEvidenceSimulator::sync()
+void BioEvolutionEvidenceSimulator::refresh()
 {
-    const QString key = layoutKey();
-    // A brush stroke or a flash only gives the cut a new picture. While the brush is down the
-    // layout waits for the release: a rebuild would take the stage away from under the finger
-    // and end the drag.
-    if (key == m_key || m_controller->brushPoint()) {
-        refreshDig();
-        refreshStages();
-        return;
-    }
-    m_key = key;
-    build();
-}
-
-void BioEvolutionEvidenceSimulator::build()
-{
-    ++m_builds;
-    m_frame->setContent(header(), body());
-    m_frame->rebuilt();
+    refreshDig();
+    refreshStages();
 }
 
 void BioEvolutionEvidenceSimulator::refreshDig()
@@ -225,7 +154,7 @@ void BioEvolutionEvidenceSimulator::refreshDig()
     in.flagged = c.wrongFind();
     in.brushPoint = c.brushPoint();
     in.ordered = c.dig().ordered();
-    in.labelSize = m_compact ? 12.1 : 0;
+    in.labelSize = compact() ? 12.1 : 0;
     m_digView->setPainter(std::make_shared<EeDigPainter>(in));
 }
 
@@ -234,7 +163,7 @@ QGraphicsWidget* BioEvolutionEvidenceSimulator::header()
     QStringList labels;
     for (int i = 0; i < kEeModeCount; ++i)
         labels << src(eeModeLabel(EeMode(i)));
-    const bool oneLine = !m_title.contains(u'\n');
+    const bool oneLine = !title().contains(u'\n');
     return bioModeHeader(labels, int(m_controller->mode()), [this](int i) { m_controller->setMode(EeMode(i)); },
                          m_controller->taskPillText(), m_controller->tasksOn(),
                          [this] { m_controller->toggleTasks(); }, QStringLiteral("ee"), oneLine ? 6 : 4);
@@ -242,7 +171,7 @@ QGraphicsWidget* BioEvolutionEvidenceSimulator::header()
 
 QGraphicsWidget* BioEvolutionEvidenceSimulator::stageCard(QGraphicsWidget* child, quint32 fill)
 {
-    auto* card = boxed(child, colour(fill), colour(AppColors::ink), 2.5, 16, QMarginsF(2.5, 2.5, 2.5, 2.5));
+    auto* card = bioBoxed(child, bioColour(fill), bioColour(AppColors::ink), 2.5, 16, QMarginsF(2.5, 2.5, 2.5, 2.5));
     card->setFlag(QGraphicsItem::ItemClipsChildrenToShape, true);
     return card;
 }
@@ -284,7 +213,7 @@ QGraphicsWidget* BioEvolutionEvidenceSimulator::body()
     }
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Stretch);
-    const auto [stageShare, controlsShare] = eeBodyShares(mode, m_compact);
+    const auto [stageShare, controlsShare] = eeBodyShares(mode, compact());
     row->addFlex(new BioFootColumn(stage, bottomBar(), 0.17, 46, 58), stageShare);
     row->addSpacing(7);
     row->addFlex(new BioCard(controls, QMarginsF(7, 7, 7, 7)), controlsShare);
@@ -294,7 +223,7 @@ QGraphicsWidget* BioEvolutionEvidenceSimulator::body()
 QGraphicsWidget* BioEvolutionEvidenceSimulator::digStage()
 {
     EeController& c = *m_controller;
-    auto* view = painterView(nullptr, QStringLiteral("ee-dig-view"));
+    auto* view = bioPainterView(nullptr, QStringLiteral("ee-dig-view"), {60, 60});
     m_digView = view;
     refreshDig();
     auto* area = new ui::GestureArea;
@@ -316,7 +245,7 @@ QGraphicsWidget* BioEvolutionEvidenceSimulator::digStage()
     const auto chip = [stack](QGraphicsWidget* w, const QString& key, const QMarginsF& at,
                               Qt::Alignment align) {
         w->setObjectName(key);
-        stack->add(passThrough(new ui::Padding(at, passThrough(w))), align);
+        stack->add(bioPassThrough(new ui::Padding(at, bioPassThrough(w))), align);
     };
     chip(new BioChip(src("Загварын зүсэлт")), QStringLiteral("ee-dig-model"), QMarginsF(26, 5, 0, 0),
          Qt::AlignTop | Qt::AlignLeft);
@@ -335,23 +264,23 @@ QGraphicsWidget* BioEvolutionEvidenceSimulator::findChip(EeFind f)
     const bool exposed = d.isFound(f);
     const bool selected = c.selectedFind() == f;
     const bool trans = d.isTransFound(f);
-    const QColor fill = selected ? colour(AppColors::ink) : exposed ? colour(AppColors::white) : colour(kCream);
-    const QColor border = trans ? colour(kBlue) : exposed ? colour(AppColors::ink) : colour(AppColors::ink, 0.3);
+    const QColor fill = selected ? bioColour(AppColors::ink) : exposed ? bioColour(AppColors::white) : bioColour(kCream);
+    const QColor border = trans ? bioColour(kBlue) : exposed ? bioColour(AppColors::ink) : bioColour(AppColors::ink, 0.3);
     const double width = trans || selected ? 2.2 : 1.4;
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Center);
     if (const int n = d.placeOf(f)) {
-        const double dsz = m_compact ? 17 : 15;
-        auto* num = bioFitText(QString::number(n), m_compact ? 12.1 : 9.5, 900, AppColors::white, 1, 7,
+        const double dsz = compact() ? 17 : 15;
+        auto* num = bioFitText(QString::number(n), compact() ? 12.1 : 9.5, 900, AppColors::white, 1, 7,
                                Qt::AlignCenter);
-        row->add(sized(boxed(num, colour(kGreen), colour(kGreen), 0, dsz / 2, {}), dsz, dsz));
+        row->add(bioSized(bioBoxed(num, bioColour(kGreen), bioColour(kGreen), 0, dsz / 2, {}), dsz, dsz));
         row->addSpacing(3);
     }
     const quint32 ink = selected ? AppColors::white : exposed ? AppColors::ink : kMuted;
-    auto* label = m_compact ? bioFitText(exposed ? eeFindName(f) : QStringLiteral("?"), 12.1, 900, ink, 2, 12.1)
+    auto* label = compact() ? bioFitText(exposed ? eeFindName(f) : QStringLiteral("?"), 12.1, 900, ink, 2, 12.1)
                             : bioFitText(exposed ? eeFindName(f) : QStringLiteral("?"), 10.5, 900, ink, 1, 7);
     row->addFlex(label, 1);
-    auto* card = boxed(row, fill, border, width, 9, QMarginsF(5, 0, 4, 0));
+    auto* card = bioBoxed(row, fill, border, width, 9, QMarginsF(5, 0, 4, 0));
     auto* area = new ui::GestureArea;
     area->setObjectName(QStringLiteral("ee-find-") + eeFindMember(f));
     area->setContent(card);
@@ -380,23 +309,23 @@ QGraphicsWidget* BioEvolutionEvidenceSimulator::findCard(EeFind f)
     col->setCrossAlign(ui::CrossAlign::Stretch);
     auto* head = new ui::Row;
     head->setCrossAlign(ui::CrossAlign::Center);
-    auto* name = bioFitText(cardName(f), m_compact ? 12.1 : 11.5, 900, AppColors::ink, 1, 7);
+    auto* name = bioFitText(cardName(f), compact() ? 12.1 : 11.5, 900, AppColors::ink, 1, 7);
     name->setObjectName(QStringLiteral("ee-card-name"));
     head->addFlex(name, 1);
     head->add(new SimReadableIcon(20));
-    col->add(sized(head, -1, 22));
+    col->add(bioSized(head, -1, 22));
     if (d.ordered()) {
-        auto* age = bioFitText(eeTextArgs("Нас: {0}ийн өмнө", {ageText(f)}), m_compact ? 12.1 : 11, 900,
+        auto* age = bioFitText(eeTextArgs("Нас: {0}ийн өмнө", {ageText(f)}), compact() ? 12.1 : 11, 900,
                                kGreen, 1, 7);
         age->setObjectName(QStringLiteral("ee-card-age"));
-        col->add(sized(age, -1, m_compact ? 17 : 16));
+        col->add(bioSized(age, -1, compact() ? 17 : 16));
     }
-    const double size = m_compact ? 12.1 : 11;
+    const double size = compact() ? 12.1 : 11;
     col->addFlex(simBarText(eeText(eeFind(f).fact),
-                            AppText::body(size, {.color = kNote, .weight = 800}), 8, m_compact ? 12.1 : 8,
+                            AppText::body(size, {.color = kNote, .weight = 800}), 8, compact() ? 12.1 : 8,
                             1, QStringLiteral("ee-card-fact")),
                  1);
-    auto* card = boxed(col, colour(AppColors::white), colour(AppColors::ink), 2, 12, QMarginsF(8, 4, 6, 6));
+    auto* card = bioBoxed(col, bioColour(AppColors::white), bioColour(AppColors::ink), 2, 12, QMarginsF(8, 4, 6, 6));
     return new BioReadableTap([this, f] { return findReadable(f); }, card, QStringLiteral("ee-card-open"));
 }
 
@@ -404,9 +333,9 @@ QGraphicsWidget* BioEvolutionEvidenceSimulator::emptyCard()
 {
     const QString text = eeText("Үлдэгдэл ил гарахад энд тайлбар нь гарна. Эвдрээгүй хаданд доод "
                                 "давхарга хуучин, дээд нь шинэ.");
-    auto* note = simBarText(text, AppText::body(m_compact ? 12.1 : 11, {.color = kNote, .weight = 800}), 8,
-                            m_compact ? 12.1 : 8, 1, QStringLiteral("ee-card-empty"));
-    auto* card = boxed(note, colour(AppColors::white), colour(AppColors::ink, 0.35), 1.6, 12,
+    auto* note = simBarText(text, AppText::body(compact() ? 12.1 : 11, {.color = kNote, .weight = 800}), 8,
+                            compact() ? 12.1 : 8, 1, QStringLiteral("ee-card-empty"));
+    auto* card = bioBoxed(note, bioColour(AppColors::white), bioColour(AppColors::ink, 0.35), 1.6, 12,
                        QMarginsF(8, 6, 8, 6));
     return new BioReadableTap([text] { return simReadablePage({text}); }, card,
                               QStringLiteral("ee-card-empty-open"));
@@ -420,7 +349,7 @@ QGraphicsWidget* BioEvolutionEvidenceSimulator::digControls()
     col->setCrossAlign(ui::CrossAlign::Stretch);
     col->add(new BioSlot(13, new BioPanelTitle(c.digTitle())));
     col->addSpacing(3);
-    const double rowH = m_compact ? 30 : 26;
+    const double rowH = compact() ? 30 : 26;
     for (int r = 0; r < 3; ++r) {
         auto* row = new ui::Row;
         row->setSpacing(3);
@@ -439,7 +368,7 @@ QGraphicsWidget* BioEvolutionEvidenceSimulator::digControls()
     buttons->setSpacing(4);
     buttons->setCrossAlign(ui::CrossAlign::Stretch);
     const bool ready = d.allFound();
-    const double size = m_compact ? 12.1 : 10.5;
+    const double size = compact() ? 12.1 : 10.5;
     buttons->addFlex(new BioButton({.label = src("Насаар эрэмбэлэх"),
                                     .onTap = ready ? std::function<void()>([this] { m_controller->startOrdering(); })
                                                    : std::function<void()>(),
@@ -459,7 +388,7 @@ QGraphicsWidget* BioEvolutionEvidenceSimulator::digControls()
                                     .key = QStringLiteral("ee-seek")}),
                      1);
     // A strip that grows with its buttons when the frame's shrink raises their text.
-    col->add(new BioSlot(m_compact ? 34 : 30, buttons));
+    col->add(new BioSlot(compact() ? 34 : 30, buttons));
     return col;
 }
 
@@ -478,13 +407,13 @@ QGraphicsWidget* BioEvolutionEvidenceSimulator::hintPanel()
     row->add(kitIcon(KitIcon::infoOutline, 18, correcting ? AppColors::red : AppColors::blue));
     row->addSpacing(6);
     // Four lines: the first hint of the dig takes them in the longer languages at 1280 × 720.
-    row->addFlex(simBarText(hint, AppText::body(m_compact ? 12.1 : 11.5, {.color = AppColors::ink, .weight = 800}),
-                            4, m_compact ? 12.1 : 8.5, 3, QStringLiteral("ee-hint")),
+    row->addFlex(simBarText(hint, AppText::body(compact() ? 12.1 : 11.5, {.color = AppColors::ink, .weight = 800}),
+                            4, compact() ? 12.1 : 8.5, 3, QStringLiteral("ee-hint")),
                  1);
     row->addSpacing(4);
     row->add(new SimReadableIcon(26));
-    auto* panel = boxed(row, colour(correcting ? kPinkPanel : AppColors::white), colour(AppColors::ink), 2.5, 14,
-                        QMarginsF(m_compact ? 7 : 9, 2, m_compact ? 5 : 7, 2));
+    auto* panel = bioBoxed(row, bioColour(correcting ? kPinkPanel : AppColors::white), bioColour(AppColors::ink), 2.5, 14,
+                        QMarginsF(compact() ? 7 : 9, 2, compact() ? 5 : 7, 2));
     return new BioReadableTap([hint] { return simReadablePage({hint}); }, panel, QStringLiteral("ee-hint-open"));
 }
 
@@ -508,11 +437,11 @@ BioTaskState BioEvolutionEvidenceSimulator::taskState()
 QGraphicsWidget* BioEvolutionEvidenceSimulator::taskPanel()
 {
     return bioTaskColumn([this] { return taskState(); },
-                         {.label = m_compact ? 12.1 : 11,
-                          .text = m_compact ? 12.1 : 11.5,
-                          .textMin = m_compact ? 12.1 : 9,
-                          .hint = m_compact ? 12.1 : 10.5,
-                          .hintMin = m_compact ? 12.1 : 8},
+                         {.label = compact() ? 12.1 : 11,
+                          .text = compact() ? 12.1 : 11.5,
+                          .textMin = compact() ? 12.1 : 9,
+                          .hint = compact() ? 12.1 : 10.5,
+                          .hintMin = compact() ? 12.1 : 8},
                          QStringLiteral("ee"));
 }
 
@@ -524,11 +453,11 @@ QGraphicsWidget* BioEvolutionEvidenceSimulator::successPanel()
     row->add(kitIcon(KitIcon::checkCircle, 20, AppColors::white));
     row->addSpacing(7);
     row->addFlex(simBarText(eeTaskSuccess(EeTask(c.taskIndex())),
-                            AppText::body(m_compact ? 12.1 : 11.5, {.color = AppColors::white, .weight = 900}), 3,
-                            m_compact ? 12.1 : 8.5, 1, QStringLiteral("ee-task-success")),
+                            AppText::body(compact() ? 12.1 : 11.5, {.color = AppColors::white, .weight = 900}), 3,
+                            compact() ? 12.1 : 8.5, 1, QStringLiteral("ee-task-success")),
                  1);
     row->add(new SimReadableIcon(26));
-    auto* panel = boxed(row, colour(kGreen), colour(AppColors::ink), 2.5, 14, QMarginsF(8, 2, 5, 2));
+    auto* panel = bioBoxed(row, bioColour(kGreen), bioColour(AppColors::ink), 2.5, 14, QMarginsF(8, 2, 5, 2));
     return new BioReadableTap([this] { return taskReadable(); }, panel, QStringLiteral("ee-task-open"));
 }
 
@@ -573,9 +502,9 @@ QGraphicsWidget* BioEvolutionEvidenceSimulator::seg(const QString& source, bool 
                                                     const QString& key, double size, int lines, quint32 onColour)
 {
     auto* label = bioFitText(zirvel::tr(source), ls(size), 900, selected ? AppColors::white : AppColors::ink, lines,
-                             m_compact ? 12.1 : 7, Qt::AlignCenter);
-    auto* box = selected ? boxed(label, colour(onColour), colour(AppColors::ink), 2.0, 9, QMarginsF(4, 1, 4, 1))
-                         : boxed(label, colour(AppColors::white), colour(AppColors::ink, 0.4), 1.6, 9,
+                             compact() ? 12.1 : 7, Qt::AlignCenter);
+    auto* box = selected ? bioBoxed(label, bioColour(onColour), bioColour(AppColors::ink), 2.0, 9, QMarginsF(4, 1, 4, 1))
+                         : bioBoxed(label, bioColour(AppColors::white), bioColour(AppColors::ink, 0.4), 1.6, 9,
                                  QMarginsF(4, 1, 4, 1));
     auto* area = new ui::GestureArea;
     area->setObjectName(key);
@@ -628,7 +557,7 @@ QGraphicsWidget* BioEvolutionEvidenceSimulator::limbStage()
 {
     const EeController& c = *m_controller;
     const EeLimbLab& l = c.limbs();
-    auto* view = painterView(nullptr, QStringLiteral("ee-limb-view"));
+    auto* view = bioPainterView(nullptr, QStringLiteral("ee-limb-view"), {60, 60});
     // The human arm is a kept picture already and the bones are written straight into the
     // window's pixels, which a recorded frame would hand back to Qt.
     view->setStillFaceCached(false);
@@ -638,18 +567,18 @@ QGraphicsWidget* BioEvolutionEvidenceSimulator::limbStage()
     area->setContent(view);
     area->setOnTapUp([this, area](QPointF at) { m_controller->limbTap(at, area->size()); });
     area->setOnTap([] {});
-    const double size = m_compact ? 12.1 : 11;
-    auto* human = bioFitText(eeText("Хүний гар"), size, 900, AppColors::ink, 1, m_compact ? 12.1 : 8, Qt::AlignCenter);
+    const double size = compact() ? 12.1 : 11;
+    auto* human = bioFitText(eeText("Хүний гар"), size, 900, AppColors::ink, 1, compact() ? 12.1 : 8, Qt::AlignCenter);
     const QString limbName = l.progress() >= 0.999 ? eeLimbName(l.animal()) : eeText("Хувирч буй мөч");
-    auto* name = bioFitText(limbName, size, 900, AppColors::ink, 1, m_compact ? 12.1 : 8, Qt::AlignCenter);
+    auto* name = bioFitText(limbName, size, 900, AppColors::ink, 1, compact() ? 12.1 : 8, Qt::AlignCenter);
     name->setObjectName(QStringLiteral("ee-limb-name"));
     m_limbName = name;
     auto* stack = new ui::Stack;
     stack->add(area);
     stack->add(new ui::Padding(QMarginsF(0, 0, 0, 4), stageLabels(human, name)), Qt::AlignBottom);
     stack->add(new ui::Padding(QMarginsF(6, 5, 0, 0), sceneChips()), Qt::AlignTop | Qt::AlignLeft);
-    stack->add(passThrough(new ui::Padding(QMarginsF(0, 5, 6, 0),
-                                           passThrough(chip(eeTextArgs("Будсан {0}/5", {QString::number(l.paintedNow().size())}),
+    stack->add(bioPassThrough(new ui::Padding(QMarginsF(0, 5, 6, 0),
+                                           bioPassThrough(chip(eeTextArgs("Будсан {0}/5", {QString::number(l.paintedNow().size())}),
                                                             false, QStringLiteral("ee-painted"))))),
                Qt::AlignTop | Qt::AlignRight);
     refreshStages();
@@ -660,7 +589,7 @@ QGraphicsWidget* BioEvolutionEvidenceSimulator::limbControls()
 {
     EeController& c = *m_controller;
     const EeLimbLab& l = c.limbs();
-    const bool tall = !m_compact;
+    const bool tall = !compact();
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
     col->add(title(eeText("АМЬТАН")));
@@ -684,7 +613,7 @@ QGraphicsWidget* BioEvolutionEvidenceSimulator::limbControls()
     for (int g = 0; g < kEeGroupCount; ++g) {
         const EeBoneGroup group = EeBoneGroup(g);
         auto* pick = new BioPickRow(eeBoneGroupName(group), eeBoneGroupColour(group), false, l.group() == group,
-                                    [this, group] { m_controller->chooseColour(group); }, m_compact ? 12.1 : 10.5);
+                                    [this, group] { m_controller->chooseColour(group); }, compact() ? 12.1 : 10.5);
         pick->setObjectName(QStringLiteral("ee-color-") + QLatin1String(groupKeys[g]));
         col->add(new BioSlot(tall ? 23 : 21, pick));
         col->addSpacing(3);
@@ -699,15 +628,15 @@ QGraphicsWidget* BioEvolutionEvidenceSimulator::limbControls()
     col->add(new ui::SizedBox(QSizeF(-1, 26), slider));
     auto* ends = new ui::Row;
     ends->setCrossAlign(ui::CrossAlign::Center);
-    ends->addFlex(bioFitText(eeText("Хүний гар"), m_compact ? 12.1 : 10.5, 900, AppColors::ink, 1, 7), 1);
-    ends->add(bioFitText(eeLimbShort(l.animal()), m_compact ? 12.1 : 10.5, 900, AppColors::ink, 1, 7,
+    ends->addFlex(bioFitText(eeText("Хүний гар"), compact() ? 12.1 : 10.5, 900, AppColors::ink, 1, 7), 1);
+    ends->add(bioFitText(eeLimbShort(l.animal()), compact() ? 12.1 : 10.5, 900, AppColors::ink, 1, 7,
                          Qt::AlignRight | Qt::AlignVCenter));
     col->add(new BioSlot(16, ends));
     col->addStretch(1);
-    auto* order = bioFitText(eeText("Яс: бугалга → шуу → бугуй → алга → хуруу"), m_compact ? 12.1 : 10, 900,
-                             AppColors::ink, m_compact ? 3 : 2, m_compact ? 12.1 : 7, Qt::AlignCenter);
+    auto* order = bioFitText(eeText("Яс: бугалга → шуу → бугуй → алга → хуруу"), compact() ? 12.1 : 10, 900,
+                             AppColors::ink, compact() ? 3 : 2, compact() ? 12.1 : 7, Qt::AlignCenter);
     order->setObjectName(QStringLiteral("ee-bone-order"));
-    col->add(boxed(order, colour(AppColors::white), colour(AppColors::ink), 2, 10, QMarginsF(6, 4, 6, 4)));
+    col->add(bioBoxed(order, bioColour(AppColors::white), bioColour(AppColors::ink), 2, 10, QMarginsF(6, 4, 6, 4)));
     return col;
 }
 
@@ -728,7 +657,7 @@ void BioEvolutionEvidenceSimulator::refreshStages()
     if (m_timeView) {
         const EeTimeline& t = c.timeline();
         m_timeView->setPainter(std::make_shared<EeTimelinePainter>(t.scroll(), t.selected(), t.answer() == 1,
-                                                                   m_compact ? 12.1 : 0));
+                                                                   compact() ? 12.1 : 0));
     }
 }
 
@@ -736,15 +665,15 @@ void BioEvolutionEvidenceSimulator::refreshStages()
 
 QGraphicsWidget* BioEvolutionEvidenceSimulator::analogStage()
 {
-    auto* view = painterView(std::make_shared<EeAnalogPainter>(), QStringLiteral("ee-analog-view"));
-    const double size = m_compact ? 12.1 : 11;
-    const int lines = m_compact ? 2 : 1;
-    auto* bird = bioFitText(eeText("Шувууны далавч — ястай"), size, 900, AppColors::ink, lines, m_compact ? 12.1 : 8,
+    auto* view = bioPainterView(std::make_shared<EeAnalogPainter>(), QStringLiteral("ee-analog-view"), {60, 60});
+    const double size = compact() ? 12.1 : 11;
+    const int lines = compact() ? 2 : 1;
+    auto* bird = bioFitText(eeText("Шувууны далавч — ястай"), size, 900, AppColors::ink, lines, compact() ? 12.1 : 8,
                             Qt::AlignCenter);
-    auto* fly = bioFitText(eeText("Эрвээхэйн далавч — ясгүй"), size, 900, AppColors::ink, lines, m_compact ? 12.1 : 8,
+    auto* fly = bioFitText(eeText("Эрвээхэйн далавч — ясгүй"), size, 900, AppColors::ink, lines, compact() ? 12.1 : 8,
                            Qt::AlignCenter);
     auto* stack = new ui::Stack;
-    stack->add(passThrough(view));
+    stack->add(bioPassThrough(view));
     stack->add(new ui::Padding(QMarginsF(0, 0, 0, 4), stageLabels(bird, fly)), Qt::AlignBottom);
     stack->add(new ui::Padding(QMarginsF(6, 5, 0, 0), sceneChips()), Qt::AlignTop | Qt::AlignLeft);
     return stageCard(stack, 0xFFFFFDF8);
@@ -762,8 +691,8 @@ QGraphicsWidget* BioEvolutionEvidenceSimulator::sortControls()
         const bool right = sort.isRight(pair);
         auto* inner = new ui::Column;
         inner->setCrossAlign(ui::CrossAlign::Stretch);
-        auto* label = bioFitText(eeText(pair.title), m_compact ? 12.1 : 10.5, 800, AppColors::ink, 2,
-                                 m_compact ? 12.1 : 7);
+        auto* label = bioFitText(eeText(pair.title), compact() ? 12.1 : 10.5, 800, AppColors::ink, 2,
+                                 compact() ? 12.1 : 7);
         label->setObjectName(QStringLiteral("ee-pair-") + QLatin1String(pair.id) + QStringLiteral("-label"));
         inner->addFlex(label, 11);
         inner->addSpacing(2);
@@ -778,8 +707,8 @@ QGraphicsWidget* BioEvolutionEvidenceSimulator::sortControls()
                                  10.5, 1, kGreen),
                              1);
         inner->addFlex(buttons, 10);
-        auto* box = right ? boxed(inner, colour(kGreen, 0.14), colour(kGreen), 1.6, 10, QMarginsF(6, 3, 6, 4))
-                          : boxed(inner, colour(AppColors::white), colour(AppColors::ink, 0.35), 1.6, 10,
+        auto* box = right ? bioBoxed(inner, bioColour(kGreen, 0.14), bioColour(kGreen), 1.6, 10, QMarginsF(6, 3, 6, 4))
+                          : bioBoxed(inner, bioColour(AppColors::white), bioColour(AppColors::ink, 0.35), 1.6, 10,
                                   QMarginsF(6, 3, 6, 4));
         col->addFlex(box, 1);
         col->addSpacing(4);
@@ -822,7 +751,7 @@ QGraphicsWidget* BioEvolutionEvidenceSimulator::tableGrid(const std::function<QG
                                                           const QStringList& columns, const QStringList& rows)
 {
     const auto label = [this](const QString& shown, Qt::Alignment align) {
-        return bioFitText(shown, ls(10), 900, kMuted, m_compact ? 2 : 1, m_compact ? 12.1 : 6, align);
+        return bioFitText(shown, ls(10), 900, kMuted, compact() ? 2 : 1, compact() ? 12.1 : 6, align);
     };
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
@@ -831,7 +760,7 @@ QGraphicsWidget* BioEvolutionEvidenceSimulator::tableGrid(const std::function<QG
     head->addFlex(new ui::SizedBox(QSizeF(-1, -1), nullptr), 5);
     for (const QString& c : columns)
         head->addFlex(label(c, Qt::AlignCenter), 4);
-    col->add(new BioSlot(m_compact ? 30 : 22, head));
+    col->add(new BioSlot(compact() ? 30 : 22, head));
     for (int r = 0; r < rows.size(); ++r) {
         col->addSpacing(2);
         auto* row = new ui::Row;
@@ -855,8 +784,8 @@ QGraphicsWidget* BioEvolutionEvidenceSimulator::numCell(const QString& shown, bo
     auto* text = new FitText(shown, AppText::display(13, {.color = dark ? AppColors::ink : kMuted, .weight = 900}));
     text->setMaxLines(1);
     text->setTextAlign(Qt::AlignCenter);
-    auto* box = selected ? boxed(text, colour(AppColors::yellow), colour(AppColors::ink), 2.0, 6, {})
-                         : boxed(text, colour(AppColors::white), colour(AppColors::ink, 0.4), 1.3, 6, {});
+    auto* box = selected ? bioBoxed(text, bioColour(AppColors::yellow), bioColour(AppColors::ink), 2.0, 6, {})
+                         : bioBoxed(text, bioColour(AppColors::white), bioColour(AppColors::ink, 0.4), 1.3, 6, {});
     auto* area = new ui::GestureArea;
     area->setObjectName(key);
     area->setContent(box);
@@ -892,8 +821,8 @@ QGraphicsWidget* BioEvolutionEvidenceSimulator::clusterTable()
 {
     const EeDnaLab& dna = m_controller->dna();
     if (dna.phase() == EeDnaPhase::done) {
-        auto* box = boxed(noteText(eeDnaConclusion(dna.set()), QStringLiteral("ee-dna-conclusion"), 11, AppColors::ink),
-                          colour(kGreen, 0.14), colour(kGreen), 1.8, 10, QMarginsF(8, 6, 8, 6));
+        auto* box = bioBoxed(noteText(eeDnaConclusion(dna.set()), QStringLiteral("ee-dna-conclusion"), 11, AppColors::ink),
+                          bioColour(kGreen, 0.14), bioColour(kGreen), 1.8, 10, QMarginsF(8, 6, 8, 6));
         auto* col = new ui::Column;
         col->setCrossAlign(ui::CrossAlign::Stretch);
         col->add(box);
@@ -923,8 +852,8 @@ QGraphicsWidget* BioEvolutionEvidenceSimulator::alignStage()
     const auto [ti, tj] = eeDnaPairs()[std::size_t(dna.pair())];
     const EeTaxon& a = dna.taxa()[std::size_t(ti)];
     const EeTaxon& b = dna.taxa()[std::size_t(tj)];
-    const double h = m_compact ? 16 : 14;
-    const double rh = m_compact ? 34 : 40;
+    const double h = compact() ? 16 : 14;
+    const double rh = compact() ? 34 : 40;
     const auto block = [&](int from) {
         auto* row = new ui::Row;
         row->setCrossAlign(ui::CrossAlign::Stretch);
@@ -932,22 +861,22 @@ QGraphicsWidget* BioEvolutionEvidenceSimulator::alignStage()
         names->setCrossAlign(ui::CrossAlign::Stretch);
         names->add(new ui::SizedBox(QSizeF(-1, h), nullptr));
         for (const EeTaxon* t : {&a, &b})
-            names->add(new ui::SizedBox(QSizeF(-1, rh), bioFitText(eeText(t->name), m_compact ? 12.1 : 11.5, 900,
+            names->add(new ui::SizedBox(QSizeF(-1, rh), bioFitText(eeText(t->name), compact() ? 12.1 : 11.5, 900,
                                                                   AppColors::ink, 1, 7)));
         row->add(new ui::SizedBox(QSizeF(88, -1), names));
         for (int pos = from; pos < from + 6; ++pos) {
             const bool marked = dna.marks().count(pos) > 0;
             auto* cells = new ui::Column;
             cells->setCrossAlign(ui::CrossAlign::Stretch);
-            cells->add(new ui::SizedBox(QSizeF(-1, h), bioFitText(QString::number(pos + 1), m_compact ? 12.1 : 10, 900,
+            cells->add(new ui::SizedBox(QSizeF(-1, h), bioFitText(QString::number(pos + 1), compact() ? 12.1 : 10, 900,
                                                                  kMuted, 1, 7, Qt::AlignCenter)));
             for (const EeTaxon* t : {&a, &b}) {
                 auto* letter = new FitText(zirvel::tr(t->seq.mid(pos, 1)),
                                            AppText::display(16, {.color = AppColors::ink, .weight = 900}));
                 letter->setMaxLines(1);
                 letter->setTextAlign(Qt::AlignCenter);
-                auto* base = marked ? boxed(letter, colour(AppColors::yellow), colour(AppColors::ink), 2.0, 7, {})
-                                    : boxed(letter, colour(0xFFDCEFFA), colour(AppColors::ink, 0.18), 1.0, 7, {});
+                auto* base = marked ? bioBoxed(letter, bioColour(AppColors::yellow), bioColour(AppColors::ink), 2.0, 7, {})
+                                    : bioBoxed(letter, bioColour(0xFFDCEFFA), bioColour(AppColors::ink, 0.18), 1.0, 7, {});
                 cells->add(new ui::SizedBox(QSizeF(-1, rh), new ui::Padding(QMarginsF(2, 2, 2, 2), base)));
             }
             auto* area = new ui::GestureArea;
@@ -966,8 +895,8 @@ QGraphicsWidget* BioEvolutionEvidenceSimulator::alignStage()
     col->addStretch(1);
     auto* pairLabel = bioFitText(eeTextArgs("{0} — {1}: тэмдэглэсэн {2}",
                                             {eeText(a.name), eeText(b.name), QString::number(dna.marks().size())}),
-                                 m_compact ? 12.1 : 10.5, 900, AppColors::ink, 1, m_compact ? 12.1 : 7, Qt::AlignCenter);
-    auto* pill = boxed(pairLabel, colour(kCream), colour(AppColors::ink), 1.6, 12, QMarginsF(10, 3, 10, 3));
+                                 compact() ? 12.1 : 10.5, 900, AppColors::ink, 1, compact() ? 12.1 : 7, Qt::AlignCenter);
+    auto* pill = bioBoxed(pairLabel, bioColour(kCream), bioColour(AppColors::ink), 1.6, 12, QMarginsF(10, 3, 10, 3));
     pill->setObjectName(QStringLiteral("ee-pair-label"));
     auto* pillRow = new ui::Row;
     pillRow->addStretch(1);
@@ -976,8 +905,8 @@ QGraphicsWidget* BioEvolutionEvidenceSimulator::alignStage()
     col->add(pillRow);
     auto* stack = new ui::Stack;
     stack->add(new ui::Padding(QMarginsF(6, 30, 6, 6), col));
-    stack->add(passThrough(new ui::Padding(QMarginsF(6, 5, 0, 0),
-                                           passThrough(chip(eeText("Загварын жишээ"), false, QStringLiteral("ee-dna-model"))))),
+    stack->add(bioPassThrough(new ui::Padding(QMarginsF(6, 5, 0, 0),
+                                           bioPassThrough(chip(eeText("Загварын жишээ"), false, QStringLiteral("ee-dna-model"))))),
                Qt::AlignTop | Qt::AlignLeft);
     return stageCard(stack, AppColors::white);
 }
@@ -985,15 +914,15 @@ QGraphicsWidget* BioEvolutionEvidenceSimulator::alignStage()
 QGraphicsWidget* BioEvolutionEvidenceSimulator::treeStage()
 {
     const EeController& c = *m_controller;
-    auto* view = painterView(std::make_shared<EeTreePainter>(&c.dna(), c.dnaVersion(), m_compact ? 12.1 : 0),
-                             QStringLiteral("ee-tree-view"));
+    auto* view = bioPainterView(std::make_shared<EeTreePainter>(&c.dna(), c.dnaVersion(), compact() ? 12.1 : 0),
+                             QStringLiteral("ee-tree-view"), {60, 60});
     auto* stack = new ui::Stack;
-    stack->add(passThrough(view));
-    stack->add(passThrough(new ui::Padding(QMarginsF(6, 5, 0, 0),
-                                           passThrough(chip(eeText("Загварын жишээ"), false, QStringLiteral("ee-dna-model"))))),
+    stack->add(bioPassThrough(view));
+    stack->add(bioPassThrough(new ui::Padding(QMarginsF(6, 5, 0, 0),
+                                           bioPassThrough(chip(eeText("Загварын жишээ"), false, QStringLiteral("ee-dna-model"))))),
                Qt::AlignTop | Qt::AlignLeft);
-    stack->add(passThrough(new ui::Padding(QMarginsF(0, 5, 6, 0),
-                                           passThrough(chip(eeTextArgs("Нийлсэн {0}/3", {QString::number(c.dna().joins().size())}),
+    stack->add(bioPassThrough(new ui::Padding(QMarginsF(0, 5, 6, 0),
+                                           bioPassThrough(chip(eeTextArgs("Нийлсэн {0}/3", {QString::number(c.dna().joins().size())}),
                                                             false, QStringLiteral("ee-joins"))))),
                Qt::AlignTop | Qt::AlignRight);
     return stageCard(stack, AppColors::white);
@@ -1033,7 +962,7 @@ SimReadableContent BioEvolutionEvidenceSimulator::tableReadable() const
 
 QGraphicsWidget* BioEvolutionEvidenceSimulator::timeStage()
 {
-    auto* view = painterView(nullptr, QStringLiteral("ee-time-view"));
+    auto* view = bioPainterView(nullptr, QStringLiteral("ee-time-view"), {60, 60});
     m_timeView = view;
     auto* area = new ui::GestureArea;
     area->setObjectName(QStringLiteral("ee-stage"));
@@ -1062,22 +991,22 @@ QGraphicsWidget* BioEvolutionEvidenceSimulator::timeControls()
         const bool sel = t.selected() == QLatin1String(e.id);
         auto* row = new ui::Row;
         row->setCrossAlign(ui::CrossAlign::Center);
-        row->add(sized(boxed(new ui::SizedBox(QSizeF(4, 1), nullptr), colour(0xFFD94B3D), colour(0xFFD94B3D), 0, 1, {}),
-                       4, m_compact ? 13 : 15));
+        row->add(bioSized(bioBoxed(new ui::SizedBox(QSizeF(4, 1), nullptr), bioColour(0xFFD94B3D), bioColour(0xFFD94B3D), 0, 1, {}),
+                       4, compact() ? 13 : 15));
         row->addSpacing(6);
-        row->addFlex(bioFitText(eeText(e.name), m_compact ? 12.1 : 10.5, 900, AppColors::ink, 1, m_compact ? 12.1 : 7), 1);
+        row->addFlex(bioFitText(eeText(e.name), compact() ? 12.1 : 10.5, 900, AppColors::ink, 1, compact() ? 12.1 : 7), 1);
         auto* mya = new FitText(QString::number(std::lround(e.mya)),
-                                AppText::display(m_compact ? 12.1 : 11, {.color = 0xFFD94B3D, .weight = 900}));
+                                AppText::display(compact() ? 12.1 : 11, {.color = 0xFFD94B3D, .weight = 900}));
         mya->setMaxLines(1);
         row->add(mya);
-        auto* box = sel ? boxed(row, colour(kCream), colour(kCream), 0, 7, QMarginsF(3, 0, 4, 0))
-                        : boxed(row, QColor(Qt::transparent), QColor(Qt::transparent), 0, 7, QMarginsF(3, 0, 4, 0));
+        auto* box = sel ? bioBoxed(row, bioColour(kCream), bioColour(kCream), 0, 7, QMarginsF(3, 0, 4, 0))
+                        : bioBoxed(row, QColor(Qt::transparent), QColor(Qt::transparent), 0, 7, QMarginsF(3, 0, 4, 0));
         auto* area = new ui::GestureArea;
         area->setObjectName(QStringLiteral("ee-ext-") + QLatin1String(e.id));
         area->setContent(box);
         const QString id = QLatin1String(e.id);
         area->setOnTap([this, id] { m_controller->timeCenter(id); });
-        col->add(new BioSlot(m_compact ? 19 : 21, area));
+        col->add(new BioSlot(compact() ? 19 : 21, area));
         col->addSpacing(1);
     }
     col->addSpacing(4);
@@ -1098,10 +1027,10 @@ QGraphicsWidget* BioEvolutionEvidenceSimulator::question()
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
     if (t.answer() == 1) {
-        col->add(boxed(noteText(eeText("Их мөхлийн дараа амьд үлдсэн бүлгүүд хоосорсон орон зайг эзэлж олон шинэ зүйл "
+        col->add(bioBoxed(noteText(eeText("Их мөхлийн дараа амьд үлдсэн бүлгүүд хоосорсон орон зайг эзэлж олон шинэ зүйл "
                                        "болно — үлэг гүрвэлийн дараа хөхтөн олон янз болж салбарласан."),
                                 QStringLiteral("ee-explain"), 11, AppColors::ink),
-                       colour(kGreen, 0.14), colour(kGreen), 1.8, 10, QMarginsF(8, 6, 8, 6)));
+                       bioColour(kGreen, 0.14), bioColour(kGreen), 1.8, 10, QMarginsF(8, 6, 8, 6)));
         col->addStretch(1);
         return col;
     }
@@ -1141,14 +1070,14 @@ QGraphicsWidget* bioEvolutionEvidencePreview()
 {
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Stretch);
-    auto* dig = painterView(std::make_shared<EePreviewDig>(), QStringLiteral("ee-preview-dig"));
+    auto* dig = bioPainterView(std::make_shared<EePreviewDig>(), QStringLiteral("ee-preview-dig"), {60, 60});
     dig->setClipToBounds(true);
     row->addFlex(dig, 1);
     std::set<EeBoneGroup> all{EeBoneGroup::humerus, EeBoneGroup::forearm, EeBoneGroup::carpus,
                               EeBoneGroup::metacarpal, EeBoneGroup::phalanx};
-    auto* limb = painterView(std::make_shared<EeLimbPainter>(EeAnimal::bat, 1.0, all, std::nullopt, false),
-                             QStringLiteral("ee-preview-limb"));
-    row->addFlex(boxed(limb, QColor::fromRgba(0xFFFFFDF8), QColor::fromRgba(0xFFFFFDF8), 0, 0, {}), 1);
+    auto* limb = bioPainterView(std::make_shared<EeLimbPainter>(EeAnimal::bat, 1.0, all, std::nullopt, false),
+                             QStringLiteral("ee-preview-limb"), {60, 60});
+    row->addFlex(bioBoxed(limb, QColor::fromRgba(0xFFFFFDF8), QColor::fromRgba(0xFFFFFDF8), 0, 0, {}), 1);
     return row;
 }
 

@@ -7,10 +7,10 @@
 // out changes and otherwise only gives the cut a new picture.
 #include "app/core/widgets/fit_text.h"
 #include "app/data/catalogue/catalogue_records.h"
+#include "app/features/simulators/sims/bio_common/view/bio_lab_screen.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "app/features/simulators/sims/evolution_evidence/model/ee_controller.h"
 #include "platform/ui/input/gesture_area.h"
-#include "platform/ui/layout/layout_box.h"
 #include "platform/ui/paint/painter_view.h"
 
 #include <QPointer>
@@ -20,20 +20,15 @@ namespace zirvel {
 
 struct BioTaskState;
 
-class BioSimFrame;
-
-class BioEvolutionEvidenceSimulator : public platform::ui::LayoutBox {
+class BioEvolutionEvidenceSimulator : public BioLabScreen {
     Q_OBJECT
 public:
     explicit BioEvolutionEvidenceSimulator(Simulator record, EeController::SoundSink sounds = {},
                                            QGraphicsItem* parent = nullptr);
     ~BioEvolutionEvidenceSimulator() override;
 
+    using BioLabScreen::title;
     EeController& controller() { return *m_controller; }
-    BioSimFrame* frame() const { return m_frame; }
-    bool compact() const { return m_compact; }
-    int buildCount() const { return m_builds; }
-    QString title() const { return m_title; }
     // The cut's picture view and its gesture area, when the dig is shown.
     platform::ui::PainterView* digView() const { return m_digView; }
     platform::ui::GestureArea* digArea() const { return m_digArea; }
@@ -43,17 +38,15 @@ public:
     platform::ui::GestureArea* timeArea() const { return m_timeArea; }
 
 protected:
-    QSizeF measureContent(QSizeF constraint) const override;
-    void arrange(const QRectF& content) override;
+    QString titleFor(double width) const override;
+    bool compactFor(double width, double height) const override;
+    QGraphicsWidget* header() override;
+    QGraphicsWidget* body() override;
+    QString layoutKey() const override;
+    void refresh() override;
 
 private:
-    void sync();
-    void build();
-    void newFrame();
-    QString layoutKey() const;
     void refreshDig();
-    QGraphicsWidget* header();
-    QGraphicsWidget* body();
     QGraphicsWidget* stageCard(QGraphicsWidget* child, quint32 fill);
     QGraphicsWidget* digStage();
     QGraphicsWidget* digControls();
@@ -78,7 +71,7 @@ private:
     QGraphicsWidget* noteText(const QString& shown, const QString& key, double size,
                               quint32 colour = 0xFF4F3E38, int weight = 800);
     QGraphicsWidget* chip(const QString& shown, bool dark, const QString& key);
-    double ls(double size) const { return m_compact ? std::max(size, 12.1) : size; }
+    double ls(double size) const { return compact() ? std::max(size, 12.1) : size; }
     QGraphicsWidget* sceneChips();
     QGraphicsWidget* limbStage();
     QGraphicsWidget* limbControls();
@@ -100,17 +93,12 @@ private:
 
     Simulator m_record;
     std::unique_ptr<EeController> m_controller;
-    BioSimFrame* m_frame = nullptr;
     QPointer<platform::ui::PainterView> m_digView;
     QPointer<platform::ui::GestureArea> m_digArea;
     QPointer<platform::ui::PainterView> m_limbView;
     QPointer<FitText> m_limbName;
     QPointer<platform::ui::PainterView> m_timeView;
     QPointer<platform::ui::GestureArea> m_timeArea;
-    QString m_key;
-    QString m_title;
-    bool m_compact = false;
-    int m_builds = 0;
 };
 
 // The catalogue picture: the dug-out cut beside a fully painted bat wing.
