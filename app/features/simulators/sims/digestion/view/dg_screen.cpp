@@ -21,6 +21,9 @@
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
 
+#include <QFontMetricsF>
+#include <cmath>
+
 namespace zirvel {
 
 namespace ui = platform::ui;
@@ -679,18 +682,20 @@ QGraphicsWidget* BioDigestionSimulator::missingControls()
     col->addSpacing(3);
     const DgGuess guesses[] = {DgGuess::starch, DgGuess::protein, DgGuess::fat, DgGuess::all};
     const int perRow = compact() ? 2 : 4;
+    // Each pill is as wide as its word at the pill's text size with the pill's sides (10.5 each),
+    // so in a row too narrow for them all every word shrinks alike: shared by letter counts, a
+    // long word ("Цардуул") read far smaller than a short one ("Уураг") beside it.
+    const QFontMetricsF metrics(AppText::body(compact() ? 12.1 : 10.5, {.weight = 900}).font());
     for (int r = 0; r < 4 / perRow; ++r) {
         auto* row = new ui::Row;
         row->setSpacing(3);
         row->setCrossAlign(ui::CrossAlign::Stretch);
         for (int i = 0; i < perRow; ++i) {
             const DgGuess g = guesses[r * perRow + i];
-            // A pill as wide as its word asks, short words no narrower than a seven-letter one:
-            // "all three" is the longest in most languages.
             const QString label = dgGuessName(g);
             row->addFlex(pill(label, c.guess() == g, [this, g] { m_controller->setGuess(g); },
                               QStringLiteral("dg-guess-") + dgMember(g), 1),
-                         std::max<int>(int(label.size()), 7) + 3);
+                         int(std::ceil(metrics.horizontalAdvance(label))) + 23);
         }
         if (r)
             col->addSpacing(3);

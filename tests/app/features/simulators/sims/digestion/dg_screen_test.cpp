@@ -1,5 +1,7 @@
 #include "../common/reading_fixture.h"
+#include "../shipped_language.h"
 #include "../sim_screen_host.h"
+#include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/digestion/model/dg_text.h"
 #include "app/features/simulators/sims/digestion/view/dg_paint.h"
@@ -558,6 +560,44 @@ TEST_F(DgResultPage, APageOpenedDuringARunFollowsItToItsResults)
     host->topOverlay()->close();
     settle();
     EXPECT_EQ(openOverlays(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The four guess pills share their row by the width of their words, so when the row is too
+// narrow every word shrinks alike: shared by letter counts, "Цардуул" read at 7 beside
+// "Уураг" at 10.5.
+TEST(DgScreenTest, TheGuessPillsShowTheirWordsAtOneSize)
+{
+    for (const char* code : {"mn", "en", "de", "ru", "kk", "uz"})
+        for (QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480), QSizeF(700, 420)}) {
+            SCOPED_TRACE(std::string(code) + " " + std::to_string(int(size.width())));
+            ShippedLanguage language(code);
+            DgScreen x;
+            x.open(size, "bio-hool-dutval-yu-boloh");
+            double least = 1e9, most = 0;
+            for (const char* g : {"starch", "protein", "fat", "all"}) {
+                const QGraphicsWidget* pill = x.find(QStringLiteral("dg-guess-") + QLatin1String(g));
+                ASSERT_TRUE(pill) << g;
+                const FitText* label = nullptr;
+                for (QGraphicsItem* child : pill->childItems()) {
+                    std::vector<QGraphicsItem*> open{child};
+                    while (!open.empty() && !label) {
+                        QGraphicsItem* at = open.back();
+                        open.pop_back();
+                        label = dynamic_cast<const FitText*>(at);
+                        for (QGraphicsItem* below : at->childItems())
+                            open.push_back(below);
+                    }
+                }
+                ASSERT_TRUE(label) << g;
+                least = std::min(least, label->fittedSize());
+                most = std::max(most, label->fittedSize());
+            }
+            EXPECT_LE(most, least * 1.12) << least << " to " << most;
+        }
 }
 
 }  // namespace
