@@ -21,6 +21,7 @@
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
+#include "platform/ui/layout/steady_box.h"
 #include "platform/ui/text/text_box.h"
 #include "platform/ui/text/text_scale.h"
 
@@ -222,6 +223,62 @@ private:
     bool m_staggered;
 };
 
+// The word standing in the slot of a tube that is in the bath, its middle 22.5 % of the slot's
+// height below the top.
+class FtBathWord : public ui::LayoutBox {
+public:
+    explicit FtBathWord(QGraphicsWidget* word)
+        : m_word(adopted(word))
+    {
+    }
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override
+    {
+        return {std::max(constraint.width(), 0.0), std::max(constraint.height(), 0.0)};
+    }
+    void arrange(const QRectF& content) override
+    {
+        const double h = std::min(measure(m_word, {content.width(), -1}).height(), content.height());
+        const double middle = ftBathWordCentre(content.height(), h);
+        place(m_word, QRectF(content.left(), content.top() + middle - h / 2, content.width(), h));
+    }
+
+private:
+    QGraphicsWidget* m_word;
+};
+
+// In the compact layout the word reads upwards, turned a quarter, so a narrow slot holds it; it
+// shrinks only when the slot is shorter than the word.
+class FtTurnedWordPainter : public ui::Painter {
+public:
+    FtTurnedWordPainter(QString word, double size)
+        : m_word(std::move(word))
+        , m_size(size)
+    {
+    }
+    void paint(QPainter& p, QSizeF size) const override
+    {
+        p.setRenderHint(QPainter::Antialiasing);
+        ui::TextStyle style = AppText::display(m_size, {.color = kMuted, .weight = 800}).toUi();
+        const double length = ui::singleLineWidth(m_word, style, 1);
+        if (length > size.height() && length > 0)
+            style = AppText::display(std::max(6.0, m_size * size.height() / length), {.color = kMuted, .weight = 800}).toUi();
+        const double extent = std::min(ui::singleLineWidth(m_word, style, 1), size.height());
+        ui::drawRotatedText(&p, m_word, style, colour(kMuted),
+                            QPointF(size.width() / 2, ftBathWordCentre(size.height(), extent)), -90);
+    }
+    bool shouldRepaint(const Painter& old) const override
+    {
+        const auto& o = static_cast<const FtTurnedWordPainter&>(old);
+        return m_word != o.m_word || m_size != o.m_size;
+    }
+
+private:
+    QString m_word;
+    double m_size;
+};
+
 // The legend's top rule.
 class FtHairlinePainter : public ui::Painter {
 public:
@@ -317,30 +374,37 @@ void BioFoodTestsSimulator::sync()
         build();
         return;
     }
-    bool renewed = false;
+    // Each part renewed in place tells only its own new controls the frame's scale.
+    std::vector<QGraphicsItem*> renewed;
     if (const QString k = tableKey(); k != m_tableKey && m_tableSlot) {
         m_tableKey = k;
         renewTable();
-        renewed = true;
+        renewed.push_back(m_tableSlot);
     }
     if (const QString k = actionsKey(); k != m_actionsKey && m_actionsSlot) {
         m_actionsKey = k;
         renewActions();
-        renewed = true;
+        renewed.push_back(m_actionsSlot);
     }
     refreshBath();
     if (const QString notice = m_controller->notice() ? m_controller->notice()->text : QString();
         notice != m_notice && m_noticeSlot) {
-        m_noticeSlot->setChild(noticeBadge());
-        renewed = true;
+        if (notice.isEmpty() && m_noticeSlot->child()) {
+            // The notice goes, its box stays: the stage under it is drawn again, not laid out.
+            m_notice.clear();
+            m_noticeSlot->child()->setVisible(false);
+        } else {
+            m_noticeSlot->setChild(noticeBadge());
+            renewed.push_back(m_noticeSlot);
+        }
     }
     const QString hint = m_controller->lab().hint().text;
     if (hint != m_hint && m_hintSlot && !m_controller->tasksOn()) {
         m_hintSlot->setChild(hintContent());
-        renewed = true;
+        renewed.push_back(m_hintSlot);
     }
-    if (renewed)
-        m_frame->rebuilt();
+    for (QGraphicsItem* part : renewed)
+        m_frame->renewed(part);
 }
 
 void BioFoodTestsSimulator::build()
@@ -394,12 +458,13 @@ QGraphicsWidget* BioFoodTestsSimulator::body()
     centre->setCrossAlign(ui::CrossAlign::Stretch);
     centre->addFlex(stage(), 1);
     centre->addSpacing(6);
-    centre->add(new BioSlot(m_compact ? 44 : 40, m_actionsSlot));
+    centre->add(new BioSlot(m_compact ? 44 : 40, new ui::SteadyBox(m_actionsSlot.data())));
     centre->addSpacing(6);
     centre->add(new BioSlot(m_compact || m_controller->tasksOn() ? 52 : 46, infoBar()));
     row->addFlex(centre, m_compact ? 48 : 49);
     row->addSpacing(m_compact ? 5 : 7);
-    row->addFlex(m_tableSlot.data(), m_compact ? 25 : 26);
+    // A row renewed, or the rows laid out again, stay inside the table's column.
+    row->addFlex(new ui::SteadyBox(m_tableSlot.data()), m_compact ? 25 : 26);
     return row;
 }
 
@@ -483,7 +548,8 @@ QGraphicsWidget* BioFoodTestsSimulator::stage()
     // A notice comes and goes in place: the stage around it is not laid out again.
     m_noticeSlot = new SimSlot;
     m_noticeSlot->setChild(noticeBadge());
-    rackStack->add(passThrough(new ui::Padding(QMarginsF(4, 2, 4, 0), m_noticeSlot.data())), Qt::AlignTop);
+    rackStack->add(passThrough(new ui::Padding(QMarginsF(4, 2, 4, 0), new ui::SteadyBox(m_noticeSlot.data()))),
+                   Qt::AlignTop);
     auto* area = new ui::Row;
     area->setCrossAlign(ui::CrossAlign::Stretch);
     area->addFlex(rackStack, 1);
@@ -560,7 +626,7 @@ QGraphicsWidget* BioFoodTestsSimulator::noticeBadge()
 
 QGraphicsWidget* BioFoodTestsSimulator::rack()
 {
-    return new ui::LayoutBuilder([this](QSizeF space, QGraphicsWidget*) { return rackContent(space.width()); });
+    return new ui::LayoutBuilder([this](QSizeF space, QGraphicsWidget*) { return rackContent(space); });
 }
 
 ui::TextStyle BioFoodTestsSimulator::rackLabelStyle() const
@@ -577,8 +643,9 @@ FtRackLayout BioFoodTestsSimulator::rackLayout(double width) const
     return ftRackLayout(width, int(m_controller->lab().tests().size()), widest);
 }
 
-QGraphicsWidget* BioFoodTestsSimulator::rackContent(double width)
+QGraphicsWidget* BioFoodTestsSimulator::rackContent(QSizeF space)
 {
+    const double width = space.width();
     FtController& c = *m_controller;
     const FtLab& lab = c.lab();
     const int n = int(lab.tests().size());
@@ -591,7 +658,9 @@ QGraphicsWidget* BioFoodTestsSimulator::rackContent(double width)
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
     col->addStretch(1);
-    // The tube row and the rack drawn behind and over it; the tube height follows the space.
+    // The tube row and the rack drawn behind and over it, standing on the labels at the foot of
+    // the stage.
+    const double tubeHeight = ftTubeHeight(space.height(), layout.labelHeight, c.answerRoom());
     auto* tubes = new ui::Row;
     tubes->setCrossAlign(ui::CrossAlign::Stretch);
     for (int i = 0; i < n; ++i) {
@@ -599,11 +668,17 @@ QGraphicsWidget* BioFoodTestsSimulator::rackContent(double width)
         const bool selected = t == lab.selected();
         QGraphicsWidget* content = nullptr;
         if (lab.tubeOf(t).inBath) {
-            auto* word = bioFitText(src("баннд"), m_compact ? 12.1 : 10, 800, kMuted, 1, 6, Qt::AlignHCenter | Qt::AlignTop);
-            content = new ui::Padding(QMarginsF(0, 12, 0, 0), word);
+            if (m_compact)
+                content = painterView(std::make_shared<FtTurnedWordPainter>(ftText("баннд"), 12.1 * scale),
+                                      QStringLiteral("ft-bath-word-") + ftTestId(t));
+            else
+                content = new FtBathWord(bioFitText(src("баннд"), 10, 800, kMuted, 1, 6, Qt::AlignCenter));
         } else {
-            content = painterView(std::make_shared<FtTubePainter>(lab.reading(t), c.stale(t), selected),
-                                  QStringLiteral("ft-tube-view-") + ftTestId(t));
+            auto* tube = painterView(std::make_shared<FtTubePainter>(lab.reading(t), c.stale(t), selected),
+                                     QStringLiteral("ft-tube-view-") + ftTestId(t));
+            // A notice over the rack comes and goes: the tubes under it keep their pictures.
+            tube->setRepaintBoundary(true);
+            content = tube;
         }
         auto* slot = boxed(new ui::Padding(QMarginsF(2, 0, 2, 0), content),
                            selected ? colour(kSelect, 0.16) : colour(0, 0), colour(0, 0), 0, 6, {});
@@ -612,12 +687,15 @@ QGraphicsWidget* BioFoodTestsSimulator::rackContent(double width)
                        1);
     }
     auto* tubeArea = new ui::Stack;
-    tubeArea->add(painterView(std::make_shared<FtRackPainter>(n, -1, 2, away, false), QStringLiteral("ft-rack-back")));
+    auto* back = painterView(std::make_shared<FtRackPainter>(n, -1, 2, away, false), QStringLiteral("ft-rack-back"));
+    back->setRepaintBoundary(true);
+    tubeArea->add(back);
     tubeArea->add(new ui::Padding(QMarginsF(0, 0, 0, 7), tubes));
     auto* front = painterView(std::make_shared<FtRackPainter>(n, -1, 2, away, true), QStringLiteral("ft-rack-front"));
+    front->setRepaintBoundary(true);
     front->setAcceptedMouseButtons(Qt::NoButton);
     tubeArea->add(front);
-    col->addFlex(tubeArea, 8);
+    col->add(sized(tubeArea, -1, tubeHeight + 7));
     col->addSpacing(3);
     std::vector<std::pair<QGraphicsWidget*, double>> pills;
     for (FtTest t : lab.tests()) {
@@ -688,14 +766,15 @@ QGraphicsWidget* BioFoodTestsSimulator::actions()
             auto* slot = new SimSlot;
             slot->setChild(stepButton(a));
             m_stepSlots.push_back({a, slot, stepKey(a)});
-            row->addFlex(slot, 1);
+            // A step renewed in the bath lays out only its own button.
+            row->addFlex(new ui::SteadyBox(slot), 1);
             row->addSpacing(gap);
         }
     }
     m_washSlot = new SimSlot;
     m_washSlot->setChild(washButton());
     m_washKey = lab.tube().isEmpty();
-    row->add(sized(m_washSlot.data(), m_compact ? 52 : 56, -1));
+    row->add(sized(new ui::SteadyBox(m_washSlot.data()), m_compact ? 52 : 56, -1));
     return row;
 }
 
@@ -775,7 +854,8 @@ QGraphicsWidget* BioFoodTestsSimulator::infoBar()
         m_hintSlot = slot;
         slot->setChild(hintContent());
         return new BioReadableTap([this] { return simReadablePage({m_controller->lab().hint().text}); },
-                                  bioBarMessageBox(slot, false, m_compact), QStringLiteral("ft-hint-open"));
+                                  bioBarMessageBox(new ui::SteadyBox(slot), false, m_compact),
+                                  QStringLiteral("ft-hint-open"));
     }
     const BioTaskLook look = m_compact ? BioTaskLook{12.1, 12.1, 12.1, 12.1, 12.1} : BioTaskLook{11, 11.5, 8, 10, 9};
     return bioBarMessageBox(bioTaskColumn([this] { return taskState(); }, look, QStringLiteral("ft")), true,
@@ -840,7 +920,9 @@ void BioFoodTestsSimulator::renewTable()
     for (size_t i = 0; same && i < rows.size(); ++i)
         same = m_rowSlots[i] && !(m_compact && m_rowTested[i] != tested(rows[i]));
     if (!same) {
-        if (m_tableBuilder)
+        if (m_rowsSlot)
+            m_rowsSlot->setChild(tableRows());
+        else if (m_tableBuilder)
             m_tableBuilder->rebuild();
         else
             m_tableSlot->setChild(table());
@@ -874,7 +956,6 @@ QGraphicsWidget* BioFoodTestsSimulator::tableContent(QSizeF space)
     const FtTableSizes sizes = ftTableSizes(std::max(budget, 0.0), m_compact);
     m_tableRoom = sizes.rows;
     m_rowHeight = sizes.rowHeight;
-    m_tableRows = ftTableRows(lab, m_tableRoom);
 
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
@@ -889,19 +970,11 @@ QGraphicsWidget* BioFoodTestsSimulator::tableContent(QSizeF space)
         head->addFlex(v, 1);
     }
     col->add(sized(head, -1, headH));
-    m_rowSlots.clear();
-    m_rowKeys.clear();
-    m_rowTested.clear();
-    for (FtFood f : m_tableRows) {
-        auto* slot = new SimSlot;
-        slot->setChild(tableRow(f));
-        m_rowSlots.push_back(slot);
-        m_rowKeys << rowKey(f);
-        m_rowTested.push_back(tested(f));
-        const bool tall = m_compact && !tested(f);
-        col->add(sized(slot, -1, tall ? 26 : m_rowHeight));
-        col->addSpacing(1);
-    }
+    // A food tested anew brings its row: the rows, which take all the room between the heads and
+    // the legend, are made again and nothing around them moves.
+    m_rowsSlot = new SimSlot;
+    m_rowsSlot->setChild(tableRows());
+    col->add(sized(m_rowsSlot.data(), -1, std::max(0.0, space.height() - 14 - 3 - headH - (legendH + 2))));
     col->addStretch(1);
     auto* legendKey = legend(k, width);
     legendKey->setObjectName(QStringLiteral("ft-legend-key"));
@@ -913,6 +986,27 @@ QGraphicsWidget* BioFoodTestsSimulator::tableContent(QSizeF space)
             return page;
         },
         sized(legendKey, -1, legendH + 2), QStringLiteral("ft-legend")));
+    return col;
+}
+
+QGraphicsWidget* BioFoodTestsSimulator::tableRows()
+{
+    m_tableRows = ftTableRows(m_controller->lab(), m_tableRoom);
+    m_rowSlots.clear();
+    m_rowKeys.clear();
+    m_rowTested.clear();
+    auto* col = new ui::Column;
+    col->setCrossAlign(ui::CrossAlign::Stretch);
+    for (FtFood f : m_tableRows) {
+        auto* slot = new SimSlot;
+        slot->setChild(tableRow(f));
+        m_rowSlots.push_back(slot);
+        m_rowKeys << rowKey(f);
+        m_rowTested.push_back(tested(f));
+        const bool tall = m_compact && !tested(f);
+        col->add(sized(new ui::SteadyBox(slot), -1, tall ? 26 : m_rowHeight));
+        col->addSpacing(1);
+    }
     return col;
 }
 

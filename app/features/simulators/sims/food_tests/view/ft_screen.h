@@ -55,7 +55,7 @@ private:
     QGraphicsWidget* stage();
     QGraphicsWidget* rack();
     QGraphicsWidget* noticeBadge();
-    QGraphicsWidget* rackContent(double width);
+    QGraphicsWidget* rackContent(QSizeF space);
     FtRackLayout rackLayout(double width) const;
     platform::ui::TextStyle rackLabelStyle() const;
     QGraphicsWidget* bath();
@@ -69,6 +69,7 @@ private:
     QGraphicsWidget* hintContent();
     QGraphicsWidget* table();
     QGraphicsWidget* tableContent(QSizeF space);
+    QGraphicsWidget* tableRows();
     QGraphicsWidget* tableRow(FtFood food);
     QGraphicsWidget* legend(double k, double width) const;
     static TextStyle legendStyle(double k);
@@ -97,6 +98,7 @@ private:
     bool m_washKey = false;
     QString m_notice;
     QPointer<platform::ui::LayoutBuilder> m_tableBuilder;
+    QPointer<SimSlot> m_rowsSlot;
     std::vector<FtFood> m_tableRows;
     std::vector<QPointer<SimSlot>> m_rowSlots;
     QStringList m_rowKeys;
