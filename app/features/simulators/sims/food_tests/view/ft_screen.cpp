@@ -64,8 +64,10 @@ QGraphicsWidget* ftButton(const QString& label, std::function<void()> onTap, qui
                           double minSize, bool done, bool checkBelow, double inset, const QString& key)
 {
     const bool enabled = bool(onTap);
-    auto* text = wholeWords(bioFitText(label, size, 900, enabled ? AppColors::ink : kMuted, 2, minSize,
-                                       Qt::AlignCenter));
+    // A done step gives its check a corner: where its words then no longer fit whole at the
+    // smallest size, they shrink further rather than break in two.
+    auto* text = wholeWords(bioFitText(label, size, 900, enabled ? AppColors::ink : kMuted, 2,
+                                       done ? std::min(minSize, 6.0) : minSize, Qt::AlignCenter));
     auto* stack = new ui::Stack;
     // A done step keeps the check's corner free of its label.
     constexpr double kCheck = 13, kCheckInset = 4;

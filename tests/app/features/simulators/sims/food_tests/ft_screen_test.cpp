@@ -14,6 +14,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
+#include <QRegularExpression>
 #include <algorithm>
 #include <map>
 
@@ -303,6 +304,45 @@ TEST(FtScreenTest, AFinishedReadingRenewsOnlyItsRow)
     s.settle();
     EXPECT_TRUE(s.shown(QStringLiteral("ft-row-bread")));
     EXPECT_FALSE(s.shown(QStringLiteral("ft-row-rice"))) << "a row without results has nothing to read";
+}
+
+// A done step keeps its check's corner free and its label's words whole: it shrinks rather than
+// break «Бенедикт» or «Халаасан» in two, even at a large reading size in a small window.
+TEST(FtScreenTest, DoneStepsKeepTheirWordsWhole)
+{
+    for (const char* code : {"mn", "en", "de"})
+        for (const QSizeF size : {QSizeF(854, 480), QSizeF(700, 400), QSizeF(634, 400)})
+            for (double reading : {1.0, 1.3}) {
+                SCOPED_TRACE(std::string(code) + " " + std::to_string(int(size.width())) + " text ×" +
+                             std::to_string(reading));
+                ShippedLanguage language(code);
+                platform::ui::TextScale::setApp(reading);
+                FtScreen s;
+                s.open(size);
+                FtController& c = s.c();
+                c.selectFood(FtFood::glucose);
+                c.selectTest(FtTest::benedict);
+                for (FtAction a : {FtAction::addSample, FtAction::addBenedict, FtAction::heat})
+                    c.act(a);
+                for (int i = 0; i < 60 && c.ticking(); ++i)
+                    c.tick(0.1);
+                s.settle();
+                for (FtAction a : {FtAction::addSample, FtAction::addBenedict, FtAction::heat}) {
+                    const auto* button = s.find(QStringLiteral("ft-act-") + ftActionId(a));
+                    ASSERT_TRUE(button);
+                    const auto texts = textsUnder(button);
+                    ASSERT_EQ(texts.size(), 1u);
+                    const FitText* text = texts.front();
+                    const platform::ui::TextStyle style = text->style().withSize(text->fittedSize()).toUi();
+                    // A compound may break after its hyphen («Benedict-|Reagenz»).
+                    for (const QString& word :
+                         text->shownText().split(QRegularExpression(QStringLiteral("\\s+|(?<=-)")), Qt::SkipEmptyParts))
+                        EXPECT_LE(platform::ui::singleLineWidth(word, style, text->effectiveTextScale()),
+                                  text->size().width() + 0.5)
+                            << word.toStdString() << " is broken in two";
+                }
+                platform::ui::TextScale::setApp(1);
+            }
 }
 
 // The tubes stand on the rack at the foot of the stage, no taller than 170; a tube in the bath
