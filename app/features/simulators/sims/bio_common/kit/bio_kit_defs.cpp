@@ -359,11 +359,25 @@ void paintNkSmoke(QPainter& p, const BioKitLook& look)
 
 void paintNkSteam(QPainter& p, const BioKitLook& look)
 {
+    paintNkSteamOvals(p, look, [&](const QRectF&, const std::function<void(QPainter&)>& draw) { draw(p); });
+}
+
+void paintNkSteamOvals(QPainter& p, const BioKitLook& look, const NkOvalSink& oval)
+{
     const BkShapes& s = nkSteamShapes();
-    bkSoftOval(p, look, QRectF(QPointF(-11, -18), QPointF(7, -2)), 0xE6FFFFFF, 4);
-    bkSoftOval(p, look, QRectF(QPointF(-6, -36), QPointF(18, -16)), 0xBFFFFFFF, 4);
-    bkSoftOval(p, look, QRectF(QPointF(-20, -55), QPointF(10, -33)), 0x8CFFFFFF, 4);
-    bkSoftOval(p, look, QRectF(QPointF(-11, -73), QPointF(23, -51)), 0x52FFFFFF, 4);
+    const struct {
+        QRectF rect;
+        QRgb colour;
+    } ovals[] = {
+        {QRectF(QPointF(-11, -18), QPointF(7, -2)), 0xE6FFFFFF},
+        {QRectF(QPointF(-6, -36), QPointF(18, -16)), 0xBFFFFFFF},
+        {QRectF(QPointF(-20, -55), QPointF(10, -33)), 0x8CFFFFFF},
+        {QRectF(QPointF(-11, -73), QPointF(23, -51)), 0x52FFFFFF},
+    };
+    constexpr double kBlur = 4;
+    for (const auto& o : ovals)
+        oval(o.rect.adjusted(-2 * kBlur - 1, -2 * kBlur - 1, 2 * kBlur + 1, 2 * kBlur + 1),
+             [&](QPainter& q) { bkSoftOval(q, look, o.rect, o.colour, kBlur); });
     bkSoftStroke(p, look, s[0], 0x598FA9B8, 1.4, 2, bk_style::roundCap);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 // Shared scene pieces: the beaker and the hot plate, the small lab glass, stand, rack and trough
 // with the small effects around them, and the scale numeral.
 //
@@ -36,6 +37,11 @@ void paintHpPlate(QPainter& p, const BioKitLook& look);
 void paintNkShadow(QPainter& p, const BioKitLook& look);
 void paintNkSmoke(QPainter& p, const BioKitLook& look);
 void paintNkSteam(QPainter& p, const BioKitLook& look);
+// The steam with each of its soft ovals handed to `oval`: every unit the oval reaches (in the
+// figure's units) and how to draw it, for a caller that keeps each oval's picture. Each is one
+// layer, so a kept picture of it blends as the oval drawn directly. The lines are drawn here.
+using NkOvalSink = std::function<void(const QRectF& reach, const std::function<void(QPainter&)>& draw)>;
+void paintNkSteamOvals(QPainter& p, const BioKitLook& look, const NkOvalSink& oval);
 void paintNkBub(QPainter& p, const BioKitLook& look);
 void paintNkDrop(QPainter& p, const BioKitLook& look);
 void paintNkSed(QPainter& p, const BioKitLook& look);

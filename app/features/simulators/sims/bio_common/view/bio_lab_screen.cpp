@@ -100,6 +100,7 @@ bool bioCompactWidth(double width)
 
 QColor bioColour(quint32 argb, double alpha)
 {
+    // The colour's own alpha is kept and multiplied: a translucent colour stays translucent.
     QColor c = QColor::fromRgba(argb);
     c.setAlphaF(c.alphaF() * alpha);
     return c;

@@ -49,6 +49,15 @@ void BioCompact::notifyControls()
     notifyBelow(this, m_notified);
 }
 
+void BioCompact::notifyControlsBelow(QGraphicsItem* part)
+{
+    if (!part)
+        return;
+    if (auto* aware = dynamic_cast<BioCompactAware*>(part->toGraphicsObject()))
+        aware->compactChanged(scale());
+    notifyBelow(part, scale());
+}
+
 double BioCompact::scaleOf(const QGraphicsItem* item)
 {
     for (const QGraphicsItem* it = item; it; it = it->parentItem()) {
@@ -212,6 +221,12 @@ void BioSimFrame::rebuilt()
 {
     simReadableSimRebuilt();
     m_compact->notifyControls();
+}
+
+void BioSimFrame::renewed(QGraphicsItem* part)
+{
+    simReadableSimRebuilt();
+    m_compact->notifyControlsBelow(part);
 }
 
 QSizeF BioSimFrame::measureContent(QSizeF constraint) const

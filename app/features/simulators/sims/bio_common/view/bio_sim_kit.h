@@ -28,6 +28,8 @@ public:
     double scale() const { return contentScale(); }
     // Tells every control below the current scale (after new content was put in).
     void notifyControls();
+    // The same for the controls under one part renewed in place.
+    void notifyControlsBelow(QGraphicsItem* part);
 
     // The scale of the nearest frame above the item; 1 outside any frame. The lookup stops at
     // an overlay, so a dialog opened from a frame is never compact.
@@ -53,6 +55,8 @@ public:
     // A simulator calls it after each change of its content: an open reading card refreshes
     // after this frame, and new controls learn the scale.
     void rebuilt();
+    // After a part was renewed in place: the same, told only to the controls under that part.
+    void renewed(QGraphicsItem* part);
     // Replaces the header and body (the old ones are deleted later).
     void setContent(QGraphicsWidget* header, QGraphicsWidget* body);
 

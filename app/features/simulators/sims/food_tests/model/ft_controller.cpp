@@ -390,6 +390,19 @@ double ftLabelLeft(int i, int n, double width, double pillWidth)
     return std::clamp(centre - pillWidth / 2, 0.0, std::max(0.0, width - pillWidth));
 }
 
+double ftTubeHeight(double rackHeight, double labelHeight, bool answerRoom)
+{
+    const double t = rackHeight - labelHeight - 7 - 4 - (answerRoom ? 32 : 0);
+    return std::isfinite(t) ? std::clamp(t, 30.0, 170.0) : 30.0;
+}
+
+double ftBathWordCentre(double slotHeight, double extent)
+{
+    const double h = std::isfinite(slotHeight) ? std::max(slotHeight, 0.0) : 0.0;
+    const double half = std::isfinite(extent) ? std::clamp(extent / 2, 0.0, h / 2) : 0.0;
+    return std::clamp(0.225 * h, half, h - half);
+}
+
 std::vector<FtFood> ftTableRows(const FtLab& lab, int room)
 {
     std::vector<FtFood> rows = lab.testedFoods();

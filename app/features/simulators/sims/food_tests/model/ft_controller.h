@@ -129,6 +129,13 @@ struct FtRackLayout {
 FtRackLayout ftRackLayout(double width, int tubes, double widestName);
 // Where a label pill of `pillWidth` stands under tube i of n in a rack `width` wide.
 double ftLabelLeft(int i, int n, double width, double pillWidth);
+// The height of the row of tubes in a rack `rackHeight` high: what the label strip (its
+// `labelHeight`), the rack's wood (7), a gap and the answers bar's room leave, between 30 and 170.
+double ftTubeHeight(double rackHeight, double labelHeight, bool answerRoom);
+// Where the middle of the word standing in for a tube in the bath lies below its slot's top:
+// 22.5 % of the slot's height, moved as little as keeps a word `extent` long (along the slot's
+// height) inside the slot.
+double ftBathWordCentre(double slotHeight, double extent);
 
 // The rows of the results table: the tested foods with the selected food appended while it has
 // no result, the last `room` of them.

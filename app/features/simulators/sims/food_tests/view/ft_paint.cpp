@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace zirvel {
 
@@ -332,6 +333,46 @@ void paintBathKept(QPainter& p, const BioKitLook& look, const Beaker& b, int lay
     platform::ui::paintPart(p, key, QPointF(0, 0), reach, [&](QPainter& q) { draw(q, look, b); });
 }
 
+// One wisp of steam over the beaker at a step of its cycle: where it stands, its scale and
+// alpha, in the beaker's kit units.
+struct Wisp {
+    QPointF at;
+    double scale = 1;
+    double alpha = 1;
+    // Every unit its soft ovals and lines reach.
+    QRectF reach() const { return {at.x() - 34 * scale, at.y() - 90 * scale, 70 * scale, 100 * scale}; }
+};
+
+Wisp wispOf(const Beaker& b, double headroom, int i, long step)
+{
+    const double k = std::clamp(headroom / 75, 0.3, 1.0);
+    const double phi = std::fmod(0.5 * i + double(step) / kFtSteamSteps, 1.0);
+    Wisp w;
+    w.alpha = std::clamp((0.45 * std::sin(M_PI * phi) + 0.55) * 0.95, 0.0, 1.0);
+    w.at = QPointF(i == 0 ? -0.45 * b.c : 0.22 * b.c, (i == 0 ? -b.h - 3 : -b.h - 6) - (phi - 0.5) * 8 * k);
+    w.scale = i == 0 ? k : 0.8 * k;
+    return w;
+}
+
+// The bath's kit scale, beaker and headroom for a box; none when the box holds no bath.
+struct BathFit {
+    double scale = 0;
+    double w = 0, h = 0, headroom = 0;
+};
+
+std::optional<BathFit> bathFit(QSizeF size)
+{
+    const double s = std::min(0.86 * size.height() / 135.5, 0.92 * size.width() / 40);
+    if (!(s > 0) || !std::isfinite(s))
+        return std::nullopt;
+    BathFit f;
+    f.scale = s;
+    f.w = std::max(0.92 * size.width() / s, 40.0);
+    f.h = std::max(0.7 * size.height() / s, 0.7 * 135.5 / 0.86);
+    f.headroom = (size.height() - 2) / s - f.h;
+    return f;
+}
+
 void paintBath(QPainter& p, const BioKitLook& look, const Beaker& b, double headroom,
                const std::vector<FtReading>& readings, double minutes)
 {
@@ -352,17 +393,20 @@ void paintBath(QPainter& p, const BioKitLook& look, const Beaker& b, double head
     paintBathVeil(p, look, b);
     paintBathKept(p, look, b, 2, paintBathRim);
 
-    const double k = std::clamp(headroom / 75, 0.3, 1.0);
     for (int i = 0; i < 2; ++i) {
-        const double phi = std::fmod(0.5 * i + double(ftSteamStep(minutes)) / kFtSteamSteps, 1.0);
-        const double a = std::clamp((0.45 * std::sin(M_PI * phi) + 0.55) * 0.95, 0.0, 1.0);
-        const double x = i == 0 ? -0.45 * b.c : 0.22 * b.c;
-        const double y = (i == 0 ? -b.h - 3 : -b.h - 6) - (phi - 0.5) * 8 * k;
+        // Each soft oval of a wisp comes from a kept picture of its own, the wisp standing on a
+        // whole device pixel: one layer blends as the oval drawn in full (the whole wisp kept as
+        // one picture came out up to 3 levels off).
+        const Wisp wisp = wispOf(b, headroom, i, ftSteamStep(minutes));
         p.save();
-        p.translate(x, y);
-        const double s = i == 0 ? k : 0.8 * k;
-        p.scale(s, s);
-        bio::paintNkSteam(p, look.faded(a));
+        p.translate(platform::ui::nearestPixel(p, wisp.at));
+        p.scale(wisp.scale, wisp.scale);
+        int layer = 0;
+        bio::paintNkSteamOvals(p, look.faded(wisp.alpha),
+                               [&](const QRectF& reach, const std::function<void(QPainter&)>& draw) {
+                                   const double key[] = {3, double(layer++), wisp.alpha, look.alpha()};
+                                   platform::ui::paintPart(p, key, QPointF(0, 0), reach, draw);
+                               });
         p.restore();
     }
 }
@@ -483,19 +527,43 @@ void FtBenchPainter::paint(QPainter& p, QSizeF size) const
 
 void FtBathPainter::paint(QPainter& p, QSizeF size) const
 {
-    const double s = std::min(0.86 * size.height() / 135.5, 0.92 * size.width() / 40);
-    if (!(s > 0) || !std::isfinite(s))
+    const auto fit = bathFit(size);
+    if (!fit)
         return;
-    const double w = std::max(0.92 * size.width() / s, 40.0);
-    const double h = std::max(0.7 * size.height() / s, 0.7 * 135.5 / 0.86);
-    const double headroom = (size.height() - 2) / s - h;
-    const Beaker& b = Beaker::of(w, h);
+    const double s = fit->scale, headroom = fit->headroom;
+    const Beaker& b = Beaker::of(fit->w, fit->h);
     const auto readings = m_readings;
     const double minutes = m_minutes;
     bio::bioKitPlace(
         p, BioKitLook::standard(), QPointF(size.width() / 2, size.height() - 2),
         [&](QPainter& q, const BioKitLook& look) { paintBath(q, look, b, headroom, readings, minutes); },
         s);
+}
+
+std::optional<std::vector<QRectF>> FtBathPainter::changedAreas(const Painter& old, QSizeF size) const
+{
+    const auto& o = static_cast<const FtBathPainter&>(old);
+    bool sameTubes = m_readings.size() == o.m_readings.size();
+    for (size_t i = 0; sameTubes && i < m_readings.size(); ++i)
+        sameTubes = m_readings[i].sameDrawing(o.m_readings[i]);
+    const auto fit = bathFit(size);
+    if (!sameTubes || !fit)
+        return std::nullopt;
+    const long step = ftSteamStep(m_minutes), oldStep = ftSteamStep(o.m_minutes);
+    if (step == oldStep)
+        return std::vector<QRectF>{};
+    // Only the steam moved: the wisps where they were and where they are, in the box's units,
+    // with a little to spare.
+    const Beaker& b = Beaker::of(fit->w, fit->h);
+    const QPointF origin(size.width() / 2, size.height() - 2);
+    std::vector<QRectF> areas;
+    for (int i = 0; i < 2; ++i) {
+        const Wisp now = wispOf(b, fit->headroom, i, step), then = wispOf(b, fit->headroom, i, oldStep);
+        const QRectF kit = now.reach() | then.reach();
+        const QRectF box(origin + kit.topLeft() * fit->scale, origin + kit.bottomRight() * fit->scale);
+        areas.push_back(box.adjusted(-2, -2, 2, 2) & QRectF(QPointF(0, 0), size));
+    }
+    return areas;
 }
 
 bool FtBathPainter::shouldRepaint(const Painter& old) const

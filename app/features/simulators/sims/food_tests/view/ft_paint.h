@@ -87,6 +87,8 @@ public:
     }
     void paint(QPainter& p, QSizeF size) const override;
     bool shouldRepaint(const Painter& old) const override;
+    // A step of the steam alone changes only the two wisps' places.
+    std::optional<std::vector<QRectF>> changedAreas(const Painter& old, QSizeF size) const override;
 
 private:
     std::vector<FtReading> m_readings;

@@ -21,6 +21,7 @@
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
+#include "platform/ui/layout/steady_box.h"
 #include "platform/ui/text/text_box.h"
 #include "platform/ui/text/text_scale.h"
 
@@ -45,49 +46,10 @@ QString src(const char* text)
     return QString::fromUtf8(text);
 }
 
-QColor colour(quint32 c, double alpha = 1)
+// The painter views of the bench ask for little room: the layout gives them theirs.
+ui::PainterView* ftView(ui::PainterPtr painter, const QString& key)
 {
-    QColor q = QColor::fromRgba(c);
-    q.setAlphaF(q.alphaF() * alpha);
-    return q;
-}
-
-QGraphicsWidget* sized(QGraphicsWidget* child, double w, double h)
-{
-    return new ui::SizedBox(QSizeF(w, h), child);
-}
-
-QGraphicsWidget* boxed(QGraphicsWidget* child, const QColor& fill, const QColor& border, double width,
-                       double radius, const QMarginsF& padding)
-{
-    return simCard(child, simBox(fill, border, width, radius), padding);
-}
-
-ui::PainterView* painterView(ui::PainterPtr painter, const QString& key)
-{
-    auto* view = new ui::PainterView(std::move(painter));
-    view->setObjectName(key);
-    view->setPreferredPainterSize(QSizeF(20, 20));
-    view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    return view;
-}
-
-QGraphicsWidget* tappable(QGraphicsWidget* content, const QString& key, std::function<void()> onTap)
-{
-    auto* area = new ui::GestureArea;
-    area->setObjectName(key);
-    area->setContent(content);
-    if (onTap)
-        area->setOnTap(std::move(onTap));
-    return area;
-}
-
-QGraphicsWidget* passThrough(QGraphicsWidget* w)
-{
-    w->setAcceptedMouseButtons(Qt::NoButton);
-    for (QGraphicsItem* child : w->childItems())
-        child->setAcceptedMouseButtons(Qt::NoButton);
-    return w;
+    return bioPainterView(std::move(painter), key, QSizeF(20, 20));
 }
 
 FitText* wholeWords(FitText* text)
@@ -102,8 +64,10 @@ QGraphicsWidget* ftButton(const QString& label, std::function<void()> onTap, qui
                           double minSize, bool done, bool checkBelow, double inset, const QString& key)
 {
     const bool enabled = bool(onTap);
-    auto* text = wholeWords(bioFitText(label, size, 900, enabled ? AppColors::ink : kMuted, 2, minSize,
-                                       Qt::AlignCenter));
+    // A done step gives its check a corner: where its words then no longer fit whole at the
+    // smallest size, they shrink further rather than break in two.
+    auto* text = wholeWords(bioFitText(label, size, 900, enabled ? AppColors::ink : kMuted, 2,
+                                       done ? std::min(minSize, 6.0) : minSize, Qt::AlignCenter));
     auto* stack = new ui::Stack;
     // A done step keeps the check's corner free of its label.
     constexpr double kCheck = 13, kCheckInset = 4;
@@ -113,8 +77,8 @@ QGraphicsWidget* ftButton(const QString& label, std::function<void()> onTap, qui
         stack->add(new ui::Padding(QMarginsF(0, checkBelow ? 0 : 3, kCheckInset, checkBelow ? 3 : 0),
                                    kitIcon(KitIcon::check, kCheck, AppColors::green)),
                    (checkBelow ? Qt::AlignBottom : Qt::AlignTop) | Qt::AlignRight);
-    auto* card = boxed(stack, colour(enabled ? face : kCream), colour(enabled ? AppColors::ink : kMuted), 2, 10, {});
-    return tappable(card, key, std::move(onTap));
+    auto* card = bioBoxed(stack, bioColour(enabled ? face : kCream), bioColour(enabled ? AppColors::ink : kMuted), 2, 10, {});
+    return bioTappable(card, key, std::move(onTap));
 }
 
 quint32 noticeColour(FtNoticeKind kind)
@@ -141,7 +105,7 @@ public:
     void paint(QPainter& p, QSizeF size) const override
     {
         p.setFont(AppText::display(m_size, {.color = m_color, .weight = 900}).font());
-        p.setPen(colour(m_color));
+        p.setPen(bioColour(m_color));
         p.drawText(QRectF(QPointF(0, 0), size), Qt::AlignCenter, m_text);
     }
     bool shouldRepaint(const Painter& old) const override
@@ -169,11 +133,11 @@ public:
     {
         p.setRenderHint(QPainter::Antialiasing);
         const QPointF dotCentre(size.width() / 2, size.height() - 6);
-        p.setPen(QPen(colour(AppColors::ink), 1.2));
-        p.setBrush(colour(m_dot));
+        p.setPen(QPen(bioColour(AppColors::ink), 1.2));
+        p.setBrush(bioColour(m_dot));
         p.drawEllipse(dotCentre, 5, 5);
         const ui::TextStyle style = AppText::display(m_size, {.color = kNote, .weight = 900}).toUi();
-        ui::drawRotatedText(&p, m_name, style, colour(kNote),
+        ui::drawRotatedText(&p, m_name, style, bioColour(kNote),
                             QPointF(size.width() / 2, size.height() - 14), -90,
                             Qt::AlignLeft | Qt::AlignVCenter);
     }
@@ -222,12 +186,68 @@ private:
     bool m_staggered;
 };
 
+// The word standing in the slot of a tube that is in the bath, its middle 22.5 % of the slot's
+// height below the top.
+class FtBathWord : public ui::LayoutBox {
+public:
+    explicit FtBathWord(QGraphicsWidget* word)
+        : m_word(adopted(word))
+    {
+    }
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override
+    {
+        return {std::max(constraint.width(), 0.0), std::max(constraint.height(), 0.0)};
+    }
+    void arrange(const QRectF& content) override
+    {
+        const double h = std::min(measure(m_word, {content.width(), -1}).height(), content.height());
+        const double middle = ftBathWordCentre(content.height(), h);
+        place(m_word, QRectF(content.left(), content.top() + middle - h / 2, content.width(), h));
+    }
+
+private:
+    QGraphicsWidget* m_word;
+};
+
+// In the compact layout the word reads upwards, turned a quarter, so a narrow slot holds it; it
+// shrinks only when the slot is shorter than the word.
+class FtTurnedWordPainter : public ui::Painter {
+public:
+    FtTurnedWordPainter(QString word, double size)
+        : m_word(std::move(word))
+        , m_size(size)
+    {
+    }
+    void paint(QPainter& p, QSizeF size) const override
+    {
+        p.setRenderHint(QPainter::Antialiasing);
+        ui::TextStyle style = AppText::display(m_size, {.color = kMuted, .weight = 800}).toUi();
+        const double length = ui::singleLineWidth(m_word, style, 1);
+        if (length > size.height() && length > 0)
+            style = AppText::display(std::max(6.0, m_size * size.height() / length), {.color = kMuted, .weight = 800}).toUi();
+        const double extent = std::min(ui::singleLineWidth(m_word, style, 1), size.height());
+        ui::drawRotatedText(&p, m_word, style, bioColour(kMuted),
+                            QPointF(size.width() / 2, ftBathWordCentre(size.height(), extent)), -90);
+    }
+    bool shouldRepaint(const Painter& old) const override
+    {
+        const auto& o = static_cast<const FtTurnedWordPainter&>(old);
+        return m_word != o.m_word || m_size != o.m_size;
+    }
+
+private:
+    QString m_word;
+    double m_size;
+};
+
 // The legend's top rule.
 class FtHairlinePainter : public ui::Painter {
 public:
     void paint(QPainter& p, QSizeF size) const override
     {
-        p.fillRect(QRectF(QPointF(0, 0), size), colour(AppColors::ink, 0.2));
+        p.fillRect(QRectF(QPointF(0, 0), size), bioColour(AppColors::ink, 0.2));
     }
     bool shouldRepaint(const Painter&) const override { return false; }
 };
@@ -236,39 +256,32 @@ public:
 
 BioFoodTestsSimulator::BioFoodTestsSimulator(Simulator record, FtController::SoundSink sounds,
                                              QGraphicsItem* parent)
-    : LayoutBox(parent)
+    : BioLabScreen(parent)
     , m_record(std::move(record))
     , m_controller(std::make_unique<FtController>(m_record.slug, std::move(sounds)))
 {
     setObjectName(QStringLiteral("bio-food-tests"));
-    m_frame = adopted(new BioSimFrame(ftFocusTitle(m_controller->lab().focus()), header(), body()));
-    ++m_builds;
-    m_key = layoutKey();
-    connect(m_controller.get(), &FtController::changed, this, [this] { sync(); });
+    connect(m_controller.get(), &FtController::changed, this, [this] { changed(); });
+    startFrame();
 }
 
 BioFoodTestsSimulator::~BioFoodTestsSimulator() = default;
 
-QSizeF BioFoodTestsSimulator::measureContent(QSizeF constraint) const
+QString BioFoodTestsSimulator::titleFor(double) const
 {
-    return measure(m_frame, constraint);
+    return ftFocusTitle(m_controller->lab().focus());
 }
 
-void BioFoodTestsSimulator::arrange(const QRectF& content)
+bool BioFoodTestsSimulator::compactFor(double width, double height) const
 {
-    const bool compact = ccCompactFor(content.width(), content.height());
-    if (compact != m_compact) {
-        m_compact = compact;
-        build();
-    }
-    place(m_frame, content);
+    return ccCompactFor(width, height);
 }
 
 QString BioFoodTestsSimulator::layoutKey() const
 {
     const FtController& c = *m_controller;
     const FtLab& lab = c.lab();
-    QStringList parts{QString::number(m_compact), QString::number(int(lab.food())),
+    QStringList parts{QString::number(compact()), QString::number(int(lab.food())),
                       QString::number(int(lab.selected())), QString::number(lab.needsPrep()),
                       QString::number(c.tasksOn()),
                       QString::number(c.taskIndex()), QString::number(c.taskSolved()),
@@ -309,46 +322,39 @@ QString BioFoodTestsSimulator::tableKey() const
     return parts.join(QChar(0x1F));
 }
 
-void BioFoodTestsSimulator::sync()
+void BioFoodTestsSimulator::refresh()
 {
-    const QString key = layoutKey();
-    if (key != m_key) {
-        m_key = key;
-        build();
-        return;
-    }
-    bool renewed = false;
+    // Each part renewed in place tells only its own new controls the frame's scale.
+    std::vector<QGraphicsItem*> renewed;
     if (const QString k = tableKey(); k != m_tableKey && m_tableSlot) {
         m_tableKey = k;
         renewTable();
-        renewed = true;
+        renewed.push_back(m_tableSlot);
     }
     if (const QString k = actionsKey(); k != m_actionsKey && m_actionsSlot) {
         m_actionsKey = k;
         renewActions();
-        renewed = true;
+        renewed.push_back(m_actionsSlot);
     }
     refreshBath();
     if (const QString notice = m_controller->notice() ? m_controller->notice()->text : QString();
         notice != m_notice && m_noticeSlot) {
-        m_noticeSlot->setChild(noticeBadge());
-        renewed = true;
+        if (notice.isEmpty() && m_noticeSlot->child()) {
+            // The notice goes, its box stays: the stage under it is drawn again, not laid out.
+            m_notice.clear();
+            m_noticeSlot->child()->setVisible(false);
+        } else {
+            m_noticeSlot->setChild(noticeBadge());
+            renewed.push_back(m_noticeSlot);
+        }
     }
     const QString hint = m_controller->lab().hint().text;
     if (hint != m_hint && m_hintSlot && !m_controller->tasksOn()) {
         m_hintSlot->setChild(hintContent());
-        renewed = true;
+        renewed.push_back(m_hintSlot);
     }
-    if (renewed)
-        m_frame->rebuilt();
-}
-
-void BioFoodTestsSimulator::build()
-{
-    ++m_builds;
-    m_key = layoutKey();
-    m_frame->setContent(header(), body());
-    m_frame->rebuilt();
+    for (QGraphicsItem* part : renewed)
+        frame()->renewed(part);
 }
 
 void BioFoodTestsSimulator::refreshBath()
@@ -363,7 +369,7 @@ void BioFoodTestsSimulator::refreshBath()
     if (m_bathTime) {
         const bool heating = !c.bathTubes().empty();
         m_bathTime->setPainter(std::make_shared<FtClockPainter>(
-            c.bathTimeText(), heating ? kOrange : kNote, m_compact ? 12.1 : 10));
+            c.bathTimeText(), heating ? kOrange : kNote, compact() ? 12.1 : 10));
     }
 }
 
@@ -388,18 +394,19 @@ QGraphicsWidget* BioFoodTestsSimulator::body()
     m_actionsSlot->setChild(actions());
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Stretch);
-    row->addFlex(shelf(), m_compact ? 27 : 25);
-    row->addSpacing(m_compact ? 5 : 7);
+    row->addFlex(shelf(), compact() ? 27 : 25);
+    row->addSpacing(compact() ? 5 : 7);
     auto* centre = new ui::Column;
     centre->setCrossAlign(ui::CrossAlign::Stretch);
     centre->addFlex(stage(), 1);
     centre->addSpacing(6);
-    centre->add(new BioSlot(m_compact ? 44 : 40, m_actionsSlot));
+    centre->add(new BioSlot(compact() ? 44 : 40, new ui::SteadyBox(m_actionsSlot.data())));
     centre->addSpacing(6);
-    centre->add(new BioSlot(m_compact || m_controller->tasksOn() ? 52 : 46, infoBar()));
-    row->addFlex(centre, m_compact ? 48 : 49);
-    row->addSpacing(m_compact ? 5 : 7);
-    row->addFlex(m_tableSlot.data(), m_compact ? 25 : 26);
+    centre->add(new BioSlot(compact() || m_controller->tasksOn() ? 52 : 46, infoBar()));
+    row->addFlex(centre, compact() ? 48 : 49);
+    row->addSpacing(compact() ? 5 : 7);
+    // A row renewed, or the rows laid out again, stay inside the table's column.
+    row->addFlex(new ui::SteadyBox(m_tableSlot.data()), compact() ? 25 : 26);
     return row;
 }
 
@@ -411,12 +418,12 @@ QGraphicsWidget* BioFoodTestsSimulator::shelf()
     // (the card is about 129 design units wide inside at every window size: the frame scales).
     double widest = 0;
     {
-        const QFontMetricsF metrics(AppText::display(m_compact ? 12.1 : 9, {.weight = 900}).font());
+        const QFontMetricsF metrics(AppText::display(compact() ? 12.1 : 9, {.weight = 900}).font());
         for (FtFood f : foods)
             for (const QString& word : ftText(ftFoodInfo(f).name).split(QLatin1Char(' ')))
                 widest = std::max(widest, std::ceil(metrics.horizontalAdvance(word)));
     }
-    const double cardInner = m_compact ? 0.27 * (588 - 10) - 10 : 0.25 * (588 - 14) - 14;
+    const double cardInner = compact() ? 0.27 * (588 - 10) - 10 : 0.25 * (588 - 14) - 14;
     const int cols = foods.size() > 7 && widest <= (cardInner - 3) / 2 - 15 ? 2 : 1;
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
@@ -438,12 +445,12 @@ QGraphicsWidget* BioFoodTestsSimulator::shelf()
             const QString name = ftText(ftFoodInfo(f).name);
             const bool twoLines = cols == 2 && name.contains(QLatin1Char(' '));
             auto* text = wholeWords(bioFitText(twoLines ? ftTwoLines(name) : name,
-                                               m_compact ? 12.1 : (cols == 2 ? 11 : 12), selected ? 900 : 800,
+                                               compact() ? 12.1 : (cols == 2 ? 11 : 12), selected ? 900 : 800,
                                                AppColors::ink, twoLines ? 2 : 1, 7));
-            auto* card = boxed(text, selected ? colour(kSelect, 0.22) : colour(AppColors::white, 0.55),
-                               selected ? colour(AppColors::ink) : colour(AppColors::ink, 0.25),
+            auto* card = bioBoxed(text, selected ? bioColour(kSelect, 0.22) : bioColour(AppColors::white, 0.55),
+                               selected ? bioColour(AppColors::ink) : bioColour(AppColors::ink, 0.25),
                                selected ? 2 : 1, 8, QMarginsF(5, 1, 3, 1));
-            line->addFlex(tappable(card, QStringLiteral("ft-food-") + ftFoodId(f),
+            line->addFlex(bioTappable(card, QStringLiteral("ft-food-") + ftFoodId(f),
                                    [this, f] { m_controller->selectFood(f); }),
                           1);
         }
@@ -453,7 +460,7 @@ QGraphicsWidget* BioFoodTestsSimulator::shelf()
     }
     if (rows < 8)
         col->addStretch(8 - rows);
-    return new BioCard(col, m_compact ? QMarginsF(5, 5, 5, 5) : QMarginsF(7, 7, 7, 7));
+    return new BioCard(col, compact() ? QMarginsF(5, 5, 5, 5) : QMarginsF(7, 7, 7, 7));
 }
 
 QGraphicsWidget* BioFoodTestsSimulator::stage()
@@ -463,18 +470,18 @@ QGraphicsWidget* BioFoodTestsSimulator::stage()
     col->setCrossAlign(ui::CrossAlign::Stretch);
     auto* head = new ui::Row;
     head->setCrossAlign(ui::CrossAlign::Stretch);
-    auto* pillText = bioFitText(c.samplePill(m_compact), m_compact ? 12.1 : 10.5, 800, AppColors::ink,
-                                m_compact ? 3 : 2, m_compact ? 12.1 : 9);
-    head->addFlex(boxed(pillText, colour(AppColors::white), colour(AppColors::ink), 1.2, 13,
+    auto* pillText = bioFitText(c.samplePill(compact()), compact() ? 12.1 : 10.5, 800, AppColors::ink,
+                                compact() ? 3 : 2, compact() ? 12.1 : 9);
+    head->addFlex(bioBoxed(pillText, bioColour(AppColors::white), bioColour(AppColors::ink), 1.2, 13,
                         QMarginsF(9, 0, 6, 0)),
                   1)
         ->setObjectName(QStringLiteral("ft-sample"));
     head->addSpacing(5);
-    head->add(sized(ftButton(ftText("Бүгдийг угаах"), [this] { m_controller->washAll(); }, AppColors::white,
-                             m_compact ? 12.1 : 10.5, m_compact ? 9 : 9, false, false, 3,
+    head->add(bioSized(ftButton(ftText("Бүгдийг угаах"), [this] { m_controller->washAll(); }, AppColors::white,
+                             compact() ? 12.1 : 10.5, compact() ? 9 : 9, false, false, 3,
                              QStringLiteral("ft-wash-all")),
-                    m_compact ? 80 : 92, -1));
-    col->add(sized(head, -1, m_compact ? 31 : 26));
+                    compact() ? 80 : 92, -1));
+    col->add(bioSized(head, -1, compact() ? 31 : 26));
     col->addSpacing(3);
     // The notice stands over the rack; the bath beside it keeps heating in view, and its frames
     // never repaint the notice's text.
@@ -483,13 +490,14 @@ QGraphicsWidget* BioFoodTestsSimulator::stage()
     // A notice comes and goes in place: the stage around it is not laid out again.
     m_noticeSlot = new SimSlot;
     m_noticeSlot->setChild(noticeBadge());
-    rackStack->add(passThrough(new ui::Padding(QMarginsF(4, 2, 4, 0), m_noticeSlot.data())), Qt::AlignTop);
+    rackStack->add(bioPassThrough(new ui::Padding(QMarginsF(4, 2, 4, 0), new ui::SteadyBox(m_noticeSlot.data()))),
+                   Qt::AlignTop);
     auto* area = new ui::Row;
     area->setCrossAlign(ui::CrossAlign::Stretch);
     area->addFlex(rackStack, 1);
     if (c.hasBath()) {
         area->addSpacing(6);
-        area->add(sized(bath(), c.bathWidth(m_compact), -1));
+        area->add(bioSized(bath(), c.bathWidth(compact()), -1));
     }
     auto* areaStack = new ui::Stack;
     areaStack->add(area);
@@ -502,9 +510,9 @@ QGraphicsWidget* BioFoodTestsSimulator::stage()
         badge->setObjectName(QStringLiteral("ft-task-success"));
         done->add(badge);
         done->addSpacing(5);
-        done->add(sized(new BioButton({.label = c.taskIndex() < 4 ? src("Дараагийн даалгавар ›") : src("Дуусгах"),
+        done->add(bioSized(new BioButton({.label = c.taskIndex() < 4 ? src("Дараагийн даалгавар ›") : src("Дуусгах"),
                                        .onTap = [this] { m_controller->nextTask(); },
-                                       .fontSize = m_compact ? 12.1 : 11.5,
+                                       .fontSize = compact() ? 12.1 : 11.5,
                                        .maxLines = 2,
                                        .key = QStringLiteral("ft-task-next")}),
                         -1, 30));
@@ -521,11 +529,11 @@ QGraphicsWidget* BioFoodTestsSimulator::stage()
     // The bench's top lies just under the rack's labels, which take two rows when they stagger.
     auto* band = new ui::LayoutBuilder([this](QSizeF space, QGraphicsWidget* previous) -> QGraphicsWidget* {
         const FtController& c = *m_controller;
-        const double rackWidth = space.width() - 14 - (c.hasBath() ? c.bathWidth(m_compact) + 6 : 0);
+        const double rackWidth = space.width() - 14 - (c.hasBath() ? c.bathWidth(compact()) + 6 : 0);
         const double h = (c.answerRoom() ? 37 : 5) + rackLayout(rackWidth).labelHeight + 3 + 7 + 14;
         if (previous && previous->property("ft-band").toDouble() == h)
             return previous;
-        auto* bench = painterView(std::make_shared<FtBenchPainter>(13.5), QStringLiteral("ft-bench"));
+        auto* bench = ftView(std::make_shared<FtBenchPainter>(13.5), QStringLiteral("ft-bench"));
         bench->setAcceptedMouseButtons(Qt::NoButton);
         // The bath heats in front of it: the bench keeps its picture instead of drawing it again.
         bench->setRepaintBoundary(true);
@@ -533,7 +541,7 @@ QGraphicsWidget* BioFoodTestsSimulator::stage()
         col->setProperty("ft-band", h);
         col->setCrossAlign(ui::CrossAlign::Stretch);
         col->addStretch(1);
-        col->add(sized(bench, -1, h));
+        col->add(bioSized(bench, -1, h));
         return col;
     });
     band->setAcceptedMouseButtons(Qt::NoButton);
@@ -552,7 +560,7 @@ QGraphicsWidget* BioFoodTestsSimulator::noticeBadge()
     m_notice = c.notice() ? c.notice()->text : QString();
     if (!c.notice())
         return nullptr;
-    auto* badge = new BioBadge(c.notice()->text, noticeColour(c.notice()->kind), m_compact ? 12.1 : 12, 3);
+    auto* badge = new BioBadge(c.notice()->text, noticeColour(c.notice()->kind), compact() ? 12.1 : 12, 3);
     badge->setObjectName(QStringLiteral("ft-notice"));
     badge->setAcceptedMouseButtons(Qt::NoButton);
     return badge;
@@ -560,12 +568,12 @@ QGraphicsWidget* BioFoodTestsSimulator::noticeBadge()
 
 QGraphicsWidget* BioFoodTestsSimulator::rack()
 {
-    return new ui::LayoutBuilder([this](QSizeF space, QGraphicsWidget*) { return rackContent(space.width()); });
+    return new ui::LayoutBuilder([this](QSizeF space, QGraphicsWidget*) { return rackContent(space); });
 }
 
 ui::TextStyle BioFoodTestsSimulator::rackLabelStyle() const
 {
-    return AppText::body(m_compact ? 12.1 : 10.5, {.height = 1.05, .weight = 900}).toUi();
+    return AppText::body(compact() ? 12.1 : 10.5, {.height = 1.05, .weight = 900}).toUi();
 }
 
 FtRackLayout BioFoodTestsSimulator::rackLayout(double width) const
@@ -577,8 +585,9 @@ FtRackLayout BioFoodTestsSimulator::rackLayout(double width) const
     return ftRackLayout(width, int(m_controller->lab().tests().size()), widest);
 }
 
-QGraphicsWidget* BioFoodTestsSimulator::rackContent(double width)
+QGraphicsWidget* BioFoodTestsSimulator::rackContent(QSizeF space)
 {
+    const double width = space.width();
     FtController& c = *m_controller;
     const FtLab& lab = c.lab();
     const int n = int(lab.tests().size());
@@ -591,7 +600,9 @@ QGraphicsWidget* BioFoodTestsSimulator::rackContent(double width)
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
     col->addStretch(1);
-    // The tube row and the rack drawn behind and over it; the tube height follows the space.
+    // The tube row and the rack drawn behind and over it, standing on the labels at the foot of
+    // the stage.
+    const double tubeHeight = ftTubeHeight(space.height(), layout.labelHeight, c.answerRoom());
     auto* tubes = new ui::Row;
     tubes->setCrossAlign(ui::CrossAlign::Stretch);
     for (int i = 0; i < n; ++i) {
@@ -599,48 +610,57 @@ QGraphicsWidget* BioFoodTestsSimulator::rackContent(double width)
         const bool selected = t == lab.selected();
         QGraphicsWidget* content = nullptr;
         if (lab.tubeOf(t).inBath) {
-            auto* word = bioFitText(src("баннд"), m_compact ? 12.1 : 10, 800, kMuted, 1, 6, Qt::AlignHCenter | Qt::AlignTop);
-            content = new ui::Padding(QMarginsF(0, 12, 0, 0), word);
+            if (compact())
+                content = ftView(std::make_shared<FtTurnedWordPainter>(ftText("баннд"), 12.1 * scale),
+                                      QStringLiteral("ft-bath-word-") + ftTestId(t));
+            else
+                content = new FtBathWord(bioFitText(src("баннд"), 10, 800, kMuted, 1, 6, Qt::AlignCenter));
         } else {
-            content = painterView(std::make_shared<FtTubePainter>(lab.reading(t), c.stale(t), selected),
-                                  QStringLiteral("ft-tube-view-") + ftTestId(t));
+            auto* tube = ftView(std::make_shared<FtTubePainter>(lab.reading(t), c.stale(t), selected),
+                                     QStringLiteral("ft-tube-view-") + ftTestId(t));
+            // A notice over the rack comes and goes: the tubes under it keep their pictures.
+            tube->setRepaintBoundary(true);
+            content = tube;
         }
-        auto* slot = boxed(new ui::Padding(QMarginsF(2, 0, 2, 0), content),
-                           selected ? colour(kSelect, 0.16) : colour(0, 0), colour(0, 0), 0, 6, {});
-        tubes->addFlex(tappable(slot, QStringLiteral("ft-tube-") + ftTestId(t),
+        auto* slot = bioBoxed(new ui::Padding(QMarginsF(2, 0, 2, 0), content),
+                           selected ? bioColour(kSelect, 0.16) : bioColour(0, 0), bioColour(0, 0), 0, 6, {});
+        tubes->addFlex(bioTappable(slot, QStringLiteral("ft-tube-") + ftTestId(t),
                                 [this, t] { m_controller->selectTest(t); }),
                        1);
     }
     auto* tubeArea = new ui::Stack;
-    tubeArea->add(painterView(std::make_shared<FtRackPainter>(n, -1, 2, away, false), QStringLiteral("ft-rack-back")));
+    auto* back = ftView(std::make_shared<FtRackPainter>(n, -1, 2, away, false), QStringLiteral("ft-rack-back"));
+    back->setRepaintBoundary(true);
+    tubeArea->add(back);
     tubeArea->add(new ui::Padding(QMarginsF(0, 0, 0, 7), tubes));
-    auto* front = painterView(std::make_shared<FtRackPainter>(n, -1, 2, away, true), QStringLiteral("ft-rack-front"));
+    auto* front = ftView(std::make_shared<FtRackPainter>(n, -1, 2, away, true), QStringLiteral("ft-rack-front"));
+    front->setRepaintBoundary(true);
     front->setAcceptedMouseButtons(Qt::NoButton);
     tubeArea->add(front);
-    col->addFlex(tubeArea, 8);
+    col->add(bioSized(tubeArea, -1, tubeHeight + 7));
     col->addSpacing(3);
     std::vector<std::pair<QGraphicsWidget*, double>> pills;
     for (FtTest t : lab.tests()) {
         const bool selected = t == lab.selected();
-        auto* text = bioFitText(ftTestName(t), m_compact ? 12.1 : 10.5, 900,
+        auto* text = bioFitText(ftTestName(t), compact() ? 12.1 : 10.5, 900,
                                 selected ? AppColors::white : AppColors::ink, 1, 6, Qt::AlignCenter);
-        auto* pill = boxed(text, selected ? colour(AppColors::ink) : colour(0, 0),
-                           selected ? colour(AppColors::ink) : colour(0, 0), 0, 9, QMarginsF(4, 0, 4, 0));
+        auto* pill = bioBoxed(text, selected ? bioColour(AppColors::ink) : bioColour(0, 0),
+                           selected ? bioColour(AppColors::ink) : bioColour(0, 0), 0, 9, QMarginsF(4, 0, 4, 0));
         // Side by side a pill keeps to its slot; staggered it may reach over the neighbours in
         // the other row, but not into the next pill of its own, even one held at the rack's edge.
         const double room = layout.width / std::max(n, 1) * (layout.staggered ? 1.6 : 1.0);
         const double w = std::min(std::ceil(ui::singleLineWidth(ftTestName(t), rackLabelStyle(), scale)) + 8, room);
-        pills.emplace_back(tappable(pill, QStringLiteral("ft-label-") + ftTestId(t),
+        pills.emplace_back(bioTappable(pill, QStringLiteral("ft-label-") + ftTestId(t),
                                     [this, t] { m_controller->selectTest(t); }),
                            w);
     }
-    col->add(sized(new FtLabelStrip(std::move(pills), layout.staggered), -1, layout.labelHeight));
+    col->add(bioSized(new FtLabelStrip(std::move(pills), layout.staggered), -1, layout.labelHeight));
     if (c.answerRoom())
         col->addSpacing(32);
     auto* centred = new ui::Row;
     centred->setCrossAlign(ui::CrossAlign::Stretch);
     centred->addStretch(1);
-    centred->add(sized(col, layout.width, -1));
+    centred->add(bioSized(col, layout.width, -1));
     centred->addStretch(1);
     return centred;
 }
@@ -650,18 +670,18 @@ QGraphicsWidget* BioFoodTestsSimulator::bath()
     FtController& c = *m_controller;
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
-    auto* time = painterView(nullptr, QStringLiteral("ft-bath-time"));
+    auto* time = ftView(nullptr, QStringLiteral("ft-bath-time"));
     m_bathTime = time;
-    col->add(sized(time, -1, m_compact ? 28 : 26));
-    auto* view = painterView(nullptr, QStringLiteral("ft-bath-view"));
+    col->add(bioSized(time, -1, compact() ? 28 : 26));
+    auto* view = ftView(nullptr, QStringLiteral("ft-bath-view"));
     m_bathView = view;
     col->addFlex(view, 1);
-    col->add(sized(bioFitText(src("Усан банн"), m_compact ? 12.1 : 10.5, 800, kNote, 1, 9, Qt::AlignCenter), -1, 16));
+    col->add(bioSized(bioFitText(src("Усан банн"), compact() ? 12.1 : 10.5, 800, kNote, 1, 9, Qt::AlignCenter), -1, 16));
     if (c.answerRoom())
         col->addSpacing(32);
     refreshBath();
     const bool any = !c.bathTubes().empty();
-    return tappable(col, QStringLiteral("ft-bath"), any ? std::function<void()>([this] { m_controller->tapBath(); })
+    return bioTappable(col, QStringLiteral("ft-bath"), any ? std::function<void()>([this] { m_controller->tapBath(); })
                                                         : std::function<void()>());
 }
 
@@ -673,12 +693,12 @@ QGraphicsWidget* BioFoodTestsSimulator::actions()
     const FtLab& lab = c.lab();
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Stretch);
-    const double gap = m_compact ? 4 : 5;
+    const double gap = compact() ? 4 : 5;
     if (c.showsPrepare()) {
         row->addFlex(new BioButton({.label = c.prepareLabel(),
                                     .onTap = [this] { m_controller->prepare(); },
                                     .background = AppColors::yellow,
-                                    .fontSize = m_compact ? 12.1 : 12,
+                                    .fontSize = compact() ? 12.1 : 12,
                                     .maxLines = 2,
                                     .key = QStringLiteral("ft-prep")}),
                      1);
@@ -688,14 +708,15 @@ QGraphicsWidget* BioFoodTestsSimulator::actions()
             auto* slot = new SimSlot;
             slot->setChild(stepButton(a));
             m_stepSlots.push_back({a, slot, stepKey(a)});
-            row->addFlex(slot, 1);
+            // A step renewed in the bath lays out only its own button.
+            row->addFlex(new ui::SteadyBox(slot), 1);
             row->addSpacing(gap);
         }
     }
     m_washSlot = new SimSlot;
     m_washSlot->setChild(washButton());
     m_washKey = lab.tube().isEmpty();
-    row->add(sized(m_washSlot.data(), m_compact ? 52 : 56, -1));
+    row->add(bioSized(new ui::SteadyBox(m_washSlot.data()), compact() ? 52 : 56, -1));
     return row;
 }
 
@@ -712,8 +733,8 @@ QGraphicsWidget* BioFoodTestsSimulator::stepButton(FtAction a)
     const bool done = c.lab().done(a);
     return ftButton(c.actionText(a),
                     done ? std::function<void()>() : std::function<void()>([this, a] { m_controller->act(a); }),
-                    !done && c.nextStep() == a ? AppColors::yellow : AppColors::white, m_compact ? 12.1 : 11,
-                    m_compact ? 12.1 : 9, done, m_compact, m_compact ? 1 : 3, QStringLiteral("ft-act-") + ftActionId(a));
+                    !done && c.nextStep() == a ? AppColors::yellow : AppColors::white, compact() ? 12.1 : 11,
+                    compact() ? 12.1 : 9, done, compact(), compact() ? 1 : 3, QStringLiteral("ft-act-") + ftActionId(a));
 }
 
 QGraphicsWidget* BioFoodTestsSimulator::washButton()
@@ -722,7 +743,7 @@ QGraphicsWidget* BioFoodTestsSimulator::washButton()
     return ftButton(ftText("Угаах"),
                     lab.tube().isEmpty() ? std::function<void()>()
                                          : std::function<void()>([this] { m_controller->wash(); }),
-                    AppColors::white, m_compact ? 12.1 : 11, m_compact ? 8 : 9, false, false, m_compact ? 1 : 3,
+                    AppColors::white, compact() ? 12.1 : 11, compact() ? 8 : 9, false, false, compact() ? 1 : 3,
                     QStringLiteral("ft-wash"));
 }
 
@@ -761,8 +782,8 @@ QGraphicsWidget* BioFoodTestsSimulator::hintContent()
                                                            : KitIcon::exclamation;
     row->add(kitIcon(icon, 18, noticeColour(hint.kind)));
     row->addSpacing(7);
-    row->addFlex(simBarText(hint.text, AppText::body(m_compact ? 12.1 : 11.5, {.color = AppColors::ink, .weight = 800}),
-                            3, m_compact ? 12.1 : 9, 1, QStringLiteral("ft-hint")),
+    row->addFlex(simBarText(hint.text, AppText::body(compact() ? 12.1 : 11.5, {.color = AppColors::ink, .weight = 800}),
+                            3, compact() ? 12.1 : 9, 1, QStringLiteral("ft-hint")),
                  1);
     return row;
 }
@@ -775,11 +796,12 @@ QGraphicsWidget* BioFoodTestsSimulator::infoBar()
         m_hintSlot = slot;
         slot->setChild(hintContent());
         return new BioReadableTap([this] { return simReadablePage({m_controller->lab().hint().text}); },
-                                  bioBarMessageBox(slot, false, m_compact), QStringLiteral("ft-hint-open"));
+                                  bioBarMessageBox(new ui::SteadyBox(slot), false, compact()),
+                                  QStringLiteral("ft-hint-open"));
     }
-    const BioTaskLook look = m_compact ? BioTaskLook{12.1, 12.1, 12.1, 12.1, 12.1} : BioTaskLook{11, 11.5, 8, 10, 9};
+    const BioTaskLook look = compact() ? BioTaskLook{12.1, 12.1, 12.1, 12.1, 12.1} : BioTaskLook{11, 11.5, 8, 10, 9};
     return bioBarMessageBox(bioTaskColumn([this] { return taskState(); }, look, QStringLiteral("ft")), true,
-                            m_compact);
+                            compact());
 }
 
 BioTaskState BioFoodTestsSimulator::taskState() const
@@ -808,17 +830,17 @@ QGraphicsWidget* BioFoodTestsSimulator::answers()
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Stretch);
     row->setSpacing(4);
-    if (!m_compact)
-        row->add(sized(bioFitText(src("Хариулт:"), 11, 900, AppColors::ink, 1, 8), 50, -1));
+    if (!compact())
+        row->add(bioSized(bioFitText(src("Хариулт:"), 11, 900, AppColors::ink, 1, 8), 50, -1));
     const auto options = ftTaskOptions(*c.currentTask());
     for (int i = 0; options && i < options->size(); ++i)
         row->addFlex(new BioButton({.label = (*options)[i],
                                     .onTap = [this, i] { m_controller->pickAnswer(i); },
-                                    .fontSize = m_compact ? 12.1 : 11,
+                                    .fontSize = compact() ? 12.1 : 11,
                                     .maxLines = 2,
                                     .key = QStringLiteral("ft-answer-") + QString::number(i)}),
                      1);
-    return sized(boxed(row, colour(kCream), colour(AppColors::ink), 1.2, 9, QMarginsF(5, 2, 5, 2)), -1, 32);
+    return bioSized(bioBoxed(row, bioColour(kCream), bioColour(AppColors::ink), 1.2, 9, QMarginsF(5, 2, 5, 2)), -1, 32);
 }
 
 QGraphicsWidget* BioFoodTestsSimulator::table()
@@ -827,7 +849,7 @@ QGraphicsWidget* BioFoodTestsSimulator::table()
     m_rowSlots.clear();
     auto* builder = new ui::LayoutBuilder([this](QSizeF space, QGraphicsWidget*) { return tableContent(space); });
     m_tableBuilder = builder;
-    return new BioCard(builder, m_compact ? QMarginsF(5, 5, 5, 5) : QMarginsF(7, 7, 7, 7));
+    return new BioCard(builder, compact() ? QMarginsF(5, 5, 5, 5) : QMarginsF(7, 7, 7, 7));
 }
 
 // A reading that finishes changes one row: only that row is made again, unless the rows
@@ -838,9 +860,11 @@ void BioFoodTestsSimulator::renewTable()
     const std::vector<FtFood> rows = ftTableRows(m_controller->lab(), m_tableRoom);
     bool same = m_tableBuilder && rows == m_tableRows && m_rowSlots.size() == rows.size();
     for (size_t i = 0; same && i < rows.size(); ++i)
-        same = m_rowSlots[i] && !(m_compact && m_rowTested[i] != tested(rows[i]));
+        same = m_rowSlots[i] && !(compact() && m_rowTested[i] != tested(rows[i]));
     if (!same) {
-        if (m_tableBuilder)
+        if (m_rowsSlot)
+            m_rowsSlot->setChild(tableRows());
+        else if (m_tableBuilder)
             m_tableBuilder->rebuild();
         else
             m_tableSlot->setChild(table());
@@ -859,7 +883,7 @@ QGraphicsWidget* BioFoodTestsSimulator::tableContent(QSizeF space)
 {
     const FtLab& lab = m_controller->lab();
     const double scale = ui::TextScale::at(this);
-    const double fs = m_compact ? 12.1 : 10.5;
+    const double fs = compact() ? 12.1 : 10.5;
     const double width = std::max(space.width(), 0.0);
     // The head is as tall as the longest test name read upwards, and the legend as its grid
     // needs; the rows share what is left.
@@ -868,13 +892,12 @@ QGraphicsWidget* BioFoodTestsSimulator::tableContent(QSizeF space)
     for (FtTest t : lab.tests())
         widestName = std::max(widestName, std::ceil(ui::singleLineWidth(ftTestName(t), headStyle, scale)));
     const double headH = widestName + 18;
-    const double k = ftLegendScale(m_compact);
+    const double k = ftLegendScale(compact());
     const double legendH = ftLegendHeight(lab.offers(FtTest::dcpip), scale, width, widestMeaning(k, scale), k);
     const double budget = space.height() - 14 - headH - (legendH + 2) - 8;
-    const FtTableSizes sizes = ftTableSizes(std::max(budget, 0.0), m_compact);
+    const FtTableSizes sizes = ftTableSizes(std::max(budget, 0.0), compact());
     m_tableRoom = sizes.rows;
     m_rowHeight = sizes.rowHeight;
-    m_tableRows = ftTableRows(lab, m_tableRoom);
 
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
@@ -884,24 +907,16 @@ QGraphicsWidget* BioFoodTestsSimulator::tableContent(QSizeF space)
     head->setCrossAlign(ui::CrossAlign::Stretch);
     head->addSpacing(tableFoodWidth());
     for (FtTest t : lab.tests()) {
-        auto* v = painterView(std::make_shared<FtHeadPainter>(ftTestName(t), ftReagentColor(t), fs * scale),
+        auto* v = ftView(std::make_shared<FtHeadPainter>(ftTestName(t), ftReagentColor(t), fs * scale),
                               QStringLiteral("ft-head-") + ftTestId(t));
         head->addFlex(v, 1);
     }
-    col->add(sized(head, -1, headH));
-    m_rowSlots.clear();
-    m_rowKeys.clear();
-    m_rowTested.clear();
-    for (FtFood f : m_tableRows) {
-        auto* slot = new SimSlot;
-        slot->setChild(tableRow(f));
-        m_rowSlots.push_back(slot);
-        m_rowKeys << rowKey(f);
-        m_rowTested.push_back(tested(f));
-        const bool tall = m_compact && !tested(f);
-        col->add(sized(slot, -1, tall ? 26 : m_rowHeight));
-        col->addSpacing(1);
-    }
+    col->add(bioSized(head, -1, headH));
+    // A food tested anew brings its row: the rows, which take all the room between the heads and
+    // the legend, are made again and nothing around them moves.
+    m_rowsSlot = new SimSlot;
+    m_rowsSlot->setChild(tableRows());
+    col->add(bioSized(m_rowsSlot.data(), -1, std::max(0.0, space.height() - 14 - 3 - headH - (legendH + 2))));
     col->addStretch(1);
     auto* legendKey = legend(k, width);
     legendKey->setObjectName(QStringLiteral("ft-legend-key"));
@@ -912,13 +927,34 @@ QGraphicsWidget* BioFoodTestsSimulator::tableContent(QSizeF space)
             page.extra = legend(1.6, -1);
             return page;
         },
-        sized(legendKey, -1, legendH + 2), QStringLiteral("ft-legend")));
+        bioSized(legendKey, -1, legendH + 2), QStringLiteral("ft-legend")));
+    return col;
+}
+
+QGraphicsWidget* BioFoodTestsSimulator::tableRows()
+{
+    m_tableRows = ftTableRows(m_controller->lab(), m_tableRoom);
+    m_rowSlots.clear();
+    m_rowKeys.clear();
+    m_rowTested.clear();
+    auto* col = new ui::Column;
+    col->setCrossAlign(ui::CrossAlign::Stretch);
+    for (FtFood f : m_tableRows) {
+        auto* slot = new SimSlot;
+        slot->setChild(tableRow(f));
+        m_rowSlots.push_back(slot);
+        m_rowKeys << rowKey(f);
+        m_rowTested.push_back(tested(f));
+        const bool tall = compact() && !tested(f);
+        col->add(bioSized(new ui::SteadyBox(slot), -1, tall ? 26 : m_rowHeight));
+        col->addSpacing(1);
+    }
     return col;
 }
 
 double BioFoodTestsSimulator::tableFoodWidth() const
 {
-    return m_controller->lab().tests().size() < 4 ? 84 : (m_compact ? 60 : 64);
+    return m_controller->lab().tests().size() < 4 ? 84 : (compact() ? 60 : 64);
 }
 
 bool BioFoodTestsSimulator::tested(FtFood food) const
@@ -949,32 +985,32 @@ QGraphicsWidget* BioFoodTestsSimulator::tableRow(FtFood f)
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Stretch);
     row->addSpacing(3);
-    row->add(sized(wholeWords(bioFitText(ftTableName(f), m_compact ? 12.1 : 10.5, 900, AppColors::ink, 2,
-                                         m_compact ? 11 : 9)),
+    row->add(bioSized(wholeWords(bioFitText(ftTableName(f), compact() ? 12.1 : 10.5, 900, AppColors::ink, 2,
+                                         compact() ? 11 : 9)),
                    foodW - 3, -1));
     for (FtTest t : lab.tests()) {
         const auto r = lab.result(f, t);
         QGraphicsWidget* cell = nullptr;
         if (!r) {
-            cell = bioFitText(QStringLiteral("·"), m_compact ? 12.1 : 12, 900, kMuted, 1, 9, Qt::AlignCenter);
+            cell = bioFitText(QStringLiteral("·"), compact() ? 12.1 : 12, 900, kMuted, 1, 9, Qt::AlignCenter);
         } else if (r->valid) {
-            cell = boxed(bioFitText(r->mark(), m_compact ? 12.1 : 11, 900,
-                                    ftDarkMark(r->color) ? AppColors::ink : AppColors::white, 1, m_compact ? 11 : 9,
+            cell = bioBoxed(bioFitText(r->mark(), compact() ? 12.1 : 11, 900,
+                                    ftDarkMark(r->color) ? AppColors::ink : AppColors::white, 1, compact() ? 11 : 9,
                                     Qt::AlignCenter),
-                         colour(r->color), colour(AppColors::ink), 1.2, 6, {});
+                         bioColour(r->color), bioColour(AppColors::ink), 1.2, 6, {});
             cell->setObjectName(QStringLiteral("ft-cell-") + ftFoodId(f) + QLatin1Char('-') + ftTestId(t));
         } else {
-            cell = boxed(bioFitText(QStringLiteral("?"), m_compact ? 12.1 : 11, 900, AppColors::red, 1,
-                                    m_compact ? 11 : 9, Qt::AlignCenter),
-                         colour(AppColors::white), colour(AppColors::red), 2, 6, {});
+            cell = bioBoxed(bioFitText(QStringLiteral("?"), compact() ? 12.1 : 11, 900, AppColors::red, 1,
+                                    compact() ? 11 : 9, Qt::AlignCenter),
+                         bioColour(AppColors::white), bioColour(AppColors::red), 2, 6, {});
             cell->setObjectName(QStringLiteral("ft-cell-") + ftFoodId(f) + QLatin1Char('-') + ftTestId(t));
         }
         row->addFlex(new ui::Padding(QMarginsF(1, 2, 1, 2), cell), 1);
     }
     const quint32 fill = f == lab.food() ? kSelect : f == FtFood::water ? AppColors::blue : 0;
-    QGraphicsWidget* line = boxed(row, colour(fill, fill ? (f == lab.food() ? 0.16 : 0.12) : 0), colour(0, 0), 0, 5, {});
+    QGraphicsWidget* line = bioBoxed(row, bioColour(fill, fill ? (f == lab.food() ? 0.16 : 0.12) : 0), bioColour(0, 0), 0, 5, {});
     // In the compact layout the cells are small: a tap reads the row out as one sentence.
-    if (m_compact && tested(f))
+    if (compact() && tested(f))
         line = new BioReadableTap(
             [this, f] {
                 SimReadableContent page;
@@ -1011,8 +1047,8 @@ QGraphicsWidget* BioFoodTestsSimulator::legend(double k, double width) const
     const TextStyle style = legendStyle(k);
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
-    auto* hairline = painterView(std::make_shared<FtHairlinePainter>(), QStringLiteral("ft-legend-line"));
-    col->add(sized(hairline, -1, 1.5));
+    auto* hairline = ftView(std::make_shared<FtHairlinePainter>(), QStringLiteral("ft-legend-line"));
+    col->add(bioSized(hairline, -1, 1.5));
     col->addSpacing(4 * k);
     const auto& signs = ftLegendSigns();
     for (size_t i = 0; i < signs.size(); i += size_t(perRow)) {
@@ -1024,18 +1060,18 @@ QGraphicsWidget* BioFoodTestsSimulator::legend(double k, double width) const
             if (j > i)
                 line->addSpacing(8 * k);
             const bool unreliable = QString::fromUtf8(signs[j].mark) == QLatin1String("?");
-            auto* mark = boxed(bioFitText(QString::fromUtf8(signs[j].mark), 12 * k, 900,
+            auto* mark = bioBoxed(bioFitText(QString::fromUtf8(signs[j].mark), 12 * k, 900,
                                           unreliable ? AppColors::red : AppColors::ink, 1, 9, Qt::AlignCenter),
-                               colour(AppColors::white), colour(unreliable ? AppColors::red : AppColors::ink),
+                               bioColour(AppColors::white), bioColour(unreliable ? AppColors::red : AppColors::ink),
                                unreliable ? 2 : 1.4, 5 * k, {});
-            line->add(sized(mark, 18 * k, 16 * k));
+            line->add(bioSized(mark, 18 * k, 16 * k));
             line->addSpacing(4 * k);
             auto* meaning = new FitText(QString::fromUtf8(signs[j].meaning), style);
             meaning->setMaxLines(1);
-            line->add(sized(meaning, wMax + 1, -1));
+            line->add(bioSized(meaning, wMax + 1, -1));
         }
         line->addStretch(1);
-        col->add(sized(line, -1, itemH));
+        col->add(bioSized(line, -1, itemH));
     }
     col->addSpacing(k);
     const auto textLine = [&](const QString& name, const QString& meaning) {
@@ -1056,7 +1092,7 @@ QGraphicsWidget* BioFoodTestsSimulator::legend(double k, double width) const
         row->addFlex(meaningText, std::max(1, int(std::ceil(ui::singleLineWidth(meaning, style.toUi(), scale)) + 2)),
                      ui::FlexFit::Loose);
         col->addSpacing(2 * k);
-        col->add(sized(row, -1, lineH));
+        col->add(bioSized(row, -1, lineH));
     };
     if (lab.offers(FtTest::dcpip))
         textLine(QStringLiteral("DCPIP"), ftText("дуслын тоо"));

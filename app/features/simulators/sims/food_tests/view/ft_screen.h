@@ -7,7 +7,7 @@
 #include "app/data/catalogue/catalogue_records.h"
 #include "app/features/simulators/sims/food_tests/model/ft_controller.h"
 #include "app/core/theme/app_theme.h"
-#include "platform/ui/layout/layout_box.h"
+#include "app/features/simulators/sims/bio_common/view/bio_lab_screen.h"
 #include "platform/ui/paint/painter_view.h"
 
 #include <QPointer>
@@ -23,7 +23,7 @@ class BioSimFrame;
 struct BioTaskState;
 class SimSlot;
 
-class BioFoodTestsSimulator : public platform::ui::LayoutBox {
+class BioFoodTestsSimulator : public BioLabScreen {
     Q_OBJECT
 public:
     explicit BioFoodTestsSimulator(Simulator record, FtController::SoundSink sounds = {},
@@ -31,31 +31,28 @@ public:
     ~BioFoodTestsSimulator() override;
 
     FtController& controller() { return *m_controller; }
-    BioSimFrame* frame() const { return m_frame; }
-    bool compact() const { return m_compact; }
-    int buildCount() const { return m_builds; }
     // The bath's drawing and its clock, when the bench has a bath.
     platform::ui::PainterView* bathView() const { return m_bathView; }
     platform::ui::PainterView* bathTimeView() const { return m_bathTime; }
 
 protected:
-    QSizeF measureContent(QSizeF constraint) const override;
-    void arrange(const QRectF& content) override;
+    QString titleFor(double width) const override;
+    bool compactFor(double width, double height) const override;
+    QGraphicsWidget* header() override;
+    QGraphicsWidget* body() override;
+    QString layoutKey() const override;
+    // A heating tick, a finished reading or a notice renews its own parts in place.
+    void refresh() override;
 
 private:
-    void sync();
-    void build();
-    QString layoutKey() const;
     QString actionsKey() const;
     QString tableKey() const;
     void refreshBath();
-    QGraphicsWidget* header();
-    QGraphicsWidget* body();
     QGraphicsWidget* shelf();
     QGraphicsWidget* stage();
     QGraphicsWidget* rack();
     QGraphicsWidget* noticeBadge();
-    QGraphicsWidget* rackContent(double width);
+    QGraphicsWidget* rackContent(QSizeF space);
     FtRackLayout rackLayout(double width) const;
     platform::ui::TextStyle rackLabelStyle() const;
     QGraphicsWidget* bath();
@@ -69,6 +66,7 @@ private:
     QGraphicsWidget* hintContent();
     QGraphicsWidget* table();
     QGraphicsWidget* tableContent(QSizeF space);
+    QGraphicsWidget* tableRows();
     QGraphicsWidget* tableRow(FtFood food);
     QGraphicsWidget* legend(double k, double width) const;
     static TextStyle legendStyle(double k);
@@ -81,7 +79,6 @@ private:
 
     Simulator m_record;
     std::unique_ptr<FtController> m_controller;
-    BioSimFrame* m_frame = nullptr;
     QPointer<platform::ui::PainterView> m_bathView;
     QPointer<platform::ui::PainterView> m_bathTime;
     QPointer<SimSlot> m_hintSlot;
@@ -97,6 +94,7 @@ private:
     bool m_washKey = false;
     QString m_notice;
     QPointer<platform::ui::LayoutBuilder> m_tableBuilder;
+    QPointer<SimSlot> m_rowsSlot;
     std::vector<FtFood> m_tableRows;
     std::vector<QPointer<SimSlot>> m_rowSlots;
     QStringList m_rowKeys;
@@ -106,10 +104,7 @@ private:
     QPointer<SimSlot> m_actionsSlot;
     QString m_tableKey;
     QString m_actionsKey;
-    QString m_key;
     QString m_hint;
-    bool m_compact = false;
-    int m_builds = 0;
 };
 
 // The catalogue picture: five tubes in the rack, one typical positive result each.

@@ -260,6 +260,43 @@ TEST(FtRackLayoutTest, WidthStaggerAndLabelPlaces)
     EXPECT_EQ(ftLabelLeft(0, 1, 30, 60), 0) << "a pill wider than the rack starts at its left";
 }
 
+// The tubes take the rack's height less its labels, wood and the answers bar, within 30..170;
+// the bath's word sits at 22.5 % of its slot unless that would push it out of the slot.
+TEST(FtRackLayoutTest, TubeHeightAndBathWordPlace)
+{
+    struct Tube {
+        const char* name;
+        double rackHeight, labelHeight;
+        bool answerRoom;
+        double tube;
+    } const tubes[] = {
+        {"the space left by labels and wood", 150, 18, false, 121},
+        {"staggered labels take more", 150, 34, false, 105},
+        {"the answers bar keeps its room", 150, 18, true, 89},
+        {"a tall stage stops at 170", 600, 18, false, 170},
+        {"a short stage keeps 30", 40, 34, true, 30},
+        {"a height that is not a number", std::nan(""), 18, false, 30},
+    };
+    for (const Tube& c : tubes) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ftTubeHeight(c.rackHeight, c.labelHeight, c.answerRoom), c.tube);
+    }
+    struct Word {
+        const char* name;
+        double slot, extent, middle;
+    } const words[] = {
+        {"a line in a tall slot", 160, 14, 36},
+        {"a turned word longer than the top part", 100, 60, 30},
+        {"a word as long as the slot", 40, 40, 20},
+        {"a word longer than the slot", 40, 90, 20},
+        {"an empty slot", 0, 14, 0},
+    };
+    for (const Word& c : words) {
+        SCOPED_TRACE(c.name);
+        EXPECT_DOUBLE_EQ(ftBathWordCentre(c.slot, c.extent), c.middle);
+    }
+}
+
 TEST_F(FtControllerTest, TasksFlow)
 {
     EXPECT_TRUE(ft.tasksOffered());

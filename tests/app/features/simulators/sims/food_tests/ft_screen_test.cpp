@@ -15,6 +15,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
+#include <QRegularExpression>
+#include <algorithm>
 #include <map>
 
 using namespace zirvel;
@@ -288,8 +290,106 @@ TEST(FtScreenTest, AFinishedReadingRenewsOnlyItsRow)
     EXPECT_FALSE(s.shown(QStringLiteral("ft-row-rice"))) << "a row without results has nothing to read";
 }
 
-// The beaker behind the tubes comes from a kept picture while they heat; a frame drawn from it
-// is the frame drawn in full to a level of rounding.
+// A done step keeps its check's corner free and its label's words whole: it shrinks rather than
+// break «Бенедикт» or «Халаасан» in two, even at a large reading size in a small window.
+TEST(FtScreenTest, DoneStepsKeepTheirWordsWhole)
+{
+    for (const char* code : {"mn", "en", "de"})
+        for (const QSizeF size : {QSizeF(854, 480), QSizeF(700, 400), QSizeF(634, 400)})
+            for (double reading : {1.0, 1.3}) {
+                SCOPED_TRACE(std::string(code) + " " + std::to_string(int(size.width())) + " text ×" +
+                             std::to_string(reading));
+                ShippedLanguage language(code);
+                platform::ui::TextScale::setApp(reading);
+                FtScreen s;
+                s.open(size);
+                FtController& c = s.c();
+                c.selectFood(FtFood::glucose);
+                c.selectTest(FtTest::benedict);
+                for (FtAction a : {FtAction::addSample, FtAction::addBenedict, FtAction::heat})
+                    c.act(a);
+                for (int i = 0; i < 60 && c.ticking(); ++i)
+                    c.tick(0.1);
+                s.settle();
+                for (FtAction a : {FtAction::addSample, FtAction::addBenedict, FtAction::heat}) {
+                    const auto* button = s.find(QStringLiteral("ft-act-") + ftActionId(a));
+                    ASSERT_TRUE(button);
+                    const auto texts = textsUnder(button);
+                    ASSERT_EQ(texts.size(), 1u);
+                    const FitText* text = texts.front();
+                    const platform::ui::TextStyle style = text->style().withSize(text->fittedSize()).toUi();
+                    // A compound may break after its hyphen («Benedict-|Reagenz»).
+                    for (const QString& word :
+                         text->shownText().split(QRegularExpression(QStringLiteral("\\s+|(?<=-)")), Qt::SkipEmptyParts))
+                        EXPECT_LE(platform::ui::singleLineWidth(word, style, text->effectiveTextScale()),
+                                  text->size().width() + 0.5)
+                            << word.toStdString() << " is broken in two";
+                }
+                platform::ui::TextScale::setApp(1);
+            }
+}
+
+// The tubes stand on the rack at the foot of the stage, no taller than 170; a tube in the bath
+// leaves its word at 22.5 % of its slot, turned upwards in the compact layout.
+TEST(FtScreenTest, TubesStandOnTheRackAndTheBathWordKeepsItsPlace)
+{
+    for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480), QSizeF(634, 400)}) {
+        SCOPED_TRACE(size.width());
+        FtScreen s;
+        s.open(size);
+        s.tap(QStringLiteral("ft-food-glucose"));
+        s.tap(QStringLiteral("ft-tube-benedict"));
+        s.tap(QStringLiteral("ft-act-addSample"));
+        s.tap(QStringLiteral("ft-act-addBenedict"));
+        s.tap(QStringLiteral("ft-act-heat"));
+        s.settle();
+        const auto* slot = s.find<QGraphicsWidget>(QStringLiteral("ft-tube-benedict"));
+        const auto* other = s.find<QGraphicsWidget>(QStringLiteral("ft-tube-iodine"));
+        const auto* label = s.find<QGraphicsWidget>(QStringLiteral("ft-label-iodine"));
+        ASSERT_TRUE(slot && other && label);
+        // The frame shows the body scaled: heights in the screen's own units, places in the scene's.
+        const QRectF box = slot->sceneBoundingRect();
+        const double scale = box.height() / slot->size().height();
+        EXPECT_LE(slot->size().height(), 170.0);
+        EXPECT_GE(slot->size().height(), 30.0);
+        EXPECT_NEAR(other->sceneBoundingRect().bottom() + (7 + 3) * scale, label->sceneBoundingRect().top(), 1.5)
+            << "the tubes stand on the rack's wood just over their labels";
+        const bool compact = size.width() < 700;
+        EXPECT_EQ(s.shown(QStringLiteral("ft-bath-word-benedict")), compact);
+        if (!compact) {
+            const auto texts = textsUnder(slot);
+            ASSERT_EQ(texts.size(), 1u);
+            EXPECT_EQ(texts.front()->shownText(), tr(QStringLiteral("баннд")));
+            EXPECT_FALSE(texts.front()->paragraphExceeded());
+            EXPECT_NEAR(texts.front()->sceneBoundingRect().center().y() - box.top(), 0.225 * box.height(), 0.5);
+        }
+    }
+}
+
+// The beaker behind the tubes and the ovals of the steam come from kept pictures while they
+// heat; a frame drawn from them is the frame drawn in full to a level of rounding.
+int worstLevel(const QImage& a, const QImage& b)
+{
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            worst = std::max({worst, qAbs(qRed(p) - qRed(q)), qAbs(qGreen(p) - qGreen(q)), qAbs(qBlue(p) - qBlue(q))});
+        }
+    return worst;
+}
+
+QImage bathFrame(const FtBathPainter& bath, QPointF at = {3, 4})
+{
+    QImage img(90, 200, QImage::Format_ARGB32_Premultiplied);
+    img.fill(0xFFFFF1DD);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(at);
+    bath.paint(p, QSizeF(84, 190));
+    return img;
+}
+
 TEST(FtPaintTest, KeptBeakerDrawsTheFullFrame)
 {
     FtReading blue;
@@ -297,28 +397,58 @@ TEST(FtPaintTest, KeptBeakerDrawsTheFullFrame)
     blue.fill = 0.4;
     FtReading brown = blue;
     brown.color = 0xFFB9772A;
-    const FtBathPainter bath({blue, brown}, 1.75);
-    const auto frame = [&] {
-        QImage img(90, 200, QImage::Format_ARGB32_Premultiplied);
-        img.fill(0xFFFFF1DD);
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.translate(3, 4);
-        bath.paint(p, QSizeF(84, 190));
-        return img;
-    };
-    const unsigned before = platform::ui::partsFromImages();
-    const QImage full = frame();  // first seen: drawn in full
-    frame();
-    const QImage kept = frame();
-    EXPECT_GE(platform::ui::partsFromImages() - before, 1u) << "the beaker came from its kept picture";
-    int worst = 0;
-    for (int y = 0; y < full.height(); ++y)
-        for (int x = 0; x < full.width(); ++x) {
-            const QRgb a = full.pixel(x, y), b = kept.pixel(x, y);
-            worst = std::max({worst, qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))});
-        }
-    EXPECT_LE(worst, 1);
+    // Steps across a cycle of the steam: low and high in its rise, faint and strong.
+    for (const double minutes : {0.0, 0.5, 1.0, 1.6}) {
+        SCOPED_TRACE(minutes);
+        const FtBathPainter bath({blue, brown}, minutes);
+        const unsigned before = platform::ui::partsFromImages();
+        const QImage full = bathFrame(bath);  // first seen: drawn in full
+        bathFrame(bath);
+        const QImage kept = bathFrame(bath);
+        EXPECT_GE(platform::ui::partsFromImages() - before, 3u + 8u)
+            << "the beaker and the steam's eight ovals came from their kept pictures";
+        EXPECT_LE(worstLevel(full, kept), 1);
+    }
+}
+
+// A step of the steam alone repaints the two wisps' places: every pixel the step changes lies in
+// them. A changed tube repaints the whole bath.
+TEST(FtPaintTest, ASteamStepRepaintsOnlyTheWisps)
+{
+    FtReading blue;
+    blue.color = 0xFF4FC3F7;
+    blue.fill = 0.4;
+    const QSizeF box(84, 190);
+    for (const double minutes : {0.2, 0.9, 1.6}) {
+        SCOPED_TRACE(minutes);
+        const FtBathPainter then({blue}, minutes);
+        const double next = (ftSteamStep(minutes) + 1.5) / (0.6 * kFtSteamSteps);
+        const FtBathPainter now({blue}, next);
+        ASSERT_NE(ftSteamStep(next), ftSteamStep(minutes));
+        const auto areas = now.changedAreas(then, box);
+        ASSERT_TRUE(areas);
+        ASSERT_EQ(areas->size(), 2u);
+        double covered = 0;
+        for (const QRectF& r : *areas)
+            covered += r.width() * r.height();
+        EXPECT_LT(covered, 0.6 * box.width() * box.height()) << "the beaker is not drawn again";
+        const QImage a = bathFrame(then, {0, 0}), b = bathFrame(now, {0, 0});
+        int outside = 0;
+        for (int y = 0; y < int(box.height()); ++y)
+            for (int x = 0; x < int(box.width()); ++x) {
+                if (a.pixel(x, y) == b.pixel(x, y))
+                    continue;
+                const QRectF px(x, y, 1, 1);
+                if (std::none_of(areas->begin(), areas->end(), [&](const QRectF& r) { return r.contains(px); }))
+                    ++outside;
+            }
+        EXPECT_EQ(outside, 0);
+        EXPECT_TRUE(FtBathPainter({blue}, minutes).changedAreas(then, box)->empty());
+    }
+    FtReading green = blue;
+    green.color = 0xFF66BB6A;
+    EXPECT_FALSE(FtBathPainter({green}, 1).changedAreas(FtBathPainter({blue}, 1), box)) << "a new colour repaints it all";
+    EXPECT_FALSE(FtBathPainter({blue, blue}, 1).changedAreas(FtBathPainter({blue}, 1), box));
 }
 
 // Drawing rules: what a tube shows decides its repaint, not its words.
