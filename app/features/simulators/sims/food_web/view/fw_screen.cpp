@@ -374,6 +374,8 @@ QGraphicsWidget* BioFoodWebSimulator::webStage(bool toxin)
         },
         QStringLiteral("fw-web"));
     view->setPreferredPainterSize(QSizeF(400, 300));
+    // Nodes at the edges would reach over the stage's frame: the picture keeps to its own box.
+    view->setClipToBounds(true);
     m_stage = view;
     layers->add(view);
 
