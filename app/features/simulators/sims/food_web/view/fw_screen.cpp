@@ -278,7 +278,9 @@ QGraphicsWidget* BioFoodWebSimulator::body()
     column->setFootGrowsTo(0.3);
     row->addFlex(column, 64);
     row->addSpacing(7);
-    row->addFlex(new BioCard(panel(), QMarginsF(7, 7, 7, 7)), 30);
+    auto* card = new BioCard(panel(), QMarginsF(7, 7, 7, 7));
+    card->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    row->addFlex(card, 30);
     return row;
 }
 
@@ -326,6 +328,9 @@ QGraphicsWidget* BioFoodWebSimulator::stageBox()
     auto* card = bioBoxed(stack, bioColour(AppColors::white), bioColour(AppColors::ink), 2.5, 16,
                           QMarginsF(2.5, 2.5, 2.5, 2.5));
     card->setFlag(QGraphicsItem::ItemClipsChildrenToShape, true);
+    // The stage's picture is painted anew every frame over the card: the card itself comes back
+    // from an image instead of filling and stroking its rounded box each time.
+    card->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     return bioKeyed(card, QStringLiteral("fw-stage"));
 }
 
@@ -806,8 +811,10 @@ QGraphicsWidget* BioFoodWebSimulator::graphCard()
         legends->addFlex(legend(readable(fwColor(*partner)), fwShortName(*partner), false), 1);
     legends->addFlex(legend(kMuted, t("эхний"), true), 1);
     col->add(compact() ? static_cast<QGraphicsWidget*>(legends) : bioSized(legends, -1, 11));
-    return bioKeyed(bioBoxed(col, bioColour(AppColors::white), bioColour(AppColors::ink), 2, 12, QMarginsF(6, 4, 6, 4)),
-                    QStringLiteral("fw-graph"));
+    auto* card = bioBoxed(col, bioColour(AppColors::white), bioColour(AppColors::ink), 2, 12, QMarginsF(6, 4, 6, 4));
+    // Under a chart painted anew every frame, as the stage's card.
+    card->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    return bioKeyed(card, QStringLiteral("fw-graph"));
 }
 
 QGraphicsWidget* BioFoodWebSimulator::toxinPanel()

@@ -7,9 +7,11 @@
 #include "app/features/simulators/sims/food_web/view/fw_chart_painters.h"
 #include "app/features/simulators/sims/food_web/view/fw_figure_painter.h"
 #include "app/features/simulators/sims/food_web/view/fw_web_painter.h"
+#include "platform/ui/paint/part_images.h"
 
 #include <QPainter>
 #include <algorithm>
+#include <array>
 
 namespace zirvel::foodweb {
 
@@ -115,8 +117,12 @@ void FwStagePainter::paint(QPainter& p, QSizeF size) const
     // The sun's name under the sun.
     const double sunW = compact ? 36 : 2 * R;
     const double sunLeft = kFwSunPos.x() * size.width() - (compact ? 18 : R);
-    haloText(p, QRectF(sunLeft, kFwSunPos.y() * size.height() + 0.7 * R, sunW, compact ? 16 : 12),
-             fwText(QString::fromUtf8("Нар")), compact ? 12.5 : 9, compact ? 12.2 : 6, 1, kNote);
+    const QRectF sunBox(sunLeft, kFwSunPos.y() * size.height() + 0.7 * R, sunW, compact ? 16 : 12);
+    const QString sun = fwText(QString::fromUtf8("Нар"));
+    const std::array<double, 4> sunKey{R, sunW, double(compact), double(qHash(sun))};
+    platform::ui::paintPart(p, sunKey, sunBox.topLeft(), sunBox.adjusted(-4, -4, 4, 4), [&](QPainter& q) {
+        haloText(q, sunBox, sun, compact ? 12.5 : 9, compact ? 12.2 : 6, 1, kNote);
+    });
 
     for (const FwSpecies& s : m_sim.web().species())
         paintNode(p, size, R, s.id);
@@ -127,30 +133,42 @@ void FwStagePainter::paintNode(QPainter& p, QSizeF size, double R, const QString
     const bool compact = m_look.compact, toxin = m_look.toxin;
     const QPointF at = fwNodePos(size, id);
     const bool absent = m_sim.isAbsent(id);
-    const QRectF face(at.x() - R, at.y() - R, 2 * R, 2 * R);
-    if (toxin && id != QLatin1String("decomposers")) {
-        p.save();
-        p.translate(face.topLeft());
-        FwDotsPainter(absent ? 0 : m_sim.dots(id), fwColor(id), absent).paint(p, face.size());
-        p.restore();
-    } else {
-        fwPaintFace(p, face, id, absent, !toxin && m_look.selected == id);
-    }
-
+    const bool dotted = toxin && id != QLatin1String("decomposers");
+    const bool selected = !toxin && m_look.selected == id;
+    const int dots = dotted && !absent ? m_sim.dots(id) : 0;
     const double d = fwNodeWidth(R, compact);
     const double lh = labelHeight(compact, toxin);
     QString label = fwShortName(id);
-    if (toxin && !absent && id != QLatin1String("decomposers"))
+    if (dotted && !absent)
         label += (compact ? QStringLiteral("\n") : QStringLiteral(" ")) + fwPpm(m_sim.conc(id));
+    const QString word = absent ? fwAbsentWord(m_sim, id) : QString();
+    const QRectF face(at.x() - R, at.y() - R, 2 * R, 2 * R);
     const QRectF labelBox(at.x() - d / 2, face.bottom() + 1, d, lh);
-    haloText(p, labelBox, label, compact ? 12.5 : 9.5, compact ? 12.2 : 6, compact && toxin ? 2 : 1,
-             absent ? kMuted : kFwInk);
 
-    if (absent) {
-        const QRectF wordBox(labelBox.left(), labelBox.bottom(), d, compact ? 13 : 8);
-        haloText(p, wordBox, fwAbsentWord(m_sim, id), compact ? 12.5 : 8, compact ? 12.2 : 5.5, 1, kMuted);
+    // The face, its name and the word under it come back unchanged from frame to frame while the
+    // years run: they are kept as one part of the picture, named by what they show.
+    const std::array<double, 10> key{double(FwSim::indexOf(id)), R, d, lh, double(compact) + 2 * double(toxin),
+                                     double(absent) + 2 * double(selected), double(dots),
+                                     double(qHash(label)), double(qHash(word)), double(qHash(fwLanguage()))};
+    const QRectF reach = QRectF(at.x() - d / 2, face.top(), d, face.height() + 1 + lh + (compact ? 13 : 8))
+                             .adjusted(-6, -6, 6, 6);
+    platform::ui::paintPart(p, key, at, reach, [&](QPainter& q) {
+        if (dotted) {
+            q.save();
+            q.translate(face.topLeft());
+            FwDotsPainter(dots, fwColor(id), absent).paint(q, face.size());
+            q.restore();
+        } else {
+            fwPaintFace(q, face, id, absent, selected);
+        }
+        haloText(q, labelBox, label, compact ? 12.5 : 9.5, compact ? 12.2 : 6, compact && toxin ? 2 : 1,
+                 absent ? kMuted : kFwInk);
+        if (absent)
+            haloText(q, QRectF(labelBox.left(), labelBox.bottom(), d, compact ? 13 : 8), word, compact ? 12.5 : 8,
+                     compact ? 12.2 : 5.5, 1, kMuted);
+    });
+    if (absent)
         return;
-    }
     if (toxin)
         return;
     // The presence bar: 0 to 250 % of the reference amount, a mark where the reference lies.
