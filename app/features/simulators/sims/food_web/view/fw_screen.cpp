@@ -39,6 +39,8 @@ constexpr quint32 kYellow = 0xFFFFD166;
 constexpr quint32 kCream = 0xFFFFF1DD;
 constexpr quint32 kLitterFill = 0xFFF3E9DD;
 constexpr quint32 kHeatFill = 0xFFFDE8E4;
+// A text shrunk below this is too small to read once a 854×480 window scales the screen.
+constexpr double kLeastText = 7.5;
 
 QString src(const char* text)
 {
@@ -170,9 +172,10 @@ double BioFoodWebSimulator::textSize(double regular) const
     return compact() ? 12.5 : regular;
 }
 
+// The least size a fitted text shrinks to: large enough to read in the smallest regular window.
 double BioFoodWebSimulator::minSize(double regular) const
 {
-    return compact() ? 12.2 : regular;
+    return compact() ? 12.2 : std::max(regular, kLeastText);
 }
 
 bool BioFoodWebSimulator::questionAsked() const
@@ -401,7 +404,7 @@ QGraphicsWidget* BioFoodWebSimulator::webStage(bool toxin)
     const QString legendText = toxin ? tArgs("Нэг бодгаль · 1 цэг = {0} ppm", {fwPpm(kFwPpmPerDot)})
                                : small ? t("Сум: идэгдэгчээс\nидэгч рүү")
                                        : t("Сум: идэгдэгчээс идэгч рүү");
-    auto* legend = bioPassThrough(chip(chipText(legendText, QStringLiteral("fw-legend"), false, small ? 2 : 1), false));
+    auto* legend = bioPassThrough(chip(chipText(legendText, QStringLiteral("fw-legend"), false, 2), false));
     const QStringList yearWidest{tArgs("{0}-р жил", {QStringLiteral("60")}), tArgs("{0}-р жил", {QStringLiteral("48")}),
                                  t("Эхлэл")};
     auto* year = bioPassThrough(chip(live(chipText(c.yearText(), QStringLiteral("fw-year"), true),
@@ -490,7 +493,7 @@ QGraphicsWidget* BioFoodWebSimulator::pyramidStage()
         labels->setCrossAlign(ui::CrossAlign::Stretch);
         labels->add(bioFitText(tArgs("{0}-р түвшин", {QString::number(level)}), textSize(10), 900, AppColors::ink, 1,
                                minSize(6)));
-        labels->add(bioFitText(fwLevelName(level), textSize(9), 700, kNote, compact() ? 2 : 1, minSize(6)));
+        labels->add(bioFitText(fwLevelName(level), textSize(9), 700, kNote, 2, minSize(6)));
         row->addFlex(labels, compact() ? 24 : 22);
         row->addSpacing(6);
         const std::size_t index = k;
@@ -632,7 +635,7 @@ FitText* BioFoodWebSimulator::caption(const QString& text, const QString& key, q
     const bool big = label && compact();
     auto* c = new FitText(text, AppText::body(big ? 12.5 : 9.5, {.color = colour, .height = 1.15, .weight = 700}));
     c->setMaxLines(lines);
-    c->setMinFontSize(big ? 12.2 : 6.5);
+    c->setMinFontSize(big ? 12.2 : minSize(6.5));
     c->setWholeWords(lines > 1);
     if (!key.isEmpty())
         c->setObjectName(key);
@@ -707,7 +710,7 @@ QGraphicsWidget* BioFoodWebSimulator::webPanel()
         if (const qsizetype last = role.lastIndexOf(QLatin1Char(' ')); last > 0)
             role[last] = QChar(0x00A0);
     } else {
-        names->add(bioKeyed(bioFitText(role, 9.5, 800, kNote, 1, 6), QStringLiteral("fw-sel-role")));
+        names->add(bioKeyed(bioFitText(role, 9.5, 800, kNote, 1, minSize(6)), QStringLiteral("fw-sel-role")));
     }
     head->addFlex(names, 1);
     col->add(small ? static_cast<QGraphicsWidget*>(head) : bioSized(head, -1, 32));
@@ -739,9 +742,10 @@ QGraphicsWidget* BioFoodWebSimulator::webPanel()
     } else {
         auto* chips = new ui::Row;
         chips->setCrossAlign(ui::CrossAlign::Stretch);
-        chips->addFlex(countChip, 1);
+        // Each chip takes a share of the row as long as its text.
+        chips->addFlex(countChip, int(count().size()) + 4);
         chips->addSpacing(3);
-        chips->addFlex(changeChip, 1);
+        chips->addFlex(changeChip, int(change().size()) + 4);
         col->add(bioSized(chips, -1, 18));
     }
     col->addSpacing(5);
@@ -802,15 +806,20 @@ QGraphicsWidget* BioFoodWebSimulator::graphCard()
                      QStringLiteral("fw-graph-chart")),
                  1);
     col->addSpacing(2);
-    auto* legends = compact() ? static_cast<ui::LinearBox*>(new ui::Column) : new ui::Row;
-    legends->setCrossAlign(ui::CrossAlign::Stretch);
-    legends->setSpacing(compact() ? 1 : 6);
+    // The species on one row, each with a share as long as its name, and the start line's key on
+    // a row of its own: long names keep their letters and the chart keeps its room.
     const auto readable = [](quint32 colour) { return AppColors::readable(colour); };
-    legends->addFlex(legend(readable(fwColor(s)), fwShortName(s), false), 1);
+    const auto share = [](const QString& text) { return int(text.size()) + 3; };
+    auto* legends = new ui::Row;
+    legends->setCrossAlign(ui::CrossAlign::Stretch);
+    legends->setSpacing(6);
+    legends->addFlex(legend(readable(fwColor(s)), fwShortName(s), false), share(fwShortName(s)));
     if (partner)
-        legends->addFlex(legend(readable(fwColor(*partner)), fwShortName(*partner), false), 1);
-    legends->addFlex(legend(kMuted, t("эхний"), true), 1);
-    col->add(compact() ? static_cast<QGraphicsWidget*>(legends) : bioSized(legends, -1, 11));
+        legends->addFlex(legend(readable(fwColor(*partner)), fwShortName(*partner), false),
+                         share(fwShortName(*partner)));
+    const double line = compact() ? 15 : 11;
+    col->add(bioSized(legends, -1, line));
+    col->add(bioSized(legend(kMuted, t("эхний"), true), -1, line));
     auto* card = bioBoxed(col, bioColour(AppColors::white), bioColour(AppColors::ink), 2, 12, QMarginsF(6, 4, 6, 4));
     // Under a chart painted anew every frame, as the stage's card.
     card->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
