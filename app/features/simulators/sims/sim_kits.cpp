@@ -112,6 +112,7 @@ QStringList registerSimulatorKits()
         registerFoodTests,
         registerEnzymeLab,
         registerFermentation,
+        registerFoodWeb,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

@@ -5,11 +5,13 @@
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
 #include "app/features/simulators/sims/bio_common/view/bio_lab_screen.h"
 #include "app/features/simulators/sims/food_web/view/fw_figure_painter.h"
+#include "platform/ui/paint/part_images.h"
 
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -111,7 +113,10 @@ void fwPaintSteppe(QPainter& p, QSizeF size)
     if (W <= 0 || H <= 0)
         return;
     const QString key = QStringLiteral("fw-steppe|%1|%2").arg(W).arg(H);
-    bkCached(p, BioKitLook::standard(), key, [W, H](QPainter& q, const BioKitLook& look) {
+    // The landscape lies under every frame of a run: it comes back as an image of its pixels.
+    const std::array<double, 2> part{double(W), double(H)};
+    platform::ui::paintPart(p, part, QPointF(), QRectF(0, 0, W, H), [&](QPainter& into) {
+    bkCached(into, BioKitLook::standard(), key, [W, H](QPainter& q, const BioKitLook& look) {
         const double s = 1.8 * H / 430;
         q.fillRect(QRectF(0, 0, W, H - 200 * s + 2), QColor(0xFFD6E7F3));
         q.save();
@@ -120,6 +125,7 @@ void fwPaintSteppe(QPainter& p, QSizeF size)
             bioKitPlace(q, look, QPointF(x, H), paintBsSteppe, s);
         q.restore();
         q.fillRect(QRectF(0, 0, W, H), QColor::fromRgba(0x4DFFFDF8));
+    });
     });
 }
 

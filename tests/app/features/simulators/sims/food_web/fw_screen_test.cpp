@@ -1,0 +1,239 @@
+#include "../sim_screen_host.h"
+#include "app/features/simulators/sims/bio_common/view/bio_controls.h"
+#include "app/features/simulators/sims/food_web/model/fw_texts.h"
+#include "app/features/simulators/sims/food_web/view/fw_screen.h"
+#include "app/features/simulators/sims/sim_kits.h"
+
+#include <QBackingStore>
+
+using namespace zirvel;
+using namespace zirvel::foodweb;
+
+namespace {
+
+QString s(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+struct FwScreen : SimScreenOf<BioFoodWebSimulator> {
+    FwController& c() { return screen->controller(); }
+    void openSlug(const char* slug, QSizeF size = {1280, 720})
+    {
+        open(size, [slug] {
+            Simulator record;
+            record.slug = QString::fromLatin1(slug);
+            return new BioFoodWebSimulator(record, [](LabSound) {});
+        });
+    }
+    // Frames of 50 ms with the events they post handled.
+    void frames(int ms)
+    {
+        for (int t = 0; t < ms; t += 50) {
+            run(50);
+            QCoreApplication::processEvents();
+        }
+    }
+};
+
+QImage windowPixels(QGraphicsView& view)
+{
+    QBackingStore* store = view.backingStore();
+    QPaintDevice* device = store ? store->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return {};
+    return static_cast<QImage*>(device)->copy();
+}
+
+int largestDifference(const QImage& a, const QImage& b)
+{
+    int most = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb u = a.pixel(x, y), v = b.pixel(x, y);
+            most = std::max({most, std::abs(qRed(u) - qRed(v)), std::abs(qGreen(u) - qGreen(v)),
+                             std::abs(qBlue(u) - qBlue(v))});
+        }
+    return most;
+}
+
+// How many pixels differ by more than one level.
+int pixelsApart(const QImage& a, const QImage& b)
+{
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb u = a.pixel(x, y), v = b.pixel(x, y);
+            if (std::max({std::abs(qRed(u) - qRed(v)), std::abs(qGreen(u) - qGreen(v)), std::abs(qBlue(u) - qBlue(v))}) > 1)
+                ++count;
+        }
+    return count;
+}
+
+// Every shipped lesson opens in the mode its slug names, with that mode's stage and the species
+// its slug picks.
+TEST(FwScreenTest, EachLessonOpensInItsModeWithItsStage)
+{
+    test_support::TestEnv env;
+    ASSERT_TRUE(registerSimulatorKits().isEmpty());
+    const auto records = shippedBioSimulators("bio_food_web");
+    ASSERT_EQ(records.size(), 5u);
+    QSet<FwMode> modes;
+    bool decomposers = false;
+    for (const Simulator& record : records) {
+        SCOPED_TRACE(record.slug.toStdString());
+        FwScreen x;
+        x.openRecord(record);
+        ASSERT_TRUE(x.screen);
+        const FwMode mode = fwModeForSlug(record.slug);
+        modes.insert(mode);
+        EXPECT_EQ(x.c().mode(), mode);
+        const char* stage = mode == FwMode::pyramid ? "fw-bar-1" : mode == FwMode::energy ? "fw-energy" : "fw-web";
+        EXPECT_TRUE(x.shown(QString::fromLatin1(stage)));
+        if (record.slug.contains(QLatin1String("zadlagch"))) {
+            decomposers = true;
+            EXPECT_EQ(x.c().selected(), QStringLiteral("decomposers"));
+        }
+    }
+    EXPECT_EQ(modes.size(), 4);
+    EXPECT_TRUE(decomposers);
+}
+
+// Selecting, removing and bringing back a species through the screen: the panel names the
+// species and its state, the halve and double buttons are off while it is gone.
+TEST(FwScreenTest, TheWebPanelFollowsTheSelectedSpecies)
+{
+    FwScreen x;
+    x.openSlug("bio-tal-heeriin-suljee");
+    EXPECT_EQ(x.textOf(QStringLiteral("fw-sel-name")), fwName(QStringLiteral("gazelle")));
+    x.tap(QStringLiteral("fw-node-wolf"));
+    ASSERT_EQ(x.c().selected(), QStringLiteral("wolf"));
+    EXPECT_EQ(x.textOf(QStringLiteral("fw-sel-name")), fwName(QStringLiteral("wolf")));
+    EXPECT_EQ(x.textOf(QStringLiteral("fw-remove")), s("Хасах"));
+    x.tap(QStringLiteral("fw-remove"));
+    ASSERT_TRUE(x.c().sim().isAbsent(QStringLiteral("wolf")));
+    // Outside the no-wolf task the wolf stays selected.
+    EXPECT_EQ(x.c().selected(), QStringLiteral("wolf"));
+    EXPECT_EQ(x.textOf(QStringLiteral("fw-remove")), s("Нэмэх"));
+    EXPECT_EQ(x.textOf(QStringLiteral("fw-sel-count")), s("Хасагдсан"));
+    EXPECT_EQ(x.textOf(QStringLiteral("fw-sel-rel")), QStringLiteral("0%"));
+    auto* half = x.find<BioButton>(QStringLiteral("fw-half"));
+    ASSERT_TRUE(half);
+    EXPECT_FALSE(half->isEnabled());
+    x.tap(QStringLiteral("fw-remove"));
+    EXPECT_FALSE(x.c().sim().isAbsent(QStringLiteral("wolf")));
+}
+
+// While the years run, the screen is not laid out again: the pictures are renewed every frame and
+// the figures in place, and the window the frames left is the window painted anew, in each mode
+// that runs and at both window sizes.
+TEST(FwScreenTest, ARunRenewsTheScreenInPlaceAndLooksAsTheWindowPaintedAnew)
+{
+    struct Case {
+        const char* slug;
+        const char* mode;   // the mode pill the run is watched in
+        const char* shows;  // a figure that moves during the run
+    };
+    const Case cases[] = {
+        {"bio-tal-heeriin-suljee", "fw-mode-0", "fw-year"},
+        {"bio-tal-heer-hor-hurimtlal", "fw-mode-3", "fw-tox-level-3"},
+        {"bio-tal-heeriin-suljee", "fw-mode-1", "fw-level-2"},
+    };
+    for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)}) {
+        for (const Case& k : cases) {
+            SCOPED_TRACE(std::string(k.slug) + " at " + std::to_string(int(size.width())));
+            FwScreen x;
+            x.openSlug(k.slug, size);
+            if (x.c().mode() == FwMode::toxin) {
+                x.tap(QStringLiteral("fw-tox-on"));
+            } else {
+                x.tap(QStringLiteral("fw-node-wolf"));
+                x.tap(QStringLiteral("fw-remove"));
+            }
+            x.tap(QString::fromLatin1(k.mode));
+            x.tap(QStringLiteral("fw-run"));
+            x.frames(300);
+            const int builds = x.screen->buildCount();
+            const QString before = x.textOf(QString::fromLatin1(k.shows));
+            x.frames(2500);
+            ASSERT_TRUE(x.c().running());
+            EXPECT_EQ(x.screen->buildCount(), builds) << "laid out again during the run";
+            EXPECT_GT(x.screen->refreshCount(), 5);
+            EXPECT_NE(x.textOf(QString::fromLatin1(k.shows)), before);
+            // The last frame's paint is handled before the window is read.
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            const QImage during = windowPixels(x.view);
+            ASSERT_FALSE(during.isNull());
+            x.view.viewport()->repaint();
+            const QImage full = windowPixels(x.view);
+            if (size.width() >= 1280) {
+                EXPECT_LE(largestDifference(during, full), 1);
+            } else {
+                // In the smaller window the layout sits at fractional pixels and a repaint of part
+                // of the window samples the kept pictures a hair differently: a few levels, and
+                // never a missing or stale shape (that would differ by far more).
+                EXPECT_LE(largestDifference(during, full), 16);
+                EXPECT_LE(pixelsApart(during, full), 2000);
+            }
+        }
+    }
+}
+
+// The pyramid task's question: a wrong answer stays red and leaves the task open, the right one
+// meets it, and the transfers take the question's place.
+TEST(FwScreenTest, ThePyramidQuestionTakesAWrongAndThenTheRightAnswer)
+{
+    FwScreen x;
+    x.openSlug("bio-tal-heer-suvarga");
+    x.tap(QStringLiteral("fw-task"));
+    for (int i = 0; i < 3; ++i)
+        x.tap(QStringLiteral("fw-task-skip"));
+    ASSERT_EQ(x.c().currentTask(), FwTask::pyramid);
+    EXPECT_FALSE(x.shown(QStringLiteral("fw-answer-0")));
+    x.tap(QStringLiteral("fw-kind-2"));
+    ASSERT_TRUE(x.shown(QStringLiteral("fw-answer-0")));
+    EXPECT_FALSE(x.shown(QStringLiteral("fw-transfer-0")));
+    x.tap(QStringLiteral("fw-answer-2"));
+    EXPECT_FALSE(x.c().taskDone());
+    x.tap(QStringLiteral("fw-answer-1"));
+    EXPECT_TRUE(x.c().taskDone());
+    EXPECT_FALSE(x.shown(QStringLiteral("fw-answer-1")));
+    EXPECT_EQ(x.textOf(QStringLiteral("fw-transfer-0")), fwPercent(x.c().sim().pyramid(FwPyramidKind::energy).transfers()[0]));
+    EXPECT_TRUE(x.shown(QStringLiteral("fw-task-success")));
+}
+
+// The energy chain: revealed level by level, the top only once the last is shown; without
+// producers there is no chain and nothing to step through.
+TEST(FwScreenTest, TheEnergyChainRevealsItsTopLastAndEmptiesWithoutProducers)
+{
+    FwScreen x;
+    x.openSlug("bio-tal-heer-energi");
+    const int n = int(x.c().chainNow().size());
+    ASSERT_GE(n, 3);
+    EXPECT_EQ(x.textOf(QStringLiteral("fw-top")), QStringLiteral("?"));
+    EXPECT_EQ(x.textOf(QStringLiteral("fw-energy-1")), QStringLiteral("?"));
+    for (int i = 1; i < n; ++i)
+        x.tap(QStringLiteral("fw-next"));
+    EXPECT_NE(x.textOf(QStringLiteral("fw-top")), QStringLiteral("?"));
+    EXPECT_EQ(x.textOf(QStringLiteral("fw-energy-1")), fwAmount(x.c().chainEnergy()[1]));
+    EXPECT_EQ(x.textOf(QStringLiteral("fw-next")), s("Эхнээс нь"));
+    x.tap(QStringLiteral("fw-next"));
+    EXPECT_EQ(x.c().shownLevels(), 1);
+
+    for (const char* producer : {"grass", "wormwood"}) {
+        x.c().select(QString::fromLatin1(producer));
+        x.c().removeOrAdd();
+    }
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(x.shown(QStringLiteral("fw-energy-empty")));
+    EXPECT_EQ(x.textOf(QStringLiteral("fw-chain-index")), QStringLiteral("0"));
+    EXPECT_EQ(x.textOf(QStringLiteral("fw-chain-text")), QStringLiteral("—"));
+    for (const char* key : {"fw-next", "fw-chain-prev", "fw-chain-next"}) {
+        auto* button = x.find<BioButton>(QString::fromLatin1(key));
+        ASSERT_TRUE(button) << key;
+        EXPECT_FALSE(button->isEnabled()) << key;
+    }
+}
+
+}  // namespace
