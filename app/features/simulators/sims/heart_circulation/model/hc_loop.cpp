@@ -143,6 +143,13 @@ HcLoop::HcLoop()
         m_cells[size_t(i)] = i * 10.0 / kHcCellCount + 0.17;
 }
 
+void HcLoop::setPos(double pos)
+{
+    m_pos = std::fmod(pos, double(kHcSegCount));
+    if (m_pos < 0)
+        m_pos += kHcSegCount;
+}
+
 int HcLoop::visitedCount() const
 {
     return std::popcount(unsigned(m_visited));

@@ -39,6 +39,9 @@ public:
     double pos() const { return m_pos; }
     bool paused() const { return m_paused; }
     void setPaused(bool paused) { m_paused = paused; }
+    // Puts the drop at a position (wrapped into the loop) without any bookkeeping: for still
+    // pictures.
+    void setPos(double pos);
     int laps() const { return m_laps; }
     bool visited(HcSeg seg) const { return (m_visited >> int(seg)) & 1u; }
     int visitedCount() const;

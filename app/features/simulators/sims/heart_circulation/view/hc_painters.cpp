@@ -993,6 +993,95 @@ void pressArm(QPainter& p, const BioKitLook& look)
 
 }  // namespace
 
+// ---- Beat bar, preview ----
+
+double HcCyclePainter::cursorX(double width) const
+{
+    return width * std::clamp(m_t / (60.0 / m_bpm), 0.0, 1.0);
+}
+
+bool HcCyclePainter::shouldRepaint(const platform::ui::Painter& old) const
+{
+    const auto& o = static_cast<const HcCyclePainter&>(old);
+    return o.m_bpm != m_bpm || o.m_t != m_t;
+}
+
+void HcCyclePainter::paint(QPainter& p, QSizeF size) const
+{
+    const HcTiming timing(m_bpm);
+    const double period = timing.period();
+    const double w = size.width();
+    const double h = size.height();
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath outline;
+    outline.addRoundedRect(QRectF(QPointF(0, 0), size), 5, 5);
+    p.save();
+    p.setClipPath(outline);
+    p.setPen(Qt::NoPen);
+    const double bands[] = {timing.atrial(), timing.ventricular(),
+                            period - 0.4 * timing.scale()};
+    const QRgb colours[] = {0xFF8E5CD4, 0xFFE9A23B, 0xFFBFD8EE};
+    double x = 0;
+    for (int i = 0; i < 3; ++i) {
+        const double width = w * bands[i] / period;
+        p.setBrush(rgba(colours[i]));
+        p.drawRect(QRectF(x, 0, width, h));
+        x += width;
+    }
+    p.restore();
+    p.setPen(QPen(rgba(kInk), 1.4));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(outline);
+    const double cx = cursorX(w);
+    p.setPen(Qt::NoPen);
+    p.setBrush(rgba(kInk));
+    p.drawRect(QRectF(QPointF(cx - 1.5, -1), QPointF(cx + 1.5, h + 1)));
+    p.restore();
+}
+
+const HcHeartPainter& HcPreviewPainter::heart()
+{
+    static const HcHeartPainter painter = [] {
+        HcHeartPainter h;
+        const double s = HcTiming(75).scale();
+        h.snap = hcSnapAt(HcTiming(75), 0.1 * s + 0.05 * s + 0.1);
+        h.t = 0.2;
+        h.vesselNames = false;
+        return h;
+    }();
+    return painter;
+}
+
+const HcLoopPainter& HcPreviewPainter::loop()
+{
+    static const HcLoopPainter painter = [] {
+        HcLoopPainter l;
+        l.loop.setPos(3.45);
+        l.snap = heart().snap;
+        l.bpm = 75;
+        l.t = 0;
+        return l;
+    }();
+    return painter;
+}
+
+void HcPreviewPainter::paint(QPainter& p, QSizeF size) const
+{
+    p.fillRect(QRectF(QPointF(0, 0), size), rgba(kPaper));
+    const QSizeF half(size.width() / 2, size.height());
+    heart().paint(p, half);
+    p.save();
+    p.translate(half.width(), 0);
+    loop().paint(p, half);
+    p.restore();
+}
+
+double hcPressureShare(double mmHg)
+{
+    return std::clamp(mmHg / 130, 0.0, 1.0);
+}
+
 std::vector<QString> hcPathLiterals()
 {
     std::vector<QString> out;

@@ -80,6 +80,39 @@ private:
     bool m_compact;
 };
 
+// The beat bar of the cycle card: atrial systole (violet), ventricular systole (amber) and the
+// rest of the beat (pale blue) side by side, a rounded ink outline, and the cursor at t.
+class HcCyclePainter final : public platform::ui::Painter {
+public:
+    HcCyclePainter(double bpm, double t)
+        : m_bpm(bpm)
+        , m_t(t)
+    {
+    }
+    void paint(QPainter& p, QSizeF size) const override;
+    bool shouldRepaint(const platform::ui::Painter& old) const override;
+    // The cursor's x on a bar `width` wide (t / period clamped to 0..1).
+    double cursorX(double width) const;
+
+private:
+    double m_bpm;
+    double m_t;
+};
+
+// The catalogue card's still picture: the heart 0.1 s after the semilunar valves open at 75 bpm
+// (chevrons at t 0.2, no vessel names) beside the loop with its drop 45 % along the lung
+// capillaries; one shared picture that never changes.
+class HcPreviewPainter final : public platform::ui::Painter {
+public:
+    void paint(QPainter& p, QSizeF size) const override;
+    bool shouldRepaint(const platform::ui::Painter&) const override { return false; }
+    static const HcHeartPainter& heart();
+    static const HcLoopPainter& loop();
+};
+
+// The share of the pressure bar's track a pressure fills (130 mm Hg fills it).
+double hcPressureShare(double mmHg);
+
 // Every SVG path text the pictures parse (for the tests).
 std::vector<QString> hcPathLiterals();
 

@@ -305,4 +305,46 @@ TEST_F(HcPaintersTest, EveryPictureDrawsAtSmallAndLargeSizesAndKeepsItsStillLaye
     EXPECT_FALSE(heart.shouldRepaint(heart));
 }
 
+TEST(HcGeometryTest, BeatBarBandsCursorAndPressureShares)
+{
+    // At 75 bpm the bands take 0.1, 0.3 and 0.4 of the 0.8 s beat.
+    const auto records = record(HcCyclePainter(75, 0.4), {160, 12});
+    std::vector<double> widths;
+    for (const PaintRecord& r : records) {
+        if (r.kind == PaintRecord::Kind::Rect && r.filled() && r.rect.height() == 12)
+            widths.push_back(r.rect.width());
+    }
+    ASSERT_EQ(widths.size(), 3u);
+    EXPECT_NEAR(widths[0], 20, 1e-9);
+    EXPECT_NEAR(widths[1], 60, 1e-9);
+    EXPECT_NEAR(widths[2], 80, 1e-9);
+    struct Row {
+        double bpm, t, x;
+    };
+    for (const Row& row : {Row{75, 0.4, 80}, Row{75, 0.7999, 159.98}, Row{75, 2, 160},
+                           Row{75, -1, 0}, Row{150, 0.2, 80}})
+        EXPECT_NEAR(HcCyclePainter(row.bpm, row.t).cursorX(160), row.x, 0.01) << row.t;
+    EXPECT_EQ(hcPressureShare(0), 0);
+    EXPECT_EQ(hcPressureShare(65), 0.5);
+    EXPECT_EQ(hcPressureShare(200), 1);
+}
+
+TEST_F(HcPaintersTest, ThePreviewIsOneStillInstantOfEjection)
+{
+    const HcHeartPainter& heart = HcPreviewPainter::heart();
+    EXPECT_EQ(heart.snap.phase, HcPhase::ventricularSystole);
+    EXPECT_FALSE(heart.snap.avOpenNow);
+    EXPECT_TRUE(heart.snap.slOpenNow);
+    EXPECT_NEAR(heart.snap.ventricleSqueeze, 0.975, 0.001);
+    EXPECT_FALSE(heart.vesselNames);
+    EXPECT_NEAR(HcPreviewPainter::loop().loop.pos(), 3.45, 1e-12);
+    EXPECT_EQ(hcSegAt(HcPreviewPainter::loop().loop.pos()), HcSeg::lungCap);
+    // Two cards draw the same picture.
+    const auto a = record(HcPreviewPainter(), {320, 160});
+    const auto b = record(HcPreviewPainter(), {320, 160});
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i)
+        EXPECT_EQ(a[i].deviceBounds(), b[i].deviceBounds()) << i;
+}
+
 }  // namespace
