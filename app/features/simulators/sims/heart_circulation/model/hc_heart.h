@@ -27,7 +27,10 @@ double hcSmoothstep(double u);
 // the period scales linearly, so a fast heart shortens its diastole most.
 class HcTiming {
 public:
-    explicit HcTiming(double bpm) : m_bpm(bpm) {}
+    explicit HcTiming(double bpm)
+        : m_bpm(bpm)
+    {
+    }
     double bpm() const { return m_bpm; }
     double period() const { return 60.0 / m_bpm; }
     double scale() const;

@@ -21,9 +21,8 @@ const QPointF kAorta[] = {{148, 130}, {200, 130}, {200, 205}, {190, 205}};
 const QPointF kBodyCap[] = {{190, 205}, {50, 205}};
 const QPointF kVenaCava[] = {{50, 205}, {40, 205}, {40, 104}, {92, 104}};
 
-const std::span<const QPointF> kPaths[kHcSegCount] = {kRa,      kRv, kPulmArtery, kLungCap,
-                                                      kPulmVein, kLa, kLv,         kAorta,
-                                                      kBodyCap,  kVenaCava};
+const std::span<const QPointF> kPaths[kHcSegCount] = {kRa, kRv, kPulmArtery, kLungCap, kPulmVein,
+                                                      kLa, kLv, kAorta,      kBodyCap, kVenaCava};
 
 double pieceLength(QPointF a, QPointF b)
 {

@@ -49,8 +49,7 @@ void HcPulse::advance(double dt)
 void HcPulse::finish()
 {
     m_counting = false;
-    const HcCount count{m_sinceRun ? HcCondition::afterRun : HcCondition::rest, m_tapped,
-                        m_actual};
+    const HcCount count{m_sinceRun ? HcCondition::afterRun : HcCondition::rest, m_tapped, m_actual};
     m_last = count;
     auto& list = count.condition == HcCondition::rest ? m_restCounts : m_runCounts;
     list.push_back(count);

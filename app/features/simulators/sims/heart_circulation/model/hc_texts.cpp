@@ -259,4 +259,64 @@ QString hcCheckHint(const HcCheck& check)
     return hcText("«1 минут гүйх»-ийг дараад шууд тоол.");
 }
 
+QString hcHeartHint(const HcHeart& heart)
+{
+    if (heart.step())
+        return hcStepText(*heart.step());
+    if (const auto valve = heart.faulty()) {
+        if (hcIsAv(*valve))
+            return hcTextArgs(
+                "{0} хавхлага бүрэн хаагдахгүй: ховдол агшихад цусны нэг хэсэг тосгуур "
+                "руу буцна. Зүрх илүү их ажиллана.",
+                {hcValveName(*valve)});
+        return hcTextArgs("{0} хавхлага бүрэн хаагдахгүй: ховдол сулрахад цус артериас ховдол руу "
+                          "буцна. Зүрх илүү их ажиллана.",
+                          {hcValveName(*valve)});
+    }
+    if (heart.bpm() >= 120)
+        return hcText("Цохилт хурдсахад мөчлөг богиносно: голдуу диастол богиносож, зүрх амрах "
+                      "хугацаа багасна.");
+    if (heart.bpm() > 55)
+        return hcText("Эхлээд хоёр тосгуур, дараа нь хоёр ховдол агшина. «Алхмаар»-ыг сонгож үе "
+                      "бүрийг ажигла.");
+    return hcText("Цохилт удаан: мөчлөг урт, ялангуяа диастол урт.");
+}
+
+QString hcValveCaption(std::optional<HcValve> faulty)
+{
+    if (!faulty)
+        return hcText("Бүх хавхлага хэвийн: цус нэг чиглэлд урсана.");
+    if (hcIsAv(*faulty))
+        return hcTextArgs("{0} хавхлага бүрэн хаагдахгүй: ховдол агшихад цус тосгуур руу буцна.",
+                          {hcValveName(*faulty)});
+    return hcTextArgs("{0} хавхлага бүрэн хаагдахгүй: ховдол сулрахад цус ховдол руу буцна.",
+                      {hcValveName(*faulty)});
+}
+
+QString hcPulseHint(const HcPulse& pulse)
+{
+    if (pulse.running())
+        return hcText("Гүйж байна…");
+    if (pulse.counting())
+        return hcText("Тоолж байна: лугшилт бүрт «Цохилт»-ыг дар.");
+    if (!pulse.last())
+        return hcText("Лугшилт бүрт «Цохилт» товчийг дар. 15 секундийн дараа 4-өөр үржүүлнэ.");
+    const HcCount& last = *pulse.last();
+    const QString result =
+        hcTextArgs("Тоолсон {0} × 4 = {1} удаа/мин.",
+                   {QString::number(last.tapped), QString::number(last.perMinute())});
+    if (last.accurate())
+        return result;
+    return hcTextArgs("{0} Гарсан цохилт {1} байсан — дахин тоолоод үз.",
+                      {result, QString::number(last.actual)});
+}
+
+QString hcPulseFormula(const HcPulse& pulse)
+{
+    if (pulse.counting() || !pulse.last())
+        return hcText("15 секундэд тоолсон × 4 = минутад");
+    return hcTextArgs("{0} × 4 = {1} удаа/мин", {QString::number(pulse.last()->tapped),
+                                                 QString::number(pulse.last()->perMinute())});
+}
+
 }  // namespace zirvel::heartcirc

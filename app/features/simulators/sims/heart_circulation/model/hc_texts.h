@@ -24,4 +24,15 @@ QString hcTaskSuccess(HcTask task);
 // The hint of an unsolved check; empty when it has none.
 QString hcCheckHint(const HcCheck& check);
 
+// The bottom bar's hint in heart mode: the step's text in step view, the leak's consequence with
+// a leaking valve, else what the rate shows.
+QString hcHeartHint(const HcHeart& heart);
+// Under the valve buttons: all normal, or which way blood leaks back.
+QString hcValveCaption(std::optional<HcValve> faulty);
+// The bottom bar's hint in pulse mode: running, counting, no count yet, or the last count's
+// result (with the real beats when it was off).
+QString hcPulseHint(const HcPulse& pulse);
+// Under the timer: the rule while counting or before a count, else the last count worked out.
+QString hcPulseFormula(const HcPulse& pulse);
+
 }  // namespace zirvel::heartcirc

@@ -12,6 +12,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <deque>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -50,8 +51,9 @@ QColor rgba(QRgb c, double alpha = 1)
 
 const QPainterPath& parsed(const char* data)
 {
-    // Every shape is parsed once and kept for the run (keyed by its literal).
-    static std::vector<std::pair<const char*, QPainterPath>> kept;
+    // Every shape is parsed once and kept for the run (keyed by its literal); a deque keeps the
+    // references handed out valid while it grows.
+    static std::deque<std::pair<const char*, QPainterPath>> kept;
     for (const auto& [key, path] : kept) {
         if (key == data)
             return path;
@@ -119,8 +121,8 @@ void label(QPainter& p, const char* source, QPointF at, QRgb colour, double size
     const double x = align == Align::centre  ? at.x() - width / 2
                      : align == Align::right ? at.x() - width
                                              : at.x();
-    bioPaintHaloText(p, QRectF(x, at.y() - height / 2, width, height), layout, style,
-                     rgba(colour), Qt::white, 2.6, qtAlign | Qt::AlignVCenter);
+    bioPaintHaloText(p, QRectF(x, at.y() - height / 2, width, height), layout, style, rgba(colour),
+                     Qt::white, 2.6, qtAlign | Qt::AlignVCenter);
 }
 
 // ---- Vessels ----
@@ -190,9 +192,13 @@ struct ChamberRow {
 const ChamberRow kChambers[] = {
     {HcChamber::rightAtrium, "Баруун тосгуур", {56, 86}, QRectF(QPointF(22, 56), QPointF(90, 114))},
     {HcChamber::leftAtrium, "Зүүн тосгуур", {168, 84}, QRectF(QPointF(136, 56), QPointF(200, 112))},
-    {HcChamber::rightVentricle, "Баруун ховдол", {72, 156},
+    {HcChamber::rightVentricle,
+     "Баруун ховдол",
+     {72, 156},
      QRectF(QPointF(38, 116), QPointF(106, 205))},
-    {HcChamber::leftVentricle, "Зүүн ховдол", {152, 158},
+    {HcChamber::leftVentricle,
+     "Зүүн ховдол",
+     {152, 158},
      QRectF(QPointF(118, 116), QPointF(200, 214))},
 };
 
@@ -282,26 +288,23 @@ const std::vector<QPointF>& backflowTrack(HcValve valve)
 
 const BkGradient& bodyHighlight()
 {
-    static const BkGradient g{true,
-                              0.36,
-                              0.3,
-                              0.85,
-                              0,
-                              {bio::bkA(0xFFFFFFFF, 0.4), 0x00FFFFFF, bio::bkA(kInk, 0.06),
-                               bio::bkA(kInk, 0.26)},
-                              {0, 0.42, 0.75, 1}};
+    static const BkGradient g{
+        true,
+        0.36,
+        0.3,
+        0.85,
+        0,
+        {bio::bkA(0xFFFFFFFF, 0.4), 0x00FFFFFF, bio::bkA(kInk, 0.06), bio::bkA(kInk, 0.26)},
+        {0, 0.42, 0.75, 1}};
     return g;
 }
 
 const BkGradient& cavityShade()
 {
-    static const BkGradient g{true,
-                              0.62,
-                              0.7,
-                              0.8,
-                              0,
-                              {bio::bkA(0xFFFFFFFF, 0.16), 0x00FFFFFF, bio::bkA(kInk, 0.22)},
-                              {0, 0.55, 1}};
+    static const BkGradient g{
+        true,        0.62, 0.7,
+        0.8,         0,    {bio::bkA(0xFFFFFFFF, 0.16), 0x00FFFFFF, bio::bkA(kInk, 0.22)},
+        {0, 0.55, 1}};
     return g;
 }
 
@@ -312,8 +315,8 @@ void cavity(QPainter& p, const BioKitLook& look, const QPainterPath& path, QRgb 
     bio::bkInk(p, look, path, 1.5, 0.55);
 }
 
-void chevrons(QPainter& p, const std::vector<QPointF>& points, QRgb colour, double t,
-              double speed, double gap = 15, double width = 2.4)
+void chevrons(QPainter& p, const std::vector<QPointF>& points, QRgb colour, double t, double speed,
+              double gap = 15, double width = 2.4)
 {
     const auto marks = hcChevrons(points, t, gap, speed);
     if (marks.empty())
@@ -428,7 +431,8 @@ void heartFront(QPainter& p, const BioKitLook& look)
     vessel(p, look, line({47, 64}, {47, -4}), kBlue, 13);
     mouth(p, look, {47, -4}, {0, -1}, kBlue, 0xFF22406E, 13);
     vessel(p, look, line({27, 111}, {27, 250}), kBlue, 13);
-    const std::pair<QPointF, QPointF> veins[] = {{{197, 72}, {225, 66.6}}, {{199, 94}, {225, 97.4}}};
+    const std::pair<QPointF, QPointF> veins[] = {{{197, 72}, {225, 66.6}},
+                                                 {{199, 94}, {225, 97.4}}};
     for (const auto& [from, to] : veins) {
         const QPainterPath path = line(from, to);
         vesselBody(p, look, path, kBloodRed, 9);
@@ -488,7 +492,8 @@ void compactNames(QPainter& p, double scale, bool vesselNames)
             centre.ry() += 8;
         if (row.chamber == HcChamber::rightVentricle)
             centre.ry() += 4;
-        const double second = platform::ui::textBoxSize(words.value(1, words.value(0)), style).width();
+        const double second =
+            platform::ui::textBoxSize(words.value(1, words.value(0)), style).width();
         const QRectF pill(centre - QPointF((second + 8) / 2, (2.1 * fs + 4) / 2),
                           QSizeF(second + 8, 2.1 * fs + 4));
         p.setPen(QPen(rgba(kInk), 1.1));
@@ -497,7 +502,8 @@ void compactNames(QPainter& p, double scale, bool vesselNames)
         platform::ui::TextStyle centred = style;
         centred.align = Qt::AlignHCenter;
         const platform::ui::TextBox box = platform::ui::cachedTextBox(words.join(u'\n'), centred);
-        box.paint(&p, centre - QPointF(box.size().width() / 2, box.size().height() / 2), rgba(kInk));
+        box.paint(&p, centre - QPointF(box.size().width() / 2, box.size().height() / 2),
+                  rgba(kInk));
     }
     if (!vesselNames)
         return;
@@ -533,8 +539,8 @@ std::vector<HcChevron> hcChevrons(const std::vector<QPointF>& points, double t, 
 {
     std::vector<QRectF> keepOut;
     for (const ChamberRow& row : kChambers)
-        keepOut.push_back(QRectF(row.labelCentre - QPointF(23, 11), QSizeF(46, 22))
-                              .adjusted(-6, -6, 6, 6));
+        keepOut.push_back(
+            QRectF(row.labelCentre - QPointF(23, 11), QSizeF(46, 22)).adjusted(-6, -6, 6, 6));
     std::vector<HcChevron> out;
     const platform::ui::PathMeasure measure(poly(points));
     if (measure.contours().empty() || gap <= 0)
@@ -581,8 +587,8 @@ QPointF hcLoopPoint(double pos)
 
 // ---- The heart ----
 
-HcHeartPainter HcHeartPainter::of(const HcHeart& heart, bool compact,
-                                  std::optional<HcChamber> mark, bool markOk, double t)
+HcHeartPainter HcHeartPainter::of(const HcHeart& heart, bool compact, std::optional<HcChamber> mark,
+                                  bool markOk, double t)
 {
     HcHeartPainter painter;
     painter.snap = heart.snap();
@@ -731,7 +737,8 @@ namespace {
 const char* const kLoopHeart =
     "M92,97 C92,89 98,86 105,86 C111,86 116,88 121,91 C126,88 131,86 137,86 C145,86 150,90 150,97 "
     "L151,118 C151,132 141,143 126,147 C110,146 96,137 92,124 Z";
-const char* const kLoopValves = "M99,113.5 L104,118 M115,113.5 L110,118 M127,113.5 L132,118 M144,113.5 L139,118";
+const char* const kLoopValves =
+    "M99,113.5 L104,118 M115,113.5 L110,118 M127,113.5 L132,118 M144,113.5 L139,118";
 
 struct LoopChamber {
     const char* path;
@@ -743,10 +750,14 @@ struct LoopChamber {
 const LoopChamber kLoopChambers[] = {
     {"M96,100 C96,94 100,91 106,91 L117,91 L118,113 L96,113 Z", kBlue, {106.5, 114}, true},
     {"M124,91 L136,91 C142,91 147,94 147,100 L147,113 L124,113 Z", kBloodRed, {135.5, 114}, true},
-    {"M96,117 L118,117 L118,135 C114,139 106,140 101,135 C97,131 96,124 96,117 Z", kBlue,
-     {106.5, 117}, false},
-    {"M124,117 L147,117 C148,128 141,138 129,142 C125,139 124,135 124,130 Z", kBloodRed,
-     {135.5, 117}, false},
+    {"M96,117 L118,117 L118,135 C114,139 106,140 101,135 C97,131 96,124 96,117 Z",
+     kBlue,
+     {106.5, 117},
+     false},
+    {"M124,117 L147,117 C148,128 141,138 129,142 C125,139 124,135 124,130 Z",
+     kBloodRed,
+     {135.5, 117},
+     false},
 };
 
 const double kAlveoli[][3] = {
@@ -817,11 +828,12 @@ void bed(QPainter& p, const BioKitLook& look, const QRectF& rect, QRgb fill,
 
 void loopStatic(QPainter& p, const BioKitLook& look)
 {
-    static const BkGradient lungGradient{false, 58, 0, 140, 0, {kBlue, 0xFF8E4E9A, kBloodRed},
-                                         {0, 0.5, 1}, true};
-    static const BkGradient bodyGradient{false, 184, 0, 64, 0, {kBloodRed, 0xFF8E4E9A, kBlue},
-                                         {0, 0.55, 1}, true};
-    bed(p, look, QRectF(QPointF(50, 8), QPointF(190, 46)), 0xFFF3BFCB,
+    static const BkGradient lungGradient{
+        false, 58, 0, 140, 0, {kBlue, 0xFF8E4E9A, kBloodRed}, {0, 0.5, 1}, true};
+    static const BkGradient bodyGradient{
+        false, 184, 0, 64, 0, {kBloodRed, 0xFF8E4E9A, kBlue}, {0, 0.55, 1}, true};
+    bed(
+        p, look, QRectF(QPointF(50, 8), QPointF(190, 46)), 0xFFF3BFCB,
         [&] {
             for (const auto& a : kAlveoli) {
                 QPainterPath c;
@@ -831,7 +843,8 @@ void loopStatic(QPainter& p, const BioKitLook& look)
             }
         },
         kLungCaps, lungGradient);
-    bed(p, look, QRectF(QPointF(50, 186), QPointF(190, 224)), 0xFFE4DCF2,
+    bed(
+        p, look, QRectF(QPointF(50, 186), QPointF(190, 224)), 0xFFE4DCF2,
         [&] {
             for (double x : {56, 77, 86, 107, 116, 137, 146, 167}) {
                 for (double y : {189, 209}) {
@@ -893,7 +906,8 @@ void HcLoopPainter::paint(QPainter& p, QSizeF size) const
     bio::bkFill(p, look, heart, kMuscle);
     bio::bkGradFill(p, look, heart, bodyHighlight(), heart.boundingRect());
     for (const LoopChamber& c : kLoopChambers) {
-        const double k = c.atrium ? 1 - 0.12 * snap.atrialSqueeze : 1 - 0.16 * snap.ventricleSqueeze;
+        const double k =
+            c.atrium ? 1 - 0.12 * snap.atrialSqueeze : 1 - 0.16 * snap.ventricleSqueeze;
         p.save();
         scaleAbout(p, c.centre, k);
         bio::bkFill(p, look, parsed(c.path), c.colour);
@@ -932,7 +946,8 @@ void HcLoopPainter::paint(QPainter& p, QSizeF size) const
     bio::bkInk(p, look, core, 1.2);
     const QColor cc = QColor::fromRgb(c);
     const auto toWhite = [](int v) { return int(std::lround(v + (255 - v) * 0.25)); };
-    bio::bkFill(p, look, circle(6.4), qRgb(toWhite(cc.red()), toWhite(cc.green()), toWhite(cc.blue())));
+    bio::bkFill(p, look, circle(6.4),
+                qRgb(toWhite(cc.red()), toWhite(cc.green()), toWhite(cc.blue())));
     QPainterPath shine(QPointF(-4.5, -3));
     shine.quadTo(-2, -5.6, 1.5, -5.2);
     bio::bkStroke(p, look, shine, bio::bkA(0xFFFFFFFF, 0.7), 1.2, bks::roundCap);
@@ -955,14 +970,14 @@ const char* const kPressArmShine = "M-22,-197 L-24,-472";
 
 const BkGradient& clothShade()
 {
-    static const BkGradient g{false,
-                              0,
-                              0.5,
-                              1,
-                              0.5,
-                              {bio::bkA(0xFFFFFFFF, 0.3), bio::bkA(0xFFFFFFFF, 0.08), 0x00FFFFFF,
-                               0x331B3A4B},
-                              {0, 0.18, 0.62, 1}};
+    static const BkGradient g{
+        false,
+        0,
+        0.5,
+        1,
+        0.5,
+        {bio::bkA(0xFFFFFFFF, 0.3), bio::bkA(0xFFFFFFFF, 0.08), 0x00FFFFFF, 0x331B3A4B},
+        {0, 0.18, 0.62, 1}};
     return g;
 }
 
@@ -1019,8 +1034,7 @@ void HcCyclePainter::paint(QPainter& p, QSizeF size) const
     p.save();
     p.setClipPath(outline);
     p.setPen(Qt::NoPen);
-    const double bands[] = {timing.atrial(), timing.ventricular(),
-                            period - 0.4 * timing.scale()};
+    const double bands[] = {timing.atrial(), timing.ventricular(), period - 0.4 * timing.scale()};
     const QRgb colours[] = {0xFF8E5CD4, 0xFFE9A23B, 0xFFBFD8EE};
     double x = 0;
     for (int i = 0; i < 3; ++i) {
@@ -1131,38 +1145,36 @@ void HcWristPainter::paint(QPainter& p, QSizeF size) const
     const double w = m_pulse.running() ? 0 : hcPulseWave(m_pulse.beatTimes(), m_pulse.time());
     const double v = std::clamp(w, 0.0, 1.0);
 
-    bio::bioKitPlace(p, BioKitLook::standard(), {124, 130},
-                     [&](QPainter& q, const BioKitLook& look) {
-                         bio::bkCached(q, look, QStringLiteral("hc-forearm"), bio::paintBhForearmPalm);
-                         bio::bkSoftStroke(q, look, parsed(kArtery), bio::bkA(kRed, 0.32 + 0.3 * v),
-                                           7 * (1 + 0.4 * v), 2);
-                         bio::bkSoftOval(q, look, QRectF(-8 - 16, -14 - 6, 32, 12),
-                                         bio::bkA(kRed, 0.22 + 0.3 * v), 2);
-                         if (w > 0.25) {
-                             const std::tuple<double, double, double> arcs[] = {
-                                 {1, 7, 0.95}, {1, 13, 0.6}, {-1, 7, 0.95}, {-1, 13, 0.6}};
-                             for (const auto& [s, radius, strength] : arcs) {
-                                 const QPointF c(-8 + 38 * s, -15);
-                                 const double start =
-                                     s > 0 ? -0.873 : std::numbers::pi - 0.873;
-                                 const BioArcDegrees deg = bioArcDegrees(start, 1.745);
-                                 QPainterPath arc;
-                                 const QRectF r(c - QPointF(radius, radius),
-                                                QSizeF(2 * radius, 2 * radius));
-                                 arc.arcMoveTo(r, deg.start);
-                                 arc.arcTo(r, deg.start, deg.sweep);
-                                 bio::bkStroke(q, look, arc, bio::bkA(kRed, strength * v), 2,
-                                               bks::roundCap);
-                             }
-                         }
-                         q.save();
-                         q.translate(-8, -15 - 2.5 * w / 0.679);
-                         bio::bkCached(q, look, QStringLiteral("hc-press-arm"), pressArm);
-                         bio::paintBhHandPress(q, look);
-                         q.restore();
-                         bio::bkCached(q, look, QStringLiteral("hc-sleeve"), sleeve);
-                     },
-                     0.679);
+    bio::bioKitPlace(
+        p, BioKitLook::standard(), {124, 130},
+        [&](QPainter& q, const BioKitLook& look) {
+            bio::bkCached(q, look, QStringLiteral("hc-forearm"), bio::paintBhForearmPalm);
+            bio::bkSoftStroke(q, look, parsed(kArtery), bio::bkA(kRed, 0.32 + 0.3 * v),
+                              7 * (1 + 0.4 * v), 2);
+            bio::bkSoftOval(q, look, QRectF(-8 - 16, -14 - 6, 32, 12),
+                            bio::bkA(kRed, 0.22 + 0.3 * v), 2);
+            if (w > 0.25) {
+                const std::tuple<double, double, double> arcs[] = {
+                    {1, 7, 0.95}, {1, 13, 0.6}, {-1, 7, 0.95}, {-1, 13, 0.6}};
+                for (const auto& [s, radius, strength] : arcs) {
+                    const QPointF c(-8 + 38 * s, -15);
+                    const double start = s > 0 ? -0.873 : std::numbers::pi - 0.873;
+                    const BioArcDegrees deg = bioArcDegrees(start, 1.745);
+                    QPainterPath arc;
+                    const QRectF r(c - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius));
+                    arc.arcMoveTo(r, deg.start);
+                    arc.arcTo(r, deg.start, deg.sweep);
+                    bio::bkStroke(q, look, arc, bio::bkA(kRed, strength * v), 2, bks::roundCap);
+                }
+            }
+            q.save();
+            q.translate(-8, -15 - 2.5 * w / 0.679);
+            bio::bkCached(q, look, QStringLiteral("hc-press-arm"), pressArm);
+            bio::paintBhHandPress(q, look);
+            q.restore();
+            bio::bkCached(q, look, QStringLiteral("hc-sleeve"), sleeve);
+        },
+        0.679);
 
     p.setPen(QPen(rgba(kInk), 1.8));
     p.setBrush(Qt::white);

@@ -43,8 +43,7 @@ TEST(HcSnapTest, VentriclePressuresAtTheValveMomentsAt75)
     };
     const Row rows[] = {
         {"start of atrial systole", 0, 5.5, 2.75, HcPhase::atrialSystole, true, false},
-        {"semilunar valves about to open", 0.15, 80, 10, HcPhase::ventricularSystole, false,
-         false},
+        {"semilunar valves about to open", 0.15, 80, 10, HcPhase::ventricularSystole, false, false},
         {"pressure peak", 0.25, 120, 25, HcPhase::ventricularSystole, false, true},
         {"semilunar valves shut", 0.4, 100, 21, HcPhase::diastole, false, false},
         {"AV valves open again", 0.45, 8.5, 4.25, HcPhase::diastole, true, false},
@@ -211,12 +210,9 @@ TEST(HcHeartTest, HeartSoundsFollowTheValvesShuttingForATenthOfASecond)
         std::optional<double> lub, dub;
     };
     const Row rows[] = {
-        {0.05, std::nullopt, std::nullopt},
-        {0.1, 0.0, std::nullopt},
-        {0.14, 0.04, std::nullopt},
-        {0.21, std::nullopt, std::nullopt},
-        {0.44, std::nullopt, 0.04},
-        {0.51, std::nullopt, std::nullopt},
+        {0.05, std::nullopt, std::nullopt}, {0.1, 0.0, std::nullopt},
+        {0.14, 0.04, std::nullopt},         {0.21, std::nullopt, std::nullopt},
+        {0.44, std::nullopt, 0.04},         {0.51, std::nullopt, std::nullopt},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.t);

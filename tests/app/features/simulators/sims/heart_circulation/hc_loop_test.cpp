@@ -36,10 +36,8 @@ TEST(HcLoopTest, TheTenSegmentsCloseIntoOnePath)
         QPointF point;
     };
     const Row rows[] = {
-        {HcSeg::pulmArtery, 0.5, {26, 98.5}},
-        {HcSeg::pulmArtery, -1, {92, 128}},
-        {HcSeg::pulmArtery, 2, {50, 27}},
-        {HcSeg::lungCap, 0.25, {85, 27}},
+        {HcSeg::pulmArtery, 0.5, {26, 98.5}}, {HcSeg::pulmArtery, -1, {92, 128}},
+        {HcSeg::pulmArtery, 2, {50, 27}},     {HcSeg::lungCap, 0.25, {85, 27}},
         {HcSeg::venaCava, 1, {92, 104}},
     };
     for (const Row& row : rows) {
@@ -54,8 +52,8 @@ TEST(HcLoopTest, FlowFactorFollowsTheRootOfTheOutput)
     struct Row {
         double bpm, factor;
     };
-    for (const Row& row : {Row{40, 0.7303}, Row{75, 1}, Row{120, 1.4736}, Row{160, 1.9124},
-                           Row{180, 2.0284}})
+    for (const Row& row :
+         {Row{40, 0.7303}, Row{75, 1}, Row{120, 1.4736}, Row{160, 1.9124}, Row{180, 2.0284}})
         EXPECT_NEAR(HcLoop::flowFactor(row.bpm), row.factor, 1e-4) << row.bpm;
 }
 
@@ -123,10 +121,14 @@ TEST(HcLoopTest, OxygenRisesInTheLungsAndFallsInTheBody)
         double f, bpm, o2;
     };
     const Row rows[] = {
-        {HcSeg::lungCap, 0.3, 75, 86.5},  {HcSeg::lungCap, 0, 75, 75},
-        {HcSeg::lungCap, 0.6, 75, 98},    {HcSeg::bodyCap, 0.85, 75, 75},
-        {HcSeg::bodyCap, 0, 75, 98},      {HcSeg::aorta, 0.5, 75, 98},
-        {HcSeg::pulmArtery, 0.5, 120, 52.5}, {HcSeg::venaCava, 0.5, 200, 30},
+        {HcSeg::lungCap, 0.3, 75, 86.5},
+        {HcSeg::lungCap, 0, 75, 75},
+        {HcSeg::lungCap, 0.6, 75, 98},
+        {HcSeg::bodyCap, 0.85, 75, 75},
+        {HcSeg::bodyCap, 0, 75, 98},
+        {HcSeg::aorta, 0.5, 75, 98},
+        {HcSeg::pulmArtery, 0.5, 120, 52.5},
+        {HcSeg::venaCava, 0.5, 200, 30},
         {HcSeg::ra, 0, 80, 75},
     };
     for (const Row& row : rows)

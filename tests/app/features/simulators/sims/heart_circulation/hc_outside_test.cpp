@@ -16,10 +16,10 @@
 
 #include "support/outside_peer.h"
 
+#include "zirvel_source_dir.h"
 #include <QMap>
 #include <QProcess>
 #include <gtest/gtest.h>
-#include "zirvel_source_dir.h"
 
 #include <algorithm>
 #include <vector>
@@ -41,8 +41,9 @@ QMap<QString, std::vector<double>> peerFigures()
     bool ok = false;
     const QStringList lines = test_support::runPeerLines(
         kPython,
-        {QStringLiteral(ZIRVEL_SOURCE_DIR
-                        "/tests/app/features/simulators/sims/heart_circulation/external/hc_peer.py")},
+        {QStringLiteral(
+            ZIRVEL_SOURCE_DIR
+            "/tests/app/features/simulators/sims/heart_circulation/external/hc_peer.py")},
         {}, {}, &ok);
     EXPECT_TRUE(ok);
     QMap<QString, std::vector<double>> figures;
@@ -115,8 +116,7 @@ TEST_F(HcOutside, PressuresAre120Over80OnTheLeftAnd25Over10OnTheRight)
     EXPECT_NEAR(peakOver(timing, true), left[0], 1e-3);
     EXPECT_NEAR(peakOver(timing, false), right[0], 1e-3);
     EXPECT_NEAR(hcSidePressures(timing, kHcLeftSide, timing.slOpen()).ventricular, left[1], 1e-4);
-    EXPECT_NEAR(hcSidePressures(timing, kHcRightSide, timing.slOpen()).ventricular, right[1],
-                1e-4);
+    EXPECT_NEAR(hcSidePressures(timing, kHcRightSide, timing.slOpen()).ventricular, right[1], 1e-4);
     EXPECT_NEAR(left[0], 120, 1e-3);
     EXPECT_NEAR(left[1], 80, 1e-3);
     EXPECT_NEAR(right[0], 25, 1e-3);

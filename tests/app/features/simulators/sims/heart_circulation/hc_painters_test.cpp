@@ -123,8 +123,8 @@ TEST(HcGeometryTest, BloodColourRunsFromPoorBlueToRichRed)
         QRgb colour;
     };
     const Row rows[] = {
-        {98, 75, 0xFFD9363A}, {98, 170, 0xFFD9363A}, {75, 75, 0xFF3F74BC},
-        {30, 160, 0xFF3F74BC}, {20, 75, 0xFF3F74BC}, {64, 160, qRgb(0x8C, 0x55, 0x7B)},
+        {98, 75, 0xFFD9363A},  {98, 170, 0xFFD9363A}, {75, 75, 0xFF3F74BC},
+        {30, 160, 0xFF3F74BC}, {20, 75, 0xFF3F74BC},  {64, 160, qRgb(0x8C, 0x55, 0x7B)},
     };
     for (const Row& row : rows)
         EXPECT_EQ(QColor(hcBloodColor(row.o2, row.bpm)).name(), QColor(row.colour).name())
@@ -143,10 +143,11 @@ TEST(HcGeometryTest, PathTextsHaveTheBoundsQtSvgGivesThem)
         "Qt Svg");
     for (const QString& text : hcPathLiterals()) {
         SCOPED_TRACE(text.toStdString());
-        const QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" "
-                                           "viewBox=\"-500 -500 1000 1000\"><path id=\"p\" d=\"%1\"/>"
-                                           "</svg>")
-                                .arg(text);
+        const QString svg =
+            QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                           "viewBox=\"-500 -500 1000 1000\"><path id=\"p\" d=\"%1\"/>"
+                           "</svg>")
+                .arg(text);
         QSvgRenderer renderer(svg.toUtf8());
         ASSERT_TRUE(renderer.isValid());
         const QRectF theirs = renderer.boundsOnElement(QStringLiteral("p"));

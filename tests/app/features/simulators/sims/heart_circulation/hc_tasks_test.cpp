@@ -62,8 +62,7 @@ TEST(HcTasksTest, ChecksAndHints)
     const Row rows[] = {
         {"no leak yet", HcTask::semilunar, [](Models&) {}, hint(HcHint::chooseValve)},
         {"aortic, 0.149 s of backflow", HcTask::semilunar,
-         [](Models& m) { leakFor(m.heart, HcValve::aortic, 0.149); },
-         hint(HcHint::waitForRelax)},
+         [](Models& m) { leakFor(m.heart, HcValve::aortic, 0.149); }, hint(HcHint::waitForRelax)},
         {"aortic, 0.15 s of backflow", HcTask::semilunar,
          [](Models& m) { leakFor(m.heart, HcValve::aortic, 0.15); }, ok},
         {"aortic seen standing in diastole", HcTask::semilunar,
