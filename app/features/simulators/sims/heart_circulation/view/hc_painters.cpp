@@ -12,8 +12,8 @@
 
 #include <QPainter>
 #include <algorithm>
-#include <deque>
 #include <cmath>
+#include <deque>
 #include <functional>
 #include <numbers>
 #include <span>
@@ -530,9 +530,94 @@ void compactNames(QPainter& p, double scale, bool vesselNames)
     twoLines("Хөндийн\nвен", {38, 216}, Align::left);
 }
 
+void heartMuscle(QPainter& p, const BioKitLook& look, double vs)
+{
+    p.save();
+    scaleAbout(p, {118, 112}, 1 - 0.05 * vs);
+    const QPainterPath& body = parsed(kBody);
+    bio::bkFill(p, look, body, kMuscle);
+    bio::bkGradFill(p, look, body, bodyHighlight(), body.boundingRect());
+    bio::bkFill(p, look, parsed(kBodyShade), bio::bkA(kInk, 0.08));
+    bio::bkInk(p, look, body, 2.4);
+    p.restore();
+}
+
+void heartAtria(QPainter& p, const BioKitLook& look, double as)
+{
+    const double ka = 1 - 0.14 * as;
+    p.save();
+    scaleAbout(p, {56, 112}, ka);
+    cavity(p, look, parsed(kRa), kBlue);
+    bio::bkStroke(p, look, parsed(kPectinate), 0xFF2C5596, 2.2, bks::round);
+    p.restore();
+    p.save();
+    scaleAbout(p, {168, 110}, ka);
+    cavity(p, look, parsed(kLa), kBloodRed);
+    p.restore();
+}
+
+// Ventricles, papillary muscles, AV valves and chordae.
+void heartVentricles(QPainter& p, const BioKitLook& look, double vs, bool open, bool leakT,
+                     bool leakM)
+{
+    const double kv = 1 - 0.2 * vs;
+    p.save();
+    scaleAbout(p, kRvCentre, kv);
+    cavity(p, look, parsed(kRv), kBlue);
+    p.restore();
+    p.save();
+    scaleAbout(p, kLvCentre, kv);
+    cavity(p, look, parsed(kLv), kBloodRed);
+    p.restore();
+
+    // Papillary muscles, their tips collected for the chordae.
+    std::vector<QPointF> tips;
+    for (const Papillary& m : kPapillary) {
+        const QPointF c = m.left ? kLvCentre : kRvCentre;
+        QPointF q[7];
+        for (int i = 0; i < 7; ++i) {
+            const QPointF r = m.relaxed[i] + (m.squeezed[i] - m.relaxed[i]) * vs;
+            q[i] = c + (r - c) * kv;
+        }
+        QPainterPath muscle(q[0]);
+        muscle.cubicTo(q[1], q[2], q[3]);
+        muscle.cubicTo(q[4], q[5], q[6]);
+        muscle.closeSubpath();
+        bio::bkFill(p, look, muscle, 0xFFB83A31);
+        bio::bkInk(p, look, muscle, 1.3, 0.7);
+        tips.push_back(q[3]);
+    }
+
+    std::vector<QPointF> attach;
+    avValve(p, look, HcValve::tricuspid, open, leakT, attach);
+    avValve(p, look, HcValve::mitral, open, leakM, attach);
+    QPainterPath chordae;
+    for (size_t j = 0; j < tips.size(); ++j) {
+        for (size_t k = 0; k < 3 && 3 * j + k < attach.size(); ++k) {
+            chordae.moveTo(tips[j]);
+            chordae.lineTo(attach[3 * j + k]);
+        }
+    }
+    p.setPen(QPen(rgba(0xFFF3E7D2), 1.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(chordae);
+}
+
+bool g_keepStillLayers = true;
+
 }  // namespace
 
 // ---- Shared maths ----
+
+bool hcKeepStillLayers()
+{
+    return g_keepStillLayers;
+}
+
+void hcSetKeepStillLayers(bool keep)
+{
+    g_keepStillLayers = keep;
+}
 
 std::vector<HcChevron> hcChevrons(const std::vector<QPointF>& points, double t, double gap,
                                   double speed)
@@ -628,70 +713,33 @@ void HcHeartPainter::paint(QPainter& p, QSizeF size) const
 
     bio::bkCached(p, look, QStringLiteral("hc-heart-back"), heartBack);
 
-    // Heart muscle.
-    p.save();
-    scaleAbout(p, {118, 112}, 1 - 0.05 * snap.ventricleSqueeze);
-    const QPainterPath& body = parsed(kBody);
-    bio::bkFill(p, look, body, kMuscle);
-    bio::bkGradFill(p, look, body, bodyHighlight(), body.boundingRect());
-    bio::bkFill(p, look, parsed(kBodyShade), bio::bkA(kInk, 0.08));
-    bio::bkInk(p, look, body, 2.4);
-    p.restore();
-
-    // Atria.
-    const double ka = 1 - 0.14 * snap.atrialSqueeze;
-    p.save();
-    scaleAbout(p, {56, 112}, ka);
-    cavity(p, look, parsed(kRa), kBlue);
-    bio::bkStroke(p, look, parsed(kPectinate), 0xFF2C5596, 2.2, bks::round);
-    p.restore();
-    p.save();
-    scaleAbout(p, {168, 110}, ka);
-    cavity(p, look, parsed(kLa), kBloodRed);
-    p.restore();
-
-    // Ventricles.
-    const double kv = 1 - 0.2 * snap.ventricleSqueeze;
-    p.save();
-    scaleAbout(p, kRvCentre, kv);
-    cavity(p, look, parsed(kRv), kBlue);
-    p.restore();
-    p.save();
-    scaleAbout(p, kLvCentre, kv);
-    cavity(p, look, parsed(kLv), kBloodRed);
-    p.restore();
-
-    // Papillary muscles, their tips collected for the chordae.
-    std::vector<QPointF> tips;
-    for (const Papillary& m : kPapillary) {
-        const QPointF c = m.left ? kLvCentre : kRvCentre;
-        QPointF q[7];
-        for (int i = 0; i < 7; ++i) {
-            const QPointF r = m.relaxed[i] + (m.squeezed[i] - m.relaxed[i]) * snap.ventricleSqueeze;
-            q[i] = c + (r - c) * kv;
-        }
-        QPainterPath muscle(q[0]);
-        muscle.cubicTo(q[1], q[2], q[3]);
-        muscle.cubicTo(q[4], q[5], q[6]);
-        muscle.closeSubpath();
-        bio::bkFill(p, look, muscle, 0xFFB83A31);
-        bio::bkInk(p, look, muscle, 1.3, 0.7);
-        tips.push_back(q[3]);
+    // The layers under the front vessels. The muscle at rest is a kept picture; so is the whole
+    // heart under the front vessels when neither atria nor ventricles squeeze. (The cavities are
+    // only kept together with the muscle under them: on their own their soft edges would come
+    // out a level or two off the frame drawn in full.)
+    const double vs = snap.ventricleSqueeze;
+    const double as = snap.atrialSqueeze;
+    const bool open = snap.avOpenNow;
+    const bool leakT = faulty == HcValve::tricuspid;
+    const bool leakM = faulty == HcValve::mitral;
+    const bool keep = hcKeepStillLayers();
+    if (keep && vs == 0 && as == 0) {
+        bio::bkCached(p, look,
+                      QStringLiteral("hc-heart-rest/%1%2%3").arg(open).arg(leakT).arg(leakM),
+                      [open, leakT, leakM](QPainter& q, const BioKitLook& l) {
+                          heartMuscle(q, l, 0);
+                          heartAtria(q, l, 0);
+                          heartVentricles(q, l, 0, open, leakT, leakM);
+                      });
+    } else {
+        if (keep && vs == 0)
+            bio::bkCached(p, look, QStringLiteral("hc-heart-muscle"),
+                          [](QPainter& q, const BioKitLook& l) { heartMuscle(q, l, 0); });
+        else
+            heartMuscle(p, look, vs);
+        heartAtria(p, look, as);
+        heartVentricles(p, look, vs, open, leakT, leakM);
     }
-
-    std::vector<QPointF> attach;
-    avValve(p, look, HcValve::tricuspid, snap.avOpenNow, faulty == HcValve::tricuspid, attach);
-    avValve(p, look, HcValve::mitral, snap.avOpenNow, faulty == HcValve::mitral, attach);
-    QPainterPath chordae;
-    for (size_t j = 0; j < tips.size(); ++j) {
-        for (size_t k = 0; k < 3 && 3 * j + k < attach.size(); ++k) {
-            chordae.moveTo(tips[j]);
-            chordae.lineTo(attach[3 * j + k]);
-        }
-    }
-    p.setPen(QPen(rgba(0xFFF3E7D2), 1.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(chordae);
 
     bio::bkCached(p, look, QStringLiteral("hc-heart-front"), heartFront);
 
@@ -723,10 +771,22 @@ void HcHeartPainter::paint(QPainter& p, QSizeF size) const
             p.drawRoundedRect(row.box.adjusted(-2, -2, 2, 2), 14, 14);
         }
     }
+    // The names never move: one kept picture per style, size and language.
+    const double scale = f.scale;
+    const bool vessels = vesselNames;
+    const QString namesKey =
+        QStringLiteral("hc-heart-names/%1/%2/%3/%4")
+            .arg(compact ? 1 : 0)
+            .arg(vessels ? 1 : 0)
+            .arg(L10n::current().languageCode())
+            .arg(compact ? QString::number(hcCompactNameSize(scale), 'f', 3) : QString());
     if (compact)
-        compactNames(p, f.scale, vesselNames);
+        bio::bkCached(p, look, namesKey, [scale, vessels](QPainter& q, const BioKitLook&) {
+            compactNames(q, scale, vessels);
+        });
     else
-        normalNames(p, vesselNames);
+        bio::bkCached(p, look, namesKey,
+                      [vessels](QPainter& q, const BioKitLook&) { normalNames(q, vessels); });
     p.restore();
 }
 
@@ -924,12 +984,17 @@ void HcLoopPainter::paint(QPainter& p, QSizeF size) const
     for (double cell : loop.cells())
         p.drawEllipse(hcLoopPoint(cell), 2.1, 2.1);
 
-    label(p, "Уушгины хялгасан судас", {120, 54}, kInk, 8, Align::centre, true, 140);
-    label(p, "Биеийн хялгасан судас", {120, 178}, kInk, 8, Align::centre, true, 140);
-    label(p, "Уушгины\nартери", {35, 66}, kInk, 8, Align::left, true);
-    label(p, "Уушгины\nвен", {205, 66}, kInk, 8, Align::right, true);
-    label(p, "Хөндийн\nвен", {49, 162}, kInk, 8, Align::left, true);
-    label(p, "Гол судас\n(аорт)", {192, 162}, kInk, 8, Align::right, true);
+    // The names never move (the cells pass under them): one kept picture per language.
+    bio::bkCached(
+        p, look, QStringLiteral("hc-loop-names/") + L10n::current().languageCode(),
+        [](QPainter& q, const BioKitLook&) {
+            label(q, "Уушгины хялгасан судас", {120, 54}, kInk, 8, Align::centre, true, 140);
+            label(q, "Биеийн хялгасан судас", {120, 178}, kInk, 8, Align::centre, true, 140);
+            label(q, "Уушгины\nартери", {35, 66}, kInk, 8, Align::left, true);
+            label(q, "Уушгины\nвен", {205, 66}, kInk, 8, Align::right, true);
+            label(q, "Хөндийн\nвен", {49, 162}, kInk, 8, Align::left, true);
+            label(q, "Гол судас\n(аорт)", {192, 162}, kInk, 8, Align::right, true);
+        });
 
     const QRgb c = hcBloodColor(loop.o2(bpm), bpm);
     const double k = 1 + 0.12 * std::sin(6 * t);

@@ -113,6 +113,11 @@ public:
 // The share of the pressure bar's track a pressure fills (130 mm Hg fills it).
 double hcPressureShare(double mmHg);
 
+// Whether the heart at rest replays its still layers (muscle, atria, ventricles) as kept
+// pictures; off, every layer is drawn in full (for the tests that compare the two).
+bool hcKeepStillLayers();
+void hcSetKeepStillLayers(bool keep);
+
 // Every SVG path text the pictures parse (for the tests).
 std::vector<QString> hcPathLiterals();
 

@@ -348,4 +348,60 @@ TEST_F(HcPaintersTest, ThePreviewIsOneStillInstantOfEjection)
         EXPECT_EQ(a[i].deviceBounds(), b[i].deviceBounds()) << i;
 }
 
+QImage painted(const platform::ui::Painter& painter, QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(0xFF, 0xFD, 0xF8));
+    QPainter p(&image);
+    painter.paint(p, QSizeF(size));
+    return image;
+}
+
+int largestDifference(const QImage& a, const QImage& b)
+{
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb u = a.pixel(x, y), v = b.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(u) - qRed(v)), std::abs(qGreen(u) - qGreen(v)),
+                              std::abs(qBlue(u) - qBlue(v)), std::abs(qAlpha(u) - qAlpha(v))});
+        }
+    }
+    return worst;
+}
+
+// The kept still layers and the names look exactly like the frame drawn in full.
+TEST_F(HcPaintersTest, KeptLayersLookLikeTheFullFrame)
+{
+    struct Row {
+        const char* name;
+        double t;
+        std::optional<HcValve> leak;
+        bool compact;
+        QSize size;
+    };
+    const Row rows[] = {
+        {"filling, at rest", 0.6, std::nullopt, false, {480, 480}},
+        {"atrial systole", 0.05, HcValve::mitral, false, {440, 540}},
+        {"ejection", 0.25, HcValve::aortic, true, {301, 377}},
+        {"filling, compact, leaking tricuspid", 0.7, HcValve::tricuspid, true, {640, 360}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        HcHeart heart;
+        heart.setFaulty(row.leak);
+        heart.advance(row.t);
+        const HcHeartPainter painter =
+            HcHeartPainter::of(heart, row.compact, std::nullopt, false, row.t);
+        hcSetKeepStillLayers(true);
+        const QImage kept = painted(painter, row.size);
+        const QImage keptAgain = painted(painter, row.size);
+        hcSetKeepStillLayers(false);
+        const QImage full = painted(painter, row.size);
+        hcSetKeepStillLayers(true);
+        EXPECT_LE(largestDifference(kept, full), 1);
+        EXPECT_EQ(kept, keptAgain);
+    }
+}
+
 }  // namespace

@@ -50,7 +50,8 @@ TEST_F(HcTextsTest, BarHintsFollowTheHeartAndThePulse)
     const QString sl = heartAt(75, HcValve::aortic, std::nullopt);
     EXPECT_TRUE(av.startsWith(hcValveName(HcValve::mitral)));
     EXPECT_TRUE(sl.startsWith(hcValveName(HcValve::aortic)));
-    EXPECT_NE(av.mid(hcValveName(HcValve::mitral).size()), sl.mid(hcValveName(HcValve::aortic).size()));
+    EXPECT_NE(av.mid(hcValveName(HcValve::mitral).size()),
+              sl.mid(hcValveName(HcValve::aortic).size()));
     EXPECT_TRUE(hcValveCaption(HcValve::tricuspid).startsWith(hcValveName(HcValve::tricuspid)));
     EXPECT_NE(hcValveCaption(std::nullopt), hcValveCaption(HcValve::pulmonary));
 
