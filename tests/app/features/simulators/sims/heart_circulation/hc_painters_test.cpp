@@ -247,7 +247,9 @@ TEST_F(HcPaintersTest, NamesAndMarks)
         marked.markOk = ok;
         int outlines = 0;
         for (const PaintRecord& r : record(marked)) {
-            if (r.stroked() && r.strokeColor().rgba() == (ok ? 0xFF1A936F : 0xFFF0A02B)
+            const bool drawn = r.kind != PaintRecord::Kind::PictureBegin
+                               && r.kind != PaintRecord::Kind::PictureEnd;
+            if (drawn && r.stroked() && r.strokeColor().rgba() == (ok ? 0xFF1A936F : 0xFFF0A02B)
                 && r.pen.widthF() == 3)
                 ++outlines;
         }
