@@ -507,27 +507,10 @@ void compactNames(QPainter& p, double scale, bool vesselNames)
     }
     if (!vesselNames)
         return;
-    const auto twoLines = [&](const char* source, QPointF at, Align align) {
-        const QString text = tr(u8(source));
-        platform::ui::TextStyle s = labelStyle(800).withSize(fs);
-        const BioHaloLayout layout = bioHaloLayout(text, s, 200, 4, fs);
-        double width = 0;
-        for (const QString& l : layout.lines)
-            width = std::max(width, platform::ui::textBoxSize(l, s).width());
-        const double height = layout.lines.size() * fs * 1.05;
-        const double x = align == Align::centre  ? at.x() - width / 2
-                         : align == Align::right ? at.x() - width
-                                                 : at.x();
-        const Qt::Alignment a = align == Align::left    ? Qt::AlignLeft
-                                : align == Align::right ? Qt::AlignRight
-                                                        : Qt::AlignHCenter;
-        bioPaintHaloText(p, QRectF(x, at.y() - height / 2, width, height), layout, s, rgba(kInk),
-                         Qt::white, 2.6, a | Qt::AlignVCenter);
-    };
-    twoLines("Уушгины\nартери", {56, 17}, Align::left);
-    twoLines("Гол\nсудас", {156, 38}, Align::centre);
-    twoLines("Уушгины\nвен", {226, 126}, Align::right);
-    twoLines("Хөндийн\nвен", {38, 216}, Align::left);
+    label(p, "Уушгины\nартери", {56, 17}, kInk, fs, Align::left, true, 200, 800);
+    label(p, "Гол\nсудас", {156, 38}, kInk, fs, Align::centre, true, 200, 800);
+    label(p, "Уушгины\nвен", {226, 126}, kInk, fs, Align::right, true, 200, 800);
+    label(p, "Хөндийн\nвен", {38, 216}, kInk, fs, Align::left, true, 200, 800);
 }
 
 void heartMuscle(QPainter& p, const BioKitLook& look, double vs)
