@@ -24,7 +24,7 @@ const QPointF kVenaCava[] = {{50, 205}, {40, 205}, {40, 104}, {92, 104}};
 const std::span<const QPointF> kPaths[kHcSegCount] = {kRa, kRv, kPulmArtery, kLungCap, kPulmVein,
                                                       kLa, kLv, kAorta,      kBodyCap, kVenaCava};
 
-double pieceLength(QPointF a, QPointF b)
+double stretchLength(QPointF a, QPointF b)
 {
     return std::hypot(b.x() - a.x(), b.y() - a.y());
 }
@@ -68,7 +68,7 @@ double hcSegLength(HcSeg seg)
     const auto points = hcSegPoints(seg);
     double length = 0;
     for (size_t i = 1; i < points.size(); ++i)
-        length += pieceLength(points[i - 1], points[i]);
+        length += stretchLength(points[i - 1], points[i]);
     return length;
 }
 
@@ -79,7 +79,7 @@ QPointF hcSegPoint(HcSeg seg, double f)
     for (size_t i = 1; i < points.size(); ++i) {
         const QPointF a = points[i - 1];
         const QPointF b = points[i];
-        const double l = pieceLength(a, b);
+        const double l = stretchLength(a, b);
         if (d <= l) {
             const double u = l > 0 ? std::clamp(d / l, 0.0, 1.0) : 0.0;
             return a + (b - a) * u;

@@ -10,7 +10,7 @@
 
 namespace zirvel::heartcirc {
 
-// Path order; the index is the integer part of a position on the loop.
+// Path order; the index is the whole number of a position on the loop.
 enum class HcSeg { ra, rv, pulmArtery, lungCap, pulmVein, la, lv, aorta, bodyCap, venaCava };
 enum class HcSegKind { chamber, artery, capillary, vein };
 

@@ -831,7 +831,7 @@ const char* const kBodyCaps[] = {
     "168,212",
 };
 
-// A polyline with its inner corners rounded (radius up to 9, at most half the shorter piece).
+// A polyline with its inner corners rounded (radius up to 9, at most half the shorter side).
 QPainterPath rounded(std::span<const QPointF> points)
 {
     QPainterPath path(points.front());

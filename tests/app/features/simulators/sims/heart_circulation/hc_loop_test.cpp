@@ -68,7 +68,7 @@ TEST(HcLoopTest, TheDropCrossesSegmentsAtTheirOwnSpeeds)
     EXPECT_NEAR(circuitSeconds(75), 22.876, 2e-3);
     EXPECT_NEAR(circuitSeconds(160), 11.962, 2e-3);
 
-    // The capillaries are the slowest part of the path.
+    // The capillaries are the slowest stretch of the path.
     const double lung = hcSegLength(HcSeg::lungCap) / hcSegSpeed(HcSegKind::capillary);
     for (int i = 0; i < kHcSegCount; ++i) {
         const auto seg = HcSeg(i);
