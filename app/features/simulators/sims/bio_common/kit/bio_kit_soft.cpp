@@ -314,7 +314,14 @@ QRect measuredBounds(const QPicture& picture)
         if (step.kind == platform::ui::PaintRecord::Kind::PictureBegin
             || step.kind == platform::ui::PaintRecord::Kind::PictureEnd)
             continue;
-        QRectF reach = step.deviceBounds();
+        // A stroke reaches half its pen beyond its path: a straight vertical or horizontal
+        // line has no area of its own and would otherwise be left out of the picture.
+        QRectF logical = step.bounds();
+        if (step.stroked() && !step.pen.isCosmetic()) {
+            const double half = step.pen.widthF() / 2;
+            logical.adjust(-half, -half, half, half);
+        }
+        QRectF reach = step.transform.mapRect(logical);
         if (step.clipped)
             reach &= step.clip.boundingRect();
         if (reach.width() > 0 && reach.height() > 0)

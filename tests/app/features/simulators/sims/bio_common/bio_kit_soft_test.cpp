@@ -325,3 +325,28 @@ TEST(PictureCache, AScaledNestedFigureUnderAClipIsKeptWhole)
 }
 
 }  // namespace
+
+namespace {
+
+// A straight vertical stroke has no area of its own; the kept image must still reach its pen.
+TEST(PictureCache, AStraightLineBeyondTheRestOfTheFigureIsKept)
+{
+    const auto figure = [](QPainter& p, const BioKitLook& look) {
+        QPainterPath dot;
+        dot.addRect(QRectF(40, 10, 10, 10));
+        bkFill(p, look, dot, 0xFF3F74BC);
+        QPainterPath line(QPointF(10, 10));
+        line.lineTo(10, 90);
+        bkStroke(p, look, line, 0xFF3F74BC, 6);
+    };
+    QImage image(100, 100, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        bkCached(p, BioKitLook::standard(), QStringLiteral("kit-test-straight-line"), figure);
+    }
+    EXPECT_EQ(qAlpha(image.pixel(10, 80)), 255);
+    EXPECT_EQ(qAlpha(image.pixel(12, 50)), 255) << "the pen's half beside the line";
+}
+
+}  // namespace
