@@ -20,6 +20,7 @@
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
+#include "platform/ui/text/text_scale.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -118,6 +119,41 @@ protected:
 private:
     bool m_sizedByParent;
     bool m_posted = false;
+};
+
+// The stage's key, over the field: it takes the whole stage and places its one picture where the
+// pills fall, so the picture is no larger than the pills and is kept between frames while the
+// particles move under it.
+class StageLegend : public ui::LayoutBox {
+public:
+    StageLegend(std::vector<ElStageLegendItem> items, bool compact)
+        : m_items(std::move(items))
+        , m_compact(compact)
+    {
+        setObjectName(QStringLiteral("el-legend-box"));
+        m_view = adopted(new ui::PainterView());
+        m_view->setObjectName(QStringLiteral("el-legend"));
+        m_view->setRepaintBoundary(true);
+        setAcceptedMouseButtons(Qt::NoButton);
+        m_view->setAcceptedMouseButtons(Qt::NoButton);
+        connect(&ui::TextScale::instance(), &ui::TextScale::changed, this, [this] { relayout(); });
+    }
+
+protected:
+    QSizeF measureContent(QSizeF) const override { return {0, 0}; }
+    void arrange(const QRectF& content) override
+    {
+        ElStageLegendLayout layout =
+            elStageLegendLayout(m_items, content.size(), m_compact, ui::TextScale::at(this));
+        const QRectF at = layout.bounds.translated(content.topLeft());
+        m_view->setPainter(std::make_shared<ElStageLegendPainter>(m_items, std::move(layout)));
+        place(m_view, at);
+    }
+
+private:
+    std::vector<ElStageLegendItem> m_items;
+    bool m_compact;
+    ui::PainterView* m_view = nullptr;
 };
 
 TextStyle captionStyle(bool strong, bool compact)
@@ -572,6 +608,8 @@ QGraphicsWidget* BioEnzymeLabSimulator::stageCard()
     tags->add(boxed(new ui::HeldBox(status, 0.12, standIn), AppColors::white, 1.4, 9, QMarginsF(6, 2, 6, 2)));
     tags->setObjectName(QStringLiteral("el-tags"));
     stack->add(new ui::Padding(QMarginsF(6, 6, 6, 0), tags), Qt::AlignTop | Qt::AlignLeft);
+    if (m.stageLegendShown(m_compact))
+        stack->add(new StageLegend(elStageLegendItems(m.shown().enzyme), m_compact));
     if (const auto& notice = m.notice()) {
         auto* badge = new BioChip(*notice, true, AppColors::white, 0xFFD94B3D);
         badge->setObjectName(QStringLiteral("el-notice"));
