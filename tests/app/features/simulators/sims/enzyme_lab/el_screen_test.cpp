@@ -306,3 +306,24 @@ TEST(ElScreenTest, TheAllDoneBadgeTakesTheKeysPlaceWhenCompact)
         EXPECT_TRUE(s.shown(QStringLiteral("el-legend")));
     }
 }
+
+// A choice at the foot of the scrolled conditions (catalase's, with its sample row, in the compact
+// layout) lays the screen out again, and the conditions stay where the learner scrolled them: the
+// row tapped stays under the finger.
+TEST(ElScreenTest, ANewLayoutKeepsTheConditionsWhereTheyWereScrolled)
+{
+    ElScreen s;
+    s.open(QStringLiteral("bio-enzim-lab-katalaz"), {634, 400});
+    s.screen->setTicking(false);
+    ASSERT_TRUE(platform::ui::scrollKeyedIntoView(s.screen, QStringLiteral("el-inh-1")));
+    QCoreApplication::processEvents();
+    const QRectF before = s.find(QStringLiteral("el-inh-1"))->sceneBoundingRect();
+    const int builds = s.screen->buildCount();
+    s.tap(QStringLiteral("el-inh-1"));
+    ASSERT_EQ(s.m().cond().inhibitor, ElInhibitor::competitive);
+    EXPECT_GT(s.screen->buildCount(), builds);
+    QCoreApplication::processEvents();
+    const auto* row = s.find(QStringLiteral("el-inh-1"));
+    ASSERT_TRUE(row);
+    EXPECT_NEAR(row->sceneBoundingRect().top(), before.top(), 1);
+}
