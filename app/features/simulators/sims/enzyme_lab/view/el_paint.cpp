@@ -427,6 +427,14 @@ bool ElProductBarPainter::shouldRepaint(const platform::ui::Painter& old) const
     return static_cast<const ElProductBarPainter&>(old).m_fraction != m_fraction;
 }
 
+QFont elPixelFont(double pixels, QFont::Weight weight)
+{
+    QFont font;
+    font.setPixelSize(std::max(1, int(std::lround(pixels))));
+    font.setWeight(weight);
+    return font;
+}
+
 std::vector<ElStageLegendItem> elStageLegendItems(ElEnzyme enzyme)
 {
     const ElEnzymeInfo& info = elInfo(enzyme);
@@ -447,10 +455,7 @@ constexpr double kPillGap = 3;
 
 QFont legendFont(double pixels)
 {
-    QFont font;
-    font.setPixelSize(std::max(1, int(std::lround(pixels))));
-    font.setWeight(QFont::ExtraBold);
-    return font;
+    return elPixelFont(pixels, QFont::ExtraBold);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "app/features/simulators/sims/enzyme_lab/model/el_field.h"
 #include "platform/ui/paint/painter_view.h"
 
+#include <QFont>
 #include <QRectF>
 #include <QRgb>
 #include <QString>
@@ -87,6 +88,9 @@ public:
 private:
     double m_fraction;
 };
+
+// The lab's label font: whole pixels (at least one) and a weight.
+QFont elPixelFont(double pixels, QFont::Weight weight);
 
 // The stage's key: the enzyme, the chosen enzyme's substrate and its product, each a pill with a
 // swatch in its colour (round for particles that are round on the stage), laid at the field's
