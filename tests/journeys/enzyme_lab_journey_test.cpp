@@ -34,7 +34,8 @@ TEST_P(EnzymeLabJourney, RunsThreeTemperaturesAndWalksTheTasks)
         if (!key || !stage)
             return false;
         const QRectF k = key->sceneBoundingRect(), st = stage->sceneBoundingRect();
-        return !k.isEmpty() && st.contains(k.adjusted(0.5, 0.5, -0.5, -0.5)) && k.top() + 0.5 >= st.center().y();
+        return !k.isEmpty() && st.contains(k.adjusted(0.5, 0.5, -0.5, -0.5))
+               && k.top() + 0.5 >= st.center().y();
     };
     EXPECT_TRUE(keyInStage()) << "fresh lab";
 

@@ -19,7 +19,8 @@ struct ShippedLanguage {
     {
         QHash<QString, QString> table;
         if (QLatin1String(code) != QLatin1String("mn")) {
-            QFile file(QStringLiteral(ZIRVEL_SOURCE_DIR "/assets/l10n/ui_%1.json").arg(QLatin1String(code)));
+            QFile file(QStringLiteral(ZIRVEL_SOURCE_DIR "/assets/l10n/ui_%1.json")
+                           .arg(QLatin1String(code)));
             EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << code;
             const QJsonObject o = QJsonDocument::fromJson(file.readAll()).object();
             for (auto it = o.begin(); it != o.end(); ++it)

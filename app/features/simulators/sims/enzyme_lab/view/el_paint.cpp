@@ -439,7 +439,8 @@ std::vector<ElStageLegendItem> elStageLegendItems(ElEnzyme enzyme)
 {
     const ElEnzymeInfo& info = elInfo(enzyme);
     const bool catalase = enzyme == ElEnzyme::catalase;
-    // Catalase's product on the stage is the oxygen bubble; the other enzymes' are pieces.
+    // Catalase's product on the stage is the oxygen bubble; the other enzymes' are broken-off
+    // fragments.
     return {{bioText(QStringLiteral("энзим")), 0xFF9564B0, true},
             {bioText(info.substrateName), 0xFFFC9D36, false},
             {bioText(info.productName), catalase ? 0xFF4DAEE5 : 0xFFFDBF7A, catalase}};
@@ -473,7 +474,8 @@ ElStageLegendLayout elStageLegendLayout(const std::vector<ElStageLegendItem>& it
     const double pillH = std::max(kSwatch, fm.height()) + 2 * kPillPadY;
     std::vector<double> widths;
     for (const ElStageLegendItem& item : items)
-        widths.push_back(kPillPadX + kSwatch + kSwatchGap + std::ceil(fm.horizontalAdvance(item.label)) + kPillPadX);
+        widths.push_back(kPillPadX + kSwatch + kSwatchGap
+                         + std::ceil(fm.horizontalAdvance(item.label)) + kPillPadX);
     // The line each pill stands on, for each way of breaking them into lines.
     const int n = int(items.size());
     const auto lineOf = [](ElLegendLines lines, int i) {
@@ -531,7 +533,8 @@ ElStageLegendLayout elStageLegendLayout(const std::vector<ElStageLegendItem>& it
     // Lines stack up from the bottom margin; each starts at the left margin.
     const double s = out.scale;
     const int lineCount = lineOf(out.lines, n - 1) + 1;
-    const double top = field.height() - kElLegendMargin - (lineCount * pillH + (lineCount - 1) * kPillGap) * s;
+    const double top =
+        field.height() - kElLegendMargin - (lineCount * pillH + (lineCount - 1) * kPillGap) * s;
     double x = kElLegendMargin;
     int line = 0;
     for (int i = 0; i < n; ++i) {
@@ -540,7 +543,8 @@ ElStageLegendLayout elStageLegendLayout(const std::vector<ElStageLegendItem>& it
             line = l;
             x = kElLegendMargin;
         }
-        const QRectF pill(x, top + l * (pillH + kPillGap) * s, widths[std::size_t(i)] * s, pillH * s);
+        const QRectF pill(x, top + l * (pillH + kPillGap) * s, widths[std::size_t(i)] * s,
+                          pillH * s);
         out.pills.push_back(pill);
         out.bounds = out.bounds.isNull() ? pill : out.bounds.united(pill);
         x += (widths[std::size_t(i)] + kPillGap) * s;
@@ -588,8 +592,8 @@ void ElStageLegendPainter::paint(QPainter& p, QSizeF size) const
 bool ElStageLegendPainter::shouldRepaint(const platform::ui::Painter& old) const
 {
     const auto* o = dynamic_cast<const ElStageLegendPainter*>(&old);
-    return !o || o->m_items != m_items || o->m_layout.pills != m_layout.pills ||
-           o->m_layout.fontPixels != m_layout.fontPixels;
+    return !o || o->m_items != m_items || o->m_layout.pills != m_layout.pills
+           || o->m_layout.fontPixels != m_layout.fontPixels;
 }
 
 }  // namespace zirvel

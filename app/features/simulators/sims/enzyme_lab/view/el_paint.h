@@ -111,10 +111,10 @@ enum class ElLegendLines { row, twoAndOne, column };
 
 struct ElStageLegendLayout {
     ElLegendLines lines = ElLegendLines::row;
-    double scale = 1;        // of the pills, at most 1
-    double fontPixels = 10;  // the labels' font before the scale
-    double textSize = 10;    // the labels' size as drawn (font × scale)
-    bool readable = true;    // whether the text keeps at least four fifths of its size
+    double scale = 1;           // of the pills, at most 1
+    double fontPixels = 10;     // the labels' font before the scale
+    double textSize = 10;       // the labels' size as drawn (font × scale)
+    bool readable = true;       // whether the text keeps at least four fifths of its size
     std::vector<QRectF> pills;  // in the field's coordinates
     QRectF bounds;              // of all pills
 };
@@ -129,7 +129,8 @@ ElStageLegendLayout elStageLegendLayout(const std::vector<ElStageLegendItem>& it
 class ElStageLegendPainter final : public platform::ui::Painter {
 public:
     ElStageLegendPainter(std::vector<ElStageLegendItem> items, ElStageLegendLayout layout)
-        : m_items(std::move(items)), m_layout(std::move(layout))
+        : m_items(std::move(items))
+        , m_layout(std::move(layout))
     {
     }
     const ElStageLegendLayout& layout() const { return m_layout; }

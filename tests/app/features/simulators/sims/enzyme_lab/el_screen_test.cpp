@@ -236,10 +236,10 @@ TEST(ElScreenTest, TheTasksPillShowsTheTaskBarAndTheNarrowWindowIsCompact)
 }
 
 // The stage's key keeps to the field's bottom-left corner in every language, at the full, the
-// small and the compact window and with the reading size enlarged, for amylase (its product in
-// pieces) and catalase (in bubbles): inside the stage and clear of its tags, of the readout beside
-// it and of the readout's caption; its pills clear of each other, stacked in the compact layout,
-// and their labels no smaller than four fifths of their size.
+// small and the compact window and with the reading size enlarged, for amylase (its product as
+// fragments) and catalase (as bubbles): inside the stage and clear of its tags, of the readout
+// beside it and of the readout's caption; its pills clear of each other, stacked in the compact
+// layout, and their labels no smaller than four fifths of their size.
 TEST(ElScreenTest, TheStageKeyKeepsToTheFieldInEveryLanguage)
 {
     const QSizeF sizes[] = {{1280, 720}, {854, 480}, {634, 400}};
@@ -247,16 +247,18 @@ TEST(ElScreenTest, TheStageKeyKeepsToTheFieldInEveryLanguage)
         for (QSizeF size : sizes)
             for (double reading : {1.0, 1.3})
                 for (const char* slug : {"bio-enzim-lab", "bio-enzim-lab-katalaz"}) {
-                    SCOPED_TRACE(std::string(code) + " " + std::to_string(int(size.width())) + " text ×" +
-                                 std::to_string(reading) + " " + slug);
+                    SCOPED_TRACE(std::string(code) + " " + std::to_string(int(size.width()))
+                                 + " text ×" + std::to_string(reading) + " " + slug);
                     ShippedLanguage language(code);
                     platform::ui::TextScale::setApp(reading);
                     ElScreen s;
                     s.open(QString::fromLatin1(slug), size);
                     s.screen->setTicking(false);
-                    const auto* legend = s.find<platform::ui::PainterView>(QStringLiteral("el-legend"));
+                    const auto* legend =
+                        s.find<platform::ui::PainterView>(QStringLiteral("el-legend"));
                     ASSERT_TRUE(legend);
-                    const auto* painter = dynamic_cast<const ElStageLegendPainter*>(legend->painter().get());
+                    const auto* painter =
+                        dynamic_cast<const ElStageLegendPainter*>(legend->painter().get());
                     ASSERT_TRUE(painter);
                     const ElStageLegendLayout& l = painter->layout();
                     ASSERT_EQ(l.pills.size(), 3u);
