@@ -27,6 +27,17 @@ TEST_P(EnzymeLabJourney, RunsThreeTemperaturesAndWalksTheTasks)
     ElScreenModel& m = screen->model();
     ASSERT_TRUE(app.waitFor(QStringLiteral("el-stage"), 2000));
     EXPECT_TRUE(expectReadable(app, QStringLiteral("fresh lab")));
+    // The stage's key stands inside the stage, in its lower half.
+    const auto keyInStage = [&] {
+        const QGraphicsObject* key = app.find(QStringLiteral("el-legend"));
+        const QGraphicsObject* stage = app.find(QStringLiteral("el-stage"));
+        if (!key || !stage)
+            return false;
+        const QRectF k = key->sceneBoundingRect(), st = stage->sceneBoundingRect();
+        return !k.isEmpty() && st.contains(k.adjusted(0.5, 0.5, -0.5, -0.5))
+               && k.top() + 0.5 >= st.center().y();
+    };
+    EXPECT_TRUE(keyInStage()) << "fresh lab";
 
     ASSERT_TRUE(app.click(QStringLiteral("el-fast")));
     ASSERT_TRUE(app.runUntil([&] { return m.fast(); }, 2000));
@@ -39,6 +50,7 @@ TEST_P(EnzymeLabJourney, RunsThreeTemperaturesAndWalksTheTasks)
             ASSERT_TRUE(app.click(QStringLiteral("el-view-0")));
             ASSERT_TRUE(app.runUntil([&] { return m.view() == 0 && m.lab().run()->elapsed > 40; }, 10000));
             EXPECT_TRUE(expectReadable(app, QStringLiteral("mid-run, progress")));
+            EXPECT_TRUE(keyInStage()) << "mid-run";
         }
         ASSERT_TRUE(app.runUntil([&] { return int(m.lab().results().size()) == results + 1; }, 20000)) << temp;
         ++results;

@@ -1,8 +1,8 @@
 #pragma once
-// A shipped translation table made current for a test's life (Mongolian: no table).
+// A shipped translation table made current for a test's life, and the languages the app ships.
 #include "app/core/l10n/l10n_string.h"
-
 #include "zirvel_source_dir.h"
+
 #include <QFile>
 #include <QHash>
 #include <QJsonDocument>
@@ -11,12 +11,16 @@
 
 namespace zirvel {
 
+inline constexpr const char* kShippedLanguageCodes[] = {"mn", "ru", "kk", "uz", "ky", "en",
+                                                        "de", "fr", "es", "pl", "sv"};
+
 struct ShippedLanguage {
     explicit ShippedLanguage(const char* code)
     {
         QHash<QString, QString> table;
         if (QLatin1String(code) != QLatin1String("mn")) {
-            QFile file(QStringLiteral(ZIRVEL_SOURCE_DIR "/assets/l10n/ui_%1.json").arg(QLatin1String(code)));
+            QFile file(QStringLiteral(ZIRVEL_SOURCE_DIR "/assets/l10n/ui_%1.json")
+                           .arg(QLatin1String(code)));
             EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << code;
             const QJsonObject o = QJsonDocument::fromJson(file.readAll()).object();
             for (auto it = o.begin(); it != o.end(); ++it)

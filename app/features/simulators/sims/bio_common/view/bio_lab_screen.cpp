@@ -55,6 +55,7 @@ void BioLabScreen::arrange(const QRectF& content)
         m_key = layoutKey();
         newFrame();
         m_frame->rebuilt();
+        built();
     } else if (compact != m_compact) {
         m_compact = compact;
         m_key = layoutKey();
@@ -82,6 +83,7 @@ void BioLabScreen::build()
     ++m_builds;
     m_frame->setContent(header(), body());
     m_frame->rebuilt();
+    built();
 }
 
 void BioLabScreen::setHolding(bool holding)

@@ -54,6 +54,9 @@ protected:
     virtual QString layoutKey() const = 0;
     // Renews the parts that change in place (pictures, value texts); nothing by default.
     virtual void refresh() {}
+    // After the header and body were laid out again (a new key, size class or title): what the
+    // screen keeps across layouts goes back in place (a scroll offset); nothing by default.
+    virtual void built() {}
 
     QSizeF measureContent(QSizeF constraint) const override;
     void arrange(const QRectF& content) override;

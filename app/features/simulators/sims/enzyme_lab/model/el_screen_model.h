@@ -53,6 +53,12 @@ public:
     bool tasksDone() const { return m_tasksDone; }
     bool isTaskSolvedEver(int task) const { return m_tasks.isSolved(task); }
     const std::optional<QString>& successText() const { return m_successText; }
+    // The stage's key shows but in the compact layout while a solved task's panel or the all-done
+    // badge stands in its place.
+    bool stageLegendShown(bool compact) const
+    {
+        return !(compact && tasksOn() && (tasksDone() || successText()));
+    }
     std::optional<ElTask> currentTask() const;
 
     // One frame of dt real seconds, already cleaned up by the frame rule: the run advances by 10

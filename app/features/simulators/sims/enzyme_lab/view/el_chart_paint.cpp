@@ -1,4 +1,5 @@
 #include "app/features/simulators/sims/enzyme_lab/view/el_chart_paint.h"
+#include "app/features/simulators/sims/enzyme_lab/view/el_paint.h"
 
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
 
@@ -17,10 +18,7 @@ constexpr QRgb kLabel = 0xFF4F3E38;
 
 QFont labelFont(double size)
 {
-    QFont font;
-    font.setPixelSize(std::max(1, int(std::lround(size))));
-    font.setWeight(QFont::Black);
-    return font;
+    return elPixelFont(size, QFont::Black);
 }
 
 // The y title's box: one line when it fits, else wrapped to the canvas.

@@ -5,11 +5,13 @@
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_defs.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_labglass.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_scene.h"
+#include "app/features/simulators/sims/bio_common/model/bio_text.h"
 #include "app/features/simulators/sims/bio_common/model/bk_shape.h"
 #include "app/features/simulators/sims/common/view/lab_fx.h"
 #include "app/features/simulators/sims/enzyme_lab/model/el_geometry.h"
 #include "platform/ui/paint/colour.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -423,6 +425,175 @@ void ElProductBarPainter::paint(QPainter& p, QSizeF size) const
 bool ElProductBarPainter::shouldRepaint(const platform::ui::Painter& old) const
 {
     return static_cast<const ElProductBarPainter&>(old).m_fraction != m_fraction;
+}
+
+QFont elPixelFont(double pixels, QFont::Weight weight)
+{
+    QFont font;
+    font.setPixelSize(std::max(1, int(std::lround(pixels))));
+    font.setWeight(weight);
+    return font;
+}
+
+std::vector<ElStageLegendItem> elStageLegendItems(ElEnzyme enzyme)
+{
+    const ElEnzymeInfo& info = elInfo(enzyme);
+    const bool catalase = enzyme == ElEnzyme::catalase;
+    // Catalase's product on the stage is the oxygen bubble; the other enzymes' are broken-off
+    // fragments.
+    return {{bioText(QStringLiteral("энзим")), 0xFF9564B0, true},
+            {bioText(info.substrateName), 0xFFFC9D36, false},
+            {bioText(info.productName), catalase ? 0xFF4DAEE5 : 0xFFFDBF7A, catalase}};
+}
+
+namespace {
+
+constexpr double kPillPadX = 6;
+constexpr double kPillPadY = 2;
+constexpr double kSwatch = 9;
+constexpr double kSwatchGap = 4;
+constexpr double kPillGap = 3;
+
+QFont legendFont(double pixels)
+{
+    return elPixelFont(pixels, QFont::ExtraBold);
+}
+
+}  // namespace
+
+ElStageLegendLayout elStageLegendLayout(const std::vector<ElStageLegendItem>& items, QSizeF field,
+                                        bool compact, double textScale)
+{
+    ElStageLegendLayout out;
+    const double scaleOfText = textScale > 0 ? textScale : 1;
+    out.fontPixels = std::max(1.0, double(std::lround((compact ? 12.1 : 10) * scaleOfText)));
+    out.textSize = out.fontPixels;
+    if (items.empty() || !(field.width() > 0) || !(field.height() > 0))
+        return out;
+    const QFontMetricsF fm(legendFont(out.fontPixels));
+    const double pillH = std::max(kSwatch, fm.height()) + 2 * kPillPadY;
+    std::vector<double> widths;
+    for (const ElStageLegendItem& item : items)
+        widths.push_back(kPillPadX + kSwatch + kSwatchGap
+                         + std::ceil(fm.horizontalAdvance(item.label)) + kPillPadX);
+    // The line each pill stands on, for each way of breaking them into lines.
+    const int n = int(items.size());
+    const auto lineOf = [](ElLegendLines lines, int i) {
+        switch (lines) {
+        case ElLegendLines::row:
+            return 0;
+        case ElLegendLines::twoAndOne:
+            return i < 2 ? 0 : i - 1;
+        case ElLegendLines::column:
+            break;
+        }
+        return i;
+    };
+    const auto extent = [&](ElLegendLines lines) {
+        std::vector<double> lineW;
+        for (int i = 0; i < n; ++i) {
+            const int l = lineOf(lines, i);
+            if (int(lineW.size()) <= l)
+                lineW.push_back(widths[std::size_t(i)]);
+            else
+                lineW[std::size_t(l)] += kPillGap + widths[std::size_t(i)];
+        }
+        const double w = *std::max_element(lineW.begin(), lineW.end());
+        const double h = double(lineW.size()) * pillH + double(lineW.size() - 1) * kPillGap;
+        return QSizeF(w, h);
+    };
+    // The pills keep to the field's lower half, inside its margins.
+    const double roomW = field.width() - 2 * kElLegendMargin;
+    const double roomH = field.height() / 2 - kElLegendMargin;
+    const auto scaleFor = [&](ElLegendLines lines) {
+        const QSizeF e = extent(lines);
+        return std::max(0.0, std::min({1.0, roomW / e.width(), roomH / e.height()}));
+    };
+    std::vector<ElLegendLines> tries{ElLegendLines::column};
+    if (!compact)
+        tries = {ElLegendLines::row, ElLegendLines::twoAndOne, ElLegendLines::column};
+    bool found = false;
+    double best = -1;
+    for (ElLegendLines lines : tries) {
+        const double s = scaleFor(lines);
+        if (s >= kElLegendLeastScale) {
+            out.lines = lines;
+            out.scale = s;
+            found = true;
+            break;
+        }
+        if (s > best) {
+            best = s;
+            out.lines = lines;
+            out.scale = s;
+        }
+    }
+    out.readable = found;
+    out.textSize = out.fontPixels * out.scale;
+    // Lines stack up from the bottom margin; each starts at the left margin.
+    const double s = out.scale;
+    const int lineCount = lineOf(out.lines, n - 1) + 1;
+    const double top =
+        field.height() - kElLegendMargin - (lineCount * pillH + (lineCount - 1) * kPillGap) * s;
+    double x = kElLegendMargin;
+    int line = 0;
+    for (int i = 0; i < n; ++i) {
+        const int l = lineOf(out.lines, i);
+        if (l != line) {
+            line = l;
+            x = kElLegendMargin;
+        }
+        const QRectF pill(x, top + l * (pillH + kPillGap) * s, widths[std::size_t(i)] * s,
+                          pillH * s);
+        out.pills.push_back(pill);
+        out.bounds = out.bounds.isNull() ? pill : out.bounds.united(pill);
+        x += (widths[std::size_t(i)] + kPillGap) * s;
+    }
+    return out;
+}
+
+void ElStageLegendPainter::paint(QPainter& p, QSizeF size) const
+{
+    (void)size;
+    if (m_layout.pills.size() != m_items.size())
+        return;
+    const QFont font = legendFont(m_layout.fontPixels);
+    const QFontMetricsF fm(font);
+    const double s = m_layout.scale;
+    const QPointF origin = m_layout.bounds.topLeft();
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    for (std::size_t i = 0; i < m_items.size(); ++i) {
+        const ElStageLegendItem& item = m_items[i];
+        p.save();
+        p.translate(m_layout.pills[i].topLeft() - origin);
+        p.scale(s, s);
+        const QRectF pill(0, 0, m_layout.pills[i].width() / s, m_layout.pills[i].height() / s);
+        const double radius = pill.height() / 2;
+        p.setPen(QPen(QColor::fromRgba(bio::bkA(kInk, 0.4)), 1.2));
+        p.setBrush(QColor::fromRgba(bio::bkA(0xFFFFFFFF, 0.9)));
+        p.drawRoundedRect(pill.adjusted(0.6, 0.6, -0.6, -0.6), radius - 0.6, radius - 0.6);
+        const QRectF swatch(kPillPadX, (pill.height() - kSwatch) / 2, kSwatch, kSwatch);
+        p.setPen(QPen(QColor::fromRgba(kInk), 1));
+        p.setBrush(QColor::fromRgba(item.color));
+        if (item.round)
+            p.drawEllipse(swatch.adjusted(0.5, 0.5, -0.5, -0.5));
+        else
+            p.drawRect(swatch.adjusted(0.5, 0.5, -0.5, -0.5));
+        p.setFont(font);
+        p.setPen(QColor::fromRgba(kInk));
+        const double baseline = (pill.height() + fm.ascent() - fm.descent()) / 2;
+        p.drawText(QPointF(kPillPadX + kSwatch + kSwatchGap, baseline), item.label);
+        p.restore();
+    }
+    p.restore();
+}
+
+bool ElStageLegendPainter::shouldRepaint(const platform::ui::Painter& old) const
+{
+    const auto* o = dynamic_cast<const ElStageLegendPainter*>(&old);
+    return !o || o->m_items != m_items || o->m_layout.pills != m_layout.pills
+           || o->m_layout.fontPixels != m_layout.fontPixels;
 }
 
 }  // namespace zirvel

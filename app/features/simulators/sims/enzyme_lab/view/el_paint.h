@@ -5,7 +5,10 @@
 #include "app/features/simulators/sims/enzyme_lab/model/el_field.h"
 #include "platform/ui/paint/painter_view.h"
 
+#include <QFont>
+#include <QRectF>
 #include <QRgb>
+#include <QString>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -84,6 +87,59 @@ public:
 
 private:
     double m_fraction;
+};
+
+// The lab's label font: whole pixels (at least one) and a weight.
+QFont elPixelFont(double pixels, QFont::Weight weight);
+
+// The stage's key: the enzyme, the chosen enzyme's substrate and its product, each a pill with a
+// swatch in its colour (round for particles that are round on the stage), laid at the field's
+// bottom-left corner. Side by side when they fit, else two on a line and one below, else one above
+// the other (the compact layout stacks them always); shrunk to fit, never below four fifths of
+// their size.
+struct ElStageLegendItem {
+    QString label;  // translated
+    QRgb color = 0;
+    bool round = false;
+    bool operator==(const ElStageLegendItem&) const = default;
+};
+
+// The three pills for an enzyme, in the order enzyme, substrate, product.
+std::vector<ElStageLegendItem> elStageLegendItems(ElEnzyme enzyme);
+
+enum class ElLegendLines { row, twoAndOne, column };
+
+struct ElStageLegendLayout {
+    ElLegendLines lines = ElLegendLines::row;
+    double scale = 1;           // of the pills, at most 1
+    double fontPixels = 10;     // the labels' font before the scale
+    double textSize = 10;       // the labels' size as drawn (font × scale)
+    bool readable = true;       // whether the text keeps at least four fifths of its size
+    std::vector<QRectF> pills;  // in the field's coordinates
+    QRectF bounds;              // of all pills
+};
+
+// The pills' size before any shrink: the label at (compact ? 12.1 : 10) × the text scale.
+constexpr double kElLegendMargin = 4;
+constexpr double kElLegendLeastScale = 0.8;
+ElStageLegendLayout elStageLegendLayout(const std::vector<ElStageLegendItem>& items, QSizeF field,
+                                        bool compact, double textScale);
+
+// The pills as laid out, drawn in the box of the layout's bounds.
+class ElStageLegendPainter final : public platform::ui::Painter {
+public:
+    ElStageLegendPainter(std::vector<ElStageLegendItem> items, ElStageLegendLayout layout)
+        : m_items(std::move(items))
+        , m_layout(std::move(layout))
+    {
+    }
+    const ElStageLegendLayout& layout() const { return m_layout; }
+    void paint(QPainter& painter, QSizeF size) const override;
+    bool shouldRepaint(const platform::ui::Painter& old) const override;
+
+private:
+    std::vector<ElStageLegendItem> m_items;
+    ElStageLegendLayout m_layout;
 };
 
 }  // namespace zirvel

@@ -20,6 +20,7 @@
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
+#include "platform/ui/text/text_scale.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -44,26 +45,15 @@ QString src(const char* text)
     return QString::fromUtf8(text);
 }
 
-QColor colour(quint32 c, double alpha = 1)
-{
-    QColor q = QColor::fromRgba(c);
-    q.setAlphaF(alpha);
-    return q;
-}
-
 QGraphicsWidget* boxed(QGraphicsWidget* child, quint32 fill, double width, double radius,
                        const QMarginsF& padding)
 {
-    return simCard(child, simBox(colour(fill), colour(AppColors::ink), width, radius), padding);
+    return bioBoxed(child, bioColour(fill), bioColour(AppColors::ink), width, radius, padding);
 }
 
 ui::PainterView* painterView(const QString& key)
 {
-    auto* view = new ui::PainterView();
-    view->setObjectName(key);
-    view->setPreferredPainterSize(QSizeF(40, 40));
-    view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    return view;
+    return bioPainterView({}, key, QSizeF(40, 40));
 }
 
 // A button of a choice row: ink while chosen.
@@ -120,6 +110,41 @@ private:
     bool m_posted = false;
 };
 
+// The stage's key, over the field: it takes the whole stage and places its one picture where the
+// pills fall, so the picture is no larger than the pills and is kept between frames while the
+// particles move under it.
+class StageLegend : public ui::LayoutBox {
+public:
+    StageLegend(std::vector<ElStageLegendItem> items, bool compact)
+        : m_items(std::move(items))
+        , m_compact(compact)
+    {
+        setObjectName(QStringLiteral("el-legend-box"));
+        m_view = adopted(new ui::PainterView());
+        m_view->setObjectName(QStringLiteral("el-legend"));
+        m_view->setRepaintBoundary(true);
+        setAcceptedMouseButtons(Qt::NoButton);
+        m_view->setAcceptedMouseButtons(Qt::NoButton);
+        connect(&ui::TextScale::instance(), &ui::TextScale::changed, this, [this] { relayout(); });
+    }
+
+protected:
+    QSizeF measureContent(QSizeF) const override { return {0, 0}; }
+    void arrange(const QRectF& content) override
+    {
+        ElStageLegendLayout layout =
+            elStageLegendLayout(m_items, content.size(), m_compact, ui::TextScale::at(this));
+        const QRectF at = layout.bounds.translated(content.topLeft());
+        m_view->setPainter(std::make_shared<ElStageLegendPainter>(m_items, std::move(layout)));
+        place(m_view, at);
+    }
+
+private:
+    std::vector<ElStageLegendItem> m_items;
+    bool m_compact;
+    ui::PainterView* m_view = nullptr;
+};
+
 TextStyle captionStyle(bool strong, bool compact)
 {
     return AppText::body(compact ? 12.1 : 10,
@@ -130,7 +155,7 @@ TextStyle captionStyle(bool strong, bool compact)
 
 BioEnzymeLabSimulator::BioEnzymeLabSimulator(Simulator record, std::function<void(LabSound)> sounds,
                                              QGraphicsItem* parent)
-    : LayoutBox(parent)
+    : BioLabScreen(parent)
     , m_record(std::move(record))
 {
     setObjectName(QStringLiteral("bio-enzyme-lab"));
@@ -139,8 +164,7 @@ BioEnzymeLabSimulator::BioEnzymeLabSimulator(Simulator record, std::function<voi
     m_model = std::make_unique<ElScreenModel>(m_record.slug, std::move(sounds));
     // The painters share the tube without owning it: the model outlives every picture.
     m_field = std::shared_ptr<ElField>(&m_model->field(), [](ElField*) {});
-    m_frame = adopted(new BioSimFrame(src("Энзимийн лаборатори"), header(), body()));
-    m_key = layoutKey();
+    startFrame();
     m_loop = std::make_unique<platform::time::FrameLoop>(platform::time::FrameDelta::substituting(),
                                                          [this](double dt) { frameStep(dt); });
     m_loop->start();
@@ -162,7 +186,6 @@ void BioEnzymeLabSimulator::setTicking(bool on)
 
 void BioEnzymeLabSimulator::rebuildAll()
 {
-    m_key = layoutKey();
     build();
 }
 
@@ -172,20 +195,14 @@ void BioEnzymeLabSimulator::frameStep(double dt)
     sync();
 }
 
-QSizeF BioEnzymeLabSimulator::measureContent(QSizeF constraint) const
+QString BioEnzymeLabSimulator::titleFor(double) const
 {
-    return measure(m_frame, constraint);
+    return src("Энзимийн лаборатори");
 }
 
-void BioEnzymeLabSimulator::arrange(const QRectF& content)
+bool BioEnzymeLabSimulator::compactFor(double width, double height) const
 {
-    const bool compact = ccCompactFor(content.width(), content.height());
-    if (compact != m_compact) {
-        m_compact = compact;
-        m_key = layoutKey();
-        build();
-    }
-    place(m_frame, content);
+    return ccCompactFor(width, height);
 }
 
 QString BioEnzymeLabSimulator::layoutKey() const
@@ -195,7 +212,7 @@ QString BioEnzymeLabSimulator::layoutKey() const
     // place.
     const ElScreenModel& m = *m_model;
     const ElCond& c = m.cond();
-    return QStringList{QString::number(m_compact), QString::number(int(c.enzyme)),
+    return QStringList{QString::number(compact()), QString::number(int(c.enzyme)),
                        QString::number(int(c.source)), QString::number(int(c.pretreat)),
                        QString::number(int(c.inhibitor)), num(c.temp), num(c.ph), num(c.amount),
                        num(c.substrate), QString::number(m.tasksOn()), m.modeTaskLabel()}
@@ -260,19 +277,14 @@ void BioEnzymeLabSimulator::change(const std::function<void()>& step)
 void BioEnzymeLabSimulator::sync()
 {
     watchNotice();
-    if (m_sliding) {
-        // A held thumb: nothing is laid out under it until it is let go.
-        refreshPictures();
-        return;
-    }
-    const QString key = layoutKey();
-    if (key != m_key) {
-        m_key = key;
-        build();
-        return;
-    }
-    if (renewParts()) {
-        m_frame->rebuilt();
+    changed();
+}
+
+void BioEnzymeLabSimulator::refresh()
+{
+    // A held thumb: nothing is laid out under it until it is let go.
+    if (!holding() && renewParts()) {
+        frame()->rebuilt();
         // The renewed parts are laid out before the frame is painted.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     }
@@ -315,11 +327,10 @@ void BioEnzymeLabSimulator::watchNotice()
     });
 }
 
-void BioEnzymeLabSimulator::build()
+void BioEnzymeLabSimulator::built()
 {
-    ++m_builds;
-    const qreal offset = m_conditionsOffset;
-    m_frame->setContent(header(), body());
+    // A new layout keeps where the learner scrolled the conditions to.
+    const qreal offset = m_keptOffset;
     if (offset > 0 && m_conditionsScroll) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         m_conditionsScroll->setOffset(offset);
@@ -338,7 +349,7 @@ void BioEnzymeLabSimulator::refreshPictures()
         m_captionText->setText(m.readoutCaption(&strong));
         if (strong != m_captionStrong) {
             m_captionStrong = strong;
-            m_captionText->setStyle(captionStyle(strong, m_compact));
+            m_captionText->setStyle(captionStyle(strong, compact()));
         }
     }
     if (m_stageView)
@@ -358,7 +369,7 @@ void BioEnzymeLabSimulator::refreshPictures()
             t.foamMm = run ? run->foam() : 0;
             t.tissue = ElScreenModel::tissueColor(c.source);
             t.boiled = c.pretreat == ElPretreat::boiled;
-            t.labelSize = m_compact ? 12.1 : 9.5;
+            t.labelSize = compact() ? 12.1 : 9.5;
             t.bubbleVigor = m.bubbleVigor();
             t.phase = m.foamPhase();
             m_readoutView->setPainter(std::make_shared<ElFoamTubePainter>(t));
@@ -374,12 +385,12 @@ void BioEnzymeLabSimulator::refreshPictures()
     if (m_legendView)
         m_legendView->setPainter(m.view() == 0 ? std::make_shared<ElLegendPainter>(
                                                      elProgressLegendItems(c.info().color),
-                                                     elProgressLegendStyle(m_compact))
+                                                     elProgressLegendStyle(compact()))
                                                : std::make_shared<ElLegendPainter>(
                                                      elSeriesLegendItems(m.graph()),
-                                                     elSeriesLegendStyle(m_compact)));
+                                                     elSeriesLegendStyle(compact())));
     if (m_chartView) {
-        const double label = m_compact ? 12.1 : 9.5;
+        const double label = compact() ? 12.1 : 9.5;
         if (m.view() == 0)
             m_chartView->setPainter(std::make_shared<ElProgressPainter>(run, label));
         else
@@ -397,6 +408,7 @@ QGraphicsWidget* BioEnzymeLabSimulator::header()
 
 QGraphicsWidget* BioEnzymeLabSimulator::body()
 {
+    m_keptOffset = m_conditionsOffset;
     m_stageView = nullptr;
     m_readoutView = nullptr;
     m_chartView = nullptr;
@@ -427,8 +439,8 @@ QGraphicsWidget* BioEnzymeLabSimulator::body()
 QGraphicsWidget* BioEnzymeLabSimulator::conditionsPanel()
 {
     const ElCond c = m_model->cond();
-    const double size = m_compact ? 12.1 : 10.5;
-    const double rowH = m_compact ? 30 : 24;
+    const double size = compact() ? 12.1 : 10.5;
+    const double rowH = compact() ? 30 : 24;
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
     col->add(new BioSlot(14, new BioPanelTitle(src("Нөхцөл"))));
@@ -472,7 +484,7 @@ QGraphicsWidget* BioEnzymeLabSimulator::conditionsPanel()
                                       .divisions = int(std::lround((s.max - s.min) / s.step)),
                                       .onChanged =
                                           [this, var](double v) {
-                                              if (!m_sliding) {
+                                              if (!holding()) {
                                                   change([this, var, v] {
                                                       m_model->setCond(elSliderSet(m_model->cond(), var, v));
                                                   });
@@ -487,14 +499,13 @@ QGraphicsWidget* BioEnzymeLabSimulator::conditionsPanel()
                                               refreshPictures();
                                           },
                                       .keyText = s.key,
-                                      .onChangeStart = [this](double) { m_sliding = true; },
+                                      .onChangeStart = [this](double) { setHolding(true); },
                                       .onChangeEnd =
                                           [this](double) {
-                                              m_sliding = false;
                                               // After the release: the slider is not rebuilt under
                                               // the event that ends its own drag.
                                               QMetaObject::invokeMethod(
-                                                  this, [this] { sync(); }, Qt::QueuedConnection);
+                                                  this, [this] { setHolding(false); }, Qt::QueuedConnection);
                                           }});
         slider->setObjectName(s.key);
         m_sliders.push_back(slider);
@@ -534,11 +545,11 @@ QGraphicsWidget* BioEnzymeLabSimulator::centreColumn()
     top->addFlex(stage, 1);
     top->addSpacing(5);
     // In the compact layout the action strip grows to its buttons.
-    auto* actions = new PartSlot(!m_compact);
+    auto* actions = new PartSlot(!compact());
     actions->setChild(actionRow());
     m_actionSlot = actions;
     m_actionKey = actionKey();
-    top->add(new BioSlot(m_compact ? 40 : 36, actions));
+    top->add(new BioSlot(compact() ? 40 : 36, actions));
     auto* info = new PartSlot(true);
     info->setChild(infoBar());
     m_infoSlot = info;
@@ -558,7 +569,7 @@ QGraphicsWidget* BioEnzymeLabSimulator::stageCard()
     const QString place = m.placeTagText();
     if (!place.isEmpty())
         tags->add(new BioChip(place, true));
-    auto* status = bioFitText(m.statusText(), m_compact ? 12.1 : 10, 900, AppColors::ink, 1, 7,
+    auto* status = bioFitText(m.statusText(), compact() ? 12.1 : 10, 900, AppColors::ink, 1, 7,
                               Qt::AlignCenter);
     status->setObjectName(QStringLiteral("el-status"));
     m_statusText = status;
@@ -568,10 +579,12 @@ QGraphicsWidget* BioEnzymeLabSimulator::stageCard()
     for (QChar& c : typical)
         if (c.isDigit())
             c = u'0';
-    auto* standIn = bioFitText(typical, m_compact ? 12.1 : 10, 900, AppColors::ink, 1, 7);
+    auto* standIn = bioFitText(typical, compact() ? 12.1 : 10, 900, AppColors::ink, 1, 7);
     tags->add(boxed(new ui::HeldBox(status, 0.12, standIn), AppColors::white, 1.4, 9, QMarginsF(6, 2, 6, 2)));
     tags->setObjectName(QStringLiteral("el-tags"));
     stack->add(new ui::Padding(QMarginsF(6, 6, 6, 0), tags), Qt::AlignTop | Qt::AlignLeft);
+    if (m.stageLegendShown(compact()))
+        stack->add(new StageLegend(elStageLegendItems(m.shown().enzyme), compact()));
     if (const auto& notice = m.notice()) {
         auto* badge = new BioChip(*notice, true, AppColors::white, 0xFFD94B3D);
         badge->setObjectName(QStringLiteral("el-notice"));
@@ -603,12 +616,12 @@ QGraphicsWidget* BioEnzymeLabSimulator::readout()
     auto* view = painterView(QStringLiteral("el-readout"));
     m_readoutView = view;
     col->addFlex(view, 1);
-    auto* text = bioFitText(caption, m_compact ? 12.1 : 10, 900, strong ? kGreen : AppColors::ink, 3, 7,
+    auto* text = bioFitText(caption, compact() ? 12.1 : 10, 900, strong ? kGreen : AppColors::ink, 3, 7,
                             Qt::AlignCenter);
     text->setObjectName(QStringLiteral("el-readout-caption"));
     m_captionText = text;
     m_captionStrong = strong;
-    col->add(new BioSlot(m_compact ? 44 : 36, text));
+    col->add(new BioSlot(compact() ? 44 : 36, text));
     return col;
 }
 
@@ -621,14 +634,14 @@ QGraphicsWidget* BioEnzymeLabSimulator::actionRow()
     row->addFlex(new BioButton({.label = m.startLabel(),
                                 .onTap = [this] { change([this] { m_model->startStop(); }); },
                                 .background = m.running() ? AppColors::white : AppColors::yellow,
-                                .fontSize = m_compact ? 12.1 : 13,
+                                .fontSize = compact() ? 12.1 : 13,
                                 .key = QStringLiteral("el-start")}),
                  3);
     row->addFlex(new BioButton({.label = m.fastLabel(),
                                 .onTap = [this] { change([this] { m_model->setFast(!m_model->fast()); }); },
                                 .background = m.fast() ? AppColors::ink : AppColors::white,
                                 .foreground = m.fast() ? AppColors::white : AppColors::ink,
-                                .fontSize = m_compact ? 12.1 : 12,
+                                .fontSize = compact() ? 12.1 : 12,
                                 .key = QStringLiteral("el-fast")}),
                  2);
     return row;
@@ -657,27 +670,27 @@ QGraphicsWidget* BioEnzymeLabSimulator::infoBar()
     QGraphicsWidget* left = nullptr;
     if (m.tasksOn()) {
         left = bioTaskColumn([this] { return taskState(); },
-                             {.label = m_compact ? 12.1 : 11, .hint = m_compact ? 12.1 : 10},
+                             {.label = compact() ? 12.1 : 11, .hint = compact() ? 12.1 : 10},
                              QStringLiteral("el"));
     } else {
         const ElHint hint = m.hint();
         const KitIcon icon = hint.icon == ElHintIcon::error ? KitIcon::infoOutline
                              : hint.icon == ElHintIcon::check ? KitIcon::check
                                                               : KitIcon::infoOutline;
-        const QString text = elBindNumbers(hint.text, m_compact);
+        const QString text = elBindNumbers(hint.text, compact());
         auto* row = new ui::Row;
         row->setCrossAlign(ui::CrossAlign::Center);
         row->add(kitIcon(icon, 18, hint.color));
         row->addSpacing(6);
-        row->addFlex(simBarText(text, AppText::body(m_compact ? 12.1 : 11, {.color = AppColors::ink, .weight = 800}),
-                                3, m_compact ? 12.1 : 8, 3, QStringLiteral("el-hint")),
+        row->addFlex(simBarText(text, AppText::body(compact() ? 12.1 : 11, {.color = AppColors::ink, .weight = 800}),
+                                3, compact() ? 12.1 : 8, 3, QStringLiteral("el-hint")),
                      1);
         row->addSpacing(2);
         row->add(new SimReadableIcon(24));
         left = new BioReadableTap([text] { return simReadablePage({text}); }, row,
                                   QStringLiteral("el-hint-open"));
     }
-    return bioBarMessageBox(left, m.tasksOn(), m_compact);
+    return bioBarMessageBox(left, m.tasksOn(), compact());
 }
 
 QGraphicsWidget* BioEnzymeLabSimulator::graphCard()
@@ -691,16 +704,16 @@ QGraphicsWidget* BioEnzymeLabSimulator::graphCard()
                                               QStringLiteral("el-view"))));
     col->addSpacing(4);
     if (m.view() == 1) {
-        std::vector<std::vector<QGraphicsWidget*>> axes(m_compact ? 2 : 1);
+        std::vector<std::vector<QGraphicsWidget*>> axes(compact() ? 2 : 1);
         int i = 0;
         for (ElVar v : {ElVar::temp, ElVar::ph, ElVar::substrate, ElVar::amount}) {
-            axes[m_compact ? i / 2 : 0].push_back(
+            axes[compact() ? i / 2 : 0].push_back(
                 choice(elVarName(v), m.lab().graphVar() == v,
                        [this, v] { change([this, v] { m_model->setGraphVar(v); }); },
-                       QStringLiteral("el-axis-%1").arg(int(v)), m_compact ? 12.1 : 9.5));
+                       QStringLiteral("el-axis-%1").arg(int(v)), compact() ? 12.1 : 9.5));
             ++i;
         }
-        col->add(new BioSegmentRows(axes, m_compact ? 30 : 24));
+        col->add(new BioSegmentRows(axes, compact() ? 30 : 24));
         col->addSpacing(4);
     } else {
         // The key of the progress chart's two lines.
@@ -717,11 +730,11 @@ QGraphicsWidget* BioEnzymeLabSimulator::graphCard()
         // The series' key, when there is more than one to tell apart.
         auto* legend = painterView(QStringLiteral("el-series-legend"));
         m_legendView = legend;
-        col->add(new BioSlot(m_compact ? 30 : 16, legend));
+        col->add(new BioSlot(compact() ? 30 : 16, legend));
         col->addSpacing(2);
     }
     // The last result and its note, renewed on their own when a run records a result.
-    auto* result = new PartSlot(!m_compact);
+    auto* result = new PartSlot(!compact());
     result->setChild(resultBox());
     m_resultSlot = result;
     m_resultKey = resultKey();
@@ -732,15 +745,15 @@ QGraphicsWidget* BioEnzymeLabSimulator::graphCard()
 QGraphicsWidget* BioEnzymeLabSimulator::resultBox()
 {
     const ElScreenModel& m = *m_model;
-    const double size = m_compact ? 12.1 : 10.5;
+    const double size = compact() ? 12.1 : 10.5;
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
-    col->add(new BioSlot(m_compact ? 48 : 40,
+    col->add(new BioSlot(compact() ? 48 : 40,
                          simBarText(m.resultLine(), AppText::body(size, {.color = AppColors::ink, .weight = 900}), 3,
                                     size, 1, QStringLiteral("el-result-line"))));
     const QString note = m.resultNote();
     if (!note.isEmpty())
-        col->add(new BioSlot(m_compact ? 34 : 28,
+        col->add(new BioSlot(compact() ? 34 : 28,
                              simBarText(note, AppText::body(size - 0.5, {.color = kMuted, .weight = 800}), 2,
                                         size - 0.5, 1, QStringLiteral("el-result-note"))));
     return col;

@@ -10,11 +10,11 @@
 #include "app/core/widgets/fit_text.h"
 #include "app/data/catalogue/catalogue_records.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
+#include "app/features/simulators/sims/bio_common/view/bio_lab_screen.h"
 #include "app/features/simulators/sims/bio_common/view/bio_task_bar.h"
 #include "app/features/simulators/sims/enzyme_lab/model/el_screen_model.h"
 #include "platform/time/clock.h"
 #include "platform/time/frame_step.h"
-#include "platform/ui/layout/layout_box.h"
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/paint/painter_view.h"
 
@@ -23,10 +23,9 @@
 
 namespace zirvel {
 
-class BioSimFrame;
 class SimSlot;
 
-class BioEnzymeLabSimulator : public platform::ui::LayoutBox {
+class BioEnzymeLabSimulator : public BioLabScreen {
     Q_OBJECT
 public:
     explicit BioEnzymeLabSimulator(Simulator record, std::function<void(LabSound)> sounds = {},
@@ -34,9 +33,6 @@ public:
     ~BioEnzymeLabSimulator() override;
 
     ElScreenModel& model() { return *m_model; }
-    BioSimFrame* frame() const { return m_frame; }
-    bool compact() const { return m_compact; }
-    int buildCount() const { return m_builds; }
     // Parts renewed in their slots without laying the whole screen out again.
     int partBuildCount() const { return m_partBuilds; }
     // One frame of dt seconds, as the frame loop gives it.
@@ -48,15 +44,18 @@ public:
     void rebuildAll();
 
 protected:
-    QSizeF measureContent(QSizeF constraint) const override;
-    void arrange(const QRectF& content) override;
+    QString titleFor(double width) const override;
+    bool compactFor(double width, double height) const override;
+    QGraphicsWidget* header() override;
+    QGraphicsWidget* body() override;
+    QString layoutKey() const override;
+    void refresh() override;
+    void built() override;
 
 private:
     void sync();
-    void build();
     void refreshPictures();
     void watchNotice();
-    QString layoutKey() const;
     QString stageKey() const;
     QString actionKey() const;
     QString infoKey() const;
@@ -65,8 +64,6 @@ private:
     QGraphicsWidget* resultBox();
     bool renewParts();
     void change(const std::function<void()>& step);
-    QGraphicsWidget* header();
-    QGraphicsWidget* body();
     QGraphicsWidget* conditionsPanel();
     QGraphicsWidget* centreColumn();
     QGraphicsWidget* stageCard();
@@ -81,7 +78,6 @@ private:
     std::shared_ptr<ElField> m_field;
     std::unique_ptr<platform::time::FrameLoop> m_loop;
     platform::time::Timer m_noticeTimer;
-    BioSimFrame* m_frame = nullptr;
     QPointer<platform::ui::PainterView> m_stageView;
     QPointer<platform::ui::PainterView> m_readoutView;
     QPointer<platform::ui::PainterView> m_chartView;
@@ -90,12 +86,12 @@ private:
     QPointer<platform::ui::PainterView> m_legendView;
     QPointer<platform::ui::ScrollView> m_conditionsScroll;
     qreal m_conditionsOffset = 0;
+    qreal m_keptOffset = 0;  // the offset a new layout scrolls the conditions back to
     QPointer<SimSlot> m_stageSlot;
     QPointer<SimSlot> m_actionSlot;
     QPointer<SimSlot> m_infoSlot;
     QPointer<SimSlot> m_graphSlot;
     QPointer<SimSlot> m_resultSlot;
-    QString m_key;
     QString m_stageKey;
     QString m_actionKey;
     QString m_infoKey;
@@ -104,9 +100,6 @@ private:
     bool m_captionStrong = false;
     int m_partBuilds = 0;
     int m_noticeSerial = 0;
-    bool m_compact = false;
-    int m_builds = 0;
-    bool m_sliding = false;                  // a slider's thumb is held
     std::vector<QPointer<BioSlider>> m_sliders;  // the conditions' sliders, in their order
 };
 

@@ -45,49 +45,7 @@ QString src(const char* text)
     return QString::fromUtf8(text);
 }
 
-QColor colour(quint32 c, double alpha = 1)
-{
-    QColor q = QColor::fromRgba(c);
-    q.setAlphaF(alpha);
-    return q;
-}
-
-QGraphicsWidget* sized(QGraphicsWidget* child, double w, double h)
-{
-    return new ui::SizedBox(QSizeF(w, h), child);
-}
-
-QGraphicsWidget* boxed(QGraphicsWidget* child, const QColor& fill, const QColor& border, double width,
-                       double radius, const QMarginsF& padding)
-{
-    return simCard(child, simBox(fill, border, width, radius), padding);
-}
-
-QGraphicsWidget* keyed(QGraphicsWidget* w, const QString& key)
-{
-    w->setObjectName(key);
-    return w;
-}
-
-QGraphicsWidget* tappable(QGraphicsWidget* child, const QString& key, std::function<void()> onTap)
-{
-    auto* area = new ui::GestureArea;
-    area->setObjectName(key);
-    area->setContent(child);
-    area->setOnTap(std::move(onTap));
-    return area;
-}
-
-ui::PainterView* painterView(ui::PainterPtr painter, const QString& key)
-{
-    auto* view = new ui::PainterView(std::move(painter));
-    view->setObjectName(key);
-    view->setPreferredPainterSize(QSizeF(40, 60));
-    view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    return view;
-}
-
-QString titleFor(double width)
+QString fmTitle(double width)
 {
     return width - 152 >= 760 ? src("Амьсгал ба исгэлтийн лаб") : src("Амьсгал ба\nисгэлтийн лаб");
 }
@@ -107,7 +65,7 @@ QGraphicsWidget* segmentRow(const QString& title, const std::vector<Segment>& se
 {
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
-    col->add(sized(bioFitText(zirvel::tr(title), compact ? 12.1 : 10, 900, kMuted, 1, 7), -1, compact ? 16 : 13));
+    col->add(bioSized(bioFitText(zirvel::tr(title), compact ? 12.1 : 10, 900, kMuted, 1, 7), -1, compact ? 16 : 13));
     std::vector<std::vector<QGraphicsWidget*>> rows(1);
     for (const Segment& s : segments) {
         if (perLine > 0 && int(rows.back().size()) == perLine)
@@ -128,46 +86,25 @@ QGraphicsWidget* segmentRow(const QString& title, const std::vector<Segment>& se
 
 BioFermentationSimulator::BioFermentationSimulator(Simulator record, FmController::SoundSink sounds,
                                                    QGraphicsItem* parent)
-    : LayoutBox(parent)
+    : BioLabScreen(parent)
     , m_record(std::move(record))
     , m_controller(std::make_unique<FmController>(m_record.slug, std::move(sounds)))
 {
     setObjectName(QStringLiteral("bio-fermentation"));
-    m_title = titleFor(1000);
-    m_frame = adopted(new BioSimFrame(m_title, header(), body()));
-    ++m_builds;
-    m_key = layoutKey();
-    connect(m_controller.get(), &FmController::changed, this, [this] { sync(); });
+    startFrame();
+    connect(m_controller.get(), &FmController::changed, this, [this] { changed(); });
 }
 
 BioFermentationSimulator::~BioFermentationSimulator() = default;
 
-QSizeF BioFermentationSimulator::measureContent(QSizeF constraint) const
+QString BioFermentationSimulator::titleFor(double width) const
 {
-    return measure(m_frame, constraint);
+    return fmTitle(width);
 }
 
-void BioFermentationSimulator::arrange(const QRectF& content)
+bool BioFermentationSimulator::compactFor(double width, double height) const
 {
-    const bool compact = ccCompactFor(content.width(), content.height());
-    const QString title = titleFor(content.width());
-    if (title != m_title) {
-        // The frame draws its title once: a new title needs a new frame.
-        m_title = title;
-        m_compact = compact;
-        m_key = layoutKey();
-        m_frame->hide();
-        m_frame->setParentItem(nullptr);
-        m_frame->deleteLater();
-        m_frame = adopted(new BioSimFrame(m_title, header(), body()));
-        ++m_builds;
-        m_frame->rebuilt();
-    } else if (compact != m_compact) {
-        m_compact = compact;
-        m_key = layoutKey();
-        build();
-    }
-    place(m_frame, content);
+    return ccCompactFor(width, height);
 }
 
 QString BioFermentationSimulator::layoutKey() const
@@ -175,7 +112,7 @@ QString BioFermentationSimulator::layoutKey() const
     const FmController& c = *m_controller;
     const FmLab& l = c.lab();
     QStringList parts{QString::number(int(c.mode())),
-                      QString::number(m_compact),
+                      QString::number(compact()),
                       QString::number(int(c.view())),
                       QString::number(c.selected()),
                       QString::number(c.fast()),
@@ -210,30 +147,8 @@ QString BioFermentationSimulator::barKey() const
     return parts.join(QChar(0x1F));
 }
 
-void BioFermentationSimulator::sync()
-{
-    const QString key = layoutKey();
-    // While the time slider's thumb is held the screen is renewed in place; it is laid out
-    // again once the thumb is let go. What a running lab changes by itself (the hint, the
-    // action, the note, a notice running out) is renewed in its own slot.
-    if (key == m_key || m_sliding) {
-        refresh();
-        return;
-    }
-    m_key = key;
-    build();
-}
-
-void BioFermentationSimulator::build()
-{
-    ++m_builds;
-    m_frame->setContent(header(), body());
-    m_frame->rebuilt();
-}
-
 void BioFermentationSimulator::refresh()
 {
-    ++m_refreshes;
     const FmController& c = *m_controller;
     if (m_bar && barKey() != m_barKey)
         m_bar->setChild(bottomBar());
@@ -256,7 +171,7 @@ void BioFermentationSimulator::refresh()
     QString shown;
     if (m_graph) {
         const FmGraphData data = c.graphData();
-        m_graph->setPainter(std::make_shared<FmGraphPainter>(data.series, fmGraphAxes(data, c.lab().time, m_compact)));
+        m_graph->setPainter(std::make_shared<FmGraphPainter>(data.series, fmGraphAxes(data, c.lab().time, compact())));
         shown = data.values.join(QChar(0x1F));
     }
     if (m_legend && shown != m_legendShown) {
@@ -276,7 +191,7 @@ void BioFermentationSimulator::refresh()
         m_sliderStep = step;
         m_sliderTime = time;
         // The slider is renewed in place; a held thumb keeps its place under the pointer.
-        if (m_sliding && m_timeSlider)
+        if (holding() && m_timeSlider)
             m_timeSlider->setValueText(time);
         else if (m_timeSlider)
             m_timeSlider->setValue(c.lab().time, time);
@@ -321,7 +236,7 @@ QGraphicsWidget* BioFermentationSimulator::body()
 
 QGraphicsWidget* BioFermentationSimulator::timeChip()
 {
-    return keyed(new BioChip(m_controller->timeText(), true), QStringLiteral("fm-time"));
+    return bioKeyed(new BioChip(m_controller->timeText(), true), QStringLiteral("fm-time"));
 }
 
 QGraphicsWidget* BioFermentationSimulator::stageHead()
@@ -330,22 +245,22 @@ QGraphicsWidget* BioFermentationSimulator::stageHead()
     auto* row = new ui::Row;
     row->setSpacing(4);
     row->setCrossAlign(ui::CrossAlign::Center);
-    row->add(bioFitText(zirvel::tr(src("ХАРЬЦУУЛАХ")), m_compact ? 12.1 : 10, 900, kMuted, 1, 7));
+    row->add(bioFitText(zirvel::tr(src("ХАРЬЦУУЛАХ")), compact() ? 12.1 : 10, 900, kMuted, 1, 7));
     const std::vector<int>& pair = c.lab().pair;
     for (int i = 0; i < kFmVessels; ++i) {
         const bool on = std::find(pair.begin(), pair.end(), i) != pair.end();
         auto* chip = new BioChip(QString::number(i + 1), on, on ? AppColors::white : AppColors::ink,
                                  on ? AppColors::ink : AppColors::white);
-        row->add(tappable(chip, QStringLiteral("fm-pair-%1").arg(i + 1), [this, i] { m_controller->togglePair(i); }));
+        row->add(bioTappable(chip, QStringLiteral("fm-pair-%1").arg(i + 1), [this, i] { m_controller->togglePair(i); }));
     }
     row->addStretch(1);
-    row->add(tappable(new BioChip(fmViewName(c.view()) + QStringLiteral(" ›")), QStringLiteral("fm-view"),
+    row->add(bioTappable(new BioChip(fmViewName(c.view()) + QStringLiteral(" ›")), QStringLiteral("fm-view"),
                       [this] { m_controller->cycleView(); }));
     auto* time = new SimSlot;
     time->setChild(timeChip());
     m_time = time;
     row->add(time);
-    return sized(row, -1, m_compact ? 30 : 24);
+    return bioSized(row, -1, compact() ? 30 : 24);
 }
 
 QGraphicsWidget* BioFermentationSimulator::verdictBox()
@@ -353,9 +268,9 @@ QGraphicsWidget* BioFermentationSimulator::verdictBox()
     const FmLab& l = m_controller->lab();
     const FmVerdictLook look = fmVerdictLook(l.fairness());
     const QString text = l.verdict();
-    auto* label = simBarText(text, AppText::body(m_compact ? 12.1 : 10.5, {.color = look.text, .weight = 800}), 2,
-                             m_compact ? 12.1 : 8, 1, QStringLiteral("fm-verdict"));
-    auto* box = boxed(label, colour(look.fill), colour(look.border), 1.6, 10, QMarginsF(8, 2, 8, 2));
+    auto* label = simBarText(text, AppText::body(compact() ? 12.1 : 10.5, {.color = look.text, .weight = 800}), 2,
+                             compact() ? 12.1 : 8, 1, QStringLiteral("fm-verdict"));
+    auto* box = bioBoxed(label, bioColour(look.fill), bioColour(look.border), 1.6, 10, QMarginsF(8, 2, 8, 2));
     return new BioReadableTap([text] { return simReadablePage({text}); }, box, QStringLiteral("fm-verdict-open"));
 }
 
@@ -387,33 +302,33 @@ QGraphicsWidget* BioFermentationSimulator::cells()
     auto* row = new ui::Row;
     row->setSpacing(4);
     row->setCrossAlign(ui::CrossAlign::Stretch);
-    const double size = m_compact ? 12.1 : 10;
+    const double size = compact() ? 12.1 : 10;
     for (int i = 0; i < kFmVessels; ++i) {
         const FmCellData d = c.cellData(i);
         auto* col = new ui::Column;
         col->setCrossAlign(ui::CrossAlign::Stretch);
-        auto* view = painterView(vesselPainter(i), QStringLiteral("fm-vessel-view-%1").arg(i + 1));
+        auto* view = bioPainterView(vesselPainter(i), QStringLiteral("fm-vessel-view-%1").arg(i + 1));
         m_vessels.push_back(view);
         col->addFlex(view, 1);
-        col->add(sized(keyed(bioFitText(d.name, size, 900, AppColors::ink, 1, 7, Qt::AlignCenter),
+        col->add(bioSized(bioKeyed(bioFitText(d.name, size, 900, AppColors::ink, 1, 7, Qt::AlignCenter),
                              QStringLiteral("fm-name-%1").arg(i + 1)),
                        -1, size + 5));
-        col->add(sized(keyed(bioFitText(d.cap, size - 0.5, 800, kNote, 1, 7, Qt::AlignCenter),
+        col->add(bioSized(bioKeyed(bioFitText(d.cap, size - 0.5, 800, kNote, 1, 7, Qt::AlignCenter),
                              QStringLiteral("fm-cap-%1").arg(i + 1)),
                        -1, size + 4));
         if (!d.cap2.isEmpty())
-            col->add(sized(keyed(bioFitText(d.cap2, size - 0.5, 800, kNote, 1, 7, Qt::AlignCenter),
+            col->add(bioSized(bioKeyed(bioFitText(d.cap2, size - 0.5, 800, kNote, 1, 7, Qt::AlignCenter),
                                  QStringLiteral("fm-cap2-%1").arg(i + 1)),
                            -1, size + 4));
         auto* value = bioFitText(d.value, size + 1, 900, AppColors::ink, 1, 7, Qt::AlignCenter);
         value->setObjectName(QStringLiteral("fm-value-%1").arg(i + 1));
         m_values.push_back(value);
-        col->add(sized(value, -1, size + 6));
+        col->add(bioSized(value, -1, size + 6));
         const bool selected = c.selected() == i;
-        auto* card = boxed(col, colour(selected ? AppColors::white : kStage),
-                           colour(AppColors::ink, selected ? 1 : 0.25), selected ? 2.2 : 1.2, 10,
+        auto* card = bioBoxed(col, bioColour(selected ? AppColors::white : kStage),
+                           bioColour(AppColors::ink, selected ? 1 : 0.25), selected ? 2.2 : 1.2, 10,
                            QMarginsF(3, 3, 3, 3));
-        row->addFlex(tappable(card, QStringLiteral("fm-vessel-%1").arg(i + 1), [this, i] { m_controller->selectVessel(i); }),
+        row->addFlex(bioTappable(card, QStringLiteral("fm-vessel-%1").arg(i + 1), [this, i] { m_controller->selectVessel(i); }),
                      1);
     }
     return row;
@@ -425,22 +340,22 @@ QGraphicsWidget* BioFermentationSimulator::legend()
     const FmGraphData data = c.graphData();
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
-    const double size = m_compact ? 12.1 : 9.5;
-    col->add(sized(bioFitText(c.graphTitle(), size, 900, kMuted, 2, 7), -1, 2 * size + 6));
+    const double size = compact() ? 12.1 : 9.5;
+    col->add(bioSized(bioFitText(c.graphTitle(), size, 900, kMuted, 2, 7), -1, 2 * size + 6));
     for (int i = 0; i < int(data.labels.size()); ++i) {
         auto* row = new ui::Row;
         row->setCrossAlign(ui::CrossAlign::Center);
-        row->add(sized(boxed(new ui::SizedBox(QSizeF(1, 1)), colour(data.colors[size_t(i)]),
-                             colour(data.colors[size_t(i)]), 0, 3, {}),
+        row->add(bioSized(bioBoxed(new ui::SizedBox(QSizeF(1, 1)), bioColour(data.colors[size_t(i)]),
+                             bioColour(data.colors[size_t(i)]), 0, 3, {}),
                        12, 6));
         row->addSpacing(4);
         row->addFlex(bioFitText(data.labels[i], size, 800, AppColors::ink, 2, 7), 1);
         row->addSpacing(3);
         if (i < data.values.size())
-            row->add(keyed(bioFitText(data.values[i], size, 900, AppColors::ink, 1, 7),
+            row->add(bioKeyed(bioFitText(data.values[i], size, 900, AppColors::ink, 1, 7),
                            QStringLiteral("fm-legend-value-%1").arg(i + 1)));
         col->addSpacing(3);
-        col->add(sized(row, -1, 2 * size + 4));
+        col->add(bioSized(row, -1, 2 * size + 4));
     }
     col->addStretch(1);
     return col;
@@ -452,7 +367,7 @@ QGraphicsWidget* BioFermentationSimulator::graph()
     const FmGraphData data = c.graphData();
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Stretch);
-    auto* view = painterView(std::make_shared<FmGraphPainter>(data.series, fmGraphAxes(data, c.lab().time, m_compact)),
+    auto* view = bioPainterView(std::make_shared<FmGraphPainter>(data.series, fmGraphAxes(data, c.lab().time, compact())),
                              QStringLiteral("fm-graph"));
     m_graph = view;
     row->addFlex(view, 72);
@@ -470,19 +385,19 @@ QGraphicsWidget* BioFermentationSimulator::table()
     FmTableData data;
     switch (c.mode()) {
     case FmMode::yeast:
-        data = fmTableData(c.yeast(), m_compact);
+        data = fmTableData(c.yeast(), compact());
         break;
     case FmMode::thermos:
-        data = fmTableData(c.thermos(), m_compact);
+        data = fmTableData(c.thermos(), compact());
         break;
     case FmMode::yogurt:
-        data = fmTableData(c.yogurt(), m_compact);
+        data = fmTableData(c.yogurt(), compact());
         break;
     case FmMode::dough:
-        data = fmTableData(c.dough(), m_compact);
+        data = fmTableData(c.dough(), compact());
         break;
     }
-    const double size = m_compact ? 12.1 : 10;
+    const double size = compact() ? 12.1 : 10;
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
     const auto line = [&](const QStringList& cellsText, bool head, bool tint, int r) {
@@ -496,7 +411,7 @@ QGraphicsWidget* BioFermentationSimulator::table()
                 text->setObjectName(QStringLiteral("fm-table-value-%1").arg(r + 1));
             row->addFlex(text, k < int(data.weights.size()) ? data.weights[size_t(k)] : 1);
         }
-        col->add(sized(boxed(row, colour(tint ? kTint : AppColors::white), colour(AppColors::ink, 0.15), 1, 6,
+        col->add(bioSized(bioBoxed(row, bioColour(tint ? kTint : AppColors::white), bioColour(AppColors::ink, 0.15), 1, 6,
                              QMarginsF(6, 1, 6, 1)),
                        -1, 2 * size + 8));
         col->addSpacing(3);
@@ -553,7 +468,7 @@ QGraphicsWidget* BioFermentationSimulator::stage()
     col->addFlex(result, 1);
     auto* stack = new ui::Stack;
     stack->add(new ui::Padding(QMarginsF(8, 6, 8, 8), col));
-    auto* card = boxed(stack, colour(kStage), colour(AppColors::ink), 2.5, 16, QMarginsF(2.5, 2.5, 2.5, 2.5));
+    auto* card = bioBoxed(stack, bioColour(kStage), bioColour(AppColors::ink), 2.5, 16, QMarginsF(2.5, 2.5, 2.5, 2.5));
     card->setFlag(QGraphicsItem::ItemClipsChildrenToShape, true);
     return card;
 }
@@ -570,15 +485,16 @@ QGraphicsWidget* BioFermentationSimulator::slider()
                                 .divisions = steps.divisions,
                                 .onChanged = [this](double v) { m_controller->dragTime(v); },
                                 .keyText = QStringLiteral("fm-time-slider"),
-                                .onChangeStart = [this](double) { m_sliding = true; },
+                                .onChangeStart = [this](double) { setHolding(true); },
                                 .onChangeEnd =
                                     [this](double) {
-                                        m_sliding = false;
+                                        // After the release: the slider is not laid out again
+                                        // under the event that ends its own drag.
                                         QMetaObject::invokeMethod(
-                                            this, [this] { sync(); }, Qt::QueuedConnection);
+                                            this, [this] { setHolding(false); }, Qt::QueuedConnection);
                                     }});
     m_timeSlider = item;
-    return keyed(item, QStringLiteral("fm-time-slider"));
+    return bioKeyed(item, QStringLiteral("fm-time-slider"));
 }
 
 QGraphicsWidget* BioFermentationSimulator::settings()
@@ -589,8 +505,8 @@ QGraphicsWidget* BioFermentationSimulator::settings()
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
     const auto add = [&](const char* title, const std::vector<Segment>& segs, bool enabled, int perLine = 0) {
-        col->add(segmentRow(src(title), segs, m_compact, enabled, perLine));
-        col->addSpacing(m_compact ? 4 : 2);
+        col->add(segmentRow(src(title), segs, compact(), enabled, perLine));
+        col->addSpacing(compact() ? 4 : 2);
     };
     const auto yesNo = [](bool on, const QString& key, std::function<void(bool)> set) {
         return std::vector<Segment>{{src("Тийм"), on, [set] { set(true); }, key + QStringLiteral("-yes")},
@@ -674,13 +590,13 @@ QGraphicsWidget* BioFermentationSimulator::controls()
                                        .onTap = [this, i] { m_controller->selectVessel(i); },
                                        .background = c.selected() == i ? AppColors::ink : AppColors::white,
                                        .foreground = c.selected() == i ? AppColors::white : AppColors::ink,
-                                       .fontSize = m_compact ? 12.1 : 11,
+                                       .fontSize = compact() ? 12.1 : 11,
                                        .key = QStringLiteral("fm-pick-%1").arg(i + 1)}));
     col->add(new BioSlot(13, new BioPanelTitle(c.vesselWord() + QStringLiteral(" ") +
                                                QString::number(c.selected() + 1))));
     col->addSpacing(3);
-    col->add(new BioSegmentRows({picks}, m_compact ? 30 : 24));
-    col->addSpacing(m_compact ? 5 : 3);
+    col->add(new BioSegmentRows({picks}, compact() ? 30 : 24));
+    col->addSpacing(compact() ? 5 : 3);
     col->add(settings());
     auto* slot = new SimSlot;
     slot->setChild(slider());
@@ -692,20 +608,20 @@ QGraphicsWidget* BioFermentationSimulator::controls()
     timeRow->setCrossAlign(ui::CrossAlign::End);
     timeRow->addFlex(slot, 1);
     timeRow->addSpacing(6);
-    timeRow->add(sized(new BioButton({.label = src("×4 хурдан"),
+    timeRow->add(bioSized(new BioButton({.label = src("×4 хурдан"),
                                       .onTap = [this] { m_controller->toggleFast(); },
                                       .background = c.fast() ? AppColors::yellow : AppColors::white,
-                                      .fontSize = m_compact ? 12.1 : 10.5,
+                                      .fontSize = compact() ? 12.1 : 10.5,
                                       .key = QStringLiteral("fm-fast"),
                                       .wholeWords = true}),
-                       m_compact ? 96 : 80, m_compact ? 30 : 24));
+                       compact() ? 96 : 80, compact() ? 30 : 24));
     col->add(timeRow);
-    col->addSpacing(m_compact ? 5 : 3);
+    col->addSpacing(compact() ? 5 : 3);
     auto* noteSlot = new SimSlot;
     noteSlot->setChild(note());
     m_note = noteSlot;
     // The note asks for two lines and takes what the panel has left.
-    col->addFlex(sized(noteSlot, -1, m_compact ? 30 : 26), 1);
+    col->addFlex(bioSized(noteSlot, -1, compact() ? 30 : 26), 1);
     return col;
 }
 
@@ -713,8 +629,8 @@ QGraphicsWidget* BioFermentationSimulator::note()
 {
     const QString note = m_controller->panelNote();
     m_noteShown = note;
-    auto* text = simBarText(note, AppText::body(m_compact ? 12.1 : 10, {.color = kNote, .weight = 800}), 6,
-                            m_compact ? 12.1 : 7.5, 1, QStringLiteral("fm-note"));
+    auto* text = simBarText(note, AppText::body(compact() ? 12.1 : 10, {.color = kNote, .weight = 800}), 6,
+                            compact() ? 12.1 : 7.5, 1, QStringLiteral("fm-note"));
     return new BioReadableTap([note] { return simReadablePage({note}); }, text, QStringLiteral("fm-note-open"));
 }
 
@@ -724,7 +640,7 @@ QGraphicsWidget* BioFermentationSimulator::notice()
     m_noticeShown = notice.value_or(QString());
     if (!notice)
         return nullptr;
-    return keyed(new BioBadge(*notice, AppColors::ink, m_compact ? 12.1 : 11, 2), QStringLiteral("fm-notice"));
+    return bioKeyed(new BioBadge(*notice, AppColors::ink, compact() ? 12.1 : 11, 2), QStringLiteral("fm-notice"));
 }
 
 BioTaskState BioFermentationSimulator::taskState() const
@@ -757,7 +673,7 @@ QGraphicsWidget* BioFermentationSimulator::bottomBar()
     m_hint = nullptr;
     QGraphicsWidget* left = nullptr;
     if (c.tasksOn()) {
-        const BioTaskLook look = m_compact ? BioTaskLook{12.1, 12.1, 12.1, 12.1, 12.1} : BioTaskLook{};
+        const BioTaskLook look = compact() ? BioTaskLook{12.1, 12.1, 12.1, 12.1, 12.1} : BioTaskLook{};
         left = bioTaskColumn([this] { return taskState(); }, look, QStringLiteral("fm"));
     } else {
         auto* row = new ui::Row;
@@ -765,8 +681,8 @@ QGraphicsWidget* BioFermentationSimulator::bottomBar()
         row->add(kitIcon(KitIcon::infoOutline, 18,
                          c.hasDiscovery() ? AppColors::green : AppColors::blue));
         row->addSpacing(6);
-        auto* hint = simBarText(c.freeHint(), AppText::body(m_compact ? 12.1 : 11, {.color = AppColors::ink, .weight = 800}),
-                                3, m_compact ? 12.1 : 8, 1, QStringLiteral("fm-hint"));
+        auto* hint = simBarText(c.freeHint(), AppText::body(compact() ? 12.1 : 11, {.color = AppColors::ink, .weight = 800}),
+                                3, compact() ? 12.1 : 8, 1, QStringLiteral("fm-hint"));
         m_hint = hint;
         row->addFlex(hint, 1);
         row->addSpacing(2);
@@ -774,7 +690,7 @@ QGraphicsWidget* BioFermentationSimulator::bottomBar()
         left = new BioReadableTap([this] { return simReadablePage({m_controller->freeHint()}); }, row,
                                   QStringLiteral("fm-hint-open"));
     }
-    auto* box = bioBarMessageBox(left, c.tasksOn(), m_compact);
+    auto* box = bioBarMessageBox(left, c.tasksOn(), compact());
 
     auto* actions = new ui::Row;
     actions->setSpacing(4);
@@ -786,7 +702,7 @@ QGraphicsWidget* BioFermentationSimulator::bottomBar()
                                                       : std::function<void()>(),
                                         .background = lime ? AppColors::white : kCream,
                                         .foreground = lime ? AppColors::ink : kMuted,
-                                        .fontSize = m_compact ? 12.1 : 11,
+                                        .fontSize = compact() ? 12.1 : 11,
                                         .maxLines = 2,
                                         .key = QStringLiteral("fm-lime"),
                                         .wholeWords = true}),
@@ -795,13 +711,13 @@ QGraphicsWidget* BioFermentationSimulator::bottomBar()
     actions->addFlex(new BioButton({.label = c.actionLabel(),
                                     .onTap = [this] { m_controller->action(); },
                                     .background = AppColors::yellow,
-                                    .fontSize = m_compact ? 12.1 : 11.5,
+                                    .fontSize = compact() ? 12.1 : 11.5,
                                     .maxLines = 2,
                                     .key = QStringLiteral("fm-action"),
                                     .wholeWords = true}),
                      1);
     const bool yeast = c.mode() == FmMode::yeast;
-    const bool compact = m_compact;
+    const bool compact = this->compact();
     return new BioBarRow(box, actions, [yeast, compact](double width) {
         // The message keeps at least three fifths of the bar; a one-word label such as
         // «Үргэлжлүүлэх» keeps its word whole in a zoomed window.

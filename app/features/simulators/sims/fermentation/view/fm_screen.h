@@ -7,8 +7,8 @@
 // runs each frame only renews the pictures, the value texts, the time chip and the slider.
 #include "app/data/catalogue/catalogue_records.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
+#include "app/features/simulators/sims/bio_common/view/bio_lab_screen.h"
 #include "app/features/simulators/sims/fermentation/model/fm_controller.h"
-#include "platform/ui/layout/layout_box.h"
 #include "platform/ui/paint/painter_view.h"
 
 #include <QPointer>
@@ -19,13 +19,12 @@ class QGraphicsWidget;
 
 namespace zirvel {
 
-class BioSimFrame;
 class FitText;
 class SimSlot;
 class SimFittedText;
 struct BioTaskState;
 
-class BioFermentationSimulator : public platform::ui::LayoutBox {
+class BioFermentationSimulator : public BioLabScreen {
     Q_OBJECT
 public:
     explicit BioFermentationSimulator(Simulator record, fm::FmController::SoundSink sounds = {},
@@ -33,28 +32,24 @@ public:
     ~BioFermentationSimulator() override;
 
     fm::FmController& controller() { return *m_controller; }
-    BioSimFrame* frame() const { return m_frame; }
-    bool compact() const { return m_compact; }
-    int buildCount() const { return m_builds; }
-    int refreshCount() const { return m_refreshes; }
-    QString title() const { return m_title; }
     // The vessel pictures of the picture view, or the graph, as shown now.
     const std::vector<QPointer<platform::ui::PainterView>>& vesselViews() const { return m_vessels; }
     platform::ui::PainterView* graphView() const { return m_graph; }
 
 protected:
-    QSizeF measureContent(QSizeF constraint) const override;
-    void arrange(const QRectF& content) override;
+    QString titleFor(double width) const override;
+    bool compactFor(double width, double height) const override;
+    QGraphicsWidget* header() override;
+    QGraphicsWidget* body() override;
+    QString layoutKey() const override;
+    // While the time slider's thumb is held the screen is renewed in place; it is laid out again
+    // once the thumb is let go. What a running lab changes by itself (the hint, the action, the
+    // note, a notice running out) is renewed in its own slot.
+    void refresh() override;
 
 private:
-    void sync();
-    void build();
-    void refresh();
-    QString layoutKey() const;
     // What the bottom bar shows that a running lab may change by itself.
     QString barKey() const;
-    QGraphicsWidget* header();
-    QGraphicsWidget* body();
     QGraphicsWidget* stage();
     QGraphicsWidget* stageHead();
     QGraphicsWidget* verdictBox();
@@ -74,7 +69,6 @@ private:
 
     Simulator m_record;
     std::unique_ptr<fm::FmController> m_controller;
-    BioSimFrame* m_frame = nullptr;
     std::vector<QPointer<platform::ui::PainterView>> m_vessels;
     std::vector<QPointer<FitText>> m_values;
     QPointer<platform::ui::PainterView> m_graph;
@@ -89,17 +83,11 @@ private:
     QString m_barKey;
     QString m_noteShown;
     QString m_noticeShown;
-    QString m_key;
     QString m_legendShown;
     QString m_timeShown;
     QString m_sliderTime;
     int m_sliderStep = -1;
-    QString m_title;
-    bool m_compact = false;
-    int m_builds = 0;
-    bool m_sliding = false;          // the time slider's thumb is held
     QPointer<BioSlider> m_timeSlider;
-    int m_refreshes = 0;
 };
 
 // The catalogue picture: the yeast lab's first flask after its lime test, a thermos of peas after

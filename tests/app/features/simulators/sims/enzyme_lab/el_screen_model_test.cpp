@@ -167,6 +167,9 @@ TEST(ElScreen, TaskFlow)
     EXPECT_TRUE(s.model.taskSolved());
     EXPECT_FALSE(s.model.taskHint());
     EXPECT_EQ(s.count(LabSound::ding), 4 + 1);  // four end points and the solve
+    // The solved task's panel takes the stage key's place in the compact layout only.
+    EXPECT_TRUE(s.model.stageLegendShown(false));
+    EXPECT_FALSE(s.model.stageLegendShown(true));
     EXPECT_EQ(s.model.nextButtonLabel(), u("Дараагийн даалгавар ›"));
 
     // Leaving and entering again goes to the first unsolved task and judges it at once.
@@ -175,17 +178,21 @@ TEST(ElScreen, TaskFlow)
     s.model.setMode(1);
     EXPECT_EQ(s.model.currentTask(), ElTask::coldReversible);
     EXPECT_FALSE(s.model.taskSolved());
+    EXPECT_TRUE(s.model.stageLegendShown(true));
 
     // Skipping through to the end finishes the series.
     for (int i = 0; i < 4; ++i)
         s.model.nextTask();
     EXPECT_TRUE(s.model.tasksDone());
     EXPECT_EQ(s.model.taskCounter(), u("✓"));
+    EXPECT_TRUE(s.model.stageLegendShown(false));
+    EXPECT_FALSE(s.model.stageLegendShown(true)) << "the all-done badge stands in the key's place";
     EXPECT_EQ(s.model.modeTaskLabel(), u("Даалгавар 5/5"));
     EXPECT_EQ(s.model.taskText(), u("Сайн байна! Дахин эхлүүлж болно."));
 
     s.model.restartTasks();
     EXPECT_EQ(s.model.taskIndex(), 0);
+    EXPECT_TRUE(s.model.stageLegendShown(true));
     EXPECT_FALSE(s.model.isTaskSolvedEver(0));
     EXPECT_TRUE(s.model.lab().results().empty());
     EXPECT_EQ(s.model.taskCounter(), u("1/5"));

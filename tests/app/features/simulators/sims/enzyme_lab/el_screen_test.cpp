@@ -1,9 +1,12 @@
+#include "../shipped_language.h"
 #include "../sim_screen_host.h"
 #include "app/features/simulators/sims/bio_common/view/bio_sim_kit.h"
+#include "app/features/simulators/sims/enzyme_lab/view/el_paint.h"
 #include "app/features/simulators/sims/enzyme_lab/view/el_screen.h"
 #include "app/features/simulators/sims/sim_kits.h"
 
 #include "platform/ui/layout/scroll_into_view.h"
+#include "platform/ui/text/text_scale.h"
 
 #include <QImage>
 #include <QPainter>
@@ -230,4 +233,99 @@ TEST(ElScreenTest, TheTasksPillShowsTheTaskBarAndTheNarrowWindowIsCompact)
     QCoreApplication::processEvents();
     EXPECT_TRUE(s.screen->compact());
     EXPECT_TRUE(s.shown(QStringLiteral("el-task-text")));
+}
+
+// The stage's key keeps to the field's bottom-left corner in every language, at the full, the
+// small and the compact window and with the reading size enlarged, for amylase (its product as
+// fragments) and catalase (as bubbles): inside the stage and clear of its tags, of the readout
+// beside it and of the readout's caption; its pills clear of each other, stacked in the compact
+// layout, and their labels no smaller than four fifths of their size.
+TEST(ElScreenTest, TheStageKeyKeepsToTheFieldInEveryLanguage)
+{
+    const QSizeF sizes[] = {{1280, 720}, {854, 480}, {634, 400}};
+    for (const char* code : kShippedLanguageCodes)
+        for (QSizeF size : sizes)
+            for (double reading : {1.0, 1.3})
+                for (const char* slug : {"bio-enzim-lab", "bio-enzim-lab-katalaz"}) {
+                    SCOPED_TRACE(std::string(code) + " " + std::to_string(int(size.width()))
+                                 + " text ×" + std::to_string(reading) + " " + slug);
+                    ShippedLanguage language(code);
+                    platform::ui::TextScale::setApp(reading);
+                    ElScreen s;
+                    s.open(QString::fromLatin1(slug), size);
+                    s.screen->setTicking(false);
+                    const auto* legend =
+                        s.find<platform::ui::PainterView>(QStringLiteral("el-legend"));
+                    ASSERT_TRUE(legend);
+                    const auto* painter =
+                        dynamic_cast<const ElStageLegendPainter*>(legend->painter().get());
+                    ASSERT_TRUE(painter);
+                    const ElStageLegendLayout& l = painter->layout();
+                    ASSERT_EQ(l.pills.size(), 3u);
+                    const QRectF box = legend->sceneBoundingRect();
+                    const QRectF stage = s.find(QStringLiteral("el-stage"))->sceneBoundingRect();
+                    EXPECT_TRUE(stage.contains(box.adjusted(0.5, 0.5, -0.5, -0.5)))
+                        << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();
+                    EXPECT_GE(box.top() + 0.5, stage.center().y()) << "in the field's lower half";
+                    for (const char* other : {"el-tags", "el-readout", "el-readout-caption"}) {
+                        const auto* item = s.find(QString::fromLatin1(other));
+                        ASSERT_TRUE(item) << other;
+                        EXPECT_FALSE(box.intersects(item->sceneBoundingRect())) << other;
+                    }
+                    for (std::size_t i = 0; i < l.pills.size(); ++i)
+                        for (std::size_t j = i + 1; j < l.pills.size(); ++j)
+                            EXPECT_FALSE(l.pills[i].intersects(l.pills[j])) << i << " over " << j;
+                    const bool compact = s.screen->compact();
+                    EXPECT_EQ(compact, size.width() < 700);
+                    if (compact)
+                        EXPECT_EQ(l.lines, ElLegendLines::column);
+                    EXPECT_TRUE(l.readable);
+                    EXPECT_GE(l.textSize, 0.8 * (compact ? 12.1 : 10) * reading - 0.5);
+                    platform::ui::TextScale::setApp(1);
+                }
+}
+
+// In the compact layout the all-done badge takes the stage key's place; the wide layout keeps the
+// key under it.
+TEST(ElScreenTest, TheAllDoneBadgeTakesTheKeysPlaceWhenCompact)
+{
+    for (QSizeF size : {QSizeF(1280, 720), QSizeF(634, 400)}) {
+        SCOPED_TRACE(std::to_string(int(size.width())));
+        ElScreen s;
+        s.open(QStringLiteral("bio-enzim-lab"), size);
+        s.screen->setTicking(false);
+        EXPECT_TRUE(s.shown(QStringLiteral("el-legend")));
+        s.m().setMode(1);
+        for (int i = 0; i < ElScreenModel::kTasks && !s.m().tasksDone(); ++i)
+            s.m().nextTask();
+        ASSERT_TRUE(s.m().tasksDone());
+        s.screen->frameStep(1.0 / 60);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(s.shown(QStringLiteral("el-legend")), !s.screen->compact());
+        s.m().restartTasks();
+        s.screen->frameStep(1.0 / 60);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(s.shown(QStringLiteral("el-legend")));
+    }
+}
+
+// A choice at the foot of the scrolled conditions (catalase's, with its sample row, in the compact
+// layout) lays the screen out again, and the conditions stay where the learner scrolled them: the
+// row tapped stays under the finger.
+TEST(ElScreenTest, ANewLayoutKeepsTheConditionsWhereTheyWereScrolled)
+{
+    ElScreen s;
+    s.open(QStringLiteral("bio-enzim-lab-katalaz"), {634, 400});
+    s.screen->setTicking(false);
+    ASSERT_TRUE(platform::ui::scrollKeyedIntoView(s.screen, QStringLiteral("el-inh-1")));
+    QCoreApplication::processEvents();
+    const QRectF before = s.find(QStringLiteral("el-inh-1"))->sceneBoundingRect();
+    const int builds = s.screen->buildCount();
+    s.tap(QStringLiteral("el-inh-1"));
+    ASSERT_EQ(s.m().cond().inhibitor, ElInhibitor::competitive);
+    EXPECT_GT(s.screen->buildCount(), builds);
+    QCoreApplication::processEvents();
+    const auto* row = s.find(QStringLiteral("el-inh-1"));
+    ASSERT_TRUE(row);
+    EXPECT_NEAR(row->sceneBoundingRect().top(), before.top(), 1);
 }

@@ -180,7 +180,7 @@ void testThreeFoods(FtScreen& s)
 TEST(FtScreenTest, TableAndRackFitTheirTextsInEveryLanguage)
 {
     const QSizeF sizes[] = {{1280, 720}, {854, 480}, {634, 400}};
-    for (const char* code : {"mn", "ru", "kk", "uz", "ky", "en", "de", "fr", "es", "pl", "sv"})
+    for (const char* code : kShippedLanguageCodes)
         for (QSizeF size : sizes)
             for (double reading : {1.0, 1.3}) {
                 SCOPED_TRACE(std::string(code) + " " + std::to_string(int(size.width())) + " text ×" +
