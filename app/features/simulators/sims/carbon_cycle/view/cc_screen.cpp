@@ -254,7 +254,10 @@ QString BioCarbonSimulator::layoutKey() const
                       QString::number(c.allTasksDone())};
     switch (c.mode()) {
     case CcMode::cycle:
-        parts << QString::number(c.cycleBox().year()) << QString::number(c.atom().path().size()) << QString::number(c.noDecomposers())
+        // The atom's trail is renewed in its slot at each hop; whether it has begun changes the
+        // note and the reset button.
+        parts << QString::number(c.cycleBox().year()) << QString::number(c.atom().path().empty())
+              << QString::number(c.noDecomposers())
               << QString::number(c.noPhotosynthesis())
               << QString::number(c.cycleGuess() ? int(*c.cycleGuess()) : -1);
         break;
@@ -307,11 +310,13 @@ void BioCarbonSimulator::sync()
             refreshBalance();
         if (m_controller->mode() == CcMode::greenhouse && m_controller->view() == CcGhView::jars)
             refreshJars();
-        // The end of a hop only brings the new store's arrow buttons: they are renewed in their
-        // slot, and the rest of the screen stays as it is.
-        if (m_flowSlot && flowKey() != m_flowKey) {
-            m_flowKey = flowKey();
-            m_flowSlot->setChild(flowButtons());
+        // A hop hides the arrow buttons and its end shows the new store's: every button stands
+        // built in its place, so nothing is laid out again.
+        showOfferedFlows();
+        // A hop adds a step to the atom's trail: the trail alone is renewed, in its slot.
+        if (m_trailSlot && trailKey() != m_trailKey) {
+            m_trailKey = trailKey();
+            m_trailSlot->setChild(atomTrail());
             m_frame->rebuilt();
         }
         return;
@@ -391,7 +396,8 @@ QGraphicsWidget* BioCarbonSimulator::header()
 QGraphicsWidget* BioCarbonSimulator::body()
 {
     m_scene = nullptr;
-    m_flowSlot = nullptr;
+    m_flowButtons = {};
+    m_trailSlot = nullptr;
     m_info = nullptr;
     m_barSlot = nullptr;
     auto* row = new ui::Row;
@@ -500,27 +506,15 @@ QGraphicsWidget* BioCarbonSimulator::cycleStage()
     }
     auto* layers = new ui::Stack;
     layers->add(over);
-    auto* slot = new SimSlot;
-    m_flowSlot = slot;
-    m_flowKey = flowKey();
-    slot->setChild(flowButtons());
-    layers->add(slot);
+    layers->add(flowButtons());
     return framedScene(layers);
 }
 
-QString BioCarbonSimulator::flowKey() const
-{
-    QString key;
-    for (CcFlow f : m_controller->offeredFlows())
-        key += QString::number(int(f)) + QLatin1Char(',');
-    return key;
-}
-
+// A button on every arrow, shown while the atom may take that arrow.
 QGraphicsWidget* BioCarbonSimulator::flowButtons()
 {
-    const CcController& c = *m_controller;
     auto* over = new ui::PositionedStack;
-    for (CcFlow f : c.offeredFlows()) {
+    for (CcFlow f : ccFlows()) {
         auto* button = new BioButton({.label = QStringLiteral("?"),
                                       .onTap = [this, f] { m_controller->moveAtom(f); },
                                       .background = AppColors::white,
@@ -530,10 +524,21 @@ QGraphicsWidget* BioCarbonSimulator::flowButtons()
                                       .accessibleName = ccFlowTitle(f)});
         auto* ring = boxed(button, colour(AppColors::white), colour(ccFlowColor(f)), 3, 18,
                            QMarginsF(1, 1, 1, 1));
-        placeAt(over, sized(keyed(ring, QStringLiteral("cc-flow-") + ccFlowKey(f)), 36, 36),
-                ccFlowButtonPoint(f), kCentre);
+        auto* placed = sized(keyed(ring, QStringLiteral("cc-flow-") + ccFlowKey(f)), 36, 36);
+        placeAt(over, placed, ccFlowButtonPoint(f), kCentre);
+        m_flowButtons[std::size_t(f)] = placed;
     }
-    return over;
+    showOfferedFlows();
+    // A button shown or hidden asks for a new layout; the buttons' places do not depend on it.
+    return new ui::SteadyBox(over);
+}
+
+void BioCarbonSimulator::showOfferedFlows()
+{
+    const auto offered = m_controller->offeredFlows();
+    for (CcFlow f : ccFlows())
+        if (QGraphicsWidget* button = m_flowButtons[std::size_t(f)])
+            button->setVisible(std::find(offered.begin(), offered.end(), f) != offered.end());
 }
 
 QGraphicsWidget* BioCarbonSimulator::balanceStage()
@@ -829,15 +834,19 @@ QGraphicsWidget* BioCarbonSimulator::controls()
     return cycleControls();
 }
 
-QGraphicsWidget* BioCarbonSimulator::cycleControls()
+QString BioCarbonSimulator::trailKey() const
+{
+    const CcController& c = *m_controller;
+    const auto& path = c.atom().path();
+    return QString::number(path.size()) + QLatin1Char('|')
+           + (path.empty() ? QString() : QString::number(int(path.back()))) + QLatin1Char('|')
+           + QString::number(c.atomResetEnabled());
+}
+
+QGraphicsWidget* BioCarbonSimulator::atomTrail()
 {
     CcController& c = *m_controller;
     const double h = rowHeight();
-    auto* col = new ui::Column;
-    col->setCrossAlign(ui::CrossAlign::Stretch);
-    col->setSpacing(6);
-
-    // The atom's path.
     auto* trail = new ui::Column;
     trail->setCrossAlign(ui::CrossAlign::Stretch);
     const auto& path = c.atom().path();
@@ -865,7 +874,24 @@ QGraphicsWidget* BioCarbonSimulator::cycleControls()
                                              : std::function<void()>(),
                         QStringLiteral("cc-atom-reset")),
                     m_compact ? h : h - 3));
-    col->add(section(ccText("АТОМЫН ЗАМ"), atom));
+    return atom;
+}
+
+QGraphicsWidget* BioCarbonSimulator::cycleControls()
+{
+    CcController& c = *m_controller;
+    const double h = rowHeight();
+    auto* col = new ui::Column;
+    col->setCrossAlign(ui::CrossAlign::Stretch);
+    col->setSpacing(6);
+
+    // The atom's path, renewed in its slot at each hop; the rows keep their heights, so the
+    // renewal lays out the trail alone.
+    auto* trailSlot = new SimSlot;
+    m_trailSlot = trailSlot;
+    m_trailKey = trailKey();
+    trailSlot->setChild(atomTrail());
+    col->add(section(ccText("АТОМЫН ЗАМ"), new ui::SteadyBox(trailSlot)));
 
     auto* switches = new ui::Column;
     switches->setCrossAlign(ui::CrossAlign::Stretch);
@@ -886,7 +912,7 @@ QGraphicsWidget* BioCarbonSimulator::cycleControls()
                      new BioSegmentRows({{guess(CcStore::air), guess(CcStore::plants)},
                                          {guess(CcStore::soil), guess(CcStore::ocean)}},
                                         m_compact ? h : h - 2)));
-    col->addFlex(keyed(simBarText(path.empty() ? ccText("Сумын зузаан — урсгалын хэмжээ.")
+    col->addFlex(keyed(simBarText(c.atom().path().empty() ? ccText("Сумын зузаан — урсгалын хэмжээ.")
                                                : ccText("Атомыг агаарт буцаахдаа «Шилжилт»-ийг дар."),
                                   AppText::body(m_compact ? 12.1 : 11, {.color = kNote, .weight = 800}), 4,
                                   m_compact ? 12.1 : 9, 3),

@@ -12,6 +12,7 @@
 
 #include <QHash>
 #include <QPointer>
+#include <array>
 #include <memory>
 
 namespace zirvel {
@@ -54,7 +55,9 @@ private:
     void refreshBalance();
     void refreshJars();
     static double balanceTop(const CcBox& box);
-    QString flowKey() const;
+    void showOfferedFlows();
+    QString trailKey() const;
+    QGraphicsWidget* atomTrail();
     QGraphicsWidget* balanceStage();
     QGraphicsWidget* bars();
     QGraphicsWidget* earthStage();
@@ -80,8 +83,9 @@ private:
     std::unique_ptr<CcController> m_controller;
     BioSimFrame* m_frame = nullptr;
     QPointer<platform::ui::PainterView> m_scene;
-    QPointer<SimSlot> m_flowSlot;
-    QString m_flowKey;
+    std::array<QPointer<QGraphicsWidget>, kCcFlowCount> m_flowButtons;
+    QPointer<SimSlot> m_trailSlot;
+    QString m_trailKey;
     QPointer<SimFittedText> m_info;
     QPointer<SimSlot> m_barSlot;
     QString m_barKey;

@@ -154,6 +154,60 @@ TEST(CcScreenTest, ABalanceRunRenewedInPlaceLooksAsTheWindowPaintedAnew)
     }
 }
 
+// The atom's walk is renewed where it stands: a hop moves the atom, hides the arrow buttons and
+// adds to the trail, its end lights the next store's arrows and shows their buttons; the screen
+// is not built again after the first hop, and the window the frames left is the window painted
+// anew, halfway through a hop and after each one.
+TEST(CcScreenTest, AnAtomWalkRenewedInPlaceLooksAsTheWindowPaintedAnew)
+{
+    for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)}) {
+        SCOPED_TRACE(size.width());
+        CcScreen x;
+        x.open(size, [] { return new BioCarbonSimulator(Simulator{}, [](LabSound) {}); });
+        const auto frames = [&](int ms) {
+            for (int t = 0; t < ms; t += 50) {
+                x.run(50);
+                QCoreApplication::processEvents();
+            }
+        };
+        const auto paintedAnew = [&](const char* when) {
+            const QImage left = windowPixels(x.view);
+            ASSERT_FALSE(left.isNull());
+            x.view.viewport()->repaint();
+            // The atom's old and new places and a relit arrow are repainted alone, some while
+            // the scene's still face is being made again after the arrows changed: where a
+            // translucent arrow was drawn directly and is later blitted from the face, a few
+            // pixels come out two levels apart. A stale atom or arrow is tens of levels off.
+            EXPECT_LE(largestDifference(left, windowPixels(x.view)), 2) << when;
+        };
+        x.tap(QStringLiteral("cc-flow-photosynthesis"));
+        frames(800);
+        const int builds = x.screen->buildCount();
+        struct Hop {
+            const char* flow;
+            const char* step;
+        };
+        const Hop hops[] = {
+            {"cc-flow-feeding", "2. Ургамал → Хонь"},
+            {"cc-flow-animalResp", "3. Хонь → Агаар"},
+            {"cc-flow-dissolve", "4. Агаар → Нуур, далай"},
+        };
+        for (const Hop& hop : hops) {
+            SCOPED_TRACE(hop.flow);
+            ASSERT_TRUE(x.shown(QString::fromLatin1(hop.flow)));
+            x.tap(QString::fromLatin1(hop.flow));
+            EXPECT_FALSE(x.shown(QString::fromLatin1(hop.flow)));
+            frames(350);
+            paintedAnew("halfway");
+            frames(450);
+            EXPECT_EQ(x.textOf(QStringLiteral("cc-trail-step")), s(hop.step));
+            paintedAnew("after the hop");
+        }
+        EXPECT_EQ(x.screen->buildCount(), builds);
+        EXPECT_EQ(x.c().atom().store(), CcStore::ocean);
+    }
+}
+
 // A jar run writes its minutes, readings, jars and chart in place: the stage is built once for
 // the run and once when it is done, and the window stays the window painted anew.
 TEST(CcScreenTest, AJarRunRenewsItsMinutesInPlace)
