@@ -191,6 +191,74 @@ QGraphicsWidget* steadyReading(FitText* text, const QStringList& widest = {})
     return new ui::SteadyBox(box);
 }
 
+// The jars' head: the minute chip, the title and the example chip in a row, each as high as it
+// measures and centred in it. The title keeps one line: where it would wrap beside the example
+// chip (a long title at a large zoom), the chip gives way to it; the controls' note says the same.
+class CcJarHead final : public ui::LayoutBox {
+public:
+    CcJarHead(QGraphicsWidget* minute, QGraphicsWidget* title, QGraphicsWidget* example)
+        : m_minute(adopted(minute))
+        , m_title(adopted(title))
+        , m_example(example ? adopted(example) : nullptr)
+    {
+    }
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override
+    {
+        double w = 0, h = 0;
+        for (const QGraphicsWidget* part : {m_minute, m_title, m_example})
+            if (part) {
+                const QSizeF size = measure(part);
+                w += size.width();
+                h = std::max(h, size.height());
+            }
+        return {constraint.width() >= 0 ? constraint.width() : w + kGap + kExampleGap, h};
+    }
+    void arrange(const QRectF& content) override
+    {
+        const auto centred = [&](QGraphicsWidget* part, double left, double width) {
+            const double h = std::min(content.height(), measure(part, {width, -1}).height());
+            place(part, QRectF(left, content.top() + (content.height() - h) / 2, width, h));
+        };
+        const double minute = measure(m_minute).width();
+        centred(m_minute, content.left(), minute);
+        const double left = content.left() + minute + kGap;
+        double right = content.right();
+        if (m_example) {
+            const double example = measure(m_example).width();
+            // The title may shrink to its room (at the usual sizes) or wrap (at a large zoom):
+            // it has its room beside the chip while it is whole there on one line.
+            const double beside = std::max(0.0, right - left - example - kExampleGap);
+            const FitText* text = firstText(m_title);
+            const bool room = measure(m_title, {beside, -1}).height() <= measure(m_title).height() + 0.5
+                              && !(text && text->exceedsAt(QSizeF(beside, content.height())));
+            m_example->setVisible(room);
+            if (room) {
+                centred(m_example, right - example, example);
+                right -= example + kExampleGap;
+            }
+        }
+        centred(m_title, left, std::max(0.0, right - left));
+    }
+
+private:
+    static const FitText* firstText(const QGraphicsItem* item)
+    {
+        if (auto* text = dynamic_cast<const FitText*>(item))
+            return text;
+        for (const QGraphicsItem* child : item->childItems())
+            if (const FitText* text = firstText(child))
+                return text;
+        return nullptr;
+    }
+
+    static constexpr double kGap = 6, kExampleGap = 4;
+    QGraphicsWidget* m_minute;
+    QGraphicsWidget* m_title;
+    QGraphicsWidget* m_example;
+};
+
 QString signedWhole(double v)
 {
     if (ccRound(v) == 0)
@@ -717,18 +785,15 @@ QGraphicsWidget* BioCarbonSimulator::jarsStage()
     const double co2T = ccJarTemp(trial.co2Rise, c.jarMinutes());
     const double size = m_compact ? 12.1 : 11;
 
-    auto* head = new ui::Row;
-    head->setCrossAlign(ui::CrossAlign::Center);
-    // The minute is renewed in place; the chip keeps the width of the minute it shows, so that
-    // the title beside it has its room at the start (a long title at a large zoom).
-    head->add(chip(ccTextArgs("{0}-р минут", {QString::number(ccRound(c.jarMinutes()))}),
-                   QStringLiteral("cc-step"), 1));
-    head->addSpacing(6);
-    head->addFlex(new BioPanelTitle(ccText("БИТҮҮ САВ")), 1);
-    if (!m_compact) {
-        head->addSpacing(4);
-        head->add(chip(ccText("дүн — хичээлийн жишээ"), QStringLiteral("cc-example"), 2));
-    }
+    // The minute is renewed in place: the chip is as wide as its widest minute from the start,
+    // so the title beside it keeps its room through the run.
+    QStringList minutes;
+    for (int m = 10; m <= 20; ++m)
+        minutes << ccTextArgs("{0}-р минут", {QString::number(m)});
+    auto* head = new CcJarHead(chip(ccTextArgs("{0}-р минут", {QString::number(ccRound(c.jarMinutes()))}),
+                                    QStringLiteral("cc-step"), 1, std::nullopt, minutes),
+                               keyed(new BioPanelTitle(ccText("БИТҮҮ САВ")), QStringLiteral("cc-jar-title")),
+                               m_compact ? nullptr : chip(ccText("дүн — хичээлийн жишээ"), QStringLiteral("cc-example"), 2));
 
     auto* scene = new ui::Stack;
     scene->add(painterView(std::make_shared<CcJarsPainter>(airT, co2T, c.lampOn()), QStringLiteral("cc-scene")));

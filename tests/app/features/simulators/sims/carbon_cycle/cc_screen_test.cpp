@@ -1,7 +1,10 @@
+#include "../shipped_language.h"
 #include "../sim_screen_host.h"
 #include "app/features/simulators/sims/carbon_cycle/model/cc_text.h"
 #include "app/features/simulators/sims/carbon_cycle/view/cc_screen.h"
+#include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/sim_kits.h"
+#include "platform/ui/text/text_scale.h"
 
 #include <QBackingStore>
 
@@ -238,6 +241,64 @@ TEST(CcScreenTest, AJarRunRenewsItsMinutesInPlace)
     const QImage during = windowPixels(x.view);
     x.view.viewport()->repaint();
     EXPECT_LE(largestDifference(during, windowPixels(x.view)), 1);
+}
+
+// The jars' title keeps one line beside the minute chip through a whole run: the chip is as wide
+// as its widest minute from the start, and where the title would wrap beside the example chip
+// (German with the text enlarged) the example chip gives way.
+TEST(CcScreenTest, TheJarsTitleKeepsItsLineThroughARun)
+{
+    struct Case {
+        const char* language;
+        QSizeF size;
+        double reading;
+    };
+    const Case cases[] = {
+        {"de", {1280, 720}, 1.0}, {"de", {1280, 720}, 2.0}, {"de", {854, 480}, 1.3},
+        {"mn", {1280, 720}, 2.0}, {"ky", {854, 480}, 2.0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.language) + " " + std::to_string(int(k.size.width())) + " text x" +
+                     std::to_string(k.reading));
+        ShippedLanguage language(k.language);
+        platform::ui::TextScale::setApp(k.reading);
+        CcScreen x;
+        x.open(k.size, [] {
+            Simulator record;
+            record.slug = QStringLiteral("bio-hulemjiin-sav");
+            return new BioCarbonSimulator(record, [](LabSound) {});
+        });
+        const auto check = [&](const char* when) {
+            const QGraphicsWidget* title = x.find(QStringLiteral("cc-jar-title"));
+            ASSERT_TRUE(title) << when;
+            std::vector<const FitText*> found;
+            const std::function<void(const QGraphicsItem*)> walk = [&](const QGraphicsItem* item) {
+                if (auto* t = dynamic_cast<const FitText*>(item); t && t->isVisible())
+                    found.push_back(t);
+                for (const QGraphicsItem* child : item->childItems())
+                    walk(child);
+            };
+            walk(title);
+            int texts = 0;
+            for (const FitText* text : found) {
+                ++texts;
+                EXPECT_FALSE(text->paragraphExceeded()) << when;
+                // At the width it was given it is no higher than on one line of its own.
+                EXPECT_LE(platform::ui::LayoutBox::measure(text, {text->size().width(), -1}).height(),
+                          platform::ui::LayoutBox::measure(text).height() + 0.5)
+                    << when;
+            }
+            EXPECT_GT(texts, 0) << when;
+        };
+        check("at the start");
+        const double chip = x.find(QStringLiteral("cc-step"))->size().width();
+        x.tap(QStringLiteral("cc-action"));
+        x.run(7000);
+        ASSERT_GE(x.c().jarMinutes(), 20);
+        check("at the end of the run");
+        EXPECT_EQ(x.find(QStringLiteral("cc-step"))->size().width(), chip);
+        platform::ui::TextScale::setApp(1.0);
+    }
 }
 
 TEST(CcScreenTest, MoleculeButtonsWaitWhileAPhotonFlies)

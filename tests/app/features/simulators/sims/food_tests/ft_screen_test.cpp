@@ -1,3 +1,4 @@
+#include "../shipped_language.h"
 #include "../sim_screen_host.h"
 #include "app/features/simulators/sims/bio_common/view/bio_sim_kit.h"
 #include "app/features/simulators/sims/food_tests/view/ft_paint.h"
@@ -136,23 +137,6 @@ TEST(FtScreenTest, LessonsWithoutTasksOrBath)
     EXPECT_FALSE(s.shown(QStringLiteral("ft-bath")));
     EXPECT_TRUE(s.shown(QStringLiteral("ft-act-addDcpip")));
 }
-
-// A shipped translation table made current for the test's life.
-struct ShippedLanguage {
-    explicit ShippedLanguage(const char* code)
-    {
-        QHash<QString, QString> table;
-        if (QLatin1String(code) != QLatin1String("mn")) {
-            QFile file(QStringLiteral(ZIRVEL_SOURCE_DIR "/assets/l10n/ui_%1.json").arg(QLatin1String(code)));
-            EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << code;
-            const QJsonObject o = QJsonDocument::fromJson(file.readAll()).object();
-            for (auto it = o.begin(); it != o.end(); ++it)
-                table.insert(it.key(), it.value().toString());
-        }
-        L10n::current().setTable(QString::fromLatin1(code), std::move(table));
-    }
-    ~ShippedLanguage() { L10n::current().setTable(QStringLiteral("mn"), {}); }
-};
 
 std::vector<const FitText*> textsUnder(const QGraphicsItem* item)
 {
