@@ -114,8 +114,10 @@ int g_rasterRenders = 0;
 // Draws the recording through its image when the painter rasterises into pixels, or records the
 // steps of a still face in device pixels (the image is then one step, blitted where the frame
 // drawn in full blits it); elsewhere (a recording device for tests, a picture being recorded, a
-// printer, steps in logical pixels) it replays the picture.
-void drawRecorded(QPainter& p, Recorded& r, const QString& key)
+// printer, steps in logical pixels) it replays the picture. With `drawn`, the image is painted by
+// the figure itself instead of from its recording.
+void drawRecorded(QPainter& p, Recorded& r, const QString& key, const BioKitLook& look,
+                  const BioKitFigure* drawn)
 {
     const QTransform world = p.worldTransform();
     const QPaintEngine* engine = p.paintEngine();
@@ -164,7 +166,10 @@ void drawRecorded(QPainter& p, Recorded& r, const QString& key)
                 ip.setRenderHints(p.renderHints());
                 ip.setTransform(toDevice
                                 * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
-                ip.drawPicture(0, 0, r.picture);
+                if (drawn)
+                    (*drawn)(ip, look);
+                else
+                    ip.drawPicture(0, 0, r.picture);
             }
             r.image.setDevicePixelRatio(ratio);
             r.at = pixels.topLeft();
@@ -330,7 +335,9 @@ QRect measuredBounds(const QPicture& picture)
     return covered.toAlignedRect();
 }
 
-void bkCached(QPainter& p, const BioKitLook& look, const QString& key, const BioKitFigure& figure)
+namespace {
+
+void keep(QPainter& p, const BioKitLook& look, const QString& key, const BioKitFigure& figure, bool drawn)
 {
     PictureCache& cache = pictures();
     const PictureKey record = pictureKey(key, look);
@@ -347,7 +354,19 @@ void bkCached(QPainter& p, const BioKitLook& look, const QString& key, const Bio
         // The oldest picture is destroyed here, before the new one is drawn.
         recorded = cache.insert(record, std::move(made)).get();
     }
-    drawRecorded(p, *recorded, key);
+    drawRecorded(p, *recorded, key, look, drawn ? &figure : nullptr);
+}
+
+}  // namespace
+
+void bkCached(QPainter& p, const BioKitLook& look, const QString& key, const BioKitFigure& figure)
+{
+    keep(p, look, key, figure, false);
+}
+
+void bkCachedDrawn(QPainter& p, const BioKitLook& look, const QString& key, const BioKitFigure& figure)
+{
+    keep(p, look, key, figure, true);
 }
 
 std::size_t bkSoftShaderCacheSize()

@@ -28,6 +28,12 @@ void bkSoftStroke(QPainter& p, const BioKitLook& look, const QPainterPath& path,
 // device the picture is replayed from an image of it in device pixels, made again when the
 // painter's transform changes other than by a move of whole device pixels.
 void bkCached(QPainter& p, const BioKitLook& look, const QString& key, const BioKitFigure& figure);
+// The same, with the image painted by the figure itself rather than replayed from its recording
+// (which still gives its bounds and stands in where no image is made). A replayed recording
+// clips each of its shapes on its own, where the figure drawn clips what a nested kept figure
+// drew as one image: under a smoothed clip the two blend apart along its edge. A figure with
+// nested kept figures under a clip (a landscape's soil strip) keeps the look it has drawn in full.
+void bkCachedDrawn(QPainter& p, const BioKitLook& look, const QString& key, const BioKitFigure& figure);
 
 // For tests.
 std::size_t bkSoftShaderCacheSize();

@@ -123,12 +123,6 @@ QGraphicsWidget* bioPassThrough(QGraphicsWidget* part)
     return part;
 }
 
-QGraphicsWidget* bioKeyed(QGraphicsWidget* part, const QString& key)
-{
-    part->setObjectName(key);
-    return part;
-}
-
 QGraphicsWidget* bioTappable(QGraphicsWidget* child, const QString& key, std::function<void()> onTap)
 {
     auto* area = new ui::GestureArea;

@@ -82,7 +82,12 @@ QGraphicsWidget* bioBoxed(QGraphicsWidget* child, const QColor& fill, const QCol
                           double width, double radius, const QMarginsF& padding);
 // The part and its children take no mouse buttons and no hover: taps reach what lies below.
 QGraphicsWidget* bioPassThrough(QGraphicsWidget* part);
-QGraphicsWidget* bioKeyed(QGraphicsWidget* part, const QString& key);
+// The part named by `key`, as the type it was given as.
+template <class Part> Part* bioKeyed(Part* part, const QString& key)
+{
+    part->setObjectName(key);
+    return part;
+}
 QGraphicsWidget* bioTappable(QGraphicsWidget* child, const QString& key, std::function<void()> onTap);
 QGraphicsWidget* bioSized(QGraphicsWidget* child, double width, double height);
 // A painter view that takes the room it is given.

@@ -235,7 +235,9 @@ void ccPaintSteppe(QPainter& p, QSizeF size, const CcSteppe& steppe, bool kept)
                             .arg(steppe.litterRows)
                             .arg(int(steppe.mushrooms))
                             .arg(int(steppe.smoke));
-    bkCached(p, BioKitLook::standard(), key, [size, steppe](QPainter& q, const BioKitLook&) {
+    // The soil and coal strips are kept figures under smoothed clips: the kept image is the
+    // landscape drawn, so their edges blend as in the landscape drawn in full.
+    bkCachedDrawn(p, BioKitLook::standard(), key, [size, steppe](QPainter& q, const BioKitLook&) {
         paintScene(q, size, steppe.trees, steppe.tufts, steppe.litterRows, steppe.mushrooms, steppe.smoke);
     });
 }
@@ -287,15 +289,22 @@ void CcCyclePainter::paint(QPainter& p, QSizeF size) const
     p.restore();
 }
 
-void CcCyclePainter::arrow(QPainter& p, QSizeF size, CcFlow flow, double k) const
+namespace {
+
+// One flow's arrow in the box: its shaft pieces, its head, and how wide it is drawn.
+struct CcArrowShape {
+    QPainterPath pieces;
+    QPainterPath head;
+    double width = 0;
+};
+
+CcArrowShape arrowShape(QSizeF size, CcFlow flow, double rate, double k)
 {
     std::vector<QPointF> pts;
     for (const QPointF& f : ccArrowPoints(flow))
         pts.emplace_back(f.x() * size.width(), f.y() * size.height());
-    const double rate = m_rates.of(flow);
-    const QColor colour = QColor::fromRgba(ccFlowColor(flow));
-    const double width = ccArrowWidth(rate, k);
-    const bool lit = m_highlight.count(flow) > 0;
+    CcArrowShape shape;
+    shape.width = ccArrowWidth(rate, k);
 
     QPainterPath shaft(pts.front());
     if (pts.size() == 2) {
@@ -309,16 +318,37 @@ void CcCyclePainter::arrow(QPainter& p, QSizeF size, CcFlow flow, double k) cons
     const QPointF tip = pts.back();
     const QPointF before = pts[pts.size() - 2];
     const double theta = std::atan2(tip.y() - before.y(), tip.x() - before.x());
-    const double c = ccArrowHead(width, k);
-    QPainterPath head(tip);
-    head.lineTo(tip - c * QPointF(std::cos(theta - 0.5), std::sin(theta - 0.5)));
-    head.lineTo(tip - c * QPointF(std::cos(theta + 0.5), std::sin(theta + 0.5)));
-    head.closeSubpath();
+    const double c = ccArrowHead(shape.width, k);
+    shape.head = QPainterPath(tip);
+    shape.head.lineTo(tip - c * QPointF(std::cos(theta - 0.5), std::sin(theta - 0.5)));
+    shape.head.lineTo(tip - c * QPointF(std::cos(theta + 0.5), std::sin(theta + 0.5)));
+    shape.head.closeSubpath();
 
     const double length = platform::ui::PathMeasure(shaft).length();
-    QPainterPath pieces;
     for (const auto& [from, to] : ccShaftPieces(rate, length, c, k))
-        pieces.addPath(platform::ui::trimPath(shaft, from, to));
+        shape.pieces.addPath(platform::ui::trimPath(shaft, from, to));
+    return shape;
+}
+
+// Everything an arrow's strokes can touch: the white rim is the widest of them.
+QRectF arrowReach(const CcArrowShape& shape, double k)
+{
+    const double rim = (shape.width + 3 * k) / 2 + 1;
+    return (shape.pieces.controlPointRect() | shape.head.controlPointRect())
+        .adjusted(-rim, -rim, rim, rim);
+}
+
+}  // namespace
+
+void CcCyclePainter::arrow(QPainter& p, QSizeF size, CcFlow flow, double k) const
+{
+    const double rate = m_rates.of(flow);
+    const QColor colour = QColor::fromRgba(ccFlowColor(flow));
+    const bool lit = m_highlight.count(flow) > 0;
+    const CcArrowShape shape = arrowShape(size, flow, rate, k);
+    const double width = shape.width;
+    const QPainterPath& pieces = shape.pieces;
+    const QPainterPath& head = shape.head;
 
     p.setBrush(Qt::NoBrush);
     p.strokePath(pieces, pen(rgba(0xFFFFFFFF, 0.85), width + 3 * k, Qt::FlatCap));
@@ -331,6 +361,42 @@ void CcCyclePainter::arrow(QPainter& p, QSizeF size, CcFlow flow, double k) cons
     p.fillPath(head, colour);
     if (lit)
         p.strokePath(head, pen(QColor::fromRgba(kCcInk), 1.4 * k));
+}
+
+QRectF CcCyclePainter::atomReach(QSizeF size) const
+{
+    if (!m_atom)
+        return {};
+    const double k = ccArrowScale(size);
+    const QPointF at(m_atom->x() * size.width(), m_atom->y() * size.height());
+    // The letter's box (40 k wide) holds the white ring (10.5 k) and the letter.
+    const double r = 20 * k + 1;
+    return QRectF(at.x() - r, at.y() - r, 2 * r, 2 * r);
+}
+
+std::optional<std::vector<QRectF>> CcCyclePainter::changedAreas(const Painter& old, QSizeF size) const
+{
+    const auto& was = static_cast<const CcCyclePainter&>(old);
+    const auto sameRates = [&] {
+        for (CcFlow f : ccFlows())
+            if (was.m_rates.of(f) != m_rates.of(f))
+                return false;
+        return true;
+    };
+    if (!sameRates() || was.m_soil != m_soil || was.m_plants != m_plants
+        || was.m_labelSize != m_labelSize || was.m_atom.has_value() != m_atom.has_value())
+        return std::nullopt;
+    std::vector<QRectF> areas;
+    // An arrow lit or let go: its shaft's shade and its head's outline change.
+    const double k = ccArrowScale(size);
+    for (CcFlow f : ccFlows())
+        if (was.m_highlight.count(f) != m_highlight.count(f))
+            areas.push_back(arrowReach(arrowShape(size, f, m_rates.of(f), k), k));
+    if (was.m_atom != m_atom) {
+        areas.push_back(was.atomReach(size));
+        areas.push_back(atomReach(size));
+    }
+    return areas;
 }
 
 // ---- Balance chart ----

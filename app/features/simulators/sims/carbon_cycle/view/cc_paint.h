@@ -33,9 +33,13 @@ public:
                    double soilRatio, double plantRatio, double labelSize);
     void paint(QPainter& p, QSizeF size) const override;
     bool shouldRepaint(const Painter&) const override { return true; }
+    // A value that differs from `old` only in where the atom is or in which arrows are lit
+    // differs only around the atom's two places and those arrows.
+    std::optional<std::vector<QRectF>> changedAreas(const Painter& old, QSizeF size) const override;
 
 private:
     void arrow(QPainter& p, QSizeF size, CcFlow flow, double k) const;
+    QRectF atomReach(QSizeF size) const;
     CcRates m_rates;
     std::set<CcFlow> m_highlight;
     std::optional<QPointF> m_atom;

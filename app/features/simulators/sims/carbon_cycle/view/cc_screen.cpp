@@ -43,44 +43,11 @@ QString src(const char* text)
     return QString::fromUtf8(text);
 }
 
-QColor colour(quint32 c, double alpha = 1)
-{
-    QColor q = QColor::fromRgba(c);
-    q.setAlphaF(alpha);
-    return q;
-}
-
-QGraphicsWidget* sized(QGraphicsWidget* child, double w, double h)
-{
-    return new ui::SizedBox(QSizeF(w, h), child);
-}
-
-QGraphicsWidget* boxed(QGraphicsWidget* child, const QColor& fill, const QColor& border,
-                       double width, double radius, const QMarginsF& padding)
-{
-    return simCard(child, simBox(fill, border, width, radius), padding);
-}
-
 // A row of a fixed height that grows with its child when the frame shrinks and raises the
 // text sizes.
 QGraphicsWidget* slot(QGraphicsWidget* child, double h)
 {
     return new BioSlot(h, child);
-}
-
-template <class W> W* keyed(W* w, const QString& key)
-{
-    w->setObjectName(key);
-    return w;
-}
-
-// Lets taps fall through to what lies below.
-QGraphicsWidget* passThrough(QGraphicsWidget* w)
-{
-    w->setAcceptedMouseButtons(Qt::NoButton);
-    for (QGraphicsItem* child : w->childItems())
-        child->setAcceptedMouseButtons(Qt::NoButton);
-    return w;
 }
 
 // Places a child at a fraction point of the stack, shifted by `anchor` times its own size.
@@ -104,11 +71,7 @@ constexpr QPointF kCentre(-0.5, -0.5), kTopLeft(0, 0), kTopRight(-1, 0), kBottom
 
 ui::PainterView* painterView(ui::PainterPtr painter, const QString& key)
 {
-    auto* view = new ui::PainterView(std::move(painter));
-    view->setObjectName(key);
-    view->setPreferredPainterSize(QSizeF(60, 60));
-    view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    return view;
+    return bioPainterView(std::move(painter), key, QSizeF(60, 60));
 }
 
 // The change bar of one store: a middle line and a bar to the right (gain) or left (loss).
@@ -125,14 +88,14 @@ public:
         const double w = size.width(), h = size.height();
         p.save();
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(colour(kMuted), 1.5));
+        p.setPen(QPen(bioColour(kMuted), 1.5));
         p.drawLine(QPointF(w / 2, 0), QPointF(w / 2, h));
         const double len = std::clamp(std::abs(m_change) / m_scale * w / 2, 0.0, w / 2);
         const QRectF bar = m_change >= 0 ? QRectF(w / 2, 0.22 * h, len, 0.56 * h)
                                          : QRectF(w / 2 - len, 0.22 * h, len, 0.56 * h);
-        p.fillRect(bar, colour(m_fill));
+        p.fillRect(bar, bioColour(m_fill));
         if (len > 2) {
-            p.setPen(QPen(colour(AppColors::ink), 1.1));
+            p.setPen(QPen(bioColour(AppColors::ink), 1.1));
             p.setBrush(Qt::NoBrush);
             p.drawRect(bar);
         }
@@ -191,6 +154,74 @@ QGraphicsWidget* steadyReading(FitText* text, const QStringList& widest = {})
     return new ui::SteadyBox(box);
 }
 
+// The jars' head: the minute chip, the title and the example chip in a row, each as high as it
+// measures and centred in it. The title keeps one line: where it would wrap beside the example
+// chip (a long title at a large zoom), the chip gives way to it; the controls' note says the same.
+class CcJarHead final : public ui::LayoutBox {
+public:
+    CcJarHead(QGraphicsWidget* minute, QGraphicsWidget* title, QGraphicsWidget* example)
+        : m_minute(adopted(minute))
+        , m_title(adopted(title))
+        , m_example(example ? adopted(example) : nullptr)
+    {
+    }
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override
+    {
+        double w = 0, h = 0;
+        for (const QGraphicsWidget* part : {m_minute, m_title, m_example})
+            if (part) {
+                const QSizeF size = measure(part);
+                w += size.width();
+                h = std::max(h, size.height());
+            }
+        return {constraint.width() >= 0 ? constraint.width() : w + kGap + kExampleGap, h};
+    }
+    void arrange(const QRectF& content) override
+    {
+        const auto centred = [&](QGraphicsWidget* part, double left, double width) {
+            const double h = std::min(content.height(), measure(part, {width, -1}).height());
+            place(part, QRectF(left, content.top() + (content.height() - h) / 2, width, h));
+        };
+        const double minute = measure(m_minute).width();
+        centred(m_minute, content.left(), minute);
+        const double left = content.left() + minute + kGap;
+        double right = content.right();
+        if (m_example) {
+            const double example = measure(m_example).width();
+            // The title may shrink to its room (at the usual sizes) or wrap (at a large zoom):
+            // it has its room beside the chip while it is whole there on one line.
+            const double beside = std::max(0.0, right - left - example - kExampleGap);
+            const FitText* text = firstText(m_title);
+            const bool room = measure(m_title, {beside, -1}).height() <= measure(m_title).height() + 0.5
+                              && !(text && text->exceedsAt(QSizeF(beside, content.height())));
+            m_example->setVisible(room);
+            if (room) {
+                centred(m_example, right - example, example);
+                right -= example + kExampleGap;
+            }
+        }
+        centred(m_title, left, std::max(0.0, right - left));
+    }
+
+private:
+    static const FitText* firstText(const QGraphicsItem* item)
+    {
+        if (auto* text = dynamic_cast<const FitText*>(item))
+            return text;
+        for (const QGraphicsItem* child : item->childItems())
+            if (const FitText* text = firstText(child))
+                return text;
+        return nullptr;
+    }
+
+    static constexpr double kGap = 6, kExampleGap = 4;
+    QGraphicsWidget* m_minute;
+    QGraphicsWidget* m_title;
+    QGraphicsWidget* m_example;
+};
+
 QString signedWhole(double v)
 {
     if (ccRound(v) == 0)
@@ -202,59 +233,39 @@ QString signedWhole(double v)
 
 BioCarbonSimulator::BioCarbonSimulator(Simulator record, CcController::SoundSink sounds,
                                        QGraphicsItem* parent)
-    : LayoutBox(parent)
+    : BioLabScreen(parent)
     , m_record(std::move(record))
     , m_controller(std::make_unique<CcController>(m_record.slug, std::move(sounds)))
 {
     setObjectName(QStringLiteral("bio-carbon"));
-    m_title = src("Нүүрстөрөгчийн эргэлт");
-    m_frame = adopted(new BioSimFrame(m_title, header(), body()));
-    ++m_builds;
-    m_key = layoutKey();
-    connect(m_controller.get(), &CcController::changed, this, [this] { sync(); });
+    connect(m_controller.get(), &CcController::changed, this, [this] { changed(); });
+    startFrame();
 }
 
 BioCarbonSimulator::~BioCarbonSimulator() = default;
 
-QSizeF BioCarbonSimulator::measureContent(QSizeF constraint) const
+QString BioCarbonSimulator::titleFor(double width) const
 {
-    return measure(m_frame, constraint);
+    return width - 152 >= 660 ? src("Нүүрстөрөгчийн эргэлт") : src("Нүүрстөрөгчийн\nэргэлт");
 }
 
-void BioCarbonSimulator::arrange(const QRectF& content)
+bool BioCarbonSimulator::compactFor(double width, double height) const
 {
-    const bool compact = ccCompactFor(content.width(), content.height());
-    const QString title = content.width() - 152 >= 660 ? src("Нүүрстөрөгчийн эргэлт")
-                                                        : src("Нүүрстөрөгчийн\nэргэлт");
-    if (title != m_title) {
-        m_title = title;
-        m_compact = compact;
-        if (m_frame) {
-            m_frame->hide();
-            m_frame->setParentItem(nullptr);
-            m_frame->deleteLater();
-        }
-        m_frame = adopted(new BioSimFrame(m_title, header(), body()));
-        ++m_builds;
-        m_keyed.clear();
-        m_key = layoutKey();
-        m_frame->rebuilt();
-    } else if (compact != m_compact) {
-        m_compact = compact;
-        build();
-    }
-    place(m_frame, content);
+    return ccCompactFor(width, height);
 }
 
 QString BioCarbonSimulator::layoutKey() const
 {
     const CcController& c = *m_controller;
     QStringList parts{QString::number(int(c.mode())), QString::number(int(c.view())),
-                      QString::number(m_compact), c.taskChipText(), QString::number(c.taskDone()),
+                      QString::number(compact()), c.taskChipText(), QString::number(c.taskDone()),
                       QString::number(c.allTasksDone())};
     switch (c.mode()) {
     case CcMode::cycle:
-        parts << QString::number(c.cycleBox().year()) << QString::number(c.atom().path().size()) << QString::number(c.noDecomposers())
+        // The atom's trail is renewed in its slot at each hop; whether it has begun changes the
+        // note and the reset button.
+        parts << QString::number(c.cycleBox().year()) << QString::number(c.atom().path().empty())
+              << QString::number(c.noDecomposers())
               << QString::number(c.noPhotosynthesis())
               << QString::number(c.cycleGuess() ? int(*c.cycleGuess()) : -1);
         break;
@@ -292,40 +303,28 @@ QString BioCarbonSimulator::barKey() const
     return parts.join(QChar(0x1F));
 }
 
-void BioCarbonSimulator::sync()
+void BioCarbonSimulator::refresh()
 {
-    const QString key = layoutKey();
-    if (key == m_key) {
-        refreshScene();
-        // A run that starts, pauses or ends, or a new hint, renews the bottom bar alone.
-        if (m_barSlot && barKey() != m_barKey) {
-            m_barKey = barKey();
-            m_barSlot->setChild(bottomBar());
-            m_frame->rebuilt();
-        }
-        if (m_controller->mode() == CcMode::balance)
-            refreshBalance();
-        if (m_controller->mode() == CcMode::greenhouse && m_controller->view() == CcGhView::jars)
-            refreshJars();
-        // The end of a hop only brings the new store's arrow buttons: they are renewed in their
-        // slot, and the rest of the screen stays as it is.
-        if (m_flowSlot && flowKey() != m_flowKey) {
-            m_flowKey = flowKey();
-            m_flowSlot->setChild(flowButtons());
-            m_frame->rebuilt();
-        }
-        return;
+    refreshScene();
+    // A run that starts, pauses or ends, or a new hint, renews the bottom bar alone.
+    if (m_barSlot && barKey() != m_barKey) {
+        m_barKey = barKey();
+        m_barSlot->setChild(bottomBar());
+        frame()->rebuilt();
     }
-    m_key = key;
-    build();
-}
-
-void BioCarbonSimulator::build()
-{
-    ++m_builds;
-    m_keyed.clear();
-    m_frame->setContent(header(), body());
-    m_frame->rebuilt();
+    if (m_controller->mode() == CcMode::balance)
+        refreshBalance();
+    if (m_controller->mode() == CcMode::greenhouse && m_controller->view() == CcGhView::jars)
+        refreshJars();
+    // A hop hides the arrow buttons and its end shows the new store's: every button stands
+    // built in its place, so nothing is laid out again.
+    showOfferedFlows();
+    // A hop adds a step to the atom's trail: the trail alone is renewed, in its slot.
+    if (m_trailSlot && trailKey() != m_trailKey) {
+        m_trailKey = trailKey();
+        m_trailSlot->setChild(atomTrail());
+        frame()->rebuilt();
+    }
 }
 
 ui::PainterPtr BioCarbonSimulator::scenePainter() const
@@ -348,7 +347,7 @@ ui::PainterPtr BioCarbonSimulator::scenePainter() const
         return std::make_shared<CcCyclePainter>(box.rates(),
                                                 std::set<CcFlow>(offered.begin(), offered.end()),
                                                 atom, last.soil / first.soil,
-                                                last.plants / first.plants, m_compact ? 14 : 11);
+                                                last.plants / first.plants, compact() ? 14 : 11);
     }
     case CcMode::greenhouse:
         if (c.view() == CcGhView::earth)
@@ -372,7 +371,7 @@ void BioCarbonSimulator::refreshScene()
 
 double BioCarbonSimulator::rowHeight() const
 {
-    if (m_compact)
+    if (compact())
         return m_controller->mode() == CcMode::balance ? 28 : 32;
     return 30;
 }
@@ -385,13 +384,15 @@ QGraphicsWidget* BioCarbonSimulator::header()
     QStringList modes{src("Эргэлт"), src("Тэнцвэр"), src("Хүлэмж")};
     return bioModeHeader(modes, int(c.mode()), [this](int i) { m_controller->goMode(CcMode(i)); },
                          c.taskChipText(), c.tasksOn(), [this] { m_controller->toggleTasks(); },
-                         QStringLiteral("cc"), m_title.contains(u'\n') ? 4 : 6);
+                         QStringLiteral("cc"), title().contains(u'\n') ? 4 : 6);
 }
 
 QGraphicsWidget* BioCarbonSimulator::body()
 {
+    m_keyed.clear();
     m_scene = nullptr;
-    m_flowSlot = nullptr;
+    m_flowButtons = {};
+    m_trailSlot = nullptr;
     m_info = nullptr;
     m_barSlot = nullptr;
     auto* row = new ui::Row;
@@ -403,7 +404,7 @@ QGraphicsWidget* BioCarbonSimulator::body()
     m_barKey = barKey();
     bar->setChild(bottomBar());
     auto* foot = new ui::SteadyBox(bar);
-    auto* column = m_compact ? new BioFootColumn(stage(), foot, 0.17, 58, 58)
+    auto* column = compact() ? new BioFootColumn(stage(), foot, 0.17, 58, 58)
                              : new BioFootColumn(stage(), foot, 0.17, 48, 60);
     column->setFootGrowsTo(0.3);
     row->addFlex(column, 68);
@@ -432,15 +433,15 @@ QGraphicsWidget* BioCarbonSimulator::chip(const QString& text, const QString& ke
                                           std::optional<quint32> border, const QStringList& steadyWidest)
 {
     // look: 0 plain, 1 dark, 2 dashed.
-    const double size = m_compact ? 12.1 : 11;
+    const double size = compact() ? 12.1 : 11;
     const quint32 ink = look == 1 ? AppColors::white : look == 2 ? kNote : AppColors::ink;
-    auto* label = keyed(bioFitText(text, size, look == 2 ? 800 : 900, ink, 1, size), key);
+    auto* label = bioKeyed(bioFitText(text, size, look == 2 ? 800 : 900, ink, 1, size), key);
     // A chip as wide as its widest text keeps the one it shows in its middle.
     if (!steadyWidest.isEmpty())
         label->setTextAlign(Qt::AlignHCenter | Qt::AlignVCenter);
-    const QColor fill = look == 1 ? colour(AppColors::ink) : colour(AppColors::white, 0.95);
-    const QColor edge = colour(border.value_or(look == 2 ? kMuted : AppColors::ink));
-    return boxed(steadyWidest.isEmpty() ? static_cast<QGraphicsWidget*>(label) : steadyReading(label, steadyWidest),
+    const QColor fill = look == 1 ? bioColour(AppColors::ink) : bioColour(AppColors::white, 0.95);
+    const QColor edge = bioColour(border.value_or(look == 2 ? kMuted : AppColors::ink));
+    return bioBoxed(steadyWidest.isEmpty() ? static_cast<QGraphicsWidget*>(label) : steadyReading(label, steadyWidest),
                  fill, edge, look == 2 ? 1.2 : 1.6, 11, QMarginsF(7, 2, 7, 2));
 }
 
@@ -451,10 +452,10 @@ QGraphicsWidget* BioCarbonSimulator::framedScene(QGraphicsWidget* overlay)
     auto* stack = new ui::Stack;
     stack->add(view);
     stack->add(overlay);
-    auto* card = boxed(stack, colour(AppColors::white), colour(AppColors::ink), 2.5, 16,
+    auto* card = bioBoxed(stack, bioColour(AppColors::white), bioColour(AppColors::ink), 2.5, 16,
                        QMarginsF(2.5, 2.5, 2.5, 2.5));
     card->setFlag(QGraphicsItem::ItemClipsChildrenToShape, true);
-    return keyed(card, QStringLiteral("cc-stage"));
+    return bioKeyed(card, QStringLiteral("cc-stage"));
 }
 
 QGraphicsWidget* BioCarbonSimulator::cycleStage()
@@ -476,7 +477,7 @@ QGraphicsWidget* BioCarbonSimulator::cycleStage()
         {CcStore::air, "Агаар (CO₂)", {0.015, 0.025}, kTopLeft, true},
         {CcStore::plants, "Ургамал", {0.2, 0.64}, kTopMid, true},
         {CcStore::animals, "Хонь", {0.535, 0.43}, kLeftMid, false},
-        {CcStore::soil, "Хөрс, үлдэгдэл", m_compact ? QPointF(0.5, 0.79) : QPointF(0.535, 0.93),
+        {CcStore::soil, "Хөрс, үлдэгдэл", compact() ? QPointF(0.5, 0.79) : QPointF(0.535, 0.93),
          kCentre, true},
         {CcStore::ocean, "Нуур, далай", {0.015, 0.93}, kLeftMid, true},
         {CcStore::fossil, "Чулуужсан түлш", {0.99, 0.985}, kBottomRight, false},
@@ -485,42 +486,30 @@ QGraphicsWidget* BioCarbonSimulator::cycleStage()
         QString text = ccText(s.text);
         if (ran && s.pct)
             text += QStringLiteral(" · ") + ccPct(last.of(s.store) / first.of(s.store));
-        placeAt(over, passThrough(chip(text, QStringLiteral("cc-store-") + ccStoreKey(s.store))),
+        placeAt(over, bioPassThrough(chip(text, QStringLiteral("cc-store-") + ccStoreKey(s.store))),
                 s.at, s.anchor);
     }
     if (ran) {
-        auto* group = m_compact ? static_cast<ui::LinearBox*>(new ui::Column)
+        auto* group = compact() ? static_cast<ui::LinearBox*>(new ui::Column)
                                 : static_cast<ui::LinearBox*>(new ui::Row);
-        group->setSpacing(m_compact ? 3 : 4);
-        group->setCrossAlign(m_compact ? ui::CrossAlign::End : ui::CrossAlign::Center);
+        group->setSpacing(compact() ? 3 : 4);
+        group->setCrossAlign(compact() ? ui::CrossAlign::End : ui::CrossAlign::Center);
         group->add(chip(ccTextArgs("{0}-р жил", {QString::number(box.year())}),
                         QStringLiteral("cc-step"), 1));
         group->add(chip(ccText("тоо — загварын жишээ"), QStringLiteral("cc-example"), 2));
-        placeAt(over, passThrough(group), {0.985, 0.025}, kTopRight);
+        placeAt(over, bioPassThrough(group), {0.985, 0.025}, kTopRight);
     }
     auto* layers = new ui::Stack;
     layers->add(over);
-    auto* slot = new SimSlot;
-    m_flowSlot = slot;
-    m_flowKey = flowKey();
-    slot->setChild(flowButtons());
-    layers->add(slot);
+    layers->add(flowButtons());
     return framedScene(layers);
 }
 
-QString BioCarbonSimulator::flowKey() const
-{
-    QString key;
-    for (CcFlow f : m_controller->offeredFlows())
-        key += QString::number(int(f)) + QLatin1Char(',');
-    return key;
-}
-
+// A button on every arrow, shown while the atom may take that arrow.
 QGraphicsWidget* BioCarbonSimulator::flowButtons()
 {
-    const CcController& c = *m_controller;
     auto* over = new ui::PositionedStack;
-    for (CcFlow f : c.offeredFlows()) {
+    for (CcFlow f : ccFlows()) {
         auto* button = new BioButton({.label = QStringLiteral("?"),
                                       .onTap = [this, f] { m_controller->moveAtom(f); },
                                       .background = AppColors::white,
@@ -528,12 +517,23 @@ QGraphicsWidget* BioCarbonSimulator::flowButtons()
                                       .fontSize = 15,
                                       .key = QStringLiteral("cc-flow-") + ccFlowKey(f),
                                       .accessibleName = ccFlowTitle(f)});
-        auto* ring = boxed(button, colour(AppColors::white), colour(ccFlowColor(f)), 3, 18,
+        auto* ring = bioBoxed(button, bioColour(AppColors::white), bioColour(ccFlowColor(f)), 3, 18,
                            QMarginsF(1, 1, 1, 1));
-        placeAt(over, sized(keyed(ring, QStringLiteral("cc-flow-") + ccFlowKey(f)), 36, 36),
-                ccFlowButtonPoint(f), kCentre);
+        auto* placed = bioSized(bioKeyed(ring, QStringLiteral("cc-flow-") + ccFlowKey(f)), 36, 36);
+        placeAt(over, placed, ccFlowButtonPoint(f), kCentre);
+        m_flowButtons[std::size_t(f)] = placed;
     }
-    return over;
+    showOfferedFlows();
+    // A button shown or hidden asks for a new layout; the buttons' places do not depend on it.
+    return new ui::SteadyBox(over);
+}
+
+void BioCarbonSimulator::showOfferedFlows()
+{
+    const auto offered = m_controller->offeredFlows();
+    for (CcFlow f : ccFlows())
+        if (QGraphicsWidget* button = m_flowButtons[std::size_t(f)])
+            button->setVisible(std::find(offered.begin(), offered.end(), f) != offered.end());
 }
 
 QGraphicsWidget* BioCarbonSimulator::balanceStage()
@@ -544,7 +544,7 @@ QGraphicsWidget* BioCarbonSimulator::balanceStage()
     for (const CcYear& y : box.history())
         ppm.push_back(y.ppm());
     const double yMax = balanceTop(box);
-    const double size = m_compact ? 12.1 : 11;
+    const double size = compact() ? 12.1 : 11;
 
     auto* head = new ui::Row;
     head->setCrossAlign(ui::CrossAlign::Center);
@@ -553,7 +553,7 @@ QGraphicsWidget* BioCarbonSimulator::balanceStage()
                    std::nullopt,
                    {ccTextArgs("{0}-р жил", {QStringLiteral("100")}), ccTextArgs("{0}-р жил", {QStringLiteral("88")})}));
     head->addSpacing(6);
-    if (m_compact)
+    if (compact())
         head->addFlex(new QGraphicsWidget, 1);
     else
         head->addFlex(new BioPanelTitle(ccText("ХЭРЭВ ИЙМ БОЛ")), 1);
@@ -571,15 +571,15 @@ QGraphicsWidget* BioCarbonSimulator::balanceStage()
     left->setCrossAlign(ui::CrossAlign::Stretch);
     auto* legend = new ui::Row;
     legend->setCrossAlign(ui::CrossAlign::Center);
-    legend->add(sized(boxed(new QGraphicsWidget, colour(0xFF8D7B68), colour(0xFF8D7B68), 0, 2, {}), 12, 3.5));
+    legend->add(bioSized(bioBoxed(new QGraphicsWidget, bioColour(0xFF8D7B68), bioColour(0xFF8D7B68), 0, 2, {}), 12, 3.5));
     legend->addSpacing(3);
     legend->addFlex(bioFitText(ccText("Агаарын CO₂, ppm"), size, 900, AppColors::ink, 1, 8), 1);
-    left->add(sized(keyed(legend, QStringLiteral("cc-legend")), -1, 15));
+    left->add(bioSized(bioKeyed(legend, QStringLiteral("cc-legend")), -1, 15));
     left->addFlex(painterView(std::make_shared<CcChartPainter>(ppm, yMax, size, ccText("2025 онд 427")),
                               QStringLiteral("cc-chart")),
                   1);
-    auto* warming = keyed(bioFitText(ccTextArgs("Дулаарал {0}", {ccTemp(ccWarming(box.ppm()), 1, true)}), size,
-                                     900, AppColors::ink, 1, m_compact ? 12.1 : 10),
+    auto* warming = bioKeyed(bioFitText(ccTextArgs("Дулаарал {0}", {ccTemp(ccWarming(box.ppm()), 1, true)}), size,
+                                     900, AppColors::ink, 1, compact() ? 12.1 : 10),
                           QStringLiteral("cc-warming"));
     // The warming is renewed every year: its line is as wide as its widest reading.
     auto* line = new ui::SizedBox(QSizeF(-1, 18), warming);
@@ -591,20 +591,20 @@ QGraphicsWidget* BioCarbonSimulator::balanceStage()
 
     auto* panels = new ui::Row;
     panels->setCrossAlign(ui::CrossAlign::Stretch);
-    panels->addFlex(boxed(left, colour(AppColors::white), colour(AppColors::ink, 0.35), 1.6, 12,
+    panels->addFlex(bioBoxed(left, bioColour(AppColors::white), bioColour(AppColors::ink, 0.35), 1.6, 12,
                           QMarginsF(6, 4, 6, 4)),
                     56);
     panels->addSpacing(6);
-    panels->addFlex(keyed(boxed(bars(), colour(AppColors::white), colour(AppColors::ink, 0.35), 1.6, 12,
+    panels->addFlex(bioKeyed(bioBoxed(bars(), bioColour(AppColors::white), bioColour(AppColors::ink, 0.35), 1.6, 12,
                                 QMarginsF(6, 4, 6, 4)),
                           QStringLiteral("cc-bars")),
                     44);
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
-    col->add(sized(head, -1, 22));
+    col->add(bioSized(head, -1, 22));
     col->addSpacing(4);
     col->addFlex(panels, 1);
-    return keyed(new BioCard(col, QMarginsF(7, 7, 7, 7)), QStringLiteral("cc-stage"));
+    return bioKeyed(new BioCard(col, QMarginsF(7, 7, 7, 7)), QStringLiteral("cc-stage"));
 }
 
 QGraphicsWidget* BioCarbonSimulator::bars()
@@ -629,30 +629,30 @@ QGraphicsWidget* BioCarbonSimulator::bars()
         scale = std::max(scale, std::abs(r.change));
         total += r.change;
     }
-    const double size = m_compact ? 12.1 : 11;
+    const double size = compact() ? 12.1 : 11;
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
     col->add(new BioPanelTitle(ccText("ӨӨРЧЛӨЛТ, ТЭРБУМ Т")));
     for (int i = 0; i < 5; ++i) {
         auto* row = new ui::Row;
         row->setCrossAlign(ui::CrossAlign::Stretch);
-        row->addFlex(bioFitText(ccText(rows[i].text), size, 900, AppColors::ink, 2, m_compact ? 12.1 : 8.5), 32);
+        row->addFlex(bioFitText(ccText(rows[i].text), size, 900, AppColors::ink, 2, compact() ? 12.1 : 8.5), 32);
         row->addFlex(painterView(std::make_shared<CcBarPainter>(rows[i].change, scale, rows[i].fill),
                                  QStringLiteral("cc-bar-cell-%1").arg(i)),
                      44);
-        row->addFlex(steadyReading(keyed(bioFitText(signedWhole(rows[i].change), size, 900, AppColors::ink, 1,
-                                                    m_compact ? 12.1 : 9.6, Qt::AlignRight | Qt::AlignVCenter),
+        row->addFlex(steadyReading(bioKeyed(bioFitText(signedWhole(rows[i].change), size, 900, AppColors::ink, 1,
+                                                    compact() ? 12.1 : 9.6, Qt::AlignRight | Qt::AlignVCenter),
                                          QStringLiteral("cc-bar-%1").arg(i)),
                                    {signedWhole(-1000), signedWhole(888)}),
                      24);
         col->addFlex(row, 1);
     }
-    col->add(sized(boxed(new QGraphicsWidget, colour(AppColors::ink), colour(AppColors::ink), 0, 0, {}), -1, 1.6));
+    col->add(bioSized(bioBoxed(new QGraphicsWidget, bioColour(AppColors::ink), bioColour(AppColors::ink), 0, 0, {}), -1, 1.6));
     // Two lines where a language's sentence is long; the sum itself stays on the first.
-    col->add(slot(keyed(bioFitText(ccTextArgs("Нийт: {0} — алга болоогүй", {signedWhole(total)}), size, 900,
-                                   AppColors::ink, 2, m_compact ? 12.1 : 9),
+    col->add(slot(bioKeyed(bioFitText(ccTextArgs("Нийт: {0} — алга болоогүй", {signedWhole(total)}), size, 900,
+                                   AppColors::ink, 2, compact() ? 12.1 : 9),
                         QStringLiteral("cc-total")),
-                  m_compact ? 28 : 26));
+                  compact() ? 28 : 26));
     return col;
 }
 
@@ -660,25 +660,25 @@ QGraphicsWidget* BioCarbonSimulator::earthStage()
 {
     const CcController& c = *m_controller;
     auto* over = new ui::PositionedStack;
-    placeAt(over, passThrough(chip(ccText("Нарны гэрэл"), QStringLiteral("cc-sun-label"), 0, 0xFFF4C430)),
+    placeAt(over, bioPassThrough(chip(ccText("Нарны гэрэл"), QStringLiteral("cc-sun-label"), 0, 0xFFF4C430)),
             {0.13, 0.25}, kLeftMid);
     if (c.ghg() != CcGhg::none)
-        placeAt(over, passThrough(chip(ccText("Хүлэмжийн хий"), QStringLiteral("cc-gas-label"))),
+        placeAt(over, bioPassThrough(chip(ccText("Хүлэмжийн хий"), QStringLiteral("cc-gas-label"))),
                 {0.985, 0.3}, kRightMid);
-    placeAt(over, passThrough(chip(ccText("Дулааны (хэт улаан) туяа"), QStringLiteral("cc-ir-label"), 0,
+    placeAt(over, bioPassThrough(chip(ccText("Дулааны (хэт улаан) туяа"), QStringLiteral("cc-ir-label"), 0,
                                    kCcInfrared)),
             {0.985, 0.62}, kRightMid);
     const int digits = c.ghg() == CcGhg::now || c.ghg() == CcGhg::doubled ? 1 : 0;
     auto* badgeRow = new ui::Row;
     badgeRow->setCrossAlign(ui::CrossAlign::Center);
-    badgeRow->add(keyed(bioFitText(ccTextArgs("Гадаргуу {0}", {ccTemp(c.shownTemp(), digits, true)}), 13, 900,
+    badgeRow->add(bioKeyed(bioFitText(ccTextArgs("Гадаргуу {0}", {ccTemp(c.shownTemp(), digits, true)}), 13, 900,
                                    AppColors::white, 1, 10),
                         QStringLiteral("cc-temp")));
-    placeAt(over, passThrough(boxed(badgeRow, colour(AppColors::ink), colour(AppColors::ink), 0, 14,
+    placeAt(over, bioPassThrough(bioBoxed(badgeRow, bioColour(AppColors::ink), bioColour(AppColors::ink), 0, 14,
                                     QMarginsF(8, 3, 10, 3))),
             {0.015, 0.975}, kBottomLeft);
     if (c.ghg() == CcGhg::doubled)
-        placeAt(over, passThrough(chip(ccText("хэрэв ийм бол — загварын жишээ"), QStringLiteral("cc-example"), 2)),
+        placeAt(over, bioPassThrough(chip(ccText("хэрэв ийм бол — загварын жишээ"), QStringLiteral("cc-example"), 2)),
                 {0.985, 0.035}, kTopRight);
     return framedScene(over);
 }
@@ -689,15 +689,15 @@ QGraphicsWidget* BioCarbonSimulator::moleculeStage()
     auto* over = new ui::PositionedStack;
     const QString name = ccMoleculeFormula(c.molecule()) + QStringLiteral(" — ") +
                          ccInSentence(ccMoleculeName(c.molecule()));
-    placeAt(over, passThrough(chip(name, QStringLiteral("cc-mol-name"))), {0.5, 0.04}, kTopMid);
-    placeAt(over, passThrough(chip(ccText("Дулааны (хэт улаан) туяа"), QStringLiteral("cc-ir-label"), 0,
+    placeAt(over, bioPassThrough(chip(name, QStringLiteral("cc-mol-name"))), {0.5, 0.04}, kTopMid);
+    placeAt(over, bioPassThrough(chip(ccText("Дулааны (хэт улаан) туяа"), QStringLiteral("cc-ir-label"), 0,
                                    kCcInfrared)),
             {0.02, 0.96}, kBottomLeft);
-    placeAt(over, passThrough(chip(ccText("Халсан газар"), QStringLiteral("cc-emitter"))), {0.08, 0.24},
+    placeAt(over, bioPassThrough(chip(ccText("Халсан газар"), QStringLiteral("cc-emitter"))), {0.08, 0.24},
             QPointF(-0.3, -0.5));
     if (const auto absorbed = c.lastAbsorbed())
         placeAt(over,
-                passThrough(*absorbed ? chip(ccText("Шингээгээд буцааж цацруулав"), QStringLiteral("cc-mol-result"),
+                bioPassThrough(*absorbed ? chip(ccText("Шингээгээд буцааж цацруулав"), QStringLiteral("cc-mol-result"),
                                              0, kCcInfrared)
                                       : chip(ccText("Нэвтрүүлэв"), QStringLiteral("cc-mol-result"))),
                 {0.56, 0.74}, kCentre);
@@ -710,20 +710,17 @@ QGraphicsWidget* BioCarbonSimulator::jarsStage()
     const CcJarTrial& trial = kCcJarTrials[std::size_t(c.jarTrial())];
     const double airT = ccJarTemp(trial.airRise, c.jarMinutes());
     const double co2T = ccJarTemp(trial.co2Rise, c.jarMinutes());
-    const double size = m_compact ? 12.1 : 11;
+    const double size = compact() ? 12.1 : 11;
 
-    auto* head = new ui::Row;
-    head->setCrossAlign(ui::CrossAlign::Center);
-    // The minute is renewed in place; the chip keeps the width of the minute it shows, so that
-    // the title beside it has its room at the start (a long title at a large zoom).
-    head->add(chip(ccTextArgs("{0}-р минут", {QString::number(ccRound(c.jarMinutes()))}),
-                   QStringLiteral("cc-step"), 1));
-    head->addSpacing(6);
-    head->addFlex(new BioPanelTitle(ccText("БИТҮҮ САВ")), 1);
-    if (!m_compact) {
-        head->addSpacing(4);
-        head->add(chip(ccText("дүн — хичээлийн жишээ"), QStringLiteral("cc-example"), 2));
-    }
+    // The minute is renewed in place: the chip is as wide as its widest minute from the start,
+    // so the title beside it keeps its room through the run.
+    QStringList minutes;
+    for (int m = 10; m <= 20; ++m)
+        minutes << ccTextArgs("{0}-р минут", {QString::number(m)});
+    auto* head = new CcJarHead(chip(ccTextArgs("{0}-р минут", {QString::number(ccRound(c.jarMinutes()))}),
+                                    QStringLiteral("cc-step"), 1, std::nullopt, minutes),
+                               bioKeyed(new BioPanelTitle(ccText("БИТҮҮ САВ")), QStringLiteral("cc-jar-title")),
+                               compact() ? nullptr : chip(ccText("дүн — хичээлийн жишээ"), QStringLiteral("cc-example"), 2));
 
     auto* scene = new ui::Stack;
     scene->add(painterView(std::make_shared<CcJarsPainter>(airT, co2T, c.lampOn()), QStringLiteral("cc-scene")));
@@ -734,19 +731,19 @@ QGraphicsWidget* BioCarbonSimulator::jarsStage()
             kBottomLeft);
     placeAt(over, chip(ccText("CO₂-той"), QStringLiteral("cc-jar-co2-name"), 0, kCcCo2Jar), {0.98, 1.0},
             kBottomRight);
-    scene->add(passThrough(over));
+    scene->add(bioPassThrough(over));
 
     auto* right = new ui::Column;
     right->setCrossAlign(ui::CrossAlign::Stretch);
     auto* legend = new ui::Row;
     legend->setCrossAlign(ui::CrossAlign::Center);
     for (const auto& [text, col] : {std::pair{"Агаартай", kCcAirJar}, std::pair{"CO₂-той", kCcCo2Jar}}) {
-        legend->add(sized(boxed(new QGraphicsWidget, colour(col), colour(col), 0, 2, {}), 12, 3.5));
+        legend->add(bioSized(bioBoxed(new QGraphicsWidget, bioColour(col), bioColour(col), 0, 2, {}), 12, 3.5));
         legend->addSpacing(3);
         legend->add(bioFitText(ccText(text), size, 900, AppColors::ink, 1, 8));
         legend->addSpacing(6);
     }
-    right->add(sized(keyed(legend, QStringLiteral("cc-legend")), -1, 15));
+    right->add(bioSized(bioKeyed(legend, QStringLiteral("cc-legend")), -1, 15));
     right->addFlex(painterView(std::make_shared<CcJarChartPainter>(c.jarMinutes(), trial.airRise,
                                                                    trial.co2Rise, size),
                                QStringLiteral("cc-chart")),
@@ -754,19 +751,19 @@ QGraphicsWidget* BioCarbonSimulator::jarsStage()
 
     auto* panels = new ui::Row;
     panels->setCrossAlign(ui::CrossAlign::Stretch);
-    panels->addFlex(boxed(scene, colour(AppColors::white), colour(AppColors::ink, 0.35), 1.6, 12,
+    panels->addFlex(bioBoxed(scene, bioColour(AppColors::white), bioColour(AppColors::ink, 0.35), 1.6, 12,
                           QMarginsF(4, 4, 4, 4)),
                     48);
     panels->addSpacing(6);
-    panels->addFlex(boxed(right, colour(AppColors::white), colour(AppColors::ink, 0.35), 1.6, 12,
+    panels->addFlex(bioBoxed(right, bioColour(AppColors::white), bioColour(AppColors::ink, 0.35), 1.6, 12,
                           QMarginsF(6, 4, 6, 4)),
                     52);
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
-    col->add(sized(head, -1, 22));
+    col->add(bioSized(head, -1, 22));
     col->addSpacing(4);
     col->addFlex(panels, 1);
-    return keyed(new BioCard(col, QMarginsF(7, 7, 7, 7)), QStringLiteral("cc-stage"));
+    return bioKeyed(new BioCard(col, QMarginsF(7, 7, 7, 7)), QStringLiteral("cc-stage"));
 }
 
 // ---- Control panel ----
@@ -781,7 +778,7 @@ QGraphicsWidget* BioCarbonSimulator::seg(const QString& label, bool selected, st
                                         : selected ? onColour.value_or(AppColors::ink)
                                                    : AppColors::white,
                           .foreground = !enabled ? kMuted : selected ? AppColors::white : AppColors::ink,
-                          .fontSize = m_compact ? 12.1 : 11,
+                          .fontSize = compact() ? 12.1 : 11,
                           .maxLines = 2,
                           .key = key});
 }
@@ -801,21 +798,21 @@ QGraphicsWidget* BioCarbonSimulator::values(const std::vector<std::pair<QString,
 {
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
-    const double size = m_compact ? 12.1 : 11;
+    const double size = compact() ? 12.1 : 11;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         auto* row = new ui::Row;
         row->setCrossAlign(ui::CrossAlign::Center);
         row->addFlex(bioFitText(rows[i].first, size, 800, kNote, 1, 8), 1);
-        auto* value = keyed(bioFitText(rows[i].second, size, 900, AppColors::ink, 1, 8,
+        auto* value = bioKeyed(bioFitText(rows[i].second, size, 900, AppColors::ink, 1, 8,
                                        Qt::AlignRight | Qt::AlignVCenter),
                             QStringLiteral("cc-values-%1").arg(i));
         if (i == 0 && !steadyFirst.isEmpty())
             row->add(steadyReading(value, steadyFirst));
         else
             row->add(value);
-        col->add(slot(row, m_compact ? 17 : 16));
+        col->add(slot(row, compact() ? 17 : 16));
     }
-    return keyed(boxed(col, colour(kCream), colour(kCream), 0, 8, QMarginsF(6, 2, 6, 2)),
+    return bioKeyed(bioBoxed(col, bioColour(kCream), bioColour(kCream), 0, 8, QMarginsF(6, 2, 6, 2)),
                  QStringLiteral("cc-values"));
 }
 
@@ -829,6 +826,49 @@ QGraphicsWidget* BioCarbonSimulator::controls()
     return cycleControls();
 }
 
+QString BioCarbonSimulator::trailKey() const
+{
+    const CcController& c = *m_controller;
+    const auto& path = c.atom().path();
+    return QString::number(path.size()) + QLatin1Char('|')
+           + (path.empty() ? QString() : QString::number(int(path.back()))) + QLatin1Char('|')
+           + QString::number(c.atomResetEnabled());
+}
+
+QGraphicsWidget* BioCarbonSimulator::atomTrail()
+{
+    CcController& c = *m_controller;
+    const double h = rowHeight();
+    auto* trail = new ui::Column;
+    trail->setCrossAlign(ui::CrossAlign::Stretch);
+    const auto& path = c.atom().path();
+    const double size = compact() ? 12.1 : 11;
+    if (path.empty()) {
+        trail->add(bioKeyed(bioFitText(ccText("Атом агаарт байна"), size, 800, kNote, 1, 8), QStringLiteral("cc-trail")));
+    } else {
+        const CcFlow f = path.back();
+        trail->add(bioKeyed(bioFitText(QString::number(path.size()) + QStringLiteral(". ") +
+                                        ccStoreName(ccFlowSource(f)) + QStringLiteral(" → ") +
+                                        ccStoreName(ccFlowTarget(f)),
+                                    size, 800, kNote, 1, 8),
+                         QStringLiteral("cc-trail-step")));
+        trail->add(bioKeyed(bioFitText(ccFlowTitle(f).toLower(), size, 900, AppColors::readable(ccFlowColor(f)), 1, 8),
+                         QStringLiteral("cc-trail-flow")));
+    }
+    auto* atom = new ui::Column;
+    atom->setCrossAlign(ui::CrossAlign::Stretch);
+    atom->add(slot(bioKeyed(bioBoxed(trail, bioColour(kCream), bioColour(kCream), 0, 8, QMarginsF(6, 1, 6, 1)),
+                         QStringLiteral("cc-trail")),
+                   34));
+    atom->addSpacing(3);
+    atom->add(slot(seg(ccTextArgs("Шилжилт {0} · алга болоогүй", {QString::number(path.size())}), false,
+                        c.atomResetEnabled() ? std::function<void()>([this] { m_controller->resetAtom(); })
+                                             : std::function<void()>(),
+                        QStringLiteral("cc-atom-reset")),
+                    compact() ? h : h - 3));
+    return atom;
+}
+
 QGraphicsWidget* BioCarbonSimulator::cycleControls()
 {
     CcController& c = *m_controller;
@@ -837,35 +877,13 @@ QGraphicsWidget* BioCarbonSimulator::cycleControls()
     col->setCrossAlign(ui::CrossAlign::Stretch);
     col->setSpacing(6);
 
-    // The atom's path.
-    auto* trail = new ui::Column;
-    trail->setCrossAlign(ui::CrossAlign::Stretch);
-    const auto& path = c.atom().path();
-    const double size = m_compact ? 12.1 : 11;
-    if (path.empty()) {
-        trail->add(keyed(bioFitText(ccText("Атом агаарт байна"), size, 800, kNote, 1, 8), QStringLiteral("cc-trail")));
-    } else {
-        const CcFlow f = path.back();
-        trail->add(keyed(bioFitText(QString::number(path.size()) + QStringLiteral(". ") +
-                                        ccStoreName(ccFlowSource(f)) + QStringLiteral(" → ") +
-                                        ccStoreName(ccFlowTarget(f)),
-                                    size, 800, kNote, 1, 8),
-                         QStringLiteral("cc-trail-step")));
-        trail->add(keyed(bioFitText(ccFlowTitle(f).toLower(), size, 900, AppColors::readable(ccFlowColor(f)), 1, 8),
-                         QStringLiteral("cc-trail-flow")));
-    }
-    auto* atom = new ui::Column;
-    atom->setCrossAlign(ui::CrossAlign::Stretch);
-    atom->add(slot(keyed(boxed(trail, colour(kCream), colour(kCream), 0, 8, QMarginsF(6, 1, 6, 1)),
-                         QStringLiteral("cc-trail")),
-                   34));
-    atom->addSpacing(3);
-    atom->add(slot(seg(ccTextArgs("Шилжилт {0} · алга болоогүй", {QString::number(path.size())}), false,
-                        c.atomResetEnabled() ? std::function<void()>([this] { m_controller->resetAtom(); })
-                                             : std::function<void()>(),
-                        QStringLiteral("cc-atom-reset")),
-                    m_compact ? h : h - 3));
-    col->add(section(ccText("АТОМЫН ЗАМ"), atom));
+    // The atom's path, renewed in its slot at each hop; the rows keep their heights, so the
+    // renewal lays out the trail alone.
+    auto* trailSlot = new SimSlot;
+    m_trailSlot = trailSlot;
+    m_trailKey = trailKey();
+    trailSlot->setChild(atomTrail());
+    col->add(section(ccText("АТОМЫН ЗАМ"), new ui::SteadyBox(trailSlot)));
 
     auto* switches = new ui::Column;
     switches->setCrossAlign(ui::CrossAlign::Stretch);
@@ -885,11 +903,11 @@ QGraphicsWidget* BioCarbonSimulator::cycleControls()
     col->add(section(ccText("АЛЬ САН ДҮҮРЭХ ВЭ?"),
                      new BioSegmentRows({{guess(CcStore::air), guess(CcStore::plants)},
                                          {guess(CcStore::soil), guess(CcStore::ocean)}},
-                                        m_compact ? h : h - 2)));
-    col->addFlex(keyed(simBarText(path.empty() ? ccText("Сумын зузаан — урсгалын хэмжээ.")
+                                        compact() ? h : h - 2)));
+    col->addFlex(bioKeyed(simBarText(c.atom().path().empty() ? ccText("Сумын зузаан — урсгалын хэмжээ.")
                                                : ccText("Атомыг агаарт буцаахдаа «Шилжилт»-ийг дар."),
-                                  AppText::body(m_compact ? 12.1 : 11, {.color = kNote, .weight = 800}), 4,
-                                  m_compact ? 12.1 : 9, 3),
+                                  AppText::body(compact() ? 12.1 : 11, {.color = kNote, .weight = 800}), 4,
+                                  compact() ? 12.1 : 9, 3),
                        QStringLiteral("cc-note")),
                  1);
     return col;
@@ -901,7 +919,7 @@ QGraphicsWidget* BioCarbonSimulator::balanceControls()
     const double h = rowHeight();
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
-    col->setSpacing(m_compact ? 4 : 6);
+    col->setSpacing(compact() ? 4 : 6);
     const auto lever = [&](int value, int current, const QString& key, std::function<void()> tap,
                            const QString& label) {
         return seg(label, value == current, std::move(tap), key);
@@ -910,7 +928,7 @@ QGraphicsWidget* BioCarbonSimulator::balanceControls()
         // In the compact panel the heading may wrap; its unit stays with its number word.
         QString t = ccText(title);
         const qsizetype last = t.lastIndexOf(u' ');
-        if (m_compact && last > 0)
+        if (compact() && last > 0)
             t[last] = QChar(0x00A0);
         return t;
     };
@@ -941,9 +959,9 @@ QGraphicsWidget* BioCarbonSimulator::balanceControls()
     col->add(values({{ccText("CO₂"), ccPpm(c.balanceBox().air())},
                      {ccText("Эхэнд"), ccUnit(QStringLiteral("280"), QStringLiteral("ppm"))}},
                     {ccUnit(QStringLiteral("888"), QStringLiteral("ppm"))}));
-    col->addFlex(keyed(simBarText(ccText("Тоо — нүүрстөрөгч жилд. Хөшүүргийг явцын дундуур ч сольж болно."),
-                                  AppText::body(m_compact ? 12.1 : 11, {.color = kNote, .weight = 800}), 4,
-                                  m_compact ? 12.1 : 9, 3),
+    col->addFlex(bioKeyed(simBarText(ccText("Тоо — нүүрстөрөгч жилд. Хөшүүргийг явцын дундуур ч сольж болно."),
+                                  AppText::body(compact() ? 12.1 : 11, {.color = kNote, .weight = 800}), 4,
+                                  compact() ? 12.1 : 9, 3),
                        QStringLiteral("cc-note")),
                  1);
     return col;
@@ -1017,8 +1035,8 @@ QGraphicsWidget* BioCarbonSimulator::greenhouseControls()
         break;
     }
     }
-    col->addFlex(keyed(simBarText(note, AppText::body(m_compact ? 12.1 : 11, {.color = kNote, .weight = 800}), 4,
-                                  m_compact ? 12.1 : 9, 3),
+    col->addFlex(bioKeyed(simBarText(note, AppText::body(compact() ? 12.1 : 11, {.color = kNote, .weight = 800}), 4,
+                                  compact() ? 12.1 : 9, 3),
                        QStringLiteral("cc-note")),
                  1);
     return col;
@@ -1032,7 +1050,7 @@ QGraphicsWidget* BioCarbonSimulator::bottomBar()
     m_info = nullptr;
     QGraphicsWidget* left = nullptr;
     if (c.tasksOn()) {
-        const BioTaskLook look = m_compact ? BioTaskLook{12.1, 12.1, 12.1, 12.1, 12.1} : BioTaskLook{};
+        const BioTaskLook look = compact() ? BioTaskLook{12.1, 12.1, 12.1, 12.1, 12.1} : BioTaskLook{};
         left = bioTaskColumn(
             [this] {
                 CcController& cc = *m_controller;
@@ -1071,12 +1089,12 @@ QGraphicsWidget* BioCarbonSimulator::bottomBar()
             },
             row, QStringLiteral("cc-hint-open"));
     }
-    auto* leftBox = bioBarMessageBox(left, c.tasksOn(), m_compact);
+    auto* leftBox = bioBarMessageBox(left, c.tasksOn(), compact());
     // (the plain panel's text is renewed in place while a balance run goes on)
     QGraphicsWidget* button = nullptr;
-    double width = m_compact ? 110 : 104;
+    double width = compact() ? 110 : 104;
     if (c.tasksOn() && !c.allTasksDone() && c.taskDone()) {
-        width = m_compact ? 120 : 118;
+        width = compact() ? 120 : 118;
         button = new BioButton({.label = c.taskIndex() < kCcTaskCount - 1 ? ccText("Дараагийн даалгавар ›")
                                                                         : ccText("Дуусгах"),
                                 .onTap = [this] { m_controller->nextTask(); },
@@ -1102,8 +1120,8 @@ QGraphicsWidget* BioCarbonSimulator::bottomBar()
 
 SimFittedText* BioCarbonSimulator::infoLabel(const QString& info) const
 {
-    return simBarText(info, AppText::body(m_compact ? 12.1 : 11.5, {.color = AppColors::ink, .weight = 800}),
-                      m_compact ? 4 : 3, m_compact ? 12.1 : 8.5, 3, QStringLiteral("cc-hint"));
+    return simBarText(info, AppText::body(compact() ? 12.1 : 11.5, {.color = AppColors::ink, .weight = 800}),
+                      compact() ? 4 : 3, compact() ? 12.1 : 8.5, 3, QStringLiteral("cc-hint"));
 }
 
 double BioCarbonSimulator::balanceTop(const CcBox& box)
@@ -1120,13 +1138,13 @@ void BioCarbonSimulator::refreshBalance()
 {
     const CcController& c = *m_controller;
     const CcBox& box = c.balanceBox();
-    const double size = m_compact ? 12.1 : 11;
+    const double size = compact() ? 12.1 : 11;
     std::vector<double> ppm;
     for (const CcYear& y : box.history())
         ppm.push_back(y.ppm());
     // The parts a year renews, found once per build.
     if (m_keyed.isEmpty())
-        collectKeyed(m_frame, m_keyed);
+        collectKeyed(frame(), m_keyed);
     const auto keyed = [this]<class T>(const QString& key, T*) { return qobject_cast<T*>(m_keyed.value(key).data()); };
     if (auto* chart = keyed(QStringLiteral("cc-chart"), static_cast<ui::PainterView*>(nullptr)))
         chart->setPainter(std::make_shared<CcChartPainter>(ppm, balanceTop(box), size, ccText("2025 онд 427")));
@@ -1171,12 +1189,12 @@ void BioCarbonSimulator::refreshJars()
     const double airT = ccJarTemp(trial.airRise, c.jarMinutes());
     const double co2T = ccJarTemp(trial.co2Rise, c.jarMinutes());
     if (m_keyed.isEmpty())
-        collectKeyed(m_frame, m_keyed);
+        collectKeyed(frame(), m_keyed);
     if (auto* jars = qobject_cast<ui::PainterView*>(m_keyed.value(QStringLiteral("cc-scene")).data()))
         jars->setPainter(std::make_shared<CcJarsPainter>(airT, co2T, c.lampOn()));
     if (auto* chart = qobject_cast<ui::PainterView*>(m_keyed.value(QStringLiteral("cc-chart")).data()))
         chart->setPainter(std::make_shared<CcJarChartPainter>(c.jarMinutes(), trial.airRise, trial.co2Rise,
-                                                              m_compact ? 12.1 : 11));
+                                                              compact() ? 12.1 : 11));
     const auto setText = [this](const QString& key, const QString& text) {
         if (auto* label = qobject_cast<FitText*>(m_keyed.value(key).data()))
             label->setText(text);

@@ -6,21 +6,21 @@
 // what it lays out changes and otherwise only gives the stage's picture new values (an atom's
 // hop, a photon's flight).
 #include "app/data/catalogue/catalogue_records.h"
+#include "app/features/simulators/sims/bio_common/view/bio_lab_screen.h"
 #include "app/features/simulators/sims/carbon_cycle/model/cc_controller.h"
-#include "platform/ui/layout/layout_box.h"
 #include "platform/ui/paint/painter_view.h"
 
 #include <QHash>
 #include <QPointer>
+#include <array>
 #include <memory>
 
 namespace zirvel {
 
-class BioSimFrame;
 class SimFittedText;
 class SimSlot;
 
-class BioCarbonSimulator : public platform::ui::LayoutBox {
+class BioCarbonSimulator : public BioLabScreen {
     Q_OBJECT
 public:
     explicit BioCarbonSimulator(Simulator record, CcController::SoundSink sounds = {},
@@ -28,24 +28,22 @@ public:
     ~BioCarbonSimulator() override;
 
     CcController& controller() { return *m_controller; }
-    BioSimFrame* frame() const { return m_frame; }
-    bool compact() const { return m_compact; }
-    int buildCount() const { return m_builds; }
     platform::ui::PainterView* sceneView() const { return m_scene; }
 
 protected:
-    QSizeF measureContent(QSizeF constraint) const override;
-    void arrange(const QRectF& content) override;
+    QString titleFor(double width) const override;
+    bool compactFor(double width, double height) const override;
+    QGraphicsWidget* header() override;
+    QGraphicsWidget* body() override;
+    QString layoutKey() const override;
+    // The year's numbers, the atom's hop, a photon's flight, the bar and the trail, renewed
+    // where they stand.
+    void refresh() override;
 
 private:
-    void sync();
-    void build();
-    QString layoutKey() const;
     QString barKey() const;
     void refreshScene();
     platform::ui::PainterPtr scenePainter() const;
-    QGraphicsWidget* header();
-    QGraphicsWidget* body();
     QGraphicsWidget* stage();
     QGraphicsWidget* framedScene(QGraphicsWidget* overlay);
     QGraphicsWidget* cycleStage();
@@ -54,7 +52,9 @@ private:
     void refreshBalance();
     void refreshJars();
     static double balanceTop(const CcBox& box);
-    QString flowKey() const;
+    void showOfferedFlows();
+    QString trailKey() const;
+    QGraphicsWidget* atomTrail();
     QGraphicsWidget* balanceStage();
     QGraphicsWidget* bars();
     QGraphicsWidget* earthStage();
@@ -78,18 +78,14 @@ private:
 
     Simulator m_record;
     std::unique_ptr<CcController> m_controller;
-    BioSimFrame* m_frame = nullptr;
     QPointer<platform::ui::PainterView> m_scene;
-    QPointer<SimSlot> m_flowSlot;
-    QString m_flowKey;
+    std::array<QPointer<QGraphicsWidget>, kCcFlowCount> m_flowButtons;
+    QPointer<SimSlot> m_trailSlot;
+    QString m_trailKey;
     QPointer<SimFittedText> m_info;
     QPointer<SimSlot> m_barSlot;
     QString m_barKey;
     QHash<QString, QPointer<QGraphicsWidget>> m_keyed;
-    QString m_key;
-    QString m_title;
-    bool m_compact = false;
-    int m_builds = 0;
 };
 
 // The catalogue picture: the cycle scene under fuel burning, the atom on its way into the plants.

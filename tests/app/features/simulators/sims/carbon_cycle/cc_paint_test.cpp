@@ -82,12 +82,9 @@ TEST(CcSteppeTest, TheKeptLandscapeIsTheLandscapeDrawnInFull)
                 QPainter p(&kept);
                 ccPaintSteppe(p, QSizeF(c.size), c.steppe, true);
             }
-            // The replayed picture falls on the same pixels: only where the soil's and the
-            // coal's clip outlines cut through smoothed edges may a pixel come out apart (about
-            // 230 at 530 wide), fewer than one in each of the picture's columns; anything the
-            // picture lost or moved would show far more.
-            EXPECT_LE(pixelsApart(kept, full, 1), c.size.width() * 3 / 5)
-                << "sighting " << sighting;
+            // Every pixel within a level of rounding, also along the soil's and the coal's
+            // smoothed clip outlines, where a replayed recording blends apart (63 levels).
+            EXPECT_EQ(pixelsApart(kept, full, 1), 0) << "sighting " << sighting;
 
         }
     }
@@ -223,6 +220,71 @@ TEST(CcChartPainterTest, TheChartShowsItsScaleTheReferenceAndTheRunsLine)
 
 // The walked atom is a carbon disc with a white rim and a white "C" while it is shown, nothing when
 // it is not; offered flows have their heads outlined in ink.
+// A hop moves the atom and its end lights other arrows: repainted in its changed areas over the
+// last frame, the cycle picture is the picture drawn anew. Anything else is a new picture.
+TEST(CcCyclePainterTest, AHopRepaintsOnlyTheAtomsPlacesAndTheArrowsItRelights)
+{
+    const QSize size(736, 440);
+    const CcRates rates = CcBox(kCcDefaultLevers).rates();
+    const auto draw = [&](const CcCyclePainter& cycle) {
+        QImage image = whiteImage(size);
+        {
+            QPainter p(&image);
+            cycle.paint(p, QSizeF(size));
+        }
+        return image;
+    };
+    const auto cycle = [&](std::optional<QPointF> atom, std::set<CcFlow> lit) {
+        return CcCyclePainter(rates, std::move(lit), atom, 1, 1, 11);
+    };
+    const std::set<CcFlow> fromAir{CcFlow::photosynthesis, CcFlow::dissolve};
+    const std::set<CcFlow> fromPlants{CcFlow::plantResp, CcFlow::feeding, CcFlow::plantDeath};
+    const QPointF air = ccStorePoint(CcStore::air);
+    const QPointF plants = ccStorePoint(CcStore::plants);
+    const QPointF between = ccAlong(ccAtomPath(CcFlow::photosynthesis), 0.5);
+    const struct {
+        const char* name;
+        CcCyclePainter before, after;
+        std::size_t areas;
+    } hops[] = {
+        {"the atom sets off", cycle(air, fromAir), cycle(air, {}), 2},
+        {"the atom halfway", cycle(air, {}), cycle(between, {}), 2},
+        {"the atom lands, the plants' arrows light", cycle(between, {}), cycle(plants, fromPlants), 5},
+        {"nothing moves", cycle(plants, fromPlants), cycle(plants, fromPlants), 0},
+    };
+    for (const auto& h : hops) {
+        SCOPED_TRACE(h.name);
+        const auto areas = h.after.changedAreas(h.before, QSizeF(size));
+        ASSERT_TRUE(areas.has_value());
+        EXPECT_EQ(areas->size(), h.areas);
+        QRegion region;
+        for (const QRectF& area : *areas)
+            region |= area.adjusted(-2, -2, 2, 2).toAlignedRect();
+        QImage renewed = draw(h.before);
+        {
+            QPainter p(&renewed);
+            p.setClipRegion(region);
+            p.fillRect(QRect(QPoint(), size), Qt::white);
+            h.after.paint(p, QSizeF(size));
+        }
+        EXPECT_LE(differenceOf(renewed, draw(h.after)).outside, 1);
+    }
+
+    const CcCyclePainter base = cycle(plants, fromPlants);
+    const struct {
+        const char* name;
+        CcCyclePainter next;
+    } others[] = {
+        {"the run hides the atom", cycle(std::nullopt, {})},
+        {"the rates move with the run", CcCyclePainter(CcBox(CcLevers{.burn = 10}).rates(), fromPlants, plants, 1, 1, 11)},
+        {"the plants grow", CcCyclePainter(rates, fromPlants, plants, 1, 1.3, 11)},
+        {"the soil fills", CcCyclePainter(rates, fromPlants, plants, 2.5, 1, 11)},
+        {"the compact letter size", CcCyclePainter(rates, fromPlants, plants, 1, 1, 14)},
+    };
+    for (const auto& o : others)
+        EXPECT_FALSE(o.next.changedAreas(base, QSizeF(size)).has_value()) << o.name;
+}
+
 TEST(CcCyclePainterTest, TheAtomAndTheOfferedFlowsAreDrawnOnlyWhenShown)
 {
     // k is 1.2 here, and no outline of the landscape is 1.4 k wide.

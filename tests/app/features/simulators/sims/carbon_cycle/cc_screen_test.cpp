@@ -1,7 +1,10 @@
+#include "../shipped_language.h"
 #include "../sim_screen_host.h"
 #include "app/features/simulators/sims/carbon_cycle/model/cc_text.h"
 #include "app/features/simulators/sims/carbon_cycle/view/cc_screen.h"
+#include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/sim_kits.h"
+#include "platform/ui/text/text_scale.h"
 
 #include <QBackingStore>
 
@@ -154,6 +157,60 @@ TEST(CcScreenTest, ABalanceRunRenewedInPlaceLooksAsTheWindowPaintedAnew)
     }
 }
 
+// The atom's walk is renewed where it stands: a hop moves the atom, hides the arrow buttons and
+// adds to the trail, its end lights the next store's arrows and shows their buttons; the screen
+// is not built again after the first hop, and the window the frames left is the window painted
+// anew, halfway through a hop and after each one.
+TEST(CcScreenTest, AnAtomWalkRenewedInPlaceLooksAsTheWindowPaintedAnew)
+{
+    for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)}) {
+        SCOPED_TRACE(size.width());
+        CcScreen x;
+        x.open(size, [] { return new BioCarbonSimulator(Simulator{}, [](LabSound) {}); });
+        const auto frames = [&](int ms) {
+            for (int t = 0; t < ms; t += 50) {
+                x.run(50);
+                QCoreApplication::processEvents();
+            }
+        };
+        const auto paintedAnew = [&](const char* when) {
+            const QImage left = windowPixels(x.view);
+            ASSERT_FALSE(left.isNull());
+            x.view.viewport()->repaint();
+            // The atom's old and new places and a relit arrow are repainted alone, some while
+            // the scene's still face is being made again after the arrows changed: where a
+            // translucent arrow was drawn directly and is later blitted from the face, a few
+            // pixels come out two levels apart. A stale atom or arrow is tens of levels off.
+            EXPECT_LE(largestDifference(left, windowPixels(x.view)), 2) << when;
+        };
+        x.tap(QStringLiteral("cc-flow-photosynthesis"));
+        frames(800);
+        const int builds = x.screen->buildCount();
+        struct Hop {
+            const char* flow;
+            const char* step;
+        };
+        const Hop hops[] = {
+            {"cc-flow-feeding", "2. Ургамал → Хонь"},
+            {"cc-flow-animalResp", "3. Хонь → Агаар"},
+            {"cc-flow-dissolve", "4. Агаар → Нуур, далай"},
+        };
+        for (const Hop& hop : hops) {
+            SCOPED_TRACE(hop.flow);
+            ASSERT_TRUE(x.shown(QString::fromLatin1(hop.flow)));
+            x.tap(QString::fromLatin1(hop.flow));
+            EXPECT_FALSE(x.shown(QString::fromLatin1(hop.flow)));
+            frames(350);
+            paintedAnew("halfway");
+            frames(450);
+            EXPECT_EQ(x.textOf(QStringLiteral("cc-trail-step")), s(hop.step));
+            paintedAnew("after the hop");
+        }
+        EXPECT_EQ(x.screen->buildCount(), builds);
+        EXPECT_EQ(x.c().atom().store(), CcStore::ocean);
+    }
+}
+
 // A jar run writes its minutes, readings, jars and chart in place: the stage is built once for
 // the run and once when it is done, and the window stays the window painted anew.
 TEST(CcScreenTest, AJarRunRenewsItsMinutesInPlace)
@@ -184,6 +241,64 @@ TEST(CcScreenTest, AJarRunRenewsItsMinutesInPlace)
     const QImage during = windowPixels(x.view);
     x.view.viewport()->repaint();
     EXPECT_LE(largestDifference(during, windowPixels(x.view)), 1);
+}
+
+// The jars' title keeps one line beside the minute chip through a whole run: the chip is as wide
+// as its widest minute from the start, and where the title would wrap beside the example chip
+// (German with the text enlarged) the example chip gives way.
+TEST(CcScreenTest, TheJarsTitleKeepsItsLineThroughARun)
+{
+    struct Case {
+        const char* language;
+        QSizeF size;
+        double reading;
+    };
+    const Case cases[] = {
+        {"de", {1280, 720}, 1.0}, {"de", {1280, 720}, 2.0}, {"de", {854, 480}, 1.3},
+        {"mn", {1280, 720}, 2.0}, {"ky", {854, 480}, 2.0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.language) + " " + std::to_string(int(k.size.width())) + " text x" +
+                     std::to_string(k.reading));
+        ShippedLanguage language(k.language);
+        platform::ui::TextScale::setApp(k.reading);
+        CcScreen x;
+        x.open(k.size, [] {
+            Simulator record;
+            record.slug = QStringLiteral("bio-hulemjiin-sav");
+            return new BioCarbonSimulator(record, [](LabSound) {});
+        });
+        const auto check = [&](const char* when) {
+            const QGraphicsWidget* title = x.find(QStringLiteral("cc-jar-title"));
+            ASSERT_TRUE(title) << when;
+            std::vector<const FitText*> found;
+            const std::function<void(const QGraphicsItem*)> walk = [&](const QGraphicsItem* item) {
+                if (auto* t = dynamic_cast<const FitText*>(item); t && t->isVisible())
+                    found.push_back(t);
+                for (const QGraphicsItem* child : item->childItems())
+                    walk(child);
+            };
+            walk(title);
+            int texts = 0;
+            for (const FitText* text : found) {
+                ++texts;
+                EXPECT_FALSE(text->paragraphExceeded()) << when;
+                // At the width it was given it is no higher than on one line of its own.
+                EXPECT_LE(platform::ui::LayoutBox::measure(text, {text->size().width(), -1}).height(),
+                          platform::ui::LayoutBox::measure(text).height() + 0.5)
+                    << when;
+            }
+            EXPECT_GT(texts, 0) << when;
+        };
+        check("at the start");
+        const double chip = x.find(QStringLiteral("cc-step"))->size().width();
+        x.tap(QStringLiteral("cc-action"));
+        x.run(7000);
+        ASSERT_GE(x.c().jarMinutes(), 20);
+        check("at the end of the run");
+        EXPECT_EQ(x.find(QStringLiteral("cc-step"))->size().width(), chip);
+        platform::ui::TextScale::setApp(1.0);
+    }
 }
 
 TEST(CcScreenTest, MoleculeButtonsWaitWhileAPhotonFlies)
