@@ -217,6 +217,15 @@ void FitText::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*
         at.ry() += (m_content.height() - box.size().height()) / 2;
     else if (m_align & Qt::AlignBottom)
         at.ry() += m_content.height() - box.size().height();
+    if (box.size().height() > m_content.height() + 0.5 || box.size().width() > m_content.width() + 0.5) {
+        // A text taller or wider than the box it was given for a moment (before the next layout)
+        // stays inside the item: pixels painted outside it would never be repainted.
+        painter->save();
+        painter->setClipRect(boundingRect(), Qt::IntersectClip);
+        box.paint(painter, at, QColor::fromRgba(m_style.color));
+        painter->restore();
+        return;
+    }
     box.paint(painter, at, QColor::fromRgba(m_style.color));
 }
 

@@ -3,6 +3,8 @@
 #include "platform/ui/text/fit_text.h"
 
 #include <gtest/gtest.h>
+#include <QImage>
+#include <QPainter>
 
 using namespace zirvel;
 
@@ -146,5 +148,33 @@ TEST(FitText, ANewTextLaysThePageOutAgainOnlyWhenItMeasuresDifferently)
         EXPECT_EQ(text->shownText(), QString::fromUtf8(c.to));
         EXPECT_EQ(after->pos().x() != afterX, c.laidOut);
         EXPECT_DOUBLE_EQ(text->size().width(), natural(c.to).width());
+    }
+}
+
+TEST(FitText, ATextTallerThanItsBoxForAMomentPaintsNothingOutsideIt)
+{
+    // Between a change of text or zoom and the next layout a text may need more lines than its
+    // box holds; what it painted outside the box would stay on screen, never repainted.
+    platform::ui::clearFitCache();
+    for (const Qt::Alignment align : {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom}) {
+        SCOPED_TRACE(int(align));
+        FitText text(QStringLiteral("WELCHES GLAS WIRD WÄRMER IN DER SONNE"), AppText::body(14));
+        text.setMaxLines(3);
+        text.setMinFontSize(14);
+        text.setTextAlign(Qt::AlignLeft | align);
+        text.setGeometry(QRectF(0, 0, 90, 16));
+        QImage image(QSize(90, 120), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.translate(0, 50);
+        text.paint(&painter, nullptr, nullptr);
+        painter.end();
+        int outside = 0, inside = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(image.pixel(x, y)) > 0)
+                    ++((y >= 50 && y < 66) ? inside : outside);
+        EXPECT_GT(inside, 0);
+        EXPECT_EQ(outside, 0);
     }
 }

@@ -432,6 +432,12 @@ TEST(FtPaintTest, ASteamStepRepaintsOnlyTheWisps)
         for (const QRectF& r : *areas)
             covered += r.width() * r.height();
         EXPECT_LT(covered, 0.6 * box.width() * box.height()) << "the beaker is not drawn again";
+        // Both frames from kept parts (a part is kept once seen twice), as a running bath draws
+        // them: a part drawn in full the first time may differ from its kept picture by a level.
+        for (int seen = 0; seen < 2; ++seen) {
+            bathFrame(then, {0, 0});
+            bathFrame(now, {0, 0});
+        }
         const QImage a = bathFrame(then, {0, 0}), b = bathFrame(now, {0, 0});
         int outside = 0;
         for (int y = 0; y < int(box.height()); ++y)
