@@ -2,6 +2,8 @@
 
 #include "app/features/simulators/sims/homeostasis/model/hs_text.h"
 
+#include <cmath>
+
 namespace zirvel::homeostasis {
 
 QString hsThermoHint(const HsThermo& t)
@@ -136,6 +138,15 @@ QString hsVesselWord(double vessel)
     if (vessel > 0.3)
         return hsText("Өргөссөн");
     return hsText("Хэвийн");
+}
+
+QString hsTempText(double x)
+{
+    if (x > 0)
+        return QStringLiteral("+") + QString::number(qint64(std::round(x)));
+    if (x < 0)
+        return QChar(0x2212) + QString::number(qint64(std::round(-x)));
+    return QStringLiteral("0");
 }
 
 }  // namespace zirvel::homeostasis

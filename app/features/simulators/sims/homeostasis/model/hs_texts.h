@@ -17,5 +17,8 @@ QString hsBodyCaption(HsBody body);
 QString hsShiverWord(double level);
 QString hsSweatWord(double level);
 QString hsVesselWord(double vessel);
+// A temperature as a signed whole number of degrees ("+24", "−20"; a minus sign U+2212); a value
+// that rounds to 0 keeps its sign ("+0", "−0"); exactly 0 and NaN give "0".
+QString hsTempText(double x);
 
 }  // namespace zirvel::homeostasis

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -203,6 +204,22 @@ TEST_F(HsTextsTest, LevelWordsChangeAtTheirThresholds)
     EXPECT_EQ(hsVesselWord(-0.3), s("Хэвийн"));
     EXPECT_EQ(hsVesselWord(0.3), s("Хэвийн"));
     EXPECT_EQ(hsVesselWord(0.31), s("Өргөссөн"));
+}
+
+TEST_F(HsTextsTest, TemperatureTextsKeepTheirSign)
+{
+    const QString minus(QChar(0x2212));
+    struct Case {
+        double x;
+        QString text;
+    };
+    const Case cases[] = {
+        {-20, minus + "20"}, {24, "+24"},         {0, "0"},
+        {0.3, "+0"},         {-0.4, minus + "0"}, {2.5, "+3"},
+        {-2.5, minus + "3"}, {std::nan(""), "0"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(hsTempText(c.x), c.text) << c.x;
 }
 
 TEST_F(HsTextsTest, BodyCaptionsAreTranslated)
