@@ -477,10 +477,6 @@ QGraphicsWidget* BioFoodWebSimulator::pyramidStage()
     col->addSpacing(4);
 
     const std::size_t count = pyramid.levels.size();
-    std::vector<double> totals;
-    for (const FwLevel& l : pyramid.levels)
-        totals.push_back(l.total);
-    const std::vector<double> widths = fwLogWidths(totals);
     auto* bars = new ui::Column;
     bars->setCrossAlign(ui::CrossAlign::Stretch);
     bars->addFlex(spacer(), 1);
@@ -522,7 +518,6 @@ QGraphicsWidget* BioFoodWebSimulator::pyramidStage()
         bars->add(bioSized(row, -1, rowH - 6));
         bars->addSpacing(6);
     }
-    (void)widths;
     bars->addFlex(spacer(), 1);
     col->addFlex(bars, 1);
     col->add(bioSized(caption(t("Хуваарь: 10 дахин бүрд нэг алхам. Өнгө — зүйл бүр."), {}, kNote, 1), -1, 12));
@@ -982,7 +977,6 @@ QGraphicsWidget* BioFoodWebSimulator::energyPanel()
     const QStringList chain = c.chainNow();
     const int n = int(chain.size());
     const int m = c.chainCount();
-    const bool top = n > 0 && c.shownLevels() >= n;
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
     col->add(title(t("ХЭЛХЭЭ (СҮЛЖЭЭНЭЭС)")));
@@ -1048,7 +1042,6 @@ QGraphicsWidget* BioFoodWebSimulator::energyPanel()
         const std::vector<double> e = cc.chainEnergy();
         return tArgs("{0} кЖ/м²/жил = {1}", {fwAmount(e.back()), fwPercent(std::pow(cc.transfer(), len - 1))});
     };
-    (void)top;
     col->add(live(named(bioFitText(topText(), 12.5, 900, AppColors::ink, 2, minSize(7)), QStringLiteral("fw-top")),
                   topText));
     col->addFlex(spacer(), 1);
