@@ -847,7 +847,7 @@ QGraphicsWidget* BioFoodWebSimulator::toxinPanel()
         col->addSpacing(4);
         col->add(new BioSegmentRows({{on, off}}, 32));
     }
-    col->addSpacing(6);
+    col->addSpacing(small ? 3 : 6);
     col->add(title(t("НЭГ БОДГАЛЬД, ppm")));
     col->addSpacing(3);
     const std::vector<FwToxinRow> rows = fwToxinRows(sim);
@@ -871,7 +871,7 @@ QGraphicsWidget* BioFoodWebSimulator::toxinPanel()
                           value);
         text->setObjectName(QStringLiteral("fw-tox-level-%1").arg(i));
         row->add(chip(text, false, AppColors::white, {fwPpm(88.888), QStringLiteral("—")}));
-        col->add(bioSized(row, -1, small ? 28 : 21));
+        col->add(bioSized(row, -1, small ? 26 : 21));
     }
     col->addSpacing(4);
     const FwToxinNote note = fwToxinNote(sim);
