@@ -1075,7 +1075,7 @@ QGraphicsWidget* BioFoodWebSimulator::bottomBar()
         row->add(kitIcon(KitIcon::infoOutline, 18, AppColors::blue));
         row->addSpacing(6);
         const auto hint = [this] { return m_controller->modeHint(); };
-        auto* text = simBarText(hint(), AppText::body(textSize(11), {.color = AppColors::ink, .weight = 800}), 2,
+        auto* text = simBarText(hint(), AppText::body(textSize(11), {.color = AppColors::ink, .weight = 800}), 3,
                                 minSize(7), 3, QStringLiteral("fw-hint"));
         m_texts.push_back({text, [text, hint] {
                                const QString now = hint();
