@@ -357,6 +357,8 @@ QGraphicsWidget* BioFoodWebSimulator::chip(FitText* text, bool dark, std::option
             FitText sample(wide, text->style());
             width = std::max(width, sample.preferredSizeFor({-1, -1}).width());
         }
+        // Room to spare for the text scale of the frame the chip is shown in.
+        width *= 1.2;
         FitText line(QStringLiteral("0"), text->style());
         auto* box = new ui::SizedBox(QSizeF(-1, line.preferredSizeFor({-1, -1}).height()), text);
         box->setMinSize(QSizeF(width, -1));
@@ -413,9 +415,8 @@ QGraphicsWidget* BioFoodWebSimulator::webStage(bool toxin)
     if (small) {
         auto* top = new ui::Row;
         top->setCrossAlign(ui::CrossAlign::Center);
-        top->addFlex(spacer(), 1);
-        top->add(legend);
-        top->addFlex(spacer(), 1);
+        // The legend shrinks (to its two lines) before the year chip leaves the stage.
+        top->addFlex(legend, 1, ui::FlexFit::Loose);
         top->addSpacing(4);
         top->add(year);
         chips->addPlaced(bioPassThrough(top), [top](QSizeF size) {
@@ -477,10 +478,6 @@ QGraphicsWidget* BioFoodWebSimulator::pyramidStage()
     col->addSpacing(4);
 
     const std::size_t count = pyramid.levels.size();
-    std::vector<double> totals;
-    for (const FwLevel& l : pyramid.levels)
-        totals.push_back(l.total);
-    const std::vector<double> widths = fwLogWidths(totals);
     auto* bars = new ui::Column;
     bars->setCrossAlign(ui::CrossAlign::Stretch);
     bars->addFlex(spacer(), 1);
@@ -522,7 +519,6 @@ QGraphicsWidget* BioFoodWebSimulator::pyramidStage()
         bars->add(bioSized(row, -1, rowH - 6));
         bars->addSpacing(6);
     }
-    (void)widths;
     bars->addFlex(spacer(), 1);
     col->addFlex(bars, 1);
     col->add(bioSized(caption(t("Хуваарь: 10 дахин бүрд нэг алхам. Өнгө — зүйл бүр."), {}, kNote, 1), -1, 12));
@@ -601,12 +597,13 @@ QGraphicsWidget* BioFoodWebSimulator::energyStage()
     auto* unit = bioPassThrough(chip(chipText(t("кЖ/м²/жил"), QStringLiteral("fw-energy-unit"), false), false));
     labels->addPlaced(unit, rightAt(unit, 5));
     auto* soil = bioPassThrough(bioFitText(t("Ялгадас, үлдэгдэл → задлагч → эрдэс бодис ургамалд буцна"),
-                                           textSize(9.5), 800, AppColors::white, 1, minSize(6), Qt::AlignCenter));
+                                           textSize(9.5), 800, AppColors::white, 2, minSize(6), Qt::AlignCenter));
     soil->setObjectName(QStringLiteral("fw-energy-soil"));
-    labels->addPlaced(soil, [n](QSizeF size) {
+    labels->addPlaced(soil, [n, small = compact()](QSizeF size) {
         const EnergyGeometry e = energyGeometry(size, n);
         const double left = e.x0 - 1.1 * e.R, right = e.xs.back() + 1.1 * e.R;
-        return QRectF(left, size.height() - 8 - 20, right - left, 20);
+        const double h = small ? 28 : 20;
+        return QRectF(left, size.height() - 8 - h, right - left, h);
     });
     layers->add(labels);
     return layers;
@@ -700,7 +697,7 @@ QGraphicsWidget* BioFoodWebSimulator::webPanel()
     head->addSpacing(6);
     auto* names = new ui::Column;
     names->setCrossAlign(ui::CrossAlign::Stretch);
-    names->add(bioKeyed(bioFitText(fwName(s), small ? 13 : 12.5, 900, AppColors::ink, small ? 2 : 1, minSize(7)),
+    names->add(bioKeyed(bioFitText(fwName(s), small ? 13 : 12.5, 900, AppColors::ink, 2, minSize(7)),
                         QStringLiteral("fw-sel-name")));
     QString role = fwRoleText(s);
     if (small) {
@@ -710,10 +707,10 @@ QGraphicsWidget* BioFoodWebSimulator::webPanel()
         if (const qsizetype last = role.lastIndexOf(QLatin1Char(' ')); last > 0)
             role[last] = QChar(0x00A0);
     } else {
-        names->add(bioKeyed(bioFitText(role, 9.5, 800, kNote, 1, minSize(6)), QStringLiteral("fw-sel-role")));
+        names->add(bioKeyed(bioFitText(role, 9.5, 800, kNote, 2, minSize(6)), QStringLiteral("fw-sel-role")));
     }
     head->addFlex(names, 1);
-    col->add(small ? static_cast<QGraphicsWidget*>(head) : bioSized(head, -1, 32));
+    col->add(head);
     if (small) {
         col->addSpacing(2);
         col->add(bioKeyed(bioFitText(role, 12.5, 800, kNote, 2, 12.2), QStringLiteral("fw-sel-role")));
@@ -724,7 +721,7 @@ QGraphicsWidget* BioFoodWebSimulator::webPanel()
         const QString id = m_controller->selected();
         return fwFoodText(m, id) + QStringLiteral(". ") + fwEatersText(m, id) + QStringLiteral(".");
     };
-    col->add(live(caption(food(), QStringLiteral("fw-sel-food"), kNote, 3), food));
+    col->add(live(caption(food(), QStringLiteral("fw-sel-food"), kNote, small ? 5 : 3), food));
     col->addSpacing(4);
     const auto count = [this] {
         const FwSim& m = m_controller->sim();
@@ -732,22 +729,13 @@ QGraphicsWidget* BioFoodWebSimulator::webPanel()
         return m.isAbsent(id) ? t("Хасагдсан") : fwCountText(m, id);
     };
     const auto change = [this] { return fwChangeChip(m_controller->sim(), m_controller->selected()); };
-    auto* countChip = chip(live(chipText(count(), QStringLiteral("fw-sel-count"), false), count), false);
+    auto* countChip = chip(live(chipText(count(), QStringLiteral("fw-sel-count"), false, 2), count), false);
     auto* changeChip = chip(live(chipText(change(), QStringLiteral("fw-sel-rel"), true), change), true,
                             std::nullopt, {fwChangeChip(sim, s), tArgs("эхнийхээс {0}", {fwPercent(8.88)})});
-    if (small) {
-        col->add(countChip);
-        col->addSpacing(3);
-        col->add(changeChip);
-    } else {
-        auto* chips = new ui::Row;
-        chips->setCrossAlign(ui::CrossAlign::Stretch);
-        // Each chip takes a share of the row as long as its text.
-        chips->addFlex(countChip, int(count().size()) + 4);
-        chips->addSpacing(3);
-        chips->addFlex(changeChip, int(change().size()) + 4);
-        col->add(bioSized(chips, -1, 18));
-    }
+    // One above the other: side by side, a long language's change ("100% des Anfangs") is cut.
+    col->add(countChip);
+    col->addSpacing(3);
+    col->add(changeChip);
     col->addSpacing(5);
     auto* remove = new BioButton({.label = absent ? t("Нэмэх") : t("Хасах"),
                                   .onTap = [this] { m_controller->removeOrAdd(); },
@@ -764,15 +752,12 @@ QGraphicsWidget* BioFoodWebSimulator::webPanel()
                               .maxLines = 2,
                               .key = QString::fromLatin1(key)});
     };
+    // The remove or add button stands on its own row: beside the two others its label ("Entfernen",
+    // "Алып тастау") would shrink past reading in the smaller window.
     auto* buttons = new ui::Row;
     buttons->setCrossAlign(ui::CrossAlign::Stretch);
-    if (small) {
-        col->add(bioSized(remove, -1, 28));
-        col->addSpacing(4);
-    } else {
-        buttons->addFlex(remove, 1);
-        buttons->addSpacing(3);
-    }
+    col->add(bioSized(remove, -1, 28));
+    col->addSpacing(4);
     buttons->addFlex(scaleButton("Тал болгох", 0.5, "fw-half"), 1);
     buttons->addSpacing(3);
     buttons->addFlex(scaleButton("2 дахин", 2, "fw-double"), 1);
@@ -810,15 +795,21 @@ QGraphicsWidget* BioFoodWebSimulator::graphCard()
     // a row of its own: long names keep their letters and the chart keeps its room.
     const auto readable = [](quint32 colour) { return AppColors::readable(colour); };
     const auto share = [](const QString& text) { return int(text.size()) + 3; };
-    auto* legends = new ui::Row;
+    // In the compact layout, where the text is large, each species has a line of its own.
+    auto* legends = compact() ? static_cast<ui::LinearBox*>(new ui::Column) : new ui::Row;
     legends->setCrossAlign(ui::CrossAlign::Stretch);
-    legends->setSpacing(6);
-    legends->addFlex(legend(readable(fwColor(s)), fwShortName(s), false), share(fwShortName(s)));
+    legends->setSpacing(compact() ? 0 : 6);
+    const auto addLegend = [&](QGraphicsWidget* item, const QString& name) {
+        if (compact())
+            legends->add(bioSized(item, -1, 15));
+        else
+            legends->addFlex(item, share(name));
+    };
+    addLegend(legend(readable(fwColor(s)), fwShortName(s), false), fwShortName(s));
     if (partner)
-        legends->addFlex(legend(readable(fwColor(*partner)), fwShortName(*partner), false),
-                         share(fwShortName(*partner)));
+        addLegend(legend(readable(fwColor(*partner)), fwShortName(*partner), false), fwShortName(*partner));
     const double line = compact() ? 15 : 11;
-    col->add(bioSized(legends, -1, line));
+    col->add(compact() ? static_cast<QGraphicsWidget*>(legends) : bioSized(legends, -1, line));
     col->add(bioSized(legend(kMuted, t("эхний"), true), -1, line));
     auto* card = bioBoxed(col, bioColour(AppColors::white), bioColour(AppColors::ink), 2, 12, QMarginsF(6, 4, 6, 4));
     // Under a chart painted anew every frame, as the stage's card.
@@ -844,15 +835,11 @@ QGraphicsWidget* BioFoodWebSimulator::toxinPanel()
     auto* off = seg(t("Зогсоосон"), !sim.toxinOn, [this] { m_controller->setToxin(false); },
                     QStringLiteral("fw-tox-off"));
     if (small) {
-        for (QGraphicsWidget* w : {p1, p0}) {
-            col->add(bioSized(w, -1, 31));
-            col->addSpacing(3);
-        }
+        // Each pair on a row of its own (a segment takes a row alone when its label needs it):
+        // four stacked segments leave the list and its note no room in a small window.
+        col->add(new BioSegmentRows({{p1, p0}}, 40));
         col->addSpacing(4);
-        for (QGraphicsWidget* w : {on, off}) {
-            col->add(bioSized(w, -1, 31));
-            col->addSpacing(3);
-        }
+        col->add(new BioSegmentRows({{on, off}}, 40));
     } else {
         col->add(title(t("ХОРТ БОДИС")));
         col->addSpacing(4);
@@ -860,7 +847,7 @@ QGraphicsWidget* BioFoodWebSimulator::toxinPanel()
         col->addSpacing(4);
         col->add(new BioSegmentRows({{on, off}}, 32));
     }
-    col->addSpacing(6);
+    col->addSpacing(small ? 3 : 6);
     col->add(title(t("НЭГ БОДГАЛЬД, ppm")));
     col->addSpacing(3);
     const std::vector<FwToxinRow> rows = fwToxinRows(sim);
@@ -872,7 +859,8 @@ QGraphicsWidget* BioFoodWebSimulator::toxinPanel()
             const std::vector<FwToxinRow> now = fwToxinRows(m_controller->sim());
             return i < int(now.size()) ? now[std::size_t(i)].heading : QString();
         };
-        row->addFlex(live(bioFitText(heading(), textSize(10.5), 800, AppColors::ink, 1, minSize(6)), heading), 1);
+        // Level names run long in some languages: two lines.
+        row->addFlex(live(bioFitText(heading(), textSize(10.5), 800, AppColors::ink, 2, minSize(6)), heading), 1);
         row->addSpacing(4);
         const auto value = [this, i] {
             const std::vector<FwToxinRow> now = fwToxinRows(m_controller->sim());
@@ -883,14 +871,14 @@ QGraphicsWidget* BioFoodWebSimulator::toxinPanel()
                           value);
         text->setObjectName(QStringLiteral("fw-tox-level-%1").arg(i));
         row->add(chip(text, false, AppColors::white, {fwPpm(88.888), QStringLiteral("—")}));
-        col->add(bioSized(row, -1, small ? 20 : 17));
+        col->add(bioSized(row, -1, small ? 26 : 21));
     }
     col->addSpacing(4);
     const FwToxinNote note = fwToxinNote(sim);
     // The note turns to the kestrel's eggs once the toxin has reached it, during a run: its text,
     // colour and key are renewed in place.
     auto* noteText = caption(note.text, note.kestrel ? QStringLiteral("fw-tox-note") : QString(),
-                             note.kestrel ? AppColors::ink : kNote, 3);
+                             note.kestrel ? AppColors::ink : kNote, 4);
     col->add(noteText);
     m_texts.push_back({noteText, [this, noteText] {
                            const FwToxinNote now = fwToxinNote(m_controller->sim());
@@ -982,7 +970,6 @@ QGraphicsWidget* BioFoodWebSimulator::energyPanel()
     const QStringList chain = c.chainNow();
     const int n = int(chain.size());
     const int m = c.chainCount();
-    const bool top = n > 0 && c.shownLevels() >= n;
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
     col->add(title(t("ХЭЛХЭЭ (СҮЛЖЭЭНЭЭС)")));
@@ -1048,7 +1035,6 @@ QGraphicsWidget* BioFoodWebSimulator::energyPanel()
         const std::vector<double> e = cc.chainEnergy();
         return tArgs("{0} кЖ/м²/жил = {1}", {fwAmount(e.back()), fwPercent(std::pow(cc.transfer(), len - 1))});
     };
-    (void)top;
     col->add(live(named(bioFitText(topText(), 12.5, 900, AppColors::ink, 2, minSize(7)), QStringLiteral("fw-top")),
                   topText));
     col->addFlex(spacer(), 1);
@@ -1089,7 +1075,7 @@ QGraphicsWidget* BioFoodWebSimulator::bottomBar()
         row->add(kitIcon(KitIcon::infoOutline, 18, AppColors::blue));
         row->addSpacing(6);
         const auto hint = [this] { return m_controller->modeHint(); };
-        auto* text = simBarText(hint(), AppText::body(textSize(11), {.color = AppColors::ink, .weight = 800}), 2,
+        auto* text = simBarText(hint(), AppText::body(textSize(11), {.color = AppColors::ink, .weight = 800}), 3,
                                 minSize(7), 3, QStringLiteral("fw-hint"));
         m_texts.push_back({text, [text, hint] {
                                const QString now = hint();
