@@ -491,7 +491,7 @@ QGraphicsWidget* BioFoodWebSimulator::pyramidStage()
         labels->add(bioFitText(tArgs("{0}-р түвшин", {QString::number(level)}), textSize(10), 900, AppColors::ink, 1,
                                minSize(6)));
         labels->add(bioFitText(fwLevelName(level), textSize(9), 700, kNote, 2, minSize(6)));
-        row->addFlex(labels, compact() ? 24 : 22);
+        row->addFlex(labels, compact() ? 30 : 28);  // level names run long in some languages
         row->addSpacing(6);
         const std::size_t index = k;
         auto* bar = bioPainterView(nullptr, QStringLiteral("fw-bar-%1").arg(level));
@@ -506,7 +506,7 @@ QGraphicsWidget* BioFoodWebSimulator::pyramidStage()
         };
         bar->setPainter(barPainter());
         m_refreshed.push_back({bar, barPainter});
-        row->addFlex(bar, 100 - (compact() ? 24 : 22) - 15);
+        row->addFlex(bar, 100 - (compact() ? 30 : 28) - 15);
         row->addSpacing(6);
         row->addFlex(live(named(bioFitText(fwAmount(pyramid.levels[k].total), textSize(11), 900,
                                                    AppColors::ink, 1, minSize(6), Qt::AlignRight | Qt::AlignVCenter),
