@@ -17,5 +17,6 @@ TEST(BioSimulatorKinds, OpenTheirViews)
         {"bio_food_tests", "bio-food-tests", kDrawnPreview},
         {"bio_enzyme_lab", "bio-enzyme-lab", kDrawnPreview},
         {"bio_fermentation", "bio-fermentation", kDrawnPreview},
+        {"bio_color_vision", "bio-color-vision", kDrawnPreview},
     });
 }
