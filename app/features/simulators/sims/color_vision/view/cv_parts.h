@@ -1,5 +1,5 @@
 #pragma once
-// The pieces the colour vision lab draws with: the torch, the filter on its stand, the tapered
+// What the colour vision lab draws with: the torch, the filter on its stand, the tapered
 // beam, the paper with its spots, the eye cross-section with its rays (stage design units, light
 // ink), and the photoreceptor icon and the level bars of the side panels (dark ink). Plain
 // drawing functions; the three small painters wrap the icon and the bars.

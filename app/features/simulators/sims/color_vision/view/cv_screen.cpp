@@ -456,11 +456,11 @@ QGraphicsWidget* BioColorVisionSimulator::slider(const char* label, int value, c
                              .divisions = 20,
                              .onChanged = std::move(onChanged),
                              .keyText = key,
-                             .onChangeStart = [this](double) { setHolding(true); },
+                             .onChangeStart = [this](double) { holdThumb(true); },
                              .onChangeEnd =
                                  [this](double) {
                                      QMetaObject::invokeMethod(
-                                         this, [this] { setHolding(false); }, Qt::QueuedConnection);
+                                         this, [this] { holdThumb(false); }, Qt::QueuedConnection);
                                  }});
     m_sliders.insert(key, s);
     return s;

@@ -30,6 +30,9 @@ public:
     // The body is narrower than 592.
     bool narrow() const { return m_narrow; }
     platform::ui::PainterView* stageView() const { return m_stage; }
+    // A slider's thumb taken (true) or let go (false): while it is held a change renews the
+    // pictures and value texts in place, and the screen is laid out once it is let go.
+    void holdThumb(bool held) { setHolding(held); }
 
 protected:
     QString titleFor(double width) const override;
