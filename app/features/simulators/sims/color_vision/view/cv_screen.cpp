@@ -141,7 +141,7 @@ QGraphicsWidget* BioColorVisionSimulator::content(bool narrow)
     top->setCrossAlign(ui::CrossAlign::Stretch);
     top->addFlex(stage(), 1);
     top->addSpacing(5);
-    top->add(bioSized(compare ? compareStrip() : cellStrip(), -1, narrow ? 100 : 104));
+    top->add(bioSized(compare ? compareStrip() : cellStrip(), -1, narrow ? 100 : 106));
     auto* column = new BioFootColumn(top, info(), 0.16, 46, 58, 5);
     column->setFootGrowsTo(0.24);
     auto* row = new ui::Row;
@@ -219,7 +219,7 @@ QGraphicsWidget* BioColorVisionSimulator::stripBox(QGraphicsWidget* left, QGraph
     title->setCrossAlign(ui::CrossAlign::Center);
     title->addFlex(new BioPanelTitle(src("ТОРЛОГИЙН ЭСИЙН ХАРИУ")), 1);
     title->addSpacing(4);
-    title->add(bioKeyed(bioFitText(zirvel::tr(src("хялбаршуулсан загвар")), 9.5, 700, kMuted, 1, 7),
+    title->add(bioKeyed(bioFitText(zirvel::tr(src("хялбаршуулсан загвар")), 9.5, 700, kMuted, 1, 8),
                         QStringLiteral("cv-simplified")));
     auto* parts = new ui::Row;
     parts->setCrossAlign(ui::CrossAlign::Stretch);
@@ -258,14 +258,15 @@ QGraphicsWidget* BioColorVisionSimulator::cellStrip()
         auto* bar = bioPainterView(std::make_shared<CvCellBarPainter>(cell, answer, off),
                                    QStringLiteral("cv-cell-") + cvCellKey(cell), {30, 30});
         m_cellBars[i] = bar;
-        col->addFlex(bar, 1);
+        // The strip's card does not stretch what it holds: the bars take a fixed height.
+        col->add(bioSized(bar, -1, m_narrow ? 30 : 34));
         const QString value = off ? (m_narrow ? QStringLiteral("—") : zirvel::tr(src("ажиллахгүй"))) : pctText(answer);
-        auto* valueText = bioFitText(value, 10.5, 900, off ? kOffRed : AppColors::ink, 1, 7,
+        auto* valueText = bioFitText(value, 10.5, 900, off ? kOffRed : AppColors::ink, 1, 8,
                                      Qt::AlignHCenter | Qt::AlignVCenter);
         valueText->setObjectName(QStringLiteral("cv-pct-") + cvCellKey(cell));
         m_cellValues[i] = valueText;
         col->add(valueText);
-        col->add(bioFitText(zirvel::tr(cellShort(cell)), 9.5, 700, off ? kOffRed : kMuted, 1, 6.5,
+        col->add(bioFitText(zirvel::tr(cellShort(cell)), 9.5, 700, off ? kOffRed : kMuted, 1, 8.5,
                             Qt::AlignHCenter | Qt::AlignVCenter));
         cells->addFlex(col, cell == CvCell::rod && m_narrow ? 1.2 : 1);
         if (i + 1 < kCvCells.size())
@@ -273,20 +274,21 @@ QGraphicsWidget* BioColorVisionSimulator::cellStrip()
     }
     // "лонхонцор" under the three cone columns, under a thin rule.
     auto* under = new ui::Row;
-    auto* cones = bioBoxed(bioFitText(zirvel::tr(src("лонхонцор")), 9, 700, kMuted, 1, 6.5,
+    auto* cones = bioBoxed(bioFitText(zirvel::tr(src("лонхонцор")), 9, 700, kMuted, 1, 8.5,
                                       Qt::AlignHCenter | Qt::AlignVCenter),
                            Qt::transparent, Qt::transparent, 0, 0, QMarginsF(0, 1, 0, 0));
     auto* rule = new ui::Column;
     rule->setCrossAlign(ui::CrossAlign::Stretch);
-    rule->add(bioBoxed(new QGraphicsWidget, bioColour(kMuted, 0.6), Qt::transparent, 0, 0, QMarginsF(0, 0.5, 0, 0.5)));
+    rule->add(bioSized(bioBoxed(new QGraphicsWidget, bioColour(kMuted, 0.6), Qt::transparent, 0, 0, QMarginsF()), -1, 1));
     rule->add(cones);
     under->addFlex(rule, 3 * 1 + 2 * 3.0 / 100);
     under->addSpacing(3);
     under->addFlex(new QGraphicsWidget, m_narrow ? 1.2 : 1);
     auto* left = new ui::Column;
     left->setCrossAlign(ui::CrossAlign::Stretch);
-    left->addFlex(cells, 1);
-    left->add(under);
+    left->add(bioSized(cells, -1, (m_narrow ? 30 : 34) + 28));
+    left->add(bioSized(under, -1, 13));
+    left->addStretch();
 
     auto* right = new ui::Column;
     right->setCrossAlign(ui::CrossAlign::Stretch);
@@ -327,9 +329,9 @@ QGraphicsWidget* BioColorVisionSimulator::compareStrip()
     auto* left = new ui::Column;
     left->setCrossAlign(ui::CrossAlign::Stretch);
     auto* head = new ui::Row;
-    head->add(bioSized(bioFitText(zirvel::tr(src("ТОРЛОГИЙН ЭС")), 8.5, 900, kMuted, 1, 6), labelW, rowH));
+    head->add(bioSized(bioFitText(zirvel::tr(src("ТОРЛОГИЙН ЭС")), 8.5, 900, kMuted, 1, 8), labelW, rowH));
     for (const char* side : {"А", "Б"}) {
-        head->addFlex(bioFitText(src(side), 9, 900, AppColors::ink, 1, 7, Qt::AlignHCenter | Qt::AlignVCenter), 1);
+        head->addFlex(bioFitText(src(side), 9, 900, AppColors::ink, 1, 8, Qt::AlignHCenter | Qt::AlignVCenter), 1);
         head->addSpacing(valueW + 4);
     }
     left->add(head);
@@ -338,7 +340,7 @@ QGraphicsWidget* BioColorVisionSimulator::compareStrip()
         const bool off = cellOff(cell, s.eye);
         auto* row = new ui::Row;
         row->setCrossAlign(ui::CrossAlign::Center);
-        row->add(bioSized(bioFitText(cvCellName(cell), labelSize, 800, off ? kOffRed : AppColors::ink, 1, 6),
+        row->add(bioSized(bioFitText(cvCellName(cell), labelSize, 800, off ? kOffRed : AppColors::ink, 1, 8),
                           labelW, rowH));
         for (int k = 0; k < 2; ++k) {
             const double answer = readings[k].response(cell);
@@ -349,7 +351,7 @@ QGraphicsWidget* BioColorVisionSimulator::compareStrip()
             row->addFlex(bioSized(bar, -1, rowH - 5), 1);
             row->addSpacing(2);
             auto* value = bioFitText(off ? QStringLiteral("—") : pctText(answer), labelSize, 800,
-                                     off ? kOffRed : AppColors::ink, 1, 6, Qt::AlignRight | Qt::AlignVCenter);
+                                     off ? kOffRed : AppColors::ink, 1, 8, Qt::AlignRight | Qt::AlignVCenter);
             value->setObjectName(QStringLiteral("cv-") + side + u'-' + cvCellKey(cell));
             m_hValues[std::size_t(k * 4) + i] = value;
             row->add(bioSized(value, valueW, rowH));
@@ -370,9 +372,9 @@ QGraphicsWidget* BioColorVisionSimulator::compareStrip()
     patches->addFlex(patch(readings[1].seen(), QStringLiteral("cv-patch-b"), m_narrow ? 26 : 30), 1);
     right->add(patches);
     auto* names = new ui::Row;
-    names->addFlex(bioFitText(src("А"), 9, 900, AppColors::ink, 1, 7, Qt::AlignHCenter | Qt::AlignVCenter), 1);
+    names->addFlex(bioFitText(src("А"), 9, 900, AppColors::ink, 1, 8, Qt::AlignHCenter | Qt::AlignVCenter), 1);
     names->addSpacing(4);
-    names->addFlex(bioFitText(src("Б"), 9, 900, AppColors::ink, 1, 7, Qt::AlignHCenter | Qt::AlignVCenter), 1);
+    names->addFlex(bioFitText(src("Б"), 9, 900, AppColors::ink, 1, 8, Qt::AlignHCenter | Qt::AlignVCenter), 1);
     right->add(names);
     right->addSpacing(2);
     const bool same = s.abSame();
@@ -474,13 +476,16 @@ QGraphicsWidget* BioColorVisionSimulator::swatchPill(const QString& label, quint
     row->setCrossAlign(ui::CrossAlign::Center);
     row->setMainAlign(ui::MainAlign::Center);
     if (!selected && !m_narrow) {
-        row->add(bioSized(bioBoxed(new QGraphicsWidget, QColor::fromRgba(swatch), bioColour(ink, 0.4), 1, 4,
+        row->add(bioSized(bioBoxed(new QGraphicsWidget, QColor::fromRgba(swatch), bioColour(ink, 0.4), 1, 3,
                                    QMarginsF()),
-                          8, 8));
-        row->addSpacing(3);
+                          6, 6));
+        row->addSpacing(2);
     }
-    row->addFlex(bioFitText(zirvel::tr(label), 10.5, 800, selected ? AppColors::white : ink, 1, 6.5,
-                            Qt::AlignHCenter | Qt::AlignVCenter),
+    auto* text = bioFitText(zirvel::tr(label), 10.5, 800, selected ? AppColors::white : ink, 2, 8,
+                            Qt::AlignHCenter | Qt::AlignVCenter);
+    // Two-word names ("Хөх ногоон") take two lines rather than shrink past reading.
+    text->setWholeWords(true);
+    row->addFlex(text,
                  1, ui::FlexFit::Loose);
     QColor fill = bioColour(AppColors::white);
     if (selected) {
@@ -490,7 +495,7 @@ QGraphicsWidget* BioColorVisionSimulator::swatchPill(const QString& label, quint
         fill = QColor::fromRgbF(0.28f * sw.redF() + 0.72f, 0.28f * sw.greenF() + 0.72f, 0.28f * sw.blueF() + 0.72f);
     }
     auto* pill = bioBoxed(row, fill, selected ? bioColour(ink) : bioColour(ink, 0.4), selected ? 1.6 : 1.2, 12,
-                          QMarginsF(5, 2, 5, 2));
+                          QMarginsF(3, 1, 3, 1));
     return bioTappable(pill, key, std::move(onTap));
 }
 
@@ -515,7 +520,7 @@ QGraphicsWidget* BioColorVisionSimulator::lampSection(const char* title, bool si
         if (i + 1 < kCvLamps.size())
             pills->addSpacing(3);
     }
-    col->add(bioSized(pills, -1, 24));
+    col->add(bioSized(pills, -1, 26));
     col->addSpacing(2);
     col->add(slider("Тод", sideA ? s.pctA : s.pctB, QStringLiteral("cv-pct-") + side,
                     [this, sideA](double v) { m_controller->setLampPct(sideA, v); }));
@@ -560,7 +565,7 @@ QGraphicsWidget* BioColorVisionSimulator::cellKey()
             row->setCrossAlign(ui::CrossAlign::Center);
             row->add(bioSized(new ui::PainterView(std::make_shared<CvCellIconPainter>(cell)), 13, 26));
             row->addSpacing(6);
-            auto* text = bioFitText(zirvel::tr(src(label)), 10, 700, AppColors::ink, 2, 7);
+            auto* text = bioFitText(zirvel::tr(src(label)), 10, 700, AppColors::ink, 2, 8);
             text->setWholeWords(true);
             row->addFlex(text, 1);
             col->add(bioSized(row, -1, rowH));
@@ -609,8 +614,8 @@ QGraphicsWidget* BioColorVisionSimulator::controls()
                 if (k < 2)
                     row->addSpacing(3);
             }
-            col->add(bioSized(row, -1, 24));
-            col->addSpacing(3);
+            col->add(bioSized(row, -1, 26));
+            col->addSpacing(2);
         }
         col->add(eyeRows());
         col->addFlex(cellKey(), 1);
