@@ -16,6 +16,7 @@
 #include "platform/ui/layout/layout_builder.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/stack.h"
+#include "platform/ui/layout/steady_box.h"
 #include "platform/ui/text/text_scale.h"
 #include "platform/ui/view/positioned_stack.h"
 
@@ -265,7 +266,8 @@ QGraphicsWidget* BioColorVisionSimulator::cellStrip()
                                      Qt::AlignHCenter | Qt::AlignVCenter);
         valueText->setObjectName(QStringLiteral("cv-pct-") + cvCellKey(cell));
         m_cellValues[i] = valueText;
-        col->add(valueText);
+        // Values renewed in place while a thumb is held stay inside their steady box.
+        col->add(new ui::SteadyBox(valueText));
         col->add(bioFitText(zirvel::tr(cellShort(cell)), 9.5, 700, off ? kOffRed : kMuted, 1, 8.5,
                             Qt::AlignHCenter | Qt::AlignVCenter));
         cells->addFlex(col, cell == CvCell::rod && m_narrow ? 1.2 : 1);
@@ -354,7 +356,7 @@ QGraphicsWidget* BioColorVisionSimulator::compareStrip()
                                      off ? kOffRed : AppColors::ink, 1, 8, Qt::AlignRight | Qt::AlignVCenter);
             value->setObjectName(QStringLiteral("cv-") + side + u'-' + cvCellKey(cell));
             m_hValues[std::size_t(k * 4) + i] = value;
-            row->add(bioSized(value, valueW, rowH));
+            row->add(new ui::SteadyBox(bioSized(value, valueW, rowH)));
             row->addSpacing(k == 0 ? 4 : 0);
         }
         left->add(row);
@@ -465,7 +467,7 @@ QGraphicsWidget* BioColorVisionSimulator::slider(const char* label, int value, c
                                          this, [this] { holdThumb(false); }, Qt::QueuedConnection);
                                  }});
     m_sliders.insert(key, s);
-    return s;
+    return new ui::SteadyBox(s);
 }
 
 QGraphicsWidget* BioColorVisionSimulator::swatchPill(const QString& label, quint32 swatch, bool selected,
@@ -647,7 +649,7 @@ void BioColorVisionSimulator::refresh()
         const double answer = reading.response(cell);
         if (m_cellBars[i])
             m_cellBars[i]->setPainter(std::make_shared<CvCellBarPainter>(cell, answer, off));
-        if (m_cellValues[i] && !off)
+        if (m_cellValues[i] && !off && m_cellValues[i]->text() != pctText(answer))
             m_cellValues[i]->setText(pctText(answer));
         const CvReading sides[] = {s.readingA(), s.readingB()};
         for (int k = 0; k < 2; ++k) {
@@ -655,7 +657,7 @@ void BioColorVisionSimulator::refresh()
             const double a = sides[k].response(cell);
             if (m_hBars[at])
                 m_hBars[at]->setPainter(std::make_shared<CvHBarPainter>(a, cellAccent(cell), off));
-            if (m_hValues[at] && !off)
+            if (m_hValues[at] && !off && m_hValues[at]->text() != pctText(a))
                 m_hValues[at]->setText(pctText(a));
         }
     }
