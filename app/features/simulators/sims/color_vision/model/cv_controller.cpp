@@ -1,6 +1,6 @@
 #include "app/features/simulators/sims/color_vision/model/cv_controller.h"
 
-#include "app/core/l10n/l10n_string.h"
+#include "app/features/simulators/sims/color_vision/model/cv_text.h"
 
 namespace zirvel::colorvision {
 
@@ -8,7 +8,7 @@ namespace {
 
 QString t(const char* source)
 {
-    return tr(QString::fromUtf8(source));
+    return cvText(source);
 }
 
 }  // namespace
@@ -32,7 +32,7 @@ QString CvController::taskPillText() const
     if (!m_tasks.isOpen())
         return t("Даалгавар");
     const int number = m_allDone ? 5 : m_tasks.index() + 1;
-    return trArgs(QString::fromUtf8("Даалгавар {0}/{1}"), {QString::number(number), QStringLiteral("5")});
+    return cvTextArgs("Даалгавар {0}/{1}", {QString::number(number), QStringLiteral("5")});
 }
 
 std::optional<QString> CvController::taskHint() const
@@ -62,7 +62,7 @@ CvPage CvController::page() const
         return page;
     }
     if (m_allDone) {
-        page.badge = trArgs(QString::fromUtf8("Даалгавар {0}/{1}"), {QStringLiteral("5"), QStringLiteral("5")});
+        page.badge = cvTextArgs("Даалгавар {0}/{1}", {QStringLiteral("5"), QStringLiteral("5")});
         page.paragraphs = {t("Бүх даалгаврыг гүйцэтгэлээ! Дахин эхлүүлж болно.")};
         page.actionLabel = t("Дахин эхлүүлэх");
         return page;

@@ -1,6 +1,6 @@
 #include "app/features/simulators/sims/color_vision/model/cv_model.h"
 
-#include "app/core/l10n/l10n_string.h"
+#include "app/features/simulators/sims/color_vision/model/cv_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,12 +11,12 @@ namespace {
 
 QString t(const char* source)
 {
-    return tr(QString::fromUtf8(source));
+    return cvText(source);
 }
 
 QString ta(const char* source, const QStringList& args)
 {
-    return trArgs(QString::fromUtf8(source), args);
+    return cvTextArgs(source, args);
 }
 
 double amount(int percent)
@@ -295,7 +295,7 @@ QString cvCategorySource(CvColorCategory category)
 
 QString cvColorName(const CvSeen& seen)
 {
-    return tr(cvCategorySource(cvColorCategory(seen)));
+    return cvTr(cvCategorySource(cvColorCategory(seen)));
 }
 
 QString cvFilterName(CvFilter filter)
@@ -361,11 +361,11 @@ QString cvJoin(const QStringList& parts)
     if (parts.isEmpty())
         return {};
     if (parts.size() == 1)
-        return tr(parts.first());
+        return cvTr(parts.first());
     QStringList head;
     for (int i = 0; i + 1 < parts.size(); ++i)
-        head << tr(parts[i]);
-    return ta("{0} ба {1}", {head.join(QStringLiteral(", ")), tr(parts.last())});
+        head << cvTr(parts[i]);
+    return ta("{0} ба {1}", {head.join(QStringLiteral(", ")), cvTr(parts.last())});
 }
 
 QString cvConesPhrase(const CvReading& reading)
@@ -383,7 +383,7 @@ QString cvConesPhrase(const CvReading& reading)
     if (strong.size() == 3)
         return t("Гурван төрлийн лонхонцор бүгд хариулж");
     if (strong.size() == 1 && weak.isEmpty())
-        return ta("Зөвхөн {0} лонхонцор хариулж", {tr(strong.first())});
+        return ta("Зөвхөн {0} лонхонцор хариулж", {cvTr(strong.first())});
     if (!strong.isEmpty() && weak.isEmpty())
         return ta("{0} лонхонцор хариулж", {capitalised(cvJoin(strong))});
     if (strong.isEmpty())
