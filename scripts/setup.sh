@@ -21,6 +21,9 @@ packages=(
     # interpolation; symbolic algebra (null spaces of the equation matrices).
     python3-shapely python3-periodictable libopsin-java default-jre-headless chemeq python3-rdkit
     python3-biopython python3-icu python3-networkx python3-numpy python3-sympy
+    # Colour science: the CIE 1931 observer and colour conversions (python3-colormath), and
+    # CIECAM02 with simulated colour blindness (python3-colorspacious).
+    python3-colormath python3-colorspacious
     # The time-zone database (exam times checked against Asia/Ulaanbaatar).
     tzdata
     # Unicode transliteration (uconv) for the search ranking check.

@@ -113,6 +113,7 @@ QStringList registerSimulatorKits()
         registerEnzymeLab,
         registerFermentation,
         registerFoodWeb,
+        registerColorVision,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

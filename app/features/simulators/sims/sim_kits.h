@@ -119,6 +119,7 @@ void registerFoodTests(SimRegistrar& registrar);
 void registerEnzymeLab(SimRegistrar& registrar);
 void registerFermentation(SimRegistrar& registrar);
 void registerFoodWeb(SimRegistrar& registrar);
+void registerColorVision(SimRegistrar& registrar);
 
 // Runs every folder's registration (again, when called again: a later registration replaces).
 // Returns the class names the kind table refused; empty when every folder names real rows.

@@ -18,5 +18,6 @@ TEST(BioSimulatorKinds, OpenTheirViews)
         {"bio_enzyme_lab", "bio-enzyme-lab", kDrawnPreview},
         {"bio_fermentation", "bio-fermentation", kDrawnPreview},
         {"bio_food_web", "bio-food-web", kDrawnPreview},
+        {"bio_color_vision", "bio-color-vision", kDrawnPreview},
     });
 }

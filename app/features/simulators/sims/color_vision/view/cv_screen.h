@@ -1,0 +1,78 @@
+#pragma once
+// The colour vision screen: the biology frame with the three mode pills and the task pill; the
+// stage (torches, paper and eye) over the strip of what the retina's cells answer and the bar
+// with the explanation or the task; beside them the card of the mode's controls. There is no
+// clock: every change lays the screen out again, except while a slider's thumb is held, when
+// the pictures and value texts are renewed in place.
+#include "app/data/catalogue/catalogue_records.h"
+#include "app/features/simulators/sims/bio_common/view/bio_lab_screen.h"
+#include "app/features/simulators/sims/color_vision/model/cv_controller.h"
+
+#include <QPointer>
+#include <array>
+#include <memory>
+
+class QGraphicsWidget;
+
+namespace zirvel {
+
+class BioSlider;
+class FitText;
+
+class BioColorVisionSimulator : public BioLabScreen {
+    Q_OBJECT
+public:
+    explicit BioColorVisionSimulator(Simulator record, std::function<void()> ding = {},
+                                     QGraphicsItem* parent = nullptr);
+    ~BioColorVisionSimulator() override;
+
+    colorvision::CvController& controller() { return *m_controller; }
+    // The body is narrower than 592.
+    bool narrow() const { return m_narrow; }
+    platform::ui::PainterView* stageView() const { return m_stage; }
+    // A slider's thumb taken (true) or let go (false): while it is held a change renews the
+    // pictures and value texts in place, and the screen is laid out once it is let go.
+    void holdThumb(bool held) { setHolding(held); }
+
+protected:
+    QString titleFor(double width) const override;
+    bool compactFor(double width, double height) const override;
+    QGraphicsWidget* header() override;
+    QGraphicsWidget* body() override;
+    QString layoutKey() const override;
+    void refresh() override;
+
+private:
+    QGraphicsWidget* content(bool narrow);
+    QGraphicsWidget* stage();
+    QGraphicsWidget* chip(const QString& source, const QString& key);
+    QGraphicsWidget* stripBox(QGraphicsWidget* left, QGraphicsWidget* right);
+    QGraphicsWidget* cellStrip();
+    QGraphicsWidget* compareStrip();
+    QGraphicsWidget* patch(const colorvision::CvSeen& seen, const QString& key, double height);
+    QGraphicsWidget* info();
+    QGraphicsWidget* controls();
+    QGraphicsWidget* slider(const char* label, int value, const QString& key,
+                            std::function<void(double)> onChanged);
+    QGraphicsWidget* swatchPill(const QString& label, quint32 swatch, bool selected,
+                                std::function<void()> onTap, const QString& key);
+    QGraphicsWidget* lampSection(const char* title, bool sideA);
+    QGraphicsWidget* eyeRows();
+    QGraphicsWidget* cellKey();
+    double textWidth(const QString& shown, double size) const;
+
+    Simulator m_record;
+    std::unique_ptr<colorvision::CvController> m_controller;
+    bool m_narrow = false;
+    QPointer<platform::ui::PainterView> m_stage;
+    std::array<QPointer<platform::ui::PainterView>, 4> m_cellBars;
+    std::array<QPointer<FitText>, 4> m_cellValues;
+    std::array<QPointer<platform::ui::PainterView>, 8> m_hBars;
+    std::array<QPointer<FitText>, 8> m_hValues;
+    QHash<QString, QPointer<BioSlider>> m_sliders;
+};
+
+// The catalogue picture: the stage with red and green torches at full strength, no labels.
+QGraphicsWidget* bioColorVisionPreview();
+
+}  // namespace zirvel

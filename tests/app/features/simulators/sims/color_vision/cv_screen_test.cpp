@@ -1,0 +1,114 @@
+// The colour vision screen: each lesson opens in its mode, the controls change what the strip
+// and the bar show, a red-blind eye marks its red cone as not working, and the task bar walks
+// through a task with one chime.
+#include "../sim_screen_host.h"
+#include "app/features/simulators/sims/color_vision/view/cv_screen.h"
+#include "app/features/simulators/sims/sim_kits.h"
+
+using namespace zirvel;
+using namespace zirvel::colorvision;
+
+namespace {
+
+QString s(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+struct CvScreen : SimScreenOf<BioColorVisionSimulator> {
+    CvController& c() { return screen->controller(); }
+};
+
+TEST(CvScreenTest, EachLessonOpensInItsMode)
+{
+    struct Case {
+        const char* slug;
+        CvMode mode;
+        const char* item;
+    };
+    const Case cases[] = {
+        {"bio-ungu-yalgah", CvMode::mix, "cv-r"},
+        {"bio-ungu-yalgah-shuultuur", CvMode::filter, "cv-filter-none"},
+        {"bio-ungu-yalgah-haritsuulah", CvMode::compare, "cv-verdict"},
+        {"bio-ungu-yalgah-budeg", CvMode::mix, "cv-patch"},
+    };
+    test_support::TestEnv env;
+    ASSERT_TRUE(registerSimulatorKits().isEmpty());
+    const auto records = shippedBioSimulators("bio_color_vision");
+    ASSERT_EQ(records.size(), std::size(cases));
+    for (const Case& k : cases) {
+        const auto it = std::find_if(records.begin(), records.end(),
+                                     [&](const Simulator& r) { return r.slug == s(k.slug); });
+        ASSERT_NE(it, records.end()) << k.slug;
+        CvScreen x;
+        x.openRecord(*it);
+        ASSERT_TRUE(x.screen) << k.slug;
+        EXPECT_EQ(x.c().state().mode, k.mode) << k.slug;
+        EXPECT_TRUE(x.shown(QString::fromLatin1(k.item))) << k.slug;
+        EXPECT_TRUE(x.shown(QStringLiteral("cv-stage"))) << k.slug;
+        EXPECT_FALSE(x.screen->narrow()) << k.slug;
+    }
+}
+
+TEST(CvScreenTest, TheStripFollowsTheTorchesFilterAndEye)
+{
+    CvScreen x;
+    x.open({1280, 720}, [] { return new BioColorVisionSimulator(Simulator{}, [] {}); });
+    EXPECT_EQ(x.textOf(QStringLiteral("cv-pct-red")), QStringLiteral("100%"));
+    EXPECT_EQ(x.textOf(QStringLiteral("cv-name")), s("улаан"));
+    x.c().setMix(1, 100);
+    EXPECT_EQ(x.textOf(QStringLiteral("cv-name")), s("шар"));
+    EXPECT_TRUE(x.textOf(QStringLiteral("cv-hint")).endsWith(s("Шар гэрэл огт тусаагүй!")));
+
+    x.tap(QStringLiteral("cv-eye-noRed"));
+    EXPECT_EQ(x.c().state().eye, CvEye::noRed);
+    EXPECT_EQ(x.textOf(QStringLiteral("cv-pct-red")), s("ажиллахгүй"));
+    EXPECT_FALSE(x.shown(QStringLiteral("cv-name")));
+
+    x.tap(QStringLiteral("cv-mode-1"));
+    x.tap(QStringLiteral("cv-eye-normal"));
+    x.tap(QStringLiteral("cv-filter-blue"));
+    EXPECT_EQ(x.c().state().filter, CvFilter::blue);
+    EXPECT_EQ(x.textOf(QStringLiteral("cv-name")), s("хөх"));
+    EXPECT_TRUE(x.shown(QStringLiteral("cv-chip-paper")));
+
+    x.tap(QStringLiteral("cv-mode-2"));
+    x.tap(QStringLiteral("cv-eye-noRed"));
+    x.c().setLampPct(false, 30);
+    EXPECT_EQ(x.textOf(QStringLiteral("cv-verdict")), s("Адилхан"));
+    EXPECT_TRUE(x.shown(QStringLiteral("cv-chip-a")));
+    EXPECT_EQ(x.textOf(QStringLiteral("cv-a-red")), QStringLiteral("—"));
+}
+
+TEST(CvScreenTest, ASmallWindowIsNarrowAndShowsADashForAnOffCell)
+{
+    CvScreen x;
+    x.open({560, 400}, [] { return new BioColorVisionSimulator(Simulator{}, [] {}); });
+    EXPECT_TRUE(x.screen->narrow());
+    x.c().setEye(CvEye::noGreen);
+    EXPECT_EQ(x.textOf(QStringLiteral("cv-pct-green")), QStringLiteral("—"));
+}
+
+TEST(CvScreenTest, ATaskIsShownSolvedOnceAndMovesOn)
+{
+    int dings = 0;
+    CvScreen x;
+    x.open({1280, 720}, [&dings] { return new BioColorVisionSimulator(Simulator{}, [&dings] { ++dings; }); });
+    x.tap(QStringLiteral("cv-task"));
+    EXPECT_EQ(x.c().currentTask(), CvTask::yellow);
+    EXPECT_EQ(x.textOf(QStringLiteral("cv-task-text")), s("Улаан, ногоон, хөх гар чийдэнгээр шар өнгө гарга."));
+    x.c().setMix(0, 100);
+    x.c().setMix(1, 100);
+    EXPECT_EQ(dings, 1);
+    ASSERT_TRUE(x.shown(QStringLiteral("cv-task-next")));
+    EXPECT_EQ(x.textOf(QStringLiteral("cv-task-next")), s("Дараагийн ›"));
+    x.tap(QStringLiteral("cv-task-next"));
+    EXPECT_EQ(x.c().currentTask(), CvTask::white);
+    EXPECT_FALSE(x.shown(QStringLiteral("cv-task-next")));
+    x.tap(QStringLiteral("cv-task-skip"));
+    EXPECT_EQ(x.c().currentTask(), CvTask::blueOnly);
+    EXPECT_FALSE(x.c().isSolved(1));
+    EXPECT_EQ(dings, 1);
+}
+
+}  // namespace
