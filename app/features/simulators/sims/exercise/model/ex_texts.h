@@ -1,0 +1,20 @@
+#pragma once
+// The words of the exercise lab's models, translated when asked for.
+#include "app/features/simulators/sims/exercise/model/ex_run.h"
+#include "app/features/simulators/sims/exercise/model/ex_tasks.h"
+
+#include <QString>
+
+namespace zirvel::exercise {
+
+QString exActivityName(ExActivity activity);
+QString exPersonName(ExPerson person);
+// How much the person sweats (0..1) and how much lactic acid (percent of the limit) there is.
+QString exSweatWord(double sweat);
+QString exLacticWord(double percent);
+QString exGuessWhichName(ExGuessWhich which);
+QString exGuessWhyName(ExGuessWhy why);
+// Simulated seconds as m:ss, rounded down to the second.
+QString exClock(double seconds);
+
+}  // namespace zirvel::exercise
