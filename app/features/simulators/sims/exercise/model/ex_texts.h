@@ -4,6 +4,7 @@
 #include "app/features/simulators/sims/exercise/model/ex_tasks.h"
 
 #include <QString>
+#include <optional>
 
 namespace zirvel::exercise {
 
@@ -14,6 +15,14 @@ QString exSweatWord(double sweat);
 QString exLacticWord(double percent);
 QString exGuessWhichName(ExGuessWhich which);
 QString exGuessWhyName(ExGuessWhy why);
+QString exTaskText(ExTask task);
+// A minute that is not known yet reads "?".
+QString exTaskSuccess(ExTask task, std::optional<int> whoMinute, std::optional<int> aMinute,
+                      std::optional<int> bMinute);
+// Appended to the exercise progress text once the breathing 2 minutes on is known.
+QString exGuessResult(ExGuessOutcome outcome);
+// A count that was off by 3 or more beats.
+QString exMissText(const ExCount& count);
 // Simulated seconds as m:ss, rounded down to the second.
 QString exClock(double seconds);
 

@@ -49,3 +49,26 @@ TEST_F(ExTextsTest, NamesComeFromTheTableInTheChosenLanguage)
 
 }  // namespace
 }  // namespace zirvel::exercise
+
+namespace zirvel::exercise {
+namespace {
+
+TEST_F(ExTextsTest, TaskTextsNameTheMinutesAndTheCountsTheyAreGiven)
+{
+    for (int t = 0; t < kExTaskCount; ++t) {
+        EXPECT_FALSE(exTaskText(ExTask(t)).isEmpty()) << t;
+        EXPECT_NE(exTaskText(ExTask(t)), exTaskSuccess(ExTask(t), 1, 2, 3)) << t;
+    }
+    EXPECT_TRUE(exTaskSuccess(ExTask::recovery, 4, std::nullopt, std::nullopt)
+                    .contains(QStringLiteral("4-р минутад")));
+    const QString compare = exTaskSuccess(ExTask::compare, std::nullopt, 4, std::nullopt);
+    EXPECT_TRUE(compare.startsWith(QStringLiteral("А 4-р минутад, Б ?-р минутад")));
+    EXPECT_EQ(exMissText(ExCount{20, 17, true}),
+              QStringLiteral("Чи 20 тоолсон, 17 цохилт байв — дахин тоол."));
+    EXPECT_TRUE(exGuessResult(ExGuessOutcome::none).isEmpty());
+    EXPECT_TRUE(exGuessResult(ExGuessOutcome::right).startsWith(u' '));
+    EXPECT_NE(exGuessResult(ExGuessOutcome::right), exGuessResult(ExGuessOutcome::wrong));
+}
+
+}  // namespace
+}  // namespace zirvel::exercise
