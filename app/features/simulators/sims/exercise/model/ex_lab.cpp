@@ -25,9 +25,9 @@ void ExPulseLab::advance(double dt)
     if (counting && ran) {
         double left = dt;
         while (left > 0) {
-            const double piece = std::min(left, 1.0);
-            left -= piece;
-            _stepFraction += piece;
+            const double bit = std::min(left, 1.0);
+            left -= bit;
+            _stepFraction += bit;
             while (_stepFraction >= 1) {
                 _stepFraction -= 1;
                 run.step();

@@ -44,8 +44,8 @@ QMap<QString, std::vector<double>> peerFigures()
         if (parts.size() <= head)
             continue;
         const QString name = QStringList(parts.mid(0, head)).join(u' ');
-        for (const QString& part : parts.mid(head))
-            figures[name].push_back(part.toDouble());
+        for (const QString& word : parts.mid(head))
+            figures[name].push_back(word.toDouble());
     }
     return figures;
 }

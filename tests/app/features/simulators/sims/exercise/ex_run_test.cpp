@@ -163,7 +163,7 @@ TEST(ExRunTest, CardiacOutputGrowsWithTheStrokeVolumeUpToItsCap)
         {"trained at rest", ExPerson::trained, 60, 6.0},
         {"trained at the cap", ExPerson::trained, 185, 27.75},
         {"untrained at the cap", ExPerson::untrained, 190, 22.8},
-        {"trained part way", ExPerson::trained, 140, 140 * 150 / 1000.0},
+        {"trained on the rise", ExPerson::trained, 140, 140 * 150 / 1000.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
