@@ -1,0 +1,142 @@
+#include "app/features/simulators/sims/exercise/model/ex_texts.h"
+
+#include "app/features/simulators/sims/exercise/model/ex_text.h"
+
+#include <cmath>
+
+namespace zirvel::exercise {
+
+QString exActivityName(ExActivity activity)
+{
+    switch (activity) {
+    case ExActivity::rest:
+        return exText("Тайван");
+    case ExActivity::walk:
+        return exText("Алхах");
+    case ExActivity::jog:
+        return exText("Жигд гүйлт");
+    case ExActivity::fast:
+        return exText("Хурдан гүйлт");
+    case ExActivity::sprint:
+        break;
+    }
+    return exText("Спринт");
+}
+
+QString exPersonName(ExPerson person)
+{
+    return person == ExPerson::trained ? exText("Дасгалтай") : exText("Дасгалгүй");
+}
+
+QString exSweatWord(double sweat)
+{
+    if (sweat < 0.08)
+        return exText("үгүй");
+    if (sweat < 0.35)
+        return exText("бага");
+    if (sweat >= 0.65)
+        return exText("их");
+    return exText("дунд");
+}
+
+QString exLacticWord(double percent)
+{
+    if (percent < 5)
+        return exText("бага");
+    if (percent >= 35)
+        return exText("их");
+    return exText("дунд");
+}
+
+QString exGuessWhichName(ExGuessWhich which)
+{
+    return which == ExGuessWhich::breathing ? exText("Амьсгал") : exText("ГФА-ийн хэрэгцээ");
+}
+
+QString exGuessWhyName(ExGuessWhy why)
+{
+    return why == ExGuessWhy::repay ? exText("Өрийг төлнө") : exText("Булчин ажиллана");
+}
+
+QString exTaskText(ExTask task)
+{
+    switch (task) {
+    case ExTask::debt:
+        return exText("Спринт гүйснээс 2 минутын дараа аль нь тайван үеийнхээс их хэвээр байх вэ? "
+                      "Эхлээд таамаглаж, яагаад гэдгийг сонгоод спринт гүй.");
+    case ExTask::threshold:
+        return exText("«Дасгалгүй» хүн сүүний хүчил өсгөхгүйгээр 3 минут үргэлжлүүлж чадах хамгийн "
+                      "хурдан үйлдлийг ол. Жигд ба хурдан гүйлтийг 3 минут туршаад харьцуул.");
+    case ExTask::muscle:
+        return exText("Хүчилтөрөгчийг багасгаад булчинг агшаа: сүүний хүчил үүсч, ГФА цөөн болохыг "
+                      "хар. Дараа нь хүчилтөрөгчтэй амрааж, сүүний хүчил алга болтол хүлээ.");
+    case ExTask::recovery:
+        return exText("Тайван үеийн судасны цохилтоо 15 секунд тоол. 4 минут гүйгээд минут бүр "
+                      "тоолж, хэдэн минутын дараа тайван үеийн хэмжээнд буцахыг ол.");
+    case ExTask::compare:
+        break;
+    }
+    return exText("А (дасгалтай), Б (дасгалгүй) хоёрын сэргэлтийг хоёуланг нь хэмжиж, хэн нь тайван "
+                  "үеийн хэмжээндээ түрүүлж буцахыг харьцуул.");
+}
+
+namespace {
+
+QString minuteText(std::optional<int> minute)
+{
+    return minute ? QString::number(*minute) : QStringLiteral("?");
+}
+
+}  // namespace
+
+QString exTaskSuccess(ExTask task, std::optional<int> whoMinute, std::optional<int> aMinute,
+                      std::optional<int> bMinute)
+{
+    switch (task) {
+    case ExTask::debt:
+        return exText("Зөв! Булчин зогсож, ГФА-ийн хэрэгцээ тайван үеийнх болсон ч амьсгал, цохилт "
+                      "их хэвээр: хүчилтөрөгчийн өрийг төлж байна.");
+    case ExTask::threshold:
+        return exText("Оллоо: жигд гүйлтэд хүчилтөрөгч хүрэлцэж сүүний хүчил бага хэвээр, хурдан "
+                      "гүйлтэд хүрэлцэхгүй тул анаэроб амьсгал нэмэгдэв.");
+    case ExTask::muscle:
+        return exText("Хүчилтөрөгчгүй үед глюкоз сүүний хүчил болж 2 ГФА өгөв; амрахад сүүний хүчил "
+                      "хүчилтөрөгчийн тусламжтай зайлуулагдлаа — өр төлөгдөв.");
+    case ExTask::recovery:
+        return exTextArgs("Судасны цохилт {0}-р минутад тайван үеийн хэмжээндээ буцлаа. Хүснэгт, "
+                          "график бэлэн.",
+                          {minuteText(whoMinute)});
+    case ExTask::compare:
+        break;
+    }
+    return exTextArgs("А {0}-р минутад, Б {1}-р минутад буцсан: тогтмол дасгал хийдэг хүн хурдан "
+                      "сэргэнэ.",
+                      {minuteText(aMinute), minuteText(bMinute)});
+}
+
+QString exGuessResult(ExGuessOutcome outcome)
+{
+    switch (outcome) {
+    case ExGuessOutcome::none:
+        return {};
+    case ExGuessOutcome::right:
+        return exText(" Чиний таамаг зөв!");
+    case ExGuessOutcome::wrong:
+        break;
+    }
+    return exText(" Чиний таамаг өөр байв.");
+}
+
+QString exMissText(const ExCount& count)
+{
+    return exTextArgs("Чи {0} тоолсон, {1} цохилт байв — дахин тоол.",
+                      {QString::number(count.counted), QString::number(count.actual)});
+}
+
+QString exClock(double seconds)
+{
+    const int whole = seconds > 0 ? static_cast<int>(std::floor(seconds)) : 0;
+    return QStringLiteral("%1:%2").arg(whole / 60).arg(whole % 60, 2, 10, QLatin1Char('0'));
+}
+
+}  // namespace zirvel::exercise
