@@ -10,9 +10,14 @@
 #include "app/features/simulators/sims/bio_common/model/bk_shapes.h"
 #include "app/features/simulators/sims/field_sampling/model/fs_format.h"
 #include "app/features/simulators/sims/field_sampling/model/fs_text.h"
+#include "platform/ui/paint/part_images.h"
 #include "platform/ui/paint/path_ops.h"
+#include "platform/ui/paint/sprite_store.h"
 #include "platform/ui/text/text_box.h"
 
+#include <QHash>
+#include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -540,40 +545,48 @@ void FsZoomPainter::paint(QPainter& p, QSizeF size) const
     clip.addRoundedRect(view, 6, 6);
     p.save();
     p.setClipPath(clip, Qt::IntersectClip);
-    p.fillRect(view, rgba(kSand));
-    const double n0 = 31.0 * double(fsRound(997 * qx)) + double(fsRound(991 * qy))
-                      + (m_quadrat.size == FsQuadSize::large ? 7 : 0);
-    p.setPen(Qt::NoPen);
-    p.setBrush(rgba(0xB3C9B48E));
-    for (int i = 0; i < 90; ++i) {
-        const double n = n0 + i;
-        const double r = (hashOf(n, 3) + 0.6) * e;
-        p.drawEllipse(QPointF(hashOf(n, 1) * W, hashOf(n, 2) * H), r, r);
-    }
-    const auto& tufts = m_field->tufts();
-    for (int i : tussocksShown()) {
-        const FsTuft& t = tufts[size_t(i)];
-        p.save();
-        p.translate(toView(t.x, t.y));
-        p.rotate(360 * hashOf(i, 5));
-        const double k = (t.r / s * W) / 36;
-        p.scale(k, k);
-        bio::bkCached(p, look(), QStringLiteral("fs-tussock-top"), paintTussockTop);
-        p.restore();
-    }
     const auto& bushes = m_field->bushes();
-    for (size_t j = 0; j < m_quadrat.bushIdx.size(); ++j) {
-        const int idx = m_quadrat.bushIdx[j];
-        if (idx < 0 || idx >= int(bushes.size()))
-            continue;
-        p.save();
-        p.translate(toView(bushes[size_t(idx)].x, bushes[size_t(idx)].y));
-        p.rotate(0.7 * double(j) * 180 / kPi);
-        const double k = 0.95 * R / 37;
-        p.scale(k, k);
-        bio::bkCached(p, look(), QStringLiteral("fs-wormwood-top"), paintWormwoodTop);
-        p.restore();
-    }
+    // Steps 1–4 (sand, specks, tussocks, bushes) depend only on the field, the quadrat and the
+    // size: one kept picture per quadrat, so a tick or a marked cell repaints only the marks.
+    const auto plants = [&](QPainter& q, const BioKitLook&) {
+        q.fillRect(view, rgba(kSand));
+        const double n0 = 31.0 * double(fsRound(997 * qx)) + double(fsRound(991 * qy))
+                          + (m_quadrat.size == FsQuadSize::large ? 7 : 0);
+        q.setPen(Qt::NoPen);
+        q.setBrush(rgba(0xB3C9B48E));
+        for (int i = 0; i < 90; ++i) {
+            const double n = n0 + i;
+            const double r = (hashOf(n, 3) + 0.6) * e;
+            q.drawEllipse(QPointF(hashOf(n, 1) * W, hashOf(n, 2) * H), r, r);
+        }
+        const auto& tufts = m_field->tufts();
+        for (int i : tussocksShown()) {
+            const FsTuft& t = tufts[size_t(i)];
+            q.save();
+            q.translate(toView(t.x, t.y));
+            q.rotate(360 * hashOf(i, 5));
+            const double k = (t.r / s * W) / 36;
+            q.scale(k, k);
+            bio::bkCached(q, look(), QStringLiteral("fs-tussock-top"), paintTussockTop);
+            q.restore();
+        }
+        for (size_t j = 0; j < m_quadrat.bushIdx.size(); ++j) {
+            const int idx = m_quadrat.bushIdx[j];
+            if (idx < 0 || idx >= int(bushes.size()))
+                continue;
+            q.save();
+            q.translate(toView(bushes[size_t(idx)].x, bushes[size_t(idx)].y));
+            q.rotate(0.7 * double(j) * 180 / kPi);
+            const double k = 0.95 * R / 37;
+            q.scale(k, k);
+            bio::bkCached(q, look(), QStringLiteral("fs-wormwood-top"), paintWormwoodTop);
+            q.restore();
+        }
+    };
+    bio::bkCached(p, look(),
+                  keyOf("fs-zoom-plants", {double(m_field->seed()), double(bushes.size()),
+                                           double(m_field->tufts().size()), qx, qy, s, W, H}),
+                  plants);
     const double g = W / 10;
     const double kh = H / 10;
     if (m_cover) {
@@ -730,6 +743,61 @@ void paintTrapsFence(QPainter& p, const BioKitLook& lk, const QRectF& P,
     }
 }
 
+// The beetle figure drawn at one of 72 headings (5° apart) and one size, as an image in device
+// pixels: a plot repaints some hundreds of beetles every frame, each at its own turn, which the
+// picture cache would render anew for every beetle.
+constexpr int kBeetleTurns = 72;
+
+struct BeetleKey {
+    int turn;
+    int scale;  // device pixels per kit unit, × 10 000
+    bool operator==(const BeetleKey&) const = default;
+};
+
+struct BeetleKeyHash {
+    size_t operator()(const BeetleKey& k) const { return qHashMulti(0, k.turn, k.scale); }
+};
+
+struct BeetleSprite {
+    QImage image;
+};
+
+ui::SpriteStore<BeetleKey, BeetleSprite, BeetleKeyHash>& beetleSprites()
+{
+    static ui::SpriteStore<BeetleKey, BeetleSprite, BeetleKeyHash> store(8'000'000);
+    return store;
+}
+
+int beetleTurn(double angle)
+{
+    const double turns = angle / (2 * kPi) * kBeetleTurns;
+    const int t = int(std::lround(turns)) % kBeetleTurns;
+    return t < 0 ? t + kBeetleTurns : t;
+}
+
+const QImage& beetleImage(int turn, double devicePerUnit, const BioKitLook& thin, double ratio)
+{
+    const BeetleKey key{turn, int(std::lround(devicePerUnit * 10000))};
+    static thread_local BeetleSprite last;
+    last = beetleSprites().get(key, [&] {
+        // The figure reaches 62 units from its origin; room for the outline round it.
+        const int half = int(std::ceil(66 * devicePerUnit)) + 2;
+        QImage image(2 * half, 2 * half, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter ip(&image);
+            ip.setRenderHint(QPainter::Antialiasing);
+            ip.translate(half, half);
+            ip.rotate(360.0 * turn / kBeetleTurns);
+            ip.scale(devicePerUnit, devicePerUnit);
+            bio::paintBaBeetle(ip, thin);
+        }
+        image.setDevicePixelRatio(ratio);
+        return BeetleSprite{image};
+    });
+    return last.image;
+}
+
 }  // namespace
 
 FsRecapturePainter::FsRecapturePainter(std::shared_ptr<const FsRecaptureSim> run,
@@ -806,20 +874,22 @@ void FsRecapturePainter::paint(QPainter& p, QSizeF size) const
                   [P, traps, a](QPainter& q, const BioKitLook& lk) {
                       paintTrapsFence(q, lk, P, traps, a);
                   });
+    const double ratio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    // A beetle is its kept image at the nearest of 72 headings, blitted on a whole pixel; the
+    // paint mark is drawn over it on the wing cases, at (0, 20) of the figure.
     const auto drawBeetle = [&](QPointF at, double heading, bool mark, double m) {
-        p.save();
-        p.translate(at);
-        p.rotate((heading + kPi / 2) * 180 / kPi);
-        p.scale(c * m, c * m);
-        bio::bkCached(p, thin, QStringLiteral("fs-beetle"),
-                      [](QPainter& q, const BioKitLook& lk) { bio::paintBaBeetle(q, lk); });
+        const int turn = beetleTurn(heading + kPi / 2);
+        const QImage& image = beetleImage(turn, c * m * ratio, thin, ratio);
+        const QPointF half(image.width() / 2.0 / ratio, image.height() / 2.0 / ratio);
+        p.drawImage(ui::nearestPixel(p, at) - half, image);
         if (mark) {
-            const double r = std::max(1.6, 0.32 * s * m) / (c * m);
-            p.setPen(pen(rgba(kInk), 0.6 / (c * m)));
+            const double angle = 2 * kPi * turn / kBeetleTurns;
+            const QPointF spot = at + QPointF(-std::sin(angle), std::cos(angle)) * (20 * c * m);
+            const double r = std::max(1.6, 0.32 * s * m);
+            p.setPen(pen(rgba(kInk), 0.6));
             p.setBrush(Qt::white);
-            p.drawEllipse(QPointF(0, 20), r, r);
+            p.drawEllipse(spot, r, r);
         }
-        p.restore();
     };
     const FsMrStep step = run.step();
     const auto& beetles = run.beetles();

@@ -177,6 +177,35 @@ TEST_F(FsPaintersTest, MeanChartScalesToItsMeans)
     EXPECT_DOUBLE_EQ(rightmost, twelve.area(QSizeF(300, 120)).right());
 }
 
+TEST_F(FsPaintersTest, DashesAndLabelsSitWhereTheyAreAnchored)
+{
+    // A chart 20 px wide: the true mean's dashes run 0–5, 9–14 and 18–20 from its left edge.
+    const FsMeanChartPainter chart({}, 0.5, false);
+    const QSizeF size(18 + 20 + 6, 100);
+    const QRectF a = chart.area(size);
+    std::vector<std::pair<double, double>> dashes;
+    QStringList texts;
+    for (const PaintRecord& r : record(chart, size)) {
+        if (r.kind == PaintRecord::Kind::Line && sameRgb(r.strokeColor(), 0xFF1A936F))
+            dashes.emplace_back(r.line.x1() - a.left(), r.line.x2() - a.left());
+        if (r.kind == PaintRecord::Kind::Text && r.text == QStringLiteral("0")) {
+            // Right-aligned at (left − 4, bottom): the label's right edge lies on the anchor.
+            EXPECT_NEAR(r.transform.map(r.position).x() + r.textWidth, a.left() - 4, 0.5);
+        }
+    }
+    ASSERT_EQ(dashes.size(), 3U);
+    EXPECT_NEAR(dashes[0].first, 0, 1e-9);
+    EXPECT_NEAR(dashes[0].second, 5, 1e-9);
+    EXPECT_NEAR(dashes[1].first, 9, 1e-9);
+    EXPECT_NEAR(dashes[2].first, 18, 1e-9);
+    EXPECT_NEAR(dashes[2].second, 20, 1e-9) << "the last dash is cut at the end";
+    // A chart under 1 px wide draws no dash at all.
+    int none = 0;
+    for (const PaintRecord& r : record(FsMeanChartPainter({}, 0.5, false), QSizeF(24.5, 100)))
+        none += r.kind == PaintRecord::Kind::Line && sameRgb(r.strokeColor(), 0xFF1A936F) ? 1 : 0;
+    EXPECT_EQ(none, 0);
+}
+
 TEST_F(FsPaintersTest, CloseUpShowsWhatReachesIntoTheQuadrat)
 {
     // A 1 m quadrat at (5, 5): a tussock centred outside whose disc reaches in, one that stays
@@ -194,8 +223,8 @@ TEST_F(FsPaintersTest, CloseUpShowsWhatReachesIntoTheQuadrat)
     const FsZoomPainter count(field, q, {0}, false, {0, 1});
     EXPECT_EQ(count.tussocksShown(), (std::vector<int>{0, 2, 3}));
     const auto counted = record(count, QSizeF(300, 300));
-    EXPECT_EQ(picturesNamed(counted, QStringLiteral("fs-tussock-top")), 3);
-    EXPECT_EQ(picturesNamed(counted, QStringLiteral("fs-wormwood-top")), 2);
+    EXPECT_EQ(picturesNamed(counted, QStringLiteral("fs-zoom-plants")), 1)
+        << "the plants are one kept picture per quadrat";
     int ticks = 0, cellMarks = 0;
     for (const PaintRecord& r : counted) {
         if (r.kind == PaintRecord::Kind::Ellipse && r.filled() && sameRgb(r.fillColor(), 0xFF1A936F))
@@ -231,7 +260,10 @@ TEST_F(FsPaintersTest, RecapturePlotShowsTheStep)
     const auto start = draw(0, 1);
     EXPECT_EQ(picturesNamed(start, QStringLiteral("fs-mr-ground")), 1);
     EXPECT_EQ(picturesNamed(start, QStringLiteral("fs-mr-traps")), 1);
-    EXPECT_EQ(picturesNamed(start, QStringLiteral("fs-beetle")), run->trueN());
+    int beetles = 0;
+    for (const PaintRecord& r : start)
+        beetles += r.kind == PaintRecord::Kind::Image ? 1 : 0;
+    EXPECT_EQ(beetles, run->trueN()) << "every beetle from its kept image";
     EXPECT_TRUE(textsOf(start).isEmpty()) << "no counts before a catch";
 
     run->catch1();
