@@ -1,4 +1,4 @@
-// The field-sampling pictures at 1280×720 as a stage view paints them, each frame a new painter
+// The field-sampling pictures in a 1280×720 window as a stage view paints them, each frame a new painter
 // value as the screen hands one over: the field with about 17 000 plants (recorded once into the
 // kit's picture cache, outside the timed frames) replayed under a growing list of quadrats; the
 // close-up of a 1 m quadrat, which tests every tussock of the field against the quadrat on each
@@ -34,9 +34,16 @@ void BM_FsFieldFrame(benchmark::State& state)
 }
 BENCHMARK(BM_FsFieldFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
 
+// The close-up as the screen lays it out at 1280×720: a square of 600 px beside the panel.
+void squareZoom(bench::StageScene& stage)
+{
+    stage.stage->setGeometry(QRectF(40, 60, 600, 600));
+}
+
 void BM_FsZoomFrame(benchmark::State& state)
 {
     bench::StageScene stage;
+    squareZoom(stage);
     FsQuadratSim sim;
     sim.setSize(FsQuadSize::large);
     // A quadrat inside a grass patch: the one of the first 40 corners holding the most tussocks.
@@ -62,6 +69,23 @@ void BM_FsZoomFrame(benchmark::State& state)
     state.counters["bushes"] = double(best.bushIdx.size());
 }
 BENCHMARK(BM_FsZoomFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+
+// The close-up's first frame after the learner lays a quadrat: a new quadrat each frame, so its
+// plants (every tussock of the field tested, the reaching ones and the bushes drawn from their
+// kept figures) are recorded and rendered each time.
+void BM_FsZoomNewQuadratFrame(benchmark::State& state)
+{
+    bench::StageScene stage;
+    squareZoom(stage);
+    FsQuadratSim sim;
+    sim.setSize(FsQuadSize::large);
+    bench::renderSceneFrames(state, stage.scene, 0xFFFFFFFF, [&](int i) {
+        const FsQuadrat q = sim.prepareChosen(0.5 + (i * 7) % 19, 0.5 + (i * 13 + i / 19) % 19);
+        stage.stage->setPainter(
+            std::make_shared<FsZoomPainter>(sim.field(), q, std::set<int>{}, false, std::set<int>{}));
+    });
+}
+BENCHMARK(BM_FsZoomNewQuadratFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
 
 void BM_FsRecaptureFrame(benchmark::State& state)
 {

@@ -488,6 +488,52 @@ void zoomFrame(QPainter& p, const QRectF& rect, double b)
         p.drawEllipse(c, nail, nail);
 }
 
+// The close-up's plants (sand, specks, tussocks, bushes) as an image in device pixels, one per
+// quadrat and size: drawn once when the learner lays the quadrat, blitted on every later paint.
+struct ZoomKey {
+    int seed, bushes, tufts, qx2, qy2;
+    bool large;
+    int w, h, ratio;
+    bool operator==(const ZoomKey&) const = default;
+};
+
+struct ZoomKeyHash {
+    size_t operator()(const ZoomKey& k) const
+    {
+        return qHashMulti(0, k.seed, k.bushes, k.tufts, k.qx2, k.qy2, k.large, k.w, k.h, k.ratio);
+    }
+};
+
+struct ZoomSprite {
+    QImage image;
+};
+
+ui::SpriteStore<ZoomKey, ZoomSprite, ZoomKeyHash>& zoomStore()
+{
+    static ui::SpriteStore<ZoomKey, ZoomSprite, ZoomKeyHash> store(8'000'000);
+    return store;
+}
+
+template <class Draw>
+const QImage& zoomPlants(const ZoomKey& key, QSizeF size, double ratio, Draw&& draw)
+{
+    static thread_local ZoomSprite last;
+    last = zoomStore().get(key, [&] {
+        QImage image(std::max(1, int(std::ceil(size.width() * ratio))),
+                     std::max(1, int(std::ceil(size.height() * ratio))),
+                     QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        {
+            QPainter q(&image);
+            q.setRenderHint(QPainter::Antialiasing);
+            draw(q, BioKitLook::standard());
+        }
+        return ZoomSprite{image};
+    });
+    return last.image;
+}
+
 }  // namespace
 
 FsZoomPainter::FsZoomPainter(std::shared_ptr<const FsField> field, FsQuadrat quadrat,
@@ -547,7 +593,9 @@ void FsZoomPainter::paint(QPainter& p, QSizeF size) const
     p.setClipPath(clip, Qt::IntersectClip);
     const auto& bushes = m_field->bushes();
     // Steps 1–4 (sand, specks, tussocks, bushes) depend only on the field, the quadrat and the
-    // size: one kept picture per quadrat, so a tick or a marked cell repaints only the marks.
+    // size: one kept picture per quadrat, so a tick or a marked cell repaints only the marks. The
+    // plants are drawn into it directly: a picture nested in a picture is copied and checksummed
+    // at every replay.
     const auto plants = [&](QPainter& q, const BioKitLook&) {
         q.fillRect(view, rgba(kSand));
         const double n0 = 31.0 * double(fsRound(997 * qx)) + double(fsRound(991 * qy))
@@ -567,7 +615,7 @@ void FsZoomPainter::paint(QPainter& p, QSizeF size) const
             q.rotate(360 * hashOf(i, 5));
             const double k = (t.r / s * W) / 36;
             q.scale(k, k);
-            bio::bkCached(q, look(), QStringLiteral("fs-tussock-top"), paintTussockTop);
+            paintTussockTop(q, look());
             q.restore();
         }
         for (size_t j = 0; j < m_quadrat.bushIdx.size(); ++j) {
@@ -579,14 +627,17 @@ void FsZoomPainter::paint(QPainter& p, QSizeF size) const
             q.rotate(0.7 * double(j) * 180 / kPi);
             const double k = 0.95 * R / 37;
             q.scale(k, k);
-            bio::bkCached(q, look(), QStringLiteral("fs-wormwood-top"), paintWormwoodTop);
+            paintWormwoodTop(q, look());
             q.restore();
         }
     };
-    bio::bkCached(p, look(),
-                  keyOf("fs-zoom-plants", {double(m_field->seed()), double(bushes.size()),
-                                           double(m_field->tufts().size()), qx, qy, s, W, H}),
-                  plants);
+    const double ratio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    const QImage& image = zoomPlants(
+        ZoomKey{m_field->seed(), int(bushes.size()), int(m_field->tufts().size()),
+                int(std::lround(qx * 2)), int(std::lround(qy * 2)), m_quadrat.size == FsQuadSize::large,
+                int(std::lround(W * 100)), int(std::lround(H * 100)), int(std::lround(ratio * 100))},
+        size, ratio, plants);
+    p.drawImage(ui::nearestPixel(p, QPointF(0, 0)), image);
     const double g = W / 10;
     const double kh = H / 10;
     if (m_cover) {

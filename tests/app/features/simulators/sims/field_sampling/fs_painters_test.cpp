@@ -223,8 +223,10 @@ TEST_F(FsPaintersTest, CloseUpShowsWhatReachesIntoTheQuadrat)
     const FsZoomPainter count(field, q, {0}, false, {0, 1});
     EXPECT_EQ(count.tussocksShown(), (std::vector<int>{0, 2, 3}));
     const auto counted = record(count, QSizeF(300, 300));
-    EXPECT_EQ(picturesNamed(counted, QStringLiteral("fs-zoom-plants")), 1)
-        << "the plants are one kept picture per quadrat";
+    int images = 0;
+    for (const PaintRecord& r : counted)
+        images += r.kind == PaintRecord::Kind::Image ? 1 : 0;
+    EXPECT_EQ(images, 1) << "the plants are one kept image per quadrat";
     int ticks = 0, cellMarks = 0;
     for (const PaintRecord& r : counted) {
         if (r.kind == PaintRecord::Kind::Ellipse && r.filled() && sameRgb(r.fillColor(), 0xFF1A936F))
