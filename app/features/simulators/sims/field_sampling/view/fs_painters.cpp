@@ -569,6 +569,76 @@ std::vector<int> FsZoomPainter::tussocksShown() const
     return shown;
 }
 
+void FsZoomPainter::plants(QPainter& q, QSizeF size) const
+{
+    if (!m_field)
+        return;
+    const double W = size.width();
+    const double H = size.height();
+    const double s = fsQuadSide(m_quadrat.size);
+    const double qx = m_quadrat.x;
+    const double qy = m_quadrat.y;
+    const double e = W / 236;
+    const double R = bushRadiusPx(m_quadrat, size);
+    const auto toView = [&](double x, double y) {
+        return QPointF((x - qx) / s * W, (1 - (y - qy) / s) * H);
+    };
+    const QRectF view(0, 0, W, H);
+    const auto& bushes = m_field->bushes();
+    q.save();
+    q.setRenderHint(QPainter::Antialiasing);
+    q.fillRect(view, rgba(kSand));
+    const double n0 = 31.0 * double(fsRound(997 * qx)) + double(fsRound(991 * qy))
+                      + (m_quadrat.size == FsQuadSize::large ? 7 : 0);
+    q.setPen(Qt::NoPen);
+    q.setBrush(rgba(0xB3C9B48E));
+    for (int i = 0; i < 90; ++i) {
+        const double n = n0 + i;
+        const double r = (hashOf(n, 3) + 0.6) * e;
+        q.drawEllipse(QPointF(hashOf(n, 1) * W, hashOf(n, 2) * H), r, r);
+    }
+    const auto& tufts = m_field->tufts();
+    for (int i : tussocksShown()) {
+        const FsTuft& t = tufts[size_t(i)];
+        q.save();
+        q.translate(toView(t.x, t.y));
+        q.rotate(360 * hashOf(i, 5));
+        const double k = (t.r / s * W) / 36;
+        q.scale(k, k);
+        paintTussockTop(q, look());
+        q.restore();
+    }
+    for (size_t j = 0; j < m_quadrat.bushIdx.size(); ++j) {
+        const int idx = m_quadrat.bushIdx[j];
+        if (idx < 0 || idx >= int(bushes.size()))
+            continue;
+        q.save();
+        q.translate(toView(bushes[size_t(idx)].x, bushes[size_t(idx)].y));
+        q.rotate(0.7 * double(j) * 180 / kPi);
+        const double k = 0.95 * R / 37;
+        q.scale(k, k);
+        paintWormwoodTop(q, look());
+        q.restore();
+    }
+    q.restore();
+}
+
+void FsZoomPainter::keptPlants(QPainter& p, QSizeF size) const
+{
+    // Steps 1–4 (sand, specks, tussocks, bushes) depend only on the field, the quadrat and the
+    // size: one kept image per quadrat, so a tick or a marked cell repaints only the marks.
+    if (!m_field)
+        return;
+    const double ratio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    const QImage& image = zoomPlants(
+        ZoomKey{m_field->seed(), int(m_field->bushes().size()), int(m_field->tufts().size()),
+                int(std::lround(m_quadrat.x * 2)), int(std::lround(m_quadrat.y * 2)),
+                m_quadrat.size == FsQuadSize::large, int(std::lround(size.width() * 100)),
+                int(std::lround(size.height() * 100)), int(std::lround(ratio * 100))},
+        size, ratio, [&](QPainter& q, const BioKitLook&) { plants(q, size); });
+    p.drawImage(ui::nearestPixel(p, QPointF(0, 0)), image);
+}
+
 void FsZoomPainter::paint(QPainter& p, QSizeF size) const
 {
     if (!m_field)
@@ -592,52 +662,7 @@ void FsZoomPainter::paint(QPainter& p, QSizeF size) const
     p.save();
     p.setClipPath(clip, Qt::IntersectClip);
     const auto& bushes = m_field->bushes();
-    // Steps 1–4 (sand, specks, tussocks, bushes) depend only on the field, the quadrat and the
-    // size: one kept picture per quadrat, so a tick or a marked cell repaints only the marks. The
-    // plants are drawn into it directly: a picture nested in a picture is copied and checksummed
-    // at every replay.
-    const auto plants = [&](QPainter& q, const BioKitLook&) {
-        q.fillRect(view, rgba(kSand));
-        const double n0 = 31.0 * double(fsRound(997 * qx)) + double(fsRound(991 * qy))
-                          + (m_quadrat.size == FsQuadSize::large ? 7 : 0);
-        q.setPen(Qt::NoPen);
-        q.setBrush(rgba(0xB3C9B48E));
-        for (int i = 0; i < 90; ++i) {
-            const double n = n0 + i;
-            const double r = (hashOf(n, 3) + 0.6) * e;
-            q.drawEllipse(QPointF(hashOf(n, 1) * W, hashOf(n, 2) * H), r, r);
-        }
-        const auto& tufts = m_field->tufts();
-        for (int i : tussocksShown()) {
-            const FsTuft& t = tufts[size_t(i)];
-            q.save();
-            q.translate(toView(t.x, t.y));
-            q.rotate(360 * hashOf(i, 5));
-            const double k = (t.r / s * W) / 36;
-            q.scale(k, k);
-            paintTussockTop(q, look());
-            q.restore();
-        }
-        for (size_t j = 0; j < m_quadrat.bushIdx.size(); ++j) {
-            const int idx = m_quadrat.bushIdx[j];
-            if (idx < 0 || idx >= int(bushes.size()))
-                continue;
-            q.save();
-            q.translate(toView(bushes[size_t(idx)].x, bushes[size_t(idx)].y));
-            q.rotate(0.7 * double(j) * 180 / kPi);
-            const double k = 0.95 * R / 37;
-            q.scale(k, k);
-            paintWormwoodTop(q, look());
-            q.restore();
-        }
-    };
-    const double ratio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
-    const QImage& image = zoomPlants(
-        ZoomKey{m_field->seed(), int(bushes.size()), int(m_field->tufts().size()),
-                int(std::lround(qx * 2)), int(std::lround(qy * 2)), m_quadrat.size == FsQuadSize::large,
-                int(std::lround(W * 100)), int(std::lround(H * 100)), int(std::lround(ratio * 100))},
-        size, ratio, plants);
-    p.drawImage(ui::nearestPixel(p, QPointF(0, 0)), image);
+    keptPlants(p, size);
     const double g = W / 10;
     const double kh = H / 10;
     if (m_cover) {

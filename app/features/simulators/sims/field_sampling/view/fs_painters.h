@@ -84,6 +84,10 @@ public:
     static double bushRadiusPx(const FsQuadrat& quadrat, QSizeF size);
     // The field's tussocks whose discs reach into the quadrat, by their index.
     std::vector<int> tussocksShown() const;
+    // The sand, specks, tussocks and bushes drawn in full, and the same from the image kept for
+    // this quadrat and size (what paint draws).
+    void plants(QPainter& p, QSizeF size) const;
+    void keptPlants(QPainter& p, QSizeF size) const;
 
 private:
     std::shared_ptr<const FsField> m_field;

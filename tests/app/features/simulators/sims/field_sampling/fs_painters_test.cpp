@@ -4,6 +4,7 @@
 #include "app/features/simulators/sims/field_sampling/model/fs_format.h"
 #include "platform/ui/paint/recording_device.h"
 
+#include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -251,6 +252,37 @@ TEST_F(FsPaintersTest, CloseUpShowsWhatReachesIntoTheQuadrat)
     EXPECT_EQ(right, 1) << "cell 0 is marked and covered";
     EXPECT_EQ(greens, 0) << "cover mode draws no ticks";
     EXPECT_DOUBLE_EQ(FsZoomPainter::bushRadiusPx(q, QSizeF(300, 300)), 15);
+}
+
+TEST_F(FsPaintersTest, CloseUpPlantsFromTheirKeptImageMatchThemDrawnInFull)
+{
+    FsQuadratSim sim;
+    sim.setSize(FsQuadSize::large);
+    const FsQuadrat q = sim.prepareChosen(9.5, 9.5);
+    const FsZoomPainter zoom(sim.field(), q, {}, false, {});
+    ASSERT_GT(zoom.tussocksShown().size(), 5U);
+    const QSize size(240, 240);
+    QImage full(size, QImage::Format_ARGB32_Premultiplied);
+    QImage kept(size, QImage::Format_ARGB32_Premultiplied);
+    full.fill(Qt::transparent);
+    kept.fill(Qt::transparent);
+    {
+        QPainter p(&full);
+        zoom.plants(p, QSizeF(size));
+    }
+    for (int pass = 0; pass < 2; ++pass) {  // made, then replayed from the store
+        kept.fill(Qt::transparent);
+        QPainter p(&kept);
+        zoom.keptPlants(p, QSizeF(size));
+    }
+    int worst = 0;
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            const QRgb a = full.pixel(x, y), b = kept.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+        }
+    EXPECT_LE(worst, 1);
 }
 
 TEST_F(FsPaintersTest, RecapturePlotShowsTheStep)
