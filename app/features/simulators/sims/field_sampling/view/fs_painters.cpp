@@ -419,6 +419,73 @@ void paintTussockTop(QPainter& p, const BioKitLook& lk)
     bio::bkStroke(p, lk, b[77], 0x732A1F1D, 0.7);
 }
 
+// Every tussock is the same clump, scaled to its radius and turned. Drawing its 76 blades for
+// each of the hundred-odd tussocks of a new quadrat froze the close-up for a visible moment, so
+// each is blitted from a kept image, one per radius step (8 % apart) and turn (12, 30 degrees
+// apart), placed on a whole pixel. The radii and turns are random draws, so the nearest step
+// cannot be told from the exact one.
+constexpr int kTussockTurns = 12;
+const double kTussockStep = std::log(1.08);
+
+struct TussockKey {
+    int size, turn, ratio;
+    bool operator==(const TussockKey&) const = default;
+};
+
+struct TussockKeyHash {
+    size_t operator()(const TussockKey& k) const { return qHashMulti(0, k.size, k.turn, k.ratio); }
+};
+
+struct TussockSprite {
+    QImage image;
+    int half = 0;  // device pixels from the image's corner to the tussock's centre
+};
+
+ui::SpriteStore<TussockKey, TussockSprite, TussockKeyHash>& tussockStore()
+{
+    static ui::SpriteStore<TussockKey, TussockSprite, TussockKeyHash> store(12'000'000);
+    return store;
+}
+
+TussockKey tussockKey(double radiusPx, double turn01, double ratio)
+{
+    return {int(std::lround(std::log(std::max(radiusPx, 0.5)) / kTussockStep)),
+            int(std::lround(turn01 * kTussockTurns)) % kTussockTurns, int(std::lround(ratio * 100))};
+}
+
+// The tussock of `key` drawn in full, centred on `centre`.
+void paintTussockAt(QPainter& p, const TussockKey& key, QPointF centre)
+{
+    p.save();
+    p.translate(centre);
+    p.rotate(360.0 * key.turn / kTussockTurns);
+    const double k = std::exp(key.size * kTussockStep) / 36;
+    p.scale(k, k);
+    paintTussockTop(p, look());
+    p.restore();
+}
+
+TussockSprite tussockSprite(const TussockKey& key)
+{
+    return tussockStore().get(key, [&] {
+        const double ratio = key.ratio / 100.0;
+        // The blades reach 42 units, the soft shade 40, a stroke half a unit more.
+        const double reach = 43 * std::exp(key.size * kTussockStep) / 36 * ratio;
+        TussockSprite s;
+        s.half = int(std::ceil(reach)) + 2;
+        s.image = QImage(2 * s.half, 2 * s.half, QImage::Format_ARGB32_Premultiplied);
+        s.image.fill(Qt::transparent);
+        {
+            QPainter q(&s.image);
+            q.setRenderHint(QPainter::Antialiasing);
+            q.scale(ratio, ratio);
+            paintTussockAt(q, key, QPointF(s.half / ratio, s.half / ratio));
+        }
+        s.image.setDevicePixelRatio(ratio);
+        return s;
+    });
+}
+
 void paintWormwoodTop(QPainter& p, const BioKitLook& lk)
 {
     const auto& s = sprayShapes();
@@ -598,15 +665,12 @@ void FsZoomPainter::plants(QPainter& q, QSizeF size) const
         q.drawEllipse(QPointF(hashOf(n, 1) * W, hashOf(n, 2) * H), r, r);
     }
     const auto& tufts = m_field->tufts();
+    const double ratio = q.device() ? q.device()->devicePixelRatioF() : 1.0;
     for (int i : tussocksShown()) {
         const FsTuft& t = tufts[size_t(i)];
-        q.save();
-        q.translate(toView(t.x, t.y));
-        q.rotate(360 * hashOf(i, 5));
-        const double k = (t.r / s * W) / 36;
-        q.scale(k, k);
-        paintTussockTop(q, look());
-        q.restore();
+        const TussockSprite sprite = tussockSprite(tussockKey(t.r / s * W, hashOf(i, 5), ratio));
+        const double half = sprite.half / ratio;
+        q.drawImage(ui::nearestPixel(q, toView(t.x, t.y) - QPointF(half, half)), sprite.image);
     }
     for (size_t j = 0; j < m_quadrat.bushIdx.size(); ++j) {
         const int idx = m_quadrat.bushIdx[j];
