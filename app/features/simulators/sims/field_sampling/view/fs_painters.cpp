@@ -419,73 +419,6 @@ void paintTussockTop(QPainter& p, const BioKitLook& lk)
     bio::bkStroke(p, lk, b[77], 0x732A1F1D, 0.7);
 }
 
-// Every tussock is the same clump, scaled to its radius and turned. Drawing its 76 blades for
-// each of the hundred-odd tussocks of a new quadrat froze the close-up for a visible moment, so
-// each is blitted from a kept image, one per radius step (8 % apart) and turn (12, 30 degrees
-// apart), placed on a whole pixel. The radii and turns are random draws, so the nearest step
-// cannot be told from the exact one.
-constexpr int kTussockTurns = 12;
-const double kTussockStep = std::log(1.08);
-
-struct TussockKey {
-    int size, turn, ratio;
-    bool operator==(const TussockKey&) const = default;
-};
-
-struct TussockKeyHash {
-    size_t operator()(const TussockKey& k) const { return qHashMulti(0, k.size, k.turn, k.ratio); }
-};
-
-struct TussockSprite {
-    QImage image;
-    int half = 0;  // device pixels from the image's corner to the tussock's centre
-};
-
-ui::SpriteStore<TussockKey, TussockSprite, TussockKeyHash>& tussockStore()
-{
-    static ui::SpriteStore<TussockKey, TussockSprite, TussockKeyHash> store(12'000'000);
-    return store;
-}
-
-TussockKey tussockKey(double radiusPx, double turn01, double ratio)
-{
-    return {int(std::lround(std::log(std::max(radiusPx, 0.5)) / kTussockStep)),
-            int(std::lround(turn01 * kTussockTurns)) % kTussockTurns, int(std::lround(ratio * 100))};
-}
-
-// The tussock of `key` drawn in full, centred on `centre`.
-void paintTussockAt(QPainter& p, const TussockKey& key, QPointF centre)
-{
-    p.save();
-    p.translate(centre);
-    p.rotate(360.0 * key.turn / kTussockTurns);
-    const double k = std::exp(key.size * kTussockStep) / 36;
-    p.scale(k, k);
-    paintTussockTop(p, look());
-    p.restore();
-}
-
-TussockSprite tussockSprite(const TussockKey& key)
-{
-    return tussockStore().get(key, [&] {
-        const double ratio = key.ratio / 100.0;
-        // The blades reach 42 units, the soft shade 40, a stroke half a unit more.
-        const double reach = 43 * std::exp(key.size * kTussockStep) / 36 * ratio;
-        TussockSprite s;
-        s.half = int(std::ceil(reach)) + 2;
-        s.image = QImage(2 * s.half, 2 * s.half, QImage::Format_ARGB32_Premultiplied);
-        s.image.fill(Qt::transparent);
-        {
-            QPainter q(&s.image);
-            q.setRenderHint(QPainter::Antialiasing);
-            q.scale(ratio, ratio);
-            paintTussockAt(q, key, QPointF(s.half / ratio, s.half / ratio));
-        }
-        s.image.setDevicePixelRatio(ratio);
-        return s;
-    });
-}
-
 void paintWormwoodTop(QPainter& p, const BioKitLook& lk)
 {
     const auto& s = sprayShapes();
@@ -505,6 +438,103 @@ void paintWormwoodTop(QPainter& p, const BioKitLook& lk)
     bio::bkFill(p, lk, s[13], 0xCCDCE7DD);
     bio::bkFill(p, lk, s[14], 0xFF8A7A68);
     bio::bkStroke(p, lk, s[14], 0x992A1F1D, 0.9);
+}
+
+// Every tussock is the same clump, scaled to its radius and turned, and every bush the same
+// spray at the quadrat's one bush size. Drawing their blades and leaves for each of the hundred-odd
+// plants of a new quadrat froze the close-up for a visible moment, so each is blitted from a kept
+// image placed on a whole pixel: a tussock's per radius step (8 % apart) and turn (12, 30 degrees
+// apart), a bush's per size and its place in the quadrat's list (which sets its turn). A tussock's
+// radius and turn are random draws, so the nearest step cannot be told from the exact one.
+constexpr int kTussockTurns = 12;
+const double kTussockStep = std::log(1.08);
+
+struct FigureKey {
+    bool bush;
+    int size, turn, ratio;
+    bool operator==(const FigureKey&) const = default;
+};
+
+struct FigureKeyHash {
+    size_t operator()(const FigureKey& k) const
+    {
+        return qHashMulti(0, k.bush, k.size, k.turn, k.ratio);
+    }
+};
+
+struct FigureSprite {
+    QImage image;
+    int half = 0;  // device pixels from the image's corner to the figure's centre
+};
+
+ui::SpriteStore<FigureKey, FigureSprite, FigureKeyHash>& figureStore()
+{
+    static ui::SpriteStore<FigureKey, FigureSprite, FigureKeyHash> store(12'000'000);
+    return store;
+}
+
+FigureKey tussockKey(double radiusPx, double turn01, double ratio)
+{
+    return {false, int(std::lround(std::log(std::max(radiusPx, 0.5)) / kTussockStep)),
+            int(std::lround(turn01 * kTussockTurns)) % kTussockTurns, int(std::lround(ratio * 100))};
+}
+
+FigureKey bushKey(double bushRadiusPx, int place, double ratio)
+{
+    return {true, int(std::lround(bushRadiusPx * 100)), place, int(std::lround(ratio * 100))};
+}
+
+// The figure's scale from its drawing units, and how far its drawing reaches from its centre, in
+// those units (a tussock's blades reach 42, its shade 40; a bush's shade 41, its leaves 40; both
+// with half a stroke more).
+double figureScale(const FigureKey& key)
+{
+    return key.bush ? 0.95 * key.size / 100.0 / 37 : std::exp(key.size * kTussockStep) / 36;
+}
+
+// The figure of `key` drawn in full, centred on `centre`.
+void paintFigureAt(QPainter& p, const FigureKey& key, QPointF centre)
+{
+    p.save();
+    p.translate(centre);
+    if (key.bush)
+        p.rotate(0.7 * double(key.turn) * 180 / kPi);
+    else
+        p.rotate(360.0 * key.turn / kTussockTurns);
+    const double k = figureScale(key);
+    p.scale(k, k);
+    if (key.bush)
+        paintWormwoodTop(p, look());
+    else
+        paintTussockTop(p, look());
+    p.restore();
+}
+
+FigureSprite figureSprite(const FigureKey& key)
+{
+    return figureStore().get(key, [&] {
+        const double ratio = key.ratio / 100.0;
+        const double reach = (key.bush ? 44 : 43) * figureScale(key) * ratio;
+        FigureSprite s;
+        s.half = int(std::ceil(reach)) + 2;
+        s.image = QImage(2 * s.half, 2 * s.half, QImage::Format_ARGB32_Premultiplied);
+        s.image.fill(Qt::transparent);
+        {
+            QPainter q(&s.image);
+            q.setRenderHint(QPainter::Antialiasing);
+            q.scale(ratio, ratio);
+            paintFigureAt(q, key, QPointF(s.half / ratio, s.half / ratio));
+        }
+        s.image.setDevicePixelRatio(ratio);
+        return s;
+    });
+}
+
+void blitFigure(QPainter& q, const FigureKey& key, QPointF centre)
+{
+    const FigureSprite sprite = figureSprite(key);
+    const double half = sprite.half / (key.ratio / 100.0);
+    q.drawImage(ui::nearestPixel(q, centre - QPointF(half, half)), sprite.image);
 }
 
 void zoomFrame(QPainter& p, const QRectF& rect, double b)
@@ -668,21 +698,13 @@ void FsZoomPainter::plants(QPainter& q, QSizeF size) const
     const double ratio = q.device() ? q.device()->devicePixelRatioF() : 1.0;
     for (int i : tussocksShown()) {
         const FsTuft& t = tufts[size_t(i)];
-        const TussockSprite sprite = tussockSprite(tussockKey(t.r / s * W, hashOf(i, 5), ratio));
-        const double half = sprite.half / ratio;
-        q.drawImage(ui::nearestPixel(q, toView(t.x, t.y) - QPointF(half, half)), sprite.image);
+        blitFigure(q, tussockKey(t.r / s * W, hashOf(i, 5), ratio), toView(t.x, t.y));
     }
     for (size_t j = 0; j < m_quadrat.bushIdx.size(); ++j) {
         const int idx = m_quadrat.bushIdx[j];
         if (idx < 0 || idx >= int(bushes.size()))
             continue;
-        q.save();
-        q.translate(toView(bushes[size_t(idx)].x, bushes[size_t(idx)].y));
-        q.rotate(0.7 * double(j) * 180 / kPi);
-        const double k = 0.95 * R / 37;
-        q.scale(k, k);
-        paintWormwoodTop(q, look());
-        q.restore();
+        blitFigure(q, bushKey(R, int(j), ratio), toView(bushes[size_t(idx)].x, bushes[size_t(idx)].y));
     }
     q.restore();
 }
