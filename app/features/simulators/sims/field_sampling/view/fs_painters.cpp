@@ -695,18 +695,48 @@ void FsZoomPainter::plants(QPainter& q, QSizeF size) const
         q.drawEllipse(QPointF(hashOf(n, 1) * W, hashOf(n, 2) * H), r, r);
     }
     const auto& tufts = m_field->tufts();
-    const double ratio = q.device() ? q.device()->devicePixelRatioF() : 1.0;
     for (int i : tussocksShown()) {
         const FsTuft& t = tufts[size_t(i)];
-        blitFigure(q, tussockKey(t.r / s * W, hashOf(i, 5), ratio), toView(t.x, t.y));
+        paintTussock(q, t.r / s * W, hashOf(i, 5), toView(t.x, t.y), true);
     }
     for (size_t j = 0; j < m_quadrat.bushIdx.size(); ++j) {
         const int idx = m_quadrat.bushIdx[j];
         if (idx < 0 || idx >= int(bushes.size()))
             continue;
-        blitFigure(q, bushKey(R, int(j), ratio), toView(bushes[size_t(idx)].x, bushes[size_t(idx)].y));
+        paintBush(q, R, int(j), toView(bushes[size_t(idx)].x, bushes[size_t(idx)].y), true);
     }
     q.restore();
+}
+
+namespace {
+
+double ratioOf(const QPainter& p)
+{
+    return p.device() ? p.device()->devicePixelRatioF() : 1.0;
+}
+
+void paintFigure(QPainter& p, const FigureKey& key, QPointF centre, bool kept)
+{
+    if (kept) {
+        blitFigure(p, key, centre);
+        return;
+    }
+    const FigureSprite sprite = figureSprite(key);
+    const double half = sprite.half / (key.ratio / 100.0);
+    const QPointF corner = ui::nearestPixel(p, centre - QPointF(half, half));
+    paintFigureAt(p, key, corner + QPointF(half, half));
+}
+
+}  // namespace
+
+void FsZoomPainter::paintTussock(QPainter& p, double radiusPx, double turn, QPointF centre, bool kept)
+{
+    paintFigure(p, tussockKey(radiusPx, turn, ratioOf(p)), centre, kept);
+}
+
+void FsZoomPainter::paintBush(QPainter& p, double bushRadiusPx, int place, QPointF centre, bool kept)
+{
+    paintFigure(p, bushKey(bushRadiusPx, place, ratioOf(p)), centre, kept);
 }
 
 void FsZoomPainter::keptPlants(QPainter& p, QSizeF size) const

@@ -88,6 +88,11 @@ public:
     // this quadrat and size (what paint draws).
     void plants(QPainter& p, QSizeF size) const;
     void keptPlants(QPainter& p, QSizeF size) const;
+    // One tussock (radius in pixels, turn as a fraction of a full turn) or one bush (the quadrat's
+    // bush radius, its place in the quadrat's list), centred on `centre`: blitted from its kept
+    // image on the nearest whole pixel, or drawn in full there.
+    static void paintTussock(QPainter& p, double radiusPx, double turn, QPointF centre, bool kept);
+    static void paintBush(QPainter& p, double bushRadiusPx, int place, QPointF centre, bool kept);
 
 private:
     std::shared_ptr<const FsField> m_field;

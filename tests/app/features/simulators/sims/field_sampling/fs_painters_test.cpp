@@ -285,6 +285,55 @@ TEST_F(FsPaintersTest, CloseUpPlantsFromTheirKeptImageMatchThemDrawnInFull)
     EXPECT_LE(worst, 1);
 }
 
+// Each tussock and bush of the close-up is blitted from a kept image: it must show the figure
+// drawn in full on the same pixel, whole (nothing cut off at the image's edge) and at the screen's
+// pixel ratio, for the smallest and largest plants of both quadrat sizes.
+TEST_F(FsPaintersTest, CloseUpFiguresFromTheirKeptImagesMatchThemDrawnInFull)
+{
+    struct Case {
+        bool bush;
+        double size;  // tussock radius or bush radius, in pixels
+        double turn;  // tussock: fraction of a turn; bush: its place in the list
+        double ratio;
+    };
+    const Case cases[] = {
+        {false, 24, 0.0, 1}, {false, 60, 0.37, 1}, {false, 120, 0.93, 1}, {false, 40, 0.5, 2},
+        {true, 18, 0, 1},    {true, 36, 5, 1},     {true, 18, 3, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.bush ? "bush " : "tussock ") << c.size << " turn "
+                                        << c.turn << " ratio " << c.ratio);
+        const QSize size(360, 360);
+        const auto draw = [&](bool kept) {
+            QImage image(size * c.ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(c.ratio);
+            image.fill(Qt::transparent);
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            const QPointF centre(180.3, 179.6);
+            if (c.bush)
+                FsZoomPainter::paintBush(p, c.size, int(c.turn), centre, kept);
+            else
+                FsZoomPainter::paintTussock(p, c.size, c.turn, centre, kept);
+            p.end();
+            return image;
+        };
+        const QImage full = draw(false);
+        const QImage kept = draw(true);
+        int worst = 0;
+        int painted = 0;
+        for (int y = 0; y < full.height(); ++y)
+            for (int x = 0; x < full.width(); ++x) {
+                const QRgb a = full.pixel(x, y), b = kept.pixel(x, y);
+                painted += qAlpha(a) > 0;
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+            }
+        EXPECT_GT(painted, int(c.size * c.size * c.ratio * c.ratio));
+        EXPECT_LE(worst, 1);
+    }
+}
+
 TEST_F(FsPaintersTest, RecapturePlotShowsTheStep)
 {
     auto run = std::make_shared<FsRecaptureSim>();
