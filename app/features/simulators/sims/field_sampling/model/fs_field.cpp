@@ -213,14 +213,46 @@ std::vector<int> FsField::bushesIn(double x, double y, double size) const
 
 FsCells FsField::coveredCells(double x, double y, double size) const
 {
+    // The same test as grassAt for each of the 2 500 samples, but only over the tussocks whose
+    // discs reach the quadrat (a hundred or so), gathered once from the bins around it, instead of
+    // every tussock of the nine bins around each sample: laying a quadrat stays quick.
+    struct Near {
+        const FsTuft* tuft;
+        int cx, cy;
+    };
+    std::vector<Near> near;
+    const int c0 = int(std::floor(x)) - 1, c1 = int(std::floor(x + size)) + 1;
+    const int r0 = int(std::floor(y)) - 1, r1 = int(std::floor(y + size)) + 1;
+    for (int cx = std::max(c0, 0); cx <= std::min(c1, 19); ++cx)
+        for (int cy = std::max(r0, 0); cy <= std::min(r1, 19); ++cy)
+            for (int t : m_tuftBins[size_t(cx * 20 + cy)]) {
+                const FsTuft& tuft = m_tufts[size_t(t)];
+                if (tuft.x + tuft.r < x || tuft.x - tuft.r > x + size || tuft.y + tuft.r < y
+                    || tuft.y - tuft.r > y + size)
+                    continue;
+                near.push_back({&tuft, cx, cy});
+            }
+    const auto grassNear = [&near](double px, double py) {
+        const int fx = int(std::floor(px));
+        const int fy = int(std::floor(py));
+        for (const Near& n : near) {
+            if (std::abs(n.cx - fx) > 1 || std::abs(n.cy - fy) > 1)
+                continue;
+            const double dx = px - n.tuft->x;
+            const double dy = py - n.tuft->y;
+            if (dx * dx + dy * dy <= n.tuft->r * n.tuft->r)
+                return true;
+        }
+        return false;
+    };
     FsCells cells{};
     for (int i = 0; i < 10; ++i) {
         for (int j = 0; j < 10; ++j) {
             int grass = 0;
             for (int l = 0; l < 5; ++l)
                 for (int m = 0; m < 5; ++m)
-                    grass += grassAt(((l + 0.5) / 5 + i) * size / 10 + x,
-                                     ((m + 0.5) / 5 + j) * size / 10 + y)
+                    grass += grassNear(((l + 0.5) / 5 + i) * size / 10 + x,
+                                       ((m + 0.5) / 5 + j) * size / 10 + y)
                                  ? 1
                                  : 0;
             cells[size_t(i + j * 10)] = grass > 12;

@@ -176,6 +176,34 @@ TEST(FsFieldTest, GrassAndCoverFollowTheSamplePoints)
     EXPECT_FALSE(cells[8 + 10 * 0]);
 }
 
+// A quadrat's covered cells are found from the tussocks that reach it only: every cell must
+// agree with grassAt sampled over the whole field, also for quadrats at the field's edges and
+// tussocks standing just outside the quadrat in the next bin.
+TEST(FsFieldTest, CoveredCellsAgreeWithGrassAtEverywhere)
+{
+    for (int seed : {1, 7, 23}) {
+        const FsField field(seed);
+        const double corners[][2] = {{0, 0}, {19.5, 19.5}, {19, 0}, {0, 19}, {7.3, 11.8}, {3.95, 14.02}};
+        for (const auto& c : corners)
+            for (double size : {0.5, 1.0}) {
+                if (c[0] + size > 20 || c[1] + size > 20)
+                    continue;
+                const FsCells cells = field.coveredCells(c[0], c[1], size);
+                for (int i = 0; i < 10; ++i)
+                    for (int j = 0; j < 10; ++j) {
+                        int grass = 0;
+                        for (int l = 0; l < 5; ++l)
+                            for (int m = 0; m < 5; ++m)
+                                grass += field.grassAt(((l + 0.5) / 5 + i) * size / 10 + c[0],
+                                                       ((m + 0.5) / 5 + j) * size / 10 + c[1]);
+                        EXPECT_EQ(cells[size_t(i + j * 10)], grass > 12)
+                            << "seed " << seed << " at " << c[0] << ", " << c[1] << " size "
+                            << size << " cell " << i + j * 10;
+                    }
+            }
+    }
+}
+
 TEST(FsFieldTest, DensityAndCoverOfTheWholeField)
 {
     std::vector<FsBush> bushes(4800, FsBush{1, 1});
