@@ -112,6 +112,7 @@ QStringList registerSimulatorKits()
         registerFoodTests,
         registerEnzymeLab,
         registerFermentation,
+        registerHeartCirculation,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

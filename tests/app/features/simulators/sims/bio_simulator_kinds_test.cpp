@@ -17,5 +17,6 @@ TEST(BioSimulatorKinds, OpenTheirViews)
         {"bio_food_tests", "bio-food-tests", kDrawnPreview},
         {"bio_enzyme_lab", "bio-enzyme-lab", kDrawnPreview},
         {"bio_fermentation", "bio-fermentation", kDrawnPreview},
+        {"bio_heart_circulation", "bio-heart-circulation", kDrawnPreview},
     });
 }

@@ -181,8 +181,7 @@ QString BioHeartCirculationSimulator::layoutKey() const
     case HcMode::heart:
         parts << QString::number(h.bpm()) << QString::number(h.faulty() ? int(*h.faulty()) : -1)
               << QString::number(h.step().value_or(-1)) << QString::number(c.slow())
-              << QString::number(c.tappedChamber() ? int(*c.tappedChamber()) : -1)
-              << QString::number(int(h.snap().phase));
+              << QString::number(c.tappedChamber() ? int(*c.tappedChamber()) : -1);
         break;
     case HcMode::loop:
         parts << QString::number(h.bpm()) << QString::number(c.loop().paused()) << QString::number(c.answerMode())
