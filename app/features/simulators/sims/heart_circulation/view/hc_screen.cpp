@@ -723,7 +723,7 @@ QGraphicsWidget* BioHeartCirculationSimulator::pulseInfo()
         results->add(bioSized(row, -1, height));
     };
     const double rowH = small ? 16 : 15;
-    tableRow({QString(), t("Тайван"), t("Гүйсний дараа")}, true, small ? 29 : 15, small ? 2 : 1);
+    tableRow({QString(), t("Тайван"), t("Гүйсний дараа")}, true, small ? 29 : 24, 2);
     const auto cell = [](const std::vector<HcCount>& counts, int i) -> QString {
         if (i >= int(counts.size()))
             return QStringLiteral("—");
@@ -804,7 +804,8 @@ QGraphicsWidget* BioHeartCirculationSimulator::heartControls()
                              QStringLiteral("hc-valve-%1").arg(int(v)), kOrange, 10, 3),
                          1);
         }
-        col->add(bioSized(row, -1, small ? 44 : 34));
+        // Three lines of a long valve name stay readable in the smallest window.
+        col->add(bioSized(row, -1, 44));
         col->addSpacing(3);
     }
     col->add(caption(hcValveCaption(h.faulty()), 3, QStringLiteral("hc-valve-caption")));
