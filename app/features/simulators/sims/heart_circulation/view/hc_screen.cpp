@@ -805,7 +805,7 @@ QGraphicsWidget* BioHeartCirculationSimulator::heartControls()
                          1);
         }
         // Three lines of a long valve name stay readable in the smallest window.
-        col->add(bioSized(row, -1, 44));
+        col->add(bioSized(row, -1, small ? 60 : 44));
         col->addSpacing(3);
     }
     col->add(caption(hcValveCaption(h.faulty()), 3, QStringLiteral("hc-valve-caption")));
@@ -819,7 +819,7 @@ QGraphicsWidget* BioHeartCirculationSimulator::heartControls()
     view->addSpacing(3);
     view->addFlex(seg(t("Алхмаар"), bool(h.step()), [this] { m_controller->setStepView(); }, QStringLiteral("hc-view-1")),
                   small ? 44 : 1);
-    col->add(bioSized(view, -1, small ? 30 : 26));
+    col->add(bioSized(view, -1, small ? 40 : 26));
     col->addFlex(spacer(), 1);
     col->add(resetButton());
     return col;
