@@ -114,7 +114,6 @@ QStringList registerSimulatorKits()
         registerFermentation,
         registerFoodWeb,
         registerColorVision,
-        registerHeartCirculation,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)
