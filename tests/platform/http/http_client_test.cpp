@@ -277,7 +277,9 @@ TEST_F(HttpClientTest, EachTransportFailureHasItsKind)
     RawTcpServer closing(RawTcpServer::closeAfterRequest());
     SelfSignedTlsServer tls;
     ASSERT_EQ(tls.unavailableReason(), QString());
-    const QString refused = QStringLiteral("http://127.0.0.1:%1").arg(closedPort());
+    RefusingPort refusing;
+    ASSERT_NE(refusing.port(), 0);
+    const QString refused = refusing.baseUrl();
 
     struct Case {
         const char* name;

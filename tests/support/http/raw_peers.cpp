@@ -8,6 +8,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -181,9 +182,24 @@ UnacceptedListener::UnacceptedListener()
     pollfd wait{m_filler, POLLOUT, 0};
     int error = 0;
     socklen_t errorLength = sizeof error;
-    m_ready = ::poll(&wait, 1, 1000) == 1
-              && ::getsockopt(m_filler, SOL_SOCKET, SO_ERROR, &error, &errorLength) == 0
-              && error == 0;
+    if (::poll(&wait, 1, 5000) != 1
+        || ::getsockopt(m_filler, SOL_SOCKET, SO_ERROR, &error, &errorLength) != 0 || error != 0)
+        return;
+    // The filler counts as connected once its handshake's answer arrives; the listener queues it
+    // a moment later, when the last step of the handshake is processed (on a busy machine, later
+    // still). Until then a further connection would still be taken in, so wait for the queue to
+    // hold the filler (a listening socket's queue length is reported as its unacknowledged count).
+    for (int tries = 0; tries < 5000; ++tries) {
+        tcp_info info{};
+        socklen_t infoLength = sizeof info;
+        if (::getsockopt(m_listener, IPPROTO_TCP, TCP_INFO, &info, &infoLength) != 0)
+            return;
+        if (info.tcpi_unacked >= 1) {
+            m_ready = true;
+            return;
+        }
+        ::usleep(1000);
+    }
 }
 
 UnacceptedListener::~UnacceptedListener()
@@ -244,13 +260,29 @@ void SelfSignedTlsServer::incomingConnection(qintptr descriptor)
     socket->startServerEncryption();
 }
 
-quint16 closedPort()
+RefusingPort::RefusingPort()
 {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return port;
+    m_socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = 0;
+    if (::bind(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+        return;
+    socklen_t length = sizeof address;
+    ::getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length);
+    m_port = ntohs(address.sin_port);
+}
+
+RefusingPort::~RefusingPort()
+{
+    if (m_socket >= 0)
+        ::close(m_socket);
+}
+
+QString RefusingPort::baseUrl() const
+{
+    return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
 }
 
 } // namespace test_support::http

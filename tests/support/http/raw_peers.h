@@ -115,7 +115,22 @@ private:
     QString m_unavailable;
 };
 
-// A loopback port with nothing listening on it.
-quint16 closedPort();
+// A loopback port that refuses every connection while this lives. The port stays bound (never
+// listening), so no other server started meanwhile, in this process or a parallel test, can take
+// it; a port merely closed again could be handed to one.
+class RefusingPort {
+public:
+    RefusingPort();
+    ~RefusingPort();
+    RefusingPort(const RefusingPort&) = delete;
+    RefusingPort& operator=(const RefusingPort&) = delete;
+
+    quint16 port() const { return m_port; }
+    QString baseUrl() const;
+
+private:
+    int m_socket = -1;
+    quint16 m_port = 0;
+};
 
 } // namespace test_support::http

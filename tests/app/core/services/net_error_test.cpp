@@ -36,6 +36,8 @@ TEST(NetError, EachRealFailureHasItsKind)
     });
     RawTcpServer silent(RawTcpServer::silent());
     RawTcpServer closing(RawTcpServer::closeAfterRequest());
+    RefusingPort refusing;
+    ASSERT_NE(refusing.port(), 0);
     UnacceptedListener unaccepted;
     ASSERT_TRUE(unaccepted.isReady());
     SelfSignedTlsServer tls;
@@ -57,7 +59,7 @@ TEST(NetError, EachRealFailureHasItsKind)
          NetErrorKind::timeout},
         {"unknown host", "https://zirvel-test.invalid/x", {}, NetErrorKind::dns},
         {"refused",
-         QStringLiteral("http://127.0.0.1:%1/x").arg(closedPort()),
+         refusing.baseUrl() + "/x",
          {},
          NetErrorKind::offline},
         {"closed after the request", closing.baseUrl() + "/x", {}, NetErrorKind::offline},
