@@ -1,6 +1,7 @@
 // The client against a hand-driven websocket server, for frames no real server sends.
 #include "platform/socketio/socket_io_client.h"
 #include "platform/time/fake_time.h"
+#include "support/http/raw_peers.h"
 
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -172,10 +173,9 @@ TEST(SocketIoRawServer, PingsAreAnsweredAndSilenceCountsAsDeath)
 TEST(SocketIoRawServer, BackOffRunsOnTheAppClock)
 {
     // A port nobody listens on: every attempt is refused at once.
-    QTcpServer probe;
-    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
-    const quint16 port = probe.serverPort();
-    probe.close();
+    test_support::http::RefusingPort refusing;
+    ASSERT_NE(refusing.port(), 0);
+    const quint16 port = refusing.port();
 
     time::FakeTime fakeTime;
     SocketIoOptions options; // the standard delays

@@ -6,6 +6,7 @@
 #include "platform/app/system.h"
 #include "platform/ui/scene/messenger.h"
 #include "sim_shell_fixture.h"
+#include "support/http/raw_peers.h"
 #include "support/http/test_http_server.h"
 
 #include <QTcpServer>
@@ -139,11 +140,9 @@ TEST_F(SimPagesTest, GuideOpensInTheInterfaceLanguageAndRetriesOnce)
 TEST_F(SimPagesTest, GuideWithoutAConnectionSaysSoAndOpensNoBrowser)
 {
     putSims({simJson(QStringLiteral("sim-a"), QStringLiteral("acid_base"))});
-    QTcpServer gone;
-    ASSERT_TRUE(gone.listen(QHostAddress::LocalHost));
-    const quint16 port = gone.serverPort();
-    gone.close();  // nothing listens there: every connection is refused
-    setSimGuideHostForTest(QStringLiteral("http://127.0.0.1:%1").arg(port));
+    test_support::http::RefusingPort gone; // every connection is refused
+    ASSERT_NE(gone.port(), 0);
+    setSimGuideHostForTest(gone.baseUrl());
     int opened = 0;
     platform::app::setOpenUrlHandler([&](const QUrl&) {
         ++opened;
