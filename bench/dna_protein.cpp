@@ -10,6 +10,7 @@
 #include "app_view.h"
 #include "frame_times.h"
 #include "platform/state/services.h"
+#include "platform/time/fake_time.h"
 #include "platform/ui/paint/painter_view.h"
 
 #include <QGraphicsScene>
@@ -21,11 +22,14 @@ using namespace zirvel;
 
 struct Screen {
     platform::state::ServiceScope services;
+    // With a fake clock the screen's own ticker steps only when the row moves the clock.
+    std::unique_ptr<platform::time::FakeTime> clock;
     QGraphicsScene scene{0, 0, 1280, 720};
     dp::BioDnaProteinSimulator* screen =
         new dp::BioDnaProteinSimulator(Simulator{}, [](LabSound) {});
 
-    Screen()
+    explicit Screen(bool fakeClock = false)
+        : clock(fakeClock ? std::make_unique<platform::time::FakeTime>() : nullptr)
     {
         scene.addItem(screen);
         screen->setGeometry(QRectF(0, 0, 1280, 720));
@@ -43,26 +47,42 @@ struct Screen {
 
 void BM_DpForkUnzipping(benchmark::State& state)
 {
-    Screen s;
+    // The app's path: each frame the clock moves on by a 60 Hz frame, the screen's ticker steps
+    // the unzipping and the window paints what changed. The unzipping takes 1.1 s (66 frames); it
+    // starts again, untimed, every 50 frames, since its end lays the controls out anew, which is
+    // another frame than this row times.
+    Screen s(/*fakeClock=*/true);
     bench::AppView view(s.scene, QSize(1280, 720));
     DpController& c = s.screen->controller();
-    c.repOpen();
-    // Into the middle of the unzipping: part open, the helicase at the front.
-    while (c.openT() < 0.3)
-        c.tick(1.0 / 60);
-    view.paintChanged();
+    const auto startUnzipping = [&] {
+        c.resetRep();
+        c.repOpen();
+        s.clock->advanceMs(17);
+        view.paintChanged();
+    };
+    startUnzipping();
     bench::FrameTimes frames;
-    const int builds = s.screen->buildCount();
+    int builds = 0;
+    double lowest = 1;
+    int frame = 0;
     for (auto _ : state) {
-        // A small step, so that 300 frames stay inside the unzipping.
+        const int before = s.screen->buildCount();
         frames.time([&] {
-            c.tick(0.002);
+            s.clock->advanceMs(17);
             view.paintChanged();
         });
+        builds += s.screen->buildCount() - before;
+        lowest = std::min(lowest, 1 - c.openT());
+        if (++frame % 50 == 0) {
+            state.PauseTiming();
+            startUnzipping();
+            state.ResumeTiming();
+        }
     }
     frames.report(state);
-    state.counters["builds"] = double(s.screen->buildCount() - builds);
-    state.counters["openT"] = c.openT();
+    state.counters["builds"] = builds;
+    if (lowest <= 0)
+        state.SkipWithError("the unzipping ended inside a timed frame");
 }
 BENCHMARK(BM_DpForkUnzipping)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
 
@@ -159,7 +179,7 @@ void BM_DpTranscriptionExport(benchmark::State& state)
     const int builds = s.screen->buildCount();
     for (auto _ : state) {
         frames.time([&] {
-            c.tick(0.002);
+            c.tick(0.001);
             view.paintChanged();
         });
     }

@@ -56,6 +56,30 @@ bool clipHolds(const QPainter& painter, const QRectF& reach)
     return device.map(painter.clipPath()).contains(QRectF(pixels));
 }
 
+std::optional<QRectF> shownArea(const QPainter& painter)
+{
+    const QTransform device = painter.deviceTransform();
+    std::optional<QRectF> pixels;
+    const QPaintEngine* engine = painter.paintEngine();
+    if (engine && !isRecording(&painter)) {
+        const QRegion repaint = engine->systemClip();
+        if (!repaint.isEmpty())
+            pixels = QRectF(repaint.boundingRect());
+    }
+    if (painter.hasClipping()) {
+        const QRectF clip = device.mapRect(painter.clipBoundingRect());
+        pixels = pixels ? (*pixels & clip) : clip;
+    }
+    if (!pixels)
+        return std::nullopt;
+    bool invertible = false;
+    const QTransform back = device.inverted(&invertible);
+    if (!invertible)
+        return std::nullopt;
+    // A pixel to spare on each side for anti-aliased edges.
+    return back.mapRect(pixels->adjusted(-1, -1, 1, 1));
+}
+
 QRect writableRect(const QPainter& painter)
 {
     const QImage* image = rasterImage(painter);

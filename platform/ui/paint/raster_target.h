@@ -10,6 +10,7 @@
 
 #include <QRectF>
 #include <functional>
+#include <optional>
 
 class QImage;
 class QPainter;
@@ -36,6 +37,13 @@ bool clipHolds(const QPainter& painter, const QRectF& reach);
 // clip, a whole repaint). Empty where they are not, or where the painter does not only move and
 // scale: the caller then checks each reach with the two functions above, or lets Qt draw.
 QRect writableRect(const QPainter& painter);
+
+// The part of the painter's box (in its own coordinates) that this paint can change: the bounds of
+// the region the engine repaints and of the painter's clip, mapped back; a little larger, never
+// smaller. None where neither bounds it (a recording, a full repaint of an image) or where the
+// painter's transform cannot be undone. A drawing that is costly to build may skip what lies
+// wholly outside.
+std::optional<QRectF> shownArea(const QPainter& painter);
 
 // For drawing that writes pixels itself where the repaint region (or a clip) cuts through what it
 // touches: runs `draw` on a copy of the device pixels `bounds` covers in `rasterImage(painter)`,

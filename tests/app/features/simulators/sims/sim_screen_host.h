@@ -8,12 +8,15 @@
 #include "support/test_env.h"
 
 #include "zirvel_source_dir.h"
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QFile>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QImage>
 #include <QTest>
+#include <algorithm>
 #include <boost/json/parse.hpp>
 #include <functional>
 #include <gtest/gtest.h>
@@ -137,6 +140,38 @@ struct SimScreenHost {
         auto* area = find<QGraphicsWidget>(key);
         ASSERT_TRUE(area) << key.toStdString();
         clickCentre(view, area);
+    }
+    // The window's pixels as the frames so far left them (a frame repaints only what changed).
+    QImage windowPixels()
+    {
+        QCoreApplication::processEvents();
+        QBackingStore* store = view.backingStore();
+        QPaintDevice* device = store ? store->paintDevice() : nullptr;
+        if (!device || device->devType() != QInternal::Image)
+            return {};
+        return static_cast<QImage*>(device)->copy();
+    }
+    // How far, in colour levels, the window the frames left is from the window painted anew.
+    int levelsFromRepaint()
+    {
+        const QImage left = windowPixels();
+        if (left.isNull())
+            return 256;
+        view.viewport()->repaint();
+        return largestDifference(left, windowPixels());
+    }
+    static int largestDifference(const QImage& a, const QImage& b)
+    {
+        if (a.size() != b.size())
+            return 256;
+        int most = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb u = a.pixel(x, y), v = b.pixel(x, y);
+                most = std::max({most, std::abs(qRed(u) - qRed(v)), std::abs(qGreen(u) - qGreen(v)),
+                                 std::abs(qBlue(u) - qBlue(v))});
+            }
+        return most;
     }
 };
 

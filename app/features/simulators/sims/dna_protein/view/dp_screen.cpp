@@ -459,6 +459,9 @@ QGraphicsWidget* BioDnaProteinSimulator::forkStage()
     }
     m_fork = painterView(forkPainter(), QStringLiteral("dp-fork"));
     m_fork->setZValue(-1);
+    // A fork frame repaints only the positions that changed, and the painter builds only those: a
+    // kept face would have to record the whole fork every frame to find what stayed.
+    m_fork->setStillFaceCached(false);
     placed->add(m_fork, [head](const QRectF& b, QSizeF) {
         return b.adjusted(4, std::max(26.0, *head), -4, -30);
     });

@@ -5,6 +5,7 @@
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
 #include "app/features/simulators/sims/bio_common/model/bk_lru.h"
 #include "platform/ui/paint/cache_registry.h"
+#include "platform/ui/paint/raster_target.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -17,6 +18,26 @@ namespace {
 const bio::BioKitLook& look()
 {
     return bio::BioKitLook::standard();
+}
+
+// Half a backbone's width with its outline and a pixel of smoothing.
+double tubeReach(const DpForkGeom& g)
+{
+    return std::max(5 * g.unit, 3.0) / 2 + look().inkScale() * 2.4 + 2;
+}
+
+// How far from its centre a fork position's own drawing reaches: its bases, bonds, slot and
+// letters (18 units wide at most).
+double baseReach(const DpForkGeom& g)
+{
+    return std::max(9 * g.unit + 4, tubeReach(g) + 1);
+}
+
+// How far from its centre a change at a fork position can reach: the backbone from the positions
+// beside it and the DNA polymerase over it (65 units wide).
+double changeReach(const DpForkGeom& g)
+{
+    return std::max(g.cell + tubeReach(g), 33 * g.unit + 4) + 2;
 }
 
 }  // namespace
@@ -43,6 +64,26 @@ void DpForkPainter::paint(QPainter& p, QSizeF size) const
     const int active = s.activeStrand();
     const int next = s.nextIndex();
     auto v = [&](int i) { return std::clamp(t - i, 0.0, 1.0); };
+    // Where only part of the picture is painted again, the positions wholly outside it are not
+    // built at all (a fork frame repaints the one or two positions the helicase is opening).
+    const double reach = baseReach(g);
+    int from = 0;
+    int to = n - 1;
+    const std::optional<QRectF> shown = platform::ui::shownArea(p);
+    const auto across = [&](double left, double right) {
+        return !shown || (right >= shown->left() && left <= shown->right());
+    };
+    if (shown) {
+        while (from < n && g.cx(from) + reach < shown->left())
+            ++from;
+        while (to >= 0 && g.cx(to) - reach > shown->right())
+            --to;
+        if (from > to)
+            return;
+    }
+    // The backbones are cut at a position left out, whose rounded end lies outside what is shown.
+    const int pathFrom = std::max(0, from - 1);
+    const int pathTo = std::min(n - 1, to + 1);
 
     // New backbones under the placed bases.
     for (int k = 0; k < 2; ++k) {
@@ -55,25 +96,27 @@ void DpForkPainter::paint(QPainter& p, QSizeF size) const
                 last = i;
             }
         }
-        if (first < 0)
+        if (first < 0 || last < pathFrom || first > pathTo)
             continue;
-        dpStrand(p, dpHLine(k == 0 ? g.new1Y : g.new2Y, g.cx(first) - 9 * u - 3, g.cx(last) + 9 * u + 3),
-                 kDpNewOrange, u);
+        const double left = first >= pathFrom ? g.cx(first) - 9 * u - 3 : g.cx(pathFrom);
+        const double right = last <= pathTo ? g.cx(last) + 9 * u + 3 : g.cx(pathTo);
+        dpStrand(p, dpHLine(k == 0 ? g.new1Y : g.new2Y, left, right), kDpNewOrange, u);
     }
 
     // Old backbones, spread where the helicase has passed.
-    QPainterPath top(QPointF(20, g.topY(v(0))));
-    QPainterPath bottom(QPointF(20, g.botY(v(0))));
-    for (int i = 0; i < n; ++i) {
-        top.lineTo(g.cx(i), g.topY(v(i)));
-        bottom.lineTo(g.cx(i), g.botY(v(i)));
-    }
-    top.lineTo(g.w - 20, g.topY(v(n - 1)));
-    bottom.lineTo(g.w - 20, g.botY(v(n - 1)));
-    dpStrand(p, top, kDpOldBlue, u);
-    dpStrand(p, bottom, kDpOldBlue, u);
+    const auto backbone = [&](auto y) {
+        QPainterPath path = pathFrom == 0 ? QPainterPath(QPointF(20, y(v(0))))
+                                          : QPainterPath(QPointF(g.cx(pathFrom), y(v(pathFrom))));
+        for (int i = pathFrom == 0 ? 0 : pathFrom + 1; i <= pathTo; ++i)
+            path.lineTo(g.cx(i), y(v(i)));
+        if (pathTo == n - 1)
+            path.lineTo(g.w - 20, y(v(n - 1)));
+        return path;
+    };
+    dpStrand(p, backbone([&](double o) { return g.topY(o); }), kDpOldBlue, u);
+    dpStrand(p, backbone([&](double o) { return g.botY(o); }), kDpOldBlue, u);
 
-    for (int i = 0; i < n; ++i) {
+    for (int i = from; i <= to; ++i) {
         const QString P = s.strandBase(i);
         const QString Q = s.partnerBase(i);
         const double vi = v(i);
@@ -106,10 +149,12 @@ void DpForkPainter::paint(QPainter& p, QSizeF size) const
         }
     }
 
-    if (g.helicaseShown(m_progress))
+    if (g.helicaseShown(m_progress)
+        && across(g.helicaseX(m_progress) - 0.45 * g.bw - 6, g.helicaseX(m_progress) + 0.45 * g.bw + 6))
         dpEnzyme(p, dpBlobDnaPol(), {g.helicaseX(m_progress), g.h / 2}, {0.9 * g.bw, g.h / 2},
                  kDpHybridPurple, {.tall = true});
-    if (active != 0 && m_progress >= 1 && next >= 0) {
+    if (active != 0 && m_progress >= 1 && next >= 0
+        && across(g.cx(next) - 33 * u - 4, g.cx(next) + 33 * u + 4)) {
         const double y = active == 1 ? g.new1Y + 6 * u : g.new2Y - 6 * u;
         dpEnzyme(p, dpBlobDnaPol(), {g.cx(next), y}, {65 * u, 35 * u}, 0xFF8E9CC9);
     }
@@ -128,6 +173,48 @@ void DpForkPainter::paint(QPainter& p, QSizeF size) const
         dpText(p, five, {11, g.new2Y}, ls, grey, 800);
         dpText(p, three, {g.w - 11, g.new2Y}, ls, grey, 800);
     }
+}
+
+std::optional<std::vector<QRectF>> DpForkPainter::changedAreas(const platform::ui::Painter& old,
+                                                               QSizeF size) const
+{
+    const auto& was = static_cast<const DpForkPainter&>(old);
+    const DpReplication& a = was.m_rep;
+    const DpReplication& b = m_rep;
+    const int n = b.length();
+    if (n == 0 || a.length() != n || a.strand() != b.strand() || a.opened() != b.opened()
+        || was.m_compact != m_compact || (was.m_progress >= 1) != (m_progress >= 1))
+        return std::nullopt;
+    const DpForkGeom g(size, n);
+    const double reach = changeReach(g);
+    std::vector<bool> changed(std::size_t(n), false);
+    for (int i = 0; i < n; ++i) {
+        const auto k = std::size_t(i);
+        changed[k] = g.openness(i, was.m_progress) != g.openness(i, m_progress)
+                     || a.newOne()[k] != b.newOne()[k] || a.newTwo()[k] != b.newTwo()[k];
+    }
+    if (a.activeStrand() != b.activeStrand() || a.nextIndex() != b.nextIndex()) {
+        for (int i : {a.nextIndex(), b.nextIndex()})
+            if (i >= 0 && i < n)
+                changed[std::size_t(i)] = true;
+    }
+    std::vector<QRectF> areas;
+    for (int i = 0; i < n; ++i) {
+        if (!changed[std::size_t(i)])
+            continue;
+        // The ends carry the 5′ and 3′ labels beside the first and last positions.
+        const double left = i == 0 ? 0 : g.cx(i) - reach;
+        const double right = i == n - 1 ? g.w : g.cx(i) + reach;
+        areas.push_back(QRectF(left, 0, right - left, g.h));
+    }
+    for (double progress : {was.m_progress, m_progress}) {
+        if (g.helicaseShown(progress)) {
+            const double x = g.helicaseX(progress);
+            const double half = 0.45 * g.bw + 6;
+            areas.push_back(QRectF(x - half, 0, 2 * half, g.h));
+        }
+    }
+    return areas;
 }
 
 // --- Tube ---

@@ -19,6 +19,10 @@ public:
     DpForkPainter(DpReplication rep, double progress, bool compact);
     void paint(QPainter& p, QSizeF size) const override;
     bool shouldRepaint(const platform::ui::Painter&) const override { return true; }
+    // While the strands unzip only the one or two positions the helicase is opening change (with
+    // the backbone beside them and the helicase itself); a placed base changes its own position.
+    std::optional<std::vector<QRectF>> changedAreas(const platform::ui::Painter& old,
+                                                    QSizeF size) const override;
 
 private:
     DpReplication m_rep;

@@ -105,6 +105,28 @@ TEST(DpScreenTest, UnzippingRepaintsTheForkWithoutLayingTheScreenOutAndIdleFrame
     EXPECT_FALSE(s.c().ticking());
 }
 
+// A fork frame repaints only the positions the helicase is opening, and builds only those: the
+// window the frames leave is the window painted anew, while the strands unzip and after a base
+// is placed, at both sizes.
+TEST(DpScreenTest, AForkRepaintedInPartsLooksAsTheForkPaintedAnew)
+{
+    for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)}) {
+        SCOPED_TRACE(size.width());
+        DpScreen s;
+        s.open(size);
+        s.tap(QStringLiteral("dp-open"));
+        for (int frame = 0; frame < 6; ++frame) {
+            s.run(170);
+            SCOPED_TRACE(s.c().openT());
+            EXPECT_LE(s.levelsFromRepaint(), 1);
+        }
+        s.unzip();
+        s.pickWanted();
+        s.run(100);
+        EXPECT_LE(s.levelsFromRepaint(), 1) << "after a base is placed";
+    }
+}
+
 TEST(DpScreenTest, SixteenPicksBuildTwoMoleculesEachHalfOld)
 {
     DpScreen s;
