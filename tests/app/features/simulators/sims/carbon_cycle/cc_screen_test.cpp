@@ -94,28 +94,6 @@ TEST(CcScreenTest, BalanceBarsShowThatNoCarbonIsLost)
     EXPECT_TRUE(x.textOf(QStringLiteral("cc-warming")).startsWith(s("Дулаарал +")));
 }
 
-// The window's pixels as the frames so far left them (a frame repaints only what changed).
-QImage windowPixels(QGraphicsView& view)
-{
-    QBackingStore* store = view.backingStore();
-    QPaintDevice* device = store ? store->paintDevice() : nullptr;
-    if (!device || device->devType() != QInternal::Image)
-        return {};
-    return static_cast<QImage*>(device)->copy();
-}
-
-int largestDifference(const QImage& a, const QImage& b)
-{
-    int most = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb u = a.pixel(x, y), v = b.pixel(x, y);
-            most = std::max({most, std::abs(qRed(u) - qRed(v)), std::abs(qGreen(u) - qGreen(v)),
-                             std::abs(qBlue(u) - qBlue(v))});
-        }
-    return most;
-}
-
 // A balance run renews its chart, bars, numbers and explanation where they stand, and its end
 // renews the bottom bar alone: the screen is not built again, and the window the frames left is
 // the window painted anew from what it shows.
@@ -141,19 +119,14 @@ TEST(CcScreenTest, ABalanceRunRenewedInPlaceLooksAsTheWindowPaintedAnew)
         };
         frames(1500);
         ASSERT_GT(x.c().balanceBox().year(), 20);
-        const QImage during = windowPixels(x.view);
-        ASSERT_FALSE(during.isNull());
-        x.view.viewport()->repaint();
-        EXPECT_LE(largestDifference(during, windowPixels(x.view)), 1);
+        EXPECT_LE(x.levelsFromRepaint(), 1);
 
         frames(5000);
         ASSERT_TRUE(x.c().finished());
         EXPECT_EQ(x.textOf(QStringLiteral("cc-action")), s("Дахин"));
         EXPECT_EQ(x.textOf(QStringLiteral("cc-step")), s("100-р жил"));
         EXPECT_EQ(x.screen->buildCount(), builds);
-        const QImage after = windowPixels(x.view);
-        x.view.viewport()->repaint();
-        EXPECT_LE(largestDifference(after, windowPixels(x.view)), 1);
+        EXPECT_LE(x.levelsFromRepaint(), 1);
     }
 }
 
@@ -174,14 +147,11 @@ TEST(CcScreenTest, AnAtomWalkRenewedInPlaceLooksAsTheWindowPaintedAnew)
             }
         };
         const auto paintedAnew = [&](const char* when) {
-            const QImage left = windowPixels(x.view);
-            ASSERT_FALSE(left.isNull());
-            x.view.viewport()->repaint();
             // The atom's old and new places and a relit arrow are repainted alone, some while
             // the scene's still face is being made again after the arrows changed: where a
             // translucent arrow was drawn directly and is later blitted from the face, a few
             // pixels come out two levels apart. A stale atom or arrow is tens of levels off.
-            EXPECT_LE(largestDifference(left, windowPixels(x.view)), 2) << when;
+            EXPECT_LE(x.levelsFromRepaint(), 2) << when;
         };
         x.tap(QStringLiteral("cc-flow-photosynthesis"));
         frames(800);
@@ -238,9 +208,7 @@ TEST(CcScreenTest, AJarRunRenewsItsMinutesInPlace)
     EXPECT_EQ(x.screen->buildCount(), builds);
     EXPECT_EQ(x.textOf(QStringLiteral("cc-step")),
               QString::number(ccRound(x.c().jarMinutes())) + s("-р минут"));
-    const QImage during = windowPixels(x.view);
-    x.view.viewport()->repaint();
-    EXPECT_LE(largestDifference(during, windowPixels(x.view)), 1);
+    EXPECT_LE(x.levelsFromRepaint(), 1);
 }
 
 // The jars' title keeps one line beside the minute chip through a whole run: the chip is as wide
