@@ -1,3 +1,4 @@
+#include "../shipped_language.h"
 #include "app/features/simulators/sims/genetic_cross/model/gc_lab.h"
 
 #include "app/core/l10n/l10n_string.h"
@@ -441,22 +442,6 @@ TEST_F(GcLab, TheSlugChoosesTheStart)
     EXPECT_TRUE(gcCompactFor(791));
 }
 
-// The shipped table of a language, as the app loads it.
-void useShippedTable(const char* code)
-{
-    if (QLatin1String(code) == QLatin1String("mn")) {
-        L10n::current().setTable(QStringLiteral("mn"), {});
-        return;
-    }
-    QFile file(QStringLiteral(ZIRVEL_SOURCE_DIR "/assets/l10n/ui_%1.json").arg(QLatin1String(code)));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << code;
-    QHash<QString, QString> table;
-    const QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();
-    for (auto it = object.begin(); it != object.end(); ++it)
-        table.insert(it.key(), it.value().toString());
-    L10n::current().setTable(QLatin1String(code), std::move(table));
-}
-
 // The offspring counter says "5 calves", never "5 calf", in the forms each language gives.
 TEST_F(GcLab, OffspringCountsTakeTheFormOfTheCount)
 {
@@ -473,12 +458,12 @@ TEST_F(GcLab, OffspringCountsTakeTheFormOfTheCount)
         {"pl", "ялаа", 22, "22 muchy"},     {"kk", "тугал", 5, "5 бұзау"},
     };
     for (const auto& c : cases) {
-        useShippedTable(c.language);
+        const ShippedLanguage language(c.language);
         EXPECT_EQ(gcYoungCount(s(c.young), c.n, gcInt(c.n)), s(c.shown)) << c.language << " " << c.n;
     }
     // Every organism's and test subject's young have a count text of their own (the tables'
     // check makes sure each language translates it).
-    useShippedTable("en");
+    const ShippedLanguage english("en");
     QStringList young;
     for (const GcOrganism& o : gcOrganisms())
         young << o.youngWord;

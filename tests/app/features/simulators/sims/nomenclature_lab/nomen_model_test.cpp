@@ -1,3 +1,4 @@
+#include "../shipped_language.h"
 #include "app/features/simulators/sims/nomenclature_lab/model/nomen_lab.h"
 #include "app/features/simulators/sims/nomenclature_lab/model/nomen_model.h"
 #include "platform/time/fake_time.h"
@@ -79,7 +80,9 @@ TEST(NomenCatalogue, EverySplitEntryIsNeutralAndOnlyTheBasicSaltIsUnsplit)
 TEST(NomenCatalogue, NamesFormulasAndReadingsAreDistinctInEveryLanguage)
 {
     std::vector<std::pair<QString, QJsonObject>> tables{{QStringLiteral("mn"), {}}};
-    for (const char* code : {"ru", "kk", "uz", "ky", "en", "de", "fr", "es", "pl", "sv"}) {
+    for (const char* code : zirvel::kShippedLanguageCodes) {
+        if (QLatin1String(code) == QLatin1String("mn"))
+            continue;
         QFile file(QStringLiteral(ZIRVEL_SOURCE_DIR "/assets/l10n/ui_%1.json").arg(QLatin1String(code)));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << code;
         tables.emplace_back(QLatin1String(code), QJsonDocument::fromJson(file.readAll()).object());
