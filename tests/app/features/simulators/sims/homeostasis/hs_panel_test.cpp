@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/homeostasis/model/hs_geometry.h"
 #include "app/features/simulators/sims/homeostasis/model/hs_panel_texts.h"
+#include "app/features/simulators/sims/homeostasis/model/hs_panels.h"
 
 #include "app/core/l10n/l10n_string.h"
 
@@ -166,3 +167,109 @@ TEST(HsGeometryTest, HowManyFlakesDropsAndTokensArePainted)
 }
 
 }  // namespace
+
+namespace panels {
+
+using namespace zirvel;
+using namespace zirvel::homeostasis;
+
+QString u(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+class HsPanelsTest : public ::testing::Test {
+protected:
+    HsPanelsTest() { L10n::current().setTable(QStringLiteral("mn"), {}); }
+};
+
+// A body-temperature model with its vessel tone and effector levels set by hand.
+HsThermo withLevels(double constrict, double dilate, double sweat, double shiver)
+{
+    HsThermo t;
+    t.loop.effector(u"constrict").level = constrict;
+    t.loop.effector(u"dilate").level = dilate;
+    t.loop.effector(u"sweat").level = sweat;
+    t.loop.effector(u"shiver").level = shiver;
+    return t;
+}
+
+TEST_F(HsPanelsTest, EffectorCardsLightUpAtTheirThresholds)
+{
+    struct Case {
+        const char* name;
+        HsThermo thermo;
+        bool vessel, sweat, shiver;
+    };
+    const Case cases[] = {
+        {"all at rest", withLevels(0, 0, 0, 0), false, false, false},
+        {"sweat from exactly 0.05", withLevels(0, 0, 0.05, 0.049), false, true, false},
+        {"shiver from exactly 0.05", withLevels(0, 0, 0, 0.05), false, false, true},
+    };
+    for (const Case& c : cases) {
+        const auto cards = hsLevelCards(c.thermo);
+        EXPECT_EQ(cards[0].active, c.vessel) << c.name;
+        EXPECT_EQ(cards[1].active, c.sweat) << c.name;
+        EXPECT_EQ(cards[2].active, c.shiver) << c.name;
+    }
+
+    // Narrowed vessels show a blue bar of their size; −0.3 is not yet active.
+    for (double vessel : {-0.31, -0.3}) {
+        HsThermo t;
+        // Find the constriction that gives this vessel tone.
+        double lo = 0, hi = 1;
+        for (int i = 0; i < 60; ++i) {
+            const double mid = (lo + hi) / 2;
+            t.loop.effector(u"constrict").level = mid;
+            (t.vessel() > vessel ? lo : hi) = mid;
+        }
+        const auto cards = hsLevelCards(t);
+        EXPECT_NEAR(cards[0].fill, -vessel, 1e-6);
+        EXPECT_EQ(cards[0].colour, 0xFF3D84C6u);
+        EXPECT_EQ(cards[0].active, vessel < -0.3 - 1e-9) << vessel;
+        EXPECT_EQ(cards[0].key, QStringLiteral("hs-vessel-word"));
+    }
+}
+
+TEST_F(HsPanelsTest, TheLoopRowsFollowTheStimulusAndTheCore)
+{
+    HsThermo lab = HsThermo::loopLab();
+    auto rows = hsLoopRows(lab);
+    EXPECT_EQ(rows[0].subtitle, u("Температур өөрчлөгдөнө"));
+    EXPECT_EQ(rows[4].subtitle, u("Одоо 36,9 °C"));
+    EXPECT_EQ(rows[2].titleColour, 0xFF9B6BC4u);
+    lab.applyStimulus(HsStimulus::coldWind);
+    EXPECT_EQ(hsLoopRows(lab)[0].subtitle, u("Хүйтэн салхи"));
+    lab.applyStimulus(HsStimulus::hotAir);
+    EXPECT_EQ(hsLoopRows(lab)[0].subtitle, u("Халуун агаар"));
+    EXPECT_EQ(hsSignCaption(true), u("Эерэг: эффектор өөрчлөлтийг улам нэмэгдүүлнэ."));
+}
+
+TEST_F(HsPanelsTest, TheGlucoseLegendAndHormoneBarsFollowTheBody)
+{
+    ASSERT_EQ(hsGlucoseLegend(HsBody::healthy).size(), 1u);
+    const auto other = hsGlucoseLegend(HsBody::noInsulin);
+    ASSERT_EQ(other.size(), 2u);
+    EXPECT_EQ(other[0].text, u("10 — бөөрний босго"));
+    EXPECT_TRUE(other[1].dashed);
+    EXPECT_EQ(other[1].text, u("Эрүүл"));
+
+    HsGlucose sick;
+    sick.setBody(HsBody::noInsulin);
+    const auto cards = hsHormoneCards(sick);
+    EXPECT_DOUBLE_EQ(cards[0].fill, 0.02);  // no insulin still shows a sliver
+    EXPECT_EQ(cards[0].key, QStringLiteral("hs-insulin"));
+    EXPECT_GT(cards[1].fill, 0.02);
+}
+
+TEST_F(HsPanelsTest, TheLongerWindLabelGetsMoreRoom)
+{
+    EXPECT_EQ(hsWindFlex(), (std::array<int, 3>{8, 4, 6}));
+    L10n::current().setTable(QStringLiteral("en"), {{u("Салхигүй"), u("No wind")},
+                                                    {u("Сул"), u("Weak")},
+                                                    {u("Хүчтэй"), u("Strong")}});
+    EXPECT_EQ(hsWindFlex(), (std::array<int, 3>{7, 4, 6}));
+    L10n::current().setTable(QStringLiteral("mn"), {});
+}
+
+}  // namespace panels
