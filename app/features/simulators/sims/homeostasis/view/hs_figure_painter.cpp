@@ -75,7 +75,9 @@ void garment(QPainter& p, const BioKitLook& look, const QPainterPath& path, QRgb
     p.restore();
 }
 
-void mannequin(QPainter& p, const BioKitLook& look, QRgb skin, const HsFigureInputs& in)
+// The dressed figure without its sweat and shiver marks: it changes only with the clothes and
+// the skin colour, so it is kept as a picture per both.
+void dressed(QPainter& p, const BioKitLook& look, QRgb skin, HsClothes clothes)
 {
     const BkShapes& w = hsWearShapes();
     paintBhFigure(p, look, skin);
@@ -87,7 +89,7 @@ void mannequin(QPainter& p, const BioKitLook& look, QRgb skin, const HsFigureInp
             bkA(0xFFFFFFFF, 0x59 / 255.0));
     const QRgb fold = bkA(0xFFFFFFFF, 0x66 / 255.0);
     const QRgb inkShade = bkA(kBkInk, 0x33 / 255.0);
-    switch (in.clothes) {
+    switch (clothes) {
     case HsClothes::light:
         garment(p, look, w[shirt], 0xFF2BB3A3, bkA(0xFF0C5E55, 0x61 / 255.0), 9, &w[topFold], 3, fold);
         bkInk(p, look, w[collar], 1.6);
@@ -111,7 +113,7 @@ void mannequin(QPainter& p, const BioKitLook& look, QRgb skin, const HsFigureInp
     p.restore();
     bkInk(p, look, bhFigureSil(), 2.4);
 
-    if (in.clothes == HsClothes::winter) {
+    if (clothes == HsClothes::winter) {
         bkFill(p, look, w[coatSkirt], kHsWinterTeal);
         p.save();
         p.setClipPath(w[coatSkirt], Qt::IntersectClip);
@@ -123,6 +125,19 @@ void mannequin(QPainter& p, const BioKitLook& look, QRgb skin, const HsFigureInp
         bkFill(p, look, w[hatBand], kHsWinterTeal);
         bkInk(p, look, w[hatBand], 1.6);
     }
+}
+
+bool g_keepDressed = true;
+
+void mannequin(QPainter& p, const BioKitLook& look, QRgb skin, const HsFigureInputs& in)
+{
+    const HsClothes clothes = in.clothes;
+    if (!g_keepDressed)
+        dressed(p, look, skin, clothes);
+    else
+        bkCachedDrawn(p, look,
+             QStringLiteral("hs-figure|%1|%2").arg(int(clothes)).arg(skin, 8, 16, QLatin1Char('0')),
+             [skin, clothes](QPainter& q, const BioKitLook& l) { dressed(q, l, skin, clothes); });
 
     static constexpr std::array<std::array<double, 3>, 7> kDrops{{{-11, -219, 0.34},
                                                                   {44, -131, 0.4},
@@ -190,6 +205,11 @@ const BkShapes& hsCapShapes()
 }
 
 // ---- The scene ----
+
+void HsFigurePainter::keepDressedFigure(bool keep)
+{
+    g_keepDressed = keep;
+}
 
 HsFigureInputs HsFigureInputs::of(const HsThermo& t, double clock)
 {
@@ -280,8 +300,11 @@ void HsFigurePainter::paint(QPainter& p, QSizeF size) const
         p.strokePath(lines, roundPen(QColor(0x4A, 0x55, 0x60, 128), 1.6));
     }
 
-    if (hsShiverMarks(in.shiver))
-        p.translate(std::sin(60 * in.clock) * in.shiver * 1.4, 0);
+    // The shake moves the figure by whole device pixels, so its kept picture is only moved.
+    if (hsShiverMarks(in.shiver)) {
+        const double px = std::max(1e-9, bioKitCanvasScale(p));
+        p.translate(std::round(std::sin(60 * in.clock) * in.shiver * 1.4 * px) / px, 0);
+    }
     const QRgb skin = skinColour(in.vessel);
     bioKitPlace(p, look, QPointF(80, 222),
                 [&](QPainter& q, const BioKitLook& l) { mannequin(q, l, skin, in); }, 0.82);

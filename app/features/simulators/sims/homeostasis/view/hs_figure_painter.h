@@ -41,6 +41,8 @@ public:
     static QRgb sceneColour(double x);
     // The figure's skin: flushed for widened vessels, pale blue for narrowed ones.
     static QRgb skinColour(double vessel);
+    // For tests: the dressed figure drawn afresh on every paint instead of from its kept picture.
+    static void keepDressedFigure(bool keep);
 
 private:
     HsFigureInputs m_in;

@@ -215,3 +215,68 @@ TEST(HsFigurePainterTest, TheModelsStateReachesThePainters)
 
 }  // namespace
 }  // namespace zirvel::homeostasis
+
+namespace zirvel::homeostasis {
+namespace {
+
+QImage drawScene(const HsFigureInputs& in, QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    HsFigurePainter(in).paint(p, QSizeF(size));
+    return image;
+}
+
+int largestDifference(const QImage& a, const QImage& b)
+{
+    int most = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb pa = a.pixel(x, y), pb = b.pixel(x, y);
+            most = std::max({most, std::abs(qRed(pa) - qRed(pb)), std::abs(qGreen(pa) - qGreen(pb)),
+                             std::abs(qBlue(pa) - qBlue(pb)), std::abs(qAlpha(pa) - qAlpha(pb))});
+        }
+    return most;
+}
+
+// The dressed figure is replayed from a kept picture; it must look as the figure drawn in full.
+TEST(HsFigurePainterTest, TheKeptFigureLooksAsTheFigureDrawnInFull)
+{
+    struct Case {
+        const char* name;
+        HsClothes clothes;
+        double vessel, shiver, clock;
+    };
+    const Case cases[] = {{"light, flushed", HsClothes::light, 0.8, 0, 0.4},
+                          {"warm", HsClothes::warm, 0, 0, 1.1},
+                          {"winter, pale, shivering", HsClothes::winter, -0.7, 0.6, 2.37}};
+    for (const Case& c : cases) {
+        HsFigureInputs in;
+        in.envC = -12;
+        in.clothes = c.clothes;
+        in.vessel = c.vessel;
+        in.shiver = c.shiver;
+        in.clock = c.clock;
+        HsFigurePainter::keepDressedFigure(false);
+        const QImage full = drawScene(in, {330, 540});
+        HsFigurePainter::keepDressedFigure(true);
+        drawScene(in, {330, 540});  // keeps the picture
+        const QImage kept = drawScene(in, {330, 540});
+        // The picture is kept as a premultiplied image: where the figure's smoothed outline
+        // meets its translucent garment shading a few pixels round twice and land 2 levels off.
+        EXPECT_LE(largestDifference(full, kept), 2) << c.name;
+        int over = 0;
+        for (int y = 0; y < full.height(); ++y)
+            for (int x = 0; x < full.width(); ++x) {
+                const QRgb a = full.pixel(x, y), b = kept.pixel(x, y);
+                over += std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b))})
+                        > 1;
+            }
+        EXPECT_LE(over, 16) << c.name;  // of 178,200
+    }
+}
+
+}  // namespace
+}  // namespace zirvel::homeostasis
