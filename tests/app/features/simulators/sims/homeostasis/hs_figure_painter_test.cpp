@@ -117,8 +117,15 @@ TEST(HsFigurePainterTest, TheWeatherShowsInTheScene)
     HsFigureInputs cold;
     cold.envC = -20;
     cold.clock = 3.2;
-    EXPECT_EQ(record(HsFigurePainter(cold), {160, 250})[2].path,
-              record(HsFigurePainter(cold), {160, 250})[2].path);
+    auto snow = [&] {
+        for (const PaintRecord& r : record(HsFigurePainter(cold), {160, 250}))
+            if (r.kind == PaintRecord::Kind::Path && r.stroked() && r.pen.widthF() == 0.6)
+                return r.path;
+        return QPainterPath();
+    };
+    const QPainterPath first = snow();
+    EXPECT_FALSE(first.isEmpty());
+    EXPECT_EQ(first, snow());
 }
 
 TEST(HsFigurePainterTest, SkinColourFollowsTheVessels)
