@@ -1,0 +1,122 @@
+#include "app/features/simulators/sims/homeostasis/view/hs_organs_painter.h"
+
+#include "app/features/simulators/sims/bio_common/model/bk_shapes.h"
+#include "platform/ui/paint/recording_device.h"
+
+#include <QPainter>
+#include <gtest/gtest.h>
+
+namespace zirvel::homeostasis {
+namespace {
+
+using platform::ui::PaintRecord;
+using platform::ui::RecordingDevice;
+
+std::vector<PaintRecord> record(const HsOrgansInputs& in, QSizeF size = {170, 250})
+{
+    RecordingDevice device(size.toSize());
+    {
+        QPainter p(&device);
+        HsOrgansPainter(in).paint(p, size);
+    }
+    return device.records();
+}
+
+bool sameRgb(const QColor& c, QRgb rgb)
+{
+    return (c.rgb() & 0xFFFFFF) == (rgb & 0xFFFFFF);
+}
+
+// Discs in one filled path of the colour.
+int discsFilled(const std::vector<PaintRecord>& records, QRgb colour)
+{
+    int n = 0;
+    for (const PaintRecord& r : records)
+        if (r.kind == PaintRecord::Kind::Path && r.filled() && !r.stroked()
+            && sameRgb(r.fillColor(), colour))
+            for (int i = 0; i < r.path.elementCount(); ++i)
+                n += r.path.elementAt(i).isMoveTo();
+    return n;
+}
+
+TEST(HsOrgansPainterTest, EveryBoardShapeParsesInsideItsExtent)
+{
+    const bio::BkShapes& s = hsOrganShapes();
+    ASSERT_EQ(s.length(), 22);
+    for (int i = 0; i < s.length(); ++i)
+        EXPECT_FALSE(s[i].isEmpty()) << i;
+    EXPECT_EQ(s[0].boundingRect(), QRectF(QPointF(-90, 237.8), QPointF(440, 303.4)));
+    EXPECT_EQ(s[4].boundingRect(), QRectF(QPointF(258, 56), QPointF(326, 124)));
+    const QRectF belly = s[10].boundingRect();
+    EXPECT_NEAR(belly.top(), 334, 0.01);
+    EXPECT_NEAR(belly.bottom(), 442, 0.01);
+    EXPECT_EQ(s[15].boundingRect(), QRectF(QPointF(113, 164), QPointF(131, 182)));
+}
+
+TEST(HsOrgansPainterTest, GranulesAndHormoneDotsShowTheModelsLevels)
+{
+    const struct {
+        double fill;
+        int liver;
+    } liver[] = {{0.75, 11}, {0.03, 0}, {1, 14}, {1.5, 14}};
+    for (const auto& c : liver)
+        EXPECT_EQ(HsOrgansPainter::liverGranules(c.fill), c.liver) << c.fill;
+    EXPECT_EQ(HsOrgansPainter::muscleGranules(0.7), 8);
+    EXPECT_EQ(HsOrgansPainter::hormoneDots(0), 0);
+    EXPECT_EQ(HsOrgansPainter::hormoneDots(0.15), 1);
+    EXPECT_EQ(HsOrgansPainter::betaColour(0), 0xFFB9CBE3u);
+    EXPECT_EQ(HsOrgansPainter::betaColour(1), kHsInsulinBlue);
+
+    // No insulin: pale β cells and no insulin dots; glucagon still falls.
+    HsGlucose sick;
+    sick.setBody(HsBody::noInsulin);
+    const HsOrgansInputs in = HsOrgansInputs::of(sick, 0.5);
+    EXPECT_EQ(in.insulin, 0);
+    const auto records = record(in);
+    EXPECT_EQ(discsFilled(records, 0xFFB9CBE3), 6);
+    EXPECT_EQ(discsFilled(records, kHsInsulinBlue), 0);
+    EXPECT_GE(discsFilled(records, kHsGlucagonOrange), 1);
+}
+
+TEST(HsOrgansPainterTest, OnlyTheArrowsOfWhatHappensAreDrawn)
+{
+    struct Case {
+        const char* name;
+        bool storing, releasing, uptake;
+    };
+    const Case cases[] = {{"none", false, false, false},
+                          {"storing, uptake", true, false, true},
+                          {"releasing", false, true, false}};
+    HsOrgansInputs base;
+    base.insulin = 0;
+    base.glucagon = 0;
+    const int baseBlue = discsFilled(record(base), kHsInsulinBlue);
+    for (const Case& c : cases) {
+        HsOrgansInputs in = base;
+        in.storing = c.storing;
+        in.releasing = c.releasing;
+        in.uptake = c.uptake;
+        const auto records = record(in);
+        // Each arrow's head is a filled triangle in its colour.
+        EXPECT_EQ(discsFilled(records, kHsInsulinBlue) - baseBlue, int(c.storing) + int(c.uptake))
+            << c.name;
+        EXPECT_EQ(discsFilled(records, kHsGlucagonOrange), int(c.releasing)) << c.name;
+    }
+}
+
+TEST(HsOrgansPainterTest, TheBoardIsCentredOnWideStages)
+{
+    // The cream fill covers the canvas; the board's drawing stays inside x 85..255.
+    const auto records = record(HsOrgansInputs{}, QSizeF(340, 250));
+    ASSERT_FALSE(records.empty());
+    EXPECT_EQ(records.front().rect, QRectF(0, 0, 340, 250));
+    for (const PaintRecord& r : records)
+        if (r.kind == PaintRecord::Kind::Path && sameRgb(r.fillColor(), 0xFFF3EBD3)) {
+            const QRectF at = r.transform.mapRect(r.path.boundingRect());
+            EXPECT_GE(at.left(), 85);
+            EXPECT_LE(at.right(), 255);
+        }
+}
+
+}  // namespace
+}  // namespace zirvel::homeostasis
