@@ -44,6 +44,20 @@ bool repaintHolds(const QPainter& painter, const QRectF& reach)
     return QRegion(pixels).subtracted(repaint).isEmpty();
 }
 
+bool repaintMeets(const QPainter& painter, const QRectF& reach)
+{
+    const QPaintEngine* engine = painter.paintEngine();
+    const QRegion repaint = engine ? engine->systemClip() : QRegion();
+    if (repaint.isEmpty())
+        return true;
+    if (!reach.isValid())
+        return false;
+    // Anti-aliased edges reach a pixel past the shapes' bounds.
+    const QRect pixels =
+        painter.deviceTransform().mapRect(reach).toAlignedRect().adjusted(-1, -1, 1, 1);
+    return repaint.intersects(pixels);
+}
+
 bool clipHolds(const QPainter& painter, const QRectF& reach)
 {
     if (!painter.hasClipping())

@@ -168,7 +168,10 @@ TEST(FwScreenTest, ARunRenewsTheScreenInPlaceAndLooksAsTheWindowPaintedAnew)
             x.view.viewport()->repaint();
             const QImage full = windowPixels(x.view);
             if (size.width() >= 1280) {
-                EXPECT_LE(largestDifference(during, full), 1);
+                // Repainted in part (the arrows, bars and nodes that moved) or anew, the stage
+                // differs by rounding only.
+                EXPECT_LE(largestDifference(during, full), 2);
+                EXPECT_LE(pixelsApart(during, full), 10);
             } else {
                 // In the smaller window the layout sits at fractional pixels and a repaint of part
                 // of the window samples the kept pictures a hair differently: a few levels, and
