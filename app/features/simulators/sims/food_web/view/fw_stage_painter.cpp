@@ -146,7 +146,7 @@ void FwStagePainter::paint(QPainter& p, QSizeF size) const
     const QRectF sunBox(sunLeft, kFwSunPos.y() * size.height() + 0.7 * R, sunW, compact ? 16 : 12);
     const std::array<double, 4> sunKey{R, sunW, double(compact), double(qHash(m_sun))};
     if (platform::ui::repaintMeets(p, sunBox.adjusted(-4, -4, 4, 4)))
-        platform::ui::paintPart(p, sunKey, sunBox.topLeft(), sunBox.adjusted(-4, -4, 4, 4), [&](QPainter& q) {
+        platform::ui::paintKeptPart(p, sunKey, sunBox.topLeft(), sunBox.adjusted(-4, -4, 4, 4), [&](QPainter& q) {
             haloText(q, sunBox, m_sun, compact ? 12.5 : 9, compact ? 12.2 : 6, 1, kNote);
         });
 
@@ -224,7 +224,7 @@ void FwStagePainter::paintNode(QPainter& p, QSizeF size, double R, const Node& n
                                      double(absent) + 2 * double(selected), double(dots),
                                      double(qHash(label)), double(qHash(word)), double(qHash(fwLanguage()))};
     const QRectF reach = nodeReach(size, R, id);
-    platform::ui::paintPart(p, key, at, reach, [&](QPainter& q) {
+    platform::ui::paintKeptPart(p, key, at, reach, [&](QPainter& q) {
         if (dotted) {
             q.save();
             q.translate(face.topLeft());

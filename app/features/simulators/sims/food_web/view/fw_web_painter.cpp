@@ -136,7 +136,7 @@ void fwPaintSteppe(QPainter& p, QSizeF size, double corner)
     // The landscape lies under every frame of a run: it comes back as an image of its pixels.
     static const double steppeTag = double(qHash(QStringLiteral("fw-steppe")));
     const std::array<double, 4> part{steppeTag, double(W), double(H), corner};
-    platform::ui::paintPart(p, part, QPointF(), QRectF(0, 0, W, H), [&](QPainter& into) {
+    platform::ui::paintKeptPart(p, part, QPointF(), QRectF(0, 0, W, H), [&](QPainter& into) {
         bkCached(into, BioKitLook::standard(), key, [W, H, corner](QPainter& q, const BioKitLook& look) {
             const double s = 1.8 * H / 430;
             q.save();
@@ -236,7 +236,7 @@ void FwWebPainter::paint(QPainter& p, QSizeF size) const
     const double bandTop = std::min(sun.y(), grass.y()) - r - 10;
     static const double cycleTag = double(qHash(QStringLiteral("fw-cycle")));
     const std::array<double, 7> partKey{cycleTag, W, H, r, m_labelH.value_or(-1), double(m_toxin), double(minerals)};
-    platform::ui::paintPart(p, partKey, QPointF(), QRectF(QPointF(0, bandTop), QPointF(W, H)), [&](QPainter& q) {
+    platform::ui::paintKeptPart(p, partKey, QPointF(), QRectF(QPointF(0, bandTop), QPointF(W, H)), [&](QPainter& q) {
         paintCycle(q, size);
     });
 
