@@ -52,15 +52,28 @@ double fwStageRadius(QSizeF size, bool toxin, bool compact)
 
 double fwNodeWidth(double radius, bool compact)
 {
-    return compact ? 84 : 2 * radius + 30;
+    // In the small layout the names are large: two words («Golden eagle», «Feather grass») need
+    // the room the nodes' spacing leaves.
+    return compact ? 96 : 2 * radius + 30;
 }
+
+namespace {
+
+// The left edge of a node's column: centred under the face, but kept inside the stage, so that
+// the names of the nodes at the edges are not cut by its frame.
+double columnLeft(QSizeF size, QPointF at, double width)
+{
+    return std::max(1.0, std::min(at.x() - width / 2, size.width() - 1 - width));
+}
+
+}  // namespace
 
 QRectF fwNodeRect(QSizeF size, const QString& id, double radius, bool compact, bool toxin)
 {
     const QPointF at = fwNodePos(size, id);
     const double d = fwNodeWidth(radius, compact);
     const double below = 1 + labelHeight(compact, toxin) + (compact ? 13 : 8);
-    return {at.x() - d / 2, at.y() - radius, d, 2 * radius + below};
+    return {columnLeft(size, at, d), at.y() - radius, d, 2 * radius + below};
 }
 
 void fwPaintFace(QPainter& p, const QRectF& rect, const QString& id, bool absent, bool selected)
@@ -161,7 +174,9 @@ QRectF FwStagePainter::nodeReach(QSizeF size, double R, const QString& id) const
     const QPointF at = fwNodePos(size, id);
     const double d = fwNodeWidth(R, compact);
     // The face (with a selected one's glow), the name, the word under it or the presence bar.
-    return QRectF(at.x() - d / 2, at.y() - R, d, 2 * R + 1 + labelHeight(compact, toxin) + (compact ? 13 : 8))
+    const double left = std::min(at.x() - R, columnLeft(size, at, d));
+    const double right = std::max(at.x() + R, columnLeft(size, at, d) + d);
+    return QRectF(left, at.y() - R, right - left, 2 * R + 1 + labelHeight(compact, toxin) + (compact ? 13 : 8))
         .adjusted(-6, -6, 6, 6);
 }
 
@@ -216,7 +231,7 @@ void FwStagePainter::paintNode(QPainter& p, QSizeF size, double R, const Node& n
     const QString& label = n.label;
     const QString& word = n.word;
     const QRectF face(at.x() - R, at.y() - R, 2 * R, 2 * R);
-    const QRectF labelBox(at.x() - d / 2, face.bottom() + 1, d, lh);
+    const QRectF labelBox(columnLeft(size, at, d), face.bottom() + 1, d, lh);
 
     // The face, its name and the word under it come back unchanged from frame to frame while the
     // years run: they are kept as one part of the picture, named by what they show.
