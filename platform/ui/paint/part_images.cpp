@@ -37,7 +37,7 @@ public:
     }
 
     bool draw(QPainter& painter, std::span<const double> key, QPointF origin, const QRectF& reach,
-              const std::function<void(QPainter&)>& paint)
+              const std::function<void(QPainter&)>& paint, bool atOnce = false)
     {
         const QTransform device = painter.deviceTransform();
         const QPointF at = device.map(origin);
@@ -57,7 +57,7 @@ public:
         std::unique_lock lock(m_mutex);
         auto found = m_images.find(hash);
         if (found == m_images.end() || found->second.key != full) {
-            if (m_seen.insert(hash).second) {
+            if (!atOnce && m_seen.insert(hash).second) {
                 if (m_seen.size() > kMaxSeen)
                     m_seen.clear();
                 return false;
@@ -221,6 +221,16 @@ bool paintPart(QPainter& painter, std::span<const double> key, QPointF origin, c
 {
     if (imageAllowsParts(painter) && reach.isValid()
         && PartImages::instance().draw(painter, key, origin, reach, draw))
+        return true;
+    draw(painter);
+    return false;
+}
+
+bool paintKeptPart(QPainter& painter, std::span<const double> key, QPointF origin, const QRectF& reach,
+                   const std::function<void(QPainter&)>& draw)
+{
+    if (imageAllowsParts(painter) && reach.isValid()
+        && PartImages::instance().draw(painter, key, origin, reach, draw, true))
         return true;
     draw(painter);
     return false;

@@ -33,6 +33,14 @@ namespace platform::ui {
 bool paintPart(QPainter& painter, std::span<const double> key, QPointF origin, const QRectF& reach,
                const std::function<void(QPainter&)>& draw);
 
+// The same, but the part is kept as an image from the first time it is drawn. A part drawn
+// directly and the same part from its image differ by a level or two, and under a scale that is
+// not whole (a window of 854×480) by several at the edges of text: a drawing that repaints only
+// what changed (the rest stays in the window as it was drawn) keeps the look of the drawing
+// painted anew only if a part that changes is never drawn directly first.
+bool paintKeptPart(QPainter& painter, std::span<const double> key, QPointF origin, const QRectF& reach,
+                   const std::function<void(QPainter&)>& draw);
+
 // Where `painter` records a still face's steps at a pixel ratio of 1, draws `draw` into an image
 // of its own made for this paint alone and records that image as one step: drawing that writes
 // its pixels itself (round_strokes.h) needs a raster image, which a recording painter does not

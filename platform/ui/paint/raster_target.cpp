@@ -28,20 +28,42 @@ QImage* rasterImage(const QPainter& painter)
     return static_cast<QImage*>(target);
 }
 
-bool repaintHolds(const QPainter& painter, const QRectF& reach)
+namespace {
+
+// The region the engine repaints (empty: none, the whole device) and the device pixels `reach`
+// can touch; anti-aliased edges reach a pixel past the shapes' bounds.
+QRegion repaintRegion(const QPainter& painter)
 {
     const QPaintEngine* engine = painter.paintEngine();
-    const QRegion repaint = engine ? engine->systemClip() : QRegion();
+    return engine ? engine->systemClip() : QRegion();
+}
+
+QRect touchedPixels(const QPainter& painter, const QRectF& reach)
+{
+    return painter.deviceTransform().mapRect(reach).toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
+}  // namespace
+
+bool repaintHolds(const QPainter& painter, const QRectF& reach)
+{
+    const QRegion repaint = repaintRegion(painter);
     if (repaint.isEmpty())
         return true;
     if (!reach.isValid())
         return false;
-    // Anti-aliased edges reach a pixel past the shapes' bounds.
-    const QRect pixels =
-        painter.deviceTransform().mapRect(reach).toAlignedRect().adjusted(-1, -1, 1, 1);
+    const QRect pixels = touchedPixels(painter, reach);
     if (repaint.rectCount() == 1)
         return repaint.boundingRect().contains(pixels);
     return QRegion(pixels).subtracted(repaint).isEmpty();
+}
+
+bool repaintMeets(const QPainter& painter, const QRectF& reach)
+{
+    const QRegion repaint = repaintRegion(painter);
+    if (repaint.isEmpty())
+        return true;
+    return reach.isValid() && repaint.intersects(touchedPixels(painter, reach));
 }
 
 bool clipHolds(const QPainter& painter, const QRectF& reach)

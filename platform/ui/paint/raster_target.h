@@ -27,6 +27,12 @@ QImage* rasterImage(const QPainter& painter);
 // reach past what the window shows again. True where the engine has no such region.
 bool repaintHolds(const QPainter& painter, const QRectF& reach);
 
+// Whether any device pixel `reach` (in the painter's coordinates) can touch lies in the region the
+// engine repaints: drawing that keeps within `reach` shows nothing where it does not, and a painter
+// that repaints a small part of a large drawing skips it. True where the engine has no such region
+// (a whole paint, an image, a recording).
+bool repaintMeets(const QPainter& painter, const QRectF& reach);
+
 // Whether the painter's own clip (if any) holds every device pixel `reach` (in the painter's
 // coordinates) can touch, so that pixels written there straight into `rasterImage` are all ones
 // the painter would draw too. True without a clip; false for an invalid reach under one.

@@ -105,6 +105,37 @@ TEST(PaintPart, BlitsLookAsTheDrawingAndMoveByWholePixels)
     }
 }
 
+// A part kept at once comes from its image the first time it is drawn, so the first paint and
+// every later one are alike: a window that repaints only what changed shows it as a repaint of
+// the whole would.
+TEST(PaintPart, AKeptPartComesFromItsImageTheFirstTime)
+{
+    const View views[] = {
+        {1, {0, 0}, 1},
+        {1.63, {0.4, 0.7}, 1},
+    };
+    for (const View& s : views) {
+        CacheRegistry::clearAll();
+        const QPointF at(30.5, 25.25);
+        const double keys[] = {7, 14, 10};
+        const auto kept = [&] {
+            QImage image(120, 100, QImage::Format_ARGB32_Premultiplied);
+            image.fill(QColor(250, 240, 230));
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.translate(s.move);
+            p.scale(s.scale, s.scale);
+            EXPECT_TRUE(paintKeptPart(p, keys, at, reachOf(at), [&](QPainter& q) { drawPart(q, at); }));
+            return image;
+        };
+        const unsigned before = partsFromImages();
+        const QImage first = kept();
+        EXPECT_EQ(partsFromImages(), before + 1) << s.scale;
+        EXPECT_EQ(worstDifference(kept(), first), 0) << s.scale;
+        EXPECT_LE(worstDifference(first, painted(s, at, false)), 2) << s.scale;
+    }
+}
+
 // A figure view clips to its figure's box: under a clip of one rectangle the part still comes
 // from its image, and the blit keeps exactly what the clipped shapes would.
 TEST(PaintPart, UnderARectangleClipBlitsWhatTheClippedShapesLeave)

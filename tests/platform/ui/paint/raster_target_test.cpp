@@ -199,3 +199,46 @@ TEST(RasterTarget, PartsAreKeptAndBlittedOnAWindowAsOnAnImage)
     }
     EXPECT_LE(worstDifference(w.canvas->shown.convertToFormat(QImage::Format_ARGB32), image), 2);
 }
+
+// A drawing that repaints a few small areas of a large picture skips what lies wholly outside
+// them: it must skip nothing the repaint region touches, even where the region is several
+// rectangles apart, and nothing on an image (no region).
+TEST(RasterTarget, DrawingMeetsTheRepaintOnlyWhereARegionTouchesIt)
+{
+    Window w;
+    ASSERT_TRUE(w.exposed);
+    struct Case {
+        const char* name;
+        QRectF reach;
+        bool meets;
+    };
+    // The repaint below: two corners of the widget, 20 by 20 each.
+    const Case cases[] = {
+        {"inside the first area", QRectF(4, 4, 6, 6), true},
+        {"across the second area's edge", QRectF(125, 75, 20, 10), true},
+        {"between the two areas", QRectF(60, 40, 30, 20), false},
+        {"a pixel's smoothing short of the first", QRectF(20.5, 4, 10, 10), true},
+        {"well clear of both", QRectF(30, 4, 10, 10), false},
+        {"of no size", QRectF(), false},
+    };
+    std::vector<bool> seen;
+    w.canvas->draw = [&](QPainter& p) {
+        seen.clear();
+        for (const Case& c : cases)
+            seen.push_back(repaintMeets(p, c.reach));
+    };
+    QRegion corners(QRect(0, 0, 20, 20));
+    corners += QRect(140, 80, 20, 20);
+    w.canvas->repaint(corners);
+    ASSERT_EQ(seen.size(), std::size(cases));
+    for (size_t i = 0; i < seen.size(); ++i)
+        EXPECT_EQ(seen[i], cases[i].meets) << cases[i].name;
+    // A whole repaint meets every valid reach.
+    w.canvas->repaint();
+    for (size_t i = 0; i + 1 < seen.size(); ++i)
+        EXPECT_TRUE(seen[i]) << cases[i].name;
+
+    QImage image(50, 50, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    EXPECT_TRUE(repaintMeets(p, QRectF(200, 200, 5, 5)));
+}

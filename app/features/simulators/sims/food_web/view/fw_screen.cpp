@@ -41,6 +41,9 @@ constexpr quint32 kLitterFill = 0xFFF3E9DD;
 constexpr quint32 kHeatFill = 0xFFFDE8E4;
 // A text shrunk below this is too small to read once a 854×480 window scales the screen.
 constexpr double kLeastText = 7.5;
+// The stage's card: its outer corner radius and the frame between its edge and the picture.
+constexpr double kStageCorner = 16;
+constexpr double kStageFrame = 2.5;
 
 QString src(const char* text)
 {
@@ -328,9 +331,12 @@ QGraphicsWidget* BioFoodWebSimulator::stageBox()
         col->addSpacing(10);
         stack->add(col);
     }
-    auto* card = bioBoxed(stack, bioColour(AppColors::white), bioColour(AppColors::ink), 2.5, 16,
-                          QMarginsF(2.5, 2.5, 2.5, 2.5));
-    card->setFlag(QGraphicsItem::ItemClipsChildrenToShape, true);
+    auto* card = bioBoxed(stack, bioColour(AppColors::white), bioColour(AppColors::ink), 2.5, kStageCorner,
+                          QMarginsF(kStageFrame, kStageFrame, kStageFrame, kStageFrame));
+    // The web's picture rounds its own corners and keeps to its box: a clip to the card's round
+    // shape would cost every frame and keep the kept parts of the picture from being blitted.
+    const bool ownCorners = c.mode() == FwMode::web || c.mode() == FwMode::toxin;
+    card->setFlag(QGraphicsItem::ItemClipsChildrenToShape, !ownCorners);
     // The stage's picture is painted anew every frame over the card: the card itself comes back
     // from an image instead of filling and stroking its rounded box each time.
     card->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
@@ -380,12 +386,16 @@ QGraphicsWidget* BioFoodWebSimulator::webStage(bool toxin)
             return std::make_shared<FwStagePainter>(
                 cc.sim(), FwStageLook{.toxin = toxin,
                                       .compact = compact(),
-                                      .selected = toxin ? std::nullopt : std::optional<QString>(cc.selected())});
+                                      .selected = toxin ? std::nullopt : std::optional<QString>(cc.selected()),
+                                      .corner = kStageCorner - kStageFrame});
         },
         QStringLiteral("fw-web"));
     view->setPreferredPainterSize(QSizeF(400, 300));
     // Nodes at the edges would reach over the stage's frame: the picture keeps to its own box.
     view->setClipToBounds(true);
+    // A running frame repaints only the arrows, bars and nodes that moved (the painter's changed
+    // areas), and the painter skips what lies outside them: it draws onto the window directly.
+    view->setStillFaceCached(false);
     m_stage = view;
     layers->add(view);
 

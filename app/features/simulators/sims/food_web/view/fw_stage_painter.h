@@ -5,11 +5,13 @@
 // sun's name. The faces and names lie inside the stage's picture rather than as parts over it,
 // so a running frame paints the stage once and nothing is laid over it to be painted again.
 #include "app/features/simulators/sims/food_web/model/fw_sim.h"
+#include "app/features/simulators/sims/food_web/view/fw_web_painter.h"
 #include "platform/ui/paint/painter_view.h"
 
 #include <QRectF>
 #include <QString>
 #include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -26,24 +28,42 @@ struct FwStageLook {
     bool toxin = false;
     bool compact = false;
     std::optional<QString> selected;  // web view only
+    double corner = 0;                // the radius of the landscape's round corners
 };
 
+// What the stage shows is taken from the model when the value is made, so that a run's next frame
+// can tell which arrows, bars and nodes look different and only those are painted again.
 class FwStagePainter : public platform::ui::Painter {
 public:
-    FwStagePainter(const FwSim& sim, FwStageLook look)
-        : m_sim(sim)
-        , m_look(std::move(look))
-    {
-    }
+    FwStagePainter(const FwSim& sim, FwStageLook look);
+    // Nodes, arrows and bars wholly outside the region a window repaints are skipped.
     void paint(QPainter& painter, QSizeF size) const override;
     // The amounts move on every frame of a run.
     bool shouldRepaint(const Painter&) const override { return true; }
+    // The arrows whose drawn width moved, the presence bars whose fill moved and the nodes whose
+    // dots or words changed; anything else (the look, who is missing, the language) is the whole
+    // stage.
+    std::optional<std::vector<QRectF>> changedAreas(const Painter& old, QSizeF size) const override;
 
 private:
-    void paintNode(QPainter& p, QSizeF size, double radius, const QString& id) const;
+    struct Node {
+        QString id, label, word;
+        bool absent = false;
+        int dots = 0;
+        double fill = 0;  // of the presence bar, to a 64th
+        bool operator==(const Node&) const = default;
+    };
+    void paintNode(QPainter& p, QSizeF size, double radius, const Node& node) const;
+    QRectF nodeReach(QSizeF size, double radius, const QString& id) const;
+    QRectF barRect(QSizeF size, double radius, const QString& id) const;
+    FwWebPainter web(double radius) const;
 
     const FwSim& m_sim;
     FwStageLook m_look;
+    std::vector<double> m_widths;
+    std::vector<Node> m_nodes;
+    QString m_sun;
+    bool m_mineralLoop = false;
 };
 
 // A species' round face as the panels show it: white with an ink rim (teal and wider when

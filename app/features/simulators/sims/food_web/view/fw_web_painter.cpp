@@ -6,6 +6,7 @@
 #include "app/features/simulators/sims/bio_common/view/bio_lab_screen.h"
 #include "app/features/simulators/sims/food_web/view/fw_figure_painter.h"
 #include "platform/ui/paint/part_images.h"
+#include "platform/ui/paint/raster_target.h"
 
 #include <QHash>
 #include <QPainter>
@@ -58,6 +59,25 @@ double fwFluxWidth(double flux)
     return std::clamp(0.8 + 2.8 * std::sqrt(std::max(0.0, flux) / 1400), 0.8, 4.5);
 }
 
+double fwDrawnWidth(double flux)
+{
+    return std::round(fwFluxWidth(flux) * 5) / 5;
+}
+
+std::vector<double> fwArrowWidths(const FwSim& sim)
+{
+    QHash<QString, QHash<QString, double>> flux;
+    for (const auto& [eater, row] : sim.fluxes())
+        for (const auto& [prey, value] : row)
+            flux[eater].insert(prey, value);
+    std::vector<double> widths;
+    widths.reserve(sim.web().edges().size());
+    for (const auto& [prey, eater] : sim.web().edges())
+        widths.push_back(sim.isAbsent(prey) || sim.isAbsent(eater) ? 0
+                                                                   : fwDrawnWidth(flux.value(eater).value(prey, 0)));
+    return widths;
+}
+
 QPointF fwEntry(QPointF a, QPointF b, const QRectF& rect)
 {
     const QPointF d = b - a;
@@ -106,26 +126,34 @@ void fwPaintSun(QPainter& p, QPointF centre, double size)
     bioKitPlace(p, BioKitLook::standard(), centre, paintBsSun, size / 30);
 }
 
-void fwPaintSteppe(QPainter& p, QSizeF size)
+void fwPaintSteppe(QPainter& p, QSizeF size, double corner)
 {
     const int W = int(std::lround(size.width()));
     const int H = int(std::lround(size.height()));
     if (W <= 0 || H <= 0)
         return;
-    const QString key = QStringLiteral("fw-steppe|%1|%2").arg(W).arg(H);
+    const QString key = QStringLiteral("fw-steppe|%1|%2|%3").arg(W).arg(H).arg(corner);
     // The landscape lies under every frame of a run: it comes back as an image of its pixels.
-    const std::array<double, 2> part{double(W), double(H)};
-    platform::ui::paintPart(p, part, QPointF(), QRectF(0, 0, W, H), [&](QPainter& into) {
-    bkCached(into, BioKitLook::standard(), key, [W, H](QPainter& q, const BioKitLook& look) {
-        const double s = 1.8 * H / 430;
-        q.fillRect(QRectF(0, 0, W, H - 200 * s + 2), QColor(0xFFD6E7F3));
-        q.save();
-        q.setClipRect(QRectF(0, 0, W, H), Qt::IntersectClip);
-        for (double x = -2.0 * H / 430; x < W; x += 600 * s)
-            bioKitPlace(q, look, QPointF(x, H), paintBsSteppe, s);
-        q.restore();
-        q.fillRect(QRectF(0, 0, W, H), QColor::fromRgba(0x4DFFFDF8));
-    });
+    static const double steppeTag = double(qHash(QStringLiteral("fw-steppe")));
+    const std::array<double, 4> part{steppeTag, double(W), double(H), corner};
+    platform::ui::paintKeptPart(p, part, QPointF(), QRectF(0, 0, W, H), [&](QPainter& into) {
+        bkCached(into, BioKitLook::standard(), key, [W, H, corner](QPainter& q, const BioKitLook& look) {
+            const double s = 1.8 * H / 430;
+            q.save();
+            if (corner > 0) {
+                QPainterPath round;
+                round.addRoundedRect(QRectF(0, 0, W, H), corner, corner);
+                q.setRenderHint(QPainter::Antialiasing);
+                q.setClipPath(round, Qt::IntersectClip);
+            } else {
+                q.setClipRect(QRectF(0, 0, W, H), Qt::IntersectClip);
+            }
+            q.fillRect(QRectF(0, 0, W, H - 200 * s + 2), QColor(0xFFD6E7F3));
+            for (double x = -2.0 * H / 430; x < W; x += 600 * s)
+                bioKitPlace(q, look, QPointF(x, H), paintBsSteppe, s);
+            q.fillRect(QRectF(0, 0, W, H), QColor::fromRgba(0x4DFFFDF8));
+            q.restore();
+        });
     });
 }
 
@@ -151,16 +179,11 @@ bool FwDashedCirclePainter::shouldRepaint(const Painter& old) const
     return static_cast<const FwDashedCirclePainter&>(old).m_colour != m_colour;
 }
 
-void FwWebPainter::paint(QPainter& p, QSizeF size) const
+void FwWebPainter::paintCycle(QPainter& p, QSizeF size) const
 {
     const double W = size.width(), H = size.height();
     const double r = m_nodeR;
-    const double labelH = m_labelH.value_or(21);
     auto pos = [&](const QString& id) { return fwNodePos(size, id); };
-    fwPaintSteppe(p, size);
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-
     // Sunlight into the grass.
     const QPointF sun(kFwSunPos.x() * W, kFwSunPos.y() * H);
     fwPaintSun(p, sun, 0.62 * r);
@@ -194,6 +217,28 @@ void FwWebPainter::paint(QPainter& p, QSizeF size) const
         p.strokePath(loop, QPen(QColor::fromRgba(kFwBrown), 1.8));
         fwArrowHead(p, QPointF(xG, yG), QPointF(0, -1), QColor::fromRgba(kFwBrown), 7);
     }
+}
+
+void FwWebPainter::paint(QPainter& p, QSizeF size) const
+{
+    const double W = size.width(), H = size.height();
+    const double r = m_nodeR;
+    auto pos = [&](const QString& id) { return fwNodePos(size, id); };
+    fwPaintSteppe(p, size, m_corner);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+
+    // The sun, its light into the grass, the litter to the decomposers and the minerals back are
+    // the same in every frame of a run: one kept part of the picture, the band along the bottom.
+    const QPointF sun(kFwSunPos.x() * W, kFwSunPos.y() * H);
+    const QPointF grass = pos(QStringLiteral("grass"));
+    const bool minerals = !m_sim.isAbsent(QStringLiteral("decomposers"));
+    const double bandTop = std::min(sun.y(), grass.y()) - r - 10;
+    static const double cycleTag = double(qHash(QStringLiteral("fw-cycle")));
+    const std::array<double, 7> partKey{cycleTag, W, H, r, m_labelH.value_or(-1), double(m_toxin), double(minerals)};
+    platform::ui::paintKeptPart(p, partKey, QPointF(), QRectF(QPointF(0, bandTop), QPointF(W, H)), [&](QPainter& q) {
+        paintCycle(q, size);
+    });
 
     if (m_toxin) {
         const QPen faint(bioColour(kFwInk, 0.16), 1.2);
@@ -209,33 +254,51 @@ void FwWebPainter::paint(QPainter& p, QSizeF size) const
         return;
     }
 
-    QHash<QString, QHash<QString, double>> flux;
-    for (const auto& [eater, row] : m_sim.fluxes())
-        for (const auto& [prey, value] : row)
-            flux[eater].insert(prey, value);
-    for (const auto& [prey, eater] : m_sim.web().edges()) {
-        const QPointF a = pos(prey), b = pos(eater);
-        if (length(b - a) < 1)
+    const auto& edges = m_sim.web().edges();
+    for (int i = 0; i < int(edges.size()); ++i) {
+        const auto& [prey, eater] = edges[size_t(i)];
+        const Arrow at = arrow(size, i);
+        const double w = m_widths[size_t(i)];
+        if (!at.shown || !platform::ui::repaintMeets(p, arrowReach(size, i, w)))
             continue;
-        const QPointF u = (b - a) / length(b - a);
-        const QPointF m = a + u * (r + 2);
-        const QRectF box(QPointF(b.x() - r - 3, b.y() - r - 3),
-                         QPointF(b.x() + r + 3, b.y() + r + labelH + 2));
-        const QPointF tip = fwEntry(a, b, box);
-        if (m_sim.isAbsent(prey) || m_sim.isAbsent(eater)) {
-            fwDashedLine(p, m, tip - u * 4, QPen(bioColour(kFwAbsentGrey, 0.7), 1.2), 4, 3);
-            fwArrowHead(p, tip, u, bioColour(kFwAbsentGrey, 0.7), 6);
+        if (w <= 0) {
+            fwDashedLine(p, at.from, at.tip - at.u * 4, QPen(bioColour(kFwAbsentGrey, 0.7), 1.2), 4, 3);
+            fwArrowHead(p, at.tip, at.u, bioColour(kFwAbsentGrey, 0.7), 6);
             continue;
         }
-        const double w = fwFluxWidth(flux.value(eater).value(prey, 0));
         const bool lit = m_selected && (*m_selected == prey || *m_selected == eater);
         const double alpha = !m_selected ? 0.7 : lit ? 0.95 : 0.28;
         const QColor colour = bioColour(lit ? kFwTeal : kFwInk, alpha);
         p.setPen(roundPen(colour, lit ? w + 0.6 : w));
-        p.drawLine(m, tip - u * 5);
-        fwArrowHead(p, tip, u, colour, w + 6);
+        p.drawLine(at.from, at.tip - at.u * 5);
+        fwArrowHead(p, at.tip, at.u, colour, w + 6);
     }
     p.restore();
+}
+
+FwWebPainter::Arrow FwWebPainter::arrow(QSizeF size, int i) const
+{
+    const auto& [prey, eater] = m_sim.web().edges()[size_t(i)];
+    const QPointF a = fwNodePos(size, prey), b = fwNodePos(size, eater);
+    if (length(b - a) < 1)
+        return {};
+    const double r = m_nodeR;
+    const double labelH = m_labelH.value_or(21);
+    const QPointF u = (b - a) / length(b - a);
+    const QRectF box(QPointF(b.x() - r - 3, b.y() - r - 3), QPointF(b.x() + r + 3, b.y() + r + labelH + 2));
+    return {a + u * (r + 2), fwEntry(a, b, box), u, true};
+}
+
+QRectF FwWebPainter::arrowReach(QSizeF size, int i, double width) const
+{
+    const Arrow at = arrow(size, i);
+    if (!at.shown)
+        return {};
+    // The shaft with its round caps (a lit one is 0.6 wider) and the head, as wide as 1.1 times
+    // its length, and a pixel of smoothing.
+    const double head = width > 0 ? width + 6 : 6;
+    const double pad = std::max((width + 0.6) / 2, 0.55 * head) + 1.5;
+    return QRectF(at.from, at.tip).normalized().adjusted(-pad, -pad, pad, pad);
 }
 
 void FwPreviewPainter::paint(QPainter& p, QSizeF size) const

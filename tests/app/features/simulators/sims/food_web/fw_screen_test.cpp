@@ -17,6 +17,11 @@ QString s(const char* utf8)
 }
 
 struct FwScreen : SimScreenOf<BioFoodWebSimulator> {
+    // Painted as the app's window paints: its kept parts come back as images only there.
+    FwScreen()
+    {
+        view.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    }
     FwController& c() { return screen->controller(); }
     void openSlug(const char* slug, QSizeF size = {1280, 720})
     {
@@ -167,15 +172,10 @@ TEST(FwScreenTest, ARunRenewsTheScreenInPlaceAndLooksAsTheWindowPaintedAnew)
             ASSERT_FALSE(during.isNull());
             x.view.viewport()->repaint();
             const QImage full = windowPixels(x.view);
-            if (size.width() >= 1280) {
-                EXPECT_LE(largestDifference(during, full), 1);
-            } else {
-                // In the smaller window the layout sits at fractional pixels and a repaint of part
-                // of the window samples the kept pictures a hair differently: a few levels, and
-                // never a missing or stale shape (that would differ by far more).
-                EXPECT_LE(largestDifference(during, full), 16);
-                EXPECT_LE(pixelsApart(during, full), 2000);
-            }
+            // Repainted in part (the arrows, bars and nodes that moved) or anew, the window
+            // differs by rounding only, at both sizes.
+            EXPECT_LE(largestDifference(during, full), 2);
+            EXPECT_LE(pixelsApart(during, full), 4);
         }
     }
 }
