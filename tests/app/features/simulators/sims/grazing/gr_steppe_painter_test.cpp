@@ -1,5 +1,8 @@
 #include "app/features/simulators/sims/grazing/view/gr_steppe_painter.h"
 
+#include "app/features/simulators/sims/grazing/model/gr_year.h"
+#include "app/features/simulators/sims/grazing/view/gr_preview.h"
+
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -102,6 +105,21 @@ TEST(GrSteppePainterTest, SameInputsPaintTheSameAndOnlyChangesRepaint)
     QStringList none;
     grPaintSteppe(p, in, QSizeF(0, 10), &none);
     EXPECT_TRUE(none.isEmpty());
+}
+
+TEST(GrSteppePainterTest, PreviewIsAMediumSummerSteppeWithTenAnimals)
+{
+    const GrSceneInput in = grPreviewScene();
+    EXPECT_EQ(grStageFor(in.grass), GrStage::medium);
+    const QStringList f = figuresOf(in);
+    EXPECT_EQ(f.count(QStringLiteral("paintBaSheep")), 6);
+    EXPECT_EQ(f.count(QStringLiteral("paintBaGoat")), 4);
+    EXPECT_FALSE(f.contains(QStringLiteral("paintBsSteppeWinter")));
+    QImage a;
+    QImage b;
+    figuresOf(in, &a);
+    figuresOf(grPreviewScene(), &b);
+    EXPECT_EQ(a, b);
 }
 
 }  // namespace
