@@ -309,5 +309,49 @@ TEST_F(GrControllerTest, RotationRowsRecordedAgainDuringTheTaskCount)
     EXPECT_TRUE(gr.taskSolved());
 }
 
+TEST_F(GrControllerTest, FinishedYearClearsOnlyOnARealChange)
+{
+    struct Case {
+        const char* name;
+        std::function<void(GrController&)> act;
+        bool clears;
+    };
+    const Case cases[] = {
+        {"herd that rounds to the same", [](GrController& g) { g.setOneHerd(124); }, false},
+        {"herd that rounds up to 400", [](GrController& g) { g.setOneHerd(396); }, true},
+        {"the goats already chosen", [](GrController& g) { g.setOneGoats(GrGoats::some); }, true},
+        {"the rain already chosen", [](GrController& g) { g.setOneRain(GrRain::normal); }, true},
+        {"a new prediction", [](GrController& g) { g.setPrediction(GrPrediction::recover); }, true},
+    };
+    for (const Case& c : cases) {
+        gr.againOne();
+        gr.setOneHerd(120);
+        gr.setPrediction(GrPrediction::thin);
+        gr.runOneYear();
+        ASSERT_GE(until([&] { return gr.oneDone(); }), 0) << c.name;
+        c.act(gr);
+        EXPECT_EQ(!gr.oneResult(), c.clears) << c.name;
+        EXPECT_TRUE(gr.prediction().has_value()) << c.name << ": the prediction stays";
+    }
+    EXPECT_EQ(gr.oneHerd(), 120);
+    gr.setOneHerd(396);
+    EXPECT_EQ(gr.oneHerd(), 400);
+}
+
+TEST_F(GrControllerTest, PredictionIgnoredWhileSomethingPlays)
+{
+    gr.pickMode(GrMode::years);
+    gr.toggleAuto();
+    gr.setPrediction(GrPrediction::recover);
+    EXPECT_FALSE(gr.prediction().has_value());
+    gr.toggleAuto();
+    gr.setPrediction(GrPrediction::recover);
+    EXPECT_EQ(gr.prediction(), GrPrediction::recover);
+    gr.setPrediction(GrPrediction::thin);
+    gr.runOneYear();
+    gr.setPrediction(GrPrediction::recover);
+    EXPECT_EQ(gr.prediction(), GrPrediction::thin);
+}
+
 }  // namespace
 }  // namespace zirvel::grazing
