@@ -155,7 +155,6 @@ void grPaintSteppe(QPainter& p, const GrSceneInput& in, QSizeF size, QStringList
     const double s = std::clamp(in.snow, 0.0, 1.0);
     const BioKitLook plantLook = BioKitLook::standard().faded(1 - s);
     const BioKitLook snowLook = BioKitLook::standard().faded(s);
-    const double k = l.k;
     const double v = l.v;
 
     p.save();
@@ -221,7 +220,6 @@ void grPaintSteppe(QPainter& p, const GrSceneInput& in, QSizeF size, QStringList
         for (const GrSceneFlake& f : l.flakes)
             oval(p, f.centre, 2 * f.radius, 2 * f.radius, white);
     }
-    (void)k;
     p.restore();
 }
 
