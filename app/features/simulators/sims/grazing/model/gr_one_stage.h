@@ -5,6 +5,10 @@
 #include "app/features/simulators/sims/grazing/model/gr_scene.h"
 #include "app/features/simulators/sims/grazing/model/gr_year.h"
 
+#include <QString>
+#include <array>
+#include <optional>
+
 namespace zirvel::grazing {
 
 class GrController;
@@ -19,5 +23,33 @@ struct GrOneStage {
 };
 
 GrOneStage grOneStage(const GrController& lab);
+
+// "Энэ хавар" before a run, else the season being shown.
+QString grSeasonName(const GrController& lab);
+
+// The chips over the one-year picture.
+struct GrOneChips {
+    QString sheep;   // "Хонь {0}"
+    QString goats;   // "Ямаа {0}"
+    QString iconScale;
+    std::optional<QString> verdict;  // after a finished run
+    bool verdictRight = false;
+};
+GrOneChips grOneChips(const GrController& lab);
+
+enum class GrTone { ink, good, fair, bad, muted };
+
+// One result tile under the one-year picture; a tile not yet revealed reads "–".
+struct GrOneTile {
+    QString key;
+    QString title;
+    QString value;
+    GrTone valueTone = GrTone::ink;
+    std::optional<QString> sub;
+    GrTone subTone = GrTone::muted;
+    std::optional<double> bar;  // the feed bar's fill, 0..1 of its width (feed tile only)
+    bool barFull = false;       // the feed reaches a full ration (green, else amber)
+};
+std::array<GrOneTile, 4> grOneTiles(const GrController& lab);
 
 }  // namespace zirvel::grazing

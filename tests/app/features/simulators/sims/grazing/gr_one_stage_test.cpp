@@ -1,6 +1,7 @@
 #include "app/features/simulators/sims/grazing/model/gr_one_stage.h"
 
 #include "app/features/simulators/sims/grazing/model/gr_controller.h"
+#include "app/core/l10n/l10n_string.h"
 #include "platform/time/fake_time.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@ using platform::time::FakeTime;
 
 class GrOneStageTest : public ::testing::Test {
 protected:
+    GrOneStageTest() { L10n::current().setTable(QStringLiteral("mn"), {}); }
     // Steps whole frames of 1/60 s until the phase reaches `phase`.
     void playTo(double phase)
     {
@@ -90,6 +92,50 @@ TEST_F(GrOneStageTest, TheYearUnfoldsSeasonBySeason)
     EXPECT_EQ(s.stage, grStageFor(r.after->cover()));
     EXPECT_TRUE(s.picture.zud);
     EXPECT_EQ(s.picture.seed, 3);
+}
+
+TEST_F(GrOneStageTest, TilesChipsAndSeasonRevealTheYear)
+{
+    auto u = [](const char* t) { return QString::fromUtf8(t); };
+    EXPECT_EQ(grSeasonName(gr), u("Энэ хавар"));
+    auto tiles = grOneTiles(gr);
+    EXPECT_FALSE(tiles[0].bar.has_value());
+    EXPECT_EQ(tiles[0].sub, u("–"));
+    EXPECT_EQ(tiles[1].value, u("–"));
+    EXPECT_EQ(tiles[2].title, u("Өвлийн хорогдол"));
+    EXPECT_EQ(tiles[3].value, u("70%"));
+    EXPECT_FALSE(grOneChips(gr).verdict.has_value());
+    EXPECT_EQ(grOneChips(gr).sheep, u("Хонь 72"));
+    EXPECT_EQ(grOneChips(gr).goats, u("Ямаа 48"));
+
+    gr.setOneHerd(50);
+    gr.setPrediction(GrPrediction::thin);
+    gr.runOneYear();
+    EXPECT_EQ(grSeasonName(gr), u("Зун"));
+    tiles = grOneTiles(gr);
+    EXPECT_EQ(tiles[0].sub, u("238%"));
+    EXPECT_DOUBLE_EQ(*tiles[0].bar, 1.0) << "above 1.5 rations the bar is full";
+    EXPECT_TRUE(tiles[0].barFull);
+    EXPECT_EQ(tiles[1].value, u("–")) << "the condition shows from autumn";
+    playTo(1.05);
+    EXPECT_EQ(grSeasonName(gr), u("Намар"));
+    EXPECT_EQ(grOneTiles(gr)[1].value, u("Сайн"));
+    EXPECT_EQ(grOneTiles(gr)[1].sub, u("өвс хүрэлцсэн"));
+    EXPECT_EQ(grOneTiles(gr)[2].value, u("–"));
+    playTo(2.05);
+    EXPECT_EQ(grOneTiles(gr)[2].value, u("1\u00a0мал"));
+    playTo(4);
+    tiles = grOneTiles(gr);
+    EXPECT_EQ(tiles[3].value, u("70% → 74%"));
+    EXPECT_EQ(tiles[3].sub, u("сэргэсэн"));
+    EXPECT_EQ(tiles[2].sub, u("хавар төл +7"));
+    const GrOneChips chips = grOneChips(gr);
+    ASSERT_TRUE(chips.verdict.has_value());
+    EXPECT_EQ(*chips.verdict, u("Таамаг «Сийрэгжинэ» — буруу"));
+    EXPECT_FALSE(chips.verdictRight);
+    gr.setWinter(GrWinter::zud);
+    EXPECT_EQ(grOneTiles(gr)[2].title, u("Зудын хорогдол"));
+    EXPECT_EQ(grOneTiles(gr)[3].value, u("70%")) << "a change goes back to this spring";
 }
 
 }  // namespace
