@@ -1,0 +1,232 @@
+#include "app/features/simulators/sims/grazing/view/gr_steppe_painter.h"
+
+#include "app/features/simulators/sims/bio_common/kit/bio_kit.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_animals.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_plants.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
+#include "app/features/simulators/sims/field_sampling/model/fs_format.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+namespace zirvel::grazing {
+
+using namespace zirvel::bio;
+
+namespace {
+
+constexpr QRgb kGoatBrown = 0xFF8D6E63;
+
+double h(int n, int k)
+{
+    return fieldsampling::fsHash(n, k);
+}
+
+QRgb lerpRgb(QRgb a, QRgb b, double t)
+{
+    auto mix = [t](int x, int y) { return int(std::lround(x + (y - x) * t)); };
+    return qRgba(mix(qRed(a), qRed(b)), mix(qGreen(a), qGreen(b)), mix(qBlue(a), qBlue(b)),
+                 mix(qAlpha(a), qAlpha(b)));
+}
+
+struct Scene {
+    QPainter& p;
+    QStringList* names;
+    void note(const char* name) const
+    {
+        if (names)
+            names->append(QString::fromLatin1(name));
+    }
+    void place(const char* name, const BioKitLook& look, QPointF at, const BioKitFigure& figure,
+               double scale, bool mirror = false) const
+    {
+        note(name);
+        bioKitPlace(p, look, at, figure, scale, mirror);
+    }
+};
+
+// The landscape tile repeated from `start` to `toX`, through the picture cache (the look's
+// opacity is in its key, stepped to tenths by the caller).
+void strip(const Scene& s, const char* name, const BioKitLook& look, QPointF start,
+           void (*tile)(QPainter&, const BioKitLook&), double scale, double toX)
+{
+    if (look.alpha() <= 0 || !(scale > 0))
+        return;
+    const QString key = QStringLiteral("gr-tile|") + QLatin1String(name);
+    for (double x = start.x(); x < toX; x += 600 * scale)
+        s.place(name, look, QPointF(x, start.y()),
+                [key, tile](QPainter& q, const BioKitLook& l) { bkCached(q, l, key, tile); },
+                scale);
+}
+
+void oval(QPainter& p, QPointF c, double w, double hgt, QColor colour)
+{
+    QPainterPath path;
+    path.addEllipse(c, w / 2, hgt / 2);
+    bkFillExact(p, path, colour);
+}
+
+void snowTips(QPainter& p, QPointF pos, int index, double e, double s, bool zud, int seed)
+{
+    const double f = zud ? 1.0 : 1.8;
+    QColor ice = QColor::fromRgba(0xFFD6E2EE);
+    ice.setAlphaF(float(s));
+    oval(p, QPointF(pos.x(), pos.y() + e), 13 * e, 3.7 * e, ice);
+    QColor straw = QColor::fromRgba(0xFFC9A860);
+    straw.setAlphaF(float(s));
+    for (int j = 0; j < 4; ++j) {
+        const QPointF from(pos.x() + (1.87 * j - 2.8) * e, pos.y());
+        const QPointF by((0.93 * j - 1.4) * e * f, -(5 + 2.5 * h(4 * index + j, seed + 71)) * e * f);
+        QPainterPath blade(from);
+        blade.lineTo(from + by);
+        bkStrokeExact(p, blade, straw, std::max(1.7 * e, 1.0), bk_style::roundCap);
+    }
+}
+
+void snowAtFeet(QPainter& p, const BioKitLook& snowLook, QPointF pos, bool zud, double sc)
+{
+    const double hw = 156 * sc / 2;
+    const double hh = (zud ? 36.6 : 21) * sc / 2;
+    bkSoftOval(p, snowLook, QRectF(pos.x() - hw, pos.y() - 4.7 * sc - hh, 2 * hw, 2 * hh),
+               0xFFFFFFFF, 9.4 * sc);
+    bkSoftOval(p, snowLook,
+               QRectF(pos.x() - 64 * sc, pos.y() + 7 * sc - 9.9 * sc, 128 * sc, 19.8 * sc),
+               0x99D6E2EE, 9.4 * sc);
+}
+
+void drawItem(const Scene& s, const GrSceneItem& item, const BioKitLook& plantLook,
+              const BioKitLook& snowLook, double e, double snow, bool zud, int seed)
+{
+    switch (item.kind) {
+    case GrItemKind::tuft:
+    case GrItemKind::grazedTuft:
+        if (snow < 1) {
+            if (item.kind == GrItemKind::tuft)
+                s.place("paintBpStipa", plantLook, item.pos, paintBpStipa, item.scale);
+            else
+                s.place("paintBpStipaGrazed", plantLook, item.pos, paintBpStipaGrazed, item.scale);
+        }
+        if (snow > 0)
+            snowTips(s.p, item.pos, item.index, e, snow, zud, seed);
+        break;
+    case GrItemKind::wormwood:
+        if (snow < 1)
+            s.place("paintBpArtemisia", plantLook, item.pos, paintBpArtemisia, item.scale,
+                    item.mirrored);
+        break;
+    case GrItemKind::weed:
+        if (snow < 1)
+            s.place("paintBpWeed", plantLook, item.pos, paintBpWeed, item.scale, item.mirrored);
+        break;
+    case GrItemKind::sheep:
+    case GrItemKind::goat: {
+        const BioKitLook& look = BioKitLook::standard();
+        if (item.kind == GrItemKind::sheep)
+            s.place("paintBaSheep", look, item.pos,
+                    [](QPainter& q, const BioKitLook& l) { paintBaSheep(q, l); }, item.scale,
+                    item.mirrored);
+        else if (item.brown)
+            s.place("paintBaGoat", look, item.pos,
+                    [](QPainter& q, const BioKitLook& l) { paintBaGoat(q, l, {.coat = kGoatBrown}); },
+                    item.scale, item.mirrored);
+        else
+            s.place("paintBaGoat", look, item.pos,
+                    [](QPainter& q, const BioKitLook& l) { paintBaGoat(q, l); }, item.scale,
+                    item.mirrored);
+        if (snow > 0)
+            snowAtFeet(s.p, snowLook, item.pos, zud, item.scale);
+        break;
+    }
+    }
+}
+
+}  // namespace
+
+void grPaintSteppe(QPainter& p, const GrSceneInput& in, QSizeF size, QStringList* figures)
+{
+    const GrSceneLayout l = grSceneLayout(in, size);
+    const double W = size.width();
+    const double H = size.height();
+    if (!(W > 0) || !(H > 0))
+        return;
+    const Scene scene{p, figures};
+    const double s = std::clamp(in.snow, 0.0, 1.0);
+    const BioKitLook plantLook = BioKitLook::standard().faded(1 - s);
+    const BioKitLook snowLook = BioKitLook::standard().faded(s);
+    const double v = l.v;
+
+    p.save();
+    p.setClipRect(QRectF(QPointF(), size));
+    const double o = l.horizon;
+    const double ts = l.tileScale;
+    const QRgb ground =
+        lerpRgb(lerpRgb(0xFFB2C677, 0xFFD2BE8E, l.grazedLook), 0xFFFFFFFF, l.winterLook);
+    p.fillRect(QRectF(0, o + 74 * ts - 2 * H / 300, W, H), QColor::fromRgba(ground));
+
+    const QPointF tileAt(-0.2 * H, o + 74 * ts);
+    if (l.winterLook < 1) {
+        if (l.grazedLook < 1)
+            strip(scene, "paintBsSteppe", BioKitLook::standard(), tileAt, paintBsSteppe, ts, W);
+        if (l.grazedLook > 0)
+            strip(scene, "paintBsSteppeGrazed", BioKitLook::standard().faded(l.grazedLook), tileAt,
+                  paintBsSteppeGrazed, ts, W);
+    }
+    if (l.winterLook > 0)
+        strip(scene, "paintBsSteppeWinter", BioKitLook::standard().faded(l.winterLook), tileAt,
+              paintBsSteppeWinter, ts, W);
+
+    for (const GrSceneOval& d : l.drifts)
+        bkSoftOval(p, snowLook,
+                   QRectF(d.centre.x() - d.halfWidth, d.centre.y() - d.halfHeight, 2 * d.halfWidth,
+                          2 * d.halfHeight),
+                   0xB3D6E2EE, 4 * v);
+    for (const GrSceneOval& c : l.patches) {
+        const double A = c.halfWidth;
+        const double B = c.halfHeight;
+        bkSoftOval(p, plantLook, QRectF(c.centre.x() - A, c.centre.y() - B, 2 * A, 2 * B),
+                   0xE6D7B98E, 2 * v);
+        const QPointF inner(c.centre.x(), c.centre.y() + 0.2 * B);
+        bkSoftOval(p, plantLook, QRectF(inner.x() - 0.7 * A, inner.y() - B / 2, 1.4 * A, B),
+                   0x80C4A374, 2 * v);
+    }
+
+    const double diff = H - l.fieldTop;
+    auto unit = [&](const GrSceneItem& item) {
+        return (0.85 + 0.3 * std::clamp((item.y - l.fieldTop) / diff, 0.0, 1.0)) * v;
+    };
+    auto isAnimal = [](const GrSceneItem& i) {
+        return i.kind == GrItemKind::sheep || i.kind == GrItemKind::goat;
+    };
+    if (in.dry > 0 && s < 1) {
+        for (const GrSceneItem& item : l.items)
+            if (!isAnimal(item))
+                drawItem(scene, item, plantLook, snowLook, unit(item), s, in.zud, in.seed);
+        QColor tint = QColor::fromRgba(0xFFD9B45A);
+        tint.setAlphaF(float(std::clamp(in.dry * 0.6 * (1 - s), 0.0, 1.0)));
+        p.fillRect(QRectF(0, o, W, H), tint);
+        for (const GrSceneItem& item : l.items)
+            if (isAnimal(item))
+                drawItem(scene, item, plantLook, snowLook, unit(item), s, in.zud, in.seed);
+    } else {
+        for (const GrSceneItem& item : l.items)
+            drawItem(scene, item, plantLook, snowLook, unit(item), s, in.zud, in.seed);
+    }
+
+    if (!l.flakes.empty()) {
+        QColor white(255, 255, 255);
+        white.setAlphaF(float(s));
+        for (const GrSceneFlake& f : l.flakes)
+            oval(p, f.centre, 2 * f.radius, 2 * f.radius, white);
+    }
+    p.restore();
+}
+
+bool GrSteppePainter::shouldRepaint(const Painter& old) const
+{
+    const auto* o = dynamic_cast<const GrSteppePainter*>(&old);
+    return !o || !(o->m_in == m_in);
+}
+
+}  // namespace zirvel::grazing
