@@ -242,3 +242,33 @@ TEST(RasterTarget, DrawingMeetsTheRepaintOnlyWhereARegionTouchesIt)
     QPainter p(&image);
     EXPECT_TRUE(repaintMeets(p, QRectF(200, 200, 5, 5)));
 }
+
+// What a paint can change, in the painter's own coordinates: the repaint's bounds, cut by the
+// painter's clip, mapped back through its transform with a pixel to spare; nothing bounds a
+// paint into an image without a clip.
+TEST(RasterTarget, TheShownAreaIsTheRepaintAndTheClipInThePaintersCoordinates)
+{
+    Window w;
+    ASSERT_TRUE(w.exposed);
+    std::optional<QRectF> whole, scaled, clipped;
+    w.canvas->draw = [&](QPainter& p) {
+        whole = shownArea(p);
+        p.save();
+        p.scale(2, 2);
+        scaled = shownArea(p);
+        p.setClipRect(QRectF(0, 0, 10, 100));
+        clipped = shownArea(p);
+        p.restore();
+    };
+    w.canvas->repaint(QRect(40, 20, 30, 10));
+    ASSERT_TRUE(whole && scaled && clipped);
+    EXPECT_EQ(*whole, QRectF(39, 19, 32, 12));
+    EXPECT_EQ(*scaled, QRectF(19.5, 9.5, 16, 6));
+    EXPECT_TRUE(clipped->isEmpty() || clipped->right() <= 10.5) << clipped->left() << " " << clipped->right();
+
+    QImage image(50, 50, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    EXPECT_FALSE(shownArea(p));
+    p.setClipRect(QRect(5, 5, 10, 10));
+    EXPECT_EQ(shownArea(p), QRectF(4, 4, 12, 12));
+}
