@@ -13,9 +13,12 @@
 #include "app/features/simulators/sims/heart_circulation/model/hc_texts.h"
 #include "app/features/simulators/sims/heart_circulation/view/hc_painters.h"
 #include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
+#include "platform/ui/text/text_box.h"
 
+#include <QCoreApplication>
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -57,6 +60,32 @@ QGraphicsWidget* spacer()
 QString num(double v)
 {
     return QString::number(int(std::lround(v)));
+}
+
+// How wide a text of the lab's labels is set on one line.
+double lineWidth(const QString& text, double size, int weight)
+{
+    return ui::textBoxSize(text, AppText::body(size, {.height = 1.05, .weight = weight}).toUi()).width();
+}
+
+// How wide a text set on at most two lines (broken between words) needs to be.
+double twoLineWidth(const QString& text, double size, int weight)
+{
+    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    double best = lineWidth(text, size, weight);
+    for (int at = 1; at < words.size(); ++at)
+        best = std::min(best, std::max(lineWidth(words.mid(0, at).join(QLatin1Char(' ')), size, weight),
+                                       lineWidth(words.mid(at).join(QLatin1Char(' ')), size, weight)));
+    return best;
+}
+
+
+// A part at least `height` high that grows with what it holds (a label wrapped onto a second line).
+QGraphicsWidget* atLeast(QGraphicsWidget* child, double height)
+{
+    auto* box = new ui::SizedBox(QSizeF(-1, -1), child);
+    box->setMinSize(QSizeF(-1, height));
+    return box;
 }
 
 // A filled share of a rounded track, in one colour.
@@ -272,22 +301,26 @@ QGraphicsWidget* BioHeartCirculationSimulator::card(QGraphicsWidget* child, quin
 }
 
 QGraphicsWidget* BioHeartCirculationSimulator::chip(const QString& text, std::optional<quint32> bg, quint32 fg,
-                                                    const QString& key)
+                                                    const QString& key, int lines)
 {
-    auto* label = bioFitText(text, textSize(10), 900, fg, compact() ? 2 : 1, minSize(6.5),
+    if (compact())
+        lines = std::max(lines, 2) + (lines > 2 ? 1 : 0);
+    auto* label = bioFitText(text, textSize(10), 900, fg, lines, minSize(6.5),
                              Qt::AlignHCenter | Qt::AlignVCenter);
     label->setObjectName(key);
     return bioPassThrough(bioBoxed(label, bg ? bioColour(*bg) : bioColour(AppColors::white, 0.94),
                                    bioColour(AppColors::ink), 1.6, 12, QMarginsF(7, 2, 7, 2)));
 }
 
-QGraphicsWidget* BioHeartCirculationSimulator::bar(const QString& label, quint32 colour, const QString& key, bool left)
+QGraphicsWidget* BioHeartCirculationSimulator::bar(const QString& label, double labelWidth, quint32 colour,
+                                                   const QString& key, bool left)
 {
     const bool small = compact();
+    const int lines = small && lineWidth(label, 12.5, 800) > labelWidth ? 2 : 1;
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Center);
-    row->add(bioSized(bioFitText(label, small ? 12.5 : 9.5, 800, AppColors::ink, 1, small ? 12.1 : 6.5),
-                      small ? 100 : 70, -1));
+    row->add(bioSized(bioFitText(label, small ? 12.5 : 9.5, 800, AppColors::ink, lines, small ? 12.1 : 6.5),
+                      labelWidth, -1));
     if (small)
         row->addSpacing(4);
     const auto pressure = [this, left] {
@@ -301,7 +334,17 @@ QGraphicsWidget* BioHeartCirculationSimulator::bar(const QString& label, quint32
                               Qt::AlignRight | Qt::AlignVCenter);
     number->setObjectName(key);
     row->add(bioSized(live(number, [pressure] { return num(pressure()); }), small ? 30 : 26, -1));
-    return bioSized(row, -1, small ? 16 : 14);
+    return bioSized(row, -1, lines > 1 ? 30 : small ? 16 : 14);
+}
+
+void BioHeartCirculationSimulator::addResetButton(ui::Column* col)
+{
+    // At the foot of the card; in a scrolling column, after the rest.
+    if (scrolls())
+        col->addSpacing(8);
+    else
+        col->addFlex(spacer(), 1);
+    col->add(resetButton());
 }
 
 QGraphicsWidget* BioHeartCirculationSimulator::resetButton()
@@ -327,24 +370,73 @@ QGraphicsWidget* BioHeartCirculationSimulator::header()
                          c.tasksOn(), [this] { m_controller->toggleTasks(); }, QStringLiteral("hc"));
 }
 
+void BioHeartCirculationSimulator::built()
+{
+    bool laidOut = false;
+    for (KeptScroll* kept : {&m_infoScroll, &m_controlsScroll}) {
+        if (kept->kept <= 0 || !kept->view)
+            continue;
+        if (!laidOut)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        laidOut = true;
+        kept->view->setOffset(kept->kept);
+    }
+}
+
+bool BioHeartCirculationSimulator::scrolls() const
+{
+    // A zoomed window is too short for the heart's whole panel and every control at the compact
+    // size (the valves take a row each there): they scroll.
+    return compact() && m_controller->mode() == HcMode::heart;
+}
+
+bool BioHeartCirculationSimulator::infoScrolls() const
+{
+    // The drop's route too, where a vessel's name takes two lines.
+    return compact() && m_controller->mode() != HcMode::pulse;
+}
+
+QGraphicsWidget* BioHeartCirculationSimulator::scrolled(QGraphicsWidget* content, KeptScroll& kept, const QString& key)
+{
+    auto* scroll = new ui::ScrollView(Qt::Vertical);
+    scroll->setObjectName(key);
+    scroll->setContent(content);
+    connect(scroll, &ui::ScrollView::offsetChanged, this, [&kept](qreal at) { kept.offset = at; });
+    kept.view = scroll;
+    return scroll;
+}
+
 QGraphicsWidget* BioHeartCirculationSimulator::body()
 {
     m_pictures.clear();
     m_texts.clear();
     m_stage = nullptr;
     const bool small = compact();
+    const int mode = int(m_controller->mode());
+    for (KeptScroll* kept : {&m_infoScroll, &m_controlsScroll}) {
+        kept->view = nullptr;
+        kept->kept = mode == m_scrolledMode && small ? kept->offset : 0;
+        kept->offset = kept->kept;
+    }
+    m_scrolledMode = mode;
     auto* top = new ui::Row;
     top->setCrossAlign(ui::CrossAlign::Stretch);
-    top->addFlex(stageBox(), small ? 50 : 56);
+    // The pulse table needs the wider share in the compact layout; the wrist reads small too.
+    const bool widerInfo = small && m_controller->mode() == HcMode::pulse;
+    top->addFlex(stageBox(), widerInfo ? 40 : small ? 50 : 56);
     top->addSpacing(6);
-    top->addFlex(info(), small ? 50 : 44);
+    top->addFlex(infoScrolls() ? scrolled(info(), m_infoScroll, QStringLiteral("hc-info")) : info(),
+                 widerInfo ? 60 : small ? 50 : 44);
     auto* left = new BioFootColumn(top, bottomBar(), 0.16, 46, 58);
     left->setFootGrowsTo(0.3);
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Stretch);
     row->addFlex(left, small ? 67 : 64);
     row->addSpacing(7);
-    auto* controlCard = new BioCard(controls(), QMarginsF(7, 7, 7, 7));
+    QGraphicsWidget* controlColumn = controls();
+    if (scrolls())
+        controlColumn = scrolled(controlColumn, m_controlsScroll, QStringLiteral("hc-controls"));
+    auto* controlCard = new BioCard(controlColumn, QMarginsF(7, 7, 7, 7));
     row->addFlex(controlCard, small ? 27 : 30);
     return row;
 }
@@ -393,33 +485,17 @@ QGraphicsWidget* BioHeartCirculationSimulator::heartStage()
     auto* sides = new ui::Row;
     sides->setCrossAlign(ui::CrossAlign::Start);
     sides->addSpacing(5);
-    sides->add(chip(side(t("Баруун тал · O₂ бага")), kBlue, AppColors::white, QStringLiteral("hc-side-right")));
-    sides->addFlex(spacer(), 1);
-    sides->addSpacing(3);
-    sides->add(chip(side(t("Зүүн тал · O₂ их")), kRed, AppColors::white, QStringLiteral("hc-side-left")));
+    // Each side's chip keeps to its half of the stage, on a second line where a language's words
+    // are long.
+    sides->setMainAlign(ui::MainAlign::SpaceBetween);
+    sides->addFlex(chip(side(t("Баруун тал · O₂ бага")), kBlue, AppColors::white, QStringLiteral("hc-side-right"), 3),
+                   1, ui::FlexFit::Loose);
+    sides->addSpacing(6);
+    sides->addFlex(chip(side(t("Зүүн тал · O₂ их")), kRed, AppColors::white, QStringLiteral("hc-side-left"), 3), 1,
+                   ui::FlexFit::Loose);
     sides->addSpacing(5);
     chips->add(bioPassThrough(sides));
-    chips->addFlex(spacer(), 1);
-    const auto phaseText = [this] {
-        const HcHeart& h = m_controller->heart();
-        if (const auto step = h.step())
-            return QStringLiteral("%1/%2 · %3").arg(*step + 1).arg(kHcSteps).arg(hcStepTitle(*step));
-        return hcPhaseName(h.snap().phase);
-    };
-    auto* phase = chip(phaseText(), AppColors::ink, AppColors::white, QStringLiteral("hc-phase"));
-    if (auto* label = phase->findChild<FitText*>(QStringLiteral("hc-phase")))
-        live(label, phaseText);
-    auto* phaseRow = new ui::Row;
-    phaseRow->addFlex(spacer(), 1);
-    phaseRow->add(phase);
-    phaseRow->addFlex(spacer(), 1);
-    chips->add(bioPassThrough(phaseRow));
-    chips->addSpacing(5);
-    layers->add(bioPassThrough(chips));
-
-    // The heart sound, for a tenth of a second after each valve pair shuts.
-    auto* sound = new ui::Column;
-    sound->addSpacing(30);
+    // The heart sound, for a tenth of a second after each valve pair shuts, under the side chips.
     const auto soundText = [this] {
         const HcHeart& h = m_controller->heart();
         return h.sinceLub() ? t("лүп") : h.sinceDub() ? t("дүп") : QString();
@@ -431,8 +507,27 @@ QGraphicsWidget* BioHeartCirculationSimulator::heartStage()
     soundRow->addFlex(spacer(), 1);
     soundRow->add(bioSized(soundLabel, 44, 18));
     soundRow->addFlex(spacer(), 1);
-    sound->add(soundRow);
-    layers->add(bioPassThrough(sound));
+    chips->addSpacing(2);
+    chips->add(bioPassThrough(soundRow));
+    chips->addFlex(spacer(), 1);
+    const auto phaseText = [this] {
+        const HcHeart& h = m_controller->heart();
+        if (const auto step = h.step())
+            return QStringLiteral("%1/%2 · %3").arg(*step + 1).arg(kHcSteps).arg(hcStepTitle(*step));
+        return hcPhaseName(h.snap().phase);
+    };
+    auto* phase = chip(phaseText(), AppColors::ink, AppColors::white, QStringLiteral("hc-phase"), 2);
+    if (auto* label = phase->findChild<FitText*>(QStringLiteral("hc-phase")))
+        live(label, phaseText);
+    // Centred, and never wider than the stage: a long phase name goes onto a second line.
+    auto* phaseRow = new ui::Row;
+    phaseRow->setMainAlign(ui::MainAlign::Center);
+    phaseRow->addSpacing(5);
+    phaseRow->addFlex(phase, 1, ui::FlexFit::Loose);
+    phaseRow->addSpacing(5);
+    chips->add(bioPassThrough(phaseRow));
+    chips->addSpacing(5);
+    layers->add(bioPassThrough(chips));
     return layers;
 }
 
@@ -483,11 +578,13 @@ QGraphicsWidget* BioHeartCirculationSimulator::pulseStage()
     m_stage = view;
     layers->add(view);
     auto* chips = new ui::Column;
-    chips->setCrossAlign(ui::CrossAlign::Start);
+    chips->setCrossAlign(ui::CrossAlign::Stretch);
     chips->addSpacing(5);
     auto* top = new ui::Row;
     top->addSpacing(5);
-    top->add(chip(t("Бугуйн артери"), std::nullopt, AppColors::ink, QStringLiteral("hc-artery")));
+    top->addFlex(chip(t("Бугуйн артери"), std::nullopt, AppColors::ink, QStringLiteral("hc-artery"), 2), 1,
+                 ui::FlexFit::Loose);
+    top->addSpacing(5);
     chips->add(top);
     if (c.pulse().running()) {
         chips->addFlex(spacer(), 1);
@@ -525,13 +622,19 @@ QGraphicsWidget* BioHeartCirculationSimulator::heartInfo()
 
     auto* pressure = new ui::Column;
     pressure->setCrossAlign(ui::CrossAlign::Stretch);
-    pressure->add(new BioPanelTitle(t("ХОВДЛЫН ДАРАЛТ, мм м.у.б.")));
+    pressure->add(new BioPanelTitle(t("ХОВДЛЫН ДАРАЛТ, мм м.у.б."), std::nullopt, 2));
     pressure->addSpacing(3);
-    pressure->add(bar(t("Баруун ховдол"), kBlue, QStringLiteral("hc-p-right"), false));
+    // Both names take the room of the longer one, so that the two bars start together; in the
+    // compact layout a long name goes onto two lines instead.
+    const QString rightName = t("Баруун ховдол");
+    const QString leftName = t("Зүүн ховдол");
+    const double labelWidth =
+        small ? 100 : std::max(70.0, std::ceil(std::max(lineWidth(rightName, 9.5, 800), lineWidth(leftName, 9.5, 800))) + 2);
+    pressure->add(bar(rightName, labelWidth, kBlue, QStringLiteral("hc-p-right"), false));
     pressure->addSpacing(3);
-    pressure->add(bar(t("Зүүн ховдол"), kRed, QStringLiteral("hc-p-left"), true));
+    pressure->add(bar(leftName, labelWidth, kRed, QStringLiteral("hc-p-left"), true));
     pressure->addSpacing(2);
-    pressure->add(caption(t("Оргил: баруун 25, зүүн 120. Зүүн ховдлын хана 2–3 дахин зузаан."), 2,
+    pressure->add(caption(t("Оргил: баруун 25, зүүн 120. Зүүн ховдлын хана 2–3 дахин зузаан."), 3,
                           QStringLiteral("hc-wall-note")));
     col->add(card(pressure));
     col->addSpacing(5);
@@ -562,14 +665,14 @@ QGraphicsWidget* BioHeartCirculationSimulator::heartInfo()
         row->add(bioSized(bioBoxed(new QGraphicsWidget, bioColour(bands[i].first), bioColour(AppColors::ink), 1, 2, {}),
                           9, 9));
         row->addSpacing(4);
-        row->addFlex(bioFitText(hcPhaseName(HcPhase(i)), textSize(9.5), int(now) == i ? 900 : 700, AppColors::ink, 1,
+        row->addFlex(bioFitText(hcPhaseName(HcPhase(i)), textSize(9.5), int(now) == i ? 900 : 700, AppColors::ink, 2,
                                 minSize(6.5)),
                      1);
         auto* d = bioFitText(tArgs("{0} с", {bioNum(bands[i].second, 2)}), textSize(9.5), 800, AppColors::ink, 1, 6,
                              Qt::AlignRight | Qt::AlignVCenter);
         d->setObjectName(QStringLiteral("hc-dur-%1").arg(i));
         row->add(d);
-        cycle->add(bioSized(row, -1, small ? 17 : 14));
+        cycle->add(atLeast(row, small ? 17 : 14));
     }
     col->add(card(cycle));
     col->addSpacing(5);
@@ -649,7 +752,7 @@ QGraphicsWidget* BioHeartCirculationSimulator::loopInfo()
         row->add(bioSized(bioBoxed(new QGraphicsWidget, bioColour(dot), bioColour(AppColors::white), 1.2, 4, {}), 8, 8));
         row->addSpacing(4);
         row->addFlex(bioFitText(hcSegName(s), textSize(9.5), here && !small ? 900 : 700,
-                                here ? AppColors::white : AppColors::ink, 1, minSize(6)),
+                                here ? AppColors::white : AppColors::ink, small ? 2 : 1, minSize(6)),
                      1);
         const QColor fill = here ? bioColour(AppColors::ink) : picked ? bioColour(kYellow)
                             : answer ? bioColour(AppColors::white)
@@ -712,7 +815,16 @@ QGraphicsWidget* BioHeartCirculationSimulator::pulseInfo()
     results->setCrossAlign(ui::CrossAlign::Stretch);
     results->add(new BioPanelTitle(t("ҮР ДҮН, удаа/мин")));
     results->addSpacing(2);
-    const std::array<double, 3> weights = small ? std::array<double, 3>{5, 4, 5} : std::array<double, 3>{4, 5, 5};
+    // Each column takes a share of the card after what it holds: the longest row name, and the
+    // longest word of each heading (headings wrap onto two lines).
+    const QString restHead = t("Тайван");
+    const QString runHead = t("Гүйсний дараа");
+    const double cellSize = textSize(9.5);
+    const double numbers = lineWidth(QStringLiteral("188 ?"), cellSize, 700);
+    const std::array<double, 3> weights{
+        std::max({lineWidth(t("Дундаж"), cellSize, 900), lineWidth(tArgs("{0}-р", {QStringLiteral("3")}), cellSize, 700),
+                  numbers}),
+        std::max(twoLineWidth(restHead, cellSize, 900), numbers), std::max(twoLineWidth(runHead, cellSize, 900), numbers)};
     const auto tableRow = [&](const QStringList& cells, bool bold, double height, int lines) {
         auto* row = new ui::Row;
         row->setCrossAlign(ui::CrossAlign::Center);
@@ -723,7 +835,7 @@ QGraphicsWidget* BioHeartCirculationSimulator::pulseInfo()
         results->add(bioSized(row, -1, height));
     };
     const double rowH = small ? 16 : 15;
-    tableRow({QString(), t("Тайван"), t("Гүйсний дараа")}, true, small ? 29 : 24, 2);
+    tableRow({QString(), restHead, runHead}, true, small ? 29 : 24, 2);
     const auto cell = [](const std::vector<HcCount>& counts, int i) -> QString {
         if (i >= int(counts.size()))
             return QStringLiteral("—");
@@ -791,37 +903,48 @@ QGraphicsWidget* BioHeartCirculationSimulator::heartControls()
     col->addSpacing(6);
     col->add(new BioPanelTitle(t("БҮРЭН ХААГДАХГҮЙ ХАВХЛАГА")));
     col->addSpacing(3);
-    const std::array<std::array<HcValve, 2>, 2> rows{{{HcValve::tricuspid, HcValve::mitral},
-                                                      {HcValve::pulmonary, HcValve::aortic}}};
-    for (const auto& pair : rows) {
+    // Two valves a row; in the compact layout one, as a half row leaves a long valve name no room
+    // at the compact text size.
+    const std::array<HcValve, 4> valves{HcValve::tricuspid, HcValve::mitral, HcValve::pulmonary, HcValve::aortic};
+    const int perRow = small ? 1 : 2;
+    for (int first = 0; first < 4; first += perRow) {
         auto* row = new ui::Row;
         row->setCrossAlign(ui::CrossAlign::Stretch);
-        for (int k = 0; k < 2; ++k) {
-            const HcValve v = pair[std::size_t(k)];
-            if (k)
+        for (int k = first; k < first + perRow; ++k) {
+            const HcValve v = valves[std::size_t(k)];
+            if (k > first)
                 row->addSpacing(3);
             row->addFlex(seg(hcValveName(v), h.faulty() == v, [this, v] { m_controller->toggleValve(v); },
-                             QStringLiteral("hc-valve-%1").arg(int(v)), kOrange, 10, 3),
+                             QStringLiteral("hc-valve-%1").arg(int(v)), kOrange, 10, small ? 2 : 4),
                          1);
         }
-        // Three lines of a long valve name stay readable in the smallest window.
-        col->add(bioSized(row, -1, small ? 60 : 44));
+        // Three lines of a long valve name stay readable in the smallest window, four where a
+        // language's name is longer still.
+        col->add(small ? bioSized(row, -1, 40) : atLeast(row, 44));
         col->addSpacing(3);
     }
     col->add(caption(hcValveCaption(h.faulty()), 3, QStringLiteral("hc-valve-caption")));
     col->addSpacing(6);
     col->add(new BioPanelTitle(t("ҮЗҮҮЛЭХ")));
     col->addSpacing(3);
-    auto* view = new ui::Row;
-    view->setCrossAlign(ui::CrossAlign::Stretch);
-    view->addFlex(seg(t("Тасралтгүй"), !h.step(), [this] { m_controller->setContinuous(); }, QStringLiteral("hc-view-0")),
-                  small ? 56 : 1);
-    view->addSpacing(3);
-    view->addFlex(seg(t("Алхмаар"), bool(h.step()), [this] { m_controller->setStepView(); }, QStringLiteral("hc-view-1")),
-                  small ? 44 : 1);
-    col->add(bioSized(view, -1, small ? 40 : 26));
-    col->addFlex(spacer(), 1);
-    col->add(resetButton());
+    QGraphicsWidget* continuous =
+        seg(t("Тасралтгүй"), !h.step(), [this] { m_controller->setContinuous(); }, QStringLiteral("hc-view-0"));
+    QGraphicsWidget* stepwise =
+        seg(t("Алхмаар"), bool(h.step()), [this] { m_controller->setStepView(); }, QStringLiteral("hc-view-1"));
+    if (small) {
+        // One a row: a half row is too narrow for either word at the compact size.
+        col->add(bioSized(continuous, -1, 32));
+        col->addSpacing(3);
+        col->add(bioSized(stepwise, -1, 32));
+    } else {
+        auto* view = new ui::Row;
+        view->setCrossAlign(ui::CrossAlign::Stretch);
+        view->addFlex(continuous, 1);
+        view->addSpacing(3);
+        view->addFlex(stepwise, 1);
+        col->add(bioSized(view, -1, 26));
+    }
+    addResetButton(col);
     return col;
 }
 
@@ -848,9 +971,8 @@ QGraphicsWidget* BioHeartCirculationSimulator::loopControls()
     col->addSpacing(6);
     col->add(caption(t("Бага эргэлт: зүрх → уушги → зүрх. Их эргэлт: зүрх → бие → зүрх. Цус бүтэн тойрохдоо зүрхээр 2 "
                        "удаа дамжина."),
-                     4));
-    col->addFlex(spacer(), 1);
-    col->add(resetButton());
+                     6));
+    addResetButton(col);
     return col;
 }
 
@@ -884,8 +1006,7 @@ QGraphicsWidget* BioHeartCirculationSimulator::pulseControls()
     col->add(caption(t("Долоовор, дунд хуруугаа бугуйн артери дээр зөөлөн дарж тоолно. 15 секундийнхийг 4-өөр "
                        "үржүүлж, 3 удаа давтаад дунджийг ол."),
                      5));
-    col->addFlex(spacer(), 1);
-    col->add(resetButton());
+    addResetButton(col);
     return col;
 }
 

@@ -8,6 +8,8 @@
 #include "app/data/catalogue/catalogue_records.h"
 #include "app/features/simulators/sims/bio_common/view/bio_lab_screen.h"
 #include "app/features/simulators/sims/heart_circulation/model/hc_controller.h"
+#include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/scroll_view.h"
 
 #include <QPointer>
 #include <functional>
@@ -36,6 +38,7 @@ protected:
     QGraphicsWidget* body() override;
     QString layoutKey() const override;
     void refresh() override;
+    void built() override;
 
 private:
     struct FramePicture {
@@ -71,9 +74,11 @@ private:
     FitText* value(const QString& text, const QString& key, double size = 10.5, int lines = 1, bool warn = false);
     FitText* caption(const QString& text, int lines, const QString& key = {});
     QGraphicsWidget* card(QGraphicsWidget* child, quint32 fill = 0xFFFFFFFF);
-    QGraphicsWidget* chip(const QString& text, std::optional<quint32> bg, quint32 fg, const QString& key);
-    QGraphicsWidget* bar(const QString& label, quint32 colour, const QString& key, bool left);
+    QGraphicsWidget* chip(const QString& text, std::optional<quint32> bg, quint32 fg, const QString& key,
+                          int lines = 1);
+    QGraphicsWidget* bar(const QString& label, double labelWidth, quint32 colour, const QString& key, bool left);
     QGraphicsWidget* resetButton();
+    void addResetButton(platform::ui::Column* col);
     double textSize(double regular) const;
     double minSize(double regular) const;
     QString side(const QString& text) const;
@@ -83,6 +88,19 @@ private:
     QPointer<platform::ui::PainterView> m_stage;
     std::vector<FramePicture> m_pictures;
     std::vector<LiveText> m_texts;
+    // In the compact layout the info panel and the control column scroll; a new layout of the
+    // same mode keeps where each was scrolled to.
+    struct KeptScroll {
+        QPointer<platform::ui::ScrollView> view;
+        qreal offset = 0;
+        qreal kept = 0;
+    };
+    bool scrolls() const;
+    bool infoScrolls() const;
+    QGraphicsWidget* scrolled(QGraphicsWidget* content, KeptScroll& kept, const QString& key);
+    KeptScroll m_infoScroll;
+    KeptScroll m_controlsScroll;
+    int m_scrolledMode = -1;
 };
 
 // The catalogue picture: the heart and the circulation side by side, still.

@@ -2,6 +2,8 @@
 #include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/heart_circulation/view/hc_screen.h"
 #include "app/features/simulators/sims/sim_kits.h"
+#include "../shipped_language.h"
+#include "platform/ui/layout/scroll_view.h"
 
 using namespace zirvel;
 using namespace zirvel::heartcirc;
@@ -160,4 +162,50 @@ TEST(HcScreenTest, RegisteredRecordsOpenInTheModeTheirSlugNames)
         modes.insert(x.c().mode());
     }
     EXPECT_EQ(modes.size(), 3u) << "the catalogue opens every mode";
+}
+
+// Long words (German, Kyrgyz, Kazakh, Russian) in the small window and in the compact layout a
+// zoomed window gets: every text whole and inside the screen, in each mode.
+TEST(HcScreenTest, EveryLanguageReadsWholeInTheSmallAndTheCompactLayout)
+{
+    for (const char* code : kShippedLanguageCodes) {
+        ShippedLanguage language(code);
+        for (const QSizeF size : {QSizeF(800, 450), QSizeF(667, 375)}) {
+            for (const HcMode mode : {HcMode::heart, HcMode::loop, HcMode::pulse}) {
+                SCOPED_TRACE(std::string(code) + " at " + std::to_string(int(size.width())) + " mode "
+                             + std::to_string(int(mode)));
+                HcScreen x;
+                x.openAt(size);
+                x.tap(QStringLiteral("hc-mode-%1").arg(int(mode)));
+                // What the compact layout's scrolling columns hold below their fold is not outside.
+                QStringList faults = x.faults();
+                if (x.screen->compact())
+                    faults = faults.filter(QStringLiteral("cut: "));
+                EXPECT_EQ(faults.join(QStringLiteral(" | ")).toStdString(), "");
+            }
+        }
+    }
+}
+
+// In the compact layout the heart's controls scroll; a valve tapped at the foot of the column lays
+// the screen out again without throwing the learner back to the top.
+TEST(HcScreenTest, TheCompactControlsKeepTheirScrollAcrossALayout)
+{
+    HcScreen x;
+    x.openAt({667, 375});
+    ASSERT_TRUE(x.screen->compact());
+    const auto controls = [&] { return x.find<platform::ui::ScrollView>(QStringLiteral("hc-controls")); };
+    ASSERT_TRUE(controls());
+    ASSERT_GT(controls()->maxOffset(), 0) << "the column is taller than the card";
+    controls()->setOffset(controls()->maxOffset());
+    const qreal end = controls()->offset();
+    x.tap(QStringLiteral("hc-valve-3"));
+    ASSERT_EQ(x.c().heart().faulty(), HcValve::aortic);
+    ASSERT_TRUE(controls());
+    EXPECT_NEAR(controls()->offset(), end, 0.5);
+    // Another mode starts at the top of its own controls.
+    x.tap(QStringLiteral("hc-mode-1"));
+    x.tap(QStringLiteral("hc-mode-0"));
+    ASSERT_TRUE(controls());
+    EXPECT_EQ(controls()->offset(), 0);
 }
