@@ -184,13 +184,18 @@ double BioHeartCirculationSimulator::minSize(double regular) const
 
 QString BioHeartCirculationSimulator::side(const QString& text) const
 {
-    if (!compact())
-        return text;
     QString out = text;
     const int at = out.indexOf(QStringLiteral(" · "));
-    if (at >= 0)
-        out.replace(at, 3, QStringLiteral("\n"));
-    return out;
+    if (at < 0)
+        return out;
+    if (compact())
+        return out.replace(at, 3, QStringLiteral("\n"));
+    // A chip that needs a second line breaks after the dot, never inside either half.
+    QString first = out.left(at);
+    QString second = out.mid(at + 3);
+    first.replace(QLatin1Char(' '), QChar(0x00A0));
+    second.replace(QLatin1Char(' '), QChar(0x00A0));
+    return first + QChar(0x00A0) + QStringLiteral("· ") + second;
 }
 
 QString BioHeartCirculationSimulator::layoutKey() const
@@ -622,7 +627,12 @@ QGraphicsWidget* BioHeartCirculationSimulator::heartInfo()
 
     auto* pressure = new ui::Column;
     pressure->setCrossAlign(ui::CrossAlign::Stretch);
-    pressure->add(new BioPanelTitle(t("ХОВДЛЫН ДАРАЛТ, мм м.у.б."), std::nullopt, 2));
+    // A title on two lines breaks after its comma, never inside the unit.
+    QString pressureTitle = t("ХОВДЛЫН ДАРАЛТ, мм м.у.б.");
+    if (const int comma = pressureTitle.lastIndexOf(QStringLiteral(", ")); comma >= 0)
+        pressureTitle = pressureTitle.left(comma + 2)
+                        + pressureTitle.mid(comma + 2).replace(QLatin1Char(' '), QChar(0x00A0));
+    pressure->add(new BioPanelTitle(pressureTitle, std::nullopt, 2));
     pressure->addSpacing(3);
     // Both names take the room of the longer one, so that the two bars start together; in the
     // compact layout a long name goes onto two lines instead.
@@ -886,9 +896,15 @@ QGraphicsWidget* BioHeartCirculationSimulator::bpmControls()
     col->addSpacing(3);
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Stretch);
-    row->addFlex(seg(t("Тайван"), bpm == 75, [this] { m_controller->setBpm(75); }, QStringLiteral("hc-rest")), 1);
+    // Each button's share follows its word, so that a long one («Belastung») is not broken.
+    const QString rest = t("Тайван");
+    const QString exercise = t("Дасгал");
+    const double size = textSize(10.5);
+    row->addFlex(seg(rest, bpm == 75, [this] { m_controller->setBpm(75); }, QStringLiteral("hc-rest")),
+                 lineWidth(rest, size, 900) + 24);
     row->addSpacing(3);
-    row->addFlex(seg(t("Дасгал"), bpm == 160, [this] { m_controller->setBpm(160); }, QStringLiteral("hc-exercise")), 1);
+    row->addFlex(seg(exercise, bpm == 160, [this] { m_controller->setBpm(160); }, QStringLiteral("hc-exercise")),
+                 lineWidth(exercise, size, 900) + 24);
     col->add(bioSized(row, -1, compact() ? 30 : 26));
     return col;
 }
