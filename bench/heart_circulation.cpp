@@ -5,10 +5,11 @@
 //   layers, the muscle, the cavities, valves, chordae, chevrons and names) is painted anew.
 // - A loop frame: the drop, the 26 cells and the loop's small heart move 1/60 s; the kept
 //   static loop (beds, vessels) is replayed under them.
-// The lab's screen around the pictures is not built yet; these rows time the pictures alone.
+// - A screen frame (heart or loop mode): the whole screen, as the app's window paints it.
 #include "app/core/l10n/l10n_string.h"
 #include "app/features/simulators/sims/heart_circulation/model/hc_controller.h"
 #include "app/features/simulators/sims/heart_circulation/view/hc_painters.h"
+#include "app/features/simulators/sims/heart_circulation/view/hc_screen.h"
 #include "app_setup.h"
 #include "app_view.h"
 #include "frame_times.h"
@@ -18,6 +19,7 @@
 
 #include <QGraphicsScene>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <memory>
 
 namespace {
@@ -75,6 +77,46 @@ void BM_HcLoopFrame(benchmark::State& state)
     });
 }
 BENCHMARK(BM_HcLoopFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+
+// The whole screen at 1280×720 as the app paints it: the frame loop moves the shown mode's model
+// 1/60 s, the stage's picture, the live bars and numbers are renewed where they stand and the
+// window paints what they changed (the texts and buttons are renewed in place every 0.1 s).
+void screenFrames(benchmark::State& state, HcMode mode)
+{
+    platform::state::ServiceScope services;
+    platform::time::FakeTime time;
+    L10n::current().setTable(QStringLiteral("mn"), {});
+    platform::app::SeededRandom seeds(5);
+    QGraphicsScene scene{0, 0, 1280, 720};
+    auto* screen = new BioHeartCirculationSimulator(Simulator{}, &seeds, [](LabSound) {});
+    scene.addItem(screen);
+    screen->setGeometry(QRectF(0, 0, 1280, 720));
+    screen->controller().setMode(mode);
+    bench::AppView view(scene, QSize(1280, 720));
+    view.paintChanged();
+    bench::FrameTimes frames;
+    const int builds = screen->buildCount();
+    for (auto _ : state) {
+        frames.time([&] {
+            time->advance(std::chrono::microseconds(16667));
+            view.paintChanged();
+        });
+    }
+    frames.report(state);
+    state.counters["builds"] = double(screen->buildCount() - builds);
+}
+
+void BM_HcScreenHeartFrame(benchmark::State& state)
+{
+    screenFrames(state, HcMode::heart);
+}
+BENCHMARK(BM_HcScreenHeartFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+
+void BM_HcScreenLoopFrame(benchmark::State& state)
+{
+    screenFrames(state, HcMode::loop);
+}
+BENCHMARK(BM_HcScreenLoopFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

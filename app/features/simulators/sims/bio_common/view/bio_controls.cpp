@@ -251,9 +251,10 @@ void BioButton::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 
 // --- panel title ---
 
-BioPanelTitle::BioPanelTitle(const QString& text, std::optional<double> height)
+BioPanelTitle::BioPanelTitle(const QString& text, std::optional<double> height, int lines)
     : m_text(text)
     , m_height(height)
+    , m_lines(std::max(1, lines))
 {
     rebuild();
 }
@@ -265,7 +266,7 @@ QGraphicsWidget* BioPanelTitle::build()
         m_text,
         AppText::body(
             t, {.color = AppColors::muted, .height = 1.0, .letterSpacing = 0.8, .weight = 900}),
-        compact() ? 3 : 1, compact() ? floor() : 7, compact(), false,
+        compact() ? 3 : m_lines, compact() ? floor() : 7, compact() || m_lines > 1, false,
         Qt::AlignLeft | Qt::AlignVCenter);
     if (!m_height)
         return text;

@@ -103,7 +103,9 @@ private:
 class BioPanelTitle : public BioControl {
     Q_OBJECT
 public:
-    explicit BioPanelTitle(const QString& text, std::optional<double> height = std::nullopt);
+    // `lines`: how many lines a long title may take in the regular layout (the compact one allows
+    // three).
+    explicit BioPanelTitle(const QString& text, std::optional<double> height = std::nullopt, int lines = 1);
 
 protected:
     QGraphicsWidget* build() override;
@@ -111,6 +113,7 @@ protected:
 private:
     QString m_text;
     std::optional<double> m_height;
+    int m_lines = 1;
 };
 
 class BioModePills : public BioControl {

@@ -1,0 +1,211 @@
+#include "../sim_screen_host.h"
+#include "app/core/widgets/fit_text.h"
+#include "app/features/simulators/sims/heart_circulation/view/hc_screen.h"
+#include "app/features/simulators/sims/sim_kits.h"
+#include "../shipped_language.h"
+#include "platform/ui/layout/scroll_view.h"
+
+using namespace zirvel;
+using namespace zirvel::heartcirc;
+
+namespace {
+
+QString s(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+struct HcScreen : SimScreenOf<BioHeartCirculationSimulator> {
+    HcController& c() { return screen->controller(); }
+    void openAt(QSizeF size, const char* slug = "")
+    {
+        open(size, [slug] {
+            Simulator record;
+            record.slug = QString::fromUtf8(slug);
+            return new BioHeartCirculationSimulator(record, nullptr, [](LabSound) {});
+        });
+    }
+    // Every visible text that is cut (ends in an ellipsis) or lies outside the screen.
+    QStringList faults() const
+    {
+        QStringList out;
+        const QRectF box = screen->sceneBoundingRect().adjusted(-0.5, -0.5, 0.5, 0.5);
+        for (QGraphicsItem* item : screen->scene()->items()) {
+            auto* text = dynamic_cast<FitText*>(item);
+            if (!text || !text->isVisible() || text->shownText().isEmpty() || text->size().isEmpty())
+                continue;
+            const QString name = text->objectName().isEmpty() ? text->shownText() : text->objectName();
+            if (text->paragraphExceeded())
+                out << QStringLiteral("cut: ") + name;
+            if (!box.contains(text->sceneBoundingRect()))
+                out << QStringLiteral("outside: ") + name;
+        }
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST(HcScreenTest, EveryModeFitsBothWindowSizesAndRunsWithoutALayout)
+{
+    struct Case {
+        const char* name;
+        HcMode mode;
+        const char* stageItem;
+        const char* controlItem;
+        const char* button;
+    };
+    const Case cases[] = {
+        {"heart", HcMode::heart, "hc-heart", "hc-valve-3", "hc-slow"},
+        {"loop", HcMode::loop, "hc-loop-picture", "hc-drop-restart", "hc-pause"},
+        {"pulse", HcMode::pulse, "hc-wrist-picture", "hc-count", "hc-beat"},
+    };
+    for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)}) {
+        for (const Case& k : cases) {
+            SCOPED_TRACE(std::string(k.name) + " at " + std::to_string(int(size.width())));
+            HcScreen x;
+            x.openAt(size);
+            x.tap(QStringLiteral("hc-mode-%1").arg(int(k.mode)));
+            ASSERT_EQ(x.c().mode(), k.mode);
+            for (const char* item : {k.stageItem, k.controlItem, k.button, "hc-reset", "hc-hint", "hc-task"})
+                EXPECT_TRUE(x.shown(QString::fromLatin1(item))) << item;
+            EXPECT_EQ(x.faults(), QStringList());
+            // A beat and more go by renewed in place (the loop lays out again only when the drop
+            // enters another vessel, which it does not in its first second).
+            const int builds = x.screen->buildCount();
+            const quint64 frames = x.c().repaintCount();
+            x.run(k.mode == HcMode::loop ? 500 : 1600);
+            EXPECT_GT(x.c().repaintCount(), frames + 20);
+            EXPECT_EQ(x.screen->buildCount(), builds);
+            EXPECT_GT(x.screen->refreshCount(), 0);
+            EXPECT_EQ(x.faults(), QStringList());
+        }
+    }
+}
+
+TEST(HcScreenTest, ControlsReachTheModelsAndTheTextsFollow)
+{
+    HcScreen x;
+    x.openAt({1280, 720});
+    // A leaking aortic valve shows the blood flowing back instead of the minute output.
+    EXPECT_TRUE(x.shown(QStringLiteral("hc-co-heart")));
+    x.tap(QStringLiteral("hc-valve-3"));
+    EXPECT_EQ(x.c().heart().faulty(), HcValve::aortic);
+    EXPECT_TRUE(x.shown(QStringLiteral("hc-back")));
+    EXPECT_FALSE(x.shown(QStringLiteral("hc-co-heart")));
+    // Step view: the right button walks the five steps and the left arrow is off at the first.
+    x.tap(QStringLiteral("hc-view-1"));
+    ASSERT_EQ(x.c().heart().step(), 0);
+    EXPECT_TRUE(x.textOf(QStringLiteral("hc-phase")).startsWith(QStringLiteral("1/5")));
+    x.tap(QStringLiteral("hc-step-prev"));
+    EXPECT_EQ(x.c().heart().step(), 0);
+    for (int i = 0; i < 4; ++i)
+        x.tap(QStringLiteral("hc-step-next"));
+    EXPECT_EQ(x.c().heart().step(), 4);
+    EXPECT_EQ(x.textOf(QStringLiteral("hc-step-next")), s("Эхнээс нь"));
+    x.tap(QStringLiteral("hc-step-next"));
+    EXPECT_EQ(x.c().heart().step(), 0);
+    // The exercise rate, then the loop: its output card reads the same rate.
+    x.tap(QStringLiteral("hc-exercise"));
+    EXPECT_EQ(x.c().heart().bpm(), 160);
+    x.tap(QStringLiteral("hc-mode-1"));
+    EXPECT_EQ(x.textOf(QStringLiteral("hc-co")), s("19,2 л"));
+    // Route rows answer taps only in answer mode.
+    x.tap(QStringLiteral("hc-seg-8"));
+    EXPECT_FALSE(x.c().pickedSeg());
+    // The pulse: counting turns the body buttons off and the beat button on.
+    x.tap(QStringLiteral("hc-mode-2"));
+    x.tap(QStringLiteral("hc-count"));
+    ASSERT_TRUE(x.c().pulse().counting());
+    x.tap(QStringLiteral("hc-beat"));
+    x.tap(QStringLiteral("hc-beat"));
+    EXPECT_EQ(x.c().pulse().tapped(), 2);
+    x.tap(QStringLiteral("hc-run"));
+    EXPECT_FALSE(x.c().pulse().running());
+    x.run(15200);
+    EXPECT_FALSE(x.c().pulse().counting());
+    EXPECT_EQ(x.textOf(QStringLiteral("hc-tapped")), QStringLiteral("2"));
+}
+
+TEST(HcScreenTest, TheTaskBarFollowsTheTasks)
+{
+    HcScreen x;
+    x.openAt({1280, 720}, "bio-sudasny-tsohilt");
+    EXPECT_EQ(x.c().mode(), HcMode::pulse);
+    x.tap(QStringLiteral("hc-task"));
+    ASSERT_TRUE(x.c().tasksOn());
+    EXPECT_EQ(x.c().mode(), HcMode::heart);
+    EXPECT_EQ(x.textOf(QStringLiteral("hc-task")), s("Даалгавар 1/5"));
+    // The first task is met by a leaking semilunar valve once the ventricle relaxes.
+    x.tap(QStringLiteral("hc-valve-3"));
+    x.run(1000);
+    ASSERT_TRUE(x.c().taskSolved());
+    EXPECT_TRUE(x.shown(QStringLiteral("hc-task-next")));
+    x.tap(QStringLiteral("hc-task-next"));
+    EXPECT_EQ(x.c().taskIndex(), 1);
+    EXPECT_EQ(x.textOf(QStringLiteral("hc-task")), s("Даалгавар 2/5"));
+}
+
+TEST(HcScreenTest, RegisteredRecordsOpenInTheModeTheirSlugNames)
+{
+    test_support::TestEnv env;
+    ASSERT_TRUE(registerSimulatorKits().isEmpty());
+    const auto records = shippedBioSimulators("bio_heart_circulation");
+    ASSERT_FALSE(records.empty());
+    std::set<HcMode> modes;
+    for (const Simulator& record : records) {
+        SCOPED_TRACE(record.slug.toStdString());
+        HcScreen x;
+        x.openRecord(record);
+        ASSERT_TRUE(x.screen);
+        EXPECT_EQ(x.c().mode(), hcModeForSlug(record.slug));
+        modes.insert(x.c().mode());
+    }
+    EXPECT_EQ(modes.size(), 3u) << "the catalogue opens every mode";
+}
+
+// Long words (German, Kyrgyz, Kazakh, Russian) in the small window and in the compact layout a
+// zoomed window gets: every text whole and inside the screen, in each mode.
+TEST(HcScreenTest, EveryLanguageReadsWholeInTheSmallAndTheCompactLayout)
+{
+    for (const char* code : kShippedLanguageCodes) {
+        ShippedLanguage language(code);
+        for (const QSizeF size : {QSizeF(800, 450), QSizeF(667, 375)}) {
+            for (const HcMode mode : {HcMode::heart, HcMode::loop, HcMode::pulse}) {
+                SCOPED_TRACE(std::string(code) + " at " + std::to_string(int(size.width())) + " mode "
+                             + std::to_string(int(mode)));
+                HcScreen x;
+                x.openAt(size);
+                x.tap(QStringLiteral("hc-mode-%1").arg(int(mode)));
+                // What the compact layout's scrolling columns hold below their fold is not outside.
+                QStringList faults = x.faults();
+                if (x.screen->compact())
+                    faults = faults.filter(QStringLiteral("cut: "));
+                EXPECT_EQ(faults.join(QStringLiteral(" | ")).toStdString(), "");
+            }
+        }
+    }
+}
+
+// In the compact layout the heart's controls scroll; a valve tapped at the foot of the column lays
+// the screen out again without throwing the learner back to the top.
+TEST(HcScreenTest, TheCompactControlsKeepTheirScrollAcrossALayout)
+{
+    HcScreen x;
+    x.openAt({667, 375});
+    ASSERT_TRUE(x.screen->compact());
+    const auto controls = [&] { return x.find<platform::ui::ScrollView>(QStringLiteral("hc-controls")); };
+    ASSERT_TRUE(controls());
+    ASSERT_GT(controls()->maxOffset(), 0) << "the column is taller than the card";
+    controls()->setOffset(controls()->maxOffset());
+    const qreal end = controls()->offset();
+    x.tap(QStringLiteral("hc-valve-3"));
+    ASSERT_EQ(x.c().heart().faulty(), HcValve::aortic);
+    ASSERT_TRUE(controls());
+    EXPECT_NEAR(controls()->offset(), end, 0.5);
+    // Another mode starts at the top of its own controls.
+    x.tap(QStringLiteral("hc-mode-1"));
+    x.tap(QStringLiteral("hc-mode-0"));
+    ASSERT_TRUE(controls());
+    EXPECT_EQ(controls()->offset(), 0);
+}
