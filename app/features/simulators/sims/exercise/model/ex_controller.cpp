@@ -56,8 +56,8 @@ ExController::ExController(const QString& slug, SoundSink sounds, bool ticking, 
     if (!m_sounds)
         m_sounds = [](LabSound s) { platform::state::service(labSfxProvider).play(s); };
     m_tasks.ding = [this] { m_sounds(LabSound::ding); };
-    m_loop = std::make_unique<platform::time::FrameLoop>(
-        platform::time::FrameDelta::substituting(), [this](double dt) { frame(dt); });
+    m_loop = std::make_unique<platform::time::FrameLoop>(platform::time::FrameDelta::substituting(),
+                                                         [this](double dt) { frame(dt); });
     if (ticking)
         m_loop->start();
 }
@@ -423,8 +423,8 @@ void ExController::enterTask()
         m_durIndex = 1;
         resetRun();
     }
-    if (*task == ExTask::threshold &&
-        !(m_person == ExPerson::untrained && m_activity != ExActivity::sprint)) {
+    if (*task == ExTask::threshold
+        && !(m_person == ExPerson::untrained && m_activity != ExActivity::sprint)) {
         m_person = ExPerson::untrained;
         m_activity = ExActivity::jog;
         m_durIndex = 1;

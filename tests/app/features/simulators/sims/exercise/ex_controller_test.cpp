@@ -21,8 +21,8 @@ protected:
 
     std::unique_ptr<ExController> make(const char* slug = "bio-dasgal")
     {
-        auto c = std::make_unique<ExController>(
-            QString::fromLatin1(slug), [this](LabSound s) { sounds.push_back(s); });
+        auto c = std::make_unique<ExController>(QString::fromLatin1(slug),
+                                                [this](LabSound s) { sounds.push_back(s); });
         QObject::connect(c.get(), &ExController::frameDone, [this] { ++frames; });
         return c;
     }
@@ -250,8 +250,8 @@ TEST_F(ExControllerTest, EnteringTheFirstTwoTasksPresetsTheRun)
         ExActivity wantActivity;
         int wantDuration;
     } const cases[] = {
-        {"debt from a jog", ExPerson::untrained, ExActivity::jog, ExTask::debt,
-         ExPerson::untrained, ExActivity::sprint, 30},
+        {"debt from a jog", ExPerson::untrained, ExActivity::jog, ExTask::debt, ExPerson::untrained,
+         ExActivity::sprint, 30},
         {"debt keeps a trained sprint", ExPerson::trained, ExActivity::sprint, ExTask::debt,
          ExPerson::trained, ExActivity::sprint, 10},
         {"threshold from a sprint", ExPerson::untrained, ExActivity::sprint, ExTask::threshold,
@@ -304,7 +304,8 @@ TEST_F(ExControllerTest, TheDebtTaskSolvesInTheFrameThatRecordsTheBreathingTwoMi
     bool solvedWithTheBreathing = false;
     QObject::connect(ex.get(), &ExController::frameDone, [&] {
         if (ex->taskSolved() && !solvedWithTheBreathing)
-            solvedWithTheBreathing = ex->run().brAfter2 && ex->run().time == *ex->run().stopAt + 120;
+            solvedWithTheBreathing =
+                ex->run().brAfter2 && ex->run().time == *ex->run().stopAt + 120;
     });
     ASSERT_GT(until([&] { return ex->taskSolved(); }), 0);
     EXPECT_TRUE(solvedWithTheBreathing);
