@@ -20,9 +20,9 @@ inline constexpr double kExThigh = 59;
 inline constexpr double kExUpperArm = 44;
 inline constexpr double kExTrunkTilt = 0.17453292519943295;  // 10 degrees
 inline constexpr QPointF kExShoulderFromHip{-11.9, -61.9};
-inline constexpr std::array<QPointF, 6> kExSolePoints = {
-    QPointF{-31, 64.4}, QPointF{-27.6, 66.6}, QPointF{-16, 66.9},
-    QPointF{-4, 66.9},  QPointF{4.4, 66.4},   QPointF{7.2, 62.6}};
+inline constexpr std::array<QPointF, 6> kExSolePoints = {QPointF{-31, 64.4}, QPointF{-27.6, 66.6},
+                                                         QPointF{-16, 66.9}, QPointF{-4, 66.9},
+                                                         QPointF{4.4, 66.4}, QPointF{7.2, 62.6}};
 
 // (x cos a − y sin a, x sin a + y cos a).
 QPointF exRot(QPointF p, double angle);
