@@ -1,3 +1,4 @@
+#include "app/features/simulators/sims/exercise/view/ex_track_painter.h"
 #include "app/features/simulators/sims/exercise/view/ex_wrist_painter.h"
 
 #include "platform/ui/paint/recording_device.h"
@@ -50,6 +51,39 @@ TEST(ExPaintersTest, TheWristThrobsOnlyJustAfterABeat)
         QPainter p(&image);
         a.paint(p, QSizeF(size));
     }
+}
+
+// The lane dashes: white round-capped lines, left ends in drawing order.
+std::vector<double> dashStarts(const std::vector<PaintRecord>& records)
+{
+    std::vector<double> out;
+    for (const PaintRecord& r : records) {
+        if (r.kind == PaintRecord::Kind::Line && r.pen.capStyle() == Qt::RoundCap &&
+            r.strokeColor() == QColor(Qt::white))
+            out.push_back(r.line.x1());
+    }
+    return out;
+}
+
+TEST(ExPaintersTest, TheLaneDashesScrollWithTheDistanceRunOnly)
+{
+    ExTrackPainter still;
+    const auto atRest = dashStarts(record(still, {600, 300}));
+    // Two rows of dashes every 60 px from the left edge on a 300 px high scene.
+    ASSERT_EQ(atRest.size(), 20u);
+    EXPECT_EQ(atRest[0], 0);
+    EXPECT_EQ(atRest[1], 60);
+    ExTrackPainter moved = still;
+    moved.stride = 0.4;
+    moved.breath = 0.3;
+    EXPECT_EQ(dashStarts(record(moved, {600, 300})), atRest) << "the stride alone moves no dash";
+    moved.distance = 0.25;
+    const auto scrolled = dashStarts(record(moved, {600, 300}));
+    EXPECT_EQ(scrolled[0], -15) << "60 px to the left per stride";
+    EXPECT_EQ(ExTrackPainter::dashStart(1.0, 300), 0) << "a whole period later they line up";
+    EXPECT_TRUE(still.shouldRepaint(moved));
+    EXPECT_FALSE(moved.shouldRepaint(moved));
+    EXPECT_TRUE(record(still, {0, 300}).empty());
 }
 
 }  // namespace
