@@ -58,8 +58,8 @@ std::vector<double> dashStarts(const std::vector<PaintRecord>& records)
 {
     std::vector<double> out;
     for (const PaintRecord& r : records) {
-        if (r.kind == PaintRecord::Kind::Line && r.pen.capStyle() == Qt::RoundCap &&
-            r.strokeColor() == QColor(Qt::white))
+        if (r.kind == PaintRecord::Kind::Line && r.pen.capStyle() == Qt::RoundCap
+            && r.strokeColor() == QColor(Qt::white))
             out.push_back(r.line.x1());
     }
     return out;
@@ -84,6 +84,113 @@ TEST(ExPaintersTest, TheLaneDashesScrollWithTheDistanceRunOnly)
     EXPECT_TRUE(still.shouldRepaint(moved));
     EXPECT_FALSE(moved.shouldRepaint(moved));
     EXPECT_TRUE(record(still, {0, 300}).empty());
+}
+
+}  // namespace
+}  // namespace zirvel::exercise
+
+#include "app/core/l10n/l10n_string.h"
+#include "app/features/simulators/sims/exercise/model/ex_chart_geometry.h"
+#include "app/features/simulators/sims/exercise/view/ex_chart_painters.h"
+
+namespace zirvel::exercise {
+namespace {
+
+platform::ui::TextStyle chartStyle()
+{
+    platform::ui::TextStyle s;
+    s.size = 11;
+    return s;
+}
+
+int countRects(const std::vector<PaintRecord>& records, QRgb colour)
+{
+    int n = 0;
+    for (const PaintRecord& r : records)
+        n += r.kind == PaintRecord::Kind::Rect && r.filled()
+             && r.fillColor().rgb() == QColor(colour).rgb();
+    return n;
+}
+
+int countPolylines(const std::vector<PaintRecord>& records, QRgb colour)
+{
+    int n = 0;
+    for (const PaintRecord& r : records)
+        n += (r.kind == PaintRecord::Kind::Polygon || r.kind == PaintRecord::Kind::Path)
+             && r.stroked() && r.pen.widthF() == 2.3
+             && r.strokeColor().rgb() == QColor(colour).rgb();
+    return n;
+}
+
+TEST(ExPaintersTest, TheRunChartDrawsLinesAreaAndColumnsOnlyFromSamples)
+{
+    L10n::current().setTable(QStringLiteral("mn"), {});
+    ExChartPainter empty;
+    empty.style = chartStyle();
+    const auto bare = record(empty, {320, 220});
+    EXPECT_EQ(countPolylines(bare, 0xD62828), 0);
+    EXPECT_EQ(countRects(bare, 0x3D84C6), 0);
+    QStringList texts;
+    {
+        RecordingDevice device({320, 220});
+        QPainter p(&device);
+        empty.paint(p, QSizeF(320, 220));
+        p.end();
+        texts = device.texts();
+    }
+    EXPECT_TRUE(texts.contains(QStringLiteral("удаа/мин")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("мин")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("5"))) << "minutes 0..5 on a 360 s span";
+    EXPECT_FALSE(texts.contains(QStringLiteral("6"))) << "the last minute gives way to the unit";
+
+    ExRun run(ExActivity::sprint, 30, ExPerson::untrained);
+    run.start();
+    for (int i = 0; i < 40; ++i)
+        run.step();
+    ExChartPainter chart = empty;
+    chart.samples = run.samples;
+    chart.exStart = 0;
+    chart.exEnd = run.stopAt;
+    const auto drawn = record(chart, {320, 220});
+    EXPECT_EQ(countPolylines(drawn, 0xD62828), 1);
+    EXPECT_EQ(countPolylines(drawn, 0x3D84C6), 1);
+    // Every column but the first has its aerobic part; the sprint's first seconds show the
+    // creatine phosphate.
+    EXPECT_EQ(countRects(drawn, 0x3D84C6), int(run.samples.size()) - 1);
+    EXPECT_GT(countRects(drawn, 0xEAB308), 0);
+
+    ExChartPainter one = empty;
+    one.samples = {run.samples.front()};
+    EXPECT_EQ(countRects(record(one, {320, 220}), 0x3D84C6), 0) << "one sample, no column";
+}
+
+TEST(ExPaintersTest, TheRecoveryChartJoinsTheMinutesInOrder)
+{
+    L10n::current().setTable(QStringLiteral("mn"), {});
+    ExRecoveryPainter chart;
+    chart.style = chartStyle();
+    ExRecoverySeries a;
+    a.restBpm = 52;
+    a.minutes = {{2, 76}, {0, 156}, {1, 108}};
+    a.colour = 0xFF3D84C6;
+    ExRecoverySeries nothing;
+    nothing.colour = 0xFFE9A23B;
+    chart.series = {a, nothing};
+    const auto records = record(chart, {300, 200});
+    const ExRecoveryFrame f = exRecoveryFrame(300, 200, 11);
+    const PaintRecord* line = nullptr;
+    int lines = 0;
+    for (const PaintRecord& r : records) {
+        if (r.kind == PaintRecord::Kind::Polygon && r.stroked() && r.pen.widthF() == 2.3) {
+            line = &r;
+            ++lines;
+        }
+    }
+    ASSERT_EQ(lines, 1) << "a series with nothing counted draws nothing";
+    ASSERT_EQ(line->points.size(), 4);
+    EXPECT_EQ(line->points[0], QPointF(f.columnX(0), f.level(52)));
+    EXPECT_EQ(line->points[1], QPointF(f.columnX(1), f.level(156)));
+    EXPECT_EQ(line->points[3], QPointF(f.columnX(3), f.level(76)));
 }
 
 }  // namespace
