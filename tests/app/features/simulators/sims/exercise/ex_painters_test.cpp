@@ -195,3 +195,39 @@ TEST(ExPaintersTest, TheRecoveryChartJoinsTheMinutesInOrder)
 
 }  // namespace
 }  // namespace zirvel::exercise
+
+#include "app/features/simulators/sims/exercise/view/ex_cell_painter.h"
+
+namespace zirvel::exercise {
+namespace {
+
+QStringList cellTexts(const ExCell& cell, std::optional<double> minLabel, QSize size)
+{
+    RecordingDevice device(size);
+    QPainter p(&device);
+    ExCellPainter(cell, chartStyle(), minLabel).paint(p, QSizeF(size));
+    p.end();
+    return device.texts();
+}
+
+TEST(ExPaintersTest, TheCellShowsEachAtpLabelWhileItFades)
+{
+    L10n::current().setTable(QStringLiteral("mn"), {});
+    ExCell cell;
+    cell.events = {{0, ExFate::aerobic}, {1.0, ExFate::anaerobic}};
+    cell.time = 1.75;  // ages 1.75 and 0.75: both labels showing
+    EXPECT_EQ(cellTexts(cell, std::nullopt, {400, 200}),
+              (QStringList{QStringLiteral("+32 ГФА"), QStringLiteral("+2 ГФА")}));
+    cell.time = 2.19;  // the aerobic label has all but faded
+    EXPECT_EQ(cellTexts(cell, std::nullopt, {400, 200}), QStringList{QStringLiteral("+2 ГФА")});
+    EXPECT_TRUE(cellTexts(cell, std::nullopt, {0, 0}).isEmpty());
+
+    // On a small board in the compact layout the labels stay 12.1 px on the screen.
+    const ExCellPainter compact(cell, chartStyle(), 12.1);
+    EXPECT_DOUBLE_EQ(compact.labelSize(0.5), 24.2);
+    EXPECT_DOUBLE_EQ(compact.labelSize(2), 11);
+    EXPECT_DOUBLE_EQ(ExCellPainter(cell, chartStyle()).labelSize(0.5), 11);
+}
+
+}  // namespace
+}  // namespace zirvel::exercise
