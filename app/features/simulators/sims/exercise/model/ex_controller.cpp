@@ -9,8 +9,6 @@ namespace zirvel::exercise {
 
 namespace {
 
-constexpr int kLastTask = kExTaskCount - 1;
-
 ExActivity startingActivity(const QString& slug)
 {
     return exSprintForSlug(slug) ? ExActivity::sprint : ExActivity::jog;
@@ -55,7 +53,7 @@ ExController::ExController(const QString& slug, SoundSink sounds, bool ticking, 
 {
     if (!m_sounds)
         m_sounds = [](LabSound s) { platform::state::service(labSfxProvider).play(s); };
-    m_tasks.ding = [this] { m_sounds(LabSound::ding); };
+    m_tasks.series.ding = [this] { m_sounds(LabSound::ding); };
     m_loop = std::make_unique<platform::time::FrameLoop>(platform::time::FrameDelta::substituting(),
                                                          [this](double dt) { frame(dt); });
     if (ticking)
@@ -342,9 +340,8 @@ void ExController::afterAction()
 
 std::optional<ExTask> ExController::currentTask() const
 {
-    if (!m_tasks.isOpen() || m_allTasksDone)
-        return std::nullopt;
-    return ExTask(m_tasks.index());
+    const auto task = m_tasks.current();
+    return task ? std::optional(ExTask(*task)) : std::nullopt;
 }
 
 ExTaskFields ExController::taskFields() const
@@ -381,33 +378,21 @@ ExGuessOutcome ExController::guessOutcome() const
 
 void ExController::toggleTasks()
 {
-    m_tasks.toggle();
-    m_taskSolved = false;
-    m_allTasksDone = false;
-    if (m_tasks.isOpen())
+    if (m_tasks.toggle())
         enterTask();
     afterAction();
 }
 
 void ExController::nextTask()
 {
-    m_taskSolved = false;
-    if (m_tasks.index() < kLastTask) {
-        m_tasks.next();
+    if (m_tasks.next())
         enterTask();
-    } else {
-        m_allTasksDone = true;
-    }
     afterAction();
 }
 
 void ExController::restartTasks()
 {
     m_tasks.restart();
-    if (!m_tasks.isOpen())
-        m_tasks.openAt(0);
-    m_taskSolved = false;
-    m_allTasksDone = false;
     enterTask();
     afterAction();
 }
@@ -434,12 +419,9 @@ void ExController::enterTask()
 
 void ExController::evalTask()
 {
-    if (!currentTask() || m_taskSolved)
-        return;
-    if (check()->ok) {
-        m_taskSolved = true;
+    const auto task = currentTask();
+    if (task && !m_tasks.solved() && exCheckTask(*task, taskFields()).ok)
         m_tasks.solve();
-    }
 }
 
 quint64 ExController::layoutKey() const
@@ -447,8 +429,8 @@ quint64 ExController::layoutKey() const
     quint64 key = quint64(m_mode);
     key = key * 2 + (m_tasks.isOpen() ? 1 : 0);
     key = key * 8 + quint64(m_tasks.index());
-    key = key * 2 + (m_taskSolved ? 1 : 0);
-    key = key * 2 + (m_allTasksDone ? 1 : 0);
+    key = key * 2 + (m_tasks.solved() ? 1 : 0);
+    key = key * 2 + (m_tasks.allDone() ? 1 : 0);
     key = key * 2 + (m_activity == ExActivity::sprint ? 1 : 0);
     return key;
 }

@@ -9,7 +9,7 @@
 // of the person being measured. Every frame that moved something emits frameDone(); a frame of a
 // resting muscle cell with nothing left to show emits nothing. Every action emits changed().
 // The screen lays itself out again only when layoutKey() changes.
-#include "app/features/simulators/sims/bio_common/model/task_series.h"
+#include "app/features/simulators/sims/bio_common/model/task_strip.h"
 #include "app/features/simulators/sims/common/model/lab_sound.h"
 #include "app/features/simulators/sims/exercise/model/ex_lab.h"
 #include "app/features/simulators/sims/exercise/model/ex_play.h"
@@ -102,9 +102,9 @@ public:
     // ---- Tasks ----
     bool tasksOn() const { return m_tasks.isOpen(); }
     int taskIndex() const { return m_tasks.index(); }
-    bool taskSolved() const { return m_taskSolved; }
-    bool allTasksDone() const { return m_allTasksDone; }
-    bool isTaskSolved(int task) const { return m_tasks.isSolved(task); }
+    bool taskSolved() const { return m_tasks.solved(); }
+    bool allTasksDone() const { return m_tasks.allDone(); }
+    bool isTaskSolved(int task) const { return m_tasks.series.isSolved(task); }
     std::optional<ExTask> currentTask() const;
     std::optional<ExCheck> check() const;
     ExGuessOutcome guessOutcome() const;
@@ -157,9 +157,7 @@ private:
     ExPulseLab m_labB{ExPerson::untrained};
     ExPerson m_who = ExPerson::untrained;
     double m_runCountdown = 0;
-    TaskSeries m_tasks{kExTaskCount};
-    bool m_taskSolved = false;
-    bool m_allTasksDone = false;
+    TaskStrip m_tasks{kExTaskCount};
     std::unique_ptr<platform::time::FrameLoop> m_loop;
 };
 
