@@ -2,6 +2,7 @@
 
 #include "app/features/simulators/sims/exercise/model/ex_chart_geometry.h"
 #include "app/features/simulators/sims/exercise/model/ex_text.h"
+#include "app/features/simulators/sims/exercise/view/ex_track_painter.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -32,7 +33,7 @@ QColor rgba(QRgb c, double alpha = 1)
 // One already translated text at a point: its left edge, centre or right edge there, and
 // centred on it vertically or hanging from it.
 void text(QPainter& p, const QString& s, QPointF at, const platform::ui::TextStyle& style,
-          Align align, bool middleY = true)
+          const QColor& colour, Align align, bool middleY = true)
 {
     const platform::ui::TextBox box = platform::ui::cachedTextBox(s, style, {});
     const QSizeF size = box.size();
@@ -40,7 +41,9 @@ void text(QPainter& p, const QString& s, QPointF at, const platform::ui::TextSty
                      : align == Align::right ? at.x() - size.width()
                                              : at.x();
     const double y = middleY ? at.y() - size.height() / 2 : at.y();
-    box.paint(&p, QPointF(x, y), rgba(kInk));
+    if (colour.alpha() == 0)
+        return;
+    box.paint(&p, QPointF(x, y), colour);
 }
 
 // Dashes of 3.5 every 7 from x0, the last one cut at x1.
@@ -84,13 +87,14 @@ void ExChartPainter::paint(QPainter& p, QSizeF size) const
         p.drawLine(QPointF(a.main.left(), y), QPointF(a.main.right(), y));
     }
     for (const int v : {0, 100, 200})
-        text(p, QString::number(v), {a.main.left() - 3, exChartLevel(a.main, v)}, style,
+        text(p, QString::number(v), {a.main.left() - 3, exChartLevel(a.main, v)}, style, textColour,
              Align::right);
     dashed(p, a.main.left(), a.main.right(), exChartLevel(a.main, restHr), kHeart, 0.55);
     p.setPen(QPen(rgba(kInk), 1.3));
     p.drawLine(a.main.topLeft(), a.main.bottomLeft());
     p.drawLine(a.main.bottomLeft(), a.main.bottomRight());
-    text(p, exText("удаа/мин"), {a.main.left() + 4, a.main.top()}, style, Align::left, false);
+    text(p, exText("удаа/мин"), {a.main.left() + 4, a.main.top()}, style, textColour, Align::left,
+         false);
 
     if (!samples.empty()) {
         for (const auto& [colour, value] :
@@ -146,9 +150,10 @@ void ExChartPainter::paint(QPainter& p, QSizeF size) const
     p.drawRect(a.energy);
 
     for (const ExMinuteLabel& m : exMinuteLabels(a.main, span, font))
-        text(p, QString::number(m.minute), {m.x, a.energy.bottom() + 1}, style, Align::centre,
-             false);
-    text(p, exText("мин"), {a.main.right(), a.energy.bottom() + 1}, style, Align::right, false);
+        text(p, QString::number(m.minute), {m.x, a.energy.bottom() + 1}, style, textColour,
+             Align::centre, false);
+    text(p, exText("мин"), {a.main.right(), a.energy.bottom() + 1}, style, textColour, Align::right,
+         false);
     p.restore();
 }
 
@@ -165,14 +170,15 @@ void ExRecoveryPainter::paint(QPainter& p, QSizeF size) const
     for (const int v : {60, 100, 140, 180}) {
         p.setPen(QPen(rgba(kInk, 0.1), 1));
         p.drawLine(QPointF(f.left, f.level(v)), QPointF(f.right, f.level(v)));
-        text(p, QString::number(v), {f.left - 3, f.level(v)}, style, Align::right);
+        text(p, QString::number(v), {f.left - 3, f.level(v)}, style, textColour, Align::right);
     }
     p.setPen(QPen(rgba(kInk), 1.3));
     p.drawLine(QPointF(f.left, f.bottom), QPointF(f.right, f.bottom));
     p.drawLine(QPointF(f.left, f.bottom), QPointF(f.left, f.top));
-    text(p, exText("Тайв."), {f.columnX(0), f.bottom + 1}, style, Align::centre, false);
+    text(p, exText("Тайв."), {f.columnX(0), f.bottom + 1}, style, textColour, Align::centre, false);
     for (int m = 0; m <= 8; ++m)
-        text(p, QString::number(m), {f.columnX(m + 1), f.bottom + 1}, style, Align::centre, false);
+        text(p, QString::number(m), {f.columnX(m + 1), f.bottom + 1}, style, textColour,
+             Align::centre, false);
 
     for (const ExRecoverySeries& s : series) {
         QPolygonF line;
@@ -190,6 +196,49 @@ void ExRecoveryPainter::paint(QPainter& p, QSizeF size) const
         for (const QPointF& at : line)
             dot(p, at, 3.4, s.colour, 1.1);
     }
+    p.restore();
+}
+
+const ExChartPainter& ExPreviewPainter::chart()
+{
+    static const ExChartPainter painter = [] {
+        ExRun run(ExActivity::sprint, 30, ExPerson::untrained);
+        run.start();
+        while (run.time < 240 && run.phase != ExPhase::done)
+            run.step();
+        ExChartPainter c;
+        c.samples = run.samples;
+        c.span = 240;
+        c.restHr = 70;
+        c.exStart = 0;
+        c.exEnd = 30;
+        c.style.size = 0.1;
+        c.textColour = Qt::transparent;
+        return c;
+    }();
+    return painter;
+}
+
+void ExPreviewPainter::paint(QPainter& p, QSizeF size) const
+{
+    const double w = size.width();
+    const double h = size.height();
+    if (!(w > 0) || !(h > 0))
+        return;
+    p.fillRect(QRectF(QPointF(0, 0), size), Qt::white);
+    ExTrackPainter jogger;
+    jogger.activity = ExActivity::jog;
+    jogger.stride = 0.18;
+    jogger.breath = 0.25;
+    jogger.sweat = 0.4;
+    jogger.br = 30;
+    p.save();
+    p.setClipRect(QRectF(0, 0, w / 2, h), Qt::IntersectClip);
+    jogger.paint(p, QSizeF(w / 2, h));
+    p.restore();
+    p.save();
+    p.translate(w / 2 + 2, 6);
+    chart().paint(p, QSizeF(w / 2 - 8, h - 10));
     p.restore();
 }
 

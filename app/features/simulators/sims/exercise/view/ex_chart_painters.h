@@ -22,9 +22,19 @@ public:
     std::optional<double> exEnd;
     double restHr = 70;
     platform::ui::TextStyle style;
+    QColor textColour = QColor(0x2A, 0x1F, 0x1D);
 
     void paint(QPainter& p, QSizeF size) const override;
     bool shouldRepaint(const platform::ui::Painter&) const override { return true; }
+};
+
+// The catalogue card's still picture: a jogger beside the chart of an untrained 30 s sprint and
+// its recovery up to 4 minutes, worked out once per process. The chart shows no labels.
+class ExPreviewPainter final : public platform::ui::Painter {
+public:
+    void paint(QPainter& p, QSizeF size) const override;
+    bool shouldRepaint(const platform::ui::Painter&) const override { return false; }
+    static const ExChartPainter& chart();
 };
 
 struct ExRecoverySeries {
@@ -37,6 +47,7 @@ class ExRecoveryPainter final : public platform::ui::Painter {
 public:
     std::vector<ExRecoverySeries> series;
     platform::ui::TextStyle style;
+    QColor textColour = QColor(0x2A, 0x1F, 0x1D);
 
     void paint(QPainter& p, QSizeF size) const override;
     bool shouldRepaint(const platform::ui::Painter&) const override { return true; }

@@ -231,3 +231,33 @@ TEST(ExPaintersTest, TheCellShowsEachAtpLabelWhileItFades)
 
 }  // namespace
 }  // namespace zirvel::exercise
+
+namespace zirvel::exercise {
+namespace {
+
+TEST(ExPaintersTest, ThePreviewChartIsWorkedOutOnceAndShowsTheSprintInTheFirstEighth)
+{
+    const ExChartPainter& chart = ExPreviewPainter::chart();
+    EXPECT_EQ(&chart, &ExPreviewPainter::chart());
+    ASSERT_FALSE(chart.samples.empty());
+    EXPECT_EQ(chart.samples.back().time, 240);
+    RecordingDevice device({400, 150});
+    {
+        QPainter p(&device);
+        chart.paint(p, QSizeF(400, 150));
+    }
+    EXPECT_TRUE(device.texts().isEmpty()) << "no label shows";
+    const PaintRecord* band = nullptr;
+    for (const PaintRecord& r : device.records()) {
+        if (r.kind == PaintRecord::Kind::Rect && r.filled()
+            && r.fillColor().rgb() == QColor(0xF0662B).rgb())
+            band = &r;
+    }
+    ASSERT_TRUE(band);
+    EXPECT_NEAR(band->rect.left(), 0.288, 1e-9);
+    EXPECT_NEAR(band->rect.width(), (396 - 0.288) / 8, 1e-9);
+    EXPECT_TRUE(record(ExPreviewPainter(), {0, 0}).empty());
+}
+
+}  // namespace
+}  // namespace zirvel::exercise
