@@ -45,6 +45,17 @@ std::vector<ExMinuteLabel> exMinuteLabels(const QRectF& plot, double span, doubl
     return out;
 }
 
+std::vector<ExEnergySegment> exEnergySegments(double pc, double anaerobic, double aerobic)
+{
+    std::vector<ExEnergySegment> out;
+    const double shares[] = {pc, anaerobic, aerobic};
+    for (int kind = 0; kind < 3; ++kind) {
+        if (shares[kind] > 0.005)
+            out.push_back({kind, std::max(int(std::lround(shares[kind] * 1000)), 1)});
+    }
+    return out;
+}
+
 double ExRecoveryFrame::columnX(int column) const
 {
     const double g = right - left - 12;

@@ -30,6 +30,14 @@ struct ExMinuteLabel {
 // keeps the corner for the unit.
 std::vector<ExMinuteLabel> exMinuteLabels(const QRectF& plot, double span, double fontSize);
 
+// The energy-now bar: creatine phosphate, anaerobic and aerobic in that order, each share above
+// 0.005 with its weight (thousandths, at least 1); the bar splits its width by the weights.
+struct ExEnergySegment {
+    int kind = 0;  // 0 creatine phosphate, 1 anaerobic, 2 aerobic
+    int weight = 1;
+};
+std::vector<ExEnergySegment> exEnergySegments(double pc, double anaerobic, double aerobic);
+
 struct ExRecoveryFrame {
     double left = 0;   // c
     double right = 0;  // e

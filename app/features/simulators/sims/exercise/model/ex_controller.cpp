@@ -82,6 +82,14 @@ ExActivity ExController::activityInForce() const
     return m_run.phase == ExPhase::exercise ? m_run.activity : ExActivity::rest;
 }
 
+std::optional<int> ExController::nextMinuteOf(ExPerson person) const
+{
+    const ExPulseLab& l = lab(person);
+    if (person != m_who || !l.ran || l.minute > 8)
+        return std::nullopt;
+    return l.minute;
+}
+
 bool ExController::goalReached() const
 {
     switch (m_mode) {

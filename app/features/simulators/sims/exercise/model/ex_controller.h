@@ -70,6 +70,8 @@ public:
     double runCountdown() const { return m_runCountdown; }
     // The activity the runner shows: the run's while it exercises, else standing at rest.
     ExActivity activityInForce() const;
+    // The minute of this person's row to be counted next (highlighted in the pulse table).
+    std::optional<int> nextMinuteOf(ExPerson person) const;
     // The mode's goal was reached (the hint bar's green check).
     bool goalReached() const;
 

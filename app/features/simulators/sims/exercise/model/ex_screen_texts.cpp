@@ -198,6 +198,27 @@ QString exInfoText(const ExController& c)
     return exerciseInfo(c);
 }
 
+QString exStageTitle(const ExController& c)
+{
+    switch (c.mode()) {
+    case ExMode::pulse:
+        return c.who() == ExPerson::trained ? exText("А: ДАСГАЛТАЙ") : exText("Б: ДАСГАЛГҮЙ");
+    case ExMode::muscle:
+        return exText("БУЛЧИНГИЙН ЭС");
+    case ExMode::exercise:
+        break;
+    }
+    return exPersonName(c.person()).toUpper();
+}
+
+QString exWindowChip(const ExController& c)
+{
+    const ExPulseLab& lab = c.lab();
+    if (!lab.counting)
+        return exText("15\u00A0с × 4");
+    return exTextArgs("{0} / 15\u00A0с", {num(int(std::floor(std::min(lab.countTime, 15.0))))});
+}
+
 QString exSuccessText(const ExController& c, ExTask task)
 {
     return exTaskSuccess(task, c.lab().recoveredMinute(),

@@ -14,6 +14,10 @@ QString exActionLabel(const ExController& c);
 QString exStepLabel(const ExController& c);
 // The progress line shown while task mode is off.
 QString exInfoText(const ExController& c);
+// The stage card's title: who is measured, the muscle cell, or the person running.
+QString exStageTitle(const ExController& c);
+// The counting window chip over the wrist.
+QString exWindowChip(const ExController& c);
 // The success text of a task, with the recovered minutes of the measured person, A and B.
 QString exSuccessText(const ExController& c, ExTask task);
 

@@ -70,3 +70,29 @@ TEST(ExChartGeometryTest, TheRecoveryChartPutsRestThenNineMinutesBetween40And180
 
 }  // namespace
 }  // namespace zirvel::exercise
+
+namespace zirvel::exercise {
+namespace {
+
+TEST(ExChartGeometryTest, TheEnergyNowBarWeighsTheSharesInThousandths)
+{
+    struct Case {
+        const char* name;
+        double pc, anaerobic, aerobic;
+        std::vector<std::pair<int, int>> segments;  // kind, weight
+    } const cases[] = {
+        {"at rest", 0, 0, 1, {{2, 1000}}},
+        {"a tiny share is left out", 0.005, 0.0051, 0.9899, {{1, 5}, {2, 990}}},
+        {"three parts", 0.2, 0.3, 0.5, {{0, 200}, {1, 300}, {2, 500}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::pair<int, int>> got;
+        for (const ExEnergySegment& s : exEnergySegments(c.pc, c.anaerobic, c.aerobic))
+            got.emplace_back(s.kind, s.weight);
+        EXPECT_EQ(got, c.segments);
+    }
+}
+
+}  // namespace
+}  // namespace zirvel::exercise

@@ -151,3 +151,43 @@ TEST_F(ExScreenTextsTest, TheMuscleLinesFollowTheCell)
 
 }  // namespace
 }  // namespace zirvel::exercise
+
+namespace zirvel::exercise {
+namespace {
+
+TEST_F(ExScreenTextsTest, TheStageTitleAndTheWindowChipFollowTheModeAndTheCount)
+{
+    ExController c = make("bio-tsohilt");
+    EXPECT_EQ(exStageTitle(c), QStringLiteral("Б: ДАСГАЛГҮЙ"));
+    EXPECT_EQ(exWindowChip(c), nb("15_с × 4"));
+    c.action();
+    frames(c, 7 * 60 + 30);
+    EXPECT_EQ(exWindowChip(c), nb("7 / 15_с"));
+    frames(c, 8 * 60 + 10);
+    EXPECT_EQ(exWindowChip(c), nb("15_с × 4")) << "the count closed";
+    c.setWho(ExPerson::trained);
+    EXPECT_EQ(exStageTitle(c), QStringLiteral("А: ДАСГАЛТАЙ"));
+    c.setMode(ExMode::muscle);
+    EXPECT_EQ(exStageTitle(c), QStringLiteral("БУЛЧИНГИЙН ЭС"));
+    c.setMode(ExMode::exercise);
+    EXPECT_EQ(exStageTitle(c), QStringLiteral("ДАСГАЛГҮЙ"));
+}
+
+TEST_F(ExScreenTextsTest, OnlyTheMeasuredLabHighlightsItsNextMinute)
+{
+    ExController c = make("bio-tsohilt");
+    EXPECT_FALSE(c.nextMinuteOf(ExPerson::untrained)) << "before the run";
+    c.autoCount();
+    c.startRun();
+    frames(c, 91);
+    EXPECT_EQ(c.nextMinuteOf(ExPerson::untrained), 0);
+    EXPECT_FALSE(c.nextMinuteOf(ExPerson::trained));
+    c.autoCount();
+    EXPECT_EQ(c.nextMinuteOf(ExPerson::untrained), 1);
+    while (c.canAutoCount())
+        c.autoCount();
+    EXPECT_FALSE(c.nextMinuteOf(ExPerson::untrained)) << "the table is full";
+}
+
+}  // namespace
+}  // namespace zirvel::exercise
