@@ -133,6 +133,66 @@ QString exMissText(const ExCount& count)
                       {QString::number(count.counted), QString::number(count.actual)});
 }
 
+QString exCheckHint(const ExCheck& check)
+{
+    if (check.ok || !check.hint)
+        return {};
+    switch (*check.hint) {
+    case ExHint::chooseSprint:
+        return exText("«Спринт»-ийг сонго.");
+    case ExHint::guessFirst:
+        return exText("Эхлээд аль нь өндөр хэвээр байхыг, яагаад гэдгийг таамагла.");
+    case ExHint::startedUnguessed:
+        return exText("Таамаглаагүй эхэлсэн — «Дахин» дараад эхлээд таамагла.");
+    case ExHint::pressStart:
+        return exText("«Эхлүүлэх» дараад зогссоноос хойш 2\u00A0минут ажигла.");
+    case ExHint::watchTwoMinutes:
+        return exText("Зогссоноос хойш 2\u00A0минут хүртэл ажигла.");
+    case ExHint::guessAgain:
+        return exTextArgs("2\u00A0минутын дараа амьсгал {0} хэвээр, булчингийн ГФА-ийн хэрэгцээ "
+                          "тайван үеийнх. Дахин таамаглаад оролд.",
+                          {QString::number(check.value)});
+    case ExHint::chooseUntrained:
+        return exText("«Дасгалгүй» хүнийг сонго.");
+    case ExHint::jogThreeMinutes:
+        return exText("Жигд гүйлтийг 3\u00A0минут гүйлгээд сүүний хүчлийг ажигла.");
+    case ExHint::nowJog:
+        return exText("Хурдан гүйлтэд сүүний хүчил өслөө. Одоо жигд гүйлтийг 3\u00A0минут турш.");
+    case ExHint::nowFast:
+        return exText("Жигд гүйлтэд сүүний хүчил бага хэвээр. Одоо хурдан гүйлтийг 3\u00A0минут "
+                      "турш.");
+    case ExHint::lowerOxygen:
+        return exText("Хүчилтөрөгчийг 50%-иас бага болгоод «Агшаах» дар.");
+    case ExHint::contract:
+        return exText("«Агшаах» дараад сүүний хүчил үүсэхийг хар.");
+    case ExHint::nowRest:
+        return exText("Одоо «Амраах» дар.");
+    case ExHint::waitCleared:
+        return exText("Сүүний хүчил алга болтол хүлээ.");
+    case ExHint::raiseOxygen:
+        return exText("Хүчилтөрөгчийг 50%-иас их болгоод амраа.");
+    case ExHint::countMissed:
+        return exMissText(ExCount{check.value, check.actual, false});
+    case ExHint::startCounting:
+        return exText("«Тоолж эхлэх» дараад цохилт бүрт «+1» дар.");
+    case ExHint::runFourMinutes:
+        return exText("«4\u00A0минут гүйх» дар.");
+    case ExHint::keepCounting:
+        return exText("Минут бүр тоолсоор байгаарай («Найз тоолно» ч болно).");
+    case ExHint::newMeasure:
+        return exText("«Шинээр» дараад дахин хэмж.");
+    case ExHint::countAfterByHand:
+        return exText("Гүйлтийн дараах цохилтыг гараараа тоол.");
+    case ExHint::measureBoth:
+        return exText("А ба Б хоёрыг тус бүр хэмж («Найз тоолно» ч болно).");
+    case ExHint::measureA:
+        return exText("Одоо «А: дасгалтай»-г хэмж.");
+    case ExHint::measureB:
+        break;
+    }
+    return exText("Одоо «Б: дасгалгүй»-г хэмж.");
+}
+
 QString exClock(double seconds)
 {
     const int whole = seconds > 0 ? static_cast<int>(std::floor(seconds)) : 0;

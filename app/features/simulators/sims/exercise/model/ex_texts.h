@@ -23,6 +23,8 @@ QString exTaskSuccess(ExTask task, std::optional<int> whoMinute, std::optional<i
 QString exGuessResult(ExGuessOutcome outcome);
 // A count that was off by 3 or more beats.
 QString exMissText(const ExCount& count);
+// The next step a task's check asks for; empty when the task is solved.
+QString exCheckHint(const ExCheck& check);
 // Simulated seconds as m:ss, rounded down to the second.
 QString exClock(double seconds);
 

@@ -3,6 +3,7 @@
 #include "app/core/l10n/l10n_string.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 namespace zirvel::exercise {
 namespace {
@@ -68,6 +69,29 @@ TEST_F(ExTextsTest, TaskTextsNameTheMinutesAndTheCountsTheyAreGiven)
     EXPECT_TRUE(exGuessResult(ExGuessOutcome::none).isEmpty());
     EXPECT_TRUE(exGuessResult(ExGuessOutcome::right).startsWith(u' '));
     EXPECT_NE(exGuessResult(ExGuessOutcome::right), exGuessResult(ExGuessOutcome::wrong));
+}
+
+}  // namespace
+}  // namespace zirvel::exercise
+
+namespace zirvel::exercise {
+namespace {
+
+TEST_F(ExTextsTest, EveryHintHasItsOwnTextAndFillsItsNumbers)
+{
+    std::set<QString> seen;
+    for (int h = 0; h <= int(ExHint::measureB); ++h) {
+        const QString text = exCheckHint(ExCheck{false, ExHint(h), 21, 17});
+        EXPECT_FALSE(text.isEmpty()) << h;
+        EXPECT_FALSE(text.contains(u'{')) << h;
+        EXPECT_TRUE(seen.insert(text).second) << "hint " << h << " repeats another";
+    }
+    EXPECT_EQ(seen.size(), 24u);
+    EXPECT_TRUE(exCheckHint(ExCheck{false, ExHint::guessAgain, 20, 0})
+                    .startsWith(QStringLiteral("2\u00A0минутын дараа амьсгал 20 хэвээр")));
+    EXPECT_EQ(exCheckHint(ExCheck{false, ExHint::countMissed, 20, 17}),
+              exMissText(ExCount{20, 17, true}));
+    EXPECT_TRUE(exCheckHint(ExCheck{true, std::nullopt, 0, 0}).isEmpty());
 }
 
 }  // namespace

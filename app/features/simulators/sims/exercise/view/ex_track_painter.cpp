@@ -1,0 +1,178 @@
+#include "app/features/simulators/sims/exercise/view/ex_track_painter.h"
+
+#include "app/features/simulators/sims/bio_common/kit/bio_kit.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_defs.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_figure.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
+#include "app/features/simulators/sims/exercise/model/ex_track_geometry.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace zirvel::exercise {
+
+using bio::BioKitLook;
+
+namespace {
+
+constexpr QRgb kInk = 0xFF2A1F1D;
+constexpr QRgb kNearLimb = 0xFFE3EBF2;
+constexpr QRgb kFarLimb = 0xFFC3D0DC;
+constexpr QRgb kSweat = 0xFF7FB3D5;
+
+struct Drop {
+    QPointF offset;
+    double scale;
+};
+constexpr Drop kDrops[] = {
+    {{-4.3, -106.5}, 0.67}, {{2.2, -89.0}, 0.63}, {{-14.0, -123.0}, 0.6}, {{9.8, -72.8}, 0.57}};
+
+struct Puff {
+    QPointF centre;
+    double halfWidth, halfHeight, alpha;
+};
+constexpr Puff kPuffs[] = {{{-39.1, -88.0}, 5.4, 3.8, 0.55},
+                           {{-54.3, -90.2}, 9.8, 6.5, 0.42},
+                           {{-71.7, -94.6}, 13.0, 8.7, 0.28}};
+
+const bio::BkGradient& sky()
+{
+    static const bio::BkGradient g{false, 0, 0, 0, 1, {0xFFC9E4F1, 0xFFE8F4F9}, {0, 1}};
+    return g;
+}
+
+const bio::BkGradient& track()
+{
+    static const bio::BkGradient g{false, 0, 0, 0, 1, {0xFFCF6E52, 0xFFDE8463}, {0, 1}};
+    return g;
+}
+
+QColor rgba(QRgb c, double alpha = 1)
+{
+    QColor q = QColor::fromRgba(c);
+    q.setAlphaF(q.alphaF() * alpha);
+    return q;
+}
+
+void leg(QPainter& p, const BioKitLook& look, QPointF hip, const ExJoint& j, QRgb colour)
+{
+    p.save();
+    p.translate(hip);
+    p.rotate(qRadiansToDegrees(j.first));
+    bio::paintBhSegThigh(p, look, colour);
+    p.translate(0, kExThigh);
+    p.rotate(qRadiansToDegrees(j.second));
+    bio::paintBhSegShin(p, look, bio::BhBodyColours{colour});
+    p.restore();
+}
+
+void arm(QPainter& p, const BioKitLook& look, QPointF shoulder, const ExJoint& j, QRgb colour)
+{
+    p.save();
+    p.translate(shoulder);
+    p.rotate(qRadiansToDegrees(j.first));
+    bio::paintBhSegUpperarm(p, look, bio::BhBodyColours{colour});
+    p.translate(0, kExUpperArm);
+    p.rotate(qRadiansToDegrees(j.second));
+    bio::paintBhSegForearmFist(p, look, colour);
+    p.restore();
+}
+
+void figure(QPainter& p, const BioKitLook& look, const ExTrackPainter& t)
+{
+    const ExPose pose = exPose(t.activity, t.stride);
+    // Shadows first, one per foot.
+    for (const auto& [strength, x] : {std::pair{pose.farShadow, pose.farShadowX},
+                                      std::pair{pose.nearShadow, pose.nearShadowX}}) {
+        if (strength > 0.02)
+            bio::bkSoftOval(p, look, QRectF(QPointF(x - 21, -2.5), QPointF(x + 21, 6.5)),
+                            bio::bkA(0x332A1F1D, strength), 3);
+    }
+    arm(p, look, pose.shoulder, pose.farArm, kFarLimb);
+    leg(p, look, pose.hip, pose.farLeg, kFarLimb);
+    p.save();
+    p.translate(pose.hip);
+    p.rotate(qRadiansToDegrees(pose.trunk));
+    bio::paintBhRunTrunk(p, look);
+    p.restore();
+    leg(p, look, pose.hip, pose.nearLeg, kNearLimb);
+    arm(p, look, pose.shoulder, pose.nearArm, kNearLimb);
+
+    const int drops = exSweatDrops(t.sweat);
+    const BioKitLook drip = look.tinted(kSweat);
+    for (int i = 0; i < drops; ++i) {
+        const QPointF at = pose.hip + exRot(kDrops[i].offset, pose.trunk);
+        bio::bioKitPlace(p, drip, at, bio::paintNkDrop, kDrops[i].scale, true);
+    }
+    const double puff = exPuffStrength(t.breath);
+    if (puff > 0) {
+        const int n = exBreathPuffs(t.br);
+        for (int i = 0; i < n; ++i) {
+            const Puff& f = kPuffs[i];
+            const QPointF c = pose.hip + exRot(f.centre, pose.trunk);
+            bio::bkSoftOval(p, look,
+                            QRectF(c - QPointF(f.halfWidth, f.halfHeight),
+                                   QSizeF(2 * f.halfWidth, 2 * f.halfHeight)),
+                            bio::bkA(kSweat, puff * f.alpha), 2.2);
+        }
+    }
+}
+
+}  // namespace
+
+double ExTrackPainter::dashStart(double distance, double height)
+{
+    const double u = height / 300;
+    const double period = 60 * u;
+    if (!(period > 0))
+        return 0;
+    const double s = std::fmod(distance * 60, period);
+    return -(s < 0 ? s + period : s);
+}
+
+bool ExTrackPainter::shouldRepaint(const platform::ui::Painter& old) const
+{
+    const auto& o = static_cast<const ExTrackPainter&>(old);
+    return o.activity != activity || o.stride != stride || o.breath != breath || o.sweat != sweat
+           || o.distance != distance || o.br != br;
+}
+
+void ExTrackPainter::paint(QPainter& p, QSizeF size) const
+{
+    const double w = size.width();
+    const double h = size.height();
+    if (!(w > 0) || !(h > 0))
+        return;
+    const BioKitLook& look = BioKitLook::standard();
+    const double u = h / 300;
+    const double ground = 0.58 * h;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    bio::bkGradRect(p, look, QRectF(0, 0, w, ground), sky());
+    p.setPen(Qt::NoPen);
+    p.setBrush(rgba(0xFFB6C979));
+    p.drawRect(QRectF(QPointF(0, 0.53 * h), QPointF(w, ground)));
+    p.setPen(QPen(rgba(0xFF8FA457), std::max(2 * u, 1.0), Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(0, 0.53 * h), QPointF(w, 0.53 * h));
+    bio::bkGradRect(p, look, QRectF(QPointF(0, ground), QPointF(w, h)), track());
+    p.setPen(QPen(rgba(kInk), std::max(2.4 * u, 1.1)));
+    p.drawLine(QPointF(0, ground), QPointF(w, ground));
+    p.setPen(QPen(rgba(0xFFFFFFFF, 0.5), 2.4 * u));
+    p.drawLine(QPointF(0, ground + 5 * u), QPointF(w, ground + 5 * u));
+
+    p.setPen(QPen(rgba(0xFFFFFFFF), std::max(4 * u, 1.2), Qt::SolidLine, Qt::RoundCap));
+    const double period = 60 * u;
+    for (const double row : {0.35, 0.75}) {
+        const double y = ground + row * 0.42 * h;
+        for (double x = dashStart(distance, h); x < w; x += period)
+            p.drawLine(QPointF(x, y), QPointF(x + 34 * u, y));
+    }
+
+    bio::bioKitPlace(
+        p, look, {0.5 * w, ground + 0.55 * 0.42 * h},
+        [this](QPainter& q, const BioKitLook& l) { figure(q, l, *this); }, 0.72 * h / 245, true);
+    p.restore();
+}
+
+}  // namespace zirvel::exercise
