@@ -266,8 +266,9 @@ QGraphicsWidget* BioColorVisionSimulator::cellStrip()
                                      Qt::AlignHCenter | Qt::AlignVCenter);
         valueText->setObjectName(QStringLiteral("cv-pct-") + cvCellKey(cell));
         m_cellValues[i] = valueText;
-        // Values renewed in place while a thumb is held stay inside their steady box.
-        col->add(new ui::SteadyBox(valueText));
+        // A value renewed in place while a thumb is held is measured as wide as it is asked to
+        // be: a new number leaves the measure as it was and never lays the page out again.
+        col->add(new ui::SteadyBox(bioSized(valueText, -1, -1)));
         col->add(bioFitText(zirvel::tr(cellShort(cell)), 9.5, 700, off ? kOffRed : kMuted, 1, 8.5,
                             Qt::AlignHCenter | Qt::AlignVCenter));
         cells->addFlex(col, cell == CvCell::rod && m_narrow ? 1.2 : 1);
@@ -467,7 +468,9 @@ QGraphicsWidget* BioColorVisionSimulator::slider(const char* label, int value, c
                                          this, [this] { holdThumb(false); }, Qt::QueuedConnection);
                                  }});
     m_sliders.insert(key, s);
-    return new ui::SteadyBox(s);
+    // Its value is renewed while the thumb is held: measured as wide as it is asked to be, a
+    // new number leaves its measure as it was and does not lay the page out again.
+    return new ui::SteadyBox(bioSized(s, -1, -1));
 }
 
 QGraphicsWidget* BioColorVisionSimulator::swatchPill(const QString& label, quint32 swatch, bool selected,
