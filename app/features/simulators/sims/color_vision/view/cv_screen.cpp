@@ -248,7 +248,9 @@ QGraphicsWidget* BioColorVisionSimulator::patch(const CvSeen& seen, const QStrin
     auto* w = bioBoxed(new QGraphicsWidget, QColor::fromRgba(cvSeenColor(seen)), bioColour(AppColors::ink),
                        1.2, 6, QMarginsF());
     m_patches[at] = qobject_cast<DecoratedBox*>(w);
-    return bioKeyed(bioSized(w, -1, height), key);
+    // Its colour is renewed while a thumb is held: the steady box keeps that from laying the
+    // page out again.
+    return bioKeyed(bioSized(new ui::SteadyBox(w), -1, height), key);
 }
 
 // What the brain sees is renewed with the light while a thumb is held: a patch takes its new

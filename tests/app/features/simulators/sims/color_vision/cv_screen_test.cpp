@@ -85,13 +85,20 @@ TEST(CvScreenTest, TheStripFollowsTheTorchesFilterAndEye)
 // What the brain sees follows the light while the thumb is held, not only once it is let go.
 TEST(CvScreenTest, WhatTheBrainSeesFollowsAHeldThumb)
 {
-    // The patch is the box inside its keyed place.
-    const auto patchFill = [](CvScreen& x, const char* key) {
+    // The patch is the first box inside its keyed place.
+    const std::function<DecoratedBox*(QGraphicsItem*)> boxIn = [&boxIn](QGraphicsItem* item) -> DecoratedBox* {
+        for (QGraphicsItem* child : item->childItems()) {
+            if (auto* box = qobject_cast<DecoratedBox*>(child->toGraphicsObject()))
+                return box;
+            if (DecoratedBox* inner = boxIn(child))
+                return inner;
+        }
+        return nullptr;
+    };
+    const auto patchFill = [&boxIn](CvScreen& x, const char* key) {
         QGraphicsWidget* keyed = x.find<QGraphicsWidget>(QString::fromLatin1(key));
-        for (QGraphicsItem* item : keyed ? keyed->childItems() : QList<QGraphicsItem*>{})
-            if (auto* box = qobject_cast<DecoratedBox*>(item->toGraphicsObject()))
-                return box->boxStyle().fill.rgba();
-        return 0u;
+        DecoratedBox* box = keyed ? boxIn(keyed) : nullptr;
+        return box ? box->boxStyle().fill.rgba() : 0u;
     };
     CvScreen x;
     x.open({1280, 720}, [] { return new BioColorVisionSimulator(Simulator{}, [] {}); });
