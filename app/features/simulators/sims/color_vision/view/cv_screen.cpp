@@ -139,6 +139,7 @@ QGraphicsWidget* BioColorVisionSimulator::content(bool narrow)
     m_hBars = {};
     m_hValues = {};
     m_patches = {};
+    m_hint = nullptr;
     m_nameSlot = nullptr;
     m_verdictSlot = nullptr;
     m_sliders.clear();
@@ -268,6 +269,11 @@ void BioColorVisionSimulator::renewSeen()
             style.fill = fill;
             m_patches[i]->setBoxStyle(style);
         }
+    }
+    // The bar's explanation too, fitted to the bar as it stands.
+    if (m_hint && m_shownHint != m_controller->modeHint()) {
+        m_shownHint = m_controller->modeHint();
+        m_hint->setTextInPlace(m_shownHint);
     }
     if (m_nameSlot && m_shownName != cvColorName(seen[0]))
         m_nameSlot->setChild(nameChip(seen[0]));
@@ -469,10 +475,11 @@ QGraphicsWidget* BioColorVisionSimulator::info()
         const bool well = c.allWell();
         row->add(kitIcon(well ? KitIcon::checkCircle : KitIcon::infoOutline, 18, well ? kGreenOk : kInfoBlue));
         row->addSpacing(6);
-        row->addFlex(simBarText(c.modeHint(),
-                                AppText::body(m_narrow ? 12.1 : 11.5, {.color = AppColors::ink, .weight = 800}),
-                                3, m_narrow ? 12.1 : 8.5, 3, QStringLiteral("cv-hint")),
-                     1);
+        m_hint = simBarText(c.modeHint(),
+                            AppText::body(m_narrow ? 12.1 : 11.5, {.color = AppColors::ink, .weight = 800}), 3,
+                            m_narrow ? 12.1 : 8.5, 3, QStringLiteral("cv-hint"));
+        m_shownHint = c.modeHint();
+        row->addFlex(m_hint.data(), 1);
         row->addSpacing(4);
         row->add(new SimReadableIcon(26));
         message = new BioReadableTap(

@@ -19,6 +19,7 @@ namespace zirvel {
 class BioSlider;
 class DecoratedBox;
 class FitText;
+class SimFittedText;
 class SimSlot;
 
 class BioColorVisionSimulator : public BioLabScreen {
@@ -77,6 +78,8 @@ private:
     std::array<QPointer<FitText>, 8> m_hValues;
     QHash<QString, QPointer<BioSlider>> m_sliders;
     std::array<QPointer<DecoratedBox>, 3> m_patches;
+    QPointer<SimFittedText> m_hint;
+    QString m_shownHint;
     QPointer<SimSlot> m_nameSlot;
     QPointer<SimSlot> m_verdictSlot;
     QString m_shownName;

@@ -112,6 +112,7 @@ TEST(CvScreenTest, WhatTheBrainSeesFollowsAHeldThumb)
     QCoreApplication::processEvents();
     EXPECT_EQ(x.textOf(QStringLiteral("cv-name")), s("ногоон"));
     EXPECT_EQ(patchFill(x, "cv-patch"), cvMixColor(0, 1, 0));
+    EXPECT_EQ(x.textOf(QStringLiteral("cv-hint")), x.c().modeHint());
     EXPECT_EQ(x.screen->buildCount(), builds);
 
     // Comparing: the verdict turns as torch B's strength is dragged to a match.
