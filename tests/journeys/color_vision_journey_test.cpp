@@ -92,7 +92,8 @@ TEST_P(ColorVisionJourney, MixesYellowFiltersBlueAndMatchesRedAndGreenForARedBli
 
 INSTANTIATE_TEST_SUITE_P(Visits, ColorVisionJourney,
                          ::testing::Values(SimVisit{"mn", {1280, 720}}, SimVisit{"mn", {854, 480}},
-                                           SimVisit{"en", {1280, 720}}, SimVisit{"en", {854, 480}}),
+                                           SimVisit{"en", {1280, 720}}, SimVisit{"en", {854, 480}},
+                                           SimVisit{"de", {854, 480}}, SimVisit{"ky", {854, 480}}),
                          simVisitName);
 
 }  // namespace

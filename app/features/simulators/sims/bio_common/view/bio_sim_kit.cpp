@@ -11,6 +11,7 @@
 #include "platform/ui/scene/overlay_host.h"
 
 #include <QFontMetricsF>
+#include <QGraphicsScene>
 
 namespace zirvel {
 
@@ -88,9 +89,13 @@ public:
     {
         for (QGraphicsWidget* old : {m_header, m_body}) {
             if (old) {
-                // Out of the frame it would stand at the scene's origin until it is deleted.
+                // Out of the frame it would stand at the scene's origin until it is deleted, so
+                // it leaves the scene. It is not hidden first: a hidden part that is deleted
+                // shows each of its parts again as it takes them off, and every part shown
+                // measures itself once more for nothing.
                 release(old);
-                old->hide();
+                if (QGraphicsScene* s = old->scene())
+                    s->removeItem(old);
                 old->setParentItem(nullptr);
                 old->deleteLater();
             }

@@ -72,8 +72,7 @@ CvCellColors cvCellColors(CvCell cell)
     return {0xFF8B939C, 0xFF9AA3AD};
 }
 
-void cvPaintTorch(QPainter& p, QPointF clamp, bool isWhite, quint32 color, double angle,
-                  double level)
+void cvPaintTorchBody(QPainter& p, QPointF clamp, bool isWhite, quint32 color, double angle)
 {
     const LabLook& look = stageLook();
     p.save();
@@ -99,6 +98,11 @@ void cvPaintTorch(QPainter& p, QPointF clamp, bool isWhite, quint32 color, doubl
     glass.addEllipse(QPointF(-34, 0), 2.6, 11);
     fillAndStroke(p, glass, isWhite ? fillColor(0xFFCFE6F1, 0.55) : fillColor(color), look.ink(1.2));
     p.restore();
+}
+
+void cvPaintTorchGlow(QPainter& p, QPointF clamp, bool isWhite, quint32 color, double angle,
+                      double level)
+{
     if (level > 0)
         paintSoftDot(&p, cvTorchLens(clamp, angle), fillColor(isWhite ? kCvCream : color),
                      9 * level + 6, 9 * level + 6, 0.5 * level + 0.35);
@@ -142,7 +146,16 @@ void cvPaintBeam(QPainter& p, QPointF s, QPointF e, quint32 color, double a, dou
     p.restore();
 }
 
-void cvPaintPaper(QPainter& p, const std::vector<CvSpot>& spots, double darkening)
+namespace {
+
+QPainterPath paperSheet()
+{
+    return polygon({{26, 14}, {88, 22.28}, {88, 143.72}, {26, 152}});
+}
+
+}  // namespace
+
+void cvPaintPaperSheet(QPainter& p, double darkening)
 {
     const LabLook& look = stageLook();
     const QRectF holder(29.72, 148, 55.8, 10);
@@ -151,9 +164,14 @@ void cvPaintPaper(QPainter& p, const std::vector<CvSpot>& spots, double darkenin
     p.fillPath(holderPath, fillColor(0xFF9C6B43));
     line(p, {31.72, 150.4}, {83.52, 150.4}, fillColor(0xFF6E4A2E), 1);
     p.strokePath(holderPath, look.ink(1.4));
-    const QPainterPath sheet = polygon({{26, 14}, {88, 22.28}, {88, 143.72}, {26, 152}});
+    const QPainterPath sheet = paperSheet();
     p.fillPath(sheet, fillColor(0xFFF4F2EC));
     p.fillPath(sheet, fillColor(0xFF0B0F17, darkening));
+}
+
+void cvPaintPaperSpots(QPainter& p, const std::vector<CvSpot>& spots)
+{
+    const QPainterPath sheet = paperSheet();
     p.save();
     p.setClipPath(sheet, Qt::IntersectClip);
     for (const CvSpot& s : spots) {
@@ -163,10 +181,10 @@ void cvPaintPaper(QPainter& p, const std::vector<CvSpot>& spots, double darkenin
         paintSoftDot(&p, s.center, fillColor(s.color), 0.8 * s.rx, 0.8 * s.ry, s.level);
     }
     p.restore();
-    p.strokePath(sheet, look.ink(1.4));
+    p.strokePath(sheet, stageLook().ink(1.4));
 }
 
-void cvPaintEyeSection(QPainter& p, const std::vector<CvEyeRay>& rays)
+void cvPaintEyeBody(QPainter& p)
 {
     const LabLook& look = stageLook();
     const QPointF c = kCvEye.center;
@@ -208,6 +226,10 @@ void cvPaintEyeSection(QPainter& p, const std::vector<CvEyeRay>& rays)
         const QRectF iris = s < 0 ? QRectF(343, edge - 17, 4, 17) : QRectF(343, edge, 4, 17);
         fillAndStroke(p, roundRect(iris, 0), fillColor(0xFF8A5A2E), look.ink(0.9));
     }
+}
+
+void cvPaintEyeRays(QPainter& p, const std::vector<CvEyeRay>& rays)
+{
     for (const CvEyeRay& ray : rays) {
         if (!(ray.level > 0))
             continue;
@@ -218,9 +240,13 @@ void cvPaintEyeSection(QPainter& p, const std::vector<CvEyeRay>& rays)
         p.fillPath(polygon({{352, 70.1}, r, {352, 89.9}}), fill);
         paintSoftDot(&p, r, fillColor(ray.color), 6, 6, 0.5 * ray.level + 0.5);
     }
+}
+
+void cvPaintEyeLens(QPainter& p)
+{
     QPainterPath lens;
     lens.addEllipse(kCvEye.lens(), 6.5, 11);
-    fillAndStroke(p, lens, fillColor(0xFFEEF0B8), look.ink(1.2));
+    fillAndStroke(p, lens, fillColor(0xFFEEF0B8), stageLook().ink(1.2));
 }
 
 namespace {
@@ -277,6 +303,23 @@ void cvPaintHBar(QPainter& p, const QRectF& r, quint32 color, bool off, double l
 void cvPaintCell(QPainter& p, const QRectF& rect, bool cone, quint32 accent, quint32 body,
                  double glow, bool off)
 {
+    if (glow > 0 && !off)
+        cvPaintCellGlow(p, rect, accent, glow);
+    cvPaintCellBody(p, rect, cone, body, off);
+}
+
+void cvPaintCellGlow(QPainter& p, const QRectF& rect, quint32 accent, double glow)
+{
+    const double w = rect.width();
+    const double h = rect.height();
+    const double f = rect.top() + 0.03 * h;
+    const double g = 0.42 * h;
+    paintSoftDot(&p, {rect.center().x(), f + 0.55 * g}, fillColor(accent), 0.75 * w, 0.85 * g,
+                 0.65 * glow + 0.25);
+}
+
+void cvPaintCellBody(QPainter& p, const QRectF& rect, bool cone, quint32 body, bool off)
+{
     const LabLook& look = panelLook();
     const double cx = rect.center().x();
     const double w = rect.width();
@@ -286,8 +329,6 @@ void cvPaintCell(QPainter& p, const QRectF& rect, bool cone, quint32 accent, qui
     const double f = rect.top() + 0.03 * h;
     const double g = 0.42 * h;
     const double l = f + g;
-    if (glow > 0 && !off)
-        paintSoftDot(&p, {cx, f + 0.55 * g}, fillColor(accent), 0.75 * w, 0.85 * g, 0.65 * glow + 0.25);
     QPainterPath outer;
     if (cone) {
         outer.moveTo(cx, f);

@@ -20,19 +20,30 @@ struct CvCellColors {
 };
 CvCellColors cvCellColors(CvCell cell);
 
-void cvPaintTorch(QPainter& p, QPointF clamp, bool isWhite, quint32 color, double angle,
-                  double level);
+// A torch is its body and, when on, the glow at its lens over it.
+void cvPaintTorchBody(QPainter& p, QPointF clamp, bool isWhite, quint32 color, double angle);
+void cvPaintTorchGlow(QPainter& p, QPointF clamp, bool isWhite, quint32 color, double angle,
+                      double level);
 void cvPaintFilter(QPainter& p, QPointF center, quint32 color);
 // A beam from start to end with half-widths a and b, in the screen blend so beams brighten each
 // other; nothing when it is shorter than 1 or its opacity is not above 0.
 void cvPaintBeam(QPainter& p, QPointF start, QPointF end, quint32 color, double a, double b,
                  double opacity);
-void cvPaintPaper(QPainter& p, const std::vector<CvSpot>& spots, double darkening);
-void cvPaintEyeSection(QPainter& p, const std::vector<CvEyeRay>& rays);
+// The paper on its holder, darkened as the room is; then the light's spots on it and its edge.
+void cvPaintPaperSheet(QPainter& p, double darkening);
+void cvPaintPaperSpots(QPainter& p, const std::vector<CvSpot>& spots);
+// The eye section: the eyeball up to the cornea and iris, the rays to the retina over it, and
+// the lens over the rays.
+void cvPaintEyeBody(QPainter& p);
+void cvPaintEyeRays(QPainter& p, const std::vector<CvEyeRay>& rays);
+void cvPaintEyeLens(QPainter& p);
 void cvPaintBar(QPainter& p, const QRectF& rect, quint32 color, bool off, double level);
 void cvPaintHBar(QPainter& p, const QRectF& rect, quint32 color, bool off, double level);
 void cvPaintCell(QPainter& p, const QRectF& rect, bool cone, quint32 accent, quint32 body,
                  double glow = 0, bool off = false);
+// The glow behind a cell that answers, and the cell drawn over it.
+void cvPaintCellGlow(QPainter& p, const QRectF& rect, quint32 accent, double glow);
+void cvPaintCellBody(QPainter& p, const QRectF& rect, bool cone, quint32 body, bool off);
 
 // A cell's icon beside a vertical bar of its answer.
 class CvCellBarPainter : public platform::ui::Painter {

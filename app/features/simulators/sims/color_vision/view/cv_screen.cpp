@@ -2,6 +2,7 @@
 
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
+#include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/kit_icon.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
@@ -12,6 +13,7 @@
 #include "app/features/simulators/sims/color_vision/model/cv_stage.h"
 #include "app/features/simulators/sims/color_vision/view/cv_painters.h"
 #include "app/features/simulators/sims/color_vision/view/cv_parts.h"
+#include "app/features/simulators/sim_list_items.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "platform/ui/layout/layout_builder.h"
 #include "platform/ui/layout/linear_box.h"
@@ -136,6 +138,10 @@ QGraphicsWidget* BioColorVisionSimulator::content(bool narrow)
     m_cellValues = {};
     m_hBars = {};
     m_hValues = {};
+    m_patches = {};
+    m_hint = nullptr;
+    m_nameSlot = nullptr;
+    m_verdictSlot = nullptr;
     m_sliders.clear();
     const bool compare = m_controller->state().mode == CvMode::compare;
     auto* top = new ui::Column;
@@ -237,11 +243,59 @@ QGraphicsWidget* BioColorVisionSimulator::stripBox(QGraphicsWidget* left, QGraph
                     QStringLiteral("cv-strip"));
 }
 
-QGraphicsWidget* BioColorVisionSimulator::patch(const CvSeen& seen, const QString& key, double height)
+QGraphicsWidget* BioColorVisionSimulator::patch(const CvSeen& seen, const QString& key, double height,
+                                                std::size_t at)
 {
     auto* w = bioBoxed(new QGraphicsWidget, QColor::fromRgba(cvSeenColor(seen)), bioColour(AppColors::ink),
                        1.2, 6, QMarginsF());
-    return bioKeyed(bioSized(w, -1, height), key);
+    m_patches[at] = qobject_cast<DecoratedBox*>(w);
+    // Its colour is renewed while a thumb is held: the steady box keeps that from laying the
+    // page out again.
+    return bioKeyed(bioSized(new ui::SteadyBox(w), -1, height), key);
+}
+
+// What the brain sees is renewed with the light while a thumb is held: a patch takes its new
+// colour in place, and a name or verdict is made again only when its words change.
+void BioColorVisionSimulator::renewSeen()
+{
+    const CvState& s = m_controller->state();
+    const CvSeen seen[] = {cvSeen(s.light(), s.eye), s.readingA().seen(), s.readingB().seen()};
+    for (std::size_t i = 0; i < m_patches.size(); ++i) {
+        if (!m_patches[i])
+            continue;
+        ui::BoxStyle style = m_patches[i]->boxStyle();
+        const QColor fill = QColor::fromRgba(cvSeenColor(seen[i]));
+        if (style.fill != fill) {
+            style.fill = fill;
+            m_patches[i]->setBoxStyle(style);
+        }
+    }
+    // The bar's explanation too, fitted to the bar as it stands.
+    if (m_hint && m_shownHint != m_controller->modeHint()) {
+        m_shownHint = m_controller->modeHint();
+        m_hint->setTextInPlace(m_shownHint);
+    }
+    if (m_nameSlot && m_shownName != cvColorName(seen[0]))
+        m_nameSlot->setChild(nameChip(seen[0]));
+    if (m_verdictSlot && m_shownSame != s.abSame())
+        m_verdictSlot->setChild(verdictChip(s.abSame()));
+}
+
+QGraphicsWidget* BioColorVisionSimulator::nameChip(const CvSeen& seen)
+{
+    m_shownName = cvColorName(seen);
+    auto* c = new BioChip(m_shownName, true);
+    c->setObjectName(QStringLiteral("cv-name"));
+    return c;
+}
+
+QGraphicsWidget* BioColorVisionSimulator::verdictChip(bool same)
+{
+    m_shownSame = same;
+    auto* verdict = same ? new BioChip(src("Адилхан"), true, AppColors::white, kGreenOk)
+                         : new BioChip(src("Ялгаатай"), true, AppColors::ink, AppColors::white);
+    verdict->setObjectName(QStringLiteral("cv-verdict"));
+    return verdict;
 }
 
 QGraphicsWidget* BioColorVisionSimulator::cellStrip()
@@ -266,8 +320,9 @@ QGraphicsWidget* BioColorVisionSimulator::cellStrip()
                                      Qt::AlignHCenter | Qt::AlignVCenter);
         valueText->setObjectName(QStringLiteral("cv-pct-") + cvCellKey(cell));
         m_cellValues[i] = valueText;
-        // Values renewed in place while a thumb is held stay inside their steady box.
-        col->add(new ui::SteadyBox(valueText));
+        // A value renewed in place while a thumb is held is measured as wide as it is asked to
+        // be: a new number leaves the measure as it was and never lays the page out again.
+        col->add(new ui::SteadyBox(bioSized(valueText, -1, -1)));
         col->add(bioFitText(zirvel::tr(cellShort(cell)), 9.5, 700, off ? kOffRed : kMuted, 1, 8.5,
                             Qt::AlignHCenter | Qt::AlignVCenter));
         cells->addFlex(col, cell == CvCell::rod && m_narrow ? 1.2 : 1);
@@ -297,14 +352,14 @@ QGraphicsWidget* BioColorVisionSimulator::cellStrip()
     right->add(new BioPanelTitle(src("ТАРХИ ХАРНА")));
     right->addSpacing(3);
     const CvSeen seen = cvSeen(s.light(), s.eye);
-    right->add(patch(seen, QStringLiteral("cv-patch"), m_narrow ? 30 : 38));
+    right->add(patch(seen, QStringLiteral("cv-patch"), m_narrow ? 30 : 38, 0));
     if (s.eye == CvEye::normal) {
         right->addSpacing(4);
         auto* name = new ui::Row;
         name->setMainAlign(ui::MainAlign::Center);
-        auto* c = new BioChip(cvColorName(seen), true);
-        c->setObjectName(QStringLiteral("cv-name"));
-        name->add(c);
+        m_nameSlot = new SimSlot;
+        m_nameSlot->setChild(nameChip(seen));
+        name->add(m_nameSlot.data());
         right->add(name);
     }
     right->addStretch();
@@ -369,9 +424,9 @@ QGraphicsWidget* BioColorVisionSimulator::compareStrip()
     right->addSpacing(3);
     auto* patches = new ui::Row;
     patches->setCrossAlign(ui::CrossAlign::Stretch);
-    patches->addFlex(patch(readings[0].seen(), QStringLiteral("cv-patch-a"), m_narrow ? 26 : 30), 1);
+    patches->addFlex(patch(readings[0].seen(), QStringLiteral("cv-patch-a"), m_narrow ? 26 : 30, 1), 1);
     patches->addSpacing(4);
-    patches->addFlex(patch(readings[1].seen(), QStringLiteral("cv-patch-b"), m_narrow ? 26 : 30), 1);
+    patches->addFlex(patch(readings[1].seen(), QStringLiteral("cv-patch-b"), m_narrow ? 26 : 30, 2), 1);
     right->add(patches);
     auto* names = new ui::Row;
     names->addFlex(bioFitText(src("А"), 9, 900, AppColors::ink, 1, 8, Qt::AlignHCenter | Qt::AlignVCenter), 1);
@@ -379,13 +434,11 @@ QGraphicsWidget* BioColorVisionSimulator::compareStrip()
     names->addFlex(bioFitText(src("Б"), 9, 900, AppColors::ink, 1, 8, Qt::AlignHCenter | Qt::AlignVCenter), 1);
     right->add(names);
     right->addSpacing(2);
-    const bool same = s.abSame();
     auto* verdictRow = new ui::Row;
     verdictRow->setMainAlign(ui::MainAlign::Center);
-    auto* verdict = same ? new BioChip(src("Адилхан"), true, AppColors::white, kGreenOk)
-                         : new BioChip(src("Ялгаатай"), true, AppColors::ink, AppColors::white);
-    verdict->setObjectName(QStringLiteral("cv-verdict"));
-    verdictRow->add(verdict);
+    m_verdictSlot = new SimSlot;
+    m_verdictSlot->setChild(verdictChip(s.abSame()));
+    verdictRow->add(m_verdictSlot.data());
     right->add(verdictRow);
     right->addStretch();
     return stripBox(left, right);
@@ -422,10 +475,11 @@ QGraphicsWidget* BioColorVisionSimulator::info()
         const bool well = c.allWell();
         row->add(kitIcon(well ? KitIcon::checkCircle : KitIcon::infoOutline, 18, well ? kGreenOk : kInfoBlue));
         row->addSpacing(6);
-        row->addFlex(simBarText(c.modeHint(),
-                                AppText::body(m_narrow ? 12.1 : 11.5, {.color = AppColors::ink, .weight = 800}),
-                                3, m_narrow ? 12.1 : 8.5, 3, QStringLiteral("cv-hint")),
-                     1);
+        m_hint = simBarText(c.modeHint(),
+                            AppText::body(m_narrow ? 12.1 : 11.5, {.color = AppColors::ink, .weight = 800}), 3,
+                            m_narrow ? 12.1 : 8.5, 3, QStringLiteral("cv-hint"));
+        m_shownHint = c.modeHint();
+        row->addFlex(m_hint.data(), 1);
         row->addSpacing(4);
         row->add(new SimReadableIcon(26));
         message = new BioReadableTap(
@@ -444,7 +498,8 @@ QGraphicsWidget* BioColorVisionSimulator::info()
                                   .fontSize = 12.5,
                                   .maxLines = 2,
                                   .key = QStringLiteral("cv-task-next")});
-    return new BioBarRow(box, button, [this](double) { return m_narrow ? 110.0 : 104.0; });
+    // Wide enough for "Дараагийн ›" on one line.
+    return new BioBarRow(box, button, [this](double) { return m_narrow ? 110.0 : 124.0; });
 }
 
 // ---- Controls ----
@@ -467,7 +522,9 @@ QGraphicsWidget* BioColorVisionSimulator::slider(const char* label, int value, c
                                          this, [this] { holdThumb(false); }, Qt::QueuedConnection);
                                  }});
     m_sliders.insert(key, s);
-    return new ui::SteadyBox(s);
+    // Its value is renewed while the thumb is held: measured as wide as it is asked to be, a
+    // new number leaves its measure as it was and does not lay the page out again.
+    return new ui::SteadyBox(bioSized(s, -1, -1));
 }
 
 QGraphicsWidget* BioColorVisionSimulator::swatchPill(const QString& label, quint32 swatch, bool selected,
@@ -667,6 +724,7 @@ void BioColorVisionSimulator::refresh()
     for (const auto& [key, value] : values)
         if (auto slider = m_sliders.value(QString::fromLatin1(key)))
             slider->setValueText(QString::number(value) + QLatin1Char('%'));
+    renewSeen();
 }
 
 QGraphicsWidget* bioColorVisionPreview()

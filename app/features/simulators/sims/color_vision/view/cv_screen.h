@@ -17,7 +17,10 @@ class QGraphicsWidget;
 namespace zirvel {
 
 class BioSlider;
+class DecoratedBox;
 class FitText;
+class SimFittedText;
+class SimSlot;
 
 class BioColorVisionSimulator : public BioLabScreen {
     Q_OBJECT
@@ -49,7 +52,11 @@ private:
     QGraphicsWidget* stripBox(QGraphicsWidget* left, QGraphicsWidget* right);
     QGraphicsWidget* cellStrip();
     QGraphicsWidget* compareStrip();
-    QGraphicsWidget* patch(const colorvision::CvSeen& seen, const QString& key, double height);
+    // `at`: 0 the strip's patch, 1 and 2 the patches of A and B.
+    QGraphicsWidget* patch(const colorvision::CvSeen& seen, const QString& key, double height, std::size_t at);
+    QGraphicsWidget* nameChip(const colorvision::CvSeen& seen);
+    QGraphicsWidget* verdictChip(bool same);
+    void renewSeen();
     QGraphicsWidget* info();
     QGraphicsWidget* controls();
     QGraphicsWidget* slider(const char* label, int value, const QString& key,
@@ -70,6 +77,13 @@ private:
     std::array<QPointer<platform::ui::PainterView>, 8> m_hBars;
     std::array<QPointer<FitText>, 8> m_hValues;
     QHash<QString, QPointer<BioSlider>> m_sliders;
+    std::array<QPointer<DecoratedBox>, 3> m_patches;
+    QPointer<SimFittedText> m_hint;
+    QString m_shownHint;
+    QPointer<SimSlot> m_nameSlot;
+    QPointer<SimSlot> m_verdictSlot;
+    QString m_shownName;
+    bool m_shownSame = false;
 };
 
 // The catalogue picture: the stage with red and green torches at full strength, no labels.

@@ -1,12 +1,17 @@
 // The colour vision painters as they draw: the beams blend in screen mode and a too short or
-// invisible beam draws nothing; the stage's repaint rule ignores the eye; off bars are hatched,
-// full bars full; an off cell has no glow and a red cross.
+// invisible beam draws nothing; the stage's repaint rule ignores the eye; the stage drawn from
+// its kept parts looks as drawn in full, and a change of strength repaints only where pixels
+// change; off bars are hatched, full bars full; an off cell has no glow and a red cross.
 #include "app/features/simulators/sims/color_vision/view/cv_painters.h"
 #include "app/features/simulators/sims/color_vision/view/cv_parts.h"
 #include "platform/ui/paint/recording_device.h"
 
+#include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace zirvel::colorvision {
 namespace {
@@ -79,6 +84,157 @@ TEST(CvPainters, TheStageRepaintsForTheLightNeverForTheEye)
         EXPECT_EQ(CvStagePainter(changed, true).shouldRepaint(CvStagePainter(base, true)), c.repaint) << c.name;
     }
     EXPECT_TRUE(CvStagePainter(base, false).shouldRepaint(CvStagePainter(base, true)));
+}
+
+// The stage as the window shows it: on an opaque backing image, its corner where `at` says.
+QImage drawn(const platform::ui::Painter& painter, QSizeF size, QPointF at = {})
+{
+    QImage image(QSize(int(std::ceil(size.width() + at.x())) + 2, int(std::ceil(size.height() + at.y())) + 2),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(0x2A, 0x33, 0x40));
+    QPainter p(&image);
+    p.translate(at);
+    painter.paint(p, size);
+    p.end();
+    return image;
+}
+
+int channelDiff(QRgb a, QRgb b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                     std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+}
+
+int maxDiff(const QImage& a, const QImage& b)
+{
+    int most = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            most = std::max(most, channelDiff(a.pixel(x, y), b.pixel(x, y)));
+    return most;
+}
+
+struct StageCase {
+    const char* name;
+    std::function<void(CvState&)> set;
+};
+
+const std::vector<StageCase>& stageCases()
+{
+    static const std::vector<StageCase> cases = {
+        {"red and green", [](CvState& s) { s.r = 100; s.g = 60; }},
+        {"every torch off", [](CvState& s) { s.r = s.g = s.b = 0; }},
+        {"dim blue", [](CvState& s) { s.r = s.g = 0; s.b = 10; }},
+        {"white through the blue filter",
+         [](CvState& s) {
+             s.mode = CvMode::filter;
+             s.white = 80;
+             s.filter = CvFilter::blue;
+         }},
+        {"white, no filter", [](CvState& s) { s.mode = CvMode::filter; }},
+        {"red against green",
+         [](CvState& s) {
+             s.mode = CvMode::compare;
+             s.lampB = CvLamp::green;
+             s.pctB = 30;
+         }},
+    };
+    return cases;
+}
+
+TEST(CvPainters, TheStageFromItsKeptPartsLooksAsDrawnInFull)
+{
+    struct Place {
+        QSizeF size;
+        QPointF at;
+    };
+    // The app's size, and a size and place that fall between device pixels.
+    const Place places[] = {{{880, 344}, {0, 0}}, {{641.5, 300.25}, {3.4, 7.7}}};
+    for (const StageCase& c : stageCases()) {
+        CvState s;
+        c.set(s);
+        for (const Place& place : places) {
+            const QImage full = drawn(CvStagePainter(s, true, false), place.size, place.at);
+            // The first frame makes the kept images, the second draws from them.
+            for (int frame = 0; frame < 2; ++frame) {
+                const QImage kept = drawn(CvStagePainter(s, true), place.size, place.at);
+                EXPECT_LE(maxDiff(kept, full), 1) << c.name << " at " << place.size.width() << ", frame " << frame;
+            }
+        }
+    }
+}
+
+TEST(CvPainters, AChangeOfStrengthRepaintsOnlyWherePixelsChange)
+{
+    struct Case {
+        const char* name;
+        std::function<void(CvState&)> from;
+        std::function<void(CvState&)> to;
+        bool areas;  // false: the whole stage
+    };
+    const auto mix = [](int r, int g, int b) {
+        return [r, g, b](CvState& s) {
+            s.r = r;
+            s.g = g;
+            s.b = b;
+        };
+    };
+    const auto filter = [](int white, CvFilter f) {
+        return [white, f](CvState& s) {
+            s.mode = CvMode::filter;
+            s.white = white;
+            s.filter = f;
+        };
+    };
+    const Case cases[] = {
+        {"red one step down", mix(100, 60, 0), mix(95, 60, 0), true},
+        {"red switched on beside green", mix(0, 60, 0), mix(5, 60, 0), true},
+        {"blue up to full", mix(40, 60, 0), mix(40, 60, 100), true},
+        {"white through red, brighter", filter(50, CvFilter::red), filter(55, CvFilter::red), true},
+        {"torch B brighter",
+         [](CvState& s) { s.mode = CvMode::compare; s.pctB = 40; },
+         [](CvState& s) { s.mode = CvMode::compare; s.pctB = 45; }, true},
+        {"the room darkens", mix(0, 0, 20), mix(0, 0, 15), false},
+        {"another filter", filter(50, CvFilter::red), filter(50, CvFilter::cyan), false},
+        {"another lamp",
+         [](CvState& s) { s.mode = CvMode::compare; },
+         [](CvState& s) { s.mode = CvMode::compare; s.lampA = CvLamp::blue; }, false},
+        {"another mode", mix(100, 0, 0), filter(100, CvFilter::none), false},
+    };
+    const QSizeF size(880, 344);
+    for (const Case& c : cases) {
+        CvState a, b;
+        c.from(a);
+        c.to(b);
+        const CvStagePainter then(a, true, false);
+        const CvStagePainter now(b, true, false);
+        ASSERT_TRUE(now.shouldRepaint(then)) << c.name;
+        const auto areas = now.changedAreas(then, size);
+        ASSERT_EQ(areas.has_value(), c.areas) << c.name;
+        if (!areas)
+            continue;
+        const QImage before = drawn(then, size);
+        const QImage after = drawn(now, size);
+        int changed = 0, outside = 0;
+        for (int y = 0; y < after.height(); ++y) {
+            for (int x = 0; x < after.width(); ++x) {
+                if (before.pixel(x, y) == after.pixel(x, y))
+                    continue;
+                ++changed;
+                const QPointF centre(x + 0.5, y + 0.5);
+                outside += std::none_of(areas->begin(), areas->end(),
+                                        [&](const QRectF& r) { return r.contains(centre); });
+            }
+        }
+        EXPECT_GT(changed, 0) << c.name;
+        EXPECT_EQ(outside, 0) << c.name;
+        // The point of it: less than the whole stage repaints (two torches aimed apart, as in
+        // comparing, reach furthest).
+        double area = 0;
+        for (const QRectF& r : *areas)
+            area += r.width() * r.height();
+        EXPECT_LT(area, 0.75 * size.width() * size.height()) << c.name;
+    }
 }
 
 TEST(CvPainters, BarsFillToTheirLevelAndOffBarsAreHatched)

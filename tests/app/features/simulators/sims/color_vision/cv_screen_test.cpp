@@ -2,6 +2,8 @@
 // and the bar show, a red-blind eye marks its red cone as not working, and the task bar walks
 // through a task with one chime.
 #include "../sim_screen_host.h"
+#include "app/core/widgets/decorated_box.h"
+#include "app/features/simulators/sims/color_vision/model/cv_standard.h"
 #include "app/features/simulators/sims/color_vision/view/cv_screen.h"
 #include "app/features/simulators/sims/sim_kits.h"
 
@@ -78,6 +80,52 @@ TEST(CvScreenTest, TheStripFollowsTheTorchesFilterAndEye)
     EXPECT_EQ(x.textOf(QStringLiteral("cv-verdict")), s("Адилхан"));
     EXPECT_TRUE(x.shown(QStringLiteral("cv-chip-a")));
     EXPECT_EQ(x.textOf(QStringLiteral("cv-a-red")), QStringLiteral("—"));
+}
+
+// What the brain sees follows the light while the thumb is held, not only once it is let go.
+TEST(CvScreenTest, WhatTheBrainSeesFollowsAHeldThumb)
+{
+    // The patch is the first box inside its keyed place.
+    const std::function<DecoratedBox*(QGraphicsItem*)> boxIn = [&boxIn](QGraphicsItem* item) -> DecoratedBox* {
+        for (QGraphicsItem* child : item->childItems()) {
+            if (auto* box = qobject_cast<DecoratedBox*>(child->toGraphicsObject()))
+                return box;
+            if (DecoratedBox* inner = boxIn(child))
+                return inner;
+        }
+        return nullptr;
+    };
+    const auto patchFill = [&boxIn](CvScreen& x, const char* key) {
+        QGraphicsWidget* keyed = x.find<QGraphicsWidget>(QString::fromLatin1(key));
+        DecoratedBox* box = keyed ? boxIn(keyed) : nullptr;
+        return box ? box->boxStyle().fill.rgba() : 0u;
+    };
+    CvScreen x;
+    x.open({1280, 720}, [] { return new BioColorVisionSimulator(Simulator{}, [] {}); });
+    const int builds = x.screen->buildCount();
+    x.screen->holdThumb(true);
+    x.c().setMix(1, 100);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(x.textOf(QStringLiteral("cv-name")), s("шар"));
+    EXPECT_EQ(patchFill(x, "cv-patch"), cvMixColor(1, 1, 0));
+    x.c().setMix(0, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(x.textOf(QStringLiteral("cv-name")), s("ногоон"));
+    EXPECT_EQ(patchFill(x, "cv-patch"), cvMixColor(0, 1, 0));
+    EXPECT_EQ(x.textOf(QStringLiteral("cv-hint")), x.c().modeHint());
+    EXPECT_EQ(x.screen->buildCount(), builds);
+
+    // Comparing: the verdict turns as torch B's strength is dragged to a match.
+    x.screen->holdThumb(false);
+    x.tap(QStringLiteral("cv-mode-2"));
+    x.tap(QStringLiteral("cv-eye-noRed"));
+    EXPECT_EQ(x.textOf(QStringLiteral("cv-verdict")), s("Ялгаатай"));
+    x.screen->holdThumb(true);
+    x.c().setLampPct(false, 30);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(x.textOf(QStringLiteral("cv-verdict")), s("Адилхан"));
+    EXPECT_EQ(patchFill(x, "cv-patch-a"), patchFill(x, "cv-patch-b"));
+    x.screen->holdThumb(false);
 }
 
 TEST(CvScreenTest, ASmallWindowIsNarrowAndShowsADashForAnOffCell)
