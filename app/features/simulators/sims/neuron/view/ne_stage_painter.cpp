@@ -2,6 +2,8 @@
 
 #include "app/core/theme/app_theme.h"
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
+#include "platform/ui/paint/cache_registry.h"
+#include "platform/ui/paint/resize_settle.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -36,6 +38,22 @@ QColor mixToWhite(QRgb c, double t)
     const QColor q = QColor::fromRgba(c);
     return QColor::fromRgbF(float(q.redF() + (1 - q.redF()) * t), float(q.greenF() + (1 - q.greenF()) * t),
                             float(q.blueF() + (1 - q.blueF()) * t));
+}
+
+// The bilayer of a stage size, kept on the device's pixels as drawn: its hundreds of lipids are
+// one large anti-aliased drawing that would otherwise be made again whenever the still face of
+// the stage is rebuilt.
+bool g_keepBilayer = true;
+
+platform::ui::SizedPicture& bilayerPicture()
+{
+    static platform::ui::SizedPicture* picture = [] {
+        auto* p = new platform::ui::SizedPicture;
+        p->setPixelExact(true);
+        platform::ui::CacheRegistry::add([p] { p->clear(); });
+        return p;
+    }();
+    return *picture;
 }
 
 }  // namespace
@@ -189,6 +207,11 @@ void nePaintCharge(QPainter& p, QPointF c, QRgb colour, bool plus, double size)
         p.drawLine(c - QPointF(0, size / 2), c + QPointF(0, size / 2));
 }
 
+void neKeepBilayerPicture(bool keep)
+{
+    g_keepBilayer = keep;
+}
+
 std::vector<std::pair<double, double>> NeStagePainter::gaps(const NeStageGeom& g) const
 {
     const double w = g.size.width();
@@ -234,6 +257,23 @@ void NeStagePainter::paint(QPainter& p, QSizeF size) const
     p.setBrush(QColor::fromRgba(kNeInside));
     p.drawRect(QRectF(QPointF(0, g.band.bottom() - 1), QPointF(w, h)));
 
+    // The bilayer before the charges (they lie clear of the band, so the order does not show):
+    // it then belongs to the still face that is kept from frame to frame while charges swap.
+    bool stretched = false;
+    if (g_keepBilayer) {
+        stretched = bilayerPicture().paint(
+            p, QPointF(0, 0), size, [](QSizeF at) { return NeStageGeom(at).band.adjusted(-3, -3, 3, 3); },
+            [this](QPainter& q, QSizeF at) {
+                q.setRenderHint(QPainter::Antialiasing);
+                const NeStageGeom geom(at);
+                nePaintBilayer(q, geom.band, gaps(geom));
+            });
+    } else {
+        nePaintBilayer(p, g.band, gaps(g));
+    }
+    if (stretched)
+        platform::ui::ResizeSettle::repaintWindowWhenSettled();
+
     // The inside turns positive during a spike: the faces' charges swap.
     const bool swap = m_in.insidePositive;
     for (double x = 24; x < w - 8; x += 48) {
@@ -241,8 +281,6 @@ void NeStagePainter::paint(QPainter& p, QSizeF size) const
         nePaintCharge(p, QPointF(x, g.band.bottom() + g.chargeGap), swap ? kNePlus : kNeMinus, swap,
                       0.95 * g.ionR);
     }
-
-    nePaintBilayer(p, g.band, gaps(g));
     const double gap = 2 * g.ionR + 3;
     const double cy = g.band.center().y();
     for (double x : kNeNaChannels)

@@ -35,6 +35,10 @@ void nePaintCharge(QPainter& p, QPointF centre, QRgb colour, bool plus, double s
 // The x of every lipid the bilayer draws in that band with those gaps.
 std::vector<double> neLipidXs(const QRectF& band, const std::vector<std::pair<double, double>>& gaps);
 
+// Whether the stage keeps its bilayer as a picture per size (the default) or draws it each time
+// (tests compare the two).
+void neKeepBilayerPicture(bool keep);
+
 class NeStagePainter : public platform::ui::Painter {
 public:
     NeStagePainter(NeStageInputs inputs, double time, double fontSize)

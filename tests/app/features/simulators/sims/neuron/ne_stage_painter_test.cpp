@@ -2,6 +2,7 @@
 
 #include "platform/ui/paint/recording_device.h"
 
+#include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -146,6 +147,45 @@ TEST(NeStagePainter, IonsRestNearTheirSlotsAndTheSpikeOpensTheChannels)
                   return r.kind == PaintRecord::Kind::Ellipse && r.filled() && (sameRgb(r.fillColor(), kNeNaIon) || sameRgb(r.fillColor(), kNeKIon));
               }),
               28);
+}
+
+}  // namespace
+}  // namespace zirvel::neuron
+
+namespace zirvel::neuron {
+namespace {
+
+// The kept bilayer looks exactly like the bilayer drawn in full, at a size whose band starts
+// within a pixel, and after a resize.
+TEST(NeStagePainter, TheKeptBilayerEqualsTheDrawnOne)
+{
+    const auto render = [](QSizeF size, bool keep) {
+        neKeepBilayerPicture(keep);
+        QImage image(size.toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        NeStagePainter(NeStageInputs{}, 0, 10).paint(p, size);
+        p.end();
+        neKeepBilayerPicture(true);
+        return image;
+    };
+    for (QSizeF size : {QSizeF(850, 331), QSizeF(600, 207), QSizeF(850, 331)}) {
+        const QImage kept = render(size, true);
+        const QImage drawn = render(size, false);
+        int worst = 0;
+        for (int y = 0; y < kept.height(); ++y) {
+            for (int x = 0; x < kept.width(); ++x) {
+                const QRgb a = kept.pixel(x, y), b = drawn.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b))});
+            }
+        }
+        EXPECT_LE(worst, 1) << size.width() << "×" << size.height();
+        if (worst > 1 && qEnvironmentVariableIsSet("NE_DUMP")) {
+            kept.save(QStringLiteral("/tmp/neuron1/kept.png"));
+            drawn.save(QStringLiteral("/tmp/neuron1/drawn.png"));
+        }
+    }
 }
 
 }  // namespace
