@@ -1,0 +1,105 @@
+#include "app/features/simulators/sims/bio_common/view/bio_task_strip.h"
+
+#include "app/core/theme/app_theme.h"
+#include "app/core/widgets/decorated_box.h"
+#include "app/core/widgets/kit_icon.h"
+#include "app/features/simulators/sims/bio_common/view/bio_controls.h"
+#include "app/features/simulators/sims/bio_common/view/bio_lab_screen.h"
+#include "app/features/simulators/sims/bio_common/view/bio_readable.h"
+#include "app/features/simulators/sims/common/view/sim_controls.h"
+#include "app/features/simulators/sims/common/view/sim_readable.h"
+#include "platform/ui/layout/linear_box.h"
+
+#include <algorithm>
+
+namespace zirvel {
+
+namespace ui = platform::ui;
+
+namespace {
+
+constexpr quint32 kYellow = 0xFFFFD166;
+
+}  // namespace
+
+BioTaskState bioTaskStateOf(BioTaskCycle& cycle)
+{
+    BioTaskState s;
+    s.index = cycle.taskIndex();
+    s.count = BioTaskCycle::kCount;
+    s.done = cycle.allDone();
+    s.solved = cycle.taskDone();
+    s.text = cycle.stripText();
+    if (const std::optional<BioTaskCheck> check = cycle.check(); check && !check->ok)
+        s.hint = check->hint;
+    s.solvedText = cycle.successText();
+    s.next = [&cycle] { cycle.nextTask(); };
+    s.restart = [&cycle] { cycle.restartTasks(); };
+    return s;
+}
+
+SimReadableContent bioTaskCycleReadable(BioTaskCycle& cycle)
+{
+    const BioTaskPage p = cycle.page();
+    SimReadableContent page;
+    if (!p.title.isEmpty())
+        page.heading = p.title;
+    page.paragraphs = p.paragraphs;
+    if (!p.feedback.isEmpty())
+        page.hint = p.feedback;
+    if (!p.actionLabel.isEmpty()) {
+        page.action = [&cycle] { cycle.pageAction(); };
+        page.actionLabel = p.actionLabel;
+    }
+    return page;
+}
+
+QGraphicsWidget* bioTaskStrip(BioTaskCycle& cycle, const BioTaskLook& look, bool compact)
+{
+    if (!cycle.tasksOn())
+        return nullptr;
+    const QString prefix = QString::fromLatin1(cycle.look().prefix);
+    if (!cycle.taskDone() || cycle.allDone()) {
+        QGraphicsWidget* column = bioTaskColumn([&cycle] { return bioTaskStateOf(cycle); }, look, prefix);
+        return bioBarMessageBox(column, true, compact);
+    }
+    auto* row = new ui::Row;
+    row->setCrossAlign(ui::CrossAlign::Center);
+    row->add(new KitIconView(KitIcon::checkCircle, 22, AppColors::white));
+    row->addSpacing(7);
+    row->addFlex(simBarText(cycle.successText(),
+                            AppText::body(look.text, {.color = AppColors::white, .weight = 800}), 3,
+                            look.textMin, 1, prefix + QLatin1String("-task-success")),
+                 1);
+    row->add(new SimReadableIcon(26));
+    const double side = compact ? 7 : 9;
+    auto* strip = simCard(row,
+                          simBox(QColor::fromRgba(BioTaskCycle::kGoodColour),
+                                 QColor::fromRgba(AppColors::ink), 2.5, 14),
+                          QMarginsF(side, 2, side, 2));
+    return new BioReadableTap([&cycle] { return bioTaskCycleReadable(cycle); }, strip,
+                              prefix + QLatin1String("-task-open"));
+}
+
+QGraphicsWidget* bioTaskNextButton(BioTaskCycle& cycle, double fontSize)
+{
+    if (!cycle.current() || !cycle.taskDone())
+        return nullptr;
+    const BioTaskCycleLook& look = cycle.look();
+    auto* button = new BioButton({.label = cycle.nextText(),
+                                  .onTap = [&cycle] { cycle.nextTask(); },
+                                  .background = kYellow,
+                                  .fontSize = fontSize,
+                                  .maxLines = 2,
+                                  .key = QString::fromLatin1(look.prefix) + QLatin1String("-task-next"),
+                                  .wholeWords = true});
+    return bioSized(button, look.nextWidth > 0 ? look.nextWidth : -1, -1);
+}
+
+double bioTaskStripHeight(const BioTaskCycle& cycle, double columnHeight)
+{
+    const BioTaskCycleLook& look = cycle.look();
+    return std::clamp(columnHeight * look.stripShare, look.stripMin, look.stripMax);
+}
+
+}  // namespace zirvel

@@ -1,0 +1,32 @@
+#pragma once
+// The task strip of the labs that run the guided task cycle (bio_task_cycle.h), built on the
+// shared bar's task column: while the current task is unmet, or after the fifth, the cream
+// column of the bar (badge, task, hint, skip or restart); once met, a green strip with the
+// success words. Either way a tap opens the task's reading page. The next button stands beside
+// the strip once the task is met. Keys: "<prefix>-task-open", "-task-success", "-task-next",
+// and the bar column's own.
+#include "app/features/simulators/sims/bio_common/model/bio_task_cycle.h"
+#include "app/features/simulators/sims/bio_common/view/bio_task_bar.h"
+
+class QGraphicsWidget;
+
+namespace zirvel {
+
+// What the bar column and its page show for the cycle right now; its actions act on the cycle.
+BioTaskState bioTaskStateOf(BioTaskCycle& cycle);
+
+// The reading page of the cycle as it stands.
+SimReadableContent bioTaskCycleReadable(BioTaskCycle& cycle);
+
+// The strip (none while the tasks are closed: the lab shows its own hint strip then). The cycle
+// outlives the strip.
+QGraphicsWidget* bioTaskStrip(BioTaskCycle& cycle, const BioTaskLook& look, bool compact);
+
+// The next button once the current task is met ("Дараагийн даалгавар ›", "Дуусгах" on the
+// fifth); none otherwise.
+QGraphicsWidget* bioTaskNextButton(BioTaskCycle& cycle, double fontSize = 11);
+
+// The strip's height in a stage column of that height.
+double bioTaskStripHeight(const BioTaskCycle& cycle, double columnHeight);
+
+}  // namespace zirvel

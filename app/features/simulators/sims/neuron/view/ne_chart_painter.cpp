@@ -1,0 +1,201 @@
+#include "app/features/simulators/sims/neuron/view/ne_chart_painter.h"
+
+#include "app/core/theme/app_theme.h"
+#include "app/features/simulators/sims/bio_common/model/bio_text.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+namespace zirvel::neuron {
+
+namespace {
+
+QString src(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+QColor ink(double opacity = 1)
+{
+    QColor c = QColor::fromRgba(AppColors::ink);
+    c.setAlphaF(opacity);
+    return c;
+}
+
+QFont labelFont(double size)
+{
+    return AppText::body(size, {.height = 1.1, .weight = 800}).font();
+}
+
+// Text placed so that the point of its box named by (ax, ay), each from −1 to 1, falls on the
+// anchor; with a background, a rounded box 3 wider each side and 1 taller is filled first.
+void label(QPainter& p, const QString& text, QPointF anchor, QRgb colour, double ax, double ay,
+           double size, std::optional<QRgb> background = std::nullopt)
+{
+    const QFont font = labelFont(size);
+    const QFontMetricsF fm(font);
+    const QSizeF box(fm.horizontalAdvance(text), fm.height());
+    const QPointF topLeft(anchor.x() - (ax + 1) / 2 * box.width(), anchor.y() - (ay + 1) / 2 * box.height());
+    if (background) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor::fromRgba(*background));
+        p.drawRoundedRect(QRectF(topLeft, box).adjusted(-3, -1, 3, 1), 4, 4);
+    }
+    p.setFont(font);
+    p.setPen(QColor::fromRgba(colour));
+    p.drawText(QPointF(topLeft.x(), topLeft.y() + fm.ascent()), text);
+}
+
+// A dashed line: dashes 4.5 long every 8, the last one cut at b.
+void dashed(QPainter& p, QPointF a, QPointF b, const QPen& pen)
+{
+    const QLineF line(a, b);
+    const double length = line.length();
+    p.setPen(pen);
+    for (double at = 0; at < length; at += 8) {
+        const double end = std::min(at + 4.5, length);
+        p.drawLine(line.pointAt(at / length), line.pointAt(end / length));
+    }
+}
+
+QPainterPath tracePath(const NeChartGeom& g, const std::vector<std::pair<double, double>>& points)
+{
+    QPainterPath path;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const QPointF at(g.x(points[i].first), g.y(points[i].second));
+        if (i == 0)
+            path.moveTo(at);
+        else
+            path.lineTo(at);
+    }
+    return path;
+}
+
+QString mvLabel(int v)
+{
+    if (v > 0)
+        return QStringLiteral("+%1").arg(v);
+    if (v < 0)
+        return QStringLiteral("\u2212%1").arg(-v);
+    return QStringLiteral("0");
+}
+
+QString fourteen()
+{
+    return bioTextArgs(src("{0} мс"), {QStringLiteral("14")});
+}
+
+}  // namespace
+
+bool NeChartPainter::dropsTwelve(QSizeF size) const
+{
+    const NeChartGeom g(size, m_fontSize);
+    const QFontMetricsF fm(labelFont(m_fontSize));
+    return g.x(14) - g.x(12) < fm.horizontalAdvance(fourteen()) + fm.horizontalAdvance(QStringLiteral("12")) / 2 + 6;
+}
+
+void NeChartPainter::paint(QPainter& p, QSizeF size) const
+{
+    if (size.width() < 60 || size.height() < 40)
+        return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const NeChartGeom g(size, m_fontSize);
+    const QRectF plot = g.plot;
+    const double f = m_fontSize;
+
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor::fromRgba(kNePaper));
+    p.drawRoundedRect(plot, 4, 4);
+
+    if (m_sweep) {
+        p.setBrush(ink(0.07));
+        for (double s : m_sweep->spikes)
+            p.drawRect(QRectF(QPointF(g.x(s), plot.top()), QPointF(g.x(std::min(s + 2, 14.0)), plot.bottom())));
+    }
+
+    for (int v : {40, 0, -40, -80}) {
+        p.setPen(QPen(ink(0.08), 1));
+        p.drawLine(QPointF(plot.left(), g.y(v)), QPointF(plot.right(), g.y(v)));
+        if (v != -40)
+            label(p, mvLabel(v), QPointF(plot.left() - 4, g.y(v)), kNeLabelBrown, 1, 0, f);
+    }
+
+    const bool dropTwelve = dropsTwelve(size);
+    for (int t = 0; t <= 14; t += 2) {
+        p.setPen(QPen(ink(0.6), 1.2));
+        p.drawLine(QPointF(g.x(t), plot.bottom()), QPointF(g.x(t), plot.bottom() + 3));
+        if (t == 12 && dropTwelve)
+            continue;
+        const QString text = t == 14 ? fourteen() : QString::number(t);
+        const double ax = t == 0 ? -1 : (t == 14 ? 1 : 0);
+        label(p, text, QPointF(g.x(t), size.height()), kNeLabelBrown, ax, 1, f);
+    }
+
+    dashed(p, QPointF(plot.left(), g.y(kNeRest)), QPointF(plot.right(), g.y(kNeRest)),
+           QPen(QColor::fromRgba(kNeRestGrey), 1.3));
+    dashed(p, QPointF(plot.left(), g.y(kNeThreshold)), QPointF(plot.right(), g.y(kNeThreshold)),
+           QPen(QColor::fromRgba(kNeThresholdAmber), 1.6));
+    label(p, bioText(src("тайван −70")), QPointF(plot.right() - 4, g.y(kNeRest) + 1.5), kNeRestGrey, 1, -1,
+          f, kNePaper);
+    label(p, bioText(src("босго −55")), QPointF(plot.right() - 4, g.y(kNeThreshold) - 1.5), kNeLabelBrown, 1,
+          1, f, kNePaper);
+
+    if (m_last && m_last->trace.size() > 3) {
+        QPen pen(QColor::fromRgba(kNeRestGrey), 1.4);
+        QColor c = pen.color();
+        c.setAlphaF(0.45);
+        pen.setColor(c);
+        // Dashes 4 long every 7 along the path: Qt counts them in pen widths.
+        pen.setDashPattern({4 / 1.4, 3 / 1.4});
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(tracePath(g, m_last->trace));
+    }
+
+    if (m_sweep) {
+        const double a = std::min(0.8 * f, std::abs(g.y(-82) - plot.bottom()) - 2);
+        const double m = plot.bottom() - a - 1.5;
+        for (const NeStim& s : m_sweep->stims) {
+            if (!s.longStim || s.ignored)
+                continue;
+            p.setPen(QPen(ink(0.6), 1));
+            p.setBrush(QColor::fromRgba(kNeStimYellow));
+            p.drawRoundedRect(QRectF(QPointF(g.x(s.t), m + 0.45 * a), QPointF(g.x(std::min(s.t + 10, 14.0)), m + 0.85 * a)),
+                              2, 2);
+        }
+        for (const NeStim& s : m_sweep->stims) {
+            QPainterPath tri;
+            tri.moveTo(g.x(s.t), m);
+            tri.lineTo(g.x(s.t) + 0.55 * a, m + a);
+            tri.lineTo(g.x(s.t) - 0.55 * a, m + a);
+            tri.closeSubpath();
+            p.setPen(QPen(s.ignored ? QColor::fromRgba(kNeRestGrey) : ink(), 1.3));
+            p.setBrush(s.ignored ? QColor(Qt::white) : QColor::fromRgba(kNeStimYellow));
+            p.drawPath(tri);
+        }
+        if (m_sweep->trace.size() > 3) {
+            p.save();
+            p.setClipRect(plot.adjusted(-3, -3, 3, 3));
+            p.setPen(QPen(QColor::fromRgba(kNeTraceBlue), 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(tracePath(g, m_sweep->trace));
+            if (!m_sweep->done) {
+                p.setPen(QPen(ink(), 1.4));
+                p.setBrush(QColor::fromRgba(kNeTraceBlue));
+                p.drawEllipse(QPointF(g.x(m_sweep->trace.back().first), g.y(m_sweep->v)), 4, 4);
+            }
+            p.restore();
+        }
+    }
+
+    p.setPen(QPen(ink(0.5), 1.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(plot, 4, 4);
+    p.restore();
+}
+
+}  // namespace zirvel::neuron

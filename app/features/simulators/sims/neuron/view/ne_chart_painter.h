@@ -1,0 +1,41 @@
+#pragma once
+// The neuron lab's voltage chart: the present sweep's membrane voltage over 14 ms with its spike
+// windows and stimulus marks, a faint dashed copy of the sweep before it, and the resting and
+// threshold levels.
+#include "app/features/simulators/sims/neuron/model/ne_chart_geom.h"
+#include "app/features/simulators/sims/neuron/model/ne_lab.h"
+#include "platform/ui/paint/painter_view.h"
+
+#include <QRgb>
+#include <optional>
+
+namespace zirvel::neuron {
+
+inline constexpr QRgb kNeTraceBlue = 0xFF3D84C6;
+inline constexpr QRgb kNeRestGrey = 0xFF7A6B63;
+inline constexpr QRgb kNeThresholdAmber = 0xFFE9A23B;
+inline constexpr QRgb kNeStimYellow = 0xFFFFD166;
+inline constexpr QRgb kNeLabelBrown = 0xFF4F3E38;
+inline constexpr QRgb kNePaper = 0xFFFFFDF8;
+
+class NeChartPainter : public platform::ui::Painter {
+public:
+    NeChartPainter(std::optional<NeSweep> sweep, std::optional<NeSweep> lastSweep, double fontSize)
+        : m_sweep(std::move(sweep))
+        , m_last(std::move(lastSweep))
+        , m_fontSize(fontSize)
+    {
+    }
+    void paint(QPainter& painter, QSizeF size) const override;
+    bool shouldRepaint(const Painter&) const override { return true; }
+
+    // Whether the 12 ms label is left out at this size (it would touch the 14 ms label).
+    bool dropsTwelve(QSizeF size) const;
+
+private:
+    std::optional<NeSweep> m_sweep;
+    std::optional<NeSweep> m_last;
+    double m_fontSize;
+};
+
+}  // namespace zirvel::neuron

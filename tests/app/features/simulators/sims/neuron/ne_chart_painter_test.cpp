@@ -1,0 +1,138 @@
+#include "app/features/simulators/sims/neuron/view/ne_chart_painter.h"
+
+#include "platform/ui/paint/recording_device.h"
+
+#include <QPainter>
+#include <gtest/gtest.h>
+
+namespace zirvel::neuron {
+namespace {
+
+using platform::ui::PaintRecord;
+using platform::ui::RecordingDevice;
+
+std::vector<PaintRecord> record(const NeChartPainter& painter, QSizeF size)
+{
+    RecordingDevice device(size.toSize());
+    {
+        QPainter p(&device);
+        painter.paint(p, size);
+    }
+    return device.records();
+}
+
+QStringList texts(const std::vector<PaintRecord>& records)
+{
+    QStringList out;
+    for (const PaintRecord& r : records) {
+        if (r.kind == PaintRecord::Kind::Text)
+            out << r.text;
+    }
+    return out;
+}
+
+bool sameRgb(const QColor& c, QRgb rgb)
+{
+    return (c.rgb() & 0xFFFFFF) == (rgb & 0xFFFFFF);
+}
+
+// A finished sweep of a long stimulus, its spikes moved as a case needs.
+NeSweep sweepOf(double strength, bool isLong, bool finish = true)
+{
+    NeLab lab;
+    lab.setStrength(strength);
+    lab.longStim = isLong;
+    lab.stimulate();
+    for (int i = 0; i < 2000 && lab.sweepRunning() && (finish || lab.sweep->t < 4); ++i)
+        lab.advance(1.0 / 60);
+    return *lab.sweep;
+}
+
+const QSizeF kSize(700, 260);
+
+TEST(NeChartPainter, AnEmptyChartShowsItsScaleAndLevels)
+{
+    EXPECT_TRUE(record(NeChartPainter(std::nullopt, std::nullopt, 9.5), QSizeF(59, 100)).empty());
+    EXPECT_TRUE(record(NeChartPainter(std::nullopt, std::nullopt, 9.5), QSizeF(100, 39)).empty());
+    const auto records = record(NeChartPainter(std::nullopt, std::nullopt, 9.5), kSize);
+    const QStringList shown = texts(records);
+    for (const char* t : {"+40", "0", "\u221280", "2", "12", "14 мс", "тайван −70", "босго −55"})
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(t))) << t;
+    EXPECT_FALSE(shown.contains(QString::fromUtf8("\u221240")));
+    int rest = 0, threshold = 0;
+    for (const PaintRecord& r : records) {
+        if (r.kind != PaintRecord::Kind::Line)
+            continue;
+        rest += sameRgb(r.pen.color(), kNeRestGrey) && r.pen.widthF() == 1.3;
+        threshold += sameRgb(r.pen.color(), kNeThresholdAmber);
+    }
+    EXPECT_GT(rest, 20) << "dashed";
+    EXPECT_GT(threshold, 20) << "dashed";
+}
+
+TEST(NeChartPainter, SpikeWindowsAndPlateausStopAtTheEndOfTheSweep)
+{
+    NeSweep s = sweepOf(20, true, false);
+    s.spikes = {13};
+    s.stims.front().t = 5;
+    const NeChartGeom g(kSize, 9.5);
+    const auto records = record(NeChartPainter(s, std::nullopt, 9.5), kSize);
+    bool window = false, plateau = false;
+    for (const PaintRecord& r : records) {
+        const QRectF b = r.bounds();
+        if (r.kind == PaintRecord::Kind::Rect && r.fillColor().alphaF() < 0.1 && r.fillColor().alphaF() > 0.05) {
+            window = true;
+            EXPECT_NEAR(b.left(), g.x(13), 0.01);
+            EXPECT_NEAR(b.right(), g.x(14), 0.01);
+        }
+        if (r.filled() && sameRgb(r.fillColor(), kNeStimYellow) && b.width() > 50) {
+            plateau = true;
+            EXPECT_NEAR(b.left(), g.x(5), 1.5);
+            EXPECT_NEAR(b.right(), g.x(14), 1.5);
+        }
+    }
+    EXPECT_TRUE(window);
+    EXPECT_TRUE(plateau);
+}
+
+TEST(NeChartPainter, TheLiveDotAndTheFaintCopy)
+{
+    struct Case {
+        const char* name;
+        bool finished;
+        bool withLast;
+    } cases[] = {{"running, first sweep", false, false}, {"finished", true, false}, {"second sweep", false, true}};
+    for (const Case& c : cases) {
+        const NeSweep now = sweepOf(20, false, c.finished);
+        std::optional<NeSweep> last;
+        if (c.withLast)
+            last = sweepOf(10, false);
+        const auto records = record(NeChartPainter(now, last, 9.5), kSize);
+        int dots = 0, faint = 0, traces = 0;
+        for (const PaintRecord& r : records) {
+            dots += r.kind == PaintRecord::Kind::Ellipse && sameRgb(r.fillColor(), kNeTraceBlue);
+            faint += r.kind == PaintRecord::Kind::Path && r.pen.style() == Qt::CustomDashLine;
+            traces += r.kind == PaintRecord::Kind::Path && sameRgb(r.pen.color(), kNeTraceBlue);
+        }
+        EXPECT_EQ(dots, c.finished ? 0 : 1) << c.name;
+        EXPECT_EQ(faint, c.withLast ? 1 : 0) << c.name;
+        EXPECT_EQ(traces, 1) << c.name;
+    }
+}
+
+TEST(NeChartPainter, TheTwelveLabelGivesWayOnANarrowChart)
+{
+    const NeChartPainter painter(std::nullopt, std::nullopt, 12.5);
+    EXPECT_FALSE(painter.dropsTwelve(kSize));
+    QSizeF narrow(700, 200);
+    while (!painter.dropsTwelve(narrow) && narrow.width() > 60)
+        narrow.rwidth() -= 5;
+    ASSERT_TRUE(painter.dropsTwelve(narrow));
+    const QStringList atNarrow = texts(record(painter, narrow));
+    EXPECT_FALSE(atNarrow.contains(QStringLiteral("12")));
+    EXPECT_TRUE(atNarrow.contains(QString::fromUtf8("14 мс")));
+    EXPECT_TRUE(texts(record(painter, narrow + QSizeF(5, 0))).contains(QStringLiteral("12")));
+}
+
+}  // namespace
+}  // namespace zirvel::neuron
