@@ -467,11 +467,26 @@ struct FigureSprite {
     int half = 0;  // device pixels from the image's corner to the figure's centre
 };
 
-ui::SpriteStore<FigureKey, FigureSprite, FigureKeyHash>& figureStore()
+// The figures' images grow with the square of the pixel ratio: at ratio 2 a small quadrat's
+// tussocks alone take about four times what they take at ratio 1, and a store sized for ratio 1
+// would empty itself while one close-up is being built. High-ratio figures have a store of their
+// own, four times as large.
+ui::SpriteStore<FigureKey, FigureSprite, FigureKeyHash>& figureStore(int ratioPercent)
 {
     static ui::SpriteStore<FigureKey, FigureSprite, FigureKeyHash> store(12'000'000);
-    return store;
+    static ui::SpriteStore<FigureKey, FigureSprite, FigureKeyHash> sharp(48'000'000);
+    return ratioPercent > 150 ? sharp : store;
 }
+
+}  // namespace
+
+FsSpriteCounts fsFigureSprites(double ratio)
+{
+    auto& store = figureStore(int(std::lround(ratio * 100)));
+    return {store.size(), store.rendered()};
+}
+
+namespace {
 
 FigureKey tussockKey(double radiusPx, double turn01, double ratio)
 {
@@ -512,7 +527,7 @@ void paintFigureAt(QPainter& p, const FigureKey& key, QPointF centre)
 
 FigureSprite figureSprite(const FigureKey& key)
 {
-    return figureStore().get(key, [&] {
+    return figureStore(key.ratio).get(key, [&] {
         const double ratio = key.ratio / 100.0;
         const double reach = (key.bush ? 44 : 43) * figureScale(key) * ratio;
         FigureSprite s;
