@@ -38,6 +38,8 @@ constexpr quint32 kOrange = 0xFFE05A24;
 constexpr quint32 kYellow = 0xFFFFD166;
 constexpr quint32 kMoist = 0xFF3D84C6;
 constexpr quint32 kPaper = 0xFFF6F1E2;
+// A text shrunk below this is too small to read once the 854×480 window scales the screen.
+constexpr double kLeast = 7.5;
 
 QString t(const char* text)
 {
@@ -198,7 +200,7 @@ FitText* BioFieldSamplingSimulator::line(const QString& text, const QString& key
     auto* f = new FitText(keep(text), AppText::body(textSize(size), {.color = colour, .height = 1.1,
                                                                       .weight = strong ? 900 : 800}));
     f->setMaxLines(small && wrap ? 2 : 1);
-    f->setMinFontSize(small ? 12.1 : 6);
+    f->setMinFontSize(small ? 12.1 : kLeast);
     f->setWholeWords(small && wrap);
     if (!key.isEmpty())
         f->setObjectName(key);
@@ -211,7 +213,7 @@ FitText* BioFieldSamplingSimulator::caption(const QString& text, const QString& 
     const bool small = compact();
     auto* f = new FitText(keep(text), AppText::body(textSize(size), {.color = colour, .height = 1.15, .weight = 700}));
     f->setMaxLines(small ? lines + 2 : lines);
-    f->setMinFontSize(small ? 9 : 6.5);
+    f->setMinFontSize(small ? 9 : kLeast);
     f->setWholeWords(true);
     if (!key.isEmpty())
         f->setObjectName(key);
@@ -318,7 +320,7 @@ QGraphicsWidget* BioFieldSamplingSimulator::chip(const QString& text, const QStr
 {
     auto* f = new FitText(keep(text), AppText::body(textSize(10), {.color = AppColors::white, .weight = 900}));
     f->setMaxLines(1);
-    f->setMinFontSize(compact() ? 9 : 6);
+    f->setMinFontSize(compact() ? 9 : kLeast);
     f->setObjectName(key);
     return bioPassThrough(bioBoxed(f, bioColour(kInk), bioColour(kInk), 1.3, 10, QMarginsF(7, 2, 7, 2)));
 }
@@ -453,7 +455,7 @@ QGraphicsWidget* BioFieldSamplingSimulator::calcColumn()
                 auto* f = new FitText(steps[i], AppText::body(10.5, {.color = kInk, .height = 1.1, .weight = 900}));
                 f->setMaxLines(2);
                 f->setWholeWords(true);
-                f->setMinFontSize(6);
+                f->setMinFontSize(kLeast);
                 f->setObjectName(key);
                 col->add(bioSized(f, -1, 26));
             } else if (small) {
@@ -622,12 +624,10 @@ QGraphicsWidget* BioFieldSamplingSimulator::lincolnBox()
             auto* f = line(steps[i], QStringLiteral("fs-mr-line-%1").arg(i), kInk, main ? 14 : 10.5, main, true);
             col->add(small ? static_cast<QGraphicsWidget*>(f) : bioSized(f, -1, main ? 20 : 15));
         }
-        if (const auto check = result->checkText()) {
-            auto* f = line(*check, QStringLiteral("fs-mr-check"), kNote, 9.5, false, true);
-            col->add(small ? static_cast<QGraphicsWidget*>(f) : bioSized(f, -1, 13));
-        }
-        auto* chap = line(result->chapmanText(), QStringLiteral("fs-mr-chapman"), kNote, 9.5, false, true);
-        col->add(small ? static_cast<QGraphicsWidget*>(chap) : bioSized(chap, -1, 13));
+        // The check and Chapman's line run long: two lines each rather than too small a text.
+        if (const auto check = result->checkText())
+            col->add(caption(*check, QStringLiteral("fs-mr-check"), 2, 9.5, kNote));
+        col->add(caption(result->chapmanText(), QStringLiteral("fs-mr-chapman"), 2, 9.5, kNote));
     }
     col->addFlex(spacer(), 1);
     const auto lincoln = result ? result->lincoln() : std::nullopt;
@@ -683,7 +683,7 @@ QGraphicsWidget* BioFieldSamplingSimulator::recaptureStage()
         stack->add(view);
         auto* f = live(new FitText(status(), AppText::body(10, {.color = AppColors::white, .weight = 900})), status);
         f->setMaxLines(1);
-        f->setMinFontSize(6);
+        f->setMinFontSize(kLeast);
         f->setObjectName(QStringLiteral("fs-mr-status"));
         auto* pill = bioBoxed(f, bioColour(kInk), bioColour(kInk), 1.3, 10, QMarginsF(7, 2, 7, 2));
         auto* chips = new ui::PositionedStack;
@@ -792,13 +792,13 @@ QGraphicsWidget* BioFieldSamplingSimulator::quadTable()
             auto* r = new ui::Row;
             r->setCrossAlign(ui::CrossAlign::Center);
             const std::array<int, 4> widths = m_small ? std::array<int, 4>{20, 64, 34, 62}
-                                                      : std::array<int, 4>{24, 68, 32, 52};
+                                                      : std::array<int, 4>{16, 54, 40, 66};
             for (int i = 0; i < 4; ++i) {
                 const double size = head ? (m_small ? 12.1 : 9) : (m_small ? 12.1 : 9.5);
                 auto* f = new FitText(cells[i], AppText::body(size, {.color = head ? kGrey : kInk,
                                                                      .weight = head ? 800 : 700}));
                 f->setMaxLines(1);
-                f->setMinFontSize(m_small ? 11 : 6);
+                f->setMinFontSize(m_small ? 11 : kLeast);
                 if (i >= 2)
                     f->setTextAlign(Qt::AlignRight | Qt::AlignVCenter);
                 r->addFlex(f, widths[size_t(i)]);
@@ -825,7 +825,7 @@ QGraphicsWidget* BioFieldSamplingSimulator::quadTable()
                 auto* head = new FitText(fsKeepIf(t("ӨМНӨХ ТООЦОО, БУТ")),
                                          AppText::body(m_small ? 11 : 9, {.color = kGrey, .weight = 900}));
                 head->setMaxLines(1);
-                head->setMinFontSize(6);
+                head->setMinFontSize(kLeast);
                 col->add(bioSized(head, -1, m_small ? 14 : 13));
                 for (int k = int(m_history.size()) - fit.historyShown; k < int(m_history.size()); ++k) {
                     const FsHistoryEntry& e = m_history[size_t(k)];
@@ -834,7 +834,7 @@ QGraphicsWidget* BioFieldSamplingSimulator::quadTable()
                                                                              .weight = m_small ? 900 : 700}));
                     f->setMaxLines(m_small ? 2 : 1);
                     f->setWholeWords(m_small);
-                    f->setMinFontSize(m_small ? 9 : 6);
+                    f->setMinFontSize(m_small ? 9 : kLeast);
                     f->setObjectName(QStringLiteral("fs-hist-%1-%2").arg(e.series).arg(e.estimate.n));
                     col->add(bioSized(f, -1, m_small ? 26 : 13));
                 }
@@ -954,7 +954,7 @@ QGraphicsWidget* BioFieldSamplingSimulator::transectPanel()
         r->setCrossAlign(ui::CrossAlign::Center);
         auto* l = new FitText(keep(label), AppText::body(textSize(10.5), {.color = labelColour, .weight = 800}));
         l->setMaxLines(1);
-        l->setMinFontSize(small ? 9 : 6);
+        l->setMinFontSize(small ? 9 : kLeast);
         r->addFlex(l, 1);
         r->addSpacing(4);
         auto* v = new FitText(value ? fsPct(*value) : QStringLiteral("—"),
@@ -1054,7 +1054,7 @@ QGraphicsWidget* BioFieldSamplingSimulator::recapturePanel()
     hist->setCrossAlign(ui::CrossAlign::Stretch);
     auto* head = new FitText(t("ДАВТАЛТ · N, ЦОХ"), AppText::body(small ? 11 : 9, {.color = kGrey, .weight = 900}));
     head->setMaxLines(1);
-    head->setMinFontSize(6);
+    head->setMinFontSize(kLeast);
     hist->add(bioSized(head, -1, small ? 15 : 12));
     if (mr.results().empty()) {
         hist->add(caption(t("Тооцоо бүр энд бичигдэнэ. Дахин давтаж дунджийг ав."), {}, 3));
@@ -1063,7 +1063,7 @@ QGraphicsWidget* BioFieldSamplingSimulator::recapturePanel()
                                  AppText::body(small ? 12.1 : 10, {.color = kInk, .height = 1.1, .weight = 900}));
         list->setMaxLines(small ? 4 : 3);
         list->setWholeWords(true);
-        list->setMinFontSize(small ? 9 : 6);
+        list->setMinFontSize(small ? 9 : kLeast);
         list->setObjectName(QStringLiteral("fs-mr-list"));
         hist->add(list);
         const QString mean = c.mrMeanText();
