@@ -270,16 +270,12 @@ QGraphicsWidget* BioFieldSamplingSimulator::seg(const QString& label, bool selec
 }
 
 QGraphicsWidget* BioFieldSamplingSimulator::segRow(const std::vector<QGraphicsWidget*>& children, double height,
-                                                   const std::vector<int>& flex)
+                                                   const std::vector<int>&)
 {
-    auto* row = new ui::Row;
-    row->setCrossAlign(ui::CrossAlign::Stretch);
-    for (size_t i = 0; i < children.size(); ++i) {
-        if (i > 0)
-            row->addSpacing(3);
-        row->addFlex(children[i], i < flex.size() ? flex[i] : 1);
-    }
-    return bioSized(row, -1, compact() ? std::max(height, 36.0) : height);
+    // Each segment at least as wide as its label on one line, the rest shared; segments whose
+    // labels cannot stand whole side by side (a zoomed window, a long language) take rows of
+    // their own instead of breaking a word.
+    return new BioSegmentRows({children}, compact() ? std::max(height, 36.0) : height);
 }
 
 QGraphicsWidget* BioFieldSamplingSimulator::button(const QString& label, std::function<void()> onTap,

@@ -66,14 +66,15 @@ int largestDifference(const QImage& a, const QImage& b)
     return most;
 }
 
-// Each mode and its main views at both window sizes: the stage's parts are there and no text is
-// cut.
+// Each mode and its main views at both window sizes, and in the large-text layout of a zoomed
+// small window: the stage's parts are there and no text is cut.
 TEST(FsScreenTest, EveryViewStandsWholeAtBothSizes)
 {
-    for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)}) {
+    for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480), QSizeF(620, 400)}) {
         SCOPED_TRACE(int(size.width()));
         FsScreen x;
         x.openSlug("", size);
+        EXPECT_EQ(x.screen->compact(), size.width() < 700);
         EXPECT_TRUE(x.shown(QStringLiteral("fs-field")));
         EXPECT_TRUE(x.cutTexts().isEmpty()) << qPrintable(x.cutTexts().join(" | "));
         x.tap(QStringLiteral("fs-main"));  // a random quadrat opens the close-up
