@@ -1081,7 +1081,13 @@ void FsRecapturePainter::paint(QPainter& p, QSizeF size) const
                   [P, traps, a](QPainter& q, const BioKitLook& lk) {
                       paintTrapsFence(q, lk, P, traps, a);
                   });
-    const double ratio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    // Device pixels per unit of the plot: the pixel ratio, and the scale the window's layout
+    // gives the screen (a beetle's image made at that scale is copied pixel for pixel instead of
+    // being resampled every frame).
+    double ratio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    if (const QTransform dt = p.deviceTransform();
+        dt.type() == QTransform::TxScale && std::abs(dt.m11() - dt.m22()) < 1e-9 && dt.m11() > 0)
+        ratio = dt.m11();
     // A beetle is its kept image at the nearest of 72 headings, blitted on a whole pixel; the
     // paint mark is drawn over it on the wing cases, at (0, 20) of the figure.
     const auto drawBeetle = [&](QPointF at, double heading, bool mark, double m) {

@@ -81,7 +81,16 @@ protected:
         const QSizeF side = m_side(content.size());
         const double w = std::clamp(side.width(), 0.0, content.width());
         const double h = std::clamp(side.height(), 0.0, content.height());
-        place(m_left, QRectF(content.left(), content.top() + (content.height() - h) / 2, w, h));
+        // The picture sits on whole window pixels: its kept images (beetles, plants) are then
+        // copied as they are instead of being resampled at a fraction of a pixel every frame.
+        QRectF left(content.left(), content.top() + (content.height() - h) / 2, w, h);
+        const QTransform toScene = sceneTransform();
+        if (toScene.type() <= QTransform::TxScale && toScene.m11() > 0 && toScene.m22() > 0) {
+            const QPointF at = toScene.map(left.topLeft());
+            left.translate((std::round(at.x()) - at.x()) / toScene.m11(),
+                           (std::round(at.y()) - at.y()) / toScene.m22());
+        }
+        place(m_left, left);
         const double x = content.left() + w + m_gap;
         place(m_right, QRectF(x, content.top(), std::max(0.0, content.right() - x), content.height()));
     }
