@@ -169,3 +169,32 @@ TEST(FsScreenTest, TapsOnTheFieldAndTheCloseUpReachTheModel)
 }
 
 }  // namespace
+
+namespace {
+
+// Two catalogue cards built in one run show the same field and the same eight quadrats.
+TEST(FsPreviewTest, TwoCardsShowOnePicture)
+{
+    test_support::TestEnv env;
+    const auto render = [] {
+        QGraphicsScene scene;
+        QGraphicsWidget* card = bioFieldSamplingPreview();
+        scene.addItem(card);
+        card->resize(240, 180);
+        QImage image(240, 180, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        scene.render(&p, QRectF(0, 0, 240, 180), QRectF(0, 0, 240, 180));
+        return image;
+    };
+    const QImage a = render();
+    const QImage b = render();
+    EXPECT_EQ(a, b);
+    int coloured = 0;
+    for (int y = 0; y < a.height(); y += 4)
+        for (int x = 0; x < a.width(); x += 4)
+            coloured += a.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
+    EXPECT_GT(coloured, 500) << "the field is drawn";
+}
+
+}  // namespace
