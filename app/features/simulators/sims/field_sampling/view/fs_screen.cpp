@@ -721,10 +721,16 @@ QGraphicsWidget* BioFieldSamplingSimulator::recaptureStage()
                                               {}),
                                      12, 12));
         row->addSpacing(4);
-        row->addFlex(line(QString::number(i + 1) + QStringLiteral(". ") + steps[i],
-                          QStringLiteral("fs-mr-step-%1").arg(i), kInk, 10, false, true),
-                     1);
-        col->add(small ? static_cast<QGraphicsWidget*>(row) : bioSized(row, -1, 15));
+        // A step may take a second line (a long language in a zoomed window) rather than shrink
+        // past reading or lose its end.
+        auto* text = new FitText(keep(QString::number(i + 1) + QStringLiteral(". ") + steps[i]),
+                                 AppText::body(textSize(10), {.color = kInk, .height = 1.1, .weight = 800}));
+        text->setMaxLines(2);
+        text->setWholeWords(true);
+        text->setMinFontSize(small ? 9 : kLeast);
+        text->setObjectName(QStringLiteral("fs-mr-step-%1").arg(i));
+        row->addFlex(text, 1);
+        col->add(row);
     }
     col->addSpacing(5);
     col->add(title(t("ЛИНКОЛЬНЫ ИНДЕКС")));
