@@ -5,11 +5,17 @@
 // paint, with a bush ticked or unticked each frame; and the beetles' plot with 400 beetles
 // walking through the mixing animation.
 #include "app/features/simulators/sims/field_sampling/view/fs_painters.h"
+#include "app/features/simulators/sims/field_sampling/view/fs_screen.h"
 #include "app_setup.h"
+#include "app_view.h"
+#include "platform/state/services.h"
+#include "platform/time/fake_time.h"
 #include "frame_times.h"
 #include "scene_frames.h"
 
+#include <QGraphicsScene>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <memory>
 
 namespace {
@@ -115,6 +121,59 @@ void BM_FsRecaptureFrame(benchmark::State& state)
     state.counters["beetles"] = double(run->beetles().size());
 }
 BENCHMARK(BM_FsRecaptureFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+
+// The whole screen in its recapture mode, as the window paints it: a population of about 400
+// beetles mixing for 48 hours; each 60 Hz frame the ticker advances the animation, the beetles'
+// plot is painted anew and the status and hint are renewed in place. When the 1.8 s animation
+// ends, the round is caught, repeated and released again, untimed.
+void BM_FsRecaptureScreenFrame(benchmark::State& state)
+{
+    using namespace zirvel;
+    platform::state::ServiceScope services;
+    platform::time::FakeTime time;
+    QGraphicsScene scene{0, 0, 1280, 720};
+    auto* screen = new BioFieldSamplingSimulator(Simulator{}, [](LabSound) {});
+    scene.addItem(screen);
+    screen->setGeometry(QRectF(0, 0, 1280, 720));
+    bench::AppView view(scene, QSize(1280, 720));
+    FsController& c = screen->controller();
+    c.setMode(FsMode::recapture);
+    int largest = c.mr().trueN();
+    for (int i = 0; i < 40 && largest < 390; ++i) {
+        c.mrReset();
+        largest = c.mr().trueN();
+    }
+    c.setHours(48);
+    const auto release = [&] {
+        c.main();
+        c.main();
+        c.main();
+    };
+    release();
+    constexpr std::chrono::microseconds frame{16667};
+    time->advance(frame);
+    view.paintChanged();
+    bench::FrameTimes frames;
+    const int builds = screen->buildCount();
+    for (auto _ : state) {
+        frames.time([&] {
+            time->advance(frame);
+            view.paintChanged();
+        });
+        if (!c.mixing()) {
+            state.PauseTiming();
+            c.main();  // second catch
+            c.main();  // a new round
+            release();
+            view.paintChanged();
+            state.ResumeTiming();
+        }
+    }
+    frames.report(state);
+    state.counters["beetles"] = double(c.mr().beetles().size());
+    state.counters["builds"] = double(screen->buildCount() - builds);
+}
+BENCHMARK(BM_FsRecaptureScreenFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -115,6 +115,7 @@ QStringList registerSimulatorKits()
         registerFoodWeb,
         registerColorVision,
         registerHeartCirculation,
+        registerFieldSampling,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

@@ -20,5 +20,6 @@ TEST(BioSimulatorKinds, OpenTheirViews)
         {"bio_food_web", "bio-food-web", kDrawnPreview},
         {"bio_color_vision", "bio-color-vision", kDrawnPreview},
         {"bio_heart_circulation", "bio-heart-circulation", kDrawnPreview},
+        {"bio_field_sampling", "bio-field-sampling", kDrawnPreview},
     });
 }

@@ -19,6 +19,12 @@ QPointF fsFieldToPx(const QRectF& rect, double x, double y)
     return {rect.left() + x / 20 * rect.width(), rect.bottom() - y / 20 * rect.height()};
 }
 
+QPointF fsPxToField(const QRectF& rect, QPointF point)
+{
+    return {(point.x() - rect.left()) / (rect.right() - rect.left()) * 20,
+            (rect.bottom() - point.y()) / (rect.bottom() - rect.top()) * 20};
+}
+
 QRectF fsAreaRect(QSizeF size)
 {
     const double side = std::max(0.0, std::min(size.width(), size.height()) - 6);

@@ -15,6 +15,8 @@ namespace zirvel::fieldsampling {
 QRectF fsFieldRect(QSizeF size, bool compact = false);
 // Field metres (y north) to a point of that square (y down).
 QPointF fsFieldToPx(const QRectF& rect, double x, double y);
+// A point of that square back to field metres (y north), not clamped.
+QPointF fsPxToField(const QRectF& rect, QPointF point);
 
 // The beetles' plot: a square of side min(width, height) − 6, centred across, 3 from the top.
 QRectF fsAreaRect(QSizeF size);

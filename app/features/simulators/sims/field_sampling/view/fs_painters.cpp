@@ -467,11 +467,26 @@ struct FigureSprite {
     int half = 0;  // device pixels from the image's corner to the figure's centre
 };
 
-ui::SpriteStore<FigureKey, FigureSprite, FigureKeyHash>& figureStore()
+// The figures' images grow with the square of the pixel ratio: at ratio 2 a small quadrat's
+// tussocks alone take about four times what they take at ratio 1, and a store sized for ratio 1
+// would empty itself while one close-up is being built. High-ratio figures have a store of their
+// own, four times as large.
+ui::SpriteStore<FigureKey, FigureSprite, FigureKeyHash>& figureStore(int ratioPercent)
 {
     static ui::SpriteStore<FigureKey, FigureSprite, FigureKeyHash> store(12'000'000);
-    return store;
+    static ui::SpriteStore<FigureKey, FigureSprite, FigureKeyHash> sharp(48'000'000);
+    return ratioPercent > 150 ? sharp : store;
 }
+
+}  // namespace
+
+FsSpriteCounts fsFigureSprites(double ratio)
+{
+    auto& store = figureStore(int(std::lround(ratio * 100)));
+    return {store.size(), store.rendered()};
+}
+
+namespace {
 
 FigureKey tussockKey(double radiusPx, double turn01, double ratio)
 {
@@ -512,7 +527,7 @@ void paintFigureAt(QPainter& p, const FigureKey& key, QPointF centre)
 
 FigureSprite figureSprite(const FigureKey& key)
 {
-    return figureStore().get(key, [&] {
+    return figureStore(key.ratio).get(key, [&] {
         const double ratio = key.ratio / 100.0;
         const double reach = (key.bush ? 44 : 43) * figureScale(key) * ratio;
         FigureSprite s;
@@ -1066,7 +1081,13 @@ void FsRecapturePainter::paint(QPainter& p, QSizeF size) const
                   [P, traps, a](QPainter& q, const BioKitLook& lk) {
                       paintTrapsFence(q, lk, P, traps, a);
                   });
-    const double ratio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    // Device pixels per unit of the plot: the pixel ratio, and the scale the window's layout
+    // gives the screen (a beetle's image made at that scale is copied pixel for pixel instead of
+    // being resampled every frame).
+    double ratio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    if (const QTransform dt = p.deviceTransform();
+        dt.type() == QTransform::TxScale && std::abs(dt.m11() - dt.m22()) < 1e-9 && dt.m11() > 0)
+        ratio = dt.m11();
     // A beetle is its kept image at the nearest of 72 headings, blitted on a whole pixel; the
     // paint mark is drawn over it on the wing cases, at (0, 20) of the figure.
     const auto drawBeetle = [&](QPointF at, double heading, bool mark, double m) {

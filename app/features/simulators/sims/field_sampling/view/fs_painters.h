@@ -26,6 +26,14 @@ inline constexpr std::array<QRgb, 3> kFsSpeciesColors = {0xFF2E7D32, 0xFFE9A23B,
 // Grass row labels use a darker amber than its kite.
 inline constexpr QRgb kFsGrassLabel = 0xFFA86A0C;
 
+// The close-up's figure images kept for a pixel ratio: how many are kept and how many were made
+// since the store was last emptied (more made than kept: it emptied itself for want of room).
+struct FsSpriteCounts {
+    int kept = 0;
+    int rendered = 0;
+};
+FsSpriteCounts fsFigureSprites(double ratio);
+
 class FsFieldPainter : public platform::ui::Painter {
 public:
     FsFieldPainter(std::shared_ptr<const FsField> field, std::vector<FsQuadrat> quadrats,

@@ -456,3 +456,27 @@ TEST_F(FsPaintersTest, TransectShowsReadingsKitesAndTheNextStation)
 
 }  // namespace
 }  // namespace zirvel::fieldsampling
+
+namespace {
+
+// At pixel ratio 2 the close-ups of a dozen small quadrats on the real field (about 120 figure
+// images) keep every figure they make: a store sized for ratio 1 empties itself after about 50.
+TEST(FsZoomSprites, SmallQuadratsAtRatioTwoFitTheStore)
+{
+    using namespace zirvel::fieldsampling;
+    FsQuadratSim sim;
+    const zirvel::fieldsampling::FsSpriteCounts before = fsFigureSprites(2);
+    for (int i = 0; i < 12; ++i) {
+        const FsQuadrat q = sim.prepareRandom();
+        QImage image(1200, 1200, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(2);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        FsZoomPainter(sim.field(), q, {}, false, {}).paint(p, QSizeF(600, 600));
+    }
+    const zirvel::fieldsampling::FsSpriteCounts after = fsFigureSprites(2);
+    EXPECT_GT(after.rendered, before.rendered);
+    EXPECT_EQ(after.kept, after.rendered) << "the store emptied itself";
+}
+
+}  // namespace
