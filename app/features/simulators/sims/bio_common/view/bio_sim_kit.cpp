@@ -11,7 +11,6 @@
 #include "platform/ui/scene/overlay_host.h"
 
 #include <QFontMetricsF>
-#include <QGraphicsScene>
 
 namespace zirvel {
 
@@ -89,13 +88,9 @@ public:
     {
         for (QGraphicsWidget* old : {m_header, m_body}) {
             if (old) {
-                // Out of the frame it would stand at the scene's origin until it is deleted, so
-                // it leaves the scene. It is not hidden first: a hidden part that is deleted
-                // shows each of its parts again as it takes them off, and every part shown
-                // measures itself once more for nothing.
+                // Out of the frame it would stand at the scene's origin until it is deleted.
                 release(old);
-                if (QGraphicsScene* s = old->scene())
-                    s->removeItem(old);
+                old->hide();
                 old->setParentItem(nullptr);
                 old->deleteLater();
             }
