@@ -481,10 +481,10 @@ QGraphicsWidget* BioGrazingSimulator::rotationStage()
         return h;
     };
     labels->addFlex(half(s.labelA, QStringLiteral("gr-half-a"),
-                         [](const GrRotationStage& r) { return r.coverA + QStringLiteral(" · ") + r.rootsA; }),
+                         [](const GrRotationStage& r) -> QString { return r.coverA + QStringLiteral(" · ") + r.rootsA; }),
                     1);
     labels->addFlex(half(s.labelB, QStringLiteral("gr-half-b"),
-                         [](const GrRotationStage& r) { return r.coverB + QStringLiteral(" · ") + r.rootsB; }),
+                         [](const GrRotationStage& r) -> QString { return r.coverB + QStringLiteral(" · ") + r.rootsB; }),
                     1);
     auto* placed = new ui::PositionedStack;
     placed->addPlaced(bioPassThrough(labels), [labels](QSizeF size) {
