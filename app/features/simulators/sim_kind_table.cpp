@@ -105,7 +105,6 @@ const std::array<SimKindRow, kSimKindCount> kSimKindRows = {{
     {"bio_photosynthesis", "BioPhotosynthesisSimulator", SimArgs::record, "BioPhotosynthesisPreview"},
     {"bio_microbe_culture", "BioMicrobeCultureSimulator", SimArgs::record, "BioMicrobeCulturePreview"},
     {"bio_food_web", "BioFoodWebSimulator", SimArgs::record, "BioFoodWebPreview"},
-    {"bio_grazing", "BioGrazingSimulator", SimArgs::record, "BioGrazingPreview"},
     {"bio_heart_circulation", "BioHeartCirculationSimulator", SimArgs::record, "BioHeartCirculationPreview"},
     {"bio_chromosome_lab", "BioChromosomeLabSimulator", SimArgs::record, "BioChromosomeLabPreview"},
     {"bio_plant_growth", "BioPlantGrowthSimulator", SimArgs::record, "BioPlantGrowthPreview"},

@@ -23,7 +23,7 @@ struct SimKindRow {
     const char* preview;
 };
 
-inline constexpr std::size_t kSimKindCount = 125;
+inline constexpr std::size_t kSimKindCount = 124;
 extern const std::array<SimKindRow, kSimKindCount> kSimKindRows;
 
 // Exact, case-sensitive match of the whole kind; nothing for an unknown or empty kind.

@@ -129,7 +129,6 @@ const Expected kExpected[] = {
     {"bio_microbe_culture", "BioMicrobeCultureSimulator", SimArgs::record,
      "BioMicrobeCulturePreview"},
     {"bio_food_web", "BioFoodWebSimulator", SimArgs::record, "BioFoodWebPreview"},
-    {"bio_grazing", "BioGrazingSimulator", SimArgs::record, "BioGrazingPreview"},
     {"bio_heart_circulation", "BioHeartCirculationSimulator", SimArgs::record,
      "BioHeartCirculationPreview"},
     {"bio_chromosome_lab", "BioChromosomeLabSimulator", SimArgs::record, "BioChromosomeLabPreview"},
