@@ -116,6 +116,7 @@ QStringList registerSimulatorKits()
         registerColorVision,
         registerHeartCirculation,
         registerFieldSampling,
+        registerGrazing,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

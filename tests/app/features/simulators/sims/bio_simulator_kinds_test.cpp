@@ -21,5 +21,6 @@ TEST(BioSimulatorKinds, OpenTheirViews)
         {"bio_color_vision", "bio-color-vision", kDrawnPreview},
         {"bio_heart_circulation", "bio-heart-circulation", kDrawnPreview},
         {"bio_field_sampling", "bio-field-sampling", kDrawnPreview},
+        {"bio_grazing", "bio-grazing", kDrawnPreview},
     });
 }
