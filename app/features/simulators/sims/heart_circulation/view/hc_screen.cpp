@@ -500,20 +500,6 @@ QGraphicsWidget* BioHeartCirculationSimulator::heartStage()
                    ui::FlexFit::Loose);
     sides->addSpacing(5);
     chips->add(bioPassThrough(sides));
-    // The heart sound, for a tenth of a second after each valve pair shuts, under the side chips.
-    const auto soundText = [this] {
-        const HcHeart& h = m_controller->heart();
-        return h.sinceLub() ? t("лүп") : h.sinceDub() ? t("дүп") : QString();
-    };
-    auto* soundLabel = bioFitText(soundText(), textSize(10), 900, AppColors::ink, 1, minSize(6.5), Qt::AlignCenter);
-    soundLabel->setObjectName(QStringLiteral("hc-sound"));
-    live(soundLabel, soundText);
-    auto* soundRow = new ui::Row;
-    soundRow->addFlex(spacer(), 1);
-    soundRow->add(bioSized(soundLabel, 44, 18));
-    soundRow->addFlex(spacer(), 1);
-    chips->addSpacing(2);
-    chips->add(bioPassThrough(soundRow));
     chips->addFlex(spacer(), 1);
     const auto phaseText = [this] {
         const HcHeart& h = m_controller->heart();
