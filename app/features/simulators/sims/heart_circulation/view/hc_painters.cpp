@@ -512,7 +512,7 @@ PlacedName haloName(const QString& text, QPointF at, double size, Align align, d
     return n;
 }
 
-// Moves `box` to the nearest place inside the picture that keeps a unit clear of every placed
+// Moves `box` to the nearest place inside the picture that keeps 3 units clear of every placed
 // box; where there is none it stays where it was put, and `found` is false.
 QRectF freePlace(QRectF box, const std::vector<QRectF>& placed, bool& found)
 {
@@ -533,7 +533,8 @@ QRectF freePlace(QRectF box, const std::vector<QRectF>& placed, bool& found)
     const auto free = [&](const QRectF& r) {
         if (!bounds.contains(r) && r.width() <= bounds.width())
             return false;
-        const QRectF spaced = r.adjusted(-1, -1, 1, 1);
+        // The halos reach 1.3 beyond the letters: 3 units keep them apart.
+        const QRectF spaced = r.adjusted(-3, -3, 3, 3);
         return std::none_of(placed.begin(), placed.end(),
                             [&](const QRectF& q) { return spaced.intersects(q); });
     };
