@@ -457,60 +457,184 @@ QStringList twoWords(const char* source)
     return words;
 }
 
-void normalNames(QPainter& p, bool vesselNames)
+// A name measured and placed: a chamber's pill or a halo label (a vessel or the heart sound).
+struct PlacedName {
+    HcNameBox name;
+    BioHaloLayout layout;  // halo labels only
+    platform::ui::TextStyle style;
+    Qt::Alignment align = Qt::AlignHCenter;
+    bool pill = false;
+    // Where a halo label was asked for, so that it can be set again smaller.
+    QString source;
+    QPointF at;
+    Align anchor = Align::centre;
+    double maxWidth = 0;
+    int weight = 900;
+};
+
+PlacedName pillName(const char* source, QPointF centre, double size, QSizeF least)
 {
-    for (const ChamberRow& row : kChambers) {
-        const QRectF pill(row.labelCentre - QPointF(23, 11), QSizeF(46, 22));
-        p.setPen(QPen(rgba(kInk), 1.1));
-        p.setBrush(rgba(0xFFFFFFFF, 0.82));
-        p.drawRoundedRect(pill, 6, 6);
-        const QStringList words = twoWords(row.name);
-        const platform::ui::TextStyle style = labelStyle(900).withSize(8.5);
-        const QString text = words.join(u'\n');
-        platform::ui::TextStyle centred = style;
-        centred.align = Qt::AlignHCenter;
-        const platform::ui::TextBox box = platform::ui::cachedTextBox(text, centred);
-        box.paint(&p, row.labelCentre - QPointF(box.size().width() / 2, box.size().height() / 2),
-                  rgba(kInk));
-    }
-    if (!vesselNames)
-        return;
-    label(p, "Уушгины артери", {-4, 25}, kInk, 7, Align::left, true, 90);
-    label(p, "Гол судас", {226, 26}, kInk, 7, Align::right, true);
-    label(p, "Уушгины вен", {226, 121}, kInk, 7, Align::right, true);
-    label(p, "Хөндийн вен", {35, 198}, kInk, 7, Align::left, true);
+    PlacedName n;
+    n.pill = true;
+    n.style = labelStyle(900).withSize(size);
+    n.style.align = Qt::AlignHCenter;
+    n.name.text = twoWords(source).join(u'\n');
+    const QSizeF text = platform::ui::cachedTextBox(n.name.text, n.style).size();
+    const QSizeF s(std::max(least.width(), text.width() + 8),
+                   std::max(least.height(), text.height() + 3));
+    n.name.box = QRectF(centre - QPointF(s.width() / 2, s.height() / 2), s);
+    return n;
 }
 
-void compactNames(QPainter& p, double scale, bool vesselNames)
+PlacedName haloName(const QString& text, QPointF at, double size, Align align, double maxWidth,
+                    int weight)
 {
-    const double fs = hcCompactNameSize(scale);
-    const platform::ui::TextStyle style = labelStyle(900).withSize(fs);
+    PlacedName n;
+    n.source = text;
+    n.at = at;
+    n.anchor = align;
+    n.maxWidth = maxWidth;
+    n.weight = weight;
+    n.style = labelStyle(weight).withSize(size);
+    n.align = align == Align::left    ? Qt::AlignLeft
+              : align == Align::right ? Qt::AlignRight
+                                      : Qt::AlignHCenter;
+    n.layout = bioHaloLayout(text, n.style, maxWidth, 4, size);
+    n.name.text = n.layout.lines.join(u'\n');
+    double width = 0;
+    for (const QString& line : n.layout.lines)
+        width = std::max(width, platform::ui::textBoxSize(line, n.style).width());
+    const double height = n.layout.lines.size() * size * 1.05;
+    const double x = align == Align::centre  ? at.x() - width / 2
+                     : align == Align::right ? at.x() - width
+                                             : at.x();
+    n.name.box = QRectF(x, at.y() - height / 2, width, height);
+    return n;
+}
+
+// Moves `box` to the nearest place inside the picture that keeps 3 units clear of every placed
+// box; where there is none it stays where it was put, and `found` is false.
+QRectF freePlace(QRectF box, const std::vector<QRectF>& placed, bool& found)
+{
+    found = true;
+    const QRectF bounds = kHcHeartDesign;
+    if (box.width() <= bounds.width()) {
+        if (box.left() < bounds.left())
+            box.moveLeft(bounds.left());
+        if (box.right() > bounds.right())
+            box.moveRight(bounds.right());
+    }
+    if (box.height() <= bounds.height()) {
+        if (box.top() < bounds.top())
+            box.moveTop(bounds.top());
+        if (box.bottom() > bounds.bottom())
+            box.moveBottom(bounds.bottom());
+    }
+    const auto free = [&](const QRectF& r) {
+        if (!bounds.contains(r) && r.width() <= bounds.width())
+            return false;
+        // The halos reach 1.3 beyond the letters: 3 units keep them apart.
+        const QRectF spaced = r.adjusted(-3, -3, 3, 3);
+        return std::none_of(placed.begin(), placed.end(),
+                            [&](const QRectF& q) { return spaced.intersects(q); });
+    };
+    if (free(box))
+        return box;
+    for (double d = 1; d <= 80; d += 1) {
+        const QPointF steps[] = {{0, d}, {0, -d}, {d, 0},  {-d, 0},
+                                 {d, d}, {-d, d}, {d, -d}, {-d, -d}};
+        for (const QPointF& step : steps) {
+            if (free(box.translated(step)))
+                return box.translated(step);
+        }
+    }
+    found = false;
+    return box;
+}
+
+std::vector<PlacedName> placedNames(bool compact, double scale, bool vesselNames)
+{
+    std::vector<PlacedName> names;
+    const double fs = compact ? hcCompactNameSize(scale) : 7;
+    // The heart sound's place comes first and never moves; the names keep clear of it whether or
+    // not it sounds, so they stay still while the heart beats.
+    {
+        const QString lub = tr(u8("лүп"));
+        const QString dub = tr(u8("дүп"));
+        const double size = compact ? 1.15 * fs : 10;
+        const platform::ui::TextStyle style = labelStyle(900).withSize(size);
+        const QString longer = platform::ui::textBoxSize(lub, style).width()
+                                       >= platform::ui::textBoxSize(dub, style).width()
+                                   ? lub
+                                   : dub;
+        names.push_back(haloName(longer, {224, 226}, size, Align::right, 200, 900));
+    }
     for (const ChamberRow& row : kChambers) {
-        const QStringList words = twoWords(row.name);
+        if (!compact) {
+            names.push_back(pillName(row.name, row.labelCentre, 8.5, QSizeF(46, 22)));
+            continue;
+        }
         QPointF centre = row.labelCentre;
         if (row.chamber == HcChamber::leftVentricle)
             centre.ry() += 8;
         if (row.chamber == HcChamber::rightVentricle)
             centre.ry() += 4;
-        const double second =
-            platform::ui::textBoxSize(words.value(1, words.value(0)), style).width();
-        const QRectF pill(centre - QPointF((second + 8) / 2, (2.1 * fs + 4) / 2),
-                          QSizeF(second + 8, 2.1 * fs + 4));
+        names.push_back(pillName(row.name, centre, fs, QSizeF(0, 2.1 * fs + 4)));
+    }
+    if (vesselNames) {
+        if (compact) {
+            names.push_back(haloName(tr(u8("Уушгины\nартери")), {56, 17}, fs, Align::left, 200, 800));
+            names.push_back(haloName(tr(u8("Гол\nсудас")), {156, 38}, fs, Align::centre, 200, 800));
+            names.push_back(haloName(tr(u8("Уушгины\nвен")), {226, 126}, fs, Align::right, 200, 800));
+            names.push_back(haloName(tr(u8("Хөндийн\nвен")), {38, 216}, fs, Align::left, 200, 800));
+        } else {
+            names.push_back(haloName(tr(u8("Уушгины артери")), {-4, 25}, 7, Align::left, 90, 900));
+            names.push_back(haloName(tr(u8("Гол судас")), {226, 26}, 7, Align::right, 80, 900));
+            names.push_back(haloName(tr(u8("Уушгины вен")), {226, 121}, 7, Align::right, 80, 900));
+            names.push_back(haloName(tr(u8("Хөндийн вен")), {35, 198}, 7, Align::left, 80, 900));
+        }
+    }
+    std::vector<QRectF> placed;
+    for (PlacedName& n : names) {
+        bool found = false;
+        const PlacedName first = n;
+        n.name.box = freePlace(first.name.box, placed, found);
+        // Where the picture is small beside its names and there is no room at the full size,
+        // a vessel name steps down in size (to at least three quarters) until it fits.
+        for (int step = 1; !found && !n.pill && step <= 5; ++step) {
+            n = haloName(first.source, first.at, first.style.size * (1 - 0.05 * step), first.anchor,
+                         first.maxWidth, first.weight);
+            n.name.box = freePlace(n.name.box, placed, found);
+        }
+        placed.push_back(n.name.box);
+    }
+    return names;
+}
+
+void paintName(QPainter& p, const PlacedName& n, const QString& text)
+{
+    if (n.pill) {
         p.setPen(QPen(rgba(kInk), 1.1));
         p.setBrush(rgba(0xFFFFFFFF, 0.82));
-        p.drawRoundedRect(pill, 6, 6);
-        platform::ui::TextStyle centred = style;
-        centred.align = Qt::AlignHCenter;
-        const platform::ui::TextBox box = platform::ui::cachedTextBox(words.join(u'\n'), centred);
-        box.paint(&p, centre - QPointF(box.size().width() / 2, box.size().height() / 2),
+        p.drawRoundedRect(n.name.box, 6, 6);
+        const platform::ui::TextBox box = platform::ui::cachedTextBox(text, n.style);
+        box.paint(&p, n.name.box.center() - QPointF(box.size().width() / 2, box.size().height() / 2),
                   rgba(kInk));
-    }
-    if (!vesselNames)
         return;
-    label(p, "Уушгины\nартери", {56, 17}, kInk, fs, Align::left, true, 200, 800);
-    label(p, "Гол\nсудас", {156, 38}, kInk, fs, Align::centre, true, 200, 800);
-    label(p, "Уушгины\nвен", {226, 126}, kInk, fs, Align::right, true, 200, 800);
-    label(p, "Хөндийн\nвен", {38, 216}, kInk, fs, Align::left, true, 200, 800);
+    }
+    BioHaloLayout layout = n.layout;
+    if (text != n.name.text)
+        layout.lines = QStringList{text};
+    bioPaintHaloText(p, n.name.box, layout, n.style, rgba(kInk), Qt::white, 2.6,
+                     n.align | Qt::AlignVCenter);
+}
+
+// Every name but the heart sound (the first), which shows only while it sounds.
+void paintNames(QPainter& p, bool compact, double scale, bool vesselNames)
+{
+    const std::vector<PlacedName> names = placedNames(compact, scale, vesselNames);
+    for (size_t i = 1; i < names.size(); ++i)
+        paintName(p, names[i], names[i].name.text);
 }
 
 void heartMuscle(QPainter& p, const BioKitLook& look, double vs)
@@ -648,6 +772,14 @@ double hcCompactNameSize(double scale)
     return std::clamp(12.6 / scale, 8.5, 17.0);
 }
 
+std::vector<HcNameBox> hcHeartNames(bool compact, double scale, bool vesselNames)
+{
+    std::vector<HcNameBox> out;
+    for (const PlacedName& n : placedNames(compact, scale, vesselNames))
+        out.push_back(n.name);
+    return out;
+}
+
 QPointF hcLoopPoint(double pos)
 {
     return hcSegPoint(hcSegAt(pos), pos - std::floor(pos));
@@ -667,6 +799,7 @@ HcHeartPainter HcHeartPainter::of(const HcHeart& heart, bool compact, std::optio
     painter.markOk = markOk;
     painter.vesselNames = true;
     painter.compact = compact;
+    painter.sound = heart.sinceLub() ? HcSound::lub : heart.sinceDub() ? HcSound::dub : HcSound::none;
     return painter;
 }
 
@@ -674,7 +807,7 @@ bool HcHeartPainter::sameAs(const HcHeartPainter& o) const
 {
     return snap == o.snap && t == o.t && faulty == o.faulty && backflow == o.backflow
            && mark == o.mark && markOk == o.markOk && vesselNames == o.vesselNames
-           && compact == o.compact;
+           && compact == o.compact && sound == o.sound;
 }
 
 bool HcHeartPainter::shouldRepaint(const platform::ui::Painter& old) const
@@ -757,19 +890,29 @@ void HcHeartPainter::paint(QPainter& p, QSizeF size) const
     // The names never move: one kept picture per style, size and language.
     const double scale = f.scale;
     const bool vessels = vesselNames;
-    const QString namesKey =
-        QStringLiteral("hc-heart-names/%1/%2/%3/%4")
-            .arg(compact ? 1 : 0)
-            .arg(vessels ? 1 : 0)
-            .arg(L10n::current().languageCode())
-            .arg(compact ? QString::number(hcCompactNameSize(scale), 'f', 3) : QString());
-    if (compact)
-        bio::bkCached(p, look, namesKey, [scale, vessels](QPainter& q, const BioKitLook&) {
-            compactNames(q, scale, vessels);
-        });
-    else
-        bio::bkCached(p, look, namesKey,
-                      [vessels](QPainter& q, const BioKitLook&) { normalNames(q, vessels); });
+    const bool small = compact;
+    const QString sizeKey = compact ? QString::number(hcCompactNameSize(scale), 'f', 3) : QString();
+    const QString language = L10n::current().languageCode();
+    bio::bkCached(p, look,
+                  QStringLiteral("hc-heart-names/%1/%2/%3/%4")
+                      .arg(compact ? 1 : 0)
+                      .arg(vessels ? 1 : 0)
+                      .arg(language, sizeKey),
+                  [scale, vessels, small](QPainter& q, const BioKitLook&) {
+                      paintNames(q, small, scale, vessels);
+                  });
+    if (sound != HcSound::none) {
+        const bool lub = sound == HcSound::lub;
+        bio::bkCached(p, look,
+                      QStringLiteral("hc-heart-sound/%1/%2/%3/%4")
+                          .arg(lub ? 1 : 0)
+                          .arg(compact ? 1 : 0)
+                          .arg(language, sizeKey),
+                      [scale, vessels, small, lub](QPainter& q, const BioKitLook&) {
+                          const PlacedName place = placedNames(small, scale, vessels).front();
+                          paintName(q, place, tr(u8(lub ? "лүп" : "дүп")));
+                      });
+    }
     p.restore();
 }
 

@@ -11,6 +11,8 @@
 
 #include <QColor>
 #include <QPointF>
+#include <QRectF>
+#include <QString>
 #include <optional>
 #include <vector>
 
@@ -33,6 +35,20 @@ double hcCompactNameSize(double scale);
 // A loop position's point (the position wrapped into the loop).
 QPointF hcLoopPoint(double pos);
 
+// The heart sound shown beside the apex for a tenth of a second after each valve pair shuts.
+enum class HcSound { none, lub, dub };
+
+struct HcNameBox {
+    QString text;  // its lines, joined by '\n'
+    QRectF box;    // in design units
+};
+
+// Every name painted on the heart picture: the chamber pills, the vessel names (when shown) and
+// the place kept for the heart sound (its text is the longer of the two sounds). A name that would
+// run into one placed before it, or out of the picture, is moved to the nearest free place, so
+// long words in any language never lie on each other.
+std::vector<HcNameBox> hcHeartNames(bool compact, double scale, bool vesselNames);
+
 class HcHeartPainter final : public platform::ui::Painter {
 public:
     HcSnap snap;
@@ -43,6 +59,7 @@ public:
     bool markOk = false;
     bool vesselNames = true;
     bool compact = false;
+    HcSound sound = HcSound::none;
 
     static HcHeartPainter of(const HcHeart& heart, bool compact, std::optional<HcChamber> mark,
                              bool markOk, double t);

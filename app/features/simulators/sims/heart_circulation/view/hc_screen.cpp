@@ -306,13 +306,15 @@ QGraphicsWidget* BioHeartCirculationSimulator::card(QGraphicsWidget* child, quin
 }
 
 QGraphicsWidget* BioHeartCirculationSimulator::chip(const QString& text, std::optional<quint32> bg, quint32 fg,
-                                                    const QString& key, int lines)
+                                                    const QString& key, int lines, FitText** labelOut)
 {
     if (compact())
         lines = std::max(lines, 2) + (lines > 2 ? 1 : 0);
     auto* label = bioFitText(text, textSize(10), 900, fg, lines, minSize(6.5),
                              Qt::AlignHCenter | Qt::AlignVCenter);
     label->setObjectName(key);
+    if (labelOut)
+        *labelOut = label;
     return bioPassThrough(bioBoxed(label, bg ? bioColour(*bg) : bioColour(AppColors::white, 0.94),
                                    bioColour(AppColors::ink), 1.6, 12, QMarginsF(7, 2, 7, 2)));
 }
@@ -500,20 +502,6 @@ QGraphicsWidget* BioHeartCirculationSimulator::heartStage()
                    ui::FlexFit::Loose);
     sides->addSpacing(5);
     chips->add(bioPassThrough(sides));
-    // The heart sound, for a tenth of a second after each valve pair shuts, under the side chips.
-    const auto soundText = [this] {
-        const HcHeart& h = m_controller->heart();
-        return h.sinceLub() ? t("лүп") : h.sinceDub() ? t("дүп") : QString();
-    };
-    auto* soundLabel = bioFitText(soundText(), textSize(10), 900, AppColors::ink, 1, minSize(6.5), Qt::AlignCenter);
-    soundLabel->setObjectName(QStringLiteral("hc-sound"));
-    live(soundLabel, soundText);
-    auto* soundRow = new ui::Row;
-    soundRow->addFlex(spacer(), 1);
-    soundRow->add(bioSized(soundLabel, 44, 18));
-    soundRow->addFlex(spacer(), 1);
-    chips->addSpacing(2);
-    chips->add(bioPassThrough(soundRow));
     chips->addFlex(spacer(), 1);
     const auto phaseText = [this] {
         const HcHeart& h = m_controller->heart();
@@ -521,9 +509,9 @@ QGraphicsWidget* BioHeartCirculationSimulator::heartStage()
             return QStringLiteral("%1/%2 · %3").arg(*step + 1).arg(kHcSteps).arg(hcStepTitle(*step));
         return hcPhaseName(h.snap().phase);
     };
-    auto* phase = chip(phaseText(), AppColors::ink, AppColors::white, QStringLiteral("hc-phase"), 2);
-    if (auto* label = phase->findChild<FitText*>(QStringLiteral("hc-phase")))
-        live(label, phaseText);
+    FitText* phaseLabel = nullptr;
+    auto* phase = chip(phaseText(), AppColors::ink, AppColors::white, QStringLiteral("hc-phase"), 2, &phaseLabel);
+    live(phaseLabel, phaseText);
     // Centred, and never wider than the stage: a long phase name goes onto a second line.
     auto* phaseRow = new ui::Row;
     phaseRow->setMainAlign(ui::MainAlign::Center);

@@ -74,8 +74,9 @@ private:
     FitText* value(const QString& text, const QString& key, double size = 10.5, int lines = 1, bool warn = false);
     FitText* caption(const QString& text, int lines, const QString& key = {});
     QGraphicsWidget* card(QGraphicsWidget* child, quint32 fill = 0xFFFFFFFF);
+    // A boxed label; `label`, when given, receives its text to renew.
     QGraphicsWidget* chip(const QString& text, std::optional<quint32> bg, quint32 fg, const QString& key,
-                          int lines = 1);
+                          int lines = 1, FitText** label = nullptr);
     QGraphicsWidget* bar(const QString& label, double labelWidth, quint32 colour, const QString& key, bool left);
     QGraphicsWidget* resetButton();
     void addResetButton(platform::ui::Column* col);

@@ -5,6 +5,7 @@
 #include "app/features/simulators/sims/bio_common/model/bk_shape.h"
 #include "platform/ui/paint/recording_device.h"
 #include "support/outside_peer.h"
+#include "../shipped_language.h"
 
 #include <QImage>
 #include <QPainter>
@@ -254,6 +255,56 @@ TEST_F(HcPaintersTest, NamesAndMarks)
                 ++outlines;
         }
         EXPECT_EQ(outlines, 1) << ok;
+    }
+}
+
+// Long words (ky «Өпкө артериясы» beside «Башкы артерия», de «Lungen-arterie» by the sound)
+// must not lie on each other or run out of the picture, in the compact style at every name size
+// (from the largest names at a small scale to the smallest) and in the normal style.
+TEST_F(HcPaintersTest, NoTwoNamesOverlapInAnyLanguage)
+{
+    const std::pair<bool, double> styles[] = {{true, 0.6},  {true, 0.8}, {true, 1.0}, {true, 1.2},
+                                              {true, 1.5},  {true, 2.0}, {false, 1.0}};
+    for (const char* code : kShippedLanguageCodes) {
+        ShippedLanguage language(code);
+        for (const auto& [compact, scale] : styles) {
+            for (bool vessels : {true, false}) {
+                const std::vector<HcNameBox> names = hcHeartNames(compact, scale, vessels);
+                ASSERT_EQ(names.size(), vessels ? 9u : 5u);
+                for (size_t i = 0; i < names.size(); ++i) {
+                    SCOPED_TRACE(QStringLiteral("%1 compact=%2 scale=%3 «%4»")
+                                     .arg(QLatin1String(code))
+                                     .arg(compact)
+                                     .arg(scale)
+                                     .arg(names[i].text)
+                                     .toStdString());
+                    EXPECT_FALSE(names[i].text.isEmpty());
+                    EXPECT_TRUE(kHcHeartDesign.contains(names[i].box));
+                    for (size_t j = i + 1; j < names.size(); ++j)
+                        EXPECT_FALSE(names[i].box.intersects(names[j].box))
+                            << "«" << names[j].text.toStdString() << "»";
+                }
+            }
+        }
+    }
+}
+
+// The sound shows in its kept place only while it sounds (its halo text is drawn as outlines),
+// and the names do not move when it does.
+TEST_F(HcPaintersTest, TheHeartSoundShowsOnlyWhileItSounds)
+{
+    const auto recordOf = [](HcSound sound) {
+        HcHeartPainter painter;
+        painter.compact = true;
+        painter.sound = sound;
+        return record(painter, {300, 260});
+    };
+    const std::vector<PaintRecord> silent = recordOf(HcSound::none);
+    for (HcSound sound : {HcSound::lub, HcSound::dub}) {
+        const std::vector<PaintRecord> sounding = recordOf(sound);
+        ASSERT_GT(sounding.size(), silent.size());
+        for (size_t i = 0; i < silent.size(); ++i)
+            EXPECT_EQ(sounding[i].deviceBounds(), silent[i].deviceBounds()) << i;
     }
 }
 

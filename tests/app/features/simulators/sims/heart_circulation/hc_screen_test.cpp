@@ -1,5 +1,6 @@
 #include "../sim_screen_host.h"
 #include "app/core/widgets/fit_text.h"
+#include "app/features/simulators/sims/heart_circulation/model/hc_texts.h"
 #include "app/features/simulators/sims/heart_circulation/view/hc_screen.h"
 #include "app/features/simulators/sims/sim_kits.h"
 #include "../shipped_language.h"
@@ -125,6 +126,21 @@ TEST(HcScreenTest, ControlsReachTheModelsAndTheTextsFollow)
     x.run(15200);
     EXPECT_FALSE(x.c().pulse().counting());
     EXPECT_EQ(x.textOf(QStringLiteral("hc-tapped")), QStringLiteral("2"));
+}
+
+// While the heart runs, the phase chip names the phase the picture shows.
+TEST(HcScreenTest, ThePhaseChipFollowsTheRunningHeart)
+{
+    HcScreen x;
+    x.openAt({1280, 720});
+    std::set<int> seen;
+    for (int i = 0; i < 16; ++i) {
+        x.run(50);
+        const HcPhase phase = x.c().heart().snap().phase;
+        seen.insert(int(phase));
+        EXPECT_EQ(x.textOf(QStringLiteral("hc-phase")), hcPhaseName(phase)) << i;
+    }
+    EXPECT_EQ(seen.size(), 3);
 }
 
 TEST(HcScreenTest, TheTaskBarFollowsTheTasks)
