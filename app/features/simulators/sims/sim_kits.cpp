@@ -114,6 +114,7 @@ QStringList registerSimulatorKits()
         registerFermentation,
         registerFoodWeb,
         registerColorVision,
+        registerExercise,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

@@ -120,6 +120,7 @@ void registerEnzymeLab(SimRegistrar& registrar);
 void registerFermentation(SimRegistrar& registrar);
 void registerFoodWeb(SimRegistrar& registrar);
 void registerColorVision(SimRegistrar& registrar);
+void registerExercise(SimRegistrar& registrar);
 
 // Runs every folder's registration (again, when called again: a later registration replaces).
 // Returns the class names the kind table refused; empty when every folder names real rows.

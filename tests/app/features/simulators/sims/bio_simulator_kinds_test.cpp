@@ -19,5 +19,6 @@ TEST(BioSimulatorKinds, OpenTheirViews)
         {"bio_fermentation", "bio-fermentation", kDrawnPreview},
         {"bio_food_web", "bio-food-web", kDrawnPreview},
         {"bio_color_vision", "bio-color-vision", kDrawnPreview},
+        {"bio_exercise", "bio-exercise", kDrawnPreview},
     });
 }
