@@ -140,10 +140,6 @@ TEST(ExScreenTest, ARunRenewsInPlaceAndLooksAsTheWindowPaintedAnew)
         x.view.viewport()->repaint();
         const QImage full = windowPixels(x.view);
         EXPECT_LE(largestDifference(during, full), 1);
-        if (qEnvironmentVariableIsSet("EX_DUMP")) {
-            during.save(QStringLiteral("/tmp/exer3/during_%1.png").arg(int(size.width())));
-            full.save(QStringLiteral("/tmp/exer3/full_%1.png").arg(int(size.width())));
-        }
 
         // Recovery at 30 simulated seconds a second: the run ends well within a minute.
         for (int i = 0; i < 60 && x.c().playing(); ++i)
