@@ -232,6 +232,10 @@ const CategoryEntry kCategoryEntries[] = {
     {"bio-sim-isgelt-termos", SimCategory::bioLife},
     {"bio-sim-isgelt-tarag", SimCategory::bioLife},
     {"bio-sim-isgelt-zuurmag", SimCategory::bioLife},
+    {"bio-sim-dasgal", SimCategory::bioLife},
+    {"bio-sim-dasgal-energi", SimCategory::bioLife},
+    {"bio-sim-dasgal-bulchin", SimCategory::bioLife},
+    {"bio-sim-dasgal-tsohilt", SimCategory::bioLife},
     // clang-format on
 };
 

@@ -117,6 +117,7 @@ QStringList registerSimulatorKits()
         registerHeartCirculation,
         registerFieldSampling,
         registerGrazing,
+        registerExercise,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

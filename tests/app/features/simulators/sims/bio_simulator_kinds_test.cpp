@@ -22,5 +22,6 @@ TEST(BioSimulatorKinds, OpenTheirViews)
         {"bio_heart_circulation", "bio-heart-circulation", kDrawnPreview},
         {"bio_field_sampling", "bio-field-sampling", kDrawnPreview},
         {"bio_grazing", "bio-grazing", kDrawnPreview},
+        {"bio_exercise", "bio-exercise", kDrawnPreview},
     });
 }

@@ -163,11 +163,16 @@ void ExTrackPainter::paint(QPainter& p, QSizeF size) const
 
     p.setPen(QPen(rgba(0xFFFFFFFF), std::max(4 * u, 1.2), Qt::SolidLine, Qt::RoundCap));
     const double period = 60 * u;
+    // The dashes scroll in from beyond both ends: they stay inside the picture, or they would
+    // smear over the card's border until the window is painted anew.
+    p.save();
+    p.setClipRect(QRectF(0, 0, w, h), Qt::IntersectClip);
     for (const double row : {0.35, 0.75}) {
         const double y = ground + row * 0.42 * h;
         for (double x = dashStart(distance, h); x < w; x += period)
             p.drawLine(QPointF(x, y), QPointF(x + 34 * u, y));
     }
+    p.restore();
 
     bio::bioKitPlace(
         p, look, {0.5 * w, ground + 0.55 * 0.42 * h},

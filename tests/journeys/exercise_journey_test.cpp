@@ -1,0 +1,83 @@
+#include "app/features/simulators/sims/exercise/view/ex_screen.h"
+#include "journeys/biology_visit.h"
+#include "journeys/journey_app.h"
+#include "journeys/layout_check.h"
+
+#include <QGraphicsView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace zirvel::journey {
+namespace {
+
+using namespace zirvel::exercise;
+
+const QString kId = QStringLiteral("bio-sim-dasgal-energi");
+const QString kScreen = QStringLiteral("bio-exercise");
+
+// Drags a slider's thumb by the mouse to `fraction` of its track and lets go.
+void dragSlider(JourneyApp& app, const QString& key, double fraction)
+{
+    const QRectF track = app.rectInView(key);
+    QWidget* viewport = app.view()->viewport();
+    const QPoint from(int(track.center().x()), int(track.center().y()));
+    const QPoint to(int(track.left() + track.width() * fraction), int(track.center().y()));
+    QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+    for (int i = 1; i <= 8; ++i)
+        QTest::mouseMove(viewport, from + (to - from) * i / 8);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+    app.run(50);
+}
+
+class ExerciseJourney : public ::testing::TestWithParam<SimVisit> {};
+
+// A learner opens the sprint lesson from the biology list, runs the sprint to its end, counts a
+// pulse by hand, makes the muscle cell work short of oxygen, and leaves by the back button and by
+// Escape. Every text is whole and in reach.
+TEST_P(ExerciseJourney, RunsASprintCountsAPulseAndStarvesTheMuscleCell)
+{
+    const SimVisit& visit = GetParam();
+    JourneyApp app(biologyJourneyOptions());
+    ASSERT_TRUE(openBiologySimulatorAt(app, visit, kId, kScreen));
+    auto* screen = qobject_cast<BioExerciseSimulator*>(app.find(kScreen));
+    ASSERT_TRUE(screen);
+    const ExController& c = screen->controller();
+    EXPECT_EQ(c.activity(), ExActivity::sprint);
+
+    ASSERT_TRUE(app.click(QStringLiteral("ex-action")));
+    ASSERT_TRUE(app.runUntil([&] { return c.run().phase == ExPhase::done; }, 40000));
+    EXPECT_EQ(c.trials().size(), 1u);
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("sprint done")));
+
+    ASSERT_TRUE(app.click(QStringLiteral("ex-mode-2")));
+    ASSERT_TRUE(app.runUntil([&] { return c.mode() == ExMode::pulse; }, 2000));
+    ASSERT_TRUE(app.waitFor(QStringLiteral("ex-plus"), 3000));
+    ASSERT_TRUE(app.click(QStringLiteral("ex-action")));
+    ASSERT_TRUE(app.runUntil([&] { return c.lab().counting; }, 2000));
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(app.click(QStringLiteral("ex-plus")));
+    EXPECT_EQ(c.lab().taps, 3);
+    ASSERT_TRUE(app.runUntil([&] { return !c.lab().counting; }, 20000));
+    ASSERT_TRUE(c.lab().lastCount);
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("hand count")));
+
+    ASSERT_TRUE(app.click(QStringLiteral("ex-mode-1")));
+    ASSERT_TRUE(app.runUntil([&] { return c.mode() == ExMode::muscle; }, 2000));
+    ASSERT_TRUE(app.waitFor(QStringLiteral("ex-o2"), 3000));
+    dragSlider(app, QStringLiteral("ex-o2"), -0.2);
+    ASSERT_TRUE(app.runUntil([&] { return c.cell().o2 < 0.05; }, 3000));
+    ASSERT_TRUE(app.click(QStringLiteral("ex-action")));
+    ASSERT_TRUE(app.runUntil([&] { return c.cell().lactic > 0; }, 10000));
+    EXPECT_GT(c.cell().anaerobicCount, 0);
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("muscle short of oxygen")));
+
+    EXPECT_TRUE(leaveBiologySimulatorBothWays(app, kId, kScreen));
+}
+
+INSTANTIATE_TEST_SUITE_P(Visits, ExerciseJourney,
+                         ::testing::Values(SimVisit{"mn", {1280, 720}}, SimVisit{"mn", {854, 480}},
+                                           SimVisit{"en", {1280, 720}}, SimVisit{"en", {854, 480}}),
+                         simVisitName);
+
+}  // namespace
+}  // namespace zirvel::journey
