@@ -59,8 +59,12 @@ void DecoratedBox::setBoxStyle(const platform::ui::BoxStyle& style)
     if (style == m_style)
         return;
     prepareGeometryChange();
+    const QMarginsF insets = borderInsets();
     m_style = style;
-    updateGeometry();
+    // Only the border's width reaches the measure: a new fill or shadow (a patch that follows a
+    // held slider) repaints the box and lays nothing out.
+    if (borderInsets() != insets)
+        updateGeometry();
     update();
 }
 

@@ -1,5 +1,7 @@
 #include "platform/ui/layout/layout_box.h"
 
+#include "platform/ui/layout/bounds_lookup.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
@@ -17,7 +19,22 @@ QSizeF shrink(QSizeF constraint, const QMarginsF& m)
         constraint.setHeight(std::max<qreal>(0, constraint.height() - m.top() - m.bottom()));
     return constraint;
 }
+
+// Depth of the bounds look-ups under way (see measuringForBounds); layout runs on one thread.
+int g_boundsLookups = 0;
+
+struct BoundsLookup {
+    BoundsLookup() { ++g_boundsLookups; }
+    ~BoundsLookup() { --g_boundsLookups; }
+    BoundsLookup(const BoundsLookup&) = delete;
+    BoundsLookup& operator=(const BoundsLookup&) = delete;
+};
 }  // namespace
+
+bool measuringForBounds()
+{
+    return g_boundsLookups > 0;
+}
 
 LayoutBox::LayoutBox(QGraphicsItem* parent)
     : QGraphicsWidget(parent)
@@ -89,7 +106,10 @@ QSizeF LayoutBox::sizeHint(Qt::SizeHint which, const QSizeF& constraint) const
 void LayoutBox::setGeometry(const QRectF& rect)
 {
     const QSizeF before = size();
-    QGraphicsWidget::setGeometry(rect);
+    {
+        const BoundsLookup lookup;
+        QGraphicsWidget::setGeometry(rect);
+    }
     if (m_dirty || size() != before)
         relayout();
 }
@@ -191,7 +211,11 @@ void LayoutBox::discard(QGraphicsWidget* child)
 void LayoutBox::place(QGraphicsLayoutItem* child, const QRectF& rect)
 {
     const QSizeF size = rect.size().expandedTo({0, 0});
-    const QSizeF min = child->effectiveSizeHint(Qt::MinimumSize);
+    QSizeF min;
+    {
+        const BoundsLookup lookup;
+        min = child->effectiveSizeHint(Qt::MinimumSize);
+    }
     if (min.width() > size.width() || min.height() > size.height())
         child->setMinimumSize(min.boundedTo(size));
     child->setGeometry(QRectF(rect.topLeft(), size));

@@ -1,6 +1,7 @@
 #include "platform/ui/layout/steady_box.h"
 
 #include "platform/ui/layout/asked_sizes.h"
+#include "platform/ui/layout/bounds_lookup.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -23,7 +24,10 @@ SteadyBox::SteadyBox(QGraphicsWidget* child, QGraphicsItem* parent)
 QSizeF SteadyBox::measureContent(QSizeF constraint) const
 {
     const QSizeF size = m_child ? measure(m_child, constraint) : QSizeF(0, 0);
-    recordAskedSize(m_asked, m_askedMore, constraint, size);
+    // Placing the box looks its bounds up, which measures it unbounded too: a text whose natural
+    // width changes would then always lay the page out, though the parent only gave it a width.
+    if (!measuringForBounds())
+        recordAskedSize(m_asked, m_askedMore, constraint, size);
     return size;
 }
 

@@ -26,30 +26,40 @@ void settle()
         QCoreApplication::sendPostedEvents();
 }
 
-// A part renewed in place (a counter in a box at least 100 wide) lays out only itself while the
-// box still measures as before, and the page around it when it no longer does.
+// A part renewed in place (a counter in a box at least 100 wide, or in a column that gives it its
+// whole width) lays out only itself while the box still measures as before for the sizes the page
+// asked, and the page around it when it no longer does. Placing the box also looks its bounds up
+// unbounded; a counter that only grows within the given width must not count that as asked.
 TEST(SteadyBoxTest, AChangeBelowLaysThePageOutOnlyWhenTheBoxMeasuresDifferently)
 {
     const struct {
         const char* name;
         QSizeF next;
         bool pageLaidOut;
+        double leastWidth = 100;
+        // A column that places the box at its own width asks for that width; a stretching one
+        // gives the box its whole width.
+        CrossAlign align = CrossAlign::Stretch;
     } cases[] = {
         {"wider, within the box's least width", {60, 20}, false},
         {"narrower", {20, 20}, false},
-        {"wider than the box's least width", {140, 20}, true},
+        {"wider than the box's least width, placed at its own width", {140, 20}, true, 100, CrossAlign::Start},
+        {"wider than the box's least width, stretched", {140, 20}, false},
         {"taller", {40, 30}, true},
+        {"wider, in the width the column gives", {60, 20}, false, -1},
+        {"narrower, in the width the column gives", {20, 20}, false, -1},
+        {"taller, in the width the column gives", {60, 30}, true, -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QGraphicsScene scene;
         auto* page = new CountingColumn;
-        page->setCrossAlign(CrossAlign::Stretch);
+        page->setCrossAlign(c.align);
         auto* row = new Row;
         QGraphicsWidget* counter = row->add(hinted({40, 20}));
         QGraphicsWidget* unit = row->add(hinted({10, 20}));
         auto* least = new SizedBox({-1, -1}, row);
-        least->setMinSize({100, -1});
+        least->setMinSize({c.leastWidth, -1});
         auto* steady = page->add(new SteadyBox(least));
         QGraphicsWidget* below = page->add(hinted({50, 10}));
         scene.addItem(page);
