@@ -186,7 +186,7 @@ QGraphicsWidget* BioButton::build()
         row->addSpacing(4);
     }
     m_label = fitted(m_params.label, AppText::body(t, {.color = fg, .height = 1.05, .weight = 900}),
-                     labelMaxLines(), compact() ? floor() : 7, compact() || m_params.wholeWords, false,
+                     labelMaxLines(), compact() ? floor() : m_params.leastSize > 0 ? m_params.leastSize : 7, compact() || m_params.wholeWords, false,
                      Qt::AlignCenter);
     row->addFlex(m_label, 1, ui::FlexFit::Loose);
     auto* centred = new ui::Align(Qt::AlignCenter, row);

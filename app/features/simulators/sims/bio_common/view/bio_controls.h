@@ -78,6 +78,8 @@ public:
         // Breaks the label only between words, shrinking it instead (always so when compact):
         // for a one-word label in a narrow button.
         bool wholeWords = false;
+        // The least size the label shrinks to outside a compact screen; 0: the usual 7.
+        double leastSize = 0;
     };
     explicit BioButton(Params params);
     bool isEnabled() const { return bool(m_params.onTap); }

@@ -35,6 +35,8 @@ constexpr quint32 kAmber = 0xFFE0A030;
 constexpr quint32 kRed = 0xFFD94B3D;
 constexpr quint32 kYellow = 0xFFFFD166;
 constexpr quint32 kCream = 0xFFFFF1DD;
+// The least a text shrinks to in a full window: still 8 px on screen in the smallest one.
+constexpr double kLeastText = 7.6;
 
 QString t(const char* text)
 {
@@ -156,7 +158,7 @@ FitText* BioGrazingSimulator::live(FitText* text, std::function<QString()> value
 FitText* BioGrazingSimulator::label(const QString& text, const QString& key, double size, int weight,
                                     quint32 colour, int lines, Qt::Alignment align)
 {
-    auto* l = bioFitText(text, textSize(size), weight, colour, lines, compact() ? 12.2 : 7, align);
+    auto* l = bioFitText(text, textSize(size), weight, colour, lines, compact() ? 12.2 : kLeastText, align);
     if (!key.isEmpty())
         l->setObjectName(key);
     return l;
@@ -178,7 +180,8 @@ QGraphicsWidget* BioGrazingSimulator::seg(const QString& text, bool on, std::fun
                           .fontSize = textSize(10.5),
                           .maxLines = 2,
                           .key = key,
-                          .wholeWords = true});
+                          .wholeWords = true,
+                          .leastSize = kLeastText});
 }
 
 QGraphicsWidget* BioGrazingSimulator::segRow(const QString& title, std::vector<QGraphicsWidget*> segs)
@@ -314,7 +317,7 @@ QGraphicsWidget* BioGrazingSimulator::oneStage()
         const GrOneTile& tile = tilesNow[i];
         auto* box = new ui::Column;
         box->setCrossAlign(ui::CrossAlign::Stretch);
-        box->add(label(tile.title, {}, 8.5, 800, kMuted, 1));
+        box->add(label(tile.title, {}, 8.5, 800, kMuted, 2));
         box->add(live(label(tile.value, QStringLiteral("gr-tile-") + tile.key, 12, 900, toneColour(tile.valueTone)),
                       [this, i] { return grOneTiles(*m_controller)[i].value; }));
         box->add(live(label(tile.sub.value_or(QString()), QStringLiteral("gr-tile-sub-") + tile.key, 8.5, 700,
@@ -324,7 +327,7 @@ QGraphicsWidget* BioGrazingSimulator::oneStage()
                        1);
     }
     col->addSpacing(3);
-    col->add(bioSized(tiles, -1, compact() ? 78 : 56));
+    col->add(bioSized(tiles, -1, compact() ? 100 : 66));
     col->addSpacing(3);
     return col;
 }
@@ -384,15 +387,26 @@ QGraphicsWidget* BioGrazingSimulator::yearsStage()
                          [this] { return grYearsView(*m_controller).coverChip; }),
                     false));
     chips->addFlex(spacer(), 1);
-    chips->add(chip(live(label(v.nextRainChip, QStringLiteral("gr-next-rain"), 10, 900, AppColors::ink),
-                         [this] { return grYearsView(*m_controller).nextRainChip; }),
-                    false));
+    auto* nextRain = chip(live(label(v.nextRainChip, QStringLiteral("gr-next-rain"), 10, 900, AppColors::ink),
+                               [this] { return grYearsView(*m_controller).nextRainChip; }),
+                          false);
+    // In a small window the four chips do not fit on one line: the coming summer goes under them.
+    if (!compact())
+        chips->add(nextRain);
     col->addSpacing(5);
     auto* chipsRow = new ui::Row;
     chipsRow->addSpacing(6);
     chipsRow->addFlex(chips, 1);
     chipsRow->addSpacing(6);
     col->add(chipsRow);
+    if (compact()) {
+        auto* under = new ui::Row;
+        under->addFlex(spacer(), 1);
+        under->add(nextRain);
+        under->addSpacing(6);
+        col->addSpacing(3);
+        col->add(under);
+    }
     col->addSpacing(4);
     auto* view = picture(
         [this]() -> ui::PainterPtr {
@@ -574,7 +588,7 @@ QGraphicsWidget* BioGrazingSimulator::bottomBar()
         row->addSpacing(6);
         const auto info = [this] { return grInfoText(*m_controller); };
         auto* text = simBarText(info(), AppText::body(textSize(11), {.color = AppColors::ink, .weight = 800}), 3,
-                                compact() ? 12.2 : 7, 3, QStringLiteral("gr-info"));
+                                compact() ? 12.2 : kLeastText, 3, QStringLiteral("gr-info"));
         row->addFlex(text, 1);
         left = row;
         m_texts.push_back({text, [text, info] {
@@ -607,7 +621,8 @@ QGraphicsWidget* BioGrazingSimulator::bottomBar()
                                         .foreground = b.enabled ? AppColors::ink : kMuted,
                                         .fontSize = 12,
                                         .maxLines = 2,
-                                        .key = b.key}),
+                                        .key = b.key,
+                                        .leastSize = kLeastText}),
                          1);
     }
     return new BioBarRow(box, buttons, [widest](double) { return widest + 16; });
