@@ -1,6 +1,5 @@
 #include "app/features/simulators/sims/field_sampling/model/fs_controller.h"
 
-#include "app/core/l10n/l10n_string.h"
 #include "app/features/simulators/sims/field_sampling/model/fs_format.h"
 #include "app/features/simulators/sims/field_sampling/model/fs_geometry.h"
 #include "app/features/simulators/sims/field_sampling/model/fs_text.h"
@@ -56,7 +55,7 @@ QString fsKeep(const QString& text)
     out.replace(groups, QStringLiteral("\\1") + nbsp);
     out.replace(operators, QStringLiteral("\\1") + nbsp);
     const QRegularExpression& units =
-        unitRegex().forLanguage(fsText(kUnitPattern), L10n::current().generation());
+        unitRegex().forLanguage(fsText(kUnitPattern), fsTextGeneration());
     out.replace(units, QStringLiteral("\\1") + nbsp);
     return out;
 }

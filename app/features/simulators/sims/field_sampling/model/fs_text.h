@@ -22,6 +22,12 @@ inline QString fsTextArgs(const char* source, const QStringList& args)
     return trArgs(QString::fromUtf8(source), args);
 }
 
+// Changes whenever another translation table becomes current.
+inline quint64 fsTextGeneration()
+{
+    return L10n::current().generation();
+}
+
 // The code of the interface language ("mn", "en", …).
 inline QString fsLanguage()
 {
