@@ -257,7 +257,8 @@ QGraphicsWidget* BioFieldSamplingSimulator::toggle(const QString& label, bool va
                          bioColour(enabled ? kInk : kGrey), 2, 5, QMarginsF(2.5, 2.5, 2.5, 2.5));
     row->add(bioSized(box, 18, 18));
     row->addSpacing(6);
-    row->addFlex(line(label, {}, enabled ? kInk : kGrey), 1);
+    // In the large text a long label ("Compter automatiquement") takes a second line.
+    row->addFlex(line(label, {}, enabled ? kInk : kGrey, 10.5, false, true), 1);
     auto* sized = bioSized(row, -1, compact() ? 28 : 24);
     if (!enabled)
         return bioKeyed(sized, key);
@@ -287,37 +288,39 @@ QGraphicsWidget* BioFieldSamplingSimulator::segRow(const std::vector<QGraphicsWi
     return new BioSegmentRows({children}, compact() ? std::max(height, 36.0) : height);
 }
 
+BioButton* BioFieldSamplingSimulator::plainButton(const QString& label, std::function<void()> onTap,
+                                                  const QString& key, quint32 background, quint32 foreground)
+{
+    const bool enabled = bool(onTap);
+    return new BioButton({.label = keep(label),
+                          .onTap = std::move(onTap),
+                          .background = enabled ? background : kCream,
+                          .foreground = enabled ? foreground : kGrey,
+                          .fontSize = textSize(11),
+                          .maxLines = compact() ? 2 : 1,
+                          .key = key,
+                          .wholeWords = true});
+}
+
 QGraphicsWidget* BioFieldSamplingSimulator::button(const QString& label, std::function<void()> onTap,
                                                    const QString& key, quint32 background, quint32 foreground,
                                                    double h)
 {
-    const bool enabled = bool(onTap);
-    return bioSized(new BioButton({.label = keep(label),
-                                   .onTap = std::move(onTap),
-                                   .background = enabled ? background : kCream,
-                                   .foreground = enabled ? foreground : kGrey,
-                                   .fontSize = textSize(11),
-                                   .maxLines = compact() ? 2 : 1,
-                                   .key = key,
-                                   .wholeWords = true}),
-                    -1, h);
+    return bioSized(plainButton(label, std::move(onTap), key, background, foreground), -1, h);
 }
 
-QGraphicsWidget* BioFieldSamplingSimulator::buttonPair(QGraphicsWidget* a, QGraphicsWidget* b)
+QGraphicsWidget* BioFieldSamplingSimulator::buttonPair(BioButton* a, BioButton* b, double h)
 {
     if (compact()) {
-        auto* row = new ui::Row;
-        row->setCrossAlign(ui::CrossAlign::Stretch);
-        row->addFlex(a, 56);
-        row->addSpacing(4);
-        row->addFlex(b, 44);
-        return bioSized(row, -1, 40);
+        // Side by side while both labels stand whole at the widths their words ask for; else one
+        // above the other.
+        return new BioSegmentRows({{a, b}}, 40, 4);
     }
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
-    col->add(a);
+    col->add(bioSized(a, -1, h));
     col->addSpacing(5);
-    col->add(b);
+    col->add(bioSized(b, -1, h));
     return col;
 }
 
@@ -553,23 +556,18 @@ QGraphicsWidget* BioFieldSamplingSimulator::zoomStage()
     else if (!c.coverView() && c.remainingBushes() > 0 && !c.counted().empty())
         col->add(caption(t("Тоолоогүй бут үлдлээ."), QStringLiteral("fs-zoom-left"), 2, 9.5, kOrange));
     col->addFlex(spacer(), 1);
-    auto* all = button(c.coverView() ? t("Бүгдийг тэмдэглэх") : t("Бүгдийг тоолох"),
-                       [this] { m_controller->countAll(); }, QStringLiteral("fs-count-all"));
-    auto* rec = button(t("Хүснэгтэд бичих"),
-                       c.countComplete() ? std::function<void()>([this] { m_controller->record(); })
-                                         : std::function<void()>(),
-                       QStringLiteral("fs-record"), kYellow, kInk, small ? 40 : 34);
+    auto* all = plainButton(c.coverView() ? t("Бүгдийг тэмдэглэх") : t("Бүгдийг тоолох"),
+                            [this] { m_controller->countAll(); }, QStringLiteral("fs-count-all"));
+    auto* rec = plainButton(t("Хүснэгтэд бичих"),
+                            c.countComplete() ? std::function<void()>([this] { m_controller->record(); })
+                                              : std::function<void()>(),
+                            QStringLiteral("fs-record"), kYellow, kInk);
     if (small) {
-        auto* row = new ui::Row;
-        row->setCrossAlign(ui::CrossAlign::Stretch);
-        row->addFlex(all, 1);
-        row->addSpacing(4);
-        row->addFlex(rec, 1);
-        col->add(bioSized(row, -1, 40));
+        col->add(buttonPair(all, rec, 40));
     } else {
-        col->add(all);
+        col->add(bioSized(all, -1, 30));
         col->addSpacing(5);
-        col->add(rec);
+        col->add(bioSized(rec, -1, 34));
     }
     const double share = small ? 0.44 : 0.56;
     return new FsSplit(square, col,
@@ -784,52 +782,143 @@ QGraphicsWidget* BioFieldSamplingSimulator::quadTable()
         }
         void arrange(const QRectF& content) override
         {
-            const FsTableFit fit = fsTableFit(content.height(), m_small, int(m_history.size()));
+            if (content.width() != m_measuredWidth) {
+                m_measuredWidth = content.width();
+                m_headHeight = rows(content.width()).headHeight;
+            }
+            // A head of two lines takes the room of the rows below it.
+            const FsTableFit fit =
+                fsTableFit(content.height() - (m_headHeight - rowHeight()), m_small, int(m_history.size()));
             const int shown = std::min(fit.rows, int(m_quadrats.size()));
             const QString key = QStringLiteral("%1|%2|%3").arg(shown).arg(fit.historyShown).arg(content.width());
             if (key != m_built) {
                 m_built = key;
                 for (QGraphicsItem* child : childItems())
                     delete child;
-                m_body = build(fit, shown);
+                Rows laid = rows(content.width());
+                m_body = build(fit, shown, laid);
                 adopt(m_body);
             }
             place(m_body, content);
         }
 
     private:
-        QGraphicsWidget* row(const QStringList& cells, bool head, const QString& key) const
+        // A cell of the table: heads in grey, values in ink; the numbers to the right.
+        FitText* cell(const QString& text, bool head, int column) const
+        {
+            const double size = head ? (m_small ? 12.1 : 9) : (m_small ? 12.1 : 9.5);
+            auto* f = new FitText(text, AppText::body(size, {.color = head ? kGrey : kInk, .height = 1.1,
+                                                             .weight = head ? 800 : 700}));
+            // A head of two words ("Feather grass") may take two lines in the large text.
+            f->setMaxLines(head && m_small ? 2 : 1);
+            f->setWholeWords(head && m_small);
+            f->setMinFontSize(m_small ? 11 : kLeast);
+            if (column >= 2)
+                f->setTextAlign(Qt::AlignRight | Qt::AlignVCenter);
+            return f;
+        }
+        // The least width at which the text stands whole in `height`: its one line, or for a
+        // head its longest word, found by halving between nothing and its one line.
+        double leastWidth(FitText* f, double height) const
+        {
+            double high = measure(f, QSizeF(-1, -1)).width() + 1;
+            if (f->maxLines() <= 1)
+                return high;
+            double low = 0;
+            for (int i = 0; i < 10; ++i) {
+                const double mid = (low + high) / 2;
+                (f->exceedsAt(QSizeF(mid, height)) ? low : high) = mid;
+            }
+            return high;
+        }
+        // The columns' widths: each at least what its head and its values need, the room left
+        // shared as the columns' usual shares; too narrow for that, the shares alone.
+        std::array<double, 4> columnWidths(const std::vector<std::array<FitText*, 4>>& cells, double width,
+                                           double headHeight) const
+        {
+            const std::array<double, 4> shares = m_small ? std::array<double, 4>{20, 64, 34, 62}
+                                                         : std::array<double, 4>{16, 54, 40, 66};
+            const double gap = 4;
+            const double room = std::max(0.0, width - 3 * gap);
+            std::array<double, 4> need{};
+            for (size_t r = 0; r < cells.size(); ++r)
+                for (size_t i = 0; i < 4; ++i)
+                    need[i] = std::max(need[i], leastWidth(cells[r][i], r == 0 ? headHeight : rowHeight()));
+            const double needed = need[0] + need[1] + need[2] + need[3];
+            const double shareSum = shares[0] + shares[1] + shares[2] + shares[3];
+            std::array<double, 4> out{};
+            for (size_t i = 0; i < 4; ++i)
+                out[i] = needed <= room ? need[i] + (room - needed) * shares[i] / shareSum
+                                        : room * shares[i] / shareSum;
+            return out;
+        }
+        double rowHeight() const { return m_small ? 17 : 13; }
+        // The head is one row high, or two lines of its text where a head needs them.
+        double headHeight(const std::array<FitText*, 4>& head, const std::array<double, 4>& widths) const
+        {
+            for (size_t i = 0; i < 4; ++i)
+                if (measure(head[i], QSizeF(widths[i], -1)).height() > rowHeight() + 0.5)
+                    return std::ceil(measure(head[i], QSizeF(widths[i], -1)).height());
+            return rowHeight();
+        }
+        QGraphicsWidget* row(const std::array<FitText*, 4>& cells, const std::array<double, 4>& widths, double height,
+                             const QString& key) const
         {
             auto* r = new ui::Row;
             r->setCrossAlign(ui::CrossAlign::Center);
-            const std::array<int, 4> widths = m_small ? std::array<int, 4>{20, 64, 34, 62}
-                                                      : std::array<int, 4>{16, 54, 40, 66};
-            for (int i = 0; i < 4; ++i) {
-                const double size = head ? (m_small ? 12.1 : 9) : (m_small ? 12.1 : 9.5);
-                auto* f = new FitText(cells[i], AppText::body(size, {.color = head ? kGrey : kInk,
-                                                                     .weight = head ? 800 : 700}));
-                f->setMaxLines(1);
-                f->setMinFontSize(m_small ? 11 : kLeast);
-                if (i >= 2)
-                    f->setTextAlign(Qt::AlignRight | Qt::AlignVCenter);
-                r->addFlex(f, widths[size_t(i)]);
+            for (size_t i = 0; i < 4; ++i) {
+                if (i > 0)
+                    r->addSpacing(4);
+                r->add(bioSized(cells[i], widths[i], -1));
             }
             if (!key.isEmpty())
                 r->setObjectName(key);
-            return bioSized(r, -1, m_small ? 17 : 13);
+            return bioSized(r, -1, height);
         }
-        QGraphicsWidget* build(const FsTableFit& fit, int shown) const
+        // The head and the quadrats' rows, oldest first, with the room they take.
+        struct Rows {
+            std::vector<std::array<FitText*, 4>> cells;
+            std::array<double, 4> widths{};
+            double headHeight = 0;
+        };
+        Rows rows(double width) const
+        {
+            Rows out;
+            out.cells.push_back({cell(QStringLiteral("№"), true, 0), cell(QStringLiteral("(x; y)"), true, 1),
+                                 cell(t("Бут"), true, 2), cell(t("Хялгана"), true, 3)});
+            for (size_t i = 0; i < m_quadrats.size(); ++i) {
+                const FsQuadrat& q = m_quadrats[i];
+                out.cells.push_back({cell(QString::number(i + 1), false, 0), cell(q.coordText(), false, 1),
+                                     cell(QString::number(q.bushIdx.size()), false, 2),
+                                     cell(QString::number(q.coverCells()) + QStringLiteral("%"), false, 3)});
+            }
+            // Measured where they will stand, under the screen's text scale.
+            auto* holder = new QGraphicsWidget(const_cast<Table*>(this));
+            for (auto& line : out.cells)
+                for (FitText* f : line)
+                    f->setParentItem(holder);
+            const double tallHead = 2 * 12.1 * 1.1 + 2;
+            out.widths = columnWidths(out.cells, width, m_small ? tallHead : rowHeight());
+            out.headHeight = headHeight(out.cells.front(), out.widths);
+            for (auto& line : out.cells)
+                for (FitText* f : line)
+                    f->setParentItem(nullptr);
+            delete holder;
+            return out;
+        }
+        QGraphicsWidget* build(const FsTableFit& fit, int shown, Rows& rows) const
         {
             const FsQuadratSim& quad = m_owner->m_controller->quad();
             auto* col = new ui::Column;
             col->setCrossAlign(ui::CrossAlign::Stretch);
-            col->add(row({QStringLiteral("№"), QStringLiteral("(x; y)"), t("Бут"), t("Хялгана")}, true, {}));
+            col->add(row(rows.cells.front(), rows.widths, rows.headHeight, {}));
             const int first = int(m_quadrats.size()) - shown;
-            for (int i = first; i < int(m_quadrats.size()); ++i) {
-                const FsQuadrat& q = m_quadrats[size_t(i)];
-                col->add(row({QString::number(i + 1), q.coordText(), QString::number(q.bushIdx.size()),
-                              QString::number(q.coverCells()) + QStringLiteral("%")},
-                             false, QStringLiteral("fs-row-%1").arg(i)));
+            for (int i = 0; i < int(m_quadrats.size()); ++i) {
+                if (i >= first)
+                    col->add(row(rows.cells[size_t(i) + 1], rows.widths, rowHeight(), QStringLiteral("fs-row-%1").arg(i)));
+                else
+                    for (FitText* f : rows.cells[size_t(i) + 1])
+                        delete f;
             }
             col->addFlex(spacer(), 1);
             if (fit.historyShown > 0) {
@@ -860,6 +949,8 @@ QGraphicsWidget* BioFieldSamplingSimulator::quadTable()
         bool m_small;
         QString m_built;
         QGraphicsWidget* m_body = nullptr;
+        double m_measuredWidth = -1;
+        double m_headHeight = 0;
     };
 
     auto* table = new Table(this, quadrats, history, small);
@@ -924,14 +1015,15 @@ QGraphicsWidget* BioFieldSamplingSimulator::quadratPanel()
     col->addFlex(quadTable(), 1);
     col->addSpacing(5);
     const double h = small ? 40 : 30;
-    QGraphicsWidget* first =
+    BioButton* first =
         !quad.revealed()
-            ? button(t("Жинхэнэ тоог харах"), [this] { m_controller->revealQuad(); }, QStringLiteral("fs-reveal"), kGreen,
-                     AppColors::white, h)
-            : button(t("Шинэ талбай"), free ? std::function<void()>([this] { m_controller->newField(); }) : nullptr,
-                     QStringLiteral("fs-new-field"), AppColors::white, kInk, h);
-    col->add(buttonPair(first, button(t("Дахин эхлүүлэх"), [this] { m_controller->quadReset(); },
-                                      QStringLiteral("fs-reset"), AppColors::white, kInk, h)));
+            ? plainButton(t("Жинхэнэ тоог харах"), [this] { m_controller->revealQuad(); }, QStringLiteral("fs-reveal"),
+                          kGreen, AppColors::white)
+            : plainButton(t("Шинэ талбай"), free ? std::function<void()>([this] { m_controller->newField(); }) : nullptr,
+                          QStringLiteral("fs-new-field"), AppColors::white, kInk);
+    col->add(buttonPair(first, plainButton(t("Дахин эхлүүлэх"), [this] { m_controller->quadReset(); },
+                                           QStringLiteral("fs-reset"), AppColors::white, kInk),
+                        h));
     return col;
 }
 
@@ -990,12 +1082,13 @@ QGraphicsWidget* BioFieldSamplingSimulator::transectPanel()
                      {}, 4));
     col->addFlex(spacer(), 1);
     const double h = small ? 40 : 30;
-    col->add(buttonPair(button(t("Бүгдийг хэмжих"),
-                               tr.complete() ? std::function<void()>()
-                                             : std::function<void()>([this] { m_controller->measureAll(); }),
-                               QStringLiteral("fs-all"), AppColors::white, kInk, h),
-                        button(t("Дахин эхлүүлэх"), [this] { m_controller->transectReset(); },
-                               QStringLiteral("fs-reset"), AppColors::white, kInk, h)));
+    col->add(buttonPair(plainButton(t("Бүгдийг хэмжих"),
+                                    tr.complete() ? std::function<void()>()
+                                                  : std::function<void()>([this] { m_controller->measureAll(); }),
+                                    QStringLiteral("fs-all"), AppColors::white, kInk),
+                        plainButton(t("Дахин эхлүүлэх"), [this] { m_controller->transectReset(); },
+                                    QStringLiteral("fs-reset"), AppColors::white, kInk),
+                        h));
     return col;
 }
 
@@ -1087,12 +1180,13 @@ QGraphicsWidget* BioFieldSamplingSimulator::recapturePanel()
                  1);
     col->addSpacing(5);
     const double h = small ? 40 : 30;
-    col->add(buttonPair(button(t("Жинхэнэ тоог харах"),
-                               mr.revealed() ? std::function<void()>()
-                                             : std::function<void()>([this] { m_controller->revealMr(); }),
-                               QStringLiteral("fs-reveal"), kGreen, AppColors::white, h),
-                        button(t("Дахин эхлүүлэх"), [this] { m_controller->mrReset(); }, QStringLiteral("fs-reset"),
-                               AppColors::white, kInk, h)));
+    col->add(buttonPair(plainButton(t("Жинхэнэ тоог харах"),
+                                    mr.revealed() ? std::function<void()>()
+                                                  : std::function<void()>([this] { m_controller->revealMr(); }),
+                                    QStringLiteral("fs-reveal"), kGreen, AppColors::white),
+                        plainButton(t("Дахин эхлүүлэх"), [this] { m_controller->mrReset(); },
+                                    QStringLiteral("fs-reset"), AppColors::white, kInk),
+                        h));
     return col;
 }
 

@@ -17,6 +17,7 @@
 namespace zirvel {
 
 class FitText;
+class BioButton;
 class BioSlider;
 
 class BioFieldSamplingSimulator : public BioLabScreen {
@@ -79,7 +80,11 @@ private:
     QGraphicsWidget* button(const QString& label, std::function<void()> onTap, const QString& key,
                             quint32 background = 0xFFFFFFFF, quint32 foreground = 0xFF2A1F1D,
                             double h = 30);
-    QGraphicsWidget* buttonPair(QGraphicsWidget* a, QGraphicsWidget* b);
+    BioButton* plainButton(const QString& label, std::function<void()> onTap, const QString& key,
+                           quint32 background = 0xFFFFFFFF, quint32 foreground = 0xFF2A1F1D);
+    // Two buttons of one height `h`: in the compact layout side by side when their labels stand
+    // whole, else one above the other; otherwise one above the other.
+    QGraphicsWidget* buttonPair(BioButton* a, BioButton* b, double h);
     QGraphicsWidget* chip(const QString& text, const QString& key);
     QString keep(const QString& text) const;
 

@@ -1,3 +1,4 @@
+#include "../shipped_language.h"
 #include "../sim_screen_host.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
@@ -112,6 +113,30 @@ TEST(FsScreenTest, EveryViewStandsWholeAtBothSizes)
         x.tap(QStringLiteral("fs-task"));
         EXPECT_TRUE(x.shown(QStringLiteral("fs-task-text")));
         EXPECT_TRUE(x.cutTexts().isEmpty()) << qPrintable(x.cutTexts().join(" | "));
+    }
+}
+
+// In the large-text layout of a zoomed small window every language keeps its words whole
+// through a counted quadrat: the close-up's buttons, the table's heads and the panel's controls.
+TEST(FsScreenTest, ACountedQuadratReadsWholeInEveryLanguageWhenZoomed)
+{
+    for (const char* code : kShippedLanguageCodes) {
+        ShippedLanguage language(code);
+        FsScreen x;
+        x.openSlug("", {620, 400});
+        ASSERT_TRUE(x.screen->compact());
+        QStringList cut;
+        const auto step = [&](const char* key) {
+            x.tap(QString::fromLatin1(key));
+            for (const QString& text : x.cutTexts())
+                cut << QStringLiteral("%1: %2").arg(QLatin1String(key), text);
+        };
+        for (const char* key : {"fs-main", "fs-count-all", "fs-zoom-count", "fs-count-all", "fs-record"})
+            step(key);
+        EXPECT_FALSE(x.c().pending()) << code;
+        EXPECT_TRUE(x.shown(QStringLiteral("fs-row-0"))) << code;
+        cut.removeDuplicates();
+        EXPECT_EQ(cut.join(QStringLiteral(" | ")).toStdString(), "") << code;
     }
 }
 

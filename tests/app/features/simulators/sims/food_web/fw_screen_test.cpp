@@ -1,3 +1,4 @@
+#include "../shipped_language.h"
 #include "../sim_screen_host.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/food_web/model/fw_texts.h"
@@ -102,6 +103,31 @@ TEST(FwScreenTest, EachLessonOpensInItsModeWithItsStage)
     }
     EXPECT_EQ(modes.size(), 4);
     EXPECT_TRUE(decomposers);
+}
+
+// The zoomed small window (its canvas 667×375) in every language: the selected species' chart
+// keeps a height to read its lines in, and the bar's hint shows all its words in each mode.
+TEST(FwScreenTest, TheZoomedSmallLayoutKeepsTheChartAndTheWholeHint)
+{
+    for (const char* code : kShippedLanguageCodes) {
+        ShippedLanguage language(code);
+        for (const char* slug : {"", "hurimtlal", "suvarga", "energi"}) {
+            SCOPED_TRACE(std::string(code) + " " + slug);
+            FwScreen x;
+            x.openSlug(slug, {667, 375});
+            ASSERT_TRUE(x.screen->compact());
+            QCoreApplication::processEvents();
+            if (x.c().mode() == FwMode::web) {
+                auto* chart = x.find(QStringLiteral("fw-graph-chart"));
+                ASSERT_TRUE(chart);
+                EXPECT_GE(chart->size().height(), 40);
+            }
+            auto* hint = x.find<SimFittedText>(QStringLiteral("fw-hint"));
+            ASSERT_TRUE(hint);
+            EXPECT_FALSE(hint->isCut()) << hint->fullText().toStdString() << " shows "
+                                        << hint->shownText().value_or(QString()).toStdString();
+        }
+    }
 }
 
 // Selecting, removing and bringing back a species through the screen: the panel names the
