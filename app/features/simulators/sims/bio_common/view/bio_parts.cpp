@@ -7,6 +7,8 @@
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <algorithm>
 
 namespace zirvel {
@@ -87,6 +89,31 @@ void BioFootColumn::arrange(const QRectF& content)
     place(m_top, QRectF(content.left(), content.top(), content.width(),
                         std::max(0.0, content.height() - foot - m_gap)));
     place(m_foot, QRectF(content.left(), content.bottom() - foot, content.width(), foot));
+}
+
+platform::ui::ScrollView* BioKeptScroll::wrap(QGraphicsWidget* content, const QString& key)
+{
+    m_kept = m_offset;
+    auto* scroll = new platform::ui::ScrollView(Qt::Vertical);
+    scroll->setObjectName(key);
+    scroll->setContent(content);
+    QObject::connect(scroll, &platform::ui::ScrollView::offsetChanged, scroll, [this, scroll](qreal at) {
+        if (scroll == m_view)
+            m_offset = at;
+    });
+    m_view = scroll;
+    m_offset = 0;
+    return scroll;
+}
+
+void BioKeptScroll::restore()
+{
+    if (!m_view || m_kept <= 0)
+        return;
+    // The new area knows how far it can scroll once the layout has run.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    m_view->setOffset(m_kept);
+    m_offset = m_view->offset();
 }
 
 BioSegmentRows::BioSegmentRows(std::vector<std::vector<QGraphicsWidget*>> rows, double rowHeight,
@@ -202,7 +229,11 @@ BioBarRow::BioBarRow(QGraphicsWidget* message, QGraphicsWidget* actions,
 
 QSizeF BioBarRow::measureContent(QSizeF constraint) const
 {
-    return {constraint.width() < 0 ? 300 : constraint.width(), 50};
+    if (!m_followsMessage || constraint.width() < 0)
+        return {constraint.width() < 0 ? 300 : constraint.width(), 50};
+    const double w = m_actions ? std::max(0.0, constraint.width() - m_actionWidth(constraint.width()) - 6)
+                               : constraint.width();
+    return {constraint.width(), std::max(50.0, measure(m_message, QSizeF(w, -1)).height())};
 }
 
 void BioBarRow::arrange(const QRectF& r)

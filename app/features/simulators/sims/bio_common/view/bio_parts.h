@@ -2,11 +2,13 @@
 // Small layout parts the biology simulator screens share: a fitted text of a given look; the
 // header row of mode pills and the task pill; a column of a part over a strip at its foot whose
 // height is a share of the column (a stage over its bottom bar, a picture over its table); rows
-// of segment buttons that never break a label inside its button; and the padded picture of a
-// simulator's preview.
+// of segment buttons that never break a label inside its button; a scroll area that keeps its
+// place across a new layout; and the padded picture of a simulator's preview.
 #include "platform/ui/layout/layout_box.h"
+#include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/paint/painter_view.h"
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -15,6 +17,22 @@
 namespace zirvel {
 
 class FitText;
+
+// A vertical scroll area that a screen builds anew with each layout and that keeps where the
+// learner had scrolled it: `wrap` makes the area, `restore` (from the screen's `built`) scrolls
+// the new area to where the last one stood, `forget` starts the next one at the top.
+class BioKeptScroll {
+public:
+    platform::ui::ScrollView* wrap(QGraphicsWidget* content, const QString& key);
+    void restore();
+    void forget() { m_offset = 0; }
+    platform::ui::ScrollView* view() const { return m_view; }
+
+private:
+    QPointer<platform::ui::ScrollView> m_view;
+    qreal m_offset = 0;  // where the area on show stands
+    qreal m_kept = 0;    // where the last area stood when the new one was made
+};
 
 // The text as shown (already translated), at most `lines` lines, shrinking to `minSize`; several
 // lines break at words.
@@ -94,6 +112,9 @@ class BioBarRow : public platform::ui::LayoutBox {
 public:
     BioBarRow(QGraphicsWidget* message, QGraphicsWidget* actions,
               std::function<double(double barWidth)> actionWidth);
+    // Asked for its height at a width, the bar answers what its message needs there (at least
+    // its usual 50) instead of 50: a foot that grows then gives a long hint its lines.
+    void setFollowsMessage(bool on) { m_followsMessage = on; }
 
 protected:
     QSizeF measureContent(QSizeF constraint) const override;
@@ -103,6 +124,7 @@ private:
     QGraphicsWidget* m_message;
     QGraphicsWidget* m_actions;
     std::function<double(double)> m_actionWidth;
+    bool m_followsMessage = false;
 };
 
 }  // namespace zirvel

@@ -278,6 +278,10 @@ QGraphicsWidget* BioFoodWebSimulator::body()
     m_texts.clear();
     m_refreshed.clear();
     m_stage = nullptr;
+    // A new layout of the same panel keeps where it was scrolled; another mode starts at the top.
+    if (int(m_controller->mode()) != m_scrolledMode || !compact())
+        m_panelScroll.forget();
+    m_scrolledMode = int(m_controller->mode());
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Stretch);
     auto* column = new BioFootColumn(stageBox(), bottomBar(), 0.15, 46, 58);
@@ -288,6 +292,11 @@ QGraphicsWidget* BioFoodWebSimulator::body()
     card->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     row->addFlex(card, 30);
     return row;
+}
+
+void BioFoodWebSimulator::built()
+{
+    m_panelScroll.restore();
 }
 
 QGraphicsWidget* BioFoodWebSimulator::stageBox()
@@ -773,10 +782,21 @@ QGraphicsWidget* BioFoodWebSimulator::webPanel()
     buttons->addFlex(scaleButton("2 дахин", 2, "fw-double"), 1);
     col->add(bioSized(buttons, -1, small ? 34 : 30));
     col->addSpacing(5);
-    col->addFlex(graphCard(), 1);
-    col->addSpacing(5);
-    col->add(resetButton());
-    return col;
+    if (!small) {
+        col->addFlex(graphCard(), 1);
+        col->addSpacing(5);
+        col->add(resetButton());
+        return col;
+    }
+    // The large text leaves the chart no room under the species' words and buttons: the panel
+    // scrolls above its reset button, and the chart keeps a height to read its lines in.
+    col->add(bioSized(graphCard(), -1, 150));
+    auto* outer = new ui::Column;
+    outer->setCrossAlign(ui::CrossAlign::Stretch);
+    outer->addFlex(m_panelScroll.wrap(col, QStringLiteral("fw-panel-scroll")), 1);
+    outer->addSpacing(5);
+    outer->add(resetButton());
+    return outer;
 }
 
 QGraphicsWidget* BioFoodWebSimulator::graphCard()
@@ -1085,8 +1105,9 @@ QGraphicsWidget* BioFoodWebSimulator::bottomBar()
         row->add(kitIcon(KitIcon::infoOutline, 18, AppColors::blue));
         row->addSpacing(6);
         const auto hint = [this] { return m_controller->modeHint(); };
-        auto* text = simBarText(hint(), AppText::body(textSize(11), {.color = AppColors::ink, .weight = 800}), 3,
-                                minSize(7), 3, QStringLiteral("fw-hint"));
+        // The large text needs more lines for a whole hint; the bar grows to them.
+        auto* text = simBarText(hint(), AppText::body(textSize(11), {.color = AppColors::ink, .weight = 800}),
+                                compact() ? 5 : 3, minSize(7), 3, QStringLiteral("fw-hint"));
         m_texts.push_back({text, [text, hint] {
                                const QString now = hint();
                                if (text->fullText() != now)
@@ -1116,7 +1137,9 @@ QGraphicsWidget* BioFoodWebSimulator::bottomBar()
                                 .maxLines = 2,
                                 .key = QStringLiteral("fw-run")});
     }
-    return new BioBarRow(box, button, [](double) { return 124.0; });
+    auto* bar = new BioBarRow(box, button, [](double) { return 124.0; });
+    bar->setFollowsMessage(compact());
+    return bar;
 }
 
 // ---- Preview ----

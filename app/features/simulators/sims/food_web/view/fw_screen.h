@@ -7,6 +7,7 @@
 // second.
 #include "app/data/catalogue/catalogue_records.h"
 #include "app/features/simulators/sims/bio_common/view/bio_lab_screen.h"
+#include "app/features/simulators/sims/bio_common/view/bio_parts.h"
 #include "app/features/simulators/sims/food_web/model/fw_controller.h"
 
 #include <QPointer>
@@ -36,6 +37,7 @@ protected:
     QGraphicsWidget* body() override;
     QString layoutKey() const override;
     void refresh() override;
+    void built() override;
 
 private:
     // A picture renewed on every frame, and a text renewed in place.
@@ -87,6 +89,9 @@ private:
     std::vector<FramePicture> m_pictures;
     std::vector<LiveText> m_texts;
     std::vector<FramePicture> m_refreshed;  // renewed with the texts (the pyramid's bars)
+    // The web panel scrolls in the compact layout.
+    BioKeptScroll m_panelScroll;
+    int m_scrolledMode = -1;
 };
 
 // The catalogue picture: the whole steppe web.

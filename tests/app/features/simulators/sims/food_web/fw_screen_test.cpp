@@ -4,6 +4,7 @@
 #include "app/features/simulators/sims/food_web/model/fw_texts.h"
 #include "app/features/simulators/sims/food_web/view/fw_screen.h"
 #include "app/features/simulators/sims/sim_kits.h"
+#include "platform/ui/layout/scroll_view.h"
 
 #include <QBackingStore>
 
@@ -128,6 +129,30 @@ TEST(FwScreenTest, TheZoomedSmallLayoutKeepsTheChartAndTheWholeHint)
                                         << hint->shownText().value_or(QString()).toStdString();
         }
     }
+}
+
+// There the web panel scrolls above its reset button; removing the species at the foot of the
+// scrolled panel lays the screen out again without throwing the learner back to the top.
+TEST(FwScreenTest, TheScrolledWebPanelKeepsItsPlaceAcrossALayout)
+{
+    FwScreen x;
+    x.openSlug("", {667, 375});
+    const auto panel = [&] { return x.find<platform::ui::ScrollView>(QStringLiteral("fw-panel-scroll")); };
+    ASSERT_TRUE(panel());
+    ASSERT_GT(panel()->maxOffset(), 0) << "the panel is taller than its card";
+    panel()->setOffset(panel()->maxOffset());
+    const qreal end = panel()->offset();
+    const int builds = x.screen->buildCount();
+    x.tap(QStringLiteral("fw-remove"));
+    ASSERT_TRUE(x.c().sim().isAbsent(x.c().selected()));
+    ASSERT_GT(x.screen->buildCount(), builds);
+    ASSERT_TRUE(panel());
+    EXPECT_NEAR(panel()->offset(), end, 0.5);
+    // Another mode's panel starts at the top, and so does the web panel on the way back.
+    x.tap(QStringLiteral("fw-mode-1"));
+    x.tap(QStringLiteral("fw-mode-0"));
+    ASSERT_TRUE(panel());
+    EXPECT_EQ(panel()->offset(), 0);
 }
 
 // Selecting, removing and bringing back a species through the screen: the panel names the
