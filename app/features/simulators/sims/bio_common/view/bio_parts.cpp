@@ -91,9 +91,15 @@ void BioFootColumn::arrange(const QRectF& content)
     place(m_foot, QRectF(content.left(), content.bottom() - foot, content.width(), foot));
 }
 
+void BioKeptScroll::startLayout(bool keep)
+{
+    m_view = nullptr;
+    m_kept = keep ? m_offset : 0;
+    m_offset = m_kept;
+}
+
 platform::ui::ScrollView* BioKeptScroll::wrap(QGraphicsWidget* content, const QString& key)
 {
-    m_kept = m_offset;
     auto* scroll = new platform::ui::ScrollView(Qt::Vertical);
     scroll->setObjectName(key);
     scroll->setContent(content);
@@ -102,7 +108,6 @@ platform::ui::ScrollView* BioKeptScroll::wrap(QGraphicsWidget* content, const QS
             m_offset = at;
     });
     m_view = scroll;
-    m_offset = 0;
     return scroll;
 }
 
@@ -113,7 +118,6 @@ void BioKeptScroll::restore()
     // The new area knows how far it can scroll once the layout has run.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     m_view->setOffset(m_kept);
-    m_offset = m_view->offset();
 }
 
 BioSegmentRows::BioSegmentRows(std::vector<std::vector<QGraphicsWidget*>> rows, double rowHeight,

@@ -19,19 +19,19 @@ namespace zirvel {
 class FitText;
 
 // A vertical scroll area that a screen builds anew with each layout and that keeps where the
-// learner had scrolled it: `wrap` makes the area, `restore` (from the screen's `built`) scrolls
-// the new area to where the last one stood, `forget` starts the next one at the top.
+// learner had scrolled it: `startLayout` at the start of a build (keeping the place or starting
+// at the top), `wrap` makes the area, `restore` (from the screen's `built`) scrolls the new area
+// to where the last one stood.
 class BioKeptScroll {
 public:
+    void startLayout(bool keep);
     platform::ui::ScrollView* wrap(QGraphicsWidget* content, const QString& key);
     void restore();
-    void forget() { m_offset = 0; }
-    platform::ui::ScrollView* view() const { return m_view; }
 
 private:
     QPointer<platform::ui::ScrollView> m_view;
     qreal m_offset = 0;  // where the area on show stands
-    qreal m_kept = 0;    // where the last area stood when the new one was made
+    qreal m_kept = 0;    // where the new area is to stand
 };
 
 // The text as shown (already translated), at most `lines` lines, shrinking to `minSize`; several

@@ -279,8 +279,7 @@ QGraphicsWidget* BioFoodWebSimulator::body()
     m_refreshed.clear();
     m_stage = nullptr;
     // A new layout of the same panel keeps where it was scrolled; another mode starts at the top.
-    if (int(m_controller->mode()) != m_scrolledMode || !compact())
-        m_panelScroll.forget();
+    m_panelScroll.startLayout(int(m_controller->mode()) == m_scrolledMode && compact());
     m_scrolledMode = int(m_controller->mode());
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Stretch);

@@ -379,15 +379,8 @@ QGraphicsWidget* BioHeartCirculationSimulator::header()
 
 void BioHeartCirculationSimulator::built()
 {
-    bool laidOut = false;
-    for (KeptScroll* kept : {&m_infoScroll, &m_controlsScroll}) {
-        if (kept->kept <= 0 || !kept->view)
-            continue;
-        if (!laidOut)
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        laidOut = true;
-        kept->view->setOffset(kept->kept);
-    }
+    m_infoScroll.restore();
+    m_controlsScroll.restore();
 }
 
 bool BioHeartCirculationSimulator::scrolls() const
@@ -403,16 +396,6 @@ bool BioHeartCirculationSimulator::infoScrolls() const
     return compact() && m_controller->mode() != HcMode::pulse;
 }
 
-QGraphicsWidget* BioHeartCirculationSimulator::scrolled(QGraphicsWidget* content, KeptScroll& kept, const QString& key)
-{
-    auto* scroll = new ui::ScrollView(Qt::Vertical);
-    scroll->setObjectName(key);
-    scroll->setContent(content);
-    connect(scroll, &ui::ScrollView::offsetChanged, this, [&kept](qreal at) { kept.offset = at; });
-    kept.view = scroll;
-    return scroll;
-}
-
 QGraphicsWidget* BioHeartCirculationSimulator::body()
 {
     m_pictures.clear();
@@ -420,11 +403,8 @@ QGraphicsWidget* BioHeartCirculationSimulator::body()
     m_stage = nullptr;
     const bool small = compact();
     const int mode = int(m_controller->mode());
-    for (KeptScroll* kept : {&m_infoScroll, &m_controlsScroll}) {
-        kept->view = nullptr;
-        kept->kept = mode == m_scrolledMode && small ? kept->offset : 0;
-        kept->offset = kept->kept;
-    }
+    for (BioKeptScroll* kept : {&m_infoScroll, &m_controlsScroll})
+        kept->startLayout(mode == m_scrolledMode && small);
     m_scrolledMode = mode;
     auto* top = new ui::Row;
     top->setCrossAlign(ui::CrossAlign::Stretch);
@@ -432,7 +412,7 @@ QGraphicsWidget* BioHeartCirculationSimulator::body()
     const bool widerInfo = small && m_controller->mode() == HcMode::pulse;
     top->addFlex(stageBox(), widerInfo ? 40 : small ? 50 : 56);
     top->addSpacing(6);
-    top->addFlex(infoScrolls() ? scrolled(info(), m_infoScroll, QStringLiteral("hc-info")) : info(),
+    top->addFlex(infoScrolls() ? m_infoScroll.wrap(info(), QStringLiteral("hc-info")) : info(),
                  widerInfo ? 60 : small ? 50 : 44);
     auto* left = new BioFootColumn(top, bottomBar(), 0.16, 46, 58);
     left->setFootGrowsTo(0.3);
@@ -442,7 +422,7 @@ QGraphicsWidget* BioHeartCirculationSimulator::body()
     row->addSpacing(7);
     QGraphicsWidget* controlColumn = controls();
     if (scrolls())
-        controlColumn = scrolled(controlColumn, m_controlsScroll, QStringLiteral("hc-controls"));
+        controlColumn = m_controlsScroll.wrap(controlColumn, QStringLiteral("hc-controls"));
     auto* controlCard = new BioCard(controlColumn, QMarginsF(7, 7, 7, 7));
     row->addFlex(controlCard, small ? 27 : 30);
     return row;

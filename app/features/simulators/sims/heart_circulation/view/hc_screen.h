@@ -7,6 +7,7 @@
 // at most ten times a second.
 #include "app/data/catalogue/catalogue_records.h"
 #include "app/features/simulators/sims/bio_common/view/bio_lab_screen.h"
+#include "app/features/simulators/sims/bio_common/view/bio_parts.h"
 #include "app/features/simulators/sims/heart_circulation/model/hc_controller.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
@@ -91,16 +92,10 @@ private:
     std::vector<LiveText> m_texts;
     // In the compact layout the info panel and the control column scroll; a new layout of the
     // same mode keeps where each was scrolled to.
-    struct KeptScroll {
-        QPointer<platform::ui::ScrollView> view;
-        qreal offset = 0;
-        qreal kept = 0;
-    };
     bool scrolls() const;
     bool infoScrolls() const;
-    QGraphicsWidget* scrolled(QGraphicsWidget* content, KeptScroll& kept, const QString& key);
-    KeptScroll m_infoScroll;
-    KeptScroll m_controlsScroll;
+    BioKeptScroll m_infoScroll;
+    BioKeptScroll m_controlsScroll;
     int m_scrolledMode = -1;
 };
 
