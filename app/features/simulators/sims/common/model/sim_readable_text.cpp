@@ -172,16 +172,26 @@ SimTextFit fitBarText(const QString& text, const TextStyle& style, int maxLines,
     if (tester.fits(text, minFontSize))
         return {text, tester.bisect(text, minFontSize, p), false};
 
+    // The leading words that fit with an ellipsis after them: a cut text shows that it goes on
+    // (its whole text is on the reading page).
     const QStringList words = text.split(u' ');
+    if (words.size() <= 1) {
+        // One word goes nowhere shorter: shown as it is, clipped by its box.
+        const QString shown = minWords > 1 ? QString() : simTrimTail(text);
+        return {shown, minFontSize, shown != text};
+    }
+    const auto lead = [&words](qsizetype n) -> QString {
+        return simTrimTail(words.mid(0, n).join(u' ')) + QChar(0x2026);
+    };
     qsizetype k = 1;
     for (qsizetype n = words.size() - 1; n >= 2; --n) {
-        if (tester.fits(words.mid(0, n).join(u' '), minFontSize)) {
+        if (tester.fits(lead(n), minFontSize)) {
             k = n;
             break;
         }
     }
-    const QString shown = k < minWords ? QString() : simTrimTail(words.mid(0, k).join(u' '));
-    return {shown, minFontSize, shown != text};
+    const QString shown = k < minWords ? QString() : lead(k);
+    return {shown, minFontSize, true};
 }
 
 }  // namespace zirvel

@@ -38,8 +38,8 @@ SimTextFit fitReadableText(const QString& text, const platform::ui::TextStyle& s
 // (text scale included).
 QSizeF simIconRoom(double shownSize);
 
-// A bar text: as above without icon room; a cut keeps the first words split at single spaces
-// and shows "" when fewer than minWords fit.
+// A bar text: as above without icon room; a cut keeps the first words split at single spaces,
+// followed by an ellipsis, and shows "" when fewer than minWords fit.
 SimTextFit fitBarText(const QString& text, const platform::ui::TextStyle& style, int maxLines,
                       double minFontSize, int minWords, const SimFitBox& box);
 

@@ -95,9 +95,14 @@ TEST(SimReadableText, BarTextKeepsAtLeastMinWords)
     SimTextFit fit = fitBarText(text, s, 1, 10, 3, {width});
     EXPECT_EQ(fit.shown, "");
     EXPECT_TRUE(fit.cut);
+    // The words that fit end in an ellipsis: the learner sees the text goes on.
     fit = fitBarText(text, s, 1, 10, 1, {width});
-    EXPECT_EQ(fit.shown, QString::fromUtf8("Ус нь"));
+    EXPECT_EQ(fit.shown, QString::fromUtf8("Ус нь…"));
+    EXPECT_TRUE(fit.cut);
     EXPECT_EQ(fit.size, 10);
+    // The ellipsis takes room too: three words that fit only without it give way to two.
+    fit = fitBarText(text, s, 1, 10, 1, {three + 0.2});
+    EXPECT_EQ(fit.shown, QString::fromUtf8("Ус нь…"));
     // Unbounded: whole at the preferred size.
     fit = fitBarText(text, s, 1, 10, 3, {});
     EXPECT_EQ(fit.shown, text);
