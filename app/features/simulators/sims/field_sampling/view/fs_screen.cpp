@@ -797,6 +797,7 @@ QGraphicsWidget* BioFieldSamplingSimulator::quadTable()
                     delete child;
                 Rows laid = rows(content.width());
                 m_body = build(fit, shown, laid);
+                laid.holder.reset();
                 adopt(m_body);
             }
             place(m_body, content);
@@ -880,6 +881,8 @@ QGraphicsWidget* BioFieldSamplingSimulator::quadTable()
             std::vector<std::array<FitText*, 4>> cells;
             std::array<double, 4> widths{};
             double headHeight = 0;
+            // Holds the cells while they are measured and those no row takes; deleted with them.
+            std::unique_ptr<QGraphicsWidget> holder;
         };
         Rows rows(double width) const
         {
@@ -893,17 +896,14 @@ QGraphicsWidget* BioFieldSamplingSimulator::quadTable()
                                      cell(QString::number(q.coverCells()) + QStringLiteral("%"), false, 3)});
             }
             // Measured where they will stand, under the screen's text scale.
-            auto* holder = new QGraphicsWidget(const_cast<Table*>(this));
+            out.holder = std::make_unique<QGraphicsWidget>(const_cast<Table*>(this));
+            out.holder->setVisible(false);
             for (auto& line : out.cells)
                 for (FitText* f : line)
-                    f->setParentItem(holder);
+                    f->setParentItem(out.holder.get());
             const double tallHead = 2 * 12.1 * 1.1 + 2;
             out.widths = columnWidths(out.cells, width, m_small ? tallHead : rowHeight());
             out.headHeight = headHeight(out.cells.front(), out.widths);
-            for (auto& line : out.cells)
-                for (FitText* f : line)
-                    f->setParentItem(nullptr);
-            delete holder;
             return out;
         }
         QGraphicsWidget* build(const FsTableFit& fit, int shown, Rows& rows) const
@@ -913,13 +913,8 @@ QGraphicsWidget* BioFieldSamplingSimulator::quadTable()
             col->setCrossAlign(ui::CrossAlign::Stretch);
             col->add(row(rows.cells.front(), rows.widths, rows.headHeight, {}));
             const int first = int(m_quadrats.size()) - shown;
-            for (int i = 0; i < int(m_quadrats.size()); ++i) {
-                if (i >= first)
-                    col->add(row(rows.cells[size_t(i) + 1], rows.widths, rowHeight(), QStringLiteral("fs-row-%1").arg(i)));
-                else
-                    for (FitText* f : rows.cells[size_t(i) + 1])
-                        delete f;
-            }
+            for (int i = first; i < int(m_quadrats.size()); ++i)
+                col->add(row(rows.cells[size_t(i) + 1], rows.widths, rowHeight(), QStringLiteral("fs-row-%1").arg(i)));
             col->addFlex(spacer(), 1);
             if (fit.historyShown > 0) {
                 auto* head = new FitText(fsKeepIf(t("ӨМНӨХ ТООЦОО, БУТ")),

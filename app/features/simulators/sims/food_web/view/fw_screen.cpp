@@ -139,6 +139,44 @@ ui::PositionedStack::Placer rightAt(QGraphicsWidget* child, double top)
     };
 }
 
+// The pyramid's level rows, the top level first, centred in the room: each its usual height,
+// or an even share of the room where a taller bottom bar leaves less.
+class FwLevelRows final : public ui::LayoutBox {
+public:
+    FwLevelRows(std::vector<QGraphicsWidget*> rows, double rowHeight, double gap)
+        : m_rows(std::move(rows))
+        , m_rowHeight(rowHeight)
+        , m_gap(gap)
+    {
+        for (QGraphicsWidget* row : m_rows)
+            adopt(row);
+    }
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override
+    {
+        const auto n = double(m_rows.size());
+        return {std::max(constraint.width(), 0.0), n * m_rowHeight + std::max(0.0, n - 1) * m_gap};
+    }
+    void arrange(const QRectF& content) override
+    {
+        const auto n = double(m_rows.size());
+        if (n == 0)
+            return;
+        const double h = std::min(m_rowHeight, (content.height() - (n - 1) * m_gap) / n);
+        double y = content.top() + std::max(0.0, (content.height() - n * h - (n - 1) * m_gap) / 2);
+        for (QGraphicsWidget* row : m_rows) {
+            place(row, QRectF(content.left(), y, content.width(), std::max(0.0, h)));
+            y += h + m_gap;
+        }
+    }
+
+private:
+    std::vector<QGraphicsWidget*> m_rows;
+    double m_rowHeight;
+    double m_gap;
+};
+
 }  // namespace
 
 BioFoodWebSimulator::BioFoodWebSimulator(Simulator record, FwController::SoundSink sounds,
@@ -496,9 +534,7 @@ QGraphicsWidget* BioFoodWebSimulator::pyramidStage()
     col->addSpacing(4);
 
     const std::size_t count = pyramid.levels.size();
-    auto* bars = new ui::Column;
-    bars->setCrossAlign(ui::CrossAlign::Stretch);
-    bars->addFlex(spacer(), 1);
+    std::vector<QGraphicsWidget*> rows;
     const double rowH = compact() ? 54 : 40;
     for (std::size_t k = count; k-- > 0;) {
         const int level = pyramid.levels[k].level;
@@ -534,11 +570,9 @@ QGraphicsWidget* BioFoodWebSimulator::pyramidStage()
                               return index < now.levels.size() ? fwAmount(now.levels[index].total) : QString();
                           }),
                      15);
-        bars->add(bioSized(row, -1, rowH - 6));
-        bars->addSpacing(6);
+        rows.push_back(row);
     }
-    bars->addFlex(spacer(), 1);
-    col->addFlex(bars, 1);
+    col->addFlex(new FwLevelRows(std::move(rows), rowH - 6, 6), 1);
     col->add(bioSized(caption(t("Хуваарь: 10 дахин бүрд нэг алхам. Өнгө — зүйл бүр."), {}, kNote, 1), -1, 12));
     return bioBoxed(col, bioColour(AppColors::white), bioColour(AppColors::white), 0, 14, QMarginsF(9, 7, 9, 6));
 }
