@@ -833,7 +833,8 @@ QGraphicsWidget* BioFieldSamplingSimulator::quadTable()
             return high;
         }
         // The columns' widths: each at least what its head and its values need, the room left
-        // shared as the columns' usual shares; too narrow for that, the shares alone.
+        // shared as the columns' usual shares; too narrow for that, each its need scaled down
+        // alike (its texts shrink alike).
         std::array<double, 4> columnWidths(const std::vector<std::array<FitText*, 4>>& cells, double width,
                                            double headHeight) const
         {
@@ -850,7 +851,7 @@ QGraphicsWidget* BioFieldSamplingSimulator::quadTable()
             std::array<double, 4> out{};
             for (size_t i = 0; i < 4; ++i)
                 out[i] = needed <= room ? need[i] + (room - needed) * shares[i] / shareSum
-                                        : room * shares[i] / shareSum;
+                                        : need[i] * room / needed;
             return out;
         }
         double rowHeight() const { return m_small ? 17 : 13; }
