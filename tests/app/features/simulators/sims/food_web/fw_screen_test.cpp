@@ -5,6 +5,7 @@
 #include "app/features/simulators/sims/food_web/view/fw_screen.h"
 #include "app/features/simulators/sims/sim_kits.h"
 #include "platform/ui/layout/scroll_view.h"
+#include "platform/ui/paint/cache_registry.h"
 
 #include <QBackingStore>
 
@@ -198,6 +199,11 @@ TEST(FwScreenTest, ARunRenewsTheScreenInPlaceAndLooksAsTheWindowPaintedAnew)
     for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)}) {
         for (const Case& k : cases) {
             SCOPED_TRACE(std::string(k.slug) + " at " + std::to_string(int(size.width())));
+            // The comparison needs the parts the window shows to stay kept through the run. Kept
+            // images that earlier drawing left (another lab's, another test's) can fill the
+            // budget mid-run; every part is then made anew, and a name's text made anew may
+            // differ from the one still in the window by a few levels at its edges.
+            platform::ui::CacheRegistry::clearAll();
             FwScreen x;
             x.openSlug(k.slug, size);
             if (x.c().mode() == FwMode::toxin) {
