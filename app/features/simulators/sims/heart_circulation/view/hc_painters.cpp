@@ -710,7 +710,20 @@ void heartVentricles(QPainter& p, const BioKitLook& look, double vs, bool open, 
     p.drawPath(chordae);
 }
 
+// What the muscle, atria and ventricles may cover at any squeeze: the muscle's outline and its ink
+// (they only shrink towards points inside it).
+QRectF heartLayersBounds()
+{
+    return parsed(kBody).boundingRect().adjusted(-4, -4, 4, 4);
+}
+
 bool g_keepStillLayers = true;
+
+bio::BkImageShelf& squeezeShelf()
+{
+    static bio::BkImageShelf shelf(kHcSqueezeShapes);
+    return shelf;
+}
 
 }  // namespace
 
@@ -724,6 +737,11 @@ bool hcKeepStillLayers()
 void hcSetKeepStillLayers(bool keep)
 {
     g_keepStillLayers = keep;
+}
+
+int hcSqueezeShapesDrawn()
+{
+    return squeezeShelf().drawn();
 }
 
 std::vector<HcChevron> hcChevrons(const std::vector<QPointF>& points, double t, double gap,
@@ -759,6 +777,11 @@ QRgb hcBloodColor(double o2, double bpm)
     const QColor b = QColor::fromRgba(kBloodRed);
     const auto mix = [f](int x, int y) { return int(std::lround(x + (y - x) * f)); };
     return qRgb(mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue()));
+}
+
+double hcShownSqueeze(double squeeze)
+{
+    return std::round(std::clamp(squeeze, 0.0, 1.0) * kHcSqueezeSteps) / kHcSqueezeSteps;
 }
 
 QPointF hcValveCenter(HcValve valve)
@@ -829,32 +852,38 @@ void HcHeartPainter::paint(QPainter& p, QSizeF size) const
 
     bio::bkCached(p, look, QStringLiteral("hc-heart-back"), heartBack);
 
-    // The layers under the front vessels. The muscle at rest is a kept picture; so is the whole
-    // heart under the front vessels when neither atria nor ventricles squeeze. (The cavities are
-    // only kept together with the muscle under them: on their own their soft edges would come
-    // out a level or two off the frame drawn in full.)
-    const double vs = snap.ventricleSqueeze;
-    const double as = snap.atrialSqueeze;
+    // The layers under the front vessels. The heart at rest is one kept picture of the muscle,
+    // atria and ventricles; a squeezing heart takes one of a few dozen shapes (its squeezes are
+    // shown in steps of 1/32, a pixel or less of movement), each drawn once into an image and
+    // blitted on every later beat. (The cavities are only kept together with the muscle under
+    // them: on their own their soft edges would come out a level or two off the frame drawn in
+    // full.)
+    const double vs = hcShownSqueeze(snap.ventricleSqueeze);
+    const double as = hcShownSqueeze(snap.atrialSqueeze);
     const bool open = snap.avOpenNow;
     const bool leakT = faulty == HcValve::tricuspid;
     const bool leakM = faulty == HcValve::mitral;
-    const bool keep = hcKeepStillLayers();
-    if (keep && vs == 0 && as == 0) {
+    const auto layers = [vs, as, open, leakT, leakM](QPainter& q, const BioKitLook& l) {
+        heartMuscle(q, l, vs);
+        heartAtria(q, l, as);
+        heartVentricles(q, l, vs, open, leakT, leakM);
+    };
+    if (!hcKeepStillLayers()) {
+        layers(p, look);
+    } else if (vs == 0 && as == 0) {
         bio::bkCached(p, look,
                       QStringLiteral("hc-heart-rest/%1%2%3").arg(open).arg(leakT).arg(leakM),
-                      [open, leakT, leakM](QPainter& q, const BioKitLook& l) {
-                          heartMuscle(q, l, 0);
-                          heartAtria(q, l, 0);
-                          heartVentricles(q, l, 0, open, leakT, leakM);
-                      });
+                      layers);
     } else {
-        if (keep && vs == 0)
-            bio::bkCached(p, look, QStringLiteral("hc-heart-muscle"),
-                          [](QPainter& q, const BioKitLook& l) { heartMuscle(q, l, 0); });
-        else
-            heartMuscle(p, look, vs);
-        heartAtria(p, look, as);
-        heartVentricles(p, look, vs, open, leakT, leakM);
+        bio::bkShelved(p, look, squeezeShelf(),
+                       QStringLiteral("hc-heart-squeeze/%1/%2/%3%4%5/%6")
+                           .arg(vs)
+                           .arg(as)
+                           .arg(open)
+                           .arg(leakT)
+                           .arg(leakM)
+                           .arg(look.inkScale()),
+                       heartLayersBounds(), layers);
     }
 
     bio::bkCached(p, look, QStringLiteral("hc-heart-front"), heartFront);
