@@ -698,16 +698,15 @@ void heartVentricles(QPainter& p, const BioKitLook& look, double vs, bool open, 
     std::vector<QPointF> attach;
     avValve(p, look, HcValve::tricuspid, open, leakT, attach);
     avValve(p, look, HcValve::mitral, open, leakM, attach);
-    QPainterPath chordae;
-    for (size_t j = 0; j < tips.size(); ++j) {
-        for (size_t k = 0; k < 3 && 3 * j + k < attach.size(); ++k) {
-            chordae.moveTo(tips[j]);
-            chordae.lineTo(attach[3 * j + k]);
-        }
-    }
+    // Each chord is stroked on its own: the rasteriser sweeps a path's whole height once per band,
+    // so one path of all the chordae, spread over the ventricles, costs several times as much as
+    // the short strokes one by one.
     p.setPen(QPen(rgba(0xFFF3E7D2), 1.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
-    p.drawPath(chordae);
+    for (size_t j = 0; j < tips.size(); ++j) {
+        for (size_t k = 0; k < 3 && 3 * j + k < attach.size(); ++k)
+            p.drawLine(QLineF(tips[j], attach[3 * j + k]));
+    }
 }
 
 // What the muscle, atria and ventricles may cover at any squeeze: the muscle's outline and its ink
