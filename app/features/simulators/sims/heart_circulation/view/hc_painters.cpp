@@ -321,18 +321,17 @@ void chevrons(QPainter& p, const std::vector<QPointF>& points, QRgb colour, doub
     const auto marks = hcChevrons(points, t, gap, speed);
     if (marks.empty())
         return;
-    QPainterPath path;
-    for (const HcChevron& c : marks) {
-        const QPointF v = c.direction;
-        const QPointF n(-v.y(), v.x());
-        path.moveTo(c.at - 2 * v + 4 * n);
-        path.lineTo(c.at + 3 * v);
-        path.lineTo(c.at - 2 * v - 4 * n);
-    }
+    // Each mark is stroked on its own, as the chordae are: the marks lie apart along a long
+    // vessel, and one path of them all costs several times as much.
     QPen pen(rgba(colour), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
-    p.drawPath(path);
+    for (const HcChevron& c : marks) {
+        const QPointF v = c.direction;
+        const QPointF n(-v.y(), v.x());
+        const QPointF mark[3] = {c.at - 2 * v + 4 * n, c.at + 3 * v, c.at - 2 * v - 4 * n};
+        p.drawPolyline(mark, 3);
+    }
 }
 
 void avValve(QPainter& p, const BioKitLook& look, HcValve valve, bool open, bool leaking,
