@@ -371,7 +371,29 @@ static bool paintPieces(QPainter* painter, const QRectF& rect, const BoxStyle& s
     return true;
 }
 
-static void paintBody(QPainter* painter, const QRectF& rect, const BoxStyle& style)
+// Blits a body's sprite; where the caller knows the body opaque over `covered` (in the painter's
+// coordinates), the whole device pixels inside are filled with the body's colour instead of
+// blended pixel by pixel: the sprite holds that very colour there.
+static void drawBodySprite(QPainter* painter, QPointF at, const QImage& image, const QRectF& covered,
+                           const QColor& fill)
+{
+    if (covered.isEmpty()) {
+        drawSprite(painter, at, image);
+        return;
+    }
+    const QRect hole =
+        drawSpriteAround(painter, QRectF(at, image.deviceIndependentSize()), image, covered);
+    if (hole.isEmpty())
+        return;
+    const double ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+    painter->save();
+    painter->setWorldTransform(QTransform());
+    painter->fillRect(QRectF(QPointF(hole.topLeft()) / ratio, QSizeF(hole.size()) / ratio), fill);
+    painter->restore();
+}
+
+static void paintBody(QPainter* painter, const QRectF& rect, const BoxStyle& style,
+                      const QRectF& covered = {})
 {
     if (rect.isEmpty())
         return;
@@ -426,7 +448,8 @@ static void paintBody(QPainter* painter, const QRectF& rect, const BoxStyle& sty
     const QPointF margin(kMargin / scale, kMargin / scale);
     if (!turned) {
         // The sprite's origin goes on the whole device pixel at or above and left of the corner.
-        drawSprite(painter, rect.topLeft() - margin + (whole - corner) / scale, image);
+        drawBodySprite(painter, rect.topLeft() - margin + (whole - corner) / scale, image, covered,
+                       style.fill);
         return;
     }
     painter->save();
@@ -434,7 +457,7 @@ static void paintBody(QPainter* painter, const QRectF& rect, const BoxStyle& sty
     // own edge smooth.
     painter->setRenderHint(QPainter::Antialiasing, false);
     painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
-    drawSprite(painter, rect.topLeft() - margin, image);
+    drawBodySprite(painter, rect.topLeft() - margin, image, covered, style.fill);
     painter->restore();
 }
 
@@ -464,7 +487,7 @@ void paintBox(QPainter* painter, const QRectF& rect, const BoxStyle& style)
         if (grown.width() > 0 && grown.height() > 0)
             paintBody(painter, grown, plain);
     }
-    paintBody(painter, rect, style);
+    paintBody(painter, rect, style, covered);
 }
 
 int BoxCache::size()

@@ -157,8 +157,22 @@ static void drawInRowBands(QPainter& painter, const QRectF& rows, int band,
     const int left = int(std::floor(reach.left())) - 1;
     const int width = int(std::ceil(reach.right())) + 1 - left;
     const int bottom = int(std::ceil(reach.bottom()));
+    // Bands wholly outside what this paint can change (the repaint region and the painter's
+    // clip) are skipped: under a small repaint of a tall image, cutting the clip and setting up
+    // the blit for every band costs far more than the few rows that show.
+    double shownTop = reach.top();
+    double shownBottom = reach.bottom();
+    if (const std::optional<QRectF> shown = shownArea(painter)) {
+        const QRectF pixels = painter.deviceTransform().mapRect(*shown);
+        shownTop = std::max(shownTop, pixels.top() / ratio);
+        shownBottom = std::min(shownBottom, pixels.bottom() / ratio);
+        if (shownBottom <= shownTop)
+            return;
+    }
     const QTransform world = painter.worldTransform();
     for (int y = int(std::floor(reach.top())); y < bottom; y += step) {
+        if (y + step <= shownTop || y >= shownBottom)
+            continue;
         painter.save();
         painter.setWorldTransform(QTransform());
         painter.setClipRect(QRect(left, y, width, std::min(step, bottom - y)), Qt::IntersectClip);

@@ -234,19 +234,14 @@ QPainterPath ShadowShape::spreadPath(double spread) const
     return spread > 0 ? path.united(band) : path.subtracted(band);
 }
 
-namespace {
-
-// Draws `image` at `target`, leaving out the whole device pixels inside `covered`: the rest is
-// cut into the bands above and below it and the columns beside it, each the same draw clipped to
-// its pixels, so what is drawn is what one draw would give there.
-void drawSpriteAround(QPainter* painter, const QRectF& target, const QImage& image,
-                      const QRectF& covered)
+QRect drawSpriteAround(QPainter* painter, const QRectF& target, const QImage& image,
+                       const QRectF& covered)
 {
     const QTransform device = painter->deviceTransform();
     if (covered.isEmpty() || device.type() > QTransform::TxScale || device.m11() <= 0
         || device.m22() <= 0) {
         drawImageInRowBands(*painter, target, image);
-        return;
+        return {};
     }
     const QRectF outer = device.mapRect(target);
     const QRectF inner = device.mapRect(covered);
@@ -259,7 +254,7 @@ void drawSpriteAround(QPainter* painter, const QRectF& target, const QImage& ima
     // A small hole saves less than the pieces cost.
     if (holeRight - holeLeft < 24 || holeBottom - holeTop < 24) {
         drawImageInRowBands(*painter, target, image);
-        return;
+        return {};
     }
     const QRect pieces[] = {QRect(left, top, right - left, holeTop - top),
                             QRect(left, holeBottom, right - left, bottom - holeBottom),
@@ -278,7 +273,10 @@ void drawSpriteAround(QPainter* painter, const QRectF& target, const QImage& ima
         drawImageInRowBands(*painter, target, image);
         painter->restore();
     }
+    return QRect(holeLeft, holeTop, holeRight - holeLeft, holeBottom - holeTop);
 }
+
+namespace {
 
 void paintShadowOver(QPainter* painter, const ShadowShape& shape, const BoxShadow& shadow,
                      const QRectF& covered)

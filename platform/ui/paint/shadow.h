@@ -43,6 +43,13 @@ void paintShadow(QPainter* painter, const ShadowShape& shape, const BoxShadow& s
 // next: the shadow's pixels wholly inside it are not blended, so a card's shadow costs its rim.
 void paintShadowUnder(QPainter* painter, const ShadowShape& shape, const BoxShadow& shadow,
                       const QRectF& covered);
+// Draws `image` at `target`, leaving out the whole device pixels inside `covered` (in the
+// painter's coordinates): the rest is cut into the bands above and below it and the columns
+// beside it, each the same draw clipped to its pixels, so what is drawn is what one draw would
+// give there. Returns the device pixels left out; empty where the image was drawn whole (a turned
+// painter, or a hole too small to save more than the pieces cost).
+QRect drawSpriteAround(QPainter* painter, const QRectF& target, const QImage& image,
+                       const QRectF& covered);
 // What one shadow of the shape covers, in the shape's coordinates (the faint rim of a blurred
 // shadow that rounds to nothing left out).
 QRectF shadowBounds(const ShadowShape& shape, const BoxShadow& shadow);

@@ -569,3 +569,44 @@ TEST(BoxPainter, ALargeBoxRepaintedUnderAClipMatchesTheWholePaint)
         EXPECT_LE(largestDifference(whole, again), 1) << area.x() << "," << area.y();
     }
 }
+
+// An opaque body's inside is filled with its colour rather than blended from its sprite; a fill a
+// shade short of opaque is blended whole, so the two show the same box at a free scale (a
+// resampled sprite), at a device ratio, and under a clip that cuts the inside. Within two levels:
+// the two sprites' antialiased rims round apart by a level, which resampling can double; an
+// inside left out or filled in the wrong place is the backdrop, far off.
+TEST(BoxPainter, AnOpaqueBodysInsideIsFilledAsItsSpriteShowsIt)
+{
+    struct Case {
+        const char* name;
+        double scale, ratio;
+        QRect clip;  // device-independent pixels; empty: none
+    };
+    const Case cases[] = {
+        {"exact sprite", 1, 1, {}},
+        {"free scale", 1.37, 1, {}},
+        {"free scale at ratio 2", 1.61, 2, {}},
+        {"under a clip", 1.37, 1, QRect(70, 60, 90, 70)},
+    };
+    const QRectF box(12.3, 9.6, 130, 95);
+    for (const Case& c : cases) {
+        const auto draw = [&](int alpha) {
+            CacheRegistry::clearAll();
+            QImage image = canvas(QSize(230, 180), c.ratio);
+            image.fill(qRgb(90, 160, 220));
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            if (!c.clip.isEmpty())
+                p.setClipRect(c.clip);
+            p.scale(c.scale, c.scale);
+            paintBox(&p, box, BoxStyle{QColor(255, 250, 240, alpha), QColor(42, 31, 29), 2.5, 16, {}});
+            return image;
+        };
+        const QImage filled = draw(255);
+        const QImage ref = draw(254);
+        EXPECT_LE(largestDifference(filled, ref), 2) << c.name;
+        const QPoint middle = (box.center() * c.scale * c.ratio).toPoint();
+        if (c.clip.isEmpty())
+            EXPECT_EQ(filled.pixel(middle), qRgb(255, 250, 240)) << c.name;
+    }
+}

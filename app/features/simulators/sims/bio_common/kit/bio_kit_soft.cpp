@@ -10,6 +10,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPicture>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <unordered_map>
@@ -111,7 +112,25 @@ using PictureCache = BkLru<PictureKey, std::unique_ptr<Recorded>, PictureKeyHash
 constexpr qint64 kMaxImagePixels = 2048 * 2048;
 int g_rasterRenders = 0;
 
-// Draws the recording through its image when the painter rasterises into pixels, or records the
+// The painter's transform split into a move of whole device pixels and the rest, under which an
+// image of a figure is drawn once and blitted wherever the figure moves by whole pixels. A figure
+// placed on whole device pixels through a scale lands a rounding error off them; it counts as on
+// them, so wherever it moves it blits the one image.
+std::pair<QPoint, QTransform> wholePixelSplit(const QTransform& world, double ratio)
+{
+    const auto whole = [](double v) {
+        const double r = std::round(v);
+        return std::abs(v - r) < 1e-6 ? r : std::floor(v);
+    };
+    const QPoint origin(int(whole(world.dx() * ratio)), int(whole(world.dy() * ratio)));
+    QTransform rest = world * QTransform::fromTranslate(-origin.x() / ratio, -origin.y() / ratio);
+    const auto small = [ratio](double d) { return std::abs(d * ratio) < 1e-6 ? 0.0 : d; };
+    rest.setMatrix(rest.m11(), rest.m12(), rest.m13(), rest.m21(), rest.m22(), rest.m23(),
+                   small(rest.dx()), small(rest.dy()), rest.m33());
+    return {origin, rest};
+}
+
+// Draws figure, which is recorded, through its image when the painter rasterises into pixels, or records the
 // steps of a still face in device pixels (the image is then one step, blitted where the frame
 // drawn in full blits it); elsewhere (a recording device for tests, a picture being recorded, a
 // printer, steps in logical pixels) it replays the picture. With `drawn`, the image is painted by
@@ -129,17 +148,7 @@ void drawRecorded(QPainter& p, Recorded& r, const QString& key, const BioKitLook
         return;
     }
     const double ratio = p.device() ? p.device()->devicePixelRatio() : 1.0;
-    // A figure placed on whole device pixels through a scale lands a rounding error off them;
-    // it counts as on them, so wherever it moves it blits the one image.
-    const auto whole = [](double v) {
-        const double r = std::round(v);
-        return std::abs(v - r) < 1e-6 ? r : std::floor(v);
-    };
-    const QPoint origin(int(whole(world.dx() * ratio)), int(whole(world.dy() * ratio)));
-    QTransform keyNow = world * QTransform::fromTranslate(-origin.x() / ratio, -origin.y() / ratio);
-    const auto rest = [ratio](double d) { return std::abs(d * ratio) < 1e-6 ? 0.0 : d; };
-    keyNow.setMatrix(keyNow.m11(), keyNow.m12(), keyNow.m13(), keyNow.m21(), keyNow.m22(),
-                     keyNow.m23(), rest(keyNow.dx()), rest(keyNow.dy()), keyNow.m33());
+    const auto [origin, keyNow] = wholePixelSplit(world, ratio);
     if (keyNow != r.key || ratio != r.ratio || (r.image.isNull() && !r.empty)) {
         r.key = keyNow;
         r.ratio = ratio;
@@ -392,6 +401,69 @@ bool bkPictureCached(const QString& key, const BioKitLook& look)
 int bkPictureImageRenders()
 {
     return g_rasterRenders;
+}
+
+BkImageShelf::BkImageShelf(std::size_t capacity)
+    : m_capacity(std::max<std::size_t>(capacity, 1))
+    , m_registration(platform::ui::CacheRegistry::add([this] { clear(); }))
+{
+}
+
+BkImageShelf::~BkImageShelf()
+{
+    platform::ui::CacheRegistry::remove(m_registration);
+}
+
+void bkShelved(QPainter& p, const BioKitLook& look, BkImageShelf& shelf, const QString& key,
+               const QRectF& bounds, const BioKitFigure& figure)
+{
+    const QTransform world = p.worldTransform();
+    const QPaintEngine* engine = p.paintEngine();
+    const bool pixels = engine
+                        && (engine->type() == QPaintEngine::Raster
+                            || platform::ui::PaintSteps::recordsDevicePixels(p));
+    if (platform::ui::isRecording(&p) || !pixels || world.type() == QTransform::TxProject) {
+        figure(p, look);
+        return;
+    }
+    const double ratio = p.device() ? p.device()->devicePixelRatio() : 1.0;
+    const auto split = wholePixelSplit(world, ratio);
+    const QPoint origin = split.first;
+    const QTransform rest = split.second;
+    auto it = std::find_if(shelf.m_images.begin(), shelf.m_images.end(), [&](const auto& image) {
+        return image.key == key && image.transform == rest && image.ratio == ratio;
+    });
+    if (it != shelf.m_images.end()) {
+        shelf.m_images.splice(shelf.m_images.end(), shelf.m_images, it);
+    } else {
+        const QTransform toDevice = rest * QTransform::fromScale(ratio, ratio);
+        const QRect pixels = toDevice.mapRect(bounds).toAlignedRect().adjusted(-1, -1, 1, 1);
+        if (pixels.isEmpty() || qint64(pixels.width()) * pixels.height() > kMaxImagePixels) {
+            figure(p, look);
+            return;
+        }
+        while (shelf.m_images.size() >= shelf.m_capacity)
+            shelf.m_images.pop_front();
+        BkImageShelf::Image made{key, rest, ratio,
+                                 QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied),
+                                 pixels.topLeft()};
+        made.image.fill(Qt::transparent);
+        {
+            QPainter ip(&made.image);
+            ip.setRenderHints(p.renderHints());
+            ip.setTransform(toDevice * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
+            figure(ip, look);
+        }
+        made.image.setDevicePixelRatio(ratio);
+        ++shelf.m_drawn;
+        shelf.m_images.push_back(std::move(made));
+    }
+    const BkImageShelf::Image& image = shelf.m_images.back();
+    p.save();
+    p.setWorldTransform(QTransform());
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    p.drawImage(QPointF(origin + image.at) / ratio, image.image);
+    p.restore();
 }
 
 bool bkSoftFillCached(const QPainterPath& path)

@@ -3,7 +3,11 @@
 // and the picture cache through which an expensive figure is recorded once and replayed.
 #include "app/features/simulators/sims/bio_common/kit/bio_kit.h"
 
+#include <QImage>
+#include <QRectF>
 #include <QString>
+#include <QTransform>
+#include <list>
 
 namespace zirvel::bio {
 
@@ -34,6 +38,45 @@ void bkCached(QPainter& p, const BioKitLook& look, const QString& key, const Bio
 // drew as one image: under a smoothed clip the two blend apart along its edge. A figure with
 // nested kept figures under a clip (a landscape's soil strip) keeps the look it has drawn in full.
 void bkCachedDrawn(QPainter& p, const BioKitLook& look, const QString& key, const BioKitFigure& figure);
+
+// Images of a figure that takes many shapes in turn (each step of a motion), drawn straight into
+// device pixels by the figure itself (never recorded first, so a new step costs one drawing) and
+// blitted after that. A shelf keeps its own most recently used `capacity` images, so a motion's
+// steps never push the still figures out of the shared picture cache; it is emptied with the
+// other caches.
+class BkImageShelf {
+public:
+    explicit BkImageShelf(std::size_t capacity);
+    ~BkImageShelf();
+    BkImageShelf(const BkImageShelf&) = delete;
+    BkImageShelf& operator=(const BkImageShelf&) = delete;
+
+    std::size_t size() const { return m_images.size(); }
+    // Images drawn so far (for tests).
+    int drawn() const { return m_drawn; }
+    void clear() { m_images.clear(); }
+
+private:
+    friend void bkShelved(QPainter&, const BioKitLook&, BkImageShelf&, const QString&,
+                          const QRectF&, const BioKitFigure&);
+    struct Image {
+        QString key;
+        QTransform transform;
+        double ratio = 0;
+        QImage image;
+        QPoint at;
+    };
+    std::size_t m_capacity;
+    std::list<Image> m_images;  // oldest first
+    int m_drawn = 0;
+    int m_registration = 0;
+};
+
+// Draws figure, which paints nothing outside `bounds` (in the painter's units), through the
+// shelf's image for key at the painter's transform (less whole device pixels); where the painter
+// does not rasterise (a recording, a printer) the figure is drawn as it is.
+void bkShelved(QPainter& p, const BioKitLook& look, BkImageShelf& shelf, const QString& key,
+               const QRectF& bounds, const BioKitFigure& figure);
 
 // For tests.
 std::size_t bkSoftShaderCacheSize();

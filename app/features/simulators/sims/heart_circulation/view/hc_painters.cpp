@@ -321,18 +321,17 @@ void chevrons(QPainter& p, const std::vector<QPointF>& points, QRgb colour, doub
     const auto marks = hcChevrons(points, t, gap, speed);
     if (marks.empty())
         return;
-    QPainterPath path;
-    for (const HcChevron& c : marks) {
-        const QPointF v = c.direction;
-        const QPointF n(-v.y(), v.x());
-        path.moveTo(c.at - 2 * v + 4 * n);
-        path.lineTo(c.at + 3 * v);
-        path.lineTo(c.at - 2 * v - 4 * n);
-    }
+    // Each mark is stroked on its own, as the chordae are: the marks lie apart along a long
+    // vessel, and one path of them all costs several times as much.
     QPen pen(rgba(colour), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
-    p.drawPath(path);
+    for (const HcChevron& c : marks) {
+        const QPointF v = c.direction;
+        const QPointF n(-v.y(), v.x());
+        const QPointF mark[3] = {c.at - 2 * v + 4 * n, c.at + 3 * v, c.at - 2 * v - 4 * n};
+        p.drawPolyline(mark, 3);
+    }
 }
 
 void avValve(QPainter& p, const BioKitLook& look, HcValve valve, bool open, bool leaking,
@@ -698,19 +697,31 @@ void heartVentricles(QPainter& p, const BioKitLook& look, double vs, bool open, 
     std::vector<QPointF> attach;
     avValve(p, look, HcValve::tricuspid, open, leakT, attach);
     avValve(p, look, HcValve::mitral, open, leakM, attach);
-    QPainterPath chordae;
-    for (size_t j = 0; j < tips.size(); ++j) {
-        for (size_t k = 0; k < 3 && 3 * j + k < attach.size(); ++k) {
-            chordae.moveTo(tips[j]);
-            chordae.lineTo(attach[3 * j + k]);
-        }
-    }
+    // Each chord is stroked on its own: the rasteriser sweeps a path's whole height once per band,
+    // so one path of all the chordae, spread over the ventricles, costs several times as much as
+    // the short strokes one by one.
     p.setPen(QPen(rgba(0xFFF3E7D2), 1.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
-    p.drawPath(chordae);
+    for (size_t j = 0; j < tips.size(); ++j) {
+        for (size_t k = 0; k < 3 && 3 * j + k < attach.size(); ++k)
+            p.drawLine(QLineF(tips[j], attach[3 * j + k]));
+    }
+}
+
+// What the muscle, atria and ventricles may cover at any squeeze: the muscle's outline and its ink
+// (they only shrink towards points inside it).
+QRectF heartLayersBounds()
+{
+    return parsed(kBody).boundingRect().adjusted(-4, -4, 4, 4);
 }
 
 bool g_keepStillLayers = true;
+
+bio::BkImageShelf& squeezeShelf()
+{
+    static bio::BkImageShelf shelf(kHcSqueezeShapes);
+    return shelf;
+}
 
 }  // namespace
 
@@ -724,6 +735,11 @@ bool hcKeepStillLayers()
 void hcSetKeepStillLayers(bool keep)
 {
     g_keepStillLayers = keep;
+}
+
+int hcSqueezeShapesDrawn()
+{
+    return squeezeShelf().drawn();
 }
 
 std::vector<HcChevron> hcChevrons(const std::vector<QPointF>& points, double t, double gap,
@@ -759,6 +775,11 @@ QRgb hcBloodColor(double o2, double bpm)
     const QColor b = QColor::fromRgba(kBloodRed);
     const auto mix = [f](int x, int y) { return int(std::lround(x + (y - x) * f)); };
     return qRgb(mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue()));
+}
+
+double hcShownSqueeze(double squeeze)
+{
+    return std::round(std::clamp(squeeze, 0.0, 1.0) * kHcSqueezeSteps) / kHcSqueezeSteps;
 }
 
 QPointF hcValveCenter(HcValve valve)
@@ -829,32 +850,38 @@ void HcHeartPainter::paint(QPainter& p, QSizeF size) const
 
     bio::bkCached(p, look, QStringLiteral("hc-heart-back"), heartBack);
 
-    // The layers under the front vessels. The muscle at rest is a kept picture; so is the whole
-    // heart under the front vessels when neither atria nor ventricles squeeze. (The cavities are
-    // only kept together with the muscle under them: on their own their soft edges would come
-    // out a level or two off the frame drawn in full.)
-    const double vs = snap.ventricleSqueeze;
-    const double as = snap.atrialSqueeze;
+    // The layers under the front vessels. The heart at rest is one kept picture of the muscle,
+    // atria and ventricles; a squeezing heart takes one of a few dozen shapes (its squeezes are
+    // shown in steps of 1/32, a pixel or less of movement), each drawn once into an image and
+    // blitted on every later beat. (The cavities are only kept together with the muscle under
+    // them: on their own their soft edges would come out a level or two off the frame drawn in
+    // full.)
+    const double vs = hcShownSqueeze(snap.ventricleSqueeze);
+    const double as = hcShownSqueeze(snap.atrialSqueeze);
     const bool open = snap.avOpenNow;
     const bool leakT = faulty == HcValve::tricuspid;
     const bool leakM = faulty == HcValve::mitral;
-    const bool keep = hcKeepStillLayers();
-    if (keep && vs == 0 && as == 0) {
+    const auto layers = [vs, as, open, leakT, leakM](QPainter& q, const BioKitLook& l) {
+        heartMuscle(q, l, vs);
+        heartAtria(q, l, as);
+        heartVentricles(q, l, vs, open, leakT, leakM);
+    };
+    if (!hcKeepStillLayers()) {
+        layers(p, look);
+    } else if (vs == 0 && as == 0) {
         bio::bkCached(p, look,
                       QStringLiteral("hc-heart-rest/%1%2%3").arg(open).arg(leakT).arg(leakM),
-                      [open, leakT, leakM](QPainter& q, const BioKitLook& l) {
-                          heartMuscle(q, l, 0);
-                          heartAtria(q, l, 0);
-                          heartVentricles(q, l, 0, open, leakT, leakM);
-                      });
+                      layers);
     } else {
-        if (keep && vs == 0)
-            bio::bkCached(p, look, QStringLiteral("hc-heart-muscle"),
-                          [](QPainter& q, const BioKitLook& l) { heartMuscle(q, l, 0); });
-        else
-            heartMuscle(p, look, vs);
-        heartAtria(p, look, as);
-        heartVentricles(p, look, vs, open, leakT, leakM);
+        bio::bkShelved(p, look, squeezeShelf(),
+                       QStringLiteral("hc-heart-squeeze/%1/%2/%3%4%5/%6")
+                           .arg(vs)
+                           .arg(as)
+                           .arg(open)
+                           .arg(leakT)
+                           .arg(leakM)
+                           .arg(look.inkScale()),
+                       heartLayersBounds(), layers);
     }
 
     bio::bkCached(p, look, QStringLiteral("hc-heart-front"), heartFront);

@@ -30,6 +30,11 @@ std::vector<HcChevron> hcChevrons(const std::vector<QPointF>& points, double t, 
 // Between blue (oxygen-poor blood at this rate) and red (98 % saturated).
 QRgb hcBloodColor(double o2, double bpm);
 QPointF hcValveCenter(HcValve valve);
+// The heart picture shows a squeeze (0..1) in steps of 1/kHcSqueezeSteps: at its largest a step
+// moves an outline by a pixel at 1280×720, and a beat takes a few dozen shapes that are kept.
+inline constexpr int kHcSqueezeSteps = 32;
+inline constexpr int kHcSqueezeShapes = 2 * kHcSqueezeSteps + 8;
+double hcShownSqueeze(double squeeze);
 // Names in the compact style are set at about 12.6 px on the screen.
 double hcCompactNameSize(double scale);
 // A loop position's point (the position wrapped into the loop).
@@ -134,6 +139,8 @@ double hcPressureShare(double mmHg);
 // pictures; off, every layer is drawn in full (for the tests that compare the two).
 bool hcKeepStillLayers();
 void hcSetKeepStillLayers(bool keep);
+// How many squeezing hearts were drawn into kept images so far.
+int hcSqueezeShapesDrawn();
 
 // Every SVG path text the pictures parse (for the tests).
 std::vector<QString> hcPathLiterals();

@@ -350,3 +350,58 @@ TEST(PictureCache, AStraightLineBeyondTheRestOfTheFigureIsKept)
 }
 
 }  // namespace
+
+namespace {
+
+// A shelf of images for a figure's steps: each step drawn once, blitted after that (also after a
+// move by whole pixels), drawn anew at a new scale or once pushed out, and drawn as it is where
+// nothing is rasterised.
+TEST(ImageShelf, DrawsEachStepOnceAndLooksLikeTheFigure)
+{
+    const auto step = [](int k) {
+        return [k](QPainter& p, const BioKitLook& look) {
+            QPainterPath body;
+            body.addEllipse(QPointF(60, 60), 30 + k, 40 - k);
+            bkFill(p, look, body, 0xFFC4473D);
+            bkInk(p, look, body, 2.4);
+        };
+    };
+    const QRectF bounds(20, 10, 80, 100);
+    BkImageShelf shelf(2);
+    const auto shelved = [&](int k, const QTransform& at) {
+        return drawnOn(at, 1, [&](QPainter& p) {
+            bkShelved(p, BioKitLook(), shelf, QString::number(k), bounds, step(k));
+        });
+    };
+    const QTransform at = QTransform::fromTranslate(40.4, 30.7).scale(1.7, 1.7);
+    for (int k : {0, 5}) {
+        EXPECT_LE(maxDifference(shelved(k, at),
+                                drawnOn(at, 1, [&](QPainter& p) { step(k)(p, BioKitLook()); })),
+                  1)
+            << k;
+    }
+    EXPECT_EQ(shelf.drawn(), 2);
+    const QTransform moved = at * QTransform::fromTranslate(7, -3);
+    EXPECT_LE(maxDifference(shelved(5, moved),
+                            drawnOn(moved, 1, [&](QPainter& p) { step(5)(p, BioKitLook()); })),
+              1);
+    EXPECT_EQ(shelf.drawn(), 2) << "a move by whole pixels blits the kept image";
+    shelved(5, QTransform(at).scale(0.9, 0.9));
+    EXPECT_EQ(shelf.drawn(), 3) << "a new scale draws the step again";
+    EXPECT_EQ(shelf.size(), 2u);
+    shelved(0, at);
+    EXPECT_EQ(shelf.drawn(), 4) << "the oldest image was pushed out";
+
+    RecordingDevice device(QSize(200, 200));
+    {
+        QPainter p(&device);
+        bkShelved(p, BioKitLook(), shelf, QStringLiteral("0"), bounds, step(0));
+    }
+    EXPECT_EQ(shelf.drawn(), 4);
+    EXPECT_EQ(drawnOf(device).size(), 2u) << "a recording holds the figure's own fill and ink";
+
+    platform::ui::CacheRegistry::clearAll();
+    EXPECT_EQ(shelf.size(), 0u);
+}
+
+}  // namespace

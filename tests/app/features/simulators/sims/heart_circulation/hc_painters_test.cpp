@@ -457,4 +457,39 @@ TEST_F(HcPaintersTest, KeptLayersLookLikeTheFullFrame)
     }
 }
 
+// A beating heart drawn from its kept squeeze images looks like the heart drawn in full at every
+// frame of a beat, leaking valve or not; its shapes repeat from beat to beat, so a second beat
+// draws no new image.
+TEST_F(HcPaintersTest, AKeptBeatLooksLikeTheBeatDrawnInFull)
+{
+    for (const std::optional<HcValve> leak : {std::optional<HcValve>(), std::optional(HcValve::mitral)}) {
+        SCOPED_TRACE(leak ? "leaking mitral valve" : "sound valves");
+        HcHeart heart;
+        heart.setFaulty(leak);
+        const QSize size(440, 540);
+        const int frames = 48;  // a beat at 75 a minute and 60 frames a second
+        std::vector<HcHeartPainter> beat;
+        for (int i = 0; i < 2 * frames; ++i) {
+            beat.push_back(HcHeartPainter::of(heart, false, std::nullopt, false, i / 60.0));
+            heart.advance(1.0 / 60);
+        }
+        for (int i = 0; i < frames; ++i)
+            painted(beat[size_t(i)], size);
+        const int drawn = hcSqueezeShapesDrawn();
+        int squeezing = 0;
+        for (int i = frames; i < 2 * frames; ++i) {
+            SCOPED_TRACE(i);
+            const HcHeartPainter& painter = beat[size_t(i)];
+            squeezing += painter.snap.ventricleSqueeze > 0 || painter.snap.atrialSqueeze > 0;
+            const QImage kept = painted(painter, size);
+            hcSetKeepStillLayers(false);
+            const QImage full = painted(painter, size);
+            hcSetKeepStillLayers(true);
+            ASSERT_LE(largestDifference(kept, full), 1);
+        }
+        EXPECT_GT(squeezing, frames / 2);
+        EXPECT_EQ(hcSqueezeShapesDrawn(), drawn);
+    }
+}
+
 }  // namespace
