@@ -326,7 +326,9 @@ double BioExerciseSimulator::stageText(double size) const
 
 double BioExerciseSimulator::stageLeast() const
 {
-    return compact() ? 12.1 : 10.6;
+    // Long words (Russian "Молочная кислота" in a tile, a zoomed window's key line) shrink further
+    // rather than lose their end; the compact layout keeps every text at 12.1.
+    return compact() ? 12.1 : 7;
 }
 
 FitText* BioExerciseSimulator::liveText(std::function<QString()> value, double size, int weight, quint32 colour,
@@ -423,8 +425,10 @@ QGraphicsWidget* BioExerciseSimulator::exerciseStage()
     auto* cols = new ui::Row;
     cols->setCrossAlign(ui::CrossAlign::Stretch);
     cols->setSpacing(6);
-    cols->addFlex(left, 1);
-    cols->addFlex(chartBox(), 1);
+    // A compact window gives the tiles the larger half: their words keep their size there, while
+    // the chart and its legends can shrink.
+    cols->addFlex(left, compact() ? 3 : 1);
+    cols->addFlex(chartBox(), compact() ? 2 : 1);
     return cols;
 }
 
@@ -611,7 +615,7 @@ QGraphicsWidget* BioExerciseSimulator::stage()
     if (compact())
         head->addStretch(1);
     else
-        head->addFlex(bioFitText(exStageTitle(c), 11, 900, AppColors::ink, 1, 8), 1);
+        head->addFlex(bioFitText(exStageTitle(c), 11, 900, AppColors::ink, 2, 7), 1);
     auto* step = new SimSlot;
     step->setChild(stepChip());
     m_step = step;

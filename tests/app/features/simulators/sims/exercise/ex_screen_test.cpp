@@ -1,4 +1,6 @@
 #include "../sim_screen_host.h"
+#include "app/core/l10n/l10n_string.h"
+#include "../shipped_language.h"
 #include "app/core/widgets/decorated_box.h"
 #include "app/features/simulators/sims/exercise/model/ex_screen_texts.h"
 #include "app/features/simulators/sims/exercise/model/ex_stage_values.h"
@@ -295,5 +297,26 @@ TEST(ExScreenTest, ThePulseTableFillsAndAPressCountsABeatAtOnce)
         EXPECT_NE(x.fillOf(QStringLiteral("ex-a-0")), cream);
         EXPECT_EQ(x.fillOf(QStringLiteral("ex-a-1")), cream);
         EXPECT_EQ(x.cutTexts(), QStringList());
+    }
+}
+
+// Every mode's stage, controls and bar read whole in every shipped language at the wide and the
+// small window and at 1280×720 zoomed to 160 %; zoomed to twice its size, 1334×750 lays out at
+// 667×375, checked in the languages the app's zoomed sweep reads.
+TEST(ExScreenTest, EveryModeReadsWholeInEveryLanguage)
+{
+    for (const char* code : kShippedLanguageCodes) {
+        ShippedLanguage language(code);
+        std::vector<QSizeF> sizes{QSizeF(1280, 720), QSizeF(854, 480), QSizeF(800, 450)};
+        if (QByteArrayList{"mn", "de", "ky", "en"}.contains(code))
+            sizes.push_back(QSizeF(667, 375));
+        for (const QSizeF size : sizes) {
+            for (const char* slug : {"bio-dasgal", "bio-dasgal-bulchin", "bio-dasgal-tsohilt"}) {
+                SCOPED_TRACE(std::string(code) + " " + slug + " at " + std::to_string(int(size.width())));
+                ExScreen x;
+                x.openSlug(slug, size);
+                EXPECT_EQ(x.cutTexts(), QStringList()) << x.cutTexts().join(QStringLiteral(" | ")).toStdString();
+            }
+        }
     }
 }
