@@ -301,16 +301,13 @@ TEST(ExScreenTest, ThePulseTableFillsAndAPressCountsABeatAtOnce)
 }
 
 // Every mode's stage, controls and bar read whole in every shipped language at the wide and the
-// small window and at 1280×720 zoomed to 160 %; zoomed to twice its size, 1334×750 lays out at
-// 667×375, checked in the languages the app's zoomed sweep reads.
+// small window, at 1280×720 zoomed to 160 % (800×450) and at 1334×750 zoomed to twice its size
+// (667×375).
 TEST(ExScreenTest, EveryModeReadsWholeInEveryLanguage)
 {
     for (const char* code : kShippedLanguageCodes) {
         ShippedLanguage language(code);
-        std::vector<QSizeF> sizes{QSizeF(1280, 720), QSizeF(854, 480), QSizeF(800, 450)};
-        if (QByteArrayList{"mn", "de", "ky", "en"}.contains(code))
-            sizes.push_back(QSizeF(667, 375));
-        for (const QSizeF size : sizes) {
+        for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480), QSizeF(800, 450), QSizeF(667, 375)}) {
             for (const char* slug : {"bio-dasgal", "bio-dasgal-bulchin", "bio-dasgal-tsohilt"}) {
                 SCOPED_TRACE(std::string(code) + " " + slug + " at " + std::to_string(int(size.width())));
                 ExScreen x;
