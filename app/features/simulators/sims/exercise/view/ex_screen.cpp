@@ -218,6 +218,7 @@ void BioExerciseSimulator::renewPictures()
 {
     const ExController& c = *m_controller;
     const ui::TextStyle label = AppText::body(compact() ? 12.1 : 9.5, {.color = AppColors::ink, .weight = 800}).toUi();
+    const ui::TextStyle cellLabel = AppText::body(11, {.color = AppColors::ink, .weight = 900}).toUi();
     switch (c.mode()) {
     case ExMode::exercise: {
         if (m_top) {
@@ -252,8 +253,10 @@ void BioExerciseSimulator::renewPictures()
         break;
     }
     case ExMode::muscle:
+        // The ATP labels are 11 units of the board and never below 11 px on the screen (12.1 in
+        // the compact layout): they are the numbers the learner reads off the picture.
         if (m_top)
-            m_top->setPainter(std::make_shared<ExCellPainter>(c.cell(), label, compact() ? 12.1 : 9.5));
+            m_top->setPainter(std::make_shared<ExCellPainter>(c.cell(), cellLabel, compact() ? 12.1 : 11));
         break;
     case ExMode::pulse:
         if (m_top)

@@ -5,13 +5,16 @@
 #include "app/features/simulators/sims/exercise/model/ex_screen_texts.h"
 #include "app/features/simulators/sims/exercise/model/ex_stage_values.h"
 #include "app/features/simulators/sims/exercise/model/ex_chart_geometry.h"
+#include "app/features/simulators/sims/exercise/view/ex_cell_painter.h"
 #include "app/features/simulators/sims/exercise/view/ex_chart_painters.h"
 #include "app/features/simulators/sims/exercise/view/ex_screen.h"
 #include "app/features/simulators/sims/sim_kits.h"
+#include "platform/ui/paint/recording_device.h"
 #include "platform/ui/text/paragraph.h"
 #include "platform/ui/text/text_scale.h"
 
 #include <QBackingStore>
+#include <QPainter>
 #include <QTest>
 #include <algorithm>
 
@@ -57,6 +60,44 @@ struct ExScreen : SimScreenOf<BioExerciseSimulator> {
         const auto* box = find<DecoratedBox>(key);
         EXPECT_TRUE(box) << key.toStdString();
         return box ? box->boxStyle().fill : QColor();
+    }
+    // What is wrong with the cell picture's ATP labels, drawn as the screen's painter draws them
+    // with both labels fully showing: a label below `least` px on the screen, or a label or its
+    // pill reaching past the picture.
+    QStringList atpLabelFaults(double least)
+    {
+        auto* view = find<platform::ui::PainterView>(QStringLiteral("ex-cell"));
+        const auto* shown = view ? dynamic_cast<const ExCellPainter*>(view->painter().get()) : nullptr;
+        if (!shown)
+            return {QStringLiteral("no cell picture")};
+        ExCell cell;
+        cell.events = {{0, ExFate::aerobic}, {0.2, ExFate::anaerobic}};
+        cell.time = 0.9;  // ages 0.9 and 0.7: both labels all but fully showing
+        const QSizeF size = view->size();
+        platform::ui::RecordingDevice device(size.toSize());
+        {
+            QPainter p(&device);
+            ExCellPainter(cell, shown->style(), shown->minLabel()).paint(p, size);
+        }
+        QStringList faults;
+        int labels = 0;
+        const QRectF inside = QRectF(QPointF(), size).adjusted(-0.5, -0.5, 0.5, 0.5);
+        for (const platform::ui::PaintRecord& r : device.records()) {
+            const bool pill = r.kind == platform::ui::PaintRecord::Kind::Path && r.filled()
+                              && r.fillColor().rgb() == QColor(0xEAB308).rgb();
+            if (r.kind == platform::ui::PaintRecord::Kind::Text) {
+                ++labels;
+                const double points = r.font.pointSizeF() * device.logicalDpiY() / 72.0;
+                const double px = (r.font.pixelSize() > 0 ? r.font.pixelSize() : points) * r.transform.m22();
+                if (px < least - 0.5)
+                    faults << QStringLiteral("%1 at %2 px").arg(r.text).arg(px);
+            }
+            if ((pill || r.kind == platform::ui::PaintRecord::Kind::Text) && !inside.contains(r.deviceBounds()))
+                faults << QStringLiteral("%1 past the edge").arg(pill ? QStringLiteral("pill") : r.text);
+        }
+        if (labels != 2)
+            faults << QStringLiteral("%1 labels").arg(labels);
+        return faults;
     }
     // The shown texts that ran out of lines at their smallest size.
     QStringList cutTexts() const
@@ -140,9 +181,15 @@ TEST(ExScreenTest, ARunRenewsInPlaceAndLooksAsTheWindowPaintedAnew)
         QCoreApplication::processEvents();
         EXPECT_LE(x.levelsFromRepaint(), 1);
 
-        // Recovery at 30 simulated seconds a second: the run ends well within a minute.
-        for (int i = 0; i < 60 && x.c().playing(); ++i)
+        // Recovery at 30 simulated seconds a second: the run ends well within a minute. The
+        // runner stands breathing hard in the first seconds of it, and every frame of the way
+        // leaves the window as a fresh repaint would paint it.
+        int worst = 0;
+        for (int i = 0; i < 60 && x.c().playing(); ++i) {
             x.frames(1000);
+            worst = std::max(worst, x.levelsFromRepaint());
+        }
+        EXPECT_LE(worst, 2);
         EXPECT_EQ(x.c().run().phase, ExPhase::done);
         EXPECT_EQ(x.textOf(QStringLiteral("ex-action")), s("Дахин"));
         EXPECT_EQ(x.textOf(QStringLiteral("ex-hint")), exInfoText(x.c()));
@@ -302,7 +349,7 @@ TEST(ExScreenTest, ThePulseTableFillsAndAPressCountsABeatAtOnce)
 
 // Every mode's stage, controls and bar read whole in every shipped language at the wide and the
 // small window, at 1280×720 zoomed to 160 % (800×450) and at 1334×750 zoomed to twice its size
-// (667×375).
+// (667×375); the cell picture's ATP labels keep their size and stay inside the picture.
 TEST(ExScreenTest, EveryModeReadsWholeInEveryLanguage)
 {
     for (const char* code : kShippedLanguageCodes) {
@@ -313,6 +360,9 @@ TEST(ExScreenTest, EveryModeReadsWholeInEveryLanguage)
                 ExScreen x;
                 x.openSlug(slug, size);
                 EXPECT_EQ(x.cutTexts(), QStringList()) << x.cutTexts().join(QStringLiteral(" | ")).toStdString();
+                if (x.c().mode() == ExMode::muscle)
+                    EXPECT_EQ(x.atpLabelFaults(x.screen->compact() ? 12.1 : 11).join(QStringLiteral(" | ")), QString())
+                        << "cell labels";
             }
         }
     }
