@@ -35,6 +35,7 @@ std::vector<ExMinuteLabel> exMinuteLabels(const QRectF& plot, double span, doubl
 struct ExEnergySegment {
     int kind = 0;  // 0 creatine phosphate, 1 anaerobic, 2 aerobic
     int weight = 1;
+    bool operator==(const ExEnergySegment&) const = default;
 };
 std::vector<ExEnergySegment> exEnergySegments(double pc, double anaerobic, double aerobic);
 

@@ -196,6 +196,10 @@ void ExCellPainter::paint(QPainter& p, QSizeF size) const
     const double k = size11 / (m_style.size > 0 ? m_style.size : 11);
     platform::ui::TextStyle style = m_style.withSize(size11);
     style.font.setWeight(QFont::Black);
+    // The canvas in design units: a label grown on a small board, or a long word, is moved
+    // inside it rather than drawn past the picture's edge.
+    const QRectF canvas(-(size.width() - 400 * s) / 2 / s, -(size.height() - 200 * s) / 2 / s,
+                        size.width() / s, size.height() / s);
     for (const Label& l : labels) {
         if (l.alpha <= 0.02)
             continue;
@@ -203,11 +207,17 @@ void ExCellPainter::paint(QPainter& p, QSizeF size) const
         const platform::ui::TextBox box = platform::ui::cachedTextBox(text, style, {});
         const QSizeF t = box.size();
         const double w = std::max(46 * k, t.width() + 10 * k);
-        const QRectF pill(l.at - QPointF(w / 2, 9 * k), QSizeF(w, 18 * k));
-        p.setPen(QPen(rgba(kInk, l.alpha), 1.8 / 1.3));
+        const double edge = 1.8 / 1.3;
+        QPointF at = l.at;
+        at.setX(std::clamp(at.x(), canvas.left() + w / 2 + edge, std::max(canvas.left() + w / 2 + edge,
+                                                                            canvas.right() - w / 2 - edge)));
+        at.setY(std::clamp(at.y(), canvas.top() + 9 * k + edge, std::max(canvas.top() + 9 * k + edge,
+                                                                           canvas.bottom() - 9 * k - edge)));
+        const QRectF pill(at - QPointF(w / 2, 9 * k), QSizeF(w, 18 * k));
+        p.setPen(QPen(rgba(kInk, l.alpha), edge));
         p.setBrush(rgba(0xFFEAB308, l.alpha));
         p.drawRoundedRect(pill, 9 * k, 9 * k);
-        box.paint(&p, l.at - QPointF(t.width() / 2, t.height() / 2), rgba(kInk, l.alpha));
+        box.paint(&p, at - QPointF(t.width() / 2, t.height() / 2), rgba(kInk, l.alpha));
     }
     p.restore();
 }

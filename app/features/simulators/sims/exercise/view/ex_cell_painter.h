@@ -26,6 +26,8 @@ public:
     // The ATP labels' size in design units on a board drawn `scale` pixels per unit: never
     // below the smallest size on the screen when one is given.
     double labelSize(double scale) const;
+    const platform::ui::TextStyle& style() const { return m_style; }
+    std::optional<double> minLabel() const { return m_minLabel; }
 
 private:
     ExCell m_cell;

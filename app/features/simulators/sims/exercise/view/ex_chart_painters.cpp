@@ -242,4 +242,36 @@ void ExPreviewPainter::paint(QPainter& p, QSizeF size) const
     p.restore();
 }
 
+void ExEnergyNowPainter::paint(QPainter& p, QSizeF size) const
+{
+    double total = 0;
+    for (const ExEnergySegment& s : segments)
+        total += s.weight;
+    if (total <= 0 || size.width() <= 0 || size.height() <= 0)
+        return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath outline;
+    outline.addRoundedRect(QRectF(QPointF(0, 0), size), size.height() / 2, size.height() / 2);
+    p.setClipPath(outline);
+    double x = 0;
+    for (const ExEnergySegment& s : segments) {
+        const double w = size.width() * s.weight / total;
+        const QRgb colours[] = {kPc, kAnaerobic, kAerobic};
+        p.fillRect(QRectF(x, 0, w, size.height()), rgba(colours[std::clamp(s.kind, 0, 2)]));
+        x += w;
+    }
+    p.setClipping(false);
+    p.setPen(QPen(rgba(kInk, 0.45), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1), (size.height() - 1) / 2,
+                      (size.height() - 1) / 2);
+    p.restore();
+}
+
+bool ExEnergyNowPainter::shouldRepaint(const platform::ui::Painter& old) const
+{
+    return static_cast<const ExEnergyNowPainter&>(old).segments != segments;
+}
+
 }  // namespace zirvel::exercise

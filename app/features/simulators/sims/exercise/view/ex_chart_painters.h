@@ -4,6 +4,7 @@
 // and the energy shares as stacked columns, over a minute axis. The recovery chart: the counted
 // pulse of A and B at rest and in minutes 0 to 8 after their run.
 #include "app/features/simulators/sims/exercise/model/ex_run.h"
+#include "app/features/simulators/sims/exercise/model/ex_chart_geometry.h"
 #include "platform/ui/paint/painter_view.h"
 #include "platform/ui/text/text_box.h"
 
@@ -51,6 +52,16 @@ public:
 
     void paint(QPainter& p, QSizeF size) const override;
     bool shouldRepaint(const platform::ui::Painter&) const override { return true; }
+};
+
+// The energy-now bar along the foot of the runner's scene: where the muscles' energy comes from
+// this second, one rounded segment per source in proportion to its share.
+class ExEnergyNowPainter final : public platform::ui::Painter {
+public:
+    std::vector<ExEnergySegment> segments;
+
+    void paint(QPainter& p, QSizeF size) const override;
+    bool shouldRepaint(const platform::ui::Painter& old) const override;
 };
 
 }  // namespace zirvel::exercise

@@ -2,6 +2,7 @@
 
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
+#include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/kit_icon.h"
 #include "app/features/simulators/sim_list_items.h"
@@ -9,16 +10,22 @@
 #include "app/features/simulators/sims/bio_common/view/bio_parts.h"
 #include "app/features/simulators/sims/bio_common/view/bio_readable.h"
 #include "app/features/simulators/sims/bio_common/view/bio_task_bar.h"
+#include "app/features/simulators/sims/common/view/sim_controls.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "app/features/simulators/sims/exercise/model/ex_chart_geometry.h"
 #include "app/features/simulators/sims/exercise/model/ex_screen_texts.h"
+#include "app/features/simulators/sims/exercise/model/ex_stage_values.h"
 #include "app/features/simulators/sims/exercise/model/ex_texts.h"
 #include "app/features/simulators/sims/exercise/view/ex_cell_painter.h"
 #include "app/features/simulators/sims/exercise/view/ex_chart_painters.h"
 #include "app/features/simulators/sims/exercise/view/ex_track_painter.h"
 #include "app/features/simulators/sims/exercise/view/ex_wrist_painter.h"
 #include "platform/ui/layout/linear_box.h"
+#include "platform/ui/input/gesture_area.h"
 #include "platform/ui/layout/scroll_view.h"
+#include "platform/ui/layout/stack.h"
+#include "platform/ui/layout/steady_box.h"
+#include "platform/ui/text/text_scale.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,8 +43,6 @@ constexpr quint32 kCream = 0xFFFFF1DD;
 constexpr quint32 kGuess = 0xFFE05A24;
 constexpr quint32 kGreen = 0xFF1A936F;
 constexpr quint32 kBlue = 0xFF3D84C6;
-constexpr quint32 kPersonA = 0xFF1A936F;
-constexpr quint32 kPersonB = 0xFFE05A24;
 
 QString src(const char* text)
 {
@@ -119,6 +124,7 @@ BioExerciseSimulator::BioExerciseSimulator(Simulator record, ExController::Sound
     startFrame();
     connect(m_controller.get(), &ExController::changed, this, [this] { changed(); });
     connect(m_controller.get(), &ExController::frameDone, this, [this] { changed(); });
+    connect(&ui::TextScale::instance(), &ui::TextScale::changed, this, [this] { changed(); });
 }
 
 BioExerciseSimulator::~BioExerciseSimulator() = default;
@@ -137,7 +143,9 @@ bool BioExerciseSimulator::compactFor(double width, double height) const
 
 QString BioExerciseSimulator::layoutKey() const
 {
-    return QString::number(m_controller->layoutKey()) + QChar(0x1F) + QString::number(compact());
+    // The stage's tile rows and equation cards are sized by the text scale.
+    return QString::number(m_controller->layoutKey()) + QChar(0x1F) + QString::number(compact()) + QChar(0x1F) +
+           QString::number(ui::TextScale::at(this));
 }
 
 QString BioExerciseSimulator::barKey() const
@@ -203,12 +211,14 @@ void BioExerciseSimulator::refresh()
     if (m_o2)
         m_o2->setValueText(QStringLiteral("%1%").arg(std::lround(m_controller->cell().o2 * 100)));
     renewPictures();
+    renewStage();
 }
 
 void BioExerciseSimulator::renewPictures()
 {
     const ExController& c = *m_controller;
     const ui::TextStyle label = AppText::body(compact() ? 12.1 : 9.5, {.color = AppColors::ink, .weight = 800}).toUi();
+    const ui::TextStyle cellLabel = AppText::body(11, {.color = AppColors::ink, .weight = 900}).toUi();
     switch (c.mode()) {
     case ExMode::exercise: {
         if (m_top) {
@@ -220,6 +230,12 @@ void BioExerciseSimulator::renewPictures()
             track->br = c.run().br;
             track->distance = c.distance();
             m_top->setPainter(track);
+        }
+        if (m_energy) {
+            auto bar = std::make_shared<ExEnergyNowPainter>();
+            const ExShares shares = c.run().shares();
+            bar->segments = exEnergySegments(shares.pc, shares.anaerobic, shares.aerobic);
+            m_energy->setPainter(bar);
         }
         if (m_bottom) {
             const ExRun& run = c.run();
@@ -237,16 +253,18 @@ void BioExerciseSimulator::renewPictures()
         break;
     }
     case ExMode::muscle:
+        // The ATP labels are 11 units of the board and never below 11 px on the screen (12.1 in
+        // the compact layout): they are the numbers the learner reads off the picture.
         if (m_top)
-            m_top->setPainter(std::make_shared<ExCellPainter>(c.cell(), label, compact() ? 12.1 : 9.5));
+            m_top->setPainter(std::make_shared<ExCellPainter>(c.cell(), cellLabel, compact() ? 12.1 : 11));
         break;
     case ExMode::pulse:
         if (m_top)
             m_top->setPainter(std::make_shared<ExWristPainter>(c.lab().clock, c.lab().beatTimes));
         if (m_bottom) {
             auto chart = std::make_shared<ExRecoveryPainter>();
-            chart->series = {recoverySeries(c.lab(ExPerson::trained), kPersonA),
-                             recoverySeries(c.lab(ExPerson::untrained), kPersonB)};
+            chart->series = {recoverySeries(c.lab(ExPerson::trained), kExPersonAColour),
+                             recoverySeries(c.lab(ExPerson::untrained), kExPersonBColour)};
             chart->style = label;
             m_bottom->setPainter(chart);
         }
@@ -304,54 +322,329 @@ QGraphicsWidget* BioExerciseSimulator::stepChip()
     return bioKeyed(new BioChip(m_stepShown, true), QStringLiteral("ex-step"));
 }
 
+double BioExerciseSimulator::stageText(double size) const
+{
+    return compact() ? std::max(size, 12.1) : size;
+}
+
+double BioExerciseSimulator::stageLeast() const
+{
+    // Long words (Russian "Молочная кислота" in a tile, a zoomed window's key line) shrink further
+    // rather than lose their end; the compact layout keeps every text at 12.1.
+    return compact() ? 12.1 : 7;
+}
+
+FitText* BioExerciseSimulator::liveText(std::function<QString()> value, double size, int weight, quint32 colour,
+                                        const QString& key, int lines, Qt::Alignment align)
+{
+    FitText* text = bioFitText(value(), stageText(size), weight, colour, lines, stageLeast(), align);
+    if (!key.isEmpty())
+        text->setObjectName(key);
+    m_renew.push_back([text, value = std::move(value)] {
+        const QString now = value();
+        if (text->text() != now)
+            text->setText(now);
+    });
+    return text;
+}
+
+QGraphicsWidget* BioExerciseSimulator::legendRow(const std::vector<std::pair<quint32, const char*>>& items,
+                                                 bool boxes, const QString& key)
+{
+    auto* row = new ui::Row;
+    row->setObjectName(key);
+    row->setSpacing(8);
+    row->setCrossAlign(ui::CrossAlign::Center);
+    for (const auto& [colour, label] : items) {
+        auto* item = new ui::Row;
+        item->setSpacing(4);
+        item->setCrossAlign(ui::CrossAlign::Center);
+        const ui::BoxStyle marker = boxes ? simBox(bioColour(colour), bioColour(AppColors::ink), 1, 2)
+                                          : simBox(bioColour(colour), Qt::transparent, 0, 1.75);
+        item->add(bioSized(simCard(nullptr, marker, {}), boxes ? 9 : 12, boxes ? 9 : 3.5));
+        const QString shown = zirvel::tr(src(label));
+        // A legend shrinks to fit its row; each item takes a share of it as wide as its words.
+        item->addFlex(bioFitText(shown, stageText(11), 800, kNote, 1, compact() ? 12.1 : 7), 1);
+        const double natural = ui::singleLineWidth(shown, AppText::body(stageText(11), {.weight = 800}).toUi(),
+                                                   ui::TextScale::at(this));
+        row->addFlex(item, std::max(1, int(std::lround(natural + (boxes ? 13 : 16)))));
+    }
+    return bioSized(row, -1, stageText(11) + 6);
+}
+
+QGraphicsWidget* BioExerciseSimulator::chartBox()
+{
+    auto* col = new ui::Column;
+    col->setCrossAlign(ui::CrossAlign::Stretch);
+    col->setSpacing(2);
+    col->add(legendRow({{kExHeartColour, "Цохилт"}, {kExBreathColour, "Амьсгал"}}, false,
+                       QStringLiteral("ex-legend")));
+    m_bottom = bioPainterView(std::make_shared<ExChartPainter>(), QStringLiteral("ex-chart"));
+    col->addFlex(m_bottom.data(), 1);
+    col->add(legendRow({{kExLacticColour, "Сүүний хүчил"}, {kExAnaerobicColour, "Анаэроб"}}, true,
+                       QStringLiteral("ex-legend-energy")));
+    col->add(legendRow({{kExPcColour, "Креатинфосфат"}, {kExBreathColour, "Аэроб"}}, true,
+                       QStringLiteral("ex-legend-energy-2")));
+    return bioBoxed(col, bioColour(AppColors::white), bioColour(AppColors::ink, 0.3), 1, 8, QMarginsF(6, 4, 6, 4));
+}
+
+QGraphicsWidget* BioExerciseSimulator::exerciseStage()
+{
+    const double rowHeight = 33 * ui::TextScale::at(this);
+    auto* left = new ui::Column;
+    left->setCrossAlign(ui::CrossAlign::Stretch);
+    left->setSpacing(4);
+    m_top = bioPainterView(std::make_shared<ExTrackPainter>(), QStringLiteral("ex-scene"));
+    // Breath puffs and sweat drops of a tall runner reach past the scene's top; they are cut at
+    // its edge, where the next frame's repaint reaches.
+    m_top->setFlag(QGraphicsItem::ItemClipsToShape);
+    m_energy = bioPainterView(std::make_shared<ExEnergyNowPainter>(), QStringLiteral("ex-energy-now"), {40, 9});
+    auto* scene = new ui::Stack;
+    scene->add(m_top.data());
+    scene->add(new ui::Padding(QMarginsF(4, 0, 4, 4), bioSized(m_energy.data(), -1, 9)), Qt::AlignBottom);
+    left->addFlex(scene, 1);
+    const std::array<ExTile, 6> tiles = exTiles(m_controller->run());
+    for (size_t r = 0; r < 3; ++r) {
+        auto* row = new ui::Row;
+        row->setCrossAlign(ui::CrossAlign::Stretch);
+        row->setSpacing(4);
+        for (size_t i = 2 * r; i < 2 * r + 2; ++i) {
+            const ExTile& tile = tiles[i];
+            auto* box = new ui::Column;
+            box->setCrossAlign(ui::CrossAlign::Stretch);
+            box->addFlex(bioFitText(zirvel::tr(src(tile.label)), stageText(10.6), 800, kNote, 1, stageLeast(),
+                                    Qt::AlignLeft | Qt::AlignVCenter),
+                         1);
+            box->addFlex(new ui::SteadyBox(liveText([this, i] { return exTiles(m_controller->run())[i].value; },
+                                                    11, 900, AppColors::ink, QString::fromLatin1(tile.key), 1,
+                                                    Qt::AlignLeft | Qt::AlignVCenter)),
+                         1);
+            row->addFlex(bioBoxed(box, bioColour(AppColors::white), bioColour(tile.colour), 1.3, 6,
+                                  QMarginsF(5, 0, 5, 1)),
+                         1);
+        }
+        left->add(bioSized(row, -1, rowHeight));
+    }
+    auto* cols = new ui::Row;
+    cols->setCrossAlign(ui::CrossAlign::Stretch);
+    cols->setSpacing(6);
+    // A compact window gives the tiles the larger half: their words keep their size there, while
+    // the chart and its legends can shrink.
+    cols->addFlex(left, compact() ? 3 : 1);
+    cols->addFlex(chartBox(), compact() ? 2 : 1);
+    return cols;
+}
+
+QGraphicsWidget* BioExerciseSimulator::muscleStage()
+{
+    const double cardHeight = 33 * ui::TextScale::at(this);
+    auto* col = new ui::Column;
+    col->setCrossAlign(ui::CrossAlign::Stretch);
+    col->setSpacing(4);
+    m_top = bioPainterView(std::make_shared<ExCellPainter>(m_controller->cell(), ui::TextStyle{}, std::nullopt),
+                           QStringLiteral("ex-cell"));
+    col->addFlex(m_top.data(), 1);
+    col->add(legendRow({{kExLacticColour, "Глюкоз"},
+                        {kExLacticColour, "Сүүний хүчил"},
+                        {AppColors::white, "Хүчилтөрөгч"},
+                        {0xFFF4C59A, "Митохондри"}},
+                       true, QStringLiteral("ex-cell-legend")));
+    const auto card = [&](const char* text, ExFate fate, const char* key) {
+        const auto lit = [this, fate] { return exLitEquation(m_controller->cell()) == fate; };
+        const auto look = [](bool on) {
+            return on ? simBox(bioColour(kCream), bioColour(AppColors::ink), 1.5, 8)
+                      : simBox(bioColour(AppColors::white), bioColour(AppColors::ink, 0.25), 1.5, 8);
+        };
+        FitText* label = bioFitText(zirvel::tr(src(text)), stageText(11), 800, lit() ? AppColors::ink : kMuted, 2,
+                                    stageLeast(), Qt::AlignLeft | Qt::AlignVCenter);
+        label->setObjectName(QString::fromLatin1(key) + QStringLiteral("-text"));
+        DecoratedBox* box = simCard(new ui::SteadyBox(label), look(lit()), QMarginsF(7, 1, 7, 1));
+        box->setObjectName(QString::fromLatin1(key));
+        m_renew.push_back([box = QPointer<DecoratedBox>(box), label, lit, look] {
+            if (!box)
+                return;
+            const bool on = lit();
+            if (box->boxStyle() != look(on))
+                box->setBoxStyle(look(on));
+            const quint32 colour = on ? AppColors::ink : kMuted;
+            if (label->style().color != colour)
+                label->setStyle(label->style().withColor(colour));
+        });
+        col->add(bioSized(box, -1, cardHeight));
+    };
+    card("Аэроб (30–32\u00A0ГФА): глюкоз + хүчилтөрөгч → нүүрсхүчлийн хий + ус", ExFate::aerobic, "ex-eq-aer");
+    card("Анаэроб (2\u00A0ГФА): глюкоз → сүүний хүчил", ExFate::anaerobic, "ex-eq-ana");
+    return col;
+}
+
+QGraphicsWidget* BioExerciseSimulator::pulseTableAndChart()
+{
+    const double size = stageText(11);
+    const double cellHeight = size + 9;
+    auto* col = new ui::Column;
+    col->setCrossAlign(ui::CrossAlign::Stretch);
+    col->setSpacing(2);
+    const auto cellBox = [&](QGraphicsWidget* content) {
+        return simCard(content, simBox(Qt::transparent, Qt::transparent, 0, 4), QMarginsF(1, 0, 1, 0));
+    };
+    // Head: the rest column and minutes 0 to 8 after the run.
+    auto* head = new ui::Row;
+    head->setCrossAlign(ui::CrossAlign::Stretch);
+    head->add(bioSized(new ui::Column, size + 8, -1));
+    // The rest column is twice a minute's: its head is a word, not a digit.
+    head->addFlex(cellBox(bioFitText(zirvel::tr(src("Тайв.")), size, 800, kMuted, 1, stageLeast(), Qt::AlignCenter)),
+                  2);
+    for (int m = 0; m < kExLabMinutes; ++m)
+        head->addFlex(cellBox(bioFitText(QString::number(m), size, 800, kMuted, 1, stageLeast(), Qt::AlignCenter)),
+                      1);
+    col->add(bioSized(head, -1, cellHeight));
+    const auto row = [&](ExPerson person, const char* label, quint32 colour, const QString& key) {
+        auto* r = new ui::Row;
+        r->setCrossAlign(ui::CrossAlign::Stretch);
+        r->add(bioSized(bioFitText(zirvel::tr(src(label)), size, 900, colour, 1, stageLeast(), Qt::AlignCenter),
+                        size + 8, -1));
+        const auto values = [this, person] {
+            return exTableRow(m_controller->lab(person), m_controller->who() == person);
+        };
+        r->addFlex(bioKeyed(cellBox(new ui::SteadyBox(
+                                liveText([values] { return values().rest; }, 11, 900, AppColors::ink, {}))),
+                            key + QStringLiteral("-rest")),
+                   2);
+        for (int m = 0; m < kExLabMinutes; ++m) {
+            DecoratedBox* cell = cellBox(new ui::SteadyBox(
+                liveText([values, m] { return values().minutes[size_t(m)]; }, 11, 900, AppColors::ink, {})));
+            cell->setObjectName(key + QStringLiteral("-%1").arg(m));
+            const auto look = [](bool hi) {
+                return simBox(hi ? bioColour(kCream) : QColor(Qt::transparent),
+                              hi ? bioColour(AppColors::ink, 0.35) : QColor(Qt::transparent), 1, 4);
+            };
+            cell->setBoxStyle(look(values().next == m));
+            m_renew.push_back([cell = QPointer<DecoratedBox>(cell), values, m, look] {
+                if (cell && cell->boxStyle() != look(values().next == m))
+                    cell->setBoxStyle(look(values().next == m));
+            });
+            r->addFlex(cell, 1);
+        }
+        col->add(bioSized(r, -1, cellHeight));
+    };
+    row(ExPerson::trained, "А", kExPersonAColour, QStringLiteral("ex-a"));
+    row(ExPerson::untrained, "Б", kExPersonBColour, QStringLiteral("ex-b"));
+    col->add(bioSized(bioKeyed(bioFitText(trArgs(src("Тайв. — тайван · 0–{0} — минут · удаа/мин"),
+                                                 {QString::number(kExLabMinutes - 1)}),
+                                          stageText(10.6), 700, kMuted, 1, stageLeast()),
+                               QStringLiteral("ex-table-key")),
+                      -1, stageText(10.6) + 6));
+    m_bottom = bioPainterView(std::make_shared<ExRecoveryPainter>(), QStringLiteral("ex-recovery-chart"));
+    col->addFlex(m_bottom.data(), 1);
+    return bioBoxed(col, bioColour(AppColors::white), bioColour(AppColors::ink, 0.3), 1, 8, QMarginsF(6, 4, 6, 4));
+}
+
+QGraphicsWidget* BioExerciseSimulator::pulseStage()
+{
+    auto* left = new ui::Column;
+    left->setCrossAlign(ui::CrossAlign::Stretch);
+    left->setSpacing(4);
+    left->add(bioKeyed(bioBoxed(new ui::SteadyBox(liveText([this] { return exWindowChip(*m_controller); }, 11, 900,
+                                                           AppColors::ink, QStringLiteral("ex-window-text"))),
+                                bioColour(AppColors::white, 0.92), bioColour(AppColors::ink, 0.45), 1.3, 12,
+                                QMarginsF(6, 2, 6, 2)),
+                       QStringLiteral("ex-window")));
+    m_top = bioPainterView(std::make_shared<ExWristPainter>(0.0, std::vector<double>{}), QStringLiteral("ex-wrist-picture"));
+    // The wrist and the button count a beat as the finger lands, not when it lifts: a learner
+    // tapping along with a pulse keeps time with the press.
+    auto* wrist = new ui::GestureArea;
+    wrist->setObjectName(QStringLiteral("ex-wrist"));
+    wrist->setContent(m_top.data());
+    wrist->setTapOnPointerDown(true);
+    wrist->setOnTapDown([this](QPointF) { m_controller->tapBeat(); });
+    wrist->setOnTap([] {});
+    left->addFlex(wrist, 1);
+
+    const auto counting = [this] { return m_controller->lab().counting; };
+    const auto look = [](bool on) {
+        return on ? simBox(bioColour(kGuess), bioColour(AppColors::ink), 1.5, 10, 3)
+                  : simBox(bioColour(kCream), bioColour(kMuted, 0.6), 1.5, 10);
+    };
+    FitText* plusText = bioFitText(QStringLiteral("+1"), 15, 900, kMuted, 1, stageLeast(), Qt::AlignCenter);
+    plusText->setStyle(AppText::display(stageText(15), {.color = kMuted, .weight = 900}));
+    plusText->setObjectName(QStringLiteral("ex-plus-text"));
+    DecoratedBox* plusBox = simCard(new ui::SteadyBox(plusText), look(false), QMarginsF(4, 2, 4, 2));
+    const auto renewPlus = [this, counting, look, plusBox = QPointer<DecoratedBox>(plusBox), plusText] {
+        if (!plusBox)
+            return;
+        const bool on = counting();
+        if (plusBox->boxStyle() != look(on))
+            plusBox->setBoxStyle(look(on));
+        const QString text = on ? QStringLiteral("+1 · %1").arg(m_controller->lab().taps) : QStringLiteral("+1");
+        if (plusText->text() != text)
+            plusText->setText(text);
+        const quint32 colour = on ? AppColors::white : kMuted;
+        if (plusText->style().color != colour)
+            plusText->setStyle(plusText->style().withColor(colour));
+    };
+    renewPlus();
+    m_renew.push_back(renewPlus);
+    auto* plus = new ui::GestureArea;
+    plus->setObjectName(QStringLiteral("ex-plus"));
+    plus->setContent(plusBox);
+    plus->setTapOnPointerDown(true);
+    plus->setOnTapDown([this](QPointF) { m_controller->tapBeat(); });
+    plus->setOnTap([] {});
+    left->add(bioSized(plus, -1, compact() ? 40 : 36));
+
+    auto* row = new ui::Row;
+    row->setCrossAlign(ui::CrossAlign::Stretch);
+    row->setSpacing(6);
+    row->addFlex(left, compact() ? 27 : 30);
+    row->addFlex(pulseTableAndChart(), compact() ? 73 : 70);
+    return row;
+}
+
 QGraphicsWidget* BioExerciseSimulator::stage()
 {
     const ExController& c = *m_controller;
+    m_renew.clear();
+    m_top = nullptr;
+    m_bottom = nullptr;
+    m_energy = nullptr;
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
     col->setSpacing(4);
     auto* head = new ui::Row;
     head->setSpacing(6);
     head->setCrossAlign(ui::CrossAlign::Center);
-    head->addFlex(bioFitText(exStageTitle(c), compact() ? 12.1 : 11, 900, AppColors::ink, 1, 8), 1);
-    if (c.mode() == ExMode::pulse)
-        head->add(bioKeyed(new BioChip(exWindowChip(c)), QStringLiteral("ex-window")));
+    // The title stands first: the step chip's clock changes its width every second, and a title
+    // after it would slide along.
+    if (compact())
+        head->addStretch(1);
+    else
+        head->addFlex(bioFitText(exStageTitle(c), 11, 900, AppColors::ink, 2, 7), 1);
     auto* step = new SimSlot;
     step->setChild(stepChip());
     m_step = step;
     head->add(step);
+    head->add(bioKeyed(new BioChip(zirvel::tr(src("тоо — загварын жишээ")), false, kMuted),
+                       QStringLiteral("ex-example")));
     col->add(bioSized(head, -1, compact() ? 28 : 24));
-
-    m_top = bioPainterView(std::make_shared<ExTrackPainter>(), QStringLiteral("ex-picture"));
-    m_bottom = nullptr;
     switch (c.mode()) {
     case ExMode::exercise:
-        col->addFlex(m_top.data(), 5);
-        m_bottom = bioPainterView(std::make_shared<ExChartPainter>(), QStringLiteral("ex-chart"));
-        col->addFlex(m_bottom.data(), 4);
+        col->addFlex(exerciseStage(), 1);
         break;
     case ExMode::muscle:
-        col->addFlex(m_top.data(), 1);
+        col->addFlex(muscleStage(), 1);
         break;
-    case ExMode::pulse: {
-        auto* wrist = new ui::Row;
-        wrist->setSpacing(6);
-        wrist->setCrossAlign(ui::CrossAlign::Center);
-        wrist->addFlex(m_top.data(), 1);
-        wrist->add(bioSized(new BioButton({.label = QStringLiteral("+1"),
-                                           .onTap = [this] { m_controller->tapBeat(); },
-                                           .background = AppColors::yellow,
-                                           .fontSize = compact() ? 16.0 : 15.0,
-                                           .key = QStringLiteral("ex-plus")}),
-                            compact() ? 64 : 56, compact() ? 64 : 56));
-        col->addFlex(wrist, 5);
-        m_bottom = bioPainterView(std::make_shared<ExRecoveryPainter>(), QStringLiteral("ex-recovery"));
-        col->addFlex(m_bottom.data(), 4);
+    case ExMode::pulse:
+        col->addFlex(pulseStage(), 1);
         break;
-    }
     }
     renewPictures();
-    return new BioCard(col, QMarginsF(8, 6, 8, 6), 0xFFFFFBF4);
+    return bioKeyed(new BioCard(col, QMarginsF(8, 6, 8, 6), 0xFFFFFBF4), QStringLiteral("ex-stage"));
+}
+
+void BioExerciseSimulator::renewStage()
+{
+    for (const auto& renew : m_renew)
+        renew();
 }
 
 QGraphicsWidget* BioExerciseSimulator::values()

@@ -11,7 +11,10 @@
 #include "platform/ui/paint/painter_view.h"
 
 #include <QPointer>
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QGraphicsWidget;
 
@@ -45,17 +48,33 @@ private:
     QString controlsKey() const;
     QString valuesKey() const;
     QGraphicsWidget* stage();
+    QGraphicsWidget* exerciseStage();
+    QGraphicsWidget* muscleStage();
+    QGraphicsWidget* pulseStage();
+    QGraphicsWidget* pulseTableAndChart();
+    QGraphicsWidget* chartBox();
+    QGraphicsWidget* legendRow(const std::vector<std::pair<quint32, const char*>>& items, bool boxes,
+                               const QString& key);
+    // A fitted text of the stage, renewed in place each frame from `value`.
+    FitText* liveText(std::function<QString()> value, double size, int weight, quint32 colour,
+                      const QString& key, int lines = 1, Qt::Alignment align = Qt::AlignCenter);
+    double stageText(double size) const;
+    double stageLeast() const;
     QGraphicsWidget* stepChip();
     QGraphicsWidget* controls();
     QGraphicsWidget* values();
     QGraphicsWidget* bottomBar();
     BioTaskState taskState() const;
     void renewPictures();
+    void renewStage();
 
     Simulator m_record;
     std::unique_ptr<exercise::ExController> m_controller;
     QPointer<platform::ui::PainterView> m_top;     // runner, cell or wrist
     QPointer<platform::ui::PainterView> m_bottom;  // run chart or recovery chart
+    QPointer<platform::ui::PainterView> m_energy;  // the energy-now bar over the runner
+    // What the stage renews in place each frame (values, lit cards, the table's cells).
+    std::vector<std::function<void()>> m_renew;
     QPointer<SimSlot> m_step;
     QPointer<SimSlot> m_bar;
     QPointer<SimSlot> m_controls;

@@ -229,6 +229,35 @@ TEST(ExPaintersTest, TheCellShowsEachAtpLabelWhileItFades)
     EXPECT_DOUBLE_EQ(ExCellPainter(cell, chartStyle()).labelSize(0.5), 11);
 }
 
+// A label grown to its least screen size on a very small board, or on a board much wider than
+// it is high, is moved inside the picture instead of being drawn past its edge.
+TEST(ExPaintersTest, AGrownAtpLabelStaysInsideThePicture)
+{
+    L10n::current().setTable(QStringLiteral("mn"), {});
+    ExCell cell;
+    cell.events = {{0, ExFate::aerobic}, {0.2, ExFate::anaerobic}};
+    cell.time = 0.9;
+    for (const QSize size : {QSize(80, 40), QSize(60, 60), QSize(400, 40)}) {
+        SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+        RecordingDevice device(size);
+        {
+            QPainter p(&device);
+            ExCellPainter(cell, chartStyle(), 12.1).paint(p, QSizeF(size));
+        }
+        int labels = 0;
+        for (const PaintRecord& r : device.records()) {
+            const bool pill = r.kind == PaintRecord::Kind::Path && r.filled()
+                              && r.fillColor().rgb() == QColor(0xEAB308).rgb();
+            if (pill || r.kind == PaintRecord::Kind::Text) {
+                labels += r.kind == PaintRecord::Kind::Text;
+                EXPECT_TRUE(QRectF(-0.5, -0.5, size.width() + 1, size.height() + 1).contains(r.deviceBounds()))
+                    << r.describe().toStdString();
+            }
+        }
+        EXPECT_EQ(labels, 2);
+    }
+}
+
 }  // namespace
 }  // namespace zirvel::exercise
 

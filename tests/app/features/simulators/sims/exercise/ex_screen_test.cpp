@@ -1,10 +1,21 @@
 #include "../sim_screen_host.h"
+#include "app/core/l10n/l10n_string.h"
+#include "../shipped_language.h"
+#include "app/core/widgets/decorated_box.h"
 #include "app/features/simulators/sims/exercise/model/ex_screen_texts.h"
+#include "app/features/simulators/sims/exercise/model/ex_stage_values.h"
+#include "app/features/simulators/sims/exercise/model/ex_chart_geometry.h"
+#include "app/features/simulators/sims/exercise/view/ex_cell_painter.h"
+#include "app/features/simulators/sims/exercise/view/ex_chart_painters.h"
 #include "app/features/simulators/sims/exercise/view/ex_screen.h"
 #include "app/features/simulators/sims/sim_kits.h"
+#include "platform/ui/paint/recording_device.h"
 #include "platform/ui/text/paragraph.h"
+#include "platform/ui/text/text_scale.h"
 
 #include <QBackingStore>
+#include <QPainter>
+#include <QTest>
 #include <algorithm>
 
 using namespace zirvel;
@@ -34,6 +45,60 @@ struct ExScreen : SimScreenOf<BioExerciseSimulator> {
             QCoreApplication::processEvents();
         }
     }
+    // A press that is not let go, at the centre of the part keyed `key`.
+    void pressOn(const QString& key)
+    {
+        QGraphicsWidget* part = find(key);
+        ASSERT_TRUE(part) << key.toStdString();
+        const QPoint at = view.mapFromScene(part->mapToScene(part->rect().center()));
+        QTest::mousePress(view.viewport(), Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
+        QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, at, 0);
+    }
+    QColor fillOf(const QString& key)
+    {
+        const auto* box = find<DecoratedBox>(key);
+        EXPECT_TRUE(box) << key.toStdString();
+        return box ? box->boxStyle().fill : QColor();
+    }
+    // What is wrong with the cell picture's ATP labels, drawn as the screen's painter draws them
+    // with both labels fully showing: a label below `least` px on the screen, or a label or its
+    // pill reaching past the picture.
+    QStringList atpLabelFaults(double least)
+    {
+        auto* view = find<platform::ui::PainterView>(QStringLiteral("ex-cell"));
+        const auto* shown = view ? dynamic_cast<const ExCellPainter*>(view->painter().get()) : nullptr;
+        if (!shown)
+            return {QStringLiteral("no cell picture")};
+        ExCell cell;
+        cell.events = {{0, ExFate::aerobic}, {0.2, ExFate::anaerobic}};
+        cell.time = 0.9;  // ages 0.9 and 0.7: both labels all but fully showing
+        const QSizeF size = view->size();
+        platform::ui::RecordingDevice device(size.toSize());
+        {
+            QPainter p(&device);
+            ExCellPainter(cell, shown->style(), shown->minLabel()).paint(p, size);
+        }
+        QStringList faults;
+        int labels = 0;
+        const QRectF inside = QRectF(QPointF(), size).adjusted(-0.5, -0.5, 0.5, 0.5);
+        for (const platform::ui::PaintRecord& r : device.records()) {
+            const bool pill = r.kind == platform::ui::PaintRecord::Kind::Path && r.filled()
+                              && r.fillColor().rgb() == QColor(0xEAB308).rgb();
+            if (r.kind == platform::ui::PaintRecord::Kind::Text) {
+                ++labels;
+                const double points = r.font.pointSizeF() * device.logicalDpiY() / 72.0;
+                const double px = (r.font.pixelSize() > 0 ? r.font.pixelSize() : points) * r.transform.m22();
+                if (px < least - 0.5)
+                    faults << QStringLiteral("%1 at %2 px").arg(r.text).arg(px);
+            }
+            if ((pill || r.kind == platform::ui::PaintRecord::Kind::Text) && !inside.contains(r.deviceBounds()))
+                faults << QStringLiteral("%1 past the edge").arg(pill ? QStringLiteral("pill") : r.text);
+        }
+        if (labels != 2)
+            faults << QStringLiteral("%1 labels").arg(labels);
+        return faults;
+    }
     // The shown texts that ran out of lines at their smallest size.
     QStringList cutTexts() const
     {
@@ -46,27 +111,6 @@ struct ExScreen : SimScreenOf<BioExerciseSimulator> {
         return cut;
     }
 };
-
-QImage windowPixels(QGraphicsView& view)
-{
-    QBackingStore* store = view.backingStore();
-    QPaintDevice* device = store ? store->paintDevice() : nullptr;
-    if (!device || device->devType() != QInternal::Image)
-        return {};
-    return static_cast<QImage*>(device)->copy();
-}
-
-int largestDifference(const QImage& a, const QImage& b)
-{
-    int most = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb u = a.pixel(x, y), v = b.pixel(x, y);
-            most = std::max({most, std::abs(qRed(u) - qRed(v)), std::abs(qGreen(u) - qGreen(v)),
-                             std::abs(qBlue(u) - qBlue(v))});
-        }
-    return most;
-}
 
 }  // namespace
 
@@ -83,8 +127,8 @@ TEST(ExScreenTest, EveryModeOpensWholeAtBothSizes)
     const Case cases[] = {
         {"bio-dasgal", ExMode::exercise, "ex-chart", "ex-act-jog"},
         {"bio-dasgal-energi", ExMode::exercise, "ex-chart", "ex-act-sprint"},
-        {"bio-dasgal-bulchin", ExMode::muscle, "ex-picture", "ex-cell-reset"},
-        {"bio-dasgal-tsohilt", ExMode::pulse, "ex-recovery", "ex-who-a"},
+        {"bio-dasgal-bulchin", ExMode::muscle, "ex-cell", "ex-cell-reset"},
+        {"bio-dasgal-tsohilt", ExMode::pulse, "ex-recovery-chart", "ex-who-a"},
     };
     {
         test_support::TestEnv env;
@@ -135,15 +179,17 @@ TEST(ExScreenTest, ARunRenewsInPlaceAndLooksAsTheWindowPaintedAnew)
         EXPECT_GT(x.screen->refreshCount(), 20);
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
-        const QImage during = windowPixels(x.view);
-        ASSERT_FALSE(during.isNull());
-        x.view.viewport()->repaint();
-        const QImage full = windowPixels(x.view);
-        EXPECT_LE(largestDifference(during, full), 1);
+        EXPECT_LE(x.levelsFromRepaint(), 1);
 
-        // Recovery at 30 simulated seconds a second: the run ends well within a minute.
-        for (int i = 0; i < 60 && x.c().playing(); ++i)
+        // Recovery at 30 simulated seconds a second: the run ends well within a minute. The
+        // runner stands breathing hard in the first seconds of it, and every frame of the way
+        // leaves the window as a fresh repaint would paint it.
+        int worst = 0;
+        for (int i = 0; i < 60 && x.c().playing(); ++i) {
             x.frames(1000);
+            worst = std::max(worst, x.levelsFromRepaint());
+        }
+        EXPECT_LE(worst, 2);
         EXPECT_EQ(x.c().run().phase, ExPhase::done);
         EXPECT_EQ(x.textOf(QStringLiteral("ex-action")), s("Дахин"));
         EXPECT_EQ(x.textOf(QStringLiteral("ex-hint")), exInfoText(x.c()));
@@ -174,4 +220,150 @@ TEST(ExScreenTest, ThePulseLabCountsTapsAndShowsTheCount)
     x.tap(QStringLiteral("ex-auto"));
     EXPECT_EQ(x.textOf(QStringLiteral("ex-hint")), exInfoText(x.c()));
     EXPECT_EQ(x.cutTexts(), QStringList());
+}
+
+// During a run the six tiles and the energy-now bar follow the run frame by frame without the
+// stage being laid out again; the tile rows grow with the reading size.
+TEST(ExScreenTest, TheTilesAndTheEnergyBarFollowARunInPlace)
+{
+    const char* keys[] = {"ex-hr", "ex-br", "ex-lactic", "ex-sweat", "ex-co", "ex-air"};
+    for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)}) {
+        SCOPED_TRACE(int(size.width()));
+        ExScreen x;
+        x.openSlug("bio-dasgal-energi", size);
+        const auto bar = [&] {
+            auto* view = x.find<platform::ui::PainterView>(QStringLiteral("ex-energy-now"));
+            return view ? dynamic_cast<const ExEnergyNowPainter*>(view->painter().get()) : nullptr;
+        };
+        ASSERT_TRUE(bar());
+        EXPECT_EQ(bar()->segments, (std::vector<ExEnergySegment>{{2, 1000}}));
+        const int builds = x.screen->buildCount();
+        x.tap(QStringLiteral("ex-action"));
+        bool sawStore = false;
+        for (int frame = 0; frame < 40; ++frame) {
+            x.frames(100);
+            const std::array<ExTile, 6> tiles = exTiles(x.c().run());
+            for (size_t i = 0; i < 6; ++i)
+                ASSERT_EQ(x.textOf(QString::fromLatin1(keys[i])), tiles[i].value) << keys[i] << " frame " << frame;
+            const ExShares shares = x.c().run().shares();
+            ASSERT_EQ(bar()->segments, exEnergySegments(shares.pc, shares.anaerobic, shares.aerobic));
+            sawStore = sawStore || bar()->segments.size() > 1;
+        }
+        EXPECT_TRUE(sawStore) << "the sprint's creatine phosphate never showed";
+        EXPECT_GT(x.textOf(QStringLiteral("ex-hr")).toInt(), 100);
+        EXPECT_EQ(x.screen->buildCount(), builds);
+        EXPECT_EQ(x.cutTexts(), QStringList());
+        const double rowAt1 = x.find(QStringLiteral("ex-hr"))->parentWidget()->parentWidget()->size().height();
+
+        platform::ui::TextScale::setApp(1.25);
+        QCoreApplication::processEvents();
+        x.frames(100);
+        QGraphicsWidget* tile = x.find(QStringLiteral("ex-hr"))->parentWidget()->parentWidget();
+        EXPECT_GT(tile->size().height(), rowAt1 * 1.2);
+        platform::ui::TextScale::setApp(1);
+    }
+}
+
+// The muscle cell lights the equation of the glucose it broke last, and neither once its events
+// are gone.
+TEST(ExScreenTest, TheEquationCardOfTheLastGlucoseIsLit)
+{
+    ExScreen x;
+    x.openSlug("bio-dasgal-bulchin", {1280, 720});
+    const QColor cream = QColor::fromRgba(0xFFFFF1DD);
+    const QColor white = QColor::fromRgba(AppColors::white);
+    ASSERT_TRUE(x.shown(QStringLiteral("ex-eq-aer")));
+    EXPECT_EQ(x.fillOf(QStringLiteral("ex-eq-aer")), white);
+    EXPECT_EQ(x.fillOf(QStringLiteral("ex-eq-ana")), white);
+    EXPECT_EQ(x.textOf(QStringLiteral("ex-eq-aer-text")),
+              s("Аэроб (30–32\u00A0ГФА): глюкоз + хүчилтөрөгч → нүүрсхүчлийн хий + ус"));
+    const int builds = x.screen->buildCount();
+    x.tap(QStringLiteral("ex-action"));
+    for (int i = 0; i < 20 && x.c().cell().events.empty(); ++i)
+        x.frames(100);
+    EXPECT_EQ(x.fillOf(QStringLiteral("ex-eq-aer")), cream);
+    EXPECT_EQ(x.fillOf(QStringLiteral("ex-eq-ana")), white);
+    x.c().setOxygen(0);
+    for (int i = 0; i < 40 && exLitEquation(x.c().cell()) != ExFate::anaerobic; ++i)
+        x.frames(100);
+    ASSERT_EQ(exLitEquation(x.c().cell()), ExFate::anaerobic);
+    x.frames(50);
+    EXPECT_EQ(x.fillOf(QStringLiteral("ex-eq-aer")), white);
+    EXPECT_EQ(x.fillOf(QStringLiteral("ex-eq-ana")), cream);
+    x.tap(QStringLiteral("ex-action"));
+    x.frames(3000);
+    EXPECT_EQ(x.fillOf(QStringLiteral("ex-eq-ana")), white);
+    EXPECT_EQ(x.cutTexts(), QStringList());
+    EXPECT_LE(x.screen->buildCount() - builds, 2) << "only the controls change";
+}
+
+// The pulse table fills as the friend counts, marks the minute to count next, and the wrist and
+// "+1" count a beat the moment they are pressed, only while a count runs.
+TEST(ExScreenTest, ThePulseTableFillsAndAPressCountsABeatAtOnce)
+{
+    for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)}) {
+        SCOPED_TRACE(int(size.width()));
+        ExScreen x;
+        x.openSlug("bio-dasgal-tsohilt", size);
+        x.tap(QStringLiteral("ex-who-a"));
+        ASSERT_EQ(x.c().who(), ExPerson::trained);
+        EXPECT_EQ(x.textOf(QStringLiteral("ex-a-rest")), QString());
+        x.pressOn(QStringLiteral("ex-plus"));
+        x.pressOn(QStringLiteral("ex-wrist"));
+        EXPECT_EQ(x.c().lab().taps, 0);
+        EXPECT_EQ(x.textOf(QStringLiteral("ex-plus-text")), QStringLiteral("+1"));
+
+        x.tap(QStringLiteral("ex-action"));
+        ASSERT_TRUE(x.c().lab().counting);
+        x.pressOn(QStringLiteral("ex-plus"));
+        EXPECT_EQ(x.c().lab().taps, 1) << "counted on the press";
+        x.pressOn(QStringLiteral("ex-wrist"));
+        EXPECT_EQ(x.c().lab().taps, 2);
+        x.frames(1100);
+        EXPECT_EQ(x.textOf(QStringLiteral("ex-plus-text")), QStringLiteral("+1 · 2"));
+        EXPECT_EQ(x.textOf(QStringLiteral("ex-window-text")), exWindowChip(x.c()));
+        EXPECT_NE(x.textOf(QStringLiteral("ex-window-text")), s("0 / 15\u00A0с"));
+        for (int i = 0; i < 20 && x.c().lab().counting; ++i)
+            x.frames(1000);
+
+        x.c().autoCount();
+        x.frames(50);
+        EXPECT_EQ(x.textOf(QStringLiteral("ex-a-rest")), s("52"));
+        EXPECT_EQ(x.textOf(QStringLiteral("ex-b-rest")), QString());
+        x.c().startRun();
+        for (int i = 0; i < 30 && !x.c().lab().ran; ++i)
+            x.frames(100);
+        ASSERT_TRUE(x.c().lab().ran);
+        x.frames(50);
+        const QColor cream = QColor::fromRgba(0xFFFFF1DD);
+        EXPECT_EQ(x.fillOf(QStringLiteral("ex-a-0")), cream);
+        EXPECT_NE(x.fillOf(QStringLiteral("ex-b-0")), cream);
+        x.c().autoCount();
+        x.frames(50);
+        EXPECT_EQ(x.textOf(QStringLiteral("ex-a-0")), s("156"));
+        EXPECT_NE(x.fillOf(QStringLiteral("ex-a-0")), cream);
+        EXPECT_EQ(x.fillOf(QStringLiteral("ex-a-1")), cream);
+        EXPECT_EQ(x.cutTexts(), QStringList());
+    }
+}
+
+// Every mode's stage, controls and bar read whole in every shipped language at the wide and the
+// small window, at 1280×720 zoomed to 160 % (800×450) and at 1334×750 zoomed to twice its size
+// (667×375); the cell picture's ATP labels keep their size and stay inside the picture.
+TEST(ExScreenTest, EveryModeReadsWholeInEveryLanguage)
+{
+    for (const char* code : kShippedLanguageCodes) {
+        ShippedLanguage language(code);
+        for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480), QSizeF(800, 450), QSizeF(667, 375)}) {
+            for (const char* slug : {"bio-dasgal", "bio-dasgal-bulchin", "bio-dasgal-tsohilt"}) {
+                SCOPED_TRACE(std::string(code) + " " + slug + " at " + std::to_string(int(size.width())));
+                ExScreen x;
+                x.openSlug(slug, size);
+                EXPECT_EQ(x.cutTexts(), QStringList()) << x.cutTexts().join(QStringLiteral(" | ")).toStdString();
+                if (x.c().mode() == ExMode::muscle)
+                    EXPECT_EQ(x.atpLabelFaults(x.screen->compact() ? 12.1 : 11).join(QStringLiteral(" | ")), QString())
+                        << "cell labels";
+            }
+        }
+    }
 }

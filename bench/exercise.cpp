@@ -1,0 +1,104 @@
+// The exercise lab at 1280×720 as the app's window paints it.
+// - An exercise frame: an untrained jog past its fifth minute on the screen's own frame step of
+//   0.1 s (the longest step a frame takes), so each frame takes three run steps; the runner, the
+//   energy-now bar, the six value tiles and the run chart (about 320 samples) are renewed where
+//   they stand and the window paints what they changed. Every 20 frames the run is put back to
+//   its 300th second (untimed), so every timed frame draws a chart of 300 to 360 samples.
+// - The pulse lab's 4-minute run: the 240 simulated seconds the lab computes at once when the
+//   pulse stage's countdown ends.
+#include "app/core/l10n/l10n_string.h"
+#include "app/features/simulators/sims/exercise/model/ex_lab.h"
+#include "app/features/simulators/sims/exercise/view/ex_screen.h"
+#include "app_setup.h"
+#include "app_view.h"
+#include "frame_times.h"
+#include "platform/state/services.h"
+#include "platform/time/fake_time.h"
+
+#include <QGraphicsScene>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+using namespace zirvel;
+using namespace zirvel::exercise;
+
+// Starts a fresh jog and plays it to its 300th second without painting.
+void jogTo300(ExController& c)
+{
+    if (c.playing())
+        c.action();
+    c.setActivity(ExActivity::walk);
+    c.setActivity(ExActivity::jog);
+    c.action();
+    while (c.run().time < 300)
+        c.frame(0.1);
+}
+
+void BM_ExExerciseFrame(benchmark::State& state)
+{
+    platform::state::ServiceScope services;
+    platform::time::FakeTime time;
+    L10n::current().setTable(QStringLiteral("mn"), {});
+    QGraphicsScene scene{0, 0, 1280, 720};
+    Simulator record;
+    record.slug = QStringLiteral("bio-dasgal");
+    auto* screen = new BioExerciseSimulator(record, [](LabSound) {}, false);
+    scene.addItem(screen);
+    screen->setGeometry(QRectF(0, 0, 1280, 720));
+    ExController& c = screen->controller();
+    bench::AppView view(scene, QSize(1280, 720));
+    jogTo300(c);
+    view.paintChanged();
+    const int builds = screen->buildCount();
+    bench::FrameTimes frames;
+    int frame = 0;
+    for (auto _ : state) {
+        if (++frame % 20 == 0) {
+            state.PauseTiming();
+            jogTo300(c);
+            view.paintChanged();
+            state.ResumeTiming();
+        }
+        const double before = c.run().time;
+        frames.time([&] {
+            c.frame(0.1);
+            view.paintChanged();
+        });
+        if (c.run().time - before != 3) {
+            state.SkipWithError("a frame did not take three run steps");
+            break;
+        }
+    }
+    frames.report(state);
+    state.counters["builds"] = double(screen->buildCount() - builds);
+    state.counters["samples"] = double(c.run().samples.size());
+}
+BENCHMARK(BM_ExExerciseFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+
+void BM_ExPulseDoRun(benchmark::State& state)
+{
+    bench::FrameTimes frames;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ExPulseLab lab(ExPerson::untrained);
+        lab.autoCount();
+        state.ResumeTiming();
+        frames.time([&] { lab.doRun(); });
+        benchmark::DoNotOptimize(lab.minute);
+        if (!lab.ran) {
+            state.SkipWithError("the lab did not run");
+            break;
+        }
+    }
+    frames.report(state);
+}
+BENCHMARK(BM_ExPulseDoRun)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    return bench::runPaintBenchmarks(argc, argv, true);
+}
