@@ -111,3 +111,8 @@ void BM_HsBodyChange(benchmark::State& state)
 BENCHMARK(BM_HsBodyChange)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+int main(int argc, char** argv)
+{
+    return bench::runPaintBenchmarks(argc, argv, true);
+}

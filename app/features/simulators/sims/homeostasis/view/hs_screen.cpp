@@ -527,28 +527,45 @@ QGraphicsWidget* BioHomeostasisSimulator::thermoStage()
     layers->add(view);
 
     auto* placed = new ui::PositionedStack;
-    auto* chips = new ui::Row;
-    chips->setCrossAlign(ui::CrossAlign::Center);
-    if (!compact()) {
-        chips->addFlex(chip(live(label(hsEnvChip(th.envC), QStringLiteral("hs-env-chip"), 10, 900, AppColors::ink),
-                                 [this] { return hsEnvChip(m_controller->thermo().envC); }),
-                            false),
-                       1, ui::FlexFit::Loose);
-        chips->addSpacing(3);
-    }
-    chips->addFlex(chip(live(label(hsCoreChip(th.coreC), QStringLiteral("hs-core"), 10, 900, AppColors::white),
-                             [this] { return hsCoreChip(m_controller->thermo().coreC); }),
-                        true),
-                   1, ui::FlexFit::Loose);
-    placed->addPlaced(bioPassThrough(chips), [chips](QSizeF size) {
+    // The air and core chips side by side at the top; in a stage too narrow for both on one
+    // line the core chip goes under the air chip. The banner lies under them.
+    QGraphicsWidget* air = nullptr;
+    if (!compact())
+        air = chip(live(label(hsEnvChip(th.envC), QStringLiteral("hs-env-chip"), 10, 900, AppColors::ink),
+                        [this] { return hsEnvChip(m_controller->thermo().envC); }),
+                   false);
+    auto* core = chip(live(label(hsCoreChip(th.coreC), QStringLiteral("hs-core"), 10, 900, AppColors::white),
+                           [this] { return hsCoreChip(m_controller->thermo().coreC); }),
+                      true);
+    const auto chipsBottom = [air, core](QSizeF size) {
         const double w = size.width() - 10;
-        return QRectF(5, 5, w, chips->effectiveSizeHint(Qt::PreferredSize, QSizeF(w, -1)).height());
+        const QSizeF c = core->effectiveSizeHint(Qt::PreferredSize);
+        if (!air)
+            return 5 + c.height();
+        const QSizeF a = air->effectiveSizeHint(Qt::PreferredSize);
+        return a.width() + 3 + c.width() <= w ? 5 + std::max(a.height(), c.height()) : 5 + a.height() + 3 + c.height();
+    };
+    if (air)
+        placed->addPlaced(air, [air](QSizeF size) {
+            const QSizeF own = air->effectiveSizeHint(Qt::PreferredSize).boundedTo(QSizeF(size.width() - 10, size.height()));
+            return QRectF(5, 5, own.width(), own.height());
+        });
+    placed->addPlaced(core, [air, core](QSizeF size) {
+        const double w = size.width() - 10;
+        const QSizeF own = core->effectiveSizeHint(Qt::PreferredSize).boundedTo(QSizeF(w, size.height()));
+        if (!air)
+            return QRectF(5, 5, own.width(), own.height());
+        const QSizeF a = air->effectiveSizeHint(Qt::PreferredSize);
+        if (a.width() + 3 + own.width() <= w)
+            return QRectF(5 + a.width() + 3, 5, own.width(), own.height());
+        return QRectF(5, 5 + a.height() + 3, own.width(), own.height());
     });
     if (const auto text = hsThermoBanner(th)) {
         auto* b = banner(*text);
-        placed->addPlaced(b, [b](QSizeF size) {
+        placed->addPlaced(b, [b, chipsBottom](QSizeF size) {
             const double w = size.width() - 10;
-            return QRectF(5, 32, w, b->effectiveSizeHint(Qt::PreferredSize, QSizeF(w, -1)).height());
+            return QRectF(5, std::max(32.0, chipsBottom(size) + 4), w,
+                          b->effectiveSizeHint(Qt::PreferredSize, QSizeF(w, -1)).height());
         });
     }
     // The skin inset in the lower left corner.
@@ -829,12 +846,13 @@ QGraphicsWidget* BioHomeostasisSimulator::glucoseRight()
                                           QStringLiteral("hs-swatch-%1").arg(n), {14, 4}),
                            14, 4));
         item->addSpacing(4);
-        item->addFlex(label(e.text, QStringLiteral("hs-legend-%1").arg(n), 9.5, 800, AppColors::ink, compact() ? 2 : 1,
+        item->addFlex(label(e.text, QStringLiteral("hs-legend-%1").arg(n), 9.5, 800, AppColors::ink, 2,
                             Qt::AlignLeft | Qt::AlignVCenter, 6.5),
                       1, ui::FlexFit::Loose);
         legend->addFlex(item, 1, ui::FlexFit::Loose);
     }
-    const double footer = compact() ? (healthy ? 30 : 46) : 14;
+    // The legend's entries take a second line where a language's words need it.
+    const double footer = compact() ? (healthy ? 30 : 46) : 24;
     col->addFlex(graphCard(t("ГЛЮКОЗ, ММОЛЬ/Л"),
                            [this] { return hsGlucoseNote(m_controller->glucose(), m_controller->fastingLeft()); },
                            view, legend, footer),
