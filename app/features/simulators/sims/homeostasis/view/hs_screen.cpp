@@ -234,7 +234,10 @@ FitText* BioHomeostasisSimulator::live(FitText* text, std::function<QString()> v
 FitText* BioHomeostasisSimulator::label(const QString& text, const QString& key, double size, int weight,
                                         quint32 colour, int lines, Qt::Alignment align, double least)
 {
-    auto* l = bioFitText(text, textSize(size), weight, colour, lines, leastSize(least > 0 ? least : size * 0.7), align);
+    // A negative least size is the size the text may shrink to in either layout: a text in a
+    // fixed box (a loop block, a legend, a hormone card) that a longer language fills.
+    const double shrinkTo = least < 0 ? std::max(-least, kLeastText) : leastSize(least > 0 ? least : size * 0.7);
+    auto* l = bioFitText(text, textSize(size), weight, colour, lines, shrinkTo, align);
     if (!key.isEmpty())
         l->setObjectName(key);
     return l;
@@ -615,7 +618,7 @@ QGraphicsWidget* BioHomeostasisSimulator::levelCard(int index)
         col->add(top);
         col->addSpacing(2);
     } else {
-        col->add(label(card.label, {}, 9, 900, kMuted, 1, Qt::AlignLeft | Qt::AlignVCenter, 6.5));
+        col->add(label(card.label, {}, 9, 900, kMuted, 2, Qt::AlignLeft | Qt::AlignVCenter, 6.5));
         col->addFlex(spacer(), 1);
         col->add(word);
         col->addFlex(spacer(), 1);
@@ -640,7 +643,7 @@ QGraphicsWidget* BioHomeostasisSimulator::thermoRight()
         row->setSpacing(5);
         for (int i = 0; i < 3; ++i)
             row->addFlex(levelCard(i), 1);
-        col->add(bioSized(row, -1, 50));
+        col->add(bioSized(row, -1, 58));
         col->addSpacing(6);
     }
     col->addFlex(tempGraph(false, nullptr), 1);
@@ -747,22 +750,30 @@ QGraphicsWidget* BioHomeostasisSimulator::glucoseStage()
                             [this] { return hsBloodChip(m_controller->glucose().bloodGlucose); }),
                        true);
     const std::optional<QString> warning = hsGlucoseBanner(g);
-    auto* top = new ui::Row;
-    top->setCrossAlign(ui::CrossAlign::Center);
-    top->addFlex(liver, 2, ui::FlexFit::Loose);
-    top->addFlex(spacer(), 0.01);
-    top->addSpacing(3);
+    // The liver chip at the top left and its neighbour (the pancreas, or in the compact layout
+    // the glycogen legend) at the top right; where both do not fit on one line the neighbour
+    // goes under the liver chip.
+    const auto pair = [placed](QGraphicsWidget* left, QGraphicsWidget* right) {
+        placed->addPlaced(left, [left](QSizeF size) {
+            const QSizeF own = left->effectiveSizeHint(Qt::PreferredSize).boundedTo(QSizeF(size.width() - 10, size.height()));
+            return QRectF(5, 5, own.width(), own.height());
+        });
+        placed->addPlaced(right, [left, right](QSizeF size) {
+            const QSizeF a = left->effectiveSizeHint(Qt::PreferredSize);
+            const QSizeF own = right->effectiveSizeHint(Qt::PreferredSize).boundedTo(QSizeF(size.width() - 10, size.height()));
+            const double y = a.width() + 3 + own.width() <= size.width() - 10 ? 5 : 5 + a.height() + 3;
+            return QRectF(size.width() - 5 - own.width(), y, own.width(), own.height());
+        });
+    };
     if (compact()) {
-        top->add(glycogenLegend());
-        fullWidth(bioPassThrough(top), true);
+        pair(liver, glycogenLegend());
         placed->addPlaced(pancreas, [pancreas](QSizeF size) {
             const HsFit fit = hsOrgansFit(size);
             const QSizeF own = pancreas->effectiveSizeHint(Qt::PreferredSize).boundedTo(QSizeF(size.width() - 10, size.height()));
             return QRectF(size.width() - 5 - own.width(), fit.offset.y() + 93 * fit.scale, own.width(), own.height());
         });
     } else {
-        top->addFlex(pancreas, 3, ui::FlexFit::Loose);
-        fullWidth(bioPassThrough(top), true);
+        pair(liver, pancreas);
     }
     placed->addPlaced(blood, [blood](QSizeF size) {
         const QSizeF own = blood->effectiveSizeHint(Qt::PreferredSize).boundedTo(QSizeF(size.width() - 10, size.height()));
@@ -792,14 +803,14 @@ QGraphicsWidget* BioHomeostasisSimulator::hormoneCard(int index)
     if (compact()) {
         auto* row = new ui::Row;
         row->setCrossAlign(ui::CrossAlign::Center);
-        row->addFlex(label(card.label, {}, 12.5, 900, AppColors::ink, 2), 3, ui::FlexFit::Loose);
+        row->addFlex(label(card.label, {}, 12.5, 900, AppColors::ink, 2, Qt::AlignLeft | Qt::AlignVCenter, -8.5), 3);
         row->addSpacing(6);
         row->addFlex(bar(fill, card.colour, 8, card.key), 2);
         return bioBoxed(row, bioColour(AppColors::white), bioColour(AppColors::ink), 2, 10, QMarginsF(7, 2, 7, 2));
     }
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
-    col->addFlex(label(card.label, {}, 10.5, 900, AppColors::ink, 2, Qt::AlignLeft | Qt::AlignVCenter, 7), 1);
+    col->addFlex(label(card.label, {}, 10.5, 900, AppColors::ink, 2, Qt::AlignLeft | Qt::AlignVCenter, -7.6), 1);
     col->addSpacing(2);
     col->add(bar(fill, card.colour, 8, card.key));
     return bioBoxed(col, bioColour(AppColors::white), bioColour(AppColors::ink), 2, 12, QMarginsF(7, 3, 7, 5));
@@ -847,7 +858,7 @@ QGraphicsWidget* BioHomeostasisSimulator::glucoseRight()
                            14, 4));
         item->addSpacing(4);
         item->addFlex(label(e.text, QStringLiteral("hs-legend-%1").arg(n), 9.5, 800, AppColors::ink, 2,
-                            Qt::AlignLeft | Qt::AlignVCenter, 6.5),
+                            Qt::AlignLeft | Qt::AlignVCenter, -8.5),
                       1, ui::FlexFit::Loose);
         legend->addFlex(item, 1, ui::FlexFit::Loose);
     }
@@ -938,18 +949,16 @@ QGraphicsWidget* BioHomeostasisSimulator::loopStage()
     for (int i = 0; i < 5; ++i) {
         auto* block = new ui::Column;
         block->setCrossAlign(ui::CrossAlign::Stretch);
-        block->addFlex(spacer(), 1);
-        // Titles and subtitles take a second line where a language's words need it, before
-        // they shrink.
+        // The title over its subtitle, both in the block's height: they take a second (and the
+        // subtitle a third) line where a language's words need it, and shrink only after that.
         block->add(label(rows[std::size_t(i)].title, QStringLiteral("hs-lab-title-%1").arg(i), 11, 900,
-                         rows[std::size_t(i)].titleColour, 2, Qt::AlignLeft | Qt::AlignVCenter, 8));
+                         rows[std::size_t(i)].titleColour, 2, Qt::AlignLeft | Qt::AlignBottom, -8));
         const QString subKey = i == 4 ? QStringLiteral("hs-lab-core") : QStringLiteral("hs-lab-sub-%1").arg(i);
-        auto* sub = label(rows[std::size_t(i)].subtitle, subKey, 9.5, 700, i == 4 ? kHsCoreOrange : kNote, small ? 3 : 2,
-                          Qt::AlignLeft | Qt::AlignVCenter, 7);
+        auto* sub = label(rows[std::size_t(i)].subtitle, subKey, 9.5, 700, i == 4 ? kHsCoreOrange : kNote, 3,
+                          Qt::AlignLeft | Qt::AlignTop, -7.6);
         if (i == 4)
             live(sub, [this] { return hsLoopRows(m_controller->loopLab())[4].subtitle; });
-        block->add(sub);
-        block->addFlex(spacer(), 1);
+        block->addFlex(sub, 1);
         placed->addPlaced(bioPassThrough(block), [i, small](QSizeF size) {
             const HsLoopLayout l = hsLoopLayout(size);
             const double x = l.centres[std::size_t(i)].x() + l.radius + 6;
