@@ -581,14 +581,15 @@ QGraphicsWidget* BioHomeostasisSimulator::thermoStage()
         QStringLiteral("hs-skin"));
     skin->setClipToBounds(true);
     skinLayers->add(skin);
-    auto* tagCol = new ui::Column;
-    tagCol->addFlex(spacer(), 1);
-    auto* tagRow = new ui::Row;
-    tagRow->add(bioBoxed(label(t("Арьс"), QStringLiteral("hs-skin-label"), 9, 900, AppColors::ink), bioColour(AppColors::white, 0.85),
-                         bioColour(AppColors::white, 0), 0, 4, QMarginsF(3, 1, 3, 1)));
-    tagRow->addFlex(spacer(), 1);
-    tagCol->add(tagRow);
-    skinLayers->add(tagCol);
+    // The skin's name on a small white tag in the inset's lower left corner.
+    auto* tags = new ui::PositionedStack;
+    auto* tag = bioBoxed(label(t("Арьс"), QStringLiteral("hs-skin-label"), 9, 900, AppColors::ink),
+                         bioColour(AppColors::white, 0.85), bioColour(AppColors::white, 0), 0, 4, QMarginsF(3, 1, 3, 1));
+    tags->addPlaced(tag, [tag](QSizeF size) {
+        const QSizeF own = tag->effectiveSizeHint(Qt::PreferredSize).boundedTo(size);
+        return QRectF(0, size.height() - own.height(), own.width(), own.height());
+    });
+    skinLayers->add(tags);
     auto* inset = bioBoxed(skinLayers, bioColour(AppColors::white), bioColour(AppColors::ink), 1.6, 10,
                            QMarginsF(1.6, 1.6, 1.6, 1.6));
     inset->setFlag(QGraphicsItem::ItemClipsChildrenToShape, true);
