@@ -430,7 +430,8 @@ QGraphicsWidget* BioHomeostasisSimulator::graphCard(const QString& title, std::f
     } else {
         auto* head = new ui::Row;
         head->setCrossAlign(ui::CrossAlign::Center);
-        head->addFlex(new BioPanelTitle(title, 12.0), 6);
+        // Beside the note the title takes a second line where a language's words need it.
+        head->addFlex(new BioPanelTitle(title, std::nullopt, 2), 6);
         if (!first.isEmpty()) {
             head->addSpacing(4);
             head->addFlex(live(label(first, QStringLiteral("hs-graph-note"), 9.5, 800, kMuted, 1,
