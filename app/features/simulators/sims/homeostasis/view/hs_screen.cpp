@@ -801,18 +801,24 @@ QGraphicsWidget* BioHomeostasisSimulator::glucoseStage()
 QGraphicsWidget* BioHomeostasisSimulator::hormoneCard(int index)
 {
     const HsHormoneCard card = hsHormoneCards(m_controller->glucose())[std::size_t(index)];
+    // "β-cells" stays one word on its line.
+    const auto name = [this, &card](double size, double least) {
+        FitText* l = label(card.label, {}, size, 900, AppColors::ink, 2, Qt::AlignLeft | Qt::AlignVCenter, least);
+        l->setBreakAfterHyphen(false);
+        return l;
+    };
     const auto fill = [this, index] { return hsHormoneCards(m_controller->glucose())[std::size_t(index)].fill; };
     if (compact()) {
         auto* row = new ui::Row;
         row->setCrossAlign(ui::CrossAlign::Center);
-        row->addFlex(label(card.label, {}, 12.5, 900, AppColors::ink, 2, Qt::AlignLeft | Qt::AlignVCenter, -8.5), 3);
+        row->addFlex(name(12.5, -8.5), 3);
         row->addSpacing(6);
         row->addFlex(bar(fill, card.colour, 8, card.key), 2);
         return bioBoxed(row, bioColour(AppColors::white), bioColour(AppColors::ink), 2, 10, QMarginsF(7, 2, 7, 2));
     }
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
-    col->addFlex(label(card.label, {}, 10.5, 900, AppColors::ink, 2, Qt::AlignLeft | Qt::AlignVCenter, -7.6), 1);
+    col->addFlex(name(10.5, -7.6), 1);
     col->addSpacing(2);
     col->add(bar(fill, card.colour, 8, card.key));
     return bioBoxed(col, bioColour(AppColors::white), bioColour(AppColors::ink), 2, 12, QMarginsF(7, 3, 7, 5));
