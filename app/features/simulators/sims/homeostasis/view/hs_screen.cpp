@@ -185,7 +185,9 @@ QString BioHomeostasisSimulator::layoutKey() const
     }
     case HsMode::glucose: {
         const HsGlucose& g = c.glucose();
-        parts << QString::number(int(g.body)) << hsGlucoseBanner(g).value_or(QString());
+        // The two unwell bodies show the same parts: between them the segments, the caption, the
+        // legend and the warning are renewed in place.
+        parts << QString::number(g.body == HsBody::healthy);
         break;
     }
     case HsMode::loop: {
@@ -695,13 +697,20 @@ QGraphicsWidget* BioHomeostasisSimulator::glucoseControls()
     col->addSpacing(3);
     const QString bodies[] = {t("Эрүүл"), t("Инсулингүй"), t("Хариу муу")};
     for (int i = 0; i < 3; ++i) {
-        col->add(bioSized(seg(bodies[i], int(c.glucose().body) == i, [this, i] { m_controller->setBody(HsBody(i)); },
-                              QStringLiteral("hs-body-%1").arg(i)),
-                          -1, compact() ? 30 : 24));
+        auto* button = static_cast<BioButton*>(seg(bodies[i], int(c.glucose().body) == i,
+                                                   [this, i] { m_controller->setBody(HsBody(i)); },
+                                                   QStringLiteral("hs-body-%1").arg(i)));
+        m_texts.push_back({button, [this, button, i] {
+                               const bool on = int(m_controller->glucose().body) == i;
+                               button->setColours(on ? AppColors::ink : AppColors::white,
+                                                  on ? AppColors::white : AppColors::ink);
+                           }});
+        col->add(bioSized(button, -1, compact() ? 30 : 24));
         col->addSpacing(3);
     }
     col->addSpacing(4);
-    col->addFlex(caption(hsBodyCaption(c.glucose().body), QStringLiteral("hs-body-caption"), 4), 1);
+    auto* about = static_cast<FitText*>(caption(hsBodyCaption(c.glucose().body), QStringLiteral("hs-body-caption"), 4));
+    col->addFlex(live(about, [this] { return hsBodyCaption(m_controller->glucose().body); }), 1);
     col->addSpacing(4);
     col->add(resetButton());
     return col;
@@ -782,17 +791,28 @@ QGraphicsWidget* BioHomeostasisSimulator::glucoseStage()
         const double y = (size.height() - own.height()) / 2 * (1 - 0.02);
         return QRectF(5, y, own.width(), own.height());
     });
-    if (warning) {
-        fullWidth(banner(*warning), false);
-    } else {
-        auto* foot = new ui::Row;
-        foot->setCrossAlign(ui::CrossAlign::Center);
-        foot->addFlex(muscle, 1, ui::FlexFit::Loose);
-        if (!compact()) {
-            foot->addSpacing(3);
-            foot->add(glycogenLegend());
-        }
-        fullWidth(bioPassThrough(foot), false);
+    // The foot (muscle chip, granule legend) and the two warnings (above the renal threshold,
+    // below the normal range) share the bottom edge: the one the blood calls for is shown, and a
+    // change of body or of level swaps them in place.
+    auto* foot = new ui::Row;
+    foot->setCrossAlign(ui::CrossAlign::Center);
+    foot->addFlex(muscle, 1, ui::FlexFit::Loose);
+    if (!compact()) {
+        foot->addSpacing(3);
+        foot->add(glycogenLegend());
+    }
+    QGraphicsWidget* bottom = bioPassThrough(foot);
+    fullWidth(bottom, false);
+    m_texts.push_back({bottom, [this, bottom] { bottom->setVisible(!hsGlucoseBanner(m_controller->glucose())); }});
+    bottom->setVisible(!warning);
+    for (const double level : {11.0, 3.0}) {
+        HsGlucose at = g;
+        at.bloodGlucose = level;
+        const QString text = hsGlucoseBanner(at).value_or(QString());
+        QGraphicsWidget* shown = banner(text);
+        fullWidth(shown, false);
+        m_texts.push_back({shown, [this, shown, text] { shown->setVisible(hsGlucoseBanner(m_controller->glucose()) == text); }});
+        shown->setVisible(warning == text);
     }
     layers->add(placed);
     return layers;
@@ -865,9 +885,14 @@ QGraphicsWidget* BioHomeostasisSimulator::glucoseRight()
                                           QStringLiteral("hs-swatch-%1").arg(n), {14, 4}),
                            14, 4));
         item->addSpacing(4);
-        item->addFlex(label(e.text, QStringLiteral("hs-legend-%1").arg(n), 9.5, 800, AppColors::ink, 2,
-                            Qt::AlignLeft | Qt::AlignVCenter, -8.5),
-                      1, ui::FlexFit::Loose);
+        FitText* entry = label(e.text, QStringLiteral("hs-legend-%1").arg(n), 9.5, 800, AppColors::ink, 2,
+                               Qt::AlignLeft | Qt::AlignVCenter, -8.5);
+        const std::size_t at = std::size_t(n - 1);
+        live(entry, [this, at, text = e.text] {
+            const auto now = hsGlucoseLegend(m_controller->glucose().body);
+            return at < now.size() ? now[at].text : text;
+        });
+        item->addFlex(entry, 1, ui::FlexFit::Loose);
         legend->addFlex(item, 1, ui::FlexFit::Loose);
     }
     // The legend's entries take a second line where a language's words need it.

@@ -3,6 +3,7 @@
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/homeostasis/model/hs_panel_texts.h"
 #include "app/features/simulators/sims/homeostasis/model/hs_panels.h"
+#include "app/features/simulators/sims/homeostasis/model/hs_texts.h"
 #include "app/features/simulators/sims/homeostasis/view/hs_screen.h"
 #include "app/features/simulators/sims/sim_kits.h"
 
@@ -167,5 +168,34 @@ TEST(HsScreenTest, ATapShowsItsChangeAtOnce)
         auto* meal = x.find<BioButton>(QStringLiteral("hs-meal"));
         ASSERT_TRUE(meal);
         EXPECT_FALSE(meal->isEnabled());
+    }
+}
+
+// Between the two unwell bodies nothing moves: a tap renews the segments, the caption and the
+// legend in place, and the window it leaves is the window painted anew. Going back to the
+// healthy body, whose legend has one entry, lays the screen out.
+TEST(HsScreenTest, ABodyChangeRenewsThePanelInPlace)
+{
+    for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)}) {
+        SCOPED_TRACE(int(size.width()));
+        HsScreen x;
+        x.openSlug("bio-gomeostaz-glukoz", size);
+        x.tap(QStringLiteral("hs-body-1"));
+        x.frames(200);
+        const int builds = x.screen->buildCount();
+        for (const HsBody body : {HsBody::lowResponse, HsBody::noInsulin, HsBody::lowResponse}) {
+            x.tap(QStringLiteral("hs-body-%1").arg(int(body)));
+            ASSERT_EQ(x.c().glucose().body, body);
+            EXPECT_EQ(x.screen->buildCount(), builds) << "laid out again for another unwell body";
+            EXPECT_EQ(x.textOf(QStringLiteral("hs-body-caption")), hsBodyCaption(body));
+            EXPECT_EQ(x.textOf(QStringLiteral("hs-legend-2")), hsGlucoseLegend(body)[1].text);
+            // In the small window's fractional scale the edges of the repainted buttons round
+            // apart by up to 3 levels at a few pixels.
+            EXPECT_LE(x.levelsFromRepaint(), size.width() > 1000 ? 1 : 3);
+        }
+        x.tap(QStringLiteral("hs-body-0"));
+        EXPECT_GT(x.screen->buildCount(), builds);
+        EXPECT_FALSE(x.shown(QStringLiteral("hs-legend-2")));
+        EXPECT_EQ(x.textOf(QStringLiteral("hs-body-caption")), hsBodyCaption(HsBody::healthy));
     }
 }
