@@ -75,6 +75,26 @@ constexpr std::array<std::array<double, 3>, 6> kBeta{{{276, 78, 9.5},
 constexpr std::array<std::array<double, 3>, 3> kAlpha{
     {{288, 60, 8.5}, {314, 76, 8.5}, {314, 108, 8.5}}};
 
+bool g_keepStill = true;
+
+// A part that looks the same while its key does (the islet at its colours): kept as an image and
+// blitted, or drawn in full. The granules' and arrows' thin rims land up to 4 levels off from an
+// image at a scale that is not whole (a small window), so they are drawn each frame.
+void still(QPainter& p, const BioKitLook& look, const QString& key, const BioKitFigure& figure)
+{
+    if (g_keepStill)
+        bkCachedDrawn(p, look, key, figure);
+    else
+        figure(p, look);
+}
+
+// Hormone levels in steps of 1/40 for the islet's colours: a step is a few colour levels, and
+// the islet's image is drawn again only when a level crosses one.
+double colourStep(double level)
+{
+    return std::round(std::clamp(level, 0.0, 1.0) * 40) / 40;
+}
+
 QRgb mix(QRgb a, QRgb b, double t)
 {
     return platform::ui::lerpColor(QColor::fromRgba(a), QColor::fromRgba(b), std::clamp(t, 0.0, 1.0))
@@ -148,9 +168,38 @@ void muscle(QPainter& p, const BioKitLook& look)
     bkInk(p, look, s[belly], 2.4, 1, bk_style::butt | bk_style::roundJoin);
 }
 
-void organs(QPainter& p, const BioKitLook& look, const HsOrgansInputs& in)
+void paintIslet(QPainter& p, const BioKitLook& look, QRgb beta, QRgb alpha)
 {
     const BkShapes& s = hsOrganShapes();
+    bkFill(p, look, s[islet], 0xFFFFF6E0);
+    p.save();
+    p.setClipPath(s[islet], Qt::IntersectClip);
+    bkStroke(p, look, s[isletCapillary], bkA(0xFFE07A6F, 0xB2 / 255.0), 5, bk_style::round);
+    const QPen cellEdge(QColor::fromRgba(bkA(look.ink(), 0.55)), 1.2 * look.inkScale());
+    auto cells = [&](const auto& list, QRgb colour) {
+        QPainterPath discs;
+        for (const auto& c : list)
+            discs.addEllipse(QPointF(c[0], c[1]), c[2], c[2]);
+        p.fillPath(discs, QColor::fromRgba(colour));
+        p.strokePath(discs, cellEdge);
+    };
+    cells(kBeta, beta);
+    cells(kAlpha, alpha);
+    auto nuclei = [&](const auto& list, double r, QRgb colour) {
+        QPainterPath discs;
+        for (const auto& c : list)
+            discs.addEllipse(QPointF(c[0], c[1]), r, r);
+        p.fillPath(discs, QColor::fromRgba(colour));
+    };
+    nuclei(kBeta, 3, bkA(0xFF22406E, 0xBF / 255.0));
+    nuclei(kAlpha, 2.8, bkA(0xFF9A5A1E, 0xBF / 255.0));
+    p.restore();
+    bkStroke(p, look, s[isletLight], bkA(0xFFFFFFFF, 0xB2 / 255.0), 2.4, bk_style::round);
+    bkInk(p, look, s[islet], 2.4);
+}
+
+void organs(QPainter& p, const BioKitLook& look, const HsOrgansInputs& in)
+{
     bkCached(p, look, QStringLiteral("hs-org-vessel"), vesselBack);
 
     p.save();
@@ -172,35 +221,15 @@ void organs(QPainter& p, const BioKitLook& look, const HsOrgansInputs& in)
     bkCached(p, look, QStringLiteral("hs-org-vessel-lines"), vesselLines);
 
     bkCached(p, look, QStringLiteral("hs-org-liver"), liver);
-    granules(p, kLiverPoints.data(), HsOrgansPainter::liverGranules(in.liverGlycogen), 0xFF5A2E18);
+    const int liverN = HsOrgansPainter::liverGranules(in.liverGlycogen);
+    granules(p, kLiverPoints.data(), liverN, 0xFF5A2E18);
 
     bkCached(p, look, QStringLiteral("hs-org-pancreas"), pancreas);
 
-    bkFill(p, look, s[islet], 0xFFFFF6E0);
-    p.save();
-    p.setClipPath(s[islet], Qt::IntersectClip);
-    bkStroke(p, look, s[isletCapillary], bkA(0xFFE07A6F, 0xB2 / 255.0), 5, bk_style::round);
-    const QPen cellEdge(QColor::fromRgba(bkA(look.ink(), 0.55)), 1.2 * look.inkScale());
-    auto cells = [&](const auto& list, QRgb colour) {
-        QPainterPath discs;
-        for (const auto& c : list)
-            discs.addEllipse(QPointF(c[0], c[1]), c[2], c[2]);
-        p.fillPath(discs, QColor::fromRgba(colour));
-        p.strokePath(discs, cellEdge);
-    };
-    cells(kBeta, HsOrgansPainter::betaColour(in.insulin));
-    cells(kAlpha, HsOrgansPainter::alphaColour(in.glucagon));
-    auto nuclei = [&](const auto& list, double r, QRgb colour) {
-        QPainterPath discs;
-        for (const auto& c : list)
-            discs.addEllipse(QPointF(c[0], c[1]), r, r);
-        p.fillPath(discs, QColor::fromRgba(colour));
-    };
-    nuclei(kBeta, 3, bkA(0xFF22406E, 0xBF / 255.0));
-    nuclei(kAlpha, 2.8, bkA(0xFF9A5A1E, 0xBF / 255.0));
-    p.restore();
-    bkStroke(p, look, s[isletLight], bkA(0xFFFFFFFF, 0xB2 / 255.0), 2.4, bk_style::round);
-    bkInk(p, look, s[islet], 2.4);
+    const QRgb beta = HsOrgansPainter::betaColour(colourStep(in.insulin));
+    const QRgb alpha = HsOrgansPainter::alphaColour(colourStep(in.glucagon));
+    still(p, look, QStringLiteral("hs-org-islet-%1-%2").arg(beta, 8, 16).arg(alpha, 8, 16),
+          [beta, alpha](QPainter& q, const BioKitLook& look) { paintIslet(q, look, beta, alpha); });
 
     for (const auto& [x0, colour, level] :
          {std::tuple{132.0, kHsInsulinBlue, in.insulin}, std::tuple{146.0, kHsGlucagonOrange, in.glucagon}}) {
@@ -218,7 +247,8 @@ void organs(QPainter& p, const BioKitLook& look, const HsOrgansInputs& in)
     }
 
     bkCached(p, look, QStringLiteral("hs-org-muscle"), muscle);
-    granules(p, kMusclePoints.data(), HsOrgansPainter::muscleGranules(in.muscleGlycogen), 0xFF7A2A26);
+    const int muscleN = HsOrgansPainter::muscleGranules(in.muscleGlycogen);
+    granules(p, kMusclePoints.data(), muscleN, 0xFF7A2A26);
 
     if (in.storing)
         boardArrow(p, look, storeHalo, kHsInsulinBlue);
@@ -276,6 +306,11 @@ HsOrgansInputs HsOrgansInputs::of(const HsGlucose& g, double clock)
     in.uptake = g.cellUptake() > 0.04 || g.runLeftMin > 0;
     in.clock = clock;
     return in;
+}
+
+void HsOrgansPainter::keepStillParts(bool keep)
+{
+    g_keepStill = keep;
 }
 
 int HsOrgansPainter::liverGranules(double fill)
