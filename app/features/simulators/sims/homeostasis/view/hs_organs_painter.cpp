@@ -11,6 +11,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QTransform>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -77,8 +78,8 @@ constexpr std::array<std::array<double, 3>, 3> kAlpha{
 
 bool g_keepStill = true;
 
-// A part that looks the same while its key does (the islet at its colours): kept as an image and
-// blitted, or drawn in full. The granules' and arrows' thin rims land up to 4 levels off from an
+// A part that looks the same while its key does (the islet at its colours, a glucose token): kept
+// as an image and blitted, or drawn in full. The granules' and arrows' thin rims land up to 4 levels off from an
 // image at a scale that is not whole (a small window), so they are drawn each frame.
 void still(QPainter& p, const BioKitLook& look, const QString& key, const BioKitFigure& figure)
 {
@@ -212,10 +213,25 @@ void organs(QPainter& p, const BioKitLook& look, const HsOrgansInputs& in)
     }
     platform::app::SeededRandom random(11);
     const int tokens = hsTokenCount(in.glucose);
+    // The tokens stand on whole device pixels, so every one is the same image moved: it is
+    // drawn once and blitted for each token a frame.
+    const QTransform device = p.deviceTransform();
+    const QTransform back = device.inverted();
     for (int i = 0; i < tokens; ++i) {
         const double u1 = random.nextDouble(), u2 = random.nextDouble();
         const double x = (std::fmod(210 * u1 + 18 * in.clock, 210) - 20) * kUnit;
-        bioKitPlace(p, look, QPointF(x, 254 + 33 * u2), paintBcTokGlucose, 0.85);
+        const QPointF d = device.map(QPointF(x, 254 + 33 * u2));
+        const QPointF at = back.map(QPointF(std::round(d.x()), std::round(d.y())));
+        if (g_keepStill) {
+            p.save();
+            p.translate(at);
+            bkCachedDrawn(p, look, QStringLiteral("hs-org-token"), [](QPainter& q, const BioKitLook& l) {
+                bioKitPlace(q, l, QPointF(0, 0), paintBcTokGlucose, 0.85);
+            });
+            p.restore();
+        } else {
+            bioKitPlace(p, look, at, paintBcTokGlucose, 0.85);
+        }
     }
     p.restore();
     bkCached(p, look, QStringLiteral("hs-org-vessel-lines"), vesselLines);

@@ -38,8 +38,8 @@ public:
     void paint(QPainter& painter, QSizeF size) const override;
     bool shouldRepaint(const Painter&) const override { return true; }
 
-    // The islet is kept as an image while its colours stay; off, every part is drawn in full
-    // (to compare the two).
+    // The islet (while its colours stay) and the glucose token are kept as images; off, every
+    // part is drawn in full (to compare the two).
     static void keepStillParts(bool keep);
 
     static int liverGranules(double fill);   // up to 14
