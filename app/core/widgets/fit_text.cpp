@@ -71,7 +71,14 @@ void FitText::setStyle(const TextStyle& style)
     // Screens set their texts' looks on every layout: the same look lays nothing out again.
     if (style == m_style)
         return;
+    // A new colour alone measures as before: only the text is painted anew.
+    const bool colourOnly = style.withColor(m_style.color) == m_style;
     m_style = style;
+    if (colourOnly) {
+        m_shown.box.reset();
+        update();
+        return;
+    }
     changed();
 }
 

@@ -118,6 +118,7 @@ QStringList registerSimulatorKits()
         registerFieldSampling,
         registerGrazing,
         registerExercise,
+        registerHomeostasis,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

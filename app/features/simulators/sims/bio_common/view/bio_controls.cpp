@@ -185,12 +185,33 @@ QGraphicsWidget* BioButton::build()
         row->add(kitIcon(*m_params.icon, 4 + t, fg));
         row->addSpacing(4);
     }
-    m_label = fitted(m_params.label, AppText::body(t, {.color = fg, .height = 1.05, .weight = 900}),
+    m_label = fitted(m_params.label, labelStyle(),
                      labelMaxLines(), compact() ? floor() : m_params.leastSize > 0 ? m_params.leastSize : 7, compact() || m_params.wholeWords, false,
                      Qt::AlignCenter);
     row->addFlex(m_label, 1, ui::FlexFit::Loose);
     auto* centred = new ui::Align(Qt::AlignCenter, row);
     return centred;
+}
+
+TextStyle BioButton::labelStyle() const
+{
+    const quint32 fg = isEnabled() ? m_params.foreground : AppColors::muted;
+    return AppText::body(textSize(), {.color = fg, .height = 1.05, .weight = 900});
+}
+
+void BioButton::setColours(quint32 background, quint32 foreground)
+{
+    if (background == m_params.background && foreground == m_params.foreground)
+        return;
+    m_params.background = background;
+    m_params.foreground = foreground;
+    if (m_params.icon) {
+        rebuild();  // the icon is drawn in the label's colour
+        return;
+    }
+    if (m_label)
+        m_label->setStyle(labelStyle());
+    update();
 }
 
 bool BioButton::labelFitsAt(QSizeF size) const

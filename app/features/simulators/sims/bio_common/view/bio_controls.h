@@ -90,6 +90,9 @@ public:
     // Whether the label stands whole in a button of that size.
     bool labelFitsAt(QSizeF size) const;
     bool iconOnly() const { return m_params.icon && m_params.label.isEmpty(); }
+    // New colours for a segment that is picked or let go, painted in place: the button keeps
+    // its size, so nothing is laid out again.
+    void setColours(quint32 background, quint32 foreground);
 
 protected:
     QGraphicsWidget* build() override;
@@ -97,6 +100,7 @@ protected:
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
 
 private:
+    TextStyle labelStyle() const;
     Params m_params;
     FitText* m_label = nullptr;
     bool m_pressed = false;

@@ -202,7 +202,13 @@ HsThermo HsThermo::loopLab(double delayMin, bool positive, HsStrength strength)
     o.positive = positive;
     o.strength = hsStrengthFactor(strength);
     o.shiverThreshold = 0;
-    return HsThermo(o);
+    HsThermo lab(o);
+    // The loop starts at its set point: a body a little below it would run away downwards with
+    // positive feedback whatever the stimulus, and hot air would cool it.
+    lab.coreC = lab.loop.setPoint;
+    lab.samples = {{0, lab.coreC}};
+    lab.loop.reset(lab.coreC);
+    return lab;
 }
 
 void HsThermo::advance(double minutes)

@@ -305,7 +305,10 @@ void HsFigurePainter::paint(QPainter& p, QSizeF size) const
         const double px = std::max(1e-9, bioKitCanvasScale(p));
         p.translate(std::round(std::sin(60 * in.clock) * in.shiver * 1.4 * px) / px, 0);
     }
-    const QRgb skin = skinColour(in.vessel);
+    // The dressed figure is kept per skin colour: the vessels' state in steps of 1/10 (a step is
+    // 2 to 5 levels of colour) draws it anew a few times while the body adapts to a new climate,
+    // not in every frame.
+    const QRgb skin = skinColour(std::round(in.vessel * 10) / 10);
     bioKitPlace(p, look, QPointF(80, 222),
                 [&](QPainter& q, const BioKitLook& l) { mannequin(q, l, skin, in); }, 0.82);
     p.restore();

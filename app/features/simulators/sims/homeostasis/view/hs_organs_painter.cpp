@@ -11,6 +11,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QTransform>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -74,6 +75,26 @@ constexpr std::array<std::array<double, 3>, 6> kBeta{{{276, 78, 9.5},
                                                       {294, 113, 9}}};
 constexpr std::array<std::array<double, 3>, 3> kAlpha{
     {{288, 60, 8.5}, {314, 76, 8.5}, {314, 108, 8.5}}};
+
+bool g_keepStill = true;
+
+// A part that looks the same while its key does (the islet at its colours, a glucose token): kept
+// as an image and blitted, or drawn in full. The granules' and arrows' thin rims land up to 4 levels off from an
+// image at a scale that is not whole (a small window), so they are drawn each frame.
+void still(QPainter& p, const BioKitLook& look, const QString& key, const BioKitFigure& figure)
+{
+    if (g_keepStill)
+        bkCachedDrawn(p, look, key, figure);
+    else
+        figure(p, look);
+}
+
+// Hormone levels in steps of 1/40 for the islet's colours: a step is a few colour levels, and
+// the islet's image is drawn again only when a level crosses one.
+double colourStep(double level)
+{
+    return std::round(std::clamp(level, 0.0, 1.0) * 40) / 40;
+}
 
 QRgb mix(QRgb a, QRgb b, double t)
 {
@@ -148,34 +169,9 @@ void muscle(QPainter& p, const BioKitLook& look)
     bkInk(p, look, s[belly], 2.4, 1, bk_style::butt | bk_style::roundJoin);
 }
 
-void organs(QPainter& p, const BioKitLook& look, const HsOrgansInputs& in)
+void paintIslet(QPainter& p, const BioKitLook& look, QRgb beta, QRgb alpha)
 {
     const BkShapes& s = hsOrganShapes();
-    bkCached(p, look, QStringLiteral("hs-org-vessel"), vesselBack);
-
-    p.save();
-    p.setClipRect(kLumen, Qt::IntersectClip);
-    const double f = 18 * kUnit * in.clock;
-    for (const Rbc& c : kRbcs) {
-        const double x = std::fmod(c.x + f + 41, 430.5) - 41;
-        bioKitPlace(p, look, QPointF(x, c.y), c.side ? paintBcRbcSide : paintBcRbc, c.scale, false,
-                    c.rotation);
-    }
-    platform::app::SeededRandom random(11);
-    const int tokens = hsTokenCount(in.glucose);
-    for (int i = 0; i < tokens; ++i) {
-        const double u1 = random.nextDouble(), u2 = random.nextDouble();
-        const double x = (std::fmod(210 * u1 + 18 * in.clock, 210) - 20) * kUnit;
-        bioKitPlace(p, look, QPointF(x, 254 + 33 * u2), paintBcTokGlucose, 0.85);
-    }
-    p.restore();
-    bkCached(p, look, QStringLiteral("hs-org-vessel-lines"), vesselLines);
-
-    bkCached(p, look, QStringLiteral("hs-org-liver"), liver);
-    granules(p, kLiverPoints.data(), HsOrgansPainter::liverGranules(in.liverGlycogen), 0xFF5A2E18);
-
-    bkCached(p, look, QStringLiteral("hs-org-pancreas"), pancreas);
-
     bkFill(p, look, s[islet], 0xFFFFF6E0);
     p.save();
     p.setClipPath(s[islet], Qt::IntersectClip);
@@ -188,8 +184,8 @@ void organs(QPainter& p, const BioKitLook& look, const HsOrgansInputs& in)
         p.fillPath(discs, QColor::fromRgba(colour));
         p.strokePath(discs, cellEdge);
     };
-    cells(kBeta, HsOrgansPainter::betaColour(in.insulin));
-    cells(kAlpha, HsOrgansPainter::alphaColour(in.glucagon));
+    cells(kBeta, beta);
+    cells(kAlpha, alpha);
     auto nuclei = [&](const auto& list, double r, QRgb colour) {
         QPainterPath discs;
         for (const auto& c : list)
@@ -201,6 +197,55 @@ void organs(QPainter& p, const BioKitLook& look, const HsOrgansInputs& in)
     p.restore();
     bkStroke(p, look, s[isletLight], bkA(0xFFFFFFFF, 0xB2 / 255.0), 2.4, bk_style::round);
     bkInk(p, look, s[islet], 2.4);
+}
+
+void organs(QPainter& p, const BioKitLook& look, const HsOrgansInputs& in)
+{
+    bkCached(p, look, QStringLiteral("hs-org-vessel"), vesselBack);
+
+    p.save();
+    p.setClipRect(kLumen, Qt::IntersectClip);
+    const double f = 18 * kUnit * in.clock;
+    for (const Rbc& c : kRbcs) {
+        const double x = std::fmod(c.x + f + 41, 430.5) - 41;
+        bioKitPlace(p, look, QPointF(x, c.y), c.side ? paintBcRbcSide : paintBcRbc, c.scale, false,
+                    c.rotation);
+    }
+    platform::app::SeededRandom random(11);
+    const int tokens = hsTokenCount(in.glucose);
+    // The tokens stand on whole device pixels, so every one is the same image moved: it is
+    // drawn once and blitted for each token a frame.
+    const QTransform device = p.deviceTransform();
+    const QTransform back = device.inverted();
+    for (int i = 0; i < tokens; ++i) {
+        const double u1 = random.nextDouble(), u2 = random.nextDouble();
+        const double x = (std::fmod(210 * u1 + 18 * in.clock, 210) - 20) * kUnit;
+        const QPointF d = device.map(QPointF(x, 254 + 33 * u2));
+        const QPointF at = back.map(QPointF(std::round(d.x()), std::round(d.y())));
+        if (g_keepStill) {
+            p.save();
+            p.translate(at);
+            bkCachedDrawn(p, look, QStringLiteral("hs-org-token"), [](QPainter& q, const BioKitLook& l) {
+                bioKitPlace(q, l, QPointF(0, 0), paintBcTokGlucose, 0.85);
+            });
+            p.restore();
+        } else {
+            bioKitPlace(p, look, at, paintBcTokGlucose, 0.85);
+        }
+    }
+    p.restore();
+    bkCached(p, look, QStringLiteral("hs-org-vessel-lines"), vesselLines);
+
+    bkCached(p, look, QStringLiteral("hs-org-liver"), liver);
+    const int liverN = HsOrgansPainter::liverGranules(in.liverGlycogen);
+    granules(p, kLiverPoints.data(), liverN, 0xFF5A2E18);
+
+    bkCached(p, look, QStringLiteral("hs-org-pancreas"), pancreas);
+
+    const QRgb beta = HsOrgansPainter::betaColour(colourStep(in.insulin));
+    const QRgb alpha = HsOrgansPainter::alphaColour(colourStep(in.glucagon));
+    still(p, look, QStringLiteral("hs-org-islet-%1-%2").arg(beta, 8, 16).arg(alpha, 8, 16),
+          [beta, alpha](QPainter& q, const BioKitLook& look) { paintIslet(q, look, beta, alpha); });
 
     for (const auto& [x0, colour, level] :
          {std::tuple{132.0, kHsInsulinBlue, in.insulin}, std::tuple{146.0, kHsGlucagonOrange, in.glucagon}}) {
@@ -218,7 +263,8 @@ void organs(QPainter& p, const BioKitLook& look, const HsOrgansInputs& in)
     }
 
     bkCached(p, look, QStringLiteral("hs-org-muscle"), muscle);
-    granules(p, kMusclePoints.data(), HsOrgansPainter::muscleGranules(in.muscleGlycogen), 0xFF7A2A26);
+    const int muscleN = HsOrgansPainter::muscleGranules(in.muscleGlycogen);
+    granules(p, kMusclePoints.data(), muscleN, 0xFF7A2A26);
 
     if (in.storing)
         boardArrow(p, look, storeHalo, kHsInsulinBlue);
@@ -276,6 +322,11 @@ HsOrgansInputs HsOrgansInputs::of(const HsGlucose& g, double clock)
     in.uptake = g.cellUptake() > 0.04 || g.runLeftMin > 0;
     in.clock = clock;
     return in;
+}
+
+void HsOrgansPainter::keepStillParts(bool keep)
+{
+    g_keepStill = keep;
 }
 
 int HsOrgansPainter::liverGranules(double fill)

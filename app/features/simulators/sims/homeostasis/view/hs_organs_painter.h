@@ -38,6 +38,10 @@ public:
     void paint(QPainter& painter, QSizeF size) const override;
     bool shouldRepaint(const Painter&) const override { return true; }
 
+    // The islet (while its colours stay) and the glucose token are kept as images; off, every
+    // part is drawn in full (to compare the two).
+    static void keepStillParts(bool keep);
+
     static int liverGranules(double fill);   // up to 14
     static int muscleGranules(double fill);  // up to 12
     static int hormoneDots(double level);    // up to 5

@@ -247,24 +247,55 @@ TEST(HsThermo, SettlesWhereTheLearnerReadsIt)
     }
 }
 
-TEST(HsThermo, DelayedFeedbackSwingsAndPositiveFeedbackRunsAway)
+TEST(HsThermo, DelayedFeedbackSwingsAroundTheSetPoint)
 {
     struct Case {
         const char* name;
         double delay;
         int swings;
     };
-    for (const Case& c : {Case{"delay 5", 5, 5}, Case{"delay 1", 1, 1}}) {
+    for (const Case& c : {Case{"delay 5", 5, 4}, Case{"delay 1", 1, 1}}) {
         SCOPED_TRACE(c.name);
         HsThermo t = HsThermo::loopLab(c.delay);
         t.applyStimulus(HsStimulus::coldWind);
         t.advance(60);
         EXPECT_EQ(t.swings(), c.swings);
     }
-    HsThermo runaway = HsThermo::loopLab(1, true);
-    runaway.applyStimulus(HsStimulus::coldWind);
-    runaway.advance(9);
-    EXPECT_EQ(runaway.coreC, 35);
+}
+
+// Positive feedback runs away in the direction the stimulus pushed: the loop starts at its set
+// point, so hot air warms the body to the upper limit and a cold wind cools it to the lower one,
+// and neither ever moves the other way first.
+TEST(HsThermo, PositiveFeedbackRunsAwayWithTheStimulus)
+{
+    struct Case {
+        const char* name;
+        HsStimulus stimulus;
+        double limit;
+        double withinMin;
+    };
+    const Case cases[] = {
+        {"a cold wind", HsStimulus::coldWind, 35, 10},
+        {"hot air", HsStimulus::hotAir, 39, 31},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HsThermo lab = HsThermo::loopLab(1, true);
+        EXPECT_EQ(lab.coreC, 37);
+        lab.applyStimulus(c.stimulus);
+        const double way = c.limit > 37 ? 1 : -1;
+        double reachedAt = -1;
+        for (int i = 1; i <= 240 && reachedAt < 0; ++i) {
+            lab.advance(0.25);
+            EXPECT_GE(way * (lab.coreC - 37), -1e-9) << "at " << lab.timeMin << " min";
+            if (lab.coreC == c.limit)
+                reachedAt = lab.timeMin;
+        }
+        EXPECT_GT(reachedAt, 0);
+        EXPECT_LE(reachedAt, c.withinMin);
+        lab.advance(60);
+        EXPECT_EQ(lab.coreC, c.limit);
+    }
 }
 
 TEST(HsGlucose, SettlesToTheFastingValueOfEachBody)

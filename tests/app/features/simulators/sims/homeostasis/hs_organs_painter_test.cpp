@@ -3,6 +3,7 @@
 #include "app/features/simulators/sims/bio_common/model/bk_shapes.h"
 #include "platform/ui/paint/recording_device.h"
 
+#include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -116,6 +117,66 @@ TEST(HsOrgansPainterTest, TheBoardIsCentredOnWideStages)
             EXPECT_GE(at.left(), 85);
             EXPECT_LE(at.right(), 255);
         }
+}
+
+QImage drawBoard(const HsOrgansInputs& in, QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    HsOrgansPainter(in).paint(p, QSizeF(size));
+    return image;
+}
+
+int largestDifference(const QImage& a, const QImage& b)
+{
+    int most = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb u = a.pixel(x, y), v = b.pixel(x, y);
+            most = std::max({most, std::abs(qRed(u) - qRed(v)), std::abs(qGreen(u) - qGreen(v)),
+                             std::abs(qBlue(u) - qBlue(v))});
+        }
+    return most;
+}
+
+// The islet (between changes of its colours) and the glucose tokens come from kept images; the
+// board must look as the board drawn in full, at a whole and at a fractional scale, and a new
+// level must show at once (the image follows its key, not the first frame).
+TEST(HsOrgansPainterTest, TheKeptBoardLooksAsTheBoardDrawnInFull)
+{
+    HsOrgansInputs fed;
+    fed.glucose = 8.2;
+    fed.insulin = 0.7;
+    fed.glucagon = 0.05;
+    fed.liverGlycogen = 0.4;
+    fed.muscleGlycogen = 0.9;
+    fed.storing = fed.uptake = true;
+    fed.clock = 1.3;
+    HsOrgansInputs fasting;
+    fasting.glucose = 3.6;
+    fasting.insulin = 0;
+    fasting.glucagon = 0.8;
+    fasting.liverGlycogen = 0.1;
+    fasting.muscleGlycogen = 0.5;
+    fasting.releasing = true;
+    fasting.clock = 2.9;
+    for (const QSize size : {QSize(340, 500), QSize(227, 333)})
+        for (const HsOrgansInputs& in : {fed, fasting}) {
+            SCOPED_TRACE(std::to_string(size.width()) + (in.storing ? " fed" : " fasting"));
+            HsOrgansPainter::keepStillParts(false);
+            const QImage full = drawBoard(in, size);
+            HsOrgansPainter::keepStillParts(true);
+            drawBoard(in, size);  // keeps the images
+            // At a scale that is not whole (a small window) the token's image, drawn once at a
+            // whole-pixel place, rounds up to 3 levels apart from the token drawn there directly.
+            EXPECT_LE(largestDifference(full, drawBoard(in, size)), size.width() == 340 ? 1 : 3);
+        }
+    // After the fasting board, the fed board's islet comes back as it was.
+    HsOrgansPainter::keepStillParts(false);
+    const QImage full = drawBoard(fed, {340, 500});
+    HsOrgansPainter::keepStillParts(true);
+    EXPECT_LE(largestDifference(full, drawBoard(fed, {340, 500})), 1);
 }
 
 }  // namespace

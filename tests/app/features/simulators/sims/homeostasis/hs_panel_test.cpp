@@ -236,7 +236,7 @@ TEST_F(HsPanelsTest, TheLoopRowsFollowTheStimulusAndTheCore)
     HsThermo lab = HsThermo::loopLab();
     auto rows = hsLoopRows(lab);
     EXPECT_EQ(rows[0].subtitle, u("Температур өөрчлөгдөнө"));
-    EXPECT_EQ(rows[4].subtitle, u("Одоо 36,9 °C"));
+    EXPECT_EQ(rows[4].subtitle, u("Одоо 37,0 °C"));
     EXPECT_EQ(rows[2].titleColour, 0xFF9B6BC4u);
     lab.applyStimulus(HsStimulus::coldWind);
     EXPECT_EQ(hsLoopRows(lab)[0].subtitle, u("Хүйтэн салхи"));

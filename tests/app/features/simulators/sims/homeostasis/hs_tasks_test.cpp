@@ -156,7 +156,7 @@ TEST_F(HsTasksTest, ChecksSayWhatStepIsMissing)
          [](Models& m) {
              m.loopLab.loop.positive = true;
              m.loopLab.applyStimulus(HsStimulus::coldWind);
-             m.loopLab.advance(9);
+             m.loopLab.advance(10);
          },
          true, nullptr},
     };

@@ -1,0 +1,201 @@
+#include "../sim_screen_host.h"
+#include "app/core/widgets/fit_text.h"
+#include "app/features/simulators/sims/bio_common/view/bio_controls.h"
+#include "app/features/simulators/sims/homeostasis/model/hs_panel_texts.h"
+#include "app/features/simulators/sims/homeostasis/model/hs_panels.h"
+#include "app/features/simulators/sims/homeostasis/model/hs_texts.h"
+#include "app/features/simulators/sims/homeostasis/view/hs_screen.h"
+#include "app/features/simulators/sims/sim_kits.h"
+
+#include <QSet>
+
+using namespace zirvel;
+using namespace zirvel::homeostasis;
+
+namespace {
+
+struct HsScreen : SimScreenOf<BioHomeostasisSimulator> {
+    HsController& c() { return screen->controller(); }
+    void openSlug(const char* slug, QSizeF size = {1280, 720})
+    {
+        open(size, [slug] {
+            Simulator record;
+            record.slug = QString::fromLatin1(slug);
+            return new BioHomeostasisSimulator(record, [](LabSound) {});
+        });
+    }
+    void frames(int ms)
+    {
+        for (int t = 0; t < ms; t += 50) {
+            run(50);
+            QCoreApplication::processEvents();
+        }
+    }
+    // The texts shown shrunk past their least size or cut to fewer lines than they need.
+    QStringList cutTexts() const
+    {
+        QStringList cut;
+        for (QGraphicsItem* item : scene.items())
+            if (auto* text = dynamic_cast<FitText*>(item); text && text->isVisible() && text->paragraphExceeded())
+                cut << text->objectName() + QStringLiteral(": ") + text->text();
+        return cut;
+    }
+};
+
+}  // namespace
+
+// Every shipped lesson opens through the dispatcher in the mode its slug names, with that mode's
+// stage; the six lessons cover the three modes.
+TEST(HsScreenTest, EachLessonOpensInItsModeWithItsStage)
+{
+    test_support::TestEnv env;
+    ASSERT_TRUE(registerSimulatorKits().isEmpty());
+    const auto records = shippedBioSimulators("bio_homeostasis");
+    ASSERT_EQ(records.size(), 6u);
+    QSet<HsMode> modes;
+    for (const Simulator& record : records) {
+        SCOPED_TRACE(record.slug.toStdString());
+        HsScreen x;
+        x.openRecord(record);
+        ASSERT_TRUE(x.screen);
+        const HsMode mode = hsModeForSlug(record.slug);
+        modes.insert(mode);
+        EXPECT_EQ(x.c().mode(), mode);
+        const char* stage = mode == HsMode::thermo ? "hs-figure" : mode == HsMode::glucose ? "hs-organs" : "hs-loop";
+        EXPECT_TRUE(x.shown(QString::fromLatin1(stage)));
+        EXPECT_TRUE(x.shown(QStringLiteral("hs-graph")));
+    }
+    EXPECT_EQ(modes.size(), 3);
+}
+
+// Each mode, with and without the task strip, beside another body type and with the loop's
+// banner, at both window sizes: no text is cut.
+TEST(HsScreenTest, NoTextIsCutInAnyModeAtEitherSize)
+{
+    struct Case {
+        const char* name;
+        const char* mode;
+        std::function<void(HsController&)> set;
+    };
+    const Case cases[] = {
+        {"warmth", "hs-mode-0", [](HsController&) {}},
+        {"warmth, freezing", "hs-mode-0", [](HsController& c) { c.setEnv(-30); }},
+        {"glucose", "hs-mode-1", [](HsController&) {}},
+        {"glucose, no insulin", "hs-mode-1", [](HsController& c) { c.setBody(HsBody::noInsulin); }},
+        {"loop", "hs-mode-2", [](HsController&) {}},
+        {"loop, cold wind", "hs-mode-2", [](HsController& c) { c.applyStimulus(HsStimulus::coldWind); }},
+    };
+    for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)})
+        for (const Case& k : cases)
+            for (const bool tasks : {false, true}) {
+                SCOPED_TRACE(std::string(k.name) + (tasks ? " with tasks" : "") + " at " +
+                             std::to_string(int(size.width())));
+                HsScreen x;
+                x.openSlug("bio-gomeostaz", size);
+                x.tap(QString::fromLatin1(k.mode));
+                k.set(x.c());
+                if (tasks)
+                    x.c().toggleTasks();
+                x.frames(300);
+                EXPECT_EQ(x.cutTexts(), QStringList());
+            }
+}
+
+// Between actions the screen is not laid out again: the pictures follow every frame and the
+// chips and level words are renewed in place, reading the model as it stands.
+TEST(HsScreenTest, FramesRenewTheScreenInPlace)
+{
+    struct Case {
+        const char* slug;
+        const char* value;  // a text that follows the model
+        std::function<QString(const HsController&)> expected;
+    };
+    const Case cases[] = {
+        {"bio-gomeostaz", "hs-core", [](const HsController& c) { return hsCoreChip(c.thermo().coreC); }},
+        {"bio-gomeostaz-glukoz", "hs-glu", [](const HsController& c) { return hsBloodChip(c.glucose().bloodGlucose); }},
+        {"bio-gomeostaz-ergeh-holboo", "hs-lab-core",
+         [](const HsController& c) { return hsLoopRows(c.loopLab())[4].subtitle; }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.slug);
+        HsScreen x;
+        x.openSlug(k.slug);
+        // Something to follow: cold air, a meal, a cold wind.
+        switch (x.c().mode()) {
+        case HsMode::thermo: x.c().setEnv(-30); break;
+        case HsMode::glucose: x.c().eat(HsFood::glucoseDrink); break;
+        case HsMode::loop: x.c().applyStimulus(HsStimulus::coldWind); break;
+        }
+        x.frames(200);
+        const int builds = x.screen->buildCount();
+        const QString before = x.textOf(QString::fromLatin1(k.value));
+        const int paints = x.screen->stageView()->paintCount();
+        x.frames(3000);
+        EXPECT_EQ(x.screen->buildCount(), builds) << "laid out again between actions";
+        EXPECT_GT(x.screen->stageView()->paintCount(), paints + 30);
+        EXPECT_NE(x.textOf(QString::fromLatin1(k.value)), before);
+        x.c().setMode(x.c().mode());  // an action renews at once: the texts read the model as it stands
+        QCoreApplication::processEvents();
+        EXPECT_EQ(x.textOf(QString::fromLatin1(k.value)), k.expected(x.c()));
+    }
+}
+
+// A tap changes the model and the screen shows the change in the same rebuild: the sign's
+// caption, the fast button while a fasting day runs, the healthy reference's legend.
+TEST(HsScreenTest, ATapShowsItsChangeAtOnce)
+{
+    {
+        HsScreen x;
+        x.openSlug("bio-gomeostaz-ergeh-holboo");
+        const QString negative = x.textOf(QStringLiteral("hs-sign-caption"));
+        x.tap(QStringLiteral("hs-sign-1"));
+        EXPECT_TRUE(x.c().loopLab().loop.positive);
+        EXPECT_EQ(x.textOf(QStringLiteral("hs-sign-caption")), hsSignCaption(true));
+        EXPECT_NE(x.textOf(QStringLiteral("hs-sign-caption")), negative);
+    }
+    {
+        HsScreen x;
+        x.openSlug("bio-gomeostaz-glukoz");
+        EXPECT_FALSE(x.shown(QStringLiteral("hs-legend-2")));
+        x.tap(QStringLiteral("hs-body-1"));
+        EXPECT_TRUE(x.c().glucoseRef().has_value());
+        EXPECT_EQ(x.textOf(QStringLiteral("hs-legend-2")), hsGlucoseLegend(HsBody::noInsulin)[1].text);
+        x.tap(QStringLiteral("hs-fastday"));
+        ASSERT_TRUE(x.c().fasting());
+        auto* fast = x.find<BioButton>(QStringLiteral("hs-fast"));
+        ASSERT_TRUE(fast);
+        EXPECT_FALSE(fast->isEnabled());
+        auto* meal = x.find<BioButton>(QStringLiteral("hs-meal"));
+        ASSERT_TRUE(meal);
+        EXPECT_FALSE(meal->isEnabled());
+    }
+}
+
+// Between the two unwell bodies nothing moves: a tap renews the segments, the caption and the
+// legend in place, and the window it leaves is the window painted anew. Going back to the
+// healthy body, whose legend has one entry, lays the screen out.
+TEST(HsScreenTest, ABodyChangeRenewsThePanelInPlace)
+{
+    for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)}) {
+        SCOPED_TRACE(int(size.width()));
+        HsScreen x;
+        x.openSlug("bio-gomeostaz-glukoz", size);
+        x.tap(QStringLiteral("hs-body-1"));
+        x.frames(200);
+        const int builds = x.screen->buildCount();
+        for (const HsBody body : {HsBody::lowResponse, HsBody::noInsulin, HsBody::lowResponse}) {
+            x.tap(QStringLiteral("hs-body-%1").arg(int(body)));
+            ASSERT_EQ(x.c().glucose().body, body);
+            EXPECT_EQ(x.screen->buildCount(), builds) << "laid out again for another unwell body";
+            EXPECT_EQ(x.textOf(QStringLiteral("hs-body-caption")), hsBodyCaption(body));
+            EXPECT_EQ(x.textOf(QStringLiteral("hs-legend-2")), hsGlucoseLegend(body)[1].text);
+            // In the small window's fractional scale the edges of the repainted buttons round
+            // apart by up to 3 levels at a few pixels.
+            EXPECT_LE(x.levelsFromRepaint(), size.width() > 1000 ? 1 : 3);
+        }
+        x.tap(QStringLiteral("hs-body-0"));
+        EXPECT_GT(x.screen->buildCount(), builds);
+        EXPECT_FALSE(x.shown(QStringLiteral("hs-legend-2")));
+        EXPECT_EQ(x.textOf(QStringLiteral("hs-body-caption")), hsBodyCaption(HsBody::healthy));
+    }
+}
