@@ -128,6 +128,70 @@ TEST(CvScreenTest, WhatTheBrainSeesFollowsAHeldThumb)
     x.screen->holdThumb(false);
 }
 
+// A filter tap renews the stage, the strip, the bar and the two pills in place: the window then
+// shows what a screen built anew in that state shows, pixel for pixel, and nothing is laid out.
+TEST(CvScreenTest, AFilterTapRenewedInPlaceLooksAsAScreenBuiltAnew)
+{
+    Simulator record;
+    record.slug = QStringLiteral("bio-ungu-yalgah-shuultuur");
+    const auto make = [record] { return new BioColorVisionSimulator(record, [] {}); };
+    // Through every filter and back to none; the dim white makes some filters leave only the
+    // rods answering, so the bar's icon and the name come and go too.
+    const CvFilter taps[] = {CvFilter::red,  CvFilter::none,  CvFilter::magenta, CvFilter::blue,
+                             CvFilter::yellow, CvFilter::cyan, CvFilter::green,  CvFilter::none};
+    for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)}) {
+        for (const int white : {100, 15}) {
+            CvScreen x;
+            x.open(size, make);
+            x.c().setWhite(white);
+            QCoreApplication::processEvents();
+            const int builds = x.screen->buildCount();
+            for (const CvFilter f : taps) {
+                const std::string when = std::to_string(int(size.width())) + " white " + std::to_string(white) +
+                                         " " + cvFilterKey(f).toStdString();
+                x.tap(QStringLiteral("cv-filter-") + cvFilterKey(f));
+                ASSERT_EQ(x.c().state().filter, f) << when;
+                EXPECT_EQ(x.screen->buildCount(), builds) << when;
+                EXPECT_EQ(x.shown(QStringLiteral("cv-chip-filter")), f != CvFilter::none) << when;
+                EXPECT_EQ(x.textOf(QStringLiteral("cv-hint")), x.c().modeHint()) << when;
+                const QImage renewed = x.windowPixels();
+
+                // The same state in a screen laid out from scratch: the mode left and taken again.
+                CvScreen y;
+                y.open(size, make);
+                y.c().setWhite(white);
+                y.c().setFilter(f);
+                y.c().setMode(CvMode::mix);
+                y.c().setMode(CvMode::filter);
+                EXPECT_LE(SimScreenHost::largestDifference(renewed, y.windowPixels()), 1) << when;
+                EXPECT_LE(x.levelsFromRepaint(), 1) << when;
+            }
+        }
+    }
+}
+
+// Each step of a held thumb repaints only what the light changed; the window then is what it
+// would be painted anew (a cell's glow above its tip once stayed behind when the light went).
+TEST(CvScreenTest, AHeldSliderStepLooksAsTheWindowPaintedAnew)
+{
+    for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)}) {
+        CvScreen x;
+        x.open(size, [] { return new BioColorVisionSimulator(Simulator{}, [] {}); });
+        x.c().setMix(2, 100);
+        x.c().setMix(1, 60);
+        QCoreApplication::processEvents();
+        x.screen->holdThumb(true);
+        for (const auto& [channel, percent] : {std::pair{0, 40}, {2, 0}, {0, 0}, {1, 5}, {0, 100}, {2, 55}}) {
+            x.c().setMix(channel, percent);
+            // The renewed name and values lay themselves out after the change's event, then the
+            // frame is painted.
+            QCoreApplication::processEvents();
+            EXPECT_LE(x.levelsFromRepaint(), 1) << size.width() << " channel " << channel << " at " << percent;
+        }
+        x.screen->holdThumb(false);
+    }
+}
+
 TEST(CvScreenTest, ASmallWindowIsNarrowAndShowsADashForAnOffCell)
 {
     CvScreen x;
