@@ -390,8 +390,14 @@ std::pair<double, double> BioSlider::range() const
 void BioSlider::setValueText(const QString& text)
 {
     m_params.valueText = text;
-    if (m_valueText)
-        m_valueText->setText(zirvel::tr(text));
+    if (!m_valueText)
+        return;
+    m_valueText->setText(zirvel::tr(text));
+    // Its line is laid out again at once, not only after this event: a frame painted before then
+    // would wrap a number wider than the last one in the old width ("70" over "%") and leave the
+    // "%" under the line, outside what the next frame repaints.
+    if (auto* line = qobject_cast<ui::LayoutBox*>(m_valueText->parentWidget()))
+        line->setGeometry(line->geometry());
 }
 
 void BioSlider::setValue(double value, const QString& text)

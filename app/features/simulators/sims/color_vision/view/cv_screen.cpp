@@ -804,6 +804,11 @@ void BioColorVisionSimulator::refresh()
     // Only what was made again learns the frame's scale.
     for (QGraphicsItem* part : renewed)
         frame()->renewed(part);
+    // Each is laid out in its place now, not only after this event: a frame painted before then
+    // would show a new chip or pill where its box had not been placed yet.
+    for (QGraphicsItem* part : renewed)
+        if (auto* box = qobject_cast<ui::LayoutBox*>(part->parentWidget()))
+            box->setGeometry(box->geometry());
 }
 
 QGraphicsWidget* bioColorVisionPreview()
