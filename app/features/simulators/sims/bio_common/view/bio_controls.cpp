@@ -393,10 +393,11 @@ void BioSlider::setValueText(const QString& text)
     if (!m_valueText)
         return;
     m_valueText->setText(zirvel::tr(text));
-    // Its line is laid out again at once, not only after this event: a frame painted before then
-    // would wrap a number wider than the last one in the old width ("70" over "%") and leave the
-    // "%" under the line, outside what the next frame repaints.
-    if (auto* line = qobject_cast<ui::LayoutBox*>(m_valueText->parentWidget()))
+    // A number of another width lays its line out again at once, not only after this event: a
+    // frame painted before then would wrap a wider one in the old width ("70" over "%") and leave
+    // the "%" under the line, outside what the next frame repaints.
+    if (auto* line = qobject_cast<ui::LayoutBox*>(m_valueText->parentWidget());
+        line && m_valueText->naturalWidth() != m_valueText->size().width())
         line->setGeometry(line->geometry());
 }
 
