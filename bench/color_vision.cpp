@@ -1,8 +1,8 @@
 // The colour vision screen at 1280×720 as the app paints it. A red slider dragged: each frame
 // one slider step while the thumb is held (the stage, the cells' bars and the value texts renewed
 // in place), then the window repainted: the stage with its paper, beams, torches, clamps and the
-// eye with its rays, and the cell strip. And a learner's tap on a filter: the screen laid out
-// again and the frame it paints.
+// eye with its rays, and the cell strip. And a learner's tap on a filter: the stage, the strip,
+// the bar's explanation and the two pills renewed in place, and the frame it paints.
 #include "app/features/simulators/sims/color_vision/view/cv_screen.h"
 #include "app_setup.h"
 #include "app_view.h"
@@ -49,7 +49,7 @@ void BM_CvSliderDragFrame(benchmark::State& state)
 }
 BENCHMARK(BM_CvSliderDragFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
 
-// A tap on a filter pill: the state changes, the screen is laid out again and painted.
+// A tap on a filter pill: the state changes, the parts it moves are renewed in place and painted.
 void BM_CvFilterTapFrame(benchmark::State& state)
 {
     platform::state::ServiceScope services;
@@ -64,6 +64,7 @@ void BM_CvFilterTapFrame(benchmark::State& state)
     CvController& c = screen->controller();
     view.paintChanged();
     bench::FrameTimes frames;
+    const int builds = screen->buildCount();
     int frame = 0;
     for (auto _ : state) {
         const CvFilter f = kCvFilters[std::size_t(frame % int(kCvFilters.size()))];
@@ -74,6 +75,7 @@ void BM_CvFilterTapFrame(benchmark::State& state)
         ++frame;
     }
     frames.report(state);
+    state.counters["builds"] = double(screen->buildCount() - builds);
 }
 BENCHMARK(BM_CvFilterTapFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
 

@@ -411,8 +411,15 @@ std::pair<double, double> BioSlider::range() const
 void BioSlider::setValueText(const QString& text)
 {
     m_params.valueText = text;
-    if (m_valueText)
-        m_valueText->setText(zirvel::tr(text));
+    if (!m_valueText)
+        return;
+    m_valueText->setText(zirvel::tr(text));
+    // A number of another width lays its line out again at once, not only after this event: a
+    // frame painted before then would wrap a wider one in the old width ("70" over "%") and leave
+    // the "%" under the line, outside what the next frame repaints.
+    if (auto* line = qobject_cast<ui::LayoutBox*>(m_valueText->parentWidget());
+        line && m_valueText->naturalWidth() != m_valueText->size().width())
+        line->setGeometry(line->geometry());
 }
 
 void BioSlider::setValue(double value, const QString& text)

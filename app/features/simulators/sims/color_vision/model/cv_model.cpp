@@ -36,11 +36,12 @@ QString capitalised(const QString& text)
     return text.left(1).toUpper() + text.mid(1);
 }
 
-// The three primaries' names as they stand inside a sentence, in the order red, green, blue.
-QString primaryName(int i)
+// The three primaries' names as they stand inside a sentence, in the order red, green, blue
+// (source texts).
+QString primarySource(int i)
 {
     static const char* const names[] = {"улаан", "ногоон", "хөх"};
-    return t(names[i]);
+    return QString::fromUtf8(names[i]);
 }
 
 }  // namespace
@@ -418,12 +419,13 @@ QString cvSummary(const CvState& state)
         QStringList passed;
         QStringList blocked;
         for (int i = 0; i < 3; ++i)
-            (passes[i] ? passed : blocked) << primaryName(i);
+            (passes[i] ? passed : blocked) << primarySource(i);
+        // Two colours are joined by "ба" (and), as the cone phrase joins them: a bare comma
+        // reads as a broken list once translated ("absorbs red, green light").
         const QString passedText =
-            passed.size() == 1 ? ta("зөвхөн {0}", {passed.first()}) : passed.join(QStringLiteral(", "));
+            passed.size() == 1 ? ta("зөвхөн {0}", {cvTr(passed.first())}) : cvJoin(passed);
         filterPhrase = ta("{0} шүүлтүүр {1} гэрлийг нэвтрүүлж, {2} гэрлийг шингээнэ. ",
-                          {cvFilterName(state.filter), passedText,
-                           blocked.join(QStringLiteral(", "))});
+                          {cvFilterName(state.filter), passedText, cvJoin(blocked)});
     }
     const QString yellowRemark =
         state.mode == CvMode::mix && category == CvColorCategory::yellow && state.b == 0

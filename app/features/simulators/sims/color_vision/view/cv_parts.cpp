@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/color_vision/view/cv_parts.h"
 
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
 #include "app/features/simulators/sims/common/model/lab_look.h"
 #include "app/features/simulators/sims/common/view/lab_soft_dot.h"
 
@@ -390,8 +391,23 @@ void CvCellBarPainter::paint(QPainter& p, QSizeF size) const
     const double x0 = (w - (a + 4 + c)) / 2;
     const CvCellColors colors = cvCellColors(m_cell);
     p.setRenderHint(QPainter::Antialiasing);
-    cvPaintCell(p, QRectF(x0, 0, a, h), m_cell != CvCell::rod, colors.accent, colors.body, m_level,
-                m_off);
+    const QRectF cell(x0, 0, a, h);
+    // The glow reaches above the cell's tip: kept inside the box, so a repaint of the box
+    // leaves nothing of the last glow around it.
+    p.setClipRect(QRectF(QPointF(0, 0), size), Qt::IntersectClip);
+    if (m_level > 0 && !m_off)
+        cvPaintCellGlow(p, cell, colors.accent, m_level);
+    // The cell itself never changes with its answer: kept as a picture by its kind and place,
+    // over the glow that does.
+    const bool cone = m_cell != CvCell::rod;
+    bio::bkCachedDrawn(p, bio::BioKitLook::standard(),
+                       QStringLiteral("cv-cell:%1:%2:%3:%4:%5")
+                           .arg(int(m_cell))
+                           .arg(int(m_off))
+                           .arg(x0, 0, 'g', 12)
+                           .arg(a, 0, 'g', 12)
+                           .arg(h, 0, 'g', 12),
+                       [&](QPainter& q, const bio::BioKitLook&) { cvPaintCellBody(q, cell, cone, colors.body, m_off); });
     if (c > 0)
         cvPaintBar(p, QRectF(x0 + a + 4, 1, c, h - 2), colors.accent, m_off, m_level);
 }

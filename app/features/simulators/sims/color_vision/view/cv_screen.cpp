@@ -57,6 +57,15 @@ quint32 cellAccent(CvCell cell)
     return cell == CvCell::rod ? kRodAccent : cvCellColors(cell).accent;
 }
 
+// A box or chip that lies under or over what a slider step repaints (the stage's frame, its
+// chips, the strip's and the controls' cards): its own drawing is kept as an image, so a repaint
+// through it blits instead of drawing its rounded body and shadow again.
+template <class Part> Part* keptLook(Part* part)
+{
+    part->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    return part;
+}
+
 QString pctText(double answer)
 {
     return QString::number(cvPct(answer)) + QLatin1Char('%');
@@ -100,12 +109,16 @@ QString BioColorVisionSimulator::layoutKey() const
 {
     const CvController& c = *m_controller;
     const CvState& s = c.state();
-    const QList<int> parts{int(s.mode), int(s.eye), s.r, s.g, s.b, s.white, int(s.filter),
+    // The filter is left out: a tap on one renews the stage, the strip, the bar and the two pills
+    // in place. The task panel's hint is not renewed, so it keys the layout while tasks show.
+    const QList<int> parts{int(s.mode), int(s.eye), s.r, s.g, s.b, s.white,
                            int(s.lampA), int(s.lampB), s.pctA, s.pctB, int(c.tasksOn()),
                            c.taskIndex(), int(c.taskDone()), int(c.allDone())};
     QStringList text;
     for (int p : parts)
         text << QString::number(p);
+    if (c.tasksOn())
+        text << c.taskHint().value_or(QString());
     return text.join(u',');
 }
 
@@ -142,6 +155,10 @@ QGraphicsWidget* BioColorVisionSimulator::content(bool narrow)
     m_hint = nullptr;
     m_nameSlot = nullptr;
     m_verdictSlot = nullptr;
+    m_iconSlot = nullptr;
+    m_filterChip = nullptr;
+    m_filterPills = {};
+    m_shownFilter = m_controller->state().filter;
     m_sliders.clear();
     const bool compare = m_controller->state().mode == CvMode::compare;
     auto* top = new ui::Column;
@@ -153,9 +170,10 @@ QGraphicsWidget* BioColorVisionSimulator::content(bool narrow)
     column->setFootGrowsTo(0.24);
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Stretch);
-    row->addFlex(column, narrow ? 66 : 64);
+    // A bar that grows or shrinks for new words lays out this column only.
+    row->addFlex(new ui::SteadyBox(column), narrow ? 66 : 64);
     row->addSpacing(7);
-    row->addFlex(new BioCard(controls(), QMarginsF(7, 6, 7, 6)), narrow ? 34 : 36);
+    row->addFlex(keptLook(new BioCard(controls(), QMarginsF(7, 6, 7, 6))), narrow ? 34 : 36);
     return row;
 }
 
@@ -163,7 +181,7 @@ QGraphicsWidget* BioColorVisionSimulator::content(bool narrow)
 
 QGraphicsWidget* BioColorVisionSimulator::chip(const QString& source, const QString& key)
 {
-    auto* c = new BioChip(source, true);
+    auto* c = keptLook(new BioChip(source, true));
     if (!key.isEmpty())
         c->setObjectName(key);
     return bioPassThrough(c);
@@ -173,6 +191,9 @@ QGraphicsWidget* BioColorVisionSimulator::stage()
 {
     const CvState& s = m_controller->state();
     auto* view = bioPainterView(std::make_shared<CvStagePainter>(s, true), QStringLiteral("cv-stage-picture"));
+    // Its still parts are kept pictures already and a change repaints only the areas the light
+    // reaches: drawn directly, nothing is recorded to find what stays.
+    view->setStillFaceCached(false);
     m_stage = view;
     auto* over = new ui::PositionedStack;
     over->add(view);
@@ -181,6 +202,7 @@ QGraphicsWidget* BioColorVisionSimulator::stage()
         QPointF at;
         QPointF anchor;
         const char* key;
+        bool filter = false;
     };
     std::vector<Chip> chips = {
         {"Цагаан цаас", {4, 2}, {0, 0}, "cv-chip-paper"},
@@ -188,9 +210,10 @@ QGraphicsWidget* BioColorVisionSimulator::stage()
         {"Нүдний зүсэлт", {436, 4}, {1, 0}, ""},
         {"Шар толбо", {436, 141}, {1, 0}, "cv-chip-fovea"},
     };
-    if (s.mode == CvMode::filter && s.filter != CvFilter::none) {
+    if (s.mode == CvMode::filter) {
+        // Hidden while no filter stands: a tap on a filter shows it without a new layout.
         const QPointF f = cvFilterPoint();
-        chips.push_back({"Шүүлтүүр", {f.x(), f.y() - 30}, {0.5, 1}, ""});
+        chips.push_back({"Шүүлтүүр", {f.x(), f.y() - 30}, {0.5, 1}, "cv-chip-filter", true});
     }
     if (s.mode == CvMode::compare) {
         chips.push_back({"А", {2, 60}, {0, 0.5}, "cv-chip-a"});
@@ -198,6 +221,10 @@ QGraphicsWidget* BioColorVisionSimulator::stage()
     }
     for (const Chip& c : chips) {
         QGraphicsWidget* w = chip(src(c.label), QString::fromLatin1(c.key));
+        if (c.filter) {
+            m_filterChip = w;
+            w->setVisible(s.filter != CvFilter::none);
+        }
         const QPointF at = c.at;
         const QPointF anchor = c.anchor;
         over->addPlaced(w, [w, at, anchor](QSizeF size) {
@@ -215,7 +242,7 @@ QGraphicsWidget* BioColorVisionSimulator::stage()
     auto* box = bioBoxed(over, bioColour(kStageDark), bioColour(AppColors::ink), 2.5, 14,
                          QMarginsF(2.5, 2.5, 2.5, 2.5));
     box->setFlag(QGraphicsItem::ItemClipsChildrenToShape, true);
-    return bioKeyed(box, QStringLiteral("cv-stage"));
+    return bioKeyed(keptLook(box), QStringLiteral("cv-stage"));
 }
 
 // ---- Strips ----
@@ -238,8 +265,8 @@ QGraphicsWidget* BioColorVisionSimulator::stripBox(QGraphicsWidget* left, QGraph
     col->add(title);
     col->addSpacing(2);
     col->addFlex(parts, 1);
-    return bioKeyed(bioBoxed(col, bioColour(AppColors::white), bioColour(AppColors::ink), 1.6, 10,
-                             QMarginsF(7, 4, 7, 4)),
+    return bioKeyed(keptLook(bioBoxed(col, bioColour(AppColors::white), bioColour(AppColors::ink), 1.6, 10,
+                                      QMarginsF(7, 4, 7, 4))),
                     QStringLiteral("cv-strip"));
 }
 
@@ -256,7 +283,7 @@ QGraphicsWidget* BioColorVisionSimulator::patch(const CvSeen& seen, const QStrin
 
 // What the brain sees is renewed with the light while a thumb is held: a patch takes its new
 // colour in place, and a name or verdict is made again only when its words change.
-void BioColorVisionSimulator::renewSeen()
+void BioColorVisionSimulator::renewSeen(std::vector<QGraphicsItem*>& renewed)
 {
     const CvState& s = m_controller->state();
     const CvSeen seen[] = {cvSeen(s.light(), s.eye), s.readingA().seen(), s.readingB().seen()};
@@ -270,15 +297,47 @@ void BioColorVisionSimulator::renewSeen()
             m_patches[i]->setBoxStyle(style);
         }
     }
-    // The bar's explanation too, fitted to the bar as it stands.
+    // The bar's explanation too: while a thumb is held fitted to the bar as it stands; after a
+    // tap the bar takes the height the new words need, as a bar built for them would.
     if (m_hint && m_shownHint != m_controller->modeHint()) {
         m_shownHint = m_controller->modeHint();
-        m_hint->setTextInPlace(m_shownHint);
+        if (holding())
+            m_hint->setTextInPlace(m_shownHint);
+        else
+            m_hint->setText(m_shownHint);
     }
-    if (m_nameSlot && m_shownName != cvColorName(seen[0]))
+    if (m_iconSlot && m_shownWell != m_controller->allWell()) {
+        m_iconSlot->setChild(hintIcon(m_controller->allWell()));
+        renewed.push_back(m_iconSlot);
+    }
+    if (m_nameSlot && m_shownName != cvColorName(seen[0])) {
         m_nameSlot->setChild(nameChip(seen[0]));
-    if (m_verdictSlot && m_shownSame != s.abSame())
+        renewed.push_back(m_nameSlot);
+    }
+    if (m_verdictSlot && m_shownSame != s.abSame()) {
         m_verdictSlot->setChild(verdictChip(s.abSame()));
+        renewed.push_back(m_verdictSlot);
+    }
+}
+
+// A filter tap: the chip over the stand, and the pill let go and the pill taken, made again in
+// their own places.
+void BioColorVisionSimulator::renewFilter(std::vector<QGraphicsItem*>& renewed)
+{
+    const CvFilter filter = m_controller->state().filter;
+    if (m_filterChip)
+        m_filterChip->setVisible(filter != CvFilter::none);
+    if (filter == m_shownFilter)
+        return;
+    const CvFilter old = m_shownFilter;
+    m_shownFilter = filter;
+    for (const CvFilter f : {old, filter}) {
+        SimSlot* slot = m_filterPills[std::size_t(f)];
+        if (!slot)
+            continue;
+        slot->setChild(filterPill(f));
+        renewed.push_back(slot);
+    }
 }
 
 QGraphicsWidget* BioColorVisionSimulator::nameChip(const CvSeen& seen)
@@ -360,7 +419,8 @@ QGraphicsWidget* BioColorVisionSimulator::cellStrip()
         m_nameSlot = new SimSlot;
         m_nameSlot->setChild(nameChip(seen));
         name->add(m_nameSlot.data());
-        right->add(name);
+        // As wide as the column at every name: a new name is laid out inside the row only.
+        right->add(new ui::SteadyBox(bioSized(name, -1, -1)));
     }
     right->addStretch();
     return stripBox(left, right);
@@ -472,8 +532,9 @@ QGraphicsWidget* BioColorVisionSimulator::info()
     } else {
         auto* row = new ui::Row;
         row->setCrossAlign(ui::CrossAlign::Center);
-        const bool well = c.allWell();
-        row->add(kitIcon(well ? KitIcon::checkCircle : KitIcon::infoOutline, 18, well ? kGreenOk : kInfoBlue));
+        m_iconSlot = new SimSlot;
+        m_iconSlot->setChild(hintIcon(c.allWell()));
+        row->add(new ui::SteadyBox(bioSized(m_iconSlot.data(), 18, 18)));
         row->addSpacing(6);
         m_hint = simBarText(c.modeHint(),
                             AppText::body(m_narrow ? 12.1 : 11.5, {.color = AppColors::ink, .weight = 800}), 3,
@@ -556,6 +617,18 @@ QGraphicsWidget* BioColorVisionSimulator::swatchPill(const QString& label, quint
     auto* pill = bioBoxed(row, fill, selected ? bioColour(ink) : bioColour(ink, 0.4), selected ? 1.6 : 1.2, 12,
                           QMarginsF(3, 1, 3, 1));
     return bioTappable(pill, key, std::move(onTap));
+}
+
+QGraphicsWidget* BioColorVisionSimulator::filterPill(CvFilter f)
+{
+    return swatchPill(cvFilterName(f), cvFilterColor(f), m_controller->state().filter == f,
+                      [this, f] { m_controller->setFilter(f); }, QStringLiteral("cv-filter-") + cvFilterKey(f));
+}
+
+QGraphicsWidget* BioColorVisionSimulator::hintIcon(bool well)
+{
+    m_shownWell = well;
+    return kitIcon(well ? KitIcon::checkCircle : KitIcon::infoOutline, 18, well ? kGreenOk : kInfoBlue);
 }
 
 QGraphicsWidget* BioColorVisionSimulator::lampSection(const char* title, bool sideA)
@@ -665,10 +738,11 @@ QGraphicsWidget* BioColorVisionSimulator::controls()
                     row->addFlex(new QGraphicsWidget, 1);
                 } else {
                     const CvFilter f = kCvFilters[std::size_t(r[std::size_t(k)])];
-                    row->addFlex(swatchPill(cvFilterName(f), cvFilterColor(f), s.filter == f,
-                                            [this, f] { m_controller->setFilter(f); },
-                                            QStringLiteral("cv-filter-") + cvFilterKey(f)),
-                                 1);
+                    auto* slot = new SimSlot;
+                    slot->setChild(filterPill(f));
+                    m_filterPills[std::size_t(f)] = slot;
+                    // Taken or let go, a pill is made again inside its own share of the row.
+                    row->addFlex(new ui::SteadyBox(bioSized(slot, -1, -1)), 1);
                 }
                 if (k < 2)
                     row->addSpacing(3);
@@ -724,7 +798,17 @@ void BioColorVisionSimulator::refresh()
     for (const auto& [key, value] : values)
         if (auto slider = m_sliders.value(QString::fromLatin1(key)))
             slider->setValueText(QString::number(value) + QLatin1Char('%'));
-    renewSeen();
+    std::vector<QGraphicsItem*> renewed;
+    renewSeen(renewed);
+    renewFilter(renewed);
+    // Only what was made again learns the frame's scale.
+    for (QGraphicsItem* part : renewed)
+        frame()->renewed(part);
+    // Each is laid out in its place now, not only after this event: a frame painted before then
+    // would show a new chip or pill where its box had not been placed yet.
+    for (QGraphicsItem* part : renewed)
+        if (auto* box = qobject_cast<ui::LayoutBox*>(part->parentWidget()))
+            box->setGeometry(box->geometry());
 }
 
 QGraphicsWidget* bioColorVisionPreview()

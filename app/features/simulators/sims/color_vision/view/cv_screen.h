@@ -2,8 +2,8 @@
 // The colour vision screen: the biology frame with the three mode pills and the task pill; the
 // stage (torches, paper and eye) over the strip of what the retina's cells answer and the bar
 // with the explanation or the task; beside them the card of the mode's controls. There is no
-// clock: every change lays the screen out again, except while a slider's thumb is held, when
-// the pictures and value texts are renewed in place.
+// clock: a change of mode, eye, task or torch lays the screen out again; a filter tap, and every
+// change while a slider's thumb is held, renews the pictures, texts and pills in place.
 #include "app/data/catalogue/catalogue_records.h"
 #include "app/features/simulators/sims/bio_common/view/bio_lab_screen.h"
 #include "app/features/simulators/sims/color_vision/model/cv_controller.h"
@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <array>
 #include <memory>
+#include <vector>
 
 class QGraphicsWidget;
 
@@ -56,7 +57,10 @@ private:
     QGraphicsWidget* patch(const colorvision::CvSeen& seen, const QString& key, double height, std::size_t at);
     QGraphicsWidget* nameChip(const colorvision::CvSeen& seen);
     QGraphicsWidget* verdictChip(bool same);
-    void renewSeen();
+    void renewSeen(std::vector<QGraphicsItem*>& renewed);
+    void renewFilter(std::vector<QGraphicsItem*>& renewed);
+    QGraphicsWidget* filterPill(colorvision::CvFilter filter);
+    QGraphicsWidget* hintIcon(bool well);
     QGraphicsWidget* info();
     QGraphicsWidget* controls();
     QGraphicsWidget* slider(const char* label, int value, const QString& key,
@@ -84,6 +88,11 @@ private:
     QPointer<SimSlot> m_verdictSlot;
     QString m_shownName;
     bool m_shownSame = false;
+    QPointer<SimSlot> m_iconSlot;
+    bool m_shownWell = false;
+    QPointer<QGraphicsWidget> m_filterChip;
+    std::array<QPointer<SimSlot>, 7> m_filterPills;
+    colorvision::CvFilter m_shownFilter = colorvision::CvFilter::none;
 };
 
 // The catalogue picture: the stage with red and green torches at full strength, no labels.

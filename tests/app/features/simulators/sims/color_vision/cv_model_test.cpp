@@ -1,5 +1,6 @@
 // The colour vision model: what the cones and rods answer, what the brain sees and how it is
 // named, the display colours, the explanations, the five task checks and the slug's start.
+#include "../shipped_language.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/features/simulators/sims/color_vision/model/cv_model.h"
 #include "app/features/simulators/sims/color_vision/model/cv_standard.h"
@@ -212,15 +213,40 @@ TEST_F(CvModelTest, SummariesExplainWhatTheCellsDo)
     f.mode = CvMode::filter;
     f.filter = CvFilter::magenta;
     EXPECT_TRUE(cvSummary(f).startsWith(
-        u("Ягаан шүүлтүүр улаан, хөх гэрлийг нэвтрүүлж, ногоон гэрлийг шингээнэ. ")));
+        u("Ягаан шүүлтүүр улаан ба хөх гэрлийг нэвтрүүлж, ногоон гэрлийг шингээнэ. ")));
     f.filter = CvFilter::blue;
     EXPECT_TRUE(cvSummary(f).startsWith(
-        u("Хөх шүүлтүүр зөвхөн хөх гэрлийг нэвтрүүлж, улаан, ногоон гэрлийг шингээнэ. ")));
+        u("Хөх шүүлтүүр зөвхөн хөх гэрлийг нэвтрүүлж, улаан ба ногоон гэрлийг шингээнэ. ")));
     // No yellow remark outside the mixing mode.
     f.filter = CvFilter::yellow;
     EXPECT_FALSE(cvSummary(f).contains(u("Шар гэрэл огт")));
     f.white = 0;
     EXPECT_EQ(cvSummary(f), u("Гэрэл шүүлтүүрээр нэвтрээгүй — эсүүд хариулахгүй, тархи хар харна."));
+}
+
+// In the shipped English table the filter sentence joins two colours with "and", and a filter
+// is named as the colour the brain sees through it.
+TEST_F(CvModelTest, AFilterSentenceReadsWellInEnglish)
+{
+    const ShippedLanguage en("en");
+    struct Case {
+        CvFilter filter;
+        const char* start;
+    };
+    const Case cases[] = {
+        {CvFilter::blue, "The filter “Blue” lets only blue light through and absorbs red and green light. "},
+        {CvFilter::magenta, "The filter “Pink” lets red and blue light through and absorbs green light. "},
+        {CvFilter::yellow, "The filter “Yellow” lets red and green light through and absorbs blue light. "},
+    };
+    CvState f;
+    f.mode = CvMode::filter;
+    for (const Case& k : cases) {
+        f.filter = k.filter;
+        EXPECT_TRUE(cvSummary(f).startsWith(QString::fromUtf8(k.start))) << cvSummary(f).toStdString();
+    }
+    // Red and blue through the pink filter: the brain sees the colour the filter is named by.
+    f.filter = CvFilter::magenta;
+    EXPECT_EQ(cvColorName(f.reading().seen()).toLower(), cvFilterName(CvFilter::magenta).toLower());
 }
 
 TEST_F(CvModelTest, CompareSummaryAndSameLook)

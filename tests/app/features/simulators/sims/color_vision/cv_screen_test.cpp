@@ -3,12 +3,16 @@
 // through a task with one chime.
 #include "../sim_screen_host.h"
 #include "app/core/widgets/decorated_box.h"
+#include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/color_vision/model/cv_standard.h"
 #include "app/features/simulators/sims/color_vision/view/cv_screen.h"
 #include "app/features/simulators/sims/sim_kits.h"
+#include "platform/ui/input/slider.h"
+#include "platform/ui/layout/text_block.h"
 
 using namespace zirvel;
 using namespace zirvel::colorvision;
+namespace ui = platform::ui;
 
 namespace {
 
@@ -126,6 +130,119 @@ TEST(CvScreenTest, WhatTheBrainSeesFollowsAHeldThumb)
     EXPECT_EQ(x.textOf(QStringLiteral("cv-verdict")), s("Адилхан"));
     EXPECT_EQ(patchFill(x, "cv-patch-a"), patchFill(x, "cv-patch-b"));
     x.screen->holdThumb(false);
+}
+
+// A filter tap renews the stage, the strip, the bar and the two pills in place: the window then
+// shows what a screen built anew in that state shows, pixel for pixel, and nothing is laid out.
+TEST(CvScreenTest, AFilterTapRenewedInPlaceLooksAsAScreenBuiltAnew)
+{
+    Simulator record;
+    record.slug = QStringLiteral("bio-ungu-yalgah-shuultuur");
+    const auto make = [record] { return new BioColorVisionSimulator(record, [] {}); };
+    // Through every filter and back to none; the dim white makes some filters leave only the
+    // rods answering, so the bar's icon and the name come and go too.
+    const CvFilter taps[] = {CvFilter::red,  CvFilter::none,  CvFilter::magenta, CvFilter::blue,
+                             CvFilter::yellow, CvFilter::cyan, CvFilter::green,  CvFilter::none};
+    for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)}) {
+        for (const int white : {100, 15}) {
+            CvScreen x;
+            x.open(size, make);
+            x.c().setWhite(white);
+            QCoreApplication::processEvents();
+            const int builds = x.screen->buildCount();
+            for (const CvFilter f : taps) {
+                const std::string when = std::to_string(int(size.width())) + " white " + std::to_string(white) +
+                                         " " + cvFilterKey(f).toStdString();
+                x.tap(QStringLiteral("cv-filter-") + cvFilterKey(f));
+                ASSERT_EQ(x.c().state().filter, f) << when;
+                EXPECT_EQ(x.screen->buildCount(), builds) << when;
+                EXPECT_EQ(x.shown(QStringLiteral("cv-chip-filter")), f != CvFilter::none) << when;
+                EXPECT_EQ(x.textOf(QStringLiteral("cv-hint")), x.c().modeHint()) << when;
+                const QImage renewed = x.windowPixels();
+
+                // The same state in a screen laid out from scratch: the mode left and taken again.
+                CvScreen y;
+                y.open(size, make);
+                y.c().setWhite(white);
+                y.c().setFilter(f);
+                y.c().setMode(CvMode::mix);
+                y.c().setMode(CvMode::filter);
+                EXPECT_LE(SimScreenHost::largestDifference(renewed, y.windowPixels()), 1) << when;
+                EXPECT_LE(x.levelsFromRepaint(), 1) << when;
+            }
+        }
+    }
+}
+
+// Each step of a held thumb repaints only what the light changed; the window then is what it
+// would be painted anew (a cell's glow above its tip once stayed behind when the light went).
+TEST(CvScreenTest, AHeldSliderStepLooksAsTheWindowPaintedAnew)
+{
+    for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)}) {
+        CvScreen x;
+        x.open(size, [] { return new BioColorVisionSimulator(Simulator{}, [] {}); });
+        x.c().setMix(2, 100);
+        x.c().setMix(1, 60);
+        QCoreApplication::processEvents();
+        x.screen->holdThumb(true);
+        for (const auto& [channel, percent] : {std::pair{0, 40}, {2, 0}, {0, 0}, {1, 5}, {0, 100}, {2, 55}}) {
+            x.c().setMix(channel, percent);
+            // The frame the change's events paint.
+            QCoreApplication::processEvents();
+            EXPECT_LE(x.levelsFromRepaint(), 1) << size.width() << " channel " << channel << " at " << percent;
+        }
+        x.screen->holdThumb(false);
+    }
+}
+
+// A thumb dragged and held: at every step the frame shows what the window painted anew shows
+// (a number wider than the last one, a new colour name), and the value reads on one line.
+TEST(CvScreenTest, EachStepOfAHeldDragIsPaintedWholeWithItsValueOnOneLine)
+{
+    // The slider's value is the text beside its label, above the track.
+    const auto valueOf = [](ui::Slider* slider) -> ui::TextBlock* {
+        QGraphicsItem* control = slider;
+        while (control && !qobject_cast<BioSlider*>(control->toGraphicsObject()))
+            control = control->parentItem();
+        std::function<ui::TextBlock*(QGraphicsItem*)> find = [&find](QGraphicsItem* item) -> ui::TextBlock* {
+            for (QGraphicsItem* child : item->childItems()) {
+                auto* t = qobject_cast<ui::TextBlock*>(child->toGraphicsObject());
+                if (t && t->text().endsWith(QLatin1Char('%')))
+                    return t;
+                if (ui::TextBlock* inner = find(child))
+                    return inner;
+            }
+            return nullptr;
+        };
+        return control ? find(control) : nullptr;
+    };
+    for (const QSizeF size : {QSizeF(1280, 720), QSizeF(1088, 612), QSizeF(854, 480)}) {
+        CvScreen x;
+        x.open(size, [] { return new BioColorVisionSimulator(Simulator{}, [] {}); });
+        x.c().setMix(1, 0);
+        QCoreApplication::processEvents();
+        auto* slider = x.find<ui::Slider>(QStringLiteral("cv-g"));
+        ASSERT_TRUE(slider);
+        const QPointF start = slider->thumbCentre(0);
+        const QRectF track = slider->trackRect();
+        const QPointF end = slider->mapToScene(QPointF(track.right(), slider->mapFromScene(start).y()));
+        const auto at = [&x](QPointF p) { return x.view.mapFromScene(p); };
+        QTest::mousePress(x.view.viewport(), Qt::LeftButton, {}, at(start));
+        constexpr int kSteps = 20;
+        for (int i = 1; i <= kSteps; ++i) {
+            QTest::mouseMove(x.view.viewport(), at(start + (end - start) * (double(i) / kSteps)));
+            // The frame the step's events paint, compared with the window painted anew.
+            EXPECT_LE(x.levelsFromRepaint(), 1) << size.width() << " step " << i;
+            ui::TextBlock* value = valueOf(x.find<ui::Slider>(QStringLiteral("cv-g")));
+            ASSERT_TRUE(value);
+            EXPECT_EQ(value->lineCountForWidth(value->size().width()), 1)
+                << size.width() << " step " << i << " reads " << value->text().toStdString() << " in "
+                << value->size().width();
+        }
+        QTest::mouseRelease(x.view.viewport(), Qt::LeftButton, {}, at(end));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(x.c().state().g, 100);
+    }
 }
 
 TEST(CvScreenTest, ASmallWindowIsNarrowAndShowsADashForAnOffCell)
