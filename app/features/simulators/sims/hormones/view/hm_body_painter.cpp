@@ -282,23 +282,31 @@ void HmBodyPainter::paint(QPainter& p, QSizeF size) const
             drawAdrenals(q, l);
             put(q, l, QPointF(118, 147), paintBoStomach, 0.2);
             put(q, l, QPointF(90, 147), paintBoLiver, 0.25);
+            put(q, l, QPointF(100, 72), paintBoThyroid, 0.3);
             q.restore();
         });
+        const bool fast = m_run && m_run->effectOn(HmEffect::heart);
+        // The beat in steps of 0.5 %: each step's heart is kept as a picture, so a frame replays
+        // it instead of drawing the heart's many curves again.
+        const double k = std::round(heartScale(m_phase, fast) * 200) / 200;
+        bkCached(p, look, QStringLiteral("hm-heart|%1|%2").arg(sizeKey).arg(k, 0, 'f', 3),
+                 [&](QPainter& q, const BioKitLook& l) {
+                     q.save();
+                     toBody(q);
+                     put(q, l, QPointF(104, 119),
+                         [k](QPainter& h, const BioKitLook& hl) {
+                             h.save();
+                             h.translate(6, 10);
+                             h.scale(k, k);
+                             h.translate(-6, -10);
+                             paintBoHeart(h, hl);
+                             h.restore();
+                         },
+                         0.22);
+                     q.restore();
+                 });
         p.save();
         toBody(p);
-        const bool fast = m_run && m_run->effectOn(HmEffect::heart);
-        const double k = heartScale(m_phase, fast);
-        put(p, look, QPointF(104, 119),
-            [k](QPainter& q, const BioKitLook& l) {
-                q.save();
-                q.translate(6, 10);
-                q.scale(k, k);
-                q.translate(-6, -10);
-                paintBoHeart(q, l);
-                q.restore();
-            },
-            0.22);
-        put(p, look, QPointF(100, 72), paintBoThyroid, 0.3);
         drawRings(p, inv);
         if (targets)
             drawRelease(p, inv);
