@@ -13,7 +13,9 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
+#include <QImage>
 
 namespace zirvel::hormones {
 
@@ -222,6 +224,58 @@ std::vector<QPointF> effectPositions(HmEffect effect)
     return {};
 }
 
+// A glow of the pulse step (of 8) drawn once at the canvas scale and kept as an image: a frame
+// blends the image instead of filling a soft radial gradient for every organ. The pulse's
+// alpha is the painter's opacity, which blends the same as a fainter colour would.
+constexpr int kGlowSteps = 8;
+constexpr double kGlowBlur = 2;
+
+struct GlowKey {
+    QRgb colour;
+    int radius;
+    int step;
+    int scale;  // 1/64 canvas pixels per body unit
+    auto operator<=>(const GlowKey&) const = default;
+};
+
+const QImage& glowImage(const GlowKey& key, double half, double scale)
+{
+    static std::map<GlowKey, QImage> kept;
+    if (const auto it = kept.find(key); it != kept.end())
+        return it->second;
+    if (kept.size() >= 128)
+        kept.clear();
+    const double outer = half + 2 * kGlowBlur;
+    const int side = int(std::ceil(2 * outer * scale)) + 2;
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter q(&image);
+        q.setRenderHint(QPainter::Antialiasing);
+        q.translate(side / 2.0, side / 2.0);
+        q.scale(scale, scale);
+        bkSoftOval(q, BioKitLook::standard(), QRectF(-half, -half, 2 * half, 2 * half), key.colour,
+                   kGlowBlur);
+    }
+    return kept.emplace(key, std::move(image)).first->second;
+}
+
+void drawGlow(QPainter& p, QPointF at, double r, double pulse, QRgb colour, double alpha)
+{
+    const double scale = bioKitCanvasScale(p);
+    if (!(scale > 0) || !(alpha > 0))
+        return;
+    const int step = int(std::lround(std::clamp(pulse, 0.0, 1.0) * kGlowSteps));
+    const double half = r + 1 + 2.0 * step / kGlowSteps;
+    const QImage& image =
+        glowImage({colour | 0xFF000000u, int(r), step, int(std::lround(scale * 64))}, half, scale);
+    const double side = image.width() / scale;
+    const double old = p.opacity();
+    p.setOpacity(old * alpha);
+    p.drawImage(QRectF(at.x() - side / 2, at.y() - side / 2, side, side), image);
+    p.setOpacity(old);
+}
+
 }  // namespace
 
 double HmBodyPainter::heartScale(double phase, bool fast)
@@ -355,9 +409,7 @@ void HmBodyPainter::drawRelease(QPainter& p, double inv) const
         const double g = 0.18 + 0.12 * s;
         const double r = organ == HmOrgan::pituitary ? 7 : organ == HmOrgan::bone ? 9 : 13;
         for (QPointF at : hmOrganPos(organ)) {
-            const double half = r + 1 + 2 * s;
-            bkSoftOval(p, BioKitLook::standard(), QRectF(at.x() - half, at.y() - half, 2 * half, 2 * half),
-                       bkA(c.rgba(), g), 2);
+            drawGlow(p, at, r, s, c.rgba(), g);
             p.setPen(ring);
             p.setBrush(Qt::NoBrush);
             p.drawEllipse(at, r + 1.5 * s, r + 1.5 * s);

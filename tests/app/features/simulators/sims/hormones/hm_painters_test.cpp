@@ -192,6 +192,19 @@ TEST_F(HmPainters, AReleaseDrawsItsDotsAndGlowsOnlyAtAnsweringOrgans)
         dots += hmDotAt(HmGland::pituitary, i, 3.0).has_value();
     // Dots plus one badge at the thyroid, the only TSH target.
     EXPECT_EQ(int(filledIn(recs, teal).size()), dots + 1);
+    // Glows: one per reached target point, pulsing between 18 % and 30 %.
+    const auto glows = [](const std::vector<PaintRecord>& all) {
+        int n = 0;
+        for (const PaintRecord& r : all)
+            n += r.kind == PaintRecord::Kind::Image && r.opacity >= 0.18 - 1e-9 && r.opacity <= 0.3 + 1e-9;
+        return n;
+    };
+    EXPECT_EQ(glows(recs), 1);
+    HmRelease thyroxine{HmHormone::thyroxine, std::nullopt, 3.0};
+    EXPECT_EQ(glows(record(HmBodyPainter(HmMode::targets, std::nullopt, thyroxine, std::nullopt, 0.4),
+                           QSizeF(288, 512))),
+              12)
+        << "eight organs, four of them paired";
     HmRelease glucagon{HmHormone::glucagon, std::nullopt, 0};
     const std::vector<PaintRecord> none =
         record(HmBodyPainter(HmMode::targets, std::nullopt, glucagon, std::nullopt, 0), QSizeF(288, 512));
