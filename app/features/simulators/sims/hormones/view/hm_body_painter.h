@@ -22,6 +22,13 @@ public:
         , m_phase(phase)
     {
     }
+    // The catalogue card's picture: the pituitary chosen and TSH spreading 2.2 s after its
+    // release, at animation time 0.25 s.
+    static HmBodyPainter preview()
+    {
+        return HmBodyPainter(HmMode::targets, HmGland::pituitary, HmRelease{HmHormone::tsh, std::nullopt, 2.2},
+                             std::nullopt, 0.25);
+    }
     void paint(QPainter& painter, QSizeF size) const override;
     bool shouldRepaint(const Painter&) const override { return true; }
 
