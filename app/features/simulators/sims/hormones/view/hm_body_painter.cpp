@@ -8,6 +8,7 @@
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_tissues.h"
 #include "app/features/simulators/sims/hormones/view/hm_shapes.h"
+#include "platform/ui/paint/cache_registry.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -240,7 +241,12 @@ struct GlowKey {
 
 const QImage& glowImage(const GlowKey& key, double half, double scale)
 {
-    static std::map<GlowKey, QImage> kept;
+    // Emptied with the other painting caches while the application still exists.
+    static std::map<GlowKey, QImage>& kept = *[] {
+        auto* images = new std::map<GlowKey, QImage>;
+        platform::ui::CacheRegistry::add([images] { images->clear(); });
+        return images;
+    }();
     if (const auto it = kept.find(key); it != kept.end())
         return it->second;
     if (kept.size() >= 128)
