@@ -230,6 +230,9 @@ QGraphicsWidget* BioHormonesSimulator::stage()
 QGraphicsWidget* BioHormonesSimulator::seg(const QString& label, bool on, std::function<void()> onTap,
                                            const QString& key, std::optional<bool> marked)
 {
+    // A chosen segment that is locked while a run goes still shows as chosen (a tap does nothing).
+    if (!onTap && (on || marked))
+        onTap = [] {};
     quint32 bg = AppColors::white;
     quint32 fg = AppColors::ink;
     if (on) {
@@ -382,7 +385,9 @@ QGraphicsWidget* BioHormonesSimulator::loopControls()
         for (HmDir dir : {HmDir::up, HmDir::down, HmDir::same}) {
             const bool chosen = now == dir;
             const std::optional<bool> marked = chosen && right ? right : std::nullopt;
-            items.push_back(seg(dirLabel(dir), chosen && !marked, when([set, dir] { set(dir); }),
+            // A guess belongs to its run: it can be chosen again once the loop is made normal.
+            items.push_back(seg(dirLabel(dir), chosen && !marked,
+                                c.loopRun() ? std::function<void()>() : std::function<void()>([set, dir] { set(dir); }),
                                 QStringLiteral("%1-%2").arg(key).arg(int(dir)), marked));
         }
         // Two a row: a one-word direction ("Unverändert") does not fit a third of the card.
