@@ -96,7 +96,8 @@ QString BioHormonesSimulator::layoutKey() const
     switch (c.mode()) {
     case HmMode::targets:
         parts << opt(c.gland()) << opt(c.hormone()) << opt(c.guessOrgan())
-              << (c.release() ? (c.spreading() ? QStringLiteral("r") : QStringLiteral("f")) : QStringLiteral("-"));
+              << (c.release() ? (c.spreading() ? QStringLiteral("r") : QStringLiteral("f")) : QStringLiteral("-"))
+              << QString::number(c.release() ? hmOrganTags(&*c.release(), QSizeF(360, 540), compact()).size() : 0);
         break;
     case HmMode::loop:
         parts << QString::number(c.loop().iodine) << QString::number(c.loop().feedback) << opt(c.tshGuess())
@@ -161,15 +162,35 @@ QGraphicsWidget* BioHormonesSimulator::stage()
     QGraphicsWidget* content = nullptr;
     const double font = textSize(9.5);
     switch (c.mode()) {
-    case HmMode::targets:
-        content = framePicture(
+    case HmMode::targets: {
+        auto* body = new ui::PositionedStack;
+        body->add(framePicture(
             [this] {
                 const HmController& cc = *m_controller;
                 return std::make_shared<HmBodyPainter>(HmMode::targets, cc.gland(), cc.release(), std::nullopt,
                                                        cc.clock());
             },
-            QStringLiteral("hm-body"));
+            QStringLiteral("hm-body")));
+        // A name tag beside each organ that has answered the hormone; the tags move with the
+        // body's canvas, and a new tag lays the screen out again (at most eight a release).
+        if (c.release()) {
+            const bool small = compact();
+            for (const HmOrganTag& tag : hmOrganTags(&*c.release(), QSizeF(360, 540), small)) {
+                const HmOrgan organ = tag.organ;
+                auto* chip = bioKeyed(new BioChip(hmOrganName(organ), true), QStringLiteral("hm-tag-%1").arg(int(organ)));
+                body->addPlaced(bioPassThrough(chip), [this, organ, small](QSizeF size) {
+                    const std::optional<HmRelease>& release = m_controller->release();
+                    if (release)
+                        for (const HmOrganTag& now : hmOrganTags(&*release, size, small))
+                            if (now.organ == organ)
+                                return now.box;
+                    return QRectF();
+                });
+            }
+        }
+        content = body;
         break;
+    }
     case HmMode::loop: {
         auto* col = new ui::Column;
         col->setCrossAlign(ui::CrossAlign::Stretch);

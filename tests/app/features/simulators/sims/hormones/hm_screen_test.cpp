@@ -79,7 +79,7 @@ TEST(HmScreenTest, EachRecordOpensItsModeAtBothSizesAndFramesMatchARepaint)
 
 // The first task by taps: the pituitary, TSH, the thyroid guessed and the release. While the
 // hormone spreads the frames renew the body in place; the finish shows the green notice, marks
-// the guess and meets the task.
+// the guess, tags the thyroid alone and meets the task.
 TEST(HmScreenTest, ATshReleaseGuessedRightMeetsTheFirstTask)
 {
     HmScreen x;
@@ -105,6 +105,11 @@ TEST(HmScreenTest, ATshReleaseGuessedRightMeetsTheFirstTask)
     EXPECT_TRUE(x.c().tasks().noticeGood());
     EXPECT_TRUE(x.c().tasks().taskDone());
     EXPECT_TRUE(x.enabled("hm-release"));
+    // Only the organ that answers TSH carries a name tag, and it lies on the stage.
+    auto* tag = x.find(QStringLiteral("hm-tag-%1").arg(int(HmOrgan::thyroid)));
+    ASSERT_TRUE(tag);
+    EXPECT_TRUE(x.find(QStringLiteral("hm-stage"))->sceneBoundingRect().contains(tag->sceneBoundingRect()));
+    EXPECT_FALSE(x.shown(QStringLiteral("hm-tag-%1").arg(int(HmOrgan::heart))));
     EXPECT_EQ(simTextFaults(x.screen), QStringList());
 }
 
