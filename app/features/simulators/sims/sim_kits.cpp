@@ -119,6 +119,7 @@ QStringList registerSimulatorKits()
         registerGrazing,
         registerExercise,
         registerHomeostasis,
+        registerHormones,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

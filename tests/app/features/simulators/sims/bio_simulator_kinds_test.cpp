@@ -24,5 +24,6 @@ TEST(BioSimulatorKinds, OpenTheirViews)
         {"bio_grazing", "bio-grazing", kDrawnPreview},
         {"bio_exercise", "bio-exercise", kDrawnPreview},
         {"bio_homeostasis", "bio-homeostasis", kDrawnPreview},
+        {"bio_hormones", "bio-hormones", kDrawnPreview},
     });
 }

@@ -60,6 +60,24 @@ inline Simulator simTestRecord(const QString& id, const QString& kind, const QSt
     return record;
 }
 
+// Every visible fitted text of the screen that is cut (ends in an ellipsis) or lies outside it.
+inline QStringList simTextFaults(const QGraphicsWidget* screen)
+{
+    QStringList out;
+    const QRectF box = screen->sceneBoundingRect().adjusted(-0.5, -0.5, 0.5, 0.5);
+    for (QGraphicsItem* item : screen->scene()->items()) {
+        auto* text = dynamic_cast<FitText*>(item);
+        if (!text || !text->isVisible() || text->shownText().isEmpty() || text->size().isEmpty())
+            continue;
+        const QString name = text->objectName().isEmpty() ? text->shownText() : text->objectName();
+        if (text->paragraphExceeded())
+            out << QStringLiteral("cut: ") + name;
+        if (!box.contains(text->sceneBoundingRect()))
+            out << QStringLiteral("outside: ") + name;
+    }
+    return out;
+}
+
 // The records of one kind in the biology pack's catalogue, read as the catalogue reads them.
 inline std::vector<Simulator> shippedBioSimulators(const char* kind)
 {

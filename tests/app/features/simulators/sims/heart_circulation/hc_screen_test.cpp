@@ -26,23 +26,7 @@ struct HcScreen : SimScreenOf<BioHeartCirculationSimulator> {
             return new BioHeartCirculationSimulator(record, nullptr, [](LabSound) {});
         });
     }
-    // Every visible text that is cut (ends in an ellipsis) or lies outside the screen.
-    QStringList faults() const
-    {
-        QStringList out;
-        const QRectF box = screen->sceneBoundingRect().adjusted(-0.5, -0.5, 0.5, 0.5);
-        for (QGraphicsItem* item : screen->scene()->items()) {
-            auto* text = dynamic_cast<FitText*>(item);
-            if (!text || !text->isVisible() || text->shownText().isEmpty() || text->size().isEmpty())
-                continue;
-            const QString name = text->objectName().isEmpty() ? text->shownText() : text->objectName();
-            if (text->paragraphExceeded())
-                out << QStringLiteral("cut: ") + name;
-            if (!box.contains(text->sceneBoundingRect()))
-                out << QStringLiteral("outside: ") + name;
-        }
-        return out;
-    }
+    QStringList faults() const { return simTextFaults(screen); }
 };
 
 }  // namespace

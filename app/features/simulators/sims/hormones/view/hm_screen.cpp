@@ -1,0 +1,498 @@
+#include "app/features/simulators/sims/hormones/view/hm_screen.h"
+
+#include "app/core/theme/app_theme.h"
+#include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/kit_icon.h"
+#include "app/features/simulators/sims/bio_common/model/bio_text.h"
+#include "app/features/simulators/sims/bio_common/view/bio_controls.h"
+#include "app/features/simulators/sims/bio_common/view/bio_parts.h"
+#include "app/features/simulators/sims/bio_common/view/bio_task_bar.h"
+#include "app/features/simulators/sims/bio_common/view/bio_task_strip.h"
+#include "app/features/simulators/sims/common/view/sim_readable.h"
+#include "app/features/simulators/sims/hormones/model/hm_layout.h"
+#include "app/features/simulators/sims/hormones/model/hm_texts.h"
+#include "app/features/simulators/sims/hormones/view/hm_body_painter.h"
+#include "app/features/simulators/sims/hormones/view/hm_charts.h"
+#include "platform/ui/layout/linear_box.h"
+#include "platform/ui/view/positioned_stack.h"
+
+#include <algorithm>
+
+namespace zirvel {
+
+namespace ui = platform::ui;
+using namespace hormones;
+
+namespace {
+
+constexpr quint32 kDark = 0xFF2A1F1D;
+constexpr quint32 kGreen = 0xFF1A936F;
+constexpr quint32 kGreenFill = 0xFFE8F5EE;
+constexpr quint32 kRed = 0xFFE05A24;
+constexpr quint32 kRedFill = 0xFFFBE3DA;
+constexpr quint32 kYellow = 0xFFFFD166;
+constexpr quint32 kCream = 0xFFFFF1DD;
+constexpr quint32 kMuted = 0xFF7A6B63;
+
+QString t(const char* text)
+{
+    return bioText(QString::fromUtf8(text));
+}
+
+QString dirLabel(HmDir dir)
+{
+    switch (dir) {
+    case HmDir::up: return t("Ихэснэ");
+    case HmDir::down: return t("Буурна");
+    case HmDir::same: return t("Хэвээр");
+    }
+    return {};
+}
+
+}  // namespace
+
+BioHormonesSimulator::BioHormonesSimulator(Simulator record, HmController::SoundSink sounds, bool ticking,
+                                           QGraphicsItem* parent)
+    : BioLabScreen(parent)
+    , m_record(std::move(record))
+    , m_controller(std::make_unique<HmController>(m_record.slug, std::move(sounds), ticking))
+{
+    setObjectName(QStringLiteral("bio-hormones"));
+    startFrame();
+    m_controller->onRebuild = [this] { changed(); };
+}
+
+BioHormonesSimulator::~BioHormonesSimulator()
+{
+    m_controller->onRebuild = nullptr;
+    m_pictures.clear();
+    m_texts.clear();
+}
+
+QString BioHormonesSimulator::titleFor(double width) const
+{
+    return hmTitleFor(hmTitleTwoLines(width));
+}
+
+bool BioHormonesSimulator::compactFor(double width, double) const
+{
+    m_controller->setViewWidth(width);
+    return hmCompact(width);
+}
+
+double BioHormonesSimulator::textSize(double regular) const
+{
+    return compact() ? std::max(regular, 12.5) : regular;
+}
+
+QString BioHormonesSimulator::layoutKey() const
+{
+    const HmController& c = *m_controller;
+    const auto opt = [](auto v) { return v ? QString::number(int(*v)) : QStringLiteral("-"); };
+    QStringList parts{QString::number(int(c.mode())), QString::number(compact()),
+                      QString::number(c.tasks().tasksOn()), QString::number(c.tasks().taskIndex()),
+                      QString::number(c.tasks().taskDone()), QString::number(c.tasks().allDone()),
+                      c.tasks().notice(), QString::number(c.tasks().noticeGood()), c.hint().success ? "s" : "-"};
+    switch (c.mode()) {
+    case HmMode::targets:
+        parts << opt(c.gland()) << opt(c.hormone()) << opt(c.guessOrgan())
+              << (c.release() ? (c.spreading() ? QStringLiteral("r") : QStringLiteral("f")) : QStringLiteral("-"))
+              << QString::number(c.release() ? hmOrganTags(&*c.release(), QSizeF(360, 540), compact()).size() : 0);
+        break;
+    case HmMode::loop:
+        parts << QString::number(c.loop().iodine) << QString::number(c.loop().feedback) << opt(c.tshGuess())
+              << opt(c.t4Guess()) << (c.loopRun() ? QString::number(c.loopRunning()) : QStringLiteral("-"));
+        break;
+    case HmMode::signal:
+        parts << opt(c.firstGuess()) << (c.signalRun() ? QString::number(c.signalRunning()) : QStringLiteral("-"));
+        break;
+    }
+    return parts.join(QChar(0x1F));
+}
+
+void BioHormonesSimulator::refresh()
+{
+    for (LiveText& live : m_texts)
+        if (live.part)
+            live.renew();
+    for (FramePicture& picture : m_pictures)
+        if (picture.view)
+            picture.view->setPainter(picture.painter());
+}
+
+ui::PainterView* BioHormonesSimulator::framePicture(std::function<ui::PainterPtr()> painter, const QString& key)
+{
+    auto* view = bioPainterView(painter(), key);
+    m_pictures.push_back({view, std::move(painter)});
+    return view;
+}
+
+// ---- Frame ----
+
+QGraphicsWidget* BioHormonesSimulator::header()
+{
+    HmController& c = *m_controller;
+    const QStringList modes{t("Зорилтот эрхтэн"), t("Эргэх холбоо"), t("Мэдрэл, даавар")};
+    return bioModeHeader(modes, int(c.mode()), [this](int i) { m_controller->setMode(HmMode(i)); },
+                         c.tasks().toggleText(), c.tasks().tasksOn(), [this] { m_controller->tasks().toggleTasks(); },
+                         QStringLiteral("hm"), hmTitleTwoLines(size().width() > 0 ? size().width() : 1280) ? 4 : 6);
+}
+
+QGraphicsWidget* BioHormonesSimulator::body()
+{
+    m_pictures.clear();
+    m_texts.clear();
+    auto* row = new ui::Row;
+    row->setCrossAlign(ui::CrossAlign::Stretch);
+    auto* column = new BioFootColumn(stage(), bottomBar(), 0.16, 48, 58);
+    column->setFootGrowsTo(0.3);
+    // The control card is a little wider than the other labs': two gland or organ names stand
+    // side by side in it, and the longest (Kyrgyz, German) need that room at 854 × 480.
+    row->addFlex(column, compact() ? 65 : 62);
+    row->addSpacing(7);
+    const double inset = compact() ? 5 : 7;
+    auto* card = new BioCard(controls(), QMarginsF(inset, inset, inset, inset));
+    row->addFlex(card, compact() ? 33 : 36);
+    return row;
+}
+
+QGraphicsWidget* BioHormonesSimulator::stage()
+{
+    HmController& c = *m_controller;
+    QGraphicsWidget* content = nullptr;
+    const double font = textSize(9.5);
+    switch (c.mode()) {
+    case HmMode::targets: {
+        auto* body = new ui::PositionedStack;
+        body->add(framePicture(
+            [this] {
+                const HmController& cc = *m_controller;
+                return std::make_shared<HmBodyPainter>(HmMode::targets, cc.gland(), cc.release(), std::nullopt,
+                                                       cc.clock());
+            },
+            QStringLiteral("hm-body")));
+        // A name tag beside each organ that has answered the hormone; the tags move with the
+        // body's canvas, and a new tag lays the screen out again (at most eight a release).
+        if (c.release()) {
+            const bool small = compact();
+            for (const HmOrganTag& tag : hmOrganTags(&*c.release(), QSizeF(360, 540), small)) {
+                const HmOrgan organ = tag.organ;
+                auto* chip = bioKeyed(new BioChip(hmOrganName(organ), true), QStringLiteral("hm-tag-%1").arg(int(organ)));
+                body->addPlaced(bioPassThrough(chip), [this, organ, small](QSizeF size) {
+                    const std::optional<HmRelease>& release = m_controller->release();
+                    if (release)
+                        for (const HmOrganTag& now : hmOrganTags(&*release, size, small))
+                            if (now.organ == organ)
+                                return now.box;
+                    return QRectF();
+                });
+            }
+        }
+        content = body;
+        break;
+    }
+    case HmMode::loop: {
+        auto* col = new ui::Column;
+        col->setCrossAlign(ui::CrossAlign::Stretch);
+        const bool small = compact();
+        col->addFlex(framePicture([this, small] { return std::make_shared<HmLoopPainter>(m_controller->loop(), hmLoopGeom(small)); },
+                                  QStringLiteral("hm-loop")),
+                     55);
+        col->addSpacing(4);
+        col->addFlex(framePicture(
+                         [this, font] {
+                             const HmController& cc = *m_controller;
+                             return std::make_shared<HmGraphPainter>(
+                                 HmGraphPainter::of(cc.loop(), cc.loopRun() ? &*cc.loopRun() : nullptr, font));
+                         },
+                         QStringLiteral("hm-graph")),
+                     45);
+        content = col;
+        break;
+    }
+    case HmMode::signal: {
+        auto* col = new ui::Column;
+        col->setCrossAlign(ui::CrossAlign::Stretch);
+        col->addFlex(framePicture(
+                         [this] {
+                             const HmController& cc = *m_controller;
+                             return std::make_shared<HmBodyPainter>(HmMode::signal, std::nullopt, std::nullopt,
+                                                                    cc.signalRun(), cc.clock());
+                         },
+                         QStringLiteral("hm-body")),
+                     70);
+        col->addSpacing(4);
+        col->addFlex(framePicture(
+                         [this, font] { return std::make_shared<HmTimelinePainter>(m_controller->signalRun(), font); },
+                         QStringLiteral("hm-timeline")),
+                     30);
+        content = col;
+        break;
+    }
+    }
+    auto* stack = new ui::PositionedStack;
+    stack->setObjectName(QStringLiteral("hm-stage"));
+    stack->add(new BioCard(content, QMarginsF(4, 4, 4, 4), AppColors::white));
+    const QString& notice = c.tasks().notice();
+    if (!notice.isEmpty()) {
+        auto* badge = bioKeyed(new BioBadge(notice, c.tasks().noticeGood() ? kGreen : kRed, 12.5, 3),
+                               QStringLiteral("hm-notice"));
+        stack->addPlaced(bioPassThrough(badge), [badge](QSizeF size) {
+            const double w = size.width() - 20;
+            const double h = badge->effectiveSizeHint(Qt::PreferredSize, QSizeF(w, -1)).height();
+            return QRectF(10, size.height() - 10 - h, w, h);
+        });
+    }
+    return stack;
+}
+
+// ---- Controls ----
+
+QGraphicsWidget* BioHormonesSimulator::seg(const QString& label, bool on, std::function<void()> onTap,
+                                           const QString& key, std::optional<bool> marked)
+{
+    // A chosen segment that is locked while a run goes still shows as chosen (a tap does nothing).
+    if (!onTap && (on || marked))
+        onTap = [] {};
+    quint32 bg = AppColors::white;
+    quint32 fg = AppColors::ink;
+    if (on) {
+        bg = kDark;
+        fg = AppColors::white;
+    } else if (marked) {
+        bg = *marked ? kGreenFill : kRedFill;
+    }
+    return new BioButton({.label = label,
+                          .onTap = std::move(onTap),
+                          .background = bg,
+                          .foreground = fg,
+                          .fontSize = textSize(10.5),
+                          .maxLines = 2,
+                          .key = key,
+                          .wholeWords = true});
+}
+
+QGraphicsWidget* BioHormonesSimulator::segRow(const std::vector<QGraphicsWidget*>& items, double height)
+{
+    auto* row = new ui::Row;
+    row->setCrossAlign(ui::CrossAlign::Stretch);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0)
+            row->addSpacing(3);
+        row->addFlex(items[i], 1);
+    }
+    return bioSized(row, -1, height);
+}
+
+QGraphicsWidget* BioHormonesSimulator::action(const QString& label, std::function<void()> onTap, const QString& key)
+{
+    const bool on = bool(onTap);
+    return bioSized(new BioButton({.label = label,
+                                   .onTap = std::move(onTap),
+                                   .background = on ? kYellow : kCream,
+                                   .foreground = on ? AppColors::ink : kMuted,
+                                   .fontSize = 12.5,
+                                   .maxLines = 1,
+                                   .key = key}),
+                    -1, 36);
+}
+
+QGraphicsWidget* BioHormonesSimulator::section(const QString& title)
+{
+    return new BioPanelTitle(title, 14.0, 1);
+}
+
+QGraphicsWidget* BioHormonesSimulator::controls()
+{
+    switch (m_controller->mode()) {
+    case HmMode::targets: return targetsControls();
+    case HmMode::loop: return loopControls();
+    case HmMode::signal: return signalControls();
+    }
+    return nullptr;
+}
+
+QGraphicsWidget* BioHormonesSimulator::targetsControls()
+{
+    HmController& c = *m_controller;
+    auto* col = new ui::Column;
+    col->setCrossAlign(ui::CrossAlign::Stretch);
+    const double h = compact() ? 34 : 28;
+    col->add(section(t("Булчирхай сонго")));
+    col->addSpacing(3);
+    std::vector<QGraphicsWidget*> glands;
+    for (int g = 0; g <= int(HmGland::pancreas); ++g) {
+        const auto gland = HmGland(g);
+        glands.push_back(seg(hmGlandName(gland), c.gland() == gland, [this, gland] { m_controller->selectGland(gland); },
+                             QStringLiteral("hm-gland-%1").arg(g)));
+    }
+    col->add(segRow({glands[0], glands[1]}, h));
+    col->addSpacing(3);
+    // The adrenal gland has the longest name in several languages: it stands alone in the last row.
+    col->add(segRow({glands[2], glands[4]}, h));
+    col->addSpacing(3);
+    col->add(segRow({glands[3]}, h));
+    col->addSpacing(6);
+    col->add(section(t("ДААВАР")));
+    col->addSpacing(3);
+    if (c.gland()) {
+        std::vector<QGraphicsWidget*> hormones;
+        for (HmHormone hormone : hmHormonesOf(*c.gland()))
+            hormones.push_back(seg(hmHormoneName(hormone), c.hormone() == hormone,
+                                   [this, hormone] { m_controller->selectHormone(hormone); },
+                                   QStringLiteral("hm-hormone-%1").arg(int(hormone))));
+        col->add(segRow(hormones, h));
+    } else {
+        col->add(bioSized(new FitText(t("Булчирхай сонго"), AppText::body(textSize(10), {.color = kMuted})), -1, h));
+    }
+    col->addSpacing(6);
+    col->add(section(t("ТААМАГ: АЛЬ ЭРХТЭН?")));
+    col->addSpacing(3);
+    const std::optional<HmRelease>& release = c.release();
+    for (int first = 0; first <= int(HmOrgan::bone); first += 2) {
+        std::vector<QGraphicsWidget*> organs;
+        for (int o = first; o < first + 2; ++o) {
+            const auto organ = HmOrgan(o);
+            std::optional<bool> marked;
+            if (release && !release->spreading() && c.guessOrgan() == organ)
+                marked = hmResponds(release->hormone, organ);
+            organs.push_back(seg(hmOrganName(organ), c.guessOrgan() == organ && !marked,
+                                 c.hormone() ? std::function<void()>([this, organ] { m_controller->selectGuess(organ); })
+                                             : std::function<void()>(),
+                                 QStringLiteral("hm-organ-%1").arg(o), marked));
+        }
+        col->add(segRow(organs, h));
+        col->addSpacing(3);
+    }
+    col->addStretch(1);
+    const bool ready = c.hormone().has_value() && !c.spreading();
+    const QString label = c.spreading() ? t("Цусаар тарж байна")
+                          : c.release() ? t("Дахин ялгаруулах")
+                                        : t("Цусанд ялгаруулах");
+    col->add(action(label, ready ? std::function<void()>([this] { m_controller->releaseNow(); }) : std::function<void()>(),
+                    QStringLiteral("hm-release")));
+    return col;
+}
+
+QGraphicsWidget* BioHormonesSimulator::loopControls()
+{
+    HmController& c = *m_controller;
+    auto* col = new ui::Column;
+    col->setCrossAlign(ui::CrossAlign::Stretch);
+    const double h = compact() ? 34 : 28;
+    const bool free = !c.loopRunning();
+    const auto when = [free](std::function<void()> f) { return free ? std::move(f) : std::function<void()>(); };
+    col->add(section(t("ХООЛОНД ИОД")));
+    col->addSpacing(3);
+    col->add(segRow({seg(t("Хангалттай"), c.loop().iodine, when([this] { m_controller->setIodine(true); }),
+                         QStringLiteral("hm-iodine-on")),
+                     seg(t("Дутуу"), !c.loop().iodine, when([this] { m_controller->setIodine(false); }),
+                         QStringLiteral("hm-iodine-off"))},
+                    h));
+    col->addSpacing(6);
+    col->add(section(t("«−» СУМ")));
+    col->addSpacing(3);
+    col->add(segRow({seg(t("Бүтэн"), c.loop().feedback, when([this] { m_controller->setFeedback(true); }),
+                         QStringLiteral("hm-feedback-on")),
+                     seg(t("Тасалсан"), !c.loop().feedback, when([this] { m_controller->setFeedback(false); }),
+                         QStringLiteral("hm-feedback-off"))},
+                    h));
+    const auto guessRow = [&](const QString& title, std::optional<HmDir> now, std::optional<bool> right,
+                              std::function<void(HmDir)> set, const QString& key) {
+        col->addSpacing(6);
+        col->add(section(title));
+        col->addSpacing(3);
+        std::vector<QGraphicsWidget*> items;
+        for (HmDir dir : {HmDir::up, HmDir::down, HmDir::same}) {
+            const bool chosen = now == dir;
+            const std::optional<bool> marked = chosen && right ? right : std::nullopt;
+            // A guess belongs to its run: it can be chosen again once the loop is made normal.
+            items.push_back(seg(dirLabel(dir), chosen && !marked,
+                                c.loopRun() ? std::function<void()>() : std::function<void()>([set, dir] { set(dir); }),
+                                QStringLiteral("%1-%2").arg(key).arg(int(dir)), marked));
+        }
+        // Two a row: a one-word direction ("Unverändert") does not fit a third of the card.
+        col->add(segRow({items[0], items[1]}, h));
+        col->addSpacing(3);
+        col->add(segRow({items[2]}, h));
+    };
+    const HmLoopRun* run = c.loopRun() && c.loopRun()->finished() ? &*c.loopRun() : nullptr;
+    guessRow(t("ТААМАГ: TSH"), c.tshGuess(), run ? run->tshRight() : std::nullopt,
+             [this](HmDir d) { m_controller->setTshGuess(d); }, QStringLiteral("hm-tsh"));
+    guessRow(t("ТААМАГ: ТИРОКСИН"), c.t4Guess(), run ? run->t4Right() : std::nullopt,
+             [this](HmDir d) { m_controller->setT4Guess(d); }, QStringLiteral("hm-t4"));
+    col->addStretch(1);
+    col->add(action(t("Хэвийн болгох"), [this] { m_controller->resetLoop(); }, QStringLiteral("hm-loop-reset")));
+    col->addSpacing(4);
+    col->add(action(c.loopRunning() ? t("Явж байна") : t("Хугацаа гүйлгэх"),
+                    free ? std::function<void()>([this] { m_controller->runLoop(); }) : std::function<void()>(),
+                    QStringLiteral("hm-loop-run")));
+    return col;
+}
+
+QGraphicsWidget* BioHormonesSimulator::signalControls()
+{
+    HmController& c = *m_controller;
+    auto* col = new ui::Column;
+    col->setCrossAlign(ui::CrossAlign::Stretch);
+    const double h = compact() ? 36 : 30;
+    const bool free = !c.signalRunning();
+    col->add(section(t("АЛЬ НЬ ТҮРҮҮЛЭХ ВЭ?")));
+    col->addSpacing(3);
+    const bool finished = c.signalRun() && c.signalRun()->finished();
+    std::vector<QGraphicsWidget*> items;
+    for (HmFirst first : {HmFirst::nerve, HmFirst::hormone}) {
+        const bool chosen = c.firstGuess() == first;
+        const std::optional<bool> marked =
+            chosen && finished ? std::optional<bool>(c.signalRun()->first() == first) : std::nullopt;
+        items.push_back(seg(first == HmFirst::nerve ? t("Мэдрэл") : t("Даавар"), chosen && !marked,
+                            free ? std::function<void()>([this, first] { m_controller->setFirstGuess(first); })
+                                 : std::function<void()>(),
+                            QStringLiteral("hm-first-%1").arg(int(first)), marked));
+    }
+    col->add(segRow(items, h));
+    col->addStretch(1);
+    const QString label = c.signalRunning() ? t("Явж байна") : c.signalRun() ? t("Дахин илгээх") : t("Хоёр замаар илгээх");
+    col->add(action(label, free ? std::function<void()>([this] { m_controller->send(); }) : std::function<void()>(),
+                    QStringLiteral("hm-send")));
+    return col;
+}
+
+// ---- Bottom bar ----
+
+QGraphicsWidget* BioHormonesSimulator::bottomBar()
+{
+    HmController& c = *m_controller;
+    if (c.tasks().tasksOn()) {
+        const BioTaskLook look = compact() ? BioTaskLook{12.1, 12.2, 12.2, 12.2, 12.2} : BioTaskLook{11, 11, 10, 10, 9};
+        QGraphicsWidget* strip = bioTaskStrip(c.tasks(), look, compact());
+        QGraphicsWidget* next = bioTaskNextButton(c.tasks(), textSize(11));
+        if (!next)
+            return strip;
+        return new BioBarRow(strip, next, [](double) { return 112.0; });
+    }
+    auto* row = new ui::Row;
+    row->setCrossAlign(ui::CrossAlign::Center);
+    const bool success = c.hint().success;
+    row->add(kitIcon(success ? KitIcon::checkCircle : KitIcon::infoOutline, 18, success ? kGreen : AppColors::blue));
+    row->addSpacing(6);
+    const auto hint = [this] { return m_controller->hint().text; };
+    auto* text = simBarText(hint(), AppText::body(textSize(11), {.color = AppColors::ink, .weight = 800}), 3,
+                            compact() ? 12.2 : 7, 3, QStringLiteral("hm-hint"));
+    m_texts.push_back({text, [text, hint] {
+                           const QString now = hint();
+                           if (text->fullText() != now)
+                               text->setTextInPlace(now);
+                       }});
+    row->addFlex(text, 1);
+    return bioBarMessageBox(row, false, compact());
+}
+
+// ---- Preview ----
+
+QGraphicsWidget* bioHormonesPreview()
+{
+    return bioPreviewView(std::make_shared<HmBodyPainter>(HmBodyPainter::preview()), QStringLiteral("hm-preview"));
+}
+
+}  // namespace zirvel
