@@ -118,6 +118,7 @@ QStringList registerSimulatorKits()
         registerFieldSampling,
         registerGrazing,
         registerExercise,
+        registerNeuron,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

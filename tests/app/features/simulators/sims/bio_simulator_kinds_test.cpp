@@ -23,5 +23,6 @@ TEST(BioSimulatorKinds, OpenTheirViews)
         {"bio_field_sampling", "bio-field-sampling", kDrawnPreview},
         {"bio_grazing", "bio-grazing", kDrawnPreview},
         {"bio_exercise", "bio-exercise", kDrawnPreview},
+        {"bio_neuron", "bio-neuron", kDrawnPreview},
     });
 }
