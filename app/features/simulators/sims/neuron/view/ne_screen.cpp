@@ -291,7 +291,7 @@ QGraphicsWidget* BioNeuronSimulator::body()
     auto* column = new BioFootColumn(cards, bottomBar(), 0.16, 48, 58);
     column->setObjectName(QStringLiteral("ne-stage-column"));
     if (m_controller->tasks().tasksOn())
-        column->setFootGrowsTo(0.3);
+        column->setFootGrowsTo(0.4);
 
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Stretch);
@@ -546,8 +546,10 @@ QGraphicsWidget* BioNeuronSimulator::bottomBar()
             false, compact);
     }
     QGraphicsWidget* next = bioTaskNextButton(tasks, compact ? 12.1 : 11);
+    // Alone, the strip is the foot itself, so that the column can grow it to the lines its task
+    // and hint take.
     if (!next)
-        return new BioBarRow(message, nullptr, [](double) { return 0.0; });
+        return message;
     return new BioBarRow(message, next, [compact](double width) {
         return std::min(width * 0.26, compact ? 120.0 : 112.0);
     });

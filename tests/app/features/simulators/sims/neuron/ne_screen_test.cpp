@@ -172,4 +172,24 @@ TEST(NeScreenTest, ThePumpTaskRunsThroughTheScreen)
     EXPECT_TRUE(x.shown(QStringLiteral("ne-task-next")));
 }
 
+// In the smallest frame (a window at double zoom) a task with a hint takes more of the column:
+// the task and its hint stay inside the strip.
+TEST(NeScreenTest, ATaskAndItsHintStayInsideTheStripInTheSmallestFrame)
+{
+    for (const char* slug : {"bio-uildliin-potentsial-davtamj", "bio-uildliin-potentsial-shahuurga"}) {
+        NeScreen x;
+        x.openSlug(slug, {667, 375});
+        SCOPED_TRACE(slug);
+        const QGraphicsItem* hint = x.find(QStringLiteral("ne-task-hint"));
+        ASSERT_TRUE(hint);
+        const QGraphicsItem* strip = hint->parentItem();
+        while (strip && strip->boundingRect().height() < 40)
+            strip = strip->parentItem();
+        ASSERT_TRUE(strip);
+        const QRectF inner = strip->sceneBoundingRect().adjusted(-0.5, -0.5, 0.5, 0.5);
+        EXPECT_TRUE(inner.contains(hint->sceneBoundingRect()))
+            << hint->sceneBoundingRect().bottom() << " below " << inner.bottom();
+    }
+}
+
 }  // namespace
