@@ -247,15 +247,20 @@ void NeStagePainter::paint(QPainter& p, QSizeF size) const
     const double w = size.width(), h = size.height();
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath clip;
-    clip.addRoundedRect(QRectF(0, 0, w, h), 10, 10);
-    p.setClipPath(clip);
-
+    // The two sides fill the stage's rounded box; nothing else reaches its corners, so the rest
+    // is drawn without a clip (a clip path would make every later shape cost more to fill).
+    QPainterPath box;
+    box.addRoundedRect(QRectF(0, 0, w, h), 10, 10);
+    QPainterPath outside;
+    outside.addRect(QRectF(0, 0, w, g.band.top() + 1));
+    QPainterPath inside;
+    inside.addRect(QRectF(QPointF(0, g.band.bottom() - 1), QPointF(w, h)));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor::fromRgba(kNeOutside));
-    p.drawRect(QRectF(0, 0, w, g.band.top() + 1));
+    p.drawPath(box.intersected(outside));
     p.setBrush(QColor::fromRgba(kNeInside));
-    p.drawRect(QRectF(QPointF(0, g.band.bottom() - 1), QPointF(w, h)));
+    p.drawPath(box.intersected(inside));
+    p.setClipRect(QRectF(0, 0, w, h));
 
     // The bilayer before the charges (they lie clear of the band, so the order does not show):
     // it then belongs to the still face that is kept from frame to frame while charges swap.
