@@ -97,6 +97,13 @@ bool NeChartPainter::dropsTwelve(QSizeF size) const
     return g.x(14) - g.x(12) < fm.horizontalAdvance(fourteen()) + fm.horizontalAdvance(QStringLiteral("12")) / 2 + 6;
 }
 
+bool NeChartPainter::restUnderItsLine(QSizeF size) const
+{
+    const NeChartGeom g(size, m_fontSize);
+    const QFontMetricsF fm(labelFont(m_fontSize));
+    return g.y(kNeRest) + 1.5 + fm.height() + 1 <= g.plot.bottom();
+}
+
 void NeChartPainter::paint(QPainter& p, QSizeF size) const
 {
     if (size.width() < 60 || size.height() < 40)
@@ -139,10 +146,18 @@ void NeChartPainter::paint(QPainter& p, QSizeF size) const
            QPen(QColor::fromRgba(kNeRestGrey), 1.3));
     dashed(p, QPointF(plot.left(), g.y(kNeThreshold)), QPointF(plot.right(), g.y(kNeThreshold)),
            QPen(QColor::fromRgba(kNeThresholdAmber), 1.6));
-    label(p, bioText(src("тайван −70")), QPointF(plot.right() - 4, g.y(kNeRest) + 1.5), kNeRestGrey, 1, -1,
-          f, kNePaper);
-    label(p, bioText(src("босго −55")), QPointF(plot.right() - 4, g.y(kNeThreshold) - 1.5), kNeLabelBrown, 1,
-          1, f, kNePaper);
+    // The resting level's name sits under its line; in a short chart it would run into the time
+    // axis, so it stands on the threshold's row instead, left of the threshold's name.
+    const QString restText = bioText(src("тайван −70"));
+    const QString thresholdText = bioText(src("босго −55"));
+    const QFontMetricsF fm(labelFont(f));
+    if (restUnderItsLine(size)) {
+        label(p, restText, QPointF(plot.right() - 4, g.y(kNeRest) + 1.5), kNeRestGrey, 1, -1, f, kNePaper);
+    } else {
+        label(p, restText, QPointF(plot.right() - 4 - fm.horizontalAdvance(thresholdText) - 12, g.y(kNeThreshold) - 1.5),
+              kNeRestGrey, 1, 1, f, kNePaper);
+    }
+    label(p, thresholdText, QPointF(plot.right() - 4, g.y(kNeThreshold) - 1.5), kNeLabelBrown, 1, 1, f, kNePaper);
 
     if (m_last && m_last->trace.size() > 3) {
         QPen pen(QColor::fromRgba(kNeRestGrey), 1.4);

@@ -31,6 +31,9 @@ public:
 
     // Whether the 12 ms label is left out at this size (it would touch the 14 ms label).
     bool dropsTwelve(QSizeF size) const;
+    // Whether the resting level's name fits under its line, above the plot's foot (else it
+    // stands beside the threshold's name).
+    bool restUnderItsLine(QSizeF size) const;
 
 private:
     std::optional<NeSweep> m_sweep;

@@ -134,5 +134,28 @@ TEST(NeChartPainter, TheTwelveLabelGivesWayOnANarrowChart)
     EXPECT_TRUE(texts(record(painter, narrow + QSizeF(5, 0))).contains(QStringLiteral("12")));
 }
 
+// In a short chart (the compact layout at double zoom) the resting level's name would run into
+// the time axis; at every height no two labels overlap.
+TEST(NeChartPainter, NoLabelRunsIntoAnotherOnAShortChart)
+{
+    const NeChartPainter painter(std::nullopt, std::nullopt, 12.5);
+    EXPECT_TRUE(painter.restUnderItsLine(kSize));
+    bool moved = false;
+    for (double h : {260.0, 160.0, 120.0, 100.0}) {
+        const QSizeF size(420, h);
+        moved |= !painter.restUnderItsLine(size);
+        std::vector<QRectF> boxes;
+        for (const PaintRecord& r : record(painter, size)) {
+            if (r.kind == PaintRecord::Kind::Text)
+                boxes.push_back(QRectF(r.position.x(), r.position.y() - r.ascent, r.textWidth, r.ascent + r.descent)
+                                    .adjusted(0.5, 0.5, -0.5, -0.5));
+        }
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            for (std::size_t j = i + 1; j < boxes.size(); ++j)
+                EXPECT_FALSE(boxes[i].intersects(boxes[j])) << "height " << h << ": labels " << i << " and " << j;
+    }
+    EXPECT_TRUE(moved);
+}
+
 }  // namespace
 }  // namespace zirvel::neuron
