@@ -60,15 +60,14 @@ platform::ui::SizedPicture& bilayerPicture()
 
 void nePaintIon(QPainter& p, QPointF c, QRgb colour, double r)
 {
-    p.setPen(Qt::NoPen);
+    // Disc and outline in one shape; the white plus stays inside the outline, so it may follow.
+    p.setPen(inkPen(neInkWidth(2.2 * r)));
     p.setBrush(QColor::fromRgba(colour));
     p.drawEllipse(c, r, r);
     p.setPen(QPen(Qt::white, std::clamp(0.3 * r, 1.0, 2.4), Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(c - QPointF(0.5 * r, 0), c + QPointF(0.5 * r, 0));
-    p.drawLine(c - QPointF(0, 0.5 * r), c + QPointF(0, 0.5 * r));
-    p.setPen(inkPen(neInkWidth(2.2 * r)));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(c, r, r);
+    const QLineF plus[] = {{c - QPointF(0.5 * r, 0), c + QPointF(0.5 * r, 0)},
+                           {c - QPointF(0, 0.5 * r), c + QPointF(0, 0.5 * r)}};
+    p.drawLines(plus, 2);
 }
 
 void nePaintSpark(QPainter& p, QPointF c, double r, double phase)
