@@ -365,6 +365,7 @@ QGraphicsWidget* BioNeuronSimulator::controls()
     col->add(bioSized(new BioButton({.label = src("Цочроох"),
                                      .onTap = [this] { m_controller->stimulate(); },
                                      .background = kYellow,
+                                     .icon = KitIcon::bolt,
                                      .fontSize = compact ? 13 : 12.5,
                                      .maxLines = 1,
                                      .key = QStringLiteral("ne-stim")}),
