@@ -61,17 +61,13 @@ void dashed(QPainter& p, QPointF a, QPointF b, const QPen& pen)
     }
 }
 
-QPainterPath tracePath(const NeChartGeom& g, const std::vector<std::pair<double, double>>& points)
+double offLine(QPointF p, QPointF a, QPointF b)
 {
-    QPainterPath path;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const QPointF at(g.x(points[i].first), g.y(points[i].second));
-        if (i == 0)
-            path.moveTo(at);
-        else
-            path.lineTo(at);
-    }
-    return path;
+    const QPointF d = b - a;
+    const double length = std::hypot(d.x(), d.y());
+    if (length < 1e-9)
+        return std::hypot(p.x() - a.x(), p.y() - a.y());
+    return std::abs(d.x() * (p.y() - a.y()) - d.y() * (p.x() - a.x())) / length;
 }
 
 QString mvLabel(int v)
@@ -89,6 +85,34 @@ QString fourteen()
 }
 
 }  // namespace
+
+QPolygonF neTracePolyline(const NeChartGeom& g, const std::vector<std::pair<double, double>>& points,
+                          double tolerance)
+{
+    QPolygonF all;
+    all.reserve(int(points.size()));
+    for (const auto& [t, v] : points)
+        all.append(QPointF(g.x(t), g.y(v)));
+    if (all.size() < 3)
+        return all;
+    QPolygonF kept;
+    kept.append(all.front());
+    int from = 0;  // the last kept point
+    for (int i = 1; i + 1 < all.size(); ++i) {
+        // Point i may go if every point after the last kept one, up to it, lies near the line
+        // from the last kept point to the one after i.
+        // A run is held to a few dozen points, so the check stays cheap on a long flat stretch.
+        bool near = i - from < 24;
+        for (int j = from + 1; j <= i && near; ++j)
+            near = offLine(all[j], all[from], all[i + 1]) <= tolerance;
+        if (!near) {
+            kept.append(all[i]);
+            from = i;
+        }
+    }
+    kept.append(all.back());
+    return kept;
+}
 
 bool NeChartPainter::dropsTwelve(QSizeF size) const
 {
@@ -168,7 +192,7 @@ void NeChartPainter::paint(QPainter& p, QSizeF size) const
         pen.setDashPattern({4 / 1.4, 3 / 1.4});
         p.setPen(pen);
         p.setBrush(Qt::NoBrush);
-        p.drawPath(tracePath(g, m_last->trace));
+        p.drawPolyline(neTracePolyline(g, m_last->trace));
     }
 
     if (m_sweep) {
@@ -197,7 +221,7 @@ void NeChartPainter::paint(QPainter& p, QSizeF size) const
             p.setClipRect(plot.adjusted(-3, -3, 3, 3));
             p.setPen(QPen(QColor::fromRgba(kNeTraceBlue), 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             p.setBrush(Qt::NoBrush);
-            p.drawPath(tracePath(g, m_sweep->trace));
+            p.drawPolyline(neTracePolyline(g, m_sweep->trace));
             if (!m_sweep->done) {
                 p.setPen(QPen(ink(), 1.4));
                 p.setBrush(QColor::fromRgba(kNeTraceBlue));
