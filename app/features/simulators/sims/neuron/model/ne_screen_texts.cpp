@@ -65,7 +65,7 @@ int neTrialRows(double height, bool compact)
     const double row = compact ? 32 : 27;
     if (!std::isfinite(height))
         return kNeTrialsKept;
-    return std::max(1, int(std::floor(height / (row + 2))));
+    return std::max(0, int(std::floor((height + 2) / (row + 2))));
 }
 
 QStringList neTrialLines(const NeLab& lab, int rows)

@@ -26,7 +26,8 @@ double neChartTextSize(bool compact);
 // violet during a pump stroke, white otherwise.
 QRgb nePhaseFill(NePhase phase);
 
-// How many trial rows fit in that height: rows 32 high compact, 27 wide, 2 apart; at least one.
+// How many whole trial rows fit in that height: rows 32 high compact, 27 wide, 2 apart; none when
+// not even one fits.
 int neTrialRows(double height, bool compact);
 // The trials as the list shows them, newest first, at most `rows`.
 QStringList neTrialLines(const NeLab& lab, int rows);

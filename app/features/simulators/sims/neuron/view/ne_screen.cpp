@@ -112,7 +112,7 @@ public:
         const double size = compact ? 12.1 : 10;
         m_empty = adopted(bioFitText(bioText(src("Одоохондоо алга")), size, 800, kMuted, 1, compact ? 12.1 : 7));
         for (int i = 0; i < kNeTrialsKept; ++i) {
-            auto* text = bioFitText(QString(), size, 800, AppColors::ink, 2, 6.5);
+            auto* text = bioFitText(QString(), size, 800, AppColors::ink, 2, 8);
             text->setObjectName(QStringLiteral("ne-trial-%1").arg(i));
             m_texts.push_back(text);
             m_rows.push_back(adopted(bioBoxed(text, bioColour(AppColors::white), bioColour(AppColors::ink, 0.18), 1,

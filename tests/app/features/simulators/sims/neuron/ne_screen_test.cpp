@@ -3,6 +3,10 @@
 #include "app/features/simulators/sims/neuron/view/ne_screen.h"
 #include "app/features/simulators/sims/sim_kits.h"
 
+#include "app/core/l10n/l10n_string.h"
+#include "app/core/widgets/fit_text.h"
+#include "support/run_task.h"
+
 #include <QCoreApplication>
 
 using namespace zirvel;
@@ -190,6 +194,39 @@ TEST(NeScreenTest, ATaskAndItsHintStayInsideTheStripInTheSmallestFrame)
         EXPECT_TRUE(inner.contains(hint->sceneBoundingRect()))
             << hint->sceneBoundingRect().bottom() << " below " << inner.bottom();
     }
+}
+
+// In a small frame the trial rows keep a readable size and their whole text.
+TEST(NeScreenTest, TrialRowsStayReadableInSmallFrames)
+{
+    for (const char* language : {"mn", "en"})
+    for (QSizeF size : {QSizeF(854, 480), QSizeF(667, 375)}) {
+        test::runTask(L10n::current().load(QString::fromLatin1(language)));
+        NeScreen x;
+        x.openSlug("bio-uildliin-potentsial", size);
+        SCOPED_TRACE(language);
+        SCOPED_TRACE(size.width());
+        for (int trial = 1; trial <= 3; ++trial) {
+            x.tap(QStringLiteral("ne-stim"));
+            for (int ms = 0; ms < 12000 && int(x.c().lab().trials.size()) < trial; ms += 50)
+                x.frames(50);
+            ASSERT_EQ(int(x.c().lab().trials.size()), trial);
+        }
+        x.frames(50);
+        int shown = 0;
+        for (int i = 0; i < kNeTrialsKept; ++i) {
+            const QString key = QStringLiteral("ne-trial-%1").arg(i);
+            if (!x.shown(key))
+                continue;
+            ++shown;
+            const auto* text = dynamic_cast<const FitText*>(x.find(key));
+            ASSERT_TRUE(text) << i;
+            EXPECT_GE(text->paragraphFontPx() * text->sceneTransform().m22(), 8.0) << i;
+            EXPECT_FALSE(text->paragraphExceeded()) << i;
+        }
+        EXPECT_GE(shown, 1);
+    }
+    test::runTask(L10n::current().load(QStringLiteral("mn")));
 }
 
 }  // namespace

@@ -38,14 +38,16 @@ TEST(NeScreenTexts, ThePhaseChipIsTintedOnlyWhileIonsOrThePumpMove)
         EXPECT_EQ(nePhaseFill(c.phase), c.fill) << int(c.phase);
 }
 
-TEST(NeScreenTexts, AsManyTrialRowsAsTheHeightHoldsAndAtLeastOne)
+// Only whole rows: a row that the height cannot hold is left out rather than shown cut.
+TEST(NeScreenTexts, AsManyWholeTrialRowsAsTheHeightHolds)
 {
     const struct {
         double height;
         bool compact;
         int rows;
-    } cases[] = {{0, false, 1},   {28, false, 1}, {58, false, 2}, {57.9, false, 1}, {116, false, 4},
-                 {33, true, 1}, {68, true, 2},    {67, true, 1},  {1000, true, 29}};
+    } cases[] = {{0, false, 0},  {26.9, false, 0}, {27, false, 1},  {28, false, 1}, {56, false, 2},
+                 {55.9, false, 1}, {116, false, 4}, {31.9, true, 0}, {32, true, 1},  {66, true, 2},
+                 {65.9, true, 1}, {1000, true, 29}};
     for (const auto& c : cases)
         EXPECT_EQ(neTrialRows(c.height, c.compact), c.rows) << c.height << (c.compact ? " compact" : " wide");
 }
