@@ -200,7 +200,7 @@ TEST(NeScreenTest, ATaskAndItsHintStayInsideTheStripInTheSmallestFrame)
 TEST(NeScreenTest, TrialRowsStayReadableInSmallFrames)
 {
     for (const char* language : {"mn", "en"})
-    for (QSizeF size : {QSizeF(854, 480), QSizeF(667, 375)}) {
+    for (QSizeF size : {QSizeF(854, 480), QSizeF(792, 420), QSizeF(667, 375)}) {
         test::runTask(L10n::current().load(QString::fromLatin1(language)));
         NeScreen x;
         x.openSlug("bio-uildliin-potentsial", size);
