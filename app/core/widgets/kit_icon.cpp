@@ -157,13 +157,29 @@ void KitIconView::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
         painter->drawLine(QPointF(8, 3.5), QPointF(16, 3.5));
         painter->drawLine(QPointF(6.8, 14.5), QPointF(17.2, 14.5));
         break;
-    case KitIcon::checkCircle:
+    case KitIcon::checkCircle: {
+        // The tick is cut out of the disc rather than painted over it in white, so a white
+        // icon on a coloured strip still shows its tick.
+        QPainterPath disc;
+        disc.addEllipse(QPointF(12, 12), 10, 10);
+        QPainterPath tick;
+        tick.moveTo(7, 12.5);
+        tick.lineTo(10.5, 16);
+        tick.lineTo(17, 8.5);
+        QPainterPathStroker stroker;
+        stroker.setWidth(2.6);
+        stroker.setCapStyle(Qt::RoundCap);
+        stroker.setJoinStyle(Qt::RoundJoin);
         painter->setPen(Qt::NoPen);
         painter->setBrush(c);
-        painter->drawEllipse(QPointF(12, 12), 10, 10);
-        painter->setPen(QPen(Qt::white, 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter->setBrush(Qt::NoBrush);
-        painter->drawPolyline(QPolygonF({QPointF(7, 12.5), QPointF(10.5, 16), QPointF(17, 8.5)}));
+        painter->drawPath(disc.subtracted(stroker.createStroke(tick)));
+        break;
+    }
+    case KitIcon::bolt:
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(c);
+        painter->drawPolygon(QPolygonF({QPointF(14, 2), QPointF(5, 13.5), QPointF(11.2, 13.5),
+                                        QPointF(9.5, 22), QPointF(19, 10), QPointF(12.8, 10)}));
         break;
     }
     painter->restore();

@@ -34,8 +34,10 @@ enum class KitIcon {
     add,
     // A laboratory flask with a narrow neck.
     flask,
-    // A filled disc with a tick cut out of it: done.
+    // A filled disc with a tick cut out of it: done. The tick shows what lies under the icon.
     checkCircle,
+    // A filled lightning bolt: a stimulus, a spark.
+    bolt,
 };
 
 class KitIconView : public QGraphicsWidget {

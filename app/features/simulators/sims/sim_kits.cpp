@@ -120,6 +120,7 @@ QStringList registerSimulatorKits()
         registerExercise,
         registerHomeostasis,
         registerHormones,
+        registerNeuron,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

@@ -25,5 +25,6 @@ TEST(BioSimulatorKinds, OpenTheirViews)
         {"bio_exercise", "bio-exercise", kDrawnPreview},
         {"bio_homeostasis", "bio-homeostasis", kDrawnPreview},
         {"bio_hormones", "bio-hormones", kDrawnPreview},
+        {"bio_neuron", "bio-neuron", kDrawnPreview},
     });
 }

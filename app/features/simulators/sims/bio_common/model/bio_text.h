@@ -1,5 +1,6 @@
 #pragma once
 // The biology kit's one door to the translation table and the interface language.
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 
 namespace zirvel {
@@ -12,6 +13,12 @@ inline QString bioText(const QString& source)
 inline QString bioTextArgs(const QString& source, const QStringList& args)
 {
     return trArgs(source, args);
+}
+
+// A text with a count, in the form the language uses for `count` (see trCount).
+inline QString bioTextCount(const QString& source, qint64 count, const QStringList& args = {})
+{
+    return trCount(source, count, args);
 }
 
 // The code of the interface language ("mn", "en", ...).

@@ -614,10 +614,10 @@ QString neTrialText(const NeTrial& trial)
         return trial.blocked ? bioTextArgs(src("{0} → импульс үүссэнгүй (Na⁺ тэнцэв)"), {head})
                              : bioTextArgs(src("{0} → импульсгүй"), {head});
     }
-    QString text = bioTextArgs(src("{0} → {1} импульс, оргил +{2} мВ"),
-                               {head, QString::number(trial.spikes), QString::number(std::lround(trial.peak))});
+    QString text = bioTextCount(src("{1} → {0} импульс, оргил +{2} мВ"), trial.spikes,
+                                {QString::number(trial.spikes), head, QString::number(std::lround(trial.peak))});
     if (trial.ignored > 0)
-        text += bioTextArgs(src("; {0} цочрол хариугүй"), {QString::number(trial.ignored)});
+        text += bioTextCount(src("; {0} цочрол хариугүй"), trial.ignored);
     return text;
 }
 

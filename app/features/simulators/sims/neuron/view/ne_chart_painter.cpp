@@ -61,17 +61,13 @@ void dashed(QPainter& p, QPointF a, QPointF b, const QPen& pen)
     }
 }
 
-QPainterPath tracePath(const NeChartGeom& g, const std::vector<std::pair<double, double>>& points)
+double offLine(QPointF p, QPointF a, QPointF b)
 {
-    QPainterPath path;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const QPointF at(g.x(points[i].first), g.y(points[i].second));
-        if (i == 0)
-            path.moveTo(at);
-        else
-            path.lineTo(at);
-    }
-    return path;
+    const QPointF d = b - a;
+    const double length = std::hypot(d.x(), d.y());
+    if (length < 1e-9)
+        return std::hypot(p.x() - a.x(), p.y() - a.y());
+    return std::abs(d.x() * (p.y() - a.y()) - d.y() * (p.x() - a.x())) / length;
 }
 
 QString mvLabel(int v)
@@ -90,11 +86,46 @@ QString fourteen()
 
 }  // namespace
 
+QPolygonF neTracePolyline(const NeChartGeom& g, const std::vector<std::pair<double, double>>& points,
+                          double tolerance)
+{
+    QPolygonF all;
+    all.reserve(int(points.size()));
+    for (const auto& [t, v] : points)
+        all.append(QPointF(g.x(t), g.y(v)));
+    if (all.size() < 3)
+        return all;
+    QPolygonF kept;
+    kept.append(all.front());
+    int from = 0;  // the last kept point
+    for (int i = 1; i + 1 < all.size(); ++i) {
+        // Point i may go if every point after the last kept one, up to it, lies near the line
+        // from the last kept point to the one after i.
+        // A run is held to a few dozen points, so the check stays cheap on a long flat stretch.
+        bool near = i - from < 24;
+        for (int j = from + 1; j <= i && near; ++j)
+            near = offLine(all[j], all[from], all[i + 1]) <= tolerance;
+        if (!near) {
+            kept.append(all[i]);
+            from = i;
+        }
+    }
+    kept.append(all.back());
+    return kept;
+}
+
 bool NeChartPainter::dropsTwelve(QSizeF size) const
 {
     const NeChartGeom g(size, m_fontSize);
     const QFontMetricsF fm(labelFont(m_fontSize));
     return g.x(14) - g.x(12) < fm.horizontalAdvance(fourteen()) + fm.horizontalAdvance(QStringLiteral("12")) / 2 + 6;
+}
+
+bool NeChartPainter::restUnderItsLine(QSizeF size) const
+{
+    const NeChartGeom g(size, m_fontSize);
+    const QFontMetricsF fm(labelFont(m_fontSize));
+    return g.y(kNeRest) + 1.5 + fm.height() + 1 <= g.plot.bottom();
 }
 
 void NeChartPainter::paint(QPainter& p, QSizeF size) const
@@ -139,10 +170,18 @@ void NeChartPainter::paint(QPainter& p, QSizeF size) const
            QPen(QColor::fromRgba(kNeRestGrey), 1.3));
     dashed(p, QPointF(plot.left(), g.y(kNeThreshold)), QPointF(plot.right(), g.y(kNeThreshold)),
            QPen(QColor::fromRgba(kNeThresholdAmber), 1.6));
-    label(p, bioText(src("тайван −70")), QPointF(plot.right() - 4, g.y(kNeRest) + 1.5), kNeRestGrey, 1, -1,
-          f, kNePaper);
-    label(p, bioText(src("босго −55")), QPointF(plot.right() - 4, g.y(kNeThreshold) - 1.5), kNeLabelBrown, 1,
-          1, f, kNePaper);
+    // The resting level's name sits under its line; in a short chart it would run into the time
+    // axis, so it stands on the threshold's row instead, left of the threshold's name.
+    const QString restText = bioText(src("тайван −70"));
+    const QString thresholdText = bioText(src("босго −55"));
+    const QFontMetricsF fm(labelFont(f));
+    if (restUnderItsLine(size)) {
+        label(p, restText, QPointF(plot.right() - 4, g.y(kNeRest) + 1.5), kNeRestGrey, 1, -1, f, kNePaper);
+    } else {
+        label(p, restText, QPointF(plot.right() - 4 - fm.horizontalAdvance(thresholdText) - 12, g.y(kNeThreshold) - 1.5),
+              kNeRestGrey, 1, 1, f, kNePaper);
+    }
+    label(p, thresholdText, QPointF(plot.right() - 4, g.y(kNeThreshold) - 1.5), kNeLabelBrown, 1, 1, f, kNePaper);
 
     if (m_last && m_last->trace.size() > 3) {
         QPen pen(QColor::fromRgba(kNeRestGrey), 1.4);
@@ -153,7 +192,7 @@ void NeChartPainter::paint(QPainter& p, QSizeF size) const
         pen.setDashPattern({4 / 1.4, 3 / 1.4});
         p.setPen(pen);
         p.setBrush(Qt::NoBrush);
-        p.drawPath(tracePath(g, m_last->trace));
+        p.drawPolyline(neTracePolyline(g, m_last->trace));
     }
 
     if (m_sweep) {
@@ -182,7 +221,7 @@ void NeChartPainter::paint(QPainter& p, QSizeF size) const
             p.setClipRect(plot.adjusted(-3, -3, 3, 3));
             p.setPen(QPen(QColor::fromRgba(kNeTraceBlue), 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             p.setBrush(Qt::NoBrush);
-            p.drawPath(tracePath(g, m_sweep->trace));
+            p.drawPolyline(neTracePolyline(g, m_sweep->trace));
             if (!m_sweep->done) {
                 p.setPen(QPen(ink(), 1.4));
                 p.setBrush(QColor::fromRgba(kNeTraceBlue));

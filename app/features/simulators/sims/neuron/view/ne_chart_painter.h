@@ -6,8 +6,11 @@
 #include "app/features/simulators/sims/neuron/model/ne_lab.h"
 #include "platform/ui/paint/painter_view.h"
 
+#include <QPolygonF>
 #include <QRgb>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace zirvel::neuron {
 
@@ -17,6 +20,13 @@ inline constexpr QRgb kNeThresholdAmber = 0xFFE9A23B;
 inline constexpr QRgb kNeStimYellow = 0xFFFFD166;
 inline constexpr QRgb kNeLabelBrown = 0xFF4F3E38;
 inline constexpr QRgb kNePaper = 0xFFFFFDF8;
+
+// A trace's points in the chart's pixels, leaving out every point that lies within `tolerance`
+// pixels of the line drawn instead of it: a resting stretch becomes one segment, the stroke of a
+// whole sweep costs a fraction of its 700 points, and the picture moves by less than the pen's
+// antialiasing can show.
+QPolygonF neTracePolyline(const NeChartGeom& g, const std::vector<std::pair<double, double>>& points,
+                          double tolerance = 0.2);
 
 class NeChartPainter : public platform::ui::Painter {
 public:
@@ -31,6 +41,9 @@ public:
 
     // Whether the 12 ms label is left out at this size (it would touch the 14 ms label).
     bool dropsTwelve(QSizeF size) const;
+    // Whether the resting level's name fits under its line, above the plot's foot (else it
+    // stands beside the threshold's name).
+    bool restUnderItsLine(QSizeF size) const;
 
 private:
     std::optional<NeSweep> m_sweep;

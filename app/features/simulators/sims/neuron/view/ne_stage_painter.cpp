@@ -60,15 +60,14 @@ platform::ui::SizedPicture& bilayerPicture()
 
 void nePaintIon(QPainter& p, QPointF c, QRgb colour, double r)
 {
-    p.setPen(Qt::NoPen);
+    // Disc and outline in one shape; the white plus stays inside the outline, so it may follow.
+    p.setPen(inkPen(neInkWidth(2.2 * r)));
     p.setBrush(QColor::fromRgba(colour));
     p.drawEllipse(c, r, r);
     p.setPen(QPen(Qt::white, std::clamp(0.3 * r, 1.0, 2.4), Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(c - QPointF(0.5 * r, 0), c + QPointF(0.5 * r, 0));
-    p.drawLine(c - QPointF(0, 0.5 * r), c + QPointF(0, 0.5 * r));
-    p.setPen(inkPen(neInkWidth(2.2 * r)));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(c, r, r);
+    const QLineF plus[] = {{c - QPointF(0.5 * r, 0), c + QPointF(0.5 * r, 0)},
+                           {c - QPointF(0, 0.5 * r), c + QPointF(0, 0.5 * r)}};
+    p.drawLines(plus, 2);
 }
 
 void nePaintSpark(QPainter& p, QPointF c, double r, double phase)
@@ -247,15 +246,20 @@ void NeStagePainter::paint(QPainter& p, QSizeF size) const
     const double w = size.width(), h = size.height();
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath clip;
-    clip.addRoundedRect(QRectF(0, 0, w, h), 10, 10);
-    p.setClipPath(clip);
-
+    // The two sides fill the stage's rounded box; nothing else reaches its corners, so the rest
+    // is drawn without a clip (a clip path would make every later shape cost more to fill).
+    QPainterPath box;
+    box.addRoundedRect(QRectF(0, 0, w, h), 10, 10);
+    QPainterPath outside;
+    outside.addRect(QRectF(0, 0, w, g.band.top() + 1));
+    QPainterPath inside;
+    inside.addRect(QRectF(QPointF(0, g.band.bottom() - 1), QPointF(w, h)));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor::fromRgba(kNeOutside));
-    p.drawRect(QRectF(0, 0, w, g.band.top() + 1));
+    p.drawPath(box.intersected(outside));
     p.setBrush(QColor::fromRgba(kNeInside));
-    p.drawRect(QRectF(QPointF(0, g.band.bottom() - 1), QPointF(w, h)));
+    p.drawPath(box.intersected(inside));
+    p.setClipRect(QRectF(0, 0, w, h));
 
     // The bilayer before the charges (they lie clear of the band, so the order does not show):
     // it then belongs to the still face that is kept from frame to frame while charges swap.

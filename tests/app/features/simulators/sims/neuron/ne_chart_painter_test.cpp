@@ -111,8 +111,9 @@ TEST(NeChartPainter, TheLiveDotAndTheFaintCopy)
         int dots = 0, faint = 0, traces = 0;
         for (const PaintRecord& r : records) {
             dots += r.kind == PaintRecord::Kind::Ellipse && sameRgb(r.fillColor(), kNeTraceBlue);
-            faint += r.kind == PaintRecord::Kind::Path && r.pen.style() == Qt::CustomDashLine;
-            traces += r.kind == PaintRecord::Kind::Path && sameRgb(r.pen.color(), kNeTraceBlue);
+            const bool line = r.kind == PaintRecord::Kind::Path || r.kind == PaintRecord::Kind::Polygon;
+            faint += line && r.pen.style() == Qt::CustomDashLine;
+            traces += line && sameRgb(r.pen.color(), kNeTraceBlue);
         }
         EXPECT_EQ(dots, c.finished ? 0 : 1) << c.name;
         EXPECT_EQ(faint, c.withLast ? 1 : 0) << c.name;
@@ -132,6 +133,69 @@ TEST(NeChartPainter, TheTwelveLabelGivesWayOnANarrowChart)
     EXPECT_FALSE(atNarrow.contains(QStringLiteral("12")));
     EXPECT_TRUE(atNarrow.contains(QString::fromUtf8("14 мс")));
     EXPECT_TRUE(texts(record(painter, narrow + QSizeF(5, 0))).contains(QStringLiteral("12")));
+}
+
+// In a short chart (the compact layout at double zoom) the resting level's name would run into
+// the time axis; at every height no two labels overlap.
+TEST(NeChartPainter, NoLabelRunsIntoAnotherOnAShortChart)
+{
+    const NeChartPainter painter(std::nullopt, std::nullopt, 12.5);
+    EXPECT_TRUE(painter.restUnderItsLine(kSize));
+    bool moved = false;
+    for (double h : {260.0, 160.0, 120.0, 100.0}) {
+        const QSizeF size(420, h);
+        moved |= !painter.restUnderItsLine(size);
+        std::vector<QRectF> boxes;
+        for (const PaintRecord& r : record(painter, size)) {
+            if (r.kind == PaintRecord::Kind::Text)
+                boxes.push_back(QRectF(r.position.x(), r.position.y() - r.ascent, r.textWidth, r.ascent + r.descent)
+                                    .adjusted(0.5, 0.5, -0.5, -0.5));
+        }
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            for (std::size_t j = i + 1; j < boxes.size(); ++j)
+                EXPECT_FALSE(boxes[i].intersects(boxes[j])) << "height " << h << ": labels " << i << " and " << j;
+    }
+    EXPECT_TRUE(moved);
+}
+
+}  // namespace
+}  // namespace zirvel::neuron
+
+namespace zirvel::neuron {
+namespace {
+
+double offPolyline(QPointF p, const QPolygonF& line)
+{
+    double best = 1e9;
+    for (int i = 0; i + 1 < line.size(); ++i) {
+        const QPointF a = line[i], d = line[i + 1] - a;
+        const double len2 = d.x() * d.x() + d.y() * d.y();
+        const double t = len2 > 0 ? std::clamp(QPointF::dotProduct(p - a, d) / len2, 0.0, 1.0) : 0;
+        const QPointF q = a + t * d;
+        best = std::min(best, std::hypot(p.x() - q.x(), p.y() - q.y()));
+    }
+    return best;
+}
+
+// The stroked trace keeps its two ends and never strays from a point it leaves out by more than
+// its tolerance, through a spike's steep rise and fall, while a resting stretch shrinks to a few
+// segments.
+TEST(NeChartPainter, TheDrawnTraceStaysOnEveryPointItLeavesOut)
+{
+    const NeChartGeom g(QSizeF(640, 260), 11);
+    for (const bool spike : {false, true}) {
+        SCOPED_TRACE(spike);
+        const NeSweep sweep = sweepOf(spike ? 1.0 : 0.1, spike);
+        ASSERT_GT(sweep.trace.size(), 150u);
+        const QPolygonF line = neTracePolyline(g, sweep.trace);
+        EXPECT_EQ(line.front(), QPointF(g.x(sweep.trace.front().first), g.y(sweep.trace.front().second)));
+        EXPECT_EQ(line.back(), QPointF(g.x(sweep.trace.back().first), g.y(sweep.trace.back().second)));
+        double worst = 0;
+        for (const auto& [t, v] : sweep.trace)
+            worst = std::max(worst, offPolyline(QPointF(g.x(t), g.y(v)), line));
+        EXPECT_LE(worst, 0.2 + 1e-9);
+        EXPECT_LT(line.size(), int(sweep.trace.size()) / 2);
+    }
 }
 
 }  // namespace

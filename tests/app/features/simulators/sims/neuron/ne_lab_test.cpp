@@ -1,4 +1,6 @@
 #include "app/features/simulators/sims/neuron/model/ne_lab.h"
+#include "app/core/l10n/l10n_string.h"
+#include "support/run_task.h"
 
 #include <gtest/gtest.h>
 
@@ -491,6 +493,33 @@ TEST(NeLab, VoltsUseATrueMinusSign)
     EXPECT_EQ(neVoltText(-70), u("−70 мВ"));
     EXPECT_EQ(neVoltText(35), u("+35 мВ"));
     EXPECT_EQ(neVoltText(0.2), u("0 мВ"));
+}
+
+// A trial line names its impulses and unanswered stimuli in the form the count takes.
+TEST(NeLab, TrialLinesUseTheCountForms)
+{
+    const struct {
+        const char* language;
+        int count;
+        const char* line;
+    } cases[] = {
+        {"en", 1, "Short · +20 mV → 1 impulse, peak +35 mV; 1 stimulus without response"},
+        {"en", 2, "Short · +20 mV → 2 impulses, peak +35 mV; 2 stimuli without response"},
+        {"en", 5, "Short · +20 mV → 5 impulses, peak +35 mV; 5 stimuli without response"},
+        {"ru", 1, "Короткий · +20 мВ → 1 импульс, пик +35 мВ; 1 стимул без ответа"},
+        {"ru", 2, "Короткий · +20 мВ → 2 импульса, пик +35 мВ; 2 стимула без ответа"},
+        {"ru", 5, "Короткий · +20 мВ → 5 импульсов, пик +35 мВ; 5 стимулов без ответа"},
+    };
+    for (const auto& c : cases) {
+        test::runTask(L10n::current().load(QString::fromLatin1(c.language)));
+        NeTrial trial;
+        trial.strength = 20;
+        trial.spikes = c.count;
+        trial.peak = kNePeak;
+        trial.ignored = c.count;
+        EXPECT_EQ(neTrialText(trial), u(c.line)) << c.language << ' ' << c.count;
+    }
+    test::runTask(L10n::current().load(QStringLiteral("mn")));
 }
 
 }  // namespace
