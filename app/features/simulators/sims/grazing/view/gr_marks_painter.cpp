@@ -59,7 +59,7 @@ void GrFeedBarPainter::paint(QPainter& p, QSizeF size) const
     p.fillPath(track, QColor::fromRgba(0x1F2A1F1D));
     if (m_fill && *m_fill > 0) {
         p.save();
-        p.setClipPath(track);
+        p.setClipPath(track, Qt::IntersectClip);
         p.fillRect(QRectF(0, top, w * std::clamp(*m_fill, 0.0, 1.0), 9),
                    QColor::fromRgba(m_full ? 0xFF4CAF6A : 0xFFE9A23B));
         p.restore();

@@ -116,13 +116,10 @@ TEST(GrScreenTest, ARunRenewsTheScreenInPlaceAndLooksAsTheWindowPaintedAnew)
         const char* moves;  // a figure the run changes
         int ms;             // how long to watch, within the run
         int refreshes;      // at least this many renewals in place while watched
-        // The steppe strip under the twenty-year chart is left differing from a fresh repaint
-        // (up to 168 levels) after automatic years: not yet found, so not yet held here.
-        bool sameAsRepaint = true;
     };
     const Case cases[] = {
         {"bio-belcheer-zud", "gr-run", "gr-season", 2500, 5},
-        {"bio-belcheer-20-jil", "gr-auto", "gr-year", 3000, 5, false},
+        {"bio-belcheer-20-jil", "gr-auto", "gr-year", 3000, 5},
         {"bio-belcheer-selgee", "gr-rot-run", "gr-rot-year", 1500, 1},
     };
     for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)})
@@ -147,8 +144,7 @@ TEST(GrScreenTest, ARunRenewsTheScreenInPlaceAndLooksAsTheWindowPaintedAnew)
             ASSERT_FALSE(during.isNull());
             x.view.viewport()->repaint();
             const QImage full = windowPixels(x.view);
-            if (k.sameAsRepaint)
-                EXPECT_LE(largestDifference(during, full), 1);
+            EXPECT_LE(largestDifference(during, full), 1);
         }
 }
 
