@@ -696,8 +696,6 @@ QGraphicsWidget* BioGrazingSimulator::rotationStage()
     });
     layers->add(placed);
     col->addFlex(layers, 1);
-
-    col->addFlex(layers, 1);
     return col;
 }
 
@@ -734,8 +732,10 @@ QGraphicsWidget* BioGrazingSimulator::rotationTable()
     const double size = textSize(10.5);
     const double least = compact() ? 12.2 : 9.7;
     const double inset = compact() ? 1.5 : 4;
-    const std::array<double, 4> shares = compact() ? std::array<double, 4>{39, 17, 17, 27}
-                                                   : std::array<double, 4>{40, 19, 19, 22};
+    // The covers' columns hold no more than "100%": the roots' head takes what they leave, so
+    // its word stays whole in every language and at double zoom.
+    const std::array<double, 4> shares = compact() ? std::array<double, 4>{35, 16, 16, 33}
+                                                   : std::array<double, 4>{36, 17, 17, 30};
     const auto cells = [&](const std::array<QString, 4>& texts, const QString& keyTail, int weight, quint32 colour) {
         auto* line = new ui::Row;
         line->setCrossAlign(ui::CrossAlign::Stretch);
