@@ -724,36 +724,42 @@ QGraphicsWidget* BioGrazingSimulator::rotationPanel()
     return col;
 }
 
-// The plans run with the herd now chosen, one line each with the covers of both halves and the
-// mean roots after the four years; a line opens its reading.
+// The plans run with the herd now chosen, one entry each with the covers of both halves and the
+// mean roots after the four years; an entry opens its reading.
 QGraphicsWidget* BioGrazingSimulator::rotationTable()
 {
     GrController& c = *m_controller;
     const double size = textSize(10.5);
     const double least = compact() ? 12.2 : 9.7;
-    const double inset = compact() ? 1.5 : 4;
-    // The covers' columns hold no more than "100%": the roots' head takes what they leave, so
-    // its word stays whole in every language and at double zoom.
-    const std::array<double, 4> shares = compact() ? std::array<double, 4>{35, 16, 16, 33}
-                                                   : std::array<double, 4>{36, 17, 17, 30};
+    const double inset = compact() ? 1 : 4;
+    // In this narrow card four columns leave a percentage no room at double zoom: each line
+    // gives the plan its own row and the two covers and the roots a third of the width under it.
     const auto cells = [&](const std::array<QString, 4>& texts, const QString& keyTail, int weight, quint32 colour) {
-        auto* line = new ui::Row;
-        line->setCrossAlign(ui::CrossAlign::Stretch);
-        for (std::size_t i = 0; i < texts.size(); ++i) {
-            auto* cell = bioFitText(texts[i], size, weight, colour, i == 0 ? 2 : 1, least,
+        static const char* const heads[] = {"gr-row-name-", "gr-row-a-", "gr-row-b-", "gr-row-r-"};
+        const bool head = keyTail.isEmpty();
+        const auto cell = [&](std::size_t i) {
+            // A head is one word: it shrinks rather than breaks.
+            auto* text = bioFitText(texts[i], size, weight, colour, i == 0 && !head ? 2 : 1,
+                                    head && !compact() ? kLeastText : least,
                                     i == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
             if (i == 0)
-                cell->setWholeWords(true);
-            if (!keyTail.isEmpty()) {
-                static const char* const heads[] = {"gr-row-name-", "gr-row-a-", "gr-row-b-", "gr-row-r-"};
-                cell->setObjectName(QString::fromLatin1(heads[i]) + keyTail);
-            }
+                text->setWholeWords(true);
+            if (!head)
+                text->setObjectName(QString::fromLatin1(heads[i]) + keyTail);
             auto* box = new ui::Column;
             box->setCrossAlign(ui::CrossAlign::Stretch);
-            box->setPadding(QMarginsF(inset, 3, inset, 3));
-            box->add(cell);
-            line->addFlex(box, int(shares[i]));
-        }
+            box->setPadding(QMarginsF(inset, i == 0 ? 3 : 0, inset, i == 0 ? 1 : 3));
+            box->add(text);
+            return box;
+        };
+        auto* line = new ui::Column;
+        line->setCrossAlign(ui::CrossAlign::Stretch);
+        line->add(cell(0));
+        auto* values = new ui::Row;
+        values->setCrossAlign(ui::CrossAlign::Stretch);
+        for (std::size_t i = 1; i < texts.size(); ++i)
+            values->addFlex(cell(i), 1);
+        line->add(values);
         return line;
     };
     auto* table = new ui::Column;
