@@ -623,7 +623,7 @@ QGraphicsWidget* BioGrazingSimulator::yearsPanel()
                                QStringLiteral("gr-policy-%1").arg(int(p))));
     col->add(segRow(t("СҮРЭГ ЖИЛ БҮР"), policies));
     std::vector<QGraphicsWidget*> plans;
-    for (GrPlan p : {GrPlan::all, GrPlan::rotate})
+    for (GrPlan p : {GrPlan::all, GrPlan::rotate, GrPlan::rest})
         plans.push_back(seg(grPlanName(p, true), c.decision().plan == p, act([this, p] { m_controller->setPlan(p); }),
                             QStringLiteral("gr-plan-%1").arg(int(p))));
     col->add(segRow(t("ТӨЛӨВЛӨГӨӨ"), plans));
