@@ -104,6 +104,12 @@ TEST_P(GrazingJourney, PlaysAYearRunsTwentyYearsAndComparesThePlans)
         EXPECT_EQ(shownText(app, QStringLiteral("gr-row-r-") + plan), grPct(row.pasture->meanRoots()));
     }
     EXPECT_TRUE(expectReadable(app, QStringLiteral("the plans compared")));
+
+    // A row reads aloud on its own page; once that page is closed the screen is the learner's again.
+    ASSERT_TRUE(app.click(QStringLiteral("gr-row-rotate")));
+    ASSERT_TRUE(app.waitFor(QStringLiteral("bio-readable-close"), 2000));
+    ASSERT_TRUE(app.click(QStringLiteral("bio-readable-close")));
+    ASSERT_TRUE(app.runUntil([&] { return !app.shown(QStringLiteral("bio-readable-close")); }, 3000));
     EXPECT_TRUE(leaveBiologySimulatorBothWays(app, kId, kScreen));
 }
 
