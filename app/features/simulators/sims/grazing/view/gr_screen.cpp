@@ -265,9 +265,10 @@ QGraphicsWidget* BioGrazingSimulator::note(const char* text)
     return compact() ? new GrNote(t(text), 12.5, 12.2) : new GrNote(t(text), 10.5, 9.5);
 }
 
-QGraphicsWidget* BioGrazingSimulator::herdSlider(int value, std::function<void(int)> set, const QString& key)
+QGraphicsWidget* BioGrazingSimulator::herdSlider(int value, std::function<void(int)> set, const QString& key,
+                                                 const char* label)
 {
-    return new BioSlider({.label = t("Малын тоо"),
+    return new BioSlider({.label = t(label),
                           .valueText = QString::number(value),
                           .value = double(value),
                           .min = 0,
@@ -372,7 +373,7 @@ QGraphicsWidget* BioGrazingSimulator::oneStage()
         chips->addPlaced(bioPassThrough(verdict), [verdict](QSizeF size) {
             const double w = std::min(verdict->effectiveSizeHint(Qt::PreferredSize).width(), size.width() - 12);
             const double h = verdict->effectiveSizeHint(Qt::PreferredSize, QSizeF(w, -1)).height();
-            return QRectF(size.width() - 6 - w, size.height() - 6 - h, w, h);
+            return QRectF(7, size.height() - 6 - h, w, h);
         });
     }
     layers->add(chips);
@@ -614,7 +615,7 @@ QGraphicsWidget* BioGrazingSimulator::yearsPanel()
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
     col->add(herdSlider(c.yearsHerd(), [this](int v) { m_controller->setYearsHerd(v); },
-                        QStringLiteral("gr-years-herd-slider")));
+                        QStringLiteral("gr-years-herd-slider"), "Эхний сүрэг"));
     col->addSpacing(5);
     std::vector<QGraphicsWidget*> policies;
     for (GrHerdPolicy p : {GrHerdPolicy::grow, GrHerdPolicy::keep, GrHerdPolicy::reduce})
@@ -626,9 +627,12 @@ QGraphicsWidget* BioGrazingSimulator::yearsPanel()
     for (GrPlan p : {GrPlan::all, GrPlan::rotate, GrPlan::rest})
         plans.push_back(seg(grPlanName(p, true), c.decision().plan == p, act([this, p] { m_controller->setPlan(p); }),
                             QStringLiteral("gr-plan-%1").arg(int(p))));
-    col->add(segRow(t("ТӨЛӨВЛӨГӨӨ"), plans));
-    col->add(bioSized(seg(t("Отор хийх"), c.decision().otorInDrought, act([this] { m_controller->toggleOtor(); }),
-                          QStringLiteral("gr-otor")),
+    col->add(segRow(t("БЭЛЧЭЭР"), plans));
+    col->add(new BioPanelTitle(t("ГАН ЖИЛД"), 12.0));
+    col->addSpacing(2);
+    const bool otor = c.decision().otorInDrought;
+    col->add(bioSized(seg(otor ? t("Отор хийх ✓") : t("Отор хийх"), otor,
+                          act([this] { m_controller->toggleOtor(); }), QStringLiteral("gr-otor")),
                       -1, compact() ? 34 : 28));
     col->addSpacing(4);
     col->addFlex(note("Он жилүүд — загварын жишээ, хүн бүрт ижил. Мал = хонь, ямаа (40%)."), 1);

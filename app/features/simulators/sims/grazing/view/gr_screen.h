@@ -52,7 +52,8 @@ private:
     QGraphicsWidget* seg(const QString& text, bool on, std::function<void()> onTap, const QString& key);
     QGraphicsWidget* segRow(const QString& title, std::vector<QGraphicsWidget*> segs);
     QGraphicsWidget* note(const char* text);
-    QGraphicsWidget* herdSlider(int value, std::function<void(int)> set, const QString& key);
+    QGraphicsWidget* herdSlider(int value, std::function<void(int)> set, const QString& key,
+                                const char* label = "Малын тоо");
     double textSize(double regular) const;
 
     QGraphicsWidget* stage();

@@ -349,3 +349,41 @@ TEST(GrScreenTest, ThePanelNotesShowWholeOrNotAtAll)
 }
 
 }  // namespace
+
+// The verdict of a finished year sits in the picture's bottom left corner, clear of the herd
+// chips at the top right; the otor choice of the twenty years says by a check mark that it is on.
+TEST(GrScreenTest, TheVerdictSitsBottomLeftAndTheOtorChoiceShowsItsCheck)
+{
+    for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)}) {
+        SCOPED_TRACE(int(size.width()));
+        GrScreen x;
+        x.openSlug("bio-belcheer", size);
+        x.tap(QStringLiteral("gr-predict-1"));
+        x.tap(QStringLiteral("gr-run"));
+        for (int i = 0; i < 200 && !x.c().oneDone(); ++i)
+            x.frames(50);
+        ASSERT_TRUE(x.c().oneDone());
+        QCoreApplication::processEvents();
+        auto* stage = x.find(QStringLiteral("gr-stage"));
+        auto* verdict = x.find(QStringLiteral("gr-verdict"));
+        auto* sheep = x.find(QStringLiteral("gr-sheep"));
+        ASSERT_TRUE(stage && verdict && sheep);
+        const QRectF s = stage->mapRectToScene(stage->rect());
+        const QRectF v = verdict->mapRectToScene(verdict->rect());
+        const QRectF top = sheep->mapRectToScene(sheep->rect());
+        EXPECT_LT(v.left() - s.left(), 24) << "not at the left";
+        EXPECT_GT(v.top(), s.center().y()) << "not in the lower half";
+        EXPECT_FALSE(v.intersects(top));
+
+        x.tap(QStringLiteral("gr-mode-1"));
+        ASSERT_EQ(x.c().mode(), GrMode::years);
+        const QString off = x.textOf(QStringLiteral("gr-otor"));
+        EXPECT_FALSE(off.contains(QChar(0x2713))) << off.toStdString();
+        x.tap(QStringLiteral("gr-otor"));
+        ASSERT_TRUE(x.c().decision().otorInDrought);
+        EXPECT_EQ(x.textOf(QStringLiteral("gr-otor")), off + QStringLiteral(" ✓"));
+        x.tap(QStringLiteral("gr-otor"));
+        EXPECT_FALSE(x.c().decision().otorInDrought);
+        EXPECT_EQ(x.textOf(QStringLiteral("gr-otor")), off);
+    }
+}
