@@ -49,7 +49,7 @@ inline ::testing::AssertionResult openBiologySimulatorAt(JourneyApp& app, const 
 inline ::testing::AssertionResult leaveBiologySimulatorBothWays(JourneyApp& app, const QString& id,
                                                                const QString& key)
 {
-    if (!app.click(QStringLiteral("bio-back")))
+    if (!app.waitFor(QStringLiteral("bio-back"), 2000) || !app.click(QStringLiteral("bio-back")))
         return ::testing::AssertionFailure() << "no back button";
     if (!app.runUntil([&] { return !app.shown(key); }, 3000))
         return ::testing::AssertionFailure() << "the back button did not leave";

@@ -298,10 +298,12 @@ bool JourneyApp::reachable(const QString& key) const
         return false;
     // What a click there reaches: the item (or a part of it), unless something that takes
     // clicks lies over it. Layers that take none (effects, empty overlay hosts) do not count.
+    // A disabled item that takes clicks, such as a dialog on its way out, swallows the press as
+    // the scene delivers it, so it hides what lies under it too.
     for (QGraphicsItem* top : view()->items(r.center().toPoint())) {
         if (top == item || item->isAncestorOf(top))
             return true;
-        if (top->acceptedMouseButtons() != Qt::NoButton && top->isEnabled())
+        if (top->acceptedMouseButtons() != Qt::NoButton)
             return false;
     }
     return false;

@@ -61,6 +61,14 @@ GrYearsView grYearsView(const GrController& lab)
     return v;
 }
 
+int grZudSlots(const GrController& lab)
+{
+    int zuds = 0;
+    for (const GrSeasonYear& y : lab.run().years())
+        zuds += y.winter == GrWinter::zud ? 1 : 0;
+    return std::max(zuds, 1);
+}
+
 GrRotationStage grRotationStage(const GrController& lab)
 {
     GrRotationStage s;
@@ -104,6 +112,16 @@ GrRotationStage grRotationStage(const GrController& lab)
     s.coverB = grTextArgs("Нөмрөг {0}", {grPct(s.pasture->halfB.cover)});
     s.rootsB = grTextArgs("Үндэс {0}", {grPct(s.pasture->halfB.roots)});
     return s;
+}
+
+QString grPlanKey(GrPlan plan)
+{
+    switch (plan) {
+    case GrPlan::all: return QStringLiteral("all");
+    case GrPlan::rotate: return QStringLiteral("rotate");
+    case GrPlan::rest: return QStringLiteral("rest");
+    }
+    return QStringLiteral("all");
 }
 
 std::vector<GrRotationRow> grRotationTableRows(const GrController& lab)

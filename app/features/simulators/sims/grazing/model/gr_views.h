@@ -34,6 +34,9 @@ struct GrYearsView {
 };
 
 GrYearsView grYearsView(const GrController& lab);
+// How many zud winters the run's weather series holds: the places the zud list keeps (at least
+// one, for the "–" of a run that has met none).
+int grZudSlots(const GrController& lab);
 
 struct GrRotationStage {
     QString labelA;
@@ -46,6 +49,8 @@ struct GrRotationStage {
 };
 
 GrRotationStage grRotationStage(const GrController& lab);
+// The plan's name in keys: "all", "rotate", "rest".
+QString grPlanKey(GrPlan plan);
 // The table's rows for the current herd, by plan (all, rotate, rest).
 std::vector<GrRotationRow> grRotationTableRows(const GrController& lab);
 

@@ -165,7 +165,7 @@ void GrChartPainter::paint(QPainter& p, QSizeF size) const
     text(p, QString::number(m_yMax), QPointF(R + 4, yOf(1)), Align::left, m_style);
     for (int year : {0, 5, 10, 15, 20})
         text(p, QString::number(year), QPointF(x(year), B + 0.85 * fs), Align::centre, m_style);
-    text(p, QString::fromUtf8("жил"), QPointF((L + R) / 2, B + 1.95 * fs), Align::centre, m_style);
+    text(p, grText("жил"), QPointF((L + R) / 2, B + 1.95 * fs), Align::centre, m_style);
 
     for (int year : m_dry)
         dot(p, QPointF(x(year - 0.5), B), 3.2, QColor::fromRgba(0xFFE9A23B), 0.9);

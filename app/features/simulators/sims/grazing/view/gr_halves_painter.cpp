@@ -162,7 +162,7 @@ void grPaintHalves(QPainter& p, const GrPasture& pasture, int animalsA, int anim
     const double yG = 0.58 * H;
     const double hw = W / 2;
     p.save();
-    p.setClipRect(QRectF(QPointF(), size));
+    p.setClipRect(QRectF(QPointF(), size), Qt::IntersectClip);
 
     const QString key = QStringLiteral("gr-halves-bg|%1|%2").arg(grRound(W)).arg(grRound(H));
     bkCached(p, BioKitLook::standard(), key,

@@ -5,6 +5,7 @@
 #include "app/core/widgets/kit_icon.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/bio_common/view/bio_parts.h"
+#include "app/features/simulators/sims/bio_common/view/bio_readable.h"
 #include "app/features/simulators/sims/bio_common/view/bio_task_bar.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "app/features/simulators/sims/grazing/model/gr_bar.h"
@@ -14,8 +15,10 @@
 #include "app/features/simulators/sims/grazing/model/gr_views.h"
 #include "app/features/simulators/sims/grazing/view/gr_chart_painter.h"
 #include "app/features/simulators/sims/grazing/view/gr_halves_painter.h"
+#include "app/features/simulators/sims/grazing/view/gr_marks_painter.h"
 #include "app/features/simulators/sims/grazing/view/gr_preview.h"
 #include "app/features/simulators/sims/grazing/view/gr_steppe_painter.h"
+#include "platform/ui/layout/flow.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/view/positioned_stack.h"
@@ -35,6 +38,7 @@ constexpr quint32 kAmber = 0xFFE0A030;
 constexpr quint32 kRed = 0xFFD94B3D;
 constexpr quint32 kYellow = 0xFFFFD166;
 constexpr quint32 kCream = 0xFFFFF1DD;
+constexpr quint32 kSand = 0xFFF3E2C4;
 // The least a text shrinks to in a full window: still 8 px on screen in the smallest one.
 constexpr double kLeastText = 7.6;
 
@@ -59,6 +63,66 @@ QGraphicsWidget* spacer()
 {
     return bioPassThrough(new QGraphicsWidget);
 }
+
+// A note at the foot of the room left in a panel: at its size where it fits, at the smaller
+// size where only that fits, and not at all in a panel too short for either.
+class GrNote : public QGraphicsWidget {
+public:
+    GrNote(const QString& text, double size, double smaller)
+        : m_size(size)
+        , m_smaller(smaller)
+        , m_text(bioFitText(text, size, 700, 0xFF4F3E38, 12, size, Qt::AlignLeft | Qt::AlignBottom))
+    {
+        TextStyle style = m_text->style();
+        style.height = 1.18;
+        m_text->setStyle(style);
+        m_text->setParentItem(this);
+        m_text->setObjectName(QStringLiteral("gr-note"));
+        setFlag(QGraphicsItem::ItemHasNoContents, true);
+        setAcceptedMouseButtons(Qt::NoButton);
+    }
+
+protected:
+    QSizeF sizeHint(Qt::SizeHint which, const QSizeF& constraint) const override
+    {
+        if (which == Qt::MaximumSize)
+            return QSizeF(1e6, 1e6);
+        (void)constraint;
+        return QSizeF(0, 0);
+    }
+    void resizeEvent(QGraphicsSceneResizeEvent* event) override
+    {
+        QGraphicsWidget::resizeEvent(event);
+        place();
+    }
+
+private:
+    void sizeTo(double size)
+    {
+        if (m_text->style().size != size) {
+            m_text->setStyle(m_text->style().withSize(size));
+            m_text->setMinFontSize(size);
+        }
+    }
+    void place()
+    {
+        const QSizeF box = size();
+        for (const double s : {m_size, m_smaller}) {
+            sizeTo(s);
+            const double h = m_text->effectiveSizeHint(Qt::PreferredSize, QSizeF(box.width(), -1)).height();
+            if (box.width() > 0 && h <= box.height()) {
+                m_text->setGeometry(QRectF(0, box.height() - h, box.width(), h));
+                m_text->setVisible(true);
+                return;
+            }
+        }
+        m_text->setVisible(false);
+    }
+
+    double m_size;
+    double m_smaller;
+    FitText* m_text;
+};
 
 }  // namespace
 
@@ -195,9 +259,16 @@ QGraphicsWidget* BioGrazingSimulator::segRow(const QString& title, std::vector<Q
     return col;
 }
 
-QGraphicsWidget* BioGrazingSimulator::herdSlider(int value, std::function<void(int)> set, const QString& key)
+QGraphicsWidget* BioGrazingSimulator::note(const char* text)
 {
-    return new BioSlider({.label = t("Малын тоо"),
+    // The small layout's texts stay at least 8 px on screen.
+    return compact() ? new GrNote(t(text), 12.5, 12.2) : new GrNote(t(text), 10.5, 9.5);
+}
+
+QGraphicsWidget* BioGrazingSimulator::herdSlider(int value, std::function<void(int)> set, const QString& key,
+                                                 const char* label)
+{
+    return new BioSlider({.label = t(label),
                           .valueText = QString::number(value),
                           .value = double(value),
                           .min = 0,
@@ -302,7 +373,7 @@ QGraphicsWidget* BioGrazingSimulator::oneStage()
         chips->addPlaced(bioPassThrough(verdict), [verdict](QSizeF size) {
             const double w = std::min(verdict->effectiveSizeHint(Qt::PreferredSize).width(), size.width() - 12);
             const double h = verdict->effectiveSizeHint(Qt::PreferredSize, QSizeF(w, -1)).height();
-            return QRectF(size.width() - 6 - w, size.height() - 6 - h, w, h);
+            return QRectF(7, size.height() - 6 - h, w, h);
         });
     }
     layers->add(chips);
@@ -318,8 +389,20 @@ QGraphicsWidget* BioGrazingSimulator::oneStage()
         auto* box = new ui::Column;
         box->setCrossAlign(ui::CrossAlign::Stretch);
         box->add(label(tile.title, {}, 8.5, 800, kMuted, 2));
-        box->add(live(label(tile.value, QStringLiteral("gr-tile-") + tile.key, 12, 900, toneColour(tile.valueTone)),
-                      [this, i] { return grOneTiles(*m_controller)[i].value; }));
+        if (tile.key == QLatin1String("gr-feed")) {
+            // The feed's value is its bar: how far the grass on offer goes towards a full ration.
+            auto* bar = picture(
+                [this, i] {
+                    const GrOneTile now = grOneTiles(*m_controller)[i];
+                    return std::make_shared<GrFeedBarPainter>(now.bar, now.barFull);
+                },
+                QStringLiteral("gr-feed-bar"));
+            box->add(bioSized(bar, -1, textSize(12) * 1.1));
+        } else {
+            box->add(live(label(tile.value, QStringLiteral("gr-tile-") + tile.key, 12, 900,
+                                toneColour(tile.valueTone)),
+                          [this, i] { return grOneTiles(*m_controller)[i].value; }));
+        }
         box->add(live(label(tile.sub.value_or(QString()), QStringLiteral("gr-tile-sub-") + tile.key, 8.5, 700,
                             toneColour(tile.subTone), 2),
                       [this, i] { return grOneTiles(*m_controller)[i].sub.value_or(QString()); }));
@@ -362,7 +445,8 @@ QGraphicsWidget* BioGrazingSimulator::onePanel()
                               act([this, p] { m_controller->setPrediction(p); }),
                               QStringLiteral("gr-predict-%1").arg(int(p))));
     col->add(segRow(t("ТААМАГ"), guesses));
-    col->addFlex(spacer(), 1);
+    col->addSpacing(4);
+    col->addFlex(note("Тоо, хувь — загварын жишээ. Мал = хонь, ямаа (толгойгоор)."), 1);
     return col;
 }
 
@@ -418,11 +502,108 @@ QGraphicsWidget* BioGrazingSimulator::yearsStage()
         },
         QStringLiteral("gr-chart"));
     m_stage = view;
-    col->addFlex(view, 3);
+    auto* chartBox = new ui::Column;
+    chartBox->setCrossAlign(ui::CrossAlign::Stretch);
+    chartBox->addFlex(view, 1);
+    chartBox->addSpacing(2);
+    chartBox->add(chartLegend());
+    auto* row = new ui::Row;
+    row->setCrossAlign(ui::CrossAlign::Stretch);
+    row->addSpacing(6);
+    row->addFlex(bioBoxed(chartBox, bioColour(AppColors::white), bioColour(AppColors::ink, 0.25), 1, 8,
+                          QMarginsF(3, 3, 3, 3)),
+                 1);
+    row->addSpacing(6);
+    row->add(bioSized(yearsSide(), 94, -1));
+    row->addSpacing(6);
+    col->addFlex(row, 1);
+    col->addSpacing(6);
+    return col;
+}
+
+QGraphicsWidget* BioGrazingSimulator::chartLegend()
+{
+    auto* flow = new ui::Flow;
+    flow->setSpacing(9);
+    flow->setRunSpacing(1);
+    flow->setCrossAlign(ui::CrossAlign::Center);
+    const std::pair<GrSwatch, const char*> items[] = {{GrSwatch::coverLine, "Нөмрөг, %"},
+                                                      {GrSwatch::herdDashes, "Мал"},
+                                                      {GrSwatch::zudBar, "Зудын хорогдол"},
+                                                      {GrSwatch::droughtDot, "Гантай"}};
+    for (const auto& [swatch, text] : items) {
+        auto* item = new ui::Row;
+        item->setCrossAlign(ui::CrossAlign::Center);
+        auto* mark = bioPainterView(std::make_shared<GrSwatchPainter>(swatch), QString());
+        item->add(bioSized(mark, 15, 12));
+        item->addSpacing(3);
+        item->add(label(t(text), {}, 10, 600, AppColors::ink));
+        flow->add(item);
+    }
+    return bioKeyed(flow, QStringLiteral("gr-legend"));
+}
+
+QGraphicsWidget* BioGrazingSimulator::yearsSide()
+{
+    GrController& c = *m_controller;
+    const GrYearsView v = grYearsView(c);
+    auto* col = new ui::Column;
+    col->setCrossAlign(ui::CrossAlign::Stretch);
+    col->add(new BioPanelTitle(t("ОДОО"), 12.0));
+    col->addSpacing(2);
     auto* thumb = picture([this] { return std::make_shared<GrSteppePainter>(grYearsView(*m_controller).thumbnail); },
                           QStringLiteral("gr-thumb"));
     thumb->setClipToBounds(true);
-    col->addFlex(thumb, 1);
+    auto* thumbBox = bioBoxed(thumb, bioColour(AppColors::white), bioColour(AppColors::ink), 1.3, 8,
+                              QMarginsF(1.3, 1.3, 1.3, 1.3));
+    thumbBox->setFlag(QGraphicsItem::ItemClipsChildrenToShape, true);
+    col->add(bioSized(thumbBox, -1, 62));
+    col->addSpacing(2);
+    col->add(live(label(v.stageName, QStringLiteral("gr-years-stage-name"), 10, 800, AppColors::ink, 2),
+                  [this] { return grYearsView(*m_controller).stageName; }));
+    col->addSpacing(4);
+    col->add(new BioPanelTitle(t("ЗУДЫН ХОРОГДОЛ"), 12.0, 2));
+    col->addSpacing(2);
+
+    // One place for each zud winter of the series, filled in when its year is run; "–" stands in
+    // the first until then. Their heights never change, so a new entry lays nothing out.
+    auto* list = new ui::Column;
+    list->setCrossAlign(ui::CrossAlign::Stretch);
+    list->setSpacing(2);
+    const double line = textSize(10) * 1.3;
+    for (int slot = 0; slot < grZudSlots(c); ++slot) {
+        const auto entry = [this, slot]() -> std::optional<GrZudEntry> {
+            const GrYearsView now = grYearsView(*m_controller);
+            if (slot < int(now.zudEntries.size()))
+                return now.zudEntries[size_t(slot)];
+            return std::nullopt;
+        };
+        auto* year = label({}, {}, 10, 900, AppColors::ink);
+        auto* loss = label({}, {}, 10, 700, AppColors::ink);
+        auto* box = new ui::Column;
+        box->setCrossAlign(ui::CrossAlign::Stretch);
+        box->add(bioSized(year, -1, line));
+        box->add(bioSized(loss, -1, line));
+        const auto renew = [year, loss, box, entry, slot] {
+            const std::optional<GrZudEntry> e = entry();
+            const QStringList parts = e ? e->text.split(QLatin1Char('\n')) : QStringList();
+            const QString top = e ? parts.value(0) : slot == 0 ? QStringLiteral("–") : QString();
+            const QString key = e ? QStringLiteral("gr-zud-%1").arg(e->year)
+                                  : slot == 0 ? QStringLiteral("gr-zud-none") : QStringLiteral("gr-zud-slot");
+            if (year->text() != top)
+                year->setText(top);
+            const QString bottom = parts.value(1);
+            if (loss->text() != bottom)
+                loss->setText(bottom);
+            if (box->objectName() != key)
+                box->setObjectName(key);
+        };
+        renew();
+        m_texts.push_back({box, renew});
+        list->add(box);
+    }
+    list->addFlex(spacer(), 1);
+    col->addFlex(bioBoxed(list, bioColour(kSand), bioColour(AppColors::ink, 0.2), 1, 8, QMarginsF(4, 3, 4, 3)), 1);
     return col;
 }
 
@@ -434,7 +615,7 @@ QGraphicsWidget* BioGrazingSimulator::yearsPanel()
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
     col->add(herdSlider(c.yearsHerd(), [this](int v) { m_controller->setYearsHerd(v); },
-                        QStringLiteral("gr-years-herd-slider")));
+                        QStringLiteral("gr-years-herd-slider"), "Эхний сүрэг"));
     col->addSpacing(5);
     std::vector<QGraphicsWidget*> policies;
     for (GrHerdPolicy p : {GrHerdPolicy::grow, GrHerdPolicy::keep, GrHerdPolicy::reduce})
@@ -443,14 +624,19 @@ QGraphicsWidget* BioGrazingSimulator::yearsPanel()
                                QStringLiteral("gr-policy-%1").arg(int(p))));
     col->add(segRow(t("СҮРЭГ ЖИЛ БҮР"), policies));
     std::vector<QGraphicsWidget*> plans;
-    for (GrPlan p : {GrPlan::all, GrPlan::rotate})
+    for (GrPlan p : {GrPlan::all, GrPlan::rotate, GrPlan::rest})
         plans.push_back(seg(grPlanName(p, true), c.decision().plan == p, act([this, p] { m_controller->setPlan(p); }),
                             QStringLiteral("gr-plan-%1").arg(int(p))));
-    col->add(segRow(t("ТӨЛӨВЛӨГӨӨ"), plans));
-    col->add(bioSized(seg(t("Отор хийх"), c.decision().otorInDrought, act([this] { m_controller->toggleOtor(); }),
-                          QStringLiteral("gr-otor")),
+    col->add(segRow(t("БЭЛЧЭЭР"), plans));
+    col->add(new BioPanelTitle(t("ГАН ЖИЛД"), 12.0));
+    col->addSpacing(2);
+    const bool otor = c.decision().otorInDrought;
+    col->add(bioSized(seg(otor ? t("Отор хийх ✓") : t("Отор хийх"), otor,
+                          act([this] { m_controller->toggleOtor(); }), QStringLiteral("gr-otor")),
                       -1, compact() ? 34 : 28));
-    col->addFlex(spacer(), 1);
+    col->addSpacing(4);
+    col->addFlex(note("Он жилүүд — загварын жишээ, хүн бүрт ижил. Мал = хонь, ямаа (40%)."), 1);
+    col->addSpacing(3);
     auto* buttons = new ui::Row;
     buttons->setCrossAlign(ui::CrossAlign::Stretch);
     buttons->setSpacing(4);
@@ -514,17 +700,6 @@ QGraphicsWidget* BioGrazingSimulator::rotationStage()
     });
     layers->add(placed);
     col->addFlex(layers, 1);
-
-    // The table of the plans tried with this herd.
-    auto* table = new ui::Column;
-    table->setCrossAlign(ui::CrossAlign::Stretch);
-    const std::vector<GrRotationRow> rows = grRotationTableRows(c);
-    for (std::size_t i = 0; i < 3; ++i)
-        table->add(label(i < rows.size() ? grRowText(rows[i]) : QStringLiteral("–"),
-                         QStringLiteral("gr-row-%1").arg(i), 9.5, 800, i < rows.size() ? AppColors::ink : kMuted, 1));
-    col->addSpacing(3);
-    col->add(bioBoxed(table, bioColour(kCream), bioColour(AppColors::ink, 0.25), 1, 8, QMarginsF(6, 3, 6, 3)));
-    col->addSpacing(3);
     return col;
 }
 
@@ -543,8 +718,93 @@ QGraphicsWidget* BioGrazingSimulator::rotationPanel()
         plans.push_back(seg(grPlanName(p, true), c.rotPlan() == p, act([this, p] { m_controller->setRotPlan(p); }),
                             QStringLiteral("gr-rot-plan-%1").arg(int(p))));
     col->add(segRow(t("ТӨЛӨВЛӨГӨӨ"), plans));
-    col->addFlex(spacer(), 1);
+    col->add(new BioPanelTitle(grTextArgs("{0} ЖИЛИЙН ДАРАА · {1} МАЛ",
+                                          {QString::number(kGrRotationYears), QString::number(c.rotHerd())}),
+                               12.0, 2));
+    col->addSpacing(2);
+    col->add(rotationTable());
+    col->addSpacing(4);
+    col->addFlex(note("Ердийн хур, ижил сүрэг — зөвхөн төлөвлөгөө өөр. Мөр дээр дарж тайлбарыг үз."), 1);
     return col;
+}
+
+// The plans run with the herd now chosen, one entry each with the covers of both halves and the
+// mean roots after the four years; an entry opens its reading.
+QGraphicsWidget* BioGrazingSimulator::rotationTable()
+{
+    GrController& c = *m_controller;
+    const double size = textSize(10.5);
+    const double least = compact() ? 12.2 : 9.7;
+    const double inset = compact() ? 1 : 4;
+    // In this narrow card four columns leave a percentage no room at double zoom: each line
+    // gives the plan its own row and the two covers and the roots a third of the width under it.
+    const auto cells = [&](const std::array<QString, 4>& texts, const QString& keyTail, int weight, quint32 colour) {
+        static const char* const heads[] = {"gr-row-name-", "gr-row-a-", "gr-row-b-", "gr-row-r-"};
+        const bool head = keyTail.isEmpty();
+        const auto cell = [&](std::size_t i) {
+            // A head is one word: it shrinks rather than breaks.
+            auto* text = bioFitText(texts[i], size, weight, colour, i == 0 && !head ? 2 : 1,
+                                    head && !compact() ? kLeastText : least,
+                                    i == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+            if (i == 0)
+                text->setWholeWords(true);
+            if (!head)
+                text->setObjectName(QString::fromLatin1(heads[i]) + keyTail);
+            auto* box = new ui::Column;
+            box->setCrossAlign(ui::CrossAlign::Stretch);
+            box->setPadding(QMarginsF(inset, i == 0 ? 3 : 0, inset, i == 0 ? 1 : 3));
+            box->add(text);
+            return box;
+        };
+        auto* line = new ui::Column;
+        line->setCrossAlign(ui::CrossAlign::Stretch);
+        line->add(cell(0));
+        auto* values = new ui::Row;
+        values->setCrossAlign(ui::CrossAlign::Stretch);
+        for (std::size_t i = 1; i < texts.size(); ++i)
+            values->addFlex(cell(i), 1);
+        line->add(values);
+        return line;
+    };
+    auto* table = new ui::Column;
+    table->setCrossAlign(ui::CrossAlign::Stretch);
+    table->add(bioBoxed(cells({t("Төлөвлөгөө"), t("А"), t("Б"), t("Үндэс")}, {}, 900, kMuted), bioColour(kSand),
+                        bioColour(kSand), 0, 0, QMarginsF()));
+    const std::vector<GrRotationRow> rows = grRotationTableRows(c);
+    if (rows.empty()) {
+        auto* empty = label(grTextArgs("Хоосон — төлөвлөгөө сонгоод «{0}\u00a0жил явуулах».",
+                                       {QString::number(kGrRotationYears)}),
+                            QStringLiteral("gr-rot-empty"), 10.5, 700, kMuted, 3);
+        auto* box = new ui::Column;
+        box->setCrossAlign(ui::CrossAlign::Stretch);
+        box->setPadding(QMarginsF(5, 5, 5, 5));
+        box->add(empty);
+        table->add(box);
+    }
+    for (const GrRotationRow& row : rows) {
+        const QString name = grPlanKey(row.plan);
+        const bool mine = row.plan == c.rotPlan();
+        auto* line = cells({grPlanName(row.plan), grPct(row.pasture->halfA.cover), grPct(row.pasture->halfB.cover),
+                            grPct(row.pasture->meanRoots())},
+                           name, mine ? 900 : 600, AppColors::ink);
+        auto* rule = new ui::Column;
+        rule->setCrossAlign(ui::CrossAlign::Stretch);
+        rule->add(bioSized(bioBoxed(spacer(), bioColour(AppColors::ink, 0.2), Qt::transparent, 0, 0, QMarginsF()),
+                           -1, 1.2));
+        rule->add(line);
+        table->add(new BioReadableTap(
+            [row] {
+                SimReadableContent page;
+                page.heading = grTextArgs("{0} ЖИЛИЙН ДАРАА", {QString::number(kGrRotationYears)});
+                page.paragraphs = {grRowText(row)};
+                return page;
+            },
+            rule, QStringLiteral("gr-row-") + name));
+    }
+    auto* box = bioBoxed(table, bioColour(AppColors::white), bioColour(AppColors::ink), 1.6, 10,
+                         QMarginsF(1.6, 1.6, 1.6, 1.6));
+    box->setFlag(QGraphicsItem::ItemClipsChildrenToShape, true);
+    return bioKeyed(box, QStringLiteral("gr-rot-table"));
 }
 
 QGraphicsWidget* BioGrazingSimulator::panel()
@@ -584,13 +844,25 @@ QGraphicsWidget* BioGrazingSimulator::bottomBar()
     } else {
         auto* row = new ui::Row;
         row->setCrossAlign(ui::CrossAlign::Center);
-        row->add(kitIcon(KitIcon::infoOutline, 18, AppColors::blue));
+        // A tick once the mode has its whole result; the rotation mode always informs.
+        const bool whole = (c.mode() == GrMode::oneYear && c.oneDone())
+                           || (c.mode() == GrMode::years && c.run().finished());
+        row->add(whole ? kitIcon(KitIcon::checkCircle, 18, kGreen) : kitIcon(KitIcon::infoOutline, 18, AppColors::blue));
         row->addSpacing(6);
         const auto info = [this] { return grInfoText(*m_controller); };
         auto* text = simBarText(info(), AppText::body(textSize(11), {.color = AppColors::ink, .weight = 800}), 3,
                                 compact() ? 12.2 : kLeastText, 3, QStringLiteral("gr-info"));
         row->addFlex(text, 1);
-        left = row;
+        row->addSpacing(4);
+        row->add(new SimReadableIcon(26));
+        left = new BioReadableTap(
+            [this] {
+                SimReadableContent page;
+                page.heading = t("ЯВЦ");
+                page.paragraphs = {grInfoText(*m_controller)};
+                return page;
+            },
+            row, QStringLiteral("gr-hint-open"));
         m_texts.push_back({text, [text, info] {
                                const QString now = info();
                                if (text->fullText() != now)

@@ -51,17 +51,22 @@ private:
     QGraphicsWidget* chip(FitText* text, bool dark);
     QGraphicsWidget* seg(const QString& text, bool on, std::function<void()> onTap, const QString& key);
     QGraphicsWidget* segRow(const QString& title, std::vector<QGraphicsWidget*> segs);
-    QGraphicsWidget* herdSlider(int value, std::function<void(int)> set, const QString& key);
+    QGraphicsWidget* note(const char* text);
+    QGraphicsWidget* herdSlider(int value, std::function<void(int)> set, const QString& key,
+                                const char* label = "Малын тоо");
     double textSize(double regular) const;
 
     QGraphicsWidget* stage();
     QGraphicsWidget* oneStage();
     QGraphicsWidget* yearsStage();
+    QGraphicsWidget* chartLegend();
+    QGraphicsWidget* yearsSide();
     QGraphicsWidget* rotationStage();
     QGraphicsWidget* panel();
     QGraphicsWidget* onePanel();
     QGraphicsWidget* yearsPanel();
     QGraphicsWidget* rotationPanel();
+    QGraphicsWidget* rotationTable();
     QGraphicsWidget* bottomBar();
 
     Simulator m_record;

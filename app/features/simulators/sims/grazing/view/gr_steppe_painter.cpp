@@ -158,7 +158,7 @@ void grPaintSteppe(QPainter& p, const GrSceneInput& in, QSizeF size, QStringList
     const double v = l.v;
 
     p.save();
-    p.setClipRect(QRectF(QPointF(), size));
+    p.setClipRect(QRectF(QPointF(), size), Qt::IntersectClip);
     const double o = l.horizon;
     const double ts = l.tileScale;
     const QRgb ground =

@@ -1,5 +1,10 @@
 #include "../sim_screen_host.h"
 #include "app/core/widgets/fit_text.h"
+#include "app/features/simulators/sims/common/view/sim_readable.h"
+#include "app/features/simulators/sims/grazing/model/gr_bar.h"
+#include "app/features/simulators/sims/grazing/model/gr_texts.h"
+#include "app/features/simulators/sims/grazing/model/gr_views.h"
+#include "app/features/simulators/sims/grazing/view/gr_marks_painter.h"
 #include "app/features/simulators/sims/grazing/view/gr_screen.h"
 #include "app/features/simulators/sims/sim_kits.h"
 
@@ -111,13 +116,10 @@ TEST(GrScreenTest, ARunRenewsTheScreenInPlaceAndLooksAsTheWindowPaintedAnew)
         const char* moves;  // a figure the run changes
         int ms;             // how long to watch, within the run
         int refreshes;      // at least this many renewals in place while watched
-        // The steppe strip under the twenty-year chart is left differing from a fresh repaint
-        // (up to 168 levels) after automatic years: not yet found, so not yet held here.
-        bool sameAsRepaint = true;
     };
     const Case cases[] = {
         {"bio-belcheer-zud", "gr-run", "gr-season", 2500, 5},
-        {"bio-belcheer-20-jil", "gr-auto", "gr-year", 3000, 5, false},
+        {"bio-belcheer-20-jil", "gr-auto", "gr-year", 3000, 5},
         {"bio-belcheer-selgee", "gr-rot-run", "gr-rot-year", 1500, 1},
     };
     for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)})
@@ -142,9 +144,246 @@ TEST(GrScreenTest, ARunRenewsTheScreenInPlaceAndLooksAsTheWindowPaintedAnew)
             ASSERT_FALSE(during.isNull());
             x.view.viewport()->repaint();
             const QImage full = windowPixels(x.view);
-            if (k.sameAsRepaint)
-                EXPECT_LE(largestDifference(during, full), 1);
+            EXPECT_LE(largestDifference(during, full), 1);
+        }
+}
+
+
+// The zud list beside the chart fills in as the years reach each zud winter, in place: "–" until
+// the first, then each winter's year and loss as the model counted it (series 0 from 160
+// growing: 68 of 180 in year 9), both winters by year 16.
+TEST(GrScreenTest, TheZudListFillsInPlaceAsTheYearsReachEachZud)
+{
+    for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)}) {
+        SCOPED_TRACE(int(size.width()));
+        GrScreen x;
+        x.openSlug("bio-belcheer-20-jil", size);
+        ASSERT_EQ(x.c().mode(), GrMode::years);
+        EXPECT_EQ(x.textOf(QStringLiteral("gr-zud-none")), QStringLiteral("–"));
+        ASSERT_TRUE(x.shown(QStringLiteral("gr-zud-none")));
+        EXPECT_FALSE(x.shown(QStringLiteral("gr-zud-9")));
+        x.tap(QStringLiteral("gr-next-year"));
+        QCoreApplication::processEvents();
+        const int builds = x.screen->buildCount();
+        while (x.c().run().results().size() < 9)
+            x.c().nextYear();
+        QCoreApplication::processEvents();
+        const GrYearResult& zud = *x.c().run().results()[8];
+        ASSERT_EQ(zud.input.winter, GrWinter::zud);
+        EXPECT_EQ(zud.lost, 68);
+        EXPECT_EQ(zud.herd(), 180);
+        ASSERT_TRUE(x.shown(QStringLiteral("gr-zud-9")));
+        EXPECT_FALSE(x.shown(QStringLiteral("gr-zud-none")));
+        QStringList texts;
+        const QGraphicsWidget* entry = x.find<QGraphicsWidget>(QStringLiteral("gr-zud-9"));
+        for (QGraphicsItem* item : x.scene.items(Qt::AscendingOrder))
+            if (auto* t = dynamic_cast<FitText*>(item); t && entry->isAncestorOf(t))
+                texts << t->text();
+        EXPECT_EQ(texts, (QStringList{QStringLiteral("9-р жил"), QStringLiteral("−68 (38%)")}));
+        while (!x.c().run().finished())
+            x.c().nextYear();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(x.shown(QStringLiteral("gr-zud-9")));
+        EXPECT_TRUE(x.shown(QStringLiteral("gr-zud-16")));
+        EXPECT_LE(x.screen->buildCount(), builds + 1) << "the years laid the screen out again";
+        EXPECT_EQ(x.cutTexts(), QStringList());
+    }
+}
+
+// The rotation table holds the plans run with the herd now chosen, with their covers and roots
+// as the model left them; another herd shows its own rows or the empty line, and coming back
+// shows the first herd's rows again. A row opens its reading.
+TEST(GrScreenTest, TheRotationTableShowsThePlansRunWithTheHerdNow)
+{
+    GrScreen x;
+    x.openSlug("bio-belcheer-selgee");
+    x.c().setRotHerd(100);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(x.shown(QStringLiteral("gr-rot-empty")));
+    for (const GrPlan plan : {GrPlan::all, GrPlan::rotate}) {
+        x.c().setRotPlan(plan);
+        x.c().runRotation();
+        x.frames(2600);
+        ASSERT_FALSE(x.c().rotPlaying());
+    }
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(x.shown(QStringLiteral("gr-rot-empty")));
+    struct Cell {
+        const char* key;
+        const char* text;
+    };
+    // Both halves grazed all year end at 0.747 mean cover, rotated at 0.813.
+    for (const GrRotationRow& row : x.c().rotRows()) {
+        const QString plan = grPlanKey(row.plan);
+        EXPECT_EQ(x.textOf(QStringLiteral("gr-row-name-") + plan), grPlanName(row.plan));
+        EXPECT_EQ(x.textOf(QStringLiteral("gr-row-a-") + plan), grPct(row.pasture->halfA.cover));
+        EXPECT_EQ(x.textOf(QStringLiteral("gr-row-b-") + plan), grPct(row.pasture->halfB.cover));
+        EXPECT_EQ(x.textOf(QStringLiteral("gr-row-r-") + plan), grPct(row.pasture->meanRoots()));
+    }
+    EXPECT_NEAR(x.c().rotRows()[0].pasture->cover(), 0.747, 1e-3);
+    EXPECT_NEAR(x.c().rotRows()[1].pasture->cover(), 0.813, 1e-3);
+    auto* tap = x.find<SimReadableTap>(QStringLiteral("gr-row-rotate"));
+    ASSERT_TRUE(tap);
+    const SimReadableContent page = tap->content();
+    EXPECT_EQ(page.heading.value_or(QString()), QStringLiteral("4 ЖИЛИЙН ДАРАА"));
+    EXPECT_EQ(page.paragraphs, QStringList{grRowText(x.c().rotRows()[1])});
+
+    x.c().setRotHerd(200);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(x.shown(QStringLiteral("gr-rot-empty")));
+    EXPECT_FALSE(x.shown(QStringLiteral("gr-row-all")));
+    x.c().setRotHerd(100);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(x.shown(QStringLiteral("gr-row-all")));
+    EXPECT_TRUE(x.shown(QStringLiteral("gr-row-rotate")));
+    EXPECT_FALSE(x.shown(QStringLiteral("gr-row-rest")));
+    EXPECT_EQ(x.cutTexts(), QStringList());
+}
+
+// The feed bar fills as far as the grass on offer goes towards a full ration, from the summer
+// on: 50 animals on the start pasture find 238% and a full green bar; 300 find less than a
+// ration and an amber one.
+TEST(GrScreenTest, TheFeedBarShowsTheGrassOnOfferFromTheSummer)
+{
+    struct Case {
+        int herd;
+        double fill;
+        bool full;
+        const char* sub;
+    };
+    const Case cases[] = {{50, 1.0, true, "238%"}, {300, 0.0, false, nullptr}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.herd);
+        GrScreen x;
+        x.openSlug("bio-belcheer");
+        x.c().setOneHerd(k.herd);
+        x.c().setPrediction(GrPrediction::thin);
+        QCoreApplication::processEvents();
+        const auto bar = [&] {
+            auto* view = x.find<platform::ui::PainterView>(QStringLiteral("gr-feed-bar"));
+            return view ? dynamic_cast<const GrFeedBarPainter*>(view->painter().get()) : nullptr;
+        };
+        ASSERT_TRUE(bar());
+        EXPECT_FALSE(bar()->fill().has_value()) << "filled before the year";
+        x.c().pressOne();
+        x.frames(300);
+        ASSERT_TRUE(bar());
+        ASSERT_TRUE(bar()->fill().has_value());
+        const double perHead = x.c().oneResult()->grassPerHead;
+        EXPECT_DOUBLE_EQ(*bar()->fill(), std::clamp(perHead, 0.0, 1.5) / 1.5);
+        EXPECT_EQ(bar()->full(), k.full);
+        if (k.full)
+            EXPECT_DOUBLE_EQ(*bar()->fill(), k.fill);
+        else
+            EXPECT_LT(*bar()->fill(), 1 / 1.5);
+        if (k.sub)
+            EXPECT_EQ(x.textOf(QStringLiteral("gr-tile-sub-gr-feed")), QString::fromLatin1(k.sub));
+    }
+}
+
+// The bar's panel opens the sentence of the mode whole, and the task panel the task's page.
+TEST(GrScreenTest, TheBarsPanelsOpenTheirReadingPages)
+{
+    GrScreen x;
+    x.openSlug("bio-belcheer");
+    auto* hint = x.find<SimReadableTap>(QStringLiteral("gr-hint-open"));
+    ASSERT_TRUE(hint);
+    SimReadableContent page = hint->content();
+    EXPECT_EQ(page.heading.value_or(QString()), QStringLiteral("ЯВЦ"));
+    EXPECT_EQ(page.paragraphs, QStringList{grInfoText(x.c())});
+
+    x.c().toggleTasks();
+    QCoreApplication::processEvents();
+    const auto taskPage = [&] {
+        auto* tap = x.find<SimReadableTap>(QStringLiteral("gr-task-open"));
+        EXPECT_TRUE(tap);
+        return tap ? tap->content() : SimReadableContent{};
+    };
+    const auto sameAsModel = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const GrTaskPage model = grTaskPage(x.c());
+        const SimReadableContent shown = taskPage();
+        EXPECT_EQ(shown.heading.value_or(QString()), model.title);
+        EXPECT_EQ(shown.paragraphs, QStringList{model.paragraph});
+        EXPECT_EQ(shown.hint, model.feedback);
+        EXPECT_EQ(shown.actionLabel.value_or(QString()), model.actionLabel);
+    };
+    sameAsModel("the first task, not yet tried");
+    // 110 animals, goats 40%, a normal summer: the first task solved.
+    x.c().setOneHerd(110);
+    x.c().setPrediction(GrPrediction::recover);
+    x.c().pressOne();
+    x.frames(4000);
+    ASSERT_TRUE(x.c().taskSolved());
+    sameAsModel("the first task solved");
+    for (int i = 0; i < 5; ++i)
+        x.c().nextTask();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(x.c().allTasksDone());
+    sameAsModel("all done");
+}
+
+// Each panel's note stands in the room left at its foot where it fits, whole, and is left out
+// where it does not; nothing else gives way for it.
+TEST(GrScreenTest, ThePanelNotesShowWholeOrNotAtAll)
+{
+    for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480), QSizeF(1280, 420)})
+        for (const char* mode : {"gr-mode-0", "gr-mode-1", "gr-mode-2"}) {
+            SCOPED_TRACE(std::string(mode) + " at " + std::to_string(int(size.width())) + "×" +
+                         std::to_string(int(size.height())));
+            GrScreen x;
+            x.openSlug("bio-belcheer", size);
+            x.tap(QString::fromLatin1(mode));
+            QCoreApplication::processEvents();
+            EXPECT_EQ(x.cutTexts(), QStringList());
+            auto* note = x.find<FitText>(QStringLiteral("gr-note"));
+            if (size == QSizeF(1280, 720))
+                EXPECT_TRUE(note) << "no room for the note in a full window";
+            if (!note)
+                continue;
+            const QRectF own = note->mapRectToScene(note->rect());
+            const QRectF room = note->parentWidget()->mapRectToScene(note->parentWidget()->rect());
+            EXPECT_TRUE(room.adjusted(-0.5, -0.5, 0.5, 0.5).contains(own));
+            EXPECT_FALSE(note->paragraphExceeded());
         }
 }
 
 }  // namespace
+
+// The verdict of a finished year sits in the picture's bottom left corner, clear of the herd
+// chips at the top right; the otor choice of the twenty years says by a check mark that it is on.
+TEST(GrScreenTest, TheVerdictSitsBottomLeftAndTheOtorChoiceShowsItsCheck)
+{
+    for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)}) {
+        SCOPED_TRACE(int(size.width()));
+        GrScreen x;
+        x.openSlug("bio-belcheer", size);
+        x.tap(QStringLiteral("gr-predict-1"));
+        x.tap(QStringLiteral("gr-run"));
+        for (int i = 0; i < 200 && !x.c().oneDone(); ++i)
+            x.frames(50);
+        ASSERT_TRUE(x.c().oneDone());
+        QCoreApplication::processEvents();
+        auto* stage = x.find(QStringLiteral("gr-stage"));
+        auto* verdict = x.find(QStringLiteral("gr-verdict"));
+        auto* sheep = x.find(QStringLiteral("gr-sheep"));
+        ASSERT_TRUE(stage && verdict && sheep);
+        const QRectF s = stage->mapRectToScene(stage->rect());
+        const QRectF v = verdict->mapRectToScene(verdict->rect());
+        const QRectF top = sheep->mapRectToScene(sheep->rect());
+        EXPECT_LT(v.left() - s.left(), 24) << "not at the left";
+        EXPECT_GT(v.top(), s.center().y()) << "not in the lower half";
+        EXPECT_FALSE(v.intersects(top));
+
+        x.tap(QStringLiteral("gr-mode-1"));
+        ASSERT_EQ(x.c().mode(), GrMode::years);
+        const QString off = x.textOf(QStringLiteral("gr-otor"));
+        EXPECT_FALSE(off.contains(QChar(0x2713))) << off.toStdString();
+        x.tap(QStringLiteral("gr-otor"));
+        ASSERT_TRUE(x.c().decision().otorInDrought);
+        EXPECT_EQ(x.textOf(QStringLiteral("gr-otor")), off + QStringLiteral(" ✓"));
+        x.tap(QStringLiteral("gr-otor"));
+        EXPECT_FALSE(x.c().decision().otorInDrought);
+        EXPECT_EQ(x.textOf(QStringLiteral("gr-otor")), off);
+    }
+}

@@ -3,8 +3,12 @@
 #include "app/features/simulators/sims/grazing/model/gr_year.h"
 #include "app/features/simulators/sims/grazing/view/gr_preview.h"
 
+#include "app/features/simulators/sims/grazing/view/gr_halves_painter.h"
+#include "platform/ui/paint/still_face.h"
+
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <gtest/gtest.h>
 
 namespace zirvel::grazing {
@@ -120,6 +124,60 @@ TEST(GrSteppePainterTest, PreviewIsAMediumSummerSteppeWithTenAnimals)
     figuresOf(in, &a);
     figuresOf(grPreviewScene(), &b);
     EXPECT_EQ(a, b);
+}
+
+
+// A picture sits in a frame with rounded corners that clips what lies in it. Drawn inside that
+// clip, the pasture pictures look the same whether drawn directly or replayed from their
+// recorded steps (as the window repaints a picture it keeps): they narrow the frame's clip to
+// their own box and never replace it, which left a fresh repaint up to 214 levels off the
+// frames that came before it at the animals and tufts.
+TEST(GrSteppePainterTest, DrawnInARoundedFrameItLooksTheSameReplayedAsDrawn)
+{
+    GrSceneInput grazed;
+    grazed.grass = 0.45;
+    grazed.sheep = 8;
+    grazed.goats = 5;
+    grazed.seed = 7;
+    GrSceneInput winter = grazed;
+    winter.snow = 0.6;
+    winter.zud = true;
+    const QSizeF size(144.749, 92.5873);
+    const QTransform at = QTransform::fromTranslate(676.737, 206.585);
+    const std::pair<const char*, std::function<void(QPainter&)>> pictures[] = {
+        {"grazed steppe", [&](QPainter& p) { grPaintSteppe(p, grazed, size); }},
+        {"zud winter", [&](QPainter& p) { grPaintSteppe(p, winter, size); }},
+        {"two halves", [&](QPainter& p) { GrHalvesPainter(GrPasture::of(0.5, 0.6), 5, 5).paint(p, size); }},
+    };
+    for (const auto& picture : pictures) {
+        SCOPED_TRACE(picture.first);
+        const std::function<void(QPainter&)>& draw = picture.second;
+        const auto drawn = [&](bool replayed) {
+            QImage image(900, 400, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            platform::ui::StillFace face;
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            QPainterPath frame;
+            frame.addRoundedRect(QRectF(40, 40, 860, 350), 16, 16);
+            p.setClipPath(frame);
+            p.setTransform(at);
+            if (replayed)
+                face.paint(p, draw);
+            else
+                draw(p);
+            return image;
+        };
+        const QImage a = drawn(false), b = drawn(true);
+        int most = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb u = a.pixel(x, y), v = b.pixel(x, y);
+                most = std::max({most, std::abs(qRed(u) - qRed(v)), std::abs(qGreen(u) - qGreen(v)),
+                                 std::abs(qBlue(u) - qBlue(v))});
+            }
+        EXPECT_LE(most, 1);
+    }
 }
 
 }  // namespace
