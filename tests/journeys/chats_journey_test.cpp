@@ -172,7 +172,8 @@ TEST(JourneyChats, ClassRoomCardsChallengesBothWaysRoomMenuBackHomeAndAReportedI
     EXPECT_EQ(report->second.at("body").at("reason"), "spam");
     EXPECT_FALSE(report->second.at("body").as_object().contains("messageId"));
     EXPECT_TRUE(app.runUntil([&] { return !app.shown("report-form"); }));
-    EXPECT_TRUE(app.reachable("home-tile/chats")) << "the learner stays where the card found them";
+    // The report dialog fades out for a moment, taking presses meanwhile.
+    EXPECT_TRUE(app.waitFor("home-tile/chats")) << "the learner stays where the card found them";
 
     // The direct chat with a friend, from the friends page: her messages, a text sent.
     ASSERT_TRUE(app.waitFor("home-tile/friends"));
