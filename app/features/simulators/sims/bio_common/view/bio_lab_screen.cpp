@@ -1,6 +1,7 @@
 #include "app/features/simulators/sims/bio_common/view/bio_lab_screen.h"
 
 #include "app/core/widgets/decorated_box.h"
+#include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/bio_common/view/bio_sim_kit.h"
 #include "app/features/simulators/sims/common/view/sim_controls.h"
 #include "platform/ui/input/gesture_area.h"
@@ -18,6 +19,50 @@ BioLabScreen::BioLabScreen(QGraphicsItem* parent)
 }
 
 BioLabScreen::~BioLabScreen() = default;
+
+platform::ui::PainterView* BioLabScreen::picture(std::function<platform::ui::PainterPtr()> painter,
+                                                 const QString& key)
+{
+    auto* view = bioPainterView(painter(), key);
+    m_livePictures.push_back({view, std::move(painter)});
+    return view;
+}
+
+FitText* BioLabScreen::live(FitText* text, std::function<QString()> value)
+{
+    keepRenewed(text, [text, value = std::move(value)] {
+        const QString now = value();
+        if (text->text() != now)
+            text->setText(now);
+    });
+    return text;
+}
+
+void BioLabScreen::keepRenewed(QObject* part, std::function<void()> renew)
+{
+    m_liveParts.push_back({part, std::move(renew)});
+}
+
+void BioLabScreen::repaintLive()
+{
+    for (LivePicture& p : m_livePictures)
+        if (p.view)
+            p.view->setPainter(p.painter());
+}
+
+void BioLabScreen::renewLive()
+{
+    repaintLive();
+    for (LivePart& l : m_liveParts)
+        if (l.part)
+            l.renew();
+}
+
+void BioLabScreen::clearLive()
+{
+    m_livePictures.clear();
+    m_liveParts.clear();
+}
 
 void BioLabScreen::startFrame()
 {

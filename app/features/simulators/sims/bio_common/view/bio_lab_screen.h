@@ -13,15 +13,18 @@
 #include "platform/ui/paint/painter_view.h"
 
 #include <QColor>
+#include <QPointer>
 #include <QMarginsF>
 #include <QString>
 #include <functional>
+#include <vector>
 
 class QGraphicsWidget;
 
 namespace zirvel {
 
 class BioSimFrame;
+class FitText;
 
 class BioLabScreen : public platform::ui::LayoutBox {
     Q_OBJECT
@@ -58,12 +61,34 @@ protected:
     // screen keeps across layouts goes back in place (a scroll offset); nothing by default.
     virtual void built() {}
 
+    // The live parts: renewed in place on every frame or change without a layout. A picture is
+    // handed a new painter from its function on every repaintLive(); a text is set from its
+    // value, only when it changed, and a kept part renewed by its own function, on every
+    // renewLive(). A new layout drops them with clearLive() before it builds; a screen's
+    // destructor drops them before the controller they read.
+    platform::ui::PainterView* picture(std::function<platform::ui::PainterPtr()> painter, const QString& key);
+    FitText* live(FitText* text, std::function<QString()> value);
+    void keepRenewed(QObject* part, std::function<void()> renew);
+    void repaintLive();
+    void renewLive();
+    void clearLive();
+
     QSizeF measureContent(QSizeF constraint) const override;
     void arrange(const QRectF& content) override;
 
 private:
     void newFrame();
 
+    struct LivePicture {
+        QPointer<platform::ui::PainterView> view;
+        std::function<platform::ui::PainterPtr()> painter;
+    };
+    struct LivePart {
+        QPointer<QObject> part;
+        std::function<void()> renew;
+    };
+    std::vector<LivePicture> m_livePictures;
+    std::vector<LivePart> m_liveParts;
     BioSimFrame* m_frame = nullptr;
     QString m_key;
     QString m_title;

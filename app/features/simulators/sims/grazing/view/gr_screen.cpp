@@ -139,8 +139,7 @@ BioGrazingSimulator::BioGrazingSimulator(Simulator record, GrController::SoundSi
 BioGrazingSimulator::~BioGrazingSimulator()
 {
     // The pictures read the controller: they go before it.
-    m_pictures.clear();
-    m_texts.clear();
+    clearLive();
 }
 
 QString BioGrazingSimulator::titleFor(double width) const
@@ -194,29 +193,7 @@ QString BioGrazingSimulator::layoutKey() const
 
 void BioGrazingSimulator::refresh()
 {
-    for (LivePicture& p : m_pictures)
-        if (p.view)
-            p.view->setPainter(p.painter());
-    for (LiveText& l : m_texts)
-        if (l.part)
-            l.renew();
-}
-
-ui::PainterView* BioGrazingSimulator::picture(std::function<ui::PainterPtr()> painter, const QString& key)
-{
-    auto* view = bioPainterView(painter(), key);
-    m_pictures.push_back({view, std::move(painter)});
-    return view;
-}
-
-FitText* BioGrazingSimulator::live(FitText* text, std::function<QString()> value)
-{
-    m_texts.push_back({text, [text, value = std::move(value)] {
-                           const QString now = value();
-                           if (text->text() != now)
-                               text->setText(now);
-                       }});
-    return text;
+    renewLive();
 }
 
 FitText* BioGrazingSimulator::label(const QString& text, const QString& key, double size, int weight,
@@ -293,8 +270,7 @@ QGraphicsWidget* BioGrazingSimulator::header()
 
 QGraphicsWidget* BioGrazingSimulator::body()
 {
-    m_pictures.clear();
-    m_texts.clear();
+    clearLive();
     m_stage = nullptr;
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Stretch);
@@ -599,7 +575,7 @@ QGraphicsWidget* BioGrazingSimulator::yearsSide()
                 box->setObjectName(key);
         };
         renew();
-        m_texts.push_back({box, renew});
+        keepRenewed(box, renew);
         list->add(box);
     }
     list->addFlex(spacer(), 1);
@@ -863,11 +839,11 @@ QGraphicsWidget* BioGrazingSimulator::bottomBar()
                 return page;
             },
             row, QStringLiteral("gr-hint-open"));
-        m_texts.push_back({text, [text, info] {
+        keepRenewed(text, [text, info] {
                                const QString now = info();
                                if (text->fullText() != now)
                                    text->setTextInPlace(now);
-                           }});
+                           });
     }
     auto* box = bioBarMessageBox(left, c.tasksOn(), compact());
     auto* buttons = new ui::Column;

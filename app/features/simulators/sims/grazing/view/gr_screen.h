@@ -36,16 +36,6 @@ protected:
     void refresh() override;
 
 private:
-    struct LivePicture {
-        QPointer<platform::ui::PainterView> view;
-        std::function<platform::ui::PainterPtr()> painter;
-    };
-    struct LiveText {
-        QPointer<QObject> part;
-        std::function<void()> renew;
-    };
-    platform::ui::PainterView* picture(std::function<platform::ui::PainterPtr()> painter, const QString& key);
-    FitText* live(FitText* text, std::function<QString()> value);
     FitText* label(const QString& text, const QString& key, double size, int weight, quint32 colour,
                    int lines = 1, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
     QGraphicsWidget* chip(FitText* text, bool dark);
@@ -72,8 +62,6 @@ private:
     Simulator m_record;
     std::unique_ptr<grazing::GrController> m_controller;
     QPointer<platform::ui::PainterView> m_stage;
-    std::vector<LivePicture> m_pictures;
-    std::vector<LiveText> m_texts;
 };
 
 QGraphicsWidget* bioGrazingPreview();

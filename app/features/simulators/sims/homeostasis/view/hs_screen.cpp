@@ -136,15 +136,14 @@ BioHomeostasisSimulator::BioHomeostasisSimulator(Simulator record, HsController:
 {
     setObjectName(QStringLiteral("bio-homeostasis"));
     startFrame();
-    connect(m_controller.get(), &HsController::repainted, this, [this] { repaintPictures(); });
+    connect(m_controller.get(), &HsController::repainted, this, [this] { repaintLive(); });
     connect(m_controller.get(), &HsController::rebuilt, this, [this] { changed(); });
 }
 
 BioHomeostasisSimulator::~BioHomeostasisSimulator()
 {
     // The pictures and texts read the controller: they go before it.
-    m_pictures.clear();
-    m_texts.clear();
+    clearLive();
 }
 
 QString BioHomeostasisSimulator::titleFor(double) const
@@ -201,36 +200,9 @@ QString BioHomeostasisSimulator::layoutKey() const
     return parts.join(QChar(0x1F));
 }
 
-void BioHomeostasisSimulator::repaintPictures()
-{
-    for (LivePicture& p : m_pictures)
-        if (p.view)
-            p.view->setPainter(p.painter());
-}
-
 void BioHomeostasisSimulator::refresh()
 {
-    repaintPictures();
-    for (LiveText& l : m_texts)
-        if (l.part)
-            l.renew();
-}
-
-ui::PainterView* BioHomeostasisSimulator::picture(std::function<ui::PainterPtr()> painter, const QString& key)
-{
-    auto* view = bioPainterView(painter(), key);
-    m_pictures.push_back({view, std::move(painter)});
-    return view;
-}
-
-FitText* BioHomeostasisSimulator::live(FitText* text, std::function<QString()> value)
-{
-    m_texts.push_back({text, [text, value = std::move(value)] {
-                           const QString now = value();
-                           if (text->text() != now)
-                               text->setText(now);
-                       }});
-    return text;
+    renewLive();
 }
 
 FitText* BioHomeostasisSimulator::label(const QString& text, const QString& key, double size, int weight,
@@ -324,8 +296,7 @@ QGraphicsWidget* BioHomeostasisSimulator::header()
 
 QGraphicsWidget* BioHomeostasisSimulator::body()
 {
-    m_pictures.clear();
-    m_texts.clear();
+    clearLive();
     m_stage = nullptr;
     m_graph = nullptr;
     const HsController& c = *m_controller;
@@ -487,7 +458,7 @@ QGraphicsWidget* BioHomeostasisSimulator::thermoControls()
                             .onChangeStart = [this](double) { setHolding(true); },
                             .onChangeEnd = [this](double) { setHolding(false); }}));
     // While the thumb is held the screen is renewed in place: the value follows it.
-    m_texts.push_back({air, [this, air] { air->setValueText(hsTempText(m_controller->thermo().envC) + QStringLiteral(" °C")); }});
+    keepRenewed(air, [this, air] { air->setValueText(hsTempText(m_controller->thermo().envC) + QStringLiteral(" °C")); });
     col->addSpacing(4);
     std::vector<QGraphicsWidget*> winds;
     const QString windNames[] = {t("Салхигүй"), t("Сул"), t("Хүчтэй")};
@@ -700,11 +671,11 @@ QGraphicsWidget* BioHomeostasisSimulator::glucoseControls()
         auto* button = static_cast<BioButton*>(seg(bodies[i], int(c.glucose().body) == i,
                                                    [this, i] { m_controller->setBody(HsBody(i)); },
                                                    QStringLiteral("hs-body-%1").arg(i)));
-        m_texts.push_back({button, [this, button, i] {
+        keepRenewed(button, [this, button, i] {
                                const bool on = int(m_controller->glucose().body) == i;
                                button->setColours(on ? AppColors::ink : AppColors::white,
                                                   on ? AppColors::white : AppColors::ink);
-                           }});
+                           });
         col->add(bioSized(button, -1, compact() ? 30 : 24));
         col->addSpacing(3);
     }
@@ -803,7 +774,7 @@ QGraphicsWidget* BioHomeostasisSimulator::glucoseStage()
     }
     QGraphicsWidget* bottom = bioPassThrough(foot);
     fullWidth(bottom, false);
-    m_texts.push_back({bottom, [this, bottom] { bottom->setVisible(!hsGlucoseBanner(m_controller->glucose())); }});
+    keepRenewed(bottom, [this, bottom] { bottom->setVisible(!hsGlucoseBanner(m_controller->glucose())); });
     bottom->setVisible(!warning);
     for (const double level : {11.0, 3.0}) {
         HsGlucose at = g;
@@ -811,7 +782,7 @@ QGraphicsWidget* BioHomeostasisSimulator::glucoseStage()
         const QString text = hsGlucoseBanner(at).value_or(QString());
         QGraphicsWidget* shown = banner(text);
         fullWidth(shown, false);
-        m_texts.push_back({shown, [this, shown, text] { shown->setVisible(hsGlucoseBanner(m_controller->glucose()) == text); }});
+        keepRenewed(shown, [this, shown, text] { shown->setVisible(hsGlucoseBanner(m_controller->glucose()) == text); });
         shown->setVisible(warning == text);
     }
     layers->add(placed);
@@ -922,7 +893,7 @@ QGraphicsWidget* BioHomeostasisSimulator::loopControls()
                             .keyText = QStringLiteral("hs-delay"),
                             .onChangeStart = [this](double) { setHolding(true); },
                             .onChangeEnd = [this](double) { setHolding(false); }}));
-    m_texts.push_back({delay, [this, delay] { delay->setValueText(hsDelayText(m_controller->loopLab().loop.delayMin)); }});
+    keepRenewed(delay, [this, delay] { delay->setValueText(hsDelayText(m_controller->loopLab().loop.delayMin)); });
     col->addSpacing(4);
     std::vector<QGraphicsWidget*> strengths;
     const QString strengthNames[] = {t("Сул"), t("Дунд"), t("Хүчтэй")};
@@ -1053,11 +1024,11 @@ QGraphicsWidget* BioHomeostasisSimulator::bottomBar()
                                 leastSize(7.6), 3, QStringLiteral("hs-hint"));
         row->addFlex(text, 1);
         left = row;
-        m_texts.push_back({text, [text, info] {
+        keepRenewed(text, [text, info] {
                                const QString now = info();
                                if (text->fullText() != now)
                                    text->setTextInPlace(now);
-                           }});
+                           });
     }
     auto* box = bioBarMessageBox(left, c.tasksOn(), compact());
     const bool fast = c.fast();

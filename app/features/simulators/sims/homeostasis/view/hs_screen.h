@@ -39,17 +39,6 @@ protected:
     void refresh() override;
 
 private:
-    struct LivePicture {
-        QPointer<platform::ui::PainterView> view;
-        std::function<platform::ui::PainterPtr()> painter;
-    };
-    struct LiveText {
-        QPointer<QObject> part;
-        std::function<void()> renew;
-    };
-    void repaintPictures();
-    platform::ui::PainterView* picture(std::function<platform::ui::PainterPtr()> painter, const QString& key);
-    FitText* live(FitText* text, std::function<QString()> value);
     FitText* label(const QString& text, const QString& key, double size, int weight, quint32 colour,
                    int lines = 1, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter, double least = 0);
     QGraphicsWidget* chip(FitText* text, bool dark);
@@ -85,8 +74,6 @@ private:
     std::unique_ptr<homeostasis::HsController> m_controller;
     QPointer<platform::ui::PainterView> m_stage;
     QPointer<platform::ui::PainterView> m_graph;
-    std::vector<LivePicture> m_pictures;
-    std::vector<LiveText> m_texts;
 };
 
 }  // namespace zirvel
