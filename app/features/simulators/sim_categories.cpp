@@ -134,6 +134,9 @@ const CategoryEntry kCategoryEntries[] = {
     {"bio-sim-enzim-lab-shudarga", SimCategory::bioCell},
     {"bio-sim-usguvur", SimCategory::bioCell},
     {"bio-sim-isgelt", SimCategory::bioCell},
+    {"bio-sim-isgelt-termos", SimCategory::bioCell},
+    {"bio-sim-isgelt-tarag", SimCategory::bioCell},
+    {"bio-sim-isgelt-zuurmag", SimCategory::bioCell},
     {"bio-sim-membran-zoovorlolt", SimCategory::bioCell},
     {"bio-sim-fotosintez", SimCategory::bioPlant},
     {"bio-sim-hulemj", SimCategory::bioPlant},
@@ -163,6 +166,10 @@ const CategoryEntry kCategoryEntries[] = {
     {"bio-sim-hool-dutuu", SimCategory::bioHuman},
     {"bio-sim-peristaltika", SimCategory::bioHuman},
     {"bio-sim-dasgal-bie", SimCategory::bioHuman},
+    {"bio-sim-dasgal", SimCategory::bioHuman},
+    {"bio-sim-dasgal-energi", SimCategory::bioHuman},
+    {"bio-sim-dasgal-bulchin", SimCategory::bioHuman},
+    {"bio-sim-dasgal-tsohilt", SimCategory::bioHuman},
     {"bio-sim-huns-tavtsan", SimCategory::bioHuman},
     {"bio-sim-huns-tavtsan-dutval", SimCategory::bioHuman},
     {"bio-sim-huns-tavtsan-dutuu", SimCategory::bioHuman},
@@ -213,7 +220,6 @@ const CategoryEntry kCategoryEntries[] = {
     {"bio-sim-hromosom-lab-krossingover", SimCategory::bioLife},
     {"bio-sim-hromosom-lab-salahgui", SimCategory::bioLife},
     {"bio-sim-hromosom-lab-hartsuulah", SimCategory::bioLife},
-    {"bio-sim-talbain-sudalgaa", SimCategory::bioLife},
     {"bio-sim-dnh-uurag", SimCategory::bioLife},
     {"bio-sim-dnh-uurag-replikats", SimCategory::bioLife},
     {"bio-sim-dnh-uurag-meselson", SimCategory::bioLife},
@@ -233,21 +239,12 @@ const CategoryEntry kCategoryEntries[] = {
     {"bio-sim-evolyutsiin-dnh", SimCategory::bioLife},
     {"bio-sim-evolyutsiin-dnh-nohoi", SimCategory::bioLife},
     {"bio-sim-evolyutsiin-tsagiin-shugam", SimCategory::bioLife},
-    {"bio-sim-belcheer", SimCategory::bioLife},
     {"bio-sim-nuurstorogch", SimCategory::bioLife},
     {"bio-sim-nuurstorogchiin-ergelt", SimCategory::bioLife},
     {"bio-sim-nuurstorogch-tentsver", SimCategory::bioLife},
     {"bio-sim-hulemjiin-nuluu", SimCategory::bioLife},
     {"bio-sim-hulemjiin-molekul", SimCategory::bioLife},
     {"bio-sim-hulemjiin-sav", SimCategory::bioLife},
-    {"bio-sim-isgelt", SimCategory::bioLife},
-    {"bio-sim-isgelt-termos", SimCategory::bioLife},
-    {"bio-sim-isgelt-tarag", SimCategory::bioLife},
-    {"bio-sim-isgelt-zuurmag", SimCategory::bioLife},
-    {"bio-sim-dasgal", SimCategory::bioLife},
-    {"bio-sim-dasgal-energi", SimCategory::bioLife},
-    {"bio-sim-dasgal-bulchin", SimCategory::bioLife},
-    {"bio-sim-dasgal-tsohilt", SimCategory::bioLife},
     // clang-format on
 };
 
@@ -257,8 +254,11 @@ std::optional<SimCategory> simCategoryOf(const QString& simulatorId)
 {
     static const QHash<QString, SimCategory> byId = [] {
         QHash<QString, SimCategory> map;
-        for (const CategoryEntry& entry : kCategoryEntries)
+        for (const CategoryEntry& entry : kCategoryEntries) {
+            // An id listed twice would silently take the later category.
+            Q_ASSERT(!map.contains(QString::fromLatin1(entry.id)));
             map.insert(QString::fromLatin1(entry.id), entry.category);
+        }
         return map;
     }();
     const auto it = byId.constFind(simulatorId);

@@ -14,6 +14,7 @@
 #include "sim_shell_fixture.h"
 
 #include <QFile>
+#include <map>
 #include <boost/json/parse.hpp>
 #include <QGraphicsScene>
 #include <QGraphicsSceneWheelEvent>
@@ -378,6 +379,19 @@ TEST(SimCategoryRules, VisibleCategoriesAndFiltering)
     EXPECT_EQ(simCategoryOf(QStringLiteral("bio-sim-ungu-yalgah")), SimCategory::bioHuman);
     EXPECT_EQ(simCategoryOf(QStringLiteral("sim-redox-balance")), SimCategory::reaction);
     EXPECT_EQ(simCategoryOf(QStringLiteral("Sim-redox-balance")), std::nullopt);
+
+    // Labs whose records were once filed under the wrong chip: fermentation is a cell lab, the
+    // exercise lab is about the human body; a lab's lessons sit under its own chip.
+    const std::pair<const char*, SimCategory> filed[] = {
+        {"bio-sim-isgelt", SimCategory::bioCell},
+        {"bio-sim-isgelt-tarag", SimCategory::bioCell},
+        {"bio-sim-dasgal", SimCategory::bioHuman},
+        {"bio-sim-dasgal-tsohilt", SimCategory::bioHuman},
+        {"bio-sim-belcheer", SimCategory::bioLife},
+        {"bio-sim-talbain-sudalgaa", SimCategory::bioLife},
+    };
+    for (const auto& [id, category] : filed)
+        EXPECT_EQ(simCategoryOf(QString::fromLatin1(id)), category) << id;
 }
 
 // Every simulator the app ships is under a chip of its subject, not only under the all chip.
@@ -392,9 +406,16 @@ TEST(SimCategories, EveryShippedSimulatorIsInACategoryOfItsSubject)
             continue;
         const auto rows = jsonf::parse(QString::fromUtf8(file.readAll()));
         ASSERT_TRUE(rows && rows->is_array());
+        // All the lessons of one lab stand under one chip.
+        std::map<QString, std::optional<SimCategory>> byKind;
         for (const boost::json::value& row : rows->get_array()) {
             const QString id = jsonf::text(row.at("_id").as_string());
             const auto category = simCategoryOf(id);
+            if (const auto* kind = row.as_object().if_contains("kind")) {
+                const auto [first, added] = byKind.emplace(jsonf::text(kind->as_string()), category);
+                EXPECT_TRUE(added || first->second == category)
+                    << id.toStdString() << " is under another chip than its lab's first lesson";
+            }
             EXPECT_TRUE(
                 category
                 && std::find(subject.simCategories.begin(), subject.simCategories.end(), *category)
