@@ -38,6 +38,9 @@ std::vector<double> neLipidXs(const QRectF& band, const std::vector<std::pair<do
 // Whether the stage keeps its bilayer as a picture per size (the default) or draws it each time
 // (tests compare the two).
 void neKeepBilayerPicture(bool keep);
+// Whether the ions and the charge rows are blitted from kept images (the default) or drawn each
+// time.
+void neKeepIonImages(bool keep);
 
 class NeStagePainter : public platform::ui::Painter {
 public:
