@@ -578,7 +578,9 @@ class NePreviewPainter final : public ui::Painter {
 public:
     void paint(QPainter& p, QSizeF size) const override
     {
-        NeStagePainter(neStageInputs(nePreviewLab()), 0, 10).paint(p, size);
+        NeStagePainter stage(neStageInputs(nePreviewLab()), 0, 10);
+        stage.setSpaced(true);
+        stage.paint(p, size);
     }
     bool shouldRepaint(const Painter&) const override { return false; }
 };

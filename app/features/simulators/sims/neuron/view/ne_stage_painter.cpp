@@ -285,6 +285,30 @@ std::vector<QPointF> NeStagePainter::ionPlaces(QSizeF size) const
     return out;
 }
 
+std::vector<bool> NeStagePainter::drawnIons(QSizeF size) const
+{
+    const std::vector<QPointF> places = ionPlaces(size);
+    std::vector<bool> drawn(places.size(), !m_spaced);
+    if (!m_spaced)
+        return drawn;
+    const double apart = 2.3 * NeStageGeom(size).ionR;
+    std::vector<QPointF> taken;
+    for (bool crossing : {true, false}) {
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            if (m_in.ions.all()[i].transit.has_value() != crossing)
+                continue;
+            const bool clear = std::none_of(taken.begin(), taken.end(), [&](QPointF q) {
+                return QLineF(q, places[i]).length() < apart;
+            });
+            if (clear || crossing) {
+                drawn[i] = true;
+                taken.push_back(places[i]);
+            }
+        }
+    }
+    return drawn;
+}
+
 void NeStagePainter::paint(QPainter& p, QSizeF size) const
 {
     if (size.width() < 40 || size.height() < 40)
@@ -369,9 +393,12 @@ void NeStagePainter::paint(QPainter& p, QSizeF size) const
         nePaintSpark(p, QPointF(g.pump.x(), g.band.bottom() + 2), 1.6 * g.ionR, *phase);
 
     const std::vector<QPointF> places = ionPlaces(size);
+    const std::vector<bool> drawn = drawnIons(size);
     const double r = g.ionR;
     const double reach = r + neInkWidth(2.2 * r) / 2 + 1;
     for (std::size_t i = 0; i < places.size(); ++i) {
+        if (!drawn[i])
+            continue;
         const QRgb colour = m_in.ions.all()[i].kind == NeIonKind::na ? kNeNaIon : kNeKIon;
         paintKeptAt(p, places[i], QStringLiteral("ne-ion/%1/%2").arg(colour).arg(r), reach,
                     [colour, r](QPainter& q, const bio::BioKitLook&) { nePaintIon(q, QPointF(0, 0), colour, r); });

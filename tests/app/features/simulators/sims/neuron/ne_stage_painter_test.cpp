@@ -155,6 +155,41 @@ TEST(NeStagePainter, IonsRestNearTheirSlotsAndTheSpikeOpensTheChannels)
 namespace zirvel::neuron {
 namespace {
 
+// In a narrow picture (the lesson card's preview) the resting ions that would overlap another are
+// left out, the crossing ones always drawn; the screen's stage draws every ion.
+TEST(NeStagePainter, ASpacedPictureDrawsNoIonOverAnother)
+{
+    NeLab lab;
+    lab.stimulate();
+    for (int i = 0; i < 600 && (!lab.sweep || lab.sweep->spikes.empty()); ++i)
+        lab.advance(1.0 / 60);
+    NeStagePainter painter(neStageInputs(lab), 1.0, 10);
+    painter.setSpaced(true);
+    for (QSizeF size : {QSizeF(320, 450), QSizeF(850, 331)}) {
+        const NeStageGeom g(size);
+        const std::vector<QPointF> places = painter.ionPlaces(size);
+        const std::vector<bool> drawn = painter.drawnIons(size);
+        int shown = 0;
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            if (!drawn[i])
+                continue;
+            ++shown;
+            for (std::size_t j = 0; j < i; ++j) {
+                const bool bothResting = !lab.ions.all()[i].transit && !lab.ions.all()[j].transit;
+                if (drawn[j] && bothResting)
+                    EXPECT_GE(QLineF(places[i], places[j]).length(), 2.3 * g.ionR - 1e-9) << i << " " << j;
+            }
+            if (lab.ions.all()[i].transit) {
+                EXPECT_TRUE(drawn[i]) << "a crossing ion " << i;
+            }
+        }
+        EXPECT_GE(shown, 14) << size.width();
+    }
+    const NeStagePainter screen(neStageInputs(lab), 1.0, 10);
+    const std::vector<bool> all = screen.drawnIons(QSizeF(320, 450));
+    EXPECT_EQ(std::count(all.begin(), all.end(), true), 28);
+}
+
 int largestLevelDifference(const QImage& a, const QImage& b)
 {
     int worst = 0;
