@@ -333,11 +333,13 @@ QGraphicsWidget* BioNeuronSimulator::controls()
     const NeLab& lab = c.lab();
     const bool compact = this->compact();
     const double segHeight = compact ? 34 : 30;
+    // The compact controls stand closer, to leave the trials a row.
+    const auto gap = [compact](double wide) { return compact ? wide / 2 : wide; };
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
     if (compact) {
         col->add(toggle());
-        col->addSpacing(6);
+        col->addSpacing(gap(6));
     }
     col->add(panelTitle("ЦОЧРОЛ"));
     m_strength = new BioSlider({.label = src("Хүч"),
@@ -358,14 +360,14 @@ QGraphicsWidget* BioNeuronSimulator::controls()
                                 .onChangeStart = [this](double) { setHolding(true); },
                                 .onChangeEnd = [this](double) { setHolding(false); }});
     col->add(m_strength.data());
-    col->addSpacing(4);
+    col->addSpacing(gap(4));
     col->add(panelTitle("ҮРГЭЛЖЛЭХ ХУГАЦАА"));
     col->add(new BioSegmentRows({{seg("Богино", !lab.longStim, [this] { m_controller->setLong(false); },
                                       QStringLiteral("ne-dur-short")),
                                   seg("Удаан, 10 мс", lab.longStim, [this] { m_controller->setLong(true); },
                                       QStringLiteral("ne-dur-long"))}},
                                 segHeight));
-    col->addSpacing(6);
+    col->addSpacing(gap(6));
     col->add(bioSized(new BioButton({.label = src("Цочроох"),
                                      .onTap = [this] { m_controller->stimulate(); },
                                      .background = kYellow,
@@ -374,7 +376,7 @@ QGraphicsWidget* BioNeuronSimulator::controls()
                                      .maxLines = 1,
                                      .key = QStringLiteral("ne-stim")}),
                       -1, 38));
-    col->addSpacing(6);
+    col->addSpacing(gap(6));
     col->add(panelTitle("Na⁺/K⁺ ШАХУУРГА"));
     col->add(new BioSegmentRows({{seg("Ажиллана", lab.pumpOn, [this] { m_controller->setPump(true); },
                                       QStringLiteral("ne-pump-on")),
@@ -386,7 +388,7 @@ QGraphicsWidget* BioNeuronSimulator::controls()
                             AppText::body(compact ? 12.1 : 9.5, {.color = kMuted, .weight = 800}), 2,
                             compact ? 12.1 : 7, 1, QStringLiteral("ne-pump-note-text"));
     col->add(new BioReadableTap([] { return pageOf(nePumpNotePage()); }, note, QStringLiteral("ne-pump-note")));
-    col->addSpacing(6);
+    col->addSpacing(gap(6));
     auto* trials = new NeTrialList(compact);
     trials->setObjectName(QStringLiteral("ne-trial-list"));
     m_trials = trials;

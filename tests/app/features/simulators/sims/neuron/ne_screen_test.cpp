@@ -122,9 +122,7 @@ TEST(NeScreenTest, ASpikeIsRenewedInPlaceAndLooksAsTheWindowPaintedAnew)
         EXPECT_TRUE(sawNaIn);
         EXPECT_TRUE(sawPositive);
         ASSERT_EQ(x.c().lab().trials.size(), 1u);
-        // The smaller window's controls leave no room for a whole row.
-        if (size.width() > 800)
-            EXPECT_EQ(x.textOf(QStringLiteral("ne-trial-0")), neTrialText(x.c().lab().trials.back()));
+        EXPECT_EQ(x.textOf(QStringLiteral("ne-trial-0")), neTrialText(x.c().lab().trials.back()));
         EXPECT_EQ(x.screen->buildCount(), builds) << "nothing was laid out anew";
         EXPECT_EQ(x.textOf(QStringLiteral("ne-hint")), x.c().hint().text);
         EXPECT_LE(x.levelsFromRepaint(), 1);
@@ -228,9 +226,7 @@ TEST(NeScreenTest, TrialRowsStayReadableInSmallFrames)
             EXPECT_GE(text->paragraphFontPx() * text->sceneTransform().m22(), 8.0) << i;
             EXPECT_FALSE(text->paragraphExceeded()) << i;
         }
-        // At double zoom the controls may leave no room for a whole row.
-        if (size.height() >= 420)
-            EXPECT_GE(shown, 1);
+        EXPECT_GE(shown, 1);
     }
     test::runTask(L10n::current().load(QStringLiteral("mn")));
 }
@@ -268,8 +264,8 @@ TEST(NeScreenTest, TrialRowsStayInsideTheControlsInEveryLanguage)
                     << "row " << i << " ends at " << row->sceneBoundingRect().bottom() << ", the controls at "
                     << area.bottom();
             }
-            // The wider window has room for every row; the zoomed one may have none, and the
-            // list's title still opens the trials.
+            // The wider window has room for every row; the zoomed one for one in most languages,
+            // and where it has none the list's title still opens the trials.
             if (size.width() > 800)
                 EXPECT_EQ(shown, 3);
             EXPECT_TRUE(x.shown(QStringLiteral("ne-trials")));
