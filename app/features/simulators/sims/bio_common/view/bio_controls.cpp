@@ -224,6 +224,9 @@ bool BioButton::labelFitsAt(QSizeF size) const
     const double h = size.height() - pad.top() - 3.5;
     if (w <= 0 || h <= 0)
         return false;
+    // A label that keeps its words whole does not fit where its longest word would still break.
+    if ((compact() || m_params.wholeWords) && m_label->breaksWordAt(QSizeF(w, h)))
+        return false;
     return !m_label->exceedsAt(QSizeF(w, h)) && measure(m_label, QSizeF(w, -1)).height() <= h;
 }
 

@@ -1,3 +1,4 @@
+#include "../shipped_language.h"
 #include "../sim_screen_host.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
@@ -7,6 +8,7 @@
 #include "app/features/simulators/sims/homeostasis/view/hs_screen.h"
 #include "app/features/simulators/sims/sim_kits.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 using namespace zirvel;
@@ -197,5 +199,35 @@ TEST(HsScreenTest, ABodyChangeRenewsThePanelInPlace)
         EXPECT_GT(x.screen->buildCount(), builds);
         EXPECT_FALSE(x.shown(QStringLiteral("hs-legend-2")));
         EXPECT_EQ(x.textOf(QStringLiteral("hs-body-caption")), hsBodyCaption(HsBody::healthy));
+    }
+}
+
+// The choice buttons keep their words whole: in every language, in the small window and in the
+// large-text layout of a zoomed one, no segment label breaks a word across its two lines.
+TEST(HsScreenTest, NoChoiceLabelBreaksInsideAWordInAnyLanguage)
+{
+    static const QRegularExpression segment(QStringLiteral("^hs-(wind|clothes|activity|humid|body|strength|sign)-\\d$"));
+    for (const char* code : kShippedLanguageCodes) {
+        ShippedLanguage language(code);
+        for (const QSizeF size : {QSizeF(854, 480), QSizeF(667, 375)}) {
+            QStringList broken;
+            int seen = 0;
+            for (const char* slug : {"bio-gomeostaz", "bio-gomeostaz-glukoz", "bio-gomeostaz-ergeh-holboo"}) {
+                HsScreen x;
+                x.openSlug(slug, size);
+                for (QGraphicsItem* item : x.scene.items()) {
+                    auto* button = dynamic_cast<BioButton*>(item);
+                    if (!button || !button->isVisible() || !segment.match(button->objectName()).hasMatch())
+                        continue;
+                    ++seen;
+                    for (QGraphicsItem* inner : x.scene.items(button->sceneBoundingRect()))
+                        if (auto* text = dynamic_cast<FitText*>(inner);
+                            text && button->isAncestorOf(text) && text->breaksWordAt(text->size()))
+                            broken << button->objectName() + QStringLiteral(": ") + text->text();
+                }
+            }
+            EXPECT_EQ(seen, 3 * 3 + 2 + 3 + 3 + 2);
+            EXPECT_EQ(broken.join(QStringLiteral(" | ")).toStdString(), "") << code << " at " << size.width();
+        }
     }
 }
