@@ -244,7 +244,9 @@ QGraphicsWidget* BioHomeostasisSimulator::segRow(const QString& title, std::vect
     col->setCrossAlign(ui::CrossAlign::Stretch);
     col->add(new BioPanelTitle(title, 12.0));
     col->addSpacing(3);
-    col->add(new BioSegmentRows({std::move(segs)}, compact() ? 32 : 26));
+    auto* rows = new BioSegmentRows({std::move(segs)}, compact() ? 32 : 26);
+    rows->setKeepsWordsWhole(true);
+    col->add(rows);
     col->addSpacing(4);
     return col;
 }
