@@ -205,6 +205,12 @@ bool FitText::exceedsAt(QSizeF box) const
     return platform::ui::TextBox(r.text, r.style.withSize(size), options).didExceedMaxLines();
 }
 
+bool FitText::breaksWordAt(QSizeF box) const
+{
+    const platform::ui::FitRequest r = request(box);
+    return !platform::ui::wordsFitWidth(r, platform::ui::fitFontSize(r));
+}
+
 void FitText::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
     const platform::ui::FitRequest r = request(m_content.size());

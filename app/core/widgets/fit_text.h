@@ -42,6 +42,10 @@ public:
     // Whether the text would end in an ellipsis in a box of that size (its lines all used and
     // still not whole at the smallest size).
     bool exceedsAt(QSizeF box) const;
+    // Whether a word would be broken across two lines in a box of that size: at the size chosen
+    // there, one word is wider than the box (a text that keeps its words whole and has shrunk
+    // to its least size, or one that does not keep them).
+    bool breaksWordAt(QSizeF box) const;
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
 

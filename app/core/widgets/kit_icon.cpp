@@ -137,6 +137,11 @@ void KitIconView::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
         painter->setBrush(c);
         painter->drawPolygon(QPolygonF({QPointF(8, 5.5), QPointF(19, 12), QPointF(8, 18.5)}));
         break;
+    case KitIcon::fastForward:
+        painter->setBrush(c);
+        painter->drawPolygon(QPolygonF({QPointF(3.5, 6), QPointF(12, 12), QPointF(3.5, 18)}));
+        painter->drawPolygon(QPolygonF({QPointF(12, 6), QPointF(20.5, 12), QPointF(12, 18)}));
+        break;
     case KitIcon::refresh:
         // Three quarters of a ring, its arrowhead at the open end pointing on round.
         painter->drawArc(QRectF(4.5, 4.5, 15, 15), 60 * 16, 280 * 16);

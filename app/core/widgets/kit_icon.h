@@ -27,6 +27,8 @@ enum class KitIcon {
     search,
     // A filled triangle pointing right, with rounded corners.
     play,
+    // Two filled triangles pointing right, one after the other: run faster.
+    fastForward,
     // A circular arrow: start again.
     refresh,
     // A minus and a plus: one less, one more.

@@ -100,6 +100,11 @@ bool textFits(const FitRequest& request, double size)
     return fits(request, request.wholeWords ? wordsOf(request) : QStringList(), size);
 }
 
+bool wordsFitWidth(const FitRequest& request, double size)
+{
+    return !std::isfinite(request.maxWidth) || wordsFit(request, wordsOf(request), size);
+}
+
 double fitFontSize(const FitRequest& request)
 {
     const double base = baseSizeOf(request);

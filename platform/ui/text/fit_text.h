@@ -22,6 +22,9 @@ struct FitRequest {
 
 // Does the text fit at `size` (before textScale)?
 bool textFits(const FitRequest& request, double size);
+// Does every word of the text (split as wholeWords splits it) fit the width on one line at
+// `size` (before textScale)? Where one does not, the text breaks inside that word.
+bool wordsFitWidth(const FitRequest& request, double size);
 
 // The chosen size: style.size when it fits (or when the width is unbounded); otherwise eight
 // bisection steps between minFontSize and style.size, keeping the largest midpoint that fits,

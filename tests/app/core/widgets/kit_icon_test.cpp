@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <QImage>
 #include <QPainter>
+#include <vector>
 
 using namespace zirvel;
 
@@ -51,4 +52,29 @@ TEST(KitIcon, TheBoltIsFilledAndStaysInItsBox)
     EXPECT_GT(at(image, 12, 12).red(), 230);
     for (const QPointF corner : {QPointF(1, 1), QPointF(23, 1), QPointF(1, 23), QPointF(23, 23)})
         EXPECT_LT(at(image, corner.x(), corner.y()).red(), 20);
+}
+
+// Play and fast-forward stand side by side on the fast button: play is one filled triangle,
+// fast-forward two, each filled, with the ground showing between the first one's back and the
+// second one's tip and outside both.
+TEST(KitIcon, FastForwardIsTwoFilledTrianglesWherePlayIsOne)
+{
+    struct Case {
+        KitIcon icon;
+        std::vector<QPointF> filled;
+        std::vector<QPointF> ground;
+    };
+    const Case cases[] = {
+        {KitIcon::play, {{11, 12}, {9, 8}}, {{4, 12}, {21, 12}, {12, 3}, {12, 21}}},
+        {KitIcon::fastForward, {{6, 12}, {14.5, 12}}, {{8.5, 7}, {1.5, 12}, {22.5, 12}, {12, 3}, {12, 21}}},
+    };
+    for (const Case& k : cases)
+        for (const int side : {24, 48}) {
+            SCOPED_TRACE(int(k.icon) * 100 + side);
+            const QImage image = paintedOnGreen(k.icon, AppColors::white, side);
+            for (const QPointF p : k.filled)
+                EXPECT_GT(at(image, p.x(), p.y()).red(), 200) << p.x() << "," << p.y();
+            for (const QPointF p : k.ground)
+                EXPECT_LT(at(image, p.x(), p.y()).red(), 40) << p.x() << "," << p.y();
+        }
 }

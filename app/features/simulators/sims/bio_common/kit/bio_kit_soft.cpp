@@ -124,9 +124,18 @@ std::pair<QPoint, QTransform> wholePixelSplit(const QTransform& world, double ra
     };
     const QPoint origin(int(whole(world.dx() * ratio)), int(whole(world.dy() * ratio)));
     QTransform rest = world * QTransform::fromTranslate(-origin.x() / ratio, -origin.y() / ratio);
-    const auto small = [ratio](double d) { return std::abs(d * ratio) < 1e-6 ? 0.0 : d; };
+    // The part left over is the same wherever the figure's whole pixels came from: a painter
+    // that draws straight onto the window and one that records the steps in device pixels
+    // subtract different whole numbers and keep different last bits. On a grid of 2^-20 device
+    // pixels both give the one key, and the kept image is not drawn again for a change nobody
+    // can see.
+    const auto settled = [ratio](double d) {
+        if (std::abs(d * ratio) < 1e-6)
+            return 0.0;
+        return std::round(d * ratio * 1048576.0) / 1048576.0 / ratio;
+    };
     rest.setMatrix(rest.m11(), rest.m12(), rest.m13(), rest.m21(), rest.m22(), rest.m23(),
-                   small(rest.dx()), small(rest.dy()), rest.m33());
+                   settled(rest.dx()), settled(rest.dy()), rest.m33());
     return {origin, rest};
 }
 

@@ -214,17 +214,31 @@ void BioButton::setColours(quint32 background, quint32 foreground)
     update();
 }
 
-bool BioButton::labelFitsAt(QSizeF size) const
+QSizeF BioButton::labelBoxAt(QSizeF size) const
 {
-    if (!m_label)
-        return true;
     const QMarginsF pad = padding();
     const double w = size.width() - pad.left() - pad.right() - (m_params.icon ? 8 + textSize() : 0);
     // The label's line box may reach into the room kept under it, not onto the border.
     const double h = size.height() - pad.top() - 3.5;
-    if (w <= 0 || h <= 0)
+    return {w, h};
+}
+
+bool BioButton::labelFitsAt(QSizeF size) const
+{
+    if (!m_label)
+        return true;
+    const QSizeF box = labelBoxAt(size);
+    if (box.width() <= 0 || box.height() <= 0)
         return false;
-    return !m_label->exceedsAt(QSizeF(w, h)) && measure(m_label, QSizeF(w, -1)).height() <= h;
+    return !m_label->exceedsAt(box) && measure(m_label, QSizeF(box.width(), -1)).height() <= box.height();
+}
+
+bool BioButton::labelBreaksWordAt(QSizeF size) const
+{
+    if (!m_label)
+        return false;
+    const QSizeF box = labelBoxAt(size);
+    return box.width() <= 0 || box.height() <= 0 || m_label->breaksWordAt(box);
 }
 
 void BioButton::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)

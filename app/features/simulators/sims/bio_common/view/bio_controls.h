@@ -89,6 +89,8 @@ public:
     int labelMaxLines() const;
     // Whether the label stands whole in a button of that size.
     bool labelFitsAt(QSizeF size) const;
+    // Whether a word of the label would break across its lines in a button of that size.
+    bool labelBreaksWordAt(QSizeF size) const;
     bool iconOnly() const { return m_params.icon && m_params.label.isEmpty(); }
     // New colours for a segment that is picked or let go, painted in place: the button keeps
     // its size, so nothing is laid out again.
@@ -101,6 +103,8 @@ protected:
 
 private:
     TextStyle labelStyle() const;
+    // The room the label has in a button of that size.
+    QSizeF labelBoxAt(QSizeF size) const;
     Params m_params;
     FitText* m_label = nullptr;
     bool m_pressed = false;

@@ -183,7 +183,9 @@ void BioSegmentRows::layRow(const std::vector<QGraphicsWidget*>& row, double wid
         if (w[i] < 0)
             w[i] = room / open;
         const auto* button = dynamic_cast<const BioButton*>(row[i]);
-        fits = fits && (button ? button->labelFitsAt(QSizeF(w[i], m_rowHeight)) : w[i] >= natural[i]);
+        const QSizeF at(w[i], m_rowHeight);
+        fits = fits && (button ? button->labelFitsAt(at) && !(m_keepsWordsWhole && button->labelBreaksWordAt(at))
+                               : w[i] >= natural[i]);
     }
     if (fits) {
         auto& line = out.emplace_back();

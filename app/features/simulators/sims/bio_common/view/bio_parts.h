@@ -89,6 +89,9 @@ public:
     BioSegmentRows(std::vector<std::vector<QGraphicsWidget*>> rows, double rowHeight, double gap = 3);
     // How many rows the segments take at that width.
     int rowCountAt(double width) const;
+    // Segments whose labels would break inside a word at their share take rows of their own
+    // instead (the row is split in halves until each word fits), where the room below allows.
+    void setKeepsWordsWhole(bool on) { m_keepsWordsWhole = on; }
 
 protected:
     QSizeF measureContent(QSizeF constraint) const override;
@@ -103,6 +106,7 @@ private:
     std::vector<std::vector<QGraphicsWidget*>> m_rows;
     double m_rowHeight;
     double m_gap;
+    bool m_keepsWordsWhole = false;
 };
 
 // A bottom bar: the message panel takes what the action area leaves, 6 apart; the action area's

@@ -20,12 +20,14 @@ constexpr double kFastDayMin = 720;
 QString hsGlucoseNote(const HsGlucose& g, double fastingLeftMin)
 {
     if (fastingLeftMin > 0) {
-        const int hours = int(std::floor((kFastDayMin - fastingLeftMin) / 60));
+        const int hours = int(std::floor((kFastDayMin - fastingLeftMin + 1e-6) / 60));
         return hsTextArgs("өлсөж байна {0}/12 ц", {QString::number(std::clamp(hours, 0, 12))});
     }
     if (!g.mealAtMin)
         return hsText("сүүлийн 4 цаг");
-    const double m = std::max(0.0, g.timeMin - *g.mealAtMin);
+    // The clock is summed from frame steps: a hair short of a whole minute counts as reached, as
+    // the tasks count it, so the note reads the same at every frame rate.
+    const double m = std::max(0.0, g.timeMin - *g.mealAtMin) + 1e-6;
     const int hours = int(m / 60);
     const int minutes = int(std::floor(std::fmod(m, 60)));
     if (hours < 1)

@@ -6,6 +6,7 @@
 #include "app/features/simulators/sims/bio_common/model/bio_format.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/bio_common/view/bio_parts.h"
+#include "app/features/simulators/sims/bio_common/view/bio_readable.h"
 #include "app/features/simulators/sims/bio_common/view/bio_task_bar.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "app/features/simulators/sims/homeostasis/model/hs_geometry.h"
@@ -243,7 +244,9 @@ QGraphicsWidget* BioHomeostasisSimulator::segRow(const QString& title, std::vect
     col->setCrossAlign(ui::CrossAlign::Stretch);
     col->add(new BioPanelTitle(title, 12.0));
     col->addSpacing(3);
-    col->add(new BioSegmentRows({std::move(segs)}, compact() ? 32 : 26));
+    auto* rows = new BioSegmentRows({std::move(segs)}, compact() ? 32 : 26);
+    rows->setKeepsWordsWhole(true);
+    col->add(rows);
     col->addSpacing(4);
     return col;
 }
@@ -1024,6 +1027,18 @@ QGraphicsWidget* BioHomeostasisSimulator::bottomBar()
                                 leastSize(7.6), 3, QStringLiteral("hs-hint"));
         row->addFlex(text, 1);
         left = row;
+        if (compact()) {
+            // The small window has room for a few lines of the hint: a tap reads it whole.
+            row->addSpacing(4);
+            row->add(new SimReadableIcon(26));
+            left = new BioReadableTap(
+                [info] {
+                    SimReadableContent page;
+                    page.paragraphs = {info()};
+                    return page;
+                },
+                row, QStringLiteral("hs-hint-open"));
+        }
         keepRenewed(text, [text, info] {
                                const QString now = info();
                                if (text->fullText() != now)
@@ -1037,6 +1052,9 @@ QGraphicsWidget* BioHomeostasisSimulator::bottomBar()
                                                            : std::function<void()>(),
                                   .background = !c.fastEnabled() ? kCream : fast ? AppColors::white : kYellow,
                                   .foreground = c.fastEnabled() ? AppColors::ink : kMuted,
+                                  // The wide bar has room for a mark of what a tap does.
+                                  .icon = compact() ? std::nullopt
+                                                    : std::optional(fast ? KitIcon::play : KitIcon::fastForward),
                                   .fontSize = 12.5,
                                   .maxLines = 2,
                                   .key = QStringLiteral("hs-fast"),

@@ -302,6 +302,35 @@ TEST(PictureCache, RasterReplayMatchesDirectDrawingAndFollowsTheTransform)
     EXPECT_EQ(bkPictureImageRenders(), renders + 1);
 }
 
+// The same place between pixels reached from far apart (a painter on the window and one that
+// records in device pixels take different whole pixels off) keeps different last bits: the kept
+// image is still drawn once, and lands where the figure drawn in full does.
+TEST(PictureCache, ThePlaceBetweenPixelsReachedFromFarApartBlitsTheSameImage)
+{
+    const BioKitFigure figure = [](QPainter& p, const BioKitLook& look) {
+        QPainterPath body;
+        body.addRoundedRect(QRectF(0, 0, 60, 40), 8, 8);
+        bkFill(p, look, body, 0xFFCFE6F1);
+        bkInk(p, look, body, 2.4);
+    };
+    const QString key = QStringLiteral("pc-far");
+    const double f = 0.150289017341;
+    const auto at = [f](double whole) { return QTransform::fromTranslate(whole + 40 + f, 30.596055763346).scale(0.94, 0.94); };
+    drawnOn(at(0), 1, [&](QPainter& p) { bkCached(p, BioKitLook(), key, figure); });
+    const int renders = bkPictureImageRenders();
+    for (const double whole : {1048573.0, 3.0, 4093.0, 0.0, 77.0}) {
+        SCOPED_TRACE(whole);
+        // Brought back onto the image, so each blit can be compared with the figure in full.
+        const QTransform back = QTransform::fromTranslate(-whole, 0);
+        const QImage cached = drawnOn(at(whole), 1, [&](QPainter& p) {
+            p.setWorldTransform(p.worldTransform() * back, false);
+            bkCached(p, BioKitLook(), key, figure);
+        });
+        EXPECT_EQ(bkPictureImageRenders(), renders);
+        EXPECT_LE(maxDifference(cached, drawnOn(at(0), 1, [&](QPainter& p) { figure(p, BioKitLook()); })), 3);
+    }
+}
+
 // A figure that places a scaled figure of its own under a clip (a paddock's near steppe cut at
 // its foot): the kept picture holds all of it, as the figure drawn directly does.
 TEST(PictureCache, AScaledNestedFigureUnderAClipIsKeptWhole)

@@ -36,6 +36,9 @@ TEST_F(HsPanelTextTest, TheGlucoseNoteSaysFastingOrTheTimeSinceTheMeal)
         {"59.9 min", 59.9, 0, "хоолноос 59 мин"},
         {"1 h", 60, 0, "хоолноос 1 ц 0 мин"},
         {"75 min", 75, 0, "хоолноос 1 ц 15 мин"},
+        // A clock summed from frame steps falls a hair short of the whole minute it reached.
+        {"21 min summed", 21 - 1e-9, 0, "хоолноос 21 мин"},
+        {"1 h summed", 60 - 1e-9, 0, "хоолноос 1 ц 0 мин"},
         {"fast just begun", 10, 720, "өлсөж байна 0/12 ц"},
         {"last hour of the fast", 10, 30, "өлсөж байна 11/12 ц"},
     };

@@ -1,3 +1,4 @@
+#include "../shipped_language.h"
 #include "../sim_screen_host.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
@@ -7,6 +8,7 @@
 #include "app/features/simulators/sims/homeostasis/view/hs_screen.h"
 #include "app/features/simulators/sims/sim_kits.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 using namespace zirvel;
@@ -197,5 +199,134 @@ TEST(HsScreenTest, ABodyChangeRenewsThePanelInPlace)
         EXPECT_GT(x.screen->buildCount(), builds);
         EXPECT_FALSE(x.shown(QStringLiteral("hs-legend-2")));
         EXPECT_EQ(x.textOf(QStringLiteral("hs-body-caption")), hsBodyCaption(HsBody::healthy));
+    }
+}
+
+// The choice buttons keep their words whole: in every language, in the small window and in the
+// large-text layout of a zoomed one, no segment label breaks a word across its two lines.
+TEST(HsScreenTest, NoChoiceLabelBreaksInsideAWordInAnyLanguage)
+{
+    static const QRegularExpression segment(QStringLiteral("^hs-(wind|clothes|activity|humid|body|strength|sign)-\\d$"));
+    for (const char* code : kShippedLanguageCodes) {
+        ShippedLanguage language(code);
+        for (const QSizeF size : {QSizeF(854, 480), QSizeF(667, 375)}) {
+            QStringList broken;
+            int seen = 0;
+            for (const char* slug : {"bio-gomeostaz", "bio-gomeostaz-glukoz", "bio-gomeostaz-ergeh-holboo"}) {
+                HsScreen x;
+                x.openSlug(slug, size);
+                for (QGraphicsItem* item : x.scene.items()) {
+                    auto* button = dynamic_cast<BioButton*>(item);
+                    if (!button || !button->isVisible() || !segment.match(button->objectName()).hasMatch())
+                        continue;
+                    ++seen;
+                    for (QGraphicsItem* inner : x.scene.items(button->sceneBoundingRect()))
+                        if (auto* text = dynamic_cast<FitText*>(inner);
+                            text && button->isAncestorOf(text) && text->breaksWordAt(text->size()))
+                            broken << button->objectName() + QStringLiteral(": ") + text->text();
+                }
+            }
+            EXPECT_EQ(seen, 3 * 3 + 2 + 3 + 3 + 2);
+            EXPECT_EQ(broken.join(QStringLiteral(" | ")).toStdString(), "") << code << " at " << size.width();
+        }
+    }
+}
+
+// In the small window the hint box opens the mode's whole hint, following the mode; the wide bar
+// stays plain. The fast button shows what a tap does: fast-forward, then play while fast (only
+// where the bar is wide enough for a mark).
+TEST(HsScreenTest, TheBarsHintOpensWholeInTheSmallWindowAndTheFastButtonShowsItsMark)
+{
+    const auto iconOf = [](HsScreen& x) -> std::optional<KitIcon> {
+        auto* fast = x.find<BioButton>(QStringLiteral("hs-fast"));
+        EXPECT_TRUE(fast);
+        for (QGraphicsItem* item : x.scene.items(fast->sceneBoundingRect()))
+            if (auto* icon = dynamic_cast<KitIconView*>(item); icon && fast->isAncestorOf(icon))
+                return icon->icon();
+        return std::nullopt;
+    };
+    {
+        HsScreen x;
+        x.openSlug("bio-gomeostaz", {667, 375});
+        ASSERT_TRUE(x.screen->compact());
+        for (const char* mode : {"hs-mode-0", "hs-mode-1", "hs-mode-2"}) {
+            SCOPED_TRACE(mode);
+            x.tap(QString::fromLatin1(mode));
+            auto* hint = x.find<SimReadableTap>(QStringLiteral("hs-hint-open"));
+            ASSERT_TRUE(hint);
+            EXPECT_EQ(hint->content().paragraphs, QStringList{x.c().hintText()});
+        }
+        EXPECT_EQ(iconOf(x), std::nullopt);
+    }
+    HsScreen x;
+    x.openSlug("bio-gomeostaz");
+    EXPECT_FALSE(x.shown(QStringLiteral("hs-hint-open")));
+    EXPECT_EQ(iconOf(x), KitIcon::fastForward);
+    x.tap(QStringLiteral("hs-fast"));
+    ASSERT_TRUE(x.c().fast());
+    EXPECT_EQ(iconOf(x), KitIcon::play);
+}
+
+// One run of each mode on the screen at 30, 60 and 144 Hz: the frames cut the same screen time
+// into different steps, and the chips, the task's count, its verdict and the notes a learner
+// reads come out the same.
+TEST(HsScreenTest, ARunReadsTheSameAtEveryFrameRate)
+{
+    struct Reading {
+        QStringList texts;
+        bool coldDaySolved = false;
+        double core = 0, glucose = 0, loopCore = 0;
+    };
+    const auto runAt = [](int hz) {
+        Reading r;
+        HsScreen x;
+        x.time->setFrameRate(hz);
+        const auto wait = [&](int ms) {
+            for (int t = 0; t < ms; t += 250) {
+                x.time.advanceMs(250);
+                QCoreApplication::processEvents();
+            }
+        };
+        const auto read = [&](std::initializer_list<const char*> keys) {
+            for (const char* key : keys)
+                r.texts << QStringLiteral("%1: %2").arg(QLatin1String(key), x.textOf(QString::fromLatin1(key)));
+        };
+        // The cold day: −20 °C and a strong wind, counted for a while, then run fast to its end.
+        x.openSlug("bio-gomeostaz");
+        x.c().toggleTasks();
+        x.tap(QStringLiteral("hs-wind-2"));
+        x.c().setEnv(-20);
+        wait(3250);
+        read({"hs-core", "hs-task-hint"});
+        x.tap(QStringLiteral("hs-fast"));
+        wait(3000);
+        r.coldDaySolved = x.c().taskDone();
+        read({"hs-core", "hs-task-text"});
+        r.core = x.c().thermo().coreC;
+        // A meal in the glucose mode.
+        x.c().toggleTasks();
+        x.tap(QStringLiteral("hs-mode-1"));
+        x.tap(QStringLiteral("hs-meal"));
+        wait(4250);
+        read({"hs-glu", "hs-graph-note", "hs-liver", "hs-muscle"});
+        r.glucose = x.c().glucose().bloodGlucose;
+        // The loop after a cold wind.
+        x.tap(QStringLiteral("hs-mode-2"));
+        x.tap(QStringLiteral("hs-stim-cold"));
+        wait(5250);
+        read({"hs-lab-core", "hs-banner"});
+        r.loopCore = x.c().loopLab().coreC;
+        return r;
+    };
+    const Reading at60 = runAt(60);
+    EXPECT_TRUE(at60.coldDaySolved);
+    for (const int hz : {30, 144}) {
+        SCOPED_TRACE(hz);
+        const Reading other = runAt(hz);
+        EXPECT_EQ(other.texts, at60.texts);
+        EXPECT_EQ(other.coldDaySolved, at60.coldDaySolved);
+        EXPECT_NEAR(other.core, at60.core, 0.005);
+        EXPECT_NEAR(other.glucose, at60.glucose, 0.01);
+        EXPECT_NEAR(other.loopCore, at60.loopCore, 0.005);
     }
 }
