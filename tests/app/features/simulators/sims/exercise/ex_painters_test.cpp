@@ -177,7 +177,7 @@ TEST(ExPaintersTest, TheRecoveryChartJoinsTheMinutesInOrder)
     nothing.colour = 0xFFE9A23B;
     chart.series = {a, nothing};
     const auto records = record(chart, {300, 200});
-    const ExRecoveryFrame f = exRecoveryFrame(300, 200, 11);
+    const ExRecoveryFrame f = chart.frame({300, 200});
     const PaintRecord* line = nullptr;
     int lines = 0;
     for (const PaintRecord& r : records) {
