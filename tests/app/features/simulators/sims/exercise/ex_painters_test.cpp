@@ -1,6 +1,7 @@
 #include "app/features/simulators/sims/exercise/view/ex_track_painter.h"
 #include "app/features/simulators/sims/exercise/view/ex_wrist_painter.h"
 
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
 #include "platform/ui/paint/recording_device.h"
 
 #include <QImage>
@@ -63,6 +64,36 @@ std::vector<double> dashStarts(const std::vector<PaintRecord>& records)
             out.push_back(r.line.x1());
     }
     return out;
+}
+
+// A standing runner's body and the ground under it are kept images: while sweat dries and the
+// breath puffs change during a recovery, a frame draws those over the images instead of the
+// whole figure and the gradients again (each such frame cost as much as three ordinary ones).
+TEST(ExPaintersTest, AStandingRunnerDrawsOnlyItsSweatAndBreathAnew)
+{
+    // A size no other test paints at: the images are made for it on the first frame.
+    QImage image(613, 297, QImage::Format_ARGB32_Premultiplied);
+    const auto paint = [&image](const ExTrackPainter& t) {
+        image.fill(Qt::white);
+        QPainter p(&image);
+        t.paint(p, QSizeF(image.size()));
+        return image.copy();
+    };
+    ExTrackPainter standing;
+    standing.sweat = 0.76;
+    standing.br = 28;
+    standing.breath = 0.25;
+    const int before = bio::bkPictureImageRenders();
+    const QImage first = paint(standing);
+    const int renders = bio::bkPictureImageRenders();
+    EXPECT_GE(renders - before, 2) << "the ground and the body are kept images";
+    ExTrackPainter drier = standing;
+    drier.sweat = 0.09;
+    drier.breath = 0.3;
+    const QImage later = paint(drier);
+    EXPECT_EQ(bio::bkPictureImageRenders(), renders) << "the body or the ground was drawn again";
+    EXPECT_NE(later, first) << "the drops and puffs changed";
+    EXPECT_EQ(paint(standing), first) << "drawn over the kept images, the first frame comes back alike";
 }
 
 TEST(ExPaintersTest, TheLaneDashesScrollWithTheDistanceRunOnly)
