@@ -79,17 +79,41 @@ void arm(QPainter& p, const BioKitLook& look, QPointF shoulder, const ExJoint& j
     p.restore();
 }
 
+constexpr int kExStrideSteps = 32;
+// What the runner's body covers in its own units in every pose (feet at 0, the head near −250),
+// with room to spare.
+const QRectF kRunnerBounds(QPointF(-150, -275), QPointF(120, 30));
+bool g_keepRunner = true;
+
+bio::BkImageShelf& runnerShelf()
+{
+    // A whole stride of one gait and a little more, so a run never draws a pose twice.
+    static bio::BkImageShelf shelf(kExStrideSteps + 8);
+    return shelf;
+}
+
+double exShownStride(double stride)
+{
+    const double s = std::round(stride * kExStrideSteps) / kExStrideSteps;
+    return s >= 1 ? s - 1 : s;
+}
+
 void figure(QPainter& p, const BioKitLook& look, const ExTrackPainter& t)
 {
-    const ExPose pose = exPose(t.activity, t.stride);
+    // A moving runner is shown in 32 poses a stride, each drawn once into a kept image: at most
+    // a hand's breadth of limb travel between two poses, and a frame blits the body instead of
+    // drawing some thirty shapes of it.
+    const double stride = t.activity == ExActivity::rest ? 0 : exShownStride(t.stride);
+    const ExPose pose = exPose(t.activity, stride);
+    // Shadows first, one per foot. They are faint: drawn on the track, not into the body's image,
+    // where so little colour would round off.
+    for (const auto& [strength, x] : {std::pair{pose.farShadow, pose.farShadowX},
+                                      std::pair{pose.nearShadow, pose.nearShadowX}}) {
+        if (strength > 0.02)
+            bio::bkSoftOval(p, look, QRectF(QPointF(x - 21, -2.5), QPointF(x + 21, 6.5)),
+                            bio::bkA(0x332A1F1D, strength), 3);
+    }
     const auto body = [&pose](QPainter& q, const BioKitLook& l) {
-        // Shadows first, one per foot.
-        for (const auto& [strength, x] : {std::pair{pose.farShadow, pose.farShadowX},
-                                          std::pair{pose.nearShadow, pose.nearShadowX}}) {
-            if (strength > 0.02)
-                bio::bkSoftOval(q, l, QRectF(QPointF(x - 21, -2.5), QPointF(x + 21, 6.5)),
-                                bio::bkA(0x332A1F1D, strength), 3);
-        }
         arm(q, l, pose.shoulder, pose.farArm, kFarLimb);
         leg(q, l, pose.hip, pose.farLeg, kFarLimb);
         q.save();
@@ -102,10 +126,17 @@ void figure(QPainter& p, const BioKitLook& look, const ExTrackPainter& t)
     };
     // Standing, the body keeps one pose however long the recovery lasts: a kept image of it, so
     // the frames whose sweat drops or breath puffs change do not draw the whole figure again.
-    if (t.activity == ExActivity::rest)
+    if (!g_keepRunner)
+        body(p, look);
+    else if (t.activity == ExActivity::rest)
         bio::bkCachedDrawn(p, look, QStringLiteral("ex-runner-standing"), body);
     else
-        body(p, look);
+        bio::bkShelved(p, look, runnerShelf(),
+                       QStringLiteral("ex-runner/%1/%2/%3")
+                           .arg(int(t.activity))
+                           .arg(std::lround(stride * kExStrideSteps))
+                           .arg(look.inkScale()),
+                       kRunnerBounds, body);
 
     const int drops = exSweatDrops(t.sweat);
     const BioKitLook drip = look.tinted(kSweat);
@@ -128,6 +159,16 @@ void figure(QPainter& p, const BioKitLook& look, const ExTrackPainter& t)
 }
 
 }  // namespace
+
+void exSetKeepRunnerImages(bool keep)
+{
+    g_keepRunner = keep;
+}
+
+int exRunnerImagesDrawn()
+{
+    return runnerShelf().drawn();
+}
 
 double ExTrackPainter::dashStart(double distance, double height)
 {

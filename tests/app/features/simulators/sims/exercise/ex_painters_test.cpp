@@ -96,6 +96,54 @@ TEST(ExPaintersTest, AStandingRunnerDrawsOnlyItsSweatAndBreathAnew)
     EXPECT_EQ(paint(standing), first) << "drawn over the kept images, the first frame comes back alike";
 }
 
+// A moving runner is blitted from one image per pose (32 a stride): each frame of a stride looks
+// as the runner drawn in full in the pose shown (within 2 levels), and a second stride draws no
+// image.
+TEST(ExPaintersTest, AKeptRunnerLooksLikeTheRunnerDrawnInFull)
+{
+    const QSize size(640, 300);
+    const auto painted = [size](const ExTrackPainter& t) {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        t.paint(p, QSizeF(size));
+        return image;
+    };
+    const auto largestDifference = [](const QImage& a, const QImage& b) {
+        int most = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb u = a.pixel(x, y), v = b.pixel(x, y);
+                most = std::max({most, std::abs(qRed(u) - qRed(v)), std::abs(qGreen(u) - qGreen(v)),
+                                 std::abs(qBlue(u) - qBlue(v))});
+            }
+        return most;
+    };
+    for (const ExActivity activity : {ExActivity::jog, ExActivity::sprint}) {
+        SCOPED_TRACE(int(activity));
+        ExTrackPainter t;
+        t.activity = activity;
+        t.sweat = 0.3;
+        // 45 frames of a stride, on and between the shown poses.
+        for (int i = 0; i < 45; ++i) {
+            t.stride = i / 45.0;
+            painted(t);
+        }
+        const int drawn = exRunnerImagesDrawn();
+        for (int i = 0; i < 45; ++i) {
+            SCOPED_TRACE(i);
+            t.stride = i / 45.0;
+            const QImage kept = painted(t);
+            exSetKeepRunnerImages(false);
+            const QImage full = painted(t);
+            exSetKeepRunnerImages(true);
+            // Edges blended into the image first and onto the scene after differ by rounding.
+            ASSERT_LE(largestDifference(kept, full), 2);
+        }
+        EXPECT_EQ(exRunnerImagesDrawn(), drawn) << "a second stride drew its poses again";
+    }
+}
+
 TEST(ExPaintersTest, TheLaneDashesScrollWithTheDistanceRunOnly)
 {
     ExTrackPainter still;
