@@ -610,16 +610,28 @@ QGraphicsWidget* BioChip::build()
         Qt::AlignLeft | Qt::AlignVCenter);
 }
 
+void BioChip::setDashed(bool dashed)
+{
+    if (m_dashed == dashed)
+        return;
+    m_dashed = dashed;
+    update();
+}
+
 void BioChip::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
     const QColor fill = m_background ? AppColors::color(*m_background)
                                      : alpha(AppColors::white, m_strong ? 0.94 : 0.85);
+    // Dashes of 4 with gaps of 3 read as a dashed line on a pill some 20 high; a dashed
+    // outline is grey and at least 1.2 wide, so the gaps do not make it fade.
     ui::paintBox(painter, rect(),
                  {.fill = fill,
-                  .borderColor = alpha(AppColors::ink, m_strong ? 0.9 : 0.4),
+                  .borderColor = m_dashed ? AppColors::color(0xFF7A6B63) : alpha(AppColors::ink, m_strong ? 0.9 : 0.4),
                   .borderWidth = m_strong ? 1.8 : 1.2,
                   .radius = rect().height() / 2,
-                  .shadows = {}});
+                  .shadows = {},
+                  .borderDash = m_dashed ? 4.0 : 0.0,
+                  .borderGap = m_dashed ? 3.0 : 0.0});
 }
 
 // --- slot ---

@@ -220,6 +220,9 @@ class BioChip : public BioControl {
 public:
     BioChip(const QString& label, bool strong = false, std::optional<quint32> textColor = {},
             std::optional<quint32> background = {});
+    // A dashed outline marks a note rather than a reading (a model's example numbers).
+    void setDashed(bool dashed);
+    bool dashed() const { return m_dashed; }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
 
 protected:
@@ -230,6 +233,7 @@ private:
     bool m_strong;
     quint32 m_textColor;
     std::optional<quint32> m_background;
+    bool m_dashed = false;
 };
 
 // A strip of a fixed height; compact, it grows with its child.

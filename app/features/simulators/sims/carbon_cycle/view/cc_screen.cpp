@@ -441,8 +441,14 @@ QGraphicsWidget* BioCarbonSimulator::chip(const QString& text, const QString& ke
         label->setTextAlign(Qt::AlignHCenter | Qt::AlignVCenter);
     const QColor fill = look == 1 ? bioColour(AppColors::ink) : bioColour(AppColors::white, 0.95);
     const QColor edge = bioColour(border.value_or(look == 2 ? kMuted : AppColors::ink));
-    return bioBoxed(steadyWidest.isEmpty() ? static_cast<QGraphicsWidget*>(label) : steadyReading(label, steadyWidest),
-                 fill, edge, look == 2 ? 1.2 : 1.6, 11, QMarginsF(7, 2, 7, 2));
+    platform::ui::BoxStyle box = simBox(fill, edge, look == 2 ? 1.2 : 1.6, 11);
+    // The notes that the numbers are a model's example have a dashed outline, as in the other labs.
+    if (look == 2) {
+        box.borderDash = 4;
+        box.borderGap = 3;
+    }
+    return simCard(steadyWidest.isEmpty() ? static_cast<QGraphicsWidget*>(label) : steadyReading(label, steadyWidest),
+                   box, QMarginsF(7, 2, 7, 2));
 }
 
 QGraphicsWidget* BioCarbonSimulator::framedScene(QGraphicsWidget* overlay)

@@ -10,14 +10,14 @@ double exChartSpan(int duration, double time)
     return 120 * std::ceil(std::max(duration + 300.0, time + 30) / 120);
 }
 
-ExChartAreas exChartAreas(double w, double h, double x)
+ExChartAreas exChartAreas(double w, double h, double x, double top, double left)
 {
     const double b = h - x - 6;
-    const double left = 2.4 * x;
+    const double l = left >= 0 ? left : 2.4 * x;
     const double right = w - 4;
-    return {QRectF(QPointF(left, 4), QPointF(right, 0.6 * b + 4)),
-            QRectF(QPointF(left, 0.6 * b + 8), QPointF(right, 0.8 * b + 4)),
-            QRectF(QPointF(left, 0.8 * b + 8), QPointF(right, h - x - 2))};
+    return {QRectF(QPointF(l, top), QPointF(right, 0.6 * b + 4)),
+            QRectF(QPointF(l, 0.6 * b + 8), QPointF(right, 0.8 * b + 4)),
+            QRectF(QPointF(l, 0.8 * b + 8), QPointF(right, h - x - 2))};
 }
 
 double exChartX(const QRectF& plot, double span, double time)
@@ -31,14 +31,19 @@ double exChartLevel(const QRectF& plot, double value)
     return plot.bottom() - std::clamp(value / 200, 0.0, 1.0) * plot.height();
 }
 
-std::vector<ExMinuteLabel> exMinuteLabels(const QRectF& plot, double span, double fontSize)
+std::vector<ExMinuteLabel> exMinuteLabels(const QRectF& plot, double span, double digits, double unit)
 {
     const int n = int(std::lround(span / 60));
-    const int step = n <= 8 ? 1 : n <= 16 ? 2 : 4;
+    int step = n <= 8 ? 1 : n <= 16 ? 2 : 4;
+    if (span > 0) {
+        const double minute = plot.width() * 60 / span;
+        while (step < std::max(n, 1) && minute * step < digits + 6)
+            step *= 2;
+    }
     std::vector<ExMinuteLabel> out;
     for (int k = 0; k <= n; k += step) {
         const double x = exChartX(plot, span, 60.0 * k);
-        if (x > plot.right() - 2.6 * fontSize)
+        if (x + digits / 2 > plot.right() - unit - 4)
             continue;
         out.push_back({k, x});
     }
@@ -58,8 +63,7 @@ std::vector<ExEnergySegment> exEnergySegments(double pc, double anaerobic, doubl
 
 double ExRecoveryFrame::columnX(int column) const
 {
-    const double g = right - left - 12;
-    return left + 8 + column * g / 10;
+    return column <= 0 ? first : first + restGap + (column - 1) * step;
 }
 
 double ExRecoveryFrame::level(double bpm) const
@@ -67,14 +71,19 @@ double ExRecoveryFrame::level(double bpm) const
     return bottom - std::clamp((bpm - 40) / 140, 0.0, 1.0) * (bottom - top);
 }
 
-ExRecoveryFrame exRecoveryFrame(double w, double h, double f)
+ExRecoveryFrame exRecoveryFrame(double w, double h, double f, double line, double rest, double digit)
 {
-    const double l = 1.2 * f;
+    const double l = line >= 0 ? line : 1.2 * f;
     ExRecoveryFrame r;
-    r.left = 2.2 * l;
+    r.left = 2.2 * 1.2 * f;
     r.right = w - 5;
-    r.top = 5;
+    r.top = line >= 0 ? std::max(5.0, l / 2 + 0.5) : 5;
     r.bottom = h - l - 3;
+    const double g = r.right - r.left - 12;
+    r.first = std::max(r.left + 8, rest / 2 + 1);
+    const double last = r.left + 8 + 0.9 * g;
+    r.restGap = std::max((last - r.first) / 9, rest / 2 + digit / 2 + 6);
+    r.step = std::max(0.0, (last - r.first - r.restGap) / 8);
     return r;
 }
 

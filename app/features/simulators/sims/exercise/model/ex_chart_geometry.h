@@ -15,8 +15,10 @@ struct ExChartAreas {
     QRectF lactic;
     QRectF energy;
 };
-// `label` is the label height (1.2 × the font size).
-ExChartAreas exChartAreas(double width, double height, double label);
+// `label` is the height of the minute labels' line (1.2 × the font size by default), which the
+// band under the energy strip holds and the left margin is 2.4 times of; `top` is where the main
+// plot starts, room for half the top scale label.
+ExChartAreas exChartAreas(double width, double height, double label, double top = 4, double left = -1);
 // X of a time on a plot; times outside 0..span sit at its edges.
 double exChartX(const QRectF& plot, double span, double time);
 // Y of a value on a 0..200 plot; values above sit at the top edge.
@@ -26,9 +28,11 @@ struct ExMinuteLabel {
     int minute = 0;
     double x = 0;
 };
-// The minute labels under the energy strip; none beyond right − 2.6 × the font size, which
-// keeps the corner for the unit.
-std::vector<ExMinuteLabel> exMinuteLabels(const QRectF& plot, double span, double fontSize);
+// The minute labels under the energy strip, centred on their minute. Every minute up to 8 minutes,
+// every second up to 16, else every fourth; fewer (the step doubled) while neighbours would stand
+// closer than their width `digits` and a gap. A label that would reach into the corner kept for
+// the unit (`unit` wide, at the right edge) is left out.
+std::vector<ExMinuteLabel> exMinuteLabels(const QRectF& plot, double span, double digits, double unit);
 
 // The energy-now bar: creatine phosphate, anaerobic and aerobic in that order, each share above
 // 0.005 with its weight (thousandths, at least 1); the bar splits its width by the weights.
@@ -44,11 +48,18 @@ struct ExRecoveryFrame {
     double right = 0;  // e
     double top = 5;
     double bottom = 0;  // y0
+    double first = 0;     // x of the rest column
+    double restGap = 0;   // from the rest column to minute 0
+    double step = 0;      // between minutes
     // Column 0 is the rest column, column m + 1 minute m.
     double columnX(int column) const;
     // 40 bpm at the bottom, 180 at the top.
     double level(double bpm) const;
 };
-ExRecoveryFrame exRecoveryFrame(double width, double height, double fontSize);
+// Ten even columns over the width, unless the rest label (`rest` wide) needs more room beside
+// minute 0 (`digit` wide): the rest column then stands that much apart and the minutes share the
+// rest. `line` is the label height, 1.2 × the font size by default.
+ExRecoveryFrame exRecoveryFrame(double width, double height, double fontSize, double line = -1, double rest = 0,
+                                double digit = 0);
 
 }  // namespace zirvel::exercise

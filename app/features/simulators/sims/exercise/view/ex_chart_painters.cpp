@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <cmath>
 
 namespace zirvel::exercise {
 
@@ -47,6 +48,11 @@ void text(QPainter& p, const QString& s, QPointF at, const platform::ui::TextSty
 }
 
 // Dashes of 3.5 every 7 from x0, the last one cut at x1.
+QSizeF measured(const QString& s, const platform::ui::TextStyle& style)
+{
+    return platform::ui::cachedTextBox(s, style, {}).size();
+}
+
 void dashed(QPainter& p, double x0, double x1, double y, QRgb colour, double alpha)
 {
     p.setPen(QPen(rgba(colour, alpha), 1.1, Qt::SolidLine, Qt::FlatCap));
@@ -63,14 +69,29 @@ void dot(QPainter& p, QPointF at, double radius, QRgb fill, std::optional<double
 
 }  // namespace
 
+ExChartAreas ExChartPainter::areas(QSizeF size) const
+{
+    const double font = style.size;
+    // The labels get the room they measure: the band under the strips is a line of them high,
+    // the plot starts half a line down so the top scale label stands whole, and the left margin
+    // holds the widest scale label. Labels too small to read (the catalogue picture's) keep the
+    // margins of their size.
+    if (font < 1)
+        return exChartAreas(size.width(), size.height(), 1.2 * font);
+    const double line = std::max(1.2 * font, measured(QStringLiteral("0"), style).height());
+    const double left = std::max(2.88 * font, measured(QStringLiteral("200"), style).width() + font / 2);
+    return exChartAreas(size.width(), size.height(), line, std::max(4.0, line / 2 + 0.5), left);
+}
+
 void ExChartPainter::paint(QPainter& p, QSizeF size) const
 {
+    const QString unit = exText("мин");
     const double w = size.width();
     const double h = size.height();
     if (!(w > 0) || !(h > 0))
         return;
     const double font = style.size;
-    const ExChartAreas a = exChartAreas(w, h, 1.2 * font);
+    const ExChartAreas a = areas(size);
     const auto x = [&](double t) { return exChartX(a.main, span, t); };
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -149,12 +170,21 @@ void ExChartPainter::paint(QPainter& p, QSizeF size) const
     p.setBrush(Qt::NoBrush);
     p.drawRect(a.energy);
 
-    for (const ExMinuteLabel& m : exMinuteLabels(a.main, span, font))
+    const double digits = measured(QString::number(std::lround(span / 60)), style).width();
+    for (const ExMinuteLabel& m : exMinuteLabels(a.main, span, digits, measured(unit, style).width()))
         text(p, QString::number(m.minute), {m.x, a.energy.bottom() + 1}, style, textColour,
              Align::centre, false);
-    text(p, exText("мин"), {a.main.right(), a.energy.bottom() + 1}, style, textColour, Align::right,
-         false);
+    text(p, unit, {a.main.right(), a.energy.bottom() + 1}, style, textColour, Align::right, false);
     p.restore();
+}
+
+ExRecoveryFrame ExRecoveryPainter::frame(QSizeF size) const
+{
+    // The rest label may be a long word in some languages («Spoczynek»): its column stands as far
+    // from minute 0 as both labels need.
+    const QSizeF rest = measured(exText("Тайв."), style);
+    return exRecoveryFrame(size.width(), size.height(), style.size, std::max(1.2 * style.size, rest.height()),
+                           rest.width(), measured(QStringLiteral("0"), style).width());
 }
 
 void ExRecoveryPainter::paint(QPainter& p, QSizeF size) const
@@ -163,7 +193,8 @@ void ExRecoveryPainter::paint(QPainter& p, QSizeF size) const
     const double h = size.height();
     if (!(w > 0) || !(h > 0))
         return;
-    const ExRecoveryFrame f = exRecoveryFrame(w, h, style.size);
+    const QString rest = exText("Тайв.");
+    const ExRecoveryFrame f = frame(size);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(rgba(kInk, 0.1), 1));
@@ -175,7 +206,7 @@ void ExRecoveryPainter::paint(QPainter& p, QSizeF size) const
     p.setPen(QPen(rgba(kInk), 1.3));
     p.drawLine(QPointF(f.left, f.bottom), QPointF(f.right, f.bottom));
     p.drawLine(QPointF(f.left, f.bottom), QPointF(f.left, f.top));
-    text(p, exText("Тайв."), {f.columnX(0), f.bottom + 1}, style, textColour, Align::centre, false);
+    text(p, rest, {f.columnX(0), f.bottom + 1}, style, textColour, Align::centre, false);
     for (int m = 0; m <= 8; ++m)
         text(p, QString::number(m), {f.columnX(m + 1), f.bottom + 1}, style, textColour,
              Align::centre, false);

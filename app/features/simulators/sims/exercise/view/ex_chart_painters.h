@@ -25,6 +25,8 @@ public:
     platform::ui::TextStyle style;
     QColor textColour = QColor(0x2A, 0x1F, 0x1D);
 
+    // The three plots at that size, with the room the labels measure.
+    ExChartAreas areas(QSizeF size) const;
     void paint(QPainter& p, QSizeF size) const override;
     bool shouldRepaint(const platform::ui::Painter&) const override { return true; }
 };
@@ -50,6 +52,8 @@ public:
     platform::ui::TextStyle style;
     QColor textColour = QColor(0x2A, 0x1F, 0x1D);
 
+    // The frame and columns at that size, with the room the labels measure.
+    ExRecoveryFrame frame(QSizeF size) const;
     void paint(QPainter& p, QSizeF size) const override;
     bool shouldRepaint(const platform::ui::Painter&) const override { return true; }
 };

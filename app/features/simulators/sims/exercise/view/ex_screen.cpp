@@ -20,6 +20,7 @@
 #include "app/features/simulators/sims/exercise/view/ex_chart_painters.h"
 #include "app/features/simulators/sims/exercise/view/ex_track_painter.h"
 #include "app/features/simulators/sims/exercise/view/ex_wrist_painter.h"
+#include "platform/ui/layout/flow.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/input/gesture_area.h"
 #include "platform/ui/layout/scroll_view.h"
@@ -217,7 +218,7 @@ void BioExerciseSimulator::refresh()
 void BioExerciseSimulator::renewPictures()
 {
     const ExController& c = *m_controller;
-    const ui::TextStyle label = AppText::body(compact() ? 12.1 : 9.5, {.color = AppColors::ink, .weight = 800}).toUi();
+    const ui::TextStyle label = AppText::body(compact() ? 12.1 : 11, {.color = AppColors::ink, .weight = 800}).toUi();
     const ui::TextStyle cellLabel = AppText::body(11, {.color = AppColors::ink, .weight = 900}).toUi();
     switch (c.mode()) {
     case ExMode::exercise: {
@@ -351,9 +352,11 @@ FitText* BioExerciseSimulator::liveText(std::function<QString()> value, double s
 QGraphicsWidget* BioExerciseSimulator::legendRow(const std::vector<std::pair<quint32, const char*>>& items,
                                                  bool boxes, const QString& key)
 {
-    auto* row = new ui::Row;
+    // The items stand side by side while they fit at their size, else one above the other; only
+    // an item wider than the whole row shrinks.
+    auto* row = new ui::Flow;
     row->setObjectName(key);
-    row->setSpacing(8);
+    row->setSpacing(10);
     row->setCrossAlign(ui::CrossAlign::Center);
     for (const auto& [colour, label] : items) {
         auto* item = new ui::Row;
@@ -362,14 +365,10 @@ QGraphicsWidget* BioExerciseSimulator::legendRow(const std::vector<std::pair<qui
         const ui::BoxStyle marker = boxes ? simBox(bioColour(colour), bioColour(AppColors::ink), 1, 2)
                                           : simBox(bioColour(colour), Qt::transparent, 0, 1.75);
         item->add(bioSized(simCard(nullptr, marker, {}), boxes ? 9 : 12, boxes ? 9 : 3.5));
-        const QString shown = zirvel::tr(src(label));
-        // A legend shrinks to fit its row; each item takes a share of it as wide as its words.
-        item->addFlex(bioFitText(shown, stageText(11), 800, kNote, 1, compact() ? 12.1 : 7), 1);
-        const double natural = ui::singleLineWidth(shown, AppText::body(stageText(11), {.weight = 800}).toUi(),
-                                                   ui::TextScale::at(this));
-        row->addFlex(item, std::max(1, int(std::lround(natural + (boxes ? 13 : 16)))));
+        item->addFlex(bioFitText(zirvel::tr(src(label)), stageText(11), 800, kNote, 1, compact() ? 12.1 : 7), 1);
+        row->add(bioSized(item, -1, stageText(11) + 6));
     }
-    return bioSized(row, -1, stageText(11) + 6);
+    return row;
 }
 
 QGraphicsWidget* BioExerciseSimulator::chartBox()
@@ -623,8 +622,9 @@ QGraphicsWidget* BioExerciseSimulator::stage()
     step->setChild(stepChip());
     m_step = step;
     head->add(step);
-    head->add(bioKeyed(new BioChip(zirvel::tr(src("тоо — загварын жишээ")), false, kMuted),
-                       QStringLiteral("ex-example")));
+    auto* example = new BioChip(zirvel::tr(src("тоо — загварын жишээ")), false, kMuted);
+    example->setDashed(true);
+    head->add(bioKeyed(example, QStringLiteral("ex-example")));
     col->add(bioSized(head, -1, compact() ? 28 : 24));
     switch (c.mode()) {
     case ExMode::exercise:

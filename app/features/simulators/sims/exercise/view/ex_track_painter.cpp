@@ -79,25 +79,64 @@ void arm(QPainter& p, const BioKitLook& look, QPointF shoulder, const ExJoint& j
     p.restore();
 }
 
+constexpr int kExStrideSteps = 32;
+// What the runner's body covers in its own units in every pose (feet at 0, the head near −250),
+// with room to spare.
+const QRectF kRunnerBounds(QPointF(-150, -275), QPointF(120, 30));
+bool g_keepRunner = true;
+
+bio::BkImageShelf& runnerShelf()
+{
+    // A whole stride of one gait and a little more, so a run never draws a pose twice.
+    static bio::BkImageShelf shelf(kExStrideSteps + 8);
+    return shelf;
+}
+
+double exShownStride(double stride)
+{
+    const double s = std::round(stride * kExStrideSteps) / kExStrideSteps;
+    return s >= 1 ? s - 1 : s;
+}
+
 void figure(QPainter& p, const BioKitLook& look, const ExTrackPainter& t)
 {
-    const ExPose pose = exPose(t.activity, t.stride);
-    // Shadows first, one per foot.
+    // A moving runner is shown in 32 poses a stride, each drawn once into a kept image: at most
+    // a hand's breadth of limb travel between two poses, and a frame blits the body instead of
+    // drawing some thirty shapes of it.
+    const double stride = t.activity == ExActivity::rest ? 0 : exShownStride(t.stride);
+    const ExPose pose = exPose(t.activity, stride);
+    // Shadows first, one per foot. They are faint: drawn on the track, not into the body's image,
+    // where so little colour would round off.
     for (const auto& [strength, x] : {std::pair{pose.farShadow, pose.farShadowX},
                                       std::pair{pose.nearShadow, pose.nearShadowX}}) {
         if (strength > 0.02)
             bio::bkSoftOval(p, look, QRectF(QPointF(x - 21, -2.5), QPointF(x + 21, 6.5)),
                             bio::bkA(0x332A1F1D, strength), 3);
     }
-    arm(p, look, pose.shoulder, pose.farArm, kFarLimb);
-    leg(p, look, pose.hip, pose.farLeg, kFarLimb);
-    p.save();
-    p.translate(pose.hip);
-    p.rotate(qRadiansToDegrees(pose.trunk));
-    bio::paintBhRunTrunk(p, look);
-    p.restore();
-    leg(p, look, pose.hip, pose.nearLeg, kNearLimb);
-    arm(p, look, pose.shoulder, pose.nearArm, kNearLimb);
+    const auto body = [&pose](QPainter& q, const BioKitLook& l) {
+        arm(q, l, pose.shoulder, pose.farArm, kFarLimb);
+        leg(q, l, pose.hip, pose.farLeg, kFarLimb);
+        q.save();
+        q.translate(pose.hip);
+        q.rotate(qRadiansToDegrees(pose.trunk));
+        bio::paintBhRunTrunk(q, l);
+        q.restore();
+        leg(q, l, pose.hip, pose.nearLeg, kNearLimb);
+        arm(q, l, pose.shoulder, pose.nearArm, kNearLimb);
+    };
+    // Standing, the body keeps one pose however long the recovery lasts: a kept image of it, so
+    // the frames whose sweat drops or breath puffs change do not draw the whole figure again.
+    if (!g_keepRunner)
+        body(p, look);
+    else if (t.activity == ExActivity::rest)
+        bio::bkCachedDrawn(p, look, QStringLiteral("ex-runner-standing"), body);
+    else
+        bio::bkShelved(p, look, runnerShelf(),
+                       QStringLiteral("ex-runner/%1/%2/%3")
+                           .arg(int(t.activity))
+                           .arg(std::lround(stride * kExStrideSteps))
+                           .arg(look.inkScale()),
+                       kRunnerBounds, body);
 
     const int drops = exSweatDrops(t.sweat);
     const BioKitLook drip = look.tinted(kSweat);
@@ -120,6 +159,16 @@ void figure(QPainter& p, const BioKitLook& look, const ExTrackPainter& t)
 }
 
 }  // namespace
+
+void exSetKeepRunnerImages(bool keep)
+{
+    g_keepRunner = keep;
+}
+
+int exRunnerImagesDrawn()
+{
+    return runnerShelf().drawn();
+}
 
 double ExTrackPainter::dashStart(double distance, double height)
 {
@@ -149,17 +198,24 @@ void ExTrackPainter::paint(QPainter& p, QSizeF size) const
     const double ground = 0.58 * h;
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    bio::bkGradRect(p, look, QRectF(0, 0, w, ground), sky());
-    p.setPen(Qt::NoPen);
-    p.setBrush(rgba(0xFFB6C979));
-    p.drawRect(QRectF(QPointF(0, 0.53 * h), QPointF(w, ground)));
-    p.setPen(QPen(rgba(0xFF8FA457), std::max(2 * u, 1.0), Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(QPointF(0, 0.53 * h), QPointF(w, 0.53 * h));
-    bio::bkGradRect(p, look, QRectF(QPointF(0, ground), QPointF(w, h)), track());
-    p.setPen(QPen(rgba(kInk), std::max(2.4 * u, 1.1)));
-    p.drawLine(QPointF(0, ground), QPointF(w, ground));
-    p.setPen(QPen(rgba(0xFFFFFFFF, 0.5), 2.4 * u));
-    p.drawLine(QPointF(0, ground + 5 * u), QPointF(w, ground + 5 * u));
+    // Sky, grass and track fill the whole picture and never move: one kept image of them, so a
+    // frame that cannot reuse the picture it kept of the still parts (a runner who stops, sweat
+    // drying) blits them rather than filling the gradients again.
+    bio::bkCachedDrawn(p, look, QStringLiteral("ex-track-ground:%1x%2").arg(w, 0, 'f', 2).arg(h, 0, 'f', 2),
+                       [w, h, ground, u](QPainter& q, const BioKitLook& l) {
+                           q.setRenderHint(QPainter::Antialiasing);
+                           bio::bkGradRect(q, l, QRectF(0, 0, w, ground), sky());
+                           q.setPen(Qt::NoPen);
+                           q.setBrush(rgba(0xFFB6C979));
+                           q.drawRect(QRectF(QPointF(0, 0.53 * h), QPointF(w, ground)));
+                           q.setPen(QPen(rgba(0xFF8FA457), std::max(2 * u, 1.0), Qt::SolidLine, Qt::FlatCap));
+                           q.drawLine(QPointF(0, 0.53 * h), QPointF(w, 0.53 * h));
+                           bio::bkGradRect(q, l, QRectF(QPointF(0, ground), QPointF(w, h)), track());
+                           q.setPen(QPen(rgba(kInk), std::max(2.4 * u, 1.1)));
+                           q.drawLine(QPointF(0, ground), QPointF(w, ground));
+                           q.setPen(QPen(rgba(0xFFFFFFFF, 0.5), 2.4 * u));
+                           q.drawLine(QPointF(0, ground + 5 * u), QPointF(w, ground + 5 * u));
+                       });
 
     p.setPen(QPen(rgba(0xFFFFFFFF), std::max(4 * u, 1.2), Qt::SolidLine, Qt::RoundCap));
     const double period = 60 * u;

@@ -23,4 +23,9 @@ public:
     static double dashStart(double distance, double height);
 };
 
+// For tests: whether the runner's body is drawn through kept images (the default) or in full
+// every frame, and how many images of a moving runner were drawn so far.
+void exSetKeepRunnerImages(bool keep);
+int exRunnerImagesDrawn();
+
 }  // namespace zirvel::exercise

@@ -230,3 +230,40 @@ TEST_F(BioFrameTest, ATapOnASmallSentenceInAShrunkFrameOpensTheBiologyCard)
     settle();
     EXPECT_EQ(openOverlays(), 0);
 }
+
+TEST_F(BioFrameTest, ADashedChipBreaksItsOutlineAlongTheStraightEdges)
+{
+    // Along the top edge between the rounded ends, a plain outline is one run of dark pixels;
+    // a dashed one is broken into dashes with light gaps between them.
+    const auto runsAlongTheTop = [](bool dashed) {
+        BioChip chip(QString::fromUtf8("тоо — загварын жишээ"));
+        chip.setDashed(dashed);
+        chip.setGeometry(QRectF(0, 0, 160, 22));
+        QImage image(160, 22, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        {
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            chip.paint(&p, nullptr, nullptr);
+        }
+        int runs = 0;
+        int gaps = 0;
+        bool inDash = false;
+        for (int x = 14; x < 146; ++x) {
+            const bool dark = qGray(image.pixel(x, 0)) < 215;
+            if (dark && !inDash)
+                ++runs;
+            if (!dark && inDash)
+                ++gaps;
+            inDash = dark;
+        }
+        return std::pair{runs, gaps};
+    };
+    const auto [plainRuns, plainGaps] = runsAlongTheTop(false);
+    EXPECT_EQ(plainRuns, 1);
+    EXPECT_EQ(plainGaps, 0);
+    const auto [dashRuns, dashGaps] = runsAlongTheTop(true);
+    // 132 px of edge at a dash every 7 px.
+    EXPECT_GE(dashRuns, 15);
+    EXPECT_GE(dashGaps, 14);
+}

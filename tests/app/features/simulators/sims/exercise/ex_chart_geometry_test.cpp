@@ -44,13 +44,34 @@ TEST(ExChartGeometryTest, ThePlotsStackAndMapTimesAndValuesIntoTheirEdges)
     EXPECT_EQ(exChartLevel(a.main, 0), a.main.bottom());
 }
 
-TEST(ExChartGeometryTest, TheLastMinuteLabelGivesWayToTheUnit)
+TEST(ExChartGeometryTest, MinuteLabelsGiveWayToTheUnitAndThinOutWhenShort)
 {
-    const double font = 11;
-    const QRectF wide(26.4, 4, 260, 100);
-    EXPECT_EQ(minutes(exMinuteLabels(wide, 480, font)), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
-    EXPECT_EQ(minutes(exMinuteLabels(wide, 720, font)), (std::vector<int>{0, 2, 4, 6, 8, 10}));
-    EXPECT_EQ(minutes(exMinuteLabels(wide, 1200, font)), (std::vector<int>{0, 4, 8, 12, 16}));
+    // Labels 7 px wide for one digit, 14 for two, the unit 24 px: the unit's corner starts
+    // 28 px before the right edge.
+    struct Case {
+        double width;
+        double span;
+        double digits;
+        std::vector<int> shown;
+    };
+    const Case cases[] = {
+        {260, 480, 7, {0, 1, 2, 3, 4, 5, 6, 7}},
+        {260, 720, 14, {0, 2, 4, 6, 8, 10}},
+        {260, 1200, 14, {0, 4, 8, 12, 16}},
+        // 9 px a minute: two minutes are too close for two-digit labels, four are not.
+        {110, 720, 14, {0, 4, 8}},
+        // 3.5 px a minute at 1200 s: every eighth.
+        {70, 1200, 14, {0, 8}},
+    };
+    for (const Case& c : cases) {
+        const QRectF plot(26.4, 4, c.width, 100);
+        const std::vector<ExMinuteLabel> labels = exMinuteLabels(plot, c.span, c.digits, 24);
+        EXPECT_EQ(minutes(labels), c.shown) << c.width << " " << c.span;
+        for (size_t i = 1; i < labels.size(); ++i)
+            EXPECT_GE(labels[i].x - labels[i - 1].x, c.digits + 6);
+        if (!labels.empty())
+            EXPECT_LE(labels.back().x + c.digits / 2, plot.right() - 28);
+    }
 }
 
 TEST(ExChartGeometryTest, TheRecoveryChartPutsRestThenNineMinutesBetween40And180)
@@ -66,6 +87,17 @@ TEST(ExChartGeometryTest, TheRecoveryChartPutsRestThenNineMinutesBetween40And180
     EXPECT_EQ(f.level(180), f.top);
     EXPECT_EQ(f.level(220), f.top);
     EXPECT_DOUBLE_EQ(f.level(110), (f.top + f.bottom) / 2);
+
+    // A measured line of 15 px and a rest label wider than a column: the plot starts half a line
+    // down, the rest column stands far enough from minute 0 for both labels, and the minutes
+    // share the rest evenly up to the same last column.
+    const ExRecoveryFrame m = exRecoveryFrame(400, 200, 11, 15, 60, 7);
+    EXPECT_DOUBLE_EQ(m.top, 8);
+    EXPECT_DOUBLE_EQ(m.bottom, 200 - 15 - 3);
+    EXPECT_GE(m.columnX(0) - 30, 1) << "the rest label starts inside the chart";
+    EXPECT_GE(m.columnX(1) - m.columnX(0), 30 + 3.5 + 6);
+    EXPECT_DOUBLE_EQ(m.columnX(9) - m.columnX(1), 8 * (m.columnX(2) - m.columnX(1)));
+    EXPECT_DOUBLE_EQ(m.columnX(9), f.columnX(9));
 }
 
 }  // namespace

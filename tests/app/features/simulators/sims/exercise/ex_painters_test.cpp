@@ -1,6 +1,7 @@
 #include "app/features/simulators/sims/exercise/view/ex_track_painter.h"
 #include "app/features/simulators/sims/exercise/view/ex_wrist_painter.h"
 
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
 #include "platform/ui/paint/recording_device.h"
 
 #include <QImage>
@@ -63,6 +64,84 @@ std::vector<double> dashStarts(const std::vector<PaintRecord>& records)
             out.push_back(r.line.x1());
     }
     return out;
+}
+
+// A standing runner's body and the ground under it are kept images: while sweat dries and the
+// breath puffs change during a recovery, a frame draws those over the images instead of the
+// whole figure and the gradients again (each such frame cost as much as three ordinary ones).
+TEST(ExPaintersTest, AStandingRunnerDrawsOnlyItsSweatAndBreathAnew)
+{
+    // A size no other test paints at: the images are made for it on the first frame.
+    QImage image(613, 297, QImage::Format_ARGB32_Premultiplied);
+    const auto paint = [&image](const ExTrackPainter& t) {
+        image.fill(Qt::white);
+        QPainter p(&image);
+        t.paint(p, QSizeF(image.size()));
+        return image.copy();
+    };
+    ExTrackPainter standing;
+    standing.sweat = 0.76;
+    standing.br = 28;
+    standing.breath = 0.25;
+    const int before = bio::bkPictureImageRenders();
+    const QImage first = paint(standing);
+    const int renders = bio::bkPictureImageRenders();
+    EXPECT_GE(renders - before, 2) << "the ground and the body are kept images";
+    ExTrackPainter drier = standing;
+    drier.sweat = 0.09;
+    drier.breath = 0.3;
+    const QImage later = paint(drier);
+    EXPECT_EQ(bio::bkPictureImageRenders(), renders) << "the body or the ground was drawn again";
+    EXPECT_NE(later, first) << "the drops and puffs changed";
+    EXPECT_EQ(paint(standing), first) << "drawn over the kept images, the first frame comes back alike";
+}
+
+// A moving runner is blitted from one image per pose (32 a stride): each frame of a stride looks
+// as the runner drawn in full in the pose shown (within 2 levels), and a second stride draws no
+// image.
+TEST(ExPaintersTest, AKeptRunnerLooksLikeTheRunnerDrawnInFull)
+{
+    const QSize size(640, 300);
+    const auto painted = [size](const ExTrackPainter& t) {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        t.paint(p, QSizeF(size));
+        return image;
+    };
+    const auto largestDifference = [](const QImage& a, const QImage& b) {
+        int most = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb u = a.pixel(x, y), v = b.pixel(x, y);
+                most = std::max({most, std::abs(qRed(u) - qRed(v)), std::abs(qGreen(u) - qGreen(v)),
+                                 std::abs(qBlue(u) - qBlue(v))});
+            }
+        return most;
+    };
+    for (const ExActivity activity : {ExActivity::jog, ExActivity::sprint}) {
+        SCOPED_TRACE(int(activity));
+        ExTrackPainter t;
+        t.activity = activity;
+        t.sweat = 0.3;
+        // 45 frames of a stride, on and between the shown poses.
+        for (int i = 0; i < 45; ++i) {
+            t.stride = i / 45.0;
+            painted(t);
+        }
+        const int drawn = exRunnerImagesDrawn();
+        for (int i = 0; i < 45; ++i) {
+            SCOPED_TRACE(i);
+            t.stride = i / 45.0;
+            const QImage kept = painted(t);
+            exSetKeepRunnerImages(false);
+            const QImage full = painted(t);
+            exSetKeepRunnerImages(true);
+            // Edges blended into the image first and onto the scene after differ by rounding.
+            ASSERT_LE(largestDifference(kept, full), 2);
+        }
+        EXPECT_EQ(exRunnerImagesDrawn(), drawn) << "a second stride drew its poses again";
+    }
 }
 
 TEST(ExPaintersTest, TheLaneDashesScrollWithTheDistanceRunOnly)
@@ -177,7 +256,7 @@ TEST(ExPaintersTest, TheRecoveryChartJoinsTheMinutesInOrder)
     nothing.colour = 0xFFE9A23B;
     chart.series = {a, nothing};
     const auto records = record(chart, {300, 200});
-    const ExRecoveryFrame f = exRecoveryFrame(300, 200, 11);
+    const ExRecoveryFrame f = chart.frame({300, 200});
     const PaintRecord* line = nullptr;
     int lines = 0;
     for (const PaintRecord& r : records) {

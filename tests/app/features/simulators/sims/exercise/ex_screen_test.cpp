@@ -1,7 +1,9 @@
 #include "../sim_screen_host.h"
 #include "app/core/l10n/l10n_string.h"
 #include "../shipped_language.h"
+#include "app/core/services/desktop_zoom.h"
 #include "app/core/widgets/decorated_box.h"
+#include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/exercise/model/ex_screen_texts.h"
 #include "app/features/simulators/sims/exercise/model/ex_stage_values.h"
 #include "app/features/simulators/sims/exercise/model/ex_chart_geometry.h"
@@ -97,6 +99,101 @@ struct ExScreen : SimScreenOf<BioExerciseSimulator> {
         }
         if (labels != 2)
             faults << QStringLiteral("%1 labels").arg(labels);
+        return faults;
+    }
+    // What is wrong with the labels of the chart keyed `key`, drawn as the screen's painter draws
+    // them (the run chart at each of `spans`): a label below `least` px, one reaching past the
+    // chart or two labels that meet.
+    QStringList chartLabelFaults(const QString& key, double least, std::initializer_list<double> spans = {0})
+    {
+        auto* view = find<platform::ui::PainterView>(key);
+        if (!view)
+            return {QStringLiteral("no ") + key};
+        const QSizeF size = view->size();
+        QStringList faults;
+        for (const double span : spans) {
+            platform::ui::RecordingDevice device(size.toSize());
+            {
+                QPainter p(&device);
+                if (const auto* run = dynamic_cast<const ExChartPainter*>(view->painter().get())) {
+                    ExChartPainter chart = *run;
+                    chart.span = span;
+                    chart.paint(p, size);
+                } else {
+                    view->painter()->paint(p, size);
+                }
+            }
+            const QString at = span > 0 ? QStringLiteral(" (span %1)").arg(span) : QString();
+            std::vector<std::pair<QString, QRectF>> labels;
+            const QRectF inside = QRectF(QPointF(), size).adjusted(-0.5, -0.5, 0.5, 0.5);
+            for (const platform::ui::PaintRecord& r : device.records()) {
+                if (r.kind != platform::ui::PaintRecord::Kind::Text)
+                    continue;
+                const double points = r.font.pointSizeF() * device.logicalDpiY() / 72.0;
+                const double px = (r.font.pixelSize() > 0 ? r.font.pixelSize() : points) * r.transform.m22();
+                if (px < least - 0.05)
+                    faults << QStringLiteral("%1 at %2 px").arg(r.text).arg(px, 0, 'f', 1) + at;
+                const QRectF box = r.deviceBounds();
+                if (!inside.contains(box))
+                    faults << QStringLiteral("%1 past the edge").arg(r.text) + at;
+                for (const auto& [other, otherBox] : labels)
+                    if (box.intersects(otherBox))
+                        faults << QStringLiteral("%1 meets %2").arg(r.text, other) + at;
+                labels.emplace_back(r.text, box);
+            }
+            if (labels.size() < 5)
+                faults << QStringLiteral("%1 labels").arg(labels.size()) + at;
+        }
+        return faults;
+    }
+    // The legend texts of the rows keyed `keys` that are cut, smaller than `least` px or that meet.
+    QStringList legendFaults(std::initializer_list<const char*> keys, double least) const
+    {
+        QStringList faults;
+        for (const char* key : keys) {
+            const QGraphicsWidget* row = find(QString::fromLatin1(key));
+            if (!row) {
+                faults << QStringLiteral("no ") + QString::fromLatin1(key);
+                continue;
+            }
+            std::vector<const FitText*> texts;
+            std::vector<const QGraphicsItem*> open{row};
+            while (!open.empty()) {
+                const QGraphicsItem* item = open.back();
+                open.pop_back();
+                if (const auto* text = dynamic_cast<const FitText*>(item))
+                    texts.push_back(text);
+                for (const QGraphicsItem* child : item->childItems())
+                    open.push_back(child);
+            }
+            for (size_t i = 0; i < texts.size(); ++i) {
+                const FitText* t = texts[i];
+                if (t->paragraphExceeded())
+                    faults << QStringLiteral("cut: ") + t->shownText();
+                if (t->fittedSize() < least - 0.05)
+                    faults << QStringLiteral("%1 at %2 px").arg(t->shownText()).arg(t->fittedSize(), 0, 'f', 1);
+                for (size_t j = 0; j < i; ++j)
+                    if (t->sceneBoundingRect().intersects(texts[j]->sceneBoundingRect()))
+                        faults << QStringLiteral("%1 meets %2").arg(t->shownText(), texts[j]->shownText());
+            }
+            if (texts.size() != 2)
+                faults << QStringLiteral("%1 texts in %2").arg(texts.size()).arg(QString::fromLatin1(key));
+        }
+        return faults;
+    }
+    // The screen's cut texts and those outside it, but for the controls scrolled out of sight.
+    QStringList textFaultsInSight() const
+    {
+        QStringList faults = simTextFaults(screen);
+        const QGraphicsWidget* controls = find(QStringLiteral("ex-controls"));
+        if (!controls)
+            return faults;
+        for (QGraphicsItem* item : scene.items()) {
+            const auto* text = dynamic_cast<const FitText*>(item);
+            if (text && controls->isAncestorOf(text))
+                faults.removeAll(QStringLiteral("outside: ")
+                                 + (text->objectName().isEmpty() ? text->shownText() : text->objectName()));
+        }
         return faults;
     }
     // The shown texts that ran out of lines at their smallest size.
@@ -364,6 +461,37 @@ TEST(ExScreenTest, EveryModeReadsWholeInEveryLanguage)
                     EXPECT_EQ(x.atpLabelFaults(x.screen->compact() ? 12.1 : 11).join(QStringLiteral(" | ")), QString())
                         << "cell labels";
             }
+        }
+    }
+}
+
+// The run chart's scale, minute and unit labels, its legends and the recovery chart's rest and
+// minute labels are 11 px (12.1 in the compact layout) in every language and window size, the
+// small window zoomed in included, and none is cut, reaches past its chart or meets another.
+TEST(ExScreenTest, TheChartLabelsReadWholeAndApartInEveryLanguage)
+{
+    // 854×480 zoomed in twice lays the screen out at 667×375.
+    const double zoomed = desktopZoomFor(QSizeF(854, 480), 120);
+    const QSizeF sizes[] = {{1280, 720}, {854, 480}, QSizeF(854, 480) / zoomed};
+    for (const char* code : kShippedLanguageCodes) {
+        ShippedLanguage language(code);
+        for (const QSizeF size : sizes) {
+            SCOPED_TRACE(std::string(code) + " at " + std::to_string(int(size.width())));
+            ExScreen run;
+            run.openSlug("bio-dasgal", size);
+            const double least = run.screen->compact() ? 12.1 : 11;
+            EXPECT_EQ(run.chartLabelFaults(QStringLiteral("ex-chart"), least, {360, 480, 720, 840, 1080})
+                          .join(QStringLiteral(" | ")).toStdString(),
+                      "");
+            EXPECT_EQ(run.legendFaults({"ex-legend", "ex-legend-energy", "ex-legend-energy-2"}, least)
+                          .join(QStringLiteral(" | ")).toStdString(),
+                      "");
+            EXPECT_EQ(run.textFaultsInSight().join(QStringLiteral(" | ")).toStdString(), "");
+            ExScreen pulse;
+            pulse.openSlug("bio-dasgal-tsohilt", size);
+            EXPECT_EQ(pulse.chartLabelFaults(QStringLiteral("ex-recovery-chart"), least).join(QStringLiteral(" | ")).toStdString(),
+                      "");
+            EXPECT_EQ(pulse.textFaultsInSight().join(QStringLiteral(" | ")).toStdString(), "");
         }
     }
 }
