@@ -107,7 +107,7 @@ QGraphicsWidget* legendItem(QRgb swatch, const QString& text, double size)
     row->setCrossAlign(ui::CrossAlign::Center);
     row->add(bioSized(bioPainterView(std::make_shared<SwatchPainter>(swatch), {}, {14, 4}), 14, 4));
     row->addSpacing(4);
-    row->add(label(text, size, AppColors::ink, 1, std::min(size, 8.0), Qt::AlignLeft | Qt::AlignVCenter));
+    row->addFlex(label(text, size, AppColors::ink, 1, std::min(size, 8.0), Qt::AlignLeft | Qt::AlignVCenter), 1);
     return row;
 }
 

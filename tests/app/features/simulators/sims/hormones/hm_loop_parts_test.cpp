@@ -102,7 +102,8 @@ TEST(HmLoopParts, TheGaugeBarDrawsItsMarkerAndZonesInPlace)
 
 // No text of the loop mode is cut or outside the window in any language, in the window's
 // least size unzoomed and zoomed to 120 %, and in a large one: before a run, after the
-// iodine-low run (the goitre chip, the grown thyroid) and after the feedback was cut.
+// iodine-low run guessed (the goitre chip, the grown thyroid, the notice) and after the feedback
+// was cut.
 TEST(HmLoopParts, TheLoopModeReadsWholeInEveryLanguageAndSize)
 {
     for (const char* code : kShippedLanguageCodes) {
@@ -118,7 +119,9 @@ TEST(HmLoopParts, TheLoopModeReadsWholeInEveryLanguageAndSize)
                 };
                 check("start");
                 x.tap(s("hm-iodine-off"));
+                x.tap(s("hm-tsh-%1").arg(int(HmDir::up)));
                 x.runLoop();
+                EXPECT_TRUE(x.visible("hm-notice"));
                 check("iodine");
                 x.tap(s("hm-loop-reset"));
                 x.tap(s("hm-feedback-off"));
