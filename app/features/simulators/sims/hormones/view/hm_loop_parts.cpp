@@ -346,17 +346,20 @@ QGraphicsWidget* hmGaugeBox(HmGauge gauge, HmLoopNow loop, bool compact, double 
     // The word changes during a run: its box keeps one size whatever it reads, so that a new
     // word never moves the gauges.
     auto* word = bioSized(value, -1, compact ? 17 : 16);
-    if (compact) {
-        // At the compact layout's sizes the name and the word rarely share a line.
+    if (compact && sizeScale) {
+        // The size's words ("Томорсон", "Kattalashgan") need the whole line at the compact
+        // layout's sizes: the word stands under the name.
         col->add(title);
         col->add(word);
     } else {
-        // The name and the word share the line; a long gland name breaks onto a second line.
+        // The name and the word share the line (the word a little more of it when compact): a
+        // long gland name breaks onto a second line, and the graph under the gauges keeps its
+        // room.
         auto* line = new ui::Row;
         line->setCrossAlign(ui::CrossAlign::Center);
-        line->addFlex(title, 1);
+        line->addFlex(title, 2);
         line->addSpacing(4);
-        line->addFlex(word, 1);
+        line->addFlex(word, compact ? 3 : 2);
         col->addFlex(line, 1);
     }
     col->addSpacing(2);
