@@ -346,20 +346,23 @@ QGraphicsWidget* hmGaugeBox(HmGauge gauge, HmLoopNow loop, bool compact, double 
     // The word changes during a run: its box keeps one size whatever it reads, so that a new
     // word never moves the gauges.
     auto* word = bioSized(value, -1, compact ? 17 : 16);
-    if (compact && sizeScale) {
-        // The size's words ("Томорсон", "Kattalashgan") need the whole line at the compact
-        // layout's sizes: the word stands under the name.
+    if (compact && gauge != HmGauge::tsh) {
+        // At the compact layout's sizes a gland's name and its word ("THYROXINE" and "Beaucoup",
+        // "БАМБАЙ" and "Kattalashgan") rarely share a line: the word stands under the name.
         col->add(title);
         col->add(word);
     } else {
-        // The name and the word share the line (the word a little more of it when compact): a
-        // long gland name breaks onto a second line, and the graph under the gauges keeps its
-        // room.
+        // The name and the word share the line, so that the graph under the gauges keeps its
+        // room: "TSH" keeps its own width when compact, otherwise half each, and a long gland
+        // name breaks onto a second line.
         auto* line = new ui::Row;
         line->setCrossAlign(ui::CrossAlign::Center);
-        line->addFlex(title, 2);
+        if (compact)
+            line->add(title);
+        else
+            line->addFlex(title, 1);
         line->addSpacing(4);
-        line->addFlex(word, compact ? 3 : 2);
+        line->addFlex(word, 1);
         col->addFlex(line, 1);
     }
     col->addSpacing(2);
