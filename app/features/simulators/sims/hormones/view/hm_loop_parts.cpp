@@ -27,6 +27,7 @@ namespace ui = platform::ui;
 namespace {
 
 constexpr quint32 kRed = 0xFFE05A24;
+constexpr quint32 kGreen = 0xFF1A936F;
 constexpr quint32 kCream = 0xFFFFF1DD;
 
 QString t(const char* text)
@@ -443,7 +444,19 @@ QGraphicsWidget* hmLoopStage(const HmController& controller, bool compact, const
     const double text = compact ? 12.5 : 11;
     const double small = compact ? 12.5 : 10;
 
-    auto* diagram = titledCard(hmLoopDiagram(loop, compact, text, keep), t("БАМБАЙН ЭРГЭХ ХОЛБОО"));
+    // The notice stands under the diagram, in its card: over the stage it would cover the chips
+    // and the legend, and under the whole stage it would take the graph's room.
+    QGraphicsWidget* drawing = hmLoopDiagram(loop, compact, text, keep);
+    if (const QString& notice = c->tasks().notice(); !notice.isEmpty()) {
+        auto* col = new ui::Column;
+        col->setCrossAlign(ui::CrossAlign::Stretch);
+        col->addFlex(drawing, 1);
+        col->addSpacing(4);
+        col->add(bioKeyed(new BioBadge(notice, c->tasks().noticeGood() ? kGreen : kRed, 12.5, 3),
+                          QStringLiteral("hm-notice")));
+        drawing = col;
+    }
+    auto* diagram = titledCard(drawing, t("БАМБАЙН ЭРГЭХ ХОЛБОО"));
     auto* graph = bioPainterView(std::make_shared<HmGraphPainter>(HmGraphPainter::of(
                                      c->loop(), c->loopRun() ? &*c->loopRun() : nullptr, small)),
                                  QStringLiteral("hm-graph"));

@@ -219,26 +219,13 @@ QGraphicsWidget* BioHormonesSimulator::stage()
     }
     }
     const QString& notice = c.tasks().notice();
-    const auto noticeBadge = [&] {
-        return bioKeyed(new BioBadge(notice, c.tasks().noticeGood() ? kGreen : kRed, 12.5, 3),
-                        QStringLiteral("hm-notice"));
-    };
-    // The loop's stage has texts down to its foot (the chips, the legend): there the notice takes
-    // its own room under them instead of covering them.
-    const bool noticeBelow = c.mode() == HmMode::loop && !notice.isEmpty();
-    if (noticeBelow) {
-        auto* col = new ui::Column;
-        col->setCrossAlign(ui::CrossAlign::Stretch);
-        col->addFlex(content, 1);
-        col->addSpacing(4);
-        col->add(noticeBadge());
-        content = col;
-    }
     auto* stack = new ui::PositionedStack;
     stack->setObjectName(QStringLiteral("hm-stage"));
     stack->add(new BioCard(content, QMarginsF(4, 4, 4, 4), AppColors::white));
-    if (!notice.isEmpty() && !noticeBelow) {
-        auto* badge = noticeBadge();
+    // The loop's stage has texts down to its foot: it gives the notice its own room.
+    if (!notice.isEmpty() && c.mode() != HmMode::loop) {
+        auto* badge = bioKeyed(new BioBadge(notice, c.tasks().noticeGood() ? kGreen : kRed, 12.5, 3),
+                               QStringLiteral("hm-notice"));
         stack->addPlaced(bioPassThrough(badge), [badge](QSizeF size) {
             const double w = size.width() - 20;
             const double h = badge->effectiveSizeHint(Qt::PreferredSize, QSizeF(w, -1)).height();
