@@ -121,6 +121,52 @@ void BM_HmScreenTargetsFrame(benchmark::State& state)
 }
 BENCHMARK(BM_HmScreenTargetsFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
 
+// The whole hormones screen at 1280×720 as the app paints it while the thyroid loop runs with
+// little iodine: each 60 Hz frame steps the loop through the controller, the screen renews the
+// arrows, the gauges' words and bars, the growing thyroid's box, the goitre chip and the graph
+// in place (no layout while the run goes) and the window repaints what changed.
+void BM_HmScreenLoopFrame(benchmark::State& state)
+{
+    platform::state::ServiceScope services;
+    platform::time::FakeTime time;
+    QGraphicsScene scene{0, 0, 1280, 720};
+    auto* screen = new BioHormonesSimulator(Simulator{}, [](LabSound) {}, false);
+    scene.addItem(screen);
+    screen->setGeometry(QRectF(0, 0, 1280, 720));
+    bench::AppView view(scene, QSize(1280, 720));
+    HmController& c = screen->controller();
+    c.setMode(HmMode::loop);
+    // A run from the normal loop, taken a second in so the goitre chip and the grown box show.
+    const auto start = [&] {
+        c.resetLoop();
+        c.setIodine(false);
+        c.runLoop();
+        for (int i = 0; i < 60; ++i)
+            c.frame(1.0 / 60);
+        view.paintChanged();
+    };
+    start();
+    bench::FrameTimes frames;
+    int builds = 0;
+    for (auto _ : state) {
+        if (c.loopRun()->steps >= 95) {
+            state.PauseTiming();
+            start();
+            state.ResumeTiming();
+        }
+        const int before = screen->buildCount();
+        frames.time([&] {
+            time->advance(kFrame);
+            c.frame(1.0 / 60);
+            view.paintChanged();
+        });
+        builds += screen->buildCount() - before;
+    }
+    frames.report(state);
+    state.counters["builds"] = double(builds);
+}
+BENCHMARK(BM_HmScreenLoopFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv)
