@@ -19,6 +19,7 @@
 #include <QGraphicsScene>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -77,49 +78,93 @@ void BM_HmTargetsFrame(benchmark::State& state)
 }
 BENCHMARK(BM_HmTargetsFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
 
+// The whole hormones screen at 1280×720 in a shown view, with its controller driven frame by
+// frame (the screen's own frame loop off).
+struct ScreenBench {
+    platform::state::ServiceScope services;
+    platform::time::FakeTime time;
+    QGraphicsScene scene{0, 0, 1280, 720};
+    BioHormonesSimulator* screen = nullptr;
+    std::unique_ptr<bench::AppView> view;
+
+    ScreenBench()
+    {
+        screen = new BioHormonesSimulator(Simulator{}, [](LabSound) {}, false);
+        scene.addItem(screen);
+        screen->setGeometry(QRectF(0, 0, 1280, 720));
+        view = std::make_unique<bench::AppView>(scene, QSize(1280, 720));
+    }
+    HmController& c() { return screen->controller(); }
+
+    // Times 60 Hz frames: each advances the clock and the controller a frame and repaints what
+    // changed. Whenever `due` says so, `restart` sets the run up again untimed.
+    void timeFrames(benchmark::State& state, const std::function<bool()>& due, const std::function<void()>& restart)
+    {
+        restart();
+        view->paintChanged();
+        bench::FrameTimes frames;
+        int builds = 0;
+        for (auto _ : state) {
+            if (due()) {
+                state.PauseTiming();
+                restart();
+                view->paintChanged();
+                state.ResumeTiming();
+            }
+            const int before = screen->buildCount();
+            frames.time([&] {
+                time->advance(kFrame);
+                c().frame(1.0 / 60);
+                view->paintChanged();
+            });
+            builds += screen->buildCount() - before;
+        }
+        frames.report(state);
+        // Layouts inside the timed frames (the restarts between them may lay the screen out).
+        state.counters["builds"] = double(builds);
+    }
+};
+
 // The whole hormones screen at 1280×720 as the app paints it while thyroxine spreads: each 60 Hz
 // frame advances the release through the controller, the screen renews its body picture and hint
 // in place (no layout once every organ is tagged) and the window repaints what changed.
 void BM_HmScreenTargetsFrame(benchmark::State& state)
 {
-    platform::state::ServiceScope services;
-    platform::time::FakeTime time;
-    QGraphicsScene scene{0, 0, 1280, 720};
-    auto* screen = new BioHormonesSimulator(Simulator{}, [](LabSound) {}, false);
-    scene.addItem(screen);
-    screen->setGeometry(QRectF(0, 0, 1280, 720));
-    bench::AppView view(scene, QSize(1280, 720));
-    HmController& c = screen->controller();
-    const auto spread = [&] {
-        c.selectGland(HmGland::thyroid);
-        c.selectHormone(HmHormone::thyroxine);
-        c.releaseNow();
-        while (c.release()->t < 2.5)
-            c.frame(1.0 / 60);
-        view.paintChanged();
-    };
-    spread();
-    bench::FrameTimes frames;
-    int builds = 0;
-    for (auto _ : state) {
-        if (c.release()->t > 3.0) {
-            state.PauseTiming();
-            spread();
-            state.ResumeTiming();
-        }
-        const int before = screen->buildCount();
-        frames.time([&] {
-            time->advance(kFrame);
-            c.frame(1.0 / 60);
-            view.paintChanged();
+    ScreenBench b;
+    HmController& c = b.c();
+    b.timeFrames(
+        state, [&] { return c.release()->t > 3.0; },
+        [&] {
+            c.selectGland(HmGland::thyroid);
+            c.selectHormone(HmHormone::thyroxine);
+            c.releaseNow();
+            while (c.release()->t < 2.5)
+                c.frame(1.0 / 60);
         });
-        builds += screen->buildCount() - before;
-    }
-    frames.report(state);
-    // Layouts inside the timed frames (the restarts between them lay out the tags again).
-    state.counters["builds"] = double(builds);
 }
 BENCHMARK(BM_HmScreenTargetsFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+
+// The whole hormones screen at 1280×720 as the app paints it while the thyroid loop runs with
+// little iodine: each 60 Hz frame steps the loop through the controller, the screen renews the
+// arrows, the gauges' words and bars, the growing thyroid's box, the goitre chip and the graph
+// in place (no layout while the run goes) and the window repaints what changed. Each run is
+// taken a second in, so the goitre chip and the grown box show, and set up again before it ends.
+void BM_HmScreenLoopFrame(benchmark::State& state)
+{
+    ScreenBench b;
+    HmController& c = b.c();
+    c.setMode(HmMode::loop);
+    b.timeFrames(
+        state, [&] { return c.loopRun()->steps >= 95; },
+        [&] {
+            c.resetLoop();
+            c.setIodine(false);
+            c.runLoop();
+            for (int i = 0; i < 60; ++i)
+                c.frame(1.0 / 60);
+        });
+}
+BENCHMARK(BM_HmScreenLoopFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

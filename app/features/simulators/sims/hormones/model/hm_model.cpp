@@ -456,7 +456,7 @@ HmCheck checkIodine(const HmTaskState& s)
         return notYet(say("«Хоолонд иод» — «Дутуу»-г сонго."));
     if (s.feedback)
         return notYet(say("TSH-ийн таамгаа сонгоод «Хугацаа гүйлгэх» дар."));
-    return notYet(say("«−» сумыг «Бүтэн» болго."));
+    return notYet(say("«−» сумыг «Бүрэн бүтэн» болго."));
 }
 
 HmCheck checkCut(const HmTaskState& s)

@@ -119,7 +119,15 @@ void HmGraphPainter::paint(QPainter& p, QSizeF size) const
     p.setPen(stroke(colour(kHmInk, 0.5), 1));
     p.drawRect(plot);
 
-    const QFont labels = font(m_fontSize, 800);
+    // In a short plot the three band names would run into each other: they shrink to the room
+    // between their centres (the nearest two stand 0.65 level apart), to 7 at the least.
+    const double room = f.y(0.75) - f.y(1.4);
+    QFont labels = font(m_fontSize, 800);
+    double labelSize = m_fontSize;
+    while (labelSize > 7 && QFontMetricsF(labels).height() > room) {
+        labelSize = std::max(7.0, labelSize - 0.5);
+        labels = font(labelSize, 800);
+    }
     const QFontMetricsF fm(labels);
     p.setFont(labels);
     p.setPen(colour(kHmLabel));
@@ -128,7 +136,9 @@ void HmGraphPainter::paint(QPainter& p, QSizeF size) const
         p.drawText(QPointF(plot.left() - 4 - width, y - fm.height() / 2 + fm.ascent()), text);
     };
     label(say("их"), (plot.top() + f.y(1.3)) / 2);
-    label(say("хэвийн"), (f.y(1.3) + f.y(0.75)) / 2);
+    // Still too tall at the least size, the normal band keeps its colour without its name.
+    if (fm.height() <= room)
+        label(say("хэвийн"), (f.y(1.3) + f.y(0.75)) / 2);
     label(say("бага"), (f.y(0.75) + plot.bottom()) / 2);
 
     const auto series = [&](const std::vector<double>& values, QRgb rgb) {

@@ -6,6 +6,7 @@
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/bio_common/view/bio_parts.h"
+#include "app/features/simulators/sims/bio_common/view/bio_readable.h"
 #include "app/features/simulators/sims/bio_common/view/bio_task_bar.h"
 #include "app/features/simulators/sims/bio_common/view/bio_task_strip.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
@@ -13,6 +14,7 @@
 #include "app/features/simulators/sims/hormones/model/hm_texts.h"
 #include "app/features/simulators/sims/hormones/view/hm_body_painter.h"
 #include "app/features/simulators/sims/hormones/view/hm_charts.h"
+#include "app/features/simulators/sims/hormones/view/hm_loop_parts.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/view/positioned_stack.h"
 
@@ -191,25 +193,11 @@ QGraphicsWidget* BioHormonesSimulator::stage()
         content = body;
         break;
     }
-    case HmMode::loop: {
-        auto* col = new ui::Column;
-        col->setCrossAlign(ui::CrossAlign::Stretch);
-        const bool small = compact();
-        col->addFlex(framePicture([this, small] { return std::make_shared<HmLoopPainter>(m_controller->loop(), hmLoopGeom(small)); },
-                                  QStringLiteral("hm-loop")),
-                     55);
-        col->addSpacing(4);
-        col->addFlex(framePicture(
-                         [this, font] {
-                             const HmController& cc = *m_controller;
-                             return std::make_shared<HmGraphPainter>(
-                                 HmGraphPainter::of(cc.loop(), cc.loopRun() ? &*cc.loopRun() : nullptr, font));
-                         },
-                         QStringLiteral("hm-graph")),
-                     45);
-        content = col;
+    case HmMode::loop:
+        content = hmLoopStage(c, compact(), [this](QObject* part, std::function<void()> renew) {
+            m_texts.push_back({part, std::move(renew)});
+        });
         break;
-    }
     case HmMode::signal: {
         auto* col = new ui::Column;
         col->setCrossAlign(ui::CrossAlign::Stretch);
@@ -230,11 +218,12 @@ QGraphicsWidget* BioHormonesSimulator::stage()
         break;
     }
     }
+    const QString& notice = c.tasks().notice();
     auto* stack = new ui::PositionedStack;
     stack->setObjectName(QStringLiteral("hm-stage"));
     stack->add(new BioCard(content, QMarginsF(4, 4, 4, 4), AppColors::white));
-    const QString& notice = c.tasks().notice();
-    if (!notice.isEmpty()) {
+    // The loop's stage has texts down to its foot: it gives the notice its own room.
+    if (!notice.isEmpty() && c.mode() != HmMode::loop) {
         auto* badge = bioKeyed(new BioBadge(notice, c.tasks().noticeGood() ? kGreen : kRed, 12.5, 3),
                                QStringLiteral("hm-notice"));
         stack->addPlaced(bioPassThrough(badge), [badge](QSizeF size) {
@@ -379,29 +368,33 @@ QGraphicsWidget* BioHormonesSimulator::loopControls()
     HmController& c = *m_controller;
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
-    const double h = compact() ? 34 : 28;
+    // Compact, the four rows of choices, reset and run share a short card: rows of 28 with small
+    // gaps leave the whole column inside a window of 854 × 480 zoomed to 120 %.
+    const double h = 28;
+    const double gap = compact() ? 4 : 6;
+    const double under = compact() ? 2 : 3;
     const bool free = !c.loopRunning();
     const auto when = [free](std::function<void()> f) { return free ? std::move(f) : std::function<void()>(); };
     col->add(section(t("ХООЛОНД ИОД")));
-    col->addSpacing(3);
+    col->addSpacing(under);
     col->add(segRow({seg(t("Хангалттай"), c.loop().iodine, when([this] { m_controller->setIodine(true); }),
                          QStringLiteral("hm-iodine-on")),
                      seg(t("Дутуу"), !c.loop().iodine, when([this] { m_controller->setIodine(false); }),
                          QStringLiteral("hm-iodine-off"))},
                     h));
-    col->addSpacing(6);
+    col->addSpacing(gap);
     col->add(section(t("«−» СУМ")));
-    col->addSpacing(3);
-    col->add(segRow({seg(t("Бүтэн"), c.loop().feedback, when([this] { m_controller->setFeedback(true); }),
+    col->addSpacing(under);
+    col->add(segRow({seg(t("Бүрэн бүтэн"), c.loop().feedback, when([this] { m_controller->setFeedback(true); }),
                          QStringLiteral("hm-feedback-on")),
                      seg(t("Тасалсан"), !c.loop().feedback, when([this] { m_controller->setFeedback(false); }),
                          QStringLiteral("hm-feedback-off"))},
                     h));
     const auto guessRow = [&](const QString& title, std::optional<HmDir> now, std::optional<bool> right,
                               std::function<void(HmDir)> set, const QString& key) {
-        col->addSpacing(6);
+        col->addSpacing(gap);
         col->add(section(title));
-        col->addSpacing(3);
+        col->addSpacing(under);
         std::vector<QGraphicsWidget*> items;
         for (HmDir dir : {HmDir::up, HmDir::down, HmDir::same}) {
             const bool chosen = now == dir;
@@ -413,7 +406,7 @@ QGraphicsWidget* BioHormonesSimulator::loopControls()
         }
         // Two a row: a one-word direction ("Unverändert") does not fit a third of the card.
         col->add(segRow({items[0], items[1]}, h));
-        col->addSpacing(3);
+        col->addSpacing(under);
         col->add(segRow({items[2]}, h));
     };
     const HmLoopRun* run = c.loopRun() && c.loopRun()->finished() ? &*c.loopRun() : nullptr;
@@ -422,7 +415,15 @@ QGraphicsWidget* BioHormonesSimulator::loopControls()
     guessRow(t("ТААМАГ: ТИРОКСИН"), c.t4Guess(), run ? run->t4Right() : std::nullopt,
              [this](HmDir d) { m_controller->setT4Guess(d); }, QStringLiteral("hm-t4"));
     col->addStretch(1);
-    col->add(action(t("Хэвийн болгох"), [this] { m_controller->resetLoop(); }, QStringLiteral("hm-loop-reset")));
+    col->addSpacing(gap);
+    col->add(bioSized(new BioButton({.label = t("Хэвийн болгох"),
+                                     .onTap = when([this] { m_controller->resetLoop(); }),
+                                     .background = AppColors::white,
+                                     .foreground = AppColors::ink,
+                                     .fontSize = 12.5,
+                                     .maxLines = 1,
+                                     .key = QStringLiteral("hm-loop-reset")}),
+                      -1, compact() ? 30 : 28));
     col->addSpacing(4);
     col->add(action(c.loopRunning() ? t("Явж байна") : t("Хугацаа гүйлгэх"),
                     free ? std::function<void()>([this] { m_controller->runLoop(); }) : std::function<void()>(),
@@ -485,7 +486,19 @@ QGraphicsWidget* BioHormonesSimulator::bottomBar()
                                text->setTextInPlace(now);
                        }});
     row->addFlex(text, 1);
-    return bioBarMessageBox(row, false, compact());
+    row->addSpacing(4);
+    row->add(new SimReadableIcon(22));
+    // A tap reads the whole hint with the mode's further paragraphs; the page follows the hint
+    // while it is open, across the layouts that replace the strip.
+    auto* tap = new BioReadableTap(
+        [this] {
+            QStringList paragraphs{m_controller->hint().text};
+            paragraphs << m_controller->hintMore();
+            return simReadablePage(paragraphs);
+        },
+        row, QStringLiteral("hm-hint-open"));
+    tap->setCardOwner(this);
+    return bioBarMessageBox(tap, false, compact());
 }
 
 // ---- Preview ----

@@ -45,6 +45,15 @@ protected:
         return block ? block->text() : QStringLiteral("<none>");
     }
     QGraphicsItem* item(const QString& key) { return platform::ui::findByKey(&scene, key); }
+    // The open biology reading card's paragraphs (the texts it replaced deleted first).
+    QStringList openPageParagraphs()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QStringList out;
+        for (int i = 0; item(QStringLiteral("bio-readable-text-%1").arg(i)); ++i)
+            out << textOf(QStringLiteral("bio-readable-text-%1").arg(i));
+        return out;
+    }
     void tapItem(const QString& key)
     {
         auto* target = item(key);

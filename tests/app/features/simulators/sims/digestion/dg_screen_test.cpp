@@ -517,15 +517,6 @@ protected:
         }
         ADD_FAILURE() << "no shown " << key;
     }
-    // The open card's paragraphs (the texts it replaced deleted first).
-    QStringList paragraphs()
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QStringList out;
-        for (int i = 0; item(QStringLiteral("bio-readable-text-%1").arg(i)); ++i)
-            out << textOf(QStringLiteral("bio-readable-text-%1").arg(i));
-        return out;
-    }
     BioDigestionSimulator* screen = nullptr;
 };
 
@@ -543,16 +534,16 @@ TEST_F(DgResultPage, APageOpenedDuringARunFollowsItToItsResults)
     ASSERT_EQ(openOverlays(), 1);
     const QString waiting = s("Нэгийг унтрааж, таамаглаад «Явуулах» дар. Цуйван замаар явж, юу шимэгдэх, юу "
                               "задраагүй гарахыг энд харуулна.");
-    EXPECT_EQ(paragraphs(), QStringList{waiting});
+    EXPECT_EQ(openPageParagraphs(), QStringList{waiting});
     const int builds = screen->buildCount();
     run(2000);
     EXPECT_GT(screen->buildCount(), builds);  // the stops lay the controls out again
     EXPECT_EQ(openOverlays(), 1);
-    EXPECT_EQ(paragraphs(), QStringList{waiting});
+    EXPECT_EQ(openPageParagraphs(), QStringList{waiting});
     run(4000);
     ASSERT_TRUE(screen->controller().ran());
     EXPECT_EQ(openOverlays(), 1);
-    EXPECT_EQ(paragraphs(),
+    EXPECT_EQ(openPageParagraphs(),
               (QStringList{s("Цардуул: 12 глюкозын нэгж орсноос 4 шимэгдэж, 8 задраагүй гарав."),
                            s("Уураг: 16 амин хүчлийн нэгж орсноос 0 шимэгдэж, 16 задраагүй гарав."),
                            s("Өөх тос: 4 өөх тосны молекул орсноос 0 шимэгдэж, 4 задраагүй гарав."),

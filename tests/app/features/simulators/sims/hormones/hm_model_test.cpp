@@ -268,7 +268,7 @@ TEST_F(HmChecks, EveryTaskGivesItsHintsInOrderUntilMet)
     s.iodine = false;
     EXPECT_EQ(hint(HmTask::iodine), u("TSH-ийн таамгаа сонгоод «Хугацаа гүйлгэх» дар."));
     s.feedback = false;
-    EXPECT_EQ(hint(HmTask::iodine), u("«−» сумыг «Бүтэн» болго."));
+    EXPECT_EQ(hint(HmTask::iodine), u("«−» сумыг «Бүрэн бүтэн» болго."));
     EXPECT_EQ(hint(HmTask::cut), u("«Хоолонд иод» — «Хангалттай»-г сонго."));
     s.iodine = true;
     EXPECT_EQ(hint(HmTask::cut), u("Тироксины таамгаа сонгоод «Хугацаа гүйлгэх» дар."));

@@ -130,6 +130,24 @@ TEST_F(HmPainters, AGraphWithoutARunDrawsFlatLinesAcrossTheWidth)
     EXPECT_LT(text(recs, u("хэвийн"))->position.x() + text(recs, u("хэвийн"))->textWidth, f.plot.left());
 }
 
+// The band names never run into each other: in a short plot (the compact layout at 120 %) they
+// shrink, and where even the least size is too tall the middle one is left out.
+TEST_F(HmPainters, TheGraphsBandNamesKeepApartInAShortPlot)
+{
+    for (const double height : {200.0, 90.0, 70.0, 40.0}) {
+        SCOPED_TRACE(height);
+        const std::vector<PaintRecord> recs = record(HmGraphPainter::of(HmLoop(), nullptr, 12.5), QSizeF(200, height));
+        std::vector<QRectF> boxes;
+        for (const char* name : {"их", "хэвийн", "бага"})
+            if (const PaintRecord* r = text(recs, u(name)))
+                boxes.emplace_back(r->position.x(), r->position.y() - r->ascent, r->textWidth, r->ascent + r->descent);
+        ASSERT_GE(boxes.size(), 2u);
+        EXPECT_EQ(boxes.size() == 3, height >= 70);
+        for (size_t i = 0; i + 1 < boxes.size(); ++i)
+            EXPECT_LE(boxes[i].bottom(), boxes[i + 1].top() + 0.5) << i;
+    }
+}
+
 TEST_F(HmPainters, TheTimelineShowsBarsAsTheRunPassesThem)
 {
     const auto bars = [](double t) {

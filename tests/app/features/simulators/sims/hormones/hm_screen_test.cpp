@@ -1,36 +1,10 @@
-#include "../sim_screen_host.h"
-#include "app/features/simulators/sims/bio_common/view/bio_controls.h"
-#include "app/features/simulators/sims/hormones/view/hm_screen.h"
+#include "hm_screen_fixture.h"
 #include "app/features/simulators/sims/sim_kits.h"
 
 using namespace zirvel;
 using namespace zirvel::hormones;
 
-namespace {
-
-QString s(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
-struct HmScreen : SimScreenOf<BioHormonesSimulator> {
-    HmController& c() { return screen->controller(); }
-    void openAt(QSizeF size, const char* slug = "")
-    {
-        open(size, [slug] {
-            Simulator record;
-            record.slug = s(slug);
-            return new BioHormonesSimulator(record, [](LabSound) {});
-        });
-    }
-    bool enabled(const char* key) const
-    {
-        auto* button = dynamic_cast<BioButton*>(find(s(key)));
-        return button && button->isEnabled();
-    }
-};
-
-}  // namespace
+using namespace zirvel::hormones::test;
 
 // Each catalogue record opens its own mode and task, fits both window sizes, and its first
 // seconds of animation are renewed in place: what the frames leave equals a fresh repaint.
