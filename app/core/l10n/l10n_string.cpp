@@ -1,6 +1,7 @@
 #include "app/core/l10n/l10n_string.h"
 
 #include "app/core/l10n/l10n_count.h"
+#include "app/core/l10n/l10n_quote.h"
 #include "platform/app/assets.h"
 #include "platform/json/json_text.h"
 
@@ -132,6 +133,24 @@ QString trCount(const QString& source, qint64 count, const QStringList& args)
     const int index = pluralFormIndex(L10n::current().languageCode(), count);
     return fill(forms[std::min<qsizetype>(index, forms.size() - 1)],
                 args.isEmpty() ? QStringList{QString::number(count)} : args);
+}
+
+QString quotedIn(const QString& languageCode, const QString& text)
+{
+    if (languageCode == u"en")
+        return u"\u201C" + text + u"\u201D";
+    if (languageCode == u"de")
+        return u"\u201E" + text + u"\u201C";
+    if (languageCode == u"pl")
+        return u"\u201E" + text + u"\u201D";
+    if (languageCode == u"sv")
+        return u"\u201D" + text + u"\u201D";
+    return u"\u00AB" + text + u"\u00BB";
+}
+
+QString quoted(const QString& text)
+{
+    return quotedIn(L10n::current().languageCode(), text);
 }
 
 }  // namespace zirvel

@@ -1,5 +1,6 @@
 #include "app/core/l10n/app_locale.h"
 #include "app/core/l10n/l10n_count.h"
+#include "app/core/l10n/l10n_quote.h"
 #include "app/core/l10n/l10n_string.h"
 #include "platform/storage/preferences.h"
 #include "support/run_task.h"
@@ -39,6 +40,19 @@ TEST_F(L10nTest, TranslateFallsBackToTheSourceAndFillsPlaceholdersOnce)
     // A language without a table file shows the source texts.
     runTask(L10n::current().load("zz"));
     EXPECT_EQ(tr(QString::fromUtf8("ус")), QString::fromUtf8("ус"));
+}
+
+// A quoted name the code composes reads with the same marks as the language's translated texts
+// that quote one.
+TEST_F(L10nTest, ComposedQuotesUseTheMarksOfTheLanguagesTable)
+{
+    EXPECT_EQ(quotedIn("mn", QString::fromUtf8("ус")), QString::fromUtf8("«ус»"));
+    for (const char* code : {"ru", "kk", "uz", "ky", "en", "de", "fr", "es", "pl", "sv"}) {
+        runTask(L10n::current().load(code));
+        const QString table = tr(QString::fromUtf8("«{0}» олдсонгүй"));
+        EXPECT_TRUE(table.contains(quotedIn(code, "{0}"))) << code << ": " << table.toStdString();
+        EXPECT_EQ(quoted("{0}"), quotedIn(code, "{0}")) << code;
+    }
 }
 
 // A count text takes the form its language uses for that count; the shipped tables are read.

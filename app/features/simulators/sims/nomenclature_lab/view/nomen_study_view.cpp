@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/nomenclature_lab/view/nomen_study_view.h"
 
+#include "app/core/l10n/l10n_quote.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/decorated_box.h"
@@ -80,7 +81,7 @@ QGraphicsWidget* cardContent(const NomenCompound& c, const QColor& accent)
     reading->setCrossAlign(ui::CrossAlign::Center);
     reading->add(simText(QStringLiteral("🗣"), AppText::body(18, {.color = kNomenInk})));
     reading->addSpacing(8);
-    reading->addFlex(simText(QStringLiteral("«") + tr(c.reading) + QStringLiteral("»"),
+    reading->addFlex(simText(quoted(tr(c.reading)),
                              AppText::body(14, {.color = kNomenInk, .weight = 800}), 1, 8.0),
                      1);
     auto* pill = simCard(reading, simBox(QColor::fromRgba(0xFFFFF1DD), ink(0.3), 1.8, 999),

@@ -7,9 +7,11 @@
 #include "platform/ui/paint/colour.h"
 #include "platform/ui/text/text_scale.h"
 
+#include "../shipped_language.h"
 #include "../sim_screen_host.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace zirvel;
 using namespace zirvel::nomen;
@@ -129,6 +131,30 @@ TEST(NomenLabScreen, TheCardShowsANoteOnlyWhenThereIsOneAndGrowsWithItsBox)
     ASSERT_TRUE(card);
     EXPECT_GT(card->scale(), 1.0);
     EXPECT_DOUBLE_EQ(platform::ui::TextScale::at(host.find("nomen-card-formula")), card->scale());
+}
+
+// The card quotes the reading in the learner's language's own marks, not the Mongolian «».
+TEST(NomenLabScreen, TheReadingIsQuotedAsTheLanguageQuotes)
+{
+    const int cao = indexOfFormula(QStringLiteral("CaO"));
+    for (const auto& [code, open, close] : {std::tuple{"mn", "«", "»"}, {"en", "“", "”"},
+                                            {"de", "„", "“"}, {"ru", "«", "»"}}) {
+        ShippedLanguage language(code);
+        LabHost host;
+        host.openSlug("inorganic-names");
+        host.screen->lab().select(cao);
+        QStringList texts;
+        std::function<void(const QGraphicsItem*)> collect = [&](const QGraphicsItem* item) {
+            if (auto* t = dynamic_cast<const FitText*>(item))
+                texts << t->text();
+            for (const QGraphicsItem* child : item->childItems())
+                collect(child);
+        };
+        collect(host.find("nomen-card-reading"));
+        const QString reading =
+            QString::fromUtf8(open) + tr(nomenCompound(cao).reading) + QString::fromUtf8(close);
+        EXPECT_TRUE(texts.contains(reading)) << code << ": " << texts.join(" | ").toStdString();
+    }
 }
 
 TEST(NomenLabScreen, QuizShowsKindScoreStreakAndTheAnswerColours)
