@@ -205,6 +205,17 @@ bool FitText::exceedsAt(QSizeF box) const
     return platform::ui::TextBox(r.text, r.style.withSize(size), options).didExceedMaxLines();
 }
 
+bool FitText::breaksAWordAt(QSizeF box) const
+{
+    const platform::ui::FitRequest r = request(box);
+    return !platform::ui::wordsStandWhole(r, platform::ui::fitFontSize(r));
+}
+
+bool FitText::wordBroken() const
+{
+    return breaksAWordAt(m_content.size());
+}
+
 void FitText::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
     const platform::ui::FitRequest r = request(m_content.size());

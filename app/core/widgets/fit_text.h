@@ -42,6 +42,11 @@ public:
     // Whether the text would end in an ellipsis in a box of that size (its lines all used and
     // still not whole at the smallest size).
     bool exceedsAt(QSizeF box) const;
+    // Whether, asked to keep its words whole, the text would still break a word inside in a box
+    // of that size (a word wider than the box at the least size).
+    bool breaksAWordAt(QSizeF box) const;
+    // The same in the box it is shown in.
+    bool wordBroken() const;
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
 

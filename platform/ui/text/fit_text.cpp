@@ -100,6 +100,13 @@ bool textFits(const FitRequest& request, double size)
     return fits(request, request.wholeWords ? wordsOf(request) : QStringList(), size);
 }
 
+bool wordsStandWhole(const FitRequest& request, double size)
+{
+    if (!request.wholeWords || !std::isfinite(request.maxWidth))
+        return true;
+    return wordsFit(request, wordsOf(request), size);
+}
+
 double fitFontSize(const FitRequest& request)
 {
     const double base = baseSizeOf(request);

@@ -23,6 +23,11 @@ struct FitRequest {
 // Does the text fit at `size` (before textScale)?
 bool textFits(const FitRequest& request, double size);
 
+// With wholeWords: whether every word keeps to the width on one line at `size` (before
+// textScale). At the least size a word may not, and the text then breaks inside it; a caller
+// that can give the text more room (another row) asks this. True without wholeWords.
+bool wordsStandWhole(const FitRequest& request, double size);
+
 // The chosen size: style.size when it fits (or when the width is unbounded); otherwise eight
 // bisection steps between minFontSize and style.size, keeping the largest midpoint that fits,
 // minFontSize when none does. At most nine measurements per request, none on a cache hit.

@@ -224,7 +224,8 @@ bool BioButton::labelFitsAt(QSizeF size) const
     const double h = size.height() - pad.top() - 3.5;
     if (w <= 0 || h <= 0)
         return false;
-    return !m_label->exceedsAt(QSizeF(w, h)) && measure(m_label, QSizeF(w, -1)).height() <= h;
+    return !m_label->exceedsAt(QSizeF(w, h)) && !m_label->breaksAWordAt(QSizeF(w, h))
+           && measure(m_label, QSizeF(w, -1)).height() <= h;
 }
 
 void BioButton::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)

@@ -415,7 +415,12 @@ QGraphicsWidget* BioGrazingSimulator::oneStage()
         const GrOneTile& tile = tilesNow[i];
         auto* box = new ui::Column;
         box->setCrossAlign(ui::CrossAlign::Stretch);
-        box->add(label(tile.title, {}, 8.5, 800, kMuted, 2));
+        // A long word of a title («Herbstzustand») may shrink in the compact layout's narrow
+        // tiles rather than break inside.
+        FitText* title = label(tile.title, {}, 8.5, 800, kMuted, 2);
+        if (compact())
+            title->setMinFontSize(9.5);
+        box->add(title);
         if (tile.key == QLatin1String("gr-feed")) {
             // The feed's value is its bar: how far the grass on offer goes towards a full ration.
             auto* bar = picture(

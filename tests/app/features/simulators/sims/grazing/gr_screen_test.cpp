@@ -49,13 +49,18 @@ struct GrScreen : SimScreenOf<BioGrazingSimulator> {
             return {};
         return text->parentItem()->sceneBoundingRect();
     }
-    // The texts shown shrunk past their least size or cut to fewer lines than they need.
+    // The texts shown shrunk past their least size, cut to fewer lines than they need or, asked
+    // to keep their words whole, breaking one inside.
     QStringList cutTexts() const
     {
         QStringList cut;
         for (QGraphicsItem* item : scene.items())
-            if (auto* text = dynamic_cast<FitText*>(item); text && text->isVisible() && text->paragraphExceeded())
-                cut << text->objectName() + QStringLiteral(": ") + text->text();
+            if (auto* text = dynamic_cast<FitText*>(item); text && text->isVisible()) {
+                if (text->paragraphExceeded())
+                    cut << text->objectName() + QStringLiteral(": ") + text->text();
+                else if (text->wordBroken())
+                    cut << text->objectName() + QStringLiteral(" (a word broken): ") + text->text();
+            }
         return cut;
     }
 };
