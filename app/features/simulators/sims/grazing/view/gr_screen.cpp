@@ -272,6 +272,9 @@ QGraphicsWidget* BioGrazingSimulator::body()
 {
     clearLive();
     m_stage = nullptr;
+    // A new layout of the same panel keeps where it was scrolled; another mode starts at the top.
+    m_panelScroll.startLayout(int(m_controller->mode()) == m_scrolledMode && compact());
+    m_scrolledMode = int(m_controller->mode());
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Stretch);
     auto* column = new BioFootColumn(stage(), bottomBar(), 0.15, 46, 58);
@@ -839,11 +842,19 @@ QGraphicsWidget* BioGrazingSimulator::rotationTable()
     return bioKeyed(box, QStringLiteral("gr-rot-table"));
 }
 
+void BioGrazingSimulator::built()
+{
+    m_panelScroll.restore();
+}
+
 QGraphicsWidget* BioGrazingSimulator::panel()
 {
     switch (m_controller->mode()) {
-    case GrMode::oneYear: return onePanel();
-    case GrMode::years: return yearsPanel();
+    case GrMode::oneYear:
+        // The large text's segments may take two rows each: the compact panels scroll.
+        return compact() ? m_panelScroll.wrap(onePanel(), QStringLiteral("gr-panel-scroll")) : onePanel();
+    case GrMode::years:
+        return compact() ? m_panelScroll.wrap(yearsPanel(), QStringLiteral("gr-panel-scroll")) : yearsPanel();
     case GrMode::rotation: return rotationPanel();
     }
     return onePanel();

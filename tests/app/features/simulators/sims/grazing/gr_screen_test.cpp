@@ -234,7 +234,7 @@ TEST(GrScreenTest, TheOverlaysKeepTheirCornersAndMeetNowhereInEveryLanguage)
                 EXPECT_EQ(x.cutTexts().join(QStringLiteral(" | ")).toStdString(), "");
             };
             check("this spring");
-            x.tap(QStringLiteral("gr-predict-1"));
+            x.c().setPrediction(GrPrediction::thin);  // the zoomed panel scrolls to it
             x.tap(QStringLiteral("gr-run"));
             x.toPhase(2.6);
             check("the winter");
