@@ -52,7 +52,7 @@ void BM_GrWinterFrame(benchmark::State& state)
     int restarts = 0;
     for (auto _ : state) {
         // The next frame would reach the spring: the year starts again first.
-        if (!c.onePhase() || *c.onePhase() + 1.0 / 60 / 0.9 >= 3) {
+        if (!c.onePhase() || *c.onePhase() + std::chrono::duration<double>(frame).count() / 0.9 >= 3) {
             state.PauseTiming();
             toWinter();
             ++restarts;

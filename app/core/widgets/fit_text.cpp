@@ -211,6 +211,16 @@ bool FitText::breaksWordAt(QSizeF box) const
     return !platform::ui::wordsFitWidth(r, platform::ui::fitFontSize(r));
 }
 
+bool FitText::breaksAWordAt(QSizeF box) const
+{
+    return request(box).wholeWords && breaksWordAt(box);
+}
+
+bool FitText::wordBroken() const
+{
+    return breaksAWordAt(m_content.size());
+}
+
 void FitText::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
     const platform::ui::FitRequest r = request(m_content.size());

@@ -46,6 +46,11 @@ public:
     // there, one word is wider than the box (a text that keeps its words whole and has shrunk
     // to its least size, or one that does not keep them).
     bool breaksWordAt(QSizeF box) const;
+    // The same, asked only of a text that keeps its words whole (one that does not may break a
+    // word by design): a caller that can give the text more room, another row, asks this.
+    bool breaksAWordAt(QSizeF box) const;
+    // Whether it does so in the box it is shown in.
+    bool wordBroken() const;
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
 

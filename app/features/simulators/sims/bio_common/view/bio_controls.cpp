@@ -230,7 +230,8 @@ bool BioButton::labelFitsAt(QSizeF size) const
     const QSizeF box = labelBoxAt(size);
     if (box.width() <= 0 || box.height() <= 0)
         return false;
-    return !m_label->exceedsAt(box) && measure(m_label, QSizeF(box.width(), -1)).height() <= box.height();
+    return !m_label->exceedsAt(box) && !m_label->breaksAWordAt(box)
+           && measure(m_label, QSizeF(box.width(), -1)).height() <= box.height();
 }
 
 bool BioButton::labelBreaksWordAt(QSizeF size) const

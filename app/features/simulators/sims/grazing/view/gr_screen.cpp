@@ -272,6 +272,9 @@ QGraphicsWidget* BioGrazingSimulator::body()
 {
     clearLive();
     m_stage = nullptr;
+    // A new layout of the same panel keeps where it was scrolled; another mode starts at the top.
+    m_panelScroll.startLayout(int(m_controller->mode()) == m_scrolledMode && compact());
+    m_scrolledMode = int(m_controller->mode());
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Stretch);
     auto* column = new BioFootColumn(stage(), bottomBar(), 0.15, 46, 58);
@@ -324,34 +327,85 @@ QGraphicsWidget* BioGrazingSimulator::oneStage()
     m_stage = view;
     layers->add(view);
 
+    // The overlays: the season and the pasture's stage top left, the sheep and goat counts top
+    // right one under the other, the icon scale bottom right and, after a run, the verdict
+    // bottom left. Where the two top groups do not fit side by side, the stage's chip goes under
+    // the season's; the icon scale stands above the verdict where the two would meet.
     auto* chips = new ui::PositionedStack;
-    auto* top = new ui::Row;
-    top->setCrossAlign(ui::CrossAlign::Center);
-    top->setSpacing(4);
-    top->add(chip(live(label(grSeasonName(c), QStringLiteral("gr-season"), 10, 900, AppColors::white),
-                       [this] { return grSeasonName(*m_controller); }),
-                  true));
     const GrOneChips chipTexts = grOneChips(c);
-    top->add(chip(live(label(chipTexts.sheep, QStringLiteral("gr-sheep"), 10, 900, AppColors::ink),
-                       [this] { return grOneChips(*m_controller).sheep; }),
-                  false));
-    top->add(chip(live(label(chipTexts.goats, QStringLiteral("gr-goats"), 10, 900, AppColors::ink),
-                       [this] { return grOneChips(*m_controller).goats; }),
-                  false));
-    chips->addPlaced(bioPassThrough(top), [top](QSizeF size) {
-        const double w = std::min(top->effectiveSizeHint(Qt::PreferredSize).width(), size.width() - 12);
-        return QRectF(6, 6, w, top->effectiveSizeHint(Qt::PreferredSize, QSizeF(w, -1)).height());
+    auto* season = chip(live(label(grSeasonName(c), QStringLiteral("gr-season"), 10, 900, AppColors::white),
+                             [this] { return grSeasonName(*m_controller); }),
+                        true);
+    auto* stageName = chip(live(label(grStageName(grOneStage(c).stage), QStringLiteral("gr-stage-name"), 10, 900,
+                                      AppColors::ink),
+                                [this] { return grStageName(grOneStage(*m_controller).stage); }),
+                           false);
+    auto* sheep = chip(live(label(chipTexts.sheep, QStringLiteral("gr-sheep"), 10, 900, AppColors::ink),
+                            [this] { return grOneChips(*m_controller).sheep; }),
+                       false);
+    auto* goats = chip(live(label(chipTexts.goats, QStringLiteral("gr-goats"), 10, 900, AppColors::ink),
+                            [this] { return grOneChips(*m_controller).goats; }),
+                       false);
+    auto* scale = chip(label(chipTexts.iconScale, QStringLiteral("gr-icon-scale"), 9, 800, AppColors::ink), false);
+    constexpr double kSide = 7;
+    constexpr double kTop = 6;
+    const auto wide = [](QGraphicsWidget* w) { return w->effectiveSizeHint(Qt::PreferredSize).width(); };
+    const auto high = [](QGraphicsWidget* w, double width) {
+        return w->effectiveSizeHint(Qt::PreferredSize, QSizeF(width, -1)).height();
+    };
+    // The counts' column, as wide as its wider chip (at most the stage less its sides).
+    const auto countsWidth = [=](QSizeF size) {
+        return std::min(std::max(wide(sheep), wide(goats)), std::max(size.width() - 2 * kSide, 0.0));
+    };
+    const auto rightAligned = [=](QGraphicsWidget* w, double y, QSizeF size) {
+        const double width = std::min(wide(w), countsWidth(size));
+        return QRectF(size.width() - kSide - width, y, width, high(w, width));
+    };
+    chips->addPlaced(sheep, [=](QSizeF size) { return rightAligned(sheep, kTop, size); });
+    chips->addPlaced(goats, [=](QSizeF size) {
+        return rightAligned(goats, kTop + rightAligned(sheep, kTop, size).height() + 3, size);
     });
+    // Room for the left group: the stage less its sides, the counts and a gap between them.
+    const auto leftRoom = [=](QSizeF size) {
+        return std::max(size.width() - 2 * kSide - countsWidth(size) - 8, 0.0);
+    };
+    const auto leftInRow = [=](QSizeF size) { return wide(season) + 4 + wide(stageName) <= leftRoom(size); };
+    const auto seasonRect = [=](QSizeF size) {
+        const double width = std::min(wide(season), leftRoom(size));
+        return QRectF(kSide, kTop, width, high(season, width));
+    };
+    chips->addPlaced(season, seasonRect);
+    chips->addPlaced(stageName, [=](QSizeF size) {
+        const QRectF first = seasonRect(size);
+        if (leftInRow(size))
+            return QRectF(first.right() + 4, kTop, wide(stageName), high(stageName, wide(stageName)));
+        const double width = std::min(wide(stageName), leftRoom(size));
+        return QRectF(kSide, first.bottom() + 3, width, high(stageName, width));
+    });
+    QGraphicsWidget* verdict = nullptr;
     if (chipTexts.verdict) {
-        auto* verdict = bioKeyed(new BioBadge(*chipTexts.verdict, chipTexts.verdictRight ? kGreen : kRed,
-                                              textSize(10.5), 4),
-                                 QStringLiteral("gr-verdict"));
-        chips->addPlaced(bioPassThrough(verdict), [verdict](QSizeF size) {
-            const double w = std::min(verdict->effectiveSizeHint(Qt::PreferredSize).width(), size.width() - 12);
-            const double h = verdict->effectiveSizeHint(Qt::PreferredSize, QSizeF(w, -1)).height();
-            return QRectF(7, size.height() - 6 - h, w, h);
-        });
+        verdict = bioKeyed(new BioBadge(*chipTexts.verdict, chipTexts.verdictRight ? kGreen : kRed,
+                                        textSize(10.5), 4),
+                           QStringLiteral("gr-verdict"));
     }
+    const auto verdictRect = [=](QSizeF size) {
+        const double w = std::min(wide(verdict), size.width() - 2 * kSide);
+        const double h = high(verdict, w);
+        return QRectF(kSide, size.height() - kTop - h, w, h);
+    };
+    chips->addPlaced(scale, [=](QSizeF size) {
+        const double w = std::min(wide(scale), size.width() - 2 * kSide);
+        const double h = high(scale, w);
+        double bottom = size.height() - kTop;
+        if (verdict) {
+            const QRectF v = verdictRect(size);
+            if (v.right() + 8 > size.width() - kSide - w)
+                bottom = v.top() - 4;
+        }
+        return QRectF(size.width() - kSide - w, bottom - h, w, h);
+    });
+    if (verdict)
+        chips->addPlaced(bioPassThrough(verdict), verdictRect);
     layers->add(chips);
     col->addFlex(layers, 1);
 
@@ -364,7 +418,12 @@ QGraphicsWidget* BioGrazingSimulator::oneStage()
         const GrOneTile& tile = tilesNow[i];
         auto* box = new ui::Column;
         box->setCrossAlign(ui::CrossAlign::Stretch);
-        box->add(label(tile.title, {}, 8.5, 800, kMuted, 2));
+        // A long word of a title («Herbstzustand») may shrink in the compact layout's narrow
+        // tiles rather than break inside.
+        FitText* title = label(tile.title, {}, 8.5, 800, kMuted, 2);
+        if (compact())
+            title->setMinFontSize(9.5);
+        box->add(title);
         if (tile.key == QLatin1String("gr-feed")) {
             // The feed's value is its bar: how far the grass on offer goes towards a full ration.
             auto* bar = picture(
@@ -380,7 +439,7 @@ QGraphicsWidget* BioGrazingSimulator::oneStage()
                           [this, i] { return grOneTiles(*m_controller)[i].value; }));
         }
         box->add(live(label(tile.sub.value_or(QString()), QStringLiteral("gr-tile-sub-") + tile.key, 8.5, 700,
-                            toneColour(tile.subTone), 2),
+                            toneColour(tile.subTone), compact() ? 4 : 2),
                       [this, i] { return grOneTiles(*m_controller)[i].sub.value_or(QString()); }));
         tiles->addFlex(bioBoxed(box, bioColour(kCream), bioColour(AppColors::ink, 0.25), 1, 8, QMarginsF(5, 3, 5, 3)),
                        1);
@@ -783,11 +842,19 @@ QGraphicsWidget* BioGrazingSimulator::rotationTable()
     return bioKeyed(box, QStringLiteral("gr-rot-table"));
 }
 
+void BioGrazingSimulator::built()
+{
+    m_panelScroll.restore();
+}
+
 QGraphicsWidget* BioGrazingSimulator::panel()
 {
     switch (m_controller->mode()) {
-    case GrMode::oneYear: return onePanel();
-    case GrMode::years: return yearsPanel();
+    case GrMode::oneYear:
+        // The large text's segments may take two rows each: the compact panels scroll.
+        return compact() ? m_panelScroll.wrap(onePanel(), QStringLiteral("gr-panel-scroll")) : onePanel();
+    case GrMode::years:
+        return compact() ? m_panelScroll.wrap(yearsPanel(), QStringLiteral("gr-panel-scroll")) : yearsPanel();
     case GrMode::rotation: return rotationPanel();
     }
     return onePanel();

@@ -6,6 +6,7 @@
 // kind; while a run plays its pictures and texts are renewed in place.
 #include "app/data/catalogue/catalogue_records.h"
 #include "app/features/simulators/sims/bio_common/view/bio_lab_screen.h"
+#include "app/features/simulators/sims/bio_common/view/bio_parts.h"
 #include "app/features/simulators/sims/grazing/model/gr_controller.h"
 
 #include <QPointer>
@@ -34,6 +35,7 @@ protected:
     QGraphicsWidget* body() override;
     QString layoutKey() const override;
     void refresh() override;
+    void built() override;
 
 private:
     FitText* label(const QString& text, const QString& key, double size, int weight, quint32 colour,
@@ -62,6 +64,8 @@ private:
     Simulator m_record;
     std::unique_ptr<grazing::GrController> m_controller;
     QPointer<platform::ui::PainterView> m_stage;
+    BioKeptScroll m_panelScroll;
+    int m_scrolledMode = -1;
 };
 
 QGraphicsWidget* bioGrazingPreview();

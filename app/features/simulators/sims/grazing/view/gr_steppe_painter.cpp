@@ -5,6 +5,7 @@
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_plants.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
 #include "app/features/simulators/sims/field_sampling/model/fs_format.h"
+#include "app/features/simulators/sims/grazing/model/gr_year.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -142,9 +143,8 @@ void drawItem(const Scene& s, const GrSceneItem& item, const BioKitLook& plantLo
     }
 }
 
-}  // namespace
-
-void grPaintSteppe(QPainter& p, const GrSceneInput& in, QSizeF size, QStringList* figures)
+// The scene under no snow or under full snow: every figure at its own full look.
+void paintSettled(QPainter& p, const GrSceneInput& in, QSizeF size, QStringList* figures)
 {
     const GrSceneLayout l = grSceneLayout(in, size);
     const double W = size.width();
@@ -220,6 +220,86 @@ void grPaintSteppe(QPainter& p, const GrSceneInput& in, QSizeF size, QStringList
         for (const GrSceneFlake& f : l.flakes)
             oval(p, f.centre, 2 * f.radius, 2 * f.radius, white);
     }
+    p.restore();
+}
+
+
+// The winter's pictures, kept while the snow lies: the steppe as it was before the snow and the
+// snowed-under one, so a snowfall draws each once and then only blends them (the bare one changes
+// every frame while the snow thaws, so it keeps only the last).
+BkImageShelf& bareShelf()
+{
+    static BkImageShelf shelf(1);
+    return shelf;
+}
+
+BkImageShelf& snowShelf()
+{
+    static BkImageShelf shelf(2);
+    return shelf;
+}
+
+QString sceneKey(const GrSceneInput& in, QSizeF size)
+{
+    const auto n = [](double x) { return QString::number(x, 'g', 17); };
+    return QStringLiteral("gr-scene|%1|%2|%3|%4|%5|%6|%7|%8|%9|%10")
+        .arg(n(in.grass), n(in.height), QString::number(in.sheep), QString::number(in.goats),
+             in.zud ? QStringLiteral("z") : QStringLiteral("n"), n(in.dry), QString::number(in.seed),
+             n(in.snow), n(size.width()))
+        .arg(n(size.height()));
+}
+
+void paintKept(QPainter& p, BkImageShelf& shelf, const GrSceneInput& in, QSizeF size)
+{
+    bkShelved(p, BioKitLook::standard(), shelf, sceneKey(in, size), QRectF(QPointF(), size),
+              [&](QPainter& q, const BioKitLook&) { paintSettled(q, in, size, nullptr); });
+}
+
+}  // namespace
+
+GrSceneInput grUnderFullSnow(const GrSceneInput& in)
+{
+    GrSceneInput out = in;
+    out.snow = 1;
+    out.grass = grRound(30 * std::clamp(in.grass, 0.0, 1.0)) / 30.0;
+    out.height = 1;
+    out.dry = 0;
+    return out;
+}
+
+int grSnowPicturesDrawn()
+{
+    return bareShelf().drawn() + snowShelf().drawn();
+}
+
+void grPaintSteppe(QPainter& p, const GrSceneInput& in, QSizeF size, QStringList* figures)
+{
+    if (!(size.width() > 0) || !(size.height() > 0))
+        return;
+    const double s = std::clamp(in.snow, 0.0, 1.0);
+    GrSceneInput bare = in;
+    bare.snow = 0;
+    const GrSceneInput snowed = grUnderFullSnow(in);
+    if (s <= 0) {
+        paintSettled(p, bare, size, figures);
+        return;
+    }
+    // Under snow, falling or thawing: the bare steppe with the snowed-under one over it, as
+    // opaque as the snow lies deep.
+    if (s < 1) {
+        if (figures)
+            paintSettled(p, bare, size, figures);
+        else
+            paintKept(p, bareShelf(), bare, size);
+    }
+    p.save();
+    p.setOpacity(p.opacity() * s);
+    if (figures) {
+        GrSceneInput asIs = in;
+        asIs.snow = 1;
+        paintSettled(p, asIs, size, figures);
+    } else
+        paintKept(p, snowShelf(), snowed, size);
     p.restore();
 }
 

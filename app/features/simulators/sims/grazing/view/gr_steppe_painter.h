@@ -12,8 +12,19 @@ class QPainter;
 namespace zirvel::grazing {
 
 // Draws the scene; when `figures` is given, the name of every kit figure drawn is appended to it
-// in drawing order.
+// in drawing order. While snow falls or thaws (snow between 0 and 1) the scene is the bare steppe
+// with the snowed-under one over it at the snow's opacity. On a raster device both are kept as
+// images while snow lies, so a snowfall draws each once and then only blends them.
 void grPaintSteppe(QPainter& p, const GrSceneInput& in, QSizeF size, QStringList* figures = nullptr);
+
+// The same scene under full snow, with only what still shows there: the number of tufts (their
+// snowy tips), the herd, the kind of winter and the scatter; the grass's height, its exact cover
+// and the drought tint lie under the snow. The snowed-under picture is kept by this input, so a
+// thaw that changes the cover draws it again only when a tuft appears.
+GrSceneInput grUnderFullSnow(const GrSceneInput& in);
+
+// How many winter pictures (bare or snowed under) have been drawn into images so far (for tests).
+int grSnowPicturesDrawn();
 
 class GrSteppePainter : public platform::ui::Painter {
 public:

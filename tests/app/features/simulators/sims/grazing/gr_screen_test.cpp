@@ -1,3 +1,4 @@
+#include "../shipped_language.h"
 #include "../sim_screen_host.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
@@ -32,13 +33,34 @@ struct GrScreen : SimScreenOf<BioGrazingSimulator> {
             QCoreApplication::processEvents();
         }
     }
-    // The texts shown shrunk past their least size or cut to fewer lines than they need.
+    // Frames of 1/60 s until the one-year run reaches the phase.
+    void toPhase(double phase)
+    {
+        while (c().onePlaying() && c().onePhase() && *c().onePhase() < phase) {
+            run(17);
+            QCoreApplication::processEvents();
+        }
+    }
+    // The chip around a text, in scene coordinates.
+    QRectF chipRect(const char* key) const
+    {
+        auto* text = find<FitText>(QString::fromLatin1(key));
+        if (!text || !text->parentItem())
+            return {};
+        return text->parentItem()->sceneBoundingRect();
+    }
+    // The texts shown shrunk past their least size, cut to fewer lines than they need or, asked
+    // to keep their words whole, breaking one inside.
     QStringList cutTexts() const
     {
         QStringList cut;
         for (QGraphicsItem* item : scene.items())
-            if (auto* text = dynamic_cast<FitText*>(item); text && text->isVisible() && text->paragraphExceeded())
-                cut << text->objectName() + QStringLiteral(": ") + text->text();
+            if (auto* text = dynamic_cast<FitText*>(item); text && text->isVisible()) {
+                if (text->paragraphExceeded())
+                    cut << text->objectName() + QStringLiteral(": ") + text->text();
+                else if (text->wordBroken())
+                    cut << text->objectName() + QStringLiteral(" (a word broken): ") + text->text();
+            }
         return cut;
     }
 };
@@ -145,6 +167,80 @@ TEST(GrScreenTest, ARunRenewsTheScreenInPlaceAndLooksAsTheWindowPaintedAnew)
             x.view.viewport()->repaint();
             const QImage full = windowPixels(x.view);
             EXPECT_LE(largestDifference(during, full), 1);
+        }
+}
+
+// Through a zud winter, the snow falling, lying, taking animals and thawing, the window the
+// frames left equals the window painted anew.
+TEST(GrScreenTest, AWinterLooksAsTheWindowPaintedAnewAsTheSnowFallsAndThaws)
+{
+    for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)}) {
+        SCOPED_TRACE(int(size.width()));
+        GrScreen x;
+        x.openSlug("bio-belcheer-zud", size);
+        x.tap(QStringLiteral("gr-predict-1"));
+        x.tap(QStringLiteral("gr-run"));
+        ASSERT_TRUE(x.c().onePlaying());
+        const int builds = x.screen->buildCount();
+        for (const double phase : {2.02, 2.1, 2.2, 2.3, 2.45, 2.55, 3.05, 3.2}) {
+            x.toPhase(phase);
+            ASSERT_TRUE(x.c().onePlaying());
+            SCOPED_TRACE(*x.c().onePhase());
+            QCoreApplication::processEvents();
+            EXPECT_LE(x.levelsFromRepaint(), 1);
+        }
+        EXPECT_EQ(x.screen->buildCount(), builds) << "laid out again during the winter";
+    }
+}
+
+// The season and the pasture's stage stand top left, the sheep and goat counts top right (7 from
+// the stage's right, sheep over goats), the icon scale bottom right and the verdict bottom left:
+// in every language, in the small window and in it zoomed (Ctrl+= twice), before, during and after a
+// year, none meets another, each lies in the picture and no text is cut.
+TEST(GrScreenTest, TheOverlaysKeepTheirCornersAndMeetNowhereInEveryLanguage)
+{
+    for (const char* code : kShippedLanguageCodes)
+        for (const QSizeF size : {QSizeF(854, 480), QSizeF(667, 375)}) {
+            SCOPED_TRACE(std::string(code) + " at " + std::to_string(int(size.width())));
+            ShippedLanguage language(code);
+            GrScreen x;
+            x.openSlug("bio-belcheer-zud", size);
+            const auto check = [&](const char* when) {
+                SCOPED_TRACE(when);
+                QCoreApplication::processEvents();
+                auto* steppe = x.find(QStringLiteral("gr-steppe"));
+                ASSERT_TRUE(steppe);
+                // In the picture's own units (a small window scales the whole screen down).
+                const QRectF picture = steppe->boundingRect();
+                const auto in = [&](const char* key) { return steppe->mapRectFromScene(x.chipRect(key)); };
+                const QRectF season = in("gr-season"), stage = in("gr-stage-name");
+                const QRectF sheep = in("gr-sheep"), goats = in("gr-goats");
+                const QRectF scale = in("gr-icon-scale");
+                for (const QRectF& r : {season, stage, sheep, goats, scale}) {
+                    ASSERT_FALSE(r.isEmpty());
+                    EXPECT_TRUE(picture.adjusted(-0.5, -0.5, 0.5, 0.5).contains(r)) << r.x() << "," << r.y();
+                }
+                for (const QRectF& left : {season, stage})
+                    for (const QRectF& right : {sheep, goats})
+                        EXPECT_FALSE(left.intersects(right));
+                EXPECT_FALSE(season.intersects(stage));
+                EXPECT_NEAR(sheep.right(), picture.right() - 7, 1);
+                EXPECT_NEAR(goats.right(), picture.right() - 7, 1);
+                EXPECT_LT(sheep.bottom(), goats.top());
+                if (x.shown(QStringLiteral("gr-verdict"))) {
+                    auto* verdict = x.find(QStringLiteral("gr-verdict"));
+                    EXPECT_FALSE(steppe->mapRectFromScene(verdict->sceneBoundingRect()).intersects(scale));
+                }
+                EXPECT_EQ(x.cutTexts().join(QStringLiteral(" | ")).toStdString(), "");
+            };
+            check("this spring");
+            x.c().setPrediction(GrPrediction::thin);  // the zoomed panel scrolls to it
+            x.tap(QStringLiteral("gr-run"));
+            x.toPhase(2.6);
+            check("the winter");
+            x.toPhase(5);
+            ASSERT_TRUE(x.c().oneDone());
+            check("the next spring");
         }
 }
 

@@ -126,6 +126,105 @@ TEST(GrSteppePainterTest, PreviewIsAMediumSummerSteppeWithTenAnimals)
     EXPECT_EQ(a, b);
 }
 
+QImage paintedAt(const GrSceneInput& in, QSizeF size)
+{
+    QImage image(size.toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    grPaintSteppe(p, in, size);
+    return image;
+}
+
+int largestDifference(const QImage& a, const QImage& b)
+{
+    int most = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb u = a.pixel(x, y), v = b.pixel(x, y);
+            most = std::max({most, std::abs(qRed(u) - qRed(v)), std::abs(qGreen(u) - qGreen(v)),
+                             std::abs(qBlue(u) - qBlue(v)), std::abs(qAlpha(u) - qAlpha(v))});
+        }
+    return most;
+}
+
+// Under full snow only the tufts' tips, the herd, the kind of winter and the scatter show, so the
+// kept snowed-under picture stands for any grass height, any cover with as many tufts and any
+// drought: the scene drawn as it is looks as its kept stand-in, one scene after another (a kept
+// picture that missed a change would show the scene before it).
+TEST(GrSteppePainterTest, UnderFullSnowTheKeptPictureLooksAsTheSceneDrawn)
+{
+    struct Case {
+        double grass, height, dry;
+        int sheep, goats;
+        bool zud;
+    };
+    const Case cases[] = {
+        {0.69, 0.5, 0.7, 7, 5, true}, {0.7, 0.9, 0.0, 7, 5, true}, {0.7, 0.9, 0.0, 6, 5, true},
+        {0.7, 0.9, 0.0, 6, 5, false}, {0.3, 0.2, 0.7, 6, 5, false}, {1, 1, 0, 0, 3, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.grass << " " << c.height << " " << c.dry << " " << c.sheep << " "
+                                        << c.goats << " " << c.zud);
+        GrSceneInput in;
+        in.snow = 1;
+        in.seed = 3;
+        in.grass = c.grass;
+        in.height = c.height;
+        in.dry = c.dry;
+        in.sheep = c.sheep;
+        in.goats = c.goats;
+        in.zud = c.zud;
+        QImage drawn;
+        figuresOf(in, &drawn);  // with its figures named, the scene is drawn as it is
+        QImage kept(kSize.toSize(), QImage::Format_ARGB32_Premultiplied);
+        kept.fill(Qt::transparent);
+        {
+            QPainter p(&kept);
+            grPaintSteppe(p, in, kSize);
+        }
+        EXPECT_LE(largestDifference(drawn, kept), 1);
+    }
+}
+
+// As the snow falls the bare and the snowed-under steppe are each drawn once and then blended
+// (a new picture a frame would cost the whole scene again); while it thaws the snowed-under one
+// is drawn again only when a tuft appears.
+TEST(GrSteppePainterTest, ASnowfallDrawsItsTwoPicturesOnceAndThenBlendsThem)
+{
+    GrSceneInput in;
+    in.grass = 0.7;
+    in.height = 0.5;
+    in.sheep = 8;
+    in.goats = 4;
+    in.zud = true;
+    in.dry = 0.7;
+    in.seed = 91;  // a scene no other test paints, so nothing of it is kept yet
+    const QSizeF size(640, 360);
+    const int before = grSnowPicturesDrawn();
+    for (int i = 1; i <= 10; ++i) {
+        in.snow = i / 10.0;
+        paintedAt(in, size);
+    }
+    EXPECT_EQ(grSnowPicturesDrawn() - before, 2);
+    // The thaw: the cover moves, a tuft only now and then.
+    const int thawBefore = grSnowPicturesDrawn();
+    int tufts = -1;
+    int changes = 0;
+    for (int i = 0; i <= 20; ++i) {
+        in.grass = 0.7 - 0.01 * i;
+        in.snow = 1 - i / 21.0;
+        const int now = grSceneLayout(grUnderFullSnow(in), size).count(GrItemKind::tuft);
+        changes += tufts >= 0 && now != tufts;
+        tufts = now;
+        paintedAt(in, size);
+    }
+    // A new bare steppe every frame once the snow thins; the snowed one (kept from the fall at
+    // first) only at each new count of tufts.
+    EXPECT_GT(changes, 2);
+    EXPECT_EQ(grSnowPicturesDrawn() - thawBefore, 20 + changes);
+}
+
 
 // A picture sits in a frame with rounded corners that clips what lies in it. Drawn inside that
 // clip, the pasture pictures look the same whether drawn directly or replayed from their
