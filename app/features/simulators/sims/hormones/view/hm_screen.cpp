@@ -267,10 +267,21 @@ QGraphicsWidget* BioHormonesSimulator::stage()
     if (!notice.isEmpty()) {
         auto* badge = bioKeyed(new BioBadge(notice, c.tasks().noticeGood() ? kGreen : kRed, 12.5, 3),
                                QStringLiteral("hm-notice"));
-        stack->addPlaced(bioPassThrough(badge), [badge](QSizeF size) {
-            const double w = size.width() - 20;
+        // Over the foot of a picture, never over the texts of the table or the comparison: the
+        // body card in the target stage, the timeline card in the signal stage.
+        const HmMode mode = c.mode();
+        const bool small = compact();
+        stack->addPlaced(bioPassThrough(badge), [badge, mode, small](QSizeF size) {
+            QRectF area(QPointF(0, 0), size);
+            if (mode == HmMode::targets) {
+                area.setWidth((size.width() - 6) * (small ? 42 : 57) / 100);
+            } else if (mode == HmMode::signal) {
+                const double left = (size.width() - 6) * (small ? 26 : 38) / 100 + 6;
+                area = QRectF(left, 0, size.width() - left, (size.height() - 5) * (small ? 40 : 44) / 100);
+            }
+            const double w = std::max(0.0, area.width() - 20);
             const double h = badge->effectiveSizeHint(Qt::PreferredSize, QSizeF(w, -1)).height();
-            return QRectF(10, size.height() - 10 - h, w, h);
+            return QRectF(area.left() + 10, area.bottom() - 10 - h, w, h);
         });
     }
     return stack;
