@@ -31,9 +31,12 @@ constexpr CompareSource kCompare[kHmCompareRows] = {
 constexpr int kSpeedRow = 2;
 constexpr int kDurationRow = 4;
 
+// The time stays on one line with its unit, and the dot never starts a line.
 QString withTime(const QString& entry, double seconds)
 {
-    return entry + QString::fromUtf8(" · ") + hmTimeText(seconds);
+    QString time = hmTimeText(seconds);
+    time.replace(QChar(' '), QChar(0x00A0));
+    return entry + QChar(0x00A0) + QString::fromUtf8("· ") + time;
 }
 
 }  // namespace

@@ -265,7 +265,7 @@ QGraphicsWidget* hmEffectList(const HmController& c, bool compact, const HmKeep&
     for (int e = 0; e < kHmEffects; ++e) {
         const auto effect = HmEffect(e);
         // Two lines where a narrow card has the height for them.
-        auto* text = bioFitText(QString(), size, 700, AppColors::ink, compact ? 2 : 1, compact ? 12.2 : 7);
+        auto* text = bioFitText(QString(), size, 700, AppColors::ink, compact ? 2 : 1, compact ? 12.2 : 7.5);
         text->setObjectName(QStringLiteral("hm-eff-%1-text").arg(e));
         auto* box = new HmRowBox(text, std::nullopt, 0, false);
         const auto look = [cc, effect, compact] {
@@ -299,9 +299,10 @@ QGraphicsWidget* hmEffectList(const HmController& c, bool compact, const HmKeep&
 QGraphicsWidget* hmCompareCard(const HmController& c, bool compact, const HmKeep& keep, QGraphicsObject* owner)
 {
     const HmController* cc = &c;
-    const std::vector<double> shares = compact ? std::vector<double>{24, 41, 35} : std::vector<double>{23, 40, 37};
+    const std::vector<double> shares = compact ? std::vector<double>{24, 41, 35} : std::vector<double>{27, 37, 36};
     const double size = compact ? 12.5 : 10;
-    const double least = compact ? 12.2 : 7;
+    // Never below 8 px on a 854 × 480 window.
+    const double least = compact ? 12.2 : 7.5;
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
     const auto head = [&](const QString& text) {
@@ -315,8 +316,10 @@ QGraphicsWidget* hmCompareCard(const HmController& c, bool compact, const HmKeep
         // A narrow card leaves the times to the row's page.
         const HmCompareRow now = hmCompareRow(r, cc->signalRun() ? &*cc->signalRun() : nullptr, !compact);
         auto* label = bioFitText(now.label, size, 900, kHmLabel, compact ? 1 : 2, least);
-        auto* nerve = bioFitText(now.nerve, size, 800, kHmNerveAmber, 2, least);
-        auto* hormone = bioFitText(now.hormone, size, 800, kHormoneText, 2, least);
+        // A value with its time may take a third line in the wide card's rows.
+        const int lines = compact ? 2 : 3;
+        auto* nerve = bioFitText(now.nerve, size, 800, kHmNerveAmber, lines, least);
+        auto* hormone = bioFitText(now.hormone, size, 800, kHormoneText, lines, least);
         nerve->setObjectName(QStringLiteral("hm-cmp-%1-nerve").arg(r));
         hormone->setObjectName(QStringLiteral("hm-cmp-%1-hormone").arg(r));
         auto* line = new HmCompareLine({label, nerve, hormone}, shares, true, compact ? 15 : 0);
@@ -347,7 +350,7 @@ QGraphicsWidget* hmHormoneTable(const HmController& c, bool compact, const HmKee
     for (int h = 0; h < kHmHormones; ++h) {
         const auto hormone = HmHormone(h);
         // Three lines: a gland, a hormone and its targets rarely fit two in the table's width.
-        auto* text = bioFitText(QString(), compact ? 12.5 : 10.5, 800, AppColors::ink, 3, compact ? 12.2 : 7);
+        auto* text = bioFitText(QString(), compact ? 12.5 : 10.5, 800, AppColors::ink, 3, compact ? 12.2 : 7.5);
         text->setObjectName(QStringLiteral("hm-row-%1-text").arg(h));
         auto* box = new HmRowBox(text, hormone, 11, true);
         const auto look = [cc, hormone, compact] {

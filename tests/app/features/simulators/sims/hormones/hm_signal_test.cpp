@@ -110,10 +110,14 @@ TEST(HmSignalTexts, TheComparisonOpensEachColumnAsItsSignalArrives)
         EXPECT_EQ(row.hormone, k.hormone ? s("химийн бодис") : s("?"));
     }
     const HmSignalRun done = runAt(6);
-    EXPECT_EQ(hmCompareRow(2, &done).nerve, s("миллисекундэд · 0,008 с"));
-    EXPECT_EQ(hmCompareRow(2, &done).hormone, s("секунд, минут, цагаар · 3 с"));
-    EXPECT_EQ(hmCompareRow(4, &done).nerve, s("богино · 0,2 с"));
-    EXPECT_EQ(hmCompareRow(4, &done).hormone, s("удаан · 3 мин"));
+    const auto timed = [](const char* entry, const char* time) -> QString {
+        return s(entry) + QChar(0x00A0) + s("· ") + s(time).replace(QChar(' '), QChar(0x00A0));
+    };
+    EXPECT_EQ(hmCompareRow(2, &done).nerve, timed("миллисекундэд", "0,008 с"));
+    EXPECT_EQ(hmCompareRow(2, &done).hormone, timed("секунд, минут, цагаар", "3 с"));
+    EXPECT_EQ(hmCompareRow(4, &done).nerve, timed("богино", "0,2 с"));
+    EXPECT_EQ(hmCompareRow(4, &done).hormone, timed("удаан", "3 мин"));
+    EXPECT_EQ(hmCompareRow(2, &done, false).nerve, s("миллисекундэд"));
     const HmSignalRun early = runAt(1.5);
     EXPECT_EQ(hmComparePage(1, &early), (QStringList{s("Мэдрэлийн: нейрон."), s("Дааврын: ?.")}));
 }
