@@ -358,7 +358,8 @@ QGraphicsWidget* BioHormonesSimulator::targetsControls()
     HmController& c = *m_controller;
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
-    const double h = compact() ? 34 : 28;
+    // Eight rows of choices and the action fit a zoomed 667 × 375 window at 30 a row.
+    const double h = compact() ? 30 : 28;
     col->add(section(t("Булчирхай сонго")));
     col->addSpacing(3);
     std::vector<QGraphicsWidget*> glands;

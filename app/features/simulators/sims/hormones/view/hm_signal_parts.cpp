@@ -361,6 +361,9 @@ QGraphicsWidget* hmHormoneTable(const HmController& c, bool compact, const HmKee
             l.borderWidth = known ? 1.6 : 1.2;
             // A narrow table leaves the gland to the row's page.
             l.text = compact ? hmTableRowShort(hormone, known) : hmTableRowText(hormone, known);
+            // The arrow stays with the word before it, and "?" with the arrow.
+            l.text.replace(QString::fromUtf8(" → "), QChar(0x00A0) + QString::fromUtf8("→ "));
+            l.text.replace(QString::fromUtf8("→ ?"), QString::fromUtf8("→") + QChar(0x00A0) + QStringLiteral("?"));
             l.textColour = known ? AppColors::ink : AppColors::muted;
             l.weight = 800;
             return l;

@@ -24,20 +24,13 @@ HmSignalRun runAt(double clock)
     return run;
 }
 
-// The cut or outside texts of the stage and the effects list, as simTextFaults() finds them,
-// but only of the parts the screen holds now (the parts a new layout replaced wait for their
-// deletion outside it).
+// The screen's cut or outside texts, as simTextFaults() finds them, but only of the parts the
+// screen holds now (the parts a new layout replaced wait for their deletion outside it).
 QStringList faultsOf(const QGraphicsWidget* screen)
 {
     QStringList out;
     const QRectF box = screen->sceneBoundingRect().adjusted(-0.5, -0.5, 0.5, 0.5);
-    const auto inPart = [screen](const QGraphicsItem* item) {
-        for (const QGraphicsItem* up = item; up; up = up->parentItem())
-            if (const QGraphicsObject* o = up->toGraphicsObject();
-                o && (o->objectName() == QLatin1String("hm-stage") || o->objectName() == QLatin1String("hm-effects")))
-                return screen->isAncestorOf(up);
-        return false;
-    };
+    const auto inPart = [screen](const QGraphicsItem* item) { return screen->isAncestorOf(item); };
     for (QGraphicsItem* item : screen->scene()->items()) {
         auto* text = dynamic_cast<FitText*>(item);
         if (!text || !text->isVisible() || text->shownText().isEmpty() || text->size().isEmpty() || !inPart(text))
@@ -201,9 +194,10 @@ TEST(HmSignalScreen, ARunRenewsTheCardAndTheEffectsInPlaceAsAFreshRepaint)
     }
 }
 
-// Every text of the signal stage and its effects list after a run, and of the target stage with
-// a table of released hormones, stands whole in every language, in both window sizes and at the
-// 667×375 a 1280×720 or 854×480 window is laid out at when zoomed in fully.
+// Every text of the signal mode after a run, and of the target mode with a table of released
+// hormones, stands whole and inside the window in every language, in both window sizes and at the
+// 667×375 a 1280×720 or 854×480 window is laid out at when zoomed in fully (there the release
+// button stood below the window before).
 TEST(HmSignalScreen, TheComparisonEffectsAndTableReadWholeInEveryLanguage)
 {
     for (const char* code : kShippedLanguageCodes) {
@@ -300,7 +294,7 @@ TEST_F(HmReadingPage, ATableRowsPageFollowsItsReleaseAndIsRebuiltOnlyWhenItChang
     EXPECT_EQ(openOverlays(), 0);
     // The row itself now names the targets.
     EXPECT_EQ(firstTextIn(item(QStringLiteral("hm-row-%1-text").arg(int(HmHormone::tsh)))),
-              hmTableRowText(HmHormone::tsh, true));
+              hmTableRowText(HmHormone::tsh, true).replace(s(" → "), QChar(0x00A0) + s("→ ")));
 }
 
 // An effect row and a comparison row open their own pages: the effect's whole explanation, and
