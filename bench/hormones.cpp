@@ -121,6 +121,48 @@ void BM_HmScreenTargetsFrame(benchmark::State& state)
 }
 BENCHMARK(BM_HmScreenTargetsFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
 
+// A frame of the whole screen while a nerve-versus-hormone run plays: the body and the timeline
+// repainted, the comparison's columns and the effects list renewed in place as the signals arrive.
+void BM_HmScreenSignalFrame(benchmark::State& state)
+{
+    platform::state::ServiceScope services;
+    platform::time::FakeTime time;
+    QGraphicsScene scene{0, 0, 1280, 720};
+    auto* screen = new BioHormonesSimulator(Simulator{}, [](LabSound) {}, false);
+    scene.addItem(screen);
+    screen->setGeometry(QRectF(0, 0, 1280, 720));
+    bench::AppView view(scene, QSize(1280, 720));
+    HmController& c = screen->controller();
+    c.setMode(HmMode::signal);
+    c.setFirstGuess(HmFirst::nerve);
+    const auto send = [&] {
+        c.send();
+        c.frame(1.0 / 60);
+        view.paintChanged();
+    };
+    send();
+    bench::FrameTimes frames;
+    int builds = 0;
+    for (auto _ : state) {
+        // The run ends at 6 s of its clock; a new one starts outside the timing.
+        if (c.signalRun()->clock > 5.9) {
+            state.PauseTiming();
+            send();
+            state.ResumeTiming();
+        }
+        const int before = screen->buildCount();
+        frames.time([&] {
+            time->advance(kFrame);
+            c.frame(1.0 / 60);
+            view.paintChanged();
+        });
+        builds += screen->buildCount() - before;
+    }
+    frames.report(state);
+    state.counters["builds"] = double(builds);
+}
+BENCHMARK(BM_HmScreenSignalFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv)
