@@ -358,8 +358,10 @@ QGraphicsWidget* BioHormonesSimulator::targetsControls()
     HmController& c = *m_controller;
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
-    // Eight rows of choices and the action fit a zoomed 667 × 375 window at 30 a row.
-    const double h = compact() ? 30 : 28;
+    // The gland names may take two lines; the hormone and organ rows are lower in the compact
+    // layout, so the action stays inside a zoomed 667 × 375 window.
+    const double glandRow = compact() ? 33 : 28;
+    const double h = 28;
     col->add(section(t("Булчирхай сонго")));
     col->addSpacing(3);
     std::vector<QGraphicsWidget*> glands;
@@ -368,12 +370,12 @@ QGraphicsWidget* BioHormonesSimulator::targetsControls()
         glands.push_back(seg(hmGlandName(gland), c.gland() == gland, [this, gland] { m_controller->selectGland(gland); },
                              QStringLiteral("hm-gland-%1").arg(g)));
     }
-    col->add(segRow({glands[0], glands[1]}, h));
+    col->add(segRow({glands[0], glands[1]}, glandRow));
     col->addSpacing(3);
     // The adrenal gland has the longest name in several languages: it stands alone in the last row.
-    col->add(segRow({glands[2], glands[4]}, h));
+    col->add(segRow({glands[2], glands[4]}, glandRow));
     col->addSpacing(3);
-    col->add(segRow({glands[3]}, h));
+    col->add(segRow({glands[3]}, glandRow));
     col->addSpacing(6);
     col->add(section(t("ДААВАР")));
     col->addSpacing(3);
