@@ -321,4 +321,3 @@ TEST_F(HmReadingPage, TheEffectAndComparisonRowsOpenTheirPages)
     host->topOverlay()->close();
     settle();
 }
-
