@@ -276,14 +276,16 @@ TEST_F(HmReadingPage, ATableRowsPageFollowsItsReleaseAndIsRebuiltOnlyWhenItChang
     settle();
     ASSERT_EQ(openOverlays(), 1);
     EXPECT_EQ(textOf(QStringLiteral("bio-readable-text-0")), hmRowUnknownText(HmHormone::tsh));
-    const QGraphicsItem* shown = item(QStringLiteral("bio-readable-text-0"));
+    ASSERT_NE(item(QStringLiteral("bio-readable-text-0")), nullptr);
+    item(QStringLiteral("bio-readable-text-0"))->setData(0, QStringLiteral("kept"));
     const int builds = screen->buildCount();
     frames(1.5);
     ASSERT_TRUE(c.spreading());
     settle();
     EXPECT_GT(screen->buildCount(), builds);  // the thyroid's tag laid the stage out again
     EXPECT_EQ(openOverlays(), 1);
-    EXPECT_EQ(item(QStringLiteral("bio-readable-text-0")), shown);
+    ASSERT_NE(item(QStringLiteral("bio-readable-text-0")), nullptr);
+    EXPECT_EQ(item(QStringLiteral("bio-readable-text-0"))->data(0).toString(), QStringLiteral("kept"));
     frames(4);
     ASSERT_FALSE(c.spreading());
     settle();
