@@ -166,6 +166,24 @@ void BM_HmScreenLoopFrame(benchmark::State& state)
 }
 BENCHMARK(BM_HmScreenLoopFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
 
+// A frame of the whole screen while a nerve-versus-hormone run plays: the body and the timeline
+// repainted, the comparison's columns and the effects list renewed in place as the signals arrive.
+// The run ends at 6 s of its clock; a new one starts outside the timing.
+void BM_HmScreenSignalFrame(benchmark::State& state)
+{
+    ScreenBench b;
+    HmController& c = b.c();
+    c.setMode(HmMode::signal);
+    c.setFirstGuess(HmFirst::nerve);
+    b.timeFrames(
+        state, [&] { return c.signalRun()->clock > 5.9; },
+        [&] {
+            c.send();
+            c.frame(1.0 / 60);
+        });
+}
+BENCHMARK(BM_HmScreenSignalFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv)

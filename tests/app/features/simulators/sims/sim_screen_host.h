@@ -105,6 +105,11 @@ struct SimScreenHost {
     QGraphicsScene scene;
     QGraphicsView view{&scene};
 
+    // The scene keeps no item index, as the app's does: with Qt's default index a frame that
+    // replaces its whole layout (a new title) leaves a deleted button in the index, and the next
+    // paint after the deletion reads it.
+    SimScreenHost() { scene.setItemIndexMethod(QGraphicsScene::NoIndex); }
+
     // Shows `screen` (the scene takes it) at `size`.
     template <class W>
     W* show(W* screen, QSizeF size)

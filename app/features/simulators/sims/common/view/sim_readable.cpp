@@ -143,8 +143,29 @@ SimReadableCard::SimReadableCard(QGraphicsItem* context, SimReadableBuilder buil
 {
     setObjectName(m_style.keyPrefix);
     setPadding(kCardPadding);
-    connect(&service(refreshHubProvider), &RefreshHub::refresh, this, [this] { rebuild(); });
+    connect(&service(refreshHubProvider), &RefreshHub::refresh, this, [this] { follow(); });
     rebuild();
+}
+
+void SimReadableCard::follow()
+{
+    if (!m_context || !m_builder)
+        return;
+    SimReadableContent content = m_builder();
+    // The simulator renews its screen on every frame; a page whose words stay the same keeps its
+    // parts (and where the reader scrolled it) and only takes the newest action.
+    if (!content.extra && m_shown && m_shown->matches(content)) {
+        m_action = content.action;
+        return;
+    }
+    present(std::move(content));
+}
+
+bool SimReadableCard::Shown::matches(const SimReadableContent& content) const
+{
+    return badge == content.badge && heading == content.heading && paragraphs == content.paragraphs &&
+           hint == content.hint && actionLabel == content.actionLabel && hasAction == bool(content.action) &&
+           !hadExtra;
 }
 
 SimReadableCard::~SimReadableCard() = default;
@@ -195,7 +216,13 @@ void SimReadableCard::rebuild()
     // A card whose simulator has gone shows what it last had and asks nothing more.
     if (!m_context || !m_builder)
         return;
-    SimReadableContent content = m_builder();
+    present(m_builder());
+}
+
+void SimReadableCard::present(SimReadableContent content)
+{
+    m_shown = Shown{content.badge,       content.heading,         content.paragraphs, content.hint,
+                    content.actionLabel, bool(content.action), content.extra != nullptr};
     const QString k = m_style.keyPrefix;
 
     for (QGraphicsWidget* old : {m_header, m_scroll, m_bottom, m_header ? nullptr : m_close}) {

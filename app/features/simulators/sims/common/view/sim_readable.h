@@ -70,6 +70,8 @@ public:
     ~SimReadableCard() override;
     // Asks the builder again and shows what it gives.
     void rebuild();
+    // Asks the builder again and shows it only when it differs from what the card shows.
+    void follow();
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
 
 protected:
@@ -81,6 +83,20 @@ private:
                             bool primary);
     void runAction();
     void close();
+    void present(SimReadableContent content);
+
+    // The words the card shows, to tell whether a refresh brings anything new.
+    struct Shown {
+        std::optional<QString> badge;
+        std::optional<QString> heading;
+        QStringList paragraphs;
+        std::optional<QString> hint;
+        std::optional<QString> actionLabel;
+        bool hasAction = false;
+        bool hadExtra = false;
+        bool matches(const SimReadableContent& content) const;
+    };
+    std::optional<Shown> m_shown;
     double bodyWidth(double width) const;
 
     QPointer<QGraphicsObject> m_context;

@@ -28,7 +28,7 @@ std::vector<HmOrganTag> hmOrganTags(const HmRelease* release, QSizeF canvas, boo
     if (!release)
         return tags;
     const auto [scale, offset] = hmBodyFit(canvas);
-    const double w = compact ? 84 : 64;
+    const double w = compact ? 84 : 72;
     const double h = compact ? 26 : 18;
     for (int o = 0; o < kHmOrgans; ++o) {
         const HmOrgan organ = HmOrgan(o);

@@ -15,6 +15,7 @@
 #include "app/features/simulators/sims/hormones/view/hm_body_painter.h"
 #include "app/features/simulators/sims/hormones/view/hm_charts.h"
 #include "app/features/simulators/sims/hormones/view/hm_loop_parts.h"
+#include "app/features/simulators/sims/hormones/view/hm_signal_parts.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/view/positioned_stack.h"
 
@@ -120,6 +121,8 @@ void BioHormonesSimulator::refresh()
     for (FramePicture& picture : m_pictures)
         if (picture.view)
             picture.view->setPainter(picture.painter());
+    // An open reading page follows the run; it is built again only when its words change.
+    simReadableSimRebuilt();
 }
 
 ui::PainterView* BioHormonesSimulator::framePicture(std::function<ui::PainterPtr()> painter, const QString& key)
@@ -163,6 +166,9 @@ QGraphicsWidget* BioHormonesSimulator::stage()
     HmController& c = *m_controller;
     QGraphicsWidget* content = nullptr;
     const double font = textSize(9.5);
+    const HmKeep keep = [this](QObject* part, std::function<void()> renew) {
+        m_texts.push_back({part, std::move(renew)});
+    };
     switch (c.mode()) {
     case HmMode::targets: {
         auto* body = new ui::PositionedStack;
@@ -190,7 +196,18 @@ QGraphicsWidget* BioHormonesSimulator::stage()
                 });
             }
         }
-        content = body;
+        // The body beside the hormone table, whose rows fill in as releases finish.
+        const bool small = compact();
+        auto* row = new ui::Row;
+        row->setCrossAlign(ui::CrossAlign::Stretch);
+        // A compact table takes the larger share: its rows need two whole lines of 12 px type,
+        // while the body picture keeps its height in a narrower card.
+        row->addFlex(hmTitledCard(body, t("ХҮНИЙ БИЕ · ЦУС")), small ? 42 : 57);
+        row->addSpacing(6);
+        row->addFlex(hmTitledCard(hmHormoneTable(c, small, keep, this), small ? QString() : t("ДААВАР БА ЭРХТЭН"),
+                                  QStringLiteral("hm-table-card")),
+                     small ? 58 : 43);
+        content = row;
         break;
     }
     case HmMode::loop:
@@ -199,37 +216,61 @@ QGraphicsWidget* BioHormonesSimulator::stage()
         });
         break;
     case HmMode::signal: {
-        auto* col = new ui::Column;
-        col->setCrossAlign(ui::CrossAlign::Stretch);
-        col->addFlex(framePicture(
-                         [this] {
-                             const HmController& cc = *m_controller;
-                             return std::make_shared<HmBodyPainter>(HmMode::signal, std::nullopt, std::nullopt,
-                                                                    cc.signalRun(), cc.clock());
-                         },
-                         QStringLiteral("hm-body")),
-                     70);
-        col->addSpacing(4);
-        col->addFlex(framePicture(
-                         [this, font] { return std::make_shared<HmTimelinePainter>(m_controller->signalRun(), font); },
-                         QStringLiteral("hm-timeline")),
-                     30);
-        content = col;
+        // The body beside the timeline over the comparison, which opens a column as each
+        // signal arrives.
+        const bool small = compact();
+        auto* row = new ui::Row;
+        row->setCrossAlign(ui::CrossAlign::Stretch);
+        auto* body = framePicture(
+            [this] {
+                const HmController& cc = *m_controller;
+                return std::make_shared<HmBodyPainter>(HmMode::signal, std::nullopt, std::nullopt, cc.signalRun(),
+                                                       cc.clock());
+            },
+            QStringLiteral("hm-sigbody"));
+        row->addFlex(hmTitledCard(body, small ? QString() : t("ХҮНИЙ БИЕ")), small ? 26 : 38);
+        row->addSpacing(6);
+        auto* right = new ui::Column;
+        right->setCrossAlign(ui::CrossAlign::Stretch);
+        const double labels = small ? 12.5 : 10;
+        auto* timeline = framePicture(
+            [this, labels] { return std::make_shared<HmTimelinePainter>(m_controller->signalRun(), labels); },
+            QStringLiteral("hm-timeline"));
+        right->addFlex(hmTitledCard(timeline, small ? QString() : t("ХУГАЦАА")), small ? 40 : 44);
+        right->addSpacing(5);
+        right->addFlex(hmCompareCard(c, small, keep, this), small ? 60 : 56);
+        row->addFlex(right, small ? 74 : 62);
+        content = row;
         break;
     }
     }
     const QString& notice = c.tasks().notice();
     auto* stack = new ui::PositionedStack;
     stack->setObjectName(QStringLiteral("hm-stage"));
-    stack->add(new BioCard(content, QMarginsF(4, 4, 4, 4), AppColors::white));
+    // The target-organs and signal stages stand in cards of their own.
+    if (c.mode() == HmMode::loop)
+        stack->add(new BioCard(content, QMarginsF(4, 4, 4, 4), AppColors::white));
+    else
+        stack->add(content);
     // The loop's stage has texts down to its foot: it gives the notice its own room.
     if (!notice.isEmpty() && c.mode() != HmMode::loop) {
         auto* badge = bioKeyed(new BioBadge(notice, c.tasks().noticeGood() ? kGreen : kRed, 12.5, 3),
                                QStringLiteral("hm-notice"));
-        stack->addPlaced(bioPassThrough(badge), [badge](QSizeF size) {
-            const double w = size.width() - 20;
+        // Over the foot of a picture, never over the texts of the table or the comparison: the
+        // body card in the target stage, the timeline card in the signal stage.
+        const HmMode mode = c.mode();
+        const bool small = compact();
+        stack->addPlaced(bioPassThrough(badge), [badge, mode, small](QSizeF size) {
+            QRectF area(QPointF(0, 0), size);
+            if (mode == HmMode::targets) {
+                area.setWidth((size.width() - 6) * (small ? 42 : 57) / 100);
+            } else if (mode == HmMode::signal) {
+                const double left = (size.width() - 6) * (small ? 26 : 38) / 100 + 6;
+                area = QRectF(left, 0, size.width() - left, (size.height() - 5) * (small ? 40 : 44) / 100);
+            }
+            const double w = std::max(0.0, area.width() - 20);
             const double h = badge->effectiveSizeHint(Qt::PreferredSize, QSizeF(w, -1)).height();
-            return QRectF(10, size.height() - 10 - h, w, h);
+            return QRectF(area.left() + 10, area.bottom() - 10 - h, w, h);
         });
     }
     return stack;
@@ -306,7 +347,10 @@ QGraphicsWidget* BioHormonesSimulator::targetsControls()
     HmController& c = *m_controller;
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
-    const double h = compact() ? 34 : 28;
+    // The gland names may take two lines; the hormone and organ rows are lower in the compact
+    // layout, so the action stays inside a zoomed 667 × 375 window.
+    const double glandRow = compact() ? 33 : 28;
+    const double h = 28;
     col->add(section(t("Булчирхай сонго")));
     col->addSpacing(3);
     std::vector<QGraphicsWidget*> glands;
@@ -315,12 +359,12 @@ QGraphicsWidget* BioHormonesSimulator::targetsControls()
         glands.push_back(seg(hmGlandName(gland), c.gland() == gland, [this, gland] { m_controller->selectGland(gland); },
                              QStringLiteral("hm-gland-%1").arg(g)));
     }
-    col->add(segRow({glands[0], glands[1]}, h));
+    col->add(segRow({glands[0], glands[1]}, glandRow));
     col->addSpacing(3);
     // The adrenal gland has the longest name in several languages: it stands alone in the last row.
-    col->add(segRow({glands[2], glands[4]}, h));
+    col->add(segRow({glands[2], glands[4]}, glandRow));
     col->addSpacing(3);
-    col->add(segRow({glands[3]}, h));
+    col->add(segRow({glands[3]}, glandRow));
     col->addSpacing(6);
     col->add(section(t("ДААВАР")));
     col->addSpacing(3);
@@ -452,7 +496,14 @@ QGraphicsWidget* BioHormonesSimulator::signalControls()
                             QStringLiteral("hm-first-%1").arg(int(first)), marked));
     }
     col->add(segRow(items, h));
-    col->addStretch(1);
+    col->addSpacing(6);
+    col->add(section(t("АДРЕНАЛИНЫ НӨЛӨӨ")));
+    col->addSpacing(3);
+    const HmKeep keep = [this](QObject* part, std::function<void()> renew) {
+        m_texts.push_back({part, std::move(renew)});
+    };
+    col->addFlex(hmEffectList(c, compact(), keep, this), 1);
+    col->addSpacing(6);
     const QString label = c.signalRunning() ? t("Явж байна") : c.signalRun() ? t("Дахин илгээх") : t("Хоёр замаар илгээх");
     col->add(action(label, free ? std::function<void()>([this] { m_controller->send(); }) : std::function<void()>(),
                     QStringLiteral("hm-send")));

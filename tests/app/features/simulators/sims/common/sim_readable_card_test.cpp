@@ -274,3 +274,25 @@ TEST_F(ReadingCard, BarTextsKeepTheirFitPerTextBoxAndStyle)
         EXPECT_EQ(inked, !want.shown.isEmpty()) << "the shown words are painted";
     }
 }
+
+// A simulator renews its screen on every frame: an open card whose words stay the same keeps its
+// parts (and so where the reader scrolled it), and takes new words as soon as they come.
+TEST_F(ReadingCard, ARefreshRebuildsTheCardOnlyWhenItsWordsChange)
+{
+    QString words = QString::fromUtf8("Эхний догол мөр.");
+    openSimReadable(opener(), [&words] { return page({words}); });
+    settle();
+    QGraphicsItem* shown = item(QStringLiteral("sim-readable-text-0"));
+    ASSERT_NE(shown, nullptr);
+    shown->setData(0, QStringLiteral("kept"));
+    for (int i = 0; i < 3; ++i) {
+        simReadableSimRebuilt();
+        settle();
+    }
+    ASSERT_NE(item(QStringLiteral("sim-readable-text-0")), nullptr);
+    EXPECT_EQ(item(QStringLiteral("sim-readable-text-0"))->data(0).toString(), QStringLiteral("kept"));
+    words = QString::fromUtf8("Хоёр дахь.");
+    simReadableSimRebuilt();
+    settle();
+    EXPECT_EQ(textOf(QStringLiteral("sim-readable-text-0")), words);
+}

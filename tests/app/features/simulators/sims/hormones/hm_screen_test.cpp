@@ -20,7 +20,7 @@ TEST(HmScreenTest, EachRecordOpensItsModeAtBothSizesAndFramesMatchARepaint)
         {"bio-daavar-zohitsuulga", HmMode::targets, std::nullopt, {"hm-body", "hm-gland-1", "hm-release", "hm-hint"}},
         {"bio-daavar-zorilt", HmMode::targets, 0, {"hm-body", "hm-gland-1", "hm-release"}},
         {"bio-daavar-ergeh", HmMode::loop, 2, {"hm-loop", "hm-graph", "hm-iodine-off", "hm-tsh-0", "hm-loop-run"}},
-        {"bio-daavar-medrel", HmMode::signal, 4, {"hm-body", "hm-timeline", "hm-first-0", "hm-send"}},
+        {"bio-daavar-medrel", HmMode::signal, 4, {"hm-sigbody", "hm-timeline", "hm-first-0", "hm-send"}},
     };
     test_support::TestEnv env;
     ASSERT_TRUE(registerSimulatorKits().isEmpty());
