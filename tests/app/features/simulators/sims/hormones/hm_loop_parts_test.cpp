@@ -1,5 +1,6 @@
 #include "../common/reading_fixture.h"
 #include "../shipped_language.h"
+#include "app/core/l10n/l10n_quote.h"
 #include "app/features/simulators/sims/hormones/model/hm_texts.h"
 #include "app/features/simulators/sims/hormones/view/hm_loop_parts.h"
 #include "hm_screen_fixture.h"
@@ -147,7 +148,7 @@ TEST(HmLoopParts, TheHintsQuoteTheLoopButtonsAsTheyRead)
     for (const char* code : kShippedLanguageCodes) {
         ShippedLanguage language(code);
         for (const auto& [hint, label] : quotes)
-            EXPECT_TRUE(tr(s(hint)).contains(QStringLiteral("«%1»").arg(tr(s(label)))))
+            EXPECT_TRUE(tr(s(hint)).contains(quotedIn(QString::fromLatin1(code), tr(s(label)))))
                 << code << ": " << tr(s(hint)).toStdString() << " / " << tr(s(label)).toStdString();
     }
 }
