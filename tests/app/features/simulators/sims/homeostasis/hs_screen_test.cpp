@@ -18,30 +18,6 @@ namespace {
 
 struct HsScreen : SimScreenOf<BioHomeostasisSimulator> {
     HsController& c() { return screen->controller(); }
-    void openSlug(const char* slug, QSizeF size = {1280, 720})
-    {
-        open(size, [slug] {
-            Simulator record;
-            record.slug = QString::fromLatin1(slug);
-            return new BioHomeostasisSimulator(record, [](LabSound) {});
-        });
-    }
-    void frames(int ms)
-    {
-        for (int t = 0; t < ms; t += 50) {
-            run(50);
-            QCoreApplication::processEvents();
-        }
-    }
-    // The texts shown shrunk past their least size or cut to fewer lines than they need.
-    QStringList cutTexts() const
-    {
-        QStringList cut;
-        for (QGraphicsItem* item : scene.items())
-            if (auto* text = dynamic_cast<FitText*>(item); text && text->isVisible() && text->paragraphExceeded())
-                cut << text->objectName() + QStringLiteral(": ") + text->text();
-        return cut;
-    }
 };
 
 }  // namespace
