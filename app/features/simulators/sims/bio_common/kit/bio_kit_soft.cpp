@@ -139,6 +139,19 @@ std::pair<QPoint, QTransform> wholePixelSplit(const QTransform& world, double ra
     return {origin, rest};
 }
 
+// Whether a kept image of a figure can stand in for it on this painter: one that rasterises into
+// pixels, or records the steps of a still face in device pixels, under a transform without
+// perspective. Elsewhere (a recording device for tests, a picture being recorded, a printer) the
+// figure is drawn or replayed as it is.
+bool drawsImages(QPainter& p)
+{
+    const QPaintEngine* engine = p.paintEngine();
+    const bool pixels = engine
+                        && (engine->type() == QPaintEngine::Raster
+                            || platform::ui::PaintSteps::recordsDevicePixels(p));
+    return pixels && !platform::ui::isRecording(&p) && p.worldTransform().type() != QTransform::TxProject;
+}
+
 // Draws figure, which is recorded, through its image when the painter rasterises into pixels, or records the
 // steps of a still face in device pixels (the image is then one step, blitted where the frame
 // drawn in full blits it); elsewhere (a recording device for tests, a picture being recorded, a
@@ -148,11 +161,7 @@ void drawRecorded(QPainter& p, Recorded& r, const QString& key, const BioKitLook
                   const BioKitFigure* drawn)
 {
     const QTransform world = p.worldTransform();
-    const QPaintEngine* engine = p.paintEngine();
-    const bool pixels = engine
-                        && (engine->type() == QPaintEngine::Raster
-                            || platform::ui::PaintSteps::recordsDevicePixels(p));
-    if (platform::ui::isRecording(&p) || !pixels || world.type() == QTransform::TxProject) {
+    if (!drawsImages(p)) {
         platform::ui::drawPicture(&p, r.picture, {}, key);
         return;
     }
@@ -446,11 +455,7 @@ void bkCachedTinted(QPainter& p, const BioKitLook& look, const QString& key, QRg
                     const BkTintedFigure& figure)
 {
     const QTransform world = p.worldTransform();
-    const QPaintEngine* engine = p.paintEngine();
-    const bool pixels = engine
-                        && (engine->type() == QPaintEngine::Raster
-                            || platform::ui::PaintSteps::recordsDevicePixels(p));
-    if (platform::ui::isRecording(&p) || !pixels || world.type() == QTransform::TxProject) {
+    if (!drawsImages(p)) {
         figure(p, look, colour);
         return;
     }
@@ -568,11 +573,7 @@ void bkShelved(QPainter& p, const BioKitLook& look, BkImageShelf& shelf, const Q
                const QRectF& bounds, const BioKitFigure& figure)
 {
     const QTransform world = p.worldTransform();
-    const QPaintEngine* engine = p.paintEngine();
-    const bool pixels = engine
-                        && (engine->type() == QPaintEngine::Raster
-                            || platform::ui::PaintSteps::recordsDevicePixels(p));
-    if (platform::ui::isRecording(&p) || !pixels || world.type() == QTransform::TxProject) {
+    if (!drawsImages(p)) {
         figure(p, look);
         return;
     }
