@@ -7,18 +7,11 @@
 //   wind: the five nodes and the graph), the texts are renewed in place every 0.2 s.
 // - A body change: a tap on another body type settles both glucose models (5,760 steps) and the
 //   screen is laid out and painted again.
-#include "app/core/l10n/l10n_string.h"
 #include "app/features/simulators/sims/homeostasis/model/hs_controller.h"
 #include "app/features/simulators/sims/homeostasis/view/hs_screen.h"
 #include "app_setup.h"
-#include "app_view.h"
-#include "frame_times.h"
-#include "platform/state/services.h"
-#include "platform/time/fake_time.h"
+#include "lab_screen_bench.h"
 
-#include <QGraphicsScene>
-#include <benchmark/benchmark.h>
-#include <chrono>
 #include <functional>
 
 namespace {
@@ -26,34 +19,22 @@ namespace {
 using namespace zirvel;
 using namespace zirvel::homeostasis;
 
+BioHomeostasisSimulator* makeScreen()
+{
+    return new BioHomeostasisSimulator(Simulator{}, [](LabSound) {});
+}
+
 void screenFrames(benchmark::State& state, HsMode mode, const std::function<void(HsController&)>& set)
 {
-    platform::state::ServiceScope services;
-    platform::time::FakeTime time;
-    L10n::current().setTable(QStringLiteral("mn"), {});
-    QGraphicsScene scene{0, 0, 1280, 720};
-    auto* screen = new BioHomeostasisSimulator(Simulator{}, [](LabSound) {});
-    scene.addItem(screen);
-    screen->setGeometry(QRectF(0, 0, 1280, 720));
-    HsController& c = screen->controller();
+    bench::LabScreenBench<BioHomeostasisSimulator> lab(makeScreen);
+    HsController& c = lab.screen->controller();
     c.setMode(mode);
     set(c);
-    bench::AppView view(scene, QSize(1280, 720));
-    view.paintChanged();
-    for (int i = 0; i < 30; ++i) {
-        time->advance(std::chrono::microseconds(16667));
-        view.paintChanged();
-    }
-    bench::FrameTimes frames;
-    const int builds = screen->buildCount();
-    for (auto _ : state) {
-        frames.time([&] {
-            time->advance(std::chrono::microseconds(16667));
-            view.paintChanged();
-        });
-    }
-    frames.report(state);
-    state.counters["builds"] = double(screen->buildCount() - builds);
+    lab.show();
+    lab.paint();
+    for (int i = 0; i < 30; ++i)
+        lab.frame();
+    lab.timeFrames(state);
 }
 
 void BM_HsScreenThermoFrame(benchmark::State& state)
@@ -86,24 +67,18 @@ BENCHMARK(BM_HsScreenLoopFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMi
 // A tap on a body type: both models settle and the screen is laid out and painted again.
 void BM_HsBodyChange(benchmark::State& state)
 {
-    platform::state::ServiceScope services;
-    platform::time::FakeTime time;
-    L10n::current().setTable(QStringLiteral("mn"), {});
-    QGraphicsScene scene{0, 0, 1280, 720};
-    auto* screen = new BioHomeostasisSimulator(Simulator{}, [](LabSound) {});
-    scene.addItem(screen);
-    screen->setGeometry(QRectF(0, 0, 1280, 720));
-    HsController& c = screen->controller();
+    bench::LabScreenBench<BioHomeostasisSimulator> lab(makeScreen);
+    HsController& c = lab.screen->controller();
     c.setMode(HsMode::glucose);
-    bench::AppView view(scene, QSize(1280, 720));
-    view.paintChanged();
+    lab.show();
+    lab.paint();
     bench::FrameTimes frames;
     int i = 0;
     for (auto _ : state) {
         const HsBody body = ++i % 2 ? HsBody::noInsulin : HsBody::lowResponse;
         frames.time([&] {
             c.setBody(body);
-            view.paintChanged();
+            lab.paint();
         });
     }
     frames.report(state);

@@ -3,8 +3,6 @@
 #include "journeys/journey_app.h"
 #include "journeys/layout_check.h"
 
-#include <QGraphicsView>
-#include <QTest>
 #include <gtest/gtest.h>
 
 namespace zirvel::journey {
@@ -15,21 +13,7 @@ using namespace zirvel::homeostasis;
 const QString kId = QStringLiteral("bio-sim-gomeostaz");
 const QString kScreen = QStringLiteral("bio-homeostasis");
 
-// Drags a slider's thumb by the mouse to `fraction` of its track and lets go.
-void dragSlider(JourneyApp& app, const QString& key, double fraction)
-{
-    const QRectF track = app.rectInView(key);
-    QWidget* viewport = app.view()->viewport();
-    const QPoint from(int(track.center().x()), int(track.center().y()));
-    const QPoint to(int(track.left() + track.width() * fraction), int(track.center().y()));
-    QTest::mousePress(viewport, Qt::LeftButton, {}, from);
-    for (int i = 1; i <= 8; ++i)
-        QTest::mouseMove(viewport, from + (to - from) * i / 8);
-    QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
-    app.run(50);
-}
-
-class HomeostasisJourney : public ::testing::TestWithParam<SimVisit> {};
+class HomeostasisJourney : public BiologyLabJourney<BioHomeostasisSimulator> {};
 
 // A learner opens the homeostasis lab from the biology list, solves the cold-day task in winter
 // clothes, eats a meal in each body type, fasts for a day, gives the loop a cold wind with
@@ -37,11 +21,7 @@ class HomeostasisJourney : public ::testing::TestWithParam<SimVisit> {};
 // reach.
 TEST_P(HomeostasisJourney, SolvesTheColdDayEatsInEachBodyFastsAndRunsTheLoopAway)
 {
-    const SimVisit& visit = GetParam();
-    JourneyApp app(biologyJourneyOptions());
-    ASSERT_TRUE(openBiologySimulatorAt(app, visit, kId, kScreen));
-    auto* screen = qobject_cast<BioHomeostasisSimulator*>(app.find(kScreen));
-    ASSERT_TRUE(screen);
+    ASSERT_TRUE(openLab(kId, kScreen));
     const HsController& c = screen->controller();
     EXPECT_EQ(c.mode(), HsMode::thermo);
     EXPECT_TRUE(expectReadable(app, QStringLiteral("body temperature")));
@@ -51,7 +31,7 @@ TEST_P(HomeostasisJourney, SolvesTheColdDayEatsInEachBodyFastsAndRunsTheLoopAway
     ASSERT_TRUE(app.runUntil([&] { return c.tasksOn() && c.currentTask() == HsTask::coldDay; }, 2000));
     ASSERT_TRUE(app.click(QStringLiteral("hs-clothes-2")));
     ASSERT_TRUE(app.runUntil([&] { return c.thermo().clothes == HsClothes::winter; }, 2000));
-    dragSlider(app, QStringLiteral("hs-env"), 0.15);
+    dragSliderTo(app, QStringLiteral("hs-env"), 0.15);
     ASSERT_TRUE(app.runUntil([&] { return c.thermo().envC <= -10; }, 2000)) << c.thermo().envC;
     ASSERT_TRUE(app.click(QStringLiteral("hs-fast")));
     ASSERT_TRUE(app.runUntil([&] { return c.taskDone(); }, 15000)) << c.thermo().coldMin;

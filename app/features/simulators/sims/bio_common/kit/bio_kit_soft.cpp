@@ -139,6 +139,19 @@ std::pair<QPoint, QTransform> wholePixelSplit(const QTransform& world, double ra
     return {origin, rest};
 }
 
+// Whether a kept image of a figure can stand in for it on this painter: one that rasterises into
+// pixels, or records the steps of a still face in device pixels, under a transform without
+// perspective. Elsewhere (a recording device for tests, a picture being recorded, a printer) the
+// figure is drawn or replayed as it is.
+bool drawsImages(QPainter& p)
+{
+    const QPaintEngine* engine = p.paintEngine();
+    const bool pixels = engine
+                        && (engine->type() == QPaintEngine::Raster
+                            || platform::ui::PaintSteps::recordsDevicePixels(p));
+    return pixels && !platform::ui::isRecording(&p) && p.worldTransform().type() != QTransform::TxProject;
+}
+
 // Draws figure, which is recorded, through its image when the painter rasterises into pixels, or records the
 // steps of a still face in device pixels (the image is then one step, blitted where the frame
 // drawn in full blits it); elsewhere (a recording device for tests, a picture being recorded, a
@@ -148,11 +161,7 @@ void drawRecorded(QPainter& p, Recorded& r, const QString& key, const BioKitLook
                   const BioKitFigure* drawn)
 {
     const QTransform world = p.worldTransform();
-    const QPaintEngine* engine = p.paintEngine();
-    const bool pixels = engine
-                        && (engine->type() == QPaintEngine::Raster
-                            || platform::ui::PaintSteps::recordsDevicePixels(p));
-    if (platform::ui::isRecording(&p) || !pixels || world.type() == QTransform::TxProject) {
+    if (!drawsImages(p)) {
         platform::ui::drawPicture(&p, r.picture, {}, key);
         return;
     }
@@ -387,6 +396,143 @@ void bkCachedDrawn(QPainter& p, const BioKitLook& look, const QString& key, cons
     keep(p, look, key, figure, true);
 }
 
+namespace {
+
+// The two ends of a tinted figure in device pixels under one transform, and its latest blends.
+struct Tinted {
+    QRect bounds;  // in the figure's units, measured from its recording in black
+    QTransform key;
+    double ratio = 0;
+    QPoint at;
+    QImage dark, light;
+    std::list<std::pair<QRgb, QImage>> blends;  // oldest first
+    bool empty = false;
+};
+
+using TintedCache = BkLru<PictureKey, std::unique_ptr<Tinted>, PictureKeyHash>;
+constexpr std::size_t kKeptBlends = 4;
+int g_tintBlends = 0;
+
+TintedCache& tintedFigures()
+{
+    static TintedCache* cache = [] {
+        auto* c = new TintedCache(8);
+        platform::ui::CacheRegistry::add([c] { c->clear(); });
+        return c;
+    }();
+    return *cache;
+}
+
+// dark + (light - dark) * colour per channel; the alpha of both ends is the same.
+QImage blendEnds(const QImage& dark, const QImage& light, QRgb colour)
+{
+    QImage out(dark.size(), QImage::Format_ARGB32_Premultiplied);
+    out.setDevicePixelRatio(dark.devicePixelRatio());
+    const int weights[3] = {qRed(colour), qGreen(colour), qBlue(colour)};
+    const auto mixed = [](int d, int l, int w) { return std::clamp(d + ((l - d) * w + 127) / 255, 0, 255); };
+    for (int y = 0; y < dark.height(); ++y) {
+        const auto* d = reinterpret_cast<const QRgb*>(dark.constScanLine(y));
+        const auto* l = reinterpret_cast<const QRgb*>(light.constScanLine(y));
+        auto* o = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < dark.width(); ++x) {
+            const QRgb a = d[x], b = l[x];
+            if (a == b) {
+                o[x] = a;
+                continue;
+            }
+            const int alpha = std::max(qAlpha(a), qAlpha(b));
+            o[x] = qRgba(std::min(alpha, mixed(qRed(a), qRed(b), weights[0])),
+                         std::min(alpha, mixed(qGreen(a), qGreen(b), weights[1])),
+                         std::min(alpha, mixed(qBlue(a), qBlue(b), weights[2])), alpha);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+void bkCachedTinted(QPainter& p, const BioKitLook& look, const QString& key, QRgb colour,
+                    const BkTintedFigure& figure)
+{
+    const QTransform world = p.worldTransform();
+    if (!drawsImages(p)) {
+        figure(p, look, colour);
+        return;
+    }
+    const int alpha = qAlpha(colour);
+    const QRgb darkEnd = qRgba(0, 0, 0, alpha), lightEnd = qRgba(255, 255, 255, alpha);
+    TintedCache& cache = tintedFigures();
+    const PictureKey record = pictureKey(key + QStringLiteral("|a%1").arg(alpha), look);
+    Tinted* t = nullptr;
+    if (std::unique_ptr<Tinted>* hit = cache.find(record)) {
+        t = hit->get();
+    } else {
+        auto made = std::make_unique<Tinted>();
+        QPicture picture;
+        {
+            QPainter recorder(&picture);
+            figure(recorder, look, darkEnd);
+        }
+        made->bounds = measuredBounds(picture);
+        made->empty = made->bounds.isEmpty();
+        t = cache.insert(record, std::move(made)).get();
+    }
+    if (t->empty)
+        return;
+    const double ratio = p.device() ? p.device()->devicePixelRatio() : 1.0;
+    const auto [origin, keyNow] = wholePixelSplit(world, ratio);
+    if (keyNow != t->key || ratio != t->ratio || t->dark.isNull()) {
+        const QTransform toDevice = keyNow * QTransform::fromScale(ratio, ratio);
+        const QRect area = toDevice.mapRect(QRectF(t->bounds).adjusted(-2, -2, 2, 2))
+                               .toAlignedRect()
+                               .adjusted(-1, -1, 1, 1);
+        if (area.isEmpty() || qint64(area.width()) * area.height() > kMaxImagePixels) {
+            figure(p, look, colour);
+            t->dark = QImage();
+            return;
+        }
+        t->key = keyNow;
+        t->ratio = ratio;
+        t->at = area.topLeft();
+        t->blends.clear();
+        const auto end = [&](QRgb c) {
+            QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            {
+                QPainter ip(&image);
+                ip.setRenderHints(p.renderHints());
+                ip.setTransform(toDevice * QTransform::fromTranslate(-area.left(), -area.top()));
+                figure(ip, look, c);
+            }
+            image.setDevicePixelRatio(ratio);
+            ++g_rasterRenders;
+            return image;
+        };
+        t->dark = end(darkEnd);
+        t->light = end(lightEnd);
+    }
+    auto blend = std::find_if(t->blends.begin(), t->blends.end(),
+                              [colour](const auto& b) { return b.first == colour; });
+    if (blend != t->blends.end()) {
+        t->blends.splice(t->blends.end(), t->blends, blend);
+    } else {
+        while (t->blends.size() >= kKeptBlends)
+            t->blends.pop_front();
+        t->blends.emplace_back(colour, blendEnds(t->dark, t->light, colour));
+        ++g_tintBlends;
+    }
+    p.save();
+    p.setWorldTransform(QTransform());
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    p.drawImage(QPointF(origin + t->at) / ratio, t->blends.back().second);
+    p.restore();
+}
+
+int bkTintBlends()
+{
+    return g_tintBlends;
+}
+
 std::size_t bkSoftShaderCacheSize()
 {
     return softShaders().size();
@@ -427,11 +573,7 @@ void bkShelved(QPainter& p, const BioKitLook& look, BkImageShelf& shelf, const Q
                const QRectF& bounds, const BioKitFigure& figure)
 {
     const QTransform world = p.worldTransform();
-    const QPaintEngine* engine = p.paintEngine();
-    const bool pixels = engine
-                        && (engine->type() == QPaintEngine::Raster
-                            || platform::ui::PaintSteps::recordsDevicePixels(p));
-    if (platform::ui::isRecording(&p) || !pixels || world.type() == QTransform::TxProject) {
+    if (!drawsImages(p)) {
         figure(p, look);
         return;
     }

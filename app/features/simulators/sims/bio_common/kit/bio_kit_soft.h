@@ -39,6 +39,16 @@ void bkCached(QPainter& p, const BioKitLook& look, const QString& key, const Bio
 // nested kept figures under a clip (a landscape's soil strip) keeps the look it has drawn in full.
 void bkCachedDrawn(QPainter& p, const BioKitLook& look, const QString& key, const BioKitFigure& figure);
 
+// A kept figure in which one colour changes often: `colour` enters the figure only through
+// what it fills or strokes with it, blended over what lies beneath and under what is drawn after
+// it. Every pixel is then a straight mix between the figure in black and in white (each with the
+// colour's alpha), so the two are kept as images in device pixels and a new colour costs one
+// blend of them rather than a drawing; the few colours used last keep their blends. Where the
+// painter does not rasterise the figure is drawn as it is.
+using BkTintedFigure = std::function<void(QPainter&, const BioKitLook&, QRgb colour)>;
+void bkCachedTinted(QPainter& p, const BioKitLook& look, const QString& key, QRgb colour,
+                    const BkTintedFigure& figure);
+
 // Images of a figure that takes many shapes in turn (each step of a motion), drawn straight into
 // device pixels by the figure itself (never recorded first, so a new step costs one drawing) and
 // blitted after that. A shelf keeps its own most recently used `capacity` images, so a motion's
@@ -84,6 +94,8 @@ bool bkSoftShaderCached(QRgb colour, int q);
 std::size_t bkPictureCacheSize();
 bool bkPictureCached(const QString& key, const BioKitLook& look);
 int bkPictureImageRenders();
+// Colours blended from a tinted figure's two kept images so far.
+int bkTintBlends();
 bool bkSoftFillCached(const QPainterPath& path);
 
 }  // namespace zirvel::bio

@@ -47,11 +47,6 @@ double hsGraphBottom(double labelSize)
     return labelSize > 9 ? labelSize + 4 : 13;
 }
 
-bool hsCompactWidth(double width)
-{
-    return width - 152 < 640;
-}
-
 double hsBarHeight(double available, bool compact)
 {
     return std::clamp(0.15 * available, compact ? 50.0 : 46.0, 58.0);

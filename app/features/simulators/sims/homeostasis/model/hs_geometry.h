@@ -35,8 +35,7 @@ double hsLoopDotPhase(double timeMin, double delayMin);
 double hsGraphLeft(double labelSize);
 double hsGraphBottom(double labelSize);
 
-// The screen's compact layout and the height of its bottom bar.
-bool hsCompactWidth(double width);
+// The height of the screen's bottom bar.
 double hsBarHeight(double available, bool compact);
 // The skin inset of the body-temperature stage at a stage width.
 QSizeF hsSkinInset(double stageWidth);

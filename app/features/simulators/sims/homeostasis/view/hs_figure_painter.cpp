@@ -76,7 +76,8 @@ void garment(QPainter& p, const BioKitLook& look, const QPainterPath& path, QRgb
 }
 
 // The dressed figure without its sweat and shiver marks: it changes only with the clothes and
-// the skin colour, so it is kept as a picture per both.
+// the skin colour, which enters through the one flat fill of the silhouette, so it is kept per
+// clothes and tinted to each skin colour.
 void dressed(QPainter& p, const BioKitLook& look, QRgb skin, HsClothes clothes)
 {
     const BkShapes& w = hsWearShapes();
@@ -135,9 +136,8 @@ void mannequin(QPainter& p, const BioKitLook& look, QRgb skin, const HsFigureInp
     if (!g_keepDressed)
         dressed(p, look, skin, clothes);
     else
-        bkCachedDrawn(p, look,
-             QStringLiteral("hs-figure|%1|%2").arg(int(clothes)).arg(skin, 8, 16, QLatin1Char('0')),
-             [skin, clothes](QPainter& q, const BioKitLook& l) { dressed(q, l, skin, clothes); });
+        bkCachedTinted(p, look, QStringLiteral("hs-figure|%1").arg(int(clothes)), skin,
+                       [clothes](QPainter& q, const BioKitLook& l, QRgb c) { dressed(q, l, c, clothes); });
 
     static constexpr std::array<std::array<double, 3>, 7> kDrops{{{-11, -219, 0.34},
                                                                   {44, -131, 0.4},
@@ -305,9 +305,9 @@ void HsFigurePainter::paint(QPainter& p, QSizeF size) const
         const double px = std::max(1e-9, bioKitCanvasScale(p));
         p.translate(std::round(std::sin(60 * in.clock) * in.shiver * 1.4 * px) / px, 0);
     }
-    // The dressed figure is kept per skin colour: the vessels' state in steps of 1/10 (a step is
-    // 2 to 5 levels of colour) draws it anew a few times while the body adapts to a new climate,
-    // not in every frame.
+    // The skin follows the vessels' state in steps of 1/10 (a step is 2 to 5 levels of colour):
+    // each step is one blend of the kept figure, made a few times while the body adapts to a new
+    // climate, not in every frame.
     const QRgb skin = skinColour(std::round(in.vessel * 10) / 10);
     bioKitPlace(p, look, QPointF(80, 222),
                 [&](QPainter& q, const BioKitLook& l) { mannequin(q, l, skin, in); }, 0.82);

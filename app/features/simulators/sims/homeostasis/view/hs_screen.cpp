@@ -131,41 +131,16 @@ public:
 
 BioHomeostasisSimulator::BioHomeostasisSimulator(Simulator record, HsController::SoundSink sounds, bool ticking,
                                                  QGraphicsItem* parent)
-    : BioLabScreen(parent)
+    : BioLabScreen("Гомеостаз", {12.5, false, 12.2, kLeastText}, parent)
     , m_record(std::move(record))
     , m_controller(std::make_unique<HsController>(m_record.slug, std::move(sounds), ticking))
 {
     setObjectName(QStringLiteral("bio-homeostasis"));
     startFrame();
-    connect(m_controller.get(), &HsController::repainted, this, [this] { repaintLive(); });
-    connect(m_controller.get(), &HsController::rebuilt, this, [this] { changed(); });
+    follow(m_controller.get(), &HsController::rebuilt, &HsController::repainted);
 }
 
-BioHomeostasisSimulator::~BioHomeostasisSimulator()
-{
-    // The pictures and texts read the controller: they go before it.
-    clearLive();
-}
-
-QString BioHomeostasisSimulator::titleFor(double) const
-{
-    return t("Гомеостаз");
-}
-
-bool BioHomeostasisSimulator::compactFor(double width, double) const
-{
-    return hsCompactWidth(width);
-}
-
-double BioHomeostasisSimulator::textSize(double regular) const
-{
-    return compact() ? 12.5 : regular;
-}
-
-double BioHomeostasisSimulator::leastSize(double regular) const
-{
-    return compact() ? 12.2 : std::max(regular, kLeastText);
-}
+BioHomeostasisSimulator::~BioHomeostasisSimulator() = default;
 
 QString BioHomeostasisSimulator::layoutKey() const
 {
@@ -211,7 +186,7 @@ FitText* BioHomeostasisSimulator::label(const QString& text, const QString& key,
 {
     // A negative least size is the size the text may shrink to in either layout: a text in a
     // fixed box (a loop block, a legend, a hormone card) that a longer language fills.
-    const double shrinkTo = least < 0 ? std::max(-least, kLeastText) : leastSize(least > 0 ? least : size * 0.7);
+    const double shrinkTo = least < 0 ? std::max(-least, kLeastText) : minSize(least > 0 ? least : size * 0.7);
     auto* l = bioFitText(text, textSize(size), weight, colour, lines, shrinkTo, align);
     if (!key.isEmpty())
         l->setObjectName(key);
@@ -255,7 +230,7 @@ QGraphicsWidget* BioHomeostasisSimulator::caption(const QString& text, const QSt
 {
     auto* c = new FitText(text, AppText::body(textSize(10), {.color = kNote, .height = 1.1, .weight = 700}));
     c->setMaxLines(compact() ? lines + 1 : lines);
-    c->setMinFontSize(leastSize(7));
+    c->setMinFontSize(minSize(7));
     c->setWholeWords(true);
     c->setTextAlign(Qt::AlignLeft | Qt::AlignTop);
     c->setObjectName(key);
@@ -1024,7 +999,7 @@ QGraphicsWidget* BioHomeostasisSimulator::bottomBar()
         row->addSpacing(6);
         const auto info = [this] { return m_controller->hintText(); };
         auto* text = simBarText(info(), AppText::body(textSize(11), {.color = AppColors::ink, .weight = 800}), 3,
-                                leastSize(7.6), 3, QStringLiteral("hs-hint"));
+                                minSize(7.6), 3, QStringLiteral("hs-hint"));
         row->addFlex(text, 1);
         left = row;
         if (compact()) {

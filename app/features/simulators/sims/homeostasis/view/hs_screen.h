@@ -31,8 +31,6 @@ public:
     platform::ui::PainterView* graphView() const { return m_graph; }
 
 protected:
-    QString titleFor(double width) const override;
-    bool compactFor(double width, double height) const override;
     QGraphicsWidget* header() override;
     QGraphicsWidget* body() override;
     QString layoutKey() const override;
@@ -48,8 +46,6 @@ private:
     QGraphicsWidget* banner(const QString& text);
     QGraphicsWidget* resetButton();
     QGraphicsWidget* bar(std::function<double()> fill, quint32 colour, double height, const QString& key);
-    double textSize(double regular) const;
-    double leastSize(double regular) const;
 
     QGraphicsWidget* stageFrame(QGraphicsWidget* child);
     QGraphicsWidget* graphCard(const QString& title, std::function<QString()> note, QGraphicsWidget* graph,

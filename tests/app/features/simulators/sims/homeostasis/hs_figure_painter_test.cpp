@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/homeostasis/view/hs_figure_painter.h"
 
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
 #include "app/features/simulators/sims/bio_common/model/bk_shapes.h"
 #include "platform/ui/paint/recording_device.h"
 
@@ -270,9 +271,10 @@ TEST(HsFigurePainterTest, TheKeptFigureLooksAsTheFigureDrawnInFull)
         HsFigurePainter::keepDressedFigure(true);
         drawScene(in, {330, 540});  // keeps the picture
         const QImage kept = drawScene(in, {330, 540});
-        // The picture is kept as a premultiplied image: where the figure's smoothed outline
-        // meets its translucent garment shading a few pixels round twice and land 2 levels off.
-        EXPECT_LE(largestDifference(full, kept), 2) << c.name;
+        // The figure is kept as premultiplied images and its skin blended between them: where
+        // the smoothed outline meets the translucent garment shading a few pixels round twice or
+        // three times and land 2 or 3 levels off.
+        EXPECT_LE(largestDifference(full, kept), 3) << c.name;
         int over = 0;
         for (int y = 0; y < full.height(); ++y)
             for (int x = 0; x < full.width(); ++x) {
@@ -281,7 +283,54 @@ TEST(HsFigurePainterTest, TheKeptFigureLooksAsTheFigureDrawnInFull)
                                   std::abs(qBlue(a) - qBlue(b))})
                         > 1;
             }
-        EXPECT_LE(over, 16) << c.name;  // of 178,200
+        EXPECT_LE(over, 40) << c.name;  // of 178,200
+    }
+}
+
+// While the body adapts the skin changes colour step by step: each step is blended from the
+// figure kept in the clothes, never drawn again, and still looks as the figure drawn in full,
+// also at a place between pixels (a figure nudged by the shake) and in a window at twice the
+// pixels.
+TEST(HsFigurePainterTest, EachSkinStepIsBlendedFromTheKeptFigureAndLooksAsDrawnInFull)
+{
+    struct Case {
+        const char* name;
+        HsClothes clothes;
+        double shiver, clock, ratio;
+    };
+    const Case cases[] = {{"winter, shivering", HsClothes::winter, 0.6, 2.37, 1},
+                          {"light, still", HsClothes::light, 0, 0.4, 1},
+                          {"warm, twice the pixels", HsClothes::warm, 0, 1.1, 2}};
+    const auto draw = [](const HsFigureInputs& in, double ratio) {
+        QImage image((QSizeF(330, 540) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        HsFigurePainter(in).paint(p, QSizeF(330, 540));
+        return image;
+    };
+    for (const Case& c : cases) {
+        HsFigureInputs in;
+        in.envC = -12;
+        in.clothes = c.clothes;
+        in.shiver = c.shiver;
+        in.clock = c.clock;
+        in.vessel = -1;
+        draw(in, c.ratio);  // keeps the figure
+        const int renders = bio::bkPictureImageRenders();
+        const int blends = bio::bkTintBlends();
+        int steps = 0;
+        for (double vessel : {-0.9, -0.4, 0.0, 0.3, 0.7, 1.0}) {
+            in.vessel = vessel;
+            const QImage kept = draw(in, c.ratio);
+            ++steps;
+            HsFigurePainter::keepDressedFigure(false);
+            const QImage full = draw(in, c.ratio);
+            HsFigurePainter::keepDressedFigure(true);
+            EXPECT_LE(largestDifference(full, kept), 3) << c.name << " at " << vessel;
+        }
+        EXPECT_EQ(bio::bkPictureImageRenders(), renders) << c.name;
+        EXPECT_EQ(bio::bkTintBlends(), blends + steps) << c.name;
     }
 }
 

@@ -2,6 +2,7 @@
 #include "app/features/simulators/sims/homeostasis/model/hs_panel_texts.h"
 #include "app/features/simulators/sims/homeostasis/model/hs_panels.h"
 
+#include "app/features/simulators/sims/bio_common/view/bio_lab_screen.h"
 #include "app/core/l10n/l10n_string.h"
 
 #include <gtest/gtest.h>
@@ -138,8 +139,8 @@ TEST(HsGeometryTest, MarginsBarAndInsetFollowTheirSizes)
     EXPECT_DOUBLE_EQ(hsGraphBottom(9), 13);
     EXPECT_DOUBLE_EQ(hsGraphLeft(12.5), 24);
     EXPECT_DOUBLE_EQ(hsGraphBottom(12.5), 16.5);
-    EXPECT_TRUE(hsCompactWidth(791));
-    EXPECT_FALSE(hsCompactWidth(792));
+    EXPECT_TRUE(bioCompactWidth(791));
+    EXPECT_FALSE(bioCompactWidth(792));
     EXPECT_DOUBLE_EQ(hsBarHeight(200, true), 50);
     EXPECT_DOUBLE_EQ(hsBarHeight(200, false), 46);
     EXPECT_DOUBLE_EQ(hsBarHeight(1000, false), 58);

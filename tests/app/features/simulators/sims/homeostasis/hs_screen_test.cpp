@@ -1,6 +1,7 @@
 #include "../shipped_language.h"
 #include "../sim_screen_host.h"
 #include "app/core/widgets/fit_text.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/homeostasis/model/hs_panel_texts.h"
 #include "app/features/simulators/sims/homeostasis/model/hs_panels.h"
@@ -18,30 +19,6 @@ namespace {
 
 struct HsScreen : SimScreenOf<BioHomeostasisSimulator> {
     HsController& c() { return screen->controller(); }
-    void openSlug(const char* slug, QSizeF size = {1280, 720})
-    {
-        open(size, [slug] {
-            Simulator record;
-            record.slug = QString::fromLatin1(slug);
-            return new BioHomeostasisSimulator(record, [](LabSound) {});
-        });
-    }
-    void frames(int ms)
-    {
-        for (int t = 0; t < ms; t += 50) {
-            run(50);
-            QCoreApplication::processEvents();
-        }
-    }
-    // The texts shown shrunk past their least size or cut to fewer lines than they need.
-    QStringList cutTexts() const
-    {
-        QStringList cut;
-        for (QGraphicsItem* item : scene.items())
-            if (auto* text = dynamic_cast<FitText*>(item); text && text->isVisible() && text->paragraphExceeded())
-                cut << text->objectName() + QStringLiteral(": ") + text->text();
-        return cut;
-    }
 };
 
 }  // namespace
@@ -329,4 +306,29 @@ TEST(HsScreenTest, ARunReadsTheSameAtEveryFrameRate)
         EXPECT_NEAR(other.glucose, at60.glucose, 0.01);
         EXPECT_NEAR(other.loopCore, at60.loopCore, 0.005);
     }
+}
+
+// After a cold change the skin pales step by step while the screen runs: each step is blended
+// from the figure kept in its clothes, and no kept figure is drawn again.
+TEST(HsScreenTest, TheSkinPalesAfterAColdChangeWithoutDrawingTheFigureAgain)
+{
+    HsScreen x;
+    x.openSlug("bio-gomeostaz");
+    x.c().setEnv(24);
+    const auto paintFor = [&](int ms) {
+        for (int t = 0; t < ms; t += 50) {
+            x.run(50);
+            x.windowPixels();
+        }
+    };
+    paintFor(1000);
+    x.c().setEnv(-30);
+    paintFor(100);  // the new layout's pictures are kept
+    const double vessel = x.c().thermo().vessel();
+    const int renders = bio::bkPictureImageRenders();
+    const int blends = bio::bkTintBlends();
+    paintFor(6000);
+    EXPECT_LT(x.c().thermo().vessel(), vessel - 0.3);
+    EXPECT_GE(bio::bkTintBlends(), blends + 3);
+    EXPECT_EQ(bio::bkPictureImageRenders(), renders);
 }
