@@ -9,7 +9,6 @@
 #include "app/core/widgets/fit_text.h"
 #include "support/run_task.h"
 
-#include <QCoreApplication>
 
 using namespace zirvel;
 using namespace zirvel::neuron;
@@ -22,24 +21,9 @@ QString u(const char* utf8)
 }
 
 struct NeScreen : SimScreenOf<BioNeuronSimulator> {
-    std::vector<LabSound> sounds;
+    // The lab's spikes are followed in frames of 10 ms.
+    NeScreen() { frameMs = 10; }
     NeController& c() { return screen->controller(); }
-    void openSlug(const char* slug, QSizeF size = {1280, 720})
-    {
-        open(size, [this, slug] {
-            Simulator record;
-            record.slug = QString::fromLatin1(slug);
-            return new BioNeuronSimulator(record, [this](LabSound s) { sounds.push_back(s); });
-        });
-    }
-    // Real time in frames of 10 ms, each frame's events handled.
-    void frames(int ms)
-    {
-        for (int t = 0; t < ms; t += 10) {
-            run(10);
-            QCoreApplication::processEvents();
-        }
-    }
     bool under(const QString& key, const QString& ancestor) const
     {
         const QGraphicsItem* item = find(key);
