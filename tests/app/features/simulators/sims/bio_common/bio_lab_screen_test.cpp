@@ -61,6 +61,13 @@ Q_SIGNALS:
     void repainted();
 };
 
+// A controller that takes its layout signal from a base class and adds a frame signal of its own.
+class SteppingTicker : public Ticker {
+    Q_OBJECT
+Q_SIGNALS:
+    void stepped();
+};
+
 // A screen with one live picture and one live text, both reading the ticker, following it.
 class LiveScreen : public BioLabScreen {
 public:
@@ -70,6 +77,14 @@ public:
     {
         startFrame();
         follow(ticker, &Ticker::rebuilt, &Ticker::repainted, each);
+    }
+    // Follows the base class's layout signal and the derived class's frame signal.
+    explicit LiveScreen(SteppingTicker* ticker)
+        : BioLabScreen("Зүрх ба цусны эргэлт", {})
+        , m_ticker(ticker)
+    {
+        startFrame();
+        follow(ticker, &Ticker::rebuilt, &SteppingTicker::stepped, EachFrame::allLive);
     }
     int painted = 0;
     FitText* text = nullptr;
@@ -149,6 +164,32 @@ TEST_F(BioLabScreenTest, AFollowedControllerRenewsWhatEachSignalAsksAndIsNotRead
         screen->renewLive();
         host->setContent(nullptr);
     }
+}
+
+// A controller whose layout signal is its base class's is followed as one that declares it.
+TEST_F(BioLabScreenTest, AFollowedControllerMayTakeItsSignalsFromABaseClass)
+{
+    auto* ticker = new SteppingTicker;
+    auto* screen = new LiveScreen(ticker);
+    host->setContent(screen);
+    host->resize(QSizeF(1280, 720));
+    settle();
+    const int builds = screen->buildCount();
+    const int painted = screen->painted;
+
+    ticker->value = 1;
+    Q_EMIT ticker->stepped();
+    EXPECT_EQ(screen->painted, painted + 1);
+    EXPECT_EQ(screen->text->text(), QStringLiteral("1"));
+
+    ticker->value = 12;
+    Q_EMIT ticker->rebuilt();
+    EXPECT_EQ(screen->buildCount(), builds + 1);
+    EXPECT_EQ(screen->text->text(), QStringLiteral("12"));
+
+    delete ticker;
+    screen->renewLive();
+    host->setContent(nullptr);
 }
 
 // The text sizes follow each lab's numbers: in the compact layout the compact size (or the
