@@ -128,14 +128,22 @@ class BioLabScreenTest : public ReadingScene {};
 
 // A frame repaints the pictures alone, or the pictures and the texts; a change of the same key
 // renews the texts in place and a new key lays out again; once the controller is gone nothing
-// reads it.
+// reads it. A controller may take a signal from its base class.
 TEST_F(BioLabScreenTest, AFollowedControllerRenewsWhatEachSignalAsksAndIsNotReadOnceGone)
 {
-    for (const auto each : {LiveScreen::EachFrame::pictures, LiveScreen::EachFrame::allLive}) {
-        const bool all = each == LiveScreen::EachFrame::allLive;
-        SCOPED_TRACE(all ? "all live" : "pictures");
-        auto* ticker = new Ticker;
-        auto* screen = new LiveScreen(ticker, each);
+    const struct {
+        const char* name;
+        LiveScreen::EachFrame each;
+        bool stepping;
+    } cases[] = {{"pictures", LiveScreen::EachFrame::pictures, false},
+                 {"all live", LiveScreen::EachFrame::allLive, false},
+                 {"a base class's signal", LiveScreen::EachFrame::allLive, true}};
+    for (const auto& c : cases) {
+        const bool all = c.each == LiveScreen::EachFrame::allLive;
+        SCOPED_TRACE(c.name);
+        auto* stepping = c.stepping ? new SteppingTicker : nullptr;
+        Ticker* ticker = stepping ? stepping : new Ticker;
+        auto* screen = stepping ? new LiveScreen(stepping) : new LiveScreen(ticker, c.each);
         host->setContent(screen);
         host->resize(QSizeF(1280, 720));
         settle();
@@ -143,7 +151,10 @@ TEST_F(BioLabScreenTest, AFollowedControllerRenewsWhatEachSignalAsksAndIsNotRead
         const int painted = screen->painted;
 
         ticker->value = 1;
-        Q_EMIT ticker->repainted();
+        if (stepping)
+            Q_EMIT stepping->stepped();
+        else
+            Q_EMIT ticker->repainted();
         EXPECT_EQ(screen->painted, painted + 1);
         EXPECT_EQ(screen->text->text(), all ? QStringLiteral("1") : QStringLiteral("0"));
 
@@ -164,32 +175,6 @@ TEST_F(BioLabScreenTest, AFollowedControllerRenewsWhatEachSignalAsksAndIsNotRead
         screen->renewLive();
         host->setContent(nullptr);
     }
-}
-
-// A controller whose layout signal is its base class's is followed as one that declares it.
-TEST_F(BioLabScreenTest, AFollowedControllerMayTakeItsSignalsFromABaseClass)
-{
-    auto* ticker = new SteppingTicker;
-    auto* screen = new LiveScreen(ticker);
-    host->setContent(screen);
-    host->resize(QSizeF(1280, 720));
-    settle();
-    const int builds = screen->buildCount();
-    const int painted = screen->painted;
-
-    ticker->value = 1;
-    Q_EMIT ticker->stepped();
-    EXPECT_EQ(screen->painted, painted + 1);
-    EXPECT_EQ(screen->text->text(), QStringLiteral("1"));
-
-    ticker->value = 12;
-    Q_EMIT ticker->rebuilt();
-    EXPECT_EQ(screen->buildCount(), builds + 1);
-    EXPECT_EQ(screen->text->text(), QStringLiteral("12"));
-
-    delete ticker;
-    screen->renewLive();
-    host->setContent(nullptr);
 }
 
 // The text sizes follow each lab's numbers: in the compact layout the compact size (or the
