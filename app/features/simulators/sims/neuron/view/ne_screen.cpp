@@ -246,8 +246,8 @@ QGraphicsWidget* BioNeuronSimulator::body()
     cards->addFlex(chartCard(), 43);
     auto* column = new BioFootColumn(cards, bottomBar(), 0.16, 48, 58);
     column->setObjectName(QStringLiteral("ne-stage-column"));
-    if (m_controller->tasks().tasksOn())
-        column->setFootGrowsTo(0.4);
+    // The foot grows to the lines its task or hint takes (a longer hint in a small window).
+    column->setFootGrowsTo(0.4);
 
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Stretch);
@@ -518,9 +518,11 @@ QGraphicsWidget* BioNeuronSimulator::bottomBar()
         });
         row->add(new ui::SteadyBox(icon));
         row->addSpacing(6);
-        auto* text = live(simBarText(hint.text, AppText::body(textSize(11), {.color = AppColors::ink, .weight = 800}), 3,
-                                     minSize(8), 1, QStringLiteral("ne-hint")),
-                          [this] { return m_controller->hint().text; });
+        auto* text = simBarText(hint.text, AppText::body(textSize(11), {.color = AppColors::ink, .weight = 800}), 3,
+                                minSize(8), 1, QStringLiteral("ne-hint"));
+        // The foot grows to the hint's lines: a hint that needs more lines than the last one lays
+        // the foot out again rather than shrinking into the old lines.
+        keepRenewed(text, [this, text] { text->setText(m_controller->hint().text); });
         row->addFlex(text, 1);
         row->addSpacing(2);
         row->add(new SimReadableIcon(22));
