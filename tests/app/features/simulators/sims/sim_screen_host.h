@@ -221,27 +221,32 @@ struct SimScreenOf : SimScreenHost {
         });
     }
     QString textOf(const QString& name) const { return firstTextIn(find(name)); }
+    // The sounds a screen opened by openSlug played, in order.
+    std::vector<LabSound> sounds;
+    // The length of one of frames()' frames.
+    int frameMs = 50;
+
     // Opens the screen for a lesson's slug, as a record with that slug alone, at `size`: a lab
-    // that plays sounds plays them nowhere.
+    // that plays sounds plays them into `sounds`.
     void openSlug(const char* slug, QSizeF size = {1280, 720})
     {
-        open(size, [slug] {
+        open(size, [this, slug] {
             Simulator record;
             record.slug = QString::fromUtf8(slug);
-            const auto silent = [](LabSound) {};
-            if constexpr (std::is_constructible_v<Screen, Simulator, decltype(silent)>)
-                return new Screen(record, silent);
-            else if constexpr (std::is_constructible_v<Screen, Simulator, std::nullptr_t, decltype(silent)>)
-                return new Screen(record, nullptr, silent);
+            const auto heard = [this](LabSound s) { sounds.push_back(s); };
+            if constexpr (std::is_constructible_v<Screen, Simulator, decltype(heard)>)
+                return new Screen(record, heard);
+            else if constexpr (std::is_constructible_v<Screen, Simulator, std::nullptr_t, decltype(heard)>)
+                return new Screen(record, nullptr, heard);
             else
                 return new Screen(record);
         });
     }
-    // Frames of 50 ms with the events they post handled.
+    // Frames of `frameMs` with the events they post handled, for `ms` in all.
     void frames(int ms)
     {
-        for (int t = 0; t < ms; t += 50) {
-            run(50);
+        for (int t = 0; t < ms; t += frameMs) {
+            run(frameMs);
             QCoreApplication::processEvents();
         }
     }

@@ -18,6 +18,7 @@
 #include <QMarginsF>
 #include <QString>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 class QGraphicsWidget;
@@ -60,12 +61,15 @@ protected:
     // its pictures repainted and its texts and kept parts renewed.
     enum class EachFrame { pictures, allLive };
     // Follows a controller: its `rebuilt` signal makes changed(), its `repainted` signal (when
-    // given) renews the live parts as `each` says. The live parts are dropped when the controller
-    // goes, so that a screen's destructor need not drop them before its controller.
-    template <class Controller>
-    void follow(Controller* controller, void (Controller::*rebuilt)(),
-                void (Controller::*repainted)() = nullptr, EachFrame each = EachFrame::pictures)
+    // given) renews the live parts as `each` says. Either signal may be declared on a class the
+    // controller derives from. The live parts are dropped when the controller goes, so that a
+    // screen's destructor need not drop them before its controller.
+    template <class Controller, class RebuiltOn, class RepaintedOn = RebuiltOn>
+    void follow(Controller* controller, void (RebuiltOn::*rebuilt)(),
+                void (RepaintedOn::*repainted)() = nullptr, EachFrame each = EachFrame::pictures)
     {
+        static_assert(std::is_base_of_v<RebuiltOn, Controller> && std::is_base_of_v<RepaintedOn, Controller>,
+                      "the signals must be the controller's own or a base class's");
         connect(controller, rebuilt, this, [this] { changed(); });
         if (repainted)
             connect(controller, repainted, this, [this, each] {

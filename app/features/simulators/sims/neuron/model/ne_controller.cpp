@@ -31,10 +31,7 @@ NeController::NeController(const QString& slug, SoundSink sounds, bool ticking)
     if (!m_sounds)
         m_sounds = [](LabSound s) { platform::state::service(labSfxProvider).play(s); };
     m_tasks.setDing([this] { sound(LabSound::ding); });
-    m_tasks.redraw = [this] {
-        if (onRebuild)
-            onRebuild();
-    };
+    m_tasks.redraw = [this] { Q_EMIT rebuilt(); };
     const std::optional<NeTask> start = neStartForSlug(slug);
     m_tasks.start(start ? std::optional<int>(int(*start)) : std::nullopt);
     if (ticking) {
@@ -68,8 +65,7 @@ void NeController::stimulate()
     });
     if (result == NeStimResult::ignored) {
         m_tasks.showNotice(neIgnoredNotice(), false);
-        if (onRebuild)
-            onRebuild();
+        Q_EMIT rebuilt();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "app/features/simulators/sims/common/model/lab_sound.h"
 #include "app/features/simulators/sims/neuron/model/ne_lab.h"
 
+#include <QObject>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -23,13 +24,14 @@ struct NeHint {
     bool success = false;
 };
 
-class NeController {
+class NeController : public QObject {
+    Q_OBJECT
 public:
     using SoundSink = std::function<void(LabSound)>;
     // The catalogue slug may open a task. Without a sink the sounds go to the lab's player. With
     // `ticking` the frame loop starts at once (tests and benches drive frame() by hand).
     explicit NeController(const QString& slug = {}, SoundSink sounds = {}, bool ticking = true);
-    ~NeController();
+    ~NeController() override;
 
     const NeLab& lab() const { return m_lab; }
     double stageTime() const { return m_stageTime; }
@@ -49,8 +51,9 @@ public:
     // One frame of real time, cleaned up by the frame loop.
     void frame(double dt);
 
-    // Called after every rebuild-worthy change.
-    std::function<void()> onRebuild;
+Q_SIGNALS:
+    // After every frame and every change the screen shows.
+    void rebuilt();
 
 private:
     void sound(LabSound s);

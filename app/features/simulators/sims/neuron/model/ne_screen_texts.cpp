@@ -16,11 +16,6 @@ QString src(const char* text)
 
 }  // namespace
 
-bool neCompactFor(double width)
-{
-    return std::isfinite(width) && width - 152 < 640;
-}
-
 QString neTitle()
 {
     return bioText(src("Үйлдлийн потенциал"));

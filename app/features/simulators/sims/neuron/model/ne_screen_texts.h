@@ -1,5 +1,5 @@
 #pragma once
-// What the neuron screen shows around its two pictures, as plain values: when it is compact, the
+// What the neuron screen shows around its two pictures, as plain values: the
 // titles and chips of each layout, the phase chip's fill, how many trial rows fit, the reading
 // pages, and the one lab the catalogue preview draws.
 #include "app/features/simulators/sims/neuron/model/ne_lab.h"
@@ -9,9 +9,6 @@
 #include <QStringList>
 
 namespace zirvel::neuron {
-
-// The compact layout: a finite width below 792.
-bool neCompactFor(double width);
 
 QString neTitle();
 // "ХҮЧДЭЛ, мВ" compact, "ХҮЧДЭЛ, мВ · БҮДҮҮВЧ" wide.

@@ -172,28 +172,14 @@ private:
 
 BioNeuronSimulator::BioNeuronSimulator(Simulator record, NeController::SoundSink sounds, bool ticking,
                                        QGraphicsItem* parent)
-    : BioLabScreen(parent)
+    : BioLabScreen("Үйлдлийн потенциал", {.compact = 12.1, .leastCompact = 12.1, .leastRegular = 7}, parent)
     , m_record(std::move(record))
     , m_controller(std::make_unique<NeController>(m_record.slug, std::move(sounds), ticking))
 {
     setObjectName(QStringLiteral("bio-neuron"));
     startFrame();
-    m_controller->onRebuild = [this] { changed(); };
-}
-
-BioNeuronSimulator::~BioNeuronSimulator()
-{
-    m_controller->onRebuild = nullptr;
-}
-
-QString BioNeuronSimulator::titleFor(double) const
-{
-    return src("Үйлдлийн потенциал");
-}
-
-bool BioNeuronSimulator::compactFor(double width, double) const
-{
-    return neCompactFor(width);
+    // Every frame ends in a rebuild: the same layout key renews the live parts in place.
+    follow(m_controller.get(), &NeController::rebuilt);
 }
 
 QString BioNeuronSimulator::layoutKey() const
@@ -221,34 +207,7 @@ QString BioNeuronSimulator::layoutKey() const
 
 void BioNeuronSimulator::refresh()
 {
-    const NeController& c = *m_controller;
-    renewPictures();
-    if (m_phase && int(c.lab().phase()) != m_phaseShown)
-        m_phase->setChild(phaseChip());
-    if (m_readout && m_readout->text() != c.readout())
-        m_readout->setText(c.readout());
-    if (m_atp)
-        m_atp->setVisible(c.showsAtp());
-    if (m_hint || m_hintIcon) {
-        const NeHint hint = c.hint();
-        if (m_hint)
-            m_hint->setTextInPlace(hint.text);
-        if (m_hintIcon && hint.success != m_hintSuccess)
-            m_hintIcon->setChild(hintIcon(hint.success));
-    }
-    if (m_trials)
-        m_trials->setLines(neTrialLines(c.lab(), kNeTrialsKept));
-}
-
-void BioNeuronSimulator::renewPictures()
-{
-    const NeController& c = *m_controller;
-    const NeLab& lab = c.lab();
-    if (m_chart)
-        m_chart->setPainter(std::make_shared<NeChartPainter>(lab.sweep, lab.prevSweep, neChartTextSize(compact())));
-    if (m_stage)
-        m_stage->setPainter(
-            std::make_shared<NeStagePainter>(neStageInputs(lab), c.stageTime(), neStageTextSize(compact())));
+    renewLive();
 }
 
 QGraphicsWidget* BioNeuronSimulator::toggle()
@@ -276,15 +235,8 @@ QGraphicsWidget* BioNeuronSimulator::header()
 
 QGraphicsWidget* BioNeuronSimulator::body()
 {
-    m_stage = nullptr;
-    m_chart = nullptr;
-    m_phase = nullptr;
-    m_readout = nullptr;
-    m_atp = nullptr;
-    m_hint = nullptr;
-    m_hintIcon = nullptr;
+    clearLive();
     m_strength = nullptr;
-    m_trials = nullptr;
     m_phaseShown = -1;
 
     auto* cards = new ui::Column;
@@ -294,8 +246,8 @@ QGraphicsWidget* BioNeuronSimulator::body()
     cards->addFlex(chartCard(), 43);
     auto* column = new BioFootColumn(cards, bottomBar(), 0.16, 48, 58);
     column->setObjectName(QStringLiteral("ne-stage-column"));
-    if (m_controller->tasks().tasksOn())
-        column->setFootGrowsTo(0.4);
+    // The foot grows to the lines its task or hint takes (a longer hint in a small window).
+    column->setFootGrowsTo(0.4);
 
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Stretch);
@@ -306,13 +258,14 @@ QGraphicsWidget* BioNeuronSimulator::body()
     scroll->setFillViewport(true);
     scroll->setContent(controls());
     row->addFlex(new BioCard(scroll, QMarginsF(8, 8, 8, 8)), compact() ? 35 : 30);
-    refresh();
+    // The trials list starts empty and takes its rows from its first renewal.
+    renewParts();
     return row;
 }
 
 QGraphicsWidget* BioNeuronSimulator::panelTitle(const char* text)
 {
-    return bioSized(bioFitText(bioText(src(text)), compact() ? 12.1 : 10, 900, kMuted, 1, 7), -1,
+    return bioSized(bioFitText(bioText(src(text)), textSize(10), 900, kMuted, 1, 7), -1,
                     compact() ? 17 : 15);
 }
 
@@ -322,7 +275,7 @@ QGraphicsWidget* BioNeuronSimulator::seg(const char* label, bool on, std::functi
                           .onTap = std::move(onTap),
                           .background = on ? AppColors::ink : AppColors::white,
                           .foreground = on ? AppColors::white : AppColors::ink,
-                          .fontSize = compact() ? 12.1 : 10.5,
+                          .fontSize = textSize(10.5),
                           .maxLines = 2,
                           .key = key});
 }
@@ -385,13 +338,13 @@ QGraphicsWidget* BioNeuronSimulator::controls()
                                 segHeight));
     col->addSpacing(2);
     auto* note = simBarText(bioText(src("Загвар: шахуургыг хурдасгав")),
-                            AppText::body(compact ? 12.1 : 9.5, {.color = kMuted, .weight = 800}), 2,
-                            compact ? 12.1 : 7, 1, QStringLiteral("ne-pump-note-text"));
+                            AppText::body(textSize(9.5), {.color = kMuted, .weight = 800}), 2, minSize(7), 1,
+                            QStringLiteral("ne-pump-note-text"));
     col->add(new BioReadableTap([] { return pageOf(nePumpNotePage()); }, note, QStringLiteral("ne-pump-note")));
     col->addSpacing(gap(6));
     auto* trials = new NeTrialList(compact);
     trials->setObjectName(QStringLiteral("ne-trial-list"));
-    m_trials = trials;
+    keepRenewed(trials, [this, trials] { trials->setLines(neTrialLines(m_controller->lab(), kNeTrialsKept)); });
     auto* titled = new ui::Column;
     titled->setCrossAlign(ui::CrossAlign::Stretch);
     titled->add(panelTitle("ТУРШИЛТ"));
@@ -417,26 +370,33 @@ QGraphicsWidget* BioNeuronSimulator::chartCard()
     auto* head = new ui::Row;
     head->setSpacing(5);
     head->setCrossAlign(ui::CrossAlign::Center);
-    head->addFlex(bioFitText(neChartTitle(compact), compact ? 12.1 : 10, 900, kMuted, 1, 7), 1);
+    head->addFlex(bioFitText(neChartTitle(compact), textSize(10), 900, kMuted, 1, 7), 1);
     if (!compact)
         head->add(bioKeyed(new BioChip(bioText(src("1 мс = 0,6 с"))), QStringLiteral("ne-scale")));
     auto* phase = new SimSlot;
     phase->setChild(phaseChip());
-    m_phase = phase;
+    keepRenewed(phase, [this, phase] {
+        if (int(m_controller->lab().phase()) != m_phaseShown)
+            phase->setChild(phaseChip());
+    });
     head->add(new ui::SteadyBox(phase));
-    const double size = std::max(10.5, compact ? 12.1 : 10.5);
+    const double size = textSize(10.5);
     const ui::TextStyle style = AppText::body(size, {.color = AppColors::ink, .height = 1.05, .weight = 900}).toUi();
     double width = 0;
     for (double mV : {-88.0, 88.0})
         width = std::max(width, ui::textBoxSize(neVoltText(mV), style).width());
-    auto* readout = bioFitText(c.readout(), size, 900, AppColors::ink, 1, 7, Qt::AlignCenter);
+    auto* readout = live(bioFitText(c.readout(), size, 900, AppColors::ink, 1, 7, Qt::AlignCenter),
+                         [this] { return m_controller->readout(); });
     readout->setObjectName(QStringLiteral("ne-readout-text"));
-    m_readout = readout;
     head->add(bioKeyed(liveChip(readout, std::ceil(width) + 22), QStringLiteral("ne-readout")));
 
     auto* stack = new ui::PositionedStack;
-    auto* chart = bioPainterView(std::make_shared<NeChartPainter>(std::nullopt, std::nullopt, neChartTextSize(compact)),
-                                 QStringLiteral("ne-chart"));
+    auto* chart = picture(
+        [this, compact] {
+            const NeLab& lab = m_controller->lab();
+            return std::make_shared<NeChartPainter>(lab.sweep, lab.prevSweep, neChartTextSize(compact));
+        },
+        QStringLiteral("ne-chart"));
     m_chart = chart;
     stack->add(chart);
     const BioTaskCycle& tasks = c.tasks();
@@ -465,7 +425,7 @@ QGraphicsWidget* BioNeuronSimulator::chartCard()
 QGraphicsWidget* BioNeuronSimulator::legend()
 {
     const bool compact = this->compact();
-    const double size = compact ? 12.1 : 9.5;
+    const double size = textSize(9.5);
     // The items keep their whole words: where they do not fit on one line they wrap to a second.
     auto* flow = new ui::Flow;
     flow->setSpacing(compact ? 6 : 8);
@@ -473,7 +433,7 @@ QGraphicsWidget* BioNeuronSimulator::legend()
     flow->setCrossAlign(ui::CrossAlign::Center);
     int index = 0;
     const auto text = [&](const QString& label, int weight, quint32 colour) {
-        auto* t = bioFitText(label, size, weight, colour, 1, size);
+        auto* t = bioFitText(label, size, weight, colour, 1, minSize(size));
         t->setObjectName(QStringLiteral("ne-legend-%1").arg(index++));
         return t;
     };
@@ -499,8 +459,12 @@ QGraphicsWidget* BioNeuronSimulator::stageCard()
 {
     const bool compact = this->compact();
     auto* stack = new ui::PositionedStack;
-    auto* stage = bioPainterView(std::make_shared<NeStagePainter>(NeStageInputs{}, 0, neStageTextSize(compact)),
-                                 QStringLiteral("ne-stage"));
+    auto* stage = picture(
+        [this, compact] {
+            const NeController& c = *m_controller;
+            return std::make_shared<NeStagePainter>(neStageInputs(c.lab()), c.stageTime(), neStageTextSize(compact));
+        },
+        QStringLiteral("ne-stage"));
     m_stage = stage;
     stack->add(stage);
     stack->add(bioPassThrough(bioKeyed(new BioChip(bioText(src("Гадна тал"))), QStringLiteral("ne-outside"))),
@@ -517,7 +481,7 @@ QGraphicsWidget* BioNeuronSimulator::stageCard()
             return QRectF(g.pump.x() - 80, 4, 160, h);
         });
         atp->setVisible(m_controller->showsAtp());
-        m_atp = atp;
+        keepRenewed(atp, [this, atp] { atp->setVisible(m_controller->showsAtp()); });
     }
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
@@ -548,12 +512,17 @@ QGraphicsWidget* BioNeuronSimulator::bottomBar()
         row->setCrossAlign(ui::CrossAlign::Center);
         auto* icon = new SimSlot;
         icon->setChild(hintIcon(hint.success));
-        m_hintIcon = icon;
+        keepRenewed(icon, [this, icon] {
+            if (const bool success = m_controller->hint().success; success != m_hintSuccess)
+                icon->setChild(hintIcon(success));
+        });
         row->add(new ui::SteadyBox(icon));
         row->addSpacing(6);
-        auto* text = simBarText(hint.text, AppText::body(compact ? 12.1 : 11, {.color = AppColors::ink, .weight = 800}),
-                                3, compact ? 12.1 : 8, 1, QStringLiteral("ne-hint"));
-        m_hint = text;
+        auto* text = simBarText(hint.text, AppText::body(textSize(11), {.color = AppColors::ink, .weight = 800}), 3,
+                                minSize(8), 1, QStringLiteral("ne-hint"));
+        // The foot grows to the hint's lines: a hint that needs more lines than the last one lays
+        // the foot out again rather than shrinking into the old lines.
+        keepRenewed(text, [this, text] { text->setText(m_controller->hint().text); });
         row->addFlex(text, 1);
         row->addSpacing(2);
         row->add(new SimReadableIcon(22));
@@ -562,7 +531,7 @@ QGraphicsWidget* BioNeuronSimulator::bottomBar()
                                QStringLiteral("ne-hint-open")),
             false, compact);
     }
-    QGraphicsWidget* next = bioTaskNextButton(tasks, compact ? 12.1 : 11);
+    QGraphicsWidget* next = bioTaskNextButton(tasks, textSize(11));
     // Alone, the strip is the foot itself, so that the column can grow it to the lines its task
     // and hint take.
     if (!next)

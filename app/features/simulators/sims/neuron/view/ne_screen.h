@@ -17,28 +17,17 @@ class QGraphicsWidget;
 namespace zirvel {
 
 class BioSlider;
-class FitText;
-class SimFittedText;
-class SimSlot;
-
-namespace neuron {
-class NeTrialList;
-}
-
 class BioNeuronSimulator : public BioLabScreen {
     Q_OBJECT
 public:
     explicit BioNeuronSimulator(Simulator record, neuron::NeController::SoundSink sounds = {},
                                 bool ticking = true, QGraphicsItem* parent = nullptr);
-    ~BioNeuronSimulator() override;
 
     neuron::NeController& controller() { return *m_controller; }
     platform::ui::PainterView* stageView() const { return m_stage; }
     platform::ui::PainterView* chartView() const { return m_chart; }
 
 protected:
-    QString titleFor(double width) const override;
-    bool compactFor(double width, double height) const override;
     QGraphicsWidget* header() override;
     QGraphicsWidget* body() override;
     QString layoutKey() const override;
@@ -55,20 +44,13 @@ private:
     QGraphicsWidget* legend();
     QGraphicsWidget* bottomBar();
     QGraphicsWidget* hintIcon(bool success);
-    void renewPictures();
 
     Simulator m_record;
     std::unique_ptr<neuron::NeController> m_controller;
     QPointer<platform::ui::PainterView> m_stage;
     QPointer<platform::ui::PainterView> m_chart;
-    QPointer<SimSlot> m_phase;
-    QPointer<FitText> m_readout;
-    QPointer<QGraphicsWidget> m_atp;
-    QPointer<SimFittedText> m_hint;
-    QPointer<SimSlot> m_hintIcon;
     bool m_hintSuccess = false;
     QPointer<BioSlider> m_strength;
-    QPointer<neuron::NeTrialList> m_trials;
     int m_phaseShown = -1;
 };
 

@@ -61,6 +61,13 @@ Q_SIGNALS:
     void repainted();
 };
 
+// A controller that takes its layout signal from a base class and adds a frame signal of its own.
+class SteppingTicker : public Ticker {
+    Q_OBJECT
+Q_SIGNALS:
+    void stepped();
+};
+
 // A screen with one live picture and one live text, both reading the ticker, following it.
 class LiveScreen : public BioLabScreen {
 public:
@@ -70,6 +77,14 @@ public:
     {
         startFrame();
         follow(ticker, &Ticker::rebuilt, &Ticker::repainted, each);
+    }
+    // Follows the base class's layout signal and the derived class's frame signal.
+    explicit LiveScreen(SteppingTicker* ticker)
+        : BioLabScreen("Зүрх ба цусны эргэлт", {})
+        , m_ticker(ticker)
+    {
+        startFrame();
+        follow(ticker, &Ticker::rebuilt, &SteppingTicker::stepped, EachFrame::allLive);
     }
     int painted = 0;
     FitText* text = nullptr;
@@ -113,14 +128,22 @@ class BioLabScreenTest : public ReadingScene {};
 
 // A frame repaints the pictures alone, or the pictures and the texts; a change of the same key
 // renews the texts in place and a new key lays out again; once the controller is gone nothing
-// reads it.
+// reads it. A controller may take a signal from its base class.
 TEST_F(BioLabScreenTest, AFollowedControllerRenewsWhatEachSignalAsksAndIsNotReadOnceGone)
 {
-    for (const auto each : {LiveScreen::EachFrame::pictures, LiveScreen::EachFrame::allLive}) {
-        const bool all = each == LiveScreen::EachFrame::allLive;
-        SCOPED_TRACE(all ? "all live" : "pictures");
-        auto* ticker = new Ticker;
-        auto* screen = new LiveScreen(ticker, each);
+    const struct {
+        const char* name;
+        LiveScreen::EachFrame each;
+        bool stepping;
+    } cases[] = {{"pictures", LiveScreen::EachFrame::pictures, false},
+                 {"all live", LiveScreen::EachFrame::allLive, false},
+                 {"a base class's signal", LiveScreen::EachFrame::allLive, true}};
+    for (const auto& c : cases) {
+        const bool all = c.each == LiveScreen::EachFrame::allLive;
+        SCOPED_TRACE(c.name);
+        auto* stepping = c.stepping ? new SteppingTicker : nullptr;
+        Ticker* ticker = stepping ? stepping : new Ticker;
+        auto* screen = stepping ? new LiveScreen(stepping) : new LiveScreen(ticker, c.each);
         host->setContent(screen);
         host->resize(QSizeF(1280, 720));
         settle();
@@ -128,7 +151,10 @@ TEST_F(BioLabScreenTest, AFollowedControllerRenewsWhatEachSignalAsksAndIsNotRead
         const int painted = screen->painted;
 
         ticker->value = 1;
-        Q_EMIT ticker->repainted();
+        if (stepping)
+            Q_EMIT stepping->stepped();
+        else
+            Q_EMIT ticker->repainted();
         EXPECT_EQ(screen->painted, painted + 1);
         EXPECT_EQ(screen->text->text(), all ? QStringLiteral("1") : QStringLiteral("0"));
 

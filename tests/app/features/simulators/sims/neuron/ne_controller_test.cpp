@@ -22,7 +22,7 @@ struct Screen {
     {
         c = std::make_unique<NeController>(QString::fromLatin1(slug),
                                            [this](LabSound s) { sounds.push_back(s); });
-        c->onRebuild = [this] { ++rebuilds; };
+        QObject::connect(c.get(), &NeController::rebuilt, [this] { ++rebuilds; });
     }
     int count(LabSound s) const { return int(std::count(sounds.begin(), sounds.end(), s)); }
     // Real time on the frame pulse.

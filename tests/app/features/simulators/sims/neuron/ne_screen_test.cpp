@@ -2,6 +2,7 @@
 #include "../sim_screen_host.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/bio_common/view/bio_sim_kit.h"
+#include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "app/features/simulators/sims/neuron/view/ne_screen.h"
 #include "app/features/simulators/sims/sim_kits.h"
 
@@ -9,7 +10,6 @@
 #include "app/core/widgets/fit_text.h"
 #include "support/run_task.h"
 
-#include <QCoreApplication>
 
 using namespace zirvel;
 using namespace zirvel::neuron;
@@ -22,24 +22,9 @@ QString u(const char* utf8)
 }
 
 struct NeScreen : SimScreenOf<BioNeuronSimulator> {
-    std::vector<LabSound> sounds;
+    // The lab's spikes are followed in frames of 10 ms.
+    NeScreen() { frameMs = 10; }
     NeController& c() { return screen->controller(); }
-    void openSlug(const char* slug, QSizeF size = {1280, 720})
-    {
-        open(size, [this, slug] {
-            Simulator record;
-            record.slug = QString::fromLatin1(slug);
-            return new BioNeuronSimulator(record, [this](LabSound s) { sounds.push_back(s); });
-        });
-    }
-    // Real time in frames of 10 ms, each frame's events handled.
-    void frames(int ms)
-    {
-        for (int t = 0; t < ms; t += 10) {
-            run(10);
-            QCoreApplication::processEvents();
-        }
-    }
     bool under(const QString& key, const QString& ancestor) const
     {
         const QGraphicsItem* item = find(key);
@@ -102,10 +87,12 @@ TEST(NeScreenTest, EveryShippedRecordOpensAtItsTask)
 }
 
 // A spike is renewed in place frame by frame: the chips, the hint and the trials follow the lab
-// without a new layout, and the window then looks as it does painted anew.
+// without a new layout, the hint reads whole whatever its length, and the window then looks as it
+// does painted anew. In a small window a longer hint was squeezed into the one line of the first
+// and cut.
 TEST(NeScreenTest, ASpikeIsRenewedInPlaceAndLooksAsTheWindowPaintedAnew)
 {
-    for (QSizeF size : {QSizeF(1280, 720), QSizeF(700, 480)}) {
+    for (QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480), QSizeF(700, 480)}) {
         NeScreen x;
         x.openSlug("bio-uildliin-potentsial", size);
         SCOPED_TRACE(size.width());
@@ -118,6 +105,10 @@ TEST(NeScreenTest, ASpikeIsRenewedInPlaceAndLooksAsTheWindowPaintedAnew)
             sawNaIn |= x.textOf(QStringLiteral("ne-phase")) == u("Na⁺ дотогш");
             sawPositive |= x.textOf(QStringLiteral("ne-readout")).startsWith(QLatin1Char('+'));
             EXPECT_EQ(x.textOf(QStringLiteral("ne-readout")), x.c().readout());
+            const auto* hint = x.find<SimFittedText>(QStringLiteral("ne-hint"));
+            ASSERT_TRUE(hint);
+            EXPECT_FALSE(hint->isCut()) << hint->fullText().toStdString();
+            EXPECT_FALSE(hint->paragraphExceeded()) << hint->fullText().toStdString();
         }
         EXPECT_TRUE(sawNaIn);
         EXPECT_TRUE(sawPositive);

@@ -14,15 +14,8 @@ QString u(const char* s)
     return QString::fromUtf8(s);
 }
 
-TEST(NeScreenTexts, TheLayoutTurnsCompactBelow792)
+TEST(NeScreenTexts, TheChartTitleAndTheInsideLabelAreShorterCompact)
 {
-    const struct {
-        double width;
-        bool compact;
-    } cases[] = {{791, true}, {791.9, true}, {792, false}, {1280, false}, {400, true},
-                 {std::numeric_limits<double>::infinity(), false}};
-    for (const auto& c : cases)
-        EXPECT_EQ(neCompactFor(c.width), c.compact) << c.width;
     EXPECT_EQ(neChartTitle(true), u("ХҮЧДЭЛ, мВ"));
     EXPECT_EQ(neChartTitle(false), u("ХҮЧДЭЛ, мВ · БҮДҮҮВЧ"));
     EXPECT_EQ(neInsideLabel(true), u("Дотор тал"));
