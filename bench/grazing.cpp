@@ -4,6 +4,7 @@
 // at their opacity) and the season's texts renewed in place. When the winter ends the year is
 // started again and brought back to the first snow, untimed, so every timed frame is a winter frame.
 #include "app/features/simulators/sims/grazing/view/gr_screen.h"
+#include "app/features/simulators/sims/grazing/view/gr_steppe_painter.h"
 #include "app_setup.h"
 #include "app_view.h"
 #include "frame_times.h"
@@ -32,6 +33,9 @@ void BM_GrWinterFrame(benchmark::State& state)
     bench::AppView view(scene, QSize(1280, 720));
     GrController& c = screen->controller();
     constexpr std::chrono::microseconds frame{16667};
+    // Each restart plays the winter as the app's next year does: a new herd, so none of the last
+    // winter's kept pictures is of use and the first snow draws both again.
+    const double step = std::chrono::duration<double>(frame).count() / kGrSeasonSeconds;
     const auto toWinter = [&] {
         while (c.onePlaying()) {
             time->advance(frame);
@@ -41,10 +45,12 @@ void BM_GrWinterFrame(benchmark::State& state)
             c.againOne();
         c.setPrediction(GrPrediction::thin);
         c.pressOne();
-        while (!c.onePhase() || *c.onePhase() < 2) {
+        // Up to the last autumn frame: the first snow is a timed frame.
+        while (!c.onePhase() || *c.onePhase() + step < 2) {
             time->advance(frame);
             view.paintChanged();
         }
+        grazing::grForgetSnowPictures();
     };
     toWinter();
     bench::FrameTimes frames;
@@ -52,7 +58,7 @@ void BM_GrWinterFrame(benchmark::State& state)
     int restarts = 0;
     for (auto _ : state) {
         // The next frame would reach the spring: the year starts again first.
-        if (!c.onePhase() || *c.onePhase() + std::chrono::duration<double>(frame).count() / 0.9 >= 3) {
+        if (!c.onePhase() || *c.onePhase() + step >= 3) {
             state.PauseTiming();
             toWinter();
             ++restarts;

@@ -272,6 +272,12 @@ int grSnowPicturesDrawn()
     return bareShelf().drawn() + snowShelf().drawn();
 }
 
+void grForgetSnowPictures()
+{
+    bareShelf().clear();
+    snowShelf().clear();
+}
+
 void grPaintSteppe(QPainter& p, const GrSceneInput& in, QSizeF size, QStringList* figures)
 {
     if (!(size.width() > 0) || !(size.height() > 0))

@@ -26,6 +26,10 @@ GrSceneInput grUnderFullSnow(const GrSceneInput& in);
 // How many winter pictures (bare or snowed under) have been drawn into images so far (for tests).
 int grSnowPicturesDrawn();
 
+// Drops the kept winter pictures, as a new year's herd would (for benches and tests that replay
+// one winter as if it were the next).
+void grForgetSnowPictures();
+
 class GrSteppePainter : public platform::ui::Painter {
 public:
     explicit GrSteppePainter(const GrSceneInput& in) : m_in(in) {}
