@@ -37,6 +37,7 @@ void BM_GrWinterFrame(benchmark::State& state)
     // winter's kept pictures is of use and the first snow draws both again.
     const double step = std::chrono::duration<double>(frame).count() / kGrSeasonSeconds;
     const auto toWinter = [&] {
+        grazing::grForgetSnowPictures();
         while (c.onePlaying()) {
             time->advance(frame);
             view.paintChanged();
@@ -45,12 +46,12 @@ void BM_GrWinterFrame(benchmark::State& state)
             c.againOne();
         c.setPrediction(GrPrediction::thin);
         c.pressOne();
-        // Up to the last autumn frame: the first snow is a timed frame.
-        while (!c.onePhase() || *c.onePhase() + step < 2) {
+        // Into the still autumn, past its first frame: the late autumn, where the winter's
+        // pictures are drawn ahead, and the first snow are timed frames.
+        while (!c.onePhase() || *c.onePhase() < 1.1) {
             time->advance(frame);
             view.paintChanged();
         }
-        grazing::grForgetSnowPictures();
     };
     toWinter();
     bench::FrameTimes frames;
