@@ -4,6 +4,7 @@
 // at their opacity) and the season's texts renewed in place. When the winter ends the year is
 // started again and brought back to the first snow, untimed, so every timed frame is a winter frame.
 #include "app/features/simulators/sims/grazing/view/gr_screen.h"
+#include "app/features/simulators/sims/grazing/view/gr_steppe_painter.h"
 #include "app_setup.h"
 #include "app_view.h"
 #include "frame_times.h"
@@ -32,7 +33,11 @@ void BM_GrWinterFrame(benchmark::State& state)
     bench::AppView view(scene, QSize(1280, 720));
     GrController& c = screen->controller();
     constexpr std::chrono::microseconds frame{16667};
+    // Each restart plays the winter as the app's next year does: a new herd, so none of the last
+    // winter's kept pictures is of use and the first snow draws both again.
+    const double step = std::chrono::duration<double>(frame).count() / kGrSeasonSeconds;
     const auto toWinter = [&] {
+        grazing::grForgetSnowPictures();
         while (c.onePlaying()) {
             time->advance(frame);
             view.paintChanged();
@@ -41,7 +46,9 @@ void BM_GrWinterFrame(benchmark::State& state)
             c.againOne();
         c.setPrediction(GrPrediction::thin);
         c.pressOne();
-        while (!c.onePhase() || *c.onePhase() < 2) {
+        // Into the still autumn, past its first frame: the late autumn, where the winter's
+        // pictures are drawn ahead, and the first snow are timed frames.
+        while (!c.onePhase() || *c.onePhase() < 1.1) {
             time->advance(frame);
             view.paintChanged();
         }
@@ -52,7 +59,7 @@ void BM_GrWinterFrame(benchmark::State& state)
     int restarts = 0;
     for (auto _ : state) {
         // The next frame would reach the spring: the year starts again first.
-        if (!c.onePhase() || *c.onePhase() + std::chrono::duration<double>(frame).count() / 0.9 >= 3) {
+        if (!c.onePhase() || *c.onePhase() + step >= 3) {
             state.PauseTiming();
             toWinter();
             ++restarts;

@@ -569,52 +569,107 @@ BkImageShelf::~BkImageShelf()
     platform::ui::CacheRegistry::remove(m_registration);
 }
 
+namespace {
+
+// A painter on the image, at the transform the image was made for.
+template <typename Draw>
+void drawInto(BkImageShelf::Image& image, QPainter& p, Draw draw)
+{
+    image.image.setDevicePixelRatio(1);
+    {
+        QPainter ip(&image.image);
+        ip.setRenderHints(p.renderHints());
+        ip.setTransform(image.toDevice * QTransform::fromTranslate(-image.at.x(), -image.at.y()));
+        draw(ip);
+    }
+    image.image.setDevicePixelRatio(image.ratio);
+}
+
+}  // namespace
+
+// Finds or makes (transparent, no part drawn) the shelf's image for key at the painter's
+// transform, most recently used; null when the image would be too large.
+BkImageShelf::Image* BkImageShelf::imageFor(QPainter& p, const QString& key, const QRectF& bounds,
+                                              QPoint& origin)
+{
+    const QTransform world = p.worldTransform();
+    const double ratio = p.device() ? p.device()->devicePixelRatio() : 1.0;
+    const auto split = wholePixelSplit(world, ratio);
+    origin = split.first;
+    const QTransform rest = split.second;
+    auto it = std::find_if(m_images.begin(), m_images.end(), [&](const auto& image) {
+        return image.key == key && image.transform == rest && image.ratio == ratio;
+    });
+    if (it != m_images.end()) {
+        m_images.splice(m_images.end(), m_images, it);
+        return &m_images.back();
+    }
+    const QTransform toDevice = rest * QTransform::fromScale(ratio, ratio);
+    const QRect pixels = toDevice.mapRect(bounds).toAlignedRect().adjusted(-1, -1, 1, 1);
+    if (pixels.isEmpty() || qint64(pixels.width()) * pixels.height() > kMaxImagePixels)
+        return nullptr;
+    while (m_images.size() >= m_capacity)
+        m_images.pop_front();
+    Image made;
+    made.partsDrawn = 0;
+    made.key = key;
+    made.transform = rest;
+    made.toDevice = toDevice;
+    made.ratio = ratio;
+    made.image = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    made.image.fill(Qt::transparent);
+    made.at = pixels.topLeft();
+    ++m_drawn;
+    m_images.push_back(std::move(made));
+    return &m_images.back();
+}
+
 void bkShelved(QPainter& p, const BioKitLook& look, BkImageShelf& shelf, const QString& key,
                const QRectF& bounds, const BioKitFigure& figure)
 {
-    const QTransform world = p.worldTransform();
     if (!drawsImages(p)) {
         figure(p, look);
         return;
     }
-    const double ratio = p.device() ? p.device()->devicePixelRatio() : 1.0;
-    const auto split = wholePixelSplit(world, ratio);
-    const QPoint origin = split.first;
-    const QTransform rest = split.second;
-    auto it = std::find_if(shelf.m_images.begin(), shelf.m_images.end(), [&](const auto& image) {
-        return image.key == key && image.transform == rest && image.ratio == ratio;
-    });
-    if (it != shelf.m_images.end()) {
-        shelf.m_images.splice(shelf.m_images.end(), shelf.m_images, it);
-    } else {
-        const QTransform toDevice = rest * QTransform::fromScale(ratio, ratio);
-        const QRect pixels = toDevice.mapRect(bounds).toAlignedRect().adjusted(-1, -1, 1, 1);
-        if (pixels.isEmpty() || qint64(pixels.width()) * pixels.height() > kMaxImagePixels) {
-            figure(p, look);
-            return;
-        }
-        while (shelf.m_images.size() >= shelf.m_capacity)
-            shelf.m_images.pop_front();
-        BkImageShelf::Image made{key, rest, ratio,
-                                 QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied),
-                                 pixels.topLeft()};
-        made.image.fill(Qt::transparent);
-        {
-            QPainter ip(&made.image);
-            ip.setRenderHints(p.renderHints());
-            ip.setTransform(toDevice * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
-            figure(ip, look);
-        }
-        made.image.setDevicePixelRatio(ratio);
-        ++shelf.m_drawn;
-        shelf.m_images.push_back(std::move(made));
+    QPoint origin;
+    BkImageShelf::Image* image = shelf.imageFor(p, key, bounds, origin);
+    if (!image) {
+        figure(p, look);
+        return;
     }
-    const BkImageShelf::Image& image = shelf.m_images.back();
+    if (image->partsDrawn >= 0) {
+        if (image->partsDrawn > 0)
+            image->image.fill(Qt::transparent);
+        drawInto(*image, p, [&](QPainter& ip) { figure(ip, look); });
+        image->partsDrawn = -1;
+    }
     p.save();
     p.setWorldTransform(QTransform());
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    p.drawImage(QPointF(origin + image.at) / ratio, image.image);
+    p.drawImage(QPointF(origin + image->at) / image->ratio, image->image);
     p.restore();
+}
+
+bool bkShelvedAhead(QPainter& p, const BioKitLook&, BkImageShelf& shelf, const QString& key,
+                    const QRectF& bounds, const BkFigurePart& figure, int upTo, int parts)
+{
+    if (!drawsImages(p) || parts < 1)
+        return false;
+    QPoint origin;
+    BkImageShelf::Image* image = shelf.imageFor(p, key, bounds, origin);
+    if (!image)
+        return false;
+    if (image->partsDrawn == 0)
+        image->parts = parts;
+    const int to = std::min(upTo, image->parts);
+    if (image->partsDrawn >= 0 && to > image->partsDrawn) {
+        drawInto(*image, p, [&](QPainter& ip) {
+            for (int part = image->partsDrawn; part < to; ++part)
+                figure(ip, part, image->parts);
+        });
+        image->partsDrawn = to >= image->parts ? -1 : to;
+    }
+    return image->partsDrawn < 0;
 }
 
 bool bkSoftFillCached(const QPainterPath& path)

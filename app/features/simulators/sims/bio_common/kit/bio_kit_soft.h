@@ -7,6 +7,7 @@
 #include <QRectF>
 #include <QString>
 #include <QTransform>
+#include <functional>
 #include <list>
 
 namespace zirvel::bio {
@@ -66,16 +67,24 @@ public:
     int drawn() const { return m_drawn; }
     void clear() { m_images.clear(); }
 
-private:
-    friend void bkShelved(QPainter&, const BioKitLook&, BkImageShelf&, const QString&,
-                          const QRectF&, const BioKitFigure&);
+    // One kept image; drawn a part at a time when drawn ahead of need.
     struct Image {
+        int parts = 1;        // parts it is drawn in
+        int partsDrawn = 0;   // −1 once the whole image is drawn
         QString key;
         QTransform transform;
+        QTransform toDevice;
         double ratio = 0;
         QImage image;
         QPoint at;
     };
+
+private:
+    friend void bkShelved(QPainter&, const BioKitLook&, BkImageShelf&, const QString&,
+                          const QRectF&, const BioKitFigure&);
+    friend bool bkShelvedAhead(QPainter&, const BioKitLook&, BkImageShelf&, const QString&,
+                               const QRectF&, const std::function<void(QPainter&, int, int)>&, int, int);
+    Image* imageFor(QPainter& p, const QString& key, const QRectF& bounds, QPoint& origin);
     std::size_t m_capacity;
     std::list<Image> m_images;  // oldest first
     int m_drawn = 0;
@@ -87,6 +96,18 @@ private:
 // does not rasterise (a recording, a printer) the figure is drawn as it is.
 void bkShelved(QPainter& p, const BioKitLook& look, BkImageShelf& shelf, const QString& key,
                const QRectF& bounds, const BioKitFigure& figure);
+
+// A figure drawn in parts: part `part` of `parts`, each painting over those before it, so that
+// drawing every part in turn paints what the whole figure does.
+using BkFigurePart = std::function<void(QPainter&, int part, int parts)>;
+
+// Draws the shelf's image for key ahead of need, without painting anything on p: its first `upTo`
+// of `parts` parts by now, each once, so a picture that will be needed can be drawn a part per
+// frame. A later bkShelved of the same key at the same transform shows it (drawing it whole
+// again if it is not finished). Returns whether the image is finished; false where the painter
+// does not rasterise.
+bool bkShelvedAhead(QPainter& p, const BioKitLook& look, BkImageShelf& shelf, const QString& key,
+                    const QRectF& bounds, const BkFigurePart& figure, int upTo, int parts);
 
 // For tests.
 std::size_t bkSoftShaderCacheSize();

@@ -48,6 +48,11 @@ GrOneStage grOneStage(const GrController& lab)
         } else if (p < 2) {
             pic.dry = 0.6;
             pic.height = 1 - e;
+            GrSceneInput ahead = pic;
+            ahead.dry = 0.7;
+            out.winterAhead = ahead;
+            // From a fifth into the autumn on, done a tenth of the season before the snow.
+            out.aheadStep = std::clamp(int(std::floor((p - 1.2) / 0.7 * kGrAheadSteps)), 0, kGrAheadSteps);
         } else if (p < 3) {
             pic.dry = 0.7;
             pic.snow = std::min((p - 2) * 2.5, 1.0);

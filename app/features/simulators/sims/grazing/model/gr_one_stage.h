@@ -20,7 +20,13 @@ struct GrOneStage {
     int goats = 0;
     GrStage stage = GrStage::medium;
     GrSceneInput picture;  // icons and looks for the steppe painter
+    // In the late autumn: the steppe as the first snow will find it, and how far (0 … kGrAheadSteps)
+    // its winter pictures should be drawn ahead by now, so the first snow only blends them.
+    std::optional<GrSceneInput> winterAhead;
+    int aheadStep = 0;
 };
+
+inline constexpr int kGrAheadSteps = 24;
 
 GrOneStage grOneStage(const GrController& lab);
 

@@ -321,7 +321,12 @@ QGraphicsWidget* BioGrazingSimulator::oneStage()
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
     auto* layers = new ui::Stack;
-    auto* view = picture([this] { return std::make_shared<GrSteppePainter>(grOneStage(*m_controller).picture); },
+    auto* view = picture(
+        [this] {
+            const GrOneStage stage = grOneStage(*m_controller);
+            return std::make_shared<GrSteppePainter>(stage.picture, stage.winterAhead, stage.aheadStep,
+                                                     kGrAheadSteps);
+        },
                          QStringLiteral("gr-steppe"));
     view->setClipToBounds(true);
     m_stage = view;

@@ -11,6 +11,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace zirvel::grazing {
 
@@ -32,9 +33,24 @@ QRgb lerpRgb(QRgb a, QRgb b, double t)
                  mix(qAlpha(a), qAlpha(b)));
 }
 
+// Which of the scene's drawing steps are drawn, in order: those in [from, to). A picture drawn in
+// parts draws each part's run of steps over the runs before it, so the parts together paint what
+// one drawing of the whole does.
+struct Steps {
+    int from = 0;
+    int to = std::numeric_limits<int>::max();
+    mutable int at = 0;
+    bool take() const
+    {
+        const int i = at++;
+        return i >= from && i < to;
+    }
+};
+
 struct Scene {
     QPainter& p;
     QStringList* names;
+    const Steps& steps;
     void note(const char* name) const
     {
         if (names)
@@ -57,9 +73,9 @@ void strip(const Scene& s, const char* name, const BioKitLook& look, QPointF sta
         return;
     const QString key = QStringLiteral("gr-tile|") + QLatin1String(name);
     for (double x = start.x(); x < toX; x += 600 * scale)
-        s.place(name, look, QPointF(x, start.y()),
-                [key, tile](QPainter& q, const BioKitLook& l) { bkCached(q, l, key, tile); },
-                scale);
+        if (s.steps.take())
+            s.place(name, look, QPointF(x, start.y()),
+                    [key, tile](QPainter& q, const BioKitLook& l) { bkCached(q, l, key, tile); }, scale);
 }
 
 void oval(QPainter& p, QPointF c, double w, double hgt, QColor colour)
@@ -144,14 +160,15 @@ void drawItem(const Scene& s, const GrSceneItem& item, const BioKitLook& plantLo
 }
 
 // The scene under no snow or under full snow: every figure at its own full look.
-void paintSettled(QPainter& p, const GrSceneInput& in, QSizeF size, QStringList* figures)
+void paintSettled(QPainter& p, const GrSceneInput& in, QSizeF size, QStringList* figures,
+                  const Steps& steps = Steps{})
 {
     const GrSceneLayout l = grSceneLayout(in, size);
     const double W = size.width();
     const double H = size.height();
     if (!(W > 0) || !(H > 0))
         return;
-    const Scene scene{p, figures};
+    const Scene scene{p, figures, steps};
     const double s = std::clamp(in.snow, 0.0, 1.0);
     const BioKitLook plantLook = BioKitLook::standard().faded(1 - s);
     const BioKitLook snowLook = BioKitLook::standard().faded(s);
@@ -163,7 +180,8 @@ void paintSettled(QPainter& p, const GrSceneInput& in, QSizeF size, QStringList*
     const double ts = l.tileScale;
     const QRgb ground =
         lerpRgb(lerpRgb(0xFFB2C677, 0xFFD2BE8E, l.grazedLook), 0xFFFFFFFF, l.winterLook);
-    p.fillRect(QRectF(0, o + 74 * ts - 2 * H / 300, W, H), QColor::fromRgba(ground));
+    if (steps.take())
+        p.fillRect(QRectF(0, o + 74 * ts - 2 * H / 300, W, H), QColor::fromRgba(ground));
 
     const QPointF tileAt(-0.2 * H, o + 74 * ts);
     if (l.winterLook < 1) {
@@ -177,12 +195,16 @@ void paintSettled(QPainter& p, const GrSceneInput& in, QSizeF size, QStringList*
         strip(scene, "paintBsSteppeWinter", BioKitLook::standard().faded(l.winterLook), tileAt,
               paintBsSteppeWinter, ts, W);
 
-    for (const GrSceneOval& d : l.drifts)
-        bkSoftOval(p, snowLook,
-                   QRectF(d.centre.x() - d.halfWidth, d.centre.y() - d.halfHeight, 2 * d.halfWidth,
-                          2 * d.halfHeight),
-                   0xB3D6E2EE, 4 * v);
+    for (const GrSceneOval& d : l.drifts) {
+        if (steps.take())
+            bkSoftOval(p, snowLook,
+                       QRectF(d.centre.x() - d.halfWidth, d.centre.y() - d.halfHeight, 2 * d.halfWidth,
+                              2 * d.halfHeight),
+                       0xB3D6E2EE, 4 * v);
+    }
     for (const GrSceneOval& c : l.patches) {
+        if (!steps.take())
+            continue;
         const double A = c.halfWidth;
         const double B = c.halfHeight;
         bkSoftOval(p, plantLook, QRectF(c.centre.x() - A, c.centre.y() - B, 2 * A, 2 * B),
@@ -201,20 +223,22 @@ void paintSettled(QPainter& p, const GrSceneInput& in, QSizeF size, QStringList*
     };
     if (in.dry > 0 && s < 1) {
         for (const GrSceneItem& item : l.items)
-            if (!isAnimal(item))
+            if (!isAnimal(item) && steps.take())
                 drawItem(scene, item, plantLook, snowLook, unit(item), s, in.zud, in.seed);
         QColor tint = QColor::fromRgba(0xFFD9B45A);
         tint.setAlphaF(float(std::clamp(in.dry * 0.6 * (1 - s), 0.0, 1.0)));
-        p.fillRect(QRectF(0, o, W, H), tint);
+        if (steps.take())
+            p.fillRect(QRectF(0, o, W, H), tint);
         for (const GrSceneItem& item : l.items)
-            if (isAnimal(item))
+            if (isAnimal(item) && steps.take())
                 drawItem(scene, item, plantLook, snowLook, unit(item), s, in.zud, in.seed);
     } else {
         for (const GrSceneItem& item : l.items)
-            drawItem(scene, item, plantLook, snowLook, unit(item), s, in.zud, in.seed);
+            if (steps.take())
+                drawItem(scene, item, plantLook, snowLook, unit(item), s, in.zud, in.seed);
     }
 
-    if (!l.flakes.empty()) {
+    if (!l.flakes.empty() && steps.take()) {
         QColor white(255, 255, 255);
         white.setAlphaF(float(s));
         for (const GrSceneFlake& f : l.flakes)
@@ -236,6 +260,13 @@ BkImageShelf& bareShelf()
 BkImageShelf& snowShelf()
 {
     static BkImageShelf shelf(2);
+    return shelf;
+}
+
+// The still autumn, kept while the winter's pictures are drawn ahead under it.
+BkImageShelf& autumnShelf()
+{
+    static BkImageShelf shelf(1);
     return shelf;
 }
 
@@ -272,6 +303,13 @@ int grSnowPicturesDrawn()
     return bareShelf().drawn() + snowShelf().drawn();
 }
 
+void grForgetSnowPictures()
+{
+    bareShelf().clear();
+    snowShelf().clear();
+    autumnShelf().clear();
+}
+
 void grPaintSteppe(QPainter& p, const GrSceneInput& in, QSizeF size, QStringList* figures)
 {
     if (!(size.width() > 0) || !(size.height() > 0))
@@ -303,10 +341,55 @@ void grPaintSteppe(QPainter& p, const GrSceneInput& in, QSizeF size, QStringList
     p.restore();
 }
 
+void grPaintSteppeAhead(QPainter& p, const GrSceneInput& in, const GrSceneInput& ahead, int step, int steps,
+                        QSizeF size)
+{
+    if (!(size.width() > 0) || !(size.height() > 0))
+        return;
+    if (!(in.snow <= 0) || steps < 2) {
+        grPaintSteppe(p, in, size);
+        return;
+    }
+    paintKept(p, autumnShelf(), in, size);
+    const int half = steps / 2;
+    const QRectF bounds(QPointF(), size);
+    const BioKitLook& look = BioKitLook::standard();
+    GrSceneInput bare = ahead;
+    bare.snow = 0;
+    // Each picture's drawing steps in `parts` runs of about the same length.
+    const auto inParts = [&](const GrSceneInput& scene) {
+        return [&scene, size](QPainter& q, int part, int parts) {
+            Steps count;
+            count.to = 0;
+            paintSettled(q, scene, size, nullptr, count);
+            Steps run;
+            run.from = count.at * part / parts;
+            run.to = part + 1 >= parts ? std::numeric_limits<int>::max() : count.at * (part + 1) / parts;
+            paintSettled(q, scene, size, nullptr, run);
+        };
+    };
+    if (step > 0)
+        bkShelvedAhead(p, look, bareShelf(), sceneKey(bare, size), bounds, inParts(bare), std::min(step, half),
+                       half);
+    const GrSceneInput snowed = grUnderFullSnow(ahead);
+    if (step > half)
+        bkShelvedAhead(p, look, snowShelf(), sceneKey(snowed, size), bounds, inParts(snowed), step - half,
+                       steps - half);
+}
+
+void GrSteppePainter::paint(QPainter& painter, QSizeF size) const
+{
+    if (m_ahead)
+        grPaintSteppeAhead(painter, m_in, *m_ahead, m_step, m_steps, size);
+    else
+        grPaintSteppe(painter, m_in, size);
+}
+
 bool GrSteppePainter::shouldRepaint(const Painter& old) const
 {
     const auto* o = dynamic_cast<const GrSteppePainter*>(&old);
-    return !o || !(o->m_in == m_in);
+    return !o || !(o->m_in == m_in) || o->m_ahead.has_value() != m_ahead.has_value()
+           || (m_ahead && (!(*o->m_ahead == *m_ahead) || o->m_step != m_step));
 }
 
 }  // namespace zirvel::grazing

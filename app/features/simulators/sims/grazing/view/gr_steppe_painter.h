@@ -6,6 +6,7 @@
 #include "platform/ui/paint/painter_view.h"
 
 #include <QStringList>
+#include <optional>
 
 class QPainter;
 
@@ -26,15 +27,30 @@ GrSceneInput grUnderFullSnow(const GrSceneInput& in);
 // How many winter pictures (bare or snowed under) have been drawn into images so far (for tests).
 int grSnowPicturesDrawn();
 
+// Drops the kept winter pictures, as a new year's herd would (for benches and tests that replay
+// one winter as if it were the next).
+void grForgetSnowPictures();
+
+// The still scene `in` (no snow) while the pictures of the coming winter, which starts from
+// `ahead`, are drawn ahead of need on a raster device: `step` of `steps` runs of drawing steps by now, the bare
+// steppe's first, then the snowed-under one's. Draws as grPaintSteppe does elsewhere.
+void grPaintSteppeAhead(QPainter& p, const GrSceneInput& in, const GrSceneInput& ahead, int step, int steps,
+                        QSizeF size);
+
 class GrSteppePainter : public platform::ui::Painter {
 public:
     explicit GrSteppePainter(const GrSceneInput& in) : m_in(in) {}
+    GrSteppePainter(const GrSceneInput& in, std::optional<GrSceneInput> ahead, int step, int steps)
+        : m_in(in), m_ahead(ahead), m_step(step), m_steps(steps) {}
     const GrSceneInput& input() const { return m_in; }
-    void paint(QPainter& painter, QSizeF size) const override { grPaintSteppe(painter, m_in, size); }
+    void paint(QPainter& painter, QSizeF size) const override;
     bool shouldRepaint(const Painter& old) const override;
 
 private:
     GrSceneInput m_in;
+    std::optional<GrSceneInput> m_ahead;
+    int m_step = 0;
+    int m_steps = 0;
 };
 
 }  // namespace zirvel::grazing

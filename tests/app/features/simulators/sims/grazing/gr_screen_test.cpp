@@ -170,8 +170,8 @@ TEST(GrScreenTest, ARunRenewsTheScreenInPlaceAndLooksAsTheWindowPaintedAnew)
         }
 }
 
-// Through a zud winter, the snow falling, lying, taking animals and thawing, the window the
-// frames left equals the window painted anew.
+// Through the late autumn (the winter's pictures drawn ahead) and a zud winter, the snow falling,
+// lying, taking animals and thawing, the window the frames left equals the window painted anew.
 TEST(GrScreenTest, AWinterLooksAsTheWindowPaintedAnewAsTheSnowFallsAndThaws)
 {
     for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)}) {
@@ -182,7 +182,7 @@ TEST(GrScreenTest, AWinterLooksAsTheWindowPaintedAnewAsTheSnowFallsAndThaws)
         x.tap(QStringLiteral("gr-run"));
         ASSERT_TRUE(x.c().onePlaying());
         const int builds = x.screen->buildCount();
-        for (const double phase : {2.02, 2.1, 2.2, 2.3, 2.45, 2.55, 3.05, 3.2}) {
+        for (const double phase : {1.3, 1.6, 1.95, 2.02, 2.1, 2.2, 2.3, 2.45, 2.55, 3.05, 3.2}) {
             x.toPhase(phase);
             ASSERT_TRUE(x.c().onePlaying());
             SCOPED_TRACE(*x.c().onePhase());

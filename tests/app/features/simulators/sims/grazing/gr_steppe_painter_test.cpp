@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace zirvel::grazing {
 namespace {
@@ -223,6 +224,55 @@ TEST(GrSteppePainterTest, ASnowfallDrawsItsTwoPicturesOnceAndThenBlendsThem)
     // first) only at each new count of tufts.
     EXPECT_GT(changes, 2);
     EXPECT_EQ(grSnowPicturesDrawn() - thawBefore, 20 + changes);
+}
+
+
+// The late autumn draws the coming winter's two pictures ahead, a run of drawing steps a frame,
+// under the still autumn it shows: the autumn frames look as the autumn does, and the first snow
+// draws no picture of its own and looks, as the snow deepens, as it does with its pictures drawn
+// there and then (a run drawn twice, left out or out of order would show at the tufts and animals).
+TEST(GrSteppePainterTest, TheWinterDrawnAheadInTheAutumnLooksAsTheWinterDrawnAtTheFirstSnow)
+{
+    GrSceneInput autumn;
+    autumn.grass = 0.62;
+    autumn.height = 0.55;
+    autumn.sheep = 9;
+    autumn.goats = 3;
+    autumn.zud = true;
+    autumn.dry = 0.6;
+    autumn.seed = 57;  // a scene no other test paints
+    GrSceneInput winter = autumn;
+    winter.dry = 0.7;
+    const QSizeF size(640, 360);
+    const QImage still = paintedAt(autumn, size);
+    const double snows[] = {0.02, 0.5, 0.98};
+    std::vector<QImage> drawnThen;
+    for (const double snow : snows) {
+        grForgetSnowPictures();
+        winter.snow = snow;
+        drawnThen.push_back(paintedAt(winter, size));
+    }
+    for (const int steps : {2, 7, 24}) {
+        SCOPED_TRACE(steps);
+        grForgetSnowPictures();
+        const int before = grSnowPicturesDrawn();
+        for (int step = 0; step <= steps; ++step) {
+            QImage frame(size.toSize(), QImage::Format_ARGB32_Premultiplied);
+            frame.fill(Qt::white);
+            QPainter p(&frame);
+            p.setRenderHint(QPainter::Antialiasing);
+            grPaintSteppeAhead(p, autumn, winter, step, steps, size);
+            p.end();
+            ASSERT_LE(largestDifference(frame, still), 1) << "step " << step;
+        }
+        EXPECT_EQ(grSnowPicturesDrawn() - before, 2);
+        for (std::size_t i = 0; i < std::size(snows); ++i) {
+            SCOPED_TRACE(snows[i]);
+            winter.snow = snows[i];
+            EXPECT_LE(largestDifference(paintedAt(winter, size), drawnThen[i]), 1);
+        }
+        EXPECT_EQ(grSnowPicturesDrawn() - before, 2) << "the first snow drew a picture of its own";
+    }
 }
 
 
