@@ -7,8 +7,10 @@
   ... --same F                         F: a JSON list of keys whose value may equal the key
 
 Each table must hold exactly the extracted keys, and each value must keep its key's placeholders,
-emoji and line breaks, keep upper case, not be empty, use the language's script, and write
-decimals with a point (the decimal comma is Mongolian only).
+emoji and line breaks, keep upper case, not be empty, use the language's script, write
+decimals with a point (the decimal comma is Mongolian only) and quote with the language's own
+quotation marks. The catalogue's translation sources (tools/content_l10n/<code>.json) are held to
+the quotation marks too.
 """
 import json
 import os
@@ -54,6 +56,34 @@ def _counts(pattern, text):
 PLURAL_FORMS = {"en": 2, "de": 2, "fr": 2, "es": 2, "sv": 2, "ru": 3, "pl": 3}
 
 
+# Each language's own quotation marks, opening and closing; the others write «…». Single angle
+# quotes (‹ ›) are a "next" sign in buttons, not quotation marks, and are left alone.
+OWN_QUOTES = {"en": ("“", "”"), "de": ("„", "“"), "pl": ("„", "”"), "sv": ("”", "”")}
+GUILLEMETS = ("«", "»")
+QUOTE_MARKS = set("«»“”„")
+
+
+def quote_problems(lang, value):
+    """The quotation-mark problems of one text: marks of another language, or a mark left open."""
+    opening, closing = OWN_QUOTES.get(lang, GUILLEMETS)
+    foreign = sorted(set(c for c in value if c in QUOTE_MARKS) - {opening, closing})
+    if foreign:
+        return ["quotation marks %s, the language writes %s…%s" % ("".join(foreign), opening, closing)]
+    if opening == closing:
+        balanced = value.count(opening) % 2 == 0
+    else:
+        depth = 0
+        for c in value:
+            if c == opening:
+                depth += 1
+            elif c == closing:
+                depth -= 1
+                if depth < 0:
+                    break
+        balanced = depth == 0
+    return [] if balanced else ["quotation marks not paired"]
+
+
 def check_value(lang, key, value, same=frozenset()):
     """Returns the problems of one entry as texts; `same` holds the keys that may stay as they are."""
     if isinstance(value, str) and "|" in value and "|" not in key:
@@ -86,6 +116,7 @@ def check_value(lang, key, value, same=frozenset()):
         problems.append("Mongolian letters ө/ү")
     if DECIMAL_COMMA.search(value):
         problems.append("decimal comma")
+    problems += quote_problems(lang, value)
     return problems
 
 
@@ -109,6 +140,21 @@ def check_table(lang, table, keys, same=frozenset()):
 def load(path):
     with open(path, encoding="utf-8") as f:
         return json.load(f)
+
+
+CATALOGUE_SOURCES = os.path.join(ROOT, "tools", "content_l10n")
+
+
+def check_catalogue_quotes(lang, source):
+    """The quotation marks of one language's catalogue translations ({section: {text: value}})."""
+    problems = []
+    for section, texts in source.items():
+        for key, value in texts.items():
+            for p in quote_problems(lang, value):
+                problems.append("%s: catalogue %s: %s: %s → %s" % (
+                    lang, section, p, json.dumps(key, ensure_ascii=False),
+                    json.dumps(value, ensure_ascii=False)))
+    return problems
 
 
 def main(argv):
@@ -142,6 +188,9 @@ def main(argv):
             problems += ["%s: same_as_source.json lists a key the code lacks: %s" % (
                 lang, json.dumps(k, ensure_ascii=False)) for k in sorted(same - keys)]
             problems += check_table(lang, table, keys, same)
+            source = os.path.join(CATALOGUE_SOURCES, "%s.json" % lang)
+            if os.path.exists(source):
+                problems += check_catalogue_quotes(lang, load(source))
     for p in problems:
         print(p)
     if problems:

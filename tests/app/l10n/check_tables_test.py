@@ -36,6 +36,24 @@ CASES = [
     ("forms in a one-form language", "kk", "{0} сэдэв", "{0} тақырып|{0} тақырыптар",
      ["2 count forms, the language has 1"]),
     ("a form without its count", "en", "{0} сэдэв", "one topic|{0} topics", ["placeholders differ"]),
+    ("English quotes", "en", "«Шалгах» дар", "Press “Check”", []),
+    ("guillemets in English", "en", "«Шалгах» дар", "Press «Check»", [
+        "quotation marks «», the language writes “…”"]),
+    ("German quotes", "de", "«Шалгах» дар", "Drücke „Prüfen“", []),
+    ("English closing mark in German", "de", "«Шалгах» дар", "Drücke „Prüfen”", [
+        "quotation marks ”, the language writes „…“"]),
+    ("Polish quotes", "pl", "«Шалгах» дар", "Naciśnij „Sprawdź”", []),
+    ("German closing mark in Polish", "pl", "«Шалгах» дар", "Naciśnij „Sprawdź“", [
+        "quotation marks “, the language writes „…”"]),
+    ("Swedish quotes", "sv", "«Шалгах» дар", "Tryck på ”Kontrollera”", []),
+    ("Swedish quote left open", "sv", "«Шалгах» дар", "Tryck på ”Kontrollera", [
+        "quotation marks not paired"]),
+    ("English quote closed first", "en", "«А» ба «Б»", "”A“ and “B”", [
+        "quotation marks not paired"]),
+    ("guillemets in Russian", "ru", "«Шалгах» дар", "Нажми «Проверить»", []),
+    ("English quotes in French", "fr", "«Шалгах» дар", "Appuie sur “Vérifier”", [
+        "quotation marks “”, the language writes «…»"]),
+    ("a next sign is no quote", "en", "Дараах ›", "Next ›", []),
 ]
 
 
@@ -50,6 +68,13 @@ class CheckValueTest(unittest.TestCase):
         problems = check_tables.check_table("en", {"Хаах": "Close", "Хуучин": "Old"},
                                             {"Хаах", "Нээх"})
         self.assertEqual(problems, ['en: missing "Нээх"', 'en: stale "Хуучин"'])
+
+    def test_catalogue_quotes(self):
+        source = {"shared": {"Нэг": "One"}, "bio/simulators.json": {"«Цааш» дар": "Press «Next»"}}
+        self.assertEqual(check_tables.check_catalogue_quotes("en", source), [
+            'en: catalogue bio/simulators.json: quotation marks «», the language writes “…”: '
+            '"«Цааш» дар" → "Press «Next»"'])
+        self.assertEqual(check_tables.check_catalogue_quotes("ru", source), [])
 
 
 if __name__ == "__main__":

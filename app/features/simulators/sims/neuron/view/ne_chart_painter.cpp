@@ -1,6 +1,7 @@
 #include "app/features/simulators/sims/neuron/view/ne_chart_painter.h"
 
 #include "app/core/theme/app_theme.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
 
 #include <QFontMetricsF>
@@ -84,6 +85,39 @@ QString fourteen()
     return bioTextArgs(src("{0} мс"), {QStringLiteral("14")});
 }
 
+// The chart's still layer (paper, grid, axis, levels and the last sweep) and the finished
+// stretches of the present trace are blitted from images: they were stroked anew every frame.
+bool g_keepLayers = true;
+
+bio::BkImageShelf& layerShelf()
+{
+    static bio::BkImageShelf shelf(4);
+    return shelf;
+}
+
+// A trace is kept in stretches of this many ms, each drawn once it is finished.
+constexpr double kStretchMs = 1.0;
+constexpr int kStretches = 14;
+
+bio::BkImageShelf& stretchShelf()
+{
+    static bio::BkImageShelf shelf(2 * kStretches + 4);
+    return shelf;
+}
+
+QString pointsKey(const std::vector<std::pair<double, double>>& points, std::size_t from, std::size_t to)
+{
+    std::size_t h = to - from;
+    for (std::size_t i = from; i < to; ++i)
+        h = h * 1000003u ^ std::hash<double>{}(points[i].first) ^ (std::hash<double>{}(points[i].second) << 1);
+    return QString::number(qulonglong(h), 36);
+}
+
+QPen tracePen()
+{
+    return QPen(QColor::fromRgba(kNeTraceBlue), 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
 }  // namespace
 
 QPolygonF neTracePolyline(const NeChartGeom& g, const std::vector<std::pair<double, double>>& points,
@@ -138,15 +172,115 @@ void NeChartPainter::paint(QPainter& p, QSizeF size) const
     const QRectF plot = g.plot;
     const double f = m_fontSize;
 
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor::fromRgba(kNePaper));
-    p.drawRoundedRect(plot, 4, 4);
+    const auto still = [&](QPainter& q, const bio::BioKitLook&) { paintStill(q, size); };
+    if (g_keepLayers) {
+        QString key = QStringLiteral("ne-chart/%1/%2/%3/%4/%5")
+                          .arg(size.width())
+                          .arg(size.height())
+                          .arg(f)
+                          .arg(bioText(src("тайван −70")), bioText(src("босго −55")));
+        key += QLatin1Char('/') + fourteen();
+        if (m_last && m_last->trace.size() > 3)
+            key += QLatin1Char('/') + pointsKey(m_last->trace, 0, m_last->trace.size());
+        bio::bkShelved(p, {}, layerShelf(), key, QRectF(QPointF(-2, -2), size + QSizeF(4, 4)), still);
+    } else {
+        still(p, {});
+    }
 
     if (m_sweep) {
+        p.setPen(Qt::NoPen);
         p.setBrush(ink(0.07));
         for (double s : m_sweep->spikes)
             p.drawRect(QRectF(QPointF(g.x(s), plot.top()), QPointF(g.x(std::min(s + 2, 14.0)), plot.bottom())));
     }
+
+    if (m_sweep) {
+        const double a = std::min(0.8 * f, std::abs(g.y(-82) - plot.bottom()) - 2);
+        const double m = plot.bottom() - a - 1.5;
+        for (const NeStim& s : m_sweep->stims) {
+            if (!s.longStim || s.ignored)
+                continue;
+            p.setPen(QPen(ink(0.6), 1));
+            p.setBrush(QColor::fromRgba(kNeStimYellow));
+            p.drawRoundedRect(QRectF(QPointF(g.x(s.t), m + 0.45 * a), QPointF(g.x(std::min(s.t + 10, 14.0)), m + 0.85 * a)),
+                              2, 2);
+        }
+        for (const NeStim& s : m_sweep->stims) {
+            QPainterPath tri;
+            tri.moveTo(g.x(s.t), m);
+            tri.lineTo(g.x(s.t) + 0.55 * a, m + a);
+            tri.lineTo(g.x(s.t) - 0.55 * a, m + a);
+            tri.closeSubpath();
+            p.setPen(QPen(s.ignored ? QColor::fromRgba(kNeRestGrey) : ink(), 1.3));
+            p.setBrush(s.ignored ? QColor(Qt::white) : QColor::fromRgba(kNeStimYellow));
+            p.drawPath(tri);
+        }
+        const auto& trace = m_sweep->trace;
+        if (trace.size() > 3) {
+            p.save();
+            p.setClipRect(plot.adjusted(-3, -3, 3, 3));
+            p.setBrush(Qt::NoBrush);
+            // Each finished stretch runs from the last point before it to the first point after
+            // it, so that the stretches meet on a shared point.
+            std::size_t from = 0;
+            for (int k = 1; k <= kStretches; ++k) {
+                const double end = k * kStretchMs;
+                std::size_t to = from;
+                while (to < trace.size() && trace[to].first < end)
+                    ++to;
+                if (to >= trace.size())
+                    break;  // the stretch is not finished yet
+                const std::vector<std::pair<double, double>> part(trace.begin() + long(from), trace.begin() + long(to) + 1);
+                if (part.size() >= 2) {
+                    const QPolygonF line = neTracePolyline(g, part);
+                    const auto stroke = [&line](QPainter& q, const bio::BioKitLook&) {
+                        q.setPen(tracePen());
+                        q.setBrush(Qt::NoBrush);
+                        q.drawPolyline(line);
+                    };
+                    if (g_keepLayers) {
+                        bio::bkShelved(p, {}, stretchShelf(),
+                                       QStringLiteral("ne-trace/%1/%2/%3")
+                                           .arg(size.width())
+                                           .arg(size.height())
+                                           .arg(pointsKey(trace, from, to + 1)),
+                                       line.boundingRect().adjusted(-2, -2, 2, 2), stroke);
+                    } else {
+                        stroke(p, {});
+                    }
+                }
+                from = to;
+            }
+            const std::vector<std::pair<double, double>> rest(trace.begin() + long(from), trace.end());
+            if (rest.size() >= 2) {
+                p.setPen(tracePen());
+                p.drawPolyline(neTracePolyline(g, rest));
+            }
+            if (!m_sweep->done) {
+                p.setPen(QPen(ink(), 1.4));
+                p.setBrush(QColor::fromRgba(kNeTraceBlue));
+                p.drawEllipse(QPointF(g.x(trace.back().first), g.y(m_sweep->v)), 4, 4);
+            }
+            p.restore();
+        }
+    }
+
+    p.setPen(QPen(ink(0.5), 1.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(plot, 4, 4);
+    p.restore();
+}
+
+void NeChartPainter::paintStill(QPainter& p, QSizeF size) const
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const NeChartGeom g(size, m_fontSize);
+    const QRectF plot = g.plot;
+    const double f = m_fontSize;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor::fromRgba(kNePaper));
+    p.drawRoundedRect(plot, 4, 4);
 
     for (int v : {40, 0, -40, -80}) {
         p.setPen(QPen(ink(0.08), 1));
@@ -195,46 +329,12 @@ void NeChartPainter::paint(QPainter& p, QSizeF size) const
         p.drawPolyline(neTracePolyline(g, m_last->trace));
     }
 
-    if (m_sweep) {
-        const double a = std::min(0.8 * f, std::abs(g.y(-82) - plot.bottom()) - 2);
-        const double m = plot.bottom() - a - 1.5;
-        for (const NeStim& s : m_sweep->stims) {
-            if (!s.longStim || s.ignored)
-                continue;
-            p.setPen(QPen(ink(0.6), 1));
-            p.setBrush(QColor::fromRgba(kNeStimYellow));
-            p.drawRoundedRect(QRectF(QPointF(g.x(s.t), m + 0.45 * a), QPointF(g.x(std::min(s.t + 10, 14.0)), m + 0.85 * a)),
-                              2, 2);
-        }
-        for (const NeStim& s : m_sweep->stims) {
-            QPainterPath tri;
-            tri.moveTo(g.x(s.t), m);
-            tri.lineTo(g.x(s.t) + 0.55 * a, m + a);
-            tri.lineTo(g.x(s.t) - 0.55 * a, m + a);
-            tri.closeSubpath();
-            p.setPen(QPen(s.ignored ? QColor::fromRgba(kNeRestGrey) : ink(), 1.3));
-            p.setBrush(s.ignored ? QColor(Qt::white) : QColor::fromRgba(kNeStimYellow));
-            p.drawPath(tri);
-        }
-        if (m_sweep->trace.size() > 3) {
-            p.save();
-            p.setClipRect(plot.adjusted(-3, -3, 3, 3));
-            p.setPen(QPen(QColor::fromRgba(kNeTraceBlue), 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            p.setBrush(Qt::NoBrush);
-            p.drawPolyline(neTracePolyline(g, m_sweep->trace));
-            if (!m_sweep->done) {
-                p.setPen(QPen(ink(), 1.4));
-                p.setBrush(QColor::fromRgba(kNeTraceBlue));
-                p.drawEllipse(QPointF(g.x(m_sweep->trace.back().first), g.y(m_sweep->v)), 4, 4);
-            }
-            p.restore();
-        }
-    }
-
-    p.setPen(QPen(ink(0.5), 1.2));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(plot, 4, 4);
     p.restore();
+}
+
+void neKeepChartLayers(bool keep)
+{
+    g_keepLayers = keep;
 }
 
 }  // namespace zirvel::neuron

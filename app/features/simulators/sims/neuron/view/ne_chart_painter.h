@@ -28,6 +28,10 @@ inline constexpr QRgb kNePaper = 0xFFFFFDF8;
 QPolygonF neTracePolyline(const NeChartGeom& g, const std::vector<std::pair<double, double>>& points,
                           double tolerance = 0.2);
 
+// Whether the chart's still layer and the present trace's finished stretches are blitted from
+// kept images (the default) or drawn each time (tests compare the two).
+void neKeepChartLayers(bool keep);
+
 class NeChartPainter : public platform::ui::Painter {
 public:
     NeChartPainter(std::optional<NeSweep> sweep, std::optional<NeSweep> lastSweep, double fontSize)
@@ -46,6 +50,9 @@ public:
     bool restUnderItsLine(QSizeF size) const;
 
 private:
+    // Paper, grid, axis, levels and the last sweep: what stays for a whole sweep.
+    void paintStill(QPainter& painter, QSizeF size) const;
+
     std::optional<NeSweep> m_sweep;
     std::optional<NeSweep> m_last;
     double m_fontSize;

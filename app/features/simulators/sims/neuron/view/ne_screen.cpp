@@ -16,6 +16,7 @@
 #include "app/features/simulators/sims/neuron/model/ne_stage_geom.h"
 #include "app/features/simulators/sims/neuron/view/ne_chart_painter.h"
 #include "app/features/simulators/sims/neuron/view/ne_stage_painter.h"
+#include "platform/ui/layout/flow.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
@@ -136,9 +137,12 @@ public:
     int shownRows() const { return m_shown; }
 
 protected:
+    // The list asks for no height of its own: it takes the room the controls leave it and shows
+    // the rows that fit there whole, so that it never makes the controls outgrow their scroll
+    // area (the title above it opens every trial).
     QSizeF measureContent(QSizeF constraint) const override
     {
-        return {constraint.width() > 0 ? constraint.width() : 120.0, m_compact ? 32.0 : 27.0};
+        return {constraint.width() > 0 ? constraint.width() : 120.0, 0.0};
     }
     void arrange(const QRectF& content) override
     {
@@ -146,7 +150,7 @@ protected:
         const int fit = neTrialRows(content.height(), m_compact);
         m_shown = std::min(fit, int(m_lines.size()));
         place(m_empty, QRectF(content.left(), content.top(), content.width(), h));
-        m_empty->setVisible(m_lines.isEmpty());
+        m_empty->setVisible(m_lines.isEmpty() && fit > 0);
         for (int i = 0; i < int(m_rows.size()); ++i) {
             const bool shown = i < m_shown;
             m_rows[size_t(i)]->setVisible(shown);
@@ -329,11 +333,13 @@ QGraphicsWidget* BioNeuronSimulator::controls()
     const NeLab& lab = c.lab();
     const bool compact = this->compact();
     const double segHeight = compact ? 34 : 30;
+    // The compact controls stand closer, to leave the trials a row.
+    const auto gap = [compact](double wide) { return compact ? wide / 2 : wide; };
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
     if (compact) {
         col->add(toggle());
-        col->addSpacing(6);
+        col->addSpacing(gap(6));
     }
     col->add(panelTitle("ЦОЧРОЛ"));
     m_strength = new BioSlider({.label = src("Хүч"),
@@ -354,14 +360,14 @@ QGraphicsWidget* BioNeuronSimulator::controls()
                                 .onChangeStart = [this](double) { setHolding(true); },
                                 .onChangeEnd = [this](double) { setHolding(false); }});
     col->add(m_strength.data());
-    col->addSpacing(4);
+    col->addSpacing(gap(4));
     col->add(panelTitle("ҮРГЭЛЖЛЭХ ХУГАЦАА"));
     col->add(new BioSegmentRows({{seg("Богино", !lab.longStim, [this] { m_controller->setLong(false); },
                                       QStringLiteral("ne-dur-short")),
                                   seg("Удаан, 10 мс", lab.longStim, [this] { m_controller->setLong(true); },
                                       QStringLiteral("ne-dur-long"))}},
                                 segHeight));
-    col->addSpacing(6);
+    col->addSpacing(gap(6));
     col->add(bioSized(new BioButton({.label = src("Цочроох"),
                                      .onTap = [this] { m_controller->stimulate(); },
                                      .background = kYellow,
@@ -370,7 +376,7 @@ QGraphicsWidget* BioNeuronSimulator::controls()
                                      .maxLines = 1,
                                      .key = QStringLiteral("ne-stim")}),
                       -1, 38));
-    col->addSpacing(6);
+    col->addSpacing(gap(6));
     col->add(panelTitle("Na⁺/K⁺ ШАХУУРГА"));
     col->add(new BioSegmentRows({{seg("Ажиллана", lab.pumpOn, [this] { m_controller->setPump(true); },
                                       QStringLiteral("ne-pump-on")),
@@ -382,12 +388,15 @@ QGraphicsWidget* BioNeuronSimulator::controls()
                             AppText::body(compact ? 12.1 : 9.5, {.color = kMuted, .weight = 800}), 2,
                             compact ? 12.1 : 7, 1, QStringLiteral("ne-pump-note-text"));
     col->add(new BioReadableTap([] { return pageOf(nePumpNotePage()); }, note, QStringLiteral("ne-pump-note")));
-    col->addSpacing(6);
-    col->add(panelTitle("ТУРШИЛТ"));
+    col->addSpacing(gap(6));
     auto* trials = new NeTrialList(compact);
     trials->setObjectName(QStringLiteral("ne-trial-list"));
     m_trials = trials;
-    col->addFlex(new BioReadableTap([this] { return pageOf(neTrialsPage(m_controller->lab())); }, trials,
+    auto* titled = new ui::Column;
+    titled->setCrossAlign(ui::CrossAlign::Stretch);
+    titled->add(panelTitle("ТУРШИЛТ"));
+    titled->addFlex(trials, 1);
+    col->addFlex(new BioReadableTap([this] { return pageOf(neTrialsPage(m_controller->lab())); }, titled,
                                     QStringLiteral("ne-trials")),
                  1);
     return col;
@@ -457,17 +466,25 @@ QGraphicsWidget* BioNeuronSimulator::legend()
 {
     const bool compact = this->compact();
     const double size = compact ? 12.1 : 9.5;
-    auto* flow = new ui::Row;
+    // The items keep their whole words: where they do not fit on one line they wrap to a second.
+    auto* flow = new ui::Flow;
     flow->setSpacing(compact ? 6 : 8);
+    flow->setRunSpacing(1);
     flow->setCrossAlign(ui::CrossAlign::Center);
+    int index = 0;
+    const auto text = [&](const QString& label, int weight, quint32 colour) {
+        auto* t = bioFitText(label, size, weight, colour, 1, size);
+        t->setObjectName(QStringLiteral("ne-legend-%1").arg(index++));
+        return t;
+    };
     if (!compact)
-        flow->add(bioFitText(bioText(src("АКСОНЫ МЕМБРАН")), size, 900, kMuted, 1, 7));
+        flow->add(text(bioText(src("АКСОНЫ МЕМБРАН")), 900, kMuted));
     const auto item = [&](quint32 colour, const QString& label, bool bar) {
         auto* r = new ui::Row;
         r->setSpacing(3);
         r->setCrossAlign(ui::CrossAlign::Center);
         r->add(new NeLegendMark(colour, bar));
-        r->add(bioFitText(label, size, 800, kNote, 1, 6.5));
+        r->add(text(label, 800, kNote));
         flow->add(r);
     };
     item(kNeNaIon, QStringLiteral("Na⁺"), false);
@@ -475,7 +492,6 @@ QGraphicsWidget* BioNeuronSimulator::legend()
     item(kNeNaChannel, bioText(src("Na⁺-ийн суваг")), true);
     item(kNeKChannel, bioText(src("K⁺-ийн суваг")), true);
     item(kNePump, bioText(src("шахуурга")), true);
-    flow->addStretch(1);
     return bioPassThrough(flow);
 }
 
@@ -506,7 +522,7 @@ QGraphicsWidget* BioNeuronSimulator::stageCard()
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
     col->setSpacing(4);
-    col->add(bioSized(legend(), -1, compact ? 24 : 20));
+    col->add(legend());
     col->addFlex(stack, 1);
     return new BioCard(col, QMarginsF(8, 6, 8, 6), kCardFill);
 }
@@ -564,7 +580,9 @@ class NePreviewPainter final : public ui::Painter {
 public:
     void paint(QPainter& p, QSizeF size) const override
     {
-        NeStagePainter(neStageInputs(nePreviewLab()), 0, 10).paint(p, size);
+        NeStagePainter stage(neStageInputs(nePreviewLab()), 0, 10);
+        stage.setSpaced(true);
+        stage.paint(p, size);
     }
     bool shouldRepaint(const Painter&) const override { return false; }
 };

@@ -1,6 +1,7 @@
 #include "app/features/simulators/sims/neuron/view/ne_stage_painter.h"
 
 #include "app/core/theme/app_theme.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
 #include "platform/ui/paint/cache_registry.h"
 #include "platform/ui/paint/resize_settle.h"
@@ -56,7 +57,53 @@ platform::ui::SizedPicture& bilayerPicture()
     return *picture;
 }
 
+// The ions and the charge rows are blitted from images: 28 anti-aliased discs with their plus
+// signs were the largest part of every frame. An ion lands on a quarter of a device pixel, so
+// two kinds at 16 places within a pixel cover every frame of a size.
+bool g_keepIons = true;
+constexpr int kIonSteps = 4;
+
+bio::BkImageShelf& ionShelf()
+{
+    static bio::BkImageShelf shelf(2 * kIonSteps * kIonSteps + 8);
+    return shelf;
+}
+
+bio::BkImageShelf& chargeShelf()
+{
+    static bio::BkImageShelf shelf(4);
+    return shelf;
+}
+
+// Draws `figure` (in units around the origin, within `reach` of it) at `centre`, moved to the
+// nearest quarter of a device pixel, from the ion shelf.
+void paintKeptAt(QPainter& p, QPointF centre, const QString& key, double reach, const bio::BioKitFigure& figure)
+{
+    const QTransform world = p.worldTransform();
+    p.save();
+    if (world.type() > QTransform::TxScale) {
+        p.translate(centre);
+        figure(p, {});
+        p.restore();
+        return;
+    }
+    const double ratio = p.device() ? p.device()->devicePixelRatio() : 1.0;
+    const auto snap = [ratio](double v) { return std::round(v * ratio * kIonSteps) / (ratio * kIonSteps); };
+    const QPointF at = world.map(centre);
+    p.setWorldTransform(QTransform(world.m11(), 0, 0, world.m22(), snap(at.x()), snap(at.y())));
+    if (g_keepIons)
+        bio::bkShelved(p, {}, ionShelf(), key, QRectF(-reach, -reach, 2 * reach, 2 * reach), figure);
+    else
+        figure(p, {});
+    p.restore();
+}
+
 }  // namespace
+
+void neKeepIonImages(bool keep)
+{
+    g_keepIons = keep;
+}
 
 void nePaintIon(QPainter& p, QPointF c, QRgb colour, double r)
 {
@@ -238,6 +285,30 @@ std::vector<QPointF> NeStagePainter::ionPlaces(QSizeF size) const
     return out;
 }
 
+std::vector<bool> NeStagePainter::drawnIons(QSizeF size) const
+{
+    const std::vector<QPointF> places = ionPlaces(size);
+    std::vector<bool> drawn(places.size(), !m_spaced);
+    if (!m_spaced)
+        return drawn;
+    const double apart = 2.3 * NeStageGeom(size).ionR;
+    std::vector<QPointF> taken;
+    for (bool crossing : {true, false}) {
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            if (m_in.ions.all()[i].transit.has_value() != crossing)
+                continue;
+            const bool clear = std::none_of(taken.begin(), taken.end(), [&](QPointF q) {
+                return QLineF(q, places[i]).length() < apart;
+            });
+            if (clear || crossing) {
+                drawn[i] = true;
+                taken.push_back(places[i]);
+            }
+        }
+    }
+    return drawn;
+}
+
 void NeStagePainter::paint(QPainter& p, QSizeF size) const
 {
     if (size.width() < 40 || size.height() < 40)
@@ -280,10 +351,21 @@ void NeStagePainter::paint(QPainter& p, QSizeF size) const
 
     // The inside turns positive during a spike: the faces' charges swap.
     const bool swap = m_in.insidePositive;
-    for (double x = 24; x < w - 8; x += 48) {
-        nePaintCharge(p, QPointF(x, g.band.top() - g.chargeGap), swap ? kNeMinus : kNePlus, !swap, 0.95 * g.ionR);
-        nePaintCharge(p, QPointF(x, g.band.bottom() + g.chargeGap), swap ? kNePlus : kNeMinus, swap,
-                      0.95 * g.ionR);
+    const double chargeSize = 0.95 * g.ionR;
+    const double above = g.band.top() - g.chargeGap, below = g.band.bottom() + g.chargeGap;
+    const auto charges = [=](QPainter& q, const bio::BioKitLook&) {
+        for (double x = 24; x < w - 8; x += 48) {
+            nePaintCharge(q, QPointF(x, above), swap ? kNeMinus : kNePlus, !swap, chargeSize);
+            nePaintCharge(q, QPointF(x, below), swap ? kNePlus : kNeMinus, swap, chargeSize);
+        }
+    };
+    if (g_keepIons) {
+        const double reach = chargeSize / 2 + 2;
+        bio::bkShelved(p, {}, chargeShelf(),
+                       QStringLiteral("ne-charges/%1/%2/%3/%4/%5").arg(swap).arg(w).arg(above).arg(below).arg(chargeSize),
+                       QRectF(QPointF(0, above - reach), QPointF(w, below + reach)), charges);
+    } else {
+        charges(p, {});
     }
     const double gap = 2 * g.ionR + 3;
     const double cy = g.band.center().y();
@@ -311,8 +393,16 @@ void NeStagePainter::paint(QPainter& p, QSizeF size) const
         nePaintSpark(p, QPointF(g.pump.x(), g.band.bottom() + 2), 1.6 * g.ionR, *phase);
 
     const std::vector<QPointF> places = ionPlaces(size);
-    for (std::size_t i = 0; i < places.size(); ++i)
-        nePaintIon(p, places[i], m_in.ions.all()[i].kind == NeIonKind::na ? kNeNaIon : kNeKIon, g.ionR);
+    const std::vector<bool> drawn = drawnIons(size);
+    const double r = g.ionR;
+    const double reach = r + neInkWidth(2.2 * r) / 2 + 1;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        if (!drawn[i])
+            continue;
+        const QRgb colour = m_in.ions.all()[i].kind == NeIonKind::na ? kNeNaIon : kNeKIon;
+        paintKeptAt(p, places[i], QStringLiteral("ne-ion/%1/%2").arg(colour).arg(r), reach,
+                    [colour, r](QPainter& q, const bio::BioKitLook&) { nePaintIon(q, QPointF(0, 0), colour, r); });
+    }
 
     p.restore();
     p.save();

@@ -38,6 +38,9 @@ std::vector<double> neLipidXs(const QRectF& band, const std::vector<std::pair<do
 // Whether the stage keeps its bilayer as a picture per size (the default) or draws it each time
 // (tests compare the two).
 void neKeepBilayerPicture(bool keep);
+// Whether the ions and the charge rows are blitted from kept images (the default) or drawn each
+// time.
+void neKeepIonImages(bool keep);
 
 class NeStagePainter : public platform::ui::Painter {
 public:
@@ -48,6 +51,11 @@ public:
     {
     }
     void paint(QPainter& painter, QSizeF size) const override;
+    // Leaves out each resting ion that would overlap one drawn before it (crossing ions first):
+    // for a small or narrow picture, where the slots laid out for the screen's wide stage crowd.
+    void setSpaced(bool spaced) { m_spaced = spaced; }
+    // The ions drawn at this size, in list order of `ionPlaces` (all of them unless spaced).
+    std::vector<bool> drawnIons(QSizeF size) const;
     bool shouldRepaint(const Painter&) const override { return true; }
 
     // Where each ion is drawn at this size, in list order.
@@ -59,6 +67,7 @@ private:
     NeStageInputs m_in;
     double m_time;
     double m_fontSize;
+    bool m_spaced = false;
 };
 
 }  // namespace zirvel::neuron

@@ -252,7 +252,7 @@ TEST(ChromatographyScreen, TextsFollowTheLanguage)
         QStringLiteral("en"),
         {{QStringLiteral("Цайны хандмал"), QStringLiteral("Tea Extract")},
          {QStringLiteral("«Толбо тавих» дараад {0}-ыг цаасанд буулга."),
-          QStringLiteral("Press «Place spot» and put {0} on the paper.")},
+          QStringLiteral("Press “Place spot” and put {0} on the paper.")},
          {QStringLiteral("Rf = a ÷ b\na — толбо явсан зай, b — уусгагч явсан зай"),
           QStringLiteral("Rf = a ÷ b\na — spot, b — solvent")},
          {QStringLiteral("Эхлэлийн шугамыг ХАРАНДААГААР зурна — бэхээр зурвал шугамын бэх уусаж "
@@ -262,7 +262,7 @@ TEST(ChromatographyScreen, TextsFollowTheLanguage)
         Bench b;
         b.screen->select(indexOf("tea"));
         EXPECT_EQ(textOf(b.screen, "chroma-caption"),
-                  QStringLiteral("Press «Place spot» and put tea extract on the paper."));
+                  QStringLiteral("Press “Place spot” and put tea extract on the paper."));
         EXPECT_EQ(textOf(b.screen, "chroma-tip"), QStringLiteral("Draw the start line in PENCIL."));
         EXPECT_EQ(textOf(b.screen, "chroma-rf"), QStringLiteral("Rf = a ÷ b\na — spot, b — solvent"));
     }

@@ -2,6 +2,7 @@
 
 #include "platform/ui/paint/recording_device.h"
 
+#include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -108,16 +109,68 @@ TEST(NeChartPainter, TheLiveDotAndTheFaintCopy)
         if (c.withLast)
             last = sweepOf(10, false);
         const auto records = record(NeChartPainter(now, last, 9.5), kSize);
-        int dots = 0, faint = 0, traces = 0;
+        int dots = 0, faint = 0;
+        std::vector<QPolygonF> stretches;
         for (const PaintRecord& r : records) {
             dots += r.kind == PaintRecord::Kind::Ellipse && sameRgb(r.fillColor(), kNeTraceBlue);
             const bool line = r.kind == PaintRecord::Kind::Path || r.kind == PaintRecord::Kind::Polygon;
             faint += line && r.pen.style() == Qt::CustomDashLine;
-            traces += line && sameRgb(r.pen.color(), kNeTraceBlue);
+            if (line && sameRgb(r.pen.color(), kNeTraceBlue))
+                stretches.push_back(r.transform.map(r.kind == PaintRecord::Kind::Polygon ? r.points : r.path.toSubpathPolygons().value(0)));
         }
         EXPECT_EQ(dots, c.finished ? 0 : 1) << c.name;
         EXPECT_EQ(faint, c.withLast ? 1 : 0) << c.name;
-        EXPECT_EQ(traces, 1) << c.name;
+        // The trace is drawn in stretches, each starting where the one before it ended, from the
+        // sweep's first point to its last.
+        const NeChartGeom g(kSize, 9.5);
+        ASSERT_FALSE(stretches.empty()) << c.name;
+        EXPECT_GT(stretches.size(), 1u) << c.name;
+        EXPECT_LT(QLineF(stretches.front().first(), QPointF(g.x(now.trace.front().first), g.y(now.trace.front().second))).length(), 0.01) << c.name;
+        EXPECT_LT(QLineF(stretches.back().last(), QPointF(g.x(now.trace.back().first), g.y(now.trace.back().second))).length(), 0.01) << c.name;
+        for (std::size_t i = 1; i < stretches.size(); ++i)
+            EXPECT_LT(QLineF(stretches[i - 1].last(), stretches[i].first()).length(), 0.01) << c.name << " " << i;
+    }
+}
+
+// The kept still layer and trace stretches look like the chart drawn in full: a sweep running
+// over the faint last one, a finished one, placed off whole pixels and at a second size.
+TEST(NeChartPainter, TheKeptLayersLookLikeTheChartDrawnInFull)
+{
+    const NeSweep running = sweepOf(40, true, false);
+    const NeSweep finished = sweepOf(40, true);
+    const NeSweep last = sweepOf(20, true);
+    const auto render = [](const NeChartPainter& painter, QSizeF size, QPointF offset, bool keep) {
+        neKeepChartLayers(keep);
+        QImage image((size + QSizeF(2, 2)).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.translate(offset);
+        painter.paint(p, size);
+        p.end();
+        neKeepChartLayers(true);
+        return image;
+    };
+    struct Case {
+        const NeSweep* now;
+        QSizeF size;
+        QPointF offset;
+    } cases[] = {{&running, kSize, {0, 0}}, {&finished, kSize, {0.4, 0.7}}, {&running, {500, 180}, {0.5, 0.25}}};
+    for (const Case& c : cases) {
+        const NeChartPainter painter(*c.now, last, 9.5);
+        const QImage kept = render(painter, c.size, c.offset, true);
+        const QImage drawn = render(painter, c.size, c.offset, false);
+        int worst = 0;
+        for (int y = 0; y < kept.height(); ++y)
+            for (int x = 0; x < kept.width(); ++x) {
+                const QRgb a = kept.pixel(x, y), b = drawn.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b))});
+            }
+        EXPECT_LE(worst, 1) << c.size.width() << " at " << c.offset.x() << "," << c.offset.y();
+        if (worst > 1 && qEnvironmentVariableIsSet("NE_DUMP")) {
+            kept.save(QStringLiteral("/tmp/neuron1/chart-kept.png"));
+            drawn.save(QStringLiteral("/tmp/neuron1/chart-drawn.png"));
+        }
     }
 }
 

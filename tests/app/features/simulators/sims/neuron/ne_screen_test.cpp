@@ -1,4 +1,6 @@
+#include "../shipped_language.h"
 #include "../sim_screen_host.h"
+#include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/bio_common/view/bio_sim_kit.h"
 #include "app/features/simulators/sims/neuron/view/ne_screen.h"
 #include "app/features/simulators/sims/sim_kits.h"
@@ -227,6 +229,84 @@ TEST(NeScreenTest, TrialRowsStayReadableInSmallFrames)
         EXPECT_GE(shown, 1);
     }
     test::runTask(L10n::current().load(QStringLiteral("mn")));
+}
+
+// In a small window and at double zoom (a 854×480 window zoomed in twice lays the screen out in
+// 667×375) every trial row the list shows lies whole inside the controls' scroll area, and no
+// text of the screen is cut, in every language. The list asked for a row's height and made the
+// controls outgrow their area, the row cut at its foot.
+TEST(NeScreenTest, TrialRowsStayInsideTheControlsInEveryLanguage)
+{
+    for (const char* language : kShippedLanguageCodes) {
+        ShippedLanguage shipped(language);
+        for (QSizeF size : {QSizeF(854, 480), QSizeF(667, 375)}) {
+            SCOPED_TRACE(testing::Message() << language << " " << size.width() << "×" << size.height());
+            NeScreen x;
+            x.openSlug("bio-uildliin-potentsial", size);
+            for (int trial = 1; trial <= 3; ++trial) {
+                x.tap(QStringLiteral("ne-stim"));
+                for (int ms = 0; ms < 12000 && int(x.c().lab().trials.size()) < trial; ms += 100)
+                    x.frames(100);
+                ASSERT_EQ(int(x.c().lab().trials.size()), trial);
+            }
+            x.frames(50);
+            const QGraphicsItem* controls = x.find(QStringLiteral("ne-controls"));
+            ASSERT_TRUE(controls);
+            const QRectF area = controls->sceneBoundingRect().adjusted(-0.5, -0.5, 0.5, 0.5);
+            int shown = 0;
+            for (int i = 0; i < kNeTrialsKept; ++i) {
+                const QGraphicsItem* text = x.find(QStringLiteral("ne-trial-%1").arg(i));
+                if (!text)
+                    continue;
+                ++shown;
+                const QGraphicsItem* row = text->parentItem();
+                EXPECT_TRUE(area.contains(row->sceneBoundingRect()))
+                    << "row " << i << " ends at " << row->sceneBoundingRect().bottom() << ", the controls at "
+                    << area.bottom();
+            }
+            // The wider window has room for every row; the zoomed one for one in most languages,
+            // and where it has none the list's title still opens the trials.
+            if (size.width() > 800)
+                EXPECT_EQ(shown, 3);
+            EXPECT_TRUE(x.shown(QStringLiteral("ne-trials")));
+            EXPECT_EQ(simTextFaults(x.screen), QStringList());
+        }
+    }
+}
+
+// The legend's items keep their whole words inside the stage card in every language, in the wide
+// layout and in the zoomed small one: they wrap to a second line where one does not hold them.
+// The last item («шахуурга») was cut at the card's right edge.
+TEST(NeScreenTest, TheLegendReadsWholeInEveryLanguage)
+{
+    for (const char* language : kShippedLanguageCodes) {
+        ShippedLanguage shipped(language);
+        for (QSizeF size : {QSizeF(1280, 720), QSizeF(1088, 612), QSizeF(854, 480), QSizeF(667, 375)}) {
+            SCOPED_TRACE(testing::Message() << language << " " << size.width() << "×" << size.height());
+            NeScreen x;
+            x.openSlug("bio-uildliin-potentsial", size);
+            const QGraphicsItem* stage = x.find(QStringLiteral("ne-stage"));
+            ASSERT_TRUE(stage);
+            const QGraphicsItem* card = stage->parentItem();
+            while (card && !dynamic_cast<const zirvel::BioCard*>(card))
+                card = card->parentItem();
+            ASSERT_TRUE(card);
+            const QRectF inside = card->sceneBoundingRect().adjusted(-0.5, -0.5, 0.5, 0.5);
+            int items = 0;
+            for (int i = 0; i < 6; ++i) {
+                const auto* text = x.find<FitText>(QStringLiteral("ne-legend-%1").arg(i));
+                if (!text)
+                    continue;
+                ++items;
+                EXPECT_FALSE(text->paragraphExceeded()) << text->text().toStdString();
+                EXPECT_TRUE(inside.contains(text->sceneBoundingRect())) << text->text().toStdString();
+                EXPECT_FALSE(text->sceneBoundingRect().intersects(stage->sceneBoundingRect()))
+                    << text->text().toStdString() << " over the stage";
+            }
+            EXPECT_GE(items, 5);
+            EXPECT_EQ(simTextFaults(x.screen), QStringList());
+        }
+    }
 }
 
 }  // namespace

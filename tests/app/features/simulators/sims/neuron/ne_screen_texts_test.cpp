@@ -1,5 +1,8 @@
 #include "app/features/simulators/sims/neuron/model/ne_screen_texts.h"
 
+#include "../shipped_language.h"
+#include "app/features/simulators/sims/bio_common/model/bio_text.h"
+
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -89,6 +92,37 @@ TEST(NeScreenTexts, ThePreviewShowsOneLabEarlyInItsSpikeWithSodiumPassingIn)
     for (const NeIon& ion : lab.ions.all())
         crossing += ion.transit && ion.kind == NeIonKind::na ? 1 : 0;
     EXPECT_GT(crossing, 0);
+}
+
+// A hint names a button as the button reads in every language, in the quotation marks of that
+// language: the Swedish and Uzbek hints named a "Stimulate" button that is not on the screen,
+// and English, German, Polish and Swedish showed «», which they do not use.
+TEST(NeScreenTexts, HintsNameTheButtonsAsTheyRead)
+{
+    const struct {
+        const char* hint;
+        const char* button;
+    } cases[] = {
+        {"Тайван үед дотор тал −70 мВ, сөрөг цэнэгтэй. Хүчийг тохируулаад «Цочроох» дар.", "Цочроох"},
+        {"Импульс гармагц шууд дахин «Цочроох» дар.", "Цочроох"},
+        {"«Богино» цочрол сонго.", "Богино"},
+        {"«Удаан, 10 мс» цочрол сонго.", "Удаан, 10 мс"},
+    };
+    const struct {
+        const char* code;
+        const char* open;
+        const char* close;
+    } quotes[] = {{"mn", "«", "»"}, {"ru", "«", "»"}, {"kk", "«", "»"}, {"uz", "«", "»"},
+                  {"ky", "«", "»"}, {"en", "“", "”"}, {"de", "„", "“"}, {"fr", "«", "»"},
+                  {"es", "«", "»"}, {"pl", "„", "”"}, {"sv", "”", "”"}};
+    ASSERT_EQ(std::size(quotes), std::size(kShippedLanguageCodes));
+    for (const auto& q : quotes) {
+        ShippedLanguage language(q.code);
+        for (const auto& c : cases) {
+            const QString hint = bioText(u(c.hint));
+            EXPECT_TRUE(hint.contains(u(q.open) + bioText(u(c.button)) + u(q.close))) << q.code << ": " << hint.toStdString();
+        }
+    }
 }
 
 }  // namespace

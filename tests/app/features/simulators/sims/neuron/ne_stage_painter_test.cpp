@@ -155,6 +155,107 @@ TEST(NeStagePainter, IonsRestNearTheirSlotsAndTheSpikeOpensTheChannels)
 namespace zirvel::neuron {
 namespace {
 
+// In a narrow picture (the lesson card's preview) the resting ions that would overlap another are
+// left out, the crossing ones always drawn; the screen's stage draws every ion.
+TEST(NeStagePainter, ASpacedPictureDrawsNoIonOverAnother)
+{
+    NeLab lab;
+    lab.stimulate();
+    for (int i = 0; i < 600 && (!lab.sweep || lab.sweep->spikes.empty()); ++i)
+        lab.advance(1.0 / 60);
+    NeStagePainter painter(neStageInputs(lab), 1.0, 10);
+    painter.setSpaced(true);
+    for (QSizeF size : {QSizeF(320, 450), QSizeF(850, 331)}) {
+        const NeStageGeom g(size);
+        const std::vector<QPointF> places = painter.ionPlaces(size);
+        const std::vector<bool> drawn = painter.drawnIons(size);
+        int shown = 0;
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            if (!drawn[i])
+                continue;
+            ++shown;
+            for (std::size_t j = 0; j < i; ++j) {
+                const bool bothResting = !lab.ions.all()[i].transit && !lab.ions.all()[j].transit;
+                if (drawn[j] && bothResting)
+                    EXPECT_GE(QLineF(places[i], places[j]).length(), 2.3 * g.ionR - 1e-9) << i << " " << j;
+            }
+            if (lab.ions.all()[i].transit) {
+                EXPECT_TRUE(drawn[i]) << "a crossing ion " << i;
+            }
+        }
+        EXPECT_GE(shown, 14) << size.width();
+    }
+    const NeStagePainter screen(neStageInputs(lab), 1.0, 10);
+    const std::vector<bool> all = screen.drawnIons(QSizeF(320, 450));
+    EXPECT_EQ(std::count(all.begin(), all.end(), true), 28);
+}
+
+int largestLevelDifference(const QImage& a, const QImage& b)
+{
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                              std::abs(qBlue(p) - qBlue(q))});
+        }
+    }
+    return worst;
+}
+
+// The kept bilayer, ions and charge rows look like the stage drawn in full: at rest and mid-spike
+// (ions crossing, the charges swapped), at sizes whose band starts within a pixel, placed off
+// whole pixels, and after a resize.
+TEST(NeStagePainter, TheKeptPartsEqualTheDrawnOnes)
+{
+    NeLab lab;
+    lab.stimulate();
+    for (int i = 0; i < 600 && lab.v() <= 0; ++i)
+        lab.advance(1.0 / 60);
+    const NeStageInputs spiking = neStageInputs(lab);
+    ASSERT_TRUE(spiking.insidePositive);
+    const auto render = [](const NeStageInputs& in, QSizeF size, QPointF offset, bool keep) {
+        neKeepBilayerPicture(keep);
+        neKeepIonImages(keep);
+        QImage image((size + QSizeF(2, 2)).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.translate(offset);
+        NeStagePainter(in, 2.3, 10).paint(p, size);
+        p.end();
+        neKeepBilayerPicture(true);
+        neKeepIonImages(true);
+        return image;
+    };
+    struct Case {
+        const NeStageInputs* in;
+        QSizeF size;
+        QPointF offset;
+    } cases[] = {
+        {nullptr, {850, 331}, {0, 0}},          {&spiking, {850, 331}, {0.3, 0.6}},
+        {&spiking, {600, 207}, {0.75, 0.1}},    {nullptr, {850, 331}, {0.5, 0.5}},
+    };
+    const NeStageInputs rest;
+    for (const Case& c : cases) {
+        const NeStageInputs& in = c.in ? *c.in : rest;
+        const QImage kept = render(in, c.size, c.offset, true);
+        const QImage drawn = render(in, c.size, c.offset, false);
+        const int worst = largestLevelDifference(kept, drawn);
+        EXPECT_LE(worst, 1) << c.size.width() << "×" << c.size.height() << " at " << c.offset.x() << ","
+                            << c.offset.y() << (c.in ? " spiking" : " resting");
+        if (worst > 1 && qEnvironmentVariableIsSet("NE_DUMP")) {
+            kept.save(QStringLiteral("/tmp/neuron1/kept.png"));
+            drawn.save(QStringLiteral("/tmp/neuron1/drawn.png"));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zirvel::neuron
+
+namespace zirvel::neuron {
+namespace {
+
 // The kept bilayer looks exactly like the bilayer drawn in full, at a size whose band starts
 // within a pixel, and after a resize.
 TEST(NeStagePainter, TheKeptBilayerEqualsTheDrawnOne)
