@@ -11,6 +11,7 @@
 #include "app/features/simulators/sims/exercise/view/ex_chart_painters.h"
 #include "app/features/simulators/sims/exercise/view/ex_screen.h"
 #include "app/features/simulators/sims/sim_kits.h"
+#include "platform/ui/layout/layout_box.h"
 #include "platform/ui/paint/recording_device.h"
 #include "platform/ui/text/paragraph.h"
 #include "platform/ui/text/text_scale.h"
@@ -30,6 +31,17 @@ QString s(const char* utf8)
     return QString::fromUtf8(utf8);
 }
 
+// Counts the layout requests the item it watches receives.
+struct LayoutSpy : QObject {
+    int requests = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::LayoutRequest)
+            ++requests;
+        return false;
+    }
+};
+
 struct ExScreen : SimScreenOf<BioExerciseSimulator> {
     ExController& c() { return screen->controller(); }
     void openSlug(const char* slug, QSizeF size)
@@ -46,6 +58,16 @@ struct ExScreen : SimScreenOf<BioExerciseSimulator> {
             run(50);
             QCoreApplication::processEvents();
         }
+    }
+    // Watches the outermost box holding the stage: any part that asks for a new size of its
+    // place lays the screen out from there.
+    void watchLayouts(LayoutSpy& spy)
+    {
+        QGraphicsWidget* top = find(QStringLiteral("ex-stage"));
+        ASSERT_TRUE(top);
+        while (qobject_cast<platform::ui::LayoutBox*>(top->parentWidget()))
+            top = top->parentWidget();
+        top->installEventFilter(&spy);
     }
     // A press that is not let go, at the centre of the part keyed `key`.
     void pressOn(const QString& key)
@@ -269,10 +291,17 @@ TEST(ExScreenTest, ARunRenewsInPlaceAndLooksAsTheWindowPaintedAnew)
         x.tap(QStringLiteral("ex-action"));
         ASSERT_TRUE(x.c().playing());
         EXPECT_EQ(x.textOf(QStringLiteral("ex-action")), s("Түр зогсоох"));
+        QCoreApplication::processEvents();
+        // The step chip's clock changes its width every second; the screen is not laid out for it.
+        LayoutSpy layouts;
+        x.watchLayouts(layouts);
+        const QString stepAtStart = x.textOf(QStringLiteral("ex-step"));
         x.frames(2000);
         EXPECT_EQ(x.c().run().phase, ExPhase::exercise);
+        EXPECT_NE(x.textOf(QStringLiteral("ex-step")), stepAtStart);
         EXPECT_EQ(x.textOf(QStringLiteral("ex-step")), exStepLabel(x.c()));
         EXPECT_EQ(x.screen->buildCount(), builds) << "laid out again during the run";
+        EXPECT_EQ(layouts.requests, 0) << "laid out again during the run";
         EXPECT_GT(x.screen->refreshCount(), 20);
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
