@@ -44,21 +44,6 @@ struct LayoutSpy : QObject {
 
 struct ExScreen : SimScreenOf<BioExerciseSimulator> {
     ExController& c() { return screen->controller(); }
-    void openSlug(const char* slug, QSizeF size)
-    {
-        open(size, [slug] {
-            Simulator record;
-            record.slug = QString::fromLatin1(slug);
-            return new BioExerciseSimulator(record, [](LabSound) {});
-        });
-    }
-    void frames(int ms)
-    {
-        for (int t = 0; t < ms; t += 50) {
-            run(50);
-            QCoreApplication::processEvents();
-        }
-    }
     // Watches the outermost box holding the stage: any part that asks for a new size of its
     // place lays the screen out from there.
     void watchLayouts(LayoutSpy& spy)
@@ -218,7 +203,8 @@ struct ExScreen : SimScreenOf<BioExerciseSimulator> {
         }
         return faults;
     }
-    // The shown texts that ran out of lines at their smallest size.
+    // The shown texts that ran out of lines at their smallest size (any paragraph, not only the
+    // fitted texts the shared host looks at).
     QStringList cutTexts() const
     {
         QStringList cut;
