@@ -12,6 +12,7 @@
 #include "app/features/simulators/sims/exercise/view/ex_screen.h"
 #include "app/features/simulators/sims/sim_kits.h"
 #include "platform/ui/layout/layout_box.h"
+#include "support/ui/layout_spy.h"
 #include "platform/ui/paint/recording_device.h"
 #include "platform/ui/text/paragraph.h"
 #include "platform/ui/text/text_scale.h"
@@ -31,16 +32,7 @@ QString s(const char* utf8)
     return QString::fromUtf8(utf8);
 }
 
-// Counts the layout requests the item it watches receives.
-struct LayoutSpy : QObject {
-    int requests = 0;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::LayoutRequest)
-            ++requests;
-        return false;
-    }
-};
+using test_support::LayoutSpy;
 
 struct ExScreen : SimScreenOf<BioExerciseSimulator> {
     ExController& c() { return screen->controller(); }
