@@ -13,12 +13,9 @@
 #include "app/features/simulators/sims/exercise/model/ex_lab.h"
 #include "app/features/simulators/sims/exercise/view/ex_screen.h"
 #include "app_setup.h"
-#include "app_view.h"
 #include "frame_times.h"
-#include "platform/state/services.h"
-#include "platform/time/fake_time.h"
+#include "lab_screen_bench.h"
 
-#include <QGraphicsScene>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -44,29 +41,26 @@ void jogTo300(ExController& c, int durIndex)
 // `running`: the runner is still running at the 300th second of the jog at `durIndex`.
 void exerciseFrames(benchmark::State& state, int durIndex, bool running)
 {
-    platform::state::ServiceScope services;
-    platform::time::FakeTime time;
-    L10n::current().setTable(QStringLiteral("mn"), {});
-    QGraphicsScene scene{0, 0, 1280, 720};
-    Simulator record;
-    record.slug = QStringLiteral("bio-dasgal");
-    auto* screen = new BioExerciseSimulator(record, [](LabSound) {}, false);
-    scene.addItem(screen);
-    screen->setGeometry(QRectF(0, 0, 1280, 720));
+    bench::LabScreenBench<BioExerciseSimulator> lab([] {
+        Simulator record;
+        record.slug = QStringLiteral("bio-dasgal");
+        return new BioExerciseSimulator(record, [](LabSound) {}, false);
+    });
+    BioExerciseSimulator* screen = lab.screen;
     ExController& c = screen->controller();
-    bench::AppView view(scene, QSize(1280, 720));
+    lab.show();
     jogTo300(c, durIndex);
-    view.paintChanged();
+    lab.paint();
     if (running) {
         // The runner's poses are kept images, drawn the first time each shows: in the app that
         // is the first stride at the display's rate. One second painted at 60 frames draws them
         // all before the timed frames, whose 0.1 s step would meet them one by one.
         for (int i = 0; i < 60; ++i) {
             c.frame(1.0 / 60);
-            view.paintChanged();
+            lab.paint();
         }
         jogTo300(c, durIndex);
-        view.paintChanged();
+        lab.paint();
     }
     const int builds = screen->buildCount();
     bench::FrameTimes frames;
@@ -75,13 +69,13 @@ void exerciseFrames(benchmark::State& state, int durIndex, bool running)
         if (++frame % 20 == 0) {
             state.PauseTiming();
             jogTo300(c, durIndex);
-            view.paintChanged();
+            lab.paint();
             state.ResumeTiming();
         }
         const double before = c.run().time;
         frames.time([&] {
             c.frame(0.1);
-            view.paintChanged();
+            lab.paint();
         });
         if (c.run().time - before != 3) {
             state.SkipWithError("a frame did not take three run steps");

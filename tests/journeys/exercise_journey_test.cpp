@@ -18,20 +18,6 @@ using namespace zirvel::exercise;
 const QString kId = QStringLiteral("bio-sim-dasgal-energi");
 const QString kScreen = QStringLiteral("bio-exercise");
 
-// Drags a slider's thumb by the mouse to `fraction` of its track and lets go.
-void dragSlider(JourneyApp& app, const QString& key, double fraction)
-{
-    const QRectF track = app.rectInView(key);
-    QWidget* viewport = app.view()->viewport();
-    const QPoint from(int(track.center().x()), int(track.center().y()));
-    const QPoint to(int(track.left() + track.width() * fraction), int(track.center().y()));
-    QTest::mousePress(viewport, Qt::LeftButton, {}, from);
-    for (int i = 1; i <= 8; ++i)
-        QTest::mouseMove(viewport, from + (to - from) * i / 8);
-    QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
-    app.run(50);
-}
-
 // The text of the fitted text keyed `key`, or of the first one inside it.
 QString shownText(JourneyApp& app, const QString& key)
 {
@@ -101,7 +87,7 @@ TEST_P(ExerciseJourney, RunsASprintCountsAPulseAndStarvesTheMuscleCell)
     ASSERT_TRUE(app.click(QStringLiteral("ex-mode-1")));
     ASSERT_TRUE(app.runUntil([&] { return c.mode() == ExMode::muscle; }, 2000));
     ASSERT_TRUE(app.waitFor(QStringLiteral("ex-o2"), 3000));
-    dragSlider(app, QStringLiteral("ex-o2"), -0.2);
+    dragSliderTo(app, QStringLiteral("ex-o2"), -0.2);
     ASSERT_TRUE(app.runUntil([&] { return c.cell().o2 < 0.05; }, 3000));
     ASSERT_TRUE(app.click(QStringLiteral("ex-action")));
     ASSERT_TRUE(app.runUntil([&] { return c.cell().lactic > 0; }, 10000));

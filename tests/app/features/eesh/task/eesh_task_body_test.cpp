@@ -5,6 +5,7 @@
 #include "app/features/eesh/task/eesh_scroll_image.h"
 #include "app/features/eesh/task/eesh_task_text.h"
 #include "platform/ui/layout/layout_box.h"
+#include "support/ui/layout_spy.h"
 #include "platform/ui/layout/scroll_view.h"
 #include "app/features/eesh/common/eesh_look.h"
 #include "app/features/eesh/common/eesh_styles.h"
@@ -173,16 +174,7 @@ TEST(EeshRichTextRepaint, AMovedCursorRepaintsOnlyTheBoxesThatChangeColour)
     }
 }
 
-// Counts the layout requests an item receives.
-struct LayoutSpy : QObject {
-    int requests = 0;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::LayoutRequest)
-            ++requests;
-        return false;
-    }
-};
+using test_support::LayoutSpy;
 
 TEST(EeshTaskBodyIdle, ASettledTaskBodyAsksForNoMoreLayouts)
 {

@@ -604,11 +604,23 @@ BioChip::BioChip(const QString& label, bool strong, std::optional<quint32> textC
 QGraphicsWidget* BioChip::build()
 {
     const double t = std::max(10.5, floor());
-    return fitted(
+    m_text = fitted(
         m_label,
         AppText::body(t, {.color = m_textColor, .height = 1.05, .weight = m_strong ? 900 : 700}),
         compact() ? 2 : 1, compact() ? floor() : 7, compact(), compact(),
         Qt::AlignLeft | Qt::AlignVCenter);
+    return m_text;
+}
+
+void BioChip::setLabel(const QString& label)
+{
+    if (label == m_label)
+        return;
+    m_label = label;
+    if (m_text)
+        m_text->setText(label);
+    else
+        rebuild();
 }
 
 void BioChip::setDashed(bool dashed)

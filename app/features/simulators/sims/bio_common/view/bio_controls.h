@@ -223,6 +223,10 @@ public:
     // A dashed outline marks a note rather than a reading (a model's example numbers).
     void setDashed(bool dashed);
     bool dashed() const { return m_dashed; }
+    // Renews the label where it stands (a clock ticking every frame): the text box is kept, so
+    // only what holds the chip is laid out again when its width changes.
+    void setLabel(const QString& label);
+    const QString& label() const { return m_label; }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
 
 protected:
@@ -234,6 +238,7 @@ private:
     quint32 m_textColor;
     std::optional<quint32> m_background;
     bool m_dashed = false;
+    QPointer<FitText> m_text;
 };
 
 // A strip of a fixed height; compact, it grows with its child.

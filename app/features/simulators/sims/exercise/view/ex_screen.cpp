@@ -203,8 +203,8 @@ void BioExerciseSimulator::refresh()
         m_bar->setChild(bottomBar());
     else if (m_hint)
         m_hint->setTextInPlace(exInfoText(*m_controller));
-    if (m_step && exStepLabel(*m_controller) != m_stepShown)
-        m_step->setChild(stepChip());
+    if (m_step)
+        m_step->setLabel(exStepLabel(*m_controller));
     if (m_controls && controlsKey() != m_controlsShown)
         m_controls->setChild(controls());
     else if (m_values && valuesKey() != m_valuesShown)
@@ -317,12 +317,6 @@ QGraphicsWidget* BioExerciseSimulator::body()
     return row;
 }
 
-QGraphicsWidget* BioExerciseSimulator::stepChip()
-{
-    m_stepShown = exStepLabel(*m_controller);
-    return bioKeyed(new BioChip(m_stepShown, true), QStringLiteral("ex-step"));
-}
-
 double BioExerciseSimulator::stageText(double size) const
 {
     return compact() ? std::max(size, 12.1) : size;
@@ -422,7 +416,8 @@ QGraphicsWidget* BioExerciseSimulator::exerciseStage()
                                   QMarginsF(5, 0, 5, 1)),
                          1);
         }
-        left->add(bioSized(row, -1, rowHeight));
+        // A tile's value changes its width every few frames: the row keeps that to itself.
+        left->add(new ui::SteadyBox(bioSized(row, -1, rowHeight)));
     }
     auto* cols = new ui::Row;
     cols->setCrossAlign(ui::CrossAlign::Stretch);
@@ -613,19 +608,19 @@ QGraphicsWidget* BioExerciseSimulator::stage()
     head->setSpacing(6);
     head->setCrossAlign(ui::CrossAlign::Center);
     // The title stands first: the step chip's clock changes its width every second, and a title
-    // after it would slide along.
+    // after it would slide along. The chip's label is renewed in place, and the steady box keeps
+    // its change of width to this row.
     if (compact())
         head->addStretch(1);
     else
         head->addFlex(bioFitText(exStageTitle(c), 11, 900, AppColors::ink, 2, 7), 1);
-    auto* step = new SimSlot;
-    step->setChild(stepChip());
+    auto* step = new BioChip(exStepLabel(c), true);
     m_step = step;
-    head->add(step);
+    head->add(bioKeyed(step, QStringLiteral("ex-step")));
     auto* example = new BioChip(zirvel::tr(src("тоо — загварын жишээ")), false, kMuted);
     example->setDashed(true);
     head->add(bioKeyed(example, QStringLiteral("ex-example")));
-    col->add(bioSized(head, -1, compact() ? 28 : 24));
+    col->add(new ui::SteadyBox(bioSized(head, -1, compact() ? 28 : 24)));
     switch (c.mode()) {
     case ExMode::exercise:
         col->addFlex(exerciseStage(), 1);

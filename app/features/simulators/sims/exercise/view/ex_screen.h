@@ -3,7 +3,7 @@
 // stage card of the shown mode (the runner over the run chart, the muscle cell, or the wrist over
 // the recovery chart) above the bottom bar with the hint or the task and the main button; the
 // controls card on the right. The controller holds every value. While a run plays each frame only
-// renews the pictures, the step label and the bar; the screen is laid out again only when the
+// renews the pictures, the step chip's clock and the bar; the screen is laid out again only when the
 // mode, the tasks or a choice on the controls change.
 #include "app/data/catalogue/catalogue_records.h"
 #include "app/features/simulators/sims/bio_common/view/bio_lab_screen.h"
@@ -20,6 +20,7 @@ class QGraphicsWidget;
 
 namespace zirvel {
 
+class BioChip;
 class BioSlider;
 class FitText;
 class SimSlot;
@@ -60,7 +61,6 @@ private:
                       const QString& key, int lines = 1, Qt::Alignment align = Qt::AlignCenter);
     double stageText(double size) const;
     double stageLeast() const;
-    QGraphicsWidget* stepChip();
     QGraphicsWidget* controls();
     QGraphicsWidget* values();
     QGraphicsWidget* bottomBar();
@@ -75,14 +75,13 @@ private:
     QPointer<platform::ui::PainterView> m_energy;  // the energy-now bar over the runner
     // What the stage renews in place each frame (values, lit cards, the table's cells).
     std::vector<std::function<void()>> m_renew;
-    QPointer<SimSlot> m_step;
+    QPointer<BioChip> m_step;
     QPointer<SimSlot> m_bar;
     QPointer<SimSlot> m_controls;
     QPointer<SimSlot> m_values;
     QPointer<BioSlider> m_o2;
     QPointer<SimFittedText> m_hint;
     QString m_barKey;
-    QString m_stepShown;
     QString m_valuesShown;
     QString m_controlsShown;
 };

@@ -1,3 +1,4 @@
+#include "../sim_screen_host.h"
 #include "app/features/simulators/sims/exercise/view/ex_track_painter.h"
 #include "app/features/simulators/sims/exercise/view/ex_wrist_painter.h"
 
@@ -109,16 +110,6 @@ TEST(ExPaintersTest, AKeptRunnerLooksLikeTheRunnerDrawnInFull)
         t.paint(p, QSizeF(size));
         return image;
     };
-    const auto largestDifference = [](const QImage& a, const QImage& b) {
-        int most = 0;
-        for (int y = 0; y < a.height(); ++y)
-            for (int x = 0; x < a.width(); ++x) {
-                const QRgb u = a.pixel(x, y), v = b.pixel(x, y);
-                most = std::max({most, std::abs(qRed(u) - qRed(v)), std::abs(qGreen(u) - qGreen(v)),
-                                 std::abs(qBlue(u) - qBlue(v))});
-            }
-        return most;
-    };
     for (const ExActivity activity : {ExActivity::jog, ExActivity::sprint}) {
         SCOPED_TRACE(int(activity));
         ExTrackPainter t;
@@ -138,7 +129,7 @@ TEST(ExPaintersTest, AKeptRunnerLooksLikeTheRunnerDrawnInFull)
             const QImage full = painted(t);
             exSetKeepRunnerImages(true);
             // Edges blended into the image first and onto the scene after differ by rounding.
-            ASSERT_LE(largestDifference(kept, full), 2);
+            ASSERT_LE(SimScreenHost::largestDifference(kept, full), 2);
         }
         EXPECT_EQ(exRunnerImagesDrawn(), drawn) << "a second stride drew its poses again";
     }

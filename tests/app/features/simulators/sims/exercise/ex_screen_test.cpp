@@ -11,6 +11,8 @@
 #include "app/features/simulators/sims/exercise/view/ex_chart_painters.h"
 #include "app/features/simulators/sims/exercise/view/ex_screen.h"
 #include "app/features/simulators/sims/sim_kits.h"
+#include "platform/ui/layout/layout_box.h"
+#include "support/ui/layout_spy.h"
 #include "platform/ui/paint/recording_device.h"
 #include "platform/ui/text/paragraph.h"
 #include "platform/ui/text/text_scale.h"
@@ -30,22 +32,19 @@ QString s(const char* utf8)
     return QString::fromUtf8(utf8);
 }
 
+using test_support::LayoutSpy;
+
 struct ExScreen : SimScreenOf<BioExerciseSimulator> {
     ExController& c() { return screen->controller(); }
-    void openSlug(const char* slug, QSizeF size)
+    // Watches the outermost box holding the stage: any part that asks for a new size of its
+    // place lays the screen out from there.
+    void watchLayouts(LayoutSpy& spy)
     {
-        open(size, [slug] {
-            Simulator record;
-            record.slug = QString::fromLatin1(slug);
-            return new BioExerciseSimulator(record, [](LabSound) {});
-        });
-    }
-    void frames(int ms)
-    {
-        for (int t = 0; t < ms; t += 50) {
-            run(50);
-            QCoreApplication::processEvents();
-        }
+        QGraphicsWidget* top = find(QStringLiteral("ex-stage"));
+        ASSERT_TRUE(top);
+        while (qobject_cast<platform::ui::LayoutBox*>(top->parentWidget()))
+            top = top->parentWidget();
+        top->installEventFilter(&spy);
     }
     // A press that is not let go, at the centre of the part keyed `key`.
     void pressOn(const QString& key)
@@ -196,7 +195,8 @@ struct ExScreen : SimScreenOf<BioExerciseSimulator> {
         }
         return faults;
     }
-    // The shown texts that ran out of lines at their smallest size.
+    // The shown texts that ran out of lines at their smallest size (any paragraph, not only the
+    // fitted texts the shared host looks at).
     QStringList cutTexts() const
     {
         QStringList cut;
@@ -269,10 +269,17 @@ TEST(ExScreenTest, ARunRenewsInPlaceAndLooksAsTheWindowPaintedAnew)
         x.tap(QStringLiteral("ex-action"));
         ASSERT_TRUE(x.c().playing());
         EXPECT_EQ(x.textOf(QStringLiteral("ex-action")), s("Түр зогсоох"));
+        QCoreApplication::processEvents();
+        // The step chip's clock changes its width every second; the screen is not laid out for it.
+        LayoutSpy layouts;
+        x.watchLayouts(layouts);
+        const QString stepAtStart = x.textOf(QStringLiteral("ex-step"));
         x.frames(2000);
         EXPECT_EQ(x.c().run().phase, ExPhase::exercise);
+        EXPECT_NE(x.textOf(QStringLiteral("ex-step")), stepAtStart);
         EXPECT_EQ(x.textOf(QStringLiteral("ex-step")), exStepLabel(x.c()));
         EXPECT_EQ(x.screen->buildCount(), builds) << "laid out again during the run";
+        EXPECT_EQ(layouts.requests, 0) << "laid out again during the run";
         EXPECT_GT(x.screen->refreshCount(), 20);
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
