@@ -1,3 +1,4 @@
+#include "app/features/simulators/sims/nerve_reflex/view/nr_body_painter.h"
 #include "app/features/simulators/sims/nerve_reflex/view/nr_scheme_painter.h"
 
 #include "app/core/l10n/l10n_string.h"
@@ -87,6 +88,72 @@ TEST(NrSchemePainter, ACutIsMarkedAndARunLightsItsLegs)
     for (NrStimulus stim : {NrStimulus::knee, NrStimulus::hot, NrStimulus::light}) {
         NrArcRun r{stim, std::nullopt, 2};
         EXPECT_EQ(paintScheme(stim, std::nullopt, r, 12).numbers.size(), stim == NrStimulus::knee ? 4 : 5);
+    }
+}
+
+}  // namespace
+}  // namespace zirvel::nerve_reflex
+
+namespace zirvel::nerve_reflex {
+namespace {
+
+struct BodyDrawn {
+    std::optional<QRectF> swingTrace;  // the dashed arc the hammer head has swept
+    int legStrokes = 0;  // strokes in a leg colour
+    int crosses = 0;
+};
+
+BodyDrawn paintBody(NrStimulus stim, std::optional<NrPart> cut, std::optional<NrArcRun> run, bool showArc)
+{
+    RecordingDevice device(QSize(300, 330));
+    {
+        QPainter p(&device);
+        NrBodyPainter(stim, cut, run, showArc, QMarginsF(4, 16, 4, 4), 13.5).paint(p, QSizeF(300, 330));
+    }
+    std::set<QRgb> legs;
+    for (NrPart part : {NrPart::sensory, NrPart::relay, NrPart::motor, NrPart::brain})
+        legs.insert(nrPartColour(part) & 0x00FFFFFF);
+    BodyDrawn d;
+    for (const PaintRecord& r : device.records()) {
+        if (r.kind == PaintRecord::Kind::Path && r.stroked()) {
+            const QRgb c = r.strokeColor().rgba();
+            d.legStrokes += legs.count(c & 0x00FFFFFF) ? 1 : 0;
+            d.crosses += c == 0xFFD94B3D;
+            if (c == 0x732A1F1D)
+                d.swingTrace = r.deviceBounds();
+        }
+    }
+    return d;
+}
+
+TEST(NrBodyPainter, TheHammerHasSwungFullyAfterAThirdOfASecond)
+{
+    const auto at = [](double t) {
+        return paintBody(NrStimulus::knee, std::nullopt, NrArcRun{NrStimulus::knee, std::nullopt, t}, true)
+            .swingTrace;
+    };
+    const std::optional<QRectF> start = at(0), mid = at(0.2), full = at(0.35), later = at(3);
+    ASSERT_TRUE(start && mid && full && later);
+    EXPECT_EQ(*full, *later) << "no further swing after 0.35 s";
+    EXPECT_LT(mid->width() + mid->height(), full->width() + full->height());
+    EXPECT_LT(start->width() + start->height(), mid->width() + mid->height());
+    EXPECT_EQ(nrHammerTurnDegrees(nrHammerSwing(0.35)), 16);
+    EXPECT_EQ(nrHammerTurnDegrees(0), -24);
+}
+
+TEST(NrBodyPainter, TheArcShowsWhenAskedOrRunAndACutAlwaysShowsItsCross)
+{
+    EXPECT_EQ(paintBody(NrStimulus::hot, std::nullopt, std::nullopt, false).legStrokes, 0);
+    EXPECT_EQ(paintBody(NrStimulus::hot, std::nullopt, std::nullopt, true).legStrokes, 4) << "four faint legs";
+    const BodyDrawn cut = paintBody(NrStimulus::hot, NrPart::relay, std::nullopt, false);
+    EXPECT_EQ(cut.crosses, 1);
+    EXPECT_EQ(cut.legStrokes, 0);
+    NrArcRun run{NrStimulus::knee, std::nullopt, 3};
+    EXPECT_EQ(paintBody(NrStimulus::knee, std::nullopt, run, false).legStrokes, 3 + 3)
+        << "the knee's three faint legs, the lit sensory leg and the motor and brain legs under way";
+    for (NrStimulus stim : {NrStimulus::light, NrStimulus::hot}) {
+        NrArcRun done{stim, std::nullopt, 10};
+        EXPECT_GT(paintBody(stim, std::nullopt, done, true).legStrokes, 0);
     }
 }
 
