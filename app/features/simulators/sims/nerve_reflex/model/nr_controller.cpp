@@ -1,7 +1,7 @@
 #include "app/features/simulators/sims/nerve_reflex/model/nr_controller.h"
 
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
-#include "platform/time/frame_step.h"
+#include "app/features/simulators/sims/bio_common/model/bio_lab_loop.h"
 
 #include <algorithm>
 
@@ -37,27 +37,22 @@ bool nrCompact(double bodyWidth)
 }
 
 NrController::NrController(const QString& slug, SoundSink sounds, bool ticking)
-    : m_sounds(std::move(sounds))
+    : m_sounds(bioSoundSink(std::move(sounds)))
     , m_tasks(BioTaskLab::nerveReflex, hooks())
 {
-    if (!m_sounds)
-        m_sounds = [](LabSound s) { platform::state::service(labSfxProvider).play(s); };
-    m_tasks.setDing([this] { sound(LabSound::ding); });
-    m_tasks.redraw = [this] {
-        if (onRebuild)
-            onRebuild();
-    };
+    bioJoinTasks(
+        m_tasks, [this](LabSound s) { sound(s); },
+        [this] {
+            if (onRebuild)
+                onRebuild();
+        });
     m_taskState.synapse = &m_synapse;
     m_taskState.race = &m_race;
     const NrStart start = nrStartForSlug(slug);
     m_mode = start.mode;
     m_stim = start.stim;
     m_tasks.start(start.task ? std::optional<int>(int(*start.task)) : std::nullopt);
-    if (ticking) {
-        m_loop = std::make_unique<platform::time::FrameLoop>(
-            platform::time::FrameDelta::substituting(), [this](double dt) { frame(dt); });
-        m_loop->start();
-    }
+    m_loop = bioFrameLoop(ticking, [this](double dt) { frame(dt); });
 }
 
 NrController::~NrController() = default;
