@@ -7,6 +7,7 @@
 #include "app_setup.h"
 #include "app_view.h"
 #include "frame_times.h"
+#include "lab_screen_bench.h"
 #include "platform/state/services.h"
 #include "platform/time/fake_time.h"
 
@@ -20,16 +21,12 @@ using namespace zirvel::colorvision;
 
 void BM_CvSliderDragFrame(benchmark::State& state)
 {
-    platform::state::ServiceScope services;
-    platform::time::FakeTime time;
-    QGraphicsScene scene{0, 0, 1280, 720};
-    auto* screen = new BioColorVisionSimulator(Simulator{}, [] {});
-    scene.addItem(screen);
-    screen->setGeometry(QRectF(0, 0, 1280, 720));
-    bench::AppView view(scene, QSize(1280, 720));
+    bench::LabScreenBench<BioColorVisionSimulator> lab([] { return new BioColorVisionSimulator(Simulator{}, [] {}); });
+    lab.show();
+    auto* screen = lab.screen;
     CvController& c = screen->controller();
     c.setMix(1, 60);
-    view.paintChanged();
+    lab.paint();
     screen->holdThumb(true);
     bench::FrameTimes frames;
     const int builds = screen->buildCount();
@@ -40,7 +37,7 @@ void BM_CvSliderDragFrame(benchmark::State& state)
         const int red = step < 20 ? 100 - 5 * step : 5 * (step - 20);
         frames.time([&] {
             c.setMix(0, red);
-            view.paintChanged();
+            lab.paint();
         });
         ++frame;
     }
@@ -52,17 +49,15 @@ BENCHMARK(BM_CvSliderDragFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMi
 // A tap on a filter pill: the state changes, the parts it moves are renewed in place and painted.
 void BM_CvFilterTapFrame(benchmark::State& state)
 {
-    platform::state::ServiceScope services;
-    platform::time::FakeTime time;
-    QGraphicsScene scene{0, 0, 1280, 720};
-    Simulator record;
-    record.slug = QStringLiteral("bio-ungu-yalgah-shuultuur");
-    auto* screen = new BioColorVisionSimulator(record, [] {});
-    scene.addItem(screen);
-    screen->setGeometry(QRectF(0, 0, 1280, 720));
-    bench::AppView view(scene, QSize(1280, 720));
+    bench::LabScreenBench<BioColorVisionSimulator> lab([] {
+        Simulator record;
+        record.slug = QStringLiteral("bio-ungu-yalgah-shuultuur");
+        return new BioColorVisionSimulator(record, [] {});
+    });
+    lab.show();
+    auto* screen = lab.screen;
     CvController& c = screen->controller();
-    view.paintChanged();
+    lab.paint();
     bench::FrameTimes frames;
     const int builds = screen->buildCount();
     int frame = 0;
@@ -70,7 +65,7 @@ void BM_CvFilterTapFrame(benchmark::State& state)
         const CvFilter f = kCvFilters[std::size_t(frame % int(kCvFilters.size()))];
         frames.time([&] {
             c.setFilter(f);
-            view.paintChanged();
+            lab.paint();
         });
         ++frame;
     }

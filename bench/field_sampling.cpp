@@ -11,6 +11,7 @@
 #include "platform/state/services.h"
 #include "platform/time/fake_time.h"
 #include "frame_times.h"
+#include "lab_screen_bench.h"
 #include "scene_frames.h"
 
 #include <QGraphicsScene>
@@ -129,14 +130,10 @@ BENCHMARK(BM_FsRecaptureFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMil
 void BM_FsRecaptureScreenFrame(benchmark::State& state)
 {
     using namespace zirvel;
-    platform::state::ServiceScope services;
-    platform::time::FakeTime time;
-    QGraphicsScene scene{0, 0, 1280, 720};
-    auto* screen = new BioFieldSamplingSimulator(Simulator{}, [](LabSound) {});
-    scene.addItem(screen);
-    screen->setGeometry(QRectF(0, 0, 1280, 720));
-    bench::AppView view(scene, QSize(1280, 720));
-    FsController& c = screen->controller();
+    bench::LabScreenBench<BioFieldSamplingSimulator> lab(
+        [] { return new BioFieldSamplingSimulator(Simulator{}, [](LabSound) {}); });
+    lab.show();
+    FsController& c = lab.screen->controller();
     c.setMode(FsMode::recapture);
     int largest = c.mr().trueN();
     for (int i = 0; i < 40 && largest < 390; ++i) {
@@ -150,28 +147,18 @@ void BM_FsRecaptureScreenFrame(benchmark::State& state)
         c.main();
     };
     release();
-    constexpr std::chrono::microseconds frame{16667};
-    time->advance(frame);
-    view.paintChanged();
-    bench::FrameTimes frames;
-    const int builds = screen->buildCount();
-    for (auto _ : state) {
-        frames.time([&] {
-            time->advance(frame);
-            view.paintChanged();
-        });
+    lab.frame();
+    lab.timeFrames(state, [&](benchmark::State& s) {
         if (!c.mixing()) {
-            state.PauseTiming();
+            s.PauseTiming();
             c.main();  // second catch
             c.main();  // a new round
             release();
-            view.paintChanged();
-            state.ResumeTiming();
+            lab.paint();
+            s.ResumeTiming();
         }
-    }
-    frames.report(state);
+    });
     state.counters["beetles"] = double(c.mr().beetles().size());
-    state.counters["builds"] = double(screen->buildCount() - builds);
 }
 BENCHMARK(BM_FsRecaptureScreenFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
 

@@ -9,6 +9,7 @@
 #include "app_setup.h"
 #include "app_view.h"
 #include "frame_times.h"
+#include "lab_screen_bench.h"
 #include "platform/state/services.h"
 #include "platform/time/fake_time.h"
 
@@ -21,73 +22,43 @@ namespace {
 using namespace zirvel;
 using foodweb::FwController;
 
-constexpr std::chrono::microseconds kFrame{16667};
-
 void BM_FwWebIdleFrame(benchmark::State& state)
 {
-    platform::state::ServiceScope services;
-    platform::time::FakeTime time;
-    QGraphicsScene scene{0, 0, 1280, 720};
-    auto* screen = new BioFoodWebSimulator(Simulator{}, [](LabSound) {});
-    scene.addItem(screen);
-    screen->setGeometry(QRectF(0, 0, 1280, 720));
-    bench::AppView view(scene, QSize(1280, 720));
-    FwController& c = screen->controller();
+    bench::LabScreenBench<BioFoodWebSimulator> lab([] { return new BioFoodWebSimulator(Simulator{}, [](LabSound) {}); });
+    lab.show();
+    FwController& c = lab.screen->controller();
     c.select(QStringLiteral("wolf"));
     c.removeOrAdd();
     c.toggleRun();
     while (c.running()) {
-        time->advance(kFrame);
+        lab.time->advance(bench::kFrame);
         c.frame(0.1);
     }
-    view.paintChanged();
-    bench::FrameTimes frames;
-    const int builds = screen->buildCount();
-    for (auto _ : state) {
-        frames.time([&] {
-            time->advance(kFrame);
-            view.paintChanged();
-        });
-    }
-    frames.report(state);
-    state.counters["builds"] = double(screen->buildCount() - builds);
+    lab.paint();
+    lab.timeFrames(state);
 }
 BENCHMARK(BM_FwWebIdleFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
 
 void BM_FwWebRunFrame(benchmark::State& state)
 {
-    platform::state::ServiceScope services;
-    platform::time::FakeTime time;
-    QGraphicsScene scene{0, 0, 1280, 720};
-    auto* screen = new BioFoodWebSimulator(Simulator{}, [](LabSound) {});
-    scene.addItem(screen);
-    screen->setGeometry(QRectF(0, 0, 1280, 720));
-    bench::AppView view(scene, QSize(1280, 720));
-    FwController& c = screen->controller();
+    bench::LabScreenBench<BioFoodWebSimulator> lab([] { return new BioFoodWebSimulator(Simulator{}, [](LabSound) {}); });
+    lab.show();
+    FwController& c = lab.screen->controller();
     c.select(QStringLiteral("wolf"));
     c.removeOrAdd();
     c.toggleRun();
-    view.paintChanged();
-    time->advance(kFrame);
-    view.paintChanged();
-    bench::FrameTimes frames;
-    const int builds = screen->buildCount();
-    const int refreshes = screen->refreshCount();
-    for (auto _ : state) {
-        frames.time([&] {
-            time->advance(kFrame);
-            view.paintChanged();
-        });
+    lab.paint();
+    lab.frame();
+    const int refreshes = lab.screen->refreshCount();
+    lab.timeFrames(state, [&](benchmark::State& s) {
         if (!c.running()) {
-            state.PauseTiming();
+            s.PauseTiming();
             c.toggleRun();
-            view.paintChanged();
-            state.ResumeTiming();
+            lab.paint();
+            s.ResumeTiming();
         }
-    }
-    frames.report(state);
-    state.counters["builds"] = double(screen->buildCount() - builds);
-    state.counters["refreshes"] = double(screen->refreshCount() - refreshes);
+    });
+    state.counters["refreshes"] = double(lab.screen->refreshCount() - refreshes);
 }
 BENCHMARK(BM_FwWebRunFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
 

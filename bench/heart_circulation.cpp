@@ -13,6 +13,7 @@
 #include "app_setup.h"
 #include "app_view.h"
 #include "frame_times.h"
+#include "lab_screen_bench.h"
 #include "platform/app/random.h"
 #include "platform/state/services.h"
 #include "platform/time/fake_time.h"
@@ -83,27 +84,13 @@ BENCHMARK(BM_HcLoopFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisec
 // window paints what they changed (the texts and buttons are renewed in place every 0.1 s).
 void screenFrames(benchmark::State& state, HcMode mode)
 {
-    platform::state::ServiceScope services;
-    platform::time::FakeTime time;
-    L10n::current().setTable(QStringLiteral("mn"), {});
     platform::app::SeededRandom seeds(5);
-    QGraphicsScene scene{0, 0, 1280, 720};
-    auto* screen = new BioHeartCirculationSimulator(Simulator{}, &seeds, [](LabSound) {});
-    scene.addItem(screen);
-    screen->setGeometry(QRectF(0, 0, 1280, 720));
-    screen->controller().setMode(mode);
-    bench::AppView view(scene, QSize(1280, 720));
-    view.paintChanged();
-    bench::FrameTimes frames;
-    const int builds = screen->buildCount();
-    for (auto _ : state) {
-        frames.time([&] {
-            time->advance(std::chrono::microseconds(16667));
-            view.paintChanged();
-        });
-    }
-    frames.report(state);
-    state.counters["builds"] = double(screen->buildCount() - builds);
+    bench::LabScreenBench<BioHeartCirculationSimulator> lab(
+        [&] { return new BioHeartCirculationSimulator(Simulator{}, &seeds, [](LabSound) {}); });
+    lab.screen->controller().setMode(mode);
+    lab.show();
+    lab.paint();
+    lab.timeFrames(state);
 }
 
 void BM_HcScreenHeartFrame(benchmark::State& state)

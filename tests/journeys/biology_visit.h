@@ -6,6 +6,8 @@
 #include "journeys/journey_app.h"
 #include "journeys/sim_visit.h"
 
+#include <QGraphicsView>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace zirvel::journey {
@@ -42,6 +44,42 @@ inline ::testing::AssertionResult openBiologySimulatorAt(JourneyApp& app, const 
         return ::testing::AssertionFailure()
                << "the simulator did not open; shown: " << app.visibleTexts().join(" | ").toStdString();
     return ::testing::AssertionSuccess();
+}
+
+// A biology lab's journey: the app with the biology pack on disk, and the lab of type `Screen`
+// opened as openBiologySimulatorAt opens it, at the visit's language and size.
+template <class Screen>
+class BiologyLabJourney : public ::testing::TestWithParam<SimVisit> {
+protected:
+    JourneyApp app{biologyJourneyOptions()};
+    Screen* screen = nullptr;
+
+    // The first run into biology, the visit, and the lab `id` opened from the list (its screen
+    // `key`), kept in `screen`.
+    ::testing::AssertionResult openLab(const QString& id, const QString& key)
+    {
+        if (auto opened = openBiologySimulatorAt(app, GetParam(), id, key); !opened)
+            return opened;
+        screen = qobject_cast<Screen*>(app.find(key));
+        if (!screen)
+            return ::testing::AssertionFailure() << "the screen shown is not the lab's";
+        return ::testing::AssertionSuccess();
+    }
+};
+
+// Drags a slider's thumb by the mouse from the middle of its track to `fraction` of it and lets
+// go.
+inline void dragSliderTo(JourneyApp& app, const QString& key, double fraction)
+{
+    const QRectF track = app.rectInView(key);
+    QWidget* viewport = app.view()->viewport();
+    const QPoint from(int(track.center().x()), int(track.center().y()));
+    const QPoint to(int(track.left() + track.width() * fraction), int(track.center().y()));
+    QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+    for (int i = 1; i <= 8; ++i)
+        QTest::mouseMove(viewport, from + (to - from) * i / 8);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+    app.run(50);
 }
 
 // The learner leaves the simulator by the back button, opens it again from home and leaves by

@@ -11,18 +11,14 @@ namespace {
 const QString kId = QStringLiteral("bio-sim-nuurstorogchiin-ergelt");
 const QString kScreen = QStringLiteral("bio-carbon");
 
-class CarbonCycleJourney : public ::testing::TestWithParam<SimVisit> {};
+class CarbonCycleJourney : public BiologyLabJourney<BioCarbonSimulator> {};
 
 // A biology learner opens the carbon cycle from the list, walks the atom from the air through the
 // plants and the sheep back to the air, burns fuel for fifty years in the balance, warms the two
 // jars once, and leaves by the back button and by Escape. Every text is whole and in reach.
 TEST_P(CarbonCycleJourney, WalksTheAtomBurnsFuelAndWarmsTheJars)
 {
-    const SimVisit& visit = GetParam();
-    JourneyApp app(biologyJourneyOptions());
-    ASSERT_TRUE(openBiologySimulatorAt(app, visit, kId, kScreen));
-    auto* screen = qobject_cast<BioCarbonSimulator*>(app.find(kScreen));
-    ASSERT_TRUE(screen);
+    ASSERT_TRUE(openLab(kId, kScreen));
     const CcController& c = screen->controller();
     EXPECT_EQ(c.mode(), CcMode::cycle);
     EXPECT_TRUE(expectReadable(app, QStringLiteral("cycle")));

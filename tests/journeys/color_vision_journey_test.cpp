@@ -15,26 +15,12 @@ using namespace zirvel::colorvision;
 const QString kId = QStringLiteral("bio-sim-ungu-yalgah");
 const QString kScreen = QStringLiteral("bio-color-vision");
 
-// Drags a slider's thumb by the mouse to `fraction` of its track and lets go.
-void dragSlider(JourneyApp& app, const QString& key, double fraction)
-{
-    const QRectF track = app.rectInView(key);
-    QWidget* viewport = app.view()->viewport();
-    const QPoint from(int(track.center().x()), int(track.center().y()));
-    const QPoint to(int(track.left() + track.width() * fraction), int(track.center().y()));
-    QTest::mousePress(viewport, Qt::LeftButton, {}, from);
-    for (int i = 1; i <= 8; ++i)
-        QTest::mouseMove(viewport, from + (to - from) * i / 8);
-    QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
-    app.run(50);
-}
-
 // Drags until the slider's value reads `target`, correcting the aim after each drag.
 bool setSlider(JourneyApp& app, const QString& key, int target, const std::function<int()>& value)
 {
     double fraction = target / 100.0;
     for (int attempt = 0; attempt < 6; ++attempt) {
-        dragSlider(app, key, fraction);
+        dragSliderTo(app, key, fraction);
         if (!app.runUntil([&] { return app.shown(key); }, 2000))
             return false;
         if (value() == target)
@@ -44,23 +30,19 @@ bool setSlider(JourneyApp& app, const QString& key, int target, const std::funct
     return false;
 }
 
-class ColorVisionJourney : public ::testing::TestWithParam<SimVisit> {};
+class ColorVisionJourney : public BiologyLabJourney<BioColorVisionSimulator> {};
 
 // A learner opens the colour vision lab from the biology list, mixes yellow from the red and the
 // green torch, lets only blue through the blue filter, matches red and green for a red-blind eye,
 // and leaves by the back button and by Escape. Every text is whole and in reach.
 TEST_P(ColorVisionJourney, MixesYellowFiltersBlueAndMatchesRedAndGreenForARedBlindEye)
 {
-    const SimVisit& visit = GetParam();
-    JourneyApp app(biologyJourneyOptions());
-    ASSERT_TRUE(openBiologySimulatorAt(app, visit, kId, kScreen));
-    auto* screen = qobject_cast<BioColorVisionSimulator*>(app.find(kScreen));
-    ASSERT_TRUE(screen);
+    ASSERT_TRUE(openLab(kId, kScreen));
     const CvController& c = screen->controller();
     EXPECT_EQ(c.state().mode, CvMode::mix);
     EXPECT_TRUE(expectReadable(app, QStringLiteral("red torch")));
 
-    dragSlider(app, QStringLiteral("cv-g"), 1.1);
+    dragSliderTo(app, QStringLiteral("cv-g"), 1.1);
     ASSERT_TRUE(app.runUntil([&] { return c.state().g == 100; }, 3000));
     const CvSeen yellow = cvSeen(c.state().light(), c.state().eye);
     EXPECT_EQ(cvColorCategory(yellow), CvColorCategory::yellow);

@@ -12,7 +12,7 @@ namespace {
 const QString kId = QStringLiteral("bio-sim-hool-aylal");
 const QString kScreen = QStringLiteral("bio-digestion");
 
-class DigestionJourney : public ::testing::TestWithParam<SimVisit> {};
+class DigestionJourney : public BiologyLabJourney<BioDigestionSimulator> {};
 
 // A biology learner opens the digestion journey from the list, takes tsuivan through the tract
 // to the end, switches bile off and runs the what-if experiment with the right guess, then lies
@@ -20,11 +20,7 @@ class DigestionJourney : public ::testing::TestWithParam<SimVisit> {};
 // button and by Escape. Every text is whole and in reach at each step.
 TEST_P(DigestionJourney, TsuivanToTheEndBileOffAndTheBolusPushedLyingDown)
 {
-    const SimVisit& visit = GetParam();
-    JourneyApp app(biologyJourneyOptions());
-    ASSERT_TRUE(openBiologySimulatorAt(app, visit, kId, kScreen));
-    auto* screen = qobject_cast<BioDigestionSimulator*>(app.find(kScreen));
-    ASSERT_TRUE(screen);
+    ASSERT_TRUE(openLab(kId, kScreen));
     const DgController& c = screen->controller();
     ASSERT_TRUE(app.waitFor(QStringLiteral("dg-stage"), 2000));
     EXPECT_TRUE(expectReadable(app, QStringLiteral("the bread at the mouth")));

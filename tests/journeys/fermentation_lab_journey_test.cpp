@@ -11,18 +11,14 @@ namespace {
 const QString kId = QStringLiteral("bio-sim-isgelt");
 const QString kScreen = QStringLiteral("bio-fermentation");
 
-class FermentationLabJourney : public ::testing::TestWithParam<SimVisit> {};
+class FermentationLabJourney : public BiologyLabJourney<BioFermentationSimulator> {};
 
 // A biology learner opens the fermentation lab from the list, runs the yeast flasks, tests the
 // first flask's gas with lime water, reads the graph and the table, looks at the thermos lab and
 // leaves by the back button and by Escape. Every text is whole and in reach at each step.
 TEST_P(FermentationLabJourney, RunsTheYeastLabAndReadsItsResults)
 {
-    const SimVisit& visit = GetParam();
-    JourneyApp app(biologyJourneyOptions());
-    ASSERT_TRUE(openBiologySimulatorAt(app, visit, kId, kScreen));
-    auto* screen = qobject_cast<BioFermentationSimulator*>(app.find(kScreen));
-    ASSERT_TRUE(screen);
+    ASSERT_TRUE(openLab(kId, kScreen));
     const fm::FmController& c = screen->controller();
     EXPECT_TRUE(expectReadable(app, QStringLiteral("yeast lab at the start")));
 

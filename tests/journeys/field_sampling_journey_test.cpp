@@ -19,7 +19,7 @@ using fieldsampling::FsTask;
 const QString kId = QStringLiteral("bio-sim-talbain-sudalgaa");
 const QString kScreen = QStringLiteral("bio-field-sampling");
 
-class FieldSamplingJourney : public ::testing::TestWithParam<SimVisit> {};
+class FieldSamplingJourney : public BiologyLabJourney<BioFieldSamplingSimulator> {};
 
 // A point of an item's own space as the view shows it.
 QPoint inView(JourneyApp& app, const QString& key, QPointF local)
@@ -40,11 +40,7 @@ QPoint inView(JourneyApp& app, const QString& key, QPointF local)
 // Chapman estimate are the model's. Out by the back button and by Escape; every text stays whole.
 TEST_P(FieldSamplingJourney, LaysQuadratsWalksTheTransectAndRecapturesBeetles)
 {
-    const SimVisit& visit = GetParam();
-    JourneyApp app(biologyJourneyOptions());
-    ASSERT_TRUE(openBiologySimulatorAt(app, visit, kId, kScreen));
-    auto* screen = qobject_cast<BioFieldSamplingSimulator*>(app.find(kScreen));
-    ASSERT_TRUE(screen);
+    ASSERT_TRUE(openLab(kId, kScreen));
     const FsController& c = screen->controller();
     EXPECT_EQ(c.mode(), FsMode::quadrat);
     EXPECT_TRUE(expectReadable(app, QStringLiteral("field")));

@@ -13,18 +13,14 @@ using namespace zirvel::heartcirc;
 const QString kId = QStringLiteral("bio-sim-zurh-ajil");
 const QString kScreen = QStringLiteral("bio-heart-circulation");
 
-class HeartCirculationJourney : public ::testing::TestWithParam<SimVisit> {};
+class HeartCirculationJourney : public BiologyLabJourney<BioHeartCirculationSimulator> {};
 
 // A biology learner opens the heart lab from the list, solves the first task with a leaking
 // aortic valve, follows the drop round the loop, counts the pulse once, and leaves by the back
 // button and by Escape. Every text is whole and in reach.
 TEST_P(HeartCirculationJourney, SolvesTheValveTaskWatchesTheLoopAndCountsThePulse)
 {
-    const SimVisit& visit = GetParam();
-    JourneyApp app(biologyJourneyOptions());
-    ASSERT_TRUE(openBiologySimulatorAt(app, visit, kId, kScreen));
-    auto* screen = qobject_cast<BioHeartCirculationSimulator*>(app.find(kScreen));
-    ASSERT_TRUE(screen);
+    ASSERT_TRUE(openLab(kId, kScreen));
     const HcController& c = screen->controller();
     EXPECT_EQ(c.mode(), HcMode::heart);
     EXPECT_TRUE(expectReadable(app, QStringLiteral("heart")));

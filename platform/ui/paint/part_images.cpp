@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <list>
 #include <mutex>
 #include <unordered_map>
 #include <unordered_set>
@@ -69,12 +70,18 @@ public:
             entry.key = std::move(full);
             const qint64 pixels = qint64(entry.image.width()) * entry.image.height();
             lock.lock();
+            // Another thread may have kept an image under the same hash meanwhile.
+            drop(hash);
+            m_recent.push_front(hash);
+            entry.recent = m_recent.begin();
             m_pixels += pixels;
-            if (m_pixels > kMaxPixels) {
-                m_images.clear();
-                m_pixels = pixels;
-            }
-            found = m_images.insert_or_assign(hash, std::move(entry)).first;
+            found = m_images.emplace(hash, std::move(entry)).first;
+            // Over the budget, the images used longest ago go first: those on screen, drawn
+            // every frame, stay.
+            while (m_pixels > kMaxPixels && m_recent.size() > 1)
+                drop(m_recent.back());
+        } else {
+            m_recent.splice(m_recent.begin(), m_recent, found->second.recent);
         }
         // Images are shared, so the blit needs no lock.
         const QImage image = found->second.image;
@@ -115,13 +122,26 @@ private:
         std::vector<double> key;
         QImage image;
         QPoint at;  // the image's top left from the origin's whole pixel
+        std::list<std::size_t>::iterator recent;  // its place in m_recent
     };
+
+    // Forgets the image kept under `hash`, if any (the lock held).
+    void drop(std::size_t hash)
+    {
+        const auto it = m_images.find(hash);
+        if (it == m_images.end())
+            return;
+        m_pixels -= qint64(it->second.image.width()) * it->second.image.height();
+        m_recent.erase(it->second.recent);
+        m_images.erase(it);
+    }
 
     PartImages()
     {
         CacheRegistry::add([this] {
             const std::lock_guard lock(m_mutex);
             m_images.clear();
+            m_recent.clear();
             m_seen.clear();
             m_pixels = 0;
         });
@@ -180,6 +200,7 @@ private:
     }
 
     std::unordered_map<std::size_t, Entry> m_images;
+    std::list<std::size_t> m_recent;  // the kept images' hashes, the one used last first
     std::unordered_set<std::size_t> m_seen;
     std::mutex m_mutex;
     qint64 m_pixels = 0;

@@ -11,7 +11,8 @@
 // A part is described by its key: numbers that fix its look relative to its origin (sizes,
 // colours, positions of its points less the origin's). A part seen for the first time is only
 // remembered and drawn directly, so one that never comes back (a spindle following moving
-// chromosomes) costs a hash. Images are kept up to a budget and dropped by CacheRegistry.
+// chromosomes) costs a hash. Images are kept up to a budget, the ones used longest ago dropped
+// first when a new one passes it, and all dropped by CacheRegistry.
 
 #include <QPointF>
 #include <QRectF>

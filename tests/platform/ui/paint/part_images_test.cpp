@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace platform::ui;
 
@@ -221,6 +222,42 @@ TEST(PaintPart, ClearedCachesStartOver)
     CacheRegistry::clearAll();
     painted(s, at, true, 3);
     EXPECT_EQ(partsFromImages(), kept);
+}
+
+// A store past its budget drops the images used longest ago, one by one: a part drawn on every
+// frame (on screen) keeps its image while many large parts come and go around it, and the
+// oldest of those is drawn anew when it comes back.
+TEST(PaintPart, AFullStoreDropsTheImagesUsedLongestAgoAndKeepsTheOnesInUse)
+{
+    CacheRegistry::clearAll();
+    QImage target(64, 64, QImage::Format_ARGB32_Premultiplied);
+    target.fill(Qt::white);
+    QPainter p(&target);
+    p.setRenderHint(QPainter::Antialiasing);
+    // About 0.65 Mpx each: ten of them pass the store's budget.
+    const QRectF reach(0, 0, 800, 800);
+    std::vector<int> drawn(41);
+    const auto part = [&](int n) {
+        const double key[] = {911, double(n)};
+        paintKeptPart(p, key, {0, 0}, reach, [&, n](QPainter& q) {
+            ++drawn[std::size_t(n)];
+            q.fillRect(QRectF(1, 1, 10, 10), QColor(20, 40, 60));
+        });
+    };
+    part(0);
+    for (int n = 1; n <= 40; ++n) {
+        part(n);
+        part(0);  // the part on screen, drawn again each frame
+    }
+    EXPECT_EQ(drawn[0], 1);
+    for (int n = 1; n <= 40; ++n)
+        EXPECT_EQ(drawn[std::size_t(n)], 1) << n;
+    part(40);  // the last one is still kept
+    EXPECT_EQ(drawn[40], 1);
+    part(1);  // the first one went long ago
+    EXPECT_EQ(drawn[1], 2);
+    p.end();
+    CacheRegistry::clearAll();
 }
 
 // A painter view keeps the still face of a drawing repainted frame after frame and records

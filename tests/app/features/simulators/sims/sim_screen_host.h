@@ -1,9 +1,10 @@
 #pragma once
 // What the simulator screen tests share: the text an item shows, a tap on it, and a screen in a
-// shown view of its own on a fake clock.
+// shown view of its own on a fake clock, opened for a lesson and run in frames.
 #include "app/core/widgets/fit_text.h"
 #include "app/data/catalogue/catalogue_records.h"
 #include "app/features/simulators/sim_dispatcher.h"
+#include "app/features/simulators/sims/common/model/lab_sound.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "support/test_env.h"
 
@@ -18,7 +19,9 @@
 #include <QTest>
 #include <algorithm>
 #include <boost/json/parse.hpp>
+#include <cstddef>
 #include <functional>
+#include <type_traits>
 #include <gtest/gtest.h>
 
 namespace zirvel {
@@ -213,6 +216,40 @@ struct SimScreenOf : SimScreenHost {
         });
     }
     QString textOf(const QString& name) const { return firstTextIn(find(name)); }
+    // Opens the screen for a lesson's slug, as a record with that slug alone, at `size`: a lab
+    // that plays sounds plays them nowhere.
+    void openSlug(const char* slug, QSizeF size = {1280, 720})
+    {
+        open(size, [slug] {
+            Simulator record;
+            record.slug = QString::fromUtf8(slug);
+            const auto silent = [](LabSound) {};
+            if constexpr (std::is_constructible_v<Screen, Simulator, decltype(silent)>)
+                return new Screen(record, silent);
+            else if constexpr (std::is_constructible_v<Screen, Simulator, std::nullptr_t, decltype(silent)>)
+                return new Screen(record, nullptr, silent);
+            else
+                return new Screen(record);
+        });
+    }
+    // Frames of 50 ms with the events they post handled.
+    void frames(int ms)
+    {
+        for (int t = 0; t < ms; t += 50) {
+            run(50);
+            QCoreApplication::processEvents();
+        }
+    }
+    // The texts shown shrunk past their least size or cut to fewer lines than they need, each
+    // with its key.
+    QStringList cutTexts() const
+    {
+        QStringList cut;
+        for (QGraphicsItem* item : scene.items())
+            if (auto* text = dynamic_cast<FitText*>(item); text && text->isVisible() && text->paragraphExceeded())
+                cut << text->objectName() + QStringLiteral(": ") + text->text();
+        return cut;
+    }
 };
 
 }  // namespace zirvel

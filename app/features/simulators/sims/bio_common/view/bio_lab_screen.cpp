@@ -4,9 +4,11 @@
 #include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/bio_common/view/bio_sim_kit.h"
 #include "app/features/simulators/sims/common/view/sim_controls.h"
+#include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "platform/ui/input/gesture_area.h"
 #include "platform/ui/layout/sized_box.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zirvel {
@@ -18,7 +20,36 @@ BioLabScreen::BioLabScreen(QGraphicsItem* parent)
 {
 }
 
+BioLabScreen::BioLabScreen(const char* title, TextSizes sizes, QGraphicsItem* parent)
+    : LayoutBox(parent)
+    , m_titleSource(title)
+    , m_sizes(sizes)
+{
+}
+
 BioLabScreen::~BioLabScreen() = default;
+
+QString BioLabScreen::titleFor(double) const
+{
+    return QString::fromUtf8(m_titleSource);
+}
+
+bool BioLabScreen::compactFor(double width, double) const
+{
+    return bioCompactWidth(width);
+}
+
+double BioLabScreen::textSize(double regular) const
+{
+    if (!m_compact)
+        return regular;
+    return m_sizes.atLeast ? std::max(regular, m_sizes.compact) : m_sizes.compact;
+}
+
+double BioLabScreen::minSize(double regular) const
+{
+    return m_compact ? m_sizes.leastCompact : std::max(regular, m_sizes.leastRegular);
+}
 
 platform::ui::PainterView* BioLabScreen::picture(std::function<platform::ui::PainterPtr()> painter,
                                                  const QString& key)
@@ -38,6 +69,16 @@ FitText* BioLabScreen::live(FitText* text, std::function<QString()> value)
     return text;
 }
 
+SimFittedText* BioLabScreen::live(SimFittedText* text, std::function<QString()> value)
+{
+    keepRenewed(text, [text, value = std::move(value)] {
+        const QString now = value();
+        if (text->fullText() != now)
+            text->setTextInPlace(now);
+    });
+    return text;
+}
+
 void BioLabScreen::keepRenewed(QObject* part, std::function<void()> renew)
 {
     m_liveParts.push_back({part, std::move(renew)});
@@ -50,12 +91,17 @@ void BioLabScreen::repaintLive()
             p.view->setPainter(p.painter());
 }
 
-void BioLabScreen::renewLive()
+void BioLabScreen::renewParts()
 {
-    repaintLive();
     for (LivePart& l : m_liveParts)
         if (l.part)
             l.renew();
+}
+
+void BioLabScreen::renewLive()
+{
+    repaintLive();
+    renewParts();
 }
 
 void BioLabScreen::clearLive()

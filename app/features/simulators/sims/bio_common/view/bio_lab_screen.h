@@ -1,9 +1,10 @@
 #pragma once
 // The frame every biology lab screen shares: a LayoutBox holding the biology frame (title,
 // header, body), laid out again from scratch only when what it shows changes in kind and renewed
-// in place otherwise. A screen says what its title is at a width, when it is compact, how its
-// header and body are built, and which values make its layout key; it calls startFrame() once at
-// the end of its constructor and changed() whenever its controller changes. While a slider thumb
+// in place otherwise. A screen says how its header and body are built and which values make its
+// layout key, and (where the defaults do not fit) what its title is at a width and when it is
+// compact; it calls startFrame() once at the end of its constructor and changed() whenever its
+// controller changes (follow() wires a controller's signals to it). While a slider thumb
 // is held (setHolding) the screen is renewed in place even when the key moves, and laid out again
 // once the thumb is let go.
 //
@@ -25,6 +26,7 @@ namespace zirvel {
 
 class BioSimFrame;
 class FitText;
+class SimFittedText;
 
 class BioLabScreen : public platform::ui::LayoutBox {
     Q_OBJECT
@@ -37,8 +39,47 @@ public:
     int buildCount() const { return m_builds; }
     int refreshCount() const { return m_refreshes; }
 
+    // How a lab sizes its texts. In the compact layout a text takes `compact` (with `atLeast`, the
+    // larger of its own size and `compact`) and a fitted text shrinks to no less than
+    // `leastCompact`; in a full window a text keeps its own size and shrinks to no less than the
+    // larger of its own least size and `leastRegular`.
+    struct TextSizes {
+        double compact = 12.5;
+        bool atLeast = false;
+        double leastCompact = 12.2;
+        double leastRegular = 7.5;
+    };
+
 protected:
     explicit BioLabScreen(QGraphicsItem* parent = nullptr);
+    // A lab whose title is the same at every width (`title`, a source text the frame translates)
+    // and whose texts follow `sizes`.
+    BioLabScreen(const char* title, TextSizes sizes, QGraphicsItem* parent = nullptr);
+
+    // What a frame of the controller asks for besides a new layout: its pictures repainted, or
+    // its pictures repainted and its texts and kept parts renewed.
+    enum class EachFrame { pictures, allLive };
+    // Follows a controller: its `rebuilt` signal makes changed(), its `repainted` signal (when
+    // given) renews the live parts as `each` says. The live parts are dropped when the controller
+    // goes, so that a screen's destructor need not drop them before its controller.
+    template <class Controller>
+    void follow(Controller* controller, void (Controller::*rebuilt)(),
+                void (Controller::*repainted)() = nullptr, EachFrame each = EachFrame::pictures)
+    {
+        connect(controller, rebuilt, this, [this] { changed(); });
+        if (repainted)
+            connect(controller, repainted, this, [this, each] {
+                if (each == EachFrame::allLive)
+                    renewLive();
+                else
+                    repaintLive();
+            });
+        connect(controller, &QObject::destroyed, this, [this] { clearLive(); });
+    }
+
+    // A text's size and the least it shrinks to, by the screen's TextSizes.
+    double textSize(double regular) const;
+    double minSize(double regular) const;
 
     // Builds the first frame at a wide width; call once, at the end of the constructor.
     void startFrame();
@@ -50,8 +91,10 @@ protected:
     void setHolding(bool holding);
     bool holding() const { return m_holding; }
 
-    virtual QString titleFor(double width) const = 0;
-    virtual bool compactFor(double width, double height) const = 0;
+    // The title at a width: by default the one given to the constructor.
+    virtual QString titleFor(double width) const;
+    // Whether the screen takes its compact layout: by default below the compact width.
+    virtual bool compactFor(double width, double height) const;
     virtual QGraphicsWidget* header() = 0;
     virtual QGraphicsWidget* body() = 0;
     virtual QString layoutKey() const = 0;
@@ -64,12 +107,15 @@ protected:
     // The live parts: renewed in place on every frame or change without a layout. A picture is
     // handed a new painter from its function on every repaintLive(); a text is set from its
     // value, only when it changed, and a kept part renewed by its own function, on every
-    // renewLive(). A new layout drops them with clearLive() before it builds; a screen's
-    // destructor drops them before the controller they read.
+    // renewParts(); renewLive() does both. A new layout drops them with clearLive() before it
+    // builds; they are dropped before the controller they read (follow(), or the destructor).
     platform::ui::PainterView* picture(std::function<platform::ui::PainterPtr()> painter, const QString& key);
     FitText* live(FitText* text, std::function<QString()> value);
+    // A bar's text, renewed in place (its lines kept) when its whole text changed.
+    SimFittedText* live(SimFittedText* text, std::function<QString()> value);
     void keepRenewed(QObject* part, std::function<void()> renew);
     void repaintLive();
+    void renewParts();
     void renewLive();
     void clearLive();
 
@@ -89,6 +135,8 @@ private:
     };
     std::vector<LivePicture> m_livePictures;
     std::vector<LivePart> m_liveParts;
+    const char* m_titleSource = "";
+    TextSizes m_sizes;
     BioSimFrame* m_frame = nullptr;
     QString m_key;
     QString m_title;

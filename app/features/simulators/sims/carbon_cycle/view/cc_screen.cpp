@@ -238,7 +238,7 @@ BioCarbonSimulator::BioCarbonSimulator(Simulator record, CcController::SoundSink
     , m_controller(std::make_unique<CcController>(m_record.slug, std::move(sounds)))
 {
     setObjectName(QStringLiteral("bio-carbon"));
-    connect(m_controller.get(), &CcController::changed, this, [this] { changed(); });
+    follow(m_controller.get(), &CcController::changed);
     startFrame();
 }
 

@@ -81,7 +81,7 @@ QString cellShort(CvCell cell)
 
 BioColorVisionSimulator::BioColorVisionSimulator(Simulator record, std::function<void()> ding,
                                                  QGraphicsItem* parent)
-    : BioLabScreen(parent)
+    : BioLabScreen("Өнгө ялгах лаб", {}, parent)
     , m_record(std::move(record))
     , m_controller(std::make_unique<CvController>(m_record.slug, std::move(ding)))
 {
@@ -93,16 +93,6 @@ BioColorVisionSimulator::BioColorVisionSimulator(Simulator record, std::function
 BioColorVisionSimulator::~BioColorVisionSimulator()
 {
     m_controller->onChanged = nullptr;
-}
-
-QString BioColorVisionSimulator::titleFor(double) const
-{
-    return src("Өнгө ялгах лаб");
-}
-
-bool BioColorVisionSimulator::compactFor(double width, double) const
-{
-    return bioCompactWidth(width);
 }
 
 QString BioColorVisionSimulator::layoutKey() const

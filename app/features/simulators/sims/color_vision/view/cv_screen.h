@@ -39,8 +39,6 @@ public:
     void holdThumb(bool held) { setHolding(held); }
 
 protected:
-    QString titleFor(double width) const override;
-    bool compactFor(double width, double height) const override;
     QGraphicsWidget* header() override;
     QGraphicsWidget* body() override;
     QString layoutKey() const override;

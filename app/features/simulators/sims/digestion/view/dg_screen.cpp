@@ -242,7 +242,7 @@ BioDigestionSimulator::BioDigestionSimulator(Simulator record, DgController::Sou
 {
     setObjectName(QStringLiteral("bio-digestion"));
     startFrame();
-    connect(m_controller.get(), &DgController::changed, this, [this] { changed(); });
+    follow(m_controller.get(), &DgController::changed);
 }
 
 BioDigestionSimulator::~BioDigestionSimulator() = default;

@@ -155,7 +155,7 @@ TextStyle captionStyle(bool strong, bool compact)
 
 BioEnzymeLabSimulator::BioEnzymeLabSimulator(Simulator record, std::function<void(LabSound)> sounds,
                                              QGraphicsItem* parent)
-    : BioLabScreen(parent)
+    : BioLabScreen("Энзимийн лаборатори", {}, parent)
     , m_record(std::move(record))
 {
     setObjectName(QStringLiteral("bio-enzyme-lab"));
@@ -193,11 +193,6 @@ void BioEnzymeLabSimulator::frameStep(double dt)
 {
     m_model->tick(dt);
     sync();
-}
-
-QString BioEnzymeLabSimulator::titleFor(double) const
-{
-    return src("Энзимийн лаборатори");
 }
 
 bool BioEnzymeLabSimulator::compactFor(double width, double height) const

@@ -44,7 +44,6 @@ public:
     void rebuildAll();
 
 protected:
-    QString titleFor(double width) const override;
     bool compactFor(double width, double height) const override;
     QGraphicsWidget* header() override;
     QGraphicsWidget* body() override;

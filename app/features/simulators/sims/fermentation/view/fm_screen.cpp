@@ -92,7 +92,7 @@ BioFermentationSimulator::BioFermentationSimulator(Simulator record, FmControlle
 {
     setObjectName(QStringLiteral("bio-fermentation"));
     startFrame();
-    connect(m_controller.get(), &FmController::changed, this, [this] { changed(); });
+    follow(m_controller.get(), &FmController::changed);
 }
 
 BioFermentationSimulator::~BioFermentationSimulator() = default;

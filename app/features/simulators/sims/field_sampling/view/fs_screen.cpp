@@ -132,22 +132,16 @@ QString histText(const FsHistoryEntry& entry, const FsQuadratSim& quad)
 
 BioFieldSamplingSimulator::BioFieldSamplingSimulator(Simulator record, FsController::SoundSink sounds,
                                                      QGraphicsItem* parent)
-    : BioLabScreen(parent)
+    : BioLabScreen("Талбайн судалгаа", {.compact = 12.1, .atLeast = true}, parent)
     , m_record(std::move(record))
     , m_controller(std::make_unique<FsController>(m_record.slug, std::move(sounds)))
 {
     setObjectName(QStringLiteral("bio-field-sampling"));
     startFrame();
-    connect(m_controller.get(), &FsController::rebuilt, this, [this] { changed(); });
-    connect(m_controller.get(), &FsController::repainted, this, [this] { repaintFrame(); });
+    follow(m_controller.get(), &FsController::rebuilt, &FsController::repainted);
 }
 
 BioFieldSamplingSimulator::~BioFieldSamplingSimulator() = default;
-
-QString BioFieldSamplingSimulator::titleFor(double) const
-{
-    return t("Талбайн судалгаа");
-}
 
 bool BioFieldSamplingSimulator::compactFor(double width, double height) const
 {
@@ -166,28 +160,8 @@ QString BioFieldSamplingSimulator::layoutKey() const
 
 void BioFieldSamplingSimulator::refresh()
 {
-    for (LiveText& text : m_texts)
-        if (text.part)
-            text.renew();
-}
-
-void BioFieldSamplingSimulator::repaintFrame()
-{
-    if (m_area) {
-        const FsController& c = *m_controller;
-        m_area->setPainter(std::make_shared<FsRecapturePainter>(c.mrShared(), c.hoursShown(), c.mixAnim(),
-                                                                c.clock(), compact()));
-    }
-}
-
-FitText* BioFieldSamplingSimulator::live(FitText* text, std::function<QString()> value)
-{
-    m_texts.push_back({text, [this, text, value = std::move(value)] {
-                           const QString now = keep(value());
-                           if (text->text() != now)
-                               text->setText(now);
-                       }});
-    return text;
+    // The status texts; the beetles' picture is repainted on every frame.
+    renewParts();
 }
 
 // ---- Shared controls ----
@@ -197,10 +171,6 @@ QString BioFieldSamplingSimulator::keep(const QString& text) const
     return compact() ? fsKeep(text) : text;
 }
 
-double BioFieldSamplingSimulator::textSize(double regular) const
-{
-    return compact() ? std::max(regular, 12.1) : regular;
-}
 
 FitText* BioFieldSamplingSimulator::line(const QString& text, const QString& key, quint32 colour, double size,
                                          bool strong, bool wrap)
@@ -346,7 +316,7 @@ QGraphicsWidget* BioFieldSamplingSimulator::header()
 
 QGraphicsWidget* BioFieldSamplingSimulator::body()
 {
-    m_texts.clear();
+    clearLive();
     m_area = nullptr;
     m_controller->setCompact(compact());
     auto* row = new ui::Row;
@@ -357,7 +327,6 @@ QGraphicsWidget* BioFieldSamplingSimulator::body()
     row->addSpacing(7);
     const double margin = compact() ? 5 : 7;
     row->addFlex(new BioCard(panel(), QMarginsF(margin, margin, margin, margin)), compact() ? 33 : 30);
-    repaintFrame();
     return row;
 }
 
@@ -664,16 +633,23 @@ QGraphicsWidget* BioFieldSamplingSimulator::recaptureStage()
 {
     const FsController& c = *m_controller;
     const bool small = compact();
-    auto* view = bioPainterView(nullptr, QStringLiteral("fs-area"));
+    auto* view = picture(
+        [this] {
+            const FsController& c = *m_controller;
+            return std::make_shared<FsRecapturePainter>(c.mrShared(), c.hoursShown(), c.mixAnim(), c.clock(),
+                                                        compact());
+        },
+        QStringLiteral("fs-area"));
     m_area = view;
-    const auto status = [this] { return m_controller->mrStatus(); };
+    // In the compact layout a number keeps its unit on its line.
+    const auto status = [this] { return keep(m_controller->mrStatus()); };
     QGraphicsWidget* left = nullptr;
     if (small) {
         auto* col = new ui::Column;
         col->setCrossAlign(ui::CrossAlign::Stretch);
         col->addFlex(view, 1);
         col->addSpacing(6);
-        auto* f = live(new FitText(keep(status()), AppText::body(12.1, {.color = AppColors::white, .weight = 900})),
+        auto* f = live(new FitText(status(), AppText::body(12.1, {.color = AppColors::white, .weight = 900})),
                        status);
         f->setMaxLines(2);
         f->setMinFontSize(9);
@@ -1222,11 +1198,7 @@ QGraphicsWidget* BioFieldSamplingSimulator::bottomBar()
         const auto hint = [this] { return keep(m_controller->modeHint()); };
         auto* text = simBarText(hint(), AppText::body(small ? 12.1 : 11.5, {.color = kInk, .weight = 800}), 3,
                                 small ? 12.1 : 7, 3, QStringLiteral("fs-hint"));
-        m_texts.push_back({text, [text, hint] {
-                               const QString now = hint();
-                               if (text->fullText() != now)
-                                   text->setTextInPlace(now);
-                           }});
+        live(text, hint);
         row->addFlex(text, 1);
         left = row;
     }

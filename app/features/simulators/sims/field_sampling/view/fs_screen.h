@@ -33,7 +33,6 @@ public:
     platform::ui::PainterView* areaView() const { return m_area; }
 
 protected:
-    QString titleFor(double width) const override;
     bool compactFor(double width, double height) const override;
     QGraphicsWidget* header() override;
     QGraphicsWidget* body() override;
@@ -41,13 +40,6 @@ protected:
     void refresh() override;
 
 private:
-    struct LiveText {
-        QPointer<QObject> part;
-        std::function<void()> renew;
-    };
-    void repaintFrame();
-    FitText* live(FitText* text, std::function<QString()> value);
-
     QGraphicsWidget* stageBox();
     QGraphicsWidget* quadratStage();
     QGraphicsWidget* zoomStage();
@@ -65,7 +57,6 @@ private:
     QGraphicsWidget* bottomBar();
 
     // The shared controls of the panels and stages.
-    double textSize(double regular) const;
     FitText* line(const QString& text, const QString& key = {}, quint32 colour = 0xFF2A1F1D,
                   double size = 10.5, bool strong = false, bool wrap = false);
     FitText* caption(const QString& text, const QString& key = {}, int lines = 2,
@@ -91,7 +82,6 @@ private:
     Simulator m_record;
     std::unique_ptr<fieldsampling::FsController> m_controller;
     QPointer<platform::ui::PainterView> m_area;
-    std::vector<LiveText> m_texts;
 };
 
 // The catalogue picture: the field with eight random quadrats.

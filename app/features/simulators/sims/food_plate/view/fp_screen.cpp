@@ -187,21 +187,16 @@ private:
 
 BioFoodPlateSimulator::BioFoodPlateSimulator(Simulator record, FpController::SoundSink sounds,
                                              QGraphicsItem* parent)
-    : BioLabScreen(parent)
+    : BioLabScreen("Хоолны тавцан", {}, parent)
     , m_record(std::move(record))
     , m_controller(std::make_unique<FpController>(m_record.slug, std::move(sounds)))
 {
     setObjectName(QStringLiteral("bio-food-plate"));
     startFrame();
-    connect(m_controller.get(), &FpController::changed, this, [this] { changed(); });
+    follow(m_controller.get(), &FpController::changed);
 }
 
 BioFoodPlateSimulator::~BioFoodPlateSimulator() = default;
-
-QString BioFoodPlateSimulator::titleFor(double) const
-{
-    return src("Хоолны тавцан");
-}
 
 bool BioFoodPlateSimulator::compactFor(double width, double height) const
 {

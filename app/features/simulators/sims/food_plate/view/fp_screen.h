@@ -39,7 +39,6 @@ public:
     SimReadableContent taskReadable() const;
 
 protected:
-    QString titleFor(double width) const override;
     bool compactFor(double width, double height) const override;
     QGraphicsWidget* header() override;
     QGraphicsWidget* body() override;

@@ -261,7 +261,7 @@ BioFoodTestsSimulator::BioFoodTestsSimulator(Simulator record, FtController::Sou
     , m_controller(std::make_unique<FtController>(m_record.slug, std::move(sounds)))
 {
     setObjectName(QStringLiteral("bio-food-tests"));
-    connect(m_controller.get(), &FtController::changed, this, [this] { changed(); });
+    follow(m_controller.get(), &FtController::changed);
     startFrame();
 }
 

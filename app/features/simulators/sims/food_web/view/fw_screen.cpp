@@ -39,8 +39,6 @@ constexpr quint32 kYellow = 0xFFFFD166;
 constexpr quint32 kCream = 0xFFFFF1DD;
 constexpr quint32 kLitterFill = 0xFFF3E9DD;
 constexpr quint32 kHeatFill = 0xFFFDE8E4;
-// A text shrunk below this is too small to read once a 854×480 window scales the screen.
-constexpr double kLeastText = 7.5;
 // The stage's card: its outer corner radius and the frame between its edge and the picture.
 constexpr double kStageCorner = 16;
 constexpr double kStageFrame = 2.5;
@@ -179,45 +177,20 @@ private:
 
 }  // namespace
 
+// The least a text shrinks to in a full window (7.5) is still readable once a 854×480 window
+// scales the screen.
 BioFoodWebSimulator::BioFoodWebSimulator(Simulator record, FwController::SoundSink sounds,
                                          QGraphicsItem* parent)
-    : BioLabScreen(parent)
+    : BioLabScreen("Тал хээрийн сүлжээ", {.compact = 12.5, .leastCompact = 12.2, .leastRegular = 7.5}, parent)
     , m_record(std::move(record))
     , m_controller(std::make_unique<FwController>(m_record.slug, std::move(sounds)))
 {
     setObjectName(QStringLiteral("bio-food-web"));
     startFrame();
-    connect(m_controller.get(), &FwController::rebuilt, this, [this] { changed(); });
-    connect(m_controller.get(), &FwController::repainted, this, [this] { repaintFrame(); });
+    follow(m_controller.get(), &FwController::rebuilt, &FwController::repainted);
 }
 
-BioFoodWebSimulator::~BioFoodWebSimulator()
-{
-    // The pictures read the controller's model: they go before it.
-    m_pictures.clear();
-    m_refreshed.clear();
-}
-
-QString BioFoodWebSimulator::titleFor(double) const
-{
-    return t("Тал хээрийн сүлжээ");
-}
-
-bool BioFoodWebSimulator::compactFor(double width, double) const
-{
-    return bioCompactWidth(width);
-}
-
-double BioFoodWebSimulator::textSize(double regular) const
-{
-    return compact() ? 12.5 : regular;
-}
-
-// The least size a fitted text shrinks to: large enough to read in the smallest regular window.
-double BioFoodWebSimulator::minSize(double regular) const
-{
-    return compact() ? 12.2 : std::max(regular, kLeastText);
-}
+BioFoodWebSimulator::~BioFoodWebSimulator() = default;
 
 bool BioFoodWebSimulator::questionAsked() const
 {
@@ -267,36 +240,8 @@ QString BioFoodWebSimulator::layoutKey() const
 
 void BioFoodWebSimulator::refresh()
 {
-    for (LiveText& live : m_texts)
-        if (live.part)
-            live.renew();
-    for (FramePicture& picture : m_refreshed)
-        if (picture.view)
-            picture.view->setPainter(picture.painter());
-}
-
-void BioFoodWebSimulator::repaintFrame()
-{
-    for (FramePicture& picture : m_pictures)
-        if (picture.view)
-            picture.view->setPainter(picture.painter());
-}
-
-ui::PainterView* BioFoodWebSimulator::framePicture(std::function<ui::PainterPtr()> painter, const QString& key)
-{
-    auto* view = bioPainterView(painter(), key);
-    m_pictures.push_back({view, std::move(painter)});
-    return view;
-}
-
-FitText* BioFoodWebSimulator::live(FitText* text, std::function<QString()> value)
-{
-    m_texts.push_back({text, [text, value = std::move(value)] {
-                           const QString now = value();
-                           if (text->text() != now)
-                               text->setText(now);
-                       }});
-    return text;
+    // The texts and the pyramid's bars; the frame's pictures are repainted on every frame.
+    renewParts();
 }
 
 // ---- Frame ----
@@ -312,9 +257,7 @@ QGraphicsWidget* BioFoodWebSimulator::header()
 
 QGraphicsWidget* BioFoodWebSimulator::body()
 {
-    m_pictures.clear();
-    m_texts.clear();
-    m_refreshed.clear();
+    clearLive();
     m_stage = nullptr;
     // A new layout of the same panel keeps where it was scrolled; another mode starts at the top.
     m_panelScroll.startLayout(int(m_controller->mode()) == m_scrolledMode && compact());
@@ -426,7 +369,7 @@ QGraphicsWidget* BioFoodWebSimulator::webStage(bool toxin)
     const FwSim& sim = c.sim();
     const bool small = compact();
     auto* layers = new ui::Stack;
-    auto* view = framePicture(
+    auto* view = picture(
         [this, toxin] {
             const FwController& cc = *m_controller;
             return std::make_shared<FwStagePainter>(
@@ -559,7 +502,7 @@ QGraphicsWidget* BioFoodWebSimulator::pyramidStage()
             return std::make_shared<FwBarPainter>(fwLogWidths(tot)[index], now.levels[index].parts);
         };
         bar->setPainter(barPainter());
-        m_refreshed.push_back({bar, barPainter});
+        keepRenewed(bar, [bar, barPainter] { bar->setPainter(barPainter()); });
         row->addFlex(bar, 100 - (compact() ? 30 : 28) - 15);
         row->addSpacing(6);
         row->addFlex(live(named(bioFitText(fwAmount(pyramid.levels[k].total), textSize(11), 900,
@@ -595,7 +538,7 @@ QGraphicsWidget* BioFoodWebSimulator::energyStage()
     }
     const int n = int(chain.size());
     auto* layers = new ui::Stack;
-    auto* view = framePicture(
+    auto* view = picture(
         [this]() -> ui::PainterPtr {
             const FwController& cc = *m_controller;
             // The row's geometry follows the picture's size, known when it paints.
@@ -841,7 +784,7 @@ QGraphicsWidget* BioFoodWebSimulator::graphCard()
     col->setCrossAlign(ui::CrossAlign::Stretch);
     col->add(title(t("ТОО, ЭХНИЙХЭЭС (ЖИЛЭЭР)")));
     col->addSpacing(2);
-    col->addFlex(framePicture(
+    col->addFlex(picture(
                      [this]() -> ui::PainterPtr {
                          const FwController& cc = *m_controller;
                          const QString id = cc.selected();
@@ -943,15 +886,15 @@ QGraphicsWidget* BioFoodWebSimulator::toxinPanel()
     auto* noteText = caption(note.text, note.kestrel ? QStringLiteral("fw-tox-note") : QString(),
                              note.kestrel ? AppColors::ink : kNote, 4);
     col->add(noteText);
-    m_texts.push_back({noteText, [this, noteText] {
-                           const FwToxinNote now = fwToxinNote(m_controller->sim());
-                           if (noteText->text() == now.text)
-                               return;
-                           TextStyle style = noteText->style();
-                           noteText->setStyle(style.withColor(now.kestrel ? AppColors::ink : kNote));
-                           noteText->setObjectName(now.kestrel ? QStringLiteral("fw-tox-note") : QString());
-                           noteText->setText(now.text);
-                       }});
+    keepRenewed(noteText, [this, noteText] {
+        const FwToxinNote now = fwToxinNote(m_controller->sim());
+        if (noteText->text() == now.text)
+            return;
+        TextStyle style = noteText->style();
+        noteText->setStyle(style.withColor(now.kestrel ? AppColors::ink : kNote));
+        noteText->setObjectName(now.kestrel ? QStringLiteral("fw-tox-note") : QString());
+        noteText->setText(now.text);
+    });
     col->addFlex(spacer(), 1);
     col->add(resetButton());
     return col;
@@ -1141,11 +1084,7 @@ QGraphicsWidget* BioFoodWebSimulator::bottomBar()
         // The large text needs more lines for a whole hint; the bar grows to them.
         auto* text = simBarText(hint(), AppText::body(textSize(11), {.color = AppColors::ink, .weight = 800}),
                                 compact() ? 5 : 3, minSize(7), 3, QStringLiteral("fw-hint"));
-        m_texts.push_back({text, [text, hint] {
-                               const QString now = hint();
-                               if (text->fullText() != now)
-                                   text->setTextInPlace(now);
-                           }});
+        live(text, hint);
         row->addFlex(text, 1);
         left = row;
     }

@@ -31,8 +31,6 @@ public:
     platform::ui::PainterView* stageView() const { return m_stage; }
 
 protected:
-    QString titleFor(double width) const override;
-    bool compactFor(double width, double height) const override;
     QGraphicsWidget* header() override;
     QGraphicsWidget* body() override;
     QString layoutKey() const override;
@@ -40,20 +38,6 @@ protected:
     void built() override;
 
 private:
-    // A picture renewed on every frame, and a text renewed in place.
-    struct FramePicture {
-        QPointer<platform::ui::PainterView> view;
-        std::function<platform::ui::PainterPtr()> painter;
-    };
-    struct LiveText {
-        QPointer<QObject> part;
-        std::function<void()> renew;
-    };
-    void repaintFrame();
-    platform::ui::PainterView* framePicture(std::function<platform::ui::PainterPtr()> painter,
-                                            const QString& key);
-    FitText* live(FitText* text, std::function<QString()> value);
-
     QGraphicsWidget* stageBox();
     QGraphicsWidget* webStage(bool toxin);
     QGraphicsWidget* pyramidStage();
@@ -79,16 +63,11 @@ private:
     QGraphicsWidget* resetButton();
     QGraphicsWidget* face(const QString& id, bool absent, bool selected, double side);
     QGraphicsWidget* legend(quint32 colour, const QString& text, bool dashed);
-    double textSize(double regular) const;
-    double minSize(double regular) const;
     bool questionAsked() const;
 
     Simulator m_record;
     std::unique_ptr<foodweb::FwController> m_controller;
     QPointer<platform::ui::PainterView> m_stage;
-    std::vector<FramePicture> m_pictures;
-    std::vector<LiveText> m_texts;
-    std::vector<FramePicture> m_refreshed;  // renewed with the texts (the pyramid's bars)
     // The web panel scrolls in the compact layout.
     BioKeptScroll m_panelScroll;
     int m_scrolledMode = -1;

@@ -40,7 +40,6 @@ constexpr quint32 kOrange = 0xFFF0A02B;
 constexpr quint32 kCream = 0xFFFFF1DD;
 constexpr quint32 kStage = 0xFFFFFDF8;
 constexpr quint32 kTrack = 0xFFEFE6DA;
-constexpr double kLeastText = 7.5;
 
 QString t(const char* text)
 {
@@ -146,41 +145,17 @@ private:
 
 BioHeartCirculationSimulator::BioHeartCirculationSimulator(Simulator record, platform::app::RandomSource* seeds,
                                                            HcController::SoundSink sounds, QGraphicsItem* parent)
-    : BioLabScreen(parent)
+    : BioLabScreen("Зүрх ба цусны эргэлт", {.compact = 12.5, .leastCompact = 12.1, .leastRegular = 7.5}, parent)
     , m_record(std::move(record))
     , m_controller(std::make_unique<HcController>(m_record.slug, seeds, std::move(sounds)))
 {
     setObjectName(QStringLiteral("bio-heart-circulation"));
     startFrame();
-    connect(m_controller.get(), &HcController::rebuilt, this, [this] { changed(); });
-    connect(m_controller.get(), &HcController::repainted, this, [this] { repaintFrame(); });
+    // Every frame renews the live values with the pictures.
+    follow(m_controller.get(), &HcController::rebuilt, &HcController::repainted, EachFrame::allLive);
 }
 
-BioHeartCirculationSimulator::~BioHeartCirculationSimulator()
-{
-    m_pictures.clear();
-    m_texts.clear();
-}
-
-QString BioHeartCirculationSimulator::titleFor(double) const
-{
-    return t("Зүрх ба цусны эргэлт");
-}
-
-bool BioHeartCirculationSimulator::compactFor(double width, double) const
-{
-    return bioCompactWidth(width);
-}
-
-double BioHeartCirculationSimulator::textSize(double regular) const
-{
-    return compact() ? 12.5 : regular;
-}
-
-double BioHeartCirculationSimulator::minSize(double regular) const
-{
-    return compact() ? 12.1 : std::max(regular, kLeastText);
-}
+BioHeartCirculationSimulator::~BioHeartCirculationSimulator() = default;
 
 QString BioHeartCirculationSimulator::side(const QString& text) const
 {
@@ -233,34 +208,7 @@ QString BioHeartCirculationSimulator::layoutKey() const
 
 void BioHeartCirculationSimulator::refresh()
 {
-    for (LiveText& l : m_texts)
-        if (l.part)
-            l.renew();
-}
-
-void BioHeartCirculationSimulator::repaintFrame()
-{
-    for (FramePicture& picture : m_pictures)
-        if (picture.view)
-            picture.view->setPainter(picture.painter());
-    refresh();
-}
-
-ui::PainterView* BioHeartCirculationSimulator::framePicture(std::function<ui::PainterPtr()> painter, const QString& key)
-{
-    auto* view = bioPainterView(painter(), key);
-    m_pictures.push_back({view, std::move(painter)});
-    return view;
-}
-
-FitText* BioHeartCirculationSimulator::live(FitText* text, std::function<QString()> valueOf)
-{
-    m_texts.push_back({text, [text, valueOf = std::move(valueOf)] {
-                           const QString now = valueOf();
-                           if (text->text() != now)
-                               text->setText(now);
-                       }});
-    return text;
+    renewParts();
 }
 
 // ---- Shared builders ----
@@ -334,7 +282,7 @@ QGraphicsWidget* BioHeartCirculationSimulator::bar(const QString& label, double 
         const HcSnap s = m_controller->heart().snap();
         return left ? s.leftPressure : s.rightPressure;
     };
-    row->addFlex(framePicture([pressure, colour] { return std::make_shared<HcShareBar>(hcPressureShare(pressure()), colour); },
+    row->addFlex(picture([pressure, colour] { return std::make_shared<HcShareBar>(hcPressureShare(pressure()), colour); },
                               key + QStringLiteral("-bar")),
                  1);
     auto* number = bioFitText(num(pressure()), small ? 12.5 : 10, 900, AppColors::ink, 1, 6,
@@ -398,8 +346,7 @@ bool BioHeartCirculationSimulator::infoScrolls() const
 
 QGraphicsWidget* BioHeartCirculationSimulator::body()
 {
-    m_pictures.clear();
-    m_texts.clear();
+    clearLive();
     m_stage = nullptr;
     const bool small = compact();
     const int mode = int(m_controller->mode());
@@ -448,7 +395,7 @@ QGraphicsWidget* BioHeartCirculationSimulator::heartStage()
     const HcController& c = *m_controller;
     const bool markShown = c.currentTask() == HcTask::leftVentricle;
     auto* layers = new ui::Stack;
-    auto* view = framePicture(
+    auto* view = picture(
         [this, markShown] {
             const HcController& cc = *m_controller;
             return std::make_shared<HcHeartPainter>(HcHeartPainter::of(
@@ -507,7 +454,7 @@ QGraphicsWidget* BioHeartCirculationSimulator::heartStage()
 QGraphicsWidget* BioHeartCirculationSimulator::loopStage()
 {
     auto* layers = new ui::Stack;
-    auto* view = framePicture(
+    auto* view = picture(
         [this] {
             const HcController& cc = *m_controller;
             auto painter = std::make_shared<HcLoopPainter>();
@@ -543,7 +490,7 @@ QGraphicsWidget* BioHeartCirculationSimulator::pulseStage()
 {
     const HcController& c = *m_controller;
     auto* layers = new ui::Stack;
-    auto* view = framePicture(
+    auto* view = picture(
         [this] { return std::make_shared<HcWristPainter>(m_controller->pulse(), compact()); },
         QStringLiteral("hc-wrist-picture"));
     view->setPreferredPainterSize(QSizeF(300, 260));
@@ -625,7 +572,7 @@ QGraphicsWidget* BioHeartCirculationSimulator::heartInfo()
     head->add(value(tArgs("{0} с", {bioNum(timing.period(), 2)}), QStringLiteral("hc-period")));
     cycle->add(head);
     cycle->addSpacing(3);
-    cycle->add(bioSized(framePicture(
+    cycle->add(bioSized(picture(
                             [this] {
                                 const HcHeart& hh = m_controller->heart();
                                 return std::make_shared<HcCyclePainter>(hh.bpm(), hh.cycleTime());
@@ -690,7 +637,7 @@ QGraphicsWidget* BioHeartCirculationSimulator::loopInfo()
     o2->setCrossAlign(ui::CrossAlign::Center);
     o2->add(bioFitText(QStringLiteral("O₂"), textSize(9.5), 900, AppColors::ink, 1, 6));
     o2->addSpacing(4);
-    o2->addFlex(framePicture(
+    o2->addFlex(picture(
                     [this] {
                         const HcController& cc = *m_controller;
                         const double level = cc.loop().o2(cc.heart().bpm());
@@ -1052,11 +999,7 @@ QGraphicsWidget* BioHeartCirculationSimulator::bottomBar()
         const int lines = c.mode() == HcMode::heart && h.step() ? 3 : 2;
         auto* text = simBarText(hint(), AppText::body(textSize(11), {.color = AppColors::ink, .weight = 800}), lines,
                                 minSize(7), 3, QStringLiteral("hc-hint"));
-        m_texts.push_back({text, [text, hint] {
-                               const QString now = hint();
-                               if (text->fullText() != now)
-                                   text->setTextInPlace(now);
-                           }});
+        live(text, hint);
         row->addFlex(text, 1);
         left = row;
     }

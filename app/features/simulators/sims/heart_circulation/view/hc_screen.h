@@ -33,8 +33,6 @@ public:
     platform::ui::PainterView* stageView() const { return m_stage; }
 
 protected:
-    QString titleFor(double width) const override;
-    bool compactFor(double width, double height) const override;
     QGraphicsWidget* header() override;
     QGraphicsWidget* body() override;
     QString layoutKey() const override;
@@ -42,18 +40,6 @@ protected:
     void built() override;
 
 private:
-    struct FramePicture {
-        QPointer<platform::ui::PainterView> view;
-        std::function<platform::ui::PainterPtr()> painter;
-    };
-    struct LiveText {
-        QPointer<QObject> part;
-        std::function<void()> renew;
-    };
-    void repaintFrame();
-    platform::ui::PainterView* framePicture(std::function<platform::ui::PainterPtr()> painter, const QString& key);
-    FitText* live(FitText* text, std::function<QString()> value);
-
     QGraphicsWidget* stageBox();
     QGraphicsWidget* heartStage();
     QGraphicsWidget* loopStage();
@@ -81,15 +67,11 @@ private:
     QGraphicsWidget* bar(const QString& label, double labelWidth, quint32 colour, const QString& key, bool left);
     QGraphicsWidget* resetButton();
     void addResetButton(platform::ui::Column* col);
-    double textSize(double regular) const;
-    double minSize(double regular) const;
     QString side(const QString& text) const;
 
     Simulator m_record;
     std::unique_ptr<heartcirc::HcController> m_controller;
     QPointer<platform::ui::PainterView> m_stage;
-    std::vector<FramePicture> m_pictures;
-    std::vector<LiveText> m_texts;
     // In the compact layout the info panel and the control column scroll; a new layout of the
     // same mode keeps where each was scrolled to.
     bool scrolls() const;

@@ -1,5 +1,6 @@
 #include "../common/reading_fixture.h"
 #include "app/features/simulators/sims/bio_common/view/bio_lab_screen.h"
+#include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/bio_common/view/bio_sim_kit.h"
 
 #include <QPointer>
@@ -49,9 +50,135 @@ private:
     int m_value = 0;
 };
 
+// A controller as the labs have one: a signal when what it shows changes, one on each frame.
+class Ticker : public QObject {
+    Q_OBJECT
+public:
+    int value = 0;
+    int reads = 0;
+Q_SIGNALS:
+    void rebuilt();
+    void repainted();
+};
+
+// A screen with one live picture and one live text, both reading the ticker, following it.
+class LiveScreen : public BioLabScreen {
+public:
+    LiveScreen(Ticker* ticker, EachFrame each)
+        : BioLabScreen("Зүрх ба цусны эргэлт", {.compact = 12.5, .leastCompact = 12.1, .leastRegular = 7.5})
+        , m_ticker(ticker)
+    {
+        startFrame();
+        follow(ticker, &Ticker::rebuilt, &Ticker::repainted, each);
+    }
+    int painted = 0;
+    FitText* text = nullptr;
+    using BioLabScreen::EachFrame;
+    using BioLabScreen::minSize;
+    using BioLabScreen::renewLive;
+    using BioLabScreen::textSize;
+    using BioLabScreen::titleFor;
+
+protected:
+    QGraphicsWidget* header() override { return new QGraphicsWidget; }
+    QGraphicsWidget* body() override
+    {
+        clearLive();
+        auto* column = new QGraphicsWidget;
+        picture(
+            [this]() -> platform::ui::PainterPtr {
+                ++m_ticker->reads;
+                ++painted;
+                return {};
+            },
+            QStringLiteral("live-picture"))
+            ->setParentItem(column);
+        text = live(new FitText(QString::number(m_ticker->value)), [this] {
+            ++m_ticker->reads;
+            return QString::number(m_ticker->value);
+        });
+        text->setParentItem(column);
+        return column;
+    }
+    QString layoutKey() const override { return QString::number(m_ticker->value / 10); }
+    void refresh() override { renewParts(); }
+
+private:
+    Ticker* m_ticker;
+};
+
 class BioLabScreenTest : public ReadingScene {};
 
 }  // namespace
+
+// A frame repaints the pictures alone, or the pictures and the texts; a change of the same key
+// renews the texts in place and a new key lays out again; once the controller is gone nothing
+// reads it.
+TEST_F(BioLabScreenTest, AFollowedControllerRenewsWhatEachSignalAsksAndIsNotReadOnceGone)
+{
+    for (const auto each : {LiveScreen::EachFrame::pictures, LiveScreen::EachFrame::allLive}) {
+        const bool all = each == LiveScreen::EachFrame::allLive;
+        SCOPED_TRACE(all ? "all live" : "pictures");
+        auto* ticker = new Ticker;
+        auto* screen = new LiveScreen(ticker, each);
+        host->setContent(screen);
+        host->resize(QSizeF(1280, 720));
+        settle();
+        const int builds = screen->buildCount();
+        const int painted = screen->painted;
+
+        ticker->value = 1;
+        Q_EMIT ticker->repainted();
+        EXPECT_EQ(screen->painted, painted + 1);
+        EXPECT_EQ(screen->text->text(), all ? QStringLiteral("1") : QStringLiteral("0"));
+
+        ticker->value = 2;
+        Q_EMIT ticker->rebuilt();
+        EXPECT_EQ(screen->buildCount(), builds);
+        EXPECT_EQ(screen->painted, painted + 1);
+        EXPECT_EQ(screen->text->text(), QStringLiteral("2"));
+
+        ticker->value = 12;
+        Q_EMIT ticker->rebuilt();
+        EXPECT_EQ(screen->buildCount(), builds + 1);
+        EXPECT_EQ(screen->text->text(), QStringLiteral("12"));
+
+        delete ticker;
+        // What the screen would renew next must not call into the controller that is gone (the
+        // sanitizer reports a read of it).
+        screen->renewLive();
+        host->setContent(nullptr);
+    }
+}
+
+// The text sizes follow each lab's numbers: in the compact layout the compact size (or the
+// larger of it and the regular size) and the compact least size, else the regular size and the
+// larger of the regular and the full window's least size.
+TEST_F(BioLabScreenTest, TextSizesFollowTheLabsNumbersInEitherLayout)
+{
+    auto* ticker = new Ticker;
+    auto* screen = new LiveScreen(ticker, LiveScreen::EachFrame::pictures);
+    host->setContent(screen);
+    struct Row {
+        double width;
+        double regular;
+        double size;
+        double least;
+    };
+    const Row rows[] = {{1280, 10.5, 10.5, 10.5}, {1280, 6, 6, 7.5}, {700, 10.5, 12.5, 12.1}, {700, 14, 12.5, 12.1}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.width);
+        SCOPED_TRACE(r.regular);
+        host->resize(QSizeF(r.width, 480));
+        settle();
+        EXPECT_EQ(screen->compact(), r.width < 792);
+        EXPECT_DOUBLE_EQ(screen->textSize(r.regular), r.size);
+        EXPECT_DOUBLE_EQ(screen->minSize(r.regular), r.least);
+    }
+    EXPECT_EQ(screen->titleFor(700), QString::fromUtf8("Зүрх ба цусны эргэлт"));
+    host->setContent(nullptr);
+    delete ticker;
+}
 
 TEST_F(BioLabScreenTest, AChangedKeyLaysOutAgainAndTheSameKeyRenewsInPlace)
 {
@@ -125,3 +252,5 @@ TEST(BioLabScreenHelpersTest, AColoursOwnAlphaIsScaledNotReplaced)
         EXPECT_EQ(c.rgb() & 0xFFFFFF, r.argb & 0xFFFFFF);
     }
 }
+
+#include "bio_lab_screen_test.moc"

@@ -15,22 +15,8 @@ namespace {
 
 struct FsScreen : SimScreenOf<BioFieldSamplingSimulator> {
     FsController& c() { return screen->controller(); }
-    void openSlug(const char* slug, QSizeF size = {1280, 720})
-    {
-        open(size, [slug] {
-            Simulator record;
-            record.slug = QString::fromLatin1(slug);
-            return new BioFieldSamplingSimulator(record, [](LabSound) {});
-        });
-    }
-    void frames(int ms)
-    {
-        for (int t = 0; t < ms; t += 50) {
-            run(50);
-            QCoreApplication::processEvents();
-        }
-    }
-    // The texts shown that do not stand whole.
+    // The texts shown that do not stand whole (shrunk past their least size, or ending in an
+    // ellipsis).
     QStringList cutTexts() const
     {
         QCoreApplication::processEvents();
@@ -45,27 +31,6 @@ struct FsScreen : SimScreenOf<BioFieldSamplingSimulator> {
         return cut;
     }
 };
-
-QImage windowPixels(QGraphicsView& view)
-{
-    QBackingStore* store = view.backingStore();
-    QPaintDevice* device = store ? store->paintDevice() : nullptr;
-    if (!device || device->devType() != QInternal::Image)
-        return {};
-    return static_cast<QImage*>(device)->copy();
-}
-
-int largestDifference(const QImage& a, const QImage& b)
-{
-    int most = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb u = a.pixel(x, y), v = b.pixel(x, y);
-            most = std::max({most, std::abs(qRed(u) - qRed(v)), std::abs(qGreen(u) - qGreen(v)),
-                             std::abs(qBlue(u) - qBlue(v))});
-        }
-    return most;
-}
 
 // Each mode and its main views at both window sizes, and in the large-text layout of a zoomed
 // small window: the stage's parts are there and no text is cut.
@@ -164,10 +129,10 @@ TEST(FsScreenTest, MixingRenewsInPlaceAndLooksAsTheWindowPaintedAnew)
         EXPECT_FALSE(main->isEnabled());
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
-        const QImage during = windowPixels(x.view);
+        const QImage during = x.windowPixels();
         ASSERT_FALSE(during.isNull());
         x.view.viewport()->repaint();
-        EXPECT_LE(largestDifference(during, windowPixels(x.view)), size.width() >= 1280 ? 1 : 16);
+        EXPECT_LE(SimScreenHost::largestDifference(during, x.windowPixels()), size.width() >= 1280 ? 1 : 16);
         x.frames(1200);
         EXPECT_FALSE(x.c().mixing());
         EXPECT_EQ(x.textOf(QStringLiteral("fs-mr-status")).left(2), fsInt(x.c().mr().hours()).left(2));

@@ -26,44 +26,7 @@ struct FwScreen : SimScreenOf<BioFoodWebSimulator> {
         view.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     }
     FwController& c() { return screen->controller(); }
-    void openSlug(const char* slug, QSizeF size = {1280, 720})
-    {
-        open(size, [slug] {
-            Simulator record;
-            record.slug = QString::fromLatin1(slug);
-            return new BioFoodWebSimulator(record, [](LabSound) {});
-        });
-    }
-    // Frames of 50 ms with the events they post handled.
-    void frames(int ms)
-    {
-        for (int t = 0; t < ms; t += 50) {
-            run(50);
-            QCoreApplication::processEvents();
-        }
-    }
 };
-
-QImage windowPixels(QGraphicsView& view)
-{
-    QBackingStore* store = view.backingStore();
-    QPaintDevice* device = store ? store->paintDevice() : nullptr;
-    if (!device || device->devType() != QInternal::Image)
-        return {};
-    return static_cast<QImage*>(device)->copy();
-}
-
-int largestDifference(const QImage& a, const QImage& b)
-{
-    int most = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb u = a.pixel(x, y), v = b.pixel(x, y);
-            most = std::max({most, std::abs(qRed(u) - qRed(v)), std::abs(qGreen(u) - qGreen(v)),
-                             std::abs(qBlue(u) - qBlue(v))});
-        }
-    return most;
-}
 
 // How many pixels differ by more than one level.
 int pixelsApart(const QImage& a, const QImage& b)
@@ -225,13 +188,13 @@ TEST(FwScreenTest, ARunRenewsTheScreenInPlaceAndLooksAsTheWindowPaintedAnew)
             // The last frame's paint is handled before the window is read.
             QCoreApplication::processEvents();
             QCoreApplication::processEvents();
-            const QImage during = windowPixels(x.view);
+            const QImage during = x.windowPixels();
             ASSERT_FALSE(during.isNull());
             x.view.viewport()->repaint();
-            const QImage full = windowPixels(x.view);
+            const QImage full = x.windowPixels();
             // Repainted in part (the arrows, bars and nodes that moved) or anew, the window
             // differs by rounding only, at both sizes.
-            EXPECT_LE(largestDifference(during, full), 2);
+            EXPECT_LE(SimScreenHost::largestDifference(during, full), 2);
             EXPECT_LE(pixelsApart(during, full), 4);
         }
     }

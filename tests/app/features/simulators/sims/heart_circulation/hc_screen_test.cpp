@@ -18,14 +18,6 @@ QString s(const char* utf8)
 
 struct HcScreen : SimScreenOf<BioHeartCirculationSimulator> {
     HcController& c() { return screen->controller(); }
-    void openAt(QSizeF size, const char* slug = "")
-    {
-        open(size, [slug] {
-            Simulator record;
-            record.slug = QString::fromUtf8(slug);
-            return new BioHeartCirculationSimulator(record, nullptr, [](LabSound) {});
-        });
-    }
     QStringList faults() const { return simTextFaults(screen); }
 };
 
@@ -49,7 +41,7 @@ TEST(HcScreenTest, EveryModeFitsBothWindowSizesAndRunsWithoutALayout)
         for (const Case& k : cases) {
             SCOPED_TRACE(std::string(k.name) + " at " + std::to_string(int(size.width())));
             HcScreen x;
-            x.openAt(size);
+            x.openSlug("", size);
             x.tap(QStringLiteral("hc-mode-%1").arg(int(k.mode)));
             ASSERT_EQ(x.c().mode(), k.mode);
             for (const char* item : {k.stageItem, k.controlItem, k.button, "hc-reset", "hc-hint", "hc-task"})
@@ -71,7 +63,7 @@ TEST(HcScreenTest, EveryModeFitsBothWindowSizesAndRunsWithoutALayout)
 TEST(HcScreenTest, ControlsReachTheModelsAndTheTextsFollow)
 {
     HcScreen x;
-    x.openAt({1280, 720});
+    x.openSlug("");
     // A leaking aortic valve shows the blood flowing back instead of the minute output.
     EXPECT_TRUE(x.shown(QStringLiteral("hc-co-heart")));
     x.tap(QStringLiteral("hc-valve-3"));
@@ -116,7 +108,7 @@ TEST(HcScreenTest, ControlsReachTheModelsAndTheTextsFollow)
 TEST(HcScreenTest, ThePhaseChipFollowsTheRunningHeart)
 {
     HcScreen x;
-    x.openAt({1280, 720});
+    x.openSlug("");
     std::set<int> seen;
     for (int i = 0; i < 16; ++i) {
         x.run(50);
@@ -130,7 +122,7 @@ TEST(HcScreenTest, ThePhaseChipFollowsTheRunningHeart)
 TEST(HcScreenTest, TheTaskBarFollowsTheTasks)
 {
     HcScreen x;
-    x.openAt({1280, 720}, "bio-sudasny-tsohilt");
+    x.openSlug("bio-sudasny-tsohilt");
     EXPECT_EQ(x.c().mode(), HcMode::pulse);
     x.tap(QStringLiteral("hc-task"));
     ASSERT_TRUE(x.c().tasksOn());
@@ -175,7 +167,7 @@ TEST(HcScreenTest, EveryLanguageReadsWholeInTheSmallAndTheCompactLayout)
                 SCOPED_TRACE(std::string(code) + " at " + std::to_string(int(size.width())) + " mode "
                              + std::to_string(int(mode)));
                 HcScreen x;
-                x.openAt(size);
+                x.openSlug("", size);
                 x.tap(QStringLiteral("hc-mode-%1").arg(int(mode)));
                 // What the compact layout's scrolling columns hold below their fold is not outside.
                 QStringList faults = x.faults();
@@ -192,7 +184,7 @@ TEST(HcScreenTest, EveryLanguageReadsWholeInTheSmallAndTheCompactLayout)
 TEST(HcScreenTest, TheCompactControlsKeepTheirScrollAcrossALayout)
 {
     HcScreen x;
-    x.openAt({667, 375});
+    x.openSlug("", {667, 375});
     ASSERT_TRUE(x.screen->compact());
     const auto controls = [&] { return x.find<platform::ui::ScrollView>(QStringLiteral("hc-controls")); };
     ASSERT_TRUE(controls());
