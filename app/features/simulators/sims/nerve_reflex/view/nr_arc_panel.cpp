@@ -49,8 +49,11 @@ NrSegment::NrSegment(const NrPanelItem& item, bool compact, std::function<void()
     setObjectName(item.key);
     const quint32 ink = item.selected ? AppColors::white : AppColors::ink;
     const Qt::Alignment align = item.swatch ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
-    m_label = adopted(bioFitText(item.label, itemSize(item, compact), 800, ink, item.maxLines,
-                                 compact ? 12 : 7, align));
+    // A label that does not fit its segment on one line takes two, and the row grows for it.
+    auto* label = bioFitText(item.label, itemSize(item, compact), 800, ink, std::max(2, item.maxLines),
+                             compact ? 12 : 7, align);
+    label->setWholeWords(true);
+    m_label = adopted(label);
     m_label->setAcceptedMouseButtons(Qt::NoButton);
     if (!item.enabled)
         setOpacity(0.5);
@@ -61,13 +64,29 @@ QSizeF NrSegment::measureContent(QSizeF constraint) const
     return {constraint.width() > 0 ? constraint.width() : 60.0, 20};
 }
 
+namespace {
+
+// The room beside the label: the padding, the bar and the swatch.
+double besideLabel(const NrPanelItem& item)
+{
+    return 12 + (item.bar ? 5 : 0) + (item.swatch ? kSwatch + 5 : 0);
+}
+
+}  // namespace
+
+double NrSegment::labelWidth() const
+{
+    return LayoutBox::measure(m_label, {-1, -1}).width() + besideLabel(m_item);
+}
+
+double NrSegment::heightAt(double width) const
+{
+    return std::ceil(LayoutBox::measure(m_label, {std::max(0.0, width - besideLabel(m_item)), -1}).height()) + 4;
+}
+
 void NrSegment::arrange(const QRectF& content)
 {
-    double left = content.left() + 6;
-    if (m_item.bar)
-        left += 5;
-    if (m_item.swatch)
-        left += kSwatch + 5;
+    const double left = content.left() + besideLabel(m_item) - 6;
     place(m_label, QRectF(left, content.top() + 1, std::max(0.0, content.right() - 6 - left),
                           std::max(0.0, content.height() - 2)));
 }
@@ -138,16 +157,14 @@ NrArcPanelView::NrArcPanelView(const NrController& controller, std::function<voi
 {
     setObjectName(QStringLiteral("nr-arc-panel"));
     const NrArcPanel panel = nrArcPanel(controller, 0);
-    const ui::TextStyle packStyle = AppText::body(12, {.weight = 900}).toUi();
     for (const NrPanelSection& s : panel.sections) {
         Section section;
         section.flow = s.flow;
         if (!s.title.isEmpty())
             section.title = adopted(bioFitText(s.title, m_compact ? 12.1 : 10, 900, kMuted, 1, 7));
-        for (const NrPanelItem& item : s.items) {
-            section.items.push_back(adopted(new NrSegment(item, m_compact, [act, item] { act(item.action, item.value); })));
-            section.labelWidths.push_back(ui::textBoxSize(item.label, packStyle).width() * ui::TextScale::app());
-        }
+        for (const NrPanelItem& item : s.items)
+            section.items.push_back(
+                adopted(new NrSegment(item, m_compact, [act, item] { act(item.action, item.value); })));
         m_sections.push_back(std::move(section));
     }
     for (const NrPanelItem& item : panel.buttons) {
@@ -179,22 +196,49 @@ std::vector<int> NrArcPanelView::rowsOf(const Section& section, double width) co
             rows.push_back(1);
         return rows;
     }
-    case NrPanelFlow::packed:
-        return nrPackRows(section.labelWidths, nrHalfWidth(width, m_compact));
+    case NrPanelFlow::packed: {
+        // Two share a row when both labels stand whole on one line in half of it.
+        std::vector<double> widths;
+        for (const NrSegment* item : section.items)
+            widths.push_back(item->labelWidth());
+        return nrPackRows(widths, (width - kRowGap) / 2);
+    }
     }
     return {};
 }
 
+double NrArcPanelView::layOut(const QRectF& content, double rowHeight, double gap, bool placing)
+{
+    const double w = content.width();
+    double y = content.top();
+    for (const Section& s : m_sections) {
+        if (s.title) {
+            const double th = nrSectionTitleHeight(m_compact);
+            if (placing)
+                place(s.title, QRectF(content.left(), y, w, th));
+            y += th + 2;
+        }
+        size_t next = 0;
+        const auto rows = rowsOf(s, w);
+        for (size_t r = 0; r < rows.size(); ++r) {
+            const int count = rows[r];
+            const double cell = (w - (count - 1) * kRowGap) / count;
+            double h = rowHeight;
+            for (size_t i = next; i < next + size_t(count) && i < s.items.size(); ++i)
+                h = std::max(h, s.items[i]->heightAt(cell));
+            for (int i = 0; i < count && next < s.items.size(); ++i, ++next)
+                if (placing)
+                    place(s.items[next], QRectF(content.left() + i * (cell + kRowGap), y, cell, h));
+            y += h + (r + 1 < rows.size() ? gap : 0);
+        }
+        y += kNrSectionGap;
+    }
+    return y - content.top() + (m_buttons.empty() ? 0 : kButtonRow);
+}
+
 double NrArcPanelView::height(double width, double rowHeight, double gap) const
 {
-    double h = 0;
-    for (const Section& s : m_sections) {
-        if (s.title)
-            h += nrSectionTitleHeight(m_compact) + 2;
-        const auto rows = rowsOf(s, width);
-        h += rows.size() * rowHeight + std::max(0, int(rows.size()) - 1) * gap + kNrSectionGap;
-    }
-    return h + (m_buttons.empty() ? 0 : kButtonRow);
+    return const_cast<NrArcPanelView*>(this)->layOut(QRectF(0, 0, width, 0), rowHeight, gap, false);
 }
 
 QSizeF NrArcPanelView::measureContent(QSizeF constraint) const
@@ -207,29 +251,12 @@ QSizeF NrArcPanelView::measureContent(QSizeF constraint) const
 void NrArcPanelView::arrange(const QRectF& content)
 {
     const NrArcPanel panel = nrArcPanel(m_controller, content.height());
-    const double w = content.width();
-    double y = content.top();
-    for (const Section& s : m_sections) {
-        if (s.title) {
-            const double th = nrSectionTitleHeight(m_compact);
-            place(s.title, QRectF(content.left(), y, w, th));
-            y += th + 2;
-        }
-        size_t next = 0;
-        const auto rows = rowsOf(s, w);
-        for (size_t r = 0; r < rows.size(); ++r) {
-            const int count = rows[r];
-            const double cell = (w - (count - 1) * kRowGap) / count;
-            for (int i = 0; i < count && next < s.items.size(); ++i, ++next)
-                place(s.items[next], QRectF(content.left() + i * (cell + kRowGap), y, cell, panel.rowHeight));
-            y += panel.rowHeight + (r + 1 < rows.size() ? panel.gap : 0);
-        }
-        y += kNrSectionGap;
-    }
+    const double used = layOut(content, panel.rowHeight, panel.gap, true);
     if (m_buttons.empty())
         return;
     // The closing row stands at the card's foot when there is room, else right below the choices.
-    const double top = std::max(y, content.bottom() - kButtonRow);
+    const double top = std::max(content.top() + used - kButtonRow, content.bottom() - kButtonRow);
+    const double w = content.width();
     const int count = int(m_buttons.size());
     const double cell = (w - (count - 1) * kRowGap) / count;
     for (int i = 0; i < count; ++i)
@@ -245,8 +272,9 @@ NrChainView::NrChainView(const std::vector<NrPart>& chain, bool compact)
     setObjectName(QStringLiteral("nr-chain"));
     setAcceptedMouseButtons(Qt::NoButton);
     for (size_t i = 0; i < chain.size(); ++i) {
-        auto* name = bioFitText(nrPartName(NrStimulus::knee, chain[i]), compact ? 12 : 10.5, 800, AppColors::ink, 1,
+        auto* name = bioFitText(nrPartName(NrStimulus::knee, chain[i]), compact ? 12 : 10.5, 800, AppColors::ink, 2,
                                 compact ? 12 : 7);
+        name->setWholeWords(true);
         name->setObjectName(QStringLiteral("nr-chain-%1").arg(i));
         m_names.push_back(adopted(name));
     }

@@ -18,6 +18,10 @@ class NrSegment : public platform::ui::LayoutBox {
 public:
     NrSegment(const NrPanelItem& item, bool compact, std::function<void()> onTap);
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
+    // The width its label takes on one line, and the height the segment needs at a width (more
+    // than a row when its label takes two lines there).
+    double labelWidth() const;
+    double heightAt(double width) const;
 
 protected:
     QSizeF measureContent(QSizeF constraint) const override;
@@ -45,12 +49,13 @@ protected:
 private:
     struct Section {
         QGraphicsWidget* title = nullptr;
-        std::vector<QGraphicsWidget*> items;
-        std::vector<double> labelWidths;
+        std::vector<NrSegment*> items;
         NrPanelFlow flow = NrPanelFlow::column;
     };
     // The rows of a section at a card width: how many items stand in each.
     std::vector<int> rowsOf(const Section& section, double width) const;
+    // Lays the sections out from `top` (placing them when `place` is set); gives the height used.
+    double layOut(const QRectF& content, double rowHeight, double gap, bool placing);
     double height(double width, double rowHeight, double gap) const;
 
     const NrController& m_controller;

@@ -96,7 +96,8 @@ public:
         : m_dot(chip.missing ? kMissingDot : chip.movement ? kMoveDot : kFeelDot)
     {
         setAcceptedMouseButtons(Qt::NoButton);
-        m_text = adopted(bioFitText(chip.text, compact ? 12 : 10.5, 800, AppColors::ink, 1, compact ? 12 : 7));
+        m_text = adopted(bioFitText(chip.text, compact ? 12 : 10.5, 800, AppColors::ink, 2, compact ? 12 : 7));
+        m_text->setWholeWords(true);
         m_text->setObjectName(chip.movement ? QStringLiteral("nr-res-move") : QStringLiteral("nr-res-feel"));
     }
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
@@ -116,13 +117,13 @@ public:
 protected:
     QSizeF measureContent(QSizeF constraint) const override
     {
-        return {constraint.width() > 0 ? constraint.width() : naturalWidth(), height()};
+        const double w = constraint.width() > 0 ? constraint.width() : naturalWidth();
+        return {w, std::ceil(LayoutBox::measure(m_text, {std::max(0.0, w - 32), -1}).height()) + 8};
     }
     void arrange(const QRectF& content) override
     {
         place(m_text, QRectF(content.left() + 22, content.top(), std::max(0.0, content.width() - 32), content.height()));
     }
-    double height() const { return std::ceil(LayoutBox::measure(m_text, {-1, -1}).height()) + 8; }
 
 private:
     quint32 m_dot;
@@ -407,6 +408,9 @@ QGraphicsWidget* BioNerveReflexSimulator::schemePanel()
                                                      NrSchemePainter::stemLabel(), compact() ? 12 : 9.5);
         },
         QStringLiteral("nr-scheme-picture"));
+    // The brain's glow reaches past the diagram's edge: it stays inside the picture's own box, or
+    // a frame would leave it on the panel's border.
+    view->setClipToBounds(true);
     m_scheme = view;
     return stagePanel(view, title, QStringLiteral("nr-scheme"), kSchemeMargins);
 }
