@@ -6,6 +6,7 @@
 #include "app/features/simulators/sims/bio_common/view/bio_lab_screen.h"
 #include "app/features/simulators/sims/bio_common/view/bio_parts.h"
 #include "app/features/simulators/sims/nerve_reflex/model/nr_texts.h"
+#include "platform/ui/input/interactive.h"
 #include "platform/ui/text/text_box.h"
 #include "platform/ui/text/text_scale.h"
 
@@ -47,6 +48,8 @@ NrSegment::NrSegment(const NrPanelItem& item, bool compact, std::function<void()
     , m_onTap(std::move(onTap))
 {
     setObjectName(item.key);
+    // A control: a tap on its label chooses, never opens the label's reading card.
+    ui::markInteractive(this);
     const quint32 ink = item.selected ? AppColors::white : AppColors::ink;
     const Qt::Alignment align = item.swatch ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
     // A label that does not fit its segment on one line takes two, and the row grows for it.
