@@ -19,6 +19,7 @@
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/view/positioned_stack.h"
 
+#include <QImage>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -58,11 +59,24 @@ public:
     }
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
     {
-        p->setRenderHint(QPainter::Antialiasing);
-        const QRectF r = rect().adjusted(1.25, 1.25, -1.25, -1.25);
-        p->setPen(QPen(bioColour(AppColors::ink), 2.5));
-        p->setBrush(bioColour(AppColors::white, 0.6));
-        p->drawRoundedRect(r, 16, 16);
+        // The pictures inside repaint every frame of a run, and the box under them with them:
+        // it is drawn once per size and scale and kept as an image.
+        const double scale = std::sqrt(std::abs(p->worldTransform().determinant()));
+        const QSize pixels = (size() * scale).toSize();
+        if (pixels.isEmpty())
+            return;
+        if (m_image.size() != pixels) {
+            m_image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+            m_image.fill(Qt::transparent);
+            QPainter q(&m_image);
+            q.scale(scale, scale);
+            q.setRenderHint(QPainter::Antialiasing);
+            const QRectF r = rect().adjusted(1.25, 1.25, -1.25, -1.25);
+            q.setPen(QPen(bioColour(AppColors::ink), 2.5));
+            q.setBrush(bioColour(AppColors::white, 0.6));
+            q.drawRoundedRect(r, 16, 16);
+        }
+        p->drawImage(QRectF(QPointF(0, 0), size()), m_image);
     }
     QPainterPath shape() const override
     {
@@ -87,6 +101,7 @@ private:
     QGraphicsWidget* m_content;
     QGraphicsWidget* m_title;
     QMarginsF m_margins;
+    QImage m_image;
 };
 
 // A result chip: a round pill with a coloured dot before its text.
