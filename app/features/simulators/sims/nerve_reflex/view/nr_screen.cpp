@@ -462,10 +462,15 @@ QGraphicsWidget* BioNerveReflexSimulator::stage()
                                             tasks.noticeGood() ? BioTaskCycle::kGoodColour : BioTaskCycle::kWarnColour,
                                             12.5, 3),
                                QStringLiteral("nr-notice"));
-        const bool corner = compact() && c.mode() == NrMode::arc && c.arcRun() && !c.assembling();
-        stack->addPlaced(bioPassThrough(badge), [badge, corner](QSizeF size) {
+        // Once a run exists its chips line the body picture, so the notice keeps to the diagram's
+        // side at the bottom right: at most 160 wide in the compact layout, else within the
+        // diagram panel.
+        const bool corner = c.mode() == NrMode::arc && c.arcRun() && !c.assembling();
+        const bool small = compact();
+        stack->addPlaced(bioPassThrough(badge), [badge, corner, small](QSizeF size) {
             const double band = std::max(0.0, size.width() - 20);
-            const double most = corner ? std::min(160.0, band) : band;
+            const double diagram = std::max(0.0, (size.width() - 6) * 46 / 100 - 20);
+            const double most = !corner ? band : small ? std::min(160.0, band) : diagram;
             const double w = std::min(most, LayoutBox::measure(badge, {-1, -1}).width());
             const double h = LayoutBox::measure(badge, {w, -1}).height();
             const double x = corner ? size.width() - 10 - w : 10 + (band - w) / 2;

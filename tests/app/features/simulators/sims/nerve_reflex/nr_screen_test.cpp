@@ -106,11 +106,14 @@ TEST(NrScreenTest, AKneeRunIsRenewedInPlaceAndLooksAsTheWindowPaintedAnew)
         EXPECT_EQ(x.screen->buildCount(), builds) << "laid out again during the run";
         EXPECT_LE(worst, 2);
         EXPECT_TRUE(sawMoveAlone) << "the movement chip comes before the feeling chip";
-        EXPECT_EQ(x.textOf(QStringLiteral("nr-res-move")), s("1 · ") + nrMovementText(NrStimulus::knee, true));
-        EXPECT_EQ(x.textOf(QStringLiteral("nr-res-feel")), s("2 · ") + nrFeelingText(NrStimulus::knee, true));
+        EXPECT_EQ(x.textOf(QStringLiteral("nr-res-move")),
+                  s("1 · ") + nrMovementText(NrStimulus::knee, true));
+        EXPECT_EQ(x.textOf(QStringLiteral("nr-res-feel")),
+                  s("2 · ") + nrFeelingText(NrStimulus::knee, true));
         x.runToEnd();
         EXPECT_FALSE(x.c().arcRunning());
-        EXPECT_EQ(x.textOf(QStringLiteral("nr-hint")), nrResultText(NrStimulus::knee, std::nullopt));
+        EXPECT_EQ(x.textOf(QStringLiteral("nr-hint")),
+                  nrResultText(NrStimulus::knee, std::nullopt));
         EXPECT_EQ(x.textOf(QStringLiteral("nr-action")), s("Дахин цочроох"));
         EXPECT_EQ(x.cut(), "");
     }
@@ -128,25 +131,35 @@ TEST(NrScreenTest, ABodyOf591IsCompactAnd592IsWide)
     }
 }
 
-// In the compact layout, once a run exists, the notice stands at the stage's bottom right, at
-// most 160 wide, so that it leaves the body picture's chips free.
-TEST(NrScreenTest, TheCompactNoticeOfARunStandsAtTheBottomRight)
+// Once a run exists the notice stands at the stage's bottom right, at most 160 wide in the
+// compact layout, so that it leaves the body picture's chips free (in the wide layout it stood
+// centred over them).
+TEST(NrScreenTest, TheNoticeOfARunLeavesTheResultChipsFree)
 {
-    NrScreen x;
-    x.openSlug("bio-impuls-refleks", QSizeF(720, 450));
-    ASSERT_TRUE(x.screen->compact());
-    x.tap(QStringLiteral("nr-cut-motor"));
-    x.tap(QStringLiteral("nr-loss-feeling"));
-    x.tap(QStringLiteral("nr-action"));
-    x.runToEnd();
-    const QGraphicsWidget* notice = x.find(QStringLiteral("nr-notice"));
-    const QGraphicsWidget* stage = x.find(QStringLiteral("nr-stage"));
-    ASSERT_TRUE(notice && stage);
-    EXPECT_TRUE(x.textOf(QStringLiteral("nr-notice")).startsWith(s("Таамаг зөрлөө")));
-    const QRectF n = stage->mapFromItem(notice, notice->rect()).boundingRect();
-    EXPECT_LE(n.width(), 160.01);
-    EXPECT_NEAR(stage->size().width() - n.right(), 10, 0.5);
-    EXPECT_NEAR(stage->size().height() - n.bottom(), 10, 0.5);
+    for (const QSizeF size : {QSizeF(720, 450), QSizeF(1280, 720)}) {
+        SCOPED_TRACE(int(size.width()));
+        NrScreen x;
+        x.openSlug("bio-impuls-refleks", size);
+        x.tap(QStringLiteral("nr-cut-motor"));
+        x.tap(QStringLiteral("nr-loss-feeling"));
+        x.tap(QStringLiteral("nr-action"));
+        x.runToEnd();
+        const QGraphicsWidget* notice = x.find(QStringLiteral("nr-notice"));
+        const QGraphicsWidget* stage = x.find(QStringLiteral("nr-stage"));
+        ASSERT_TRUE(notice && stage);
+        EXPECT_TRUE(x.textOf(QStringLiteral("nr-notice")).startsWith(s("Таамаг зөрлөө")));
+        const QRectF n = stage->mapFromItem(notice, notice->rect()).boundingRect();
+        if (x.screen->compact())
+            EXPECT_LE(n.width(), 160.01);
+        EXPECT_NEAR(stage->size().width() - n.right(), 10, 0.5);
+        EXPECT_NEAR(stage->size().height() - n.bottom(), 10, 0.5);
+        for (const char* key : {"nr-res-move", "nr-res-feel"}) {
+            const QGraphicsWidget* chip = x.find(QString::fromLatin1(key));
+            ASSERT_TRUE(chip) << key;
+            EXPECT_FALSE(stage->mapFromItem(chip, chip->rect()).boundingRect().intersects(n))
+                << key;
+        }
+    }
 }
 
 // The assemble task: the bank builds the chain row by row, a repeated part leaves it as it was,
@@ -164,7 +177,8 @@ TEST(NrScreenTest, TheKneeArcIsAssembledFromTheBank)
     for (const char* part : {"receptor", "sensory", "sensory"})
         x.tap(QStringLiteral("nr-bank-") + QLatin1String(part));
     EXPECT_EQ(x.c().chain().size(), 2u);
-    EXPECT_EQ(x.textOf(QStringLiteral("nr-chain-1")), nrPartName(NrStimulus::knee, NrPart::sensory));
+    EXPECT_EQ(x.textOf(QStringLiteral("nr-chain-1")),
+              nrPartName(NrStimulus::knee, NrPart::sensory));
     EXPECT_TRUE(x.shows("nr-notice"));
     for (const char* part : {"motor", "effector"})
         x.tap(QStringLiteral("nr-bank-") + QLatin1String(part));
@@ -183,7 +197,8 @@ TEST(NrScreenTest, TheArcModeReadsWholeInEveryLanguage)
         ShippedLanguage language(code);
         for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480), QSizeF(720, 450)}) {
             for (const char* stim : {"hot", "light"}) {
-                SCOPED_TRACE(std::string(code) + " " + stim + " at " + std::to_string(int(size.width())));
+                SCOPED_TRACE(std::string(code) + " " + stim + " at "
+                             + std::to_string(int(size.width())));
                 NrScreen x;
                 x.openSlug("bio-impuls-refleks", size);
                 x.tap(QStringLiteral("nr-stim-") + QLatin1String(stim));
