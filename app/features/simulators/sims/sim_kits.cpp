@@ -121,6 +121,7 @@ QStringList registerSimulatorKits()
         registerHomeostasis,
         registerHormones,
         registerNeuron,
+        registerNerveReflex,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

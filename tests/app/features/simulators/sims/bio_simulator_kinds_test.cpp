@@ -26,5 +26,6 @@ TEST(BioSimulatorKinds, OpenTheirViews)
         {"bio_homeostasis", "bio-homeostasis", kDrawnPreview},
         {"bio_hormones", "bio-hormones", kDrawnPreview},
         {"bio_neuron", "bio-neuron", kDrawnPreview},
+        {"bio_nerve_reflex", "bio-nerve-reflex", kDrawnPreview},
     });
 }

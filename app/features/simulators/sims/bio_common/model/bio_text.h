@@ -15,6 +15,17 @@ inline QString bioTextArgs(const QString& source, const QStringList& args)
     return trArgs(source, args);
 }
 
+// The same for a UTF-8 source written in the code.
+inline QString bioSay(const char* source)
+{
+    return bioText(QString::fromUtf8(source));
+}
+
+inline QString bioSayArgs(const char* source, const QStringList& args)
+{
+    return bioTextArgs(QString::fromUtf8(source), args);
+}
+
 // A text with a count, in the form the language uses for `count` (see trCount).
 inline QString bioTextCount(const QString& source, qint64 count, const QStringList& args = {})
 {

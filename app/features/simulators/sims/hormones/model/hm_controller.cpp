@@ -3,7 +3,7 @@
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
 #include "app/features/simulators/sims/hormones/model/hm_layout.h"
 #include "app/features/simulators/sims/hormones/model/hm_texts.h"
-#include "platform/time/frame_step.h"
+#include "app/features/simulators/sims/bio_common/model/bio_lab_loop.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,24 +20,19 @@ QString src(const char* text)
 }  // namespace
 
 HmController::HmController(const QString& slug, SoundSink sounds, bool ticking)
-    : m_sounds(std::move(sounds))
+    : m_sounds(bioSoundSink(std::move(sounds)))
     , m_tasks(BioTaskLab::hormones, hooks())
 {
-    if (!m_sounds)
-        m_sounds = [](LabSound s) { platform::state::service(labSfxProvider).play(s); };
-    m_tasks.setDing([this] { sound(LabSound::ding); });
-    m_tasks.redraw = [this] {
-        if (onRebuild)
-            onRebuild();
-    };
+    bioJoinTasks(
+        m_tasks, [this](LabSound s) { sound(s); },
+        [this] {
+            if (onRebuild)
+                onRebuild();
+        });
     const auto [mode, task] = hmStartForSlug(slug);
     m_mode = mode;
     m_tasks.start(task ? std::optional<int>(int(*task)) : std::nullopt);
-    if (ticking) {
-        m_loopTicker = std::make_unique<platform::time::FrameLoop>(
-            platform::time::FrameDelta::substituting(), [this](double dt) { frame(dt); });
-        m_loopTicker->start();
-    }
+    m_loopTicker = bioFrameLoop(ticking, [this](double dt) { frame(dt); });
 }
 
 HmController::~HmController() = default;

@@ -1,7 +1,7 @@
 #include "app/features/simulators/sims/neuron/model/ne_controller.h"
 
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
-#include "platform/time/frame_step.h"
+#include "app/features/simulators/sims/bio_common/model/bio_lab_loop.h"
 
 namespace zirvel::neuron {
 
@@ -25,20 +25,13 @@ BioTaskHooks hooksFor(NeLab& lab)
 }  // namespace
 
 NeController::NeController(const QString& slug, SoundSink sounds, bool ticking)
-    : m_sounds(std::move(sounds))
+    : m_sounds(bioSoundSink(std::move(sounds)))
     , m_tasks(BioTaskLab::neuron, hooksFor(m_lab))
 {
-    if (!m_sounds)
-        m_sounds = [](LabSound s) { platform::state::service(labSfxProvider).play(s); };
-    m_tasks.setDing([this] { sound(LabSound::ding); });
-    m_tasks.redraw = [this] { Q_EMIT rebuilt(); };
+    bioJoinTasks(m_tasks, [this](LabSound s) { sound(s); }, [this] { Q_EMIT rebuilt(); });
     const std::optional<NeTask> start = neStartForSlug(slug);
     m_tasks.start(start ? std::optional<int>(int(*start)) : std::nullopt);
-    if (ticking) {
-        m_loop = std::make_unique<platform::time::FrameLoop>(
-            platform::time::FrameDelta::substituting(), [this](double dt) { frame(dt); });
-        m_loop->start();
-    }
+    m_loop = bioFrameLoop(ticking, [this](double dt) { frame(dt); });
 }
 
 NeController::~NeController() = default;

@@ -1,0 +1,290 @@
+#include "app/features/simulators/sims/nerve_reflex/view/nr_body_painter.h"
+
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_apparatus.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_defs.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_figure.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_organs.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_scene.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
+#include "app/features/simulators/sims/bio_common/model/bk_shape.h"
+#include "app/features/simulators/sims/nerve_reflex/model/nr_panel.h"
+#include "app/features/simulators/sims/nerve_reflex/view/nr_marks.h"
+
+#include <QPainter>
+#include <cmath>
+
+namespace zirvel::nerve_reflex {
+
+using namespace zirvel::bio;
+
+namespace {
+
+constexpr QRgb kPaper = 0xFFFBF3E4;
+constexpr QRgb kMuscle = 0xFFD9605A;
+constexpr QRgb kMuscleDark = 0xFF7A2A26;
+
+struct Shapes {
+    QPainterPath tableTop, tableBar, tableLegs, tableShine;
+    std::vector<QPainterPath> heat;
+    QPainterPath cord, quads, quadsFibres, quadsTendon;
+};
+
+const Shapes& shapes()
+{
+    static const Shapes s = [] {
+        const auto parse = [](const char* d) { return bkParsePath(QString::fromLatin1(d)); };
+        const auto shape = [](const char* d) { return bkShape(QString::fromLatin1(d)); };
+        Shapes out;
+        out.tableTop = shape("R174 139.12 96 9 2.5 2.5");
+        out.tableBar = shape("R186 179.12 72 5 0 0");
+        out.tableLegs = shape("R182 145.12 7 132.88 0 0|R255 145.12 7 132.88 0 0");
+        out.tableShine = parse("M179,142.12 H265");
+        for (int x : {214, 228, 242})
+            out.heat.push_back(bkParsePath(QStringLiteral("M%1,119.12 c-6,-5 6,-11 0,-16 c-6,-5 6,-11 0,-16").arg(x)));
+        out.cord = parse("M9.6,-184 C14,-170 19,-160 19,-150 C19.4,-140 19.5,-130 19.5,-122");
+        out.quads = parse("M-44,-93 C-36,-99 -14,-100 -4,-97 C-2,-95 -4,-92 -8,-91 C-22,-90 -38,-89 -44,-93 Z");
+        out.quadsFibres = parse("M-36,-95 C-26,-99 -16,-99 -7,-96 M-35,-92 C-25,-94 -16,-94 -8,-93");
+        out.quadsTendon = parse("M-41,-93 C-46,-93 -50,-90 -51,-86");
+        return out;
+    }();
+    return s;
+}
+
+QRgb legColour(NrLeg leg)
+{
+    static const NrPart parts[] = {NrPart::sensory, NrPart::relay, NrPart::motor, NrPart::brain};
+    return nrPartColour(parts[int(leg)]);
+}
+
+void toBoard(QPainter& p)
+{
+    p.translate(kNrBoardShift, 0);
+    p.scale(kNrBoardScale, kNrBoardScale);
+}
+
+void hammer(QPainter& p, double swing)
+{
+    const double e = nrEase(swing);
+    const QPointF at(249.4, 230.2);
+    QPainterPath trace;
+    const QRectF box(at.x() - 64, at.y() - 64, 128, 128);
+    // Qt counts angles anticlockwise with y up; the scene's y grows downwards.
+    trace.arcMoveTo(box, 101);
+    trace.arcTo(box, 101, -(6 + 40 * e));
+    bkStrokeExact(p, bkDashed(trace, {3, 3}), QColor::fromRgba(0x732A1F1D), 1.4, bk_style::butt);
+    bioKitPlace(p, BioKitLook::standard(), at,
+                [](QPainter& q, const BioKitLook& l) { bkCached(q, l, QStringLiteral("nr-hammer"), paintBtReflexHammer); },
+                0.36, true, nrHammerTurnDegrees(swing) * M_PI / 180);
+}
+
+void penlight(QPainter& p, bool on)
+{
+    const QPointF at(274.32, 47.888);
+    if (on) {
+        p.save();
+        p.translate(at);
+        p.rotate(-3.5);
+        p.scale(0.32, 0.42);
+        paintBtPenBeam(p);
+        p.restore();
+    }
+    bioKitPlace(p, BioKitLook::standard(), at,
+                [on](QPainter& q, const BioKitLook& l) {
+                    if (on)
+                        bkCached(q, l, QStringLiteral("nr-penlight|1"),
+                                 [](QPainter& f, const BioKitLook& fl) { paintBtPenlightOn(f, fl); });
+                    else
+                        bkCached(q, l, QStringLiteral("nr-penlight|0"),
+                                 [](QPainter& f, const BioKitLook& fl) { paintBtPenlightOff(f, fl); });
+                },
+                0.42, false, -3.5 * M_PI / 180);
+}
+
+void eyeInset(QPainter& p, double effect)
+{
+    const QPointF eye = kNrFigureAt + QPointF(-6.8, -188.8) * kNrFigureScale;
+    const QPointF centre(201.3, 136.8);
+    const double r = 43.3;
+    const QLineF toEye(centre, eye);
+    const QPointF d = (eye - centre) / std::max(toEye.length(), 1e-9);
+    QPainterPath leader;
+    leader.moveTo(centre + d * r);
+    leader.lineTo(eye - d * 3);
+    bkStrokeExact(p, bkDashed(leader, {3, 3}), QColor::fromRgba(0xFF4F3E38), 1.4, bk_style::butt);
+    nrIrisInset(p, centre, QStringLiteral("body"), r, 0.4763, effect, 2.6);
+}
+
+void table(QPainter& p)
+{
+    const BioKitLook& look = BioKitLook::standard();
+    const Shapes& sh = shapes();
+    bkSoftOval(p, look, QRectF(QPointF(174, 274), QPointF(270, 283)), 0x2E2A1F1D, 3);
+    bkFill(p, look, sh.tableLegs, 0xFFA8977F);
+    bkInk(p, look, sh.tableLegs, 2, 1.0, bk_style::butt);
+    bkFill(p, look, sh.tableBar, 0xFFC9B9A6);
+    bkInk(p, look, sh.tableBar, 1.6, 1.0, bk_style::butt);
+    bkFill(p, look, sh.tableTop, 0xFFD9BC94);
+    bkInk(p, look, sh.tableTop, 2.2, 1.0, bk_style::round);
+    bkStroke(p, look, sh.tableShine, 0x8CFFFFFF, 1.8, bk_style::roundCap);
+    bioKitPlace(p, look, {228, 139.12},
+                [](QPainter& q, const BioKitLook& l) {
+                    bkCached(q, l, QStringLiteral("nr-hotplate"), [](QPainter& f, const BioKitLook& fl) {
+                        paintHpPlate(f, fl);
+                        f.save();
+                        f.translate(0, -34);
+                        f.scale(-1, 1);
+                        paintBtPan(f, fl);
+                        f.restore();
+                    });
+                },
+                0.28);
+    for (const QPainterPath& wisp : sh.heat)
+        bkSoftStroke(p, look, wisp, bkA(0xFFE9623B, 0.5), 1.8, 1.6);
+}
+
+}  // namespace
+
+double nrHammerTurnDegrees(double swing)
+{
+    return 40 * nrEase(swing) - 24;
+}
+
+NrBodyPainter::NrBodyPainter(NrStimulus stimulus, std::optional<NrPart> cut, std::optional<NrArcRun> run,
+                             bool showArc, std::optional<QMarginsF> insets, double radius)
+    : m_stimulus(stimulus)
+    , m_cut(cut)
+    , m_run(run)
+    , m_showArc(showArc)
+    , m_insets(insets)
+    , m_radius(radius)
+{
+}
+
+void NrBodyPainter::paint(QPainter& p, QSizeF size) const
+{
+    const NrFit fit(size, kNrBodyDesign);
+    if (!(fit.scale > 0))
+        return;
+    const double effect = m_run ? m_run->effect() : 0;
+    const NrBodyPose pose(m_stimulus, effect);
+    const bool feeling = m_run && m_run->feelingShown();
+    const BioKitLook& look = BioKitLook::standard();
+
+    const double benchTop = fit.map({0, 243.806}).y();
+    QRectF paper(QPointF(0, 0), size);
+    if (m_insets) {
+        paper = paper.marginsAdded(*m_insets);
+        QPainterPath round;
+        round.addRoundedRect(paper, m_radius, m_radius);
+        bkFillExact(p, round, QColor::fromRgba(kPaper));
+    }
+    bkBench(p, look, QRectF(QPointF(paper.left(), benchTop), QPointF(paper.right(), paper.bottom())), m_radius);
+
+    p.save();
+    p.translate(fit.offset);
+    p.scale(fit.scale, fit.scale);
+    toBoard(p);
+    if (m_stimulus == NrStimulus::light) {
+        penlight(p, m_run.has_value());
+        eyeInset(p, effect);
+    } else if (m_stimulus == NrStimulus::hot) {
+        table(p);
+    }
+    bioKitPlace(p, look, kNrFigureAt,
+                [&](QPainter& q, const BioKitLook&) { paintFigure(q, pose, feeling); }, kNrFigureScale);
+    if (m_stimulus == NrStimulus::knee)
+        hammer(p, m_run ? nrHammerSwing(m_run->time) : 0);
+    if (m_showArc || m_run || m_cut)
+        bioKitPlace(p, look, kNrFigureAt, [&](QPainter& q, const BioKitLook&) { paintArc(q, pose); },
+                    kNrFigureScale);
+    p.restore();
+}
+
+void NrBodyPainter::paintFigure(QPainter& p, const NrBodyPose& pose, bool feeling) const
+{
+    const BioKitLook& look = BioKitLook::standard();
+    const Shapes& sh = shapes();
+    bkCached(p, look, QStringLiteral("nr-stool"), paintBhStool);
+    const auto shin = [&](const BioKitLook& l, double angle) {
+        p.save();
+        p.translate(NrBodyPose::kShinPivot);
+        p.rotate(angle * 180 / M_PI);
+        bkCached(p, l, QStringLiteral("nr-shin"), paintBhSegShin);
+        p.restore();
+    };
+    if (pose.legAngle() > 0.02)
+        shin(look.faded(0.38), 0);
+    shin(look, pose.legAngle());
+    bkCached(p, look, QStringLiteral("nr-seated"), paintBhSeated);
+
+    // The thigh muscle shortens and thickens as the knee jerks.
+    const bool contracting = m_stimulus == NrStimulus::knee && pose.eased() > 0;
+    const double c = contracting ? pose.eased() : 0;
+    QPainterPath quads = sh.quads, fibres = sh.quadsFibres;
+    if (c > 0) {
+        QTransform t;
+        t.translate(-24, -94.5);
+        t.scale(1 - 0.12 * c, 1 + 0.3 * c);
+        t.translate(24, 94.5);
+        quads = t.map(quads);
+        fibres = t.map(fibres);
+    }
+    bkFill(p, look, quads, bkA(kMuscle, contracting ? 0.92 : 0.55));
+    bkStroke(p, look, fibres, bkA(kMuscleDark, 0.45), 0.7, bk_style::roundCap);
+    bkStroke(p, look, quads, kMuscleDark, 0.9, bk_style::roundJoin);
+    bkStroke(p, look, sh.quadsTendon, 0xFFF4F1EA, 2.2, bk_style::roundCap);
+    bkStroke(p, look, sh.quadsTendon, bkA(kMuscleDark, 0.5), 0.6, bk_style::roundCap);
+
+    if (m_stimulus == NrStimulus::hot && pose.eased() > 0.02)
+        paintArm(p, 0.38, NrBodyPose(NrStimulus::hot, 0), false);
+    paintArm(p, 1, pose, m_stimulus == NrStimulus::hot);
+
+    bkStroke(p, look, sh.cord, look.ink(), 4.4, bk_style::roundCap);
+    bkStroke(p, look, sh.cord, 0xFFC9B9A6, 2.6, bk_style::roundCap);
+    if (feeling)
+        bkSoftOval(p, look, QRectF(5 - 13, -194 - 15, 26, 30), bkA(nrPartColour(NrPart::brain), 0.35), 3);
+    bioKitPlace(p, look, {4, -196.5},
+                [](QPainter& q, const BioKitLook& l) { bkCached(q, l, QStringLiteral("nr-head-brain"), paintBoBrain); },
+                0.135, false, 0, look.inkScale() * 0.7);
+}
+
+void NrBodyPainter::paintArm(QPainter& p, double alpha, const NrBodyPose& pose, bool biceps) const
+{
+    const BioKitLook look = alpha == 1 ? BioKitLook::standard() : BioKitLook::standard().faded(alpha);
+    p.save();
+    p.translate(NrBodyPose::kShoulder);
+    p.rotate(pose.upperArmAngle());
+    bkCached(p, look, QStringLiteral("nr-upperarm"), paintBhSegUpperarm);
+    if (biceps) {
+        const double b = -2 - (3 + 3.2 * pose.eased());
+        QPainterPath bulge;
+        bulge.moveTo(-2, 8);
+        bulge.cubicTo(b, 14, b, 30, -2, 38);
+        bulge.cubicTo(-1, 30, -0.5, 14, -2, 8);
+        bulge.closeSubpath();
+        bkFill(p, look, bulge, bkA(kMuscle, pose.eased() > 0 ? 0.92 : 0.55));
+        bkStroke(p, look, bulge, kMuscleDark, 0.9, bk_style::roundJoin);
+    }
+    p.translate(0, 44);
+    p.rotate(pose.forearmAngle());
+    bkCached(p, look, QStringLiteral("nr-forearm"), paintBhSegForearm);
+    p.restore();
+}
+
+void NrBodyPainter::paintArc(QPainter& p, const NrBodyPose& pose) const
+{
+    if (m_showArc || m_run) {
+        for (const NrLegTiming& t : nrTimeline(m_stimulus)) {
+            const bool brain = t.leg == NrLeg::brain;
+            nrNerveLeg(p, pose.legPath(t.leg), NrLegStyle{legColour(t.leg), brain, brain ? 1.9 : 2.1},
+                       m_run ? m_run->progress(t.leg) : 0);
+        }
+        if (const std::optional<QPointF> body = pose.sensoryBody())
+            nrDot(p, *body, 0xFFF4B66A, 2.8, 0.9);
+        nrDot(p, pose.receptor(), nrPartColour(NrPart::receptor), m_stimulus == NrStimulus::light ? 1.9 : 2.4, 0.9);
+    }
+    if (m_cut)
+        nrCross(p, pose.cutAt(*m_cut), 4.1, 2.4);
+}
+
+}  // namespace zirvel::nerve_reflex

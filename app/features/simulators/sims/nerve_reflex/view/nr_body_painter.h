@@ -1,0 +1,40 @@
+#pragma once
+// The arc mode's body picture: a person seated on a stool at a bench with the props of the
+// stimulus (a reflex hammer swinging at the knee, a hot plate with a pan for the hand, a penlight
+// and a round magnified inset of the eye), and the reflex arc's nerves over the figure. As a run
+// goes on each leg lights up with a glowing pulse at its head, the effector moves (the shin kicks,
+// the arm pulls back, the pupil narrows) and the brain glows when the feeling arrives; a red cross
+// marks a cut part. Figures and props come from the kit's picture cache.
+#include "app/features/simulators/sims/nerve_reflex/model/nr_geom.h"
+#include "platform/ui/paint/painter_view.h"
+
+#include <QMarginsF>
+#include <optional>
+
+namespace zirvel::nerve_reflex {
+
+class NrBodyPainter : public platform::ui::Painter {
+public:
+    // `insets`: how far the paper reaches beyond the canvas on each side (none: no paper).
+    NrBodyPainter(NrStimulus stimulus, std::optional<NrPart> cut, std::optional<NrArcRun> run, bool showArc,
+                  std::optional<QMarginsF> insets, double radius);
+    void paint(QPainter& painter, QSizeF size) const override;
+    bool shouldRepaint(const Painter&) const override { return true; }
+
+private:
+    void paintFigure(QPainter& p, const NrBodyPose& pose, bool feeling) const;
+    void paintArm(QPainter& p, double alpha, const NrBodyPose& pose, bool biceps) const;
+    void paintArc(QPainter& p, const NrBodyPose& pose) const;
+
+    NrStimulus m_stimulus;
+    std::optional<NrPart> m_cut;
+    std::optional<NrArcRun> m_run;
+    bool m_showArc;
+    std::optional<QMarginsF> m_insets;
+    double m_radius;
+};
+
+// Board units: the hammer at (249.4, 230.2) turned by (40 e − 24)° with e the eased swing.
+double nrHammerTurnDegrees(double swing);
+
+}  // namespace zirvel::nerve_reflex

@@ -1,0 +1,551 @@
+#include "app/features/simulators/sims/nerve_reflex/view/nr_screen.h"
+
+#include "app/core/theme/app_theme.h"
+#include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/kit_icon.h"
+#include "app/features/simulators/sims/bio_common/model/bio_text.h"
+#include "app/features/simulators/sims/bio_common/view/bio_controls.h"
+#include "app/features/simulators/sims/bio_common/view/bio_not_yet.h"
+#include "app/features/simulators/sims/bio_common/view/bio_parts.h"
+#include "app/features/simulators/sims/bio_common/view/bio_task_bar.h"
+#include "app/features/simulators/sims/bio_common/view/bio_task_strip.h"
+#include "app/features/simulators/sims/common/view/sim_readable.h"
+#include "app/features/simulators/sims/nerve_reflex/model/nr_panel.h"
+#include "app/features/simulators/sims/nerve_reflex/view/nr_arc_panel.h"
+#include "app/features/simulators/sims/nerve_reflex/view/nr_body_painter.h"
+#include "app/features/simulators/sims/nerve_reflex/view/nr_scheme_painter.h"
+#include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/sized_box.h"
+#include "platform/ui/layout/stack.h"
+#include "platform/ui/view/positioned_stack.h"
+
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace zirvel {
+
+namespace ui = platform::ui;
+using namespace nerve_reflex;
+
+namespace {
+
+constexpr quint32 kMuted = 0xFF7A6B63;
+constexpr quint32 kGreen = 0xFF1A936F;
+constexpr quint32 kBlue = 0xFF3D84C6;
+constexpr quint32 kMoveDot = 0xFFE8825E;
+constexpr quint32 kFeelDot = 0xFFD9659C;
+constexpr quint32 kMissingDot = 0xFFD94B3D;
+const QMarginsF kBodyMargins(4, 16, 4, 4);
+const QMarginsF kSchemeMargins(4, 18, 4, 4);
+constexpr double kBodyRadius = 13.5;
+
+QString src(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+// A stage panel: a rounded box with a thick ink border and a light fill, clipped, with its small
+// title at the top left.
+class NrPanelBox final : public ui::LayoutBox {
+public:
+    NrPanelBox(QGraphicsWidget* content, QGraphicsWidget* title, const QMarginsF& margins)
+        : m_content(adopted(content))
+        , m_title(title ? adopted(title) : nullptr)
+        , m_margins(margins)
+    {
+        setFlag(QGraphicsItem::ItemClipsChildrenToShape, true);
+    }
+    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        // The pictures inside repaint every frame of a run, and the box under them with them:
+        // it is drawn once per size and scale and kept as an image.
+        const double scale = std::sqrt(std::abs(p->worldTransform().determinant()));
+        const QSize pixels = (size() * scale).toSize();
+        if (pixels.isEmpty())
+            return;
+        if (m_image.size() != pixels) {
+            m_image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+            m_image.fill(Qt::transparent);
+            QPainter q(&m_image);
+            q.scale(scale, scale);
+            q.setRenderHint(QPainter::Antialiasing);
+            const QRectF r = rect().adjusted(1.25, 1.25, -1.25, -1.25);
+            q.setPen(QPen(bioColour(AppColors::ink), 2.5));
+            q.setBrush(bioColour(AppColors::white, 0.6));
+            q.drawRoundedRect(r, 16, 16);
+        }
+        p->drawImage(QRectF(QPointF(0, 0), size()), m_image);
+    }
+    QPainterPath shape() const override
+    {
+        QPainterPath path;
+        path.addRoundedRect(rect(), 16, 16);
+        return path;
+    }
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override
+    {
+        return {constraint.width() > 0 ? constraint.width() : 120.0, 120};
+    }
+    void arrange(const QRectF& content) override
+    {
+        place(m_content, content.marginsRemoved(m_margins));
+        if (m_title)
+            place(m_title, QRectF(content.left() + 12, content.top() + 3, std::max(0.0, content.width() - 24), 13));
+    }
+
+private:
+    QGraphicsWidget* m_content;
+    QGraphicsWidget* m_title;
+    QMarginsF m_margins;
+    QImage m_image;
+};
+
+// A result chip: a round pill with a coloured dot before its text.
+class NrStageChip final : public ui::LayoutBox {
+public:
+    NrStageChip(const NrResultChip& chip, bool compact)
+        : m_dot(chip.missing ? kMissingDot : chip.movement ? kMoveDot : kFeelDot)
+    {
+        setAcceptedMouseButtons(Qt::NoButton);
+        m_text = adopted(bioFitText(chip.text, compact ? 12 : 10.5, 800, AppColors::ink, 2, compact ? 12 : 7));
+        m_text->setWholeWords(true);
+        m_text->setObjectName(chip.movement ? QStringLiteral("nr-res-move") : QStringLiteral("nr-res-feel"));
+    }
+    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        p->setRenderHint(QPainter::Antialiasing);
+        const QRectF r = rect().adjusted(0.5, 0.5, -0.5, -0.5);
+        p->setPen(QPen(bioColour(AppColors::ink, 0.85), 1));
+        p->setBrush(bioColour(AppColors::white, 0.94));
+        p->drawRoundedRect(r, r.height() / 2, r.height() / 2);
+        p->setPen(Qt::NoPen);
+        p->setBrush(bioColour(m_dot));
+        p->drawEllipse(QRectF(r.left() + 8, r.center().y() - 4.5, 9, 9));
+    }
+    // The width the chip needs for its whole text.
+    double naturalWidth() const { return LayoutBox::measure(m_text, {-1, -1}).width() + 8 + 9 + 5 + 10; }
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override
+    {
+        const double w = constraint.width() > 0 ? constraint.width() : naturalWidth();
+        return {w, std::ceil(LayoutBox::measure(m_text, {std::max(0.0, w - 32), -1}).height()) + 8};
+    }
+    void arrange(const QRectF& content) override
+    {
+        place(m_text, QRectF(content.left() + 22, content.top(), std::max(0.0, content.width() - 32), content.height()));
+    }
+
+private:
+    quint32 m_dot;
+    FitText* m_text = nullptr;
+};
+
+}  // namespace
+
+namespace nerve_reflex {
+
+// The result chips over the body picture, wrapping 4 apart, from the top edge for the knee and
+// from the bottom edge otherwise; renewed in place as the run reaches each event.
+class NrChipFlow final : public ui::LayoutBox {
+public:
+    NrChipFlow(bool fromTop, bool compact)
+        : m_fromTop(fromTop)
+        , m_compact(compact)
+    {
+        setObjectName(QStringLiteral("nr-results"));
+        setAcceptedMouseButtons(Qt::NoButton);
+    }
+    void setChips(const std::vector<NrResultChip>& chips)
+    {
+        QStringList texts;
+        for (const NrResultChip& c : chips)
+            texts << c.text + QString::number(c.missing);
+        if (texts == m_texts)
+            return;
+        m_texts = texts;
+        for (NrStageChip* chip : m_chips)
+            discard(chip);
+        m_chips.clear();
+        for (const NrResultChip& c : chips)
+            m_chips.push_back(adopted(new NrStageChip(c, m_compact)));
+        arrange(contentsRect());
+    }
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override
+    {
+        return {constraint.width() > 0 ? constraint.width() : 200.0, 40};
+    }
+    void arrange(const QRectF& content) override
+    {
+        // Rows of chips, each at most the whole width.
+        std::vector<std::vector<std::pair<NrStageChip*, double>>> rows(1);
+        double x = 0;
+        for (NrStageChip* chip : m_chips) {
+            const double w = std::min(content.width(), chip->naturalWidth());
+            if (x > 0 && x + w > content.width()) {
+                rows.emplace_back();
+                x = 0;
+            }
+            rows.back().push_back({chip, w});
+            x += w + 4;
+        }
+        std::vector<double> heights;
+        double total = 0;
+        for (const auto& row : rows) {
+            double h = 0;
+            for (const auto& [chip, w] : row)
+                h = std::max(h, LayoutBox::measure(chip, {w, -1}).height());
+            heights.push_back(h);
+            total += h;
+        }
+        total += 4 * std::max(0, int(rows.size()) - 1);
+        double y = m_fromTop ? content.top() : content.bottom() - total;
+        for (size_t r = 0; r < rows.size(); ++r) {
+            double left = content.left();
+            for (const auto& [chip, w] : rows[r]) {
+                place(chip, QRectF(left, y, w, heights[r]));
+                left += w + 4;
+            }
+            y += heights[r] + 4;
+        }
+    }
+
+private:
+    bool m_fromTop;
+    bool m_compact;
+    QStringList m_texts;
+    std::vector<NrStageChip*> m_chips;
+};
+
+}  // namespace nerve_reflex
+
+BioNerveReflexSimulator::BioNerveReflexSimulator(Simulator record, NrController::SoundSink sounds, bool ticking,
+                                                 QGraphicsItem* parent)
+    : BioLabScreen("Импульс ба рефлекс", TextSizes{.compact = 12, .atLeast = true, .leastCompact = 12}, parent)
+    , m_record(std::move(record))
+    , m_controller(std::make_unique<NrController>(m_record.slug, std::move(sounds), ticking))
+{
+    setObjectName(QStringLiteral("bio-nerve-reflex"));
+    startFrame();
+    m_controller->onRebuild = [this] { changed(); };
+}
+
+BioNerveReflexSimulator::~BioNerveReflexSimulator()
+{
+    m_controller->onRebuild = nullptr;
+    // The pictures and texts read the controller: they go before it.
+    clearLive();
+}
+
+bool BioNerveReflexSimulator::compactFor(double width, double) const
+{
+    // The frame body is the window less the frame's side insets.
+    return std::isfinite(width) && nrCompact(width - 152);
+}
+
+void BioNerveReflexSimulator::arrange(const QRectF& content)
+{
+    m_width = content.width();
+    BioLabScreen::arrange(content);
+}
+
+QString BioNerveReflexSimulator::layoutKey() const
+{
+    const NrController& c = *m_controller;
+    const BioTaskCycle& tasks = c.tasks();
+    QStringList parts{QString::number(compact()),
+                      QString::number(int(c.mode())),
+                      QString::number(tasks.tasksOn()),
+                      QString::number(tasks.taskIndex()),
+                      QString::number(tasks.taskDone()),
+                      QString::number(tasks.allDone()),
+                      tasks.notice(),
+                      QString::number(tasks.noticeGood()),
+                      QString::number(int(c.stim())),
+                      QString::number(c.cut() ? int(*c.cut()) : -1),
+                      QString::number(c.lossGuess() ? int(*c.lossGuess()) : -1),
+                      QString::number(c.firstGuess() ? int(*c.firstGuess()) : -1),
+                      QString::number(c.arcRun().has_value()),
+                      QString::number(c.arcRunning()),
+                      QString::number(c.assembling()),
+                      QString::number(c.chainCheck() ? int(*c.chainCheck()) : -1),
+                      QString::number(c.hint().success)};
+    for (NrPart part : c.chain())
+        parts << QString::number(int(part));
+    if (tasks.tasksOn()) {
+        parts << tasks.stripText();
+        if (const auto check = tasks.check())
+            parts << check->hint;
+    }
+    return parts.join(QChar(0x1F));
+}
+
+void BioNerveReflexSimulator::refresh()
+{
+    renewLive();
+}
+
+QGraphicsWidget* BioNerveReflexSimulator::header()
+{
+    BioTaskCycle& tasks = m_controller->tasks();
+    const QStringList modes{bioText(src("Рефлексийн нум")), bioText(src("Синапс")), bioText(src("Аксоны хурд"))};
+    return bioModeHeader(modes, int(m_controller->mode()), [this](int i) { m_controller->setMode(NrMode(i)); },
+                         tasks.toggleText(), tasks.tasksOn(), [this] { m_controller->tasks().toggleTasks(); },
+                         QStringLiteral("nr"), 6);
+}
+
+QGraphicsWidget* BioNerveReflexSimulator::body()
+{
+    clearLive();
+    m_body = nullptr;
+    m_scheme = nullptr;
+    m_controller->setViewWidth(compact() ? 0 : std::max(kNrCompactBelow, m_width - 152));
+    const bool small = compact();
+    auto* column = new BioFootColumn(stage(), bottomBar(), 0.15, 46, 56);
+    column->setObjectName(QStringLiteral("nr-stage-column"));
+    if (m_controller->tasks().tasksOn())
+        column->setFootGrowsTo(0.4);
+    auto* row = new ui::Row;
+    row->setCrossAlign(ui::CrossAlign::Stretch);
+    row->addFlex(column, small ? 61 : 68);
+    row->addSpacing(7);
+    row->addFlex(new BioCard(controls(), QMarginsF(8, 8, 8, 8)), small ? 37 : 30);
+    renewLive();
+    return row;
+}
+
+void BioNerveReflexSimulator::act(NrPanelAction action, int value)
+{
+    NrController& c = *m_controller;
+    switch (action) {
+    case NrPanelAction::stim:
+        c.selectStim(NrStimulus(value));
+        break;
+    case NrPanelAction::cut:
+        c.selectCut(value < 0 ? std::nullopt : std::optional<NrPart>(NrPart(value)));
+        break;
+    case NrPanelAction::loss:
+        c.setLossGuess(NrLoss(value));
+        break;
+    case NrPanelAction::first:
+        c.setFirstGuess(NrFirst(value));
+        break;
+    case NrPanelAction::bankPart:
+        c.addPart(NrPart(value));
+        break;
+    case NrPanelAction::undo:
+        c.undoPart();
+        break;
+    case NrPanelAction::check:
+        c.checkChain();
+        break;
+    case NrPanelAction::stimulate:
+        c.stimulate();
+        break;
+    }
+}
+
+QGraphicsWidget* BioNerveReflexSimulator::controls()
+{
+    if (m_controller->mode() != NrMode::arc) {
+        // The other modes' controls come with their stages; until then the card stays empty.
+        auto* empty = new QGraphicsWidget;
+        empty->setObjectName(QStringLiteral("nr-controls-soon"));
+        return bioPassThrough(empty);
+    }
+    return new NrArcPanelView(*m_controller, [this](NrPanelAction action, int value) { act(action, value); });
+}
+
+QGraphicsWidget* BioNerveReflexSimulator::stagePanel(QGraphicsWidget* content, const QString& title,
+                                                     const QString& key, const QMarginsF& margins)
+{
+    FitText* heading = nullptr;
+    if (!title.isEmpty())
+        heading = bioFitText(title, compact() ? 12 : 9.5, 900, kMuted, 1, 7);
+    auto* box = new NrPanelBox(content, heading, margins);
+    box->setObjectName(key);
+    return box;
+}
+
+QGraphicsWidget* BioNerveReflexSimulator::bodyPanel()
+{
+    const NrController& c = *m_controller;
+    auto* stack = new ui::PositionedStack;
+    auto* view = picture(
+        [this] {
+            const NrController& cc = *m_controller;
+            const bool assembling = cc.assembling();
+            return std::make_shared<NrBodyPainter>(cc.stim(), assembling ? std::nullopt : cc.cut(),
+                                                   assembling ? std::nullopt : cc.arcRun(), !assembling,
+                                                   kBodyMargins, kBodyRadius);
+        },
+        QStringLiteral("nr-body-picture"));
+    m_body = view;
+    stack->add(view);
+    if (c.arcRun() && !c.assembling()) {
+        const bool top = c.stim() == NrStimulus::knee;
+        auto* chips = new NrChipFlow(top, compact());
+        keepRenewed(chips, [this, chips] { chips->setChips(m_controller->results()); });
+        // The picture stands inside the panel's margins; the chips keep 6 from its sides and
+        // 22 from the panel's top (knee) or 6 from its bottom.
+        stack->addPlaced(bioPassThrough(chips), [top](QSizeF size) {
+            const double l = 6 - kBodyMargins.left();
+            const double w = std::max(0.0, size.width() + kBodyMargins.left() + kBodyMargins.right() - 12);
+            if (top)
+                return QRectF(l, 22 - kBodyMargins.top(), w, std::max(0.0, size.height() / 2));
+            const double bottom = size.height() + kBodyMargins.bottom() - 6;
+            return QRectF(l, bottom - size.height() / 2, w, size.height() / 2);
+        });
+    }
+    return stagePanel(stack, bioText(src("ХҮНИЙ БИЕ")), QStringLiteral("nr-body"), kBodyMargins);
+}
+
+QGraphicsWidget* BioNerveReflexSimulator::schemePanel()
+{
+    const NrController& c = *m_controller;
+    if (c.assembling())
+        return stagePanel(new NrChainView(c.chain(), compact()), bioText(src("ЧИНИЙ НУМ")),
+                          QStringLiteral("nr-scheme"), kSchemeMargins);
+    const QString title = c.stim() == NrStimulus::light
+                              ? bioText(src("БҮДҮҮВЧ"))
+                              : bioTextArgs(src("БҮДҮҮВЧ · {0} НЕЙРОН"),
+                                            {QString::number(c.stim() == NrStimulus::knee ? 2 : 3)});
+    auto* view = picture(
+        [this] {
+            const NrController& cc = *m_controller;
+            return std::make_shared<NrSchemePainter>(cc.stim(), cc.cut(), cc.arcRun(), NrSchemePainter::brainLabel(),
+                                                     NrSchemePainter::stemLabel(), compact() ? 12 : 9.5);
+        },
+        QStringLiteral("nr-scheme-picture"));
+    // The brain's glow reaches past the diagram's edge: it stays inside the picture's own box, or
+    // a frame would leave it on the panel's border.
+    view->setClipToBounds(true);
+    m_scheme = view;
+    return stagePanel(view, title, QStringLiteral("nr-scheme"), kSchemeMargins);
+}
+
+QGraphicsWidget* BioNerveReflexSimulator::arcStage()
+{
+    auto* row = new ui::Row;
+    row->setCrossAlign(ui::CrossAlign::Stretch);
+    row->addFlex(bodyPanel(), 54);
+    row->addSpacing(6);
+    row->addFlex(schemePanel(), 46);
+    return row;
+}
+
+QGraphicsWidget* BioNerveReflexSimulator::stage()
+{
+    const NrController& c = *m_controller;
+    auto* stack = new ui::PositionedStack;
+    stack->setObjectName(QStringLiteral("nr-stage"));
+    switch (c.mode()) {
+    case NrMode::arc:
+        stack->add(arcStage());
+        break;
+    case NrMode::synapse:
+        stack->add(bioKeyed(new BioNotYetStage(src("Синапс")), QStringLiteral("nr-mode-soon")));
+        break;
+    case NrMode::speed:
+        stack->add(bioKeyed(new BioNotYetStage(src("Аксоны хурд")), QStringLiteral("nr-mode-soon")));
+        break;
+    }
+    const BioTaskCycle& tasks = c.tasks();
+    if (!tasks.notice().isEmpty()) {
+        auto* badge = bioKeyed(new BioBadge(tasks.notice(),
+                                            tasks.noticeGood() ? BioTaskCycle::kGoodColour : BioTaskCycle::kWarnColour,
+                                            12.5, 3),
+                               QStringLiteral("nr-notice"));
+        // Once a run exists its chips line the body picture, so the notice keeps to the diagram's
+        // side at the bottom right: at most 160 wide in the compact layout, else within the
+        // diagram panel.
+        const bool corner = c.mode() == NrMode::arc && c.arcRun() && !c.assembling();
+        const bool small = compact();
+        stack->addPlaced(bioPassThrough(badge), [badge, corner, small](QSizeF size) {
+            const double band = std::max(0.0, size.width() - 20);
+            const double diagram = std::max(0.0, (size.width() - 6) * 46 / 100 - 20);
+            const double most = !corner ? band : small ? std::min(160.0, band) : diagram;
+            const double w = std::min(most, LayoutBox::measure(badge, {-1, -1}).width());
+            const double h = LayoutBox::measure(badge, {w, -1}).height();
+            const double x = corner ? size.width() - 10 - w : 10 + (band - w) / 2;
+            return QRectF(x, size.height() - 10 - h, w, h);
+        });
+    }
+    return stack;
+}
+
+QGraphicsWidget* BioNerveReflexSimulator::bottomBar()
+{
+    NrController& c = *m_controller;
+    BioTaskCycle& tasks = c.tasks();
+    const bool small = compact();
+    QGraphicsWidget* message = nullptr;
+    if (tasks.tasksOn()) {
+        const BioTaskLook look = small ? BioTaskLook{12.1, 12.1, 12.1, 12.1, 12.1} : BioTaskLook{};
+        message = bioTaskStrip(tasks, look, small);
+    } else {
+        const NrHint hint = c.hint();
+        auto* row = new ui::Row;
+        row->setCrossAlign(ui::CrossAlign::Center);
+        row->add(kitIcon(hint.success ? KitIcon::checkCircle : KitIcon::infoOutline, 18,
+                         hint.success ? kGreen : kBlue));
+        row->addSpacing(6);
+        auto* text = simBarText(hint.text, AppText::body(small ? 12.1 : 11, {.color = AppColors::ink, .weight = 800}),
+                                3, small ? 12.1 : 8, 1, QStringLiteral("nr-hint"));
+        live(text, [this] { return m_controller->hint().text; });
+        row->addFlex(text, 1);
+        message = bioBarMessageBox(row, false, small);
+    }
+    QGraphicsWidget* next = bioTaskNextButton(tasks, small ? 12.1 : 11);
+    if (!next)
+        return message;
+    return new BioBarRow(message, next, [small](double width) { return std::min(width * 0.26, small ? 120.0 : 112.0); });
+}
+
+// ---- Preview ----
+
+namespace {
+
+class NrPreviewPainter final : public ui::Painter {
+public:
+    explicit NrPreviewPainter(bool body)
+        : m_body(body)
+    {
+    }
+    void paint(QPainter& p, QSizeF size) const override
+    {
+        NrArcRun run;
+        run.stimulus = NrStimulus::hot;
+        run.time = nrMovementTime(NrStimulus::hot) + 0.25;
+        if (m_body)
+            NrBodyPainter(NrStimulus::hot, std::nullopt, run, true, std::nullopt, 0).paint(p, size);
+        else
+            NrSchemePainter(NrStimulus::hot, std::nullopt, run, NrSchemePainter::brainLabel(),
+                            NrSchemePainter::stemLabel(), 9.5)
+                .paint(p, size);
+    }
+    bool shouldRepaint(const Painter&) const override { return false; }
+
+private:
+    bool m_body;
+};
+
+}  // namespace
+
+QGraphicsWidget* bioNerveReflexPreview()
+{
+    auto* row = new ui::Row;
+    row->setObjectName(QStringLiteral("nr-preview"));
+    row->setCrossAlign(ui::CrossAlign::Stretch);
+    row->addFlex(bioPainterView(std::make_shared<NrPreviewPainter>(true), QStringLiteral("nr-preview-body")), 11);
+    row->addFlex(bioPainterView(std::make_shared<NrPreviewPainter>(false), QStringLiteral("nr-preview-scheme")), 9);
+    return new ui::Padding(QMarginsF(4, 4, 4, 4), row);
+}
+
+}  // namespace zirvel

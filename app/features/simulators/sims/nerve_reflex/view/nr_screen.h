@@ -1,0 +1,61 @@
+#pragma once
+// The nerve reflex screen: the biology frame with the mode pills and the tasks toggle; the stage
+// of the mode over the bottom bar (the hint, or the task strip and its next button) beside the
+// control card. In the arc mode the stage holds the body picture with the result chips and the
+// arc diagram (or, while the learner assembles the knee arc, the chain). The controller holds
+// every value: each frame of a run renews both pictures and the chips and texts in place, and the
+// screen is laid out again only when a choice, the tasks or the notice change.
+#include "app/data/catalogue/catalogue_records.h"
+#include "app/features/simulators/sims/bio_common/view/bio_lab_screen.h"
+#include "app/features/simulators/sims/nerve_reflex/model/nr_panel.h"
+
+#include <QPointer>
+#include <memory>
+
+namespace zirvel {
+
+namespace nerve_reflex {
+class NrChipFlow;
+}
+
+class BioNerveReflexSimulator : public BioLabScreen {
+    Q_OBJECT
+public:
+    explicit BioNerveReflexSimulator(Simulator record, nerve_reflex::NrController::SoundSink sounds = {},
+                                     bool ticking = true, QGraphicsItem* parent = nullptr);
+    ~BioNerveReflexSimulator() override;
+
+    nerve_reflex::NrController& controller() { return *m_controller; }
+    platform::ui::PainterView* bodyView() const { return m_body; }
+    platform::ui::PainterView* schemeView() const { return m_scheme; }
+
+protected:
+    bool compactFor(double width, double height) const override;
+    QGraphicsWidget* header() override;
+    QGraphicsWidget* body() override;
+    QString layoutKey() const override;
+    void refresh() override;
+    void arrange(const QRectF& content) override;
+
+private:
+    QGraphicsWidget* stage();
+    QGraphicsWidget* arcStage();
+    QGraphicsWidget* stagePanel(QGraphicsWidget* content, const QString& title, const QString& key,
+                                const QMarginsF& margins);
+    QGraphicsWidget* bodyPanel();
+    QGraphicsWidget* schemePanel();
+    QGraphicsWidget* controls();
+    QGraphicsWidget* bottomBar();
+    void act(nerve_reflex::NrPanelAction action, int value);
+
+    Simulator m_record;
+    std::unique_ptr<nerve_reflex::NrController> m_controller;
+    QPointer<platform::ui::PainterView> m_body;
+    QPointer<platform::ui::PainterView> m_scheme;
+    double m_width = 0;
+};
+
+// The catalogue picture: the hand pulled back from the hot plate a moment after the movement.
+QGraphicsWidget* bioNerveReflexPreview();
+
+}  // namespace zirvel

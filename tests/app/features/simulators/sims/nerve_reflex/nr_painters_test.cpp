@@ -1,0 +1,161 @@
+#include "app/features/simulators/sims/nerve_reflex/view/nr_body_painter.h"
+#include "app/features/simulators/sims/nerve_reflex/view/nr_scheme_painter.h"
+
+#include "app/core/l10n/l10n_string.h"
+#include "app/features/simulators/sims/nerve_reflex/model/nr_panel.h"
+#include "platform/ui/paint/recording_device.h"
+
+#include <QPainter>
+#include <gtest/gtest.h>
+#include <set>
+
+namespace zirvel::nerve_reflex {
+namespace {
+
+using platform::ui::PaintRecord;
+using platform::ui::RecordingDevice;
+
+struct Drawn {
+    QStringList numbers;
+    std::vector<double> badgeRadii;
+    int crosses = 0;
+    QPointF crossAt;
+};
+
+Drawn paintScheme(NrStimulus stim, std::optional<NrPart> cut, std::optional<NrArcRun> run, double textSize,
+                  QSize size = QSize(260, 300))
+{
+    L10n::current().setTable(QStringLiteral("mn"), {});
+    RecordingDevice device(size);
+    {
+        QPainter p(&device);
+        NrSchemePainter(stim, cut, run, NrSchemePainter::brainLabel(), NrSchemePainter::stemLabel(), textSize)
+            .paint(p, QSizeF(size));
+    }
+    std::set<QRgb> partColours;
+    for (int i = 0; i < kNrParts; ++i)
+        partColours.insert(nrPartColour(NrPart(i)));
+    Drawn d;
+    for (const PaintRecord& r : device.records()) {
+        if (r.kind == PaintRecord::Kind::Text && r.text.size() == 1 && r.text.front().isDigit())
+            d.numbers << r.text;
+        if (r.kind != PaintRecord::Kind::Path)
+            continue;
+        const QRectF b = r.deviceBounds();
+        if (r.filled() && partColours.count(r.fillColor().rgba()) && std::abs(b.width() - b.height()) < 0.01 &&
+            b.width() >= 14 - 1e-9)
+            d.badgeRadii.push_back(b.width() / 2);
+        if (r.stroked() && r.strokeColor().rgba() == 0xFFD94B3D) {
+            ++d.crosses;
+            d.crossAt = b.center();
+        }
+    }
+    return d;
+}
+
+TEST(NrSchemePainter, TheKneeArcHasFourNumberedBadgesAndTheOthersFive)
+{
+    struct Row {
+        NrStimulus stim;
+        QStringList numbers;
+    };
+    for (const Row& r : {Row{NrStimulus::knee, {"1", "2", "3", "4"}}, Row{NrStimulus::hot, {"1", "2", "3", "4", "5"}},
+                         Row{NrStimulus::light, {"1", "2", "3", "4", "5"}}}) {
+        const Drawn d = paintScheme(r.stim, std::nullopt, std::nullopt, 12);
+        EXPECT_EQ(d.numbers, r.numbers) << int(r.stim);
+        ASSERT_EQ(d.badgeRadii.size(), size_t(r.numbers.size())) << int(r.stim);
+        for (double radius : d.badgeRadii)
+            EXPECT_GE(radius, 10.43) << "text 12";
+        EXPECT_EQ(d.crosses, 0);
+    }
+    // At text 9.5 on a small canvas the badges keep their least radius of 7.
+    const Drawn small = paintScheme(NrStimulus::hot, std::nullopt, std::nullopt, 9.5, QSize(150, 172));
+    ASSERT_EQ(small.badgeRadii.size(), 5u);
+    for (double radius : small.badgeRadii)
+        EXPECT_NEAR(radius, 7, 1e-6);
+}
+
+TEST(NrSchemePainter, ACutIsMarkedAndARunLightsItsLegs)
+{
+    NrArcRun run{NrStimulus::hot, NrPart::motor, 0};
+    run.time = run.endTime();
+    const Drawn d = paintScheme(NrStimulus::hot, NrPart::motor, run, 9.5);
+    EXPECT_EQ(d.crosses, 1);
+    const QPointF want = NrFit(QSizeF(260, 300), kNrSchemeDesign).map(NrScheme(NrStimulus::hot).cutAt(NrPart::motor));
+    EXPECT_NEAR(d.crossAt.x(), want.x(), 0.5);
+    EXPECT_NEAR(d.crossAt.y(), want.y(), 0.5);
+    // Every stimulus paints without a run, mid-run and at the end.
+    for (NrStimulus stim : {NrStimulus::knee, NrStimulus::hot, NrStimulus::light}) {
+        NrArcRun r{stim, std::nullopt, 2};
+        EXPECT_EQ(paintScheme(stim, std::nullopt, r, 12).numbers.size(), stim == NrStimulus::knee ? 4 : 5);
+    }
+}
+
+}  // namespace
+}  // namespace zirvel::nerve_reflex
+
+namespace zirvel::nerve_reflex {
+namespace {
+
+struct BodyDrawn {
+    std::optional<QRectF> swingTrace;  // the dashed arc the hammer head has swept
+    int legStrokes = 0;  // strokes in a leg colour
+    int crosses = 0;
+};
+
+BodyDrawn paintBody(NrStimulus stim, std::optional<NrPart> cut, std::optional<NrArcRun> run, bool showArc)
+{
+    RecordingDevice device(QSize(300, 330));
+    {
+        QPainter p(&device);
+        NrBodyPainter(stim, cut, run, showArc, QMarginsF(4, 16, 4, 4), 13.5).paint(p, QSizeF(300, 330));
+    }
+    std::set<QRgb> legs;
+    for (NrPart part : {NrPart::sensory, NrPart::relay, NrPart::motor, NrPart::brain})
+        legs.insert(nrPartColour(part) & 0x00FFFFFF);
+    BodyDrawn d;
+    for (const PaintRecord& r : device.records()) {
+        if (r.kind == PaintRecord::Kind::Path && r.stroked()) {
+            const QRgb c = r.strokeColor().rgba();
+            d.legStrokes += legs.count(c & 0x00FFFFFF) ? 1 : 0;
+            d.crosses += c == 0xFFD94B3D;
+            if (c == 0x732A1F1D)
+                d.swingTrace = r.deviceBounds();
+        }
+    }
+    return d;
+}
+
+TEST(NrBodyPainter, TheHammerHasSwungFullyAfterAThirdOfASecond)
+{
+    const auto at = [](double t) {
+        return paintBody(NrStimulus::knee, std::nullopt, NrArcRun{NrStimulus::knee, std::nullopt, t}, true)
+            .swingTrace;
+    };
+    const std::optional<QRectF> start = at(0), mid = at(0.2), full = at(0.35), later = at(3);
+    ASSERT_TRUE(start && mid && full && later);
+    EXPECT_EQ(*full, *later) << "no further swing after 0.35 s";
+    EXPECT_LT(mid->width() + mid->height(), full->width() + full->height());
+    EXPECT_LT(start->width() + start->height(), mid->width() + mid->height());
+    EXPECT_EQ(nrHammerTurnDegrees(nrHammerSwing(0.35)), 16);
+    EXPECT_EQ(nrHammerTurnDegrees(0), -24);
+}
+
+TEST(NrBodyPainter, TheArcShowsWhenAskedOrRunAndACutAlwaysShowsItsCross)
+{
+    EXPECT_EQ(paintBody(NrStimulus::hot, std::nullopt, std::nullopt, false).legStrokes, 0);
+    EXPECT_EQ(paintBody(NrStimulus::hot, std::nullopt, std::nullopt, true).legStrokes, 4) << "four faint legs";
+    const BodyDrawn cut = paintBody(NrStimulus::hot, NrPart::relay, std::nullopt, false);
+    EXPECT_EQ(cut.crosses, 1);
+    EXPECT_EQ(cut.legStrokes, 0);
+    NrArcRun run{NrStimulus::knee, std::nullopt, 3};
+    EXPECT_EQ(paintBody(NrStimulus::knee, std::nullopt, run, false).legStrokes, 3 + 3)
+        << "the knee's three faint legs, the lit sensory leg and the motor and brain legs under way";
+    for (NrStimulus stim : {NrStimulus::light, NrStimulus::hot}) {
+        NrArcRun done{stim, std::nullopt, 10};
+        EXPECT_GT(paintBody(stim, std::nullopt, done, true).legStrokes, 0);
+    }
+}
+
+}  // namespace
+}  // namespace zirvel::nerve_reflex

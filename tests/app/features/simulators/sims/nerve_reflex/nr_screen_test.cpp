@@ -1,0 +1,225 @@
+#include "../shipped_language.h"
+#include "../sim_screen_host.h"
+#include "app/features/simulators/sims/nerve_reflex/model/nr_texts.h"
+#include "app/features/simulators/sims/nerve_reflex/view/nr_screen.h"
+#include "app/features/simulators/sims/sim_kits.h"
+
+#include <QCoreApplication>
+
+using namespace zirvel;
+using namespace zirvel::nerve_reflex;
+
+namespace {
+
+QString s(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+// The frame's side insets: a screen this much wider than its body.
+constexpr double kInsets = 152;
+
+struct NrScreen : SimScreenOf<BioNerveReflexSimulator> {
+    NrController& c() { return screen->controller(); }
+    std::string cut() const { return cutTexts().join(QStringLiteral(" | ")).toStdString(); }
+    bool shows(const char* key) const { return find(QString::fromLatin1(key)) != nullptr; }
+    // Frames until the current run has ended.
+    void runToEnd()
+    {
+        for (int i = 0; i < 200 && c().arcRunning(); ++i)
+            frames(50);
+    }
+};
+
+}  // namespace
+
+// Each catalogue record opens its own mode and task, at the wide and the small window: the arc
+// with its two pictures and action button, or the coming-soon stage of the synapse and speed.
+TEST(NrScreenTest, EachRecordOpensItsModeAtBothSizes)
+{
+    ASSERT_TRUE(registerSimulatorKits().isEmpty());
+    const std::vector<Simulator> records = shippedBioSimulators("bio_nerve_reflex");
+    ASSERT_EQ(records.size(), 4u);
+    for (const Simulator& record : records) {
+        for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)}) {
+            SCOPED_TRACE(record.slug.toStdString() + " at " + std::to_string(int(size.width())));
+            NrScreen x;
+            x.openRecord(record, size);
+            ASSERT_TRUE(x.screen);
+            EXPECT_EQ(x.screen->title(), s("Импульс ба рефлекс"));
+            const NrStart start = nrStartForSlug(record.slug);
+            EXPECT_EQ(x.c().mode(), start.mode);
+            EXPECT_EQ(x.c().tasks().tasksOn(), start.task.has_value());
+            if (start.task)
+                EXPECT_EQ(x.c().tasks().current(), int(*start.task));
+            const bool arc = start.mode == NrMode::arc;
+            EXPECT_EQ(x.shows("nr-body"), arc);
+            EXPECT_EQ(x.shows("nr-scheme"), arc);
+            EXPECT_EQ(x.shows("nr-action"), arc);
+            EXPECT_EQ(x.shows("nr-mode-soon"), !arc);
+            EXPECT_EQ(x.cut(), "");
+        }
+    }
+}
+
+// The pills: the arc comes back after the coming-soon stages, and a cut kept across them.
+TEST(NrScreenTest, TheSynapseAndSpeedPillsShowTheComingSoonStageAndTheArcComesBack)
+{
+    NrScreen x;
+    x.openSlug("bio-impuls-refleks");
+    x.tap(QStringLiteral("nr-cut-motor"));
+    ASSERT_EQ(x.c().cut(), NrPart::motor);
+    for (int mode : {1, 2}) {
+        x.tap(QStringLiteral("nr-mode-%1").arg(mode));
+        EXPECT_EQ(int(x.c().mode()), mode);
+        EXPECT_TRUE(x.shows("nr-mode-soon"));
+        EXPECT_FALSE(x.shows("nr-body"));
+    }
+    x.tap(QStringLiteral("nr-mode-0"));
+    EXPECT_EQ(x.c().mode(), NrMode::arc);
+    EXPECT_FALSE(x.shows("nr-mode-soon"));
+    EXPECT_EQ(x.c().cut(), NrPart::motor);
+}
+
+// A knee run renews both pictures and the result chips in place on every frame; the window it
+// leaves looks as the window painted anew, and the chips come in their order with their numbers.
+TEST(NrScreenTest, AKneeRunIsRenewedInPlaceAndLooksAsTheWindowPaintedAnew)
+{
+    for (const QSizeF size : {QSizeF(1280, 720), QSizeF(720, 450)}) {
+        SCOPED_TRACE(int(size.width()));
+        NrScreen x;
+        x.openSlug("bio-impuls-refleks", size);
+        x.tap(QStringLiteral("nr-stim-knee"));
+        x.tap(QStringLiteral("nr-action"));
+        ASSERT_TRUE(x.c().arcRunning());
+        EXPECT_EQ(x.textOf(QStringLiteral("nr-action")), s("Импульс явж байна"));
+        const int builds = x.screen->buildCount();
+        int worst = 0;
+        bool sawMoveAlone = false;
+        while (x.c().arcRunning() && x.c().arcRun()->time < 5.2) {
+            x.frames(250);
+            QCoreApplication::processEvents();
+            worst = std::max(worst, x.levelsFromRepaint());
+            if (x.shows("nr-res-move") && !x.shows("nr-res-feel"))
+                sawMoveAlone = true;
+        }
+        EXPECT_EQ(x.screen->buildCount(), builds) << "laid out again during the run";
+        EXPECT_LE(worst, 2);
+        EXPECT_TRUE(sawMoveAlone) << "the movement chip comes before the feeling chip";
+        EXPECT_EQ(x.textOf(QStringLiteral("nr-res-move")),
+                  s("1 · ") + nrMovementText(NrStimulus::knee, true));
+        EXPECT_EQ(x.textOf(QStringLiteral("nr-res-feel")),
+                  s("2 · ") + nrFeelingText(NrStimulus::knee, true));
+        x.runToEnd();
+        EXPECT_FALSE(x.c().arcRunning());
+        EXPECT_EQ(x.textOf(QStringLiteral("nr-hint")),
+                  nrResultText(NrStimulus::knee, std::nullopt));
+        EXPECT_EQ(x.textOf(QStringLiteral("nr-action")), s("Дахин цочроох"));
+        EXPECT_EQ(x.cut(), "");
+    }
+}
+
+// The body is compact below 592: the screen and its controller agree on both sides of it.
+TEST(NrScreenTest, ABodyOf591IsCompactAnd592IsWide)
+{
+    for (const auto& [body, compact] : {std::pair{591.0, true}, std::pair{592.0, false}}) {
+        SCOPED_TRACE(body);
+        NrScreen x;
+        x.openSlug("bio-impuls-refleks", QSizeF(body + kInsets, 720));
+        EXPECT_EQ(x.screen->compact(), compact);
+        EXPECT_EQ(x.c().compact(), compact);
+    }
+}
+
+// Once a run exists the notice stands at the stage's bottom right, at most 160 wide in the
+// compact layout, so that it leaves the body picture's chips free (in the wide layout it stood
+// centred over them).
+TEST(NrScreenTest, TheNoticeOfARunLeavesTheResultChipsFree)
+{
+    for (const QSizeF size : {QSizeF(720, 450), QSizeF(1280, 720)}) {
+        SCOPED_TRACE(int(size.width()));
+        NrScreen x;
+        x.openSlug("bio-impuls-refleks", size);
+        x.tap(QStringLiteral("nr-cut-motor"));
+        x.tap(QStringLiteral("nr-loss-feeling"));
+        x.tap(QStringLiteral("nr-action"));
+        x.runToEnd();
+        const QGraphicsWidget* notice = x.find(QStringLiteral("nr-notice"));
+        const QGraphicsWidget* stage = x.find(QStringLiteral("nr-stage"));
+        ASSERT_TRUE(notice && stage);
+        EXPECT_TRUE(x.textOf(QStringLiteral("nr-notice")).startsWith(s("Таамаг зөрлөө")));
+        const QRectF n = stage->mapFromItem(notice, notice->rect()).boundingRect();
+        if (x.screen->compact())
+            EXPECT_LE(n.width(), 160.01);
+        EXPECT_NEAR(stage->size().width() - n.right(), 10, 0.5);
+        EXPECT_NEAR(stage->size().height() - n.bottom(), 10, 0.5);
+        for (const char* key : {"nr-res-move", "nr-res-feel"}) {
+            const QGraphicsWidget* chip = x.find(QString::fromLatin1(key));
+            ASSERT_TRUE(chip) << key;
+            EXPECT_FALSE(stage->mapFromItem(chip, chip->rect()).boundingRect().intersects(n))
+                << key;
+        }
+    }
+}
+
+// The assemble task: the bank builds the chain row by row, a repeated part leaves it as it was,
+// and a right chain starts the knee run.
+TEST(NrScreenTest, TheKneeArcIsAssembledFromTheBank)
+{
+    NrScreen x;
+    x.openSlug("bio-impuls-refleks-num", QSizeF(1280, 720));
+    x.c().tasks().nextTask();
+    x.c().tasks().nextTask();
+    x.frames(50);
+    ASSERT_TRUE(x.c().assembling());
+    EXPECT_TRUE(x.shows("nr-bank-receptor"));
+    EXPECT_FALSE(x.shows("nr-stim-knee"));
+    for (const char* part : {"receptor", "sensory", "sensory"})
+        x.tap(QStringLiteral("nr-bank-") + QLatin1String(part));
+    EXPECT_EQ(x.c().chain().size(), 2u);
+    EXPECT_EQ(x.textOf(QStringLiteral("nr-chain-1")),
+              nrPartName(NrStimulus::knee, NrPart::sensory));
+    EXPECT_TRUE(x.shows("nr-notice"));
+    for (const char* part : {"motor", "effector"})
+        x.tap(QStringLiteral("nr-bank-") + QLatin1String(part));
+    x.tap(QStringLiteral("nr-check"));
+    EXPECT_EQ(x.c().stim(), NrStimulus::knee);
+    EXPECT_TRUE(x.c().arcRunning());
+    EXPECT_FALSE(x.c().assembling());
+    EXPECT_TRUE(x.shows("nr-body"));
+}
+
+// The arc reads whole in every shipped language at the wide and the small window: idle, with a
+// cut and its prediction during a run, after the run, and while the knee arc is assembled.
+TEST(NrScreenTest, TheArcModeReadsWholeInEveryLanguage)
+{
+    for (const char* code : kShippedLanguageCodes) {
+        ShippedLanguage language(code);
+        for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480), QSizeF(720, 450)}) {
+            for (const char* stim : {"hot", "light"}) {
+                SCOPED_TRACE(std::string(code) + " " + stim + " at "
+                             + std::to_string(int(size.width())));
+                NrScreen x;
+                x.openSlug("bio-impuls-refleks", size);
+                x.tap(QStringLiteral("nr-stim-") + QLatin1String(stim));
+                EXPECT_EQ(x.cut(), "") << "idle";
+                x.tap(QStringLiteral("nr-cut-motor"));
+                x.tap(QStringLiteral("nr-loss-movement"));
+                x.tap(QStringLiteral("nr-action"));
+                x.frames(2000);
+                EXPECT_EQ(x.cut(), "") << "running";
+                x.runToEnd();
+                EXPECT_EQ(x.cut(), "") << "ended";
+            }
+            SCOPED_TRACE(std::string(code) + " assembling at " + std::to_string(int(size.width())));
+            NrScreen x;
+            x.openSlug("bio-impuls-refleks-num", size);
+            x.c().tasks().nextTask();
+            x.c().tasks().nextTask();
+            for (const char* part : {"receptor", "sensory", "relay"})
+                x.tap(QStringLiteral("nr-bank-") + QLatin1String(part));
+            x.frames(50);
+            EXPECT_EQ(x.cut(), "") << "assembling";
+        }
+    }
+}

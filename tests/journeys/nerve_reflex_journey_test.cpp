@@ -1,0 +1,93 @@
+#include "app/features/simulators/sims/nerve_reflex/view/nr_screen.h"
+#include "journeys/biology_visit.h"
+#include "journeys/journey_app.h"
+#include "journeys/layout_check.h"
+
+#include <gtest/gtest.h>
+
+namespace zirvel::journey {
+namespace {
+
+using namespace zirvel::nerve_reflex;
+
+const QString kId = QStringLiteral("bio-sim-impuls-refleks");
+const QString kScreen = QStringLiteral("bio-nerve-reflex");
+
+class NerveReflexJourney : public BiologyLabJourney<BioNerveReflexSimulator> {
+protected:
+    bool tap(const char* key)
+    {
+        const QString k = QString::fromLatin1(key);
+        return app.waitFor(k, 3000) && app.click(k);
+    }
+    bool runEnds()
+    {
+        NrController& c = screen->controller();
+        return app.runUntil([&] { return c.arcRun() && !c.arcRunning(); }, 15000);
+    }
+};
+
+// A learner opens the reflex lab from the biology list, taps the knee and watches the shin kick,
+// cuts the motor nerve of the hand and predicts the lost movement, assembles the knee arc from its
+// parts in the tasks, finds the axon speed still to come, and leaves by the back button and by
+// Escape. Every text is whole and in reach.
+TEST_P(NerveReflexJourney, RunsTheKneeCutsTheMotorNerveAssemblesTheArcAndLeaves)
+{
+    ASSERT_TRUE(openLab(kId, kScreen));
+    NrController& c = screen->controller();
+    EXPECT_EQ(c.mode(), NrMode::arc);
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("arc at rest")));
+
+    ASSERT_TRUE(tap("nr-stim-knee"));
+    ASSERT_TRUE(app.runUntil([&] { return c.stim() == NrStimulus::knee; }, 2000));
+    ASSERT_TRUE(tap("nr-action"));
+    ASSERT_TRUE(runEnds());
+    EXPECT_TRUE(c.arcRun()->outcome().movement);
+    ASSERT_TRUE(app.waitFor(QStringLiteral("nr-res-move"), 3000));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("knee run")));
+
+    ASSERT_TRUE(tap("nr-stim-hot"));
+    ASSERT_TRUE(tap("nr-cut-motor"));
+    ASSERT_TRUE(tap("nr-loss-movement"));
+    ASSERT_TRUE(app.runUntil([&] { return c.lossGuess() == NrLoss::movement; }, 2000));
+    ASSERT_TRUE(tap("nr-action"));
+    ASSERT_TRUE(runEnds());
+    EXPECT_EQ(c.cut(), NrPart::motor);
+    EXPECT_FALSE(c.tasks().notice().isEmpty());
+    EXPECT_TRUE(c.tasks().noticeGood());
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("motor cut")));
+
+    ASSERT_TRUE(tap("nr-task"));
+    ASSERT_TRUE(app.runUntil([&] { return c.tasks().tasksOn(); }, 2000));
+    for (int i = 0; i < 4 && c.tasks().current() != int(NrTask::assemble); ++i) {
+        ASSERT_TRUE(tap("nr-task-skip"));
+        app.run(100);
+    }
+    ASSERT_TRUE(app.runUntil([&] { return c.assembling(); }, 2000));
+    for (const char* part : {"nr-bank-receptor", "nr-bank-sensory", "nr-bank-motor", "nr-bank-effector"}) {
+        const size_t before = c.chain().size();
+        ASSERT_TRUE(tap(part));
+        ASSERT_TRUE(app.runUntil([&] { return c.chain().size() == before + 1; }, 2000)) << part;
+    }
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("chain assembled")));
+    ASSERT_TRUE(tap("nr-check"));
+    ASSERT_TRUE(app.runUntil([&] { return c.chainCheck() == NrChainCheck::ok; }, 2000));
+    EXPECT_EQ(c.stim(), NrStimulus::knee);
+    ASSERT_TRUE(runEnds());
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("assembled arc run")));
+
+    ASSERT_TRUE(tap("nr-mode-2"));
+    ASSERT_TRUE(app.runUntil([&] { return c.mode() == NrMode::speed; }, 2000));
+    ASSERT_TRUE(app.waitFor(QStringLiteral("nr-mode-soon"), 3000));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("speed to come")));
+
+    EXPECT_TRUE(leaveBiologySimulatorBothWays(app, kId, kScreen));
+}
+
+INSTANTIATE_TEST_SUITE_P(Visits, NerveReflexJourney,
+                         ::testing::Values(SimVisit{"mn", {1280, 720}}, SimVisit{"mn", {854, 480}},
+                                           SimVisit{"en", {1280, 720}}, SimVisit{"en", {854, 480}}),
+                         simVisitName);
+
+}  // namespace
+}  // namespace zirvel::journey
