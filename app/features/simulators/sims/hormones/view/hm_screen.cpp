@@ -236,7 +236,11 @@ QGraphicsWidget* BioHormonesSimulator::stage()
         auto* timeline = framePicture(
             [this, labels] { return std::make_shared<HmTimelinePainter>(m_controller->signalRun(), labels); },
             QStringLiteral("hm-timeline"));
-        right->addFlex(hmTitledCard(timeline, small ? QString() : t("ХУГАЦАА")), small ? 40 : 44);
+        // The times on the axis are the model's: the chip says so beside the title, or alone
+        // above the timeline in the compact card.
+        right->addFlex(hmTitledCard(timeline, small ? QString() : t("ХУГАЦАА"), QStringLiteral("hm-timeline-card"),
+                                    bioKeyed(hmModelChip(small, small ? 10 : 9), QStringLiteral("hm-timeline-model"))),
+                       small ? 40 : 44);
         right->addSpacing(5);
         right->addFlex(hmCompareCard(c, small, keep, this), small ? 60 : 56);
         row->addFlex(right, small ? 74 : 62);

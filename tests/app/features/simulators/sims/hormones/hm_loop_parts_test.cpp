@@ -144,11 +144,18 @@ TEST(HmLoopParts, TheHintsQuoteTheLoopButtonsAsTheyRead)
         {"«Хоолонд иод» — «Дутуу»-г сонго.", "Дутуу"},
         {"«Хоолонд иод» — «Хангалттай»-г сонго.", "Хангалттай"},
     };
+    // Each language's own quotation marks: «…», “…”, „…“, „…” and ”…”.
+    const std::pair<QChar, QChar> marks[] = {{u'«', u'»'}, {u'“', u'”'}, {u'„', u'“'}, {u'„', u'”'}, {u'”', u'”'}};
     for (const char* code : kShippedLanguageCodes) {
         ShippedLanguage language(code);
-        for (const auto& [hint, label] : quotes)
-            EXPECT_TRUE(tr(s(hint)).contains(QStringLiteral("«%1»").arg(tr(s(label)))))
-                << code << ": " << tr(s(hint)).toStdString() << " / " << tr(s(label)).toStdString();
+        for (const auto& [hint, label] : quotes) {
+            const QString text = tr(s(hint));
+            const QString name = tr(s(label));
+            const bool quoted = std::any_of(std::begin(marks), std::end(marks), [&](const auto& m) {
+                return text.contains(m.first + name + m.second);
+            });
+            EXPECT_TRUE(quoted) << code << ": " << text.toStdString() << " / " << tr(s(label)).toStdString();
+        }
     }
 }
 

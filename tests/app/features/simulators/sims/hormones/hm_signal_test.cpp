@@ -44,6 +44,22 @@ QStringList faultsOf(const QGraphicsWidget* screen)
     return out;
 }
 
+// The visible texts of the screen that `part` covers, its own texts aside.
+QStringList textsUnder(const QGraphicsWidget* screen, const QGraphicsItem* part)
+{
+    QStringList out;
+    const QRectF over = part->sceneBoundingRect();
+    for (QGraphicsItem* item : screen->scene()->items()) {
+        auto* text = dynamic_cast<FitText*>(item);
+        if (!text || !text->isVisible() || text->shownText().isEmpty() || !screen->isAncestorOf(text) ||
+            part->isAncestorOf(text))
+            continue;
+        if (text->sceneBoundingRect().intersects(over))
+            out << text->shownText();
+    }
+    return out;
+}
+
 struct HmScreen : SimScreenOf<BioHormonesSimulator> {
     HmController& c() { return screen->controller(); }
     void openAt(QSizeF size, const char* slug)
@@ -219,6 +235,12 @@ TEST(HmSignalScreen, TheComparisonEffectsAndTableReadWholeInEveryLanguage)
             x.settle();
             ASSERT_TRUE(x.shown(QStringLiteral("hm-compare")));
             EXPECT_EQ(faultsOf(x.screen).join(QStringLiteral(" | ")).toStdString(), "") << "signal";
+            // The timeline's times are the model's: its chip says so inside the card, over no text.
+            const QGraphicsWidget* chip = x.find(QStringLiteral("hm-timeline-model"));
+            const QGraphicsWidget* card = x.find(QStringLiteral("hm-timeline-card"));
+            ASSERT_TRUE(chip && card);
+            EXPECT_TRUE(card->sceneBoundingRect().contains(chip->sceneBoundingRect()));
+            EXPECT_EQ(textsUnder(x.screen, chip).join(QStringLiteral(" | ")).toStdString(), "");
         }
     }
 }
