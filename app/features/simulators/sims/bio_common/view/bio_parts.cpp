@@ -205,23 +205,39 @@ int BioSegmentRows::rowCountAt(double width) const
     return int(lines(width).size());
 }
 
+double BioSegmentRows::lineHeight(const std::vector<std::pair<QGraphicsWidget*, double>>& line) const
+{
+    if (m_oneLineHeight <= 0 || m_oneLineHeight >= m_rowHeight)
+        return m_rowHeight;
+    for (const auto& [segment, w] : line) {
+        const auto* button = dynamic_cast<const BioButton*>(segment);
+        if (!button || !button->labelFitsAt(QSizeF(w, m_oneLineHeight)) ||
+            button->labelBreaksWordAt(QSizeF(w, m_oneLineHeight)))
+            return m_rowHeight;
+    }
+    return m_oneLineHeight;
+}
+
 QSizeF BioSegmentRows::measureContent(QSizeF constraint) const
 {
     const double width = constraint.width() < 0 ? 200 : constraint.width();
-    const auto n = double(lines(width).size());
-    return {width, std::max(0.0, n * m_rowHeight + (n - 1) * m_gap)};
+    double height = 0;
+    for (const auto& line : lines(width))
+        height += (height > 0 ? m_gap : 0) + lineHeight(line);
+    return {width, height};
 }
 
 void BioSegmentRows::arrange(const QRectF& content)
 {
     double y = content.top();
     for (const auto& line : lines(content.width())) {
+        const double h = lineHeight(line);
         double x = content.left();
         for (const auto& [segment, w] : line) {
-            place(segment, QRectF(x, y, w, m_rowHeight));
+            place(segment, QRectF(x, y, w, h));
             x += w + m_gap;
         }
-        y += m_rowHeight + m_gap;
+        y += h + m_gap;
     }
 }
 

@@ -92,6 +92,9 @@ public:
     // Segments whose labels would break inside a word at their share take rows of their own
     // instead (the row is split in halves until each word fits), where the room below allows.
     void setKeepsWordsWhole(bool on) { m_keepsWordsWhole = on; }
+    // A row whose labels all stand whole on one line at `height` is that high instead (0: every
+    // row has the row height): two-line labels keep their room, one-line rows take less.
+    void setOneLineHeight(double height) { m_oneLineHeight = height; }
 
 protected:
     QSizeF measureContent(QSizeF constraint) const override;
@@ -102,11 +105,13 @@ private:
     std::vector<std::vector<std::pair<QGraphicsWidget*, double>>> lines(double width) const;
     void layRow(const std::vector<QGraphicsWidget*>& row, double width,
                 std::vector<std::vector<std::pair<QGraphicsWidget*, double>>>& out) const;
+    double lineHeight(const std::vector<std::pair<QGraphicsWidget*, double>>& line) const;
 
     std::vector<std::vector<QGraphicsWidget*>> m_rows;
     double m_rowHeight;
     double m_gap;
     bool m_keepsWordsWhole = false;
+    double m_oneLineHeight = 0;
 };
 
 // A bottom bar: the message panel takes what the action area leaves, 6 apart; the action area's

@@ -28,12 +28,15 @@ std::vector<HmOrganTag> hmOrganTags(const HmRelease* release, QSizeF canvas, boo
     if (!release)
         return tags;
     const auto [scale, offset] = hmBodyFit(canvas);
-    const double w = compact ? 84 : 72;
+    const double tagWidth = compact ? 84 : 72;
     const double h = compact ? 26 : 18;
     for (int o = 0; o < kHmOrgans; ++o) {
         const HmOrgan organ = HmOrgan(o);
         if (!release->reached(organ) || !hmResponds(release->hormone, organ))
             continue;
+        // The thyroid's tag beside the neck has room to spare and the longest name
+        // («Щитовидная железа»), which a one-line tag of the usual width cuts.
+        const double w = organ == HmOrgan::thyroid && !compact ? 96 : tagWidth;
         const QPointF p = offset + hmOrganPos(organ).back() * scale;
         const bool right = p.x() > canvas.width() / 2 || organ == HmOrgan::pituitary ||
                            organ == HmOrgan::thyroid;

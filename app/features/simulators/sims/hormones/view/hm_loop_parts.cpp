@@ -1,10 +1,12 @@
 #include "app/features/simulators/sims/hormones/view/hm_loop_parts.h"
 
 #include "app/core/theme/app_theme.h"
+#include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/bio_common/view/bio_lab_screen.h"
+#include "app/features/simulators/sims/common/view/sim_controls.h"
 #include "app/features/simulators/sims/hormones/model/hm_controller.h"
 #include "app/features/simulators/sims/hormones/model/hm_texts.h"
 #include "app/features/simulators/sims/hormones/view/hm_charts.h"
@@ -381,9 +383,13 @@ QGraphicsWidget* hmGaugeBox(HmGauge gauge, HmLoopNow loop, bool compact, double 
 
 QGraphicsWidget* hmModelChip(bool shortText, double textSize)
 {
-    auto* chip = bioBoxed(label(shortText ? t("загварын жишээ") : t("тоо — загварын жишээ"), textSize,
-                                0xFF7A6B63, 1, std::min(textSize, 7.5)),
-                          QColor::fromRgba(kCream), bioColour(AppColors::ink, 0.25), 1, 8, QMarginsF(6, 1, 6, 1));
+    // Dashed as the other labs' example chips: a note on the numbers, not a reading.
+    platform::ui::BoxStyle look = simBox(QColor::fromRgba(kCream), QColor::fromRgba(0xFF7A6B63), 1.2, 8);
+    look.borderDash = 4;
+    look.borderGap = 3;
+    auto* chip = simCard(label(shortText ? t("загварын жишээ") : t("тоо — загварын жишээ"), textSize, 0xFF7A6B63, 1,
+                               std::min(textSize, 7.5)),
+                         look, QMarginsF(6, 1, 6, 1));
     chip->setObjectName(QStringLiteral("hm-model-chip"));
     return chip;
 }

@@ -153,11 +153,14 @@ QGraphicsWidget* BioHormonesSimulator::body()
     column->setFootGrowsTo(0.3);
     // The control card is a little wider than the other labs': two gland or organ names stand
     // side by side in it, and the longest (Kyrgyz, German) need that room at 854 × 480.
-    row->addFlex(column, compact() ? 65 : 62);
+    // Compact, the gland and organ names keep their words whole only in a wider card: the
+    // target-organs controls take more of the width.
+    const bool wideControls = compact() && m_controller->mode() == HmMode::targets;
+    row->addFlex(column, wideControls ? 61 : compact() ? 65 : 62);
     row->addSpacing(7);
     const double inset = compact() ? 5 : 7;
     auto* card = new BioCard(controls(), QMarginsF(inset, inset, inset, inset));
-    row->addFlex(card, compact() ? 33 : 36);
+    row->addFlex(card, wideControls ? 37 : compact() ? 33 : 36);
     return row;
 }
 
@@ -236,7 +239,11 @@ QGraphicsWidget* BioHormonesSimulator::stage()
         auto* timeline = framePicture(
             [this, labels] { return std::make_shared<HmTimelinePainter>(m_controller->signalRun(), labels); },
             QStringLiteral("hm-timeline"));
-        right->addFlex(hmTitledCard(timeline, small ? QString() : t("ХУГАЦАА")), small ? 40 : 44);
+        // The times on the axis are the model's: the chip says so beside the title, or alone
+        // above the timeline in the compact card.
+        right->addFlex(hmTitledCard(timeline, small ? QString() : t("ХУГАЦАА"), QStringLiteral("hm-timeline-card"),
+                                    bioKeyed(hmModelChip(small, small ? 10 : 9), QStringLiteral("hm-timeline-model"))),
+                       small ? 40 : 44);
         right->addSpacing(5);
         right->addFlex(hmCompareCard(c, small, keep, this), small ? 60 : 56);
         row->addFlex(right, small ? 74 : 62);
@@ -314,7 +321,8 @@ QGraphicsWidget* BioHormonesSimulator::segRow(const std::vector<QGraphicsWidget*
     return bioSized(row, -1, height);
 }
 
-QGraphicsWidget* BioHormonesSimulator::action(const QString& label, std::function<void()> onTap, const QString& key)
+QGraphicsWidget* BioHormonesSimulator::action(const QString& label, std::function<void()> onTap, const QString& key,
+                                              double height)
 {
     const bool on = bool(onTap);
     return bioSized(new BioButton({.label = label,
@@ -324,7 +332,7 @@ QGraphicsWidget* BioHormonesSimulator::action(const QString& label, std::functio
                                    .fontSize = 12.5,
                                    .maxLines = 1,
                                    .key = key}),
-                    -1, 36);
+                    -1, height);
 }
 
 QGraphicsWidget* BioHormonesSimulator::section(const QString& title)
@@ -347,10 +355,13 @@ QGraphicsWidget* BioHormonesSimulator::targetsControls()
     HmController& c = *m_controller;
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
-    // The gland names may take two lines; the hormone and organ rows are lower in the compact
-    // layout, so the action stays inside a zoomed 667 × 375 window.
-    const double glandRow = compact() ? 33 : 28;
+    // The gland and organ names may take two lines; rows of one line are lower in the compact
+    // layout, with smaller gaps, so the action stays inside a zoomed 667 × 375 window.
+    const double glandRow = compact() ? 33 : 32;
     const double h = 28;
+    const double oneLine = compact() ? 24 : h;
+    const double gap = compact() ? 2 : 3;
+    const double apart = compact() ? 4 : 6;
     col->add(section(t("Булчирхай сонго")));
     col->addSpacing(3);
     std::vector<QGraphicsWidget*> glands;
@@ -359,13 +370,13 @@ QGraphicsWidget* BioHormonesSimulator::targetsControls()
         glands.push_back(seg(hmGlandName(gland), c.gland() == gland, [this, gland] { m_controller->selectGland(gland); },
                              QStringLiteral("hm-gland-%1").arg(g)));
     }
-    col->add(segRow({glands[0], glands[1]}, glandRow));
-    col->addSpacing(3);
-    // The adrenal gland has the longest name in several languages: it stands alone in the last row.
-    col->add(segRow({glands[2], glands[4]}, glandRow));
-    col->addSpacing(3);
-    col->add(segRow({glands[3]}, glandRow));
-    col->addSpacing(6);
+    // The adrenal gland has the longest name in several languages: it stands alone in the last
+    // row. A pair whose names would break inside a word takes a row each.
+    auto* glandRows = new BioSegmentRows({{glands[0], glands[1]}, {glands[2], glands[4]}, {glands[3]}}, glandRow, gap);
+    glandRows->setKeepsWordsWhole(true);
+    glandRows->setOneLineHeight(oneLine);
+    col->add(glandRows);
+    col->addSpacing(apart);
     col->add(section(t("ДААВАР")));
     col->addSpacing(3);
     if (c.gland()) {
@@ -374,16 +385,20 @@ QGraphicsWidget* BioHormonesSimulator::targetsControls()
             hormones.push_back(seg(hmHormoneName(hormone), c.hormone() == hormone,
                                    [this, hormone] { m_controller->selectHormone(hormone); },
                                    QStringLiteral("hm-hormone-%1").arg(int(hormone))));
-        col->add(segRow(hormones, h));
+        auto* hormoneRow = new BioSegmentRows({hormones}, glandRow, gap);
+        hormoneRow->setKeepsWordsWhole(true);
+        hormoneRow->setOneLineHeight(oneLine);
+        col->add(hormoneRow);
     } else {
         col->add(bioSized(new FitText(t("Булчирхай сонго"), AppText::body(textSize(10), {.color = kMuted})), -1, h));
     }
-    col->addSpacing(6);
+    col->addSpacing(apart);
     col->add(section(t("ТААМАГ: АЛЬ ЭРХТЭН?")));
     col->addSpacing(3);
     const std::optional<HmRelease>& release = c.release();
+    std::vector<std::vector<QGraphicsWidget*>> organRows;
     for (int first = 0; first <= int(HmOrgan::bone); first += 2) {
-        std::vector<QGraphicsWidget*> organs;
+        std::vector<QGraphicsWidget*>& organs = organRows.emplace_back();
         for (int o = first; o < first + 2; ++o) {
             const auto organ = HmOrgan(o);
             std::optional<bool> marked;
@@ -394,16 +409,20 @@ QGraphicsWidget* BioHormonesSimulator::targetsControls()
                                              : std::function<void()>(),
                                  QStringLiteral("hm-organ-%1").arg(o), marked));
         }
-        col->add(segRow(organs, h));
-        col->addSpacing(3);
     }
+    // Two-line organ names need the gland rows' height.
+    auto* organGrid = new BioSegmentRows(std::move(organRows), glandRow, gap);
+    organGrid->setKeepsWordsWhole(true);
+    organGrid->setOneLineHeight(oneLine);
+    col->add(organGrid);
+    col->addSpacing(3);
     col->addStretch(1);
     const bool ready = c.hormone().has_value() && !c.spreading();
     const QString label = c.spreading() ? t("Цусаар тарж байна")
                           : c.release() ? t("Дахин ялгаруулах")
                                         : t("Цусанд ялгаруулах");
     col->add(action(label, ready ? std::function<void()>([this] { m_controller->releaseNow(); }) : std::function<void()>(),
-                    QStringLiteral("hm-release")));
+                    QStringLiteral("hm-release"), compact() ? 30 : 36));
     return col;
 }
 

@@ -57,7 +57,7 @@ private:
     QGraphicsWidget* seg(const QString& label, bool on, std::function<void()> onTap, const QString& key,
                          std::optional<bool> marked = std::nullopt);
     QGraphicsWidget* segRow(const std::vector<QGraphicsWidget*>& items, double height);
-    QGraphicsWidget* action(const QString& label, std::function<void()> onTap, const QString& key);
+    QGraphicsWidget* action(const QString& label, std::function<void()> onTap, const QString& key, double height = 36);
     QGraphicsWidget* section(const QString& title);
     double textSize(double regular) const;
 

@@ -240,13 +240,26 @@ void HmCompareLine::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QW
 
 // ---- Cards ----
 
-QGraphicsWidget* hmTitledCard(QGraphicsWidget* child, const QString& title, const QString& key)
+QGraphicsWidget* hmTitledCard(QGraphicsWidget* child, const QString& title, const QString& key,
+                              QGraphicsWidget* trailing)
 {
     QGraphicsWidget* inside = child;
-    if (!title.isEmpty()) {
+    if (!title.isEmpty() || trailing) {
         auto* col = new ui::Column;
         col->setCrossAlign(ui::CrossAlign::Stretch);
-        col->add(new BioPanelTitle(title, 14.0, 1));
+        if (trailing) {
+            auto* head = new ui::Row;
+            head->setCrossAlign(ui::CrossAlign::Center);
+            if (title.isEmpty())
+                head->addStretch(1);
+            else
+                head->addFlex(new BioPanelTitle(title, 14.0, 1), 1);
+            head->addSpacing(4);
+            head->add(trailing);
+            col->add(head);
+        } else {
+            col->add(new BioPanelTitle(title, 14.0, 1));
+        }
         col->addSpacing(3);
         col->addFlex(child, 1);
         inside = col;

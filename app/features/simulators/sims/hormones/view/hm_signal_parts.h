@@ -84,8 +84,10 @@ private:
 // How a part asks to be renewed on every frame or change.
 using HmKeep = std::function<void(QObject* part, std::function<void()> renew)>;
 
-// A card with a section title over its content (no title: the content alone).
-QGraphicsWidget* hmTitledCard(QGraphicsWidget* child, const QString& title, const QString& key = {});
+// A card with a section title over its content (no title: the content alone); `trailing` stands
+// at the title's right, or alone at the card's top right without a title.
+QGraphicsWidget* hmTitledCard(QGraphicsWidget* child, const QString& title, const QString& key = {},
+                              QGraphicsWidget* trailing = nullptr);
 
 // The seven effects of adrenaline in their list order, keyed "hm-eff-<i>"; each lights up as the
 // run's body time passes its arrival. `owner` keeps an open reading page across layouts.

@@ -1,6 +1,7 @@
 #include "../common/reading_fixture.h"
 #include "../shipped_language.h"
 #include "../sim_screen_host.h"
+#include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/hormones/model/hm_signal_texts.h"
 #include "app/features/simulators/sims/hormones/model/hm_texts.h"
 #include "app/features/simulators/sims/hormones/view/hm_screen.h"
@@ -40,6 +41,41 @@ QStringList faultsOf(const QGraphicsWidget* screen)
             out << QStringLiteral("cut: ") + name;
         if (!box.contains(text->sceneBoundingRect()))
             out << QStringLiteral("outside: ") + name;
+    }
+    return out;
+}
+
+// The buttons of the screen whose labels are cut, clipped below or broken inside a word.
+QStringList buttonFaults(const QGraphicsWidget* screen)
+{
+    QStringList out;
+    for (QGraphicsItem* item : screen->scene()->items()) {
+        auto* button = dynamic_cast<BioButton*>(item);
+        // The shared header's task button is as wide as its one line and is checked with the header.
+        if (!button || !button->isVisible() || !screen->isAncestorOf(button) ||
+            button->objectName() == QLatin1String("hm-task"))
+            continue;
+        const QString name = button->objectName().isEmpty() ? firstTextIn(button) : button->objectName();
+        if (!button->labelFitsAt(button->size()))
+            out << QStringLiteral("not whole: ") + name;
+        if (button->labelBreaksWordAt(button->size()))
+            out << QStringLiteral("word broken: ") + name;
+    }
+    return out;
+}
+
+// The visible texts of the screen that `part` covers, its own texts aside.
+QStringList textsUnder(const QGraphicsWidget* screen, const QGraphicsItem* part)
+{
+    QStringList out;
+    const QRectF over = part->sceneBoundingRect();
+    for (QGraphicsItem* item : screen->scene()->items()) {
+        auto* text = dynamic_cast<FitText*>(item);
+        if (!text || !text->isVisible() || text->shownText().isEmpty() || !screen->isAncestorOf(text) ||
+            part->isAncestorOf(text))
+            continue;
+        if (text->sceneBoundingRect().intersects(over))
+            out << text->shownText();
     }
     return out;
 }
@@ -208,10 +244,12 @@ TEST(HmSignalScreen, TheComparisonEffectsAndTableReadWholeInEveryLanguage)
             x.openAt(size, "");
             for (const auto& [gland, hormone] : {std::pair{HmGland::adrenal, HmHormone::adrenaline},
                                                  std::pair{HmGland::thyroid, HmHormone::thyroxine},
-                                                 std::pair{HmGland::hypothalamus, HmHormone::releasing}}) {
+                                                 std::pair{HmGland::hypothalamus, HmHormone::releasing},
+                                                 std::pair{HmGland::pituitary, HmHormone::tsh}}) {
                 x.release(gland, hormone);
             }
             EXPECT_EQ(faultsOf(x.screen).join(QStringLiteral(" | ")).toStdString(), "") << "targets";
+            EXPECT_EQ(buttonFaults(x.screen).join(QStringLiteral(" | ")).toStdString(), "") << "targets";
             x.c().setMode(HmMode::signal);
             x.c().setFirstGuess(HmFirst::hormone);
             x.c().send();
@@ -219,6 +257,13 @@ TEST(HmSignalScreen, TheComparisonEffectsAndTableReadWholeInEveryLanguage)
             x.settle();
             ASSERT_TRUE(x.shown(QStringLiteral("hm-compare")));
             EXPECT_EQ(faultsOf(x.screen).join(QStringLiteral(" | ")).toStdString(), "") << "signal";
+            EXPECT_EQ(buttonFaults(x.screen).join(QStringLiteral(" | ")).toStdString(), "") << "signal";
+            // The timeline's times are the model's: its chip says so inside the card, over no text.
+            const QGraphicsWidget* chip = x.find(QStringLiteral("hm-timeline-model"));
+            const QGraphicsWidget* card = x.find(QStringLiteral("hm-timeline-card"));
+            ASSERT_TRUE(chip && card);
+            EXPECT_TRUE(card->sceneBoundingRect().contains(chip->sceneBoundingRect()));
+            EXPECT_EQ(textsUnder(x.screen, chip).join(QStringLiteral(" | ")).toStdString(), "");
         }
     }
 }
