@@ -44,6 +44,9 @@ void BM_GrWinterFrame(benchmark::State& state)
         }
         if (c.oneDone())
             c.againOne();
+        // A herd whose zud losses take icons away (29 of 200: 18 icons of 20), so the winter
+        // shows a second snowed-under picture.
+        c.setOneHerd(200);
         c.setPrediction(GrPrediction::thin);
         c.pressOne();
         // Into the still autumn, past its first frame: the late autumn, where the winter's

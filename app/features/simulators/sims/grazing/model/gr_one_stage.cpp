@@ -28,7 +28,8 @@ GrOneStage grOneStage(const GrController& lab)
     out.herd = b;
     out.season = r && lab.onePhase() ? std::min(int(std::floor(p)), 3) : -1;
 
-    const int icons = b > 0 ? (b + 9) / 10 : 0;
+    const auto iconsOf = [](int herd) { return herd > 0 ? (herd + 9) / 10 : 0; };
+    const int icons = iconsOf(b);
     const int goatIcons = grRound(icons * goatShare);
     out.sheep = grRound(b * (1 - goatShare));
     out.goats = b - out.sheep;
@@ -51,8 +52,16 @@ GrOneStage grOneStage(const GrController& lab)
             GrSceneInput ahead = pic;
             ahead.dry = 0.7;
             out.winterAhead = ahead;
+            const int leftIcons = iconsOf(b - r->lost);
+            if (leftIcons != icons) {
+                GrSceneInput left = ahead;
+                left.goats = grRound(leftIcons * goatShare);
+                left.sheep = leftIcons - left.goats;
+                out.afterLossAhead = left;
+            }
+            out.aheadSteps = kGrAheadSteps * (out.afterLossAhead ? 3 : 2);
             // From a fifth into the autumn on, done a tenth of the season before the snow.
-            out.aheadStep = std::clamp(int(std::floor((p - 1.2) / 0.7 * kGrAheadSteps)), 0, kGrAheadSteps);
+            out.aheadStep = std::clamp(int(std::floor((p - 1.2) / 0.7 * out.aheadSteps)), 0, out.aheadSteps);
         } else if (p < 3) {
             pic.dry = 0.7;
             pic.snow = std::min((p - 2) * 2.5, 1.0);

@@ -20,13 +20,18 @@ struct GrOneStage {
     int goats = 0;
     GrStage stage = GrStage::medium;
     GrSceneInput picture;  // icons and looks for the steppe painter
-    // In the late autumn: the steppe as the first snow will find it, and how far (0 … kGrAheadSteps)
-    // its winter pictures should be drawn ahead by now, so the first snow only blends them.
+    // In the late autumn: the steppe as the first snow will find it, the same after the winter's
+    // losses when they take an icon away (known since the run began), and how far (0 … aheadSteps)
+    // the winter pictures should be drawn ahead by now, so the first snow and the losses only
+    // blend or show kept pictures.
     std::optional<GrSceneInput> winterAhead;
+    std::optional<GrSceneInput> afterLossAhead;
     int aheadStep = 0;
+    int aheadSteps = 0;
 };
 
-inline constexpr int kGrAheadSteps = 24;
+// Runs of drawing steps a winter picture is drawn ahead in, one a frame.
+inline constexpr int kGrAheadSteps = 12;
 
 GrOneStage grOneStage(const GrController& lab);
 

@@ -325,7 +325,7 @@ QGraphicsWidget* BioGrazingSimulator::oneStage()
         [this] {
             const GrOneStage stage = grOneStage(*m_controller);
             return std::make_shared<GrSteppePainter>(stage.picture, stage.winterAhead, stage.aheadStep,
-                                                     kGrAheadSteps);
+                                                     stage.aheadSteps, stage.afterLossAhead);
         },
                          QStringLiteral("gr-steppe"));
     view->setClipToBounds(true);

@@ -342,16 +342,17 @@ void grPaintSteppe(QPainter& p, const GrSceneInput& in, QSizeF size, QStringList
 }
 
 void grPaintSteppeAhead(QPainter& p, const GrSceneInput& in, const GrSceneInput& ahead, int step, int steps,
-                        QSizeF size)
+                        QSizeF size, const std::optional<GrSceneInput>& afterLoss)
 {
     if (!(size.width() > 0) || !(size.height() > 0))
         return;
-    if (!(in.snow <= 0) || steps < 2) {
+    const int pictures = afterLoss ? 3 : 2;
+    if (!(in.snow <= 0) || steps < pictures) {
         grPaintSteppe(p, in, size);
         return;
     }
     paintKept(p, autumnShelf(), in, size);
-    const int half = steps / 2;
+    const int half = steps / pictures;
     const QRectF bounds(QPointF(), size);
     const BioKitLook& look = BioKitLook::standard();
     GrSceneInput bare = ahead;
@@ -372,15 +373,21 @@ void grPaintSteppeAhead(QPainter& p, const GrSceneInput& in, const GrSceneInput&
         bkShelvedAhead(p, look, bareShelf(), sceneKey(bare, size), bounds, inParts(bare), std::min(step, half),
                        half);
     const GrSceneInput snowed = grUnderFullSnow(ahead);
+    const int second = afterLoss ? 2 * half : steps;
     if (step > half)
-        bkShelvedAhead(p, look, snowShelf(), sceneKey(snowed, size), bounds, inParts(snowed), step - half,
-                       steps - half);
+        bkShelvedAhead(p, look, snowShelf(), sceneKey(snowed, size), bounds, inParts(snowed),
+                       std::min(step, second) - half, second - half);
+    if (afterLoss && step > second) {
+        const GrSceneInput left = grUnderFullSnow(*afterLoss);
+        bkShelvedAhead(p, look, snowShelf(), sceneKey(left, size), bounds, inParts(left), step - second,
+                       steps - second);
+    }
 }
 
 void GrSteppePainter::paint(QPainter& painter, QSizeF size) const
 {
     if (m_ahead)
-        grPaintSteppeAhead(painter, m_in, *m_ahead, m_step, m_steps, size);
+        grPaintSteppeAhead(painter, m_in, *m_ahead, m_step, m_steps, size, m_afterLoss);
     else
         grPaintSteppe(painter, m_in, size);
 }
@@ -389,7 +396,9 @@ bool GrSteppePainter::shouldRepaint(const Painter& old) const
 {
     const auto* o = dynamic_cast<const GrSteppePainter*>(&old);
     return !o || !(o->m_in == m_in) || o->m_ahead.has_value() != m_ahead.has_value()
-           || (m_ahead && (!(*o->m_ahead == *m_ahead) || o->m_step != m_step));
+           || (m_ahead && (!(*o->m_ahead == *m_ahead) || o->m_step != m_step))
+           || o->m_afterLoss.has_value() != m_afterLoss.has_value()
+           || (m_afterLoss && !(*o->m_afterLoss == *m_afterLoss));
 }
 
 }  // namespace zirvel::grazing

@@ -33,15 +33,17 @@ void grForgetSnowPictures();
 
 // The still scene `in` (no snow) while the pictures of the coming winter, which starts from
 // `ahead`, are drawn ahead of need on a raster device: `step` of `steps` runs of drawing steps by now, the bare
-// steppe's first, then the snowed-under one's. Draws as grPaintSteppe does elsewhere.
+// steppe's first, then the snowed-under one's, then (when given) the snowed-under one with the
+// herd the winter leaves, each an equal share of the steps. Draws as grPaintSteppe does elsewhere.
 void grPaintSteppeAhead(QPainter& p, const GrSceneInput& in, const GrSceneInput& ahead, int step, int steps,
-                        QSizeF size);
+                        QSizeF size, const std::optional<GrSceneInput>& afterLoss = std::nullopt);
 
 class GrSteppePainter : public platform::ui::Painter {
 public:
     explicit GrSteppePainter(const GrSceneInput& in) : m_in(in) {}
-    GrSteppePainter(const GrSceneInput& in, std::optional<GrSceneInput> ahead, int step, int steps)
-        : m_in(in), m_ahead(ahead), m_step(step), m_steps(steps) {}
+    GrSteppePainter(const GrSceneInput& in, std::optional<GrSceneInput> ahead, int step, int steps,
+                    std::optional<GrSceneInput> afterLoss = std::nullopt)
+        : m_in(in), m_ahead(ahead), m_afterLoss(afterLoss), m_step(step), m_steps(steps) {}
     const GrSceneInput& input() const { return m_in; }
     void paint(QPainter& painter, QSizeF size) const override;
     bool shouldRepaint(const Painter& old) const override;
@@ -49,6 +51,7 @@ public:
 private:
     GrSceneInput m_in;
     std::optional<GrSceneInput> m_ahead;
+    std::optional<GrSceneInput> m_afterLoss;
     int m_step = 0;
     int m_steps = 0;
 };

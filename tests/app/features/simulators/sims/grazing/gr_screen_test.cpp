@@ -3,10 +3,12 @@
 #include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "app/features/simulators/sims/grazing/model/gr_bar.h"
+#include "app/features/simulators/sims/grazing/model/gr_one_stage.h"
 #include "app/features/simulators/sims/grazing/model/gr_texts.h"
 #include "app/features/simulators/sims/grazing/model/gr_views.h"
 #include "app/features/simulators/sims/grazing/view/gr_marks_painter.h"
 #include "app/features/simulators/sims/grazing/view/gr_screen.h"
+#include "app/features/simulators/sims/grazing/view/gr_steppe_painter.h"
 #include "app/features/simulators/sims/sim_kits.h"
 
 #include <QBackingStore>
@@ -191,6 +193,32 @@ TEST(GrScreenTest, AWinterLooksAsTheWindowPaintedAnewAsTheSnowFallsAndThaws)
         }
         EXPECT_EQ(x.screen->buildCount(), builds) << "laid out again during the winter";
     }
+}
+
+// A zud winter that takes animals: the herd's icons after the losses are drawn in the autumn, with
+// the first snow's pictures, so neither the snowfall nor the losses draw a picture of their own.
+TEST(GrScreenTest, AZudWintersSnowAndLossesShowPicturesDrawnInTheAutumn)
+{
+    GrScreen x;
+    x.openSlug("bio-belcheer-zud");
+    x.c().setOneHerd(200);  // loses 29 of 200 animals: 18 icons of 20 are left
+    x.tap(QStringLiteral("gr-predict-1"));
+    x.tap(QStringLiteral("gr-run"));
+    ASSERT_TRUE(x.c().onePlaying());
+    x.toPhase(1.92);
+    ASSERT_LT(*x.c().onePhase(), 2);
+    const GrOneStage autumn = grOneStage(x.c());
+    ASSERT_TRUE(autumn.afterLossAhead) << "the fixture's winter takes no icon away";
+    EXPECT_LT(autumn.afterLossAhead->sheep + autumn.afterLossAhead->goats, autumn.picture.sheep + autumn.picture.goats);
+    const int drawn = grSnowPicturesDrawn();
+    x.toPhase(2.7);
+    ASSERT_TRUE(x.c().onePlaying());
+    const GrOneStage winter = grOneStage(x.c());
+    EXPECT_EQ(winter.picture.sheep, autumn.afterLossAhead->sheep);
+    EXPECT_EQ(winter.picture.goats, autumn.afterLossAhead->goats);
+    EXPECT_EQ(grSnowPicturesDrawn(), drawn) << "the snow or the losses drew a picture";
+    QCoreApplication::processEvents();
+    EXPECT_LE(x.levelsFromRepaint(), 1);
 }
 
 // The season and the pasture's stage stand top left, the sheep and goat counts top right (7 from
