@@ -34,9 +34,9 @@ std::vector<HmOrganTag> hmOrganTags(const HmRelease* release, QSizeF canvas, boo
         const HmOrgan organ = HmOrgan(o);
         if (!release->reached(organ) || !hmResponds(release->hormone, organ))
             continue;
-        // The thyroid's tag beside the neck has room to spare and the longest name
-        // («Щитовидная железа»), which a one-line tag of the usual width cuts.
-        const double w = organ == HmOrgan::thyroid && !compact ? 96 : tagWidth;
+        // The thyroid's tag beside the neck has room to spare and the longest name, in two lines
+        // in a compact tag («Щитовидная железа»), which a tag of the usual width cuts or breaks.
+        const double w = organ == HmOrgan::thyroid ? 96 : tagWidth;
         const QPointF p = offset + hmOrganPos(organ).back() * scale;
         const bool right = p.x() > canvas.width() / 2 || organ == HmOrgan::pituitary ||
                            organ == HmOrgan::thyroid;

@@ -201,15 +201,15 @@ QGraphicsWidget* BioHormonesSimulator::stage()
         }
         // The body beside the hormone table, whose rows fill in as releases finish.
         const bool small = compact();
-        auto* row = new ui::Row;
-        row->setCrossAlign(ui::CrossAlign::Stretch);
         // A compact table takes the larger share: its rows need two whole lines of 12 px type,
-        // while the body picture keeps its height in a narrower card.
-        row->addFlex(hmTitledCard(body, t("ХҮНИЙ БИЕ · ЦУС")), small ? 42 : 57);
-        row->addSpacing(6);
-        row->addFlex(hmTitledCard(hmHormoneTable(c, small, keep, this), small ? QString() : t("ДААВАР БА ЭРХТЭН"),
-                                  QStringLiteral("hm-table-card")),
-                     small ? 58 : 43);
+        // while the body picture keeps its height in a narrower card. It takes more where a
+        // row's longest word asks for it, and the body keeps at least a third.
+        QGraphicsWidget* table = hmHormoneTable(c, small, keep, this);
+        auto* row = new HmSplitRow(hmTitledCard(body, t("ХҮНИЙ БИЕ · ЦУС")),
+                                   hmTitledCard(table, small ? QString() : t("ДААВАР БА ЭРХТЭН"),
+                                                QStringLiteral("hm-table-card")),
+                                   small ? 0.58 : 0.43, small ? 0.33 : 0.5, 6,
+                                   [table] { return hmTableCardWholeWidth(table); });
         content = row;
         break;
     }

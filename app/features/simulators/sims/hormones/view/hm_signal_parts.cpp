@@ -183,13 +183,87 @@ void HmRowBox::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
     }
 }
 
+// ---- HmCompareColumns ----
+
+namespace {
+
+// The least width at which no word of `text` is broken at its least type size (a box too low for
+// any larger size), to a quarter pixel.
+double leastWholeWidth(const FitText* text)
+{
+    const auto broken = [text](double w) { return text->breaksWordAt(QSizeF(w, 1)); };
+    double lo = 0, hi = 64;
+    while (broken(hi) && hi < 4096)
+        hi *= 2;
+    while (hi - lo > 0.25) {
+        const double mid = (lo + hi) / 2;
+        (broken(mid) ? lo : hi) = mid;
+    }
+    return hi;
+}
+
+}  // namespace
+
+HmCompareColumns::HmCompareColumns(std::vector<double> shares, double padding)
+    : m_shares(std::move(shares))
+    , m_padding(padding)
+    , m_texts(m_shares.size())
+{
+}
+
+void HmCompareColumns::addText(int column, const FitText* text)
+{
+    m_texts[size_t(column)].push_back(text);
+    m_needs.clear();
+    m_total = -1;
+}
+
+std::vector<double> HmCompareColumns::widths(double total) const
+{
+    if (total == m_total)
+        return m_widths;
+    const size_t n = m_shares.size();
+    if (m_needs.size() != n) {
+        m_needs.assign(n, 0.0);
+        for (size_t c = 0; c < n; ++c)
+            for (const FitText* text : m_texts[c])
+                if (!text->text().isEmpty())
+                    m_needs[c] = std::max(m_needs[c], leastWholeWidth(text) + m_padding);
+    }
+    double shareSum = 0, needSum = 0;
+    for (size_t c = 0; c < n; ++c) {
+        shareSum += m_shares[c];
+        needSum += m_needs[c];
+    }
+    std::vector<double> w(n);
+    for (size_t c = 0; c < n; ++c)
+        w[c] = shareSum > 0 ? total * m_shares[c] / shareSum : 0;
+    // Where every column's words can stand whole, the short columns take what they lack from
+    // the others' room above their own needs, in proportion to it.
+    if (needSum <= total) {
+        double lack = 0, spare = 0;
+        for (size_t c = 0; c < n; ++c) {
+            lack += std::max(0.0, m_needs[c] - w[c]);
+            spare += std::max(0.0, w[c] - m_needs[c]);
+        }
+        if (lack > 0 && spare > 0) {
+            const double give = lack / spare;
+            for (size_t c = 0; c < n; ++c)
+                w[c] = w[c] < m_needs[c] ? m_needs[c] : w[c] - (w[c] - m_needs[c]) * give;
+        }
+    }
+    m_total = total;
+    m_widths = w;
+    return w;
+}
+
 // ---- HmCompareLine ----
 
-HmCompareLine::HmCompareLine(std::vector<FitText*> cells, std::vector<double> shares, bool rule, double labelHeight,
-                             QGraphicsItem* parent)
+HmCompareLine::HmCompareLine(std::vector<FitText*> cells, std::shared_ptr<const HmCompareColumns> columns, bool rule,
+                             double labelHeight, QGraphicsItem* parent)
     : QGraphicsWidget(parent)
     , m_cells(std::move(cells))
-    , m_shares(std::move(shares))
+    , m_columns(std::move(columns))
     , m_rule(rule)
     , m_labelHeight(labelHeight)
 {
@@ -200,23 +274,18 @@ HmCompareLine::HmCompareLine(std::vector<FitText*> cells, std::vector<double> sh
 void HmCompareLine::setGeometry(const QRectF& rect)
 {
     QGraphicsWidget::setGeometry(rect);
-    if (m_labelHeight > 0 && m_cells.size() == 3) {
-        const double top = m_rule ? 2 : 0;
-        const double w = rect.width(), half = w / 2;
-        const double below = std::min(rect.height(), top + m_labelHeight);
-        m_cells[0]->setGeometry(QRectF(1, top, std::max(0.0, w - 2), below - top));
-        m_cells[1]->setGeometry(QRectF(1, below, std::max(0.0, half - 4), std::max(0.0, rect.height() - below)));
-        m_cells[2]->setGeometry(QRectF(half + 1, below, std::max(0.0, half - 4), std::max(0.0, rect.height() - below)));
-        return;
-    }
-    double total = 0;
-    for (double share : m_shares)
-        total += share;
     const double top = m_rule ? 2 : 0;
+    const std::vector<double> widths = m_columns->widths(rect.width());
+    double below = top;
+    if (m_labelHeight > 0) {
+        below = std::min(rect.height(), top + m_labelHeight);
+        m_cells[0]->setGeometry(QRectF(1, top, std::max(0.0, rect.width() - 2), below - top));
+    }
     double x = 0;
     for (std::size_t i = 0; i < m_cells.size(); ++i) {
-        const double w = rect.width() * m_shares[i] / total;
-        m_cells[i]->setGeometry(QRectF(x + 1, top, std::max(0.0, w - 4), std::max(0.0, rect.height() - top)));
+        const double w = widths[i];
+        if (i > 0 || m_labelHeight <= 0)
+            m_cells[i]->setGeometry(QRectF(x + 1, below, std::max(0.0, w - 4), std::max(0.0, rect.height() - below)));
         x += w;
     }
 }
@@ -236,6 +305,40 @@ void HmCompareLine::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QW
         return;
     painter->setPen(QPen(faint(0.18), 1));
     painter->drawLine(QPointF(0, 0.5), QPointF(size().width(), 0.5));
+}
+
+// ---- HmSplitRow ----
+
+HmSplitRow::HmSplitRow(QGraphicsWidget* left, QGraphicsWidget* right, double rightShare, double leftShareLeast,
+                       double spacing, std::function<double()> rightLeast)
+    : m_left(left)
+    , m_right(right)
+    , m_rightShare(rightShare)
+    , m_leftShareLeast(leftShareLeast)
+    , m_spacing(spacing)
+    , m_rightLeast(std::move(rightLeast))
+{
+    adopt(m_left);
+    adopt(m_right);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+QSizeF HmSplitRow::measureContent(QSizeF constraint) const
+{
+    const QSizeF left = measure(m_left, {-1, constraint.height()});
+    const QSizeF right = measure(m_right, {-1, constraint.height()});
+    return {left.width() + m_spacing + right.width(), std::max(left.height(), right.height())};
+}
+
+void HmSplitRow::arrange(const QRectF& content)
+{
+    if (!m_least)
+        m_least = m_rightLeast ? m_rightLeast() : 0.0;
+    const double room = std::max(0.0, content.width() - m_spacing);
+    const double most = room * (1 - m_leftShareLeast);
+    const double right = std::max(room * m_rightShare, std::min(most, *m_least));
+    place(m_left, QRectF(content.left(), content.top(), room - right, content.height()));
+    place(m_right, QRectF(content.left() + room - right + m_spacing, content.top(), right, content.height()));
 }
 
 // ---- Cards ----
@@ -312,7 +415,6 @@ QGraphicsWidget* hmEffectList(const HmController& c, bool compact, const HmKeep&
 QGraphicsWidget* hmCompareCard(const HmController& c, bool compact, const HmKeep& keep, QGraphicsObject* owner)
 {
     const HmController* cc = &c;
-    const std::vector<double> shares = compact ? std::vector<double>{24, 41, 35} : std::vector<double>{27, 37, 36};
     const double size = compact ? 12.5 : 10;
     // Never below 8 px on a 854 × 480 window.
     const double least = compact ? 12.2 : 7.5;
@@ -321,13 +423,20 @@ QGraphicsWidget* hmCompareCard(const HmController& c, bool compact, const HmKeep
     const auto head = [&](const QString& text) {
         return bioFitText(text, compact ? 12.5 : 10, 900, AppColors::muted, 1, least);
     };
-    const std::vector<double> heads = compact ? std::vector<double>{0, 50, 50} : shares;
-    col->add(bioSized(new HmCompareLine({head(QString()), head(t("МЭДРЭЛИЙН")), head(t("ДААВРЫН"))}, heads, false),
+    // The label stands over its values in a narrow card and takes no column there.
+    auto columns = std::make_shared<HmCompareColumns>(
+        compact ? std::vector<double>{0, 50, 50} : std::vector<double>{27, 37, 36}, 4);
+    col->add(bioSized(new HmCompareLine({head(QString()), head(t("МЭДРЭЛИЙН")), head(t("ДААВРЫН"))}, columns, false),
                       -1, 14));
+    // The columns are measured for the values a finished run shows, so they keep their widths
+    // when the run reveals them.
+    HmSignalRun finished;
+    finished.advance(1e6);
     const std::vector<int> shown = compact ? std::vector<int>{2, 3, 4} : std::vector<int>{0, 1, 2, 3, 4};
     for (int r : shown) {
         // A narrow card leaves the times to the row's page.
         const HmCompareRow now = hmCompareRow(r, cc->signalRun() ? &*cc->signalRun() : nullptr, !compact);
+        const HmCompareRow full = hmCompareRow(r, &finished, !compact);
         auto* label = bioFitText(now.label, size, 900, kHmLabel, compact ? 1 : 2, least);
         // A value with its time may take a third line in the wide card's rows.
         const int lines = compact ? 2 : 3;
@@ -335,7 +444,16 @@ QGraphicsWidget* hmCompareCard(const HmController& c, bool compact, const HmKeep
         auto* hormone = bioFitText(now.hormone, size, 800, kHormoneText, lines, least);
         nerve->setObjectName(QStringLiteral("hm-cmp-%1-nerve").arg(r));
         hormone->setObjectName(QStringLiteral("hm-cmp-%1-hormone").arg(r));
-        auto* line = new HmCompareLine({label, nerve, hormone}, shares, true, compact ? 15 : 0);
+        auto* line = new HmCompareLine({label, nerve, hormone}, columns, true, compact ? 15 : 0);
+        // Hidden twins with the finished run's values, for the columns' measure only.
+        for (const auto& [column, text] : {std::pair{1, full.nerve}, std::pair{2, full.hormone}}) {
+            auto* twin = bioFitText(text, size, 800, kHmNerveAmber, lines, least);
+            twin->setParentItem(line);
+            twin->setVisible(false);
+            columns->addText(column, twin);
+        }
+        if (!compact)
+            columns->addText(0, label);
         keep(line, [cc, r, nerve, hormone, compact] {
             const HmCompareRow shown = hmCompareRow(r, cc->signalRun() ? &*cc->signalRun() : nullptr, !compact);
             nerve->setText(shown.nerve);
@@ -356,6 +474,34 @@ QGraphicsWidget* hmCompareCard(const HmController& c, bool compact, const HmKeep
     return card;
 }
 
+namespace {
+
+// A table row's text; a narrow table leaves the gland to the row's page.
+QString hmTableShown(HmHormone hormone, bool known, bool compact)
+{
+    QString text = compact ? hmTableRowShort(hormone, known) : hmTableRowText(hormone, known);
+    // The arrow stays with the word before it, and "?" with the arrow.
+    text.replace(QString::fromUtf8(" → "), QChar(0x00A0) + QString::fromUtf8("→ "));
+    text.replace(QString::fromUtf8("→ ?"), QString::fromUtf8("→") + QChar(0x00A0) + QStringLiteral("?"));
+    return text;
+}
+
+}  // namespace
+
+double hmTableCardWholeWidth(const QGraphicsWidget* table)
+{
+    // A row's text stands between its mark (6 + 11 + 5) and its reading icon (12 + 4 + 5).
+    // The card pads its content by its inset (7) and its frame (2.5) on each side.
+    constexpr double rowChrome = 22 + 21, cardMargins = 2 * (7 + 2.5);
+    double least = 0;
+    for (QGraphicsItem* child : table->childItems()) {
+        const auto* text = dynamic_cast<const FitText*>(child);
+        if (text && text->objectName() == QLatin1String("hm-row-measure"))
+            least = std::max(least, leastWholeWidth(text));
+    }
+    return least > 0 ? least + rowChrome + cardMargins + 1 : 0;
+}
+
 QGraphicsWidget* hmHormoneTable(const HmController& c, bool compact, const HmKeep& keep, QGraphicsObject* owner)
 {
     const HmController* cc = &c;
@@ -373,10 +519,7 @@ QGraphicsWidget* hmHormoneTable(const HmController& c, bool compact, const HmKee
             l.border = known ? QColor::fromRgba(AppColors::ink) : faint();
             l.borderWidth = known ? 1.6 : 1.2;
             // A narrow table leaves the gland to the row's page.
-            l.text = compact ? hmTableRowShort(hormone, known) : hmTableRowText(hormone, known);
-            // The arrow stays with the word before it, and "?" with the arrow.
-            l.text.replace(QString::fromUtf8(" → "), QChar(0x00A0) + QString::fromUtf8("→ "));
-            l.text.replace(QString::fromUtf8("→ ?"), QString::fromUtf8("→") + QChar(0x00A0) + QStringLiteral("?"));
+            l.text = hmTableShown(hormone, known, compact);
             l.textColour = known ? AppColors::ink : AppColors::muted;
             l.weight = 800;
             return l;
@@ -394,6 +537,14 @@ QGraphicsWidget* hmHormoneTable(const HmController& c, bool compact, const HmKee
     }
     auto* table = new RowStack(std::move(rows), 34, compact ? 2 : 3);
     table->setObjectName(QStringLiteral("hm-table"));
+    // Hidden twins of the rows' texts with every target known, for the table's measure only.
+    for (int h = 0; h < kHmHormones; ++h) {
+        auto* twin = bioFitText(hmTableShown(HmHormone(h), true, compact), compact ? 12.5 : 10.5, 800, AppColors::ink,
+                                3, compact ? 12.2 : 7.5);
+        twin->setObjectName(QStringLiteral("hm-row-measure"));
+        twin->setParentItem(table);
+        twin->setVisible(false);
+    }
     return table;
 }
 

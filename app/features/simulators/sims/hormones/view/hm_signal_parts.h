@@ -6,10 +6,13 @@
 // the screen out again.
 #include "app/features/simulators/sims/hormones/model/hm_controller.h"
 
+#include "platform/ui/layout/layout_box.h"
+
 #include <QColor>
 #include <QGraphicsWidget>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -58,13 +61,33 @@ private:
     Look m_look;
 };
 
-// One line of the comparison: three cells side by side in fixed shares of the width, with a
-// faint rule over it unless it is the header. Stacked (a label height above 0), the label takes
-// a line of that height across the top and the two values share the rest side by side.
+// The column widths the lines of one comparison share: each column starts at its share of the
+// width and grows to the least width at which its widest word stands whole (at its least type
+// size), taking the room from columns that have more than they need. `texts[c]` are the texts
+// column c will ever show, measured in the lines' own text scale.
+class HmCompareColumns {
+public:
+    HmCompareColumns(std::vector<double> shares, double padding);
+    void addText(int column, const FitText* text);
+    // The widths of the columns for a line `total` wide; they add up to `total`.
+    std::vector<double> widths(double total) const;
+
+private:
+    std::vector<double> m_shares;
+    double m_padding;
+    std::vector<std::vector<const FitText*>> m_texts;
+    mutable std::vector<double> m_needs;
+    mutable double m_total = -1;
+    mutable std::vector<double> m_widths;
+};
+
+// One line of the comparison: three cells side by side in the columns' widths, with a faint rule
+// over it unless it is the header. Stacked (a label height above 0), the label takes a line of
+// that height across the top and the two values share the rest in their columns.
 class HmCompareLine : public QGraphicsWidget {
     Q_OBJECT
 public:
-    HmCompareLine(std::vector<FitText*> cells, std::vector<double> shares, bool rule,
+    HmCompareLine(std::vector<FitText*> cells, std::shared_ptr<const HmCompareColumns> columns, bool rule,
                   double labelHeight = 0, QGraphicsItem* parent = nullptr);
     FitText* cell(int i) const { return m_cells[size_t(i)]; }
 
@@ -76,9 +99,31 @@ protected:
 
 private:
     std::vector<FitText*> m_cells;
-    std::vector<double> m_shares;
+    std::shared_ptr<const HmCompareColumns> m_columns;
     bool m_rule;
     double m_labelHeight;
+};
+
+// Two parts side by side with `spacing` between: the right one takes its share of the width, or
+// more where `rightLeast` asks for it, as long as the left keeps `leftShareLeast` of the width.
+class HmSplitRow : public platform::ui::LayoutBox {
+    Q_OBJECT
+public:
+    HmSplitRow(QGraphicsWidget* left, QGraphicsWidget* right, double rightShare, double leftShareLeast, double spacing,
+               std::function<double()> rightLeast);
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override;
+    void arrange(const QRectF& content) override;
+
+private:
+    QGraphicsWidget* m_left;
+    QGraphicsWidget* m_right;
+    double m_rightShare;
+    double m_leftShareLeast;
+    double m_spacing;
+    std::function<double()> m_rightLeast;
+    mutable std::optional<double> m_least;
 };
 
 // How a part asks to be renewed on every frame or change.
@@ -100,6 +145,9 @@ QGraphicsWidget* hmCompareCard(const hormones::HmController& c, bool compact, co
                                QGraphicsObject* owner);
 // The eight hormones with their glands, keyed "hm-row-<i>": a released hormone shows its
 // targets, the others "→ ?"; a tap opens the row's reading page.
+// The least width of the table's card at which no row, with its targets
+// known, breaks a word.
+double hmTableCardWholeWidth(const QGraphicsWidget* table);
 QGraphicsWidget* hmHormoneTable(const hormones::HmController& c, bool compact, const HmKeep& keep,
                                 QGraphicsObject* owner);
 

@@ -27,7 +27,7 @@ TEST(HmLayout, ThyroxineTagsEveryOrganAndKeepsTagsApart)
         ASSERT_EQ(tags.size(), 8u);
         for (const HmOrganTag& tag : tags) {
             EXPECT_EQ(tag.right, tag.organ != HmOrgan::liver) << int(tag.organ);
-            EXPECT_EQ(tag.box.width(), compact ? 84 : tag.organ == HmOrgan::thyroid ? 96 : 72);
+            EXPECT_EQ(tag.box.width(), tag.organ == HmOrgan::thyroid ? 96 : compact ? 84 : 72);
             EXPECT_GE(tag.box.left(), 0);
             EXPECT_LE(tag.box.right(), canvas.width());
         }

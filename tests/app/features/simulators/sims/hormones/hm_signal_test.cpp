@@ -25,8 +25,8 @@ HmSignalRun runAt(double clock)
     return run;
 }
 
-// The screen's cut or outside texts, as simTextFaults() finds them, but only of the parts the
-// screen holds now (the parts a new layout replaced wait for their deletion outside it).
+// The screen's cut, outside or word-broken texts, as simTextFaults() finds the first two, but only
+// of the parts the screen holds now (the parts a new layout replaced wait for their deletion outside it).
 QStringList faultsOf(const QGraphicsWidget* screen)
 {
     QStringList out;
@@ -41,6 +41,9 @@ QStringList faultsOf(const QGraphicsWidget* screen)
             out << QStringLiteral("cut: ") + name;
         if (!box.contains(text->sceneBoundingRect()))
             out << QStringLiteral("outside: ") + name;
+        // A text of more than one line wraps between words, never inside one.
+        if (text->maxLines() > 1 && text->breaksWordAt(text->size()))
+            out << QStringLiteral("word broken: ") + name;
     }
     return out;
 }
