@@ -19,6 +19,8 @@ using namespace zirvel::bio;
 
 namespace {
 
+bool g_keepStill = true;
+
 constexpr QRgb kPaper = 0xFFFBF3E4;
 constexpr QRgb kMuscle = 0xFFD9605A;
 constexpr QRgb kMuscleDark = 0xFF7A2A26;
@@ -170,28 +172,65 @@ void NrBodyPainter::paint(QPainter& p, QSizeF size) const
     const bool feeling = m_run && m_run->feelingShown();
     const BioKitLook& look = BioKitLook::standard();
 
-    const double benchTop = fit.map({0, 243.806}).y();
-    QRectF paper(QPointF(0, 0), size);
-    if (m_insets) {
-        paper = paper.marginsAdded(*m_insets);
-        QPainterPath round;
-        round.addRoundedRect(paper, m_radius, m_radius);
-        bkFillExact(p, round, QColor::fromRgba(kPaper));
+    // What stays still through a run (the paper, the bench, the props that do not move and, for
+    // the hand, the seated figure below the arm) is kept as one image; only what moves is drawn
+    // each frame.
+    const bool stillFigure = m_stimulus == NrStimulus::hot;
+    const auto ground = [&](QPainter& q, const BioKitLook& l) {
+        const double benchTop = fit.map({0, 243.806}).y();
+        QRectF paper(QPointF(0, 0), size);
+        if (m_insets) {
+            paper = paper.marginsAdded(*m_insets);
+            QPainterPath round;
+            round.addRoundedRect(paper, m_radius, m_radius);
+            bkFillExact(q, round, QColor::fromRgba(kPaper));
+        }
+        bkBench(q, l, QRectF(QPointF(paper.left(), benchTop), QPointF(paper.right(), paper.bottom())), m_radius);
+        q.save();
+        q.translate(fit.offset);
+        q.scale(fit.scale, fit.scale);
+        toBoard(q);
+        if (m_stimulus == NrStimulus::light)
+            penlight(q, m_run.has_value());
+        else if (m_stimulus == NrStimulus::hot)
+            table(q);
+        if (stillFigure)
+            bioKitPlace(q, l, kNrFigureAt, [&](QPainter& f, const BioKitLook&) { paintFigureBase(f, pose); },
+                        kNrFigureScale);
+        q.restore();
+    };
+    if (g_keepStill) {
+        const QMarginsF in = m_insets.value_or(QMarginsF());
+        bkCachedDrawn(p, look,
+                      QStringLiteral("nr-body-ground|%1|%2x%3|%4,%5,%6,%7|%8|%9|%10")
+                          .arg(int(m_stimulus))
+                          .arg(size.width())
+                          .arg(size.height())
+                          .arg(in.left())
+                          .arg(in.top())
+                          .arg(in.right())
+                          .arg(in.bottom())
+                          .arg(m_insets ? m_radius : -1)
+                          .arg(m_run.has_value())
+                          .arg(stillFigure),
+                      ground);
+    } else {
+        ground(p, look);
     }
-    bkBench(p, look, QRectF(QPointF(paper.left(), benchTop), QPointF(paper.right(), paper.bottom())), m_radius);
 
     p.save();
     p.translate(fit.offset);
     p.scale(fit.scale, fit.scale);
     toBoard(p);
-    if (m_stimulus == NrStimulus::light) {
-        penlight(p, m_run.has_value());
+    if (m_stimulus == NrStimulus::light)
         eyeInset(p, effect);
-    } else if (m_stimulus == NrStimulus::hot) {
-        table(p);
-    }
     bioKitPlace(p, look, kNrFigureAt,
-                [&](QPainter& q, const BioKitLook&) { paintFigure(q, pose, feeling); }, kNrFigureScale);
+                [&](QPainter& q, const BioKitLook&) {
+                    if (!stillFigure)
+                        paintFigureBase(q, pose);
+                    paintFigureTop(q, pose, feeling);
+                },
+                kNrFigureScale);
     if (m_stimulus == NrStimulus::knee)
         hammer(p, m_run ? nrHammerSwing(m_run->time) : 0);
     if (m_showArc || m_run || m_cut)
@@ -200,7 +239,17 @@ void NrBodyPainter::paint(QPainter& p, QSizeF size) const
     p.restore();
 }
 
-void NrBodyPainter::paintFigure(QPainter& p, const NrBodyPose& pose, bool feeling) const
+void nrKeepStillParts(bool keep)
+{
+    g_keepStill = keep;
+}
+
+bool nrStillPartsKept()
+{
+    return g_keepStill;
+}
+
+void NrBodyPainter::paintFigureBase(QPainter& p, const NrBodyPose& pose) const
 {
     const BioKitLook& look = BioKitLook::standard();
     const Shapes& sh = shapes();
@@ -234,6 +283,12 @@ void NrBodyPainter::paintFigure(QPainter& p, const NrBodyPose& pose, bool feelin
     bkStroke(p, look, quads, kMuscleDark, 0.9, bk_style::roundJoin);
     bkStroke(p, look, sh.quadsTendon, 0xFFF4F1EA, 2.2, bk_style::roundCap);
     bkStroke(p, look, sh.quadsTendon, bkA(kMuscleDark, 0.5), 0.6, bk_style::roundCap);
+}
+
+void NrBodyPainter::paintFigureTop(QPainter& p, const NrBodyPose& pose, bool feeling) const
+{
+    const BioKitLook& look = BioKitLook::standard();
+    const Shapes& sh = shapes();
 
     if (m_stimulus == NrStimulus::hot && pose.eased() > 0.02)
         paintArm(p, 0.38, NrBodyPose(NrStimulus::hot, 0), false);

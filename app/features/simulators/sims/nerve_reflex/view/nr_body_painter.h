@@ -22,7 +22,9 @@ public:
     bool shouldRepaint(const Painter&) const override { return true; }
 
 private:
-    void paintFigure(QPainter& p, const NrBodyPose& pose, bool feeling) const;
+    // The figure below the arm, and the arm, cord and brain drawn over it.
+    void paintFigureBase(QPainter& p, const NrBodyPose& pose) const;
+    void paintFigureTop(QPainter& p, const NrBodyPose& pose, bool feeling) const;
     void paintArm(QPainter& p, double alpha, const NrBodyPose& pose, bool biceps) const;
     void paintArc(QPainter& p, const NrBodyPose& pose) const;
 
@@ -33,6 +35,11 @@ private:
     std::optional<QMarginsF> m_insets;
     double m_radius;
 };
+
+// Whether the parts that stay still through a run are kept as an image (the default) or drawn
+// in full each frame (for tests).
+void nrKeepStillParts(bool keep);
+bool nrStillPartsKept();
 
 // Board units: the hammer at (249.4, 230.2) turned by (40 e − 24)° with e the eased swing.
 double nrHammerTurnDegrees(double swing);

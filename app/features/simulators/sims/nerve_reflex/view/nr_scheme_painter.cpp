@@ -8,6 +8,7 @@
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
 #include "app/features/simulators/sims/bio_common/model/bk_shape.h"
 #include "app/features/simulators/sims/nerve_reflex/model/nr_panel.h"
+#include "app/features/simulators/sims/nerve_reflex/view/nr_body_painter.h"
 #include "app/features/simulators/sims/nerve_reflex/view/nr_marks.h"
 
 #include <QFontMetricsF>
@@ -165,20 +166,34 @@ void NrSchemePainter::paint(QPainter& p, QSizeF size) const
     }
     p.restore();
 
-    if (eye) {
-        text(p, m_brainLabel, fit.map({140, 50}), labelSize);
-        text(p, m_stemLabel, fit.map({150, 212}), labelSize, kInk, size.width());
-    } else {
-        text(p, m_brainLabel, fit.map({142, 24}), labelSize, kInk, std::nullopt, true);
-        text(p, QString::fromUtf8("Нугас"), fit.map(NrScheme::cord({0, 60})), labelSize);
-    }
-
-    const std::vector<NrPart> parts = scheme.badged();
-    for (size_t i = 0; i < parts.size(); ++i)
-        badge(p, scheme.badgeAt(parts[i]), fit, int(i) + 1, nrPartColour(parts[i]), m_textSize);
-
-    if (m_cut)
-        nrCross(p, fit.map(scheme.cutAt(*m_cut)), 7 * s, 2.6 * s);
+    // The labels, badges and the cut's cross stay still through a run: kept as one image.
+    const auto marks = [&](QPainter& q, const BioKitLook&) {
+        if (eye) {
+            text(q, m_brainLabel, fit.map({140, 50}), labelSize);
+            text(q, m_stemLabel, fit.map({150, 212}), labelSize, kInk, size.width());
+        } else {
+            text(q, m_brainLabel, fit.map({142, 24}), labelSize, kInk, std::nullopt, true);
+            text(q, QString::fromUtf8("Нугас"), fit.map(NrScheme::cord({0, 60})), labelSize);
+        }
+        const std::vector<NrPart> parts = scheme.badged();
+        for (size_t i = 0; i < parts.size(); ++i)
+            badge(q, scheme.badgeAt(parts[i]), fit, int(i) + 1, nrPartColour(parts[i]), m_textSize);
+        if (m_cut)
+            nrCross(q, fit.map(scheme.cutAt(*m_cut)), 7 * s, 2.6 * s);
+    };
+    if (nrStillPartsKept())
+        bkCachedDrawn(p, BioKitLook::standard(),
+                      QStringLiteral("nr-scheme-marks|%1|%2x%3|%4|%5|%6|%7|%8")
+                          .arg(int(m_stimulus))
+                          .arg(size.width())
+                          .arg(size.height())
+                          .arg(m_textSize)
+                          .arg(m_cut ? int(*m_cut) : -1)
+                          .arg(bioText(m_brainLabel), bioText(m_stemLabel))
+                          .arg(bioText(QString::fromUtf8("Нугас"))),
+                      marks);
+    else
+        marks(p, BioKitLook::standard());
 }
 
 void NrSchemePainter::paintLight(QPainter& p, const NrScheme& scheme, bool feeling) const

@@ -159,3 +159,65 @@ TEST(NrBodyPainter, TheArcShowsWhenAskedOrRunAndACutAlwaysShowsItsCross)
 
 }  // namespace
 }  // namespace zirvel::nerve_reflex
+
+namespace zirvel::nerve_reflex {
+namespace {
+
+int largestLevelDifference(const QImage& a, const QImage& b)
+{
+    int most = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const QRgb* pa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const QRgb* pb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            for (int shift : {0, 8, 16, 24})
+                most = std::max(most, std::abs(int((pa[x] >> shift) & 0xFF) - int((pb[x] >> shift) & 0xFF)));
+    }
+    return most;
+}
+
+// The still parts kept as images look as drawn in full, on the frame that makes the images and
+// on the next ones, at whole and fractional offsets.
+TEST(NrPainters, TheKeptStillPartsEqualTheDrawnOnes)
+{
+    L10n::current().setTable(QStringLiteral("mn"), {});
+    const auto render = [](const platform::ui::Painter& painter, QSizeF size, QPointF offset, bool keep) {
+        nrKeepStillParts(keep);
+        QImage image((size + QSizeF(2, 2)).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.translate(offset);
+        painter.paint(p, size);
+        p.end();
+        nrKeepStillParts(true);
+        return image;
+    };
+    struct Case {
+        NrStimulus stim;
+        std::optional<NrPart> cut;
+        double time;
+        QSizeF size;
+        QPointF offset;
+    } cases[] = {
+        {NrStimulus::hot, std::nullopt, 0.35, {560, 420}, {0, 0}},
+        {NrStimulus::hot, std::nullopt, 1.2, {380, 300}, {0.3, 0.6}},
+        {NrStimulus::knee, NrPart::motor, 0.25, {560, 420}, {0.5, 0.5}},
+        {NrStimulus::light, std::nullopt, 0.6, {420, 330}, {0.75, 0.1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.stim));
+        const NrArcRun run{c.stim, c.cut, c.time};
+        const NrBodyPainter body(c.stim, c.cut, run, true, QMarginsF(4, 16, 4, 4), 13.5);
+        const NrSchemePainter scheme(c.stim, c.cut, run, NrSchemePainter::brainLabel(), NrSchemePainter::stemLabel(),
+                                     12);
+        for (const platform::ui::Painter* painter : {static_cast<const platform::ui::Painter*>(&body),
+                                                     static_cast<const platform::ui::Painter*>(&scheme)}) {
+            const QImage drawn = render(*painter, c.size, c.offset, false);
+            for (int frame = 0; frame < 2; ++frame)
+                EXPECT_LE(largestLevelDifference(render(*painter, c.size, c.offset, true), drawn), 2) << frame;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zirvel::nerve_reflex
