@@ -200,6 +200,8 @@ TEST(NrPainters, TheKeptStillPartsEqualTheDrawnOnes)
         QPointF offset;
     } cases[] = {
         {NrStimulus::hot, std::nullopt, 0.35, {560, 420}, {0, 0}},
+        // A smaller panel at the same offset must not show the larger one's image.
+        {NrStimulus::hot, std::nullopt, 0.35, {380, 300}, {0, 0}},
         {NrStimulus::hot, std::nullopt, 1.2, {380, 300}, {0.3, 0.6}},
         {NrStimulus::knee, NrPart::motor, 0.25, {560, 420}, {0.5, 0.5}},
         {NrStimulus::light, std::nullopt, 0.6, {420, 330}, {0.75, 0.1}},
