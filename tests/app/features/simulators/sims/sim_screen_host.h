@@ -1,11 +1,15 @@
 #pragma once
-// What the simulator screen tests share: the text an item shows, a tap on it, and a screen in a
-// shown view of its own on a fake clock, opened for a lesson and run in frames.
+// What the simulator screen tests share: the text an item shows, a tap on it, a screen in a
+// shown view of its own on a fake clock, opened for a lesson and run in frames, a lab's
+// controller on a fake clock, and a painter's kept parts set against the picture drawn in full.
+#include "app/core/l10n/l10n_string.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/data/catalogue/catalogue_records.h"
 #include "app/features/simulators/sim_dispatcher.h"
 #include "app/features/simulators/sims/common/model/lab_sound.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
+#include "platform/time/fake_time.h"
+#include "platform/ui/paint/painter_view.h"
 #include "support/test_env.h"
 
 #include "zirvel_source_dir.h"
@@ -16,13 +20,17 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QImage>
+#include <QPainter>
 #include <QTest>
 #include <algorithm>
 #include <boost/json/parse.hpp>
+#include <chrono>
 #include <cstddef>
 #include <functional>
-#include <type_traits>
 #include <gtest/gtest.h>
+#include <memory>
+#include <type_traits>
+#include <vector>
 
 namespace zirvel {
 
@@ -96,6 +104,27 @@ inline std::vector<Simulator> shippedBioSimulators(const char* kind)
             out.push_back(std::move(sim));
     }
     return out;
+}
+
+// Whether largestDifference also compares how opaque the pixels are (images painted on a
+// transparent ground, where a missing part may show only in its alpha).
+enum class SimAlpha { ignored, compared };
+
+// The largest difference of a colour channel between two images of one size, in levels; 256 for
+// images of different sizes.
+inline int largestDifference(const QImage& a, const QImage& b, SimAlpha alpha = SimAlpha::ignored)
+{
+    if (a.size() != b.size())
+        return 256;
+    int most = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb u = a.pixel(x, y), v = b.pixel(x, y);
+            most = std::max({most, std::abs(qRed(u) - qRed(v)), std::abs(qGreen(u) - qGreen(v)),
+                             std::abs(qBlue(u) - qBlue(v)),
+                             alpha == SimAlpha::compared ? std::abs(qAlpha(u) - qAlpha(v)) : 0});
+        }
+    return most;
 }
 
 // A screen in a shown view of its size.
@@ -188,18 +217,40 @@ struct SimScreenHost {
     }
     static int largestDifference(const QImage& a, const QImage& b)
     {
-        if (a.size() != b.size())
-            return 256;
-        int most = 0;
-        for (int y = 0; y < a.height(); ++y)
-            for (int x = 0; x < a.width(); ++x) {
-                const QRgb u = a.pixel(x, y), v = b.pixel(x, y);
-                most = std::max({most, std::abs(qRed(u) - qRed(v)), std::abs(qGreen(u) - qGreen(v)),
-                                 std::abs(qBlue(u) - qBlue(v))});
-            }
-        return most;
+        return zirvel::largestDifference(a, b);
     }
 };
+
+// A painter's picture on white, 2 px larger than `size` each way, drawn moved by `offset` (off
+// whole pixels, as a view places it) with the painter's keeping switch `keep` set to `kept` and
+// turned back on afterwards.
+inline QImage paintedWithKeeping(const platform::ui::Painter& painter, QSizeF size, QPointF offset,
+                                 void (*keep)(bool), bool kept)
+{
+    keep(kept);
+    QImage image((size + QSizeF(2, 2)).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.translate(offset);
+    painter.paint(p, size);
+    p.end();
+    keep(true);
+    return image;
+}
+
+// How far a painter's picture with its parts kept as images is from the picture drawn in full:
+// the largest difference in levels over `keptFrames` pictures in a row with keeping on (the first
+// makes the kept images, the next show them again).
+inline int keptPartsDifference(const platform::ui::Painter& painter, QSizeF size, QPointF offset,
+                               void (*keep)(bool), int keptFrames = 1)
+{
+    const QImage drawn = paintedWithKeeping(painter, size, offset, keep, false);
+    int most = 0;
+    for (int i = 0; i < keptFrames; ++i)
+        most = std::max(
+            most, largestDifference(paintedWithKeeping(painter, size, offset, keep, true), drawn));
+    return most;
+}
 
 // A host that makes its one screen (a default-built `Screen`, or what `make` returns) and keeps it.
 template <class Screen>
@@ -251,14 +302,53 @@ struct SimScreenOf : SimScreenHost {
         }
     }
     // The texts shown shrunk past their least size or cut to fewer lines than they need, each
-    // with its key.
-    QStringList cutTexts() const
+    // with its key; with `brokenWords`, also those asked to keep their words whole that break one.
+    QStringList cutTexts(bool brokenWords = false) const
     {
         QStringList cut;
         for (QGraphicsItem* item : scene.items())
-            if (auto* text = dynamic_cast<FitText*>(item); text && text->isVisible() && text->paragraphExceeded())
-                cut << text->objectName() + QStringLiteral(": ") + text->text();
+            if (auto* text = dynamic_cast<FitText*>(item); text && text->isVisible()) {
+                if (text->paragraphExceeded())
+                    cut << text->objectName() + QStringLiteral(": ") + text->text();
+                else if (brokenWords && text->wordBroken())
+                    cut << text->objectName() + QStringLiteral(" (a word broken): ") + text->text();
+            }
         return cut;
+    }
+};
+
+// A lab's controller as its screen holds it, on a fake clock with frames at `hz` and the source
+// language: built for a lesson's slug, with the sounds it played and the layouts it asked for
+// (its `rebuilt` signal or its `onRebuild` hook) counted.
+template <class Controller> struct SimControllerOf {
+    platform::time::FakeTime time;
+    std::vector<LabSound> sounds;
+    int rebuilds = 0;
+    std::unique_ptr<Controller> c;
+
+    explicit SimControllerOf(const char* slug = "", int hz = 60)
+    {
+        L10n::current().setTable(QStringLiteral("mn"), {});
+        time->setFrameRate(hz);
+        c = std::make_unique<Controller>(QString::fromLatin1(slug),
+                                         [this](LabSound s) { sounds.push_back(s); });
+        if constexpr (requires { &Controller::rebuilt; })
+            QObject::connect(c.get(), &Controller::rebuilt, [this] { ++rebuilds; });
+        else if constexpr (requires(Controller & k) { k.onRebuild = [] {}; })
+            c->onRebuild = [this] { ++rebuilds; };
+    }
+    int count(LabSound s) const { return int(std::count(sounds.begin(), sounds.end(), s)); }
+    // Real time on the frame pulse.
+    void run(qint64 ms) { time.advanceMs(ms); }
+    // One frame at the clock's rate.
+    void frame() { time->advance(std::chrono::microseconds(1000000 / time->frameRate())); }
+    // Frames until `done` holds (at most a minute at 144 Hz); how many it took.
+    template <class F> int until(F done)
+    {
+        int frames = 0;
+        for (; frames < 60 * 144 && !done(); ++frames)
+            frame();
+        return frames;
     }
 };
 

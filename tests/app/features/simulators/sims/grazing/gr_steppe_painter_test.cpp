@@ -1,3 +1,4 @@
+#include "../sim_screen_host.h"
 #include "app/features/simulators/sims/grazing/view/gr_steppe_painter.h"
 
 #include "app/features/simulators/sims/grazing/model/gr_year.h"
@@ -137,18 +138,6 @@ QImage paintedAt(const GrSceneInput& in, QSizeF size)
     return image;
 }
 
-int largestDifference(const QImage& a, const QImage& b)
-{
-    int most = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb u = a.pixel(x, y), v = b.pixel(x, y);
-            most = std::max({most, std::abs(qRed(u) - qRed(v)), std::abs(qGreen(u) - qGreen(v)),
-                             std::abs(qBlue(u) - qBlue(v)), std::abs(qAlpha(u) - qAlpha(v))});
-        }
-    return most;
-}
-
 // Under full snow only the tufts' tips, the herd, the kind of winter and the scatter show, so the
 // kept snowed-under picture stands for any grass height, any cover with as many tufts and any
 // drought: the scene drawn as it is looks as its kept stand-in, one scene after another (a kept
@@ -184,7 +173,7 @@ TEST(GrSteppePainterTest, UnderFullSnowTheKeptPictureLooksAsTheSceneDrawn)
             QPainter p(&kept);
             grPaintSteppe(p, in, kSize);
         }
-        EXPECT_LE(largestDifference(drawn, kept), 1);
+        EXPECT_LE(largestDifference(drawn, kept, SimAlpha::compared), 1);
     }
 }
 
@@ -226,7 +215,6 @@ TEST(GrSteppePainterTest, ASnowfallDrawsItsTwoPicturesOnceAndThenBlendsThem)
     EXPECT_EQ(grSnowPicturesDrawn() - thawBefore, 20 + changes);
 }
 
-
 // The late autumn draws the coming winter's two pictures ahead, a run of drawing steps a frame,
 // under the still autumn it shows: the autumn frames look as the autumn does, and the first snow
 // draws no picture of its own and looks, as the snow deepens, as it does with its pictures drawn
@@ -263,18 +251,18 @@ TEST(GrSteppePainterTest, TheWinterDrawnAheadInTheAutumnLooksAsTheWinterDrawnAtT
             p.setRenderHint(QPainter::Antialiasing);
             grPaintSteppeAhead(p, autumn, winter, step, steps, size);
             p.end();
-            ASSERT_LE(largestDifference(frame, still), 1) << "step " << step;
+            ASSERT_LE(largestDifference(frame, still, SimAlpha::compared), 1) << "step " << step;
         }
         EXPECT_EQ(grSnowPicturesDrawn() - before, 2);
         for (std::size_t i = 0; i < std::size(snows); ++i) {
             SCOPED_TRACE(snows[i]);
             winter.snow = snows[i];
-            EXPECT_LE(largestDifference(paintedAt(winter, size), drawnThen[i]), 1);
+            EXPECT_LE(largestDifference(paintedAt(winter, size), drawnThen[i], SimAlpha::compared),
+                      1);
         }
         EXPECT_EQ(grSnowPicturesDrawn() - before, 2) << "the first snow drew a picture of its own";
     }
 }
-
 
 // A picture sits in a frame with rounded corners that clips what lies in it. Drawn inside that
 // clip, the pasture pictures look the same whether drawn directly or replayed from their

@@ -1,3 +1,4 @@
+#include "../sim_screen_host.h"
 #include "app/features/simulators/sims/heart_circulation/view/hc_painters.h"
 
 #include "app/core/l10n/l10n_string.h"
@@ -410,19 +411,6 @@ QImage painted(const platform::ui::Painter& painter, QSize size)
     return image;
 }
 
-int largestDifference(const QImage& a, const QImage& b)
-{
-    int worst = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb u = a.pixel(x, y), v = b.pixel(x, y);
-            worst = std::max({worst, std::abs(qRed(u) - qRed(v)), std::abs(qGreen(u) - qGreen(v)),
-                              std::abs(qBlue(u) - qBlue(v)), std::abs(qAlpha(u) - qAlpha(v))});
-        }
-    }
-    return worst;
-}
-
 // The kept still layers and the names look exactly like the frame drawn in full.
 TEST_F(HcPaintersTest, KeptLayersLookLikeTheFullFrame)
 {
@@ -452,7 +440,7 @@ TEST_F(HcPaintersTest, KeptLayersLookLikeTheFullFrame)
         hcSetKeepStillLayers(false);
         const QImage full = painted(painter, row.size);
         hcSetKeepStillLayers(true);
-        EXPECT_LE(largestDifference(kept, full), 1);
+        EXPECT_LE(largestDifference(kept, full, SimAlpha::compared), 1);
         EXPECT_EQ(kept, keptAgain);
     }
 }
@@ -485,7 +473,7 @@ TEST_F(HcPaintersTest, AKeptBeatLooksLikeTheBeatDrawnInFull)
             hcSetKeepStillLayers(false);
             const QImage full = painted(painter, size);
             hcSetKeepStillLayers(true);
-            ASSERT_LE(largestDifference(kept, full), 1);
+            ASSERT_LE(largestDifference(kept, full, SimAlpha::compared), 1);
         }
         EXPECT_GT(squeezing, frames / 2);
         EXPECT_EQ(hcSqueezeShapesDrawn(), drawn);

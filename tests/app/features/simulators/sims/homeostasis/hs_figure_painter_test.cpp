@@ -1,3 +1,4 @@
+#include "../sim_screen_host.h"
 #include "app/features/simulators/sims/homeostasis/view/hs_figure_painter.h"
 
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
@@ -236,18 +237,6 @@ QImage drawScene(const HsFigureInputs& in, QSize size)
     return image;
 }
 
-int largestDifference(const QImage& a, const QImage& b)
-{
-    int most = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb pa = a.pixel(x, y), pb = b.pixel(x, y);
-            most = std::max({most, std::abs(qRed(pa) - qRed(pb)), std::abs(qGreen(pa) - qGreen(pb)),
-                             std::abs(qBlue(pa) - qBlue(pb)), std::abs(qAlpha(pa) - qAlpha(pb))});
-        }
-    return most;
-}
-
 // The dressed figure is replayed from a kept picture; it must look as the figure drawn in full.
 TEST(HsFigurePainterTest, TheKeptFigureLooksAsTheFigureDrawnInFull)
 {
@@ -274,7 +263,7 @@ TEST(HsFigurePainterTest, TheKeptFigureLooksAsTheFigureDrawnInFull)
         // The figure is kept as premultiplied images and its skin blended between them: where
         // the smoothed outline meets the translucent garment shading a few pixels round twice or
         // three times and land 2 or 3 levels off.
-        EXPECT_LE(largestDifference(full, kept), 3) << c.name;
+        EXPECT_LE(largestDifference(full, kept, SimAlpha::compared), 3) << c.name;
         int over = 0;
         for (int y = 0; y < full.height(); ++y)
             for (int x = 0; x < full.width(); ++x) {
@@ -327,7 +316,8 @@ TEST(HsFigurePainterTest, EachSkinStepIsBlendedFromTheKeptFigureAndLooksAsDrawnI
             HsFigurePainter::keepDressedFigure(false);
             const QImage full = draw(in, c.ratio);
             HsFigurePainter::keepDressedFigure(true);
-            EXPECT_LE(largestDifference(full, kept), 3) << c.name << " at " << vessel;
+            EXPECT_LE(largestDifference(full, kept, SimAlpha::compared), 3)
+                << c.name << " at " << vessel;
         }
         EXPECT_EQ(bio::bkPictureImageRenders(), renders) << c.name;
         EXPECT_EQ(bio::bkTintBlends(), blends + steps) << c.name;

@@ -1,3 +1,4 @@
+#include "../sim_screen_host.h"
 #include "app/features/simulators/sims/homeostasis/view/hs_organs_painter.h"
 
 #include "app/features/simulators/sims/bio_common/model/bk_shapes.h"
@@ -126,18 +127,6 @@ QImage drawBoard(const HsOrgansInputs& in, QSize size)
     QPainter p(&image);
     HsOrgansPainter(in).paint(p, QSizeF(size));
     return image;
-}
-
-int largestDifference(const QImage& a, const QImage& b)
-{
-    int most = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb u = a.pixel(x, y), v = b.pixel(x, y);
-            most = std::max({most, std::abs(qRed(u) - qRed(v)), std::abs(qGreen(u) - qGreen(v)),
-                             std::abs(qBlue(u) - qBlue(v))});
-        }
-    return most;
 }
 
 // The islet (between changes of its colours) and the glucose tokens come from kept images; the

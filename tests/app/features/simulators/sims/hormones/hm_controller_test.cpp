@@ -1,8 +1,6 @@
+#include "../sim_screen_host.h"
 #include "app/features/simulators/sims/hormones/model/hm_controller.h"
-
-#include "app/core/l10n/l10n_string.h"
 #include "app/features/simulators/sims/hormones/model/hm_texts.h"
-#include "platform/time/fake_time.h"
 
 #include <gtest/gtest.h>
 
@@ -14,29 +12,8 @@ QString u(const char* s)
     return QString::fromUtf8(s);
 }
 
-struct Screen {
-    platform::time::FakeTime time;
-    std::vector<LabSound> sounds;
-    std::unique_ptr<HmController> c;
-
-    explicit Screen(const char* slug = "", int hz = 60)
-    {
-        L10n::current().setTable(QStringLiteral("mn"), {});
-        time->setFrameRate(hz);
-        c = std::make_unique<HmController>(QString::fromLatin1(slug),
-                                           [this](LabSound s) { sounds.push_back(s); });
-    }
-    int count(LabSound s) const { return int(std::count(sounds.begin(), sounds.end(), s)); }
-    void run(qint64 ms) { time.advanceMs(ms); }
-    // Runs frames until the condition holds (at most a minute of time).
-    template <class F>
-    int until(F done)
-    {
-        int frames = 0;
-        for (; frames < 60 * 144 && !done(); ++frames)
-            time->advance(std::chrono::microseconds(1000000 / time->frameRate()));
-        return frames;
-    }
+struct Screen : SimControllerOf<HmController> {
+    using SimControllerOf::SimControllerOf;
     void releaseTshGuessing(HmOrgan organ)
     {
         c->selectGland(HmGland::pituitary);

@@ -1,3 +1,4 @@
+#include "../sim_screen_host.h"
 #include "app/features/simulators/sims/neuron/view/ne_chart_painter.h"
 
 #include "platform/ui/paint/recording_device.h"
@@ -139,17 +140,6 @@ TEST(NeChartPainter, TheKeptLayersLookLikeTheChartDrawnInFull)
     const NeSweep running = sweepOf(40, true, false);
     const NeSweep finished = sweepOf(40, true);
     const NeSweep last = sweepOf(20, true);
-    const auto render = [](const NeChartPainter& painter, QSizeF size, QPointF offset, bool keep) {
-        neKeepChartLayers(keep);
-        QImage image((size + QSizeF(2, 2)).toSize(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::white);
-        QPainter p(&image);
-        p.translate(offset);
-        painter.paint(p, size);
-        p.end();
-        neKeepChartLayers(true);
-        return image;
-    };
     struct Case {
         const NeSweep* now;
         QSizeF size;
@@ -157,19 +147,13 @@ TEST(NeChartPainter, TheKeptLayersLookLikeTheChartDrawnInFull)
     } cases[] = {{&running, kSize, {0, 0}}, {&finished, kSize, {0.4, 0.7}}, {&running, {500, 180}, {0.5, 0.25}}};
     for (const Case& c : cases) {
         const NeChartPainter painter(*c.now, last, 9.5);
-        const QImage kept = render(painter, c.size, c.offset, true);
-        const QImage drawn = render(painter, c.size, c.offset, false);
-        int worst = 0;
-        for (int y = 0; y < kept.height(); ++y)
-            for (int x = 0; x < kept.width(); ++x) {
-                const QRgb a = kept.pixel(x, y), b = drawn.pixel(x, y);
-                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                  std::abs(qBlue(a) - qBlue(b))});
-            }
+        const int worst = keptPartsDifference(painter, c.size, c.offset, neKeepChartLayers, 2);
         EXPECT_LE(worst, 1) << c.size.width() << " at " << c.offset.x() << "," << c.offset.y();
         if (worst > 1 && qEnvironmentVariableIsSet("NE_DUMP")) {
-            kept.save(QStringLiteral("/tmp/neuron1/chart-kept.png"));
-            drawn.save(QStringLiteral("/tmp/neuron1/chart-drawn.png"));
+            paintedWithKeeping(painter, c.size, c.offset, neKeepChartLayers, true)
+                .save(QStringLiteral("/tmp/neuron1/chart-kept.png"));
+            paintedWithKeeping(painter, c.size, c.offset, neKeepChartLayers, false)
+                .save(QStringLiteral("/tmp/neuron1/chart-drawn.png"));
         }
     }
 }

@@ -1,6 +1,5 @@
+#include "../sim_screen_host.h"
 #include "app/features/simulators/sims/neuron/model/ne_controller.h"
-
-#include "platform/time/fake_time.h"
 
 #include <gtest/gtest.h>
 
@@ -12,22 +11,7 @@ QString u(const char* s)
     return QString::fromUtf8(s);
 }
 
-struct Screen {
-    platform::time::FakeTime time;
-    std::vector<LabSound> sounds;
-    int rebuilds = 0;
-    std::unique_ptr<NeController> c;
-
-    explicit Screen(const char* slug = "")
-    {
-        c = std::make_unique<NeController>(QString::fromLatin1(slug),
-                                           [this](LabSound s) { sounds.push_back(s); });
-        QObject::connect(c.get(), &NeController::rebuilt, [this] { ++rebuilds; });
-    }
-    int count(LabSound s) const { return int(std::count(sounds.begin(), sounds.end(), s)); }
-    // Real time on the frame pulse.
-    void run(qint64 ms) { time.advanceMs(ms); }
-};
+using Screen = SimControllerOf<NeController>;
 
 TEST(NeController, ALessonSlugOpensItsTaskSetUp)
 {
