@@ -27,6 +27,12 @@ BioLabScreen::BioLabScreen(const char* title, TextSizes sizes, QGraphicsItem* pa
 {
 }
 
+BioLabScreen::BioLabScreen(TextSizes sizes, QGraphicsItem* parent)
+    : LayoutBox(parent)
+    , m_sizes(sizes)
+{
+}
+
 BioLabScreen::~BioLabScreen() = default;
 
 QString BioLabScreen::titleFor(double) const

@@ -56,6 +56,8 @@ protected:
     // A lab whose title is the same at every width (`title`, a source text the frame translates)
     // and whose texts follow `sizes`.
     BioLabScreen(const char* title, TextSizes sizes, QGraphicsItem* parent = nullptr);
+    // A lab that says its own title at each width (titleFor) and whose texts follow `sizes`.
+    explicit BioLabScreen(TextSizes sizes, QGraphicsItem* parent = nullptr);
 
     // What a frame of the controller asks for besides a new layout: its pictures repainted, or
     // its pictures repainted and its texts and kept parts renewed.

@@ -133,14 +133,10 @@ BioGrazingSimulator::BioGrazingSimulator(Simulator record, GrController::SoundSi
 {
     setObjectName(QStringLiteral("bio-grazing"));
     startFrame();
-    connect(m_controller.get(), &GrController::changed, this, [this] { changed(); });
+    follow(m_controller.get(), &GrController::changed);
 }
 
-BioGrazingSimulator::~BioGrazingSimulator()
-{
-    // The pictures read the controller: they go before it.
-    clearLive();
-}
+BioGrazingSimulator::~BioGrazingSimulator() = default;
 
 QString BioGrazingSimulator::titleFor(double width) const
 {
@@ -150,11 +146,6 @@ QString BioGrazingSimulator::titleFor(double width) const
 bool BioGrazingSimulator::compactFor(double width, double) const
 {
     return grCompactFor(width);
-}
-
-double BioGrazingSimulator::textSize(double regular) const
-{
-    return compact() ? 12.5 : regular;
 }
 
 QString BioGrazingSimulator::layoutKey() const
@@ -199,7 +190,7 @@ void BioGrazingSimulator::refresh()
 FitText* BioGrazingSimulator::label(const QString& text, const QString& key, double size, int weight,
                                     quint32 colour, int lines, Qt::Alignment align)
 {
-    auto* l = bioFitText(text, textSize(size), weight, colour, lines, compact() ? 12.2 : kLeastText, align);
+    auto* l = bioFitText(text, textSize(size), weight, colour, lines, minSize(kLeastText), align);
     if (!key.isEmpty())
         l->setObjectName(key);
     return l;
@@ -774,7 +765,7 @@ QGraphicsWidget* BioGrazingSimulator::rotationTable()
 {
     GrController& c = *m_controller;
     const double size = textSize(10.5);
-    const double least = compact() ? 12.2 : 9.7;
+    const double least = minSize(9.7);
     const double inset = compact() ? 1 : 4;
     // In this narrow card four columns leave a percentage no room at double zoom: each line
     // gives the plan its own row and the two covers and the roots a third of the width under it.
@@ -899,7 +890,7 @@ QGraphicsWidget* BioGrazingSimulator::bottomBar()
         row->addSpacing(6);
         const auto info = [this] { return grInfoText(*m_controller); };
         auto* text = simBarText(info(), AppText::body(textSize(11), {.color = AppColors::ink, .weight = 800}), 3,
-                                compact() ? 12.2 : kLeastText, 3, QStringLiteral("gr-info"));
+                                minSize(kLeastText), 3, QStringLiteral("gr-info"));
         row->addFlex(text, 1);
         row->addSpacing(4);
         row->add(new SimReadableIcon(26));

@@ -46,7 +46,6 @@ private:
     QGraphicsWidget* note(const char* text);
     QGraphicsWidget* herdSlider(int value, std::function<void(int)> set, const QString& key,
                                 const char* label = "Малын тоо");
-    double textSize(double regular) const;
 
     QGraphicsWidget* stage();
     QGraphicsWidget* oneStage();

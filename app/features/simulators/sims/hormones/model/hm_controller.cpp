@@ -25,10 +25,7 @@ HmController::HmController(const QString& slug, SoundSink sounds, bool ticking)
 {
     bioJoinTasks(
         m_tasks, [this](LabSound s) { sound(s); },
-        [this] {
-            if (onRebuild)
-                onRebuild();
-        });
+        [this] { Q_EMIT rebuilt(); });
     const auto [mode, task] = hmStartForSlug(slug);
     m_mode = mode;
     m_tasks.start(task ? std::optional<int>(int(*task)) : std::nullopt);

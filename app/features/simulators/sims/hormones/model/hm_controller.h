@@ -8,6 +8,7 @@
 #include "app/features/simulators/sims/common/model/lab_sound.h"
 #include "app/features/simulators/sims/hormones/model/hm_model.h"
 
+#include <QObject>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -26,15 +27,14 @@ struct HmHint {
     bool success = false;
 };
 
-class HmController {
+class HmController : public QObject {
+    Q_OBJECT
 public:
     using SoundSink = std::function<void(LabSound)>;
     // The catalogue slug may open a mode and a task. Without a sink the sounds go to the lab's
     // player. With `ticking` the frame loop starts at once (tests and benches may drive frame()).
     explicit HmController(const QString& slug = {}, SoundSink sounds = {}, bool ticking = true);
-    ~HmController();
-    HmController(const HmController&) = delete;
-    HmController& operator=(const HmController&) = delete;
+    ~HmController() override;
 
     // ---- State ----
     HmMode mode() const { return m_mode; }
@@ -85,8 +85,9 @@ public:
     // One frame of real time, cleaned up by the frame loop.
     void frame(double dt);
 
-    // Called after every rebuild-worthy change.
-    std::function<void()> onRebuild;
+Q_SIGNALS:
+    // After every frame and every change the screen shows.
+    void rebuilt();
 
 private:
     BioTaskHooks hooks();

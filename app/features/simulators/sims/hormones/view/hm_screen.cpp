@@ -56,21 +56,16 @@ QString dirLabel(HmDir dir)
 
 BioHormonesSimulator::BioHormonesSimulator(Simulator record, HmController::SoundSink sounds, bool ticking,
                                            QGraphicsItem* parent)
-    : BioLabScreen(parent)
+    : BioLabScreen(TextSizes{.atLeast = true, .leastRegular = 7}, parent)
     , m_record(std::move(record))
     , m_controller(std::make_unique<HmController>(m_record.slug, std::move(sounds), ticking))
 {
     setObjectName(QStringLiteral("bio-hormones"));
     startFrame();
-    m_controller->onRebuild = [this] { changed(); };
+    follow(m_controller.get(), &HmController::rebuilt);
 }
 
-BioHormonesSimulator::~BioHormonesSimulator()
-{
-    m_controller->onRebuild = nullptr;
-    m_pictures.clear();
-    m_texts.clear();
-}
+BioHormonesSimulator::~BioHormonesSimulator() = default;
 
 QString BioHormonesSimulator::titleFor(double width) const
 {
@@ -81,11 +76,6 @@ bool BioHormonesSimulator::compactFor(double width, double) const
 {
     m_controller->setViewWidth(width);
     return hmCompact(width);
-}
-
-double BioHormonesSimulator::textSize(double regular) const
-{
-    return compact() ? std::max(regular, 12.5) : regular;
 }
 
 QString BioHormonesSimulator::layoutKey() const
@@ -115,21 +105,10 @@ QString BioHormonesSimulator::layoutKey() const
 
 void BioHormonesSimulator::refresh()
 {
-    for (LiveText& live : m_texts)
-        if (live.part)
-            live.renew();
-    for (FramePicture& picture : m_pictures)
-        if (picture.view)
-            picture.view->setPainter(picture.painter());
+    renewParts();
+    repaintLive();
     // An open reading page follows the run; it is built again only when its words change.
     simReadableSimRebuilt();
-}
-
-ui::PainterView* BioHormonesSimulator::framePicture(std::function<ui::PainterPtr()> painter, const QString& key)
-{
-    auto* view = bioPainterView(painter(), key);
-    m_pictures.push_back({view, std::move(painter)});
-    return view;
 }
 
 // ---- Frame ----
@@ -145,8 +124,7 @@ QGraphicsWidget* BioHormonesSimulator::header()
 
 QGraphicsWidget* BioHormonesSimulator::body()
 {
-    m_pictures.clear();
-    m_texts.clear();
+    clearLive();
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Stretch);
     auto* column = new BioFootColumn(stage(), bottomBar(), 0.16, 48, 58);
@@ -169,13 +147,11 @@ QGraphicsWidget* BioHormonesSimulator::stage()
     HmController& c = *m_controller;
     QGraphicsWidget* content = nullptr;
     const double font = textSize(9.5);
-    const HmKeep keep = [this](QObject* part, std::function<void()> renew) {
-        m_texts.push_back({part, std::move(renew)});
-    };
+    const HmKeep keep = [this](QObject* part, std::function<void()> renew) { keepRenewed(part, std::move(renew)); };
     switch (c.mode()) {
     case HmMode::targets: {
         auto* body = new ui::PositionedStack;
-        body->add(framePicture(
+        body->add(picture(
             [this] {
                 const HmController& cc = *m_controller;
                 return std::make_shared<HmBodyPainter>(HmMode::targets, cc.gland(), cc.release(), std::nullopt,
@@ -214,9 +190,7 @@ QGraphicsWidget* BioHormonesSimulator::stage()
         break;
     }
     case HmMode::loop:
-        content = hmLoopStage(c, compact(), [this](QObject* part, std::function<void()> renew) {
-            m_texts.push_back({part, std::move(renew)});
-        });
+        content = hmLoopStage(c, compact(), keep);
         break;
     case HmMode::signal: {
         // The body beside the timeline over the comparison, which opens a column as each
@@ -224,7 +198,7 @@ QGraphicsWidget* BioHormonesSimulator::stage()
         const bool small = compact();
         auto* row = new ui::Row;
         row->setCrossAlign(ui::CrossAlign::Stretch);
-        auto* body = framePicture(
+        auto* body = picture(
             [this] {
                 const HmController& cc = *m_controller;
                 return std::make_shared<HmBodyPainter>(HmMode::signal, std::nullopt, std::nullopt, cc.signalRun(),
@@ -236,7 +210,7 @@ QGraphicsWidget* BioHormonesSimulator::stage()
         auto* right = new ui::Column;
         right->setCrossAlign(ui::CrossAlign::Stretch);
         const double labels = small ? 12.5 : 10;
-        auto* timeline = framePicture(
+        auto* timeline = picture(
             [this, labels] { return std::make_shared<HmTimelinePainter>(m_controller->signalRun(), labels); },
             QStringLiteral("hm-timeline"));
         // The times on the axis are the model's: the chip says so beside the title, or alone
@@ -518,9 +492,7 @@ QGraphicsWidget* BioHormonesSimulator::signalControls()
     col->addSpacing(6);
     col->add(section(t("АДРЕНАЛИНЫ НӨЛӨӨ")));
     col->addSpacing(3);
-    const HmKeep keep = [this](QObject* part, std::function<void()> renew) {
-        m_texts.push_back({part, std::move(renew)});
-    };
+    const HmKeep keep = [this](QObject* part, std::function<void()> renew) { keepRenewed(part, std::move(renew)); };
     col->addFlex(hmEffectList(c, compact(), keep, this), 1);
     col->addSpacing(6);
     const QString label = c.signalRunning() ? t("Явж байна") : c.signalRun() ? t("Дахин илгээх") : t("Хоёр замаар илгээх");
@@ -548,13 +520,9 @@ QGraphicsWidget* BioHormonesSimulator::bottomBar()
     row->add(kitIcon(success ? KitIcon::checkCircle : KitIcon::infoOutline, 18, success ? kGreen : AppColors::blue));
     row->addSpacing(6);
     const auto hint = [this] { return m_controller->hint().text; };
-    auto* text = simBarText(hint(), AppText::body(textSize(11), {.color = AppColors::ink, .weight = 800}), 3,
-                            compact() ? 12.2 : 7, 3, QStringLiteral("hm-hint"));
-    m_texts.push_back({text, [text, hint] {
-                           const QString now = hint();
-                           if (text->fullText() != now)
-                               text->setTextInPlace(now);
-                       }});
+    auto* text = live(simBarText(hint(), AppText::body(textSize(11), {.color = AppColors::ink, .weight = 800}), 3,
+                                 minSize(7), 3, QStringLiteral("hm-hint")),
+                      hint);
     row->addFlex(text, 1);
     row->addSpacing(4);
     row->add(new SimReadableIcon(22));

@@ -9,7 +9,6 @@
 #include "app/features/simulators/sims/bio_common/view/bio_lab_screen.h"
 #include "app/features/simulators/sims/hormones/model/hm_controller.h"
 
-#include <QPointer>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -37,16 +36,6 @@ protected:
     void refresh() override;
 
 private:
-    struct FramePicture {
-        QPointer<platform::ui::PainterView> view;
-        std::function<platform::ui::PainterPtr()> painter;
-    };
-    struct LiveText {
-        QPointer<QObject> part;
-        std::function<void()> renew;
-    };
-    platform::ui::PainterView* framePicture(std::function<platform::ui::PainterPtr()> painter, const QString& key);
-
     QGraphicsWidget* stage();
     QGraphicsWidget* controls();
     QGraphicsWidget* targetsControls();
@@ -59,12 +48,9 @@ private:
     QGraphicsWidget* segRow(const std::vector<QGraphicsWidget*>& items, double height);
     QGraphicsWidget* action(const QString& label, std::function<void()> onTap, const QString& key, double height = 36);
     QGraphicsWidget* section(const QString& title);
-    double textSize(double regular) const;
 
     Simulator m_record;
     std::unique_ptr<hormones::HmController> m_controller;
-    std::vector<FramePicture> m_pictures;
-    std::vector<LiveText> m_texts;
 };
 
 // The catalogue picture: the body with TSH spreading from the pituitary, still.

@@ -11,8 +11,6 @@
 #include "app/features/simulators/sims/grazing/view/gr_steppe_painter.h"
 #include "app/features/simulators/sims/sim_kits.h"
 
-#include <QBackingStore>
-
 using namespace zirvel;
 using namespace zirvel::grazing;
 
@@ -20,21 +18,6 @@ namespace {
 
 struct GrScreen : SimScreenOf<BioGrazingSimulator> {
     GrController& c() { return screen->controller(); }
-    void openSlug(const char* slug, QSizeF size = {1280, 720})
-    {
-        open(size, [slug] {
-            Simulator record;
-            record.slug = QString::fromLatin1(slug);
-            return new BioGrazingSimulator(record, [](LabSound) {});
-        });
-    }
-    void frames(int ms)
-    {
-        for (int t = 0; t < ms; t += 50) {
-            run(50);
-            QCoreApplication::processEvents();
-        }
-    }
     // Frames of 1/60 s until the one-year run reaches the phase.
     void toPhase(double phase)
     {
@@ -53,40 +36,8 @@ struct GrScreen : SimScreenOf<BioGrazingSimulator> {
     }
     // The texts shown shrunk past their least size, cut to fewer lines than they need or, asked
     // to keep their words whole, breaking one inside.
-    QStringList cutTexts() const
-    {
-        QStringList cut;
-        for (QGraphicsItem* item : scene.items())
-            if (auto* text = dynamic_cast<FitText*>(item); text && text->isVisible()) {
-                if (text->paragraphExceeded())
-                    cut << text->objectName() + QStringLiteral(": ") + text->text();
-                else if (text->wordBroken())
-                    cut << text->objectName() + QStringLiteral(" (a word broken): ") + text->text();
-            }
-        return cut;
-    }
+    QStringList cutTexts() const { return SimScreenOf::cutTexts(true); }
 };
-
-QImage windowPixels(QGraphicsView& view)
-{
-    QBackingStore* store = view.backingStore();
-    QPaintDevice* device = store ? store->paintDevice() : nullptr;
-    if (!device || device->devType() != QInternal::Image)
-        return {};
-    return static_cast<QImage*>(device)->copy();
-}
-
-int largestDifference(const QImage& a, const QImage& b)
-{
-    int most = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb u = a.pixel(x, y), v = b.pixel(x, y);
-            most = std::max({most, std::abs(qRed(u) - qRed(v)), std::abs(qGreen(u) - qGreen(v)),
-                             std::abs(qBlue(u) - qBlue(v))});
-        }
-    return most;
-}
 
 // Every shipped lesson opens through the dispatcher in the mode and winter its slug names, with
 // that mode's stage; the six lessons cover the three modes.
@@ -164,10 +115,10 @@ TEST(GrScreenTest, ARunRenewsTheScreenInPlaceAndLooksAsTheWindowPaintedAnew)
             EXPECT_NE(x.textOf(QString::fromLatin1(k.moves)), before);
             QCoreApplication::processEvents();
             QCoreApplication::processEvents();
-            const QImage during = windowPixels(x.view);
+            const QImage during = x.windowPixels();
             ASSERT_FALSE(during.isNull());
             x.view.viewport()->repaint();
-            const QImage full = windowPixels(x.view);
+            const QImage full = x.windowPixels();
             EXPECT_LE(largestDifference(during, full), 1);
         }
 }

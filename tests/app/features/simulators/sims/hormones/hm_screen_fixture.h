@@ -15,14 +15,7 @@ inline QString s(const char* utf8)
 
 struct HmScreen : SimScreenOf<BioHormonesSimulator> {
     HmController& c() { return screen->controller(); }
-    void openAt(QSizeF size, const char* slug = "")
-    {
-        open(size, [slug] {
-            Simulator record;
-            record.slug = s(slug);
-            return new BioHormonesSimulator(record, [](LabSound) {});
-        });
-    }
+    void openAt(QSizeF size, const char* slug = "") { openSlug(slug, size); }
     // The thyroid loop, with its task shown or with the tasks closed.
     void openLoop(QSizeF size, bool tasks = true)
     {
