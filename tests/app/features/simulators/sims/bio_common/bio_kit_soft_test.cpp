@@ -1,4 +1,5 @@
 // Soft ovals, fills and strokes as drawn layers, their caches, and the picture cache.
+#include "../sim_screen_host.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
 #include "app/features/simulators/sims/bio_common/model/bk_shapes.h"
 #include "platform/ui/paint/cache_registry.h"
@@ -11,6 +12,8 @@
 using namespace zirvel::bio;
 using platform::ui::PaintRecord;
 using platform::ui::RecordingDevice;
+using zirvel::largestDifference;
+using zirvel::SimAlpha;
 
 namespace {
 
@@ -242,20 +245,6 @@ QImage drawnOn(const QTransform& at, double opacity, const std::function<void(QP
     return image;
 }
 
-int maxDifference(const QImage& a, const QImage& b)
-{
-    int worst = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb pa = a.pixel(x, y), pb = b.pixel(x, y);
-            for (int shift : {0, 8, 16, 24})
-                worst = std::max(worst,
-                                 std::abs(int((pa >> shift) & 0xFF) - int((pb >> shift) & 0xFF)));
-        }
-    }
-    return worst;
-}
-
 TEST(PictureCache, RasterReplayMatchesDirectDrawingAndFollowsTheTransform)
 {
     const BioKitFigure figure = [](QPainter& p, const BioKitLook& look) {
@@ -270,13 +259,13 @@ TEST(PictureCache, RasterReplayMatchesDirectDrawingAndFollowsTheTransform)
     const QImage direct = drawnOn(at, 1, [&](QPainter& p) { figure(p, BioKitLook()); });
     const QImage cached =
         drawnOn(at, 1, [&](QPainter& p) { bkCached(p, BioKitLook(), key, figure); });
-    EXPECT_LE(maxDifference(direct, cached), 3);
+    EXPECT_LE(largestDifference(direct, cached, SimAlpha::compared), 3);
     // On a device of two pixels per unit the image holds device pixels too.
     const QImage sharp = drawnOn(
         at, 1, [&](QPainter& p) { bkCached(p, BioKitLook(), key, figure); }, 2);
-    EXPECT_LE(maxDifference(drawnOn(
-                                at, 1, [&](QPainter& p) { figure(p, BioKitLook()); }, 2),
-                            sharp),
+    EXPECT_LE(largestDifference(drawnOn(
+                                    at, 1, [&](QPainter& p) { figure(p, BioKitLook()); }, 2),
+                                sharp, SimAlpha::compared),
               3);
     // The painter's opacity fades the figure as one picture, as a faded item should look.
     const QImage faded =
@@ -293,8 +282,10 @@ TEST(PictureCache, RasterReplayMatchesDirectDrawingAndFollowsTheTransform)
     const QImage moved = drawnOn(at * QTransform::fromTranslate(3, -2), 1,
                                  [&](QPainter& p) { bkCached(p, BioKitLook(), key, figure); });
     EXPECT_EQ(bkPictureImageRenders(), renders);
-    EXPECT_EQ(maxDifference(moved, drawnOn(at * QTransform::fromTranslate(3, -2), 1,
-                                           [&](QPainter& p) { figure(p, BioKitLook()); }))
+    EXPECT_EQ(largestDifference(moved,
+                                drawnOn(at * QTransform::fromTranslate(3, -2), 1,
+                                        [&](QPainter& p) { figure(p, BioKitLook()); }),
+                                SimAlpha::compared)
                   <= 3,
               true);
     drawnOn(QTransform(at).scale(0.8, 0.8), 1,
@@ -327,7 +318,10 @@ TEST(PictureCache, ThePlaceBetweenPixelsReachedFromFarApartBlitsTheSameImage)
             bkCached(p, BioKitLook(), key, figure);
         });
         EXPECT_EQ(bkPictureImageRenders(), renders);
-        EXPECT_LE(maxDifference(cached, drawnOn(at(0), 1, [&](QPainter& p) { figure(p, BioKitLook()); })), 3);
+        EXPECT_LE(largestDifference(
+                      cached, drawnOn(at(0), 1, [&](QPainter& p) { figure(p, BioKitLook()); }),
+                      SimAlpha::compared),
+                  3);
     }
 }
 
@@ -350,7 +344,7 @@ TEST(PictureCache, AScaledNestedFigureUnderAClipIsKeptWhole)
     const QImage direct = drawnOn(at, 1, [&](QPainter& p) { nested(p, BioKitLook()); });
     const QImage cached = drawnOn(
         at, 1, [&](QPainter& p) { bkCached(p, BioKitLook(), QStringLiteral("pc-nested"), nested); });
-    EXPECT_LE(maxDifference(direct, cached), 3);
+    EXPECT_LE(largestDifference(direct, cached, SimAlpha::compared), 3);
 }
 
 }  // namespace
@@ -404,15 +398,17 @@ TEST(ImageShelf, DrawsEachStepOnceAndLooksLikeTheFigure)
     };
     const QTransform at = QTransform::fromTranslate(40.4, 30.7).scale(1.7, 1.7);
     for (int k : {0, 5}) {
-        EXPECT_LE(maxDifference(shelved(k, at),
-                                drawnOn(at, 1, [&](QPainter& p) { step(k)(p, BioKitLook()); })),
+        EXPECT_LE(largestDifference(shelved(k, at),
+                                    drawnOn(at, 1, [&](QPainter& p) { step(k)(p, BioKitLook()); }),
+                                    SimAlpha::compared),
                   1)
             << k;
     }
     EXPECT_EQ(shelf.drawn(), 2);
     const QTransform moved = at * QTransform::fromTranslate(7, -3);
-    EXPECT_LE(maxDifference(shelved(5, moved),
-                            drawnOn(moved, 1, [&](QPainter& p) { step(5)(p, BioKitLook()); })),
+    EXPECT_LE(largestDifference(shelved(5, moved),
+                                drawnOn(moved, 1, [&](QPainter& p) { step(5)(p, BioKitLook()); }),
+                                SimAlpha::compared),
               1);
     EXPECT_EQ(shelf.drawn(), 2) << "a move by whole pixels blits the kept image";
     shelved(5, QTransform(at).scale(0.9, 0.9));

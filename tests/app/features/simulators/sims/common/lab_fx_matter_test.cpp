@@ -1,3 +1,4 @@
+#include "../sim_screen_host.h"
 #include "app/features/simulators/sims/common/model/lab_glass.h"
 #include "app/features/simulators/sims/common/model/lab_hash.h"
 #include "app/features/simulators/sims/common/view/lab_fx_matter.h"
@@ -221,19 +222,6 @@ TEST(LabHaze, DensityIsCappedAtTwoAndThickerTowardTheBottom)
     EXPECT_NEAR(dots.back().opacity, 0.34, 1e-9);
 }
 
-// The largest difference of any channel between two images of one size.
-int largestDifference(const QImage& a, const QImage& b)
-{
-    int most = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            most = std::max({most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                             std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
-        }
-    return most;
-}
-
 // On screen the haze is blended at a fraction of the resolution and stretched over its area;
 // turned a quarter, the same call blends every dot where it lands, which is the picture to keep.
 TEST(LabHaze, StretchedLooksLikeTheDotsDrawnOneByOne)
@@ -262,7 +250,8 @@ TEST(LabHaze, StretchedLooksLikeTheDotsDrawnOneByOne)
             }
             const QImage direct = turned.transformed(QTransform().rotate(-90));
             ASSERT_EQ(direct.size(), stretched.size());
-            EXPECT_LE(largestDifference(stretched, direct), 8) << ratio << " " << t;
+            EXPECT_LE(largestDifference(stretched, direct, SimAlpha::compared), 8)
+                << ratio << " " << t;
         }
     }
 }

@@ -1,3 +1,4 @@
+#include "../sim_screen_host.h"
 #include "app/features/simulators/sims/common/model/lab_dropper_burette.h"
 #include "app/features/simulators/sims/common/model/lab_glass.h"
 #include "app/features/simulators/sims/common/model/lab_numerals.h"
@@ -382,19 +383,6 @@ QImage stage(double dpr, const QTransform& view, bool cached, double level)
     return image;
 }
 
-// Largest difference of any channel between two pictures of one size.
-int maxDifference(const QImage& a, const QImage& b)
-{
-    int worst = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                              std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
-        }
-    return worst;
-}
-
 }  // namespace
 
 // The still layers kept as images draw what the shapes draw, at any ratio, zoom and sub-pixel
@@ -415,13 +403,15 @@ TEST(LabGlassLayers, ImagesMatchTheShapes)
     };
     for (const Row& r : rows) {
         const QImage direct = stage(r.dpr, r.view, false, 0.4);
-        EXPECT_LE(maxDifference(stage(r.dpr, r.view, true, 0.4), direct), 2) << r.name;
+        EXPECT_LE(largestDifference(stage(r.dpr, r.view, true, 0.4), direct, SimAlpha::compared), 2)
+            << r.name;
         // The second frame comes from the kept images.
-        EXPECT_LE(maxDifference(stage(r.dpr, r.view, true, 0.4), direct), 2) << r.name;
+        EXPECT_LE(largestDifference(stage(r.dpr, r.view, true, 0.4), direct, SimAlpha::compared), 2)
+            << r.name;
     }
     const QImage other = stage(1, QTransform(), false, 0.7);
-    EXPECT_LE(maxDifference(stage(1, QTransform(), true, 0.7), other), 2);
-    EXPECT_GT(maxDifference(stage(1, QTransform(), true, 0.4), other), 50);
+    EXPECT_LE(largestDifference(stage(1, QTransform(), true, 0.7), other, SimAlpha::compared), 2);
+    EXPECT_GT(largestDifference(stage(1, QTransform(), true, 0.4), other, SimAlpha::compared), 50);
 }
 
 // A glass filling up keeps its front as one image while the surface stays between two marks,
@@ -430,8 +420,12 @@ TEST(LabGlassLayers, FillingGlassKeepsItsFrontUntilAMarkIsPassed)
 {
     for (double level = 0.05; level < 0.95; level += 0.0125) {
         const QImage direct = stage(1, QTransform(), false, level);
-        EXPECT_LE(maxDifference(stage(1, QTransform(), true, level), direct), 2) << level;
-        EXPECT_LE(maxDifference(stage(1, QTransform(), true, level), direct), 2) << level;
+        EXPECT_LE(
+            largestDifference(stage(1, QTransform(), true, level), direct, SimAlpha::compared), 2)
+            << level;
+        EXPECT_LE(
+            largestDifference(stage(1, QTransform(), true, level), direct, SimAlpha::compared), 2)
+            << level;
     }
     clearLabGlassLayerCache();
     stage(1, QTransform(), true, 0.400);
@@ -481,7 +475,8 @@ TEST(LabGlassLayers, KeptBuretteFollowsWhatItShows)
         return image;
     };
     for (const Frame& f : frames)
-        EXPECT_LE(maxDifference(paint(f, true), paint(f, false)), 2) << f.name;
+        EXPECT_LE(largestDifference(paint(f, true), paint(f, false), SimAlpha::compared), 2)
+            << f.name;
 }
 
 TEST(LabGlassLayers, TurnedOrRecordedPaintersDrawShapes)
