@@ -1,12 +1,35 @@
 #pragma once
 // How far two images of one size are apart, channel by channel, for tests that check a faster
-// way of drawing against Qt's own; and how alike two pictures look at a glance.
+// way of drawing against Qt's own or a kept picture against the one drawn in full; and how alike
+// two pictures look at a glance.
 #include <QImage>
 #include <algorithm>
 #include <cstdlib>
 
 namespace test_support {
 
+// Whether largestDifference also compares how opaque the pixels are (pictures on a transparent
+// ground, where a missing part may show only in its alpha).
+enum class Alpha { ignored, compared };
+
+// The largest difference of a colour channel between two images of one size, in levels, as
+// QImage::pixel reads them (not premultiplied); 256 for images of different sizes.
+inline int largestDifference(const QImage& a, const QImage& b, Alpha alpha = Alpha::ignored)
+{
+    if (a.size() != b.size())
+        return 256;
+    int most = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb u = a.pixel(x, y), v = b.pixel(x, y);
+            most = std::max({most, std::abs(qRed(u) - qRed(v)), std::abs(qGreen(u) - qGreen(v)),
+                             std::abs(qBlue(u) - qBlue(v)),
+                             alpha == Alpha::compared ? std::abs(qAlpha(u) - qAlpha(v)) : 0});
+        }
+    return most;
+}
+
+// Premultiplied, with a count of the pixels far apart.
 struct ImageDifference {
     int worst = 0;  // the largest channel difference
     int over = 0;   // pixels more than `level` apart in some channel

@@ -1,6 +1,7 @@
 #include "app/features/bio_figures/bio_fig_f1_kit.h"
 #include "app/features/bio_figures/bio_fig_f2_kit.h"
 #include "platform/ui/paint/recording_device.h"
+#include "support/ui/image_difference.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -194,20 +195,6 @@ TEST(FigureKits, SecondKitRegionsDivideBySize)
     EXPECT_FALSE(ellipse.shape->contains({121, 30}, size));
 }
 
-// The largest difference of any channel of any pixel.
-int largestDifference(const QImage& a, const QImage& b)
-{
-    int most = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            most = std::max({most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                             std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
-        }
-    }
-    return most;
-}
-
 QImage drawn(double scale, const std::function<void(QPainter&)>& draw)
 {
     QImage image(160, 120, QImage::Format_ARGB32_Premultiplied);
@@ -281,7 +268,10 @@ TEST(FigureKits, FilledOutlinesMatchStrokedOnes)
          }},
     };
     for (const Row& r : rows)
-        EXPECT_LE(largestDifference(drawn(r.scale, r.fast), drawn(r.scale, r.reference)), 90)
+        EXPECT_LE(test_support::largestDifference(drawn(r.scale, r.fast),
+                                                  drawn(r.scale, r.reference),
+                                                  test_support::Alpha::compared),
+                  90)
             << r.name;
 }
 
@@ -341,7 +331,9 @@ TEST(FigureKits, StampsLandOnTheNearestWholePixel)
                 p.restore();
             }
         });
-        EXPECT_LE(largestDifference(stamped, direct), 1) << r.name;
+        EXPECT_LE(test_support::largestDifference(stamped, direct, test_support::Alpha::compared),
+                  1)
+            << r.name;
     }
 }
 

@@ -1,10 +1,11 @@
+#include "platform/time/fake_time.h"
 #include "platform/ui/paint/blur.h"
 #include "platform/ui/paint/box_painter.h"
 #include "platform/ui/paint/cache_registry.h"
 #include "platform/ui/paint/path_measure.h"
 #include "platform/ui/paint/resize_settle.h"
 #include "platform/ui/paint/shadow.h"
-#include "platform/time/fake_time.h"
+#include "support/ui/image_difference.h"
 
 #include <QImage>
 #include <algorithm>
@@ -520,19 +521,6 @@ TEST(BorderRing, KeepsItsHoleUnderEitherFillRuleAndAPerspectiveTurn)
 
 namespace {
 
-int largestDifference(const QImage& a, const QImage& b)
-{
-    int worst = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                              std::abs(qBlue(p) - qBlue(q))});
-        }
-    return worst;
-}
-
 }  // namespace
 
 // A box too large for a sprite repainted under a clip (a clock inside a panel): the pixels in
@@ -566,7 +554,7 @@ TEST(BoxPainter, ALargeBoxRepaintedUnderAClipMatchesTheWholePaint)
             p.setRenderHint(QPainter::Antialiasing);
             paintBox(&p, box, style);
         }
-        EXPECT_LE(largestDifference(whole, again), 1) << area.x() << "," << area.y();
+        EXPECT_LE(test_support::largestDifference(whole, again), 1) << area.x() << "," << area.y();
     }
 }
 
@@ -604,7 +592,7 @@ TEST(BoxPainter, AnOpaqueBodysInsideIsFilledAsItsSpriteShowsIt)
         };
         const QImage filled = draw(255);
         const QImage ref = draw(254);
-        EXPECT_LE(largestDifference(filled, ref), 2) << c.name;
+        EXPECT_LE(test_support::largestDifference(filled, ref), 2) << c.name;
         const QPoint middle = (box.center() * c.scale * c.ratio).toPoint();
         if (c.clip.isEmpty())
             EXPECT_EQ(filled.pixel(middle), qRgb(255, 250, 240)) << c.name;

@@ -11,6 +11,7 @@
 #include "platform/time/fake_time.h"
 #include "platform/ui/paint/painter_view.h"
 #include "support/test_env.h"
+#include "support/ui/image_difference.h"
 
 #include "zirvel_source_dir.h"
 #include <QBackingStore>
@@ -106,26 +107,9 @@ inline std::vector<Simulator> shippedBioSimulators(const char* kind)
     return out;
 }
 
-// Whether largestDifference also compares how opaque the pixels are (images painted on a
-// transparent ground, where a missing part may show only in its alpha).
-enum class SimAlpha { ignored, compared };
-
-// The largest difference of a colour channel between two images of one size, in levels; 256 for
-// images of different sizes.
-inline int largestDifference(const QImage& a, const QImage& b, SimAlpha alpha = SimAlpha::ignored)
-{
-    if (a.size() != b.size())
-        return 256;
-    int most = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb u = a.pixel(x, y), v = b.pixel(x, y);
-            most = std::max({most, std::abs(qRed(u) - qRed(v)), std::abs(qGreen(u) - qGreen(v)),
-                             std::abs(qBlue(u) - qBlue(v)),
-                             alpha == SimAlpha::compared ? std::abs(qAlpha(u) - qAlpha(v)) : 0});
-        }
-    return most;
-}
+// The largest difference of a colour channel between two images (with
+// test_support::Alpha::compared, of alpha too).
+using test_support::largestDifference;
 
 // A screen in a shown view of its size.
 struct SimScreenHost {
@@ -215,10 +199,7 @@ struct SimScreenHost {
         view.viewport()->repaint();
         return largestDifference(left, windowPixels());
     }
-    static int largestDifference(const QImage& a, const QImage& b)
-    {
-        return zirvel::largestDifference(a, b);
-    }
+    static int largestDifference(const QImage& a, const QImage& b) { return test_support::largestDifference(a, b); }
 };
 
 // A painter's picture on white, 2 px larger than `size` each way, drawn moved by `offset` (off

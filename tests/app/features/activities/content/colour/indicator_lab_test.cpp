@@ -1,10 +1,11 @@
+#include "../kept_pictures_check.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/widgets/exam_attempt.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/activities/content/colour/indicator_lab.h"
-#include "../kept_pictures_check.h"
 #include "platform/ui/paint/colour.h"
 #include "platform/ui/text/text_box.h"
+#include "support/ui/image_difference.h"
 
 #include "support/run_task.h"
 #include "support/test_env.h"
@@ -240,8 +241,10 @@ TEST_F(IndicatorLabTest, KeptPicturesFollowEveryChange)
         row.change(*game, shown);
         row.change(*fresh, reference);
         time.advanceMs(row.changeMs);
-        EXPECT_LE(
-            kept_pictures::maxDifference(shown.draw(row.zoom), reference.drawUncached(row.zoom)), 2)
+        EXPECT_LE(test_support::largestDifference(shown.draw(row.zoom),
+                                                  reference.drawUncached(row.zoom),
+                                                  test_support::Alpha::compared),
+                  2)
             << row.name;
     }
 }

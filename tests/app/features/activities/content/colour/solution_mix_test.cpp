@@ -1,8 +1,9 @@
+#include "../kept_pictures_check.h"
 #include "app/core/widgets/exam_attempt.h"
 #include "app/features/activities/content/colour/solution_mix.h"
 #include "app/features/activities/content/colour/solution_mix_model.h"
 #include "app/features/simulators/sims/chemistry/model/chem_appearance.h"
-#include "../kept_pictures_check.h"
+#include "support/ui/image_difference.h"
 
 #include "support/test_env.h"
 
@@ -297,8 +298,10 @@ TEST_F(SolutionMixTest, KeptPicturesFollowEveryChange)
         row.change(*game, shown);
         row.change(*fresh, reference);
         time.advanceMs(row.changeMs);
-        EXPECT_LE(
-            kept_pictures::maxDifference(shown.draw(row.zoom), reference.drawUncached(row.zoom)), 2)
+        EXPECT_LE(test_support::largestDifference(shown.draw(row.zoom),
+                                                  reference.drawUncached(row.zoom),
+                                                  test_support::Alpha::compared),
+                  2)
             << row.name;
     }
 }

@@ -1,9 +1,9 @@
 // Soft ovals, fills and strokes as drawn layers, their caches, and the picture cache.
-#include "../sim_screen_host.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
 #include "app/features/simulators/sims/bio_common/model/bk_shapes.h"
 #include "platform/ui/paint/cache_registry.h"
 #include "platform/ui/paint/recording_device.h"
+#include "support/ui/image_difference.h"
 
 #include <QImage>
 #include <QPainter>
@@ -12,8 +12,6 @@
 using namespace zirvel::bio;
 using platform::ui::PaintRecord;
 using platform::ui::RecordingDevice;
-using zirvel::largestDifference;
-using zirvel::SimAlpha;
 
 namespace {
 
@@ -259,13 +257,13 @@ TEST(PictureCache, RasterReplayMatchesDirectDrawingAndFollowsTheTransform)
     const QImage direct = drawnOn(at, 1, [&](QPainter& p) { figure(p, BioKitLook()); });
     const QImage cached =
         drawnOn(at, 1, [&](QPainter& p) { bkCached(p, BioKitLook(), key, figure); });
-    EXPECT_LE(largestDifference(direct, cached, SimAlpha::compared), 3);
+    EXPECT_LE(largestDifference(direct, cached, test_support::Alpha::compared), 3);
     // On a device of two pixels per unit the image holds device pixels too.
     const QImage sharp = drawnOn(
         at, 1, [&](QPainter& p) { bkCached(p, BioKitLook(), key, figure); }, 2);
     EXPECT_LE(largestDifference(drawnOn(
                                     at, 1, [&](QPainter& p) { figure(p, BioKitLook()); }, 2),
-                                sharp, SimAlpha::compared),
+                                sharp, test_support::Alpha::compared),
               3);
     // The painter's opacity fades the figure as one picture, as a faded item should look.
     const QImage faded =
@@ -285,7 +283,7 @@ TEST(PictureCache, RasterReplayMatchesDirectDrawingAndFollowsTheTransform)
     EXPECT_EQ(largestDifference(moved,
                                 drawnOn(at * QTransform::fromTranslate(3, -2), 1,
                                         [&](QPainter& p) { figure(p, BioKitLook()); }),
-                                SimAlpha::compared)
+                                test_support::Alpha::compared)
                   <= 3,
               true);
     drawnOn(QTransform(at).scale(0.8, 0.8), 1,
@@ -320,7 +318,7 @@ TEST(PictureCache, ThePlaceBetweenPixelsReachedFromFarApartBlitsTheSameImage)
         EXPECT_EQ(bkPictureImageRenders(), renders);
         EXPECT_LE(largestDifference(
                       cached, drawnOn(at(0), 1, [&](QPainter& p) { figure(p, BioKitLook()); }),
-                      SimAlpha::compared),
+                      test_support::Alpha::compared),
                   3);
     }
 }
@@ -344,7 +342,7 @@ TEST(PictureCache, AScaledNestedFigureUnderAClipIsKeptWhole)
     const QImage direct = drawnOn(at, 1, [&](QPainter& p) { nested(p, BioKitLook()); });
     const QImage cached = drawnOn(
         at, 1, [&](QPainter& p) { bkCached(p, BioKitLook(), QStringLiteral("pc-nested"), nested); });
-    EXPECT_LE(largestDifference(direct, cached, SimAlpha::compared), 3);
+    EXPECT_LE(largestDifference(direct, cached, test_support::Alpha::compared), 3);
 }
 
 }  // namespace
@@ -400,7 +398,7 @@ TEST(ImageShelf, DrawsEachStepOnceAndLooksLikeTheFigure)
     for (int k : {0, 5}) {
         EXPECT_LE(largestDifference(shelved(k, at),
                                     drawnOn(at, 1, [&](QPainter& p) { step(k)(p, BioKitLook()); }),
-                                    SimAlpha::compared),
+                                    test_support::Alpha::compared),
                   1)
             << k;
     }
@@ -408,7 +406,7 @@ TEST(ImageShelf, DrawsEachStepOnceAndLooksLikeTheFigure)
     const QTransform moved = at * QTransform::fromTranslate(7, -3);
     EXPECT_LE(largestDifference(shelved(5, moved),
                                 drawnOn(moved, 1, [&](QPainter& p) { step(5)(p, BioKitLook()); }),
-                                SimAlpha::compared),
+                                test_support::Alpha::compared),
               1);
     EXPECT_EQ(shelf.drawn(), 2) << "a move by whole pixels blits the kept image";
     shelved(5, QTransform(at).scale(0.9, 0.9));

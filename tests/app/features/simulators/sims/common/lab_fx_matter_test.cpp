@@ -1,9 +1,9 @@
-#include "../sim_screen_host.h"
 #include "app/features/simulators/sims/common/model/lab_glass.h"
 #include "app/features/simulators/sims/common/model/lab_hash.h"
 #include "app/features/simulators/sims/common/view/lab_fx_matter.h"
 #include "app/features/simulators/sims/common/view/lab_soft_dot.h"
 #include "platform/ui/paint/recording_device.h"
+#include "support/ui/image_difference.h"
 
 #include <QImage>
 #include <QPainter>
@@ -250,7 +250,7 @@ TEST(LabHaze, StretchedLooksLikeTheDotsDrawnOneByOne)
             }
             const QImage direct = turned.transformed(QTransform().rotate(-90));
             ASSERT_EQ(direct.size(), stretched.size());
-            EXPECT_LE(largestDifference(stretched, direct, SimAlpha::compared), 8)
+            EXPECT_LE(largestDifference(stretched, direct, test_support::Alpha::compared), 8)
                 << ratio << " " << t;
         }
     }

@@ -1,10 +1,10 @@
-#include "../sim_screen_host.h"
 #include "app/features/simulators/sims/common/model/lab_dropper_burette.h"
 #include "app/features/simulators/sims/common/model/lab_glass.h"
 #include "app/features/simulators/sims/common/model/lab_numerals.h"
 #include "app/features/simulators/sims/common/view/lab_glass_layers.h"
 #include "app/features/simulators/sims/common/view/lab_glass_paint.h"
 #include "platform/ui/paint/recording_device.h"
+#include "support/ui/image_difference.h"
 
 #include <QImage>
 #include <QPainter>
@@ -403,15 +403,23 @@ TEST(LabGlassLayers, ImagesMatchTheShapes)
     };
     for (const Row& r : rows) {
         const QImage direct = stage(r.dpr, r.view, false, 0.4);
-        EXPECT_LE(largestDifference(stage(r.dpr, r.view, true, 0.4), direct, SimAlpha::compared), 2)
+        EXPECT_LE(largestDifference(stage(r.dpr, r.view, true, 0.4), direct,
+                                    test_support::Alpha::compared),
+                  2)
             << r.name;
         // The second frame comes from the kept images.
-        EXPECT_LE(largestDifference(stage(r.dpr, r.view, true, 0.4), direct, SimAlpha::compared), 2)
+        EXPECT_LE(largestDifference(stage(r.dpr, r.view, true, 0.4), direct,
+                                    test_support::Alpha::compared),
+                  2)
             << r.name;
     }
     const QImage other = stage(1, QTransform(), false, 0.7);
-    EXPECT_LE(largestDifference(stage(1, QTransform(), true, 0.7), other, SimAlpha::compared), 2);
-    EXPECT_GT(largestDifference(stage(1, QTransform(), true, 0.4), other, SimAlpha::compared), 50);
+    EXPECT_LE(
+        largestDifference(stage(1, QTransform(), true, 0.7), other, test_support::Alpha::compared),
+        2);
+    EXPECT_GT(
+        largestDifference(stage(1, QTransform(), true, 0.4), other, test_support::Alpha::compared),
+        50);
 }
 
 // A glass filling up keeps its front as one image while the surface stays between two marks,
@@ -420,11 +428,13 @@ TEST(LabGlassLayers, FillingGlassKeepsItsFrontUntilAMarkIsPassed)
 {
     for (double level = 0.05; level < 0.95; level += 0.0125) {
         const QImage direct = stage(1, QTransform(), false, level);
-        EXPECT_LE(
-            largestDifference(stage(1, QTransform(), true, level), direct, SimAlpha::compared), 2)
+        EXPECT_LE(largestDifference(stage(1, QTransform(), true, level), direct,
+                                    test_support::Alpha::compared),
+                  2)
             << level;
-        EXPECT_LE(
-            largestDifference(stage(1, QTransform(), true, level), direct, SimAlpha::compared), 2)
+        EXPECT_LE(largestDifference(stage(1, QTransform(), true, level), direct,
+                                    test_support::Alpha::compared),
+                  2)
             << level;
     }
     clearLabGlassLayerCache();
@@ -475,7 +485,8 @@ TEST(LabGlassLayers, KeptBuretteFollowsWhatItShows)
         return image;
     };
     for (const Frame& f : frames)
-        EXPECT_LE(largestDifference(paint(f, true), paint(f, false), SimAlpha::compared), 2)
+        EXPECT_LE(largestDifference(paint(f, true), paint(f, false), test_support::Alpha::compared),
+                  2)
             << f.name;
 }
 

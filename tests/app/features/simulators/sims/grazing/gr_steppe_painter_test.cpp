@@ -1,4 +1,3 @@
-#include "../sim_screen_host.h"
 #include "app/features/simulators/sims/grazing/view/gr_steppe_painter.h"
 
 #include "app/features/simulators/sims/grazing/model/gr_year.h"
@@ -6,6 +5,7 @@
 
 #include "app/features/simulators/sims/grazing/view/gr_halves_painter.h"
 #include "platform/ui/paint/still_face.h"
+#include "support/ui/image_difference.h"
 
 #include <QImage>
 #include <QPainter>
@@ -173,7 +173,7 @@ TEST(GrSteppePainterTest, UnderFullSnowTheKeptPictureLooksAsTheSceneDrawn)
             QPainter p(&kept);
             grPaintSteppe(p, in, kSize);
         }
-        EXPECT_LE(largestDifference(drawn, kept, SimAlpha::compared), 1);
+        EXPECT_LE(largestDifference(drawn, kept, test_support::Alpha::compared), 1);
     }
 }
 
@@ -251,13 +251,15 @@ TEST(GrSteppePainterTest, TheWinterDrawnAheadInTheAutumnLooksAsTheWinterDrawnAtT
             p.setRenderHint(QPainter::Antialiasing);
             grPaintSteppeAhead(p, autumn, winter, step, steps, size);
             p.end();
-            ASSERT_LE(largestDifference(frame, still, SimAlpha::compared), 1) << "step " << step;
+            ASSERT_LE(largestDifference(frame, still, test_support::Alpha::compared), 1)
+                << "step " << step;
         }
         EXPECT_EQ(grSnowPicturesDrawn() - before, 2);
         for (std::size_t i = 0; i < std::size(snows); ++i) {
             SCOPED_TRACE(snows[i]);
             winter.snow = snows[i];
-            EXPECT_LE(largestDifference(paintedAt(winter, size), drawnThen[i], SimAlpha::compared),
+            EXPECT_LE(largestDifference(paintedAt(winter, size), drawnThen[i],
+                                        test_support::Alpha::compared),
                       1);
         }
         EXPECT_EQ(grSnowPicturesDrawn() - before, 2) << "the first snow drew a picture of its own";

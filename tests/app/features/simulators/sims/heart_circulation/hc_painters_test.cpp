@@ -1,12 +1,12 @@
-#include "../sim_screen_host.h"
 #include "app/features/simulators/sims/heart_circulation/view/hc_painters.h"
 
+#include "../shipped_language.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/features/simulators/sims/bio_common/model/bio_arc.h"
 #include "app/features/simulators/sims/bio_common/model/bk_shape.h"
 #include "platform/ui/paint/recording_device.h"
 #include "support/outside_peer.h"
-#include "../shipped_language.h"
+#include "support/ui/image_difference.h"
 
 #include <QImage>
 #include <QPainter>
@@ -440,7 +440,7 @@ TEST_F(HcPaintersTest, KeptLayersLookLikeTheFullFrame)
         hcSetKeepStillLayers(false);
         const QImage full = painted(painter, row.size);
         hcSetKeepStillLayers(true);
-        EXPECT_LE(largestDifference(kept, full, SimAlpha::compared), 1);
+        EXPECT_LE(largestDifference(kept, full, test_support::Alpha::compared), 1);
         EXPECT_EQ(kept, keptAgain);
     }
 }
@@ -473,7 +473,7 @@ TEST_F(HcPaintersTest, AKeptBeatLooksLikeTheBeatDrawnInFull)
             hcSetKeepStillLayers(false);
             const QImage full = painted(painter, size);
             hcSetKeepStillLayers(true);
-            ASSERT_LE(largestDifference(kept, full, SimAlpha::compared), 1);
+            ASSERT_LE(largestDifference(kept, full, test_support::Alpha::compared), 1);
         }
         EXPECT_GT(squeezing, frames / 2);
         EXPECT_EQ(hcSqueezeShapesDrawn(), drawn);

@@ -1,9 +1,9 @@
-#include "../sim_screen_host.h"
 #include "app/features/simulators/sims/homeostasis/view/hs_figure_painter.h"
 
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
 #include "app/features/simulators/sims/bio_common/model/bk_shapes.h"
 #include "platform/ui/paint/recording_device.h"
+#include "support/ui/image_difference.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -263,7 +263,7 @@ TEST(HsFigurePainterTest, TheKeptFigureLooksAsTheFigureDrawnInFull)
         // The figure is kept as premultiplied images and its skin blended between them: where
         // the smoothed outline meets the translucent garment shading a few pixels round twice or
         // three times and land 2 or 3 levels off.
-        EXPECT_LE(largestDifference(full, kept, SimAlpha::compared), 3) << c.name;
+        EXPECT_LE(largestDifference(full, kept, test_support::Alpha::compared), 3) << c.name;
         int over = 0;
         for (int y = 0; y < full.height(); ++y)
             for (int x = 0; x < full.width(); ++x) {
@@ -316,7 +316,7 @@ TEST(HsFigurePainterTest, EachSkinStepIsBlendedFromTheKeptFigureAndLooksAsDrawnI
             HsFigurePainter::keepDressedFigure(false);
             const QImage full = draw(in, c.ratio);
             HsFigurePainter::keepDressedFigure(true);
-            EXPECT_LE(largestDifference(full, kept, SimAlpha::compared), 3)
+            EXPECT_LE(largestDifference(full, kept, test_support::Alpha::compared), 3)
                 << c.name << " at " << vessel;
         }
         EXPECT_EQ(bio::bkPictureImageRenders(), renders) << c.name;

@@ -1,8 +1,8 @@
-#include "../sim_screen_host.h"
 #include "app/features/simulators/sims/homeostasis/view/hs_organs_painter.h"
 
 #include "app/features/simulators/sims/bio_common/model/bk_shapes.h"
 #include "platform/ui/paint/recording_device.h"
+#include "support/ui/image_difference.h"
 
 #include <QImage>
 #include <QPainter>
@@ -159,13 +159,14 @@ TEST(HsOrgansPainterTest, TheKeptBoardLooksAsTheBoardDrawnInFull)
             drawBoard(in, size);  // keeps the images
             // At a scale that is not whole (a small window) the token's image, drawn once at a
             // whole-pixel place, rounds up to 3 levels apart from the token drawn there directly.
-            EXPECT_LE(largestDifference(full, drawBoard(in, size)), size.width() == 340 ? 1 : 3);
+            EXPECT_LE(test_support::largestDifference(full, drawBoard(in, size)),
+                      size.width() == 340 ? 1 : 3);
         }
     // After the fasting board, the fed board's islet comes back as it was.
     HsOrgansPainter::keepStillParts(false);
     const QImage full = drawBoard(fed, {340, 500});
     HsOrgansPainter::keepStillParts(true);
-    EXPECT_LE(largestDifference(full, drawBoard(fed, {340, 500})), 1);
+    EXPECT_LE(test_support::largestDifference(full, drawBoard(fed, {340, 500})), 1);
 }
 
 }  // namespace
