@@ -86,6 +86,14 @@ public:
         startFrame();
         follow(ticker, &Ticker::rebuilt, &SteppingTicker::stepped, EachFrame::allLive);
     }
+    // A lab that says its own title and whose texts follow `sizes`.
+    LiveScreen(Ticker* ticker, TextSizes sizes)
+        : BioLabScreen(sizes)
+        , m_ticker(ticker)
+    {
+        startFrame();
+        follow(ticker, &Ticker::rebuilt);
+    }
     int painted = 0;
     FitText* text = nullptr;
     using BioLabScreen::EachFrame;
@@ -202,6 +210,20 @@ TEST_F(BioLabScreenTest, TextSizesFollowTheLabsNumbersInEitherLayout)
         EXPECT_DOUBLE_EQ(screen->minSize(r.regular), r.least);
     }
     EXPECT_EQ(screen->titleFor(700), QString::fromUtf8("Зүрх ба цусны эргэлт"));
+    // A lab with a title of its own: the compact size only raises a text, and the full window's
+    // least size is the lab's.
+    auto* own = new LiveScreen(ticker, {.atLeast = true, .leastRegular = 7});
+    host->setContent(own);
+    const Row ownRows[] = {{1280, 10.5, 10.5, 10.5}, {1280, 6, 6, 7}, {700, 10.5, 12.5, 12.2}, {700, 14, 14, 12.2}};
+    for (const Row& r : ownRows) {
+        SCOPED_TRACE(r.width);
+        SCOPED_TRACE(r.regular);
+        host->resize(QSizeF(r.width, 480));
+        settle();
+        EXPECT_EQ(own->compact(), r.width < 792);
+        EXPECT_DOUBLE_EQ(own->textSize(r.regular), r.size);
+        EXPECT_DOUBLE_EQ(own->minSize(r.regular), r.least);
+    }
     host->setContent(nullptr);
     delete ticker;
 }
