@@ -4,8 +4,10 @@
 #include "app/features/simulators/sims/bio_common/view/bio_sim_kit.h"
 
 #include <QPointer>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
+#include <vector>
 
 using namespace zirvel;
 using reading_test::ReadingScene;
@@ -191,38 +193,42 @@ TEST_F(BioLabScreenTest, AFollowedControllerRenewsWhatEachSignalAsksAndIsNotRead
 TEST_F(BioLabScreenTest, TextSizesFollowTheLabsNumbersInEitherLayout)
 {
     auto* ticker = new Ticker;
-    auto* screen = new LiveScreen(ticker, LiveScreen::EachFrame::pictures);
-    host->setContent(screen);
     struct Row {
         double width;
         double regular;
         double size;
         double least;
     };
-    const Row rows[] = {{1280, 10.5, 10.5, 10.5}, {1280, 6, 6, 7.5}, {700, 10.5, 12.5, 12.1}, {700, 14, 12.5, 12.1}};
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.width);
-        SCOPED_TRACE(r.regular);
-        host->resize(QSizeF(r.width, 480));
-        settle();
-        EXPECT_EQ(screen->compact(), r.width < 792);
-        EXPECT_DOUBLE_EQ(screen->textSize(r.regular), r.size);
-        EXPECT_DOUBLE_EQ(screen->minSize(r.regular), r.least);
-    }
-    EXPECT_EQ(screen->titleFor(700), QString::fromUtf8("Зүрх ба цусны эргэлт"));
-    // A lab with a title of its own: the compact size only raises a text, and the full window's
-    // least size is the lab's.
-    auto* own = new LiveScreen(ticker, {.atLeast = true, .leastRegular = 7});
-    host->setContent(own);
-    const Row ownRows[] = {{1280, 10.5, 10.5, 10.5}, {1280, 6, 6, 7}, {700, 10.5, 12.5, 12.2}, {700, 14, 14, 12.2}};
-    for (const Row& r : ownRows) {
-        SCOPED_TRACE(r.width);
-        SCOPED_TRACE(r.regular);
-        host->resize(QSizeF(r.width, 480));
-        settle();
-        EXPECT_EQ(own->compact(), r.width < 792);
-        EXPECT_DOUBLE_EQ(own->textSize(r.regular), r.size);
-        EXPECT_DOUBLE_EQ(own->minSize(r.regular), r.least);
+    struct Lab {
+        const char* name;
+        std::function<LiveScreen*()> make;
+        std::vector<Row> rows;
+        const char* title;  // the default title at any width
+    };
+    const Lab labs[] = {
+        {"one title", [&] { return new LiveScreen(ticker, LiveScreen::EachFrame::pictures); },
+         {{1280, 10.5, 10.5, 10.5}, {1280, 6, 6, 7.5}, {700, 10.5, 12.5, 12.1}, {700, 14, 12.5, 12.1}},
+         "Зүрх ба цусны эргэлт"},
+        // A lab with a title of its own: the compact size only raises a text, and the full
+        // window's least size is the lab's.
+        {"own title", [&] { return new LiveScreen(ticker, {.atLeast = true, .leastRegular = 7}); },
+         {{1280, 10.5, 10.5, 10.5}, {1280, 6, 6, 7}, {700, 10.5, 12.5, 12.2}, {700, 14, 14, 12.2}},
+         ""},
+    };
+    for (const Lab& lab : labs) {
+        SCOPED_TRACE(lab.name);
+        LiveScreen* screen = lab.make();
+        host->setContent(screen);
+        for (const Row& r : lab.rows) {
+            SCOPED_TRACE(r.width);
+            SCOPED_TRACE(r.regular);
+            host->resize(QSizeF(r.width, 480));
+            settle();
+            EXPECT_EQ(screen->compact(), r.width < 792);
+            EXPECT_DOUBLE_EQ(screen->textSize(r.regular), r.size);
+            EXPECT_DOUBLE_EQ(screen->minSize(r.regular), r.least);
+        }
+        EXPECT_EQ(screen->titleFor(700), QString::fromUtf8(lab.title));
     }
     host->setContent(nullptr);
     delete ticker;
