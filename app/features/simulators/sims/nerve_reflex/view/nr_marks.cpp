@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace zirvel::nerve_reflex {
 
@@ -68,6 +69,15 @@ void nrPulse(QPainter& p, QPointF centre, double r, double alpha)
     bkFill(p, look, dot, kPulse);
     bkStrokeExact(p, dot, QColor::fromRgba(bkA(look.ink(), look.alpha())), 0.3 * r, bk_style::butt);
     bkFillExact(p, circle(centre - QPointF(0.3 * r, 0.3 * r), 0.4 * r), QColor::fromRgba(bkA(0xCCFFFFFF, alpha)));
+}
+
+QPointF nrOnWholePixel(const QPainter& p, QPointF at)
+{
+    const QTransform device = p.deviceTransform();
+    if (!device.isInvertible())
+        return at;
+    const QPointF d = device.map(at);
+    return device.inverted().map(QPointF(std::round(d.x()), std::round(d.y())));
 }
 
 const BkGradient& nrGloss()

@@ -20,6 +20,9 @@ void nrDot(QPainter& p, QPointF centre, QRgb colour, double r, double edge = 0,
            QRgb edgeColour = 0xFF2A1F1D);
 void nrCross(QPainter& p, QPointF centre, double half, double width);
 void nrPulse(QPainter& p, QPointF centre, double r, double alpha = 1);
+// `at` moved onto the nearest whole device pixel, so that a kept figure placed there many times a
+// frame is one image blitted rather than drawn again at each place between pixels.
+QPointF nrOnWholePixel(const QPainter& p, QPointF at);
 // The soft vertical shine of a cell band or a sheath: white above, a faint shadow below, over the
 // box it is drawn in.
 const bio::BkGradient& nrGloss();

@@ -74,9 +74,11 @@ QPainterPath fused(double f)
     return path;
 }
 
+// A small kept figure of which many stand in the picture (vesicles, ions, enzymes), on whole
+// device pixels so that all of them blit one image.
 void place(QPainter& p, QPointF at, double scale, const QString& key, void (*figure)(QPainter&, const BioKitLook&))
 {
-    bioKitPlace(p, BioKitLook::standard(), at,
+    bioKitPlace(p, BioKitLook::standard(), nrOnWholePixel(p, at),
                 [&key, figure](QPainter& q, const BioKitLook& l) { bkCached(q, l, key, figure); }, scale);
 }
 
@@ -185,7 +187,7 @@ void NrSynapsePainter::paint(QPainter& p, QSizeF size) const
 
     const bool poisoned = m_substance == NrSubstance::organophosphate;
     for (double x : kEnzymeX) {
-        bioKitPlace(p, look, {x, 20},
+        bioKitPlace(p, look, nrOnWholePixel(p, {x, 20}),
                     [poisoned](QPainter& q, const BioKitLook& l) {
                         bkCached(q, l, poisoned ? QStringLiteral("nr-syn-enz|1") : QStringLiteral("nr-syn-enz|0"),
                                  [poisoned](QPainter& f, const BioKitLook& fl) {

@@ -7,6 +7,7 @@
 #include "app/features/simulators/sims/nerve_reflex/model/nr_geom.h"
 #include "platform/ui/paint/recording_device.h"
 
+#include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
 #include <cmath>
@@ -106,6 +107,9 @@ Seen look(const RecordingDevice& device)
 
 // A 600 × 400 canvas: the design box at scale 2, one synapse unit 1.5 px.
 constexpr QSize kSynCanvas(600, 400);
+
+// Half a device pixel in synapse units.
+constexpr double kHalfPixel = 0.5 / 1.5 + 1e-9;
 
 QPointF toSynapse(QPointF device)
 {
@@ -213,14 +217,15 @@ TEST(NrSynapsePainter, TheDockingVesiclesReachTheMembraneAndFuseFromSixTenthsOfT
         } else {
             EXPECT_TRUE(f->seen.fused.empty());
             ASSERT_EQ(vesicles.size(), 11u);
-            // The first docking vesicle moves from (−30, −14) towards (−6, −10.5).
+            // The first docking vesicle moves from (−30, −14) towards (−6, −10.5); vesicles stand
+            // on whole pixels (half a pixel is a third of a unit here).
             const double m = std::min(r / 0.6, 1.0);
             const QPointF want = QPointF(-30, -14) + (QPointF(-6, -10.5) - QPointF(-30, -14)) * m;
-            EXPECT_NEAR(toSynapse(vesicles[0]).x(), want.x(), 1e-6);
-            EXPECT_NEAR(toSynapse(vesicles[0]).y(), want.y(), 1e-6);
+            EXPECT_NEAR(toSynapse(vesicles[0]).x(), want.x(), kHalfPixel);
+            EXPECT_NEAR(toSynapse(vesicles[0]).y(), want.y(), kHalfPixel);
             // A vesicle that does not dock stays where it rests.
-            EXPECT_NEAR(toSynapse(vesicles[2]).x(), -46, 1e-6);
-            EXPECT_NEAR(toSynapse(vesicles[2]).y(), -36, 1e-6);
+            EXPECT_NEAR(toSynapse(vesicles[2]).x(), -46, kHalfPixel);
+            EXPECT_NEAR(toSynapse(vesicles[2]).y(), -36, kHalfPixel);
         }
     }
 }
@@ -318,6 +323,30 @@ TEST(NrSynapsePainter, TheBackwardSignalRisesAndIsCrossedOnlyAfterSevenTenths)
         EXPECT_NEAR(back.y(), row.y, 1e-6);
         EXPECT_EQ(f->seen.redCrosses, row.crosses);
     }
+}
+
+TEST(NrSynapsePainter, AFrameBlitsItsKeptFiguresWithoutDrawingThemAgain)
+{
+    // Eleven vesicles, six ions and two enzymes share three kept figures: on a screen each is one
+    // image, also while they move, and a frame after the first draws none of them again.
+    const NrSynapse entering = synapseAfter(NrSubstance::none, {arrive, calcium});
+    const NrSynapse released = synapseAfter(NrSubstance::none, kToRelease);
+    QImage screen(1180, 560, QImage::Format_ARGB32_Premultiplied);
+    const auto frame = [&](const NrSynapse& s, double anim) {
+        const int before = bio::bkPictureImageRenders();
+        screen.fill(Qt::white);
+        QPainter p(&screen);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(13.37, 7.5);
+        NrSynapsePainter(s, anim, std::nullopt, 0).paint(p, QSizeF(1000, 520));
+        return bio::bkPictureImageRenders() - before;
+    };
+    frame(entering, 0);
+    frame(released, 0);
+    for (double anim : {0.0, 0.13, 0.5, 1.0})
+        EXPECT_EQ(frame(entering, anim), 0) << "calcium " << anim;
+    for (double anim : {0.1, 0.37, 0.55, 1.0})
+        EXPECT_EQ(frame(released, anim), 0) << "release " << anim;
 }
 
 TEST(NrSynapsePainter, PaintsNothingOnAnEmptyCanvasAndStaysInsideItsCanvas)
