@@ -23,6 +23,11 @@ void nrPulse(QPainter& p, QPointF centre, double r, double alpha = 1);
 // `at` moved onto the nearest whole device pixel, so that a kept figure placed there many times a
 // frame is one image blitted rather than drawn again at each place between pixels.
 QPointF nrOnWholePixel(const QPainter& p, QPointF at);
+// nrPulse through a kept image: on the nearest whole device pixel, one image per radius and
+// strength, so a lane of many moving impulses blits them instead of drawing their glows.
+void nrKeptPulse(QPainter& p, QPointF centre, double r, double alpha = 1);
+// Kept impulse images drawn so far (for tests).
+int nrKeptPulsesDrawn();
 // The soft vertical shine of a cell band or a sheath: white above, a faint shadow below, over the
 // box it is drawn in.
 const bio::BkGradient& nrGloss();
