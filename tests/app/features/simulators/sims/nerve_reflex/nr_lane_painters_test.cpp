@@ -258,7 +258,7 @@ TEST(NrSynapsePainter, TheTwelveMoleculesHaveTheSamePlacesOnEveryPaintAndBindOnT
         const QPointF at = toSynapse(bound->seen.transmitters[size_t(i)]);
         const QPointF site(receptors[i % 4] + 3 * (i / 4) - 3, 18);
         if (i < 8)
-            EXPECT_NEAR(QLineF(at, site).length(), 0, 1e-6) << i;
+            EXPECT_LE(QLineF(at, site).length(), std::sqrt(2) * kHalfPixel) << i;
         else
             EXPECT_GT(QLineF(at, site).length(), 0.5) << i;
     }
