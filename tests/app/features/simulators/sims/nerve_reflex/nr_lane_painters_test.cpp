@@ -40,6 +40,7 @@ struct Seen {
     std::vector<QRectF> fused;
     int redCrosses = 0;
     int greyFills = 0;
+    // Into the device's records: valid while the device lives.
     std::vector<const PaintRecord*> strokes;
     std::vector<const PaintRecord*> texts;
 
@@ -399,7 +400,8 @@ TEST(NrAxonPainter, AMyelinatedImpulseStandsOnNodeNineUAndTrailsThreeFadingNodes
     for (const Row& row : {Row{0, -1}, Row{-0.2, -1}, Row{0.05, 0}, Row{0.111, 0}, Row{0.112, 1}, Row{0.5, 4},
                            Row{0.99, 8}, Row{1, 9}}) {
         SCOPED_TRACE(row.u);
-        const Seen s = look(*paintLane(NrAxonPainter(myelin, {row.u}, false), size));
+        const auto device = paintLane(NrAxonPainter(myelin, {row.u}, false), size);
+        const Seen s = look(*device);
         if (row.head < 0) {
             EXPECT_TRUE(s.pulses.empty());
             continue;
@@ -431,7 +433,8 @@ TEST(NrAxonPainter, ABareImpulseMovesSmoothlyWithTwoFainterWavesBehindItsHead)
     const NrAxonGeom g(QSizeF(size), bare);
     const double rho = (g.a + 4) / 2;
     for (double u : {0.3, 0.31}) {
-        const Seen s = look(*paintLane(NrAxonPainter(bare, {u}, false), size));
+        const auto device = paintLane(NrAxonPainter(bare, {u}, false), size);
+        const Seen s = look(*device);
         ASSERT_EQ(s.pulses.size(), 3u);
         EXPECT_NEAR(s.pulses[2].at.x(), g.head(u), 0.5);
         EXPECT_NEAR(s.pulses[1].at.x(), g.head(u) - 1.7 * rho, 0.5);
