@@ -15,6 +15,12 @@ namespace {
 constexpr QRgb kPulse = 0xFFFFD166;
 constexpr QRgb kCrossRed = 0xFFD94B3D;
 
+QPainterPath legShape(const NrLine& line, const NrLegStyle& style)
+{
+    const QPainterPath path = nrPoly(line);
+    return style.dashed ? bkDashed(path, style.dash) : path;
+}
+
 QPainterPath circle(QPointF centre, double r)
 {
     QPainterPath path;
@@ -66,23 +72,32 @@ void nrPulse(QPainter& p, QPointF centre, double r, double alpha)
     bkFillExact(p, circle(centre - QPointF(0.3 * r, 0.3 * r), 0.4 * r), QColor::fromRgba(bkA(0xCCFFFFFF, alpha)));
 }
 
-void nrNerveLeg(QPainter& p, const NrLine& points, const NrLegStyle& style, double progress)
+void nrNerveLegIdle(QPainter& p, const NrLine& points, const NrLegStyle& style)
 {
     if (points.size() < 2)
         return;
-    const auto shaped = [&](const NrLine& line) {
-        const QPainterPath path = nrPoly(line);
-        return style.dashed ? bkDashed(path, style.dash) : path;
-    };
-    const QPainterPath idle = shaped(points);
+    const QPainterPath idle = legShape(points, style);
     bkStrokeExact(p, idle, QColor::fromRgba(0xBFFFFFFF), 2.1 * style.width, bk_style::round);
     bkStrokeExact(p, idle, QColor::fromRgba(bkA(style.colour, 0.32)), style.width, bk_style::round);
-    if (progress <= 0)
+}
+
+void nrNerveLegLit(QPainter& p, const NrLine& points, const NrLegStyle& style, double progress)
+{
+    if (points.size() < 2 || progress <= 0)
         return;
-    const QPainterPath lit = progress >= 1 ? idle : shaped(nrPartial(points, progress));
-    bkStrokeExact(p, lit, QColor::fromRgba(style.colour), style.width, bk_style::round);
+    bkStrokeExact(p, legShape(progress >= 1 ? points : nrPartial(points, progress), style),
+                  QColor::fromRgba(style.colour), style.width, bk_style::round);
     if (progress < 1)
         nrPulse(p, nrPointAt(points, progress), style.pulseR);
+}
+
+QRectF nrLegBounds(const NrLine& points, const NrLegStyle& style)
+{
+    QRectF box;
+    for (const QPointF& at : points)
+        box |= QRectF(at, QSizeF(1e-3, 1e-3));
+    const double reach = 1.05 * style.width + 2;
+    return box.adjusted(-reach, -reach, reach, reach);
 }
 
 void nrIrisInset(QPainter& p, QPointF centre, const QString& key, double r, double scale, double constrict,

@@ -7,6 +7,7 @@
 
 #include <QPainterPath>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <vector>
 
@@ -26,7 +27,12 @@ struct NrLegStyle {
     std::vector<double> dash{3.2, 2.6};
     double pulseR = 2.6;
 };
-void nrNerveLeg(QPainter& p, const NrLine& points, const NrLegStyle& style, double progress);
+// A leg is drawn in two layers: faint along its whole length (still through a run, so it can be
+// kept as an image) and, over all the faint legs, lit up to its progress with the pulse at its head.
+void nrNerveLegIdle(QPainter& p, const NrLine& points, const NrLegStyle& style);
+void nrNerveLegLit(QPainter& p, const NrLine& points, const NrLegStyle& style, double progress);
+// What the faint leg covers.
+QRectF nrLegBounds(const NrLine& points, const NrLegStyle& style);
 // The front of the eye in a circle of radius r; constrict 0 to 1 narrows the pupil by up to 45 %.
 void nrIrisInset(QPainter& p, QPointF centre, const QString& key, double r, double scale, double constrict,
                  double ink = 2.4);

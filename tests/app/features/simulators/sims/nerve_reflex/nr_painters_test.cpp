@@ -205,6 +205,11 @@ TEST(NrPainters, TheKeptStillPartsEqualTheDrawnOnes)
         {NrStimulus::hot, std::nullopt, 1.2, {380, 300}, {0.3, 0.6}},
         {NrStimulus::knee, NrPart::motor, 0.25, {560, 420}, {0.5, 0.5}},
         {NrStimulus::light, std::nullopt, 0.6, {420, 330}, {0.75, 0.1}},
+        // Mid-movement the turned arm or shin and the nerves along it come from a kept pose; at
+        // the end the feeling's glow is over the brain.
+        {NrStimulus::hot, std::nullopt, nrMovementTime(NrStimulus::hot) + 0.27, {560, 420}, {0.4, 0.2}},
+        {NrStimulus::knee, std::nullopt, nrMovementTime(NrStimulus::knee) + 0.3, {380, 300}, {0, 0}},
+        {NrStimulus::hot, std::nullopt, 4.9, {560, 420}, {0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.stim));
@@ -218,6 +223,35 @@ TEST(NrPainters, TheKeptStillPartsEqualTheDrawnOnes)
             for (int frame = 0; frame < 2; ++frame)
                 EXPECT_LE(largestLevelDifference(render(*painter, c.size, c.offset, true), drawn), 2) << frame;
         }
+    }
+}
+
+TEST(NrPainters, TheMovementsPosesAreDrawnWhileTheImpulseTravels)
+{
+    // The frames of the movement show poses drawn ahead of need, and look as the poses drawn then.
+    L10n::current().setTable(QStringLiteral("mn"), {});
+    for (NrStimulus stim : {NrStimulus::hot, NrStimulus::knee}) {
+        SCOPED_TRACE(int(stim));
+        const QSizeF size(520, 400);
+        QImage image(size.toSize(), QImage::Format_ARGB32_Premultiplied);
+        const auto paint = [&](double time, bool keep) {
+            nrKeepStillParts(keep);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            p.translate(0.25, 0.5);
+            NrBodyPainter(stim, std::nullopt, NrArcRun{stim, std::nullopt, time}, true, QMarginsF(4, 16, 4, 4), 13.5)
+                .paint(p, size);
+            p.end();
+            nrKeepStillParts(true);
+            return image.copy();
+        };
+        const double start = nrMovementTime(stim);
+        for (double t = 0; t < start; t += 1.0 / 60)
+            paint(t, true);
+        const int drawn = nrPoseImagesDrawn();
+        for (double t = start; t <= start + kNrEffectTime; t += 1.0 / 60)
+            EXPECT_LE(largestLevelDifference(paint(t, true), paint(t, false)), 2) << t;
+        EXPECT_EQ(nrPoseImagesDrawn(), drawn) << "a pose drawn during the movement";
     }
 }
 
