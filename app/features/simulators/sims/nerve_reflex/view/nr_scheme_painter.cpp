@@ -14,6 +14,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace zirvel::nerve_reflex {
 
@@ -101,22 +103,49 @@ void cell(QPainter& p, QPointF at, QRgb colour, double r)
     nrDot(p, at, 0xCCFFFFFF, 0.38 * r);
 }
 
+// A numbered badge's disc in canvas pixels.
+struct Disc {
+    QPointF centre;
+    double r;
+};
+
+bool meets(const QRectF& box, const Disc& d, double gap)
+{
+    const double x = std::clamp(d.centre.x(), box.left(), box.right());
+    const double y = std::clamp(d.centre.y(), box.top(), box.bottom());
+    return std::hypot(d.centre.x() - x, d.centre.y() - y) < d.r + gap;
+}
+
 // One line of bold text centred on `at` (its right edge there with `right`), its left edge kept
-// inside 3 … fitWidth − 3 when a width is given.
+// inside 3 … fitWidth − 3 when a width is given. A label that would lie over one of the badges
+// moves aside of it, or below it where there is no room beside.
 void text(QPainter& p, const QString& source, QPointF at, double size, QRgb colour = kInk,
-          std::optional<double> fitWidth = std::nullopt, bool right = false)
+          std::optional<double> fitWidth = std::nullopt, bool right = false, const std::vector<Disc>& badges = {})
 {
     const QString shown = bioText(source);
     const QFont font = AppText::body(size, {.height = 1.0, .weight = 900}).font();
     const QFontMetricsF fm(font);
     const double width = fm.horizontalAdvance(shown);
-    double left = at.x() - (right ? width : width / 2);
-    if (fitWidth)
-        left = std::clamp(left, 3.0, std::max(3.0, *fitWidth - width - 3));
-    const double top = at.y() - fm.height() / 2;
+    const double gap = 2;
+    const auto inside = [&](double left) {
+        return fitWidth ? std::clamp(left, 3.0, std::max(3.0, *fitWidth - width - 3)) : left;
+    };
+    QRectF box(inside(at.x() - (right ? width : width / 2)), at.y() - fm.height() / 2, width, fm.height());
+    for (int tries = 0; tries < 4; ++tries) {
+        const auto hit = std::find_if(badges.begin(), badges.end(), [&](const Disc& d) { return meets(box, d, gap); });
+        if (hit == badges.end())
+            break;
+        const double aside = hit->centre.x() < box.center().x() ? hit->centre.x() + hit->r + gap
+                                                                 : hit->centre.x() - hit->r - gap - width;
+        const QRectF moved(QPointF(inside(aside), box.top()), box.size());
+        if (!meets(moved, *hit, gap))
+            box = moved;
+        else
+            box.moveTop(hit->centre.y() + hit->r + gap);
+    }
     p.setFont(font);
     p.setPen(QColor::fromRgba(colour));
-    p.drawText(QPointF(left, top + fm.ascent()), shown);
+    p.drawText(QPointF(box.left(), box.top() + fm.ascent()), shown);
 }
 
 void badge(QPainter& p, QPointF at, const NrFit& fit, int number, QRgb colour, double t)
@@ -176,14 +205,18 @@ void NrSchemePainter::paint(QPainter& p, QSizeF size) const
             paintCells(q);
             q.restore();
         }
-        if (eye) {
-            text(q, m_brainLabel, fit.map({140, 50}), labelSize);
-            text(q, m_stemLabel, fit.map({150, 212}), labelSize, kInk, size.width());
-        } else {
-            text(q, m_brainLabel, fit.map({142, 24}), labelSize, kInk, std::nullopt, true);
-            text(q, QString::fromUtf8("Нугас"), fit.map(NrScheme::cord({0, 60})), labelSize);
-        }
         const std::vector<NrPart> parts = scheme.badged();
+        std::vector<Disc> discs;
+        for (NrPart part : parts)
+            discs.push_back({fit.map(scheme.badgeAt(part)), nrBadgeRadius(m_textSize, s)});
+        if (eye) {
+            text(q, m_brainLabel, fit.map({140, 50}), labelSize, kInk, size.width(), false, discs);
+            text(q, m_stemLabel, fit.map({150, 212}), labelSize, kInk, size.width(), false, discs);
+        } else {
+            text(q, m_brainLabel, fit.map({142, 24}), labelSize, kInk, std::nullopt, true, discs);
+            text(q, QString::fromUtf8("Нугас"), fit.map(NrScheme::cord({0, 60})), labelSize, kInk, size.width(), false,
+                 discs);
+        }
         for (size_t i = 0; i < parts.size(); ++i)
             badge(q, scheme.badgeAt(parts[i]), fit, int(i) + 1, nrPartColour(parts[i]), m_textSize);
         if (m_cut)
