@@ -39,7 +39,9 @@ constexpr quint32 kFeelDot = 0xFFD9659C;
 constexpr quint32 kMissingDot = 0xFFD94B3D;
 const QMarginsF kBodyMargins(4, 16, 4, 4);
 const QMarginsF kSchemeMargins(4, 18, 4, 4);
-constexpr double kBodyRadius = 13.5;
+// The body picture's paper fills its panel to the panel's own rounded corners.
+constexpr double kPanelRadius = 16;
+constexpr double kBodyRadius = kPanelRadius;
 
 QString src(const char* text)
 {
@@ -55,7 +57,9 @@ public:
         , m_title(title ? adopted(title) : nullptr)
         , m_margins(margins)
     {
-        setFlag(QGraphicsItem::ItemClipsChildrenToShape, true);
+        // Nothing inside reaches past the rounded box (the body's paper is rounded as the box is,
+        // the diagram clips itself to its own rectangle), so the box sets no clip: a rounded clip
+        // costs every frame of a run a rasterised path.
     }
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
     {
@@ -74,14 +78,14 @@ public:
             const QRectF r = rect().adjusted(1.25, 1.25, -1.25, -1.25);
             q.setPen(QPen(bioColour(AppColors::ink), 2.5));
             q.setBrush(bioColour(AppColors::white, 0.6));
-            q.drawRoundedRect(r, 16, 16);
+            q.drawRoundedRect(r, kPanelRadius, kPanelRadius);
         }
         p->drawImage(QRectF(QPointF(0, 0), size()), m_image);
     }
     QPainterPath shape() const override
     {
         QPainterPath path;
-        path.addRoundedRect(rect(), 16, 16);
+        path.addRoundedRect(rect(), kPanelRadius, kPanelRadius);
         return path;
     }
 
