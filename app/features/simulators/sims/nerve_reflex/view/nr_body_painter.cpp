@@ -254,7 +254,8 @@ void NrBodyPainter::paint(QPainter& p, QSizeF size) const
     toBoard(p);
     if (m_stimulus == NrStimulus::light)
         eyeInset(p, effect);
-    if (g_keepStill && m_run && m_run->outcome().movement && m_run->time < nrMovementTime(m_stimulus))
+    if (g_keepStill && m_stimulus != NrStimulus::light && m_run && m_run->outcome().movement &&
+        m_run->time < nrMovementTime(m_stimulus))
         drawPosesAhead(p);
     bioKitPlace(p, look, kNrFigureAt,
                 [&](QPainter& q, const BioKitLook&) {
@@ -339,9 +340,12 @@ void NrBodyPainter::paintLayer(QPainter& p, const PoseLayer& layer)
 
 void NrBodyPainter::drawPosesAhead(QPainter& p) const
 {
-    // One image a frame, in the order the movement will show them.
+    // At most one image a frame and one every 1/15 s of the run, in the order the movement will
+    // show them: the whole movement is ready well before it starts, and no frame draws much.
+    const int due = 1 + int(m_run->time * 15);
     bioKitPlace(p, BioKitLook::standard(), kNrFigureAt,
-                [this](QPainter& q, const BioKitLook& look) {
+                [this, due](QPainter& q, const BioKitLook& look) {
+                    int ready = 0;
                     for (int step = 1; step <= kPoseSteps; ++step) {
                         std::vector<PoseLayer> layers{legsLayer(step)};
                         if (std::optional<PoseLayer> limb = limbLayer(step))
@@ -349,9 +353,11 @@ void NrBodyPainter::drawPosesAhead(QPainter& p) const
                         for (const PoseLayer& layer : layers) {
                             const BkFigurePart part = [&layer](QPainter& f, int, int) { layer.draw(f); };
                             if (!bkShelvedAhead(q, look, poseShelf(), layer.key, layer.bounds, part, 0, 1)) {
-                                bkShelvedAhead(q, look, poseShelf(), layer.key, layer.bounds, part, 1, 1);
+                                if (ready < due)
+                                    bkShelvedAhead(q, look, poseShelf(), layer.key, layer.bounds, part, 1, 1);
                                 return;
                             }
+                            ++ready;
                         }
                     }
                 },
