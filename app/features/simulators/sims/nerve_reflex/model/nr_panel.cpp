@@ -66,7 +66,7 @@ NrArcPanel nrArcPanel(const NrController& c, double cardMaxHeight)
         panel.sections.push_back(bank);
         const bool any = !c.chain().empty();
         const double size = compact ? 12 : 11.5;
-        NrPanelItem undo{QStringLiteral("nr-undo"), say("Арилгах"), NrPanelAction::undo};
+        NrPanelItem undo{QStringLiteral("nr-undo"), say("Буцаах"), NrPanelAction::undo};
         NrPanelItem check{QStringLiteral("nr-check"), say("Шалгах"), NrPanelAction::check};
         for (NrPanelItem* b : {&undo, &check}) {
             b->enabled = any;

@@ -11,7 +11,9 @@
 #include "app/features/simulators/sims/nerve_reflex/view/nr_marks.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace zirvel::nerve_reflex {
 
@@ -20,6 +22,32 @@ using namespace zirvel::bio;
 namespace {
 
 bool g_keepStill = true;
+
+// A movement is shown in this many poses. Each pose's moving limb and faint nerves are drawn once
+// into a kept image, ahead of need while the impulse is still on its way, so the frames of the
+// movement blit them instead of drawing the turned arm or shin again.
+constexpr int kPoseSteps = 24;
+
+BkImageShelf& poseShelf()
+{
+    // Every pose of one run's limb and nerves, and a few to spare.
+    static BkImageShelf shelf(2 * (kPoseSteps + 1) + 8);
+    return shelf;
+}
+
+int poseStep(double effect)
+{
+    return int(std::lround(std::clamp(effect, 0.0, 1.0) * kPoseSteps));
+}
+
+// What a run of points covers in figure units, `pad` beyond them on every side.
+QRectF around(std::initializer_list<QPointF> points, double pad)
+{
+    QRectF box;
+    for (const QPointF& at : points)
+        box |= QRectF(at, QSizeF(1e-3, 1e-3));
+    return box.adjusted(-pad, -pad, pad, pad);
+}
 
 constexpr QRgb kPaper = 0xFFFBF3E4;
 constexpr QRgb kMuscle = 0xFFD9605A;
@@ -168,7 +196,8 @@ void NrBodyPainter::paint(QPainter& p, QSizeF size) const
     if (!(fit.scale > 0))
         return;
     const double effect = m_run ? m_run->effect() : 0;
-    const NrBodyPose pose(m_stimulus, effect);
+    // The eye's figure does not move: only its inset's pupil narrows.
+    const int step = m_stimulus == NrStimulus::light ? 0 : poseStep(effect);
     const bool feeling = m_run && m_run->feelingShown();
     const BioKitLook& look = BioKitLook::standard();
 
@@ -185,7 +214,8 @@ void NrBodyPainter::paint(QPainter& p, QSizeF size) const
             round.addRoundedRect(paper, m_radius, m_radius);
             bkFillExact(q, round, QColor::fromRgba(kPaper));
         }
-        bkBench(q, l, QRectF(QPointF(paper.left(), benchTop), QPointF(paper.right(), paper.bottom())), m_radius);
+        bkBench(q, l, QRectF(QPointF(paper.left(), benchTop), QPointF(paper.right(), benchBottom(fit, paper))),
+                m_radius);
         q.save();
         q.translate(fit.offset);
         q.scale(fit.scale, fit.scale);
@@ -195,7 +225,7 @@ void NrBodyPainter::paint(QPainter& p, QSizeF size) const
         else if (m_stimulus == NrStimulus::hot)
             table(q);
         if (stillFigure)
-            bioKitPlace(q, l, kNrFigureAt, [&](QPainter& f, const BioKitLook&) { paintFigureBase(f, pose); },
+            bioKitPlace(q, l, kNrFigureAt, [&](QPainter& f, const BioKitLook&) { paintFigureBase(f, step); },
                         kNrFigureScale);
         q.restore();
     };
@@ -224,19 +254,123 @@ void NrBodyPainter::paint(QPainter& p, QSizeF size) const
     toBoard(p);
     if (m_stimulus == NrStimulus::light)
         eyeInset(p, effect);
+    if (g_keepStill && m_stimulus != NrStimulus::light && m_run && m_run->outcome().movement &&
+        m_run->time < nrMovementTime(m_stimulus))
+        drawPosesAhead(p);
     bioKitPlace(p, look, kNrFigureAt,
                 [&](QPainter& q, const BioKitLook&) {
                     if (!stillFigure)
-                        paintFigureBase(q, pose);
-                    paintFigureTop(q, pose, feeling);
+                        paintFigureBase(q, step);
+                    paintArms(q, step);
+                    paintHead(q, feeling);
                 },
                 kNrFigureScale);
     if (m_stimulus == NrStimulus::knee)
         hammer(p, m_run ? nrHammerSwing(m_run->time) : 0);
     if (m_showArc || m_run || m_cut)
-        bioKitPlace(p, look, kNrFigureAt, [&](QPainter& q, const BioKitLook&) { paintArc(q, pose); },
+        bioKitPlace(p, look, kNrFigureAt, [&](QPainter& q, const BioKitLook&) { paintArc(q, step); },
                     kNrFigureScale);
     p.restore();
+}
+
+NrBodyPose NrBodyPainter::poseAt(int step) const
+{
+    return NrBodyPose(m_stimulus, double(step) / kPoseSteps);
+}
+
+std::optional<NrBodyPainter::PoseLayer> NrBodyPainter::limbLayer(int step) const
+{
+    const NrBodyPose pose = poseAt(step);
+    if (m_stimulus == NrStimulus::hot) {
+        // The arm pulled back, over a faint arm where it was.
+        const NrBodyPose rest = poseAt(0);
+        const bool ghost = pose.eased() > 0.02;
+        QRectF bounds = around({NrBodyPose::kShoulder, pose.elbow(), pose.fingertip()}, 22);
+        if (ghost)
+            bounds |= around({rest.elbow(), rest.fingertip()}, 22);
+        return PoseLayer{QStringLiteral("nr-pose-arm|%1").arg(step), bounds, [this, pose, rest, ghost](QPainter& q) {
+                             if (ghost)
+                                 paintArm(q, 0.38, rest, false);
+                             paintArm(q, 1, pose, true);
+                         }};
+    }
+    if (m_stimulus == NrStimulus::knee) {
+        // The shin kicked forward, over a faint shin where it was.
+        const double angle = pose.legAngle();
+        const bool ghost = angle > 0.02;
+        const QRectF shin(-45, -20, 90, 125);
+        QTransform turn;
+        turn.translate(NrBodyPose::kShinPivot.x(), NrBodyPose::kShinPivot.y());
+        QRectF bounds = turn.mapRect(shin);
+        turn.rotate(angle * 180 / M_PI);
+        bounds |= turn.mapRect(shin);
+        return PoseLayer{QStringLiteral("nr-pose-shin|%1").arg(step), bounds, [angle, ghost](QPainter& q) {
+                             const BioKitLook& look = BioKitLook::standard();
+                             if (ghost)
+                                 paintShin(q, look.faded(0.38), 0);
+                             paintShin(q, look, angle);
+                         }};
+    }
+    return std::nullopt;
+}
+
+NrBodyPainter::PoseLayer NrBodyPainter::legsLayer(int step) const
+{
+    // Only the hand's nerves run along the moving limb.
+    const int shown = m_stimulus == NrStimulus::hot ? step : 0;
+    const NrBodyPose pose = poseAt(shown);
+    QRectF bounds;
+    for (const NrLegTiming& t : nrTimeline(m_stimulus))
+        bounds |= nrLegBounds(pose.legPath(t.leg), legStyle(t.leg));
+    return PoseLayer{QStringLiteral("nr-pose-legs|%1|%2").arg(int(m_stimulus)).arg(shown), bounds,
+                     [this, pose](QPainter& q) {
+                         for (const NrLegTiming& t : nrTimeline(m_stimulus))
+                             nrNerveLegIdle(q, pose.legPath(t.leg), legStyle(t.leg));
+                     }};
+}
+
+void NrBodyPainter::paintLayer(QPainter& p, const PoseLayer& layer)
+{
+    if (g_keepStill)
+        bkShelved(p, BioKitLook::standard(), poseShelf(), layer.key, layer.bounds,
+                  [&layer](QPainter& q, const BioKitLook&) { layer.draw(q); });
+    else
+        layer.draw(p);
+}
+
+void NrBodyPainter::drawPosesAhead(QPainter& p) const
+{
+    // At most one image a frame and one every 1/15 s of the run, in the order the movement will
+    // show them: the whole movement is ready well before it starts, and no frame draws much.
+    const int due = 1 + int(m_run->time * 15);
+    bioKitPlace(p, BioKitLook::standard(), kNrFigureAt,
+                [this, due](QPainter& q, const BioKitLook& look) {
+                    int ready = 0;
+                    for (int step = 1; step <= kPoseSteps; ++step) {
+                        std::vector<PoseLayer> layers{legsLayer(step)};
+                        if (std::optional<PoseLayer> limb = limbLayer(step))
+                            layers.push_back(*limb);
+                        for (const PoseLayer& layer : layers) {
+                            const BkFigurePart part = [&layer](QPainter& f, int, int) { layer.draw(f); };
+                            if (!bkShelvedAhead(q, look, poseShelf(), layer.key, layer.bounds, part, 0, 1)) {
+                                if (ready < due)
+                                    bkShelvedAhead(q, look, poseShelf(), layer.key, layer.bounds, part, 1, 1);
+                                return;
+                            }
+                            ++ready;
+                        }
+                    }
+                },
+                kNrFigureScale);
+}
+
+double NrBodyPainter::benchBottom(const NrFit& fit, const QRectF& paper) const
+{
+    // On a paper the bench reaches its foot. Without one (the catalogue card) it ends a little
+    // below the drawing, or a tall canvas fills with a block of bench.
+    if (m_insets)
+        return paper.bottom();
+    return std::min(paper.bottom(), fit.map({0, kNrBodyDesign.height()}).y() + 6 * fit.scale);
 }
 
 void nrKeepStillParts(bool keep)
@@ -249,21 +383,30 @@ bool nrStillPartsKept()
     return g_keepStill;
 }
 
-void NrBodyPainter::paintFigureBase(QPainter& p, const NrBodyPose& pose) const
+int nrPoseImagesDrawn()
+{
+    return poseShelf().drawn();
+}
+
+void NrBodyPainter::paintShin(QPainter& p, const BioKitLook& look, double angle)
+{
+    p.save();
+    p.translate(NrBodyPose::kShinPivot);
+    p.rotate(angle * 180 / M_PI);
+    bkCached(p, look, QStringLiteral("nr-shin"), paintBhSegShin);
+    p.restore();
+}
+
+void NrBodyPainter::paintFigureBase(QPainter& p, int step) const
 {
     const BioKitLook& look = BioKitLook::standard();
     const Shapes& sh = shapes();
+    const NrBodyPose pose = poseAt(step);
     bkCached(p, look, QStringLiteral("nr-stool"), paintBhStool);
-    const auto shin = [&](const BioKitLook& l, double angle) {
-        p.save();
-        p.translate(NrBodyPose::kShinPivot);
-        p.rotate(angle * 180 / M_PI);
-        bkCached(p, l, QStringLiteral("nr-shin"), paintBhSegShin);
-        p.restore();
-    };
-    if (pose.legAngle() > 0.02)
-        shin(look.faded(0.38), 0);
-    shin(look, pose.legAngle());
+    if (std::optional<PoseLayer> shin = m_stimulus == NrStimulus::knee ? limbLayer(step) : std::nullopt)
+        paintLayer(p, *shin);
+    else
+        paintShin(p, look, pose.legAngle());
     bkCached(p, look, QStringLiteral("nr-seated"), paintBhSeated);
 
     // The thigh muscle shortens and thickens as the knee jerks.
@@ -285,15 +428,18 @@ void NrBodyPainter::paintFigureBase(QPainter& p, const NrBodyPose& pose) const
     bkStroke(p, look, sh.quadsTendon, bkA(kMuscleDark, 0.5), 0.6, bk_style::roundCap);
 }
 
-void NrBodyPainter::paintFigureTop(QPainter& p, const NrBodyPose& pose, bool feeling) const
+void NrBodyPainter::paintArms(QPainter& p, int step) const
+{
+    if (std::optional<PoseLayer> arm = m_stimulus == NrStimulus::hot ? limbLayer(step) : std::nullopt)
+        paintLayer(p, *arm);
+    else
+        paintArm(p, 1, poseAt(step), false);
+}
+
+void NrBodyPainter::paintHead(QPainter& p, bool feeling) const
 {
     const BioKitLook& look = BioKitLook::standard();
     const Shapes& sh = shapes();
-
-    if (m_stimulus == NrStimulus::hot && pose.eased() > 0.02)
-        paintArm(p, 0.38, NrBodyPose(NrStimulus::hot, 0), false);
-    paintArm(p, 1, pose, m_stimulus == NrStimulus::hot);
-
     bkStroke(p, look, sh.cord, look.ink(), 4.4, bk_style::roundCap);
     bkStroke(p, look, sh.cord, 0xFFC9B9A6, 2.6, bk_style::roundCap);
     if (feeling)
@@ -326,14 +472,19 @@ void NrBodyPainter::paintArm(QPainter& p, double alpha, const NrBodyPose& pose, 
     p.restore();
 }
 
-void NrBodyPainter::paintArc(QPainter& p, const NrBodyPose& pose) const
+NrLegStyle NrBodyPainter::legStyle(NrLeg leg)
 {
+    const bool brain = leg == NrLeg::brain;
+    return NrLegStyle{legColour(leg), brain, brain ? 1.9 : 2.1};
+}
+
+void NrBodyPainter::paintArc(QPainter& p, int step) const
+{
+    const NrBodyPose pose = poseAt(step);
     if (m_showArc || m_run) {
-        for (const NrLegTiming& t : nrTimeline(m_stimulus)) {
-            const bool brain = t.leg == NrLeg::brain;
-            nrNerveLeg(p, pose.legPath(t.leg), NrLegStyle{legColour(t.leg), brain, brain ? 1.9 : 2.1},
-                       m_run ? m_run->progress(t.leg) : 0);
-        }
+        paintLayer(p, legsLayer(step));
+        for (const NrLegTiming& t : nrTimeline(m_stimulus))
+            nrNerveLegLit(p, pose.legPath(t.leg), legStyle(t.leg), m_run ? m_run->progress(t.leg) : 0);
         if (const std::optional<QPointF> body = pose.sensoryBody())
             nrDot(p, *body, 0xFFF4B66A, 2.8, 0.9);
         nrDot(p, pose.receptor(), nrPartColour(NrPart::receptor), m_stimulus == NrStimulus::light ? 1.9 : 2.4, 0.9);

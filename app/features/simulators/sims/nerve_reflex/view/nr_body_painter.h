@@ -6,9 +6,14 @@
 // the arm pulls back, the pupil narrows) and the brain glows when the feeling arrives; a red cross
 // marks a cut part. Figures and props come from the kit's picture cache.
 #include "app/features/simulators/sims/nerve_reflex/model/nr_geom.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit.h"
+#include "app/features/simulators/sims/nerve_reflex/view/nr_marks.h"
 #include "platform/ui/paint/painter_view.h"
 
 #include <QMarginsF>
+#include <QRectF>
+#include <QString>
+#include <functional>
 #include <optional>
 
 namespace zirvel::nerve_reflex {
@@ -22,11 +27,28 @@ public:
     bool shouldRepaint(const Painter&) const override { return true; }
 
 private:
-    // The figure below the arm, and the arm, cord and brain drawn over it.
-    void paintFigureBase(QPainter& p, const NrBodyPose& pose) const;
-    void paintFigureTop(QPainter& p, const NrBodyPose& pose, bool feeling) const;
+    // A part that takes a new shape in each pose of the movement, kept on an image shelf.
+    struct PoseLayer {
+        QString key;
+        QRectF bounds;  // figure units
+        std::function<void(QPainter&)> draw;
+    };
+    NrBodyPose poseAt(int step) const;
+    // The turned arm or shin (none for the eye), and the faint nerves over the figure.
+    std::optional<PoseLayer> limbLayer(int step) const;
+    PoseLayer legsLayer(int step) const;
+    static void paintLayer(QPainter& p, const PoseLayer& layer);
+    void drawPosesAhead(QPainter& p) const;
+    double benchBottom(const NrFit& fit, const QRectF& paper) const;
+
+    // Figure units: the figure below the arm, the arms, and the cord and brain drawn over them.
+    void paintFigureBase(QPainter& p, int step) const;
+    void paintArms(QPainter& p, int step) const;
+    void paintHead(QPainter& p, bool feeling) const;
     void paintArm(QPainter& p, double alpha, const NrBodyPose& pose, bool biceps) const;
-    void paintArc(QPainter& p, const NrBodyPose& pose) const;
+    static void paintShin(QPainter& p, const bio::BioKitLook& look, double angle);
+    static NrLegStyle legStyle(NrLeg leg);
+    void paintArc(QPainter& p, int step) const;
 
     NrStimulus m_stimulus;
     std::optional<NrPart> m_cut;
@@ -40,6 +62,8 @@ private:
 // in full each frame (for tests).
 void nrKeepStillParts(bool keep);
 bool nrStillPartsKept();
+// How many images of the movement's poses were drawn so far (for tests).
+int nrPoseImagesDrawn();
 
 // Board units: the hammer at (249.4, 230.2) turned by (40 e − 24)° with e the eased swing.
 double nrHammerTurnDegrees(double swing);

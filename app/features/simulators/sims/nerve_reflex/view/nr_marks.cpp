@@ -21,6 +21,12 @@ constexpr QRgb kPulse = 0xFFFFD166;
 constexpr QRgb kCrossRed = 0xFFD94B3D;
 int g_keptPulses = 0;
 
+QPainterPath legShape(const NrLine& line, const NrLegStyle& style)
+{
+    const QPainterPath path = nrPoly(line);
+    return style.dashed ? bkDashed(path, style.dash) : path;
+}
+
 QPainterPath circle(QPointF centre, double r)
 {
     QPainterPath path;
@@ -110,39 +116,72 @@ const BkGradient& nrGloss()
     return g;
 }
 
-void nrNerveLeg(QPainter& p, const NrLine& points, const NrLegStyle& style, double progress)
+void nrNerveLegIdle(QPainter& p, const NrLine& points, const NrLegStyle& style)
 {
     if (points.size() < 2)
         return;
-    const auto shaped = [&](const NrLine& line) {
-        const QPainterPath path = nrPoly(line);
-        return style.dashed ? bkDashed(path, style.dash) : path;
-    };
-    const QPainterPath idle = shaped(points);
+    const QPainterPath idle = legShape(points, style);
     bkStrokeExact(p, idle, QColor::fromRgba(0xBFFFFFFF), 2.1 * style.width, bk_style::round);
     bkStrokeExact(p, idle, QColor::fromRgba(bkA(style.colour, 0.32)), style.width, bk_style::round);
-    if (progress <= 0)
+}
+
+void nrNerveLegLit(QPainter& p, const NrLine& points, const NrLegStyle& style, double progress)
+{
+    if (points.size() < 2 || progress <= 0)
         return;
-    const QPainterPath lit = progress >= 1 ? idle : shaped(nrPartial(points, progress));
-    bkStrokeExact(p, lit, QColor::fromRgba(style.colour), style.width, bk_style::round);
+    bkStrokeExact(p, legShape(progress >= 1 ? points : nrPartial(points, progress), style),
+                  QColor::fromRgba(style.colour), style.width, bk_style::round);
     if (progress < 1)
         nrPulse(p, nrPointAt(points, progress), style.pulseR);
 }
 
+namespace {
+
+bool meets(const QRectF& box, const NrDisc& d, double gap)
+{
+    const double x = std::clamp(d.centre.x(), box.left(), box.right());
+    const double y = std::clamp(d.centre.y(), box.top(), box.bottom());
+    return std::hypot(d.centre.x() - x, d.centre.y() - y) < d.r + gap;
+}
+
+} // namespace
+
 void nrText(QPainter& p, const QString& source, QPointF at, double size, QRgb colour,
-            std::optional<double> fitWidth, bool right)
+            std::optional<double> fitWidth, bool right, const std::vector<NrDisc>& avoid)
 {
     const QString shown = bioText(source);
     const QFont font = AppText::body(size, {.height = 1.0, .weight = 900}).font();
     const QFontMetricsF fm(font);
     const double width = fm.horizontalAdvance(shown);
-    double left = at.x() - (right ? width : width / 2);
-    if (fitWidth)
-        left = std::clamp(left, 3.0, std::max(3.0, *fitWidth - width - 3));
-    const double top = at.y() - fm.height() / 2;
+    const double gap = 2;
+    const auto inside = [&](double left) {
+        return fitWidth ? std::clamp(left, 3.0, std::max(3.0, *fitWidth - width - 3)) : left;
+    };
+    QRectF box(inside(at.x() - (right ? width : width / 2)), at.y() - fm.height() / 2, width, fm.height());
+    for (int tries = 0; tries < 4; ++tries) {
+        const auto hit = std::find_if(avoid.begin(), avoid.end(), [&](const NrDisc& d) { return meets(box, d, gap); });
+        if (hit == avoid.end())
+            break;
+        const double aside = hit->centre.x() < box.center().x() ? hit->centre.x() + hit->r + gap
+                                                                 : hit->centre.x() - hit->r - gap - width;
+        const QRectF moved(QPointF(inside(aside), box.top()), box.size());
+        if (!meets(moved, *hit, gap))
+            box = moved;
+        else
+            box.moveTop(hit->centre.y() + hit->r + gap);
+    }
     p.setFont(font);
     p.setPen(QColor::fromRgba(colour));
-    p.drawText(QPointF(left, top + fm.ascent()), shown);
+    p.drawText(QPointF(box.left(), box.top() + fm.ascent()), shown);
+}
+
+QRectF nrLegBounds(const NrLine& points, const NrLegStyle& style)
+{
+    QRectF box;
+    for (const QPointF& at : points)
+        box |= QRectF(at, QSizeF(1e-3, 1e-3));
+    const double reach = 1.05 * style.width + 2;
+    return box.adjusted(-reach, -reach, reach, reach);
 }
 
 void nrIrisInset(QPainter& p, QPointF centre, const QString& key, double r, double scale, double constrict,

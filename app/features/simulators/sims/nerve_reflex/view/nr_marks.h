@@ -8,6 +8,7 @@
 
 #include <QPainterPath>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -44,11 +45,23 @@ struct NrLegStyle {
     std::vector<double> dash{3.2, 2.6};
     double pulseR = 2.6;
 };
-void nrNerveLeg(QPainter& p, const NrLine& points, const NrLegStyle& style, double progress);
+// A leg is drawn in two layers: faint along its whole length (still through a run, so it can be
+// kept as an image) and, over all the faint legs, lit up to its progress with the pulse at its head.
+void nrNerveLegIdle(QPainter& p, const NrLine& points, const NrLegStyle& style);
+void nrNerveLegLit(QPainter& p, const NrLine& points, const NrLegStyle& style, double progress);
+// What the faint leg covers.
+QRectF nrLegBounds(const NrLine& points, const NrLegStyle& style);
+// A numbered badge's disc in canvas pixels, for labels to keep clear of.
+struct NrDisc {
+    QPointF centre;
+    double r = 0;
+};
 // One line of bold translated text centred on `at` (its right edge there with `right`), its left
-// edge kept inside 3 … fitWidth − 3 when a width is given.
+// edge kept inside 3 … fitWidth − 3 when a width is given. A label that would lie over one of the
+// `avoid` discs moves aside of it, or below it where there is no room beside.
 void nrText(QPainter& p, const QString& source, QPointF at, double size, QRgb colour = 0xFF2A1F1D,
-            std::optional<double> fitWidth = std::nullopt, bool right = false);
+            std::optional<double> fitWidth = std::nullopt, bool right = false,
+            const std::vector<NrDisc>& avoid = {});
 // The front of the eye in a circle of radius r; constrict 0 to 1 narrows the pupil by up to 45 %.
 void nrIrisInset(QPainter& p, QPointF centre, const QString& key, double r, double scale, double constrict,
                  double ink = 2.4);

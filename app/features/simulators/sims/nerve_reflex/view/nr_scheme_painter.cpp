@@ -14,6 +14,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace zirvel::nerve_reflex {
 
@@ -148,16 +150,28 @@ void NrSchemePainter::paint(QPainter& p, QSizeF size) const
     }
     p.restore();
 
-    // The labels, badges and the cut's cross stay still through a run: kept as one image.
+    // The cell bodies over the legs, the labels, badges and the cut's cross stay still through a
+    // run: kept as one image.
     const auto marks = [&](QPainter& q, const BioKitLook&) {
-        if (eye) {
-            nrText(q, m_brainLabel, fit.map({140, 50}), labelSize);
-            nrText(q, m_stemLabel, fit.map({150, 212}), labelSize, kInk, size.width());
-        } else {
-            nrText(q, m_brainLabel, fit.map({142, 24}), labelSize, kInk, std::nullopt, true);
-            nrText(q, QString::fromUtf8("Нугас"), fit.map(NrScheme::cord({0, 60})), labelSize);
+        if (!eye) {
+            q.save();
+            q.translate(fit.map({124, 140}));
+            q.scale(0.56 * s, 0.56 * s);
+            paintCells(q);
+            q.restore();
         }
         const std::vector<NrPart> parts = scheme.badged();
+        std::vector<NrDisc> discs;
+        for (NrPart part : parts)
+            discs.push_back({fit.map(scheme.badgeAt(part)), nrBadgeRadius(m_textSize, s)});
+        if (eye) {
+            nrText(q, m_brainLabel, fit.map({140, 50}), labelSize, kInk, size.width(), false, discs);
+            nrText(q, m_stemLabel, fit.map({150, 212}), labelSize, kInk, size.width(), false, discs);
+        } else {
+            nrText(q, m_brainLabel, fit.map({142, 24}), labelSize, kInk, std::nullopt, true, discs);
+            nrText(q, QString::fromUtf8("Нугас"), fit.map(NrScheme::cord({0, 60})), labelSize, kInk, size.width(), false,
+                   discs);
+        }
         for (size_t i = 0; i < parts.size(); ++i)
             badge(q, scheme.badgeAt(parts[i]), fit, int(i) + 1, nrPartColour(parts[i]), m_textSize);
         if (m_cut)
@@ -206,11 +220,30 @@ void NrSchemePainter::paintLight(QPainter& p, const NrScheme& scheme, bool feeli
                 },
                 0.26);
     nrIrisInset(p, {30, 192}, QStringLiteral("scheme"), 20, 0.29, effect());
-    for (const NrLegTiming& t : nrTimeline(m_stimulus)) {
-        const bool brain = t.leg == NrLeg::brain;
-        nrNerveLeg(p, scheme.legPath(t.leg),
-                   NrLegStyle{legColour(t.leg), brain, brain ? 1.0 : 1.26, {1.8, 1.35}, 1.8}, progress(t.leg));
-    }
+    paintLegs(p, scheme);
+}
+
+void NrSchemePainter::paintLegs(QPainter& p, const NrScheme& scheme) const
+{
+    // The faint legs stay still through a run: kept as one image under the lit ones.
+    const auto idle = [&](QPainter& q, const BioKitLook&) {
+        for (const NrLegTiming& t : nrTimeline(m_stimulus))
+            nrNerveLegIdle(q, scheme.legPath(t.leg), legStyle(t.leg));
+    };
+    if (nrStillPartsKept())
+        bkCachedDrawn(p, BioKitLook::standard(), QStringLiteral("nr-scheme-legs|%1").arg(int(m_stimulus)), idle);
+    else
+        idle(p, BioKitLook::standard());
+    for (const NrLegTiming& t : nrTimeline(m_stimulus))
+        nrNerveLegLit(p, scheme.legPath(t.leg), legStyle(t.leg), progress(t.leg));
+}
+
+NrLegStyle NrSchemePainter::legStyle(NrLeg leg) const
+{
+    const bool brain = leg == NrLeg::brain;
+    if (m_stimulus == NrStimulus::light)
+        return NrLegStyle{legColour(leg), brain, brain ? 1.0 : 1.26, {1.8, 1.35}, 1.8};
+    return NrLegStyle{legColour(leg), brain, brain ? 1.8 : 2.0, {4, 3}, 3.2};
 }
 
 void NrSchemePainter::paintSpinal(QPainter& p, const NrScheme& scheme, bool feeling) const
@@ -277,13 +310,13 @@ void NrSchemePainter::paintSpinal(QPainter& p, const NrScheme& scheme, bool feel
     bkInk(p, look, body, 1.8, 1.0, bk_style::butt | bk_style::roundJoin);
     p.restore();
 
-    for (const NrLegTiming& t : nrTimeline(m_stimulus)) {
-        const bool brainLeg = t.leg == NrLeg::brain;
-        nrNerveLeg(p, scheme.legPath(t.leg),
-                   NrLegStyle{legColour(t.leg), brainLeg, brainLeg ? 1.8 : 2.0, {4, 3}, 3.2}, progress(t.leg));
-    }
+    paintLegs(p, scheme);
+}
 
+void NrSchemePainter::paintCells(QPainter& p) const
+{
     // Cell bodies: the sensory neuron's in its ganglion, the relay's, the motor neuron's.
+    const BioKitLook& look = BioKitLook::standard();
     QPainterPath stalk;
     stalk.moveTo(-79, -38);
     stalk.lineTo(-81, -33);

@@ -6,6 +6,7 @@
 // arc's parts carry numbered badges, each leg lights up as the run passes, the brain glows once
 // the feeling arrives and a red cross marks a cut. Everything moving is read from the run.
 #include "app/features/simulators/sims/nerve_reflex/model/nr_geom.h"
+#include "app/features/simulators/sims/nerve_reflex/view/nr_marks.h"
 #include "platform/ui/paint/painter_view.h"
 
 #include <QString>
@@ -27,6 +28,10 @@ public:
 private:
     void paintLight(QPainter& p, const NrScheme& scheme, bool feeling) const;
     void paintSpinal(QPainter& p, const NrScheme& scheme, bool feeling) const;
+    // The legs, faint and then lit; the cell bodies drawn over them.
+    void paintLegs(QPainter& p, const NrScheme& scheme) const;
+    void paintCells(QPainter& p) const;
+    NrLegStyle legStyle(NrLeg leg) const;
     double progress(NrLeg leg) const { return m_run ? m_run->progress(leg) : 0; }
     double effect() const { return m_run ? m_run->effect() : 0; }
 

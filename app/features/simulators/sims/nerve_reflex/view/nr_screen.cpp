@@ -39,7 +39,9 @@ constexpr quint32 kFeelDot = 0xFFD9659C;
 constexpr quint32 kMissingDot = 0xFFD94B3D;
 const QMarginsF kBodyMargins(4, 16, 4, 4);
 const QMarginsF kSchemeMargins(4, 18, 4, 4);
-constexpr double kBodyRadius = 13.5;
+// The body picture's paper fills its panel to the panel's own rounded corners.
+constexpr double kPanelRadius = 16;
+constexpr double kBodyRadius = kPanelRadius;
 
 QString src(const char* text)
 {
@@ -55,7 +57,9 @@ public:
         , m_title(title ? adopted(title) : nullptr)
         , m_margins(margins)
     {
-        setFlag(QGraphicsItem::ItemClipsChildrenToShape, true);
+        // Nothing inside reaches past the rounded box (the body's paper is rounded as the box is,
+        // the diagram clips itself to its own rectangle), so the box sets no clip: a rounded clip
+        // costs every frame of a run a rasterised path.
     }
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
     {
@@ -74,14 +78,14 @@ public:
             const QRectF r = rect().adjusted(1.25, 1.25, -1.25, -1.25);
             q.setPen(QPen(bioColour(AppColors::ink), 2.5));
             q.setBrush(bioColour(AppColors::white, 0.6));
-            q.drawRoundedRect(r, 16, 16);
+            q.drawRoundedRect(r, kPanelRadius, kPanelRadius);
         }
         p->drawImage(QRectF(QPointF(0, 0), size()), m_image);
     }
     QPainterPath shape() const override
     {
         QPainterPath path;
-        path.addRoundedRect(rect(), 16, 16);
+        path.addRoundedRect(rect(), kPanelRadius, kPanelRadius);
         return path;
     }
 
@@ -512,40 +516,53 @@ QGraphicsWidget* BioNerveReflexSimulator::bottomBar()
 
 namespace {
 
+// The hand pulled from the hot plate with its arc, beside the arc's diagram; one above the other
+// where the card's picture is taller than wide, so each is drawn as large as the card allows.
 class NrPreviewPainter final : public ui::Painter {
 public:
-    explicit NrPreviewPainter(bool body)
-        : m_body(body)
-    {
-    }
     void paint(QPainter& p, QSizeF size) const override
     {
         NrArcRun run;
         run.stimulus = NrStimulus::hot;
         run.time = nrMovementTime(NrStimulus::hot) + 0.25;
-        if (m_body)
-            NrBodyPainter(NrStimulus::hot, std::nullopt, run, true, std::nullopt, 0).paint(p, size);
-        else
-            NrSchemePainter(NrStimulus::hot, std::nullopt, run, NrSchemePainter::brainLabel(),
-                            NrSchemePainter::stemLabel(), 9.5)
-                .paint(p, size);
+        const NrBodyPainter body(NrStimulus::hot, std::nullopt, run, true, std::nullopt, 0);
+        const NrSchemePainter scheme(NrStimulus::hot, std::nullopt, run, NrSchemePainter::brainLabel(),
+                                     NrSchemePainter::stemLabel(), 9.5);
+        const auto [bodyBox, schemeBox] = nrPreviewBoxes(size);
+        for (const auto& [painter, box] : {std::pair<const ui::Painter*, QRectF>{&body, bodyBox}, {&scheme, schemeBox}}) {
+            p.save();
+            p.translate(box.topLeft());
+            painter->paint(p, box.size());
+            p.restore();
+        }
     }
     bool shouldRepaint(const Painter&) const override { return false; }
-
-private:
-    bool m_body;
 };
 
 }  // namespace
 
+std::pair<QRectF, QRectF> nrPreviewBoxes(QSizeF size)
+{
+    const double gap = 4;
+    if (size.height() > size.width()) {
+        // Heights in the ratio of the two drawings' own heights.
+        const double h = std::max(0.0, size.height() - gap);
+        const double top = h * kNrBodyDesign.height() / (kNrBodyDesign.height() + kNrSchemeDesign.height());
+        return {QRectF(0, 0, size.width(), top), QRectF(0, top + gap, size.width(), h - top)};
+    }
+    const double w = std::max(0.0, size.width() - gap);
+    const double left = w * 11 / 20;
+    return {QRectF(0, 0, left, size.height()), QRectF(left + gap, 0, w - left, size.height())};
+}
+
+std::shared_ptr<platform::ui::Painter> nrPreviewPainter()
+{
+    return std::make_shared<NrPreviewPainter>();
+}
+
 QGraphicsWidget* bioNerveReflexPreview()
 {
-    auto* row = new ui::Row;
-    row->setObjectName(QStringLiteral("nr-preview"));
-    row->setCrossAlign(ui::CrossAlign::Stretch);
-    row->addFlex(bioPainterView(std::make_shared<NrPreviewPainter>(true), QStringLiteral("nr-preview-body")), 11);
-    row->addFlex(bioPainterView(std::make_shared<NrPreviewPainter>(false), QStringLiteral("nr-preview-scheme")), 9);
-    return new ui::Padding(QMarginsF(4, 4, 4, 4), row);
+    return bioPreviewView(nrPreviewPainter(), QStringLiteral("nr-preview"));
 }
 
 }  // namespace zirvel

@@ -10,7 +10,9 @@
 #include "app/features/simulators/sims/nerve_reflex/model/nr_panel.h"
 
 #include <QPointer>
+#include <QRectF>
 #include <memory>
+#include <utility>
 
 namespace zirvel {
 
@@ -55,7 +57,11 @@ private:
     double m_width = 0;
 };
 
-// The catalogue picture: the hand pulled back from the hot plate a moment after the movement.
+// The catalogue picture: the hand pulled back from the hot plate a moment after the movement, and
+// the arc's diagram.
 QGraphicsWidget* bioNerveReflexPreview();
+std::shared_ptr<platform::ui::Painter> nrPreviewPainter();
+// Where the preview draws the body picture and the diagram on a canvas of `size`.
+std::pair<QRectF, QRectF> nrPreviewBoxes(QSizeF size);
 
 }  // namespace zirvel

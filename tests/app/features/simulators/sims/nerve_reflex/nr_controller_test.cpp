@@ -227,7 +227,7 @@ TEST(NrController, TheAssembledArcIsCheckedAndARightOnePlaysAsAKneeJerk)
     EXPECT_EQ(s.c->chain().size(), 5u) << "at most five parts";
     s.c->checkChain();
     EXPECT_EQ(s.c->chainCheck(), NrChainCheck::relayInKnee);
-    EXPECT_EQ(s.c->tasks().check()->hint, u("Завсрын нейроныг хасаад дахин шалга («Арилгах»)."));
+    EXPECT_EQ(s.c->tasks().check()->hint, u("Завсрын нейроныг хасаад дахин шалга («Буцаах»)."));
     EXPECT_FALSE(s.c->arcRun());
     s.c->addPart(NrPart::effector);
     EXPECT_FALSE(s.c->chainCheck()) << "a change clears the last verdict";

@@ -376,7 +376,7 @@ TEST_F(NrTasks, WhichFirstIsMetOnlyByAWholeHotArcWithTheMovementGuess)
     EXPECT_TRUE(nrCheckTask(NrTask::cutMotor, cut).ok);
     NrTaskState chain;
     chain.chainCheck = NrChainCheck::relayInKnee;
-    EXPECT_EQ(nrCheckTask(NrTask::assemble, chain).hint, u("Завсрын нейроныг хасаад дахин шалга («Арилгах»)."));
+    EXPECT_EQ(nrCheckTask(NrTask::assemble, chain).hint, u("Завсрын нейроныг хасаад дахин шалга («Буцаах»)."));
     chain.chainCheck = NrChainCheck::ok;
     EXPECT_TRUE(nrCheckTask(NrTask::assemble, chain).ok);
 }

@@ -1,5 +1,7 @@
 #include "app/features/simulators/sims/nerve_reflex/view/nr_body_painter.h"
 #include "app/features/simulators/sims/nerve_reflex/view/nr_scheme_painter.h"
+#include "app/features/simulators/sims/nerve_reflex/view/nr_screen.h"
+#include "app/features/simulators/sims/shipped_language.h"
 
 #include "app/core/l10n/l10n_string.h"
 #include "app/features/simulators/sims/nerve_reflex/model/nr_panel.h"
@@ -205,6 +207,11 @@ TEST(NrPainters, TheKeptStillPartsEqualTheDrawnOnes)
         {NrStimulus::hot, std::nullopt, 1.2, {380, 300}, {0.3, 0.6}},
         {NrStimulus::knee, NrPart::motor, 0.25, {560, 420}, {0.5, 0.5}},
         {NrStimulus::light, std::nullopt, 0.6, {420, 330}, {0.75, 0.1}},
+        // Mid-movement the turned arm or shin and the nerves along it come from a kept pose; at
+        // the end the feeling's glow is over the brain.
+        {NrStimulus::hot, std::nullopt, nrMovementTime(NrStimulus::hot) + 0.27, {560, 420}, {0.4, 0.2}},
+        {NrStimulus::knee, std::nullopt, nrMovementTime(NrStimulus::knee) + 0.3, {380, 300}, {0, 0}},
+        {NrStimulus::hot, std::nullopt, 4.9, {560, 420}, {0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.stim));
@@ -219,6 +226,124 @@ TEST(NrPainters, TheKeptStillPartsEqualTheDrawnOnes)
                 EXPECT_LE(largestLevelDifference(render(*painter, c.size, c.offset, true), drawn), 2) << frame;
         }
     }
+}
+
+TEST(NrPainters, TheMovementsPosesAreDrawnWhileTheImpulseTravels)
+{
+    // The frames of the movement show poses drawn ahead of need, and look as the poses drawn then.
+    L10n::current().setTable(QStringLiteral("mn"), {});
+    for (NrStimulus stim : {NrStimulus::hot, NrStimulus::knee}) {
+        SCOPED_TRACE(int(stim));
+        const QSizeF size(520, 400);
+        QImage image(size.toSize(), QImage::Format_ARGB32_Premultiplied);
+        const auto paint = [&](double time, bool keep) {
+            nrKeepStillParts(keep);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            p.translate(0.25, 0.5);
+            NrBodyPainter(stim, std::nullopt, NrArcRun{stim, std::nullopt, time}, true, QMarginsF(4, 16, 4, 4), 13.5)
+                .paint(p, size);
+            p.end();
+            nrKeepStillParts(true);
+            return image.copy();
+        };
+        const double start = nrMovementTime(stim);
+        for (double t = 0; t < start; t += 1.0 / 60)
+            paint(t, true);
+        const int drawn = nrPoseImagesDrawn();
+        for (double t = start; t <= start + kNrEffectTime; t += 1.0 / 60)
+            EXPECT_LE(largestLevelDifference(paint(t, true), paint(t, false)), 2) << t;
+        EXPECT_EQ(nrPoseImagesDrawn(), drawn) << "a pose drawn during the movement";
+    }
+}
+
+// The labels (their boxes) and the numbered badges (their discs) a painter drew, in canvas pixels.
+struct Marks {
+    std::vector<std::pair<QString, QRectF>> labels;
+    std::vector<std::pair<QPointF, double>> badges;
+};
+
+Marks marksOf(const platform::ui::Painter& painter, QSizeF size)
+{
+    RecordingDevice device(size.toSize() + QSize(1, 1));
+    {
+        QPainter p(&device);
+        painter.paint(p, size);
+    }
+    std::set<QRgb> partColours;
+    for (int i = 0; i < kNrParts; ++i)
+        partColours.insert(nrPartColour(NrPart(i)));
+    Marks m;
+    for (const PaintRecord& r : device.records()) {
+        if (r.kind == PaintRecord::Kind::Text && !(r.text.size() == 1 && r.text.front().isDigit())) {
+            const QRectF box(r.position.x(), r.position.y() - r.ascent, r.textWidth, r.ascent + r.descent);
+            m.labels.emplace_back(r.text, r.transform.mapRect(box));
+        }
+        const QRectF b = r.deviceBounds();
+        if (r.kind == PaintRecord::Kind::Path && r.filled() && partColours.count(r.fillColor().rgba()) &&
+            std::abs(b.width() - b.height()) < 0.01 && b.width() >= 14 - 1e-9)
+            m.badges.emplace_back(b.center(), b.width() / 2);
+    }
+    return m;
+}
+
+TEST(NrSchemePainter, NoLabelLiesOverABadge)
+{
+    // The catalogue card's picture at the card's sizes (tall on a wide window, low on a narrow
+    // one), and the arc screen's diagram wide and compact; the longest label words.
+    const std::shared_ptr<platform::ui::Painter> preview = nrPreviewPainter();
+    for (const char* code : {"mn", "en", "ru", "de", "ky"}) {
+        ShippedLanguage language(code);
+        std::vector<std::pair<const platform::ui::Painter*, QSizeF>> shown;
+        for (QSizeF size : {QSizeF(403, 628), QSizeF(300, 470), QSizeF(560, 300), QSizeF(250, 190)})
+            shown.emplace_back(preview.get(), size);
+        std::vector<std::unique_ptr<NrSchemePainter>> schemes;
+        for (NrStimulus stim : {NrStimulus::knee, NrStimulus::hot, NrStimulus::light})
+            for (const auto& [size, text] : {std::pair{QSizeF(250, 290), 9.5}, std::pair{QSizeF(170, 200), 12.0}}) {
+                schemes.push_back(std::make_unique<NrSchemePainter>(stim, std::nullopt, std::nullopt,
+                                                                    NrSchemePainter::brainLabel(),
+                                                                    NrSchemePainter::stemLabel(), text));
+                shown.emplace_back(schemes.back().get(), size);
+            }
+        for (const auto& [painter, size] : shown) {
+            SCOPED_TRACE(std::string(code) + " " + std::to_string(int(size.width())) + "x" +
+                         std::to_string(int(size.height())));
+            const Marks m = marksOf(*painter, size);
+            ASSERT_GE(m.badges.size(), 4u);
+            ASSERT_FALSE(m.labels.empty());
+            for (const auto& [label, box] : m.labels) {
+                EXPECT_TRUE(QRectF(QPointF(0, 0), size).adjusted(-0.5, -0.5, 0.5, 0.5).contains(box))
+                    << label.toStdString();
+                for (const auto& [centre, r] : m.badges) {
+                    const double x = std::clamp(centre.x(), box.left(), box.right());
+                    const double y = std::clamp(centre.y(), box.top(), box.bottom());
+                    EXPECT_GE(std::hypot(centre.x() - x, centre.y() - y), r)
+                        << label.toStdString() << " over the badge at " << centre.x() << "," << centre.y();
+                }
+            }
+        }
+    }
+}
+
+TEST(NrBodyPainter, TheCardsPictureHasNoBlockOfBenchBelowTheDrawing)
+{
+    // On a tall card the bench ends a little below the figure's feet; the rest stays the card's.
+    const QSizeF size(403, 628);
+    QImage image(size.toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        nrPreviewPainter()->paint(p, size);
+    }
+    const QRectF body = nrPreviewBoxes(size).first;
+    const NrFit fit(body.size(), kNrBodyDesign);
+    const int below = int(std::ceil(body.top() + fit.map({0, kNrBodyDesign.height()}).y() + 8 * fit.scale));
+    int painted = 0;
+    for (int y = below; y < int(body.bottom()); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            painted += qAlpha(image.pixel(x, y)) > 0;
+    EXPECT_EQ(painted, 0);
+    EXPECT_GT(fit.scale, 1.2) << "the body picture is drawn large on a tall card";
 }
 
 }  // namespace
