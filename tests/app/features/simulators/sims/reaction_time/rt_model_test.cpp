@@ -156,6 +156,7 @@ TEST(RtAnalysis, TwoConditionsDifferOnlyWhenTheirRangesAreApart)
     EXPECT_EQ(rtCompare(a, b), RtVerdict::longer);
     EXPECT_EQ(rtCompare(b, a), RtVerdict::shorter);
     EXPECT_EQ(rtCompare({20, 22, 24, 26, 23}, {14, 16, 18, 20, 15}), RtVerdict::unclear) << "touching ranges";
+    EXPECT_EQ(rtCompare({14, 16, 18, 20, 15}, {20, 22, 24, 26, 23}), RtVerdict::unclear) << "touching the other way";
     EXPECT_EQ(rtCompare({30, 32, 31, 29, 90}, b), RtVerdict::longer) << "an anomaly is dropped first";
     EXPECT_EQ(rtCompare({}, b), RtVerdict::unclear);
 }
