@@ -27,14 +27,11 @@ QPen pen(QRgb colour, double width, Qt::PenCapStyle cap = Qt::RoundCap)
     return QPen(QColor::fromRgba(colour), width, Qt::SolidLine, cap, Qt::RoundJoin);
 }
 
+// An open polyline through the points.
 QPainterPath polyline(const std::vector<QPointF>& points)
 {
     QPainterPath path;
-    if (points.empty())
-        return path;
-    path.moveTo(points.front());
-    for (std::size_t i = 1; i < points.size(); ++i)
-        path.lineTo(points[i]);
+    path.addPolygon(QPolygonF(QList<QPointF>(points.begin(), points.end())));
     return path;
 }
 
