@@ -109,12 +109,12 @@ def route_length(parts):
     total = 0.0
     for part in parts:
         points = []
-        for piece in part:
-            if piece[0] == "q":
-                curve = quad(*piece[1:])
+        for item in part:
+            if item[0] == "q":
+                curve = quad(*item[1:])
                 points.extend(curve if not points else curve[1:])
             else:
-                points.append(piece)
+                points.append(item)
         total += polyline_length(points)
     return total
 
