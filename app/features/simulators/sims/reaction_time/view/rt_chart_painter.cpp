@@ -2,6 +2,7 @@
 
 #include "app/core/theme/app_theme.h"
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
+#include "app/features/simulators/sims/reaction_time/model/rt_controller.h"
 #include "app/features/simulators/sims/reaction_time/model/rt_model.h"
 #include "app/features/simulators/sims/reaction_time/model/rt_stage_geom.h"
 
@@ -72,6 +73,35 @@ bool struck(const std::vector<std::vector<int>>& strikes, std::size_t i, int j)
 }
 
 }  // namespace
+
+RtChartInput rtChartInputOf(const RtController& lab)
+{
+    RtChartInput in;
+    in.fontSize = lab.compact() ? 12.5 : 9;
+    const auto times = [](const std::vector<RtTrial>& trials) {
+        std::vector<double> out;
+        for (const RtTrial& t : trials)
+            out.push_back(rtTimeForCm(t.cm));
+        return out;
+    };
+    const auto meanOf = [&lab](RtMeanOf of) -> std::optional<double> {
+        const auto& check = lab.check(of);
+        if (check && check->kind == RtCheckKind::ok)
+            return rtTimeForCm(check->mean);
+        return std::nullopt;
+    };
+    if (lab.mode() == kRtFairMode) {
+        in.series = {times(lab.trials(0)), times(lab.trials(1))};
+        in.strikes = {lab.strikes(RtMeanOf::first), lab.strikes(RtMeanOf::second)};
+        in.means = {meanOf(RtMeanOf::first), meanOf(RtMeanOf::second)};
+        in.showMeans = lab.fairMeansOk();
+    } else {
+        in.series = {times(lab.quickTrials())};
+        in.strikes = {lab.strikes(RtMeanOf::quick)};
+        in.means = {meanOf(RtMeanOf::quick)};
+    }
+    return in;
+}
 
 void RtChartPainter::paint(QPainter& p, QSizeF size) const
 {

@@ -19,6 +19,10 @@ struct RtChartInput {
     double fontSize = 9;
 };
 
+class RtController;
+// What the data card gives the chart: the tries' times per condition, the strikes, the right means.
+RtChartInput rtChartInputOf(const RtController& lab);
+
 class RtChartPainter : public platform::ui::Painter {
 public:
     explicit RtChartPainter(RtChartInput input)

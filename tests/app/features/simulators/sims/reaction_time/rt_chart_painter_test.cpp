@@ -1,6 +1,8 @@
 #include "app/features/simulators/sims/reaction_time/view/rt_chart_painter.h"
 
 #include "app/core/l10n/l10n_string.h"
+#include "app/features/simulators/sims/reaction_time/model/rt_controller.h"
+#include "platform/app/random.h"
 #include "app/features/simulators/sims/reaction_time/model/rt_stage_geom.h"
 #include "platform/ui/paint/recording_device.h"
 
@@ -113,6 +115,39 @@ TEST(RtChartPainter, LabelsThinOnALowPlotAndKeepThePointInOtherLanguages)
     }
     EXPECT_EQ(device.texts().mid(0, 3), (QStringList{"0.00", "0.20", "0.40"}));
     L10n::current().setTable(QStringLiteral("mn"), {});
+}
+
+TEST(RtChartPainter, TheDataCardPassesTheQuickTriesTimesAndTheirRightMean)
+{
+    platform::app::ScriptedRandom random({0.0});
+    RtEnv env;
+    env.random = &random;
+    env.ticking = false;
+    env.sounds = [](LabSound) {};
+    platform::time::Micros now = 0;
+    env.stopwatch = [&now] { return now; };
+    RtController lab({}, env);
+    for (int i = 0; i < 5; ++i) {
+        lab.start();
+        now += 1000000;
+        lab.frame(1.0 / 60);  // the 1 s wait is over: the drop, stamped at once without a view
+        lab.press();          // at 0 s: 0 cm
+    }
+    lab.toggleStrike(RtMeanOf::quick, 2);
+    RtChartInput in = rtChartInputOf(lab);
+    ASSERT_EQ(in.series.size(), 1u);
+    EXPECT_EQ(in.series[0], (std::vector<double>{0, 0, 0, 0, 0}));
+    EXPECT_EQ(in.strikes[0], std::vector<int>{2});
+    EXPECT_FALSE(in.means[0]);
+    EXPECT_EQ(in.fontSize, 9);
+    lab.toggleStrike(RtMeanOf::quick, 2);
+    lab.setMean(RtMeanOf::quick, 0);
+    lab.checkQuick();
+    lab.setViewWidth(500);
+    in = rtChartInputOf(lab);
+    EXPECT_EQ(in.means[0], 0.0);
+    EXPECT_EQ(in.fontSize, 12.5);
+    EXPECT_FALSE(in.showMeans);
 }
 
 }  // namespace

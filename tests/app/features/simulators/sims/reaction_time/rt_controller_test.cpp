@@ -1,3 +1,4 @@
+#include "app/features/simulators/sims/reaction_time/model/rt_cards.h"
 #include "app/features/simulators/sims/reaction_time/model/rt_controller.h"
 
 #include "platform/app/random.h"
@@ -445,6 +446,80 @@ TEST(RtTasks, TheSignalPathOpensOnlyBetweenTriesAndReadsTheLearnersMean)
     EXPECT_EQ(lab.c->pathTimesText(), u("Урвал ≈ 0,2 с (таны дундаж 0,20 с)"));
     lab.c->setMode(kRtFairMode);
     EXPECT_FALSE(lab.c->pathOpen()) << "a mode switch closes it";
+}
+
+TEST(RtCards, QuickRowsShowTheTriesAndReactToTapsOnlyWhileTheSetIsAnalysed)
+{
+    Lab lab;
+    lab.catchAfter(100);  // 4.9 cm: too fast
+    std::vector<RtQuickRow> rows = rtQuickRows(*lab.c);
+    EXPECT_EQ(rows[0].cm, u"5"_qs);
+    EXPECT_EQ(rows[0].sec, u"0,10"_qs);
+    EXPECT_TRUE(rows[0].tooFast);
+    EXPECT_EQ(rows[0].ground, RtGround::newest) << "the catch on the stage";
+    EXPECT_EQ(rows[1].cm, u"—"_qs);
+    EXPECT_FALSE(rows[0].tappable) << "no strikes before the fifth try";
+    for (int ms : {202, 197, 212, 303})
+        lab.catchAfter(ms);
+    EXPECT_EQ(rtDataCardTitle(*lab.c), u"ХЭМЖИЛТ · ГАЖИГ УТГЫГ ДАРЖ ЗУРААСЛА"_qs);
+    lab.c->toggleStrike(RtMeanOf::quick, 4);
+    lab.c->toggleStrike(RtMeanOf::quick, 0);  // 5 cm lies 15 from the median 20 as well
+    rows = rtQuickRows(*lab.c);
+    EXPECT_EQ(rows[4].ground, RtGround::struck) << "struck wins over the newest";
+    EXPECT_EQ(rows[1].ground, RtGround::tappable);
+    lab.c->setMean(RtMeanOf::quick, 19.5);  // (20 + 19 + 22) / 3 = 20.33: wrong on purpose
+    lab.c->checkQuick();
+    EXPECT_TRUE(rtQuickRows(*lab.c)[1].tappable) << "a wrong check leaves the rows open";
+    lab.c->setMean(RtMeanOf::quick, 20.5);
+    lab.c->checkQuick();
+    EXPECT_EQ(lab.c->check(RtMeanOf::quick)->kind, RtCheckKind::ok);
+    EXPECT_FALSE(rtQuickRows(*lab.c)[1].tappable) << "a right check locks them";
+    EXPECT_EQ(rtDataCardTitle(*lab.c), u"ХЭМЖИЛТ"_qs);
+    lab.c->stepMean(RtMeanOf::quick, 0.5);
+    EXPECT_TRUE(rtQuickRows(*lab.c)[1].tappable) << "a changed mean clears the check";
+    EXPECT_DOUBLE_EQ(rtDataRowHeight(500, true), 26);
+    EXPECT_DOUBLE_EQ(rtDataRowHeight(250, false), 21);
+    EXPECT_DOUBLE_EQ(rtDataRowHeight(100, false), 15);
+}
+
+TEST(RtCards, FairRowsLockTheConditionWhoseMeanIsRight)
+{
+    Lab lab;
+    measureFair(lab, RtFactor::practice, {202, 207, 197, 212, 303}, {169, 175, 181, 186, 202});
+    EXPECT_EQ(rtDataCardTitle(*lab.c), u"ЗАЙ, см · ГАЖИГ УТГЫГ ДАРЖ ЗУРААСЛА"_qs);
+    lab.c->toggleStrike(RtMeanOf::first, 4);
+    lab.c->setMean(RtMeanOf::first, 20.5);
+    lab.c->checkFair();
+    const std::vector<RtFairRow> rows = rtFairRows(*lab.c);
+    EXPECT_EQ(rows[4].cells[0].text, u"45"_qs);
+    EXPECT_TRUE(rows[4].cells[0].struck);
+    EXPECT_FALSE(rows[0].cells[0].tappable);
+    EXPECT_TRUE(rows[0].cells[1].tappable);
+    EXPECT_EQ(rtFairMeanRow(*lab.c)[0], u"20,5 см"_qs);
+    EXPECT_EQ(rtFairMeanRow(*lab.c)[1], QString());
+    EXPECT_EQ(rtChartTitle(*lab.c), u"ХУГАЦАА, с"_qs);
+}
+
+TEST(RtCards, TheTableLightsTheNeighboursOfTheLastCatch)
+{
+    const auto lit = [](std::optional<int> cm) {
+        std::vector<int> out;
+        for (const RtTableRow& row : rtTableRows(cm)) {
+            if (row.highlighted)
+                out.push_back(row.cm);
+        }
+        return out;
+    };
+    EXPECT_EQ(lit(std::nullopt), std::vector<int>{});
+    EXPECT_EQ(lit(23), (std::vector<int>{20, 25}));
+    EXPECT_EQ(lit(35), (std::vector<int>{30, 40}));
+    EXPECT_EQ(lit(40), std::vector<int>{40});
+    EXPECT_EQ(lit(3), std::vector<int>{5});
+    EXPECT_EQ(lit(100), std::vector<int>{100});
+    const std::vector<RtTableRow> rows = rtTableRows(std::nullopt);
+    EXPECT_EQ(rows.front().text, u"5 см — 0,10 с"_qs);
+    EXPECT_TRUE(rows[5].lesson);
+    EXPECT_FALSE(rows[6].lesson) << "40 cm and on were added";
 }
 
 }  // namespace
