@@ -1,5 +1,7 @@
 #include "app/features/simulators/sims/reaction_time/model/rt_path.h"
 
+#include "app/features/simulators/sims/bio_common/model/bio_text.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -113,6 +115,48 @@ RtPathGeom::RtPathGeom(QSizeF size)
     : scale(std::max(0.0, std::min(size.width() / kRtPathWidth, size.height() / kRtPathHeight)))
     , origin((size.width() - kRtPathWidth * scale) / 2, (size.height() - kRtPathHeight * scale) / 2)
 {
+}
+
+std::vector<RtPathLabel> rtPathLabels(bool reflex, bool viaEar, QSizeF card)
+{
+    const RtPathGeom g(card);
+    const double w = card.width();
+    const double h = card.height();
+    std::vector<RtPathLabel> labels;
+    const auto add = [&](QPointF anchor, const QString& text) {
+        const QPointF at = g.p(anchor);
+        labels.push_back({text, QPointF(std::clamp(at.x() - 80, 4.0, std::max(w - 164, 4.0)),
+                                        std::clamp(at.y() - 9, 36.0, std::max(h - 22, 36.0)))});
+    };
+    add({118, 34}, reflex ? bioSay("тархи — хожуу мэдэрнэ") : bioSay("2 тархи — шийднэ"));
+    add({60, 214}, bioSay("3 нугас"));
+    add({246, 228}, reflex ? bioSay("5 гарын булчин") : bioSay("4 гарын булчин"));
+    if (!reflex)
+        add({222, 88}, viaEar ? bioSay("1 чих") : bioSay("1 нүд"));
+    add({330, 278}, reflex ? bioSay("1 хурууны рецептор") : bioSay("5 хуруу хавчина"));
+    return labels;
+}
+
+std::vector<RtLegendRow> rtPathLegend(bool reflex)
+{
+    std::vector<RtLegendRow> rows{
+        {rtSegmentColour(RtSegment::sensory), bioSay("Мэдрэхүйн нейрон")},
+        {rtSegmentColour(RtSegment::cns), reflex ? bioSay("Завсрын нейрон (нугас)") : bioSay("Тархи, нугас дотор (ТМТ)")},
+        {rtSegmentColour(RtSegment::motor), bioSay("Хөдөлгөөний нейрон")},
+    };
+    if (reflex)
+        rows.push_back({0xFFD9659C, bioSay("Тархи руу — өвдөлт")});
+    return rows;
+}
+
+QString rtPathExplanation(bool reflex, bool viaEar)
+{
+    if (reflex)
+        return bioSay("Халуун юманд хүрэхэд хурууны рецептор импульс үүсгэнэ. Нугасан дахь завсрын нейрон түүнийг шууд "
+                      "хөдөлгөөний нейронд дамжуулна — тархи шийдэхийг хүлээхгүй. Тархинд хүрэх импульс хожуу очиж "
+                      "өвдөлт мэдрэгдэнэ.");
+    return bioSayArgs("{0} импульс тархи руу явна. Тархи шийдэж, нугасаар дамжуулан гарын булчинд дохио илгээнэ.",
+                      {viaEar ? bioSay("Чих дууг сонсоод") : bioSay("Нүд шугам хөдлөхийг хараад")});
 }
 
 }  // namespace zirvel::reaction_time

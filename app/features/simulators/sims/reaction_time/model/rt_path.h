@@ -7,6 +7,7 @@
 
 #include <QPointF>
 #include <QSizeF>
+#include <QString>
 #include <optional>
 #include <vector>
 
@@ -49,5 +50,23 @@ struct RtPathGeom {
     QPointF origin;
     QPointF p(QPointF design) const { return origin + design * scale; }
 };
+
+// A numbered label on the signal-path drawing: its translated text and the left-top corner of its
+// 160-wide box, kept inside the card and below its 36-high top bar.
+struct RtPathLabel {
+    QString text;
+    QPointF topLeft;
+};
+inline constexpr double kRtPathLabelWidth = 160;
+std::vector<RtPathLabel> rtPathLabels(bool reflex, bool viaEar, QSizeF card);
+
+// A legend row of the side panel: the segment colour and its meaning, translated.
+struct RtLegendRow {
+    unsigned colour;
+    QString text;
+};
+std::vector<RtLegendRow> rtPathLegend(bool reflex);
+// The explanation beside the drawing.
+QString rtPathExplanation(bool reflex, bool viaEar);
 
 }  // namespace zirvel::reaction_time

@@ -255,5 +255,31 @@ TEST(RtPath, RoutesHaveTheirDesignLengthsAndTheImpulseTravelsEvenly)
     EXPECT_EQ(wide.p({0, 0}), QPointF(270, 0));
 }
 
+TEST(RtPath, LabelsFollowTheRouteAndStayInsideTheCardBelowItsBar)
+{
+    L10n::current().setTable(QStringLiteral("mn"), {});
+    const auto texts = [](bool reflex, bool ear) {
+        QStringList out;
+        for (const RtPathLabel& l : rtPathLabels(reflex, ear, QSizeF(460, 290)))
+            out << l.text;
+        return out;
+    };
+    EXPECT_EQ(texts(false, false), (QStringList{u"2 тархи — шийднэ"_qs, u"3 нугас"_qs, u"4 гарын булчин"_qs,
+                                                u"1 нүд"_qs, u"5 хуруу хавчина"_qs}));
+    EXPECT_EQ(texts(false, true)[3], u"1 чих"_qs);
+    EXPECT_EQ(texts(true, true), (QStringList{u"тархи — хожуу мэдэрнэ"_qs, u"3 нугас"_qs, u"5 гарын булчин"_qs,
+                                              u"1 хурууны рецептор"_qs}))
+        << "no eye label on the reflex";
+    const std::vector<RtPathLabel> wide = rtPathLabels(false, false, QSizeF(460, 290));
+    EXPECT_EQ(wide[0].topLeft, QPointF(38, 36)) << "the brain label below the top bar";
+    EXPECT_EQ(wide[1].topLeft, QPointF(4, 205));
+    for (const RtPathLabel& l : rtPathLabels(true, false, QSizeF(100, 40)))
+        EXPECT_EQ(l.topLeft, QPointF(4, 36)) << "pinned in a card too small";
+    EXPECT_EQ(rtPathLegend(false).size(), 3u);
+    EXPECT_EQ(rtPathLegend(true).back().colour, 0xFFD9659Cu);
+    EXPECT_TRUE(rtPathExplanation(false, true).startsWith(u"Чих дууг сонсоод импульс"_qs));
+    EXPECT_TRUE(rtPathExplanation(false, false).startsWith(u"Нүд шугам хөдлөхийг хараад"_qs));
+}
+
 }  // namespace
 }  // namespace zirvel::reaction_time
