@@ -1,0 +1,90 @@
+#include "app/features/simulators/sims/reaction_time/view/rt_stage_painter.h"
+
+#include "platform/ui/paint/recording_device.h"
+
+#include <QPainter>
+#include <gtest/gtest.h>
+
+namespace zirvel::reaction_time {
+namespace {
+
+using platform::ui::PaintRecord;
+using platform::ui::RecordingDevice;
+
+struct Drawn {
+    QStringList texts;
+    int redStrokes = 0;      // the catch line
+    int yellowStrokes = 0;   // the speed lines
+    int dots = 0;            // the distractor's ellipses
+    int coverFills = 0;      // the cover's dark box
+    int tickSegments = 0;    // the ruler's ticks, in one inked path
+};
+
+Drawn draw(const RtStageInput& in, QSize size = QSize(400, 574))
+{
+    RecordingDevice device(size);
+    {
+        QPainter p(&device);
+        RtStagePainter(in).paint(p, QSizeF(size));
+    }
+    Drawn d;
+    d.texts = device.texts();
+    for (const PaintRecord& r : device.records()) {
+        if (r.stroked() && r.strokeColor().rgba() == 0xFFD94B3D)
+            ++d.redStrokes;
+        if (r.stroked() && r.strokeColor().rgba() == 0xFFFFD166)
+            ++d.yellowStrokes;
+        if (r.kind == PaintRecord::Kind::Ellipse && r.stroked())
+            ++d.dots;
+        if (r.filled() && r.fillColor().rgba() == 0xFF3B302C)
+            ++d.coverFills;
+        if (r.kind == PaintRecord::Kind::Path && r.stroked() && r.pen.capStyle() == Qt::FlatCap
+            && r.strokeColor().rgba() == 0xFF2A1F1D && r.path.elementCount() > 40)
+            d.tickSegments = std::max(d.tickSegments, r.path.elementCount() / 2);
+    }
+    return d;
+}
+
+TEST(RtStagePainter, EachStateOfATryDrawsItsOwnParts)
+{
+    const QStringList allLabels{"0", "10", "20", "30", "40", "50", "60", "70", "80", "90", "100"};
+    struct Case {
+        const char* name;
+        RtStageInput in;
+        bool labels, catchLine, speedLines, cover;
+    };
+    const Case cases[] = {
+        {"at rest", {0, false, false, false, {}, 30}, true, false, false, false},
+        {"falling", {40, true, false, false, {}, 30}, true, false, true, false},
+        {"falling at 100 cm", {100, true, false, false, {}, 30}, true, false, false, false},
+        {"caught", {17, true, true, false, {}, 30}, true, true, false, false},
+        {"covered while falling", {40, true, false, true, {}, 84}, false, false, false, true},
+        {"covered and caught", {17, true, true, true, {}, 84}, false, false, false, true},
+    };
+    for (const Case& c : cases) {
+        const Drawn d = draw(c.in);
+        EXPECT_EQ(!d.texts.isEmpty(), c.labels) << c.name << ": " << d.texts.join(u' ').toStdString();
+        EXPECT_EQ(d.redStrokes > 0, c.catchLine) << c.name;
+        EXPECT_EQ(d.yellowStrokes > 0, c.speedLines) << c.name;
+        EXPECT_EQ(d.coverFills > 0, c.cover) << c.name;
+        EXPECT_EQ(d.dots, 0) << c.name;
+    }
+    EXPECT_EQ(draw({0, false, false, false, {}, 30}).texts, allLabels);
+    EXPECT_EQ(draw({30, true, false, false, {}, 30}).texts.front(), u"10"_qs) << "the 0 mark has left the stage";
+}
+
+TEST(RtStagePainter, TicksFollowTheScaleAndTheDistractorDotsItsClock)
+{
+    // Scale 2 (400 wide): 1 cm ticks; scale 1 (200 × 302): 5 cm ticks.
+    EXPECT_EQ(draw({0, false, false, false, {}, 30}).tickSegments, 101);
+    EXPECT_EQ(draw({0, false, false, false, {}, 30}, QSize(200, 302)).tickSegments, 21);
+    EXPECT_EQ(draw({0, false, false, false, 1.2, 84}).dots, 6);
+    RtStagePainter a({0, false, false, false, 1.2, 84});
+    EXPECT_FALSE(a.shouldRepaint(RtStagePainter({0, false, false, false, 1.2, 84})));
+    EXPECT_TRUE(a.shouldRepaint(RtStagePainter({0, false, false, false, 1.3, 84})));
+    // A painter lower than the chips' room still draws without failing.
+    draw(RtStagePainter::preview(), QSize(120, 20));
+}
+
+}  // namespace
+}  // namespace zirvel::reaction_time
