@@ -43,7 +43,7 @@ TEST(BmGeometry, TheMembraneIsSolidBetweenItsPores)
     EXPECT_NEAR(one.solids[1].first, -51.8, 1e-9);
     EXPECT_EQ(one.edges.size(), 2u);
 
-    // Gaps that touch or overlap leave no solid piece between them.
+    // Gaps that touch or overlap leave no solid segment between them.
     const BmMembraneParts close = bmMembraneParts({0.3, 0.344, 0.36});
     EXPECT_EQ(close.solids.size(), 2u);
     EXPECT_EQ(close.edges.size(), 6u);
