@@ -1,3 +1,4 @@
+#include "app/features/simulators/sims/membrane/model/bm_colours.h"
 #include "app/features/simulators/sims/membrane/model/bm_geometry.h"
 
 #include <gtest/gtest.h>
@@ -167,6 +168,27 @@ TEST(BmGeometry, PotatoTubesAndGraph)
     EXPECT_EQ(g.cOf(0), 0);
     EXPECT_EQ(g.cOf(400), 0.6);
     EXPECT_EQ(BmGraphGeom::of({20, 20}).cOf(10), 0);
+}
+
+TEST(BmGeometry, SolutionsTurnAmberWithSaltAndReddenWithHaemoglobin)
+{
+    const QColor water = QColor::fromRgba(kBmPureWater);
+    const QColor amber = QColor::fromRgba(kBmStrongSolution);
+    EXPECT_EQ(bmSolutionColor(0), water);
+    EXPECT_EQ(bmSolutionColor(5), amber);
+    EXPECT_EQ(bmSolutionColor(9), amber);
+    EXPECT_EQ(bmSucroseColor(0), water);
+    EXPECT_EQ(bmSucroseColor(0.6), amber);
+    const QColor half = bmSolutionColor(2.5);
+    EXPECT_NEAR(half.red(), (water.red() + amber.red()) / 2.0, 1);
+    EXPECT_EQ(bmSucroseColor(0.3), half);
+    // The tint goes 0.45 of the way toward 0xE7A49B over either colour.
+    for (double pct : {0.0, 5.0}) {
+        const QColor base = bmSolutionColor(pct);
+        const QColor tinted = bmSolutionColor(pct, true);
+        EXPECT_NEAR(tinted.green(), base.green() + 0.45 * (0xA4 - base.green()), 1) << pct;
+        EXPECT_NEAR(tinted.blue(), base.blue() + 0.45 * (0x9B - base.blue()), 1) << pct;
+    }
 }
 
 }  // namespace
