@@ -1,5 +1,7 @@
 #include "app/features/simulators/sims/membrane/model/bm_controller.h"
 
+#include "platform/time/fake_time.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -183,6 +185,30 @@ TEST(BmController, TheReweighingLastsItsTimeAtAnyFrameRate)
         const int frames = lab.framesUntil([&] { return lab.c.weighed(); }, 1000, 1.0 / hz);
         EXPECT_NEAR(frames, kBmWeighSeconds * hz, 1) << hz << " Hz";
     }
+}
+
+TEST(BmController, APauseOrAStallNeverMakesTheRunLeap)
+{
+    platform::time::FakeTime time;
+    time->setFrameRate(60);
+    std::vector<LabSound> sounds;
+    BmController c({}, [&](LabSound s) { sounds.push_back(s); });
+    const auto frame = [&] { time->advance(std::chrono::microseconds(1000000 / 60)); };
+    for (int i = 0; i < 30; ++i)
+        frame();
+    EXPECT_NEAR(c.diffusion().time, 0.5, 2.0 / 60);
+    c.toggleRunning();
+    const double paused = c.diffusion().time;
+    time.advanceMs(5000);
+    EXPECT_EQ(c.diffusion().time, paused) << "a paused run stands still";
+    c.toggleRunning();
+    frame();
+    EXPECT_NEAR(c.diffusion().time - paused, 1.0 / 60, 1e-12) << "the first frame after a start";
+    // A window that draws twice a second: each half-second frame counts as 1/60 s.
+    time->setFrameRate(2);
+    const double before = c.diffusion().time;
+    time->advance(std::chrono::milliseconds(1000));
+    EXPECT_NEAR(c.diffusion().time - before, 2.0 / 60, 1.0 / 60 + 1e-12);
 }
 
 }  // namespace
