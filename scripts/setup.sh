@@ -28,6 +28,9 @@ packages=(
     tzdata
     # Unicode transliteration (uconv) for the search ranking check.
     icu-devtools
+    # Boost.Math, Boost.Geometry and Boost.Odeint headers for outside checks (root finding,
+    # regression, polygons and ODE integration in the model tests).
+    libboost1.81-dev
     # The Unicode break tests (first letters of names).
     unicode-data
     # Element and isotope data (the Blue Obelisk data repository).
