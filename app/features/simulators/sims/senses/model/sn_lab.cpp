@@ -27,6 +27,7 @@ SnTick snTick(SnLab& lab, double dt)
 bool snStepEar(SnLab& lab)
 {
     SnEar& ear = lab.ear;
+    ear.playing = false;
     if (ear.finished()) {
         ear.restart();
         ear.next();

@@ -43,7 +43,7 @@ struct SnTick {
 // Advances both timed models by dt seconds (already cleaned up by the frame rule), whatever mode
 // is shown.
 SnTick snTick(SnLab& lab, double dt);
-// The ear's step button: on a finished run it starts again at step 1 without playing. True when
+// The ear's step button: it stops the play, and on a finished run starts again at step 1. True when
 // this step finished the run (the pop plays once, as it does when playing).
 bool snStepEar(SnLab& lab);
 
