@@ -105,9 +105,7 @@ private:
 
 QGraphicsWidget* BioNerveReflexSimulator::slowChip()
 {
-    const NrRace& race = m_controller->race();
-    const QString times = bioInt(std::round(race.slowFactor()));
-    return new NrStageChip(bioTextArgs(src("{0} дахин удаашруулав"), {times}), compact(),
+    return new NrStageChip(nrSlowDownText(m_controller->race()), compact(),
                            {.key = QStringLiteral("nr-slow"), .lines = 1});
 }
 
@@ -128,7 +126,7 @@ QGraphicsWidget* BioNerveReflexSimulator::laneHeader(int lane)
     if (c.laneArrived(lane)) {
         const std::optional<int> winner = race.winner();
         row->addSpacing(6);
-        row->add(new NrStageChip(nrSec(nrArrival(axon)), compact(),
+        row->add(new NrStageChip(nrArrivalChip(axon), compact(),
                                  {.dark = winner == lane, .key = QStringLiteral("nr-lane-%1-time").arg(lane),
                                   .lines = 1}));
     }
