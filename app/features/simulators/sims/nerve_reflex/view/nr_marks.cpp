@@ -1,10 +1,15 @@
 #include "app/features/simulators/sims/nerve_reflex/view/nr_marks.h"
 
+#include "app/core/theme/app_theme.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_eye_ear.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
 #include "app/features/simulators/sims/bio_common/model/bk_shape.h"
+#include "app/features/simulators/sims/bio_common/model/bio_text.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 namespace zirvel::nerve_reflex {
 
@@ -66,6 +71,21 @@ void nrPulse(QPainter& p, QPointF centre, double r, double alpha)
     bkFillExact(p, circle(centre - QPointF(0.3 * r, 0.3 * r), 0.4 * r), QColor::fromRgba(bkA(0xCCFFFFFF, alpha)));
 }
 
+QPointF nrOnWholePixel(const QPainter& p, QPointF at)
+{
+    const QTransform device = p.deviceTransform();
+    if (!device.isInvertible())
+        return at;
+    const QPointF d = device.map(at);
+    return device.inverted().map(QPointF(std::round(d.x()), std::round(d.y())));
+}
+
+const BkGradient& nrGloss()
+{
+    static const BkGradient g{false, 0, 0, 0, 1, {0x8CFFFFFF, 0x0DFFFFFF, 0x382A1F1D}, {0, 0.35, 1.0}};
+    return g;
+}
+
 void nrNerveLeg(QPainter& p, const NrLine& points, const NrLegStyle& style, double progress)
 {
     if (points.size() < 2)
@@ -83,6 +103,22 @@ void nrNerveLeg(QPainter& p, const NrLine& points, const NrLegStyle& style, doub
     bkStrokeExact(p, lit, QColor::fromRgba(style.colour), style.width, bk_style::round);
     if (progress < 1)
         nrPulse(p, nrPointAt(points, progress), style.pulseR);
+}
+
+void nrText(QPainter& p, const QString& source, QPointF at, double size, QRgb colour,
+            std::optional<double> fitWidth, bool right)
+{
+    const QString shown = bioText(source);
+    const QFont font = AppText::body(size, {.height = 1.0, .weight = 900}).font();
+    const QFontMetricsF fm(font);
+    const double width = fm.horizontalAdvance(shown);
+    double left = at.x() - (right ? width : width / 2);
+    if (fitWidth)
+        left = std::clamp(left, 3.0, std::max(3.0, *fitWidth - width - 3));
+    const double top = at.y() - fm.height() / 2;
+    p.setFont(font);
+    p.setPen(QColor::fromRgba(colour));
+    p.drawText(QPointF(left, top + fm.ascent()), shown);
 }
 
 void nrIrisInset(QPainter& p, QPointF centre, const QString& key, double r, double scale, double constrict,

@@ -101,24 +101,6 @@ void cell(QPainter& p, QPointF at, QRgb colour, double r)
     nrDot(p, at, 0xCCFFFFFF, 0.38 * r);
 }
 
-// One line of bold text centred on `at` (its right edge there with `right`), its left edge kept
-// inside 3 … fitWidth − 3 when a width is given.
-void text(QPainter& p, const QString& source, QPointF at, double size, QRgb colour = kInk,
-          std::optional<double> fitWidth = std::nullopt, bool right = false)
-{
-    const QString shown = bioText(source);
-    const QFont font = AppText::body(size, {.height = 1.0, .weight = 900}).font();
-    const QFontMetricsF fm(font);
-    const double width = fm.horizontalAdvance(shown);
-    double left = at.x() - (right ? width : width / 2);
-    if (fitWidth)
-        left = std::clamp(left, 3.0, std::max(3.0, *fitWidth - width - 3));
-    const double top = at.y() - fm.height() / 2;
-    p.setFont(font);
-    p.setPen(QColor::fromRgba(colour));
-    p.drawText(QPointF(left, top + fm.ascent()), shown);
-}
-
 void badge(QPainter& p, QPointF at, const NrFit& fit, int number, QRgb colour, double t)
 {
     const double r = nrBadgeRadius(t, fit.scale);
@@ -127,7 +109,7 @@ void badge(QPainter& p, QPointF at, const NrFit& fit, int number, QRgb colour, d
     disc.addEllipse(c, r, r);
     bkFillExact(p, disc, QColor::fromRgba(colour));
     bkStrokeExact(p, disc, QColor::fromRgba(kInk), 1.5, bk_style::butt);
-    text(p, QString::number(number), c, std::max(t, 1.15 * r));
+    nrText(p, QString::number(number), c, std::max(t, 1.15 * r));
 }
 
 }  // namespace
@@ -169,11 +151,11 @@ void NrSchemePainter::paint(QPainter& p, QSizeF size) const
     // The labels, badges and the cut's cross stay still through a run: kept as one image.
     const auto marks = [&](QPainter& q, const BioKitLook&) {
         if (eye) {
-            text(q, m_brainLabel, fit.map({140, 50}), labelSize);
-            text(q, m_stemLabel, fit.map({150, 212}), labelSize, kInk, size.width());
+            nrText(q, m_brainLabel, fit.map({140, 50}), labelSize);
+            nrText(q, m_stemLabel, fit.map({150, 212}), labelSize, kInk, size.width());
         } else {
-            text(q, m_brainLabel, fit.map({142, 24}), labelSize, kInk, std::nullopt, true);
-            text(q, QString::fromUtf8("Нугас"), fit.map(NrScheme::cord({0, 60})), labelSize);
+            nrText(q, m_brainLabel, fit.map({142, 24}), labelSize, kInk, std::nullopt, true);
+            nrText(q, QString::fromUtf8("Нугас"), fit.map(NrScheme::cord({0, 60})), labelSize);
         }
         const std::vector<NrPart> parts = scheme.badged();
         for (size_t i = 0; i < parts.size(); ++i)
