@@ -151,6 +151,7 @@ QGraphicsWidget* BioNerveReflexSimulator::voltageCard()
             return std::make_shared<NrVoltagePainter>(cc.race().strength, cc.curveProgress(), compact() ? 12 : 9.5);
         },
         QStringLiteral("nr-graph-picture"));
+    view->setClipToBounds(true);
     m_voltage = view;
     column->addFlex(view, 1);
     auto* card = bioBoxed(column, bioColour(AppColors::white), bioColour(AppColors::ink, 0.85), 1, 12,
@@ -176,6 +177,9 @@ QGraphicsWidget* BioNerveReflexSimulator::speedStage()
                 return std::make_shared<NrAxonPainter>(cc.race().axons[size_t(lane)], at, cc.laneArrived(lane));
             },
             QStringLiteral("nr-lane-%1").arg(lane));
+        // The impulse's glow reaches past the strip: it stays inside the strip's own box, or a
+        // frame would leave it on the lane header.
+        strip->setClipToBounds(true);
         m_lanes[size_t(lane)] = strip;
         strips[size_t(lane)] = strip;
     }
