@@ -176,6 +176,7 @@ NrArcPanel nrSpeedPanel(const NrController& c, double cardMaxHeight)
             NrPanelItem it{prefix + QLatin1String(suffix), say(label), action, lane * 2 + on};
             it.selected = selected;
             it.textSize = 10;
+            it.leastCompact = 9;
             section.items.push_back(it);
         };
         item("thin", "Нарийн", NrPanelAction::laneThick, 0, !axon.thick);
@@ -191,6 +192,7 @@ NrArcPanel nrSpeedPanel(const NrController& c, double cardMaxHeight)
         NrPanelItem it{keyed("nr-str-", nrStrengthKey(st)), say(labels[i]), NrPanelAction::strength, i};
         it.selected = race.strength == st;
         it.textSize = 10;
+        it.leastCompact = 8;
         it.maxLines = 2;
         strength.items.push_back(it);
     }

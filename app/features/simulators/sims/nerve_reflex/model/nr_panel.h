@@ -38,6 +38,8 @@ struct NrPanelItem {
     bool enabled = true;
     bool accent = false;        // a yellow button
     double textSize = 10.5;
+    // In the compact layout a label keeps at least 12, or this where a word would not fit.
+    double leastCompact = 12;
     int maxLines = 1;
     std::optional<unsigned> bar;
     std::optional<unsigned> swatch;

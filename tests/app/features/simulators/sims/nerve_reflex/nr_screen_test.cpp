@@ -22,6 +22,8 @@ constexpr double kInsets = 152;
 struct NrScreen : SimScreenOf<BioNerveReflexSimulator> {
     NrController& c() { return screen->controller(); }
     std::string cut() const { return cutTexts().join(QStringLiteral(" | ")).toStdString(); }
+    // Cut texts and words broken across lines.
+    std::string unread() const { return (cutTexts() + brokenWords()).join(QStringLiteral(" | ")).toStdString(); }
     bool shows(const char* key) const { return find(QString::fromLatin1(key)) != nullptr; }
     // Frames until the current run has ended.
     void runToEnd()
@@ -307,46 +309,47 @@ TEST(NrScreenTest, TheArcModeReadsWholeInEveryLanguage)
     }
 }
 
-// The speed and synapse modes read whole in every shipped language at three sizes: the lanes
+// The speed and synapse modes read whole, no word broken across lines, in every shipped language
+// at four sizes (the last as small as a window zoomed in twice): the lanes
 // with the starred model row, a strong race under way and ended; the synapse untouched, stepped,
 // blocked by a substance, and after a send-back, with the tasks closed and open.
 TEST(NrScreenTest, TheSpeedAndSynapseModesReadWholeInEveryLanguage)
 {
     for (const char* code : kShippedLanguageCodes) {
         ShippedLanguage language(code);
-        for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480), QSizeF(720, 450)}) {
+        for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480), QSizeF(720, 450), QSizeF(667, 375)}) {
             SCOPED_TRACE(std::string(code) + " at " + std::to_string(int(size.width())));
             NrScreen x;
             x.openSlug("bio-impuls-refleks", size);
             x.tap(QStringLiteral("nr-mode-2"));
             EXPECT_TRUE(x.shows("nr-note-3") && x.shows("nr-note-model"));
-            EXPECT_EQ(x.cut(), "") << "speed idle";
+            EXPECT_EQ(x.unread(), "") << "speed idle";
             x.tap(QStringLiteral("nr-str-strong"));
             x.tap(QStringLiteral("nr-race"));
             x.frames(1500);
-            EXPECT_EQ(x.cut(), "") << "racing";
+            EXPECT_EQ(x.unread(), "") << "racing";
             for (int i = 0; i < 100 && x.c().race().running; ++i)
                 x.frames(100);
-            EXPECT_EQ(x.cut(), "") << "race ended";
+            EXPECT_EQ(x.unread(), "") << "race ended";
 
             x.tap(QStringLiteral("nr-mode-1"));
-            EXPECT_EQ(x.cut(), "") << "synapse untouched";
+            EXPECT_EQ(x.unread(), "") << "synapse untouched";
             for (const char* step : {"arrive", "calcium", "release"})
                 x.tap(QStringLiteral("nr-syn-") + QLatin1String(step));
             x.frames(500);
-            EXPECT_EQ(x.cut(), "") << "stepped";
+            EXPECT_EQ(x.unread(), "") << "stepped";
             x.tap(QStringLiteral("nr-sub-organophosphate"));
             for (const char* step : {"arrive", "calcium", "release", "diffuse", "bind", "newImpulse", "clear"})
                 x.tap(QStringLiteral("nr-syn-") + QLatin1String(step));
-            EXPECT_EQ(x.cut(), "") << "blocked";
+            EXPECT_EQ(x.unread(), "") << "blocked";
             x.tap(QStringLiteral("nr-back"));
             x.frames(2000);
-            EXPECT_EQ(x.cut(), "") << "sent back";
+            EXPECT_EQ(x.unread(), "") << "sent back";
             x.c().tasks().toggleTasks();
             x.tap(QStringLiteral("nr-mode-1"));
             x.tap(QStringLiteral("nr-syn-bind"));
             EXPECT_TRUE(x.shows("nr-notice"));
-            EXPECT_EQ(x.cut(), "") << "a notice with the tasks open";
+            EXPECT_EQ(x.unread(), "") << "a notice with the tasks open";
         }
     }
 }
