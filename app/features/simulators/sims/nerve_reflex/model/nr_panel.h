@@ -1,7 +1,9 @@
 #pragma once
-// The arc mode's control card as the screen builds it: while the learner assembles the knee arc
-// the part bank with "Арилгах" and "Шалгах"; otherwise the stimuli, the cut choices, the
-// prediction block and the action button. Every choice is keyed for the screen and the tests.
+// The control cards as the screen builds them. The arc's: while the learner assembles the knee
+// arc the part bank with "Арилгах" and "Шалгах"; otherwise the stimuli, the cut choices, the
+// prediction block and the action button. The speed card's lanes and strength over the textbook
+// note and the send button; the synapse card's steps and substances over "Буцааж илгээх" and
+// "Шинэ импульс". Every choice is keyed for the screen and the tests.
 #include "app/features/simulators/sims/nerve_reflex/model/nr_controller.h"
 
 #include <QString>

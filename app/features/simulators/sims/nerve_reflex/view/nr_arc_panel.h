@@ -1,7 +1,8 @@
 #pragma once
-// The arc mode's control card and the learner's chain: the sections of the arc panel (titles,
-// choice segments in a column, two to a row, paired by label width or in one row) over the
-// closing button row, and the numbered chain of the knee arc the learner assembles. The row height
+// The control card of each mode and the learner's chain: the sections of the mode's panel
+// (titles, choice segments in a column, two to a row, paired by label width or in one row), the
+// speed card's textbook note, the closing button row, and the numbered chain of the knee arc the
+// learner assembles. The row height
 // and gap follow the card's height on every layout; the choices are keyed as the panel names them.
 #include "app/features/simulators/sims/nerve_reflex/model/nr_panel.h"
 #include "platform/ui/layout/layout_box.h"
