@@ -245,14 +245,19 @@ QGraphicsWidget* BioNerveReflexSimulator::synapseStage()
         const double w = std::min(std::max(0.0, size.width() - 16), counter->naturalWidth());
         return QRectF(8, 8, w, LayoutBox::measure(counter, {w, -1}).height());
     });
+    NrStageChip* sub = nullptr;
     if (c.synapse().substance != NrSubstance::none) {
-        auto* sub = new NrStageChip(nrSubstanceName(c.synapse().substance), small,
+        sub = new NrStageChip(nrSubstanceName(c.synapse().substance), small,
                                     {.dot = kSubstanceDot, .key = QStringLiteral("nr-syn-sub"), .lines = 1});
         stack->addPlaced(bioPassThrough(sub), [sub, small](QSizeF size) {
             const double w = std::min(std::max(0.0, size.width() - 16), sub->naturalWidth());
             return QRectF(8, small ? 38 : 34, w, LayoutBox::measure(sub, {w, -1}).height());
         });
     }
+    // The stage panel's inset and the chips' own 8.
+    m_synChipsRight = [counter, sub] {
+        return 4 + 8 + std::max(counter->naturalWidth(), sub ? sub->naturalWidth() : 0.0);
+    };
     return stagePanel(stack, {}, QStringLiteral("nr-syn-stage"), QMarginsF(4, 4, 4, 4));
 }
 

@@ -280,6 +280,7 @@ QGraphicsWidget* BioNerveReflexSimulator::body()
     m_lanes = {};
     m_voltage = nullptr;
     m_synView = nullptr;
+    m_synChipsRight = nullptr;
     m_controller->setViewWidth(compact() ? 0 : std::max(kNrCompactBelow, m_width - 152));
     const bool small = compact();
     auto* column = new BioFootColumn(stage(), bottomBar(), 0.15, 46, 56);
@@ -453,13 +454,26 @@ QGraphicsWidget* BioNerveReflexSimulator::stage()
     if (!tasks.notice().isEmpty()) {
         auto* badge = bioKeyed(new BioBadge(tasks.notice(),
                                             tasks.noticeGood() ? BioTaskCycle::kGoodColour : BioTaskCycle::kWarnColour,
-                                            12.5, 3),
+                                            12.5, c.mode() == NrMode::synapse ? 4 : 3),
                                QStringLiteral("nr-notice"));
         // Once a run exists its chips line the body picture, so the notice keeps to the diagram's
         // side at the bottom right: at most 160 wide in the compact layout, else within the
         // diagram panel.
         const bool corner = c.mode() == NrMode::arc && c.arcRun() && !c.assembling();
         const bool small = compact();
+        if (c.mode() == NrMode::synapse) {
+            // The synapse's labels line its lower half: a missed step's notice stands at the top
+            // right, clear of the step counter and the substance, taking a line more there.
+            const std::function<double()> clear = m_synChipsRight;
+            stack->addPlaced(bioPassThrough(badge), [badge, clear](QSizeF size) {
+                const double left = (clear ? clear() : 0) + 10;
+                const double most = std::max(0.0, size.width() - 10 - left);
+                const double w = std::min(most, LayoutBox::measure(badge, {-1, -1}).width());
+                const double h = LayoutBox::measure(badge, {w, -1}).height();
+                return QRectF(size.width() - 10 - w, 10, w, h);
+            });
+            return stack;
+        }
         stack->addPlaced(bioPassThrough(badge), [badge, corner, small](QSizeF size) {
             const double band = std::max(0.0, size.width() - 20);
             const double diagram = std::max(0.0, (size.width() - 6) * 46 / 100 - 20);

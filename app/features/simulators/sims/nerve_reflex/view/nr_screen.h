@@ -12,6 +12,7 @@
 
 #include <QPointer>
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace zirvel {
@@ -65,6 +66,8 @@ private:
     std::array<QPointer<platform::ui::PainterView>, 2> m_lanes;
     QPointer<platform::ui::PainterView> m_voltage;
     QPointer<platform::ui::PainterView> m_synView;
+    // The right edge of the synapse stage's counter and substance chips, for the notice.
+    std::function<double()> m_synChipsRight;
     double m_width = 0;
 };
 

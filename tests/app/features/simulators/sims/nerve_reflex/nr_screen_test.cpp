@@ -347,9 +347,19 @@ TEST(NrScreenTest, TheSpeedAndSynapseModesReadWholeInEveryLanguage)
             EXPECT_EQ(x.unread(), "") << "sent back";
             x.c().tasks().toggleTasks();
             x.tap(QStringLiteral("nr-mode-1"));
-            x.tap(QStringLiteral("nr-syn-bind"));
+            x.tap(QStringLiteral("nr-syn-clear"));
             EXPECT_TRUE(x.shows("nr-notice"));
             EXPECT_EQ(x.unread(), "") << "a notice with the tasks open";
+            // The notice keeps clear of the picture's labels and the step counter.
+            const QGraphicsWidget* notice = x.find(QStringLiteral("nr-notice"));
+            ASSERT_TRUE(notice);
+            const QRectF n = notice->sceneBoundingRect();
+            for (const char* key : {"nr-syn-label-0", "nr-syn-label-1", "nr-syn-label-2", "nr-syn-label-3",
+                                    "nr-syn-count", "nr-syn-sub"}) {
+                const QGraphicsWidget* label = x.find(QString::fromLatin1(key));
+                ASSERT_TRUE(label && label->parentWidget()) << key;
+                EXPECT_FALSE(label->parentWidget()->sceneBoundingRect().intersects(n)) << key;
+            }
         }
     }
 }
