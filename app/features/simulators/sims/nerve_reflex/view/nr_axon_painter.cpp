@@ -143,7 +143,7 @@ void NrAxonPainter::paint(QPainter& p, QSizeF size) const
             const int n = headNode(u);
             for (int j = 3; j >= 0; --j)
                 if (n - j >= 0)
-                    nrPulse(p, {g.node(n - j), g.cy}, 0.3 * g.H, kTrail[j]);
+                    nrKeptPulse(p, {g.node(n - j), g.cy}, 0.3 * g.H, kTrail[j]);
         } else {
             // Continuous: a wave with two fainter ones behind its head.
             static constexpr double kWave[] = {1.0, 0.6, 0.3};
@@ -152,7 +152,7 @@ void NrAxonPainter::paint(QPainter& p, QSizeF size) const
             for (int j = 2; j >= 0; --j) {
                 const double at = x - 1.7 * j * rho;
                 if (at >= g.x0)
-                    nrPulse(p, {at, g.cy}, rho, kWave[j]);
+                    nrKeptPulse(p, {at, g.cy}, rho, kWave[j]);
             }
         }
     }

@@ -19,6 +19,7 @@ namespace {
 
 constexpr QRgb kPulse = 0xFFFFD166;
 constexpr QRgb kCrossRed = 0xFFD94B3D;
+int g_keptPulses = 0;
 
 QPainterPath circle(QPointF centre, double r)
 {
@@ -69,6 +70,29 @@ void nrPulse(QPainter& p, QPointF centre, double r, double alpha)
     bkFill(p, look, dot, kPulse);
     bkStrokeExact(p, dot, QColor::fromRgba(bkA(look.ink(), look.alpha())), 0.3 * r, bk_style::butt);
     bkFillExact(p, circle(centre - QPointF(0.3 * r, 0.3 * r), 0.4 * r), QColor::fromRgba(bkA(0xCCFFFFFF, alpha)));
+}
+
+void nrShelved(QPainter& p, BkImageShelf& shelf, QPointF at, const QString& key, double reach,
+               const BioKitFigure& figure)
+{
+    p.save();
+    p.translate(nrOnWholePixel(p, at));
+    bkShelved(p, BioKitLook::standard(), shelf, key, QRectF(-reach, -reach, 2 * reach, 2 * reach), figure);
+    p.restore();
+}
+
+void nrKeptPulse(QPainter& p, QPointF centre, double r, double alpha)
+{
+    static BkImageShelf shelf(24);
+    // The glow reaches 2.2 r from the centre and fades over two blur widths (0.7 r each) beyond.
+    nrShelved(p, shelf, centre, QStringLiteral("%1|%2").arg(r, 0, 'f', 3).arg(alpha, 0, 'f', 3), 3.8 * r,
+              [r, alpha](QPainter& q, const BioKitLook&) { nrPulse(q, QPointF(0, 0), r, alpha); });
+    g_keptPulses = shelf.drawn();
+}
+
+int nrKeptPulsesDrawn()
+{
+    return g_keptPulses;
 }
 
 QPointF nrOnWholePixel(const QPainter& p, QPointF at)

@@ -3,6 +3,7 @@
 // labels, a nerve leg that is faint, lit up to its progress and pulsed at its head, and the round inset
 // of the eye whose pupil narrows.
 #include "app/features/simulators/sims/bio_common/kit/bio_kit.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
 #include "app/features/simulators/sims/nerve_reflex/model/nr_geom.h"
 
 #include <QPainterPath>
@@ -23,6 +24,16 @@ void nrPulse(QPainter& p, QPointF centre, double r, double alpha = 1);
 // `at` moved onto the nearest whole device pixel, so that a kept figure placed there many times a
 // frame is one image blitted rather than drawn again at each place between pixels.
 QPointF nrOnWholePixel(const QPainter& p, QPointF at);
+// A small figure of which many move about a picture, kept on its shelf as an image per key and
+// blitted on the nearest whole device pixel to `at`; it paints nothing farther than `reach` from
+// its origin. Where the painter does not rasterise it is drawn there as it is.
+void nrShelved(QPainter& p, bio::BkImageShelf& shelf, QPointF at, const QString& key, double reach,
+               const bio::BioKitFigure& figure);
+// nrPulse through a kept image: on the nearest whole device pixel, one image per radius and
+// strength, so a lane of many moving impulses blits them instead of drawing their glows.
+void nrKeptPulse(QPainter& p, QPointF centre, double r, double alpha = 1);
+// Kept impulse images drawn so far (for tests).
+int nrKeptPulsesDrawn();
 // The soft vertical shine of a cell band or a sheath: white above, a faint shadow below, over the
 // box it is drawn in.
 const bio::BkGradient& nrGloss();

@@ -239,11 +239,17 @@ void NrSynapsePainter::paint(QPainter& p, QSizeF size) const
     }
 
     if (moleculesShown()) {
+        // All twelve share one fade, so each frame blits one image of the molecule, also while
+        // they fade out (in steps of 1/100).
+        static BkImageShelf shelf(4);
         for (const Molecule& m : molecules()) {
             if (m.fade <= 0)
                 continue;
-            const BioKitLook faded = m.fade >= 1 ? look : look.faded(m.fade);
-            bioKitPlace(p, faded, m.at, paintBcTransmitter);
+            const double fade = std::min(std::round(m.fade * 100) / 100, 1.0);
+            nrShelved(p, shelf, m.at, QStringLiteral("nr-syn-tx|%1").arg(fade), 8,
+                      [fade](QPainter& q, const BioKitLook& l) {
+                          bioKitPlace(q, fade >= 1 ? l : l.faded(fade), {0, 0}, paintBcTransmitter);
+                      });
         }
     }
 

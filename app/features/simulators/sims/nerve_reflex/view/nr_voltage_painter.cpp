@@ -2,6 +2,7 @@
 
 #include "app/core/theme/app_theme.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
 #include "app/features/simulators/sims/nerve_reflex/view/nr_marks.h"
 
 #include <QFontMetricsF>
@@ -91,6 +92,24 @@ std::vector<QPointF> NrVoltagePainter::trace(QSizeF size) const
 
 void NrVoltagePainter::paint(QPainter& p, QSizeF size) const
 {
+    if (size.width() <= 0 || size.height() <= 0)
+        return;
+    bkCached(p, BioKitLook::standard(),
+             QStringLiteral("nr-volt|%1|%2|%3").arg(size.width()).arg(size.height()).arg(m_textSize),
+             [this, size](QPainter& q, const BioKitLook&) { paintAxes(q, size); });
+
+    const std::vector<QPointF> shown = trace(size);
+    if (shown.size() < 2)
+        return;
+    QPainterPath path;
+    path.moveTo(shown.front());
+    for (size_t i = 1; i < shown.size(); ++i)
+        path.lineTo(shown[i]);
+    bkStrokeExact(p, path, QColor::fromRgba(kTrace), 2.4, bk_style::roundJoin);
+}
+
+void NrVoltagePainter::paintAxes(QPainter& p, QSizeF size) const
+{
     const NrVoltageGeom g(size, m_textSize);
     const double t = m_textSize;
     const double L = g.left, R = g.right, y0 = g.y0;
@@ -125,15 +144,6 @@ void NrVoltagePainter::paint(QPainter& p, QSizeF size) const
     nrText(p, QString::fromUtf8("\u221270"), {labelX, yRest}, t, kInk, std::nullopt, true);
     for (int i = 0; i <= 5; ++i)
         nrText(p, QString::number(i), {g.x(i), size.height() - g.bottom / 2 + 1.5}, t, kTimeText);
-
-    const std::vector<QPointF> shown = trace(size);
-    if (shown.size() < 2)
-        return;
-    QPainterPath path;
-    path.moveTo(shown.front());
-    for (size_t i = 1; i < shown.size(); ++i)
-        path.lineTo(shown[i]);
-    bkStrokeExact(p, path, QColor::fromRgba(kTrace), 2.4, bk_style::roundJoin);
 }
 
 }  // namespace zirvel::nerve_reflex

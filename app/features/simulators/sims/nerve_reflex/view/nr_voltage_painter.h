@@ -1,7 +1,7 @@
 #pragma once
 // The speed mode's membrane voltage at one point of the axon against time: the axes from −90 to
 // +50 mV over 0 to 5 ms, the 0 mV line, the dashed threshold, the value and time labels, and the
-// trace revealed as far as the race has run.
+// trace revealed as far as the race has run. All but the trace is kept as a picture.
 #include "app/features/simulators/sims/nerve_reflex/model/nr_model.h"
 #include "platform/ui/paint/painter_view.h"
 
@@ -37,6 +37,9 @@ public:
     std::vector<QPointF> trace(QSizeF size) const;
 
 private:
+    // Axes, the 0 mV line, the threshold and the labels: kept as one picture per plot size.
+    void paintAxes(QPainter& p, QSizeF size) const;
+
     std::shared_ptr<const std::vector<QPointF>> m_points;
     double m_progress;
     double m_textSize;

@@ -5,6 +5,7 @@
 #include "app/core/l10n/l10n_string.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
 #include "app/features/simulators/sims/nerve_reflex/model/nr_geom.h"
+#include "app/features/simulators/sims/nerve_reflex/view/nr_marks.h"
 #include "platform/ui/paint/recording_device.h"
 
 #include <QImage>
@@ -30,7 +31,8 @@ struct Pulse {
     double alpha;
 };
 
-// What a painter drew outside its kept pictures, and where each kept picture was placed.
+// What a painter drew outside its kept pictures (with `nested`, inside them too), and where each
+// kept picture was placed.
 struct Seen {
     std::vector<Pulse> pulses;
     std::vector<std::pair<QString, QPointF>> pictures;
@@ -38,6 +40,7 @@ struct Seen {
     std::vector<QRectF> fused;
     int redCrosses = 0;
     int greyFills = 0;
+    // Into the device's records: valid while the device lives.
     std::vector<const PaintRecord*> strokes;
     std::vector<const PaintRecord*> texts;
 
@@ -51,7 +54,7 @@ struct Seen {
     }
 };
 
-Seen look(const RecordingDevice& device)
+Seen look(const RecordingDevice& device, bool nested = false)
 {
     Seen s;
     int depth = 0;
@@ -73,7 +76,8 @@ Seen look(const RecordingDevice& device)
             if (placing)
                 s.pictures.back().second = r.transform.map(QPointF());
             placing = false;
-            continue;
+            if (!nested)
+                continue;
         }
         if (r.kind == PaintRecord::Kind::Text) {
             s.texts.push_back(&r);
@@ -255,7 +259,7 @@ TEST(NrSynapsePainter, TheTwelveMoleculesHaveTheSamePlacesOnEveryPaintAndBindOnT
         const QPointF at = toSynapse(bound->seen.transmitters[size_t(i)]);
         const QPointF site(receptors[i % 4] + 3 * (i / 4) - 3, 18);
         if (i < 8)
-            EXPECT_NEAR(QLineF(at, site).length(), 0, 1e-6) << i;
+            EXPECT_LE(QLineF(at, site).length(), std::sqrt(2) * kHalfPixel) << i;
         else
             EXPECT_GT(QLineF(at, site).length(), 0.5) << i;
     }
@@ -396,7 +400,8 @@ TEST(NrAxonPainter, AMyelinatedImpulseStandsOnNodeNineUAndTrailsThreeFadingNodes
     for (const Row& row : {Row{0, -1}, Row{-0.2, -1}, Row{0.05, 0}, Row{0.111, 0}, Row{0.112, 1}, Row{0.5, 4},
                            Row{0.99, 8}, Row{1, 9}}) {
         SCOPED_TRACE(row.u);
-        const Seen s = look(*paintLane(NrAxonPainter(myelin, {row.u}, false), size));
+        const auto device = paintLane(NrAxonPainter(myelin, {row.u}, false), size);
+        const Seen s = look(*device);
         if (row.head < 0) {
             EXPECT_TRUE(s.pulses.empty());
             continue;
@@ -406,8 +411,9 @@ TEST(NrAxonPainter, AMyelinatedImpulseStandsOnNodeNineUAndTrailsThreeFadingNodes
         ASSERT_EQ(s.pulses.size(), n);
         // Drawn tail first, the head last at full strength.
         const Pulse& head = s.pulses.back();
-        EXPECT_NEAR(head.at.x(), g.node(row.head), 1e-6);
-        EXPECT_NEAR(head.at.y(), 30, 1e-6);
+        // Impulses stand on whole pixels.
+        EXPECT_NEAR(head.at.x(), g.node(row.head), 0.5);
+        EXPECT_NEAR(head.at.y(), 30, 0.5);
         EXPECT_NEAR(head.r, 0.3 * g.H, 1e-6);
         EXPECT_NEAR(head.alpha, 1, 1e-3);
         for (size_t i = 1; i < n; ++i) {
@@ -427,11 +433,12 @@ TEST(NrAxonPainter, ABareImpulseMovesSmoothlyWithTwoFainterWavesBehindItsHead)
     const NrAxonGeom g(QSizeF(size), bare);
     const double rho = (g.a + 4) / 2;
     for (double u : {0.3, 0.31}) {
-        const Seen s = look(*paintLane(NrAxonPainter(bare, {u}, false), size));
+        const auto device = paintLane(NrAxonPainter(bare, {u}, false), size);
+        const Seen s = look(*device);
         ASSERT_EQ(s.pulses.size(), 3u);
-        EXPECT_NEAR(s.pulses[2].at.x(), g.head(u), 1e-6);
-        EXPECT_NEAR(s.pulses[1].at.x(), g.head(u) - 1.7 * rho, 1e-6);
-        EXPECT_NEAR(s.pulses[0].at.x(), g.head(u) - 3.4 * rho, 1e-6);
+        EXPECT_NEAR(s.pulses[2].at.x(), g.head(u), 0.5);
+        EXPECT_NEAR(s.pulses[1].at.x(), g.head(u) - 1.7 * rho, 0.5);
+        EXPECT_NEAR(s.pulses[0].at.x(), g.head(u) - 3.4 * rho, 0.5);
         EXPECT_NEAR(s.pulses[2].r, rho, 1e-6);
     }
     // Near the start the waves behind the head would lie left of the axon and are left out.
@@ -470,6 +477,43 @@ TEST(NrAxonPainter, TheStillPictureIsRecordedOncePerLaneSizeAndKind)
     paintLane(lit, size);
     paintLane(lit, size);
     EXPECT_EQ(bio::bkPictureCacheSize(), before + 2);
+}
+
+TEST(NrAxonPainter, ARaceFrameDrawsNothingStillAgain)
+{
+    // Two lanes of moving impulses and the voltage plot with its growing trace, on a screen: after
+    // the first frame the lanes' pictures, the impulses and the plot's axes are all blitted.
+    QImage screen(1280, 300, QImage::Format_ARGB32_Premultiplied);
+    NrRace race;
+    race.strength = NrStrength::strong;
+    race.start();
+    const auto frame = [&] {
+        screen.fill(Qt::white);
+        QPainter p(&screen);
+        p.setRenderHint(QPainter::Antialiasing);
+        for (int lane = 0; lane < 2; ++lane) {
+            p.save();
+            p.translate(20, 20 + 70 * lane);
+            NrAxonPainter::ofRace(race, lane).paint(p, QSizeF(830.5, 56));
+            p.restore();
+        }
+        p.translate(880, 20);
+        NrVoltagePainter(race.strength, std::clamp(race.time / 1.5, 0.0, 1.0), 9.5).paint(p, QSizeF(380, 200));
+    };
+    // The first frames meet every impulse strength and size once.
+    for (int i = 0; i < 20; ++i) {
+        race.advance(1.0 / 60);
+        frame();
+    }
+    const int pictures = bio::bkPictureImageRenders();
+    const int pulses = nrKeptPulsesDrawn();
+    for (int i = 0; i < 30; ++i) {
+        race.advance(1.0 / 60);
+        frame();
+    }
+    EXPECT_EQ(bio::bkPictureImageRenders(), pictures);
+    EXPECT_EQ(nrKeptPulsesDrawn(), pulses);
+    EXPECT_GT(race.position(1, 0).value_or(0), 0.05) << "the slow lane's impulses have moved";
 }
 
 TEST(NrAxonPainter, ALaneOfTheRaceCarriesItsImpulsesAndArrival)
@@ -516,7 +560,7 @@ TEST(NrVoltagePainter, TheMarginsFollowTheLabelSize)
     for (const Row& row : {Row{12, 36, 8, 17}, Row{9.5, 30, 6, 15}}) {
         SCOPED_TRACE(row.t);
         const auto device = paintVoltage(NrVoltagePainter(NrStrength::threshold, 1, row.t), size);
-        const Seen s = look(*device);
+        const Seen s = look(*device, true);
         const PaintRecord* axes = strokeOf(s, 0x2A1F1D);
         ASSERT_TRUE(axes);
         const QRectF b = axes->path.boundingRect();
@@ -590,7 +634,7 @@ TEST(NrVoltagePainter, TheThresholdAndRestLabelsNeverOverlap)
         for (double t : {9.5, 12.0}) {
             SCOPED_TRACE(QStringLiteral("h %1 t %2").arg(h).arg(t).toStdString());
             const auto device = paintVoltage(NrVoltagePainter(NrStrength::threshold, 0, t), QSize(260, h));
-            const Seen s = look(*device);
+            const Seen s = look(*device, true);
             ASSERT_GE(s.texts.size(), 3u);
             const auto box = [](const PaintRecord* r) {
                 return QRectF(r->position.x(), r->position.y() - r->ascent, r->textWidth, r->ascent + r->descent);
