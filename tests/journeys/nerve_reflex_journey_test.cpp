@@ -29,9 +29,10 @@ protected:
 
 // A learner opens the reflex lab from the biology list, taps the knee and watches the shin kick,
 // cuts the motor nerve of the hand and predicts the lost movement, assembles the knee arc from its
-// parts in the tasks, finds the axon speed still to come, and leaves by the back button and by
-// Escape. Every text is whole and in reach.
-TEST_P(NerveReflexJourney, RunsTheKneeCutsTheMotorNerveAssemblesTheArcAndLeaves)
+// parts in the tasks, passes a signal across the synapse step by step and tries to send it back,
+// races a myelinated axon against a bare one of the same thickness, and leaves by the back button
+// and by Escape. Every text is whole and in reach.
+TEST_P(NerveReflexJourney, RunsTheArcSynapseAndRaceAndLeaves)
 {
     ASSERT_TRUE(openLab(kId, kScreen));
     NrController& c = screen->controller();
@@ -76,10 +77,46 @@ TEST_P(NerveReflexJourney, RunsTheKneeCutsTheMotorNerveAssemblesTheArcAndLeaves)
     ASSERT_TRUE(runEnds());
     EXPECT_TRUE(expectReadable(app, QStringLiteral("assembled arc run")));
 
-    ASSERT_TRUE(tap("nr-mode-2"));
+    // The synapse task: the seven steps in the order of transmission (the buttons stand in
+    // another), then a send-back.
+    ASSERT_TRUE(tap("nr-task-next"));
+    ASSERT_TRUE(app.runUntil([&] { return c.tasks().current() == int(NrTask::synapse); }, 2000));
+    ASSERT_TRUE(app.runUntil([&] { return c.mode() == NrMode::synapse; }, 2000));
+    ASSERT_TRUE(app.waitFor(QStringLiteral("nr-syn-stage"), 3000));
+    EXPECT_FALSE(app.shown(QStringLiteral("nr-mode-soon")));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("synapse untouched")));
+    const char* order[] = {"arrive", "calcium", "release", "diffuse", "bind", "newImpulse", "clear"};
+    for (const char* step : order) {
+        const size_t before = c.synapse().completed.size();
+        ASSERT_TRUE(tap((std::string("nr-syn-") + step).c_str()));
+        ASSERT_TRUE(app.runUntil([&] { return c.synapse().completed.size() == before + 1; }, 2000)) << step;
+    }
+    EXPECT_TRUE(c.synapse().complete());
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("synapse passed")));
+    ASSERT_TRUE(tap("nr-back"));
+    ASSERT_TRUE(app.runUntil([&] { return c.tasks().taskDone(); }, 2000));
+    ASSERT_TRUE(app.runUntil([&] { return c.backAnim() && *c.backAnim() >= 1; }, 5000));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("sent back")));
+
+    // The race task: thick myelinated against thick bare.
+    ASSERT_TRUE(tap("nr-task-next"));
     ASSERT_TRUE(app.runUntil([&] { return c.mode() == NrMode::speed; }, 2000));
-    ASSERT_TRUE(app.waitFor(QStringLiteral("nr-mode-soon"), 3000));
-    EXPECT_TRUE(expectReadable(app, QStringLiteral("speed to come")));
+    EXPECT_FALSE(app.shown(QStringLiteral("nr-mode-soon")));
+    for (const char* choice : {"nr-l0-thick", "nr-l0-myelin", "nr-l1-thick", "nr-l1-bare"})
+        ASSERT_TRUE(tap(choice)) << choice;
+    ASSERT_TRUE(app.runUntil([&] { return c.race().onlyMyelinDiffers(); }, 2000));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("race ready")));
+    ASSERT_TRUE(tap("nr-race"));
+    ASSERT_TRUE(app.runUntil([&] { return c.race().running; }, 2000));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("racing")));
+    ASSERT_TRUE(app.runUntil([&] { return c.race().done; }, 15000));
+    ASSERT_TRUE(app.waitFor(QStringLiteral("nr-lane-1-time"), 3000));
+    EXPECT_TRUE(c.tasks().taskDone());
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("race won")));
+    ASSERT_TRUE(tap("nr-task"));
+    ASSERT_TRUE(app.runUntil([&] { return !c.tasks().tasksOn(); }, 2000));
+    ASSERT_TRUE(app.waitFor(QStringLiteral("nr-hint"), 3000));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("race verdict")));
 
     EXPECT_TRUE(leaveBiologySimulatorBothWays(app, kId, kScreen));
 }

@@ -296,6 +296,17 @@ struct SimScreenOf : SimScreenHost {
             }
         return cut;
     }
+    // The visible texts that keep their words whole but had to break one across their lines,
+    // each with its key.
+    QStringList brokenWords() const
+    {
+        QStringList broken;
+        for (QGraphicsItem* item : scene.items())
+            if (auto* text = dynamic_cast<FitText*>(item); text && text->isVisible() && text->maxLines() > 1
+                                                          && !text->size().isEmpty() && text->wordBroken())
+                broken << text->objectName() + QStringLiteral(": ") + text->text();
+        return broken;
+    }
 };
 
 // A lab's controller as its screen holds it, on a fake clock with frames at `hz` and the source

@@ -14,18 +14,6 @@ QString src(const char* text)
     return QString::fromUtf8(text);
 }
 
-// The synapse and speed modes are not built yet: their stage says so, and their two tasks can be
-// entered but not met, the strip showing the same words.
-bool modeComesLater(NrMode mode)
-{
-    return mode != NrMode::arc;
-}
-
-QString modeSoonText()
-{
-    return bioText(src("Энэ горим удахгүй нэмэгдэнэ"));
-}
-
 constexpr double kStepAnimSeconds = 0.9;
 constexpr double kBackAnimSeconds = 1.6;
 
@@ -63,8 +51,6 @@ BioTaskHooks NrController::hooks()
     hooks.setUp = [this](int task) { setupTask(NrTask(task)); };
     hooks.check = [this](int task) {
         const NrTask t = NrTask(task);
-        if (modeComesLater(nrTaskMode(t)))
-            return BioTaskCheck{false, modeSoonText()};
         m_taskState.chainCheck = m_chainCheck;
         const NrCheck c = nrCheckTask(t, m_taskState);
         return BioTaskCheck{c.ok, c.hint};
@@ -271,12 +257,129 @@ void NrController::checkChain()
     });
 }
 
+void NrController::startRace()
+{
+    if (m_race.running)
+        return;
+    m_tasks.changed([&] {
+        m_race.start();
+        sound(LabSound::pop);
+    });
+}
+
+void NrController::setStrength(NrStrength strength)
+{
+    m_tasks.changed([&] {
+        m_race.strength = strength;
+        m_race.stop();
+    });
+}
+
+void NrController::setLane(int lane, std::optional<bool> thick, std::optional<bool> myelin)
+{
+    if (lane < 0 || lane > 1)
+        return;
+    m_tasks.changed([&] {
+        NrAxon& axon = m_race.axons[size_t(lane)];
+        if (thick)
+            axon.thick = *thick;
+        if (myelin)
+            axon.myelin = *myelin;
+        m_race.stop();
+    });
+}
+
+void NrController::synStep(NrSynStep step)
+{
+    m_tasks.changed([&] {
+        m_backAnim.reset();
+        const NrSynResult result = m_synapse.tryStep(step);
+        m_synText = result.text;
+        if (result.kind == NrSynTry::done) {
+            m_synPulse = 0;
+            m_synClock = 0;
+            sound(LabSound::bubble);
+            return;
+        }
+        if (result.kind == NrSynTry::blocked)
+            m_synPulse = 1;
+        if (m_tasks.tasksOn())
+            m_tasks.showNotice(result.text, false);
+    });
+}
+
+void NrController::setSubstance(NrSubstance substance)
+{
+    m_tasks.changed([&] {
+        m_synapse.setSubstance(substance);
+        if (substance == NrSubstance::none)
+            m_synText.reset();
+        else
+            m_synText = bioTextArgs(src("{0} Импульсийг алхам алхмаар дамжуулж үз."), {nrSubstanceNote(substance)});
+        m_backAnim.reset();
+        m_synPulse = 1;
+    });
+}
+
+void NrController::synReset()
+{
+    m_tasks.changed([&] {
+        m_synapse.reset();
+        m_synText.reset();
+        m_backAnim.reset();
+        m_synPulse = 1;
+    });
+}
+
+void NrController::sendBack()
+{
+    m_tasks.changed([&] {
+        m_synText = bioText(m_synapse.sendBackward());
+        m_backAnim = 0.0;
+    });
+}
+
+std::vector<double> NrController::lanePositions(int lane) const
+{
+    std::vector<double> out;
+    if (!m_race.running && !m_race.done)
+        return out;
+    for (int k = 0; k < m_race.impulses(); ++k)
+        if (const std::optional<double> x = m_race.position(lane, k))
+            out.push_back(*x);
+    return out;
+}
+
+bool NrController::laneArrived(int lane) const
+{
+    return (m_race.running || m_race.done) && m_race.fires() && m_race.arrived(lane);
+}
+
+double NrController::curveProgress() const
+{
+    if (!m_race.running && !m_race.done)
+        return 0;
+    return std::clamp(m_race.time / 1.5, 0.0, 1.0);
+}
+
 // ---- Words ----
 
 NrHint NrController::hint() const
 {
-    if (modeComesLater(m_mode))
-        return {modeSoonText(), false};
+    if (m_mode == NrMode::synapse)
+        return {m_synText ? *m_synText : m_synapse.status(), m_synapse.complete()};
+    if (m_mode == NrMode::speed) {
+        if (m_race.done) {
+            QString text = nrRaceText(m_race);
+            if (m_race.strength == NrStrength::strong)
+                text += bioText(src(" Хүчтэй цочрол ижил хэмжээтэй 2 импульс үүсгэлээ — том биш, олон."));
+            return {text, m_race.fires()};
+        }
+        if (m_race.running)
+            return {bioText(src("Импульс аксоны дагуу явж байна.")), false};
+        return {bioText(src("Хоёр аксоны зузаан, миелиныг сонгоод «Импульс илгээх» дар. Аль нь түрүүлэх вэ?")),
+                false};
+    }
     if (m_arcRun && !m_arcRunning)
         return {nrResultText(m_stim, m_cut), true};
     if (m_arcRun) {

@@ -65,6 +65,16 @@ public:
     std::optional<double> backAnim() const { return m_backAnim; }
     double synClock() const { return m_synClock; }
     const NrRace& race() const { return m_race; }
+    // The last synapse message (a step's result, a substance's note, the send-back explanation).
+    const std::optional<QString>& synText() const { return m_synText; }
+    // "Шинэ импульс" empties the synapse: only worth it once a step is done or a substance blocked.
+    bool synResetEnabled() const { return !m_synapse.completed.empty() || m_synapse.blockedAt.has_value(); }
+    // The lane's impulses on the axon now (none unless the race runs or is done), and whether the
+    // lane's impulse has reached the end.
+    std::vector<double> lanePositions(int lane) const;
+    bool laneArrived(int lane) const;
+    // The voltage curve's traced share: the first 1.5 display seconds of a race.
+    double curveProgress() const;
     const NrTaskState& taskState() const { return m_taskState; }
     BioTaskCycle& tasks() { return m_tasks; }
     const BioTaskCycle& tasks() const { return m_tasks; }
@@ -87,6 +97,15 @@ public:
     void addPart(NrPart part);
     void undoPart();
     void checkChain();
+    // Speed: a lane or strength change stops the race back to idle.
+    void startRace();
+    void setStrength(NrStrength strength);
+    void setLane(int lane, std::optional<bool> thick, std::optional<bool> myelin);
+    // Synapse.
+    void synStep(NrSynStep step);
+    void setSubstance(NrSubstance substance);
+    void synReset();
+    void sendBack();
 
     // The width of the frame body: compact below 592 (no redraw; the layout pass sets it).
     void setViewWidth(double width);

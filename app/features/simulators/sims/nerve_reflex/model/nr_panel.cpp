@@ -141,6 +141,147 @@ NrArcPanel nrArcPanel(const NrController& c, double cardMaxHeight)
     return panel;
 }
 
+const char* nrSynStepKey(NrSynStep step)
+{
+    static const char* keys[] = {"arrive", "calcium", "release", "diffuse", "bind", "newImpulse", "clear"};
+    return keys[int(step)];
+}
+
+const char* nrSubstanceKey(NrSubstance substance)
+{
+    static const char* keys[] = {"none", "curare", "organophosphate", "caBlock"};
+    return keys[int(substance)];
+}
+
+const char* nrStrengthKey(NrStrength strength)
+{
+    static const char* keys[] = {"weak", "threshold", "strong"};
+    return keys[int(strength)];
+}
+
+NrArcPanel nrSpeedPanel(const NrController& c, double cardMaxHeight)
+{
+    NrArcPanel panel;
+    const bool compact = c.compact();
+    const bool roomy = !compact && cardMaxHeight > 300;
+    panel.rowHeight = roomy ? 23 : 21;
+    panel.gap = roomy ? 3 : 2;
+    const NrRace& race = c.race();
+    for (int lane = 0; lane < 2; ++lane) {
+        const NrAxon& axon = race.axons[size_t(lane)];
+        const QString prefix = QStringLiteral("nr-l%1-").arg(lane);
+        NrPanelSection section{bioSayArgs("{0}-Р АКСОН", {QString::number(lane + 1)}), {},
+                               NrPanelFlow::grid};
+        const auto item = [&](const char* suffix, const char* label, NrPanelAction action, int on, bool selected) {
+            NrPanelItem it{prefix + QLatin1String(suffix), say(label), action, lane * 2 + on};
+            it.selected = selected;
+            it.textSize = 10;
+            it.leastCompact = 9;
+            section.items.push_back(it);
+        };
+        item("thin", "Нарийн", NrPanelAction::laneThick, 0, !axon.thick);
+        item("thick", "Зузаан", NrPanelAction::laneThick, 1, axon.thick);
+        item("bare", "Миелингүй", NrPanelAction::laneMyelin, 0, !axon.myelin);
+        item("myelin", "Миелинтэй", NrPanelAction::laneMyelin, 1, axon.myelin);
+        panel.sections.push_back(section);
+    }
+    NrPanelSection strength{say("ЦОЧРОЛ"), {}, NrPanelFlow::row};
+    static const char* labels[] = {"Сул", "Босгоос дээш", "Хүчтэй"};
+    for (int i = 0; i < 3; ++i) {
+        const NrStrength st = NrStrength(i);
+        NrPanelItem it{keyed("nr-str-", nrStrengthKey(st)), say(labels[i]), NrPanelAction::strength, i};
+        it.selected = race.strength == st;
+        it.textSize = 10;
+        it.leastCompact = 8;
+        it.maxLines = 2;
+        strength.items.push_back(it);
+    }
+    if (compact) {
+        strength.flex = {27, 40, 33};
+        strength.rowHeight = 31;
+    }
+    panel.sections.push_back(strength);
+    panel.note = true;
+    NrPanelItem send{QStringLiteral("nr-race"), race.done ? say("Дахин илгээх") : say("Импульс илгээх"),
+                     NrPanelAction::race};
+    send.enabled = !race.running;
+    send.accent = true;
+    send.textSize = 12.5;
+    panel.buttons = {send};
+    return panel;
+}
+
+NrArcPanel nrSynapsePanel(const NrController& c, double cardMaxHeight)
+{
+    NrArcPanel panel;
+    const bool compact = c.compact();
+    const bool roomy = !compact && cardMaxHeight > 300;
+    panel.rowHeight = roomy ? 23 : compact ? 21 : 20;
+    panel.gap = roomy ? 3 : 2;
+    const NrSynapse& syn = c.synapse();
+    NrPanelSection steps{say("ДАРААГИЙН АЛХМЫГ ДАР"), {}, NrPanelFlow::column};
+    for (NrSynStep step : {NrSynStep::bind, NrSynStep::calcium, NrSynStep::clear, NrSynStep::diffuse,
+                           NrSynStep::arrive, NrSynStep::release, NrSynStep::newImpulse}) {
+        const bool done = syn.has(step);
+        NrPanelItem it{keyed("nr-syn-", nrSynStepKey(step)),
+                       done ? QString::fromUtf8("✓ ") + nrSynStepName(step) : nrSynStepName(step),
+                       NrPanelAction::synStep, int(step)};
+        it.good = done;
+        it.textSize = 10.5;
+        steps.items.push_back(it);
+    }
+    panel.sections.push_back(steps);
+    NrPanelSection subs{say("БОДИС"), {}, compact ? NrPanelFlow::packed : NrPanelFlow::grid};
+    for (int i = 0; i < kNrSubstances; ++i) {
+        const NrSubstance sub = NrSubstance(i);
+        NrPanelItem it{keyed("nr-sub-", nrSubstanceKey(sub)), nrSubstanceName(sub), NrPanelAction::substance, i};
+        it.selected = syn.substance == sub;
+        it.textSize = 10;
+        subs.items.push_back(it);
+    }
+    panel.sections.push_back(subs);
+    NrPanelItem back{QStringLiteral("nr-back"), say("Буцааж илгээх"), NrPanelAction::sendBack};
+    NrPanelItem reset{QStringLiteral("nr-syn-reset"), say("Шинэ импульс"), NrPanelAction::synReset};
+    reset.enabled = c.synResetEnabled();
+    reset.accent = reset.enabled;
+    // Half a card each: a long label takes two lines, broken between words.
+    for (NrPanelItem* b : {&back, &reset}) {
+        b->textSize = compact ? 12 : 11.5;
+        b->maxLines = 2;
+    }
+    panel.buttons = {back, reset};
+    panel.buttonGap = 5;
+    return panel;
+}
+
+NrArcPanel nrModePanel(const NrController& c, double cardMaxHeight)
+{
+    switch (c.mode()) {
+    case NrMode::speed:
+        return nrSpeedPanel(c, cardMaxHeight);
+    case NrMode::synapse:
+        return nrSynapsePanel(c, cardMaxHeight);
+    case NrMode::arc:
+        break;
+    }
+    return nrArcPanel(c, cardMaxHeight);
+}
+
+std::vector<NrNoteRow> nrSpeedNote(const NrRace& race)
+{
+    std::vector<NrNoteRow> rows{
+        {QStringLiteral("nr-note-0"), say("миелинтэй зузаан"), say("70–120\u00A0м/с")},
+        {QStringLiteral("nr-note-1"), say("миелинтэй нарийн"), say("5–30\u00A0м/с")},
+        {QStringLiteral("nr-note-2"), say("миелингүй нарийн"), say("0,5–2\u00A0м/с")},
+    };
+    for (const NrAxon& axon : race.axons)
+        if (axon.thick && !axon.myelin) {
+            rows.push_back({QStringLiteral("nr-note-3"), say("* миелингүй зузаан"), say("3\u00A0м/с"), true});
+            break;
+        }
+    return rows;
+}
+
 std::vector<int> nrPackRows(const std::vector<double>& labelWidths, double halfWidth)
 {
     std::vector<int> rows;

@@ -205,6 +205,16 @@ QString nrSec(double seconds)
     return sayArgs("{0} с", {bioNum(seconds, digits)});
 }
 
+QString nrArrivalChip(const NrAxon& axon)
+{
+    return nrSec(nrArrival(axon));
+}
+
+QString nrSlowDownText(const NrRace& race)
+{
+    return sayArgs("{0} дахин удаашруулав", {bioInt(std::round(race.slowFactor()))});
+}
+
 // ---- Synapse ----
 
 QString nrSynStepName(NrSynStep step)

@@ -34,6 +34,10 @@ QString nrAxonName(const NrAxon& axon);
 QString nrRaceText(const NrRace& race);
 // Seconds as the race prints them: 1 decimal from 1 s, 2 from 0.1 s, 3 below.
 QString nrSec(double seconds);
+// A lane's arrival chip: the seconds its impulse takes along the metre.
+QString nrArrivalChip(const NrAxon& axon);
+// The chip of a running race: how many times slower than life it is shown.
+QString nrSlowDownText(const NrRace& race);
 
 // ---- Synapse ----
 QString nrSynStepName(NrSynStep step);

@@ -2,6 +2,7 @@
 
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/fit_text.h"
+#include "app/features/simulators/sims/bio_common/model/bio_text.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/bio_common/view/bio_lab_screen.h"
 #include "app/features/simulators/sims/bio_common/view/bio_parts.h"
@@ -54,7 +55,7 @@ NrSegment::NrSegment(const NrPanelItem& item, bool compact, std::function<void()
     const Qt::Alignment align = item.swatch ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
     // A label that does not fit its segment on one line takes two, and the row grows for it.
     auto* label = bioFitText(item.label, itemSize(item, compact), 800, ink, std::max(2, item.maxLines),
-                             compact ? 12 : 7, align);
+                             compact ? item.leastCompact : 7, align);
     label->setWholeWords(true);
     m_label = adopted(label);
     m_label->setAcceptedMouseButtons(Qt::NoButton);
@@ -154,15 +155,18 @@ void NrSegment::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 
 // ---- Panel ----
 
-NrArcPanelView::NrArcPanelView(const NrController& controller, std::function<void(NrPanelAction, int)> act)
+NrPanelView::NrPanelView(const NrController& controller, std::function<void(NrPanelAction, int)> act)
     : m_controller(controller)
     , m_compact(controller.compact())
 {
-    setObjectName(QStringLiteral("nr-arc-panel"));
-    const NrArcPanel panel = nrArcPanel(controller, 0);
+    static const char* names[] = {"nr-arc-panel", "nr-syn-panel", "nr-speed-panel"};
+    setObjectName(QString::fromLatin1(names[int(controller.mode())]));
+    const NrArcPanel panel = nrModePanel(controller, 0);
     for (const NrPanelSection& s : panel.sections) {
         Section section;
         section.flow = s.flow;
+        section.flex = s.flex;
+        section.rowHeight = s.rowHeight;
         if (!s.title.isEmpty())
             section.title = adopted(bioFitText(s.title, m_compact ? 12.1 : 10, 900, kMuted, 1, 7));
         for (const NrPanelItem& item : s.items)
@@ -170,8 +174,10 @@ NrArcPanelView::NrArcPanelView(const NrController& controller, std::function<voi
                 adopted(new NrSegment(item, m_compact, [act, item] { act(item.action, item.value); })));
         m_sections.push_back(std::move(section));
     }
+    if (panel.note)
+        m_note = adopted(new NrSpeedNote(controller.race(), m_compact));
     for (const NrPanelItem& item : panel.buttons) {
-        const bool main = item.action == NrPanelAction::stimulate;
+        const bool main = item.action == NrPanelAction::stimulate || item.accent;
         auto* button = new BioButton({.label = item.label,
                                       .onTap = item.enabled ? std::function<void()>([act, item] {
                                           act(item.action, item.value);
@@ -179,13 +185,14 @@ NrArcPanelView::NrArcPanelView(const NrController& controller, std::function<voi
                                                             : std::function<void()>(),
                                       .background = main ? 0xFFFFD166u : AppColors::white,
                                       .fontSize = itemSize(item, m_compact),
-                                      .maxLines = 1,
-                                      .key = item.key});
+                                      .maxLines = item.maxLines,
+                                      .key = item.key,
+                                      .wholeWords = item.maxLines > 1});
         m_buttons.push_back(adopted(button));
     }
 }
 
-std::vector<int> NrArcPanelView::rowsOf(const Section& section, double width) const
+std::vector<int> NrPanelView::rowsOf(const Section& section, double width) const
 {
     const int n = int(section.items.size());
     switch (section.flow) {
@@ -210,7 +217,7 @@ std::vector<int> NrArcPanelView::rowsOf(const Section& section, double width) co
     return {};
 }
 
-double NrArcPanelView::layOut(const QRectF& content, double rowHeight, double gap, bool placing)
+double NrPanelView::layOut(const QRectF& content, double rowHeight, double gap, bool placing)
 {
     const double w = content.width();
     double y = content.top();
@@ -225,13 +232,24 @@ double NrArcPanelView::layOut(const QRectF& content, double rowHeight, double ga
         const auto rows = rowsOf(s, w);
         for (size_t r = 0; r < rows.size(); ++r) {
             const int count = rows[r];
-            const double cell = (w - (count - 1) * kRowGap) / count;
-            double h = rowHeight;
+            // Equal shares, or the section's own shares for a row of that many.
+            std::vector<double> cells(size_t(count), (w - (count - 1) * kRowGap) / count);
+            if (int(s.flex.size()) == count) {
+                double total = 0;
+                for (double f : s.flex)
+                    total += f;
+                for (int i = 0; i < count; ++i)
+                    cells[size_t(i)] = (w - (count - 1) * kRowGap) * s.flex[size_t(i)] / total;
+            }
+            double h = s.rowHeight > 0 ? s.rowHeight : rowHeight;
             for (size_t i = next; i < next + size_t(count) && i < s.items.size(); ++i)
-                h = std::max(h, s.items[i]->heightAt(cell));
-            for (int i = 0; i < count && next < s.items.size(); ++i, ++next)
+                h = std::max(h, s.items[i]->heightAt(cells[i - next]));
+            double x = content.left();
+            for (int i = 0; i < count && next < s.items.size(); ++i, ++next) {
                 if (placing)
-                    place(s.items[next], QRectF(content.left() + i * (cell + kRowGap), y, cell, h));
+                    place(s.items[next], QRectF(x, y, cells[size_t(i)], h));
+                x += cells[size_t(i)] + kRowGap;
+            }
             y += h + (r + 1 < rows.size() ? gap : 0);
         }
         y += kNrSectionGap;
@@ -239,31 +257,126 @@ double NrArcPanelView::layOut(const QRectF& content, double rowHeight, double ga
     return y - content.top() + (m_buttons.empty() ? 0 : kButtonRow);
 }
 
-double NrArcPanelView::height(double width, double rowHeight, double gap) const
+double NrPanelView::height(double width, double rowHeight, double gap) const
 {
-    return const_cast<NrArcPanelView*>(this)->layOut(QRectF(0, 0, width, 0), rowHeight, gap, false);
+    return const_cast<NrPanelView*>(this)->layOut(QRectF(0, 0, width, 0), rowHeight, gap, false);
 }
 
-QSizeF NrArcPanelView::measureContent(QSizeF constraint) const
+QSizeF NrPanelView::measureContent(QSizeF constraint) const
 {
     const double width = constraint.width() > 0 ? constraint.width() : 180;
-    const NrArcPanel panel = nrArcPanel(m_controller, 0);
-    return {width, height(width, panel.rowHeight, panel.gap)};
+    const NrArcPanel panel = nrModePanel(m_controller, 0);
+    return {width, height(width, panel.rowHeight, panel.gap) + (m_note ? 24 : 0)};
 }
 
-void NrArcPanelView::arrange(const QRectF& content)
+void NrPanelView::arrange(const QRectF& content)
 {
-    const NrArcPanel panel = nrArcPanel(m_controller, content.height());
+    const NrArcPanel panel = nrModePanel(m_controller, content.height());
     const double used = layOut(content, panel.rowHeight, panel.gap, true);
     if (m_buttons.empty())
         return;
     // The closing row stands at the card's foot when there is room, else right below the choices.
     const double top = std::max(content.top() + used - kButtonRow, content.bottom() - kButtonRow);
+    if (m_note) {
+        const double noteTop = content.top() + used - kButtonRow;
+        place(m_note, QRectF(content.left(), noteTop, content.width(), std::max(0.0, top - 6 - noteTop)));
+    }
     const double w = content.width();
     const int count = int(m_buttons.size());
-    const double cell = (w - (count - 1) * kRowGap) / count;
+    const double cell = (w - (count - 1) * panel.buttonGap) / count;
     for (int i = 0; i < count; ++i)
-        place(m_buttons[size_t(i)], QRectF(content.left() + i * (cell + kRowGap), top, cell, kButtonRow));
+        place(m_buttons[size_t(i)], QRectF(content.left() + i * (cell + panel.buttonGap), top, cell, kButtonRow));
+}
+
+// ---- Speed note ----
+
+namespace {
+
+constexpr quint32 kNoteBrown = 0xFF4F3E38;
+constexpr quint32 kNoteModel = 0xFFE05A24;
+
+// The note at its natural size: the title, then a name and a value per row, and the model's mark.
+class NrNoteBody final : public ui::LayoutBox {
+public:
+    NrNoteBody(const NrRace& race, bool compact)
+        : m_compact(compact)
+    {
+        setAcceptedMouseButtons(Qt::NoButton);
+        m_title = adopted(bioFitText(bioSay("ХИЧЭЭЛИЙН ХУРД"), compact ? 12.1 : 10, 900, kMuted, 1, 7));
+        const double size = compact ? 12 : 10.5;
+        for (const NrNoteRow& row : nrSpeedNote(race)) {
+            const quint32 colour = row.model ? kNoteModel : kNoteBrown;
+            auto* name = bioFitText(row.name, size, 800, colour, 1, 7);
+            auto* value = bioFitText(row.value, size, 900, colour, 1, 7, Qt::AlignRight | Qt::AlignVCenter);
+            value->setObjectName(row.key);
+            name->setObjectName(row.key + QStringLiteral("-name"));
+            m_rows.push_back({adopted(name), adopted(value)});
+            if (row.model) {
+                m_model = adopted(bioFitText(bioSay("загварын жишээ"), compact ? 12 : 9.5, 700, colour, 1, 7,
+                                             Qt::AlignRight | Qt::AlignVCenter));
+                m_model->setObjectName(QStringLiteral("nr-note-model"));
+            }
+        }
+    }
+    double rowHeight() const { return m_compact ? 17 : 15; }
+    double naturalHeight() const
+    {
+        return nrSectionTitleHeight(m_compact) + 2 + double(m_rows.size()) * rowHeight() + (m_model ? rowHeight() : 0);
+    }
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override
+    {
+        return {constraint.width() > 0 ? constraint.width() : 160.0, naturalHeight()};
+    }
+    void arrange(const QRectF& content) override
+    {
+        double y = content.top();
+        place(m_title, QRectF(content.left(), y, content.width(), nrSectionTitleHeight(m_compact)));
+        y += nrSectionTitleHeight(m_compact) + 2;
+        const double h = rowHeight();
+        for (const auto& [name, value] : m_rows) {
+            const double vw = std::min(content.width() * 0.5, LayoutBox::measure(value, {-1, -1}).width());
+            place(value, QRectF(content.right() - vw, y, vw, h));
+            place(name, QRectF(content.left(), y, std::max(0.0, content.width() - vw - 6), h));
+            y += h;
+        }
+        if (m_model)
+            place(m_model, QRectF(content.left(), y, content.width(), h));
+    }
+
+private:
+    bool m_compact;
+    QGraphicsWidget* m_title = nullptr;
+    std::vector<std::pair<QGraphicsWidget*, QGraphicsWidget*>> m_rows;
+    QGraphicsWidget* m_model = nullptr;
+};
+
+}  // namespace
+
+NrSpeedNote::NrSpeedNote(const NrRace& race, bool compact)
+{
+    setObjectName(QStringLiteral("nr-note"));
+    setAcceptedMouseButtons(Qt::NoButton);
+    m_body = adopted(new NrNoteBody(race, compact));
+}
+
+QSizeF NrSpeedNote::measureContent(QSizeF constraint) const
+{
+    return {constraint.width() > 0 ? constraint.width() : 160.0, 0};
+}
+
+void NrSpeedNote::arrange(const QRectF& content)
+{
+    const double natural = static_cast<NrNoteBody*>(m_body)->naturalHeight();
+    const double scale = natural > 0 ? std::min(1.0, std::max(0.0, content.height()) / natural) : 1.0;
+    // Too little room to read it: the note steps aside rather than shrink to specks.
+    m_body->setVisible(scale >= 0.4);
+    if (scale < 0.4)
+        return;
+    m_body->setTransformOriginPoint(0, 0);
+    m_body->setScale(scale);
+    place(m_body, QRectF(content.topLeft(), QSizeF(content.width() / scale, natural)));
 }
 
 // ---- Chain ----

@@ -1,7 +1,8 @@
 #pragma once
-// The arc mode's control card and the learner's chain: the sections of the arc panel (titles,
-// choice segments in a column, two to a row, paired by label width or in one row) over the
-// closing button row, and the numbered chain of the knee arc the learner assembles. The row height
+// The control card of each mode and the learner's chain: the sections of the mode's panel
+// (titles, choice segments in a column, two to a row, paired by label width or in one row), the
+// speed card's textbook note, the closing button row, and the numbered chain of the knee arc the
+// learner assembles. The row height
 // and gap follow the card's height on every layout; the choices are keyed as the panel names them.
 #include "app/features/simulators/sims/nerve_reflex/model/nr_panel.h"
 #include "platform/ui/layout/layout_box.h"
@@ -36,11 +37,28 @@ private:
     bool m_pressed = false;
 };
 
-class NrArcPanelView : public platform::ui::LayoutBox {
+// The textbook speeds of the speed card: laid out at the card's width and scaled down, never up,
+// to the height left, from the top.
+class NrSpeedNote : public platform::ui::LayoutBox {
+    Q_OBJECT
+public:
+    NrSpeedNote(const NrRace& race, bool compact);
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override;
+    void arrange(const QRectF& content) override;
+
+private:
+    QGraphicsWidget* m_body;
+};
+
+// The control card of the screen's mode: its sections, the speed note where the card has one,
+// and the closing buttons.
+class NrPanelView : public platform::ui::LayoutBox {
     Q_OBJECT
 public:
     // `act` carries out an item's action with its value.
-    NrArcPanelView(const NrController& controller, std::function<void(NrPanelAction, int)> act);
+    NrPanelView(const NrController& controller, std::function<void(NrPanelAction, int)> act);
 
 protected:
     QSizeF measureContent(QSizeF constraint) const override;
@@ -51,6 +69,8 @@ private:
         QGraphicsWidget* title = nullptr;
         std::vector<NrSegment*> items;
         NrPanelFlow flow = NrPanelFlow::column;
+        std::vector<double> flex;
+        double rowHeight = 0;
     };
     // The rows of a section at a card width: how many items stand in each.
     std::vector<int> rowsOf(const Section& section, double width) const;
@@ -62,6 +82,7 @@ private:
     bool m_compact;
     std::vector<Section> m_sections;
     std::vector<QGraphicsWidget*> m_buttons;
+    NrSpeedNote* m_note = nullptr;
 };
 
 // The assembled chain: a numbered row per part in tap order (keys "nr-chain-<i>"), arrows between

@@ -5,7 +5,6 @@
 #include "app/core/widgets/kit_icon.h"
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
-#include "app/features/simulators/sims/bio_common/view/bio_not_yet.h"
 #include "app/features/simulators/sims/bio_common/view/bio_parts.h"
 #include "app/features/simulators/sims/bio_common/view/bio_task_bar.h"
 #include "app/features/simulators/sims/bio_common/view/bio_task_strip.h"
@@ -14,6 +13,7 @@
 #include "app/features/simulators/sims/nerve_reflex/view/nr_arc_panel.h"
 #include "app/features/simulators/sims/nerve_reflex/view/nr_body_painter.h"
 #include "app/features/simulators/sims/nerve_reflex/view/nr_scheme_painter.h"
+#include "app/features/simulators/sims/nerve_reflex/view/nr_stage_chip.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
@@ -108,47 +108,6 @@ private:
     QImage m_image;
 };
 
-// A result chip: a round pill with a coloured dot before its text.
-class NrStageChip final : public ui::LayoutBox {
-public:
-    NrStageChip(const NrResultChip& chip, bool compact)
-        : m_dot(chip.missing ? kMissingDot : chip.movement ? kMoveDot : kFeelDot)
-    {
-        setAcceptedMouseButtons(Qt::NoButton);
-        m_text = adopted(bioFitText(chip.text, compact ? 12 : 10.5, 800, AppColors::ink, 2, compact ? 12 : 7));
-        m_text->setWholeWords(true);
-        m_text->setObjectName(chip.movement ? QStringLiteral("nr-res-move") : QStringLiteral("nr-res-feel"));
-    }
-    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
-    {
-        p->setRenderHint(QPainter::Antialiasing);
-        const QRectF r = rect().adjusted(0.5, 0.5, -0.5, -0.5);
-        p->setPen(QPen(bioColour(AppColors::ink, 0.85), 1));
-        p->setBrush(bioColour(AppColors::white, 0.94));
-        p->drawRoundedRect(r, r.height() / 2, r.height() / 2);
-        p->setPen(Qt::NoPen);
-        p->setBrush(bioColour(m_dot));
-        p->drawEllipse(QRectF(r.left() + 8, r.center().y() - 4.5, 9, 9));
-    }
-    // The width the chip needs for its whole text.
-    double naturalWidth() const { return LayoutBox::measure(m_text, {-1, -1}).width() + 8 + 9 + 5 + 10; }
-
-protected:
-    QSizeF measureContent(QSizeF constraint) const override
-    {
-        const double w = constraint.width() > 0 ? constraint.width() : naturalWidth();
-        return {w, std::ceil(LayoutBox::measure(m_text, {std::max(0.0, w - 32), -1}).height()) + 8};
-    }
-    void arrange(const QRectF& content) override
-    {
-        place(m_text, QRectF(content.left() + 22, content.top(), std::max(0.0, content.width() - 32), content.height()));
-    }
-
-private:
-    quint32 m_dot;
-    FitText* m_text = nullptr;
-};
-
 }  // namespace
 
 namespace nerve_reflex {
@@ -176,7 +135,10 @@ public:
             discard(chip);
         m_chips.clear();
         for (const NrResultChip& c : chips)
-            m_chips.push_back(adopted(new NrStageChip(c, m_compact)));
+            m_chips.push_back(adopted(new NrStageChip(
+                c.text, m_compact,
+                {.dot = c.missing ? kMissingDot : c.movement ? kMoveDot : kFeelDot,
+                 .key = c.movement ? QStringLiteral("nr-res-move") : QStringLiteral("nr-res-feel")})));
         arrange(contentsRect());
     }
 
@@ -280,6 +242,16 @@ QString BioNerveReflexSimulator::layoutKey() const
                       QString::number(c.assembling()),
                       QString::number(c.chainCheck() ? int(*c.chainCheck()) : -1),
                       QString::number(c.hint().success)};
+    // The speed and synapse stages' chips and the cards' choices come and go with these.
+    const NrRace& race = c.race();
+    for (const NrAxon& axon : race.axons)
+        parts << QString::number(axon.thick) + QString::number(axon.myelin);
+    parts << QString::number(int(race.strength)) << QString::number(race.running) << QString::number(race.done)
+          << QString::number(c.laneArrived(0)) << QString::number(c.laneArrived(1));
+    const NrSynapse& syn = c.synapse();
+    parts << QString::number(int(syn.substance)) << QString::number(syn.blockedAt ? int(*syn.blockedAt) : -1);
+    for (NrSynStep step : syn.completed)
+        parts << QString::number(int(step));
     for (NrPart part : c.chain())
         parts << QString::number(int(part));
     if (tasks.tasksOn()) {
@@ -309,6 +281,10 @@ QGraphicsWidget* BioNerveReflexSimulator::body()
     clearLive();
     m_body = nullptr;
     m_scheme = nullptr;
+    m_lanes = {};
+    m_voltage = nullptr;
+    m_synView = nullptr;
+    m_synChipsRight = nullptr;
     m_controller->setViewWidth(compact() ? 0 : std::max(kNrCompactBelow, m_width - 152));
     const bool small = compact();
     auto* column = new BioFootColumn(stage(), bottomBar(), 0.15, 46, 56);
@@ -352,18 +328,36 @@ void BioNerveReflexSimulator::act(NrPanelAction action, int value)
     case NrPanelAction::stimulate:
         c.stimulate();
         break;
+    case NrPanelAction::laneThick:
+        c.setLane(value / 2, value % 2 == 1, std::nullopt);
+        break;
+    case NrPanelAction::laneMyelin:
+        c.setLane(value / 2, std::nullopt, value % 2 == 1);
+        break;
+    case NrPanelAction::strength:
+        c.setStrength(NrStrength(value));
+        break;
+    case NrPanelAction::race:
+        c.startRace();
+        break;
+    case NrPanelAction::synStep:
+        c.synStep(NrSynStep(value));
+        break;
+    case NrPanelAction::substance:
+        c.setSubstance(NrSubstance(value));
+        break;
+    case NrPanelAction::synReset:
+        c.synReset();
+        break;
+    case NrPanelAction::sendBack:
+        c.sendBack();
+        break;
     }
 }
 
 QGraphicsWidget* BioNerveReflexSimulator::controls()
 {
-    if (m_controller->mode() != NrMode::arc) {
-        // The other modes' controls come with their stages; until then the card stays empty.
-        auto* empty = new QGraphicsWidget;
-        empty->setObjectName(QStringLiteral("nr-controls-soon"));
-        return bioPassThrough(empty);
-    }
-    return new NrArcPanelView(*m_controller, [this](NrPanelAction action, int value) { act(action, value); });
+    return new NrPanelView(*m_controller, [this](NrPanelAction action, int value) { act(action, value); });
 }
 
 QGraphicsWidget* BioNerveReflexSimulator::stagePanel(QGraphicsWidget* content, const QString& title,
@@ -454,23 +448,36 @@ QGraphicsWidget* BioNerveReflexSimulator::stage()
         stack->add(arcStage());
         break;
     case NrMode::synapse:
-        stack->add(bioKeyed(new BioNotYetStage(src("Синапс")), QStringLiteral("nr-mode-soon")));
+        stack->add(synapseStage());
         break;
     case NrMode::speed:
-        stack->add(bioKeyed(new BioNotYetStage(src("Аксоны хурд")), QStringLiteral("nr-mode-soon")));
+        stack->add(speedStage());
         break;
     }
     const BioTaskCycle& tasks = c.tasks();
     if (!tasks.notice().isEmpty()) {
         auto* badge = bioKeyed(new BioBadge(tasks.notice(),
                                             tasks.noticeGood() ? BioTaskCycle::kGoodColour : BioTaskCycle::kWarnColour,
-                                            12.5, 3),
+                                            12.5, c.mode() == NrMode::synapse ? 4 : 3),
                                QStringLiteral("nr-notice"));
         // Once a run exists its chips line the body picture, so the notice keeps to the diagram's
         // side at the bottom right: at most 160 wide in the compact layout, else within the
         // diagram panel.
         const bool corner = c.mode() == NrMode::arc && c.arcRun() && !c.assembling();
         const bool small = compact();
+        if (c.mode() == NrMode::synapse) {
+            // The synapse's labels line its lower half: a missed step's notice stands at the top
+            // right, clear of the step counter and the substance, taking a line more there.
+            const std::function<double()> clear = m_synChipsRight;
+            stack->addPlaced(bioPassThrough(badge), [badge, clear](QSizeF size) {
+                const double left = (clear ? clear() : 0) + 10;
+                const double most = std::max(0.0, size.width() - 10 - left);
+                const double w = std::min(most, LayoutBox::measure(badge, {-1, -1}).width());
+                const double h = LayoutBox::measure(badge, {w, -1}).height();
+                return QRectF(size.width() - 10 - w, 10, w, h);
+            });
+            return stack;
+        }
         stack->addPlaced(bioPassThrough(badge), [badge, corner, small](QSizeF size) {
             const double band = std::max(0.0, size.width() - 20);
             const double diagram = std::max(0.0, (size.width() - 6) * 46 / 100 - 20);

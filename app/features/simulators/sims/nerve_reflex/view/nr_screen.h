@@ -2,7 +2,8 @@
 // The nerve reflex screen: the biology frame with the mode pills and the tasks toggle; the stage
 // of the mode over the bottom bar (the hint, or the task strip and its next button) beside the
 // control card. In the arc mode the stage holds the body picture with the result chips and the
-// arc diagram (or, while the learner assembles the knee arc, the chain). The controller holds
+// arc diagram (or, while the learner assembles the knee arc, the chain); in the speed mode the
+// two axon lanes over the voltage card; in the synapse mode the synapse picture. The controller holds
 // every value: each frame of a run renews both pictures and the chips and texts in place, and the
 // screen is laid out again only when a choice, the tasks or the notice change.
 #include "app/data/catalogue/catalogue_records.h"
@@ -11,6 +12,8 @@
 
 #include <QPointer>
 #include <QRectF>
+#include <array>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -30,6 +33,9 @@ public:
     nerve_reflex::NrController& controller() { return *m_controller; }
     platform::ui::PainterView* bodyView() const { return m_body; }
     platform::ui::PainterView* schemeView() const { return m_scheme; }
+    platform::ui::PainterView* laneView(int lane) const { return m_lanes[size_t(lane)]; }
+    platform::ui::PainterView* voltageView() const { return m_voltage; }
+    platform::ui::PainterView* synapseView() const { return m_synView; }
 
 protected:
     bool compactFor(double width, double height) const override;
@@ -46,6 +52,11 @@ private:
                                 const QMarginsF& margins);
     QGraphicsWidget* bodyPanel();
     QGraphicsWidget* schemePanel();
+    QGraphicsWidget* speedStage();
+    QGraphicsWidget* laneHeader(int lane);
+    QGraphicsWidget* slowChip();
+    QGraphicsWidget* voltageCard();
+    QGraphicsWidget* synapseStage();
     QGraphicsWidget* controls();
     QGraphicsWidget* bottomBar();
     void act(nerve_reflex::NrPanelAction action, int value);
@@ -54,6 +65,11 @@ private:
     std::unique_ptr<nerve_reflex::NrController> m_controller;
     QPointer<platform::ui::PainterView> m_body;
     QPointer<platform::ui::PainterView> m_scheme;
+    std::array<QPointer<platform::ui::PainterView>, 2> m_lanes;
+    QPointer<platform::ui::PainterView> m_voltage;
+    QPointer<platform::ui::PainterView> m_synView;
+    // The right edge of the synapse stage's counter and substance chips, for the notice.
+    std::function<double()> m_synChipsRight;
     double m_width = 0;
 };
 

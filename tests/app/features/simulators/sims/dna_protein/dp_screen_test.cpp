@@ -1,6 +1,5 @@
 #include "../sim_screen_host.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
-#include "app/features/simulators/sims/bio_common/view/bio_not_yet.h"
 #include "app/features/simulators/sims/dna_protein/view/dp_expression_paint.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"

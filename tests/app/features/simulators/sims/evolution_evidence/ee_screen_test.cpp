@@ -1,6 +1,5 @@
 #include "../sim_screen_host.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
-#include "app/features/simulators/sims/bio_common/view/bio_not_yet.h"
 #include "app/features/simulators/sims/bio_common/view/bio_sim_kit.h"
 #include "app/features/simulators/sims/evolution_evidence/view/ee_dig_paint.h"
 #include "app/features/simulators/sims/evolution_evidence/view/ee_screen.h"

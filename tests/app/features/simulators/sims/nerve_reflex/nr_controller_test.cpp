@@ -246,19 +246,225 @@ TEST(NrController, TheAssembledArcIsCheckedAndARightOnePlaysAsAKneeJerk)
     EXPECT_FALSE(s.c->assembling());
 }
 
-TEST(NrController, TheSynapseAndSpeedModesSayTheyComeSoon)
+TEST(NrController, ARaceRunsFromItsButtonAndAnyLaneOrStrengthChangeStopsIt)
 {
     Screen s("bio-reflex-hurd");
     EXPECT_EQ(s.c->mode(), NrMode::speed);
-    EXPECT_EQ(s.c->tasks().current(), int(NrTask::race));
-    EXPECT_EQ(s.c->hint().text, u("Энэ горим удахгүй нэмэгдэнэ"));
-    EXPECT_EQ(s.c->tasks().check()->hint, u("Энэ горим удахгүй нэмэгдэнэ"));
-    s.toTask(NrTask::synapse);
-    EXPECT_EQ(s.c->mode(), NrMode::synapse);
-    EXPECT_FALSE(s.c->tasks().check()->ok);
-    s.c->setMode(NrMode::arc);
     EXPECT_EQ(s.c->hint().text,
-              u("Цочролоо сонгоод «Цочроох» дар. Импульс хүний биеийн зураг ба бүдүүвч дээр зэрэг явна."));
+              u("Хоёр аксоны зузаан, миелиныг сонгоод «Импульс илгээх» дар. Аль нь түрүүлэх вэ?"));
+    EXPECT_TRUE(s.c->lanePositions(0).empty());
+    s.c->startRace();
+    EXPECT_EQ(s.count(LabSound::pop), 1);
+    s.c->startRace();
+    EXPECT_EQ(s.count(LabSound::pop), 1) << "no second start while it runs";
+    EXPECT_EQ(s.c->hint().text, u("Импульс аксоны дагуу явж байна."));
+    s.until([&] { return s.c->race().time >= 1; });
+    ASSERT_EQ(s.c->lanePositions(1).size(), 1u);
+    EXPECT_GT(s.c->lanePositions(1)[0], 0);
+
+    // A lane change mid-race: idle again, nothing on the axons.
+    s.c->setLane(1, std::nullopt, false);
+    EXPECT_FALSE(s.c->race().running || s.c->race().done);
+    EXPECT_EQ(s.c->race().time, 0);
+    EXPECT_TRUE(s.c->lanePositions(0).empty() && s.c->lanePositions(1).empty());
+    EXPECT_EQ(s.c->curveProgress(), 0);
+
+    // A mode pill halts the race where it is; the positions go until it is sent again.
+    s.c->startRace();
+    s.until([&] { return s.c->race().time >= 0.5; });
+    const double at = s.c->race().time;
+    s.c->setMode(NrMode::synapse);
+    s.c->setMode(NrMode::speed);
+    EXPECT_EQ(s.c->race().time, at);
+    EXPECT_FALSE(s.c->race().running || s.c->race().done);
+    EXPECT_TRUE(s.c->lanePositions(0).empty());
+
+    s.c->startRace();
+    s.c->setStrength(NrStrength::strong);
+    EXPECT_FALSE(s.c->race().running);
+    EXPECT_EQ(s.c->race().strength, NrStrength::strong);
+}
+
+// Each case: the lanes and strength, then what the finished race shows.
+TEST(NrController, FinishedRacesShowTheirArrivalsImpulsesAndVerdict)
+{
+    struct Case {
+        NrAxon a, b;
+        NrStrength strength;
+        double endsAt;          // display seconds
+        int impulses;           // on each lane at the end
+        bool arrives;
+        double slowFactor;
+        const char* hintStart;
+        bool strongSentence;
+    };
+    const Case cases[] = {
+        {{true, true}, {true, true}, NrStrength::threshold, 4, 1, true, 400,
+         "Хоёр аксон ижил — импульс зэрэг хүрлээ.", false},
+        {{true, true}, {true, false}, NrStrength::weak, 1.2, 0, false, 4 / nrArrival({true, false}),
+         "Сул цочрол босгод хүрсэнгүй", false},
+        {{true, true}, {true, false}, NrStrength::strong, 4, 2, true, 4 / nrArrival({true, false}),
+         "Миелинтэй аксоноор импульс", true},
+    };
+    for (const Case& k : cases) {
+        Screen s("bio-reflex-hurd");
+        s.c->setLane(0, k.a.thick, k.a.myelin);
+        s.c->setLane(1, k.b.thick, k.b.myelin);
+        s.c->setStrength(k.strength);
+        s.c->startRace();
+        s.until([&] { return !s.c->race().running; });
+        const NrRace& r = s.c->race();
+        SCOPED_TRACE(int(k.strength));
+        EXPECT_TRUE(r.done);
+        EXPECT_NEAR(r.time, k.endsAt, 1.0 / 60 + 1e-9);
+        EXPECT_NEAR(r.slowFactor(), k.slowFactor, 1e-6);
+        for (int lane = 0; lane < 2; ++lane) {
+            EXPECT_EQ(int(s.c->lanePositions(lane).size()), k.impulses);
+            EXPECT_EQ(s.c->laneArrived(lane), k.arrives);
+        }
+        const NrHint hint = s.c->hint();
+        EXPECT_TRUE(hint.text.startsWith(u(k.hintStart))) << hint.text.toStdString();
+        EXPECT_EQ(hint.text.endsWith(u(" Хүчтэй цочрол ижил хэмжээтэй 2 импульс үүсгэлээ — том биш, олон.")),
+                  k.strongSentence);
+        EXPECT_EQ(hint.success, k.strength != NrStrength::weak);
+        // The curve is traced over the first 1.5 display seconds: a weak race stops at 4 of its 5 ms.
+        EXPECT_NEAR(s.c->curveProgress(), std::min(1.0, k.endsAt / 1.5), 0.02);
+        if (k.impulses == 2) {
+            const std::vector<double> x = s.c->lanePositions(1);
+            EXPECT_NEAR((x[0] - x[1]) / nrSpeed(k.b), kNrSecondImpulseLag, 1e-6) << "2.4 ms of real time apart";
+        }
+    }
+}
+
+TEST(NrController, TheRaceClockPositionsAndArrivalsAgreeAtEveryFrameRate)
+{
+    struct Seen {
+        double end = 0;
+        double arrival[2] = {-1, -1};
+        double halfway = 0;  // lane 1's impulse at 1 display second
+    };
+    std::vector<std::pair<int, Seen>> runs;
+    for (int hz : {30, 60, 144}) {
+        Screen s("bio-reflex-hurd", hz);
+        s.c->setLane(1, false, false);  // thin and bare: 1 m/s
+        s.c->startRace();
+        Seen seen;
+        while (s.c->race().running) {
+            s.frame();
+            const NrRace& r = s.c->race();
+            for (int lane = 0; lane < 2; ++lane)
+                if (seen.arrival[lane] < 0 && s.c->laneArrived(lane))
+                    seen.arrival[lane] = r.time;
+            if (seen.halfway == 0 && r.time >= 1 - 1e-9)
+                seen.halfway = s.c->lanePositions(1)[0] - (r.time - 1) / r.slowFactor();
+        }
+        seen.end = s.c->race().time;
+        runs.push_back({hz, seen});
+    }
+    for (const auto& [hz, seen] : runs) {
+        SCOPED_TRACE(hz);
+        const double frame = 1.0 / hz + 1e-9;
+        EXPECT_NEAR(seen.end, 4, frame);
+        EXPECT_NEAR(seen.arrival[0], 4 * nrArrival({true, true}), frame);
+        EXPECT_NEAR(seen.arrival[1], 4, frame);
+        EXPECT_NEAR(seen.halfway, 0.25, 1e-6) << "a quarter of the metre after a quarter of the race";
+    }
+}
+
+TEST(NrController, SynapseStepsAnswerInTheStripAndOnlyAMissWithTheTasksOpenIsANotice)
+{
+    Screen s;
+    s.c->setMode(NrMode::synapse);
+    EXPECT_FALSE(s.c->synResetEnabled()) << "an untouched synapse";
+    s.c->synStep(NrSynStep::calcium);
+    EXPECT_EQ(s.c->hint().text, u("Импульс ирээгүй байна — Ca²⁺-ийн сувгууд хаалттай."));
+    EXPECT_TRUE(s.c->tasks().notice().isEmpty()) << "the tasks are closed";
+    EXPECT_FALSE(s.c->synResetEnabled());
+
+    s.c->tasks().toggleTasks();
+    s.c->setMode(NrMode::synapse);
+    s.c->synStep(NrSynStep::calcium);
+    EXPECT_EQ(s.c->tasks().notice(), u("Импульс ирээгүй байна — Ca²⁺-ийн сувгууд хаалттай."));
+    EXPECT_FALSE(s.c->tasks().noticeGood());
+    s.run(4000);
+    s.c->synStep(NrSynStep::arrive);
+    EXPECT_TRUE(s.c->tasks().notice().isEmpty()) << "a completed step is no notice";
+    EXPECT_EQ(s.c->synapse().completed.size(), 1u);
+    EXPECT_EQ(s.count(LabSound::bubble), 1);
+    EXPECT_EQ(s.c->synPulse(), 0);
+    EXPECT_TRUE(s.c->synResetEnabled());
+    // The step's animation plays over 0.9 s (a frame more for the loop's first step after a rest).
+    const int frames = s.until([&] { return s.c->synPulse() >= 1; });
+    EXPECT_NEAR(frames / 60.0, 0.9, 2.0 / 60 + 1e-9);
+
+    s.c->setSubstance(NrSubstance::caBlock);
+    EXPECT_TRUE(s.c->synapse().completed.empty());
+    EXPECT_FALSE(s.c->synResetEnabled()) << "a substance change empties the synapse";
+    EXPECT_EQ(s.c->hint().text, u("Ca²⁺-ийн сувгийг хаасан. Импульсийг алхам алхмаар дамжуулж үз."));
+    s.c->synStep(NrSynStep::arrive);
+    s.c->synStep(NrSynStep::calcium);
+    EXPECT_EQ(s.c->synapse().blockedAt, NrSynStep::calcium);
+    EXPECT_TRUE(s.c->synResetEnabled()) << "a block may be emptied";
+    s.c->synReset();
+    EXPECT_EQ(s.c->synapse().substance, NrSubstance::caBlock);
+    EXPECT_TRUE(s.c->synapse().completed.empty() && !s.c->synapse().blockedAt);
+    EXPECT_FALSE(s.c->synText());
+}
+
+TEST(NrController, TheSendBackExplanationStaysUntilTheNextStepSubstanceOrImpulse)
+{
+    const QString back = u("Дараах эсийн импульс мембран дээр ирээд зогслоо: тэнд медиатортой цэврүү байхгүй, "
+                           "өмнөх төгсгөлд рецептор алга. Тиймээс дохио зөвхөн аксоноос дараагийн эс рүү явна.");
+    const std::function<void(NrController&)> clears[] = {
+        [](NrController& c) { c.synStep(NrSynStep::arrive); },
+        [](NrController& c) { c.setSubstance(NrSubstance::curare); },
+        [](NrController& c) { c.synReset(); },
+    };
+    for (const auto& clear : clears) {
+        Screen s;
+        s.c->setMode(NrMode::synapse);
+        s.c->sendBack();
+        EXPECT_EQ(s.c->hint().text, back);
+        EXPECT_EQ(s.c->backAnim(), 0.0);
+        const int frames = s.until([&] { return s.c->backAnim() >= 1; });
+        EXPECT_NEAR(frames / 60.0, 1.6, 2.0 / 60 + 1e-9);
+        EXPECT_EQ(s.c->hint().text, back) << "the animation's end leaves the words";
+        clear(*s.c);
+        EXPECT_NE(s.c->hint().text, back);
+        EXPECT_FALSE(s.c->backAnim());
+    }
+}
+
+TEST(NrController, TheSynapseAndRaceTasksRingOnceWhenMet)
+{
+    Screen s("bio-reflex-sinaps");
+    EXPECT_EQ(s.c->tasks().current(), int(NrTask::synapse));
+    for (NrSynStep step : {NrSynStep::arrive, NrSynStep::calcium, NrSynStep::release, NrSynStep::diffuse,
+                           NrSynStep::bind, NrSynStep::newImpulse, NrSynStep::clear})
+        s.c->synStep(step);
+    EXPECT_TRUE(s.c->synapse().complete());
+    EXPECT_TRUE(s.c->hint().success);
+    EXPECT_FALSE(s.c->tasks().taskDone());
+    EXPECT_EQ(s.c->tasks().check()->hint, u("Одоо «Буцааж илгээх» дар."));
+    s.c->sendBack();
+    EXPECT_TRUE(s.c->tasks().taskDone());
+    EXPECT_EQ(s.count(LabSound::ding), 1);
+    s.c->sendBack();
+    s.until([&] { return s.c->backAnim() >= 1; });
+    EXPECT_EQ(s.count(LabSound::ding), 1);
+
+    s.c->tasks().nextTask();
+    EXPECT_EQ(s.c->tasks().current(), int(NrTask::race));
+    EXPECT_EQ(s.c->mode(), NrMode::speed);
+    s.c->setStrength(NrStrength::weak);
+    s.c->startRace();
+    s.until([&] { return !s.c->race().running; });
+    EXPECT_EQ(s.c->tasks().check()->hint, u("Цочрол босгоос дээш байх ёстой."));
+    s.c->setStrength(NrStrength::threshold);
+    s.c->startRace();
+    s.until([&] { return !s.c->race().running; });
+    EXPECT_TRUE(s.c->tasks().taskDone());
+    EXPECT_EQ(s.count(LabSound::ding), 2);
 }
 
 TEST(NrController, TheBodyIsCompactBelow592)
@@ -297,6 +503,77 @@ TEST(NrArcPanel, TheBankShowsOnlyWhileTheKneeArcIsAssembled)
     EXPECT_EQ(p.gap, 3);
     s.c->setMode(NrMode::synapse);
     EXPECT_FALSE(nrArcPanel(*s.c, 400).bank);
+}
+
+TEST(NrSpeedPanel, LanesStrengthNoteAndButtonFollowTheRace)
+{
+    Screen s("bio-reflex-hurd");
+    NrArcPanel p = nrModePanel(*s.c, 400);
+    ASSERT_EQ(p.sections.size(), 3u);
+    EXPECT_EQ(p.sections[0].title, u("1-Р АКСОН"));
+    EXPECT_EQ(keys(p.sections[1]), (QStringList{"nr-l1-thin", "nr-l1-thick", "nr-l1-bare", "nr-l1-myelin"}));
+    EXPECT_EQ(keys(p.sections[2]), (QStringList{"nr-str-weak", "nr-str-threshold", "nr-str-strong"}));
+    EXPECT_TRUE(p.sections[1].items[1].selected && p.sections[1].items[2].selected) << "thick and bare";
+    EXPECT_TRUE(p.sections[2].flex.empty());
+    EXPECT_EQ(p.buttons[0].label, u("Импульс илгээх"));
+    EXPECT_TRUE(p.note);
+
+    // The model's thick bare lane is starred in the note exactly while a lane is thick and bare.
+    const auto noteKeys = [&] {
+        QStringList out;
+        for (const NrNoteRow& row : nrSpeedNote(s.c->race()))
+            out << row.key;
+        return out;
+    };
+    EXPECT_EQ(noteKeys(), (QStringList{"nr-note-0", "nr-note-1", "nr-note-2", "nr-note-3"}));
+    EXPECT_EQ(nrSpeedNote(s.c->race())[0].value, u("70–120\u00A0м/с"));
+    s.c->setLane(1, std::nullopt, true);
+    EXPECT_EQ(noteKeys(), (QStringList{"nr-note-0", "nr-note-1", "nr-note-2"}));
+    s.c->setLane(0, std::nullopt, false);
+    EXPECT_EQ(noteKeys().size(), 4);
+
+    s.c->startRace();
+    EXPECT_FALSE(nrModePanel(*s.c, 400).buttons[0].enabled);
+    s.until([&] { return !s.c->race().running; });
+    p = nrModePanel(*s.c, 400);
+    EXPECT_TRUE(p.buttons[0].enabled);
+    EXPECT_EQ(p.buttons[0].label, u("Дахин илгээх"));
+
+    s.c->setViewWidth(500);
+    p = nrModePanel(*s.c, 400);
+    EXPECT_EQ(p.sections[2].flex, (std::vector<double>{27, 40, 33}));
+    EXPECT_EQ(p.sections[2].rowHeight, 31);
+    EXPECT_EQ(p.rowHeight, 21);
+}
+
+TEST(NrSynapsePanel, StepsKeepTheirOrderAndTurnGreenWithACheckWhenDone)
+{
+    Screen s("bio-reflex-sinaps");
+    NrArcPanel p = nrModePanel(*s.c, 400);
+    ASSERT_EQ(p.sections.size(), 2u);
+    EXPECT_EQ(keys(p.sections[0]), (QStringList{"nr-syn-bind", "nr-syn-calcium", "nr-syn-clear", "nr-syn-diffuse",
+                                                "nr-syn-arrive", "nr-syn-release", "nr-syn-newImpulse"}));
+    EXPECT_EQ(keys(p.sections[1]), (QStringList{"nr-sub-none", "nr-sub-curare", "nr-sub-organophosphate",
+                                                "nr-sub-caBlock"}));
+    EXPECT_TRUE(p.sections[1].items[0].selected);
+    ASSERT_EQ(p.buttons.size(), 2u);
+    EXPECT_EQ(p.buttons[0].key, u("nr-back"));
+    EXPECT_TRUE(p.buttons[0].enabled);
+    EXPECT_FALSE(p.buttons[1].enabled || p.buttons[1].accent) << "Шинэ импульс on an untouched synapse";
+    EXPECT_EQ(p.buttonGap, 5);
+
+    s.c->synStep(NrSynStep::arrive);
+    p = nrModePanel(*s.c, 400);
+    const NrPanelItem& arrive = p.sections[0].items[4];
+    EXPECT_EQ(arrive.label, u("✓ Импульс ирэх"));
+    EXPECT_TRUE(arrive.good);
+    EXPECT_FALSE(arrive.selected);
+    EXPECT_FALSE(p.sections[0].items[1].good);
+    EXPECT_TRUE(p.buttons[1].enabled && p.buttons[1].accent);
+    s.c->setSubstance(NrSubstance::curare);
+    p = nrModePanel(*s.c, 400);
+    EXPECT_FALSE(p.buttons[1].enabled) << "a substance change empties it";
+    EXPECT_TRUE(p.sections[1].items[1].selected);
 }
 
 TEST(NrArcPanel, TheUsualFormOffersTheArcsCutsAndTheQuestionThatFits)

@@ -37,7 +37,8 @@ QJsonObject peer()
                                      {"myelin", myelin},
                                      {"speed", nrSpeed(a)},
                                      {"arrival", nrArrival(a)},
-                                     {"printed", nrSec(nrArrival(a))}});
+                                     {"printed", nrSec(nrArrival(a))},
+                                     {"chip", nrArrivalChip(a)}});
         }
     }
     QJsonObject arcs;
@@ -66,7 +67,27 @@ QJsonObject peer()
         blockedAt[QString::fromLatin1(name)] =
             syn.blockedAt ? QString::fromLatin1(stepKey(*syn.blockedAt)) : QStringLiteral("none");
     }
-    const QJsonObject input{{"axons", axons}, {"arcs", arcs}, {"steps", steps}, {"blockedAt", blockedAt}};
+    // The slow-down chip of every pair of lanes, and the voltage curve of each strength.
+    QJsonArray slowDown;
+    for (int a = 0; a < 4; ++a) {
+        for (int b = 0; b < 4; ++b) {
+            NrRace race;
+            race.axons = {NrAxon{a < 2, a % 2 == 0}, NrAxon{b < 2, b % 2 == 0}};
+            slowDown.append(QJsonObject{{"speeds", QJsonArray{nrSpeed(race.axons[0]), nrSpeed(race.axons[1])}},
+                                        {"printed", nrSlowDownText(race)}});
+        }
+    }
+    QJsonObject curves;
+    const std::pair<NrStrength, const char*> strengths[] = {
+        {NrStrength::weak, "weak"}, {NrStrength::threshold, "threshold"}, {NrStrength::strong, "strong"}};
+    for (const auto& [strength, name] : strengths) {
+        QJsonArray points;
+        for (const QPointF& p : nrMembraneCurve(strength))
+            points.append(QJsonArray{p.x(), p.y()});
+        curves[QString::fromLatin1(name)] = points;
+    }
+    const QJsonObject input{{"axons", axons},         {"arcs", arcs},     {"steps", steps},
+                            {"blockedAt", blockedAt}, {"slowDown", slowDown}, {"curves", curves}};
     bool ok = false;
     const QStringList lines = test_support::runPeerLines(
         kPython,
@@ -88,6 +109,28 @@ TEST(NrOutside, AxonSpeedsAndPrintedArrivalsAgreeWithTheTextbookFibres)
     EXPECT_TRUE(p["thickFaster"].toBool()) << "thick beats thin at equal sheath";
     EXPECT_EQ(p["inTextbookRanges"].toObject(),
               (QJsonObject{{"thick-myelin", true}, {"thin-myelin", true}, {"thin-bare", true}}));
+}
+
+TEST(NrOutside, RaceChipsPrintTheMetreOverTheSpeedAndTheSlowDownOfTheSlowerLane)
+{
+    ZIRVEL_REQUIRE_PEER(test_support::havePeerProgram(kPython), "/usr/bin/python3");
+    const QJsonObject p = peer();
+    ASSERT_FALSE(p.isEmpty());
+    EXPECT_EQ(p["chipSeconds"].toArray(), (QJsonArray{0.01, 0.33, 0.033, 1.0}));
+    EXPECT_TRUE(p["chipsInTextbookTimes"].toBool()) << "1 m over the textbook speeds of each fibre class";
+    EXPECT_TRUE(p["slowDownWrong"].toArray().isEmpty())
+        << QJsonDocument(p["slowDownWrong"].toArray()).toJson().toStdString();
+    EXPECT_EQ(p["slowDownFactors"].toArray(), (QJsonArray{4, 12, 120, 400}));
+}
+
+TEST(NrOutside, TheVoltageCurveRestsFiresAndPeaksAsAMembraneDoes)
+{
+    ZIRVEL_REQUIRE_PEER(test_support::havePeerProgram(kPython), "/usr/bin/python3");
+    const QJsonObject p = peer();
+    ASSERT_FALSE(p.isEmpty());
+    EXPECT_TRUE(p["curveFaults"].toArray().isEmpty())
+        << QJsonDocument(p["curveFaults"].toArray()).toJson().toStdString();
+    EXPECT_EQ(p["spikes"].toObject(), (QJsonObject{{"weak", 0}, {"threshold", 1}, {"strong", 2}}));
 }
 
 TEST(NrOutside, ArcsAndSynapseFollowTheTextbookPhysiology)

@@ -22,6 +22,8 @@ constexpr double kInsets = 152;
 struct NrScreen : SimScreenOf<BioNerveReflexSimulator> {
     NrController& c() { return screen->controller(); }
     std::string cut() const { return cutTexts().join(QStringLiteral(" | ")).toStdString(); }
+    // Cut texts and words broken across lines.
+    std::string unread() const { return (cutTexts() + brokenWords()).join(QStringLiteral(" | ")).toStdString(); }
     bool shows(const char* key) const { return find(QString::fromLatin1(key)) != nullptr; }
     // Frames until the current run has ended.
     void runToEnd()
@@ -34,7 +36,8 @@ struct NrScreen : SimScreenOf<BioNerveReflexSimulator> {
 }  // namespace
 
 // Each catalogue record opens its own mode and task, at the wide and the small window: the arc
-// with its two pictures and action button, or the coming-soon stage of the synapse and speed.
+// with its two pictures and action button, the synapse picture with its card, or the two lanes
+// with theirs.
 TEST(NrScreenTest, EachRecordOpensItsModeAtBothSizes)
 {
     ASSERT_TRUE(registerSimulatorKits().isEmpty());
@@ -56,29 +59,111 @@ TEST(NrScreenTest, EachRecordOpensItsModeAtBothSizes)
             EXPECT_EQ(x.shows("nr-body"), arc);
             EXPECT_EQ(x.shows("nr-scheme"), arc);
             EXPECT_EQ(x.shows("nr-action"), arc);
-            EXPECT_EQ(x.shows("nr-mode-soon"), !arc);
+            EXPECT_EQ(x.shows("nr-syn-paint") && x.shows("nr-syn-reset"), start.mode == NrMode::synapse);
+            EXPECT_EQ(x.shows("nr-lane-1") && x.shows("nr-graph") && x.shows("nr-race"),
+                      start.mode == NrMode::speed);
+            EXPECT_FALSE(x.shows("nr-mode-soon"));
             EXPECT_EQ(x.cut(), "");
         }
     }
 }
 
-// The pills: the arc comes back after the coming-soon stages, and a cut kept across them.
-TEST(NrScreenTest, TheSynapseAndSpeedPillsShowTheComingSoonStageAndTheArcComesBack)
+// The pills: each mode's stage and card, and the arc comes back with its cut kept.
+TEST(NrScreenTest, ThePillsOpenEachModeAndTheArcComesBack)
 {
     NrScreen x;
     x.openSlug("bio-impuls-refleks");
     x.tap(QStringLiteral("nr-cut-motor"));
     ASSERT_EQ(x.c().cut(), NrPart::motor);
-    for (int mode : {1, 2}) {
+    const std::pair<int, const char*> modes[] = {{1, "nr-syn-stage"}, {2, "nr-speed-stage"}};
+    for (const auto& [mode, stage] : modes) {
         x.tap(QStringLiteral("nr-mode-%1").arg(mode));
         EXPECT_EQ(int(x.c().mode()), mode);
-        EXPECT_TRUE(x.shows("nr-mode-soon"));
+        EXPECT_TRUE(x.shows(stage));
         EXPECT_FALSE(x.shows("nr-body"));
     }
     x.tap(QStringLiteral("nr-mode-0"));
     EXPECT_EQ(x.c().mode(), NrMode::arc);
-    EXPECT_FALSE(x.shows("nr-mode-soon"));
     EXPECT_EQ(x.c().cut(), NrPart::motor);
+}
+
+// A race of two equal axons: the slow-down chip while it runs, beside lane 0 or, compact, after
+// the scale line; then both arrival chips with the same time and the tie in the strip. The lanes
+// and curve are renewed in place between the arrivals.
+TEST(NrScreenTest, ARaceShowsItsSlowDownWhileRunningAndBothArrivalsAtTheEnd)
+{
+    for (const QSizeF size : {QSizeF(1280, 720), QSizeF(720, 450)}) {
+        SCOPED_TRACE(int(size.width()));
+        NrScreen x;
+        x.openSlug("bio-impuls-refleks", size);
+        x.tap(QStringLiteral("nr-mode-2"));
+        x.tap(QStringLiteral("nr-l1-myelin"));
+        EXPECT_EQ(x.textOf(QStringLiteral("nr-lane-1-name")), s("2 · ") + nrAxonName({true, true}) + s(" · 100 м/с"));
+        EXPECT_FALSE(x.shows("nr-note-3"));
+        x.tap(QStringLiteral("nr-race"));
+        ASSERT_TRUE(x.c().race().running);
+        EXPECT_EQ(x.textOf(QStringLiteral("nr-slow")), s("400 дахин удаашруулав"));
+        const QGraphicsWidget* slow = x.find(QStringLiteral("nr-slow"));
+        const QGraphicsWidget* lane = x.find(QStringLiteral("nr-lane-1"));
+        ASSERT_TRUE(slow && lane);
+        EXPECT_EQ(slow->sceneBoundingRect().top() > lane->sceneBoundingRect().bottom(), x.screen->compact())
+            << "compact, the chip follows the scale line under the lanes";
+        EXPECT_FALSE(x.shows("nr-lane-0-time"));
+        x.frames(1000);
+        const int builds = x.screen->buildCount();
+        int worst = 0;
+        for (int i = 0; i < 10; ++i) {
+            x.frames(250);
+            QCoreApplication::processEvents();
+            worst = std::max(worst, x.levelsFromRepaint());
+        }
+        EXPECT_EQ(x.screen->buildCount(), builds) << "laid out again between the arrivals";
+        EXPECT_LE(worst, 2);
+        for (int i = 0; i < 100 && x.c().race().running; ++i)
+            x.frames(100);
+        EXPECT_FALSE(x.shows("nr-slow"));
+        EXPECT_EQ(x.textOf(QStringLiteral("nr-lane-0-time")), nrSec(0.01));
+        EXPECT_EQ(x.textOf(QStringLiteral("nr-lane-1-time")), nrSec(0.01));
+        EXPECT_EQ(x.textOf(QStringLiteral("nr-hint")), nrRaceText(x.c().race()));
+        EXPECT_EQ(x.textOf(QStringLiteral("nr-race")), s("Дахин илгээх"));
+        EXPECT_EQ(x.cut(), "");
+    }
+}
+
+// The synapse: a step out of turn answers in the strip, a step in turn counts and turns green,
+// "Шинэ импульс" does nothing on an untouched synapse, and the labels stand at their points of
+// the fitted picture.
+TEST(NrScreenTest, TheSynapseCountsItsStepsAndLabelsItsParts)
+{
+    for (const QSizeF size : {QSizeF(1280, 720), QSizeF(720, 450)}) {
+        SCOPED_TRACE(int(size.width()));
+        NrScreen x;
+        x.openSlug("bio-impuls-refleks", size);
+        x.tap(QStringLiteral("nr-mode-1"));
+        EXPECT_EQ(x.textOf(QStringLiteral("nr-syn-count")), s("Алхам 0/7"));
+        x.tap(QStringLiteral("nr-syn-reset"));
+        EXPECT_EQ(x.c().synText(), std::nullopt) << "disabled";
+        x.tap(QStringLiteral("nr-syn-calcium"));
+        EXPECT_EQ(x.textOf(QStringLiteral("nr-hint")), s("Импульс ирээгүй байна — Ca²⁺-ийн сувгууд хаалттай."));
+        EXPECT_FALSE(x.shows("nr-notice"));
+        x.tap(QStringLiteral("nr-syn-arrive"));
+        EXPECT_EQ(x.textOf(QStringLiteral("nr-syn-count")), s("Алхам 1/7"));
+        EXPECT_EQ(x.textOf(QStringLiteral("nr-syn-arrive")), s("✓ ") + nrSynStepName(NrSynStep::arrive));
+        EXPECT_FALSE(x.shows("nr-syn-sub"));
+        x.tap(QStringLiteral("nr-sub-curare"));
+        EXPECT_EQ(x.textOf(QStringLiteral("nr-syn-sub")), nrSubstanceName(NrSubstance::curare));
+        EXPECT_EQ(x.textOf(QStringLiteral("nr-syn-count")), s("Алхам 0/7"));
+
+        const QGraphicsWidget* picture = x.find(QStringLiteral("nr-syn-paint"));
+        const QGraphicsWidget* label = x.find(QStringLiteral("nr-syn-label-3"));
+        ASSERT_TRUE(picture && label && label->parentWidget());
+        const QGraphicsWidget* cell = label->parentWidget();
+        const QRectF p = picture->sceneBoundingRect();
+        const double k = std::min(p.width() / 300, p.height() / 200);
+        const double right = p.left() + (p.width() - 300 * k) / 2 + 296 * k;
+        EXPECT_NEAR(cell->sceneBoundingRect().right(), right, 1.5) << "«Дараагийн эс» ends at (296, 180)";
+        EXPECT_EQ(x.cut(), "");
+    }
 }
 
 // A knee run renews both pictures and the result chips in place on every frame; the window it
@@ -220,6 +305,61 @@ TEST(NrScreenTest, TheArcModeReadsWholeInEveryLanguage)
                 x.tap(QStringLiteral("nr-bank-") + QLatin1String(part));
             x.frames(50);
             EXPECT_EQ(x.cut(), "") << "assembling";
+        }
+    }
+}
+
+// The speed and synapse modes read whole, no word broken across lines, in every shipped language
+// at four sizes (the last as small as a window zoomed in twice): the lanes
+// with the starred model row, a strong race under way and ended; the synapse untouched, stepped,
+// blocked by a substance, and after a send-back, with the tasks closed and open.
+TEST(NrScreenTest, TheSpeedAndSynapseModesReadWholeInEveryLanguage)
+{
+    for (const char* code : kShippedLanguageCodes) {
+        ShippedLanguage language(code);
+        for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480), QSizeF(720, 450), QSizeF(667, 375)}) {
+            SCOPED_TRACE(std::string(code) + " at " + std::to_string(int(size.width())));
+            NrScreen x;
+            x.openSlug("bio-impuls-refleks", size);
+            x.tap(QStringLiteral("nr-mode-2"));
+            EXPECT_TRUE(x.shows("nr-note-3") && x.shows("nr-note-model"));
+            EXPECT_EQ(x.unread(), "") << "speed idle";
+            x.tap(QStringLiteral("nr-str-strong"));
+            x.tap(QStringLiteral("nr-race"));
+            x.frames(1500);
+            EXPECT_EQ(x.unread(), "") << "racing";
+            for (int i = 0; i < 100 && x.c().race().running; ++i)
+                x.frames(100);
+            EXPECT_EQ(x.unread(), "") << "race ended";
+
+            x.tap(QStringLiteral("nr-mode-1"));
+            EXPECT_EQ(x.unread(), "") << "synapse untouched";
+            for (const char* step : {"arrive", "calcium", "release"})
+                x.tap(QStringLiteral("nr-syn-") + QLatin1String(step));
+            x.frames(500);
+            EXPECT_EQ(x.unread(), "") << "stepped";
+            x.tap(QStringLiteral("nr-sub-organophosphate"));
+            for (const char* step : {"arrive", "calcium", "release", "diffuse", "bind", "newImpulse", "clear"})
+                x.tap(QStringLiteral("nr-syn-") + QLatin1String(step));
+            EXPECT_EQ(x.unread(), "") << "blocked";
+            x.tap(QStringLiteral("nr-back"));
+            x.frames(2000);
+            EXPECT_EQ(x.unread(), "") << "sent back";
+            x.c().tasks().toggleTasks();
+            x.tap(QStringLiteral("nr-mode-1"));
+            x.tap(QStringLiteral("nr-syn-clear"));
+            EXPECT_TRUE(x.shows("nr-notice"));
+            EXPECT_EQ(x.unread(), "") << "a notice with the tasks open";
+            // The notice keeps clear of the picture's labels and the step counter.
+            const QGraphicsWidget* notice = x.find(QStringLiteral("nr-notice"));
+            ASSERT_TRUE(notice);
+            const QRectF n = notice->sceneBoundingRect();
+            for (const char* key : {"nr-syn-label-0", "nr-syn-label-1", "nr-syn-label-2", "nr-syn-label-3",
+                                    "nr-syn-count", "nr-syn-sub"}) {
+                const QGraphicsWidget* label = x.find(QString::fromLatin1(key));
+                ASSERT_TRUE(label && label->parentWidget()) << key;
+                EXPECT_FALSE(label->parentWidget()->sceneBoundingRect().intersects(n)) << key;
+            }
         }
     }
 }
