@@ -1,0 +1,17 @@
+#pragma once
+// Colours of the membrane simulator's drawings that carry no meaning of their own, chosen from
+// the app's palette; the colours that do mean something (water, the particle kinds, the chart's
+// halves) live beside the painters that use them.
+#include <QRgb>
+
+namespace zirvel::membrane {
+
+// The cream of the stage card behind the chamber and the tube rack.
+inline constexpr QRgb kBmWall = 0xFFFBF4E6;
+// The membrane strip: a tan body and the darker brown of its pore edges and sides.
+inline constexpr QRgb kBmMembraneTan = 0xFFD9B98C;
+inline constexpr QRgb kBmMembraneBrown = 0xFF8A5E34;
+// The chart's dashed half line.
+inline constexpr QRgb kBmHalfLine = 0xFF8C7B6B;
+
+}  // namespace zirvel::membrane
