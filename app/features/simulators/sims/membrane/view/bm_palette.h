@@ -11,6 +11,8 @@ inline constexpr QRgb kBmWall = 0xFFFBF4E6;
 // The membrane strip: a tan body and the darker brown of its pore edges and sides.
 inline constexpr QRgb kBmMembraneTan = 0xFFD9B98C;
 inline constexpr QRgb kBmMembraneBrown = 0xFF8A5E34;
+// The burst red cell's ghost.
+inline constexpr QRgb kBmGhostPink = 0xFFF4C7C0;
 // The chart's dashed half line.
 inline constexpr QRgb kBmHalfLine = 0xFF8C7B6B;
 
