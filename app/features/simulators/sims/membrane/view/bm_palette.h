@@ -11,6 +11,9 @@ inline constexpr QRgb kBmWall = 0xFFFBF4E6;
 // The membrane strip: a tan body and the darker brown of its pore edges and sides.
 inline constexpr QRgb kBmMembraneTan = 0xFFD9B98C;
 inline constexpr QRgb kBmMembraneBrown = 0xFF8A5E34;
+// The tube rack's wood, light at the top to dark at the bottom.
+inline constexpr QRgb kBmWoodLight = 0xFFD4A56A;
+inline constexpr QRgb kBmWoodDark = 0xFFA8743F;
 // The burst red cell's ghost.
 inline constexpr QRgb kBmGhostPink = 0xFFF4C7C0;
 // The chart's dashed half line.
