@@ -14,6 +14,14 @@ inline constexpr QRgb kBmMembraneBrown = 0xFF8A5E34;
 // The tube rack's wood, light at the top to dark at the bottom.
 inline constexpr QRgb kBmWoodLight = 0xFFD4A56A;
 inline constexpr QRgb kBmWoodDark = 0xFFA8743F;
+// The onion cell: wall, protoplast, cell sap, nucleus and the grey-green of its membrane.
+inline constexpr QRgb kBmCellWall = 0xFFB08456;
+inline constexpr QRgb kBmCellWallShine = 0x80FFFFFF;
+inline constexpr QRgb kBmProtoplast = 0xFFDDEFC4;
+inline constexpr QRgb kBmCellSap = 0xFFB5527E;
+inline constexpr QRgb kBmNucleus = 0xFF8C6BB8;
+inline constexpr QRgb kBmNucleolus = 0xFF4E3275;
+inline constexpr QRgb kBmMembraneGreen = 0xFF4F6B4A;
 // The burst red cell's ghost.
 inline constexpr QRgb kBmGhostPink = 0xFFF4C7C0;
 // The chart's dashed half line.
