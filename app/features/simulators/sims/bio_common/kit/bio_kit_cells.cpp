@@ -541,6 +541,11 @@ void paintBcRbc(QPainter& p, const BioKitLook& look)
     bkInk(p, look, s[0], 1.8, 1, round);
 }
 
+const BkGradient& bcRbcGradient()
+{
+    return bcRedCell();
+}
+
 void paintBcRbcSide(QPainter& p, const BioKitLook& look)
 {
     const BkShapes& s = bcRbcSideShapes();

@@ -62,6 +62,8 @@ void paintBcProductB(QPainter& p, const BioKitLook& look);
 // Red blood cells face on (radius 15) and edge on (30 long).
 void paintBcRbc(QPainter& p, const BioKitLook& look);
 void paintBcRbcSide(QPainter& p, const BioKitLook& look);
+// The face-on red cell's fill: pale centre to the dark rim, in box units.
+const BkGradient& bcRbcGradient();
 // A glucose token: a hexagon of radius 8, a vertex up.
 void paintBcTokGlucose(QPainter& p, const BioKitLook& look);
 

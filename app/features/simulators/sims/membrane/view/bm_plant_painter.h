@@ -1,0 +1,31 @@
+#pragma once
+// The osmosis tab's onion epidermis cell in the outside salt solution: the rigid wall stays while
+// the protoplast with its vacuole and nucleus pulls away from it as the cell loses water, held to
+// the wall by fine strands, and the whole cell swells a little as it takes water up. Read from the
+// live model at paint time, with the water dots and net-flow arrows.
+#include "app/features/simulators/sims/membrane/model/bm_osmosis.h"
+#include "platform/ui/paint/painter_view.h"
+
+#include <QPainterPath>
+#include <functional>
+#include <memory>
+
+namespace zirvel::membrane {
+
+// The protoplast's outline at volume v, kept while v stays within the same 0.001.
+const QPainterPath& bmProtoplastPath(double v);
+
+class BmPlantPainter final : public platform::ui::Painter {
+public:
+    // `clock` gives the osmosis clock in seconds as it stands when painting.
+    BmPlantPainter(std::shared_ptr<const BmPlantCell> cell, double saltPct, std::function<double()> clock);
+    void paint(QPainter& p, QSizeF size) const override;
+    bool shouldRepaint(const platform::ui::Painter&) const override { return true; }
+
+private:
+    std::shared_ptr<const BmPlantCell> m_cell;
+    double m_saltPct;
+    std::function<double()> m_clock;
+};
+
+}  // namespace zirvel::membrane

@@ -1,0 +1,127 @@
+#include "app/features/simulators/sims/membrane/view/bm_rbc_painter.h"
+
+#include "app/features/simulators/sims/bio_common/kit/bio_kit.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_cells.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
+#include "app/features/simulators/sims/bio_common/model/bk_shape.h"
+#include "app/features/simulators/sims/membrane/model/bm_colours.h"
+#include "app/features/simulators/sims/membrane/model/bm_geometry.h"
+#include "app/features/simulators/sims/membrane/view/bm_cell_overlay.h"
+#include "app/features/simulators/sims/membrane/view/bm_palette.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace zirvel::membrane {
+
+using namespace zirvel::bio;
+
+namespace {
+
+const QPainterPath& discShape()
+{
+    static const QPainterPath path = bkShape(QStringLiteral("O0 0 15 15"));
+    return path;
+}
+
+const QPainterPath& shineShape()
+{
+    static const QPainterPath path = bkShape(QStringLiteral("M-10,-7 A12,12 0 0 1 -2,-12"));
+    return path;
+}
+
+QRgb mixed(QRgb a, QRgb b, double t)
+{
+    const auto m = [t](int x, int y) { return int(std::lround(x + (y - x) * t)); };
+    return qRgba(m(qRed(a), qRed(b)), m(qGreen(a), qGreen(b)), m(qBlue(a), qBlue(b)), m(qAlpha(a), qAlpha(b)));
+}
+
+void paintGhost(QPainter& p, QPointF centre, double r)
+{
+    const double rr = 1.35 * r;
+    const double d = 2.7 * rr;
+    bkSoftOval(p, BioKitLook::standard(), QRectF(centre - QPointF(d / 2, d / 2), QSizeF(d, d)),
+               bkA(kBmHaemoglobinRed, 0.16), 0.17 * rr);
+    QPainterPath ghost;
+    ghost.addEllipse(centre, rr, rr);
+    bkFillExact(p, ghost, QColor::fromRgba(bkA(kBmGhostPink, 0.35)));
+    QPainterPath arcs;
+    const QRectF box(centre - QPointF(rr, rr), QSizeF(2 * rr, 2 * rr));
+    for (int i = 0; i < 9; ++i) {
+        const double start = i * 2 * std::numbers::pi / 9;
+        // Qt counts angles counter-clockwise in degrees; y grows downward here.
+        arcs.arcMoveTo(box, -start * 180 / std::numbers::pi);
+        arcs.arcTo(box, -start * 180 / std::numbers::pi, -0.5 * 180 / std::numbers::pi);
+    }
+    bkStrokeExact(p, arcs, QColor::fromRgba(bkA(kBmDarkRed, 0.55)), 2.2, bk_style::round);
+}
+
+}  // namespace
+
+const QPainterPath& bmCrenatedPath(double c)
+{
+    static int key = -1;
+    static QPainterPath path;
+    const int k = int(std::lround(std::clamp(c, 0.0, 1.0) * 50));
+    if (k != key) {
+        path = QPainterPath();
+        path.addPolygon(bmCrenated(k / 50.0));
+        path.closeSubpath();
+        key = k;
+    }
+    return path;
+}
+
+BmRbcPainter::BmRbcPainter(std::shared_ptr<const BmRedCell> cell, double saltPct, std::function<double()> clock)
+    : m_cell(std::move(cell))
+    , m_saltPct(saltPct)
+    , m_clock(std::move(clock))
+{
+}
+
+void BmRbcPainter::paint(QPainter& p, QSizeF size) const
+{
+    if (!m_cell)
+        return;
+    const BmRedCell& cell = *m_cell;
+    QPainterPath canvas;
+    canvas.addRect(QRectF(QPointF(0, 0), size));
+    bkFillExact(p, canvas, bmSolutionColor(m_saltPct, cell.burst));
+    const QPointF centre(size.width() / 2, size.height() / 2 + 0.02 * size.height());
+    double r = 0.22 * std::min(size.width(), size.height());
+    if (!(r > 0))
+        return;
+    if (cell.burst) {
+        paintGhost(p, centre, r);
+        return;
+    }
+    const double v = std::max(cell.v, 0.0);
+    const double c = bmCrenation(v);
+    const double u = bmSwelling(v);
+    r *= std::sqrt(v);
+    if (!(r > 0))
+        return;
+    const double k = std::min(1.0, 3.5 / (1.8 * r / 15));
+    const double scale = r / 15;
+    bioKitPlace(p, BioKitLook::standard(), centre, [c, u](QPainter& f, const BioKitLook& look) {
+        if (c == 0 && u == 0) {
+            paintBcRbc(f, look);
+            return;
+        }
+        const QPainterPath& outline = c > 0 ? bmCrenatedPath(c) : discShape();
+        const QRectF box(-15, -15, 30, 30);
+        bkGradFill(f, look, outline, bcRbcGradient(), box);
+        if (u > 0)
+            bkFill(f, look, outline, bkA(kBmHaemoglobinRed, 0.75 * u));
+        bkStroke(f, look, shineShape(), 0x99FFFFFF, 2.2, bk_style::roundCap);
+        bkInk(f, look.tinted(mixed(look.ink(), kBmDarkRed, c)), outline, 1.8 + 0.4 * c, 1, bk_style::round);
+    }, scale, false, 0, bioKitInkScale(scale) * k);
+    const double clock = m_clock ? m_clock() : 0;
+    bmPaintWaterDots(p, centre, 0.65 * r, 1.35 * r, clock, cell.rate);
+    const double half = (1 + 0.16 * c) * r;
+    bmPaintNetArrows(p, size, centre, half, half, 6, std::min(0.17 * size.height(), 30.0), cell.rate);
+}
+
+}  // namespace zirvel::membrane
