@@ -236,18 +236,23 @@ void LnSpiro::sample()
         m_samples.pop_front();
 }
 
-std::size_t LnSpiro::firstSampleFrom(double t) const
+std::size_t lnFirstSampleFrom(const LnRing<LnSample>& samples, double t)
 {
     std::size_t lo = 0;
-    std::size_t hi = m_samples.size();
+    std::size_t hi = samples.size();
     while (lo < hi) {
         const std::size_t mid = (lo + hi) / 2;
-        if (m_samples[mid].time < t)
+        if (samples[mid].time < t)
             lo = mid + 1;
         else
             hi = mid;
     }
     return lo;
+}
+
+std::size_t LnSpiro::firstSampleFrom(double t) const
+{
+    return lnFirstSampleFrom(m_samples, t);
 }
 
 std::optional<double> LnSpiro::valueAt(double t) const

@@ -46,6 +46,9 @@ struct LnMinute {
     double alveolar() const { return (tidal - 0.15) * 60 / period; }
 };
 
+// The first of the samples at or after `t` (their count when none is), found by halving.
+std::size_t lnFirstSampleFrom(const LnRing<LnSample>& samples, double t);
+
 // Breaths a minute and depth of quiet breathing.
 double lnRate(LnScenario scenario);
 double lnDepth(LnScenario scenario);

@@ -57,7 +57,8 @@ TEST(LnChestPainter, MusclesAndTheirArrowsOnlyWhileTheyWork)
         EXPECT_EQ(strokedIn(records, kLnMoveArrow, 2.6).size(), c.ribArrows) << int(c.ribs);
     }
     // External muscles lift the ribs: the arrows point up (their heads at y 118).
-    for (const PaintRecord* r : strokedIn(draw(chest(0, 1, LnRibs::external)), kLnMoveArrow, 2.6))
+    const auto lifted = draw(chest(0, 1, LnRibs::external));
+    for (const PaintRecord* r : strokedIn(lifted, kLnMoveArrow, 2.6))
         EXPECT_NEAR(r->path.elementAt(1).y, 118, 1e-9);
 }
 
@@ -80,7 +81,8 @@ TEST(LnChestPainter, DiaphragmColourAndArrowsFollowItsWork)
 TEST(LnChestPainter, AirArrowOnlyWhileAirFlows)
 {
     EXPECT_TRUE(strokedIn(draw(chest(0.5, 0, LnRibs::relaxed, LnFlow::none)), kLnAirIn).empty());
-    const auto in = strokedIn(draw(chest(0.5, 0, LnRibs::relaxed, LnFlow::inward)), kLnAirIn);
+    const auto inward = draw(chest(0.5, 0, LnRibs::relaxed, LnFlow::inward));
+    const auto in = strokedIn(inward, kLnAirIn);
     ASSERT_EQ(in.size(), 1u);
     EXPECT_GT(in.front()->path.elementAt(1).y, in.front()->path.elementAt(0).y) << "pointing down the trachea";
     EXPECT_EQ(strokedIn(draw(chest(0.5, 0, LnRibs::relaxed, LnFlow::outward)), kLnAirOut).size(), 1u);
