@@ -307,6 +307,9 @@ void LnController::pickChain(int step)
 
 void LnController::dragStart(double y)
 {
+    // Only the model pictures take a drag.
+    if (m_mode != LnMode::model)
+        return;
     m_dragY = y;
     m_dragValue = m_scene == LnScene::jar ? m_jar.sheet : m_chest.diaphragm;
 }

@@ -25,7 +25,7 @@ constexpr QRgb kRing = 0xFF7FA3BF;
 constexpr QRgb kSpine = 0xFFE3D3B8;
 constexpr QRgb kWhite = 0xFFFFFFFF;
 
-// The clavicles (design frame), the sternum with its highlight and the joint of its upper piece
+// The clavicles (design frame), the sternum with its highlight and the joint below its top bone
 // (torso units), and the trachea's cartilage rings (lung frame).
 const BkShapes& chestShapes()
 {

@@ -45,7 +45,7 @@ const BkShapes& airwayShapes()
     return shapes;
 }
 
-// The walls between healthy neighbours, the pieces joining each survivor to the large sac, and
+// The walls between healthy neighbours, the short walls joining each survivor to the large sac, and
 // the broken remnants inside it.
 const BkShapes& alveoliShapes()
 {

@@ -184,6 +184,13 @@ TEST(LnController, DragMovesTheSheetOrTheDiaphragmOnlyBetweenStartAndEnd)
     EXPECT_FALSE(s.c->chest().autoBreathing);
     s.c->dragUpdate(50 - 600, 100);
     EXPECT_EQ(s.c->chest().diaphragm, 0);
+    s.c->dragEnd();
+
+    s.c->setMode(LnMode::spiro);
+    s.c->dragStart(0);
+    s.c->dragUpdate(200, 100);
+    EXPECT_FALSE(s.c->dragging()) << "the spirometer's stage takes no drag";
+    EXPECT_EQ(s.c->chest().diaphragm, 0);
 }
 
 TEST(LnController, TapsOnTheTraceReadTheWindowTheyFallIn)
