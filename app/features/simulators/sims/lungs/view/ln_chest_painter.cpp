@@ -107,7 +107,6 @@ void LnChestPainter::paint(QPainter& p, QSizeF size) const
     if (!(design.scale > 0))
         return;
     const double c = ribLift;
-    const double u = 1 - c;
     p.save();
     p.translate(design.offset);
     p.scale(design.scale, design.scale);
