@@ -209,6 +209,50 @@ private:
     quint32 m_border;
 };
 
+// A chain step: a rounded box whose fill, border and text colour follow its state, renewed in
+// place as the steps light up one after another.
+class LnChainStep final : public ui::LayoutBox {
+public:
+    explicit LnChainStep(FitText* text)
+        : m_text(adopted(text))
+    {
+    }
+    // Fill, text colour and whether the border is strong; repaints only on a change.
+    void setLook(quint32 fill, quint32 ink, bool strong, const TextStyle& style)
+    {
+        if (fill == m_fill && ink == m_ink && strong == m_strong)
+            return;
+        m_fill = fill;
+        m_ink = ink;
+        m_strong = strong;
+        m_text->setStyle(style);
+        update();
+    }
+    FitText* text() const { return m_text; }
+    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        p->setRenderHint(QPainter::Antialiasing);
+        const QRectF r = rect().adjusted(0.7, 0.7, -0.7, -0.7);
+        p->setPen(QPen(bioColour(AppColors::ink, m_strong ? 1 : 0.35), 1.4));
+        p->setBrush(bioColour(m_fill));
+        p->drawRoundedRect(r, 8, 8);
+    }
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override
+    {
+        const double w = constraint.width() > 0 ? constraint.width() : 120.0;
+        return {w, std::ceil(ui::LayoutBox::measure(m_text, {std::max(0.0, w - 12), -1}).height()) + 2};
+    }
+    void arrange(const QRectF& content) override { place(m_text, content.adjusted(6, 1, -6, -1)); }
+
+private:
+    FitText* m_text;
+    quint32 m_fill = 0;
+    quint32 m_ink = 0;
+    bool m_strong = false;
+};
+
 // A chip placed at a corner of its stack, at most the given share of the stack's width.
 ui::PositionedStack::Placer corner(LnChip* chip, bool right, bool bottom, double dx, double dy,
                                    double share = 0.9)
@@ -265,9 +309,8 @@ QString BioLungsSimulator::layoutKey() const
     switch (c.mode()) {
     case LnMode::model:
         if (c.scene() == LnScene::jar) {
-            parts << QString::number(c.jar().hole) << QString::number(c.jar().chain.pulling);
-            for (int i = 0; i < 4; ++i)
-                parts << QString::number(c.chainLit(i));
+            // The chain's steps light up and change their words in place.
+            parts << QString::number(c.jar().hole);
         } else {
             parts << QString::number(int(c.chest().ribs)) << QString::number(c.chest().autoBreathing);
         }
@@ -547,19 +590,23 @@ QGraphicsWidget* BioLungsSimulator::chainCard()
     col->setCrossAlign(ui::CrossAlign::Stretch);
     col->add(panelTitle(lnChainTitle(chainTask)));
     col->addSpacing(3);
+    const double size = textSize(10.5);
     for (int i = 0; i < 4; ++i) {
-        const bool lit = c.chainLit(i);
-        const bool picked = c.chainPick() == i;
-        const quint32 fill = picked ? (i == 1 ? kGreen : kRed) : lit ? AppColors::ink : AppColors::white;
-        const quint32 ink = picked || lit ? AppColors::white : kMuted;
-        auto* text = bioFitText(QString::number(i + 1) + QStringLiteral("  ") + lnChainStep(i, c.jar().chain.pulling),
-                                textSize(10.5), 900, ink, 2, minSize(7));
+        auto* text = bioFitText(lnChainStep(i, c.jar().chain.pulling), size, 900, kMuted, 2, minSize(7));
         text->setWholeWords(true);
-        auto* box = bioBoxed(text, bioColour(fill), bioColour(AppColors::ink, lit || picked ? 1 : 0.35), 1.4, 8,
-                             QMarginsF(6, 1, 6, 1));
+        auto* step = new LnChainStep(text);
+        keepRenewed(step, [this, step, i, size] {
+            const LnController& cc = *m_controller;
+            const bool lit = cc.chainLit(i);
+            const bool picked = cc.chainPick() == i;
+            const quint32 fill = picked ? (i == 1 ? kGreen : kRed) : lit ? AppColors::ink : AppColors::white;
+            const quint32 ink = picked || lit ? AppColors::white : kMuted;
+            step->setLook(fill, ink, lit || picked, AppText::body(size, {.color = ink, .height = 1.05, .weight = 900}));
+            step->text()->setText(QString::number(i + 1) + QStringLiteral("  ") + lnChainStep(i, cc.jar().chain.pulling));
+        });
         if (i > 0)
             col->addSpacing(3);
-        col->addFlex(bioTappable(box, QStringLiteral("ln-chain-%1").arg(i), [this, i] { m_controller->pickChain(i); }),
+        col->addFlex(bioTappable(step, QStringLiteral("ln-chain-%1").arg(i), [this, i] { m_controller->pickChain(i); }),
                      1);
     }
     col->addStretch(0.0001);
