@@ -24,13 +24,14 @@ QString count(int n)
 
 const BioTaskCycleLook& bioTaskCycleLook(BioTaskLab lab)
 {
-    // prefix, toggle, notice, share, min, max, next inside, next width, "✓", hint page
+    // prefix, toggle, notice, share, min, max, next inside, next width, "✓", hint page, rings again
     static const BioTaskCycleLook rows[] = {
-        {"hm", true, true, 0.16, 48, 58, false, 112, false, true},
-        {"nr", true, true, 0.15, 46, 56, false, 112, true, false},
-        {"ne", true, true, 0.16, 48, 58, false, 112, false, true},
-        {"sn", true, false, 0.16, 46, 58, true, 92, true, true},
-        {"rt", false, false, 0.13, 40, 54, true, 0, true, false},
+        {"hm", true, true, 0.16, 48, 58, false, 112, false, true, false},
+        {"nr", true, true, 0.15, 46, 56, false, 112, true, false, false},
+        {"ne", true, true, 0.16, 48, 58, false, 112, false, true, false},
+        {"sn", true, false, 0.16, 46, 58, true, 92, true, true, false},
+        {"rt", false, false, 0.13, 40, 54, true, 0, true, false, false},
+        {"ln", true, false, 0.15, 46, 58, false, 112, true, false, true},
     };
     return rows[int(lab)];
 }
@@ -180,7 +181,8 @@ void BioTaskCycle::evalTask()
     if (!m_hooks.check(*task).ok)
         return;
     m_taskDone = true;
-    m_tasks.solve();
+    if (!m_tasks.solve() && look().ringsAgain && m_tasks.ding)
+        m_tasks.ding();
 }
 
 void BioTaskCycle::toggleTasks()

@@ -1,6 +1,6 @@
 #pragma once
-// The guided five-task cycle of the nerve and hormone labs (hormones, nerve reflex, neuron,
-// senses, reaction time), on TaskSeries: a learner's change and the task check run in one redraw,
+// The guided five-task cycle of the nerve, hormone and lungs labs (hormones, nerve reflex, neuron,
+// senses, reaction time, lungs), on TaskSeries: a learner's change and the task check run in one redraw,
 // a met task rings once and stays met while the learner stays on it, the strip reopens at the
 // first unmet of the first four tasks (else the fifth), skipping leaves a task unmet, restart
 // clears the marks. A notice can be shown for 3200 ms. Each lab gives its hooks (set-up, check,
@@ -26,7 +26,7 @@ inline const BioTaskCheck kBioTaskMet{true, {}};
 inline const BioTaskCheck kBioTaskNotYet{false, {}};
 
 // The labs that run the cycle.
-enum class BioTaskLab { hormones, nerveReflex, neuron, senses, reactionTime };
+enum class BioTaskLab { hormones, nerveReflex, neuron, senses, reactionTime, lungs };
 
 // Where each lab places the cycle's pieces and how they look.
 struct BioTaskCycleLook {
@@ -39,6 +39,7 @@ struct BioTaskCycleLook {
     double nextWidth;            // beside the strip: its width
     bool tickMark;               // after the fifth the badge shows "✓" (else the check icon)
     bool hintOpensPage;          // with the tasks closed the hint strip is a reading tap
+    bool ringsAgain;             // a task met again after the strip reopened rings again
 };
 
 const BioTaskCycleLook& bioTaskCycleLook(BioTaskLab lab);

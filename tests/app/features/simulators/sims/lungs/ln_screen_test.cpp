@@ -1,0 +1,197 @@
+#include "../shipped_language.h"
+#include "../sim_screen_host.h"
+#include "app/features/simulators/sims/lungs/model/ln_panel_texts.h"
+#include "app/features/simulators/sims/lungs/view/ln_screen.h"
+
+#include <QCoreApplication>
+
+using namespace zirvel;
+using namespace zirvel::lungs;
+
+namespace {
+
+QString s(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+struct LnScreen : SimScreenOf<BioLungsSimulator> {
+    LnController& c() { return screen->controller(); }
+    std::string cut() const { return cutTexts().join(QStringLiteral(" | ")).toStdString(); }
+    bool shows(const char* key) const { return find(QString::fromLatin1(key)) != nullptr; }
+};
+
+const QSizeF kSizes[] = {QSizeF(1280, 720), QSizeF(854, 480), QSizeF(667, 375)};
+
+}  // namespace
+
+// Each start opens its own mode and scene, with the stage, the controls and the action button.
+TEST(LnScreenTest, EachSlugOpensItsModeWithItsStageAndControls)
+{
+    struct Case {
+        const char* slug;
+        LnMode mode;
+        LnScene scene;
+        const char* stage;
+        const char* control;
+    };
+    for (const Case& k : {Case{"bio-uushgi", LnMode::model, LnScene::jar, "ln-picture", "ln-sheet"},
+                          Case{"bio-uushgi-tseej", LnMode::model, LnScene::chest, "ln-picture", "ln-diaph"},
+                          Case{"bio-spirometr", LnMode::spiro, LnScene::jar, "ln-spiro-stage", "ln-deep"},
+                          Case{"bio-tamhi", LnMode::smoke, LnScene::jar, "ln-smoke-true", "ln-smoke-clear"}}) {
+        SCOPED_TRACE(k.slug);
+        LnScreen x;
+        x.openSlug(k.slug, QSizeF(1280, 720));
+        ASSERT_TRUE(x.screen);
+        EXPECT_EQ(x.screen->title(), s("Уушгины загвар ба спирометр"));
+        EXPECT_EQ(x.c().mode(), k.mode);
+        if (k.mode == LnMode::model)
+            EXPECT_EQ(x.c().scene(), k.scene);
+        EXPECT_TRUE(x.shows(k.stage));
+        EXPECT_TRUE(x.shows(k.control));
+        EXPECT_TRUE(x.shows("ln-action"));
+        EXPECT_TRUE(x.shows("ln-hint"));
+    }
+}
+
+// The body is compact below 640: the screen and its controller agree on both sides of it, and the
+// compact jar stage gives the cards the larger share.
+TEST(LnScreenTest, ABodyOf639IsCompactAnd640IsWide)
+{
+    for (const auto& [width, compact] : {std::pair{791.0, true}, std::pair{792.0, false}}) {
+        SCOPED_TRACE(width);
+        LnScreen x;
+        x.openSlug("bio-uushgi", QSizeF(width, 720));
+        EXPECT_EQ(x.screen->compact(), compact);
+        EXPECT_EQ(x.c().compact(), compact);
+        const QGraphicsWidget* picture = x.find(QStringLiteral("ln-picture"));
+        ASSERT_TRUE(picture);
+        const double stage = x.find(QStringLiteral("ln-stage-column"))->size().width();
+        EXPECT_EQ(picture->size().width() < stage / 2, compact);
+    }
+}
+
+// Pulling the sheet runs frame after frame without laying the screen out again, the gauge, the
+// slider and the pictures renewed in place as the window would paint them anew; the action button
+// then lets the sheet glide back.
+TEST(LnScreenTest, APullIsRenewedInPlaceAndLooksAsTheWindowPaintedAnew)
+{
+    LnScreen x;
+    x.openSlug("bio-uushgi", QSizeF(1280, 720));
+    EXPECT_EQ(x.textOf(QStringLiteral("ln-action")), s("Хальсыг татах"));
+    x.tap(QStringLiteral("ln-action"));
+    const int builds = x.screen->buildCount();
+    int worst = 0;
+    for (int i = 0; i < 6; ++i) {
+        x.frames(100);
+        QCoreApplication::processEvents();
+        worst = std::max(worst, x.levelsFromRepaint());
+    }
+    EXPECT_GT(x.c().jar().sheet, 0.9);
+    EXPECT_LE(worst, 2);
+    EXPECT_EQ(x.textOf(QStringLiteral("ln-press")).toLower(), lnPressWord(x.c().jar().press()).toLower());
+    EXPECT_LE(x.screen->buildCount() - builds, 5) << "only the chain's lighting may lay the screen out";
+    EXPECT_EQ(x.textOf(QStringLiteral("ln-action")), s("Хальсыг суллах"));
+}
+
+// The hole switch names what a tap will do; the chain takes a pick only in its own task, green
+// for the jar's volume and red for any other step.
+TEST(LnScreenTest, TheHoleSwitchAndTheChainPickFollowTheTask)
+{
+    LnScreen x;
+    x.openSlug("bio-uushgi", QSizeF(1280, 720));
+    EXPECT_EQ(x.textOf(QStringLiteral("ln-hole")), s("Нүх гаргах"));
+    x.tap(QStringLiteral("ln-hole"));
+    EXPECT_TRUE(x.c().jar().hole);
+    EXPECT_EQ(x.textOf(QStringLiteral("ln-hole")), s("Нүхийг битүүлэх"));
+    x.tap(QStringLiteral("ln-chain-1"));
+    EXPECT_FALSE(x.c().chainPick()) << "no chain task open";
+    x.tap(QStringLiteral("ln-task"));
+    ASSERT_EQ(x.c().currentTask(), LnTask::jarOrder);
+    x.tap(QStringLiteral("ln-chain-2"));
+    EXPECT_EQ(x.c().chainPick(), 2);
+}
+
+// Two taps on the trace set both marks, and the difference chip shows the span they measure.
+TEST(LnScreenTest, TwoTapsOnTheTraceShowTheMeasuredSpan)
+{
+    LnScreen x;
+    x.openSlug("bio-spirometr", QSizeF(1280, 720));
+    x.frames(3000);
+    EXPECT_FALSE(x.shows("ln-measured"));
+    QGraphicsWidget* graph = x.find(QStringLiteral("ln-graph"));
+    ASSERT_TRUE(graph);
+    const QSizeF size = graph->size();
+    x.c().markAtX(size, size.width() * 0.3);
+    x.c().markAtX(size, size.width() * 0.9);
+    ASSERT_TRUE(x.c().spiro().markTop && x.c().spiro().markBottom);
+    x.frames(50);
+    ASSERT_TRUE(x.shows("ln-measured"));
+    EXPECT_EQ(x.textOf(QStringLiteral("ln-measured")), *lnMeasured(x.c().spiro()));
+}
+
+// Every mode reads whole in every shipped language at the wide, the small and the phone-sized
+// window: the jar with the chain task on, the chest, the spirometer with a minute result, and
+// both smoking views.
+TEST(LnScreenTest, EveryModeReadsWholeInEveryLanguage)
+{
+    for (const char* code : kShippedLanguageCodes) {
+        ShippedLanguage language(code);
+        for (const QSizeF size : kSizes) {
+            const std::string at = std::string(code) + " at " + std::to_string(int(size.width()));
+            {
+                SCOPED_TRACE("jar " + at);
+                LnScreen x;
+                x.openSlug("bio-uushgi", size);
+                x.tap(QStringLiteral("ln-action"));
+                x.frames(1000);
+                EXPECT_EQ(x.cut(), "") << "jar";
+                x.tap(QStringLiteral("ln-task"));
+                x.frames(100);
+                EXPECT_EQ(x.cut(), "") << "jar task";
+            }
+            {
+                SCOPED_TRACE("chest " + at);
+                LnScreen x;
+                x.openSlug("bio-uushgi-tseej", size);
+                x.frames(500);
+                EXPECT_EQ(x.cut(), "") << "chest";
+            }
+            {
+                SCOPED_TRACE("spirometer " + at);
+                LnScreen x;
+                x.openSlug("bio-spirometr", size);
+                x.frames(12000);
+                EXPECT_EQ(x.cut(), "") << "spirometer";
+            }
+            {
+                SCOPED_TRACE("smoking " + at);
+                LnScreen x;
+                x.openSlug("bio-tamhi", size);
+                x.tap(QStringLiteral("ln-action"));
+                x.frames(300);
+                EXPECT_EQ(x.cut(), "") << "airway";
+                x.tap(QStringLiteral("ln-view-alveoli"));
+                x.frames(100);
+                EXPECT_EQ(x.cut(), "") << "alveoli";
+            }
+        }
+    }
+}
+
+// Pictures of each mode for a look by eye, written where ZIRVEL_SHOTS points.
+TEST(LnScreenTest, ShotsForALookByEye)
+{
+    const QByteArray dir = qgetenv("ZIRVEL_SHOTS");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "ZIRVEL_SHOTS not set";
+    for (const QSizeF size : kSizes)
+        for (const char* slug : {"bio-uushgi", "bio-uushgi-tseej", "bio-spirometr", "bio-tamhi"}) {
+            LnScreen x;
+            x.openSlug(slug, size);
+            if (QByteArray(slug) == "bio-uushgi")
+                x.tap(QStringLiteral("ln-action"));
+            x.frames(slug == QByteArray("bio-spirometr") ? 12000 : 1000);
+            x.windowPixels().save(QString::fromUtf8(dir) + QStringLiteral("/%1-%2.png").arg(QString::fromUtf8(slug)).arg(int(size.width())));
+        }
+}
