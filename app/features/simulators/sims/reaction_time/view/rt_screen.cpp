@@ -7,6 +7,7 @@
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/bio_common/view/bio_parts.h"
 #include "app/features/simulators/sims/reaction_time/model/rt_stage_geom.h"
+#include "app/features/simulators/sims/reaction_time/view/rt_card_views.h"
 #include "app/features/simulators/sims/reaction_time/view/rt_stage_painter.h"
 #include "platform/ui/engine.h"
 #include "platform/ui/layout/linear_box.h"
@@ -127,7 +128,14 @@ QString BioReactionTimeSimulator::layoutKey() const
                       QString::number(c.lastTrial() ? int(c.lastTrial()->flag()) : -1),
                       QString::number(c.distractOn()),
                       QString::number(c.pathOpen()),
-                      QString::number(c.helpOpen())};
+                      QString::number(c.helpOpen()),
+                      QString::number(c.factor() ? int(*c.factor()) : -1)};
+    for (const RtMeanOf of : {RtMeanOf::quick, RtMeanOf::first, RtMeanOf::second}) {
+        QStringList struck;
+        for (int i : c.strikes(of))
+            struck << QString::number(i);
+        parts << struck.join(QLatin1Char(',')) << QString::number(c.check(of) ? int(c.check(of)->kind) : -1);
+    }
     return parts.join(QChar(0x1F));
 }
 
@@ -284,10 +292,22 @@ QGraphicsWidget* BioReactionTimeSimulator::underStage()
 
 QGraphicsWidget* BioReactionTimeSimulator::workColumn()
 {
-    // The data, analysis and set-up cards take this room.
-    auto* work = new QGraphicsWidget;
-    work->setObjectName(QStringLiteral("rt-work"));
-    return bioPassThrough(work);
+    RtController& c = *m_controller;
+    const bool small = compact();
+    if (c.mode() == kRtFairMode && c.fairStep() < 2) {
+        // The fair test's set-up card takes this room.
+        auto* work = new QGraphicsWidget;
+        work->setObjectName(QStringLiteral("rt-work"));
+        return bioPassThrough(work);
+    }
+    const bool narrow = small && c.mode() == kRtFairMode;
+    auto* row = new ui::Row;
+    row->setObjectName(QStringLiteral("rt-work"));
+    row->setCrossAlign(ui::CrossAlign::Stretch);
+    row->addFlex(rtDataCard(c, small), narrow ? 62 : 57);
+    row->addSpacing(7);
+    row->addFlex(rtTableCard(c, small), narrow ? 38 : 43);
+    return row;
 }
 
 }  // namespace zirvel

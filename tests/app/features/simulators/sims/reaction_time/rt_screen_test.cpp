@@ -1,4 +1,5 @@
 #include "../sim_screen_host.h"
+#include "app/features/simulators/sims/reaction_time/model/rt_texts.h"
 #include "app/features/simulators/sims/reaction_time/view/rt_screen.h"
 #include "platform/app/random.h"
 
@@ -45,6 +46,14 @@ struct RtScreen : SimScreenOf<BioReactionTimeSimulator> {
         drawn.clear();
         for (auto& f : pending)
             f();
+    }
+    // One whole catch `ms` after the stamp, started from the stage button.
+    void catchAfter(int ms)
+    {
+        tap(QStringLiteral("rt-start"));
+        toTheDrop();
+        time.advanceMs(ms);
+        tap(QStringLiteral("rt-stage-picture"));
     }
 };
 
@@ -112,4 +121,39 @@ TEST(RtScreenTest, TheFairTestPillHidesTheStageChipAndButtonDuringSetUp)
     x.tap(QStringLiteral("rt-mode-0"));
     EXPECT_TRUE(x.shows("rt-trial-chip"));
     EXPECT_TRUE(x.shows("rt-start"));
+}
+
+// The data card fills its rows as tries come in and its rows strike only once the set is whole;
+// the table card lights the last catch's neighbours and explains it.
+TEST(RtScreenTest, TheDataRowsStrikeOnlyInAWholeSetAndTheTableFollowsTheLastCatch)
+{
+    for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)}) {
+        SCOPED_TRACE(int(size.width()));
+        RtScreen x;
+        x.openAt(size);
+        EXPECT_EQ(x.textOf(QStringLiteral("rt-row-0")), QStringLiteral("1"));
+        EXPECT_EQ(x.textOf(QStringLiteral("rt-table-note")), rtTableNote(std::nullopt));
+        const int times[] = {190, 200, 210, 220, 300};
+        for (int i = 0; i < 5; ++i) {
+            x.catchAfter(times[i]);
+            ASSERT_EQ(x.c().quickTrials().size(), std::size_t(i + 1));
+            const int cm = x.c().quickTrials().back().cm;
+            EXPECT_EQ(x.textOf(QStringLiteral("rt-table-note")), rtTableNote(cm));
+            if (i == 0) {
+                // Not yet a whole set: a tap on a row strikes nothing.
+                x.tap(QStringLiteral("rt-row-0"));
+                EXPECT_TRUE(x.c().strikes(RtMeanOf::quick).empty());
+            }
+        }
+        const int last = x.c().quickTrials().back().cm;
+        const auto [lower, upper] = rtTableNeighbours(last, rtDisplayTable());
+        EXPECT_TRUE(x.shows(QStringLiteral("rt-table-%1").arg(lower).toLatin1().constData()));
+        EXPECT_TRUE(x.shows(QStringLiteral("rt-table-%1").arg(upper).toLatin1().constData()));
+        x.tap(QStringLiteral("rt-row-4"));
+        EXPECT_EQ(x.c().strikes(RtMeanOf::quick), std::vector<int>{4});
+        x.tap(QStringLiteral("rt-row-4"));
+        EXPECT_TRUE(x.c().strikes(RtMeanOf::quick).empty());
+        EXPECT_EQ(x.textOf(QStringLiteral("rt-new-set")), s("Шинээр 5 удаа хэмжих"));
+        EXPECT_EQ(x.cut(), "");
+    }
 }
