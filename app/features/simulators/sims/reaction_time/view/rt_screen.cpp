@@ -9,13 +9,19 @@
 #include "app/features/simulators/sims/reaction_time/model/rt_stage_geom.h"
 #include "app/features/simulators/sims/reaction_time/view/rt_card_views.h"
 #include "app/features/simulators/sims/reaction_time/view/rt_stage_painter.h"
+#include "app/features/simulators/sims/bio_common/view/bio_readable.h"
+#include "app/features/simulators/sims/bio_common/view/bio_task_strip.h"
+#include "app/features/simulators/sims/common/view/sim_readable.h"
+#include "app/features/simulators/sims/reaction_time/model/rt_texts.h"
 #include "platform/ui/engine.h"
+#include "platform/ui/view/local_cover.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/motion/press_listener.h"
 #include "platform/ui/view/positioned_stack.h"
 
+#include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -88,6 +94,48 @@ QGraphicsWidget* waitBox(const QString& text, bool compact)
     return new ui::SizedBox(QSizeF(-1, 44), boxed);
 }
 
+// The round "?" button of the header that opens the help card.
+class RtHelpButton final : public ui::LayoutBox {
+public:
+    explicit RtHelpButton(std::function<void()> onTap)
+        : m_onTap(std::move(onTap))
+    {
+        setObjectName(QStringLiteral("rt-help"));
+        setAcceptedMouseButtons(Qt::LeftButton);
+        m_text = adopted(bioFitText(QStringLiteral("?"), 16, 900, AppColors::ink, 1, 12, Qt::AlignCenter));
+    }
+    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        p->setRenderHint(QPainter::Antialiasing);
+        p->setPen(QPen(bioColour(AppColors::ink), 2));
+        p->setBrush(bioColour(AppColors::white));
+        p->drawEllipse(rect().adjusted(1, 1, -1, -1));
+    }
+
+protected:
+    QSizeF measureContent(QSizeF) const override { return {32, 32}; }
+    void arrange(const QRectF& content) override { place(m_text, content); }
+    void mousePressEvent(QGraphicsSceneMouseEvent* e) override { e->accept(); }
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* e) override
+    {
+        if (rect().contains(e->pos()) && m_onTap)
+            m_onTap();
+    }
+
+private:
+    std::function<void()> m_onTap;
+    FitText* m_text = nullptr;
+};
+
+// What the help card's reading page shows: the heading and the two help texts' paragraphs.
+SimReadableContent helpReadable()
+{
+    SimReadableContent content;
+    content.heading = bioText(src("ХЭРХЭН ХЭМЖИХ ВЭ?"));
+    content.paragraphs = rtHelpParagraphs();
+    return content;
+}
+
 }  // namespace
 
 BioReactionTimeSimulator::BioReactionTimeSimulator(Simulator record, RtEnv env, QGraphicsItem* parent)
@@ -129,7 +177,13 @@ QString BioReactionTimeSimulator::layoutKey() const
                       QString::number(c.distractOn()),
                       QString::number(c.pathOpen()),
                       QString::number(c.helpOpen()),
-                      QString::number(c.factor() ? int(*c.factor()) : -1)};
+                      QString::number(c.factor() ? int(*c.factor()) : -1),
+                      QString::number(c.tasks().taskIndex()),
+                      QString::number(c.tasks().taskDone()),
+                      QString::number(c.tasks().allDone()),
+                      c.tasks().notice(),
+                      c.tasks().stripText(),
+                      c.taskHint()};
     for (const RtMeanOf of : {RtMeanOf::quick, RtMeanOf::first, RtMeanOf::second}) {
         QStringList struck;
         for (int i : c.strikes(of))
@@ -146,8 +200,13 @@ void BioReactionTimeSimulator::refresh()
 
 QGraphicsWidget* BioReactionTimeSimulator::header()
 {
-    return new BioModePills({bioText(src("Шугам унагах")), bioText(src("Шударга туршилт"))}, m_controller->mode(),
-                            [this](int i) { m_controller->setMode(i); }, QStringLiteral("rt-mode"));
+    auto* row = new ui::Row;
+    row->setCrossAlign(ui::CrossAlign::Center);
+    row->add(new BioModePills({bioText(src("Шугам унагах")), bioText(src("Шударга туршилт"))}, m_controller->mode(),
+                              [this](int i) { m_controller->setMode(i); }, QStringLiteral("rt-mode")));
+    row->addSpacing(6);
+    row->add(new ui::SizedBox(QSizeF(32, 32), new RtHelpButton([this] { m_controller->setHelpOpen(true); })));
+    return row;
 }
 
 QGraphicsWidget* BioReactionTimeSimulator::body()
@@ -155,7 +214,49 @@ QGraphicsWidget* BioReactionTimeSimulator::body()
     clearLive();
     m_stage = nullptr;
     m_controller->setViewWidth(std::max(0.0, m_width - 152));
-    return mainBody();
+    QGraphicsWidget* main = mainBody();
+    if (!m_controller->helpOpen())
+        return main;
+    auto* stack = new ui::Stack;
+    stack->add(main);
+    stack->add(helpCard());
+    return stack;
+}
+
+QGraphicsWidget* BioReactionTimeSimulator::helpCard()
+{
+    const bool small = compact();
+    auto* head = new ui::Row;
+    head->setCrossAlign(ui::CrossAlign::Center);
+    head->addFlex(new BioPanelTitle(bioText(src("ХЭРХЭН ХЭМЖИХ ВЭ?"))), 1);
+    head->addSpacing(6);
+    head->add(new ui::SizedBox(QSizeF(74, 30), new BioButton({.label = bioText(src("Хаах")),
+                                                              .onTap = [this] { m_controller->setHelpOpen(false); },
+                                                              .icon = KitIcon::close,
+                                                              .fontSize = small ? 12 : 11.5,
+                                                              .key = QStringLiteral("rt-help-close")})));
+    const double size = small ? 12 : 11;
+    auto* howTo = bioFitText(rtHelpHowTo(), size, 600, AppColors::ink, 20, small ? 12 : 7.5,
+                             Qt::AlignLeft | Qt::AlignTop);
+    howTo->setWholeWords(true);
+    auto* error = bioFitText(rtHelpError(), size, 600, AppColors::ink, 20, small ? 12 : 7.5,
+                             Qt::AlignLeft | Qt::AlignTop);
+    error->setWholeWords(true);
+    error->setObjectName(QStringLiteral("rt-help-text"));
+    auto* texts = new ui::Row;
+    texts->setCrossAlign(ui::CrossAlign::Stretch);
+    texts->addFlex(howTo, 1);
+    texts->addSpacing(12);
+    texts->addFlex(error, 1);
+    auto* column = new ui::Column;
+    column->setCrossAlign(ui::CrossAlign::Stretch);
+    column->add(head);
+    column->addSpacing(8);
+    column->addFlex(new BioReadableTap([] { return helpReadable(); }, texts, QStringLiteral("rt-help-open")), 1);
+    auto* cover = new ui::LocalCover;
+    cover->setObjectName(QStringLiteral("rt-help-card"));
+    cover->add(new BioCard(column, QMarginsF(12, 10, 12, 10), bioColour(AppColors::white, 0.97).rgba()));
+    return cover;
 }
 
 QGraphicsWidget* BioReactionTimeSimulator::mainBody()
@@ -165,7 +266,15 @@ QGraphicsWidget* BioReactionTimeSimulator::mainBody()
     row->setCrossAlign(ui::CrossAlign::Stretch);
     row->addFlex(stageCard(), 30);
     row->addSpacing(7);
-    row->addFlex(workColumn(), 70);
+    BioTaskCycle& tasks = m_controller->tasks();
+    const bool small = compact();
+    const BioTaskLook look = small ? BioTaskLook{12.1, 12.1, 12.1, 12.1, 12.1} : BioTaskLook{};
+    QGraphicsWidget* strip = bioTaskStrip(tasks, look, small);
+    if (QGraphicsWidget* next = bioTaskNextButton(tasks, small ? 12.1 : 11))
+        strip = new BioBarRow(strip, next, [small](double width) { return std::min(width * 0.26, small ? 120.0 : 112.0); });
+    auto* column = new BioFootColumn(workColumn(), strip, 0.13, 40, 54);
+    column->setFootGrowsTo(0.3);
+    row->addFlex(column, 70);
     return row;
 }
 

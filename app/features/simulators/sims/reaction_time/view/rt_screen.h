@@ -37,6 +37,7 @@ private:
     QGraphicsWidget* stage();
     QGraphicsWidget* underStage();
     QGraphicsWidget* workColumn();
+    QGraphicsWidget* helpCard();
 
     Simulator m_record;
     std::unique_ptr<reaction_time::RtController> m_controller;

@@ -157,3 +157,26 @@ TEST(RtScreenTest, TheDataRowsStrikeOnlyInAWholeSetAndTheTableFollowsTheLastCatc
         EXPECT_EQ(x.cut(), "");
     }
 }
+
+// The help card covers the lab: a press on it never reaches the stage (a running wait goes on
+// underneath), its texts open the reading page, and its close button brings the lab back.
+TEST(RtScreenTest, TheHelpCardTakesEveryPressAndClosesAgain)
+{
+    RtScreen x;
+    x.openAt({854, 480});
+    EXPECT_TRUE(x.shows("rt-task-open"));
+    x.tap(QStringLiteral("rt-start"));
+    ASSERT_EQ(x.c().phase(), RtPhase::waiting);
+    x.tap(QStringLiteral("rt-help"));
+    ASSERT_TRUE(x.c().helpOpen());
+    EXPECT_TRUE(x.shows("rt-help-card"));
+    EXPECT_EQ(x.textOf(QStringLiteral("rt-help-text")), rtHelpError());
+    EXPECT_EQ(x.cut(), "");
+    x.tap(QStringLiteral("rt-help-card"));
+    EXPECT_EQ(x.c().phase(), RtPhase::waiting);
+    EXPECT_FALSE(x.c().message());
+    x.tap(QStringLiteral("rt-help-close"));
+    EXPECT_FALSE(x.c().helpOpen());
+    EXPECT_FALSE(x.shows("rt-help-card"));
+    EXPECT_EQ(x.c().phase(), RtPhase::waiting);
+}
