@@ -1,0 +1,182 @@
+#include "../sim_screen_host.h"
+#include "app/features/simulators/sims/reaction_time/model/rt_texts.h"
+#include "app/features/simulators/sims/reaction_time/view/rt_screen.h"
+#include "platform/app/random.h"
+
+#include <QCoreApplication>
+
+using namespace zirvel;
+using namespace zirvel::reaction_time;
+
+namespace {
+
+QString s(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+// The screen on the host's fake clock, every wait 2.5 s, and a frame-drawn hook fired by hand.
+struct RtScreen : SimScreenOf<BioReactionTimeSimulator> {
+    platform::app::ScriptedRandom random{{0.5}};
+    std::vector<std::function<void()>> drawn;
+
+    void openAt(QSizeF size)
+    {
+        open(size, [this] {
+            RtEnv env;
+            env.random = &random;
+            env.afterFrameDrawn = [this](std::function<void()> f) { drawn.push_back(std::move(f)); };
+            env.sounds = [](LabSound) {};
+            env.soundOk = [] { return true; };
+            env.ticking = false;
+            return new BioReactionTimeSimulator(Simulator{}, env);
+        });
+    }
+    RtController& c() { return screen->controller(); }
+    bool shows(const char* key) const { return find(QString::fromLatin1(key)) != nullptr; }
+    std::string cut() const { return cutTexts().join(QStringLiteral(" | ")).toStdString(); }
+    // Wait out the drop by hand-driven frames, then let the first falling frame be drawn.
+    void toTheDrop()
+    {
+        while (c().phase() == RtPhase::waiting) {
+            time.advanceMs(100);
+            c().frame(0.1);
+        }
+        auto pending = std::move(drawn);
+        drawn.clear();
+        for (auto& f : pending)
+            f();
+    }
+    // One whole catch `ms` after the stamp, started from the stage button.
+    void catchAfter(int ms)
+    {
+        tap(QStringLiteral("rt-start"));
+        toTheDrop();
+        time.advanceMs(ms);
+        tap(QStringLiteral("rt-stage-picture"));
+    }
+};
+
+}  // namespace
+
+// A whole try through the screen: the start button, the prompt while waiting, a press on the
+// stage timed from the drawn frame, then the reading at the fingers, the badge and the next
+// button; at the wide and the small window with no text cut.
+TEST(RtScreenTest, ATryRunsFromTheStartButtonToTheReading)
+{
+    for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)}) {
+        SCOPED_TRACE(int(size.width()));
+        RtScreen x;
+        x.openAt(size);
+        ASSERT_TRUE(x.screen);
+        EXPECT_EQ(x.screen->title(), s("Урвалын хугацааны лаб"));
+        EXPECT_EQ(x.textOf(QStringLiteral("rt-trial-chip")), s("Оролдлого 1/5"));
+        EXPECT_FALSE(x.shows("rt-wait"));
+        x.tap(QStringLiteral("rt-start"));
+        ASSERT_EQ(x.c().phase(), RtPhase::waiting);
+        EXPECT_TRUE(x.shows("rt-wait"));
+        EXPECT_FALSE(x.shows("rt-start"));
+        x.toTheDrop();
+        ASSERT_TRUE(x.c().stamped());
+        x.time.advanceMs(200);
+        x.tap(QStringLiteral("rt-stage-picture"));
+        ASSERT_EQ(x.c().phase(), RtPhase::shown);
+        ASSERT_EQ(x.c().quickTrials().size(), 1u);
+        const int cm = x.c().quickTrials().front().cm;
+        EXPECT_GT(cm, 0);
+        EXPECT_EQ(x.textOf(QStringLiteral("rt-reading")), QStringLiteral("%1 см").arg(cm));
+        EXPECT_EQ(x.textOf(QStringLiteral("rt-last")), x.c().lastText());
+        EXPECT_EQ(x.textOf(QStringLiteral("rt-start")), s("Дараагийн оролдлого"));
+        EXPECT_EQ(x.cut(), "");
+    }
+}
+
+// A press while waiting is a false start: the red message under the stage and "try again";
+// the stage button's own tap does not count as a press on the stage.
+TEST(RtScreenTest, AFalseStartShowsTheMessageAndTheTryAgainButton)
+{
+    RtScreen x;
+    x.openAt({1280, 720});
+    x.tap(QStringLiteral("rt-start"));
+    ASSERT_EQ(x.c().phase(), RtPhase::waiting);
+    x.tap(QStringLiteral("rt-stage-picture"));
+    EXPECT_EQ(x.c().phase(), RtPhase::idle);
+    EXPECT_TRUE(x.shows("rt-msg"));
+    EXPECT_EQ(x.textOf(QStringLiteral("rt-start")), s("Дахин оролдох"));
+    EXPECT_TRUE(x.c().quickTrials().empty());
+    x.tap(QStringLiteral("rt-start"));
+    EXPECT_EQ(x.c().phase(), RtPhase::waiting);
+    EXPECT_FALSE(x.shows("rt-msg"));
+}
+
+// The fair-test pill leads to its set-up: no trial chip and no stage button until it measures.
+TEST(RtScreenTest, TheFairTestPillHidesTheStageChipAndButtonDuringSetUp)
+{
+    RtScreen x;
+    x.openAt({1280, 720});
+    x.tap(QStringLiteral("rt-mode-1"));
+    EXPECT_EQ(x.c().mode(), kRtFairMode);
+    EXPECT_FALSE(x.shows("rt-trial-chip"));
+    EXPECT_FALSE(x.shows("rt-start"));
+    x.tap(QStringLiteral("rt-mode-0"));
+    EXPECT_TRUE(x.shows("rt-trial-chip"));
+    EXPECT_TRUE(x.shows("rt-start"));
+}
+
+// The data card fills its rows as tries come in and its rows strike only once the set is whole;
+// the table card lights the last catch's neighbours and explains it.
+TEST(RtScreenTest, TheDataRowsStrikeOnlyInAWholeSetAndTheTableFollowsTheLastCatch)
+{
+    for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)}) {
+        SCOPED_TRACE(int(size.width()));
+        RtScreen x;
+        x.openAt(size);
+        EXPECT_EQ(x.textOf(QStringLiteral("rt-row-0")), QStringLiteral("1"));
+        EXPECT_EQ(x.textOf(QStringLiteral("rt-table-note")), rtTableNote(std::nullopt));
+        const int times[] = {190, 200, 210, 220, 300};
+        for (int i = 0; i < 5; ++i) {
+            x.catchAfter(times[i]);
+            ASSERT_EQ(x.c().quickTrials().size(), std::size_t(i + 1));
+            const int cm = x.c().quickTrials().back().cm;
+            EXPECT_EQ(x.textOf(QStringLiteral("rt-table-note")), rtTableNote(cm));
+            if (i == 0) {
+                // Not yet a whole set: a tap on a row strikes nothing.
+                x.tap(QStringLiteral("rt-row-0"));
+                EXPECT_TRUE(x.c().strikes(RtMeanOf::quick).empty());
+            }
+        }
+        const int last = x.c().quickTrials().back().cm;
+        const auto [lower, upper] = rtTableNeighbours(last, rtDisplayTable());
+        EXPECT_TRUE(x.shows(QStringLiteral("rt-table-%1").arg(lower).toLatin1().constData()));
+        EXPECT_TRUE(x.shows(QStringLiteral("rt-table-%1").arg(upper).toLatin1().constData()));
+        x.tap(QStringLiteral("rt-row-4"));
+        EXPECT_EQ(x.c().strikes(RtMeanOf::quick), std::vector<int>{4});
+        x.tap(QStringLiteral("rt-row-4"));
+        EXPECT_TRUE(x.c().strikes(RtMeanOf::quick).empty());
+        EXPECT_EQ(x.textOf(QStringLiteral("rt-new-set")), s("Шинээр 5 удаа хэмжих"));
+        EXPECT_EQ(x.cut(), "");
+    }
+}
+
+// The help card covers the lab: a press on it never reaches the stage (a running wait goes on
+// underneath), its texts open the reading page, and its close button brings the lab back.
+TEST(RtScreenTest, TheHelpCardTakesEveryPressAndClosesAgain)
+{
+    RtScreen x;
+    x.openAt({854, 480});
+    EXPECT_TRUE(x.shows("rt-task-open"));
+    x.tap(QStringLiteral("rt-start"));
+    ASSERT_EQ(x.c().phase(), RtPhase::waiting);
+    x.tap(QStringLiteral("rt-help"));
+    ASSERT_TRUE(x.c().helpOpen());
+    EXPECT_TRUE(x.shows("rt-help-card"));
+    EXPECT_EQ(x.textOf(QStringLiteral("rt-help-text")), rtHelpError());
+    EXPECT_EQ(x.cut(), "");
+    x.tap(QStringLiteral("rt-help-card"));
+    EXPECT_EQ(x.c().phase(), RtPhase::waiting);
+    EXPECT_FALSE(x.c().message());
+    x.tap(QStringLiteral("rt-help-close"));
+    EXPECT_FALSE(x.c().helpOpen());
+    EXPECT_FALSE(x.shows("rt-help-card"));
+    EXPECT_EQ(x.c().phase(), RtPhase::waiting);
+}
