@@ -180,7 +180,7 @@ NrArcPanel nrSpeedPanel(const NrController& c, double cardMaxHeight)
             section.items.push_back(it);
         };
         item("thin", "Нарийн", NrPanelAction::laneThick, 0, !axon.thick);
-        item("thick", "Зузаан", NrPanelAction::laneThick, 1, axon.thick);
+        item("thick", "Бүдүүн", NrPanelAction::laneThick, 1, axon.thick);
         item("bare", "Миелингүй", NrPanelAction::laneMyelin, 0, !axon.myelin);
         item("myelin", "Миелинтэй", NrPanelAction::laneMyelin, 1, axon.myelin);
         panel.sections.push_back(section);

@@ -3,7 +3,9 @@
 #include "app/core/l10n/l10n_string.h"
 #include "app/features/simulators/sims/nerve_reflex/model/nr_panel.h"
 #include "platform/time/fake_time.h"
+#include "../shipped_language.h"
 
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace zirvel::nerve_reflex {
@@ -503,6 +505,24 @@ TEST(NrArcPanel, TheBankShowsOnlyWhileTheKneeArcIsAssembled)
     EXPECT_EQ(p.gap, 3);
     s.c->setMode(NrMode::synapse);
     EXPECT_FALSE(nrArcPanel(*s.c, 400).bank);
+}
+
+// A lane's choices name the axon's kind: four different words in every language, and the thick
+// choice is not another screen's "thickness" (the English table once read "Thin | Width").
+TEST(NrSpeedPanel, TheLaneChoicesNameTheAxonsKindInEveryLanguage)
+{
+    Screen s("bio-reflex-hurd");
+    for (const char* code : kShippedLanguageCodes) {
+        ShippedLanguage lang(code);
+        const NrArcPanel panel = nrModePanel(*s.c, 400);
+        QStringList labels;
+        for (const NrPanelItem& item : panel.sections[1].items)
+            labels << item.label;
+        EXPECT_EQ(QSet<QString>(labels.begin(), labels.end()).size(), 4) << code << labels.join(" | ").toStdString();
+        EXPECT_NE(labels.value(1), tr(u("Зузаан"))) << code;
+        if (QLatin1String(code) == QLatin1String("en"))
+            EXPECT_EQ(labels, (QStringList{"Thin", "Thick", "Unmyelinated", "Myelinated"}));
+    }
 }
 
 TEST(NrSpeedPanel, LanesStrengthNoteAndButtonFollowTheRace)
