@@ -28,6 +28,22 @@ std::optional<KdPart> KdFit::partAt(QPointF o) const
     return kdPartAt(*p);
 }
 
+KdPoly kdRouteAhead(const KdParticle& particle)
+{
+    KdPoly out{particle.pos()};
+    const auto& legs = particle.route().legs;
+    const KdPoly& here = particle.currentLeg().points;
+    double run = 0;
+    for (std::size_t i = 1; i < here.size(); ++i) {
+        run += here[i].dist(here[i - 1]);
+        if (run > particle.along())
+            out.push_back(here[i]);
+    }
+    for (std::size_t l = std::size_t(particle.leg()) + 1; l < legs.size(); ++l)
+        out.insert(out.end(), legs[l].points.begin() + 1, legs[l].points.end());
+    return out;
+}
+
 double kdParticleSize(KdKind kind)
 {
     static const double sizes[] = {0.010, 0.014, 0.012, 0.012, 0.012, 0.020, 0.022};

@@ -31,6 +31,10 @@ struct KdFit {
     std::optional<KdPart> partAt(QPointF o) const;
 };
 
+// The way still ahead of a particle: its place, the rest of its leg and every later leg; one
+// point at the very end of its route.
+KdPoly kdRouteAhead(const KdParticle& particle);
+
 // A particle's size in frame units (its glyph radius is this × max(scale, 1) pixels).
 double kdParticleSize(KdKind kind);
 // A glyph's outline in pixels at radius r: 0.6 (water, urea) or 0.8 px, and 0.28·r on large glyphs.
