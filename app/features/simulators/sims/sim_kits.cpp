@@ -122,6 +122,7 @@ QStringList registerSimulatorKits()
         registerHormones,
         registerNeuron,
         registerNerveReflex,
+        registerKidney,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

@@ -27,5 +27,6 @@ TEST(BioSimulatorKinds, OpenTheirViews)
         {"bio_hormones", "bio-hormones", kDrawnPreview},
         {"bio_neuron", "bio-neuron", kDrawnPreview},
         {"bio_nerve_reflex", "bio-nerve-reflex", kDrawnPreview},
+        {"bio_kidney", "bio-kidney", kDrawnPreview},
     });
 }

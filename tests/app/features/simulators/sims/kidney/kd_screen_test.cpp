@@ -5,8 +5,10 @@
 #include "app/features/simulators/sims/kidney/model/kd_parts.h"
 #include "app/features/simulators/sims/kidney/model/kd_screen_texts.h"
 #include "app/features/simulators/sims/kidney/view/kd_screen.h"
+#include "app/features/simulators/sims/sim_kits.h"
 
 #include <QCoreApplication>
+#include <set>
 
 using namespace zirvel;
 using namespace zirvel::kidney;
@@ -77,6 +79,25 @@ TEST(KdScreenTest, EachSlugOpensItsModeAndThePillsReachTheOthers)
         EXPECT_EQ(x.screen->compact(), compact);
         EXPECT_EQ(kdTitleFor(body + kKdSideMargins).contains(QLatin1Char('\n')), !oneLine);
     }
+}
+
+// Each catalogue record opens through the dispatcher in the mode its slug names.
+TEST(KdScreenTest, EachRecordOpensItsMode)
+{
+    ASSERT_TRUE(registerSimulatorKits().isEmpty());
+    const std::vector<Simulator> records = shippedBioSimulators("bio_kidney");
+    ASSERT_EQ(records.size(), 4u);
+    std::set<KdMode> modes;
+    for (const Simulator& record : records) {
+        SCOPED_TRACE(record.slug.toStdString());
+        KdScreen x;
+        x.openRecord(record, QSizeF(854, 480));
+        ASSERT_TRUE(x.screen);
+        EXPECT_EQ(x.c().mode(), kdModeForSlug(record.slug));
+        modes.insert(x.c().mode());
+        EXPECT_EQ(x.cut(), "");
+    }
+    EXPECT_EQ(modes.size(), 4u);
 }
 
 // Following glucose: the chip shows it followed, the card follows its part, and once it has
