@@ -43,6 +43,7 @@ constexpr quint32 kCream = 0xFFFFF8EC;
 constexpr quint32 kPaleBlue = 0xFFEEF5FB;
 constexpr quint32 kBeige = 0xFFEDE3D6;
 constexpr quint32 kPurple = 0xFF8E5CD4;
+constexpr double kLeastRegular = 7.5;
 
 constexpr std::array<quint32, 6> kSwatches{0xFFF6F3E0, 0xFFF7EBAF, 0xFFF7ED8C,
                                            0xFFFADD3B, 0xFFF4BE14, 0xFFE18E26};
@@ -180,7 +181,8 @@ double BioKidneySimulator::size(double wide) const
 
 double BioKidneySimulator::floor(double wide) const
 {
-    return compact() ? 12.2 : wide;
+    // Nothing shrinks below what a learner can still read at the smallest window.
+    return compact() ? 12.2 : std::max(wide, kLeastRegular);
 }
 
 QString BioKidneySimulator::layoutKey() const
@@ -354,6 +356,7 @@ QGraphicsWidget* BioKidneySimulator::pill(const QString& label, bool selected, s
     params.maxLines = 2;
     params.key = key;
     params.wholeWords = true;
+    params.leastSize = kLeastRegular;
     return new BioButton(params);
 }
 
@@ -373,6 +376,7 @@ QGraphicsWidget* BioKidneySimulator::runButton(const QString& label, bool runnin
     params.fontSize = size(12);
     params.maxLines = label.contains(QLatin1Char(' ')) ? 2 : 1;
     params.key = key;
+    params.leastSize = kLeastRegular;
     return new BioButton(params);
 }
 
@@ -421,14 +425,9 @@ QGraphicsWidget* BioKidneySimulator::nephronControls()
     }
     const double rowHeight = small ? 36 : 26;
     const std::array<std::array<int, 4>, 2> slots{{{0, 1, 2, 3}, {4, 5, 6, -1}}};
-    // A chip's share of its row grows with the longest word of its name, so that a long word
-    // (a name of two long words in some languages) keeps whole beside short ones.
-    const auto share = [](const QString& name) {
-        qsizetype longest = 4;
-        for (const QString& word : name.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            longest = std::max(longest, word.size());
-        return double(longest);
-    };
+    // A chip's share of its row grows with the length of its name, so that a long name keeps a
+    // readable size beside short ones.
+    const auto share = [](const QString& name) { return double(std::max<qsizetype>(4, name.size())); };
     for (const auto& line : slots) {
         auto* row = new ui::Row;
         row->setCrossAlign(ui::CrossAlign::Stretch);
@@ -469,7 +468,7 @@ QGraphicsWidget* BioKidneySimulator::table()
     const std::array<double, 4> flex = small ? std::array<double, 4>{100, 66, 82, 62}
                                              : std::array<double, 4>{26, 18, 32, 24};
     const auto cell = [this, small](const QString& text, quint32 bg, quint32 fg, bool bold, const QString& key) {
-        auto* t = bioFitText(text, size(10), bold ? 900 : 700, fg, small ? 2 : 1, floor(6.5));
+        auto* t = bioFitText(text, size(10), bold ? 900 : 700, fg, 2, floor(6.5));
         t->setWholeWords(true);
         if (!key.isEmpty())
             t->setObjectName(key);
@@ -584,10 +583,11 @@ QGraphicsWidget* BioKidneySimulator::stripCard()
                           18, -1));
         row->addSpacing(5);
         auto* text = bioFitText(bioSay(label) + QStringLiteral(": ") + (detected ? bioSay("илэрлээ") : bioSay("илрээгүй")),
-                                size(11), 800, AppColors::ink, small ? 2 : 1, floor(7));
+                                size(11), 800, AppColors::ink, 2, floor(7));
+        text->setWholeWords(true);
         text->setObjectName(key);
         row->addFlex(text, 1);
-        return bioSized(row, -1, small ? 34 : 20);
+        return bioSized(row, -1, small ? 34 : 26);
     };
     column->add(stripRow("Глюкоз", glucose, 0xFF8A6A2E, QStringLiteral("kd-strip-glucose")));
     column->addSpacing(3);
@@ -651,6 +651,7 @@ QGraphicsWidget* BioKidneySimulator::analysisControls()
     reset.fontSize = size(11.5);
     reset.maxLines = 2;
     reset.key = QStringLiteral("kd-reset");
+    reset.leastSize = kLeastRegular;
     column->add(bioSized(new BioButton(reset), -1, 32));
     return column;
 }
@@ -665,7 +666,8 @@ QGraphicsWidget* BioKidneySimulator::waterMain()
     loop->setCrossAlign(ui::CrossAlign::Stretch);
     {
         auto* hypoTitle = bioFitText(bioSay("Гипоталамус"), size(10.5), 900, AppColors::ink, 1, floor(7));
-        auto* hypo = bioFitText(kdHypoText(m_controller->day().blood()), size(10.5), 700, AppColors::ink, 1, floor(7));
+        auto* hypo = bioFitText(kdHypoText(m_controller->day().blood()), size(10.5), 700, AppColors::ink, 2, floor(7));
+        hypo->setWholeWords(true);
         hypo->setObjectName(QStringLiteral("kd-hypo"));
         live(hypo, [this] { return kdHypoText(m_controller->day().blood()); });
         ui::LinearBox* box = small ? static_cast<ui::LinearBox*>(new ui::Column) : new ui::Row;
@@ -674,7 +676,7 @@ QGraphicsWidget* BioKidneySimulator::waterMain()
         box->addFlex(hypo, 1);
         loop->add(bioSized(bioBoxed(box, bioColour(AppColors::white), bioColour(AppColors::ink, 0.4), 1, 6,
                                     QMarginsF(5, 1, 5, 1)),
-                           -1, small ? 38 : 22));
+                           -1, small ? 38 : 26));
     }
     const auto arrow = [&] {
         return bioSized(bioFitText(QStringLiteral("↓"), size(11), 900, kPurple, 1, floor(7), Qt::AlignCenter), -1,
