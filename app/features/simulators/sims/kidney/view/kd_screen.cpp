@@ -539,7 +539,9 @@ QGraphicsWidget* BioKidneySimulator::partCard()
         for (std::size_t i = 0; i < std::min<std::size_t>(3, crossings.size()); ++i) {
             auto* row = new ui::Row;
             row->setCrossAlign(ui::CrossAlign::Stretch);
-            row->add(bioSized(bioFitText(crossings[i].symbol, size(10.5), 900, AppColors::ink, 1, floor(7)),
+            // The symbol stands beside the first line of its note.
+            row->add(bioSized(bioFitText(crossings[i].symbol, size(10.5), 900, AppColors::ink, 1, floor(7),
+                                         Qt::AlignLeft | Qt::AlignTop),
                               small ? 16 : 14, -1));
             row->addFlex(simBarText(crossings[i].text,
                                     AppText::body(size(10.5), {.color = AppColors::ink, .weight = 700}), 2,
