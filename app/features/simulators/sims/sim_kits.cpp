@@ -123,6 +123,7 @@ QStringList registerSimulatorKits()
         registerNeuron,
         registerNerveReflex,
         registerLungs,
+        registerKidney,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

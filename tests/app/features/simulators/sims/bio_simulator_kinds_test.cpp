@@ -28,5 +28,6 @@ TEST(BioSimulatorKinds, OpenTheirViews)
         {"bio_neuron", "bio-neuron", kDrawnPreview},
         {"bio_nerve_reflex", "bio-nerve-reflex", kDrawnPreview},
         {"bio_lungs", "bio-lungs", kDrawnPreview},
+        {"bio_kidney", "bio-kidney", kDrawnPreview},
     });
 }

@@ -32,6 +32,7 @@ const BioTaskCycleLook& bioTaskCycleLook(BioTaskLab lab)
         {"sn", true, false, 0.16, 46, 58, true, 92, true, true, false},
         {"rt", false, false, 0.13, 40, 54, true, 0, true, false, false},
         {"ln", true, false, 0.15, 46, 58, false, 112, true, false, true},
+        {"kd", true, false, 0.16, 46, 58, true, 92, true, true, false},
     };
     return rows[int(lab)];
 }
@@ -80,7 +81,7 @@ QString BioTaskCycle::nextText() const
 {
     if (m_tasks.index() == kLast)
         return bioText(src("Дуусгах"));
-    if (look().nextInsideStrip && m_lab == BioTaskLab::senses)
+    if (look().nextInsideStrip && (m_lab == BioTaskLab::senses || m_lab == BioTaskLab::kidney))
         return bioText(src("Дараагийн ›"));
     return bioText(src("Дараагийн даалгавар ›"));
 }
@@ -205,6 +206,8 @@ void BioTaskCycle::nextTask()
         if (m_tasks.index() < kLast) {
             m_tasks.openAt(m_tasks.index() + 1);
             setUp();
+            if (!alwaysOpen() && m_hooks.enterNext)
+                m_hooks.enterNext(m_tasks.index());
         } else {
             m_allDone = true;
         }
@@ -225,6 +228,8 @@ void BioTaskCycle::restartTasks()
         m_tasks.restart();
         m_taskDone = false;
         m_allDone = false;
+        if (m_hooks.restarted)
+            m_hooks.restarted();
         setUp();
     };
     if (alwaysOpen()) {

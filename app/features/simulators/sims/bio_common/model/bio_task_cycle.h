@@ -1,6 +1,6 @@
 #pragma once
-// The guided five-task cycle of the nerve, hormone and lungs labs (hormones, nerve reflex, neuron,
-// senses, reaction time, lungs), on TaskSeries: a learner's change and the task check run in one redraw,
+// The guided five-task cycle of the nerve, hormone, lungs and kidney labs (hormones, nerve reflex, neuron,
+// senses, reaction time, lungs, kidney), on TaskSeries: a learner's change and the task check run in one redraw,
 // a met task rings once and stays met while the learner stays on it, the strip reopens at the
 // first unmet of the first four tasks (else the fifth), skipping leaves a task unmet, restart
 // clears the marks. A notice can be shown for 3200 ms. Each lab gives its hooks (set-up, check,
@@ -26,7 +26,7 @@ inline const BioTaskCheck kBioTaskMet{true, {}};
 inline const BioTaskCheck kBioTaskNotYet{false, {}};
 
 // The labs that run the cycle.
-enum class BioTaskLab { hormones, nerveReflex, neuron, senses, reactionTime, lungs };
+enum class BioTaskLab { hormones, nerveReflex, neuron, senses, reactionTime, lungs, kidney };
 
 // Where each lab places the cycle's pieces and how they look.
 struct BioTaskCycleLook {
@@ -50,6 +50,10 @@ struct BioTaskHooks {
     std::function<BioTaskCheck(int task)> check;
     std::function<QString(int task)> text;      // what to do, translated
     std::function<QString(int task)> success;   // what the learner has just shown, translated
+    // Only on "next", after setUp, when it lands on a task (a lab that starts the task afresh).
+    std::function<void(int task)> enterNext;
+    // On restart, before the first task is set up (a lab that forgets what was shown).
+    std::function<void()> restarted;
 };
 
 // The readable task page as the cycle sees it (the view makes the reading dialog of it).

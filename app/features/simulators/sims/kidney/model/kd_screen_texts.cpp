@@ -1,0 +1,82 @@
+#include "app/features/simulators/sims/kidney/model/kd_screen_texts.h"
+
+#include "app/features/simulators/sims/bio_common/model/bio_text.h"
+
+#include <cmath>
+
+namespace zirvel::kidney {
+
+QStringList kdResultLines(const KdWaterDay& day)
+{
+    QStringList lines;
+    if (day.started()) {
+        lines.append(day.bloodDeviationPercent() >= 2 ? bioSay("Цус: бага зэрэг өтгөрсөн") : bioSay("Цус: бараг тогтмол"));
+        const double a = day.adhMax();
+        const QString word = a > 0.75 ? bioSay("их") : a >= 0.45 ? bioSay("дунд") : bioSay("бага");
+        lines.append(QStringLiteral("ADH: ") + word);
+    }
+    if (day.bloodMax() >= 305)
+        lines.append(bioSay("Ам цангана"));
+    return lines;
+}
+
+QString kdHypoText(double blood)
+{
+    if (blood > 301)
+        return bioSay("цус өтгөрлөө");
+    if (blood >= 299)
+        return bioSay("цус хэвийн");
+    return bioSay("цус шингэрлээ");
+}
+
+QString kdAdhLevel(double adh)
+{
+    if (adh > 0.75)
+        return bioSay("их");
+    if (adh >= 0.25)
+        return bioSay("дунд");
+    return bioSay("бага");
+}
+
+QString kdDuctNote(double adh)
+{
+    if (adh > 0.5)
+        return bioSay("Аквапорин мембранд нийлж, ус цус руу буцна.");
+    return bioSay("Аквапорин эсэд татагдаж, ус шээсэнд үлдэнэ.");
+}
+
+QString kdUrineLine(const KdWaterDay& day)
+{
+    if (!day.started())
+        return QStringLiteral("—");
+    return bioSayArgs("{0} / {1} цаг", {kdLitres(day.urineVolume()), QString::number(int(std::floor(day.hour())))});
+}
+
+QString kdDayButton(const KdWaterDay& day, bool running)
+{
+    if (running)
+        return bioSay("Түр зогсоох");
+    if (day.over())
+        return bioSay("Шинэ өдөр");
+    if (day.started())
+        return bioSay("Үргэлжлүүлэх");
+    return bioSay("Өдрийг эхлүүлэх");
+}
+
+QString kdDialysisButton(const KdDialysis& dialysis, bool running)
+{
+    if (running)
+        return bioSay("Түр зогсоох");
+    if (dialysis.hours() >= KdDialysis::kMaxHours)
+        return bioSay("Дахин");
+    if (dialysis.hours() > 0)
+        return bioSay("Үргэлжлүүлэх");
+    return bioSay("Эхлүүлэх");
+}
+
+bool kdGlucoseDetected(double glucose)
+{
+    return glucose > 10;
+}
+
+}  // namespace zirvel::kidney

@@ -1,0 +1,19 @@
+#pragma once
+// The glyph of each kidney particle: a blue drop of water, an amber hexagon of glucose, a green
+// diamond of an amino acid, a white square of salt, a brown dot of urea, a purple cluster of three
+// beads for protein and a red disc with a pale centre for a blood cell. The followed particle
+// also gets two rings that keep their pixel widths and gaps whatever its size.
+#include "app/features/simulators/sims/kidney/model/kd_nephron.h"
+
+#include <QPainter>
+#include <QPointF>
+
+namespace zirvel::kidney {
+
+// One glyph of `radius` pixels centred on `centre`; nothing for a radius that is not positive.
+void kdPaintParticle(QPainter& p, KdKind kind, QPointF centre, double radius, bool ring = false);
+
+// The glyph's radius in a square icon of side `side` (protein and cells fill more of it).
+double kdIconRadius(KdKind kind, double side);
+
+}  // namespace zirvel::kidney

@@ -1,0 +1,62 @@
+#pragma once
+// The kidney screen: the biology frame with the four mode pills and the tasks toggle; the mode's
+// main view over the info strip (the hint, or the task strip and its next button) beside the
+// control card. The controller holds every value: each frame renews the pictures and the texts
+// that move in place, and the screen is laid out again only when a choice, a run's state, the
+// tasks or a shown sentence change.
+#include "app/data/catalogue/catalogue_records.h"
+#include "app/features/simulators/sims/bio_common/view/bio_lab_screen.h"
+#include "app/features/simulators/sims/kidney/model/kd_controller.h"
+
+#include <QPointer>
+#include <memory>
+
+namespace zirvel {
+
+class BioKidneySimulator : public BioLabScreen {
+    Q_OBJECT
+public:
+    explicit BioKidneySimulator(Simulator record, kidney::KdController::SoundSink sounds = {},
+                                bool ticking = true, QGraphicsItem* parent = nullptr);
+    ~BioKidneySimulator() override;
+
+    kidney::KdController& controller() { return *m_controller; }
+    // The picture of the mode shown that moves each frame (the nephron, the duct, the dialyser).
+    platform::ui::PainterView* stageView() const { return m_stage; }
+
+protected:
+    QString titleFor(double width) const override;
+    bool compactFor(double width, double height) const override;
+    QGraphicsWidget* header() override;
+    QGraphicsWidget* body() override;
+    QString layoutKey() const override;
+    void refresh() override;
+
+private:
+    QGraphicsWidget* mainView();
+    QGraphicsWidget* controls();
+    QGraphicsWidget* infoBar();
+    QGraphicsWidget* nephronStage(bool analysis);
+    QGraphicsWidget* nephronControls();
+    QGraphicsWidget* table();
+    QGraphicsWidget* partCard();
+    QGraphicsWidget* analysisMain();
+    QGraphicsWidget* analysisControls();
+    QGraphicsWidget* stripCard();
+    QGraphicsWidget* waterMain();
+    QGraphicsWidget* waterControls();
+    QGraphicsWidget* dialysisMain();
+    QGraphicsWidget* dialysisControls();
+    QGraphicsWidget* pill(const QString& label, bool selected, std::function<void()> onTap, const QString& key);
+    QGraphicsWidget* title(const char* source);
+    QGraphicsWidget* runButton(const QString& label, bool running, std::function<void()> onTap, const QString& key);
+    QGraphicsWidget* frameBox(QGraphicsWidget* child, const QString& key, quint32 colour);
+    double size(double wide) const;
+    double floor(double wide) const;
+
+    Simulator m_record;
+    std::unique_ptr<kidney::KdController> m_controller;
+    QPointer<platform::ui::PainterView> m_stage;
+};
+
+}  // namespace zirvel

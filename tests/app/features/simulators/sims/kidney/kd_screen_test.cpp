@@ -1,0 +1,256 @@
+#include "../shipped_language.h"
+#include "../sim_screen_host.h"
+#include "app/features/simulators/sims/bio_common/model/bio_format.h"
+#include "app/features/simulators/sims/bio_common/model/bio_text.h"
+#include "app/features/simulators/sims/kidney/model/kd_parts.h"
+#include "app/features/simulators/sims/kidney/model/kd_screen_texts.h"
+#include "app/features/simulators/sims/kidney/view/kd_screen.h"
+#include "app/features/simulators/sims/sim_kits.h"
+
+#include <QCoreApplication>
+#include <set>
+
+using namespace zirvel;
+using namespace zirvel::kidney;
+
+namespace {
+
+QString s(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+struct KdScreen : SimScreenOf<BioKidneySimulator> {
+    KdController& c() { return screen->controller(); }
+    std::string cut() const { return cutTexts().join(QStringLiteral(" | ")).toStdString(); }
+    bool shows(const char* key) const { return find(QString::fromLatin1(key)) != nullptr; }
+    QString text(const char* key) const { return textOf(QString::fromLatin1(key)); }
+    // Frames until the condition holds, at most a minute of shown time.
+    template <class F>
+    void until(F done)
+    {
+        for (int i = 0; i < 1200 && !done(); ++i)
+            frames(50);
+    }
+};
+
+struct ModeStart {
+    const char* slug;
+    KdMode mode;
+    const char* main;      // the mode's main view
+    const char* control;   // one of its controls
+};
+
+const ModeStart kModes[] = {
+    {"bio-boor-nefron", KdMode::nephron, "kd-stage", "kd-follow-glucose"},
+    {"bio-boor-tentsver", KdMode::water, "kd-loop", "kd-day"},
+    {"bio-boor-shinjilgee", KdMode::analysis, "kd-strip", "kd-filter-bad"},
+    {"bio-boor-dializ", KdMode::dialysis, "kd-dialyser", "kd-dial-run"},
+};
+
+}  // namespace
+
+// The slug opens its mode with its main view and controls, at the wide and the small window;
+// the pills reach every other mode and back. The layout turns compact below a body of 640 and
+// the title stands on one line from 660.
+TEST(KdScreenTest, EachSlugOpensItsModeAndThePillsReachTheOthers)
+{
+    for (const ModeStart& start : kModes) {
+        for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)}) {
+            SCOPED_TRACE(std::string(start.slug) + " at " + std::to_string(int(size.width())));
+            KdScreen x;
+            x.openSlug(start.slug, size);
+            ASSERT_TRUE(x.screen);
+            EXPECT_EQ(x.c().mode(), start.mode);
+            EXPECT_TRUE(x.shows(start.main));
+            EXPECT_TRUE(x.shows(start.control));
+            for (const ModeStart& other : kModes) {
+                x.tap(QStringLiteral("kd-mode-%1").arg(int(other.mode)));
+                EXPECT_EQ(x.c().mode(), other.mode);
+                EXPECT_TRUE(x.shows(other.main)) << other.main;
+            }
+        }
+    }
+    for (const auto& [body, compact, oneLine] :
+         {std::tuple{639.0, true, false}, std::tuple{640.0, false, false}, std::tuple{660.0, false, true}}) {
+        SCOPED_TRACE(body);
+        KdScreen x;
+        x.openSlug("bio-boor", QSizeF(body + kKdSideMargins, 720));
+        EXPECT_EQ(x.screen->compact(), compact);
+        EXPECT_EQ(kdTitleFor(body + kKdSideMargins).contains(QLatin1Char('\n')), !oneLine);
+    }
+}
+
+// Each catalogue record opens through the dispatcher in the mode its slug names.
+TEST(KdScreenTest, EachRecordOpensItsMode)
+{
+    ASSERT_TRUE(registerSimulatorKits().isEmpty());
+    const std::vector<Simulator> records = shippedBioSimulators("bio_kidney");
+    ASSERT_EQ(records.size(), 4u);
+    std::set<KdMode> modes;
+    for (const Simulator& record : records) {
+        SCOPED_TRACE(record.slug.toStdString());
+        KdScreen x;
+        x.openRecord(record, QSizeF(854, 480));
+        ASSERT_TRUE(x.screen);
+        EXPECT_EQ(x.c().mode(), kdModeForSlug(record.slug));
+        modes.insert(x.c().mode());
+        EXPECT_EQ(x.cut(), "");
+    }
+    EXPECT_EQ(modes.size(), 4u);
+}
+
+// Following glucose: the chip shows it followed, the card follows its part, and once it has
+// reached its end the table shows the glucose row's cells and no other. The particle moves in
+// place: the screen is laid out again only when the card's part changes, never on a plain frame.
+TEST(KdScreenTest, AFollowedParticleFillsItsRowAndTheStageMovesInPlace)
+{
+    KdScreen x;
+    x.openSlug("bio-boor", QSizeF(1280, 720));
+    EXPECT_EQ(x.text("kd-cell-glucose-1"), s("?"));
+    x.tap(QStringLiteral("kd-follow-glucose"));
+    ASSERT_TRUE(x.c().followed());
+    EXPECT_TRUE(x.shows("kd-part-title"));
+    int builds = x.screen->buildCount();
+    std::optional<KdPart> part = x.c().cardPart();
+    int partChanges = 0;
+    int worst = 0;
+    for (int i = 0; i < 1200 && x.c().followed(); ++i) {
+        x.frames(50);
+        if (x.c().cardPart() != part) {
+            part = x.c().cardPart();
+            ++partChanges;
+        }
+        if (i % 40 == 0)
+            worst = std::max(worst, x.levelsFromRepaint());
+    }
+    ASSERT_FALSE(x.c().followed());
+    EXPECT_LE(x.screen->buildCount() - builds, partChanges + 2) << "laid out again on plain frames";
+    EXPECT_LE(worst, 2);
+    EXPECT_TRUE(x.c().doneKinds().count(KdKind::glucose));
+    EXPECT_NE(x.text("kd-cell-glucose-1"), s("?"));
+    EXPECT_NE(x.text("kd-cell-glucose-2"), s("?"));
+    EXPECT_EQ(x.text("kd-cell-salt-1"), s("?"));
+    EXPECT_EQ(x.text("kd-cell-urea-2"), s("?"));
+    EXPECT_TRUE(x.text("kd-follow-glucose").endsWith(s(" ✓")));
+    EXPECT_EQ(x.text("kd-hint"), kdFollowResult(*x.c().lastRoute()));
+}
+
+// The urine test at the threshold: 10 mmol/L is not found, 10.5 is, with the volume line; a
+// damaged filter lets protein through; "Анхны байдал" returns to 5 and an intact filter.
+TEST(KdScreenTest, TheUrineStripReadsTheThresholdAndTheFilter)
+{
+    KdScreen x;
+    x.openSlug("bio-boor-shinjilgee", QSizeF(1280, 720));
+    x.c().setGlucose(10);
+    x.frames(50);
+    EXPECT_TRUE(x.text("kd-strip-glucose").endsWith(s("илрээгүй")));
+    EXPECT_FALSE(x.shows("kd-strip-volume"));
+    x.c().setGlucose(10.5);
+    x.frames(50);
+    EXPECT_TRUE(x.text("kd-strip-glucose").endsWith(s("илэрлээ")));
+    EXPECT_TRUE(x.shows("kd-strip-volume"));
+    EXPECT_TRUE(x.text("kd-strip-protein").endsWith(s("илрээгүй")));
+    x.tap(QStringLiteral("kd-filter-bad"));
+    EXPECT_TRUE(x.c().analysis().damaged);
+    EXPECT_TRUE(x.text("kd-strip-protein").endsWith(s("илэрлээ")));
+    x.tap(QStringLiteral("kd-reset"));
+    EXPECT_EQ(x.c().analysis().glucose, 5);
+    EXPECT_FALSE(x.c().analysis().damaged);
+    EXPECT_FALSE(x.shows("kd-strip-volume"));
+}
+
+// A hot day with little water played from the day button: the hour and the urine line move in
+// place, the day ends with the thirst line and the strong-ADH line, and the button offers a new
+// day. A condition change starts a fresh day with no result lines.
+TEST(KdScreenTest, AHotDryDayPlaysToItsResultsAndAChangeStartsAfresh)
+{
+    KdScreen x;
+    x.openSlug("bio-boor-tentsver", QSizeF(1280, 720));
+    x.tap(QStringLiteral("kd-drink-little"));
+    x.tap(QStringLiteral("kd-hot"));
+    EXPECT_EQ(x.text("kd-urine-volume"), kdUrineLine(x.c().day()));
+    EXPECT_FALSE(x.shows("kd-result-0"));
+    x.tap(QStringLiteral("kd-day"));
+    ASSERT_TRUE(x.c().dayRunning());
+    EXPECT_EQ(x.text("kd-day"), kdDayButton(x.c().day(), true));
+    x.frames(2000);
+    EXPECT_EQ(x.text("kd-hour"), QString::number(int(x.c().day().hour())) + s("/24"));
+    EXPECT_EQ(x.text("kd-urine-volume"), kdUrineLine(x.c().day()));
+    x.until([&] { return !x.c().dayRunning(); });
+    ASSERT_TRUE(x.c().day().over());
+    EXPECT_EQ(x.text("kd-hour"), s("24/24"));
+    const QStringList lines = kdResultLines(x.c().day());
+    ASSERT_EQ(lines.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(x.textOf(QStringLiteral("kd-result-%1").arg(i)), lines[i]);
+    EXPECT_EQ(x.text("kd-adh-level"), kdAdhLevel(x.c().day().adh()));
+    EXPECT_EQ(x.text("kd-day"), kdDayButton(x.c().day(), false));
+    x.tap(QStringLiteral("kd-salty"));
+    EXPECT_FALSE(x.c().day().started());
+    EXPECT_FALSE(x.shows("kd-result-0"));
+}
+
+// Dialysis runs to four hours by itself; the slider follows the clock in place, and "Дахин"
+// starts again from the beginning. "Байхгүй" takes the glucose out with the urea.
+TEST(KdScreenTest, DialysisRunsToFourHoursAndStartsAgain)
+{
+    KdScreen x;
+    x.openSlug("bio-boor-dializ", QSizeF(1280, 720));
+    x.tap(QStringLiteral("kd-dial-none"));
+    EXPECT_FALSE(x.c().dialysis().matched());
+    x.tap(QStringLiteral("kd-dial-run"));
+    ASSERT_TRUE(x.c().dialysisRunning());
+    const int builds = x.screen->buildCount();
+    x.frames(2000);
+    // Once, when the first hour gives the result its tick.
+    EXPECT_LE(x.screen->buildCount(), builds + 1) << "laid out again during the run";
+    EXPECT_EQ(x.text("kd-dial-hours"), bioSayArgs("{0} цаг", {bioNum(x.c().dialysis().hours(), 1)}));
+    x.until([&] { return !x.c().dialysisRunning(); });
+    EXPECT_EQ(x.c().dialysis().hours(), 4);
+    EXPECT_LT(x.c().dialysis().bloodLeft(KdKind::glucose), 0.9);
+    EXPECT_EQ(x.text("kd-dial-run"), kdDialysisButton(x.c().dialysis(), false));
+    x.tap(QStringLiteral("kd-dial-run"));
+    EXPECT_TRUE(x.c().dialysisRunning());
+    EXPECT_LT(x.c().dialysis().hours(), 0.5);
+}
+
+// Every mode reads whole in every shipped language at the wide, the small and the smallest
+// window: at the start, and in a state that shows its longer texts.
+TEST(KdScreenTest, EveryModeReadsWholeInEveryLanguage)
+{
+    for (const char* code : kShippedLanguageCodes) {
+        ShippedLanguage language(code);
+        for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480), QSizeF(667, 375)}) {
+            for (const ModeStart& start : kModes) {
+                SCOPED_TRACE(std::string(code) + " " + start.slug + " at " + std::to_string(int(size.width())));
+                KdScreen x;
+                x.openSlug(start.slug, size);
+                EXPECT_EQ(x.cut(), "") << "at the start";
+                switch (start.mode) {
+                case KdMode::nephron:
+                    x.tap(QStringLiteral("kd-follow-urea"));
+                    x.frames(1500);
+                    break;
+                case KdMode::water:
+                    x.tap(QStringLiteral("kd-drink-little"));
+                    x.tap(QStringLiteral("kd-hot"));
+                    x.tap(QStringLiteral("kd-salty"));
+                    x.c().dayAction();
+                    x.until([&] { return !x.c().dayRunning(); });
+                    break;
+                case KdMode::analysis:
+                    x.c().setGlucose(12);
+                    x.c().setDamaged(true);
+                    break;
+                case KdMode::dialysis:
+                    x.c().dialysisAction();
+                    x.frames(1000);
+                    break;
+                }
+                x.frames(50);
+                EXPECT_EQ(x.cut(), "") << "in use";
+            }
+        }
+    }
+}
