@@ -6,6 +6,7 @@
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
 #include "app/features/simulators/sims/nerve_reflex/model/nr_geom.h"
 #include "app/features/simulators/sims/nerve_reflex/view/nr_marks.h"
+#include "platform/ui/paint/cache_registry.h"
 #include "platform/ui/paint/recording_device.h"
 
 #include <QImage>
@@ -452,6 +453,9 @@ TEST(NrAxonPainter, TheStillPictureIsRecordedOncePerLaneSizeAndKind)
 {
     const NrAxon axon{false, true};
     const QSize size(431, 47);
+    // Tests before this one may have filled the kept pictures to their limit, where a new one
+    // replaces an old one and the count no longer grows.
+    platform::ui::CacheRegistry::clearAll();
     const std::size_t before = bio::bkPictureCacheSize();
     std::vector<QString> keys;
     for (double u : {0.4, 0.6, 0.8}) {
