@@ -1,0 +1,50 @@
+#pragma once
+// The ear stage of the senses lab: a section of the ear with the sound waves before it, the
+// ossicles pushed in while they pass the sound on, the auditory nerve up to the brain, the place
+// the chosen pitch excites on the cochlea and the marker that follows the sound along its path.
+#include "platform/ui/paint/painter_view.h"
+
+#include <optional>
+
+namespace zirvel::senses {
+
+class SnEarPainter : public platform::ui::Painter {
+public:
+    // `step` 0..7 (0 before any sound), `phase` 0..1 through the step, `place` 0 (apex) .. 1
+    // (base) on the cochlea, none for a pitch outside human hearing.
+    SnEarPainter(int step, double phase, std::optional<double> place)
+        : m_step(step), m_phase(phase), m_place(place)
+    {
+    }
+    void paint(QPainter& painter, QSizeF size) const override;
+    bool shouldRepaint(const Painter& old) const override;
+
+private:
+    int m_step;
+    double m_phase;
+    std::optional<double> m_place;
+};
+
+// Where the ear figure stands in the 420 x 240 design frame, and its scale there.
+inline constexpr double kSnEarFigureX = 187.1;
+inline constexpr double kSnEarFigureY = 124.7;
+inline constexpr double kSnEarFigureScale = 0.9638;
+
+// The chart of pupil size against light: the steady line from 8 mm in the dark to 2 mm in bright
+// light, and the pupil of eye 1 as a point, which lags behind the line while the pupil adapts.
+class SnPupilChartPainter : public platform::ui::Painter {
+public:
+    SnPupilChartPainter(double light, double pupil) : m_light(light), m_pupil(pupil) {}
+    void paint(QPainter& painter, QSizeF size) const override;
+    bool shouldRepaint(const Painter& old) const override;
+
+    // The point of a light level and a pupil diameter on a chart of this size, each clamped to
+    // the plot.
+    static QPointF at(QSizeF size, double light, double pupilMm);
+
+private:
+    double m_light;
+    double m_pupil;
+};
+
+}  // namespace zirvel::senses

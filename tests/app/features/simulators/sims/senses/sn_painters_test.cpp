@@ -1,0 +1,230 @@
+#include "app/features/simulators/sims/bio_common/kit/bio_kit.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_eye_ear.h"
+#include "app/features/simulators/sims/senses/model/sn_fits.h"
+#include "app/features/simulators/sims/senses/model/sn_model.h"
+#include "app/features/simulators/sims/senses/view/sn_ear_painter.h"
+#include "platform/ui/paint/recording_device.h"
+
+#include <QPainter>
+#include <QPainterPathStroker>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace zirvel::senses {
+namespace {
+
+using platform::ui::PaintRecord;
+using platform::ui::RecordingDevice;
+
+// The colours of the drawn shapes that cover a point, in device coordinates.
+std::vector<QRgb> coloursAt(const RecordingDevice& d, QPointF at)
+{
+    std::vector<QRgb> out;
+    for (const PaintRecord& r : d.records()) {
+        if (r.kind != PaintRecord::Kind::Path)
+            continue;
+        const QPainterPath path = r.transform.map(r.path);
+        if (r.filled() && r.brush.style() == Qt::SolidPattern && path.contains(at))
+            out.push_back(r.fillColor().rgba());
+        if (r.stroked()) {
+            QPainterPathStroker stroker;
+            stroker.setWidth(r.pen.widthF() * std::sqrt(std::abs(r.transform.determinant())));
+            if (stroker.createStroke(path).contains(at))
+                out.push_back(r.strokeColor().rgba());
+        }
+    }
+    return out;
+}
+
+bool covers(const std::vector<QRgb>& colours, QRgb colour)
+{
+    return std::find(colours.begin(), colours.end(), colour) != colours.end();
+}
+
+RecordingDevice& recorded(RecordingDevice& d, const platform::ui::Painter& painter, QSizeF size)
+{
+    d.clear();
+    QPainter p(&d);
+    painter.paint(p, size);
+    return d;
+}
+
+// The ear figure's point in the canvas of an ear stage of this size.
+QPointF onStage(QSizeF size, QPointF figure)
+{
+    const SnEarFit fit = SnEarFit::of(size);
+    return fit.to(kSnEarFigureX + kSnEarFigureScale * figure.x(),
+                  kSnEarFigureY + kSnEarFigureScale * figure.y());
+}
+
+// The marker's ring: the one full-strength blue stroke.
+std::vector<QPointF> markerCentres(const RecordingDevice& d)
+{
+    std::vector<QPointF> out;
+    for (const PaintRecord& r : d.records())
+        if (r.kind == PaintRecord::Kind::Path && r.stroked() && !r.filled()
+            && r.strokeColor().rgba() == 0xFF3D84C6)
+            out.push_back(r.deviceBounds().center());
+    return out;
+}
+
+int wavesDrawn(const RecordingDevice& d)
+{
+    int n = 0;
+    for (const PaintRecord& r : d.records())
+        n += r.kind == PaintRecord::Kind::Path && r.stroked()
+             && (r.strokeColor().rgba() & 0x00FFFFFF) == 0x3D84C6 && r.strokeColor().alpha() < 255;
+    return n;
+}
+
+std::vector<QPointF> cochleaDots(const RecordingDevice& d)
+{
+    std::vector<QPointF> out;
+    for (const PaintRecord& r : d.records())
+        if (r.kind == PaintRecord::Kind::Path && r.filled() && r.fillColor().rgba() == 0xFF3D84C6)
+            out.push_back(r.deviceBounds().center());
+    return out;
+}
+
+void expectNear(QPointF got, QPointF want, double tolerance)
+{
+    EXPECT_NEAR(got.x(), want.x(), tolerance);
+    EXPECT_NEAR(got.y(), want.y(), tolerance);
+}
+
+// Each station of the sound's path lies on the part of the drawn ear that its step names, so a
+// change to the ear figure that moves a part away from its station fails here.
+TEST(SnEarFigure, EachStationOfTheSoundLiesOnThePartItsStepNames)
+{
+    RecordingDevice section;
+    {
+        QPainter p(&section);
+        bio::paintBoEarSection(p, bio::BioKitLook::standard());
+    }
+    RecordingDevice ossicles;
+    {
+        QPainter p(&ossicles);
+        bio::paintBoOssicles(p, bio::BioKitLook::standard());
+    }
+    EXPECT_TRUE(coloursAt(section, kSnEarStations[0]).empty()) << "P0 is in the air";
+    struct Case {
+        std::size_t station;
+        QRgb colour;
+        const char* part;
+    };
+    const Case cases[] = {
+        {1, 0xFFF2C7A5, "outer ear"},   {2, 0xFFE8869C, "eardrum"},
+        {4, 0xFF2F5FC7, "oval window"}, {5, 0xFFF39A4E, "cochlea"},
+        {6, 0xFFF4D23C, "auditory nerve"},
+    };
+    for (const Case& c : cases)
+        EXPECT_TRUE(covers(coloursAt(section, kSnEarStations[c.station]), c.colour))
+            << "P" << c.station << " is not on the " << c.part;
+    EXPECT_FALSE(coloursAt(ossicles, kSnEarStations[3]).empty()) << "P3 is not on the ossicles";
+
+    // The last station lies on the cerebrum of the brain the stage draws at the nerve's end.
+    const QSizeF size(840, 480);
+    RecordingDevice stage;
+    recorded(stage, SnEarPainter(0, 0, std::nullopt), size);
+    EXPECT_TRUE(covers(coloursAt(stage, onStage(size, kSnEarStations[7])), 0xFFF2B7C6))
+        << "P7 is not on the brain";
+}
+
+TEST(SnEarPainter, WavesMarkerAndOssiclesFollowTheStep)
+{
+    const QSizeF size(840, 480);
+    RecordingDevice d;
+    // Before any sound: no waves and no marker.
+    recorded(d, SnEarPainter(0, 0, std::nullopt), size);
+    EXPECT_EQ(wavesDrawn(d), 0);
+    EXPECT_TRUE(markerCentres(d).empty());
+    const std::size_t still = d.records().size();
+
+    RecordingDevice ossicles;
+    {
+        QPainter p(&ossicles);
+        bio::paintBoOssicles(p, bio::BioKitLook::standard());
+    }
+    const std::size_t chain = ossicles.records().size();
+    ASSERT_GT(chain, 0u);
+
+    struct Case {
+        int step;
+        double phase;
+        QPointF marker;  // in ear-figure units
+        bool pushedChain;
+    };
+    const Case cases[] = {
+        {1, 0, kSnEarStations[0], false},   {1, 0.5, (kSnEarStations[0] + kSnEarStations[1]) / 2, false},
+        {2, 1, kSnEarStations[2], false},   {3, 0.5, (kSnEarStations[2] + kSnEarStations[3]) / 2, true},
+        {4, 0.2, {}, true},                 {5, 0, kSnEarStations[4], false},
+        {7, 1, kSnEarStations[7], false},   {7, 1.5, kSnEarStations[7], false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "step " << c.step << " phase " << c.phase);
+        recorded(d, SnEarPainter(c.step, c.phase, std::nullopt), size);
+        EXPECT_EQ(wavesDrawn(d), 3);
+        const auto markers = markerCentres(d);
+        ASSERT_EQ(markers.size(), 1u);
+        if (c.step != 4)
+            expectNear(markers[0], onStage(size, c.marker), 0.05);
+        // The pushed chain is one more copy of the ossicles; the marker adds its glow and ring.
+        const std::size_t extra = d.records().size() - still;
+        EXPECT_EQ(extra >= chain, c.pushedChain) << extra << " records more than at rest";
+    }
+}
+
+TEST(SnEarPainter, ThePitchIsMarkedOnTheCochleaOnlyWhenHeard)
+{
+    const QSizeF size(420, 240);
+    RecordingDevice d;
+    recorded(d, SnEarPainter(0, 0, std::nullopt), size);
+    EXPECT_TRUE(cochleaDots(d).empty());
+    // A high pitch lies at the base on the outer turn, a low one at the apex in the centre; the
+    // dot is drawn before any sound too.
+    for (double hz : {20.0, 1000.0, 20000.0}) {
+        const auto place = snCochleaPlace(hz);
+        ASSERT_TRUE(place);
+        recorded(d, SnEarPainter(0, 0, place), size);
+        const auto dots = cochleaDots(d);
+        ASSERT_EQ(dots.size(), 1u) << hz;
+        expectNear(dots[0], onStage(size, snCochleaKit(1 - *place)), 0.05);
+    }
+    EXPECT_FALSE(snCochleaPlace(30000));
+    EXPECT_TRUE(SnEarPainter(2, 0.5, 0.3).shouldRepaint(SnEarPainter(2, 0.5, std::nullopt)));
+    EXPECT_FALSE(SnEarPainter(2, 0.5, 0.3).shouldRepaint(SnEarPainter(2, 0.5, 0.3)));
+}
+
+TEST(SnPupilChartPainter, ThePointIsClampedToThePlotAndTheLineRunsFromDarkToBright)
+{
+    const QSizeF size(247, 223);  // a plot 200 wide, H = 200
+    struct Case {
+        double light, pupil;
+        QPointF at;
+    };
+    const Case cases[] = {
+        {0, 8, {40, 7}},      {1, 2, {240, 207}},  {0.5, 5, {140, 107}},
+        {-0.2, 9, {40, 7}},   {1.4, 1, {240, 207}},
+    };
+    for (const Case& c : cases) {
+        RecordingDevice d;
+        recorded(d, SnPupilChartPainter(c.light, c.pupil), size);
+        std::vector<QPointF> points;
+        QLineF steady;
+        for (const PaintRecord& r : d.records()) {
+            if (r.kind == PaintRecord::Kind::Path && r.filled() && r.fillColor().rgba() == 0xFFE8873A)
+                points.push_back(r.deviceBounds().center());
+            if (r.kind == PaintRecord::Kind::Path && r.stroked() && r.strokeColor().rgba() == 0xFF3D84C6)
+                steady = QLineF(r.path.elementAt(0), r.path.elementAt(1));
+        }
+        ASSERT_EQ(points.size(), 1u);
+        expectNear(points[0], c.at, 1e-6);
+        expectNear(steady.p1(), {40, 7}, 1e-6);
+        expectNear(steady.p2(), {240, 207}, 1e-6);
+    }
+}
+
+}  // namespace
+}  // namespace zirvel::senses
