@@ -2,7 +2,9 @@
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_eye_ear.h"
 #include "app/features/simulators/sims/senses/model/sn_fits.h"
 #include "app/features/simulators/sims/senses/model/sn_model.h"
-#include "app/features/simulators/sims/senses/view/sn_ear_painter.h"
+#include "app/features/simulators/sims/senses/view/sn_eye_painters.h"
+#include "app/features/simulators/sims/senses/view/sn_stage_painters.h"
+#include "platform/ui/paint/blur_cache.h"
 #include "platform/ui/paint/recording_device.h"
 
 #include <QPainter>
@@ -224,6 +226,100 @@ TEST(SnPupilChartPainter, ThePointIsClampedToThePlotAndTheLineRunsFromDarkToBrig
         expectNear(steady.p1(), {40, 7}, 1e-6);
         expectNear(steady.p2(), {240, 207}, 1e-6);
     }
+}
+
+
+std::vector<const PaintRecord*> filledWith(const RecordingDevice& d, QRgb colour)
+{
+    std::vector<const PaintRecord*> out;
+    for (const PaintRecord& r : d.records())
+        if (r.kind == PaintRecord::Kind::Path && r.filled() && r.fillColor().rgba() == colour)
+            out.push_back(&r);
+    return out;
+}
+
+TEST(SnRetinaImagePainter, TheTreeHangsUpsideDownAndIsBlurredOnlyPastAThirdOfAPixel)
+{
+    const QSizeF size(200, 150);  // σ = blur × 52.5 px
+    struct Case {
+        double blur;
+        bool blurred;
+    };
+    for (const Case c : {Case{0, false}, Case{0.005, false}, Case{0.02, true}, Case{3, true}}) {
+        SCOPED_TRACE(c.blur);
+        RecordingDevice d;
+        recorded(d, SnRetinaImagePainter(c.blur), size);
+        const auto images = d.ofKind(PaintRecord::Kind::Image);
+        const auto crowns = filledWith(d, 0xFF4F9E53);
+        if (c.blurred) {
+            EXPECT_FALSE(images.empty());
+            EXPECT_TRUE(crowns.empty());
+            continue;
+        }
+        EXPECT_TRUE(images.empty());
+        ASSERT_EQ(crowns.size(), 3u);
+        const auto trunk = filledWith(d, 0xFF8A5A2E);
+        ASSERT_EQ(trunk.size(), 1u);
+        // The trunk hangs from 19 % of the height and the crown's tip points down to 81 %.
+        EXPECT_NEAR(trunk[0]->deviceBounds().top(), 0.19 * 150, 1e-6);
+        EXPECT_NEAR(crowns[0]->deviceBounds().bottom(), 0.81 * 150, 0.01);
+        for (const PaintRecord* crown : crowns)
+            EXPECT_GT(crown->deviceBounds().top(), trunk[0]->deviceBounds().top());
+    }
+}
+
+TEST(SnRetinaImagePainter, EachHalfPixelStepOfTheBlurIsRenderedOnce)
+{
+    platform::ui::BlurCache::clear();
+    QImage canvas(200, 150, QImage::Format_ARGB32_Premultiplied);
+    const auto paintAt = [&canvas](double blur) {
+        QPainter p(&canvas);
+        SnRetinaImagePainter(blur).paint(p, QSizeF(200, 150));
+    };
+    paintAt(0.02);   // σ 1.05
+    paintAt(0.02);
+    paintAt(0.0205); // σ 1.076, the same half-pixel step
+    EXPECT_EQ(platform::ui::BlurCache::renderCount(), 1);
+    paintAt(0.04);   // σ 2.1
+    EXPECT_EQ(platform::ui::BlurCache::renderCount(), 2);
+    // Past the cap (0.18 of the shorter side, 27 px) every blur is the same picture.
+    paintAt(1);
+    paintAt(5);
+    EXPECT_EQ(platform::ui::BlurCache::renderCount(), 3);
+    platform::ui::BlurCache::clear();
+}
+
+TEST(SnPaintTree, OutlinesKeepTheirWidthOnScreenWhateverTheTreesHeight)
+{
+    for (double height : {12.0, 60.0, 300.0}) {
+        SCOPED_TRACE(height);
+        RecordingDevice d;
+        {
+            QPainter p(&d);
+            snPaintTree(p, QPointF(100, 400), height, 1.3);
+        }
+        int crowns = 0;
+        for (const PaintRecord& r : d.records()) {
+            if (r.kind != PaintRecord::Kind::Path || !r.stroked())
+                continue;
+            const double onScreen = r.pen.widthF() * std::sqrt(std::abs(r.transform.determinant()));
+            if (r.strokeColor().rgba() == 0xFF2F6E34) {
+                ++crowns;
+                EXPECT_NEAR(onScreen, 1.3, 1e-6);
+            }
+            if (r.strokeColor().rgba() == 0xFF2A1F1D)
+                EXPECT_NEAR(onScreen, 0.9 * 1.3, 1e-6);
+        }
+        EXPECT_EQ(crowns, 3);
+        // Standing on its base: the top is `height` above it.
+        EXPECT_NEAR(filledWith(d, 0xFF4F9E53)[0]->deviceBounds().top(), 400 - height, 1e-6);
+    }
+    RecordingDevice none;
+    {
+        QPainter p(&none);
+        snPaintTree(p, QPointF(10, 10), 0, 1.3);
+    }
+    EXPECT_TRUE(none.records().empty());
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
-// The ear stage of the senses lab: a section of the ear with the sound waves before it, the
-// ossicles pushed in while they pass the sound on, the auditory nerve up to the brain, the place
-// the chosen pitch excites on the cochlea and the marker that follows the sound along its path.
+// The pupil, skin and ear stages of the senses lab. The ear: a section of the ear with the sound
+// waves before it, the ossicles pushed in while they pass the sound on, the auditory nerve up to
+// the brain, the place the chosen pitch excites on the cochlea and the marker of the sound.
 #include "platform/ui/paint/painter_view.h"
 
 #include <optional>

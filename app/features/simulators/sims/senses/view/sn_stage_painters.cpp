@@ -1,4 +1,4 @@
-#include "app/features/simulators/sims/senses/view/sn_ear_painter.h"
+#include "app/features/simulators/sims/senses/view/sn_stage_painters.h"
 
 #include "app/features/simulators/sims/bio_common/kit/bio_kit.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_eye_ear.h"
