@@ -1,6 +1,8 @@
 #include "app/features/simulators/sims/senses/view/sn_stage_painters.h"
 
 #include "app/features/simulators/sims/bio_common/kit/bio_kit.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_apparatus.h"
+#include "app/features/simulators/sims/bio_common/model/bk_shapes.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_eye_ear.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_organs.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
@@ -141,6 +143,137 @@ bool SnPupilChartPainter::shouldRepaint(const Painter& old) const
 {
     const auto& o = static_cast<const SnPupilChartPainter&>(old);
     return o.m_light != m_light || o.m_pupil != m_pupil;
+}
+
+namespace {
+
+const BkShapes& snReceptor()
+{
+    static const BkShapes shapes("sn-receptor", {
+                                                    "O0 0 7 10",
+                                                    "M-5,-4 Q0,-7 5,-4 M-6,1 Q0,-2 6,1 M-5,6 Q0,3 5,6",
+                                                    "M0,9 C-3,40 4,70 0,100",
+                                                });
+    return shapes;
+}
+
+// One leg of the divider hanging along +y from the hinge, its tip `length` units down.
+void snDividerLeg(QPainter& p, const BioKitLook& look, double length)
+{
+    static const BkGradient steel{.radial = false,
+                                  .x1 = 0, .y1 = 0, .x2 = 1, .y2 = 0,
+                                  .colors = {0xFFE3E7EB, 0xFFAEB6BE, 0xFF7B848D},
+                                  .stops = {0, 0.45, 1}};
+    QPainterPath bar(QPointF(-4.4, 2));
+    bar.lineTo(-1.4, length - 3);
+    bar.lineTo(1.4, length - 3);
+    bar.lineTo(4.4, 2);
+    bar.closeSubpath();
+    bkGradFill(p, look, bar, steel, QRectF(QPointF(-4.4, 2), QPointF(4.4, length - 3)));
+    bkInk(p, look, bar, 1.8);
+    QPainterPath tip;
+    tip.addEllipse(QPointF(0, length), 3.2, 3.2);
+    bkFill(p, look, tip, 0xFFE8873A);
+    bkInk(p, look, tip, 1.4);
+}
+
+}  // namespace
+
+std::vector<double> SnSkinPainter::receptorsX(SnSkin part, QSizeF size)
+{
+    const double a = size.height() / 300;
+    const double perMm = size.width() / 26;
+    std::vector<double> out;
+    for (double mm : snReceptorsMm(part)) {
+        const double x = size.width() / 2 + mm * perMm;
+        if (x >= -7 * a && x <= size.width() + 7 * a)
+            out.push_back(x);
+    }
+    return out;
+}
+
+std::vector<int> SnSkinPainter::lit(SnSkin part, int mm, bool touched, QSizeF size)
+{
+    const std::vector<double> xs = receptorsX(part, size);
+    if (!touched || xs.empty())
+        return {};
+    const double g = mm * (size.width() / 26) / 2;
+    const int left = snNearestReceptor(xs, size.width() / 2 - g);
+    const int right = snNearestReceptor(xs, size.width() / 2 + g);
+    return left == right ? std::vector<int>{left} : std::vector<int>{left, right};
+}
+
+void SnSkinPainter::paint(QPainter& p, QSizeF size) const
+{
+    const BioKitLook& look = BioKitLook::standard();
+    const double w = size.width();
+    const double a = size.height() / 300;
+    const double surface = 166 * a;
+    p.save();
+    p.setClipRect(QRectF(QPointF(), size));
+
+    p.fillRect(QRectF(0, surface, w, size.height() - surface), QColor::fromRgba(0xFFF0B49A));
+    QPainterPath edge(QPointF(-20 * a, 192 * a));
+    for (double d = -20; d * a < w + 40 * a; d += 40) {
+        edge.quadTo((d + 10) * a, 190 * a, (d + 20) * a, 192 * a);
+        edge.quadTo((d + 30) * a, 200 * a, (d + 40) * a, 192 * a);
+    }
+    QPainterPath epidermis = edge;
+    epidermis.lineTo(w + 60 * a, surface);
+    epidermis.lineTo(-20 * a, surface);
+    epidermis.closeSubpath();
+    bkFill(p, look, epidermis, 0xFFF6C9AE);
+    bkStroke(p, look, edge, bkA(0xFFB9776A, 0.7), 1.2);
+    QPainterPath line(QPointF(0, surface));
+    line.lineTo(w, surface);
+    bkStroke(p, look, line, 0xFFB9776A, 2.4);
+    QPainterPath shine(QPointF(0, surface + 3 * a));
+    shine.lineTo(w, surface + 3 * a);
+    bkStroke(p, look, shine, 0x73FFFFFF, 2);
+
+    const std::vector<double> xs = receptorsX(m_part, size);
+    const std::vector<int> on = lit(m_part, m_mm, m_touched, size);
+    const BkShapes& r = snReceptor();
+    for (int i = 0; i < int(xs.size()); ++i) {
+        p.save();
+        p.translate(xs[std::size_t(i)], 210 * a);
+        p.scale(a, a);
+        bkStroke(p, look, r[2], 0xFF1F4E80, 3.6);
+        bkStroke(p, look, r[2], 0xFFF4C430, 1.8);
+        if (std::find(on.begin(), on.end(), i) != on.end())
+            bkSoftOval(p, look, QRectF(-16, -18, 32, 36), bkA(0xFFE8873A, 0.35), 4);
+        bkFill(p, look, r[0], 0xFF3D84C6);
+        bkStroke(p, look, r[1], bkA(0xFFFFFFFF, 0.6), 1);
+        bkStroke(p, look, r[0], 0xFF1F4E80, 1.8);
+        p.restore();
+    }
+
+    const QPointF hinge(w / 2, 27.9 * a);
+    const double o = 0.92 * a;
+    const double tipY = m_touched ? surface - 2.2 * o : surface - 0.1 * size.height();
+    const double g = m_mm * (w / 26) / 2;
+    if (m_touched) {
+        for (double x : {w / 2 - g, w / 2 + g}) {
+            QPainterPath mark;
+            mark.addEllipse(QPointF(x, surface + a), 9 * a, 3 * a);
+            bkFill(p, look, mark, bkA(0xFFB9776A, 0.35));
+        }
+    }
+    for (double x : {w / 2 - g, w / 2 + g}) {
+        const QPointF v(x - w / 2, tipY - hinge.y());
+        const double length = std::hypot(v.x(), v.y()) / o;
+        bioKitPlace(p, look, hinge,
+                    [length](QPainter& q, const BioKitLook& l) { snDividerLeg(q, l, length); }, o,
+                    false, std::atan2(v.y(), v.x()) - M_PI / 2);
+    }
+    bioKitPlace(p, look, hinge, paintBtDividersHead, o);
+    p.restore();
+}
+
+bool SnSkinPainter::shouldRepaint(const Painter& old) const
+{
+    const auto& o = static_cast<const SnSkinPainter&>(old);
+    return o.m_part != m_part || o.m_mm != m_mm || o.m_touched != m_touched;
 }
 
 }  // namespace zirvel::senses

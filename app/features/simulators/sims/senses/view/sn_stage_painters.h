@@ -2,9 +2,11 @@
 // The pupil, skin and ear stages of the senses lab. The ear: a section of the ear with the sound
 // waves before it, the ossicles pushed in while they pass the sound on, the auditory nerve up to
 // the brain, the place the chosen pitch excites on the cochlea and the marker of the sound.
+#include "app/features/simulators/sims/senses/model/sn_model.h"
 #include "platform/ui/paint/painter_view.h"
 
 #include <optional>
+#include <vector>
 
 namespace zirvel::senses {
 
@@ -45,6 +47,26 @@ public:
 private:
     double m_light;
     double m_pupil;
+};
+
+// The skin in section with its touch receptors and the divider above it. 26 mm of skin are shown
+// across the canvas; while `touched` the tips, `mm` apart, press the surface and the receptor
+// nearest each tip lights.
+class SnSkinPainter : public platform::ui::Painter {
+public:
+    SnSkinPainter(SnSkin part, int mm, bool touched) : m_part(part), m_mm(mm), m_touched(touched) {}
+    void paint(QPainter& painter, QSizeF size) const override;
+    bool shouldRepaint(const Painter& old) const override;
+
+    // The receptors' x on a canvas of this width that lie on it (with a margin of 7 a for the
+    // canvas height's units a), left to right, and of them the indices that light.
+    static std::vector<double> receptorsX(SnSkin part, QSizeF size);
+    static std::vector<int> lit(SnSkin part, int mm, bool touched, QSizeF size);
+
+private:
+    SnSkin m_part;
+    int m_mm;
+    bool m_touched;
 };
 
 }  // namespace zirvel::senses

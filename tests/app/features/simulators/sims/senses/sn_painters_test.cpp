@@ -322,5 +322,78 @@ TEST(SnPaintTree, OutlinesKeepTheirWidthOnScreenWhateverTheTreesHeight)
     EXPECT_TRUE(none.records().empty());
 }
 
+
+TEST(SnSkinPainter, TheTipsLightTheReceptorsNearestThem)
+{
+    const QSizeF size(520, 300);  // 20 px per mm, a = 1
+    const double mid = 260;
+    const auto mmOf = [&](double x) { return (x - mid) / 20; };
+    struct Case {
+        SnSkin part;
+        int mm;
+        bool touched;
+        std::vector<double> litMm;
+    };
+    const Case cases[] = {
+        {SnSkin::fingertip, 1, true, {-0.9, 0.9}},
+        {SnSkin::fingertip, 4, true, {-2.7, 2.7}},  // two unlit receptors between them
+        {SnSkin::fingertip, 4, false, {}},
+        {SnSkin::back, 20, true, {}},  // no receptor lies on this canvas
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.part) << " " << c.mm << " mm " << c.touched);
+        const auto xs = SnSkinPainter::receptorsX(c.part, size);
+        std::vector<double> got;
+        for (int i : SnSkinPainter::lit(c.part, c.mm, c.touched, size))
+            got.push_back(mmOf(xs[std::size_t(i)]));
+        ASSERT_EQ(got.size(), c.litMm.size());
+        for (std::size_t i = 0; i < got.size(); ++i)
+            EXPECT_NEAR(got[i], c.litMm[i], 1e-9);
+    }
+    // Each tip of 18 mm on the palm (pitch 9) lies halfway between two receptors; both ties go to
+    // the receptor on the right. A taller canvas (a = 2) keeps the receptors at ±13.5 mm.
+    const QSizeF tall(520, 600);
+    const auto xs = SnSkinPainter::receptorsX(SnSkin::palm, tall);
+    std::vector<double> got;
+    for (int i : SnSkinPainter::lit(SnSkin::palm, 18, true, tall))
+        got.push_back(mmOf(xs[std::size_t(i)]));
+    EXPECT_EQ(got, (std::vector<double>{-4.5, 13.5}));
+}
+
+TEST(SnSkinPainter, TheDividerTipsLandWhereTheSpacingPutsThem)
+{
+    const QSizeF size(520, 300);
+    for (bool touched : {false, true}) {
+        SCOPED_TRACE(touched);
+        RecordingDevice d;
+        recorded(d, SnSkinPainter(SnSkin::palm, 10, touched), size);
+        std::vector<QRectF> tips;
+        for (const PaintRecord* r : filledWith(d, 0xFFE8873A))
+            tips.push_back(r->deviceBounds());
+        ASSERT_EQ(tips.size(), 2u);
+        // 10 mm apart, 200 px, about the centre; pressed so that the tip circles (3.2 leg units)
+        // reach 1 unit into the surface at 166, or hovering 30 px above it.
+        EXPECT_NEAR(tips[0].center().x(), 160, 1e-6);
+        EXPECT_NEAR(tips[1].center().x(), 360, 1e-6);
+        for (const QRectF& tip : tips) {
+            if (touched)
+                EXPECT_NEAR(tip.center().y() + 3.2 * 0.92, 166 + 0.92, 1e-6);
+            else
+                EXPECT_NEAR(tip.center().y(), 136, 1e-6);
+        }
+    }
+}
+
+TEST(SnSkinPainter, TheBacksReceptorsShowOnlyOnANarrowCanvas)
+{
+    // Pitch 27 mm: the receptors lie at ±13.5 mm, just past the 26 mm the canvas shows.
+    EXPECT_EQ(SnSkinPainter::receptorsX(SnSkin::back, {300 * 1.2, 300}).size(), 2u);
+    EXPECT_TRUE(SnSkinPainter::receptorsX(SnSkin::back, {300 * 1.25, 300}).empty());
+    RecordingDevice d;
+    recorded(d, SnSkinPainter(SnSkin::back, 20, true), {400, 300});
+    EXPECT_TRUE(filledWith(d, 0xFF3D84C6).empty());
+    EXPECT_EQ(filledWith(d, 0xFFE8873A).size(), 2u);  // the divider is drawn all the same
+}
+
 }  // namespace
 }  // namespace zirvel::senses
