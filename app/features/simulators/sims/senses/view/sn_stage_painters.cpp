@@ -276,4 +276,107 @@ bool SnSkinPainter::shouldRepaint(const Painter& old) const
     return o.m_part != m_part || o.m_mm != m_mm || o.m_touched != m_touched;
 }
 
+namespace {
+
+QRgb mixed(QRgb from, QRgb to, double t)
+{
+    const double k = std::clamp(t, 0.0, 1.0);
+    const auto ch = [k](int a, int b) { return int(std::lround(a + (b - a) * k)); };
+    return qRgba(ch(qRed(from), qRed(to)), ch(qGreen(from), qGreen(to)), ch(qBlue(from), qBlue(to)),
+                 ch(qAlpha(from), qAlpha(to)));
+}
+
+constexpr QRgb kRelaxed = 0xFFF2B7B4;
+constexpr QRgb kContracted = 0xFFC8283A;
+
+// An iris of 12 mm drawn 34 units in radius, with a pupil of `pupilMm`.
+void snIris(QPainter& p, const BioKitLook& look, double pupilMm)
+{
+    static const BkShapes shapes("sn-iris", {"O0 0 34 34", "O0 0 33 33"});
+    const double v = std::clamp((8 - pupilMm) / 6, 0.0, 1.0);
+    bkFill(p, look, shapes[0], 0xFF8A5A2E);
+    bkGradFill(p, look, shapes[0], bkBallSheen(), QRectF(-34, -34, 68, 68));
+    const double r = pupilMm * 34 / 12;
+    const double k = (0.12 * v + 0.08) * 34;
+    QPainterPath fibres;
+    for (int i = 0; i < 28; ++i) {
+        const double angle = 2 * M_PI * i / 28;
+        const QPointF dir(std::cos(angle), std::sin(angle));
+        fibres.moveTo(dir * (r + k + 1));
+        fibres.lineTo(dir * 30.8);
+    }
+    bkStroke(p, look, fibres, mixed(kRelaxed, kContracted, 1 - v), 1.2 + 1.8 * (1 - v),
+             bk_style::round);
+    QPainterPath ring;
+    ring.addEllipse(QPointF(), r + k / 2, r + k / 2);
+    bkStroke(p, look, ring, mixed(kRelaxed, kContracted, v), k);
+    bkStroke(p, look, shapes[1], 0xFF5B3A1E, 3);
+    QPainterPath pupil;
+    pupil.addEllipse(QPointF(), r, r);
+    bkFill(p, look, pupil, 0xFF121014);
+    paintBoEyeGlint(p, look);
+}
+
+void snFrontEye(QPainter& p, QPointF centre, double scale, double pupilMm)
+{
+    const BioKitLook& look = BioKitLook::standard();
+    const QString size = QString::number(std::lround(100 * scale));
+    bioKitPlace(
+        p, look, centre,
+        [&size, pupilMm](QPainter& q, const BioKitLook& l) {
+            bkCached(q, l, QStringLiteral("sn-eye-front-back-") + size, paintBoEyeFrontBack);
+            q.save();
+            q.setClipPath(boEyeOpenClip(), Qt::IntersectClip);
+            q.translate(2, -6);
+            snIris(q, l, pupilMm);
+            q.restore();
+            bkCached(q, l, QStringLiteral("sn-eye-front-lids-") + size, paintBoEyeFrontLids);
+        },
+        scale);
+}
+
+}  // namespace
+
+double SnPupilPainter::eyeScale(QSizeF size)
+{
+    return std::min(size.width() / 2 * 0.84 / 226, size.height() * 0.8 / 142);
+}
+
+QPointF SnPupilPainter::eyeCentre(QSizeF size, int eye)
+{
+    return {(eye == 1 ? 0.25 : 0.75) * size.width(), 0.5 * size.height() + 7 * eyeScale(size)};
+}
+
+void SnPupilPainter::paint(QPainter& p, QSizeF size) const
+{
+    p.fillRect(QRectF(QPointF(), size), QColor::fromRgba(mixed(0xFF4A4560, 0xFFFFF4D6, m_room)));
+    const double s = eyeScale(size);
+    snFrontEye(p, eyeCentre(size, 1), s, m_left);
+    snFrontEye(p, eyeCentre(size, 2), s, m_right);
+    if (!m_torch)
+        return;
+    const BioKitLook& look = BioKitLook::standard();
+    p.save();
+    p.setClipRect(QRectF(QPointF(), size));
+    const QPointF target = eyeCentre(size, 2) + QPointF(2, -6) * s;
+    const QPointF pen = target + QPointF(74, 76) * s;
+    const QPointF d = target - pen;
+    const double angle = std::atan2(d.y(), d.x());
+    p.save();
+    p.translate(pen);
+    p.rotate(angle * 180 / M_PI);
+    p.scale(std::hypot(d.x(), d.y()) * 1.1 / 220, 32 * s / 43.4);
+    paintBtPenBeam(p);
+    p.restore();
+    bioKitPlace(p, look, pen, [](QPainter& q, const BioKitLook& l) { paintBtPenlightOn(q, l); },
+                0.62 * s, false, angle);
+    p.restore();
+}
+
+bool SnPupilPainter::shouldRepaint(const Painter& old) const
+{
+    const auto& o = static_cast<const SnPupilPainter&>(old);
+    return o.m_left != m_left || o.m_right != m_right || o.m_room != m_room || o.m_torch != m_torch;
+}
+
 }  // namespace zirvel::senses

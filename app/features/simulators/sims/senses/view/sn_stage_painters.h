@@ -69,4 +69,28 @@ private:
     bool m_touched;
 };
 
+// The pupil stage: two eyes from the front in a room whose light tints the background, with the
+// torch shining into eye 2 when on. Each iris shows its ring muscle and radial fibres, the one
+// that is contracted drawn red and thick.
+class SnPupilPainter : public platform::ui::Painter {
+public:
+    SnPupilPainter(double leftMm, double rightMm, double room, bool torch)
+        : m_left(leftMm), m_right(rightMm), m_room(room), m_torch(torch)
+    {
+    }
+    void paint(QPainter& painter, QSizeF size) const override;
+    bool shouldRepaint(const Painter& old) const override;
+
+    // The eye figure's scale: 226 units into 84 % of half the width, 142 into 80 % of the height.
+    static double eyeScale(QSizeF size);
+    // The centre of eye 1 or eye 2 on this canvas.
+    static QPointF eyeCentre(QSizeF size, int eye);
+
+private:
+    double m_left;
+    double m_right;
+    double m_room;
+    bool m_torch;
+};
+
 }  // namespace zirvel::senses

@@ -395,5 +395,63 @@ TEST(SnSkinPainter, TheBacksReceptorsShowOnlyOnANarrowCanvas)
     EXPECT_EQ(filledWith(d, 0xFFE8873A).size(), 2u);  // the divider is drawn all the same
 }
 
+
+TEST(SnPupilPainter, TheContractedMuscleIsDrawnRedAndThick)
+{
+    const QSizeF size(600, 300);
+    struct Case {
+        double pupilMm;
+        QRgb ring, fibres;
+        double ringWidth, fibreWidth;
+    };
+    // A wide pupil: a thin pale ring and thick red radial fibres; a narrow one the reverse.
+    const Case cases[] = {{8, 0xFFF2B7B4, 0xFFC8283A, 2.72, 3.0}, {2, 0xFFC8283A, 0xFFF2B7B4, 6.8, 1.2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pupilMm);
+        RecordingDevice d;
+        recorded(d, SnPupilPainter(c.pupilMm, c.pupilMm, 0, false), size);
+        ASSERT_FALSE(d.records().empty());
+        EXPECT_EQ(d.records().front().fillColor().rgba(), 0xFF4A4560u);
+        int rings = 0, fibres = 0;
+        for (const PaintRecord& r : d.records()) {
+            if (r.kind != PaintRecord::Kind::Path || !r.stroked())
+                continue;
+            const bool many = r.path.elementCount() > 50;  // the 28 fibres
+            if (many && r.strokeColor().rgba() == c.fibres) {
+                ++fibres;
+                EXPECT_NEAR(r.pen.widthF(), c.fibreWidth, 1e-5);
+            } else if (!many && r.strokeColor().rgba() == c.ring) {
+                ++rings;
+                EXPECT_NEAR(r.pen.widthF(), c.ringWidth, 1e-5);
+            }
+        }
+        EXPECT_EQ(rings, 2);
+        EXPECT_EQ(fibres, 2);
+    }
+    RecordingDevice bright;
+    recorded(bright, SnPupilPainter(2, 2, 1, true), size);
+    EXPECT_EQ(bright.records().front().fillColor().rgba(), 0xFFFFF4D6u);  // the torch adds nothing
+}
+
+TEST(SnPupilPainter, ThePenlightShowsOnlyWithTheTorch)
+{
+    const QSizeF size(600, 300);
+    const auto penBodies = [&](bool torch) {
+        RecordingDevice d;
+        recorded(d, SnPupilPainter(5, 3, 0.4, torch), size);
+        std::vector<QPointF> centres;
+        for (const PaintRecord* r : filledWith(d, 0xFF4F7AA6))
+            centres.push_back(r->deviceBounds().center());
+        return centres;
+    };
+    EXPECT_TRUE(penBodies(false).empty());
+    const auto bodies = penBodies(true);
+    ASSERT_FALSE(bodies.empty());
+    // Below and to the right of eye 2.
+    const QPointF eye2 = SnPupilPainter::eyeCentre(size, 2);
+    EXPECT_GT(bodies[0].x(), eye2.x());
+    EXPECT_GT(bodies[0].y(), eye2.y());
+}
+
 }  // namespace
 }  // namespace zirvel::senses
