@@ -13,6 +13,7 @@
 #include <QRectF>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace zirvel {
 
@@ -41,6 +42,10 @@ protected:
 
 private:
     QGraphicsWidget* stage();
+    // The diagram's numbered badges in `in`'s coordinates (none while it is not shown).
+    std::vector<QRectF> badgeBoxes(const QGraphicsItem* in) const;
+    // Where the notice meant for `at` stands clear of those badges, its top not above `highest`.
+    QRectF clearOfBadges(const QGraphicsItem* in, QGraphicsWidget* notice, QRectF at, double highest) const;
     QGraphicsWidget* arcStage();
     QGraphicsWidget* stagePanel(QGraphicsWidget* content, const QString& title, const QString& key,
                                 const QMarginsF& margins);
