@@ -462,9 +462,10 @@ QGraphicsWidget* BioNerveReflexSimulator::stage()
     }
     const BioTaskCycle& tasks = c.tasks();
     if (!tasks.notice().isEmpty()) {
+        // Up to five lines, so that beside a badge (below) it keeps its size rather than shrinking.
         auto* badge = bioKeyed(new BioBadge(tasks.notice(),
                                             tasks.noticeGood() ? BioTaskCycle::kGoodColour : BioTaskCycle::kWarnColour,
-                                            12.5, 3),
+                                            12.5, compact() ? 3 : 5),
                                QStringLiteral("nr-notice"));
         // Once a run exists its chips line the body picture, so the notice keeps to the diagram's
         // side at the bottom right: at most 160 wide in the compact layout, else within the
@@ -502,11 +503,13 @@ std::vector<QRectF> BioNerveReflexSimulator::badgeBoxes(const QGraphicsItem* in)
 QRectF BioNerveReflexSimulator::clearOfBadges(const QGraphicsItem* in, QGraphicsWidget* notice, QRectF at,
                                               double highest) const
 {
-    // Each badge in the way, lowest first: the notice narrows to the room right of it where that
-    // keeps a readable width and meets no other badge, else it moves up above it, never past
-    // `highest` (the brain and its glow lie above): where neither helps it stays as it was.
+    // Each badge in the way, lowest first: the notice narrows to the room right of it where its
+    // text keeps its size and it meets no other badge, else it moves up above it, never past
+    // `highest` (the brain and its glow lie above): where neither helps it stays as it was. The
+    // compact diagram leaves too little room beside a badge for the text at its least size.
     constexpr double kGap = 4;
     constexpr double kLeastWidth = 90;
+    constexpr int kMostLines = 4;
     std::vector<QRectF> keep;
     for (const QRectF& box : badgeBoxes(in))
         keep.push_back(box.adjusted(-kGap, -kGap, kGap, kGap));
@@ -516,9 +519,14 @@ QRectF BioNerveReflexSimulator::clearOfBadges(const QGraphicsItem* in, QGraphics
     };
     if (!meetsOne(at))
         return at;
+    // Whether the text still fits its lines at its own size in a notice `w` wide (a sixth more
+    // room than its one line would take, for the breaks between words); it shrinks otherwise.
+    const double pad = notice->contentsRect().isEmpty() ? 28.4 : notice->size().width() - notice->contentsRect().width();
+    const double line = LayoutBox::measure(notice, {-1, -1}).width() - pad;
+    const auto keepsItsSize = [&](double w) { return line * 7 / 6 <= (w - pad) * kMostLines; };
     for (const QRectF& k : keep) {
         const double w = at.right() - k.right();
-        if (k.intersects(at) && w >= kLeastWidth) {
+        if (!compact() && k.intersects(at) && w >= kLeastWidth && keepsItsSize(w)) {
             const double h = LayoutBox::measure(notice, {w, -1}).height();
             const QRectF beside(k.right(), at.bottom() - h, w, h);
             if (!meetsOne(beside) && beside.top() >= highest)
