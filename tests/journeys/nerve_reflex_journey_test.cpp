@@ -1,8 +1,13 @@
 #include "app/features/simulators/sims/nerve_reflex/view/nr_screen.h"
+#include "app/core/theme/app_theme.h"
 #include "journeys/biology_visit.h"
 #include "journeys/journey_app.h"
 #include "journeys/layout_check.h"
 
+#include <QBackingStore>
+#include <QCoreApplication>
+#include <QImage>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace zirvel::journey {
@@ -119,6 +124,61 @@ TEST_P(NerveReflexJourney, RunsTheArcSynapseAndRaceAndLeaves)
     EXPECT_TRUE(expectReadable(app, QStringLiteral("race verdict")));
 
     EXPECT_TRUE(leaveBiologySimulatorBothWays(app, kId, kScreen));
+}
+
+// The window's pixels inside `box` (view coordinates) as the backing store holds them.
+QImage shownPixels(JourneyApp& app, const QRect& box)
+{
+    QCoreApplication::processEvents();
+    QBackingStore* store = app.view()->window()->backingStore();
+    QPaintDevice* device = store ? store->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return {};
+    const QImage& window = *static_cast<QImage*>(device);
+    const QPoint at = app.view()->viewport()->mapTo(app.view()->window(), box.topLeft());
+    const double ratio = window.devicePixelRatio();
+    return window.copy(QRect(at * ratio, box.size() * ratio));
+}
+
+// The hint's reading card dims the lab behind it: the two pictures stay whole there, each pixel
+// beside the card the one it was, under the backdrop's tint.
+TEST_P(NerveReflexJourney, ThePicturesStayWholeBesideTheHintsReadingCard)
+{
+    ASSERT_TRUE(openLab(kId, kScreen));
+    ASSERT_TRUE(tap("nr-stim-hot"));
+    app.run(300);
+    const QColor ink = AppColors::color(AppColors::ink);
+    for (const char* key : {"nr-body-picture", "nr-scheme-picture"}) {
+        SCOPED_TRACE(key);
+        if (app.find(QStringLiteral("bio-readable")))
+            app.pressKey(Qt::Key_Escape);
+        ASSERT_TRUE(app.runUntil([&] { return !app.find(QStringLiteral("bio-readable")); }, 2000));
+        app.run(300);
+        const QRect box = app.rectInView(QString::fromLatin1(key)).toAlignedRect();
+        const QImage before = shownPixels(app, box);
+        ASSERT_FALSE(before.isNull());
+        ASSERT_TRUE(tap("nr-hint"));
+        ASSERT_TRUE(app.waitFor(QStringLiteral("bio-readable"), 3000));
+        app.run(600);
+        const QImage under = shownPixels(app, box);
+        // The card and its shadow, a little larger.
+        const QRect card = app.rectInView(QStringLiteral("bio-readable")).toAlignedRect().adjusted(-12, -12, 12, 12);
+        int compared = 0, figure = 0, worst = 0;
+        for (int y = 0; y < before.height(); ++y)
+            for (int x = 0; x < before.width(); ++x) {
+                if (card.contains(box.topLeft() + QPoint(x, y)))
+                    continue;
+                const QColor was = before.pixelColor(x, y), now = under.pixelColor(x, y);
+                const auto tinted = [](int c, int i) { return c * 0.55 + i * 0.45; };
+                worst = std::max({worst, int(std::abs(tinted(was.red(), ink.red()) - now.red())),
+                                  int(std::abs(tinted(was.green(), ink.green()) - now.green())),
+                                  int(std::abs(tinted(was.blue(), ink.blue()) - now.blue()))});
+                ++compared;
+                figure += was.red() + was.green() + was.blue() < 300;
+            }
+        EXPECT_GT(figure, 20) << "the card leaves none of the figure to compare";
+        EXPECT_LE(worst, 4) << compared << " pixels compared";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Visits, NerveReflexJourney,

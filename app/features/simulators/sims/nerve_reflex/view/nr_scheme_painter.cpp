@@ -127,6 +127,18 @@ NrSchemePainter::NrSchemePainter(NrStimulus stimulus, std::optional<NrPart> cut,
 {
 }
 
+std::vector<NrDisc> NrSchemePainter::badgeDiscs(NrStimulus stimulus, QSizeF size, double textSize)
+{
+    const NrFit fit(size, kNrSchemeDesign);
+    const NrScheme scheme(stimulus);
+    std::vector<NrDisc> discs;
+    if (!(fit.scale > 0))
+        return discs;
+    for (NrPart part : scheme.badged())
+        discs.push_back({fit.map(scheme.badgeAt(part)), nrBadgeRadius(textSize, fit.scale)});
+    return discs;
+}
+
 void NrSchemePainter::paint(QPainter& p, QSizeF size) const
 {
     const NrFit fit(size, kNrSchemeDesign);
@@ -161,9 +173,7 @@ void NrSchemePainter::paint(QPainter& p, QSizeF size) const
             q.restore();
         }
         const std::vector<NrPart> parts = scheme.badged();
-        std::vector<NrDisc> discs;
-        for (NrPart part : parts)
-            discs.push_back({fit.map(scheme.badgeAt(part)), nrBadgeRadius(m_textSize, s)});
+        const std::vector<NrDisc> discs = badgeDiscs(m_stimulus, size, m_textSize);
         if (eye) {
             nrText(q, m_brainLabel, fit.map({140, 50}), labelSize, kInk, size.width(), false, discs);
             nrText(q, m_stemLabel, fit.map({150, 212}), labelSize, kInk, size.width(), false, discs);

@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace zirvel::nerve_reflex {
 
@@ -22,6 +23,8 @@ public:
     // The labels the screen and the catalogue card pass.
     static QString brainLabel() { return QString::fromUtf8("Тархи"); }
     static QString stemLabel() { return QString::fromUtf8("Тархины багана"); }
+    // The numbered badges' discs in the drawing of this size, in number order.
+    static std::vector<NrDisc> badgeDiscs(NrStimulus stimulus, QSizeF size, double textSize);
     void paint(QPainter& painter, QSizeF size) const override;
     bool shouldRepaint(const Painter&) const override { return true; }
 

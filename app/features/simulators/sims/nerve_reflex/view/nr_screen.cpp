@@ -456,13 +456,16 @@ QGraphicsWidget* BioNerveReflexSimulator::stage()
     }
     const BioTaskCycle& tasks = c.tasks();
     if (!tasks.notice().isEmpty()) {
+        // Up to five lines, so that beside a badge (below) it keeps its size rather than shrinking.
         auto* badge = bioKeyed(new BioBadge(tasks.notice(),
                                             tasks.noticeGood() ? BioTaskCycle::kGoodColour : BioTaskCycle::kWarnColour,
-                                            12.5, c.mode() == NrMode::synapse ? 4 : 3),
+                                            12.5, c.mode() == NrMode::synapse ? 4 : compact() ? 3 : 5),
                                QStringLiteral("nr-notice"));
         // Once a run exists its chips line the body picture, so the notice keeps to the diagram's
         // side at the bottom right: at most 160 wide in the compact layout, else within the
         // diagram panel.
+        // It also keeps clear of the diagram's numbered badges: narrower beside one, or above it
+        // where too little room is left beside.
         const bool corner = c.mode() == NrMode::arc && c.arcRun() && !c.assembling();
         const bool small = compact();
         if (c.mode() == NrMode::synapse) {
@@ -478,17 +481,71 @@ QGraphicsWidget* BioNerveReflexSimulator::stage()
             });
             return stack;
         }
-        stack->addPlaced(bioPassThrough(badge), [badge, corner, small](QSizeF size) {
+        stack->addPlaced(bioPassThrough(badge), [this, stack, badge, corner, small](QSizeF size) {
             const double band = std::max(0.0, size.width() - 20);
             const double diagram = std::max(0.0, (size.width() - 6) * 46 / 100 - 20);
             const double most = !corner ? band : small ? std::min(160.0, band) : diagram;
             const double w = std::min(most, LayoutBox::measure(badge, {-1, -1}).width());
             const double h = LayoutBox::measure(badge, {w, -1}).height();
             const double x = corner ? size.width() - 10 - w : 10 + (band - w) / 2;
-            return QRectF(x, size.height() - 10 - h, w, h);
+            return clearOfBadges(stack, badge, QRectF(x, size.height() - 10 - h, w, h), size.height() / 2);
         });
     }
     return stack;
+}
+
+std::vector<QRectF> BioNerveReflexSimulator::badgeBoxes(const QGraphicsItem* in) const
+{
+    std::vector<QRectF> boxes;
+    const platform::ui::PainterView* view = m_scheme;
+    if (!view || !view->isVisible() || m_controller->assembling() || m_controller->mode() != NrMode::arc)
+        return boxes;
+    for (const NrDisc& d : NrSchemePainter::badgeDiscs(m_controller->stim(), view->size(), compact() ? 12 : 9.5)) {
+        const QRectF disc(d.centre - QPointF(d.r, d.r), QSizeF(2 * d.r, 2 * d.r));
+        boxes.push_back(in->mapFromItem(view, disc).boundingRect());
+    }
+    return boxes;
+}
+
+QRectF BioNerveReflexSimulator::clearOfBadges(const QGraphicsItem* in, QGraphicsWidget* notice, QRectF at,
+                                              double highest) const
+{
+    // Each badge in the way, lowest first: the notice narrows to the room right of it where its
+    // text keeps its size and it meets no other badge, else it moves up above it, never past
+    // `highest` (the brain and its glow lie above): where neither helps it stays as it was. The
+    // compact diagram leaves too little room beside a badge for the text at its least size.
+    constexpr double kGap = 4;
+    constexpr double kLeastWidth = 90;
+    constexpr int kMostLines = 4;
+    std::vector<QRectF> keep;
+    for (const QRectF& box : badgeBoxes(in))
+        keep.push_back(box.adjusted(-kGap, -kGap, kGap, kGap));
+    std::sort(keep.begin(), keep.end(), [](const QRectF& a, const QRectF& b) { return a.bottom() > b.bottom(); });
+    const auto meetsOne = [&keep](const QRectF& r) {
+        return std::any_of(keep.begin(), keep.end(), [&r](const QRectF& k) { return k.intersects(r); });
+    };
+    if (!meetsOne(at))
+        return at;
+    // Whether the text still fits its lines at its own size in a notice `w` wide (a sixth more
+    // room than its one line would take, for the breaks between words); it shrinks otherwise.
+    const double pad = notice->contentsRect().isEmpty() ? 28.4 : notice->size().width() - notice->contentsRect().width();
+    const double line = LayoutBox::measure(notice, {-1, -1}).width() - pad;
+    const auto keepsItsSize = [&](double w) { return line * 7 / 6 <= (w - pad) * kMostLines; };
+    for (const QRectF& k : keep) {
+        const double w = at.right() - k.right();
+        if (!compact() && k.intersects(at) && w >= kLeastWidth && keepsItsSize(w)) {
+            const double h = LayoutBox::measure(notice, {w, -1}).height();
+            const QRectF beside(k.right(), at.bottom() - h, w, h);
+            if (!meetsOne(beside) && beside.top() >= highest)
+                return beside;
+        }
+    }
+    QRectF lifted = at;
+    for (const QRectF& k : keep) {
+        if (k.intersects(lifted))
+            lifted.moveBottom(k.top());
+    }
+    return lifted.top() >= highest && !meetsOne(lifted) ? lifted : at;
 }
 
 QGraphicsWidget* BioNerveReflexSimulator::bottomBar()

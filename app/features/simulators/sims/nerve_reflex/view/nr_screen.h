@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace zirvel {
 
@@ -47,6 +48,10 @@ protected:
 
 private:
     QGraphicsWidget* stage();
+    // The diagram's numbered badges in `in`'s coordinates (none while it is not shown).
+    std::vector<QRectF> badgeBoxes(const QGraphicsItem* in) const;
+    // Where the notice meant for `at` stands clear of those badges, its top not above `highest`.
+    QRectF clearOfBadges(const QGraphicsItem* in, QGraphicsWidget* notice, QRectF at, double highest) const;
     QGraphicsWidget* arcStage();
     QGraphicsWidget* stagePanel(QGraphicsWidget* content, const QString& title, const QString& key,
                                 const QMarginsF& margins);

@@ -1,10 +1,14 @@
 #include "../shipped_language.h"
 #include "../sim_screen_host.h"
+#include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/nerve_reflex/model/nr_texts.h"
+#include "app/features/simulators/sims/nerve_reflex/view/nr_scheme_painter.h"
 #include "app/features/simulators/sims/nerve_reflex/view/nr_screen.h"
 #include "app/features/simulators/sims/sim_kits.h"
 
 #include <QCoreApplication>
+#include <QLineF>
+#include <algorithm>
 
 using namespace zirvel;
 using namespace zirvel::nerve_reflex;
@@ -243,6 +247,65 @@ TEST(NrScreenTest, TheNoticeOfARunLeavesTheResultChipsFree)
             ASSERT_TRUE(chip) << key;
             EXPECT_FALSE(stage->mapFromItem(chip, chip->rect()).boundingRect().intersects(n))
                 << key;
+        }
+    }
+}
+
+// A verdict's notice never lies over one of the diagram's numbered badges (it covered badge 5 of
+// the hand's arc at the wide window), nor shrinks its text to keep clear: after a prediction of what comes first and after a cut with
+// a guess of the loss, for each arc, at three sizes and in languages with long and short texts.
+TEST(NrScreenTest, TheNoticeOfARunLeavesTheDiagramsBadgesFree)
+{
+    struct Case {
+        const char* stim;
+        const char* cut;    // none: a prediction of what comes first
+        const char* guess;
+    };
+    const Case cases[] = {{"hot", nullptr, "nr-first-movement"}, {"knee", nullptr, "nr-first-feeling"},
+                          {"hot", "nr-cut-motor", "nr-loss-movement"}, {"knee", "nr-cut-sensory", "nr-loss-both"},
+                          {"light", "nr-cut-motor", "nr-loss-feeling"}};
+    for (const char* code : {"mn", "en", "ru", "de"}) {
+        ShippedLanguage language(code);
+        for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480), QSizeF(720, 450)}) {
+            for (const Case& k : cases) {
+                SCOPED_TRACE(std::string(code) + " " + k.stim + " " + k.guess + " at " + std::to_string(int(size.width())));
+                NrScreen x;
+                x.openSlug("bio-impuls-refleks", size);
+                x.tap(QStringLiteral("nr-stim-") + QLatin1String(k.stim));
+                if (k.cut)
+                    x.tap(QString::fromLatin1(k.cut));
+                x.tap(QString::fromLatin1(k.guess));
+                x.tap(QStringLiteral("nr-action"));
+                x.runToEnd();
+                const QGraphicsWidget* notice = x.find(QStringLiteral("nr-notice"));
+                const QGraphicsWidget* stage = x.find(QStringLiteral("nr-stage"));
+                const auto* scheme = x.screen->schemeView();
+                ASSERT_TRUE(notice && stage && scheme);
+                const QRectF n = stage->mapFromItem(notice, notice->rect()).boundingRect();
+                EXPECT_TRUE(stage->rect().contains(n));
+                // Beside a badge it wraps onto more lines rather than shrinking its text.
+                const FitText* text = nullptr;
+                for (QGraphicsItem* item : notice->childItems())
+                    if (!text)
+                        text = dynamic_cast<const FitText*>(item);
+                ASSERT_TRUE(text);
+                EXPECT_GE(text->fittedSize(), 12.49) << text->shownText().toStdString();
+                const std::vector<NrDisc> discs =
+                    NrSchemePainter::badgeDiscs(x.c().stim(), scheme->size(), x.screen->compact() ? 12 : 9.5);
+                ASSERT_FALSE(discs.empty());
+                // The compact diagram leaves no room beside badge 5: there the notice stays in its
+                // corner unless it can stand above the badges.
+                const bool corner = std::abs(stage->size().width() - n.right() - 10) < 0.5
+                                    && std::abs(stage->size().height() - n.bottom() - 10) < 0.5;
+                if (x.screen->compact() && corner)
+                    continue;
+                for (size_t i = 0; i < discs.size(); ++i) {
+                    const QPointF c = stage->mapFromItem(scheme, discs[i].centre);
+                    // The disc meets the rectangle where its nearest point is within the radius.
+                    const QPointF near(std::clamp(c.x(), n.left(), n.right()), std::clamp(c.y(), n.top(), n.bottom()));
+                    EXPECT_GT(QLineF(c, near).length(), discs[i].r) << "badge " << i + 1;
+                }
+            }
         }
     }
 }
