@@ -28,7 +28,7 @@ inline const BioTaskCheck kBioTaskNotYet{false, {}};
 // The labs that run the cycle.
 enum class BioTaskLab { hormones, nerveReflex, neuron, senses, reactionTime, lungs, kidney };
 
-// Where each lab places the cycle's pieces and how they look.
+// Where each lab places the cycle's parts and how they look.
 struct BioTaskCycleLook {
     const char* prefix;          // key prefix: "<prefix>-task", "<prefix>-task-next", ...
     bool hasToggle;              // false: the tasks are always open

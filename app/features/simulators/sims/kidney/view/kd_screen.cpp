@@ -342,7 +342,7 @@ QGraphicsWidget* BioKidneySimulator::infoBar()
     return new BioBarRow(message, next, [small](double width) { return std::min(width * 0.26, small ? 120.0 : 112.0); });
 }
 
-// ---- Shared pieces ----
+// ---- Shared helpers ----
 
 QGraphicsWidget* BioKidneySimulator::pill(const QString& label, bool selected, std::function<void()> onTap,
                                           const QString& key)

@@ -368,7 +368,7 @@ QGraphicsWidget* BioLungsSimulator::body()
     return row;
 }
 
-// ---- Shared pieces ----
+// ---- Shared helpers ----
 
 QGraphicsWidget* BioLungsSimulator::panelTitle(const QString& shown)
 {
