@@ -3,6 +3,7 @@
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_defs.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_labglass.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_scene.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
 #include "app/features/simulators/sims/bio_common/model/bk_shapes.h"
 #include "app/features/simulators/sims/lungs/model/ln_geom.h"
 
@@ -67,7 +68,22 @@ void paintKnob(QPainter& p, const BioKitLook& look, double top, double y)
     bkFill(p, look, glint, bkA(kWhite, 0.6));
 }
 
+// The jar's still parts are blitted from kept images (tests compare them with the jar drawn in
+// full).
+bool g_keepJarParts = true;
+
+BkImageShelf& jarShelf()
+{
+    static BkImageShelf shelf(4);
+    return shelf;
+}
+
 }  // namespace
+
+void lnKeepJarParts(bool keep)
+{
+    g_keepJarParts = keep;
+}
 
 BioKitLook lnLookFor(const QPainter& p)
 {
@@ -129,48 +145,88 @@ void LnJarPainter::paint(QPainter& p, QSizeF size) const
     const double s = design.scale;
     if (!(s > 0))
         return;
-    // The bench, in canvas pixels; its top edge is the line the jar stands on.
-    const double b = benchBleed;
-    bkBench(p, BioKitLook::standard(), QRectF(QPointF(-b, h - 14 * s), QPointF(w + b, h + b)), b > 0 ? 13.5 : 0);
-
-    p.save();
-    p.translate(design.offset);
-    p.scale(s, s);
-    p.save();
-    p.translate(kLnJarOrigin);
-    p.scale(kLnJarScale, kLnJarScale);
-    const BioKitLook look = lnLookFor(p);
+    const BioKitLook look = [&] {
+        p.save();
+        p.translate(design.offset);
+        p.scale(s, s);
+        p.translate(kLnJarOrigin);
+        p.scale(kLnJarScale, kLnJarScale);
+        const BioKitLook inJar = lnLookFor(p);
+        p.restore();
+        return inJar;
+    }();
+    // Into the jar's own frame, where its shapes are drawn.
+    const auto intoJar = [&](QPainter& q) {
+        q.translate(design.offset);
+        q.scale(s, s);
+        q.translate(kLnJarOrigin);
+        q.scale(kLnJarScale, kLnJarScale);
+    };
     const BkShapes& shapes = jarShapes();
-    for (int post : {0, 1}) {
-        const QPainterPath& path = shapes[post];
-        bkGradFill(p, look, path, wood(), path.boundingRect());
-        bkInk(p, look, path, 2.4);
-        bkStroke(p, look, shapes[post + 2], bkA(kWhite, 0.3), 2.4, bk_style::round);
-    }
-    p.save();
-    p.scale(1.6, 1);
-    paintNkShadow(p, look);
-    p.restore();
+    // What stands still behind the sheet and the balloons: the bench (in canvas pixels; its top
+    // edge is the line the jar stands on), the posts, the jar's shadow and back and the tube.
+    const auto behind = [&](QPainter& q, const BioKitLook&) {
+        const double b = benchBleed;
+        bkBench(q, BioKitLook::standard(), QRectF(QPointF(-b, h - 14 * s), QPointF(w + b, h + b)), b > 0 ? 13.5 : 0);
+        q.save();
+        intoJar(q);
+        for (int post : {0, 1}) {
+            const QPainterPath& path = shapes[post];
+            bkGradFill(q, look, path, wood(), path.boundingRect());
+            bkInk(q, look, path, 2.4);
+            bkStroke(q, look, shapes[post + 2], bkA(kWhite, 0.3), 2.4, bk_style::round);
+        }
+        q.save();
+        q.scale(1.6, 1);
+        paintNkShadow(q, look);
+        q.restore();
+        q.translate(0, -94);
+        paintBgBjBack(q, look);
+        q.translate(0, -276);
+        paintBgYtube(q, look);
+        q.restore();
+    };
+    // What stands still in front of them: the cork, the jar's front and the sheet's band.
+    const auto before = [&](QPainter& q, const BioKitLook&) {
+        q.save();
+        intoJar(q);
+        q.translate(0, -94);
+        q.save();
+        q.translate(0, -262);
+        q.scale(1.1, 1.1);
+        paintBgCork1h(q, look);
+        q.restore();
+        paintBgBjFront(q, look);
+        paintBgSheetBand(q, look);
+        q.restore();
+    };
+    const QString key = QStringLiteral("%1/%2/%3").arg(w).arg(h).arg(benchBleed);
+    const QRectF whole(QPointF(-benchBleed - 2, -2), QPointF(w + benchBleed + 2, h + benchBleed + 2));
+    if (g_keepJarParts)
+        bkShelved(p, {}, jarShelf(), QStringLiteral("ln-jar-behind/") + key, whole, behind);
+    else
+        behind(p, {});
 
+    p.save();
+    intoJar(p);
     p.translate(0, -94);
-    paintBgBjBack(p, look);
     paintSheet(p, look);
-    p.save();
-    p.translate(0, -276);
-    paintBgYtube(p, look);
-    p.restore();
     paintBalloons(p, look);
-    p.save();
-    p.translate(0, -262);
-    p.scale(1.1, 1.1);
-    paintBgCork1h(p, look);
     p.restore();
-    paintBgBjFront(p, look);
-    paintBgSheetBand(p, look);
+    if (g_keepJarParts)
+        bkShelved(p, {}, jarShelf(), QStringLiteral("ln-jar-before/") + key, whole, before);
+    else
+        before(p, {});
+    p.save();
+    intoJar(p);
+    p.translate(0, -94);
     if (hole)
         paintHole(p, look);
     p.restore();
 
+    p.save();
+    p.translate(design.offset);
+    p.scale(s, s);
     // Back in the design frame: the air at the tube's top and at the hole.
     const BioKitLook designLook = lnLookFor(p);
     lnPaintAirArrow(p, designLook, QPointF(265, 4), flow, phase);

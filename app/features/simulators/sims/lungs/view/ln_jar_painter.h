@@ -11,6 +11,10 @@
 
 namespace zirvel::lungs {
 
+// Whether the jar's still parts (bench, posts, jar, tube, cork) are blitted from kept images (the
+// default) or drawn each time (tests compare the two).
+void lnKeepJarParts(bool keep);
+
 class LnJarPainter : public platform::ui::Painter {
 public:
     LnJarPainter(double sheet, double balloonVolume, bool hole, LnFlow flow, LnFlow holeFlow, double phase,

@@ -10,6 +10,10 @@
 
 namespace zirvel::lungs {
 
+// Whether the chart's grid and the trace's finished stretches are blitted from kept images (the
+// default) or drawn each time (tests compare the two).
+void lnKeepSpiroParts(bool keep);
+
 class LnSpiroPainter : public platform::ui::Painter {
 public:
     // `samples` must outlive the painter (the model owns them).

@@ -1,3 +1,4 @@
+#include "../sim_screen_host.h"
 #include "app/features/simulators/sims/lungs/view/ln_jar_painter.h"
 
 #include "platform/ui/paint/recording_device.h"
@@ -145,6 +146,34 @@ TEST(LnJarPainter, RepaintsWhenAnyFieldChanges)
     EXPECT_EQ(shown.sheet, model.sheet);
     EXPECT_EQ(shown.phase, 3);
     EXPECT_EQ(shown.flow, LnFlow::inward);
+}
+
+// The jar's still parts kept as images look like the jar drawn in full around a sheet that moves:
+// pulled down with the balloons filling, pushed up with a hole letting air in, placed off whole
+// pixels and at the compact size; the images made for one sheet are shown again for the next.
+TEST(LnJarPainter, TheKeptStillPartsLookLikeTheJarDrawnInFull)
+{
+    struct Case {
+        double sheet, balloons;
+        bool hole;
+        QSizeF size;
+        QPointF offset;
+    } cases[] = {{0.8, 0.9, false, QSizeF(kCanvas), {0, 0}},
+                 {-0.7, 0.1, true, QSizeF(kCanvas), {0.4, 0.7}},
+                 {0.3, 0.5, false, {300, 380}, {0.5, 0.25}}};
+    for (const Case& c : cases) {
+        paintedWithKeeping(LnJarPainter(0, 0.2, c.hole, LnFlow::none, LnFlow::none, 0, 1.5), c.size, c.offset,
+                           lnKeepJarParts, true);
+        const LnJarPainter painter(c.sheet, c.balloons, c.hole, LnFlow::inward,
+                                   c.hole ? LnFlow::inward : LnFlow::none, 0.4, 1.5);
+        EXPECT_LE(keptPartsDifference(painter, c.size, c.offset, lnKeepJarParts, 2), 2)
+            << c.sheet << " at " << c.size.width() << " moved " << c.offset.x() << "," << c.offset.y();
+        // The moving parts are drawn over the kept ones: the sheet's colour is in the picture.
+        const QImage kept = paintedWithKeeping(painter, c.size, c.offset, lnKeepJarParts, true);
+        const QImage empty = paintedWithKeeping(LnJarPainter(0, 0.2, c.hole, LnFlow::none, LnFlow::none, 0, 1.5),
+                                                c.size, c.offset, lnKeepJarParts, true);
+        EXPECT_GT(largestDifference(kept, empty), 60) << "the sheet and balloons moved";
+    }
 }
 
 }  // namespace

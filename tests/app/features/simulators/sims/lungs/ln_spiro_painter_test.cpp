@@ -1,9 +1,11 @@
+#include "../sim_screen_host.h"
 #include "app/features/simulators/sims/lungs/view/ln_spiro_painter.h"
 
 #include "app/core/l10n/l10n_string.h"
 #include "platform/ui/paint/recording_device.h"
 
 #include <QPainter>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace zirvel::lungs {
@@ -106,6 +108,50 @@ TEST_F(LnSpiroPainterTest, RepaintsOnNewSamplesTimeMarksOrAxis)
     EXPECT_TRUE(base.shouldRepaint(LnSpiroPainter(samples, 5, 40, 4.5, 1.1, 3.0, 1.0, 7, 9.5)));
     EXPECT_TRUE(base.shouldRepaint(LnSpiroPainter(samples, 5, 40, 6.5, 1.1, 3.0, {}, 7, 9.5)));
     EXPECT_TRUE(base.shouldRepaint(LnSpiroPainter(samples, 5, 40, 4.5, 1.1, 3.0, {}, 7, 12.5)));
+}
+
+// Quiet breaths sampled every 0.05 s up to `until`, with one deep breath at 20 s.
+LnRing<LnSample> breathing(double until)
+{
+    LnRing<LnSample> r(LnSpiro::kSampleRoom);
+    for (int i = 0; i * 0.05 <= until + 1e-9; ++i) {
+        const double t = i * 0.05;
+        const double deep = std::abs(t - 21) < 1 ? 1.8 * std::sin((t - 20) * M_PI / 2) : 0;
+        r.push_back({t, 2.6 + 0.4 * std::sin(t * 2 * M_PI / 4.5) + deep});
+    }
+    return r;
+}
+
+// The grid kept as one image and the trace's finished stretches kept while it scrolls look like
+// the chart drawn in full: images made a breath earlier are shown again half a second later, the
+// chart placed off whole pixels, at a second size and before the window starts to scroll.
+TEST_F(LnSpiroPainterTest, TheKeptStretchesLookLikeTheTraceDrawnInFull)
+{
+    struct Case {
+        double now;
+        QSizeF size;
+        QPointF offset;
+    } cases[] = {{50, {1000, 420}, {0, 0}},
+                 {50, {1000, 420}, {0.4, 0.7}},
+                 {63.3, {560, 300}, {0.5, 0.25}},
+                 {30, {1000, 420}, {0.25, 0}}};
+    for (const Case& c : cases) {
+        const LnRing<LnSample> earlier = breathing(c.now - 0.5);
+        const LnRing<LnSample> samples = breathing(c.now);
+        // The images are made on the earlier frame and blitted on the later one.
+        paintedWithKeeping(LnSpiroPainter(earlier, c.now - 0.5, 40, 6.5, 1.2, 4.0, 2.2, 1, 9.5), c.size, c.offset,
+                           lnKeepSpiroParts, true);
+        const LnSpiroPainter painter(samples, c.now, 40, 6.5, 1.2, 4.0, 2.2, 1, 9.5);
+        const int worst = keptPartsDifference(painter, c.size, c.offset, lnKeepSpiroParts, 2);
+        EXPECT_LE(worst, 2) << c.now << " s at " << c.size.width() << " moved " << c.offset.x() << "," << c.offset.y();
+        // The kept picture has the trace in it (a blank chart would pass a lax comparison).
+        const QImage kept = paintedWithKeeping(painter, c.size, c.offset, lnKeepSpiroParts, true);
+        int traced = 0;
+        for (int x = 40; x < kept.width() - 10; x += 7)
+            for (int y = 0; y < kept.height(); ++y)
+                traced += kept.pixel(x, y) == QColor::fromRgba(kLnTrace).rgb();
+        EXPECT_GT(traced, (kept.width() - 50) / 7 / 2) << c.now;
+    }
 }
 
 }  // namespace
