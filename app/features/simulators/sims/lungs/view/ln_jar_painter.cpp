@@ -139,6 +139,14 @@ bool LnJarPainter::shouldRepaint(const Painter& old) const
 
 void LnJarPainter::paint(QPainter& p, QSizeF size) const
 {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    paintJar(p, size);
+    p.restore();
+}
+
+void LnJarPainter::paintJar(QPainter& p, QSizeF size) const
+{
     const double w = size.width();
     const double h = size.height();
     const LnFrame design = lnJarDesign(size);

@@ -31,6 +31,8 @@ public:
     double phase, benchBleed;
 
 private:
+    // The jar on a smoothing painter.
+    void paintJar(QPainter& p, QSizeF size) const;
     void paintSheet(QPainter& p, const bio::BioKitLook& look) const;
     void paintBalloons(QPainter& p, const bio::BioKitLook& look) const;
     void paintHole(QPainter& p, const bio::BioKitLook& look) const;

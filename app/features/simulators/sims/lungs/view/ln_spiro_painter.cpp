@@ -91,6 +91,14 @@ void lnKeepSpiroParts(bool keep)
 
 void LnSpiroPainter::paint(QPainter& p, QSizeF size) const
 {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    paintChart(p, size);
+    p.restore();
+}
+
+void LnSpiroPainter::paintChart(QPainter& p, QSizeF size) const
+{
     const double w = size.width();
     const double right = w - 8;
     const double span = w - 42;

@@ -26,6 +26,9 @@ public:
     bool shouldRepaint(const Painter& old) const override;
 
     const LnRing<LnSample>* samples;
+    // The chart on a smoothing painter.
+    void paintChart(QPainter& painter, QSizeF size) const;
+
     double now, window, maxLitres, residual;
     std::optional<double> markTop, markBottom;
     int revision;

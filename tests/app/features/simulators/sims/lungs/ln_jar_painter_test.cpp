@@ -158,15 +158,18 @@ TEST(LnJarPainter, TheKeptStillPartsLookLikeTheJarDrawnInFull)
         bool hole;
         QSizeF size;
         QPointF offset;
-    } cases[] = {{0.8, 0.9, false, QSizeF(kCanvas), {0, 0}},
-                 {-0.7, 0.1, true, QSizeF(kCanvas), {0.4, 0.7}},
-                 {0.3, 0.5, false, {300, 380}, {0.5, 0.25}}};
+        int most;  // levels
+    } cases[] = {{0.8, 0.9, false, QSizeF(kCanvas), {0, 0}, 2},
+                 // Placed off whole pixels, the see-through glass drawn into an image first
+                 // rounds by a level more.
+                 {-0.7, 0.1, true, QSizeF(kCanvas), {0.4, 0.7}, 3},
+                 {0.3, 0.5, false, {300, 380}, {0.5, 0.25}, 2}};
     for (const Case& c : cases) {
         paintedWithKeeping(LnJarPainter(0, 0.2, c.hole, LnFlow::none, LnFlow::none, 0, 1.5), c.size, c.offset,
                            lnKeepJarParts, true);
         const LnJarPainter painter(c.sheet, c.balloons, c.hole, LnFlow::inward,
                                    c.hole ? LnFlow::inward : LnFlow::none, 0.4, 1.5);
-        EXPECT_LE(keptPartsDifference(painter, c.size, c.offset, lnKeepJarParts, 2), 2)
+        EXPECT_LE(keptPartsDifference(painter, c.size, c.offset, lnKeepJarParts, 2), c.most)
             << c.sheet << " at " << c.size.width() << " moved " << c.offset.x() << "," << c.offset.y();
         // The moving parts are drawn over the kept ones: the sheet's colour is in the picture.
         const QImage kept = paintedWithKeeping(painter, c.size, c.offset, lnKeepJarParts, true);
