@@ -29,3 +29,27 @@ configure_sanitizer_build() {
     CC=clang CXX=clang++ cmake -S "$root" -B "$sanitizer_build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
         -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DZIRVEL_SANITIZE=ON "$@" >/dev/null
 }
+
+# `checked_build FOLDER COMMAND...` runs a build command. A compiler that cannot write its output
+# on a full disk may fail without a word, so low space is named before the build and again when
+# the build fails.
+disk_free_mib() { df -Pm "$1" | awk 'NR == 2 { print $4 }'; }
+checked_build() {
+    local folder=$1
+    shift
+    mkdir -p "$folder"
+    local free
+    free=$(disk_free_mib "$folder")
+    if [ -n "$free" ] && [ "$free" -lt 6144 ]; then
+        echo "warning: only $free MiB free on the disk of $folder; a full build needs about 6 GiB" >&2
+    fi
+    local status=0
+    "$@" || status=$?
+    if [ "$status" != 0 ]; then
+        free=$(disk_free_mib "$folder")
+        if [ -n "$free" ] && [ "$free" -lt 2048 ]; then
+            echo "error: the build failed with $free MiB free on the disk of $folder; free some space and run again" >&2
+        fi
+    fi
+    return "$status"
+}

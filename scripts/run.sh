@@ -20,7 +20,7 @@ done
 build="$root/build/release"
 # The same compiler as the tests and the fuzz targets, so what users run is what CI checked.
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j "$jobs" --target zirvel_app
+checked_build "$build" cmake --build "$build" -j "$jobs" --target zirvel_app
 
 server_pid=""
 stop_server() {

@@ -12,7 +12,7 @@ configure_sanitizer_build
 build="$sanitizer_build"
 
 stage build
-cmake --build "$build" -j "$jobs"
+checked_build "$build" cmake --build "$build" -j "$jobs"
 
 stage tests
 # Leak detection is on: work still waiting when a test ends is cancelled and freed at exit, so a
