@@ -8,6 +8,8 @@
 #include "app/features/simulators/sims/bio_common/model/bk_shapes.h"
 #include "app/features/simulators/sims/senses/model/sn_fits.h"
 #include "platform/ui/paint/blur_cache.h"
+#include "platform/ui/paint/raster_target.h"
+#include "platform/ui/paint/round_strokes.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -281,7 +283,7 @@ void kept(QPainter& p, const BioKitLook& look, const QString& key, const BioKitF
         figure(p, look);
 }
 
-void paintEye(QPainter& p, const BioKitLook& look, SnEyeball kind, double c)
+void paintEyeLayers(QPainter& p, const BioKitLook& look, SnEyeball kind, double c)
 {
     const SnBall& ball = snBall(kind);
     kept(p, look, QStringLiteral("sn-eye-back-") + kindKey(kind),
@@ -290,6 +292,27 @@ void paintEye(QPainter& p, const BioKitLook& look, SnEyeball kind, double c)
     kept(p, look, QStringLiteral("sn-eye-outlines-") + kindKey(kind),
          [&ball](QPainter& q, const BioKitLook& l) { paintEyeOutlines(q, l, ball); });
     paintEyeLens(p, look, c);
+}
+
+// The whole eye of the last few muscle states, so that a repaint for a new distance or glasses
+// only blits it.
+BkImageShelf& eyeShelf()
+{
+    static BkImageShelf shelf(6);
+    return shelf;
+}
+
+void paintEye(QPainter& p, const BioKitLook& look, SnEyeball kind, double c)
+{
+    if (!g_keepEyeParts) {
+        paintEyeLayers(p, look, kind, c);
+        return;
+    }
+    // From the cornea's front to the nerve's end on the longest eyeball, with the outlines.
+    const double stretch = snBall(kind).stretch;
+    const QRectF bounds(QPointF(-64, -94), QPointF(std::max(200 + 0.945 * stretch, 140 + stretch), 94));
+    bkShelved(p, look, eyeShelf(), QStringLiteral("sn-eye-%1-%2").arg(kindKey(kind)).arg(c, 0, 'g', 17), bounds,
+              [kind, c](QPainter& q, const BioKitLook& l) { paintEyeLayers(q, l, kind, c); });
 }
 
 constexpr QRgb kAxis = 0xFFB9AFA6;
@@ -317,11 +340,59 @@ QString gapLabel(const SnEye& eye)
     return eye.focus() == SnFocus::front ? bioSay("торлогийн өмнө") : bioSay("торлогийн ард");
 }
 
+// The three rays, each over a pale halo: every halo first, then every ray, so a halo never pales
+// another ray where they cross. Qt fills a long translucent stroke slowly (its rasteriser runs
+// out of room on a nearly level line and starts again), so where the painter fills an image the
+// strokes are laid on its pixels by distance instead.
+void strokeRays(QPainter& p, const std::array<QPolygonF, 3>& rays, double w)
+{
+    const QColor halo = QColor::fromRgba(kRayHalo);
+    const QColor ray = QColor::fromRgba(kRay);
+    QRectF reach;
+    for (const QPolygonF& r : rays)
+        reach |= r.boundingRect();
+    reach.adjust(-2 * w, -2 * w, 2 * w, 2 * w);
+    const bool laid = platform::ui::paintOnPixelCopy(p, reach, [&](QPainter& q, QImage& image) {
+        const QTransform t = q.deviceTransform();
+        const double k = std::sqrt(std::abs(t.determinant()));
+        std::array<QPolygonF, 3> onImage;
+        for (std::size_t i = 0; i < rays.size(); ++i)
+            onImage[i] = t.map(rays[i]);
+        for (const auto& stroke : {platform::ui::RoundStroke{halo, 2 * w * k}, platform::ui::RoundStroke{ray, w * k}})
+            for (const QPolygonF& r : onImage)
+                platform::ui::strokeRoundPolyline(image, std::span<const QPointF>(r.constData(), std::size_t(r.size())),
+                                                  std::span<const platform::ui::RoundStroke>(&stroke, 1));
+    });
+    if (laid)
+        return;
+    for (const auto& stroke : {pen(kRayHalo, 2 * w, Qt::RoundCap, Qt::RoundJoin), pen(kRay, w, Qt::RoundCap, Qt::RoundJoin)})
+        for (const QPolygonF& r : rays) {
+            QPainterPath path;
+            path.addPolygon(r);
+            p.strokePath(path, stroke);
+        }
+}
+
+// The label's white box under the gap: centred below it, kept 2 px inside either side.
+QRectF gapLabelBox(const QLineF& gap, const QFontMetricsF& fm, const QString& text, QSizeF size)
+{
+    const double tw = fm.horizontalAdvance(text);
+    const double th = fm.height();
+    const double x = std::clamp((gap.x1() + gap.x2()) / 2 - tw / 2, 2.0, std::max(size.width() - tw - 2, 2.0));
+    const double y = gap.y1() + 9;
+    return QRectF(QPointF(x - 3, y - 1), QPointF(x + tw + 3, y + th + 2));
+}
+
 }  // namespace
 
 void snKeepEyeParts(bool keep)
 {
     g_keepEyeParts = keep;
+}
+
+int snEyeFiguresDrawn()
+{
+    return eyeShelf().drawn();
 }
 
 void snPaintEyeFigure(QPainter& p, SnEyeball eyeball, double contraction)
@@ -384,13 +455,7 @@ std::optional<QRectF> SnEyePainter::labelBox(QSizeF size) const
     const SnEyeLayout layout = SnEyeLayout::of(m_eye, size);
     if (!layout.gap)
         return std::nullopt;
-    const QFontMetricsF fm(labelFont(m_labelSize));
-    const double tw = fm.horizontalAdvance(gapLabel(m_eye));
-    const double th = fm.height();
-    const QLineF gap = *layout.gap;
-    const double x = std::clamp((gap.x1() + gap.x2()) / 2 - tw / 2, 2.0, std::max(size.width() - tw - 2, 2.0));
-    const double y = gap.y1() + 9;
-    return QRectF(QPointF(x - 3, y - 1), QPointF(x + tw + 3, y + th + 2));
+    return gapLabelBox(*layout.gap, QFontMetricsF(labelFont(m_labelSize)), gapLabel(m_eye), size);
 }
 
 void SnEyePainter::paint(QPainter& p, QSizeF size) const
@@ -423,19 +488,7 @@ void SnEyePainter::paint(QPainter& p, QSizeF size) const
                     14 * a / 120);
 
     // Each ray over a pale halo that parts it from the figure beneath.
-    const double w = std::max(0.28 * a, 1.4);
-    const QPen halo = pen(kRayHalo, 2 * w, Qt::RoundCap, Qt::RoundJoin);
-    const QPen ray = pen(kRay, w, Qt::RoundCap, Qt::RoundJoin);
-    for (const QPolygonF& r : layout.rays) {
-        QPainterPath path;
-        path.addPolygon(r);
-        p.strokePath(path, halo);
-    }
-    for (const QPolygonF& r : layout.rays) {
-        QPainterPath path;
-        path.addPolygon(r);
-        p.strokePath(path, ray);
-    }
+    strokeRays(p, layout.rays, std::max(0.28 * a, 1.4));
     const QPen rayDash = pen(kRayDash, std::max(0.2 * a, 1.1));
     for (const auto& line : layout.continuations)
         if (line)
@@ -454,13 +507,14 @@ void SnEyePainter::paint(QPainter& p, QSizeF size) const
 
         const QFont font = labelFont(m_labelSize);
         const QFontMetricsF fm(font);
-        const QRectF box = *labelBox(size);
+        const QString text = gapLabel(m_eye);
+        const QRectF box = gapLabelBox(gap, fm, text, size);
         QPainterPath backing;
         backing.addRoundedRect(box, 5, 5);
         p.fillPath(backing, QColor::fromRgba(0xEBFFFFFF));
         p.setFont(font);
         p.setPen(QColor::fromRgba(kGap));
-        p.drawText(QPointF(box.left() + 3, box.top() + 1 + fm.ascent()), gapLabel(m_eye));
+        p.drawText(QPointF(box.left() + 3, box.top() + 1 + fm.ascent()), text);
     }
 
     if (layout.imagePoint) {
@@ -474,7 +528,11 @@ void SnEyePainter::paint(QPainter& p, QSizeF size) const
         p.strokePath(dot, pen(0xFFFFFFFF, 1.6));
     }
 
-    snPaintTree(p, fit.to(-31.8, 0), 6 * a, 1.3);
+    // The tree only moves with the canvas size: kept as an image for each.
+    const QPointF treeBase = fit.to(-31.8, 0);
+    const double treeHeight = 6 * a;
+    kept(p, look, QStringLiteral("sn-eye-tree-%1x%2").arg(size.width()).arg(size.height()),
+         [treeBase, treeHeight](QPainter& q, const BioKitLook&) { snPaintTree(q, treeBase, treeHeight, 1.3); });
 
     // "//" on the axis between tree and eye: the distance is not drawn to scale.
     const QPointF mark = fit.to(-29, 0);

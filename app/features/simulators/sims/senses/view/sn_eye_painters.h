@@ -46,7 +46,7 @@ struct SnEyeLayout {
 // The eye view: the axis, the eye with its lens, ciliary muscle and fibres as the muscle is
 // contracted, the glasses, the rays with a pale halo, their dashed continuation, the focusing gap
 // with its label ("in front of" or "behind the retina") and the tree. `labelSize` is the gap
-// label's font size. The still parts of the eyeball are kept as two images per eyeball kind.
+// label's font size in pixels.
 class SnEyePainter : public platform::ui::Painter {
 public:
     SnEyePainter(const SnEye& eye, double labelSize) : m_eye(eye), m_labelSize(labelSize) {}
@@ -68,9 +68,12 @@ private:
     double m_labelSize;
 };
 
-// Whether the eyeball's still parts are blitted from kept images (the default) or drawn each time
-// (tests compare the two).
+// Whether the eye figure is blitted from kept images (the default) or drawn each time (tests
+// compare the two). Kept are the eyeball's coats and outlines for each eyeball kind, the whole
+// figure for the last few muscle states, and the tree for each canvas size.
 void snKeepEyeParts(bool keep);
+// How many whole eye figures have been drawn into kept images so far (for tests).
+int snEyeFiguresDrawn();
 
 // The eye figure alone, in its own units (lens at the origin, retina at x = 118 for a normal
 // eye, y down), for the eyeball kind and a muscle contraction of 0..1.

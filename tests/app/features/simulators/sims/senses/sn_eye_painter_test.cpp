@@ -281,9 +281,9 @@ TEST(SnEyePainterDashes, EveryOtherOfNEqualPiecesIsDrawn)
     }
 }
 
-// The eyeball's coats, nerve, spots and outlines are kept as two images for each eyeball kind: a
-// change of the muscle or the distance only blits them, and the kept picture matches the drawn one.
-TEST(SnEyePainterKeeping, TheEyeballsStillPartsAreKeptPerKindAndMatchTheDrawnOnes)
+// The eye figure is kept: a new distance or glasses only blits it, a new muscle state draws it once
+// more (over the eyeball's kept coats and outlines), and the kept picture matches the drawn one.
+TEST(SnEyePainterKeeping, TheEyeFigureIsDrawnOncePerMuscleStateAndMatchesTheDrawnOne)
 {
     platform::ui::CacheRegistry::clearAll();
     QImage canvas(640, 300, QImage::Format_ARGB32_Premultiplied);
@@ -292,13 +292,20 @@ TEST(SnEyePainterKeeping, TheEyeballsStillPartsAreKeptPerKindAndMatchTheDrawnOne
         QPainter p(&canvas);
         SnEyePainter(eye, 11).paint(p, QSizeF(640, 300));
     };
-    const int before = bio::bkPictureImageRenders();
+    const int figures = snEyeFiguresDrawn();
+    const int pictures = bio::bkPictureImageRenders();
     paint(SnEye{});
-    EXPECT_EQ(bio::bkPictureImageRenders() - before, 2);
-    paint(SnEye{}.withAcc(6).withDistance(0.2).withGlasses(SnGlasses::diverging));
-    EXPECT_EQ(bio::bkPictureImageRenders() - before, 2);
+    EXPECT_EQ(snEyeFiguresDrawn() - figures, 1);
+    EXPECT_EQ(bio::bkPictureImageRenders() - pictures, 3) << "the coats, the outlines and the tree";
+    for (double metres : {0.1, 0.25, 5.0})
+        paint(SnEye{}.withDistance(metres).withGlasses(SnGlasses::diverging));
+    EXPECT_EQ(snEyeFiguresDrawn() - figures, 1);
+    paint(SnEye{}.withAcc(6));
+    EXPECT_EQ(snEyeFiguresDrawn() - figures, 2);
+    EXPECT_EQ(bio::bkPictureImageRenders() - pictures, 3);
     paint(SnEye{}.withEyeball(SnEyeball::long_));
-    EXPECT_EQ(bio::bkPictureImageRenders() - before, 4);
+    EXPECT_EQ(snEyeFiguresDrawn() - figures, 3);
+    EXPECT_EQ(bio::bkPictureImageRenders() - pictures, 5);
 
     struct Case {
         SnEye eye;
@@ -315,6 +322,26 @@ TEST(SnEyePainterKeeping, TheEyeballsStillPartsAreKeptPerKindAndMatchTheDrawnOne
         EXPECT_LE(keptPartsDifference(SnEyePainter(c.eye, 11), c.size, c.offset, snKeepEyeParts, 2), 2);
     }
     platform::ui::CacheRegistry::clearAll();
+}
+
+// On an image the rays and halos are laid on the pixels by distance; they look as Qt's strokes do
+// (which it draws where it cannot, here on an image that is not premultiplied).
+TEST(SnEyePainterKeeping, TheRaysLaidOnThePixelsLookAsQtStrokesThem)
+{
+    for (const SnEye& eye : {SnEye{}.withDistance(0.1), SnEye{}.withEyeball(SnEyeball::long_).withGlasses(SnGlasses::diverging)}) {
+        const auto painted = [&eye](QImage::Format format) {
+            QImage image(700, 330, format);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            SnEyePainter(eye, 11).paint(p, QSizeF(700, 330));
+            p.end();
+            return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        };
+        const QImage laid = painted(QImage::Format_ARGB32_Premultiplied);
+        const QImage stroked = painted(QImage::Format_ARGB32);
+        EXPECT_LE(test_support::largestDifference(laid, stroked), 20);
+    }
 }
 
 }  // namespace
