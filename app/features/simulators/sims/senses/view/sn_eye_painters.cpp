@@ -308,9 +308,10 @@ void paintEye(QPainter& p, const BioKitLook& look, SnEyeball kind, double c)
         paintEyeLayers(p, look, kind, c);
         return;
     }
-    // From the cornea's front to the nerve's end on the longest eyeball, with the outlines.
+    // From the cornea's front to the nerve's end or the eyeball's back, with room for outlines
+    // widened on a small stage.
     const double stretch = snBall(kind).stretch;
-    const QRectF bounds(QPointF(-64, -94), QPointF(std::max(200 + 0.945 * stretch, 140 + stretch), 94));
+    const QRectF bounds(QPointF(-68, -98), QPointF(std::max(204 + 0.945 * stretch, 144 + stretch), 98));
     bkShelved(p, look, eyeShelf(), QStringLiteral("sn-eye-%1-%2").arg(kindKey(kind)).arg(c, 0, 'g', 17), bounds,
               [kind, c](QPainter& q, const BioKitLook& l) { paintEyeLayers(q, l, kind, c); });
 }

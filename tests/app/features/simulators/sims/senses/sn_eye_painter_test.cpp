@@ -316,6 +316,7 @@ TEST(SnEyePainterKeeping, TheEyeFigureIsDrawnOncePerMuscleStateAndMatchesTheDraw
         {SnEye{}, {640, 300}, {0, 0}},
         {SnEye{}.withEyeball(SnEyeball::short_).withAcc(3), {333, 157}, {0.4, 0.7}},
         {SnEye{}.withEyeball(SnEyeball::long_).withDistance(0.1), {854, 400}, {0.5, 0.25}},
+        {SnEye{}.withEyeball(SnEyeball::long_).withAcc(10), {160, 76}, {0.3, 0.3}},  // outlines widened
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.size.width());
