@@ -3,6 +3,7 @@
 #include "app/features/simulators/sims/bio_common/kit/bio_kit.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_defs.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_figure.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
 #include "app/features/simulators/sims/bio_common/model/bk_shape.h"
 
 #include <QPainter>
@@ -57,29 +58,32 @@ void SmBodyPainter::paint(QPainter& p, QSizeF size) const
     p.setRenderHint(QPainter::Antialiasing);
     const double s = layout.body.height() / 248;
     const QPointF feet(layout.body.center().x(), layout.body.top() + 242 * s);
-    bioKitPlace(
-        p, BioKitLook::standard(), feet,
-        [](QPainter& q, const BioKitLook& look) {
-            q.save();
-            q.scale(0.55, 0.6);
-            paintNkShadow(q, look);
-            q.restore();
-            paintBhFigure(q, look, kSkin);
-        },
-        s);
-    paintHand(p, layout.hand);
-
-    // The leader from the figure's hand (on the viewer's right) to the inset.
-    const QPointF from = feet + QPointF(45, -108) * s;
-    const QPointF to(layout.hand.left(), layout.hand.top() + 0.3 * layout.hand.height());
-    QPainterPath leader;
-    leader.moveTo(from);
-    leader.lineTo(to);
-    const QRgb faint = bkA(kBkInk, 0.5);
-    p.strokePath(bkDashed(leader, {5, 6}), roundPen(faint, 1.4, Qt::FlatCap));
-    p.setBrush(Qt::NoBrush);
-    p.setPen(roundPen(faint, 1.6));
-    p.drawEllipse(from, 8, 8);
+    // The figure, the inset and the leader stay as they are while the dots change: kept per size.
+    const QString key = QStringLiteral("sm-body-back/%1x%2").arg(size.width()).arg(size.height());
+    bkCachedDrawn(p, BioKitLook::standard(), key, [&](QPainter& q, const BioKitLook& look) {
+        bioKitPlace(
+            q, look, feet,
+            [](QPainter& f, const BioKitLook& l) {
+                f.save();
+                f.scale(0.55, 0.6);
+                paintNkShadow(f, l);
+                f.restore();
+                paintBhFigure(f, l, kSkin);
+            },
+            s);
+        paintHand(q, layout.hand);
+        // The leader from the figure's hand (on the viewer's right) to the inset.
+        const QPointF from = feet + QPointF(45, -108) * s;
+        const QPointF to(layout.hand.left(), layout.hand.top() + 0.3 * layout.hand.height());
+        QPainterPath leader;
+        leader.moveTo(from);
+        leader.lineTo(to);
+        const QRgb faint = bkA(kBkInk, 0.5);
+        q.strokePath(bkDashed(leader, {5, 6}), roundPen(faint, 1.4, Qt::FlatCap));
+        q.setBrush(Qt::NoBrush);
+        q.setPen(roundPen(faint, 1.6));
+        q.drawEllipse(from, 8, 8);
+    });
 
     for (const SmBodyDot& dot : smBodyDots()) {
         const QPointF at = layout.dot(dot);

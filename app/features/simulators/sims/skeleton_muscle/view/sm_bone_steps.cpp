@@ -23,23 +23,25 @@ QHash<QString, QPainterPath>& paths()
 }  // namespace
 
 void bonePart(QPainter& p, const bio::BioKitLook& look, const QPainterPath& path, const std::function<void()>& detail,
-              double ink, double shade)
+              double ink, double shade, const QString& key)
 {
     bio::bkFill(p, look, path, kBoneFill);
     if (shade > 0)
-        rimShade(p, look, path, shade);
+        rimShade(p, look, path, shade, key);
     if (detail)
         detail();
     bio::bkInk(p, look, path, ink);
 }
 
-void rimShade(QPainter& p, const bio::BioKitLook& look, const QPainterPath& path, double s)
+void rimShade(QPainter& p, const bio::BioKitLook& look, const QPainterPath& path, double s, const QString& key)
 {
-    p.save();
-    p.setClipPath(path, Qt::IntersectClip);
-    p.translate(-0.6 * s, -0.8 * s);
-    bio::bkStroke(p, look, path, kRim, 2 * s, bio::bk_style::round);
-    p.restore();
+    // A band as the stroke 2·s wide of the outline moved (−0.6·s, −0.8·s) leaves it inside the
+    // path: as thick as 2·s along the lower right edge, nothing along the upper left one.
+    const auto band = [&] { return path.subtracted(path.translated(-1.2 * s, -1.6 * s)); };
+    if (key.isEmpty())
+        bio::bkFill(p, look, band(), kRim);
+    else
+        bio::bkFill(p, look, cachedPath(key + QStringLiteral("/rim/") + n2(s), band), kRim);
 }
 
 void cartilage(QPainter& p, const bio::BioKitLook& look, const QPainterPath& path, double width)
@@ -69,7 +71,7 @@ QString n2(double x)
     return QString::number(x, 'f', 2);
 }
 
-const QPainterPath& cachedPath(const QString& key, const std::function<QPainterPath()>& build)
+QPainterPath cachedPath(const QString& key, const std::function<QPainterPath()>& build)
 {
     QHash<QString, QPainterPath>& store = paths();
     const auto found = store.constFind(key);

@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/skeleton_muscle/view/sm_joint_painter.h"
 
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
 #include "app/features/simulators/sims/bio_common/model/bk_shape.h"
 #include "app/features/simulators/sims/skeleton_muscle/view/sm_bone_steps.h"
 #include "app/features/simulators/sims/skeleton_muscle/view/sm_body_painter.h"
@@ -317,7 +318,7 @@ void paintRing(QPainter& q, const BioKitLook& l)
     static const QPainterPath ring = oval(-12, 48, 17).subtracted(oval(-12, 32, 9.5));
     static const QPainterPath hole = oval(-12, 32, 9.5);
     bkFill(q, l, ring, kBoneFill);
-    rimShade(q, l, ring, 3);
+    rimShade(q, l, ring, 3, QStringLiteral("sm-ring"));
     bkStroke(q, l, hole, kCartilage, 3, bk_style::round);
     bkInk(q, l, ring, 2.4);
 }
@@ -399,7 +400,7 @@ std::optional<QPointF> SmJointPainter::handleAt(const SmJointLayout& layout) con
 void SmJointPainter::paintUpper(QPainter& p) const
 {
     const BioKitLook& look = BioKitLook::standard();
-    const QPainterPath& sil = cachedPath(key("sm-up", {double(type), double(view)}), [&] { return upperSil(type, view); });
+    const QPainterPath sil = cachedPath(key("sm-up", {double(type), double(view)}), [&] { return upperSil(type, view); });
     const std::optional<double> end = upperShaftEnd(type, view);
     bonePart(p, look, sil, [&] {
         if (end)
@@ -452,8 +453,8 @@ void SmJointPainter::paintLower(QPainter& p, double length) const
 {
     const BioKitLook& look = BioKitLook::standard();
     const double rounded = std::round(length);
-    const QPainterPath& sil = cachedPath(key("sm-low", {double(type), double(view), rounded}),
-                                         [&] { return lowerSil(type, view, rounded); });
+    const QString silKey = key("sm-low", {double(type), double(view), rounded});
+    const QPainterPath sil = cachedPath(silKey, [&] { return lowerSil(type, view, rounded); });
     if (type == SmJoint::disc) {
         const QPainterPath slab = rect(-43, -8.5, 43, 8.5, 4);
         bkFill(p, look, slab, kCartilage);
@@ -505,7 +506,7 @@ void SmJointPainter::paintLower(QPainter& p, double length) const
                 bkStroke(p, look, line({x, 46.9}, {x, length - 18.5}), bkA(kStripe, 0.6), 3, bk_style::round);
             }
         }
-    });
+    }, 2.4, 5, silKey);
     if (type == SmJoint::suture)
         bkInk(p, look, seam(true), 2.4);
 }
@@ -537,6 +538,7 @@ void SmJointPainter::paint(QPainter& p, QSizeF size) const
             rim.arcTo(box, range.max - 90, -(range.max - range.min));
             p.strokePath(rim, roundPen(bkA(kSmGreen, 0.75), 3));
         } else {
+            const QPen before = p.pen();
             for (double a : {-14.0, 14.0}) {
                 const QPointF along(std::sin(a * kDeg), std::cos(a * kDeg));
                 const QPointF across(along.y(), -along.x());
@@ -544,13 +546,14 @@ void SmJointPainter::paint(QPainter& p, QSizeF size) const
                 p.setPen(roundPen(kSmRed, 4.5));
                 p.drawLine(at - 0.09 * r * across, at + 0.09 * r * across);
             }
+            p.setPen(before);
         }
     }
 
     const double length = lowerLength(layout);
     if (const std::optional<double> ghost = ghostAngle()) {
         const double rounded = std::round(length);
-        const QPainterPath& sil = cachedPath(key("sm-low", {double(type), double(view), rounded}),
+        const QPainterPath sil = cachedPath(key("sm-low", {double(type), double(view), rounded}),
                                              [&] { return lowerSil(type, view, rounded); });
         QTransform place;
         place.translate(layout.center.x(), layout.center.y());
@@ -562,7 +565,17 @@ void SmJointPainter::paint(QPainter& p, QSizeF size) const
     }
 
     const BioKitLook& look = BioKitLook::standard();
-    const auto upper = [&] { bioKitPlace(p, look, layout.center, [&](QPainter& q, const BioKitLook&) { paintUpper(q); }, s); };
+    // The fixed upper bone is kept as a picture per type, view and stage size.
+    const QString upperKey = QStringLiteral("sm-upper/%1/%2/%3x%4")
+                                 .arg(int(type))
+                                 .arg(int(view))
+                                 .arg(size.width())
+                                 .arg(size.height());
+    const auto upper = [&] {
+        bkCachedDrawn(p, look, upperKey, [&](QPainter& q, const BioKitLook& l) {
+            bioKitPlace(q, l, layout.center, [&](QPainter& f, const BioKitLook&) { paintUpper(f); }, s);
+        });
+    };
     const auto lower = [&] {
         if (type == SmJoint::suture) {
             bioKitPlace(p, look, layout.center, [&](QPainter& q, const BioKitLook&) { paintLower(q, length); }, s);

@@ -38,7 +38,8 @@ bool near(QColor c, QRgb want, int alphaSlack = 3)
 int countStrokes(const std::vector<PaintRecord>& records, QRgb colour, double width)
 {
     return int(std::count_if(records.begin(), records.end(), [&](const PaintRecord& r) {
-        return r.stroked() && near(r.strokeColor(), colour) && std::abs(r.pen.widthF() - width) < 1e-6;
+        const bool shape = r.kind != PaintRecord::Kind::PictureBegin && r.kind != PaintRecord::Kind::PictureEnd;
+        return shape && r.stroked() && near(r.strokeColor(), colour) && std::abs(r.pen.widthF() - width) < 1e-6;
     }));
 }
 
