@@ -524,30 +524,38 @@ void SmJointPainter::paint(QPainter& p, QSizeF size) const
     const SmRange& range = spec.range(smDraggedMove(view));
     const double theta = shown();
 
-    // The range the view allows, or the marks of a move the joint does not have.
+    // The range the view allows, or the marks of a move the joint does not have: the same for a
+    // type, view and stage size, kept as a picture.
     if (!spec.slides) {
-        const QRectF box(layout.center - QPointF(0.78 * r, 0.78 * r), QSizeF(1.56 * r, 1.56 * r));
-        if (range.exists()) {
-            QPainterPath wedge;
-            wedge.moveTo(layout.center);
-            wedge.arcTo(box, range.max - 90, -(range.max - range.min));
-            wedge.closeSubpath();
-            p.fillPath(wedge, QColor::fromRgba(bkA(kSmGreen, 0.1)));
-            QPainterPath rim;
-            rim.arcMoveTo(box, range.max - 90);
-            rim.arcTo(box, range.max - 90, -(range.max - range.min));
-            p.strokePath(rim, roundPen(bkA(kSmGreen, 0.75), 3));
-        } else {
-            const QPen before = p.pen();
-            for (double a : {-14.0, 14.0}) {
-                const QPointF along(std::sin(a * kDeg), std::cos(a * kDeg));
-                const QPointF across(along.y(), -along.x());
-                const QPointF at = layout.center + 0.78 * r * along;
-                p.setPen(roundPen(kSmRed, 4.5));
-                p.drawLine(at - 0.09 * r * across, at + 0.09 * r * across);
+        const QString rangeKey = QStringLiteral("sm-range/%1/%2/%3x%4")
+                                     .arg(int(type))
+                                     .arg(int(view))
+                                     .arg(size.width())
+                                     .arg(size.height());
+        bkCachedDrawn(p, BioKitLook::standard(), rangeKey, [&](QPainter& q, const BioKitLook&) {
+            const QRectF box(layout.center - QPointF(0.78 * r, 0.78 * r), QSizeF(1.56 * r, 1.56 * r));
+            if (range.exists()) {
+                QPainterPath wedge;
+                wedge.moveTo(layout.center);
+                wedge.arcTo(box, range.max - 90, -(range.max - range.min));
+                wedge.closeSubpath();
+                q.fillPath(wedge, QColor::fromRgba(bkA(kSmGreen, 0.1)));
+                QPainterPath rim;
+                rim.arcMoveTo(box, range.max - 90);
+                rim.arcTo(box, range.max - 90, -(range.max - range.min));
+                q.strokePath(rim, roundPen(bkA(kSmGreen, 0.75), 3));
+            } else {
+                const QPen before = q.pen();
+                for (double a : {-14.0, 14.0}) {
+                    const QPointF along(std::sin(a * kDeg), std::cos(a * kDeg));
+                    const QPointF across(along.y(), -along.x());
+                    const QPointF at = layout.center + 0.78 * r * along;
+                    q.setPen(roundPen(kSmRed, 4.5));
+                    q.drawLine(at - 0.09 * r * across, at + 0.09 * r * across);
+                }
+                q.setPen(before);
             }
-            p.setPen(before);
-        }
+        });
     }
 
     const double length = lowerLength(layout);
