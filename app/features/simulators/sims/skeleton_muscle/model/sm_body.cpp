@@ -47,6 +47,15 @@ QString upperFirst(const QString& text)
     return text.left(1).toUpper() + text.mid(1);
 }
 
+// A text after a colon: its first letter small, the rest as the table writes it (so a German
+// noun inside keeps its capital). German starts the words after a colon as a sentence.
+QString afterColon(const QString& text)
+{
+    if (text.isEmpty() || bioLanguage() == QLatin1String("de"))
+        return text;
+    return text.left(1).toLower() + text.mid(1);
+}
+
 }  // namespace
 
 const std::vector<SmBodyDot>& smBodyDots()
@@ -120,7 +129,7 @@ QString smJointHint(const SmJointModel& joint, SmView view)
     if (const std::optional<SmStop> stop = joint.currentStop()) {
         if (!stop->impossible)
             return bioSay("Хязгаарт хүрлээ — цааш хөдлөхгүй.");
-        return upperFirst(smJointName(joint.type())) + QStringLiteral(": ") + smMoveStop(stop->move).toLower()
+        return upperFirst(smJointName(joint.type())) + QStringLiteral(": ") + afterColon(smMoveStop(stop->move))
                + QStringLiteral(". ") + smJointAbout(joint.type());
     }
     const QString how = view == SmView::side ? bioSay("нугалж, тэнийлгэж") : bioSay("хажуу тийш хөдөлгөж");

@@ -41,6 +41,11 @@ TEST_F(SmBodyTest, TheJointHintCapitalisesInEveryLanguage)
     SmJointModel hinge;
     hinge.attempt(SmMove::side, 6);
     EXPECT_EQ(smJointHint(hinge, SmView::front), u("Hinge joint: does not move sideways. Like a door hinge."));
+    // German nouns keep their capital inside the stop text.
+    L10n::current().setTable(QStringLiteral("de"), {{u("нугасан үе"), u("Scharniergelenk")},
+                                                    {u("Хажуу тийш хөдлөхгүй"), u("Bewegt sich nicht zur Seite")},
+                                                    {u("Хаалганы нугас шиг зөвхөн нэг хавтгайд нугарч, тэнийнэ."), u("Wie ein Türscharnier.")}});
+    EXPECT_EQ(smJointHint(hinge, SmView::front), u("Scharniergelenk: Bewegt sich nicht zur Seite. Wie ein Türscharnier."));
 }
 
 TEST_F(SmBodyTest, TheBodyMapHoldsSeventeenDotsWithTheHandOnesApart)
