@@ -134,7 +134,6 @@ TEST(SmJointPainter, TheTwistShowsAsAnArcFromFourDegreesAndTheSlideMovesTheBone)
     for (const auto& [twist, arcs] : {std::pair{2.0, 0}, std::pair{4.0, 1}, std::pair{-40.0, 1}})
         EXPECT_EQ(countStrokes(draw(SmJointPainter(SmJoint::pivot, SmView::side, 0, 0, twist, std::nullopt)), kSmGreen, 2.6), arcs)
             << twist;
-    const SmJointLayout l = SmJointLayout::of(QSizeF(kStage));
     const SmJointPainter glide(SmJoint::gliding, SmView::side, 8, 0, 0, std::nullopt);
     const auto records = draw(glide);
     EXPECT_NEAR(handleIn(records)->x(), 300 + 0.14 * 144, 1e-6);
@@ -142,7 +141,6 @@ TEST(SmJointPainter, TheTwistShowsAsAnArcFromFourDegreesAndTheSlideMovesTheBone)
     EXPECT_EQ(countStrokes(records, kSmRed, 4.5), 0) << "no marks for a sliding joint";
     EXPECT_FALSE(handleIn(draw(SmJointPainter(SmJoint::suture, SmView::front, 0, 0, 0, std::nullopt))).has_value());
     EXPECT_EQ(countStrokes(draw(SmJointPainter(SmJoint::suture, SmView::front, 0, 0, 0, std::nullopt)), kSmRed, 4.5), 2);
-    (void)l;
 }
 
 TEST(SmJointPainter, EveryTypeDrawsInBothViewsAndTheOutlineStoreStaysBounded)
