@@ -33,6 +33,7 @@ const BioTaskCycleLook& bioTaskCycleLook(BioTaskLab lab)
         {"rt", false, false, 0.13, 40, 54, true, 0, true, false, false},
         {"ln", true, false, 0.15, 46, 58, false, 112, true, false, true},
         {"kd", true, false, 0.16, 46, 58, true, 92, true, true, false},
+        {"sm", true, false, 0.15, 46, 58, false, 112, true, false, true},
     };
     return rows[int(lab)];
 }

@@ -1,0 +1,219 @@
+#include "app/features/simulators/sims/skeleton_muscle/view/sm_body_painter.h"
+#include "app/features/simulators/sims/skeleton_muscle/view/sm_bone_steps.h"
+#include "app/features/simulators/sims/skeleton_muscle/view/sm_joint_painter.h"
+
+#include "platform/ui/paint/cache_registry.h"
+#include "platform/ui/paint/recording_device.h"
+
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace zirvel::sm {
+namespace {
+
+using platform::ui::PaintRecord;
+using platform::ui::RecordingDevice;
+
+const QSize kStage(600, 400);
+
+template <typename P>
+std::vector<PaintRecord> draw(const P& painter, QSize size = kStage)
+{
+    RecordingDevice device(size);
+    {
+        QPainter p(&device);
+        painter.paint(p, QSizeF(size));
+    }
+    return device.records();
+}
+
+bool near(QColor c, QRgb want, int alphaSlack = 3)
+{
+    const QColor w = QColor::fromRgba(want);
+    return c.red() == w.red() && c.green() == w.green() && c.blue() == w.blue() && std::abs(c.alpha() - w.alpha()) <= alphaSlack;
+}
+
+int countStrokes(const std::vector<PaintRecord>& records, QRgb colour, double width)
+{
+    return int(std::count_if(records.begin(), records.end(), [&](const PaintRecord& r) {
+        const bool shape = r.kind != PaintRecord::Kind::PictureBegin && r.kind != PaintRecord::Kind::PictureEnd;
+        return shape && r.stroked() && near(r.strokeColor(), colour) && std::abs(r.pen.widthF() - width) < 1e-6;
+    }));
+}
+
+// The handle: the white disc of radius 9 with its dark ring.
+std::optional<QPointF> handleIn(const std::vector<PaintRecord>& records)
+{
+    for (const PaintRecord& r : records)
+        if (r.kind == PaintRecord::Kind::Ellipse && std::abs(r.rect.width() - 18) < 1e-6 && r.filled()
+            && r.fillColor() == QColor(Qt::white))
+            return r.transform.map(r.rect.center());
+    return std::nullopt;
+}
+
+TEST(SmJointPainter, AHingeAtRestShowsItsRangeFromStraightDownTo145)
+{
+    const SmJointLayout l = SmJointLayout::of(QSizeF(kStage));
+    EXPECT_NEAR(SmJointPainter::unit(l), 1.2567, 1e-4);
+    const SmJointPainter side(SmJoint::hinge, SmView::side, 0, 0, 0, std::nullopt);
+    EXPECT_NEAR(side.lowerLength(l), 116, 1e-9);
+    const auto records = draw(side);
+    const auto handle = handleIn(records);
+    ASSERT_TRUE(handle.has_value());
+    EXPECT_NEAR(handle->x(), 300, 1e-6);
+    EXPECT_NEAR(handle->y(), 188 + 0.96 * 144, 1e-6);
+    // The faint wedge reaches from straight below the pivot round to 145°.
+    const auto wedge = std::find_if(records.begin(), records.end(),
+                                    [](const PaintRecord& r) { return r.filled() && near(r.fillColor(), bio::bkA(kSmGreen, 0.1)); });
+    ASSERT_NE(wedge, records.end());
+    const double R = 0.78 * 144;
+    EXPECT_TRUE(wedge->path.contains(QPointF(300.5, 188 + R - 2))) << "straight down";
+    const QPointF at145(300 + (R - 2) * std::sin(144 * M_PI / 180), 188 + (R - 2) * std::cos(144 * M_PI / 180));
+    EXPECT_TRUE(wedge->path.contains(at145));
+    EXPECT_FALSE(wedge->path.contains(QPointF(300 - 20, 188 + 20))) << "no bending backwards";
+    EXPECT_EQ(countStrokes(records, kSmRed, 4.5), 0);
+
+    // From the front the hinge has no sideways move: two red marks instead, the handle below.
+    const auto front = draw(SmJointPainter(SmJoint::hinge, SmView::front, 0, 0, 0, std::nullopt));
+    EXPECT_EQ(countStrokes(front, kSmRed, 4.5), 2);
+    EXPECT_NEAR(handleIn(front)->x(), 300, 1e-6);
+}
+
+TEST(SmJointPainter, ABoneLeaningOutOfTheViewLooksShorter)
+{
+    const SmJointLayout l = SmJointLayout::of(QSizeF(kStage));
+    struct Case {
+        SmJoint type;
+        SmView view;
+        double flex, side;
+        double length;
+    };
+    const double s = SmJointPainter::unit(l);
+    const Case cases[] = {
+        {SmJoint::ball, SmView::side, 0, 60, std::max(54.0, 0.46 * 144 / s + 6)},
+        {SmJoint::ball, SmView::side, 0, 80, std::max(54.0, 0.36 * 144 / s + 6)},  // c stays 0.4
+        {SmJoint::ball, SmView::front, 85, 0, 54},
+        {SmJoint::hinge, SmView::front, 145, 0, 74},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(SmJointPainter(c.type, c.view, c.flex, c.side, 0, std::nullopt).lowerLength(l), c.length, 1e-9)
+            << int(c.type) << " " << c.flex << " " << c.side;
+    EXPECT_NEAR(SmJointPainter(SmJoint::ball, SmView::side, 0, 60, 0, std::nullopt).lowerLength(l), 58.7, 0.05);
+}
+
+TEST(SmJointPainter, AStopShowsAsAGhostPastTheLimit)
+{
+    struct Case {
+        SmJoint type;
+        SmView view;
+        std::optional<SmStop> stop;
+        std::optional<double> ghost;
+    };
+    const Case cases[] = {
+        {SmJoint::hinge, SmView::side, SmStop{SmMove::flex, false, 1}, 167},
+        {SmJoint::hinge, SmView::side, SmStop{SmMove::flex, false, -1}, -22},
+        {SmJoint::hinge, SmView::front, SmStop{SmMove::side, true, 1}, 22},
+        {SmJoint::hinge, SmView::front, SmStop{SmMove::side, true, -1}, -22},
+        {SmJoint::hinge, SmView::side, SmStop{SmMove::side, true, 1}, std::nullopt},  // not the move on view
+        {SmJoint::gliding, SmView::side, SmStop{SmMove::flex, false, 1}, std::nullopt},
+        {SmJoint::suture, SmView::side, SmStop{SmMove::flex, true, 1}, std::nullopt},
+        {SmJoint::hinge, SmView::side, std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const SmJointPainter painter(c.type, c.view, 0, 0, 0, c.stop);
+        EXPECT_EQ(painter.ghostAngle(), c.ghost) << int(c.type);
+        const auto records = draw(painter);
+        EXPECT_EQ(countStrokes(records, kSmRed, 2) > 0, c.ghost.has_value()) << int(c.type);
+    }
+}
+
+TEST(SmJointPainter, TheTwistShowsAsAnArcFromFourDegreesAndTheSlideMovesTheBone)
+{
+    for (const auto& [twist, arcs] : {std::pair{2.0, 0}, std::pair{4.0, 1}, std::pair{-40.0, 1}})
+        EXPECT_EQ(countStrokes(draw(SmJointPainter(SmJoint::pivot, SmView::side, 0, 0, twist, std::nullopt)), kSmGreen, 2.6), arcs)
+            << twist;
+    const SmJointPainter glide(SmJoint::gliding, SmView::side, 8, 0, 0, std::nullopt);
+    const auto records = draw(glide);
+    EXPECT_NEAR(handleIn(records)->x(), 300 + 0.14 * 144, 1e-6);
+    EXPECT_NEAR(handleIn(records)->y(), 188 + 0.3 * 144, 1e-6);
+    EXPECT_EQ(countStrokes(records, kSmRed, 4.5), 0) << "no marks for a sliding joint";
+    EXPECT_FALSE(handleIn(draw(SmJointPainter(SmJoint::suture, SmView::front, 0, 0, 0, std::nullopt))).has_value());
+    EXPECT_EQ(countStrokes(draw(SmJointPainter(SmJoint::suture, SmView::front, 0, 0, 0, std::nullopt)), kSmRed, 4.5), 2);
+}
+
+TEST(SmJointPainter, EveryTypeDrawsInBothViewsAndTheOutlineStoreStaysBounded)
+{
+    platform::ui::CacheRegistry::clearAll();
+    for (SmJoint type : kSmJoints)
+        for (SmView view : {SmView::side, SmView::front})
+            for (double lean = 0; lean <= 90; lean += 3) {
+                const auto records = draw(SmJointPainter(type, view, view == SmView::front ? lean : 0,
+                                                         view == SmView::side ? lean : 0, 0, std::nullopt));
+                ASSERT_FALSE(records.empty());
+                ASSERT_LE(bone::cachedPathCount(), 161);
+            }
+}
+
+TEST(SmJointPainter, RepaintsOnlyWhenWhatItShowsChanges)
+{
+    const SmJointPainter a(SmJoint::hinge, SmView::side, 30, 0, 0, std::nullopt);
+    EXPECT_FALSE(SmJointPainter(a).shouldRepaint(a));
+    EXPECT_TRUE(SmJointPainter(SmJoint::hinge, SmView::side, 31, 0, 0, std::nullopt).shouldRepaint(a));
+    EXPECT_TRUE(SmJointPainter(SmJoint::hinge, SmView::front, 30, 0, 0, std::nullopt).shouldRepaint(a));
+    EXPECT_TRUE(SmJointPainter(SmJoint::hinge, SmView::side, 30, 0, 0, SmStop{SmMove::flex, false, 1}).shouldRepaint(a));
+}
+
+TEST(SmBodyPainter, TheDotsShowGreenRedAndPickedAsTold)
+{
+    const SmBodyPainter painter({QStringLiteral("knee-r"), QStringLiteral("hip-l")}, QStringLiteral("hip-l"),
+                                QStringLiteral("wrist"));
+    const auto records = draw(painter, QSize(800, 500));
+    const SmBodyLayout l = SmBodyLayout::of(QSizeF(800, 500));
+    const auto discAt = [&](const char* id, double radius) -> const PaintRecord* {
+        const QPointF at = l.dot(smBodyDot(QLatin1String(id)));
+        for (const PaintRecord& r : records)
+            if (r.kind == PaintRecord::Kind::Ellipse && std::abs(r.rect.width() - 2 * radius) < 1e-6
+                && QLineF(r.transform.map(r.rect.center()), at).length() < 1e-6)
+                return &r;
+        return nullptr;
+    };
+    ASSERT_TRUE(discAt("knee-r", 7.5));
+    EXPECT_TRUE(near(discAt("knee-r", 7.5)->fillColor(), kSmGreen));
+    EXPECT_TRUE(near(discAt("hip-l", 7.5)->fillColor(), kSmGreen)) << "green wins over red";
+    EXPECT_TRUE(near(discAt("hip-l", 7.5)->strokeColor(), bio::kBkInk));
+    EXPECT_TRUE(near(discAt("neck", 7.5)->fillColor(), 0xFFFFFFFF));
+    EXPECT_TRUE(near(discAt("neck", 7.5)->strokeColor(), 0xFF4A5560));
+    EXPECT_TRUE(discAt("wrist", 11.5)) << "the picked ring";
+    EXPECT_FALSE(discAt("neck", 11.5));
+    EXPECT_EQ(countStrokes(records, 0xFFFFFFFF, 1.8), 2) << "a tick on each green dot";
+
+    const SmBodyPainter red({}, QStringLiteral("hip-l"), std::nullopt);
+    const auto redRecords = draw(red, QSize(800, 500));
+    const auto redDisc = std::find_if(redRecords.begin(), redRecords.end(), [](const PaintRecord& r) {
+        return r.kind == PaintRecord::Kind::Ellipse && r.filled() && near(r.fillColor(), kSmRed);
+    });
+    EXPECT_NE(redDisc, redRecords.end());
+}
+
+TEST(SmBodyPainter, TheSameFoundDotsInAnotherOrderDoNotRepaint)
+{
+    const SmBodyPainter a({QStringLiteral("hip-r"), QStringLiteral("shoulder-l")}, std::nullopt, std::nullopt);
+    std::set<QString> other;
+    other.insert(QStringLiteral("shoulder-l"));
+    other.insert(QStringLiteral("hip-r"));
+    EXPECT_FALSE(SmBodyPainter(other, std::nullopt, std::nullopt).shouldRepaint(a));
+    other.insert(QStringLiteral("hip-l"));
+    EXPECT_TRUE(SmBodyPainter(other, std::nullopt, std::nullopt).shouldRepaint(a));
+    EXPECT_TRUE(SmBodyPainter(a.green, QStringLiteral("knee-l"), std::nullopt).shouldRepaint(a));
+    EXPECT_TRUE(SmBodyPainter(a.green, std::nullopt, QStringLiteral("hip-r")).shouldRepaint(a));
+}
+
+TEST(SmBodyPainter, ANarrowStageDrawsWithoutTheInset)
+{
+    EXPECT_FALSE(draw(SmBodyPainter({}, std::nullopt, std::nullopt), QSize(150, 400)).empty());
+}
+
+}  // namespace
+}  // namespace zirvel::sm
