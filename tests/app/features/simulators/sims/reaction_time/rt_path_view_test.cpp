@@ -216,6 +216,34 @@ TEST(RtPathViewTest, TheBadgeTheLearnersMeanAndTheEarStart)
     }
 }
 
+// A new layout that comes while a button is held (the route ends and the done badge appears under
+// a pressed replay button) waits for the release, so the tap lands.
+TEST(RtPathViewTest, ATapHeldWhileTheViewChangesStillLands)
+{
+    PathHost x;
+    x.c->tasks().nextTask();
+    x.c->tasks().nextTask();
+    x.openAt({1100, 560});
+    x.playToTheEnd();
+    x.tap(QStringLiteral("rt-path-1"));
+    while (x.c->pathProgress() < 0.9)
+        x.frame();
+    auto* replay = x.find(QStringLiteral("rt-path-replay"));
+    ASSERT_TRUE(replay);
+    QGraphicsView& window = x.SimScreenHost::view;
+    const QPoint at = window.mapFromScene(replay->mapToScene(replay->rect().center()));
+    QTest::mousePress(window.viewport(), Qt::LeftButton, {}, at);
+    x.playToTheEnd();
+    ASSERT_TRUE(x.c->tasks().taskDone());
+    const int builds = x.view->buildCount();
+    QTest::mouseRelease(window.viewport(), Qt::LeftButton, {}, at);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(x.c->pathAnimating()) << "the replay was lost with the old layout";
+    EXPECT_EQ(x.view->input().progress, 0);
+    EXPECT_TRUE(x.shows("rt-path-done"));
+    EXPECT_EQ(x.view->buildCount(), builds);
+}
+
 // In every language, at the body sizes of a full and a small window and of a zoomed compact one,
 // on both routes: no text is cut or breaks a word, the pills keep clear of the close button, and
 // the labels stay inside the drawing, clear of one another, of the top bar and of the note.
