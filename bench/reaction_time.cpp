@@ -76,14 +76,19 @@ void BM_RtRulerFallFrame(benchmark::State& state)
     }
     b.toTheDrop();
     int fell = 1;
+    int untimedBuilds = 0;
     b.lab.timeFrames(state, [&](benchmark::State& s) {
         if (++fell < kFallFrames)
             return;
         s.PauseTiming();
+        const int before = b.lab.screen->buildCount();
         b.toTheDrop();
+        untimedBuilds += b.lab.screen->buildCount() - before;
         fell = 1;
         s.ResumeTiming();
     });
+    // The layouts of a new try (its wait and its drop) are not the frames timed.
+    state.counters["builds"] = state.counters["builds"] - untimedBuilds;
     state.counters["distractor"] = c.distractOn() ? 1 : 0;
 }
 BENCHMARK(BM_RtRulerFallFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
