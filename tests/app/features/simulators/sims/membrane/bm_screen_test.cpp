@@ -50,6 +50,21 @@ TEST(BmScreenTest, EachSlugOpensItsTabWithItsPictures)
     }
 }
 
+// The catalogue's three membrane records open through the dispatcher, each on its own tab.
+TEST(BmScreenTest, TheCatalogueRecordsOpenOnTheirTabs)
+{
+    const std::vector<Simulator> records = shippedBioSimulators("bio_membrane");
+    ASSERT_EQ(records.size(), 3u);
+    const BmTab tabs[] = {BmTab::diffusion, BmTab::osmosis, BmTab::potato};
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        SCOPED_TRACE(records[i].slug.toStdString());
+        BmScreen x;
+        x.openRecord(records[i]);
+        ASSERT_TRUE(x.screen);
+        EXPECT_EQ(x.c().tab(), tabs[i]);
+    }
+}
+
 TEST(BmScreenTest, AWidthOf791IsCompactAnd792IsNot)
 {
     for (const auto& [width, compact] : {std::pair{791.0, true}, std::pair{792.0, false}}) {
@@ -58,6 +73,15 @@ TEST(BmScreenTest, AWidthOf791IsCompactAnd792IsNot)
         x.openSlug("", QSizeF(width, 600));
         EXPECT_EQ(x.screen->compact(), compact);
     }
+    // The compact osmosis tab laid out again by a choice while its cells move: the window looks
+    // as if painted anew.
+    BmScreen x;
+    x.openSlug("bio-membrane-osmos", QSizeF(667, 375));
+    x.frames(200);
+    EXPECT_LE(x.levelsFromRepaint(), 2);
+    x.tap(QStringLiteral("bm-preset-0.0"));
+    x.frames(200);
+    EXPECT_LE(x.levelsFromRepaint(), 2);
 }
 
 // The running box is repainted frame by frame and its counts renewed on the slow beat, without a
