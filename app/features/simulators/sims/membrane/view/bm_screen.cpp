@@ -678,7 +678,7 @@ QGraphicsWidget* BioMembraneSimulator::osmosisInfo()
     water->add(kitIcon(way > 0 ? KitIcon::arrowForward : way < 0 ? KitIcon::arrowBack : KitIcon::trendingFlat, 16,
                        kBlue));
     water->addSpacing(5);
-    water->addFlex(text(waterText(way), 10.5, 800, kBlue, small ? 2 : 1, 7), 1);
+    water->addFlex(text(waterText(way), 10.5, 800, kBlue, 2, 7), 1);
     column->add(bioKeyed(water, QStringLiteral("bm-water")));
     column->addSpacing(5);
     auto* explain = new ui::Column;
