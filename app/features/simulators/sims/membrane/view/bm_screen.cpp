@@ -675,8 +675,13 @@ QGraphicsWidget* BioMembraneSimulator::osmosisInfo()
     const int way = waterWay(c.plant().rate);
     auto* water = new ui::Row;
     water->setCrossAlign(ui::CrossAlign::Center);
-    water->add(kitIcon(way > 0 ? KitIcon::arrowForward : way < 0 ? KitIcon::arrowBack : KitIcon::trendingFlat, 16,
-                       kBlue));
+    // Into the cell, out of it, or both ways alike (an arrow each way).
+    if (way == 0) {
+        water->add(kitIcon(KitIcon::arrowBack, 11, kBlue));
+        water->add(kitIcon(KitIcon::arrowForward, 11, kBlue));
+    } else {
+        water->add(kitIcon(way > 0 ? KitIcon::arrowForward : KitIcon::arrowBack, 16, kBlue));
+    }
     water->addSpacing(5);
     water->addFlex(text(waterText(way), 10.5, 800, kBlue, 2, 7), 1);
     column->add(bioKeyed(water, QStringLiteral("bm-water")));
@@ -932,10 +937,9 @@ QGraphicsWidget* BioMembraneSimulator::graphCard()
         QString shown;
         if (*result) {
             shown = bioSayArgs("Зөв! Изотоник цэг ≈ {0} моль/дм³", {bioNum(bmZeroCrossing(c.potatoRun().pct()), 2)});
-            if (small) {
-                shown = keepUnitWithNumber(shown);
-                shown.replace(QLatin1Char('/'), QStringLiteral("/\u2060"));
-            }
+            // The number keeps its unit on its line, and the unit does not break at its slash.
+            shown = keepUnitWithNumber(shown);
+            shown.replace(QLatin1Char('/'), QStringLiteral("/\u2060"));
         } else {
             shown = bioSay("Буруу байна. Муруй тэг шугамыг огтлох цэгийг ол");
         }
@@ -944,8 +948,11 @@ QGraphicsWidget* BioMembraneSimulator::graphCard()
         if (*result) {
             column->addSpacing(3);
             const double crossing = bmZeroCrossing(c.potatoRun().pct());
-            column->add(text(bioSayArgs("Төмсний эд энэ уусмалд ус авахгүй, алдахгүй: эдийн усны потенциал ≈ {0} кПа",
-                                        {bioInt(bmTissuePsi(crossing))}),
+            QString psi = keepUnitWithNumber(bioSayArgs(
+                "Төмсний эд энэ уусмалд ус авахгүй, алдахгүй: эдийн усны потенциал ≈ {0} кПа",
+                {bioInt(bmTissuePsi(crossing))}));
+            psi.replace(QStringLiteral("≈ "), QStringLiteral("≈\u00A0"));
+            column->add(text(psi,
                              10, 700, kBrown, small ? 5 : 4, 6.5, QStringLiteral("bm-potato-psi")));
         }
     }

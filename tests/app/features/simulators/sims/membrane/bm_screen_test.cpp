@@ -292,9 +292,11 @@ TEST(BmScreenTest, ARightGuessShowsTheTissuesWaterPotentialUntilTheMarkerMoves)
     x.c().pressGraph(crossing);
     x.tap(QStringLiteral("bm-potato-check"));
     ASSERT_TRUE(x.c().result() && *x.c().result());
-    EXPECT_EQ(x.text("bm-potato-result"), QStringLiteral("Зөв! Изотоник цэг ≈ %1 моль/дм³").arg(bioNum(crossing, 2)));
+    // The number keeps its unit (a no-break space, a word joiner after the slash) and "≈" its number.
+    EXPECT_EQ(x.text("bm-potato-result"),
+              QStringLiteral("Зөв! Изотоник цэг ≈ %1\u00A0моль/\u2060дм³").arg(bioNum(crossing, 2)));
     EXPECT_EQ(x.text("bm-potato-psi"),
-              QStringLiteral("Төмсний эд энэ уусмалд ус авахгүй, алдахгүй: эдийн усны потенциал ≈ %1 кПа")
+              QStringLiteral("Төмсний эд энэ уусмалд ус авахгүй, алдахгүй: эдийн усны потенциал ≈\u00A0%1\u00A0кПа")
                   .arg(bioInt(bmTissuePsi(crossing))));
     x.c().pressGraph(0.1);
     QCoreApplication::processEvents();
