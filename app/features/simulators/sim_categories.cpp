@@ -125,6 +125,8 @@ const CategoryEntry kCategoryEntries[] = {
     {"sim-organic-reactions", SimCategory::reaction},
     {"bio-sim-mikroskop", SimCategory::bioCell},
     {"bio-sim-membran", SimCategory::bioCell},
+    {"bio-sim-membran-osmos", SimCategory::bioCell},
+    {"bio-sim-membran-toms", SimCategory::bioCell},
     {"bio-sim-huns-soril", SimCategory::bioCell},
     {"bio-sim-enzim-lab", SimCategory::bioCell},
     {"bio-sim-enzim-lab-katalaz", SimCategory::bioCell},

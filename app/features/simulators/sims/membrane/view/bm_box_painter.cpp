@@ -12,6 +12,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <algorithm>
+#include <cmath>
 
 namespace zirvel::membrane {
 
@@ -61,6 +62,11 @@ QString bmChamberUnderKey(QSizeF canvas)
     return QStringLiteral("bm-dc-under/%1x%2").arg(canvas.width()).arg(canvas.height());
 }
 
+QString bmParticleKey(bool large, double scale)
+{
+    return QStringLiteral("bm-particle/%1/%2").arg(large ? 1 : 0).arg(scale);
+}
+
 QString bmChamberOverKey(QSizeF canvas, int pores)
 {
     return QStringLiteral("bm-dc-over/%1x%2/%3").arg(canvas.width()).arg(canvas.height()).arg(pores);
@@ -97,29 +103,36 @@ void BmBoxPainter::paint(QPainter& p, QSizeF size) const
 
     bioKitPlace(p, look, g.origin, [&d, &g](QPainter& f, const BioKitLook& fl) {
         f.save();
-        f.setClipPath(bgDcClip(), Qt::IntersectClip);
+        // The particles keep their radius from the walls, so the chamber's box is clip enough.
+        f.setClipRect(bgDcClip().boundingRect(), Qt::IntersectClip);
         const double s = g.scale;
         const double rSmall = bmParticleRadius(false, s);
         const double rLarge = bmParticleRadius(true, s);
         const QColor outline = QColor::fromRgba(bkA(fl.ink(), 0.75));
         const double outlineWidth = std::max(0.9 / s, 0.7);
-        const QColor shine(255, 255, 255, 178);
-        QPainterPath circle;
+        const QTransform t = f.transform();
+        const QTransform back = t.inverted();
         for (const BmParticle& particle : d.particles) {
-            const QPointF c = bmChamberPoint(particle.x, particle.y);
             const double r = particle.large ? rLarge : rSmall;
-            circle.clear();
-            circle.addEllipse(c, r, r);
-            bkFillExact(f, circle, QColor::fromRgba(particle.large ? kBmLargeParticle : kBmSmallParticle));
-            bkStrokeExact(f, circle, outline, outlineWidth, bk_style::butt);
-            circle.clear();
-            const double sr = 0.32 * r;
-            circle.addEllipse(c + QPointF(-0.35 * r, -0.33 * r), sr, sr);
-            bkFillExact(f, circle, shine);
+            // Each particle stands on a whole device pixel (at most half a pixel from its place),
+            // so that the one kept picture of its kind is shown again rather than drawn anew.
+            const QPointF device = t.map(bmChamberPoint(particle.x, particle.y));
+            f.save();
+            f.translate(back.map(QPointF(std::round(device.x()), std::round(device.y()))));
+            bkCached(f, fl, bmParticleKey(particle.large, s),
+                     [r, outline, outlineWidth, large = particle.large](QPainter& q, const BioKitLook&) {
+                         QPainterPath circle;
+                         circle.addEllipse(QPointF(0, 0), r, r);
+                         bkFillExact(q, circle, QColor::fromRgba(large ? kBmLargeParticle : kBmSmallParticle));
+                         bkStrokeExact(q, circle, outline, outlineWidth, bk_style::butt);
+                         circle.clear();
+                         circle.addEllipse(QPointF(-0.35 * r, -0.33 * r), 0.32 * r, 0.32 * r);
+                         bkFillExact(q, circle, QColor(255, 255, 255, 178));
+                     });
+            f.restore();
         }
         f.restore();
     }, g.scale);
-
     const std::vector<double> pores = d.poreCenters();
     bkCached(p, look, bmChamberOverKey(size, d.pores), [g, pores](QPainter& q, const BioKitLook& lk) {
         bioKitPlace(q, lk, g.origin, [&pores](QPainter& f, const BioKitLook& fl) {

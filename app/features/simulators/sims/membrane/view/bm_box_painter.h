@@ -19,9 +19,11 @@ inline constexpr QRgb kBmLargeParticle = 0xFFF6A04D;
 inline constexpr QRgb kBmLeftLine = 0xFF3D84C6;
 inline constexpr QRgb kBmRightLine = 0xFFF0662B;
 
-// Keys of the kept pictures: the under layer per canvas size, the over layer per size and pores.
+// Keys of the kept pictures: the under layer per canvas size, the over layer per size and pores,
+// and one particle of each kind per chamber scale.
 QString bmChamberUnderKey(QSizeF canvas);
 QString bmChamberOverKey(QSizeF canvas, int pores);
+QString bmParticleKey(bool large, double scale);
 
 class BmBoxPainter final : public platform::ui::Painter {
 public:

@@ -3,6 +3,7 @@
 #include "app/features/simulators/sims/membrane/view/bm_box_painter.h"
 #include "platform/ui/paint/recording_device.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <QPainter>
@@ -48,6 +49,22 @@ std::vector<const PaintRecord*> liveRecords(const RecordingDevice& d)
     return out;
 }
 
+// Records drawn inside the particles' kept pictures, in order.
+std::vector<const PaintRecord*> particleRecords(const RecordingDevice& d)
+{
+    std::vector<const PaintRecord*> out;
+    bool inside = false;
+    for (const PaintRecord& r : d.records()) {
+        if (r.kind == PaintRecord::Kind::PictureBegin)
+            inside = r.text.startsWith(QStringLiteral("bm-particle/"));
+        else if (r.kind == PaintRecord::Kind::PictureEnd)
+            inside = false;
+        else if (inside)
+            out.push_back(&r);
+    }
+    return out;
+}
+
 std::shared_ptr<BmDiffusion> runningBox(BmKinds kinds, int pores)
 {
     auto d = std::make_shared<BmDiffusion>(11);
@@ -77,21 +94,31 @@ TEST(BmBoxPainter, StillLayersAreKeptPerSizeAndPoreCount)
     const QSizeF size(420, 300);
     const auto d = runningBox(BmKinds::both, 5);
     const auto first = draw(BmBoxPainter(d), size);
-    EXPECT_EQ(picturesOf(*first), QStringList({bmChamberUnderKey(size), bmChamberOverKey(size, 5)}));
-    // The particles lie between the two layers: three shapes each (body, outline, shine).
-    EXPECT_EQ(liveRecords(*first).size(), 3 * d->particles.size());
+    // The particles lie between the two layers, each the kept picture of its kind at the
+    // chamber's scale (body, outline, shine); nothing is drawn outside a kept picture.
+    const double scale = BmBoxGeom::of(size).scale;
+    QStringList expected{bmChamberUnderKey(size)};
+    for (const BmParticle& particle : d->particles)
+        expected << bmParticleKey(particle.large, scale);
+    expected << bmChamberOverKey(size, 5);
+    EXPECT_EQ(picturesOf(*first), expected);
+    EXPECT_TRUE(liveRecords(*first).empty());
+    EXPECT_EQ(particleRecords(*first).size(), 3 * d->particles.size());
+    EXPECT_NE(bmParticleKey(true, scale), bmParticleKey(false, scale));
+    EXPECT_NE(bmParticleKey(false, scale), bmParticleKey(false, scale * 1.1));
 
     d->pores = 1;
-    EXPECT_EQ(picturesOf(*draw(BmBoxPainter(d), size)),
-              QStringList({bmChamberUnderKey(size), bmChamberOverKey(size, 1)}));
+    expected.back() = bmChamberOverKey(size, 1);
+    EXPECT_EQ(picturesOf(*draw(BmBoxPainter(d), size)), expected);
     const QSizeF bigger(500, 300);
     EXPECT_NE(bmChamberUnderKey(bigger), bmChamberUnderKey(size));
     EXPECT_NE(bmChamberOverKey(bigger, 1), bmChamberOverKey(size, 1));
     EXPECT_NE(bmChamberOverKey(size, 5), bmChamberOverKey(size, 1));
 }
 
-// Each particle is a disc of its kind's colour at its model position, at least 3 (small) or 6
-// (large) pixels in radius however small the chamber, with a shine up and to the left.
+// Each particle is a disc of its kind's colour at its model position (on the nearest whole
+// device pixel), at least 3 (small) or 6 (large) pixels in radius however small the chamber,
+// with a shine up and to the left.
 TEST(BmBoxPainter, ParticlesShowTheirKindPositionAndLeastSize)
 {
     const auto d = runningBox(BmKinds::both, 5);
@@ -99,7 +126,7 @@ TEST(BmBoxPainter, ParticlesShowTheirKindPositionAndLeastSize)
         SCOPED_TRACE(size.width());
         const BmBoxGeom g = BmBoxGeom::of(size);
         const auto device = draw(BmBoxPainter(d), size);
-        const auto live = liveRecords(*device);
+        const auto live = particleRecords(*device);
         ASSERT_EQ(live.size(), 3 * d->particles.size());
         for (std::size_t i = 0; i < d->particles.size(); ++i) {
             const BmParticle& particle = d->particles[i];
@@ -109,8 +136,10 @@ TEST(BmBoxPainter, ParticlesShowTheirKindPositionAndLeastSize)
             EXPECT_TRUE(live[3 * i + 1]->stroked());
             const QRectF b = body.deviceBounds();
             const QPointF at = g.origin + bmChamberPoint(particle.x, particle.y) * g.scale;
-            EXPECT_NEAR(b.center().x(), at.x(), 1e-6);
-            EXPECT_NEAR(b.center().y(), at.y(), 1e-6);
+            EXPECT_NEAR(b.center().x(), at.x(), 0.5 + 1e-6);
+            EXPECT_NEAR(b.center().y(), at.y(), 0.5 + 1e-6);
+            EXPECT_NEAR(b.center().x(), std::round(b.center().x()), 1e-6);
+            EXPECT_NEAR(b.center().y(), std::round(b.center().y()), 1e-6);
             EXPECT_GE(b.width() / 2, (particle.large ? 6 : 3) - 1e-9);
             EXPECT_LT(shine.deviceBounds().center().x(), b.center().x());
             EXPECT_LT(shine.deviceBounds().center().y(), b.center().y());

@@ -1,0 +1,386 @@
+#include "../shipped_language.h"
+#include "../sim_screen_host.h"
+#include "app/features/simulators/sims/bio_common/model/bio_format.h"
+#include "app/features/simulators/sims/bio_common/view/bio_controls.h"
+#include "app/features/simulators/sims/membrane/view/bm_screen.h"
+
+#include <QCoreApplication>
+
+using namespace zirvel;
+using namespace zirvel::membrane;
+
+namespace {
+
+QString s(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+struct BmScreen : SimScreenOf<BioMembraneSimulator> {
+    BmController& c() { return screen->controller(); }
+    std::string cut() const { return cutTexts(true).join(QStringLiteral(" | ")).toStdString(); }
+    bool shows(const char* key) const { return find(QString::fromLatin1(key)) != nullptr; }
+    QString text(const char* key) const { return textOf(QString::fromLatin1(key)); }
+    int heard(LabSound sound) const { return int(std::count(sounds.begin(), sounds.end(), sound)); }
+};
+
+const QSizeF kSizes[] = {QSizeF(1280, 720), QSizeF(854, 480), QSizeF(667, 375)};
+
+}  // namespace
+
+// The slug picks the tab: "diffuz" first, then "osmos", then "toms"; none of them opens diffusion.
+TEST(BmScreenTest, EachSlugOpensItsTabWithItsPictures)
+{
+    const struct {
+        const char* slug;
+        BmTab tab;
+        const char* picture;
+    } cases[] = {{"", BmTab::diffusion, "bm-box"},
+                 {"bio-membrane-osmos", BmTab::osmosis, "bm-rbc"},
+                 {"bio-membrane-toms", BmTab::potato, "bm-graph"},
+                 {"bio-toms-diffuz", BmTab::diffusion, "bm-box"}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.slug);
+        BmScreen x;
+        x.openSlug(k.slug);
+        EXPECT_EQ(x.screen->title(), s("Мембран: диффуз ба осмос"));
+        EXPECT_EQ(x.c().tab(), k.tab);
+        EXPECT_TRUE(x.shows(k.picture));
+        EXPECT_TRUE(x.shows("bm-tab-0") && x.shows("bm-tab-1") && x.shows("bm-tab-2"));
+    }
+}
+
+// The catalogue's three membrane records open through the dispatcher, each on its own tab.
+TEST(BmScreenTest, TheCatalogueRecordsOpenOnTheirTabs)
+{
+    const std::vector<Simulator> records = shippedBioSimulators("bio_membrane");
+    ASSERT_EQ(records.size(), 3u);
+    const BmTab tabs[] = {BmTab::diffusion, BmTab::osmosis, BmTab::potato};
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        SCOPED_TRACE(records[i].slug.toStdString());
+        BmScreen x;
+        x.openRecord(records[i]);
+        ASSERT_TRUE(x.screen);
+        EXPECT_EQ(x.c().tab(), tabs[i]);
+    }
+}
+
+TEST(BmScreenTest, AWidthOf791IsCompactAnd792IsNot)
+{
+    for (const auto& [width, compact] : {std::pair{791.0, true}, std::pair{792.0, false}}) {
+        SCOPED_TRACE(width);
+        BmScreen x;
+        x.openSlug("", QSizeF(width, 600));
+        EXPECT_EQ(x.screen->compact(), compact);
+    }
+    // The compact osmosis tab laid out again by a choice while its cells move: the window looks
+    // as if painted anew.
+    BmScreen x;
+    x.openSlug("bio-membrane-osmos", QSizeF(667, 375));
+    x.frames(200);
+    EXPECT_LE(x.levelsFromRepaint(), 2);
+    x.tap(QStringLiteral("bm-preset-0.0"));
+    x.frames(200);
+    EXPECT_LE(x.levelsFromRepaint(), 2);
+}
+
+// The running box is repainted frame by frame and its counts renewed on the slow beat, without a
+// new layout, and the window looks as if painted anew; pausing stops the frames, "again" restarts
+// and plays.
+TEST(BmScreenTest, TheRunningBoxIsRenewedInPlaceAndPauseAndAgainWork)
+{
+    BmScreen x;
+    x.openSlug("bio-membrane-diffuz");
+    const int builds = x.screen->buildCount();
+    int worst = 0;
+    for (int i = 0; i < 4; ++i) {
+        x.frames(500);
+        worst = std::max(worst, x.levelsFromRepaint());
+    }
+    const BmDiffusion& d = x.c().diffusion();
+    EXPECT_EQ(x.screen->buildCount(), builds);
+    EXPECT_LE(worst, 2);
+    EXPECT_GT(d.passedRight, 0);
+    EXPECT_EQ(x.text("bm-crossings"), QStringLiteral("Нэвтэрсэн: → %1 · ← %2").arg(d.passedRight).arg(d.passedLeft));
+    EXPECT_EQ(x.text("bm-left-count"), QStringLiteral("Зүүн · %1 бөөм").arg(d.smallLeft()));
+    EXPECT_EQ(x.text("bm-time"), s("Хугацаа 2 с"));
+
+    x.tap(QStringLiteral("bm-run"));
+    EXPECT_FALSE(x.c().running());
+    EXPECT_FALSE(x.c().tickerOn());
+    EXPECT_EQ(x.text("bm-run"), s("Үргэлжлүүлэх"));
+    const double paused = d.time;
+    x.frames(500);
+    EXPECT_EQ(d.time, paused);
+    x.tap(QStringLiteral("bm-reset"));
+    EXPECT_TRUE(x.c().running());
+    EXPECT_EQ(x.text("bm-run"), s("Түр зогсоох"));
+    EXPECT_LT(d.time, 0.1);
+}
+
+// What the box's chips and badges say for the particle set-ups.
+TEST(BmScreenTest, TheChipsAndBadgesFollowTheParticles)
+{
+    const struct {
+        const char* name;
+        BmKinds kinds;
+        int left, right;
+        const char* leftChip;
+        bool equilibrium;
+        bool largeNote;
+    } cases[] = {
+        {"both kinds", BmKinds::both, 40, 0, "Зүүн · 40 жижиг · 13 том", false, false},
+        {"empty", BmKinds::small, 0, 0, "Зүүн · 0 бөөм", false, false},
+        {"large only: half as many", BmKinds::large, 30, 30, "Зүүн · 15 том", false, true},
+        {"balanced", BmKinds::small, 30, 30, "Зүүн · 30 бөөм", true, false},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        BmScreen x;
+        x.openSlug("");
+        x.c().setKinds(k.kinds);
+        x.c().setLeft(k.left);
+        x.c().setRight(k.right);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(x.text("bm-left-count"), s(k.leftChip));
+        x.frames(3000);
+        EXPECT_EQ(x.shows("bm-equilibrium"), k.equilibrium);
+        EXPECT_EQ(x.heard(LabSound::ding), k.equilibrium ? 1 : 0);
+        EXPECT_EQ(x.shows("bm-large-note"), k.largeNote);
+        if (k.left + k.right == 0)
+            EXPECT_EQ(x.text("bm-crossings"), s("Нэвтэрсэн: → 0 · ← 0"));
+    }
+}
+
+// The osmosis tab at its start, in 0.9 % salt: the texts the lesson reads out.
+TEST(BmScreenTest, TheOsmosisTabStartsIsotonic)
+{
+    BmScreen x;
+    x.openSlug("bio-membrane-osmos");
+    x.frames(500);
+    EXPECT_EQ(x.text("bm-tonicity"), s("Изотоник — эсийн доторхтой ижил"));
+    EXPECT_EQ(x.text("bm-plant-state"), s("Тургор алдсан"));
+    EXPECT_EQ(x.text("bm-rbc-state"), s("Хэвийн"));
+    EXPECT_EQ(x.text("bm-plant-volume"), s("Эзлэхүүн 100%"));
+    EXPECT_EQ(x.text("bm-rbc-volume"), s("Эзлэхүүн 100%"));
+    EXPECT_EQ(x.text("bm-water"), s("Ус хоёр тийш ижил шилжиж байна"));
+    EXPECT_EQ(x.text("bm-psi-solution"), s("−710"));
+    EXPECT_EQ(x.text("bm-psi-plant"), s("−710"));
+    EXPECT_EQ(x.text("bm-turgor"), s("+0"));
+    EXPECT_EQ(x.text("bm-pct"), s("0,9%"));
+    EXPECT_EQ(x.text("bm-preset-0.9"), s("0,9%"));
+    EXPECT_FALSE(x.shows("bm-new-rbc"));
+}
+
+// Pure water: the plant cell fills against its wall, the red cell swells and bursts with one pop,
+// shows no volume and offers a new cell, which bursts (and pops) again.
+TEST(BmScreenTest, PureWaterBurstsTheRedCellOncePerCell)
+{
+    BmScreen x;
+    x.openSlug("bio-membrane-osmos");
+    x.tap(QStringLiteral("bm-preset-0.0"));
+    EXPECT_EQ(x.c().pct(), 0.0);
+    x.frames(300);
+    EXPECT_EQ(x.text("bm-tonicity"), s("Цэвэр ус — гипотоник"));
+    EXPECT_EQ(x.text("bm-psi-solution"), s("0"));
+    EXPECT_EQ(x.text("bm-water"), s("Ус эс рүү орж байна"));
+    x.frames(8000);
+    EXPECT_EQ(x.text("bm-plant-state"), s("Тургортой"));
+    const int turgor = x.text("bm-turgor").mid(1).toInt();
+    EXPECT_NEAR(turgor, 641, 2);
+    EXPECT_EQ(x.text("bm-rbc-state"), s("Хагарсан — гемолиз"));
+    EXPECT_FALSE(x.shows("bm-rbc-volume"));
+    EXPECT_EQ(x.heard(LabSound::pop), 1);
+    x.tap(QStringLiteral("bm-new-rbc"));
+    EXPECT_FALSE(x.c().redCell().burst);
+    EXPECT_TRUE(x.shows("bm-rbc-volume"));
+    x.frames(5000);
+    EXPECT_TRUE(x.c().redCell().burst);
+    EXPECT_EQ(x.heard(LabSound::pop), 2);
+}
+
+// From 5 % back to water, the plasmolysed cell refilling reads as deplasmolysis; the slider and
+// the presets both land on tenths.
+TEST(BmScreenTest, BackFromStrongSaltTheCellRefillsAndTheSaltLandsOnTenths)
+{
+    BmScreen x;
+    x.openSlug("bio-membrane-osmos");
+    x.tap(QStringLiteral("bm-preset-5.0"));
+    x.frames(8000);
+    EXPECT_EQ(x.text("bm-plant-state"), s("Плазмолиз"));
+    EXPECT_EQ(x.text("bm-explain-plant"), s("Ургамлын эс: Хана хэлбэрээ барина, протопласт ханаас хөндийрнө."));
+    x.tap(QStringLiteral("bm-preset-0.0"));
+    x.frames(300);
+    EXPECT_EQ(x.text("bm-plant-state"), s("Деплазмолиз"));
+    EXPECT_EQ(x.text("bm-explain-plant"), s("Ургамлын эс: Ус буцаж орж протопласт хананд ойртож байна."));
+    x.c().setPct(0.94);
+    x.frames(100);
+    EXPECT_EQ(x.c().pct(), 0.9);
+    EXPECT_EQ(x.text("bm-pct"), s("0,9%"));
+    x.c().setPct(0.1);
+    x.frames(100);
+    EXPECT_EQ(x.text("bm-tonicity"), s("Гипотоник — эсийн доторхоос шингэн"));
+}
+
+// The potato procedure: the graph and the check wait for the reweighing; the cylinders change
+// in place during the 1.4 s; the marker follows a drag and a check reads the guess; "do it
+// again" during the animation starts a new run at once.
+TEST(BmScreenTest, ThePotatoProcedureFromWeighingToCheck)
+{
+    BmScreen x;
+    x.openSlug("bio-membrane-toms");
+    auto* check = x.find<BioButton>(QStringLiteral("bm-potato-check"));
+    ASSERT_TRUE(check);
+    EXPECT_FALSE(check->isEnabled());
+    x.drag(QStringLiteral("bm-graph"), QStringLiteral("bm-graph-note"));
+    EXPECT_EQ(x.c().guess(), kBmDefaultGuess) << "presses before the reweighing change nothing";
+    EXPECT_TRUE(x.shows("bm-graph-note"));
+    EXPECT_EQ(x.text("bm-row-before").left(7), s("Өмнө, г"));
+
+    x.tap(QStringLiteral("bm-potato-step"));
+    EXPECT_EQ(x.c().stage(), 1);
+    EXPECT_EQ(x.text("bm-potato-step"), s("30 минут хүлээгээд дахин жигнэ"));
+    x.tap(QStringLiteral("bm-potato-step"));
+    EXPECT_EQ(x.text("bm-potato-note"), s("Жигнэж байна…"));
+    const int builds = x.screen->buildCount();
+    x.frames(700);
+    EXPECT_EQ(x.screen->buildCount(), builds) << "the animation renews the tubes in place";
+    EXPECT_GT(x.c().weighT(), 0.3);
+    EXPECT_LT(x.c().weighT(), 1);
+    EXPECT_LE(x.levelsFromRepaint(), 2);
+    x.frames(1000);
+    ASSERT_TRUE(x.c().weighed());
+    EXPECT_FALSE(x.c().tickerOn());
+    EXPECT_EQ(x.text("bm-potato-note"), s("Графикт улбар шар шугамыг чирж изотоник цэгийг ол →"));
+    EXPECT_EQ(x.text("bm-marker"), s("0,45"));
+    check = x.find<BioButton>(QStringLiteral("bm-potato-check"));
+    ASSERT_TRUE(check);
+    EXPECT_TRUE(check->isEnabled());
+
+    // A drag to the graph's left edge and beyond marks 0.
+    x.drag(QStringLiteral("bm-marker"), QStringLiteral("bm-row-change"));
+    const double guess = x.c().guess();
+    EXPECT_EQ(std::round(guess * 200), guess * 200) << "guesses are multiples of 0.005";
+    x.tap(QStringLiteral("bm-potato-check"));
+    ASSERT_TRUE(x.c().result());
+    EXPECT_EQ(*x.c().result(), std::abs(guess - x.c().potatoRun().crossing()) <= 0.03);
+    EXPECT_TRUE(x.shows("bm-potato-result"));
+    EXPECT_EQ(x.heard(LabSound::ding) + x.heard(LabSound::hiss), 1);
+    EXPECT_EQ(x.text("bm-marker"), bioNum(guess, 2));
+
+    x.tap(QStringLiteral("bm-potato-redo"));
+    x.tap(QStringLiteral("bm-potato-step"));
+    x.tap(QStringLiteral("bm-potato-step"));
+    x.frames(300);
+    x.tap(QStringLiteral("bm-potato-redo"));
+    EXPECT_EQ(x.c().stage(), 0);
+    EXPECT_EQ(x.c().seed(), 3);
+    EXPECT_FALSE(x.c().tickerOn());
+    EXPECT_FALSE(x.shows("bm-potato-result"));
+}
+
+// A right guess shows the crossing's badge and the tissue's water potential; moving the marker
+// takes both away.
+TEST(BmScreenTest, ARightGuessShowsTheTissuesWaterPotentialUntilTheMarkerMoves)
+{
+    BmScreen x;
+    x.openSlug("bio-membrane-toms");
+    x.c().potatoStep();
+    x.c().potatoStep();
+    x.frames(1600);
+    const double crossing = x.c().potatoRun().crossing();
+    x.c().pressGraph(crossing);
+    x.tap(QStringLiteral("bm-potato-check"));
+    ASSERT_TRUE(x.c().result() && *x.c().result());
+    // The number keeps its unit (a no-break space, a word joiner after the slash) and "≈" its number.
+    EXPECT_EQ(x.text("bm-potato-result"),
+              QStringLiteral("Зөв! Изотоник цэг ≈ %1\u00A0моль/\u2060дм³").arg(bioNum(crossing, 2)));
+    EXPECT_EQ(x.text("bm-potato-psi"),
+              QStringLiteral("Төмсний эд энэ уусмалд ус авахгүй, алдахгүй: эдийн усны потенциал ≈\u00A0%1\u00A0кПа")
+                  .arg(bioInt(bmTissuePsi(crossing))));
+    x.c().pressGraph(0.1);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(x.shows("bm-potato-result"));
+    EXPECT_FALSE(x.shows("bm-potato-psi"));
+}
+
+// Every tab reads whole in every shipped language at the wide, the small and the phone-sized
+// window, in the states with the longest texts.
+TEST(BmScreenTest, EveryTabReadsWholeInEveryLanguage)
+{
+    for (const char* code : kShippedLanguageCodes) {
+        ShippedLanguage language(code);
+        for (const QSizeF size : kSizes) {
+            const std::string at = std::string(code) + " at " + std::to_string(int(size.width()));
+            {
+                SCOPED_TRACE("diffusion " + at);
+                BmScreen x;
+                x.openSlug("", size);
+                x.c().setKinds(BmKinds::both);
+                x.c().setRight(30);
+                x.c().setLeft(30);
+                x.frames(3000);
+                EXPECT_EQ(x.cut(), "") << "both kinds";
+                x.tap(QStringLiteral("bm-kind-large"));
+                x.tap(QStringLiteral("bm-run"));
+                EXPECT_EQ(x.cut(), "") << "large, paused";
+            }
+            {
+                SCOPED_TRACE("osmosis " + at);
+                BmScreen x;
+                x.openSlug("bio-membrane-osmos", size);
+                x.tap(QStringLiteral("bm-preset-0.0"));
+                x.frames(6000);
+                EXPECT_EQ(x.cut(), "") << "water";
+                x.tap(QStringLiteral("bm-preset-5.0"));
+                x.frames(300);
+                EXPECT_EQ(x.cut(), "") << "salt";
+            }
+            {
+                SCOPED_TRACE("potato " + at);
+                BmScreen x;
+                x.openSlug("bio-membrane-toms", size);
+                EXPECT_EQ(x.cut(), "") << "start";
+                x.c().potatoStep();
+                x.c().potatoStep();
+                x.frames(1600);
+                x.c().pressGraph(0.6);
+                x.c().check();
+                QCoreApplication::processEvents();
+                EXPECT_EQ(x.cut(), "") << "wrong";
+                x.c().pressGraph(x.c().potatoRun().crossing());
+                x.c().check();
+                QCoreApplication::processEvents();
+                EXPECT_EQ(x.cut(), "") << "right";
+            }
+        }
+    }
+}
+
+// Pictures of each tab for a look by eye, written where ZIRVEL_SHOTS points.
+TEST(BmScreenTest, ShotsForALookByEye)
+{
+    const QByteArray dir = qgetenv("ZIRVEL_SHOTS");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "ZIRVEL_SHOTS not set";
+    const QByteArray language = qgetenv("ZIRVEL_SHOTS_LANGUAGE");
+    ShippedLanguage shown(language.isEmpty() ? "mn" : language.constData());
+    for (const QSizeF size : kSizes)
+        for (const char* slug : {"bio-membrane-diffuz", "bio-membrane-osmos", "bio-membrane-toms"}) {
+            BmScreen x;
+            x.openSlug(slug, size);
+            if (x.c().tab() == BmTab::osmosis) {
+                x.tap(QStringLiteral("bm-preset-0.0"));
+            }
+            if (x.c().tab() == BmTab::potato) {
+                x.c().potatoStep();
+                x.c().potatoStep();
+            }
+            x.frames(2000);
+            if (x.c().tab() == BmTab::potato)
+                x.c().check();
+            x.frames(200);
+            x.windowPixels().save(QString::fromUtf8(dir)
+                                  + QStringLiteral("/%1-%2.png").arg(QString::fromUtf8(slug)).arg(int(size.width())));
+        }
+}
