@@ -41,6 +41,8 @@ private:
     QGraphicsWidget* chainCard();
     QGraphicsWidget* storyCard();
     QGraphicsWidget* controls();
+    QGraphicsWidget* controlsFor(double row, double gap);
+    QGraphicsWidget* modelPairs();
     QGraphicsWidget* jarControls(double row, double gap);
     QGraphicsWidget* chestControls(double row, double gap);
     QGraphicsWidget* spiroControls(double row, double gap);
