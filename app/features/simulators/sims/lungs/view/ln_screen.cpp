@@ -272,7 +272,7 @@ ui::PositionedStack::Placer corner(LnChip* chip, bool right, bool bottom, double
 }  // namespace
 
 BioLungsSimulator::BioLungsSimulator(Simulator record, BioSoundSink sounds, bool ticking, QGraphicsItem* parent)
-    : BioLabScreen("Уушгины загвар ба спирометр", TextSizes{.compact = 12.5, .atLeast = true, .leastCompact = 12.2},
+    : BioTaskLabScreen("Уушгины загвар ба спирометр", TextSizes{.compact = 12.5, .atLeast = true, .leastCompact = 12.2},
                    parent)
     , m_record(std::move(record))
     , m_controller(std::make_unique<LnController>(m_record.slug, std::move(sounds), ticking))
@@ -330,17 +330,8 @@ QString BioLungsSimulator::layoutKey() const
             parts << QString::number(int(smoke->view));
         break;
     }
-    if (tasks.tasksOn()) {
-        parts << tasks.stripText();
-        if (const auto check = tasks.check())
-            parts << check->hint;
-    }
+    bioAddTaskStripKey(parts, tasks);
     return parts.join(QChar(0x1F));
-}
-
-void BioLungsSimulator::refresh()
-{
-    renewLive();
 }
 
 QGraphicsWidget* BioLungsSimulator::header()
