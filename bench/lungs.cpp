@@ -1,7 +1,8 @@
 // The lungs screen at 1280×720 as the app paints it, on its own frame loop: in the model mode the
 // sheet gliding down and up again, each 60 Hz frame moving the sheet and the balloons, the jar
 // picture, the volume bar and the pressure gauge painted anew and the pressure words renewed in
-// place; in the spirometer mode the trace scrolling with about 40 seconds of breaths on view.
+// place; in the spirometer mode the trace scrolling with its 40 seconds on view, the spirometer
+// holding its full 120 seconds of samples.
 #include "app/features/simulators/sims/lungs/view/ln_screen.h"
 #include "app_setup.h"
 #include "lab_screen_bench.h"
@@ -39,15 +40,22 @@ void BM_LnSpiroTraceFrame(benchmark::State& state)
 {
     bench::LabScreenBench<BioLungsSimulator> lab([] {
         Simulator record;
-        record.slug = QStringLiteral("bio-spirometr");
+        record.slug = QStringLiteral("bio-uushgi-bagtaamj-spirometr");
         return new BioLungsSimulator(record, [](LabSound) {});
     });
     lab.show();
     LnController& c = lab.screen->controller();
-    // 45 seconds of quiet breaths and one deepest breath recorded first, untimed.
-    c.deepBreath();
-    for (int i = 0; i < 45 * 60; ++i)
+    // 130 seconds of quiet breaths recorded first, untimed, a deepest breath among the last ones on
+    // view: the 120 s store is full and drops its oldest sample as each new one comes.
+    for (int i = 0; i < 130 * 60; ++i) {
+        if (i == 110 * 60)
+            c.deepBreath();
         c.frame(1.0 / 60);
+    }
+    if (c.spiro().samples().front().time < c.spiro().time - 120.5 || c.spiro().time < 125) {
+        state.SkipWithError("the spirometer does not hold a full 120 s of samples");
+        return;
+    }
     lab.paint();
     lab.timeFrames(state, [](benchmark::State&) {});
 }

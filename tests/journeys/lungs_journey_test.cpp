@@ -24,8 +24,8 @@ protected:
 
 // A learner opens the lungs lab from the biology list, pulls the jar's sheet and watches the
 // balloons fill, turns to the chest, records quiet breaths and a deepest breath on the
-// spirometer, adds dust to the airways, and leaves by the back button and by Escape. Every text
-// is whole and in reach.
+// spirometer, adds dust to the airways, and leaves by the back button and by Escape; then opens
+// the chest, the spirometer and smoking from their own cards. Every text is whole and in reach.
 TEST_P(LungsJourney, PullsTheSheetBreathesOnTheSpirometerAddsDustAndLeaves)
 {
     ASSERT_TRUE(openLab(kId, kScreen));
@@ -61,6 +61,28 @@ TEST_P(LungsJourney, PullsTheSheetBreathesOnTheSpirometerAddsDustAndLeaves)
     EXPECT_TRUE(expectReadable(app, QStringLiteral("alveoli")));
 
     EXPECT_TRUE(leaveBiologySimulatorBothWays(app, kId, kScreen));
+
+    // The chest, the spirometer and smoking each have a card of their own in the list, opening
+    // the lab on that view; Escape leaves each.
+    struct Card {
+        const char* id;
+        LnMode mode;
+        LnScene scene;
+    };
+    for (const Card& card : {Card{"bio-sim-uushgi-tseej", LnMode::model, LnScene::chest},
+                             Card{"bio-sim-uushgi-spirometr", LnMode::spiro, LnScene::jar},
+                             Card{"bio-sim-uushgi-tamhi", LnMode::smoke, LnScene::jar}}) {
+        SCOPED_TRACE(card.id);
+        ASSERT_TRUE(app.openSimulator(QString::fromLatin1(card.id), kScreen));
+        auto* lab = qobject_cast<BioLungsSimulator*>(app.find(kScreen));
+        ASSERT_TRUE(lab);
+        EXPECT_EQ(lab->controller().mode(), card.mode);
+        EXPECT_EQ(lab->controller().scene(), card.scene);
+        EXPECT_TRUE(expectReadable(app, QString::fromLatin1(card.id)));
+        app.pressKey(Qt::Key_Escape);
+        ASSERT_TRUE(app.runUntil([&] { return !app.shown(kScreen); }, 3000));
+        ASSERT_TRUE(app.escapeToHome());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Visits, LungsJourney,

@@ -96,6 +96,15 @@ QGraphicsWidget* bioTaskNextButton(BioTaskCycle& cycle, double fontSize)
     return bioSized(button, look.nextWidth > 0 ? look.nextWidth : -1, -1);
 }
 
+void bioAddTaskStripKey(QStringList& parts, const BioTaskCycle& cycle)
+{
+    if (!cycle.tasksOn())
+        return;
+    parts << cycle.stripText();
+    if (const std::optional<BioTaskCheck> check = cycle.check())
+        parts << check->hint;
+}
+
 double bioTaskStripHeight(const BioTaskCycle& cycle, double columnHeight)
 {
     const BioTaskCycleLook& look = cycle.look();

@@ -6,7 +6,10 @@
 // the strip once the task is met. Keys: "<prefix>-task-open", "-task-success", "-task-next",
 // and the bar column's own.
 #include "app/features/simulators/sims/bio_common/model/bio_task_cycle.h"
+#include "app/features/simulators/sims/bio_common/view/bio_lab_screen.h"
 #include "app/features/simulators/sims/bio_common/view/bio_task_bar.h"
+
+#include <QStringList>
 
 class QGraphicsWidget;
 
@@ -28,5 +31,17 @@ QGraphicsWidget* bioTaskNextButton(BioTaskCycle& cycle, double fontSize = 11);
 
 // The strip's height in a stage column of that height.
 double bioTaskStripHeight(const BioTaskCycle& cycle, double columnHeight);
+
+// The strip's part of a lab's layout key: while the tasks are open, the strip's text and the open
+// task's hint, so that the screen is laid out again when either changes.
+void bioAddTaskStripKey(QStringList& parts, const BioTaskCycle& cycle);
+
+// A lab screen on the task cycle: a change that keeps the layout key renews every live part in
+// place (the pictures, the value texts and the kept parts).
+class BioTaskLabScreen : public BioLabScreen {
+protected:
+    using BioLabScreen::BioLabScreen;
+    void refresh() override { renewLive(); }
+};
 
 }  // namespace zirvel

@@ -148,7 +148,7 @@ QString modeKey(KdMode mode)
 
 BioKidneySimulator::BioKidneySimulator(Simulator record, KdController::SoundSink sounds, bool ticking,
                                        QGraphicsItem* parent)
-    : BioLabScreen(parent)
+    : BioTaskLabScreen(parent)
     , m_record(std::move(record))
     , m_controller(std::make_unique<KdController>(m_record.slug, std::move(sounds), ticking))
 {
@@ -222,17 +222,8 @@ QString BioKidneySimulator::layoutKey() const
         break;
     }
     }
-    if (tasks.tasksOn()) {
-        parts << tasks.stripText();
-        if (const auto check = tasks.check())
-            parts << check->hint;
-    }
+    bioAddTaskStripKey(parts, tasks);
     return parts.join(QChar(0x1F));
-}
-
-void BioKidneySimulator::refresh()
-{
-    renewLive();
 }
 
 QGraphicsWidget* BioKidneySimulator::header()

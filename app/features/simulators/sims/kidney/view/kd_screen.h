@@ -5,7 +5,7 @@
 // that move in place, and the screen is laid out again only when a choice, a run's state, the
 // tasks or a shown sentence change.
 #include "app/data/catalogue/catalogue_records.h"
-#include "app/features/simulators/sims/bio_common/view/bio_lab_screen.h"
+#include "app/features/simulators/sims/bio_common/view/bio_task_strip.h"
 #include "app/features/simulators/sims/kidney/model/kd_controller.h"
 
 #include <QPointer>
@@ -13,7 +13,7 @@
 
 namespace zirvel {
 
-class BioKidneySimulator : public BioLabScreen {
+class BioKidneySimulator : public BioTaskLabScreen {
     Q_OBJECT
 public:
     explicit BioKidneySimulator(Simulator record, kidney::KdController::SoundSink sounds = {},
@@ -30,7 +30,6 @@ protected:
     QGraphicsWidget* header() override;
     QGraphicsWidget* body() override;
     QString layoutKey() const override;
-    void refresh() override;
 
 private:
     QGraphicsWidget* mainView();

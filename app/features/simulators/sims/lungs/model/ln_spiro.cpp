@@ -63,6 +63,7 @@ void LnSpiro::reset()
     deepPending = fullOutPending = false;
     m_samples.clear();
     m_samples.push_back(LnSample{0, frc});
+    m_extremes.stale = true;
     markTop.reset();
     markBottom.reset();
     minutes.clear();
@@ -234,6 +235,7 @@ void LnSpiro::sample()
     m_samples.push_back(LnSample{time, volume});
     while (!m_samples.empty() && m_samples.front().time < time - kWindowSeconds)
         m_samples.pop_front();
+    m_extremes.stale = true;
 }
 
 std::size_t lnFirstSampleFrom(const LnRing<LnSample>& samples, double t)
@@ -295,24 +297,28 @@ void LnSpiro::markAt(double t)
         std::swap(markTop, markBottom);
 }
 
+const LnSpiro::Extremes& LnSpiro::extremes() const
+{
+    if (m_extremes.stale) {
+        double most = m_samples[0].volume;
+        double least = most;
+        for (std::size_t i = 1; i < m_samples.size(); ++i) {
+            most = std::max(most, m_samples[i].volume);
+            least = std::min(least, m_samples[i].volume);
+        }
+        m_extremes = Extremes{false, most, least};
+    }
+    return m_extremes;
+}
+
 double LnSpiro::maxSeen() const
 {
-    if (m_samples.empty())
-        return volume;
-    double most = m_samples[0].volume;
-    for (std::size_t i = 1; i < m_samples.size(); ++i)
-        most = std::max(most, m_samples[i].volume);
-    return most;
+    return m_samples.empty() ? volume : extremes().most;
 }
 
 double LnSpiro::minSeen() const
 {
-    if (m_samples.empty())
-        return volume;
-    double least = m_samples[0].volume;
-    for (std::size_t i = 1; i < m_samples.size(); ++i)
-        least = std::min(least, m_samples[i].volume);
-    return least;
+    return m_samples.empty() ? volume : extremes().least;
 }
 
 bool LnSpiro::reachedTop() const

@@ -111,8 +111,16 @@ private:
     void afterOut();
     void endBreath();
     void sample();
+    // The largest and smallest sample volumes, found again only after the samples changed: the
+    // screen asks for them several times a frame and a new sample comes every third frame.
+    struct Extremes {
+        bool stale = true;
+        double most = 0, least = 0;
+    };
+    const Extremes& extremes() const;
 
     LnRing<LnSample> m_samples{kSampleRoom};
+    mutable Extremes m_extremes;
 };
 
 // Fixed decimals (a comma in Mongolian, the true minus, never "−0"): the lab's bioNum.

@@ -171,11 +171,14 @@ void LnJarPainter::paintJar(QPainter& p, QSizeF size) const
         q.scale(kLnJarScale, kLnJarScale);
     };
     const BkShapes& shapes = jarShapes();
-    // What stands still behind the sheet and the balloons: the bench (in canvas pixels; its top
-    // edge is the line the jar stands on), the posts, the jar's shadow and back and the tube.
+    // The bench, in canvas pixels (its top edge is the line the jar stands on), is drawn anew:
+    // under the see-through parts kept over a transparent ground, its edge would take a rounding
+    // more than the rest.
+    const double b = benchBleed;
+    bkBench(p, BioKitLook::standard(), QRectF(QPointF(-b, h - 14 * s), QPointF(w + b, h + b)), b > 0 ? 13.5 : 0);
+    // What stands still behind the sheet and the balloons: the posts, the jar's shadow and back
+    // and the tube.
     const auto behind = [&](QPainter& q, const BioKitLook&) {
-        const double b = benchBleed;
-        bkBench(q, BioKitLook::standard(), QRectF(QPointF(-b, h - 14 * s), QPointF(w + b, h + b)), b > 0 ? 13.5 : 0);
         q.save();
         intoJar(q);
         for (int post : {0, 1}) {

@@ -16,6 +16,7 @@
 #include "app/features/simulators/sims/lungs/view/ln_smoke_painters.h"
 #include "app/features/simulators/sims/lungs/view/ln_spiro_painter.h"
 #include "platform/ui/input/interactive.h"
+#include "platform/ui/layout/layout_builder.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/view/layer.h"
@@ -26,6 +27,8 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <optional>
 
 namespace zirvel {
 
@@ -269,7 +272,7 @@ ui::PositionedStack::Placer corner(LnChip* chip, bool right, bool bottom, double
 }  // namespace
 
 BioLungsSimulator::BioLungsSimulator(Simulator record, BioSoundSink sounds, bool ticking, QGraphicsItem* parent)
-    : BioLabScreen("Уушгины загвар ба спирометр", TextSizes{.compact = 12.5, .atLeast = true, .leastCompact = 12.2},
+    : BioTaskLabScreen("Уушгины загвар ба спирометр", TextSizes{.compact = 12.5, .atLeast = true, .leastCompact = 12.2},
                    parent)
     , m_record(std::move(record))
     , m_controller(std::make_unique<LnController>(m_record.slug, std::move(sounds), ticking))
@@ -327,17 +330,8 @@ QString BioLungsSimulator::layoutKey() const
             parts << QString::number(int(smoke->view));
         break;
     }
-    if (tasks.tasksOn()) {
-        parts << tasks.stripText();
-        if (const auto check = tasks.check())
-            parts << check->hint;
-    }
+    bioAddTaskStripKey(parts, tasks);
     return parts.join(QChar(0x1F));
-}
-
-void BioLungsSimulator::refresh()
-{
-    renewLive();
 }
 
 QGraphicsWidget* BioLungsSimulator::header()
@@ -748,10 +742,24 @@ QGraphicsWidget* BioLungsSimulator::smokeStage()
 
 QGraphicsWidget* BioLungsSimulator::controls()
 {
-    // The card's height is known only at layout; the column keeps the regular row height and
-    // lets the flexible part (the table, the note or the per-minute lines) take the rest.
-    const double row = compact() ? 32 : 30;
-    const double gap = compact() ? 4 : 6;
+    // The rows and gaps follow the card's height, known only at layout: a low card (300 or less
+    // inside) takes rows of 26 and gaps of 4, the compact layout rows of 32 at any height. The
+    // controls are made again only when the card crosses that height; before the first layout
+    // the card counts as tall.
+    auto tall = std::make_shared<std::optional<bool>>();
+    auto* box = new ui::LayoutBuilder([this, tall](QSizeF space, QGraphicsWidget* previous) -> QGraphicsWidget* {
+        const bool isTall = space.height() < 0 || space.height() > 300;
+        if (previous && *tall == isTall)
+            return previous;
+        *tall = isTall;
+        return controlsFor(compact() ? 32 : isTall ? 30 : 26, isTall ? 6 : 4);
+    });
+    box->setObjectName(QStringLiteral("ln-controls-box"));
+    return box;
+}
+
+QGraphicsWidget* BioLungsSimulator::controlsFor(double row, double gap)
+{
     QGraphicsWidget* content = nullptr;
     switch (m_controller->mode()) {
     case LnMode::model:
@@ -795,33 +803,60 @@ QGraphicsWidget* BioLungsSimulator::jarControls(double row, double gap)
     col->addSpacing(gap + 2);
     col->add(panelTitle(bioText(src("ЗАГВАР ↔ БИЕ"))));
     col->addSpacing(2);
-    auto* pairs = new ui::Column;
-    pairs->setCrossAlign(ui::CrossAlign::Stretch);
-    for (const auto& [model, body] : lnModelPairs()) {
-        if (compact()) {
-            auto* line = bioFitText(model + QStringLiteral(" ↔ ") + body, textSize(10), 900, AppColors::ink, 3,
-                                    minSize(6.5));
-            line->setWholeWords(true);
-            pairs->addFlex(line, 1);
-            continue;
-        }
-        auto* pair = new ui::Row;
-        pair->setCrossAlign(ui::CrossAlign::Center);
-        auto* left = bioFitText(model, textSize(10), 800, kBrown, 2, minSize(6.5));
-        left->setWholeWords(true);
-        pair->addFlex(left, 10);
-        pair->addSpacing(5);
-        auto* right = bioFitText(body, textSize(10), 900, AppColors::ink, 2, minSize(6.5));
-        right->setWholeWords(true);
-        pair->addFlex(right, 12);
-        pairs->addFlex(pair, 1);
-    }
-    pairs->setObjectName(QStringLiteral("ln-pairs"));
+    auto* pairs = modelPairs();
     col->addFlex(pairs, 1);
     col->addSpacing(gap);
     col->add(button(bioText(src("Удаан ×¼")) + (c.slow() ? QStringLiteral(" ✓") : QString()), c.slow(),
                     [this] { m_controller->toggleSlow(); }, QStringLiteral("ln-slow"), row));
     return col;
+}
+
+// The model↔body table. Compact: the five pairs spread evenly over its height, each on one text.
+// Otherwise five rows of clamp(H / 5, 10, 26) for the table's height H from the top, the model's
+// part beside the body's; they are made again only when that row height changes.
+QGraphicsWidget* BioLungsSimulator::modelPairs()
+{
+    if (compact()) {
+        auto* pairs = new ui::Column;
+        pairs->setCrossAlign(ui::CrossAlign::Stretch);
+        for (const auto& [model, body] : lnModelPairs()) {
+            auto* line = bioFitText(model + QStringLiteral(" ↔ ") + body, textSize(10), 900, AppColors::ink, 3,
+                                    minSize(6.5));
+            line->setWholeWords(true);
+            pairs->addFlex(line, 1);
+        }
+        pairs->setObjectName(QStringLiteral("ln-pairs"));
+        return pairs;
+    }
+    auto shown = std::make_shared<double>(-1);
+    auto* box = new ui::LayoutBuilder([this, shown](QSizeF space, QGraphicsWidget* previous) -> QGraphicsWidget* {
+        const auto pairs = lnModelPairs();
+        const double rowHeight =
+            space.height() < 0 ? 26.0 : std::clamp(space.height() / double(pairs.size()), 10.0, 26.0);
+        if (previous && *shown == rowHeight)
+            return previous;
+        *shown = rowHeight;
+        auto* rows = new ui::Column;
+        rows->setCrossAlign(ui::CrossAlign::Stretch);
+        for (const auto& [model, body] : pairs) {
+            auto* pair = new ui::Row;
+            pair->setCrossAlign(ui::CrossAlign::Center);
+            auto* left = bioFitText(model, textSize(10), 800, kBrown, 2, minSize(6.5));
+            left->setWholeWords(true);
+            pair->addFlex(left, 10);
+            pair->addSpacing(5);
+            auto* right = bioFitText(body, textSize(10), 900, AppColors::ink, 2, minSize(6.5));
+            right->setWholeWords(true);
+            pair->addFlex(right, 12);
+            QGraphicsWidget* sized = bioSized(pair, -1, rowHeight);
+            sized->setObjectName(QStringLiteral("ln-pair-%1").arg(rows->count()));
+            rows->add(sized);
+        }
+        rows->addStretch(1);
+        return rows;
+    });
+    box->setObjectName(QStringLiteral("ln-pairs"));
+    return box;
 }
 
 QGraphicsWidget* BioLungsSimulator::chestControls(double row, double gap)

@@ -5,7 +5,7 @@
 // the pictures, the gauges, the sliders and the texts in place, and the screen is laid out again
 // only when a choice, the tasks or a shown part change.
 #include "app/data/catalogue/catalogue_records.h"
-#include "app/features/simulators/sims/bio_common/view/bio_lab_screen.h"
+#include "app/features/simulators/sims/bio_common/view/bio_task_strip.h"
 #include "app/features/simulators/sims/lungs/model/ln_controller.h"
 
 #include <QPointer>
@@ -13,7 +13,7 @@
 
 namespace zirvel {
 
-class BioLungsSimulator : public BioLabScreen {
+class BioLungsSimulator : public BioTaskLabScreen {
     Q_OBJECT
 public:
     explicit BioLungsSimulator(Simulator record, BioSoundSink sounds = {}, bool ticking = true,
@@ -29,7 +29,6 @@ protected:
     QGraphicsWidget* header() override;
     QGraphicsWidget* body() override;
     QString layoutKey() const override;
-    void refresh() override;
 
 private:
     QGraphicsWidget* stage();
@@ -41,6 +40,8 @@ private:
     QGraphicsWidget* chainCard();
     QGraphicsWidget* storyCard();
     QGraphicsWidget* controls();
+    QGraphicsWidget* controlsFor(double row, double gap);
+    QGraphicsWidget* modelPairs();
     QGraphicsWidget* jarControls(double row, double gap);
     QGraphicsWidget* chestControls(double row, double gap);
     QGraphicsWidget* spiroControls(double row, double gap);

@@ -193,7 +193,7 @@ private:
 
 BioNerveReflexSimulator::BioNerveReflexSimulator(Simulator record, NrController::SoundSink sounds, bool ticking,
                                                  QGraphicsItem* parent)
-    : BioLabScreen("Импульс ба рефлекс", TextSizes{.compact = 12, .atLeast = true, .leastCompact = 12}, parent)
+    : BioTaskLabScreen("Импульс ба рефлекс", TextSizes{.compact = 12, .atLeast = true, .leastCompact = 12}, parent)
     , m_record(std::move(record))
     , m_controller(std::make_unique<NrController>(m_record.slug, std::move(sounds), ticking))
 {
@@ -254,17 +254,8 @@ QString BioNerveReflexSimulator::layoutKey() const
         parts << QString::number(int(step));
     for (NrPart part : c.chain())
         parts << QString::number(int(part));
-    if (tasks.tasksOn()) {
-        parts << tasks.stripText();
-        if (const auto check = tasks.check())
-            parts << check->hint;
-    }
+    bioAddTaskStripKey(parts, tasks);
     return parts.join(QChar(0x1F));
-}
-
-void BioNerveReflexSimulator::refresh()
-{
-    renewLive();
 }
 
 QGraphicsWidget* BioNerveReflexSimulator::header()

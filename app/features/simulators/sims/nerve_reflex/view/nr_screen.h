@@ -7,7 +7,7 @@
 // every value: each frame of a run renews both pictures and the chips and texts in place, and the
 // screen is laid out again only when a choice, the tasks or the notice change.
 #include "app/data/catalogue/catalogue_records.h"
-#include "app/features/simulators/sims/bio_common/view/bio_lab_screen.h"
+#include "app/features/simulators/sims/bio_common/view/bio_task_strip.h"
 #include "app/features/simulators/sims/nerve_reflex/model/nr_panel.h"
 
 #include <QPointer>
@@ -24,7 +24,7 @@ namespace nerve_reflex {
 class NrChipFlow;
 }
 
-class BioNerveReflexSimulator : public BioLabScreen {
+class BioNerveReflexSimulator : public BioTaskLabScreen {
     Q_OBJECT
 public:
     explicit BioNerveReflexSimulator(Simulator record, nerve_reflex::NrController::SoundSink sounds = {},
@@ -43,7 +43,6 @@ protected:
     QGraphicsWidget* header() override;
     QGraphicsWidget* body() override;
     QString layoutKey() const override;
-    void refresh() override;
     void arrange(const QRectF& content) override;
 
 private:

@@ -25,8 +25,8 @@ HmSignalRun runAt(double clock)
     return run;
 }
 
-// The screen's cut, outside or word-broken texts, as simTextFaults() finds the first two, but only
-// of the parts the screen holds now (the parts a new layout replaced wait for their deletion outside it).
+// The screen's cut or outside texts, as simTextFaults() finds them, but only of the parts the
+// screen holds now (the parts a new layout replaced wait for their deletion outside it).
 QStringList faultsOf(const QGraphicsWidget* screen)
 {
     QStringList out;
@@ -41,9 +41,6 @@ QStringList faultsOf(const QGraphicsWidget* screen)
             out << QStringLiteral("cut: ") + name;
         if (!box.contains(text->sceneBoundingRect()))
             out << QStringLiteral("outside: ") + name;
-        // A text of more than one line wraps between words, never inside one.
-        if (text->maxLines() > 1 && text->breaksWordAt(text->size()))
-            out << QStringLiteral("word broken: ") + name;
     }
     return out;
 }
@@ -252,6 +249,7 @@ TEST(HmSignalScreen, TheComparisonEffectsAndTableReadWholeInEveryLanguage)
                 x.release(gland, hormone);
             }
             EXPECT_EQ(faultsOf(x.screen).join(QStringLiteral(" | ")).toStdString(), "") << "targets";
+            EXPECT_EQ(x.brokenWords().join(QStringLiteral(" | ")).toStdString(), "") << "targets";
             EXPECT_EQ(buttonFaults(x.screen).join(QStringLiteral(" | ")).toStdString(), "") << "targets";
             x.c().setMode(HmMode::signal);
             x.c().setFirstGuess(HmFirst::hormone);
@@ -260,6 +258,7 @@ TEST(HmSignalScreen, TheComparisonEffectsAndTableReadWholeInEveryLanguage)
             x.settle();
             ASSERT_TRUE(x.shown(QStringLiteral("hm-compare")));
             EXPECT_EQ(faultsOf(x.screen).join(QStringLiteral(" | ")).toStdString(), "") << "signal";
+            EXPECT_EQ(x.brokenWords().join(QStringLiteral(" | ")).toStdString(), "") << "signal";
             EXPECT_EQ(buttonFaults(x.screen).join(QStringLiteral(" | ")).toStdString(), "") << "signal";
             // The timeline's times are the model's: its chip says so inside the card, over no text.
             const QGraphicsWidget* chip = x.find(QStringLiteral("hm-timeline-model"));

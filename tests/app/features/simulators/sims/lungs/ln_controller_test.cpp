@@ -322,6 +322,60 @@ TEST(LnController, FiveTasksThroughThenTheLastOneAgainWithOneDing)
     EXPECT_FALSE(s.c->tasks().isDone(4));
 }
 
+// The reading page of the task strip: titled by the task's place of five, its words, the check's
+// hint while unsolved, and the step it offers (on, finish, or start again after the fifth).
+TEST(LnController, TheTaskPageNamesTheTaskItsHintAndItsNextStep)
+{
+    Screen s;
+    BioTaskCycle& t = s.c->tasks();
+    EXPECT_TRUE(t.page().title.isEmpty()) << "no page with the strip off";
+    EXPECT_TRUE(t.page().paragraphs.isEmpty());
+
+    t.toggleTasks();
+    BioTaskPage page = t.page();
+    EXPECT_EQ(page.title, u("Даалгавар 1/5"));
+    EXPECT_EQ(page.paragraphs, QStringList{lnTaskText(LnTask::jarOrder)});
+    EXPECT_EQ(page.feedback, t.check()->hint);
+    EXPECT_EQ(page.actionLabel, u("Дараах"));
+    s.c->action();
+    ASSERT_TRUE(s.until([&] { return s.c->jar().maxFill >= 0.8; }, 5));
+    s.c->pickChain(1);
+    ASSERT_TRUE(s.solved());
+    page = t.page();
+    EXPECT_EQ(page.title, u("Даалгавар 1/5"));
+    EXPECT_EQ(page.paragraphs, QStringList{t.successText()});
+    EXPECT_TRUE(page.feedback.isEmpty());
+    EXPECT_EQ(page.actionLabel, u("Дараагийн даалгавар"));
+    t.pageAction();
+    EXPECT_EQ(s.c->currentTask(), LnTask::jarHole);
+    EXPECT_EQ(t.page().title, u("Даалгавар 2/5"));
+    EXPECT_EQ(t.page().paragraphs, QStringList{lnTaskText(LnTask::jarHole)});
+
+}
+
+TEST(LnController, AfterTheFifthTaskThePageOffersToFinishThenToStartAgain)
+{
+    Screen s;
+    BioTaskCycle& t = s.c->tasks();
+    t.toggleTasks();
+    solveAll(s);
+    BioTaskPage page = t.page();
+    EXPECT_EQ(page.title, u("Даалгавар 5/5"));
+    EXPECT_EQ(page.paragraphs, QStringList{u("Бүх даалгаврыг гүйцэтгэлээ! Дахин эхлүүлж болно.")});
+    EXPECT_EQ(page.actionLabel, u("Дахин эхлүүлэх"));
+    // Reopened, the fifth task is met again and offers to finish.
+    t.toggleTasks();
+    t.toggleTasks();
+    ASSERT_TRUE(s.solved());
+    EXPECT_EQ(t.page().title, u("Даалгавар 5/5"));
+    EXPECT_EQ(t.page().actionLabel, u("Дуусгах"));
+    t.pageAction();
+    EXPECT_TRUE(t.allDone());
+    t.pageAction();
+    EXPECT_EQ(s.c->currentTask(), LnTask::jarOrder);
+    EXPECT_EQ(t.page().title, u("Даалгавар 1/5"));
+}
+
 // Fills at 0.5, 1 and 2 s of model time, read between the frames around each.
 TEST(LnController, FrameRateDoesNotChangeWhatTheLearnerSees)
 {

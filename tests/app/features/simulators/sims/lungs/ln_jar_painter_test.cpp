@@ -160,9 +160,10 @@ TEST(LnJarPainter, TheKeptStillPartsLookLikeTheJarDrawnInFull)
         QPointF offset;
         int most;  // levels
     } cases[] = {{0.8, 0.9, false, QSizeF(kCanvas), {0, 0}, 2},
-                 // Placed off whole pixels, the see-through glass drawn into an image first
-                 // rounds by a level more.
-                 {-0.7, 0.1, true, QSizeF(kCanvas), {0.4, 0.7}, 3},
+                 // Off whole pixels the bench's edge falls inside a pixel, under the see-through
+                 // shadow and glass.
+                 {-0.7, 0.1, true, QSizeF(kCanvas), {0.4, 0.7}, 2},
+                 {0.8, 0.9, false, QSizeF(kCanvas), {0.7, 0.3}, 2},
                  {0.3, 0.5, false, {300, 380}, {0.5, 0.25}, 2}};
     for (const Case& c : cases) {
         paintedWithKeeping(LnJarPainter(0, 0.2, c.hole, LnFlow::none, LnFlow::none, 0, 1.5), c.size, c.offset,

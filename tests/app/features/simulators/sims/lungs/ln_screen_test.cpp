@@ -2,8 +2,11 @@
 #include "../sim_screen_host.h"
 #include "app/features/simulators/sims/lungs/model/ln_panel_texts.h"
 #include "app/features/simulators/sims/lungs/view/ln_screen.h"
+#include "app/features/simulators/sims/sim_kits.h"
 
 #include <QCoreApplication>
+#include <algorithm>
+#include <set>
 
 using namespace zirvel;
 using namespace zirvel::lungs;
@@ -25,33 +28,43 @@ const QSizeF kSizes[] = {QSizeF(1280, 720), QSizeF(854, 480), QSizeF(667, 375)};
 
 }  // namespace
 
-// Each start opens its own mode and scene, with the stage, the controls and the action button.
-TEST(LnScreenTest, EachSlugOpensItsModeWithItsStageAndControls)
+// Each of the lab's catalogue records opens through the dispatcher on its own view (the jar, the
+// chest, the spirometer, the smoking airways), with that view's stage, controls and action button.
+TEST(LnScreenTest, EachRecordOpensItsOwnViewWithItsStageAndControls)
 {
-    struct Case {
-        const char* slug;
+    struct View {
         LnMode mode;
         LnScene scene;
         const char* stage;
         const char* control;
     };
-    for (const Case& k : {Case{"bio-uushgi", LnMode::model, LnScene::jar, "ln-picture", "ln-sheet"},
-                          Case{"bio-uushgi-tseej", LnMode::model, LnScene::chest, "ln-picture", "ln-diaph"},
-                          Case{"bio-spirometr", LnMode::spiro, LnScene::jar, "ln-spiro-stage", "ln-deep"},
-                          Case{"bio-tamhi", LnMode::smoke, LnScene::jar, "ln-smoke-true", "ln-smoke-clear"}}) {
-        SCOPED_TRACE(k.slug);
+    const View views[] = {{LnMode::model, LnScene::jar, "ln-picture", "ln-sheet"},
+                          {LnMode::model, LnScene::chest, "ln-picture", "ln-diaph"},
+                          {LnMode::spiro, LnScene::jar, "ln-spiro-stage", "ln-deep"},
+                          {LnMode::smoke, LnScene::jar, "ln-smoke-true", "ln-smoke-clear"}};
+    ASSERT_TRUE(registerSimulatorKits().isEmpty());
+    const std::vector<Simulator> records = shippedBioSimulators("bio_lungs");
+    ASSERT_EQ(records.size(), 4u);
+    std::set<int> opened;
+    for (const Simulator& record : records) {
+        SCOPED_TRACE(record.slug.toStdString());
         LnScreen x;
-        x.openSlug(k.slug, QSizeF(1280, 720));
+        x.openRecord(record, QSizeF(1280, 720));
         ASSERT_TRUE(x.screen);
         EXPECT_EQ(x.screen->title(), s("Уушгины загвар ба спирометр"));
-        EXPECT_EQ(x.c().mode(), k.mode);
-        if (k.mode == LnMode::model)
-            EXPECT_EQ(x.c().scene(), k.scene);
-        EXPECT_TRUE(x.shows(k.stage));
-        EXPECT_TRUE(x.shows(k.control));
+        const LnMode mode = x.c().mode();
+        const LnScene scene = mode == LnMode::model ? x.c().scene() : LnScene::jar;
+        const auto view = std::find_if(std::begin(views), std::end(views),
+                                       [&](const View& v) { return v.mode == mode && v.scene == scene; });
+        ASSERT_NE(view, std::end(views));
+        opened.insert(int(view - std::begin(views)));
+        EXPECT_TRUE(x.shows(view->stage));
+        EXPECT_TRUE(x.shows(view->control));
         EXPECT_TRUE(x.shows("ln-action"));
         EXPECT_TRUE(x.shows("ln-hint"));
+        EXPECT_FALSE(x.c().tasks().tasksOn());
     }
+    EXPECT_EQ(opened.size(), 4u) << "every view has a record of its own";
 }
 
 // The body is compact below 640: the screen and its controller agree on both sides of it, and the
@@ -69,6 +82,58 @@ TEST(LnScreenTest, ABodyOf639IsCompactAnd640IsWide)
         const double stage = x.find(QStringLiteral("ln-stage-column"))->size().width();
         EXPECT_EQ(picture->size().width() < stage / 2, compact);
     }
+}
+
+// The controls' rows follow the card: rows of 30 in a card taller than 300 inside, 26 in a lower
+// one, 32 in the compact layout at any height; the model↔body table's rows
+// are a fifth of its height within 10 to 26. A window made lower or higher lays the controls out
+// anew.
+TEST(LnScreenTest, ControlRowsFollowTheCardsHeight)
+{
+    struct Case {
+        QSizeF window;
+        bool compact;
+        bool tall;
+        double row;
+    };
+    LnScreen x;
+    x.openSlug("bio-uushgi", QSizeF(1280, 720));
+    LnScreen chest;
+    chest.openSlug("bio-uushgi-tseej", QSizeF(1280, 720));
+    for (const Case& k : {Case{{1280, 720}, false, true, 30}, Case{{1280, 360}, false, false, 26},
+                          Case{{854, 480}, false, true, 30}, Case{{667, 375}, true, true, 32},
+                          Case{{667, 320}, true, false, 32}, Case{{1280, 720}, false, true, 30}}) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(k.window.width()).arg(k.window.height()).toStdString());
+        for (LnScreen* host : {&x, &chest}) {
+            host->resize(host->screen, k.window);
+            QCoreApplication::processEvents();
+            host->frames(2);
+            ASSERT_EQ(host->screen->compact(), k.compact);
+            const QGraphicsWidget* card = host->find(QStringLiteral("ln-controls-box"));
+            ASSERT_TRUE(card);
+            EXPECT_EQ(card->size().height() > 300, k.tall) << card->size().height();
+        }
+        const QGraphicsWidget* release = x.find(QStringLiteral("ln-release"));
+        ASSERT_TRUE(release);
+        EXPECT_NEAR(release->size().height(), k.row, 0.01);
+        const QGraphicsWidget* slow = chest.find(QStringLiteral("ln-slow"));
+        ASSERT_TRUE(slow);
+        EXPECT_NEAR(slow->size().height(), k.row, 0.01);
+        EXPECT_EQ(chest.cut(), "");
+        if (!k.compact) {
+            const double table = x.find(QStringLiteral("ln-pairs"))->size().height();
+            for (int i = 0; i < 5; ++i) {
+                const QGraphicsWidget* pair = x.find(QStringLiteral("ln-pair-%1").arg(i));
+                ASSERT_TRUE(pair) << i;
+                EXPECT_NEAR(pair->size().height(), std::clamp(table / 5, 10.0, 26.0), 0.01) << i;
+            }
+        }
+        EXPECT_EQ(x.cut(), "");
+    }
+    // The parts of the controls made before are gone; a pull renews what is on view.
+    x.tap(QStringLiteral("ln-action"));
+    x.frames(500);
+    EXPECT_GT(x.c().jar().sheet, 0.9);
 }
 
 // Pulling the sheet runs frame after frame without laying the screen out again, the gauge, the

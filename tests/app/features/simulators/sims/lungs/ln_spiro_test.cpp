@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace zirvel::lungs {
 namespace {
@@ -194,6 +196,40 @@ TEST_F(LnSpiroTest, WindowHoldsTwoMinutesInTheRing)
     EXPECT_LE(samples.size(), LnSpiro::kSampleRoom);
     for (std::size_t i = 1; i < samples.size(); ++i)
         ASSERT_GT(samples[i].time, samples[i - 1].time) << i;
+}
+
+// The deepest breath counts while it is in the two minutes kept and is forgotten after them, as is
+// every sample when the person changes; asked each frame, the extremes are always those of the
+// samples kept.
+TEST_F(LnSpiroTest, TheExtremesAreThoseOfTheSamplesKept)
+{
+    LnSpiro s;
+    const auto scanned = [&s] {
+        double most = s.samples()[0].volume, least = most;
+        for (std::size_t i = 0; i < s.samples().size(); ++i) {
+            most = std::max(most, s.samples()[i].volume);
+            least = std::min(least, s.samples()[i].volume);
+        }
+        return std::pair{most, least};
+    };
+    s.deepBreath();
+    bool sawTop = false;
+    for (int i = 0; i < 150 * 60; ++i) {
+        s.advance(1.0 / 60);
+        if (i == 20 * 60)
+            s.fullOut();
+        sawTop = sawTop || s.reachedTop();
+        ASSERT_EQ(std::pair(s.maxSeen(), s.minSeen()), scanned()) << "at " << s.time;
+    }
+    EXPECT_TRUE(sawTop);
+    EXPECT_FALSE(s.reachedTop()) << "the deepest breath left the window";
+    EXPECT_FALSE(s.reachedBottom());
+    s.deepBreath();
+    s.advance(8);
+    ASSERT_TRUE(s.reachedTop());
+    s.setPerson(s.person == LnPerson::female ? LnPerson::male : LnPerson::female);
+    EXPECT_FALSE(s.reachedTop()) << "a new person starts a new trace";
+    EXPECT_EQ(std::pair(s.maxSeen(), s.minSeen()), scanned());
 }
 
 TEST_F(LnSpiroTest, PersonChangeRestartsOnlyWhenItChanges)

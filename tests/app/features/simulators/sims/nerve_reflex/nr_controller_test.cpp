@@ -1,9 +1,9 @@
 #include "app/features/simulators/sims/nerve_reflex/model/nr_controller.h"
 
+#include "../shipped_language.h"
+#include "../sim_screen_host.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/features/simulators/sims/nerve_reflex/model/nr_panel.h"
-#include "platform/time/fake_time.h"
-#include "../shipped_language.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
@@ -16,32 +16,9 @@ QString u(const char* s)
     return QString::fromUtf8(s);
 }
 
-struct Screen {
-    platform::time::FakeTime time;
-    std::vector<LabSound> sounds;
-    int rebuilds = 0;
-    std::unique_ptr<NrController> c;
-
-    explicit Screen(const char* slug = "", int hz = 60)
-    {
-        L10n::current().setTable(QStringLiteral("mn"), {});
-        time->setFrameRate(hz);
-        c = std::make_unique<NrController>(QString::fromLatin1(slug),
-                                           [this](LabSound s) { sounds.push_back(s); });
-        c->onRebuild = [this] { ++rebuilds; };
-    }
-    int count(LabSound s) const { return int(std::count(sounds.begin(), sounds.end(), s)); }
-    void frame() { time->advance(std::chrono::microseconds(1000000 / time->frameRate())); }
-    // Runs frames until the condition holds (at most a minute of time).
-    template <class F>
-    int until(F done)
-    {
-        int frames = 0;
-        for (; frames < 60 * 144 && !done(); ++frames)
-            frame();
-        return frames;
-    }
-    void run(qint64 ms) { time.advanceMs(ms); }
+// The lab's controller on its fake clock, with the arc's run, its chips and the tasks at hand.
+struct Screen : SimControllerOf<NrController> {
+    using SimControllerOf::SimControllerOf;
     void runToEnd()
     {
         until([&] { return !c->arcRunning(); });

@@ -2,6 +2,7 @@
 #include "app/features/simulators/sims/nerve_reflex/view/nr_scheme_painter.h"
 #include "app/features/simulators/sims/nerve_reflex/view/nr_screen.h"
 #include "app/features/simulators/sims/shipped_language.h"
+#include "../sim_screen_host.h"
 
 #include "app/core/l10n/l10n_string.h"
 #include "app/features/simulators/sims/nerve_reflex/model/nr_panel.h"
@@ -165,35 +166,11 @@ TEST(NrBodyPainter, TheArcShowsWhenAskedOrRunAndACutAlwaysShowsItsCross)
 namespace zirvel::nerve_reflex {
 namespace {
 
-int largestLevelDifference(const QImage& a, const QImage& b)
-{
-    int most = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const QRgb* pa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-        const QRgb* pb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x)
-            for (int shift : {0, 8, 16, 24})
-                most = std::max(most, std::abs(int((pa[x] >> shift) & 0xFF) - int((pb[x] >> shift) & 0xFF)));
-    }
-    return most;
-}
-
 // The still parts kept as images look as drawn in full, on the frame that makes the images and
 // on the next ones, at whole and fractional offsets.
 TEST(NrPainters, TheKeptStillPartsEqualTheDrawnOnes)
 {
     L10n::current().setTable(QStringLiteral("mn"), {});
-    const auto render = [](const platform::ui::Painter& painter, QSizeF size, QPointF offset, bool keep) {
-        nrKeepStillParts(keep);
-        QImage image((size + QSizeF(2, 2)).toSize(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::white);
-        QPainter p(&image);
-        p.translate(offset);
-        painter.paint(p, size);
-        p.end();
-        nrKeepStillParts(true);
-        return image;
-    };
     struct Case {
         NrStimulus stim;
         std::optional<NrPart> cut;
@@ -221,9 +198,7 @@ TEST(NrPainters, TheKeptStillPartsEqualTheDrawnOnes)
                                      12);
         for (const platform::ui::Painter* painter : {static_cast<const platform::ui::Painter*>(&body),
                                                      static_cast<const platform::ui::Painter*>(&scheme)}) {
-            const QImage drawn = render(*painter, c.size, c.offset, false);
-            for (int frame = 0; frame < 2; ++frame)
-                EXPECT_LE(largestLevelDifference(render(*painter, c.size, c.offset, true), drawn), 2) << frame;
+            EXPECT_LE(keptPartsDifference(*painter, c.size, c.offset, nrKeepStillParts, 2), 2);
         }
     }
 }
@@ -252,7 +227,7 @@ TEST(NrPainters, TheMovementsPosesAreDrawnWhileTheImpulseTravels)
             paint(t, true);
         const int drawn = nrPoseImagesDrawn();
         for (double t = start; t <= start + kNrEffectTime; t += 1.0 / 60)
-            EXPECT_LE(largestLevelDifference(paint(t, true), paint(t, false)), 2) << t;
+            EXPECT_LE(largestDifference(paint(t, true), paint(t, false)), 2) << t;
         EXPECT_EQ(nrPoseImagesDrawn(), drawn) << "a pose drawn during the movement";
     }
 }
