@@ -295,11 +295,11 @@ protected:
             m_rowH = rowH;
             auto* column = new ui::Column;
             column->setCrossAlign(ui::CrossAlign::Stretch);
-            column->add(new BioPanelTitle(rtDataCardTitle(m_lab), 13));
+            column->add(new BioPanelTitle(rtDataCardTitle(m_lab), std::nullopt, 2));
             column->addSpacing(4);
             column->add(fair ? fairRows(m_lab, m_compact, rowH) : quickRows(m_lab, m_compact, rowH));
             column->addSpacing(4);
-            column->add(new BioPanelTitle(rtChartTitle(m_lab), 13));
+            column->add(new BioPanelTitle(rtChartTitle(m_lab), std::nullopt, 2));
             // The chart changes only with the tries, strikes and checks, which lay the screen out
             // again: it is drawn once per layout.
             RtChartInput input = rtChartInputOf(m_lab);

@@ -184,6 +184,15 @@ QString BioReactionTimeSimulator::layoutKey() const
                       c.tasks().notice(),
                       c.tasks().stripText(),
                       c.taskHint()};
+    QString roles;
+    for (const auto& role : c.roles())
+        roles += role ? QChar(u'0' + int(*role)) : QChar(u'-');
+    QStringList wrong;
+    if (const auto& w = c.varWrong())
+        for (int i : *w)
+            wrong << QString::number(i);
+    parts << roles << (c.varWrong() ? wrong.join(QLatin1Char(',')) : QStringLiteral("none"))
+          << QString::number(c.verdict() ? int(*c.verdict()) : -1) << QString::number(c.soundOk());
     for (const RtMeanOf of : {RtMeanOf::quick, RtMeanOf::first, RtMeanOf::second}) {
         QStringList struck;
         for (int i : c.strikes(of))
@@ -191,6 +200,11 @@ QString BioReactionTimeSimulator::layoutKey() const
         parts << struck.join(QLatin1Char(',')) << QString::number(c.check(of) ? int(c.check(of)->kind) : -1);
     }
     return parts.join(QChar(0x1F));
+}
+
+void BioReactionTimeSimulator::built()
+{
+    m_cardScroll.restore();
 }
 
 void BioReactionTimeSimulator::refresh()
@@ -403,20 +417,26 @@ QGraphicsWidget* BioReactionTimeSimulator::workColumn()
 {
     RtController& c = *m_controller;
     const bool small = compact();
-    if (c.mode() == kRtFairMode && c.fairStep() < 2) {
-        // The fair test's set-up card takes this room.
-        auto* work = new QGraphicsWidget;
-        work->setObjectName(QStringLiteral("rt-work"));
-        return bioPassThrough(work);
-    }
+    if (c.mode() == kRtFairMode && c.fairStep() < 2)
+        return bioKeyed(setupCard(), QStringLiteral("rt-work"));
     const bool narrow = small && c.mode() == kRtFairMode;
     auto* row = new ui::Row;
     row->setObjectName(QStringLiteral("rt-work"));
     row->setCrossAlign(ui::CrossAlign::Stretch);
     row->addFlex(rtDataCard(c, small), narrow ? 62 : 57);
     row->addSpacing(7);
-    row->addFlex(rtTableCard(c, small), narrow ? 38 : 43);
+    row->addFlex(sideCard(), narrow ? 38 : 43);
     return row;
+}
+
+QGraphicsWidget* BioReactionTimeSimulator::sideCard()
+{
+    RtController& c = *m_controller;
+    if (c.mode() == kRtFairMode && c.fairStep() == 3)
+        return fairAnalysisCard();
+    if (c.mode() == kRtQuickMode && c.quickTrials().size() >= std::size_t(kRtTriesPerSet))
+        return quickAnalysisCard();
+    return rtTableCard(c, compact());
 }
 
 }  // namespace zirvel

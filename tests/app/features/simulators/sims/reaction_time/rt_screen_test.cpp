@@ -1,9 +1,5 @@
-#include "../sim_screen_host.h"
+#include "rt_screen_host.h"
 #include "app/features/simulators/sims/reaction_time/model/rt_texts.h"
-#include "app/features/simulators/sims/reaction_time/view/rt_screen.h"
-#include "platform/app/random.h"
-
-#include <QCoreApplication>
 
 using namespace zirvel;
 using namespace zirvel::reaction_time;
@@ -14,48 +10,6 @@ QString s(const char* utf8)
 {
     return QString::fromUtf8(utf8);
 }
-
-// The screen on the host's fake clock, every wait 2.5 s, and a frame-drawn hook fired by hand.
-struct RtScreen : SimScreenOf<BioReactionTimeSimulator> {
-    platform::app::ScriptedRandom random{{0.5}};
-    std::vector<std::function<void()>> drawn;
-
-    void openAt(QSizeF size)
-    {
-        open(size, [this] {
-            RtEnv env;
-            env.random = &random;
-            env.afterFrameDrawn = [this](std::function<void()> f) { drawn.push_back(std::move(f)); };
-            env.sounds = [](LabSound) {};
-            env.soundOk = [] { return true; };
-            env.ticking = false;
-            return new BioReactionTimeSimulator(Simulator{}, env);
-        });
-    }
-    RtController& c() { return screen->controller(); }
-    bool shows(const char* key) const { return find(QString::fromLatin1(key)) != nullptr; }
-    std::string cut() const { return cutTexts().join(QStringLiteral(" | ")).toStdString(); }
-    // Wait out the drop by hand-driven frames, then let the first falling frame be drawn.
-    void toTheDrop()
-    {
-        while (c().phase() == RtPhase::waiting) {
-            time.advanceMs(100);
-            c().frame(0.1);
-        }
-        auto pending = std::move(drawn);
-        drawn.clear();
-        for (auto& f : pending)
-            f();
-    }
-    // One whole catch `ms` after the stamp, started from the stage button.
-    void catchAfter(int ms)
-    {
-        tap(QStringLiteral("rt-start"));
-        toTheDrop();
-        time.advanceMs(ms);
-        tap(QStringLiteral("rt-stage-picture"));
-    }
-};
 
 }  // namespace
 
@@ -124,7 +78,7 @@ TEST(RtScreenTest, TheFairTestPillHidesTheStageChipAndButtonDuringSetUp)
 }
 
 // The data card fills its rows as tries come in and its rows strike only once the set is whole;
-// the table card lights the last catch's neighbours and explains it.
+// until then the table card lights the last catch's neighbours and explains it.
 TEST(RtScreenTest, TheDataRowsStrikeOnlyInAWholeSetAndTheTableFollowsTheLastCatch)
 {
     for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)}) {
@@ -138,17 +92,22 @@ TEST(RtScreenTest, TheDataRowsStrikeOnlyInAWholeSetAndTheTableFollowsTheLastCatc
             x.catchAfter(times[i]);
             ASSERT_EQ(x.c().quickTrials().size(), std::size_t(i + 1));
             const int cm = x.c().quickTrials().back().cm;
-            EXPECT_EQ(x.textOf(QStringLiteral("rt-table-note")), rtTableNote(cm));
+            if (i < 4) {
+                // The table card is the side card until the set is whole.
+                EXPECT_EQ(x.textOf(QStringLiteral("rt-table-note")), rtTableNote(cm));
+                const auto [lower, upper] = rtTableNeighbours(cm, rtDisplayTable());
+                EXPECT_TRUE(x.shows(QStringLiteral("rt-table-%1").arg(lower).toLatin1().constData()));
+                EXPECT_TRUE(x.shows(QStringLiteral("rt-table-%1").arg(upper).toLatin1().constData()));
+            }
             if (i == 0) {
                 // Not yet a whole set: a tap on a row strikes nothing.
                 x.tap(QStringLiteral("rt-row-0"));
                 EXPECT_TRUE(x.c().strikes(RtMeanOf::quick).empty());
             }
         }
-        const int last = x.c().quickTrials().back().cm;
-        const auto [lower, upper] = rtTableNeighbours(last, rtDisplayTable());
-        EXPECT_TRUE(x.shows(QStringLiteral("rt-table-%1").arg(lower).toLatin1().constData()));
-        EXPECT_TRUE(x.shows(QStringLiteral("rt-table-%1").arg(upper).toLatin1().constData()));
+        // The whole set: the quick analysis card takes the table's place.
+        EXPECT_FALSE(x.shows("rt-table"));
+        EXPECT_TRUE(x.shows("rt-analysis"));
         x.tap(QStringLiteral("rt-row-4"));
         EXPECT_EQ(x.c().strikes(RtMeanOf::quick), std::vector<int>{4});
         x.tap(QStringLiteral("rt-row-4"));
