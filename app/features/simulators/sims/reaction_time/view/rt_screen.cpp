@@ -8,6 +8,7 @@
 #include "app/features/simulators/sims/bio_common/view/bio_parts.h"
 #include "app/features/simulators/sims/reaction_time/model/rt_stage_geom.h"
 #include "app/features/simulators/sims/reaction_time/view/rt_card_views.h"
+#include "app/features/simulators/sims/reaction_time/view/rt_path_view.h"
 #include "app/features/simulators/sims/reaction_time/view/rt_stage_painter.h"
 #include "app/features/simulators/sims/bio_common/view/bio_readable.h"
 #include "app/features/simulators/sims/bio_common/view/bio_task_strip.h"
@@ -32,6 +33,8 @@ namespace ui = platform::ui;
 using namespace reaction_time;
 
 namespace {
+
+constexpr BioLabScreen::TextSizes kRtTextSizes{.compact = 12, .atLeast = true, .leastCompact = 12};
 
 constexpr quint32 kGreen = 0xFF1A936F;
 constexpr quint32 kPurple = 0xFF8E5CD4;
@@ -139,7 +142,7 @@ SimReadableContent helpReadable()
 }  // namespace
 
 BioReactionTimeSimulator::BioReactionTimeSimulator(Simulator record, RtEnv env, QGraphicsItem* parent)
-    : BioLabScreen("Урвалын хугацааны лаб", TextSizes{.compact = 12, .atLeast = true, .leastCompact = 12}, parent)
+    : BioLabScreen("Урвалын хугацааны лаб", kRtTextSizes, parent)
     , m_record(std::move(record))
     , m_controller(std::make_unique<RtController>(m_record.slug, withDrawnFrame(std::move(env), this)))
 {
@@ -228,7 +231,9 @@ QGraphicsWidget* BioReactionTimeSimulator::body()
     clearLive();
     m_stage = nullptr;
     m_controller->setViewWidth(std::max(0.0, m_width - 152));
-    QGraphicsWidget* main = mainBody();
+    // The signal path takes the whole body, the task strip included, until it is closed.
+    QGraphicsWidget* main = m_controller->pathOpen() ? new RtPathView(*m_controller, kRtTextSizes, compact())
+                                                     : mainBody();
     if (!m_controller->helpOpen())
         return main;
     auto* stack = new ui::Stack;
@@ -284,8 +289,16 @@ QGraphicsWidget* BioReactionTimeSimulator::mainBody()
     const bool small = compact();
     const BioTaskLook look = small ? BioTaskLook{12.1, 12.1, 12.1, 12.1, 12.1} : BioTaskLook{};
     QGraphicsWidget* strip = bioTaskStrip(tasks, look, small);
-    if (QGraphicsWidget* next = bioTaskNextButton(tasks, small ? 12.1 : 11))
-        strip = new BioBarRow(strip, next, [small](double width) { return std::min(width * 0.26, small ? 120.0 : 112.0); });
+    QGraphicsWidget* action = bioTaskNextButton(tasks, small ? 12.1 : 11);
+    if (!action && (!tasks.taskDone() || tasks.allDone()))
+        action = new BioButton({.label = bioText(src("Дохионы зам")),
+                                .onTap = [this] { m_controller->openPath(); },
+                                .fontSize = small ? 12.1 : 11,
+                                .maxLines = 2,
+                                .key = QStringLiteral("rt-path-open"),
+                                .wholeWords = true});
+    if (action)
+        strip = new BioBarRow(strip, action, [small](double width) { return std::min(width * 0.26, small ? 120.0 : 112.0); });
     auto* column = new BioFootColumn(workColumn(), strip, 0.13, 40, 54);
     column->setFootGrowsTo(0.3);
     row->addFlex(column, 70);

@@ -139,3 +139,43 @@ TEST(RtScreenTest, TheHelpCardTakesEveryPressAndClosesAgain)
     EXPECT_FALSE(x.shows("rt-help-card"));
     EXPECT_EQ(x.c().phase(), RtPhase::waiting);
 }
+
+// The strip's signal path button: it does nothing while a try runs, opens the path view in place
+// of the whole body (strip included) otherwise, and the view's close button brings the lab back;
+// once the current task is met the next button takes its place.
+TEST(RtScreenTest, TheSignalPathButtonOpensThePathViewOverTheWholeBody)
+{
+    for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)}) {
+        SCOPED_TRACE(int(size.width()));
+        RtScreen x;
+        x.openAt(size);
+        ASSERT_TRUE(x.shows("rt-path-open"));
+        x.tapKey("rt-start");
+        x.tapKey("rt-path-open");
+        EXPECT_FALSE(x.c().pathOpen()) << "opened during a wait";
+        x.toTheDrop();
+        x.time.advanceMs(200);
+        x.tapKey("rt-stage-picture");
+
+        x.tapKey("rt-path-open");
+        ASSERT_TRUE(x.c().pathOpen());
+        EXPECT_TRUE(x.shows("rt-path"));
+        EXPECT_FALSE(x.shows("rt-stage"));
+        EXPECT_FALSE(x.shows("rt-task-open"));
+        EXPECT_EQ(x.cut(), "");
+        x.tapKey("rt-path-close");
+        EXPECT_FALSE(x.c().pathOpen());
+        EXPECT_TRUE(x.shows("rt-stage"));
+
+        // The first task (the mean of five) met: the next button stands in the strip instead.
+        for (int cm : {20, 21, 19, 22})
+            x.catchAt(cm);
+        const std::vector<double> cm = rtDistances(x.c().quickTrials());
+        x.c().setMean(RtMeanOf::quick, rtMeanExcluding(cm, rtAnomalies(cm)));
+        x.tapKey("rt-check");
+        ASSERT_TRUE(x.c().tasks().taskDone());
+        x.settle();
+        EXPECT_FALSE(x.shows("rt-path-open"));
+        EXPECT_TRUE(x.shows("rt-task-next"));
+    }
+}
