@@ -124,6 +124,7 @@ QStringList registerSimulatorKits()
         registerNerveReflex,
         registerLungs,
         registerKidney,
+        registerReactionTime,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)
