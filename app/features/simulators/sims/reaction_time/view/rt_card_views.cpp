@@ -382,10 +382,11 @@ QGraphicsWidget* rtTableCard(const RtController& lab, bool compact)
     column->setCrossAlign(ui::CrossAlign::Stretch);
     column->add(new BioPanelTitle(bioSay("ЗАЙ → ХУГАЦАА (ХҮСНЭГТ)"), 13));
     column->addSpacing(4);
-    column->add(new ui::SizedBox(QSizeF(-1, compact ? 130 : 110), table));
+    // The table takes what the texts under it leave, so that they always read whole.
+    column->addFlex(table, 1);
     column->addSpacing(4);
     auto* lesson = bioFitText(bioSay("Хичээлийн хүснэгт 30 см хүртэл; 40–100 см-ийн мөрийг ижил аргаар нэмсэн."),
-                              compact ? 12 : 10, 600, kGrey, compact ? 3 : 2, compact ? 12 : 7.5);
+                              compact ? 12 : 10, 600, kGrey, compact ? 4 : 3, compact ? 12 : 7.5);
     lesson->setWholeWords(true);
     column->add(lesson);
     column->addSpacing(4);
@@ -395,7 +396,6 @@ QGraphicsWidget* rtTableCard(const RtController& lab, bool compact)
     auto* note = bioFitText(rtTableNote(last), compact ? 12.5 : 11, 700, AppColors::ink, 4, compact ? 12 : 7.5);
     note->setWholeWords(true);
     column->add(bioKeyed(note, QStringLiteral("rt-table-note")));
-    column->addFlex(new QGraphicsWidget, 1);
     auto* card = new BioCard(column, QMarginsF(8, 8, 8, 8));
     card->setObjectName(QStringLiteral("rt-table"));
     return card;

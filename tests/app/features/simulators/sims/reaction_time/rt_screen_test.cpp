@@ -1,5 +1,8 @@
 #include "rt_screen_host.h"
 #include "app/features/simulators/sims/reaction_time/model/rt_texts.h"
+#include "app/features/simulators/sims/sim_kits.h"
+
+#include <set>
 
 using namespace zirvel;
 using namespace zirvel::reaction_time;
@@ -178,4 +181,26 @@ TEST(RtScreenTest, TheSignalPathButtonOpensThePathViewOverTheWholeBody)
         EXPECT_FALSE(x.shows("rt-path-open"));
         EXPECT_TRUE(x.shows("rt-task-next"));
     }
+}
+
+// Each catalogue record opens the lab through the dispatcher where its slug says: the ruler drop
+// for the mean or the anomaly task, the fair test for repetition or distraction.
+TEST(RtScreenTest, EachRecordOpensItsStart)
+{
+    ASSERT_TRUE(registerSimulatorKits().isEmpty());
+    const std::vector<Simulator> records = shippedBioSimulators("bio_reaction_time");
+    ASSERT_EQ(records.size(), 4u);
+    std::set<int> tasks;
+    for (const Simulator& record : records) {
+        SCOPED_TRACE(record.slug.toStdString());
+        RtScreen x;
+        x.openRecord(record, QSizeF(854, 480));
+        ASSERT_TRUE(x.screen);
+        const RtStart start = rtStartForSlug(record.slug);
+        EXPECT_EQ(x.c().mode(), start.mode);
+        EXPECT_EQ(x.c().tasks().taskIndex(), int(start.task));
+        tasks.insert(int(start.task));
+        EXPECT_EQ(x.cut(), "");
+    }
+    EXPECT_EQ(tasks.size(), 4u);
 }
