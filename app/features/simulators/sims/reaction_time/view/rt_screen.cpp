@@ -23,6 +23,7 @@
 #include "platform/ui/view/positioned_stack.h"
 
 #include <QGraphicsSceneMouseEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -147,6 +148,9 @@ BioReactionTimeSimulator::BioReactionTimeSimulator(Simulator record, RtEnv env, 
     , m_controller(std::make_unique<RtController>(m_record.slug, withDrawnFrame(std::move(env), this)))
 {
     setObjectName(QStringLiteral("bio-reaction-time"));
+    // A click anywhere on the lab gives it the keys, so that Escape closes the signal path or the
+    // help card before it leaves the lab.
+    setFocusPolicy(Qt::ClickFocus);
     startFrame();
     follow(m_controller.get(), &RtController::rebuilt, &RtController::repainted, EachFrame::allLive);
 }
@@ -203,6 +207,23 @@ QString BioReactionTimeSimulator::layoutKey() const
         parts << struck.join(QLatin1Char(',')) << QString::number(c.check(of) ? int(c.check(of)->kind) : -1);
     }
     return parts.join(QChar(0x1F));
+}
+
+void BioReactionTimeSimulator::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        if (m_controller->pathOpen()) {
+            m_controller->closePath();
+            event->accept();
+            return;
+        }
+        if (m_controller->helpOpen()) {
+            m_controller->setHelpOpen(false);
+            event->accept();
+            return;
+        }
+    }
+    BioLabScreen::keyPressEvent(event);
 }
 
 void BioReactionTimeSimulator::built()

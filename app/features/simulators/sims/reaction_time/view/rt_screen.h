@@ -32,6 +32,7 @@ protected:
     void refresh() override;
     void arrange(const QRectF& content) override;
     void built() override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QGraphicsWidget* mainBody();

@@ -2,6 +2,7 @@
 #include "app/features/simulators/sims/reaction_time/model/rt_texts.h"
 #include "app/features/simulators/sims/sim_kits.h"
 
+#include <QKeyEvent>
 #include <set>
 
 using namespace zirvel;
@@ -169,6 +170,21 @@ TEST(RtScreenTest, TheSignalPathButtonOpensThePathViewOverTheWholeBody)
         x.tapKey("rt-path-close");
         EXPECT_FALSE(x.c().pathOpen());
         EXPECT_TRUE(x.shows("rt-stage"));
+
+        // Escape closes the path view (and then the help card) before it would leave the lab.
+        for (const char* open : {"rt-path-open", "rt-help"}) {
+            x.tapKey(open);
+            ASSERT_TRUE(x.c().pathOpen() || x.c().helpOpen()) << open;
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            escape.ignore();
+            QCoreApplication::sendEvent(&x.scene, &escape);
+            EXPECT_TRUE(escape.isAccepted()) << open;
+            EXPECT_FALSE(x.c().pathOpen() || x.c().helpOpen()) << open;
+        }
+        QKeyEvent leave(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        leave.ignore();
+        QCoreApplication::sendEvent(&x.scene, &leave);
+        EXPECT_FALSE(leave.isAccepted()) << "with nothing open, Escape is the app's back";
 
         // The first task (the mean of five) met: the next button stands in the strip instead.
         for (int cm : {20, 21, 19, 22})
