@@ -470,7 +470,9 @@ QGraphicsWidget* BioReactionTimeSimulator::sideCard()
         return fairAnalysisCard();
     if (c.mode() == kRtQuickMode && c.quickTrials().size() >= std::size_t(kRtTriesPerSet))
         return quickAnalysisCard();
-    return rtTableCard(c, compact());
+    if (!compact())
+        return rtTableCard(c, false);
+    return rtTableCard(c, true, [this](QGraphicsWidget* content) { return scrolled(content, 5); });
 }
 
 }  // namespace zirvel

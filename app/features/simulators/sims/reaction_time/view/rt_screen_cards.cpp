@@ -79,10 +79,13 @@ BioButton* choiceButton(const QString& label, bool chosen, std::function<void()>
 // texts need where they need more.
 class RtTileGrid final : public ui::LayoutBox {
 public:
-    explicit RtTileGrid(std::vector<QGraphicsWidget*> tiles)
+    // Each tile with the part inside its tap area that says how high its texts need it.
+    explicit RtTileGrid(std::vector<std::pair<QGraphicsWidget*, QGraphicsWidget*>> tiles)
     {
-        for (QGraphicsWidget* tile : tiles)
+        for (const auto& [tile, content] : tiles) {
             m_tiles.push_back(adopted(tile));
+            m_contents.push_back(content);
+        }
     }
     void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
 
@@ -111,7 +114,8 @@ private:
     {
         double h = w / 3.2;
         for (std::size_t j = first; j < std::min(first + 2, m_tiles.size()); ++j)
-            h = std::max(h, LayoutBox::measure(m_tiles[j], {w, -1}).height());
+            // A few units to spare: a zoomed text may lay out a little taller than it measures.
+            h = std::max(h, LayoutBox::measure(m_contents[j], {w, -1}).height() + 6);
         return h;
     }
     double gridHeight(double width) const
@@ -123,6 +127,7 @@ private:
         return h;
     }
     std::vector<QGraphicsWidget*> m_tiles;
+    std::vector<QGraphicsWidget*> m_contents;
 };
 
 // The variables' rows: they share the height they get, each between `least` and 40 high, from
@@ -201,7 +206,7 @@ QGraphicsWidget* BioReactionTimeSimulator::factorPicker()
     column->setCrossAlign(ui::CrossAlign::Stretch);
     column->add(new BioPanelTitle(bioText(src("1. ЮУГ ШАЛГАХ ВЭ? НЭГ Л ХУВЬСАГЧ СОНГО")), std::nullopt, 2));
     column->addSpacing(6);
-    std::vector<QGraphicsWidget*> tiles;
+    std::vector<std::pair<QGraphicsWidget*, QGraphicsWidget*>> tiles;
     for (const RtFactor factor : c.offeredFactors()) {
         auto* texts = new ui::Column;
         texts->setCrossAlign(ui::CrossAlign::Stretch);
@@ -213,8 +218,9 @@ QGraphicsWidget* BioReactionTimeSimulator::factorPicker()
         texts->add(question);
         auto* boxed = bioBoxed(texts, bioColour(AppColors::white), bioColour(AppColors::ink, 0.8), 1.5, 10,
                                QMarginsF(10, 5, 10, 5));
-        tiles.push_back(bioTappable(boxed, QStringLiteral("rt-factor-") + QLatin1String(rtFactorKey(factor)),
-                                    [this, factor] { m_controller->pickFactor(factor); }));
+        tiles.push_back({bioTappable(boxed, QStringLiteral("rt-factor-") + QLatin1String(rtFactorKey(factor)),
+                                     [this, factor] { m_controller->pickFactor(factor); }),
+                         boxed});
     }
     column->add(new RtTileGrid(std::move(tiles)));
     if (!c.soundOk()) {
