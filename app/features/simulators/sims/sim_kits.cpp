@@ -125,6 +125,7 @@ QStringList registerSimulatorKits()
         registerLungs,
         registerKidney,
         registerMembrane,
+        registerReactionTime,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

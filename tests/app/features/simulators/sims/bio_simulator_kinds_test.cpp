@@ -30,5 +30,6 @@ TEST(BioSimulatorKinds, OpenTheirViews)
         {"bio_lungs", "bio-lungs", kDrawnPreview},
         {"bio_kidney", "bio-kidney", kDrawnPreview},
         {"bio_membrane", "bio-membrane", kDrawnPreview},
+        {"bio_reaction_time", "bio-reaction-time", kDrawnPreview},
     });
 }

@@ -38,7 +38,7 @@ QString rtFactorName(RtFactor factor)
     case RtFactor::distraction:
         return bioSay("Анхаарал сарниулагч");
     case RtFactor::hand:
-        return bioSay("Гар");
+        return bioSay("Гар (давуу / нөгөө)");
     case RtFactor::signal:
         break;
     }

@@ -295,11 +295,11 @@ protected:
             m_rowH = rowH;
             auto* column = new ui::Column;
             column->setCrossAlign(ui::CrossAlign::Stretch);
-            column->add(new BioPanelTitle(rtDataCardTitle(m_lab), 13));
+            column->add(new BioPanelTitle(rtDataCardTitle(m_lab), std::nullopt, 2));
             column->addSpacing(4);
             column->add(fair ? fairRows(m_lab, m_compact, rowH) : quickRows(m_lab, m_compact, rowH));
             column->addSpacing(4);
-            column->add(new BioPanelTitle(rtChartTitle(m_lab), 13));
+            column->add(new BioPanelTitle(rtChartTitle(m_lab), std::nullopt, 2));
             // The chart changes only with the tries, strikes and checks, which lay the screen out
             // again: it is drawn once per layout.
             RtChartInput input = rtChartInputOf(m_lab);
@@ -329,7 +329,8 @@ QGraphicsWidget* rtDataCard(RtController& lab, bool compact)
     return card;
 }
 
-QGraphicsWidget* rtTableCard(const RtController& lab, bool compact)
+QGraphicsWidget* rtTableCard(const RtController& lab, bool compact,
+                             const std::function<QGraphicsWidget*(QGraphicsWidget*)>& wrap)
 {
     const std::optional<int> last = lab.lastTrial() ? std::optional<int>(lab.lastTrial()->cm) : std::nullopt;
     const std::vector<RtTableRow> rows = rtTableRows(last);
@@ -382,10 +383,15 @@ QGraphicsWidget* rtTableCard(const RtController& lab, bool compact)
     column->setCrossAlign(ui::CrossAlign::Stretch);
     column->add(new BioPanelTitle(bioSay("ЗАЙ → ХУГАЦАА (ХҮСНЭГТ)"), 13));
     column->addSpacing(4);
-    column->add(new ui::SizedBox(QSizeF(-1, compact ? 130 : 110), table));
+    // The table takes what the texts under it leave, so that they always read whole; in a scroll
+    // it keeps its own height.
+    if (wrap)
+        column->add(new ui::SizedBox(QSizeF(-1, compact ? 130 : 110), table));
+    else
+        column->addFlex(table, 1);
     column->addSpacing(4);
     auto* lesson = bioFitText(bioSay("Хичээлийн хүснэгт 30 см хүртэл; 40–100 см-ийн мөрийг ижил аргаар нэмсэн."),
-                              compact ? 12 : 10, 600, kGrey, compact ? 3 : 2, compact ? 12 : 7.5);
+                              compact ? 12 : 10, 600, kGrey, compact ? 6 : 4, compact ? 12 : 7.5);
     lesson->setWholeWords(true);
     column->add(lesson);
     column->addSpacing(4);
@@ -395,8 +401,10 @@ QGraphicsWidget* rtTableCard(const RtController& lab, bool compact)
     auto* note = bioFitText(rtTableNote(last), compact ? 12.5 : 11, 700, AppColors::ink, 4, compact ? 12 : 7.5);
     note->setWholeWords(true);
     column->add(bioKeyed(note, QStringLiteral("rt-table-note")));
-    column->addFlex(new QGraphicsWidget, 1);
-    auto* card = new BioCard(column, QMarginsF(8, 8, 8, 8));
+    // A few units to spare under the note: a zoomed text may lay out a little taller than it
+    // measures.
+    column->addSpacing(6);
+    auto* card = new BioCard(wrap ? wrap(column) : column, QMarginsF(8, 8, 8, 8));
     card->setObjectName(QStringLiteral("rt-table"));
     return card;
 }

@@ -8,6 +8,7 @@
 #include "app/features/simulators/sims/bio_common/view/bio_parts.h"
 #include "app/features/simulators/sims/reaction_time/model/rt_stage_geom.h"
 #include "app/features/simulators/sims/reaction_time/view/rt_card_views.h"
+#include "app/features/simulators/sims/reaction_time/view/rt_path_view.h"
 #include "app/features/simulators/sims/reaction_time/view/rt_stage_painter.h"
 #include "app/features/simulators/sims/bio_common/view/bio_readable.h"
 #include "app/features/simulators/sims/bio_common/view/bio_task_strip.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/view/positioned_stack.h"
 
 #include <QGraphicsSceneMouseEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -32,6 +34,8 @@ namespace ui = platform::ui;
 using namespace reaction_time;
 
 namespace {
+
+constexpr BioLabScreen::TextSizes kRtTextSizes{.compact = 12, .atLeast = true, .leastCompact = 12};
 
 constexpr quint32 kGreen = 0xFF1A936F;
 constexpr quint32 kPurple = 0xFF8E5CD4;
@@ -139,11 +143,14 @@ SimReadableContent helpReadable()
 }  // namespace
 
 BioReactionTimeSimulator::BioReactionTimeSimulator(Simulator record, RtEnv env, QGraphicsItem* parent)
-    : BioLabScreen("Урвалын хугацааны лаб", TextSizes{.compact = 12, .atLeast = true, .leastCompact = 12}, parent)
+    : BioLabScreen("Урвалын хугацааны лаб", kRtTextSizes, parent)
     , m_record(std::move(record))
     , m_controller(std::make_unique<RtController>(m_record.slug, withDrawnFrame(std::move(env), this)))
 {
     setObjectName(QStringLiteral("bio-reaction-time"));
+    // A click anywhere on the lab gives it the keys, so that Escape closes the signal path or the
+    // help card before it leaves the lab.
+    setFocusPolicy(Qt::ClickFocus);
     startFrame();
     follow(m_controller.get(), &RtController::rebuilt, &RtController::repainted, EachFrame::allLive);
 }
@@ -184,6 +191,15 @@ QString BioReactionTimeSimulator::layoutKey() const
                       c.tasks().notice(),
                       c.tasks().stripText(),
                       c.taskHint()};
+    QString roles;
+    for (const auto& role : c.roles())
+        roles += role ? QChar(u'0' + int(*role)) : QChar(u'-');
+    QStringList wrong;
+    if (const auto& w = c.varWrong())
+        for (int i : *w)
+            wrong << QString::number(i);
+    parts << roles << (c.varWrong() ? wrong.join(QLatin1Char(',')) : QStringLiteral("none"))
+          << QString::number(c.verdict() ? int(*c.verdict()) : -1) << QString::number(c.soundOk());
     for (const RtMeanOf of : {RtMeanOf::quick, RtMeanOf::first, RtMeanOf::second}) {
         QStringList struck;
         for (int i : c.strikes(of))
@@ -191,6 +207,28 @@ QString BioReactionTimeSimulator::layoutKey() const
         parts << struck.join(QLatin1Char(',')) << QString::number(c.check(of) ? int(c.check(of)->kind) : -1);
     }
     return parts.join(QChar(0x1F));
+}
+
+void BioReactionTimeSimulator::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        if (m_controller->pathOpen()) {
+            m_controller->closePath();
+            event->accept();
+            return;
+        }
+        if (m_controller->helpOpen()) {
+            m_controller->setHelpOpen(false);
+            event->accept();
+            return;
+        }
+    }
+    BioLabScreen::keyPressEvent(event);
+}
+
+void BioReactionTimeSimulator::built()
+{
+    m_cardScroll.restore();
 }
 
 void BioReactionTimeSimulator::refresh()
@@ -214,7 +252,9 @@ QGraphicsWidget* BioReactionTimeSimulator::body()
     clearLive();
     m_stage = nullptr;
     m_controller->setViewWidth(std::max(0.0, m_width - 152));
-    QGraphicsWidget* main = mainBody();
+    // The signal path takes the whole body, the task strip included, until it is closed.
+    QGraphicsWidget* main = m_controller->pathOpen() ? new RtPathView(*m_controller, kRtTextSizes, compact())
+                                                     : mainBody();
     if (!m_controller->helpOpen())
         return main;
     auto* stack = new ui::Stack;
@@ -270,8 +310,16 @@ QGraphicsWidget* BioReactionTimeSimulator::mainBody()
     const bool small = compact();
     const BioTaskLook look = small ? BioTaskLook{12.1, 12.1, 12.1, 12.1, 12.1} : BioTaskLook{};
     QGraphicsWidget* strip = bioTaskStrip(tasks, look, small);
-    if (QGraphicsWidget* next = bioTaskNextButton(tasks, small ? 12.1 : 11))
-        strip = new BioBarRow(strip, next, [small](double width) { return std::min(width * 0.26, small ? 120.0 : 112.0); });
+    QGraphicsWidget* action = bioTaskNextButton(tasks, small ? 12.1 : 11);
+    if (!action && (!tasks.taskDone() || tasks.allDone()))
+        action = new BioButton({.label = bioText(src("Дохионы зам")),
+                                .onTap = [this] { m_controller->openPath(); },
+                                .fontSize = small ? 12.1 : 11,
+                                .maxLines = 2,
+                                .key = QStringLiteral("rt-path-open"),
+                                .wholeWords = true});
+    if (action)
+        strip = new BioBarRow(strip, action, [small](double width) { return std::min(width * 0.26, small ? 120.0 : 112.0); });
     auto* column = new BioFootColumn(workColumn(), strip, 0.13, 40, 54);
     column->setFootGrowsTo(0.3);
     row->addFlex(column, 70);
@@ -403,20 +451,28 @@ QGraphicsWidget* BioReactionTimeSimulator::workColumn()
 {
     RtController& c = *m_controller;
     const bool small = compact();
-    if (c.mode() == kRtFairMode && c.fairStep() < 2) {
-        // The fair test's set-up card takes this room.
-        auto* work = new QGraphicsWidget;
-        work->setObjectName(QStringLiteral("rt-work"));
-        return bioPassThrough(work);
-    }
+    if (c.mode() == kRtFairMode && c.fairStep() < 2)
+        return bioKeyed(setupCard(), QStringLiteral("rt-work"));
     const bool narrow = small && c.mode() == kRtFairMode;
     auto* row = new ui::Row;
     row->setObjectName(QStringLiteral("rt-work"));
     row->setCrossAlign(ui::CrossAlign::Stretch);
     row->addFlex(rtDataCard(c, small), narrow ? 62 : 57);
     row->addSpacing(7);
-    row->addFlex(rtTableCard(c, small), narrow ? 38 : 43);
+    row->addFlex(sideCard(), narrow ? 38 : 43);
     return row;
+}
+
+QGraphicsWidget* BioReactionTimeSimulator::sideCard()
+{
+    RtController& c = *m_controller;
+    if (c.mode() == kRtFairMode && c.fairStep() == 3)
+        return fairAnalysisCard();
+    if (c.mode() == kRtQuickMode && c.quickTrials().size() >= std::size_t(kRtTriesPerSet))
+        return quickAnalysisCard();
+    if (!compact())
+        return rtTableCard(c, false);
+    return rtTableCard(c, true, [this](QGraphicsWidget* content) { return scrolled(content, 5); });
 }
 
 }  // namespace zirvel

@@ -1,9 +1,9 @@
-#include "../sim_screen_host.h"
+#include "rt_screen_host.h"
 #include "app/features/simulators/sims/reaction_time/model/rt_texts.h"
-#include "app/features/simulators/sims/reaction_time/view/rt_screen.h"
-#include "platform/app/random.h"
+#include "app/features/simulators/sims/sim_kits.h"
 
-#include <QCoreApplication>
+#include <QKeyEvent>
+#include <set>
 
 using namespace zirvel;
 using namespace zirvel::reaction_time;
@@ -14,48 +14,6 @@ QString s(const char* utf8)
 {
     return QString::fromUtf8(utf8);
 }
-
-// The screen on the host's fake clock, every wait 2.5 s, and a frame-drawn hook fired by hand.
-struct RtScreen : SimScreenOf<BioReactionTimeSimulator> {
-    platform::app::ScriptedRandom random{{0.5}};
-    std::vector<std::function<void()>> drawn;
-
-    void openAt(QSizeF size)
-    {
-        open(size, [this] {
-            RtEnv env;
-            env.random = &random;
-            env.afterFrameDrawn = [this](std::function<void()> f) { drawn.push_back(std::move(f)); };
-            env.sounds = [](LabSound) {};
-            env.soundOk = [] { return true; };
-            env.ticking = false;
-            return new BioReactionTimeSimulator(Simulator{}, env);
-        });
-    }
-    RtController& c() { return screen->controller(); }
-    bool shows(const char* key) const { return find(QString::fromLatin1(key)) != nullptr; }
-    std::string cut() const { return cutTexts().join(QStringLiteral(" | ")).toStdString(); }
-    // Wait out the drop by hand-driven frames, then let the first falling frame be drawn.
-    void toTheDrop()
-    {
-        while (c().phase() == RtPhase::waiting) {
-            time.advanceMs(100);
-            c().frame(0.1);
-        }
-        auto pending = std::move(drawn);
-        drawn.clear();
-        for (auto& f : pending)
-            f();
-    }
-    // One whole catch `ms` after the stamp, started from the stage button.
-    void catchAfter(int ms)
-    {
-        tap(QStringLiteral("rt-start"));
-        toTheDrop();
-        time.advanceMs(ms);
-        tap(QStringLiteral("rt-stage-picture"));
-    }
-};
 
 }  // namespace
 
@@ -124,7 +82,7 @@ TEST(RtScreenTest, TheFairTestPillHidesTheStageChipAndButtonDuringSetUp)
 }
 
 // The data card fills its rows as tries come in and its rows strike only once the set is whole;
-// the table card lights the last catch's neighbours and explains it.
+// until then the table card lights the last catch's neighbours and explains it.
 TEST(RtScreenTest, TheDataRowsStrikeOnlyInAWholeSetAndTheTableFollowsTheLastCatch)
 {
     for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)}) {
@@ -138,17 +96,22 @@ TEST(RtScreenTest, TheDataRowsStrikeOnlyInAWholeSetAndTheTableFollowsTheLastCatc
             x.catchAfter(times[i]);
             ASSERT_EQ(x.c().quickTrials().size(), std::size_t(i + 1));
             const int cm = x.c().quickTrials().back().cm;
-            EXPECT_EQ(x.textOf(QStringLiteral("rt-table-note")), rtTableNote(cm));
+            if (i < 4) {
+                // The table card is the side card until the set is whole.
+                EXPECT_EQ(x.textOf(QStringLiteral("rt-table-note")), rtTableNote(cm));
+                const auto [lower, upper] = rtTableNeighbours(cm, rtDisplayTable());
+                EXPECT_TRUE(x.shows(QStringLiteral("rt-table-%1").arg(lower).toLatin1().constData()));
+                EXPECT_TRUE(x.shows(QStringLiteral("rt-table-%1").arg(upper).toLatin1().constData()));
+            }
             if (i == 0) {
                 // Not yet a whole set: a tap on a row strikes nothing.
                 x.tap(QStringLiteral("rt-row-0"));
                 EXPECT_TRUE(x.c().strikes(RtMeanOf::quick).empty());
             }
         }
-        const int last = x.c().quickTrials().back().cm;
-        const auto [lower, upper] = rtTableNeighbours(last, rtDisplayTable());
-        EXPECT_TRUE(x.shows(QStringLiteral("rt-table-%1").arg(lower).toLatin1().constData()));
-        EXPECT_TRUE(x.shows(QStringLiteral("rt-table-%1").arg(upper).toLatin1().constData()));
+        // The whole set: the quick analysis card takes the table's place.
+        EXPECT_FALSE(x.shows("rt-table"));
+        EXPECT_TRUE(x.shows("rt-analysis"));
         x.tap(QStringLiteral("rt-row-4"));
         EXPECT_EQ(x.c().strikes(RtMeanOf::quick), std::vector<int>{4});
         x.tap(QStringLiteral("rt-row-4"));
@@ -179,4 +142,81 @@ TEST(RtScreenTest, TheHelpCardTakesEveryPressAndClosesAgain)
     EXPECT_FALSE(x.c().helpOpen());
     EXPECT_FALSE(x.shows("rt-help-card"));
     EXPECT_EQ(x.c().phase(), RtPhase::waiting);
+}
+
+// The strip's signal path button: it does nothing while a try runs, opens the path view in place
+// of the whole body (strip included) otherwise, and the view's close button brings the lab back;
+// once the current task is met the next button takes its place.
+TEST(RtScreenTest, TheSignalPathButtonOpensThePathViewOverTheWholeBody)
+{
+    for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)}) {
+        SCOPED_TRACE(int(size.width()));
+        RtScreen x;
+        x.openAt(size);
+        ASSERT_TRUE(x.shows("rt-path-open"));
+        x.tapKey("rt-start");
+        x.tapKey("rt-path-open");
+        EXPECT_FALSE(x.c().pathOpen()) << "opened during a wait";
+        x.toTheDrop();
+        x.time.advanceMs(200);
+        x.tapKey("rt-stage-picture");
+
+        x.tapKey("rt-path-open");
+        ASSERT_TRUE(x.c().pathOpen());
+        EXPECT_TRUE(x.shows("rt-path"));
+        EXPECT_FALSE(x.shows("rt-stage"));
+        EXPECT_FALSE(x.shows("rt-task-open"));
+        EXPECT_EQ(x.cut(), "");
+        x.tapKey("rt-path-close");
+        EXPECT_FALSE(x.c().pathOpen());
+        EXPECT_TRUE(x.shows("rt-stage"));
+
+        // Escape closes the path view (and then the help card) before it would leave the lab.
+        for (const char* open : {"rt-path-open", "rt-help"}) {
+            x.tapKey(open);
+            ASSERT_TRUE(x.c().pathOpen() || x.c().helpOpen()) << open;
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            escape.ignore();
+            QCoreApplication::sendEvent(&x.scene, &escape);
+            EXPECT_TRUE(escape.isAccepted()) << open;
+            EXPECT_FALSE(x.c().pathOpen() || x.c().helpOpen()) << open;
+        }
+        QKeyEvent leave(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        leave.ignore();
+        QCoreApplication::sendEvent(&x.scene, &leave);
+        EXPECT_FALSE(leave.isAccepted()) << "with nothing open, Escape is the app's back";
+
+        // The first task (the mean of five) met: the next button stands in the strip instead.
+        for (int cm : {20, 21, 19, 22})
+            x.catchAt(cm);
+        const std::vector<double> cm = rtDistances(x.c().quickTrials());
+        x.c().setMean(RtMeanOf::quick, rtMeanExcluding(cm, rtAnomalies(cm)));
+        x.tapKey("rt-check");
+        ASSERT_TRUE(x.c().tasks().taskDone());
+        x.settle();
+        EXPECT_FALSE(x.shows("rt-path-open"));
+        EXPECT_TRUE(x.shows("rt-task-next"));
+    }
+}
+
+// Each catalogue record opens the lab through the dispatcher where its slug says: the ruler drop
+// for the mean or the anomaly task, the fair test for repetition or distraction.
+TEST(RtScreenTest, EachRecordOpensItsStart)
+{
+    ASSERT_TRUE(registerSimulatorKits().isEmpty());
+    const std::vector<Simulator> records = shippedBioSimulators("bio_reaction_time");
+    ASSERT_EQ(records.size(), 4u);
+    std::set<int> tasks;
+    for (const Simulator& record : records) {
+        SCOPED_TRACE(record.slug.toStdString());
+        RtScreen x;
+        x.openRecord(record, QSizeF(854, 480));
+        ASSERT_TRUE(x.screen);
+        const RtStart start = rtStartForSlug(record.slug);
+        EXPECT_EQ(x.c().mode(), start.mode);
+        EXPECT_EQ(x.c().tasks().taskIndex(), int(start.task));
+        tasks.insert(int(start.task));
+        EXPECT_EQ(x.cut(), "");
+    }
+    EXPECT_EQ(tasks.size(), 4u);
 }
