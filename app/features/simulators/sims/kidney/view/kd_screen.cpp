@@ -214,7 +214,8 @@ QString BioKidneySimulator::layoutKey() const
               << kdResultLines(day).join(QChar(0x1E));
         break;
     case KdMode::analysis:
-        parts << QString::number(c.analysis().glucose) << QString::number(c.analysis().damaged);
+        // The strip card and the glucose slider follow the glucose in place.
+        parts << QString::number(c.analysis().damaged);
         break;
     case KdMode::dialysis: {
         const KdDialysis& d = c.dialysis();
@@ -390,6 +391,27 @@ QGraphicsWidget* BioKidneySimulator::frameBox(QGraphicsWidget* child, const QStr
     return clip;
 }
 
+void BioKidneySimulator::stageChip(ui::PositionedStack* stack, const QString& text, const QString& key,
+                                   std::function<double(QSizeF)> maxWidth, std::function<QPointF(QSizeF, QSizeF)> at)
+{
+    auto* chip = bioKeyed(new BioChip(text, true), key);
+    stack->addPlaced(bioPassThrough(chip), [chip, maxWidth = std::move(maxWidth), at = std::move(at)](QSizeF area) {
+        const double room = maxWidth(area);
+        double w = std::min(room, std::ceil(LayoutBox::measure(chip, {-1, -1}).width()));
+        const QSizeF size(w, LayoutBox::measure(chip, {w, -1}).height());
+        // A label that would not stand whole in its room (a long name on a small stage) is left
+        // out like one without room.
+        const QMarginsF pad = chip->padding();
+        const bool shown = room >= 62 && !(chip->textBox() && chip->textBox()->exceedsAt(
+                                                               QSizeF(w - pad.left() - pad.right(),
+                                                                      size.height() - pad.top() - pad.bottom())));
+        chip->setVisible(shown);
+        if (!shown)
+            return QRectF();
+        return QRectF(at(area, size), size);
+    });
+}
+
 // ---- Nephron and urine test ----
 
 QGraphicsWidget* BioKidneySimulator::nephronStage(bool analysis)
@@ -404,13 +426,34 @@ QGraphicsWidget* BioKidneySimulator::nephronStage(bool analysis)
         },
         analysis ? QStringLiteral("kd-analysis-picture") : QStringLiteral("kd-stage-picture"));
     m_stage = view;
-    if (analysis)
-        return frameBox(bioPassThrough(view), QStringLiteral("kd-analysis-stage"), kStagePink);
-    auto* area = new ui::GestureArea;
-    area->setObjectName(QStringLiteral("kd-stage-tap"));
-    area->setContent(view);
-    area->setOnTapUp([this, area](QPointF at) { m_controller->tapStage(at, area->size()); });
-    return frameBox(area, QStringLiteral("kd-stage"), kStagePink);
+    auto* stack = new ui::PositionedStack;
+    if (analysis) {
+        stack->add(bioPassThrough(view));
+    } else {
+        auto* area = new ui::GestureArea;
+        area->setObjectName(QStringLiteral("kd-stage-tap"));
+        area->setContent(view);
+        area->setOnTapUp([this, area](QPointF at) { m_controller->tapStage(at, area->size()); });
+        stack->add(area);
+    }
+    // The zones over the nephron, placed on its fit: on a small stage the urine label goes
+    // first, then the medulla's, then the cortex's. The compact stage is too small for them.
+    if (compact())
+        return frameBox(stack, analysis ? QStringLiteral("kd-analysis-stage") : QStringLiteral("kd-stage"), kStagePink);
+    const QString prefix = analysis ? QStringLiteral("kd-analysis-zone-") : QStringLiteral("kd-zone-");
+    stageChip(stack, bioSay("Холтослог"), prefix + QStringLiteral("cortex"),
+              [](QSizeF area) { return 0.36 * KdFit::of(area).scale; },
+              [](QSizeF area, QSizeF) { return KdFit::of(area).to({0.64, 0.0}) + QPointF(0, 3); });
+    stageChip(stack, bioSay("Тархилаг"), prefix + QStringLiteral("medulla"),
+              [](QSizeF area) { return 6 + 0.22 * KdFit::of(area).scale; },
+              [](QSizeF area, QSizeF) { return KdFit::of(area).to({0.8, 0.47}) + QPointF(0, 3); });
+    stageChip(stack, bioSay("Шээс ↓"), prefix + QStringLiteral("urine"),
+              [](QSizeF area) { return 0.22 * KdFit::of(area).scale; },
+              [](QSizeF area, QSizeF) {
+                  const QPointF at = KdFit::of(area).to({0.84, 0.9});
+                  return QPointF(at.x(), std::min(at.y(), area.height() - 24));
+              });
+    return frameBox(stack, analysis ? QStringLiteral("kd-analysis-stage") : QStringLiteral("kd-stage"), kStagePink);
 }
 
 QGraphicsWidget* BioKidneySimulator::nephronControls()
@@ -570,45 +613,57 @@ QGraphicsWidget* BioKidneySimulator::analysisMain()
 
 QGraphicsWidget* BioKidneySimulator::stripCard()
 {
-    const KdAnalysis a = m_controller->analysis();
     const bool small = compact();
-    const bool glucose = kdGlucoseDetected(a.glucose);
+    // The pads and texts follow the glucose slider in place, so a drag along it is never cut
+    // short by a new layout.
+    const auto glucoseShown = [this] { return kdGlucoseDetected(m_controller->analysis().glucose); };
     auto* column = new ui::Column;
     column->setCrossAlign(ui::CrossAlign::Stretch);
     column->add(title("ШЭЭСНИЙ ШИНЖИЛГЭЭ"));
     column->addSpacing(4);
-    const auto stripRow = [&](const char* label, bool detected, quint32 colour, const QString& key) {
+    const auto stripRow = [&](const char* label, std::function<bool()> detected, quint32 colour, const QString& key) {
         auto* row = new ui::Row;
         row->setCrossAlign(ui::CrossAlign::Stretch);
-        row->add(bioSized(bioPainterView(std::make_shared<KdPadPainter>(detected ? colour : 0xFFF4F1E4),
-                                         key + QStringLiteral("-pad")),
+        row->add(bioSized(picture([detected, colour] {
+                                      return std::make_shared<KdPadPainter>(detected() ? colour : 0xFFF4F1E4);
+                                  },
+                                  key + QStringLiteral("-pad")),
                           18, -1));
         row->addSpacing(5);
-        auto* text = bioFitText(bioSay(label) + QStringLiteral(": ") + (detected ? bioSay("илэрлээ") : bioSay("илрээгүй")),
-                                size(11), 800, AppColors::ink, 2, floor(7));
+        const auto line = [label, detected]() -> QString {
+            return bioSay(label) + QStringLiteral(": ") + (detected() ? bioSay("илэрлээ") : bioSay("илрээгүй"));
+        };
+        auto* text = bioFitText(line(), size(11), 800, AppColors::ink, 2, floor(7));
         text->setWholeWords(true);
         text->setObjectName(key);
+        live(text, line);
         row->addFlex(text, 1);
         return bioSized(row, -1, small ? 34 : 26);
     };
-    column->add(stripRow("Глюкоз", glucose, 0xFF8A6A2E, QStringLiteral("kd-strip-glucose")));
+    column->add(stripRow("Глюкоз", glucoseShown, 0xFF8A6A2E, QStringLiteral("kd-strip-glucose")));
     column->addSpacing(3);
-    column->add(stripRow("Уураг", a.damaged, 0xFF4F9A6A, QStringLiteral("kd-strip-protein")));
+    column->add(stripRow("Уураг", [this] { return m_controller->analysis().damaged; }, 0xFF4F9A6A,
+                         QStringLiteral("kd-strip-protein")));
     column->addSpacing(3);
-    if (glucose) {
-        auto* volume = bioFitText(bioSay("Шээсний хэмжээ: ихэснэ ↑"), size(11), 900, kRed, small ? 2 : 1, floor(7));
-        volume->setObjectName(QStringLiteral("kd-strip-volume"));
-        column->add(bioSized(volume, -1, small ? 30 : 18));
-    } else {
-        column->addSpacing(small ? 30 : 18);
-    }
-    const QString note =
-        glucose ? bioSay("Зөөврийн уургийн тоо хязгаартай: 10 ммоль/л-ээс давбал бүгдийг буцааж амжихгүй. Глюкоз "
-                         "усыг барьж шээс ихэснэ.")
-                : bioSay("Ойрын тахир сувагт зөөврийн уураг шүүгдсэн глюкозыг бүгдийг нь цус руу буцааж байна.");
-    column->addFlex(simBarText(note, AppText::body(size(10.5), {.color = kBrown, .weight = 700}), 12, floor(8), 1,
-                               QStringLiteral("kd-strip-note")),
-                    1);
+    const auto volumeText = [glucoseShown]() -> QString {
+        return glucoseShown() ? bioSay("Шээсний хэмжээ: ихэснэ ↑") : QString();
+    };
+    auto* volume = bioFitText(volumeText(), size(11), 900, kRed, small ? 2 : 1, floor(7));
+    volume->setObjectName(QStringLiteral("kd-strip-volume"));
+    live(volume, volumeText);
+    volume->setVisible(glucoseShown());
+    keepRenewed(volume, [volume, glucoseShown] { volume->setVisible(glucoseShown()); });
+    column->add(bioSized(volume, -1, small ? 30 : 18));
+    const auto noteText = [glucoseShown]() -> QString {
+        return glucoseShown()
+                   ? bioSay("Зөөврийн уургийн тоо хязгаартай: 10 ммоль/л-ээс давбал бүгдийг буцааж амжихгүй. Глюкоз "
+                            "усыг барьж шээс ихэснэ.")
+                   : bioSay("Ойрын тахир сувагт зөөврийн уураг шүүгдсэн глюкозыг бүгдийг нь цус руу буцааж байна.");
+    };
+    auto* note = simBarText(noteText(), AppText::body(size(10.5), {.color = kBrown, .weight = 700}), 12, floor(8), 1,
+                            QStringLiteral("kd-strip-note"));
+    live(note, noteText);
+    column->addFlex(note, 1);
     auto* card = bioBoxed(column, bioColour(AppColors::white), bioColour(AppColors::ink), 2, 12, QMarginsF(8, 6, 8, 6));
     card->setObjectName(QStringLiteral("kd-strip"));
     return card;
@@ -630,7 +685,12 @@ QGraphicsWidget* BioKidneySimulator::analysisControls()
     slider.divisions = 24;
     slider.keyText = QStringLiteral("kd-glucose");
     slider.onChanged = [this](double v) { m_controller->setGlucose(v); };
-    column->add(new BioSlider(slider));
+    auto* glucose = new BioSlider(slider);
+    keepRenewed(glucose, [this, glucose] {
+        const double g = m_controller->analysis().glucose;
+        glucose->setValue(g, bioNum(g, 1));
+    });
+    column->add(glucose);
     auto* threshold = bioFitText(bioSay("бөөрний босго 10"), size(10.5), 800, kRed, 1, floor(7));
     column->add(bioSized(threshold, -1, small ? 16 : 14));
     column->addSpacing(6);
@@ -871,7 +931,28 @@ QGraphicsWidget* BioKidneySimulator::dialysisMain()
         [this] { return std::make_shared<KdDialyserPainter>(m_controller->dialysis(), m_controller->phase()); },
         QStringLiteral("kd-dialyser-picture"));
     m_stage = view;
-    auto* top = frameBox(bioPassThrough(view), QStringLiteral("kd-dialyser"), kPaleBlue);
+    // The labels of the dialyser, placed on its housing: the solution over and under the fibre,
+    // the blood through it, and its membrane.
+    auto* stack = new ui::PositionedStack;
+    stack->add(bioPassThrough(view));
+    const auto housing = [](QSizeF area) { return KdDialyserLayout::of(area).housing; };
+    const auto upTo = [](double most) { return [most](QSizeF) { return most; }; };
+    stageChip(stack, bioSay("← Уусмал"), QStringLiteral("kd-dial-label-solution-in"), upTo(90),
+              [housing](QSizeF area, QSizeF) { return housing(area).topLeft() + QPointF(6, 5); });
+    stageChip(stack, bioSay("← Уусмал"), QStringLiteral("kd-dial-label-solution-out"), upTo(90),
+              [housing](QSizeF area, QSizeF chip) {
+                  return QPointF(housing(area).left() + 6, housing(area).bottom() - 5 - chip.height());
+              });
+    stageChip(stack, bioSay("Цус →"), QStringLiteral("kd-dial-label-blood"), upTo(90),
+              [housing](QSizeF area, QSizeF chip) {
+                  return QPointF(housing(area).left() + 18,
+                                 KdDialyserLayout::of(area).fibre.center().y() - chip.height() / 2);
+              });
+    stageChip(stack, bioSay("┅ мембран"), QStringLiteral("kd-dial-label-membrane"), upTo(100),
+              [housing](QSizeF area, QSizeF chip) {
+                  return QPointF(housing(area).right() - 6 - chip.width(), housing(area).top() + 5);
+              });
+    auto* top = frameBox(stack, QStringLiteral("kd-dialyser"), kPaleBlue);
 
     auto* card = new ui::Column;
     card->setCrossAlign(ui::CrossAlign::Stretch);
