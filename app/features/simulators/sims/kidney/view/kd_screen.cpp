@@ -1,6 +1,7 @@
 #include "app/features/simulators/sims/kidney/view/kd_screen.h"
 
 #include "app/core/theme/app_theme.h"
+#include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/kit_icon.h"
 #include "app/features/simulators/sims/bio_common/model/bio_format.h"
@@ -203,7 +204,7 @@ QString BioKidneySimulator::layoutKey() const
     case KdMode::nephron: {
         parts << QString::number(c.followed() ? int(c.followed()->route().kind) : -1)
               << (c.lastRoute() ? kdFollowResult(*c.lastRoute()) : QString())
-              << QString::number(c.cardPart() ? int(*c.cardPart()) : -1);
+              << QString::number(c.cardPart().has_value());
         for (KdKind kind : c.doneKinds())
             parts << QString::number(int(kind));
         break;
@@ -575,27 +576,57 @@ QGraphicsWidget* BioKidneySimulator::partCard()
                                    floor(8), 1, QStringLiteral("kd-part-note")),
                         1);
     } else {
-        auto* name = bioFitText(kdPartName(*part), size(11.5), 900, AppColors::ink, 1, floor(7));
+        // The card follows the part in place (a followed particle moving on through the
+        // nephron): its name, its three crossings and its border colour are renewed, never laid
+        // out again.
+        const auto partName = [this]() -> QString {
+            const std::optional<KdPart> now = m_controller->cardPart();
+            return now ? kdPartName(*now) : QString();
+        };
+        auto* name = bioFitText(partName(), size(11.5), 900, AppColors::ink, 1, floor(7));
         name->setObjectName(QStringLiteral("kd-part-title"));
+        live(name, partName);
         inside->add(bioSized(name, -1, small ? 17 : 15));
-        const std::vector<KdCross> crossings = kdPartCrossings(*part);
-        for (std::size_t i = 0; i < std::min<std::size_t>(3, crossings.size()); ++i) {
+        for (std::size_t i = 0; i < 3; ++i) {
+            const auto crossing = [this, i](bool symbol) -> QString {
+                const std::optional<KdPart> now = m_controller->cardPart();
+                if (!now)
+                    return {};
+                const std::vector<KdCross> all = kdPartCrossings(*now);
+                if (i >= all.size())
+                    return {};
+                return symbol ? all[i].symbol : all[i].text;
+            };
             auto* row = new ui::Row;
             row->setCrossAlign(ui::CrossAlign::Stretch);
             // The symbol stands beside the first line of its note.
-            row->add(bioSized(bioFitText(crossings[i].symbol, size(10.5), 900, AppColors::ink, 1, floor(7),
-                                         Qt::AlignLeft | Qt::AlignTop),
-                              small ? 16 : 14, -1));
-            row->addFlex(simBarText(crossings[i].text,
-                                    AppText::body(size(10.5), {.color = AppColors::ink, .weight = 700}), 2,
-                                    floor(7), 1, QStringLiteral("kd-part-cross-%1").arg(i)),
-                         1);
+            auto* symbol = bioFitText(crossing(true), size(10.5), 900, AppColors::ink, 1, floor(7),
+                                      Qt::AlignLeft | Qt::AlignTop);
+            live(symbol, [crossing] { return crossing(true); });
+            row->add(bioSized(symbol, small ? 16 : 14, -1));
+            auto* note = simBarText(crossing(false), AppText::body(size(10.5), {.color = AppColors::ink, .weight = 700}),
+                                    2, floor(7), 1, QStringLiteral("kd-part-cross-%1").arg(i));
+            live(note, [crossing] { return crossing(false); });
+            row->addFlex(note, 1);
             inside->addFlex(row, 1);
         }
     }
     const quint32 border = part ? quint32(kdPartColour(*part)) : 0x66000000u | (AppColors::ink & 0xFFFFFF);
     auto* card = bioBoxed(inside, bioColour(AppColors::white), bioColour(border), 2, 10, QMarginsF(7, 5, 7, 5));
     card->setObjectName(QStringLiteral("kd-part"));
+    if (auto* box = dynamic_cast<DecoratedBox*>(card); box && part) {
+        keepRenewed(box, [this, box] {
+            const std::optional<KdPart> now = m_controller->cardPart();
+            if (!now)
+                return;
+            const QColor colour = bioColour(quint32(kdPartColour(*now)));
+            if (box->boxStyle().borderColor == colour)
+                return;
+            platform::ui::BoxStyle style = box->boxStyle();
+            style.borderColor = colour;
+            box->setBoxStyle(style);
+        });
+    }
     column->addFlex(card, 1);
     return column;
 }

@@ -102,7 +102,7 @@ TEST(KdScreenTest, EachRecordOpensItsMode)
 
 // Following glucose: the chip shows it followed, the card follows its part, and once it has
 // reached its end the table shows the glucose row's cells and no other. The particle moves in
-// place: the screen is laid out again only when the card's part changes, never on a plain frame.
+// place: the part card follows the particle from part to part without a new layout.
 TEST(KdScreenTest, AFollowedParticleFillsItsRowAndTheStageMovesInPlace)
 {
     KdScreen x;
@@ -120,12 +120,18 @@ TEST(KdScreenTest, AFollowedParticleFillsItsRowAndTheStageMovesInPlace)
         if (x.c().cardPart() != part) {
             part = x.c().cardPart();
             ++partChanges;
+            // The card names the part the particle has entered, renewed where it stands.
+            if (part)
+                EXPECT_EQ(x.text("kd-part-title"), kdPartName(*part));
         }
         if (i % 40 == 0)
             worst = std::max(worst, x.levelsFromRepaint());
     }
     ASSERT_FALSE(x.c().followed());
-    EXPECT_LE(x.screen->buildCount() - builds, partChanges + 2) << "laid out again on plain frames";
+    EXPECT_GE(partChanges, 4);
+    // Laid out again only as the follow ends (the table's row and the chip's tick), not as the
+    // particle moves from part to part.
+    EXPECT_LE(x.screen->buildCount() - builds, 2) << "laid out again as the particle moved on";
     EXPECT_LE(worst, 2);
     EXPECT_TRUE(x.c().doneKinds().count(KdKind::glucose));
     EXPECT_NE(x.text("kd-cell-glucose-1"), s("?"));
