@@ -8,6 +8,7 @@
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/bio_common/view/bio_parts.h"
+#include "app/features/simulators/sims/bio_common/view/bio_readable.h"
 #include "app/features/simulators/sims/bio_common/view/bio_task_bar.h"
 #include "app/features/simulators/sims/bio_common/view/bio_task_strip.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
@@ -336,7 +337,11 @@ QGraphicsWidget* BioKidneySimulator::infoBar()
                                 floor(8), 1, QStringLiteral("kd-hint"));
         live(text, [this] { return m_controller->modeHint(); });
         row->addFlex(text, 1);
-        message = bioBarMessageBox(row, false, small);
+        row->addSpacing(4);
+        row->add(new SimReadableIcon(26));
+        auto* open = new BioReadableTap([this] { return simReadablePage({m_controller->modeHint()}); }, row,
+                                        QStringLiteral("kd-hint-open"));
+        message = bioBarMessageBox(open, false, small);
     }
     QGraphicsWidget* next = bioTaskNextButton(tasks, small ? 12.5 : 11);
     if (!next)
@@ -543,9 +548,18 @@ QGraphicsWidget* BioKidneySimulator::table()
                          : cell(QStringLiteral("?"), 0xFFF4EEE6, kGrey, true, key + QLatin1String(end));
         };
         column->addSpacing(1);
-        column->addFlex(line({cell(kdKindName(r.kind), AppColors::white, AppColors::ink, false, {}),
-                              cell(bioSay(r.plasma), AppColors::white, AppColors::ink, false, {}),
-                              hidden(r.primaryUrine, "-1"), hidden(r.finalUrine, "-2")}),
+        // A row opens its whole sentence in the reading view.
+        const KdTableRow row = r;
+        column->addFlex(new BioReadableTap(
+                            [row, known] {
+                                SimReadableContent page = simReadablePage({kdTableRowText(row, known)});
+                                page.heading = bioSay("СИЙВЭН → АНХДАГЧ ШЭЭС → ЭЦСИЙН ШЭЭС");
+                                return page;
+                            },
+                            line({cell(kdKindName(r.kind), AppColors::white, AppColors::ink, false, {}),
+                                  cell(bioSay(r.plasma), AppColors::white, AppColors::ink, false, {}),
+                                  hidden(r.primaryUrine, "-1"), hidden(r.finalUrine, "-2")}),
+                            QStringLiteral("kd-row-") + QLatin1String(kdKindKey(r.kind)) + QStringLiteral("-open")),
                         1);
     }
     auto* box = bioBoxed(column, bioColour(AppColors::ink), bioColour(AppColors::ink), 1, 3, QMarginsF(1, 1, 1, 1));
@@ -612,7 +626,15 @@ QGraphicsWidget* BioKidneySimulator::partCard()
         }
     }
     const quint32 border = part ? quint32(kdPartColour(*part)) : 0x66000000u | (AppColors::ink & 0xFFFFFF);
-    auto* card = bioBoxed(inside, bioColour(AppColors::white), bioColour(border), 2, 10, QMarginsF(7, 5, 7, 5));
+    auto* withIcon = new ui::Row;
+    withIcon->setCrossAlign(ui::CrossAlign::Stretch);
+    withIcon->addFlex(inside, 1);
+    withIcon->addSpacing(4);
+    auto* icon = new ui::Column;
+    icon->add(new SimReadableIcon(22));
+    icon->addStretch(1);
+    withIcon->add(icon);
+    auto* card = bioBoxed(withIcon, bioColour(AppColors::white), bioColour(border), 2, 10, QMarginsF(7, 5, 7, 5));
     card->setObjectName(QStringLiteral("kd-part"));
     if (auto* box = dynamic_cast<DecoratedBox*>(card); box && part) {
         keepRenewed(box, [this, box] {
@@ -627,8 +649,27 @@ QGraphicsWidget* BioKidneySimulator::partCard()
             box->setBoxStyle(style);
         });
     }
-    column->addFlex(card, 1);
+    column->addFlex(new BioReadableTap([this] { return partReadable(); }, card, QStringLiteral("kd-part-open")), 1);
     return column;
+}
+
+SimReadableContent BioKidneySimulator::partReadable() const
+{
+    const KdController& c = *m_controller;
+    SimReadableContent page;
+    page.heading = c.followed() ? bioSayArgs("ДАГАЖ БАЙНА · {0}", {kdKindName(c.followed()->route().kind).toUpper()})
+                                : bioSay("ДАРСАН ХЭСЭГ");
+    const std::optional<KdPart> part = c.cardPart();
+    if (!part) {
+        page.paragraphs << (c.lastRoute() ? kdFollowResult(*c.lastRoute())
+                                          : bioSay("Нефроны хэсгийг дарж, тэнд юу нэвтэрдгийг үзээрэй."));
+        return page;
+    }
+    page.paragraphs << kdPartName(*part);
+    for (const KdCross& crossing : kdPartCrossings(*part))
+        page.paragraphs << crossing.symbol + QLatin1Char(' ') + crossing.text;
+    page.hint = bioSay("↓ цуснаас шүүгдэнэ · ↺ цус руу буцна · ✕ нэвтрэхгүй");
+    return page;
 }
 
 QGraphicsWidget* BioKidneySimulator::analysisMain()

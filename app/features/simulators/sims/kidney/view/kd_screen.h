@@ -6,6 +6,7 @@
 // tasks or a shown sentence change.
 #include "app/data/catalogue/catalogue_records.h"
 #include "app/features/simulators/sims/bio_common/view/bio_lab_screen.h"
+#include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "app/features/simulators/sims/kidney/model/kd_controller.h"
 
 #include <QPointer>
@@ -45,6 +46,8 @@ private:
     QGraphicsWidget* nephronControls();
     QGraphicsWidget* table();
     QGraphicsWidget* partCard();
+    // The part card's reading view: the part's name and every crossing there, with their legend.
+    SimReadableContent partReadable() const;
     QGraphicsWidget* analysisMain();
     QGraphicsWidget* analysisControls();
     QGraphicsWidget* stripCard();

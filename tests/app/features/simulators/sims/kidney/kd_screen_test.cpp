@@ -260,3 +260,44 @@ TEST(KdScreenTest, EveryModeReadsWholeInEveryLanguage)
         }
     }
 }
+
+// The enlarged reading views: the hint strip opens the mode's hint, a table row its whole
+// sentence (hidden cells stay hidden until the kind has been followed), and the part card the
+// part's name and every crossing there with the legend of their signs.
+TEST(KdScreenTest, TheHintTheTableRowsAndThePartCardOpenTheirReadingViews)
+{
+    KdScreen x;
+    x.openSlug("bio-boor", QSizeF(1280, 720));
+    const auto page = [&](const QString& key) {
+        auto* tap = dynamic_cast<SimReadableTap*>(x.find(key));
+        EXPECT_TRUE(tap) << key.toStdString();
+        return tap ? tap->content() : SimReadableContent{};
+    };
+    EXPECT_EQ(page(QStringLiteral("kd-hint-open")).paragraphs, QStringList{x.c().modeHint()});
+
+    const KdTableRow& glucose = *std::find_if(std::begin(kKdTableRows), std::end(kKdTableRows),
+                                              [](const KdTableRow& r) { return r.kind == KdKind::glucose; });
+    const SimReadableContent before = page(QStringLiteral("kd-row-glucose-open"));
+    EXPECT_EQ(before.heading, bioSay("СИЙВЭН → АНХДАГЧ ШЭЭС → ЭЦСИЙН ШЭЭС"));
+    EXPECT_EQ(before.paragraphs, QStringList{kdTableRowText(glucose, false)});
+
+    // Without a part the card opens its note; with the glomerulus tapped, the part and its
+    // crossings.
+    EXPECT_EQ(page(QStringLiteral("kd-part-open")).paragraphs,
+              QStringList{s("Нефроны хэсгийг дарж, тэнд юу нэвтэрдгийг үзээрэй.")});
+    const QSizeF stage = x.find(QStringLiteral("kd-stage-tap"))->boundingRect().size();
+    x.c().tapStage(KdFit::of(stage).to({0.52, 0.24}), stage);
+    x.frames(2);
+    ASSERT_EQ(x.c().selected(), KdPart::glomerulus);
+    const SimReadableContent part = page(QStringLiteral("kd-part-open"));
+    EXPECT_EQ(part.heading, bioSay("ДАРСАН ХЭСЭГ"));
+    const std::vector<KdCross> crossings = kdPartCrossings(KdPart::glomerulus);
+    ASSERT_EQ(part.paragraphs.size(), qsizetype(crossings.size() + 1));
+    EXPECT_EQ(part.paragraphs.front(), kdPartName(KdPart::glomerulus));
+    EXPECT_EQ(part.paragraphs.back(), crossings.back().symbol + QLatin1Char(' ') + crossings.back().text);
+    EXPECT_EQ(part.hint, bioSay("↓ цуснаас шүүгдэнэ · ↺ цус руу буцна · ✕ нэвтрэхгүй"));
+
+    x.c().follow(KdKind::glucose);
+    x.until([&] { return !x.c().followed(); });
+    EXPECT_EQ(page(QStringLiteral("kd-row-glucose-open")).paragraphs, QStringList{kdTableRowText(glucose, true)});
+}
