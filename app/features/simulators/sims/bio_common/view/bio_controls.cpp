@@ -184,10 +184,6 @@ QGraphicsWidget* BioButton::build()
     if (m_params.icon) {
         row->add(kitIcon(*m_params.icon, 4 + t, fg));
         row->addSpacing(4);
-    } else if (m_params.figure) {
-        auto* figure = new platform::ui::PainterView(m_params.figure);
-        row->add(new ui::SizedBox(QSizeF(4 + t, 4 + t), figure));
-        row->addSpacing(4);
     }
     m_label = fitted(m_params.label, labelStyle(),
                      labelMaxLines(), compact() ? floor() : m_params.leastSize > 0 ? m_params.leastSize : 7, compact() || m_params.wholeWords, false,
@@ -221,7 +217,7 @@ void BioButton::setColours(quint32 background, quint32 foreground)
 QSizeF BioButton::labelBoxAt(QSizeF size) const
 {
     const QMarginsF pad = padding();
-    const double w = size.width() - pad.left() - pad.right() - (m_params.icon || m_params.figure ? 8 + textSize() : 0);
+    const double w = size.width() - pad.left() - pad.right() - (m_params.icon ? 8 + textSize() : 0);
     // The label's line box may reach into the room kept under it, not onto the border.
     const double h = size.height() - pad.top() - 3.5;
     return {w, h};

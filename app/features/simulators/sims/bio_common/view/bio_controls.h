@@ -12,7 +12,6 @@
 #include "app/core/widgets/kit_icon.h"
 #include "app/features/simulators/sims/bio_common/view/bio_sim_kit.h"
 #include "platform/ui/layout/layout_box.h"
-#include "platform/ui/paint/painter_view.h"
 
 #include <QMarginsF>
 #include <functional>
@@ -70,8 +69,6 @@ public:
         quint32 background = AppColors::white;
         quint32 foreground = AppColors::ink;
         std::optional<KitIcon> icon;
-        // A small picture before the label, as large as an icon would be (a legend's glyph).
-        platform::ui::PainterPtr figure;
         double fontSize = 13;
         int maxLines = 1;
         QString key;

@@ -14,7 +14,6 @@
 #include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "app/features/simulators/sims/kidney/model/kd_screen_texts.h"
 #include "app/features/simulators/sims/kidney/view/kd_dialyser_painter.h"
-#include "app/features/simulators/sims/kidney/view/kd_glyphs.h"
 #include "app/features/simulators/sims/kidney/view/kd_nephron_painter.h"
 #include "app/features/simulators/sims/kidney/view/kd_water_painters.h"
 #include "platform/ui/input/gesture_area.h"
@@ -353,11 +352,10 @@ QGraphicsWidget* BioKidneySimulator::infoBar()
 // ---- Shared helpers ----
 
 QGraphicsWidget* BioKidneySimulator::pill(const QString& label, bool selected, std::function<void()> onTap,
-                                          const QString& key, platform::ui::PainterPtr figure)
+                                          const QString& key)
 {
     BioButton::Params params;
     params.label = label;
-    params.figure = std::move(figure);
     params.onTap = std::move(onTap);
     params.background = selected ? AppColors::ink : AppColors::white;
     params.foreground = selected ? AppColors::white : AppColors::ink;
@@ -476,54 +474,27 @@ QGraphicsWidget* BioKidneySimulator::nephronControls()
     }
     const double rowHeight = small ? 36 : 26;
     const std::array<std::array<int, 4>, 2> slots{{{0, 1, 2, 3}, {4, 5, 6, -1}}};
+    // A chip's share of its row grows with the length of its name, so that a long name keeps a
+    // readable size beside short ones.
+    const auto share = [](const QString& name) { return double(std::max<qsizetype>(4, name.size())); };
     for (const auto& line : slots) {
-        // Each chip keeps the room of its glyph and margins, and the rest of the row is shared
-        // by the lengths of the names: a short name never loses its room to a long one.
-        auto* row = new ui::PositionedStack;
-        struct Slot {
-            BioButton* chip = nullptr;
-            double fixed = 0;
-            double text = 0;
-        };
-        auto slotsOfRow = std::make_shared<std::vector<Slot>>();
-        for (int index : line) {
-            if (index < 0)
+        auto* row = new ui::Row;
+        row->setCrossAlign(ui::CrossAlign::Stretch);
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            if (i > 0)
+                row->addSpacing(3);
+            if (line[i] < 0) {
+                row->addFlex(new QGraphicsWidget, 4);
                 continue;
-            const KdKind kind = kKdKinds[std::size_t(index)];
+            }
+            const KdKind kind = kKdKinds[std::size_t(line[i])];
             const bool on = c.followed() && c.followed()->route().kind == kind;
             QString label = kdKindName(kind);
             if (c.doneKinds().count(kind))
                 label += QStringLiteral(" ✓");
-            auto* chip = static_cast<BioButton*>(pill(label, on, [this, kind] { m_controller->follow(kind); },
-                                                      QStringLiteral("kd-follow-") + QLatin1String(kdKindKey(kind)),
-                                                      std::make_shared<KdParticleIcon>(kind)));
-            const QMarginsF pad = chip->padding();
-            const double fixed = pad.left() + pad.right() + 8 + chip->textSize();
-            const double natural = LayoutBox::measure(chip, {-1, -1}).width();
-            slotsOfRow->push_back({chip, fixed, std::max(1.0, natural - fixed)});
-        }
-        // The second row's three chips share the whole row.
-        std::erase_if(*slotsOfRow, [](const Slot& slot) { return !slot.chip; });
-        for (std::size_t i = 0; i < slotsOfRow->size(); ++i) {
-            row->addPlaced((*slotsOfRow)[i].chip, [slotsOfRow, i](QSizeF area) {
-                const double gap = 3;
-                double fixed = 0, text = 0;
-                for (const Slot& slot : *slotsOfRow) {
-                    fixed += slot.fixed;
-                    text += slot.text;
-                }
-                const double room = std::max(0.0, area.width() - gap * double(slotsOfRow->size() - 1));
-                const double rest = room - fixed;
-                double x = 0;
-                for (std::size_t j = 0;; ++j) {
-                    const Slot& slot = (*slotsOfRow)[j];
-                    const double w = rest > 0 ? slot.fixed + rest * slot.text / text
-                                              : room * (slot.fixed + slot.text) / (fixed + text);
-                    if (j == i)
-                        return QRectF(x, 0, w, area.height());
-                    x += w + gap;
-                }
-            });
+            row->addFlex(pill(label, on, [this, kind] { m_controller->follow(kind); },
+                              QStringLiteral("kd-follow-") + QLatin1String(kdKindKey(kind))),
+                         share(kdKindName(kind)));
         }
         column->add(bioSized(row, -1, rowHeight));
         column->addSpacing(3);
