@@ -474,9 +474,14 @@ QGraphicsWidget* BioKidneySimulator::nephronControls()
     }
     const double rowHeight = small ? 36 : 26;
     const std::array<std::array<int, 4>, 2> slots{{{0, 1, 2, 3}, {4, 5, 6, -1}}};
-    // A chip's share of its row grows with the length of its name, so that a long name keeps a
-    // readable size beside short ones.
-    const auto share = [](const QString& name) { return double(std::max<qsizetype>(4, name.size())); };
+    // A chip's share of its row grows with the longest word of its name (a name may take two
+    // lines), so that a long word keeps a readable size and a short name is never broken.
+    const auto share = [](const QString& name) {
+        qsizetype longest = 0;
+        for (const QString& word : name.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            longest = std::max(longest, word.size());
+        return double(std::max<qsizetype>(4, longest)) + 1.5;
+    };
     for (const auto& line : slots) {
         auto* row = new ui::Row;
         row->setCrossAlign(ui::CrossAlign::Stretch);

@@ -1,5 +1,6 @@
 #include "../shipped_language.h"
 #include "../sim_screen_host.h"
+#include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/bio_common/model/bio_format.h"
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
 #include "app/features/simulators/sims/kidney/model/kd_parts.h"
@@ -256,6 +257,16 @@ TEST(KdScreenTest, EveryModeReadsWholeInEveryLanguage)
                 }
                 x.frames(50);
                 EXPECT_EQ(x.cut(), "") << "in use";
+                // No follow chip breaks its name inside a word.
+                for (QGraphicsItem* item : x.scene.items()) {
+                    auto* text = dynamic_cast<FitText*>(item);
+                    if (!text || !text->isVisible() || !text->wordBroken())
+                        continue;
+                    for (QGraphicsItem* up = text->parentItem(); up; up = up->parentItem())
+                        if (auto* w = dynamic_cast<QGraphicsWidget*>(up);
+                            w && w->objectName().startsWith(QStringLiteral("kd-follow-")))
+                            ADD_FAILURE() << "a word broken: " << text->text().toStdString();
+                }
             }
         }
     }
