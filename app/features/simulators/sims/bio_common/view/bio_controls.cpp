@@ -612,6 +612,11 @@ QGraphicsWidget* BioChip::build()
     return m_text;
 }
 
+FitText* BioChip::textBox() const
+{
+    return m_text;
+}
+
 void BioChip::setLabel(const QString& label)
 {
     if (label == m_label)

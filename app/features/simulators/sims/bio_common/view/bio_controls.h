@@ -227,6 +227,8 @@ public:
     // only what holds the chip is laid out again when its width changes.
     void setLabel(const QString& label);
     const QString& label() const { return m_label; }
+    // The label's text box (to ask whether the label stands whole in a given room).
+    FitText* textBox() const;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
 
 protected:

@@ -1,9 +1,11 @@
 #include "app/features/simulators/sims/kidney/view/kd_glyphs.h"
 
 #include "app/features/simulators/sims/bio_common/kit/bio_kit.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
 #include "app/features/simulators/sims/kidney/model/kd_geom.h"
 
 #include <QPainterPath>
+#include <QTransform>
 #include <cmath>
 
 namespace zirvel::kidney {
@@ -146,6 +148,24 @@ void kdPaintParticle(QPainter& p, KdKind kind, QPointF centre, double radius, bo
         bkInk(p, look, circle(centre, radius + kKdInnerRing), 2.4, 1.0, bk_style::butt);
         bkStroke(p, look, circle(centre, radius + kKdOuterRing), kWhite, 1.6, bk_style::butt);
     }
+}
+
+void kdPaintParticleKept(QPainter& p, KdKind kind, QPointF centre, double radius)
+{
+    using namespace zirvel::bio;
+    if (!(radius > 0) || !std::isfinite(radius))
+        return;
+    QPointF at = centre;
+    const QTransform device = p.deviceTransform();
+    if (device.type() <= QTransform::TxScale && device.isInvertible()) {
+        const QPointF d = device.map(centre);
+        at = device.inverted().map(QPointF(std::round(d.x()), std::round(d.y())));
+    }
+    p.save();
+    p.translate(at);
+    bkCached(p, BioKitLook::standard(), QStringLiteral("kd-glyph-%1-%2").arg(int(kind)).arg(radius, 0, 'f', 2),
+             [kind, radius](QPainter& q, const BioKitLook&) { kdPaintParticle(q, kind, {0, 0}, radius); });
+    p.restore();
 }
 
 double kdIconRadius(KdKind kind, double side)

@@ -13,6 +13,10 @@ namespace zirvel::kidney {
 // One glyph of `radius` pixels centred on `centre`; nothing for a radius that is not positive.
 void kdPaintParticle(QPainter& p, KdKind kind, QPointF centre, double radius, bool ring = false);
 
+// The same glyph through a kept image of its kind and radius, standing on the nearest whole
+// device pixel (at most half a pixel from `centre`): a stage full of particles blits them.
+void kdPaintParticleKept(QPainter& p, KdKind kind, QPointF centre, double radius);
+
 // The glyph's radius in a square icon of side `side` (protein and cells fill more of it).
 double kdIconRadius(KdKind kind, double side);
 

@@ -323,7 +323,7 @@ void KdNephronPainter::paint(QPainter& painter, QSizeF size) const
     if (m_particles) {
         for (const KdParticle& particle : *m_particles) {
             const KdKind kind = particle.route().kind;
-            kdPaintParticle(painter, kind, fit.to(particle.pos()), kdParticleSize(kind) * grow);
+            kdPaintParticleKept(painter, kind, fit.to(particle.pos()), kdParticleSize(kind) * grow);
         }
     }
     if (m_followed) {

@@ -29,8 +29,13 @@ public:
             return;
         QPainterPath box;
         box.addRect(QRectF(QPointF(0, 0), size));
+        // The nephron's vessels run on past the stage's edges, as on the lab's framed stage: the
+        // card's picture keeps to its stage.
+        p.save();
+        p.setClipRect(QRectF(QPointF(0, 0), size), Qt::IntersectClip);
         bio::bkFill(p, bio::BioKitLook::standard(), box, kKdCortex);
         KdNephronPainter(&kdPreviewStream().particles(), std::nullopt, std::nullopt).paint(p, size);
+        p.restore();
     }
     bool shouldRepaint(const Painter&) const override { return false; }
 };

@@ -1,12 +1,14 @@
 #include "app/features/simulators/sims/kidney/view/kd_screen.h"
 
 #include "app/core/theme/app_theme.h"
+#include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/kit_icon.h"
 #include "app/features/simulators/sims/bio_common/model/bio_format.h"
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/bio_common/view/bio_parts.h"
+#include "app/features/simulators/sims/bio_common/view/bio_readable.h"
 #include "app/features/simulators/sims/bio_common/view/bio_task_bar.h"
 #include "app/features/simulators/sims/bio_common/view/bio_task_strip.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
@@ -203,7 +205,7 @@ QString BioKidneySimulator::layoutKey() const
     case KdMode::nephron: {
         parts << QString::number(c.followed() ? int(c.followed()->route().kind) : -1)
               << (c.lastRoute() ? kdFollowResult(*c.lastRoute()) : QString())
-              << QString::number(c.cardPart() ? int(*c.cardPart()) : -1);
+              << QString::number(c.cardPart().has_value());
         for (KdKind kind : c.doneKinds())
             parts << QString::number(int(kind));
         break;
@@ -214,7 +216,8 @@ QString BioKidneySimulator::layoutKey() const
               << kdResultLines(day).join(QChar(0x1E));
         break;
     case KdMode::analysis:
-        parts << QString::number(c.analysis().glucose) << QString::number(c.analysis().damaged);
+        // The strip card and the glucose slider follow the glucose in place.
+        parts << QString::number(c.analysis().damaged);
         break;
     case KdMode::dialysis: {
         const KdDialysis& d = c.dialysis();
@@ -325,7 +328,11 @@ QGraphicsWidget* BioKidneySimulator::infoBar()
                                 floor(8), 1, QStringLiteral("kd-hint"));
         live(text, [this] { return m_controller->modeHint(); });
         row->addFlex(text, 1);
-        message = bioBarMessageBox(row, false, small);
+        row->addSpacing(4);
+        row->add(new SimReadableIcon(26));
+        auto* open = new BioReadableTap([this] { return simReadablePage({m_controller->modeHint()}); }, row,
+                                        QStringLiteral("kd-hint-open"));
+        message = bioBarMessageBox(open, false, small);
     }
     QGraphicsWidget* next = bioTaskNextButton(tasks, small ? 12.5 : 11);
     if (!next)
@@ -381,6 +388,27 @@ QGraphicsWidget* BioKidneySimulator::frameBox(QGraphicsWidget* child, const QStr
     return clip;
 }
 
+void BioKidneySimulator::stageChip(ui::PositionedStack* stack, const QString& text, const QString& key,
+                                   std::function<double(QSizeF)> maxWidth, std::function<QPointF(QSizeF, QSizeF)> at)
+{
+    auto* chip = bioKeyed(new BioChip(text, true), key);
+    stack->addPlaced(bioPassThrough(chip), [chip, maxWidth = std::move(maxWidth), at = std::move(at)](QSizeF area) {
+        const double room = maxWidth(area);
+        double w = std::min(room, std::ceil(LayoutBox::measure(chip, {-1, -1}).width()));
+        const QSizeF size(w, LayoutBox::measure(chip, {w, -1}).height());
+        // A label that would not stand whole in its room (a long name on a small stage) is left
+        // out like one without room.
+        const QMarginsF pad = chip->padding();
+        const bool shown = room >= 62 && !(chip->textBox() && chip->textBox()->exceedsAt(
+                                                               QSizeF(w - pad.left() - pad.right(),
+                                                                      size.height() - pad.top() - pad.bottom())));
+        chip->setVisible(shown);
+        if (!shown)
+            return QRectF();
+        return QRectF(at(area, size), size);
+    });
+}
+
 // ---- Nephron and urine test ----
 
 QGraphicsWidget* BioKidneySimulator::nephronStage(bool analysis)
@@ -395,13 +423,34 @@ QGraphicsWidget* BioKidneySimulator::nephronStage(bool analysis)
         },
         analysis ? QStringLiteral("kd-analysis-picture") : QStringLiteral("kd-stage-picture"));
     m_stage = view;
-    if (analysis)
-        return frameBox(bioPassThrough(view), QStringLiteral("kd-analysis-stage"), kStagePink);
-    auto* area = new ui::GestureArea;
-    area->setObjectName(QStringLiteral("kd-stage-tap"));
-    area->setContent(view);
-    area->setOnTapUp([this, area](QPointF at) { m_controller->tapStage(at, area->size()); });
-    return frameBox(area, QStringLiteral("kd-stage"), kStagePink);
+    auto* stack = new ui::PositionedStack;
+    if (analysis) {
+        stack->add(bioPassThrough(view));
+    } else {
+        auto* area = new ui::GestureArea;
+        area->setObjectName(QStringLiteral("kd-stage-tap"));
+        area->setContent(view);
+        area->setOnTapUp([this, area](QPointF at) { m_controller->tapStage(at, area->size()); });
+        stack->add(area);
+    }
+    // The zones over the nephron, placed on its fit: on a small stage the urine label goes
+    // first, then the medulla's, then the cortex's. The compact stage is too small for them.
+    if (compact())
+        return frameBox(stack, analysis ? QStringLiteral("kd-analysis-stage") : QStringLiteral("kd-stage"), kStagePink);
+    const QString prefix = analysis ? QStringLiteral("kd-analysis-zone-") : QStringLiteral("kd-zone-");
+    stageChip(stack, bioSay("Холтослог"), prefix + QStringLiteral("cortex"),
+              [](QSizeF area) { return 0.36 * KdFit::of(area).scale; },
+              [](QSizeF area, QSizeF) { return KdFit::of(area).to({0.64, 0.0}) + QPointF(0, 3); });
+    stageChip(stack, bioSay("Тархилаг"), prefix + QStringLiteral("medulla"),
+              [](QSizeF area) { return 6 + 0.22 * KdFit::of(area).scale; },
+              [](QSizeF area, QSizeF) { return KdFit::of(area).to({0.8, 0.47}) + QPointF(0, 3); });
+    stageChip(stack, bioSay("Шээс ↓"), prefix + QStringLiteral("urine"),
+              [](QSizeF area) { return 0.22 * KdFit::of(area).scale; },
+              [](QSizeF area, QSizeF) {
+                  const QPointF at = KdFit::of(area).to({0.84, 0.9});
+                  return QPointF(at.x(), std::min(at.y(), area.height() - 24));
+              });
+    return frameBox(stack, analysis ? QStringLiteral("kd-analysis-stage") : QStringLiteral("kd-stage"), kStagePink);
 }
 
 QGraphicsWidget* BioKidneySimulator::nephronControls()
@@ -416,9 +465,14 @@ QGraphicsWidget* BioKidneySimulator::nephronControls()
     }
     const double rowHeight = small ? 36 : 26;
     const std::array<std::array<int, 4>, 2> slots{{{0, 1, 2, 3}, {4, 5, 6, -1}}};
-    // A chip's share of its row grows with the length of its name, so that a long name keeps a
-    // readable size beside short ones.
-    const auto share = [](const QString& name) { return double(std::max<qsizetype>(4, name.size())); };
+    // A chip's share of its row grows with the longest word of its name (a name may take two
+    // lines), so that a long word keeps a readable size and a short name is never broken.
+    const auto share = [](const QString& name) {
+        qsizetype longest = 0;
+        for (const QString& word : name.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            longest = std::max(longest, word.size());
+        return double(std::max<qsizetype>(4, longest)) + 1.5;
+    };
     for (const auto& line : slots) {
         auto* row = new ui::Row;
         row->setCrossAlign(ui::CrossAlign::Stretch);
@@ -490,9 +544,18 @@ QGraphicsWidget* BioKidneySimulator::table()
                          : cell(QStringLiteral("?"), 0xFFF4EEE6, kGrey, true, key + QLatin1String(end));
         };
         column->addSpacing(1);
-        column->addFlex(line({cell(kdKindName(r.kind), AppColors::white, AppColors::ink, false, {}),
-                              cell(bioSay(r.plasma), AppColors::white, AppColors::ink, false, {}),
-                              hidden(r.primaryUrine, "-1"), hidden(r.finalUrine, "-2")}),
+        // A row opens its whole sentence in the reading view.
+        const KdTableRow row = r;
+        column->addFlex(new BioReadableTap(
+                            [row, known] {
+                                SimReadableContent page = simReadablePage({kdTableRowText(row, known)});
+                                page.heading = bioSay("СИЙВЭН → АНХДАГЧ ШЭЭС → ЭЦСИЙН ШЭЭС");
+                                return page;
+                            },
+                            line({cell(kdKindName(r.kind), AppColors::white, AppColors::ink, false, {}),
+                                  cell(bioSay(r.plasma), AppColors::white, AppColors::ink, false, {}),
+                                  hidden(r.primaryUrine, "-1"), hidden(r.finalUrine, "-2")}),
+                            QStringLiteral("kd-row-") + QLatin1String(kdKindKey(r.kind)) + QStringLiteral("-open")),
                         1);
     }
     auto* box = bioBoxed(column, bioColour(AppColors::ink), bioColour(AppColors::ink), 1, 3, QMarginsF(1, 1, 1, 1));
@@ -523,29 +586,86 @@ QGraphicsWidget* BioKidneySimulator::partCard()
                                    floor(8), 1, QStringLiteral("kd-part-note")),
                         1);
     } else {
-        auto* name = bioFitText(kdPartName(*part), size(11.5), 900, AppColors::ink, 1, floor(7));
+        // The card follows the part in place (a followed particle moving on through the
+        // nephron): its name, its three crossings and its border colour are renewed, never laid
+        // out again.
+        const auto partName = [this]() -> QString {
+            const std::optional<KdPart> now = m_controller->cardPart();
+            return now ? kdPartName(*now) : QString();
+        };
+        auto* name = bioFitText(partName(), size(11.5), 900, AppColors::ink, 1, floor(7));
         name->setObjectName(QStringLiteral("kd-part-title"));
+        live(name, partName);
         inside->add(bioSized(name, -1, small ? 17 : 15));
-        const std::vector<KdCross> crossings = kdPartCrossings(*part);
-        for (std::size_t i = 0; i < std::min<std::size_t>(3, crossings.size()); ++i) {
+        for (std::size_t i = 0; i < 3; ++i) {
+            const auto crossing = [this, i](bool symbol) -> QString {
+                const std::optional<KdPart> now = m_controller->cardPart();
+                if (!now)
+                    return {};
+                const std::vector<KdCross> all = kdPartCrossings(*now);
+                if (i >= all.size())
+                    return {};
+                return symbol ? all[i].symbol : all[i].text;
+            };
             auto* row = new ui::Row;
             row->setCrossAlign(ui::CrossAlign::Stretch);
             // The symbol stands beside the first line of its note.
-            row->add(bioSized(bioFitText(crossings[i].symbol, size(10.5), 900, AppColors::ink, 1, floor(7),
-                                         Qt::AlignLeft | Qt::AlignTop),
-                              small ? 16 : 14, -1));
-            row->addFlex(simBarText(crossings[i].text,
-                                    AppText::body(size(10.5), {.color = AppColors::ink, .weight = 700}), 2,
-                                    floor(7), 1, QStringLiteral("kd-part-cross-%1").arg(i)),
-                         1);
+            auto* symbol = bioFitText(crossing(true), size(10.5), 900, AppColors::ink, 1, floor(7),
+                                      Qt::AlignLeft | Qt::AlignTop);
+            live(symbol, [crossing] { return crossing(true); });
+            row->add(bioSized(symbol, small ? 16 : 14, -1));
+            auto* note = simBarText(crossing(false), AppText::body(size(10.5), {.color = AppColors::ink, .weight = 700}),
+                                    2, floor(7), 1, QStringLiteral("kd-part-cross-%1").arg(i));
+            live(note, [crossing] { return crossing(false); });
+            row->addFlex(note, 1);
             inside->addFlex(row, 1);
         }
     }
     const quint32 border = part ? quint32(kdPartColour(*part)) : 0x66000000u | (AppColors::ink & 0xFFFFFF);
-    auto* card = bioBoxed(inside, bioColour(AppColors::white), bioColour(border), 2, 10, QMarginsF(7, 5, 7, 5));
+    auto* withIcon = new ui::Row;
+    withIcon->setCrossAlign(ui::CrossAlign::Stretch);
+    withIcon->addFlex(inside, 1);
+    withIcon->addSpacing(4);
+    auto* icon = new ui::Column;
+    icon->add(new SimReadableIcon(22));
+    icon->addStretch(1);
+    withIcon->add(icon);
+    auto* card = bioBoxed(withIcon, bioColour(AppColors::white), bioColour(border), 2, 10, QMarginsF(7, 5, 7, 5));
     card->setObjectName(QStringLiteral("kd-part"));
-    column->addFlex(card, 1);
+    if (auto* box = dynamic_cast<DecoratedBox*>(card); box && part) {
+        keepRenewed(box, [this, box] {
+            const std::optional<KdPart> now = m_controller->cardPart();
+            if (!now)
+                return;
+            const QColor colour = bioColour(quint32(kdPartColour(*now)));
+            if (box->boxStyle().borderColor == colour)
+                return;
+            platform::ui::BoxStyle style = box->boxStyle();
+            style.borderColor = colour;
+            box->setBoxStyle(style);
+        });
+    }
+    column->addFlex(new BioReadableTap([this] { return partReadable(); }, card, QStringLiteral("kd-part-open")), 1);
     return column;
+}
+
+SimReadableContent BioKidneySimulator::partReadable() const
+{
+    const KdController& c = *m_controller;
+    SimReadableContent page;
+    page.heading = c.followed() ? bioSayArgs("ДАГАЖ БАЙНА · {0}", {kdKindName(c.followed()->route().kind).toUpper()})
+                                : bioSay("ДАРСАН ХЭСЭГ");
+    const std::optional<KdPart> part = c.cardPart();
+    if (!part) {
+        page.paragraphs << (c.lastRoute() ? kdFollowResult(*c.lastRoute())
+                                          : bioSay("Нефроны хэсгийг дарж, тэнд юу нэвтэрдгийг үзээрэй."));
+        return page;
+    }
+    page.paragraphs << kdPartName(*part);
+    for (const KdCross& crossing : kdPartCrossings(*part))
+        page.paragraphs << crossing.symbol + QLatin1Char(' ') + crossing.text;
+    page.hint = bioSay("↓ цуснаас шүүгдэнэ · ↺ цус руу буцна · ✕ нэвтрэхгүй");
+    return page;
 }
 
 QGraphicsWidget* BioKidneySimulator::analysisMain()
@@ -561,45 +681,57 @@ QGraphicsWidget* BioKidneySimulator::analysisMain()
 
 QGraphicsWidget* BioKidneySimulator::stripCard()
 {
-    const KdAnalysis a = m_controller->analysis();
     const bool small = compact();
-    const bool glucose = kdGlucoseDetected(a.glucose);
+    // The pads and texts follow the glucose slider in place, so a drag along it is never cut
+    // short by a new layout.
+    const auto glucoseShown = [this] { return kdGlucoseDetected(m_controller->analysis().glucose); };
     auto* column = new ui::Column;
     column->setCrossAlign(ui::CrossAlign::Stretch);
     column->add(title("ШЭЭСНИЙ ШИНЖИЛГЭЭ"));
     column->addSpacing(4);
-    const auto stripRow = [&](const char* label, bool detected, quint32 colour, const QString& key) {
+    const auto stripRow = [&](const char* label, std::function<bool()> detected, quint32 colour, const QString& key) {
         auto* row = new ui::Row;
         row->setCrossAlign(ui::CrossAlign::Stretch);
-        row->add(bioSized(bioPainterView(std::make_shared<KdPadPainter>(detected ? colour : 0xFFF4F1E4),
-                                         key + QStringLiteral("-pad")),
+        row->add(bioSized(picture([detected, colour] {
+                                      return std::make_shared<KdPadPainter>(detected() ? colour : 0xFFF4F1E4);
+                                  },
+                                  key + QStringLiteral("-pad")),
                           18, -1));
         row->addSpacing(5);
-        auto* text = bioFitText(bioSay(label) + QStringLiteral(": ") + (detected ? bioSay("илэрлээ") : bioSay("илрээгүй")),
-                                size(11), 800, AppColors::ink, 2, floor(7));
+        const auto line = [label, detected]() -> QString {
+            return bioSay(label) + QStringLiteral(": ") + (detected() ? bioSay("илэрлээ") : bioSay("илрээгүй"));
+        };
+        auto* text = bioFitText(line(), size(11), 800, AppColors::ink, 2, floor(7));
         text->setWholeWords(true);
         text->setObjectName(key);
+        live(text, line);
         row->addFlex(text, 1);
         return bioSized(row, -1, small ? 34 : 26);
     };
-    column->add(stripRow("Глюкоз", glucose, 0xFF8A6A2E, QStringLiteral("kd-strip-glucose")));
+    column->add(stripRow("Глюкоз", glucoseShown, 0xFF8A6A2E, QStringLiteral("kd-strip-glucose")));
     column->addSpacing(3);
-    column->add(stripRow("Уураг", a.damaged, 0xFF4F9A6A, QStringLiteral("kd-strip-protein")));
+    column->add(stripRow("Уураг", [this] { return m_controller->analysis().damaged; }, 0xFF4F9A6A,
+                         QStringLiteral("kd-strip-protein")));
     column->addSpacing(3);
-    if (glucose) {
-        auto* volume = bioFitText(bioSay("Шээсний хэмжээ: ихэснэ ↑"), size(11), 900, kRed, small ? 2 : 1, floor(7));
-        volume->setObjectName(QStringLiteral("kd-strip-volume"));
-        column->add(bioSized(volume, -1, small ? 30 : 18));
-    } else {
-        column->addSpacing(small ? 30 : 18);
-    }
-    const QString note =
-        glucose ? bioSay("Зөөврийн уургийн тоо хязгаартай: 10 ммоль/л-ээс давбал бүгдийг буцааж амжихгүй. Глюкоз "
-                         "усыг барьж шээс ихэснэ.")
-                : bioSay("Ойрын тахир сувагт зөөврийн уураг шүүгдсэн глюкозыг бүгдийг нь цус руу буцааж байна.");
-    column->addFlex(simBarText(note, AppText::body(size(10.5), {.color = kBrown, .weight = 700}), 12, floor(8), 1,
-                               QStringLiteral("kd-strip-note")),
-                    1);
+    const auto volumeText = [glucoseShown]() -> QString {
+        return glucoseShown() ? bioSay("Шээсний хэмжээ: ихэснэ ↑") : QString();
+    };
+    auto* volume = bioFitText(volumeText(), size(11), 900, kRed, small ? 2 : 1, floor(7));
+    volume->setObjectName(QStringLiteral("kd-strip-volume"));
+    live(volume, volumeText);
+    volume->setVisible(glucoseShown());
+    keepRenewed(volume, [volume, glucoseShown] { volume->setVisible(glucoseShown()); });
+    column->add(bioSized(volume, -1, small ? 30 : 18));
+    const auto noteText = [glucoseShown]() -> QString {
+        return glucoseShown()
+                   ? bioSay("Зөөврийн уургийн тоо хязгаартай: 10 ммоль/л-ээс давбал бүгдийг буцааж амжихгүй. Глюкоз "
+                            "усыг барьж шээс ихэснэ.")
+                   : bioSay("Ойрын тахир сувагт зөөврийн уураг шүүгдсэн глюкозыг бүгдийг нь цус руу буцааж байна.");
+    };
+    auto* note = simBarText(noteText(), AppText::body(size(10.5), {.color = kBrown, .weight = 700}), 12, floor(8), 1,
+                            QStringLiteral("kd-strip-note"));
+    live(note, noteText);
+    column->addFlex(note, 1);
     auto* card = bioBoxed(column, bioColour(AppColors::white), bioColour(AppColors::ink), 2, 12, QMarginsF(8, 6, 8, 6));
     card->setObjectName(QStringLiteral("kd-strip"));
     return card;
@@ -621,7 +753,12 @@ QGraphicsWidget* BioKidneySimulator::analysisControls()
     slider.divisions = 24;
     slider.keyText = QStringLiteral("kd-glucose");
     slider.onChanged = [this](double v) { m_controller->setGlucose(v); };
-    column->add(new BioSlider(slider));
+    auto* glucose = new BioSlider(slider);
+    keepRenewed(glucose, [this, glucose] {
+        const double g = m_controller->analysis().glucose;
+        glucose->setValue(g, bioNum(g, 1));
+    });
+    column->add(glucose);
     auto* threshold = bioFitText(bioSay("бөөрний босго 10"), size(10.5), 800, kRed, 1, floor(7));
     column->add(bioSized(threshold, -1, small ? 16 : 14));
     column->addSpacing(6);
@@ -862,7 +999,28 @@ QGraphicsWidget* BioKidneySimulator::dialysisMain()
         [this] { return std::make_shared<KdDialyserPainter>(m_controller->dialysis(), m_controller->phase()); },
         QStringLiteral("kd-dialyser-picture"));
     m_stage = view;
-    auto* top = frameBox(bioPassThrough(view), QStringLiteral("kd-dialyser"), kPaleBlue);
+    // The labels of the dialyser, placed on its housing: the solution over and under the fibre,
+    // the blood through it, and its membrane.
+    auto* stack = new ui::PositionedStack;
+    stack->add(bioPassThrough(view));
+    const auto housing = [](QSizeF area) { return KdDialyserLayout::of(area).housing; };
+    const auto upTo = [](double most) { return [most](QSizeF) { return most; }; };
+    stageChip(stack, bioSay("← Уусмал"), QStringLiteral("kd-dial-label-solution-in"), upTo(90),
+              [housing](QSizeF area, QSizeF) { return housing(area).topLeft() + QPointF(6, 5); });
+    stageChip(stack, bioSay("← Уусмал"), QStringLiteral("kd-dial-label-solution-out"), upTo(90),
+              [housing](QSizeF area, QSizeF chip) {
+                  return QPointF(housing(area).left() + 6, housing(area).bottom() - 5 - chip.height());
+              });
+    stageChip(stack, bioSay("Цус →"), QStringLiteral("kd-dial-label-blood"), upTo(90),
+              [housing](QSizeF area, QSizeF chip) {
+                  return QPointF(housing(area).left() + 18,
+                                 KdDialyserLayout::of(area).fibre.center().y() - chip.height() / 2);
+              });
+    stageChip(stack, bioSay("┅ мембран"), QStringLiteral("kd-dial-label-membrane"), upTo(100),
+              [housing](QSizeF area, QSizeF chip) {
+                  return QPointF(housing(area).right() - 6 - chip.width(), housing(area).top() + 5);
+              });
+    auto* top = frameBox(stack, QStringLiteral("kd-dialyser"), kPaleBlue);
 
     auto* card = new ui::Column;
     card->setCrossAlign(ui::CrossAlign::Stretch);

@@ -6,10 +6,16 @@
 // tasks or a shown sentence change.
 #include "app/data/catalogue/catalogue_records.h"
 #include "app/features/simulators/sims/bio_common/view/bio_task_strip.h"
+#include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "app/features/simulators/sims/kidney/model/kd_controller.h"
 
 #include <QPointer>
+#include <functional>
 #include <memory>
+
+namespace platform::ui {
+class PositionedStack;
+}
 
 namespace zirvel {
 
@@ -39,6 +45,8 @@ private:
     QGraphicsWidget* nephronControls();
     QGraphicsWidget* table();
     QGraphicsWidget* partCard();
+    // The part card's reading view: the part's name and every crossing there, with their legend.
+    SimReadableContent partReadable() const;
     QGraphicsWidget* analysisMain();
     QGraphicsWidget* analysisControls();
     QGraphicsWidget* stripCard();
@@ -50,6 +58,10 @@ private:
     QGraphicsWidget* title(const char* source);
     QGraphicsWidget* runButton(const QString& label, bool running, std::function<void()> onTap, const QString& key);
     QGraphicsWidget* frameBox(QGraphicsWidget* child, const QString& key, quint32 colour);
+    // A label over a picture: at most `maxWidth` wide for the picture's size and hidden while that
+    // is under 62; `at` gives its top-left corner for the picture's size and its own.
+    void stageChip(platform::ui::PositionedStack* stack, const QString& text, const QString& key,
+                   std::function<double(QSizeF)> maxWidth, std::function<QPointF(QSizeF, QSizeF)> at);
     double size(double wide) const;
     double floor(double wide) const;
 

@@ -1,6 +1,10 @@
 #include "app/features/simulators/sims/kidney/view/kd_nephron_painter.h"
 
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
+#include "app/features/simulators/sims/kidney/view/kd_glyphs.h"
+#include "platform/ui/paint/cache_registry.h"
 #include "platform/ui/paint/recording_device.h"
+#include "support/ui/image_difference.h"
 
 #include <gtest/gtest.h>
 
@@ -133,6 +137,56 @@ TEST(KdNephronPainter, EveryParticleOfTheStreamIsDrawnAtItsPlace)
         }
     }
     EXPECT_EQ(matched, stream.particles().size());
+}
+
+}  // namespace
+}  // namespace zirvel::kidney
+
+namespace zirvel::kidney {
+namespace {
+
+// The stream's particles are blitted from one kept image per kind on a screen: once the first
+// frame has made them, frames of a moving stream draw no glyph again, and a kept glyph stands
+// within half a pixel of its place, looking as the glyph drawn there in full.
+TEST(KdNephronPainter, AMovingStreamBlitsItsKeptGlyphs)
+{
+    platform::ui::CacheRegistry::clearAll();
+    KdStream stream(7);
+    stream.warmUp();
+    QImage screen(700, 520, QImage::Format_ARGB32_Premultiplied);
+    const auto frame = [&] {
+        const int before = bio::bkPictureImageRenders();
+        screen.fill(Qt::white);
+        QPainter p(&screen);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(13.37, 7.5);
+        KdNephronPainter(&stream.particles(), std::nullopt, std::nullopt).paint(p, QSizeF(660, 500));
+        return bio::bkPictureImageRenders() - before;
+    };
+    EXPECT_GT(frame(), 0);
+    for (int i = 0; i < 20; ++i) {
+        stream.advance(1.0 / 60);
+        EXPECT_EQ(frame(), 0) << "frame " << i;
+    }
+
+    for (KdKind kind : kKdKinds) {
+        SCOPED_TRACE(kdKindKey(kind));
+        QImage kept(40, 40, QImage::Format_ARGB32_Premultiplied);
+        QImage drawn(40, 40, QImage::Format_ARGB32_Premultiplied);
+        kept.fill(Qt::white);
+        drawn.fill(Qt::white);
+        {
+            QPainter p(&kept);
+            p.setRenderHint(QPainter::Antialiasing);
+            kdPaintParticleKept(p, kind, {20.3, 19.6}, 6);
+        }
+        {
+            QPainter p(&drawn);
+            p.setRenderHint(QPainter::Antialiasing);
+            kdPaintParticle(p, kind, {20, 20}, 6);
+        }
+        EXPECT_LE(test_support::largestDifference(kept, drawn), 3);
+    }
 }
 
 }  // namespace

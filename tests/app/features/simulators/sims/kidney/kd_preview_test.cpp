@@ -5,6 +5,8 @@
 #include "platform/ui/paint/recording_device.h"
 
 #include <QGraphicsWidget>
+#include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace zirvel::kidney {
@@ -25,6 +27,37 @@ TEST(KdPreview, ShowsTheStreamOfSeedFourAfterSixteenSeconds)
 
     std::unique_ptr<QGraphicsWidget> view(bioKidneyPreview());
     ASSERT_NE(view, nullptr);
+}
+
+// The catalogue card's picture keeps to its box: the nephron's vessels, which run on past the
+// stage's edges, are cut at them, on a tall card and on a wide one.
+TEST(KdPreview, ThePictureKeepsToItsBox)
+{
+    std::unique_ptr<QGraphicsWidget> preview(bioKidneyPreview());
+    platform::ui::PainterView* view = nullptr;
+    for (QGraphicsItem* item : preview->childItems())
+        if (auto* v = dynamic_cast<platform::ui::PainterView*>(item))
+            view = v;
+    ASSERT_NE(view, nullptr);
+    for (const QSizeF size : {QSizeF(320, 455), QSizeF(455, 250)}) {
+        SCOPED_TRACE(std::to_string(int(size.width())) + "x" + std::to_string(int(size.height())));
+        QImage image(int(size.width()) + 80, int(size.height()) + 80, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        {
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.translate(40, 40);
+            view->painter()->paint(p, size);
+        }
+        int outside = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const bool inside = x >= 39 && x <= 40 + size.width() && y >= 39 && y <= 40 + size.height();
+                if (!inside && image.pixel(x, y) != qRgb(255, 255, 255))
+                    ++outside;
+            }
+        EXPECT_EQ(outside, 0);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "../shipped_language.h"
 #include "../sim_screen_host.h"
+#include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/bio_common/model/bio_format.h"
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
 #include "app/features/simulators/sims/kidney/model/kd_parts.h"
@@ -102,7 +103,7 @@ TEST(KdScreenTest, EachRecordOpensItsMode)
 
 // Following glucose: the chip shows it followed, the card follows its part, and once it has
 // reached its end the table shows the glucose row's cells and no other. The particle moves in
-// place: the screen is laid out again only when the card's part changes, never on a plain frame.
+// place: the part card follows the particle from part to part without a new layout.
 TEST(KdScreenTest, AFollowedParticleFillsItsRowAndTheStageMovesInPlace)
 {
     KdScreen x;
@@ -120,12 +121,18 @@ TEST(KdScreenTest, AFollowedParticleFillsItsRowAndTheStageMovesInPlace)
         if (x.c().cardPart() != part) {
             part = x.c().cardPart();
             ++partChanges;
+            // The card names the part the particle has entered, renewed where it stands.
+            if (part)
+                EXPECT_EQ(x.text("kd-part-title"), kdPartName(*part));
         }
         if (i % 40 == 0)
             worst = std::max(worst, x.levelsFromRepaint());
     }
     ASSERT_FALSE(x.c().followed());
-    EXPECT_LE(x.screen->buildCount() - builds, partChanges + 2) << "laid out again on plain frames";
+    EXPECT_GE(partChanges, 4);
+    // Laid out again only as the follow ends (the table's row and the chip's tick), not as the
+    // particle moves from part to part.
+    EXPECT_LE(x.screen->buildCount() - builds, 2) << "laid out again as the particle moved on";
     EXPECT_LE(worst, 2);
     EXPECT_TRUE(x.c().doneKinds().count(KdKind::glucose));
     EXPECT_NE(x.text("kd-cell-glucose-1"), s("?"));
@@ -250,7 +257,58 @@ TEST(KdScreenTest, EveryModeReadsWholeInEveryLanguage)
                 }
                 x.frames(50);
                 EXPECT_EQ(x.cut(), "") << "in use";
+                // No follow chip breaks its name inside a word.
+                for (QGraphicsItem* item : x.scene.items()) {
+                    auto* text = dynamic_cast<FitText*>(item);
+                    if (!text || !text->isVisible() || !text->wordBroken())
+                        continue;
+                    for (QGraphicsItem* up = text->parentItem(); up; up = up->parentItem())
+                        if (auto* w = dynamic_cast<QGraphicsWidget*>(up);
+                            w && w->objectName().startsWith(QStringLiteral("kd-follow-")))
+                            ADD_FAILURE() << "a word broken: " << text->text().toStdString();
+                }
             }
         }
     }
+}
+
+// The enlarged reading views: the hint strip opens the mode's hint, a table row its whole
+// sentence (hidden cells stay hidden until the kind has been followed), and the part card the
+// part's name and every crossing there with the legend of their signs.
+TEST(KdScreenTest, TheHintTheTableRowsAndThePartCardOpenTheirReadingViews)
+{
+    KdScreen x;
+    x.openSlug("bio-boor", QSizeF(1280, 720));
+    const auto page = [&](const QString& key) {
+        auto* tap = dynamic_cast<SimReadableTap*>(x.find(key));
+        EXPECT_TRUE(tap) << key.toStdString();
+        return tap ? tap->content() : SimReadableContent{};
+    };
+    EXPECT_EQ(page(QStringLiteral("kd-hint-open")).paragraphs, QStringList{x.c().modeHint()});
+
+    const KdTableRow& glucose = *std::find_if(std::begin(kKdTableRows), std::end(kKdTableRows),
+                                              [](const KdTableRow& r) { return r.kind == KdKind::glucose; });
+    const SimReadableContent before = page(QStringLiteral("kd-row-glucose-open"));
+    EXPECT_EQ(before.heading, bioSay("СИЙВЭН → АНХДАГЧ ШЭЭС → ЭЦСИЙН ШЭЭС"));
+    EXPECT_EQ(before.paragraphs, QStringList{kdTableRowText(glucose, false)});
+
+    // Without a part the card opens its note; with the glomerulus tapped, the part and its
+    // crossings.
+    EXPECT_EQ(page(QStringLiteral("kd-part-open")).paragraphs,
+              QStringList{s("Нефроны хэсгийг дарж, тэнд юу нэвтэрдгийг үзээрэй.")});
+    const QSizeF stage = x.find(QStringLiteral("kd-stage-tap"))->boundingRect().size();
+    x.c().tapStage(KdFit::of(stage).to({0.52, 0.24}), stage);
+    x.frames(2);
+    ASSERT_EQ(x.c().selected(), KdPart::glomerulus);
+    const SimReadableContent part = page(QStringLiteral("kd-part-open"));
+    EXPECT_EQ(part.heading, bioSay("ДАРСАН ХЭСЭГ"));
+    const std::vector<KdCross> crossings = kdPartCrossings(KdPart::glomerulus);
+    ASSERT_EQ(part.paragraphs.size(), qsizetype(crossings.size() + 1));
+    EXPECT_EQ(part.paragraphs.front(), kdPartName(KdPart::glomerulus));
+    EXPECT_EQ(part.paragraphs.back(), crossings.back().symbol + QLatin1Char(' ') + crossings.back().text);
+    EXPECT_EQ(part.hint, bioSay("↓ цуснаас шүүгдэнэ · ↺ цус руу буцна · ✕ нэвтрэхгүй"));
+
+    x.c().follow(KdKind::glucose);
+    x.until([&] { return !x.c().followed(); });
+    EXPECT_EQ(page(QStringLiteral("kd-row-glucose-open")).paragraphs, QStringList{kdTableRowText(glucose, true)});
 }
