@@ -124,6 +124,7 @@ QStringList registerSimulatorKits()
         registerNerveReflex,
         registerLungs,
         registerKidney,
+        registerSenses,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

@@ -130,6 +130,7 @@ void registerNeuron(SimRegistrar& registrar);
 void registerNerveReflex(SimRegistrar& registrar);
 void registerLungs(SimRegistrar& registrar);
 void registerKidney(SimRegistrar& registrar);
+void registerSenses(SimRegistrar& registrar);
 
 // Runs every folder's registration (again, when called again: a later registration replaces).
 // Returns the class names the kind table refused; empty when every folder names real rows.

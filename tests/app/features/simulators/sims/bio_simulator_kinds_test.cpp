@@ -29,5 +29,6 @@ TEST(BioSimulatorKinds, OpenTheirViews)
         {"bio_nerve_reflex", "bio-nerve-reflex", kDrawnPreview},
         {"bio_lungs", "bio-lungs", kDrawnPreview},
         {"bio_kidney", "bio-kidney", kDrawnPreview},
+        {"bio_senses", "bio-senses", kDrawnPreview},
     });
 }

@@ -120,27 +120,6 @@ private:
     int m_weight = 0;
 };
 
-// Stand-in for the eye view until its painter lands: the tree at its distance's side.
-class SnEyeStandIn final : public ui::Painter {
-public:
-    explicit SnEyeStandIn(const SnEye& eye)
-        : m_eye(eye)
-    {
-    }
-    void paint(QPainter& p, QSizeF size) const override
-    {
-        p.setRenderHint(QPainter::Antialiasing);
-        snPaintTree(p, QPointF(size.width() * 0.12, size.height() * 0.7), size.height() * 0.3, 1.5);
-    }
-    bool shouldRepaint(const Painter& old) const override
-    {
-        return !static_cast<const SnEyeStandIn&>(old).m_eye.sameAs(m_eye);
-    }
-
-private:
-    SnEye m_eye;
-};
-
 // A part at a corner of its stack, 6 from the edges, at most `most` wide.
 ui::PositionedStack::Placer corner(QGraphicsWidget* part, bool right, bool bottom, std::function<double(QSizeF)> most)
 {
@@ -449,7 +428,9 @@ QGraphicsWidget* BioSensesSimulator::eyeStage()
     const SnEye& eye = m_controller->lab().eye;
     auto* stack = new ui::PositionedStack;
     auto* view = picture(
-        [this]() -> ui::PainterPtr { return std::make_shared<SnEyeStandIn>(m_controller->lab().eye); },
+        [this]() -> ui::PainterPtr {
+            return std::make_shared<SnEyePainter>(m_controller->lab().eye, compact() ? 12.0 : 11.0);
+        },
         QStringLiteral("sn-eye-picture"));
     m_stage = view;
     stack->addPlaced(bioPassThrough(view), [](QSizeF size) { return QRectF(QPointF(0, 0), size); });

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <set>
 
 using namespace zirvel;
 using namespace zirvel::senses;
@@ -68,6 +69,25 @@ TEST(SnScreenTest, TheSlugChoosesTheModeAndTheStartingEyeball)
         EXPECT_TRUE(x.shows(k.control));
         EXPECT_TRUE(x.shows("sn-hint"));
     }
+}
+
+// Every shipped record opens through the dispatcher in the mode and with the eyeball its slug
+// chooses, and the five records reach all four modes.
+TEST(SnScreenTest, EachRecordOpensItsMode)
+{
+    const std::vector<Simulator> records = shippedBioSimulators("bio_senses");
+    ASSERT_EQ(records.size(), 5u);
+    std::set<SnMode> modes;
+    for (const Simulator& record : records) {
+        SCOPED_TRACE(record.slug.toStdString());
+        SnScreen x;
+        x.openRecord(record);
+        ASSERT_TRUE(x.screen);
+        EXPECT_EQ(x.c().mode(), snModeForSlug(record.slug));
+        EXPECT_EQ(x.lab().eye.eyeball, snDefectStartForSlug(record.slug) ? SnEyeball::long_ : SnEyeball::normal);
+        modes.insert(x.c().mode());
+    }
+    EXPECT_EQ(modes.size(), std::size_t(kSnModes));
 }
 
 // The body is compact below 592 (the frame's margins aside): the controls card takes the larger
