@@ -219,7 +219,9 @@ BioSensesSimulator::BioSensesSimulator(Simulator record, SnController::SoundSink
     setObjectName(QStringLiteral("bio-senses"));
     startFrame();
     m_controller->onRebuild = [this] { changed(); };
-    m_controller->onStageMoved = [this] { renewLive(); };
+    // A moving frame renews the stage in place; a step whose summary or marks change in kind
+    // (the sound reaching its next part) lays the screen out again.
+    m_controller->onStageMoved = [this] { changed(); };
 }
 
 BioSensesSimulator::~BioSensesSimulator()
@@ -272,6 +274,9 @@ QString BioSensesSimulator::layoutKey() const
         parts << tasks.stripText();
         if (const auto check = tasks.check())
             parts << check->hint;
+    } else {
+        // A new summary (the sound's next step) may need more lines than the last one had.
+        parts << c.modeHint();
     }
     return parts.join(QChar(0x1F));
 }
@@ -858,7 +863,7 @@ QGraphicsWidget* BioSensesSimulator::skinControls()
     col->add(slider("Зай", QStringLiteral("sn-mm"), lab.mm, 1, 20, 19,
                     [this](double v) { m_controller->setMm(int(std::lround(v))); },
                     [this] { return double(m_controller->lab().mm); },
-                    [this] { return snMm(m_controller->lab().mm); }));
+                    [this] { return bioSayArgs("{0} мм", {QString::number(m_controller->lab().mm)}); }));
     col->addSpacing(5);
     col->add(button(bioSay("Арьсанд хүргэх"), kOrange, AppColors::white, [this] { m_controller->touch(); },
                     QStringLiteral("sn-touch"), 32));

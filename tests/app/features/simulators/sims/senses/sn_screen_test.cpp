@@ -1,8 +1,10 @@
 #include "../shipped_language.h"
 #include "../sim_screen_host.h"
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
+#include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "app/features/simulators/sims/senses/model/sn_texts.h"
 #include "app/features/simulators/sims/senses/view/sn_screen.h"
+#include "app/features/simulators/sims/sim_kits.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -75,6 +77,7 @@ TEST(SnScreenTest, TheSlugChoosesTheModeAndTheStartingEyeball)
 // chooses, and the five records reach all four modes.
 TEST(SnScreenTest, EachRecordOpensItsMode)
 {
+    ASSERT_TRUE(registerSimulatorKits().isEmpty());
     const std::vector<Simulator> records = shippedBioSimulators("bio_senses");
     ASSERT_EQ(records.size(), 5u);
     std::set<SnMode> modes;
@@ -131,7 +134,8 @@ TEST(SnScreenTest, TheEyeControlsRenewTheStageAndTheChain)
 }
 
 // The pupils narrowing after the torch renew the chips, the chart and the arc's lit row frame by
-// frame without a new layout, as the window would paint them anew.
+// frame in place (the one layout is the summary's new sentence once the ring muscle contracts),
+// as the window would paint them anew.
 TEST(SnScreenTest, ThePupilsMoveInPlace)
 {
     SnScreen x;
@@ -153,7 +157,7 @@ TEST(SnScreenTest, ThePupilsMoveInPlace)
     EXPECT_TRUE(arcLit);
     EXPECT_NE(x.text("sn-pupil-left"), before);
     EXPECT_EQ(x.text("sn-pupil-left"), bioSayArgs("1-р нүд · {0}", {snMm(x.lab().pupil.left)}));
-    EXPECT_EQ(x.screen->buildCount(), builds) << "a moving pupil lays nothing out";
+    EXPECT_LE(x.screen->buildCount() - builds, 1) << "only the summary's new sentence, when the muscles swap, lays out";
     EXPECT_LE(worst, 2);
 }
 
@@ -182,6 +186,26 @@ TEST(SnScreenTest, TheSoundTravelsWhileAnotherModeIsShown)
     EXPECT_EQ(x.lab().ear.step, 1);
     EXPECT_FALSE(x.lab().ear.playing);
     EXPECT_EQ(x.count(LabSound::pop), 1);
+}
+
+// Each step's summary stands whole in the strip, however many lines the one before took (in
+// German the third step's sentence needs two lines where the first needed one).
+TEST(SnScreenTest, EachStepsSummaryStandsWholeInTheStrip)
+{
+    ShippedLanguage language("de");
+    SnScreen x;
+    x.openSlug("bio-chih");
+    x.tap(QStringLiteral("sn-ear-play"));
+    for (int step = 1; step <= kSnEarStepCount; ++step) {
+        while (x.lab().ear.step < step)
+            x.frames(50);
+        SCOPED_TRACE(step);
+        QCoreApplication::processEvents();
+        const auto* hint = x.find<SimFittedText>(QStringLiteral("sn-hint"));
+        ASSERT_TRUE(hint);
+        EXPECT_EQ(hint->fullText(), x.c().modeHint());
+        EXPECT_FALSE(hint->isCut()) << hint->shownText().value_or(QString()).toStdString();
+    }
 }
 
 // The listeners' answers and the cochlea chip follow the frequency.
