@@ -17,6 +17,7 @@
 #include "platform/ui/layout/flow.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
+#include "platform/ui/layout/steady_box.h"
 #include "platform/ui/view/layer.h"
 #include "platform/ui/view/positioned_stack.h"
 
@@ -407,7 +408,8 @@ QGraphicsWidget* BioSensesSimulator::slider(const char* label, const QString& ke
                              .onChangeStart = [this](double) { setHolding(true); },
                              .onChangeEnd = [this](double) { setHolding(false); }});
     keepRenewed(s, [s, now = std::move(now), text = std::move(text)] { s->setValue(now(), text()); });
-    return s;
+    // A new value text ("40%", "25 см") keeps the slider's height: it is laid out within its place.
+    return new ui::SteadyBox(s);
 }
 
 // ---- Stages ----
@@ -440,11 +442,10 @@ QGraphicsWidget* BioSensesSimulator::eyeStage()
     m_stage = view;
     stack->addPlaced(bioPassThrough(view), [](QSizeF size) { return QRectF(QPointF(0, 0), size); });
 
-    // The retina's picture at the top right, its caption on a white band below it: two lines,
-    // three in the compact layout's larger type, the band growing with them.
+    // The retina's picture at the top right, its caption on a white band below it: up to three
+    // lines in a narrow box or large type, the band growing with them.
     const QString captionText = bioSay("Торлог дээрх дүрс");
-    auto* caption = bioFitText(captionText, textSize(9), 800, AppColors::ink, small ? 3 : 2, minSize(7),
-                               Qt::AlignCenter);
+    auto* caption = bioFitText(captionText, textSize(9), 800, AppColors::ink, 3, minSize(7), Qt::AlignCenter);
     double word = 0;
     for (const QString& part : captionText.split(QChar(' '), Qt::SkipEmptyParts)) {
         const std::unique_ptr<FitText> probe(bioFitText(part, minSize(7), 800, AppColors::ink, 1, minSize(7)));
@@ -581,17 +582,25 @@ QGraphicsWidget* BioSensesSimulator::earStage()
                                                                  {"Дунд чих", QPointF(211, 28)},
                                                                  {"Дотор чих", QPointF(318, 177)}}};
     for (std::size_t i = 0; i < regions.size(); ++i) {
-        auto* label = bioFitText(bioSay(regions[i].first), textSize(10.5), 900, kBrown, 1, minSize(7), Qt::AlignCenter);
+        auto* label = bioFitText(bioSay(regions[i].first), textSize(10.5), 900, kBrown, 2, minSize(7), Qt::AlignCenter);
+        label->setWholeWords(true);
         label->setObjectName(QStringLiteral("sn-ear-region-%1").arg(i));
         const QPointF at = regions[i].second;
-        stack->addPlaced(bioPassThrough(label), [label, at, small](QSizeF size) {
-            const QPointF p = SnEarFit::of(size).to(at);
+        // The outer and middle ear's names stand side by side: each keeps within the room between
+        // their points, taking a second line in large type.
+        const bool paired = i < 2;
+        stack->addPlaced(bioPassThrough(label), [label, at, small, paired](QSizeF size) {
+            const SnEarFit fit = SnEarFit::of(size);
+            const QPointF p = fit.to(at);
             const QSizeF want = ui::LayoutBox::measure(label, {-1, -1});
-            const double w = std::min(want.width() + 2, size.width() - 8);
+            double w = std::min(want.width() + 2, size.width() - 8);
+            if (paired)
+                w = std::min(w, std::max(24.0, (211 - 114) * fit.scale - 6));
+            const double h = ui::LayoutBox::measure(label, {w, -1}).height();
             double x = p.x();
             if (small)
                 x = std::clamp(x, w / 2 + 4, std::max(w / 2 + 4, size.width() - w / 2 - 4));
-            return QRectF(x - w / 2, p.y() - want.height() / 2, w, want.height());
+            return QRectF(x - w / 2, p.y() - h / 2, w, h);
         });
     }
     const auto partText = [this]() -> QString {

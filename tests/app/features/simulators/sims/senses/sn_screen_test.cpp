@@ -5,6 +5,7 @@
 #include "app/features/simulators/sims/senses/model/sn_texts.h"
 #include "app/features/simulators/sims/senses/view/sn_screen.h"
 #include "app/features/simulators/sims/sim_kits.h"
+#include "platform/ui/text/text_scale.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -206,6 +207,26 @@ TEST(SnScreenTest, EachStepsSummaryStandsWholeInTheStrip)
         EXPECT_EQ(hint->fullText(), x.c().modeHint());
         EXPECT_FALSE(hint->isCut()) << hint->shownText().value_or(QString()).toStdString();
     }
+}
+
+// The outer and middle ear's names stand side by side without overlapping, also in large type
+// and a long language (they overlapped in Kyrgyz at a text scale of 2).
+TEST(SnScreenTest, TheEarsRegionNamesNeverOverlap)
+{
+    for (const double scale : {1.0, 2.0}) {
+        for (const char* code : {"mn", "ky", "de"}) {
+            SCOPED_TRACE(std::string(code) + " at text scale " + std::to_string(scale));
+            platform::ui::TextScale::setApp(scale);
+            ShippedLanguage language(code);
+            SnScreen x;
+            x.openSlug("bio-chih", QSizeF(1334, 750));
+            QCoreApplication::processEvents();
+            const QRectF outer = x.find(QStringLiteral("sn-ear-region-0"))->sceneBoundingRect();
+            const QRectF middle = x.find(QStringLiteral("sn-ear-region-1"))->sceneBoundingRect();
+            EXPECT_FALSE(outer.intersects(middle));
+        }
+    }
+    platform::ui::TextScale::setApp(1.0);
 }
 
 // The listeners' answers and the cochlea chip follow the frequency.
