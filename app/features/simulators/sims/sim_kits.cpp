@@ -126,6 +126,7 @@ QStringList registerSimulatorKits()
         registerKidney,
         registerMembrane,
         registerReactionTime,
+        registerSenses,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

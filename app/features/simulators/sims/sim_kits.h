@@ -132,6 +132,7 @@ void registerLungs(SimRegistrar& registrar);
 void registerKidney(SimRegistrar& registrar);
 void registerMembrane(SimRegistrar& registrar);
 void registerReactionTime(SimRegistrar& registrar);
+void registerSenses(SimRegistrar& registrar);
 
 // Runs every folder's registration (again, when called again: a later registration replaces).
 // Returns the class names the kind table refused; empty when every folder names real rows.

@@ -31,5 +31,6 @@ TEST(BioSimulatorKinds, OpenTheirViews)
         {"bio_kidney", "bio-kidney", kDrawnPreview},
         {"bio_membrane", "bio-membrane", kDrawnPreview},
         {"bio_reaction_time", "bio-reaction-time", kDrawnPreview},
+        {"bio_senses", "bio-senses", kDrawnPreview},
     });
 }

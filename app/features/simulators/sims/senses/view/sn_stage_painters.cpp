@@ -9,10 +9,12 @@
 #include "app/features/simulators/sims/senses/model/sn_fits.h"
 #include "app/features/simulators/sims/senses/model/sn_model.h"
 #include "platform/time/curves.h"
+#include "platform/ui/paint/part_images.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace zirvel::senses {
@@ -317,7 +319,21 @@ void snIris(QPainter& p, const BioKitLook& look, double pupilMm)
     paintBoEyeGlint(p, look);
 }
 
+void snFrontEyeDrawn(QPainter& p, QPointF centre, double scale, double pupilMm);
+
 void snFrontEye(QPainter& p, QPointF centre, double scale, double pupilMm)
+{
+    // One eye is kept as an image per size and per twentieth of a millimetre of pupil (the chips
+    // read tenths): a narrowing pupil comes back from at most 120 images instead of being drawn
+    // shape by shape every frame.
+    const double mm = std::round(pupilMm * 20) / 20;
+    const std::array<double, 2> key{scale, mm};
+    const QRectF reach(centre - QPointF(125, 85) * scale, QSizeF(250, 170) * scale);
+    platform::ui::paintKeptPart(p, key, centre, reach,
+                                [&](QPainter& into) { snFrontEyeDrawn(into, centre, scale, mm); });
+}
+
+void snFrontEyeDrawn(QPainter& p, QPointF centre, double scale, double pupilMm)
 {
     const BioKitLook& look = BioKitLook::standard();
     const QString size = QString::number(std::lround(100 * scale));
@@ -362,14 +378,20 @@ void SnPupilPainter::paint(QPainter& p, QSizeF size) const
     const QPointF pen = target + QPointF(74, 76) * s;
     const QPointF d = target - pen;
     const double angle = std::atan2(d.y(), d.x());
-    p.save();
-    p.translate(pen);
-    p.rotate(angle * 180 / M_PI);
-    p.scale(std::hypot(d.x(), d.y()) * 1.1 / 220, 32 * s / 43.4);
-    paintBtPenBeam(p);
-    p.restore();
-    bioKitPlace(p, look, pen, [](QPainter& q, const BioKitLook& l) { paintBtPenlightOn(q, l); },
-                0.62 * s, false, angle);
+    // The torch and its beam stand still while the pupils move: kept as one image per size.
+    const std::array<double, 3> key{size.width(), size.height(), 1};
+    const QRectF reach =
+        QRectF(target, pen).normalized().adjusted(-45 * s, -45 * s, 70 * s, 70 * s) & QRectF(QPointF(), size);
+    platform::ui::paintKeptPart(p, key, QPointF(), reach, [&](QPainter& q) {
+        q.save();
+        q.translate(pen);
+        q.rotate(angle * 180 / M_PI);
+        q.scale(std::hypot(d.x(), d.y()) * 1.1 / 220, 32 * s / 43.4);
+        paintBtPenBeam(q);
+        q.restore();
+        bioKitPlace(q, look, pen, [](QPainter& r, const BioKitLook& l) { paintBtPenlightOn(r, l); }, 0.62 * s,
+                    false, angle);
+    });
     p.restore();
 }
 
