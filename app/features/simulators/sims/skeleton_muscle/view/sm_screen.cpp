@@ -31,6 +31,9 @@ namespace {
 
 constexpr quint32 kStageWhite = 0xFFFFFBF5;
 constexpr quint32 kOrange = 0xFFF0662B;
+constexpr quint32 kGreen = 0xFF1A936F;
+constexpr quint32 kGrey = 0xFF8A7F78;
+constexpr quint32 kCross = 0xFFD94B3D;
 constexpr quint32 kBrown = 0xFF6B4F3F;
 
 // The control card's content, built for the card's height: above 300 px the controls are taller
@@ -62,6 +65,18 @@ private:
     QGraphicsWidget* m_child = nullptr;
     double m_height = 0;
 };
+
+QString moveKey(SmMove move)
+{
+    static const char* names[] = {"flex", "side", "twist"};
+    return QString::fromLatin1(names[int(move)]);
+}
+
+QString statusKey(SmMoveStatus status)
+{
+    static const char* names[] = {"untried", "moves", "little", "blocked"};
+    return QString::fromLatin1(names[int(status)]);
+}
 
 QString jointKey(SmJoint type)
 {
@@ -112,6 +127,8 @@ QString BioSkeletonMuscleSimulator::layoutKey() const
     }
     if (c.bodyTask())
         parts << QString::number(c.ballsFound());
+    for (SmMove move : kSmMoves)
+        parts << QString::number(int(c.joint().status(move)));
     return parts.join(QChar(0x1F));
 }
 
@@ -340,6 +357,35 @@ QGraphicsWidget* BioSkeletonMuscleSimulator::bottomBar()
 
 // ---- Control card ----
 
+QGraphicsWidget* BioSkeletonMuscleSimulator::statusRow(SmMove move)
+{
+    const bool small = compact();
+    const SmMoveStatus status = m_controller->joint().status(move);
+    auto* row = new ui::Row;
+    row->setCrossAlign(ui::CrossAlign::Center);
+    row->addFlex(bioFitText(smMoveName(move), textSize(10.5), 800, AppColors::ink, 1, minSize(7)), 1);
+    row->addSpacing(4);
+    QGraphicsWidget* mark = nullptr;
+    switch (status) {
+    case SmMoveStatus::untried:
+        mark = bioFitText(QStringLiteral("?"), 12, 900, kGrey, 1, 7, Qt::AlignRight | Qt::AlignVCenter);
+        break;
+    case SmMoveStatus::moves:
+        mark = kitIcon(KitIcon::check, 16, kGreen);
+        break;
+    case SmMoveStatus::little:
+        mark = bioFitText(bioSay("бага зэрэг"), textSize(10.5), 900, kGreen, 1, minSize(7),
+                          Qt::AlignRight | Qt::AlignVCenter);
+        break;
+    case SmMoveStatus::blocked:
+        mark = kitIcon(KitIcon::close, 16, kCross);
+        break;
+    }
+    mark->setObjectName(QStringLiteral("sm-move-") + moveKey(move) + QLatin1Char('-') + statusKey(status));
+    row->add(mark);
+    return bioSized(row, -1, small ? 19 : 17);
+}
+
 QGraphicsWidget* BioSkeletonMuscleSimulator::controls(double height, double gap)
 {
     if (m_controller->mode() == SmMode::joints)
@@ -384,6 +430,10 @@ QGraphicsWidget* BioSkeletonMuscleSimulator::jointControls(double height, double
         keepRenewed(slider, [slider, twist] { slider->setValue(twist(), {}); });
         col->add(bioSized(slider, -1, 26));
         col->addSpacing(gap);
+        col->add(sectionTitle("ХӨДӨЛГӨӨН"));
+        col->addSpacing(2);
+        for (SmMove move : kSmMoves)
+            col->add(statusRow(move));
         col->addFlex(new ui::Column, 1);
         auto* axes = bioFitText(smAxesText(c.joint()), textSize(12), 900, AppColors::ink, 1, minSize(7),
                                 Qt::AlignCenter);

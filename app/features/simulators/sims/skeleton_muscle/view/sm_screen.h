@@ -39,6 +39,7 @@ private:
     QGraphicsWidget* bottomBar();
     QGraphicsWidget* controls(double height, double gap);
     QGraphicsWidget* jointControls(double height, double gap);
+    QGraphicsWidget* statusRow(sm::SmMove move);
     QGraphicsWidget* chip(const QString& label, bool dark, const QString& key, std::function<void()> onTap = {});
     QGraphicsWidget* seg(const QString& label, bool on, std::function<void()> onTap, const QString& key, double size);
     QGraphicsWidget* sectionTitle(const char* source);

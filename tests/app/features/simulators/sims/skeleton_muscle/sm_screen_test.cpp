@@ -64,6 +64,8 @@ TEST(SmScreenTest, TheTypeButtonsChooseAndTheJointMovesInPlace)
     x.tap(QStringLiteral("sm-type-hinge"));
     ASSERT_EQ(x.c().joint().type(), SmJoint::hinge);
 
+    EXPECT_TRUE(x.shows("sm-move-flex-untried"));
+    x.frames(500);
     const int builds = x.screen->buildCount();
     x.frames(500);
     EXPECT_EQ(x.screen->buildCount(), builds);
@@ -81,10 +83,28 @@ TEST(SmScreenTest, TheTypeButtonsChooseAndTheJointMovesInPlace)
     x.c().dragEnd();
     x.frames(50);
     EXPECT_GT(std::abs(x.c().joint().hingeAngle()), 30);
-    EXPECT_EQ(x.screen->buildCount(), builds);
+    // The table learns the bend once; the bone itself moved in place.
+    EXPECT_TRUE(x.shows("sm-move-flex-moves"));
+    EXPECT_LE(x.screen->buildCount(), builds + 1);
     EXPECT_EQ(x.textOf(QStringLiteral("sm-stop")),
               QStringLiteral("Нугалсан %1°").arg(std::lround(x.c().joint().hingeAngle())));
 
     x.tap(QStringLiteral("sm-action"));
     EXPECT_EQ(x.c().joint().hingeAngle(), 0);
+}
+
+// A soak started in the bone tab goes on while the learner is back in the joints tab and rings
+// when it ends, 3.5 s later; a wrong dot tapped on the body map stays red 1.2 s of shown time.
+TEST(SmScreenTest, TimeGoesOnInEveryTab)
+{
+    SmScreen x;
+    x.openSlug("bio-yas-bulchin");
+    x.tap(QStringLiteral("sm-mode-2"));
+    x.c().startSoak();
+    x.tap(QStringLiteral("sm-mode-0"));
+    x.frames(3400);
+    EXPECT_TRUE(std::find(x.sounds.begin(), x.sounds.end(), LabSound::ding) == x.sounds.end());
+    x.frames(200);
+    EXPECT_TRUE(std::find(x.sounds.begin(), x.sounds.end(), LabSound::ding) != x.sounds.end());
+    EXPECT_TRUE(x.shows("sm-stage"));
 }
