@@ -1,3 +1,4 @@
+#include "../shipped_language.h"
 #include "../sim_screen_host.h"
 #include "app/features/simulators/sims/bio_common/view/bio_not_yet.h"
 #include "app/features/simulators/sims/skeleton_muscle/view/sm_screen.h"
@@ -107,4 +108,19 @@ TEST(SmScreenTest, TimeGoesOnInEveryTab)
     x.frames(200);
     EXPECT_TRUE(std::find(x.sounds.begin(), x.sounds.end(), LabSound::ding) != x.sounds.end());
     EXPECT_TRUE(x.shows("sm-stage"));
+}
+
+// In every shipped language, both joint scenes at the small window keep their texts whole and
+// inside the screen, the longest type names and movement names included.
+TEST(SmScreenTest, EveryLanguageFitsTheSmallWindow)
+{
+    for (const char* code : kShippedLanguageCodes) {
+        SCOPED_TRACE(code);
+        ShippedLanguage language(code);
+        SmScreen x;
+        x.openSlug("bio-yas-bulchin", QSizeF(854, 480));
+        EXPECT_EQ(x.faults(), "");
+        x.tap(QStringLiteral("sm-scene-body"));
+        EXPECT_EQ(x.faults(), "");
+    }
 }
