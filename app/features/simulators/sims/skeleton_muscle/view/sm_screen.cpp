@@ -150,6 +150,12 @@ QGraphicsWidget* BioSkeletonMuscleSimulator::body()
 {
     clearLive();
     m_stage = nullptr;
+    // A tab still to come shows only that it comes: no bar whose hint and action would speak of
+    // what cannot be seen.
+    if (m_controller->mode() == SmMode::muscle)
+        return new BioNotYetStage(QStringLiteral("Булчин"));
+    if (m_controller->mode() == SmMode::bone)
+        return new BioNotYetStage(QStringLiteral("Яс"));
     const bool small = compact();
     auto* column = new BioFootColumn(stage(), bottomBar(), 0.15, 46, 58);
     column->setObjectName(QStringLiteral("sm-main-column"));
@@ -226,14 +232,6 @@ QGraphicsWidget* BioSkeletonMuscleSimulator::viewChips()
 
 QGraphicsWidget* BioSkeletonMuscleSimulator::stage()
 {
-    switch (m_controller->mode()) {
-    case SmMode::joints:
-        break;
-    case SmMode::muscle:
-        return new BioNotYetStage(QStringLiteral("Булчин"));
-    case SmMode::bone:
-        return new BioNotYetStage(QStringLiteral("Яс"));
-    }
     QGraphicsWidget* content =
         m_controller->jointScene() == SmJointScene::model ? jointStage() : bodyStage();
     auto* clip = new ui::RoundedClip(16);
@@ -388,10 +386,8 @@ QGraphicsWidget* BioSkeletonMuscleSimulator::statusRow(SmMove move)
 
 QGraphicsWidget* BioSkeletonMuscleSimulator::controls(double height, double gap)
 {
-    if (m_controller->mode() == SmMode::joints)
-        return jointControls(height, gap);
-    // The other modes' panels come with their stages.
-    return new ui::Column;
+    // Only the joints tab has a panel so far.
+    return jointControls(height, gap);
 }
 
 QGraphicsWidget* BioSkeletonMuscleSimulator::jointControls(double height, double gap)

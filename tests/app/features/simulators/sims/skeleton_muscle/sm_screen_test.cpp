@@ -39,6 +39,8 @@ TEST(SmScreenTest, OpensTheJointsModeAndThePillsReachEveryTab)
             EXPECT_EQ(x.c().mode(), mode);
             EXPECT_TRUE(x.shows("bio-not-yet"));
             EXPECT_FALSE(x.shows("sm-stage"));
+            EXPECT_FALSE(x.shows("sm-action"));
+            EXPECT_FALSE(x.shows("sm-hint"));
             EXPECT_EQ(x.faults(), "");
         }
         x.tap(QStringLiteral("sm-mode-0"));
