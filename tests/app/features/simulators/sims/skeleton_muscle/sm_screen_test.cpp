@@ -126,3 +126,21 @@ TEST(SmScreenTest, EveryLanguageFitsTheSmallWindow)
         EXPECT_EQ(x.faults(), "");
     }
 }
+
+// The tasks pill puts the task strip in the hint's place and the pill counts the task; a second
+// tap brings the hint back.
+TEST(SmScreenTest, TheTasksPillSwapsTheHintForTheStrip)
+{
+    SmScreen x;
+    x.openSlug("bio-yas-bulchin", QSizeF(854, 480));
+    x.tap(QStringLiteral("sm-task"));
+    EXPECT_TRUE(x.c().tasks().tasksOn());
+    EXPECT_TRUE(x.shows("sm-task-open"));
+    EXPECT_FALSE(x.shows("sm-hint"));
+    EXPECT_TRUE(x.shows("sm-action"));
+    EXPECT_EQ(x.faults(), "");
+    x.tap(QStringLiteral("sm-task"));
+    EXPECT_FALSE(x.c().tasks().tasksOn());
+    EXPECT_TRUE(x.shows("sm-hint"));
+    EXPECT_FALSE(x.shows("sm-task-open"));
+}
