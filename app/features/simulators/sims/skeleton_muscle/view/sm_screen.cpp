@@ -1,0 +1,461 @@
+#include "app/features/simulators/sims/skeleton_muscle/view/sm_screen.h"
+
+#include "app/core/theme/app_theme.h"
+#include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/kit_icon.h"
+#include "app/features/simulators/sims/bio_common/model/bio_text.h"
+#include "app/features/simulators/sims/bio_common/view/bio_controls.h"
+#include "app/features/simulators/sims/bio_common/view/bio_not_yet.h"
+#include "app/features/simulators/sims/bio_common/view/bio_parts.h"
+#include "app/features/simulators/sims/bio_common/view/bio_task_bar.h"
+#include "app/features/simulators/sims/bio_common/view/bio_task_strip.h"
+#include "app/features/simulators/sims/common/view/sim_readable.h"
+#include "app/features/simulators/sims/skeleton_muscle/model/sm_body.h"
+#include "app/features/simulators/sims/skeleton_muscle/view/sm_body_painter.h"
+#include "app/features/simulators/sims/skeleton_muscle/view/sm_joint_painter.h"
+#include "platform/ui/input/gesture_area.h"
+#include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/sized_box.h"
+#include "platform/ui/view/layer.h"
+#include "platform/ui/view/positioned_stack.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zirvel {
+
+namespace ui = platform::ui;
+using namespace sm;
+
+namespace {
+
+constexpr quint32 kStageWhite = 0xFFFFFBF5;
+constexpr quint32 kOrange = 0xFFF0662B;
+constexpr quint32 kGreen = 0xFF1A936F;
+constexpr quint32 kGrey = 0xFF8A7F78;
+constexpr quint32 kCross = 0xFFD94B3D;
+constexpr quint32 kBrown = 0xFF6B4F3F;
+
+// The control card's content, built for the card's height: above 300 px the controls are taller
+// and further apart. It is built again only when the card crosses that line, not on every pass.
+class SmPanel final : public ui::LayoutBox {
+public:
+    explicit SmPanel(std::function<QGraphicsWidget*(double height, double gap)> build)
+        : m_build(std::move(build))
+    {
+        setObjectName(QStringLiteral("sm-controls"));
+    }
+    double controlHeight() const { return m_height; }
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override { return constraint; }
+    void arrange(const QRectF& content) override
+    {
+        const double h = smControlHeight(content.height());
+        if (!m_child || h != m_height) {
+            delete m_child;
+            m_height = h;
+            m_child = adopted(m_build(h, smControlGap(content.height())));
+        }
+        place(m_child, content);
+    }
+
+private:
+    std::function<QGraphicsWidget*(double, double)> m_build;
+    QGraphicsWidget* m_child = nullptr;
+    double m_height = 0;
+};
+
+QString moveKey(SmMove move)
+{
+    static const char* names[] = {"flex", "side", "twist"};
+    return QString::fromLatin1(names[int(move)]);
+}
+
+QString statusKey(SmMoveStatus status)
+{
+    static const char* names[] = {"untried", "moves", "little", "blocked"};
+    return QString::fromLatin1(names[int(status)]);
+}
+
+QString jointKey(SmJoint type)
+{
+    static const char* names[] = {"ball", "hinge", "pivot", "gliding", "ellipsoid", "saddle", "disc", "suture"};
+    return QString::fromLatin1(names[int(type)]);
+}
+
+}  // namespace
+
+BioSkeletonMuscleSimulator::BioSkeletonMuscleSimulator(Simulator record, BioSoundSink sounds, bool ticking,
+                                                       QGraphicsItem* parent)
+    : BioLabScreen("Яс, үе мөч, булчин", TextSizes{}, parent)
+    , m_record(std::move(record))
+    , m_controller(std::make_unique<SmController>(m_record.slug, std::move(sounds), ticking))
+{
+    setObjectName(QStringLiteral("bio-skeleton-muscle"));
+    startFrame();
+    m_controller->onRebuild = [this] { changed(); };
+}
+
+BioSkeletonMuscleSimulator::~BioSkeletonMuscleSimulator()
+{
+    m_controller->onRebuild = nullptr;
+    // The pictures and texts read the controller: they go before it.
+    clearLive();
+}
+
+bool BioSkeletonMuscleSimulator::compactFor(double width, double) const
+{
+    const bool small = std::isfinite(width) && smCompact(width);
+    m_controller->setBodyWidth(width);
+    return small;
+}
+
+QString BioSkeletonMuscleSimulator::layoutKey() const
+{
+    const SmController& c = *m_controller;
+    const BioTaskCycle& tasks = c.tasks();
+    QStringList parts{QString::number(compact()),          QString::number(int(c.mode())),
+                      QString::number(int(c.jointScene())), QString::number(int(c.view())),
+                      QString::number(int(c.joint().type())), QString::number(tasks.tasksOn()),
+                      QString::number(tasks.taskIndex()),   QString::number(tasks.taskDone()),
+                      QString::number(tasks.allDone()),     c.actionLabel()};
+    if (tasks.tasksOn()) {
+        parts << tasks.stripText();
+        if (const auto check = tasks.check())
+            parts << check->hint;
+    }
+    if (c.bodyTask())
+        parts << QString::number(c.ballsFound());
+    for (SmMove move : kSmMoves)
+        parts << QString::number(int(c.joint().status(move)));
+    return parts.join(QChar(0x1F));
+}
+
+void BioSkeletonMuscleSimulator::refresh()
+{
+    renewLive();
+}
+
+QGraphicsWidget* BioSkeletonMuscleSimulator::header()
+{
+    const BioTaskCycle& tasks = m_controller->tasks();
+    const QStringList modes{bioSay("Үе мөч"), bioSay("Булчин"), bioSay("Яс")};
+    return bioModeHeader(modes, int(m_controller->mode()), [this](int i) { m_controller->setMode(SmMode(i)); },
+                         tasks.toggleText(), tasks.tasksOn(), [this] { m_controller->tasks().toggleTasks(); },
+                         QStringLiteral("sm"), 6);
+}
+
+QGraphicsWidget* BioSkeletonMuscleSimulator::body()
+{
+    clearLive();
+    m_stage = nullptr;
+    // A tab still to come shows only that it comes: no bar whose hint and action would speak of
+    // what cannot be seen.
+    if (m_controller->mode() == SmMode::muscle)
+        return new BioNotYetStage(QStringLiteral("Булчин"));
+    if (m_controller->mode() == SmMode::bone)
+        return new BioNotYetStage(QStringLiteral("Яс"));
+    const bool small = compact();
+    auto* column = new BioFootColumn(stage(), bottomBar(), 0.15, 46, 58);
+    column->setObjectName(QStringLiteral("sm-main-column"));
+    if (m_controller->tasks().tasksOn())
+        column->setFootGrowsTo(0.4);
+    auto* row = new ui::Row;
+    row->setCrossAlign(ui::CrossAlign::Stretch);
+    row->addFlex(column, small ? 64 : 68);
+    row->addSpacing(7);
+    auto* panel = new SmPanel([this](double height, double gap) { return controls(height, gap); });
+    row->addFlex(new BioCard(panel, QMarginsF(7, 7, 7, 7)), small ? 34 : 30);
+    renewLive();
+    return row;
+}
+
+// ---- Shared controls ----
+
+QGraphicsWidget* BioSkeletonMuscleSimulator::chip(const QString& label, bool dark, const QString& key,
+                                                  std::function<void()> onTap)
+{
+    auto* c = new BioChip(label, true, dark ? std::optional<quint32>(AppColors::white) : std::nullopt,
+                          dark ? std::optional<quint32>(AppColors::ink) : std::nullopt);
+    if (!onTap) {
+        c->setObjectName(key);
+        return c;
+    }
+    return bioTappable(c, key, std::move(onTap));
+}
+
+QGraphicsWidget* BioSkeletonMuscleSimulator::seg(const QString& label, bool on, std::function<void()> onTap,
+                                                 const QString& key, double size)
+{
+    return new BioButton({.label = label,
+                          .onTap = std::move(onTap),
+                          .background = on ? AppColors::ink : AppColors::white,
+                          .foreground = on ? AppColors::white : AppColors::ink,
+                          .fontSize = textSize(size),
+                          .maxLines = 2,
+                          .key = key,
+                          .wholeWords = true,
+                          .leastSize = 7});
+}
+
+QGraphicsWidget* BioSkeletonMuscleSimulator::sectionTitle(const char* source)
+{
+    return new BioPanelTitle(bioSay(source), 12.0);
+}
+
+QGraphicsWidget* BioSkeletonMuscleSimulator::sceneChips()
+{
+    const SmJointScene scene = m_controller->jointScene();
+    auto* row = new ui::Row;
+    row->add(chip(bioSay("Загвар"), scene == SmJointScene::model, QStringLiteral("sm-scene-model"),
+                  [this] { m_controller->setJointScene(SmJointScene::model); }));
+    row->addSpacing(4);
+    row->add(chip(bioSay("Бие"), scene == SmJointScene::body, QStringLiteral("sm-scene-body"),
+                  [this] { m_controller->setJointScene(SmJointScene::body); }));
+    return row;
+}
+
+QGraphicsWidget* BioSkeletonMuscleSimulator::viewChips()
+{
+    const SmView view = m_controller->view();
+    auto* row = new ui::Row;
+    row->add(chip(bioSay("Хажуугаас"), view == SmView::side, QStringLiteral("sm-view-side"),
+                  [this] { m_controller->setView(SmView::side); }));
+    row->addSpacing(4);
+    row->add(chip(bioSay("Урдаас"), view == SmView::front, QStringLiteral("sm-view-front"),
+                  [this] { m_controller->setView(SmView::front); }));
+    return row;
+}
+
+// ---- Stage ----
+
+QGraphicsWidget* BioSkeletonMuscleSimulator::stage()
+{
+    QGraphicsWidget* content =
+        m_controller->jointScene() == SmJointScene::model ? jointStage() : bodyStage();
+    auto* clip = new ui::RoundedClip(16);
+    clip->setBackground(bioColour(kStageWhite));
+    clip->setBorder(2.5, bioColour(AppColors::ink));
+    clip->add(content);
+    clip->setObjectName(QStringLiteral("sm-picture"));
+    return clip;
+}
+
+static void placeCorner(ui::PositionedStack* stack, QGraphicsWidget* part, Qt::Alignment corner)
+{
+    stack->addPlaced(part, [part, corner](QSizeF area) {
+        const double w = std::min(std::max(0.0, area.width() - 12), ui::LayoutBox::measure(part, {-1, -1}).width());
+        const double h = ui::LayoutBox::measure(part, {w, -1}).height();
+        const double x = corner & Qt::AlignRight ? area.width() - 6 - w : 6;
+        const double y = corner & Qt::AlignBottom ? area.height() - 6 - h : 6;
+        return QRectF(x, y, w, h);
+    });
+}
+
+QGraphicsWidget* BioSkeletonMuscleSimulator::jointStage()
+{
+    auto* view = picture(
+        [this] {
+            const SmController& c = *m_controller;
+            return std::make_shared<SmJointPainter>(SmJointPainter::of(c.joint(), c.view()));
+        },
+        QStringLiteral("sm-joint-picture"));
+    m_stage = view;
+    auto* area = new ui::GestureArea;
+    area->setObjectName(QStringLiteral("sm-stage"));
+    area->setContent(view);
+    area->setPanFromPress(true);
+    area->setOnPanStart([this, area](QPointF at) { m_controller->dragStart(at, area->size()); });
+    area->setOnPanUpdate(
+        [this, area](const ui::PanUpdate& u) { m_controller->dragUpdate(u.local, u.delta.x(), area->size()); });
+    area->setOnPanEnd([this](const ui::PanEnd&) { m_controller->dragEnd(); });
+
+    auto* stack = new ui::PositionedStack;
+    stack->add(area);
+    placeCorner(stack, sceneChips(), Qt::AlignLeft | Qt::AlignTop);
+    placeCorner(stack, viewChips(), Qt::AlignRight | Qt::AlignTop);
+    placeCorner(stack, chip(smJointModelLabel(m_controller->joint().type()), false, QStringLiteral("sm-model-label")),
+                Qt::AlignLeft | Qt::AlignBottom);
+    // The stop or the hinge's angle, renewed in place as the bone moves.
+    auto* corner = new BioChip(QString(), true);
+    corner->setObjectName(QStringLiteral("sm-stop"));
+    keepRenewed(corner, [this, corner] {
+        const SmJointModel& j = m_controller->joint();
+        const auto stop = j.currentStop();
+        QString text;
+        if (stop)
+            text = stop->label();
+        else if (j.type() == SmJoint::hinge)
+            text = bioSayArgs("Нугалсан {0}°", {QString::number(std::lround(j.hingeAngle()))});
+        corner->setVisible(!text.isEmpty());
+        if (!text.isEmpty())
+            corner->setLabel(text);
+    });
+    placeCorner(stack, corner, Qt::AlignRight | Qt::AlignBottom);
+    return stack;
+}
+
+QGraphicsWidget* BioSkeletonMuscleSimulator::bodyStage()
+{
+    auto* view = picture(
+        [this] {
+            const SmController& c = *m_controller;
+            const SmBodyDot* picked = c.pickedDot();
+            return std::make_shared<SmBodyPainter>(c.greenDots(), c.flashDot(),
+                                                   picked ? std::optional<QString>(QString::fromLatin1(picked->id)) : std::nullopt);
+        },
+        QStringLiteral("sm-body-picture"));
+    m_stage = view;
+    auto* area = new ui::GestureArea;
+    area->setObjectName(QStringLiteral("sm-body"));
+    area->setContent(view);
+    area->setOnTapUp([this, area](QPointF at) { m_controller->tapBody(at, area->size()); });
+    auto* stack = new ui::PositionedStack;
+    stack->add(area);
+    placeCorner(stack, sceneChips(), Qt::AlignLeft | Qt::AlignTop);
+    return stack;
+}
+
+QGraphicsWidget* BioSkeletonMuscleSimulator::bottomBar()
+{
+    SmController& c = *m_controller;
+    BioTaskCycle& tasks = c.tasks();
+    const bool small = compact();
+    QGraphicsWidget* message = nullptr;
+    if (tasks.tasksOn()) {
+        const BioTaskLook look = small ? BioTaskLook{12.5, 12.5, 12.5, 12.5, 12.5} : BioTaskLook{};
+        message = bioTaskStrip(tasks, look, small);
+    } else {
+        auto* row = new ui::Row;
+        row->setCrossAlign(ui::CrossAlign::Center);
+        row->add(kitIcon(KitIcon::infoOutline, 18, AppColors::ink));
+        row->addSpacing(6);
+        auto* text = simBarText(c.hint(), AppText::body(textSize(11.5), {.color = AppColors::ink, .weight = 800}), 3,
+                                minSize(8.5), 1, QStringLiteral("sm-hint"));
+        live(text, [this] { return m_controller->hint(); });
+        row->addFlex(text, 1);
+        message = bioBarMessageBox(row, false, small);
+    }
+    QGraphicsWidget* button = bioTaskNextButton(tasks, small ? 12.5 : 12);
+    if (!button) {
+        const QString label = c.actionLabel();
+        button = new BioButton({.label = label,
+                                .onTap = [this] { m_controller->action(); },
+                                .background = kOrange,
+                                .foreground = AppColors::white,
+                                .fontSize = 12.5,
+                                .maxLines = label.contains(QLatin1Char(' ')) ? 2 : 1,
+                                .key = QStringLiteral("sm-action"),
+                                .wholeWords = true,
+                                .leastSize = 7.5});
+    }
+    return new BioBarRow(message, button, [](double width) { return std::min(width * 0.3, 112.0); });
+}
+
+// ---- Control card ----
+
+QGraphicsWidget* BioSkeletonMuscleSimulator::statusRow(SmMove move)
+{
+    const bool small = compact();
+    const SmMoveStatus status = m_controller->joint().status(move);
+    auto* row = new ui::Row;
+    row->setCrossAlign(ui::CrossAlign::Center);
+    row->addFlex(bioFitText(smMoveName(move), textSize(10.5), 800, AppColors::ink, 1, minSize(7)), 1);
+    row->addSpacing(4);
+    QGraphicsWidget* mark = nullptr;
+    switch (status) {
+    case SmMoveStatus::untried:
+        mark = bioFitText(QStringLiteral("?"), 12, 900, kGrey, 1, 7, Qt::AlignRight | Qt::AlignVCenter);
+        break;
+    case SmMoveStatus::moves:
+        mark = kitIcon(KitIcon::check, 16, kGreen);
+        break;
+    case SmMoveStatus::little:
+        mark = bioFitText(bioSay("бага зэрэг"), textSize(10.5), 900, kGreen, 1, minSize(7),
+                          Qt::AlignRight | Qt::AlignVCenter);
+        break;
+    case SmMoveStatus::blocked:
+        mark = kitIcon(KitIcon::close, 16, kCross);
+        break;
+    }
+    mark->setObjectName(QStringLiteral("sm-move-") + moveKey(move) + QLatin1Char('-') + statusKey(status));
+    row->add(mark);
+    return bioSized(row, -1, small ? 19 : 17);
+}
+
+QGraphicsWidget* BioSkeletonMuscleSimulator::controls(double height, double gap)
+{
+    // Only the joints tab has a panel so far.
+    return jointControls(height, gap);
+}
+
+QGraphicsWidget* BioSkeletonMuscleSimulator::jointControls(double height, double gap)
+{
+    SmController& c = *m_controller;
+    const bool small = compact();
+    auto* col = new ui::Column;
+    col->setCrossAlign(ui::CrossAlign::Stretch);
+    col->add(sectionTitle("ҮЕИЙН ТӨРӨЛ"));
+    col->addSpacing(3);
+    std::vector<std::vector<QGraphicsWidget*>> rows;
+    for (int i = 0; i < kSmJointCount; i += 2) {
+        std::vector<QGraphicsWidget*> row;
+        for (int k = i; k < i + 2; ++k) {
+            const SmJoint type = kSmJoints[std::size_t(k)];
+            row.push_back(seg(smJointShort(type), c.joint().type() == type,
+                              [this, type] { m_controller->selectType(type); },
+                              QStringLiteral("sm-type-") + jointKey(type), 10));
+        }
+        rows.push_back(std::move(row));
+    }
+    auto* grid = new BioSegmentRows(std::move(rows), small ? height + 2 : height - 2);
+    grid->setObjectName(QStringLiteral("sm-types"));
+    col->add(grid);
+    col->addSpacing(gap + 1);
+    if (c.jointScene() == SmJointScene::model) {
+        col->add(sectionTitle("ТЭНХЛЭГЭЭ ТОЙРЧ ЭРГҮҮЛЭХ"));
+        const auto twist = [this] { return std::clamp(m_controller->joint().angle(SmMove::twist), -90.0, 90.0); };
+        auto* slider = new BioSlider({.value = twist(),
+                                      .min = -90,
+                                      .max = 90,
+                                      .onChanged = [this](double v) { m_controller->setTwist(v); },
+                                      .keyText = QStringLiteral("sm-twist"),
+                                      .onChangeStart = [this](double) { setHolding(true); },
+                                      .onChangeEnd = [this](double) { setHolding(false); }});
+        keepRenewed(slider, [slider, twist] { slider->setValue(twist(), {}); });
+        col->add(bioSized(slider, -1, 26));
+        col->addSpacing(gap);
+        col->add(sectionTitle("ХӨДӨЛГӨӨН"));
+        col->addSpacing(2);
+        for (SmMove move : kSmMoves)
+            col->add(statusRow(move));
+        col->addFlex(new ui::Column, 1);
+        auto* axes = bioFitText(smAxesText(c.joint()), textSize(12), 900, AppColors::ink, 1, minSize(7),
+                                Qt::AlignCenter);
+        axes->setObjectName(QStringLiteral("sm-axes"));
+        live(axes, [this] { return smAxesText(m_controller->joint()); });
+        col->add(bioSized(bioBoxed(axes, bioColour(AppColors::white), bioColour(AppColors::ink), 2, 9,
+                                   QMarginsF(4, 2, 4, 2)),
+                          -1, height));
+        return col;
+    }
+    const bool task = c.bodyTask();
+    col->add(sectionTitle(task ? "ОЛСОН" : "ЖИШЭЭ"));
+    col->addSpacing(2);
+    QGraphicsWidget* line =
+        task ? bioFitText(bioSayArgs("Бөмбөлөг-хонхор: {0}/4", {QString::number(c.ballsFound())}), textSize(11), 900,
+                          AppColors::ink, small ? 2 : 1, minSize(7))
+             : bioFitText(smJointExample(c.joint().type()), textSize(10.5), 900, AppColors::ink, small ? 2 : 1,
+                          minSize(7));
+    line->setObjectName(task ? QStringLiteral("sm-found") : QStringLiteral("sm-example"));
+    col->add(line);
+    col->addSpacing(gap);
+    auto* about = simBarText(smJointAbout(c.joint().type()),
+                             AppText::body(textSize(10.5), {.color = kBrown, .weight = 700}), 8, minSize(8), 1,
+                             QStringLiteral("sm-about"));
+    col->addFlex(about, 1);
+    return col;
+}
+
+}  // namespace zirvel

@@ -1,0 +1,54 @@
+#pragma once
+// The skeleton and muscle screen: the biology frame with the three mode pills and the tasks
+// pill; the mode's stage over the bottom bar (the hint or the task strip, and the action or next
+// button) beside the control card. The controller holds every value: each frame repaints the
+// pictures and renews the texts that move in place, and the screen is laid out again only when a
+// choice, the tasks or a shown sentence change. The muscle and bone modes show the coming-soon
+// stage for now.
+#include "app/data/catalogue/catalogue_records.h"
+#include "app/features/simulators/sims/bio_common/view/bio_lab_screen.h"
+#include "app/features/simulators/sims/skeleton_muscle/model/sm_controller.h"
+
+#include <QPointer>
+#include <memory>
+
+namespace zirvel {
+
+class BioSkeletonMuscleSimulator : public BioLabScreen {
+    Q_OBJECT
+public:
+    explicit BioSkeletonMuscleSimulator(Simulator record, BioSoundSink sounds = {}, bool ticking = true,
+                                        QGraphicsItem* parent = nullptr);
+    ~BioSkeletonMuscleSimulator() override;
+
+    sm::SmController& controller() { return *m_controller; }
+    // The stage picture of the joints mode (the joint model or the body map); none in other modes.
+    platform::ui::PainterView* stageView() const { return m_stage; }
+
+protected:
+    bool compactFor(double width, double height) const override;
+    QGraphicsWidget* header() override;
+    QGraphicsWidget* body() override;
+    QString layoutKey() const override;
+    void refresh() override;
+
+private:
+    QGraphicsWidget* stage();
+    QGraphicsWidget* jointStage();
+    QGraphicsWidget* bodyStage();
+    QGraphicsWidget* bottomBar();
+    QGraphicsWidget* controls(double height, double gap);
+    QGraphicsWidget* jointControls(double height, double gap);
+    QGraphicsWidget* statusRow(sm::SmMove move);
+    QGraphicsWidget* chip(const QString& label, bool dark, const QString& key, std::function<void()> onTap = {});
+    QGraphicsWidget* seg(const QString& label, bool on, std::function<void()> onTap, const QString& key, double size);
+    QGraphicsWidget* sectionTitle(const char* source);
+    QGraphicsWidget* sceneChips();
+    QGraphicsWidget* viewChips();
+
+    Simulator m_record;
+    std::unique_ptr<sm::SmController> m_controller;
+    QPointer<platform::ui::PainterView> m_stage;
+};
+
+}  // namespace zirvel
