@@ -116,7 +116,8 @@ void paintContents(QPainter& p, const BioKitLook& look, double V)
     }
     p.restore();
 
-    bkStroke(p, look, proto, kBmMembraneGreen, 1.8 + 0.4 * pl, pl > 0 ? bk_style::roundJoin : bk_style::butt);
+    // The shrunk outline is a polygon of 120 points, fine enough to be mitred at its corners.
+    bkStroke(p, look, proto, kBmMembraneGreen, 1.8 + 0.4 * pl, bk_style::butt);
     if (pl > 0)
         bkInk(p, look, s.inner, 1.4, 0.5 * pl);
 }

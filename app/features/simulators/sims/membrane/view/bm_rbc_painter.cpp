@@ -126,8 +126,10 @@ void BmRbcPainter::paint(QPainter& p, QSizeF size) const
                            if (u > 0)
                                bkFill(f, lk, outline, bkA(kBmHaemoglobinRed, 0.75 * u));
                            bkStroke(f, lk, shineShape(), 0x99FFFFFF, 2.2, bk_style::roundCap);
+                           // The outline is a fine polygon: its own corners are the curve, and
+                           // mitred they cost far less to draw than rounded.
                            bkInk(f, lk.tinted(mixed(lk.ink(), kBmDarkRed, c)), outline, 1.8 + 0.4 * c, 1,
-                                 bk_style::round);
+                                 bk_style::butt);
                        }, scale, false, 0, bioKitInkScale(scale) * k);
                    });
     const double clock = m_clock ? m_clock() : 0;
