@@ -4,10 +4,49 @@
 #include "app/features/simulators/sims/membrane/model/bm_colours.h"
 #include "app/features/simulators/sims/membrane/model/bm_geometry.h"
 
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
+
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
+#include <cmath>
 
 namespace zirvel::membrane {
+
+namespace {
+
+bool g_keepCellParts = true;
+
+// Each cell's back and body at one or two sizes; a body made for an older volume goes first.
+bio::BkImageShelf& cellShelf()
+{
+    static bio::BkImageShelf shelf(6);
+    return shelf;
+}
+
+}  // namespace
+
+double bmShownVolume(double v, double radiusAtOne)
+{
+    if (!(v > 0) || !(radiusAtOne > 0) || !std::isfinite(radiusAtOne))
+        return v;
+    const double steps = std::max(1.0, std::round(2 * radiusAtOne));
+    const double root = std::round(std::sqrt(v) * steps) / steps;
+    return root * root;
+}
+
+void bmKeepCellParts(bool keep)
+{
+    g_keepCellParts = keep;
+}
+
+void bmKeptCellPart(QPainter& p, const QString& key, const QRectF& bounds, const bio::BioKitFigure& figure)
+{
+    if (g_keepCellParts)
+        bio::bkShelved(p, bio::BioKitLook::standard(), cellShelf(), key, bounds, figure);
+    else
+        figure(p, bio::BioKitLook::standard());
+}
 
 void bmPaintWaterDots(QPainter& p, QPointF centre, double inner, double outer, double clock, double rate)
 {

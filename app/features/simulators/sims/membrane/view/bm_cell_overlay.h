@@ -1,13 +1,32 @@
 #pragma once
-// What both osmosis cells draw over their figure, in canvas pixels: the water dots streaming across
-// the cell's boundary (three each way, more on the side of the net flow) and up to four arrows of
-// net water flow.
+// What both osmosis cells share: the water dots streaming across the cell's boundary (three each
+// way, more on the side of the net flow) and up to four arrows of net water flow, drawn live over
+// the figure in canvas pixels; and the kept images of the figure's still parts, made again only
+// when the volume the cell is shown at changes.
+#include "app/features/simulators/sims/bio_common/kit/bio_kit.h"
+
 #include <QPointF>
+#include <QRectF>
 #include <QSizeF>
+#include <QString>
 
 class QPainter;
 
 namespace zirvel::membrane {
+
+// The volume a cell is drawn at: its outline, `radiusAtOne` device pixels from the centre at
+// volume 1 and growing with the square root of the volume, moves in steps of a quarter pixel, so
+// a shrinking cell's picture is made again only once its outline has moved that far. Volume 1
+// stays 1.
+double bmShownVolume(double v, double radiusAtOne);
+
+// Whether the cells' still parts (the solution, the wall, the body at its shown volume) are
+// blitted from kept images (the default) or drawn each time (tests compare the two).
+void bmKeepCellParts(bool keep);
+
+// Draws figure, which paints in canvas pixels and nothing outside `bounds`, through the cells'
+// kept image for key, or directly while keeping is off.
+void bmKeptCellPart(QPainter& p, const QString& key, const QRectF& bounds, const bio::BioKitFigure& figure);
 
 void bmPaintWaterDots(QPainter& p, QPointF centre, double inner, double outer, double clock, double rate);
 void bmPaintNetArrows(QPainter& p, QSizeF canvas, QPointF centre, double halfX, double halfY, double gap,

@@ -49,17 +49,27 @@ void shade(QPainter& p, const BioKitLook& look, const QPainterPath& path, const 
     bkGradFill(p, look, path, bkBallSheen(), box);
 }
 
-void paintCell(QPainter& p, const BioKitLook& look, QRgb solution, double V)
+// The wall with its outline and the solution seen through the cell's clear inside, as at every
+// volume up to 1.
+void paintWall(QPainter& p, const BioKitLook& look, QRgb solution)
+{
+    const Shapes& s = shapes();
+    bkFill(p, look, s.wall, kBmCellWall);
+    bkStroke(p, look, s.wallShine, kBmCellWallShine, 2.4, bk_style::roundCap);
+    bkFill(p, look, s.inner, solution);
+    shade(p, look, s.inner, QRectF(QPointF(-92, -62), QPointF(92, 62)));
+    // Nothing inside reaches the wall's outer edge, so its outline goes with it.
+    bkInk(p, look, s.wall, 2.4);
+}
+
+// What changes with the volume, over the wall: the strands, the protoplast with its vacuole and
+// nucleus, and the outlines.
+void paintContents(QPainter& p, const BioKitLook& look, double V)
 {
     const Shapes& s = shapes();
     const double a = std::min(V, 1.0);
     const double c = std::sqrt(std::max(a, 0.0));
     const double pl = bmPlasmolysis(V);
-
-    bkFill(p, look, s.wall, kBmCellWall);
-    bkStroke(p, look, s.wallShine, kBmCellWallShine, 2.4, bk_style::roundCap);
-    bkFill(p, look, s.inner, solution);
-    shade(p, look, s.inner, QRectF(QPointF(-92, -62), QPointF(92, 62)));
 
     if (pl > 0) {
         const double d = (1 - V) * 0.5;
@@ -106,10 +116,10 @@ void paintCell(QPainter& p, const BioKitLook& look, QRgb solution, double V)
     }
     p.restore();
 
-    bkStroke(p, look, proto, kBmMembraneGreen, 1.8 + 0.4 * pl, pl > 0 ? bk_style::roundJoin : bk_style::butt);
+    // The shrunk outline is a polygon of 120 points, fine enough to be mitred at its corners.
+    bkStroke(p, look, proto, kBmMembraneGreen, 1.8 + 0.4 * pl, bk_style::butt);
     if (pl > 0)
         bkInk(p, look, s.inner, 1.4, 0.5 * pl);
-    bkInk(p, look, s.wall, 2.4);
 }
 
 }  // namespace
@@ -144,18 +154,31 @@ void BmPlantPainter::paint(QPainter& p, QSizeF size) const
 {
     if (!m_cell)
         return;
-    const double V = m_cell->v;
-    const QColor solution = bmSolutionColor(m_saltPct);
-    QPainterPath canvas;
-    canvas.addRect(QRectF(QPointF(0, 0), size));
-    bkFillExact(p, canvas, solution);
+    const QRgb solution = bmSolutionColor(m_saltPct).rgba();
     const QPointF centre(size.width() / 2, size.height() / 2 + 0.02 * size.height());
+    const double V = bmShownVolume(m_cell->v, 92 * bmPlantScale(1, size) * bioKitCanvasScale(p));
     const double s = bmPlantScale(V, size);
+    const QRectF canvas(QPointF(0, 0), size);
+    const QString sized = QStringLiteral("%1x%2/%3").arg(size.width()).arg(size.height()).arg(s);
+    bmKeptCellPart(p, QStringLiteral("bm-plant-back/%1/%2").arg(sized).arg(solution, 0, 16), canvas,
+                   [&](QPainter& q, const BioKitLook& look) {
+                       QPainterPath all;
+                       all.addRect(canvas);
+                       bkFillExact(q, all, QColor::fromRgba(solution));
+                       if (s > 0)
+                           bioKitPlace(q, look, centre,
+                                       [solution](QPainter& f, const BioKitLook& lk) { paintWall(f, lk, solution); },
+                                       s);
+                   });
     if (!(s > 0))
         return;
-    const QRgb sol = solution.rgba();
-    bioKitPlace(p, BioKitLook::standard(), centre,
-                [sol, V](QPainter& f, const BioKitLook& look) { paintCell(f, look, sol, V); }, s);
+    // The wall's box with room for its outline.
+    const QRectF body(centre - QPointF(106 * s, 76 * s), QSizeF(212 * s, 152 * s));
+    bmKeptCellPart(p, QStringLiteral("bm-plant-body/%1/%2").arg(sized).arg(V, 0, 'g', 17), body,
+                   [&](QPainter& q, const BioKitLook& look) {
+                       bioKitPlace(q, look, centre,
+                                   [V](QPainter& f, const BioKitLook& lk) { paintContents(f, lk, V); }, s);
+                   });
     const double r = 92 * std::sqrt(std::clamp(V, 0.0, 1.0)) * s;
     bmPaintWaterDots(p, centre, 0.7 * r, 1.25 * r, m_clock ? m_clock() : 0, m_cell->rate);
     bmPaintNetArrows(p, size, centre, 100 * s, 70 * s, 4, std::min(0.16 * size.height(), 28.0), m_cell->rate);

@@ -93,11 +93,16 @@ void BmRbcPainter::paint(QPainter& p, QSizeF size) const
     double r = 0.22 * std::min(size.width(), size.height());
     if (!(r > 0))
         return;
+    const QString sized = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
     if (cell.burst) {
-        paintGhost(p, centre, r);
+        // The ghost's soft rim reaches about 2.3 radii out.
+        const double reach = 2.35 * r;
+        bmKeptCellPart(p, QStringLiteral("bm-rbc-ghost/") + sized,
+                       QRectF(centre - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach)),
+                       [&](QPainter& q, const BioKitLook&) { paintGhost(q, centre, r); });
         return;
     }
-    const double v = std::max(cell.v, 0.0);
+    const double v = bmShownVolume(std::max(cell.v, 0.0), r * bioKitCanvasScale(p));
     const double c = bmCrenation(v);
     const double u = bmSwelling(v);
     r *= std::sqrt(v);
@@ -105,19 +110,28 @@ void BmRbcPainter::paint(QPainter& p, QSizeF size) const
         return;
     const double k = std::min(1.0, 3.5 / (1.8 * r / 15));
     const double scale = r / 15;
-    bioKitPlace(p, BioKitLook::standard(), centre, [c, u](QPainter& f, const BioKitLook& look) {
-        if (c == 0 && u == 0) {
-            paintBcRbc(f, look);
-            return;
-        }
-        const QPainterPath& outline = c > 0 ? bmCrenatedPath(c) : discShape();
-        const QRectF box(-15, -15, 30, 30);
-        bkGradFill(f, look, outline, bcRbcGradient(), box);
-        if (u > 0)
-            bkFill(f, look, outline, bkA(kBmHaemoglobinRed, 0.75 * u));
-        bkStroke(f, look, shineShape(), 0x99FFFFFF, 2.2, bk_style::roundCap);
-        bkInk(f, look.tinted(mixed(look.ink(), kBmDarkRed, c)), outline, 1.8 + 0.4 * c, 1, bk_style::round);
-    }, scale, false, 0, bioKitInkScale(scale) * k);
+    // The spikes reach 1.16 of the radius; the outline and the shine a little beyond.
+    const double reach = 1.3 * r + 4;
+    bmKeptCellPart(p, QStringLiteral("bm-rbc-body/%1/%2").arg(sized).arg(v, 0, 'g', 17),
+                   QRectF(centre - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach)),
+                   [&](QPainter& q, const BioKitLook& look) {
+                       bioKitPlace(q, look, centre, [c, u](QPainter& f, const BioKitLook& lk) {
+                           if (c == 0 && u == 0) {
+                               paintBcRbc(f, lk);
+                               return;
+                           }
+                           const QPainterPath& outline = c > 0 ? bmCrenatedPath(c) : discShape();
+                           const QRectF box(-15, -15, 30, 30);
+                           bkGradFill(f, lk, outline, bcRbcGradient(), box);
+                           if (u > 0)
+                               bkFill(f, lk, outline, bkA(kBmHaemoglobinRed, 0.75 * u));
+                           bkStroke(f, lk, shineShape(), 0x99FFFFFF, 2.2, bk_style::roundCap);
+                           // The outline is a fine polygon: its own corners are the curve, and
+                           // mitred they cost far less to draw than rounded.
+                           bkInk(f, lk.tinted(mixed(lk.ink(), kBmDarkRed, c)), outline, 1.8 + 0.4 * c, 1,
+                                 bk_style::butt);
+                       }, scale, false, 0, bioKitInkScale(scale) * k);
+                   });
     const double clock = m_clock ? m_clock() : 0;
     bmPaintWaterDots(p, centre, 0.65 * r, 1.35 * r, clock, cell.rate);
     const double half = (1 + 0.16 * c) * r;

@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/membrane/model/bm_colours.h"
 #include "app/features/simulators/sims/membrane/model/bm_geometry.h"
+#include "app/features/simulators/sims/membrane/view/bm_cell_overlay.h"
 #include "app/features/simulators/sims/membrane/view/bm_palette.h"
 #include "app/features/simulators/sims/membrane/view/bm_plant_painter.h"
 #include "platform/ui/paint/recording_device.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -17,6 +19,12 @@ using platform::ui::PaintRecord;
 using platform::ui::RecordingDevice;
 
 const QSizeF kSize(320, 260);
+
+// The volume the cell is drawn at on this canvas.
+double shown(double v)
+{
+    return bmShownVolume(v, 92 * bmPlantScale(1, kSize));
+}
 
 std::unique_ptr<RecordingDevice> draw(double v, double pct = 0.9, double rate = 0)
 {
@@ -58,11 +66,9 @@ TEST(BmPlantPainter, ProtoplastPullsAwayOnlyBelowItsFullVolume)
     const struct {
         double v;
         bool strands;
-        double strandAlpha;
         int outlinePoints;  // 0: the rounded inside edge of the wall
     } cases[] = {
-        {1.2, false, 0, 0}, {1.0, false, 0, 0}, {0.985, false, 0, 0},
-        {0.98, true, 0.55 * 5 / 120.0, 120}, {0.865, true, 0.55, 120}, {0.5, true, 0.55, 120},
+        {1.2, false, 0}, {1.0, false, 0}, {0.99, false, 0}, {0.98, true, 120}, {0.865, true, 120}, {0.5, true, 120},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.v);
@@ -70,7 +76,8 @@ TEST(BmPlantPainter, ProtoplastPullsAwayOnlyBelowItsFullVolume)
         const auto strands = strandsOf(*d);
         ASSERT_EQ(strands.size(), c.strands ? 1u : 0u);
         if (c.strands)
-            EXPECT_NEAR(strands[0]->strokeColor().alphaF(), c.strandAlpha, 1.0 / 255);
+            EXPECT_NEAR(strands[0]->strokeColor().alphaF(), 0.55 * std::min((0.985 - shown(c.v)) / 0.12, 1.0),
+                        1.0 / 255);
         const PaintRecord* proto = firstFilled(*d, kBmProtoplast);
         ASSERT_NE(proto, nullptr);
         if (c.outlinePoints)
@@ -80,14 +87,15 @@ TEST(BmPlantPainter, ProtoplastPullsAwayOnlyBelowItsFullVolume)
     }
 }
 
-// Above full volume the whole cell grows (7 % at 1.2); the vacuole keeps within √0.05 … √1.12 of
+// Above full volume the whole cell grows (about 7 % at 1.2); the vacuole keeps within √0.05 … √1.12 of
 // its size; the space between wall and protoplast takes the solution's colour.
 TEST(BmPlantPainter, SizesAndTheSolutionBetweenWallAndProtoplast)
 {
     const auto wallWidth = [](double v) { return firstFilled(*draw(v), kBmCellWall)->deviceBounds().width(); };
-    EXPECT_NEAR(wallWidth(1.2) / wallWidth(1.0), 1.07, 1e-9);
+    EXPECT_NEAR(wallWidth(1.2) / wallWidth(1.0), 1 + 0.35 * (shown(1.2) - 1), 1e-9);
+    EXPECT_NEAR(shown(1.2), 1.2, 0.01);
     const auto vacuole = [](double v) {
-        return firstFilled(*draw(v), kBmCellSap)->deviceBounds().width() / bmPlantScale(v, kSize);
+        return firstFilled(*draw(v), kBmCellSap)->deviceBounds().width() / bmPlantScale(shown(v), kSize);
     };
     const double full = vacuole(1.0);
     EXPECT_NEAR(vacuole(0.1) / full, std::sqrt(0.05), 1e-9);

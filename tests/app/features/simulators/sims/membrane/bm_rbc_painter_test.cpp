@@ -1,6 +1,7 @@
 #include "app/features/simulators/sims/bio_common/kit/bio_kit.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_cells.h"
 #include "app/features/simulators/sims/membrane/model/bm_colours.h"
+#include "app/features/simulators/sims/membrane/view/bm_cell_overlay.h"
 #include "app/features/simulators/sims/membrane/view/bm_rbc_painter.h"
 #include "platform/ui/paint/recording_device.h"
 
@@ -54,18 +55,19 @@ int countStroked(const RecordingDevice& d, QRgb rgb)
     return n;
 }
 
-// Near its normal volume the cell is exactly the kit's standard red cell, scaled by √V.
+// Near its normal volume the cell is exactly the kit's standard red cell, scaled by the root of
+// the volume it is shown at.
 TEST(BmRbcPainter, NearNormalVolumeIsTheKitCell)
 {
     const double R = 0.22 * std::min(kSize.width(), kSize.height());
     const QPointF centre(kSize.width() / 2, kSize.height() / 2 + 0.02 * kSize.height());
-    for (double v : {0.92, 0.96, 1.0}) {
+    for (double v : {0.925, 0.96, 1.0}) {
         SCOPED_TRACE(v);
         const auto painted = draw(cellAt(v));
         RecordingDevice kit(kSize.toSize() + QSize(2, 2));
         {
             QPainter p(&kit);
-            const double r = R * std::sqrt(v);
+            const double r = R * std::sqrt(bmShownVolume(v, R));
             const double k = std::min(1.0, 3.5 / (1.8 * r / 15));
             bio::bioKitPlace(p, bio::BioKitLook::standard(), centre, bio::paintBcRbc, r / 15, false, 0,
                              bio::bioKitInkScale(r / 15) * k);
@@ -73,7 +75,8 @@ TEST(BmRbcPainter, NearNormalVolumeIsTheKitCell)
         // After the solution fill: the kit cell's three shapes, then the dots.
         ASSERT_GT(painted->records().size(), 1 + kit.records().size());
         for (std::size_t i = 0; i < kit.records().size(); ++i)
-            EXPECT_EQ(painted->records()[1 + i].describe(), kit.records()[i].describe()) << i;
+            EXPECT_EQ(painted->records()[1 + i].describe().toStdString(), kit.records()[i].describe().toStdString())
+                << i;
     }
 }
 
@@ -84,7 +87,7 @@ TEST(BmRbcPainter, ShapeFollowsTheVolume)
     const double R = 0.22 * std::min(kSize.width(), kSize.height());
     {
         const auto d = draw(cellAt(0.5));
-        const double r = R * std::sqrt(0.5);
+        const double r = R * std::sqrt(bmShownVolume(0.5, R));
         const PaintRecord* outline = nullptr;
         for (const PaintRecord& rec : d->records())
             if (rec.stroked() && rec.pen.widthF() > 0 && rec.kind == PaintRecord::Kind::Path && !outline &&

@@ -200,13 +200,17 @@ TEST(BmScreenTest, PureWaterBurstsTheRedCellOncePerCell)
 }
 
 // From 5 % back to water, the plasmolysed cell refilling reads as deplasmolysis; the slider and
-// the presets both land on tenths.
+// the presets both land on tenths. The shrinking cells keep their window looking as if painted
+// anew.
 TEST(BmScreenTest, BackFromStrongSaltTheCellRefillsAndTheSaltLandsOnTenths)
 {
     BmScreen x;
     x.openSlug("bio-membrane-osmos");
     x.tap(QStringLiteral("bm-preset-5.0"));
-    x.frames(8000);
+    // While both cells shrink, the window looks as if painted anew.
+    x.frames(700);
+    EXPECT_LE(x.levelsFromRepaint(), 2);
+    x.frames(7300);
     EXPECT_EQ(x.text("bm-plant-state"), s("Плазмолиз"));
     EXPECT_EQ(x.text("bm-explain-plant"), s("Ургамлын эс: Хана хэлбэрээ барина, протопласт ханаас хөндийрнө."));
     x.tap(QStringLiteral("bm-preset-0.0"));

@@ -1,0 +1,95 @@
+#include "../sim_screen_host.h"
+#include "app/features/simulators/sims/membrane/view/bm_cell_overlay.h"
+#include "app/features/simulators/sims/membrane/view/bm_plant_painter.h"
+#include "app/features/simulators/sims/membrane/view/bm_rbc_painter.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace zirvel::membrane {
+namespace {
+
+std::shared_ptr<platform::ui::Painter> plantAt(double v, double pct, double clock, double rate = -0.05)
+{
+    auto cell = std::make_shared<BmPlantCell>();
+    cell->v = v;
+    cell->rate = rate;
+    return std::make_shared<BmPlantPainter>(cell, pct, [clock] { return clock; });
+}
+
+std::shared_ptr<platform::ui::Painter> redAt(double v, double pct, double clock, bool burst = false)
+{
+    auto cell = std::make_shared<BmRedCell>();
+    cell->v = v;
+    cell->rate = burst ? 0 : -0.05;
+    cell->burst = burst;
+    return std::make_shared<BmRbcPainter>(cell, pct, [clock] { return clock; });
+}
+
+// The outline moves by half a pixel at most, volume 1 is kept exactly, and without a size to go
+// by the volume is shown as it is.
+TEST(BmCellOverlay, TheShownVolumeMovesTheOutlineByHalfAPixelAtMost)
+{
+    const double radius = 103;
+    for (double v : {0.2, 0.303, 0.5, 0.7712, 0.98, 1.0, 1.2, 1.55}) {
+        SCOPED_TRACE(v);
+        const double shown = bmShownVolume(v, radius);
+        EXPECT_LE(std::abs(std::sqrt(shown) - std::sqrt(v)) * radius, 0.25 + 1e-9);
+    }
+    EXPECT_EQ(bmShownVolume(1.0, radius), 1.0);
+    EXPECT_EQ(bmShownVolume(1.0, 37.3), 1.0);
+    // A run of small changes shares one shown volume until the outline has moved.
+    EXPECT_EQ(bmShownVolume(0.6, radius), bmShownVolume(0.6005, radius));
+    EXPECT_NE(bmShownVolume(0.6, radius), bmShownVolume(0.61, radius));
+    EXPECT_EQ(bmShownVolume(0.6, 0), 0.6);
+    EXPECT_EQ(bmShownVolume(0.6, std::nan("")), 0.6);
+}
+
+// Both cells with their still parts kept as images look like the cells drawn in full: the
+// onion cell swollen, full and plasmolysed, the red cell normal, crenated, swollen and burst, at
+// the regular and the compact card size and placed off whole pixels. Each is painted after
+// another volume, salt or size was kept, so a picture kept for that one would show.
+TEST(BmCellOverlay, TheKeptPartsLookLikeTheCellsDrawnInFull)
+{
+    struct Case {
+        const char* name;
+        std::shared_ptr<platform::ui::Painter> before, painter;
+        QSizeF size;
+        QPointF offset;
+    } cases[] = {
+        {"plant full", plantAt(0.5, 5, 0.2), plantAt(1.0, 0.9, 0.7), {320, 260}, {0.3, 0.6}},
+        {"plant swollen", plantAt(1.0, 0.9, 0.2), plantAt(1.25, 0, 0.7), {320, 260}, {0, 0}},
+        {"plant plasmolysed", plantAt(0.95, 5, 0.2), plantAt(0.4, 5, 1.1), {320, 260}, {0.5, 0.25}},
+        {"plant compact", plantAt(0.4, 5, 0.2), plantAt(0.42, 5, 1.1), {190, 150}, {0.7, 0.1}},
+        {"red normal", redAt(0.6, 5, 0.2), redAt(1.0, 0.9, 0.7), {300, 260}, {0.3, 0.6}},
+        {"red crenated", redAt(0.9, 5, 0.2), redAt(0.52, 5, 1.3), {300, 260}, {0, 0}},
+        {"red swollen", redAt(1.2, 0.3, 0.2), redAt(1.45, 0.3, 0.4), {190, 150}, {0.5, 0.5}},
+        {"red burst", redAt(1.45, 0, 0.2), redAt(1.55, 0, 0.4, true), {300, 260}, {0.25, 0.75}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        paintedWithKeeping(*c.before, c.size, c.offset, bmKeepCellParts, true);
+        EXPECT_LE(keptPartsDifference(*c.painter, c.size, c.offset, bmKeepCellParts, 2), 2);
+    }
+}
+
+// The water dots and arrows are drawn over the kept parts on every frame: a later clock moves
+// them, a flow the other way turns the arrows.
+TEST(BmCellOverlay, TheWaterDotsAndArrowsMoveOverTheKeptCell)
+{
+    const QSizeF size(320, 260);
+    for (const auto& [early, later] :
+         {std::pair{plantAt(0.6, 5, 0.2), plantAt(0.6, 5, 0.9)}, std::pair{redAt(0.7, 5, 0.2), redAt(0.7, 5, 0.9)},
+          std::pair{plantAt(0.6, 5, 0.2, -0.05), plantAt(0.6, 5, 0.2, 0.05)}}) {
+        const QImage a = paintedWithKeeping(*early, size, {}, bmKeepCellParts, true);
+        const QImage b = paintedWithKeeping(*later, size, {}, bmKeepCellParts, true);
+        EXPECT_GT(SimScreenHost::largestDifference(a, b), 60);
+        EXPECT_LE(SimScreenHost::largestDifference(b, paintedWithKeeping(*later, size, {}, bmKeepCellParts, false)),
+                  2);
+    }
+}
+
+}  // namespace
+}  // namespace zirvel::membrane
