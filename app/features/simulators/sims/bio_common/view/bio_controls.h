@@ -227,6 +227,9 @@ public:
     // only what holds the chip is laid out again when its width changes.
     void setLabel(const QString& label);
     const QString& label() const { return m_label; }
+    // New colours (a reading turning green when it is met): nothing is laid out again.
+    void setColours(quint32 textColor, std::optional<quint32> background);
+    std::optional<quint32> background() const { return m_background; }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
 
 protected:
