@@ -26,8 +26,18 @@ KitIconView::KitIconView(KitIcon icon, double size, quint32 color, QGraphicsItem
 {
 }
 
+void KitIconView::setIcon(KitIcon icon)
+{
+    if (icon == m_icon)
+        return;
+    m_icon = icon;
+    update();
+}
+
 void KitIconView::setColor(quint32 color)
 {
+    if (color == m_color)
+        return;
     m_color = color;
     update();
 }

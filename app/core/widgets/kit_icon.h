@@ -47,6 +47,8 @@ class KitIconView : public QGraphicsWidget {
 public:
     KitIconView(KitIcon icon, double size, quint32 color, QGraphicsItem* parent = nullptr);
     KitIcon icon() const { return m_icon; }
+    // Another picture at the same size (a hint's mark turning to a tick): only painted anew.
+    void setIcon(KitIcon icon);
     void setColor(quint32 color);
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
 

@@ -628,6 +628,17 @@ void BioChip::setLabel(const QString& label)
         rebuild();
 }
 
+void BioChip::setColours(quint32 textColor, std::optional<quint32> background)
+{
+    if (textColor == m_textColor && background == m_background)
+        return;
+    m_textColor = textColor;
+    m_background = background;
+    if (m_text)
+        m_text->setStyle(m_text->style().withColor(textColor));
+    update();
+}
+
 void BioChip::setDashed(bool dashed)
 {
     if (m_dashed == dashed)

@@ -229,6 +229,9 @@ public:
     const QString& label() const { return m_label; }
     // The label's text box (to ask whether the label stands whole in a given room).
     FitText* textBox() const;
+    // New colours (a reading turning green when it is met): nothing is laid out again.
+    void setColours(quint32 textColor, std::optional<quint32> background);
+    std::optional<quint32> background() const { return m_background; }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
 
 protected:

@@ -248,15 +248,12 @@ QString BioSensesSimulator::layoutKey() const
                       QString::number(tasks.tasksOn()),
                       QString::number(tasks.taskIndex()),
                       QString::number(tasks.taskDone()),
-                      QString::number(tasks.allDone()),
-                      QString::number(c.goalReached())};
+                      QString::number(tasks.allDone())};
     switch (c.mode()) {
     case SnMode::eye:
-        parts << QString::number(int(lab.eye.eyeball)) << QString::number(int(lab.eye.glasses))
-              << QString::number(lab.eye.sharp());
-        // A state that changes band may take another line in the compact table.
-        for (int i = 0; i < kSnChainLinks; ++i)
-            parts << snChainValue(SnChain(i), lab.eye.contraction());
+        // The sharpness and the chain's bands are renewed in place: a band's text that needs
+        // another line lays out only its table.
+        parts << QString::number(int(lab.eye.eyeball)) << QString::number(int(lab.eye.glasses));
         break;
     case SnMode::pupil:
         parts << QString::number(lab.pupil.torch);
@@ -271,13 +268,12 @@ QString BioSensesSimulator::layoutKey() const
             parts << hearsText(snHears(SnListener(i), c.hz()));
         break;
     }
+    // Without the tasks the summary is renewed in place; one that needs more lines than the last
+    // (the sound's next step) lays out the strip again by itself.
     if (tasks.tasksOn()) {
         parts << tasks.stripText();
         if (const auto check = tasks.check())
             parts << check->hint;
-    } else {
-        // A new summary (the sound's next step) may need more lines than the last one had.
-        parts << c.modeHint();
     }
     return parts.join(QChar(0x1F));
 }
@@ -494,7 +490,12 @@ QGraphicsWidget* BioSensesSimulator::eyeStage()
     const bool sharp = eye.sharp();
     auto* focus = chipOf(snFocusLabel(eye.focus()), sharp ? kSharpGreen : AppColors::white,
                          sharp ? AppColors::white : AppColors::ink, QStringLiteral("sn-eye-focus"));
-    keepRenewed(focus, [this, focus] { renewChip(focus, snFocusLabel(m_controller->lab().eye.focus())); });
+    keepRenewed(focus, [this, focus] {
+        const SnEye& e = m_controller->lab().eye;
+        const bool met = e.sharp();
+        focus->setColours(met ? AppColors::white : AppColors::ink, met ? kSharpGreen : AppColors::white);
+        renewChip(focus, snFocusLabel(e.focus()));
+    });
     // The focus chip takes what the legend leaves of the bottom edge, at least 0.42 of it.
     stack->addPlaced(bioPassThrough(focus), corner(focus, true, true, [parts](QSizeF size) {
                          const double legendWidth = std::min(0.5 * size.width() - 12,
@@ -996,14 +997,23 @@ QGraphicsWidget* BioSensesSimulator::strip()
         const BioTaskLook look = small ? BioTaskLook{12, 12, 12, 12, 12} : BioTaskLook{};
         message = bioTaskStrip(tasks, look, small);
     } else {
-        const bool reached = c.goalReached();
+        const auto goalIcon = [](bool reached) { return reached ? KitIcon::checkCircle : KitIcon::infoOutline; };
+        const auto goalColour = [](bool reached) { return reached ? kGreen : kBlue; };
         auto* row = new ui::Row;
         row->setCrossAlign(ui::CrossAlign::Center);
-        row->add(kitIcon(reached ? KitIcon::checkCircle : KitIcon::infoOutline, 18, reached ? kGreen : kBlue));
+        auto* goal = new KitIconView(goalIcon(c.goalReached()), 18, goalColour(c.goalReached()));
+        goal->setObjectName(QStringLiteral("sn-goal"));
+        keepRenewed(goal, [this, goal, goalIcon, goalColour] {
+            const bool reached = m_controller->goalReached();
+            goal->setIcon(goalIcon(reached));
+            goal->setColor(goalColour(reached));
+        });
+        row->add(goal);
         row->addSpacing(6);
         auto* text = simBarText(c.modeHint(), AppText::body(textSize(11), {.color = AppColors::ink, .weight = 800}), 3,
                                 minSize(8.5), 1, QStringLiteral("sn-hint"));
-        live(text, [this] { return m_controller->modeHint(); });
+        // Set as a new text, not in place: a sentence needing another line lays out the strip.
+        keepRenewed(text, [this, text] { text->setText(m_controller->modeHint()); });
         row->addFlex(text, 1);
         row->addSpacing(4);
         row->add(new SimReadableIcon(22));

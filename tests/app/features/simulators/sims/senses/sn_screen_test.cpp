@@ -1,6 +1,8 @@
 #include "../shipped_language.h"
 #include "../sim_screen_host.h"
+#include "app/core/widgets/kit_icon.h"
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
+#include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "app/features/simulators/sims/senses/model/sn_texts.h"
 #include "app/features/simulators/sims/senses/view/sn_screen.h"
@@ -9,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <optional>
 #include <set>
 
 using namespace zirvel;
@@ -325,6 +328,55 @@ TEST(SnScreenTest, EveryModeReadsWholeInEveryLanguage)
             x.c().tasks().toggleTasks();
             x.frames(50);
             EXPECT_EQ(x.cut(), "") << "task";
+        }
+    }
+}
+
+// Contracting the muscle from relaxed to full at 25 cm takes the picture from behind the retina
+// through sharp to in front of it: the chips, the chain, the goal mark and the summary follow in
+// place, with no new layout of the screen and as the window would paint them anew (the focus chip
+// green and the summary ticked only while sharp), with no text cut, wide and compact, in a short
+// and a long language.
+TEST(SnScreenTest, TheMuscleSweepRenewsTheEyeScreenInPlace)
+{
+    for (const char* code : {"mn", "de"}) {
+        ShippedLanguage language(code);
+        for (const QSizeF size : {QSizeF(1280, 720), QSizeF(667, 375)}) {
+            SCOPED_TRACE(std::string(code) + " at " + std::to_string(int(size.width())));
+            SnScreen x;
+            x.openSlug("bio-nud", size);
+            x.c().setDistanceIndex(4);
+            QCoreApplication::processEvents();
+            int inPlaceBuilds = 0;
+            std::optional<std::pair<SnFocus, bool>> last;
+            bool sawSharp = false;
+            for (double acc = 0; acc <= 10; acc += 0.25) {
+                const int builds = x.screen->buildCount();
+                x.c().setAcc(acc);
+                inPlaceBuilds += x.screen->buildCount() - builds;
+                const SnEye& eye = x.lab().eye;
+                sawSharp = sawSharp || eye.sharp();
+                if (last == std::pair(eye.focus(), eye.sharp()))
+                    continue;
+                last = std::pair(eye.focus(), eye.sharp());
+                SCOPED_TRACE(acc);
+                QCoreApplication::processEvents();
+                EXPECT_EQ(x.text("sn-eye-focus"), snFocusLabel(eye.focus()));
+                EXPECT_EQ(x.text("sn-chain-lens"), snChainValue(SnChain::lens, eye.contraction()));
+                const auto* hint = x.find<SimFittedText>(QStringLiteral("sn-hint"));
+                ASSERT_TRUE(hint);
+                EXPECT_EQ(hint->fullText(), x.c().modeHint());
+                EXPECT_EQ(x.cut(), "");
+                EXPECT_LE(x.levelsFromRepaint(), 2);
+                // The chip turns green and the summary's mark a tick only while the picture is sharp.
+                const auto* chip = x.find<BioChip>(QStringLiteral("sn-eye-focus"));
+                const auto* goal = x.find<KitIconView>(QStringLiteral("sn-goal"));
+                ASSERT_TRUE(chip && goal);
+                EXPECT_EQ(chip->background() != AppColors::white, eye.sharp());
+                EXPECT_EQ(goal->icon() == KitIcon::checkCircle, eye.sharp());
+            }
+            EXPECT_TRUE(sawSharp);
+            EXPECT_EQ(inPlaceBuilds, 0);
         }
     }
 }
