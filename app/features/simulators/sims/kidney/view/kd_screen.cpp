@@ -558,7 +558,9 @@ QGraphicsWidget* BioKidneySimulator::table()
     const std::array<double, 4> flex = small ? std::array<double, 4>{100, 66, 82, 62}
                                              : std::array<double, 4>{26, 18, 32, 24};
     const auto cell = [this, small](const QString& text, quint32 bg, quint32 fg, bool bold, const QString& key) {
-        auto* t = bioFitText(text, size(10), bold ? 900 : 700, fg, 2, floor(6.5));
+        // A long single word (a kind's name, a heading) shrinks a little further in the compact
+        // table rather than break across its lines.
+        auto* t = bioFitText(text, size(10), bold ? 900 : 700, fg, 2, small ? 10.5 : floor(6.5));
         t->setWholeWords(true);
         if (!key.isEmpty())
             t->setObjectName(key);
