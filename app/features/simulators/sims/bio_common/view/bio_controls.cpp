@@ -13,9 +13,11 @@
 #include "platform/ui/layout/text_block.h"
 #include "platform/ui/paint/box_painter.h"
 
+#include <QFontMetricsF>
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace zirvel {
 
@@ -154,8 +156,33 @@ BioButton::BioButton(Params params)
     // An icon alone (a narrow skip button) keeps only the border's width at its sides, so the
     // icon stands in the middle instead of running out past the right edge.
     const double side = iconOnly() ? 2.5 + 1 : 8 + 2.5;
-    setPadding(QMarginsF(side, 2.5 + 3, side, 2.5 + 3 + 3));
+    // A figure stands in the rounded end, and the label then keeps only a little more than
+    // the curve's room on the other side.
+    const double leading = m_params.figure ? 2.5 + 3 : side;
+    const double trailing = m_params.figure ? 2.5 + 4.5 : side;
+    setPadding(QMarginsF(leading, 2.5 + 3, trailing, 2.5 + 3 + 3));
     rebuild();
+}
+
+double BioButton::figureSide() const
+{
+    return m_params.figureSize > 0 ? m_params.figureSize : 4 + textSize();
+}
+
+double BioButton::wordRoom() const
+{
+    const QFontMetricsF metrics(labelStyle().font());
+    double longest = 0;
+    for (const QString& word : m_params.label.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        longest = std::max(longest, metrics.horizontalAdvance(word));
+    return frameRoom() + std::ceil(longest);
+}
+
+double BioButton::frameRoom() const
+{
+    const QMarginsF pad = padding();
+    const double mark = m_params.icon ? 8 + textSize() : m_params.figure ? figureSide() + kFigureGap : 0;
+    return pad.left() + pad.right() + mark;
 }
 
 double BioButton::textSize() const
@@ -184,6 +211,10 @@ QGraphicsWidget* BioButton::build()
     if (m_params.icon) {
         row->add(kitIcon(*m_params.icon, 4 + t, fg));
         row->addSpacing(4);
+    } else if (m_params.figure) {
+        auto* figure = new platform::ui::PainterView(m_params.figure);
+        row->add(new ui::SizedBox(QSizeF(figureSide(), figureSide()), figure));
+        row->addSpacing(kFigureGap);
     }
     m_label = fitted(m_params.label, labelStyle(),
                      labelMaxLines(), compact() ? floor() : m_params.leastSize > 0 ? m_params.leastSize : 7, compact() || m_params.wholeWords, false,
@@ -217,7 +248,7 @@ void BioButton::setColours(quint32 background, quint32 foreground)
 QSizeF BioButton::labelBoxAt(QSizeF size) const
 {
     const QMarginsF pad = padding();
-    const double w = size.width() - pad.left() - pad.right() - (m_params.icon ? 8 + textSize() : 0);
+    const double w = size.width() - pad.left() - pad.right() - (m_params.icon ? 8 + textSize() : m_params.figure ? figureSide() + kFigureGap : 0);
     // The label's line box may reach into the room kept under it, not onto the border.
     const double h = size.height() - pad.top() - 3.5;
     return {w, h};

@@ -12,6 +12,7 @@
 #include "app/core/widgets/kit_icon.h"
 #include "app/features/simulators/sims/bio_common/view/bio_sim_kit.h"
 #include "platform/ui/layout/layout_box.h"
+#include "platform/ui/paint/painter_view.h"
 
 #include <QMarginsF>
 #include <functional>
@@ -69,6 +70,10 @@ public:
         quint32 background = AppColors::white;
         quint32 foreground = AppColors::ink;
         std::optional<KitIcon> icon;
+        // A small picture before the label (a legend's glyph), `figureSize` square (0: as large
+        // as an icon would be). It stands in the rounded end, so it costs the label little room.
+        platform::ui::PainterPtr figure;
+        double figureSize = 0;
         double fontSize = 13;
         int maxLines = 1;
         QString key;
@@ -86,7 +91,16 @@ public:
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
     // The label's size and limits as shown now.
     double textSize() const;
+    // The side of the figure's square and the gap after it.
+    double figureSide() const;
+    static constexpr double kFigureGap = 3;
     int labelMaxLines() const;
+    // The width that shows the label's longest word whole at the label's size, with the
+    // padding and the icon or figure: buttons sharing a row in proportion to it all keep their
+    // words whole once any of them does.
+    double wordRoom() const;
+    // The part of that width that does not hold text: the padding and the icon or figure.
+    double frameRoom() const;
     // Whether the label stands whole in a button of that size.
     bool labelFitsAt(QSizeF size) const;
     // Whether a word of the label would break across its lines in a button of that size.

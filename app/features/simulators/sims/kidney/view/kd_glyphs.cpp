@@ -168,6 +168,21 @@ void kdPaintParticleKept(QPainter& p, KdKind kind, QPointF centre, double radius
     p.restore();
 }
 
+void KdParticleIcon::paint(QPainter& p, QSizeF size) const
+{
+    const double side = std::min(size.width(), size.height());
+    if (!(side > 0))
+        return;
+    // The stage's own kept image of the glyph, so the chip shows exactly what the stream draws.
+    kdPaintParticleKept(p, m_kind, QPointF(size.width() / 2, size.height() / 2), kdIconRadius(m_kind, side));
+}
+
+bool KdParticleIcon::shouldRepaint(const Painter& old) const
+{
+    const auto* o = dynamic_cast<const KdParticleIcon*>(&old);
+    return !o || o->m_kind != m_kind;
+}
+
 double kdIconRadius(KdKind kind, double side)
 {
     const bool large = kind == KdKind::protein || kind == KdKind::cell;

@@ -14,6 +14,7 @@
 #include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "app/features/simulators/sims/kidney/model/kd_screen_texts.h"
 #include "app/features/simulators/sims/kidney/view/kd_dialyser_painter.h"
+#include "app/features/simulators/sims/kidney/view/kd_glyphs.h"
 #include "app/features/simulators/sims/kidney/view/kd_nephron_painter.h"
 #include "app/features/simulators/sims/kidney/view/kd_water_painters.h"
 #include "platform/ui/input/gesture_area.h"
@@ -26,6 +27,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace zirvel {
 
@@ -343,10 +345,13 @@ QGraphicsWidget* BioKidneySimulator::infoBar()
 // ---- Shared helpers ----
 
 QGraphicsWidget* BioKidneySimulator::pill(const QString& label, bool selected, std::function<void()> onTap,
-                                          const QString& key)
+                                          const QString& key, platform::ui::PainterPtr figure)
 {
     BioButton::Params params;
     params.label = label;
+    params.figure = std::move(figure);
+    // The compact layout's larger text leaves the glyph less room beside a short name.
+    params.figureSize = params.figure ? (compact() ? 10 : kKdIconSide) : 0;
     params.onTap = std::move(onTap);
     params.background = selected ? AppColors::ink : AppColors::white;
     params.foreground = selected ? AppColors::white : AppColors::ink;
@@ -453,6 +458,45 @@ QGraphicsWidget* BioKidneySimulator::nephronStage(bool analysis)
     return frameBox(stack, analysis ? QStringLiteral("kd-analysis-stage") : QStringLiteral("kd-stage"), kStagePink);
 }
 
+namespace {
+
+// The chips' boxes in a row of `area`, `gap` apart: each keeps its frame's room and shares the
+// rest by the width of its longest word (all by their whole rooms when the frames alone do not fit).
+std::vector<QRectF> kdShareRow(const std::vector<BioButton*>& chips, QSizeF area, double gap)
+{
+    double frames = 0, words = 0;
+    for (const BioButton* chip : chips) {
+        frames += chip->frameRoom();
+        words += std::max(1.0, chip->wordRoom() - chip->frameRoom());
+    }
+    const double room = std::max(0.0, area.width() - gap * double(chips.size() - 1));
+    const double rest = room - frames;
+    std::vector<QRectF> boxes;
+    double x = 0;
+    for (const BioButton* chip : chips) {
+        const double word = std::max(1.0, chip->wordRoom() - chip->frameRoom());
+        const double w = rest > 0 ? chip->frameRoom() + rest * word / words
+                                  : room * (chip->frameRoom() + word) / (frames + words);
+        boxes.emplace_back(x, 0, w, area.height());
+        x += w + gap;
+    }
+    return boxes;
+}
+
+// A row of pills shared as above, so that no pill breaks a word while the row has room.
+ui::PositionedStack* kdPillRow(std::vector<QGraphicsWidget*> pills)
+{
+    auto chips = std::make_shared<std::vector<BioButton*>>();
+    for (QGraphicsWidget* pill : pills)
+        chips->push_back(static_cast<BioButton*>(pill));
+    auto* row = new ui::PositionedStack;
+    for (std::size_t i = 0; i < chips->size(); ++i)
+        row->addPlaced((*chips)[i], [chips, i](QSizeF area) { return kdShareRow(*chips, area, 3)[i]; });
+    return row;
+}
+
+}  // namespace
+
 QGraphicsWidget* BioKidneySimulator::nephronControls()
 {
     KdController& c = *m_controller;
@@ -465,33 +509,25 @@ QGraphicsWidget* BioKidneySimulator::nephronControls()
     }
     const double rowHeight = small ? 36 : 26;
     const std::array<std::array<int, 4>, 2> slots{{{0, 1, 2, 3}, {4, 5, 6, -1}}};
-    // A chip's share of its row grows with the longest word of its name (a name may take two
-    // lines), so that a long word keeps a readable size and a short name is never broken.
-    const auto share = [](const QString& name) {
-        qsizetype longest = 0;
-        for (const QString& word : name.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            longest = std::max(longest, word.size());
-        return double(std::max<qsizetype>(4, longest)) + 1.5;
-    };
+    // Each chip keeps the room of its glyph and margins, and the rest of the row is shared by the
+    // widths of the chips' longest words (a name may take two lines): a row with room for every
+    // name breaks none of them, and a short name never loses its room to a long one. The second
+    // row's three chips share the whole row.
     for (const auto& line : slots) {
-        auto* row = new ui::Row;
-        row->setCrossAlign(ui::CrossAlign::Stretch);
-        for (std::size_t i = 0; i < line.size(); ++i) {
-            if (i > 0)
-                row->addSpacing(3);
-            if (line[i] < 0) {
-                row->addFlex(new QGraphicsWidget, 4);
+        std::vector<QGraphicsWidget*> chips;
+        for (int index : line) {
+            if (index < 0)
                 continue;
-            }
-            const KdKind kind = kKdKinds[std::size_t(line[i])];
+            const KdKind kind = kKdKinds[std::size_t(index)];
             const bool on = c.followed() && c.followed()->route().kind == kind;
             QString label = kdKindName(kind);
             if (c.doneKinds().count(kind))
                 label += QStringLiteral(" ✓");
-            row->addFlex(pill(label, on, [this, kind] { m_controller->follow(kind); },
-                              QStringLiteral("kd-follow-") + QLatin1String(kdKindKey(kind))),
-                         share(kdKindName(kind)));
+            chips.push_back(pill(label, on, [this, kind] { m_controller->follow(kind); },
+                                 QStringLiteral("kd-follow-") + QLatin1String(kdKindKey(kind)),
+                                 std::make_shared<KdParticleIcon>(kind)));
         }
+        auto* row = kdPillRow(std::move(chips));
         column->add(bioSized(row, -1, rowHeight));
         column->addSpacing(3);
     }
@@ -513,7 +549,9 @@ QGraphicsWidget* BioKidneySimulator::table()
     const std::array<double, 4> flex = small ? std::array<double, 4>{100, 66, 82, 62}
                                              : std::array<double, 4>{26, 18, 32, 24};
     const auto cell = [this, small](const QString& text, quint32 bg, quint32 fg, bool bold, const QString& key) {
-        auto* t = bioFitText(text, size(10), bold ? 900 : 700, fg, 2, floor(6.5));
+        // A long single word (a kind's name, a heading) shrinks a little further in the compact
+        // table rather than break across its lines.
+        auto* t = bioFitText(text, size(10), bold ? 900 : 700, fg, 2, small ? 10.5 : floor(6.5));
         t->setWholeWords(true);
         if (!key.isEmpty())
             t->setObjectName(key);
@@ -764,15 +802,10 @@ QGraphicsWidget* BioKidneySimulator::analysisControls()
     column->addSpacing(6);
     column->add(title("ТҮҮДГЭНЦРИЙН ШҮҮЛТҮҮР"));
     column->addSpacing(3);
-    auto* row = new ui::Row;
-    row->setCrossAlign(ui::CrossAlign::Stretch);
-    row->addFlex(pill(bioSay("Бүтэн"), !a.damaged, [this] { m_controller->setDamaged(false); },
-                      QStringLiteral("kd-filter-ok")),
-                 1);
-    row->addSpacing(3);
-    row->addFlex(pill(bioSay("Гэмтсэн"), a.damaged, [this] { m_controller->setDamaged(true); },
-                      QStringLiteral("kd-filter-bad")),
-                 1);
+    auto* row = kdPillRow({pill(bioSay("Бүтэн"), !a.damaged, [this] { m_controller->setDamaged(false); },
+                                QStringLiteral("kd-filter-ok")),
+                           pill(bioSay("Гэмтсэн"), a.damaged, [this] { m_controller->setDamaged(true); },
+                                QStringLiteral("kd-filter-bad"))});
     column->add(bioSized(row, -1, small ? 31 : 28));
     column->addStretch(1);
     BioButton::Params reset;
@@ -954,15 +987,11 @@ QGraphicsWidget* BioKidneySimulator::waterControls()
     column->setCrossAlign(ui::CrossAlign::Stretch);
     column->add(title("УУСАН УС"));
     column->addSpacing(3);
-    auto* drinks = new ui::Row;
-    drinks->setCrossAlign(ui::CrossAlign::Stretch);
-    for (KdDrink drink : {KdDrink::little, KdDrink::normal, KdDrink::much}) {
-        if (drink != KdDrink::little)
-            drinks->addSpacing(3);
-        drinks->addFlex(pill(kdDrinkName(drink), c.drink() == drink, [this, drink] { m_controller->setDrink(drink); },
-                             QStringLiteral("kd-drink-") + QLatin1String(kdDrinkKey(drink))),
-                        1);
-    }
+    std::vector<QGraphicsWidget*> drinkPills;
+    for (KdDrink drink : {KdDrink::little, KdDrink::normal, KdDrink::much})
+        drinkPills.push_back(pill(kdDrinkName(drink), c.drink() == drink, [this, drink] { m_controller->setDrink(drink); },
+                                  QStringLiteral("kd-drink-") + QLatin1String(kdDrinkKey(drink))));
+    auto* drinks = kdPillRow(std::move(drinkPills));
     column->add(bioSized(drinks, -1, pillRow));
     column->addSpacing(6);
     column->add(title("ӨДӨР"));
@@ -1079,15 +1108,10 @@ QGraphicsWidget* BioKidneySimulator::dialysisControls()
     column->setCrossAlign(ui::CrossAlign::Stretch);
     column->add(new BioPanelTitle(bioSay("УУСМАЛД ГЛЮКОЗ, ДАВС"), 12.0, 2));
     column->addSpacing(3);
-    auto* row = new ui::Row;
-    row->setCrossAlign(ui::CrossAlign::Stretch);
-    row->addFlex(pill(bioSay("Сийвэнтэй ижил"), d.matched(), [this] { m_controller->setMatched(true); },
-                      QStringLiteral("kd-dial-matched")),
-                 1);
-    row->addSpacing(3);
-    row->addFlex(pill(bioSay("Байхгүй"), !d.matched(), [this] { m_controller->setMatched(false); },
-                      QStringLiteral("kd-dial-none")),
-                 1);
+    auto* row = kdPillRow({pill(bioSay("Сийвэнтэй ижил"), d.matched(), [this] { m_controller->setMatched(true); },
+                                QStringLiteral("kd-dial-matched")),
+                           pill(bioSay("Байхгүй"), !d.matched(), [this] { m_controller->setMatched(false); },
+                                QStringLiteral("kd-dial-none"))});
     column->add(bioSized(row, -1, small ? 40 : 32));
     column->addSpacing(6);
     column->add(title("ХУГАЦАА"));

@@ -54,7 +54,8 @@ private:
     QGraphicsWidget* waterControls();
     QGraphicsWidget* dialysisMain();
     QGraphicsWidget* dialysisControls();
-    QGraphicsWidget* pill(const QString& label, bool selected, std::function<void()> onTap, const QString& key);
+    QGraphicsWidget* pill(const QString& label, bool selected, std::function<void()> onTap, const QString& key,
+                          platform::ui::PainterPtr figure = {});
     QGraphicsWidget* title(const char* source);
     QGraphicsWidget* runButton(const QString& label, bool running, std::function<void()> onTap, const QString& key);
     QGraphicsWidget* frameBox(QGraphicsWidget* child, const QString& key, quint32 colour);

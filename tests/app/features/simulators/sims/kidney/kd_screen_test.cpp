@@ -257,15 +257,21 @@ TEST(KdScreenTest, EveryModeReadsWholeInEveryLanguage)
                 }
                 x.frames(50);
                 EXPECT_EQ(x.cut(), "") << "in use";
-                // No follow chip breaks its name inside a word.
+                // Texts asked to keep their words whole never break one; in the smallest window
+                // this holds for the follow chips (with their glyphs) and the two-choice pills.
+                if (size.width() > 700)
+                    EXPECT_EQ(x.brokenWords().join(QStringLiteral(" | ")).toStdString(), "") << "words broken";
                 for (QGraphicsItem* item : x.scene.items()) {
                     auto* text = dynamic_cast<FitText*>(item);
                     if (!text || !text->isVisible() || !text->wordBroken())
                         continue;
                     for (QGraphicsItem* up = text->parentItem(); up; up = up->parentItem())
                         if (auto* w = dynamic_cast<QGraphicsWidget*>(up);
-                            w && w->objectName().startsWith(QStringLiteral("kd-follow-")))
-                            ADD_FAILURE() << "a word broken: " << text->text().toStdString();
+                            w && (w->objectName().startsWith(QStringLiteral("kd-follow-"))
+                                  || w->objectName().startsWith(QStringLiteral("kd-filter-"))
+                                  || w->objectName().startsWith(QStringLiteral("kd-dial-"))))
+                            ADD_FAILURE() << "a word broken in " << w->objectName().toStdString() << ": "
+                                          << text->text().toStdString();
                 }
             }
         }
