@@ -10,7 +10,7 @@
 #include "app/features/simulators/sims/reaction_time/model/rt_controller.h"
 #include "app/features/simulators/sims/reaction_time/view/rt_path_painter.h"
 #include "platform/ui/layout/linear_box.h"
-#include "platform/ui/layout/retired_parts.h"
+#include "platform/ui/layout/slot.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/paint/painter_view.h"
@@ -161,6 +161,7 @@ RtPathView::RtPathView(RtController& controller, BioLabScreen::TextSizes sizes, 
     , m_compact(compact)
 {
     setObjectName(QStringLiteral("rt-path-view"));
+    m_slot = adopted(new ui::Slot);
     connect(&controller, &RtController::rebuilt, this, [this] {
         if (key() != m_key)
             rebuild();
@@ -209,22 +210,18 @@ void RtPathView::rebuild()
     if (!m_controller)
         return;
     // A new route starts its text from the top; a new times line or badge keeps the place.
-    m_scroll.startLayout(m_content && m_controller->pathReflex() == m_reflex);
+    m_scroll.startLayout(m_builds > 0 && m_controller->pathReflex() == m_reflex);
     m_reflex = m_controller->pathReflex();
     m_key = key();
     ++m_builds;
-    if (m_content) {
-        release(m_content);
-        m_retired.retire(m_content);
-    }
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Stretch);
     row->addFlex(drawingCard(), 1);
     row->addSpacing(7);
     row->add(new ui::SizedBox(QSizeF(m_compact ? 200 : 220, -1), sidePanel()));
-    m_content = adopted(row);
-    tellControls(m_content);
-    relayout();
+    // The slot swaps the new layout in once no control of the old one is pressed.
+    m_slot->setChild(row);
+    tellControls(row);
     m_scroll.restore();
 }
 
@@ -375,13 +372,12 @@ QGraphicsWidget* RtPathView::sidePanel()
 
 QSizeF RtPathView::measureContent(QSizeF constraint) const
 {
-    return m_content ? measure(m_content, constraint) : QSizeF(0, 0);
+    return measure(m_slot, constraint);
 }
 
 void RtPathView::arrange(const QRectF& content)
 {
-    if (m_content)
-        place(m_content, content);
+    place(m_slot, content);
 }
 
 }  // namespace zirvel::reaction_time

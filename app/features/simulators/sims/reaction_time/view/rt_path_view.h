@@ -15,12 +15,12 @@
 #include "app/features/simulators/sims/reaction_time/model/rt_path.h"
 #include "app/features/simulators/sims/reaction_time/view/rt_path_painter.h"
 #include "platform/ui/layout/layout_box.h"
-#include "platform/ui/layout/retired_parts.h"
 
 #include <QPointer>
 
 namespace platform::ui {
 class PainterView;
+class Slot;
 }
 
 namespace zirvel::reaction_time {
@@ -60,15 +60,12 @@ private:
     QPointer<RtController> m_controller;
     BioLabScreen::TextSizes m_sizes;
     bool m_compact;
-    QGraphicsWidget* m_content = nullptr;
+    platform::ui::Slot* m_slot = nullptr;
     QPointer<platform::ui::PainterView> m_drawing;
     QString m_key;
     bool m_reflex = false;
     int m_builds = 0;
     BioKeptScroll m_scroll;
-    // The parts replaced, deleted after the event that replaced them (a tap on a pill or on the
-    // replay button inside them).
-    platform::ui::RetiredParts m_retired;
 };
 
 }  // namespace zirvel::reaction_time

@@ -34,6 +34,8 @@ const QPointF kPartnerReleased(117.5, 10.0);
 const QPointF kLearner(100, kRtFingerY);
 const QRectF kCoverBox(QPointF(53, 0), QPointF(147, 210));
 
+bool g_keepStageParts = true;
+
 QPainterPath line(QPointF a, QPointF b)
 {
     QPainterPath p(a);
@@ -159,7 +161,11 @@ void ruler(QPainter& p, const BioKitLook& look, double fallCm, double scale)
     const int step = rtTickStep(scale);
     const double tickWidth = rtTickWidth(scale);
     p.save();
-    p.translate(83, rtRulerZeroY(fallCm));
+    // The ruler stands on whole device pixels (at most half a pixel from its place), so that its
+    // kept picture is blitted on every frame of a fall instead of being made again.
+    const QTransform toDevice = p.transform();
+    const QPointF at = toDevice.map(QPointF(83, rtRulerZeroY(fallCm)));
+    p.translate(toDevice.inverted().map(QPointF(std::round(at.x()), std::round(at.y()))));
     bio::bkCached(p, look,
                   QStringLiteral("rt-ruler|%1|%2").arg(step).arg(std::lround(tickWidth * 100)),
                   [step, tickWidth](QPainter& q, const BioKitLook& l) { rulerBody(q, l, step, tickWidth); });
@@ -215,6 +221,11 @@ void distractor(QPainter& p, QSizeF size, double t, double scale)
 
 }  // namespace
 
+void rtKeepStageParts(bool keep)
+{
+    g_keepStageParts = keep;
+}
+
 bool RtStagePainter::shouldRepaint(const Painter& old) const
 {
     const auto* before = dynamic_cast<const RtStagePainter*>(&old);
@@ -235,30 +246,48 @@ void RtStagePainter::paint(QPainter& p, QSizeF size) const
     p.scale(g.scale, g.scale);
 
     const double left = std::floor(std::max(-g.origin.x() / g.scale - 4, -114.14));
-    const Desk& d = desk(left);
-    bio::bkFill(p, look, d.body, kWood);
-    bio::bkFill(p, look, d.band, 0xFFE9CF92);
-    bio::bkStroke(p, look, d.shine, bio::bkA(0xFFFFFFFF, 0.6), 2, bio::bk_style::round);
-    bio::bkInk(p, look, d.seam, 1.2, 0.35);
-    bio::bkInk(p, look, d.edge, 2.4, 1.0, bio::bk_style::roundJoin);
-
     const QPointF partner = m_in.released ? kPartnerReleased : kPartnerHolding;
-    if (!m_in.covered) {
-        place(p, look, bio::paintBhHandPinchBack, partner, true);
-        if (m_in.released)
-            place(p, look, bio::paintBhHandPinchFront, partner, true);
-    }
-    place(p, look, m_in.caught ? bio::paintBhHandCaughtBack : bio::paintBhHandReadyBack, kLearner, false);
-    if (!m_in.covered) {
-        if (m_in.released && !m_in.caught && m_in.fallCm > 0 && m_in.fallCm < 100)
+    const bool released = m_in.released;
+    const bool caught = m_in.caught;
+    const bool covered = m_in.covered;
+    // What lies under the ruler (the desk, the partner's hand, the back of the learner's hand) and
+    // what lies over it (the front of the learner's hand, or the cover) stand still while the ruler
+    // falls: each is kept as one picture, so a frame of a fall blits them around the moving ruler.
+    const auto under = [=](QPainter& q, const BioKitLook& l) {
+        const Desk& d = desk(left);
+        bio::bkFill(q, l, d.body, kWood);
+        bio::bkFill(q, l, d.band, 0xFFE9CF92);
+        bio::bkStroke(q, l, d.shine, bio::bkA(0xFFFFFFFF, 0.6), 2, bio::bk_style::round);
+        bio::bkInk(q, l, d.seam, 1.2, 0.35);
+        bio::bkInk(q, l, d.edge, 2.4, 1.0, bio::bk_style::roundJoin);
+        if (!covered) {
+            place(q, l, bio::paintBhHandPinchBack, partner, true);
+            if (released)
+                place(q, l, bio::paintBhHandPinchFront, partner, true);
+        }
+        place(q, l, caught ? bio::paintBhHandCaughtBack : bio::paintBhHandReadyBack, kLearner, false);
+    };
+    const auto over = [=](QPainter& q, const BioKitLook& l) {
+        if (covered)
+            cover(q, l);
+        place(q, l, caught ? bio::paintBhHandCaughtFront : bio::paintBhHandReadyFront, kLearner, false);
+    };
+    const QString state = QStringLiteral("%1%2%3|%4").arg(int(released)).arg(int(caught)).arg(int(covered)).arg(left);
+    if (g_keepStageParts)
+        bio::bkCached(p, look, QStringLiteral("rt-stage-under|") + state, under);
+    else
+        under(p, look);
+    if (!covered) {
+        if (released && !caught && m_in.fallCm > 0 && m_in.fallCm < 100)
             trail(p, look, m_in.fallCm);
         ruler(p, look, m_in.fallCm, g.scale);
-        if (!m_in.released)
+        if (!released)
             place(p, look, bio::paintBhHandPinchFront, partner, true);
-    } else {
-        cover(p, look);
     }
-    place(p, look, m_in.caught ? bio::paintBhHandCaughtFront : bio::paintBhHandReadyFront, kLearner, false);
+    if (g_keepStageParts)
+        bio::bkCached(p, look, QStringLiteral("rt-stage-over|") + state, over);
+    else
+        over(p, look);
     if (m_in.caught && !m_in.covered)
         bio::bkStroke(p, look, catchLine(), kRed, 2, bio::bk_style::butt);
     if (rtShowsMotion(m_in.fallCm, m_in.released, m_in.caught, m_in.covered))

@@ -20,6 +20,10 @@ struct RtStageInput {
     bool operator==(const RtStageInput&) const = default;
 };
 
+// Whether the still parts around the ruler are kept as pictures (on by default; off, they are drawn
+// in full every time, for tests that hold the two alike).
+void rtKeepStageParts(bool keep);
+
 class RtStagePainter : public platform::ui::Painter {
 public:
     explicit RtStagePainter(RtStageInput input)

@@ -1,6 +1,7 @@
 #include "../shipped_language.h"
 #include "../sim_screen_host.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
+#include "app/features/simulators/sims/bio_common/view/bio_sim_kit.h"
 #include "app/features/simulators/sims/reaction_time/model/rt_controller.h"
 #include "app/features/simulators/sims/reaction_time/view/rt_path_view.h"
 #include "platform/app/random.h"
@@ -27,6 +28,7 @@ struct PathHost : SimScreenOf<RtPathView> {
     std::vector<std::function<void()>> drawn;
     std::unique_ptr<RtController> c;
     RtPathView* view = nullptr;
+    QGraphicsWidget* shrinking = nullptr;  // the shrinking frame around the view, when there is one
 
     PathHost()
     {
@@ -41,8 +43,16 @@ struct PathHost : SimScreenOf<RtPathView> {
     ~PathHost()
     {
         // The view goes before the lab it reads.
-        delete view;
+        delete (shrinking ? shrinking : static_cast<QGraphicsWidget*>(view));
         view = screen = nullptr;
+    }
+    // The view in the biology frame's shrinking host, as a window too small for the lab shows
+    // it: laid out at the frame's least size and scaled down, its controls compact.
+    void openFramed(QSizeF window)
+    {
+        c->openPath();
+        view = new RtPathView(*c, kSizes, true);
+        shrinking = show(new BioCompact(view), window);
     }
     void openAt(QSizeF size, bool compact = false)
     {
@@ -216,6 +226,34 @@ TEST(RtPathViewTest, TheBadgeTheLearnersMeanAndTheEarStart)
     }
 }
 
+// A new layout that comes while a button is held (the route ends and the done badge appears under
+// a pressed replay button) waits for the release, so the tap lands.
+TEST(RtPathViewTest, ATapHeldWhileTheViewChangesStillLands)
+{
+    PathHost x;
+    x.c->tasks().nextTask();
+    x.c->tasks().nextTask();
+    x.openAt({1100, 560});
+    x.playToTheEnd();
+    x.tap(QStringLiteral("rt-path-1"));
+    while (x.c->pathProgress() < 0.9)
+        x.frame();
+    auto* replay = x.find(QStringLiteral("rt-path-replay"));
+    ASSERT_TRUE(replay);
+    QGraphicsView& window = x.SimScreenHost::view;
+    const QPoint at = window.mapFromScene(replay->mapToScene(replay->rect().center()));
+    QTest::mousePress(window.viewport(), Qt::LeftButton, {}, at);
+    x.playToTheEnd();
+    ASSERT_TRUE(x.c->tasks().taskDone());
+    const int builds = x.view->buildCount();
+    QTest::mouseRelease(window.viewport(), Qt::LeftButton, {}, at);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(x.c->pathAnimating()) << "the replay was lost with the old layout";
+    EXPECT_EQ(x.view->input().progress, 0);
+    EXPECT_TRUE(x.shows("rt-path-done"));
+    EXPECT_EQ(x.view->buildCount(), builds);
+}
+
 // In every language, at the body sizes of a full and a small window and of a zoomed compact one,
 // on both routes: no text is cut or breaks a word, the pills keep clear of the close button, and
 // the labels stay inside the drawing, clear of one another, of the top bar and of the note.
@@ -224,14 +262,19 @@ TEST(RtPathViewTest, EveryLanguageFitsAndTheLabelsKeepClear)
     struct Case {
         QSizeF size;
         bool compact;
+        bool framed = false;
     };
     for (const char* code : kShippedLanguageCodes) {
         ShippedLanguage language(code);
-        for (const Case& k : {Case{{1200, 560}, false}, Case{{800, 330}, false}, Case{{560, 250}, true}}) {
+        for (const Case& k : {Case{{1200, 560}, false}, Case{{800, 330}, false}, Case{{560, 250}, true}, Case{{480, 280}, true, true}}) {
             for (const bool reflex : {false, true}) {
-                SCOPED_TRACE(testing::Message() << code << " " << k.size.width() << " reflex " << reflex);
+                SCOPED_TRACE(testing::Message() << code << " " << k.size.width() << (k.framed ? " framed" : "") << " reflex "
+                                                  << reflex);
                 PathHost x;
-                x.openAt(k.size, k.compact);
+                if (k.framed)
+                    x.openFramed(k.size);
+                else
+                    x.openAt(k.size, k.compact);
                 if (reflex)
                     x.tap(QStringLiteral("rt-path-1"));
                 QCoreApplication::processEvents();
@@ -242,6 +285,8 @@ TEST(RtPathViewTest, EveryLanguageFitsAndTheLabelsKeepClear)
                 const QGraphicsWidget* note = x.find(QStringLiteral("rt-path-slow"));
                 ASSERT_TRUE(card && close && pills && note);
                 EXPECT_FALSE(pills->sceneBoundingRect().intersects(close->sceneBoundingRect()));
+                if (k.framed)
+                    EXPECT_TRUE(dynamic_cast<const BioButton&>(*close).compact()) << "the frame shrinks the view";
                 const QRectF cardBox = card->sceneBoundingRect();
                 std::vector<QRectF> boxes;
                 for (int i = 0; i < 8; ++i)

@@ -1,5 +1,8 @@
 #include "app/features/simulators/sims/reaction_time/view/rt_stage_painter.h"
 
+#include "../sim_screen_host.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
+#include "platform/ui/paint/cache_registry.h"
 #include "platform/ui/paint/recording_device.h"
 
 #include <QPainter>
@@ -84,6 +87,35 @@ TEST(RtStagePainter, TicksFollowTheScaleAndTheDistractorDotsItsClock)
     EXPECT_TRUE(a.shouldRepaint(RtStagePainter({0, false, false, false, 1.3, 84})));
     // A painter lower than the chips' room still draws without failing.
     draw(RtStagePainter::preview(), QSize(120, 20));
+}
+
+
+// The still parts around the ruler kept as pictures look like the stage drawn in full, in every
+// state of a try, placed off whole pixels and at a small size; and a frame of a fall makes no new
+// picture: it blits the kept ones around the moving ruler.
+TEST(RtStagePainter, TheKeptStillPartsLookLikeTheStageDrawnInFull)
+{
+    platform::ui::CacheRegistry::clearAll();
+    struct Case {
+        RtStageInput in;
+        QSizeF size;
+        QPointF offset;
+    } cases[] = {{{.fallCm = 0}, {400, 574}, {0, 0}},
+                 {{.fallCm = 23.5, .released = true, .distractT = 1.3, .stageTop = 84}, {400, 574}, {0.4, 0.7}},
+                 {{.fallCm = 17, .released = true, .caught = true}, {240, 330}, {0.5, 0.25}},
+                 {{.fallCm = 8, .released = true, .covered = true, .stageTop = 84}, {400, 574}, {0, 0}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.in.fallCm << " at " << c.size.width());
+        EXPECT_LE(keptPartsDifference(RtStagePainter(c.in), c.size, c.offset, rtKeepStageParts, 2), 2);
+    }
+    RtStageInput fall{.fallCm = 10, .released = true};
+    paintedWithKeeping(RtStagePainter(fall), {400, 574}, {0, 0}, rtKeepStageParts, true);
+    const int renders = bio::bkPictureImageRenders();
+    for (double cm : {12.0, 15.5, 21.0}) {
+        fall.fallCm = cm;
+        paintedWithKeeping(RtStagePainter(fall), {400, 574}, {0, 0}, rtKeepStageParts, true);
+    }
+    EXPECT_EQ(bio::bkPictureImageRenders(), renders);
 }
 
 }  // namespace
