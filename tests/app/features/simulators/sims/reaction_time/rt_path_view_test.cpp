@@ -98,9 +98,11 @@ struct PathHost : SimScreenOf<RtPathView> {
     }
     int legendRows() const
     {
+        // One list of the scene's items: each call of items() builds a new one.
+        const QList<QGraphicsItem*> items = scene.items();
         int rows = 0;
         for (const RtLegendRow& row : rtPathLegend(c->pathReflex()))
-            rows += int(std::any_of(scene.items().begin(), scene.items().end(), [&](QGraphicsItem* item) {
+            rows += int(std::any_of(items.begin(), items.end(), [&](QGraphicsItem* item) {
                 auto* t = dynamic_cast<FitText*>(item);
                 return t && t->isVisible() && t->text() == row.text;
             }));
