@@ -3,6 +3,7 @@
 #include "app/features/simulators/sims/bio_common/model/bio_format.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/membrane/view/bm_screen.h"
+#include "app/features/simulators/sims/sim_kits.h"
 
 #include <QCoreApplication>
 
@@ -53,6 +54,7 @@ TEST(BmScreenTest, EachSlugOpensItsTabWithItsPictures)
 // The catalogue's three membrane records open through the dispatcher, each on its own tab.
 TEST(BmScreenTest, TheCatalogueRecordsOpenOnTheirTabs)
 {
+    ASSERT_TRUE(registerSimulatorKits().isEmpty());
     const std::vector<Simulator> records = shippedBioSimulators("bio_membrane");
     ASSERT_EQ(records.size(), 3u);
     const BmTab tabs[] = {BmTab::diffusion, BmTab::osmosis, BmTab::potato};
