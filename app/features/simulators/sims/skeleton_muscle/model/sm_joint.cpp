@@ -12,7 +12,7 @@ double SmRange::clamp(double x) const
     return std::clamp(x, min, max);
 }
 
-const SmRange& SmJointSpec::range(SmMove move) const
+const SmRange& SmJointTraits::range(SmMove move) const
 {
     switch (move) {
     case SmMove::flex:
@@ -25,10 +25,10 @@ const SmRange& SmJointSpec::range(SmMove move) const
     return twist;
 }
 
-const SmJointSpec& smJointSpec(SmJoint type)
+const SmJointTraits& smJointTraits(SmJoint type)
 {
     // flex, side, twist, little, slides; in the order of SmJoint
-    static const SmJointSpec specs[kSmJointCount] = {
+    static const SmJointTraits traits[kSmJointCount] = {
         {{-50, 170}, {-30, 170}, {-70, 70}, false, false},  // ball
         {{0, 145}, {0, 0}, {0, 0}, false, false},           // hinge
         {{0, 0}, {0, 0}, {-75, 75}, false, false},          // pivot
@@ -38,7 +38,7 @@ const SmJointSpec& smJointSpec(SmJoint type)
         {{-6, 6}, {-6, 6}, {-4, 4}, true, false},           // disc
         {{0, 0}, {0, 0}, {0, 0}, false, false},             // suture
     };
-    return specs[int(type)];
+    return traits[int(type)];
 }
 
 QString SmStop::label() const
@@ -82,7 +82,7 @@ void SmJointModel::reset()
 
 double SmJointModel::attempt(SmMove move, double target)
 {
-    const SmRange& range = spec().range(move);
+    const SmRange& range = traits().range(move);
     const double taken = range.clamp(target);
     m_angles[std::size_t(move)] = taken;
     const double over = target - taken;
@@ -95,9 +95,9 @@ double SmJointModel::attempt(SmMove move, double target)
     }
     if (impossible)
         return taken;
-    const double threshold = spec().little ? 2 : 10;
+    const double threshold = traits().little ? 2 : 10;
     if (std::abs(taken) >= threshold)
-        m_statuses[std::size_t(move)] = spec().little ? SmMoveStatus::little : SmMoveStatus::moves;
+        m_statuses[std::size_t(move)] = traits().little ? SmMoveStatus::little : SmMoveStatus::moves;
     return taken;
 }
 

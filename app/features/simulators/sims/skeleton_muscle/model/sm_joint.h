@@ -28,14 +28,14 @@ struct SmRange {
     bool exists() const { return max - min > 0.01; }
 };
 
-struct SmJointSpec {
+struct SmJointTraits {
     SmRange flex, side, twist;
     bool little = false;   // moves only a little (judged at 2° and reported as little)
     bool slides = false;   // slides instead of turning
     const SmRange& range(SmMove move) const;
 };
 
-const SmJointSpec& smJointSpec(SmJoint type);
+const SmJointTraits& smJointTraits(SmJoint type);
 
 struct SmStop {
     SmMove move = SmMove::flex;
@@ -56,7 +56,7 @@ public:
     double stopAge() const { return m_stopAge; }
     // The stop while it is still current.
     std::optional<SmStop> currentStop() const;
-    const SmJointSpec& spec() const { return smJointSpec(m_type); }
+    const SmJointTraits& traits() const { return smJointTraits(m_type); }
     double hingeAngle() const { return angle(SmMove::flex); }
     bool allTried() const;
     std::optional<int> axesFound() const;

@@ -36,7 +36,7 @@ bool SmJointDrag::update(QPointF position, double deltaX, const SmJointLayout& l
                          SmView view)
 {
     const SmMove move = smDraggedMove(view);
-    if (joint.spec().slides) {
+    if (joint.traits().slides) {
         // A horizontal drag of 0.14 R slides the bone by 8.
         m_glideSum += deltaX;
         joint.attempt(move, m_dragAngle + m_glideSum / (0.14 * layout.radius) * 8);

@@ -375,10 +375,10 @@ double SmJointPainter::lowerLength(const SmJointLayout& layout) const
 std::optional<double> SmJointPainter::ghostAngle() const
 {
     const SmMove move = smDraggedMove(view);
-    const SmJointSpec& spec = smJointSpec(type);
-    if (!stop || stop->move != move || spec.slides || type == SmJoint::suture)
+    const SmJointTraits& traits = smJointTraits(type);
+    if (!stop || stop->move != move || traits.slides || type == SmJoint::suture)
         return std::nullopt;
-    const SmRange& range = spec.range(move);
+    const SmRange& range = traits.range(move);
     const double base = stop->impossible ? 0 : stop->dir < 1 ? range.min : range.max;
     return base + stop->dir * 22;
 }
@@ -389,7 +389,7 @@ std::optional<QPointF> SmJointPainter::handleAt(const SmJointLayout& layout) con
         return std::nullopt;
     const double theta = shown() * kDeg;
     const double r = layout.radius;
-    if (smJointSpec(type).slides)
+    if (smJointTraits(type).slides)
         return layout.center + QPointF(shown() / 8 * 0.14 * r, 0.3 * r);
     if (type == SmJoint::disc)
         return layout.center + 0.3 * r * QPointF(std::sin(theta), std::cos(theta));
@@ -520,13 +520,13 @@ void SmJointPainter::paint(QPainter& p, QSizeF size) const
         return;
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    const SmJointSpec& spec = smJointSpec(type);
-    const SmRange& range = spec.range(smDraggedMove(view));
+    const SmJointTraits& traits = smJointTraits(type);
+    const SmRange& range = traits.range(smDraggedMove(view));
     const double theta = shown();
 
     // The range the view allows, or the marks of a move the joint does not have: the same for a
     // type, view and stage size, kept as a picture.
-    if (!spec.slides) {
+    if (!traits.slides) {
         const QString rangeKey = QStringLiteral("sm-range/%1/%2/%3x%4")
                                      .arg(int(type))
                                      .arg(int(view))
@@ -587,7 +587,7 @@ void SmJointPainter::paint(QPainter& p, QSizeF size) const
     const auto lower = [&] {
         if (type == SmJoint::suture) {
             bioKitPlace(p, look, layout.center, [&](QPainter& q, const BioKitLook&) { paintLower(q, length); }, s);
-        } else if (spec.slides) {
+        } else if (traits.slides) {
             bioKitPlace(p, look, layout.center + QPointF(theta / 8 * 0.14 * r, 0),
                         [&](QPainter& q, const BioKitLook&) { paintLower(q, length); }, s);
         } else {
@@ -624,7 +624,7 @@ void SmJointPainter::paint(QPainter& p, QSizeF size) const
     }
 
     if (const std::optional<QPointF> at = handleAt(layout)) {
-        if (!spec.slides && type != SmJoint::disc && std::abs(twist) > 3) {
+        if (!traits.slides && type != SmJoint::disc && std::abs(twist) > 3) {
             QPainterPath sweep;
             const QRectF box(*at - QPointF(0.25 * r, 0.1 * r), QSizeF(0.5 * r, 0.2 * r));
             const double sign = twist > 0 ? 1 : -1;

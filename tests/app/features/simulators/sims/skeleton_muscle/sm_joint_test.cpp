@@ -74,7 +74,7 @@ TEST_F(SmJointModelTest, EveryTypeFindsItsAxesOnceAllThreeMovesAreTried)
             EXPECT_FALSE(m.axesFound().has_value());
             EXPECT_EQ(smAxesText(m), u("Тэнхлэг: ?"));
             // Well inside a range that exists, or a clear push against one that does not.
-            const SmRange& r = m.spec().range(move);
+            const SmRange& r = m.traits().range(move);
             m.attempt(move, r.exists() ? r.max * 0.9 + 0.01 : 10);
         }
         ASSERT_TRUE(m.allTried()) << int(type);

@@ -49,11 +49,11 @@ QJsonObject peer()
         const SmArmGeom g = smArmGeom(angle);
         muscles.append(QJsonObject{{"angle", angle}, {"biceps", g.bicepsLength()}, {"triceps", g.tricepsLength()}});
     }
-    const QJsonObject ranges{{"hingeFlexMax", smJointSpec(SmJoint::hinge).flex.max},
-                             {"ellipsoidFlexMax", smJointSpec(SmJoint::ellipsoid).flex.max},
-                             {"ellipsoidFlexMin", smJointSpec(SmJoint::ellipsoid).flex.min},
-                             {"ballFlexMax", smJointSpec(SmJoint::ball).flex.max},
-                             {"ballFlexMin", smJointSpec(SmJoint::ball).flex.min}};
+    const QJsonObject ranges{{"hingeFlexMax", smJointTraits(SmJoint::hinge).flex.max},
+                             {"ellipsoidFlexMax", smJointTraits(SmJoint::ellipsoid).flex.max},
+                             {"ellipsoidFlexMin", smJointTraits(SmJoint::ellipsoid).flex.min},
+                             {"ballFlexMax", smJointTraits(SmJoint::ball).flex.max},
+                             {"ballFlexMin", smJointTraits(SmJoint::ball).flex.min}};
     const QJsonObject input{{"lever", lever}, {"muscles", muscles}, {"ranges", ranges}};
     bool ok = false;
     const QStringList lines = test_support::runPeerLines(
