@@ -5,6 +5,7 @@
 #include "app/core/widgets/kit_icon.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/bio_common/view/bio_lab_screen.h"
+#include "app/features/simulators/sims/bio_common/view/bio_parts.h"
 #include "app/features/simulators/sims/bio_common/view/bio_readable.h"
 #include "app/features/simulators/sims/common/view/sim_controls.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
@@ -109,6 +110,23 @@ double bioTaskStripHeight(const BioTaskCycle& cycle, double columnHeight)
 {
     const BioTaskCycleLook& look = cycle.look();
     return std::clamp(columnHeight * look.stripShare, look.stripMin, look.stripMax);
+}
+
+QGraphicsWidget* bioTaskBottomBar(BioTaskCycle& cycle, bool compact, const BioTaskBarParts& parts)
+{
+    QGraphicsWidget* message = nullptr;
+    if (cycle.tasksOn()) {
+        const double size = parts.compactTextSize;
+        message = bioTaskStrip(cycle, compact ? BioTaskLook{size, size, size, size, size} : BioTaskLook{}, compact);
+    } else {
+        message = bioBarMessageBox(parts.ownMessage(), false, compact);
+    }
+    QGraphicsWidget* button = bioTaskNextButton(cycle, parts.nextFontSize);
+    if (!button && parts.ownButton)
+        button = parts.ownButton();
+    if (!button)
+        return message;
+    return new BioBarRow(message, button, parts.buttonWidth);
 }
 
 }  // namespace zirvel

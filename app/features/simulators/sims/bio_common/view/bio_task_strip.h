@@ -10,6 +10,7 @@
 #include "app/features/simulators/sims/bio_common/view/bio_task_bar.h"
 
 #include <QStringList>
+#include <functional>
 
 class QGraphicsWidget;
 
@@ -35,6 +36,19 @@ double bioTaskStripHeight(const BioTaskCycle& cycle, double columnHeight);
 // The strip's part of a lab's layout key: while the tasks are open, the strip's text and the open
 // task's hint, so that the screen is laid out again when either changes.
 void bioAddTaskStripKey(QStringList& parts, const BioTaskCycle& cycle);
+
+// The bottom bar of a lab on the task cycle: the task strip while the tasks are open (its texts
+// at `compactTextSize` in the compact layout), else the lab's own message row in the bar's
+// message box; beside it the next button once the task is met, else the lab's own button, if it
+// has one (without either the message takes the whole bar).
+struct BioTaskBarParts {
+    double compactTextSize = 12.5;
+    std::function<QGraphicsWidget*()> ownMessage;
+    double nextFontSize = 11;
+    std::function<QGraphicsWidget*()> ownButton;
+    std::function<double(double barWidth)> buttonWidth;
+};
+QGraphicsWidget* bioTaskBottomBar(BioTaskCycle& cycle, bool compact, const BioTaskBarParts& parts);
 
 // A lab screen on the task cycle: a change that keeps the layout key renews every live part in
 // place (the pictures, the value texts and the kept parts).

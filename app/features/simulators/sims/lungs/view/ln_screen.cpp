@@ -1037,36 +1037,36 @@ QGraphicsWidget* BioLungsSimulator::smokeControls(double row, double gap)
 
 QGraphicsWidget* BioLungsSimulator::bottomBar()
 {
-    LnController& c = *m_controller;
-    BioTaskCycle& tasks = c.tasks();
     const bool small = compact();
-    QGraphicsWidget* message = nullptr;
-    if (tasks.tasksOn()) {
-        const BioTaskLook look = small ? BioTaskLook{12.5, 12.5, 12.5, 12.5, 12.5} : BioTaskLook{};
-        message = bioTaskStrip(tasks, look, small);
-    } else {
-        auto* row = new ui::Row;
-        row->setCrossAlign(ui::CrossAlign::Center);
-        row->add(kitIcon(KitIcon::infoOutline, 18, kBlue));
-        row->addSpacing(7);
-        auto* text = simBarText(c.hint(), AppText::body(textSize(11.5), {.color = AppColors::ink, .weight = 800}), 3,
-                                minSize(8.5), 1, QStringLiteral("ln-hint"));
-        live(text, [this] { return m_controller->hint(); });
-        row->addFlex(text, 1);
-        message = bioBarMessageBox(row, false, small);
-    }
-    QGraphicsWidget* next = bioTaskNextButton(tasks, textSize(12));
-    if (!next) {
-        const QString label = c.actionLabel();
-        next = new BioButton({.label = label,
-                              .onTap = [this] { m_controller->action(); },
-                              .background = kYellow,
-                              .fontSize = textSize(12.5),
-                              .maxLines = label.contains(QChar(' ')) ? 2 : 1,
-                              .key = QStringLiteral("ln-action"),
-                              .wholeWords = true});
-    }
-    return new BioBarRow(message, next, [](double width) { return std::min(width * 0.3, 112.0); });
+    return bioTaskBottomBar(
+        m_controller->tasks(), small,
+        {.compactTextSize = 12.5,
+         .ownMessage =
+             [this] {
+                 auto* row = new ui::Row;
+                 row->setCrossAlign(ui::CrossAlign::Center);
+                 row->add(kitIcon(KitIcon::infoOutline, 18, kBlue));
+                 row->addSpacing(7);
+                 auto* text = simBarText(m_controller->hint(),
+                                         AppText::body(textSize(11.5), {.color = AppColors::ink, .weight = 800}), 3,
+                                         minSize(8.5), 1, QStringLiteral("ln-hint"));
+                 live(text, [this] { return m_controller->hint(); });
+                 row->addFlex(text, 1);
+                 return row;
+             },
+         .nextFontSize = textSize(12),
+         .ownButton =
+             [this] {
+                 const QString label = m_controller->actionLabel();
+                 return new BioButton({.label = label,
+                                       .onTap = [this] { m_controller->action(); },
+                                       .background = kYellow,
+                                       .fontSize = textSize(12.5),
+                                       .maxLines = label.contains(QChar(' ')) ? 2 : 1,
+                                       .key = QStringLiteral("ln-action"),
+                                       .wholeWords = true});
+             },
+         .buttonWidth = [](double width) { return std::min(width * 0.3, 112.0); }});
 }
 
 }  // namespace zirvel

@@ -541,30 +541,27 @@ QRectF BioNerveReflexSimulator::clearOfBadges(const QGraphicsItem* in, QGraphics
 
 QGraphicsWidget* BioNerveReflexSimulator::bottomBar()
 {
-    NrController& c = *m_controller;
-    BioTaskCycle& tasks = c.tasks();
     const bool small = compact();
-    QGraphicsWidget* message = nullptr;
-    if (tasks.tasksOn()) {
-        const BioTaskLook look = small ? BioTaskLook{12.1, 12.1, 12.1, 12.1, 12.1} : BioTaskLook{};
-        message = bioTaskStrip(tasks, look, small);
-    } else {
-        const NrHint hint = c.hint();
-        auto* row = new ui::Row;
-        row->setCrossAlign(ui::CrossAlign::Center);
-        row->add(kitIcon(hint.success ? KitIcon::checkCircle : KitIcon::infoOutline, 18,
-                         hint.success ? kGreen : kBlue));
-        row->addSpacing(6);
-        auto* text = simBarText(hint.text, AppText::body(small ? 12.1 : 11, {.color = AppColors::ink, .weight = 800}),
-                                3, small ? 12.1 : 8, 1, QStringLiteral("nr-hint"));
-        live(text, [this] { return m_controller->hint().text; });
-        row->addFlex(text, 1);
-        message = bioBarMessageBox(row, false, small);
-    }
-    QGraphicsWidget* next = bioTaskNextButton(tasks, small ? 12.1 : 11);
-    if (!next)
-        return message;
-    return new BioBarRow(message, next, [small](double width) { return std::min(width * 0.26, small ? 120.0 : 112.0); });
+    return bioTaskBottomBar(
+        m_controller->tasks(), small,
+        {.compactTextSize = 12.1,
+         .ownMessage =
+             [this, small] {
+                 const NrHint hint = m_controller->hint();
+                 auto* row = new ui::Row;
+                 row->setCrossAlign(ui::CrossAlign::Center);
+                 row->add(kitIcon(hint.success ? KitIcon::checkCircle : KitIcon::infoOutline, 18,
+                                  hint.success ? kGreen : kBlue));
+                 row->addSpacing(6);
+                 auto* text = simBarText(hint.text,
+                                         AppText::body(small ? 12.1 : 11, {.color = AppColors::ink, .weight = 800}), 3,
+                                         small ? 12.1 : 8, 1, QStringLiteral("nr-hint"));
+                 live(text, [this] { return m_controller->hint().text; });
+                 row->addFlex(text, 1);
+                 return row;
+             },
+         .nextFontSize = small ? 12.1 : 11,
+         .buttonWidth = [small](double width) { return std::min(width * 0.26, small ? 120.0 : 112.0); }});
 }
 
 // ---- Preview ----

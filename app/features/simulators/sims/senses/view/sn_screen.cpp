@@ -989,42 +989,39 @@ QGraphicsWidget* BioSensesSimulator::earControls()
 
 QGraphicsWidget* BioSensesSimulator::strip()
 {
-    SnController& c = *m_controller;
-    BioTaskCycle& tasks = c.tasks();
     const bool small = compact();
-    QGraphicsWidget* message = nullptr;
-    if (tasks.tasksOn()) {
-        const BioTaskLook look = small ? BioTaskLook{12, 12, 12, 12, 12} : BioTaskLook{};
-        message = bioTaskStrip(tasks, look, small);
-    } else {
-        const auto goalIcon = [](bool reached) { return reached ? KitIcon::checkCircle : KitIcon::infoOutline; };
-        const auto goalColour = [](bool reached) { return reached ? kGreen : kBlue; };
-        auto* row = new ui::Row;
-        row->setCrossAlign(ui::CrossAlign::Center);
-        auto* goal = new KitIconView(goalIcon(c.goalReached()), 18, goalColour(c.goalReached()));
-        goal->setObjectName(QStringLiteral("sn-goal"));
-        keepRenewed(goal, [this, goal, goalIcon, goalColour] {
-            const bool reached = m_controller->goalReached();
-            goal->setIcon(goalIcon(reached));
-            goal->setColor(goalColour(reached));
-        });
-        row->add(goal);
-        row->addSpacing(6);
-        auto* text = simBarText(c.modeHint(), AppText::body(textSize(11), {.color = AppColors::ink, .weight = 800}), 3,
-                                minSize(8.5), 1, QStringLiteral("sn-hint"));
-        // Set as a new text, not in place: a sentence needing another line lays out the strip.
-        keepRenewed(text, [this, text] { text->setText(m_controller->modeHint()); });
-        row->addFlex(text, 1);
-        row->addSpacing(4);
-        row->add(new SimReadableIcon(22));
-        auto* tap = new BioReadableTap([this] { return simReadablePage({m_controller->modeHint()}); }, row,
-                                       QStringLiteral("sn-hint-open"));
-        message = bioBarMessageBox(tap, false, small);
-    }
-    QGraphicsWidget* next = bioTaskNextButton(tasks, small ? 12 : 11);
-    if (!next)
-        return message;
-    return new BioBarRow(message, next, [small](double width) { return std::min(width * 0.26, small ? 120.0 : 112.0); });
+    return bioTaskBottomBar(
+        m_controller->tasks(), small,
+        {.compactTextSize = 12,
+         .ownMessage =
+             [this]() -> QGraphicsWidget* {
+                 const auto goalIcon = [](bool reached) { return reached ? KitIcon::checkCircle : KitIcon::infoOutline; };
+                 const auto goalColour = [](bool reached) { return reached ? kGreen : kBlue; };
+                 auto* row = new ui::Row;
+                 row->setCrossAlign(ui::CrossAlign::Center);
+                 const bool reachedNow = m_controller->goalReached();
+                 auto* goal = new KitIconView(goalIcon(reachedNow), 18, goalColour(reachedNow));
+                 goal->setObjectName(QStringLiteral("sn-goal"));
+                 keepRenewed(goal, [this, goal, goalIcon, goalColour] {
+                     const bool reached = m_controller->goalReached();
+                     goal->setIcon(goalIcon(reached));
+                     goal->setColor(goalColour(reached));
+                 });
+                 row->add(goal);
+                 row->addSpacing(6);
+                 auto* text = simBarText(m_controller->modeHint(),
+                                         AppText::body(textSize(11), {.color = AppColors::ink, .weight = 800}), 3,
+                                         minSize(8.5), 1, QStringLiteral("sn-hint"));
+                 // Set as a new text, not in place: a sentence needing another line lays out the strip.
+                 keepRenewed(text, [this, text] { text->setText(m_controller->modeHint()); });
+                 row->addFlex(text, 1);
+                 row->addSpacing(4);
+                 row->add(new SimReadableIcon(22));
+                 return new BioReadableTap([this] { return simReadablePage({m_controller->modeHint()}); }, row,
+                                           QStringLiteral("sn-hint-open"));
+             },
+         .nextFontSize = small ? 12.0 : 11.0,
+         .buttonWidth = [small](double width) { return std::min(width * 0.26, small ? 120.0 : 112.0); }});
 }
 
 }  // namespace zirvel

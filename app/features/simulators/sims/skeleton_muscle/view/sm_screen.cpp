@@ -319,38 +319,38 @@ QGraphicsWidget* BioSkeletonMuscleSimulator::bodyStage()
 
 QGraphicsWidget* BioSkeletonMuscleSimulator::bottomBar()
 {
-    SmController& c = *m_controller;
-    BioTaskCycle& tasks = c.tasks();
     const bool small = compact();
-    QGraphicsWidget* message = nullptr;
-    if (tasks.tasksOn()) {
-        const BioTaskLook look = small ? BioTaskLook{12.5, 12.5, 12.5, 12.5, 12.5} : BioTaskLook{};
-        message = bioTaskStrip(tasks, look, small);
-    } else {
-        auto* row = new ui::Row;
-        row->setCrossAlign(ui::CrossAlign::Center);
-        row->add(kitIcon(KitIcon::infoOutline, 18, AppColors::ink));
-        row->addSpacing(6);
-        auto* text = simBarText(c.hint(), AppText::body(textSize(11.5), {.color = AppColors::ink, .weight = 800}), 3,
-                                minSize(8.5), 1, QStringLiteral("sm-hint"));
-        live(text, [this] { return m_controller->hint(); });
-        row->addFlex(text, 1);
-        message = bioBarMessageBox(row, false, small);
-    }
-    QGraphicsWidget* button = bioTaskNextButton(tasks, small ? 12.5 : 12);
-    if (!button) {
-        const QString label = c.actionLabel();
-        button = new BioButton({.label = label,
-                                .onTap = [this] { m_controller->action(); },
-                                .background = kOrange,
-                                .foreground = AppColors::white,
-                                .fontSize = 12.5,
-                                .maxLines = label.contains(QLatin1Char(' ')) ? 2 : 1,
-                                .key = QStringLiteral("sm-action"),
-                                .wholeWords = true,
-                                .leastSize = 7.5});
-    }
-    return new BioBarRow(message, button, [](double width) { return std::min(width * 0.3, 112.0); });
+    return bioTaskBottomBar(
+        m_controller->tasks(), small,
+        {.compactTextSize = 12.5,
+         .ownMessage =
+             [this] {
+                 auto* row = new ui::Row;
+                 row->setCrossAlign(ui::CrossAlign::Center);
+                 row->add(kitIcon(KitIcon::infoOutline, 18, AppColors::ink));
+                 row->addSpacing(6);
+                 auto* text = simBarText(m_controller->hint(),
+                                         AppText::body(textSize(11.5), {.color = AppColors::ink, .weight = 800}), 3,
+                                         minSize(8.5), 1, QStringLiteral("sm-hint"));
+                 live(text, [this] { return m_controller->hint(); });
+                 row->addFlex(text, 1);
+                 return row;
+             },
+         .nextFontSize = small ? 12.5 : 12.0,
+         .ownButton =
+             [this] {
+                 const QString label = m_controller->actionLabel();
+                 return new BioButton({.label = label,
+                                       .onTap = [this] { m_controller->action(); },
+                                       .background = kOrange,
+                                       .foreground = AppColors::white,
+                                       .fontSize = 12.5,
+                                       .maxLines = label.contains(QLatin1Char(' ')) ? 2 : 1,
+                                       .key = QStringLiteral("sm-action"),
+                                       .wholeWords = true,
+                                       .leastSize = 7.5});
+             },
+         .buttonWidth = [](double width) { return std::min(width * 0.3, 112.0); }});
 }
 
 // ---- Control card ----
