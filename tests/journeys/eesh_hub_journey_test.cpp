@@ -112,14 +112,6 @@ private:
     test_support::http::TestHttpServer m_server;
 };
 
-// With ZIRVEL_JOURNEY_SHOTS set to a folder, the view is saved there under `name` (for looking at).
-void shot(const JourneyApp& app, const char* name)
-{
-    const QByteArray dir = qgetenv("ZIRVEL_JOURNEY_SHOTS");
-    if (!dir.isEmpty())
-        app.view()->grab().save(QString::fromUtf8(dir) + QLatin1Char('/') + QLatin1String(name) + ".png");
-}
-
 // Home's exam tile opens the hub; the full paper leads to the picker, which starts the chosen
 // variant as a timed attempt; coming back, the hub loads its data again and offers to continue.
 TEST(JourneyEeshHub, ThePickerStartsTheChosenPaperAndTheHubComesBackRefreshed)
@@ -142,10 +134,10 @@ TEST(JourneyEeshHub, ThePickerStartsTheChosenPaperAndTheHubComesBackRefreshed)
     EXPECT_TRUE(texts.contains(QString::fromUtf8("Энэ 7 хоногт нэг удаа"))) << texts.toStdString();
     app.resizeView(QSize(1280, 720));
     app.run(400);
-    shot(app, "hub-1280");
+    app.saveShot("hub-1280");
     app.resizeView(QSize(854, 480));
     app.run(400);
-    shot(app, "hub-854");
+    app.saveShot("hub-854");
 
     app.click("eesh-mode-full");
     ASSERT_TRUE(app.waitFor("eesh-pick-start"));
@@ -155,10 +147,10 @@ TEST(JourneyEeshHub, ThePickerStartsTheChosenPaperAndTheHubComesBackRefreshed)
         << app.visibleTexts().join(" | ").toStdString();
     app.click("eesh-pick-2020-A");
     ASSERT_TRUE(app.runUntil([&] { return app.visibleTexts().contains(QString::fromUtf8("2020 · A")); }));
-    shot(app, "pick-854");
+    app.saveShot("pick-854");
     app.resizeView(QSize(1280, 720));
     app.run(400);
-    shot(app, "pick-1280");
+    app.saveShot("pick-1280");
 
     const int loadsBefore = server.catalogLoads;
     app.click("eesh-pick-start");
@@ -176,7 +168,7 @@ TEST(JourneyEeshHub, ThePickerStartsTheChosenPaperAndTheHubComesBackRefreshed)
     app.pressKey(Qt::Key_Escape);
     ASSERT_TRUE(app.runUntil([&] { return location() == "/eesh"; })) << location().toStdString();
     ASSERT_TRUE(app.waitFor("eesh-continue"));
-    shot(app, "hub-continue-1280");
+    app.saveShot("hub-continue-1280");
 }
 
 // The hub's notebook row opens the notebook; a row starts the review in the solve view, and the
@@ -201,7 +193,7 @@ TEST(JourneyEeshHub, TheNotebookRowOpensTheReview)
     ASSERT_TRUE(app.waitFor("eesh-choice-B"));
     const QString texts = app.visibleTexts().join(u' ');
     EXPECT_TRUE(texts.contains(QString::fromUtf8("Давталт · 1/2"))) << texts.toStdString();
-    shot(app, "hub-notebook-review-1280");
+    app.saveShot("hub-notebook-review-1280");
 
     // Escape first ends the review, as the back control does; a second one leaves the notebook.
     app.pressKey(Qt::Key_Escape);
@@ -234,7 +226,7 @@ TEST(JourneyEeshHub, ABiologyTopicsExamBlockOpensBiologysPlayground)
     ASSERT_TRUE(app.waitFor("eesh-topic-cta")) << app.visibleTexts().join(" | ").toStdString();
     EXPECT_TRUE(app.visibleTexts().contains(QString::fromUtf8("6 даалгавар")))
         << app.visibleTexts().join(" | ").toStdString();
-    shot(app, "topic-bio-1280");
+    app.saveShot("topic-bio-1280");
     app.click("eesh-topic-cta");
     ASSERT_TRUE(app.runUntil([&] { return location() == "/eesh/playground?chapter=bio-grp-plants"; }))
         << location().toStdString();
@@ -246,7 +238,7 @@ TEST(JourneyEeshHub, ABiologyTopicsExamBlockOpensBiologysPlayground)
     })) << app.visibleTexts().join(" | ").toStdString();
     app.resizeView(QSize(854, 480));
     app.run(400);
-    shot(app, "playground-bio-854");
+    app.saveShot("playground-bio-854");
 }
 
 }  // namespace

@@ -78,14 +78,6 @@ private:
     test_support::http::TestHttpServer m_server;
 };
 
-// With ZIRVEL_JOURNEY_SHOTS set to a folder, the view is saved there under `name` (for looking at).
-void shot(const JourneyApp& app, const char* name)
-{
-    const QByteArray dir = qgetenv("ZIRVEL_JOURNEY_SHOTS");
-    if (!dir.isEmpty())
-        app.view()->grab().save(QString::fromUtf8(dir) + QLatin1Char('/') + QLatin1String(name) + ".png");
-}
-
 // The notebook: today's two tasks, a review started from the second row (so it wraps), the
 // review left from its back control, the learned tab, and Escape back out of the page.
 TEST(JourneyEeshMistakes, TodayReviewWrapsAndBackLeavesTheReview)
@@ -106,10 +98,10 @@ TEST(JourneyEeshMistakes, TodayReviewWrapsAndBackLeavesTheReview)
 
     app.resizeView(QSize(1280, 720));
     app.run(400);
-    shot(app, "notebook-1280");
+    app.saveShot("notebook-1280");
     app.resizeView(QSize(854, 480));
     app.run(400);
-    shot(app, "notebook-854");
+    app.saveShot("notebook-854");
     ASSERT_TRUE(app.waitFor("eesh-mistake-chem-2021-A-3"));
 
     app.click("eesh-mistake-chem-2021-A-3");
@@ -118,10 +110,10 @@ TEST(JourneyEeshMistakes, TodayReviewWrapsAndBackLeavesTheReview)
     EXPECT_TRUE(texts.contains(QString::fromUtf8("Давталт · 1/2"))) << texts.toStdString();
     // The wrapped queue starts at the tapped row: the third task.
     EXPECT_TRUE(texts.contains(QString::fromUtf8("2021 · A · 3-р даалгавар"))) << texts.toStdString();
-    shot(app, "notebook-review-854");
+    app.saveShot("notebook-review-854");
     app.resizeView(QSize(1280, 720));
     app.run(400);
-    shot(app, "notebook-review-1280");
+    app.saveShot("notebook-review-1280");
 
     app.click("eesh-back");
     ASSERT_TRUE(app.waitFor("eesh-mistakes-start"));
@@ -131,7 +123,7 @@ TEST(JourneyEeshMistakes, TodayReviewWrapsAndBackLeavesTheReview)
     ASSERT_TRUE(app.waitFor("eesh-mistake-chem-2020-B-4"));
     texts = app.visibleTexts().join(u' ');
     EXPECT_TRUE(texts.contains(QString::fromUtf8("Сурсан (1)"))) << texts.toStdString();
-    shot(app, "notebook-learned-1280");
+    app.saveShot("notebook-learned-1280");
 
     app.pressKey(Qt::Key_Escape);
     ASSERT_TRUE(app.runUntil([&] { return location() == before; })) << location().toStdString();
@@ -155,10 +147,10 @@ TEST(JourneyEeshPlayground, ServesATaskWithoutAYearFilterAndNarrows)
     QString texts = app.visibleTexts().join(u' ');
     EXPECT_TRUE(texts.contains(QString::fromUtf8("Өнөөдөр 4 даалгавар"))) << texts.toStdString();
     EXPECT_TRUE(texts.contains(QString::fromUtf8("2022 · B · 7-р даалгавар · 1 оноо"))) << texts.toStdString();
-    shot(app, "playground-1280");
+    app.saveShot("playground-1280");
     app.resizeView(QSize(854, 480));
     app.run(400);
-    shot(app, "playground-854");
+    app.saveShot("playground-854");
 }
 
 }  // namespace

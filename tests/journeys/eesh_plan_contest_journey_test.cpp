@@ -112,22 +112,15 @@ private:
     test_support::http::TestHttpServer m_server;
 };
 
-void shot(const JourneyApp& app, const char* name)
-{
-    const QByteArray dir = qgetenv("ZIRVEL_JOURNEY_SHOTS");
-    if (!dir.isEmpty())
-        app.view()->grab().save(QString::fromUtf8(dir) + QLatin1Char('/') + QLatin1String(name) + ".png");
-}
-
 // Both window sizes of a page, for looking at.
 void shots(JourneyApp& app, const char* name)
 {
     app.resizeView(QSize(854, 480));
     app.run(400);
-    shot(app, (std::string(name) + "-854").c_str());
+    app.saveShot((std::string(name) + "-854").c_str());
     app.resizeView(QSize(1280, 720));
     app.run(400);
-    shot(app, (std::string(name) + "-1280").c_str());
+    app.saveShot((std::string(name) + "-1280").c_str());
 }
 
 // The plan: two quick steps up from no target show 570 at once; leaving with Escape before the
@@ -158,7 +151,7 @@ TEST(JourneyEeshPlan, StepsShowAtOnceAndLeavingSendsTheWaitingStep)
     texts = app.visibleTexts().join(u' ');
     EXPECT_TRUE(texts.contains(QStringLiteral("580"))) << texts.toStdString();  // 560 + 2 steps
     EXPECT_TRUE(texts.contains(QString::fromUtf8("Зорилго хүртэл 20 оноо"))) << texts.toStdString();
-    shot(app, "plan-stepped-1280");
+    app.saveShot("plan-stepped-1280");
     app.pressKey(Qt::Key_Escape);
     ASSERT_TRUE(app.runUntil([&] { return location() == before; })) << location().toStdString();
     ASSERT_TRUE(app.runUntil([&] { return !server.targets.isEmpty(); }, 3000));
@@ -222,7 +215,7 @@ TEST(JourneyEeshContest, FinishedAttemptLeadsToTheBoardAndBack)
     ASSERT_TRUE(app.waitFor("eesh-board-row-1"));
     texts = app.visibleTexts().join(u' ');
     EXPECT_TRUE(texts.contains(QStringLiteral(" / 41"))) << texts.toStdString();  // still the overall rank
-    shot(app, "board-class-1280");
+    app.saveShot("board-class-1280");
 
     app.click("eesh-back");
     ASSERT_TRUE(app.runUntil([&] { return location() == QStringLiteral("/eesh/contest"); })) << location().toStdString();
@@ -247,7 +240,7 @@ TEST(JourneyEeshContest, StartAsksAndOpensTheContestAttempt)
     ASSERT_TRUE(app.waitFor("eesh-confirm-ok")) << app.visibleTexts().join(" | ").toStdString();
     texts = app.visibleTexts().join(u' ');
     EXPECT_TRUE(texts.contains(QString::fromUtf8("Сорил эхлэх үү?"))) << texts.toStdString();
-    shot(app, "contest-confirm-1280");
+    app.saveShot("contest-confirm-1280");
     app.click("eesh-confirm-cancel");  // a dismissed confirmation starts nothing
     app.run(500);
     EXPECT_TRUE(server.started.isEmpty());
@@ -296,7 +289,7 @@ TEST(JourneyEeshPlaygroundFilters, TheYearDialogNarrowsTheNextTask)
     EXPECT_TRUE(texts.contains(QString::fromUtf8("Он: 2023"))) << texts.toStdString();
     app.click("eesh-filter-chapter");
     ASSERT_TRUE(app.waitFor("eesh-filter-close"));
-    shot(app, "playground-chapter-dialog-1280");
+    app.saveShot("playground-chapter-dialog-1280");
     app.click("eesh-filter-close");
     app.run(400);
     EXPECT_FALSE(app.reachable("eesh-filter-close"));

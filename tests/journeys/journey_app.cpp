@@ -162,6 +162,14 @@ QGraphicsView* JourneyApp::view() const
     return m_host->engine().view();
 }
 
+void JourneyApp::saveShot(const QString& name) const
+{
+    const QByteArray dir = qgetenv("ZIRVEL_JOURNEY_SHOTS");
+    if (!dir.isEmpty())
+        view()->grab().save(QString::fromUtf8(dir) + QLatin1Char('/') + name
+                            + QStringLiteral(".png"));
+}
+
 void JourneyApp::frame(int frames)
 {
     QCoreApplication::processEvents();

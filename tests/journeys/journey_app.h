@@ -52,6 +52,9 @@ public:
     ~JourneyApp();
 
     QGraphicsView* view() const;
+    // With ZIRVEL_JOURNEY_SHOTS set to a folder, saves the view there as <name>.png, for looking
+    // at a step of a journey; does nothing otherwise.
+    void saveShot(const QString& name) const;
     platform::time::FakeTimeSource& time() { return *m_time; }
     zirvel::host::AppHost& host() { return *m_host; }
 

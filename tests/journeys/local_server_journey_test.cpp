@@ -37,14 +37,6 @@ std::string textsOf(const JourneyApp& app)
     return app.visibleTexts().join(" | ").toStdString();
 }
 
-// With ZIRVEL_JOURNEY_SHOTS set to a folder, the view is saved there under `name` (for looking at).
-void shot(const JourneyApp& app, const char* name)
-{
-    const QByteArray dir = qgetenv("ZIRVEL_JOURNEY_SHOTS");
-    if (!dir.isEmpty())
-        app.view()->grab().save(QString::fromUtf8(dir) + QLatin1Char('/') + QLatin1String(name) + ".png");
-}
-
 // Shown within `ms` of wall time (the server answers in real time) and settled.
 bool arrives(WallClock& clock, JourneyApp& app, const QString& key, int ms = 20000)
 {
@@ -174,7 +166,7 @@ TEST(JourneyLocalServer, TheSampleLearnerFinishesAndReviewsAPaperAndTheAssistant
     ASSERT_FALSE(id.isEmpty()) << location().toStdString() << ": " << textsOf(app);
     EXPECT_TRUE(app.shown("eesh-task-chem-2025-A-1")) << textsOf(app);
     choose(app, "B");
-    shot(app, "attempt");
+    app.saveShot("attempt");
     app.click("eesh-next");
     ASSERT_TRUE(app.waitFor("eesh-task-chem-2025-A-2"));
     choose(app, "A");
@@ -192,7 +184,7 @@ TEST(JourneyLocalServer, TheSampleLearnerFinishesAndReviewsAPaperAndTheAssistant
     ASSERT_TRUE(arrives(clock, app, "eesh-result-percent")) << textsOf(app);
     // One point of ten.
     EXPECT_TRUE(app.visibleTexts().contains(QStringLiteral("10"))) << textsOf(app);
-    shot(app, "result");
+    app.saveShot("result");
 
     // The review of the missed task shows the right answer and why the chosen one is wrong.
     ASSERT_TRUE(arrives(clock, app, "eesh-grid-chem-2025-A-2"));
@@ -202,7 +194,7 @@ TEST(JourneyLocalServer, TheSampleLearnerFinishesAndReviewsAPaperAndTheAssistant
     EXPECT_TRUE(review.contains(QString::fromUtf8("Зөв хариу: C"))) << review.toStdString();
     EXPECT_TRUE(review.contains(QString::fromUtf8("Нэрмэл ус"))) << review.toStdString();
     ASSERT_TRUE(arrives(clock, app, "eesh-link-topic-tsever-bodis-holits")) << textsOf(app);
-    shot(app, "review");
+    app.saveShot("review");
 
     // The assistant answers a suggested question; its topic button opens the topic.
     (void)root->router().push(QStringLiteral("/assistant"));
@@ -217,11 +209,11 @@ TEST(JourneyLocalServer, TheSampleLearnerFinishesAndReviewsAPaperAndTheAssistant
     ASSERT_TRUE(app.waitFor(topic));
     EXPECT_TRUE(app.visibleTexts().join(u' ').contains(QString::fromUtf8("СЭДЭВ ҮЗЭХ: Урвалын тэгшитгэл")))
         << textsOf(app);
-    shot(app, "assistant");
+    app.saveShot("assistant");
     app.click(topic);
     ASSERT_TRUE(clock.until([&] { return location() == "/topic/urvalyn-tegshitgel"; })) << location().toStdString();
     app.run(600);
-    shot(app, "topic");
+    app.saveShot("topic");
 }
 
 // A second learner on the server's realtime channel, driven by the test: it waits in the quiz
@@ -365,14 +357,14 @@ TEST(JourneyLocalServer, TwoLearnersPlayAQuizDuelToItsResult)
         return;
     ASSERT_TRUE(clock.until([&] { return other.started(); })) << textsOf(app);
     ASSERT_TRUE(arrives(clock, app, "duel-mcq-option-0")) << textsOf(app);
-    shot(app, "duel");
+    app.saveShot("duel");
     expectReadable(app, QStringLiteral("duel play"));
     other.answerAll();
     ASSERT_TRUE(answerUntil(clock, app, [&] { return app.reachable("duel-result"); })) << textsOf(app);
     ASSERT_TRUE(app.waitFor("duel-result"));
     EXPECT_TRUE(clock.until([&] { return other.ended(); }));
     EXPECT_TRUE(app.visibleTexts().join(u' ').contains(QString::fromUtf8("Номин"))) << textsOf(app);
-    shot(app, "duel-result");
+    app.saveShot("duel-result");
     expectReadable(app, QStringLiteral("duel result"));
 }
 
@@ -401,7 +393,7 @@ TEST(JourneyLocalServer, AFriendsRaceInvitationIsAcceptedAndTheRaceIsPlayedToIts
     other.invite(me.id);
     ASSERT_TRUE(arrives(clock, app, "race-invite-accept")) << textsOf(app);
     EXPECT_TRUE(app.visibleTexts().join(u' ').contains(QString::fromUtf8("Номин"))) << textsOf(app);
-    shot(app, "race-invitation");
+    app.saveShot("race-invitation");
     expectReadable(app, QStringLiteral("race invitation"));
     app.click("race-invite-accept");
     ASSERT_TRUE(arrives(clock, app, "race-lobby")) << textsOf(app);
@@ -421,7 +413,7 @@ TEST(JourneyLocalServer, AFriendsRaceInvitationIsAcceptedAndTheRaceIsPlayedToIts
     }, 60000)) << textsOf(app);
     EXPECT_TRUE(clock.until([&] { return other.raceEnded(); }));
     EXPECT_TRUE(app.shown("race-rank-" + me.id)) << textsOf(app);
-    shot(app, "race-end");
+    app.saveShot("race-end");
     expectReadable(app, QStringLiteral("race end"));
 }
 
@@ -471,7 +463,7 @@ TEST(JourneyLocalServer, TheSampleLearnerRegistersForATournament)
     EXPECT_TRUE(openTournament(server, token).registered);
     const QString told = QString::fromUtf8("Бүртгэгдлээ! Тэмцээн эхлэхэд мэдэгдэл ирнэ.");
     EXPECT_TRUE(clock.untilText(told)) << textsOf(app);
-    shot(app, "tournament-registered");
+    app.saveShot("tournament-registered");
     // The page itself, once the note that floats over it has gone.
     ASSERT_TRUE(clock.until([&] { return !app.visibleTexts().contains(told); })) << textsOf(app);
     expectReadable(app, QStringLiteral("tournament registered"));
@@ -503,7 +495,7 @@ TEST(JourneyLocalServer, TwoLearnersTalkInTheGlobalRoom)
     other.sayInRoom(QString::fromUtf8("Сайн уу! Дуэль тоглох уу?"));
     ASSERT_TRUE(clock.untilText(QString::fromUtf8("Сайн уу! Дуэль тоглох уу?"))) << textsOf(app);
     EXPECT_TRUE(app.visibleTexts().contains(QStringLiteral("Sain uu, Nomin!"))) << textsOf(app);
-    shot(app, "room-chat");
+    app.saveShot("room-chat");
     expectReadable(app, QStringLiteral("room with messages"));
 }
 
@@ -528,7 +520,7 @@ TEST(JourneyLocalServer, AServerKilledInTheMiddleOfADuelSaysSoAndTheAppPlaysAgai
     server.kill();
     ASSERT_TRUE(arrives(clock, app, "duel-veil")) << textsOf(app);
     EXPECT_TRUE(app.visibleTexts().join(u' ').contains(QString::fromUtf8("Холболт тасарлаа"))) << textsOf(app);
-    shot(app, "duel-offline");
+    app.saveShot("duel-offline");
 
     // Back again with the accounts but not the duel (duels live in the server's memory): the
     // next answer learns that the duel is gone, and the app says so and goes back to the lobby.
@@ -539,7 +531,7 @@ TEST(JourneyLocalServer, AServerKilledInTheMiddleOfADuelSaysSoAndTheAppPlaysAgai
     app.click("duel-mcq-option-0");
     ASSERT_TRUE(clock.untilText(QString::fromUtf8("Дуэл цуцлагдлаа."))) << textsOf(app);
     ASSERT_TRUE(arrives(clock, app, "duel-lobby")) << textsOf(app);
-    shot(app, "duel-after-restart");
+    app.saveShot("duel-after-restart");
 
     // And a new duel starts against the learner waiting again.
     ASSERT_TRUE(clock.until([&] { return other.connected(); }, 40000));
@@ -573,7 +565,7 @@ TEST(JourneyLocalServer, AServerKilledInTheMiddleOfAnAttemptLosesNoAnswer)
     ASSERT_TRUE(app.waitFor("eesh-task-chem-2025-A-2"));
     choose(app, "C");
     ASSERT_TRUE(arrives(clock, app, "eesh-save-offline")) << textsOf(app);
-    shot(app, "attempt-offline");
+    app.saveShot("attempt-offline");
     EXPECT_TRUE(app.visibleTexts().contains(QString::fromUtf8("Сүлжээгүй"))) << textsOf(app);
     app.click("eesh-next");
     ASSERT_TRUE(app.waitFor("eesh-task-chem-2025-A-3"));

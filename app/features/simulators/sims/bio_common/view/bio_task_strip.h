@@ -5,12 +5,16 @@
 // success words. Either way a tap opens the task's reading page. The next button stands beside
 // the strip once the task is met. Keys: "<prefix>-task-open", "-task-success", "-task-next",
 // and the bar column's own.
+#include "app/data/catalogue/catalogue_records.h"
+#include "app/features/simulators/sims/bio_common/model/bio_lab_loop.h"
 #include "app/features/simulators/sims/bio_common/model/bio_task_cycle.h"
 #include "app/features/simulators/sims/bio_common/view/bio_lab_screen.h"
 #include "app/features/simulators/sims/bio_common/view/bio_task_bar.h"
 
 #include <QStringList>
 #include <functional>
+#include <memory>
+#include <utility>
 
 class QGraphicsWidget;
 
@@ -56,6 +60,33 @@ class BioTaskLabScreen : public BioLabScreen {
 protected:
     using BioLabScreen::BioLabScreen;
     void refresh() override { renewLive(); }
+};
+
+// A task-cycle lab screen with its controller, made from the record's start slug, the lab's sounds
+// and whether it ticks. Every change the controller announces (`onRebuild`) goes through
+// changed(); the live parts, which read the controller, go before it. The screen's own
+// constructor ends with startFrame().
+template <class Controller> class BioTaskLabScreenOf : public BioTaskLabScreen {
+public:
+    Controller& controller() { return *m_controller; }
+
+protected:
+    template <class... FrameArgs>
+    BioTaskLabScreenOf(Simulator record, BioSoundSink sounds, bool ticking, FrameArgs&&... frame)
+        : BioTaskLabScreen(std::forward<FrameArgs>(frame)...)
+        , m_record(std::move(record))
+        , m_controller(std::make_unique<Controller>(m_record.slug, std::move(sounds), ticking))
+    {
+        m_controller->onRebuild = [this] { changed(); };
+    }
+    ~BioTaskLabScreenOf() override
+    {
+        m_controller->onRebuild = nullptr;
+        clearLive();
+    }
+
+    Simulator m_record;
+    std::unique_ptr<Controller> m_controller;
 };
 
 }  // namespace zirvel

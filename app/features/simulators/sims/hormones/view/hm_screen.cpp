@@ -146,7 +146,6 @@ QGraphicsWidget* BioHormonesSimulator::stage()
 {
     HmController& c = *m_controller;
     QGraphicsWidget* content = nullptr;
-    const double font = textSize(9.5);
     const HmKeep keep = [this](QObject* part, std::function<void()> renew) { keepRenewed(part, std::move(renew)); };
     switch (c.mode()) {
     case HmMode::targets: {

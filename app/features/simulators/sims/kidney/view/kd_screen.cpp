@@ -150,22 +150,12 @@ QString modeKey(KdMode mode)
 
 }  // namespace
 
-BioKidneySimulator::BioKidneySimulator(Simulator record, KdController::SoundSink sounds, bool ticking,
-                                       QGraphicsItem* parent)
-    : BioTaskLabScreen(parent)
-    , m_record(std::move(record))
-    , m_controller(std::make_unique<KdController>(m_record.slug, std::move(sounds), ticking))
+BioKidneySimulator::BioKidneySimulator(Simulator record, KdController::SoundSink sounds,
+                                       bool ticking, QGraphicsItem* parent)
+    : BioTaskLabScreenOf(std::move(record), std::move(sounds), ticking, parent)
 {
     setObjectName(QStringLiteral("bio-kidney"));
     startFrame();
-    m_controller->onRebuild = [this] { changed(); };
-}
-
-BioKidneySimulator::~BioKidneySimulator()
-{
-    m_controller->onRebuild = nullptr;
-    // The pictures and texts read the controller: they go before it.
-    clearLive();
 }
 
 QString BioKidneySimulator::titleFor(double width) const

@@ -19,14 +19,12 @@ class PositionedStack;
 
 namespace zirvel {
 
-class BioKidneySimulator : public BioTaskLabScreen {
+class BioKidneySimulator : public BioTaskLabScreenOf<kidney::KdController> {
     Q_OBJECT
 public:
     explicit BioKidneySimulator(Simulator record, kidney::KdController::SoundSink sounds = {},
                                 bool ticking = true, QGraphicsItem* parent = nullptr);
-    ~BioKidneySimulator() override;
 
-    kidney::KdController& controller() { return *m_controller; }
     // The picture of the mode shown that moves each frame (the nephron, the duct, the dialyser).
     platform::ui::PainterView* stageView() const { return m_stage; }
 
@@ -66,8 +64,6 @@ private:
     double size(double wide) const;
     double floor(double wide) const;
 
-    Simulator m_record;
-    std::unique_ptr<kidney::KdController> m_controller;
     QPointer<platform::ui::PainterView> m_stage;
 };
 

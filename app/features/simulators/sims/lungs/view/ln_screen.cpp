@@ -271,22 +271,14 @@ ui::PositionedStack::Placer corner(LnChip* chip, bool right, bool bottom, double
 
 }  // namespace
 
-BioLungsSimulator::BioLungsSimulator(Simulator record, BioSoundSink sounds, bool ticking, QGraphicsItem* parent)
-    : BioTaskLabScreen("Уушгины загвар ба спирометр", TextSizes{.compact = 12.5, .atLeast = true, .leastCompact = 12.2},
-                   parent)
-    , m_record(std::move(record))
-    , m_controller(std::make_unique<LnController>(m_record.slug, std::move(sounds), ticking))
+BioLungsSimulator::BioLungsSimulator(Simulator record, BioSoundSink sounds, bool ticking,
+                                     QGraphicsItem* parent)
+    : BioTaskLabScreenOf(std::move(record), std::move(sounds), ticking,
+                         "Уушгины загвар ба спирометр",
+                         TextSizes{.compact = 12.5, .atLeast = true, .leastCompact = 12.2}, parent)
 {
     setObjectName(QStringLiteral("bio-lungs"));
     startFrame();
-    m_controller->onRebuild = [this] { changed(); };
-}
-
-BioLungsSimulator::~BioLungsSimulator()
-{
-    m_controller->onRebuild = nullptr;
-    // The pictures and texts read the controller: they go before it.
-    clearLive();
 }
 
 bool BioLungsSimulator::compactFor(double width, double) const

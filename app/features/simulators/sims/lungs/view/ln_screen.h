@@ -13,14 +13,12 @@
 
 namespace zirvel {
 
-class BioLungsSimulator : public BioTaskLabScreen {
+class BioLungsSimulator : public BioTaskLabScreenOf<lungs::LnController> {
     Q_OBJECT
 public:
     explicit BioLungsSimulator(Simulator record, BioSoundSink sounds = {}, bool ticking = true,
                                QGraphicsItem* parent = nullptr);
-    ~BioLungsSimulator() override;
 
-    lungs::LnController& controller() { return *m_controller; }
     // The picture of the mode's stage (the model, the trace or the healthy panel).
     platform::ui::PainterView* stageView() const { return m_stage; }
 
@@ -57,8 +55,6 @@ private:
     QGraphicsWidget* note(const char* text, const QString& key);
     QGraphicsWidget* ends(const char* left, const char* right);
 
-    Simulator m_record;
-    std::unique_ptr<lungs::LnController> m_controller;
     QPointer<platform::ui::PainterView> m_stage;
 };
 

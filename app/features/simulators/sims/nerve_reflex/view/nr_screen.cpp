@@ -191,22 +191,13 @@ private:
 
 }  // namespace nerve_reflex
 
-BioNerveReflexSimulator::BioNerveReflexSimulator(Simulator record, NrController::SoundSink sounds, bool ticking,
-                                                 QGraphicsItem* parent)
-    : BioTaskLabScreen("Импульс ба рефлекс", TextSizes{.compact = 12, .atLeast = true, .leastCompact = 12}, parent)
-    , m_record(std::move(record))
-    , m_controller(std::make_unique<NrController>(m_record.slug, std::move(sounds), ticking))
+BioNerveReflexSimulator::BioNerveReflexSimulator(Simulator record, NrController::SoundSink sounds,
+                                                 bool ticking, QGraphicsItem* parent)
+    : BioTaskLabScreenOf(std::move(record), std::move(sounds), ticking, "Импульс ба рефлекс",
+                         TextSizes{.compact = 12, .atLeast = true, .leastCompact = 12}, parent)
 {
     setObjectName(QStringLiteral("bio-nerve-reflex"));
     startFrame();
-    m_controller->onRebuild = [this] { changed(); };
-}
-
-BioNerveReflexSimulator::~BioNerveReflexSimulator()
-{
-    m_controller->onRebuild = nullptr;
-    // The pictures and texts read the controller: they go before it.
-    clearLive();
 }
 
 bool BioNerveReflexSimulator::compactFor(double width, double) const

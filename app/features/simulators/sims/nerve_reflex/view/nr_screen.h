@@ -24,14 +24,13 @@ namespace nerve_reflex {
 class NrChipFlow;
 }
 
-class BioNerveReflexSimulator : public BioTaskLabScreen {
+class BioNerveReflexSimulator : public BioTaskLabScreenOf<nerve_reflex::NrController> {
     Q_OBJECT
 public:
-    explicit BioNerveReflexSimulator(Simulator record, nerve_reflex::NrController::SoundSink sounds = {},
+    explicit BioNerveReflexSimulator(Simulator record,
+                                     nerve_reflex::NrController::SoundSink sounds = {},
                                      bool ticking = true, QGraphicsItem* parent = nullptr);
-    ~BioNerveReflexSimulator() override;
 
-    nerve_reflex::NrController& controller() { return *m_controller; }
     platform::ui::PainterView* bodyView() const { return m_body; }
     platform::ui::PainterView* schemeView() const { return m_scheme; }
     platform::ui::PainterView* laneView(int lane) const { return m_lanes[size_t(lane)]; }
@@ -65,8 +64,6 @@ private:
     QGraphicsWidget* bottomBar();
     void act(nerve_reflex::NrPanelAction action, int value);
 
-    Simulator m_record;
-    std::unique_ptr<nerve_reflex::NrController> m_controller;
     QPointer<platform::ui::PainterView> m_body;
     QPointer<platform::ui::PainterView> m_scheme;
     std::array<QPointer<platform::ui::PainterView>, 2> m_lanes;
