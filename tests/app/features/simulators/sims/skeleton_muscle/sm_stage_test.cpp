@@ -1,4 +1,5 @@
 #include "app/features/simulators/sims/skeleton_muscle/model/sm_arm.h"
+#include "app/features/simulators/sims/skeleton_muscle/model/sm_composition.h"
 #include "app/features/simulators/sims/skeleton_muscle/model/sm_controller.h"
 #include "app/features/simulators/sims/skeleton_muscle/model/sm_stage_layout.h"
 
@@ -255,6 +256,40 @@ TEST(SmStage, ABonesColourTellsItsTreatment)
         bone.mineral = c.mineral;
         bone.collagen = c.collagen;
         EXPECT_EQ(QColor(smBoneColor(bone)).name(), QColor(c.colour).name()) << c.mineral << " " << c.collagen;
+    }
+}
+
+// The composition rows: the vinegar bone reads "<⅔" while it soaks and "0" after; the others
+// keep their shares; the oven's bone loses its collagen the same way.
+TEST(SmStage, TheCompositionTextsFollowTheSoakAndTheHeating)
+{
+    SmBoneLab lab;
+    const auto texts = [&](SmBoneKind kind) -> QString {
+        const SmBone& b = lab.boneOf(kind);
+        return smMineralText(b) + QLatin1Char('/') + smCollagenText(b);
+    };
+    EXPECT_EQ(texts(SmBoneKind::vinegar), QStringLiteral("⅔/⅓"));
+    lab.startSoak();
+    lab.startHeat();
+    lab.advance(0.05);
+    EXPECT_EQ(texts(SmBoneKind::vinegar), QStringLiteral("<⅔/⅓"));
+    EXPECT_EQ(texts(SmBoneKind::heated), QStringLiteral("⅔/<⅓"));
+    for (int i = 0; i < 400; ++i)
+        lab.advance(0.01);
+    EXPECT_EQ(texts(SmBoneKind::vinegar), QStringLiteral("0/⅓"));
+    EXPECT_EQ(texts(SmBoneKind::heated), QStringLiteral("⅔/0"));
+    EXPECT_EQ(texts(SmBoneKind::normal), QStringLiteral("⅔/⅓"));
+    EXPECT_DOUBLE_EQ(smMineralShare(lab.boneOf(SmBoneKind::normal)), 2.0 / 3);
+    EXPECT_DOUBLE_EQ(smMineralShare(lab.boneOf(SmBoneKind::vinegar)), 0);
+    // The thresholds.
+    struct Case {
+        double left;
+        const char* text;
+    };
+    for (const Case& c : {Case{1, "⅔"}, Case{0.991, "⅔"}, Case{0.99, "<⅔"}, Case{0.01, "<⅔"}, Case{0.0099, "0"}}) {
+        SmBone b;
+        b.mineral = c.left;
+        EXPECT_EQ(smMineralText(b), QString::fromUtf8(c.text)) << c.left;
     }
 }
 
