@@ -1,6 +1,7 @@
 #include "app/features/simulators/sims/skeleton_muscle/model/sm_arm.h"
 #include "app/features/simulators/sims/skeleton_muscle/model/sm_composition.h"
 #include "app/features/simulators/sims/skeleton_muscle/model/sm_controller.h"
+#include "app/features/simulators/sims/skeleton_muscle/model/sm_mode_texts.h"
 #include "app/features/simulators/sims/skeleton_muscle/model/sm_stage_layout.h"
 
 #include "app/core/l10n/l10n_string.h"
@@ -291,6 +292,71 @@ TEST(SmStage, TheCompositionTextsFollowTheSoakAndTheHeating)
         b.mineral = c.left;
         EXPECT_EQ(smMineralText(b), QString::fromUtf8(c.text)) << c.left;
     }
+}
+
+QString u8(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+TEST(SmStage, TheMuscleModesWordsFollowTheArmAndTheLever)
+{
+    L10n::current().setTable(QStringLiteral("mn"), {});
+    SmArm arm;
+    arm.angle = 89.6;
+    EXPECT_EQ(smArmPill(arm), u8("Тохой 90°"));
+    arm.block(-1);
+    EXPECT_EQ(smArmPill(arm), u8("Тэнийлгэх булчин ажиллахгүй"));
+    arm.block(1);
+    EXPECT_EQ(smArmPill(arm), u8("Нугалах булчин ажиллахгүй"));
+    arm.advance(SmArm::kBlockShown);
+    EXPECT_EQ(smArmPill(arm), u8("Тохой 90°")) << "the notice shows 1.6 s";
+    EXPECT_EQ(smMuscleSwitchLabel(SmMuscle::triceps, false), u8("Гурван толгойт: унтраалттай"));
+    EXPECT_EQ(smMassLabel(2), u8("2 кг ≈ 20 Н"));
+    // The palm's travel depends on the insertion only.
+    for (double load : {5.0, 30.0}) {
+        SmLever lever;
+        lever.setLoadCm(load);
+        lever.insertionCm = 4;
+        EXPECT_EQ(smPalmLine(lever), u8("Булчин 1 см → алга 7,5 см"));
+        lever.insertionCm = 5;
+        EXPECT_EQ(smPalmLine(lever), u8("Булчин 1 см → алга 6 см"));
+    }
+    EXPECT_DOUBLE_EQ(smBellyShare(SmMuscle::biceps, 0), 1);
+    EXPECT_DOUBLE_EQ(smBellyShare(SmMuscle::triceps, 145), 1);
+    EXPECT_LT(smBellyShare(SmMuscle::biceps, 145), 0.8);
+    EXPECT_LT(smBellyShare(SmMuscle::triceps, 0), 1);
+}
+
+TEST(SmStage, TheBoneModesButtonsAndStationLabelsFollowThePreparation)
+{
+    L10n::current().setTable(QStringLiteral("mn"), {});
+    SmBoneLab lab;
+    struct Want {
+        const char* soak;
+        bool soakOn;
+        const char* heat;
+        bool heatOn;
+        const char* vinegar;
+        const char* oven;
+    };
+    const auto check = [&](const Want& w, const char* when) {
+        EXPECT_EQ(smSoakButton(lab).label, u8(w.soak)) << when;
+        EXPECT_EQ(smSoakButton(lab).enabled, w.soakOn) << when;
+        EXPECT_EQ(smHeatButton(lab).label, u8(w.heat)) << when;
+        EXPECT_EQ(smHeatButton(lab).enabled, w.heatOn) << when;
+        EXPECT_EQ(smStationLabel(SmBoneKind::vinegar, lab), u8(w.vinegar)) << when;
+        EXPECT_EQ(smStationLabel(SmBoneKind::heated, lab), u8(w.oven)) << when;
+        EXPECT_EQ(smStationLabel(SmBoneKind::normal, lab), u8("Хэвийн")) << when;
+    };
+    check({"Цуунд 7 хоног", true, "Зууханд халаах", true, "Цуу · 0 хоног", "Зуух"}, "before");
+    lab.startSoak();
+    lab.startHeat();
+    lab.advance(1.95);  // 3.9 days
+    check({"Цуунд 7 хоног", false, "Зууханд халаах", false, "Цуу · 3 хоног", "Зуух · халж байна"}, "during");
+    for (int i = 0; i < 200; ++i)
+        lab.advance(0.01);
+    check({"Цуунд 7 хоног ✓", false, "Зууханд халаах ✓", false, "Цуу · 7 хоног", "Зуух · халаасан"}, "after");
 }
 
 }  // namespace
