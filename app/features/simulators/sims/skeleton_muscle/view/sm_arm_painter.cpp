@@ -50,6 +50,12 @@ SmArmPainter::SmArmPainter(double angle, std::optional<SmMuscle> active, bool bi
 {
 }
 
+SmArmPainter SmArmPainter::of(const SmArm& arm, bool compact)
+{
+    const bool refused = arm.blockDir != 0 && arm.blockAge < SmArm::kBlockShown;
+    return {arm.angle, arm.active, arm.bicepsOn, arm.tricepsOn, refused ? arm.blockDir : 0, true, compact ? 12.5 : 0};
+}
+
 std::optional<double> SmArmPainter::ghostAngle() const
 {
     if (blockDir == 0)

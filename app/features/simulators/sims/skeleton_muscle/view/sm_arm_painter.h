@@ -17,6 +17,8 @@ class SmArmPainter : public platform::ui::Painter {
 public:
     SmArmPainter(double angle, std::optional<SmMuscle> active, bool bicepsOn, bool tricepsOn, int blockDir,
                  bool labels, double textSize);
+    // The pair scene's arm: the refusal shown while its notice is, the labels larger when compact.
+    static SmArmPainter of(const SmArm& arm, bool compact);
 
     void paint(QPainter& painter, QSizeF size) const override;
     bool shouldRepaint(const Painter& old) const override;

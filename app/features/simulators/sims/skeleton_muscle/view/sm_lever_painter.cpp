@@ -63,6 +63,11 @@ SmLeverPainter::SmLeverPainter(int massKg, int insertionCm, double loadCm, doubl
 {
 }
 
+SmLeverPainter SmLeverPainter::of(const SmLever& lever, bool compact)
+{
+    return {lever.massKg, lever.insertionCm, lever.loadCm, lever.force(), compact ? 12.5 : 0};
+}
+
 double SmLeverPainter::skinEdgeCm(double cm)
 {
     EdgeCache& cache = edgeCache();

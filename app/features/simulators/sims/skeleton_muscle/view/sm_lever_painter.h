@@ -2,6 +2,7 @@
 // The lever scene: the forearm held level as a lever about the elbow, the biceps pulling up close
 // to it and a stack of books lying on the skin further out; a centimetre ruler under the forearm,
 // the muscle's force as a red arrow and the books' weight as a blue one, each with its newtons.
+#include "app/features/simulators/sims/skeleton_muscle/model/sm_arm.h"
 #include "platform/ui/paint/painter_view.h"
 
 namespace zirvel::sm {
@@ -9,6 +10,7 @@ namespace zirvel::sm {
 class SmLeverPainter : public platform::ui::Painter {
 public:
     SmLeverPainter(int massKg, int insertionCm, double loadCm, double force, double textSize);
+    static SmLeverPainter of(const SmLever& lever, bool compact);
 
     void paint(QPainter& painter, QSizeF size) const override;
     bool shouldRepaint(const Painter& old) const override;

@@ -16,6 +16,7 @@ public:
     static constexpr double kTipDegrees = 14;
 
     SmStandPainter(const SmBone& bone, double force);
+    static SmStandPainter of(const SmBoneLab& lab) { return {lab.bone(), lab.force()}; }
 
     void paint(QPainter& painter, QSizeF size) const override;
     bool shouldRepaint(const Painter&) const override { return true; }

@@ -98,6 +98,14 @@ SmStationPainter::SmStationPainter(SmBoneKind kind, const SmBone& bone, double p
 {
 }
 
+SmStationPainter SmStationPainter::of(SmBoneKind kind, const SmBoneLab& lab)
+{
+    const double progress = kind == SmBoneKind::vinegar ? lab.soakDays() / SmBoneLab::kSoakDays
+                            : kind == SmBoneKind::heated ? lab.heatProgress()
+                                                         : 0.0;
+    return {kind, lab.boneOf(kind), progress, lab.selected() == kind};
+}
+
 double SmStationPainter::glow() const
 {
     if (kind != SmBoneKind::heated || progress <= 0)

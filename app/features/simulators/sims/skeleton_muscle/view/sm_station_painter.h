@@ -15,6 +15,9 @@ const QPainterPath& smBoneCracks();
 class SmStationPainter : public platform::ui::Painter {
 public:
     SmStationPainter(SmBoneKind kind, const SmBone& bone, double progress, bool chosen);
+    // The station of that kind in the lab: its bone, how far its treatment has come, whether
+    // its bone is on the press.
+    static SmStationPainter of(SmBoneKind kind, const SmBoneLab& lab);
 
     void paint(QPainter& painter, QSizeF size) const override;
     bool shouldRepaint(const Painter& old) const override;

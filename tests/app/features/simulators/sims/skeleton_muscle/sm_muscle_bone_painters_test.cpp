@@ -265,6 +265,43 @@ TEST_F(SmMuscleBonePainters, TheArmRepaintsOnlyWhenOneOfItsValuesDiffers)
         EXPECT_TRUE(c.shouldRepaint(base));
 }
 
+// What the screen hands the pictures: the refusal only while its notice shows, the larger labels
+// when compact, each station's treatment progress and the bone on the press.
+TEST_F(SmMuscleBonePainters, ThePicturesAreMadeFromTheLabsState)
+{
+    SmArm arm;
+    arm.angle = 90;
+    arm.tricepsOn = false;
+    arm.moveTo(10);
+    EXPECT_EQ(SmArmPainter::of(arm, false).blockDir, -1);
+    EXPECT_EQ(SmArmPainter::of(arm, true).textSize, 12.5);
+    EXPECT_EQ(SmArmPainter::of(arm, false).textSize, 0);
+    arm.advance(1.59);
+    EXPECT_EQ(SmArmPainter::of(arm, false).blockDir, -1);
+    arm.advance(0.02);
+    EXPECT_EQ(SmArmPainter::of(arm, false).blockDir, 0);
+
+    SmLever lever;
+    lever.massKg = 2;
+    lever.setLoadCm(25);
+    const SmLeverPainter l = SmLeverPainter::of(lever, true);
+    EXPECT_EQ(l.force, lever.force());
+    EXPECT_EQ(l.textSize, 12.5);
+
+    SmBoneLab lab;
+    lab.startSoak();
+    lab.advance(1.75);  // 3.5 of 7 days
+    lab.select(SmBoneKind::heated);
+    EXPECT_DOUBLE_EQ(SmStationPainter::of(SmBoneKind::vinegar, lab).progress, 0.5);
+    EXPECT_FALSE(SmStationPainter::of(SmBoneKind::vinegar, lab).chosen);
+    EXPECT_EQ(SmStationPainter::of(SmBoneKind::vinegar, lab).bone.mineral, lab.boneOf(SmBoneKind::vinegar).mineral);
+    EXPECT_TRUE(SmStationPainter::of(SmBoneKind::heated, lab).chosen);
+    EXPECT_EQ(SmStationPainter::of(SmBoneKind::normal, lab).progress, 0);
+    lab.setForce(0.1);
+    EXPECT_TRUE(SmStandPainter::of(lab).bone.broken == lab.bone().broken);
+    EXPECT_EQ(SmStandPainter::of(lab).force, lab.force());
+}
+
 // ---- The lever ----
 
 TEST_F(SmMuscleBonePainters, TheRulerReadsZeroToThirtyAtAnySize)
