@@ -1,6 +1,7 @@
 #include "app/features/simulators/sims/skeleton_muscle/model/sm_controller.h"
 
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
+#include "app/features/simulators/sims/skeleton_muscle/model/sm_stage_layout.h"
 #include "platform/time/frame_step.h"
 
 #include <algorithm>
@@ -356,6 +357,42 @@ void SmController::setForce(double force)
 void SmController::resetLab()
 {
     change([&] { m_lab.reset(); });
+}
+
+void SmController::armPan(QPointF finger, QSizeF card)
+{
+    if (const std::optional<double> target = smArmPanTarget(finger, SmArmLayout::stage(card).elbow()))
+        armMoveTo(*target);
+}
+
+void SmController::leverPoint(QPointF finger, QSizeF card)
+{
+    const SmLeverLayout layout = SmLeverLayout::of(QSizeF(card.width(), card.height() - kSmLeverTop));
+    if (layout.scale > 0)
+        setLoadCm(layout.cmAt(finger.x()));
+}
+
+void SmController::standDragStart(double y)
+{
+    m_pressStartForce = m_lab.force();
+    m_pressStartY = y;
+}
+
+void SmController::standDragUpdate(double y, double standHeight)
+{
+    if (!m_pressStartForce)
+        return;
+    const double start = *m_pressStartForce;
+    change([&] { m_lab.setForce(start + (y - m_pressStartY) / smStandDragScale(standHeight)); });
+}
+
+void SmController::standDragEnd()
+{
+    change([&] {
+        m_pressStartForce.reset();
+        if (!m_lab.bone().broken)
+            m_lab.setForce(0);
+    });
 }
 
 }  // namespace zirvel::sm

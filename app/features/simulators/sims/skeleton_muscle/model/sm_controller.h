@@ -99,6 +99,16 @@ public:
     void startPress();
     void setForce(double force);
     void resetLab();
+    // Stage input in card coordinates. The pair scene's forearm follows the finger about the
+    // elbow; a tap or a pan on the lever puts the book at the 5 cm mark under the finger; a
+    // vertical drag on the stand presses (down) or eases (up) from the force it started at, and
+    // letting go eases an unbroken bone back to 0.
+    void armPan(QPointF finger, QSizeF card);
+    void leverPoint(QPointF finger, QSizeF card);
+    void standDragStart(double y);
+    void standDragUpdate(double y, double standHeight);
+    void standDragEnd();
+    bool standDragging() const { return m_pressStartForce.has_value(); }
 
     // The width the body is given (no redraw; the layout pass sets it).
     void setBodyWidth(double width);
@@ -133,6 +143,8 @@ private:
     std::optional<QString> m_flashDot;
     double m_flashAge = 99;
     SmJointDrag m_drag;
+    std::optional<double> m_pressStartForce;
+    double m_pressStartY = 0;
     bool m_compact = false;
     BioTaskCycle m_tasks;
     std::unique_ptr<platform::time::FrameLoop> m_loop;
