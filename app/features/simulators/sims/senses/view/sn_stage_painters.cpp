@@ -319,39 +319,72 @@ void snIris(QPainter& p, const BioKitLook& look, double pupilMm)
     paintBoEyeGlint(p, look);
 }
 
-void snFrontEyeDrawn(QPainter& p, QPointF centre, double scale, double pupilMm);
+bool g_keepPupilParts = true;
+
+// The iris of a pupil of `mm`, cut to the eye's opening, in the eye's units. Kept as a small image
+// per twentieth of a millimetre of pupil (the chips read tenths): a narrowing pupil shows the
+// same still eye with a new iris laid in, and never draws a whole eye again.
+void snOpenIris(QPainter& p, const BioKitLook& look, double mm)
+{
+    const auto clipped = [&look, mm](QPainter& q) {
+        q.save();
+        q.setClipPath(boEyeOpenClip(), Qt::IntersectClip);
+        q.translate(2, -6);
+        snIris(q, look, mm);
+        q.restore();
+    };
+    if (!g_keepPupilParts) {
+        clipped(p);
+        return;
+    }
+    const std::array<double, 1> key{mm};
+    const QRectF reach = QRectF(-34, -34, 68, 68).translated(2, -6).adjusted(-2, -2, 2, 2);
+    platform::ui::paintKeptPart(p, key, QPointF(), reach, [&](QPainter& q) {
+        if (&q == &p) {
+            clipped(q);
+            return;
+        }
+        // Into the iris's own image: drawn whole, then everything outside the opening taken
+        // away, as the opening's clip would.
+        q.save();
+        q.translate(2, -6);
+        snIris(q, look, mm);
+        q.restore();
+        QPainterPath outside;
+        outside.setFillRule(Qt::OddEvenFill);
+        outside.addRect(reach.adjusted(-4, -4, 4, 4));
+        outside.addPath(boEyeOpenClip());
+        q.save();
+        q.setRenderHint(QPainter::Antialiasing);
+        q.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+        q.fillPath(outside, Qt::black);
+        q.restore();
+    });
+}
 
 void snFrontEye(QPainter& p, QPointF centre, double scale, double pupilMm)
 {
-    // One eye is kept as an image per size and per twentieth of a millimetre of pupil (the chips
-    // read tenths): a narrowing pupil comes back from at most 120 images instead of being drawn
-    // shape by shape every frame.
     const double mm = std::round(pupilMm * 20) / 20;
-    const std::array<double, 2> key{scale, mm};
-    const QRectF reach(centre - QPointF(125, 85) * scale, QSizeF(250, 170) * scale);
-    platform::ui::paintKeptPart(p, key, centre, reach,
-                                [&](QPainter& into) { snFrontEyeDrawn(into, centre, scale, mm); });
-}
-
-void snFrontEyeDrawn(QPainter& p, QPointF centre, double scale, double pupilMm)
-{
+    // On whole device pixels, so that both eyes share the kept white, lids and irises.
+    const QPointF at = g_keepPupilParts ? platform::ui::nearestPixel(p, centre) : centre;
     const BioKitLook& look = BioKitLook::standard();
     const QString size = QString::number(std::lround(100 * scale));
     bioKitPlace(
-        p, look, centre,
-        [&size, pupilMm](QPainter& q, const BioKitLook& l) {
+        p, look, at,
+        [&size, mm](QPainter& q, const BioKitLook& l) {
             bkCached(q, l, QStringLiteral("sn-eye-front-back-") + size, paintBoEyeFrontBack);
-            q.save();
-            q.setClipPath(boEyeOpenClip(), Qt::IntersectClip);
-            q.translate(2, -6);
-            snIris(q, l, pupilMm);
-            q.restore();
+            snOpenIris(q, l, mm);
             bkCached(q, l, QStringLiteral("sn-eye-front-lids-") + size, paintBoEyeFrontLids);
         },
         scale);
 }
 
 }  // namespace
+
+void snKeepPupilParts(bool keep)
+{
+    g_keepPupilParts = keep;
+}
 
 double SnPupilPainter::eyeScale(QSizeF size)
 {
@@ -365,14 +398,21 @@ QPointF SnPupilPainter::eyeCentre(QSizeF size, int eye)
 
 void SnPupilPainter::paint(QPainter& p, QSizeF size) const
 {
-    p.fillRect(QRectF(QPointF(), size), QColor::fromRgba(mixed(0xFF4A4560, 0xFFFFF4D6, m_room)));
+    // The room, rounded as the stage's frame is inside its border.
+    const double corner = kSnStageRadius - kSnStageBorder;
+    QPainterPath room;
+    room.addRoundedRect(QRectF(QPointF(), size), corner, corner);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillPath(room, QColor::fromRgba(mixed(0xFF4A4560, 0xFFFFF4D6, m_room)));
     const double s = eyeScale(size);
     snFrontEye(p, eyeCentre(size, 1), s, m_left);
     snFrontEye(p, eyeCentre(size, 2), s, m_right);
-    if (!m_torch)
+    if (!m_torch) {
+        p.restore();
         return;
+    }
     const BioKitLook& look = BioKitLook::standard();
-    p.save();
     p.setClipRect(QRectF(QPointF(), size));
     const QPointF target = eyeCentre(size, 2) + QPointF(2, -6) * s;
     const QPointF pen = target + QPointF(74, 76) * s;
@@ -382,7 +422,7 @@ void SnPupilPainter::paint(QPainter& p, QSizeF size) const
     const std::array<double, 3> key{size.width(), size.height(), 1};
     const QRectF reach =
         QRectF(target, pen).normalized().adjusted(-45 * s, -45 * s, 70 * s, 70 * s) & QRectF(QPointF(), size);
-    platform::ui::paintKeptPart(p, key, QPointF(), reach, [&](QPainter& q) {
+    const auto torch = [&](QPainter& q) {
         q.save();
         q.translate(pen);
         q.rotate(angle * 180 / M_PI);
@@ -391,7 +431,11 @@ void SnPupilPainter::paint(QPainter& p, QSizeF size) const
         q.restore();
         bioKitPlace(q, look, pen, [](QPainter& r, const BioKitLook& l) { paintBtPenlightOn(r, l); }, 0.62 * s,
                     false, angle);
-    });
+    };
+    if (g_keepPupilParts)
+        platform::ui::paintKeptPart(p, key, QPointF(), reach, torch);
+    else
+        torch(p);
     p.restore();
 }
 

@@ -27,6 +27,11 @@ private:
     std::optional<double> m_place;
 };
 
+// The stages' frame: its corner radius and border width. A stage's picture lies inside the
+// border; one that fills its room rounds it to the border's inner edge.
+inline constexpr double kSnStageRadius = 14;
+inline constexpr double kSnStageBorder = 2.5;
+
 // Where the ear figure stands in the 420 x 240 design frame, and its scale there.
 inline constexpr double kSnEarFigureX = 187.1;
 inline constexpr double kSnEarFigureY = 124.7;
@@ -92,5 +97,9 @@ private:
     double m_room;
     bool m_torch;
 };
+
+// Whether the pupil stage's still parts (the eyes' whites and lids, each pupil's iris, the torch)
+// come from kept images (the default) or are drawn each time (tests compare the two).
+void snKeepPupilParts(bool keep);
 
 }  // namespace zirvel::senses
