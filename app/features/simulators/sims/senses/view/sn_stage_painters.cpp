@@ -291,13 +291,25 @@ QRgb mixed(QRgb from, QRgb to, double t)
 constexpr QRgb kRelaxed = 0xFFF2B7B4;
 constexpr QRgb kContracted = 0xFFC8283A;
 
-// An iris of 12 mm drawn 34 units in radius, with a pupil of `pupilMm`.
-void snIris(QPainter& p, const BioKitLook& look, double pupilMm)
+bool g_keepPupilParts = true;
+
+// An iris of 12 mm drawn 34 units in radius, with a pupil of `pupilMm`. The parts that stay as
+// the pupil moves (the iris's disc and sheen, its rim, the glint) are kept as images, the muscles
+// and the pupil drawn between them.
+void snIris(QPainter& p, const BioKitLook& look, double pupilMm, const QString& size)
 {
     static const BkShapes shapes("sn-iris", {"O0 0 34 34", "O0 0 33 33"});
+    const auto part = [&p, &look, &size](const QString& key, const BioKitFigure& figure) {
+        if (g_keepPupilParts)
+            bkCached(p, look, key + size, figure);
+        else
+            figure(p, look);
+    };
     const double v = std::clamp((8 - pupilMm) / 6, 0.0, 1.0);
-    bkFill(p, look, shapes[0], 0xFF8A5A2E);
-    bkGradFill(p, look, shapes[0], bkBallSheen(), QRectF(-34, -34, 68, 68));
+    part(QStringLiteral("sn-iris-disc-"), [](QPainter& q, const BioKitLook& l) {
+        bkFill(q, l, shapes[0], 0xFF8A5A2E);
+        bkGradFill(q, l, shapes[0], bkBallSheen(), QRectF(-34, -34, 68, 68));
+    });
     const double r = pupilMm * 34 / 12;
     const double k = (0.12 * v + 0.08) * 34;
     QPainterPath fibres;
@@ -312,25 +324,24 @@ void snIris(QPainter& p, const BioKitLook& look, double pupilMm)
     QPainterPath ring;
     ring.addEllipse(QPointF(), r + k / 2, r + k / 2);
     bkStroke(p, look, ring, mixed(kRelaxed, kContracted, v), k);
-    bkStroke(p, look, shapes[1], 0xFF5B3A1E, 3);
+    part(QStringLiteral("sn-iris-rim-"),
+         [](QPainter& q, const BioKitLook& l) { bkStroke(q, l, shapes[1], 0xFF5B3A1E, 3); });
     QPainterPath pupil;
     pupil.addEllipse(QPointF(), r, r);
     bkFill(p, look, pupil, 0xFF121014);
-    paintBoEyeGlint(p, look);
+    part(QStringLiteral("sn-iris-glint-"), paintBoEyeGlint);
 }
-
-bool g_keepPupilParts = true;
 
 // The iris of a pupil of `mm`, cut to the eye's opening, in the eye's units. Kept as a small image
 // per twentieth of a millimetre of pupil (the chips read tenths): a narrowing pupil shows the
 // same still eye with a new iris laid in, and never draws a whole eye again.
-void snOpenIris(QPainter& p, const BioKitLook& look, double mm)
+void snOpenIris(QPainter& p, const BioKitLook& look, double mm, const QString& size)
 {
-    const auto clipped = [&look, mm](QPainter& q) {
+    const auto clipped = [&look, mm, &size](QPainter& q) {
         q.save();
         q.setClipPath(boEyeOpenClip(), Qt::IntersectClip);
         q.translate(2, -6);
-        snIris(q, look, mm);
+        snIris(q, look, mm, size);
         q.restore();
     };
     if (!g_keepPupilParts) {
@@ -348,7 +359,7 @@ void snOpenIris(QPainter& p, const BioKitLook& look, double mm)
         // away, as the opening's clip would.
         q.save();
         q.translate(2, -6);
-        snIris(q, look, mm);
+        snIris(q, look, mm, size);
         q.restore();
         QPainterPath outside;
         outside.setFillRule(Qt::OddEvenFill);
@@ -366,14 +377,14 @@ void snFrontEye(QPainter& p, QPointF centre, double scale, double pupilMm)
 {
     const double mm = std::round(pupilMm * 20) / 20;
     // On whole device pixels, so that both eyes share the kept white, lids and irises.
-    const QPointF at = g_keepPupilParts ? platform::ui::nearestPixel(p, centre) : centre;
+    const QPointF at = platform::ui::nearestPixel(p, centre);
     const BioKitLook& look = BioKitLook::standard();
     const QString size = QString::number(std::lround(100 * scale));
     bioKitPlace(
         p, look, at,
         [&size, mm](QPainter& q, const BioKitLook& l) {
             bkCached(q, l, QStringLiteral("sn-eye-front-back-") + size, paintBoEyeFrontBack);
-            snOpenIris(q, l, mm);
+            snOpenIris(q, l, mm, size);
             bkCached(q, l, QStringLiteral("sn-eye-front-lids-") + size, paintBoEyeFrontLids);
         },
         scale);
