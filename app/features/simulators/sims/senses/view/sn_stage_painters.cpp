@@ -147,6 +147,17 @@ bool SnPupilChartPainter::shouldRepaint(const Painter& old) const
     return o.m_light != m_light || o.m_pupil != m_pupil;
 }
 
+std::optional<std::vector<QRectF>> SnPupilChartPainter::changedAreas(const Painter& old, QSizeF size) const
+{
+    const auto& o = static_cast<const SnPupilChartPainter&>(old);
+    // The point's disc of 5 and its outline, with a pixel for the edge's smoothing.
+    const auto around = [size](double light, double pupil) {
+        const QPointF c = at(size, light, pupil);
+        return QRectF(c - QPointF(8, 8), QSizeF(16, 16));
+    };
+    return std::vector<QRectF>{around(o.m_light, o.m_pupil), around(m_light, m_pupil)};
+}
+
 namespace {
 
 const BkShapes& snReceptor()
@@ -293,6 +304,12 @@ constexpr QRgb kContracted = 0xFFC8283A;
 
 bool g_keepPupilParts = true;
 
+// A pupil is drawn to the nearest twentieth of a millimetre (the chips read tenths).
+double shownMm(double mm)
+{
+    return std::round(mm * 20) / 20;
+}
+
 // An iris of 12 mm drawn 34 units in radius, with a pupil of `pupilMm`. The parts that stay as
 // the pupil moves (the iris's disc and sheen, its rim, the glint) are kept as images, the muscles
 // and the pupil drawn between them.
@@ -375,7 +392,7 @@ void snOpenIris(QPainter& p, const BioKitLook& look, double mm, const QString& s
 
 void snFrontEye(QPainter& p, QPointF centre, double scale, double pupilMm)
 {
-    const double mm = std::round(pupilMm * 20) / 20;
+    const double mm = shownMm(pupilMm);
     // On whole device pixels, so that both eyes share the kept white, lids and irises.
     const QPointF at = platform::ui::nearestPixel(p, centre);
     const BioKitLook& look = BioKitLook::standard();
@@ -454,6 +471,25 @@ bool SnPupilPainter::shouldRepaint(const Painter& old) const
 {
     const auto& o = static_cast<const SnPupilPainter&>(old);
     return o.m_left != m_left || o.m_right != m_right || o.m_room != m_room || o.m_torch != m_torch;
+}
+
+std::optional<std::vector<QRectF>> SnPupilPainter::changedAreas(const Painter& old, QSizeF size) const
+{
+    const auto& o = static_cast<const SnPupilPainter&>(old);
+    if (o.m_room != m_room || o.m_torch != m_torch)
+        return std::nullopt;
+    const double s = eyeScale(size);
+    std::vector<QRectF> areas;
+    for (int eye : {1, 2}) {
+        const double was = eye == 1 ? o.m_left : o.m_right;
+        const double now = eye == 1 ? m_left : m_right;
+        if (shownMm(was) == shownMm(now))
+            continue;
+        // The iris, 34 units about its centre, with room for the eye's move to a whole pixel.
+        const QPointF c = eyeCentre(size, eye) + QPointF(2, -6) * s;
+        areas.push_back(QRectF(c - QPointF(36, 36) * s, QSizeF(72, 72) * s).adjusted(-2, -2, 2, 2));
+    }
+    return areas;
 }
 
 }  // namespace zirvel::senses

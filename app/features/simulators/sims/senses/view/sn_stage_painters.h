@@ -44,6 +44,8 @@ public:
     SnPupilChartPainter(double light, double pupil) : m_light(light), m_pupil(pupil) {}
     void paint(QPainter& painter, QSizeF size) const override;
     bool shouldRepaint(const Painter& old) const override;
+    // Only the point moves: where it was and where it is.
+    std::optional<std::vector<QRectF>> changedAreas(const Painter& old, QSizeF size) const override;
 
     // The point of a light level and a pupil diameter on a chart of this size, each clamped to
     // the plot.
@@ -85,6 +87,9 @@ public:
     }
     void paint(QPainter& painter, QSizeF size) const override;
     bool shouldRepaint(const Painter& old) const override;
+    // While only the pupils move, the irises whose shown size changed; the whole stage when the
+    // light or the torch changes.
+    std::optional<std::vector<QRectF>> changedAreas(const Painter& old, QSizeF size) const override;
 
     // The eye figure's scale: 226 units into 84 % of half the width, 142 into 80 % of the height.
     static double eyeScale(QSizeF size);
