@@ -8,6 +8,7 @@
 #include "app/features/simulators/sims/bio_common/model/bk_shapes.h"
 #include "app/features/simulators/sims/senses/model/sn_fits.h"
 #include "platform/ui/paint/blur_cache.h"
+#include "platform/ui/paint/part_images.h"
 #include "platform/ui/paint/raster_target.h"
 #include "platform/ui/paint/round_strokes.h"
 
@@ -294,26 +295,88 @@ void paintEyeLayers(QPainter& p, const BioKitLook& look, SnEyeball kind, double 
     paintEyeLens(p, look, c);
 }
 
-// The whole eye of the last few muscle states, so that a repaint for a new distance or glasses
-// only blits it.
-BkImageShelf& eyeShelf()
+// The parts the muscle moves (aqueous, fibres, ciliary body, iris, lens) lie inside this window,
+// in figure units, whatever the contraction: from the inner cornea's front to the thickest lens's
+// back, and to the ciliary body's base above and below, with room for their outlines.
+QRectF movingWindow()
 {
-    static BkImageShelf shelf(6);
+    return QRectF(QPointF(-58, -69), QPointF(19, 69));
+}
+
+// `window` on the painter's device, in whole device pixels. Computed alike for the still eye
+// that leaves it out and for the moving parts drawn into it, whose painters differ by whole
+// pixels, so the two meet without a seam.
+QRect devicePixels(const QPainter& p, const QRectF& window)
+{
+    const QRectF r = p.deviceTransform().mapRect(window);
+    constexpr double slack = 1e-6;
+    const int left = int(std::floor(r.left() + slack));
+    const int top = int(std::floor(r.top() + slack));
+    const int right = int(std::ceil(r.right() - slack));
+    const int bottom = int(std::ceil(r.bottom() - slack));
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+// The moving parts of the last muscle states, each over the eyeball's coats and under its
+// outlines as far as the window reaches. The muscle slider has 41 stops: a sweep comes back to
+// every one of them from its image.
+BkImageShelf& movingShelf()
+{
+    static BkImageShelf shelf(48);
     return shelf;
 }
 
-void paintEye(QPainter& p, const BioKitLook& look, SnEyeball kind, double c)
+QRectF eyeBounds(SnEyeball kind)
+{
+    // From the cornea's front to the nerve's end or the eyeball's back, with room for outlines
+    // widened on a small stage.
+    const double stretch = snBall(kind).stretch;
+    return QRectF(QPointF(-68, -98), QPointF(std::max(204 + 0.945 * stretch, 144 + stretch), 98));
+}
+
+// The eye is drawn as two images: the still eyeball (coats and outlines) without the window the
+// muscle's parts move in, kept for each eyeball kind, and that window drawn in full for each muscle
+// state. A frame that moves the muscle blits both. `window` is the moving parts' window (only a
+// test gives another).
+void paintEye(QPainter& p, const BioKitLook& look, SnEyeball kind, double c, const QRectF& window)
 {
     if (!g_keepEyeParts) {
         paintEyeLayers(p, look, kind, c);
         return;
     }
-    // From the cornea's front to the nerve's end or the eyeball's back, with room for outlines
-    // widened on a small stage.
-    const double stretch = snBall(kind).stretch;
-    const QRectF bounds(QPointF(-68, -98), QPointF(std::max(204 + 0.945 * stretch, 144 + stretch), 98));
-    bkShelved(p, look, eyeShelf(), QStringLiteral("sn-eye-%1-%2").arg(kindKey(kind)).arg(c, 0, 'g', 17), bounds,
-              [kind, c](QPainter& q, const BioKitLook& l) { paintEyeLayers(q, l, kind, c); });
+    const SnBall& ball = snBall(kind);
+    bool drewWhole = false;
+    const std::array<double, 3> key{double(int(kind)), window.width(), window.height()};
+    platform::ui::paintKeptPart(p, key, QPointF(), eyeBounds(kind), [&](QPainter& q) {
+        if (&q == &p) {
+            // Not kept (a recording, a turned view): the eye in full, once.
+            drewWhole = true;
+            paintEyeLayers(q, look, kind, c);
+            return;
+        }
+        paintEyeBack(q, look, ball);
+        paintEyeOutlines(q, look, ball);
+        const QRect hole = devicePixels(q, window);
+        q.save();
+        q.resetTransform();
+        q.setCompositionMode(QPainter::CompositionMode_Clear);
+        q.fillRect(hole, Qt::transparent);
+        q.restore();
+    });
+    if (drewWhole)
+        return;
+    const QString shelfKey = QStringLiteral("sn-eye-moving-%1-%2-%3x%4")
+                                 .arg(kindKey(kind))
+                                 .arg(c, 0, 'g', 17)
+                                 .arg(window.width())
+                                 .arg(window.height());
+    bkShelved(p, look, movingShelf(), shelfKey, window, [&](QPainter& q, const BioKitLook& l) {
+        const QRect pixels = devicePixels(q, window);
+        q.save();
+        q.setClipRect(q.deviceTransform().inverted().mapRect(QRectF(pixels)), Qt::IntersectClip);
+        paintEyeLayers(q, l, kind, c);
+        q.restore();
+    });
 }
 
 constexpr QRgb kAxis = 0xFFB9AFA6;
@@ -353,7 +416,8 @@ void strokeRays(QPainter& p, const std::array<QPolygonF, 3>& rays, double w)
     for (const QPolygonF& r : rays)
         reach |= r.boundingRect();
     reach.adjust(-2 * w, -2 * w, 2 * w, 2 * w);
-    const bool laid = platform::ui::paintOnPixelCopy(p, reach, [&](QPainter& q, QImage& image) {
+    const auto layOn = [&](QPainter& target) {
+      return platform::ui::paintOnPixelCopy(target, reach, [&](QPainter& q, QImage& image) {
         const QTransform t = q.deviceTransform();
         const double k = std::sqrt(std::abs(t.determinant()));
         std::array<QPolygonF, 3> onImage;
@@ -363,8 +427,11 @@ void strokeRays(QPainter& p, const std::array<QPolygonF, 3>& rays, double w)
             for (const QPolygonF& r : onImage)
                 platform::ui::strokeRoundPolyline(image, std::span<const QPointF>(r.constData(), std::size_t(r.size())),
                                                   std::span<const platform::ui::RoundStroke>(&stroke, 1));
-    });
-    if (laid)
+      });
+    };
+    // A painter recording a still face's steps has no pixels: the rays are laid on an image of
+    // their own, which it takes as one step.
+    if (layOn(p) || platform::ui::paintThroughImage(p, reach, [&](QPainter& q) { layOn(q); }))
         return;
     for (const auto& stroke : {pen(kRayHalo, 2 * w, Qt::RoundCap, Qt::RoundJoin), pen(kRay, w, Qt::RoundCap, Qt::RoundJoin)})
         for (const QPolygonF& r : rays) {
@@ -393,12 +460,22 @@ void snKeepEyeParts(bool keep)
 
 int snEyeFiguresDrawn()
 {
-    return eyeShelf().drawn();
+    return movingShelf().drawn();
 }
 
 void snPaintEyeFigure(QPainter& p, SnEyeball eyeball, double contraction)
 {
-    paintEye(p, BioKitLook::standard(), eyeball, std::clamp(contraction, 0.0, 1.0));
+    paintEye(p, BioKitLook::standard(), eyeball, std::clamp(contraction, 0.0, 1.0), movingWindow());
+}
+
+void snPaintEyeFigureMovingIn(QPainter& p, SnEyeball eyeball, double contraction, const QRectF& window)
+{
+    paintEye(p, BioKitLook::standard(), eyeball, std::clamp(contraction, 0.0, 1.0), window);
+}
+
+QRectF snEyeMovingWindow()
+{
+    return movingWindow();
 }
 
 SnEyeLayout SnEyeLayout::of(const SnEye& eye, QSizeF size)
@@ -468,20 +545,31 @@ void SnEyePainter::paint(QPainter& p, QSizeF size) const
     const SnEyeFit fit = SnEyeFit::of(size);
     const double a = layout.scale;
     p.save();
+    p.setRenderHint(QPainter::Antialiasing);
     p.setClipRect(QRectF(QPointF(), size), Qt::IntersectClip);
 
-    // The optical axis, dashed.
-    QPainterPath axis;
-    for (double x = 0; x < size.width(); x += 11) {
-        axis.moveTo(x, layout.axis.y());
-        axis.lineTo(std::min(x + 6, size.width()), layout.axis.y());
+    // The optical axis, dashed: a long level stroke, slow to fill, kept as an image per width.
+    const double axisY = layout.axis.y();
+    const double width = size.width();
+    const auto drawAxis = [axisY, width](QPainter& q) {
+        QPainterPath axis;
+        for (double x = 0; x < width; x += 11) {
+            axis.moveTo(x, axisY);
+            axis.lineTo(std::min(x + 6, width), axisY);
+        }
+        q.strokePath(axis, pen(kAxis, 1.2));
+    };
+    if (g_keepEyeParts) {
+        const std::array<double, 1> axisKey{width};
+        platform::ui::paintKeptPart(p, axisKey, QPointF(0, axisY), QRectF(-1, axisY - 2, width + 2, 4), drawAxis);
+    } else {
+        drawAxis(p);
     }
-    p.strokePath(axis, pen(kAxis, 1.2));
 
     const double c = m_eye.contraction();
     const SnEyeball kind = m_eye.eyeball;
     bioKitPlace(p, look, layout.axis,
-                [kind, c](QPainter& q, const BioKitLook& l) { paintEye(q, l, kind, c); },
+                [kind, c](QPainter& q, const BioKitLook& l) { paintEye(q, l, kind, c, movingWindow()); },
                 a / kFigurePerMm);
     if (m_eye.glasses != SnGlasses::none)
         bioKitPlace(p, look, fit.to(-kSnGlassesGapMm, 0),

@@ -69,15 +69,20 @@ private:
 };
 
 // Whether the eye figure is blitted from kept images (the default) or drawn each time (tests
-// compare the two). Kept are the eyeball's coats and outlines for each eyeball kind, the whole
-// figure for the last few muscle states, and the tree for each canvas size.
+// compare the two). Kept are the still eyeball (its coats and outlines, less the window the
+// muscle's parts move in) for each eyeball kind, that window in full for the last few dozen muscle
+// states, the dashed axis and the tree for each canvas size.
 void snKeepEyeParts(bool keep);
-// How many whole eye figures have been drawn into kept images so far (for tests).
+// How many images of the muscle's moving window have been drawn so far (for tests).
 int snEyeFiguresDrawn();
 
 // The eye figure alone, in its own units (lens at the origin, retina at x = 118 for a normal
 // eye, y down), for the eyeball kind and a muscle contraction of 0..1.
 void snPaintEyeFigure(QPainter& p, SnEyeball eyeball, double contraction);
+// The window, in the figure's units, that holds every part the muscle moves; and the figure
+// kept with another window (for tests: one too small shows).
+QRectF snEyeMovingWindow();
+void snPaintEyeFigureMovingIn(QPainter& p, SnEyeball eyeball, double contraction, const QRectF& window);
 
 // The retina picture. `blurMm` is 0 while the eye is sharp, else the eye's blur spot. The blurred
 // tree is kept as an image for each half-pixel step of the blur, so a frame only blits it.

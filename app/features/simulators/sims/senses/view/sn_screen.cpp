@@ -18,6 +18,7 @@
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/steady_box.h"
+#include "platform/ui/paint/part_images.h"
 #include "platform/ui/view/layer.h"
 #include "platform/ui/view/positioned_stack.h"
 
@@ -119,6 +120,50 @@ private:
     quint32 m_fill = 0;
     quint32 m_ink = 0;
     int m_weight = 0;
+};
+
+// A stage's frame: a cream rounded box with a thick ink border, the stage inside the border.
+// Nothing inside reaches past the rounded box (the pupils' room is rounded as the box is), so the
+// box sets no clip; it is kept as an image per size and scale, as the pictures over it repaint
+// every frame of a movement, and it with them.
+class SnStageBox final : public ui::LayoutBox {
+public:
+    explicit SnStageBox(QGraphicsWidget* content)
+        : m_content(adopted(content))
+    {
+    }
+    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        const QRectF box = rect();
+        const std::array<double, 2> key{box.width(), box.height()};
+        p->setRenderHint(QPainter::Antialiasing);
+        ui::paintKeptPart(*p, key, box.topLeft(), box.adjusted(-1, -1, 1, 1), [box](QPainter& q) {
+            const double half = kSnStageBorder / 2;
+            q.setPen(QPen(bioColour(AppColors::ink), kSnStageBorder));
+            q.setBrush(bioColour(kCream));
+            q.drawRoundedRect(box.adjusted(half, half, -half, -half), kSnStageRadius - half, kSnStageRadius - half);
+        });
+    }
+    QPainterPath shape() const override
+    {
+        QPainterPath path;
+        path.addRoundedRect(rect(), kSnStageRadius, kSnStageRadius);
+        return path;
+    }
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override
+    {
+        return {constraint.width() > 0 ? constraint.width() : 120.0, 120};
+    }
+    void arrange(const QRectF& content) override
+    {
+        const double b = kSnStageBorder;
+        place(m_content, content.adjusted(b, b, -b, -b));
+    }
+
+private:
+    QGraphicsWidget* m_content;
 };
 
 // A part at a corner of its stack, 6 from the edges, at most `most` wide.
@@ -318,14 +363,21 @@ QGraphicsWidget* BioSensesSimulator::body()
 
 // ---- Shared parts ----
 
-QGraphicsWidget* BioSensesSimulator::frameBox(QGraphicsWidget* content, const QString& key)
+QGraphicsWidget* BioSensesSimulator::clippedFrameBox(QGraphicsWidget* content, const QString& key)
 {
-    auto* clip = new ui::RoundedClip(14);
+    auto* clip = new ui::RoundedClip(kSnStageRadius);
     clip->setBackground(bioColour(kCream));
-    clip->setBorder(2.5, bioColour(AppColors::ink));
+    clip->setBorder(kSnStageBorder, bioColour(AppColors::ink));
     clip->add(content);
     clip->setObjectName(key);
     return clip;
+}
+
+QGraphicsWidget* BioSensesSimulator::frameBox(QGraphicsWidget* content, const QString& key)
+{
+    auto* box = new SnStageBox(content);
+    box->setObjectName(key);
+    return box;
 }
 
 QGraphicsWidget* BioSensesSimulator::title(const QString& shown)
@@ -561,7 +613,7 @@ QGraphicsWidget* BioSensesSimulator::skinStage()
     auto* marks = legend({{bioSay("рецептор (схем)"), kBlue, true}, {bioSay("хэрэгслийн үзүүр"), 0xFFE8873A, true}},
                          QStringLiteral("sn-skin-legend"));
     stack->addPlaced(marks, corner(marks, false, true, [](QSizeF size) { return 0.5 * size.width(); }));
-    return frameBox(stack, QStringLiteral("sn-skin-stage"));
+    return clippedFrameBox(stack, QStringLiteral("sn-skin-stage"));
 }
 
 QGraphicsWidget* BioSensesSimulator::earStage()
@@ -626,7 +678,7 @@ QGraphicsWidget* BioSensesSimulator::earStage()
     stack->addPlaced(bioPassThrough(place), corner(place, true, true, [](QSizeF size) {
                          return std::min(220.0, size.width() - 12);
                      }));
-    return frameBox(stack, QStringLiteral("sn-ear-stage"));
+    return clippedFrameBox(stack, QStringLiteral("sn-ear-stage"));
 }
 
 // ---- Controls ----

@@ -46,7 +46,10 @@ private:
     QGraphicsWidget* arcBox();
     QGraphicsWidget* strip();
 
+    // A stage in its rounded frame: unclipped for the eye and pupil stages, whose pictures keep
+    // inside it; clipped to the rounded box for the skin and ear.
     QGraphicsWidget* frameBox(QGraphicsWidget* content, const QString& key);
+    QGraphicsWidget* clippedFrameBox(QGraphicsWidget* content, const QString& key);
     QGraphicsWidget* title(const QString& shown);
     QGraphicsWidget* pill(const QString& label, bool selected, std::function<void()> onTap, const QString& key,
                           double size);

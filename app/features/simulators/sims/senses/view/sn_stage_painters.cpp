@@ -147,6 +147,17 @@ bool SnPupilChartPainter::shouldRepaint(const Painter& old) const
     return o.m_light != m_light || o.m_pupil != m_pupil;
 }
 
+std::optional<std::vector<QRectF>> SnPupilChartPainter::changedAreas(const Painter& old, QSizeF size) const
+{
+    const auto& o = static_cast<const SnPupilChartPainter&>(old);
+    // The point's disc of 5 and its outline, with a pixel for the edge's smoothing.
+    const auto around = [size](double light, double pupil) {
+        const QPointF c = at(size, light, pupil);
+        return QRectF(c - QPointF(8, 8), QSizeF(16, 16));
+    };
+    return std::vector<QRectF>{around(o.m_light, o.m_pupil), around(m_light, m_pupil)};
+}
+
 namespace {
 
 const BkShapes& snReceptor()
@@ -291,13 +302,31 @@ QRgb mixed(QRgb from, QRgb to, double t)
 constexpr QRgb kRelaxed = 0xFFF2B7B4;
 constexpr QRgb kContracted = 0xFFC8283A;
 
-// An iris of 12 mm drawn 34 units in radius, with a pupil of `pupilMm`.
-void snIris(QPainter& p, const BioKitLook& look, double pupilMm)
+bool g_keepPupilParts = true;
+
+// A pupil is drawn to the nearest twentieth of a millimetre (the chips read tenths).
+double shownMm(double mm)
+{
+    return std::round(mm * 20) / 20;
+}
+
+// An iris of 12 mm drawn 34 units in radius, with a pupil of `pupilMm`. The parts that stay as
+// the pupil moves (the iris's disc and sheen, its rim, the glint) are kept as images, the muscles
+// and the pupil drawn between them.
+void snIris(QPainter& p, const BioKitLook& look, double pupilMm, const QString& size)
 {
     static const BkShapes shapes("sn-iris", {"O0 0 34 34", "O0 0 33 33"});
+    const auto part = [&p, &look, &size](const QString& key, const BioKitFigure& figure) {
+        if (g_keepPupilParts)
+            bkCached(p, look, key + size, figure);
+        else
+            figure(p, look);
+    };
     const double v = std::clamp((8 - pupilMm) / 6, 0.0, 1.0);
-    bkFill(p, look, shapes[0], 0xFF8A5A2E);
-    bkGradFill(p, look, shapes[0], bkBallSheen(), QRectF(-34, -34, 68, 68));
+    part(QStringLiteral("sn-iris-disc-"), [](QPainter& q, const BioKitLook& l) {
+        bkFill(q, l, shapes[0], 0xFF8A5A2E);
+        bkGradFill(q, l, shapes[0], bkBallSheen(), QRectF(-34, -34, 68, 68));
+    });
     const double r = pupilMm * 34 / 12;
     const double k = (0.12 * v + 0.08) * 34;
     QPainterPath fibres;
@@ -312,46 +341,78 @@ void snIris(QPainter& p, const BioKitLook& look, double pupilMm)
     QPainterPath ring;
     ring.addEllipse(QPointF(), r + k / 2, r + k / 2);
     bkStroke(p, look, ring, mixed(kRelaxed, kContracted, v), k);
-    bkStroke(p, look, shapes[1], 0xFF5B3A1E, 3);
+    part(QStringLiteral("sn-iris-rim-"),
+         [](QPainter& q, const BioKitLook& l) { bkStroke(q, l, shapes[1], 0xFF5B3A1E, 3); });
     QPainterPath pupil;
     pupil.addEllipse(QPointF(), r, r);
     bkFill(p, look, pupil, 0xFF121014);
-    paintBoEyeGlint(p, look);
+    part(QStringLiteral("sn-iris-glint-"), paintBoEyeGlint);
 }
 
-void snFrontEyeDrawn(QPainter& p, QPointF centre, double scale, double pupilMm);
+// The iris of a pupil of `mm`, cut to the eye's opening, in the eye's units. Kept as a small image
+// per twentieth of a millimetre of pupil (the chips read tenths): a narrowing pupil shows the
+// same still eye with a new iris laid in, and never draws a whole eye again.
+void snOpenIris(QPainter& p, const BioKitLook& look, double mm, const QString& size)
+{
+    const auto clipped = [&look, mm, &size](QPainter& q) {
+        q.save();
+        q.setClipPath(boEyeOpenClip(), Qt::IntersectClip);
+        q.translate(2, -6);
+        snIris(q, look, mm, size);
+        q.restore();
+    };
+    if (!g_keepPupilParts) {
+        clipped(p);
+        return;
+    }
+    const std::array<double, 1> key{mm};
+    const QRectF reach = QRectF(-34, -34, 68, 68).translated(2, -6).adjusted(-2, -2, 2, 2);
+    platform::ui::paintKeptPart(p, key, QPointF(), reach, [&](QPainter& q) {
+        if (&q == &p) {
+            clipped(q);
+            return;
+        }
+        // Into the iris's own image: drawn whole, then everything outside the opening taken
+        // away, as the opening's clip would.
+        q.save();
+        q.translate(2, -6);
+        snIris(q, look, mm, size);
+        q.restore();
+        QPainterPath outside;
+        outside.setFillRule(Qt::OddEvenFill);
+        outside.addRect(reach.adjusted(-4, -4, 4, 4));
+        outside.addPath(boEyeOpenClip());
+        q.save();
+        q.setRenderHint(QPainter::Antialiasing);
+        q.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+        q.fillPath(outside, Qt::black);
+        q.restore();
+    });
+}
 
 void snFrontEye(QPainter& p, QPointF centre, double scale, double pupilMm)
 {
-    // One eye is kept as an image per size and per twentieth of a millimetre of pupil (the chips
-    // read tenths): a narrowing pupil comes back from at most 120 images instead of being drawn
-    // shape by shape every frame.
-    const double mm = std::round(pupilMm * 20) / 20;
-    const std::array<double, 2> key{scale, mm};
-    const QRectF reach(centre - QPointF(125, 85) * scale, QSizeF(250, 170) * scale);
-    platform::ui::paintKeptPart(p, key, centre, reach,
-                                [&](QPainter& into) { snFrontEyeDrawn(into, centre, scale, mm); });
-}
-
-void snFrontEyeDrawn(QPainter& p, QPointF centre, double scale, double pupilMm)
-{
+    const double mm = shownMm(pupilMm);
+    // On whole device pixels, so that both eyes share the kept white, lids and irises.
+    const QPointF at = platform::ui::nearestPixel(p, centre);
     const BioKitLook& look = BioKitLook::standard();
     const QString size = QString::number(std::lround(100 * scale));
     bioKitPlace(
-        p, look, centre,
-        [&size, pupilMm](QPainter& q, const BioKitLook& l) {
+        p, look, at,
+        [&size, mm](QPainter& q, const BioKitLook& l) {
             bkCached(q, l, QStringLiteral("sn-eye-front-back-") + size, paintBoEyeFrontBack);
-            q.save();
-            q.setClipPath(boEyeOpenClip(), Qt::IntersectClip);
-            q.translate(2, -6);
-            snIris(q, l, pupilMm);
-            q.restore();
+            snOpenIris(q, l, mm, size);
             bkCached(q, l, QStringLiteral("sn-eye-front-lids-") + size, paintBoEyeFrontLids);
         },
         scale);
 }
 
 }  // namespace
+
+void snKeepPupilParts(bool keep)
+{
+    g_keepPupilParts = keep;
+}
 
 double SnPupilPainter::eyeScale(QSizeF size)
 {
@@ -365,14 +426,21 @@ QPointF SnPupilPainter::eyeCentre(QSizeF size, int eye)
 
 void SnPupilPainter::paint(QPainter& p, QSizeF size) const
 {
-    p.fillRect(QRectF(QPointF(), size), QColor::fromRgba(mixed(0xFF4A4560, 0xFFFFF4D6, m_room)));
+    // The room, rounded as the stage's frame is inside its border.
+    const double corner = kSnStageRadius - kSnStageBorder;
+    QPainterPath room;
+    room.addRoundedRect(QRectF(QPointF(), size), corner, corner);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillPath(room, QColor::fromRgba(mixed(0xFF4A4560, 0xFFFFF4D6, m_room)));
     const double s = eyeScale(size);
     snFrontEye(p, eyeCentre(size, 1), s, m_left);
     snFrontEye(p, eyeCentre(size, 2), s, m_right);
-    if (!m_torch)
+    if (!m_torch) {
+        p.restore();
         return;
+    }
     const BioKitLook& look = BioKitLook::standard();
-    p.save();
     p.setClipRect(QRectF(QPointF(), size));
     const QPointF target = eyeCentre(size, 2) + QPointF(2, -6) * s;
     const QPointF pen = target + QPointF(74, 76) * s;
@@ -382,7 +450,7 @@ void SnPupilPainter::paint(QPainter& p, QSizeF size) const
     const std::array<double, 3> key{size.width(), size.height(), 1};
     const QRectF reach =
         QRectF(target, pen).normalized().adjusted(-45 * s, -45 * s, 70 * s, 70 * s) & QRectF(QPointF(), size);
-    platform::ui::paintKeptPart(p, key, QPointF(), reach, [&](QPainter& q) {
+    const auto torch = [&](QPainter& q) {
         q.save();
         q.translate(pen);
         q.rotate(angle * 180 / M_PI);
@@ -391,7 +459,11 @@ void SnPupilPainter::paint(QPainter& p, QSizeF size) const
         q.restore();
         bioKitPlace(q, look, pen, [](QPainter& r, const BioKitLook& l) { paintBtPenlightOn(r, l); }, 0.62 * s,
                     false, angle);
-    });
+    };
+    if (g_keepPupilParts)
+        platform::ui::paintKeptPart(p, key, QPointF(), reach, torch);
+    else
+        torch(p);
     p.restore();
 }
 
@@ -399,6 +471,25 @@ bool SnPupilPainter::shouldRepaint(const Painter& old) const
 {
     const auto& o = static_cast<const SnPupilPainter&>(old);
     return o.m_left != m_left || o.m_right != m_right || o.m_room != m_room || o.m_torch != m_torch;
+}
+
+std::optional<std::vector<QRectF>> SnPupilPainter::changedAreas(const Painter& old, QSizeF size) const
+{
+    const auto& o = static_cast<const SnPupilPainter&>(old);
+    if (o.m_room != m_room || o.m_torch != m_torch)
+        return std::nullopt;
+    const double s = eyeScale(size);
+    std::vector<QRectF> areas;
+    for (int eye : {1, 2}) {
+        const double was = eye == 1 ? o.m_left : o.m_right;
+        const double now = eye == 1 ? m_left : m_right;
+        if (shownMm(was) == shownMm(now))
+            continue;
+        // The iris, 34 units about its centre, with room for the eye's move to a whole pixel.
+        const QPointF c = eyeCentre(size, eye) + QPointF(2, -6) * s;
+        areas.push_back(QRectF(c - QPointF(36, 36) * s, QSizeF(72, 72) * s).adjusted(-2, -2, 2, 2));
+    }
+    return areas;
 }
 
 }  // namespace zirvel::senses

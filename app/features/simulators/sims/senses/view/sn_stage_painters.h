@@ -27,6 +27,11 @@ private:
     std::optional<double> m_place;
 };
 
+// The stages' frame: its corner radius and border width. A stage's picture lies inside the
+// border; one that fills its room rounds it to the border's inner edge.
+inline constexpr double kSnStageRadius = 14;
+inline constexpr double kSnStageBorder = 2.5;
+
 // Where the ear figure stands in the 420 x 240 design frame, and its scale there.
 inline constexpr double kSnEarFigureX = 187.1;
 inline constexpr double kSnEarFigureY = 124.7;
@@ -39,6 +44,8 @@ public:
     SnPupilChartPainter(double light, double pupil) : m_light(light), m_pupil(pupil) {}
     void paint(QPainter& painter, QSizeF size) const override;
     bool shouldRepaint(const Painter& old) const override;
+    // Only the point moves: where it was and where it is.
+    std::optional<std::vector<QRectF>> changedAreas(const Painter& old, QSizeF size) const override;
 
     // The point of a light level and a pupil diameter on a chart of this size, each clamped to
     // the plot.
@@ -80,6 +87,9 @@ public:
     }
     void paint(QPainter& painter, QSizeF size) const override;
     bool shouldRepaint(const Painter& old) const override;
+    // While only the pupils move, the irises whose shown size changed; the whole stage when the
+    // light or the torch changes.
+    std::optional<std::vector<QRectF>> changedAreas(const Painter& old, QSizeF size) const override;
 
     // The eye figure's scale: 226 units into 84 % of half the width, 142 into 80 % of the height.
     static double eyeScale(QSizeF size);
@@ -92,5 +102,9 @@ private:
     double m_room;
     bool m_torch;
 };
+
+// Whether the pupil stage's still parts (the eyes' whites and lids, each pupil's iris, the torch)
+// come from kept images (the default) or are drawn each time (tests compare the two).
+void snKeepPupilParts(bool keep);
 
 }  // namespace zirvel::senses

@@ -281,9 +281,10 @@ TEST(SnEyePainterDashes, EveryOtherOfNEqualPiecesIsDrawn)
     }
 }
 
-// The eye figure is kept: a new distance or glasses only blits it, a new muscle state draws it once
-// more (over the eyeball's kept coats and outlines), and the kept picture matches the drawn one.
-TEST(SnEyePainterKeeping, TheEyeFigureIsDrawnOncePerMuscleStateAndMatchesTheDrawnOne)
+// The eye is kept: a new distance or glasses only blits it, a new muscle state draws the window
+// the muscle moves in once more (over the eyeball's kept coats and under its outlines), and the
+// kept picture matches the one drawn in full, the frame that makes the images and the next.
+TEST(SnEyePainterKeeping, OnlyTheMusclesWindowIsDrawnForANewStateAndTheKeptEyeMatchesTheDrawnOne)
 {
     platform::ui::CacheRegistry::clearAll();
     QImage canvas(640, 300, QImage::Format_ARGB32_Premultiplied);
@@ -293,19 +294,20 @@ TEST(SnEyePainterKeeping, TheEyeFigureIsDrawnOncePerMuscleStateAndMatchesTheDraw
         SnEyePainter(eye, 11).paint(p, QSizeF(640, 300));
     };
     const int figures = snEyeFiguresDrawn();
-    const int pictures = bio::bkPictureImageRenders();
     paint(SnEye{});
     EXPECT_EQ(snEyeFiguresDrawn() - figures, 1);
-    EXPECT_EQ(bio::bkPictureImageRenders() - pictures, 3) << "the coats, the outlines and the tree";
     for (double metres : {0.1, 0.25, 5.0})
         paint(SnEye{}.withDistance(metres).withGlasses(SnGlasses::diverging));
     EXPECT_EQ(snEyeFiguresDrawn() - figures, 1);
     paint(SnEye{}.withAcc(6));
     EXPECT_EQ(snEyeFiguresDrawn() - figures, 2);
-    EXPECT_EQ(bio::bkPictureImageRenders() - pictures, 3);
     paint(SnEye{}.withEyeball(SnEyeball::long_));
     EXPECT_EQ(snEyeFiguresDrawn() - figures, 3);
-    EXPECT_EQ(bio::bkPictureImageRenders() - pictures, 5);
+    // A sweep of the muscle and back again draws each of its states once.
+    for (int round = 0; round < 2; ++round)
+        for (double acc = 0; acc <= 10; acc += 0.25)
+            paint(SnEye{}.withDistance(0.25).withAcc(acc));
+    EXPECT_EQ(snEyeFiguresDrawn() - figures, 3 + 41 - 2);
 
     struct Case {
         SnEye eye;
@@ -314,13 +316,56 @@ TEST(SnEyePainterKeeping, TheEyeFigureIsDrawnOncePerMuscleStateAndMatchesTheDraw
     };
     const Case cases[] = {
         {SnEye{}, {640, 300}, {0, 0}},
+        {SnEye{}.withDistance(0.25).withAcc(10), {640, 300}, {0.5, 0.5}},  // thickest lens, slack fibres
+        {SnEye{}.withDistance(0.25).withAcc(0.25), {593, 279}, {0.2, 0.9}},
         {SnEye{}.withEyeball(SnEyeball::short_).withAcc(3), {333, 157}, {0.4, 0.7}},
         {SnEye{}.withEyeball(SnEyeball::long_).withDistance(0.1), {854, 400}, {0.5, 0.25}},
+        {SnEye{}.withEyeball(SnEyeball::long_).withGlasses(SnGlasses::diverging).withAcc(5), {700, 330}, {0, 0.5}},
+        {SnEye{}.withEyeball(SnEyeball::short_).withGlasses(SnGlasses::converging).withAcc(8), {700, 330}, {0.75, 0}},
         {SnEye{}.withEyeball(SnEyeball::long_).withAcc(10), {160, 76}, {0.3, 0.3}},  // outlines widened
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.size.width());
         EXPECT_LE(keptPartsDifference(SnEyePainter(c.eye, 11), c.size, c.offset, snKeepEyeParts, 2), 2);
+    }
+    platform::ui::CacheRegistry::clearAll();
+}
+
+// A window that leaves out part of what the muscle moves shows: the eye kept with it is far
+// from the eye drawn in full, so the comparison above would catch a window drawn too small.
+TEST(SnEyePainterKeeping, AMovingWindowTooSmallForTheMusclesPartsShows)
+{
+    platform::ui::CacheRegistry::clearAll();
+    const auto figure = [](const std::optional<QRectF>& window, double contraction) {
+        QImage image(420, 300, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(130.3, 150.6);
+        p.scale(1.2, 1.2);
+        if (window) {
+            snPaintEyeFigureMovingIn(p, SnEyeball::normal, contraction, *window);
+        } else {
+            snKeepEyeParts(false);
+            snPaintEyeFigure(p, SnEyeball::normal, contraction);
+            snKeepEyeParts(true);
+        }
+        p.end();
+        return image;
+    };
+    const QRectF window = snEyeMovingWindow();
+    for (double contraction : {0.0, 0.5, 1.0}) {
+        SCOPED_TRACE(contraction);
+        EXPECT_LE(test_support::largestDifference(figure(window, contraction), figure(std::nullopt, contraction)), 2);
+        // The ciliary body's base and the iris's outer ends left out.
+        EXPECT_GT(test_support::largestDifference(figure(window.adjusted(0, 8, 0, -8), contraction),
+                                    figure(std::nullopt, contraction)),
+                  40);
+        // The thickest lens's back left out.
+        if (contraction == 1.0)
+            EXPECT_GT(test_support::largestDifference(figure(window.adjusted(0, 0, -6, 0), contraction),
+                                        figure(std::nullopt, contraction)),
+                      40);
     }
     platform::ui::CacheRegistry::clearAll();
 }

@@ -1,10 +1,14 @@
+#include "../sim_screen_host.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_eye_ear.h"
 #include "app/features/simulators/sims/senses/model/sn_fits.h"
 #include "app/features/simulators/sims/senses/model/sn_model.h"
 #include "app/features/simulators/sims/senses/view/sn_eye_painters.h"
 #include "app/features/simulators/sims/senses/view/sn_stage_painters.h"
 #include "platform/ui/paint/blur_cache.h"
+#include "platform/ui/paint/cache_registry.h"
+#include "platform/ui/paint/part_images.h"
 #include "platform/ui/paint/recording_device.h"
 
 #include <QPainter>
@@ -451,6 +455,52 @@ TEST(SnPupilPainter, ThePenlightShowsOnlyWithTheTorch)
     const QPointF eye2 = SnPupilPainter::eyeCentre(size, 2);
     EXPECT_GT(bodies[0].x(), eye2.x());
     EXPECT_GT(bodies[0].y(), eye2.y());
+}
+
+// A moving pupil draws no whole eye: each eye is its kept white and lids with the iris of its
+// pupil laid between, the irises kept per twentieth of a millimetre; and the kept stage looks as
+// the stage drawn in full, on the frame that keeps the images and on the next.
+TEST(SnPupilPainter, AMovingPupilOnlyLaysInANewIrisAndTheKeptStageMatchesTheDrawnOne)
+{
+    platform::ui::CacheRegistry::clearAll();
+    const QSizeF size(600, 300);
+    QImage canvas(size.toSize(), QImage::Format_ARGB32_Premultiplied);
+    const auto paint = [&](double mm, bool torch) {
+        canvas.fill(Qt::white);
+        QPainter p(&canvas);
+        p.translate(0.4, 0.3);
+        SnPupilPainter(mm, mm, 0.2, torch).paint(p, size);
+    };
+    paint(6.8, false);
+    const int pictures = bio::bkPictureImageRenders();
+    const unsigned blits = platform::ui::partsFromImages();
+    for (double mm = 6.75; mm > 2.9; mm -= 0.13)
+        paint(mm, true);
+    EXPECT_EQ(bio::bkPictureImageRenders(), pictures) << "a white, lids or an iris's still parts drawn again";
+    EXPECT_GT(platform::ui::partsFromImages(), blits);
+
+    struct Case {
+        double left, right, room;
+        bool torch;
+        QSizeF size;
+        QPointF offset;
+    };
+    const Case cases[] = {
+        {6.8, 6.8, 0.2, false, {600, 300}, {0, 0}},
+        {4.37, 4.41, 0.2, true, {600, 300}, {0.5, 0.5}},
+        {2.0, 2.0, 1.0, true, {520, 260}, {0.25, 0.75}},
+        {8.0, 7.2, 0.0, false, {853, 333}, {0.6, 0.1}},
+        {3.1, 3.1, 0.6, true, {300, 180}, {0, 0.4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.left);
+        // The torch's beam, a stack of translucent layers, blends over transparent in its image
+        // first and comes a few levels off where it crosses eye 2.
+        EXPECT_LE(keptPartsDifference(SnPupilPainter(c.left, c.right, c.room, c.torch), c.size, c.offset,
+                                      snKeepPupilParts, 2),
+                  c.torch ? 4 : 2);
+    }
+    platform::ui::CacheRegistry::clearAll();
 }
 
 }  // namespace
