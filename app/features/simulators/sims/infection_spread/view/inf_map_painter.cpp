@@ -15,9 +15,7 @@ namespace zirvel::infection {
 using bio::BioKitLook;
 namespace bk_style = bio::bk_style;
 
-namespace {
-
-const bio::BkShapes& shapes()
+const bio::BkShapes& infShapes()
 {
     static const bio::BkShapes list("_infShapes",
                                     {
@@ -33,11 +31,13 @@ const bio::BkShapes& shapes()
     return list;
 }
 
+namespace {
+
 constexpr double kShadowAlpha = 0.14;
 
 void paintResident(QPainter& p, const BioKitLook& look, QRgb fill)
 {
-    const bio::BkShapes& s = shapes();
+    const bio::BkShapes& s = infShapes();
     const QPainterPath& sil = bio::bhPupilSil();
     bio::bkInkFill(p, look, s[0], kShadowAlpha);
     bio::bkFill(p, look, sil, fill);
@@ -52,7 +52,7 @@ void paintResident(QPainter& p, const BioKitLook& look, QRgb fill)
 
 void paintBaby(QPainter& p, const BioKitLook& look, QRgb fill)
 {
-    const bio::BkShapes& s = shapes();
+    const bio::BkShapes& s = infShapes();
     bio::bkInkFill(p, look, s[6], kShadowAlpha);
     bio::bkFill(p, look, s[2], fill);
     bio::bkGradFill(p, look, s[2], bio::bkSheen(), QRectF(QPointF(-13.5, -83), QPointF(13.5, -47)));

@@ -13,7 +13,15 @@
 
 class QPainter;
 
+namespace zirvel::bio {
+class BkShapes;
+}
+
 namespace zirvel::infection {
+
+// The figures' own shapes: the resident's shadow and arms, the baby's swaddle, bands, cap, head
+// and shadow.
+const bio::BkShapes& infShapes();
 
 // Figure outlines stay 0.75 to 1.1 px wide whatever the figure's height in pixels.
 double infInkPx(double figurePx);

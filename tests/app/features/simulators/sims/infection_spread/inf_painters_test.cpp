@@ -2,6 +2,7 @@
 #include "app/features/simulators/sims/infection_spread/view/inf_map_painter.h"
 
 #include "app/core/l10n/l10n_string.h"
+#include "app/features/simulators/sims/bio_common/model/bk_shapes.h"
 #include "platform/ui/paint/recording_device.h"
 
 #include <QPainter>
@@ -161,6 +162,11 @@ TEST(InfPersonFigure, TheLatentDotSitsOverTheHead)
 
 TEST(InfPersonFigure, OutlinesStayAboutOnePixelAtAnyScale)
 {
+    const bio::BkShapes& shapes = infShapes();
+    ASSERT_EQ(shapes.length(), 7);
+    for (int i = 0; i < shapes.length(); ++i)
+        EXPECT_FALSE(shapes[i].isEmpty()) << shapes.text(i).toStdString();
+    EXPECT_NEAR(shapes[5].boundingRect().center().y(), -86, 1e-9) << "the baby's head, under its dot";
     struct Case {
         double px, factor;
     };
