@@ -130,9 +130,7 @@ QString infLabel(const InfConfig& config)
 
 double infThreshold(int r0)
 {
-    // 100 − 100 / R₀ rather than (1 − 1/R₀) × 100, which gives 90.00000000000001 for R₀ 10 and
-    // would leave 90 % below its own threshold.
-    return r0 > 1 ? 100.0 - 100.0 / r0 : 0.0;
+    return r0 > 1 ? (1.0 - 1.0 / r0) * 100 : 0.0;
 }
 
 QString infThresholdText(int r0)
