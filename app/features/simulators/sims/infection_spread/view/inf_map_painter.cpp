@@ -3,6 +3,7 @@
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_figure.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
 #include "app/features/simulators/sims/bio_common/model/bk_shapes.h"
+#include "platform/ui/paint/part_images.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -130,8 +131,9 @@ void infPaintPerson(QPainter& p, QPointF floor, const InfPerson& person, bool in
     const double inkScale = infInkPx(scale * 46) / (scale * 2.4);
     const bool latent = person.state == InfState::latent;
     const bool baby = !inClass && person.baby;
+    // On a whole device pixel, so that every person of one kind and colour blits one kept image.
     bio::bioKitPlace(
-        p, BioKitLook::standard(), floor,
+        p, BioKitLook::standard(), platform::ui::nearestPixel(p, floor),
         [&](QPainter& q, const BioKitLook& look) {
             if (inClass)
                 bio::bkCached(q, look, fillKey("inf-pupil", fill),
