@@ -484,7 +484,7 @@ InfMapLayout::InfMapLayout(QSizeF canvas, const InfConfig& config)
     grid = QRectF(QPointF(0.02 * w, top), QPointF(0.98 * w, 0.98 * h));
     cellW = grid.width() / cols;
     cellH = grid.height() / rows;
-    pieceScale = isClass ? std::min(cellW * 0.94 / 76.8, cellH * 0.8 / 76.9)
+    figureScale = isClass ? std::min(cellW * 0.94 / 76.8, cellH * 0.8 / 76.9)
                          : std::min(cellW * 0.9 / 40.5, cellH * 0.84 / 53.1);
     hh = std::max(3.0, std::min(cellH * (isClass ? 0.36 : 0.4), cellW * 0.62));
 }
@@ -498,7 +498,7 @@ QPointF InfMapLayout::floor(const InfPerson& person) const
 {
     if (isClass)
         return {grid.left() + cellW * (person.col + 0.5), grid.top() + cellH * (person.row + 0.97)};
-    return center(person) + QPointF(0, pieceScale * 74);
+    return center(person) + QPointF(0, figureScale * 74);
 }
 
 }  // namespace zirvel::infection

@@ -253,7 +253,7 @@ struct InfMapLayout {
     QRectF grid;
     double cellW = 0;
     double cellH = 0;
-    double pieceScale = 0;
+    double figureScale = 0;
     // The radius of a link's ends.
     double hh = 3;
 

@@ -188,7 +188,7 @@ void InfMapPainter::paint(QPainter& p, QSizeF size) const
                   QStringLiteral("inf-bg/%1/%2x%3").arg(int(layout.isClass)).arg(size.width()).arg(size.height()),
                   [&](QPainter& q, const BioKitLook& l) { paintBackground(q, l, size, layout.isClass, layout.board); });
     for (const InfPerson& person : outbreak->people())
-        infPaintPerson(p, layout.floor(person), person, layout.isClass, layout.pieceScale);
+        infPaintPerson(p, layout.floor(person), person, layout.isClass, layout.figureScale);
 
     if (pulse > 0.02) {
         const double r = layout.hh;

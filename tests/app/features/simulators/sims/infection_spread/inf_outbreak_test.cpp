@@ -446,7 +446,7 @@ TEST(InfMap, FillsAndGeometry)
     const InfMapLayout meadow(QSizeF(600, 400), herd(0));
     EXPECT_EQ(meadow.boardH, 0);
     EXPECT_DOUBLE_EQ(meadow.grid.top(), 8);
-    EXPECT_DOUBLE_EQ(meadow.floor(seat).y() - meadow.center(seat).y(), meadow.pieceScale * 74);
+    EXPECT_DOUBLE_EQ(meadow.floor(seat).y() - meadow.center(seat).y(), meadow.figureScale * 74);
     const InfMapLayout tiny(QSizeF(20, 10), herd(0));
     EXPECT_EQ(tiny.hh, 3) << "link ends keep a radius of 3";
 }
