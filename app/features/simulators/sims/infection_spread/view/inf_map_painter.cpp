@@ -1,0 +1,245 @@
+#include "app/features/simulators/sims/infection_spread/view/inf_map_painter.h"
+
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_figure.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
+#include "app/features/simulators/sims/bio_common/model/bk_shapes.h"
+#include "platform/ui/paint/part_images.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace zirvel::infection {
+
+using bio::BioKitLook;
+namespace bk_style = bio::bk_style;
+
+const bio::BkShapes& infShapes()
+{
+    static const bio::BkShapes list("_infShapes",
+                                    {
+                                        "O0 -45 20 3.4",
+                                        "M13.4,-61 C13,-57 13,-53 13.2,-48 M-13.4,-61 C-13,-57 -13,-53 -13.2,-48",
+                                        "M-12,-50 C-14,-62 -14,-74 -9,-80 C-5,-84 5,-84 9,-80 C14,-74 14,-62 12,-50 "
+                                        "C8,-46 -8,-46 -12,-50 Z",
+                                        "M-11,-70 C-4,-66 4,-62 11,-62 M-10,-58 C-3,-56 4,-53 10,-54",
+                                        "M-8.5,-88 C-7,-96 7,-96 8.5,-88",
+                                        "O0 -86 8.5 8.5",
+                                        "O0 -45 15 3",
+                                    });
+    return list;
+}
+
+namespace {
+
+constexpr double kShadowAlpha = 0.14;
+
+void paintResident(QPainter& p, const BioKitLook& look, QRgb fill)
+{
+    const bio::BkShapes& s = infShapes();
+    const QPainterPath& sil = bio::bhPupilSil();
+    bio::bkInkFill(p, look, s[0], kShadowAlpha);
+    bio::bkFill(p, look, sil, fill);
+    p.save();
+    p.setClipPath(bio::bhPupilClip(), Qt::IntersectClip);
+    bio::bkStroke(p, look, sil, 0x241B3A4B, 5, bk_style::butt);
+    p.restore();
+    bio::bkGradFill(p, look, sil, bio::bkSheen(), QRectF(QPointF(-20.2444, -93), QPointF(20.2444, -47)));
+    bio::bkInk(p, look, sil, 2.4, 1, bk_style::round);
+    bio::bkInk(p, look, s[1], 1.4, 0.5, bk_style::round);
+}
+
+void paintBaby(QPainter& p, const BioKitLook& look, QRgb fill)
+{
+    const bio::BkShapes& s = infShapes();
+    bio::bkInkFill(p, look, s[6], kShadowAlpha);
+    bio::bkFill(p, look, s[2], fill);
+    bio::bkGradFill(p, look, s[2], bio::bkSheen(), QRectF(QPointF(-13.5, -83), QPointF(13.5, -47)));
+    if (fill == kInfBaby)
+        bio::bkStroke(p, look, s[3], kInfBabyBands, 1.6, bk_style::roundCap);
+    else
+        bio::bkInk(p, look, s[3], 1.6, 0.3, bk_style::roundCap);
+    bio::bkInk(p, look, s[2], 2.2, 1, bk_style::round);
+    bio::bkFill(p, look, s[5], kInfSkin);
+    bio::bkGradFill(p, look, s[5], bio::bkBallSheen(), QRectF(QPointF(-8.5, -94.5), QPointF(8.5, -77.5)));
+    bio::bkFill(p, look, s[4], fill);
+    bio::bkInk(p, look, s[4], 2, 1, bk_style::round);
+    bio::bkInk(p, look, s[5], 2.2, 1, bk_style::round);
+}
+
+QString fillKey(const char* kind, QRgb fill)
+{
+    return QStringLiteral("%1/%2").arg(QLatin1String(kind)).arg(fill, 8, 16, QLatin1Char('0'));
+}
+
+void paintBackground(QPainter& p, const BioKitLook& look, QSizeF size, bool inClass, const QRectF& board)
+{
+    const QRectF all(QPointF(0, 0), size);
+    QPainterPath ground;
+    ground.addRoundedRect(all, 10, 10);
+    static const bio::BkGradient highlight{true, 0.3, 0.2, 0.8, 0, {0x59FFFFFF, 0x00FFFFFF}, {0, 1}};
+    if (!inClass) {
+        bio::bkFill(p, look, ground, kInfMeadow);
+        bio::bkGradFill(p, look, ground, highlight, all);
+        bio::bkStroke(p, look, ground, kInfMeadowEdge, 1.5);
+        return;
+    }
+    bio::bkFill(p, look, ground, kInfFloor);
+    bio::bkGradFill(p, look, ground, highlight, all);
+    bio::bkInk(p, look, ground, 1.2, 0.25);
+    const double a = board.height() / 30.9;
+    if (a <= 0)
+        return;
+    QPainterPath face;
+    face.addRoundedRect(board, 3 * a, 3 * a);
+    bio::bkFill(p, look, face, kInfBoard);
+    QPainterPath frame;
+    frame.addRoundedRect(board.adjusted(4 * a, 4 * a, -4 * a, -4 * a), 2 * a, 2 * a);
+    bio::bkStroke(p, look, frame, 0x40FFFFFF, std::max(0.8, a));
+    QPainterPath chalk;
+    const QPointF o = board.topLeft();
+    const double w = board.width();
+    const double h = board.height();
+    chalk.moveTo(o + QPointF(0.12 * w, 0.45 * h));
+    chalk.cubicTo(o + QPointF(0.18 * w, 0.3 * h), o + QPointF(0.24 * w, 0.6 * h), o + QPointF(0.32 * w, 0.4 * h));
+    chalk.moveTo(o + QPointF(0.6 * w, 0.62 * h));
+    chalk.cubicTo(o + QPointF(0.68 * w, 0.5 * h), o + QPointF(0.74 * w, 0.7 * h), o + QPointF(0.84 * w, 0.55 * h));
+    bio::bkStroke(p, look, chalk, kInfChalk, std::max(0.8, 1.2 * a), bk_style::round);
+    bio::bkInk(p, look, face, std::max(1.0, a), 1);
+    QPainterPath ledge;
+    ledge.addRoundedRect(QRectF(QPointF(board.left() - 4 * a, board.bottom() - a),
+                                QPointF(board.right() + 4 * a, board.bottom() + 4 * a)),
+                         a, a);
+    bio::bkFill(p, look, ledge, kInfLedge);
+    bio::bkInk(p, look, ledge, std::max(0.8, 0.8 * a), 1);
+}
+
+}  // namespace
+
+double infInkPx(double figurePx)
+{
+    return std::clamp((figurePx - 17) / 9 * 0.35 + 0.75, 0.75, 1.1);
+}
+
+void infPaintPerson(QPainter& p, QPointF floor, const InfPerson& person, bool inClass, double scale)
+{
+    if (!(scale > 0) || !std::isfinite(scale))
+        return;
+    const QRgb fill = infFillOf(person);
+    const double inkScale = infInkPx(scale * 46) / (scale * 2.4);
+    const bool latent = person.state == InfState::latent;
+    const bool baby = !inClass && person.baby;
+    // On a whole device pixel, so that every person of one kind and colour blits one kept image.
+    bio::bioKitPlace(
+        p, BioKitLook::standard(), platform::ui::nearestPixel(p, floor),
+        [&](QPainter& q, const BioKitLook& look) {
+            if (inClass)
+                bio::bkCached(q, look, fillKey("inf-pupil", fill),
+                              [fill](QPainter& r, const BioKitLook& l) { bio::paintBhPupil(r, l, fill); });
+            else if (baby)
+                bio::bkCached(q, look, fillKey("inf-baby", fill),
+                              [fill](QPainter& r, const BioKitLook& l) { paintBaby(r, l, fill); });
+            else
+                bio::bkCached(q, look, fillKey("inf-resident", fill),
+                              [fill](QPainter& r, const BioKitLook& l) { paintResident(r, l, fill); });
+            if (latent) {
+                const double radius = std::max(1.15 / scale, 3.4);
+                QPainterPath dot;
+                dot.addEllipse(QPointF(0, baby ? -86 : -82), radius, radius);
+                bio::bkFill(q, look, dot, kInfInk);
+            }
+        },
+        scale, false, 0, inkScale);
+}
+
+InfMapPainter::InfMapPainter(const InfOutbreak& outbreak, double pulse)
+    : outbreak(&outbreak)
+    , pulse(pulse)
+{
+}
+
+bool InfMapPainter::shouldRepaint(const Painter&) const
+{
+    return true;
+}
+
+void InfMapPainter::dashed(QPainter& p, QPointF from, QPointF to, double dash, double gap)
+{
+    const QPointF d = to - from;
+    const double length = std::hypot(d.x(), d.y());
+    if (!(length > 0) || !(dash > 0))
+        return;
+    const QPointF unit = d / length;
+    for (double t = 0; t < length; t += dash + gap)
+        p.drawLine(from + unit * t, from + unit * std::min(t + dash, length));
+}
+
+void InfMapPainter::paint(QPainter& p, QSizeF size) const
+{
+    if (size.width() <= 0 || size.height() <= 0)
+        return;
+    const InfMapLayout layout(size, outbreak->config());
+    const BioKitLook& look = BioKitLook::standard();
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    bio::bkCached(p, look,
+                  QStringLiteral("inf-bg/%1/%2x%3").arg(int(layout.isClass)).arg(size.width()).arg(size.height()),
+                  [&](QPainter& q, const BioKitLook& l) { paintBackground(q, l, size, layout.isClass, layout.board); });
+    for (const InfPerson& person : outbreak->people())
+        infPaintPerson(p, layout.floor(person), person, layout.isClass, layout.figureScale);
+
+    if (pulse > 0.02) {
+        const double r = layout.hh;
+        const double c = std::max(std::max(r * 0.14, 1.0), 1.2);
+        const double d = std::max(r * 0.32, 2.0);
+        const double b = std::max(std::max(r * 0.14, 1.0) * 1.4, 1.4);
+        const double o = std::max(c * 0.42, 0.8);
+        const QColor halo = QColor::fromRgba(pulse == 1 ? kInfHalo : bio::bkA(kInfHalo, pulse));
+        const QColor red = QColor::fromRgba(bio::bkA(kInfIll, pulse));
+        const QColor ink = QColor::fromRgba(bio::bkA(kInfInk, pulse));
+        const auto pen = [](const QColor& colour, double width, Qt::PenCapStyle cap) {
+            QPen pen(colour, width);
+            pen.setCapStyle(cap);
+            pen.setJoinStyle(Qt::RoundJoin);
+            return pen;
+        };
+        const auto& people = outbreak->people();
+        for (const InfLink& link : outbreak->links()) {
+            const QPointF a = layout.center(people[std::size_t(link.from)]);
+            const QPointF bEnd = layout.center(people[std::size_t(link.to)]);
+            const QPointF ab = bEnd - a;
+            const double dist = std::hypot(ab.x(), ab.y());
+            if (dist < 1)
+                continue;
+            const QPointF u = ab / dist;
+            const QPointF n(-u.y(), u.x());
+            const QPointF from = a + u * 0.75 * r;
+            const QPointF to = bEnd - u * 0.75 * r;
+            p.setBrush(Qt::NoBrush);
+            p.setPen(pen(halo, 2.1 * c, Qt::RoundCap));
+            p.drawLine(from, to);
+            p.setPen(pen(red, c, Qt::RoundCap));
+            dashed(p, from, to, d, 0.7 * d);
+            if (link.infected) {
+                const double k = 0.32 * r;
+                const QPointF m = to - u * 1.6 * k;
+                p.setPen(pen(halo, o, Qt::RoundCap));
+                p.setBrush(red);
+                p.drawPolygon(QPolygonF({to, m + n * k, m - n * k}));
+            } else {
+                const QPointF e1 = to + n * 0.42 * r;
+                const QPointF e2 = to - n * 0.42 * r;
+                p.setBrush(Qt::NoBrush);
+                p.setPen(pen(halo, b + 1.6, Qt::FlatCap));
+                p.drawLine(e1, e2);
+                p.setPen(pen(ink, b, Qt::FlatCap));
+                p.drawLine(e1, e2);
+            }
+        }
+    }
+    p.restore();
+}
+
+}  // namespace zirvel::infection

@@ -1,0 +1,58 @@
+#pragma once
+// The outbreak as a map: a classroom with its blackboard and 5 × 6 pupils at their desks, or a
+// meadow with 8 × 12 residents and four babies, each filled with the colour of their state and
+// a dark dot over the head while latent; over them the contacts of the last day as dashed red
+// lines, ending in an arrow head where they infected and in a short bar where vaccination or
+// immunity blocked them. The lines fade with the day's pulse and are left out at 0.02 or below.
+// The background and every figure kind and colour are kept pictures; only the links and the
+// latent dots are drawn each frame.
+#include "app/features/simulators/sims/infection_spread/model/inf_outbreak.h"
+#include "platform/ui/paint/painter_view.h"
+
+#include <QPointF>
+
+class QPainter;
+
+namespace zirvel::bio {
+class BkShapes;
+}
+
+namespace zirvel::infection {
+
+// The figures' own shapes: the resident's shadow and arms, the baby's swaddle, bands, cap, head
+// and shadow.
+const bio::BkShapes& infShapes();
+
+// Figure outlines stay 0.75 to 1.1 px wide whatever the figure's height in pixels.
+double infInkPx(double figurePx);
+
+// One person standing on `floor` at `scale` device units per figure unit.
+void infPaintPerson(QPainter& p, QPointF floor, const InfPerson& person, bool inClass, double scale);
+
+class InfMapPainter : public platform::ui::Painter {
+public:
+    // `outbreak` must outlive the painter (the lab or the preview owns it).
+    InfMapPainter(const InfOutbreak& outbreak, double pulse);
+
+    void paint(QPainter& painter, QSizeF size) const override;
+    bool shouldRepaint(const Painter& old) const override;
+
+    // Draws the dashes of P–Q: dash, gap, dash … the last one cut at Q.
+    static void dashed(QPainter& p, QPointF from, QPointF to, double dash, double gap);
+
+    const InfOutbreak* outbreak;
+    double pulse;
+};
+
+// The map's own colours.
+inline constexpr QRgb kInfMeadow = 0xFFDCEFC8;      // the neighbourhood's grass
+inline constexpr QRgb kInfMeadowEdge = 0xFF7FB069;  // and its outline
+inline constexpr QRgb kInfFloor = 0xFFFBF1DC;       // the classroom's cream floor
+inline constexpr QRgb kInfBoard = 0xFF2F5A46;       // the blackboard
+inline constexpr QRgb kInfChalk = 0xCCFFFFFF;
+inline constexpr QRgb kInfLedge = 0xFFC9A27A;       // the wooden chalk ledge
+inline constexpr QRgb kInfHalo = 0xB3FFFFFF;        // under the links
+inline constexpr QRgb kInfBabyBands = 0xFFC9A53A;   // a healthy baby's swaddle bands
+inline constexpr QRgb kInfSkin = 0xFFF2C9A5;
+
+}  // namespace zirvel::infection

@@ -1,0 +1,244 @@
+#include "app/features/simulators/sims/infection_spread/view/inf_curve_painter.h"
+#include "app/features/simulators/sims/infection_spread/view/inf_map_painter.h"
+
+#include "app/core/l10n/l10n_string.h"
+#include "app/features/simulators/sims/bio_common/model/bk_shapes.h"
+#include "platform/ui/paint/recording_device.h"
+
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace zirvel::infection {
+namespace {
+
+using platform::ui::PaintRecord;
+using platform::ui::RecordingDevice;
+
+template <class P>
+std::vector<PaintRecord> draw(const P& painter, QSize size)
+{
+    RecordingDevice device(size);
+    {
+        QPainter p(&device);
+        painter.paint(p, QSizeF(size));
+    }
+    return device.records();
+}
+
+// Records drawn at the map's own coordinates (the figures are placed under a scale).
+std::vector<const PaintRecord*> unplaced(const std::vector<PaintRecord>& records, PaintRecord::Kind kind)
+{
+    std::vector<const PaintRecord*> out;
+    for (const PaintRecord& r : records) {
+        if (r.kind == kind && r.transform.isIdentity())
+            out.push_back(&r);
+    }
+    return out;
+}
+
+// A herd outbreak on the first day with both infecting and blocked links.
+InfOutbreak outbreakWithLinks()
+{
+    InfConfig herd = InfConfig::herdDefault();
+    herd.vaccinePct = 60;
+    herd.r0 = 10;
+    for (std::uint64_t seed = 1;; ++seed) {
+        InfOutbreak o(herd, seed);
+        for (int day = 0; day < 6 && !o.finished(); ++day) {
+            o.step();
+            int blocked = 0;
+            for (const InfLink& l : o.links())
+                blocked += l.infected ? 0 : 1;
+            if (blocked >= 2 && int(o.links().size()) - blocked >= 2)
+                return o;
+        }
+    }
+}
+
+TEST(InfMapPainter, LinksEndInHeadsAndBarsAndFadeOutWithThePulse)
+{
+    const InfOutbreak o = outbreakWithLinks();
+    int infecting = 0;
+    for (const InfLink& l : o.links())
+        infecting += l.infected ? 1 : 0;
+    const int blocked = int(o.links().size()) - infecting;
+
+    const auto full = draw(InfMapPainter(o, 1), QSize(640, 420));
+    const auto heads = unplaced(full, PaintRecord::Kind::Polygon);
+    EXPECT_EQ(int(heads.size()), infecting);
+    for (const PaintRecord* h : heads)
+        EXPECT_EQ(h->fillColor().rgba(), kInfIll);
+    int bars = 0;
+    int dashes = 0;
+    for (const PaintRecord* l : unplaced(full, PaintRecord::Kind::Line)) {
+        if (l->strokeColor().rgba() == kInfInk && l->pen.capStyle() == Qt::FlatCap)
+            ++bars;
+        if (l->strokeColor().rgba() == kInfIll)
+            ++dashes;
+    }
+    EXPECT_EQ(bars, blocked);
+    EXPECT_GT(dashes, int(o.links().size())) << "each link is several dashes";
+
+    // Fading with the day: the same lines at a lower opacity, none at 0.02.
+    const auto faded = draw(InfMapPainter(o, 0.4), QSize(640, 420));
+    const auto fadedHeads = unplaced(faded, PaintRecord::Kind::Polygon);
+    ASSERT_EQ(int(fadedHeads.size()), infecting);
+    EXPECT_NEAR(fadedHeads[0]->fillColor().alphaF(), 0.4, 0.01);
+    const auto gone = draw(InfMapPainter(o, 0.02), QSize(640, 420));
+    EXPECT_TRUE(unplaced(gone, PaintRecord::Kind::Polygon).empty());
+    EXPECT_TRUE(unplaced(gone, PaintRecord::Kind::Line).empty());
+}
+
+TEST(InfMapPainter, TinyMapsKeepTheirLinksVisible)
+{
+    const InfOutbreak o = outbreakWithLinks();
+    const auto records = draw(InfMapPainter(o, 1), QSize(60, 40));
+    const auto lines = unplaced(records, PaintRecord::Kind::Line);
+    ASSERT_FALSE(lines.empty());
+    for (const PaintRecord* l : lines)
+        EXPECT_GE(l->pen.widthF(), 1.2 - 1e-9) << l->describe().toStdString();
+}
+
+TEST(InfMapPainter, DashesCoverTheLineAndStopAtItsEnd)
+{
+    RecordingDevice device(QSize(100, 100));
+    {
+        QPainter p(&device);
+        InfMapPainter::dashed(p, QPointF(0, 0), QPointF(10, 0), 3, 2);
+        InfMapPainter::dashed(p, QPointF(5, 5), QPointF(5, 5), 3, 2);
+    }
+    const auto lines = device.ofKind(PaintRecord::Kind::Line);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]->line, QLineF(0, 0, 3, 0));
+    EXPECT_EQ(lines[1]->line, QLineF(5, 0, 8, 0));
+    // 0–3, 5–8, then 10 is the end: nothing starts there.
+}
+
+// The latent dot: a filled ink disc over the head, higher on a baby, and never smaller than
+// 1.15 px across its radius.
+TEST(InfPersonFigure, TheLatentDotSitsOverTheHead)
+{
+    struct Case {
+        bool inClass;
+        bool baby;
+        double scale;
+        double dotY;  // kit units above the floor
+    };
+    for (const Case& c : {Case{true, false, 1.0, -82}, Case{false, false, 1.0, -82}, Case{false, true, 1.0, -86},
+                          Case{false, true, 0.1, -86}}) {
+        InfPerson person;
+        person.baby = c.baby;
+        person.state = InfState::latent;
+        RecordingDevice device(QSize(400, 400));
+        {
+            QPainter p(&device);
+            infPaintPerson(p, QPointF(200, 300), person, c.inClass, c.scale);
+        }
+        const PaintRecord* dot = nullptr;
+        for (const PaintRecord& r : device.records()) {
+            if (r.filled() && r.fillColor().rgba() == kInfInk)
+                dot = &r;
+        }
+        ASSERT_NE(dot, nullptr);
+        const QRectF box = dot->deviceBounds();
+        EXPECT_NEAR(box.center().x(), 200, 1e-6);
+        EXPECT_NEAR(box.center().y(), 300 + c.dotY * c.scale, 1e-6);
+        EXPECT_GE(box.width() / 2, std::max(1.15, 3.4 * c.scale) - 1e-6);
+    }
+    // No dot once ill.
+    InfPerson ill;
+    ill.state = InfState::ill;
+    RecordingDevice device(QSize(400, 400));
+    {
+        QPainter p(&device);
+        infPaintPerson(p, QPointF(200, 300), ill, true, 1);
+    }
+    for (const PaintRecord& r : device.records())
+        EXPECT_FALSE(r.filled() && r.fillColor().rgba() == kInfInk && r.kind == PaintRecord::Kind::Path
+                     && r.deviceBounds().width() < 8);
+}
+
+TEST(InfPersonFigure, OutlinesStayAboutOnePixelAtAnyScale)
+{
+    const bio::BkShapes& shapes = infShapes();
+    ASSERT_EQ(shapes.length(), 7);
+    for (int i = 0; i < shapes.length(); ++i)
+        EXPECT_FALSE(shapes[i].isEmpty()) << shapes.text(i).toStdString();
+    EXPECT_NEAR(shapes[5].boundingRect().center().y(), -86, 1e-9) << "the baby's head, under its dot";
+    struct Case {
+        double px, factor;
+    };
+    for (const Case& c : {Case{10, 0.75}, Case{17, 0.75}, Case{26, 1.1}, Case{40, 1.1}, Case{21.5, 0.925}})
+        EXPECT_NEAR(infInkPx(c.px), c.factor, 1e-12) << c.px;
+}
+
+class InfCurvePainterTest : public ::testing::Test {
+protected:
+    void SetUp() override { L10n::current().setTable(QStringLiteral("mn"), {}); }
+};
+
+std::vector<const PaintRecord*> polylines(const std::vector<PaintRecord>& records, QRgb colour)
+{
+    std::vector<const PaintRecord*> out;
+    for (const PaintRecord& r : records) {
+        if (r.kind == PaintRecord::Kind::Polygon && r.stroked() && r.strokeColor().rgba() == colour)
+            out.push_back(&r);
+        if (r.kind == PaintRecord::Kind::Path && r.stroked() && !r.filled() && r.strokeColor().rgba() == colour)
+            out.push_back(&r);
+    }
+    return out;
+}
+
+TEST_F(InfCurvePainterTest, DayZeroIsADotAtTheOrigin)
+{
+    const InfCurvePainter painter({0}, {}, 10, 9.5);
+    const QSize size(300, 200);
+    const auto records = draw(painter, size);
+    EXPECT_TRUE(polylines(records, kInfCurveRed).empty());
+    const QRectF plot = painter.plotRect(QSizeF(size));
+    int dots = 0;
+    for (const PaintRecord& r : records) {
+        if (r.kind == PaintRecord::Kind::Ellipse && r.fillColor().rgba() == kInfCurveRed) {
+            ++dots;
+            EXPECT_NEAR(r.rect.center().x(), plot.left(), 1e-9);
+            EXPECT_NEAR(r.rect.center().y(), plot.bottom(), 1e-9);
+            EXPECT_DOUBLE_EQ(r.rect.width(), 6);
+        }
+    }
+    EXPECT_EQ(dots, 1);
+    EXPECT_EQ(painter.maxX(), 20);
+}
+
+TEST_F(InfCurvePainterTest, CurvesShareTheAxesAndHighValuesSitOnTheTop)
+{
+    const std::vector<int> now{0, 1, 3, 14, 6};
+    std::vector<int> long25(26, 2);
+    const InfCurvePainter painter(now, {long25, {5}, {0, 4, 2}}, 10, 12.5);
+    EXPECT_EQ(painter.maxX(), 30);
+    const QSize size(320, 220);
+    const auto records = draw(painter, size);
+    const QRectF plot = painter.plotRect(QSizeF(size));
+    const auto red = polylines(records, kInfCurveRed);
+    ASSERT_EQ(red.size(), 1u);
+    const QPolygonF points = red[0]->kind == PaintRecord::Kind::Polygon ? red[0]->points
+                                                                        : red[0]->path.toFillPolygon();
+    ASSERT_GE(points.size(), 5);
+    EXPECT_NEAR(points[3].y(), plot.top(), 1e-9) << "14 above a top of 10";
+    EXPECT_NEAR(points[4].x(), plot.left() + plot.width() * 4 / 30, 1e-9);
+    EXPECT_EQ(polylines(records, kInfPastCurve).size(), 2u) << "a past curve of one point is left out";
+    const QStringList texts = [&] {
+        QStringList t;
+        for (const PaintRecord& r : records) {
+            if (r.kind == PaintRecord::Kind::Text)
+                t << r.text;
+        }
+        return t;
+    }();
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("0"), QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("0"),
+                                  QStringLiteral("30"), QString::fromUtf8("өдөр")}));
+}
+
+}  // namespace
+}  // namespace zirvel::infection
