@@ -3,7 +3,7 @@
 // species as one line per compartment (with the equal share dashed where it means something),
 // the icon of a particle species, and the icon of a protein kind in a short piece of membrane (a
 // mitochondrion where no kind is given).
-#include "app/features/simulators/sims/membrane_transport/model/mt_world.h"
+#include "app/features/simulators/sims/membrane_transport/model/mt_count_card.h"
 #include "platform/ui/paint/painter_view.h"
 
 #include <QRgb>
@@ -13,11 +13,6 @@
 #include <vector>
 
 namespace zirvel::membrane_transport {
-
-struct MtSeries {
-    std::deque<int> counts;  // oldest first
-    QRgb colour = 0;
-};
 
 // The x of sample k of a series of m samples on a chart w wide showing a window of samples.
 double mtChartX(int k, int m, int window, double w);
