@@ -38,7 +38,8 @@ MtController::MtController(const QString& slug, SoundSink sounds, bool ticking)
     const std::optional<MtTask> task = mtStartForSlug(slug).task;
     m_tasks.start(task ? std::optional<int>(int(*task)) : std::nullopt);
     if (ticking) {
-        m_ticker = std::make_unique<platform::time::Ticker>([this](platform::time::Micros e) { tick(e); });
+        m_ticker =
+            std::make_unique<platform::time::Ticker>([this](platform::time::Micros e) { tick(e); });
         m_ticker->start();
     }
 }
@@ -191,8 +192,8 @@ void MtController::frame(double dt)
     if (w.atpUsed == 1 && w.atpUsed > m_atpSeen)
         sound(LabSound::pop);
     m_atpSeen = w.atpUsed;
-    if (currentTask() == MtTask::root && w.mode == MtMode::cases && w.caseKind == MtCase::root &&
-        mtRootGoalReached(w))
+    if (currentTask() == MtTask::root && w.mode == MtMode::cases && w.caseKind == MtCase::root
+        && mtRootGoalReached(w))
         m_taskState.reached = true;
     m_tasks.ticked(true);
 }

@@ -28,11 +28,14 @@ MtCountCard mtCountCard(const MtWorld& world, MtSpecies picked, bool compact)
         for (S species : {S::o2, S::co2, S::na, S::k, S::glucose}) {
             if (species != picked && !world.present(species))
                 continue;
-            card.speciesRows.push_back({species, mtSpeciesName(species), {world.count(species, 0), world.count(species, 1)}});
+            card.speciesRows.push_back({species,
+                                        mtSpeciesName(species),
+                                        {world.count(species, 0), world.count(species, 1)}});
         }
         card.chartSpecies = picked;
     } else {
-        const std::vector<S> shown = root ? std::vector<S>{S::nitrate} : std::vector<S>{S::na, S::glucose};
+        const std::vector<S> shown =
+            root ? std::vector<S>{S::nitrate} : std::vector<S>{S::na, S::glucose};
         for (int i = 0; i < compartments; ++i) {
             MtCompartmentRow row{i < columns.size() ? columns[i] : QString(), {}};
             for (S species : shown)
@@ -42,7 +45,8 @@ MtCountCard mtCountCard(const MtWorld& world, MtSpecies picked, bool compact)
         if (root)
             card.absorbedLabel = compact ? bioSay("Шахсан нитрат") : bioSay("Эс рүү шахсан нитрат");
         else
-            card.absorbedLabel = compact ? bioSay("Шимэгдсэн глюкоз") : bioSay("Цус руу шимэгдсэн глюкоз");
+            card.absorbedLabel =
+                compact ? bioSay("Шимэгдсэн глюкоз") : bioSay("Цус руу шимэгдсэн глюкоз");
         card.absorbed = std::max(world.absorbed, 0);
         card.chartSpecies = root ? S::nitrate : S::glucose;
     }
@@ -60,7 +64,8 @@ MtCountCard mtCountCard(const MtWorld& world, MtSpecies picked, bool compact)
 
     const QString label = mtSpeciesName(card.chartSpecies);
     for (int i = 0; i < columns.size(); ++i)
-        card.legend.push_back({colours[size_t(i) % colours.size()], label + QLatin1Char(' ') + columns[i].toLower()});
+        card.legend.push_back(
+            {colours[size_t(i) % colours.size()], label + QLatin1Char(' ') + columns[i].toLower()});
     return card;
 }
 

@@ -41,10 +41,10 @@ struct MtLegendEntry {
 };
 
 struct MtCountCard {
-    QStringList header;                     // the lab's column names (empty in a case)
-    std::vector<MtSpeciesRow> speciesRows;  // lab
+    QStringList header;                             // the lab's column names (empty in a case)
+    std::vector<MtSpeciesRow> speciesRows;          // lab
     std::vector<MtCompartmentRow> compartmentRows;  // cases
-    QString absorbedLabel;                  // cases only: what was taken up
+    QString absorbedLabel;                          // cases only: what was taken up
     int absorbed = 0;
     QString atpLabel;
     int atp = 0;

@@ -103,8 +103,9 @@ void MtProteinIconPainter::paint(QPainter& p, QSizeF size) const
         return;
     }
     mtPaintBilayer(p, QRectF(0, 0.3 * h, w, 0.4 * h), {{w / 2 - 0.26 * w, w / 2 + 0.26 * w}});
-    mtPaintProtein(p, QRectF(QPointF(w / 2 - 0.234 * w, 0.08 * h), QPointF(w / 2 + 0.234 * w, 0.92 * h)), nullptr,
-                   *m_kind);
+    mtPaintProtein(
+        p, QRectF(QPointF(w / 2 - 0.234 * w, 0.08 * h), QPointF(w / 2 + 0.234 * w, 0.92 * h)),
+        nullptr, *m_kind);
 }
 
 bool MtProteinIconPainter::shouldRepaint(const platform::ui::Painter& old) const

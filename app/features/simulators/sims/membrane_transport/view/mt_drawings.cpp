@@ -106,7 +106,8 @@ void mtPaintBilayer(QPainter& p, const QRectF& rect, const std::vector<MtSpan>& 
             lights.addEllipse(QPointF(l - 0.3 * r, head - 0.3 * r), 0.36 * r, 0.36 * r);
         }
     }
-    p.strokePath(tails, platform::ui::roundPen(QColor::fromRgba(0xFFC9A64A), std::max(0.8, 0.28 * r)));
+    p.strokePath(tails,
+                 platform::ui::roundPen(QColor::fromRgba(0xFFC9A64A), std::max(0.8, 0.28 * r)));
     fillPath(p, heads, fill(0xFF3D84C6));
     fillPath(p, lights, fill(0xFF8DBDE6));
     inkPath(p, heads, std::max(0.9, 0.32 * r));
@@ -136,7 +137,8 @@ void mtPaintChannel(QPainter& p, const QRectF& rect, QRgb colour, double glow)
     for (double x : {rect.left(), rect.right() - a}) {
         const QPainterPath wall = rounded(QRectF(x, rect.top(), a, h), 0.5 * a);
         fillPath(p, wall, fill(0xFFD97AA8));
-        fillPath(p, rounded(QRectF(x + 0.18 * a, rect.top() + 0.1 * h, 0.22 * a, 0.45 * h), 0.11 * a),
+        fillPath(p,
+                 rounded(QRectF(x + 0.18 * a, rect.top() + 0.1 * h, 0.22 * a, 0.45 * h), 0.11 * a),
                  fill(0xFFFFFFFF, 0.45));
         inkPath(p, wall, outline);
     }
@@ -147,7 +149,8 @@ void mtPaintChannel(QPainter& p, const QRectF& rect, QRgb colour, double glow)
     inkPath(p, marker, std::max(0.8, 0.35 * rho));
 }
 
-void mtPaintCarrier(QPainter& p, const QRectF& rect, const MtHeldAt& drawHeld, double pos, QRgb body, QRgb inner)
+void mtPaintCarrier(QPainter& p, const QRectF& rect, const MtHeldAt& drawHeld, double pos,
+                    QRgb body, QRgb inner)
 {
     const double w = rect.width();
     const double h = rect.height();
@@ -190,7 +193,8 @@ QRectF mtPumpPocket(const QRectF& rect, double pos)
     return QRectF(rect.left() + 0.22 * w, top, 0.56 * w, 0.5 * h);
 }
 
-void mtPaintPump(QPainter& p, const QRectF& rect, const MtHeldIn& drawHeld, bool powered, double pos)
+void mtPaintPump(QPainter& p, const QRectF& rect, const MtHeldIn& drawHeld, bool powered,
+                 double pos)
 {
     const double w = rect.width();
     const double h = rect.height();
@@ -208,8 +212,10 @@ void mtPaintPump(QPainter& p, const QRectF& rect, const MtHeldIn& drawHeld, bool
                           QPointF(pocket.right() - 0.06 * w, std::max(cy, passageTo))));
     fillPath(p, hollow, fill(0xFF6F58A0, 0.6));
 
-    fillPath(p, rounded(QRectF(rect.left() + 0.08 * w, rect.top() + 0.12 * h, 0.08 * w, 0.3 * h), 0.04 * w),
-             fill(0xFFFFFFFF, 0.5));
+    fillPath(
+        p,
+        rounded(QRectF(rect.left() + 0.08 * w, rect.top() + 0.12 * h, 0.08 * w, 0.3 * h), 0.04 * w),
+        fill(0xFFFFFFFF, 0.5));
     inkPath(p, body, std::max(1.3, 0.04 * w));
 
     if (drawHeld)
@@ -219,13 +225,16 @@ void mtPaintPump(QPainter& p, const QRectF& rect, const MtHeldIn& drawHeld, bool
         const double rc = 0.13 * w;
         const QPainterPath coin = circle(QPointF(rect.right() - 0.02 * w, rect.center().y()), rc);
         fillPath(p, coin, fill(0xFFFFD166));
-        fillPath(p, circle(QPointF(rect.right() - 0.02 * w - 0.3 * rc, rect.center().y() - 0.3 * rc), 0.35 * rc),
+        fillPath(p,
+                 circle(QPointF(rect.right() - 0.02 * w - 0.3 * rc, rect.center().y() - 0.3 * rc),
+                        0.35 * rc),
                  fill(0xFFFFFFFF, 0.7));
         inkPath(p, coin, std::max(1.0, 0.035 * w));
     }
 }
 
-void mtPaintParticle(QPainter& p, QPointF c, MtShape shape, QRgb colour, std::optional<QRgb> second, double r)
+void mtPaintParticle(QPainter& p, QPointF c, MtShape shape, QRgb colour, std::optional<QRgb> second,
+                     double r)
 {
     const double outline = std::max(0.9, 0.26 * r);
     switch (shape) {
@@ -256,7 +265,8 @@ void mtPaintParticle(QPainter& p, QPointF c, MtShape shape, QRgb colour, std::op
             light = c + QPointF(-0.32 * r, -0.32 * r);
             lightR = 0.3 * r;
         } else {
-            corners << c + QPointF(0, -1.1 * r) << c + QPointF(1.05 * r, 0.75 * r) << c + QPointF(-1.05 * r, 0.75 * r);
+            corners << c + QPointF(0, -1.1 * r) << c + QPointF(1.05 * r, 0.75 * r)
+                    << c + QPointF(-1.05 * r, 0.75 * r);
             light = c + QPointF(-0.2 * r, -0.05 * r);
             lightR = 0.26 * r;
         }
@@ -304,8 +314,9 @@ void mtPaintVilli(QPainter& p, const QRectF& rect, const std::vector<MtSpan>& ga
     QPainterPath rims;
     for (int i = 0; i < 16; ++i) {
         const double x = rect.left() + (i + 0.5) * u;
-        const bool below = std::any_of(gaps.begin(), gaps.end(),
-                                       [&](const MtSpan& g) { return g.first < x + 0.4 * u && g.second > x - 0.4 * u; });
+        const bool below = std::any_of(gaps.begin(), gaps.end(), [&](const MtSpan& g) {
+            return g.first < x + 0.4 * u && g.second > x - 0.4 * u;
+        });
         if (below)
             continue;
         const auto villus = [&](double inset) {
@@ -354,7 +365,8 @@ void mtPaintMito(QPainter& p, const QRectF& rect, bool off)
         const double to = in.left() + (i + 1) * in.width() / 5;
         crista.quadTo((from + to) / 2, i % 2 == 0 ? in.top() : in.bottom(), to, mid);
     }
-    p.strokePath(crista, platform::ui::roundPen(QColor::fromRgba(0xFFE8833A), std::max(1.0, 0.1 * h)));
+    p.strokePath(crista,
+                 platform::ui::roundPen(QColor::fromRgba(0xFFE8833A), std::max(1.0, 0.1 * h)));
     inkPath(p, outer, std::max(1.0, 0.1 * h));
 }
 
@@ -367,7 +379,8 @@ void mtPaintCellWall(QPainter& p, const QRectF& rect)
         fibres.moveTo(x, rect.top() + 0.25 * h);
         fibres.lineTo(x + 0.8 * h, rect.bottom() - 0.25 * h);
     }
-    p.strokePath(fibres, platform::ui::roundPen(QColor::fromRgba(0xFFB88A4E), std::max(1.0, 0.12 * h)));
+    p.strokePath(fibres,
+                 platform::ui::roundPen(QColor::fromRgba(0xFFB88A4E), std::max(1.0, 0.12 * h)));
     QPainterPath edges;
     edges.moveTo(rect.left(), rect.top());
     edges.lineTo(rect.right(), rect.top());

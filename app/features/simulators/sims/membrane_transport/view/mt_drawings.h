@@ -37,8 +37,10 @@ void mtPaintChannel(QPainter& p, const QRectF& rect, QRgb colour, double glow);
 // `pos` 0 is open to the top, 1 to the bottom.
 void mtPaintCarrier(QPainter& p, const QRectF& rect, const MtHeldAt& drawHeld, double pos,
                     QRgb body = kMtCarrierBody, QRgb inner = kMtCarrierInner);
-void mtPaintPump(QPainter& p, const QRectF& rect, const MtHeldIn& drawHeld, bool powered, double pos);
-void mtPaintParticle(QPainter& p, QPointF centre, MtShape shape, QRgb colour, std::optional<QRgb> second, double r);
+void mtPaintPump(QPainter& p, const QRectF& rect, const MtHeldIn& drawHeld, bool powered,
+                 double pos);
+void mtPaintParticle(QPainter& p, QPointF centre, MtShape shape, QRgb colour,
+                     std::optional<QRgb> second, double r);
 void mtPaintArrow(QPainter& p, QPointF from, QPointF to, QRgb colour, double width, double opacity);
 void mtPaintVilli(QPainter& p, const QRectF& rect, const std::vector<MtSpan>& gaps);
 void mtPaintMito(QPainter& p, const QRectF& rect, bool off = false);

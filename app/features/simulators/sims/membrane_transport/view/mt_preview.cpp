@@ -46,8 +46,9 @@ const MtWorld& mtPreviewWorld()
         auto w = std::make_unique<MtWorld>(MtWorld::lab(kPreviewSeed));
         for (MtKind kind : {MtKind::naChannel, MtKind::kChannel, MtKind::carrier, MtKind::pump})
             w->setKind(kind, true);
-        const std::tuple<S, int, int> adds[] = {{S::na, 0, 9}, {S::na, 1, 3},      {S::k, 0, 3}, {S::k, 1, 8},
-                                                {S::glucose, 0, 4}, {S::o2, 0, 3}, {S::o2, 1, 2}};
+        const std::tuple<S, int, int> adds[] = {{S::na, 0, 9}, {S::na, 1, 3},      {S::k, 0, 3},
+                                                {S::k, 1, 8},  {S::glucose, 0, 4}, {S::o2, 0, 3},
+                                                {S::o2, 1, 2}};
         for (const auto& [species, side, n] : adds)
             w->add(species, side, n);
         for (int i = 0; i < 90; ++i)

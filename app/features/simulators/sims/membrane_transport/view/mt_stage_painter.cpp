@@ -18,12 +18,21 @@ namespace {
 
 constexpr double kCorner = 12;
 // Key tags of the stage's kept pictures.
-enum Part : int { particlePart = 28100, bilayerPart, wallPart, villiPart, mitoPart, rbcPart, labelPart };
+enum Part : int {
+    particlePart = 28100,
+    bilayerPart,
+    wallPart,
+    villiPart,
+    mitoPart,
+    rbcPart,
+    labelPart
+};
 
 bool g_keeping = true;
 
 template <class Key>
-void kept(QPainter& p, const Key& key, QPointF origin, const QRectF& reach, const std::function<void(QPainter&)>& draw)
+void kept(QPainter& p, const Key& key, QPointF origin, const QRectF& reach,
+          const std::function<void(QPainter&)>& draw)
 {
     if (g_keeping)
         platform::ui::paintKeptPart(p, key, origin, reach, draw);
@@ -72,7 +81,7 @@ void keptSpecies(QPainter& p, QPointF centre, MtSpecies species, double r)
     const std::array<double, 3> key{double(particlePart), double(int(species)), r};
     const double reach = reachOf(r);
     kept(p, key, at, QRectF(at.x() - reach, at.y() - reach, 2 * reach, 2 * reach),
-                                [&](QPainter& q) { mtPaintSpecies(q, at, species, r); });
+         [&](QPainter& q) { mtPaintSpecies(q, at, species, r); });
 }
 
 }  // namespace
@@ -138,7 +147,8 @@ void mtPaintSpecies(QPainter& p, QPointF centre, MtSpecies species, double r)
     mtPaintParticle(p, centre, mtShapeOf(species), mtSpeciesColour(species), second, r);
 }
 
-void mtPaintProtein(QPainter& p, const QRectF& rect, const MtProtein* protein, MtKind kind, double particleR)
+void mtPaintProtein(QPainter& p, const QRectF& rect, const MtProtein* protein, MtKind kind,
+                    double particleR)
 {
     const double pos = protein ? protein->pos : kind == MtKind::pump ? 1 : 0;
     static const std::vector<MtSpecies> none;
@@ -146,7 +156,8 @@ void mtPaintProtein(QPainter& p, const QRectF& rect, const MtProtein* protein, M
     switch (kind) {
     case MtKind::naChannel:
     case MtKind::kChannel:
-        mtPaintChannel(p, rect, kind == MtKind::naChannel ? 0xFFF0913A : 0xFF3D7CC9, protein ? protein->flash : 0);
+        mtPaintChannel(p, rect, kind == MtKind::naChannel ? 0xFFF0913A : 0xFF3D7CC9,
+                       protein ? protein->flash : 0);
         return;
     case MtKind::carrier:
     case MtKind::cotransporter: {
@@ -156,7 +167,8 @@ void mtPaintProtein(QPainter& p, const QRectF& rect, const MtProtein* protein, M
                 return;
             }
             for (size_t i = 0; i < held.size(); ++i)
-                mtPaintSpecies(p, centre + QPointF(i == 0 ? -0.9 * radius : 0.9 * radius, 0), held[i], particleR);
+                mtPaintSpecies(p, centre + QPointF(i == 0 ? -0.9 * radius : 0.9 * radius, 0),
+                               held[i], particleR);
         };
         if (kind == MtKind::carrier)
             mtPaintCarrier(p, rect, drawHeld, pos);
@@ -170,8 +182,9 @@ void mtPaintProtein(QPainter& p, const QRectF& rect, const MtProtein* protein, M
             const size_t n = held.size();
             for (size_t i = 0; i < n; ++i) {
                 const double share = n == 1 ? 0.5 : 0.2 + 0.6 * double(i) / double(n - 1);
-                mtPaintSpecies(p, QPointF(pocket.left() + share * pocket.width(), pocket.center().y()), held[i],
-                               0.85 * particleR);
+                mtPaintSpecies(p,
+                               QPointF(pocket.left() + share * pocket.width(), pocket.center().y()),
+                               held[i], 0.85 * particleR);
             }
         };
         mtPaintPump(p, rect, drawHeld, protein && protein->powered, pos);
@@ -195,7 +208,8 @@ std::vector<QRgb> mtCompartmentColors(MtMode mode, MtCase which)
     return {0xFFE4F2FB, 0xFFF3E7D3};
 }
 
-MtStagePainter::MtStagePainter(const MtWorld& world, double time, double labelSize, QStringList labels)
+MtStagePainter::MtStagePainter(const MtWorld& world, double time, double labelSize,
+                               QStringList labels)
     : m_world(&world)
     , m_time(time)
     , m_labelSize(labelSize)
@@ -226,7 +240,8 @@ void MtStagePainter::paint(QPainter& p, QSizeF size) const
     for (int i = 0; i < count; ++i) {
         const double top = i == 0 ? 0 : world.membranes[size_t(i - 1)] * h;
         const double bottom = i == count - 1 ? h : world.membranes[size_t(i)] * h;
-        p.fillRect(QRectF(QPointF(0, top), QPointF(w, bottom)), LabLook::fill(QColor::fromRgba(colours[size_t(i) % colours.size()])));
+        p.fillRect(QRectF(QPointF(0, top), QPointF(w, bottom)),
+                   LabLook::fill(QColor::fromRgba(colours[size_t(i) % colours.size()])));
     }
     p.restore();
     p.save();
@@ -240,21 +255,23 @@ void MtStagePainter::paint(QPainter& p, QSizeF size) const
         const std::vector<MtSpan> gaps = gapsOf(world, int(m), sx, 0.9);
         const QPointF at = rect.topLeft();
         kept(p, spanKey(bilayerPart, rect, gaps), at, rect.adjusted(-2, -2, 2, 2),
-                                    [&](QPainter& q) { mtPaintBilayer(q, rect, gaps); });
+             [&](QPainter& q) { mtPaintBilayer(q, rect, gaps); });
     }
 
     for (const MtProtein& protein : world.proteins) {
         const double half = mtHalfWidth(protein.kind) * sx * 0.85;
         const double tall = (isPump(protein.kind) ? 0.95 : 0.8) * band;
         const QPointF centre(protein.x * sx, world.membranes[size_t(protein.membrane)] * h);
-        mtPaintProtein(p, QRectF(centre.x() - half, centre.y() - tall, 2 * half, 2 * tall), &protein, protein.kind, r);
+        mtPaintProtein(p, QRectF(centre.x() - half, centre.y() - tall, 2 * half, 2 * tall),
+                       &protein, protein.kind, r);
     }
 
     const double reach = reachOf(r);
     for (const MtParticle& particle : world.particles) {
         const QPointF centre(particle.x * sx, particle.y * h);
-        const bool nearCorner = (centre.x() < kCorner + reach || centre.x() > w - kCorner - reach)
-                                && (centre.y() < kCorner + reach || centre.y() > h - kCorner - reach);
+        const bool nearCorner =
+            (centre.x() < kCorner + reach || centre.x() > w - kCorner - reach)
+            && (centre.y() < kCorner + reach || centre.y() > h - kCorner - reach);
         if (nearCorner) {
             p.save();
             p.setClipPath(card, Qt::IntersectClip);
@@ -269,8 +286,8 @@ void MtStagePainter::paint(QPainter& p, QSizeF size) const
         const double x = event.x * sx + 2.2 * r;
         const double y = world.membranes[size_t(event.membrane)] * h;
         const double v = event.dir * (0.9 * band + 2 * r);
-        mtPaintArrow(p, QPointF(x, y - v), QPointF(x, y + v), mtArrowColour(event.species), std::max(1.6, 0.36 * r),
-                     1 - event.age / kMtEventLife);
+        mtPaintArrow(p, QPointF(x, y - v), QPointF(x, y + v), mtArrowColour(event.species),
+                     std::max(1.6, 0.36 * r), 1 - event.age / kMtEventLife);
     }
 
     paintLabels(p, w, h, band);
@@ -283,16 +300,18 @@ void MtStagePainter::paintDecor(QPainter& p, double w, double h, double band) co
     const double sx = w / kMtWidth;
     const double y0 = world.membranes.front();
     const auto mito = [&](const QRectF& rect) {
-        const std::array<double, 4> key{double(mitoPart), rect.width(), rect.height(), double(!world.energy)};
+        const std::array<double, 4> key{double(mitoPart), rect.width(), rect.height(),
+                                        double(!world.energy)};
         kept(p, key, rect.topLeft(), rect.adjusted(-2, -2, 2, 2),
-                                    [&](QPainter& q) { mtPaintMito(q, rect, !world.energy); });
+             [&](QPainter& q) { mtPaintMito(q, rect, !world.energy); });
     };
 
     if (world.caseKind == MtCase::root) {
-        const QRectF wall(QPointF(0, y0 * h - band / 2 - 0.55 * band), QPointF(w, y0 * h - band / 2));
+        const QRectF wall(QPointF(0, y0 * h - band / 2 - 0.55 * band),
+                          QPointF(w, y0 * h - band / 2));
         const std::array<double, 3> key{double(wallPart), wall.width(), wall.height()};
         kept(p, key, wall.topLeft(), wall.adjusted(-2, -2, wall.height() + 2, 2),
-                                    [&](QPainter& q) { mtPaintCellWall(q, wall); });
+             [&](QPainter& q) { mtPaintCellWall(q, wall); });
         const double q = 0.16 * (h - (y0 * h + band / 2));
         for (double x : {0.2 * w, 0.78 * w})
             mito(QRectF(x - 1.2 * q, h - 1.2 * q - q / 2, 2.4 * q, q));
@@ -303,7 +322,7 @@ void MtStagePainter::paintDecor(QPainter& p, double w, double h, double band) co
     const QRectF villi(QPointF(0, y0 * h - band / 2 - 0.08 * h), QPointF(w, y0 * h - band / 2));
     const std::vector<MtSpan> gaps = gapsOf(world, 0, sx, 1.0);
     kept(p, spanKey(villiPart, villi, gaps), villi.topLeft(), villi.adjusted(-2, -2, 2, 4),
-                                [&](QPainter& q) { mtPaintVilli(q, villi, gaps); });
+         [&](QPainter& q) { mtPaintVilli(q, villi, gaps); });
     const double e = 0.26 * (y1 - y0) * h;
     for (double x : {0.31 * w, 0.74 * w})
         mito(QRectF(x - 1.2 * e, (y0 + y1) / 2 * h - e / 2, 2.4 * e, e));
@@ -312,18 +331,20 @@ void MtStagePainter::paintDecor(QPainter& p, double w, double h, double band) co
     const double span = w + 2 * g;
     for (const auto& [a, b] : {std::pair{0.16, 0.5}, std::pair{0.5, 0.9}, std::pair{0.86, 0.4}}) {
         const double x = std::fmod(a * w + 14 * m_time, span) - g;
-        const QPointF centre = platform::ui::nearestPixel(p, QPointF(x, b * g + (band / 2 + y1 * h + h) / 2));
+        const QPointF centre =
+            platform::ui::nearestPixel(p, QPointF(x, b * g + (band / 2 + y1 * h + h) / 2));
         const std::array<double, 2> key{double(rbcPart), g};
         const double rx = 1.1 * g + 2;
         kept(p, key, centre, QRectF(centre.x() - rx, centre.y() - rx, 2 * rx, 2 * rx),
-                                    [&](QPainter& q) { mtPaintRbc(q, centre, g); });
+             [&](QPainter& q) { mtPaintRbc(q, centre, g); });
     }
 }
 
 void MtStagePainter::paintLabels(QPainter& p, double w, double h, double band) const
 {
     const MtWorld& world = *m_world;
-    const TextStyle style = AppText::body(m_labelSize, {.color = 0xFF4F3E38, .height = 1.0, .weight = 900});
+    const TextStyle style =
+        AppText::body(m_labelSize, {.color = 0xFF4F3E38, .height = 1.0, .weight = 900});
     const QFont font = style.font();
     const QFontMetricsF fm(font);
     const int shown = std::min(int(world.membranes.size()) + 1, int(m_labels.size()));
@@ -332,7 +353,8 @@ void MtStagePainter::paintLabels(QPainter& p, double w, double h, double band) c
         const QPointF at(8, top + 5);
         const QString text = fm.elidedText(m_labels[l].toUpper(), Qt::ElideRight, w - 20);
         const QSizeF box(fm.horizontalAdvance(text) + 10, fm.height() + 5);
-        const std::array<double, 5> key{double(labelPart), double(qHash(text)), m_labelSize, box.width(), box.height()};
+        const std::array<double, 5> key{double(labelPart), double(qHash(text)), m_labelSize,
+                                        box.width(), box.height()};
         kept(p, key, at, QRectF(at, box).adjusted(-1, -1, 1, 1), [&](QPainter& q) {
             QPainterPath pill;
             const double radius = std::min(99.0, box.height() / 2);

@@ -26,7 +26,8 @@ QRgb mtArrowColour(MtSpecies species);
 void mtPaintSpecies(QPainter& p, QPointF centre, MtSpecies species, double r);
 // A protein of the kind in the rectangle; with a protein given, at its position and with what it
 // holds (without one: a pump open to the bottom, any other kind to the top, holding nothing).
-void mtPaintProtein(QPainter& p, const QRectF& rect, const MtProtein* protein, MtKind kind, double particleR = 4);
+void mtPaintProtein(QPainter& p, const QRectF& rect, const MtProtein* protein, MtKind kind,
+                    double particleR = 4);
 // Whether the stage shows its particles, bilayers, tissue and names from kept pictures (on by
 // default; tests compare against the picture drawn in full).
 void mtSetKeeping(bool on);

@@ -60,7 +60,8 @@ TEST(MtController, TheSlugOpensItsModeCaseAndTask)
         Screen s(row.slug);
         EXPECT_EQ(s.c->mode(), row.mode) << row.slug;
         EXPECT_EQ(s.c->caseKind(), row.which) << row.slug;
-        EXPECT_EQ(s.c->cases().caseKind, row.which) << row.slug << ": the case world is ready for the case mode";
+        EXPECT_EQ(s.c->cases().caseKind, row.which)
+            << row.slug << ": the case world is ready for the case mode";
         EXPECT_EQ(s.c->tasks().tasksOn(), row.task.has_value()) << row.slug;
         EXPECT_EQ(s.c->tasks().current(), row.task) << row.slug;
         EXPECT_EQ(s.c->species(), row.species) << row.slug;
@@ -175,8 +176,11 @@ TEST(MtController, AddingPastThirtyShowsTheNoticeForItsTime)
 
 TEST(MtController, CompactBelow792AndTheTitleOnTwoLinesBelow852)
 {
-    const std::tuple<double, bool, bool> rows[] = {
-        {791, true, true}, {792, false, true}, {851, false, true}, {852, false, false}, {1280, false, false}};
+    const std::tuple<double, bool, bool> rows[] = {{791, true, true},
+                                                   {792, false, true},
+                                                   {851, false, true},
+                                                   {852, false, false},
+                                                   {1280, false, false}};
     for (const auto& [width, compact, twoLines] : rows) {
         EXPECT_EQ(mtCompact(width), compact) << width;
         EXPECT_EQ(mtTitleFor(width).contains(QLatin1Char('\n')), twoLines) << width;

@@ -50,7 +50,8 @@ TEST(MtCountCard, TheLabListsThePickedAndPresentSpeciesAndLevelsAtHalfTheTotal)
     EXPECT_EQ(glucose.speciesRows[0].cells, (std::vector<int>{5, 0}));
     ASSERT_TRUE(glucose.level);
     EXPECT_EQ(*glucose.level, 2.5);
-    EXPECT_EQ(speciesOf(mtCountCard(lab, S::k, false)), (std::vector<S>{S::k, S::glucose})) << "in the fixed order";
+    EXPECT_EQ(speciesOf(mtCountCard(lab, S::k, false)), (std::vector<S>{S::k, S::glucose}))
+        << "in the fixed order";
 
     // A species held whole by a protein keeps its row, with nothing free on either side.
     MtWorld held = MtWorld::lab();

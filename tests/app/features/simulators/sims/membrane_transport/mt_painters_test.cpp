@@ -20,8 +20,7 @@ using S = MtSpecies;
 
 constexpr QSizeF kStage(480, 320);
 
-template <class Draw>
-std::vector<PaintRecord> recorded(Draw draw)
+template <class Draw> std::vector<PaintRecord> recorded(Draw draw)
 {
     RecordingDevice device(QSize(1200, 900));
     {
@@ -31,9 +30,11 @@ std::vector<PaintRecord> recorded(Draw draw)
     return device.records();
 }
 
-std::vector<PaintRecord> recordedStage(const MtWorld& world, QStringList labels = {}, QSizeF size = kStage)
+std::vector<PaintRecord> recordedStage(const MtWorld& world, QStringList labels = {},
+                                       QSizeF size = kStage)
 {
-    return recorded([&](QPainter& p) { MtStagePainter(world, 0, 10.5, std::move(labels)).paint(p, size); });
+    return recorded(
+        [&](QPainter& p) { MtStagePainter(world, 0, 10.5, std::move(labels)).paint(p, size); });
 }
 
 // Copies, so a list taken from a recording made in the same line stays valid.
@@ -41,7 +42,8 @@ std::vector<PaintRecord> filledWith(const std::vector<PaintRecord>& records, QRg
 {
     std::vector<PaintRecord> out;
     for (const PaintRecord& r : records)
-        if (r.filled() && r.kind != PaintRecord::Kind::Text && (r.fillColor().rgb() & 0xFFFFFF) == (rgb & 0xFFFFFF))
+        if (r.filled() && r.kind != PaintRecord::Kind::Text
+            && (r.fillColor().rgb() & 0xFFFFFF) == (rgb & 0xFFFFFF))
             out.push_back(r);
     return out;
 }
@@ -68,7 +70,9 @@ TEST(MtDrawings, OpeningsPoresAndHeadsFollowTheirInputs)
 {
     const QRectF band(0, 100, 400, 40);
     EXPECT_GT(headsOf(recorded([&](QPainter& p) { mtPaintBilayer(p, band, {}); })), 2 * 25);
-    EXPECT_TRUE(recorded([&](QPainter& p) { mtPaintBilayer(p, band, {{-5, 405}}); }).empty())
+    EXPECT_TRUE(recorded([&](QPainter& p) {
+                    mtPaintBilayer(p, band, {{-5, 405}});
+                }).empty())
         << "a gap over the whole width leaves nothing";
 
     // A carrier's halves start 1 + 0.22 w (1 − pos) from the middle at the top and 1 + 0.22 w pos
@@ -77,7 +81,8 @@ TEST(MtDrawings, OpeningsPoresAndHeadsFollowTheirInputs)
     for (double pos : {0.0, 0.5, 1.0}) {
         QPointF pocket;
         const auto records = recorded([&](QPainter& p) {
-            mtPaintCarrier(p, rect, [&](QPointF c, double) { pocket = c; }, pos);
+            mtPaintCarrier(
+                p, rect, [&](QPointF c, double) { pocket = c; }, pos);
         });
         const auto body = filledWith(records, kMtCarrierBody);
         ASSERT_EQ(body.size(), 1u) << pos;
@@ -98,24 +103,37 @@ TEST(MtDrawings, OpeningsPoresAndHeadsFollowTheirInputs)
     // The pump's passage leads to the top before the middle of its turn and to the bottom from it.
     for (const auto& [turn, toTop] : {std::pair{0.49, true}, std::pair{0.5, false}}) {
         const double pos = turn;
-        const auto hollow = filledWith(recorded([&](QPainter& p) { mtPaintPump(p, rect, {}, false, pos); }), 0xFF6F58A0);
+        const auto hollow = filledWith(
+            recorded([&](QPainter& p) { mtPaintPump(p, rect, {}, false, pos); }), 0xFF6F58A0);
         ASSERT_EQ(hollow.size(), 1u);
         const QRectF b = hollow[0].path.boundingRect();
         EXPECT_EQ(std::abs(b.top() - rect.top()) < 1e-9, toTop) << pos;
         EXPECT_EQ(std::abs(b.bottom() - rect.bottom()) < 1e-9, !toTop) << pos;
         EXPECT_NEAR(hollow[0].fillColor().alphaF(), 0.6, 0.01);
     }
-    EXPECT_EQ(filledWith(recorded([&](QPainter& p) { mtPaintPump(p, rect, {}, true, 0); }), 0xFFFFD166).size(), 1u)
+    EXPECT_EQ(
+        filledWith(recorded([&](QPainter& p) { mtPaintPump(p, rect, {}, true, 0); }), 0xFFFFD166)
+            .size(),
+        1u)
         << "a powered pump shows its ATP coin";
-    EXPECT_TRUE(filledWith(recorded([&](QPainter& p) { mtPaintPump(p, rect, {}, false, 0); }), 0xFFFFD166).empty());
+    EXPECT_TRUE(
+        filledWith(recorded([&](QPainter& p) { mtPaintPump(p, rect, {}, false, 0); }), 0xFFFFD166)
+            .empty());
 
-    const auto pore = filledWith(recorded([&](QPainter& p) { mtPaintChannel(p, rect, 0xFFF0913A, 0); }), 0xFFA9527F);
+    const auto pore = filledWith(
+        recorded([&](QPainter& p) { mtPaintChannel(p, rect, 0xFFF0913A, 0); }), 0xFFA9527F);
     ASSERT_EQ(pore.size(), 1u);
     EXPECT_NEAR(pore[0].fillColor().alphaF(), 0.25, 0.01) << "an unlit pore still shows";
 
     // An arrow shorter than a pixel has no head.
-    EXPECT_EQ(recorded([&](QPainter& p) { mtPaintArrow(p, {10, 10}, {10, 10.5}, 0xFFC2410C, 2, 1); }).size(), 1u);
-    EXPECT_EQ(recorded([&](QPainter& p) { mtPaintArrow(p, {10, 10}, {10, 30}, 0xFFC2410C, 2, 1); }).size(), 2u);
+    EXPECT_EQ(recorded([&](QPainter& p) {
+                  mtPaintArrow(p, {10, 10}, {10, 10.5}, 0xFFC2410C, 2, 1);
+              }).size(),
+              1u);
+    EXPECT_EQ(recorded([&](QPainter& p) {
+                  mtPaintArrow(p, {10, 10}, {10, 30}, 0xFFC2410C, 2, 1);
+              }).size(),
+              2u);
 }
 
 TEST(MtStagePainter, ArrowsFadeOverTheirLifeAndPointTheWayTheParticleWent)
@@ -156,8 +174,9 @@ TEST(MtStagePainter, LabelsProteinsAndTissueFollowTheWorld)
 
     // Three names over one membrane: the two compartments are named, upper-cased.
     QStringList texts;
-    for (const PaintRecord& r : recordedStage(bare, {QStringLiteral("Эсийн гадна"), QStringLiteral("Эсийн дотор"),
-                                                     QStringLiteral("Цус")}))
+    for (const PaintRecord& r :
+         recordedStage(bare, {QStringLiteral("Эсийн гадна"), QStringLiteral("Эсийн дотор"),
+                              QStringLiteral("Цус")}))
         if (r.kind == PaintRecord::Kind::Text)
             texts << r.text;
     EXPECT_EQ(texts, (QStringList{QStringLiteral("ЭСИЙН ГАДНА"), QStringLiteral("ЭСИЙН ДОТОР")}));
@@ -180,7 +199,8 @@ TEST(MtStagePainter, LabelsProteinsAndTissueFollowTheWorld)
     EXPECT_NEAR(mitoAlpha(recordedStage(root)), 1, 0.01);
     ASSERT_EQ(root.proteins.front().kind, MtKind::ionPump);
     root.proteins.front().powered = true;
-    EXPECT_EQ(filledWith(recordedStage(root), 0xFFFFD166).size(), 1u) << "the one pump carrying ATP";
+    EXPECT_EQ(filledWith(recordedStage(root), 0xFFFFD166).size(), 1u)
+        << "the one pump carrying ATP";
     root.setEnergy(false);
     for (MtProtein& protein : root.proteins)
         protein.powered = false;
@@ -193,8 +213,11 @@ TEST(MtStagePainter, LabelsProteinsAndTissueFollowTheWorld)
     const MtWorld gut = MtWorld::cases(MtCase::gut);
     const auto cellsAt = [&](double time) {
         std::vector<double> xs;
-        for (const PaintRecord& r : filledWith(
-                 recorded([&](QPainter& p) { MtStagePainter(gut, time, 10.5, {}).paint(p, kStage); }), 0xFFD9363A))
+        for (const PaintRecord& r :
+             filledWith(recorded([&](QPainter& p) {
+                            MtStagePainter(gut, time, 10.5, {}).paint(p, kStage);
+                        }),
+                        0xFFD9363A))
             xs.push_back(r.path.boundingRect().center().x());
         return xs;
     };
@@ -248,7 +271,8 @@ TEST(MtChartPainter, LinesFillTheWindowFromTheRightAndTheLevelIsDashed)
 {
     const QSizeF size(300, 120);
     const auto chart = [&](std::vector<MtSeries> series, std::optional<double> level) {
-        return recorded([&](QPainter& p) { MtChartPainter(std::move(series), level).paint(p, size); });
+        return recorded(
+            [&](QPainter& p) { MtChartPainter(std::move(series), level).paint(p, size); });
     };
     EXPECT_EQ(chart({}, std::nullopt).size(), 2u) << "the frame's fill and outline only";
     EXPECT_EQ(chart({{{5}, 0xFF3D84C6}}, std::nullopt).size(), 2u) << "one sample draws no line";
@@ -257,7 +281,8 @@ TEST(MtChartPainter, LinesFillTheWindowFromTheRightAndTheLevelIsDashed)
     const auto dashes = levelled[1].path.toSubpathPolygons();
     EXPECT_NEAR(dashes.front().front().x(), 6, 1e-9);
     EXPECT_LE(dashes.back().back().x(), size.width() - 6 + 1e-9);
-    EXPECT_NEAR(dashes.front().front().y(), mtChartY(2.5, 4.6, size.height()), 1e-9) << "top 1.15 × 4";
+    EXPECT_NEAR(dashes.front().front().y(), mtChartY(2.5, 4.6, size.height()), 1e-9)
+        << "top 1.15 × 4";
 
     // Zero counts: the top stays 4.6, so 0 sits 7 px above the bottom.
     const auto zeros = chart({{{0, 0, 0}, 0xFF3D84C6}}, std::nullopt);
@@ -279,17 +304,22 @@ TEST(MtIconPainters, RepaintOnlyForAnotherSpeciesOrKind)
 {
     EXPECT_FALSE(MtSpeciesIconPainter(S::na).shouldRepaint(MtSpeciesIconPainter(S::na)));
     EXPECT_TRUE(MtSpeciesIconPainter(S::na).shouldRepaint(MtSpeciesIconPainter(S::k)));
-    EXPECT_FALSE(MtProteinIconPainter(MtKind::pump).shouldRepaint(MtProteinIconPainter(MtKind::pump)));
-    EXPECT_TRUE(MtProteinIconPainter(MtKind::pump).shouldRepaint(MtProteinIconPainter(std::nullopt)));
+    EXPECT_FALSE(
+        MtProteinIconPainter(MtKind::pump).shouldRepaint(MtProteinIconPainter(MtKind::pump)));
+    EXPECT_TRUE(
+        MtProteinIconPainter(MtKind::pump).shouldRepaint(MtProteinIconPainter(std::nullopt)));
 
     // The pump icon is open to the bottom and holds nothing; no kind draws a mitochondrion.
-    const auto pump = recorded([](QPainter& p) { MtProteinIconPainter(MtKind::pump).paint(p, QSizeF(24, 20)); });
+    const auto pump =
+        recorded([](QPainter& p) { MtProteinIconPainter(MtKind::pump).paint(p, QSizeF(24, 20)); });
     const auto hollow = filledWith(pump, 0xFF6F58A0);
     ASSERT_EQ(hollow.size(), 1u);
-    EXPECT_GT(hollow[0].path.boundingRect().bottom(), 0.92 * 20) << "its pocket pokes out of the bottom";
+    EXPECT_GT(hollow[0].path.boundingRect().bottom(), 0.92 * 20)
+        << "its pocket pokes out of the bottom";
     EXPECT_GT(hollow[0].path.boundingRect().top(), 10);
     EXPECT_TRUE(filledWith(pump, 0xFFF0913A).empty());
-    const auto mito = recorded([](QPainter& p) { MtProteinIconPainter(std::nullopt).paint(p, QSizeF(24, 18)); });
+    const auto mito =
+        recorded([](QPainter& p) { MtProteinIconPainter(std::nullopt).paint(p, QSizeF(24, 18)); });
     EXPECT_FALSE(filledWith(mito, 0xFFE8833A).empty());
     EXPECT_TRUE(filledWith(mito, 0xFF3D84C6).empty());
 }
