@@ -8,6 +8,8 @@
 #include "app/features/simulators/sims/bio_common/view/bio_readable.h"
 #include "app/features/simulators/sims/common/view/sim_controls.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
+#include "app/features/simulators/sims/bio_common/view/bio_parts.h"
+#include "app/features/simulators/sims/bio_common/view/bio_task_bar.h"
 #include "platform/ui/layout/linear_box.h"
 
 #include <algorithm>
@@ -109,6 +111,39 @@ double bioTaskStripHeight(const BioTaskCycle& cycle, double columnHeight)
 {
     const BioTaskCycleLook& look = cycle.look();
     return std::clamp(columnHeight * look.stripShare, look.stripMin, look.stripMax);
+}
+
+QGraphicsWidget* BioTaskLabScreen::taskBottomBar(BioTaskCycle& tasks, const HintRow& hint, double nextSize,
+                                                double nextShare, double nextMost)
+{
+    const bool small = compact();
+    QGraphicsWidget* message = nullptr;
+    if (tasks.tasksOn()) {
+        const BioTaskLook look = small ? BioTaskLook{12.5, 12.5, 12.5, 12.5, 12.5} : BioTaskLook{};
+        message = bioTaskStrip(tasks, look, small);
+    } else {
+        auto* row = new ui::Row;
+        row->setCrossAlign(ui::CrossAlign::Center);
+        row->add(kitIcon(hint.good ? KitIcon::checkCircle : KitIcon::infoOutline, 18,
+                         hint.good ? 0xFF1A936F : 0xFF3D84C6));
+        row->addSpacing(6);
+        auto* text = simBarText(hint.text(), AppText::body(textSize(hint.size), {.color = AppColors::ink, .weight = 800}),
+                                3, minSize(hint.least), 1, hint.key);
+        live(text, hint.text);
+        row->addFlex(text, 1);
+        QGraphicsWidget* shown = row;
+        if (hint.page) {
+            row->addSpacing(4);
+            row->add(new SimReadableIcon(26));
+            shown = new BioReadableTap(hint.page, row, hint.pageKey);
+        }
+        message = bioBarMessageBox(shown, false, small);
+    }
+    QGraphicsWidget* next = bioTaskNextButton(tasks, textSize(nextSize));
+    if (!next)
+        return message;
+    return new BioBarRow(message, next,
+                         [nextShare, nextMost](double width) { return std::min(width * nextShare, nextMost); });
 }
 
 }  // namespace zirvel

@@ -10,6 +10,7 @@
 #include "app/features/simulators/sims/bio_common/view/bio_task_bar.h"
 
 #include <QStringList>
+#include <functional>
 
 class QGraphicsWidget;
 
@@ -42,6 +43,24 @@ class BioTaskLabScreen : public BioLabScreen {
 protected:
     using BioLabScreen::BioLabScreen;
     void refresh() override { renewLive(); }
+
+    // The lab's own message while the tasks are closed: an icon and the hint, renewed in place.
+    struct HintRow {
+        QString key;                    // of the hint's text ("<prefix>-hint")
+        std::function<QString()> text;  // what it says now
+        bool good = false;              // a green ticked circle, else the blue info sign
+        double size = 11.5;
+        double least = 8.5;
+        // A tap on the row opens this page (none: the row is no reading tap).
+        std::function<SimReadableContent()> page;
+        QString pageKey;
+    };
+    // The bottom bar of a lab on the task cycle: the task strip while the tasks are open (its
+    // texts at the compact size in the compact layout), else the hint row; once a task is met the
+    // next button (its text at `nextSize`) stands beside it, `nextShare` of the bar wide and at
+    // most `nextMost`.
+    QGraphicsWidget* taskBottomBar(BioTaskCycle& tasks, const HintRow& hint, double nextSize, double nextShare,
+                                   double nextMost);
 };
 
 }  // namespace zirvel
