@@ -21,6 +21,8 @@ namespace ui = platform::ui;
 namespace {
 
 constexpr quint32 kYellow = 0xFFFFD166;
+constexpr quint32 kGoodGreen = 0xFF1A936F;
+constexpr quint32 kInfoBlue = 0xFF3D84C6;
 
 }  // namespace
 
@@ -124,8 +126,18 @@ QGraphicsWidget* BioTaskLabScreen::taskBottomBar(BioTaskCycle& tasks, const Hint
     } else {
         auto* row = new ui::Row;
         row->setCrossAlign(ui::CrossAlign::Center);
-        row->add(kitIcon(hint.good ? KitIcon::checkCircle : KitIcon::infoOutline, 18,
-                         hint.good ? 0xFF1A936F : 0xFF3D84C6));
+        const auto good = hint.good;
+        const bool shownGood = good && good();
+        auto* icon = new KitIconView(shownGood ? KitIcon::checkCircle : KitIcon::infoOutline, 18,
+                                     shownGood ? kGoodGreen : kInfoBlue);
+        if (good) {
+            keepRenewed(icon, [icon, good] {
+                const bool now = good();
+                icon->setIcon(now ? KitIcon::checkCircle : KitIcon::infoOutline);
+                icon->setColor(now ? kGoodGreen : kInfoBlue);
+            });
+        }
+        row->add(icon);
         row->addSpacing(6);
         auto* text = simBarText(hint.text(), AppText::body(textSize(hint.size), {.color = AppColors::ink, .weight = 800}),
                                 3, minSize(hint.least), 1, hint.key);

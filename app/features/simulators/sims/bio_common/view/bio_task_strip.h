@@ -48,7 +48,9 @@ protected:
     struct HintRow {
         QString key;                    // of the hint's text ("<prefix>-hint")
         std::function<QString()> text;  // what it says now
-        bool good = false;              // a green ticked circle, else the blue info sign
+        // Whether it tells of a result the lab was after: a green ticked circle, else the blue
+        // info sign (renewed in place; none: always the info sign).
+        std::function<bool()> good;
         double size = 11.5;
         double least = 8.5;
         // A tap on the row opens this page (none: the row is no reading tap).

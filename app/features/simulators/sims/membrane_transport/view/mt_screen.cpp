@@ -155,7 +155,6 @@ QString BioMembraneTransportSimulator::layoutKey() const
                       QString::number(tasks.taskIndex()),
                       QString::number(tasks.taskDone()),
                       QString::number(tasks.allDone()),
-                      QString::number(c.hint().good),
                       c.notice()};
     int kinds = 0;
     for (MtKind kind : {MtKind::naChannel, MtKind::kChannel, MtKind::carrier, MtKind::pump})
@@ -625,7 +624,7 @@ QGraphicsWidget* BioMembraneTransportSimulator::bottomBar()
     HintRow hint;
     hint.key = QStringLiteral("mt-hint");
     hint.text = [this] { return m_controller->hint().text; };
-    hint.good = m_controller->hint().good;
+    hint.good = [this] { return m_controller->hint().good; };
     hint.size = 11.5;
     hint.page = [this] {
         QStringList paragraphs{m_controller->hint().text};

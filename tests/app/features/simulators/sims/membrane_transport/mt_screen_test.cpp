@@ -2,6 +2,8 @@
 #include "../sim_screen_host.h"
 #include "app/features/simulators/sims/membrane_transport/view/mt_screen.h"
 
+#include "app/core/widgets/kit_icon.h"
+
 #include <QCoreApplication>
 
 using namespace zirvel;
@@ -96,6 +98,30 @@ TEST(MtScreenTest, TheNoticeComesAndGoesAndFramesRenewInPlace)
     x.tap(QStringLiteral("mt-kind-pump-box"));
     EXPECT_FALSE(x.c().lab().hasKind(MtKind::pump)) << "the box takes the tap as its toggle does";
     EXPECT_FALSE(x.shows("mt-stuck-chip"));
+}
+
+// Once O₂ has levelled out the hint says so with a green tick, renewed in place.
+TEST(MtScreenTest, TheHintTurnsGoodInPlace)
+{
+    MtScreen x;
+    x.openSlug("bio-mt");
+    x.tap(QStringLiteral("mt-add-out"));
+    x.tap(QStringLiteral("mt-add-out"));
+    const auto ticked = [&] {
+        for (QGraphicsItem* item : x.scene.items())
+            if (auto* icon = dynamic_cast<KitIconView*>(item); icon && icon->isVisible() && icon->icon() == KitIcon::checkCircle)
+                return true;
+        return false;
+    };
+    EXPECT_FALSE(ticked());
+    const int builds = x.screen->buildCount();
+    for (int i = 0; i < 600 && !x.c().hint().good; ++i)
+        x.frames(50);
+    ASSERT_TRUE(x.c().hint().good) << "O₂ levels out within half a minute";
+    x.frames(50);
+    EXPECT_TRUE(ticked());
+    EXPECT_EQ(x.text("mt-hint"), x.c().hint().text);
+    EXPECT_EQ(x.screen->buildCount(), builds);
 }
 
 // Both modes with the tasks off and on read whole, with no word broken, in every shipped
