@@ -25,7 +25,8 @@ enum Part : int {
     villiPart,
     mitoPart,
     rbcPart,
-    labelPart
+    labelPart,
+    arrowPart
 };
 
 bool g_keeping = true;
@@ -266,13 +267,20 @@ void MtStagePainter::paint(QPainter& p, QSizeF size) const
                        &protein, protein.kind, r);
     }
 
-    const double reach = reachOf(r);
+    // A particle whose drawing may pass a rounded corner is cut by it (rare, and costly: a
+    // rounded clip); all others come from their kept picture.
+    const double extent = 1.4 * r + 1;
+    const auto passesCorner = [&](QPointF c) {
+        const bool nearX = c.x() - extent < kCorner || c.x() + extent > w - kCorner;
+        const bool nearY = c.y() - extent < kCorner || c.y() + extent > h - kCorner;
+        if (!nearX || !nearY)
+            return false;
+        const QPointF arc(c.x() < w / 2 ? kCorner : w - kCorner, c.y() < h / 2 ? kCorner : h - kCorner);
+        return std::hypot(c.x() - arc.x(), c.y() - arc.y()) + extent > kCorner;
+    };
     for (const MtParticle& particle : world.particles) {
         const QPointF centre(particle.x * sx, particle.y * h);
-        const bool nearCorner =
-            (centre.x() < kCorner + reach || centre.x() > w - kCorner - reach)
-            && (centre.y() < kCorner + reach || centre.y() > h - kCorner - reach);
-        if (nearCorner) {
+        if (passesCorner(centre)) {
             p.save();
             p.setClipPath(card, Qt::IntersectClip);
             mtPaintSpecies(p, centre, particle.species, r);
@@ -282,12 +290,19 @@ void MtStagePainter::paint(QPainter& p, QSizeF size) const
         }
     }
 
+    // The arrows fade in twentieths, each from a kept picture on a whole pixel.
+    const double arrowWidth = std::max(1.6, 0.36 * r);
     for (const MtEvent& event : world.events) {
-        const double x = event.x * sx + 2.2 * r;
-        const double y = world.membranes[size_t(event.membrane)] * h;
+        const QPointF at = platform::ui::nearestPixel(
+            p, QPointF(event.x * sx + 2.2 * r, world.membranes[size_t(event.membrane)] * h));
         const double v = event.dir * (0.9 * band + 2 * r);
-        mtPaintArrow(p, QPointF(x, y - v), QPointF(x, y + v), mtArrowColour(event.species),
-                     std::max(1.6, 0.36 * r), 1 - event.age / kMtEventLife);
+        const double opacity = std::round(std::clamp(1 - event.age / kMtEventLife, 0.0, 1.0) * 20) / 20;
+        const QRgb colour = mtArrowColour(event.species);
+        const std::array<double, 5> key{double(arrowPart), double(colour), v, arrowWidth, opacity};
+        const double side = std::abs(v) + 2 * arrowWidth + 2;
+        kept(p, key, at, QRectF(at.x() - side, at.y() - side, 2 * side, 2 * side), [&](QPainter& q) {
+            mtPaintArrow(q, at - QPointF(0, v), at + QPointF(0, v), colour, arrowWidth, opacity);
+        });
     }
 
     paintLabels(p, w, h, band);

@@ -151,9 +151,9 @@ TEST(MtStagePainter, ArrowsFadeOverTheirLifeAndPointTheWayTheParticleWent)
     EXPECT_NEAR(na[0].strokeColor().alphaF(), 0.5, 0.01);
     const QPolygonF line = na[0].path.toSubpathPolygons().front();
     const double y = 0.5 * kStage.height();
-    EXPECT_NEAR(line.front().x(), 0.8 * sx + 2.2 * r, 1e-9);
-    EXPECT_NEAR(line.front().y(), y - (0.9 * t + 2 * r), 1e-9) << "downward: from above";
-    EXPECT_NEAR(line.back().y(), y + (0.9 * t + 2 * r), 1e-9);
+    EXPECT_NEAR(line.front().x(), 0.8 * sx + 2.2 * r, 0.5) << "on the nearest whole pixel";
+    EXPECT_NEAR(line.front().y(), y - (0.9 * t + 2 * r), 0.5) << "downward: from above";
+    EXPECT_NEAR(line.back().y() - line.front().y(), 2 * (0.9 * t + 2 * r), 1e-9);
 
     const auto o2 = strokedWith(records, 0xFF4F3E38);
     ASSERT_EQ(o2.size(), 1u);
