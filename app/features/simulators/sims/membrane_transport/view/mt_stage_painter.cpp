@@ -26,7 +26,8 @@ enum Part : int {
     mitoPart,
     rbcPart,
     labelPart,
-    arrowPart
+    arrowPart,
+    proteinPart
 };
 
 bool g_keeping = true;
@@ -259,12 +260,24 @@ void MtStagePainter::paint(QPainter& p, QSizeF size) const
              [&](QPainter& q) { mtPaintBilayer(q, rect, gaps); });
     }
 
+    // Each protein from a kept picture of what it shows: its turn in 32nds of the way between
+    // its faces, its glow in twentieths, what it holds and whether it carries ATP.
     for (const MtProtein& protein : world.proteins) {
         const double half = mtHalfWidth(protein.kind) * sx * 0.85;
         const double tall = (isPump(protein.kind) ? 0.95 : 0.8) * band;
-        const QPointF centre(protein.x * sx, world.membranes[size_t(protein.membrane)] * h);
-        mtPaintProtein(p, QRectF(centre.x() - half, centre.y() - tall, 2 * half, 2 * tall),
-                       &protein, protein.kind, r);
+        const QPointF centre =
+            platform::ui::nearestPixel(p, QPointF(protein.x * sx, world.membranes[size_t(protein.membrane)] * h));
+        MtProtein shown = protein;
+        shown.pos = std::round(std::clamp(protein.pos, 0.0, 1.0) * 32) / 32;
+        shown.flash = std::round(std::clamp(protein.flash, 0.0, 1.0) * 20) / 20;
+        double held = 0;
+        for (MtSpecies species : protein.held)
+            held = held * 7 + double(int(species) + 1);
+        const std::array<double, 9> key{double(proteinPart), double(int(protein.kind)), half, tall, shown.pos,
+                                        shown.flash, double(protein.powered), held, r};
+        const QRectF rect(centre.x() - half, centre.y() - tall, 2 * half, 2 * tall);
+        kept(p, key, centre, rect.adjusted(-half - 4, -4, half + 4, 4),
+             [&](QPainter& q) { mtPaintProtein(q, rect, &shown, shown.kind, r); });
     }
 
     // A particle whose drawing may pass a rounded corner is cut by it (rare, and costly: a
