@@ -294,8 +294,17 @@ void MtStagePainter::paint(QPainter& p, QSizeF size) const
     for (const MtParticle& particle : world.particles) {
         const QPointF centre(particle.x * sx, particle.y * h);
         if (passesCorner(centre)) {
+            // The corner's own small piece of the card's outline as the clip: a clip of the
+            // whole rounded card is rasterised over the whole stage.
+            const double side = 2 * (kCorner + 2 * extent);
+            const bool left = centre.x() < w / 2;
+            const bool top = centre.y() < h / 2;
+            QPainterPath piece;
+            piece.addRoundedRect(QRectF(left ? 0 : w - side, top ? 0 : h - side, side, side), kCorner, kCorner);
             p.save();
-            p.setClipPath(card, Qt::IntersectClip);
+            p.setClipRect(QRectF(left ? 0 : w - side / 2, top ? 0 : h - side / 2, side / 2, side / 2),
+                          Qt::IntersectClip);
+            p.setClipPath(piece, Qt::IntersectClip);
             mtPaintSpecies(p, centre, particle.species, r);
             p.restore();
         } else {

@@ -267,6 +267,30 @@ TEST(MtStagePainter, AFrameShowsItsParticlesFromKeptPicturesOnWholePixels)
     EXPECT_LE(test_support::largestDifference(image, drawn), 3);
 }
 
+// A particle in a corner is cut by the stage's rounded corner, as the compartments are.
+TEST(MtStagePainter, ParticlesInACornerStayInsideItsRounding)
+{
+    MtWorld world = MtWorld::lab();
+    world.add(S::o2, 0, 1);
+    world.add(S::na, 1, 1);
+    world.particles[0].x = 0.01;
+    world.particles[0].y = 0.005;
+    world.particles[1].x = 1.595;
+    world.particles[1].y = 0.995;
+    QImage image(kStage.toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        MtStagePainter(world, 0, 10.5, {}).paint(p, kStage);
+    }
+    const int w = image.width() - 1;
+    const int h = image.height() - 1;
+    for (const QPoint& corner : {QPoint(1, 1), QPoint(w - 1, h - 1)})
+        EXPECT_EQ(qAlpha(image.pixel(corner)), 0) << corner.x() << "," << corner.y();
+    EXPECT_GT(qAlpha(image.pixel(12, 12)), 0);
+}
+
 TEST(MtChartPainter, LinesFillTheWindowFromTheRightAndTheLevelIsDashed)
 {
     const QSizeF size(300, 120);
