@@ -35,6 +35,7 @@ const BioTaskCycleLook& bioTaskCycleLook(BioTaskLab lab)
         {"kd", true, false, 0.16, 46, 58, true, 92, true, true, false},
         {"sm", true, false, 0.15, 46, 58, false, 112, true, false, true},
         {"inf", true, false, 0.16, 46, 60, false, 112, true, true, true},
+        {"mt", true, true, 0.16, 48, 58, false, 112, false, true, true},
     };
     return rows[int(lab)];
 }

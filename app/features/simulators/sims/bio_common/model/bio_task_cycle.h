@@ -1,8 +1,10 @@
 #pragma once
-// The guided five-task cycle of the nerve, hormone, lungs, kidney, skeleton and infection labs (hormones, nerve
-// reflex, neuron, senses, reaction time, lungs, kidney, skeleton and muscle, infection outbreak), on TaskSeries: a learner's change and the task check run in one redraw,
-// a met task rings once and stays met while the learner stays on it, the strip reopens at the
-// first unmet of the first four tasks (else the fifth), skipping leaves a task unmet, restart
+// The guided five-task cycle of the nerve, hormone, lungs, kidney, skeleton, infection and
+// membrane transport labs (hormones, nerve reflex, neuron, senses, reaction time, lungs, kidney,
+// skeleton and muscle, infection outbreak, membrane transport), on TaskSeries: a learner's change
+// and the task check run in one redraw, a met task rings once and stays met while the learner
+// stays on it, the strip reopens at the first unmet of the first four tasks (else the fifth),
+// skipping leaves a task unmet, restart
 // clears the marks. A notice can be shown for 3200 ms. Each lab gives its hooks (set-up, check,
 // texts, the task a lesson slug opens) and its row of the look table.
 #include "app/features/simulators/sims/bio_common/model/task_series.h"
@@ -26,7 +28,18 @@ inline const BioTaskCheck kBioTaskMet{true, {}};
 inline const BioTaskCheck kBioTaskNotYet{false, {}};
 
 // The labs that run the cycle.
-enum class BioTaskLab { hormones, nerveReflex, neuron, senses, reactionTime, lungs, kidney, skeletonMuscle, infection };
+enum class BioTaskLab {
+    hormones,
+    nerveReflex,
+    neuron,
+    senses,
+    reactionTime,
+    lungs,
+    kidney,
+    skeletonMuscle,
+    infection,
+    membraneTransport
+};
 
 // Where each lab places the cycle's parts and how they look.
 struct BioTaskCycleLook {

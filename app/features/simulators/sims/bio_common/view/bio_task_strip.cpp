@@ -7,6 +7,7 @@
 #include "app/features/simulators/sims/bio_common/view/bio_lab_screen.h"
 #include "app/features/simulators/sims/bio_common/view/bio_parts.h"
 #include "app/features/simulators/sims/bio_common/view/bio_readable.h"
+#include "app/features/simulators/sims/bio_common/view/bio_task_bar.h"
 #include "app/features/simulators/sims/common/view/sim_controls.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "platform/ui/layout/linear_box.h"
@@ -20,6 +21,8 @@ namespace ui = platform::ui;
 namespace {
 
 constexpr quint32 kYellow = 0xFFFFD166;
+constexpr quint32 kGoodGreen = 0xFF1A936F;
+constexpr quint32 kInfoBlue = 0xFF3D84C6;
 
 }  // namespace
 
@@ -127,6 +130,35 @@ QGraphicsWidget* bioTaskBottomBar(BioTaskCycle& cycle, bool compact, const BioTa
     if (!button)
         return message;
     return new BioBarRow(message, button, parts.buttonWidth);
+}
+
+QGraphicsWidget* BioTaskLabScreen::taskHintRow(const HintRow& hint)
+{
+    auto* row = new ui::Row;
+    row->setCrossAlign(ui::CrossAlign::Center);
+    const auto good = hint.good;
+    const bool shownGood = good && good();
+    auto* icon = new KitIconView(shownGood ? KitIcon::checkCircle : KitIcon::infoOutline, 18,
+                                 shownGood ? kGoodGreen : kInfoBlue);
+    if (good) {
+        keepRenewed(icon, [icon, good] {
+            const bool now = good();
+            icon->setIcon(now ? KitIcon::checkCircle : KitIcon::infoOutline);
+            icon->setColor(now ? kGoodGreen : kInfoBlue);
+        });
+    }
+    row->add(icon);
+    row->addSpacing(6);
+    auto* text = simBarText(
+        hint.text(), AppText::body(textSize(hint.size), {.color = AppColors::ink, .weight = 800}),
+        3, minSize(hint.least), 1, hint.key);
+    live(text, hint.text);
+    row->addFlex(text, 1);
+    if (!hint.page)
+        return row;
+    row->addSpacing(4);
+    row->add(new SimReadableIcon(26));
+    return new BioReadableTap(hint.page, row, hint.pageKey);
 }
 
 }  // namespace zirvel

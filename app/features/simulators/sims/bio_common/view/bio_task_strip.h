@@ -60,6 +60,23 @@ class BioTaskLabScreen : public BioLabScreen {
 protected:
     using BioLabScreen::BioLabScreen;
     void refresh() override { renewLive(); }
+
+    // The lab's own message while the tasks are closed: an icon and the hint, renewed in place.
+    struct HintRow {
+        QString key;                    // of the hint's text ("<prefix>-hint")
+        std::function<QString()> text;  // what it says now
+        // Whether it tells of a result the lab was after: a green ticked circle, else the blue
+        // info sign (renewed in place; none: always the info sign).
+        std::function<bool()> good;
+        double size = 11.5;
+        double least = 8.5;
+        // A tap on the row opens this page (none: the row is no reading tap).
+        std::function<SimReadableContent()> page;
+        QString pageKey;
+    };
+    // The hint row built from `hint`, the lab's own message for bioTaskBottomBar while the tasks
+    // are closed.
+    QGraphicsWidget* taskHintRow(const HintRow& hint);
 };
 
 // A task-cycle lab screen with its controller, made from the record's start slug, the lab's sounds
