@@ -127,6 +127,7 @@ QStringList registerSimulatorKits()
         registerMembrane,
         registerReactionTime,
         registerSenses,
+        registerSkeletonMuscle,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

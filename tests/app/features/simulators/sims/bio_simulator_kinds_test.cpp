@@ -32,5 +32,6 @@ TEST(BioSimulatorKinds, OpenTheirViews)
         {"bio_membrane", "bio-membrane", kDrawnPreview},
         {"bio_reaction_time", "bio-reaction-time", kDrawnPreview},
         {"bio_senses", "bio-senses", kDrawnPreview},
+        {"bio_skeleton_muscle", "bio-skeleton-muscle", kEmojiPreview},
     });
 }

@@ -7,6 +7,7 @@
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/bio_common/view/bio_not_yet.h"
 #include "app/features/simulators/sims/bio_common/view/bio_parts.h"
+#include "app/features/simulators/sims/bio_common/view/bio_readable.h"
 #include "app/features/simulators/sims/bio_common/view/bio_task_bar.h"
 #include "app/features/simulators/sims/bio_common/view/bio_task_strip.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
@@ -127,6 +128,8 @@ QString BioSkeletonMuscleSimulator::layoutKey() const
     }
     if (c.bodyTask())
         parts << QString::number(c.ballsFound());
+    if (const SmBodyDot* dot = c.pickedDot())
+        parts << QString::fromLatin1(dot->id);
     for (SmMove move : kSmMoves)
         parts << QString::number(int(c.joint().status(move)));
     return parts.join(QChar(0x1F));
@@ -275,9 +278,21 @@ QGraphicsWidget* BioSkeletonMuscleSimulator::jointStage()
     stack->add(area);
     placeCorner(stack, sceneChips(), Qt::AlignLeft | Qt::AlignTop);
     placeCorner(stack, viewChips(), Qt::AlignRight | Qt::AlignTop);
-    placeCorner(stack, chip(smJointModelLabel(m_controller->joint().type()), false, QStringLiteral("sm-model-label")),
+    // The model's name opens a page on the joint type: what it does and where the body has one.
+    placeCorner(stack,
+                new BioReadableTap(
+                    [this] {
+                        const SmJoint type = m_controller->joint().type();
+                        SimReadableContent page;
+                        page.heading = smJointModelLabel(type);
+                        page.paragraphs << smJointAbout(type)
+                                        << bioSayArgs("Жишээ: {0}.", {smJointExample(type)});
+                        return page;
+                    },
+                    chip(smJointModelLabel(m_controller->joint().type()), false, QStringLiteral("sm-model-label")),
+                    QStringLiteral("sm-model-open")),
                 Qt::AlignLeft | Qt::AlignBottom);
-    // The stop or the hinge's angle, renewed in place as the bone moves.
+    // The stop (red) or the hinge's angle, renewed in place as the bone moves.
     auto* corner = new BioChip(QString(), true);
     corner->setObjectName(QStringLiteral("sm-stop"));
     keepRenewed(corner, [this, corner] {
@@ -289,8 +304,11 @@ QGraphicsWidget* BioSkeletonMuscleSimulator::jointStage()
         else if (j.type() == SmJoint::hinge)
             text = bioSayArgs("Нугалсан {0}°", {QString::number(std::lround(j.hingeAngle()))});
         corner->setVisible(!text.isEmpty());
-        if (!text.isEmpty())
-            corner->setLabel(text);
+        if (text.isEmpty())
+            return;
+        corner->setObjectName(stop ? QStringLiteral("sm-stop") : QStringLiteral("sm-hinge-angle"));
+        corner->setColours(stop ? AppColors::white : AppColors::ink, stop ? std::optional<quint32>(kCross) : std::nullopt);
+        corner->setLabel(text);
     });
     placeCorner(stack, corner, Qt::AlignRight | Qt::AlignBottom);
     return stack;
@@ -314,7 +332,36 @@ QGraphicsWidget* BioSkeletonMuscleSimulator::bodyStage()
     auto* stack = new ui::PositionedStack;
     stack->add(area);
     placeCorner(stack, sceneChips(), Qt::AlignLeft | Qt::AlignTop);
+    if (const SmBodyDot* dot = m_controller->pickedDot())
+        placeCorner(stack, pickedChip(*dot), Qt::AlignLeft | Qt::AlignBottom);
     return stack;
+}
+
+// The tapped dot's place and joint type: red while a wrong dot flashes, green during the body
+// task, plain otherwise; the flash ends in place. A tap opens the joint type's page.
+QGraphicsWidget* BioSkeletonMuscleSimulator::pickedChip(const SmBodyDot& dot)
+{
+    const QString text = bioSay(dot.name) + QStringLiteral(" — ") + smJointName(dot.type);
+    auto* label = new BioChip(text, true);
+    label->setObjectName(QStringLiteral("sm-picked"));
+    keepRenewed(label, [this, label] {
+        const SmController& c = *m_controller;
+        if (c.flashDot())
+            label->setColours(AppColors::white, kCross);
+        else if (c.bodyTask())
+            label->setColours(AppColors::white, kGreen);
+        else
+            label->setColours(AppColors::ink, std::nullopt);
+    });
+    const SmJoint type = dot.type;
+    return new BioReadableTap(
+        [text, type] {
+            SimReadableContent page;
+            page.heading = text;
+            page.paragraphs << smJointAbout(type);
+            return page;
+        },
+        label, QStringLiteral("sm-picked-open"));
 }
 
 QGraphicsWidget* BioSkeletonMuscleSimulator::bottomBar()
@@ -435,9 +482,11 @@ QGraphicsWidget* BioSkeletonMuscleSimulator::jointControls(double height, double
                                 Qt::AlignCenter);
         axes->setObjectName(QStringLiteral("sm-axes"));
         live(axes, [this] { return smAxesText(m_controller->joint()); });
-        col->add(bioSized(bioBoxed(axes, bioColour(AppColors::white), bioColour(AppColors::ink), 2, 9,
-                                   QMarginsF(4, 2, 4, 2)),
-                          -1, height));
+        auto* axesBox = bioSized(bioBoxed(axes, bioColour(AppColors::white), bioColour(AppColors::ink), 2, 9,
+                                          QMarginsF(4, 2, 4, 2)),
+                                 -1, height);
+        axesBox->setObjectName(QStringLiteral("sm-axes-box"));
+        col->add(axesBox);
         return col;
     }
     const bool task = c.bodyTask();
