@@ -269,10 +269,19 @@ QGraphicsWidget* BioSkeletonMuscleSimulator::jointStage()
     area->setObjectName(QStringLiteral("sm-stage"));
     area->setContent(view);
     area->setPanFromPress(true);
-    area->setOnPanStart([this, area](QPointF at) { m_controller->dragStart(at, area->size()); });
+    // While the finger is down the stage stays as it is: a new layout (the movement table learning
+    // a status) would take the stage, and the drag with it, from under the finger. The table
+    // follows when the finger lifts.
+    area->setOnPanStart([this, area](QPointF at) {
+        setHolding(true);
+        m_controller->dragStart(at, area->size());
+    });
     area->setOnPanUpdate(
         [this, area](const ui::PanUpdate& u) { m_controller->dragUpdate(u.local, u.delta.x(), area->size()); });
-    area->setOnPanEnd([this](const ui::PanEnd&) { m_controller->dragEnd(); });
+    area->setOnPanEnd([this](const ui::PanEnd&) {
+        m_controller->dragEnd();
+        setHolding(false);
+    });
 
     auto* stack = new ui::PositionedStack;
     stack->add(area);
@@ -329,6 +338,7 @@ QGraphicsWidget* BioSkeletonMuscleSimulator::bodyStage()
     area->setObjectName(QStringLiteral("sm-body"));
     area->setContent(view);
     area->setOnTapUp([this, area](QPointF at) { m_controller->tapBody(at, area->size()); });
+    area->setOnTap([] {});  // the area takes taps only with a tap action; the tap-up does the work
     auto* stack = new ui::PositionedStack;
     stack->add(area);
     placeCorner(stack, sceneChips(), Qt::AlignLeft | Qt::AlignTop);

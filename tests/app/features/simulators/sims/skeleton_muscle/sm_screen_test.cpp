@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 #include <QPointer>
+#include <QTest>
+#include <QtMath>
 #include <set>
 
 using namespace zirvel;
@@ -24,11 +26,13 @@ struct SmScreen : SimScreenOf<BioSkeletonMuscleSimulator> {
     bool shows(const char* key) const { return find(QString::fromLatin1(key)) != nullptr; }
     std::string faults() const { return simTextFaults(screen).join(QStringLiteral(" | ")).toStdString(); }
     std::string cut() const { return cutTexts(true).join(QStringLiteral(" | ")).toStdString(); }
-    // A tap on the body map at the dot's centre, as the stage lays the map out.
+    // A click on the body map at the dot's centre, as the stage lays the map out.
     void tapDot(const char* id)
     {
-        const QSizeF stage = find(QStringLiteral("sm-body"))->size();
-        c().tapBody(SmBodyLayout::of(stage).dot(smBodyDot(QString::fromLatin1(id))), stage);
+        const QGraphicsWidget* map = find(QStringLiteral("sm-body"));
+        ASSERT_TRUE(map);
+        const QPointF local = SmBodyLayout::of(map->size()).dot(smBodyDot(QString::fromLatin1(id)));
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.mapFromScene(map->mapToScene(local)));
         frames(50);
     }
     // The chip's background: none for the plain white one.
@@ -42,6 +46,28 @@ struct SmScreen : SimScreenOf<BioSkeletonMuscleSimulator> {
     {
         auto* tap = dynamic_cast<SimReadableTap*>(find(QString::fromLatin1(key)));
         return tap ? tap->content() : SimReadableContent{};
+    }
+    // A hand on the joint picture at 0.8 of the bone's reach, turned a quarter round the pivot
+    // from straight below towards the right in moves of 5°, then lifted.
+    void handTurn()
+    {
+        QGraphicsWidget* stage = find(QStringLiteral("sm-stage"));
+        ASSERT_TRUE(stage);
+        const SmJointLayout layout = SmJointLayout::of(stage->size());
+        // Where the hand goes, found before it presses: a new layout would replace the stage.
+        std::vector<QPoint> path;
+        for (int i = 0; i <= 18; ++i) {
+            const double a = qDegreesToRadians(5.0 * i);
+            const QPointF local = layout.center + 0.8 * layout.radius * QPointF(std::sin(a), std::cos(a));
+            path.push_back(view.mapFromScene(stage->mapToScene(local)));
+        }
+        QTest::mousePress(view.viewport(), Qt::LeftButton, {}, path.front());
+        for (std::size_t i = 1; i < path.size(); ++i) {
+            QTest::mouseMove(view.viewport(), path[i]);
+            frames(50);
+        }
+        QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, path.back());
+        frames(50);
     }
     int sounded(LabSound sound) const { return int(std::count(sounds.begin(), sounds.end(), sound)); }
 };
@@ -200,6 +226,23 @@ TEST(SmScreenTest, EachRecordOpensWhereItsSlugSays)
     EXPECT_EQ(starts.size(), 5u);
 }
 
+// A hand turning a fresh hinge keeps it for the whole turn: the movement table learns the bend
+// when the hand lifts, not by laying the stage out again under the finger (which ended the drag
+// after its first degrees).
+TEST(SmScreenTest, AHandTurnsTheHingeAllTheWay)
+{
+    for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)}) {
+        SCOPED_TRACE(size.width());
+        SmScreen x;
+        x.openSlug("bio-yas-bulchin", size);
+        x.tap(QStringLiteral("sm-type-hinge"));
+        ASSERT_TRUE(x.shows("sm-move-flex-untried"));
+        x.handTurn();
+        EXPECT_GT(std::abs(x.c().joint().hingeAngle()), 75);
+        EXPECT_TRUE(x.shows("sm-move-flex-moves"));
+    }
+}
+
 // The screen's own clock: a stall of half a second moves the soak on by one frame of 1/60 s, not
 // by the half second; the soak then rings once, 3.5 s of frames after it started.
 TEST(SmScreenTest, AStallAdvancesOneFrameAndTheSoakRingsOnce)
@@ -328,7 +371,7 @@ TEST(SmScreenTest, NoTextIsCutInAnyLanguage)
             SCOPED_TRACE(std::string(code) + " at " + std::to_string(int(size.width())));
             SmScreen x;
             x.openSlug("bio-yas-bulchin-bie", size);
-            x.tapDot("wrist-r");
+            x.tapDot("wrist");
             EXPECT_EQ(x.cut(), "");
             x.tap(QStringLiteral("sm-scene-model"));
             x.tap(QStringLiteral("sm-type-saddle"));
