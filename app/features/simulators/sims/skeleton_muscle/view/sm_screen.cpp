@@ -126,10 +126,6 @@ QString BioSkeletonMuscleSimulator::layoutKey() const
         if (const auto check = tasks.check())
             parts << check->hint;
     }
-    if (c.bodyTask())
-        parts << QString::number(c.ballsFound());
-    if (const SmBodyDot* dot = c.pickedDot())
-        parts << QString::fromLatin1(dot->id);
     for (SmMove move : kSmMoves)
         parts << QString::number(int(c.joint().status(move)));
     return parts.join(QChar(0x1F));
@@ -342,20 +338,43 @@ QGraphicsWidget* BioSkeletonMuscleSimulator::bodyStage()
     auto* stack = new ui::PositionedStack;
     stack->add(area);
     placeCorner(stack, sceneChips(), Qt::AlignLeft | Qt::AlignTop);
-    if (const SmBodyDot* dot = m_controller->pickedDot())
-        placeCorner(stack, pickedChip(*dot), Qt::AlignLeft | Qt::AlignBottom);
+    placeCorner(stack, pickedChip(), Qt::AlignLeft | Qt::AlignBottom);
     return stack;
 }
 
-// The tapped dot's place and joint type: red while a wrong dot flashes, green during the body
-// task, plain otherwise; the flash ends in place. A tap opens the joint type's page.
-QGraphicsWidget* BioSkeletonMuscleSimulator::pickedChip(const SmBodyDot& dot)
+namespace {
+
+QString pickedText(const SmBodyDot& dot)
 {
-    const QString text = bioSay(dot.name) + QStringLiteral(" — ") + smJointName(dot.type);
-    auto* label = new BioChip(text, true);
+    return bioSay(dot.name) + QStringLiteral(" — ") + smJointName(dot.type);
+}
+
+}  // namespace
+
+// The tapped dot's place and joint type, shown once a dot is picked: red while a wrong dot
+// flashes, green during the body task, plain otherwise. Each tap renews it in place. A tap on it
+// opens the joint type's page.
+QGraphicsWidget* BioSkeletonMuscleSimulator::pickedChip()
+{
+    auto* label = new BioChip(QString(), true);
     label->setObjectName(QStringLiteral("sm-picked"));
-    keepRenewed(label, [this, label] {
+    auto* tap = new BioReadableTap(
+        [this] {
+            SimReadableContent page;
+            if (const SmBodyDot* dot = m_controller->pickedDot()) {
+                page.heading = pickedText(*dot);
+                page.paragraphs << smJointAbout(dot->type);
+            }
+            return page;
+        },
+        label, QStringLiteral("sm-picked-open"));
+    keepRenewed(tap, [this, tap, label] {
         const SmController& c = *m_controller;
+        const SmBodyDot* dot = c.pickedDot();
+        tap->setVisible(dot != nullptr);
+        if (!dot)
+            return;
+        label->setLabel(pickedText(*dot));
         if (c.flashDot())
             label->setColours(AppColors::white, kCross);
         else if (c.bodyTask())
@@ -363,15 +382,7 @@ QGraphicsWidget* BioSkeletonMuscleSimulator::pickedChip(const SmBodyDot& dot)
         else
             label->setColours(AppColors::ink, std::nullopt);
     });
-    const SmJoint type = dot.type;
-    return new BioReadableTap(
-        [text, type] {
-            SimReadableContent page;
-            page.heading = text;
-            page.paragraphs << smJointAbout(type);
-            return page;
-        },
-        label, QStringLiteral("sm-picked-open"));
+    return tap;
 }
 
 QGraphicsWidget* BioSkeletonMuscleSimulator::bottomBar()
@@ -392,7 +403,12 @@ QGraphicsWidget* BioSkeletonMuscleSimulator::bottomBar()
                                 minSize(8.5), 1, QStringLiteral("sm-hint"));
         live(text, [this] { return m_controller->hint(); });
         row->addFlex(text, 1);
-        message = bioBarMessageBox(row, false, small);
+        // A long hint in a small window keeps three lines; its page reads in full.
+        row->addSpacing(4);
+        row->add(new SimReadableIcon(26));
+        auto* open = new BioReadableTap([this] { return simReadablePage({m_controller->hint()}); }, row,
+                                        QStringLiteral("sm-hint-open"));
+        message = bioBarMessageBox(open, false, small);
     }
     QGraphicsWidget* button = bioTaskNextButton(tasks, small ? 12.5 : 12);
     if (!button) {
@@ -502,12 +518,16 @@ QGraphicsWidget* BioSkeletonMuscleSimulator::jointControls(double height, double
     const bool task = c.bodyTask();
     col->add(sectionTitle(task ? "ОЛСОН" : "ЖИШЭЭ"));
     col->addSpacing(2);
-    QGraphicsWidget* line =
-        task ? bioFitText(bioSayArgs("Бөмбөлөг-хонхор: {0}/4", {QString::number(c.ballsFound())}), textSize(11), 900,
-                          AppColors::ink, small ? 2 : 1, minSize(7))
-             : bioFitText(smJointExample(c.joint().type()), textSize(10.5), 900, AppColors::ink, small ? 2 : 1,
-                          minSize(7));
+    const auto found = [this] {
+        return bioSayArgs("Бөмбөлөг-хонхор: {0}/4", {QString::number(m_controller->ballsFound())});
+    };
+    FitText* line = task ? bioFitText(found(), textSize(11), 900, AppColors::ink, small ? 2 : 1, minSize(7))
+                         : bioFitText(smJointExample(c.joint().type()), textSize(10.5), 900, AppColors::ink,
+                                      small ? 2 : 1, minSize(7));
     line->setObjectName(task ? QStringLiteral("sm-found") : QStringLiteral("sm-example"));
+    // Each ball found counts up in place.
+    if (task)
+        live(line, found);
     col->add(line);
     col->addSpacing(gap);
     auto* about = simBarText(smJointAbout(c.joint().type()),

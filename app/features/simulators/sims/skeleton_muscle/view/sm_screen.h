@@ -36,7 +36,7 @@ private:
     QGraphicsWidget* stage();
     QGraphicsWidget* jointStage();
     QGraphicsWidget* bodyStage();
-    QGraphicsWidget* pickedChip(const sm::SmBodyDot& dot);
+    QGraphicsWidget* pickedChip();
     QGraphicsWidget* bottomBar();
     QGraphicsWidget* controls(double height, double gap);
     QGraphicsWidget* jointControls(double height, double gap);

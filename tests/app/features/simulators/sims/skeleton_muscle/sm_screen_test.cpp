@@ -265,7 +265,9 @@ TEST(SmScreenTest, AStallAdvancesOneFrameAndTheSoakRingsOnce)
 }
 
 // During the body task a dot of another type turns the picked chip red and stays red 1.2 s of
-// shown time, then the chip turns green in place; a ball dot counts once, however often tapped.
+// shown time, then the chip turns green; a ball dot counts once, however often tapped. Taps
+// renew the chip and the count in place; only the task strip's hint, which counts the balls
+// found, lays the screen out again.
 TEST(SmScreenTest, AWrongDotStaysRedForOnePointTwoSeconds)
 {
     SmScreen x;
@@ -292,6 +294,8 @@ TEST(SmScreenTest, AWrongDotStaysRedForOnePointTwoSeconds)
     x.tapDot("shoulder-r");
     EXPECT_EQ(x.c().ballsFound(), 1);
     EXPECT_EQ(x.textOf(QStringLiteral("sm-found")), QStringLiteral("Бөмбөлөг-хонхор: 1/4"));
+    EXPECT_EQ(x.textOf(QStringLiteral("sm-picked")), QStringLiteral("Мөр — ") + smJointName(SmJoint::ball));
+    EXPECT_EQ(x.screen->buildCount(), builds + 1);
 }
 
 // The action button flips from flexing to straightening at 72° of the arm and drives the muscle
@@ -339,7 +343,7 @@ TEST(SmScreenTest, TheControlsGrowAboveAThreeHundredPixelCard)
 
 // The reading pages: the model's name opens the joint type's page, with what it does and where
 // the body has one; the picked dot's chip opens its place and type, and is there only once a dot
-// is picked.
+// is picked; the hint opens its whole text.
 TEST(SmScreenTest, TheModelAndThePickedDotOpenTheirPages)
 {
     SmScreen x;
@@ -359,6 +363,8 @@ TEST(SmScreenTest, TheModelAndThePickedDotOpenTheirPages)
     const SimReadableContent dot = x.page("sm-picked-open");
     EXPECT_EQ(dot.heading, QStringLiteral("Эрхий хурууны ёзоор — ") + smJointName(SmJoint::saddle));
     EXPECT_EQ(dot.paragraphs, QStringList{smJointAbout(SmJoint::saddle)});
+    // The hint, which a small window may cut to three lines, reads whole on its page.
+    EXPECT_EQ(x.page("sm-hint-open").paragraphs, QStringList{x.c().hint()});
 }
 
 // Both sizes of the window, both joint scenes and the coming-soon tabs, in every shipped
