@@ -75,8 +75,8 @@ struct SmScreen : SimScreenOf<BioSkeletonMuscleSimulator> {
 }  // namespace
 
 // The joints mode opens with its model stage and panel at the wide and the small window, no text
-// cut or outside; the mode pills reach the muscle and bone tabs (the coming-soon stage) and back,
-// and the scene pill reaches the body map.
+// cut or outside; the mode pills reach the muscle and bone tabs (the coming-soon stage, under the
+// header where the joints tab has it) and back, and the scene pill reaches the body map.
 TEST(SmScreenTest, OpensTheJointsModeAndThePillsReachEveryTab)
 {
     for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)}) {
@@ -90,9 +90,13 @@ TEST(SmScreenTest, OpensTheJointsModeAndThePillsReachEveryTab)
         EXPECT_FALSE(x.shows("bio-not-yet"));
         EXPECT_EQ(x.faults(), "");
 
+        // The header stands where it stood whichever tab is shown.
+        const auto headerAt = [&] { return x.find(QStringLiteral("sm-mode-0"))->scenePos(); };
+        const QPointF header = headerAt();
         for (const auto& [pill, mode] : {std::pair{"sm-mode-1", SmMode::muscle}, std::pair{"sm-mode-2", SmMode::bone}}) {
             x.tap(QString::fromLatin1(pill));
             EXPECT_EQ(x.c().mode(), mode);
+            EXPECT_EQ(headerAt(), header);
             EXPECT_TRUE(x.shows("bio-not-yet"));
             EXPECT_FALSE(x.shows("sm-stage"));
             EXPECT_FALSE(x.shows("sm-action"));
