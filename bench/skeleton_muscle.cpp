@@ -1,52 +1,115 @@
-// The skeleton and muscle lab's joints-mode pictures at 1280×720 in the software raster, each
-// through its own PainterView in a shown view as the window paints it, a new painter every frame
-// as the screen makes one on every rebuild:
-//  - the model joint's stage while a hinge is bent and straightened again, one 60 Hz step of the
-//    drag a frame, its outlines already in the store (the first frame builds them);
-//  - the body map while the learner taps dots in the body task, a dot found or flashed red every
+// The skeleton and muscle lab's joints mode as the app paints it: the screen at 1280×720 in the
+// software raster, on its own frame loop, with the window painting what changed:
+//  - the model stage while the learner turns a hinge, one step of the finger round the pivot a
+//    frame, bent to its limit and back (the stop shows there), the joint's outlines already in
+//    the store after the first round;
+//  - the body map while the learner taps dots in the body task, another wrong dot flashed red every
 //    frame.
 #include "app/features/simulators/sims/skeleton_muscle/model/sm_body.h"
-#include "app/features/simulators/sims/skeleton_muscle/view/sm_body_painter.h"
-#include "app/features/simulators/sims/skeleton_muscle/view/sm_joint_painter.h"
+#include "app/features/simulators/sims/skeleton_muscle/model/sm_layout.h"
+#include "app/features/simulators/sims/skeleton_muscle/view/sm_screen.h"
 #include "app_setup.h"
-#include "scene_frames.h"
+#include "lab_screen_bench.h"
 
+#include <QGraphicsWidget>
 #include <benchmark/benchmark.h>
 #include <cmath>
-#include <memory>
+#include <numbers>
 
 namespace {
 
 using namespace zirvel;
 using namespace zirvel::sm;
 
+using SmBench = bench::LabScreenBench<BioSkeletonMuscleSimulator>;
+
+QGraphicsWidget* keyed(SmBench& lab, const char* key)
+{
+    for (QGraphicsItem* item : lab.scene.items())
+        if (auto* w = dynamic_cast<QGraphicsWidget*>(item); w && w->objectName() == QLatin1String(key))
+            return w;
+    return nullptr;
+}
+
+// A frame turns the finger 3° round the pivot at 0.8 of the bone's reach: 0° to 160° and back
+// (past the hinge's 145°, so the stop rises at the top) every 108 frames.
 void BM_SmJointDragFrame(benchmark::State& state)
 {
-    bench::StageScene frame;
-    SmJointModel joint;
-    bench::renderSceneFrames(state, frame.scene, 0xFFF7F3EA, [&](int i) {
-        // Bent to 150° and back over 2 s, past the limit at the top so the stop shows there.
-        const double t = std::fmod(i / 120.0, 1.0);
-        joint.attempt(SmMove::flex, 150 * (1 - std::abs(2 * t - 1)));
-        joint.advance(1.0 / 60);
-        frame.stage->setPainter(std::make_shared<SmJointPainter>(SmJointPainter::of(joint, SmView::side)));
+    SmBench lab([] {
+        Simulator record;
+        record.slug = QStringLiteral("bio-yas-bulchin");
+        return new BioSkeletonMuscleSimulator(record, [](LabSound) {});
     });
+    lab.show();
+    SmController& c = lab.screen->controller();
+    c.selectType(SmJoint::hinge);
+    lab.paint();
+    const QSizeF stage = keyed(lab, "sm-stage")->size();
+    const SmJointLayout layout = SmJointLayout::of(stage);
+    const auto finger = [&](double degrees) {
+        const double a = degrees * std::numbers::pi / 180;
+        return layout.center + 0.8 * layout.radius * QPointF(std::sin(a), std::cos(a));
+    };
+    c.dragStart(finger(0), stage);
+    int step = 0;
+    const auto turn = [&] {
+        ++step;
+        const int k = step % 108;
+        c.dragUpdate(finger(3.0 * (k <= 54 ? k : 108 - k)), 0, stage);
+    };
+    // One round untimed: the outlines of every angle the round shows go into the store.
+    for (int i = 0; i < 108; ++i) {
+        turn();
+        lab.frame();
+    }
+    bench::FrameTimes frames;
+    const int builds = lab.screen->buildCount();
+    for (auto _ : state) {
+        frames.time([&] {
+            turn();
+            lab.frame();
+        });
+    }
+    frames.report(state);
+    state.counters["builds"] = double(lab.screen->buildCount() - builds);
+    c.dragEnd();
 }
 BENCHMARK(BM_SmJointDragFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
 
+// The body task's taps on dots that are not ball joints, a different one every frame: each
+// flashes red, the map's dots and the picked chip change, nothing is laid out again (a found ball,
+// which moves the task strip's count, lays the screen out once and is not timed here).
 void BM_SmBodyMapFrame(benchmark::State& state)
 {
-    bench::StageScene frame;
-    const std::vector<SmBodyDot>& dots = smBodyDots();
-    bench::renderSceneFrames(state, frame.scene, 0xFFF7F3EA, [&](int i) {
-        std::set<QString> found;
-        for (int k = 0; k <= i % 4; ++k)
-            found.insert(QLatin1String(smDotsOf(SmJoint::ball)[std::size_t(k)]->id));
-        const SmBodyDot& tapped = dots[std::size_t(i) % dots.size()];
-        frame.stage->setPainter(std::make_shared<SmBodyPainter>(
-            found, tapped.type == SmJoint::ball ? std::nullopt : std::optional<QString>(QLatin1String(tapped.id)),
-            QLatin1String(tapped.id)));
+    SmBench lab([] {
+        Simulator record;
+        record.slug = QStringLiteral("bio-yas-bulchin-bie");
+        return new BioSkeletonMuscleSimulator(record, [](LabSound) {});
     });
+    lab.show();
+    SmController& c = lab.screen->controller();
+    c.tasks().toggleTasks();
+    c.tasks().nextTask();
+    c.tasks().nextTask();
+    lab.paint();
+    const QSizeF stage = keyed(lab, "sm-body")->size();
+    const SmBodyLayout layout = SmBodyLayout::of(stage);
+    std::vector<QPointF> wrong;
+    for (const SmBodyDot& dot : smBodyDots())
+        if (dot.type != SmJoint::ball)
+            wrong.push_back(layout.dot(dot));
+    std::size_t next = 0;
+    bench::FrameTimes frames;
+    const int builds = lab.screen->buildCount();
+    for (auto _ : state) {
+        frames.time([&] {
+            c.tapBody(wrong[next++ % wrong.size()], stage);
+            lab.frame();
+        });
+    }
+    frames.report(state);
+    state.counters["builds"] = double(lab.screen->buildCount() - builds);
+    state.counters["body_task"] = c.bodyTask() ? 1 : 0;
 }
 BENCHMARK(BM_SmBodyMapFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
 
@@ -54,5 +117,5 @@ BENCHMARK(BM_SmBodyMapFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMilli
 
 int main(int argc, char** argv)
 {
-    return bench::runPaintBenchmarks(argc, argv);
+    return bench::runPaintBenchmarks(argc, argv, true);
 }

@@ -128,6 +128,7 @@ QStringList registerSimulatorKits()
         registerReactionTime,
         registerSenses,
         registerMembraneTransport,
+        registerSkeletonMuscle,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

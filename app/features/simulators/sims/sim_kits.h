@@ -134,6 +134,7 @@ void registerMembrane(SimRegistrar& registrar);
 void registerReactionTime(SimRegistrar& registrar);
 void registerSenses(SimRegistrar& registrar);
 void registerMembraneTransport(SimRegistrar& registrar);
+void registerSkeletonMuscle(SimRegistrar& registrar);
 
 // Runs every folder's registration (again, when called again: a later registration replaces).
 // Returns the class names the kind table refused; empty when every folder names real rows.

@@ -34,7 +34,12 @@ QSizeF BioNotYetStage::measureContent(QSizeF constraint) const
     const QSizeF inner(constraint.width(), -1);
     const QSizeF a = measure(m_name, inner);
     const QSizeF b = measure(m_note, inner);
-    return {std::max(a.width(), b.width()), a.height() + 8 + b.height()};
+    // The stage asks for all the room there is, as the stage it stands in for does, so that the
+    // frame places its header where the lab's other modes have it (the frame caps a body's height).
+    const double lines = a.height() + 8 + b.height();
+    constexpr double kAllThereIs = 1e6;
+    const double room = constraint.height() >= 0 ? constraint.height() : kAllThereIs;
+    return {std::max({a.width(), b.width(), std::max(0.0, constraint.width())}), std::max(lines, room)};
 }
 
 void BioNotYetStage::arrange(const QRectF& content)

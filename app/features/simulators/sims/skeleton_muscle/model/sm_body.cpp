@@ -74,9 +74,11 @@ const std::vector<SmBodyDot>& smBodyDots()
         {"knee-l", "Өвдөг", SmJoint::hinge, {0.595, 0.7097}, false},
         {"ankle-r", "Шагай-өсгийн яс", SmJoint::gliding, {0.41, 0.9315}, false},
         {"ankle-l", "Шагай-өсгийн яс", SmJoint::gliding, {0.59, 0.9315}, false},
-        {"wrist", "Шуу ба бугуйн хооронд", SmJoint::ellipsoid, {0.3972, 0.1468}, true},
-        {"carpals", "Бугуйн жижиг яснууд", SmJoint::gliding, {0.3972, 0.298}, true},
-        {"thumb", "Эрхий хурууны ёзоор", SmJoint::saddle, {0.547, 0.3844}, true},
+        // The hand dots sit on the inset's forearm-and-palm picture: the wrist on its crease, the
+        // small wrist bones in the heel of the hand below it, the saddle at the thumb's root.
+        {"wrist", "Шуу ба бугуйн хооронд", SmJoint::ellipsoid, {0.3972, 0.415}, true},
+        {"carpals", "Бугуйн жижиг яснууд", SmJoint::gliding, {0.3972, 0.52}, true},
+        {"thumb", "Эрхий хурууны ёзоор", SmJoint::saddle, {0.68, 0.6}, true},
         {"finger", "Хурууны үе", SmJoint::hinge, {0.4092, 0.7948}, true},
     };
     return dots;

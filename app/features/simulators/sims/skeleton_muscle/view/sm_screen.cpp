@@ -7,6 +7,7 @@
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/bio_common/view/bio_not_yet.h"
 #include "app/features/simulators/sims/bio_common/view/bio_parts.h"
+#include "app/features/simulators/sims/bio_common/view/bio_readable.h"
 #include "app/features/simulators/sims/bio_common/view/bio_task_bar.h"
 #include "app/features/simulators/sims/bio_common/view/bio_task_strip.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
@@ -86,22 +87,13 @@ QString jointKey(SmJoint type)
 
 }  // namespace
 
-BioSkeletonMuscleSimulator::BioSkeletonMuscleSimulator(Simulator record, BioSoundSink sounds, bool ticking,
-                                                       QGraphicsItem* parent)
-    : BioLabScreen("Яс, үе мөч, булчин", TextSizes{}, parent)
-    , m_record(std::move(record))
-    , m_controller(std::make_unique<SmController>(m_record.slug, std::move(sounds), ticking))
+BioSkeletonMuscleSimulator::BioSkeletonMuscleSimulator(Simulator record, BioSoundSink sounds,
+                                                       bool ticking, QGraphicsItem* parent)
+    : BioTaskLabScreenOf(std::move(record), std::move(sounds), ticking, "Яс, үе мөч, булчин",
+                         TextSizes{}, parent)
 {
     setObjectName(QStringLiteral("bio-skeleton-muscle"));
     startFrame();
-    m_controller->onRebuild = [this] { changed(); };
-}
-
-BioSkeletonMuscleSimulator::~BioSkeletonMuscleSimulator()
-{
-    m_controller->onRebuild = nullptr;
-    // The pictures and texts read the controller: they go before it.
-    clearLive();
 }
 
 bool BioSkeletonMuscleSimulator::compactFor(double width, double) const
@@ -125,8 +117,6 @@ QString BioSkeletonMuscleSimulator::layoutKey() const
         if (const auto check = tasks.check())
             parts << check->hint;
     }
-    if (c.bodyTask())
-        parts << QString::number(c.ballsFound());
     for (SmMove move : kSmMoves)
         parts << QString::number(int(c.joint().status(move)));
     return parts.join(QChar(0x1F));
@@ -266,18 +256,40 @@ QGraphicsWidget* BioSkeletonMuscleSimulator::jointStage()
     area->setObjectName(QStringLiteral("sm-stage"));
     area->setContent(view);
     area->setPanFromPress(true);
-    area->setOnPanStart([this, area](QPointF at) { m_controller->dragStart(at, area->size()); });
+    // While the finger is down the stage stays as it is: a new layout (the movement table learning
+    // a status) would take the stage, and the drag with it, from under the finger. The table
+    // follows when the finger lifts.
+    area->setOnPanStart([this, area](QPointF at) {
+        setHolding(true);
+        m_controller->dragStart(at, area->size());
+    });
     area->setOnPanUpdate(
         [this, area](const ui::PanUpdate& u) { m_controller->dragUpdate(u.local, u.delta.x(), area->size()); });
-    area->setOnPanEnd([this](const ui::PanEnd&) { m_controller->dragEnd(); });
+    area->setOnPanEnd([this](const ui::PanEnd&) {
+        m_controller->dragEnd();
+        setHolding(false);
+    });
 
     auto* stack = new ui::PositionedStack;
     stack->add(area);
     placeCorner(stack, sceneChips(), Qt::AlignLeft | Qt::AlignTop);
     placeCorner(stack, viewChips(), Qt::AlignRight | Qt::AlignTop);
-    placeCorner(stack, chip(smJointModelLabel(m_controller->joint().type()), false, QStringLiteral("sm-model-label")),
+    // The model's name opens a page on the joint type: what it does and where the body has one.
+    placeCorner(stack,
+                new BioReadableTap(
+                    [this] {
+                        const SmJoint type = m_controller->joint().type();
+                        SimReadableContent page;
+                        page.heading = smJointModelLabel(type);
+                        page.paragraphs << smJointAbout(type)
+                                        << bioSayArgs("Жишээ: {0}.", {smJointExample(type)});
+                        return page;
+                    },
+                    chip(smJointModelLabel(m_controller->joint().type()), false,
+                         QStringLiteral("sm-model-label")),
+                    QStringLiteral("sm-model-open")),
                 Qt::AlignLeft | Qt::AlignBottom);
-    // The stop or the hinge's angle, renewed in place as the bone moves.
+    // The stop (red) or the hinge's angle, renewed in place as the bone moves.
     auto* corner = new BioChip(QString(), true);
     corner->setObjectName(QStringLiteral("sm-stop"));
     keepRenewed(corner, [this, corner] {
@@ -289,8 +301,12 @@ QGraphicsWidget* BioSkeletonMuscleSimulator::jointStage()
         else if (j.type() == SmJoint::hinge)
             text = bioSayArgs("Нугалсан {0}°", {QString::number(std::lround(j.hingeAngle()))});
         corner->setVisible(!text.isEmpty());
-        if (!text.isEmpty())
-            corner->setLabel(text);
+        if (text.isEmpty())
+            return;
+        corner->setObjectName(stop ? QStringLiteral("sm-stop") : QStringLiteral("sm-hinge-angle"));
+        corner->setColours(stop ? AppColors::white : AppColors::ink,
+                           stop ? std::optional<quint32>(kCross) : std::nullopt);
+        corner->setLabel(text);
     });
     placeCorner(stack, corner, Qt::AlignRight | Qt::AlignBottom);
     return stack;
@@ -311,10 +327,55 @@ QGraphicsWidget* BioSkeletonMuscleSimulator::bodyStage()
     area->setObjectName(QStringLiteral("sm-body"));
     area->setContent(view);
     area->setOnTapUp([this, area](QPointF at) { m_controller->tapBody(at, area->size()); });
+    area->setOnTap([] {});  // the area takes taps only with a tap action; the tap-up does the work
     auto* stack = new ui::PositionedStack;
     stack->add(area);
     placeCorner(stack, sceneChips(), Qt::AlignLeft | Qt::AlignTop);
+    placeCorner(stack, pickedChip(), Qt::AlignLeft | Qt::AlignBottom);
     return stack;
+}
+
+namespace {
+
+QString pickedText(const SmBodyDot& dot)
+{
+    return bioSay(dot.name) + QStringLiteral(" — ") + smJointName(dot.type);
+}
+
+}  // namespace
+
+// The tapped dot's place and joint type, shown once a dot is picked: red while a wrong dot
+// flashes, green during the body task, plain otherwise. Each tap renews it in place. A tap on it
+// opens the joint type's page.
+QGraphicsWidget* BioSkeletonMuscleSimulator::pickedChip()
+{
+    auto* label = new BioChip(QString(), true);
+    label->setObjectName(QStringLiteral("sm-picked"));
+    auto* tap = new BioReadableTap(
+        [this] {
+            SimReadableContent page;
+            if (const SmBodyDot* dot = m_controller->pickedDot()) {
+                page.heading = pickedText(*dot);
+                page.paragraphs << smJointAbout(dot->type);
+            }
+            return page;
+        },
+        label, QStringLiteral("sm-picked-open"));
+    keepRenewed(tap, [this, tap, label] {
+        const SmController& c = *m_controller;
+        const SmBodyDot* dot = c.pickedDot();
+        tap->setVisible(dot != nullptr);
+        if (!dot)
+            return;
+        label->setLabel(pickedText(*dot));
+        if (c.flashDot())
+            label->setColours(AppColors::white, kCross);
+        else if (c.bodyTask())
+            label->setColours(AppColors::white, kGreen);
+        else
+            label->setColours(AppColors::ink, std::nullopt);
+    });
+    return tap;
 }
 
 QGraphicsWidget* BioSkeletonMuscleSimulator::bottomBar()
@@ -323,19 +384,23 @@ QGraphicsWidget* BioSkeletonMuscleSimulator::bottomBar()
     return bioTaskBottomBar(
         m_controller->tasks(), small,
         {.compactTextSize = 12.5,
-         .ownMessage =
-             [this] {
-                 auto* row = new ui::Row;
-                 row->setCrossAlign(ui::CrossAlign::Center);
-                 row->add(kitIcon(KitIcon::infoOutline, 18, AppColors::ink));
-                 row->addSpacing(6);
-                 auto* text = simBarText(m_controller->hint(),
-                                         AppText::body(textSize(11.5), {.color = AppColors::ink, .weight = 800}), 3,
-                                         minSize(8.5), 1, QStringLiteral("sm-hint"));
-                 live(text, [this] { return m_controller->hint(); });
-                 row->addFlex(text, 1);
-                 return row;
-             },
+         .ownMessage = [this]() -> QGraphicsWidget* {
+             auto* row = new ui::Row;
+             row->setCrossAlign(ui::CrossAlign::Center);
+             row->add(kitIcon(KitIcon::infoOutline, 18, AppColors::ink));
+             row->addSpacing(6);
+             auto* text =
+                 simBarText(m_controller->hint(),
+                            AppText::body(textSize(11.5), {.color = AppColors::ink, .weight = 800}),
+                            3, minSize(8.5), 1, QStringLiteral("sm-hint"));
+             live(text, [this] { return m_controller->hint(); });
+             row->addFlex(text, 1);
+             // A long hint in a small window keeps three lines; its page reads in full.
+             row->addSpacing(4);
+             row->add(new SimReadableIcon(26));
+             return new BioReadableTap([this] { return simReadablePage({m_controller->hint()}); },
+                                       row, QStringLiteral("sm-hint-open"));
+         },
          .nextFontSize = small ? 12.5 : 12.0,
          .ownButton =
              [this] {
@@ -435,20 +500,27 @@ QGraphicsWidget* BioSkeletonMuscleSimulator::jointControls(double height, double
                                 Qt::AlignCenter);
         axes->setObjectName(QStringLiteral("sm-axes"));
         live(axes, [this] { return smAxesText(m_controller->joint()); });
-        col->add(bioSized(bioBoxed(axes, bioColour(AppColors::white), bioColour(AppColors::ink), 2, 9,
-                                   QMarginsF(4, 2, 4, 2)),
-                          -1, height));
+        auto* axesBox = bioSized(bioBoxed(axes, bioColour(AppColors::white),
+                                          bioColour(AppColors::ink), 2, 9, QMarginsF(4, 2, 4, 2)),
+                                 -1, height);
+        axesBox->setObjectName(QStringLiteral("sm-axes-box"));
+        col->add(axesBox);
         return col;
     }
     const bool task = c.bodyTask();
     col->add(sectionTitle(task ? "ОЛСОН" : "ЖИШЭЭ"));
     col->addSpacing(2);
-    QGraphicsWidget* line =
-        task ? bioFitText(bioSayArgs("Бөмбөлөг-хонхор: {0}/4", {QString::number(c.ballsFound())}), textSize(11), 900,
-                          AppColors::ink, small ? 2 : 1, minSize(7))
-             : bioFitText(smJointExample(c.joint().type()), textSize(10.5), 900, AppColors::ink, small ? 2 : 1,
-                          minSize(7));
+    const auto found = [this] {
+        return bioSayArgs("Бөмбөлөг-хонхор: {0}/4", {QString::number(m_controller->ballsFound())});
+    };
+    FitText* line =
+        task ? bioFitText(found(), textSize(11), 900, AppColors::ink, small ? 2 : 1, minSize(7))
+             : bioFitText(smJointExample(c.joint().type()), textSize(10.5), 900, AppColors::ink,
+                          small ? 2 : 1, minSize(7));
     line->setObjectName(task ? QStringLiteral("sm-found") : QStringLiteral("sm-example"));
+    // Each ball found counts up in place.
+    if (task)
+        live(line, found);
     col->add(line);
     col->addSpacing(gap);
     auto* about = simBarText(smJointAbout(c.joint().type()),

@@ -6,7 +6,7 @@
 // choice, the tasks or a shown sentence change. The muscle and bone modes show the coming-soon
 // stage for now.
 #include "app/data/catalogue/catalogue_records.h"
-#include "app/features/simulators/sims/bio_common/view/bio_lab_screen.h"
+#include "app/features/simulators/sims/bio_common/view/bio_task_strip.h"
 #include "app/features/simulators/sims/skeleton_muscle/model/sm_controller.h"
 
 #include <QPointer>
@@ -14,14 +14,12 @@
 
 namespace zirvel {
 
-class BioSkeletonMuscleSimulator : public BioLabScreen {
+class BioSkeletonMuscleSimulator : public BioTaskLabScreenOf<sm::SmController> {
     Q_OBJECT
 public:
-    explicit BioSkeletonMuscleSimulator(Simulator record, BioSoundSink sounds = {}, bool ticking = true,
-                                        QGraphicsItem* parent = nullptr);
-    ~BioSkeletonMuscleSimulator() override;
+    explicit BioSkeletonMuscleSimulator(Simulator record, BioSoundSink sounds = {},
+                                        bool ticking = true, QGraphicsItem* parent = nullptr);
 
-    sm::SmController& controller() { return *m_controller; }
     // The stage picture of the joints mode (the joint model or the body map); none in other modes.
     platform::ui::PainterView* stageView() const { return m_stage; }
 
@@ -36,6 +34,7 @@ private:
     QGraphicsWidget* stage();
     QGraphicsWidget* jointStage();
     QGraphicsWidget* bodyStage();
+    QGraphicsWidget* pickedChip();
     QGraphicsWidget* bottomBar();
     QGraphicsWidget* controls(double height, double gap);
     QGraphicsWidget* jointControls(double height, double gap);
@@ -46,8 +45,6 @@ private:
     QGraphicsWidget* sceneChips();
     QGraphicsWidget* viewChips();
 
-    Simulator m_record;
-    std::unique_ptr<sm::SmController> m_controller;
     QPointer<platform::ui::PainterView> m_stage;
 };
 

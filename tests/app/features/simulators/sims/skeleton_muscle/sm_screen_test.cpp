@@ -1,9 +1,20 @@
 #include "../shipped_language.h"
 #include "../sim_screen_host.h"
 #include "app/features/simulators/sims/bio_common/view/bio_not_yet.h"
+#include "app/features/simulators/sims/bio_common/view/bio_controls.h"
+#include "app/features/simulators/sims/sim_kits.h"
+#include "app/features/simulators/sims/skeleton_muscle/model/sm_body.h"
+#include "app/features/simulators/sims/skeleton_muscle/model/sm_layout.h"
+#include "app/features/simulators/sims/skeleton_muscle/model/sm_tasks.h"
+#include "app/features/simulators/sims/skeleton_muscle/model/sm_arm.h"
 #include "app/features/simulators/sims/skeleton_muscle/view/sm_screen.h"
+#include "app/features/simulators/sims/common/view/sim_readable.h"
 
 #include <gtest/gtest.h>
+#include <QPointer>
+#include <QTest>
+#include <QtMath>
+#include <set>
 
 using namespace zirvel;
 using namespace zirvel::sm;
@@ -14,13 +25,58 @@ struct SmScreen : SimScreenOf<BioSkeletonMuscleSimulator> {
     SmController& c() { return screen->controller(); }
     bool shows(const char* key) const { return find(QString::fromLatin1(key)) != nullptr; }
     std::string faults() const { return simTextFaults(screen).join(QStringLiteral(" | ")).toStdString(); }
+    std::string cut() const { return cutTexts(true).join(QStringLiteral(" | ")).toStdString(); }
+    // A click on the body map at the dot's centre, as the stage lays the map out.
+    void tapDot(const char* id)
+    {
+        const QGraphicsWidget* map = find(QStringLiteral("sm-body"));
+        ASSERT_TRUE(map);
+        const QPointF local = SmBodyLayout::of(map->size()).dot(smBodyDot(QString::fromLatin1(id)));
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.mapFromScene(map->mapToScene(local)));
+        frames(50);
+    }
+    // The chip's background: none for the plain white one.
+    std::optional<quint32> chipBackground(const char* key) const
+    {
+        const auto* chip = find<BioChip>(QString::fromLatin1(key));
+        return chip ? chip->background() : std::nullopt;
+    }
+    // The page the reading tap keyed `key` opens, as it stands.
+    SimReadableContent page(const char* key) const
+    {
+        auto* tap = dynamic_cast<SimReadableTap*>(find(QString::fromLatin1(key)));
+        return tap ? tap->content() : SimReadableContent{};
+    }
+    // A hand on the joint picture at 0.8 of the bone's reach, turned a quarter round the pivot
+    // from straight below towards the right in moves of 5°, then lifted.
+    void handTurn()
+    {
+        QGraphicsWidget* stage = find(QStringLiteral("sm-stage"));
+        ASSERT_TRUE(stage);
+        const SmJointLayout layout = SmJointLayout::of(stage->size());
+        // Where the hand goes, found before it presses: a new layout would replace the stage.
+        std::vector<QPoint> path;
+        for (int i = 0; i <= 18; ++i) {
+            const double a = qDegreesToRadians(5.0 * i);
+            const QPointF local = layout.center + 0.8 * layout.radius * QPointF(std::sin(a), std::cos(a));
+            path.push_back(view.mapFromScene(stage->mapToScene(local)));
+        }
+        QTest::mousePress(view.viewport(), Qt::LeftButton, {}, path.front());
+        for (std::size_t i = 1; i < path.size(); ++i) {
+            QTest::mouseMove(view.viewport(), path[i]);
+            frames(50);
+        }
+        QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, path.back());
+        frames(50);
+    }
+    int sounded(LabSound sound) const { return int(std::count(sounds.begin(), sounds.end(), sound)); }
 };
 
 }  // namespace
 
 // The joints mode opens with its model stage and panel at the wide and the small window, no text
-// cut or outside; the mode pills reach the muscle and bone tabs (the coming-soon stage) and back,
-// and the scene pill reaches the body map.
+// cut or outside; the mode pills reach the muscle and bone tabs (the coming-soon stage, under the
+// header where the joints tab has it) and back, and the scene pill reaches the body map.
 TEST(SmScreenTest, OpensTheJointsModeAndThePillsReachEveryTab)
 {
     for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)}) {
@@ -34,9 +90,13 @@ TEST(SmScreenTest, OpensTheJointsModeAndThePillsReachEveryTab)
         EXPECT_FALSE(x.shows("bio-not-yet"));
         EXPECT_EQ(x.faults(), "");
 
+        // The header stands where it stood whichever tab is shown.
+        const auto headerAt = [&] { return x.find(QStringLiteral("sm-mode-0"))->scenePos(); };
+        const QPointF header = headerAt();
         for (const auto& [pill, mode] : {std::pair{"sm-mode-1", SmMode::muscle}, std::pair{"sm-mode-2", SmMode::bone}}) {
             x.tap(QString::fromLatin1(pill));
             EXPECT_EQ(x.c().mode(), mode);
+            EXPECT_EQ(headerAt(), header);
             EXPECT_TRUE(x.shows("bio-not-yet"));
             EXPECT_FALSE(x.shows("sm-stage"));
             EXPECT_FALSE(x.shows("sm-action"));
@@ -89,7 +149,7 @@ TEST(SmScreenTest, TheTypeButtonsChooseAndTheJointMovesInPlace)
     // The table learns the bend once; the bone itself moved in place.
     EXPECT_TRUE(x.shows("sm-move-flex-moves"));
     EXPECT_LE(x.screen->buildCount(), builds + 1);
-    EXPECT_EQ(x.textOf(QStringLiteral("sm-stop")),
+    EXPECT_EQ(x.textOf(QStringLiteral("sm-hinge-angle")),
               QStringLiteral("Нугалсан %1°").arg(std::lround(x.c().joint().hingeAngle())));
 
     x.tap(QStringLiteral("sm-action"));
@@ -143,4 +203,193 @@ TEST(SmScreenTest, TheTasksPillSwapsTheHintForTheStrip)
     EXPECT_FALSE(x.c().tasks().tasksOn());
     EXPECT_TRUE(x.shows("sm-hint"));
     EXPECT_FALSE(x.shows("sm-task-open"));
+}
+
+// Every catalogue record opens through the dispatcher where its slug says, whole at the small
+// window; the records of the muscle and bone tabs open on the coming-soon stage.
+TEST(SmScreenTest, EachRecordOpensWhereItsSlugSays)
+{
+    ASSERT_TRUE(registerSimulatorKits().isEmpty());
+    const std::vector<Simulator> records = shippedBioSimulators("bio_skeleton_muscle");
+    ASSERT_EQ(records.size(), 5u);
+    std::set<std::pair<int, int>> starts;
+    for (const Simulator& record : records) {
+        SCOPED_TRACE(record.slug.toStdString());
+        SmScreen x;
+        x.openRecord(record, QSizeF(854, 480));
+        ASSERT_TRUE(x.screen);
+        const SmStart start = smStartForSlug(record.slug);
+        EXPECT_EQ(x.c().mode(), start.mode);
+        const int scene = start.mode == SmMode::joints ? int(start.jointScene) : int(start.muscleScene);
+        starts.insert({int(start.mode), scene});
+        if (start.mode == SmMode::joints)
+            EXPECT_EQ(x.c().jointScene(), start.jointScene);
+        EXPECT_EQ(x.shows("bio-not-yet"), start.mode != SmMode::joints);
+        EXPECT_EQ(x.cut(), "");
+    }
+    EXPECT_EQ(starts.size(), 5u);
+}
+
+// A hand turning a fresh hinge keeps it for the whole turn: the movement table learns the bend
+// when the hand lifts, not by laying the stage out again under the finger (which ended the drag
+// after its first degrees).
+TEST(SmScreenTest, AHandTurnsTheHingeAllTheWay)
+{
+    for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)}) {
+        SCOPED_TRACE(size.width());
+        SmScreen x;
+        x.openSlug("bio-yas-bulchin", size);
+        x.tap(QStringLiteral("sm-type-hinge"));
+        ASSERT_TRUE(x.shows("sm-move-flex-untried"));
+        x.handTurn();
+        EXPECT_GT(std::abs(x.c().joint().hingeAngle()), 75);
+        EXPECT_TRUE(x.shows("sm-move-flex-moves"));
+    }
+}
+
+// The screen's own clock: a stall of half a second moves the soak on by one frame of 1/60 s, not
+// by the half second; the soak then rings once, 3.5 s of frames after it started.
+TEST(SmScreenTest, AStallAdvancesOneFrameAndTheSoakRingsOnce)
+{
+    SmScreen x;
+    x.openSlug("bio-yas-bulchin-yas");
+    x.frames(100);
+    x.c().startSoak();
+    x.time->setFrameRate(2);
+    x.time.advanceMs(500);
+    EXPECT_NEAR(x.c().lab().soakDays(), 2.0 / 60, 1e-9);
+    x.time->setFrameRate(60);
+    x.tap(QStringLiteral("sm-mode-0"));
+    x.frames(3350);
+    EXPECT_EQ(x.sounded(LabSound::ding), 0);
+    x.frames(200);
+    EXPECT_EQ(x.sounded(LabSound::ding), 1);
+    x.frames(1000);
+    EXPECT_EQ(x.sounded(LabSound::ding), 1);
+}
+
+// During the body task a dot of another type turns the picked chip red and stays red 1.2 s of
+// shown time, then the chip turns green; a ball dot counts once, however often tapped. Taps
+// renew the chip and the count in place; only the task strip's hint, which counts the balls
+// found, lays the screen out again.
+TEST(SmScreenTest, AWrongDotStaysRedForOnePointTwoSeconds)
+{
+    SmScreen x;
+    x.frameMs = 10;
+    x.openSlug("bio-yas-bulchin-bie");
+    x.tap(QStringLiteral("sm-task"));
+    x.tap(QStringLiteral("sm-task-skip"));
+    x.tap(QStringLiteral("sm-task-skip"));
+    ASSERT_TRUE(x.c().bodyTask());
+    x.tapDot("elbow-r");
+    ASSERT_TRUE(x.c().flashDot());
+    EXPECT_EQ(x.chipBackground("sm-picked"), std::optional<quint32>(0xFFD94B3D));
+    const int builds = x.screen->buildCount();
+    x.frames(1100);
+    EXPECT_TRUE(x.c().flashDot());
+    x.frames(150);
+    EXPECT_FALSE(x.c().flashDot());
+    EXPECT_EQ(x.chipBackground("sm-picked"), std::optional<quint32>(0xFF1A936F));
+    EXPECT_EQ(x.screen->buildCount(), builds);
+    EXPECT_EQ(x.c().joint().type(), SmJoint::ball);
+    EXPECT_EQ(x.c().ballsFound(), 0);
+
+    x.tapDot("shoulder-r");
+    x.tapDot("shoulder-r");
+    EXPECT_EQ(x.c().ballsFound(), 1);
+    EXPECT_EQ(x.textOf(QStringLiteral("sm-found")), QStringLiteral("Бөмбөлөг-хонхор: 1/4"));
+    EXPECT_EQ(x.textOf(QStringLiteral("sm-picked")), QStringLiteral("Мөр — ") + smJointName(SmJoint::ball));
+    EXPECT_EQ(x.screen->buildCount(), builds + 1);
+}
+
+// The action button flips from flexing to straightening at 72° of the arm and drives the muscle
+// its label names.
+TEST(SmScreenTest, TheArmsActionFlipsAtSeventyTwoDegrees)
+{
+    SmScreen x;
+    x.openSlug("bio-yas-bulchin-hos");
+    for (const auto& [angle, label, drive] : {std::tuple{71.9, "Нугалах", SmDrive::biceps},
+                                              std::tuple{72.0, "Тэнийлгэх", SmDrive::triceps}}) {
+        SCOPED_TRACE(angle);
+        x.c().armMoveTo(angle);
+        EXPECT_EQ(x.c().actionLabel(), QString::fromUtf8(label));
+        x.c().action();
+        EXPECT_EQ(x.c().arm().drive, drive);
+        x.c().armDrive(SmDrive::rest);
+    }
+}
+
+// The panel's controls are 26 px high in a card of 300 px and 30 px in one of 300.5 (a small
+// window's height decides the card's), and the panel is built again only when the card crosses
+// that line.
+TEST(SmScreenTest, TheControlsGrowAboveAThreeHundredPixelCard)
+{
+    SmScreen x;
+    x.openSlug("bio-yas-bulchin", QSizeF(854, 440));
+    const auto card = [&] { return x.find(QStringLiteral("sm-controls"))->size().height(); };
+    const auto control = [&] { return x.find(QStringLiteral("sm-axes-box"))->size().height(); };
+    // Below the small window's height the card takes every pixel the window gives up.
+    const double rest = 440 - card();
+    for (const auto& [height, expected] : {std::pair{300.0, 26.0}, std::pair{300.5, 30.0}, std::pair{290.0, 26.0}}) {
+        SCOPED_TRACE(height);
+        x.resize(x.screen, QSizeF(854, height + rest));
+        x.frames(50);
+        ASSERT_NEAR(card(), height, 0.01);
+        EXPECT_EQ(control(), expected);
+    }
+    // Only crossing the line builds the panel's controls again.
+    const QPointer<QGraphicsWidget> box = x.find(QStringLiteral("sm-axes-box"));
+    x.resize(x.screen, QSizeF(854, 280 + rest));
+    x.frames(50);
+    EXPECT_TRUE(box);
+    EXPECT_EQ(x.find(QStringLiteral("sm-axes-box")), box.data());
+}
+
+// The reading pages: the model's name opens the joint type's page, with what it does and where
+// the body has one; the picked dot's chip opens its place and type, and is there only once a dot
+// is picked; the hint opens its whole text.
+TEST(SmScreenTest, TheModelAndThePickedDotOpenTheirPages)
+{
+    SmScreen x;
+    x.openSlug("bio-yas-bulchin");
+    x.tap(QStringLiteral("sm-type-hinge"));
+    const SimReadableContent model = x.page("sm-model-open");
+    EXPECT_EQ(model.heading, smJointModelLabel(SmJoint::hinge));
+    EXPECT_EQ(model.paragraphs, (QStringList{smJointAbout(SmJoint::hinge),
+                                            QStringLiteral("Жишээ: ") + smJointExample(SmJoint::hinge) + u'.'}));
+
+    x.tap(QStringLiteral("sm-scene-body"));
+    EXPECT_FALSE(x.shows("sm-picked"));
+    x.tapDot("thumb");
+    ASSERT_TRUE(x.shows("sm-picked"));
+    EXPECT_EQ(x.chipBackground("sm-picked"), std::nullopt);
+    EXPECT_EQ(x.c().joint().type(), SmJoint::saddle);
+    const SimReadableContent dot = x.page("sm-picked-open");
+    EXPECT_EQ(dot.heading, QStringLiteral("Эрхий хурууны ёзоор — ") + smJointName(SmJoint::saddle));
+    EXPECT_EQ(dot.paragraphs, QStringList{smJointAbout(SmJoint::saddle)});
+    // The hint, which a small window may cut to three lines, reads whole on its page.
+    EXPECT_EQ(x.page("sm-hint-open").paragraphs, QStringList{x.c().hint()});
+}
+
+// Both sizes of the window, both joint scenes and the coming-soon tabs, in every shipped
+// language: no text shrunk past its least size, cut short or with a word broken.
+TEST(SmScreenTest, NoTextIsCutInAnyLanguage)
+{
+    for (const char* code : kShippedLanguageCodes) {
+        ShippedLanguage language(code);
+        for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)}) {
+            SCOPED_TRACE(std::string(code) + " at " + std::to_string(int(size.width())));
+            SmScreen x;
+            x.openSlug("bio-yas-bulchin-bie", size);
+            x.tapDot("wrist");
+            EXPECT_EQ(x.cut(), "");
+            x.tap(QStringLiteral("sm-scene-model"));
+            x.tap(QStringLiteral("sm-type-saddle"));
+            EXPECT_EQ(x.cut(), "");
+            x.tap(QStringLiteral("sm-task"));
+            EXPECT_EQ(x.cut(), "");
+            x.tap(QStringLiteral("sm-mode-1"));
+            EXPECT_EQ(x.cut(), "");
+        }
+    }
 }
