@@ -155,6 +155,10 @@ void msPaintField(QPainter& p, QSizeF size, const MsFieldScene& scene)
         } else if (living) {
             platform::ui::paintBlurredOnce(&p, square, sigma, draw);
         } else {
+            // Kept per slide position; a wide blur is made small, as a drag makes a new one each frame.
+            const double device = std::max(std::sqrt(std::abs(p.deviceTransform().determinant())), 1e-6);
+            const double q = platform::ui::quantiseSigma(sigma);
+            const double scale = q * device > 4 ? 4 / q : device;
             const QString key = QStringLiteral("ms-field:%1:%2:%3:%4,%5:%6x%7")
                                     .arg(msPictureKey(scope.slide, scope.stain, msZoomStep(s)))
                                     .arg(int(scope.objective))
@@ -163,7 +167,14 @@ void msPaintField(QPainter& p, QSizeF size, const MsFieldScene& scene)
                                     .arg(scope.slideOffset.y(), 0, 'g', 10)
                                     .arg(size.width())
                                     .arg(size.height());
-            platform::ui::paintBlurred(&p, key, square, sigma, draw);
+            const platform::ui::BlurCache::Sprite sprite = platform::ui::BlurCache::blurred(key, square, sigma, scale, draw);
+            if (!sprite.image.isNull()) {
+                p.save();
+                p.setRenderHint(QPainter::SmoothPixmapTransform);
+                p.drawImage(QRectF(sprite.origin, QSizeF(sprite.image.size()) / sprite.image.devicePixelRatio()),
+                            sprite.image);
+                p.restore();
+            }
         }
     }
     if (fade < 1) {

@@ -7,7 +7,6 @@
 #include "platform/ui/paint/cache_registry.h"
 #include "platform/ui/paint/recording_device.h"
 
-#include <QPicture>
 #include <cmath>
 #include <deque>
 #include <map>
@@ -47,7 +46,9 @@ QColor alpha(QRgb c, double a)
 void strokePath(QPainter& p, const QPainterPath& path, const QColor& c, double width,
                 Qt::PenCapStyle cap = Qt::RoundCap, Qt::PenJoinStyle join = Qt::RoundJoin)
 {
-    p.strokePath(path, pen(c, width, cap, join));
+    p.setPen(pen(c, width, cap, join));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
 }
 
 void ink(QPainter& p, const QPainterPath& path, double width, double a)
@@ -55,12 +56,11 @@ void ink(QPainter& p, const QPainterPath& path, double width, double a)
     strokePath(p, path, alpha(kInk, a), width);
 }
 
-// Whether the tile draws the element placed at `c`: each element belongs to the one tile that
-// holds its place, so nothing is drawn twice and no tile needs a clip (without a tile, all).
-bool meets(const QRectF& tile, QPointF c, double = 0)
+// Whether a piece at `c` reaching `r` (with its outline) lies partly on the tile; always without one.
+bool meets(const QRectF& tile, QPointF c, double r)
 {
-    return tile.isNull()
-           || (c.x() >= tile.left() && c.x() < tile.right() && c.y() >= tile.top() && c.y() < tile.bottom());
+    r += 8;
+    return tile.isNull() || tile.intersects(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r));
 }
 
 void placeUm(QPainter& p, QPointF at, const bio::BioKitFigure& figure, double scale, double pixelsPerUm,
@@ -154,7 +154,7 @@ void drawCheek(QPainter& p, const MsSpecimen& s, const MsLook& look, double scal
     QPainterPath all, nuclei;
     std::vector<std::pair<const MsCell*, QPainterPath>> mine;
     for (const MsCell& c : s.cells) {
-        if (!meets(tile, c.center, c.length))
+        if (!meets(tile, c.center, 0.7 * c.length))
             continue;
         QPainterPath cell = smooth(c.outline);
         all.addPath(cell);
@@ -191,13 +191,16 @@ void drawCheek(QPainter& p, const MsSpecimen& s, const MsLook& look, double scal
 
 void drawLeaf(QPainter& p, const MsSpecimen& s, const MsLook& look, MsStain stain, double scale, const QRectF& tile)
 {
+    // Walls go into paths of a few dozen: the rasteriser fills a few small paths much faster than
+    // one path of hundreds of overlapping strokes.
+    constexpr int kWallsPerPath = 8;
     const bool fine = 30 * scale > 6;
     std::vector<QPainterPath> walls(1);
     int inPath = 0;
     for (const MsEdge& e : s.edges) {
-        if (!meets(tile, (e.a + e.b) / 2, 24))
+        if (!meets(tile, (e.a + e.b) / 2, 20))
             continue;
-        if (inPath == 400) {
+        if (inPath == kWallsPerPath) {
             walls.emplace_back();
             inPath = 0;
         }
@@ -282,7 +285,7 @@ void drawPond(QPainter& p, const MsSpecimen& s, double scale, const QRectF& tile
 void drawLetter(QPainter& p, const MsSpecimen& s, const QRectF& tile)
 {
     for (const MsFibre& f : s.fibres) {
-        if (!meets(tile, (f.a + f.b) / 2, 400))
+        if (!meets(tile, (f.a + f.b) / 2, 330))
             continue;
         p.setPen(pen(QColor::fromRgba(0xFFDCD3BE), f.width, Qt::RoundCap));
         p.drawLine(f.a, f.b);
@@ -330,17 +333,46 @@ void drawContent(QPainter& p, const MsSpecimen& specimen, MsSlide slide, MsStain
     }
 }
 
-// ---- Kept pictures ----
+// ---- Kept tiles ----
+
+struct KeptTile {
+    QImage image;
+    quint64 lastUse = 0;
+};
 
 struct KeptSlide {
-    std::map<std::pair<int, int>, std::unique_ptr<QPicture>> tiles;
+    std::map<std::pair<int, int>, KeptTile> tiles;
 };
 
 struct Kept {
     std::map<QString, KeptSlide> byKey;
     std::deque<QString> order;
     int recorded = 0;
+    quint64 clock = 0;
     platform::ui::CacheRegistry::Id registration = -1;
+
+    int tileCount() const
+    {
+        int n = 0;
+        for (const auto& [key, slide] : byKey)
+            n += int(slide.tiles.size());
+        return n;
+    }
+    // Past the budget the tiles seen longest ago go (a drag across the slide at high power).
+    void trim()
+    {
+        while (tileCount() > kMsKeptTiles) {
+            KeptSlide* oldestSlide = nullptr;
+            std::map<std::pair<int, int>, KeptTile>::iterator oldest;
+            for (auto& [key, slide] : byKey)
+                for (auto it = slide.tiles.begin(); it != slide.tiles.end(); ++it)
+                    if (!oldestSlide || it->second.lastUse < oldest->second.lastUse) {
+                        oldestSlide = &slide;
+                        oldest = it;
+                    }
+            oldestSlide->tiles.erase(oldest);
+        }
+    }
 };
 
 Kept& kept()
@@ -349,6 +381,51 @@ Kept& kept()
     if (k.registration < 0)
         k.registration = platform::ui::CacheRegistry::add([] { msClearPictures(); });
     return k;
+}
+
+bool clipsToOutline(MsSlide slide);
+void drawGround(QPainter& p, const MsSpecimen& s, MsSlide slide, const MsLook& look);
+void drawRim(QPainter& p, const MsSpecimen& s, MsSlide slide, const MsLook& look, double scale);
+void drawContent(QPainter& p, const MsSpecimen& specimen, MsSlide slide, MsStain stain, const MsLook& look,
+                 double pixelsPerUm, const QRectF& tile);
+
+// Whether the rectangle lies wholly inside the outline, so drawing in it needs no clip.
+bool wholeInside(const MsPolygon& outline, const QRectF& r)
+{
+    for (QPointF c : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()})
+        if (!msPointInPolygon(c, outline))
+            return false;
+    for (QPointF v : outline)
+        if (r.contains(v))
+            return false;
+    return true;
+}
+
+// One tile in device pixels at `pixelsPerUm` × `ratio`, a pixel wider on each side so
+// neighbouring tiles meet without a seam.
+QImage renderTile(const MsSpecimen& specimen, MsSlide slide, MsStain stain, double pixelsPerUm, double ratio,
+                  const QRectF& tile)
+{
+    const double px = pixelsPerUm * ratio;
+    const int side = int(std::ceil(tile.width() * px)) + 2;
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(1, 1);
+    p.scale(px, px);
+    p.translate(-tile.topLeft());
+    const QRectF area = tile.adjusted(-1 / px, -1 / px, 1 / px, 1 / px);
+    const MsLook look = msLook(slide, stain);
+    drawGround(p, specimen, slide, look);
+    p.save();
+    if (clipsToOutline(slide) && !wholeInside(specimen.outline, area))
+        p.setClipPath(f2PolyPath(specimen.outline), Qt::IntersectClip);
+    drawContent(p, specimen, slide, stain, look, pixelsPerUm, area);
+    p.restore();
+    drawRim(p, specimen, slide, look, pixelsPerUm);
+    p.end();
+    return image;
 }
 
 }  // namespace
@@ -391,37 +468,31 @@ void msReplaySpecimen(QPainter& p, MsSlide slide, MsStain stain, double pixelsPe
     }
     KeptSlide& pictures = found->second;
     const MsSpecimen& specimen = msSpecimen(slide);
-    const MsLook look = msLook(slide, stain);
+    // Device pixels per screen pixel, so a tile is as sharp as the screen it lands on.
+    const QTransform device = p.deviceTransform();
+    const double ratio = std::max(1.0, std::sqrt(std::abs(device.determinant())) / pixelsPerUm);
     p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    drawGround(p, specimen, slide, look);
-    p.save();
-    if (clipsToOutline(slide))
-        p.setClipPath(f2PolyPath(specimen.outline), Qt::IntersectClip);
-    // A tile draws what stands in it, reaching up to this far beyond its edges.
-    const QRectF reach = visibleUm.adjusted(-kMsTileReachUm, -kMsTileReachUm, kMsTileReachUm, kMsTileReachUm);
-    const int i0 = int(std::floor(reach.left() / kMsTileUm));
-    const int i1 = int(std::floor(reach.right() / kMsTileUm));
-    const int j0 = int(std::floor(reach.top() / kMsTileUm));
-    const int j1 = int(std::floor(reach.bottom() / kMsTileUm));
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const int i0 = int(std::floor(visibleUm.left() / kMsTileUm));
+    const int i1 = int(std::floor(visibleUm.right() / kMsTileUm));
+    const int j0 = int(std::floor(visibleUm.top() / kMsTileUm));
+    const int j1 = int(std::floor(visibleUm.bottom() / kMsTileUm));
     for (int j = j0; j <= j1; ++j) {
         for (int i = i0; i <= i1; ++i) {
-            std::unique_ptr<QPicture>& picture = pictures.tiles[{i, j}];
-            if (!picture) {
-                picture = std::make_unique<QPicture>();
-                QPainter rec(picture.get());
-                msDrawSpecimen(rec, specimen, slide, stain, drawScale,
-                               QRectF(i * kMsTileUm, j * kMsTileUm, kMsTileUm, kMsTileUm));
-                rec.end();
+            const QRectF tile(i * kMsTileUm, j * kMsTileUm, kMsTileUm, kMsTileUm);
+            KeptTile& kt = pictures.tiles[{i, j}];
+            const double wanted = drawScale * ratio;
+            if (kt.image.isNull() || std::abs(kt.image.width() - (std::ceil(tile.width() * wanted) + 2)) > 0.5) {
+                kt.image = renderTile(specimen, slide, stain, drawScale, ratio, tile);
                 ++k.recorded;
             }
-            if (!picture->isNull())
-                platform::ui::drawPicture(&p, *picture, {}, QStringLiteral("%1/%2,%3").arg(key).arg(i).arg(j));
+            kt.lastUse = ++k.clock;
+            const double pad = 1 / wanted;
+            p.drawImage(tile.adjusted(-pad, -pad, pad, pad), kt.image);
         }
     }
     p.restore();
-    drawRim(p, specimen, slide, look, drawScale);
-    p.restore();
+    k.trim();
 }
 
 QStringList msKeptPictureKeys()
@@ -431,10 +502,7 @@ QStringList msKeptPictureKeys()
 
 int msKeptTileCount()
 {
-    int n = 0;
-    for (const auto& [key, slide] : kept().byKey)
-        n += int(slide.tiles.size());
-    return n;
+    return kept().tileCount();
 }
 
 int msRecordedTiles()

@@ -1,8 +1,8 @@
 #pragma once
-// Drawing the slides in specimen micrometres, and the kept pictures that a field replays. A
-// picture is recorded once per slide, stain and 5 % zoom step, in square tiles of the specimen,
-// so a repaint replays only the tiles the round field meets; the eight most recent zoom keys
-// are kept, the oldest is released first.
+// Drawing the slides in specimen micrometres, and the kept pictures that a field shows. A slide
+// is drawn once per stain and 5 % zoom step, in square tiles of the specimen kept as images in
+// device pixels, so a repaint draws only the few tiles the round field meets, wherever the slide
+// has been pushed; the eight most recent zoom keys are kept, the oldest is released first.
 #include "app/features/simulators/sims/microscope/model/ms_drawing.h"
 #include "app/features/simulators/sims/microscope/model/ms_specimen.h"
 
@@ -12,18 +12,18 @@
 namespace zirvel::microscope {
 
 inline constexpr double kMsTileUm = 512;
-// How far the largest piece standing in a tile (a paper fibre, an onion cell) reaches out of it.
-inline constexpr double kMsTileReachUm = 330;
+// At most this many tiles are kept in all (a drag across the slide at ×40 meets far more).
+inline constexpr int kMsKeptTiles = 48;
 inline constexpr int kMsKeptPictures = 8;
 
 // One slide at `pixelsPerUm` (for the level of detail and the thinnest lines). With a tile, only
-// the small pieces standing in the tile (cells, walls, stomata, fibres, specks); without, the
-// whole slide with its ground, rim, letter and bubbles.
+// the small pieces that reach into the tile (cells, walls, stomata, fibres, specks); without,
+// the whole slide with its ground, rim, letter and bubbles.
 void msDrawSpecimen(QPainter& p, const MsSpecimen& specimen, MsSlide slide, MsStain stain, double pixelsPerUm,
                     const QRectF& tile = {});
 
-// Replays the kept tiles of the slide that meet `visibleUm` (recording those not yet kept), at
-// the zoom step of `pixelsPerUm`. The painter's transform maps micrometres to the screen.
+// Draws the kept tiles of the slide that meet `visibleUm` (making those not yet kept), at the
+// zoom step of `pixelsPerUm`. The painter's transform maps micrometres to the screen.
 void msReplaySpecimen(QPainter& p, MsSlide slide, MsStain stain, double pixelsPerUm, const QRectF& visibleUm);
 
 // For tests and benches: the kept zoom keys, oldest first, the tiles kept under them and how

@@ -95,7 +95,7 @@ MsScope focused(MsSlide slide, MsObjective objective, MsStain stain = MsStain::n
 
 int replayedTiles(const RecordingDevice& dev)
 {
-    return countWhere(dev, [](const PaintRecord& r) { return r.kind == PaintRecord::Kind::PictureBegin; });
+    return countWhere(dev, [](const PaintRecord& r) { return r.kind == PaintRecord::Kind::Image; });
 }
 
 TEST(MsFieldPainter, ReplaysOnlyTheTilesTheFieldMeets)
@@ -106,16 +106,15 @@ TEST(MsFieldPainter, ReplaysOnlyTheTilesTheFieldMeets)
     QPainter p(&dev);
     msPaintField(p, {620, 620}, {&leaf, nullptr, {}, {}, false});
     p.end();
-    // A 450 µm field at the slide's centre, with the reach of what stands in a tile: 4 × 4
-    // tiles of the leaf's 10 × 8.
-    EXPECT_EQ(replayedTiles(dev), 16);
-    EXPECT_EQ(msRecordedTiles(), 16);
+    // A 450 µm field at the slide's centre meets the four tiles around it.
+    EXPECT_EQ(replayedTiles(dev), 4);
+    EXPECT_EQ(msRecordedTiles(), 4);
 
     RecordingDevice again(QSize(620, 620));
     QPainter q(&again);
     msPaintField(q, {620, 620}, {&leaf, nullptr, {}, {}, false});
     q.end();
-    EXPECT_EQ(msRecordedTiles(), 16);
+    EXPECT_EQ(msRecordedTiles(), 4);
 
     MsScope low = leaf;
     low.objective = MsObjective::x4;
@@ -124,8 +123,10 @@ TEST(MsFieldPainter, ReplaysOnlyTheTilesTheFieldMeets)
     QPainter w(&wide);
     msPaintField(w, {620, 620}, {&low, nullptr, {}, {}, false});
     w.end();
-    EXPECT_EQ(replayedTiles(wide), 12 * 12);
+    EXPECT_EQ(replayedTiles(wide), 10 * 10);
     EXPECT_EQ(msKeptPictureKeys().size(), 2);
+    // Only so many tiles stay, those seen last.
+    EXPECT_EQ(msKeptTileCount(), kMsKeptTiles);
 }
 
 TEST(MsFieldPainter, KeepsEightZoomKeysOldestOut)
