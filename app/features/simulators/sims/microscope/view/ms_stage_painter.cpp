@@ -102,6 +102,7 @@ void msPaintStage(QPainter& p, QSizeF size, MsSlide slide, MsStain stain, QPoint
     const BioKitLook& look = BioKitLook::standard();
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
+    p.setClipRect(QRectF(QPointF(), size), Qt::IntersectClip);
     p.fillRect(QRectF(QPointF(), size), QColor::fromRgba(0xFFFFF6EA));
     const double s = std::max(std::min((h / 2 - 3) / 74, 0.96 * w / 240), 0.05);
     const QRgb lamp = msLampColour(light);
