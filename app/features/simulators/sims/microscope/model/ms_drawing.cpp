@@ -58,6 +58,21 @@ double msGapPx(double gapUm, double maxPx)
     return 1.5 + (maxPx - 1.5) * std::log(1 + g / 150) / std::log(1 + 20000.0 / 150);
 }
 
+std::vector<MsRib> msWheelRibs(double turn, double gap, double height)
+{
+    std::vector<MsRib> ribs;
+    if (!(gap > 0) || !(height > 0))
+        return ribs;
+    double first = std::fmod(-turn, gap);
+    if (first < 0)
+        first += gap;
+    for (double y = first - gap; y < height + gap; y += gap) {
+        const double t = std::abs(y / height - 0.5);
+        ribs.push_back({y, 0.38 * gap * (1 - t)});
+    }
+    return ribs;
+}
+
 const QPainterPath& msLetterPath()
 {
     static const QPainterPath letter = [] {

@@ -9,6 +9,7 @@
 #include <QString>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace zirvel::microscope {
 
@@ -42,6 +43,14 @@ inline double msMinWidth(double widthUm, double pixels, double pixelsPerUm)
 // The side view's gap in pixels: 1.5 px when touching, `maxPx` at 20 mm, growing on (unclamped)
 // logarithmically so the last micrometres before touching stay visible.
 double msGapPx(double gapUm, double maxPx);
+
+// The ribs of a focus wheel seen edge-on, `gap` apart and scrolled up by `turn` pixels, as bands
+// from `y` down by `thickness`, thinner towards the top and bottom as on a cylinder.
+struct MsRib {
+    double y;
+    double thickness;
+};
+std::vector<MsRib> msWheelRibs(double turn, double gap, double height);
 
 // The letter "р" in micrometres, upright (y down); the field shows it turned by 180°.
 const QPainterPath& msLetterPath();

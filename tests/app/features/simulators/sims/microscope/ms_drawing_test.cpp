@@ -78,6 +78,30 @@ TEST(MsDrawing, GapPixelsAndLabel)
     EXPECT_EQ(msFieldLabel(MsObjective::x10), u("1,8 мм"));
 }
 
+TEST(MsDrawing, WheelRibsScrollWithTheTurn)
+{
+    EXPECT_DOUBLE_EQ(msWheelRibs(0, 7, 100).front().y, -7);
+    EXPECT_DOUBLE_EQ(msWheelRibs(3, 7, 100).front().y, -3);
+    EXPECT_DOUBLE_EQ(msWheelRibs(-3, 7, 100).front().y, -4);
+    EXPECT_DOUBLE_EQ(msWheelRibs(7003, 7, 100).front().y, -3);
+    // Turning by one gap looks the same; the ribs cover the wheel past both ends.
+    const auto a = msWheelRibs(1.5, 4.5, 80);
+    const auto b = msWheelRibs(6, 4.5, 80);
+    ASSERT_EQ(a.size(), b.size());
+    EXPECT_NEAR(a[3].y, b[3].y, 1e-9);
+    EXPECT_LT(a.front().y, 0);
+    EXPECT_GE(a.back().y + 4.5, 80);
+    // Thickest in the middle.
+    double mid = 0, edge = 1e9;
+    for (const MsRib& r : a) {
+        if (std::abs(r.y - 40) < 3)
+            mid = std::max(mid, r.thickness);
+        edge = std::min(edge, r.thickness);
+    }
+    EXPECT_GT(mid, edge);
+    EXPECT_TRUE(msWheelRibs(0, 0, 80).empty());
+}
+
 TEST(MsDrawing, TheLetterHasAStemAndAnOpenBowl)
 {
     const QPainterPath& letter = msLetterPath();
