@@ -82,18 +82,6 @@ std::vector<QPointF> f2Polygon(QPointF centre, int count, double radius, double 
     return out;
 }
 
-QPainterPath f2PolyPath(const std::vector<QPointF>& points)
-{
-    QPainterPath path;
-    if (points.empty())
-        return path;
-    path.moveTo(points.front());
-    for (std::size_t i = 1; i < points.size(); ++i)
-        path.lineTo(points[i]);
-    path.closeSubpath();
-    return path;
-}
-
 QPainterPath f2CirclePath(QPointF centre, double radius)
 {
     QPainterPath path;

@@ -3,6 +3,7 @@
 // that size, small vector helpers, polygon paths, the common paints, an outline width that
 // grows with the figure, a block arrow and dashed lines.
 #include "app/features/bio_figures/bio_fig_f1_kit.h"
+#include "app/features/simulators/sims/bio_common/model/bio_poly_path.h"
 
 #include <QPainterPath>
 #include <QPolygonF>
@@ -31,7 +32,6 @@ inline QPointF f2Perp(QPointF v)
 QPointF f2Unit(QPointF v);
 // `count` points on a circle from `start` (radians, clockwise on screen from +x).
 std::vector<QPointF> f2Polygon(QPointF centre, int count, double radius, double start);
-QPainterPath f2PolyPath(const std::vector<QPointF>& points);
 QPainterPath f2CirclePath(QPointF centre, double radius);
 
 inline QBrush f2Fill(const QColor& color)

@@ -68,6 +68,31 @@ QString pathKey(const QPainterPath& path, const QColor& colour)
     return key;
 }
 
+BlurCache::Sprite render(const QRectF& bounds, double q, double deviceScale, const BlurCache::Draw& draw)
+{
+    BlurCache::Sprite sprite;
+    const double margin = std::ceil(3 * q);
+    const QRectF area = bounds.adjusted(-margin, -margin, margin, margin);
+    const QSize pixels(int(std::ceil(area.width() * deviceScale)),
+                       int(std::ceil(area.height() * deviceScale)));
+    if (!pixels.isEmpty()) {
+        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter p(&image);
+            p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+            p.scale(deviceScale, deviceScale);
+            p.translate(-area.topLeft());
+            draw(p);
+        }
+        if (q > 0)
+            gaussianBlur(image, q * deviceScale);
+        image.setDevicePixelRatio(deviceScale);
+        sprite = BlurCache::Sprite{image, area.topLeft()};
+    }
+    return sprite;
+}
+
 }  // namespace
 
 double quantiseSigma(double sigma)
@@ -95,30 +120,20 @@ BlurCache::Sprite BlurCache::blurred(const QString& key, const QRectF& bounds, d
         it->lastUse = c.clock;
         return it->sprite;
     }
-    Sprite sprite;
-    const double margin = std::ceil(3 * q);
-    const QRectF area = bounds.adjusted(-margin, -margin, margin, margin);
-    const QSize pixels(int(std::ceil(area.width() * deviceScale)),
-                       int(std::ceil(area.height() * deviceScale)));
-    if (!pixels.isEmpty()) {
-        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        {
-            QPainter p(&image);
-            p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-            p.scale(deviceScale, deviceScale);
-            p.translate(-area.topLeft());
-            draw(p);
-        }
-        if (q > 0)
-            gaussianBlur(image, q * deviceScale);
-        image.setDevicePixelRatio(deviceScale);
-        sprite = Sprite{image, area.topLeft()};
-    }
+    const Sprite sprite = render(bounds, q, deviceScale, draw);
     ++c.rendered;
     c.entries.insert(full, Entry{sprite, c.clock});
     c.trim();
     return sprite;
+}
+
+BlurCache::Sprite BlurCache::blurredOnce(const QRectF& bounds, double sigma, double deviceScale, const Draw& draw)
+{
+    const double q = quantiseSigma(sigma);
+    // A wide blur loses nothing when drawn small first: keep σ within a few image pixels.
+    constexpr double kMostPixels = 4;
+    const double scale = q * deviceScale > kMostPixels ? kMostPixels / q : deviceScale;
+    return render(bounds, q, scale, draw);
 }
 
 int BlurCache::size()
@@ -150,6 +165,23 @@ void paintBlurred(QPainter* painter, const QString& key, const QRectF& bounds, d
         BlurCache::blurred(key, bounds, sigma, deviceScale(painter), draw);
     if (!sprite.image.isNull())
         drawSprite(painter, sprite.origin, sprite.image);
+}
+
+void paintBlurredOnce(QPainter* painter, const QRectF& bounds, double sigma, const BlurCache::Draw& draw)
+{
+    if (quantiseSigma(sigma) <= 0) {
+        painter->save();
+        draw(*painter);
+        painter->restore();
+        return;
+    }
+    const BlurCache::Sprite sprite = BlurCache::blurredOnce(bounds, sigma, deviceScale(painter), draw);
+    if (sprite.image.isNull())
+        return;
+    painter->save();
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->drawImage(QRectF(sprite.origin, QSizeF(sprite.image.size()) / sprite.image.devicePixelRatio()), sprite.image);
+    painter->restore();
 }
 
 void paintBlurredPath(QPainter* painter, const QPainterPath& path, const QColor& colour,

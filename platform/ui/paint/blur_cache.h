@@ -32,6 +32,10 @@ public:
     // without calling `draw`.
     static Sprite blurred(const QString& key, const QRectF& bounds, double sigma,
                           double deviceScale, const Draw& draw);
+    // The same for a drawing that changes every frame (things moving under the blur): made
+    // each time and never kept. A wide blur is drawn at a lower resolution, so σ stays within a
+    // few image pixels and the cost does not grow with it.
+    static Sprite blurredOnce(const QRectF& bounds, double sigma, double deviceScale, const Draw& draw);
     static int size();
     static void clear();
     // Images rendered since the last clear.
@@ -41,6 +45,8 @@ public:
 // Paints a drawing blurred by σ at its place (a σ of 0 draws it directly).
 void paintBlurred(QPainter* painter, const QString& key, const QRectF& bounds, double sigma,
                   const BlurCache::Draw& draw);
+// Paints a drawing blurred by σ without keeping it (see blurredOnce).
+void paintBlurredOnce(QPainter* painter, const QRectF& bounds, double sigma, const BlurCache::Draw& draw);
 // Paints a path filled in `colour` and blurred by σ; the path and colour are the key.
 void paintBlurredPath(QPainter* painter, const QPainterPath& path, const QColor& colour,
                       double sigma);

@@ -59,3 +59,38 @@ TEST(BlurCache, PathsAreKeyedByShapeAndColour)
 }
 
 }  // namespace
+
+TEST(BlurCache, DrawingsThatChangeEveryFrameAreBlurredAndNotKept)
+{
+    BlurCache::clear();
+    int draws = 0;
+    auto square = [&](QPainter& p) {
+        ++draws;
+        p.fillRect(QRectF(40, 40, 20, 20), Qt::blue);
+    };
+    const QRectF bounds(0, 0, 100, 100);
+    QImage target(100, 100, QImage::Format_ARGB32_Premultiplied);
+    for (int frame = 0; frame < 2; ++frame) {
+        target.fill(Qt::white);
+        QPainter painter(&target);
+        paintBlurredOnce(&painter, bounds, 6, square);
+    }
+    EXPECT_EQ(draws, 2);
+    EXPECT_EQ(BlurCache::size(), 0);
+    EXPECT_EQ(BlurCache::renderCount(), 0);
+    // Spread like the kept blur: strong in the middle, faint 2σ out.
+    EXPECT_GT(255 - target.pixelColor(50, 50).red(), 100);
+    EXPECT_GT(255 - target.pixelColor(50, 40 - 12).red(), 0);
+    EXPECT_LT(255 - target.pixelColor(50, 40 - 12).red(), 60);
+
+    // A wide blur is made small and drawn up: σ stays within four image pixels.
+    const BlurCache::Sprite wide = BlurCache::blurredOnce(bounds, 20, 2, square);
+    EXPECT_DOUBLE_EQ(wide.image.devicePixelRatio(), 0.2);
+    const BlurCache::Sprite narrow = BlurCache::blurredOnce(bounds, 1, 2, square);
+    EXPECT_DOUBLE_EQ(narrow.image.devicePixelRatio(), 2);
+    // A σ that rounds to nothing draws the drawing as it is.
+    draws = 0;
+    QPainter painter(&target);
+    paintBlurredOnce(&painter, bounds, 0.2, square);
+    EXPECT_EQ(draws, 1);
+}

@@ -1,0 +1,27 @@
+#pragma once
+// What the learner sees through the eyepiece: the round bright field with the specimen turned by
+// 180° and magnified, blurred and faded by defocus, washed out by too much light and darkened by
+// too little, the live pond organisms, the ruler, and the eyepiece's black ring.
+#include "app/features/simulators/sims/microscope/model/ms_specimen.h"
+
+#include <QPainter>
+#include <QSizeF>
+#include <optional>
+
+namespace zirvel::microscope {
+
+struct MsFieldScene {
+    const MsScope* scope = nullptr;
+    const MsPond* pond = nullptr;
+    std::optional<QPointF> rulerA, rulerB;
+    bool measuredCell = false;
+};
+
+// Under a living pond the field is blurred anew each frame; other slides keep their blurred field.
+void msPaintField(QPainter& p, QSizeF size, const MsFieldScene& scene);
+
+// How strongly the white veil of too much light lies over the field (a stain resists it).
+double msVeil(const MsScope& scope);
+QRgb msFieldBackground(MsSlide slide);
+
+}  // namespace zirvel::microscope

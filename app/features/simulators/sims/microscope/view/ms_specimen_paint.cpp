@@ -1,0 +1,521 @@
+#include "app/features/simulators/sims/microscope/view/ms_specimen_paint.h"
+
+#include "app/features/simulators/sims/bio_common/kit/bio_kit.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_cells.h"
+#include "app/features/simulators/sims/bio_common/model/bio_poly_path.h"
+#include "app/features/simulators/sims/bio_common/model/bk_shape.h"
+#include "platform/ui/paint/cache_registry.h"
+#include "platform/ui/paint/recording_device.h"
+
+#include <cmath>
+#include <deque>
+#include <map>
+#include <memory>
+
+namespace zirvel::microscope {
+
+using bio::BioKitLook;
+using bio::BkGradient;
+namespace bk_style = bio::bk_style;
+
+namespace {
+
+constexpr QRgb kInk = bio::kBkInk;
+
+const BkGradient& shine()
+{
+    static const BkGradient g{true, 0.42, 0.38, 0.75, 0, {0x6BFFFFFF, 0x00FFFFFF, 0x1F2A1F1D}, {0, 0.55, 1}};
+    return g;
+}
+
+QPen pen(const QColor& c, double width, Qt::PenCapStyle cap = Qt::RoundCap, Qt::PenJoinStyle join = Qt::RoundJoin)
+{
+    QPen out(c, width);
+    out.setCapStyle(cap);
+    out.setJoinStyle(join);
+    return out;
+}
+
+QColor alpha(QRgb c, double a)
+{
+    QColor out = QColor::fromRgba(c);
+    out.setAlphaF(std::clamp(out.alphaF() * a, 0.0, 1.0));
+    return out;
+}
+
+void strokePath(QPainter& p, const QPainterPath& path, const QColor& c, double width,
+                Qt::PenCapStyle cap = Qt::RoundCap, Qt::PenJoinStyle join = Qt::RoundJoin)
+{
+    p.setPen(pen(c, width, cap, join));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+}
+
+void ink(QPainter& p, const QPainterPath& path, double width, double a)
+{
+    strokePath(p, path, alpha(kInk, a), width);
+}
+
+// Whether a piece at `c` reaching `r` (with its outline) lies partly on the tile; always without one.
+bool meets(const QRectF& tile, QPointF c, double r)
+{
+    r += 8;
+    return tile.isNull() || tile.intersects(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r));
+}
+
+void placeUm(QPainter& p, QPointF at, const bio::BioKitFigure& figure, double scale, double pixelsPerUm,
+             double rotation = 0)
+{
+    bio::bioKitPlace(p, BioKitLook::standard(), at, figure, scale, false, rotation,
+                     bio::bioKitInkScale(scale * pixelsPerUm));
+}
+
+QPainterPath smooth(const MsPolygon& pts)
+{
+    QPainterPath path;
+    const std::size_t n = pts.size();
+    if (n < 2)
+        return path;
+    const auto mid = [&](std::size_t i, std::size_t j) { return (pts[i % n] + pts[j % n]) / 2; };
+    path.moveTo(mid(n - 1, 0));
+    for (std::size_t i = 0; i < n; ++i)
+        path.quadTo(pts[i], mid(i, i + 1));
+    path.closeSubpath();
+    return path;
+}
+
+QTransform cellFrame(const MsCell& c)
+{
+    QTransform t;
+    t.translate(c.center.x(), c.center.y());
+    t.rotateRadians(c.tilt);
+    return t;
+}
+
+void drawOnion(QPainter& p, const MsSpecimen& s, const MsLook& look, double scale, const QRectF& tile)
+{
+    QPainterPath walls, shineP, granules, nuclei, nucleoli;
+    double sumW = 0;
+    for (const MsCell& c : s.cells)
+        sumW += c.width;
+    const double meanW = s.cells.empty() ? 60 : sumW / double(s.cells.size());
+    const double fade = std::clamp((meanW * scale - 5) / 10, 0.0, 1.0);
+    const double d = meanW / 40;
+    std::vector<const MsCell*> mine;
+    for (const MsCell& c : s.cells)
+        if (meets(tile, c.center, std::hypot(c.length, c.width) / 2 + 6))
+            mine.push_back(&c);
+    for (const MsCell* c : mine) {
+        const double L = c->length, W = c->width;
+        const QTransform t = cellFrame(*c);
+        QPainterPath wall;
+        wall.addRoundedRect(QRectF(-L / 2, -W / 2, L, W), 0.125 * W, 0.125 * W);
+        walls.addPath(t.map(wall));
+        if (W * scale >= 14) {
+            QPainterPath sh(QPointF(-0.4 * L, -0.325 * W));
+            sh.quadTo(QPointF(0, -0.4 * W), QPointF(0.383 * L, -0.325 * W));
+            shineP.addPath(t.map(sh));
+            QPainterPath g;
+            for (QPointF q : {QPointF(-40, 12), QPointF(-10, 14), QPointF(24, -13), QPointF(44, 10), QPointF(8, -12)}) {
+                const QPointF at(q.x() * L / 120, q.y() * W / 40);
+                g.moveTo(at);
+                g.lineTo(at + QPointF(0.01, 0));
+            }
+            granules.addPath(t.map(g));
+        }
+        if (c->nucleusR * scale >= 0.9) {
+            nuclei.addEllipse(c->nucleus, c->nucleusR, 0.75 * c->nucleusR);
+            if (c->nucleusR * scale > 5)
+                nucleoli.addEllipse(c->nucleus + QPointF(0.2, -0.1) * c->nucleusR, 0.24 * c->nucleusR,
+                                    0.24 * c->nucleusR);
+        }
+    }
+    if (meanW * scale >= 8) {
+        static const QPainterPath inner = bio::bkShape(QStringLiteral("R-58 -18 116 36 4 4"));
+        for (const MsCell* c : mine) {
+            p.save();
+            p.setTransform(QTransform().scale(c->length / 120, c->width / 40) * cellFrame(*c) * p.transform());
+            bio::bkGradFill(p, BioKitLook::standard(), inner, shine(), QRectF(-58, -18, 116, 36));
+            p.restore();
+        }
+    }
+    strokePath(p, shineP, QColor::fromRgba(0xB2FFFFFF), 2.2 * d, Qt::RoundCap, Qt::MiterJoin);
+    strokePath(p, granules, look.wall, 2.6 * d, Qt::RoundCap, Qt::MiterJoin);
+    p.fillPath(nuclei, look.nucleus);
+    p.fillPath(nucleoli, alpha(kInk, 0.45 * look.nucleusMix));
+    ink(p, nuclei, msMinWidth(1.6 * d, 0.7, scale), 0.75 * look.nucleusMix);
+    strokePath(p, walls, look.wall, msMinWidth(5 * d, 0.9, scale), Qt::FlatCap, Qt::RoundJoin);
+    if (fade > 0)
+        ink(p, walls, msMinWidth(1.6 * d, 0.8, scale), 0.7 * look.wallMix * fade);
+}
+
+void drawCheek(QPainter& p, const MsSpecimen& s, const MsLook& look, double scale, const QRectF& tile)
+{
+    QPainterPath all, nuclei;
+    std::vector<std::pair<const MsCell*, QPainterPath>> mine;
+    for (const MsCell& c : s.cells) {
+        if (!meets(tile, c.center, 0.7 * c.length))
+            continue;
+        QPainterPath cell = smooth(c.outline);
+        all.addPath(cell);
+        nuclei.addEllipse(c.nucleus, c.nucleusR, 0.85 * c.nucleusR);
+        mine.emplace_back(&c, cell);
+    }
+    p.fillPath(all, look.base);
+    const double S = s.cells.empty() ? 70 : s.cells.front().length;
+    const double px = S * scale;
+    if (px >= 10)
+        for (const auto& [c, cell] : mine)
+            bio::bkGradFill(p, BioKitLook::standard(), cell, shine(), cell.boundingRect());
+    if (px >= 24) {
+        static const QPainterPath folds = bio::bkShape(QStringLiteral("M-30,30 C-10,22 18,30 34,18 M20,-36 C28,-26 40,-24 46,-12"));
+        static const QPainterPath grains = bio::bkShape(QStringLiteral(
+            "M-34,-12 h0.1 M-22,18 h0.1 M24,14 h0.1 M30,-16 h0.1 M-6,-26 h0.1 M8,30 h0.1 M-40,6 h0.1 M40,2 h0.1"));
+        static const QPainterPath gleam = bio::bkShape(QStringLiteral("M-40,-28 C-30,-38 -10,-38 6,-40"));
+        for (const auto& [c, cell] : mine) {
+            p.save();
+            p.setTransform(QTransform().scale(c->length / 110, c->length / 110) * cellFrame(*c) * p.transform());
+            strokePath(p, folds, look.wall, 2.2, Qt::RoundCap, Qt::MiterJoin);
+            strokePath(p, grains, look.wall, 3.0, Qt::RoundCap, Qt::MiterJoin);
+            strokePath(p, gleam, QColor::fromRgba(0xB2FFFFFF), 2.4, Qt::RoundCap, Qt::MiterJoin);
+            p.restore();
+        }
+    }
+    ink(p, all, std::max(2.2 * S / 110, 0.9 / scale), look.wallMix);
+    if (5 * scale >= 0.5) {
+        p.fillPath(nuclei, look.nucleus);
+        if (5 * scale >= 2)
+            ink(p, nuclei, std::max(1.6 * S / 110, 0.6 / scale), 0.8 * look.nucleusMix);
+    }
+}
+
+void drawLeaf(QPainter& p, const MsSpecimen& s, const MsLook& look, MsStain stain, double scale, const QRectF& tile)
+{
+    // Walls go into paths of a few dozen: the rasteriser fills a few small paths much faster than
+    // one path of hundreds of overlapping strokes.
+    constexpr int kWallsPerPath = 8;
+    const bool fine = 30 * scale > 6;
+    std::vector<QPainterPath> walls(1);
+    int inPath = 0;
+    for (const MsEdge& e : s.edges) {
+        if (!meets(tile, (e.a + e.b) / 2, 20))
+            continue;
+        if (inPath == kWallsPerPath) {
+            walls.emplace_back();
+            inPath = 0;
+        }
+        QPainterPath& w = walls.back();
+        w.moveTo(e.a);
+        if (fine) {
+            const QPointF v = e.b - e.a;
+            const QPointF n(-v.y(), v.x());
+            const double k = 0.28 * e.bulge;
+            w.cubicTo(e.a + v / 3 + k * n, e.a + 2 * v / 3 - k * n, e.b);
+        } else {
+            w.lineTo(e.b);
+        }
+        ++inPath;
+    }
+    for (const QPainterPath& w : walls) {
+        strokePath(p, w, look.wall, std::max(5.6, 0.9 / scale));
+        if (fine)
+            ink(p, w, std::max(1.5, 0.5 / scale), 0.28);
+    }
+    if (stain != MsStain::none && 5 * scale > 1.2) {
+        QPainterPath nuclei;
+        for (const MsCell& c : s.cells)
+            if (meets(tile, c.nucleus, c.nucleusR + 2))
+                nuclei.addEllipse(c.nucleus, c.nucleusR, c.nucleusR);
+        p.fillPath(nuclei, look.nucleus);
+        if (5 * scale > 3)
+            ink(p, nuclei, std::max(1.0, 0.6 / scale), 0.6);
+    }
+    static const QPainterPath starch = bio::bkShape(QStringLiteral(
+        "O-26 -18 4.6 3.4|O-30 4 4.6 3.4|O-24 24 4.6 3.4|O-20 -32 4.6 3.4|O-18 6 4.6 3.4|O26 -18 4.6 3.4|"
+        "O30 4 4.6 3.4|O24 24 4.6 3.4|O20 -32 4.6 3.4|O18 6 4.6 3.4"));
+    QPainterPath small;
+    for (const MsStoma& st : s.stomata) {
+        if (!meets(tile, st.center, st.size))
+            continue;
+        if (st.size * scale >= 8) {
+            const bool iodine = stain == MsStain::iodine;
+            placeUm(p, st.center, [iodine](QPainter& q, const BioKitLook& l) {
+                bio::paintBcStomaOpen(q, l);
+                if (iodine)
+                    bio::bkFill(q, l, starch, 0xFF2C2A4A);
+            }, st.size / 84, scale, st.angle + M_PI / 2);
+        } else {
+            QPainterPath oval;
+            oval.addEllipse(QPointF(), st.size / 2, 0.425 * st.size);
+            small.addPath(QTransform().translate(st.center.x(), st.center.y()).rotateRadians(st.angle).map(oval));
+        }
+    }
+    p.fillPath(small, QColor::fromRgba(0xFF7CC05A));
+}
+
+void drawPond(QPainter& p, const MsSpecimen& s, double scale, const QRectF& tile)
+{
+    for (const MsFibre& f : s.fibres) {
+        const QPointF v = f.b - f.a;
+        const double L = std::hypot(v.x(), v.y());
+        if (L <= 0 || !meets(tile, (f.a + f.b) / 2, L / 2 + f.width))
+            continue;
+        if (f.width * scale < 4) {
+            p.setPen(pen(QColor::fromRgba(0xFF4F9E53), f.width, Qt::RoundCap));
+            p.drawLine(f.a, f.b);
+            continue;
+        }
+        const int n = std::max(1, int(std::lround(L / (80 * f.width / 34))));
+        const double k = L / (80.0 * n);
+        p.save();
+        p.translate(f.a);
+        p.rotate(std::atan2(v.y(), v.x()) * 180 / M_PI);
+        for (int i = 0; i < n; ++i)
+            placeUm(p, {(i + 0.5) * 80 * k, 0}, [](QPainter& q, const BioKitLook& l) { bio::paintBcSpirogyraCell(q, l); },
+                    k, scale);
+        p.restore();
+    }
+    QPainterPath specks;
+    for (const MsBubble& b : s.specks)
+        if (meets(tile, b.center, b.radius))
+            specks.addEllipse(b.center, b.radius, b.radius);
+    p.fillPath(specks, alpha(0xFFA48A62, 0.55));
+}
+
+void drawLetter(QPainter& p, const MsSpecimen& s, const QRectF& tile)
+{
+    for (const MsFibre& f : s.fibres) {
+        if (!meets(tile, (f.a + f.b) / 2, 330))
+            continue;
+        p.setPen(pen(QColor::fromRgba(0xFFDCD3BE), f.width, Qt::RoundCap));
+        p.drawLine(f.a, f.b);
+    }
+}
+
+bool clipsToOutline(MsSlide slide)
+{
+    return slide == MsSlide::onion || slide == MsSlide::leaf;
+}
+
+// Under everything: the peel's or the paper's ground.
+void drawGround(QPainter& p, const MsSpecimen& s, MsSlide slide, const MsLook& look)
+{
+    if (clipsToOutline(slide))
+        p.fillPath(f2PolyPath(s.outline), look.base);
+    else if (slide == MsSlide::letter)
+        p.fillRect(QRectF(-9000, -9000, 18000, 18000), QColor::fromRgba(0xFFF6F1E4));
+}
+
+// Over everything: the peel's rim, the printed letter and the air bubbles.
+void drawRim(QPainter& p, const MsSpecimen& s, MsSlide slide, const MsLook& look, double scale)
+{
+    if (clipsToOutline(slide)) {
+        const QPainterPath outline = f2PolyPath(s.outline);
+        const bool onion = slide == MsSlide::onion;
+        strokePath(p, outline, look.wall, onion ? msMinWidth(8, 2, scale) : std::max(8.0, 2 / scale));
+        ink(p, outline, onion ? msMinWidth(1.6, 0.9, scale) : std::max(1.6, 0.9 / scale), 0.6);
+    }
+    if (slide == MsSlide::letter)
+        p.fillPath(msLetterPath(), alpha(0xFF2B2A33, 0.92));
+    for (const MsBubble& b : s.bubbles)
+        placeUm(p, b.center, [](QPainter& q, const BioKitLook& l) { bio::paintBcAirBubble(q, l); }, b.radius / 20, scale);
+}
+
+void drawContent(QPainter& p, const MsSpecimen& specimen, MsSlide slide, MsStain stain, const MsLook& look,
+                 double pixelsPerUm, const QRectF& tile)
+{
+    switch (slide) {
+    case MsSlide::onion: drawOnion(p, specimen, look, pixelsPerUm, tile); break;
+    case MsSlide::cheek: drawCheek(p, specimen, look, pixelsPerUm, tile); break;
+    case MsSlide::leaf: drawLeaf(p, specimen, look, stain, pixelsPerUm, tile); break;
+    case MsSlide::pond: drawPond(p, specimen, pixelsPerUm, tile); break;
+    case MsSlide::letter: drawLetter(p, specimen, tile); break;
+    }
+}
+
+// ---- Kept tiles ----
+
+struct KeptTile {
+    QImage image;
+    quint64 lastUse = 0;
+};
+
+struct KeptSlide {
+    std::map<std::pair<int, int>, KeptTile> tiles;
+};
+
+struct Kept {
+    std::map<QString, KeptSlide> byKey;
+    std::deque<QString> order;
+    int recorded = 0;
+    quint64 clock = 0;
+    platform::ui::CacheRegistry::Id registration = -1;
+
+    int tileCount() const
+    {
+        int n = 0;
+        for (const auto& [key, slide] : byKey)
+            n += int(slide.tiles.size());
+        return n;
+    }
+    // Past the budget the tiles seen longest ago go (a drag across the slide at high power).
+    void trim()
+    {
+        while (tileCount() > kMsKeptTiles) {
+            KeptSlide* oldestSlide = nullptr;
+            std::map<std::pair<int, int>, KeptTile>::iterator oldest;
+            for (auto& [key, slide] : byKey)
+                for (auto it = slide.tiles.begin(); it != slide.tiles.end(); ++it)
+                    if (!oldestSlide || it->second.lastUse < oldest->second.lastUse) {
+                        oldestSlide = &slide;
+                        oldest = it;
+                    }
+            oldestSlide->tiles.erase(oldest);
+        }
+    }
+};
+
+Kept& kept()
+{
+    static Kept k;
+    if (k.registration < 0)
+        k.registration = platform::ui::CacheRegistry::add([] { msClearPictures(); });
+    return k;
+}
+
+bool clipsToOutline(MsSlide slide);
+void drawGround(QPainter& p, const MsSpecimen& s, MsSlide slide, const MsLook& look);
+void drawRim(QPainter& p, const MsSpecimen& s, MsSlide slide, const MsLook& look, double scale);
+void drawContent(QPainter& p, const MsSpecimen& specimen, MsSlide slide, MsStain stain, const MsLook& look,
+                 double pixelsPerUm, const QRectF& tile);
+
+// Whether the rectangle lies wholly inside the outline, so drawing in it needs no clip.
+bool wholeInside(const MsPolygon& outline, const QRectF& r)
+{
+    for (QPointF c : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()})
+        if (!msPointInPolygon(c, outline))
+            return false;
+    for (QPointF v : outline)
+        if (r.contains(v))
+            return false;
+    return true;
+}
+
+// One tile in device pixels at `pixelsPerUm` × `ratio`, a pixel wider on each side so
+// neighbouring tiles meet without a seam.
+QImage renderTile(const MsSpecimen& specimen, MsSlide slide, MsStain stain, double pixelsPerUm, double ratio,
+                  const QRectF& tile)
+{
+    const double px = pixelsPerUm * ratio;
+    const int side = int(std::ceil(tile.width() * px)) + 2;
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(1, 1);
+    p.scale(px, px);
+    p.translate(-tile.topLeft());
+    const QRectF area = tile.adjusted(-1 / px, -1 / px, 1 / px, 1 / px);
+    const MsLook look = msLook(slide, stain);
+    drawGround(p, specimen, slide, look);
+    p.save();
+    if (clipsToOutline(slide) && !wholeInside(specimen.outline, area))
+        p.setClipPath(f2PolyPath(specimen.outline), Qt::IntersectClip);
+    drawContent(p, specimen, slide, stain, look, pixelsPerUm, area);
+    p.restore();
+    drawRim(p, specimen, slide, look, pixelsPerUm);
+    p.end();
+    return image;
+}
+
+}  // namespace
+
+void msDrawSpecimen(QPainter& p, const MsSpecimen& specimen, MsSlide slide, MsStain stain, double pixelsPerUm,
+                    const QRectF& tile)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const MsLook look = msLook(slide, stain);
+    if (!tile.isNull()) {
+        drawContent(p, specimen, slide, stain, look, pixelsPerUm, tile);
+        p.restore();
+        return;
+    }
+    drawGround(p, specimen, slide, look);
+    p.save();
+    if (clipsToOutline(slide))
+        p.setClipPath(f2PolyPath(specimen.outline), Qt::IntersectClip);
+    drawContent(p, specimen, slide, stain, look, pixelsPerUm, {});
+    p.restore();
+    drawRim(p, specimen, slide, look, pixelsPerUm);
+    p.restore();
+}
+
+void msReplaySpecimen(QPainter& p, MsSlide slide, MsStain stain, double pixelsPerUm, const QRectF& visibleUm)
+{
+    const int step = msZoomStep(pixelsPerUm);
+    const double drawScale = msStepScale(step);
+    const QString key = msPictureKey(slide, stain, step);
+    Kept& k = kept();
+    auto found = k.byKey.find(key);
+    if (found == k.byKey.end()) {
+        found = k.byKey.emplace(key, KeptSlide{}).first;
+        k.order.push_back(key);
+        while (int(k.order.size()) > kMsKeptPictures) {
+            k.byKey.erase(k.order.front());
+            k.order.pop_front();
+        }
+    }
+    KeptSlide& pictures = found->second;
+    const MsSpecimen& specimen = msSpecimen(slide);
+    // Device pixels per screen pixel, so a tile is as sharp as the screen it lands on.
+    const QTransform device = p.deviceTransform();
+    const double ratio = std::max(1.0, std::sqrt(std::abs(device.determinant())) / pixelsPerUm);
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const int i0 = int(std::floor(visibleUm.left() / kMsTileUm));
+    const int i1 = int(std::floor(visibleUm.right() / kMsTileUm));
+    const int j0 = int(std::floor(visibleUm.top() / kMsTileUm));
+    const int j1 = int(std::floor(visibleUm.bottom() / kMsTileUm));
+    for (int j = j0; j <= j1; ++j) {
+        for (int i = i0; i <= i1; ++i) {
+            const QRectF tile(i * kMsTileUm, j * kMsTileUm, kMsTileUm, kMsTileUm);
+            KeptTile& kt = pictures.tiles[{i, j}];
+            const double wanted = drawScale * ratio;
+            if (kt.image.isNull() || std::abs(kt.image.width() - (std::ceil(tile.width() * wanted) + 2)) > 0.5) {
+                kt.image = renderTile(specimen, slide, stain, drawScale, ratio, tile);
+                ++k.recorded;
+            }
+            kt.lastUse = ++k.clock;
+            const double pad = 1 / wanted;
+            p.drawImage(tile.adjusted(-pad, -pad, pad, pad), kt.image);
+        }
+    }
+    p.restore();
+    k.trim();
+}
+
+QStringList msKeptPictureKeys()
+{
+    return QStringList(kept().order.begin(), kept().order.end());
+}
+
+int msKeptTileCount()
+{
+    return kept().tileCount();
+}
+
+int msRecordedTiles()
+{
+    return kept().recorded;
+}
+
+void msClearPictures()
+{
+    Kept& k = kept();
+    k.byKey.clear();
+    k.order.clear();
+    k.recorded = 0;
+}
+
+}  // namespace zirvel::microscope

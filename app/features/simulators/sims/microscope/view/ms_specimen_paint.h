@@ -1,0 +1,36 @@
+#pragma once
+// Drawing the slides in specimen micrometres, and the kept pictures that a field shows. A slide
+// is drawn once per stain and 5 % zoom step, in square tiles of the specimen kept as images in
+// device pixels, so a repaint draws only the few tiles the round field meets, wherever the slide
+// has been pushed; the eight most recent zoom keys are kept, the oldest is released first.
+#include "app/features/simulators/sims/microscope/model/ms_drawing.h"
+#include "app/features/simulators/sims/microscope/model/ms_specimen.h"
+
+#include <QPainter>
+#include <QRectF>
+
+namespace zirvel::microscope {
+
+inline constexpr double kMsTileUm = 512;
+// At most this many tiles are kept in all (a drag across the slide at ×40 meets far more).
+inline constexpr int kMsKeptTiles = 48;
+inline constexpr int kMsKeptPictures = 8;
+
+// One slide at `pixelsPerUm` (for the level of detail and the thinnest lines). With a tile, only
+// the small pieces that reach into the tile (cells, walls, stomata, fibres, specks); without,
+// the whole slide with its ground, rim, letter and bubbles.
+void msDrawSpecimen(QPainter& p, const MsSpecimen& specimen, MsSlide slide, MsStain stain, double pixelsPerUm,
+                    const QRectF& tile = {});
+
+// Draws the kept tiles of the slide that meet `visibleUm` (making those not yet kept), at the
+// zoom step of `pixelsPerUm`. The painter's transform maps micrometres to the screen.
+void msReplaySpecimen(QPainter& p, MsSlide slide, MsStain stain, double pixelsPerUm, const QRectF& visibleUm);
+
+// For tests and benches: the kept zoom keys, oldest first, the tiles kept under them and how
+// many tiles were recorded since the last clear.
+QStringList msKeptPictureKeys();
+int msKeptTileCount();
+int msRecordedTiles();
+void msClearPictures();
+
+}  // namespace zirvel::microscope

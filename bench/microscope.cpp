@@ -1,0 +1,100 @@
+// The microscope's field of view, painted by its own painter into a 1280×720 image on the
+// software raster, a 600 px field (the 612 × 612 box a wide window gives it). Stained leaf at ×40:
+// the peel's 15,000 wavy walls, 1,400 stomata and 5,000 nuclei in kept tiles, of which a repaint
+// replays the 16 the field reaches; every frame the slide is pushed by a micrometre, as in a drag,
+// sharp and 40 µm out of focus (blurred anew each frame, since the blurred field is kept per
+// slide position). Pond: a 60 Hz frame of the living pond at ×10, the organisms stepped and drawn
+// over the kept tiles. Recording: the tiles of a stained leaf field recorded afresh, as the first
+// frame after picking a slide, stain or objective pays.
+#include "app/features/simulators/sims/microscope/view/ms_field_painter.h"
+#include "app/features/simulators/sims/microscope/view/ms_specimen_paint.h"
+#include "app_setup.h"
+#include "frame_times.h"
+#include "platform/ui/paint/blur_cache.h"
+
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace zirvel::microscope;
+
+const QSizeF kField(612, 612);
+
+MsScope leafAt40(double defocusUm)
+{
+    MsScope s;
+    s.slide = MsSlide::leaf;
+    s.stain = MsStain::iodine;
+    s.objective = MsObjective::x40;
+    s.stageUm = msOptics(MsObjective::x40).focusHeightUm - defocusUm;
+    s.diaphragm = 1;
+    return s;
+}
+
+void paintFrame(QImage& image, const MsScope& scope, const MsPond* pond)
+{
+    QPainter p(&image);
+    p.translate(334, 54);
+    msPaintField(p, kField, {&scope, pond, {}, {}, false});
+}
+
+void BM_MsLeafFrame(benchmark::State& state)
+{
+    const bool blurred = state.range(0) == 1;
+    QImage image(1280, 720, QImage::Format_ARGB32_Premultiplied);
+    image.fill(0xFFFFF6EA);
+    MsScope scope = leafAt40(blurred ? 40 : 0);
+    paintFrame(image, scope, nullptr);  // the tiles recorded once, as on the screen
+    bench::FrameTimes times;
+    for (auto _ : state) {
+        scope.moveSlide({1, 0});
+        times.time([&] { paintFrame(image, scope, nullptr); });
+    }
+    times.report(state);
+    state.counters["sigma_px"] = scope.blurFraction() * 2 * MsView(kField, scope).radius;
+}
+BENCHMARK(BM_MsLeafFrame)->Arg(0)->Arg(1)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+
+void BM_MsPondFrame(benchmark::State& state)
+{
+    QImage image(1280, 720, QImage::Format_ARGB32_Premultiplied);
+    image.fill(0xFFFFF6EA);
+    MsScope scope;
+    scope.slide = MsSlide::pond;
+    scope.objective = MsObjective::x10;
+    scope.stageUm = msOptics(MsObjective::x10).focusHeightUm;
+    scope.slideOffset = {-320, -160};
+    MsPond pond;
+    paintFrame(image, scope, &pond);
+    bench::FrameTimes times;
+    for (auto _ : state) {
+        pond.step(1.0 / 60);
+        times.time([&] { paintFrame(image, scope, &pond); });
+    }
+    times.report(state);
+}
+BENCHMARK(BM_MsPondFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+
+void BM_MsLeafRecord(benchmark::State& state)
+{
+    QImage image(1280, 720, QImage::Format_ARGB32_Premultiplied);
+    image.fill(0xFFFFF6EA);
+    const MsScope scope = leafAt40(0);
+    bench::ProcessCpu cpu;
+    for (auto _ : state) {
+        msClearPictures();
+        paintFrame(image, scope, nullptr);
+    }
+    cpu.report(state);
+    state.counters["tiles"] = msRecordedTiles();
+}
+BENCHMARK(BM_MsLeafRecord)->Iterations(20)->Repetitions(5)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    return bench::runPaintBenchmarks(argc, argv);
+}

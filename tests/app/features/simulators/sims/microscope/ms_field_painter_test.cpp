@@ -1,0 +1,212 @@
+#include "app/features/simulators/sims/microscope/view/ms_field_painter.h"
+
+#include "app/features/simulators/sims/microscope/view/ms_specimen_paint.h"
+#include "platform/ui/paint/blur_cache.h"
+#include "platform/ui/paint/recording_device.h"
+
+#include <gtest/gtest.h>
+
+namespace zirvel::microscope {
+namespace {
+
+using platform::ui::PaintRecord;
+using platform::ui::RecordingDevice;
+
+int countWhere(const RecordingDevice& dev, const std::function<bool(const PaintRecord&)>& test)
+{
+    int n = 0;
+    for (const PaintRecord& r : dev.records())
+        n += test(r);
+    return n;
+}
+
+bool strokedIn(const PaintRecord& r, QRgb colour)
+{
+    return r.stroked() && r.strokeColor().rgba() == colour && !r.path.isEmpty();
+}
+
+bool filledIn(const PaintRecord& r, QRgb colour)
+{
+    return r.filled() && r.fillColor().rgba() == colour && (r.kind != PaintRecord::Kind::Path || !r.path.isEmpty());
+}
+
+// One onion cell 120 µm long, 40 wide, with a nucleus of radius 10.
+MsSpecimen oneOnionCell()
+{
+    MsSpecimen s;
+    s.outline = {{-200, -200}, {200, -200}, {200, 200}, {-200, 200}};
+    s.cells.push_back({{0, 0}, 120, 40, 0, {5, 0}, 10, {}});
+    return s;
+}
+
+TEST(MsSpecimenPaint, DetailAppearsAtItsScreenSize)
+{
+    const MsSpecimen cell = oneOnionCell();
+    const QRgb nucleus = msLook(MsSlide::onion, MsStain::iodine).nucleus.rgba();
+    struct Row {
+        double scale;
+        bool shine, nucleus;
+    };
+    // The shine from 14 px of cell width on, the nucleus from 0.9 px of radius on.
+    const Row rows[] = {{0.34, false, true}, {0.35, true, true}, {0.0899, false, false}, {0.0901, false, true}};
+    for (const Row& r : rows) {
+        RecordingDevice dev;
+        QPainter p(&dev);
+        msDrawSpecimen(p, cell, MsSlide::onion, MsStain::iodine, r.scale);
+        p.end();
+        EXPECT_EQ(countWhere(dev, [](const PaintRecord& rec) { return strokedIn(rec, 0xB2FFFFFF); }) > 0, r.shine)
+            << r.scale;
+        EXPECT_EQ(countWhere(dev, [&](const PaintRecord& rec) { return filledIn(rec, nucleus); }) > 0, r.nucleus)
+            << r.scale;
+    }
+}
+
+TEST(MsSpecimenPaint, UnstainedLeafShowsNoNucleiAndCheekWithoutCellsStillDraws)
+{
+    const MsSpecimen& leaf = msSpecimen(MsSlide::leaf);
+    for (MsStain stain : {MsStain::none, MsStain::iodine}) {
+        RecordingDevice dev;
+        QPainter p(&dev);
+        msDrawSpecimen(p, leaf, MsSlide::leaf, stain, 1.0, QRectF(0, 0, 200, 200));
+        p.end();
+        const QRgb nucleus = msLook(MsSlide::leaf, stain).nucleus.rgba();
+        EXPECT_EQ(countWhere(dev, [&](const PaintRecord& rec) { return filledIn(rec, nucleus); }) > 0,
+                  stain != MsStain::none);
+        // Starch grains in the guard cells only under iodine.
+        EXPECT_EQ(countWhere(dev, [](const PaintRecord& rec) { return filledIn(rec, 0xFF2C2A4A); }) > 0,
+                  stain == MsStain::iodine);
+    }
+    RecordingDevice dev;
+    QPainter p(&dev);
+    msDrawSpecimen(p, MsSpecimen{}, MsSlide::cheek, MsStain::none, 1.0);
+    p.end();
+}
+
+MsScope focused(MsSlide slide, MsObjective objective, MsStain stain = MsStain::none, double diaphragm = 0.6)
+{
+    MsScope s;
+    s.slide = slide;
+    s.stain = stain;
+    s.objective = objective;
+    s.stageUm = msOptics(objective).focusHeightUm;
+    s.diaphragm = diaphragm;
+    return s;
+}
+
+int replayedTiles(const RecordingDevice& dev)
+{
+    return countWhere(dev, [](const PaintRecord& r) { return r.kind == PaintRecord::Kind::Image; });
+}
+
+TEST(MsFieldPainter, ReplaysOnlyTheTilesTheFieldMeets)
+{
+    msClearPictures();
+    const MsScope leaf = focused(MsSlide::leaf, MsObjective::x40, MsStain::iodine, 1);
+    RecordingDevice dev(QSize(620, 620));
+    QPainter p(&dev);
+    msPaintField(p, {620, 620}, {&leaf, nullptr, {}, {}, false});
+    p.end();
+    // A 450 µm field at the slide's centre meets the four tiles around it.
+    EXPECT_EQ(replayedTiles(dev), 4);
+    EXPECT_EQ(msRecordedTiles(), 4);
+
+    RecordingDevice again(QSize(620, 620));
+    QPainter q(&again);
+    msPaintField(q, {620, 620}, {&leaf, nullptr, {}, {}, false});
+    q.end();
+    EXPECT_EQ(msRecordedTiles(), 4);
+
+    MsScope low = leaf;
+    low.objective = MsObjective::x4;
+    low.stageUm = 9000;
+    RecordingDevice wide(QSize(620, 620));
+    QPainter w(&wide);
+    msPaintField(w, {620, 620}, {&low, nullptr, {}, {}, false});
+    w.end();
+    EXPECT_EQ(replayedTiles(wide), 10 * 10);
+    EXPECT_EQ(msKeptPictureKeys().size(), 2);
+    // Only so many tiles stay, those seen last.
+    EXPECT_EQ(msKeptTileCount(), kMsKeptTiles);
+}
+
+TEST(MsFieldPainter, KeepsEightZoomKeysOldestOut)
+{
+    msClearPictures();
+    const MsScope pond = focused(MsSlide::pond, MsObjective::x40);
+    RecordingDevice dev;
+    QPainter p(&dev);
+    p.scale(0.001, 0.001);
+    const QRectF small(-10, -10, 20, 20);
+    msReplaySpecimen(p, MsSlide::pond, MsStain::none, 0.1667, small);
+    msReplaySpecimen(p, MsSlide::pond, MsStain::none, 0.17, small);
+    EXPECT_EQ(msKeptPictureKeys(), (QStringList{QStringLiteral("2-0--37"), QStringLiteral("2-0--36")}));
+    msReplaySpecimen(p, MsSlide::pond, MsStain::none, 0.1668, small);
+    EXPECT_EQ(msKeptPictureKeys().size(), 2);
+    for (int step = 1; step <= 7; ++step)
+        msReplaySpecimen(p, MsSlide::letter, MsStain::none, std::pow(1.05, step), small);
+    const QStringList keys = msKeptPictureKeys();
+    EXPECT_EQ(keys.size(), kMsKeptPictures);
+    EXPECT_EQ(keys.front(), QStringLiteral("2-0--36"));
+    EXPECT_EQ(keys.back(), QStringLiteral("4-0-7"));
+    p.end();
+    (void)pond;
+}
+
+TEST(MsFieldPainter, TheVeilOfTooMuchLightIsWeakerOnAStainedSlide)
+{
+    for (MsStain stain : {MsStain::none, MsStain::iodine}) {
+        const MsScope bright = focused(MsSlide::onion, MsObjective::x4, stain, 1);
+        EXPECT_DOUBLE_EQ(msVeil(bright), stain == MsStain::none ? 0.7 : 0.32);
+        RecordingDevice dev(QSize(300, 300));
+        QPainter p(&dev);
+        msPaintField(p, {300, 300}, {&bright, nullptr, {}, {}, false});
+        p.end();
+        const int alpha = stain == MsStain::none ? 179 : 82;
+        EXPECT_EQ(countWhere(dev, [&](const PaintRecord& r) {
+                      return r.filled() && r.fillColor() == QColor(255, 255, 255, alpha);
+                  }),
+                  1);
+    }
+}
+
+TEST(MsFieldPainter, FarOutOfFocusOnlyTheEmptyFieldShows)
+{
+    MsScope lost;  // 7000 µm below focus
+    lost.stageUm = 0;
+    ASSERT_LE(lost.defocusFade(), 0.01);
+    MsPond pond;
+    RecordingDevice dev(QSize(300, 300));
+    QPainter p(&dev);
+    msPaintField(p, {300, 300}, {&lost, &pond, QPointF(0, 0), QPointF(100, 0), false});
+    p.end();
+    EXPECT_EQ(replayedTiles(dev), 0);
+    // The ruler still shows, in orange for a line that measured nothing.
+    EXPECT_EQ(countWhere(dev, [](const PaintRecord& r) { return r.stroked() && r.strokeColor().rgba() == 0xFFF0662B; }), 1);
+}
+
+TEST(MsFieldPainter, ALivingPondIsBlurredWithoutKeepingAnImage)
+{
+    platform::ui::BlurCache::clear();
+    MsScope pond = focused(MsSlide::pond, MsObjective::x10, MsStain::none, 0.8);
+    pond.stageUm += 200;  // 20 depths of focus: blurred but present
+    ASSERT_GT(pond.blurFraction() * 2 * 144, 0.4);
+    MsPond organisms;
+    QImage image(300, 300, QImage::Format_ARGB32_Premultiplied);
+    for (int frame = 0; frame < 3; ++frame) {
+        organisms.step(1.0 / 60);
+        QPainter p(&image);
+        msPaintField(p, {300, 300}, {&pond, &organisms, {}, {}, false});
+    }
+    EXPECT_EQ(platform::ui::BlurCache::size(), 0);
+    // A still slide keeps its blurred field.
+    MsScope onion = pond;
+    onion.slide = MsSlide::onion;
+    for (int frame = 0; frame < 3; ++frame) {
+        QPainter p(&image);
+        msPaintField(p, {300, 300}, {&onion, &organisms, {}, {}, false});
+    }
+    EXPECT_EQ(platform::ui::BlurCache::renderCount(), 1);
+}
+
+}  // namespace
+}  // namespace zirvel::microscope
