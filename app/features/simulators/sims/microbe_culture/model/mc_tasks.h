@@ -15,6 +15,13 @@ inline constexpr int kMcModeCount = 3;
 // anything else the plates; letter case does not matter.
 McMode mcModeForSlug(const QString& slug);
 
+// The frame's two side margins; the screen is compact below a content width of 640.
+inline constexpr double kMcSideMargins = 152;
+inline bool mcCompactFor(double width)
+{
+    return width - kMcSideMargins < 640;
+}
+
 enum class McTask { handwash, temperature, phases, food, discs };
 inline constexpr int kMcTaskCount = 5;
 McMode mcTaskMode(McTask task);

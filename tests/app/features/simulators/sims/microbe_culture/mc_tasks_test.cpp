@@ -172,6 +172,8 @@ TEST(McTasks, SlugsAndModes)
     EXPECT_EQ(mcTaskMode(McTask::temperature), McMode::culture);
     EXPECT_EQ(mcTaskMode(McTask::food), McMode::curve);
     EXPECT_EQ(mcTaskMode(McTask::discs), McMode::discs);
+    EXPECT_TRUE(mcCompactFor(791));
+    EXPECT_FALSE(mcCompactFor(792));
 }
 
 }  // namespace
