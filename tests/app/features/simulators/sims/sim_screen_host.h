@@ -332,8 +332,22 @@ template <class Controller> struct SimControllerOf {
     int count(LabSound s) const { return int(std::count(sounds.begin(), sounds.end(), s)); }
     // Real time on the frame pulse.
     void run(qint64 ms) { time.advanceMs(ms); }
-    // One frame at the clock's rate.
-    void frame() { time->advance(std::chrono::microseconds(1000000 / time->frameRate())); }
+    // One frame at the clock's rate: time moves to the next frame boundary, so `hz` frames
+    // make exactly one second.
+    void frame()
+    {
+        const std::int64_t hz = time->frameRate();
+        const std::int64_t now = time->monotonicUs();
+        std::int64_t k = now * hz / 1000000;
+        while (k * 1000000 / hz <= now)
+            ++k;
+        time->advance(std::chrono::microseconds(k * 1000000 / hz - now));
+    }
+    void frames(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            frame();
+    }
     // Frames until `done` holds (at most a minute at 144 Hz); how many it took.
     template <class F> int until(F done)
     {
