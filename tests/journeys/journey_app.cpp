@@ -459,7 +459,16 @@ void JourneyApp::pressKey(int key, Qt::KeyboardModifiers modifiers, quint32 scan
 
 void JourneyApp::typeText(const QString& text)
 {
-    QTest::keyClicks(view(), text);
+    // The test library maps only ASCII characters to keys; any other letter (a Mongolian query)
+    // goes in as a key event that carries the letter as its text, as an input method sends it.
+    for (const QChar ch : text) {
+        if (ch.unicode() < 0x80) {
+            QTest::keyClick(view(), ch.toLatin1());
+            continue;
+        }
+        QTest::sendKeyEvent(QTest::Press, view(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, view(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
     frame();
 }
 

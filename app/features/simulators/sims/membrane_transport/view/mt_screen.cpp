@@ -381,27 +381,30 @@ QGraphicsWidget* BioMembraneTransportSimulator::countCard()
     }
     col->addSpacing(3);
 
+    // A long label (the absorbed glucose) may take two lines on any window.
     const auto single = [&](const QString& label, std::function<QString()> value,
-                            const QString& key) {
+                            const QString& key, bool mayWrap) {
+        const bool twoLines = compact() || mayWrap;
         auto* line = new ui::Row;
         line->setCrossAlign(ui::CrossAlign::Center);
         auto* text =
-            bioFitText(label, textSize(10.5), 800, AppColors::ink, compact() ? 2 : 1, minSize(7));
+            bioFitText(label, textSize(10.5), 800, AppColors::ink, twoLines ? 2 : 1, minSize(7));
         text->setWholeWords(true);
         line->addFlex(text, 1);
         line->addSpacing(4);
         line->add(countText(std::move(value), Qt::AlignRight, key));
         col->add(bioSized(
             bioBoxed(line, bioColour(kCream), bioColour(kCream), 0, 6, QMarginsF(6, 0, 6, 0)), -1,
-            compact() ? 30 : 19));
+            twoLines ? 30 : 19));
         col->addSpacing(3);
     };
     if (!card.absorbedLabel.isEmpty())
         single(
             card.absorbedLabel, [card_] { return QString::number(card_().absorbed); },
-            QStringLiteral("mt-absorbed"));
+            QStringLiteral("mt-absorbed"), true);
     single(
-        card.atpLabel, [card_] { return QString::number(card_().atp); }, QStringLiteral("mt-atp"));
+        card.atpLabel, [card_] { return QString::number(card_().atp); }, QStringLiteral("mt-atp"),
+        false);
 
     auto* chart = picture(
         [card_]() -> ui::PainterPtr {

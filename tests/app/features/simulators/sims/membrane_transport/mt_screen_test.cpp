@@ -1,6 +1,7 @@
 #include "../shipped_language.h"
 #include "../sim_screen_host.h"
 #include "app/features/simulators/sims/membrane_transport/view/mt_screen.h"
+#include "app/features/simulators/sims/sim_kits.h"
 
 #include "app/core/widgets/kit_icon.h"
 
@@ -58,6 +59,35 @@ TEST(MtScreenTest, EachSlugOpensItsStartAndThePillsSwitchTheControls)
         MtScreen x;
         x.openSlug("bio-mt", QSizeF(width, 600));
         EXPECT_EQ(x.screen->compact(), compact) << width;
+    }
+}
+
+// The catalogue's seven records of the lab open through the dispatcher, each on the mode, cell
+// and task its slug names.
+TEST(MtScreenTest, TheCatalogueRecordsOpenOnTheirStarts)
+{
+    ASSERT_TRUE(registerSimulatorKits().isEmpty());
+    struct Start {
+        MtMode mode;
+        MtCase cell;
+        std::optional<MtTask> task;
+    };
+    const std::vector<Simulator> records = shippedBioSimulators("bio_membrane_transport");
+    const Start starts[] = {
+        {MtMode::lab, MtCase::gut, std::nullopt},     {MtMode::lab, MtCase::gut, MtTask::diffuse},
+        {MtMode::lab, MtCase::gut, MtTask::pump},     {MtMode::lab, MtCase::gut, MtTask::energy},
+        {MtMode::cases, MtCase::root, MtTask::root},  {MtMode::cases, MtCase::gut, std::nullopt},
+        {MtMode::cases, MtCase::kidney, std::nullopt},
+    };
+    ASSERT_EQ(records.size(), std::size(starts));
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        SCOPED_TRACE(records[i].slug.toStdString());
+        MtScreen x;
+        x.openRecord(records[i]);
+        ASSERT_TRUE(x.screen);
+        EXPECT_EQ(x.c().mode(), starts[i].mode);
+        EXPECT_EQ(x.c().caseKind(), starts[i].cell);
+        EXPECT_EQ(x.c().currentTask(), starts[i].task);
     }
 }
 
