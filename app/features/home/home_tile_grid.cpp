@@ -286,12 +286,13 @@ std::vector<PlacedTile> layoutSectionGrid(const std::vector<HomeTile>& section,
     if (stretched) {
         // The stretched top row has tiles of its own width, wider or narrower than the columns
         // below: each look (icon beside or above the title) and label fit is for that width.
-        // Where both rows show their titles under the icons, they share the smaller size.
+        // Where the top row shows its titles under the icons, the grid reads at one size: the
+        // smaller of the two fits.
         PlacedTile top = look;
         top.inset = tileInset(g);
         top.wide = g > 1.9 * h;
         top.label = fitHomeLabels(titlesOf(section), top.wide, g, h, top.inset, measure);
-        if (!top.wide && !look.wide) {
+        if (!top.wide) {
             const double common = std::min(top.label.size, look.label.size);
             top.label.size = common;
             look.label.size = common;
