@@ -27,8 +27,7 @@ public:
         setFrameShape(QFrame::NoFrame);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
-                       | QPainter::SmoothPixmapTransform);
+        setRenderHints(kViewRenderHints);
         setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
         setAlignment(Qt::AlignLeft | Qt::AlignTop);
         setTransformationAnchor(QGraphicsView::NoAnchor);

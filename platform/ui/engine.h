@@ -3,6 +3,7 @@
 // times nothing else (Qt already maps logical to device pixels), so all app code works in the
 // logical pixels it is given. The root item always fills the view at the current zoom.
 #include <QObject>
+#include <QPainter>
 #include <QPointer>
 #include <QSizeF>
 #include <functional>
@@ -14,6 +15,11 @@ class QGraphicsWidget;
 namespace platform::ui {
 
 class RootView;
+
+// The hints the app's view paints every item with; an image meant to show what the window shows
+// (a kept picture, a test's drawing of a painter) is painted with the same.
+inline constexpr QPainter::RenderHints kViewRenderHints =
+    QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform;
 
 class Engine : public QObject {
     Q_OBJECT

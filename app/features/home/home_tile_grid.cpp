@@ -196,8 +196,9 @@ LabelFit fitHomeLabels(const QStringList& titles, bool wide, double w, double h,
         for (const QString& word : title.split(QLatin1Char(' '), Qt::SkipEmptyParts))
             longestWord = std::max(longestWord, measure(word, f));
     }
+    // A title that would shrink below 11 on one line takes two, beside the icon as under it.
     const double s = longest > a ? f * a / longest : f;
-    if (s >= 11 || wide)
+    if (s >= 11)
         return {s, 1};
     return {longestWord > a ? f * a / longestWord : f, 2};
 }
@@ -276,19 +277,25 @@ std::vector<PlacedTile> layoutSectionGrid(const std::vector<HomeTile>& section,
     look.inset = tileInset(w);
     look.wide = w > 1.9 * h;
     const double g = stretched ? (width - (n - 1) * kTileGap) / n : 0;
-    const bool bigTop = stretched && g > 1.9 * h;
 
     QStringList ordinary = titlesOf(shared);
-    if (!bigTop)
+    if (!stretched)
         ordinary = titlesOf(section) + ordinary;
     look.label = fitHomeLabels(ordinary, look.wide, w, h, look.inset, measure);
 
     if (stretched) {
+        // The stretched top row has tiles of its own width, wider or narrower than the columns
+        // below: each look (icon beside or above the title) and label fit is for that width.
+        // Where the top row shows its titles under the icons, the grid reads at one size: the
+        // smaller of the two fits.
         PlacedTile top = look;
-        if (bigTop) {
-            top.inset = tileInset(g);
-            top.wide = true;
-            top.label = {fitHomeLabels(titlesOf(section), true, g, h, top.inset, measure).size, 1};
+        top.inset = tileInset(g);
+        top.wide = g > 1.9 * h;
+        top.label = fitHomeLabels(titlesOf(section), top.wide, g, h, top.inset, measure);
+        if (!top.wide) {
+            const double common = std::min(top.label.size, look.label.size);
+            top.label.size = common;
+            look.label.size = common;
         }
         for (int i = 0; i < n; ++i) {
             PlacedTile tile = top;

@@ -136,15 +136,14 @@ protected:
     {
         const double gap = 0.7 * m_look.inset;
         const double size = m_look.label.size;
+        const double lh = 1.2 * size * m_look.label.lines + 0.1 * size;
         if (m_look.wide) {
             const double side = c.height();
             place(m_icon, QRectF(c.left(), c.top(), side, side));
-            const double lh = 1.3 * size;
             place(m_label, QRectF(c.left() + side + gap, c.center().y() - lh / 2,
                                   std::max(0.0, c.width() - side - gap), lh));
             return;
         }
-        const double lh = 1.2 * size * m_look.label.lines + 0.1 * size;
         const double iconH = std::max(0.0, c.height() - lh - gap);
         place(m_icon, QRectF(c.left(), c.top(), c.width(), iconH));
         place(m_label, QRectF(c.left(), c.top() + iconH + gap, c.width(), lh));

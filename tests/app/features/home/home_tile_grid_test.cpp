@@ -161,12 +161,70 @@ TEST(HomeTileGrid, LabelsShrinkThenWrapAtTheLongestWord)
     fit = fitHomeLabels({"abcdefghijkl mnopqrst"}, false, 160, 160, 11.2, fakeWidth);
     EXPECT_EQ(fit.lines, 2);
     EXPECT_DOUBLE_EQ(fit.size, 19.2 * a / (12 * 19.2));
-    // Wide tiles keep one line however small.
-    fit = fitHomeLabels({"abcdefghijkl mnopqrst"}, true, 400, 100, 14, fakeWidth);
-    EXPECT_EQ(fit.lines, 1);
+    // Wide tiles wrap the same way beside their icon rather than shrink below 11.
+    fit = fitHomeLabels({"abcdefghijkl mnopqrstuvwxyzabcde"}, true, 400, 100, 14, fakeWidth);
+    EXPECT_EQ(fit.lines, 2);
+    EXPECT_GE(fit.size, 11);
+    EXPECT_EQ(fitHomeLabels({"abcd efgh"}, true, 400, 100, 14, fakeWidth).lines, 1);
 
     EXPECT_EQ(homeBadgeText(99), "99");
     EXPECT_EQ(homeBadgeText(100), "99+");
+}
+
+}  // namespace
+}  // namespace zirvel
+
+namespace zirvel {
+namespace {
+
+// The lines a title takes wrapped at its spaces in `room` at `size`; 99 when a word is wider.
+int linesNeeded(const QString& title, double size, double room)
+{
+    int lines = 0;
+    double line = 0;
+    for (const QString& word : title.split(u' ', Qt::SkipEmptyParts)) {
+        const double w = fakeWidth(word, size);
+        if (w > room + 1e-6)
+            return 99;
+        const double joined = line + fakeWidth(QStringLiteral(" "), size) + w;
+        if (lines == 0 || joined > room + 1e-6) {
+            ++lines;
+            line = w;
+        } else {
+            line = joined;
+        }
+    }
+    return lines;
+}
+
+// Every section tile is laid out for its own box: its title beside the icon only where the tile
+// is wide, and the title fits the room left at its size and lines. The stretched top row is
+// narrower than the columns below in a window of 1280×800 (three columns under five tiles):
+// given the columns' wide look, each top title had a few pixels beside its icon and ended in "…".
+TEST(HomeTileGrid, EverySectionTileIsLaidOutForItsOwnBox)
+{
+    const std::vector<HomeTile> section = firstTiles(5);
+    const std::vector<HomeTile> shared(homeTiles().begin() + 6, homeTiles().end());
+    int stretchedNarrower = 0;
+    for (double width = 600; width <= 1400; width += 40)
+        for (double height = 300; height <= 800; height += 25) {
+            SCOPED_TRACE(testing::Message() << width << "x" << height);
+            const auto placed = layoutSectionGrid(section, shared, width, height, fakeWidth);
+            for (const PlacedTile& t : placed) {
+                const QRectF& r = t.rect;
+                EXPECT_EQ(t.wide, r.width() > 1.9 * r.height()) << t.block << "/" << t.index;
+                EXPECT_DOUBLE_EQ(t.inset, tileInset(r.width()));
+                const auto& tiles = t.block == 0 ? section : shared;
+                const QString title = QString::fromUtf8(tiles[size_t(t.index)].title);
+                double room = r.width() - 2 * (2.5 + t.inset);
+                if (t.wide)
+                    room -= r.height() - 2 * (2.5 + t.inset) + 0.7 * t.inset;
+                EXPECT_LE(linesNeeded(title, t.label.size, room), t.label.lines) << title.toStdString();
+            }
+            if (placed.size() > 6 && placed[0].rect.width() < placed[5].rect.width() && placed[5].wide)
+                ++stretchedNarrower;
+        }
+    EXPECT_GT(stretchedNarrower, 0) << "a stretched top row narrower than wide columns below was met";
 }
 
 }  // namespace

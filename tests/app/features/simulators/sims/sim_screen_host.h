@@ -9,6 +9,7 @@
 #include "app/features/simulators/sims/common/model/lab_sound.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "platform/time/fake_time.h"
+#include "platform/ui/engine.h"
 #include "platform/ui/paint/painter_view.h"
 #include "support/test_env.h"
 #include "support/ui/image_difference.h"
@@ -203,8 +204,9 @@ struct SimScreenHost {
 };
 
 // A painter's picture on white, 2 px larger than `size` each way, drawn moved by `offset` (off
-// whole pixels, as a view places it) with the painter's keeping switch `keep` set to `kept` and
-// turned back on afterwards.
+// whole pixels, as a view places it) with the app's view hints (antialiased, smooth images: a
+// painter that keeps its parts only where the window is antialiased is tested on that path) and
+// the painter's keeping switch `keep` set to `kept` and turned back on afterwards.
 inline QImage paintedWithKeeping(const platform::ui::Painter& painter, QSizeF size, QPointF offset,
                                  void (*keep)(bool), bool kept)
 {
@@ -212,6 +214,7 @@ inline QImage paintedWithKeeping(const platform::ui::Painter& painter, QSizeF si
     QImage image((size + QSizeF(2, 2)).toSize(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter p(&image);
+    p.setRenderHints(platform::ui::kViewRenderHints);
     p.translate(offset);
     painter.paint(p, size);
     p.end();

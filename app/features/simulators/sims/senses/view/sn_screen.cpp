@@ -348,8 +348,9 @@ QGraphicsWidget* BioSensesSimulator::body()
     const bool wide = compact() || m_controller->mode() == SnMode::skin;
     auto* column = new BioFootColumn(stage(), strip(), 0.16, 46, 58);
     column->setObjectName(QStringLiteral("sn-stage-column"));
-    if (m_controller->tasks().tasksOn())
-        column->setFootGrowsTo(0.4);
+    // The task box, or a summary that needs more lines in a longer language, takes the room it
+    // asks for from the stage.
+    column->setFootGrowsTo(m_controller->tasks().tasksOn() ? 0.4 : 0.3);
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Stretch);
     row->addFlex(column, wide ? 58 : 63);
@@ -1062,7 +1063,7 @@ QGraphicsWidget* BioSensesSimulator::strip()
                  row->add(goal);
                  row->addSpacing(6);
                  auto* text = simBarText(m_controller->modeHint(),
-                                         AppText::body(textSize(11), {.color = AppColors::ink, .weight = 800}), 3,
+                                         AppText::body(textSize(11), {.color = AppColors::ink, .weight = 800}), 5,
                                          minSize(8.5), 1, QStringLiteral("sn-hint"));
                  // Set as a new text, not in place: a sentence needing another line lays out the strip.
                  keepRenewed(text, [this, text] { text->setText(m_controller->modeHint()); });

@@ -91,8 +91,9 @@ TEST(RtStagePainter, TicksFollowTheScaleAndTheDistractorDotsItsClock)
 
 
 // The still parts around the ruler kept as pictures look like the stage drawn in full, in every
-// state of a try, placed off whole pixels and at a small size; and a frame of a fall makes no new
-// picture: it blits the kept ones around the moving ruler.
+// state of a try, placed off whole pixels and at a small size; each is painted after the other
+// states were kept at its size, so a picture kept for one of them would show. And a frame of a
+// fall makes no new picture: it blits the kept ones around the moving ruler.
 TEST(RtStagePainter, TheKeptStillPartsLookLikeTheStageDrawnInFull)
 {
     platform::ui::CacheRegistry::clearAll();
@@ -102,10 +103,13 @@ TEST(RtStagePainter, TheKeptStillPartsLookLikeTheStageDrawnInFull)
         QPointF offset;
     } cases[] = {{{.fallCm = 0}, {400, 574}, {0, 0}},
                  {{.fallCm = 23.5, .released = true, .distractT = 1.3, .stageTop = 84}, {400, 574}, {0.4, 0.7}},
+                 {{.fallCm = 30, .released = true}, {240, 330}, {0.5, 0.25}},
                  {{.fallCm = 17, .released = true, .caught = true}, {240, 330}, {0.5, 0.25}},
                  {{.fallCm = 8, .released = true, .covered = true, .stageTop = 84}, {400, 574}, {0, 0}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.in.fallCm << " at " << c.size.width());
+        for (const Case& other : cases)
+            paintedWithKeeping(RtStagePainter(other.in), c.size, c.offset, rtKeepStageParts, true);
         EXPECT_LE(keptPartsDifference(RtStagePainter(c.in), c.size, c.offset, rtKeepStageParts, 2), 2);
     }
     RtStageInput fall{.fallCm = 10, .released = true};

@@ -332,6 +332,50 @@ TEST(SnScreenTest, EveryModeReadsWholeInEveryLanguage)
     }
 }
 
+// Each mode's summary stands whole in the strip in every shipped language at the sizes the app
+// gives a lab (800×450 in a window of 1280×720 or 854×480, 720×450 in one of 1280×800) and
+// wider; in German the pupil's sentence with the torch on took four lines where the strip had
+// room for three, and ended in "…". In the phone-sized 667×375 a cut summary still opens whole
+// on its reading page.
+TEST(SnScreenTest, EverySummaryStandsWholeInTheStripInEveryLanguage)
+{
+    for (const char* code : kShippedLanguageCodes) {
+        ShippedLanguage language(code);
+        for (const QSizeF size : {QSizeF(1280, 720), QSizeF(800, 450), QSizeF(720, 450), QSizeF(667, 375)}) {
+            SCOPED_TRACE(std::string(code) + " at " + std::to_string(int(size.width())));
+            SnScreen x;
+            x.openSlug("bio-nud", size);
+            const auto check = [&](const char* step) {
+                QCoreApplication::processEvents();
+                const auto* hint = x.find<SimFittedText>(QStringLiteral("sn-hint"));
+                ASSERT_TRUE(hint) << step;
+                EXPECT_EQ(hint->fullText(), x.c().modeHint()) << step;
+                if (size.height() >= 450)
+                    EXPECT_FALSE(hint->isCut()) << step << ": " << hint->fullText().toStdString();
+                else if (hint->isCut())
+                    EXPECT_TRUE(x.shows("sn-hint-open")) << step;
+            };
+            x.c().setDistanceIndex(2);
+            check("eye");
+            x.c().setMode(SnMode::pupil);
+            x.frames(100);
+            check("pupil");
+            x.c().setRoom(0.3);
+            x.c().toggleTorch();
+            x.frames(400);
+            check("pupil with the torch");
+            x.c().setMode(SnMode::skin);
+            for (int mm : {6, 5, 4})
+                x.c().setMm(mm), x.c().touch();
+            check("skin");
+            x.c().setMode(SnMode::ear);
+            x.c().playOrPause();
+            x.frames(3000);
+            check("ear");
+        }
+    }
+}
+
 // Contracting the muscle from relaxed to full at 25 cm takes the picture from behind the retina
 // through sharp to in front of it: the chips, the chain, the goal mark and the summary follow in
 // place, with no new layout of the screen and as the window would paint them anew (the focus chip
