@@ -255,16 +255,13 @@ QString stepMark(const SnEar& ear, int n)
 
 }  // namespace
 
-BioSensesSimulator::BioSensesSimulator(Simulator record, SnController::SoundSink sounds, bool ticking,
-                                       QGraphicsItem* parent)
-    : BioLabScreen("Нүд, чих, мэдрэхүйн лаб", TextSizes{.compact = 12, .atLeast = true, .leastCompact = 10.5},
-                   parent)
-    , m_record(std::move(record))
-    , m_controller(std::make_unique<SnController>(m_record.slug, std::move(sounds), ticking))
+BioSensesSimulator::BioSensesSimulator(Simulator record, SnController::SoundSink sounds,
+                                       bool ticking, QGraphicsItem* parent)
+    : BioTaskLabScreenOf(std::move(record), std::move(sounds), ticking, "Нүд, чих, мэдрэхүйн лаб",
+                         TextSizes{.compact = 12, .atLeast = true, .leastCompact = 10.5}, parent)
 {
     setObjectName(QStringLiteral("bio-senses"));
     startFrame();
-    m_controller->onRebuild = [this] { changed(); };
     // A moving frame renews the stage in place; a step whose summary or marks change in kind
     // (the sound reaching its next part) lays the screen out again.
     m_controller->onStageMoved = [this] { changed(); };
@@ -272,10 +269,7 @@ BioSensesSimulator::BioSensesSimulator(Simulator record, SnController::SoundSink
 
 BioSensesSimulator::~BioSensesSimulator()
 {
-    m_controller->onRebuild = nullptr;
     m_controller->onStageMoved = nullptr;
-    // The pictures and texts read the controller: they go before it.
-    clearLive();
 }
 
 bool BioSensesSimulator::compactFor(double width, double) const

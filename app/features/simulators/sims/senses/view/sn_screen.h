@@ -5,7 +5,7 @@
 // sound renews the pictures, chips and rows in place, and the screen is laid out again only when a
 // choice, the tasks or what a row shows change in kind.
 #include "app/data/catalogue/catalogue_records.h"
-#include "app/features/simulators/sims/bio_common/view/bio_lab_screen.h"
+#include "app/features/simulators/sims/bio_common/view/bio_task_strip.h"
 #include "app/features/simulators/sims/senses/model/sn_controller.h"
 
 #include <QPointer>
@@ -13,14 +13,13 @@
 
 namespace zirvel {
 
-class BioSensesSimulator : public BioLabScreen {
+class BioSensesSimulator : public BioTaskLabScreenOf<senses::SnController> {
     Q_OBJECT
 public:
     explicit BioSensesSimulator(Simulator record, senses::SnController::SoundSink sounds = {}, bool ticking = true,
                                 QGraphicsItem* parent = nullptr);
     ~BioSensesSimulator() override;
 
-    senses::SnController& controller() { return *m_controller; }
     // The picture of the mode's stage (the eye, the pupils, the skin or the ear).
     platform::ui::PainterView* stageView() const { return m_stage; }
 
@@ -60,8 +59,6 @@ private:
                             int divisions, std::function<void(double)> onChanged, std::function<double()> now,
                             std::function<QString()> text);
 
-    Simulator m_record;
-    std::unique_ptr<senses::SnController> m_controller;
     QPointer<platform::ui::PainterView> m_stage;
 };
 
