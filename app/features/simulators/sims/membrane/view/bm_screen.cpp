@@ -868,6 +868,7 @@ QGraphicsWidget* BioMembraneSimulator::graphCard()
     const BmController& c = *m_controller;
     const bool small = compact();
     const bool weighed = c.weighed();
+    const double graphLabels = small ? 12.5 : 9.5;
     auto* column = new ui::Column;
     column->setCrossAlign(ui::CrossAlign::Stretch);
     column->add(new BioPanelTitle(bioSay("МАССЫН ӨӨРЧЛӨЛТ, %")));
@@ -875,7 +876,7 @@ QGraphicsWidget* BioMembraneSimulator::graphCard()
 
     auto* stack = new ui::PositionedStack;
     stack->add(picture(
-        [this, small] {
+        [this, graphLabels] {
             const BmController& now = *m_controller;
             BmGraphPainter::Params params;
             const auto pct = now.potatoRun().pct();
@@ -885,7 +886,7 @@ QGraphicsWidget* BioMembraneSimulator::graphCard()
             if (now.result() && *now.result())
                 params.crossing = bmZeroCrossing(pct);
             params.showMarker = now.weighed();
-            params.labelSize = small ? 12.5 : 9.5;
+            params.labelSize = graphLabels;
             return std::make_shared<BmGraphPainter>(params);
         },
         QStringLiteral("bm-graph-picture")));
@@ -897,9 +898,9 @@ QGraphicsWidget* BioMembraneSimulator::graphCard()
         auto* pill = bioKeyed(bioBoxed(label, bioColour(kLineOrange), bioColour(AppColors::ink), 1.4, 9,
                                        QMarginsF(3, 1, 3, 1)),
                               QStringLiteral("bm-marker"));
-        stack->addPlaced(bioPassThrough(pill), [this, pill, pillWidth](QSizeF area) {
+        stack->addPlaced(bioPassThrough(pill), [this, pill, pillWidth, graphLabels](QSizeF area) {
             const double h = LayoutBox::measure(pill, {pillWidth, -1}).height();
-            const double x = BmGraphGeom::of(area).xOf(m_controller->guess()) - pillWidth / 2;
+            const double x = BmGraphPainter::geomOf(area, graphLabels).xOf(m_controller->guess()) - pillWidth / 2;
             return QRectF(std::clamp(x, 0.0, std::max(0.0, area.width() - pillWidth)), 2, pillWidth, h);
         });
         // The pill follows the marker without laying the card out again.
@@ -921,8 +922,8 @@ QGraphicsWidget* BioMembraneSimulator::graphCard()
     area->setObjectName(QStringLiteral("bm-graph"));
     area->setContent(stack);
     area->setPanSlop(0);
-    const auto pressAt = [this, area](QPointF at) {
-        m_controller->pressGraph(BmGraphGeom::of(area->size()).cOf(at.x()));
+    const auto pressAt = [this, area, graphLabels](QPointF at) {
+        m_controller->pressGraph(BmGraphPainter::geomOf(area->size(), graphLabels).cOf(at.x()));
     };
     area->setOnTapDown(pressAt);
     area->setOnPanUpdate([pressAt](const ui::PanUpdate& pan) { pressAt(pan.local); });
