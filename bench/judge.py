@@ -49,6 +49,12 @@ def read_goals(path):
             goal = float(goal)
         except ValueError:
             raise GoalsError(f"{path}:{number}: the goal {goal!r} is not a number") from None
+        earlier = next((r for r in rows
+                        if (r["bench"], r["case"], r["statistic"]) == (bench, case, stat)), None)
+        if earlier:
+            # Two goals for one figure: a merge that kept an old row beside its new text.
+            raise GoalsError(f"{path}:{number}: {bench} {case} {stat} has a goal already "
+                             f"(line {earlier['line']})")
         rows.append({"bench": bench, "case": case, "statistic": stat, "goal": goal,
                      "unit": unit, "what": what, "line": number})
     return rows

@@ -120,6 +120,13 @@ class Judge(unittest.TestCase):
                 status, table, _ = self.judge(row)
                 self.assertEqual(status, 2)
                 self.assertIsNone(table)
+        # The same figure with two goals, as a merge that keeps both texts of a changed row leaves it.
+        twice = [("screens", "BM_Frame/iterations:300", "median", 1, "ms"),
+                 ("screens", "BM_Frame/iterations:300", "median", 2, "ms")]
+        status, table, output = self.judge(*twice)
+        self.assertEqual(status, 2, output)
+        self.assertIn("has a goal already", output)
+        self.assertIsNone(table)
 
     def test_the_plan_filters_each_program_by_its_exact_case_names(self):
         goals = self.folder / "goals.tsv"

@@ -46,6 +46,20 @@ inline ::testing::AssertionResult openBiologySimulatorAt(JourneyApp& app, const 
     return ::testing::AssertionSuccess();
 }
 
+// With ZIRVEL_JOURNEY_SHOTS set to a folder, saves the view there as
+// <language>_<width>x<height>_<name>.png, for looking at a step of the visit.
+inline void saveVisitShot(const JourneyApp& app, const SimVisit& visit, const char* name)
+{
+    const QByteArray dir = qgetenv("ZIRVEL_JOURNEY_SHOTS");
+    if (dir.isEmpty())
+        return;
+    app.view()->grab().save(QStringLiteral("%1/%2_%3x%4_%5.png")
+                                .arg(QString::fromUtf8(dir), QString::fromLatin1(visit.language))
+                                .arg(visit.size.width())
+                                .arg(visit.size.height())
+                                .arg(QLatin1String(name)));
+}
+
 // A biology lab's journey: the app with the biology pack on disk, and the lab of type `Screen`
 // opened as openBiologySimulatorAt opens it, at the visit's language and size.
 template <class Screen>

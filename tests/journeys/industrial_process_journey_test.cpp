@@ -90,7 +90,7 @@ void walkTheProcesses(const QString& language, QSize window)
 
 TEST(JourneyIndustrialProcess, StudyTuneAndQuizInMongolianAndEnglishAtBothSizes)
 {
-    for (const QString language : {QStringLiteral("mn"), QStringLiteral("en")})
+    for (const QString& language : {QStringLiteral("mn"), QStringLiteral("en")})
         for (const QSize window : {QSize(1280, 720), QSize(854, 480)})
             walkTheProcesses(language, window);
 }

@@ -48,7 +48,7 @@ void walkTheMechanisms(const QString& language, QSize window)
 
 TEST(JourneyOrganicMechanism, PlayDrawAndTheQuizInMongolianAndEnglishAtBothSizes)
 {
-    for (const QString language : {QStringLiteral("mn"), QStringLiteral("en")})
+    for (const QString& language : {QStringLiteral("mn"), QStringLiteral("en")})
         for (const QSize window : {QSize(1280, 720), QSize(854, 480)})
             walkTheMechanisms(language, window);
 }

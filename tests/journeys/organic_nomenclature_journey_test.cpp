@@ -47,7 +47,7 @@ void walkTheLab(const QString& language, QSize window)
 
 TEST(JourneyOrganicNomenclature, StudyBuildAndAQuestionInMongolianAndEnglishAtBothSizes)
 {
-    for (const QString language : {QStringLiteral("mn"), QStringLiteral("en")})
+    for (const QString& language : {QStringLiteral("mn"), QStringLiteral("en")})
         for (const QSize window : {QSize(1280, 720), QSize(854, 480)})
             walkTheLab(language, window);
 }

@@ -257,7 +257,7 @@ TEST(SnEyePainterDashes, EveryOtherOfNEqualPiecesIsDrawn)
     };
     const Case cases[] = {
         {0.9, 4, {}},                                    // under a pixel: nothing
-        {3, 4, {{0, 3}}},                                // shorter than a dash: one piece
+        {3, 4, {{0, 3}}},                                // shorter than a dash: one stroke
         {10, 4, {{0, 5}}},                               // two pieces of 5
         {20, 4, {{0, 4}, {8, 12}, {16, 20}}},            // five of 4
         {21, 4, {{0, 4.2}, {8.4, 12.6}, {16.8, 21}}},
