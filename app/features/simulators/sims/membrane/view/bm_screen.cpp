@@ -460,6 +460,8 @@ QGraphicsWidget* BioMembraneSimulator::diffControls()
     // A label that would break inside its word at its share takes a row of its own.
     auto* kinds = new BioSegmentRows({segments}, small ? 40 : 30);
     kinds->setKeepsWordsWhole(true);
+    if (small)
+        kinds->setOneLineHeight(34);
     kinds->setObjectName(QStringLiteral("bm-kinds"));
     column->add(kinds);
     column->addSpacing(4);
@@ -503,11 +505,12 @@ QGraphicsWidget* BioMembraneSimulator::diffControls()
                                  .key = QStringLiteral("bm-reset"),
                                  .wholeWords = true});
     if (small) {
-        // The compact card is too narrow for "continue" beside "again" at the compact size: the
-        // run button takes the whole width, "again" stands below it.
-        column->add(bioSized(run, -1, 40));
-        column->addSpacing(5);
-        column->add(bioSized(again, -1, 36));
+        // "Again" stands beside the run button where both labels keep their words whole (the
+        // run label on two lines), else below it: stacked, the two would leave the compact card.
+        auto* buttons = new BioSegmentRows({{run, again}}, 40, 5);
+        buttons->setKeepsWordsWhole(true);
+        buttons->setOneLineHeight(36);
+        column->add(bioKeyed(buttons, QStringLiteral("bm-run-row")));
         return column;
     }
     auto* buttons = new ui::Row;

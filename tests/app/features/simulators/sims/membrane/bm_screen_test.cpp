@@ -310,6 +310,42 @@ TEST(BmScreenTest, ARightGuessShowsTheTissuesWaterPotentialUntilTheMarkerMoves)
     EXPECT_FALSE(x.shows("bm-potato-psi"));
 }
 
+// Each new layout (a tab, a potato stage, a check, a new run) leaves nothing of the layout it
+// replaced in the scene (a part let go but left there stands at the scene's origin over the
+// title), and nothing of the new one stands outside the window: at every size in Mongolian, and
+// in every language at the smallest, where the compact cards are fullest.
+TEST(BmScreenTest, NoLayoutLeavesAPartOfTheOldOneShownOrAControlOutside)
+{
+    std::vector<std::pair<const char*, QSizeF>> cases;
+    for (const QSizeF size : kSizes)
+        cases.emplace_back("mn", size);
+    for (const char* code : kShippedLanguageCodes)
+        if (std::string_view(code) != "mn")
+            cases.emplace_back(code, kSizes[2]);
+    for (const auto& [code, size] : cases) {
+        SCOPED_TRACE(std::string(code) + " at " + std::to_string(int(size.width())));
+        ShippedLanguage language(code);
+        BmScreen x;
+        x.openSlug("bio-membrane-toms", size);
+        const auto strays = [&x] { return x.strayItems().join(QStringLiteral(", ")).toStdString(); };
+        EXPECT_EQ(strays(), "") << "opened";
+        x.tap(QStringLiteral("bm-potato-step"));
+        x.tap(QStringLiteral("bm-potato-step"));
+        x.frames(1800);
+        ASSERT_TRUE(x.c().weighed());
+        EXPECT_EQ(strays(), "") << "weighed";
+        x.tap(QStringLiteral("bm-potato-check"));
+        EXPECT_EQ(strays(), "") << "checked";
+        x.tap(QStringLiteral("bm-tab-1"));
+        x.tap(QStringLiteral("bm-preset-0.0"));
+        x.frames(3000);
+        EXPECT_EQ(strays(), "") << "osmosis, water";
+        x.tap(QStringLiteral("bm-tab-0"));
+        x.tap(QStringLiteral("bm-kind-both"));
+        EXPECT_EQ(strays(), "") << "diffusion, both kinds";
+    }
+}
+
 // Every tab reads whole in every shipped language at the wide, the small and the phone-sized
 // window, in the states with the longest texts.
 TEST(BmScreenTest, EveryTabReadsWholeInEveryLanguage)
@@ -390,3 +426,4 @@ TEST(BmScreenTest, ShotsForALookByEye)
                                   + QStringLiteral("/%1-%2.png").arg(QString::fromUtf8(slug)).arg(int(size.width())));
         }
 }
+
