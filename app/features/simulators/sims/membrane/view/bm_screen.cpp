@@ -18,6 +18,7 @@
 #include "platform/ui/input/gesture_area.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
+#include "platform/ui/layout/stack.h"
 #include "platform/ui/view/layer.h"
 #include "platform/ui/view/positioned_stack.h"
 
@@ -43,6 +44,10 @@ constexpr quint32 kGrey = 0xFF7A6B63;
 constexpr quint32 kBrown = 0xFF4F3E38;
 constexpr quint32 kLightBox = 0xFFF4EEE4;
 constexpr quint32 kStage = 0xFFFBF4E6;
+// The room between two numbers of the potato table, and the least size a number shrinks to in
+// the compact layout: a little below the screen's, so that "−12,8" keeps its room.
+constexpr double kBmTableGap = 4;
+constexpr double kBmTableLeastCompact = 9.5;
 
 QString src(const char* text)
 {
@@ -840,10 +845,14 @@ QGraphicsWidget* BioMembraneSimulator::tubesCard()
         name->setWholeWords(true);
         const bool twoLines = std::ceil(LayoutBox::measure(name, {-1, -1}).width()) > labelWidth;
         row->add(bioSized(name, labelWidth, -1));
-        for (int i = 0; i < kBmTubes; ++i)
-            row->addFlex(bioFitText(cellText(i), textSize(small ? 12.5 : 10.5), 900, cellColour(i), 1, minSize(6),
-                                    Qt::AlignCenter),
-                         1);
+        for (int i = 0; i < kBmTubes; ++i) {
+            // Each number keeps a gap to its neighbours ("−10,0" and "−12,8" never meet): it
+            // shrinks within its column less the gap, down to the table's least size.
+            auto* number = bioFitText(cellText(i), textSize(small ? 12.5 : 10.5), 900, cellColour(i), 1,
+                                      small ? kBmTableLeastCompact : minSize(6), Qt::AlignCenter);
+            number->setObjectName(key + QStringLiteral("-%1").arg(i));
+            row->addFlex(new ui::Padding(QMarginsF(kBmTableGap / 2, 0, kBmTableGap / 2, 0), number), 1);
+        }
         return bioKeyed(bioSized(row, -1, twoLines ? std::ceil(2.6 * textSize(small ? 12.5 : 10)) : 17.0), key);
     };
     const QString dash = QStringLiteral("—");

@@ -4,6 +4,8 @@
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/membrane/view/bm_screen.h"
 #include "app/features/simulators/sims/sim_kits.h"
+#include "app/core/theme/tablet_text_scale.h"
+#include "platform/ui/text/text_scale.h"
 
 #include <QCoreApplication>
 
@@ -344,6 +346,52 @@ TEST(BmScreenTest, NoLayoutLeavesAPartOfTheOldOneShownOrAControlOutside)
         x.tap(QStringLiteral("bm-kind-both"));
         EXPECT_EQ(strays(), "") << "diffusion, both kinds";
     }
+}
+
+// The potato table's numbers keep a gap between them ("−10,0" and "−12,8" never meet) and stand
+// whole, in the languages with the widest numbers, at every window and zoom, and with the larger
+// text a tablet-sized window takes.
+TEST(BmScreenTest, TheTablesNumbersKeepRoomBetweenThem)
+{
+    // 1280×800 and 854×480 zoomed in twice are 1067×667 and 712×400.
+    const QSizeF sizes[] = {QSizeF(1280, 720), QSizeF(1067, 667), QSizeF(854, 480), QSizeF(712, 400),
+                            QSizeF(667, 375)};
+    for (const double scale : {1.0, TabletTextScale::kFactor}) {
+        platform::ui::TextScale::setApp(scale);
+        for (const char* code : {"mn", "en", "de", "ru", "ky"}) {
+            ShippedLanguage language(code);
+            for (const QSizeF size : sizes) {
+                if (scale > 1 && std::min(size.width(), size.height()) < 600)
+                    continue;
+                SCOPED_TRACE(std::string(code) + " at " + std::to_string(int(size.width())) + ", text ×"
+                             + std::to_string(scale));
+                BmScreen x;
+                x.openSlug("bio-membrane-toms", size);
+                x.c().potatoStep();
+                x.c().potatoStep();
+                x.frames(1600);
+                ASSERT_TRUE(x.c().weighed());
+                for (const char* row : {"bm-row-before", "bm-row-after", "bm-row-change"}) {
+                    double lastRight = -1e9;
+                    for (int i = 0; i < kBmTubes; ++i) {
+                        const QString key = QString::fromLatin1(row) + QStringLiteral("-%1").arg(i);
+                        auto* cell = x.find<FitText>(key);
+                        ASSERT_TRUE(cell) << key.toStdString();
+                        EXPECT_FALSE(cell->paragraphExceeded()) << key.toStdString() << " cut";
+                        // The text's own width at the size it took, centred in its column.
+                        const double inked = platform::ui::LayoutBox::measure(cell, {cell->size().width(), -1}).width();
+                        const QRectF box = cell->sceneBoundingRect();
+                        const double scaleX = box.width() / cell->size().width();
+                        const double left = box.center().x() - inked * scaleX / 2;
+                        EXPECT_GE(left - lastRight, 2.5) << key.toStdString() << " «" << cell->shownText().toStdString()
+                                                         << "» meets the number before it";
+                        lastRight = box.center().x() + inked * scaleX / 2;
+                    }
+                }
+            }
+        }
+    }
+    platform::ui::TextScale::setApp(1.0);
 }
 
 // Every tab reads whole in every shipped language at the wide, the small and the phone-sized
