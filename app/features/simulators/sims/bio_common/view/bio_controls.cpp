@@ -90,9 +90,9 @@ void BioControl::compactChanged(double scale)
 
 QVariant BioControl::itemChange(GraphicsItemChange change, const QVariant& value)
 {
-    // A control in a replaced part builds nothing more: out of its frame it would read a scale
-    // of 1 and build again for a part that is about to go.
-    if (change == ItemParentHasChanged && !ui::isInRetiredPart(this))
+    // A control taken out of its parent, or in a replaced part, builds nothing more: out of its
+    // frame it would read a scale of 1 and build again for a part that is about to go.
+    if (change == ItemParentHasChanged && parentItem() && !ui::isInRetiredPart(this))
         compactChanged(BioCompact::scaleOf(this));
     return LayoutBox::itemChange(change, value);
 }

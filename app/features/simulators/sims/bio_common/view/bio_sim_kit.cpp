@@ -6,7 +6,6 @@
 #include "app/features/simulators/sim_shell.h"
 #include "app/features/simulators/sims/bio_common/view/bio_readable.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
-#include "platform/ui/layout/retired_parts.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/text_block.h"
 #include "platform/ui/scene/overlay_host.h"
@@ -89,10 +88,11 @@ public:
     {
         for (QGraphicsWidget* old : {m_header, m_body}) {
             if (old) {
-                // Out of the frame and the scene at once: left in the scene it (or a part its
-                // controls let go) would stand at the scene's origin until it is deleted.
+                // Out of the frame it would stand at the scene's origin until it is deleted.
                 release(old);
-                m_retired.retire(old);
+                old->hide();
+                old->setParentItem(nullptr);
+                old->deleteLater();
             }
         }
         m_header = header;
@@ -179,7 +179,6 @@ private:
     ui::FitBox* m_titleView = nullptr;
     QGraphicsWidget* m_header = nullptr;
     QGraphicsWidget* m_body = nullptr;
-    ui::RetiredParts m_retired;
     bool m_ownLine = false;
     bool m_titleBuilt = false;
 };
