@@ -843,8 +843,11 @@ QGraphicsWidget* BioMembraneSimulator::tubesCard()
         // A label longer than its column takes a second line (and its row the height of two).
         auto* name = bioFitText(label, textSize(small ? 12.5 : 10), 800, kGrey, 2, minSize(6.5));
         name->setWholeWords(true);
-        const bool twoLines = std::ceil(LayoutBox::measure(name, {-1, -1}).width()) > labelWidth;
-        row->add(bioSized(name, labelWidth, -1));
+        name->setObjectName(key + QStringLiteral("-label"));
+        // The label keeps half the numbers' gap to the first of them, as they keep to each other.
+        const double nameWidth = labelWidth - kBmTableGap / 2;
+        const bool twoLines = std::ceil(LayoutBox::measure(name, {-1, -1}).width()) > nameWidth;
+        row->add(bioSized(new ui::Padding(QMarginsF(0, 0, kBmTableGap / 2, 0), name), labelWidth, -1));
         for (int i = 0; i < kBmTubes; ++i) {
             // Each number keeps a gap to its neighbours ("−10,0" and "−12,8" never meet): it
             // shrinks within its column less the gap, down to the table's least size.

@@ -372,7 +372,13 @@ TEST(BmScreenTest, TheTablesNumbersKeepRoomBetweenThem)
                 x.frames(1600);
                 ASSERT_TRUE(x.c().weighed());
                 for (const char* row : {"bm-row-before", "bm-row-after", "bm-row-change"}) {
-                    double lastRight = -1e9;
+                    // The label's text, from the left of its box, then each number's.
+                    auto* label = x.find<FitText>(QString::fromLatin1(row) + QStringLiteral("-label"));
+                    ASSERT_TRUE(label) << row;
+                    const QRectF labelBox = label->sceneBoundingRect();
+                    double lastRight = labelBox.left()
+                                       + platform::ui::LayoutBox::measure(label, {label->size().width(), -1}).width()
+                                             * labelBox.width() / label->size().width();
                     for (int i = 0; i < kBmTubes; ++i) {
                         const QString key = QString::fromLatin1(row) + QStringLiteral("-%1").arg(i);
                         auto* cell = x.find<FitText>(key);
@@ -384,7 +390,7 @@ TEST(BmScreenTest, TheTablesNumbersKeepRoomBetweenThem)
                         const double scaleX = box.width() / cell->size().width();
                         const double left = box.center().x() - inked * scaleX / 2;
                         EXPECT_GE(left - lastRight, 2.5) << key.toStdString() << " «" << cell->shownText().toStdString()
-                                                         << "» meets the number before it";
+                                                         << "» meets the text before it";
                         lastRight = box.center().x() + inked * scaleX / 2;
                     }
                 }
