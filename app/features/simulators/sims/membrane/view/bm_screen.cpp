@@ -348,6 +348,8 @@ QGraphicsWidget* BioMembraneSimulator::card(QGraphicsWidget* content, const QStr
 QGraphicsWidget* BioMembraneSimulator::diffusionTab()
 {
     auto* column = new BioFootColumn(diffStage(), diffChart(), 0.25, 80, 150);
+    // A legend that takes two lines a side in a longer language takes the room it needs.
+    column->setFootGrowsTo(0.36);
     column->setObjectName(QStringLiteral("bm-diff-column"));
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Stretch);

@@ -324,6 +324,9 @@ TEST(BmScreenTest, NoLayoutLeavesAPartOfTheOldOneShownOrAControlOutside)
     for (const char* code : kShippedLanguageCodes)
         if (std::string_view(code) != "mn")
             cases.emplace_back(code, kSizes[2]);
+    // 1280×800 zoomed in twice, where the chart's legend takes two lines a side in Russian.
+    cases.emplace_back("ru", QSizeF(1067, 667));
+    cases.emplace_back("de", QSizeF(1067, 667));
     for (const auto& [code, size] : cases) {
         SCOPED_TRACE(std::string(code) + " at " + std::to_string(int(size.width())));
         ShippedLanguage language(code);
@@ -345,6 +348,9 @@ TEST(BmScreenTest, NoLayoutLeavesAPartOfTheOldOneShownOrAControlOutside)
         x.tap(QStringLiteral("bm-tab-0"));
         x.tap(QStringLiteral("bm-kind-both"));
         EXPECT_EQ(strays(), "") << "diffusion, both kinds";
+        // The chart's legend ends inside its card, above the column's foot.
+        const QRectF column = x.find(QStringLiteral("bm-diff-column"))->sceneBoundingRect();
+        EXPECT_LE(x.find(QStringLiteral("bm-time"))->sceneBoundingRect().bottom(), column.bottom() - 2);
     }
 }
 
