@@ -285,6 +285,27 @@ struct SimScreenOf : SimScreenHost {
             QCoreApplication::processEvents();
         }
     }
+    // The shown items of the scene that are not part of the screen (a part let go but left in
+    // the scene stands at its origin), or that stand outside the screen's box; each by its key
+    // or, without one, its class.
+    QStringList strayItems() const
+    {
+        QStringList stray;
+        const QRectF box = screen->sceneBoundingRect().adjusted(-0.5, -0.5, 0.5, 0.5);
+        for (QGraphicsItem* item : scene.items()) {
+            if (!item->isVisible() || item->boundingRect().isEmpty())
+                continue;
+            const bool ours = item->topLevelItem() == screen;
+            if (ours && box.contains(item->sceneBoundingRect()))
+                continue;
+            const QGraphicsObject* object = item->toGraphicsObject();
+            const QString name = object && !object->objectName().isEmpty() ? object->objectName()
+                                 : object ? QString::fromLatin1(object->metaObject()->className())
+                                          : QStringLiteral("item");
+            stray << (ours ? QStringLiteral("outside: ") : QStringLiteral("loose: ")) + name;
+        }
+        return stray;
+    }
     // The texts shown shrunk past their least size or cut to fewer lines than they need, each
     // with its key; with `brokenWords`, also those asked to keep their words whole that break one.
     QStringList cutTexts(bool brokenWords = false) const

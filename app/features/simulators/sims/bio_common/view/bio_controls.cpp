@@ -65,9 +65,11 @@ void BioControl::rebuild()
 {
     QGraphicsWidget* next = build();
     if (m_content && m_content != next) {
+        // Taken out of the scene, not only out of the control: a content built before the
+        // control reached its frame is already in the scene, and let go there it would stand
+        // at the scene's origin, shown, until it is deleted.
         release(m_content);
-        m_content->setParentItem(nullptr);
-        m_content->deleteLater();
+        m_retired.retire(m_content);
     }
     m_content = next;
     if (m_content)
@@ -88,7 +90,9 @@ void BioControl::compactChanged(double scale)
 
 QVariant BioControl::itemChange(GraphicsItemChange change, const QVariant& value)
 {
-    if (change == ItemParentHasChanged)
+    // A control taken out of its parent, or in a replaced part, builds nothing more: out of its
+    // frame it would read a scale of 1 and build again for a part that is about to go.
+    if (change == ItemParentHasChanged && parentItem() && !ui::isInRetiredPart(this))
         compactChanged(BioCompact::scaleOf(this));
     return LayoutBox::itemChange(change, value);
 }

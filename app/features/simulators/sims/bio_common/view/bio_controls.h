@@ -12,6 +12,7 @@
 #include "app/core/widgets/kit_icon.h"
 #include "app/features/simulators/sims/bio_common/view/bio_sim_kit.h"
 #include "platform/ui/layout/layout_box.h"
+#include "platform/ui/layout/retired_parts.h"
 #include "platform/ui/paint/painter_view.h"
 
 #include <QMarginsF>
@@ -41,6 +42,8 @@ protected:
 
 private:
     QGraphicsWidget* m_content = nullptr;
+    // The content a new floor replaced: out of the scene at once, deleted after the event.
+    platform::ui::RetiredParts m_retired;
     double m_floor = 0;
 };
 

@@ -241,7 +241,16 @@ double bmRackHalfSpan(int tubeCount, double labelWidth, double width, double sca
 
 BmGraphGeom BmGraphGeom::of(QSizeF canvas)
 {
-    return {QRectF(QPointF(30, 10), QPointF(canvas.width() - 10, canvas.height() - 22))};
+    return of(canvas, QMarginsF(30, 10, 10, 22));
+}
+
+BmGraphGeom BmGraphGeom::of(QSizeF canvas, QMarginsF room)
+{
+    const double left = room.left();
+    const double top = room.top();
+    const double right = std::max(left + 1, canvas.width() - room.right());
+    const double bottom = std::max(top + 1, canvas.height() - room.bottom());
+    return {QRectF(QPointF(left, top), QPointF(right, bottom))};
 }
 
 double BmGraphGeom::xOf(double c) const

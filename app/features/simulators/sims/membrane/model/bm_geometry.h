@@ -4,6 +4,7 @@
 // the chart's mapping, the water dots and net-flow arrows around a cell, the plant cell's
 // protoplast and the red cell's crenated outline, the potato tubes' scale and cylinder, and the
 // potato graph's plot rectangle. Pixels unless a name says otherwise.
+#include <QMarginsF>
 #include <QPointF>
 #include <QPolygonF>
 #include <QRectF>
@@ -104,6 +105,9 @@ struct BmGraphGeom {
     QRectF plot;
 
     static BmGraphGeom of(QSizeF canvas);
+    // The plot inset from the canvas edges by room the axis labels need; never smaller than a
+    // pixel, however small the canvas.
+    static BmGraphGeom of(QSizeF canvas, QMarginsF room);
     double xOf(double c) const;
     double yOf(double pct) const;
     // The concentration under a pixel column, kept within 0..0.6.

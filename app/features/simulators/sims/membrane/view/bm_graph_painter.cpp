@@ -49,7 +49,37 @@ QString signedWhole(int v)
     return QStringLiteral("0");
 }
 
+QFont labelFont(double size)
+{
+    return AppText::body(size, {.weight = 800}).font();
+}
+
+constexpr int kYValues[] = {-20, -10, 0, 10, 20};
+constexpr double kXValues[] = {0.0, 0.2, 0.4, 0.6};
+// Between a label and the axis it names, and between a label and the canvas edge.
+constexpr double kLabelGap = 4;
+constexpr double kEdgeGap = 2;
+constexpr double kTickDrop = 3;
+
 }  // namespace
+
+BmGraphGeom BmGraphPainter::geomOf(QSizeF size, double labelSize)
+{
+    const QFontMetricsF metrics(labelFont(labelSize));
+    double yWidest = 0;
+    for (int v : kYValues)
+        yWidest = std::max(yWidest, metrics.horizontalAdvance(zirvel::tr(signedWhole(v))));
+    const double firstX = metrics.horizontalAdvance(zirvel::tr(bioNum(kXValues[0], 1)));
+    const double lastX = metrics.horizontalAdvance(zirvel::tr(bioNum(kXValues[std::size(kXValues) - 1], 1)));
+    const double h = metrics.height();
+    // The +20 and −20 labels are centred on the plot's top and bottom lines, the first and last
+    // concentrations on its left and right ends.
+    const double left = std::max({30.0, kEdgeGap + yWidest + kLabelGap, kEdgeGap + firstX / 2});
+    const double top = std::max(10.0, kEdgeGap + h / 2);
+    const double right = std::max(10.0, kEdgeGap + lastX / 2);
+    const double bottom = std::max(22.0, kTickDrop + h + kEdgeGap);
+    return BmGraphGeom::of(size, QMarginsF(left, top, right, bottom));
+}
 
 BmGraphPainter::BmGraphPainter(Params params)
     : m(std::move(params))
@@ -58,7 +88,7 @@ BmGraphPainter::BmGraphPainter(Params params)
 
 void BmGraphPainter::paint(QPainter& p, QSizeF size) const
 {
-    const BmGraphGeom g = BmGraphGeom::of(size);
+    const BmGraphGeom g = geomOf(size, m.labelSize);
     const QRectF plot = g.plot;
     const QColor ink = QColor::fromRgba(kBkInk);
 
@@ -71,15 +101,15 @@ void BmGraphPainter::paint(QPainter& p, QSizeF size) const
     bkStrokeExact(p, line(plot.topLeft(), plot.bottomLeft()), ink, 1.3, style::butt);
     bkStrokeExact(p, line({plot.left(), g.yOf(0)}, {plot.right(), g.yOf(0)}), ink, 1.8, style::butt);
 
-    const QFont font = AppText::body(m.labelSize, {.weight = 800}).font();
+    const QFont font = labelFont(m.labelSize);
     const QFontMetricsF metrics(font);
     p.setFont(font);
     p.setPen(ink);
-    for (int v : {-20, -10, 0, 10, 20}) {
+    for (int v : kYValues) {
         const QString text = zirvel::tr(signedWhole(v));
         const double w = metrics.horizontalAdvance(text);
         const double h = metrics.height();
-        p.drawText(QRectF(plot.left() - 4 - w, g.yOf(v) - h / 2, w, h), Qt::AlignRight | Qt::AlignVCenter, text);
+        p.drawText(QRectF(plot.left() - kLabelGap - w, g.yOf(v) - h / 2, w, h), Qt::AlignRight | Qt::AlignVCenter, text);
     }
     QPainterPath ticks;
     for (double c : kBmSucrose) {
@@ -88,10 +118,10 @@ void BmGraphPainter::paint(QPainter& p, QSizeF size) const
     }
     bkStrokeExact(p, ticks, ink, 1.2, style::butt);
     p.setPen(ink);
-    for (double c : {0.0, 0.2, 0.4, 0.6}) {
+    for (double c : kXValues) {
         const QString text = zirvel::tr(bioNum(c, 1));
         const double w = metrics.horizontalAdvance(text);
-        p.drawText(QRectF(g.xOf(c) - w / 2, plot.bottom() + 3, w, metrics.height()),
+        p.drawText(QRectF(g.xOf(c) - w / 2, plot.bottom() + kTickDrop, w, metrics.height()),
                    Qt::AlignHCenter | Qt::AlignTop, text);
     }
 

@@ -18,6 +18,7 @@
 #include "platform/ui/input/gesture_area.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
+#include "platform/ui/layout/stack.h"
 #include "platform/ui/view/layer.h"
 #include "platform/ui/view/positioned_stack.h"
 
@@ -43,6 +44,10 @@ constexpr quint32 kGrey = 0xFF7A6B63;
 constexpr quint32 kBrown = 0xFF4F3E38;
 constexpr quint32 kLightBox = 0xFFF4EEE4;
 constexpr quint32 kStage = 0xFFFBF4E6;
+// The room between two numbers of the potato table, and the least size a number shrinks to in
+// the compact layout: a little below the screen's, so that "−12,8" keeps its room.
+constexpr double kBmTableGap = 4;
+constexpr double kBmTableLeastCompact = 9.5;
 
 QString src(const char* text)
 {
@@ -343,6 +348,8 @@ QGraphicsWidget* BioMembraneSimulator::card(QGraphicsWidget* content, const QStr
 QGraphicsWidget* BioMembraneSimulator::diffusionTab()
 {
     auto* column = new BioFootColumn(diffStage(), diffChart(), 0.25, 80, 150);
+    // A legend that takes two lines a side in a longer language takes the room it needs.
+    column->setFootGrowsTo(0.36);
     column->setObjectName(QStringLiteral("bm-diff-column"));
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Stretch);
@@ -460,6 +467,8 @@ QGraphicsWidget* BioMembraneSimulator::diffControls()
     // A label that would break inside its word at its share takes a row of its own.
     auto* kinds = new BioSegmentRows({segments}, small ? 40 : 30);
     kinds->setKeepsWordsWhole(true);
+    if (small)
+        kinds->setOneLineHeight(34);
     kinds->setObjectName(QStringLiteral("bm-kinds"));
     column->add(kinds);
     column->addSpacing(4);
@@ -503,11 +512,12 @@ QGraphicsWidget* BioMembraneSimulator::diffControls()
                                  .key = QStringLiteral("bm-reset"),
                                  .wholeWords = true});
     if (small) {
-        // The compact card is too narrow for "continue" beside "again" at the compact size: the
-        // run button takes the whole width, "again" stands below it.
-        column->add(bioSized(run, -1, 40));
-        column->addSpacing(5);
-        column->add(bioSized(again, -1, 36));
+        // "Again" stands beside the run button where both labels keep their words whole (the
+        // run label on two lines), else below it: stacked, the two would leave the compact card.
+        auto* buttons = new BioSegmentRows({{run, again}}, 40, 5);
+        buttons->setKeepsWordsWhole(true);
+        buttons->setOneLineHeight(36);
+        column->add(bioKeyed(buttons, QStringLiteral("bm-run-row")));
         return column;
     }
     auto* buttons = new ui::Row;
@@ -835,12 +845,19 @@ QGraphicsWidget* BioMembraneSimulator::tubesCard()
         // A label longer than its column takes a second line (and its row the height of two).
         auto* name = bioFitText(label, textSize(small ? 12.5 : 10), 800, kGrey, 2, minSize(6.5));
         name->setWholeWords(true);
-        const bool twoLines = std::ceil(LayoutBox::measure(name, {-1, -1}).width()) > labelWidth;
-        row->add(bioSized(name, labelWidth, -1));
-        for (int i = 0; i < kBmTubes; ++i)
-            row->addFlex(bioFitText(cellText(i), textSize(small ? 12.5 : 10.5), 900, cellColour(i), 1, minSize(6),
-                                    Qt::AlignCenter),
-                         1);
+        name->setObjectName(key + QStringLiteral("-label"));
+        // The label keeps half the numbers' gap to the first of them, as they keep to each other.
+        const double nameWidth = labelWidth - kBmTableGap / 2;
+        const bool twoLines = std::ceil(LayoutBox::measure(name, {-1, -1}).width()) > nameWidth;
+        row->add(bioSized(new ui::Padding(QMarginsF(0, 0, kBmTableGap / 2, 0), name), labelWidth, -1));
+        for (int i = 0; i < kBmTubes; ++i) {
+            // Each number keeps a gap to its neighbours ("−10,0" and "−12,8" never meet): it
+            // shrinks within its column less the gap, down to the table's least size.
+            auto* number = bioFitText(cellText(i), textSize(small ? 12.5 : 10.5), 900, cellColour(i), 1,
+                                      small ? kBmTableLeastCompact : minSize(6), Qt::AlignCenter);
+            number->setObjectName(key + QStringLiteral("-%1").arg(i));
+            row->addFlex(new ui::Padding(QMarginsF(kBmTableGap / 2, 0, kBmTableGap / 2, 0), number), 1);
+        }
         return bioKeyed(bioSized(row, -1, twoLines ? std::ceil(2.6 * textSize(small ? 12.5 : 10)) : 17.0), key);
     };
     const QString dash = QStringLiteral("—");
@@ -868,6 +885,7 @@ QGraphicsWidget* BioMembraneSimulator::graphCard()
     const BmController& c = *m_controller;
     const bool small = compact();
     const bool weighed = c.weighed();
+    const double graphLabels = small ? 12.5 : 9.5;
     auto* column = new ui::Column;
     column->setCrossAlign(ui::CrossAlign::Stretch);
     column->add(new BioPanelTitle(bioSay("МАССЫН ӨӨРЧЛӨЛТ, %")));
@@ -875,7 +893,7 @@ QGraphicsWidget* BioMembraneSimulator::graphCard()
 
     auto* stack = new ui::PositionedStack;
     stack->add(picture(
-        [this, small] {
+        [this, graphLabels] {
             const BmController& now = *m_controller;
             BmGraphPainter::Params params;
             const auto pct = now.potatoRun().pct();
@@ -885,7 +903,7 @@ QGraphicsWidget* BioMembraneSimulator::graphCard()
             if (now.result() && *now.result())
                 params.crossing = bmZeroCrossing(pct);
             params.showMarker = now.weighed();
-            params.labelSize = small ? 12.5 : 9.5;
+            params.labelSize = graphLabels;
             return std::make_shared<BmGraphPainter>(params);
         },
         QStringLiteral("bm-graph-picture")));
@@ -897,9 +915,9 @@ QGraphicsWidget* BioMembraneSimulator::graphCard()
         auto* pill = bioKeyed(bioBoxed(label, bioColour(kLineOrange), bioColour(AppColors::ink), 1.4, 9,
                                        QMarginsF(3, 1, 3, 1)),
                               QStringLiteral("bm-marker"));
-        stack->addPlaced(bioPassThrough(pill), [this, pill, pillWidth](QSizeF area) {
+        stack->addPlaced(bioPassThrough(pill), [this, pill, pillWidth, graphLabels](QSizeF area) {
             const double h = LayoutBox::measure(pill, {pillWidth, -1}).height();
-            const double x = BmGraphGeom::of(area).xOf(m_controller->guess()) - pillWidth / 2;
+            const double x = BmGraphPainter::geomOf(area, graphLabels).xOf(m_controller->guess()) - pillWidth / 2;
             return QRectF(std::clamp(x, 0.0, std::max(0.0, area.width() - pillWidth)), 2, pillWidth, h);
         });
         // The pill follows the marker without laying the card out again.
@@ -921,8 +939,8 @@ QGraphicsWidget* BioMembraneSimulator::graphCard()
     area->setObjectName(QStringLiteral("bm-graph"));
     area->setContent(stack);
     area->setPanSlop(0);
-    const auto pressAt = [this, area](QPointF at) {
-        m_controller->pressGraph(BmGraphGeom::of(area->size()).cOf(at.x()));
+    const auto pressAt = [this, area, graphLabels](QPointF at) {
+        m_controller->pressGraph(BmGraphPainter::geomOf(area->size(), graphLabels).cOf(at.x()));
     };
     area->setOnTapDown(pressAt);
     area->setOnPanUpdate([pressAt](const ui::PanUpdate& pan) { pressAt(pan.local); });

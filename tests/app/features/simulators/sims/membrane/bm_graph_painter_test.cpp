@@ -17,11 +17,11 @@ using platform::ui::RecordingDevice;
 
 const QSizeF kSize(360, 220);
 
-std::unique_ptr<RecordingDevice> draw(BmGraphPainter::Params params)
+std::unique_ptr<RecordingDevice> draw(BmGraphPainter::Params params, QSizeF size = kSize)
 {
-    auto device = std::make_unique<RecordingDevice>(kSize.toSize() + QSize(2, 2));
+    auto device = std::make_unique<RecordingDevice>(size.toSize() + QSize(2, 2));
     QPainter p(device.get());
-    BmGraphPainter(std::move(params)).paint(p, kSize);
+    BmGraphPainter(std::move(params)).paint(p, size);
     p.end();
     return device;
 }
@@ -55,11 +55,49 @@ TEST(BmGraphPainter, LabelsReadInTheInterfaceLanguage)
     }
 }
 
+// Every axis label stays whole inside the graph's box, from the narrow compact card to a wide one
+// and at the larger label size of the compact layout: the widest y label ("+20", "−20") and the
+// last concentration ("0,6") used to run past the box's edges.
+TEST(BmGraphPainter, AxisLabelsStayWithinTheBox)
+{
+    const QSizeF sizes[] = {{150, 140}, {200, 180}, {275, 390}, {360, 220}, {560, 300}};
+    const double labelSizes[] = {9.5, 12.5, 16};
+    for (const char* code : {"mn", "en"}) {
+        ShippedLanguage language(code);
+        for (const QSizeF size : sizes)
+            for (const double labelSize : labelSizes) {
+                SCOPED_TRACE(QStringLiteral("%1 %2x%3 at %4").arg(code).arg(size.width()).arg(size.height()).arg(labelSize).toStdString());
+                const auto device = draw({.pcts = std::vector<double>{12, 8, 3, -1, -6, -11, -16},
+                                          .marker = 0.3,
+                                          .showMarker = true,
+                                          .labelSize = labelSize},
+                                         size);
+                const QRectF box(QPointF(0, 0), size);
+                const auto texts = device->ofKind(PaintRecord::Kind::Text);
+                ASSERT_EQ(texts.size(), 9u);
+                for (const PaintRecord* t : texts) {
+                    SCOPED_TRACE(t->text.toStdString());
+                    const QRectF b = t->bounds();
+                    EXPECT_GE(b.left(), box.left());
+                    EXPECT_GE(b.top(), box.top());
+                    EXPECT_LE(b.right(), box.right());
+                    EXPECT_LE(b.bottom(), box.bottom());
+                }
+                // The y labels sit left of the axis and the x labels under the plot, not on it.
+                const QRectF plot = BmGraphPainter::geomOf(size, labelSize).plot;
+                for (std::size_t i = 0; i < 5; ++i)
+                    EXPECT_LE(texts[i]->bounds().right(), plot.left());
+                for (std::size_t i = 5; i < texts.size(); ++i)
+                    EXPECT_GE(texts[i]->bounds().top(), plot.bottom());
+            }
+    }
+}
+
 // Before the weighing only the frame is drawn; afterwards the line runs through the seven tubes,
 // with changes beyond ±20 % held on the plot's edge.
 TEST(BmGraphPainter, DataLineAppearsOnceWeighedAndStaysOnThePlot)
 {
-    const BmGraphGeom g = BmGraphGeom::of(kSize);
+    const BmGraphGeom g = BmGraphPainter::geomOf(kSize, BmGraphPainter::Params{}.labelSize);
     EXPECT_TRUE(pathsIn(*draw({}), kBmWaterBlue, false).empty());
     const auto device = draw({.pcts = std::vector<double>{31, 12, 4, -2, -9, -15, -26}});
     const auto line = pathsIn(*device, kBmWaterBlue, false);
@@ -76,7 +114,7 @@ TEST(BmGraphPainter, DataLineAppearsOnceWeighedAndStaysOnThePlot)
 // at the plot's bottom, where its handle sits.
 TEST(BmGraphPainter, CrossingAndMarkerFollowTheirInputs)
 {
-    const BmGraphGeom g = BmGraphGeom::of(kSize);
+    const BmGraphGeom g = BmGraphPainter::geomOf(kSize, BmGraphPainter::Params{}.labelSize);
     EXPECT_TRUE(pathsIn(*draw({.marker = 0.3}), kBmMarkerOrange, true).empty());
     EXPECT_TRUE(pathsIn(*draw({}), kBmCrossingGreen, true).empty());
     const auto device = draw({.marker = 0.25, .crossing = 0.27, .showMarker = true});

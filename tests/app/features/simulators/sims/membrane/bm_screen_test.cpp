@@ -4,6 +4,8 @@
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/membrane/view/bm_screen.h"
 #include "app/features/simulators/sims/sim_kits.h"
+#include "app/core/theme/tablet_text_scale.h"
+#include "platform/ui/text/text_scale.h"
 
 #include <QCoreApplication>
 
@@ -310,6 +312,100 @@ TEST(BmScreenTest, ARightGuessShowsTheTissuesWaterPotentialUntilTheMarkerMoves)
     EXPECT_FALSE(x.shows("bm-potato-psi"));
 }
 
+// Each new layout (a tab, a potato stage, a check, a new run) leaves nothing of the layout it
+// replaced in the scene (a part let go but left there stands at the scene's origin over the
+// title), and nothing of the new one stands outside the window: at every size in Mongolian, and
+// in every language at the smallest, where the compact cards are fullest.
+TEST(BmScreenTest, NoLayoutLeavesAPartOfTheOldOneShownOrAControlOutside)
+{
+    std::vector<std::pair<const char*, QSizeF>> cases;
+    for (const QSizeF size : kSizes)
+        cases.emplace_back("mn", size);
+    for (const char* code : kShippedLanguageCodes)
+        if (std::string_view(code) != "mn")
+            cases.emplace_back(code, kSizes[2]);
+    // 1280×800 zoomed in twice, where the chart's legend takes two lines a side in Russian.
+    cases.emplace_back("ru", QSizeF(1067, 667));
+    cases.emplace_back("de", QSizeF(1067, 667));
+    for (const auto& [code, size] : cases) {
+        SCOPED_TRACE(std::string(code) + " at " + std::to_string(int(size.width())));
+        ShippedLanguage language(code);
+        BmScreen x;
+        x.openSlug("bio-membrane-toms", size);
+        const auto strays = [&x] { return x.strayItems().join(QStringLiteral(", ")).toStdString(); };
+        EXPECT_EQ(strays(), "") << "opened";
+        x.tap(QStringLiteral("bm-potato-step"));
+        x.tap(QStringLiteral("bm-potato-step"));
+        x.frames(1800);
+        ASSERT_TRUE(x.c().weighed());
+        EXPECT_EQ(strays(), "") << "weighed";
+        x.tap(QStringLiteral("bm-potato-check"));
+        EXPECT_EQ(strays(), "") << "checked";
+        x.tap(QStringLiteral("bm-tab-1"));
+        x.tap(QStringLiteral("bm-preset-0.0"));
+        x.frames(3000);
+        EXPECT_EQ(strays(), "") << "osmosis, water";
+        x.tap(QStringLiteral("bm-tab-0"));
+        x.tap(QStringLiteral("bm-kind-both"));
+        EXPECT_EQ(strays(), "") << "diffusion, both kinds";
+        // The chart's legend ends inside its card, above the column's foot.
+        const QRectF column = x.find(QStringLiteral("bm-diff-column"))->sceneBoundingRect();
+        EXPECT_LE(x.find(QStringLiteral("bm-time"))->sceneBoundingRect().bottom(), column.bottom() - 2);
+    }
+}
+
+// The potato table's numbers keep a gap between them ("−10,0" and "−12,8" never meet) and stand
+// whole, in the languages with the widest numbers, at every window and zoom, and with the larger
+// text a tablet-sized window takes.
+TEST(BmScreenTest, TheTablesNumbersKeepRoomBetweenThem)
+{
+    // 1280×800 and 854×480 zoomed in twice are 1067×667 and 712×400.
+    const QSizeF sizes[] = {QSizeF(1280, 720), QSizeF(1067, 667), QSizeF(854, 480), QSizeF(712, 400),
+                            QSizeF(667, 375)};
+    for (const double scale : {1.0, TabletTextScale::kFactor}) {
+        platform::ui::TextScale::setApp(scale);
+        for (const char* code : {"mn", "en", "de", "ru", "ky"}) {
+            ShippedLanguage language(code);
+            for (const QSizeF size : sizes) {
+                if (scale > 1 && std::min(size.width(), size.height()) < 600)
+                    continue;
+                SCOPED_TRACE(std::string(code) + " at " + std::to_string(int(size.width())) + ", text ×"
+                             + std::to_string(scale));
+                BmScreen x;
+                x.openSlug("bio-membrane-toms", size);
+                x.c().potatoStep();
+                x.c().potatoStep();
+                x.frames(1600);
+                ASSERT_TRUE(x.c().weighed());
+                for (const char* row : {"bm-row-before", "bm-row-after", "bm-row-change"}) {
+                    // The label's text, from the left of its box, then each number's.
+                    auto* label = x.find<FitText>(QString::fromLatin1(row) + QStringLiteral("-label"));
+                    ASSERT_TRUE(label) << row;
+                    const QRectF labelBox = label->sceneBoundingRect();
+                    double lastRight = labelBox.left()
+                                       + platform::ui::LayoutBox::measure(label, {label->size().width(), -1}).width()
+                                             * labelBox.width() / label->size().width();
+                    for (int i = 0; i < kBmTubes; ++i) {
+                        const QString key = QString::fromLatin1(row) + QStringLiteral("-%1").arg(i);
+                        auto* cell = x.find<FitText>(key);
+                        ASSERT_TRUE(cell) << key.toStdString();
+                        EXPECT_FALSE(cell->paragraphExceeded()) << key.toStdString() << " cut";
+                        // The text's own width at the size it took, centred in its column.
+                        const double inked = platform::ui::LayoutBox::measure(cell, {cell->size().width(), -1}).width();
+                        const QRectF box = cell->sceneBoundingRect();
+                        const double scaleX = box.width() / cell->size().width();
+                        const double left = box.center().x() - inked * scaleX / 2;
+                        EXPECT_GE(left - lastRight, 2.5) << key.toStdString() << " «" << cell->shownText().toStdString()
+                                                         << "» meets the text before it";
+                        lastRight = box.center().x() + inked * scaleX / 2;
+                    }
+                }
+            }
+        }
+    }
+    platform::ui::TextScale::setApp(1.0);
+}
+
 // Every tab reads whole in every shipped language at the wide, the small and the phone-sized
 // window, in the states with the longest texts.
 TEST(BmScreenTest, EveryTabReadsWholeInEveryLanguage)
@@ -390,3 +486,4 @@ TEST(BmScreenTest, ShotsForALookByEye)
                                   + QStringLiteral("/%1-%2.png").arg(QString::fromUtf8(slug)).arg(int(size.width())));
         }
 }
+
