@@ -358,8 +358,10 @@ struct Kept {
             n += int(slide.tiles.size());
         return n;
     }
-    // Past the budget the tiles seen longest ago go (a drag across the slide at high power).
-    void trim()
+    // Past the budget the tiles seen longest ago go (a drag across the slide at high power),
+    // but never those the paint in progress drew after `since`: a low-power field meets more
+    // tiles than the budget, and dropping some would make them again on every repaint.
+    void trim(quint64 since)
     {
         while (tileCount() > kMsKeptTiles) {
             KeptSlide* oldestSlide = nullptr;
@@ -370,6 +372,8 @@ struct Kept {
                         oldestSlide = &slide;
                         oldest = it;
                     }
+            if (!oldestSlide || oldest->second.lastUse > since)
+                return;
             oldestSlide->tiles.erase(oldest);
         }
     }
@@ -428,7 +432,42 @@ QImage renderTile(const MsSpecimen& specimen, MsSlide slide, MsStain stain, doub
     return image;
 }
 
+// Whether a kept tile is there and made for `wanted` image pixels to a micrometre.
+bool fits(std::map<std::pair<int, int>, KeptTile>::const_iterator at, const KeptSlide& slide, double wanted)
+{
+    return at != slide.tiles.end() && !at->second.image.isNull()
+           && std::abs(at->second.image.width() - (std::ceil(kMsTileUm * wanted) + 2)) <= 0.5;
+}
+
+struct TileSpan {
+    int i0, i1, j0, j1;
+};
+
+TileSpan tilesMeeting(const QRectF& visibleUm)
+{
+    return {int(std::floor(visibleUm.left() / kMsTileUm)), int(std::floor(visibleUm.right() / kMsTileUm)),
+            int(std::floor(visibleUm.top() / kMsTileUm)), int(std::floor(visibleUm.bottom() / kMsTileUm))};
+}
+
 }  // namespace
+
+int msTilesToMake(MsSlide slide, MsStain stain, double pixelsPerUm, const QRectF& visibleUm, double deviceRatio)
+{
+    const int step = msZoomStep(pixelsPerUm);
+    const double wanted = msStepScale(step) * std::max(1.0, deviceRatio);
+    const TileSpan span = tilesMeeting(visibleUm);
+    const int all = (span.i1 - span.i0 + 1) * (span.j1 - span.j0 + 1);
+    const Kept& k = kept();
+    const auto found = k.byKey.find(msPictureKey(slide, stain, step));
+    if (found == k.byKey.end())
+        return all;
+    int missing = 0;
+    for (int j = span.j0; j <= span.j1; ++j)
+        for (int i = span.i0; i <= span.i1; ++i)
+            if (!fits(found->second.tiles.find({i, j}), found->second, wanted))
+                ++missing;
+    return missing;
+}
 
 void msDrawSpecimen(QPainter& p, const MsSpecimen& specimen, MsSlide slide, MsStain stain, double pixelsPerUm,
                     const QRectF& tile)
@@ -451,8 +490,10 @@ void msDrawSpecimen(QPainter& p, const MsSpecimen& specimen, MsSlide slide, MsSt
     p.restore();
 }
 
-void msReplaySpecimen(QPainter& p, MsSlide slide, MsStain stain, double pixelsPerUm, const QRectF& visibleUm)
+int msReplaySpecimen(QPainter& p, MsSlide slide, MsStain stain, double pixelsPerUm, const QRectF& visibleUm,
+                     int newTiles)
 {
+    int missing = 0;
     const int step = msZoomStep(pixelsPerUm);
     const double drawScale = msStepScale(step);
     const QString key = msPictureKey(slide, stain, step);
@@ -467,32 +508,39 @@ void msReplaySpecimen(QPainter& p, MsSlide slide, MsStain stain, double pixelsPe
         }
     }
     KeptSlide& pictures = found->second;
+    const quint64 since = k.clock;
     const MsSpecimen& specimen = msSpecimen(slide);
     // Device pixels per screen pixel, so a tile is as sharp as the screen it lands on.
     const QTransform device = p.deviceTransform();
     const double ratio = std::max(1.0, std::sqrt(std::abs(device.determinant())) / pixelsPerUm);
     p.save();
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const int i0 = int(std::floor(visibleUm.left() / kMsTileUm));
-    const int i1 = int(std::floor(visibleUm.right() / kMsTileUm));
-    const int j0 = int(std::floor(visibleUm.top() / kMsTileUm));
-    const int j1 = int(std::floor(visibleUm.bottom() / kMsTileUm));
-    for (int j = j0; j <= j1; ++j) {
-        for (int i = i0; i <= i1; ++i) {
+    const TileSpan span = tilesMeeting(visibleUm);
+    for (int j = span.j0; j <= span.j1; ++j) {
+        for (int i = span.i0; i <= span.i1; ++i) {
             const QRectF tile(i * kMsTileUm, j * kMsTileUm, kMsTileUm, kMsTileUm);
-            KeptTile& kt = pictures.tiles[{i, j}];
             const double wanted = drawScale * ratio;
-            if (kt.image.isNull() || std::abs(kt.image.width() - (std::ceil(tile.width() * wanted) + 2)) > 0.5) {
-                kt.image = renderTile(specimen, slide, stain, drawScale, ratio, tile);
+            auto at = pictures.tiles.find({i, j});
+            if (!fits(at, pictures, wanted)) {
+                if (newTiles == 0) {
+                    ++missing;
+                    continue;
+                }
+                if (newTiles > 0)
+                    --newTiles;
+                at = pictures.tiles.try_emplace({i, j}).first;
+                at->second.image = renderTile(specimen, slide, stain, drawScale, ratio, tile);
                 ++k.recorded;
             }
+            KeptTile& kt = at->second;
             kt.lastUse = ++k.clock;
             const double pad = 1 / wanted;
             p.drawImage(tile.adjusted(-pad, -pad, pad, pad), kt.image);
         }
     }
     p.restore();
-    k.trim();
+    k.trim(since);
+    return missing;
 }
 
 QStringList msKeptPictureKeys()

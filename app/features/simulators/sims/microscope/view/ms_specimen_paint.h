@@ -23,8 +23,16 @@ void msDrawSpecimen(QPainter& p, const MsSpecimen& specimen, MsSlide slide, MsSt
                     const QRectF& tile = {});
 
 // Draws the kept tiles of the slide that meet `visibleUm` (making those not yet kept), at the
-// zoom step of `pixelsPerUm`. The painter's transform maps micrometres to the screen.
-void msReplaySpecimen(QPainter& p, MsSlide slide, MsStain stain, double pixelsPerUm, const QRectF& visibleUm);
+// zoom step of `pixelsPerUm`. The painter's transform maps micrometres to the screen. At most
+// `newTiles` tiles are made by one call (negative: all it needs), so a new slide, stain or
+// objective fills the field over a few frames instead of stalling one; the tiles left for later
+// are not drawn. Returns how many tiles in view are still to be made.
+int msReplaySpecimen(QPainter& p, MsSlide slide, MsStain stain, double pixelsPerUm, const QRectF& visibleUm,
+                     int newTiles = -1);
+
+// How many tiles meeting `visibleUm` a replay would still have to make, for a screen with
+// `deviceRatio` device pixels to a pixel.
+int msTilesToMake(MsSlide slide, MsStain stain, double pixelsPerUm, const QRectF& visibleUm, double deviceRatio);
 
 // For tests and benches: the kept zoom keys, oldest first, the tiles kept under them and how
 // many tiles were recorded since the last clear.

@@ -125,8 +125,82 @@ TEST(MsFieldPainter, ReplaysOnlyTheTilesTheFieldMeets)
     w.end();
     EXPECT_EQ(replayedTiles(wide), 10 * 10);
     EXPECT_EQ(msKeptPictureKeys().size(), 2);
-    // Only so many tiles stay, those seen last.
+    // Past the budget the tiles seen longest ago go, but not those of the field on show: they
+    // would be made again on every repaint.
+    EXPECT_EQ(msKeptTileCount(), 10 * 10);
+    const int recorded = msRecordedTiles();
+    RecordingDevice wideAgain(QSize(620, 620));
+    QPainter wa(&wideAgain);
+    msPaintField(wa, {620, 620}, {&low, nullptr, {}, {}, false});
+    wa.end();
+    EXPECT_EQ(msRecordedTiles(), recorded);
+    // A high-power field after it leaves only the budget kept.
+    RecordingDevice close(QSize(620, 620));
+    QPainter cl(&close);
+    msPaintField(cl, {620, 620}, {&leaf, nullptr, {}, {}, false});
+    cl.end();
     EXPECT_EQ(msKeptTileCount(), kMsKeptTiles);
+}
+
+// A new slide, stain or objective is not one long frame: each frame makes at most one tile and
+// shows those it has, and within as many frames as the field has tiles it is the same field a
+// single full paint gives, also blurred (the kept blurred field is made only once it is whole).
+TEST(MsFieldPainter, ANewSlideFillsTheFieldOneTileAFrame)
+{
+    struct Case {
+        const char* name;
+        MsScope scope;
+        int keptBlurs;  // blurred fields kept once the field is whole
+    };
+    MsScope blurred = focused(MsSlide::leaf, MsObjective::x40, MsStain::iodine, 1);
+    blurred.stageUm += 6;
+    MsScope moved = focused(MsSlide::onion, MsObjective::x10, MsStain::methylene, 0.8);
+    moved.slideOffset = QPointF(700, -300);
+    const Case cases[] = {{"leaf x40", focused(MsSlide::leaf, MsObjective::x40, MsStain::iodine, 1), 0},
+                          {"leaf x40 blurred", blurred, 1},
+                          {"onion x10 pushed", moved, 0}};
+    const QSize size(620, 620);
+    const auto paint = [&](const MsScope& scope, int newTiles, int* missing = nullptr) {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        MsFieldScene scene{&scope, nullptr, {}, {}, false};
+        scene.newTiles = newTiles;
+        const int left = msPaintField(p, QSizeF(size), scene);
+        if (missing)
+            *missing = left;
+        return image;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        msClearPictures();
+        platform::ui::BlurCache::clear();
+        const QImage whole = paint(c.scope, -1);
+        const int tiles = msRecordedTiles();
+        ASSERT_GE(tiles, 2);
+        msClearPictures();
+        platform::ui::BlurCache::clear();
+
+        int frames = 0;
+        int missing = -1;
+        QImage shown;
+        while (missing != 0 && frames <= tiles) {
+            const int before = msRecordedTiles();
+            shown = paint(c.scope, 1, &missing);
+            ++frames;
+            EXPECT_LE(msRecordedTiles() - before, 1);
+            EXPECT_EQ(missing, tiles - frames);
+            if (missing > 0)
+                EXPECT_EQ(platform::ui::BlurCache::size(), 0);
+        }
+        EXPECT_EQ(frames, tiles);
+        EXPECT_EQ(shown, whole);
+        // The frames after it replay what is kept, and it is whole.
+        EXPECT_EQ(paint(c.scope, 1, &missing), whole);
+        EXPECT_EQ(missing, 0);
+        EXPECT_EQ(msRecordedTiles(), tiles);
+        EXPECT_EQ(platform::ui::BlurCache::size(), c.keptBlurs);
+    }
 }
 
 TEST(MsFieldPainter, KeepsEightZoomKeysOldestOut)
