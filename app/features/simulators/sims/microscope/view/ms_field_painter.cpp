@@ -141,7 +141,7 @@ int msPaintField(QPainter& p, QSizeF size, const MsFieldScene& scene)
             q.translate(c);
             q.scale(-s, -s);
             q.translate(scope.slideOffset);
-            missing = msReplaySpecimen(q, scope.slide, scope.stain, s, visible, scene.newTiles);
+            missing = msReplaySpecimen(q, scope.slide, scope.stain, s, visible, scene.newBands);
             if (scope.slide == MsSlide::pond && scene.pond) {
                 const double field = msFieldDiameterUm(scope.objective);
                 const QPointF centre = scope.viewCenter();
@@ -169,7 +169,7 @@ int msPaintField(QPainter& p, QSizeF size, const MsFieldScene& scene)
                                     .arg(size.width())
                                     .arg(size.height());
             // A field still making its tiles is blurred without keeping it, so what is kept is whole.
-            const bool whole = scene.newTiles < 0 || msTilesToMake(scope.slide, scope.stain, s, visible, scale) == 0;
+            const bool whole = scene.newBands < 0 || msTilesToMake(scope.slide, scope.stain, s, visible, scale) == 0;
             const platform::ui::BlurCache::Sprite sprite =
                 whole ? platform::ui::BlurCache::blurred(key, square, sigma, scale, draw)
                       : platform::ui::BlurCache::blurredOnce(square, sigma, device, draw);

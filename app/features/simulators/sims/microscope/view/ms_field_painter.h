@@ -15,8 +15,8 @@ struct MsFieldScene {
     const MsPond* pond = nullptr;
     std::optional<QPointF> rulerA, rulerB;
     bool measuredCell = false;
-    // How many of the slide's kept tiles one paint may make (negative: all it needs).
-    int newTiles = -1;
+    // How many bands of the slide's kept tiles one paint may draw (negative: all it needs).
+    int newBands = -1;
 };
 
 // Under a living pond the field is blurred anew each frame; other slides keep their blurred

@@ -338,6 +338,8 @@ void drawContent(QPainter& p, const MsSpecimen& specimen, MsSlide slide, MsStain
 struct KeptTile {
     QImage image;
     quint64 lastUse = 0;
+    int bands = 0;  // drawn so far, from the top
+    bool whole() const { return bands == kMsTileBands; }
 };
 
 struct KeptSlide {
@@ -348,6 +350,7 @@ struct Kept {
     std::map<QString, KeptSlide> byKey;
     std::deque<QString> order;
     int recorded = 0;
+    int bands = 0;
     quint64 clock = 0;
     platform::ui::CacheRegistry::Id registration = -1;
 
@@ -405,21 +408,32 @@ bool wholeInside(const MsPolygon& outline, const QRectF& r)
     return true;
 }
 
-// One tile in device pixels at `pixelsPerUm` × `ratio`, a pixel wider on each side so
-// neighbouring tiles meet without a seam.
-QImage renderTile(const MsSpecimen& specimen, MsSlide slide, MsStain stain, double pixelsPerUm, double ratio,
-                  const QRectF& tile)
+// The next band of a tile (or, with `rest`, all of what is left of it) in device pixels at
+// `pixelsPerUm` × `ratio`, a pixel wider on each side so neighbouring tiles meet without a seam.
+// A band is whole rows of the image, so the bands together are the tile drawn at once.
+void renderBand(KeptTile& kept, const MsSpecimen& specimen, MsSlide slide, MsStain stain, double pixelsPerUm,
+                double ratio, const QRectF& tile, bool rest)
 {
     const double px = pixelsPerUm * ratio;
     const int side = int(std::ceil(tile.width() * px)) + 2;
-    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
+    if (kept.bands == 0 || kept.image.width() != side) {
+        kept.image = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
+        kept.image.fill(Qt::transparent);
+        kept.bands = 0;
+    }
+    const int y0 = side * kept.bands / kMsTileBands;
+    kept.bands = rest ? kMsTileBands : kept.bands + 1;
+    const int y1 = side * kept.bands / kMsTileBands;
+    if (y1 <= y0)
+        return;
+    QPainter p(&kept.image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.setClipRect(QRect(0, y0, side, y1 - y0));
     p.translate(1, 1);
     p.scale(px, px);
     p.translate(-tile.topLeft());
-    const QRectF area = tile.adjusted(-1 / px, -1 / px, 1 / px, 1 / px);
+    const QRectF area(QPointF(tile.left() - 1 / px, tile.top() + (y0 - 1) / px),
+                      QPointF(tile.right() + 1 / px, tile.top() + (y1 - 1) / px));
     const MsLook look = msLook(slide, stain);
     drawGround(p, specimen, slide, look);
     p.save();
@@ -428,14 +442,12 @@ QImage renderTile(const MsSpecimen& specimen, MsSlide slide, MsStain stain, doub
     drawContent(p, specimen, slide, stain, look, pixelsPerUm, area);
     p.restore();
     drawRim(p, specimen, slide, look, pixelsPerUm);
-    p.end();
-    return image;
 }
 
 // Whether a kept tile is there and made for `wanted` image pixels to a micrometre.
 bool fits(std::map<std::pair<int, int>, KeptTile>::const_iterator at, const KeptSlide& slide, double wanted)
 {
-    return at != slide.tiles.end() && !at->second.image.isNull()
+    return at != slide.tiles.end() && at->second.whole()
            && std::abs(at->second.image.width() - (std::ceil(kMsTileUm * wanted) + 2)) <= 0.5;
 }
 
@@ -491,7 +503,7 @@ void msDrawSpecimen(QPainter& p, const MsSpecimen& specimen, MsSlide slide, MsSt
 }
 
 int msReplaySpecimen(QPainter& p, MsSlide slide, MsStain stain, double pixelsPerUm, const QRectF& visibleUm,
-                     int newTiles)
+                     int newBands)
 {
     int missing = 0;
     const int step = msZoomStep(pixelsPerUm);
@@ -522,14 +534,21 @@ int msReplaySpecimen(QPainter& p, MsSlide slide, MsStain stain, double pixelsPer
             const double wanted = drawScale * ratio;
             auto at = pictures.tiles.find({i, j});
             if (!fits(at, pictures, wanted)) {
-                if (newTiles == 0) {
+                if (at == pictures.tiles.end())
+                    at = pictures.tiles.try_emplace({i, j}).first;
+                else if (std::abs(at->second.image.width() - (std::ceil(tile.width() * wanted) + 2)) > 0.5)
+                    at->second.bands = 0;  // made for another screen: again from the top
+                while (!at->second.whole() && newBands != 0) {
+                    renderBand(at->second, specimen, slide, stain, drawScale, ratio, tile, newBands < 0);
+                    ++k.bands;
+                    if (newBands > 0)
+                        --newBands;
+                }
+                at->second.lastUse = ++k.clock;
+                if (!at->second.whole()) {
                     ++missing;
                     continue;
                 }
-                if (newTiles > 0)
-                    --newTiles;
-                at = pictures.tiles.try_emplace({i, j}).first;
-                at->second.image = renderTile(specimen, slide, stain, drawScale, ratio, tile);
                 ++k.recorded;
             }
             KeptTile& kt = at->second;
@@ -558,12 +577,18 @@ int msRecordedTiles()
     return kept().recorded;
 }
 
+int msDrawnBands()
+{
+    return kept().bands;
+}
+
 void msClearPictures()
 {
     Kept& k = kept();
     k.byKey.clear();
     k.order.clear();
     k.recorded = 0;
+    k.bands = 0;
 }
 
 }  // namespace zirvel::microscope
