@@ -306,10 +306,11 @@ void drawGround(QPainter& p, const MsSpecimen& s, MsSlide slide, const MsLook& l
         p.fillRect(QRectF(-9000, -9000, 18000, 18000), QColor::fromRgba(0xFFF6F1E4));
 }
 
-// Over everything: the peel's rim, the printed letter and the air bubbles.
-void drawRim(QPainter& p, const MsSpecimen& s, MsSlide slide, const MsLook& look, double scale)
+// Over everything: the peel's rim (unless `rim` is false: a part far from it), the printed letter
+// and the air bubbles.
+void drawRim(QPainter& p, const MsSpecimen& s, MsSlide slide, const MsLook& look, double scale, bool rim)
 {
-    if (clipsToOutline(slide)) {
+    if (rim && clipsToOutline(slide)) {
         const QPainterPath outline = f2PolyPath(s.outline);
         const bool onion = slide == MsSlide::onion;
         strokePath(p, outline, look.wall, onion ? msMinWidth(8, 2, scale) : std::max(8.0, 2 / scale));
@@ -392,7 +393,7 @@ Kept& kept()
 
 bool clipsToOutline(MsSlide slide);
 void drawGround(QPainter& p, const MsSpecimen& s, MsSlide slide, const MsLook& look);
-void drawRim(QPainter& p, const MsSpecimen& s, MsSlide slide, const MsLook& look, double scale);
+void drawRim(QPainter& p, const MsSpecimen& s, MsSlide slide, const MsLook& look, double scale, bool rim = true);
 void drawContent(QPainter& p, const MsSpecimen& specimen, MsSlide slide, MsStain stain, const MsLook& look,
                  double pixelsPerUm, const QRectF& tile);
 
@@ -435,13 +436,19 @@ void renderBand(KeptTile& kept, const MsSpecimen& specimen, MsSlide slide, MsSta
     const QRectF area(QPointF(tile.left() - 1 / px, tile.top() + (y0 - 1) / px),
                       QPointF(tile.right() + 1 / px, tile.top() + (y1 - 1) / px));
     const MsLook look = msLook(slide, stain);
-    drawGround(p, specimen, slide, look);
+    // A band well inside the peel needs neither its outline's fill and clip nor its rim: filling
+    // and stroking that long outline costs a band more than its own cells do.
+    const bool inside = clipsToOutline(slide) && wholeInside(specimen.outline, area.adjusted(-12, -12, 12, 12));
+    if (inside)
+        p.fillRect(area, look.base);
+    else
+        drawGround(p, specimen, slide, look);
     p.save();
-    if (clipsToOutline(slide) && !wholeInside(specimen.outline, area))
+    if (clipsToOutline(slide) && !inside && !wholeInside(specimen.outline, area))
         p.setClipPath(f2PolyPath(specimen.outline), Qt::IntersectClip);
     drawContent(p, specimen, slide, stain, look, pixelsPerUm, area);
     p.restore();
-    drawRim(p, specimen, slide, look, pixelsPerUm);
+    drawRim(p, specimen, slide, look, pixelsPerUm, !inside);
 }
 
 // Whether a kept tile is there and made for `wanted` image pixels to a micrometre.
