@@ -4,8 +4,8 @@
 // replays the 16 the field reaches; every frame the slide is pushed by a micrometre, as in a drag,
 // sharp and 40 µm out of focus (blurred anew each frame, since the blurred field is kept per
 // slide position). Pond: a 60 Hz frame of the living pond at ×10, the organisms stepped and drawn
-// over the kept tiles. Recording: the tiles of a stained leaf field recorded afresh, as the first
-// frame after picking a slide, stain or objective pays.
+// over the kept tiles. Recording: the tiles of a stained leaf field recorded afresh, all in one
+// paint; and the frames after picking that slide as the field makes them, a tile's band a frame.
 #include "app/features/simulators/sims/microscope/view/ms_field_painter.h"
 #include "app/features/simulators/sims/microscope/view/ms_specimen_paint.h"
 #include "app_setup.h"
@@ -33,11 +33,13 @@ MsScope leafAt40(double defocusUm)
     return s;
 }
 
-void paintFrame(QImage& image, const MsScope& scope, const MsPond* pond)
+int paintFrame(QImage& image, const MsScope& scope, const MsPond* pond, int newBands = -1)
 {
     QPainter p(&image);
     p.translate(334, 54);
-    msPaintField(p, kField, {&scope, pond, {}, {}, false});
+    MsFieldScene scene{&scope, pond, {}, {}, false};
+    scene.newBands = newBands;
+    return msPaintField(p, kField, scene);
 }
 
 void BM_MsLeafFrame(benchmark::State& state)
@@ -91,6 +93,28 @@ void BM_MsLeafRecord(benchmark::State& state)
     state.counters["tiles"] = msRecordedTiles();
 }
 BENCHMARK(BM_MsLeafRecord)->Iterations(20)->Repetitions(5)->Unit(benchmark::kMillisecond);
+
+// Every frame from picking the stained leaf at ×40 until its field is whole, a band a frame, ten
+// times over: each iteration is one frame.
+void BM_MsLeafChangeFrames(benchmark::State& state)
+{
+    QImage image(1280, 720, QImage::Format_ARGB32_Premultiplied);
+    image.fill(0xFFFFF6EA);
+    const MsScope scope = leafAt40(0);
+    bench::FrameTimes times;
+    int missing = 0;
+    int changes = 0;
+    for (auto _ : state) {
+        if (missing == 0) {
+            msClearPictures();  // the slide picked again
+            ++changes;
+        }
+        times.time([&] { missing = paintFrame(image, scope, nullptr, 1); });
+    }
+    times.report(state);
+    state.counters["frames_to_whole"] = double(state.iterations()) / double(changes);
+}
+BENCHMARK(BM_MsLeafChangeFrames)->Iterations(4 * kMsTileBands * 10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

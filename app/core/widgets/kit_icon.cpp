@@ -139,6 +139,14 @@ void KitIconView::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
         painter->drawLine(QPointF(5, 12), QPointF(20, 12));
         painter->drawPolyline(QPolygonF({QPointF(11, 6), QPointF(5, 12), QPointF(11, 18)}));
         break;
+    case KitIcon::arrowUpward:
+        painter->drawLine(QPointF(12, 20), QPointF(12, 5));
+        painter->drawPolyline(QPolygonF({QPointF(6, 11), QPointF(12, 5), QPointF(18, 11)}));
+        break;
+    case KitIcon::arrowDownward:
+        painter->drawLine(QPointF(12, 4), QPointF(12, 19));
+        painter->drawPolyline(QPolygonF({QPointF(6, 13), QPointF(12, 19), QPointF(18, 13)}));
+        break;
     case KitIcon::search:
         painter->drawEllipse(QRectF(3.5, 3.5, 12, 12));
         painter->drawLine(QPointF(14, 14), QPointF(20.5, 20.5));

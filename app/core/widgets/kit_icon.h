@@ -23,6 +23,9 @@ enum class KitIcon {
     infoOutline,
     // An arrow pointing left.
     arrowBack,
+    // Arrows pointing up and down: raise, lower.
+    arrowUpward,
+    arrowDownward,
     // A magnifier.
     search,
     // A filled triangle pointing right, with rounded corners.

@@ -78,3 +78,18 @@ TEST(KitIcon, FastForwardIsTwoFilledTrianglesWherePlayIsOne)
                 EXPECT_LT(at(image, p.x(), p.y()).red(), 40) << p.x() << "," << p.y();
         }
 }
+
+// The up and down arrows on a pair of step buttons point their own way: each head's stroke lies
+// where the other arrow has only ground.
+TEST(KitIcon, TheUpAndDownArrowsPointTheirOwnWay)
+{
+    const QPointF upperHead(9, 8), lowerHead(9, 16);
+    for (const int side : {24, 48}) {
+        const QImage up = paintedOnGreen(KitIcon::arrowUpward, AppColors::white, side);
+        const QImage down = paintedOnGreen(KitIcon::arrowDownward, AppColors::white, side);
+        EXPECT_GT(at(up, upperHead.x(), upperHead.y()).red(), 200) << side;
+        EXPECT_LT(at(up, lowerHead.x(), lowerHead.y()).red(), 40) << side;
+        EXPECT_GT(at(down, lowerHead.x(), lowerHead.y()).red(), 200) << side;
+        EXPECT_LT(at(down, upperHead.x(), upperHead.y()).red(), 40) << side;
+    }
+}

@@ -112,8 +112,9 @@ double msVeil(const MsScope& scope)
     return scope.washout() * (scope.stain == MsStain::none ? 0.7 : 0.32);
 }
 
-void msPaintField(QPainter& p, QSizeF size, const MsFieldScene& scene)
+int msPaintField(QPainter& p, QSizeF size, const MsFieldScene& scene)
 {
+    int missing = 0;
     const MsScope& scope = *scene.scope;
     const MsView view(size, scope);
     const QPointF c = view.center;
@@ -140,7 +141,7 @@ void msPaintField(QPainter& p, QSizeF size, const MsFieldScene& scene)
             q.translate(c);
             q.scale(-s, -s);
             q.translate(scope.slideOffset);
-            msReplaySpecimen(q, scope.slide, scope.stain, s, visible);
+            missing = msReplaySpecimen(q, scope.slide, scope.stain, s, visible, scene.newBands);
             if (scope.slide == MsSlide::pond && scene.pond) {
                 const double field = msFieldDiameterUm(scope.objective);
                 const QPointF centre = scope.viewCenter();
@@ -167,7 +168,11 @@ void msPaintField(QPainter& p, QSizeF size, const MsFieldScene& scene)
                                     .arg(scope.slideOffset.y(), 0, 'g', 10)
                                     .arg(size.width())
                                     .arg(size.height());
-            const platform::ui::BlurCache::Sprite sprite = platform::ui::BlurCache::blurred(key, square, sigma, scale, draw);
+            // A field still making its tiles is blurred without keeping it, so what is kept is whole.
+            const bool whole = scene.newBands < 0 || msTilesToMake(scope.slide, scope.stain, s, visible, scale) == 0;
+            const platform::ui::BlurCache::Sprite sprite =
+                whole ? platform::ui::BlurCache::blurred(key, square, sigma, scale, draw)
+                      : platform::ui::BlurCache::blurredOnce(square, sigma, device, draw);
             if (!sprite.image.isNull()) {
                 p.save();
                 p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -214,6 +219,7 @@ void msPaintField(QPainter& p, QSizeF size, const MsFieldScene& scene)
     bio::bioKitPlace(p, BioKitLook::standard(), c, [](QPainter& q, const BioKitLook& l) { bio::paintBtEyepieceRing(q, l); },
                      r / 120);
     p.restore();
+    return missing;
 }
 
 }  // namespace zirvel::microscope

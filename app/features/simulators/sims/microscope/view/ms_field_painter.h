@@ -15,10 +15,14 @@ struct MsFieldScene {
     const MsPond* pond = nullptr;
     std::optional<QPointF> rulerA, rulerB;
     bool measuredCell = false;
+    // How many bands of the slide's kept tiles one paint may draw (negative: all it needs).
+    int newBands = -1;
 };
 
-// Under a living pond the field is blurred anew each frame; other slides keep their blurred field.
-void msPaintField(QPainter& p, QSizeF size, const MsFieldScene& scene);
+// Under a living pond the field is blurred anew each frame; other slides keep their blurred
+// field, once it is whole. Returns how many tiles in view are still to be made: while any are,
+// the field shows those it has and wants another frame.
+int msPaintField(QPainter& p, QSizeF size, const MsFieldScene& scene);
 
 // How strongly the white veil of too much light lies over the field (a stain resists it).
 double msVeil(const MsScope& scope);

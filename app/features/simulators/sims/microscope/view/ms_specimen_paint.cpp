@@ -306,10 +306,11 @@ void drawGround(QPainter& p, const MsSpecimen& s, MsSlide slide, const MsLook& l
         p.fillRect(QRectF(-9000, -9000, 18000, 18000), QColor::fromRgba(0xFFF6F1E4));
 }
 
-// Over everything: the peel's rim, the printed letter and the air bubbles.
-void drawRim(QPainter& p, const MsSpecimen& s, MsSlide slide, const MsLook& look, double scale)
+// Over everything: the peel's rim (unless `rim` is false: a part far from it), the printed letter
+// and the air bubbles.
+void drawRim(QPainter& p, const MsSpecimen& s, MsSlide slide, const MsLook& look, double scale, bool rim)
 {
-    if (clipsToOutline(slide)) {
+    if (rim && clipsToOutline(slide)) {
         const QPainterPath outline = f2PolyPath(s.outline);
         const bool onion = slide == MsSlide::onion;
         strokePath(p, outline, look.wall, onion ? msMinWidth(8, 2, scale) : std::max(8.0, 2 / scale));
@@ -338,6 +339,8 @@ void drawContent(QPainter& p, const MsSpecimen& specimen, MsSlide slide, MsStain
 struct KeptTile {
     QImage image;
     quint64 lastUse = 0;
+    int bands = 0;  // drawn so far, from the top
+    bool whole() const { return bands == kMsTileBands; }
 };
 
 struct KeptSlide {
@@ -348,6 +351,7 @@ struct Kept {
     std::map<QString, KeptSlide> byKey;
     std::deque<QString> order;
     int recorded = 0;
+    int bands = 0;
     quint64 clock = 0;
     platform::ui::CacheRegistry::Id registration = -1;
 
@@ -358,8 +362,10 @@ struct Kept {
             n += int(slide.tiles.size());
         return n;
     }
-    // Past the budget the tiles seen longest ago go (a drag across the slide at high power).
-    void trim()
+    // Past the budget the tiles seen longest ago go (a drag across the slide at high power),
+    // but never those the paint in progress drew after `since`: a low-power field meets more
+    // tiles than the budget, and dropping some would make them again on every repaint.
+    void trim(quint64 since)
     {
         while (tileCount() > kMsKeptTiles) {
             KeptSlide* oldestSlide = nullptr;
@@ -370,6 +376,8 @@ struct Kept {
                         oldestSlide = &slide;
                         oldest = it;
                     }
+            if (!oldestSlide || oldest->second.lastUse > since)
+                return;
             oldestSlide->tiles.erase(oldest);
         }
     }
@@ -385,7 +393,7 @@ Kept& kept()
 
 bool clipsToOutline(MsSlide slide);
 void drawGround(QPainter& p, const MsSpecimen& s, MsSlide slide, const MsLook& look);
-void drawRim(QPainter& p, const MsSpecimen& s, MsSlide slide, const MsLook& look, double scale);
+void drawRim(QPainter& p, const MsSpecimen& s, MsSlide slide, const MsLook& look, double scale, bool rim = true);
 void drawContent(QPainter& p, const MsSpecimen& specimen, MsSlide slide, MsStain stain, const MsLook& look,
                  double pixelsPerUm, const QRectF& tile);
 
@@ -401,34 +409,84 @@ bool wholeInside(const MsPolygon& outline, const QRectF& r)
     return true;
 }
 
-// One tile in device pixels at `pixelsPerUm` × `ratio`, a pixel wider on each side so
-// neighbouring tiles meet without a seam.
-QImage renderTile(const MsSpecimen& specimen, MsSlide slide, MsStain stain, double pixelsPerUm, double ratio,
-                  const QRectF& tile)
+// The next band of a tile (or, with `rest`, all of what is left of it) in device pixels at
+// `pixelsPerUm` × `ratio`, a pixel wider on each side so neighbouring tiles meet without a seam.
+// A band is whole rows of the image, so the bands together are the tile drawn at once.
+void renderBand(KeptTile& kept, const MsSpecimen& specimen, MsSlide slide, MsStain stain, double pixelsPerUm,
+                double ratio, const QRectF& tile, bool rest)
 {
     const double px = pixelsPerUm * ratio;
     const int side = int(std::ceil(tile.width() * px)) + 2;
-    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
+    if (kept.bands == 0 || kept.image.width() != side) {
+        kept.image = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
+        kept.image.fill(Qt::transparent);
+        kept.bands = 0;
+    }
+    const int y0 = side * kept.bands / kMsTileBands;
+    kept.bands = rest ? kMsTileBands : kept.bands + 1;
+    const int y1 = side * kept.bands / kMsTileBands;
+    if (y1 <= y0)
+        return;
+    QPainter p(&kept.image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.setClipRect(QRect(0, y0, side, y1 - y0));
     p.translate(1, 1);
     p.scale(px, px);
     p.translate(-tile.topLeft());
-    const QRectF area = tile.adjusted(-1 / px, -1 / px, 1 / px, 1 / px);
+    const QRectF area(QPointF(tile.left() - 1 / px, tile.top() + (y0 - 1) / px),
+                      QPointF(tile.right() + 1 / px, tile.top() + (y1 - 1) / px));
     const MsLook look = msLook(slide, stain);
-    drawGround(p, specimen, slide, look);
+    // A band well inside the peel needs neither its outline's fill and clip nor its rim: filling
+    // and stroking that long outline costs a band more than its own cells do.
+    const bool inside = clipsToOutline(slide) && wholeInside(specimen.outline, area.adjusted(-12, -12, 12, 12));
+    if (inside)
+        p.fillRect(area, look.base);
+    else
+        drawGround(p, specimen, slide, look);
     p.save();
-    if (clipsToOutline(slide) && !wholeInside(specimen.outline, area))
+    if (clipsToOutline(slide) && !inside && !wholeInside(specimen.outline, area))
         p.setClipPath(f2PolyPath(specimen.outline), Qt::IntersectClip);
     drawContent(p, specimen, slide, stain, look, pixelsPerUm, area);
     p.restore();
-    drawRim(p, specimen, slide, look, pixelsPerUm);
-    p.end();
-    return image;
+    drawRim(p, specimen, slide, look, pixelsPerUm, !inside);
+}
+
+// Whether a kept tile is there and made for `wanted` image pixels to a micrometre.
+bool fits(std::map<std::pair<int, int>, KeptTile>::const_iterator at, const KeptSlide& slide, double wanted)
+{
+    return at != slide.tiles.end() && at->second.whole()
+           && std::abs(at->second.image.width() - (std::ceil(kMsTileUm * wanted) + 2)) <= 0.5;
+}
+
+struct TileSpan {
+    int i0, i1, j0, j1;
+};
+
+TileSpan tilesMeeting(const QRectF& visibleUm)
+{
+    return {int(std::floor(visibleUm.left() / kMsTileUm)), int(std::floor(visibleUm.right() / kMsTileUm)),
+            int(std::floor(visibleUm.top() / kMsTileUm)), int(std::floor(visibleUm.bottom() / kMsTileUm))};
 }
 
 }  // namespace
+
+int msTilesToMake(MsSlide slide, MsStain stain, double pixelsPerUm, const QRectF& visibleUm, double deviceRatio)
+{
+    const int step = msZoomStep(pixelsPerUm);
+    const double wanted = msStepScale(step) * std::max(1.0, deviceRatio);
+    const TileSpan span = tilesMeeting(visibleUm);
+    const int all = (span.i1 - span.i0 + 1) * (span.j1 - span.j0 + 1);
+    const Kept& k = kept();
+    const auto found = k.byKey.find(msPictureKey(slide, stain, step));
+    if (found == k.byKey.end())
+        return all;
+    int missing = 0;
+    for (int j = span.j0; j <= span.j1; ++j)
+        for (int i = span.i0; i <= span.i1; ++i)
+            if (!fits(found->second.tiles.find({i, j}), found->second, wanted))
+                ++missing;
+    return missing;
+}
 
 void msDrawSpecimen(QPainter& p, const MsSpecimen& specimen, MsSlide slide, MsStain stain, double pixelsPerUm,
                     const QRectF& tile)
@@ -451,8 +509,10 @@ void msDrawSpecimen(QPainter& p, const MsSpecimen& specimen, MsSlide slide, MsSt
     p.restore();
 }
 
-void msReplaySpecimen(QPainter& p, MsSlide slide, MsStain stain, double pixelsPerUm, const QRectF& visibleUm)
+int msReplaySpecimen(QPainter& p, MsSlide slide, MsStain stain, double pixelsPerUm, const QRectF& visibleUm,
+                     int newBands)
 {
+    int missing = 0;
     const int step = msZoomStep(pixelsPerUm);
     const double drawScale = msStepScale(step);
     const QString key = msPictureKey(slide, stain, step);
@@ -467,32 +527,46 @@ void msReplaySpecimen(QPainter& p, MsSlide slide, MsStain stain, double pixelsPe
         }
     }
     KeptSlide& pictures = found->second;
+    const quint64 since = k.clock;
     const MsSpecimen& specimen = msSpecimen(slide);
     // Device pixels per screen pixel, so a tile is as sharp as the screen it lands on.
     const QTransform device = p.deviceTransform();
     const double ratio = std::max(1.0, std::sqrt(std::abs(device.determinant())) / pixelsPerUm);
     p.save();
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const int i0 = int(std::floor(visibleUm.left() / kMsTileUm));
-    const int i1 = int(std::floor(visibleUm.right() / kMsTileUm));
-    const int j0 = int(std::floor(visibleUm.top() / kMsTileUm));
-    const int j1 = int(std::floor(visibleUm.bottom() / kMsTileUm));
-    for (int j = j0; j <= j1; ++j) {
-        for (int i = i0; i <= i1; ++i) {
+    const TileSpan span = tilesMeeting(visibleUm);
+    for (int j = span.j0; j <= span.j1; ++j) {
+        for (int i = span.i0; i <= span.i1; ++i) {
             const QRectF tile(i * kMsTileUm, j * kMsTileUm, kMsTileUm, kMsTileUm);
-            KeptTile& kt = pictures.tiles[{i, j}];
             const double wanted = drawScale * ratio;
-            if (kt.image.isNull() || std::abs(kt.image.width() - (std::ceil(tile.width() * wanted) + 2)) > 0.5) {
-                kt.image = renderTile(specimen, slide, stain, drawScale, ratio, tile);
+            auto at = pictures.tiles.find({i, j});
+            if (!fits(at, pictures, wanted)) {
+                if (at == pictures.tiles.end())
+                    at = pictures.tiles.try_emplace({i, j}).first;
+                else if (std::abs(at->second.image.width() - (std::ceil(tile.width() * wanted) + 2)) > 0.5)
+                    at->second.bands = 0;  // made for another screen: again from the top
+                while (!at->second.whole() && newBands != 0) {
+                    renderBand(at->second, specimen, slide, stain, drawScale, ratio, tile, newBands < 0);
+                    ++k.bands;
+                    if (newBands > 0)
+                        --newBands;
+                }
+                at->second.lastUse = ++k.clock;
+                if (!at->second.whole()) {
+                    ++missing;
+                    continue;
+                }
                 ++k.recorded;
             }
+            KeptTile& kt = at->second;
             kt.lastUse = ++k.clock;
             const double pad = 1 / wanted;
             p.drawImage(tile.adjusted(-pad, -pad, pad, pad), kt.image);
         }
     }
     p.restore();
-    k.trim();
+    k.trim(since);
+    return missing;
 }
 
 QStringList msKeptPictureKeys()
@@ -510,12 +584,18 @@ int msRecordedTiles()
     return kept().recorded;
 }
 
+int msDrawnBands()
+{
+    return kept().bands;
+}
+
 void msClearPictures()
 {
     Kept& k = kept();
     k.byKey.clear();
     k.order.clear();
     k.recorded = 0;
+    k.bands = 0;
 }
 
 }  // namespace zirvel::microscope

@@ -15,6 +15,8 @@ inline constexpr double kMsTileUm = 512;
 // At most this many tiles are kept in all (a drag across the slide at ×40 meets far more).
 inline constexpr int kMsKeptTiles = 48;
 inline constexpr int kMsKeptPictures = 8;
+// A tile is drawn in this many bands of rows, so making one can be spread over frames.
+inline constexpr int kMsTileBands = 8;
 
 // One slide at `pixelsPerUm` (for the level of detail and the thinnest lines). With a tile, only
 // the small pieces that reach into the tile (cells, walls, stomata, fibres, specks); without,
@@ -23,14 +25,23 @@ void msDrawSpecimen(QPainter& p, const MsSpecimen& specimen, MsSlide slide, MsSt
                     const QRectF& tile = {});
 
 // Draws the kept tiles of the slide that meet `visibleUm` (making those not yet kept), at the
-// zoom step of `pixelsPerUm`. The painter's transform maps micrometres to the screen.
-void msReplaySpecimen(QPainter& p, MsSlide slide, MsStain stain, double pixelsPerUm, const QRectF& visibleUm);
+// zoom step of `pixelsPerUm`. The painter's transform maps micrometres to the screen. At most
+// `newBands` bands of tiles are drawn by one call (negative: all it needs), so a new slide, stain
+// or objective fills the field over several frames instead of stalling one; a tile shows once
+// it is whole. Returns how many tiles in view are still to be made.
+int msReplaySpecimen(QPainter& p, MsSlide slide, MsStain stain, double pixelsPerUm, const QRectF& visibleUm,
+                     int newBands = -1);
+
+// How many tiles meeting `visibleUm` a replay would still have to make, for a screen with
+// `deviceRatio` device pixels to a pixel.
+int msTilesToMake(MsSlide slide, MsStain stain, double pixelsPerUm, const QRectF& visibleUm, double deviceRatio);
 
 // For tests and benches: the kept zoom keys, oldest first, the tiles kept under them and how
-// many tiles were recorded since the last clear.
+// many tiles were finished and bands drawn since the last clear.
 QStringList msKeptPictureKeys();
 int msKeptTileCount();
 int msRecordedTiles();
+int msDrawnBands();
 void msClearPictures();
 
 }  // namespace zirvel::microscope

@@ -3,6 +3,7 @@
 #include "app/features/simulators/sims/microscope/view/ms_specimen_paint.h"
 #include "platform/ui/paint/blur_cache.h"
 #include "platform/ui/paint/recording_device.h"
+#include "support/ui/image_difference.h"
 
 #include <gtest/gtest.h>
 
@@ -125,8 +126,87 @@ TEST(MsFieldPainter, ReplaysOnlyTheTilesTheFieldMeets)
     w.end();
     EXPECT_EQ(replayedTiles(wide), 10 * 10);
     EXPECT_EQ(msKeptPictureKeys().size(), 2);
-    // Only so many tiles stay, those seen last.
+    // Past the budget the tiles seen longest ago go, but not those of the field on show: they
+    // would be made again on every repaint.
+    EXPECT_EQ(msKeptTileCount(), 10 * 10);
+    const int recorded = msRecordedTiles();
+    RecordingDevice wideAgain(QSize(620, 620));
+    QPainter wa(&wideAgain);
+    msPaintField(wa, {620, 620}, {&low, nullptr, {}, {}, false});
+    wa.end();
+    EXPECT_EQ(msRecordedTiles(), recorded);
+    // A high-power field after it leaves only the budget kept.
+    RecordingDevice close(QSize(620, 620));
+    QPainter cl(&close);
+    msPaintField(cl, {620, 620}, {&leaf, nullptr, {}, {}, false});
+    cl.end();
     EXPECT_EQ(msKeptTileCount(), kMsKeptTiles);
+}
+
+// A new slide, stain or objective is not one long frame: each frame draws at most one band of a
+// tile and shows the tiles it has, and once every band is drawn it is the same field a single
+// full paint gives, also blurred (the kept blurred field is made only once it is whole).
+TEST(MsFieldPainter, ANewSlideFillsTheFieldABandAFrame)
+{
+    struct Case {
+        const char* name;
+        MsScope scope;
+        int keptBlurs;  // blurred fields kept once the field is whole
+    };
+    MsScope blurred = focused(MsSlide::leaf, MsObjective::x40, MsStain::iodine, 1);
+    blurred.stageUm += 6;
+    MsScope moved = focused(MsSlide::onion, MsObjective::x10, MsStain::methylene, 0.8);
+    moved.slideOffset = QPointF(700, -300);
+    const Case cases[] = {{"leaf x40", focused(MsSlide::leaf, MsObjective::x40, MsStain::iodine, 1), 0},
+                          {"leaf x40 blurred", blurred, 1},
+                          {"onion x10 pushed", moved, 0}};
+    const QSize size(620, 620);
+    // Walls are stroked in groups; where a band's edge splits a group, the joins of its faint
+    // strokes overlap as two strokes do, a few pixels up to 28 levels darker.
+    constexpr int kBandShade = 32;
+    const auto paint = [&](const MsScope& scope, int newBands, int* missing = nullptr) {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        MsFieldScene scene{&scope, nullptr, {}, {}, false};
+        scene.newBands = newBands;
+        const int left = msPaintField(p, QSizeF(size), scene);
+        if (missing)
+            *missing = left;
+        return image;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        msClearPictures();
+        platform::ui::BlurCache::clear();
+        const QImage whole = paint(c.scope, -1);
+        const int tiles = msRecordedTiles();
+        ASSERT_GE(tiles, 2);
+        msClearPictures();
+        platform::ui::BlurCache::clear();
+
+        int frames = 0;
+        int missing = -1;
+        QImage shown;
+        while (missing != 0 && frames <= tiles * kMsTileBands) {
+            const int before = msDrawnBands();
+            shown = paint(c.scope, 1, &missing);
+            ++frames;
+            EXPECT_EQ(msDrawnBands() - before, 1);
+            EXPECT_EQ(missing, tiles - frames / kMsTileBands);
+            if (missing > 0)
+                EXPECT_EQ(platform::ui::BlurCache::size(), 0);
+        }
+        EXPECT_EQ(frames, tiles * kMsTileBands);
+        // Drawn in bands or at once, the field is the same but for a few wall joins at the bands'
+        // edges.
+        EXPECT_LE(test_support::largestDifference(shown, whole), kBandShade);
+        // The frames after it replay what is kept, and it is whole.
+        EXPECT_EQ(paint(c.scope, 1, &missing), shown);
+        EXPECT_EQ(missing, 0);
+        EXPECT_EQ(msRecordedTiles(), tiles);
+        EXPECT_EQ(platform::ui::BlurCache::size(), c.keptBlurs);
+    }
 }
 
 TEST(MsFieldPainter, KeepsEightZoomKeysOldestOut)
