@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -38,7 +39,7 @@ public:
     }
 
     bool draw(QPainter& painter, std::span<const double> key, QPointF origin, const QRectF& reach,
-              const std::function<void(QPainter&)>& paint, bool atOnce = false)
+              const std::function<void(QPainter&)>& paint, bool atOnce = false, double fade = 1)
     {
         const QTransform device = painter.deviceTransform();
         const QPointF at = device.map(origin);
@@ -88,13 +89,13 @@ public:
         const QPoint to(int(fx) + found->second.at.x(), int(fy) + found->second.at.y());
         ++m_blits;
         lock.unlock();
-        blit(painter, image, to);
+        blit(painter, image, to, fade);
         return true;
     }
 
     // `paint` rendered into an image for this paint alone and blitted, kept by nothing.
     bool drawOnce(QPainter& painter, const QRectF& reach,
-                  const std::function<void(QPainter&)>& paint)
+                  const std::function<void(QPainter&)>& paint, double fade = 1)
     {
         const QTransform device = painter.deviceTransform();
         const QPointF at = device.map(reach.topLeft());
@@ -104,7 +105,7 @@ public:
         const Entry entry = render(painter, device, QPointF(fx, fy), reach, paint);
         if (entry.image.isNull())
             return false;
-        blit(painter, entry.image, QPoint(int(fx) + entry.at.x(), int(fy) + entry.at.y()));
+        blit(painter, entry.image, QPoint(int(fx) + entry.at.x(), int(fy) + entry.at.y()), fade);
         return true;
     }
 
@@ -147,14 +148,15 @@ private:
         });
     }
 
-    // The image at whole device pixels `to`, already blended with the painter's opacity.
-    static void blit(QPainter& painter, const QImage& image, QPoint to)
+    // The image at whole device pixels `to`, already blended with the painter's opacity, faded
+    // further by `fade`.
+    static void blit(QPainter& painter, const QImage& image, QPoint to, double fade = 1)
     {
         const double opacity = painter.opacity();
         const QTransform world = painter.worldTransform();
         const QPoint redirected = redirection(painter);
         painter.setWorldTransform(QTransform::fromTranslate(-redirected.x(), -redirected.y()));
-        painter.setOpacity(1);
+        painter.setOpacity(fade);
         painter.drawImage(to, image);
         painter.setOpacity(opacity);
         painter.setWorldTransform(world);
@@ -254,6 +256,20 @@ bool paintKeptPart(QPainter& painter, std::span<const double> key, QPointF origi
         && PartImages::instance().draw(painter, key, origin, reach, draw, true))
         return true;
     draw(painter);
+    return false;
+}
+
+bool paintFadedPart(QPainter& painter, std::span<const double> key, QPointF origin, const QRectF& reach,
+                    double fade, bool keep, const std::function<void(QPainter&, double)>& draw)
+{
+    fade = std::clamp(fade, 0.0, 1.0);
+    if (imageAllowsParts(painter) && reach.isValid()) {
+        const auto full = [&draw](QPainter& q) { draw(q, 1); };
+        if (keep ? PartImages::instance().draw(painter, key, origin, reach, full, true, fade)
+                 : PartImages::instance().drawOnce(painter, reach, full, fade))
+            return true;
+    }
+    draw(painter, fade);
     return false;
 }
 

@@ -42,6 +42,15 @@ bool paintPart(QPainter& painter, std::span<const double> key, QPointF origin, c
 bool paintKeptPart(QPainter& painter, std::span<const double> key, QPointF origin, const QRectF& reach,
                    const std::function<void(QPainter&)>& draw);
 
+// A layer of shapes that overlap (lines over their halos) fading as one: kept as an image at full
+// strength, as paintKeptPart keeps it, and blended at `fade`, so one image serves every step of
+// the fade. With `keep` false the image is drawn anew for this paint alone (the same picture,
+// for comparing with the kept one). Where no image can be used `draw` paints directly, given
+// `fade` to blend each of its shapes with; given 1 it draws the layer at full strength. True
+// when the layer came from an image.
+bool paintFadedPart(QPainter& painter, std::span<const double> key, QPointF origin, const QRectF& reach,
+                    double fade, bool keep, const std::function<void(QPainter&, double)>& draw);
+
 // Where `painter` records a still face's steps at a pixel ratio of 1, draws `draw` into an image
 // of its own made for this paint alone and records that image as one step: drawing that writes
 // its pixels itself (round_strokes.h) needs a raster image, which a recording painter does not

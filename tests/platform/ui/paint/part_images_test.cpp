@@ -345,3 +345,50 @@ TEST(PaintPart, NearestEighthSnapsInDevicePixelsOnlyWhereTheViewMovesAndScales)
         }
     }
 }
+
+// A fading layer blends as one: where its line covers its halo the target shows the line over
+// the background alone, as if the layer were one picture at that opacity; one image serves every
+// step of the fade; and drawn directly each shape takes the fade itself.
+TEST(PaintPart, AFadedPartBlendsAsOneLayerFromOneImage)
+{
+    CacheRegistry::clearAll();
+    const QColor ground(250, 240, 230);
+    const auto layer = [](QPainter& p, double fade) {
+        p.setPen(QPen(QColor(255, 255, 255, int(std::lround(180 * fade))), 12, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(QPointF(10, 30), QPointF(90, 30));
+        p.setPen(QPen(QColor(200, 30, 30, int(std::lround(255 * fade))), 6, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(QPointF(10, 30), QPointF(90, 30));
+    };
+    const std::vector<double> key{42};
+    const auto paintAt = [&](double fade, bool keep, bool* fromImage = nullptr) {
+        QImage image(100, 60, QImage::Format_ARGB32_Premultiplied);
+        image.fill(ground);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        const bool kept = paintFadedPart(p, key, {}, QRectF(0, 0, 100, 60), fade, keep, layer);
+        if (fromImage)
+            *fromImage = kept;
+        return image;
+    };
+    const unsigned before = partsFromImages();
+    for (const double fade : {1.0, 0.5, 0.2}) {
+        bool fromImage = false;
+        const QImage kept = paintAt(fade, true, &fromImage);
+        EXPECT_TRUE(fromImage);
+        EXPECT_LE(worstDifference(kept, paintAt(fade, false)), 1) << fade;
+        const QRgb line = kept.pixel(50, 30);
+        EXPECT_NEAR(qRed(line), 200 * fade + 250 * (1 - fade), 1.5) << fade;
+        EXPECT_NEAR(qGreen(line), 30 * fade + 240 * (1 - fade), 1.5) << fade;
+    }
+    EXPECT_EQ(partsFromImages() - before, 3u);
+
+    // On a recording the shapes are drawn, each faded.
+    RecordingDevice device(QSize(100, 60));
+    {
+        QPainter p(&device);
+        p.setRenderHint(QPainter::Antialiasing);
+        EXPECT_FALSE(paintFadedPart(p, key, {}, QRectF(0, 0, 100, 60), 0.5, true, layer));
+    }
+    ASSERT_EQ(device.records().size(), 2u);
+    EXPECT_EQ(device.records()[1].strokeColor().alpha(), 128);
+}

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace zirvel::infection {
 
@@ -176,6 +177,70 @@ void InfMapPainter::dashed(QPainter& p, QPointF from, QPointF to, double dash, d
         p.drawLine(from + unit * t, from + unit * std::min(t + dash, length));
 }
 
+namespace {
+
+bool g_keepMapParts = true;
+
+// The day's links at `fade`: halos, dashes, arrow heads where they infected and bars where they
+// were blocked.
+void paintLinks(QPainter& p, const InfOutbreak& outbreak, const InfMapLayout& layout, double fade)
+{
+    const double r = layout.hh;
+    const double c = std::max(std::max(r * 0.14, 1.0), 1.2);
+    const double d = std::max(r * 0.32, 2.0);
+    const double b = std::max(std::max(r * 0.14, 1.0) * 1.4, 1.4);
+    const double o = std::max(c * 0.42, 0.8);
+    const QColor halo = QColor::fromRgba(fade == 1 ? kInfHalo : bio::bkA(kInfHalo, fade));
+    const QColor red = QColor::fromRgba(bio::bkA(kInfIll, fade));
+    const QColor ink = QColor::fromRgba(bio::bkA(kInfInk, fade));
+    const auto pen = [](const QColor& colour, double width, Qt::PenCapStyle cap) {
+        QPen pen(colour, width);
+        pen.setCapStyle(cap);
+        pen.setJoinStyle(Qt::RoundJoin);
+        return pen;
+    };
+    const auto& people = outbreak.people();
+    for (const InfLink& link : outbreak.links()) {
+        const QPointF a = layout.center(people[std::size_t(link.from)]);
+        const QPointF bEnd = layout.center(people[std::size_t(link.to)]);
+        const QPointF ab = bEnd - a;
+        const double dist = std::hypot(ab.x(), ab.y());
+        if (dist < 1)
+            continue;
+        const QPointF u = ab / dist;
+        const QPointF n(-u.y(), u.x());
+        const QPointF from = a + u * 0.75 * r;
+        const QPointF to = bEnd - u * 0.75 * r;
+        p.setBrush(Qt::NoBrush);
+        p.setPen(pen(halo, 2.1 * c, Qt::RoundCap));
+        p.drawLine(from, to);
+        p.setPen(pen(red, c, Qt::RoundCap));
+        InfMapPainter::dashed(p, from, to, d, 0.7 * d);
+        if (link.infected) {
+            const double k = 0.32 * r;
+            const QPointF m = to - u * 1.6 * k;
+            p.setPen(pen(halo, o, Qt::RoundCap));
+            p.setBrush(red);
+            p.drawPolygon(QPolygonF({to, m + n * k, m - n * k}));
+        } else {
+            const QPointF e1 = to + n * 0.42 * r;
+            const QPointF e2 = to - n * 0.42 * r;
+            p.setBrush(Qt::NoBrush);
+            p.setPen(pen(halo, b + 1.6, Qt::FlatCap));
+            p.drawLine(e1, e2);
+            p.setPen(pen(ink, b, Qt::FlatCap));
+            p.drawLine(e1, e2);
+        }
+    }
+}
+
+}  // namespace
+
+void infKeepMapParts(bool keep)
+{
+    g_keepMapParts = keep;
+}
+
 void InfMapPainter::paint(QPainter& p, QSizeF size) const
 {
     if (size.width() <= 0 || size.height() <= 0)
@@ -184,60 +249,34 @@ void InfMapPainter::paint(QPainter& p, QSizeF size) const
     const BioKitLook& look = BioKitLook::standard();
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    bio::bkCached(p, look,
-                  QStringLiteral("inf-bg/%1/%2x%3").arg(int(layout.isClass)).arg(size.width()).arg(size.height()),
-                  [&](QPainter& q, const BioKitLook& l) { paintBackground(q, l, size, layout.isClass, layout.board); });
+    // The ground and the people change once a day, with the states: one kept image of them all.
+    const QRectF reach = QRectF(QPointF(0, 0), size).adjusted(-8, -8, 8, 8);
+    // Each key starts with its layer's own number, so the two never share an image.
+    std::vector<double> still{1, double(layout.isClass), size.width(), size.height()};
+    still.reserve(still.size() + 2 * outbreak->people().size());
     for (const InfPerson& person : outbreak->people())
-        infPaintPerson(p, layout.floor(person), person, layout.isClass, layout.figureScale);
+        still.insert(still.end(), {double(infFillOf(person)), double(person.state == InfState::latent)});
+    const auto drawStill = [&](QPainter& q) {
+        bio::bkCached(q, look,
+                      QStringLiteral("inf-bg/%1/%2x%3").arg(int(layout.isClass)).arg(size.width()).arg(size.height()),
+                      [&](QPainter& r, const BioKitLook& l) { paintBackground(r, l, size, layout.isClass, layout.board); });
+        for (const InfPerson& person : outbreak->people())
+            infPaintPerson(q, layout.floor(person), person, layout.isClass, layout.figureScale);
+    };
+    if (g_keepMapParts)
+        platform::ui::paintKeptPart(p, still, QPointF(0, 0), reach, drawStill);
+    else
+        drawStill(p);
 
+    // The links change once a day too; only their pulse changes between days, and it fades the
+    // layer as a whole.
     if (pulse > 0.02) {
-        const double r = layout.hh;
-        const double c = std::max(std::max(r * 0.14, 1.0), 1.2);
-        const double d = std::max(r * 0.32, 2.0);
-        const double b = std::max(std::max(r * 0.14, 1.0) * 1.4, 1.4);
-        const double o = std::max(c * 0.42, 0.8);
-        const QColor halo = QColor::fromRgba(pulse == 1 ? kInfHalo : bio::bkA(kInfHalo, pulse));
-        const QColor red = QColor::fromRgba(bio::bkA(kInfIll, pulse));
-        const QColor ink = QColor::fromRgba(bio::bkA(kInfInk, pulse));
-        const auto pen = [](const QColor& colour, double width, Qt::PenCapStyle cap) {
-            QPen pen(colour, width);
-            pen.setCapStyle(cap);
-            pen.setJoinStyle(Qt::RoundJoin);
-            return pen;
-        };
-        const auto& people = outbreak->people();
-        for (const InfLink& link : outbreak->links()) {
-            const QPointF a = layout.center(people[std::size_t(link.from)]);
-            const QPointF bEnd = layout.center(people[std::size_t(link.to)]);
-            const QPointF ab = bEnd - a;
-            const double dist = std::hypot(ab.x(), ab.y());
-            if (dist < 1)
-                continue;
-            const QPointF u = ab / dist;
-            const QPointF n(-u.y(), u.x());
-            const QPointF from = a + u * 0.75 * r;
-            const QPointF to = bEnd - u * 0.75 * r;
-            p.setBrush(Qt::NoBrush);
-            p.setPen(pen(halo, 2.1 * c, Qt::RoundCap));
-            p.drawLine(from, to);
-            p.setPen(pen(red, c, Qt::RoundCap));
-            dashed(p, from, to, d, 0.7 * d);
-            if (link.infected) {
-                const double k = 0.32 * r;
-                const QPointF m = to - u * 1.6 * k;
-                p.setPen(pen(halo, o, Qt::RoundCap));
-                p.setBrush(red);
-                p.drawPolygon(QPolygonF({to, m + n * k, m - n * k}));
-            } else {
-                const QPointF e1 = to + n * 0.42 * r;
-                const QPointF e2 = to - n * 0.42 * r;
-                p.setBrush(Qt::NoBrush);
-                p.setPen(pen(halo, b + 1.6, Qt::FlatCap));
-                p.drawLine(e1, e2);
-                p.setPen(pen(ink, b, Qt::FlatCap));
-                p.drawLine(e1, e2);
-            }
-        }
+        std::vector<double> lines{2, double(layout.isClass), size.width(), size.height()};
+        lines.reserve(lines.size() + 3 * outbreak->links().size());
+        for (const InfLink& link : outbreak->links())
+            lines.insert(lines.end(), {double(link.from), double(link.to), double(link.infected)});
+        platform::ui::paintFadedPart(p, lines, QPointF(0, 0), reach, pulse, g_keepMapParts,
+                                     [&](QPainter& q, double fade) { paintLinks(q, *outbreak, layout, fade); });
     }
     p.restore();
 }

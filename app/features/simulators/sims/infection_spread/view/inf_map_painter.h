@@ -4,8 +4,9 @@
 // a dark dot over the head while latent; over them the contacts of the last day as dashed red
 // lines, ending in an arrow head where they infected and in a short bar where vaccination or
 // immunity blocked them. The lines fade with the day's pulse and are left out at 0.02 or below.
-// The background and every figure kind and colour are kept pictures; only the links and the
-// latent dots are drawn each frame.
+// The ground with its people and the day's links change once a day: each is kept as one image,
+// the links' at full strength and blended at the pulse. Within the people's image every figure
+// kind and colour is a kept picture of its own.
 #include "app/features/simulators/sims/infection_spread/model/inf_outbreak.h"
 #include "platform/ui/paint/painter_view.h"
 
@@ -28,6 +29,10 @@ double infInkPx(double figurePx);
 
 // One person standing on `floor` at `scale` device units per figure unit.
 void infPaintPerson(QPainter& p, QPointF floor, const InfPerson& person, bool inClass, double scale);
+
+// For tests: with keeping off the map is drawn in full each time (the links' layer still fades
+// as one).
+void infKeepMapParts(bool keep);
 
 class InfMapPainter : public platform::ui::Painter {
 public:

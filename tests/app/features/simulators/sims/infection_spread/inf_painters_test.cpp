@@ -1,8 +1,11 @@
+#include "../sim_screen_host.h"
 #include "app/features/simulators/sims/infection_spread/view/inf_curve_painter.h"
 #include "app/features/simulators/sims/infection_spread/view/inf_map_painter.h"
 
 #include "app/core/l10n/l10n_string.h"
 #include "app/features/simulators/sims/bio_common/model/bk_shapes.h"
+#include "platform/ui/paint/cache_registry.h"
+#include "platform/ui/paint/part_images.h"
 #include "platform/ui/paint/recording_device.h"
 
 #include <QPainter>
@@ -118,6 +121,59 @@ TEST(InfMapPainter, DashesCoverTheLineAndStopAtItsEnd)
 
 // The latent dot: a filled ink disc over the head, higher on a baby, and never smaller than
 // 1.15 px across its radius.
+// The map kept as two images (the ground with its people, the links blended at the pulse) looks
+// as it does drawn in full, over days of a class and a neighbourhood outbreak, through the
+// pulse's fade and off whole pixels; and a kept image left from the day before would show.
+TEST(InfMapPainter, KeptImagesLookAsTheMapDrawnInFull)
+{
+    platform::ui::CacheRegistry::clearAll();
+    struct Case {
+        InfConfig config;
+        std::uint64_t seed;
+        QSizeF size;
+        QPointF offset;
+    };
+    InfConfig herd = InfConfig::herdDefault();
+    herd.vaccinePct = 40;
+    herd.r0 = 10;
+    const Case cases[] = {
+        {InfConfig::classDefault(), 7, QSizeF(520, 380), QPointF(0, 0)},
+        {herd, 11, QSizeF(700, 560), QPointF(0.35, 0.6)},
+        {herd, 11, QSizeF(233.5, 181), QPointF(0.5, 0.25)},
+    };
+    for (const Case& c : cases) {
+        InfOutbreak o(c.config, c.seed);
+        for (int day = 0; day < 6 && !o.finished(); ++day) {
+            const unsigned before = platform::ui::partsFromImages();
+            for (const double pulse : {1.0, 0.7, 0.31, 0.05, 0.0}) {
+                const InfMapPainter painter(o, pulse);
+                EXPECT_LE(keptPartsDifference(painter, c.size, c.offset, infKeepMapParts, 2), 2)
+                    << c.config.key().toStdString() << " " << c.size.width() << " day " << o.day() << " pulse " << pulse;
+            }
+            // Both frames after the first of each pulse blit the people, and those with links
+            // the links too: the comparison is of images against drawing.
+            EXPECT_GE(platform::ui::partsFromImages() - before, 5u) << c.config.key().toStdString() << " day " << o.day();
+            o.step();
+        }
+    }
+}
+
+TEST(InfMapPainter, ADaysOldImageWouldBeSeen)
+{
+    platform::ui::CacheRegistry::clearAll();
+    InfOutbreak o(InfConfig::classDefault(), 7);
+    for (int day = 0; day < 3; ++day)
+        o.step();
+    const QSizeF size(520, 380);
+    const QImage before = paintedWithKeeping(InfMapPainter(o, 1), size, {}, infKeepMapParts, true);
+    o.step();
+    ASSERT_FALSE(o.links().empty());
+    const QImage after = paintedWithKeeping(InfMapPainter(o, 1), size, {}, infKeepMapParts, false);
+    EXPECT_GT(SimScreenHost::largestDifference(before, after), 40);
+    // And the kept pictures follow the new day.
+    EXPECT_LE(keptPartsDifference(InfMapPainter(o, 1), size, {}, infKeepMapParts, 2), 2);
+}
+
 TEST(InfPersonFigure, TheLatentDotSitsOverTheHead)
 {
     struct Case {
