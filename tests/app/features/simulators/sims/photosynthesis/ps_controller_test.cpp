@@ -92,6 +92,20 @@ TEST(PsController, EveryFrameRateCountsAndRunsTheSame)
     }
 }
 
+TEST(PsController, TheGeneratorIsSeededFromTheClockOnFirstUse)
+{
+    const auto timesAfter = [](qint64 waitMs) {
+        Screen s;
+        s.c->change({.lampOn = false});  // no idle bubbles: the first draws are the count's
+        s.time->setWallClock(s.time->now().addMSecs(waitMs));
+        s.c->change({.lampOn = true});
+        s.c->startCount();
+        return s.c->bubbleTimes();
+    };
+    EXPECT_EQ(timesAfter(0), timesAfter(0));
+    EXPECT_NE(timesAfter(0), timesAfter(1));
+}
+
 TEST(PsController, IdleBubblesFollowTheExpectedRateAndStopInTheDark)
 {
     Screen s;
