@@ -66,6 +66,9 @@ void BioControl::rebuild()
     QGraphicsWidget* next = build();
     if (m_content && m_content != next) {
         release(m_content);
+        // Out of the control it would stand at the scene's origin, still taking taps, until it
+        // is deleted.
+        m_content->hide();
         m_content->setParentItem(nullptr);
         m_content->deleteLater();
     }
