@@ -1,5 +1,6 @@
 #include "../sim_screen_host.h"
 #include "app/features/simulators/sims/photosynthesis/view/ps_screen.h"
+#include "app/features/simulators/sims/sim_kits.h"
 #include "platform/app/random.h"
 
 #include <QCoreApplication>
@@ -168,4 +169,20 @@ TEST(PsScreenTest, HelpCardClosesEveryWayAndTasksShowTheirBar)
     y.openSeeded("bio-fotosintez-indikator");
     EXPECT_EQ(y.c().lab(), PsLab::indicator);
     EXPECT_TRUE(y.shows("ps-task-bar"));
+}
+
+// The dispatcher builds the lab for its kind, on the lab and task the record's slug names, and
+// the catalogue card gets its still picture.
+TEST(PsScreenTest, TheDispatcherOpensTheLabOfTheSlug)
+{
+    ASSERT_TRUE(registerSimulatorKits().isEmpty());
+    Simulator record;
+    record.kind = QStringLiteral("bio_photosynthesis");
+    record.slug = QStringLiteral("bio-fotosintez-indikator");
+    PsScreen x;
+    x.openRecord(record);
+    ASSERT_TRUE(x.screen);
+    EXPECT_EQ(x.screen->title(), s("Фотосинтезийн лаборатори"));
+    EXPECT_EQ(x.c().lab(), PsLab::indicator);
+    EXPECT_EQ(x.c().currentTask(), PsTask::compensation);
 }
