@@ -476,6 +476,7 @@ QGraphicsWidget* BioPhotosynthesisSimulator::controls()
     } else {
         auto* note = bioFitText(psWord(PsWord::indicatorNote), textSize(9.5), 700, kGrey, 5, narrow() ? minSize(7) : 6);
         
+        note->setWholeWords(false);
         note->setObjectName(QStringLiteral("ps-ind-note"));
         col->add(note);
     }
@@ -941,15 +942,18 @@ QGraphicsWidget* BioPhotosynthesisSimulator::results()
 
     auto* xs = new ui::Row;
     xs->setCrossAlign(ui::CrossAlign::Stretch);
-    xs->add(bioFitText(psWord(PsWord::xLabel), textSize(10), 800, kGrey, 1, minSize(7)));
-    xs->addSpacing(4);
+    // The compact card has no room to spare for the "X:" label: the pills say enough.
+    if (!small) {
+        xs->add(bioFitText(psWord(PsWord::xLabel), textSize(10), 800, kGrey, 1, minSize(7)));
+        xs->addSpacing(4);
+    }
     for (const auto& [var, word, shares] : {std::tuple{PsVar::light, PsWord::xLight, 5}, std::tuple{PsVar::soda, PsWord::xSoda, 3},
                                             std::tuple{PsVar::temp, PsWord::xTemp, 3}}) {
         const PsVar which = var;
         const bool on = c.xVar() == which;
         const QString key = which == PsVar::light ? QStringLiteral("light") : which == PsVar::soda ? QStringLiteral("soda")
                                                                                                   : QStringLiteral("temp");
-        xs->addFlex(new BioButton({.label = psWord(word),
+        auto* pill = new BioButton({.label = psWord(word),
                                    .onTap = [this, which] { m_controller->setXVar(which); },
                                    .background = on ? AppColors::ink : AppColors::white,
                                    .foreground = on ? AppColors::white : AppColors::ink,
@@ -957,8 +961,9 @@ QGraphicsWidget* BioPhotosynthesisSimulator::results()
                                    .maxLines = 2,
                                    .key = QStringLiteral("ps-x-") + key,
                                    .wholeWords = true,
-                                   .leastSize = 6}),
-                    shares);
+                                   .leastSize = 6});
+        // The light pill takes the larger share; a long word widens its pill so that it stands whole.
+        xs->addFlex(pill, small ? pill->wordRoom() : std::max(double(shares) * 20, pill->wordRoom()));
         xs->addSpacing(3);
     }
     col->add(bioSized(xs, -1, small ? 32 : 28));
@@ -1017,6 +1022,8 @@ QGraphicsWidget* BioPhotosynthesisSimulator::indicatorLegend(bool compactForm)
     for (const auto& [colour, meaning, align] : parts) {
         auto* text = bioFitText(psColourName(colour) + QLatin1Char('\n') + psWord(meaning), textSize(9), 800,
                                 AppColors::ink, 3, minSize(6.5), align);
+        // A long compound colour name may break where it must.
+        text->setWholeWords(false);
         text->setObjectName(QStringLiteral("ps-legend-") + QString::number(int(colour)));
         row->addFlex(text, 1);
     }
@@ -1074,6 +1081,7 @@ QGraphicsWidget* BioPhotosynthesisSimulator::indicatorResults()
     const auto swatch = [](PsColour colour, const QString& key) {
         auto* text = bioFitText(psColourName(colour), 9.5, 800, colour == PsColour::yellow ? AppColors::ink : AppColors::white,
                                 2, 5.5, Qt::AlignCenter);
+        text->setWholeWords(false);
         text->setObjectName(key + QStringLiteral("-text"));
         return bioKeyed(new PsFill(text, swatchOf(colour), AppColors::ink, 5, QMarginsF(3, 1, 3, 1)), key);
     };

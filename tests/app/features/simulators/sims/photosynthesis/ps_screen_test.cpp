@@ -1,3 +1,4 @@
+#include "../shipped_language.h"
 #include "../sim_screen_host.h"
 #include "app/features/simulators/sims/photosynthesis/view/ps_screen.h"
 #include "app/features/simulators/sims/sim_kits.h"
@@ -32,6 +33,8 @@ struct PsScreen : SimScreenOf<BioPhotosynthesisSimulator> {
     }
     QString text(const char* key) const { return textOf(QString::fromLatin1(key)); }
 };
+
+const QSizeF kSizes[] = {QSizeF(1280, 720), QSizeF(854, 480), QSizeF(667, 375)};
 
 }  // namespace
 
@@ -185,4 +188,32 @@ TEST(PsScreenTest, TheDispatcherOpensTheLabOfTheSlug)
     EXPECT_EQ(x.screen->title(), s("Фотосинтезийн лаборатори"));
     EXPECT_EQ(x.c().lab(), PsLab::indicator);
     EXPECT_EQ(x.c().currentTask(), PsTask::compensation);
+}
+
+// Both labs read whole in every shipped language at the wide, the small and the phone-sized
+// window: with a count in the table and tasks on, with a tube listed, and with the help card.
+TEST(PsScreenTest, BothLabsReadWholeInEveryLanguage)
+{
+    for (const char* code : kShippedLanguageCodes) {
+        ShippedLanguage language(code);
+        for (const QSizeF size : kSizes) {
+            SCOPED_TRACE(std::string(code) + " at " + std::to_string(int(size.width())));
+            PsScreen x;
+            x.openSeeded("bio-fotosintez-gerel", size);
+            EXPECT_EQ(x.cut(), "") << "bubbles";
+            x.tap(QStringLiteral("ps-count"));
+            x.frames(10200);
+            EXPECT_EQ(x.cut(), "") << "counted";
+            x.tap(QStringLiteral("ps-lab-1"));
+            x.tap(QStringLiteral("ps-task"));
+            x.frames(100);
+            x.tap(QStringLiteral("ps-lab-1"));
+            x.tap(QStringLiteral("ps-run"));
+            x.frames(4200);
+            EXPECT_EQ(x.cut(), "") << "indicator";
+            x.tap(QStringLiteral("ps-help"));
+            x.frames(100);
+            EXPECT_EQ(x.cut(), "") << "help";
+        }
+    }
 }
