@@ -130,6 +130,7 @@ void registerNeuron(SimRegistrar& registrar);
 void registerNerveReflex(SimRegistrar& registrar);
 void registerLungs(SimRegistrar& registrar);
 void registerKidney(SimRegistrar& registrar);
+void registerPhotosynthesis(SimRegistrar& registrar);
 void registerMembrane(SimRegistrar& registrar);
 void registerReactionTime(SimRegistrar& registrar);
 void registerSenses(SimRegistrar& registrar);

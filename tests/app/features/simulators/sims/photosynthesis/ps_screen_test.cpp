@@ -1,0 +1,219 @@
+#include "../shipped_language.h"
+#include "../sim_screen_host.h"
+#include "app/features/simulators/sims/photosynthesis/view/ps_screen.h"
+#include "app/features/simulators/sims/sim_kits.h"
+#include "platform/app/random.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+using namespace zirvel;
+using namespace zirvel::photosynthesis;
+
+namespace {
+
+QString s(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+struct PsScreen : SimScreenOf<BioPhotosynthesisSimulator> {
+    PsController& c() { return screen->controller(); }
+    std::string cut() const { return cutTexts(true).join(QStringLiteral(" | ")).toStdString(); }
+    bool shows(const char* key) const
+    {
+        const QGraphicsWidget* w = find(QString::fromLatin1(key));
+        return w && w->isVisible();
+    }
+    void openSeeded(const char* slug, QSizeF size = {1280, 720})
+    {
+        openSlug(slug, size);
+        c().setRandom(std::make_unique<platform::app::SeededRandom>(7));
+        frames(500);
+    }
+    QString text(const char* key) const { return textOf(QString::fromLatin1(key)); }
+};
+
+const QSizeF kSizes[] = {QSizeF(1280, 720), QSizeF(854, 480), QSizeF(667, 375)};
+
+}  // namespace
+
+// The body turns compact below 592 of its own units (the frame never lays it out narrower than
+// 588, so every small window has it): the side cards then take their fixed widths; otherwise
+// their shares of the body, within their bounds. The state follows the window both ways.
+TEST(PsScreenTest, ColumnsFollowTheBodyWidth)
+{
+    struct Case {
+        double window;
+        bool compact;
+        double left, right;
+    };
+    PsScreen x;
+    x.openSeeded("bio-fotosintez", QSizeF(1280, 720));
+    for (const Case& k : {Case{1280, false, 166, 235.28}, Case{667, true, 150, 238}, Case{854, false, 166, 236},
+                          Case{1000, false, 166, 235.28}, Case{700, true, 150, 238}}) {
+        SCOPED_TRACE(k.window);
+        x.resize(x.screen, QSizeF(k.window, k.window * 9 / 16));
+        x.frames(100);
+        const double body = x.find(QStringLiteral("ps-columns"))->size().width();
+        EXPECT_EQ(body < 592, k.compact) << body;
+        EXPECT_EQ(x.c().compact(), k.compact);
+        ASSERT_TRUE(x.find(QStringLiteral("ps-controls")));
+        EXPECT_NEAR(x.find(QStringLiteral("ps-controls"))->size().width(), k.left, 0.5);
+        EXPECT_NEAR(x.find(QStringLiteral("ps-results"))->size().width(), k.right, 0.5);
+        EXPECT_TRUE(x.shows("ps-stage"));
+        EXPECT_EQ(x.shows("ps-speed-note"), true);
+    }
+}
+
+// A count runs ten seconds of frames without laying the screen out: the stopwatch, the counter
+// and the stage are renewed in place. At its end the row appears with the drawn count, and the
+// counter shows exactly that count.
+TEST(PsScreenTest, ACountRenewsInPlaceAndEndsOnTheDrawnCount)
+{
+    PsScreen x;
+    x.openSeeded("bio-fotosintez");
+    EXPECT_EQ(x.text("ps-stopwatch"), s("0:00"));
+    EXPECT_TRUE(x.shows("ps-table-empty"));
+    x.tap(QStringLiteral("ps-count"));
+    ASSERT_TRUE(x.c().counting());
+    const int drawn = int(x.c().bubbleTimes().size());
+    const int builds = x.screen->buildCount();
+    x.frames(5000);
+    EXPECT_EQ(x.text("ps-stopwatch"), s("0:30"));
+    EXPECT_EQ(x.text("ps-counter-text"), x.c().counterText());
+    // The controls are held while counting.
+    x.tap(QStringLiteral("ps-light-red"));
+    x.tap(QStringLiteral("ps-lab-1"));
+    EXPECT_EQ(x.c().conditions().light, PsLight::white);
+    EXPECT_EQ(x.c().lab(), PsLab::bubbles);
+    x.frames(4900);
+    ASSERT_TRUE(x.c().counting());
+    EXPECT_EQ(x.screen->buildCount(), builds) << "nothing is laid out again while counting";
+    x.frames(200);
+    ASSERT_FALSE(x.c().counting());
+    EXPECT_EQ(x.text("ps-stopwatch"), s("1:00"));
+    EXPECT_EQ(x.c().shownCount(), drawn);
+    EXPECT_EQ(x.text("ps-counter-text"), x.c().counterText());
+    EXPECT_EQ(x.textOf(QStringLiteral("ps-row-0")).isEmpty(), false);
+    EXPECT_EQ(x.text("ps-mean-0"), QString::number(drawn));
+    EXPECT_TRUE(x.shows("ps-notice"));
+    EXPECT_FALSE(x.shows("ps-table-empty"));
+    // The notice goes by itself, again without a new layout.
+    const int after = x.screen->buildCount();
+    x.frames(3000);
+    EXPECT_FALSE(x.shows("ps-notice"));
+    EXPECT_EQ(x.screen->buildCount(), after);
+}
+
+// The indicator lab: a run fills the hours in place, and the finished tube joins the list.
+TEST(PsScreenTest, AnIndicatorRunListsItsTube)
+{
+    PsScreen x;
+    x.openSeeded("bio-fotosintez");
+    x.tap(QStringLiteral("ps-lab-1"));
+    ASSERT_EQ(x.c().lab(), PsLab::indicator);
+    EXPECT_TRUE(x.shows("ps-ind-empty"));
+    EXPECT_FALSE(x.shows("ps-soda"));
+    EXPECT_TRUE(x.shows("ps-ind-note"));
+    x.tap(QStringLiteral("ps-run"));
+    const int builds = x.screen->buildCount();
+    x.frames(2000);
+    EXPECT_EQ(x.text("ps-hours"), x.c().hoursText());
+    EXPECT_EQ(x.text("ps-ind-status"), x.c().indicatorStatus());
+    EXPECT_EQ(x.screen->buildCount(), builds);
+    x.frames(2200);
+    ASSERT_EQ(x.c().runs().size(), 1u);
+    EXPECT_TRUE(x.shows("ps-ind-row-0"));
+    EXPECT_TRUE(x.shows("ps-ind-plant-0"));
+    EXPECT_EQ(x.textOf(QStringLiteral("ps-ind-plant-0")), psColourName(x.c().runs()[0].plantColour()));
+}
+
+// The help card lies over the body: the close button, a tap beside the card and Escape each
+// close it; the task button shows the task bar and its counter.
+TEST(PsScreenTest, HelpCardClosesEveryWayAndTasksShowTheirBar)
+{
+    PsScreen x;
+    x.openSeeded("bio-fotosintez");
+    for (int way = 0; way < 3; ++way) {
+        SCOPED_TRACE(way);
+        x.tap(QStringLiteral("ps-help"));
+        x.frames(100);
+        ASSERT_TRUE(x.shows("ps-help-card"));
+        if (way == 0) {
+            x.tap(QStringLiteral("ps-help-close"));
+        } else if (way == 1) {
+            QGraphicsWidget* layer = x.find(QStringLiteral("ps-help-layer"));
+            ASSERT_TRUE(layer);
+            const QPoint at = x.view.mapFromScene(layer->mapToScene(QPointF(4, 4)));
+            QTest::mouseClick(x.view.viewport(), Qt::LeftButton, {}, at);
+            QCoreApplication::processEvents();
+        } else {
+            x.screen->setFocus();
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(x.scene.focusItem() ? static_cast<QObject*>(x.view.viewport())
+                                                            : static_cast<QObject*>(x.view.viewport()),
+                                        &esc);
+            if (x.c().helpOpen())
+                x.scene.sendEvent(x.screen, &esc);
+        }
+        x.frames(100);
+        EXPECT_FALSE(x.c().helpOpen());
+        EXPECT_FALSE(x.shows("ps-help-card"));
+    }
+    EXPECT_FALSE(x.shows("ps-task-bar"));
+    x.tap(QStringLiteral("ps-task"));
+    x.frames(100);
+    EXPECT_TRUE(x.shows("ps-task-bar"));
+    EXPECT_EQ(x.textOf(QStringLiteral("ps-task")), x.c().taskButtonText());
+    EXPECT_TRUE(x.shows("ps-task-title"));
+    // The compensation task opens on the indicator lab.
+    PsScreen y;
+    y.openSeeded("bio-fotosintez-indikator");
+    EXPECT_EQ(y.c().lab(), PsLab::indicator);
+    EXPECT_TRUE(y.shows("ps-task-bar"));
+}
+
+// The dispatcher builds the lab for its kind, on the lab and task the record's slug names, and
+// the catalogue card gets its still picture.
+TEST(PsScreenTest, TheDispatcherOpensTheLabOfTheSlug)
+{
+    ASSERT_TRUE(registerSimulatorKits().isEmpty());
+    Simulator record;
+    record.kind = QStringLiteral("bio_photosynthesis");
+    record.slug = QStringLiteral("bio-fotosintez-indikator");
+    PsScreen x;
+    x.openRecord(record);
+    ASSERT_TRUE(x.screen);
+    EXPECT_EQ(x.screen->title(), s("Фотосинтезийн лаборатори"));
+    EXPECT_EQ(x.c().lab(), PsLab::indicator);
+    EXPECT_EQ(x.c().currentTask(), PsTask::compensation);
+}
+
+// Both labs read whole in every shipped language at the wide, the small and the phone-sized
+// window: with a count in the table and tasks on, with a tube listed, and with the help card.
+TEST(PsScreenTest, BothLabsReadWholeInEveryLanguage)
+{
+    for (const char* code : kShippedLanguageCodes) {
+        ShippedLanguage language(code);
+        for (const QSizeF size : kSizes) {
+            SCOPED_TRACE(std::string(code) + " at " + std::to_string(int(size.width())));
+            PsScreen x;
+            x.openSeeded("bio-fotosintez-gerel", size);
+            EXPECT_EQ(x.cut(), "") << "bubbles";
+            x.tap(QStringLiteral("ps-count"));
+            x.frames(10200);
+            EXPECT_EQ(x.cut(), "") << "counted";
+            x.tap(QStringLiteral("ps-lab-1"));
+            x.tap(QStringLiteral("ps-task"));
+            x.frames(100);
+            x.tap(QStringLiteral("ps-lab-1"));
+            x.tap(QStringLiteral("ps-run"));
+            x.frames(4200);
+            EXPECT_EQ(x.cut(), "") << "indicator";
+            x.tap(QStringLiteral("ps-help"));
+            x.frames(100);
+            EXPECT_EQ(x.cut(), "") << "help";
+        }
+    }
+}
