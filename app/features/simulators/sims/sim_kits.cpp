@@ -124,7 +124,6 @@ QStringList registerSimulatorKits()
         registerNerveReflex,
         registerLungs,
         registerKidney,
-        registerPhotosynthesis,
         registerMembrane,
         registerReactionTime,
         registerSenses,

@@ -44,12 +44,22 @@ void settle()
     }
 }
 
+// A slider the model may refuse (a joint without that move) springs back to what the model
+// allows: it has no end to reach. The slider or the control holding it says so.
+bool refusable(QGraphicsItem* item)
+{
+    for (; item; item = item->parentItem())
+        if (QGraphicsObject* object = item->toGraphicsObject(); object && object->property("refusable").toBool())
+            return true;
+    return false;
+}
+
 void collectSliders(QGraphicsItem* item, QStringList& keys)
 {
     if (!item->isVisible())
         return;
-    if (auto* slider = dynamic_cast<ui::Slider*>(item);
-        slider && slider->isEnabled() && !slider->objectName().isEmpty())
+    if (auto* slider = dynamic_cast<ui::Slider*>(item); slider && slider->isEnabled()
+        && !slider->objectName().isEmpty() && !refusable(slider))
         keys << slider->objectName();
     for (QGraphicsItem* child : item->childItems())
         collectSliders(child, keys);

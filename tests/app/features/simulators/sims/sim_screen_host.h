@@ -342,12 +342,16 @@ template <class Controller> struct SimControllerOf {
     int rebuilds = 0;
     std::unique_ptr<Controller> c;
 
-    explicit SimControllerOf(const char* slug = "", int hz = 60)
+    // `ticking` false: a controller that takes it does not start its own frame loop.
+    explicit SimControllerOf(const char* slug = "", int hz = 60, bool ticking = true)
     {
         L10n::current().setTable(QStringLiteral("mn"), {});
         time->setFrameRate(hz);
-        c = std::make_unique<Controller>(QString::fromLatin1(slug),
-                                         [this](LabSound s) { sounds.push_back(s); });
+        auto sink = [this](LabSound s) { sounds.push_back(s); };
+        if constexpr (std::is_constructible_v<Controller, QString, decltype(sink), bool>)
+            c = std::make_unique<Controller>(QString::fromLatin1(slug), sink, ticking);
+        else
+            c = std::make_unique<Controller>(QString::fromLatin1(slug), sink);
         if constexpr (requires { &Controller::rebuilt; })
             QObject::connect(c.get(), &Controller::rebuilt, [this] { ++rebuilds; });
         else if constexpr (requires(Controller & k) { k.onRebuild = [] {}; })
@@ -379,6 +383,20 @@ template <class Controller> struct SimControllerOf {
         for (; frames < 60 * 144 && !done(); ++frames)
             frame();
         return frames;
+    }
+    // For a lab on the task cycle: opens the tasks and steps (next, or restart after the last)
+    // until `task` is the open one.
+    template <class Task> void toTask(Task task)
+    {
+        if (!c->tasks().tasksOn())
+            c->tasks().toggleTasks();
+        for (int i = 0; i < 12 && c->tasks().current() != int(task); ++i) {
+            if (c->tasks().current())
+                c->tasks().nextTask();
+            else
+                c->tasks().restartTasks();
+        }
+        ASSERT_EQ(c->tasks().current(), int(task));
     }
 };
 

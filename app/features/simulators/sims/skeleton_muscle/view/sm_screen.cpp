@@ -488,6 +488,9 @@ QGraphicsWidget* BioSkeletonMuscleSimulator::jointControls(double height, double
                                       .keyText = QStringLiteral("sm-twist"),
                                       .onChangeStart = [this](double) { setHolding(true); },
                                       .onChangeEnd = [this](double) { setHolding(false); }});
+        // A joint that does not turn about its axis, or not so far, refuses the rest: the thumb
+        // springs back to the joint's angle and the stop says why.
+        slider->setProperty("refusable", true);
         keepRenewed(slider, [slider, twist] { slider->setValue(twist(), {}); });
         col->add(bioSized(slider, -1, 26));
         col->addSpacing(gap);

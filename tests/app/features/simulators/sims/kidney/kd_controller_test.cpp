@@ -3,6 +3,7 @@
 #include "app/core/l10n/l10n_string.h"
 #include "app/features/simulators/sims/kidney/model/kd_screen_texts.h"
 #include "platform/time/fake_time.h"
+#include "../sim_screen_host.h"
 
 #include <gtest/gtest.h>
 
@@ -14,43 +15,8 @@ QString u(const char* s)
     return QString::fromUtf8(s);
 }
 
-struct Screen {
-    platform::time::FakeTime time;
-    std::vector<LabSound> sounds;
-    std::unique_ptr<KdController> c;
-
-    explicit Screen(const char* slug = "", int hz = 60, bool ticking = true)
-    {
-        L10n::current().setTable(QStringLiteral("mn"), {});
-        time->setFrameRate(hz);
-        c = std::make_unique<KdController>(QString::fromLatin1(slug), [this](LabSound s) { sounds.push_back(s); },
-                                           ticking);
-    }
-    int count(LabSound s) const { return int(std::count(sounds.begin(), sounds.end(), s)); }
-    // Moves time to the next frame boundary, so exactly one frame falls due.
-    void frame()
-    {
-        const std::int64_t hz = time->frameRate();
-        const std::int64_t now = time->monotonicUs();
-        std::int64_t k = now * hz / 1000000;
-        while (k * 1000000 / hz <= now)
-            ++k;
-        time->advance(std::chrono::microseconds(k * 1000000 / hz - now));
-    }
-    void frames(int n)
-    {
-        for (int i = 0; i < n; ++i)
-            frame();
-    }
-    // Frames until the condition holds (at most a minute of time); how many it took.
-    template <class F>
-    int until(F done)
-    {
-        int n = 0;
-        for (; n < 60 * time->frameRate() && !done(); ++n)
-            frame();
-        return n;
-    }
+struct Screen : SimControllerOf<KdController> {
+    using SimControllerOf::SimControllerOf;
 };
 
 TEST(KdController, TheSlugChoosesTheStartModeAndBothStreamsAreWarm)

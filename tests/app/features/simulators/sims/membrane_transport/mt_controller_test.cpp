@@ -25,18 +25,6 @@ struct Screen : SimControllerOf<MtController> {
         until([&] { return c->world().atpUsed >= n; });
         return c->world().atpUsed >= n;
     }
-    void toTask(MtTask task)
-    {
-        if (!c->tasks().tasksOn())
-            c->tasks().toggleTasks();
-        for (int i = 0; i < 12 && c->tasks().current() != int(task); ++i) {
-            if (c->tasks().current())
-                c->tasks().nextTask();
-            else
-                c->tasks().restartTasks();
-        }
-        ASSERT_EQ(c->tasks().current(), int(task));
-    }
 };
 
 TEST(MtController, TheSlugOpensItsModeCaseAndTask)

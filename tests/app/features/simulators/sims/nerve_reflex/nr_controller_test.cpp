@@ -30,18 +30,6 @@ struct Screen : SimControllerOf<NrController> {
             out << chip.text;
         return out;
     }
-    void toTask(NrTask task)
-    {
-        if (!c->tasks().tasksOn())
-            c->tasks().toggleTasks();
-        for (int i = 0; i < 12 && c->tasks().current() != int(task); ++i) {
-            if (c->tasks().current())
-                c->tasks().nextTask();
-            else
-                c->tasks().restartTasks();
-        }
-        ASSERT_EQ(c->tasks().current(), int(task));
-    }
 };
 
 // When each chip first showed (run time) and the notice at the end of the run.

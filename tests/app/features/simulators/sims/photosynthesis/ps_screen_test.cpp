@@ -179,6 +179,10 @@ TEST(PsScreenTest, HelpCardClosesEveryWayAndTasksShowTheirBar)
 TEST(PsScreenTest, TheDispatcherOpensTheLabOfTheSlug)
 {
     ASSERT_TRUE(registerSimulatorKits().isEmpty());
+    // The lab registers on its own here: it is not yet among the shipped kits.
+    SimRegistrar registrar;
+    registerPhotosynthesis(registrar);
+    ASSERT_TRUE(registrar.refused().isEmpty());
     Simulator record;
     record.kind = QStringLiteral("bio_photosynthesis");
     record.slug = QStringLiteral("bio-fotosintez-indikator");
