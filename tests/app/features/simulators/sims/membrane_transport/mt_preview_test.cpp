@@ -96,7 +96,8 @@ TEST(MtPreview, EveryParticleIsDrawnWholeInsideThePictureAtAnyCardSize)
     std::unique_ptr<QGraphicsWidget> preview(bioMembraneTransportPreview());
     platform::ui::PainterView* view = painterViewOf(preview.get());
     ASSERT_TRUE(view);
-    for (const QSizeF card : {QSizeF(320, 213), QSizeF(330, 480), QSizeF(640, 300), QSizeF(150, 100)}) {
+    for (const QSizeF card :
+         {QSizeF(320, 213), QSizeF(330, 480), QSizeF(640, 300), QSizeF(150, 100)}) {
         platform::ui::RecordingDevice device(card.toSize() + QSize(2, 2));
         {
             QPainter p(&device);
@@ -109,7 +110,8 @@ TEST(MtPreview, EveryParticleIsDrawnWholeInsideThePictureAtAnyCardSize)
                 continue;
             bool ofSpecies = false;
             for (MtSpecies species : kMtAllSpecies)
-                ofSpecies = ofSpecies || (r.fillColor().rgb() & 0xFFFFFF) == (mtSpeciesColour(species) & 0xFFFFFF);
+                ofSpecies = ofSpecies
+                            || (r.fillColor().rgb() & 0xFFFFFF) == (mtSpeciesColour(species) & 0xFFFFFF);
             if (!ofSpecies)
                 continue;
             ++particles;
