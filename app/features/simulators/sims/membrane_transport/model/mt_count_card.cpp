@@ -62,10 +62,11 @@ MtCountCard mtCountCard(const MtWorld& world, MtSpecies picked, bool compact)
     if (lab && world.total(card.chartSpecies) >= 2)
         card.level = world.total(card.chartSpecies) / 2.0;
 
+    // "O₂ outside", "NO₃⁻ Boden": the place follows the species as inside a sentence.
     const QString label = mtSpeciesName(card.chartSpecies);
     for (int i = 0; i < columns.size(); ++i)
-        card.legend.push_back(
-            {colours[size_t(i) % colours.size()], label + QLatin1Char(' ') + columns[i].toLower()});
+        card.legend.push_back({colours[size_t(i) % colours.size()],
+                               label + QLatin1Char(' ') + bioInSentence(columns[i])});
     return card;
 }
 

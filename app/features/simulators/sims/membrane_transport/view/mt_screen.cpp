@@ -15,6 +15,7 @@
 #include "platform/ui/view/positioned_stack.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace zirvel {
@@ -235,11 +236,11 @@ QGraphicsWidget* BioMembraneTransportSimulator::stageRow()
 {
     auto* r = new ui::Row;
     r->setCrossAlign(ui::CrossAlign::Stretch);
-    // Compact, the count card takes a little more of the row: its column names keep their
-    // compact size and need the room ("Tashqarida", "Na zewnątrz").
-    r->addFlex(stageCard(), compact() ? 55 : 60);
+    // Compact, the count card takes nearly half the row: its column names keep their compact
+    // size and need the room ("Tashqarida", "Na zewnątrz"), down to the window zoomed in.
+    r->addFlex(stageCard(), compact() ? 52 : 60);
     r->addSpacing(6);
-    r->addFlex(countCard(), compact() ? 45 : 40);
+    r->addFlex(countCard(), compact() ? 48 : 40);
     return r;
 }
 
@@ -445,12 +446,28 @@ QGraphicsWidget* BioMembraneTransportSimulator::energySeg()
 {
     const MtWorld& w = m_controller->world();
     const bool root = w.mode == MtMode::cases && w.caseKind == MtCase::root;
-    return row({seg(
-                    say(root ? "Хөрсөнд агаар бий" : "Явагдана"), w.energy,
-                    [this] { m_controller->setEnergy(true); }, QStringLiteral("mt-energy-on")),
-                seg(
-                    say(root ? "Ус тогтсон" : "Зогссон"), !w.energy,
-                    [this] { m_controller->setEnergy(false); }, QStringLiteral("mt-energy-off"))});
+    const QString on = say(root ? "Хөрсөнд агаар бий" : "Явагдана");
+    const QString off = say(root ? "Ус тогтсон" : "Зогссон");
+    // Each half as wide as its longest word asks, so that a long single word ("Остановлено",
+    // "Waterlogged") keeps whole in a narrow column beside a short one.
+    const auto longestWord = [](const QString& text) {
+        qsizetype most = 7;
+        for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            most = std::max(most, word.size());
+        return int(most);
+    };
+    auto* r = new ui::Row;
+    r->setCrossAlign(ui::CrossAlign::Stretch);
+    r->addFlex(seg(
+                   on, w.energy, [this] { m_controller->setEnergy(true); },
+                   QStringLiteral("mt-energy-on"), {}, 3),
+               longestWord(on));
+    r->addSpacing(3);
+    r->addFlex(seg(
+                   off, !w.energy, [this] { m_controller->setEnergy(false); },
+                   QStringLiteral("mt-energy-off"), {}, 3),
+               longestWord(off));
+    return r;
 }
 
 QGraphicsWidget* BioMembraneTransportSimulator::labControls()
@@ -502,13 +519,15 @@ QGraphicsWidget* BioMembraneTransportSimulator::labControls()
         auto* line = new ui::Row;
         line->setCrossAlign(ui::CrossAlign::Stretch);
         line->addFlex(seg(mtKindName(kind), false, toggle, key,
-                          std::make_shared<MtProteinIconPainter>(kind), 2),
+                          std::make_shared<MtProteinIconPainter>(kind),
+                          kind == MtKind::carrier ? 3 : 2),
                       1);
         line->addSpacing(3);
         auto* tick = bioPainterView(std::make_shared<MtTickPainter>(c.lab().hasKind(kind)),
                                     key + QStringLiteral("-tick"), {20, 20});
         line->add(bioSized(bioTappable(tick, key + QStringLiteral("-box"), toggle), 20, -1));
-        col->addFlex(line, 9);
+        // The carrier's name takes two or three lines in most languages.
+        col->addFlex(line, kind == MtKind::carrier ? 11 : 9);
         col->addSpacing(3);
     }
     col->addSpacing(gap - 3);
@@ -548,7 +567,8 @@ QGraphicsWidget* BioMembraneTransportSimulator::caseControls()
     col->addSpacing(gap - 3);
     col->add(title("ЭСИЙН АМЬСГАЛ (ГФА)"));
     col->addSpacing(gap);
-    col->addFlex(energySeg(), 10);
+    // The root's halves are phrases that may take two or three lines.
+    col->addFlex(energySeg(), 12);
     col->addSpacing(gap);
     col->add(title("ТЭМДЭГ"));
     col->addSpacing(gap);

@@ -293,8 +293,17 @@ void MtStagePainter::paint(QPainter& p, QSizeF size) const
                           c.y() < h / 2 ? kCorner : h - kCorner);
         return std::hypot(c.x() - arc.x(), c.y() - arc.y()) + extent > kCorner;
     };
+    // A particle at the stage's edge (the world lets a centre reach it) is shown just inside,
+    // whole, rather than half cut off by the card's outline.
+    const auto shownAt = [&](const MtParticle& particle) {
+        const double x = particle.x * sx;
+        const double y = particle.y * h;
+        if (!(w > 2 * extent) || !(h > 2 * extent))
+            return QPointF(x, y);
+        return QPointF(std::clamp(x, extent, w - extent), std::clamp(y, extent, h - extent));
+    };
     for (const MtParticle& particle : world.particles) {
-        const QPointF centre(particle.x * sx, particle.y * h);
+        const QPointF centre = shownAt(particle);
         if (passesCorner(centre)) {
             // The corner's own small piece of the card's outline as the clip: a clip of the
             // whole rounded card is rasterised over the whole stage.

@@ -1,5 +1,7 @@
 #include "app/features/simulators/sims/membrane_transport/model/mt_count_card.h"
+#include "app/features/simulators/sims/membrane_transport/model/mt_tasks.h"
 
+#include "../shipped_language.h"
 #include "app/core/l10n/l10n_string.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +111,25 @@ TEST(MtCountCard, TheCasesCountTheirCompartmentsAndWhatWasTakenUp)
     EXPECT_EQ(r.absorbedLabel, u("Эс рүү шахсан нитрат"));
     EXPECT_EQ(mtCountCard(root, S::o2, true).absorbedLabel, u("Шахсан нитрат"));
     EXPECT_EQ(r.atpLabel, u("Зарцуулсан ГФА"));
+}
+
+// The legend names the place after the species in small letters, but German nouns keep their
+// capital ("NO₃⁻ Boden", not "boden").
+TEST(MtCountCard, TheLegendWritesThePlaceAsTheLanguageDoes)
+{
+    for (const char* code : {"en", "de"}) {
+        ShippedLanguage language(code);
+        MtWorld root = MtWorld::cases(MtCase::root);
+        root.step(0.5);
+        const MtCountCard card = mtCountCard(root, S::o2, false);
+        const QStringList legend = legendOf(card);
+        ASSERT_EQ(legend.size(), qsizetype(card.compartmentRows.size())) << code;
+        for (size_t i = 0; i < card.compartmentRows.size(); ++i) {
+            const QString place = card.compartmentRows[i].name;
+            const QString shown = std::string(code) == "de" ? place : place.toLower();
+            EXPECT_EQ(legend[qsizetype(i)], mtSpeciesName(S::nitrate) + u(" ") + shown) << code;
+        }
+    }
 }
 
 }  // namespace

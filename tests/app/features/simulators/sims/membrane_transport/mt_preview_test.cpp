@@ -1,4 +1,5 @@
 #include "app/features/simulators/sims/membrane_transport/view/mt_preview.h"
+#include "app/features/simulators/sims/membrane_transport/view/mt_stage_painter.h"
 
 #include "platform/ui/paint/painter_view.h"
 #include "platform/ui/paint/recording_device.h"
@@ -77,6 +78,49 @@ TEST(MtPreview, TwoCardsShowTheSameNamelessPictureCentredAtThreeToTwo)
     }
     EXPECT_TRUE(device.texts().isEmpty()) << "no compartment names";
     EXPECT_FALSE(device.records().empty());
+}
+
+// The world lets a particle's centre reach the stage's top and bottom; on the card it is still
+// drawn whole inside the picture's box, not half cut by its edge.
+TEST(MtPreview, EveryParticleIsDrawnWholeInsideThePictureAtAnyCardSize)
+{
+    const MtWorld& world = mtPreviewWorld();
+    const auto nearEdge = [&] {
+        for (const MtParticle& particle : world.particles)
+            if (particle.y < 0.02 || particle.y > 0.98)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(nearEdge()) << "the picture has particles at its edges";
+
+    std::unique_ptr<QGraphicsWidget> preview(bioMembraneTransportPreview());
+    platform::ui::PainterView* view = painterViewOf(preview.get());
+    ASSERT_TRUE(view);
+    for (const QSizeF card :
+         {QSizeF(320, 213), QSizeF(330, 480), QSizeF(640, 300), QSizeF(150, 100)}) {
+        platform::ui::RecordingDevice device(card.toSize() + QSize(2, 2));
+        {
+            QPainter p(&device);
+            view->painter()->paint(p, card);
+        }
+        const QRectF box = mtPreviewBox(card);
+        int particles = 0;
+        for (const platform::ui::PaintRecord& r : device.records()) {
+            if (!r.filled())
+                continue;
+            bool ofSpecies = false;
+            for (MtSpecies species : kMtAllSpecies)
+                ofSpecies = ofSpecies
+                            || (r.fillColor().rgb() & 0xFFFFFF) == (mtSpeciesColour(species) & 0xFFFFFF);
+            if (!ofSpecies)
+                continue;
+            ++particles;
+            const QRectF b = r.deviceBounds();
+            EXPECT_TRUE(box.adjusted(-0.01, -0.01, 0.01, 0.01).contains(b))
+                << card.width() << "x" << card.height() << ": " << r.describe().toStdString();
+        }
+        EXPECT_GE(particles, int(world.particles.size())) << card.width() << "x" << card.height();
+    }
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ struct MtScreen : SimScreenOf<BioMembraneTransportSimulator> {
     QString text(const char* key) const { return textOf(QString::fromLatin1(key)); }
 };
 
-const QSizeF kSizes[] = {{1280, 720}, {854, 480}, {791, 480}};
+// The last is 854×480 zoomed in twice (Ctrl+=), the smallest the screen is laid out at.
+const QSizeF kSizes[] = {{1280, 720}, {854, 480}, {791, 480}, {667, 375}};
 
 }  // namespace
 
@@ -155,7 +156,7 @@ TEST(MtScreenTest, TheHintTurnsGoodInPlace)
 }
 
 // Both modes with the tasks off and on read whole, with no word broken, in every shipped
-// language at the wide, the small and the compact window.
+// language at the wide, the small, the compact and the zoomed-in small window.
 TEST(MtScreenTest, EveryModeReadsWholeInEveryLanguage)
 {
     for (const char* code : kShippedLanguageCodes) {
