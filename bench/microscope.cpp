@@ -7,7 +7,7 @@
 // over the kept tiles. Recording: the tiles of a stained leaf field recorded afresh, all in one
 // paint; and the frames after picking that slide as the field makes them, a tile's band a frame.
 #include "app/features/simulators/sims/microscope/view/ms_field_painter.h"
-#include "app/features/simulators/sims/microscope/view/ms_specimen_paint.h"
+#include "app/features/simulators/sims/microscope/view/ms_sample_paint.h"
 #include "app_setup.h"
 #include "frame_times.h"
 #include "platform/ui/paint/blur_cache.h"

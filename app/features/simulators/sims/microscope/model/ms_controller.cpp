@@ -197,7 +197,7 @@ void MsController::panStart(QPointF at)
 {
     if (!m_measuring)
         return;
-    m_rulerA = m_rulerB = view().toSpecimen(at);
+    m_rulerA = m_rulerB = view().toSample(at);
     m_measure.reset();
     redraw();
 }
@@ -207,7 +207,7 @@ void MsController::panUpdate(QPointF at, QPointF delta)
     if (m_measuring) {
         if (!m_rulerA)
             return;
-        m_rulerB = view().toSpecimen(at);
+        m_rulerB = view().toSample(at);
         redraw();
         return;
     }
@@ -219,7 +219,7 @@ void MsController::panEnd()
 {
     if (!m_measuring || !m_rulerA || !m_rulerB)
         return;
-    changed([&] { m_measure = msMeasure(specimen(), *m_rulerA, *m_rulerB); });
+    changed([&] { m_measure = msMeasure(sample(), *m_rulerA, *m_rulerB); });
 }
 
 void MsController::stageDrag(QPointF delta, QSizeF box)

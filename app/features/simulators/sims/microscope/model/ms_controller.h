@@ -40,7 +40,7 @@ public:
 
     const MsScope& scope() const { return m_scope; }
     const MsPond& pond() const { return m_pond; }
-    const MsSpecimen& specimen() const { return msSpecimen(m_scope.slide); }
+    const MsSample& sample() const { return msSample(m_scope.slide); }
 
     bool tasksMode() const { return m_tasks; }
     int taskIndex() const { return m_taskIndex; }

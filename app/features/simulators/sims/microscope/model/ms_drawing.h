@@ -1,6 +1,6 @@
 #pragma once
 // The numbers the microscope's painters draw by: the palette of each slide under each stain, the
-// zoom steps a specimen picture is recorded at, stroke widths that keep a floor in screen
+// zoom steps a sample picture is recorded at, stroke widths that keep a floor in screen
 // pixels, the gap drawn in the side view and the outline of the printed letter.
 #include "app/features/simulators/sims/microscope/model/ms_scope.h"
 

@@ -3,7 +3,7 @@
 // is swung in, how high the stage stands, how far the diaphragm is open and where the slide has
 // been pushed, and what follows from that for the learner's eye: field size, sharpness, blur,
 // brightness, the gap between objective and slide and the warnings before the two touch.
-// Lengths are micrometres in specimen space; nothing here knows about time.
+// Lengths are micrometres in sample space; nothing here knows about time.
 #include <QPointF>
 #include <QSizeF>
 #include <QString>
@@ -70,7 +70,7 @@ struct MsScope {
     double gapFor(MsObjective objective) const;
     double gapUm() const { return gapFor(objective); }
     int totalMag() const { return msTotalMag(objective); }
-    // The specimen point under the centre of the field.
+    // The sample point under the centre of the field.
     QPointF viewCenter() const { return -slideOffset; }
 
     // False when the objective would come too close to the slide (the turret stays).
@@ -81,7 +81,7 @@ struct MsScope {
     MsWarning clearWarning();
 };
 
-// Specimen micrometres to the pixels of the round field in a box of `size`, for one scope
+// Sample micrometres to the pixels of the round field in a box of `size`, for one scope
 // state. The image is inverted in both axes, as in a real microscope.
 struct MsView {
     MsView(QSizeF size, const MsScope& scope);
@@ -91,8 +91,8 @@ struct MsView {
     double scale; // pixels per micrometre
     QPointF offset;
 
-    QPointF toScreen(QPointF specimen) const { return center - (specimen + offset) * scale; }
-    QPointF toSpecimen(QPointF screen) const { return -(screen - center) / scale - offset; }
+    QPointF toScreen(QPointF sample) const { return center - (sample + offset) * scale; }
+    QPointF toSample(QPointF screen) const { return -(screen - center) / scale - offset; }
 };
 
 }  // namespace zirvel::microscope

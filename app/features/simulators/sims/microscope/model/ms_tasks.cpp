@@ -79,7 +79,7 @@ MsCheck msCheckTask(MsTask task, const MsScope& scope, const MsPond& pond, const
         return unmet("Хэт бараан — диафрагмаа нээ");
     if (scope.light() == MsLight::bright && task != MsTask::findOnion)
         return unmet("Хэт гэгээтэй — диафрагмаа бага зэрэг хаа");
-    if (!msSpecimen(scope.slide).inTissue(scope.viewCenter()))
+    if (!msSample(scope.slide).inTissue(scope.viewCenter()))
         return unmet("Бэлдмэл талбайд алга — бэлдмэлээ хөдөлгөж ол");
     if (scope.focus() != MsFocus::sharp)
         return unmet("Дүрс бүдэг — тохируулгаа эргүүлж тодруул");
@@ -100,7 +100,7 @@ MsCheck msCheckTask(MsTask task, const MsScope& scope, const MsPond& pond, const
     case MsTask::onionNucleus:
     case MsTask::cheekNucleus:
         if (msNucleusVisibility(scope) >= 0.75) {
-            if (msSpecimen(scope.slide).nearestNucleus(scope.viewCenter()) <= field / 2 * 0.5)
+            if (msSample(scope.slide).nearestNucleus(scope.viewCenter()) <= field / 2 * 0.5)
                 return {true, {}};
             return unmet("Нэг эсийн бөөмийг талбайн голд аваач");
         }
@@ -116,7 +116,7 @@ MsHint msHint(const MsScope& scope)
     const auto hint = [](const char* text, MsHintKind kind) { return MsHint{msSay(text), kind}; };
     const MsLight light = scope.light();
     const MsFocus focus = scope.focus();
-    const MsSpecimen& specimen = msSpecimen(scope.slide);
+    const MsSample& sample = msSample(scope.slide);
     const QPointF centre = scope.viewCenter();
     if (light == MsLight::dark)
         return hint("Хэт бараан — диафрагмаа нээж гэрэл нэм", MsHintKind::warn);
@@ -124,14 +124,14 @@ MsHint msHint(const MsScope& scope)
         return hint("Дүрс алга — хажуунаас харж ширээг том тохируулгаар өргө", MsHintKind::info);
     if (focus == MsFocus::blurred)
         return hint("Дүрс бүдэг — тохируулгаа эргүүл", MsHintKind::info);
-    if (!specimen.inTissue(centre))
+    if (!sample.inTissue(centre))
         return hint("Бэлдмэл талбайд алга — бэлдмэлээ хөдөлгөж голд нь тавь", MsHintKind::info);
     if (focus == MsFocus::near)
         return hint("Бараг тод — жижиг тохируулгаар нарийн тохируул", MsHintKind::info);
     if (light == MsLight::bright)
         return hint("Хэт гэгээтэй — диафрагмаа бага зэрэг хааж хилийг тодруул", MsHintKind::warn);
     const double field = msFieldDiameterUm(scope.objective);
-    for (const MsBubble& b : specimen.bubbles) {
+    for (const MsBubble& b : sample.bubbles) {
         if (std::hypot(b.center.x() - centre.x(), b.center.y() - centre.y()) < b.radius + 0.1 * field)
             return hint("Хар зузаан хүрээтэй дугуй — агаарын бөмбөлөг, эс биш", MsHintKind::ok);
     }
@@ -162,11 +162,11 @@ MsHint msHint(const MsScope& scope)
     return {msSayArgs("Тод харагдаж байна · ×{0}", {QString::number(scope.totalMag())}), MsHintKind::ok};
 }
 
-MsMeasure msMeasure(const MsSpecimen& specimen, QPointF a, QPointF b)
+MsMeasure msMeasure(const MsSample& sample, QPointF a, QPointF b)
 {
     const QPointF v = b - a;
     const double len = std::hypot(v.x(), v.y());
-    const MsCell* cell = specimen.cellAt((a + b) / 2);
+    const MsCell* cell = sample.cellAt((a + b) / 2);
     if (!cell || len < 1 || !cell->outline.empty())
         return {};
     double angle = std::abs(msAngleDiff(std::atan2(v.y(), v.x()), cell->tilt));

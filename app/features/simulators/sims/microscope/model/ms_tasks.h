@@ -2,7 +2,7 @@
 // The rules behind the two modes: the five tasks and their checks (the first unmet condition
 // becomes the message), how visible nuclei are under each stain, the one-line hint of free
 // exploring, and whether a ruler line measured one cell.
-#include "app/features/simulators/sims/microscope/model/ms_specimen.h"
+#include "app/features/simulators/sims/microscope/model/ms_sample.h"
 
 #include <QString>
 #include <optional>
@@ -38,6 +38,6 @@ double msNucleusVisibility(const MsScope& scope);
 MsCheck msCheckTask(MsTask task, const MsScope& scope, const MsPond& pond,
                     const std::optional<MsMeasure>& measure = {});
 MsHint msHint(const MsScope& scope);
-MsMeasure msMeasure(const MsSpecimen& specimen, QPointF a, QPointF b);
+MsMeasure msMeasure(const MsSample& sample, QPointF a, QPointF b);
 
 }  // namespace zirvel::microscope

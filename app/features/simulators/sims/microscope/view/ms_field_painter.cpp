@@ -5,7 +5,7 @@
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_cells.h"
 #include "app/features/simulators/sims/bio_common/model/bk_shape.h"
 #include "app/features/simulators/sims/microscope/model/ms_drawing.h"
-#include "app/features/simulators/sims/microscope/view/ms_specimen_paint.h"
+#include "app/features/simulators/sims/microscope/view/ms_sample_paint.h"
 #include "platform/ui/paint/blur_cache.h"
 
 #include <cmath>
@@ -134,14 +134,14 @@ int msPaintField(QPainter& p, QSizeF size, const MsFieldScene& scene)
     if (fade > 0.01) {
         const double sigma = scope.blurFraction() * 2 * r;
         const bool living = scope.slide == MsSlide::pond && scope.stain == MsStain::none && scene.pond;
-        // The specimen point under each corner of the field square, for the tiles to replay.
-        const QRectF visible = QRectF(view.toSpecimen(square.bottomRight()), view.toSpecimen(square.topLeft())).normalized();
+        // The sample point under each corner of the field square, for the tiles to replay.
+        const QRectF visible = QRectF(view.toSample(square.bottomRight()), view.toSample(square.topLeft())).normalized();
         const auto draw = [&](QPainter& q) {
             q.save();
             q.translate(c);
             q.scale(-s, -s);
             q.translate(scope.slideOffset);
-            missing = msReplaySpecimen(q, scope.slide, scope.stain, s, visible, scene.newBands);
+            missing = msReplaySample(q, scope.slide, scope.stain, s, visible, scene.newBands);
             if (scope.slide == MsSlide::pond && scene.pond) {
                 const double field = msFieldDiameterUm(scope.objective);
                 const QPointF centre = scope.viewCenter();

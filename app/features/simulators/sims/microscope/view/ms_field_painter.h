@@ -1,8 +1,8 @@
 #pragma once
-// What the learner sees through the eyepiece: the round bright field with the specimen turned by
+// What the learner sees through the eyepiece: the round bright field with the sample turned by
 // 180° and magnified, blurred and faded by defocus, washed out by too much light and darkened by
 // too little, the live pond organisms, the ruler, and the eyepiece's black ring.
-#include "app/features/simulators/sims/microscope/model/ms_specimen.h"
+#include "app/features/simulators/sims/microscope/model/ms_sample.h"
 
 #include <QPainter>
 #include <QSizeF>

@@ -91,7 +91,7 @@ void msPaintSide(QPainter& p, QSizeF size, const MsSideView& v)
         bio::paintBtLightCone(p, look.faded(0.35 + 0.65 * std::clamp(v.light, 0.0, 1.0)), 0xFFFFD166);
         p.restore();
     }
-    const QRgb tint = msSpecimenTint(v.slide, v.stain);
+    const QRgb tint = msSampleTint(v.slide, v.stain);
     bio::bioKitPlace(p, look, {w / 2, l.stageY}, [tint](QPainter& q, const BioKitLook& k) {
         bio::paintBtScopeSlideEdge(q, k, tint);
         bio::paintBtScopeStageSide(q, k);

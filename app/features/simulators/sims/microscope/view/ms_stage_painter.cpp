@@ -30,7 +30,7 @@ QRgb markColour(MsSlide slide, MsStain stain)
         return 0xFF5F84C2;
     if (stain == MsStain::iodine)
         return 0xFF9C6A2E;
-    return mixRgb(msSpecimenTint(slide, stain), bio::kBkInk, 0.45);
+    return mixRgb(msSampleTint(slide, stain), bio::kBkInk, 0.45);
 }
 
 void paintPatch(QPainter& p, const BioKitLook& look, MsSlide slide, MsStain stain)
@@ -45,7 +45,7 @@ void paintPatch(QPainter& p, const BioKitLook& look, MsSlide slide, MsStain stai
     static const QPainterPath leaf = bio::bkShape(QStringLiteral(
         "M-11,-4 C-7,-7 -3,-1 1,-4 C5,-7 8,-2 11,-4 M-11,3 C-7,0 -3,6 1,3 C5,0 8,6 11,3 M-5,-10 C-7,-7 -3,-6 -5,-3 "
         "M4,-3 C2,0 6,1 4,4 M-2,4 C-4,7 0,8 -2,11"));
-    const QRgb tint = msSpecimenTint(slide, stain);
+    const QRgb tint = msSampleTint(slide, stain);
     const QRgb mark = markColour(slide, stain);
     using namespace bio::bk_style;
     switch (slide) {
@@ -74,7 +74,7 @@ void paintPatch(QPainter& p, const BioKitLook& look, MsSlide slide, MsStain stai
 
 }  // namespace
 
-QRgb msSpecimenTint(MsSlide slide, MsStain stain)
+QRgb msSampleTint(MsSlide slide, MsStain stain)
 {
     if (stain == MsStain::methylene)
         return 0xFF9DBBEA;

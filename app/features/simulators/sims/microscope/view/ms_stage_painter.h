@@ -1,6 +1,6 @@
 #pragma once
 // The stage seen from above: the plate with its aperture lit by the lamp, the slide pushed by the
-// scope's slide offset with the specimen patch on it, the cover slip and the two clips. The
+// scope's slide offset with the sample patch on it, the cover slip and the two clips. The
 // learner drags here to move the slide and sees which part lies over the light.
 #include "app/features/simulators/sims/microscope/model/ms_scope.h"
 
@@ -10,8 +10,8 @@
 
 namespace zirvel::microscope {
 
-// The colour of the specimen on the slide (also the slide buttons' swatches without a stain).
-QRgb msSpecimenTint(MsSlide slide, MsStain stain);
+// The colour of the sample on the slide (also the slide buttons' swatches without a stain).
+QRgb msSampleTint(MsSlide slide, MsStain stain);
 // The aperture from dark grey with no light to warm yellow at full light.
 QRgb msLampColour(double light);
 // Where the slide's centre lands: a fifth of the view from the middle at the offset's limits.

@@ -256,7 +256,7 @@ TEST(MsController, AParameciumSwimmingIntoTheCentreMeetsItsTask)
     EXPECT_EQ(s.dings(), 1);
 }
 
-TEST(MsController, RulerDrawsOnTheSpecimenAndNeverMovesTheSlide)
+TEST(MsController, RulerDrawsOnTheSampleAndNeverMovesTheSlide)
 {
     Screen s;
     s.focus(MsObjective::x4);
@@ -277,7 +277,7 @@ TEST(MsController, RulerDrawsOnTheSpecimenAndNeverMovesTheSlide)
     s.c->panEnd();
 
     s.c->toggleMeasuring();
-    const MsSpecimen& onion = s.c->specimen();
+    const MsSample& onion = s.c->sample();
     const MsCell* cell = onion.cellAt(s.c->scope().viewCenter());
     ASSERT_NE(cell, nullptr);
     const MsView v = s.c->view();

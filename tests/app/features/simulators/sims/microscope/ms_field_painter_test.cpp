@@ -1,6 +1,6 @@
 #include "app/features/simulators/sims/microscope/view/ms_field_painter.h"
 
-#include "app/features/simulators/sims/microscope/view/ms_specimen_paint.h"
+#include "app/features/simulators/sims/microscope/view/ms_sample_paint.h"
 #include "platform/ui/paint/blur_cache.h"
 #include "platform/ui/paint/recording_device.h"
 #include "support/ui/image_difference.h"
@@ -32,17 +32,17 @@ bool filledIn(const PaintRecord& r, QRgb colour)
 }
 
 // One onion cell 120 µm long, 40 wide, with a nucleus of radius 10.
-MsSpecimen oneOnionCell()
+MsSample oneOnionCell()
 {
-    MsSpecimen s;
+    MsSample s;
     s.outline = {{-200, -200}, {200, -200}, {200, 200}, {-200, 200}};
     s.cells.push_back({{0, 0}, 120, 40, 0, {5, 0}, 10, {}});
     return s;
 }
 
-TEST(MsSpecimenPaint, DetailAppearsAtItsScreenSize)
+TEST(MsSamplePaint, DetailAppearsAtItsScreenSize)
 {
-    const MsSpecimen cell = oneOnionCell();
+    const MsSample cell = oneOnionCell();
     const QRgb nucleus = msLook(MsSlide::onion, MsStain::iodine).nucleus.rgba();
     struct Row {
         double scale;
@@ -53,7 +53,7 @@ TEST(MsSpecimenPaint, DetailAppearsAtItsScreenSize)
     for (const Row& r : rows) {
         RecordingDevice dev;
         QPainter p(&dev);
-        msDrawSpecimen(p, cell, MsSlide::onion, MsStain::iodine, r.scale);
+        msDrawSample(p, cell, MsSlide::onion, MsStain::iodine, r.scale);
         p.end();
         EXPECT_EQ(countWhere(dev, [](const PaintRecord& rec) { return strokedIn(rec, 0xB2FFFFFF); }) > 0, r.shine)
             << r.scale;
@@ -62,13 +62,13 @@ TEST(MsSpecimenPaint, DetailAppearsAtItsScreenSize)
     }
 }
 
-TEST(MsSpecimenPaint, UnstainedLeafShowsNoNucleiAndCheekWithoutCellsStillDraws)
+TEST(MsSamplePaint, UnstainedLeafShowsNoNucleiAndCheekWithoutCellsStillDraws)
 {
-    const MsSpecimen& leaf = msSpecimen(MsSlide::leaf);
+    const MsSample& leaf = msSample(MsSlide::leaf);
     for (MsStain stain : {MsStain::none, MsStain::iodine}) {
         RecordingDevice dev;
         QPainter p(&dev);
-        msDrawSpecimen(p, leaf, MsSlide::leaf, stain, 1.0, QRectF(0, 0, 200, 200));
+        msDrawSample(p, leaf, MsSlide::leaf, stain, 1.0, QRectF(0, 0, 200, 200));
         p.end();
         const QRgb nucleus = msLook(MsSlide::leaf, stain).nucleus.rgba();
         EXPECT_EQ(countWhere(dev, [&](const PaintRecord& rec) { return filledIn(rec, nucleus); }) > 0,
@@ -79,7 +79,7 @@ TEST(MsSpecimenPaint, UnstainedLeafShowsNoNucleiAndCheekWithoutCellsStillDraws)
     }
     RecordingDevice dev;
     QPainter p(&dev);
-    msDrawSpecimen(p, MsSpecimen{}, MsSlide::cheek, MsStain::none, 1.0);
+    msDrawSample(p, MsSample{}, MsSlide::cheek, MsStain::none, 1.0);
     p.end();
 }
 
@@ -217,13 +217,13 @@ TEST(MsFieldPainter, KeepsEightZoomKeysOldestOut)
     QPainter p(&dev);
     p.scale(0.001, 0.001);
     const QRectF small(-10, -10, 20, 20);
-    msReplaySpecimen(p, MsSlide::pond, MsStain::none, 0.1667, small);
-    msReplaySpecimen(p, MsSlide::pond, MsStain::none, 0.17, small);
+    msReplaySample(p, MsSlide::pond, MsStain::none, 0.1667, small);
+    msReplaySample(p, MsSlide::pond, MsStain::none, 0.17, small);
     EXPECT_EQ(msKeptPictureKeys(), (QStringList{QStringLiteral("2-0--37"), QStringLiteral("2-0--36")}));
-    msReplaySpecimen(p, MsSlide::pond, MsStain::none, 0.1668, small);
+    msReplaySample(p, MsSlide::pond, MsStain::none, 0.1668, small);
     EXPECT_EQ(msKeptPictureKeys().size(), 2);
     for (int step = 1; step <= 7; ++step)
-        msReplaySpecimen(p, MsSlide::letter, MsStain::none, std::pow(1.05, step), small);
+        msReplaySample(p, MsSlide::letter, MsStain::none, std::pow(1.05, step), small);
     const QStringList keys = msKeptPictureKeys();
     EXPECT_EQ(keys.size(), kMsKeptPictures);
     EXPECT_EQ(keys.front(), QStringLiteral("2-0--36"));

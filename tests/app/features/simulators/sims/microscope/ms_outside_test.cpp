@@ -5,7 +5,7 @@
 // in the field falling with the square of the magnification, cell sizes within the ranges school
 // practical guides give, and the polygon test against Boost.Geometry's own.
 #include "app/features/simulators/sims/microscope/model/ms_drawing.h"
-#include "app/features/simulators/sims/microscope/model/ms_specimen.h"
+#include "app/features/simulators/sims/microscope/model/ms_sample.h"
 #include "platform/app/random.h"
 #include "tests/support/outside_peer.h"
 
@@ -48,7 +48,7 @@ TEST(MsOutside, MagnificationAndFieldOfViewFollowTheEyepiece)
 
 TEST(MsOutside, ImagesGrowWithTheMagnificationAndAreInverted)
 {
-    const MsCell& cell = msSpecimen(MsSlide::onion).cells[100];
+    const MsCell& cell = msSample(MsSlide::onion).cells[100];
     const auto onScreen = [&](MsObjective o) {
         MsScope s;
         s.objective = o;
@@ -74,7 +74,7 @@ TEST(MsOutside, ImagesGrowWithTheMagnificationAndAreInverted)
 
 TEST(MsOutside, CellsInTheFieldFallWithTheSquareOfTheMagnification)
 {
-    const MsSpecimen& onion = msSpecimen(MsSlide::onion);
+    const MsSample& onion = msSample(MsSlide::onion);
     const auto count = [&](QPointF centre, MsObjective o) {
         const double r = msFieldDiameterUm(o) / 2;
         int n = 0;
@@ -101,13 +101,13 @@ TEST(MsOutside, SizesLieInTheRangesOfSchoolPracticals)
     // across (57–88 µm), Paramecium caudatum 180–220 µm in the usual school culture, stomata
     // 30–36 µm long: ranges of the school practical guides for the onion-peel, cheek-cell,
     // pond-water and leaf-peel slides.
-    for (const MsCell& c : msSpecimen(MsSlide::onion).cells) {
+    for (const MsCell& c : msSample(MsSlide::onion).cells) {
         EXPECT_GE(c.length, 177);
         EXPECT_LE(c.length, 317);
         EXPECT_GE(c.width, 52);
         EXPECT_LE(c.width, 67);
     }
-    for (const MsCell& c : msSpecimen(MsSlide::cheek).cells) {
+    for (const MsCell& c : msSample(MsSlide::cheek).cells) {
         EXPECT_GE(c.length, 57);
         EXPECT_LE(c.length, 88);
     }
@@ -117,7 +117,7 @@ TEST(MsOutside, SizesLieInTheRangesOfSchoolPracticals)
         EXPECT_GE(o.size, 180);
         EXPECT_LE(o.size, 220);
     }
-    for (const MsStoma& st : msSpecimen(MsSlide::leaf).stomata) {
+    for (const MsStoma& st : msSample(MsSlide::leaf).stomata) {
         EXPECT_GE(st.size, 30);
         EXPECT_LE(st.size, 36);
     }
@@ -206,8 +206,8 @@ TEST(MsOutside, PointInPolygonAgreesWithBoostGeometry)
 #if MS_HAVE_BOOST_GEOMETRY
     std::vector<MsPolygon> outlines;
     for (MsSlide s : {MsSlide::onion, MsSlide::cheek, MsSlide::pond, MsSlide::leaf, MsSlide::letter})
-        outlines.push_back(msSpecimen(s).outline);
-    const auto& cheek = msSpecimen(MsSlide::cheek).cells;
+        outlines.push_back(msSample(s).outline);
+    const auto& cheek = msSample(MsSlide::cheek).cells;
     for (std::size_t i = 0; i < cheek.size(); i += 60)
         outlines.push_back(cheek[i].outline);
     platform::app::SeededRandom rng(2027);

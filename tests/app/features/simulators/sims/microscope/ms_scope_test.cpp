@@ -177,7 +177,7 @@ TEST(MsView, FillsTheCircleWithTheFieldAndInvertsTheImage)
     EXPECT_LT(moved.toScreen({0, 0}).x(), 200);
     EXPECT_DOUBLE_EQ(moved.toScreen({0, 0}).x(), 200 - 100 * moved.scale);
     for (QPointF p : {QPointF(0, 0), QPointF(-37.5, 120.25), QPointF(5000, -4000)}) {
-        const QPointF back = moved.toSpecimen(moved.toScreen(p));
+        const QPointF back = moved.toSample(moved.toScreen(p));
         EXPECT_NEAR(back.x(), p.x(), 1e-9);
         EXPECT_NEAR(back.y(), p.y(), 1e-9);
     }

@@ -19,8 +19,8 @@ TEST(MsStagePainter, TheSlideFollowsTheOffsetAndTheLampTheLight)
     EXPECT_EQ(msLampColour(1), 0xFFFFE9A6u);
     EXPECT_EQ(msLampColour(-2), 0xFF3A3F45u);
     EXPECT_EQ(msLampColour(7), 0xFFFFE9A6u);
-    EXPECT_EQ(msSpecimenTint(MsSlide::cheek, MsStain::none), 0xFFF4D9D2u);
-    EXPECT_EQ(msSpecimenTint(MsSlide::letter, MsStain::methylene), 0xFF9DBBEAu);
+    EXPECT_EQ(msSampleTint(MsSlide::cheek, MsStain::none), 0xFFF4D9D2u);
+    EXPECT_EQ(msSampleTint(MsSlide::letter, MsStain::methylene), 0xFF9DBBEAu);
 }
 
 TEST(MsStagePainter, AllSlidesButThePaperOneHaveAWaterDrop)

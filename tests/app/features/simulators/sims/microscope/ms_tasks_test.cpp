@@ -107,7 +107,7 @@ TEST_F(MsTasks, NucleiCountOnlyWhenStainedAndNotWashedOut)
     EXPECT_TRUE(msCheckTask(MsTask::cheekNucleus, sharp(MsSlide::cheek, MsObjective::x40, MsStain::methylene), pond).ok);
     MsScope away = sharp(MsSlide::cheek, MsObjective::x40, MsStain::methylene);
     away.slideOffset = {-2000, -1500};  // over the peel but between cells
-    const MsSpecimen& cheek = msSpecimen(MsSlide::cheek);
+    const MsSample& cheek = msSample(MsSlide::cheek);
     if (cheek.inTissue(away.viewCenter()) && cheek.nearestNucleus(away.viewCenter()) > 112.5)
         EXPECT_EQ(msCheckTask(MsTask::cheekNucleus, away, pond).message, u("Нэг эсийн бөөмийг талбайн голд аваач"));
 
@@ -132,7 +132,7 @@ TEST_F(MsTasks, NucleiCountOnlyWhenStainedAndNotWashedOut)
 
 TEST_F(MsTasks, TheRulerMeasuresOneCellAlongItsLength)
 {
-    const MsSpecimen& onion = msSpecimen(MsSlide::onion);
+    const MsSample& onion = msSample(MsSlide::onion);
     const MsCell& cell = onion.cells[onion.cells.size() / 2];
     struct Row {
         double share, degrees;
@@ -152,7 +152,7 @@ TEST_F(MsTasks, TheRulerMeasuresOneCellAlongItsLength)
     }
     EXPECT_EQ(msMeasure(onion, cell.center, cell.center + QPointF(0.5, 0)).cell, nullptr);
 
-    const MsSpecimen& cheek = msSpecimen(MsSlide::cheek);
+    const MsSample& cheek = msSample(MsSlide::cheek);
     const auto [ca, cb] = line(cheek.cells[0], 1, 0);
     ASSERT_NE(cheek.cellAt((ca + cb) / 2), nullptr);
     EXPECT_EQ(msMeasure(cheek, ca, cb).cell, nullptr);

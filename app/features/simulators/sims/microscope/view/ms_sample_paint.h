@@ -1,10 +1,10 @@
 #pragma once
-// Drawing the slides in specimen micrometres, and the kept pictures that a field shows. A slide
-// is drawn once per stain and 5 % zoom step, in square tiles of the specimen kept as images in
+// Drawing the slides in sample micrometres, and the kept pictures that a field shows. A slide
+// is drawn once per stain and 5 % zoom step, in square tiles of the sample kept as images in
 // device pixels, so a repaint draws only the few tiles the round field meets, wherever the slide
 // has been pushed; the eight most recent zoom keys are kept, the oldest is released first.
 #include "app/features/simulators/sims/microscope/model/ms_drawing.h"
-#include "app/features/simulators/sims/microscope/model/ms_specimen.h"
+#include "app/features/simulators/sims/microscope/model/ms_sample.h"
 
 #include <QPainter>
 #include <QRectF>
@@ -19,9 +19,9 @@ inline constexpr int kMsKeptPictures = 8;
 inline constexpr int kMsTileBands = 8;
 
 // One slide at `pixelsPerUm` (for the level of detail and the thinnest lines). With a tile, only
-// the small pieces that reach into the tile (cells, walls, stomata, fibres, specks); without,
+// the small shapes that reach into the tile (cells, walls, stomata, fibres, specks); without,
 // the whole slide with its ground, rim, letter and bubbles.
-void msDrawSpecimen(QPainter& p, const MsSpecimen& specimen, MsSlide slide, MsStain stain, double pixelsPerUm,
+void msDrawSample(QPainter& p, const MsSample& sample, MsSlide slide, MsStain stain, double pixelsPerUm,
                     const QRectF& tile = {});
 
 // Draws the kept tiles of the slide that meet `visibleUm` (making those not yet kept), at the
@@ -29,7 +29,7 @@ void msDrawSpecimen(QPainter& p, const MsSpecimen& specimen, MsSlide slide, MsSt
 // `newBands` bands of tiles are drawn by one call (negative: all it needs), so a new slide, stain
 // or objective fills the field over several frames instead of stalling one; a tile shows once
 // it is whole. Returns how many tiles in view are still to be made.
-int msReplaySpecimen(QPainter& p, MsSlide slide, MsStain stain, double pixelsPerUm, const QRectF& visibleUm,
+int msReplaySample(QPainter& p, MsSlide slide, MsStain stain, double pixelsPerUm, const QRectF& visibleUm,
                      int newBands = -1);
 
 // How many tiles meeting `visibleUm` a replay would still have to make, for a screen with

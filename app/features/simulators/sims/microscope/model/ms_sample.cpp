@@ -1,4 +1,4 @@
-#include "app/features/simulators/sims/microscope/model/ms_specimen.h"
+#include "app/features/simulators/sims/microscope/model/ms_sample.h"
 
 #include <QtMath>
 #include <array>
@@ -46,20 +46,20 @@ MsFibre fibre(SeededRandom& rng, double spanX, double spanY, double lenRange, do
     return {a, a + QPointF(std::cos(t), std::sin(t)) * len, width};
 }
 
-MsSpecimen makeLetter()
+MsSample makeLetter()
 {
     SeededRandom rng(67);
-    MsSpecimen s;
+    MsSample s;
     s.outline = {{-4500, -3500}, {4500, -3500}, {4500, 3500}, {-4500, 3500}};
     for (int i = 0; i < 220; ++i)
         s.fibres.push_back(fibre(rng, 9000, 7000, 450, 150, 12, 10));
     return s;
 }
 
-MsSpecimen makeOnion()
+MsSample makeOnion()
 {
     SeededRandom rng(11);
-    MsSpecimen s;
+    MsSample s;
     s.outline = blob(rng, 2700, 1900);
     double y = -2100;
     for (int r = 0; y < 2100; ++r) {
@@ -83,10 +83,10 @@ MsSpecimen makeOnion()
     return s;
 }
 
-MsSpecimen makeCheek()
+MsSample makeCheek()
 {
     SeededRandom rng(23);
-    MsSpecimen s;
+    MsSample s;
     s.outline = blob(rng, 2300, 1700, 0.18);
     const auto add = [&](QPointF p) {
         const double r = rng.nextDouble() * 14 + 26;
@@ -137,11 +137,11 @@ WallKey wallKey(QPointF a, QPointF b)
     return {p.first, p.second, q.first, q.second};
 }
 
-MsSpecimen makeLeaf()
+MsSample makeLeaf()
 {
     SeededRandom rng(37);
     SeededRandom walls(38);
-    MsSpecimen s;
+    MsSample s;
     s.outline = blob(rng, 2300, 1700);
     const double h = 30 * std::sqrt(3.0);
     std::set<WallKey> seen;
@@ -172,10 +172,10 @@ MsSpecimen makeLeaf()
     return s;
 }
 
-MsSpecimen makePond()
+MsSample makePond()
 {
     SeededRandom rng(51);
-    MsSpecimen s;
+    MsSample s;
     s.outline = blob(rng, 2600, 2000, 0.08);
     for (int i = 0; i < 12; ++i)
         s.fibres.push_back(fibre(rng, 4200, 3000, 220, 120, 4, 10));
@@ -219,12 +219,12 @@ bool MsCell::contains(QPointF p) const
     return std::abs(along) <= length / 2 && std::abs(across) <= width / 2;
 }
 
-bool MsSpecimen::inTissue(QPointF p) const
+bool MsSample::inTissue(QPointF p) const
 {
     return msPointInPolygon(p, outline);
 }
 
-const MsCell* MsSpecimen::cellAt(QPointF p) const
+const MsCell* MsSample::cellAt(QPointF p) const
 {
     for (const MsCell& c : cells) {
         const QPointF d = c.center - p;
@@ -234,7 +234,7 @@ const MsCell* MsSpecimen::cellAt(QPointF p) const
     return nullptr;
 }
 
-double MsSpecimen::nearestNucleus(QPointF p) const
+double MsSample::nearestNucleus(QPointF p) const
 {
     double best = kInf;
     for (const MsCell& c : cells)
@@ -242,7 +242,7 @@ double MsSpecimen::nearestNucleus(QPointF p) const
     return best;
 }
 
-MsSpecimen msMakeSpecimen(MsSlide slide)
+MsSample msMakeSample(MsSlide slide)
 {
     switch (slide) {
     case MsSlide::onion: return makeOnion();
@@ -254,13 +254,13 @@ MsSpecimen msMakeSpecimen(MsSlide slide)
     return {};
 }
 
-const MsSpecimen& msSpecimen(MsSlide slide)
+const MsSample& msSample(MsSlide slide)
 {
     // Made on the UI thread only; the slides stay for the run.
-    static std::map<MsSlide, std::unique_ptr<MsSpecimen>> cache;
+    static std::map<MsSlide, std::unique_ptr<MsSample>> cache;
     auto& slot = cache[slide];
     if (!slot)
-        slot = std::make_unique<MsSpecimen>(msMakeSpecimen(slide));
+        slot = std::make_unique<MsSample>(msMakeSample(slide));
     return *slot;
 }
 

@@ -1,4 +1,4 @@
-#include "app/features/simulators/sims/microscope/view/ms_specimen_paint.h"
+#include "app/features/simulators/sims/microscope/view/ms_sample_paint.h"
 
 #include "app/features/simulators/sims/bio_common/kit/bio_kit.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_cells.h"
@@ -56,7 +56,7 @@ void ink(QPainter& p, const QPainterPath& path, double width, double a)
     strokePath(p, path, alpha(kInk, a), width);
 }
 
-// Whether a piece at `c` reaching `r` (with its outline) lies partly on the tile; always without one.
+// Whether a shape at `c` reaching `r` (with its outline) lies partly on the tile; always without one.
 bool meets(const QRectF& tile, QPointF c, double r)
 {
     r += 8;
@@ -92,7 +92,7 @@ QTransform cellFrame(const MsCell& c)
     return t;
 }
 
-void drawOnion(QPainter& p, const MsSpecimen& s, const MsLook& look, double scale, const QRectF& tile)
+void drawOnion(QPainter& p, const MsSample& s, const MsLook& look, double scale, const QRectF& tile)
 {
     QPainterPath walls, shineP, granules, nuclei, nucleoli;
     double sumW = 0;
@@ -149,7 +149,7 @@ void drawOnion(QPainter& p, const MsSpecimen& s, const MsLook& look, double scal
         ink(p, walls, msMinWidth(1.6 * d, 0.8, scale), 0.7 * look.wallMix * fade);
 }
 
-void drawCheek(QPainter& p, const MsSpecimen& s, const MsLook& look, double scale, const QRectF& tile)
+void drawCheek(QPainter& p, const MsSample& s, const MsLook& look, double scale, const QRectF& tile)
 {
     QPainterPath all, nuclei;
     std::vector<std::pair<const MsCell*, QPainterPath>> mine;
@@ -189,7 +189,7 @@ void drawCheek(QPainter& p, const MsSpecimen& s, const MsLook& look, double scal
     }
 }
 
-void drawLeaf(QPainter& p, const MsSpecimen& s, const MsLook& look, MsStain stain, double scale, const QRectF& tile)
+void drawLeaf(QPainter& p, const MsSample& s, const MsLook& look, MsStain stain, double scale, const QRectF& tile)
 {
     // Walls go into paths of a few dozen: the rasteriser fills a few small paths much faster than
     // one path of hundreds of overlapping strokes.
@@ -253,7 +253,7 @@ void drawLeaf(QPainter& p, const MsSpecimen& s, const MsLook& look, MsStain stai
     p.fillPath(small, QColor::fromRgba(0xFF7CC05A));
 }
 
-void drawPond(QPainter& p, const MsSpecimen& s, double scale, const QRectF& tile)
+void drawPond(QPainter& p, const MsSample& s, double scale, const QRectF& tile)
 {
     for (const MsFibre& f : s.fibres) {
         const QPointF v = f.b - f.a;
@@ -282,7 +282,7 @@ void drawPond(QPainter& p, const MsSpecimen& s, double scale, const QRectF& tile
     p.fillPath(specks, alpha(0xFFA48A62, 0.55));
 }
 
-void drawLetter(QPainter& p, const MsSpecimen& s, const QRectF& tile)
+void drawLetter(QPainter& p, const MsSample& s, const QRectF& tile)
 {
     for (const MsFibre& f : s.fibres) {
         if (!meets(tile, (f.a + f.b) / 2, 330))
@@ -298,7 +298,7 @@ bool clipsToOutline(MsSlide slide)
 }
 
 // Under everything: the peel's or the paper's ground.
-void drawGround(QPainter& p, const MsSpecimen& s, MsSlide slide, const MsLook& look)
+void drawGround(QPainter& p, const MsSample& s, MsSlide slide, const MsLook& look)
 {
     if (clipsToOutline(slide))
         p.fillPath(f2PolyPath(s.outline), look.base);
@@ -308,7 +308,7 @@ void drawGround(QPainter& p, const MsSpecimen& s, MsSlide slide, const MsLook& l
 
 // Over everything: the peel's rim (unless `rim` is false: a part far from it), the printed letter
 // and the air bubbles.
-void drawRim(QPainter& p, const MsSpecimen& s, MsSlide slide, const MsLook& look, double scale, bool rim)
+void drawRim(QPainter& p, const MsSample& s, MsSlide slide, const MsLook& look, double scale, bool rim)
 {
     if (rim && clipsToOutline(slide)) {
         const QPainterPath outline = f2PolyPath(s.outline);
@@ -322,15 +322,15 @@ void drawRim(QPainter& p, const MsSpecimen& s, MsSlide slide, const MsLook& look
         placeUm(p, b.center, [](QPainter& q, const BioKitLook& l) { bio::paintBcAirBubble(q, l); }, b.radius / 20, scale);
 }
 
-void drawContent(QPainter& p, const MsSpecimen& specimen, MsSlide slide, MsStain stain, const MsLook& look,
+void drawContent(QPainter& p, const MsSample& sample, MsSlide slide, MsStain stain, const MsLook& look,
                  double pixelsPerUm, const QRectF& tile)
 {
     switch (slide) {
-    case MsSlide::onion: drawOnion(p, specimen, look, pixelsPerUm, tile); break;
-    case MsSlide::cheek: drawCheek(p, specimen, look, pixelsPerUm, tile); break;
-    case MsSlide::leaf: drawLeaf(p, specimen, look, stain, pixelsPerUm, tile); break;
-    case MsSlide::pond: drawPond(p, specimen, pixelsPerUm, tile); break;
-    case MsSlide::letter: drawLetter(p, specimen, tile); break;
+    case MsSlide::onion: drawOnion(p, sample, look, pixelsPerUm, tile); break;
+    case MsSlide::cheek: drawCheek(p, sample, look, pixelsPerUm, tile); break;
+    case MsSlide::leaf: drawLeaf(p, sample, look, stain, pixelsPerUm, tile); break;
+    case MsSlide::pond: drawPond(p, sample, pixelsPerUm, tile); break;
+    case MsSlide::letter: drawLetter(p, sample, tile); break;
     }
 }
 
@@ -392,9 +392,9 @@ Kept& kept()
 }
 
 bool clipsToOutline(MsSlide slide);
-void drawGround(QPainter& p, const MsSpecimen& s, MsSlide slide, const MsLook& look);
-void drawRim(QPainter& p, const MsSpecimen& s, MsSlide slide, const MsLook& look, double scale, bool rim = true);
-void drawContent(QPainter& p, const MsSpecimen& specimen, MsSlide slide, MsStain stain, const MsLook& look,
+void drawGround(QPainter& p, const MsSample& s, MsSlide slide, const MsLook& look);
+void drawRim(QPainter& p, const MsSample& s, MsSlide slide, const MsLook& look, double scale, bool rim = true);
+void drawContent(QPainter& p, const MsSample& sample, MsSlide slide, MsStain stain, const MsLook& look,
                  double pixelsPerUm, const QRectF& tile);
 
 // Whether the rectangle lies wholly inside the outline, so drawing in it needs no clip.
@@ -412,7 +412,7 @@ bool wholeInside(const MsPolygon& outline, const QRectF& r)
 // The next band of a tile (or, with `rest`, all of what is left of it) in device pixels at
 // `pixelsPerUm` × `ratio`, a pixel wider on each side so neighbouring tiles meet without a seam.
 // A band is whole rows of the image, so the bands together are the tile drawn at once.
-void renderBand(KeptTile& kept, const MsSpecimen& specimen, MsSlide slide, MsStain stain, double pixelsPerUm,
+void renderBand(KeptTile& kept, const MsSample& sample, MsSlide slide, MsStain stain, double pixelsPerUm,
                 double ratio, const QRectF& tile, bool rest)
 {
     const double px = pixelsPerUm * ratio;
@@ -438,17 +438,17 @@ void renderBand(KeptTile& kept, const MsSpecimen& specimen, MsSlide slide, MsSta
     const MsLook look = msLook(slide, stain);
     // A band well inside the peel needs neither its outline's fill and clip nor its rim: filling
     // and stroking that long outline costs a band more than its own cells do.
-    const bool inside = clipsToOutline(slide) && wholeInside(specimen.outline, area.adjusted(-12, -12, 12, 12));
+    const bool inside = clipsToOutline(slide) && wholeInside(sample.outline, area.adjusted(-12, -12, 12, 12));
     if (inside)
         p.fillRect(area, look.base);
     else
-        drawGround(p, specimen, slide, look);
+        drawGround(p, sample, slide, look);
     p.save();
-    if (clipsToOutline(slide) && !inside && !wholeInside(specimen.outline, area))
-        p.setClipPath(f2PolyPath(specimen.outline), Qt::IntersectClip);
-    drawContent(p, specimen, slide, stain, look, pixelsPerUm, area);
+    if (clipsToOutline(slide) && !inside && !wholeInside(sample.outline, area))
+        p.setClipPath(f2PolyPath(sample.outline), Qt::IntersectClip);
+    drawContent(p, sample, slide, stain, look, pixelsPerUm, area);
     p.restore();
-    drawRim(p, specimen, slide, look, pixelsPerUm, !inside);
+    drawRim(p, sample, slide, look, pixelsPerUm, !inside);
 }
 
 // Whether a kept tile is there and made for `wanted` image pixels to a micrometre.
@@ -488,28 +488,28 @@ int msTilesToMake(MsSlide slide, MsStain stain, double pixelsPerUm, const QRectF
     return missing;
 }
 
-void msDrawSpecimen(QPainter& p, const MsSpecimen& specimen, MsSlide slide, MsStain stain, double pixelsPerUm,
+void msDrawSample(QPainter& p, const MsSample& sample, MsSlide slide, MsStain stain, double pixelsPerUm,
                     const QRectF& tile)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     const MsLook look = msLook(slide, stain);
     if (!tile.isNull()) {
-        drawContent(p, specimen, slide, stain, look, pixelsPerUm, tile);
+        drawContent(p, sample, slide, stain, look, pixelsPerUm, tile);
         p.restore();
         return;
     }
-    drawGround(p, specimen, slide, look);
+    drawGround(p, sample, slide, look);
     p.save();
     if (clipsToOutline(slide))
-        p.setClipPath(f2PolyPath(specimen.outline), Qt::IntersectClip);
-    drawContent(p, specimen, slide, stain, look, pixelsPerUm, {});
+        p.setClipPath(f2PolyPath(sample.outline), Qt::IntersectClip);
+    drawContent(p, sample, slide, stain, look, pixelsPerUm, {});
     p.restore();
-    drawRim(p, specimen, slide, look, pixelsPerUm);
+    drawRim(p, sample, slide, look, pixelsPerUm);
     p.restore();
 }
 
-int msReplaySpecimen(QPainter& p, MsSlide slide, MsStain stain, double pixelsPerUm, const QRectF& visibleUm,
+int msReplaySample(QPainter& p, MsSlide slide, MsStain stain, double pixelsPerUm, const QRectF& visibleUm,
                      int newBands)
 {
     int missing = 0;
@@ -528,7 +528,7 @@ int msReplaySpecimen(QPainter& p, MsSlide slide, MsStain stain, double pixelsPer
     }
     KeptSlide& pictures = found->second;
     const quint64 since = k.clock;
-    const MsSpecimen& specimen = msSpecimen(slide);
+    const MsSample& sample = msSample(slide);
     // Device pixels per screen pixel, so a tile is as sharp as the screen it lands on.
     const QTransform device = p.deviceTransform();
     const double ratio = std::max(1.0, std::sqrt(std::abs(device.determinant())) / pixelsPerUm);
@@ -546,7 +546,7 @@ int msReplaySpecimen(QPainter& p, MsSlide slide, MsStain stain, double pixelsPer
                 else if (std::abs(at->second.image.width() - (std::ceil(tile.width() * wanted) + 2)) > 0.5)
                     at->second.bands = 0;  // made for another screen: again from the top
                 while (!at->second.whole() && newBands != 0) {
-                    renderBand(at->second, specimen, slide, stain, drawScale, ratio, tile, newBands < 0);
+                    renderBand(at->second, sample, slide, stain, drawScale, ratio, tile, newBands < 0);
                     ++k.bands;
                     if (newBands > 0)
                         --newBands;

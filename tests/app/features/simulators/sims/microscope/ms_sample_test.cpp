@@ -1,4 +1,4 @@
-#include "app/features/simulators/sims/microscope/model/ms_specimen.h"
+#include "app/features/simulators/sims/microscope/model/ms_sample.h"
 
 #include <gtest/gtest.h>
 
@@ -14,19 +14,19 @@ double dist(QPointF a, QPointF b)
     return std::hypot(a.x() - b.x(), a.y() - b.y());
 }
 
-TEST(MsSpecimen, IsMadeOnceAndIsTheSameEveryRun)
+TEST(MsSample, IsMadeOnceAndIsTheSameEveryRun)
 {
-    EXPECT_EQ(&msSpecimen(MsSlide::onion), &msSpecimen(MsSlide::onion));
-    const MsSpecimen fresh = msMakeSpecimen(MsSlide::onion);
-    const MsSpecimen& kept = msSpecimen(MsSlide::onion);
+    EXPECT_EQ(&msSample(MsSlide::onion), &msSample(MsSlide::onion));
+    const MsSample fresh = msMakeSample(MsSlide::onion);
+    const MsSample& kept = msSample(MsSlide::onion);
     ASSERT_EQ(fresh.cells.size(), kept.cells.size());
     EXPECT_EQ(fresh.cells.back().center, kept.cells.back().center);
     EXPECT_EQ(fresh.outline, kept.outline);
 }
 
-TEST(MsSpecimen, CheekCellsLieLooselyWithOneBesideTheCentre)
+TEST(MsSample, CheekCellsLieLooselyWithOneBesideTheCentre)
 {
-    const MsSpecimen& cheek = msSpecimen(MsSlide::cheek);
+    const MsSample& cheek = msSample(MsSlide::cheek);
     ASSERT_FALSE(cheek.cells.empty());
     EXPECT_EQ(cheek.cells.front().center, QPointF(25, -15));
     EXPECT_LE(cheek.cells.size(), 480u);
@@ -43,9 +43,9 @@ TEST(MsSpecimen, CheekCellsLieLooselyWithOneBesideTheCentre)
         EXPECT_TRUE(c.contains(c.nucleus));
 }
 
-TEST(MsSpecimen, OnionCellsLieInRowsInsideThePeel)
+TEST(MsSample, OnionCellsLieInRowsInsideThePeel)
 {
-    const MsSpecimen& onion = msSpecimen(MsSlide::onion);
+    const MsSample& onion = msSample(MsSlide::onion);
     EXPECT_GT(onion.cells.size(), 400u);
     EXPECT_EQ(onion.bubbles.size(), 3u);
     for (const MsCell& c : onion.cells) {
@@ -56,9 +56,9 @@ TEST(MsSpecimen, OnionCellsLieInRowsInsideThePeel)
     }
 }
 
-TEST(MsSpecimen, LeafWallsAreStoredOnceEach)
+TEST(MsSample, LeafWallsAreStoredOnceEach)
 {
-    const MsSpecimen& leaf = msSpecimen(MsSlide::leaf);
+    const MsSample& leaf = msSample(MsSlide::leaf);
     EXPECT_GT(leaf.cells.size(), 4000u);
     EXPECT_GT(leaf.stomata.size(), 1000u);
     // A side is keyed by its ends, whichever way round it was walked.
@@ -84,9 +84,9 @@ TEST(MsSpecimen, LeafWallsAreStoredOnceEach)
     EXPECT_LT(up, int(leaf.edges.size()));
 }
 
-TEST(MsSpecimen, TheLetterIsPaperWithoutCells)
+TEST(MsSample, TheLetterIsPaperWithoutCells)
 {
-    const MsSpecimen& letter = msSpecimen(MsSlide::letter);
+    const MsSample& letter = msSample(MsSlide::letter);
     EXPECT_TRUE(letter.cells.empty());
     EXPECT_EQ(letter.fibres.size(), 220u);
     EXPECT_EQ(letter.cellAt({0, 0}), nullptr);
@@ -97,9 +97,9 @@ TEST(MsSpecimen, TheLetterIsPaperWithoutCells)
     EXPECT_FALSE(letter.inTissue({0, -3600}));
 }
 
-TEST(MsSpecimen, CellHitTests)
+TEST(MsSample, CellHitTests)
 {
-    MsSpecimen s;
+    MsSample s;
     s.cells.push_back({{100, 0}, 200, 60, M_PI / 2, {100, 0}, 10, {}});  // standing upright
     const MsCell& upright = s.cells[0];
     // Edges count as inside, along and across the turned axis.

@@ -1,5 +1,5 @@
 #pragma once
-// The five slides as geometry in specimen micrometres (origin at the slide's centre, y down),
+// The five slides as geometry in sample micrometres (origin at the slide's centre, y down),
 // generated once from fixed seeds so every run shows the same slides, and the live pond
 // organisms that swim over the pond slide. The painters draw these records at any
 // magnification; the task checks and hints test points against them.
@@ -48,7 +48,7 @@ struct MsFibre {
     double width = 0;
 };
 
-struct MsSpecimen {
+struct MsSample {
     MsPolygon outline;
     std::vector<MsCell> cells;
     std::vector<MsBubble> bubbles;
@@ -64,10 +64,10 @@ struct MsSpecimen {
     double nearestNucleus(QPointF p) const;
 };
 
-// The slide's specimen, made on the first request and kept for the run.
-const MsSpecimen& msSpecimen(MsSlide slide);
+// The slide's sample, made on the first request and kept for the run.
+const MsSample& msSample(MsSlide slide);
 // The generators themselves, for tests that need a fresh copy.
-MsSpecimen msMakeSpecimen(MsSlide slide);
+MsSample msMakeSample(MsSlide slide);
 
 // Even-odd rule.
 bool msPointInPolygon(QPointF p, const MsPolygon& polygon);
