@@ -64,7 +64,7 @@ public:
     void setLongPressOnRightClick(bool on) { m_rightClickLongPress = on; }
 
     // A tap handler is set (a keyboard can press the area).
-    bool takesTaps() const { return hasTap(); }
+    bool takesTaps() const { return m_onTap || m_onTapDown; }
     bool isPanning() const { return m_panning; }
     bool isPressed() const { return m_pressed; }
     // Ends a pan or press in progress as cancelled.
@@ -80,7 +80,9 @@ protected:
 
 private:
     bool hasPan() const { return m_onPanStart || m_onPanUpdate || m_onPanEnd; }
-    bool hasTap() const { return m_onTap || m_onTapDown; }
+    // A tap-up alone is enough for the area to take the press: it is how a stage learns where
+    // it was tapped.
+    bool hasTap() const { return m_onTap || m_onTapDown || m_onTapUp; }
     bool hasLongPress() const { return m_onLongPress || m_onLongPressEnd; }
     // Each returns false when a callback destroyed this area.
     bool startPan(QPointF scenePos, QPointF local);

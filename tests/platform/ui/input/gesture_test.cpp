@@ -275,6 +275,22 @@ TEST_F(GestureTest, NestedTapsKeepTheirOwnAndHooksRunBeforeTheTap)
     EXPECT_EQ(log.size(), 2);
 }
 
+TEST_F(GestureTest, ATapUpAloneTakesThePressAndReportsWhereItEnded)
+{
+    // A stage that only wants to know where it was tapped sets no tap action of its own.
+    area->setOnTapUp([this](QPointF p) { log << QString("up %1,%2").arg(p.x()).arg(p.y()); });
+    click({70, 65});
+    EXPECT_EQ(log, (QStringList{"up 20,15"}));
+
+    // Moving past the tap slop is no tap, and a keyboard still has nothing to press.
+    log.clear();
+    press({70, 65});
+    move({150, 65});
+    release({150, 65});
+    EXPECT_TRUE(log.isEmpty());
+    EXPECT_FALSE(area->takesTaps());
+}
+
 TEST_F(GestureTest, APanInsideAScrollViewIsNotTakenByIt)
 {
     auto* scroll = new ScrollView;

@@ -9,6 +9,7 @@
 #include "app/features/simulators/sims/sim_kits.h"
 
 #include <QCoreApplication>
+#include <QTest>
 #include <set>
 
 using namespace zirvel;
@@ -302,8 +303,12 @@ TEST(KdScreenTest, TheHintTheTableRowsAndThePartCardOpenTheirReadingViews)
     // crossings.
     EXPECT_EQ(page(QStringLiteral("kd-part-open")).paragraphs,
               QStringList{s("Нефроны хэсгийг дарж, тэнд юу нэвтэрдгийг үзээрэй.")});
-    const QSizeF stage = x.find(QStringLiteral("kd-stage-tap"))->boundingRect().size();
-    x.c().tapStage(KdFit::of(stage).to({0.52, 0.24}), stage);
+    // The learner's click on the glomerulus, through the window.
+    const auto* stageTap = x.find(QStringLiteral("kd-stage-tap"));
+    ASSERT_TRUE(stageTap);
+    const QPointF glomerulus = KdFit::of(stageTap->boundingRect().size()).to({0.52, 0.24});
+    QTest::mouseClick(x.view.viewport(), Qt::LeftButton, {},
+                      x.view.mapFromScene(stageTap->mapToScene(glomerulus)));
     x.frames(2);
     ASSERT_EQ(x.c().selected(), KdPart::glomerulus);
     const SimReadableContent part = page(QStringLiteral("kd-part-open"));
