@@ -257,6 +257,9 @@ QGraphicsWidget* BioMembraneTransportSimulator::stageCard()
                                                     mtCompartmentNames(w.mode, w.caseKind));
         },
         QStringLiteral("mt-stage-view"));
+    // The stage's own kept pictures hold what stays still; a recorded still face would find
+    // none of it at the start of the drawing and only cost a frame in every few dozen.
+    view->setStillFaceCached(false);
     m_stage = view;
     stack->addPlaced(view, [](QSizeF size) { return QRectF(QPointF(0, 0), size); });
 

@@ -234,8 +234,8 @@ void MtStagePainter::paint(QPainter& p, QSizeF size) const
     card.addRoundedRect(QRectF(0, 0, w, h), kCorner, kCorner);
 
     // The compartments under the card's rounded corners; everything after stays within the
-    // rectangle (kept pictures are shown only under a rectangular clip), and the few particles
-    // that stray into a corner are cut by the corner themselves.
+    // rectangle (kept pictures are shown only under a rectangular clip), the particles inside
+    // the rounding as well.
     p.save();
     p.setClipPath(card, Qt::IntersectClip);
     const std::vector<QRgb> colours = mtCompartmentColors(world.mode, world.caseKind);
@@ -277,53 +277,37 @@ void MtStagePainter::paint(QPainter& p, QSizeF size) const
             double(proteinPart), double(int(protein.kind)), half, tall, shown.pos,
             shown.flash,         double(protein.powered),   held, r};
         const QRectF rect(centre.x() - half, centre.y() - tall, 2 * half, 2 * tall);
-        kept(p, key, centre, rect.adjusted(-half - 4, -4, half + 4, 4),
+        // A pump's ATP pokes out at its right; every protein draws a little past its outline.
+        kept(p, key, centre, rect.adjusted(-4, -4, 0.16 * rect.width() + 4, 4),
              [&](QPainter& q) { mtPaintProtein(q, rect, &shown, shown.kind, r); });
     }
 
-    // A particle whose drawing may pass a rounded corner is cut by it (rare, and costly: a
-    // rounded clip); all others come from their kept picture.
+    // Every particle comes from its kept picture, whole and inside the card. A drawing of reach
+    // `extent` stays inside when its centre lies within the card shrunk by that reach, whose
+    // corners keep what is left of the card's rounding (half a device pixel less, for the move
+    // onto a whole pixel): a particle at the stage's edge (the world lets a centre reach it) is
+    // shown just inside it, and one in a corner just inside the rounding, at most a few pixels
+    // from its place, rather than cut off by the card's outline.
     const double extent = 1.4 * r + 1;
-    const auto passesCorner = [&](QPointF c) {
-        const bool nearX = c.x() - extent < kCorner || c.x() + extent > w - kCorner;
-        const bool nearY = c.y() - extent < kCorner || c.y() + extent > h - kCorner;
-        if (!nearX || !nearY)
-            return false;
-        const QPointF arc(c.x() < w / 2 ? kCorner : w - kCorner,
-                          c.y() < h / 2 ? kCorner : h - kCorner);
-        return std::hypot(c.x() - arc.x(), c.y() - arc.y()) + extent > kCorner;
-    };
-    // A particle at the stage's edge (the world lets a centre reach it) is shown just inside,
-    // whole, rather than half cut off by the card's outline.
+    const double cornerRoom = std::max(0.0, kCorner - extent - 0.75);
     const auto shownAt = [&](const MtParticle& particle) {
         const double x = particle.x * sx;
         const double y = particle.y * h;
         if (!(w > 2 * extent) || !(h > 2 * extent))
             return QPointF(x, y);
-        return QPointF(std::clamp(x, extent, w - extent), std::clamp(y, extent, h - extent));
+        const QPointF c(std::clamp(x, extent, w - extent), std::clamp(y, extent, h - extent));
+        const QPointF arc(c.x() < w / 2 ? kCorner : w - kCorner,
+                          c.y() < h / 2 ? kCorner : h - kCorner);
+        const QPointF off = c - arc;
+        const bool inCorner = (c.x() < w / 2 ? off.x() < 0 : off.x() > 0)
+                              && (c.y() < h / 2 ? off.y() < 0 : off.y() > 0);
+        const double from = std::hypot(off.x(), off.y());
+        if (!inCorner || from <= cornerRoom)
+            return c;
+        return arc + off * (cornerRoom / from);
     };
-    for (const MtParticle& particle : world.particles) {
-        const QPointF centre = shownAt(particle);
-        if (passesCorner(centre)) {
-            // The corner's own small piece of the card's outline as the clip: a clip of the
-            // whole rounded card is rasterised over the whole stage.
-            const double side = 2 * (kCorner + 2 * extent);
-            const bool left = centre.x() < w / 2;
-            const bool top = centre.y() < h / 2;
-            QPainterPath piece;
-            piece.addRoundedRect(QRectF(left ? 0 : w - side, top ? 0 : h - side, side, side),
-                                 kCorner, kCorner);
-            p.save();
-            p.setClipRect(
-                QRectF(left ? 0 : w - side / 2, top ? 0 : h - side / 2, side / 2, side / 2),
-                Qt::IntersectClip);
-            p.setClipPath(piece, Qt::IntersectClip);
-            mtPaintSpecies(p, centre, particle.species, r);
-            p.restore();
-        } else {
-            keptSpecies(p, centre, particle.species, r);
-        }
-    }
+    for (const MtParticle& particle : world.particles)
+        keptSpecies(p, shownAt(particle), particle.species, r);
 
     // The arrows fade in twentieths, each from a kept picture on a whole pixel.
     const double arrowWidth = std::max(1.6, 0.36 * r);
@@ -335,8 +319,10 @@ void MtStagePainter::paint(QPainter& p, QSizeF size) const
             std::round(std::clamp(1 - event.age / kMtEventLife, 0.0, 1.0) * 20) / 20;
         const QRgb colour = mtArrowColour(event.species);
         const std::array<double, 5> key{double(arrowPart), double(colour), v, arrowWidth, opacity};
-        const double side = std::abs(v) + 2 * arrowWidth + 2;
-        kept(p, key, at, QRectF(at.x() - side, at.y() - side, 2 * side, 2 * side),
+        // The shaft's round ends and the head, 1.8 widths to either side of it.
+        const double across = 2 * arrowWidth + 1;
+        const double along = std::abs(v) + arrowWidth + 1;
+        kept(p, key, at, QRectF(at.x() - across, at.y() - along, 2 * across, 2 * along),
              [&](QPainter& q) {
                  mtPaintArrow(q, at - QPointF(0, v), at + QPointF(0, v), colour, arrowWidth,
                               opacity);

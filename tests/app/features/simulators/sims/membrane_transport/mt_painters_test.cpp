@@ -9,6 +9,7 @@
 #include "platform/ui/paint/part_images.h"
 #include "platform/ui/paint/recording_device.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace zirvel::membrane_transport {
@@ -243,6 +244,7 @@ TEST(MtStagePainter, AFrameShowsItsParticlesFromKeptPicturesOnWholePixels)
     world.setKind(MtKind::carrier, true);
     world.setKind(MtKind::pump, true);
     world.step(0.5);
+    ASSERT_FALSE(world.events.empty()) << "the arrows of crossings are shown too";
     const MtStagePainter painter(world, 0, 10.5, mtCompartmentNames(MtMode::lab, MtCase::gut));
 
     QImage image(kStage.toSize(), QImage::Format_ARGB32_Premultiplied);
@@ -267,28 +269,58 @@ TEST(MtStagePainter, AFrameShowsItsParticlesFromKeptPicturesOnWholePixels)
     EXPECT_LE(test_support::largestDifference(image, drawn), 3);
 }
 
-// A particle in a corner is cut by the stage's rounded corner, as the compartments are.
+// A particle in a corner stays inside the stage's rounded corner, as the compartments do: it
+// stands whole just inside the rounding, from its kept picture like every other particle, on a
+// large stage (particles larger than the rounding) and a small one alike.
 TEST(MtStagePainter, ParticlesInACornerStayInsideItsRounding)
 {
-    MtWorld world = MtWorld::lab();
-    world.add(S::o2, 0, 1);
-    world.add(S::na, 1, 1);
-    world.particles[0].x = 0.01;
-    world.particles[0].y = 0.005;
-    world.particles[1].x = 1.595;
-    world.particles[1].y = 0.995;
-    QImage image(kStage.toSize(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        MtStagePainter(world, 0, 10.5, {}).paint(p, kStage);
+    const auto placed = [](double x0, double y0, double x1, double y1) {
+        MtWorld world = MtWorld::lab();
+        world.add(S::o2, 0, 1);
+        world.add(S::na, 1, 1);
+        world.particles[0].x = x0;
+        world.particles[0].y = y0;
+        world.particles[1].x = x1;
+        world.particles[1].y = y1;
+        return world;
+    };
+    const MtWorld inCorners = placed(0.01, 0.005, 1.595, 0.995);
+    const MtWorld inMiddle = placed(0.4, 0.2, 1.2, 0.8);
+    for (const QSizeF size : {kStage, QSizeF(180, 120)}) {
+        SCOPED_TRACE(size.width());
+        QImage image(size.toSize(), QImage::Format_ARGB32_Premultiplied);
+        const auto paint = [&](const MtWorld& world) {
+            image.fill(Qt::transparent);
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            MtStagePainter(world, 0, 10.5, {}).paint(p, size);
+        };
+        const auto fromImages = [&](const MtWorld& world) {
+            paint(world);
+            const unsigned before = platform::ui::partsFromImages();
+            paint(world);
+            return platform::ui::partsFromImages() - before;
+        };
+        paint(MtWorld::lab());
+        const QImage empty = image.copy();
+        const unsigned middle = fromImages(inMiddle);
+        EXPECT_EQ(fromImages(inCorners), middle) << "both corner particles are kept pictures";
+        const auto shownNear = [&](QPoint corner) {
+            const QRect square(corner - QPoint(15, 15), QSize(30, 30));
+            for (int y = square.top(); y <= square.bottom(); ++y)
+                for (int x = square.left(); x <= square.right(); ++x)
+                    if (image.rect().contains(x, y) && image.pixel(x, y) != empty.pixel(x, y))
+                        return true;
+            return false;
+        };
+        EXPECT_TRUE(shownNear(QPoint(0, 0)));
+        EXPECT_TRUE(shownNear(QPoint(image.width(), image.height())));
+        const int w = image.width() - 1;
+        const int h = image.height() - 1;
+        for (const QPoint& corner : {QPoint(1, 1), QPoint(w - 1, h - 1)})
+            EXPECT_EQ(qAlpha(image.pixel(corner)), 0) << corner.x() << "," << corner.y();
+        EXPECT_GT(qAlpha(image.pixel(12, 12)), 0);
     }
-    const int w = image.width() - 1;
-    const int h = image.height() - 1;
-    for (const QPoint& corner : {QPoint(1, 1), QPoint(w - 1, h - 1)})
-        EXPECT_EQ(qAlpha(image.pixel(corner)), 0) << corner.x() << "," << corner.y();
-    EXPECT_GT(qAlpha(image.pixel(12, 12)), 0);
 }
 
 TEST(MtChartPainter, LinesFillTheWindowFromTheRightAndTheLevelIsDashed)
@@ -322,6 +354,33 @@ TEST(MtChartPainter, LinesFillTheWindowFromTheRightAndTheLevelIsDashed)
     const QPolygonF all = strokedWith(long_, 0xFFF0662B).front().path.toSubpathPolygons().front();
     EXPECT_NEAR(all.front().x(), 7, 1e-9);
     EXPECT_NEAR(all.back().x(), size.width() - 7, 1e-9);
+}
+
+// The chart draws anew only when what it shows changes: a new sample, a line of another colour
+// (another species' chart) or another level; the frames between samples repaint nothing.
+TEST(MtChartPainter, RepaintsOnlyForANewSampleColourOrLevel)
+{
+    const std::vector<MtSeries> series{{{3, 4, 5}, 0xFF3D84C6}, {{7, 6, 5}, 0xFFF0662B}};
+    const MtChartPainter shown(series, 5.0);
+    const auto with = [&](auto change) {
+        std::vector<MtSeries> s = series;
+        std::optional<double> level = 5.0;
+        change(s, level);
+        return MtChartPainter(std::move(s), level);
+    };
+    using Change = std::function<void(std::vector<MtSeries>&, std::optional<double>&)>;
+    const std::pair<const char*, Change> cases[] = {
+        {"a new sample", [](auto& s, auto&) { s[1].counts.push_back(4); }},
+        {"the oldest sample dropped", [](auto& s, auto&) { s[0].counts.pop_front(); }},
+        {"a count changed", [](auto& s, auto&) { s[0].counts[1] = 9; }},
+        {"another colour", [](auto& s, auto&) { s[1].colour = 0xFFE9A23B; }},
+        {"a third line", [](auto& s, auto&) { s.push_back({{1, 2}, 0xFFD94B3D}); }},
+        {"another level", [](auto&, auto& level) { level = 6.0; }},
+        {"no level", [](auto&, auto& level) { level.reset(); }},
+    };
+    for (const auto& [what, change] : cases)
+        EXPECT_TRUE(with(change).shouldRepaint(shown)) << what;
+    EXPECT_FALSE(MtChartPainter(series, 5.0).shouldRepaint(shown)) << "the same samples again";
 }
 
 TEST(MtIconPainters, RepaintOnlyForAnotherSpeciesOrKind)
