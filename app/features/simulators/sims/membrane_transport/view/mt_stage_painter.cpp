@@ -27,7 +27,8 @@ enum Part : int {
     rbcPart,
     labelPart,
     arrowPart,
-    proteinPart
+    proteinPart,
+    cornerPart
 };
 
 bool g_keeping = true;
@@ -42,9 +43,27 @@ void kept(QPainter& p, const Key& key, QPointF origin, const QRectF& reach,
         draw(p);
 }
 
-double reachOf(double r)
+// How far a particle's drawing reaches from its centre, across and up, with a pixel and a half
+// for its smoothed edge: each shape's kept picture holds no more than it draws, since every
+// picture is blended pixel by pixel, some 300 a frame.
+QSizeF reachOf(MtShape shape, double r)
 {
-    return 1.5 * r + 2;
+    const auto reach = [r](double across, double up) {
+        return QSizeF(across * r + 1.5, up * r + 1.5);
+    };
+    switch (shape) {
+    case MtShape::twin:
+        return reach(1.45, 0.95);
+    case MtShape::triple:
+        return reach(1.6, 0.9);
+    case MtShape::ion:
+        return reach(1.25, 1.25);
+    case MtShape::hexagon:
+        return reach(1.2, 1.35);
+    case MtShape::triangle:
+        return reach(1.3, 1.35);
+    }
+    return reach(1.6, 1.6);
 }
 
 bool isPump(MtKind kind)
@@ -81,8 +100,10 @@ void keptSpecies(QPainter& p, QPointF centre, MtSpecies species, double r)
 {
     const QPointF at = platform::ui::nearestPixel(p, centre);
     const std::array<double, 3> key{double(particlePart), double(int(species)), r};
-    const double reach = reachOf(r);
-    kept(p, key, at, QRectF(at.x() - reach, at.y() - reach, 2 * reach, 2 * reach),
+    const QSizeF reach = reachOf(mtShapeOf(species), r);
+    kept(p, key, at,
+         QRectF(at.x() - reach.width(), at.y() - reach.height(), 2 * reach.width(),
+                2 * reach.height()),
          [&](QPainter& q) { mtPaintSpecies(q, at, species, r); });
 }
 
@@ -229,26 +250,12 @@ void MtStagePainter::paint(QPainter& p, QSizeF size) const
     const double sx = w / kMtWidth;
     const double r = mtParticleRadius(w, h);
     const double band = mtBandThickness(h);
-    const int count = world.compartments();
-    QPainterPath card;
-    card.addRoundedRect(QRectF(0, 0, w, h), kCorner, kCorner);
-
-    // The compartments under the card's rounded corners; everything after stays within the
-    // rectangle (kept pictures are shown only under a rectangular clip), the particles inside
-    // the rounding as well.
-    p.save();
-    p.setClipPath(card, Qt::IntersectClip);
-    const std::vector<QRgb> colours = mtCompartmentColors(world.mode, world.caseKind);
-    for (int i = 0; i < count; ++i) {
-        const double top = i == 0 ? 0 : world.membranes[size_t(i - 1)] * h;
-        const double bottom = i == count - 1 ? h : world.membranes[size_t(i)] * h;
-        p.fillRect(QRectF(QPointF(0, top), QPointF(w, bottom)),
-                   LabLook::fill(QColor::fromRgba(colours[size_t(i) % colours.size()])));
-    }
-    p.restore();
     p.save();
     p.setClipRect(QRectF(0, 0, w, h), Qt::IntersectClip);
+    paintCompartments(p, w, h);
 
+    // Everything after stays within the rectangle (kept pictures are shown only under a
+    // rectangular clip), the particles inside the card's rounding as well.
     if (world.mode == MtMode::cases)
         paintDecor(p, w, h, band);
 
@@ -331,6 +338,65 @@ void MtStagePainter::paint(QPainter& p, QSizeF size) const
 
     paintLabels(p, w, h, band);
     p.restore();
+}
+
+void MtStagePainter::paintCompartments(QPainter& p, double w, double h) const
+{
+    const MtWorld& world = *m_world;
+    const int count = world.compartments();
+    const std::vector<QRgb> colours = mtCompartmentColors(world.mode, world.caseKind);
+    const auto fill = [&](QPainter& q, const QRectF& area) {
+        for (int i = 0; i < count; ++i) {
+            const double top = i == 0 ? 0 : world.membranes[size_t(i - 1)] * h;
+            const double bottom = i == count - 1 ? h : world.membranes[size_t(i)] * h;
+            const QRectF part = QRectF(QPointF(0, top), QPointF(w, bottom)) & area;
+            if (!part.isEmpty())
+                q.fillRect(part, LabLook::fill(QColor::fromRgba(colours[size_t(i) % colours.size()])));
+        }
+    };
+    // The compartments fill the card but for its rounded corners. A clip of the whole rounded
+    // card is rasterised over the whole stage every frame; so the card's rounding cuts only the
+    // four small squares of its corners, each kept as a picture, and the rest is filled plainly.
+    // The squares end on whole device pixels, so the pieces meet without a seam.
+    const QPointF inner = platform::ui::nearestPixel(p, QPointF(kCorner + 0.5, kCorner + 0.5));
+    const QPointF outer =
+        platform::ui::nearestPixel(p, QPointF(w - kCorner - 0.5, h - kCorner - 0.5));
+    if (!(inner.x() < outer.x()) || !(inner.y() < outer.y())) {
+        // A stage hardly larger than its corners: cut by the whole rounded card.
+        QPainterPath card;
+        card.addRoundedRect(QRectF(0, 0, w, h), kCorner, kCorner);
+        p.save();
+        p.setClipPath(card, Qt::IntersectClip);
+        fill(p, QRectF(0, 0, w, h));
+        p.restore();
+        return;
+    }
+    fill(p, QRectF(QPointF(inner.x(), 0), QPointF(outer.x(), h)));
+    fill(p, QRectF(QPointF(0, inner.y()), QPointF(inner.x(), outer.y())));
+    fill(p, QRectF(QPointF(outer.x(), inner.y()), QPointF(w, outer.y())));
+    std::vector<double> key{double(cornerPart), w, h, double(count)};
+    for (int i = 0; i < count; ++i)
+        key.push_back(double(colours[size_t(i) % colours.size()]));
+    for (double y : world.membranes)
+        key.push_back(y);
+    const size_t which = key.size();
+    key.push_back(0);
+    const QRectF squares[] = {QRectF(QPointF(0, 0), inner),
+                              QRectF(QPointF(outer.x(), 0), QPointF(w, inner.y())),
+                              QRectF(QPointF(0, outer.y()), QPointF(inner.x(), h)),
+                              QRectF(outer, QPointF(w, h))};
+    for (int corner = 0; corner < 4; ++corner) {
+        const QRectF square = squares[corner];
+        key[which] = corner;
+        kept(p, key, square.topLeft(), square, [&](QPainter& q) {
+            QPainterPath card;
+            card.addRoundedRect(QRectF(0, 0, w, h), kCorner, kCorner);
+            q.save();
+            q.setClipPath(card, Qt::IntersectClip);
+            fill(q, square);
+            q.restore();
+        });
+    }
 }
 
 void MtStagePainter::paintDecor(QPainter& p, double w, double h, double band) const

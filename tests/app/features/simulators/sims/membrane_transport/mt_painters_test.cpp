@@ -235,6 +235,9 @@ TEST(MtStagePainter, LabelsProteinsAndTissueFollowTheWorld)
         EXPECT_NEAR(again[i], at0[i], 1.0) << i;
 }
 
+// Kept, the stage looks as drawn in full: the particles stand on the same whole pixels and
+// their pictures hold all they draw, on a large stage and a small one; the compartments' plain
+// fill meets their kept corners without a seam.
 TEST(MtStagePainter, AFrameShowsItsParticlesFromKeptPicturesOnWholePixels)
 {
     platform::ui::CacheRegistry::clearAll();
@@ -247,26 +250,38 @@ TEST(MtStagePainter, AFrameShowsItsParticlesFromKeptPicturesOnWholePixels)
     ASSERT_FALSE(world.events.empty()) << "the arrows of crossings are shown too";
     const MtStagePainter painter(world, 0, 10.5, mtCompartmentNames(MtMode::lab, MtCase::gut));
 
-    QImage image(kStage.toSize(), QImage::Format_ARGB32_Premultiplied);
-    const auto frame = [&] {
-        image.fill(Qt::white);
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.translate(0.3, 0.6);  // a view's place between pixels
-        painter.paint(p, kStage);
-    };
-    mtSetKeeping(false);
-    frame();
-    const QImage drawn = image.copy();
-    mtSetKeeping(true);
-    frame();
-    frame();
-    const unsigned before = platform::ui::partsFromImages();
-    frame();
-    EXPECT_GE(platform::ui::partsFromImages() - before, unsigned(world.particles.size()) - 4)
-        << "every particle but a few in the rounded corners comes from a kept picture";
-    // Kept, the stage looks as drawn in full (the particles stand on the same whole pixels).
-    EXPECT_LE(test_support::largestDifference(image, drawn), 3);
+    for (const QSizeF size : {kStage, QSizeF(180, 120)}) {
+        SCOPED_TRACE(size.width());
+        QImage image(size.toSize(), QImage::Format_ARGB32_Premultiplied);
+        const auto frame = [&](const MtStagePainter& shown) {
+            image.fill(Qt::white);
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.translate(0.3, 0.6);  // a view's place between pixels
+            shown.paint(p, size);
+        };
+        mtSetKeeping(false);
+        frame(painter);
+        const QImage drawn = image.copy();
+        mtSetKeeping(true);
+        frame(painter);
+        frame(painter);
+        const unsigned before = platform::ui::partsFromImages();
+        frame(painter);
+        EXPECT_GE(platform::ui::partsFromImages() - before, unsigned(world.particles.size()))
+            << "every particle comes from a kept picture";
+        EXPECT_LE(test_support::largestDifference(image, drawn), 3);
+
+        // An empty stage: the top compartment is one colour across the seams near its corner.
+        const MtWorld empty = MtWorld::lab();
+        frame(MtStagePainter(empty, 0, 10.5, {}));
+        const QRgb colour = image.pixel(40, 30);
+        for (int line : {8, 30})
+            for (int i = 8; i < 40; ++i) {
+                EXPECT_EQ(image.pixel(i, line), colour) << "across " << line << ", at " << i;
+                EXPECT_EQ(image.pixel(line, i), colour) << "down " << line << ", at " << i;
+            }
+    }
 }
 
 // A particle in a corner stays inside the stage's rounded corner, as the compartments do: it
