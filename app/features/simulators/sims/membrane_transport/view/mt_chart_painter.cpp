@@ -34,6 +34,18 @@ MtChartPainter::MtChartPainter(std::vector<MtSeries> series, std::optional<doubl
 {
 }
 
+bool MtChartPainter::shouldRepaint(const platform::ui::Painter& old) const
+{
+    const auto& then = static_cast<const MtChartPainter&>(old);
+    if (then.m_level != m_level || then.m_series.size() != m_series.size())
+        return true;
+    for (size_t i = 0; i < m_series.size(); ++i)
+        if (then.m_series[i].colour != m_series[i].colour
+            || then.m_series[i].counts != m_series[i].counts)
+            return true;
+    return false;
+}
+
 void MtChartPainter::paint(QPainter& p, QSizeF size) const
 {
     const double w = size.width();

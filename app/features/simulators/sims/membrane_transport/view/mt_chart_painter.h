@@ -23,7 +23,9 @@ class MtChartPainter final : public platform::ui::Painter {
 public:
     MtChartPainter(std::vector<MtSeries> series, std::optional<double> level);
     void paint(QPainter& p, QSizeF size) const override;
-    bool shouldRepaint(const platform::ui::Painter&) const override { return true; }
+    // Only a new sample, another species or another level draws anew: the counts are sampled
+    // a few times a second, far more rarely than the frames.
+    bool shouldRepaint(const platform::ui::Painter& old) const override;
 
 private:
     std::vector<MtSeries> m_series;

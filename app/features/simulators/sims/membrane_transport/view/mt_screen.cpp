@@ -257,6 +257,9 @@ QGraphicsWidget* BioMembraneTransportSimulator::stageCard()
                                                     mtCompartmentNames(w.mode, w.caseKind));
         },
         QStringLiteral("mt-stage-view"));
+    // The stage's own kept pictures hold what stays still; a recorded still face would find
+    // none of it at the start of the drawing and only cost a frame in every few dozen.
+    view->setStillFaceCached(false);
     m_stage = view;
     stack->addPlaced(view, [](QSizeF size) { return QRectF(QPointF(0, 0), size); });
 
@@ -345,13 +348,13 @@ QGraphicsWidget* BioMembraneTransportSimulator::countCard()
                 line->addFlex(
                     bioFitText(r.label, textSize(11.5), 800, AppColors::ink, 1, minSize(7)), 10);
             }
+            // A cell is the species' free count in its compartment; the rows are laid out again
+            // when they change, so each cell renews from the world alone, without the whole card.
             for (size_t j = 0; j < r.cells.size(); ++j) {
                 line->addFlex(countText(
-                                  [card_, i, j] {
-                                      const MtCountCard now = card_();
-                                      return i < now.speciesRows.size()
-                                                 ? QString::number(now.speciesRows[i].cells[j])
-                                                 : QString();
+                                  [this, species = r.species, j] {
+                                      return QString::number(
+                                          m_controller->world().count(species, int(j)));
                                   },
                                   Qt::AlignHCenter),
                               9);
@@ -367,11 +370,9 @@ QGraphicsWidget* BioMembraneTransportSimulator::countCard()
         line->addFlex(bioFitText(r.name, textSize(11.5), 800, AppColors::ink, 1, minSize(7)), 1);
         for (size_t j = 0; j < r.pairs.size(); ++j) {
             line->add(bioSized(countText(
-                                   [card_, i, j] {
-                                       const MtCountCard now = card_();
-                                       return i < now.compartmentRows.size() ? QString::number(
-                                                  now.compartmentRows[i].pairs[j].second)
-                                                                             : QString();
+                                   [this, species = r.pairs[j].first, i] {
+                                       return QString::number(
+                                           m_controller->world().count(species, int(i)));
                                    },
                                    Qt::AlignRight),
                                compact() ? 20 : 22, rowHeight));

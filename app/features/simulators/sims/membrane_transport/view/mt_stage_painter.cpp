@@ -27,7 +27,8 @@ enum Part : int {
     rbcPart,
     labelPart,
     arrowPart,
-    proteinPart
+    proteinPart,
+    cornerPart
 };
 
 bool g_keeping = true;
@@ -42,9 +43,27 @@ void kept(QPainter& p, const Key& key, QPointF origin, const QRectF& reach,
         draw(p);
 }
 
-double reachOf(double r)
+// How far a particle's drawing reaches from its centre, across and up, with a pixel and a half
+// for its smoothed edge: each shape's kept picture holds no more than it draws, since every
+// picture is blended pixel by pixel, some 300 a frame.
+QSizeF reachOf(MtShape shape, double r)
 {
-    return 1.5 * r + 2;
+    const auto reach = [r](double across, double up) {
+        return QSizeF(across * r + 1.5, up * r + 1.5);
+    };
+    switch (shape) {
+    case MtShape::twin:
+        return reach(1.45, 0.95);
+    case MtShape::triple:
+        return reach(1.6, 0.9);
+    case MtShape::ion:
+        return reach(1.25, 1.25);
+    case MtShape::hexagon:
+        return reach(1.2, 1.35);
+    case MtShape::triangle:
+        return reach(1.3, 1.35);
+    }
+    return reach(1.6, 1.6);
 }
 
 bool isPump(MtKind kind)
@@ -81,8 +100,10 @@ void keptSpecies(QPainter& p, QPointF centre, MtSpecies species, double r)
 {
     const QPointF at = platform::ui::nearestPixel(p, centre);
     const std::array<double, 3> key{double(particlePart), double(int(species)), r};
-    const double reach = reachOf(r);
-    kept(p, key, at, QRectF(at.x() - reach, at.y() - reach, 2 * reach, 2 * reach),
+    const QSizeF reach = reachOf(mtShapeOf(species), r);
+    kept(p, key, at,
+         QRectF(at.x() - reach.width(), at.y() - reach.height(), 2 * reach.width(),
+                2 * reach.height()),
          [&](QPainter& q) { mtPaintSpecies(q, at, species, r); });
 }
 
@@ -229,26 +250,12 @@ void MtStagePainter::paint(QPainter& p, QSizeF size) const
     const double sx = w / kMtWidth;
     const double r = mtParticleRadius(w, h);
     const double band = mtBandThickness(h);
-    const int count = world.compartments();
-    QPainterPath card;
-    card.addRoundedRect(QRectF(0, 0, w, h), kCorner, kCorner);
-
-    // The compartments under the card's rounded corners; everything after stays within the
-    // rectangle (kept pictures are shown only under a rectangular clip), and the few particles
-    // that stray into a corner are cut by the corner themselves.
-    p.save();
-    p.setClipPath(card, Qt::IntersectClip);
-    const std::vector<QRgb> colours = mtCompartmentColors(world.mode, world.caseKind);
-    for (int i = 0; i < count; ++i) {
-        const double top = i == 0 ? 0 : world.membranes[size_t(i - 1)] * h;
-        const double bottom = i == count - 1 ? h : world.membranes[size_t(i)] * h;
-        p.fillRect(QRectF(QPointF(0, top), QPointF(w, bottom)),
-                   LabLook::fill(QColor::fromRgba(colours[size_t(i) % colours.size()])));
-    }
-    p.restore();
     p.save();
     p.setClipRect(QRectF(0, 0, w, h), Qt::IntersectClip);
+    paintCompartments(p, w, h);
 
+    // Everything after stays within the rectangle (kept pictures are shown only under a
+    // rectangular clip), the particles inside the card's rounding as well.
     if (world.mode == MtMode::cases)
         paintDecor(p, w, h, band);
 
@@ -277,53 +284,37 @@ void MtStagePainter::paint(QPainter& p, QSizeF size) const
             double(proteinPart), double(int(protein.kind)), half, tall, shown.pos,
             shown.flash,         double(protein.powered),   held, r};
         const QRectF rect(centre.x() - half, centre.y() - tall, 2 * half, 2 * tall);
-        kept(p, key, centre, rect.adjusted(-half - 4, -4, half + 4, 4),
+        // A pump's ATP pokes out at its right; every protein draws a little past its outline.
+        kept(p, key, centre, rect.adjusted(-4, -4, 0.16 * rect.width() + 4, 4),
              [&](QPainter& q) { mtPaintProtein(q, rect, &shown, shown.kind, r); });
     }
 
-    // A particle whose drawing may pass a rounded corner is cut by it (rare, and costly: a
-    // rounded clip); all others come from their kept picture.
+    // Every particle comes from its kept picture, whole and inside the card. A drawing of reach
+    // `extent` stays inside when its centre lies within the card shrunk by that reach, whose
+    // corners keep what is left of the card's rounding (half a device pixel less, for the move
+    // onto a whole pixel): a particle at the stage's edge (the world lets a centre reach it) is
+    // shown just inside it, and one in a corner just inside the rounding, at most a few pixels
+    // from its place, rather than cut off by the card's outline.
     const double extent = 1.4 * r + 1;
-    const auto passesCorner = [&](QPointF c) {
-        const bool nearX = c.x() - extent < kCorner || c.x() + extent > w - kCorner;
-        const bool nearY = c.y() - extent < kCorner || c.y() + extent > h - kCorner;
-        if (!nearX || !nearY)
-            return false;
-        const QPointF arc(c.x() < w / 2 ? kCorner : w - kCorner,
-                          c.y() < h / 2 ? kCorner : h - kCorner);
-        return std::hypot(c.x() - arc.x(), c.y() - arc.y()) + extent > kCorner;
-    };
-    // A particle at the stage's edge (the world lets a centre reach it) is shown just inside,
-    // whole, rather than half cut off by the card's outline.
+    const double cornerRoom = std::max(0.0, kCorner - extent - 0.75);
     const auto shownAt = [&](const MtParticle& particle) {
         const double x = particle.x * sx;
         const double y = particle.y * h;
         if (!(w > 2 * extent) || !(h > 2 * extent))
             return QPointF(x, y);
-        return QPointF(std::clamp(x, extent, w - extent), std::clamp(y, extent, h - extent));
+        const QPointF c(std::clamp(x, extent, w - extent), std::clamp(y, extent, h - extent));
+        const QPointF arc(c.x() < w / 2 ? kCorner : w - kCorner,
+                          c.y() < h / 2 ? kCorner : h - kCorner);
+        const QPointF off = c - arc;
+        const bool inCorner = (c.x() < w / 2 ? off.x() < 0 : off.x() > 0)
+                              && (c.y() < h / 2 ? off.y() < 0 : off.y() > 0);
+        const double from = std::hypot(off.x(), off.y());
+        if (!inCorner || from <= cornerRoom)
+            return c;
+        return arc + off * (cornerRoom / from);
     };
-    for (const MtParticle& particle : world.particles) {
-        const QPointF centre = shownAt(particle);
-        if (passesCorner(centre)) {
-            // The corner's own small piece of the card's outline as the clip: a clip of the
-            // whole rounded card is rasterised over the whole stage.
-            const double side = 2 * (kCorner + 2 * extent);
-            const bool left = centre.x() < w / 2;
-            const bool top = centre.y() < h / 2;
-            QPainterPath piece;
-            piece.addRoundedRect(QRectF(left ? 0 : w - side, top ? 0 : h - side, side, side),
-                                 kCorner, kCorner);
-            p.save();
-            p.setClipRect(
-                QRectF(left ? 0 : w - side / 2, top ? 0 : h - side / 2, side / 2, side / 2),
-                Qt::IntersectClip);
-            p.setClipPath(piece, Qt::IntersectClip);
-            mtPaintSpecies(p, centre, particle.species, r);
-            p.restore();
-        } else {
-            keptSpecies(p, centre, particle.species, r);
-        }
-    }
+    for (const MtParticle& particle : world.particles)
+        keptSpecies(p, shownAt(particle), particle.species, r);
 
     // The arrows fade in twentieths, each from a kept picture on a whole pixel.
     const double arrowWidth = std::max(1.6, 0.36 * r);
@@ -335,8 +326,10 @@ void MtStagePainter::paint(QPainter& p, QSizeF size) const
             std::round(std::clamp(1 - event.age / kMtEventLife, 0.0, 1.0) * 20) / 20;
         const QRgb colour = mtArrowColour(event.species);
         const std::array<double, 5> key{double(arrowPart), double(colour), v, arrowWidth, opacity};
-        const double side = std::abs(v) + 2 * arrowWidth + 2;
-        kept(p, key, at, QRectF(at.x() - side, at.y() - side, 2 * side, 2 * side),
+        // The shaft's round ends and the head, 1.8 widths to either side of it.
+        const double across = 2 * arrowWidth + 1;
+        const double along = std::abs(v) + arrowWidth + 1;
+        kept(p, key, at, QRectF(at.x() - across, at.y() - along, 2 * across, 2 * along),
              [&](QPainter& q) {
                  mtPaintArrow(q, at - QPointF(0, v), at + QPointF(0, v), colour, arrowWidth,
                               opacity);
@@ -345,6 +338,65 @@ void MtStagePainter::paint(QPainter& p, QSizeF size) const
 
     paintLabels(p, w, h, band);
     p.restore();
+}
+
+void MtStagePainter::paintCompartments(QPainter& p, double w, double h) const
+{
+    const MtWorld& world = *m_world;
+    const int count = world.compartments();
+    const std::vector<QRgb> colours = mtCompartmentColors(world.mode, world.caseKind);
+    const auto fill = [&](QPainter& q, const QRectF& area) {
+        for (int i = 0; i < count; ++i) {
+            const double top = i == 0 ? 0 : world.membranes[size_t(i - 1)] * h;
+            const double bottom = i == count - 1 ? h : world.membranes[size_t(i)] * h;
+            const QRectF part = QRectF(QPointF(0, top), QPointF(w, bottom)) & area;
+            if (!part.isEmpty())
+                q.fillRect(part, LabLook::fill(QColor::fromRgba(colours[size_t(i) % colours.size()])));
+        }
+    };
+    // The compartments fill the card but for its rounded corners. A clip of the whole rounded
+    // card is rasterised over the whole stage every frame; so the card's rounding cuts only the
+    // four small squares of its corners, each kept as a picture, and the rest is filled plainly.
+    // The squares end on whole device pixels, so the pieces meet without a seam.
+    const QPointF inner = platform::ui::nearestPixel(p, QPointF(kCorner + 0.5, kCorner + 0.5));
+    const QPointF outer =
+        platform::ui::nearestPixel(p, QPointF(w - kCorner - 0.5, h - kCorner - 0.5));
+    if (!(inner.x() < outer.x()) || !(inner.y() < outer.y())) {
+        // A stage hardly larger than its corners: cut by the whole rounded card.
+        QPainterPath card;
+        card.addRoundedRect(QRectF(0, 0, w, h), kCorner, kCorner);
+        p.save();
+        p.setClipPath(card, Qt::IntersectClip);
+        fill(p, QRectF(0, 0, w, h));
+        p.restore();
+        return;
+    }
+    fill(p, QRectF(QPointF(inner.x(), 0), QPointF(outer.x(), h)));
+    fill(p, QRectF(QPointF(0, inner.y()), QPointF(inner.x(), outer.y())));
+    fill(p, QRectF(QPointF(outer.x(), inner.y()), QPointF(w, outer.y())));
+    std::vector<double> key{double(cornerPart), w, h, double(count)};
+    for (int i = 0; i < count; ++i)
+        key.push_back(double(colours[size_t(i) % colours.size()]));
+    for (double y : world.membranes)
+        key.push_back(y);
+    const size_t which = key.size();
+    key.push_back(0);
+    const QRectF squares[] = {QRectF(QPointF(0, 0), inner),
+                              QRectF(QPointF(outer.x(), 0), QPointF(w, inner.y())),
+                              QRectF(QPointF(0, outer.y()), QPointF(inner.x(), h)),
+                              QRectF(outer, QPointF(w, h))};
+    for (int corner = 0; corner < 4; ++corner) {
+        const QRectF square = squares[corner];
+        key[which] = corner;
+        kept(p, key, square.topLeft(), square, [&](QPainter& q) {
+            QPainterPath card;
+            card.addRoundedRect(QRectF(0, 0, w, h), kCorner, kCorner);
+            q.save();
+            q.setClipPath(card, Qt::IntersectClip);
+            fill(q, square);
+            q.restore();
+        });
+    }
 }
 
 void MtStagePainter::paintDecor(QPainter& p, double w, double h, double band) const

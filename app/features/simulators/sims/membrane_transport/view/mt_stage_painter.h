@@ -43,6 +43,7 @@ public:
     bool shouldRepaint(const platform::ui::Painter&) const override { return true; }
 
 private:
+    void paintCompartments(QPainter& p, double w, double h) const;
     void paintDecor(QPainter& p, double w, double h, double band) const;
     void paintLabels(QPainter& p, double w, double h, double band) const;
 

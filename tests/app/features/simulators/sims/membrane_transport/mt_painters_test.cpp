@@ -9,6 +9,7 @@
 #include "platform/ui/paint/part_images.h"
 #include "platform/ui/paint/recording_device.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace zirvel::membrane_transport {
@@ -234,6 +235,9 @@ TEST(MtStagePainter, LabelsProteinsAndTissueFollowTheWorld)
         EXPECT_NEAR(again[i], at0[i], 1.0) << i;
 }
 
+// Kept, the stage looks as drawn in full: the particles stand on the same whole pixels and
+// their pictures hold all they draw, on a large stage and a small one; the compartments' plain
+// fill meets their kept corners without a seam.
 TEST(MtStagePainter, AFrameShowsItsParticlesFromKeptPicturesOnWholePixels)
 {
     platform::ui::CacheRegistry::clearAll();
@@ -243,52 +247,95 @@ TEST(MtStagePainter, AFrameShowsItsParticlesFromKeptPicturesOnWholePixels)
     world.setKind(MtKind::carrier, true);
     world.setKind(MtKind::pump, true);
     world.step(0.5);
+    ASSERT_FALSE(world.events.empty()) << "the arrows of crossings are shown too";
     const MtStagePainter painter(world, 0, 10.5, mtCompartmentNames(MtMode::lab, MtCase::gut));
 
-    QImage image(kStage.toSize(), QImage::Format_ARGB32_Premultiplied);
-    const auto frame = [&] {
-        image.fill(Qt::white);
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.translate(0.3, 0.6);  // a view's place between pixels
-        painter.paint(p, kStage);
-    };
-    mtSetKeeping(false);
-    frame();
-    const QImage drawn = image.copy();
-    mtSetKeeping(true);
-    frame();
-    frame();
-    const unsigned before = platform::ui::partsFromImages();
-    frame();
-    EXPECT_GE(platform::ui::partsFromImages() - before, unsigned(world.particles.size()) - 4)
-        << "every particle but a few in the rounded corners comes from a kept picture";
-    // Kept, the stage looks as drawn in full (the particles stand on the same whole pixels).
-    EXPECT_LE(test_support::largestDifference(image, drawn), 3);
+    for (const QSizeF size : {kStage, QSizeF(180, 120)}) {
+        SCOPED_TRACE(size.width());
+        QImage image(size.toSize(), QImage::Format_ARGB32_Premultiplied);
+        const auto frame = [&](const MtStagePainter& shown) {
+            image.fill(Qt::white);
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.translate(0.3, 0.6);  // a view's place between pixels
+            shown.paint(p, size);
+        };
+        mtSetKeeping(false);
+        frame(painter);
+        const QImage drawn = image.copy();
+        mtSetKeeping(true);
+        frame(painter);
+        frame(painter);
+        const unsigned before = platform::ui::partsFromImages();
+        frame(painter);
+        EXPECT_GE(platform::ui::partsFromImages() - before, unsigned(world.particles.size()))
+            << "every particle comes from a kept picture";
+        EXPECT_LE(test_support::largestDifference(image, drawn), 3);
+
+        // An empty stage: the top compartment is one colour across the seams near its corner.
+        const MtWorld empty = MtWorld::lab();
+        frame(MtStagePainter(empty, 0, 10.5, {}));
+        const QRgb colour = image.pixel(40, 30);
+        for (int line : {8, 30})
+            for (int i = 8; i < 40; ++i) {
+                EXPECT_EQ(image.pixel(i, line), colour) << "across " << line << ", at " << i;
+                EXPECT_EQ(image.pixel(line, i), colour) << "down " << line << ", at " << i;
+            }
+    }
 }
 
-// A particle in a corner is cut by the stage's rounded corner, as the compartments are.
+// A particle in a corner stays inside the stage's rounded corner, as the compartments do: it
+// stands whole just inside the rounding, from its kept picture like every other particle, on a
+// large stage (particles larger than the rounding) and a small one alike.
 TEST(MtStagePainter, ParticlesInACornerStayInsideItsRounding)
 {
-    MtWorld world = MtWorld::lab();
-    world.add(S::o2, 0, 1);
-    world.add(S::na, 1, 1);
-    world.particles[0].x = 0.01;
-    world.particles[0].y = 0.005;
-    world.particles[1].x = 1.595;
-    world.particles[1].y = 0.995;
-    QImage image(kStage.toSize(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        MtStagePainter(world, 0, 10.5, {}).paint(p, kStage);
+    const auto placed = [](double x0, double y0, double x1, double y1) {
+        MtWorld world = MtWorld::lab();
+        world.add(S::o2, 0, 1);
+        world.add(S::na, 1, 1);
+        world.particles[0].x = x0;
+        world.particles[0].y = y0;
+        world.particles[1].x = x1;
+        world.particles[1].y = y1;
+        return world;
+    };
+    const MtWorld inCorners = placed(0.01, 0.005, 1.595, 0.995);
+    const MtWorld inMiddle = placed(0.4, 0.2, 1.2, 0.8);
+    for (const QSizeF size : {kStage, QSizeF(180, 120)}) {
+        SCOPED_TRACE(size.width());
+        QImage image(size.toSize(), QImage::Format_ARGB32_Premultiplied);
+        const auto paint = [&](const MtWorld& world) {
+            image.fill(Qt::transparent);
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            MtStagePainter(world, 0, 10.5, {}).paint(p, size);
+        };
+        const auto fromImages = [&](const MtWorld& world) {
+            paint(world);
+            const unsigned before = platform::ui::partsFromImages();
+            paint(world);
+            return platform::ui::partsFromImages() - before;
+        };
+        paint(MtWorld::lab());
+        const QImage empty = image.copy();
+        const unsigned middle = fromImages(inMiddle);
+        EXPECT_EQ(fromImages(inCorners), middle) << "both corner particles are kept pictures";
+        const auto shownNear = [&](QPoint corner) {
+            const QRect square(corner - QPoint(15, 15), QSize(30, 30));
+            for (int y = square.top(); y <= square.bottom(); ++y)
+                for (int x = square.left(); x <= square.right(); ++x)
+                    if (image.rect().contains(x, y) && image.pixel(x, y) != empty.pixel(x, y))
+                        return true;
+            return false;
+        };
+        EXPECT_TRUE(shownNear(QPoint(0, 0)));
+        EXPECT_TRUE(shownNear(QPoint(image.width(), image.height())));
+        const int w = image.width() - 1;
+        const int h = image.height() - 1;
+        for (const QPoint& corner : {QPoint(1, 1), QPoint(w - 1, h - 1)})
+            EXPECT_EQ(qAlpha(image.pixel(corner)), 0) << corner.x() << "," << corner.y();
+        EXPECT_GT(qAlpha(image.pixel(12, 12)), 0);
     }
-    const int w = image.width() - 1;
-    const int h = image.height() - 1;
-    for (const QPoint& corner : {QPoint(1, 1), QPoint(w - 1, h - 1)})
-        EXPECT_EQ(qAlpha(image.pixel(corner)), 0) << corner.x() << "," << corner.y();
-    EXPECT_GT(qAlpha(image.pixel(12, 12)), 0);
 }
 
 TEST(MtChartPainter, LinesFillTheWindowFromTheRightAndTheLevelIsDashed)
@@ -322,6 +369,33 @@ TEST(MtChartPainter, LinesFillTheWindowFromTheRightAndTheLevelIsDashed)
     const QPolygonF all = strokedWith(long_, 0xFFF0662B).front().path.toSubpathPolygons().front();
     EXPECT_NEAR(all.front().x(), 7, 1e-9);
     EXPECT_NEAR(all.back().x(), size.width() - 7, 1e-9);
+}
+
+// The chart draws anew only when what it shows changes: a new sample, a line of another colour
+// (another species' chart) or another level; the frames between samples repaint nothing.
+TEST(MtChartPainter, RepaintsOnlyForANewSampleColourOrLevel)
+{
+    const std::vector<MtSeries> series{{{3, 4, 5}, 0xFF3D84C6}, {{7, 6, 5}, 0xFFF0662B}};
+    const MtChartPainter shown(series, 5.0);
+    const auto with = [&](auto change) {
+        std::vector<MtSeries> s = series;
+        std::optional<double> level = 5.0;
+        change(s, level);
+        return MtChartPainter(std::move(s), level);
+    };
+    using Change = std::function<void(std::vector<MtSeries>&, std::optional<double>&)>;
+    const std::pair<const char*, Change> cases[] = {
+        {"a new sample", [](auto& s, auto&) { s[1].counts.push_back(4); }},
+        {"the oldest sample dropped", [](auto& s, auto&) { s[0].counts.pop_front(); }},
+        {"a count changed", [](auto& s, auto&) { s[0].counts[1] = 9; }},
+        {"another colour", [](auto& s, auto&) { s[1].colour = 0xFFE9A23B; }},
+        {"a third line", [](auto& s, auto&) { s.push_back({{1, 2}, 0xFFD94B3D}); }},
+        {"another level", [](auto&, auto& level) { level = 6.0; }},
+        {"no level", [](auto&, auto& level) { level.reset(); }},
+    };
+    for (const auto& [what, change] : cases)
+        EXPECT_TRUE(with(change).shouldRepaint(shown)) << what;
+    EXPECT_FALSE(MtChartPainter(series, 5.0).shouldRepaint(shown)) << "the same samples again";
 }
 
 TEST(MtIconPainters, RepaintOnlyForAnotherSpeciesOrKind)
