@@ -16,4 +16,35 @@ QString mcVerdictName(McVerdict verdict);
 // What the current task still lacks; empty when the check has no hint.
 QString mcHintText(const McCheck& check);
 
+// The culture mode: what a sample is, what a temperature does, a dish's one-line caption, and
+// the bar's hint at each stage (at the end, what the dishes show).
+QString mcTempText(double tempC);  // "25 °C"
+QString mcSampleNote(McSample sample);
+QString mcTempNote(double tempC);
+QString mcPlateCaption(const McPlate& plate);
+QString mcCultureHint(const McCulture& culture);
+QString mcCultureSummary(const McCulture& culture);
+
+// The curve mode: phase names (full and short for the legend), what a phase means, how fast the
+// bacteria double with these settings, and whole hours.
+QString mcPhaseName(McPhase phase);
+QString mcPhaseShort(McPhase phase);
+QString mcPhaseNote(McPhase phase);
+QString mcDoublingText(const McCurveParams& params);
+QString mcHours(double hours);
+
+// The disc mode: the bar's hint at each stage and what each disc's zone says.
+QString mcDiscNote(McDisc disc);
+QString mcDiscHint(const McDiscLab& lab);
+
+QString mcTaskText(McTask task);
+QString mcTaskSuccess(McTask task);
+
+// The bottom bar's action button of each mode, as its lab stands.
+QString mcCultureActionLabel(const McCulture& culture);
+QString mcCurveActionLabel(const McCurveLab& lab);
+QString mcDiscActionLabel(const McDiscLab& lab);
+// The culture card's button that gives every dish the chosen dish's temperature and agar.
+QString mcSameForAllLabel();
+
 }  // namespace zirvel::microbe
