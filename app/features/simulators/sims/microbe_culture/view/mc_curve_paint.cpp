@@ -4,6 +4,7 @@
 #include "app/features/simulators/sims/bio_common/model/bio_format.h"
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
 #include "app/features/simulators/sims/microbe_culture/model/mc_geom.h"
+#include "platform/ui/paint/part_images.h"
 #include "platform/ui/paint/path_measure.h"
 
 #include <QFontMetricsF>
@@ -49,7 +50,40 @@ QPen pen(QRgb colour, double width, Qt::PenJoinStyle join = Qt::MiterJoin)
     return p;
 }
 
+double offLine(QPointF p, QPointF a, QPointF b)
+{
+    const QPointF d = b - a;
+    const double length = std::hypot(d.x(), d.y());
+    if (length < 1e-12)
+        return std::hypot(p.x() - a.x(), p.y() - a.y());
+    return std::abs(d.x() * (p.y() - a.y()) - d.y() * (p.x() - a.x())) / length;
+}
+
 }  // namespace
+
+QPainterPath mcCurvePath(const std::vector<QPointF>& points, double tolerance)
+{
+    QPainterPath path;
+    if (points.empty())
+        return path;
+    path.moveTo(points.front());
+    // Greedy: a point is left out while every point since the last one kept lies within
+    // `tolerance` of the straight line to it; the stroke then has far fewer joins to make.
+    constexpr size_t kLongestRun = 64;
+    size_t anchor = 0;
+    for (size_t i = 2; i < points.size(); ++i) {
+        bool straight = i - anchor <= kLongestRun;
+        for (size_t k = anchor + 1; straight && k < i; ++k)
+            straight = offLine(points[k], points[anchor], points[i]) <= tolerance;
+        if (!straight) {
+            path.lineTo(points[i - 1]);
+            anchor = i - 1;
+        }
+    }
+    if (points.size() > 1)
+        path.lineTo(points.back());
+    return path;
+}
 
 QRgb mcPhaseColour(McPhase phase)
 {
@@ -74,10 +108,12 @@ QRectF McCurveGraph::plot(QSizeF size) const
 
 double McCurveGraph::linearTop() const
 {
-    McCurveLab lab;
-    lab.run = run;
-    lab.prev = prev;
-    return linMax(lab);
+    const auto food = [](const std::optional<McCurveRun>& r) -> std::optional<McFood> {
+        if (!r)
+            return std::nullopt;
+        return r->params.food;
+    };
+    return linMax(food(run), food(prev));
 }
 
 double McCurveGraph::xOf(QSizeF size, double hour) const
@@ -88,10 +124,15 @@ double McCurveGraph::xOf(QSizeF size, double hour) const
 
 double McCurveGraph::yOf(QSizeF size, double count) const
 {
+    return yOf(size, count, linearTop());
+}
+
+double McCurveGraph::yOf(QSizeF size, double count, double top) const
+{
     const double h = size.height() - kTop - bottomMargin(fontSize);
     const double f = log ? (std::log(std::max(count, kLogLow)) - std::log(kLogLow))
                                / (std::log(kLogHigh) - std::log(kLogLow))
-                         : count / linearTop();
+                         : count / top;
     return h * (1 - std::clamp(f, 0.0, 1.0)) + kTop;
 }
 
@@ -104,7 +145,8 @@ void McCurvePainter::paint(QPainter& p, QSizeF size) const
     const double left = box.left();
     const double bottom = box.bottom();
     const auto x = [&](double t) { return graph.xOf(size, t); };
-    const auto y = [&](double n) { return graph.yOf(size, n); };
+    const double top = graph.linearTop();
+    const auto y = [&](double n) { return graph.yOf(size, n, top); };
 
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -133,21 +175,23 @@ void McCurvePainter::paint(QPainter& p, QSizeF size) const
         p.drawText(QPointF(at.x() - dx, at.y() - fm.height() / 2 + fm.ascent()), label);
     };
 
-    const QPen gridPen = pen(kGridColour, 1);
+    const QColor grid = QColor::fromRgba(kGridColour);
+    // A grid line is a band one pixel high across the plot (a filled band costs far less than
+    // an anti-aliased line and looks the same).
+    const auto gridLine = [&](double at) {
+        p.fillRect(QRectF(left, at - 0.5, box.width(), 1), grid);
+    };
     const double labelX = left - 3;
     if (graph.log) {
         for (int v : {1, 10, 100, 1000}) {
-            p.setPen(gridPen);
-            p.drawLine(QPointF(left, y(v)), QPointF(box.right(), y(v)));
+            gridLine(y(v));
             text(QString::number(v), {labelX, y(v)}, Align::right);
         }
         text(bioNum(kLogLow, 1), {labelX, bottom}, Align::right);
     } else {
-        const double top = graph.linearTop();
         for (int i = 1; i <= 4; ++i) {
             const double v = i * top / 4;
-            p.setPen(gridPen);
-            p.drawLine(QPointF(left, y(v)), QPointF(box.right(), y(v)));
+            gridLine(y(v));
             text(QString::number(std::lround(v)), {labelX, y(v)}, Align::right);
         }
         text(QStringLiteral("0"), {labelX, bottom}, Align::right);
@@ -167,22 +211,24 @@ void McCurvePainter::paint(QPainter& p, QSizeF size) const
 
     p.setClipRect(box, Qt::IntersectClip);
     const auto series = [&](const McCurveRun& run) {
-        QPainterPath path;
-        bool first = true;
+        std::vector<QPointF> points;
+        points.reserve(run.points.size());
         for (const McCurvePoint& pt : run.points) {
             if (pt.t > run.t + 1e-9)
                 break;
-            const QPointF at(x(pt.t), y(pt.n));
-            if (first)
-                path.moveTo(at);
-            else
-                path.lineTo(at);
-            first = false;
+            points.emplace_back(x(pt.t), y(pt.n));
         }
-        return path;
+        return mcCurvePath(points);
     };
     if (graph.prev) {
-        p.strokePath(platform::ui::dashPath(series(*graph.prev), {5, 4}), pen(kPrevColour, 1.8));
+        // The previous run stays as it is for a whole run: its dashes are kept as an image.
+        const McCurveParams& was = graph.prev->params;
+        const double key[] = {box.width(), box.height(), double(graph.log), top,
+                              double(was.gen), was.temp, double(was.food), graph.prev->t};
+        platform::ui::paintKeptPart(p, key, box.topLeft(), box, [&](QPainter& q) {
+            q.strokePath(platform::ui::dashPath(series(*graph.prev), {5, 4}),
+                         pen(kPrevColour, 1.8));
+        });
     }
     if (graph.run) {
         p.strokePath(series(*graph.run), pen(kRunColour, 2.8, Qt::RoundJoin));

@@ -5,11 +5,18 @@
 #include "app/features/simulators/sims/microbe_culture/model/mc_curve.h"
 #include "platform/ui/paint/painter_view.h"
 
+#include <QPainterPath>
+#include <QPointF>
 #include <QRectF>
+#include <vector>
 #include <QRgb>
 #include <optional>
 
 namespace zirvel::microbe {
+
+// A line through `points` in order, leaving out points that lie within `tolerance` pixels of the
+// line drawn without them.
+QPainterPath mcCurvePath(const std::vector<QPointF>& points, double tolerance = 0.1);
 
 // The phase colours the graph's bands and the screen's legend share.
 QRgb mcPhaseColour(McPhase phase);
@@ -26,6 +33,7 @@ struct McCurveGraph {
     double linearTop() const;
     double xOf(QSizeF size, double hour) const;
     double yOf(QSizeF size, double count) const;
+    double yOf(QSizeF size, double count, double linearTop) const;
 };
 
 class McCurvePainter : public platform::ui::Painter {

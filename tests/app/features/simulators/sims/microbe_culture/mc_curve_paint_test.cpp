@@ -4,6 +4,7 @@
 #include "platform/ui/paint/recording_device.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace zirvel::microbe {
@@ -129,7 +130,21 @@ TEST(McCurvePaint, TheRunEndsInADotAtItsHourAndThePreviousRunIsDashedToItsOwn)
 
     const PaintRecord* line = strokeIn(records, 0xFFE9623B);
     ASSERT_NE(line, nullptr);
-    EXPECT_EQ(line->path.elementCount(), 101);  // 0 to 5 h every 0.05 h
+    // Every point of the first 5 hours lies on the line drawn, and none after them.
+    const QPolygonF drawn = line->path.toFillPolygon();
+    for (const McCurvePoint& pt : graph.run->points) {
+        if (pt.t > 5 + 1e-9)
+            break;
+        const QPointF at(graph.xOf(kBox, pt.t), graph.yOf(kBox, pt.n));
+        double nearest = 1e9;
+        for (int i = 1; i < drawn.size(); ++i) {
+            const QPointF a = drawn[i - 1], b = drawn[i], d = b - a;
+            const double len2 = QPointF::dotProduct(d, d);
+            const double u = len2 > 0 ? std::clamp(QPointF::dotProduct(at - a, d) / len2, 0.0, 1.0) : 0;
+            nearest = std::min(nearest, QLineF(a + u * d, at).length());
+        }
+        EXPECT_LE(nearest, 0.1 + 1e-9) << pt.t;
+    }
     const QPointF end = line->path.currentPosition();
     EXPECT_NEAR(end.x(), graph.xOf(kBox, 5), 1e-6);
     EXPECT_NEAR(end.y(), graph.yOf(kBox, graph.run->now().n), 1e-6);
@@ -156,6 +171,22 @@ TEST(McCurvePaint, TheRunEndsInADotAtItsHourAndThePreviousRunIsDashedToItsOwn)
     }
     EXPECT_LE(right, graph.xOf(kBox, 12) + 1e-6);
     EXPECT_GT(right, graph.xOf(kBox, 11.9));
+}
+
+TEST(McCurvePaint, StraightStretchesOfTheLineKeepOnlyTheirEnds)
+{
+    std::vector<QPointF> points;
+    for (int i = 0; i <= 100; ++i)
+        points.emplace_back(i, i < 50 ? 10.0 : 10.0 + (i - 50) * 2);  // a bend at x = 50
+    const QPainterPath path = mcCurvePath(points);
+    ASSERT_EQ(path.elementCount(), 3);
+    EXPECT_EQ(QPointF(path.elementAt(1)), QPointF(50, 10));
+    EXPECT_EQ(QPointF(path.elementAt(2)), QPointF(100, 110));
+
+    points[25].ry() += 0.3;  // a bump larger than a tenth of a pixel stays
+    EXPECT_GT(mcCurvePath(points).elementCount(), 3);
+    EXPECT_EQ(mcCurvePath({}).elementCount(), 0);
+    EXPECT_EQ(mcCurvePath({QPointF(3, 4)}).elementCount(), 1);
 }
 
 TEST(McCurvePaint, PhasesMetSoFarAreShadedAndAOnePointPhaseStillShows)
