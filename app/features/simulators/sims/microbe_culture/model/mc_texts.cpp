@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/microbe_culture/model/mc_texts.h"
 
+#include "app/features/simulators/sims/bio_common/model/bio_format.h"
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
 
 #include <cmath>
@@ -355,6 +356,137 @@ QString mcDiscActionLabel(const McDiscLab& lab)
 QString mcSameForAllLabel()
 {
     return bioSay("Бүгдэд ижил");
+}
+
+QString mcFastLabel(bool on)
+{
+    return on ? bioSay("×4 хурдан ✓") : bioSay("×4 хурдан");
+}
+
+QString mcPlateTitle(int plateIndex)
+{
+    return bioSayArgs("АЯГА {0} · ДЭЭЖ", {QString::number(plateIndex + 1)});
+}
+
+QString mcCultureNote(const McCulture& culture, int plateIndex)
+{
+    if (plateIndex < 0 || plateIndex >= int(culture.plates.size()))
+        return {};
+    const McPlate& plate = culture.plates[size_t(plateIndex)];
+    const QString temp = mcTempNote(plate.temp);
+    if (culture.stage == McStage::setup)
+        return mcSampleNote(plate.sample) + QLatin1Char(' ') + temp;
+    return bioSayArgs("Аяга битүү — тохиргоог шинэ туршилтад солино. {0}", {temp});
+}
+
+QString mcPlateCount(const McCulture& culture, int plateIndex)
+{
+    if (culture.stage == McStage::setup)
+        return bioSay("Хүргээгүй");
+    const int n = culture.count(plateIndex);
+    return bioTextCount(QString::fromUtf8("{0} колони"), n, {QString::number(n)});
+}
+
+QString mcSchoolWarning()
+{
+    return bioSay("Сургуульд аягыг 20–25 °C-д өсгөвөрлөнө, 37 °C-д бүү — хүний өвчин үүсгэгч "
+                  "ургаж болзошгүй.");
+}
+
+QStringList mcCultureSteps()
+{
+    return {bioSay("Хүргэх"), bioSay("Таглаж наах"), bioSay("Өсгөвөрлөх"), bioSay("Ажиглах")};
+}
+
+QString mcDisposedNotice()
+{
+    return bioSay("Аягыг нээлгүй ариутгаж устгалаа. Гараа савандаж угаагаарай.");
+}
+
+QString mcGenName(McGen gen)
+{
+    static const char* names[] = {"20 мин", "30 мин", "1 цаг"};
+    return bioSay(names[int(gen)]);
+}
+
+QString mcScaleName(bool log)
+{
+    return log ? bioSay("Логарифм") : bioSay("Шугаман");
+}
+
+QString mcScaleNote(bool log)
+{
+    return log ? bioSay("логарифм хуваарь") : bioSay("шугаман хуваарь");
+}
+
+QString mcCurveNote(double tempC)
+{
+    if (tempC >= 47)
+        return bioSay("47 °C-аас дээш энэ бактери хуваагдахгүй.");
+    if (tempC <= 8)
+        return bioSay("Хөргөгч шиг хүйтэнд үржил маш удааширна.");
+    if (tempC >= 35 && tempC <= 39)
+        return bioSay("Гэдэсний савханцар 37 °C орчимд хамгийн хурдан хуваагдана.");
+    return bioSay("Температур тохиромжтойгоос холдох тусам хуваагдал удааширна.");
+}
+
+QString mcPhaseChip(const McCurveLab& lab)
+{
+    return lab.run ? mcPhaseName(lab.run->phase()) : bioSay("Эхлээгүй");
+}
+
+QString mcCurvePhaseNote(const McCurveLab& lab)
+{
+    if (!lab.run)
+        return bioSay("Битүү саванд 1 сая/мл бактери. «Эхлүүлэх»-ийг дараарай.");
+    return mcPhaseNote(lab.run->phase());
+}
+
+QString mcLegendNow(const McCurveLab& lab)
+{
+    return bioSayArgs("Одоо: тэжээл {0}", {mcFoodName(lab.params.food).toLower()});
+}
+
+QString mcLegendPrev(const McCurveLab& lab)
+{
+    if (!lab.prev)
+        return {};
+    return bioSayArgs("Өмнөх: тэжээл {0}", {mcFoodName(lab.prev->params.food).toLower()});
+}
+
+QString mcDiscPickName(McDisc disc)
+{
+    return disc == McDisc::water ? bioSay("Цэвэр ус (хяналт)") : mcDiscName(disc);
+}
+
+QString mcDiscCaption(const McDiscLab& lab)
+{
+    switch (lab.stage) {
+    case McDiscStage::placing:
+        return bioSay("Сонгосон дугуй аяганд орно. Аяган дахь дугуйг дарвал авна.");
+    case McDiscStage::incubating:
+        return bioSay("Аяга битүү. Тунгалаг бүс тодортол хүлээгээрэй.");
+    case McDiscStage::done:
+        return bioSay("Бүсийг хэмжихийн тулд аяган дахь дугуйг дараарай.");
+    }
+    return {};
+}
+
+QStringList mcDiscSteps()
+{
+    return {bioSay("Дугуй тавих"), bioSay("Өсгөвөрлөх"), bioSay("Бүсийг хэмжих")};
+}
+
+QString mcDiscFootnote(const McDiscLab& lab)
+{
+    if (lab.lastMeasured && *lab.lastMeasured >= 0 && *lab.lastMeasured < kMcDiscCount) {
+        const auto& disc = lab.slots[size_t(*lab.lastMeasured)];
+        if (disc && mcZoneMm(*disc) > kMcDiscMm) {
+            return bioSayArgs("Дугуй 6 мм. Талбай S = {1} × r² ≈ {0} мм².",
+                              {QString::number(std::lround(mcZoneArea(*disc))), bioNum(3.14, 2)});
+        }
+    }
+    return bioSay("Бүсийн диаметрийг дугуйтай нь хамт хэмжинэ. Дугуй 6 мм.");
 }
 
 }  // namespace zirvel::microbe

@@ -144,6 +144,91 @@ TEST(McTexts, ActionLabelsFollowEachLab)
     EXPECT_EQ(mcDiscHint(discs), mcDiscNote(McDisc::vancomycin));
 }
 
+TEST(McTexts, CurveNoteNamesTheOptimumOnlyNear37Degrees)
+{
+    L10n::current().setTable(QStringLiteral("mn"), {});
+    const QString none = mcCurveNote(47), cold = mcCurveNote(8), best = mcCurveNote(37),
+                  slower = mcCurveNote(20);
+    EXPECT_EQ(std::set<QString>({none, cold, best, slower}).size(), 4u);
+    const std::pair<double, QString> rows[] = {{50, none}, {46, slower}, {40, slower},
+                                               {39, best},  {35, best},  {34, slower},
+                                               {9, slower}, {0, cold}};
+    for (const auto& [temp, note] : rows)
+        EXPECT_EQ(mcCurveNote(temp), note) << temp;
+}
+
+TEST(McTexts, CardsOfTheCultureFollowItsStage)
+{
+    L10n::current().setTable(QStringLiteral("mn"), {});
+    McCulture c;
+    c.plates[1].moist = false;
+    EXPECT_EQ(mcPlateCount(c, 1), mn("Хүргээгүй"));
+    EXPECT_EQ(mcCultureNote(c, 1), mcSampleNote(McSample::unwashed) + ' ' + mcTempNote(25));
+    EXPECT_EQ(mcPlateTitle(1), mn("АЯГА 2 · ДЭЭЖ"));
+    c.seal();
+    c.start();
+    c.advance(48);
+    EXPECT_EQ(mcPlateCount(c, 1), mn("0 колони"));
+    EXPECT_EQ(mcPlateCount(c, 2), mn("16 колони"));
+    EXPECT_TRUE(mcCultureNote(c, 1).startsWith(mn("Аяга битүү")));
+    EXPECT_TRUE(mcCultureNote(c, 1).endsWith(mcTempNote(25)));
+
+    // Counts take the language's plural forms.
+    struct Row {
+        const char* code;
+        int plate;
+        const char* text;
+    };
+    for (const Row& row : {Row{"en", 3, "3 colonies"}, Row{"ru", 2, "16 колоний"},
+                           Row{"ru", 3, "3 колонии"}, Row{"pl", 2, "16 kolonii"}}) {
+        ShippedLanguage language(row.code);
+        EXPECT_EQ(mcPlateCount(c, row.plate), mn(row.text)) << row.code;
+    }
+}
+
+TEST(McTexts, TheDiscFootnoteGivesTheMeasuredZonesArea)
+{
+    McDiscLab lab;
+    for (int i = 0; i < kMcDiscCount; ++i)
+        lab.toggle(McDisc(i));
+    lab.start();
+    lab.advance(24);
+    L10n::current().setTable(QStringLiteral("mn"), {});
+    const QString howTo = mcDiscFootnote(lab);
+    EXPECT_EQ(howTo, mn("Бүсийн диаметрийг дугуйтай нь хамт хэмжинэ. Дугуй 6 мм."));
+    const std::pair<McDisc, const char*> rows[] = {
+        {McDisc::tetracycline, "Дугуй 6 мм. Талбай S = 3,14 × r² ≈ 154 мм²."},
+        {McDisc::erythromycin, "Дугуй 6 мм. Талбай S = 3,14 × r² ≈ 254 мм²."},
+        {McDisc::vancomycin, "Дугуй 6 мм. Талбай S = 3,14 × r² ≈ 531 мм²."},
+        {McDisc::penicillin, "Бүсийн диаметрийг дугуйтай нь хамт хэмжинэ. Дугуй 6 мм."},
+        {McDisc::water, "Бүсийн диаметрийг дугуйтай нь хамт хэмжинэ. Дугуй 6 мм."},
+    };
+    for (const auto& [disc, text] : rows) {
+        ASSERT_TRUE(lab.measure(int(disc)));
+        EXPECT_EQ(mcDiscFootnote(lab), mn(text)) << int(disc);
+    }
+    ShippedLanguage english("en");
+    ASSERT_TRUE(lab.measure(int(McDisc::vancomycin)));
+    EXPECT_EQ(mcDiscFootnote(lab), mn("Disc 6 mm. Area S = 3.14 × r² ≈ 531 mm²."));
+}
+
+TEST(McTexts, TheLegendNamesTheBrothOfEachRunShown)
+{
+    L10n::current().setTable(QStringLiteral("mn"), {});
+    McCurveLab lab;
+    EXPECT_EQ(mcPhaseChip(lab), mn("Эхлээгүй"));
+    EXPECT_EQ(mcLegendNow(lab), mn("Одоо: тэжээл дунд"));
+    EXPECT_TRUE(mcLegendPrev(lab).isEmpty());
+    lab.setParams({McGen::min20, 37, McFood::low});
+    lab.startOrPause();
+    lab.advance(30);
+    EXPECT_EQ(mcPhaseChip(lab), mcPhaseName(McPhase::death));
+    EXPECT_EQ(mcCurvePhaseNote(lab), mcPhaseNote(McPhase::death));
+    lab.setParams({McGen::min20, 37, McFood::high});
+    EXPECT_EQ(mcLegendNow(lab), mn("Одоо: тэжээл их"));
+    EXPECT_EQ(mcLegendPrev(lab), mn("Өмнөх: тэжээл бага"));
+}
+
 // A hint that names a button quotes the button's own words, in every language.
 TEST(McTexts, HintsQuoteTheButtonsTheyName)
 {
@@ -156,6 +241,7 @@ TEST(McTexts, HintsQuoteTheButtonsTheyName)
             {mcCultureHint(McCulture{}), mcCultureActionLabel(McCulture{})},
             {mcDiscHint(placed), mcDiscActionLabel(placed)},
             {mcHintText({false, McHint::pressStart, 0}), mcCurveActionLabel(McCurveLab{})},
+            {mcCurvePhaseNote(McCurveLab{}), mcCurveActionLabel(McCurveLab{})},
         };
         for (const auto& [hint, button] : rows) {
             EXPECT_TRUE(hint.contains(button)) << code << ": " << hint.toStdString() << " / "
