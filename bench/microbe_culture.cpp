@@ -1,9 +1,16 @@
 // The microbe culture lab: a whole growth curve computed when a run starts (24 h in 0.005 h
 // Euler steps, 481 points kept), the only heavy work of its curve mode; the frames then only
-// reveal points already made.
+// reveal points already made. And the curve mode's two pictures as a running frame paints them.
 #include "app/features/simulators/sims/microbe_culture/model/mc_curve.h"
+#include "app/features/simulators/sims/microbe_culture/view/mc_curve_paint.h"
+#include "app/features/simulators/sims/microbe_culture/view/mc_flask_paint.h"
 #include "app_setup.h"
+#include "frame_times.h"
 
+#include <QImage>
+#include <algorithm>
+#include <cmath>
+#include <QPainter>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -19,6 +26,48 @@ void BM_McSimulateCurve(benchmark::State& state)
     }
 }
 BENCHMARK(BM_McSimulateCurve)->Iterations(200)->Repetitions(5)->Unit(benchmark::kMillisecond);
+
+// The graph and the flask of a run at 6 h per second (×4), the previous run dashed in full beside
+// it, each frame revealing the next 0.1 h, at the sizes a 1280 × 720 window gives them, into a
+// software raster. The screen's own frame adds the items round them.
+void BM_McCurvePictures(benchmark::State& state)
+{
+    McCurveRun prev;
+    prev.params.food = McFood::low;
+    prev.points = mcSimulateCurve(prev.params);
+    prev.t = 24;
+    McCurveRun run;
+    run.params.food = McFood::high;
+    run.points = mcSimulateCurve(run.params);
+    QImage graphImage(640, 340, QImage::Format_ARGB32_Premultiplied);
+    QImage flaskImage(250, 400, QImage::Format_ARGB32_Premultiplied);
+    double t = 0;
+    double time = 0;
+    bench::FrameTimes frames;
+    for (auto _ : state) {
+        t = t >= 24 ? 0 : std::min(24.0, t + 0.1);
+        time += 1.0 / 60;
+        run.t = t;
+        frames.time([&] {
+            graphImage.fill(Qt::white);
+            flaskImage.fill(Qt::white);
+            {
+                QPainter p(&graphImage);
+                McCurvePainter({run, prev, false, 8.5}).paint(p, QSizeF(640, 340));
+            }
+            {
+                QPainter p(&flaskImage);
+                const double turbidity =
+                    std::clamp(std::log(std::max(run.now().n, 1.0)) / std::log(800.0), 0.0, 1.0);
+                paintMcFlask(p, QSizeF(250, 400), {turbidity, time});
+            }
+        });
+        benchmark::DoNotOptimize(graphImage.constBits());
+        benchmark::DoNotOptimize(flaskImage.constBits());
+    }
+    frames.report(state);
+}
+BENCHMARK(BM_McCurvePictures)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "app/features/simulators/sims/microbe_culture/model/mc_controller.h"
 
+#include "app/features/simulators/sims/microbe_culture/model/mc_texts.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -8,13 +10,28 @@ namespace zirvel::microbe {
 McController::McController(const QString& slug, SoundSink sounds, bool ticking)
     : m_sounds(bioSoundSink(std::move(sounds)))
     , m_mode(mcModeForSlug(slug))
+    , m_tasks(BioTaskLab::microbeCulture, hooks())
 {
-    // The chime of a solved task is rung here, every time a check passes.
-    m_tasks.ding = [] {};
+    bioJoinTasks(
+        m_tasks, [this](LabSound s) { sound(s); }, [this] { redraw(); });
     m_loop = bioFrameLoop(ticking, [this](double dt) { frame(dt); });
 }
 
 McController::~McController() = default;
+
+BioTaskHooks McController::hooks()
+{
+    BioTaskHooks hooks;
+    // Each task is worked on in its own mode; the labs themselves are left as they are.
+    hooks.setUp = [this](int task) { m_mode = mcTaskMode(McTask(task)); };
+    hooks.check = [this](int task) {
+        const McCheck c = mcCheckTask(McTask(task), m_culture, m_curve, m_discs);
+        return BioTaskCheck{c.ok, mcHintText(c)};
+    };
+    hooks.text = [](int task) { return mcTaskText(McTask(task)); };
+    hooks.success = [](int task) { return mcTaskSuccess(McTask(task)); };
+    return hooks;
+}
 
 void McController::sound(LabSound s)
 {
@@ -31,16 +48,14 @@ void McController::redraw()
 
 void McController::changed(const std::function<void()>& change)
 {
-    change();
-    evalTask();
-    redraw();
+    m_tasks.changed(change);
 }
 
 std::optional<McTask> McController::currentTask() const
 {
-    if (!m_tasks.isOpen() || m_allDone)
-        return std::nullopt;
-    return McTask(m_tasks.index());
+    if (const std::optional<int> task = m_tasks.current())
+        return McTask(*task);
+    return std::nullopt;
 }
 
 std::optional<McCheck> McController::check() const
@@ -49,18 +64,6 @@ std::optional<McCheck> McController::check() const
     if (!task)
         return std::nullopt;
     return mcCheckTask(*task, m_culture, m_curve, m_discs);
-}
-
-void McController::evalTask()
-{
-    if (m_taskDone)
-        return;
-    const auto c = check();
-    if (!c || !c->ok)
-        return;
-    m_taskDone = true;
-    m_tasks.solve();
-    sound(LabSound::ding);
 }
 
 void McController::showNotice(McNotice notice)
@@ -88,36 +91,17 @@ void McController::toggleFast()
 
 void McController::toggleTasks()
 {
-    changed([&] {
-        m_tasks.toggle();
-        m_taskDone = false;
-        m_allDone = false;
-        if (m_tasks.isOpen())
-            m_mode = mcTaskMode(McTask(m_tasks.index()));
-    });
+    m_tasks.toggleTasks();
 }
 
 void McController::nextTask()
 {
-    changed([&] {
-        m_taskDone = false;
-        if (m_tasks.index() < kMcTaskCount - 1) {
-            m_tasks.next();
-            m_mode = mcTaskMode(McTask(m_tasks.index()));
-        } else {
-            m_allDone = true;
-        }
-    });
+    m_tasks.nextTask();
 }
 
 void McController::restartTasks()
 {
-    changed([&] {
-        m_tasks.restart();
-        m_taskDone = false;
-        m_allDone = false;
-        m_mode = McMode::culture;
-    });
+    m_tasks.restartTasks();
 }
 
 double McController::snapTemperature(double value)
@@ -295,8 +279,7 @@ void McController::frame(double dt)
     }
     if (!ran)
         return;
-    evalTask();
-    redraw();
+    m_tasks.ticked(true);
 }
 
 }  // namespace zirvel::microbe

@@ -4,7 +4,7 @@
 // the five tasks and the notice over the stage. Every action runs the task check and then one
 // rebuild; a frame rebuilds only while some experiment is running.
 #include "app/features/simulators/sims/bio_common/model/bio_lab_loop.h"
-#include "app/features/simulators/sims/bio_common/model/task_series.h"
+#include "app/features/simulators/sims/bio_common/model/bio_task_cycle.h"
 #include "app/features/simulators/sims/microbe_culture/model/mc_tasks.h"
 #include "platform/time/clock.h"
 #include "platform/ui/motion/guarded_task.h"
@@ -46,11 +46,13 @@ public:
     std::optional<McNotice> notice() const { return m_notice; }
 
     // ---- Tasks ----
-    bool tasksOn() const { return m_tasks.isOpen(); }
-    int taskIndex() const { return m_tasks.index(); }
-    bool taskDone() const { return m_taskDone; }
-    bool allDone() const { return m_allDone; }
-    bool isDone(int task) const { return m_tasks.isSolved(task); }
+    BioTaskCycle& tasks() { return m_tasks; }
+    const BioTaskCycle& tasks() const { return m_tasks; }
+    bool tasksOn() const { return m_tasks.tasksOn(); }
+    int taskIndex() const { return m_tasks.taskIndex(); }
+    bool taskDone() const { return m_tasks.taskDone(); }
+    bool allDone() const { return m_tasks.allDone(); }
+    bool isDone(int task) const { return m_tasks.isDone(task); }
     // The task being worked on: none while the tasks are off or after the last.
     std::optional<McTask> currentTask() const;
     // The current task's check now (its hint is shown while it is unsolved).
@@ -102,8 +104,8 @@ Q_SIGNALS:
     void rebuilt();
 
 private:
+    BioTaskHooks hooks();
     void changed(const std::function<void()>& change);
-    void evalTask();
     void showNotice(McNotice notice);
     void sound(LabSound s);
     void redraw();
@@ -116,9 +118,7 @@ private:
     McDiscLab m_discs;
     int m_plateIndex = 1;
     std::array<bool, kMcModeCount> m_fast{};
-    TaskSeries m_tasks{kMcTaskCount};
-    bool m_taskDone = false;
-    bool m_allDone = false;
+    BioTaskCycle m_tasks;
     std::optional<McNotice> m_notice;
     platform::time::Timer m_noticeTimer;
     platform::ui::AliveToken m_alive;

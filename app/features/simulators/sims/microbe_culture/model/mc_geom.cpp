@@ -25,11 +25,21 @@ double mmToPx(QSizeF size, double mm)
 
 double linMax(const McCurveLab& lab)
 {
+    const auto food = [](const std::optional<McCurveRun>& run) -> std::optional<McFood> {
+        if (!run)
+            return std::nullopt;
+        return run->params.food;
+    };
+    return linMax(food(lab.run), food(lab.prev));
+}
+
+double linMax(std::optional<McFood> run, std::optional<McFood> prev)
+{
     double m = 0;
     bool any = false;
-    for (const auto* run : {&lab.run, &lab.prev}) {
-        if (*run) {
-            m = std::max(m, mcFoodLevel((*run)->params.food));
+    for (const auto& food : {run, prev}) {
+        if (food) {
+            m = std::max(m, mcFoodLevel(*food));
             any = true;
         }
     }

@@ -5,6 +5,7 @@
 
 #include <QPointF>
 #include <QSizeF>
+#include <optional>
 
 namespace zirvel::microbe {
 
@@ -18,5 +19,7 @@ double mmToPx(QSizeF size, double mm);
 // The top of the linear count axis: 250, 500 or 1000 million per mL, enough for the richest
 // broth among the runs shown.
 double linMax(const McCurveLab& lab);
+// The same from the broths of the current and the previous run (none when there is no such run).
+double linMax(std::optional<McFood> run, std::optional<McFood> prev);
 
 }  // namespace zirvel::microbe
