@@ -261,6 +261,9 @@ public:
         : m_part(part)
         , m_corner(corner)
     {
+        // The box spans the stage but is only a place: presses pass to the chip or the stage.
+        setFlag(QGraphicsItem::ItemHasNoContents);
+        setAcceptedMouseButtons(Qt::NoButton);
         adopt(part);
     }
     void updateGeometry() override
