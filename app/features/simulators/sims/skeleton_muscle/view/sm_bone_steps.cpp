@@ -1,6 +1,9 @@
 #include "app/features/simulators/sims/skeleton_muscle/view/sm_bone_steps.h"
 
 #include "platform/ui/paint/cache_registry.h"
+#include "platform/ui/paint/pens.h"
+
+#include <QPainterPathStroker>
 
 #include <QHash>
 #include <QPainter>
@@ -30,7 +33,21 @@ void bonePart(QPainter& p, const bio::BioKitLook& look, const QPainterPath& path
         rimShade(p, look, path, shade, key);
     if (detail)
         detail();
-    bio::bkInk(p, look, path, ink);
+    if (key.isEmpty()) {
+        bio::bkInk(p, look, path, ink);
+        return;
+    }
+    // The pen's outline as the stroke would make it, at the width the look gives the ink.
+    const double width = double(float(ink * look.inkScale()));
+    const QPainterPath outline = cachedPath(key + QStringLiteral("/ink/") + QString::number(width, 'f', 3), [&] {
+        QPainterPathStroker stroker;
+        stroker.setWidth(width);
+        stroker.setCapStyle(bio::bkCapOf(bio::bk_style::round));
+        stroker.setJoinStyle(bio::bkJoinOf(bio::bk_style::round));
+        stroker.setMiterLimit(platform::ui::kMiterLimit);
+        return stroker.createStroke(path);
+    });
+    bio::bkInkFill(p, look, outline);
 }
 
 void rimShade(QPainter& p, const bio::BioKitLook& look, const QPainterPath& path, double s, const QString& key)

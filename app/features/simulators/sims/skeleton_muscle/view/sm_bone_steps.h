@@ -20,7 +20,8 @@ inline constexpr QRgb kShine = 0xCCFFFFFF;
 inline constexpr QRgb kStripe = 0xFF4A4038;
 
 // Fills `path` in bone colour, shades its rim (none for shade 0), draws `detail` and inks the
-// outline `ink` wide. With a key the rim's band is kept with the outlines.
+// outline `ink` wide. With a key the rim's band and the inked outline's shape are kept with the
+// outlines (a bone turned every frame then fills its ink instead of stroking it anew).
 void bonePart(QPainter& p, const bio::BioKitLook& look, const QPainterPath& path,
               const std::function<void()>& detail = {}, double ink = 2.4, double shade = 5,
               const QString& key = {});

@@ -563,13 +563,23 @@ void SmJointPainter::paint(QPainter& p, QSizeF size) const
         const double rounded = std::round(length);
         const QPainterPath sil = cachedPath(key("sm-low", {double(type), double(view), rounded}),
                                              [&] { return lowerSil(type, view, rounded); });
-        QTransform place;
-        place.translate(layout.center.x(), layout.center.y());
-        place.rotate(-*ghost);
-        place.scale(s, s);
-        const QPainterPath placed = place.map(sil);
-        p.fillPath(placed, QColor::fromRgba(0x99FFFFFF));
-        p.strokePath(bkDashed(placed, {9 * s, 8 * s}), roundPen(kSmRed, 2));
+        // The same for a stop of a type, view, stage size and reach each time: kept as a picture.
+        const QString ghostKey = QStringLiteral("sm-ghost/%1/%2/%3x%4/%5/%6")
+                                     .arg(int(type))
+                                     .arg(int(view))
+                                     .arg(size.width())
+                                     .arg(size.height())
+                                     .arg(rounded)
+                                     .arg(*ghost);
+        bkCachedDrawn(p, BioKitLook::standard(), ghostKey, [&](QPainter& q, const BioKitLook&) {
+            QTransform place;
+            place.translate(layout.center.x(), layout.center.y());
+            place.rotate(-*ghost);
+            place.scale(s, s);
+            const QPainterPath placed = place.map(sil);
+            q.fillPath(placed, QColor::fromRgba(0x99FFFFFF));
+            q.strokePath(bkDashed(placed, {9 * s, 8 * s}), roundPen(kSmRed, 2));
+        });
     }
 
     const BioKitLook& look = BioKitLook::standard();
@@ -635,6 +645,60 @@ void SmJointPainter::paint(QPainter& p, QSizeF size) const
         handle(p, *at);
     }
     p.restore();
+}
+
+QTransform SmJointPainter::lowerPlace(const SmJointLayout& layout) const
+{
+    QTransform place;
+    if (smJointTraits(type).slides && type != SmJoint::suture)
+        place.translate(layout.center.x() + shown() / 8 * 0.14 * layout.radius, layout.center.y());
+    else
+        place.translate(layout.center.x(), layout.center.y());
+    if (type != SmJoint::suture && !smJointTraits(type).slides)
+        place.rotate(-shown());
+    const double s = unit(layout);
+    place.scale(s, s);
+    return place;
+}
+
+std::vector<QRectF> SmJointPainter::movingParts(const SmJointLayout& layout) const
+{
+    const double s = unit(layout);
+    const double r = layout.radius;
+    const double rounded = std::round(lowerLength(layout));
+    const QPainterPath sil = cachedPath(key("sm-low", {double(type), double(view), rounded}),
+                                        [&] { return lowerSil(type, view, rounded); });
+    // The outline's ink, the rim and the smoothing reach a little past the silhouette.
+    const double ink = 3 * s + 2;
+    std::vector<QRectF> parts;
+    parts.push_back(lowerPlace(layout).map(sil).controlPointRect().adjusted(-ink, -ink, ink, ink));
+    if (const std::optional<QPointF> at = handleAt(layout)) {
+        // The handle's ring, and the twist's arc about it.
+        const QSizeF reach(std::max(12.0, 0.25 * r + 3), std::max(12.0, 0.1 * r + 3));
+        parts.push_back(QRectF(*at - QPointF(reach.width(), reach.height()), 2 * reach));
+    }
+    if (const std::optional<double> ghost = ghostAngle()) {
+        QTransform place;
+        place.translate(layout.center.x(), layout.center.y());
+        place.rotate(-*ghost);
+        place.scale(s, s);
+        parts.push_back(place.map(sil).controlPointRect().adjusted(-3, -3, 3, 3));
+    }
+    return parts;
+}
+
+std::optional<std::vector<QRectF>> SmJointPainter::changedAreas(const Painter& old, QSizeF size) const
+{
+    const auto& o = static_cast<const SmJointPainter&>(old);
+    if (o.type != type || o.view != view)
+        return std::nullopt;
+    const SmJointLayout layout = SmJointLayout::of(size);
+    if (!(unit(layout) > 0))
+        return std::nullopt;
+    std::vector<QRectF> areas = o.movingParts(layout);
+    for (const QRectF& part : movingParts(layout))
+        areas.push_back(part);
+    return areas;
 }
 
 bool SmJointPainter::shouldRepaint(const Painter& old) const

@@ -20,6 +20,9 @@ public:
 
     void paint(QPainter& painter, QSizeF size) const override;
     bool shouldRepaint(const Painter& old) const override;
+    // A turn, twist or stop of the same joint changes only the lower bone, its handle and the
+    // ghost: their old and new places.
+    std::optional<std::vector<QRectF>> changedAreas(const Painter& old, QSizeF size) const override;
 
     // Figure units per stage: 1 unit is this many pixels.
     static double unit(const SmJointLayout& layout) { return 0.96 * layout.radius / 110; }
@@ -42,6 +45,11 @@ private:
     double outOfPlane() const { return view == SmView::side ? side : flex; }
     void paintUpper(QPainter& p) const;
     void paintLower(QPainter& p, double length) const;
+    // Where the lower bone is placed (about the pivot, or slid along), in stage pixels per unit.
+    QTransform lowerPlace(const SmJointLayout& layout) const;
+    // What moves with the learner's hand, in stage pixels: the lower bone with its handle and
+    // twist arc, and the ghost.
+    std::vector<QRectF> movingParts(const SmJointLayout& layout) const;
 };
 
 }  // namespace zirvel::sm

@@ -3,7 +3,9 @@
 #include "app/features/simulators/sims/skeleton_muscle/view/sm_joint_painter.h"
 
 #include "platform/ui/paint/cache_registry.h"
+#include "platform/ui/engine.h"
 #include "platform/ui/paint/recording_device.h"
+#include "support/ui/image_difference.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -163,6 +165,80 @@ TEST(SmJointPainter, RepaintsOnlyWhenWhatItShowsChanges)
     EXPECT_TRUE(SmJointPainter(SmJoint::hinge, SmView::side, 31, 0, 0, std::nullopt).shouldRepaint(a));
     EXPECT_TRUE(SmJointPainter(SmJoint::hinge, SmView::front, 30, 0, 0, std::nullopt).shouldRepaint(a));
     EXPECT_TRUE(SmJointPainter(SmJoint::hinge, SmView::side, 30, 0, 0, SmStop{SmMove::flex, false, 1}).shouldRepaint(a));
+}
+
+// A turn, twist or stop of the same joint repaints only where the painter says it changed: the
+// old frame renewed in those areas (as the view repaints them: whole pixels, two to spare) is the
+// new frame drawn whole, and a turn leaves most of the stage alone.
+TEST(SmJointPainter, AFrameRenewedWhereItChangedEqualsTheFrameDrawnWhole)
+{
+    const auto whole = [](const SmJointPainter& painter, QSize size) {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setRenderHints(platform::ui::kViewRenderHints);
+        painter.paint(p, QSizeF(size));
+        return image;
+    };
+    const SmStop over{SmMove::flex, false, 1};
+    const SmStop sideways{SmMove::side, true, -1};
+    const struct {
+        const char* name;
+        SmJointPainter before, after;
+        QSize size;
+        double mostShare;  // of the stage the areas may cover
+    } cases[] = {
+        {"a hinge bent 3° more", {SmJoint::hinge, SmView::side, 30, 0, 0, std::nullopt},
+         {SmJoint::hinge, SmView::side, 33, 0, 0, std::nullopt}, kStage, 0.35},
+        {"a hinge past 100°", {SmJoint::hinge, SmView::side, 99, 0, 0, std::nullopt},
+         {SmJoint::hinge, SmView::side, 102, 0, 0, std::nullopt}, QSize(775, 513), 0.35},
+        {"the stop rises at the limit", {SmJoint::hinge, SmView::side, 144, 0, 0, std::nullopt},
+         {SmJoint::hinge, SmView::side, 145, 0, 0, over}, QSize(775, 513), 0.6},
+        {"the stop goes", {SmJoint::hinge, SmView::side, 145, 0, 0, over},
+         {SmJoint::hinge, SmView::side, 142, 0, 0, std::nullopt}, QSize(775, 513), 0.6},
+        {"a hinge pushed sideways", {SmJoint::hinge, SmView::front, 0, 0, 0, std::nullopt},
+         {SmJoint::hinge, SmView::front, 0, 0, 0, sideways}, kStage, 0.6},
+        {"a ball swung and twisted", {SmJoint::ball, SmView::front, 20, 10, 0, std::nullopt},
+         {SmJoint::ball, SmView::front, 20, 40, 35, std::nullopt}, kStage, 0.6},
+        {"a ball leaning out of the view", {SmJoint::ball, SmView::side, 40, 0, 0, std::nullopt},
+         {SmJoint::ball, SmView::side, 40, 60, 0, std::nullopt}, kStage, 0.6},
+        {"a gliding joint slid", {SmJoint::gliding, SmView::side, -6, 0, 0, std::nullopt},
+         {SmJoint::gliding, SmView::side, 6, 0, 0, std::nullopt}, kStage, 0.6},
+        {"a disc tipped", {SmJoint::disc, SmView::side, 0, 0, 0, std::nullopt},
+         {SmJoint::disc, SmView::side, 8, 0, 0, std::nullopt}, kStage, 0.6},
+        {"a pivot turned under its ring", {SmJoint::pivot, SmView::side, 0, 0, 10, std::nullopt},
+         {SmJoint::pivot, SmView::side, 0, 0, 50, std::nullopt}, kStage, 0.6},
+        {"a saddle in front, a small stage", {SmJoint::saddle, SmView::front, 0, -10, 0, std::nullopt},
+         {SmJoint::saddle, SmView::front, 0, 12, 0, std::nullopt}, QSize(301, 187), 0.7},
+        {"an ellipsoid from the side", {SmJoint::ellipsoid, SmView::side, 10, 0, 0, std::nullopt},
+         {SmJoint::ellipsoid, SmView::side, 40, 0, 0, std::nullopt}, kStage, 0.6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto areas = c.after.changedAreas(c.before, QSizeF(c.size));
+        ASSERT_TRUE(areas);
+        QRegion repainted;
+        for (const QRectF& exact : *areas)
+            repainted += exact.adjusted(-2, -2, 2, 2).toAlignedRect() & QRect(QPoint(), c.size);
+        QImage renewed = whole(c.before, c.size);
+        {
+            QPainter p(&renewed);
+            p.setRenderHints(platform::ui::kViewRenderHints);
+            p.setClipRegion(repainted);
+            p.fillRect(QRect(QPoint(), c.size), Qt::white);
+            c.after.paint(p, QSizeF(c.size));
+        }
+        // A part left out is tens of levels off; the repaint's edge through a smooth shape a few.
+        EXPECT_LE(test_support::largestDifference(renewed, whole(c.after, c.size)), 3);
+        long covered = 0;
+        for (const QRect& r : repainted)
+            covered += long(r.width()) * r.height();
+        EXPECT_LT(double(covered), c.mostShare * c.size.width() * c.size.height());
+    }
+    // Another type or view is a new picture.
+    const SmJointPainter hinge(SmJoint::hinge, SmView::side, 30, 0, 0, std::nullopt);
+    EXPECT_FALSE(SmJointPainter(SmJoint::ball, SmView::side, 30, 0, 0, std::nullopt).changedAreas(hinge, QSizeF(kStage)));
+    EXPECT_FALSE(SmJointPainter(SmJoint::hinge, SmView::front, 30, 0, 0, std::nullopt).changedAreas(hinge, QSizeF(kStage)));
 }
 
 TEST(SmBodyPainter, TheDotsShowGreenRedAndPickedAsTold)

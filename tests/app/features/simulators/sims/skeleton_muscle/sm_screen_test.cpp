@@ -8,10 +8,12 @@
 #include "app/features/simulators/sims/skeleton_muscle/model/sm_tasks.h"
 #include "app/features/simulators/sims/skeleton_muscle/model/sm_arm.h"
 #include "app/features/simulators/sims/skeleton_muscle/view/sm_screen.h"
+#include "platform/ui/layout/layout_box.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
 
 #include <gtest/gtest.h>
 #include <QPointer>
+#include <QPaintEvent>
 #include <QTest>
 #include <QtMath>
 #include <set>
@@ -390,6 +392,115 @@ TEST(SmScreenTest, NoTextIsCutInAnyLanguage)
             EXPECT_EQ(x.cut(), "");
             x.tap(QStringLiteral("sm-mode-1"));
             EXPECT_EQ(x.cut(), "");
+        }
+    }
+}
+
+namespace {
+
+// What the window paints and how often the page's outermost box is asked to lay it out again,
+// from now on.
+struct PaintWatch : QObject {
+    PaintWatch(QWidget* viewport, QObject* page)
+        : m_page(page)
+    {
+        viewport->installEventFilter(this);
+        page->installEventFilter(this);
+    }
+    bool eventFilter(QObject* target, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && target != m_page)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        if (event->type() == QEvent::LayoutRequest && target == m_page)
+            ++pageLayouts;
+        return false;
+    }
+    QRegion painted;
+    int pageLayouts = 0;
+
+private:
+    QObject* m_page;
+};
+
+}  // namespace
+
+// The hinge's corner chip is renewed in place as the bone turns: the angle gaining a digit at
+// 100°, the red stop at the limit and the angle again once the stop has gone each place the chip
+// again alone, in the stage's lower right corner. The page is not laid out again for any of them,
+// a new digit repaints neither the other chips nor the hint, and the window the frames left is the
+// window painted anew.
+TEST(SmScreenTest, TheCornerChipIsRenewedAloneAsTheHingeTurns)
+{
+    for (const char* code : {"mn", "de"}) {
+        for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)}) {
+            SCOPED_TRACE(std::string(code) + " " + std::to_string(int(size.width())));
+            ShippedLanguage language(code);
+            SmScreen x;
+            x.openSlug("bio-yas-bulchin", size);
+            x.tap(QStringLiteral("sm-type-hinge"));
+            x.frames(100);
+            QGraphicsWidget* stage = x.find(QStringLiteral("sm-stage"));
+            ASSERT_TRUE(stage);
+            const SmJointLayout layout = SmJointLayout::of(stage->size());
+            const auto at = [&](double degrees) {
+                const double a = qDegreesToRadians(degrees);
+                const QPointF local = layout.center + 0.8 * layout.radius * QPointF(std::sin(a), std::cos(a));
+                return x.view.mapFromScene(stage->mapToScene(local));
+            };
+            const auto sceneRect = [&](const char* key) {
+                const QGraphicsWidget* w = x.find(QString::fromLatin1(key));
+                return w ? w->mapRectToScene(w->rect()) : QRectF();
+            };
+            const auto viewRect = [&](const QRectF& r) { return x.view.mapFromScene(r).boundingRect(); };
+            // The chip stands 6 units in from the stage's right and bottom edges.
+            const auto inCorner = [&](const char* key) {
+                const QGraphicsWidget* chip = x.find(QString::fromLatin1(key));
+                if (!chip || !chip->parentWidget())
+                    return false;
+                const QSizeF area = chip->parentWidget()->size();
+                return area == stage->size() && std::abs(area.width() - 6 - chip->geometry().right()) < 0.01
+                       && std::abs(area.height() - 6 - chip->geometry().bottom()) < 0.01;
+            };
+            QTest::mousePress(x.view.viewport(), Qt::LeftButton, {}, at(0));
+            for (int d = 3; d <= 99; d += 3) {
+                QTest::mouseMove(x.view.viewport(), at(d));
+                x.frames(50);
+            }
+            ASSERT_EQ(std::lround(x.c().joint().hingeAngle()), 99);
+            ASSERT_TRUE(inCorner("sm-hinge-angle"));
+            const double narrow = sceneRect("sm-hinge-angle").width();
+            QRegion still;
+            for (const char* key : {"sm-scene-model", "sm-view-side", "sm-model-label", "sm-hint"})
+                still += viewRect(sceneRect(key));
+
+            // The page's outermost box: a change below that goes up to it lays the page out again.
+            QGraphicsWidget* page = stage;
+            while (qobject_cast<platform::ui::LayoutBox*>(page->parentWidget()))
+                page = page->parentWidget();
+            PaintWatch watch(x.view.viewport(), page);
+            QTest::mouseMove(x.view.viewport(), at(102));
+            x.frames(50);
+            ASSERT_EQ(std::lround(x.c().joint().hingeAngle()), 102);
+            EXPECT_EQ(watch.pageLayouts, 0);
+            EXPECT_TRUE(inCorner("sm-hinge-angle"));
+            EXPECT_GT(sceneRect("sm-hinge-angle").width(), narrow);
+            EXPECT_FALSE(watch.painted.intersects(still));
+            EXPECT_LE(x.levelsFromRepaint(), 2);
+
+            for (int d = 105; d <= 160; d += 5) {
+                QTest::mouseMove(x.view.viewport(), at(d));
+                x.frames(50);
+            }
+            ASSERT_TRUE(x.c().joint().currentStop());
+            EXPECT_TRUE(inCorner("sm-stop"));
+            EXPECT_LE(x.levelsFromRepaint(), 2);
+            x.frames(1500);
+            ASSERT_FALSE(x.c().joint().currentStop());
+            EXPECT_TRUE(inCorner("sm-hinge-angle"));
+            EXPECT_EQ(watch.pageLayouts, 0) << "the stop rose and went";
+            EXPECT_LE(x.levelsFromRepaint(), 2);
+            QTest::mouseRelease(x.view.viewport(), Qt::LeftButton, {}, at(160));
+            x.frames(50);
         }
     }
 }
