@@ -19,6 +19,7 @@
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
+#include "platform/ui/layout/steady_box.h"
 #include "platform/ui/view/layer.h"
 #include "platform/ui/view/positioned_stack.h"
 
@@ -538,16 +539,23 @@ QGraphicsWidget* BioMembraneSimulator::osmosisTab()
 {
     auto* cells = new ui::Row;
     cells->setCrossAlign(ui::CrossAlign::Stretch);
-    cells->addFlex(cellCard(true), 1);
-    cells->addSpacing(6);
-    cells->addFlex(cellCard(false), 1);
+    // Each card takes half the room its column gives it, whatever it holds: the volumes renewed
+    // on the slow beat lay out their own card, not the page.
+    for (const bool plant : {true, false}) {
+        auto* steady = new ui::SteadyBox(cellCard(plant));
+        steady->setPlacedByParent(true);
+        if (!plant)
+            cells->addSpacing(6);
+        cells->addFlex(steady, 1);
+    }
     auto* column = new BioFootColumn(cells, solutionControl(), 0.2, 64, 96);
     column->setObjectName(QStringLiteral("bm-osmosis-column"));
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Stretch);
     row->addFlex(column, 66);
     row->addSpacing(7);
-    row->addFlex(plainCard(osmosisInfo()), 34);
+    // The water potentials renewed on the slow beat lay out the card, not the page.
+    row->addFlex(plainCard(new ui::SteadyBox(osmosisInfo())), 34);
     return row;
 }
 
