@@ -590,6 +590,9 @@ QGraphicsWidget* BioMembraneSimulator::cellCard(bool plant)
             return std::make_shared<BmRbcPainter>(viewOf(now.redCell()), now.pct(), clock);
         },
         plant ? QStringLiteral("bm-plant") : QStringLiteral("bm-rbc"));
+    // The cell's still parts are kept pictures already, blitted whole: recording each frame's
+    // steps to find a still face under them would only cost.
+    view->setStillFaceCached(false);
     (plant ? m_plantView : m_rbcView) = view;
     stack->add(view);
     auto* title = bioKeyed(new BioChip(plant ? bioSay("Ургамлын эс (сонгино)") : bioSay("Цусны улаан эс"), true),
