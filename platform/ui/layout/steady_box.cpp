@@ -45,7 +45,7 @@ bool SteadyBox::measuresAsAsked() const
 
 void SteadyBox::updateGeometry()
 {
-    if (measuresAsAsked()) {
+    if (m_placedByParent || measuresAsAsked()) {
         // The parent's layout would come out as it is: the child is laid out again in place,
         // once, after the current event.
         QGraphicsLayoutItem::updateGeometry();

@@ -18,6 +18,10 @@ public:
 
     QGraphicsWidget* child() const { return m_child; }
     void updateGeometry() override;
+    // For a box whose parent gives it its place whatever it measures (a flex share of a row that
+    // stretches it across, in a part as tall as it is given): every change below stays inside,
+    // though the parent never asked the box's size.
+    void setPlacedByParent(bool placed) { m_placedByParent = placed; }
 
     // For tests: how many requests from below stayed inside the box.
     int keptInside() const { return m_keptInside; }
@@ -36,6 +40,7 @@ private:
     mutable AskedSizeList m_asked;
     mutable bool m_askedMore = false;
     bool m_localPosted = false;
+    bool m_placedByParent = false;
     int m_keptInside = 0;
 };
 

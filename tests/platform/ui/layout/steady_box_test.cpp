@@ -80,3 +80,40 @@ TEST(SteadyBoxTest, AChangeBelowLaysThePageOutOnlyWhenTheBoxMeasuresDifferently)
 }
 
 }  // namespace
+
+// A box its parent places without asking its size (a flex share of a row stretched across it)
+// keeps every change inside once told so, whichever way the part grows; left as it is, the same
+// box lays the page out each time, since nobody asked its size.
+TEST(SteadyBoxTest, ABoxPlacedByItsParentKeepsEveryChangeInside)
+{
+    for (const bool placed : {true, false}) {
+        for (const QSizeF next : {QSizeF(60, 20), QSizeF(20, 50), QSizeF(400, 300)}) {
+            SCOPED_TRACE(testing::Message() << (placed ? "placed by its parent" : "not told") << " " << next.width()
+                                            << "x" << next.height());
+            QGraphicsScene scene;
+            auto* page = new CountingColumn;
+            page->setCrossAlign(CrossAlign::Stretch);
+            auto* row = page->addFlex(new Row, 1);
+            row->setCrossAlign(CrossAlign::Stretch);
+            auto* inner = new Column;
+            QGraphicsWidget* part = inner->add(hinted({40, 20}));
+            QGraphicsWidget* after = inner->add(hinted({10, 10}));
+            auto* steady = new SteadyBox(inner);
+            steady->setPlacedByParent(placed);
+            row->addFlex(steady, 1);
+            row->addFlex(hinted({30, 20}), 1);
+            scene.addItem(page);
+            page->setGeometry(QRectF(0, 0, 300, 200));
+            settle();
+            const int arranged = page->arranged;
+            const QRectF box = steady->geometry();
+
+            part->setPreferredSize(next);
+            settle();
+            EXPECT_EQ(page->arranged > arranged, !placed);
+            EXPECT_EQ(steady->geometry(), box);
+            // The part inside is laid out anew either way.
+            EXPECT_DOUBLE_EQ(after->mapToItem(inner, QPointF()).y(), next.height());
+        }
+    }
+}

@@ -73,4 +73,33 @@ void bmPaintNetArrows(QPainter& p, QSizeF canvas, QPointF centre, double halfX, 
     }
 }
 
+QRectF bmOverlayArea(QSizeF canvas, QPointF centre, double outer, double halfX, double halfY, double gap,
+                     double length, double rate)
+{
+    const double dotReach = std::max(outer, 0.0) + kBmWaterDotRadius + 1;
+    QRectF area(centre - QPointF(dotReach, dotReach), QSizeF(2 * dotReach, 2 * dotReach));
+    for (const BmArrow& a : bmNetArrows(canvas, centre, halfX, halfY, gap, length, rate)) {
+        // Round caps and joins reach half the width past each point.
+        const double pen = a.width / 2 + 1;
+        double left = a.tip.x(), right = a.tip.x(), top = a.tip.y(), bottom = a.tip.y();
+        for (const QPointF& q : {a.from, a.wingA, a.wingB}) {
+            left = std::min(left, q.x());
+            right = std::max(right, q.x());
+            top = std::min(top, q.y());
+            bottom = std::max(bottom, q.y());
+        }
+        area |= QRectF(QPointF(left - pen, top - pen), QPointF(right + pen, bottom + pen));
+    }
+    return area;
+}
+
+std::vector<QRectF> bmMovedArea(const QRectF& before, const QRectF& after)
+{
+    const QRectF both = before | after;
+    if (both.isEmpty())
+        return {};
+    return {QRectF(QPointF(std::floor(both.left()) - 1, std::floor(both.top()) - 1),
+                   QPointF(std::ceil(both.right()) + 1, std::ceil(both.bottom()) + 1))};
+}
+
 }  // namespace zirvel::membrane

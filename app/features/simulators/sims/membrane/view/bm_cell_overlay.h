@@ -9,6 +9,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <vector>
 
 class QPainter;
 
@@ -31,5 +32,12 @@ void bmKeptCellPart(QPainter& p, const QString& key, const QRectF& bounds, const
 void bmPaintWaterDots(QPainter& p, QPointF centre, double inner, double outer, double clock, double rate);
 void bmPaintNetArrows(QPainter& p, QSizeF canvas, QPointF centre, double halfX, double halfY, double gap,
                       double length, double rate);
+// The box the water dots (out to `outer` from the centre, at any clock) and the net arrows (as
+// bmPaintNetArrows draws them) may touch, with their antialiased edges.
+QRectF bmOverlayArea(QSizeF canvas, QPointF centre, double outer, double halfX, double halfY, double gap,
+                     double length, double rate);
+// Where a cell's picture moved between two frames: both frames' boxes of what moves, grown to
+// whole pixels with a pixel to spare.
+std::vector<QRectF> bmMovedArea(const QRectF& before, const QRectF& after);
 
 }  // namespace zirvel::membrane

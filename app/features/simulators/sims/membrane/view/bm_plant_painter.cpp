@@ -145,9 +145,32 @@ const QPainterPath& bmProtoplastPath(double v)
 
 BmPlantPainter::BmPlantPainter(std::shared_ptr<const BmPlantCell> cell, double saltPct, std::function<double()> clock)
     : m_cell(std::move(cell))
+    , m_at(m_cell ? *m_cell : BmPlantCell{})
     , m_saltPct(saltPct)
     , m_clock(std::move(clock))
 {
+}
+
+QRectF BmPlantPainter::movingArea(QSizeF size) const
+{
+    const QPointF centre(size.width() / 2, size.height() / 2 + 0.02 * size.height());
+    // The shown volume is within a quarter pixel of the cell's own; two pixels cover it.
+    const double s = bmPlantScale(m_at.v, size);
+    if (!(s > 0))
+        return {};
+    const QRectF body = QRectF(centre - QPointF(106 * s, 76 * s), QSizeF(212 * s, 152 * s)).adjusted(-2, -2, 2, 2);
+    const double r = 92 * std::sqrt(std::clamp(m_at.v, 0.0, 1.0)) * s;
+    return body | bmOverlayArea(size, centre, 1.25 * r + 2, 100 * s, 70 * s, 4,
+                                std::min(0.16 * size.height(), 28.0), m_at.rate);
+}
+
+std::optional<std::vector<QRectF>> BmPlantPainter::changedAreas(const platform::ui::Painter& old, QSizeF size) const
+{
+    const auto& before = static_cast<const BmPlantPainter&>(old);
+    // Another solution colours the whole picture.
+    if (!m_cell || !before.m_cell || before.m_saltPct != m_saltPct)
+        return std::nullopt;
+    return bmMovedArea(before.movingArea(size), movingArea(size));
 }
 
 void BmPlantPainter::paint(QPainter& p, QSizeF size) const
@@ -156,7 +179,7 @@ void BmPlantPainter::paint(QPainter& p, QSizeF size) const
         return;
     const QRgb solution = bmSolutionColor(m_saltPct).rgba();
     const QPointF centre(size.width() / 2, size.height() / 2 + 0.02 * size.height());
-    const double V = bmShownVolume(m_cell->v, 92 * bmPlantScale(1, size) * bioKitCanvasScale(p));
+    const double V = bmShownVolume(m_at.v, 92 * bmPlantScale(1, size) * bioKitCanvasScale(p));
     const double s = bmPlantScale(V, size);
     const QRectF canvas(QPointF(0, 0), size);
     const QString sized = QStringLiteral("%1x%2/%3").arg(size.width()).arg(size.height()).arg(s);
@@ -180,8 +203,8 @@ void BmPlantPainter::paint(QPainter& p, QSizeF size) const
                                    [V](QPainter& f, const BioKitLook& lk) { paintContents(f, lk, V); }, s);
                    });
     const double r = 92 * std::sqrt(std::clamp(V, 0.0, 1.0)) * s;
-    bmPaintWaterDots(p, centre, 0.7 * r, 1.25 * r, m_clock ? m_clock() : 0, m_cell->rate);
-    bmPaintNetArrows(p, size, centre, 100 * s, 70 * s, 4, std::min(0.16 * size.height(), 28.0), m_cell->rate);
+    bmPaintWaterDots(p, centre, 0.7 * r, 1.25 * r, m_clock ? m_clock() : 0, m_at.rate);
+    bmPaintNetArrows(p, size, centre, 100 * s, 70 * s, 4, std::min(0.16 * size.height(), 28.0), m_at.rate);
 }
 
 }  // namespace zirvel::membrane

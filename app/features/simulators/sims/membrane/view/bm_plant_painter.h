@@ -1,14 +1,17 @@
 #pragma once
 // The osmosis tab's onion epidermis cell in the outside salt solution: the rigid wall stays while
 // the protoplast with its vacuole and nucleus pulls away from it as the cell loses water, held to
-// the wall by fine strands, and the whole cell swells a little as it takes water up. Read from the
-// live model at paint time, with the water dots and net-flow arrows.
+// the wall by fine strands, and the whole cell swells a little as it takes water up, with the
+// water dots and net-flow arrows. The volume and the rate are taken when the value is made; from
+// one value to the next only the cell's box and its arrows are painted again.
 #include "app/features/simulators/sims/membrane/model/bm_osmosis.h"
 #include "platform/ui/paint/painter_view.h"
 
 #include <QPainterPath>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace zirvel::membrane {
 
@@ -21,9 +24,14 @@ public:
     BmPlantPainter(std::shared_ptr<const BmPlantCell> cell, double saltPct, std::function<double()> clock);
     void paint(QPainter& p, QSizeF size) const override;
     bool shouldRepaint(const platform::ui::Painter&) const override { return true; }
+    std::optional<std::vector<QRectF>> changedAreas(const platform::ui::Painter& old, QSizeF size) const override;
 
 private:
+    // The box the wall, the body, the dots and the arrows may touch at `size`.
+    QRectF movingArea(QSizeF size) const;
+
     std::shared_ptr<const BmPlantCell> m_cell;
+    BmPlantCell m_at;
     double m_saltPct;
     std::function<double()> m_clock;
 };

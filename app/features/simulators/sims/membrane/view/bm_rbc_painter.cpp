@@ -76,16 +76,43 @@ const QPainterPath& bmCrenatedPath(double c)
 
 BmRbcPainter::BmRbcPainter(std::shared_ptr<const BmRedCell> cell, double saltPct, std::function<double()> clock)
     : m_cell(std::move(cell))
+    , m_at(m_cell ? *m_cell : BmRedCell{})
     , m_saltPct(saltPct)
     , m_clock(std::move(clock))
 {
+}
+
+QRectF BmRbcPainter::movingArea(QSizeF size) const
+{
+    // A burst cell's ghost stays as it is.
+    if (m_at.burst)
+        return {};
+    const QPointF centre(size.width() / 2, size.height() / 2 + 0.02 * size.height());
+    // The shown volume is within a quarter pixel of the cell's own; two pixels cover it.
+    const double r = 0.22 * std::min(size.width(), size.height()) * std::sqrt(std::max(m_at.v, 0.0));
+    if (!(r > 0))
+        return {};
+    const double reach = 1.3 * r + 6;
+    const QRectF body(centre - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach));
+    const double half = (1 + 0.16 * bmCrenation(m_at.v)) * r + 1;
+    return body | bmOverlayArea(size, centre, 1.35 * r + 2, half, half, 6, std::min(0.17 * size.height(), 30.0),
+                                m_at.rate);
+}
+
+std::optional<std::vector<QRectF>> BmRbcPainter::changedAreas(const platform::ui::Painter& old, QSizeF size) const
+{
+    const auto& before = static_cast<const BmRbcPainter&>(old);
+    // Another solution, or the cell bursting or renewed, colours the whole picture.
+    if (!m_cell || !before.m_cell || before.m_saltPct != m_saltPct || before.m_at.burst != m_at.burst)
+        return std::nullopt;
+    return bmMovedArea(before.movingArea(size), movingArea(size));
 }
 
 void BmRbcPainter::paint(QPainter& p, QSizeF size) const
 {
     if (!m_cell)
         return;
-    const BmRedCell& cell = *m_cell;
+    const BmRedCell& cell = m_at;
     QPainterPath canvas;
     canvas.addRect(QRectF(QPointF(0, 0), size));
     bkFillExact(p, canvas, bmSolutionColor(m_saltPct, cell.burst));

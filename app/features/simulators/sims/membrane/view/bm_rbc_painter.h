@@ -1,8 +1,9 @@
 #pragma once
 // The osmosis tab's red blood cell, face on, in the outside salt solution: the kit's biconcave disc
 // while its volume is near normal, spiky (crenated) as it loses water, rounder and evenly red as it
-// swells, and after bursting a pale broken ghost in a reddened solution. Read from the live model
-// at paint time, with the water dots and net-flow arrows while the cell is whole.
+// swells, and after bursting a pale broken ghost in a reddened solution, with the water dots and
+// net-flow arrows while the cell is whole. The cell is taken as it is when the value is made; from
+// one value to the next only the cell's box and its arrows are painted again.
 #include "app/features/simulators/sims/membrane/model/bm_osmosis.h"
 #include "platform/ui/paint/painter_view.h"
 
@@ -10,6 +11,8 @@
 #include <QRgb>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace zirvel::membrane {
 
@@ -25,9 +28,14 @@ public:
     BmRbcPainter(std::shared_ptr<const BmRedCell> cell, double saltPct, std::function<double()> clock);
     void paint(QPainter& p, QSizeF size) const override;
     bool shouldRepaint(const platform::ui::Painter&) const override { return true; }
+    std::optional<std::vector<QRectF>> changedAreas(const platform::ui::Painter& old, QSizeF size) const override;
 
 private:
+    // The box the whole cell's body, dots and arrows may touch at `size`.
+    QRectF movingArea(QSizeF size) const;
+
     std::shared_ptr<const BmRedCell> m_cell;
+    BmRedCell m_at;
     double m_saltPct;
     std::function<double()> m_clock;
 };

@@ -19,6 +19,7 @@
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
+#include "platform/ui/layout/steady_box.h"
 #include "platform/ui/view/layer.h"
 #include "platform/ui/view/positioned_stack.h"
 
@@ -178,6 +179,23 @@ quint32 rbcColour(BmRbcState state)
 QString volumeText(double v)
 {
     return bioSayArgs("Эзлэхүүн {0}%", {QString::number(std::lround(v * 100))});
+}
+
+// The digit that sets widest in `probe`'s style: a number renewed in place keeps a box as wide as
+// its widest value, so a new value needs no new layout and the box's edge does not jitter.
+QChar widestDigit(FitText& probe)
+{
+    QChar widest = QLatin1Char('0');
+    double most = -1;
+    for (char d = '0'; d <= '9'; ++d) {
+        probe.setText(QString(4, QLatin1Char(d)));
+        const double w = ui::LayoutBox::measure(&probe, {-1, -1}).width();
+        if (w > most) {
+            most = w;
+            widest = QLatin1Char(d);
+        }
+    }
+    return widest;
 }
 
 // The rack behind (or in front of) the tubes, for the tube row its own height leaves above the
@@ -538,16 +556,23 @@ QGraphicsWidget* BioMembraneSimulator::osmosisTab()
 {
     auto* cells = new ui::Row;
     cells->setCrossAlign(ui::CrossAlign::Stretch);
-    cells->addFlex(cellCard(true), 1);
-    cells->addSpacing(6);
-    cells->addFlex(cellCard(false), 1);
+    // Each card takes half the room its column gives it, whatever it holds: the volumes renewed
+    // on the slow beat lay out their own card, not the page.
+    for (const bool plant : {true, false}) {
+        auto* steady = new ui::SteadyBox(cellCard(plant));
+        steady->setPlacedByParent(true);
+        if (!plant)
+            cells->addSpacing(6);
+        cells->addFlex(steady, 1);
+    }
     auto* column = new BioFootColumn(cells, solutionControl(), 0.2, 64, 96);
     column->setObjectName(QStringLiteral("bm-osmosis-column"));
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Stretch);
     row->addFlex(column, 66);
     row->addSpacing(7);
-    row->addFlex(plainCard(osmosisInfo()), 34);
+    // The water potentials renewed on the slow beat lay out the card, not the page.
+    row->addFlex(plainCard(new ui::SteadyBox(osmosisInfo())), 34);
     return row;
 }
 
@@ -565,6 +590,9 @@ QGraphicsWidget* BioMembraneSimulator::cellCard(bool plant)
             return std::make_shared<BmRbcPainter>(viewOf(now.redCell()), now.pct(), clock);
         },
         plant ? QStringLiteral("bm-plant") : QStringLiteral("bm-rbc"));
+    // The cell's still parts are kept pictures already, blitted whole: recording each frame's
+    // steps to find a still face under them would only cost.
+    view->setStillFaceCached(false);
     (plant ? m_plantView : m_rbcView) = view;
     stack->add(view);
     auto* title = bioKeyed(new BioChip(plant ? bioSay("Ургамлын эс (сонгино)") : bioSay("Цусны улаан эс"), true),
@@ -596,6 +624,14 @@ QGraphicsWidget* BioMembraneSimulator::cellCard(bool plant)
                                                                 : QStringLiteral("bm-rbc-volume"));
         keepRenewed(chip, [chip, value] { chip->setLabel(value()); });
         volume = chip;
+        if (!small) {
+            // As wide as the widest three-digit volume: renewed on the slow beat, it keeps its
+            // size. (The compact layout's chip takes its text size from its frame.)
+            BioChip probe(QString(), true);
+            const QChar digit = widestDigit(*probe.textBox());
+            probe.setLabel(bioSayArgs("Эзлэхүүн {0}%", {QString(3, digit)}));
+            volume = bioSized(chip, std::ceil(LayoutBox::measure(&probe, {-1, -1}).width()), -1);
+        }
     }
     ui::LinearBox* foot = nullptr;
     if (small) {
@@ -709,12 +745,19 @@ QGraphicsWidget* BioMembraneSimulator::osmosisInfo()
     column->addFlex(explain, 1);
     column->addSpacing(4);
     column->add(new BioPanelTitle(bioSay("УСНЫ ПОТЕНЦИАЛ, кПа")));
-    const auto kv = [this, small](const char* label, std::function<QString()> value, const QString& key) {
+    // Each value right-aligned in a box as wide as the widest four-digit value: renewed on the slow
+    // beat, it keeps its size and the label beside it keeps its room.
+    std::unique_ptr<FitText> probe(text(QString(), 10.5, 900, AppColors::ink, 1, 7));
+    probe->setText(QStringLiteral("\u2212") + QString(4, widestDigit(*probe)));
+    const double valueWidth = std::ceil(LayoutBox::measure(probe.get(), {-1, -1}).width());
+    const auto kv = [this, small, valueWidth](const char* label, std::function<QString()> value, const QString& key) {
         auto* row = new ui::Row;
         row->setCrossAlign(ui::CrossAlign::Center);
         row->addFlex(text(bioSay(label), 10, 700, AppColors::ink, 1, 6.5), 1);
         row->addSpacing(4);
-        row->add(live(text(value(), 10.5, 900, AppColors::ink, 1, 7, key), value));
+        auto* shown = live(text(value(), 10.5, 900, AppColors::ink, 1, 7, key), value);
+        shown->setTextAlign(Qt::AlignRight | Qt::AlignVCenter);
+        row->add(bioSized(shown, valueWidth, -1));
         return bioSized(row, -1, small ? 18 : 16);
     };
     column->add(kv("Уусмал", [this] { return bioInt(bmSolutionPsi(m_controller->pct())); },

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
+#include <QRegion>
+
 #include <cmath>
 #include <memory>
 
@@ -88,6 +92,70 @@ TEST(BmCellOverlay, TheWaterDotsAndArrowsMoveOverTheKeptCell)
         EXPECT_GT(SimScreenHost::largestDifference(a, b), 60);
         EXPECT_LE(SimScreenHost::largestDifference(b, paintedWithKeeping(*later, size, {}, bmKeepCellParts, false)),
                   2);
+    }
+}
+
+// From one frame to the next a cell repaints only the box of what moved: every pixel the two
+// frames draw differently lies in the areas the new value names; a new solution, or the red cell
+// bursting, repaints the whole picture, and a burst cell's ghost repaints nothing.
+TEST(BmCellOverlay, ACellRepaintsOnlyWhereItsPictureChanged)
+{
+    const auto plant = [](double v, double rate, double pct = 5.0) -> platform::ui::PainterPtr {
+        auto cell = std::make_shared<BmPlantCell>(BmPlantCell{.v = v, .rate = rate});
+        return std::make_shared<BmPlantPainter>(cell, pct, [] { return 0.0; });
+    };
+    const auto red = [](double v, double rate, bool burst = false, double pct = 5.0) -> platform::ui::PainterPtr {
+        auto cell = std::make_shared<BmRedCell>(BmRedCell{.v = v, .burst = burst, .rate = rate});
+        return std::make_shared<BmRbcPainter>(cell, pct, [] { return 0.0; });
+    };
+    const auto drawn = [](const platform::ui::Painter& painter, QSizeF size) {
+        QImage image(size.toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        painter.paint(p, size);
+        return image;
+    };
+    const struct {
+        const char* name;
+        platform::ui::PainterPtr before, after;
+        bool whole;   // the whole picture repaints
+        bool nothing; // no area repaints
+    } cases[] = {
+        {"plant shrinking, water leaving", plant(0.9, -0.05), plant(0.87, -0.05), false, false},
+        {"plant swelling against its wall", plant(1.1, 0.03, 0.0), plant(1.14, 0.03, 0.0), false, false},
+        {"plant's arrows stop", plant(0.7, -0.05), plant(0.7, 0.0), false, false},
+        {"plant's arrows turn inward", plant(0.7, -0.05, 0.0), plant(0.72, 0.05, 0.0), false, false},
+        {"plant in another solution", plant(0.9, -0.05, 0.9), plant(0.9, -0.05, 5.0), true, false},
+        {"red cell crenating", red(0.8, -0.1), red(0.74, -0.1), false, false},
+        {"red cell swelling", red(1.3, 0.1, false, 0.0), red(1.4, 0.1, false, 0.0), false, false},
+        {"red cell bursting", red(1.54, 0.1, false, 0.0), red(1.55, 0.0, true, 0.0), true, false},
+        {"burst red cell", red(1.55, 0.0, true, 0.0), red(1.55, 0.0, true, 0.0), false, true},
+    };
+    for (const QSizeF size : {QSizeF(320, 260), QSizeF(404, 452), QSizeF(205, 190)}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << " at " << size.width() << "x" << size.height());
+            const auto areas = c.after->changedAreas(*c.before, size);
+            ASSERT_EQ(!areas.has_value(), c.whole);
+            if (!areas)
+                continue;
+            EXPECT_EQ(areas->empty(), c.nothing);
+            QRegion repainted;
+            for (const QRectF& r : *areas)
+                repainted += r.toAlignedRect();
+            // At the size the wide layout shows them, the areas leave much of the picture alone.
+            if (!c.nothing && size == QSizeF(404, 452))
+                EXPECT_LT(double(repainted.boundingRect().width()) * repainted.boundingRect().height(),
+                          0.9 * size.width() * size.height());
+            const QImage a = drawn(*c.before, size);
+            const QImage b = drawn(*c.after, size);
+            int outside = 0;
+            for (int y = 0; y < a.height(); ++y)
+                for (int x = 0; x < a.width(); ++x)
+                    if (a.pixel(x, y) != b.pixel(x, y) && !repainted.contains(QPoint(x, y)))
+                        ++outside;
+            EXPECT_EQ(outside, 0);
+        }
     }
 }
 

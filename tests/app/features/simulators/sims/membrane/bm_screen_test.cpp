@@ -5,6 +5,7 @@
 #include "app/features/simulators/sims/membrane/view/bm_screen.h"
 #include "app/features/simulators/sims/sim_kits.h"
 #include "app/core/theme/tablet_text_scale.h"
+#include "platform/ui/layout/steady_box.h"
 #include "platform/ui/text/text_scale.h"
 
 #include <QCoreApplication>
@@ -228,6 +229,43 @@ TEST(BmScreenTest, BackFromStrongSaltTheCellRefillsAndTheSaltLandsOnTenths)
     x.c().setPct(0.1);
     x.frames(100);
     EXPECT_EQ(x.text("bm-tonicity"), s("Гипотоник — эсийн доторхоос шингэн"));
+}
+
+// While both cells shrink in strong salt, the slow beat renews the volumes and the water
+// potentials in place: each changed text lays out its own card, and the cards and the texts
+// around them stay where they were.
+TEST(BmScreenTest, TheShrinkingCellsRenewTheirNumbersWithinTheirCards)
+{
+    BmScreen x;
+    x.openSlug("bio-membrane-osmos");
+    x.tap(QStringLiteral("bm-preset-5.0"));
+    x.frames(200);
+    const int builds = x.screen->buildCount();
+    QList<QRectF> places;
+    const char* kept[] = {"bm-plant-card", "bm-rbc-card", "bm-tonicity", "bm-water", "bm-pct"};
+    for (const char* key : kept)
+        places << x.find(QString::fromLatin1(key))->sceneBoundingRect();
+    auto* plantBox = dynamic_cast<platform::ui::SteadyBox*>(x.find(QStringLiteral("bm-plant-card"))->parentItem());
+    auto* rbcBox = dynamic_cast<platform::ui::SteadyBox*>(x.find(QStringLiteral("bm-rbc-card"))->parentItem());
+    ASSERT_TRUE(plantBox && rbcBox);
+    const QString plantBefore = x.text("bm-plant-volume");
+    const QString psiBefore = x.text("bm-psi-plant");
+    const int plantKept = plantBox->keptInside();
+    const int rbcKept = rbcBox->keptInside();
+
+    x.frames(1500);
+    EXPECT_EQ(x.screen->buildCount(), builds);
+    EXPECT_NE(x.text("bm-plant-volume"), plantBefore);
+    EXPECT_NE(x.text("bm-psi-plant"), psiBefore);
+    EXPECT_EQ(x.text("bm-plant-volume"), QStringLiteral("Эзлэхүүн %1%").arg(std::lround(x.c().plant().v * 100)));
+    EXPECT_EQ(x.text("bm-rbc-volume"), QStringLiteral("Эзлэхүүн %1%").arg(std::lround(x.c().redCell().v * 100)));
+    EXPECT_GT(plantBox->keptInside(), plantKept);
+    EXPECT_GT(rbcBox->keptInside(), rbcKept);
+    for (int i = 0; i < int(std::size(kept)); ++i) {
+        SCOPED_TRACE(kept[i]);
+        EXPECT_EQ(x.find(QString::fromLatin1(kept[i]))->sceneBoundingRect(), places[i]);
+    }
+    EXPECT_LE(x.levelsFromRepaint(), 2);
 }
 
 // The potato procedure: the graph and the check wait for the reweighing; the cylinders change
