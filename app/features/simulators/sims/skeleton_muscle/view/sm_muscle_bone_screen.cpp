@@ -20,6 +20,7 @@
 #include "app/features/simulators/sims/skeleton_muscle/view/sm_station_painter.h"
 #include "platform/ui/input/gesture_area.h"
 #include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/steady_box.h"
 #include "platform/ui/view/layer.h"
 #include "platform/ui/view/positioned_stack.h"
 
@@ -259,7 +260,7 @@ QGraphicsWidget* BioSkeletonMuscleSimulator::musclePanel(SmMuscle muscle)
         },
         QStringLiteral("sm-belly-") + muscleKey(muscle));
     col->add(bioSized(bar, -1, 10));
-    return col;
+    return new ui::SteadyBox(col);
 }
 
 QGraphicsWidget* BioSkeletonMuscleSimulator::armControls(double height, double gap)
@@ -283,7 +284,7 @@ QGraphicsWidget* BioSkeletonMuscleSimulator::armControls(double height, double g
     // A move the switched-off muscle would make is refused: the thumb springs back.
     slider->setProperty("refusable", true);
     keepRenewed(slider, [this, slider] { slider->setValue(m_controller->arm().angle, QStringLiteral("Нугалах")); });
-    col->add(slider);
+    col->add(new ui::SteadyBox(slider));
     col->addSpacing(gap);
     col->add(sectionTitle("АГШААХ"));
     col->addSpacing(2);
@@ -394,7 +395,8 @@ QGraphicsWidget* BioSkeletonMuscleSimulator::leverResult()
                                   QMarginsF(10, 4, 10, 4)),
                          -1, 52);
     box->setObjectName(QStringLiteral("sm-lever-result"));
-    return box;
+    // Its lines change with every move of the book; the box keeps its size.
+    return new ui::SteadyBox(box);
 }
 
 QGraphicsWidget* BioSkeletonMuscleSimulator::leverControls(double height, double gap)
@@ -437,7 +439,7 @@ QGraphicsWidget* BioSkeletonMuscleSimulator::leverControls(double height, double
                                   .onChangeStart = [this](double) { setHolding(true); },
                                   .onChangeEnd = [this](double) { setHolding(false); }});
     keepRenewed(slider, [this, slider, loadText] { slider->setValue(m_controller->lever().loadCm, loadText()); });
-    col->add(slider);
+    col->add(new ui::SteadyBox(slider));
     col->addSpacing(gap);
     col->addFlex(note("Хүчинд ашиггүй ч хурдад ашигтай: гар хурдан, өргөн хүрээнд хөдөлнө. Номыг тайзан дээр "
                       "чирж зөөж болно.",
@@ -610,7 +612,7 @@ QGraphicsWidget* BioSkeletonMuscleSimulator::boneControls(double height, double 
     // A bone in the vinegar or the oven cannot be pressed: the thumb springs back.
     slider->setProperty("refusable", true);
     keepRenewed(slider, [this, slider] { slider->setValue(m_controller->lab().force(), QStringLiteral("Их")); });
-    col->add(slider);
+    col->add(new ui::SteadyBox(slider));
     col->addSpacing(gap);
     col->add(sectionTitle("НАЙРЛАГА"));
     col->addSpacing(2);
