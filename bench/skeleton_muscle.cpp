@@ -7,6 +7,7 @@
 //    frame.
 #include "app/features/simulators/sims/skeleton_muscle/model/sm_body.h"
 #include "app/features/simulators/sims/skeleton_muscle/model/sm_layout.h"
+#include "app/features/simulators/sims/skeleton_muscle/model/sm_stage_layout.h"
 #include "app/features/simulators/sims/skeleton_muscle/view/sm_screen.h"
 #include "app_setup.h"
 #include "lab_screen_bench.h"
@@ -112,6 +113,92 @@ void BM_SmBodyMapFrame(benchmark::State& state)
     state.counters["body_task"] = c.bodyTask() ? 1 : 0;
 }
 BENCHMARK(BM_SmBodyMapFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+
+// The bone mode's press stand while the learner drags on it: the heated bone (cracked, its
+// collagen burnt) pressed and eased a little every frame, below the force that breaks it, so the
+// rod moves each frame while the bent outline comes from the store; the station cards, the
+// composition rows and the result chip stay as they are, nothing is laid out again.
+void BM_SmStandFrame(benchmark::State& state)
+{
+    SmBench lab([] {
+        Simulator record;
+        record.slug = QStringLiteral("bio-yas-bulchin-yas");
+        return new BioSkeletonMuscleSimulator(record, [](LabSound) {});
+    });
+    lab.show();
+    SmController& c = lab.screen->controller();
+    c.startHeat();
+    for (int i = 0; i < 200 && !c.lab().heatDone(); ++i)
+        lab.frame();
+    c.selectBone(SmBoneKind::heated);
+    lab.paint();
+    const double height = keyed(lab, "sm-stage")->size().height();
+    const double scale = smStandDragScale(height);
+    // Down to 0.16 of the force and back (the heated bone breaks at 0.18) every 32 frames.
+    int step = 0;
+    const auto press = [&] {
+        ++step;
+        const int k = step % 32;
+        c.standDragUpdate(100 + scale * 0.01 * (k <= 16 ? k : 32 - k), height);
+    };
+    c.standDragStart(100);
+    for (int i = 0; i < 64; ++i) {
+        press();
+        lab.frame();
+    }
+    bench::FrameTimes frames;
+    const int builds = lab.screen->buildCount();
+    for (auto _ : state) {
+        frames.time([&] {
+            press();
+            lab.frame();
+        });
+    }
+    frames.report(state);
+    state.counters["builds"] = double(lab.screen->buildCount() - builds);
+    state.counters["broken"] = c.lab().bone().broken ? 1 : 0;
+    c.standDragEnd();
+}
+BENCHMARK(BM_SmStandFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+
+// The lever scene while the learner drags the book along the forearm: a new 5 cm mark every
+// frame, 5 to 30 cm and back, so the book, the arrows and the three result lines change each
+// frame in place.
+void BM_SmLeverFrame(benchmark::State& state)
+{
+    SmBench lab([] {
+        Simulator record;
+        record.slug = QStringLiteral("bio-yas-bulchin-hoshuurge");
+        return new BioSkeletonMuscleSimulator(record, [](LabSound) {});
+    });
+    lab.show();
+    SmController& c = lab.screen->controller();
+    lab.paint();
+    const QSizeF card = keyed(lab, "sm-stage")->size();
+    const SmLeverLayout layout = SmLeverLayout::of(QSizeF(card.width(), card.height() - kSmLeverTop));
+    int step = 0;
+    const auto move = [&] {
+        ++step;
+        const int k = step % 10;
+        const double cm = 5.0 * (1 + (k <= 5 ? k : 10 - k));
+        c.leverPoint(QPointF(layout.x(cm), card.height() * 0.6), card);
+    };
+    for (int i = 0; i < 20; ++i) {
+        move();
+        lab.frame();
+    }
+    bench::FrameTimes frames;
+    const int builds = lab.screen->buildCount();
+    for (auto _ : state) {
+        frames.time([&] {
+            move();
+            lab.frame();
+        });
+    }
+    frames.report(state);
+    state.counters["builds"] = double(lab.screen->buildCount() - builds);
+}
+BENCHMARK(BM_SmLeverFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

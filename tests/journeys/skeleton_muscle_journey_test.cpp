@@ -1,5 +1,6 @@
 #include "app/features/simulators/sims/skeleton_muscle/model/sm_body.h"
 #include "app/features/simulators/sims/skeleton_muscle/model/sm_layout.h"
+#include "app/features/simulators/sims/skeleton_muscle/model/sm_stage_layout.h"
 #include "app/features/simulators/sims/skeleton_muscle/view/sm_screen.h"
 #include "journeys/biology_visit.h"
 #include "journeys/journey_app.h"
@@ -52,6 +53,38 @@ protected:
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, path.back());
         app.run(100);
     }
+    // A finger on the arm stage 70 px from the elbow, pressed at `from` degrees and moved to `to`
+    // (0 straight below the elbow, 90 to the front), then lifted.
+    void swingArm(double from, double to)
+    {
+        const auto* stage = static_cast<const QGraphicsWidget*>(app.find(QStringLiteral("sm-stage")));
+        ASSERT_TRUE(stage);
+        const QPointF elbow = SmArmLayout::stage(stage->size()).elbow();
+        std::vector<QPoint> path;
+        for (int i = 0; i <= 14; ++i) {
+            const double a = qDegreesToRadians(from + (to - from) * i / 14);
+            path.push_back(app.view()->mapFromScene(stage->mapToScene(elbow + 70 * QPointF(std::sin(a), std::cos(a)))));
+        }
+        QWidget* viewport = app.view()->viewport();
+        QTest::mousePress(viewport, Qt::LeftButton, {}, path.front());
+        app.run(20);
+        for (std::size_t i = 1; i < path.size(); ++i) {
+            QTest::mouseMove(viewport, path[i]);
+            app.run(20);
+        }
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, path.back());
+        app.run(100);
+    }
+    // A click on the lever stage over the centimetre `cm` of its ruler.
+    void tapLever(double cm)
+    {
+        const auto* stage = static_cast<const QGraphicsWidget*>(app.find(QStringLiteral("sm-stage")));
+        ASSERT_TRUE(stage);
+        const QSizeF size = stage->size();
+        const SmLeverLayout layout = SmLeverLayout::of(QSizeF(size.width(), size.height() - kSmLeverTop));
+        app.clickAt(app.view()->mapFromScene(stage->mapToScene(QPointF(layout.x(cm), size.height() * 0.6))));
+        app.run(100);
+    }
     // A click on a dot of the body map where the learner sees it.
     bool tapDot(const char* id)
     {
@@ -68,8 +101,10 @@ protected:
 
 // A learner opens the bones-and-joints lab from the biology list, bends the elbow's hinge from
 // the side, swings a ball joint from the front, reads the joint type's page, finds the knee on
-// the body map and moves it on the model, looks into the muscle tab that is still to come, and
-// leaves by the back button and by Escape. Every text is whole and in reach.
+// the body map and moves it on the model; bends the arm with the triceps switched off and fails
+// to straighten it, moves a book along the lever and adds another; soaks and heats two bones and
+// presses both; and leaves by the back button and by Escape. Every text is whole and in reach,
+// and no tab shows a stage still to come.
 TEST_P(SkeletonMuscleJourney, BendsAHingeSwingsABallFindsAJointAndLeaves)
 {
     ASSERT_TRUE(openLab(kId, kScreen));
@@ -112,10 +147,54 @@ TEST_P(SkeletonMuscleJourney, BendsAHingeSwingsABallFindsAJointAndLeaves)
     ASSERT_TRUE(app.runUntil([&] { return c.jointScene() == SmJointScene::model; }, 2000));
     EXPECT_EQ(c.joint().type(), SmJoint::hinge);
 
+    // The muscle pair: with the triceps off the biceps bends the arm, and it cannot be
+    // straightened again.
     ASSERT_TRUE(tap("sm-mode-1"));
-    ASSERT_TRUE(app.waitFor(QStringLiteral("bio-not-yet"), 2000));
-    EXPECT_FALSE(app.shown(QStringLiteral("sm-action")));
-    EXPECT_TRUE(expectReadable(app, QStringLiteral("muscle tab to come")));
+    ASSERT_TRUE(app.waitFor(QStringLiteral("sm-arm-picture"), 2000));
+    EXPECT_FALSE(app.shown(QStringLiteral("bio-not-yet")));
+    ASSERT_TRUE(tap("sm-on-triceps"));
+    ASSERT_TRUE(app.runUntil([&] { return !c.arm().tricepsOn; }, 2000));
+    swingArm(0, 100);
+    EXPECT_GT(c.arm().angle, 80);
+    swingArm(100, 20);
+    EXPECT_GT(c.arm().angle, 80);
+    EXPECT_TRUE(c.memory().pushedStraight);
+    ASSERT_TRUE(app.waitFor(QStringLiteral("sm-arm-stop"), 1000));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("straightening refused")));
+    saveVisitShot(app, GetParam(), "pair");
+
+    // The lever: the book moved by a tap, then a second book by the action.
+    ASSERT_TRUE(tap("sm-mscene-lever"));
+    ASSERT_TRUE(app.waitFor(QStringLiteral("sm-lever-picture"), 2000));
+    tapLever(12);
+    EXPECT_EQ(c.lever().loadCm, 10);
+    ASSERT_TRUE(tap("sm-action"));
+    ASSERT_TRUE(app.runUntil([&] { return c.lever().massKg == 2; }, 2000));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("two books on the lever")));
+    saveVisitShot(app, GetParam(), "lever");
+
+    // The bone bench: soak one bone and heat another, then press the heated one to its break
+    // and the soaked one till it bends.
+    ASSERT_TRUE(tap("sm-mode-2"));
+    ASSERT_TRUE(app.waitFor(QStringLiteral("sm-stand-picture"), 2000));
+    EXPECT_FALSE(app.shown(QStringLiteral("bio-not-yet")));
+    ASSERT_TRUE(tap("sm-soak"));
+    ASSERT_TRUE(tap("sm-heat"));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("soaking and heating")));
+    ASSERT_TRUE(app.runUntil([&] { return c.lab().soakDone() && c.lab().heatDone(); }, 8000));
+    ASSERT_TRUE(tap("sm-station-heated"));
+    ASSERT_TRUE(app.runUntil([&] { return c.lab().selected() == SmBoneKind::heated; }, 2000));
+    ASSERT_TRUE(tap("sm-action"));
+    ASSERT_TRUE(app.runUntil([&] { return c.lab().bone().broken; }, 4000));
+    ASSERT_TRUE(app.waitFor(QStringLiteral("sm-result"), 2000));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("heated bone broken")));
+    ASSERT_TRUE(tap("sm-bone-vinegar"));
+    ASSERT_TRUE(app.runUntil([&] { return c.lab().selected() == SmBoneKind::vinegar; }, 2000));
+    ASSERT_TRUE(tap("sm-action"));
+    ASSERT_TRUE(app.runUntil([&] { return c.lab().bone().bend > 0.5; }, 4000));
+    EXPECT_FALSE(c.lab().bone().broken);
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("soaked bone bent")));
+    saveVisitShot(app, GetParam(), "bone");
     ASSERT_TRUE(tap("sm-mode-0"));
     ASSERT_TRUE(app.waitFor(QStringLiteral("sm-stage"), 2000));
 

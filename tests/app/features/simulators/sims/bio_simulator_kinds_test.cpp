@@ -33,6 +33,6 @@ TEST(BioSimulatorKinds, OpenTheirViews)
         {"bio_reaction_time", "bio-reaction-time", kDrawnPreview},
         {"bio_senses", "bio-senses", kDrawnPreview},
         {"bio_membrane_transport", "bio-membrane-transport", kDrawnPreview},
-        {"bio_skeleton_muscle", "bio-skeleton-muscle", kEmojiPreview},
+        {"bio_skeleton_muscle", "bio-skeleton-muscle", kDrawnPreview},
     });
 }

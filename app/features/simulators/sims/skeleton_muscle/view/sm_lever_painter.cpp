@@ -7,7 +7,13 @@
 #include "app/features/simulators/sims/skeleton_muscle/model/sm_stage_layout.h"
 #include "app/features/simulators/sims/skeleton_muscle/view/sm_arm_steps.h"
 
+#include "platform/ui/paint/part_images.h"
+
+#include <QHash>
 #include <QPainter>
+#include <array>
+#include <functional>
+#include <span>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -25,6 +31,18 @@ struct EdgeCache {
     std::map<int, double> edges;
     int computed = 0;
 };
+
+bool keepParts = true;
+
+// A part through its kept image, or drawn in full when keeping is off.
+void keptOrDrawn(QPainter& p, std::span<const double> key, QPointF origin, const QRectF& reach,
+                 const std::function<void(QPainter&)>& draw)
+{
+    if (keepParts)
+        platform::ui::paintKeptPart(p, key, origin, reach, draw);
+    else
+        draw(p);
+}
 
 EdgeCache& edgeCache()
 {
@@ -53,6 +71,11 @@ void arrow(QPainter& p, QPointF from, QPointF to, QRgb colour, double head)
 }
 
 }  // namespace
+
+void smKeepLeverParts(bool keep)
+{
+    keepParts = keep;
+}
 
 SmLeverPainter::SmLeverPainter(int massKg, int insertionCm, double loadCm, double force, double textSize)
     : massKg(massKg)
@@ -127,51 +150,58 @@ void SmLeverPainter::paint(QPainter& p, QSizeF size) const
     const double h = size.height();
     const double s = k / 5;
 
-    arm::armSkin(p, e, s, 90);
-    bioKitPlace(p, BioKitLook::standard(), e, [&](QPainter& q, const BioKitLook& look) {
-        arm::armBones(q, look, 90);
-        arm::Muscle biceps;
-        biceps.origin = QPointF(1.5, 2);
-        biceps.insertion = QPointF(insertionCm, 29.6);
-        biceps.originTendon = 4;
-        biceps.insertionTendon = 3;
-        biceps.restBelly = smBicepsBelly(0);
-        biceps.width = 4.6;
-        biceps.active = true;
-        biceps.anchor = QPointF(0.6, -2.5);
-        arm::muscle(q, look, biceps);
-    }, s, false, 0, arm::inkScaleFor(s));
+    // The arm, the biceps at its insertion, the fulcrum and the ruler stay as they are while the
+    // book moves: they come back as an image of their pixels.
+    static const double stillTag = double(qHash(QStringLiteral("sm-lever-still")));
+    const std::array<double, 5> still{stillTag, size.width(), size.height(), double(insertionCm), textSize};
+    keptOrDrawn(p, still, QPointF(), QRectF(QPointF(0, 0), size), [&](QPainter& into) {
+        arm::armSkin(into, e, s, 90);
+        bioKitPlace(into, BioKitLook::standard(), e, [&](QPainter& q, const BioKitLook& look) {
+            arm::armBones(q, look, 90);
+            arm::Muscle biceps;
+            biceps.origin = QPointF(1.5, 2);
+            biceps.insertion = QPointF(insertionCm, 29.6);
+            biceps.originTendon = 4;
+            biceps.insertionTendon = 3;
+            biceps.restBelly = smBicepsBelly(0);
+            biceps.width = 4.6;
+            biceps.active = true;
+            biceps.anchor = QPointF(0.6, -2.5);
+            arm::muscle(q, look, biceps);
+        }, s, false, 0, arm::inkScaleFor(s));
 
-    // The fulcrum under the elbow.
-    QPainterPath fulcrum;
-    fulcrum.moveTo(ex, ey + 0.4 * k);
-    fulcrum.lineTo(ex - 0.9 * k, ey + 1.8 * k);
-    fulcrum.lineTo(ex + 0.9 * k, ey + 1.8 * k);
-    fulcrum.closeSubpath();
-    p.fillPath(fulcrum, QColor::fromRgba(kFulcrum));
-    QPen ink(QColor::fromRgba(arm::kInk), 2);
-    ink.setCapStyle(Qt::RoundCap);
-    ink.setJoinStyle(Qt::RoundJoin);
-    p.strokePath(fulcrum, ink);
+        // The fulcrum under the elbow.
+        QPainterPath fulcrum;
+        fulcrum.moveTo(ex, ey + 0.4 * k);
+        fulcrum.lineTo(ex - 0.9 * k, ey + 1.8 * k);
+        fulcrum.lineTo(ex + 0.9 * k, ey + 1.8 * k);
+        fulcrum.closeSubpath();
+        into.fillPath(fulcrum, QColor::fromRgba(kFulcrum));
+        QPen ink(QColor::fromRgba(arm::kInk), 2);
+        ink.setCapStyle(Qt::RoundCap);
+        ink.setJoinStyle(Qt::RoundJoin);
+        into.strokePath(fulcrum, ink);
 
-    // The ruler, raised towards the forearm when its numbers would not fit below.
-    const double c = rulerTextSize();
-    const double yr = ey + std::clamp(3.9 * k, 2.5 * k, std::max(2.5 * k, h - ey - 1.3 * c - 8));
-    ink.setWidthF(1.4);
-    p.setPen(ink);
-    p.drawLine(QPointF(ex, yr), QPointF(layout.x(30), yr));
-    arm::Label number;
-    number.alignment = QPointF(0, -1);
-    number.halo = false;
-    number.size = c;
-    for (int cm = 0; cm <= 30; cm += 5) {
-        p.setPen(ink);
-        p.drawLine(QPointF(layout.x(cm), yr - 4), QPointF(layout.x(cm), yr + 4));
-        arm::label(p, QString::number(cm), QPointF(layout.x(cm), yr + 6), number);
-    }
-    arm::Label unit = number;
-    unit.alignment = QPointF(-1, -1);
-    arm::label(p, tr(QStringLiteral("см")), QPointF(layout.x(30) + 1.1 * k, yr + 6), unit);
+        // The ruler, raised towards the forearm when its numbers would not fit below.
+        const double c = rulerTextSize();
+        const double yr = ey + std::clamp(3.9 * k, 2.5 * k, std::max(2.5 * k, h - ey - 1.3 * c - 8));
+        ink.setWidthF(1.4);
+        into.setPen(ink);
+        into.drawLine(QPointF(ex, yr), QPointF(layout.x(30), yr));
+        arm::Label number;
+        number.alignment = QPointF(0, -1);
+        number.halo = false;
+        number.size = c;
+        for (int cm = 0; cm <= 30; cm += 5) {
+            into.setPen(ink);
+            into.drawLine(QPointF(layout.x(cm), yr - 4), QPointF(layout.x(cm), yr + 4));
+            arm::label(into, QString::number(cm), QPointF(layout.x(cm), yr + 6), number);
+        }
+        arm::Label unit = number;
+        unit.alignment = QPointF(-1, -1);
+        arm::label(into, tr(QStringLiteral("см")), QPointF(layout.x(30) + 1.1 * k, yr + 6), unit);
+
+    });
 
     // The muscle's pull: 150 N or more reaches 0.8 cm below the top, never shorter than 8 %.
     const double q = layout.x(insertionCm);
@@ -192,8 +222,15 @@ void SmLeverPainter::paint(QPainter& p, QSizeF size) const
     const double l = layout.x(loadCm);
     const double edge = skinEdgeCm(loadCm);
     const double b = 0.05 * k;
-    for (int i = 0; i < massKg; ++i)
-        bioKitPlace(p, BioKitLook::standard(), QPointF(l + 3 * i * b, ey + edge * k - 26 * i * b), paintBtBook, b);
+    // The books are the same drawing at every mark: an image of them moves with the book.
+    static const double booksTag = double(qHash(QStringLiteral("sm-lever-books")));
+    const QPointF books(l, ey + edge * k);
+    const std::array<double, 3> booksKey{booksTag, b, double(massKg)};
+    const QRectF booksReach(books - QPointF(250 * b, (26 * massKg + 250) * b), books + QPointF(250 * b, 250 * b));
+    keptOrDrawn(p, booksKey, books, booksReach, [&](QPainter& into) {
+        for (int i = 0; i < massKg; ++i)
+            bioKitPlace(into, BioKitLook::standard(), books + QPointF(3 * i * b, -26 * i * b), paintBtBook, b);
+    });
 
     arrow(p, QPointF(l, ey + 0.2 * k), QPointF(l, ey + 0.2 * k + 0.8 * k * massKg + 0.6 * k), kBlue, 0.4 * k);
     arm::Label loadText;

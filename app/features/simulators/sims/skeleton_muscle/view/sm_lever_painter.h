@@ -7,6 +7,10 @@
 
 namespace zirvel::sm {
 
+// Whether the lever picture keeps its still parts (the arm, the ruler) and the books as images of
+// their pixels (on by default; off draws everything in full, to compare).
+void smKeepLeverParts(bool keep);
+
 class SmLeverPainter : public platform::ui::Painter {
 public:
     SmLeverPainter(int massKg, int insertionCm, double loadCm, double force, double textSize);

@@ -5,7 +5,6 @@
 #include "app/core/widgets/kit_icon.h"
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
-#include "app/features/simulators/sims/bio_common/view/bio_not_yet.h"
 #include "app/features/simulators/sims/bio_common/view/bio_parts.h"
 #include "app/features/simulators/sims/bio_common/view/bio_readable.h"
 #include "app/features/simulators/sims/bio_common/view/bio_task_bar.h"
@@ -110,6 +109,7 @@ QString BioSkeletonMuscleSimulator::layoutKey() const
     const SmController& c = *m_controller;
     const BioTaskCycle& tasks = c.tasks();
     QStringList parts{QString::number(compact()),          QString::number(int(c.mode())),
+                      QString::number(int(c.muscleScene())),
                       QString::number(int(c.jointScene())), QString::number(int(c.view())),
                       QString::number(int(c.joint().type())), QString::number(tasks.tasksOn()),
                       QString::number(tasks.taskIndex()),   QString::number(tasks.taskDone()),
@@ -121,6 +121,17 @@ QString BioSkeletonMuscleSimulator::layoutKey() const
     }
     for (SmMove move : kSmMoves)
         parts << QString::number(int(c.joint().status(move)));
+    // What the muscle and bone panels choose by a tap: a switch, a mass, a distance, a bone, a
+    // preparation started or done. What moves under a finger is renewed in place.
+    if (c.mode() == SmMode::muscle)
+        parts << QString::number(c.arm().bicepsOn) << QString::number(c.arm().tricepsOn)
+              << QString::number(c.lever().massKg) << QString::number(c.lever().insertionCm);
+    if (c.mode() == SmMode::bone) {
+        const SmBoneLab& lab = c.lab();
+        parts << QString::number(int(lab.selected())) << QString::number(lab.soaking())
+              << QString::number(lab.soakDone()) << QString::number(lab.heating())
+              << QString::number(lab.heatDone());
+    }
     return parts.join(QChar(0x1F));
 }
 
@@ -142,12 +153,6 @@ QGraphicsWidget* BioSkeletonMuscleSimulator::body()
 {
     clearLive();
     m_stage = nullptr;
-    // A tab still to come shows only that it comes: no bar whose hint and action would speak of
-    // what cannot be seen.
-    if (m_controller->mode() == SmMode::muscle)
-        return new BioNotYetStage(QStringLiteral("Булчин"));
-    if (m_controller->mode() == SmMode::bone)
-        return new BioNotYetStage(QStringLiteral("Яс"));
     const bool small = compact();
     auto* column = new BioFootColumn(stage(), bottomBar(), 0.15, 46, 58);
     column->setObjectName(QStringLiteral("sm-main-column"));
@@ -178,11 +183,12 @@ QGraphicsWidget* BioSkeletonMuscleSimulator::chip(const QString& label, bool dar
 }
 
 QGraphicsWidget* BioSkeletonMuscleSimulator::seg(const QString& label, bool on, std::function<void()> onTap,
-                                                 const QString& key, double size)
+                                                 const QString& key, double size,
+                                                 std::optional<quint32> onColour)
 {
     return new BioButton({.label = label,
                           .onTap = std::move(onTap),
-                          .background = on ? AppColors::ink : AppColors::white,
+                          .background = on ? onColour.value_or(AppColors::ink) : AppColors::white,
                           .foreground = on ? AppColors::white : AppColors::ink,
                           .fontSize = textSize(size),
                           .maxLines = 2,
@@ -224,8 +230,20 @@ QGraphicsWidget* BioSkeletonMuscleSimulator::viewChips()
 
 QGraphicsWidget* BioSkeletonMuscleSimulator::stage()
 {
-    QGraphicsWidget* content =
-        m_controller->jointScene() == SmJointScene::model ? jointStage() : bodyStage();
+    switch (m_controller->mode()) {
+    case SmMode::muscle:
+        return m_controller->muscleScene() == SmMuscleScene::pair ? armStage() : leverStage();
+    case SmMode::bone:
+        return boneStage();
+    case SmMode::joints:
+        break;
+    }
+    return stageCard(m_controller->jointScene() == SmJointScene::model ? jointStage() : bodyStage());
+}
+
+// The card around every stage: rounded, ink-bordered, warm white, its content clipped to it.
+QGraphicsWidget* BioSkeletonMuscleSimulator::stageCard(QGraphicsWidget* content)
+{
     auto* clip = new ui::RoundedClip(16);
     clip->setBackground(bioColour(kStageWhite));
     clip->setBorder(2.5, bioColour(AppColors::ink));
@@ -516,7 +534,15 @@ QGraphicsWidget* BioSkeletonMuscleSimulator::statusRow(SmMove move)
 
 QGraphicsWidget* BioSkeletonMuscleSimulator::controls(double height, double gap)
 {
-    // Only the joints tab has a panel so far.
+    switch (m_controller->mode()) {
+    case SmMode::muscle:
+        return m_controller->muscleScene() == SmMuscleScene::pair ? armControls(height, gap)
+                                                                   : leverControls(height, gap);
+    case SmMode::bone:
+        return boneControls(height, gap);
+    case SmMode::joints:
+        break;
+    }
     return jointControls(height, gap);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/ui/text/text_box.h"
 
 #include <QPainter>
+#include "../sim_screen_host.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -530,4 +531,29 @@ TEST_F(SmMuscleBonePainters, TheStandDrawsNothingWithoutRoomAndKeepsItsWarpedBon
 }
 
 }  // namespace
+}  // namespace zirvel::sm
+
+namespace zirvel::sm {
+
+// The lever's arm and ruler and its books come back as kept images: the picture matches the one
+// drawn in full within two levels, at the wide and the compact sizes, off whole pixels, for each
+// load, book count and insertion.
+TEST(SmLeverPainterTest, TheKeptPartsMatchThePictureDrawnInFull)
+{
+    struct Case {
+        QSizeF size;
+        QPointF offset;
+        SmLever lever;
+    };
+    const Case cases[] = {{{700, 300}, {0, 0}, {1, 4, 30}},
+                          {{700, 300}, {0.5, 0.25}, {2, 5, 10}},
+                          {{430, 250}, {0.3, 0.6}, {2, 4, 5}},
+                          {{1000, 420}, {0.75, 0}, {1, 5, 20}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size.width());
+        const SmLeverPainter painter = SmLeverPainter::of(c.lever, c.size.width() < 500);
+        EXPECT_LE(keptPartsDifference(painter, c.size, c.offset, smKeepLeverParts, 2), 2);
+    }
+}
+
 }  // namespace zirvel::sm

@@ -1,12 +1,15 @@
 #include "../shipped_language.h"
 #include "../sim_screen_host.h"
-#include "app/features/simulators/sims/bio_common/view/bio_not_yet.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/sim_kits.h"
 #include "app/features/simulators/sims/skeleton_muscle/model/sm_body.h"
 #include "app/features/simulators/sims/skeleton_muscle/model/sm_layout.h"
 #include "app/features/simulators/sims/skeleton_muscle/model/sm_tasks.h"
 #include "app/features/simulators/sims/skeleton_muscle/model/sm_arm.h"
+#include "app/features/simulators/sims/skeleton_muscle/model/sm_stage_layout.h"
+#include "app/features/simulators/sims/skeleton_muscle/model/sm_mode_texts.h"
+#include "app/features/simulators/sims/bio_common/view/bio_fill_bar.h"
+#include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/skeleton_muscle/view/sm_screen.h"
 #include "platform/ui/layout/layout_box.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
@@ -28,6 +31,7 @@ struct SmScreen : SimScreenOf<BioSkeletonMuscleSimulator> {
     bool shows(const char* key) const { return find(QString::fromLatin1(key)) != nullptr; }
     std::string faults() const { return simTextFaults(screen).join(QStringLiteral(" | ")).toStdString(); }
     std::string cut() const { return cutTexts(true).join(QStringLiteral(" | ")).toStdString(); }
+    std::string cutShort() const { return cutTexts(false).join(QStringLiteral(" | ")).toStdString(); }
     // A click on the body map at the dot's centre, as the stage lays the map out.
     void tapDot(const char* id)
     {
@@ -77,8 +81,9 @@ struct SmScreen : SimScreenOf<BioSkeletonMuscleSimulator> {
 }  // namespace
 
 // The joints mode opens with its model stage and panel at the wide and the small window, no text
-// cut or outside; the mode pills reach the muscle and bone tabs (the coming-soon stage, under the
-// header where the joints tab has it) and back, and the scene pill reaches the body map.
+// cut or outside; the mode pills reach the muscle and bone tabs, each with its own stage, panel
+// and bar under the header where the joints tab has it, and back; the scene pills reach the
+// lever and the body map.
 TEST(SmScreenTest, OpensTheJointsModeAndThePillsReachEveryTab)
 {
     for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)}) {
@@ -89,22 +94,37 @@ TEST(SmScreenTest, OpensTheJointsModeAndThePillsReachEveryTab)
         for (const char* key : {"sm-stage", "sm-type-ball", "sm-type-suture", "sm-twist", "sm-axes", "sm-action",
                                 "sm-view-front", "sm-hint"})
             EXPECT_TRUE(x.shows(key)) << key;
-        EXPECT_FALSE(x.shows("bio-not-yet"));
         EXPECT_EQ(x.faults(), "");
 
         // The header stands where it stood whichever tab is shown.
         const auto headerAt = [&] { return x.find(QStringLiteral("sm-mode-0"))->scenePos(); };
         const QPointF header = headerAt();
-        for (const auto& [pill, mode] : {std::pair{"sm-mode-1", SmMode::muscle}, std::pair{"sm-mode-2", SmMode::bone}}) {
+        const std::vector<std::tuple<const char*, SmMode, std::vector<const char*>>> tabs{
+            {"sm-mode-1", SmMode::muscle,
+             {"sm-arm-picture", "sm-arm-angle", "sm-drive-rest", "sm-on-triceps", "sm-state-biceps", "sm-belly-triceps",
+              "sm-angle", "sm-pull-note", "sm-tendon-note", "sm-mscene-lever"}},
+            {"sm-mode-2", SmMode::bone,
+             {"sm-stand-picture", "sm-station-vinegar", "sm-station-label-heated", "sm-soak", "sm-heat",
+              "sm-bone-heated", "sm-force", "sm-mineral", "sm-collagen", "sm-new-bone", "sm-stand-label"}}};
+        for (const auto& [pill, mode, keys] : tabs) {
             x.tap(QString::fromLatin1(pill));
             EXPECT_EQ(x.c().mode(), mode);
             EXPECT_EQ(headerAt(), header);
-            EXPECT_TRUE(x.shows("bio-not-yet"));
-            EXPECT_FALSE(x.shows("sm-stage"));
-            EXPECT_FALSE(x.shows("sm-action"));
-            EXPECT_FALSE(x.shows("sm-hint"));
+            EXPECT_FALSE(x.shows("bio-not-yet"));
+            for (const char* key : keys)
+                EXPECT_TRUE(x.shows(key)) << key;
+            EXPECT_TRUE(x.shows("sm-stage"));
+            EXPECT_TRUE(x.shows("sm-action"));
+            EXPECT_TRUE(x.shows("sm-hint"));
             EXPECT_EQ(x.faults(), "");
         }
+        x.tap(QStringLiteral("sm-mode-1"));
+        x.tap(QStringLiteral("sm-mscene-lever"));
+        EXPECT_EQ(x.c().muscleScene(), SmMuscleScene::lever);
+        for (const char* key : {"sm-lever-picture", "sm-mass-2", "sm-dm-5", "sm-load", "sm-lever-0",
+                                "sm-lever-1", "sm-lever-2", "sm-lever-path", "sm-lever-help"})
+            EXPECT_TRUE(x.shows(key)) << key;
+        EXPECT_EQ(x.faults(), "");
         x.tap(QStringLiteral("sm-mode-0"));
         EXPECT_TRUE(x.shows("sm-stage"));
 
@@ -208,7 +228,7 @@ TEST(SmScreenTest, TheTasksPillSwapsTheHintForTheStrip)
 }
 
 // Every catalogue record opens through the dispatcher where its slug says, whole at the small
-// window; the records of the muscle and bone tabs open on the coming-soon stage.
+// window, none of them on a coming-soon stage.
 TEST(SmScreenTest, EachRecordOpensWhereItsSlugSays)
 {
     ASSERT_TRUE(registerSimulatorKits().isEmpty());
@@ -226,7 +246,9 @@ TEST(SmScreenTest, EachRecordOpensWhereItsSlugSays)
         starts.insert({int(start.mode), scene});
         if (start.mode == SmMode::joints)
             EXPECT_EQ(x.c().jointScene(), start.jointScene);
-        EXPECT_EQ(x.shows("bio-not-yet"), start.mode != SmMode::joints);
+        EXPECT_FALSE(x.shows("bio-not-yet"));
+        EXPECT_TRUE(x.shows(x.c().mode() == SmMode::joints && x.c().jointScene() == SmJointScene::body ? "sm-body"
+                                                                                                      : "sm-stage"));
         EXPECT_EQ(x.cut(), "");
     }
     EXPECT_EQ(starts.size(), 5u);
@@ -373,25 +395,45 @@ TEST(SmScreenTest, TheModelAndThePickedDotOpenTheirPages)
     EXPECT_EQ(x.page("sm-hint-open").paragraphs, QStringList{x.c().hint()});
 }
 
-// Both sizes of the window, both joint scenes and the coming-soon tabs, in every shipped
-// language: no text shrunk past its least size, cut short or with a word broken.
+// Three sizes of the window, both joint scenes, the muscle pair with a refusal showing, the lever
+// and the bone bench mid-soak, in every shipped language: no text shrunk past its least size,
+// cut short or with a word broken.
 TEST(SmScreenTest, NoTextIsCutInAnyLanguage)
 {
     for (const char* code : kShippedLanguageCodes) {
         ShippedLanguage language(code);
-        for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)}) {
+        for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480), QSizeF(667, 375)}) {
             SCOPED_TRACE(std::string(code) + " at " + std::to_string(int(size.width())));
             SmScreen x;
             x.openSlug("bio-yas-bulchin-bie", size);
-            x.tapDot("wrist");
-            EXPECT_EQ(x.cut(), "");
-            x.tap(QStringLiteral("sm-scene-model"));
-            x.tap(QStringLiteral("sm-type-saddle"));
-            EXPECT_EQ(x.cut(), "");
-            x.tap(QStringLiteral("sm-task"));
-            EXPECT_EQ(x.cut(), "");
+            // The joints tab is held to the two window sizes it was laid out for.
+            if (size.width() > 700) {
+                x.tapDot("wrist");
+                EXPECT_EQ(x.cut(), "");
+                x.tap(QStringLiteral("sm-scene-model"));
+                x.tap(QStringLiteral("sm-type-saddle"));
+                EXPECT_EQ(x.cut(), "");
+                x.tap(QStringLiteral("sm-task"));
+                EXPECT_EQ(x.cut(), "");
+                x.tap(QStringLiteral("sm-task"));
+            }
             x.tap(QStringLiteral("sm-mode-1"));
-            EXPECT_EQ(x.cut(), "");
+            x.tap(QStringLiteral("sm-on-biceps"));
+            x.tap(QStringLiteral("sm-drive-biceps"));
+            ASSERT_TRUE(x.shows("sm-arm-stop"));
+            // At 667×375 (a zoomed window) the segment rows are asked only to stand whole.
+            const auto cut = [&] { return size.width() > 700 ? x.cut() : x.cutShort(); };
+            EXPECT_EQ(cut(), "") << "pair";
+            x.tap(QStringLiteral("sm-mscene-lever"));
+            x.tap(QStringLiteral("sm-mass-2"));
+            EXPECT_EQ(cut(), "") << "lever";
+            x.tap(QStringLiteral("sm-mode-2"));
+            x.tap(QStringLiteral("sm-heat"));
+            x.tap(QStringLiteral("sm-soak"));
+            x.tap(QStringLiteral("sm-bone-vinegar"));
+            x.frames(400);
+            EXPECT_EQ(cut(), "") << "bone";
+
         }
     }
 }
@@ -503,4 +545,219 @@ TEST(SmScreenTest, TheCornerChipIsRenewedAloneAsTheHingeTurns)
             x.frames(50);
         }
     }
+}
+
+namespace {
+
+// A hand on the arm stage at `radius` px from the elbow, pressed at `from` degrees and moved to
+// `to` in steps of 5°, then lifted (0° straight below the elbow, 90° to the front).
+// Returns how often the screen was laid out while the finger was down.
+int swingArm(SmScreen& x, double from, double to, double radius = 70)
+{
+    QGraphicsWidget* stage = x.find(QStringLiteral("sm-stage"));
+    if (!stage) {
+        ADD_FAILURE() << "no arm stage";
+        return -1;
+    }
+    const int builds = x.screen->buildCount();
+    const QPointF elbow = SmArmLayout::stage(stage->size()).elbow();
+    std::vector<QPoint> path;
+    const int steps = std::max(1, int(std::abs(to - from) / 5));
+    for (int i = 0; i <= steps; ++i) {
+        const double a = qDegreesToRadians(from + (to - from) * i / steps);
+        path.push_back(x.view.mapFromScene(stage->mapToScene(elbow + radius * QPointF(std::sin(a), std::cos(a)))));
+    }
+    QTest::mousePress(x.view.viewport(), Qt::LeftButton, {}, path.front());
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        QTest::mouseMove(x.view.viewport(), path[i]);
+        x.frames(20);
+    }
+    const int during = x.screen->buildCount() - builds;
+    QTest::mouseRelease(x.view.viewport(), Qt::LeftButton, {}, path.back());
+    x.frames(20);
+    return during;
+}
+
+}  // namespace
+
+// The forearm follows a real drag with the triceps switched off: up to 100° with the biceps,
+// then a drag back is refused. The elbow stays, the red pill shows for 1.6 s of shown time and
+// the failed push is noted; nothing is laid out again while the finger is down, and the state
+// lines and belly bars follow in place.
+TEST(SmScreenTest, ADragWithTheTricepsOffBendsButCannotStraighten)
+{
+    for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)}) {
+        SCOPED_TRACE(size.width());
+        SmScreen x;
+        x.frameMs = 10;
+        x.openSlug("bio-yas-bulchin-hos", size);
+        x.tap(QStringLiteral("sm-on-triceps"));
+        ASSERT_FALSE(x.c().arm().tricepsOn);
+        EXPECT_TRUE(x.shows("sm-on-triceps"));
+        const QString relaxed = x.textOf(QStringLiteral("sm-state-biceps"));
+        EXPECT_EQ(swingArm(x, 0, 100), 0);
+        EXPECT_NEAR(x.c().arm().angle, 100, 1.0);
+        EXPECT_TRUE(x.shows("sm-angle"));
+        EXPECT_EQ(x.textOf(QStringLiteral("sm-angle")),
+                  QStringLiteral("Тохой %1°").arg(std::lround(x.c().arm().angle)));
+
+        EXPECT_EQ(swingArm(x, 100, 30), 0);
+        EXPECT_NEAR(x.c().arm().angle, 100, 1.0);
+        EXPECT_TRUE(x.c().memory().pushedStraight);
+        ASSERT_TRUE(x.shows("sm-arm-stop"));
+        EXPECT_EQ(x.textOf(QStringLiteral("sm-arm-stop")), QStringLiteral("Тэнийлгэх булчин ажиллахгүй"));
+        EXPECT_EQ(x.chipBackground("sm-arm-stop"), std::optional<quint32>(0xFFD94B3D));
+        // The refusal shows 1.6 s from the last refused step, then the angle comes back.
+        x.frames(1480);
+        EXPECT_TRUE(x.shows("sm-arm-stop"));
+        x.frames(150);
+        EXPECT_FALSE(x.shows("sm-arm-stop"));
+        EXPECT_TRUE(x.shows("sm-angle"));
+        EXPECT_EQ(x.chipBackground("sm-angle"), std::nullopt);
+        // The bars show the bellies' lengths at the bent elbow, renewed in place; the switched-off
+        // triceps' state line is grey.
+        for (const auto& [key, muscle] : {std::pair{"sm-belly-biceps", SmMuscle::biceps},
+                                          std::pair{"sm-belly-triceps", SmMuscle::triceps}}) {
+            const auto* bar = x.find<platform::ui::PainterView>(QString::fromLatin1(key));
+            ASSERT_TRUE(bar);
+            const auto* fill = dynamic_cast<const BioFillBarPainter*>(bar->painter().get());
+            ASSERT_TRUE(fill);
+            EXPECT_NEAR(fill->fraction(), std::min(1.0, smBellyShare(muscle, x.c().arm().angle)), 1e-9) << key;
+        }
+        EXPECT_EQ(x.find<FitText>(QStringLiteral("sm-state-triceps"))->style().color, 0xFF8A7F78u);
+        EXPECT_EQ(x.textOf(QStringLiteral("sm-state-biceps")), x.c().arm().stateOf(SmMuscle::biceps));
+        EXPECT_NE(x.c().arm().stateOf(SmMuscle::biceps), relaxed);
+    }
+}
+
+// A tap on the lever lands on the centimetre drawn under it, snapped to 5 cm within 5..30; the
+// result lines, the load end label and the slider follow in place.
+TEST(SmScreenTest, ATapOnTheLeverMovesTheBookToTheMarkUnderIt)
+{
+    SmScreen x;
+    x.openSlug("bio-yas-bulchin-hoshuurge");
+    ASSERT_EQ(x.c().muscleScene(), SmMuscleScene::lever);
+    const int builds = x.screen->buildCount();
+    for (const auto& [cm, expected] : {std::pair{12.0, 10.0}, std::pair{27.5, 30.0}, std::pair{2.0, 5.0},
+                                       std::pair{17.6, 20.0}}) {
+        SCOPED_TRACE(cm);
+        QGraphicsWidget* stage = x.find(QStringLiteral("sm-stage"));
+        ASSERT_TRUE(stage);
+        const SmLeverLayout layout = SmLeverLayout::of(QSizeF(stage->size().width(), stage->size().height() - kSmLeverTop));
+        const QPointF at(layout.x(cm), stage->size().height() * 0.6);
+        QTest::mouseClick(x.view.viewport(), Qt::LeftButton, {}, x.view.mapFromScene(stage->mapToScene(at)));
+        x.frames(50);
+        EXPECT_EQ(x.c().lever().loadCm, expected);
+        const QStringList lines = smLeverLines(x.c().lever());
+        EXPECT_EQ(x.textOf(QStringLiteral("sm-lever-1")), lines.value(1));
+    }
+    EXPECT_EQ(x.screen->buildCount(), builds);
+    // The palm line depends only on where the muscle holds.
+    EXPECT_EQ(x.textOf(QStringLiteral("sm-lever-path")), QStringLiteral("Булчин 1 см → алга 7,5 см"));
+    x.tap(QStringLiteral("sm-dm-5"));
+    EXPECT_EQ(x.textOf(QStringLiteral("sm-lever-path")), QStringLiteral("Булчин 1 см → алга 6 см"));
+}
+
+// The soak and the heating run to their ends on the screen's clock: each button is disabled while
+// it runs, rings once at its end and then carries its tick; the stations and the composition
+// rows say what is left, renewed in place while they run.
+TEST(SmScreenTest, TheSoakAndTheHeatingRunToTheirEnds)
+{
+    SmScreen x;
+    x.openSlug("bio-yas-bulchin-yas");
+    ASSERT_EQ(x.c().mode(), SmMode::bone);
+    x.tap(QStringLiteral("sm-bone-vinegar"));
+    EXPECT_EQ(x.textOf(QStringLiteral("sm-mineral")), QStringLiteral("⅔"));
+    x.tap(QStringLiteral("sm-soak"));
+    ASSERT_TRUE(x.c().lab().soaking());
+    EXPECT_FALSE(x.find<BioButton>(QStringLiteral("sm-soak"))->isEnabled());
+    const int builds = x.screen->buildCount();
+    x.frames(2000);
+    EXPECT_EQ(x.textOf(QStringLiteral("sm-mineral")), QStringLiteral("<⅔"));
+    EXPECT_EQ(x.textOf(QStringLiteral("sm-station-label-vinegar")),
+              QStringLiteral("Цуу · %1 хоног").arg(int(x.c().lab().soakDays())));
+    EXPECT_EQ(x.screen->buildCount(), builds);
+    // A drag on the stand while the bone soaks changes nothing.
+    x.drag(QStringLiteral("sm-stand-label"), QStringLiteral("sm-mineral"));
+    EXPECT_EQ(x.c().lab().force(), 0);
+    x.frames(1600);
+    EXPECT_EQ(x.sounded(LabSound::ding), 1);
+    EXPECT_TRUE(x.c().lab().soakDone());
+    EXPECT_EQ(x.textOf(QStringLiteral("sm-soak")), QStringLiteral("Цуунд 7 хоног ✓"));
+    EXPECT_FALSE(x.find<BioButton>(QStringLiteral("sm-soak"))->isEnabled());
+    EXPECT_EQ(x.textOf(QStringLiteral("sm-mineral")), QStringLiteral("0"));
+    EXPECT_EQ(x.textOf(QStringLiteral("sm-collagen")), QStringLiteral("⅓"));
+
+    x.tap(QStringLiteral("sm-heat"));
+    EXPECT_EQ(x.textOf(QStringLiteral("sm-station-label-heated")), QStringLiteral("Зуух · халж байна"));
+    x.frames(2700);
+    EXPECT_EQ(x.sounded(LabSound::ding), 2);
+    EXPECT_EQ(x.textOf(QStringLiteral("sm-station-label-heated")), QStringLiteral("Зуух · халаасан"));
+    EXPECT_EQ(x.textOf(QStringLiteral("sm-heat")), QStringLiteral("Зууханд халаах ✓"));
+    x.tap(QStringLiteral("sm-station-heated"));
+    EXPECT_EQ(x.c().lab().selected(), SmBoneKind::heated);
+    EXPECT_EQ(x.textOf(QStringLiteral("sm-collagen")), QStringLiteral("0"));
+    EXPECT_EQ(x.textOf(QStringLiteral("sm-mineral")), QStringLiteral("⅔"));
+    // A new bone undoes both and keeps the choice.
+    x.tap(QStringLiteral("sm-new-bone"));
+    EXPECT_EQ(x.textOf(QStringLiteral("sm-heat")), QStringLiteral("Зууханд халаах"));
+    EXPECT_TRUE(x.find<BioButton>(QStringLiteral("sm-heat"))->isEnabled());
+    EXPECT_EQ(x.c().lab().selected(), SmBoneKind::heated);
+}
+
+// Pressing to the break: the heated bone breaks under the automatic press, pops once, and the
+// result turns red; a drag down on the stand presses the normal bone, whose result stays plain,
+// and letting go eases it to 0; the soaked bone bends and its result is green.
+TEST(SmScreenTest, APressBreaksTheHeatedBoneAndADragPressesTheOthers)
+{
+    SmScreen x;
+    x.frameMs = 10;
+    x.openSlug("bio-yas-bulchin-yas");
+    x.tap(QStringLiteral("sm-heat"));
+    x.tap(QStringLiteral("sm-soak"));
+    x.frames(3700);
+    x.tap(QStringLiteral("sm-bone-heated"));
+    x.tap(QStringLiteral("sm-action"));
+    const int builds = x.screen->buildCount();
+    x.frames(1300);
+    EXPECT_TRUE(x.c().lab().bone().broken);
+    EXPECT_EQ(x.sounded(LabSound::pop), 1);
+    ASSERT_TRUE(x.shows("sm-result"));
+    EXPECT_EQ(x.chipBackground("sm-result"), std::optional<quint32>(0xFFD94B3D));
+    EXPECT_EQ(x.textOf(QStringLiteral("sm-stand-label")), smBoneName(SmBoneKind::heated, x.c().lab().bone()));
+    EXPECT_EQ(x.screen->buildCount(), builds);
+    x.frames(1500);
+    EXPECT_EQ(x.sounded(LabSound::pop), 1);
+
+    for (const auto& [kind, key, background] :
+         {std::tuple{SmBoneKind::normal, "sm-station-normal", std::optional<quint32>()},
+          std::tuple{SmBoneKind::vinegar, "sm-station-vinegar", std::optional<quint32>(0xFF1A936F)}}) {
+        SCOPED_TRACE(int(kind));
+        x.tap(QString::fromLatin1(key));
+        ASSERT_EQ(x.c().lab().selected(), kind);
+        QGraphicsWidget* stage = x.find(QStringLiteral("sm-stage"));
+        ASSERT_TRUE(stage);
+        const QSizeF card = stage->size();
+        // Down by 0.4 of the drag scale, in the stage's own units.
+        const double down = smStandDragScale(card.height()) * 0.4;
+        const auto at = [&](double dy) {
+            return x.view.mapFromScene(stage->mapToScene(QPointF(card.width() / 2, card.height() * 0.3 + dy)));
+        };
+        const int stageBuilds = x.screen->buildCount();
+        QTest::mousePress(x.view.viewport(), Qt::LeftButton, {}, at(0));
+        for (int i = 1; i <= 8; ++i) {
+            QTest::mouseMove(x.view.viewport(), at(down * i / 8));
+            x.frames(20);
+        }
+        EXPECT_NEAR(x.c().lab().force(), 0.4, 0.03);
+        EXPECT_GT(x.c().lab().bone().bend, 0);
+        EXPECT_FALSE(x.c().lab().bone().broken);
+        ASSERT_TRUE(x.shows("sm-result"));
+        EXPECT_EQ(x.chipBackground("sm-result"), background);
+        EXPECT_EQ(x.screen->buildCount(), stageBuilds);
+        QTest::mouseRelease(x.view.viewport(), Qt::LeftButton, {}, at(down));
+        x.frames(50);
+        EXPECT_EQ(x.c().lab().force(), 0);
+    }
+    EXPECT_EQ(x.sounded(LabSound::pop), 1);
 }
