@@ -141,6 +141,7 @@ const CategoryEntry kCategoryEntries[] = {
     {"bio-sim-isgelt-zuurmag", SimCategory::bioCell},
     {"bio-sim-membran-zoovorlolt", SimCategory::bioCell},
     {"bio-sim-fotosintez", SimCategory::bioPlant},
+    {"bio-sim-fotosintez-indikator", SimCategory::bioPlant},
     {"bio-sim-hulemj", SimCategory::bioPlant},
     {"bio-sim-zoovorlolt", SimCategory::bioPlant},
     {"bio-sim-toos-hurtelt", SimCategory::bioPlant},
