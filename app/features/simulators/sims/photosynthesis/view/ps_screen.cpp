@@ -538,7 +538,15 @@ QGraphicsWidget* BioPhotosynthesisSimulator::controls()
                            [set, k] { set({.lampOn = !k.lampOn}); }, !k.lampOn));
     col->add(last);
     col->addStretch(1);
-    return col;
+    if (!small)
+        return col;
+    // The compact column stands every chip on a row of its own: on a short window it scrolls
+    // rather than run past its card, and keeps its spread when it fits.
+    auto* scroll = new ui::ScrollView;
+    scroll->setFillViewport(true);
+    scroll->setContent(col);
+    scroll->setObjectName(QStringLiteral("ps-controls-scroll"));
+    return scroll;
 }
 
 // ---- Centre ----

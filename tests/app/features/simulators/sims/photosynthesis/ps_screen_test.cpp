@@ -194,6 +194,25 @@ TEST(PsScreenTest, TheDispatcherOpensTheLabOfTheSlug)
     EXPECT_EQ(x.c().currentTask(), PsTask::compensation);
 }
 
+// The catalogue's records of the lab open through the dispatcher, each on the lab and task its
+// slug names.
+TEST(PsScreenTest, TheCatalogueRecordsOpenOnTheirStarts)
+{
+    ASSERT_TRUE(registerSimulatorKits().isEmpty());
+    const std::vector<Simulator> records = shippedBioSimulators("bio_photosynthesis");
+    const PsStart starts[] = {{PsLab::bubbles, PsTask::light}, {PsLab::indicator, PsTask::compensation}};
+    ASSERT_EQ(records.size(), std::size(starts));
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        SCOPED_TRACE(records[i].slug.toStdString());
+        PsScreen x;
+        x.openRecord(records[i]);
+        ASSERT_TRUE(x.screen);
+        EXPECT_EQ(x.c().lab(), starts[i].lab);
+        EXPECT_TRUE(x.c().tasksOn());
+        EXPECT_EQ(x.c().currentTask(), starts[i].task);
+    }
+}
+
 // Both labs read whole in every shipped language at the wide, the small and the phone-sized
 // window: with a count in the table and tasks on, with a tube listed, and with the help card.
 TEST(PsScreenTest, BothLabsReadWholeInEveryLanguage)
