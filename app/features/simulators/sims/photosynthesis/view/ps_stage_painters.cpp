@@ -326,19 +326,33 @@ void PsBubbleStagePainter::paint(QPainter& p, QSizeF size) const
             paintBeakerWater(r, m, 0.85, true);
         }, 1.254);
     });
-    bioKitPlace(p, look, QPointF(357.5, kPsBenchY), [&](QPainter& q, const BioKitLook& l) {
-        paintTube(q, l, bubbles);
-        q.save();
-        q.translate(38.4, -2.4);
-        q.scale(1.1563, 1.1563);
-        paintNkThermo(q, l);
-        bkFill(q, l, psThermoColumn(conditions.waterTemp()), kColumn);
-        q.restore();
-        paintBeakerWater(q, l, 0.22, false);
-        paintBkFront(q, l);
-        paintBkTicks(q, l);
-    }, 1.254);
-    paintRulers(p, look, g.head.x(), psRulerEnd(false));
+    bioKitPlace(p, look, QPointF(357.5, kPsBenchY), [&](QPainter& q, const BioKitLook& l) { paintTube(q, l, bubbles); },
+                1.254);
+    // In front of the tube, as still as the lamp side: the thermometer, the beaker's front with
+    // its ticks, and the rulers; kept as one see-through picture per set-up and size.
+    const double headX = g.head.x();
+    const double waterTemp = conditions.waterTemp();
+    const auto front = [headX, waterTemp](QPainter& q, const BioKitLook& l) {
+        bioKitPlace(q, l, QPointF(357.5, kPsBenchY), [waterTemp](QPainter& r, const BioKitLook& m) {
+            r.save();
+            r.translate(38.4, -2.4);
+            r.scale(1.1563, 1.1563);
+            paintNkThermo(r, m);
+            bkFill(r, m, psThermoColumn(waterTemp), kColumn);
+            r.restore();
+            paintBeakerWater(r, m, 0.22, false);
+            paintBkFront(r, m);
+            paintBkTicks(r, m);
+        }, 1.254);
+        paintRulers(q, l, headX, psRulerEnd(false));
+    };
+    if (g_keepLampSide) {
+        bkCachedDrawn(p, look,
+                      QStringLiteral("ps-bubble-front|%1x%2|%3").arg(size.width()).arg(size.height()).arg(conditions.key()),
+                      front);
+    } else {
+        front(p, look);
+    }
     p.restore();
 }
 
