@@ -147,6 +147,7 @@ const CategoryEntry kCategoryEntries[] = {
     {"bio-sim-membran-zoovorlolt-gedes", SimCategory::bioCell},
     {"bio-sim-membran-zoovorlolt-boor", SimCategory::bioCell},
     {"bio-sim-fotosintez", SimCategory::bioPlant},
+    {"bio-sim-fotosintez-indikator", SimCategory::bioPlant},
     {"bio-sim-hulemj", SimCategory::bioPlant},
     {"bio-sim-zoovorlolt", SimCategory::bioPlant},
     {"bio-sim-toos-hurtelt", SimCategory::bioPlant},

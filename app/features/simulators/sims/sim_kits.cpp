@@ -124,6 +124,7 @@ QStringList registerSimulatorKits()
         registerNerveReflex,
         registerLungs,
         registerKidney,
+        registerPhotosynthesis,
         registerMembrane,
         registerReactionTime,
         registerSenses,

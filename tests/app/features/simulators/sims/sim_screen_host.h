@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <boost/json/parse.hpp>
 #include <chrono>
+#include <cmath>
 #include <cstddef>
 #include <functional>
 #include <gtest/gtest.h>
@@ -319,6 +320,22 @@ struct SimScreenOf : SimScreenHost {
                     cut << text->objectName() + QStringLiteral(" (a word broken): ") + text->text();
             }
         return cut;
+    }
+    // The visible texts drawn smaller than `least` scene units, each with its key and size. The
+    // smallest window shows a scene unit as 480/450 device pixels, so 7.5 units is the 8 px a
+    // learner reads without a squint there.
+    QStringList smallTexts(double least = 7.5) const
+    {
+        QStringList small;
+        for (QGraphicsItem* item : scene.items())
+            if (auto* text = dynamic_cast<FitText*>(item); text && text->isVisible() && !text->text().trimmed().isEmpty()
+                                                          && !text->size().isEmpty()) {
+                const double size = text->paragraphFontPx() * std::hypot(text->sceneTransform().m21(),
+                                                                         text->sceneTransform().m22());
+                if (size + 0.01 < least)
+                    small << QStringLiteral("%1 (%2): %3").arg(text->objectName()).arg(size, 0, 'f', 1).arg(text->text());
+            }
+        return small;
     }
     // The visible texts that keep their words whole but had to break one across their lines,
     // each with its key.

@@ -112,7 +112,7 @@ QString psColValue(const PsRow& row, PsCol col)
 double psColFlex(PsCol col, bool compact)
 {
     switch (col) {
-    case PsCol::distance: return 0.9;
+    case PsCol::distance: return compact ? 1.8 : 1.2;
     case PsCol::inv: return 1.55;
     case PsCol::soda: return compact ? 1.1 : 1.0;
     case PsCol::temp: return compact ? 1.35 : 1.15;
@@ -123,7 +123,7 @@ double psColFlex(PsCol col, bool compact)
 
 double psCountFlex(bool compact)
 {
-    return compact ? 0.6 : 0.75;
+    return compact ? 0.5 : 0.6;
 }
 
 double psMeanFlex(bool compact)

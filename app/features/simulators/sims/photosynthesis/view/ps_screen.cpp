@@ -181,7 +181,7 @@ public:
     {
         if (compact)
             return {150, 238};
-        return {std::clamp(0.24 * width, 140.0, 166.0), std::clamp(0.34 * width, 196.0, 236.0)};
+        return {std::clamp(0.255 * width, 140.0, 166.0), std::clamp(0.35 * width, 196.0, 250.0)};
     }
 
 protected:
@@ -290,8 +290,8 @@ QString BioPhotosynthesisSimulator::layoutKey() const
 
 // ---- Small parts ----
 
-QGraphicsWidget* BioPhotosynthesisSimulator::chip(const QString& key, const QString& shown, std::function<void()> onTap,
-                                                  bool selected, std::optional<quint32> swatch)
+BioButton* BioPhotosynthesisSimulator::chip(const QString& key, const QString& shown, std::function<void()> onTap,
+                                            bool selected, std::optional<quint32> swatch)
 {
     const bool busy = m_controller->busy();
     BioButton::Params params{.label = shown,
@@ -302,12 +302,12 @@ QGraphicsWidget* BioPhotosynthesisSimulator::chip(const QString& key, const QStr
                              .maxLines = 2,
                              .key = key,
                              .wholeWords = true,
-                             .leastSize = 6};
+                             .leastSize = minSize(7)};
     if (swatch) {
         params.figure = std::make_shared<PsDotPainter>(*swatch);
         params.figureSize = 11;
     }
-    return bioSized(new BioButton(params), -1, narrow() ? 34 : 26);
+    return new BioButton(params);
 }
 
 QGraphicsWidget* BioPhotosynthesisSimulator::label(const QString& text)
@@ -320,7 +320,7 @@ QGraphicsWidget* BioPhotosynthesisSimulator::cell(const QString& text, double, s
 {
     // A heading may break between its words; a value stands on one line.
     auto* t = bioFitText(text, textSize(head ? 9 : 10), head ? 800 : 900, head ? kGrey : AppColors::ink, head ? 2 : 1,
-                         head ? 5.5 : (narrow() ? minSize(6) : 6), Qt::AlignCenter);
+                         minSize(7), Qt::AlignCenter);
     t->setWholeWords(head);
     QGraphicsWidget* box = bg ? static_cast<QGraphicsWidget*>(new PsFill(t, *bg, std::nullopt, 4, QMarginsF(2, 1, 2, 1)))
                               : t;
@@ -474,7 +474,7 @@ QGraphicsWidget* BioPhotosynthesisSimulator::controls()
         col->add(slider(psWord(PsWord::soda), psSodaText(k.soda), k.soda, 0, 10, 10, QStringLiteral("ps-soda"),
                         [set](int v) { set({.soda = v}); }));
     } else {
-        auto* note = bioFitText(psWord(PsWord::indicatorNote), textSize(9.5), 700, kGrey, 5, narrow() ? minSize(7) : 6);
+        auto* note = bioFitText(psWord(PsWord::indicatorNote), textSize(9.5), 700, kGrey, 5, minSize(7));
         
         note->setWholeWords(false);
         note->setObjectName(QStringLiteral("ps-ind-note"));
@@ -496,49 +496,36 @@ QGraphicsWidget* BioPhotosynthesisSimulator::controls()
         lightChips.push_back(chip(QStringLiteral("ps-light-") + psLightKey(which), psLightName(which),
                                   [set, which] { set({.light = which}); }, k.light == which, dot));
     }
-    for (size_t i = 0; i < lightChips.size(); i += small ? 1 : 2) {
-        auto* r = new ui::Row;
-        r->setCrossAlign(ui::CrossAlign::Center);
-        r->addFlex(lightChips[i], 1);
-        if (!small) {
-            r->addSpacing(4);
-            r->addFlex(lightChips[i + 1], 1);
-        }
-        col->add(r);
-        col->addSpacing(3);
-    }
+    // Chips share a row two by two while their words stand whole at a readable size; otherwise
+    // (always in the compact layout) each takes a row of its own.
+    const auto rows = [small](std::vector<QGraphicsWidget*> chips) {
+        std::vector<std::vector<QGraphicsWidget*>> lines;
+        for (size_t i = 0; i < chips.size(); i += small ? 1 : 2)
+            lines.push_back(small ? std::vector{chips[i]} : std::vector{chips[i], chips[i + 1]});
+        auto* segments = new BioSegmentRows(std::move(lines), small ? 34 : 26, small ? 3 : 4);
+        segments->setKeepsWordsWhole(true);
+        return segments;
+    };
+    col->add(rows(lightChips));
     col->addStretch(1);
     col->add(label(psWord(PsWord::lamp)));
     col->addSpacing(3);
-    // In the compact layout each chip takes a row of its own, so that its words stand whole.
-    const auto pair = [small](QGraphicsWidget* a, QGraphicsWidget* b) -> QGraphicsWidget* {
-        if (small) {
-            auto* column = new ui::Column;
-            column->setCrossAlign(ui::CrossAlign::Stretch);
-            column->add(a);
-            column->addSpacing(3);
-            column->add(b);
-            return column;
-        }
-        auto* row = new ui::Row;
-        row->setCrossAlign(ui::CrossAlign::Center);
-        row->addFlex(a, 1);
-        row->addSpacing(4);
-        row->addFlex(b, 1);
-        return row;
-    };
-    col->add(pair(chip(QStringLiteral("ps-lamp-hot"), psWord(PsWord::lampHot), [set] { set({.lamp = PsLamp::hot}); },
-                       k.lamp == PsLamp::hot),
-                  chip(QStringLiteral("ps-lamp-led"), QStringLiteral("LED"), [set] { set({.lamp = PsLamp::led}); },
-                       k.lamp == PsLamp::led)));
-    col->addSpacing(4);
-    auto* last = pair(chip(QStringLiteral("ps-shield"), psShieldChip(k.shield), [set, k] { set({.shield = !k.shield}); },
-                           k.shield),
-                      chip(QStringLiteral("ps-lamp-toggle"), psWord(PsWord::dark),
-                           [set, k] { set({.lampOn = !k.lampOn}); }, !k.lampOn));
-    col->add(last);
+    col->add(rows({chip(QStringLiteral("ps-lamp-hot"), psWord(PsWord::lampHot), [set] { set({.lamp = PsLamp::hot}); },
+                        k.lamp == PsLamp::hot),
+                   chip(QStringLiteral("ps-lamp-led"), QStringLiteral("LED"), [set] { set({.lamp = PsLamp::led}); },
+                        k.lamp == PsLamp::led),
+                   chip(QStringLiteral("ps-shield"), psShieldChip(k.shield), [set, k] { set({.shield = !k.shield}); },
+                        k.shield),
+                   chip(QStringLiteral("ps-lamp-toggle"), psWord(PsWord::dark), [set, k] { set({.lampOn = !k.lampOn}); },
+                        !k.lampOn)}));
     col->addStretch(1);
-    return col;
+    // On a short window (or with chips a row each) the column scrolls rather than run past its
+    // card, and keeps its spread when it fits.
+    auto* scroll = new ui::ScrollView;
+    scroll->setFillViewport(true);
+    scroll->setContent(col);
+    scroll->setObjectName(QStringLiteral("ps-controls-scroll"));
+    return scroll;
 }
 
 // ---- Centre ----
@@ -632,18 +619,20 @@ QGraphicsWidget* BioPhotosynthesisSimulator::bubbleStage()
     auto* counter = new ui::Column;
     counter->setCrossAlign(ui::CrossAlign::Stretch);
     counter->setObjectName(QStringLiteral("ps-counter"));
-    auto* count = live(bioFitText(m_controller->counterText(), textSize(10.5), 900, AppColors::ink, 1, narrow() ? minSize(7) : 6),
+    auto* count = live(bioFitText(m_controller->counterText(), textSize(10.5), 900, AppColors::ink, 2, minSize(7)),
                        [this] { return m_controller->counterText(); });
+    count->setWholeWords(true);
     count->setObjectName(QStringLiteral("ps-counter-text"));
     counter->add(count);
-    auto* repeats = live(bioFitText(m_controller->repeatsText(), textSize(9), 800, kGrey, 1, narrow() ? minSize(7) : 6),
+    // The repeats may take two lines where the words are long and the box narrow.
+    auto* repeats = live(bioFitText(m_controller->repeatsText(), textSize(9), 800, kGrey, 2, minSize(7)),
                          [this] { return m_controller->repeatsText(); });
     repeats->setObjectName(QStringLiteral("ps-repeats"));
     counter->add(repeats);
 
     const bool small = narrow();
     const auto speedNote = [this] {
-        auto* note = bioFitText(psWord(PsWord::speedNote), textSize(9), 700, kGrey, 2, narrow() ? minSize(7) : 6);
+        auto* note = bioFitText(psWord(PsWord::speedNote), textSize(9), 700, kGrey, 2, minSize(7));
         note->setWholeWords(true);
         note->setObjectName(QStringLiteral("ps-speed-note"));
         return note;
@@ -693,7 +682,8 @@ QGraphicsWidget* BioPhotosynthesisSimulator::indicatorStage()
     auto* badge = overlays();
     stack->addPlaced(badge, [](QSizeF size) { return QRectF(8, std::max(0.0, size.height() - 86), std::max(0.0, size.width() - 16), 50); });
 
-    auto* status = live(bioFitText(m_controller->indicatorStatus(), textSize(10.5), 800, AppColors::ink, 2, minSize(7)),
+    // A long colour name may take three short lines beside the hours.
+    auto* status = live(bioFitText(m_controller->indicatorStatus(), textSize(10.5), 800, AppColors::ink, 3, minSize(7)),
                         [this] { return m_controller->indicatorStatus(); });
     status->setWholeWords(true);
     status->setObjectName(QStringLiteral("ps-ind-status"));
@@ -733,8 +723,10 @@ QGraphicsWidget* BioPhotosynthesisSimulator::actionRow(const QString& buttonKey,
                       1.2, -1));
     box->addSpacing(6);
     box->addFlex(info, 1);
-    auto* valueBox = bioSized(new PsFill(box, 0xFFFBF6EF, bioColour(AppColors::ink, 0.4).rgba(), 10, QMarginsF(4, 3, 6, 3)), -1,
-                              42);
+    // The box grows when long words take a second line.
+    auto* valueBox = new ui::SizedBox({-1, -1}, new PsFill(box, 0xFFFBF6EF, bioColour(AppColors::ink, 0.4).rgba(), 10,
+                                                         QMarginsF(4, 3, 6, 3)));
+    valueBox->setMinSize(QSizeF(-1, 42));
     auto* button = new BioButton({.label = shown,
                                   .onTap = std::move(onTap),
                                   .background = kOrange,
@@ -748,7 +740,9 @@ QGraphicsWidget* BioPhotosynthesisSimulator::actionRow(const QString& buttonKey,
         row->setCrossAlign(ui::CrossAlign::Stretch);
         row->addFlex(valueBox, 1);
         row->addSpacing(6);
-        row->add(bioSized(button, 96, 42));
+        // The button is as wide as its longest word needs (within bounds): the rest goes to the
+        // status beside the value, where a colour name may be long.
+        row->add(bioSized(button, std::clamp(button->wordRoom(), 72.0, 96.0), 42));
         return row;
     }
     auto* col = new ui::Column;
@@ -901,7 +895,8 @@ QGraphicsWidget* BioPhotosynthesisSimulator::results()
     for (const char* n : {"1", "2", "3"})
         heads->addFlex(cell(QString::fromLatin1(n), psCountFlex(small), std::nullopt, true), flexOf(psCountFlex(small)));
     heads->addFlex(cell(bioSay("Дундаж"), psMeanFlex(small), std::nullopt, true), flexOf(psMeanFlex(small)));
-    col->add(bioSized(heads, -1, 26));
+    // Two lines of headings at the compact layout's larger letters.
+    col->add(bioSized(heads, -1, small ? 30 : 26));
 
     QGraphicsWidget* list = nullptr;
     if (table.rows().empty()) {
@@ -940,33 +935,30 @@ QGraphicsWidget* BioPhotosynthesisSimulator::results()
     col->addFlex(list, 5);
     col->addSpacing(4);
 
-    auto* xs = new ui::Row;
-    xs->setCrossAlign(ui::CrossAlign::Stretch);
+    // The x pills share a row while their words stand whole; otherwise they take two rows.
+    std::vector<QGraphicsWidget*> xs;
     // The compact card has no room to spare for the "X:" label: the pills say enough.
-    if (!small) {
-        xs->add(bioFitText(psWord(PsWord::xLabel), textSize(10), 800, kGrey, 1, minSize(7)));
-        xs->addSpacing(4);
-    }
-    for (const auto& [var, word, shares] : {std::tuple{PsVar::light, PsWord::xLight, 5}, std::tuple{PsVar::soda, PsWord::xSoda, 3},
-                                            std::tuple{PsVar::temp, PsWord::xTemp, 3}}) {
+    if (!small)
+        xs.push_back(bioFitText(psWord(PsWord::xLabel), textSize(10), 800, kGrey, 1, minSize(7)));
+    for (const auto& [var, word] : {std::pair{PsVar::light, PsWord::xLight}, std::pair{PsVar::soda, PsWord::xSoda},
+                                    std::pair{PsVar::temp, PsWord::xTemp}}) {
         const PsVar which = var;
         const bool on = c.xVar() == which;
         const QString key = which == PsVar::light ? QStringLiteral("light") : which == PsVar::soda ? QStringLiteral("soda")
                                                                                                   : QStringLiteral("temp");
-        auto* pill = new BioButton({.label = psWord(word),
-                                   .onTap = [this, which] { m_controller->setXVar(which); },
-                                   .background = on ? AppColors::ink : AppColors::white,
-                                   .foreground = on ? AppColors::white : AppColors::ink,
-                                   .fontSize = textSize(9.5),
-                                   .maxLines = 2,
-                                   .key = QStringLiteral("ps-x-") + key,
-                                   .wholeWords = true,
-                                   .leastSize = 6});
-        // The light pill takes the larger share; a long word widens its pill so that it stands whole.
-        xs->addFlex(pill, small ? pill->wordRoom() : std::max(double(shares) * 20, pill->wordRoom()));
-        xs->addSpacing(3);
+        xs.push_back(new BioButton({.label = psWord(word),
+                                    .onTap = [this, which] { m_controller->setXVar(which); },
+                                    .background = on ? AppColors::ink : AppColors::white,
+                                    .foreground = on ? AppColors::white : AppColors::ink,
+                                    .fontSize = textSize(9.5),
+                                    .maxLines = 2,
+                                    .key = QStringLiteral("ps-x-") + key,
+                                    .wholeWords = true,
+                                    .leastSize = minSize(7)}));
     }
-    col->add(bioSized(xs, -1, small ? 32 : 28));
+    auto* xRows = new BioSegmentRows({xs}, small ? 32 : 28, 3);
+    xRows->setKeepsWordsWhole(true);
+    col->add(xRows);
     col->addSpacing(4);
 
     std::vector<PsSeries> series = psSeries(table, c.xVar());
@@ -1021,7 +1013,7 @@ QGraphicsWidget* BioPhotosynthesisSimulator::indicatorLegend(bool compactForm)
     row->setCrossAlign(ui::CrossAlign::Stretch);
     for (const auto& [colour, meaning, align] : parts) {
         auto* text = bioFitText(psColourName(colour) + QLatin1Char('\n') + psWord(meaning), textSize(9), 800,
-                                AppColors::ink, 3, minSize(6.5), align);
+                                AppColors::ink, 6, minSize(6.5), align);
         // A long compound colour name may break where it must.
         text->setWholeWords(false);
         text->setObjectName(QStringLiteral("ps-legend-") + QString::number(int(colour)));
@@ -1080,7 +1072,7 @@ QGraphicsWidget* BioPhotosynthesisSimulator::indicatorResults()
     }
     const auto swatch = [](PsColour colour, const QString& key) {
         auto* text = bioFitText(psColourName(colour), 9.5, 800, colour == PsColour::yellow ? AppColors::ink : AppColors::white,
-                                2, 5.5, Qt::AlignCenter);
+                                3, 7.5, Qt::AlignCenter);
         text->setWholeWords(false);
         text->setObjectName(key + QStringLiteral("-text"));
         return bioKeyed(new PsFill(text, swatchOf(colour), AppColors::ink, 5, QMarginsF(3, 1, 3, 1)), key);
@@ -1096,7 +1088,10 @@ QGraphicsWidget* BioPhotosynthesisSimulator::indicatorResults()
         line->addFlex(swatch(PsColour::red, QStringLiteral("ps-ind-control-%1").arg(i)), 150);
         line->setObjectName(QStringLiteral("ps-ind-row-%1").arg(i++));
         rows->addSpacing(1.5);
-        rows->add(bioSized(line, -1, 30));
+        // A long colour name takes the lines it needs: the row grows with it.
+        auto* sized = new ui::SizedBox({-1, -1}, line);
+        sized->setMinSize(QSizeF(-1, 30));
+        rows->add(sized);
         rows->addSpacing(1.5);
     }
     auto* scroll = new ui::ScrollView;

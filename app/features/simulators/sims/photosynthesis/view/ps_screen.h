@@ -14,6 +14,8 @@
 
 namespace zirvel {
 
+class BioButton;
+
 class BioPhotosynthesisSimulator : public BioTaskLabScreen {
     Q_OBJECT
 public:
@@ -48,7 +50,7 @@ private:
     QGraphicsWidget* indicatorResults();
     QGraphicsWidget* indicatorLegend(bool compactForm);
 
-    QGraphicsWidget* chip(const QString& key, const QString& label, std::function<void()> onTap, bool selected,
+    BioButton* chip(const QString& key, const QString& label, std::function<void()> onTap, bool selected,
                           std::optional<quint32> swatch = std::nullopt);
     QGraphicsWidget* label(const QString& text);
     QGraphicsWidget* cell(const QString& text, double factor, std::optional<quint32> bg = std::nullopt,

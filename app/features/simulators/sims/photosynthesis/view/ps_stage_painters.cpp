@@ -184,19 +184,41 @@ void paintRulers(QPainter& p, const BioKitLook& look, double headX, double endX)
         bioKitPlace(p, look, QPointF(headX + 151.8, 267), paintBtRuler30, 0.506);
 }
 
-// Bench, the stage transform, beam, shield and lamp: what both stages share.
+bool g_keepLampSide = true;
+
+// Bench, the stage transform, beam, shield and lamp: what both stages share, with `under` (in the
+// stage's units), the still part of the glass that stands behind what moves. They lie under
+// everything else and change only with the set-up, so they are kept as one picture per set-up
+// and size; the painter is left in the stage's transform.
 const PsLampGeo& paintLampSide(QPainter& p, const BioKitLook& look, QSizeF size, const PsConditions& c,
-                               bool indicator)
+                               bool indicator, const BioKitFigure& under = {})
 {
     const PsFit fit = psFit(size);
     p.setClipRect(QRectF(QPointF(0, 0), size));
-    paintBench(p, look, size, fit);
-    toStage(p, fit);
     const PsLampGeo& g = psLamp(c.distance, indicator);
-    paintBeam(p, look, g, c, psAim(indicator));
-    if (c.shield)
-        paintShield(p, look);
-    paintLamp(p, look, g, c);
+    const QString key = QStringLiteral("ps-lamp-side|%1|%2x%3|%4")
+                            .arg(indicator)
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(c.key());
+    const auto lampSide = [&](QPainter& q, const BioKitLook& l) {
+        paintBench(q, l, size, fit);
+        toStage(q, fit);
+        paintBeam(q, l, g, c, psAim(indicator));
+        if (c.shield)
+            paintShield(q, l);
+        paintLamp(q, l, g, c);
+        if (under)
+            under(q, l);
+    };
+    if (g_keepLampSide) {
+        bkCachedDrawn(p, look, key, lampSide);
+    } else {
+        p.save();
+        lampSide(p, look);
+        p.restore();
+    }
+    toStage(p, fit);
     return g;
 }
 
@@ -276,6 +298,11 @@ void paintIndicatorTube(QPainter& p, const BioKitLook& look, bool plant, double 
 
 }  // namespace
 
+void psKeepLampSide(bool keep)
+{
+    g_keepLampSide = keep;
+}
+
 std::optional<QRgb> psFilterColour(PsLight light)
 {
     switch (light) {
@@ -292,22 +319,40 @@ void PsBubbleStagePainter::paint(QPainter& p, QSizeF size) const
     const BioKitLook& look = BioKitLook::standard();
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    const PsLampGeo& g = paintLampSide(p, look, size, conditions, false);
-    bioKitPlace(p, look, QPointF(357.5, kPsBenchY), [&](QPainter& q, const BioKitLook& l) {
-        paintBkBack(q, l);
-        paintBeakerWater(q, l, 0.85, true);
-        paintTube(q, l, bubbles);
-        q.save();
-        q.translate(38.4, -2.4);
-        q.scale(1.1563, 1.1563);
-        paintNkThermo(q, l);
-        bkFill(q, l, psThermoColumn(conditions.waterTemp()), kColumn);
-        q.restore();
-        paintBeakerWater(q, l, 0.22, false);
-        paintBkFront(q, l);
-        paintBkTicks(q, l);
-    }, 1.254);
-    paintRulers(p, look, g.head.x(), psRulerEnd(false));
+    // The beaker's back and its water stand still behind the tube.
+    const PsLampGeo& g = paintLampSide(p, look, size, conditions, false, [](QPainter& q, const BioKitLook& l) {
+        bioKitPlace(q, l, QPointF(357.5, kPsBenchY), [](QPainter& r, const BioKitLook& m) {
+            paintBkBack(r, m);
+            paintBeakerWater(r, m, 0.85, true);
+        }, 1.254);
+    });
+    bioKitPlace(p, look, QPointF(357.5, kPsBenchY), [&](QPainter& q, const BioKitLook& l) { paintTube(q, l, bubbles); },
+                1.254);
+    // In front of the tube, as still as the lamp side: the thermometer, the beaker's front with
+    // its ticks, and the rulers; kept as one see-through picture per set-up and size.
+    const double headX = g.head.x();
+    const double waterTemp = conditions.waterTemp();
+    const auto front = [headX, waterTemp](QPainter& q, const BioKitLook& l) {
+        bioKitPlace(q, l, QPointF(357.5, kPsBenchY), [waterTemp](QPainter& r, const BioKitLook& m) {
+            r.save();
+            r.translate(38.4, -2.4);
+            r.scale(1.1563, 1.1563);
+            paintNkThermo(r, m);
+            bkFill(r, m, psThermoColumn(waterTemp), kColumn);
+            r.restore();
+            paintBeakerWater(r, m, 0.22, false);
+            paintBkFront(r, m);
+            paintBkTicks(r, m);
+        }, 1.254);
+        paintRulers(q, l, headX, psRulerEnd(false));
+    };
+    if (g_keepLampSide) {
+        bkCachedDrawn(p, look,
+                      QStringLiteral("ps-bubble-front|%1x%2|%3").arg(size.width()).arg(size.height()).arg(conditions.key()),
+                      front);
+    } else {
+        front(p, look);
+    }
     p.restore();
 }
 

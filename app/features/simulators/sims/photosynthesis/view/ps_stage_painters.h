@@ -41,4 +41,8 @@ public:
 // The filter's colour for the beam, glow and filter glass; none for white light.
 std::optional<QRgb> psFilterColour(PsLight light);
 
+// Whether the stages keep their still lamp side (bench, beam, shield and lamp) as one picture per
+// set-up and size (on by default; off draws it in full each time, to compare against).
+void psKeepLampSide(bool keep);
+
 }  // namespace zirvel::photosynthesis

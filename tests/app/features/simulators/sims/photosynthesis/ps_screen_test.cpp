@@ -34,7 +34,9 @@ struct PsScreen : SimScreenOf<BioPhotosynthesisSimulator> {
     QString text(const char* key) const { return textOf(QString::fromLatin1(key)); }
 };
 
-const QSizeF kSizes[] = {QSizeF(1280, 720), QSizeF(854, 480), QSizeF(667, 375)};
+// The wide window, the lab's room in the app's smallest window (854×480, beside the rail), a small
+// window where the lab is compact.
+const QSizeF kSizes[] = {QSizeF(1280, 720), QSizeF(816, 440), QSizeF(667, 375)};
 
 }  // namespace
 
@@ -50,8 +52,8 @@ TEST(PsScreenTest, ColumnsFollowTheBodyWidth)
     };
     PsScreen x;
     x.openSeeded("bio-fotosintez", QSizeF(1280, 720));
-    for (const Case& k : {Case{1280, false, 166, 235.28}, Case{667, true, 150, 238}, Case{854, false, 166, 236},
-                          Case{1000, false, 166, 235.28}, Case{700, true, 150, 238}}) {
+    for (const Case& k : {Case{1280, false, 166, 242.2}, Case{667, true, 150, 238}, Case{854, false, 166, 245.7},
+                          Case{1000, false, 166, 242.2}, Case{700, true, 150, 238}}) {
         SCOPED_TRACE(k.window);
         x.resize(x.screen, QSizeF(k.window, k.window * 9 / 16));
         x.frames(100);
@@ -194,30 +196,57 @@ TEST(PsScreenTest, TheDispatcherOpensTheLabOfTheSlug)
     EXPECT_EQ(x.c().currentTask(), PsTask::compensation);
 }
 
-// Both labs read whole in every shipped language at the wide, the small and the phone-sized
-// window: with a count in the table and tasks on, with a tube listed, and with the help card.
-TEST(PsScreenTest, BothLabsReadWholeInEveryLanguage)
+// The catalogue's records of the lab open through the dispatcher, each on the lab and task its
+// slug names.
+TEST(PsScreenTest, TheCatalogueRecordsOpenOnTheirStarts)
 {
-    for (const char* code : kShippedLanguageCodes) {
-        ShippedLanguage language(code);
-        for (const QSizeF size : kSizes) {
-            SCOPED_TRACE(std::string(code) + " at " + std::to_string(int(size.width())));
-            PsScreen x;
-            x.openSeeded("bio-fotosintez-gerel", size);
-            EXPECT_EQ(x.cut(), "") << "bubbles";
-            x.tap(QStringLiteral("ps-count"));
-            x.frames(10200);
-            EXPECT_EQ(x.cut(), "") << "counted";
-            x.tap(QStringLiteral("ps-lab-1"));
-            x.tap(QStringLiteral("ps-task"));
-            x.frames(100);
-            x.tap(QStringLiteral("ps-lab-1"));
-            x.tap(QStringLiteral("ps-run"));
-            x.frames(4200);
-            EXPECT_EQ(x.cut(), "") << "indicator";
-            x.tap(QStringLiteral("ps-help"));
-            x.frames(100);
-            EXPECT_EQ(x.cut(), "") << "help";
-        }
+    ASSERT_TRUE(registerSimulatorKits().isEmpty());
+    const std::vector<Simulator> records = shippedBioSimulators("bio_photosynthesis");
+    const PsStart starts[] = {{PsLab::bubbles, PsTask::light}, {PsLab::indicator, PsTask::compensation}};
+    ASSERT_EQ(records.size(), std::size(starts));
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        SCOPED_TRACE(records[i].slug.toStdString());
+        PsScreen x;
+        x.openRecord(records[i]);
+        ASSERT_TRUE(x.screen);
+        EXPECT_EQ(x.c().lab(), starts[i].lab);
+        EXPECT_TRUE(x.c().tasksOn());
+        EXPECT_EQ(x.c().currentTask(), starts[i].task);
     }
 }
+
+// Both labs read whole in each shipped language at the wide, the small and the phone-sized
+// window, at a size a learner reads without a squint: with a count in the table and tasks on,
+// with a tube listed, and with the help card.
+class PsEveryLanguage : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(PsEveryLanguage, BothLabsReadWhole)
+{
+    ShippedLanguage language(GetParam());
+    for (const QSizeF size : kSizes) {
+        SCOPED_TRACE(std::string(GetParam()) + " at " + std::to_string(int(size.width())));
+        PsScreen x;
+        const auto expectReadable = [&x](const char* step) {
+            EXPECT_EQ(x.cut(), "") << step;
+            EXPECT_EQ(x.smallTexts().join(QStringLiteral(" | ")).toStdString(), "") << step;
+        };
+        x.openSeeded("bio-fotosintez-gerel", size);
+        expectReadable("bubbles");
+        x.tap(QStringLiteral("ps-count"));
+        x.frames(10200);
+        expectReadable("counted");
+        x.tap(QStringLiteral("ps-lab-1"));
+        x.tap(QStringLiteral("ps-task"));
+        x.frames(100);
+        x.tap(QStringLiteral("ps-lab-1"));
+        x.tap(QStringLiteral("ps-run"));
+        x.frames(4200);
+        expectReadable("indicator");
+        x.tap(QStringLiteral("ps-help"));
+        x.frames(100);
+        expectReadable("help");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PsScreenTest, PsEveryLanguage, ::testing::ValuesIn(kShippedLanguageCodes),
+                         [](const auto& info) { return std::string(info.param); });

@@ -1,6 +1,7 @@
 #include "app/features/simulators/sims/photosynthesis/view/ps_stage_painters.h"
 
 #include "platform/ui/paint/recording_device.h"
+#include "../sim_screen_host.h"
 
 #include <QImage>
 #include <QPainter>
@@ -93,4 +94,42 @@ TEST(PsStagePainters, TheIndicatorStageRedrawsOnlyForANewShiftOrSetUp)
 }
 
 }  // namespace
+// The kept lamp side looks as the one drawn in full, on whole pixels and off them, at both stages
+// and two sizes; the bubbles are drawn over it, and a new set-up keeps a picture of its own.
+TEST(PsStagePainters, TheKeptLampSideMatchesTheDrawnOne)
+{
+    const std::vector<PsBubble> bubbles{{.rise = 0.3}, {.rise = 0.6}, {.rise = 0.97}};
+    struct Case {
+        PsConditions conditions;
+        bool indicator;
+        QSizeF size;
+        QPointF offset;
+    } cases[] = {{at({.distance = 6}), false, QSizeF(kStage), {0, 0}},
+                 {at({.distance = 20, .light = PsLight::red, .shield = true}), false, QSizeF(kStage), {0.4, 0.7}},
+                 {at({.distance = 12, .lampOn = false}), false, {300, 420}, {0.5, 0.25}},
+                 {at({.distance = 15}), true, QSizeF(kStage), {0.3, 0.6}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.conditions.key().toStdString());
+        const auto check = [&](const platform::ui::Painter& painter) {
+            // Within 4 levels: the see-through beam and glow blend into the kept picture's
+            // pixels rather than into the bench's.
+            EXPECT_LE(keptPartsDifference(painter, c.size, c.offset, psKeepLampSide, 2), 4);
+        };
+        if (c.indicator)
+            check(PsIndicatorStagePainter(c.conditions, 0.4));
+        else
+            check(PsBubbleStagePainter(c.conditions, bubbles));
+    }
+    // The bubbles move over the kept picture.
+    const QImage some = paintedWithKeeping(PsBubbleStagePainter(at({.distance = 6}), bubbles), QSizeF(kStage), {},
+                                           psKeepLampSide, true);
+    const QImage none = paintedWithKeeping(PsBubbleStagePainter(at({.distance = 6}), {}), QSizeF(kStage), {},
+                                           psKeepLampSide, true);
+    EXPECT_GT(test_support::largestDifference(some, none), 60);
+    // The lamp moved: its picture is not the nearer lamp's.
+    const QImage far = paintedWithKeeping(PsBubbleStagePainter(at({.distance = 30}), {}), QSizeF(kStage), {},
+                                          psKeepLampSide, true);
+    EXPECT_GT(test_support::largestDifference(far, none), 60);
+}
+
 }  // namespace zirvel::photosynthesis

@@ -36,7 +36,7 @@ TEST(PsTexts, TableCellsShowTheRowsSetUp)
     EXPECT_EQ(psColFlex(PsCol::colour, true), 1.6);
     EXPECT_EQ(psColFlex(PsCol::colour, false), 1.45);
     EXPECT_EQ(psMeanFlex(true), 1.85);
-    EXPECT_EQ(psCountFlex(false), 0.75);
+    EXPECT_EQ(psCountFlex(false), 0.6);
 }
 
 // Every shipped language has its own words for the help card, the task titles and the names the
