@@ -129,6 +129,7 @@ QStringList registerSimulatorKits()
         registerSenses,
         registerMembraneTransport,
         registerSkeletonMuscle,
+        registerMicroscope,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)
