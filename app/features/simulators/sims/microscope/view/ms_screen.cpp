@@ -11,6 +11,7 @@
 #include "app/features/simulators/sims/bio_common/view/bio_readable.h"
 #include "app/features/simulators/sims/bio_common/view/bio_task_bar.h"
 #include "app/features/simulators/sims/common/view/sim_controls.h"
+#include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "app/features/simulators/sims/microscope/model/ms_text.h"
 #include "app/features/simulators/sims/microscope/view/ms_field_painter.h"
 #include "app/features/simulators/sims/microscope/view/ms_focus_wheel.h"
@@ -513,8 +514,8 @@ QGraphicsWidget* BioMicroscopeSimulator::centerPanel()
 {
     auto* column = new BioFootColumn(field(), bottomBar(), 0.13, 44, 60);
     column->setObjectName(QStringLiteral("ms-center"));
-    if (m_controller->tasksMode())
-        column->setFootGrowsTo(0.3);
+    // A long hint or task takes the lines it needs.
+    column->setFootGrowsTo(0.3);
     return column;
 }
 
@@ -735,6 +736,9 @@ QGraphicsWidget* BioMicroscopeSimulator::bottomBar()
         hint.warn = [this] { return m_controller->hint().kind == MsHintKind::warn; };
         hint.size = small ? 12.5 : 11.5;
         hint.least = small ? 12 : 10;
+        // A long hint reads whole on its page.
+        hint.page = [this] { return simReadablePage({m_controller->hint().text}); };
+        hint.pageKey = QStringLiteral("ms-hint-open");
         message = bioBarMessageBox(taskHintRow(hint), false, small);
     }
     const bool on = c.measuring();

@@ -285,3 +285,4 @@ TEST(MsScreenTest, EveryModeReadsWholeInEveryLanguage)
         }
     }
 }
+
