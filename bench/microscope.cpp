@@ -1,17 +1,21 @@
-// The microscope's field of view, painted by its own painter into a 1280×720 image on the
-// software raster, a 600 px field (the 612 × 612 box a wide window gives it). Stained leaf at ×40:
-// the peel's 15,000 wavy walls, 1,400 stomata and 5,000 nuclei in kept tiles, of which a repaint
-// replays the 16 the field reaches; every frame the slide is pushed by a micrometre, as in a drag,
-// sharp and 40 µm out of focus (blurred anew each frame, since the blurred field is kept per
-// slide position). Pond: a 60 Hz frame of the living pond at ×10, the organisms stepped and drawn
-// over the kept tiles. Recording: the tiles of a stained leaf field recorded afresh, all in one
-// paint; and the frames after picking that slide as the field makes them, a tile's band a frame.
+// The microscope, painted by its own painter into a 1280×720 image on the software raster, a 600 px
+// field (the 612 × 612 box a wide window gives it), and the screen itself at 1280×720 as the
+// app's window paints it. Stained leaf at ×40: the peel's 15,000 wavy walls, 1,400 stomata and
+// 5,000 nuclei in kept tiles, of which a repaint replays those the field reaches; every frame the
+// slide is pushed by a micrometre, as in a drag, sharp and 40 µm out of focus (blurred anew each
+// frame, since the blurred field is kept per slide position). Pond: a 60 Hz frame of the living
+// pond at ×10, the organisms stepped and drawn over the kept tiles. Recording: the tiles of a
+// stained leaf field recorded afresh, all in one paint; and the frames after picking that slide
+// as the field makes them, a tile's band a frame.
 #include "app/features/simulators/sims/microscope/view/ms_field_painter.h"
 #include "app/features/simulators/sims/microscope/view/ms_sample_paint.h"
+#include "app/features/simulators/sims/microscope/view/ms_screen.h"
 #include "app_setup.h"
+#include "lab_screen_bench.h"
 #include "frame_times.h"
 #include "platform/ui/paint/blur_cache.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
@@ -116,9 +120,94 @@ void BM_MsLeafChangeFrames(benchmark::State& state)
 }
 BENCHMARK(BM_MsLeafChangeFrames)->Iterations(4 * kMsTileBands * 10)->Unit(benchmark::kMillisecond);
 
+// ---- The screen's own paint path ----
+
+using Lab = bench::LabScreenBench<zirvel::BioMicroscopeSimulator>;
+
+Lab* openLab(const char* slug)
+{
+    auto* lab = new Lab([slug] {
+        zirvel::Simulator record;
+        record.slug = QString::fromUtf8(slug);
+        return new zirvel::BioMicroscopeSimulator(record, [](zirvel::LabSound) {}, false);
+    });
+    return lab;
+}
+
+// Paints until the field has made every tile it shows (a band a frame).
+void settle(Lab& lab)
+{
+    for (int i = 0; i < 2000; ++i) {
+        const int bands = lab.screen->bandFrames();
+        lab.paint();
+        QCoreApplication::processEvents();
+        lab.paint();
+        if (lab.screen->bandFrames() == bands)
+            return;
+    }
+}
+
+void leafAt40On(MsController& c, double defocusUm)
+{
+    c.pickObjective(MsObjective::x10);
+    c.pickObjective(MsObjective::x40);
+    c.pickStain(MsStain::iodine);
+    c.setLight(1);
+    c.stage(false, msOptics(MsObjective::x40).focusHeightUm - defocusUm - c.scope().stageUm);
+}
+
+void BM_MsScreenLeafFrame(benchmark::State& state)
+{
+    std::unique_ptr<Lab> lab(openLab("bio-mikroskop-navch"));
+    lab->show();
+    MsController& c = lab->screen->controller();
+    leafAt40On(c, state.range(0) == 1 ? 40 : 0);
+    settle(*lab);
+    lab->timeFrames(state, [&](benchmark::State&) { c.panUpdate({300, 300}, {-1, 0}); });
+    state.counters["field_px"] = lab->screen->fieldView()->size().width();
+    state.counters["sigma_px"] = c.scope().blurFraction() * 2 * c.view().radius;
+}
+BENCHMARK(BM_MsScreenLeafFrame)->Arg(0)->Arg(1)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+
+void BM_MsScreenPondFrame(benchmark::State& state)
+{
+    std::unique_ptr<Lab> lab(openLab("bio-mikroskop-tsuurm"));
+    lab->show();
+    MsController& c = lab->screen->controller();
+    c.pickObjective(MsObjective::x10);
+    c.stage(true, msOptics(MsObjective::x10).focusHeightUm - c.scope().stageUm);
+    settle(*lab);
+    lab->timeFrames(state, [&](benchmark::State&) { c.frame(1.0 / 60); });
+}
+BENCHMARK(BM_MsScreenPondFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+
+// The frames after the stain of the ×40 leaf is changed, until its field is whole again, a band
+// a frame, over and over: each iteration is one frame.
+void BM_MsScreenStainChangeFrames(benchmark::State& state)
+{
+    std::unique_ptr<Lab> lab(openLab("bio-mikroskop-navch"));
+    lab->show();
+    MsController& c = lab->screen->controller();
+    leafAt40On(c, 0);
+    settle(*lab);
+    int changes = 0;
+    int bands = lab->screen->bandFrames();
+    lab->timeFrames(state, [&](benchmark::State&) {
+        QCoreApplication::processEvents();
+        if (lab->screen->bandFrames() == bands) {
+            msClearPictures();
+            c.pickStain(c.scope().stain == MsStain::iodine ? MsStain::methylene : MsStain::iodine);
+            ++changes;
+        }
+        bands = lab->screen->bandFrames();
+    });
+    state.counters["frames_to_whole"] = double(state.iterations()) / double(std::max(1, changes));
+}
+BENCHMARK(BM_MsScreenStainChangeFrames)->Iterations(4 * kMsTileBands * 10)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    return bench::runPaintBenchmarks(argc, argv);
+    return bench::runPaintBenchmarks(argc, argv, true);
 }

@@ -124,6 +124,8 @@ const CategoryEntry kCategoryEntries[] = {
     {"sim-organic-halogen-reactions", SimCategory::reaction},
     {"sim-organic-reactions", SimCategory::reaction},
     {"bio-sim-mikroskop", SimCategory::bioCell},
+    {"bio-sim-mikroskop-tsuurm", SimCategory::bioCell},
+    {"bio-sim-mikroskop-navch", SimCategory::bioCell},
     {"bio-sim-membran", SimCategory::bioCell},
     {"bio-sim-membran-osmos", SimCategory::bioCell},
     {"bio-sim-membran-toms", SimCategory::bioCell},

@@ -130,6 +130,7 @@ QStringList registerSimulatorKits()
         registerSenses,
         registerMembraneTransport,
         registerSkeletonMuscle,
+        registerMicroscope,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

@@ -536,6 +536,18 @@ BioBadge::BioBadge(const QString& label, quint32 color, double fontSize, int max
     rebuild();
 }
 
+void BioBadge::setLabel(const QString& label, quint32 color)
+{
+    if (color != m_color) {
+        m_color = color;
+        update();
+    }
+    if (label == m_label)
+        return;
+    m_label = label;
+    rebuild();
+}
+
 int BioBadge::shownMaxLines() const
 {
     if (!compact())

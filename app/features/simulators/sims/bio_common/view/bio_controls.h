@@ -199,6 +199,11 @@ class BioBadge : public BioControl {
 public:
     BioBadge(const QString& label, quint32 color, double fontSize = 13, int maxLines = 1);
     int shownMaxLines() const;
+    // A new label and colour where the badge stands (a warning that changes): only the badge and
+    // what holds it are laid out again.
+    void setLabel(const QString& label, quint32 color);
+    const QString& label() const { return m_label; }
+    quint32 color() const { return m_color; }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
 
 protected:

@@ -23,6 +23,7 @@ namespace {
 constexpr quint32 kYellow = 0xFFFFD166;
 constexpr quint32 kGoodGreen = 0xFF1A936F;
 constexpr quint32 kInfoBlue = 0xFF3D84C6;
+constexpr quint32 kWarnOrange = 0xFFE05A24;
 
 }  // namespace
 
@@ -137,14 +138,22 @@ QGraphicsWidget* BioTaskLabScreen::taskHintRow(const HintRow& hint)
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Center);
     const auto good = hint.good;
-    const bool shownGood = good && good();
-    auto* icon = new KitIconView(shownGood ? KitIcon::checkCircle : KitIcon::infoOutline, 18,
-                                 shownGood ? kGoodGreen : kInfoBlue);
-    if (good) {
-        keepRenewed(icon, [icon, good] {
-            const bool now = good();
-            icon->setIcon(now ? KitIcon::checkCircle : KitIcon::infoOutline);
-            icon->setColor(now ? kGoodGreen : kInfoBlue);
+    const auto warn = hint.warn;
+    // The mark and its colour for what the hint tells now.
+    const auto mark = [good, warn]() -> std::pair<KitIcon, quint32> {
+        if (warn && warn())
+            return {KitIcon::exclamation, kWarnOrange};
+        if (good && good())
+            return {KitIcon::checkCircle, kGoodGreen};
+        return {KitIcon::infoOutline, kInfoBlue};
+    };
+    const auto [shown, colour] = mark();
+    auto* icon = new KitIconView(shown, 18, colour);
+    if (good || warn) {
+        keepRenewed(icon, [icon, mark] {
+            const auto [now, tint] = mark();
+            icon->setIcon(now);
+            icon->setColor(tint);
         });
     }
     row->add(icon);

@@ -68,6 +68,9 @@ protected:
         // Whether it tells of a result the lab was after: a green ticked circle, else the blue
         // info sign (renewed in place; none: always the info sign).
         std::function<bool()> good;
+        // Whether it warns of something the learner should mend: an orange exclamation mark,
+        // before `good` is asked (renewed in place; none: never).
+        std::function<bool()> warn;
         double size = 11.5;
         double least = 8.5;
         // A tap on the row opens this page (none: the row is no reading tap).

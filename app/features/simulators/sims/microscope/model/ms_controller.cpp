@@ -4,8 +4,9 @@
 
 namespace zirvel::microscope {
 
-MsController::MsController(const QString& slug, SoundSink sounds)
+MsController::MsController(const QString& slug, SoundSink sounds, bool ticking)
     : m_sounds(bioSoundSink(std::move(sounds)))
+    , m_ticking(ticking)
     , m_loop(std::make_unique<platform::time::FrameLoop>(platform::time::FrameDelta::substituting(),
                                                          [this](double dt) { frame(dt); }))
 {
@@ -74,6 +75,9 @@ void MsController::markMet()
 void MsController::syncPond()
 {
     const bool living = m_scope.slide == MsSlide::pond && m_scope.stain == MsStain::none;
+    m_living = living;
+    if (!m_ticking)
+        return;
     if (living && !m_loop->isActive())
         m_loop->start();
     else if (!living && m_loop->isActive())

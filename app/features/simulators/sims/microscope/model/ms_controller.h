@@ -34,8 +34,9 @@ public:
     static constexpr double kFinePerPx = 0.6;
     static constexpr double kFineStep = 2;
 
-    // The slug picks the first slide. Without a sink the chime goes to the lab's player.
-    explicit MsController(const QString& slug = {}, SoundSink sounds = {});
+    // The slug picks the first slide. Without a sink the chime goes to the lab's player. Without
+    // `ticking` the pond waits for frame() (tests and benches drive the frames by hand).
+    explicit MsController(const QString& slug = {}, SoundSink sounds = {}, bool ticking = true);
     ~MsController() override;
 
     const MsScope& scope() const { return m_scope; }
@@ -72,7 +73,8 @@ public:
     double scaleBarPx() const { return scaleBarUm() * view().scale; }
     bool compact() const { return m_compact; }
 
-    bool pondRunning() const { return m_loop && m_loop->isActive(); }
+    // Whether the pond lives: its loop runs, or, without ticking, it would.
+    bool pondRunning() const { return m_ticking ? m_loop->isActive() : m_living; }
     bool warningTimerActive() const { return m_warnTimer.isActive(); }
     // Repaints of the field from the pond loop.
     int ticks() const { return m_ticks; }
@@ -122,6 +124,8 @@ private:
     void redraw();
 
     SoundSink m_sounds;
+    bool m_ticking = true;
+    bool m_living = false;
     MsScope m_scope;
     MsPond m_pond;
     std::unique_ptr<platform::time::FrameLoop> m_loop;

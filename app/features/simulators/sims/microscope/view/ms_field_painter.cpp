@@ -3,6 +3,7 @@
 #include "app/features/simulators/sims/bio_common/kit/bio_kit.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_apparatus.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_cells.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
 #include "app/features/simulators/sims/bio_common/model/bk_shape.h"
 #include "app/features/simulators/sims/microscope/model/ms_drawing.h"
 #include "app/features/simulators/sims/microscope/view/ms_sample_paint.h"
@@ -216,8 +217,12 @@ int msPaintField(QPainter& p, QSizeF size, const MsFieldScene& scene)
 
     p.save();
     p.setClipRect(QRectF(QPointF(), size), Qt::IntersectClip);
-    bio::bioKitPlace(p, BioKitLook::standard(), c, [](QPainter& q, const BioKitLook& l) { bio::paintBtEyepieceRing(q, l); },
-                     r / 120);
+    // The ring's soft strokes cost more than the rest of a frame: it is kept as an image in device
+    // pixels, made again only for another size.
+    p.translate(c);
+    p.scale(r / 120, r / 120);
+    bio::bkCachedDrawn(p, BioKitLook::standard(), QStringLiteral("ms-eyepiece-ring"),
+                       [](QPainter& q, const BioKitLook& l) { bio::paintBtEyepieceRing(q, l); });
     p.restore();
     return missing;
 }

@@ -1,6 +1,7 @@
 #include "app/features/simulators/sims/microscope/view/ms_focus_wheel.h"
 
 #include "app/core/theme/app_theme.h"
+#include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
 #include "app/features/simulators/sims/bio_common/view/bio_lab_screen.h"
@@ -84,19 +85,28 @@ MsFocusWheel::MsFocusWheel(Params params)
 
     m_ribs = bioPainterView(ribsPainter(), prefix + QStringLiteral("-ribs"), QSizeF(20, 60));
     const QMarginsF inner = m_params.thin ? QMarginsF(4, 8, 4, 8) : QMarginsF(1, 0, 1, 0);
-    auto* face = bioBoxed(m_ribs, Qt::transparent, bioColour(colour), m_params.alert ? 2.6 : 2,
-                          m_params.thin ? 8 : 10, inner);
+    m_face = static_cast<DecoratedBox*>(bioBoxed(m_ribs, Qt::transparent, bioColour(colour),
+                                                 m_params.alert ? 2.6 : 2, m_params.thin ? 8 : 10, inner));
+    auto* face = m_face;
     m_wheel = new ui::GestureArea;
     m_wheel->setObjectName(prefix + QStringLiteral("-wheel"));
     m_wheel->setContent(face);
     // The wheel follows the pointer from where it went down.
     m_wheel->setPanSlop(0);
+    m_wheel->setOnPanStart([this](QPointF) {
+        if (m_onHeld)
+            m_onHeld(true);
+    });
     m_wheel->setOnPanUpdate([this](const ui::PanUpdate& u) {
         if (m_params.onDrag && u.delta.y() != 0)
             m_params.onDrag(-u.delta.y());
     });
+    m_wheel->setOnPanEnd([this](const ui::PanEnd&) {
+        if (m_onHeld)
+            m_onHeld(false);
+    });
 
-    auto* caption = bioKeyed(
+    m_caption = bioKeyed(
         bioFitText(bioText(m_params.label), m_params.fontSize, 900, colour, 1, 7, Qt::AlignCenter),
         prefix + QStringLiteral("-label"));
 
@@ -105,7 +115,7 @@ MsFocusWheel::MsFocusWheel(Params params)
     column->add(m_up);
     column->addFlex(m_wheel, 1);
     column->add(m_down);
-    column->add(new ui::SizedBox(QSizeF(-1, m_params.fontSize > 10 ? 17 : 14), caption));
+    column->add(new ui::SizedBox(QSizeF(-1, m_params.fontSize > 10 ? 17 : 14), m_caption));
     m_content = column;
     m_content->setParentItem(this);
 }
@@ -131,7 +141,21 @@ void MsFocusWheel::setOnStep(std::function<void(int)> onStep)
 void MsFocusWheel::setOnHeld(std::function<void(bool)> onHeld)
 {
     m_up->setOnHeld(onHeld);
-    m_down->setOnHeld(std::move(onHeld));
+    m_down->setOnHeld(onHeld);
+    m_onHeld = std::move(onHeld);
+}
+
+void MsFocusWheel::setAlert(bool alert)
+{
+    if (alert == m_params.alert)
+        return;
+    m_params.alert = alert;
+    const QColor colour = bioColour(alert ? kAlert : AppColors::ink);
+    ui::BoxStyle style = m_face->boxStyle();
+    style.borderColor = colour;
+    style.borderWidth = alert ? 2.6 : 2;
+    m_face->setBoxStyle(style);
+    m_caption->setStyle(m_caption->style().withColor(alert ? kAlert : AppColors::ink));
 }
 
 bool MsFocusWheel::holding() const

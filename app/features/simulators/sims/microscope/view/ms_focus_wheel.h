@@ -16,6 +16,11 @@ namespace platform::ui {
 class GestureArea;
 }
 
+namespace zirvel {
+class DecoratedBox;
+class FitText;
+}
+
 namespace zirvel::microscope {
 
 // The wheel's face: steel ribs `gap` apart, scrolled up by `turn` pixels, thinning towards the
@@ -82,8 +87,12 @@ public:
     double turn() const { return m_params.turn; }
     void setOnDrag(std::function<void(double)> onDrag) { m_params.onDrag = std::move(onDrag); }
     void setOnStep(std::function<void(int)> onStep);
+    // Told when an arrow is held or the wheel dragged, and when that ends.
     void setOnHeld(std::function<void(bool)> onHeld);
     bool holding() const;
+    // The red look on or off, in place.
+    void setAlert(bool alert);
+    bool alert() const { return m_params.alert; }
 
     platform::ui::PainterView* ribs() const { return m_ribs; }
     MsHoldButton* upButton() const { return m_up; }
@@ -102,6 +111,9 @@ private:
 
     Params m_params;
     QGraphicsWidget* m_content = nullptr;
+    DecoratedBox* m_face = nullptr;
+    FitText* m_caption = nullptr;
+    std::function<void(bool)> m_onHeld;
     platform::ui::PainterView* m_ribs = nullptr;
     platform::ui::GestureArea* m_wheel = nullptr;
     MsHoldButton* m_up = nullptr;

@@ -1,0 +1,288 @@
+#include "../shipped_language.h"
+#include "../sim_screen_host.h"
+#include "app/core/widgets/decorated_box.h"
+#include "app/features/simulators/sims/bio_common/view/bio_controls.h"
+#include "app/features/simulators/sims/microscope/model/ms_text.h"
+#include "app/features/simulators/sims/microscope/view/ms_focus_wheel.h"
+#include "app/features/simulators/sims/microscope/view/ms_screen.h"
+#include "app/features/simulators/sims/sim_kits.h"
+#include "platform/ui/input/gesture_area.h"
+#include "platform/ui/paint/painter_view.h"
+
+#include <QCoreApplication>
+#include <cmath>
+
+using namespace zirvel;
+using namespace zirvel::microscope;
+
+namespace {
+
+QString s(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+struct MsScreen : SimScreenOf<BioMicroscopeSimulator> {
+    MsController& c() { return screen->controller(); }
+    const MsScope& scope() { return c().scope(); }
+    std::string cut() const { return cutTexts(true).join(QStringLiteral(" | ")).toStdString(); }
+    bool shows(const char* key) const { return find(QString::fromLatin1(key)) != nullptr; }
+    QString text(const char* key) const { return textOf(QString::fromLatin1(key)); }
+
+    // Presses at `from` in the item keyed `key`, moves by `by` in even steps and lets go.
+    void dragIn(const char* key, QPointF from, QPointF by, int steps = 8)
+    {
+        QCoreApplication::processEvents();
+        auto* item = find<QGraphicsWidget>(QString::fromLatin1(key));
+        ASSERT_TRUE(item) << key;
+        const QPoint p = view.mapFromScene(item->mapToScene(from));
+        const QPoint q = view.mapFromScene(item->mapToScene(from + by));
+        QTest::mousePress(view.viewport(), Qt::LeftButton, {}, p);
+        for (int i = 1; i <= steps; ++i)
+            QTest::mouseMove(view.viewport(), p + (q - p) * i / steps);
+        QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, q);
+        QCoreApplication::processEvents();
+    }
+    // A vertical drag through the middle of a wheel, `dy` pixels (negative: upwards).
+    void turn(const char* wheel, double dy)
+    {
+        auto* item = find<QGraphicsWidget>(QString::fromLatin1(wheel));
+        ASSERT_TRUE(item) << wheel;
+        const QPointF mid = item->boundingRect().center();
+        dragIn(wheel, mid - QPointF(0, dy / 2), QPointF(0, dy), std::max(2, int(std::abs(dy) / 6)));
+    }
+    MsFocusWheel* wheel(const char* id)
+    {
+        for (QGraphicsItem* item : scene.items())
+            if (auto* w = dynamic_cast<MsFocusWheel*>(item); w && w->isVisible() && w->wheel()->objectName() ==
+                                                                    QStringLiteral("ms-%1-wheel").arg(QLatin1String(id)))
+                return w;
+        return nullptr;
+    }
+};
+
+const QSizeF kSizes[] = {{1280, 720}, {854, 480}, {667, 375}};
+
+}  // namespace
+
+// The onion found at ×4 with the coarse wheel, then at ×40 with the fine one: every drag moves
+// the stage as far as the finger (30 µm and 0.6 µm a pixel) and turns the ribs with it, and the
+// screen is never laid out again while focusing; the objective buttons change the magnification
+// tags.
+TEST(MsScreenTest, TheCoarseThenTheFineWheelFocusWithoutANewLayout)
+{
+    MsScreen x;
+    x.openSlug("bio-mikroskop");
+    ASSERT_EQ(x.scope().slide, MsSlide::onion);
+    EXPECT_EQ(x.text("ms-total"), s("×40"));
+    EXPECT_NE(x.scope().focus(), MsFocus::sharp);
+    const int builds = x.screen->buildCount();
+    const double start = x.scope().stageUm;
+    // Up by 7000 µm to the ×4 focus, in drags no longer than the wheel.
+    for (int i = 0; i < 7; ++i)
+        x.turn("ms-coarse-wheel", -1000.0 / 30);
+    EXPECT_NEAR(x.scope().stageUm - start, 7000, 60) << "a drag moves on whole pixels";
+    EXPECT_EQ(x.scope().focus(), MsFocus::sharp);
+    EXPECT_EQ(x.screen->buildCount(), builds) << "focusing renews the screen in place";
+    ASSERT_TRUE(x.wheel("coarse"));
+    EXPECT_NEAR(x.wheel("coarse")->turn(), (x.scope().stageUm - start) / 30, 1e-6);
+    EXPECT_EQ(x.text("ms-hint"), x.c().hint().text);
+
+    x.tap(QStringLiteral("ms-objective-x10"));
+    x.tap(QStringLiteral("ms-objective-x40"));
+    ASSERT_EQ(x.scope().objective, MsObjective::x40);
+    EXPECT_EQ(x.text("ms-total"), s("×400"));
+    EXPECT_EQ(x.text("ms-fov"), s("Харааны талбай\n⌀ 0,45 мм"));
+    const int at40 = x.screen->buildCount();
+    const double before = x.scope().stageUm;
+    for (int i = 0; i < 40 && x.scope().focus() != MsFocus::sharp; ++i)
+        x.turn("ms-fine-wheel", x.scope().defocusUm() > 0 ? 4 : -4);
+    EXPECT_EQ(x.scope().focus(), MsFocus::sharp);
+    EXPECT_NEAR(x.scope().stageUm, msOptics(MsObjective::x40).focusHeightUm, 2.5);
+    EXPECT_LT(std::abs(x.scope().stageUm - before), 60) << "the fine wheel moves the stage little";
+    EXPECT_NEAR(x.wheel("fine")->turn(), (x.scope().stageUm - before) / 0.6, 1e-6);
+    EXPECT_EQ(x.scope().warning, MsWarning::none) << "the fine wheel never warns";
+    EXPECT_EQ(x.screen->buildCount(), at40);
+}
+
+// At ×40 the coarse arrow warns in orange and still moves; at the top of the travel the crash
+// warning turns the coarse wheel and the side view red. Both stand in place, 38 px from the top,
+// and go 2600 ms after the crash was first raised, with no layout.
+TEST(MsScreenTest, ACrashWarningShowsInPlaceAndClearsOnTime)
+{
+    MsScreen x;
+    x.openSlug("bio-mikroskop");
+    for (int i = 0; i < 7; ++i)
+        x.turn("ms-coarse-wheel", -1000.0 / 30);
+    x.tap(QStringLiteral("ms-objective-x10"));
+    x.tap(QStringLiteral("ms-objective-x40"));
+    const int builds = x.screen->buildCount();
+    EXPECT_FALSE(x.shows("ms-warning"));
+
+    x.tap(QStringLiteral("ms-coarse-up"));
+    ASSERT_EQ(x.scope().warning, MsWarning::coarseAtHigh);
+    auto* badge = x.find<BioBadge>(QStringLiteral("ms-warning"));
+    ASSERT_TRUE(badge);
+    EXPECT_EQ(badge->label(), msWarningText(MsWarning::coarseAtHigh));
+    EXPECT_EQ(badge->color(), 0xFFE05A24u);
+    EXPECT_TRUE(x.wheel("coarse")->alert());
+
+    while (x.scope().warning != MsWarning::crash && x.scope().stageUm < 12000)
+        x.tap(QStringLiteral("ms-coarse-up"));
+    ASSERT_EQ(x.scope().warning, MsWarning::crash);
+    x.frames(20);
+    EXPECT_EQ(badge->label(), msWarningText(MsWarning::crash));
+    EXPECT_EQ(badge->color(), 0xFFD94B3Du);
+    auto* field = x.find<QGraphicsWidget>(QStringLiteral("ms-field"));
+    EXPECT_NEAR(badge->mapToItem(field, QPointF()).y(), 38, 0.5);
+    auto* side = x.find<DecoratedBox>(QStringLiteral("ms-side"));
+    ASSERT_TRUE(side);
+    EXPECT_EQ(side->boxStyle().borderColor, QColor::fromRgba(0xFFD94B3D));
+
+    // Raised again before its time: the first timer still holds.
+    x.run(1500);
+    x.tap(QStringLiteral("ms-coarse-up"));
+    x.run(1200);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(x.scope().warning, MsWarning::none);
+    EXPECT_FALSE(x.shows("ms-warning"));
+    EXPECT_FALSE(x.wheel("coarse")->alert());
+    EXPECT_NE(side->boxStyle().borderColor, QColor::fromRgba(0xFFD94B3D));
+    EXPECT_EQ(x.screen->buildCount(), builds);
+}
+
+// With the ruler a drag on the field draws a line and never moves the slide; along a cell's long
+// axis the reading turns green, in the tasks the measuring task is met, and the warning moves down
+// under the reading. Leaving the ruler clears it.
+TEST(MsScreenTest, MeasuringACellAlongItsLength)
+{
+    MsScreen x;
+    x.openSlug("bio-mikroskop");
+    x.c().stage(true, 8995 - x.scope().stageUm);
+    x.c().pickObjective(MsObjective::x10);
+    x.c().pickObjective(MsObjective::x40);
+    x.c().pickStain(MsStain::iodine);
+    x.c().setLight(1);
+    x.c().setMode(1);
+    while (x.c().task() != MsTask::measureCell)
+        x.c().nextTask();
+    ASSERT_FALSE(x.c().met());
+    x.frames(20);
+
+    x.tap(QStringLiteral("ms-measure"));
+    ASSERT_TRUE(x.c().measuring());
+    auto* field = x.find<QGraphicsWidget>(QStringLiteral("ms-field"));
+    ASSERT_TRUE(field);
+    const MsView view = x.c().view();
+    EXPECT_NEAR(view.radius * 2, std::min(field->size().width(), field->size().height()), 20);
+    const MsCell* cell = x.c().sample().cellAt(view.toSample(field->boundingRect().center()));
+    ASSERT_TRUE(cell);
+    const QPointF axis(std::cos(cell->tilt), std::sin(cell->tilt));
+    const QPointF a = view.toScreen(cell->center - axis * cell->length * 0.45);
+    const QPointF b = view.toScreen(cell->center + axis * cell->length * 0.45);
+    const QPointF offset = x.scope().slideOffset;
+
+    // Across the cell first: a plain length, nothing met.
+    const QPointF across(-axis.y(), axis.x());
+    x.dragIn("ms-field", view.toScreen(cell->center - across * 20), view.toScreen(cell->center + across * 20) -
+                                                                       view.toScreen(cell->center - across * 20));
+    ASSERT_TRUE(x.shows("ms-ruler"));
+    EXPECT_TRUE(x.text("ms-ruler").startsWith(s("Урт ≈ "))) << x.text("ms-ruler").toStdString();
+    EXPECT_FALSE(x.c().met());
+
+    x.dragIn("ms-field", a, b - a);
+    EXPECT_EQ(x.scope().slideOffset, offset) << "the ruler never moves the slide";
+    ASSERT_TRUE(x.c().measuredCell());
+    EXPECT_EQ(x.text("ms-ruler"),
+              bioSayArgs("Эсийн урт ≈ {0} мкм", {QString::number(std::lround(*x.c().rulerLengthUm()))}));
+    EXPECT_NEAR(*x.c().rulerLengthUm(), 0.9 * cell->length, 3);
+    EXPECT_TRUE(x.c().met()) << x.c().check().message.toStdString();
+    EXPECT_TRUE(x.shows("ms-task-success"));
+    EXPECT_TRUE(x.shows("ms-task-next"));
+    EXPECT_FALSE(x.shows("ms-task-skip")) << "a met task has no skip arrow";
+
+    x.tap(QStringLiteral("ms-coarse-up"));
+    auto* badge = x.find<BioBadge>(QStringLiteral("ms-warning"));
+    ASSERT_TRUE(badge);
+    field = x.find<QGraphicsWidget>(QStringLiteral("ms-field"));  // the met task laid it out anew
+    EXPECT_NEAR(badge->mapToItem(field, QPointF()).y(), 62, 0.5) << "under the ruler's reading";
+
+    x.tap(QStringLiteral("ms-measure"));
+    EXPECT_FALSE(x.c().rulerA());
+    EXPECT_FALSE(x.shows("ms-ruler"));
+}
+
+// A new slide fills in band by band: each shown frame draws one band and asks for the next, until
+// the field is whole and asks no more.
+TEST(MsScreenTest, ANewSlideFillsInOverFramesAndThenRests)
+{
+    MsScreen x;
+    x.openSlug("bio-mikroskop-navch");
+    ASSERT_EQ(x.scope().slide, MsSlide::leaf);
+    x.c().stage(true, 8995 - x.scope().stageUm);
+    x.c().pickObjective(MsObjective::x10);
+    x.c().pickObjective(MsObjective::x40);
+    x.c().pickStain(MsStain::methylene);
+    // Until five shown frames in a row ask for no more.
+    int last = -1;
+    for (int i = 0, still = 0; i < 800 && still < 5; ++i) {
+        last = x.screen->bandFrames();
+        x.frames(20);
+        still = x.screen->bandFrames() == last ? still + 1 : 0;
+    }
+    EXPECT_GE(x.screen->bandFrames(), 4 * 8 - 1) << "the four new tiles came a band a frame";
+    const int paints = x.screen->fieldView()->paintCount();
+    x.frames(200);
+    EXPECT_EQ(x.screen->bandFrames(), last) << "a whole field asks for no more frames";
+    EXPECT_EQ(x.screen->fieldView()->paintCount(), paints);
+}
+
+// The catalogue's records open through the dispatcher: the pond lives, the leaf and the onion
+// stand still.
+TEST(MsScreenTest, TheCatalogueRecordsOpenOnTheirSlides)
+{
+    ASSERT_TRUE(registerSimulatorKits().isEmpty());
+    const std::vector<Simulator> records = shippedBioSimulators("bio_microscope");
+    ASSERT_EQ(records.size(), 3u);
+    const MsSlide slides[] = {MsSlide::onion, MsSlide::pond, MsSlide::leaf};
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        SCOPED_TRACE(records[i].slug.toStdString());
+        MsScreen x;
+        x.openRecord(records[i]);
+        ASSERT_TRUE(x.screen);
+        EXPECT_EQ(x.scope().slide, slides[i]);
+        EXPECT_EQ(x.c().pondRunning(), slides[i] == MsSlide::pond);
+    }
+}
+
+// Exploring and the tasks read whole, with no word broken, in every shipped language at the wide,
+// the small and the smallest window; the compact layout starts below a body of 592.
+TEST(MsScreenTest, EveryModeReadsWholeInEveryLanguage)
+{
+    for (const auto& [width, compact] : {std::pair{591.0 + 152, true}, std::pair{592.0 + 152, false}}) {
+        MsScreen x;
+        x.openSlug("bio-mikroskop", QSizeF(width, 600));
+        EXPECT_EQ(x.screen->compact(), compact) << width;
+    }
+    for (const char* code : kShippedLanguageCodes) {
+        ShippedLanguage language(code);
+        for (const QSizeF size : kSizes) {
+            SCOPED_TRACE(std::string(code) + " at " + std::to_string(int(size.width())));
+            MsScreen x;
+            x.openSlug("bio-mikroskop", size);
+            EXPECT_EQ(x.cut(), "");
+            x.c().setMode(1);
+            x.frames(20);
+            EXPECT_EQ(x.cut(), "") << "tasks";
+            x.c().stage(true, 8995 - x.scope().stageUm);
+            x.c().pickObjective(MsObjective::x10);
+            x.c().pickObjective(MsObjective::x40);
+            x.c().coarseStep(1);
+            x.tap(QStringLiteral("ms-measure"));
+            x.frames(20);
+            EXPECT_EQ(x.cut(), "") << "×40 with the warning";
+            EXPECT_TRUE(x.strayItems().isEmpty()) << x.strayItems().join(QStringLiteral(", ")).toStdString();
+        }
+    }
+}
+
