@@ -420,6 +420,74 @@ void strokeRoundPolyline(QImage& image, std::span<const QPointF> points,
     }
 }
 
+void strokeRoundDashes(QImage& image, QPointF from, QPointF to, double dash, double gap,
+                       const RoundStroke& stroke)
+{
+    const double ax = from.x(), ay = from.y();
+    const double vx = to.x() - ax, vy = to.y() - ay;
+    const double length = std::hypot(vx, vy);
+    if (!writable(image) || !std::isfinite(length) || !(length > 0) || !(dash > 0) || !(gap >= 0)
+        || !(stroke.width > 0) || stroke.color.alpha() == 0)
+        return;
+    const double reach = stroke.width / 2 + 0.5;
+    const int x0 = std::max(0, int(std::floor(std::min(ax, ax + vx) - reach)));
+    const int y0 = std::max(0, int(std::floor(std::min(ay, ay + vy) - reach)));
+    const int x1 = std::min(image.width(), int(std::ceil(std::max(ax, ax + vx) + reach)) + 1);
+    const int y1 = std::min(image.height(), int(std::ceil(std::max(ay, ay + vy) + reach)) + 1);
+    if (x0 >= x1 || y0 >= y1)
+        return;
+    const double period = dash + gap;
+    // The last dash starts below `length`: dash k covers [k·period, min(k·period + dash, length)].
+    const double last = std::ceil(length / period) - 1;
+    const float ux = float(vx / length), uy = float(vy / length);
+    const float r = float(stroke.width / 2);
+    const float full = r >= 0.5f ? (r - 0.5f) * (r - 0.5f) : -1;
+    const float reached = float(reach * reach);
+    const quint32 ink = qPremultiply(stroke.color.rgba());
+    const float fPeriod = float(period), fDash = float(dash), fLength = float(length), fLast = float(last);
+    for (int y = y0; y < y1; ++y) {
+        // The columns whose centres come within reach of the segment in this row.
+        const double dy = y + 0.5 - ay;
+        double t0 = 0, t1 = 1;
+        if (std::abs(vy) > 1e-12) {
+            const double ta = (dy - reach) / vy, tb = (dy + reach) / vy;
+            t0 = std::max(0.0, std::min(ta, tb));
+            t1 = std::min(1.0, std::max(ta, tb));
+            if (t0 > t1)
+                continue;
+        } else if (std::abs(dy) > reach) {
+            continue;
+        }
+        const int sx0 = std::max(x0, int(std::floor(ax + std::min(t0 * vx, t1 * vx) - reach - 0.5)));
+        const int sx1 = std::min(x1, int(std::ceil(ax + std::max(t0 * vx, t1 * vx) + reach - 0.5)) + 1);
+        auto* line = rowOf(image, y);
+        const float py = float(dy);
+        for (int x = sx0; x < sx1; ++x) {
+            const float px = float(x + 0.5 - ax);
+            const float along = px * ux + py * uy;
+            const float across = py * ux - px * uy;
+            const float a2 = across * across;
+            if (a2 >= reached)
+                continue;
+            // The dash this pixel lies over or after, and the one after it.
+            const float k = std::clamp(std::floor(along / fPeriod), 0.0f, fLast);
+            const float start = k * fPeriod;
+            const float end = std::min(start + fDash, fLength);
+            float off = along < start ? start - along : along > end ? along - end : 0.0f;
+            if (k < fLast && along > end)
+                off = std::min(off, std::abs(start + fPeriod - along));
+            const float dd = off * off + a2;
+            if (dd >= reached)
+                continue;
+            if (dd <= full) {
+                line[x] = qAlpha(ink) == 255 ? ink : ink + byteMul(line[x], 255 - qAlpha(ink));
+                continue;
+            }
+            line[x] = blend(line[x], ink, coverage(std::sqrt(dd), r));
+        }
+    }
+}
+
 void strokeEllipse(QImage& image, QPointF centre, double rx, double ry, const RoundStroke& stroke)
 {
     if (!writable(image) || !(rx > 0) || !(ry > 0) || !(stroke.width > 0) || stroke.color.alpha() == 0
