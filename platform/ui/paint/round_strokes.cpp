@@ -420,8 +420,38 @@ void strokeRoundPolyline(QImage& image, std::span<const QPointF> points,
     }
 }
 
+namespace {
+
+// One round stroke's ink, laid on a pixel by the pixel centre's squared distance from its line.
+struct DashInk {
+    quint32 premultiplied = 0;
+    float r = 0, full = -1, reached = 0;
+
+    DashInk() = default;
+    explicit DashInk(const RoundStroke& s)
+        : premultiplied(qPremultiply(s.color.rgba()))
+        , r(float(s.width / 2))
+        , full(r >= 0.5f ? (r - 0.5f) * (r - 0.5f) : -1)
+        , reached((r + 0.5f) * (r + 0.5f))
+    {
+    }
+
+    Q_ALWAYS_INLINE void lay(quint32& pixel, float dd) const
+    {
+        if (dd >= reached)
+            return;
+        if (dd <= full)
+            pixel = qAlpha(premultiplied) == 255 ? premultiplied
+                                                 : premultiplied + byteMul(pixel, 255 - qAlpha(premultiplied));
+        else
+            pixel = blend(pixel, premultiplied, coverage(std::sqrt(dd), r));
+    }
+};
+
+}  // namespace
+
 void strokeRoundDashes(QImage& image, QPointF from, QPointF to, double dash, double gap,
-                       const RoundStroke& stroke)
+                       const RoundStroke& stroke, const RoundStroke* under)
 {
     const double ax = from.x(), ay = from.y();
     const double vx = to.x() - ax, vy = to.y() - ay;
@@ -429,7 +459,10 @@ void strokeRoundDashes(QImage& image, QPointF from, QPointF to, double dash, dou
     if (!writable(image) || !std::isfinite(length) || !(length > 0) || !(dash > 0) || !(gap >= 0)
         || !(stroke.width > 0) || stroke.color.alpha() == 0)
         return;
-    const double reach = stroke.width / 2 + 0.5;
+    if (under && (!(under->width > 0) || under->color.alpha() == 0))
+        under = nullptr;
+    const double widest = under ? std::max(stroke.width, under->width) : stroke.width;
+    const double reach = widest / 2 + 0.5;
     const int x0 = std::max(0, int(std::floor(std::min(ax, ax + vx) - reach)));
     const int y0 = std::max(0, int(std::floor(std::min(ay, ay + vy) - reach)));
     const int x1 = std::min(image.width(), int(std::ceil(std::max(ax, ax + vx) + reach)) + 1);
@@ -440,11 +473,11 @@ void strokeRoundDashes(QImage& image, QPointF from, QPointF to, double dash, dou
     // The last dash starts below `length`: dash k covers [k·period, min(k·period + dash, length)].
     const double last = std::ceil(length / period) - 1;
     const float ux = float(vx / length), uy = float(vy / length);
-    const float r = float(stroke.width / 2);
-    const float full = r >= 0.5f ? (r - 0.5f) * (r - 0.5f) : -1;
+    const DashInk dashes(stroke);
+    const DashInk line = under ? DashInk(*under) : DashInk();
     const float reached = float(reach * reach);
-    const quint32 ink = qPremultiply(stroke.color.rgba());
     const float fPeriod = float(period), fDash = float(dash), fLength = float(length), fLast = float(last);
+    const float perPeriod = float(1 / period);
     for (int y = y0; y < y1; ++y) {
         // The columns whose centres come within reach of the segment in this row.
         const double dy = y + 0.5 - ay;
@@ -460,7 +493,7 @@ void strokeRoundDashes(QImage& image, QPointF from, QPointF to, double dash, dou
         }
         const int sx0 = std::max(x0, int(std::floor(ax + std::min(t0 * vx, t1 * vx) - reach - 0.5)));
         const int sx1 = std::min(x1, int(std::ceil(ax + std::max(t0 * vx, t1 * vx) + reach - 0.5)) + 1);
-        auto* line = rowOf(image, y);
+        auto* row = rowOf(image, y);
         const float py = float(dy);
         for (int x = sx0; x < sx1; ++x) {
             const float px = float(x + 0.5 - ax);
@@ -469,21 +502,23 @@ void strokeRoundDashes(QImage& image, QPointF from, QPointF to, double dash, dou
             const float a2 = across * across;
             if (a2 >= reached)
                 continue;
-            // The dash this pixel lies over or after, and the one after it.
-            const float k = std::clamp(std::floor(along / fPeriod), 0.0f, fLast);
-            const float start = k * fPeriod;
-            const float end = std::min(start + fDash, fLength);
-            float off = along < start ? start - along : along > end ? along - end : 0.0f;
-            if (k < fLast && along > end)
-                off = std::min(off, std::abs(start + fPeriod - along));
-            const float dd = off * off + a2;
-            if (dd >= reached)
-                continue;
-            if (dd <= full) {
-                line[x] = qAlpha(ink) == 255 ? ink : ink + byteMul(line[x], 255 - qAlpha(ink));
-                continue;
+            quint32 pixel = row[x];
+            if (under) {
+                const float past = along < 0 ? -along : along > fLength ? along - fLength : 0.0f;
+                line.lay(pixel, past * past + a2);
             }
-            line[x] = blend(line[x], ink, coverage(std::sqrt(dd), r));
+            if (a2 < dashes.reached) {
+                // The dash this pixel lies over or after, and the one after it (a whole count by
+                // truncation, as `along` is not negative there).
+                const float k = along > 0 ? std::min(float(int(along * perPeriod)), fLast) : 0.0f;
+                const float start = k * fPeriod;
+                const float end = std::min(start + fDash, fLength);
+                float off = along < start ? start - along : along > end ? along - end : 0.0f;
+                if (k < fLast && along > end)
+                    off = std::min(off, std::abs(start + fPeriod - along));
+                dashes.lay(pixel, off * off + a2);
+            }
+            row[x] = pixel;
         }
     }
 }

@@ -152,7 +152,7 @@ TEST(StrokeRoundPolyline, MatchesQtsAntialiasedRoundPenStrokes)
     }
 }
 
-TEST(StrokeRoundDashes, MatchQtsRoundDashesDrawnOneByOne)
+TEST(StrokeRoundDashes, MatchQtsRoundDashesDrawnOneByOneOverTheirLine)
 {
     struct Case {
         const char* name;
@@ -160,6 +160,7 @@ TEST(StrokeRoundDashes, MatchQtsRoundDashesDrawnOneByOne)
         double dash, gap;
         RoundStroke stroke;
         QColor background;
+        RoundStroke under{Qt::transparent, 0};  // a whole line under the dashes
     };
     const QColor red(217, 75, 61);
     const Case cases[] = {
@@ -169,6 +170,10 @@ TEST(StrokeRoundDashes, MatchQtsRoundDashesDrawnOneByOne)
         {"steep, translucent onto a clear image", {30, 2}, {44, 97}, 5, 3.5, {QColor(217, 75, 61, 140), 3}, Qt::transparent},
         {"partly outside the image", {-30, 60}, {70, -20}, 5, 3.5, {red, 2.5}, Qt::white},
         {"shorter than one dash", {40, 40}, {42.5, 43.5}, 8, 5, {red, 2}, Qt::white},
+        {"over a translucent halo", {12.4, 80.3}, {88.1, 21.7}, 4.5, 3.15, {red, 2.1}, QColor(220, 239, 200),
+         {QColor(255, 255, 255, 179), 4.4}},
+        {"over a halo, steep and onto a clear image", {60.5, 3}, {52, 96}, 3, 2.1, {red, 1.4}, Qt::transparent,
+         {QColor(255, 255, 255, 179), 2.9}},
     };
     for (const Case& c : cases) {
         QImage want(100, 100, QImage::Format_ARGB32_Premultiplied);
@@ -177,6 +182,10 @@ TEST(StrokeRoundDashes, MatchQtsRoundDashesDrawnOneByOne)
         {
             QPainter p(&want);
             p.setRenderHint(QPainter::Antialiasing);
+            if (c.under.width > 0) {
+                p.setPen(roundPen(c.under.color, c.under.width));
+                p.drawLine(c.from, c.to);
+            }
             p.setPen(roundPen(c.stroke.color, c.stroke.width));
             const QPointF d = c.to - c.from;
             const double length = std::hypot(d.x(), d.y());
@@ -184,7 +193,7 @@ TEST(StrokeRoundDashes, MatchQtsRoundDashesDrawnOneByOne)
             for (double t = 0; t < length; t += c.dash + c.gap)
                 p.drawLine(c.from + unit * t, c.from + unit * std::min(t + c.dash, length));
         }
-        strokeRoundDashes(got, c.from, c.to, c.dash, c.gap, c.stroke);
+        strokeRoundDashes(got, c.from, c.to, c.dash, c.gap, c.stroke, c.under.width > 0 ? &c.under : nullptr);
         const Difference d = differenceOf(want, got);
         // Edge pixels differ a little, most at the caps Qt flattens.
         EXPECT_LE(d.worst, 32) << c.name;

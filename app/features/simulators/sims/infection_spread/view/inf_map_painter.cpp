@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <span>
 #include <vector>
 
 namespace zirvel::infection {
@@ -226,8 +225,8 @@ void paintLinks(QPainter& p, const InfOutbreak& outbreak, const InfMapLayout& la
         if (image) {
             const std::array<QPointF, 2> ends{device.map(from), device.map(to)};
             const platform::ui::RoundStroke haloStroke{halo, 2.1 * c * px};
-            platform::ui::strokeRoundPolyline(*image, ends, std::span(&haloStroke, 1));
-            platform::ui::strokeRoundDashes(*image, ends[0], ends[1], d * px, 0.7 * d * px, {red, c * px});
+            platform::ui::strokeRoundDashes(*image, ends[0], ends[1], d * px, 0.7 * d * px, {red, c * px},
+                                            &haloStroke);
         } else {
             p.setBrush(Qt::NoBrush);
             p.setPen(pen(halo, 2.1 * c, Qt::RoundCap));
