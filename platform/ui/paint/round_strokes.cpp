@@ -472,7 +472,8 @@ void strokeRoundDashes(QImage& image, QPointF from, QPointF to, double dash, dou
     const double period = dash + gap;
     // The last dash starts below `length`: dash k covers [k·period, min(k·period + dash, length)].
     const double last = std::ceil(length / period) - 1;
-    const float ux = float(vx / length), uy = float(vy / length);
+    const QPointF du(vx / length, vy / length);
+    const float ux = float(du.x()), uy = float(du.y());
     const DashInk dashes(stroke);
     const DashInk line = under ? DashInk(*under) : DashInk();
     const float reached = float(reach * reach);
@@ -491,14 +492,22 @@ void strokeRoundDashes(QImage& image, QPointF from, QPointF to, double dash, dou
         } else if (std::abs(dy) > reach) {
             continue;
         }
-        const int sx0 = std::max(x0, int(std::floor(ax + std::min(t0 * vx, t1 * vx) - reach - 0.5)));
-        const int sx1 = std::min(x1, int(std::ceil(ax + std::max(t0 * vx, t1 * vx) + reach - 0.5)) + 1);
+        int sx0 = std::max(x0, int(std::floor(ax + std::min(t0 * vx, t1 * vx) - reach - 0.5)));
+        int sx1 = std::min(x1, int(std::ceil(ax + std::max(t0 * vx, t1 * vx) + reach - 0.5)) + 1);
+        // Narrowed to the band across the line: on a slanted line the row's stretch within reach
+        // vertically holds many columns farther than that from it.
+        if (std::abs(du.y()) > 1e-6) {
+            const double a = (dy * du.x() - reach) / du.y(), b = (dy * du.x() + reach) / du.y();
+            sx0 = std::max(sx0, int(std::floor(ax + std::min(a, b) - 0.5)));
+            sx1 = std::min(sx1, int(std::ceil(ax + std::max(a, b) - 0.5)) + 1);
+        }
         auto* row = rowOf(image, y);
         const float py = float(dy);
-        for (int x = sx0; x < sx1; ++x) {
-            const float px = float(x + 0.5 - ax);
-            const float along = px * ux + py * uy;
-            const float across = py * ux - px * uy;
+        // Along and across the line, moving by a column at a time.
+        const float px0 = float(sx0 + 0.5 - ax);
+        float along = px0 * ux + py * uy;
+        float across = py * ux - px0 * uy;
+        for (int x = sx0; x < sx1; ++x, along += ux, across -= uy) {
             const float a2 = across * across;
             if (a2 >= reached)
                 continue;
