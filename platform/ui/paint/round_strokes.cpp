@@ -450,35 +450,21 @@ struct DashInk {
 
 }  // namespace
 
-void strokeRoundDashes(QImage& image, QPointF from, QPointF to, double dash, double gap,
-                       const RoundStroke& stroke, const RoundStroke* under)
+namespace {
+
+// Calls `lay(pixel, along, across)` for each pixel of `image` whose centre lies within `reach`
+// of the segment from `a` along the unit vector `u` for `length`, with the centre's distance
+// along and across the line from `a`.
+template <class Lay>
+Q_ALWAYS_INLINE void forBand(QImage& image, QPointF a, QPointF u, double length, double reach, Lay&& lay)
 {
-    const double ax = from.x(), ay = from.y();
-    const double vx = to.x() - ax, vy = to.y() - ay;
-    const double length = std::hypot(vx, vy);
-    if (!writable(image) || !std::isfinite(length) || !(length > 0) || !(dash > 0) || !(gap >= 0)
-        || !(stroke.width > 0) || stroke.color.alpha() == 0)
-        return;
-    if (under && (!(under->width > 0) || under->color.alpha() == 0))
-        under = nullptr;
-    const double widest = under ? std::max(stroke.width, under->width) : stroke.width;
-    const double reach = widest / 2 + 0.5;
+    const double ax = a.x(), ay = a.y();
+    const double vx = u.x() * length, vy = u.y() * length;
     const int x0 = std::max(0, int(std::floor(std::min(ax, ax + vx) - reach)));
     const int y0 = std::max(0, int(std::floor(std::min(ay, ay + vy) - reach)));
     const int x1 = std::min(image.width(), int(std::ceil(std::max(ax, ax + vx) + reach)) + 1);
     const int y1 = std::min(image.height(), int(std::ceil(std::max(ay, ay + vy) + reach)) + 1);
-    if (x0 >= x1 || y0 >= y1)
-        return;
-    const double period = dash + gap;
-    // The last dash starts below `length`: dash k covers [k·period, min(k·period + dash, length)].
-    const double last = std::ceil(length / period) - 1;
-    const QPointF du(vx / length, vy / length);
-    const float ux = float(du.x()), uy = float(du.y());
-    const DashInk dashes(stroke);
-    const DashInk line = under ? DashInk(*under) : DashInk();
-    const float reached = float(reach * reach);
-    const float fPeriod = float(period), fDash = float(dash), fLength = float(length), fLast = float(last);
-    const float perPeriod = float(1 / period);
+    const float ux = float(u.x()), uy = float(u.y());
     for (int y = y0; y < y1; ++y) {
         // The columns whose centres come within reach of the segment in this row.
         const double dy = y + 0.5 - ay;
@@ -496,10 +482,10 @@ void strokeRoundDashes(QImage& image, QPointF from, QPointF to, double dash, dou
         int sx1 = std::min(x1, int(std::ceil(ax + std::max(t0 * vx, t1 * vx) + reach - 0.5)) + 1);
         // Narrowed to the band across the line: on a slanted line the row's stretch within reach
         // vertically holds many columns farther than that from it.
-        if (std::abs(du.y()) > 1e-6) {
-            const double a = (dy * du.x() - reach) / du.y(), b = (dy * du.x() + reach) / du.y();
-            sx0 = std::max(sx0, int(std::floor(ax + std::min(a, b) - 0.5)));
-            sx1 = std::min(sx1, int(std::ceil(ax + std::max(a, b) - 0.5)) + 1);
+        if (std::abs(u.y()) > 1e-6) {
+            const double p = (dy * u.x() - reach) / u.y(), q = (dy * u.x() + reach) / u.y();
+            sx0 = std::max(sx0, int(std::floor(ax + std::min(p, q) - 0.5)));
+            sx1 = std::min(sx1, int(std::ceil(ax + std::max(p, q) - 0.5)) + 1);
         }
         auto* row = rowOf(image, y);
         const float py = float(dy);
@@ -507,29 +493,46 @@ void strokeRoundDashes(QImage& image, QPointF from, QPointF to, double dash, dou
         const float px0 = float(sx0 + 0.5 - ax);
         float along = px0 * ux + py * uy;
         float across = py * ux - px0 * uy;
-        for (int x = sx0; x < sx1; ++x, along += ux, across -= uy) {
-            const float a2 = across * across;
-            if (a2 >= reached)
-                continue;
-            quint32 pixel = row[x];
-            if (under) {
-                const float past = along < 0 ? -along : along > fLength ? along - fLength : 0.0f;
-                line.lay(pixel, past * past + a2);
-            }
-            if (a2 < dashes.reached) {
-                // The dash this pixel lies over or after, and the one after it (a whole count by
-                // truncation, as `along` is not negative there).
-                const float k = along > 0 ? std::min(float(int(along * perPeriod)), fLast) : 0.0f;
-                const float start = k * fPeriod;
-                const float end = std::min(start + fDash, fLength);
-                float off = along < start ? start - along : along > end ? along - end : 0.0f;
-                if (k < fLast && along > end)
-                    off = std::min(off, std::abs(start + fPeriod - along));
-                dashes.lay(pixel, off * off + a2);
-            }
-            row[x] = pixel;
-        }
+        for (int x = sx0; x < sx1; ++x, along += ux, across -= uy)
+            lay(row[x], along, across);
     }
+}
+
+}  // namespace
+
+void strokeRoundDashes(QImage& image, QPointF from, QPointF to, double dash, double gap,
+                       const RoundStroke& stroke, const RoundStroke* under)
+{
+    const double length = std::hypot(to.x() - from.x(), to.y() - from.y());
+    if (!writable(image) || !std::isfinite(length) || !(length > 0) || !(dash > 0) || !(gap >= 0)
+        || !(stroke.width > 0) || stroke.color.alpha() == 0)
+        return;
+    const QPointF u = (to - from) / length;
+    const float fLength = float(length);
+    // The line under the dashes first, in a pass of its own: most of its pixels are its core.
+    if (under && under->width > 0 && under->color.alpha() > 0) {
+        const DashInk line(*under);
+        forBand(image, from, u, length, under->width / 2 + 0.5, [&](quint32& pixel, float along, float across) {
+            const float past = along < 0 ? -along : along > fLength ? along - fLength : 0.0f;
+            line.lay(pixel, past * past + across * across);
+        });
+    }
+    const double period = dash + gap;
+    // The last dash starts below `length`: dash k covers [k·period, min(k·period + dash, length)].
+    const float fLast = float(std::ceil(length / period) - 1);
+    const float fPeriod = float(period), fDash = float(dash), perPeriod = float(1 / period);
+    const DashInk dashes(stroke);
+    forBand(image, from, u, length, stroke.width / 2 + 0.5, [&](quint32& pixel, float along, float across) {
+        // The dash this pixel lies over or after, and the one after it (a whole count by
+        // truncation, as `along` is not negative there).
+        const float k = along > 0 ? std::min(float(int(along * perPeriod)), fLast) : 0.0f;
+        const float start = k * fPeriod;
+        const float end = std::min(start + fDash, fLength);
+        float off = along < start ? start - along : along > end ? along - end : 0.0f;
+        if (k < fLast && along > end)
+            off = std::min(off, std::abs(start + fPeriod - along));
+        dashes.lay(pixel, off * off + across * across);
+    });
 }
 
 void strokeEllipse(QImage& image, QPointF centre, double rx, double ry, const RoundStroke& stroke)
