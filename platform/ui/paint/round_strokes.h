@@ -39,8 +39,8 @@ void strokeRoundPolyline(QImage& image, std::span<const QPointF> points,
 // anti-aliased round pen of `stroke`. A pixel takes the nearest dash's coverage, so dashes whose
 // caps meet (a gap narrower than the width) blend once where Qt would blend twice. Edge pixels
 // differ from Qt's by a few levels; strokes of one pixel or less are Qt's hairlines: leave those
-// to Qt. With `under`, the whole line from `from` to `to` is stroked in it first, as a round pen
-// of it would, in the same pass (a halo under the dashes).
+// to Qt. With `under`, the whole line from `from` to `to` is first stroked in it, as a round pen
+// of it would (a halo under the dashes).
 void strokeRoundDashes(QImage& image, QPointF from, QPointF to, double dash, double gap,
                        const RoundStroke& stroke, const RoundStroke* under = nullptr);
 
