@@ -420,6 +420,162 @@ void strokeRoundPolyline(QImage& image, std::span<const QPointF> points,
     }
 }
 
+namespace {
+
+// One round stroke's ink, laid on a pixel by the pixel centre's squared distance from its line.
+struct DashInk {
+    quint32 premultiplied = 0;
+    float r = 0, full = -1, reached = 0;
+
+    DashInk() = default;
+    explicit DashInk(const RoundStroke& s)
+        : premultiplied(qPremultiply(s.color.rgba()))
+        , r(float(s.width / 2))
+        , full(r >= 0.5f ? (r - 0.5f) * (r - 0.5f) : -1)
+        , reached((r + 0.5f) * (r + 0.5f))
+    {
+    }
+
+    Q_ALWAYS_INLINE void lay(quint32& pixel, float dd) const
+    {
+        if (dd >= reached)
+            return;
+        if (dd <= full)
+            pixel = qAlpha(premultiplied) == 255 ? premultiplied
+                                                 : premultiplied + byteMul(pixel, 255 - qAlpha(premultiplied));
+        else
+            pixel = blend(pixel, premultiplied, coverage(std::sqrt(dd), r));
+    }
+};
+
+}  // namespace
+
+namespace {
+
+// Calls `lay(pixel, along, across)` for each pixel of `image` whose centre lies within `reach`
+// of the segment from `a` along the unit vector `u` for `length`, with the centre's distance
+// along and across the line from `a`; and `fill(pixels, count)` instead for each row's run of
+// pixels whose centres lie within `core` (below `reach`) of the line beside the segment.
+template <class Lay, class Fill>
+Q_ALWAYS_INLINE void forBand(QImage& image, QPointF a, QPointF u, double length, double reach, double core,
+                             Lay&& lay, Fill&& fill)
+{
+    const double ax = a.x(), ay = a.y();
+    const double vx = u.x() * length, vy = u.y() * length;
+    const int x0 = std::max(0, int(std::floor(std::min(ax, ax + vx) - reach)));
+    const int y0 = std::max(0, int(std::floor(std::min(ay, ay + vy) - reach)));
+    const int x1 = std::min(image.width(), int(std::ceil(std::max(ax, ax + vx) + reach)) + 1);
+    const int y1 = std::min(image.height(), int(std::ceil(std::max(ay, ay + vy) + reach)) + 1);
+    const float ux = float(u.x()), uy = float(u.y());
+    for (int y = y0; y < y1; ++y) {
+        // The columns whose centres come within reach of the segment in this row.
+        const double dy = y + 0.5 - ay;
+        double t0 = 0, t1 = 1;
+        if (std::abs(vy) > 1e-12) {
+            const double ta = (dy - reach) / vy, tb = (dy + reach) / vy;
+            t0 = std::max(0.0, std::min(ta, tb));
+            t1 = std::min(1.0, std::max(ta, tb));
+            if (t0 > t1)
+                continue;
+        } else if (std::abs(dy) > reach) {
+            continue;
+        }
+        int sx0 = std::max(x0, int(std::floor(ax + std::min(t0 * vx, t1 * vx) - reach - 0.5)));
+        int sx1 = std::min(x1, int(std::ceil(ax + std::max(t0 * vx, t1 * vx) + reach - 0.5)) + 1);
+        // Narrowed to the band across the line: on a slanted line the row's stretch within reach
+        // vertically holds many columns farther than that from it.
+        if (std::abs(u.y()) > 1e-6) {
+            const double p = (dy * u.x() - reach) / u.y(), q = (dy * u.x() + reach) / u.y();
+            sx0 = std::max(sx0, int(std::floor(ax + std::min(p, q) - 0.5)));
+            sx1 = std::min(sx1, int(std::ceil(ax + std::max(p, q) - 0.5)) + 1);
+        }
+        auto* row = rowOf(image, y);
+        // The run within `core` across and beside the segment along, kept a thousandth of a
+        // pixel inside both so that rounding never takes in an edge pixel.
+        int cx0 = sx1, cx1 = sx1;
+        if (core > 0) {
+            double lo = -1e9, hi = 1e9;
+            const auto within = [&](double centre, double half, double slope) {
+                if (std::abs(slope) > 1e-9) {
+                    const double p = (centre - half) / slope, q = (centre + half) / slope;
+                    lo = std::max(lo, std::min(p, q));
+                    hi = std::min(hi, std::max(p, q));
+                } else if (std::abs(centre) > half) {
+                    lo = 1e9;
+                }
+            };
+            const double c = core - 1e-3;
+            within(dy * u.x(), c, u.y());                                       // |across| ≤ core
+            within(length / 2 - dy * u.y(), length / 2 - 1e-3, u.x());          // 0 ≤ along ≤ length
+            if (lo <= hi) {
+                cx0 = std::clamp(int(std::ceil(ax + lo - 0.5)), sx0, sx1);
+                cx1 = std::clamp(int(std::floor(ax + hi - 0.5)) + 1, cx0, sx1);
+            }
+        }
+        const float py = float(dy);
+        // Along and across the line, moving by a column at a time.
+        const float px0 = float(sx0 + 0.5 - ax);
+        float along = px0 * ux + py * uy;
+        float across = py * ux - px0 * uy;
+        int x = sx0;
+        for (; x < cx0; ++x, along += ux, across -= uy)
+            lay(row[x], along, across);
+        if (cx1 > cx0) {
+            fill(row + cx0, cx1 - cx0);
+            const float skipped = float(cx1 - cx0);
+            along += skipped * ux;
+            across -= skipped * uy;
+            x = cx1;
+        }
+        for (; x < sx1; ++x, along += ux, across -= uy)
+            lay(row[x], along, across);
+    }
+}
+
+}  // namespace
+
+void strokeRoundDashes(QImage& image, QPointF from, QPointF to, double dash, double gap,
+                       const RoundStroke& stroke, const RoundStroke* under)
+{
+    const double length = std::hypot(to.x() - from.x(), to.y() - from.y());
+    if (!writable(image) || !std::isfinite(length) || !(length > 0) || !(dash > 0) || !(gap >= 0)
+        || !(stroke.width > 0) || stroke.color.alpha() == 0)
+        return;
+    const QPointF u = (to - from) / length;
+    const float fLength = float(length);
+    // The line under the dashes first, in a pass of its own: most of its pixels are its core.
+    if (under && under->width > 0 && under->color.alpha() > 0) {
+        const DashInk line(*under);
+        const quint32 ink = line.premultiplied, keep = 255 - qAlpha(ink);
+        forBand(
+            image, from, u, length, under->width / 2 + 0.5, under->width / 2 - 0.5,
+            [&](quint32& pixel, float along, float across) {
+                const float past = along < 0 ? -along : along > fLength ? along - fLength : 0.0f;
+                line.lay(pixel, past * past + across * across);
+            },
+            [ink, keep](quint32* pixels, int count) {
+                for (int i = 0; i < count; ++i)
+                    pixels[i] = ink + byteMul(pixels[i], keep);
+            });
+    }
+    const double period = dash + gap;
+    // The last dash starts below `length`: dash k covers [k·period, min(k·period + dash, length)].
+    const float fLast = float(std::ceil(length / period) - 1);
+    const float fPeriod = float(period), fDash = float(dash), perPeriod = float(1 / period);
+    const DashInk dashes(stroke);
+    forBand(image, from, u, length, stroke.width / 2 + 0.5, 0, [&](quint32& pixel, float along, float across) {
+        // The dash this pixel lies over or after, and the one after it (a whole count by
+        // truncation, as `along` is not negative there).
+        const float k = along > 0 ? std::min(float(int(along * perPeriod)), fLast) : 0.0f;
+        const float start = k * fPeriod;
+        const float end = std::min(start + fDash, fLength);
+        float off = along < start ? start - along : along > end ? along - end : 0.0f;
+        if (k < fLast && along > end)
+            off = std::min(off, std::abs(start + fPeriod - along));
+        dashes.lay(pixel, off * off + across * across);
+    }, [](quint32*, int) {});
+}
+
 void strokeEllipse(QImage& image, QPointF centre, double rx, double ry, const RoundStroke& stroke)
 {
     if (!writable(image) || !(rx > 0) || !(ry > 0) || !(stroke.width > 0) || stroke.color.alpha() == 0

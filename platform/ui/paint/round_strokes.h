@@ -34,6 +34,16 @@ struct RoundStroke {
 void strokeRoundPolyline(QImage& image, std::span<const QPointF> points,
                          std::span<const RoundStroke> strokes);
 
+// Round-capped dashes from `from` towards `to`, in `image`'s pixels: `dash` on and `gap` off from
+// `from`, the last dash cut at `to`, as QPainter draws each dash with drawLine and an
+// anti-aliased round pen of `stroke`. A pixel takes the nearest dash's coverage, so dashes whose
+// caps meet (a gap narrower than the width) blend once where Qt would blend twice. Edge pixels
+// differ from Qt's by a few levels; strokes of one pixel or less are Qt's hairlines: leave those
+// to Qt. With `under`, the whole line from `from` to `to` is first stroked in it, as a round pen
+// of it would (a halo under the dashes).
+void strokeRoundDashes(QImage& image, QPointF from, QPointF to, double dash, double gap,
+                       const RoundStroke& stroke, const RoundStroke* under = nullptr);
+
 // The points of the polyline `points` that a polyline within `tolerance` of every one of them
 // keeps, first and last included: runs of nearly collinear points (a trail that barely bends)
 // become one segment. Stroked by distance, each pixel then looks at one segment instead of the

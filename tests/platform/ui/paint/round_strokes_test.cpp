@@ -152,6 +152,75 @@ TEST(StrokeRoundPolyline, MatchesQtsAntialiasedRoundPenStrokes)
     }
 }
 
+TEST(StrokeRoundDashes, MatchQtsRoundDashesDrawnOneByOneOverTheirLine)
+{
+    struct Case {
+        const char* name;
+        QPointF from, to;
+        double dash, gap;
+        RoundStroke stroke;
+        QColor background;
+        RoundStroke under{Qt::transparent, 0};  // a whole line under the dashes
+    };
+    const QColor red(217, 75, 61);
+    const Case cases[] = {
+        {"slanted at fractional places, the last dash cut", {8.3, 11.6}, {91.7, 70.2}, 4.1, 2.87, {red, 1.6}, Qt::white},
+        {"level, the end in a gap", {5, 40.5}, {95, 40.5}, 6, 4, {red, 2.2}, QColor(220, 239, 200)},
+        {"upright and running upwards", {50.25, 95}, {50.25, 4}, 3, 2.1, {red, 1.3}, Qt::white},
+        {"steep, translucent onto a clear image", {30, 2}, {44, 97}, 5, 3.5, {QColor(217, 75, 61, 140), 3}, Qt::transparent},
+        {"partly outside the image", {-30, 60}, {70, -20}, 5, 3.5, {red, 2.5}, Qt::white},
+        {"shorter than one dash", {40, 40}, {42.5, 43.5}, 8, 5, {red, 2}, Qt::white},
+        {"over a translucent halo", {12.4, 80.3}, {88.1, 21.7}, 4.5, 3.15, {red, 2.1}, QColor(220, 239, 200),
+         {QColor(255, 255, 255, 179), 4.4}},
+        {"over a halo, steep and onto a clear image", {60.5, 3}, {52, 96}, 3, 2.1, {red, 1.4}, Qt::transparent,
+         {QColor(255, 255, 255, 179), 2.9}},
+    };
+    for (const Case& c : cases) {
+        QImage want(100, 100, QImage::Format_ARGB32_Premultiplied);
+        want.fill(c.background);
+        QImage got = want;
+        {
+            QPainter p(&want);
+            p.setRenderHint(QPainter::Antialiasing);
+            if (c.under.width > 0) {
+                p.setPen(roundPen(c.under.color, c.under.width));
+                p.drawLine(c.from, c.to);
+            }
+            p.setPen(roundPen(c.stroke.color, c.stroke.width));
+            const QPointF d = c.to - c.from;
+            const double length = std::hypot(d.x(), d.y());
+            const QPointF unit = d / length;
+            for (double t = 0; t < length; t += c.dash + c.gap)
+                p.drawLine(c.from + unit * t, c.from + unit * std::min(t + c.dash, length));
+        }
+        strokeRoundDashes(got, c.from, c.to, c.dash, c.gap, c.stroke, c.under.width > 0 ? &c.under : nullptr);
+        const Difference d = differenceOf(want, got);
+        // Edge pixels differ a little, most at the caps Qt flattens.
+        EXPECT_LE(d.worst, 32) << c.name;
+        EXPECT_LT(d.rms, 2) << c.name;
+    }
+}
+
+TEST(StrokeRoundDashes, DrawNothingWithoutALineOrADashOrOnAnotherFormat)
+{
+    QImage image(20, 20, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    const QImage before = image;
+    const RoundStroke ink{Qt::black, 2};
+    const double nan = std::nan("");
+    strokeRoundDashes(image, {5, 5}, {5, 5}, 3, 2, ink);
+    strokeRoundDashes(image, {5, 5}, {nan, 5}, 3, 2, ink);
+    strokeRoundDashes(image, {5, 5}, {15, 15}, 0, 2, ink);
+    strokeRoundDashes(image, {5, 5}, {15, 15}, 3, -1, ink);
+    strokeRoundDashes(image, {5, 5}, {15, 15}, 3, 2, {Qt::black, 0});
+    EXPECT_EQ(image, before);
+    QImage rgb(20, 20, QImage::Format_RGB888);
+    rgb.fill(Qt::white);
+    const QImage rgbBefore = rgb;
+    strokeRoundDashes(rgb, {5, 5}, {15, 15}, 3, 2, ink);
+    EXPECT_EQ(rgb, rgbBefore);
+}
+
 TEST(StrokeRoundPolyline, RowsCrossedManyTimesLookTheSameWhicheverWayTheLineRuns)
 {
     // Each row keeps the few stretches the line passes through, apart while they are apart; a

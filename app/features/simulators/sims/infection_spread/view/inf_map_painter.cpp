@@ -4,11 +4,13 @@
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
 #include "app/features/simulators/sims/bio_common/model/bk_shapes.h"
 #include "platform/ui/paint/part_images.h"
+#include "platform/ui/paint/round_strokes.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -180,6 +182,7 @@ void InfMapPainter::dashed(QPainter& p, QPointF from, QPointF to, double dash, d
 namespace {
 
 bool g_keepMapParts = true;
+bool g_writeLinePixels = true;
 
 // The day's links at `fade`: halos, dashes, arrow heads where they infected and bars where they
 // were blocked.
@@ -199,6 +202,14 @@ void paintLinks(QPainter& p, const InfOutbreak& outbreak, const InfMapLayout& la
         pen.setJoinStyle(Qt::RoundJoin);
         return pen;
     };
+    // On an image of its own the halos and dashes are written straight into its pixels: a
+    // painter strokes each of a line's hundred-odd dashes on its own, the most of a new day's
+    // frame at an outbreak's peak.
+    QImage* image = g_writeLinePixels ? platform::ui::paintedImage(p) : nullptr;
+    const QTransform device = p.deviceTransform();
+    const double px = std::abs(device.m11());
+    if (c * px <= 1)
+        image = nullptr;  // a hairline, which the painter draws in a look of its own
     const auto& people = outbreak.people();
     for (const InfLink& link : outbreak.links()) {
         const QPointF a = layout.center(people[std::size_t(link.from)]);
@@ -211,11 +222,18 @@ void paintLinks(QPainter& p, const InfOutbreak& outbreak, const InfMapLayout& la
         const QPointF n(-u.y(), u.x());
         const QPointF from = a + u * 0.75 * r;
         const QPointF to = bEnd - u * 0.75 * r;
-        p.setBrush(Qt::NoBrush);
-        p.setPen(pen(halo, 2.1 * c, Qt::RoundCap));
-        p.drawLine(from, to);
-        p.setPen(pen(red, c, Qt::RoundCap));
-        InfMapPainter::dashed(p, from, to, d, 0.7 * d);
+        if (image) {
+            const std::array<QPointF, 2> ends{device.map(from), device.map(to)};
+            const platform::ui::RoundStroke haloStroke{halo, 2.1 * c * px};
+            platform::ui::strokeRoundDashes(*image, ends[0], ends[1], d * px, 0.7 * d * px, {red, c * px},
+                                            &haloStroke);
+        } else {
+            p.setBrush(Qt::NoBrush);
+            p.setPen(pen(halo, 2.1 * c, Qt::RoundCap));
+            p.drawLine(from, to);
+            p.setPen(pen(red, c, Qt::RoundCap));
+            InfMapPainter::dashed(p, from, to, d, 0.7 * d);
+        }
         if (link.infected) {
             const double k = 0.32 * r;
             const QPointF m = to - u * 1.6 * k;
@@ -239,6 +257,11 @@ void paintLinks(QPainter& p, const InfOutbreak& outbreak, const InfMapLayout& la
 void infKeepMapParts(bool keep)
 {
     g_keepMapParts = keep;
+}
+
+void infWriteLinePixels(bool write)
+{
+    g_writeLinePixels = write;
 }
 
 void InfMapPainter::paint(QPainter& p, QSizeF size) const

@@ -33,6 +33,9 @@ void infPaintPerson(QPainter& p, QPointF floor, const InfPerson& person, bool in
 // For tests: with keeping off the map is drawn in full each time (the links' layer still fades
 // as one).
 void infKeepMapParts(bool keep);
+// For tests: on an image the links' halos and dashes are written straight into its pixels; off,
+// the painter strokes each of them.
+void infWriteLinePixels(bool write);
 
 class InfMapPainter : public platform::ui::Painter {
 public:

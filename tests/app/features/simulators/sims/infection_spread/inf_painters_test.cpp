@@ -7,11 +7,13 @@
 #include "platform/ui/paint/cache_registry.h"
 #include "platform/ui/paint/part_images.h"
 #include "platform/ui/paint/recording_device.h"
+#include "support/ui/image_difference.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 namespace zirvel::infection {
 namespace {
@@ -155,6 +157,83 @@ TEST(InfMapPainter, KeptImagesLookAsTheMapDrawnInFull)
             EXPECT_GE(platform::ui::partsFromImages() - before, 5u) << c.config.key().toStdString() << " day " << o.day();
             o.step();
         }
+    }
+}
+
+// A neighbourhood outbreak at R₀ 10 with nobody vaccinated, on its busiest day: the most links.
+std::unique_ptr<InfOutbreak> peakOutbreak()
+{
+    InfConfig herd = InfConfig::herdDefault();
+    herd.vaccinePct = 0;
+    herd.r0 = 10;
+    int busiest = 0;
+    std::size_t most = 0;
+    for (InfOutbreak o(herd, 11); !o.finished();) {
+        o.step();
+        if (o.links().size() > most) {
+            most = o.links().size();
+            busiest = o.day();
+        }
+    }
+    auto o = std::make_unique<InfOutbreak>(herd, 11);
+    while (o->day() < busiest)
+        o->step();
+    return o;
+}
+
+// How far a picture is from white, summed over its pixels' colour channels.
+double inkOf(const QImage& image)
+{
+    double sum = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            sum += 765 - qRed(p) - qGreen(p) - qBlue(p);
+        }
+    return sum;
+}
+
+// The links' halos and dashes written straight into the layer's pixels look as the painter's
+// strokes of them, under a move off whole pixels and at twice the pixel ratio, at full strength
+// and faded.
+TEST(InfMapPainter, LinesWrittenIntoPixelsLookAsThePainterStrokesThem)
+{
+    platform::ui::CacheRegistry::clearAll();
+    const auto peak = peakOutbreak();
+    const InfOutbreak& o = *peak;
+    ASSERT_GE(o.links().size(), 40u);
+    const auto picture = [&](double pulse, double scale, QPointF offset, bool write) {
+        // Drawn afresh each time: a kept layer would be the first picture again.
+        infKeepMapParts(false);
+        infWriteLinePixels(write);
+        const QSizeF size(700, 560);
+        QImage image((size * scale + QSizeF(2, 2)).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setRenderHints(platform::ui::kViewRenderHints);
+        p.translate(offset);
+        p.scale(scale, scale);
+        InfMapPainter(o, pulse).paint(p, size);
+        p.end();
+        infWriteLinePixels(true);
+        infKeepMapParts(true);
+        return image;
+    };
+    struct Case {
+        double pulse, scale;
+        QPointF offset;
+    };
+    for (const Case c : {Case{1, 1, {}}, Case{0.55, 1, {0.35, 0.6}}, Case{1, 2, {0.5, 0}}}) {
+        const QImage written = picture(c.pulse, c.scale, c.offset, true);
+        const QImage stroked = picture(c.pulse, c.scale, c.offset, false);
+        const test_support::ImageDifference d = test_support::imageDifference(written, stroked);
+        // Only the lines' edges differ, and by little, most at the round ends the painter
+        // flattens; over the map the lines lay as much ink, within a few hundredths (the
+        // painter's flattened ends cover a little less).
+        EXPECT_LE(d.worst, 40) << "pulse " << c.pulse << " scale " << c.scale;
+        const double ground = inkOf(picture(0, c.scale, c.offset, false));
+        const double ink = inkOf(stroked) - ground;
+        EXPECT_NEAR(inkOf(written) - ground, ink, 0.05 * std::abs(ink)) << "pulse " << c.pulse << " scale " << c.scale;
     }
 }
 
