@@ -5,9 +5,11 @@
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_figure.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
 #include "app/features/simulators/sims/bio_common/model/bk_shape.h"
+#include "platform/ui/paint/raster_target.h"
 
 #include <QPainter>
 #include <numbers>
+#include <tuple>
 
 namespace zirvel::sm {
 
@@ -17,6 +19,9 @@ using namespace zirvel::bio;
 
 constexpr QRgb kSkin = 0xFFF3E4D4;
 constexpr QRgb kSlate = 0xFF4A5560;
+// How far a dot's drawing reaches from its centre: the picked ring's 11.5 and half its 2.4 pen,
+// a pixel more for the smoothing.
+constexpr double kDotReach = 11.5 + 1.2 + 1;
 
 QPen roundPen(QRgb colour, double width, Qt::PenCapStyle cap = Qt::RoundCap)
 {
@@ -87,6 +92,9 @@ void SmBodyPainter::paint(QPainter& p, QSizeF size) const
 
     for (const SmBodyDot& dot : smBodyDots()) {
         const QPointF at = layout.dot(dot);
+        // A tap repaints a few dots' places: the dots wholly outside them are not drawn at all.
+        if (!platform::ui::repaintMeets(p, QRectF(at - QPointF(kDotReach, kDotReach), QSizeF(2 * kDotReach, 2 * kDotReach))))
+            continue;
         const QString id = QLatin1String(dot.id);
         const bool isGreen = green.count(id) > 0;
         const bool isRed = !isGreen && wrong == id;
@@ -107,6 +115,25 @@ void SmBodyPainter::paint(QPainter& p, QSizeF size) const
         }
     }
     p.restore();
+}
+
+std::optional<std::vector<QRectF>> SmBodyPainter::changedAreas(const Painter& old, QSizeF size) const
+{
+    const auto& o = static_cast<const SmBodyPainter&>(old);
+    const SmBodyLayout layout = SmBodyLayout::of(size);
+    if (!(layout.body.height() > 0))
+        return std::nullopt;
+    const auto shows = [](const SmBodyPainter& p, const QString& id) {
+        const bool isGreen = p.green.count(id) > 0;
+        return std::tuple(isGreen, !isGreen && p.wrong == id, p.picked == id);
+    };
+    std::vector<QRectF> areas;
+    for (const SmBodyDot& dot : smBodyDots()) {
+        const QString id = QLatin1String(dot.id);
+        if (shows(o, id) != shows(*this, id))
+            areas.emplace_back(layout.dot(dot) - QPointF(kDotReach, kDotReach), QSizeF(2 * kDotReach, 2 * kDotReach));
+    }
+    return areas;
 }
 
 bool SmBodyPainter::shouldRepaint(const Painter& old) const

@@ -21,6 +21,8 @@ public:
 
     void paint(QPainter& painter, QSizeF size) const override;
     bool shouldRepaint(const Painter& old) const override;
+    // A tap changes a few dots: only those dots (with their picked ring) are painted again.
+    std::optional<std::vector<QRectF>> changedAreas(const Painter& old, QSizeF size) const override;
 
     std::set<QString> green;
     std::optional<QString> wrong;

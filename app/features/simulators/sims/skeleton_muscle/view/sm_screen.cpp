@@ -290,7 +290,9 @@ public:
         QGraphicsLayoutItem::updateGeometry();
         if (!m_posted) {
             m_posted = true;
-            QCoreApplication::postEvent(this, new QEvent(kPlaceAgain));
+            // Ahead of the scene's repaint: a new text painted before the chip is placed again
+            // would be squeezed into the width the old one left, a smaller size searched for it.
+            QCoreApplication::postEvent(this, new QEvent(kPlaceAgain), Qt::HighEventPriority);
         }
     }
 
@@ -405,6 +407,9 @@ QGraphicsWidget* BioSkeletonMuscleSimulator::bodyStage()
                                                    picked ? std::optional<QString>(QString::fromLatin1(picked->id)) : std::nullopt);
         },
         QStringLiteral("sm-body-picture"));
+    // The figure is one kept image and a tap repaints only the dots it changed, so a still face
+    // of the whole map would only be made again on every tap.
+    view->setStillFaceCached(false);
     m_stage = view;
     auto* area = new ui::GestureArea;
     area->setObjectName(QStringLiteral("sm-body"));

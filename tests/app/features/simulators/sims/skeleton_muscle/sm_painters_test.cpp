@@ -170,9 +170,17 @@ TEST(SmJointPainter, RepaintsOnlyWhenWhatItShowsChanges)
 // A turn, twist or stop of the same joint repaints only where the painter says it changed: the
 // old frame renewed in those areas (as the view repaints them: whole pixels, two to spare) is the
 // new frame drawn whole, and a turn leaves most of the stage alone.
-TEST(SmJointPainter, AFrameRenewedWhereItChangedEqualsTheFrameDrawnWhole)
+// The old frame renewed where the new painter says it changed (as the view repaints those areas:
+// whole pixels, two to spare), against the new frame drawn whole.
+struct Renewal {
+    int difference = 0;  // the largest level apart
+    double share = 0;    // of the stage repainted
+};
+
+template <typename P>
+Renewal renewWhereChanged(const P& before, const P& after, QSize size)
 {
-    const auto whole = [](const SmJointPainter& painter, QSize size) {
+    const auto whole = [&](const P& painter) {
         QImage image(size, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::white);
         QPainter p(&image);
@@ -180,6 +188,29 @@ TEST(SmJointPainter, AFrameRenewedWhereItChangedEqualsTheFrameDrawnWhole)
         painter.paint(p, QSizeF(size));
         return image;
     };
+    const auto areas = after.changedAreas(before, QSizeF(size));
+    EXPECT_TRUE(areas);
+    if (!areas)
+        return {};
+    QRegion repainted;
+    for (const QRectF& exact : *areas)
+        repainted += exact.adjusted(-2, -2, 2, 2).toAlignedRect() & QRect(QPoint(), size);
+    QImage renewed = whole(before);
+    {
+        QPainter p(&renewed);
+        p.setRenderHints(platform::ui::kViewRenderHints);
+        p.setClipRegion(repainted);
+        p.fillRect(QRect(QPoint(), size), Qt::white);
+        after.paint(p, QSizeF(size));
+    }
+    long covered = 0;
+    for (const QRect& r : repainted)
+        covered += long(r.width()) * r.height();
+    return {test_support::largestDifference(renewed, whole(after)), double(covered) / (size.width() * size.height())};
+}
+
+TEST(SmJointPainter, AFrameRenewedWhereItChangedEqualsTheFrameDrawnWhole)
+{
     const SmStop over{SmMove::flex, false, 1};
     const SmStop sideways{SmMove::side, true, -1};
     const struct {
@@ -215,25 +246,10 @@ TEST(SmJointPainter, AFrameRenewedWhereItChangedEqualsTheFrameDrawnWhole)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto areas = c.after.changedAreas(c.before, QSizeF(c.size));
-        ASSERT_TRUE(areas);
-        QRegion repainted;
-        for (const QRectF& exact : *areas)
-            repainted += exact.adjusted(-2, -2, 2, 2).toAlignedRect() & QRect(QPoint(), c.size);
-        QImage renewed = whole(c.before, c.size);
-        {
-            QPainter p(&renewed);
-            p.setRenderHints(platform::ui::kViewRenderHints);
-            p.setClipRegion(repainted);
-            p.fillRect(QRect(QPoint(), c.size), Qt::white);
-            c.after.paint(p, QSizeF(c.size));
-        }
+        const Renewal renewal = renewWhereChanged(c.before, c.after, c.size);
         // A part left out is tens of levels off; the repaint's edge through a smooth shape a few.
-        EXPECT_LE(test_support::largestDifference(renewed, whole(c.after, c.size)), 3);
-        long covered = 0;
-        for (const QRect& r : repainted)
-            covered += long(r.width()) * r.height();
-        EXPECT_LT(double(covered), c.mostShare * c.size.width() * c.size.height());
+        EXPECT_LE(renewal.difference, 3);
+        EXPECT_LT(renewal.share, c.mostShare);
     }
     // Another type or view is a new picture.
     const SmJointPainter hinge(SmJoint::hinge, SmView::side, 30, 0, 0, std::nullopt);
@@ -284,6 +300,45 @@ TEST(SmBodyPainter, TheSameFoundDotsInAnotherOrderDoNotRepaint)
     EXPECT_TRUE(SmBodyPainter(other, std::nullopt, std::nullopt).shouldRepaint(a));
     EXPECT_TRUE(SmBodyPainter(a.green, QStringLiteral("knee-l"), std::nullopt).shouldRepaint(a));
     EXPECT_TRUE(SmBodyPainter(a.green, std::nullopt, QStringLiteral("hip-r")).shouldRepaint(a));
+}
+
+// A tap repaints only the dots whose look it changed; the rest of the map (the kept figure, the
+// inset, the other dots) is left as it is and the renewed frame is the frame drawn whole.
+TEST(SmBodyPainter, ATapRenewsOnlyTheDotsItChanged)
+{
+    const auto ids = [](std::initializer_list<const char*> list) {
+        std::set<QString> out;
+        for (const char* id : list)
+            out.insert(QLatin1String(id));
+        return out;
+    };
+    const auto one = [](const char* id) { return std::optional<QString>(QLatin1String(id)); };
+    const struct {
+        const char* name;
+        SmBodyPainter before, after;
+        int areas;
+    } cases[] = {
+        {"a wrong dot, then another", {{}, one("knee-l"), one("knee-l")}, {{}, one("elbow-r"), one("elbow-r")}, 2},
+        {"the first tap", {{}, std::nullopt, std::nullopt}, {{}, one("neck"), one("neck")}, 1},
+        {"the red flash ends", {{}, one("spine"), one("spine")}, {{}, std::nullopt, one("spine")}, 1},
+        {"a ball found after a wrong dot in the inset", {ids({"hip-r"}), one("thumb"), one("thumb")},
+         {ids({"hip-r", "shoulder-l"}), std::nullopt, one("shoulder-l")}, 2},
+        {"a found dot tapped again", {ids({"hip-r"}), std::nullopt, one("hip-l")}, {ids({"hip-r"}), std::nullopt, one("hip-r")}, 2},
+    };
+    for (const QSize size : {QSize(775, 513), QSize(420, 260)}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << " at " << size.width() << "x" << size.height());
+            const auto areas = c.after.changedAreas(c.before, QSizeF(size));
+            ASSERT_TRUE(areas);
+            EXPECT_EQ(int(areas->size()), c.areas);
+            const Renewal renewal = renewWhereChanged(c.before, c.after, size);
+            EXPECT_LE(renewal.difference, 2);
+            EXPECT_LT(renewal.share, 0.06);
+        }
+    }
+    // Nothing shown differently, nothing repainted.
+    const SmBodyPainter same(ids({"hip-r"}), one("knee-l"), one("knee-l"));
+    EXPECT_EQ(SmBodyPainter(ids({"hip-r"}), one("knee-l"), one("knee-l")).changedAreas(same, QSizeF(775, 513))->size(), 0u);
 }
 
 TEST(SmBodyPainter, ANarrowStageDrawsWithoutTheInset)

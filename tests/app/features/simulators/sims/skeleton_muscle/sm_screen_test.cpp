@@ -12,6 +12,8 @@
 #include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/skeleton_muscle/view/sm_screen.h"
 #include "platform/ui/layout/layout_box.h"
+#include "platform/ui/paint/cache_registry.h"
+#include "platform/ui/text/fit_text.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
 
 #include <gtest/gtest.h>
@@ -324,6 +326,38 @@ TEST(SmScreenTest, AWrongDotStaysRedForOnePointTwoSeconds)
     EXPECT_EQ(x.textOf(QStringLiteral("sm-found")), QStringLiteral("Бөмбөлөг-хонхор: 1/4"));
     EXPECT_EQ(x.textOf(QStringLiteral("sm-picked")), QStringLiteral("Мөр — ") + smJointName(SmJoint::ball));
     EXPECT_EQ(x.screen->buildCount(), builds + 1);
+}
+
+// A tap on another dot renews the picked chip in place: its new name is fitted to the chip's own
+// new width, never first squeezed into the width the last name left (a smaller size tried step by
+// step, and a frame painted with it), in the wide and the small window.
+TEST(SmScreenTest, APickedNameIsFittedOnlyToItsOwnChip)
+{
+    for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)}) {
+        SCOPED_TRACE(int(size.width()));
+        SmScreen x;
+        x.frameMs = 10;
+        x.openSlug("bio-yas-bulchin-bie", size);
+        x.tap(QStringLiteral("sm-task"));
+        x.tap(QStringLiteral("sm-task-skip"));
+        x.tap(QStringLiteral("sm-task-skip"));
+        ASSERT_TRUE(x.c().bodyTask());
+        // Short names before long ones and back, so that each new name is wider or narrower.
+        for (const char* id : {"elbow-r", "spine", "knee-l", "thumb", "neck", "finger"}) {
+            SCOPED_TRACE(id);
+            // The window painted whole with nothing kept: every text but the new name is fitted.
+            platform::ui::CacheRegistry::clearAll();
+            x.view.viewport()->update();
+            x.frames(50);
+            const int before = platform::ui::fitMeasurementCount();
+            x.tapDot(id);
+            ASSERT_TRUE(x.c().pickedDot());
+            EXPECT_EQ(x.c().pickedDot()->id, std::string_view(id));
+            // One trial of the chip's size as it is measured, one as it paints: no search.
+            EXPECT_LE(platform::ui::fitMeasurementCount() - before, 3);
+            EXPECT_LE(x.levelsFromRepaint(), 2);
+        }
+    }
 }
 
 // The action button flips from flexing to straightening at 72° of the arm and drives the muscle
