@@ -416,6 +416,10 @@ QGraphicsWidget* BioSkeletonMuscleSimulator::leverControls(double height, double
     col->add(sectionTitle("НОМЫН ЗАЙ ТОХОЙГООС"));
     // The slider's line: the nearest place at the left, the book's place now at the right.
     const auto loadText = [this] { return bioSayArgs("{0} см", {smNum(m_controller->lever().loadCm)}); };
+    // Every mark's text, so that moving the book renews the value without a page layout.
+    QStringList marks;
+    for (double cm = 5; cm <= SmLever::kPalmCm + 1e-9; cm += 5)
+        marks << bioSayArgs("{0} см", {smNum(cm)});
     auto* slider = new BioSlider({.label = bioSayArgs("{0} см", {QString::number(5)}),
                                   .valueText = loadText(),
                                   .value = lever.loadCm,
@@ -425,7 +429,8 @@ QGraphicsWidget* BioSkeletonMuscleSimulator::leverControls(double height, double
                                   .onChanged = [this](double v) { m_controller->setLoadCm(v); },
                                   .keyText = QStringLiteral("sm-load"),
                                   .onChangeStart = [this](double) { setHolding(true); },
-                                  .onChangeEnd = [this](double) { setHolding(false); }});
+                                  .onChangeEnd = [this](double) { setHolding(false); },
+                                  .valueTexts = marks});
     keepRenewed(slider, [this, slider, loadText] { slider->setValue(m_controller->lever().loadCm, loadText()); });
     col->add(new ui::SteadyBox(slider));
     col->addSpacing(gap);
