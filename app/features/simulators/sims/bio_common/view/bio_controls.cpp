@@ -10,6 +10,7 @@
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
+#include "platform/ui/layout/steady_box.h"
 #include "platform/ui/layout/text_block.h"
 #include "platform/ui/paint/box_painter.h"
 
@@ -18,6 +19,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace zirvel {
 
@@ -483,6 +485,25 @@ void BioSlider::setValue(double value, const QString& text)
         setValueText(text);
 }
 
+QGraphicsWidget* BioSlider::valueBox(const TextStyle& style)
+{
+    if (m_params.valueTexts.isEmpty())
+        return m_valueText.data();
+    // The value right-aligned in a box as wide as the widest value: a new value keeps the box's
+    // size, so the request it makes stays in the box and only the value is repainted.
+    std::unique_ptr<ui::TextBlock> probe(plain({}, style));
+    double widest = 0;
+    for (const QString& text : m_params.valueTexts) {
+        probe->setText(text);
+        widest = std::max(widest, std::ceil(ui::LayoutBox::measure(probe.get(), {-1, -1}).width()));
+    }
+    m_valueText->setAlignment(Qt::AlignRight);
+    auto* sized = new ui::SizedBox(QSizeF(-1, -1), m_valueText.data());
+    sized->setMinSize(QSizeF(widest, -1));
+    sized->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return new ui::SteadyBox(sized);
+}
+
 QGraphicsWidget* BioSlider::build()
 {
     const double t = std::max(11.0, floor());
@@ -496,7 +517,7 @@ QGraphicsWidget* BioSlider::build()
         line->setCrossAlign(ui::CrossAlign::Center);
         line->add(plain(zirvel::tr(m_params.label), style));
         m_valueText = plain(zirvel::tr(m_params.valueText), style);
-        line->add(m_valueText.data());
+        line->add(valueBox(style));
         column->add(line);
     } else {
         auto* line = new ui::Row;
@@ -504,7 +525,7 @@ QGraphicsWidget* BioSlider::build()
         line->addFlex(fitted(m_params.label, style, 1, 7, false, false, Qt::AlignLeft));
         line->addSpacing(4);
         m_valueText = plain(zirvel::tr(m_params.valueText), style);
-        line->add(m_valueText.data());
+        line->add(valueBox(style));
         column->add(line);
     }
     auto* slider = new ui::Slider;

@@ -175,6 +175,10 @@ public:
         // Called when the learner takes hold of the thumb and lets go of it (not on key presses).
         std::function<void(double)> onChangeStart;
         std::function<void(double)> onChangeEnd;
+        // The value texts the slider may show (already translated). When given, the value keeps
+        // a box as wide as the widest of them, so a new value repaints the value alone instead of
+        // laying the page out again.
+        QStringList valueTexts;
     };
     explicit BioSlider(Params params);
     // The range the slider uses: min and max in order.
@@ -189,6 +193,8 @@ protected:
     QGraphicsWidget* build() override;
 
 private:
+    QGraphicsWidget* valueBox(const TextStyle& style);
+
     Params m_params;
     QPointer<platform::ui::TextBlock> m_valueText;
     QPointer<platform::ui::Slider> m_slider;

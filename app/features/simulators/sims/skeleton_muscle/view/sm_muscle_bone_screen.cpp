@@ -14,6 +14,7 @@
 #include "app/features/simulators/sims/skeleton_muscle/model/sm_mode_texts.h"
 #include "app/features/simulators/sims/skeleton_muscle/model/sm_stage_layout.h"
 #include "app/features/simulators/sims/skeleton_muscle/view/sm_arm_painter.h"
+#include "app/features/simulators/sims/skeleton_muscle/view/sm_corner.h"
 #include "app/features/simulators/sims/skeleton_muscle/view/sm_lever_painter.h"
 #include "app/features/simulators/sims/skeleton_muscle/view/sm_screen.h"
 #include "app/features/simulators/sims/skeleton_muscle/view/sm_stand_painter.h"
@@ -61,19 +62,6 @@ QString boneKey(SmBoneKind k)
 {
     static const char* names[] = {"vinegar", "normal", "heated"};
     return QString::fromLatin1(names[int(k)]);
-}
-
-// A part `inset` from a corner of its stack, as wide as it asks within the stack.
-void placeInCorner(ui::PositionedStack* stack, QGraphicsWidget* part, Qt::Alignment corner, double inset = 6)
-{
-    stack->addPlaced(part, [part, corner, inset](QSizeF area) {
-        const double w =
-            std::min(std::max(0.0, area.width() - 2 * inset), ui::LayoutBox::measure(part, {-1, -1}).width());
-        const double h = ui::LayoutBox::measure(part, {w, -1}).height();
-        const double x = corner & Qt::AlignRight ? area.width() - inset - w : inset;
-        const double y = corner & Qt::AlignBottom ? area.height() - inset - h : inset;
-        return QRectF(x, y, w, h);
-    });
 }
 
 // A picture that starts `top` below the top of its area.
@@ -186,7 +174,7 @@ QGraphicsWidget* BioSkeletonMuscleSimulator::armStage()
 
     auto* stack = new ui::PositionedStack;
     stack->add(area);
-    placeInCorner(stack, muscleChips(), Qt::AlignLeft | Qt::AlignTop);
+    placeCorner(stack, muscleChips(), Qt::AlignLeft | Qt::AlignTop);
     // The elbow's angle, or red while a push the switched-off muscle would make is refused.
     auto* pill = new BioChip(QString(), true);
     pill->setObjectName(QStringLiteral("sm-angle"));
@@ -198,7 +186,7 @@ QGraphicsWidget* BioSkeletonMuscleSimulator::armStage()
                          refused ? std::optional<quint32>(kRed) : std::nullopt);
         pill->setLabel(smArmPill(arm));
     });
-    placeInCorner(stack, pill, Qt::AlignLeft | Qt::AlignBottom);
+    placeCorner(stack, pill, Qt::AlignLeft | Qt::AlignBottom);
 
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Stretch);
@@ -354,7 +342,7 @@ QGraphicsWidget* BioSkeletonMuscleSimulator::leverStage()
     area->setOnPanEnd([this](const ui::PanEnd&) { setHolding(false); });
     auto* stack = new ui::PositionedStack;
     stack->add(area);
-    placeInCorner(stack, muscleChips(), Qt::AlignLeft | Qt::AlignTop);
+    placeCorner(stack, muscleChips(), Qt::AlignLeft | Qt::AlignTop);
 
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
@@ -428,6 +416,10 @@ QGraphicsWidget* BioSkeletonMuscleSimulator::leverControls(double height, double
     col->add(sectionTitle("НОМЫН ЗАЙ ТОХОЙГООС"));
     // The slider's line: the nearest place at the left, the book's place now at the right.
     const auto loadText = [this] { return bioSayArgs("{0} см", {smNum(m_controller->lever().loadCm)}); };
+    // Every mark's text, so that moving the book renews the value without a page layout.
+    QStringList marks;
+    for (double cm = 5; cm <= SmLever::kPalmCm + 1e-9; cm += 5)
+        marks << bioSayArgs("{0} см", {smNum(cm)});
     auto* slider = new BioSlider({.label = bioSayArgs("{0} см", {QString::number(5)}),
                                   .valueText = loadText(),
                                   .value = lever.loadCm,
@@ -437,7 +429,8 @@ QGraphicsWidget* BioSkeletonMuscleSimulator::leverControls(double height, double
                                   .onChanged = [this](double v) { m_controller->setLoadCm(v); },
                                   .keyText = QStringLiteral("sm-load"),
                                   .onChangeStart = [this](double) { setHolding(true); },
-                                  .onChangeEnd = [this](double) { setHolding(false); }});
+                                  .onChangeEnd = [this](double) { setHolding(false); },
+                                  .valueTexts = marks});
     keepRenewed(slider, [this, slider, loadText] { slider->setValue(m_controller->lever().loadCm, loadText()); });
     col->add(new ui::SteadyBox(slider));
     col->addSpacing(gap);
@@ -518,7 +511,7 @@ QGraphicsWidget* BioSkeletonMuscleSimulator::standCard()
         const SmBoneLab& lab = m_controller->lab();
         name->setLabel(smBoneName(lab.selected(), lab.bone()));
     });
-    placeInCorner(stack, name, Qt::AlignLeft | Qt::AlignTop);
+    placeCorner(stack, name, Qt::AlignLeft | Qt::AlignTop);
 
     // What the press showed: red once broken, green while the bone bends, plain otherwise.
     auto* result = new BioChip(QString(), true);
@@ -537,7 +530,7 @@ QGraphicsWidget* BioSkeletonMuscleSimulator::standCard()
             result->setColours(AppColors::ink, std::nullopt);
         result->setLabel(*text);
     });
-    placeInCorner(stack, result, Qt::AlignRight | Qt::AlignBottom);
+    placeCorner(stack, result, Qt::AlignRight | Qt::AlignBottom);
     return stageCard(stack);
 }
 

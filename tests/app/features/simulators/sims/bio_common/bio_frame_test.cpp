@@ -4,6 +4,8 @@
 #include "app/features/simulators/sims/bio_common/view/bio_sim_kit.h"
 #include "platform/ui/input/slider.h"
 #include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/text_block.h"
+#include "support/ui/layout_spy.h"
 
 #include <QImage>
 #include <QPainter>
@@ -154,6 +156,78 @@ TEST(BioControls, SliderOrdersAReversedRangeAndClampsTheValue)
     EXPECT_EQ(inner->minimum(), 10);
     EXPECT_EQ(inner->maximum(), 50);
     EXPECT_EQ(inner->value(), 50);
+}
+
+// A slider told the texts its value may show keeps the value's box as wide as the widest of
+// them: a new value (a book moved along the arm every frame) repaints the value alone, and the
+// page holding the slider is not laid out again. A value wider than all of them still gets room.
+TEST_F(BioFrameTest, ANewValueTextDoesNotLayThePageOutAgain)
+{
+    const auto cm = [](int n) -> QString { return QString::number(n) + QString::fromUtf8(" см"); };
+    for (const bool steady : {true, false}) {
+        SCOPED_TRACE(steady ? "with its value texts" : "without them");
+        BioSlider::Params p;
+        p.label = "L";
+        p.valueText = cm(30);
+        p.min = 5;
+        p.max = 30;
+        p.value = 30;
+        p.keyText = "sl";
+        if (steady)
+            for (int n = 5; n <= 30; n += 5)
+                p.valueTexts << cm(n);
+        auto* slider = new BioSlider(p);
+        auto* page = new platform::ui::Column;
+        page->setCrossAlign(platform::ui::CrossAlign::Stretch);
+        page->add(slider);
+        host->setContent(page);
+        page->setGeometry(QRectF(0, 0, 300, 200));
+        settle();
+        QCoreApplication::sendPostedEvents();
+
+        const auto findValue = [&] {
+            QList<QGraphicsItem*> stack = slider->childItems();
+            while (!stack.isEmpty()) {
+                auto* item = stack.takeLast();
+                if (auto* text = dynamic_cast<platform::ui::TextBlock*>(item); text && text->text().endsWith("см"))
+                    return text;
+                stack << item->childItems();
+            }
+            return static_cast<platform::ui::TextBlock*>(nullptr);
+        };
+        platform::ui::TextBlock* value = findValue();
+        ASSERT_NE(value, nullptr);
+        const QRectF sliderPlace = slider->geometry();
+        const double rightEdge = value->mapRectToScene(value->boundingRect()).right();
+
+        test_support::LayoutSpy spy;
+        page->installEventFilter(&spy);
+        for (const int n : {25, 10, 5, 20, 15}) {
+            slider->setValue(n, cm(n));
+            QCoreApplication::sendPostedEvents();
+            EXPECT_EQ(value->text(), cm(n));
+            if (steady) {
+                // Right-aligned in its steady box, the value ends where it did.
+                EXPECT_NEAR(value->mapRectToScene(value->boundingRect()).right(), rightEdge, 0.5) << n;
+                EXPECT_GE(value->size().width() + 0.5, value->naturalWidth()) << n;
+            }
+        }
+        EXPECT_EQ(slider->geometry(), sliderPlace);
+        if (steady)
+            EXPECT_EQ(spy.requests, 0);
+        else
+            EXPECT_GT(spy.requests, 0) << "the check sees the layouts a plain value text makes";
+
+        // A text wider than all the listed ones lays the line out and stands whole.
+        const QString wide = QString::fromUtf8("100000 см");
+        slider->setValue(30, wide);
+        QCoreApplication::sendPostedEvents();
+        settle();
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(value->text(), wide);
+        EXPECT_GE(value->size().width() + 0.5, value->naturalWidth());
+        page->removeEventFilter(&spy);
+    }
 }
 
 TEST(BioControls, ModePillsCarryTheirKeys)

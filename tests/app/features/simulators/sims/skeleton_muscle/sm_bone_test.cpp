@@ -107,6 +107,49 @@ TEST_F(SmBoneLabTest, TheSoakedBoneBendsFullyAndTheHeatedOneShattersEarlyKeeping
     EXPECT_FALSE(lab.pressTime().has_value());
 }
 
+// The press is timed by the frames the screen gives it: at a slow, a common and a fast display
+// the cycle peaks, ends and breaks the heated bone at the same moments, each within one frame.
+TEST(SmBoneLabFrames, ThePressCycleKeepsItsTimesAtEveryFrameRate)
+{
+    for (const int hz : {30, 60, 144}) {
+        SCOPED_TRACE(hz);
+        const double dt = 1.0 / hz;
+        SmBoneLab lab;
+        lab.startPress();
+        double peakAt = -1, peak = 0, endAt = -1;
+        for (int frame = 1; frame <= 4 * hz && endAt < 0; ++frame) {
+            lab.advance(dt);
+            if (lab.force() > peak) {
+                peak = lab.force();
+                peakAt = frame * dt;
+            }
+            if (!lab.pressTime())
+                endAt = frame * dt;
+        }
+        EXPECT_NEAR(peakAt, SmBoneLab::kPressPeak, dt + 1e-9);
+        EXPECT_GE(peak, 1 - dt / SmBoneLab::kPressPeak - 1e-9);
+        EXPECT_NEAR(endAt, SmBoneLab::kPressEnd, dt + 1e-9);
+        EXPECT_EQ(lab.force(), 0);
+        EXPECT_FALSE(lab.bone().broken);
+
+        lab.startHeat();
+        for (int frame = 0; frame < 3 * hz && lab.heating(); ++frame)
+            lab.advance(dt);
+        ASSERT_TRUE(lab.heatDone());
+        lab.select(SmBoneKind::heated);
+        lab.startPress();
+        double brokeAt = -1;
+        for (int frame = 1; frame <= hz && brokeAt < 0; ++frame) {
+            lab.advance(dt);
+            if (lab.bone().broken)
+                brokeAt = frame * dt;
+        }
+        EXPECT_NEAR(brokeAt, 0.216, dt + 1e-9);
+        EXPECT_NEAR(lab.force(), 0.18, dt / SmBoneLab::kPressPeak + 1e-9);
+        EXPECT_FALSE(lab.pressTime().has_value());
+    }
+}
+
 TEST_F(SmBoneLabTest, ABoneInTheVinegarOrTheOvenCannotBePressed)
 {
     lab.select(SmBoneKind::vinegar);
