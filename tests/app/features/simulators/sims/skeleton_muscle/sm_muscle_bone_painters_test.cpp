@@ -29,7 +29,8 @@ constexpr QRgb kInk = 0xFF2A1F1D;
 constexpr QRgb kPale = 0xFFF0B3AF;
 constexpr QRgb kDeep = 0xFFA23E3E;
 constexpr QRgb kRed = 0xFFD9363A;
-constexpr QRgb kCrack = 0xFF8A8A86;
+// Cracks are drawn in the crack grey at 80 %.
+constexpr QRgb kCrack = qRgba(0x8A, 0x8A, 0x86, 204);
 
 template <typename P>
 std::vector<PaintRecord> draw(const P& painter, QSize size)
@@ -404,7 +405,7 @@ TEST_F(SmMuscleBonePainters, TheOvenShowsTheBonesColourGlowAndCracks)
         const auto records = draw(station, QSize(160, 90));
         if (c.colour != 0)
             EXPECT_FALSE(fills(records, c.colour).empty()) << c.collagen;
-        EXPECT_EQ(!strokes(records, qRgba(0x8A, 0x8A, 0x86, 204)).empty(), c.cracks) << c.collagen;
+        EXPECT_EQ(!strokes(records, kCrack).empty(), c.cracks) << c.collagen;
         EXPECT_EQ(!fills(records, 0xFFF0662B).empty(), c.lamp) << c.collagen;
     }
 }
@@ -488,7 +489,7 @@ TEST_F(SmMuscleBonePainters, TheRodStopsTwoPixelsAboveTheBoneItPresses)
 
 TEST_F(SmMuscleBonePainters, ABrokenBoneLiesInTwoTippedHalvesWithCracksAndCrumbs)
 {
-    const QRgb crack = qRgba(0x8A, 0x8A, 0x86, 204);
+    const QRgb crack = kCrack;
     const auto records = draw(SmStandPainter(boneOf(1, 1, true), 0.3), QSize(600, 352));
     // The two halves: their long axes turned 14° down towards the middle.
     std::vector<double> tilts;
