@@ -14,6 +14,7 @@
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
+#include "platform/ui/layout/steady_box.h"
 #include "platform/ui/view/local_cover.h"
 #include "platform/ui/view/positioned_stack.h"
 
@@ -644,10 +645,12 @@ QGraphicsWidget* BioPhotosynthesisSimulator::bubbleStage()
     col->addSpacing(5);
     col->addFlex(stack, 1);
     col->addSpacing(5);
-    col->add(actionRow(QStringLiteral("ps-count"), psWord(counting ? PsWord::counting : PsWord::countMinute),
-                       counting ? std::function<void()>() : [this] { m_controller->startCount(); }, counter,
-                       QStringLiteral("ps-stopwatch"), [this] { return m_controller->stopwatchText(); },
-                       small ? speedNote() : nullptr));
+    // The counter grows a digit now and then, and the card gives the row its width: the row is
+    // laid out again in place, the page not.
+    col->add(new ui::SteadyBox(actionRow(
+        QStringLiteral("ps-count"), psWord(counting ? PsWord::counting : PsWord::countMinute),
+        counting ? std::function<void()>() : [this] { m_controller->startCount(); }, counter,
+        QStringLiteral("ps-stopwatch"), [this] { return m_controller->stopwatchText(); }, small ? speedNote() : nullptr)));
     if (!small) {
         col->addSpacing(3);
         col->add(speedNote());
@@ -717,7 +720,8 @@ QGraphicsWidget* BioPhotosynthesisSimulator::actionRow(const QString& buttonKey,
     valueText->setObjectName(valueKey);
     auto* box = new ui::Row;
     box->setCrossAlign(ui::CrossAlign::Stretch);
-    box->add(bioSized(valueText, small ? 50 : 46, -1));
+    // The stopwatch's digits differ in width second by second; its box keeps its size.
+    box->add(bioSized(new ui::SteadyBox(valueText), small ? 50 : 46, -1));
     box->addSpacing(4);
     box->add(bioSized(new PsFill(new ui::SizedBox({1, 1}), bioColour(AppColors::ink, 0.3).rgba(), std::nullopt, 0, {}),
                       1.2, -1));

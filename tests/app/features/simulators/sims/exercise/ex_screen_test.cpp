@@ -40,11 +40,9 @@ struct ExScreen : SimScreenOf<BioExerciseSimulator> {
     // place lays the screen out from there.
     void watchLayouts(LayoutSpy& spy)
     {
-        QGraphicsWidget* top = find(QStringLiteral("ex-stage"));
-        ASSERT_TRUE(top);
-        while (qobject_cast<platform::ui::LayoutBox*>(top->parentWidget()))
-            top = top->parentWidget();
-        top->installEventFilter(&spy);
+        QGraphicsWidget* stage = find(QStringLiteral("ex-stage"));
+        ASSERT_TRUE(stage);
+        test_support::watchPageOf(stage, spy);
     }
     // A press that is not let go, at the centre of the part keyed `key`.
     void pressOn(const QString& key)

@@ -3,6 +3,7 @@
 #include "app/features/simulators/sims/photosynthesis/view/ps_screen.h"
 #include "app/features/simulators/sims/sim_kits.h"
 #include "platform/app/random.h"
+#include "support/ui/layout_spy.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -81,7 +82,14 @@ TEST(PsScreenTest, ACountRenewsInPlaceAndEndsOnTheDrawnCount)
     ASSERT_TRUE(x.c().counting());
     const int drawn = int(x.c().bubbleTimes().size());
     const int builds = x.screen->buildCount();
+    QCoreApplication::processEvents();
+    // The stopwatch's digits and the counter's width change as it counts; the page is not laid
+    // out for them, and the window stays as a fresh repaint paints it.
+    test_support::LayoutSpy layouts;
+    test_support::watchPageOf(x.find(QStringLiteral("ps-stage")), layouts);
     x.frames(5000);
+    EXPECT_EQ(layouts.requests, 0) << "laid out again while counting";
+    EXPECT_LE(x.levelsFromRepaint(), 2);
     EXPECT_EQ(x.text("ps-stopwatch"), s("0:30"));
     EXPECT_EQ(x.text("ps-counter-text"), x.c().counterText());
     // The controls are held while counting.
