@@ -53,6 +53,10 @@ void SizedBox::setChild(QGraphicsWidget* child)
 
 void SizedBox::setFixedSize(QSizeF size)
 {
+    // A size set again from a placement (a bar that follows its parent) asks for no layout: that
+    // would place it again, and the next placement would ask once more, every frame.
+    if (size == m_fixed)
+        return;
     m_fixed = size;
     updateGeometry();
 }

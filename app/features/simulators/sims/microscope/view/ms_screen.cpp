@@ -653,19 +653,25 @@ QGraphicsWidget* BioMicroscopeSimulator::field()
         });
     });
     keepRenewed(ruler, [this, ruler, warning, stack, rulerText, warningText, warningColour] {
+        // The chips are placed again only when one appears, goes or reads otherwise: a slide
+        // pushed under a standing warning repaints the field alone.
         const QString r = rulerText();
         const bool rulerShown = !r.isEmpty();
-        const bool moved = rulerShown != ruler->isVisible();
+        bool moved = rulerShown != ruler->isVisible();
         if (rulerShown) {
+            moved = moved || r != ruler->label();
             ruler->setLabel(r);
             ruler->setColours(m_controller->measuredCell() ? kGreen : AppColors::ink, std::nullopt);
         }
         ruler->setVisible(rulerShown);
         const QString w = warningText();
-        if (!w.isEmpty())
+        moved = moved || w.isEmpty() == warning->isVisible();
+        if (!w.isEmpty()) {
+            moved = moved || w != warning->label();
             warning->setLabel(w, warningColour(m_controller->scope().warning));
+        }
         warning->setVisible(!w.isEmpty());
-        if (moved || rulerShown || !w.isEmpty())
+        if (moved)
             stack->updateGeometry();
     });
 

@@ -4,6 +4,7 @@
 #include "app/features/simulators/sims/bio_common/kit/bio_kit.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_apparatus.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_labglass.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
 #include "app/features/simulators/sims/bio_common/model/bk_shape.h"
 #include "app/features/simulators/sims/microscope/model/ms_text.h"
 
@@ -16,6 +17,8 @@ namespace zirvel::microscope {
 using bio::BioKitLook;
 
 namespace {
+
+bool g_keepStageParts = true;
 
 QRgb mixRgb(QRgb from, QRgb to, double t)
 {
@@ -95,6 +98,11 @@ QPointF msStageSlideAt(QSizeF size, QPointF offset)
                    size.height() / 2 + offset.y() / kMsSlideRangeYUm * 0.2 * size.height());
 }
 
+void msKeepStageParts(bool keep)
+{
+    g_keepStageParts = keep;
+}
+
 void msPaintStage(QPainter& p, QSizeF size, MsSlide slide, MsStain stain, QPointF offset, double light)
 {
     const double w = size.width(), h = size.height();
@@ -105,32 +113,79 @@ void msPaintStage(QPainter& p, QSizeF size, MsSlide slide, MsStain stain, QPoint
     p.setClipRect(QRectF(QPointF(), size), Qt::IntersectClip);
     p.fillRect(QRectF(QPointF(), size), QColor::fromRgba(0xFFFFF6EA));
     const double s = std::max(std::min((h / 2 - 3) / 74, 0.96 * w / 240), 0.05);
+    // The plate, the slide and the clips are each kept as an image, placed by the painter's
+    // transform so that another view size makes them again: a push of the slide then costs three
+    // blits. The plate changes only in its aperture's colour (the light), the slide only with its
+    // sample, and the slide stands on whole device pixels so its image never needs redrawing for
+    // a move.
+    const auto kept = [&p, &look](QPointF at, double scale, const QString& key,
+                                  const bio::BioKitFigure& figure) {
+        p.save();
+        p.translate(at);
+        p.scale(scale, scale);
+        if (g_keepStageParts)
+            bio::bkCachedDrawn(p, look, key, figure);
+        else
+            figure(p, look);
+        p.restore();
+    };
     const QRgb lamp = msLampColour(light);
-    bio::bioKitPlace(p, look, c, [lamp](QPainter& q, const BioKitLook& l) { bio::paintBtScopeStageTop(q, l, lamp); }, s);
-    const QPointF at = msStageSlideAt(size, offset);
-    bio::bioKitPlace(p, look, at, [slide, stain](QPainter& q, const BioKitLook& l) {
-        bio::paintBgSlideTop(q, l);
-        paintPatch(q, l, slide, stain);
-    }, 1.33 * s);
-    if (slide == MsSlide::letter) {
-        // Seen from above the letter stands upright; the eyepiece shows it turned.
-        QFont font = AppText::display(26 * 1.33 * s, {.weight = 900}).font();
-        p.setFont(font);
-        p.setPen(QColor::fromRgba(0xFF2B2A33));
-        const QString letter = msSay("р");
-        const QFontMetricsF m(font);
-        p.drawText(at + QPointF(-m.horizontalAdvance(letter) / 2, (m.ascent() - m.descent()) / 2), letter);
-    }
-    bio::bioKitPlace(p, look, at, [slide](QPainter& q, const BioKitLook& l) {
-        if (slide != MsSlide::letter) {
-            q.save();
-            q.scale(1.1, 1.1);
-            bio::paintBgDropTop(q, l.faded(0.7));
-            q.restore();
-        }
-        bio::paintBgCoverTop(q, l);
-    }, 1.33 * s);
-    bio::bioKitPlace(p, look, c, [](QPainter& q, const BioKitLook& l) { bio::paintBtScopeClipsTop(q, l); }, s);
+    p.save();
+    p.translate(c);
+    p.scale(s, s);
+    const auto plate = [](QPainter& q, const BioKitLook& l, QRgb colour) {
+        bio::bioKitPlace(
+            q, l, {},
+            [colour](QPainter& r, const BioKitLook& k) { bio::paintBtScopeStageTop(r, k, colour); },
+            1);
+    };
+    if (g_keepStageParts)
+        bio::bkCachedTinted(p, look, QStringLiteral("ms-stage-plate"), lamp, plate);
+    else
+        plate(p, look, lamp);
+    p.restore();
+
+    const QTransform toDevice = p.deviceTransform();
+    QPointF at = toDevice.map(msStageSlideAt(size, offset));
+    at = toDevice.inverted().map(QPointF(std::round(at.x()), std::round(at.y())));
+    const QString letter = slide == MsSlide::letter ? msSay("р") : QString();
+    kept(at, 1.33 * s,
+         QStringLiteral("ms-stage-slide|%1|%2|%3").arg(int(slide)).arg(int(stain)).arg(letter),
+         [slide, stain, letter](QPainter& q, const BioKitLook& l) {
+             bio::bioKitPlace(
+                 q, l, {},
+                 [slide, stain](QPainter& r, const BioKitLook& k) {
+                     bio::paintBgSlideTop(r, k);
+                     paintPatch(r, k, slide, stain);
+                 },
+                 1);
+             if (!letter.isEmpty()) {
+                 // Seen from above the letter stands upright; the eyepiece shows it turned.
+                 QFont font = AppText::display(26, {.weight = 900}).font();
+                 q.setFont(font);
+                 q.setPen(QColor::fromRgba(0xFF2B2A33));
+                 const QFontMetricsF m(font);
+                 q.drawText(
+                     QPointF(-m.horizontalAdvance(letter) / 2, (m.ascent() - m.descent()) / 2),
+                     letter);
+             }
+             bio::bioKitPlace(
+                 q, l, {},
+                 [slide](QPainter& r, const BioKitLook& k) {
+                     if (slide != MsSlide::letter) {
+                         r.save();
+                         r.scale(1.1, 1.1);
+                         bio::paintBgDropTop(r, k.faded(0.7));
+                         r.restore();
+                     }
+                     bio::paintBgCoverTop(r, k);
+                 },
+                 1);
+         });
+    kept(c, s, QStringLiteral("ms-stage-clips"), [](QPainter& q, const BioKitLook& l) {
+        bio::bioKitPlace(
+            q, l, {}, [](QPainter& r, const BioKitLook& k) { bio::paintBtScopeClipsTop(r, k); }, 1);
+    });
     p.restore();
 }
 

@@ -17,6 +17,8 @@ QRgb msLampColour(double light);
 // Where the slide's centre lands: a fifth of the view from the middle at the offset's limits.
 QPointF msStageSlideAt(QSizeF size, QPointF slideOffset);
 
+// Keeps the plate, the slide and the clips as images (on by default; off draws them in full).
+void msKeepStageParts(bool keep);
 void msPaintStage(QPainter& p, QSizeF size, MsSlide slide, MsStain stain, QPointF slideOffset, double light);
 
 }  // namespace zirvel::microscope

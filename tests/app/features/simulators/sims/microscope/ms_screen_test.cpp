@@ -63,6 +63,18 @@ struct MsScreen : SimScreenOf<BioMicroscopeSimulator> {
 
 const QSizeF kSizes[] = {{1280, 720}, {854, 480}, {667, 375}};
 
+// Counts the requests to lay items out again while it lives.
+struct LayoutRequests : QObject {
+    int count = 0;
+    LayoutRequests() { QCoreApplication::instance()->installEventFilter(this); }
+    ~LayoutRequests() override { QCoreApplication::instance()->removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        count += e->type() == QEvent::LayoutRequest;
+        return false;
+    }
+};
+
 }  // namespace
 
 // The onion found at ×4 with the coarse wheel, then at ×40 with the fine one: every drag moves
@@ -138,6 +150,17 @@ TEST(MsScreenTest, ACrashWarningShowsInPlaceAndClearsOnTime)
     auto* side = x.find<DecoratedBox>(QStringLiteral("ms-side"));
     ASSERT_TRUE(side);
     EXPECT_EQ(side->boxStyle().borderColor, QColor::fromRgba(0xFFD94B3D));
+
+    // The slide pushed under the standing warning places nothing again.
+    {
+        LayoutRequests requests;
+        const QPointF before = x.scope().slideOffset;
+        x.dragIn("ms-field", field->boundingRect().center(), QPointF(-40, 12));
+        x.frames(2);
+        EXPECT_NE(x.scope().slideOffset, before);
+        EXPECT_EQ(requests.count, 0);
+        EXPECT_EQ(badge->label(), msWarningText(MsWarning::crash));
+    }
 
     // Raised again before its time: the first timer still holds.
     x.run(1500);
