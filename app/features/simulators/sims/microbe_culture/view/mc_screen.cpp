@@ -1,0 +1,670 @@
+#include "app/features/simulators/sims/microbe_culture/view/mc_screen.h"
+
+#include "app/core/theme/app_theme.h"
+#include "app/core/widgets/fit_text.h"
+#include "app/features/simulators/sims/bio_common/model/bio_text.h"
+#include "app/features/simulators/sims/bio_common/view/bio_controls.h"
+#include "app/features/simulators/sims/bio_common/view/bio_parts.h"
+#include "app/features/simulators/sims/common/view/sim_readable.h"
+#include "app/features/simulators/sims/microbe_culture/model/mc_geom.h"
+#include "app/features/simulators/sims/microbe_culture/model/mc_texts.h"
+#include "app/features/simulators/sims/microbe_culture/view/mc_curve_paint.h"
+#include "app/features/simulators/sims/microbe_culture/view/mc_disc_plate_paint.h"
+#include "app/features/simulators/sims/microbe_culture/view/mc_flask_paint.h"
+#include "app/features/simulators/sims/microbe_culture/view/mc_plate_paint.h"
+#include "platform/ui/layout/linear_box.h"
+#include "platform/ui/view/positioned_stack.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace zirvel {
+
+namespace ui = platform::ui;
+using namespace microbe;
+
+namespace {
+
+constexpr quint32 kMuted = 0xFF7A6B63;
+constexpr quint32 kYellow = 0xFFFFD166;
+constexpr quint32 kNotice = 0xFFE05A24;
+constexpr quint32 kPicked = 0xFFFFF1DD;
+
+QString say(const char* text)
+{
+    return bioText(QString::fromUtf8(text));
+}
+
+class McPlatePainter final : public ui::Painter {
+public:
+    explicit McPlatePainter(McPlateView plate)
+        : m_plate(std::move(plate))
+    {
+    }
+    void paint(QPainter& p, QSizeF size) const override { paintMcPlate(p, size, m_plate); }
+    bool shouldRepaint(const Painter& old) const override
+    {
+        return mcPlateChanged(static_cast<const McPlatePainter&>(old).m_plate, m_plate);
+    }
+
+private:
+    McPlateView m_plate;
+};
+
+class McFlaskPainter final : public ui::Painter {
+public:
+    explicit McFlaskPainter(McFlaskView flask)
+        : m_flask(flask)
+    {
+    }
+    void paint(QPainter& p, QSizeF size) const override { paintMcFlask(p, size, m_flask); }
+    bool shouldRepaint(const Painter& old) const override
+    {
+        const McFlaskView& was = static_cast<const McFlaskPainter&>(old).m_flask;
+        return was.turbidity != m_flask.turbidity || was.time != m_flask.time;
+    }
+
+private:
+    McFlaskView m_flask;
+};
+
+class McDiscPlatePainter final : public ui::Painter {
+public:
+    explicit McDiscPlatePainter(McDiscPlateView plate)
+        : m_plate(std::move(plate))
+    {
+    }
+    void paint(QPainter& p, QSizeF size) const override { paintMcDiscPlate(p, size, m_plate); }
+    bool shouldRepaint(const Painter& old) const override
+    {
+        const McDiscPlateView& was = static_cast<const McDiscPlatePainter&>(old).m_plate;
+        return was.slots != m_plate.slots || was.lawn != m_plate.lawn ||
+               was.measured != m_plate.measured || was.highlight != m_plate.highlight ||
+               was.lid != m_plate.lid;
+    }
+
+private:
+    McDiscPlateView m_plate;
+};
+
+// The flask clouds with the log of the count: clear at one million per mL, full at 800.
+double turbidityOf(const McCurveLab& lab)
+{
+    if (!lab.run)
+        return 0;
+    return std::clamp(std::log(std::max(lab.run->now().n, 1.0)) / std::log(800.0), 0.0, 1.0);
+}
+
+}  // namespace
+
+BioMicrobeCultureSimulator::BioMicrobeCultureSimulator(Simulator record, BioSoundSink sounds,
+                                                       bool ticking, QGraphicsItem* parent)
+    : BioTaskLabScreenOf(std::move(record), std::move(sounds), ticking,
+                         TextSizes{.compact = 12.5, .atLeast = true, .leastCompact = 12.2}, parent)
+{
+    setObjectName(QStringLiteral("bio-microbe-culture"));
+    startFrame();
+}
+
+QString BioMicrobeCultureSimulator::titleFor(double) const
+{
+    return mcTitle();
+}
+
+bool BioMicrobeCultureSimulator::compactFor(double width, double) const
+{
+    return std::isfinite(width) && mcCompactFor(width);
+}
+
+QString BioMicrobeCultureSimulator::layoutKey() const
+{
+    const McController& c = *m_controller;
+    const BioTaskCycle& tasks = c.tasks();
+    QStringList parts{QString::number(compact()),
+                      QString::number(int(c.mode())),
+                      QString::number(c.fast()),
+                      QString::number(c.notice().has_value()),
+                      QString::number(tasks.tasksOn()),
+                      QString::number(tasks.taskIndex()),
+                      QString::number(tasks.taskDone()),
+                      QString::number(tasks.allDone())};
+    switch (c.mode()) {
+    case McMode::culture: {
+        const McPlate& p = c.plate();
+        parts << QString::number(c.plateIndex()) << QString::number(int(c.culture().stage))
+              << QString::number(c.culture().running) << QString::number(int(p.sample))
+              << QString::number(p.moist) << QString::number(int(c.culture().plates.size()));
+        break;
+    }
+    case McMode::curve: {
+        const McCurveLab& lab = c.curve();
+        parts << QString::number(int(lab.params.gen)) << QString::number(int(lab.params.food))
+              << QString::number(lab.log) << QString::number(lab.running)
+              << QString::number(lab.run.has_value()) << QString::number(lab.prev.has_value());
+        break;
+    }
+    case McMode::discs: {
+        const McDiscLab& lab = c.discs();
+        QString placed;
+        for (const auto& slot : lab.slots)
+            placed += slot ? QString::number(int(*slot)) : QStringLiteral("-");
+        parts << placed << QString::number(int(lab.stage)) << QString::number(lab.running)
+              << QString::number(c.discActionEnabled());
+        break;
+    }
+    }
+    parts << mcCultureActionLabel(c.culture()) << mcCurveActionLabel(c.curve())
+          << mcDiscActionLabel(c.discs());
+    bioAddTaskStripKey(parts, tasks);
+    return parts.join(QChar(0x1F));
+}
+
+QGraphicsWidget* BioMicrobeCultureSimulator::header()
+{
+    BioTaskCycle& tasks = m_controller->tasks();
+    return bioModeHeader(
+        {mcModeName(McMode::culture), mcModeName(McMode::curve), mcModeName(McMode::discs)},
+        int(m_controller->mode()), [this](int i) { m_controller->setMode(McMode(i)); },
+        tasks.toggleText(), tasks.tasksOn(), [this] { m_controller->tasks().toggleTasks(); },
+        QStringLiteral("mc"), 6);
+}
+
+QGraphicsWidget* BioMicrobeCultureSimulator::body()
+{
+    clearLive();
+    auto* column = new BioFootColumn(stage(), bottomBar(), 0.16, 48, 58);
+    column->setObjectName(QStringLiteral("mc-stage-column"));
+    if (m_controller->tasks().tasksOn())
+        column->setFootGrowsTo(0.4);
+    auto* body = new ui::Row;
+    body->setCrossAlign(ui::CrossAlign::Stretch);
+    body->addFlex(column, compact() ? 64 : 68);
+    body->addSpacing(7);
+    auto* card = new BioCard(controls(), QMarginsF(7, 7, 7, 7));
+    card->setObjectName(QStringLiteral("mc-controls"));
+    body->addFlex(card, compact() ? 36 : 32);
+    renewLive();
+    return body;
+}
+
+// ---- Shared helpers ----
+
+QGraphicsWidget* BioMicrobeCultureSimulator::title(const QString& text)
+{
+    return new BioPanelTitle(text, 12);
+}
+
+QGraphicsWidget* BioMicrobeCultureSimulator::seg(const QString& label, bool selected,
+                                                 std::function<void()> onTap, const QString& key,
+                                                 int maxLines)
+{
+    BioButton::Params params;
+    params.label = label;
+    params.onTap = std::move(onTap);
+    params.background = selected ? AppColors::ink : AppColors::white;
+    params.foreground = selected ? AppColors::white : AppColors::ink;
+    params.fontSize = textSize(10.5);
+    params.maxLines = maxLines;
+    params.key = key;
+    params.wholeWords = true;
+    return new BioButton(std::move(params));
+}
+
+QGraphicsWidget* BioMicrobeCultureSimulator::segRows(std::vector<std::vector<QGraphicsWidget*>> rows)
+{
+    auto* grid = new BioSegmentRows(std::move(rows), compact() ? 34 : 30);
+    grid->setKeepsWordsWhole(true);
+    grid->setOneLineHeight(compact() ? 26 : 24);
+    return grid;
+}
+
+QGraphicsWidget* BioMicrobeCultureSimulator::note(std::function<QString()> value,
+                                                  const QString& key, int lines, double size)
+{
+    FitText* text = bioFitText(value(), textSize(size), 700, kMuted, lines, minSize(7));
+    text->setWholeWords(true);
+    text->setObjectName(key);
+    live(text, std::move(value));
+    return text;
+}
+
+QGraphicsWidget* BioMicrobeCultureSimulator::fastButton()
+{
+    const bool on = m_controller->fast();
+    return new BioButton({.label = mcFastLabel(on),
+                          .onTap = [this] { m_controller->toggleFast(); },
+                          .background = on ? AppColors::ink : AppColors::white,
+                          .foreground = on ? AppColors::white : AppColors::ink,
+                          .fontSize = textSize(10.5),
+                          .maxLines = 1,
+                          .key = QStringLiteral("mc-fast"),
+                          .wholeWords = true});
+}
+
+// ---- Stage ----
+
+QGraphicsWidget* BioMicrobeCultureSimulator::stage()
+{
+    QGraphicsWidget* content = nullptr;
+    switch (m_controller->mode()) {
+    case McMode::culture:
+        content = cultureStage();
+        break;
+    case McMode::curve:
+        content = curveStage();
+        break;
+    case McMode::discs:
+        content = discStage();
+        break;
+    }
+    auto* stack = new ui::PositionedStack;
+    stack->addPlaced(content, [](QSizeF size) { return QRectF(QPointF(0, 0), size); });
+    if (m_controller->notice()) {
+        auto* badge = bioKeyed(new BioBadge(mcDisposedNotice(), kNotice, textSize(12), 3),
+                               QStringLiteral("mc-notice"));
+        stack->addPlaced(bioPassThrough(badge), [badge](QSizeF size) {
+            const double w = std::min(ui::LayoutBox::measure(badge, {-1, -1}).width(),
+                                      std::max(0.0, size.width() - 24));
+            const double h = ui::LayoutBox::measure(badge, {w, -1}).height();
+            return QRectF((size.width() - w) / 2, 8, w, h);
+        });
+    }
+    auto* card = new BioCard(stack, QMarginsF(6, 6, 6, 6), AppColors::white);
+    card->setObjectName(QStringLiteral("mc-stage"));
+    return card;
+}
+
+QGraphicsWidget* BioMicrobeCultureSimulator::cultureStage()
+{
+    const McController& c = *m_controller;
+    auto* col = new ui::Column;
+    col->setCrossAlign(ui::CrossAlign::Stretch);
+    auto* dishes = new ui::Row;
+    dishes->setCrossAlign(ui::CrossAlign::Stretch);
+    const int count = int(c.culture().plates.size());
+    for (int i = 0; i < count; ++i) {
+        if (i > 0)
+            dishes->addSpacing(4);
+        auto* dish = new ui::Column;
+        dish->setCrossAlign(ui::CrossAlign::Stretch);
+        auto* view = picture(
+            [this, i]() -> ui::PainterPtr {
+                return std::make_shared<McPlatePainter>(
+                    McPlateView::of(m_controller->culture(), i));
+            },
+            QStringLiteral("mc-plate-view-%1").arg(i));
+        const bool picked = i == c.plateIndex();
+        auto* framed = new BioCard(view, QMarginsF(2, 2, 2, 2),
+                                   picked ? kPicked : AppColors::white);
+        dish->addFlex(bioTappable(framed, QStringLiteral("mc-plate-%1").arg(i),
+                                  [this, i] { m_controller->selectPlate(i); }),
+                      1);
+        dish->addSpacing(3);
+        auto* caption =
+            bioFitText(mcPlateCaption(c.culture().plates[size_t(i)]), textSize(9.5), 800,
+                       AppColors::ink, 2, minSize(6.5), Qt::AlignCenter);
+        caption->setWholeWords(true);
+        dish->add(bioSized(caption, -1, compact() ? 30 : 26));
+        dish->add(bioSized(note([this, i] { return mcPlateCount(m_controller->culture(), i); },
+                                QStringLiteral("mc-count-%1").arg(i), 1, 9.5),
+                           -1, 16));
+        dishes->addFlex(dish, 1);
+    }
+    col->addFlex(dishes, 1);
+    if (c.culture().anyAboveSchool() && c.culture().stage != McStage::setup) {
+        col->addSpacing(4);
+        auto* warning = bioKeyed(new BioChip(mcSchoolWarning(), true, AppColors::ink, 0xFFFBE3DA),
+                                 QStringLiteral("mc-warning"));
+        col->add(warning);
+    }
+    return col;
+}
+
+QGraphicsWidget* BioMicrobeCultureSimulator::curveStage()
+{
+    auto* col = new ui::Column;
+    col->setCrossAlign(ui::CrossAlign::Stretch);
+    auto* top = new ui::Row;
+    top->setCrossAlign(ui::CrossAlign::Center);
+    top->addFlex(title(say("БАКТЕРИЙН ТОО")), 1);
+    top->addSpacing(4);
+    auto* chip = bioKeyed(new BioChip(mcPhaseChip(m_controller->curve()), true),
+                          QStringLiteral("mc-phase-chip"));
+    keepRenewed(chip, [this, chip] { chip->setLabel(mcPhaseChip(m_controller->curve())); });
+    top->add(chip);
+    col->add(bioSized(top, -1, 22));
+    col->addSpacing(4);
+
+    auto* pictures = new ui::Row;
+    pictures->setCrossAlign(ui::CrossAlign::Stretch);
+    const double labelSize = textSize(8.5);
+    pictures->addFlex(picture(
+                          [this]() -> ui::PainterPtr {
+                              return std::make_shared<McFlaskPainter>(McFlaskView{
+                                  turbidityOf(m_controller->curve()), m_controller->clock()});
+                          },
+                          QStringLiteral("mc-flask")),
+                      compact() ? 24 : 26);
+    pictures->addSpacing(6);
+    pictures->addFlex(picture(
+                          [this, labelSize]() -> ui::PainterPtr {
+                              const McCurveLab& lab = m_controller->curve();
+                              return std::make_shared<McCurvePainter>(
+                                  McCurveGraph{lab.run, lab.prev, lab.log, labelSize});
+                          },
+                          QStringLiteral("mc-graph")),
+                      compact() ? 76 : 74);
+    col->addFlex(pictures, 1);
+    col->addSpacing(3);
+    auto* legend = new ui::Row;
+    legend->setCrossAlign(ui::CrossAlign::Center);
+    legend->addFlex(note([this] { return mcLegendNow(m_controller->curve()); },
+                         QStringLiteral("mc-legend-now"), 1, 9.5),
+                    1);
+    if (m_controller->curve().prev) {
+        legend->addSpacing(8);
+        legend->addFlex(note([this] { return mcLegendPrev(m_controller->curve()); },
+                             QStringLiteral("mc-legend-prev"), 1, 9.5),
+                        1);
+    }
+    col->add(bioSized(legend, -1, 16));
+    return col;
+}
+
+QGraphicsWidget* BioMicrobeCultureSimulator::discStage()
+{
+    auto* col = new ui::Column;
+    col->setCrossAlign(ui::CrossAlign::Stretch);
+    auto* stack = new ui::PositionedStack;
+    auto* view = picture(
+        [this]() -> ui::PainterPtr {
+            return std::make_shared<McDiscPlatePainter>(
+                McDiscPlateView::of(m_controller->discs()));
+        },
+        QStringLiteral("mc-disc-plate"));
+    stack->addPlaced(view, [](QSizeF size) { return QRectF(QPointF(0, 0), size); });
+    // A tap square over each slot: it measures the zone once the plate has grown.
+    for (int i = 0; i < kMcDiscCount; ++i) {
+        auto* tap = bioTappable(new QGraphicsWidget, QStringLiteral("mc-slot-%1").arg(i),
+                                [this, i] { m_controller->tapSlot(i); });
+        stack->addPlaced(tap, [i](QSizeF size) {
+            const double side = std::max(24.0, mmToPx(size, 14));
+            const QPointF at = slotCenter(size, i);
+            return QRectF(at.x() - side / 2, at.y() - side / 2, side, side);
+        });
+    }
+    col->addFlex(stack, 1);
+    col->addSpacing(3);
+    col->add(bioSized(note([this] { return mcDiscCaption(m_controller->discs()); },
+                           QStringLiteral("mc-disc-caption"), 2, 10),
+                      -1, compact() ? 32 : 28));
+    return col;
+}
+
+// ---- Controls ----
+
+QGraphicsWidget* BioMicrobeCultureSimulator::controls()
+{
+    switch (m_controller->mode()) {
+    case McMode::culture:
+        return cultureControls();
+    case McMode::curve:
+        return curveControls();
+    case McMode::discs:
+        break;
+    }
+    return discControls();
+}
+
+QGraphicsWidget* BioMicrobeCultureSimulator::cultureControls()
+{
+    const McController& c = *m_controller;
+    const double gap = compact() ? 3 : 4;
+    const bool editable = c.platesEditable();
+    const McPlate& plate = c.plate();
+    auto* col = new ui::Column;
+    col->setCrossAlign(ui::CrossAlign::Stretch);
+    col->add(title(mcPlateTitle(c.plateIndex())));
+    col->addSpacing(gap);
+    col->add(bioSized(note([this] { return mcCultureNote(m_controller->culture(),
+                                                         m_controller->plateIndex()); },
+                           QStringLiteral("mc-plate-note"), 4, 9.5),
+                      -1, compact() ? 60 : 52));
+    col->addSpacing(gap);
+    col->add(title(say("ДЭЭЖ")));
+    col->addSpacing(gap);
+    const auto sample = [&](McSample s, const char* key) {
+        return seg(mcSampleName(s), plate.sample == s,
+                   editable ? std::function<void()>([this, s] { m_controller->setSample(s); })
+                            : std::function<void()>(),
+                   QStringLiteral("mc-sample-%1").arg(QLatin1String(key)));
+    };
+    col->add(segRows({{sample(McSample::control, "control"), sample(McSample::unwashed, "unwashed")},
+                      {sample(McSample::rinsed, "rinsed"), sample(McSample::soap, "soap")}}));
+    col->addSpacing(gap);
+    col->add(title(say("ОРЧИН")));
+    col->addSpacing(gap);
+    const auto agar = [&](bool moist) {
+        return seg(say(moist ? "Чийглэг" : "Хуурай"), plate.moist == moist,
+                   editable ? std::function<void()>([this, moist] { m_controller->setMoist(moist); })
+                            : std::function<void()>(),
+                   moist ? QStringLiteral("mc-moist") : QStringLiteral("mc-dry"), 1);
+    };
+    col->add(segRows({{agar(true), agar(false)}}));
+    col->addSpacing(gap);
+    auto* slider = new BioSlider(
+        {.label = say("Температур"),
+         .valueText = mcTempText(plate.temp),
+         .value = plate.temp,
+         .min = 0,
+         .max = 60,
+         .divisions = 12,
+         .onChanged = editable ? std::function<void(double)>(
+                                     [this](double v) { m_controller->setPlateTemperature(v); })
+                               : std::function<void(double)>(),
+         .keyText = QStringLiteral("mc-temp"),
+         .onChangeStart = [this](double) { setHolding(true); },
+         .onChangeEnd = [this](double) { setHolding(false); }});
+    keepRenewed(slider, [this, slider] {
+        const double t = m_controller->plate().temp;
+        slider->setValue(t, mcTempText(t));
+    });
+    col->add(slider);
+    col->addSpacing(gap);
+    col->add(bioSized(new BioButton({.label = mcSameForAllLabel(),
+                                     .onTap = editable ? std::function<void()>(
+                                                             [this] { m_controller->sameForAll(); })
+                                                       : std::function<void()>(),
+                                     .fontSize = textSize(10.5),
+                                     .maxLines = 2,
+                                     .key = QStringLiteral("mc-same"),
+                                     .wholeWords = true}),
+                      -1, compact() ? 34 : 28));
+    col->addFlex(new QGraphicsWidget, 1);
+    col->add(bioSized(fastButton(), -1, compact() ? 30 : 26));
+    return col;
+}
+
+QGraphicsWidget* BioMicrobeCultureSimulator::curveControls()
+{
+    const McController& c = *m_controller;
+    const McCurveParams params = c.curve().params;
+    const double gap = compact() ? 3 : 4;
+    auto* col = new ui::Column;
+    col->setCrossAlign(ui::CrossAlign::Stretch);
+    col->add(title(say("ҮЕИЙН ХУГАЦАА (g)")));
+    col->addSpacing(gap);
+    const auto gen = [&](McGen g, const char* key) {
+        McCurveParams next = params;
+        next.gen = g;
+        return seg(mcGenName(g), params.gen == g,
+                   [this, next] { m_controller->setCurveParams(next); },
+                   QStringLiteral("mc-gen-%1").arg(QLatin1String(key)), 1);
+    };
+    col->add(segRows({{gen(McGen::min20, "20"), gen(McGen::min30, "30"), gen(McGen::hour1, "60")}}));
+    col->addSpacing(gap);
+    col->add(bioSized(note([this] { return mcDoublingText(m_controller->curve().params); },
+                           QStringLiteral("mc-doubling"), 2, 9.5),
+                      -1, compact() ? 32 : 28));
+    col->addSpacing(gap);
+    auto* slider = new BioSlider(
+        {.label = say("Температур"),
+         .valueText = mcTempText(params.temp),
+         .value = params.temp,
+         .min = 5,
+         .max = 50,
+         .divisions = 9,
+         .onChanged =
+             [this](double v) {
+                 McCurveParams next = m_controller->curve().params;
+                 next.temp = McController::snapTemperature(v);
+                 if (next != m_controller->curve().params)
+                     m_controller->setCurveParams(next);
+             },
+         .keyText = QStringLiteral("mc-curve-temp"),
+         .onChangeStart = [this](double) { setHolding(true); },
+         .onChangeEnd = [this](double) { setHolding(false); }});
+    keepRenewed(slider, [this, slider] {
+        const double t = m_controller->curve().params.temp;
+        slider->setValue(t, mcTempText(t));
+    });
+    col->add(slider);
+    col->add(bioSized(note([this] { return mcCurveNote(m_controller->curve().params.temp); },
+                           QStringLiteral("mc-curve-note"), 2, 9.5),
+                      -1, compact() ? 32 : 28));
+    col->addSpacing(gap);
+    col->add(title(say("ТЭЖЭЭЛ")));
+    col->addSpacing(gap);
+    const auto food = [&](McFood f, const char* key) {
+        McCurveParams next = params;
+        next.food = f;
+        return seg(mcFoodName(f), params.food == f,
+                   [this, next] { m_controller->setCurveParams(next); },
+                   QStringLiteral("mc-food-%1").arg(QLatin1String(key)), 1);
+    };
+    col->add(segRows({{food(McFood::low, "low"), food(McFood::mid, "mid"), food(McFood::high, "high")}}));
+    col->addSpacing(gap);
+    col->add(title(say("ХУВААРЬ")));
+    col->addSpacing(gap);
+    const auto scale = [&](bool log) {
+        return seg(mcScaleName(log), c.curve().log == log,
+                   [this, log] { m_controller->setLogScale(log); },
+                   log ? QStringLiteral("mc-log") : QStringLiteral("mc-linear"), 1);
+    };
+    col->add(segRows({{scale(false), scale(true)}}));
+    col->addFlex(new QGraphicsWidget, 1);
+    col->add(bioSized(new BioButton({.label = say("Дахин эхлүүлэх"),
+                                     .onTap = [this] { m_controller->resetCurve(); },
+                                     .fontSize = textSize(10.5),
+                                     .maxLines = 2,
+                                     .key = QStringLiteral("mc-reset"),
+                                     .wholeWords = true}),
+                      -1, compact() ? 30 : 26));
+    col->addSpacing(gap);
+    col->add(bioSized(fastButton(), -1, compact() ? 30 : 26));
+    return col;
+}
+
+QGraphicsWidget* BioMicrobeCultureSimulator::discControls()
+{
+    const McDiscLab& lab = m_controller->discs();
+    const double gap = compact() ? 3 : 4;
+    const bool placing = lab.stage == McDiscStage::placing;
+    auto* col = new ui::Column;
+    col->setCrossAlign(ui::CrossAlign::Stretch);
+    col->add(title(say("ДУГУЙ ТАВИХ")));
+    col->addSpacing(gap);
+    std::vector<std::vector<QGraphicsWidget*>> rows;
+    for (McDisc disc : {McDisc::penicillin, McDisc::tetracycline, McDisc::erythromycin,
+                        McDisc::vancomycin, McDisc::water}) {
+        const bool placed = std::find(lab.slots.begin(), lab.slots.end(), disc) != lab.slots.end();
+        rows.push_back({seg(mcDiscPickName(disc), placed,
+                            placing ? std::function<void()>(
+                                          [this, disc] { m_controller->toggleDisc(disc); })
+                                    : std::function<void()>(),
+                            QStringLiteral("mc-disc-%1").arg(int(disc)), 2)});
+    }
+    col->add(segRows(std::move(rows)));
+    col->addSpacing(gap);
+    col->add(bioSized(note([this] { return mcDiscFootnote(m_controller->discs()); },
+                           QStringLiteral("mc-disc-footnote"), 4, 9.5),
+                      -1, compact() ? 62 : 54));
+    col->addFlex(new QGraphicsWidget, 1);
+    col->add(bioSized(fastButton(), -1, compact() ? 30 : 26));
+    return col;
+}
+
+// ---- Bottom bar ----
+
+QGraphicsWidget* BioMicrobeCultureSimulator::bottomBar()
+{
+    HintRow hint;
+    hint.key = QStringLiteral("mc-hint");
+    hint.text = [this] {
+        const McController& c = *m_controller;
+        switch (c.mode()) {
+        case McMode::culture:
+            return mcCultureHint(c.culture());
+        case McMode::curve:
+            return mcCurvePhaseNote(c.curve());
+        case McMode::discs:
+            break;
+        }
+        return mcDiscHint(c.discs());
+    };
+    hint.size = 11.5;
+    hint.page = [this] {
+        const McController& c = *m_controller;
+        QStringList paragraphs;
+        switch (c.mode()) {
+        case McMode::culture:
+            paragraphs << mcCultureHint(c.culture()) << mcCultureSteps();
+            break;
+        case McMode::curve:
+            paragraphs << mcCurvePhaseNote(c.curve()) << mcScaleNote(c.curve().log);
+            break;
+        case McMode::discs:
+            paragraphs << mcDiscHint(c.discs()) << mcDiscSteps();
+            break;
+        }
+        return simReadablePage(paragraphs);
+    };
+    hint.pageKey = QStringLiteral("mc-hint-open");
+    return bioTaskBottomBar(
+        m_controller->tasks(), compact(),
+        {.compactTextSize = 12.5,
+         .ownMessage = [this, hint] { return taskHintRow(hint); },
+         .nextFontSize = textSize(11),
+         .ownButton =
+             [this] {
+                 const McController& c = *m_controller;
+                 QString label;
+                 bool enabled = true;
+                 switch (c.mode()) {
+                 case McMode::culture:
+                     label = mcCultureActionLabel(c.culture());
+                     break;
+                 case McMode::curve:
+                     label = mcCurveActionLabel(c.curve());
+                     break;
+                 case McMode::discs:
+                     label = mcDiscActionLabel(c.discs());
+                     enabled = c.discActionEnabled();
+                     break;
+                 }
+                 return new BioButton(
+                     {.label = label,
+                      .onTap = enabled ? std::function<void()>([this] { m_controller->action(); })
+                                       : std::function<void()>(),
+                      .background = kYellow,
+                      .fontSize = textSize(12),
+                      .maxLines = label.contains(QLatin1Char(' ')) ? 2 : 1,
+                      .key = QStringLiteral("mc-action"),
+                      .wholeWords = true,
+                      .leastSize = 7.5});
+             },
+         .buttonWidth = [](double width) { return std::min(width * 0.3, 120.0); }});
+}
+
+}  // namespace zirvel

@@ -1,0 +1,119 @@
+#include "../shipped_language.h"
+#include "../sim_screen_host.h"
+#include "app/features/simulators/sims/microbe_culture/model/mc_texts.h"
+#include "app/features/simulators/sims/microbe_culture/view/mc_screen.h"
+
+#include <QCoreApplication>
+
+using namespace zirvel;
+using namespace zirvel::microbe;
+
+namespace {
+
+struct McScreen : SimScreenOf<BioMicrobeCultureSimulator> {
+    McController& c() { return screen->controller(); }
+    std::string cut() const { return cutTexts(true).join(QStringLiteral(" | ")).toStdString(); }
+    bool shows(const char* key) const { return find(QString::fromLatin1(key)) != nullptr; }
+    QString text(const char* key) const { return textOf(QString::fromLatin1(key)); }
+};
+
+}  // namespace
+
+// The slug opens its mode with that mode's stage and controls; the pills switch them.
+TEST(McScreenTest, EachSlugOpensItsModeAndThePillsSwitchIt)
+{
+    McScreen x;
+    x.openSlug("bio-mc");
+    EXPECT_EQ(x.c().mode(), McMode::culture);
+    for (const char* key : {"mc-plate-0", "mc-sample-soap", "mc-moist", "mc-temp", "mc-action"})
+        EXPECT_TRUE(x.shows(key)) << key;
+    x.tap(QStringLiteral("mc-mode-1"));
+    EXPECT_EQ(x.c().mode(), McMode::curve);
+    EXPECT_TRUE(x.shows("mc-graph"));
+    EXPECT_TRUE(x.shows("mc-food-high"));
+    EXPECT_FALSE(x.shows("mc-plate-0"));
+    x.tap(QStringLiteral("mc-mode-2"));
+    EXPECT_TRUE(x.shows("mc-disc-plate"));
+    EXPECT_TRUE(x.shows("mc-slot-4"));
+
+    McScreen curve;
+    curve.openSlug("bio-mc-muruj");
+    EXPECT_EQ(curve.c().mode(), McMode::curve);
+    McScreen discs;
+    discs.openSlug("bio-mc-antibiotik");
+    EXPECT_EQ(discs.c().mode(), McMode::discs);
+}
+
+// A dish picked on the stage takes the controls' choices; once the dishes are sealed the
+// controls no longer change them.
+TEST(McScreenTest, TheChosenDishTakesTheChoicesUntilSealed)
+{
+    McScreen x;
+    x.openSlug("bio-mc");
+    x.tap(QStringLiteral("mc-plate-2"));
+    EXPECT_EQ(x.c().plateIndex(), 2);
+    x.tap(QStringLiteral("mc-sample-soap"));
+    x.tap(QStringLiteral("mc-dry"));
+    EXPECT_EQ(x.c().plate().sample, McSample::soap);
+    EXPECT_FALSE(x.c().plate().moist);
+    x.tap(QStringLiteral("mc-action"));
+    ASSERT_FALSE(x.c().platesEditable());
+    x.tap(QStringLiteral("mc-moist"));
+    EXPECT_FALSE(x.c().plate().moist) << "a sealed dish keeps its agar";
+}
+
+// A running curve moves frame after frame without a new layout, and the graph and flask
+// repaint from the controller each frame.
+TEST(McScreenTest, ARunningCurveRenewsInPlace)
+{
+    McScreen x;
+    x.openSlug("bio-mc-muruj");
+    x.tap(QStringLiteral("mc-action"));
+    ASSERT_TRUE(x.c().curve().running);
+    const double before = x.c().curve().run->t;
+    const QString chip = x.text("mc-phase-chip");
+    const int builds = x.screen->buildCount();
+    x.frames(4000);
+    EXPECT_GT(x.c().curve().run->t, before);
+    EXPECT_EQ(x.screen->buildCount(), builds) << "the curve grows in place";
+    EXPECT_EQ(x.text("mc-phase-chip"), mcPhaseChip(x.c().curve()));
+    EXPECT_TRUE(x.strayItems().isEmpty()) << x.strayItems().join(QStringLiteral(", ")).toStdString();
+}
+
+// Placing discs, the slot taps and the action: the action stays off until a disc is placed.
+TEST(McScreenTest, DiscsArePlacedAndTheActionWaitsForOne)
+{
+    McScreen x;
+    x.openSlug("bio-mc-antibiotik");
+    EXPECT_FALSE(x.c().discActionEnabled());
+    x.tap(QStringLiteral("mc-action"));
+    EXPECT_EQ(x.c().discs().stage, McDiscStage::placing);
+    x.tap(QStringLiteral("mc-disc-1"));
+    EXPECT_TRUE(x.c().discActionEnabled());
+    x.tap(QStringLiteral("mc-action"));
+    EXPECT_NE(x.c().discs().stage, McDiscStage::placing);
+}
+
+// Each mode, with the tasks off and on, reads whole with no word broken in every shipped
+// language at the wide and the small window.
+TEST(McScreenTest, EveryLabReadsWholeInEveryLanguage)
+{
+    for (const char* code : kShippedLanguageCodes) {
+        ShippedLanguage language(code);
+        for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)}) {
+            const std::string at = std::string(code) + " at " + std::to_string(int(size.width()));
+            for (const char* slug : {"bio-mc", "bio-mc-muruj", "bio-mc-antibiotik"}) {
+                for (const bool tasks : {false, true}) {
+                    SCOPED_TRACE(std::string(slug) + (tasks ? " tasks " : " ") + at);
+                    McScreen x;
+                    x.openSlug(slug, size);
+                    if (tasks)
+                        x.tap(QStringLiteral("mc-task"));
+                    x.tap(QStringLiteral("mc-action"));
+                    x.frames(300);
+                    EXPECT_EQ(x.cut(), "");
+                }
+            }
+        }
+    }
+}
