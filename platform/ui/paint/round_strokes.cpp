@@ -44,6 +44,27 @@ inline quint32* rowOf(QImage& image, int y)
 
 // Premultiplied pixels, or opaque ones (a window's backing image): blending source over an opaque
 // pixel keeps it opaque, so both take the same writes.
+// Where a segment leaving x = ax along (vx, vy) comes within `reach` of the row whose centre lies
+// dy below the segment's start: the span [left, right] of x that may hold pixels in reach, or
+// false when the whole row is out of reach.
+inline bool rowReach(double ax, double vx, double vy, double dy, double reach, double& left,
+                     double& right)
+{
+    double t0 = 0, t1 = 1;
+    if (std::abs(vy) > 1e-12) {
+        const double ta = (dy - reach) / vy, tb = (dy + reach) / vy;
+        t0 = std::max(0.0, std::min(ta, tb));
+        t1 = std::min(1.0, std::max(ta, tb));
+        if (t0 > t1)
+            return false;
+    } else if (std::abs(dy) > reach) {
+        return false;
+    }
+    left = ax + std::min(t0 * vx, t1 * vx) - reach;
+    right = ax + std::max(t0 * vx, t1 * vx) + reach;
+    return true;
+}
+
 inline bool writable(const QImage& image)
 {
     return image.format() == QImage::Format_ARGB32_Premultiplied
@@ -336,20 +357,10 @@ void strokeRoundPolyline(QImage& image, std::span<const QPointF> points,
         const int sy1 = std::min(y1, int(std::ceil(std::max(ay, ay + vy) + reach)) + 1);
         for (int y = sy0; y < sy1; ++y) {
             const double dy = y + 0.5 - ay;
-            // The stretch of the segment within reach of the row's height, and the columns
-            // within reach of that stretch.
-            double t0 = 0, t1 = 1;
-            if (std::abs(vy) > 1e-12) {
-                const double ta = (dy - reach) / vy, tb = (dy + reach) / vy;
-                t0 = std::max(0.0, std::min(ta, tb));
-                t1 = std::min(1.0, std::max(ta, tb));
-                if (t0 > t1)
-                    continue;
-            } else if (std::abs(dy) > reach) {
+            // The columns within reach of the stretch of the segment near the row's height.
+            double xa = 0, xb = 0;
+            if (!rowReach(ax, vx, vy, dy, reach, xa, xb))
                 continue;
-            }
-            const double xa = ax + std::min(t0 * vx, t1 * vx) - reach;
-            const double xb = ax + std::max(t0 * vx, t1 * vx) + reach;
             const int sx0 = std::max(x0, int(std::floor(xa - 0.5)));
             const int sx1 = std::min(x1, int(std::ceil(xb - 0.5)) + 1);
             if (sx0 >= sx1)
@@ -470,18 +481,11 @@ Q_ALWAYS_INLINE void forBand(QImage& image, QPointF a, QPointF u, double length,
     for (int y = y0; y < y1; ++y) {
         // The columns whose centres come within reach of the segment in this row.
         const double dy = y + 0.5 - ay;
-        double t0 = 0, t1 = 1;
-        if (std::abs(vy) > 1e-12) {
-            const double ta = (dy - reach) / vy, tb = (dy + reach) / vy;
-            t0 = std::max(0.0, std::min(ta, tb));
-            t1 = std::min(1.0, std::max(ta, tb));
-            if (t0 > t1)
-                continue;
-        } else if (std::abs(dy) > reach) {
+        double xa = 0, xb = 0;
+        if (!rowReach(ax, vx, vy, dy, reach, xa, xb))
             continue;
-        }
-        int sx0 = std::max(x0, int(std::floor(ax + std::min(t0 * vx, t1 * vx) - reach - 0.5)));
-        int sx1 = std::min(x1, int(std::ceil(ax + std::max(t0 * vx, t1 * vx) + reach - 0.5)) + 1);
+        int sx0 = std::max(x0, int(std::floor(xa - 0.5)));
+        int sx1 = std::min(x1, int(std::ceil(xb - 0.5)) + 1);
         // Narrowed to the band across the line: on a slanted line the row's stretch within reach
         // vertically holds many columns farther than that from it.
         if (std::abs(u.y()) > 1e-6) {
