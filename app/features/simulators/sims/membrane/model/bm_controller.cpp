@@ -208,15 +208,17 @@ void BmController::frame(double dt)
         break;
     }
     ++m_frames;
+    m_slowAcc += dt;
+    m_slowBeatDue = m_slowAcc >= kBmSlowSeconds;
     if (onFrame)
         onFrame();
-    m_slowAcc += dt;
-    if (m_slowAcc >= kBmSlowSeconds) {
+    if (m_slowBeatDue) {
         m_slowAcc = 0;
         ++m_slowBeats;
         if (onSlow)
             onSlow();
     }
+    m_slowBeatDue = false;
 }
 
 }  // namespace zirvel::membrane

@@ -65,6 +65,8 @@ public:
     // Counters the painters (every frame) and the live texts and chart (slow beat) repaint on.
     int frames() const { return m_frames; }
     int slowBeats() const { return m_slowBeats; }
+    // Whether the frame being shown ends on a slow beat (asked while painting it).
+    bool slowBeatDue() const { return m_slowBeatDue; }
 
     // ---- Actions ----
     void setTab(BmTab tab);
@@ -126,6 +128,7 @@ private:
     double m_slowAcc = 0;
     int m_frames = 0;
     int m_slowBeats = 0;
+    bool m_slowBeatDue = false;
     bool m_tickerOn = false;
     std::unique_ptr<platform::time::FrameLoop> m_loop;
 };

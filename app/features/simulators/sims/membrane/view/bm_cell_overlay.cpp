@@ -102,4 +102,36 @@ std::vector<QRectF> bmMovedArea(const QRectF& before, const QRectF& after)
                    QPointF(std::ceil(both.right()) + 1, std::ceil(both.bottom()) + 1))};
 }
 
+std::array<double, 2> BmBodyTurns::bodyVolumes(const std::array<double, 2>& volumes, long frame, bool textsRenewed)
+{
+    if (!m_known) {
+        m_drawn = volumes;
+        m_known = true;
+        m_frame = frame;
+        return m_drawn;
+    }
+    if (frame == m_frame || textsRenewed) {
+        m_frame = frame;
+        return m_drawn;
+    }
+    m_frame = frame;
+    const bool plantMoves = volumes[0] != m_drawn[0];
+    const bool redMoves = volumes[1] != m_drawn[1];
+    int moving = plantMoves ? 0 : 1;
+    if (plantMoves && redMoves) {
+        moving = m_turn;
+        m_turn = 1 - m_turn;
+    } else if (!plantMoves && !redMoves) {
+        return m_drawn;
+    }
+    m_drawn[std::size_t(moving)] = volumes[std::size_t(moving)];
+    return m_drawn;
+}
+
+void BmBodyTurns::restart()
+{
+    m_known = false;
+    m_turn = 0;
+}
+
 }  // namespace zirvel::membrane

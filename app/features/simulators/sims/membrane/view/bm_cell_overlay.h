@@ -9,6 +9,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <array>
 #include <vector>
 
 class QPainter;
@@ -39,5 +40,26 @@ QRectF bmOverlayArea(QSizeF canvas, QPointF centre, double outer, double halfX, 
 // Where a cell's picture moved between two frames: both frames' boxes of what moves, grown to
 // whole pixels with a pixel to spare.
 std::vector<QRectF> bmMovedArea(const QRectF& before, const QRectF& after);
+
+// Which volume each cell's body is drawn at, frame by frame. Remaking a body's kept picture is the
+// dearest part of an osmosis frame, so while both cells change the bodies take turns, one a frame,
+// and neither is remade on a frame that also renews the texts: the other body stays at the volume
+// it was last drawn at, at most three frames behind, while its water dots and arrows move on. A
+// cell that changes alone follows every frame but the texts' one.
+class BmBodyTurns {
+public:
+    // The volumes to draw the plant cell's and the red cell's bodies at on `frame` (a count that
+    // grows by one a frame), their own volumes being `volumes`; `textsRenewed` when that frame
+    // renews the texts. Asked again on the same frame, it answers as it did.
+    std::array<double, 2> bodyVolumes(const std::array<double, 2>& volumes, long frame, bool textsRenewed);
+    // A new picture of the cells: each body starts at its own volume.
+    void restart();
+
+private:
+    std::array<double, 2> m_drawn{};
+    bool m_known = false;
+    long m_frame = 0;
+    int m_turn = 0;
+};
 
 }  // namespace zirvel::membrane

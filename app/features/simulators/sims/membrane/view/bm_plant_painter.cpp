@@ -143,9 +143,11 @@ const QPainterPath& bmProtoplastPath(double v)
     return path;
 }
 
-BmPlantPainter::BmPlantPainter(std::shared_ptr<const BmPlantCell> cell, double saltPct, std::function<double()> clock)
+BmPlantPainter::BmPlantPainter(std::shared_ptr<const BmPlantCell> cell, double saltPct, std::function<double()> clock,
+                               std::optional<double> bodyV)
     : m_cell(std::move(cell))
     , m_at(m_cell ? *m_cell : BmPlantCell{})
+    , m_bodyV(bodyV.value_or(m_at.v))
     , m_saltPct(saltPct)
     , m_clock(std::move(clock))
 {
@@ -155,11 +157,11 @@ QRectF BmPlantPainter::movingArea(QSizeF size) const
 {
     const QPointF centre(size.width() / 2, size.height() / 2 + 0.02 * size.height());
     // The shown volume is within a quarter pixel of the cell's own; two pixels cover it.
-    const double s = bmPlantScale(m_at.v, size);
+    const double s = bmPlantScale(m_bodyV, size);
     if (!(s > 0))
         return {};
     const QRectF body = QRectF(centre - QPointF(106 * s, 76 * s), QSizeF(212 * s, 152 * s)).adjusted(-2, -2, 2, 2);
-    const double r = 92 * std::sqrt(std::clamp(m_at.v, 0.0, 1.0)) * s;
+    const double r = 92 * std::sqrt(std::clamp(m_bodyV, 0.0, 1.0)) * s;
     return body | bmOverlayArea(size, centre, 1.25 * r + 2, 100 * s, 70 * s, 4,
                                 std::min(0.16 * size.height(), 28.0), m_at.rate);
 }
@@ -179,7 +181,7 @@ void BmPlantPainter::paint(QPainter& p, QSizeF size) const
         return;
     const QRgb solution = bmSolutionColor(m_saltPct).rgba();
     const QPointF centre(size.width() / 2, size.height() / 2 + 0.02 * size.height());
-    const double V = bmShownVolume(m_at.v, 92 * bmPlantScale(1, size) * bioKitCanvasScale(p));
+    const double V = bmShownVolume(m_bodyV, 92 * bmPlantScale(1, size) * bioKitCanvasScale(p));
     const double s = bmPlantScale(V, size);
     const QRectF canvas(QPointF(0, 0), size);
     const QString sized = QStringLiteral("%1x%2/%3").arg(size.width()).arg(size.height()).arg(s);

@@ -74,9 +74,11 @@ const QPainterPath& bmCrenatedPath(double c)
     return path;
 }
 
-BmRbcPainter::BmRbcPainter(std::shared_ptr<const BmRedCell> cell, double saltPct, std::function<double()> clock)
+BmRbcPainter::BmRbcPainter(std::shared_ptr<const BmRedCell> cell, double saltPct, std::function<double()> clock,
+                           std::optional<double> bodyV)
     : m_cell(std::move(cell))
     , m_at(m_cell ? *m_cell : BmRedCell{})
+    , m_bodyV(bodyV.value_or(m_at.v))
     , m_saltPct(saltPct)
     , m_clock(std::move(clock))
 {
@@ -89,12 +91,12 @@ QRectF BmRbcPainter::movingArea(QSizeF size) const
         return {};
     const QPointF centre(size.width() / 2, size.height() / 2 + 0.02 * size.height());
     // The shown volume is within a quarter pixel of the cell's own; two pixels cover it.
-    const double r = 0.22 * std::min(size.width(), size.height()) * std::sqrt(std::max(m_at.v, 0.0));
+    const double r = 0.22 * std::min(size.width(), size.height()) * std::sqrt(std::max(m_bodyV, 0.0));
     if (!(r > 0))
         return {};
     const double reach = 1.3 * r + 6;
     const QRectF body(centre - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach));
-    const double half = (1 + 0.16 * bmCrenation(m_at.v)) * r + 1;
+    const double half = (1 + 0.16 * bmCrenation(m_bodyV)) * r + 1;
     return body | bmOverlayArea(size, centre, 1.35 * r + 2, half, half, 6, std::min(0.17 * size.height(), 30.0),
                                 m_at.rate);
 }
@@ -129,7 +131,7 @@ void BmRbcPainter::paint(QPainter& p, QSizeF size) const
                        [&](QPainter& q, const BioKitLook&) { paintGhost(q, centre, r); });
         return;
     }
-    const double v = bmShownVolume(std::max(cell.v, 0.0), r * bioKitCanvasScale(p));
+    const double v = bmShownVolume(std::max(m_bodyV, 0.0), r * bioKitCanvasScale(p));
     const double c = bmCrenation(v);
     const double u = bmSwelling(v);
     r *= std::sqrt(v);

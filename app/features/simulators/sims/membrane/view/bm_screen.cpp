@@ -554,6 +554,8 @@ QGraphicsWidget* BioMembraneSimulator::diffControls()
 
 QGraphicsWidget* BioMembraneSimulator::osmosisTab()
 {
+    // New cards show each cell as it is now.
+    m_bodies.restart();
     auto* cells = new ui::Row;
     cells->setCrossAlign(ui::CrossAlign::Stretch);
     // Each card takes half the room its column gives it, whatever it holds: the volumes renewed
@@ -585,9 +587,11 @@ QGraphicsWidget* BioMembraneSimulator::cellCard(bool plant)
     auto* view = picture(
         [this, plant, clock]() -> ui::PainterPtr {
             const BmController& now = *m_controller;
+            const auto bodies =
+                m_bodies.bodyVolumes({now.plant().v, now.redCell().v}, now.frames(), now.slowBeatDue());
             if (plant)
-                return std::make_shared<BmPlantPainter>(viewOf(now.plant()), now.pct(), clock);
-            return std::make_shared<BmRbcPainter>(viewOf(now.redCell()), now.pct(), clock);
+                return std::make_shared<BmPlantPainter>(viewOf(now.plant()), now.pct(), clock, bodies[0]);
+            return std::make_shared<BmRbcPainter>(viewOf(now.redCell()), now.pct(), clock, bodies[1]);
         },
         plant ? QStringLiteral("bm-plant") : QStringLiteral("bm-rbc"));
     // The cell's still parts are kept pictures already, blitted whole: recording each frame's

@@ -7,6 +7,7 @@
 #include "app/data/catalogue/catalogue_records.h"
 #include "app/features/simulators/sims/bio_common/view/bio_lab_screen.h"
 #include "app/features/simulators/sims/membrane/model/bm_controller.h"
+#include "app/features/simulators/sims/membrane/view/bm_cell_overlay.h"
 
 #include <QPointer>
 #include <memory>
@@ -62,6 +63,8 @@ private:
     QPointer<platform::ui::PainterView> m_chart;
     QPointer<platform::ui::PainterView> m_plantView;
     QPointer<platform::ui::PainterView> m_rbcView;
+    // The volumes the two cells' bodies are drawn at (they take turns while both change).
+    membrane::BmBodyTurns m_bodies;
 };
 
 }  // namespace zirvel

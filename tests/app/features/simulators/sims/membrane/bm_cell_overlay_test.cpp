@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace zirvel::membrane {
 namespace {
@@ -100,13 +101,15 @@ TEST(BmCellOverlay, TheWaterDotsAndArrowsMoveOverTheKeptCell)
 // bursting, repaints the whole picture, and a burst cell's ghost repaints nothing.
 TEST(BmCellOverlay, ACellRepaintsOnlyWhereItsPictureChanged)
 {
-    const auto plant = [](double v, double rate, double pct = 5.0) -> platform::ui::PainterPtr {
+    const auto plant = [](double v, double rate, double pct = 5.0,
+                          std::optional<double> body = std::nullopt) -> platform::ui::PainterPtr {
         auto cell = std::make_shared<BmPlantCell>(BmPlantCell{.v = v, .rate = rate});
-        return std::make_shared<BmPlantPainter>(cell, pct, [] { return 0.0; });
+        return std::make_shared<BmPlantPainter>(cell, pct, [] { return 0.0; }, body);
     };
-    const auto red = [](double v, double rate, bool burst = false, double pct = 5.0) -> platform::ui::PainterPtr {
+    const auto red = [](double v, double rate, bool burst = false, double pct = 5.0,
+                        std::optional<double> body = std::nullopt) -> platform::ui::PainterPtr {
         auto cell = std::make_shared<BmRedCell>(BmRedCell{.v = v, .burst = burst, .rate = rate});
-        return std::make_shared<BmRbcPainter>(cell, pct, [] { return 0.0; });
+        return std::make_shared<BmRbcPainter>(cell, pct, [] { return 0.0; }, body);
     };
     const auto drawn = [](const platform::ui::Painter& painter, QSizeF size) {
         QImage image(size.toSize(), QImage::Format_ARGB32_Premultiplied);
@@ -131,6 +134,11 @@ TEST(BmCellOverlay, ACellRepaintsOnlyWhereItsPictureChanged)
         {"red cell swelling", red(1.3, 0.1, false, 0.0), red(1.4, 0.1, false, 0.0), false, false},
         {"red cell bursting", red(1.54, 0.1, false, 0.0), red(1.55, 0.0, true, 0.0), true, false},
         {"burst red cell", red(1.55, 0.0, true, 0.0), red(1.55, 0.0, true, 0.0), false, true},
+        // A body drawn a few frames behind its cell, and catching up.
+        {"plant body held", plant(0.9, -0.05), plant(0.87, -0.05, 5.0, 0.9), false, false},
+        {"plant body catching up", plant(0.84, -0.05, 5.0, 0.9), plant(0.83, -0.05), false, false},
+        {"red body held", red(0.8, -0.1), red(0.74, -0.1, false, 5.0, 0.8), false, false},
+        {"red body catching up", red(0.72, -0.1, false, 5.0, 0.8), red(0.7, -0.1), false, false},
     };
     for (const QSizeF size : {QSizeF(320, 260), QSizeF(404, 452), QSizeF(205, 190)}) {
         for (const auto& c : cases) {
@@ -156,6 +164,41 @@ TEST(BmCellOverlay, ACellRepaintsOnlyWhereItsPictureChanged)
                         ++outside;
             EXPECT_EQ(outside, 0);
         }
+    }
+}
+
+// While both cells change, one body follows its cell a frame and neither on a frame that renews the
+// texts; a cell that changes alone follows every other frame; asked twice on one frame the answer
+// stands; new cards start from the cells' own volumes.
+TEST(BmCellOverlay, TheBodiesTakeTurnsWhileBothCellsChange)
+{
+    const struct {
+        long frame;
+        std::array<double, 2> volumes;
+        bool texts;
+        std::array<double, 2> drawn;
+        bool restart = false;
+    } steps[] = {
+        {0, {0.90, 0.80}, false, {0.90, 0.80}},
+        {1, {0.89, 0.79}, false, {0.89, 0.80}},
+        {1, {0.89, 0.79}, false, {0.89, 0.80}},
+        {2, {0.88, 0.78}, false, {0.89, 0.78}},
+        {3, {0.87, 0.77}, true, {0.89, 0.78}},
+        {4, {0.86, 0.76}, false, {0.86, 0.78}},
+        {5, {0.86, 0.75}, false, {0.86, 0.75}},
+        {6, {0.85, 0.75}, false, {0.85, 0.75}},
+        {7, {0.84, 0.75}, true, {0.85, 0.75}},
+        {8, {0.84, 0.75}, false, {0.84, 0.75}},
+        {9, {0.84, 0.75}, false, {0.84, 0.75}},
+        {9, {0.50, 1.20}, true, {0.50, 1.20}, true},
+        {10, {0.49, 1.21}, false, {0.49, 1.20}},
+    };
+    BmBodyTurns turns;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(testing::Message() << "frame " << step.frame);
+        if (step.restart)
+            turns.restart();
+        EXPECT_EQ(turns.bodyVolumes(step.volumes, step.frame, step.texts), step.drawn);
     }
 }
 

@@ -2,6 +2,8 @@
 #include "../sim_screen_host.h"
 #include "app/features/simulators/sims/bio_common/model/bio_format.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
+#include "app/features/simulators/sims/membrane/view/bm_plant_painter.h"
+#include "app/features/simulators/sims/membrane/view/bm_rbc_painter.h"
 #include "app/features/simulators/sims/membrane/view/bm_screen.h"
 #include "app/features/simulators/sims/sim_kits.h"
 #include "app/core/theme/tablet_text_scale.h"
@@ -265,6 +267,63 @@ TEST(BmScreenTest, TheShrinkingCellsRenewTheirNumbersWithinTheirCards)
         SCOPED_TRACE(kept[i]);
         EXPECT_EQ(x.find(QString::fromLatin1(kept[i]))->sceneBoundingRect(), places[i]);
     }
+    EXPECT_LE(x.levelsFromRepaint(), 2);
+}
+
+// While both cells shrink fast in strong salt, their bodies take turns: never both move on one
+// frame, neither on a frame that renews the texts, and each stays within three frames of its
+// cell. A change of state lays out new cards, which start from the cells as they are. The window
+// still looks as if painted anew.
+TEST(BmScreenTest, TheShrinkingCellsBodiesTakeTurnsAndKeepUp)
+{
+    BmScreen x;
+    x.openSlug("bio-membrane-osmos");
+    x.tap(QStringLiteral("bm-preset-5.0"));
+    const auto bodies = [&x] {
+        const auto* plant = dynamic_cast<const BmPlantPainter*>(x.screen->plantView()->painter().get());
+        const auto* red = dynamic_cast<const BmRbcPainter*>(x.screen->rbcView()->painter().get());
+        EXPECT_TRUE(plant && red);
+        return std::array<double, 2>{plant ? plant->bodyVolume() : -1, red ? red->bodyVolume() : -1};
+    };
+    std::vector<std::array<double, 2>> volumes{{x.c().plant().v, x.c().redCell().v}};
+    std::array<double, 2> drawn = bodies();
+    int plantMoves = 0, redMoves = 0, rebuilt = 0;
+    for (int i = 0; i < 120; ++i) {
+        SCOPED_TRACE(i);
+        const int beats = x.c().slowBeats();
+        const int frames = x.c().frames();
+        const int builds = x.screen->buildCount();
+        // One 60 Hz frame.
+        x.time->advance(std::chrono::microseconds(16667));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(x.c().frames(), frames + 1);
+        const std::array<double, 2> cells{x.c().plant().v, x.c().redCell().v};
+        volumes.push_back(cells);
+        const std::array<double, 2> now = bodies();
+        if (x.screen->buildCount() != builds) {
+            ++rebuilt;
+            EXPECT_EQ(now, cells);
+            drawn = now;
+            continue;
+        }
+        const bool plantMoved = now[0] != drawn[0];
+        const bool redMoved = now[1] != drawn[1];
+        plantMoves += plantMoved;
+        redMoves += redMoved;
+        EXPECT_FALSE(plantMoved && redMoved);
+        if (x.c().slowBeats() != beats)
+            EXPECT_FALSE(plantMoved || redMoved);
+        for (int cell : {0, 1}) {
+            bool recent = false;
+            for (std::size_t back = 0; back < 4 && back < volumes.size(); ++back)
+                recent = recent || volumes[volumes.size() - 1 - back][std::size_t(cell)] == now[std::size_t(cell)];
+            EXPECT_TRUE(recent) << "cell " << cell;
+        }
+        drawn = now;
+    }
+    EXPECT_GE(rebuilt, 1);
+    EXPECT_GT(plantMoves, 40);
+    EXPECT_GT(redMoves, 40);
     EXPECT_LE(x.levelsFromRepaint(), 2);
 }
 
