@@ -102,6 +102,34 @@ std::optional<QRectF> shownArea(const QPainter& painter)
     return back.mapRect(pixels->adjusted(-1, -1, 1, 1));
 }
 
+std::optional<std::vector<QRectF>> shownParts(const QPainter& painter)
+{
+    const QTransform device = painter.deviceTransform();
+    const QPaintEngine* engine = painter.paintEngine();
+    const QRegion repaint = engine && !isRecording(&painter) ? engine->systemClip() : QRegion();
+    std::optional<QRectF> clip;
+    if (painter.hasClipping())
+        clip = device.mapRect(painter.clipBoundingRect());
+    if (repaint.isEmpty() && !clip)
+        return std::nullopt;
+    bool invertible = false;
+    const QTransform back = device.inverted(&invertible);
+    if (!invertible)
+        return std::nullopt;
+    std::vector<QRectF> parts;
+    const auto addPart = [&](QRectF pixels) {
+        if (clip)
+            pixels &= *clip;
+        if (!pixels.isEmpty())
+            parts.push_back(back.mapRect(pixels.adjusted(-1, -1, 1, 1)));
+    };
+    if (repaint.isEmpty())
+        addPart(*clip);
+    for (const QRect& r : repaint)
+        addPart(QRectF(r));
+    return parts;
+}
+
 QRect writableRect(const QPainter& painter)
 {
     const QImage* image = rasterImage(painter);

@@ -11,6 +11,7 @@
 #include <QRectF>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QImage;
 class QPainter;
@@ -50,6 +51,10 @@ QRect writableRect(const QPainter& painter);
 // painter's transform cannot be undone. A drawing that is costly to build may skip what lies
 // wholly outside.
 std::optional<QRectF> shownArea(const QPainter& painter);
+// The same, part by part: each rect of the repaint region cut by the painter's clip, mapped back
+// and a pixel larger. A repaint of two distant spots (two moving pictures side by side) leaves
+// alone what lies between them, which one box around both would not tell.
+std::optional<std::vector<QRectF>> shownParts(const QPainter& painter);
 
 // For drawing that writes pixels itself where the repaint region (or a clip) cuts through what it
 // touches: runs `draw` on a copy of the device pixels `bounds` covers in `rasterImage(painter)`,

@@ -1,12 +1,14 @@
 #include "platform/ui/view/layer.h"
 
 #include "platform/ui/layout/scrollable.h"
+#include "platform/ui/paint/raster_target.h"
 
 #include <QGraphicsEffect>
 #include <QLinearGradient>
 #include <QPainter>
 
 #include <algorithm>
+#include <optional>
 
 namespace platform::ui {
 
@@ -108,6 +110,27 @@ private:
     RoundedClip* m_clip;
 };
 
+// Whether `shown` keeps clear of a rounded rect's edge: of the band `band` wide along its sides
+// (with a pixel for antialiasing) and of its corners. A card whose picture moves in its middle
+// repaints there many times a second; its outline is not touched by such a repaint.
+static bool clearOfEdge(const QRectF& rect, qreal radius, qreal band, const QRectF& shown)
+{
+    const qreal side = band + 1;
+    const qreal corner = std::max(radius, band) + 1;
+    return rect.adjusted(side, corner, -side, -corner).contains(shown)
+           || rect.adjusted(corner, side, -corner, -side).contains(shown);
+}
+
+// The parts of this paint that touch `rect` (each a little larger than it repaints), when it
+// can tell them.
+static std::optional<std::vector<QRectF>> partsOver(const QPainter& painter, const QRectF& rect)
+{
+    std::optional<std::vector<QRectF>> parts = shownParts(painter);
+    if (parts)
+        std::erase_if(*parts, [&rect](const QRectF& part) { return !part.intersects(rect); });
+    return parts;
+}
+
 // The border over a rounded clip's children: above the clipped part, painting and taking
 // nothing else (no shape, so no hit test finds it).
 class RoundedClipBorder final : public QGraphicsItem {
@@ -132,6 +155,13 @@ public:
     {
         const qreal width = m_clip->m_borderWidth;
         if (width <= 0 || m_clip->m_borderColor.alpha() == 0)
+            return;
+        // A repaint that keeps clear of the border leaves it as it was.
+        const QRectF box = m_clip->rect();
+        if (const auto parts = partsOver(*painter, box);
+            parts && std::all_of(parts->begin(), parts->end(), [&](const QRectF& part) {
+                return clearOfEdge(box, m_clip->m_radius, width, part);
+            }))
             return;
         painter->setRenderHint(QPainter::Antialiasing);
         painter->setPen(QPen(m_clip->m_borderColor, width));
@@ -220,6 +250,22 @@ void RoundedClip::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
 {
     if (m_background.alpha() == 0)
         return;
+    // Away from the edge the outline covers whole pixels: a repaint there fills plain rects of an
+    // opaque background (without antialiasing, every pixel they touch wholly, overlapping or not),
+    // the same pixels at far less cost.
+    if (m_background.alpha() == 255 && painter->deviceTransform().type() <= QTransform::TxScale) {
+        const auto parts = partsOver(*painter, rect());
+        if (parts && std::all_of(parts->begin(), parts->end(), [this](const QRectF& part) {
+                return clearOfEdge(rect(), m_radius, 1, part.adjusted(-1, -1, 1, 1));
+            })) {
+            const bool antialiased = painter->testRenderHint(QPainter::Antialiasing);
+            painter->setRenderHint(QPainter::Antialiasing, false);
+            for (const QRectF& part : *parts)
+                painter->fillRect(part.adjusted(-1, -1, 1, 1), m_background);
+            painter->setRenderHint(QPainter::Antialiasing, antialiased);
+            return;
+        }
+    }
     painter->setRenderHint(QPainter::Antialiasing);
     painter->fillPath(clipPath(), m_background);
 }

@@ -1,6 +1,8 @@
 #include "platform/ui/layout/scroll_view.h"
+#include "platform/ui/paint/recording_device.h"
 #include "platform/ui/view/layer.h"
 #include "platform/ui/view/paint_layer.h"
+#include "support/ui/image_difference.h"
 #include "support/ui/layout_scene_fixture.h"
 
 #include <QDeadlineTimer>
@@ -142,6 +144,70 @@ TEST_F(LayerTest, RoundedClipIsAntialiasedFollowsItsChildAndDrawsTheBorderOnTop)
     EXPECT_EQ(image.pixel(159, 100), qRgb(0, 255, 0));
     EXPECT_EQ(image.pixel(157, 100), qRgb(0, 0, 255));
     EXPECT_EQ(image.pixel(161, 100), qRgb(255, 255, 255));
+}
+
+// A repaint of a rounded card's middle leaves its outline and its rounded fill alone: it strokes
+// nothing and fills plain rects, and the pixels come out as the card painted whole. A repaint
+// that touches a side or a corner draws them as before.
+TEST_F(LayerTest, ARepaintInARoundedCardsMiddleLeavesItsOutline)
+{
+    auto* content = new QGraphicsWidget;
+    auto* spot = new Fill(QColor(40, 90, 200));
+    spot->setParentItem(content);
+    spot->setGeometry(70, 50, 30, 30);
+    auto* clip = new RoundedClip(14, content);
+    clip->setBackground(QColor(251, 244, 230));
+    clip->setBorder(2.5, QColor(40, 30, 25));
+    scene.addItem(clip);
+    clip->setGeometry(10.3, 10.6, 170, 150);
+    const QImage whole = render();
+
+    const struct {
+        const char* name;
+        std::vector<QRect> repainted;
+        bool outline;
+    } cases[] = {
+        {"the middle", {QRect(60, 50, 60, 50)}, false},
+        {"two spots in the middle", {QRect(40, 40, 20, 20), QRect(120, 100, 30, 30)}, false},
+        {"by a side, clear of the corners", {QRect(12, 60, 20, 20)}, true},
+        {"a corner", {QRect(13, 13, 12, 12)}, true},
+        {"the middle and a side", {QRect(60, 50, 20, 20), QRect(150, 60, 40, 20)}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QRegion region;
+        for (const QRect& r : c.repainted)
+            region += r;
+        // The window as a repaint starts it: the page's white where the repaint goes.
+        QImage image = whole;
+        {
+            QPainter p(&image);
+            for (const QRect& r : c.repainted)
+                p.fillRect(r, Qt::white);
+        }
+        {
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setClipRegion(region);
+            scene.render(&p, QRectF(0, 0, 200, 200), QRectF(0, 0, 200, 200));
+        }
+        EXPECT_EQ(test_support::largestDifference(image, whole), 0);
+
+        RecordingDevice device(QSize(200, 200));
+        {
+            QPainter p(&device);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setClipRegion(region);
+            scene.render(&p, QRectF(0, 0, 200, 200), QRectF(0, 0, 200, 200));
+        }
+        int strokes = 0, paths = 0;
+        for (const PaintRecord& step : device.records()) {
+            strokes += step.stroked();
+            paths += step.kind == PaintRecord::Kind::Path;
+        }
+        EXPECT_EQ(strokes > 0, c.outline);
+        EXPECT_EQ(paths > 0, c.outline);
+    }
 }
 
 // A small change inside a large shaping box repaints about the changed part, not the whole box
