@@ -4,12 +4,14 @@
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_labglass.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_plants.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_scene.h"
+#include "platform/ui/paint/part_images.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 
 namespace zirvel::plant_growth {
 
@@ -258,7 +260,26 @@ void paintLeaf(QPainter& p, const BioKitLook& look, const PgLeaf& leaf, double s
     p.restore();
 }
 
+bool& keepStillParts()
+{
+    static bool keep = true;
+    return keep;
+}
+
+void keptOrDrawn(QPainter& p, std::span<const double> key, const QRectF& reach, const std::function<void(QPainter&)>& draw)
+{
+    if (keepStillParts())
+        platform::ui::paintKeptPart(p, key, QPointF(), reach, draw);
+    else
+        draw(p);
+}
+
 }  // namespace
+
+void pgKeepStillParts(bool keep)
+{
+    keepStillParts() = keep;
+}
 
 // ---- Shapes ----
 
@@ -435,25 +456,49 @@ void PgCupPainter::paint(QPainter& p, QSizeF size) const
     const double a = std::min(w / 256, h / 300);
     const double r = std::min(w, h) / 10;
     const bool fridge = cup.warmth == PgWarmth::fridge;
-    QPainterPath card;
-    card.addRoundedRect(QRectF(0, 0, w, h), r, r);
+    const bool flooded = cup.water == PgWater::flooded;
+    const QPointF cupAt(w / 2, h - 18 * a);
+    const double cupScale = 1.28 * a;
+    // The card, its marks, the bench, the cup's back and the pad, and over the seeds the water
+    // and the cup's front, come back unchanged from frame to frame: they are kept as pictures.
+    const std::array<double, 6> key{w, h, double(cup.light), double(fridge), double(cup.water), 0};
+    const QRectF reach(-2, -2, w + 4, h + 4);
 
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    p.setClipPath(card, Qt::IntersectClip);
-    bkFill(p, look, card, cup.light ? 0xFFFFF3C9 : 0xFF3B3431);
-    if (fridge)
-        bkFill(p, look, card, 0x249EC3DE);
-    const QPointF mark(w - 42 * a, 44 * a);
-    if (cup.light)
-        bioKitPlace(p, look, mark, paintBsSun, 0.6 * a);
-    if (fridge)
-        snowflake(p, look, mark - QPointF(cup.light ? 46 * a : 0, 0), cup.light ? 0xFF3D84C6 : 0xFF7FB3E0, 18 * a, a);
-    const QRectF bench(0, h - 42 * a, w, 42 * a);
-    if (cup.light)
-        bkBench(p, look, bench, r);
-    else
-        darkBench(p, look, bench, r);
+    keptOrDrawn(p, key, reach, [&](QPainter& q) {
+        q.save();
+        QPainterPath card;
+        card.addRoundedRect(QRectF(0, 0, w, h), r, r);
+        q.setClipPath(card, Qt::IntersectClip);
+        bkFill(q, look, card, cup.light ? 0xFFFFF3C9 : 0xFF3B3431);
+        if (fridge)
+            bkFill(q, look, card, 0x249EC3DE);
+        const QPointF mark(w - 42 * a, 44 * a);
+        if (cup.light)
+            bioKitPlace(q, look, mark, paintBsSun, 0.6 * a);
+        if (fridge)
+            snowflake(q, look, mark - QPointF(cup.light ? 46 * a : 0, 0), cup.light ? 0xFF3D84C6 : 0xFF7FB3E0, 18 * a, a);
+        const QRectF bench(0, h - 42 * a, w, 42 * a);
+        if (cup.light)
+            bkBench(q, look, bench, r);
+        else
+            darkBench(q, look, bench, r);
+        const QRgb pad = cup.water == PgWater::dry ? 0xFFFFFFFF : cup.water == PgWater::moist ? 0xFFE7F1F6 : 0xFFDDEAF2;
+        bioKitPlace(
+            q, look, cupAt,
+            [&](QPainter& c, const BioKitLook& fl) {
+                paintBgCupBack(c, fl, BgCupColours{fridge ? 0xFFE2EEF6 : 0xFFEEF6FA});
+                c.save();
+                c.setClipPath(bgCupClip(), Qt::IntersectClip);
+                bioKitPlace(
+                    c, fl, {0, -2}, [pad](QPainter& pp, const BioKitLook& l) { paintBgCottonPad(pp, l, pad); }, 1.5,
+                    false, 0, fl.inkScale() * 0.75);
+                c.restore();
+            },
+            cupScale);
+        q.restore();
+    });
 
     std::array<PgSeedShape, kPgSeedsPerCup> shapes;
     std::array<int, kPgSeedsPerCup> order{};
@@ -462,59 +507,63 @@ void PgCupPainter::paint(QPainter& p, QSizeF size) const
         order[std::size_t(i)] = i;
     }
     std::stable_sort(order.begin(), order.end(), [&](int x, int y) { return seeds[std::size_t(x)].y < seeds[std::size_t(y)].y; });
-
-    const auto figure = [&](QPainter& q, const BioKitLook& fl) {
-        paintBgCupBack(q, fl, BgCupColours{fridge ? 0xFFE2EEF6 : 0xFFEEF6FA});
-        q.save();
-        q.setClipPath(bgCupClip(), Qt::IntersectClip);
-        const QRgb pad = cup.water == PgWater::dry ? 0xFFFFFFFF : cup.water == PgWater::moist ? 0xFFE7F1F6 : 0xFFDDEAF2;
-        bioKitPlace(
-            q, fl, {0, -2}, [pad](QPainter& pp, const BioKitLook& l) { paintBgCottonPad(pp, l, pad); }, 1.5, false, 0,
-            fl.inkScale() * 0.75);
-        for (int i : order) {
-            const PgSeedShape& s = shapes[std::size_t(i)];
+    bioKitPlace(
+        p, look, cupAt,
+        [&](QPainter& q, const BioKitLook& fl) {
             q.save();
-            q.translate(s.centre);
-            q.rotate(s.turn * 180 / std::numbers::pi);
-            q.scale(s.scale, s.scale);
-            const QRgb outline = mix(0xFF9A6A2E, 0xFF5E4E36, s.darken);
-            bkFill(q, fl, seedBody(), mix(0xFFD9A55B, 0xFF8A7552, s.darken));
-            bkStroke(q, fl, seedBody(), outline, 1.4);
-            bkStroke(q, fl, seedCrease(), bkA(outline, 0.7), 1.1, bk_style::round);
-            bkStroke(q, fl, seedShine(), 0x8CFFFFFF, 1.3, bk_style::round);
-            q.restore();
-            if (s.mainRoot) {
-                rootLine(q, fl, *s.mainRoot, 0xFFB9A57C, 0xFFF7F1E3, 3, 1.8);
-                for (const PgCurve& side : s.sideRoots)
-                    rootLine(q, fl, side, 0xFFB9A57C, 0xFFF7F1E3, 3, 1.8);
+            q.setClipPath(bgCupClip(), Qt::IntersectClip);
+            for (int i : order) {
+                const PgSeedShape& s = shapes[std::size_t(i)];
+                q.save();
+                q.translate(s.centre);
+                q.rotate(s.turn * 180 / std::numbers::pi);
+                q.scale(s.scale, s.scale);
+                const QRgb outline = mix(0xFF9A6A2E, 0xFF5E4E36, s.darken);
+                bkFill(q, fl, seedBody(), mix(0xFFD9A55B, 0xFF8A7552, s.darken));
+                bkStroke(q, fl, seedBody(), outline, 1.4);
+                bkStroke(q, fl, seedCrease(), bkA(outline, 0.7), 1.1, bk_style::round);
+                bkStroke(q, fl, seedShine(), 0x8CFFFFFF, 1.3, bk_style::round);
+                q.restore();
+                if (s.mainRoot) {
+                    rootLine(q, fl, *s.mainRoot, 0xFFB9A57C, 0xFFF7F1E3, 3, 1.8);
+                    for (const PgCurve& side : s.sideRoots)
+                        rootLine(q, fl, side, 0xFFB9A57C, 0xFFF7F1E3, 3, 1.8);
+                }
             }
-        }
-        for (const PgSeedShape& s : shapes) {
-            if (!s.shoot)
-                continue;
-            const QPainterPath shoot = curvePath(*s.shoot);
-            bkInk(q, fl, shoot, 5);
-            bkStroke(q, fl, shoot, cup.light ? kPlantGreen : 0xFFE3D58A, 3, bk_style::round);
-        }
-        if (cup.water == PgWater::flooded) {
-            bkLiquid(q, fl, 0xFFCFE6F7, -70, 70, -108, 2, 0.55, 2.6, false);
-            QPainterPath oil;
-            oil.addRect(QRectF(QPointF(-70, -118), QPointF(70, -108)));
-            bkFill(q, fl, oil, bkA(0xFFF2CC4B, 0.9));
-        }
-        q.restore();
-        if (cup.water == PgWater::flooded)
-            bkLiquidSurface(q, fl, 0xFFF2CC4B, 0, -118, 56.34, 7.32);
-        paintBgCupFront(q, fl);
-    };
-    bioKitPlace(p, look, {w / 2, h - 18 * a}, figure, 1.28 * a);
-    p.restore();
+            for (const PgSeedShape& s : shapes) {
+                if (!s.shoot)
+                    continue;
+                const QPainterPath shoot = curvePath(*s.shoot);
+                bkInk(q, fl, shoot, 5);
+                bkStroke(q, fl, shoot, cup.light ? kPlantGreen : 0xFFE3D58A, 3, bk_style::round);
+            }
+            q.restore();
+        },
+        cupScale);
 
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath edge;
-    edge.addRoundedRect(QRectF(0.6, 0.6, w - 1.2, h - 1.2), r, r);
-    bkInk(p, look, edge, 1.2 / look.inkScale());
+    std::array<double, 6> frontKey = key;
+    frontKey[5] = 1;
+    keptOrDrawn(p, frontKey, reach, [&](QPainter& q) {
+        bioKitPlace(
+            q, look, cupAt,
+            [&](QPainter& c, const BioKitLook& fl) {
+                if (flooded) {
+                    c.save();
+                    c.setClipPath(bgCupClip(), Qt::IntersectClip);
+                    bkLiquid(c, fl, 0xFFCFE6F7, -70, 70, -108, 2, 0.55, 2.6, false);
+                    QPainterPath oil;
+                    oil.addRect(QRectF(QPointF(-70, -118), QPointF(70, -108)));
+                    bkFill(c, fl, oil, bkA(0xFFF2CC4B, 0.9));
+                    c.restore();
+                    bkLiquidSurface(c, fl, 0xFFF2CC4B, 0, -118, 56.34, 7.32);
+                }
+                paintBgCupFront(c, fl);
+            },
+            cupScale);
+        QPainterPath edge;
+        edge.addRoundedRect(QRectF(0.6, 0.6, w - 1.2, h - 1.2), r, r);
+        bkInk(q, look, edge, 1.2 / look.inkScale());
+    });
     p.restore();
 }
 
@@ -538,31 +587,54 @@ void PgJarPainter::paint(QPainter& p, QSizeF size) const
     const double c = (h - 100 * a) / 2;
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    bkBench(p, look, QRectF(0, 88.292 * a + c, w, h - (88.292 * a + c)), 0);
-    p.translate((w - 60 * a) / 2, c);
-    p.scale(a, a);
-
     const PgJarRoots roots = pgJarRoots(solution, day);
     const bool excess = solution == PgSolution::excess;
     const QRgb rim = excess ? 0xFF7A5A2E : 0xFFB9A57C;
     const QRgb core = excess ? 0xFFB58A52 : 0xFFF7F1E3;
     const QRgb liquid = solution == PgSolution::water ? 0xFFF1F8FB : excess ? 0xFFE8E3C2 : 0xFFDCEFF7;
-    const auto jar = [&](QPainter& q, const BioKitLook& fl) {
-        paintBgCupBack(q, fl);
+    const QPointF box((w - 60 * a) / 2, c);
+    const auto inJar = [&](QPainter& q, const std::function<void(QPainter&, const BioKitLook&)>& draw) {
         q.save();
-        q.setClipPath(bgCupClip(), Qt::IntersectClip);
-        bkLiquid(q, fl, liquid, -57.64, 57.64, -128, 2, 0.85, 7.49);
-        for (const PgCurve& side : roots.sides)
-            rootLine(q, fl, side, rim, core, 5, 2.9);
-        rootLine(q, fl, roots.main, rim, core, 7, 4.06);
+        q.translate(box);
+        q.scale(a, a);
+        bioKitPlace(q, look, {30, 97}, draw, 0.20526);
         q.restore();
-        paintBgCupFront(q, fl);
-        bkFill(q, fl, lid(), 0xFFD9C3A0);
-        bkInk(q, fl, lid(), 2.4);
-        bkStroke(q, fl, lidShine(), 0x59FFFFFF, 2.4, bk_style::round);
-        bioKitPlace(q, fl, {0, -150}, paintBgCottonPlug, 0.62);
     };
-    bioKitPlace(p, look, {30, 97}, jar, 0.20526);
+    // The bench, the glass with its solution, and the glass's front with the lid and plug stay as
+    // they are while the roots and the plant grow: they are kept as pictures.
+    const std::array<double, 5> key{w, h, double(liquid), 0, 0};
+    const QRectF reach(-2, -2, w + 4, h + 4);
+    keptOrDrawn(p, key, reach, [&](QPainter& q) {
+        bkBench(q, look, QRectF(0, 88.292 * a + c, w, h - (88.292 * a + c)), 0);
+        inJar(q, [&](QPainter& j, const BioKitLook& fl) {
+            paintBgCupBack(j, fl);
+            j.save();
+            j.setClipPath(bgCupClip(), Qt::IntersectClip);
+            bkLiquid(j, fl, liquid, -57.64, 57.64, -128, 2, 0.85, 7.49);
+            j.restore();
+        });
+    });
+    inJar(p, [&](QPainter& j, const BioKitLook& fl) {
+        j.save();
+        j.setClipPath(bgCupClip(), Qt::IntersectClip);
+        for (const PgCurve& side : roots.sides)
+            rootLine(j, fl, side, rim, core, 5, 2.9);
+        rootLine(j, fl, roots.main, rim, core, 7, 4.06);
+        j.restore();
+    });
+    std::array<double, 5> frontKey = key;
+    frontKey[3] = 1;
+    keptOrDrawn(p, frontKey, reach, [&](QPainter& q) {
+        inJar(q, [&](QPainter& j, const BioKitLook& fl) {
+            paintBgCupFront(j, fl);
+            bkFill(j, fl, lid(), 0xFFD9C3A0);
+            bkInk(j, fl, lid(), 2.4);
+            bkStroke(j, fl, lidShine(), 0x59FFFFFF, 2.4, bk_style::round);
+            bioKitPlace(j, fl, {0, -150}, paintBgCottonPlug, 0.62);
+        });
+    });
+    p.translate(box);
+    p.scale(a, a);
 
     // The plant, its hairlines kept at 0.8 device pixels.
     const double hairline = 0.8 / a;

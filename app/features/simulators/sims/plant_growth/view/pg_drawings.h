@@ -67,6 +67,10 @@ PgLeafLook pgLeafLook(PgSolution solution, double age, double youth, double sign
 // The bars of the chart in a box of that size (empty for no values; low bars are left out).
 std::vector<QRectF> pgBars(const std::vector<double>& values, QSizeF size);
 
+// Whether the still parts of cups and jars (card, marks, bench, glass, pad, water, lid) are blitted from kept
+// pictures (the default) or drawn each time (tests compare the two).
+void pgKeepStillParts(bool keep);
+
 class PgCupPainter : public platform::ui::Painter {
 public:
     PgCupPainter(PgCup cup, std::array<PgSeed, kPgSeedsPerCup> seeds, double day);

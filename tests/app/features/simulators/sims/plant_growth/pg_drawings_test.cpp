@@ -1,5 +1,7 @@
 #include "app/features/simulators/sims/plant_growth/view/pg_drawings.h"
 
+#include "../sim_screen_host.h"
+
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -207,6 +209,21 @@ TEST(PgDrawings, TheCupCardShowsLightColdAndWater)
     const double unit = 1.28;  // a is 1 at 256 × 300
     const QColor oil(flooded.pixel(128, int(300 - 18 - 113 * unit)));
     EXPECT_GT(oil.red(), oil.blue() + 60) << oil.name().toStdString();
+}
+
+TEST(PgDrawings, KeptStillPartsLookAsThePictureDrawnInFull)
+{
+    PgGermLab lab;
+    for (const PgCup& cup : {PgCup{PgWater::moist, PgWarmth::room, true}, PgCup{PgWater::flooded, PgWarmth::fridge, false}}) {
+        for (double day : {0.0, 5.0}) {
+            const PgCupPainter painter(cup, lab.seeds(0, 0), day);
+            EXPECT_LE(keptPartsDifference(painter, QSizeF(190, 222), {0.4, 0.7}, pgKeepStillParts, 2), 2);
+        }
+    }
+    // The jar's solution lies translucent over its glass: a level more of rounding.
+    for (PgSolution s : {PgSolution::full, PgSolution::excess})
+        for (double day : {3.0, 28.0})
+            EXPECT_LE(keptPartsDifference(PgJarPainter(s, day, 0.5), QSizeF(125, 210), {0.4, 0.7}, pgKeepStillParts, 2), 3);
 }
 
 TEST(PgDrawings, TheJarRepaintsOnlyWhenItsPlantChanges)
