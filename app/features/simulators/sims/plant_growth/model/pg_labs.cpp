@@ -175,7 +175,7 @@ PgFairness pgFairness(int differences)
 
 void PgClock::advance(double dt)
 {
-    if (!m_running)
+    if (!m_running || !(dt > 0))
         return;
     m_day = std::min(m_day + dt, m_length);
     if (m_day >= m_length)
@@ -197,6 +197,8 @@ void PgClock::reset()
 
 void PgClock::setDay(double day)
 {
+    if (std::isnan(day))
+        return;
     m_day = std::clamp(day, 0.0, m_length);
     if (m_day >= m_length)
         m_running = false;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace zirvel::plant_growth {
 namespace {
@@ -175,6 +176,9 @@ TEST_F(PgLabs, TheClockStopsAtItsEndAndAResetDrawsNewSeeds)
     lab.start();
     EXPECT_FALSE(lab.editable());
     lab.advance(2.5);
+    EXPECT_DOUBLE_EQ(lab.day(), 2.5);
+    lab.setDay(std::nan(""));  // a broken slider value moves nothing
+    lab.advance(std::nan(""));
     EXPECT_DOUBLE_EQ(lab.day(), 2.5);
     lab.setDay(9);
     EXPECT_EQ(lab.day(), 7);
