@@ -129,8 +129,10 @@ private:
 // instead of stalling one. Says through `more` whether tiles are still missing.
 class MsFieldViewPainter final : public ui::Painter {
 public:
-    MsFieldViewPainter(const MsController& c, std::function<void(bool)> more)
-        : m_scope(c.scope())
+    MsFieldViewPainter(const MsController& c, int bands, QPointF pushed, std::function<void(bool)> more)
+        : m_bands(bands)
+        , m_pushed(pushed)
+        , m_scope(c.scope())
         , m_pond(&c.pond())
         , m_ticks(c.ticks())
         , m_rulerA(c.rulerA())
@@ -147,7 +149,8 @@ public:
         scene.rulerA = m_rulerA;
         scene.rulerB = m_rulerB;
         scene.measuredCell = m_cell;
-        scene.newBands = 1;
+        scene.newBands = m_bands;
+        scene.pushed = m_pushed;
         const int missing = msPaintField(p, size, scene);
         if (m_more)
             m_more(missing > 0);
@@ -164,6 +167,8 @@ public:
     }
 
 private:
+    int m_bands;
+    QPointF m_pushed;
     MsScope m_scope;
     const MsPond* m_pond;
     int m_ticks;
@@ -522,11 +527,22 @@ QGraphicsWidget* BioMicroscopeSimulator::centerPanel()
 ui::PainterPtr BioMicroscopeSimulator::fieldPainter()
 {
     QPointer<BioMicroscopeSimulator> self(this);
-    // While tiles of a new slide, stain or objective are missing, each shown frame draws one
-    // more band of them and asks for the next.
-    return std::make_shared<MsFieldViewPainter>(*m_controller, [self](bool more) {
-        if (!self || !more)
+    const MsScope& scope = m_controller->scope();
+    const FieldKey key{scope.slide, scope.stain, scope.objective};
+    // While tiles are missing, each shown frame draws more bands of them and asks for the next:
+    // two a frame for a new slide, stain or objective, whose field is blank until they come, one
+    // for the tiles a drag brings in at the field's edge, so the drag stays smooth.
+    const int bands = m_wholeField == key ? 1 : 2;
+    // While the slide is pushed, a frame with no tile in view to make makes one it heads for.
+    const QPointF pushed = m_wholeField == key ? scope.slideOffset - m_paintedOffset : QPointF();
+    m_paintedOffset = scope.slideOffset;
+    return std::make_shared<MsFieldViewPainter>(*m_controller, bands, pushed, [self, key](bool more) {
+        if (!self)
             return;
+        if (!more) {
+            self->m_wholeField = key;
+            return;
+        }
         QMetaObject::invokeMethod(
             self, [self] {
                 if (self && self->m_field) {
