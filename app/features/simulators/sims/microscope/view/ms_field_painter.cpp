@@ -148,7 +148,7 @@ int msPaintField(QPainter& p, QSizeF size, const MsFieldScene& scene)
             q.translate(c);
             q.scale(-s, -s);
             q.translate(scope.slideOffset);
-            missing = msReplaySample(q, scope.slide, scope.stain, s, visible, scene.newBands, ahead);
+            missing = msReplaySample(q, scope.slide, scope.stain, s, visible, scene.newBands, ahead, scene.bandMs);
             if (scope.slide == MsSlide::pond && scene.pond) {
                 const double field = msFieldDiameterUm(scope.objective);
                 const QPointF centre = scope.viewCenter();

@@ -7,6 +7,7 @@
 #include "platform/ui/paint/cache_registry.h"
 #include "platform/ui/paint/recording_device.h"
 
+#include <QElapsedTimer>
 #include <algorithm>
 #include <cmath>
 #include <deque>
@@ -533,8 +534,12 @@ void msDrawSample(QPainter& p, const MsSample& sample, MsSlide slide, MsStain st
 }
 
 int msReplaySample(QPainter& p, MsSlide slide, MsStain stain, double pixelsPerUm, const QRectF& visibleUm,
-                     int newBands, const QRectF& aheadUm)
+                     int newBands, const QRectF& aheadUm, double bandMs)
 {
+    QElapsedTimer spent;
+    spent.start();
+    // Whether another band may be drawn: while the count lasts, then while the time does.
+    const auto mayDraw = [&] { return newBands != 0 || (bandMs > 0 && spent.nsecsElapsed() < bandMs * 1e6); };
     int missing = 0;
     const int step = msZoomStep(pixelsPerUm);
     const double drawScale = msStepScale(step);
@@ -566,7 +571,7 @@ int msReplaySample(QPainter& p, MsSlide slide, MsStain stain, double pixelsPerUm
                 at = pictures.tiles.try_emplace({i, j}).first;
             else if (std::abs(at->second.image.width() - (std::ceil(tile.width() * wanted) + 2)) > 0.5)
                 at->second.bands = 0;  // made for another screen: again from the top
-            while (!at->second.whole() && newBands != 0) {
+            while (!at->second.whole() && mayDraw()) {
                 renderBand(at->second, sample, slide, stain, drawScale, ratio, tile, newBands < 0);
                 ++k.bands;
                 if (newBands > 0)
@@ -596,7 +601,7 @@ int msReplaySample(QPainter& p, MsSlide slide, MsStain stain, double pixelsPerUm
     p.restore();
     // Bands left over go to the tiles the field is heading for, nearest first, so they are whole
     // when it gets there.
-    if (newBands > 0 && missing == 0 && !aheadUm.isNull()) {
+    if (newBands >= 0 && mayDraw() && missing == 0 && !aheadUm.isNull()) {
         const TileSpan ahead = tilesMeeting(aheadUm);
         std::vector<std::pair<double, std::pair<int, int>>> next;
         for (int j = ahead.j0; j <= ahead.j1; ++j)
@@ -606,7 +611,7 @@ int msReplaySample(QPainter& p, MsSlide slide, MsStain stain, double pixelsPerUm
                     next.push_back({std::hypot(d.x(), d.y()), {i, j}});
                 }
         std::sort(next.begin(), next.end());
-        for (std::size_t n = 0; n < next.size() && newBands > 0; ++n)
+        for (std::size_t n = 0; n < next.size() && mayDraw(); ++n)
             make(next[n].second.first, next[n].second.second);
     }
     k.trim(since);

@@ -28,10 +28,11 @@ void msDrawSample(QPainter& p, const MsSample& sample, MsSlide slide, MsStain st
 // zoom step of `pixelsPerUm`. The painter's transform maps micrometres to the screen. At most
 // `newBands` bands of tiles are drawn by one call (negative: all it needs), so a new slide, stain
 // or objective fills the field over several frames instead of stalling one; a tile shows once
-// it is whole. Bands left once the tiles in view are whole go to those meeting `aheadUm` (where
-// a drag is taking the field). Returns how many tiles in view are still to be made.
+// it is whole; with `bandMs`, more bands follow those while the call has taken less than that
+// many milliseconds. Bands left once the tiles in view are whole go to those meeting `aheadUm`
+// (where a drag is taking the field). Returns how many tiles in view are still to be made.
 int msReplaySample(QPainter& p, MsSlide slide, MsStain stain, double pixelsPerUm, const QRectF& visibleUm,
-                     int newBands = -1, const QRectF& aheadUm = {});
+                     int newBands = -1, const QRectF& aheadUm = {}, double bandMs = 0);
 
 // How many tiles meeting `visibleUm` a replay would still have to make, for a screen with
 // `deviceRatio` device pixels to a pixel.

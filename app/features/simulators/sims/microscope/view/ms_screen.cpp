@@ -124,13 +124,18 @@ private:
     std::vector<Part> m_parts;
 };
 
+// How long a frame may spend making more of a blank field's tiles after its first bands.
+constexpr double kFillMs = 3;
+
 // The field of view as the screen shows it: the scene painted with at most one new band of the
 // slide's tiles a paint, so that a new slide, stain or objective fills in over a few frames
 // instead of stalling one. Says through `more` whether tiles are still missing.
 class MsFieldViewPainter final : public ui::Painter {
 public:
-    MsFieldViewPainter(const MsController& c, int bands, QPointF pushed, std::function<void(bool)> more)
+    MsFieldViewPainter(const MsController& c, int bands, double bandMs, QPointF pushed,
+                       std::function<void(bool)> more)
         : m_bands(bands)
+        , m_bandMs(bandMs)
         , m_pushed(pushed)
         , m_scope(c.scope())
         , m_pond(&c.pond())
@@ -151,6 +156,7 @@ public:
         scene.measuredCell = m_cell;
         scene.newBands = m_bands;
         scene.pushed = m_pushed;
+        scene.bandMs = m_bandMs;
         const int missing = msPaintField(p, size, scene);
         if (m_more)
             m_more(missing > 0);
@@ -168,6 +174,7 @@ public:
 
 private:
     int m_bands;
+    double m_bandMs;
     QPointF m_pushed;
     MsScope m_scope;
     const MsPond* m_pond;
@@ -528,21 +535,18 @@ ui::PainterPtr BioMicroscopeSimulator::fieldPainter()
 {
     QPointer<BioMicroscopeSimulator> self(this);
     const MsScope& scope = m_controller->scope();
-    const FieldKey key{scope.slide, scope.stain, scope.objective};
-    // While tiles are missing, each shown frame draws more bands of them and asks for the next:
-    // two a frame for a new slide, stain or objective, whose field is blank until they come, one
-    // for the tiles a drag brings in at the field's edge, so the drag stays smooth.
-    const int bands = m_wholeField == key ? 1 : 2;
-    // While the slide is pushed, a frame with no tile in view to make makes one it heads for.
-    const QPointF pushed = m_wholeField == key ? scope.slideOffset - m_paintedOffset : QPointF();
+    const QPointF pushed = scope.slideOffset - m_paintedOffset;
     m_paintedOffset = scope.slideOffset;
-    return std::make_shared<MsFieldViewPainter>(*m_controller, bands, pushed, [self, key](bool more) {
-        if (!self)
+    // While tiles are missing, each shown frame draws more bands of them and asks for the next.
+    // While the slide is pushed, one band a frame, for the tiles the field is heading for or has
+    // brought in at its edge, so that the drag stays smooth. Otherwise (a new slide, stain,
+    // objective or focus, whose field is blank until they come) at least two, and more while the
+    // frame has time for them: a low-power field meets a hundred small tiles.
+    const bool pushing = !pushed.isNull();
+    return std::make_shared<MsFieldViewPainter>(*m_controller, pushing ? 1 : 2, pushing ? 0.0 : kFillMs, pushed,
+                                                [self](bool more) {
+        if (!self || !more)
             return;
-        if (!more) {
-            self->m_wholeField = key;
-            return;
-        }
         QMetaObject::invokeMethod(
             self, [self] {
                 if (self && self->m_field) {

@@ -12,8 +12,6 @@
 #include "app/features/simulators/sims/microscope/model/ms_controller.h"
 
 #include <QPointer>
-#include <optional>
-#include <tuple>
 
 namespace zirvel {
 
@@ -48,11 +46,7 @@ private:
     void fieldFrame();
     void hold(bool on);
 
-    using FieldKey = std::tuple<microscope::MsSlide, microscope::MsStain, microscope::MsObjective>;
-
     QPointer<platform::ui::PainterView> m_field;
-    // The slide, stain and objective of the last field shown whole.
-    std::optional<FieldKey> m_wholeField;
     // Where the slide was when the field's painter was last made.
     QPointF m_paintedOffset;
     int m_holds = 0;

@@ -236,9 +236,9 @@ TEST(MsScreenTest, MeasuringACellAlongItsLength)
     EXPECT_FALSE(x.shows("ms-ruler"));
 }
 
-// A new slide fills in band by band: each shown frame draws two bands and asks for the next,
-// until the field is whole and asks no more. The tiles a drag brings in at the field's edge then
-// come one band a frame, so that no frame of the drag takes long.
+// A new slide fills in band by band: each shown frame draws two bands or more and asks for the
+// next, until the field is whole and asks no more. The tiles a drag brings in at the field's edge
+// then come one band a frame, so that no frame of the drag takes long.
 TEST(MsScreenTest, ANewSlideFillsInOverFramesAndThenRests)
 {
     MsScreen x;
@@ -268,26 +268,33 @@ TEST(MsScreenTest, ANewSlideFillsInOverFramesAndThenRests)
         return f;
     };
     const Fill anew = fillIn();
-    EXPECT_GE(anew.frames, 4 * kMsTileBands / 2 - 1) << "the four new tiles came two bands a frame";
-    EXPECT_LE(anew.frames, 4 * kMsTileBands / 2 + 1);
+    EXPECT_GE(anew.bands, 4 * kMsTileBands) << "the four new tiles were made";
+    EXPECT_GT(anew.frames, 0) << "over frames";
+    EXPECT_LE(anew.frames, 4 * kMsTileBands / 2 + 1) << "at least two bands a frame";
     const int last = x.screen->bandFrames();
     const int paints = x.screen->fieldView()->paintCount();
     x.frames(200);
     EXPECT_EQ(x.screen->bandFrames(), last) << "a whole field asks for no more frames";
     EXPECT_EQ(x.screen->fieldView()->paintCount(), paints);
 
-    // Pushed until the field reaches tiles not yet made.
+    // Pushed a few pixels a frame until the field has made tiles it had not: while the slide
+    // moves, no frame draws more than one band.
     auto* field = x.find<QGraphicsWidget>(QStringLiteral("ms-field"));
     ASSERT_TRUE(field);
     const int made = msRecordedTiles();
-    Fill dragged;
-    for (int i = 0; i < 12 && dragged.bands == 0; ++i) {
-        x.dragIn("ms-field", field->boundingRect().center(), QPointF(-60, 0));
-        dragged = fillIn();
+    const int bands = msDrawnBands();
+    const int painted = x.screen->fieldView()->paintCount();
+    QPoint at = x.view.mapFromScene(field->mapToScene(field->boundingRect().center()));
+    QTest::mousePress(x.view.viewport(), Qt::LeftButton, {}, at);
+    for (int i = 0; i < 400 && msRecordedTiles() < made + 2; ++i) {
+        at += QPoint(i % 60 < 30 ? -4 : 4, 1);
+        QTest::mouseMove(x.view.viewport(), at);
+        x.frames(20);
     }
-    ASSERT_GT(dragged.bands, 0);
-    EXPECT_LE(dragged.bands, dragged.paints) << "a band a frame while pushing the slide";
-    EXPECT_GT(msRecordedTiles(), made);
+    QTest::mouseRelease(x.view.viewport(), Qt::LeftButton, {}, at);
+    EXPECT_GE(msRecordedTiles(), made + 2) << "the push reached new tiles";
+    EXPECT_LE(msDrawnBands() - bands, x.screen->fieldView()->paintCount() - painted)
+        << "a band a frame while pushing the slide";
 }
 
 // The catalogue's records open through the dispatcher: the pond lives, the leaf and the onion
