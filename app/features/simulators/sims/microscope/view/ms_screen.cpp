@@ -124,8 +124,9 @@ private:
     std::vector<Part> m_parts;
 };
 
-// How long a frame may spend making more of a blank field's tiles after its first bands.
-constexpr double kFillMs = 3;
+// How long a frame may spend on a blank field's tiles: after the first two bands, more only while
+// they have taken less than this (cheap bands of a low-power field, not the costly ones at ×40).
+constexpr double kFillMs = 1.5;
 
 // The field of view as the screen shows it: the scene painted with at most one new band of the
 // slide's tiles a paint, so that a new slide, stain or objective fills in over a few frames
