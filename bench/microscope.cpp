@@ -181,8 +181,8 @@ void BM_MsScreenPondFrame(benchmark::State& state)
 }
 BENCHMARK(BM_MsScreenPondFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
 
-// The frames after the stain of the ×40 leaf is changed, until its field is whole again, a band
-// a frame, over and over: each iteration is one frame.
+// The frames after the stain of the ×40 leaf is changed, until its field is whole again, two
+// bands a frame, over and over (320 frames, about fifteen changes): each iteration is one frame.
 void BM_MsScreenStainChangeFrames(benchmark::State& state)
 {
     std::unique_ptr<Lab> lab(openLab("bio-mikroskop-navch"));
@@ -203,7 +203,7 @@ void BM_MsScreenStainChangeFrames(benchmark::State& state)
     });
     state.counters["frames_to_whole"] = double(state.iterations()) / double(std::max(1, changes));
 }
-BENCHMARK(BM_MsScreenStainChangeFrames)->Iterations(4 * kMsTileBands * 10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MsScreenStainChangeFrames)->Iterations(320)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

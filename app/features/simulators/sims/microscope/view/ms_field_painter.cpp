@@ -137,12 +137,18 @@ int msPaintField(QPainter& p, QSizeF size, const MsFieldScene& scene)
         const bool living = scope.slide == MsSlide::pond && scope.stain == MsStain::none && scene.pond;
         // The sample point under each corner of the field square, for the tiles to replay.
         const QRectF visible = QRectF(view.toSample(square.bottomRight()), view.toSample(square.topLeft())).normalized();
+        // Where the push takes the field over the next tile's length: far enough for the tiles
+        // it comes to to be made a band a frame before they show. Pushed aslant, the field meets
+        // a new row, a new column and their corner close together, so the whole sweep counts.
+        QRectF ahead;
+        if (const double pushed = std::hypot(scene.pushed.x(), scene.pushed.y()); pushed > 0)
+            ahead = visible.united(visible.translated(-scene.pushed * (kMsTileUm / pushed)));
         const auto draw = [&](QPainter& q) {
             q.save();
             q.translate(c);
             q.scale(-s, -s);
             q.translate(scope.slideOffset);
-            missing = msReplaySample(q, scope.slide, scope.stain, s, visible, scene.newBands);
+            missing = msReplaySample(q, scope.slide, scope.stain, s, visible, scene.newBands, ahead, scene.bandMs);
             if (scope.slide == MsSlide::pond && scene.pond) {
                 const double field = msFieldDiameterUm(scope.objective);
                 const QPointF centre = scope.viewCenter();

@@ -17,6 +17,11 @@ struct MsFieldScene {
     bool measuredCell = false;
     // How many bands of the slide's kept tiles one paint may draw (negative: all it needs).
     int newBands = -1;
+    // With a time in ms, more bands after those while the paint has spent less than it.
+    double bandMs = 0;
+    // How far the slide was pushed since the last frame: bands left over make the tiles the
+    // field is heading for.
+    QPointF pushed = {};
 };
 
 // Under a living pond the field is blurred anew each frame; other slides keep their blurred

@@ -7,6 +7,8 @@
 #include "platform/ui/paint/cache_registry.h"
 #include "platform/ui/paint/recording_device.h"
 
+#include <QElapsedTimer>
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <map>
@@ -189,16 +191,31 @@ void drawCheek(QPainter& p, const MsSample& s, const MsLook& look, double scale,
     }
 }
 
+// Whether the box from `x0, y0` to `x1, y1` lies partly on the tile; always without one. Kept to
+// plain comparisons, as a band asks it of every wall and stoma of the sample.
+bool boxMeets(const QRectF& tile, double x0, double y0, double x1, double y1)
+{
+    return tile.isNull()
+           || (y1 >= tile.top() && y0 <= tile.bottom() && x1 >= tile.left() && x0 <= tile.right());
+}
+
 void drawLeaf(QPainter& p, const MsSample& s, const MsLook& look, MsStain stain, double scale, const QRectF& tile)
 {
     // Walls go into paths of a few dozen: the rasteriser fills a few small paths much faster than
     // one path of hundreds of overlapping strokes.
     constexpr int kWallsPerPath = 8;
     const bool fine = 30 * scale > 6;
+    const double wallWidth = std::max(5.6, 0.9 / scale);
+    // A wall's curve strays from the straight line by under a tenth of its length; its round
+    // caps reach half the stroke beyond, and smoothing a pixel more.
+    const double wallPad = wallWidth / 2 + 1 / scale;
     std::vector<QPainterPath> walls(1);
     int inPath = 0;
     for (const MsEdge& e : s.edges) {
-        if (!meets(tile, (e.a + e.b) / 2, 20))
+        const double off = fine ? 0.1 * (std::abs(e.b.x() - e.a.x()) + std::abs(e.b.y() - e.a.y())) : 0;
+        const double pad = wallPad + off;
+        if (!boxMeets(tile, std::min(e.a.x(), e.b.x()) - pad, std::min(e.a.y(), e.b.y()) - pad,
+                      std::max(e.a.x(), e.b.x()) + pad, std::max(e.a.y(), e.b.y()) + pad))
             continue;
         if (inPath == kWallsPerPath) {
             walls.emplace_back();
@@ -217,7 +234,7 @@ void drawLeaf(QPainter& p, const MsSample& s, const MsLook& look, MsStain stain,
         ++inPath;
     }
     for (const QPainterPath& w : walls) {
-        strokePath(p, w, look.wall, std::max(5.6, 0.9 / scale));
+        strokePath(p, w, look.wall, wallWidth);
         if (fine)
             ink(p, w, std::max(1.5, 0.5 / scale), 0.28);
     }
@@ -235,7 +252,11 @@ void drawLeaf(QPainter& p, const MsSample& s, const MsLook& look, MsStain stain,
         "O30 4 4.6 3.4|O24 24 4.6 3.4|O20 -32 4.6 3.4|O18 6 4.6 3.4"));
     QPainterPath small;
     for (const MsStoma& st : s.stomata) {
-        if (!meets(tile, st.center, st.size))
+        // The open stoma figure reaches 56.7 of the 84 units drawn to its size from its centre,
+        // its thickest ink under 6 units more; a pixel of smoothing beyond.
+        const double reach = (62.7 / 84) * st.size + 1 / scale;
+        if (!boxMeets(tile, st.center.x() - reach, st.center.y() - reach, st.center.x() + reach,
+                      st.center.y() + reach))
             continue;
         if (st.size * scale >= 8) {
             const bool iodine = stain == MsStain::iodine;
@@ -427,10 +448,13 @@ void renderBand(KeptTile& kept, const MsSample& sample, MsSlide slide, MsStain s
     const int y1 = side * kept.bands / kMsTileBands;
     if (y1 <= y0)
         return;
-    QPainter p(&kept.image);
+    // The band is painted on an image of its own rows that shares the tile's pixels: the
+    // rasteriser then skips every row outside the band, where a clip would only throw them away
+    // after making them, and the stroker lays curves beyond it flat.
+    QImage rows(kept.image.scanLine(y0), side, y1 - y0, kept.image.bytesPerLine(), kept.image.format());
+    QPainter p(&rows);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setClipRect(QRect(0, y0, side, y1 - y0));
-    p.translate(1, 1);
+    p.translate(1, 1 - y0);
     p.scale(px, px);
     p.translate(-tile.topLeft());
     const QRectF area(QPointF(tile.left() - 1 / px, tile.top() + (y0 - 1) / px),
@@ -510,8 +534,12 @@ void msDrawSample(QPainter& p, const MsSample& sample, MsSlide slide, MsStain st
 }
 
 int msReplaySample(QPainter& p, MsSlide slide, MsStain stain, double pixelsPerUm, const QRectF& visibleUm,
-                     int newBands)
+                     int newBands, const QRectF& aheadUm, double bandMs)
 {
+    QElapsedTimer spent;
+    spent.start();
+    // Whether another band may be drawn: while the count lasts, then while the time does.
+    const auto mayDraw = [&] { return newBands != 0 || (bandMs > 0 && spent.nsecsElapsed() < bandMs * 1e6); };
     int missing = 0;
     const int step = msZoomStep(pixelsPerUm);
     const double drawScale = msStepScale(step);
@@ -532,39 +560,60 @@ int msReplaySample(QPainter& p, MsSlide slide, MsStain stain, double pixelsPerUm
     // Device pixels per screen pixel, so a tile is as sharp as the screen it lands on.
     const QTransform device = p.deviceTransform();
     const double ratio = std::max(1.0, std::sqrt(std::abs(device.determinant())) / pixelsPerUm);
+    const double wanted = drawScale * ratio;
+    // The kept tile at `i, j`, made further by as many bands as are left to draw; whether it is
+    // whole.
+    const auto make = [&](int i, int j) {
+        const QRectF tile(i * kMsTileUm, j * kMsTileUm, kMsTileUm, kMsTileUm);
+        auto at = pictures.tiles.find({i, j});
+        if (!fits(at, pictures, wanted)) {
+            if (at == pictures.tiles.end())
+                at = pictures.tiles.try_emplace({i, j}).first;
+            else if (std::abs(at->second.image.width() - (std::ceil(tile.width() * wanted) + 2)) > 0.5)
+                at->second.bands = 0;  // made for another screen: again from the top
+            while (!at->second.whole() && mayDraw()) {
+                renderBand(at->second, sample, slide, stain, drawScale, ratio, tile, newBands < 0);
+                ++k.bands;
+                if (newBands > 0)
+                    --newBands;
+            }
+            if (at->second.whole())
+                ++k.recorded;
+        }
+        at->second.lastUse = ++k.clock;
+        return at;
+    };
     p.save();
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const TileSpan span = tilesMeeting(visibleUm);
     for (int j = span.j0; j <= span.j1; ++j) {
         for (int i = span.i0; i <= span.i1; ++i) {
-            const QRectF tile(i * kMsTileUm, j * kMsTileUm, kMsTileUm, kMsTileUm);
-            const double wanted = drawScale * ratio;
-            auto at = pictures.tiles.find({i, j});
-            if (!fits(at, pictures, wanted)) {
-                if (at == pictures.tiles.end())
-                    at = pictures.tiles.try_emplace({i, j}).first;
-                else if (std::abs(at->second.image.width() - (std::ceil(tile.width() * wanted) + 2)) > 0.5)
-                    at->second.bands = 0;  // made for another screen: again from the top
-                while (!at->second.whole() && newBands != 0) {
-                    renderBand(at->second, sample, slide, stain, drawScale, ratio, tile, newBands < 0);
-                    ++k.bands;
-                    if (newBands > 0)
-                        --newBands;
-                }
-                at->second.lastUse = ++k.clock;
-                if (!at->second.whole()) {
-                    ++missing;
-                    continue;
-                }
-                ++k.recorded;
+            const auto at = make(i, j);
+            if (!at->second.whole()) {
+                ++missing;
+                continue;
             }
-            KeptTile& kt = at->second;
-            kt.lastUse = ++k.clock;
+            const QRectF tile(i * kMsTileUm, j * kMsTileUm, kMsTileUm, kMsTileUm);
             const double pad = 1 / wanted;
-            p.drawImage(tile.adjusted(-pad, -pad, pad, pad), kt.image);
+            p.drawImage(tile.adjusted(-pad, -pad, pad, pad), at->second.image);
         }
     }
     p.restore();
+    // Bands left over go to the tiles the field is heading for, nearest first, so they are whole
+    // when it gets there.
+    if (newBands >= 0 && mayDraw() && missing == 0 && !aheadUm.isNull()) {
+        const TileSpan ahead = tilesMeeting(aheadUm);
+        std::vector<std::pair<double, std::pair<int, int>>> next;
+        for (int j = ahead.j0; j <= ahead.j1; ++j)
+            for (int i = ahead.i0; i <= ahead.i1; ++i)
+                if (i < span.i0 || i > span.i1 || j < span.j0 || j > span.j1) {
+                    const QPointF d = QPointF((i + 0.5) * kMsTileUm, (j + 0.5) * kMsTileUm) - visibleUm.center();
+                    next.push_back({std::hypot(d.x(), d.y()), {i, j}});
+                }
+        std::sort(next.begin(), next.end());
+        for (std::size_t n = 0; n < next.size() && mayDraw(); ++n)
+            make(next[n].second.first, next[n].second.second);
+    }
     k.trim(since);
     return missing;
 }

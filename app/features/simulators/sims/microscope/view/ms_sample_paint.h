@@ -16,7 +16,7 @@ inline constexpr double kMsTileUm = 512;
 inline constexpr int kMsKeptTiles = 48;
 inline constexpr int kMsKeptPictures = 8;
 // A tile is drawn in this many bands of rows, so making one can be spread over frames.
-inline constexpr int kMsTileBands = 8;
+inline constexpr int kMsTileBands = 16;
 
 // One slide at `pixelsPerUm` (for the level of detail and the thinnest lines). With a tile, only
 // the small shapes that reach into the tile (cells, walls, stomata, fibres, specks); without,
@@ -28,9 +28,11 @@ void msDrawSample(QPainter& p, const MsSample& sample, MsSlide slide, MsStain st
 // zoom step of `pixelsPerUm`. The painter's transform maps micrometres to the screen. At most
 // `newBands` bands of tiles are drawn by one call (negative: all it needs), so a new slide, stain
 // or objective fills the field over several frames instead of stalling one; a tile shows once
-// it is whole. Returns how many tiles in view are still to be made.
+// it is whole; with `bandMs`, more bands follow those while the call has taken less than that
+// many milliseconds. Bands left once the tiles in view are whole go to those meeting `aheadUm`
+// (where a drag is taking the field). Returns how many tiles in view are still to be made.
 int msReplaySample(QPainter& p, MsSlide slide, MsStain stain, double pixelsPerUm, const QRectF& visibleUm,
-                     int newBands = -1);
+                     int newBands = -1, const QRectF& aheadUm = {}, double bandMs = 0);
 
 // How many tiles meeting `visibleUm` a replay would still have to make, for a screen with
 // `deviceRatio` device pixels to a pixel.

@@ -124,13 +124,21 @@ private:
     std::vector<Part> m_parts;
 };
 
+// How long a frame may spend on a blank field's tiles: after the first two bands, more only while
+// they have taken less than this (cheap bands of a low-power field, not the costly ones at ×40).
+constexpr double kFillMs = 1.5;
+
 // The field of view as the screen shows it: the scene painted with at most one new band of the
 // slide's tiles a paint, so that a new slide, stain or objective fills in over a few frames
 // instead of stalling one. Says through `more` whether tiles are still missing.
 class MsFieldViewPainter final : public ui::Painter {
 public:
-    MsFieldViewPainter(const MsController& c, std::function<void(bool)> more)
-        : m_scope(c.scope())
+    MsFieldViewPainter(const MsController& c, int bands, double bandMs, QPointF pushed,
+                       std::function<void(bool)> more)
+        : m_bands(bands)
+        , m_bandMs(bandMs)
+        , m_pushed(pushed)
+        , m_scope(c.scope())
         , m_pond(&c.pond())
         , m_ticks(c.ticks())
         , m_rulerA(c.rulerA())
@@ -147,7 +155,9 @@ public:
         scene.rulerA = m_rulerA;
         scene.rulerB = m_rulerB;
         scene.measuredCell = m_cell;
-        scene.newBands = 1;
+        scene.newBands = m_bands;
+        scene.pushed = m_pushed;
+        scene.bandMs = m_bandMs;
         const int missing = msPaintField(p, size, scene);
         if (m_more)
             m_more(missing > 0);
@@ -164,6 +174,9 @@ public:
     }
 
 private:
+    int m_bands;
+    double m_bandMs;
+    QPointF m_pushed;
     MsScope m_scope;
     const MsPond* m_pond;
     int m_ticks;
@@ -522,9 +535,17 @@ QGraphicsWidget* BioMicroscopeSimulator::centerPanel()
 ui::PainterPtr BioMicroscopeSimulator::fieldPainter()
 {
     QPointer<BioMicroscopeSimulator> self(this);
-    // While tiles of a new slide, stain or objective are missing, each shown frame draws one
-    // more band of them and asks for the next.
-    return std::make_shared<MsFieldViewPainter>(*m_controller, [self](bool more) {
+    const MsScope& scope = m_controller->scope();
+    const QPointF pushed = scope.slideOffset - m_paintedOffset;
+    m_paintedOffset = scope.slideOffset;
+    // While tiles are missing, each shown frame draws more bands of them and asks for the next.
+    // While the slide is pushed, one band a frame, for the tiles the field is heading for or has
+    // brought in at its edge, so that the drag stays smooth. Otherwise (a new slide, stain,
+    // objective or focus, whose field is blank until they come) at least two, and more while the
+    // frame has time for them: a low-power field meets a hundred small tiles.
+    const bool pushing = !pushed.isNull();
+    return std::make_shared<MsFieldViewPainter>(*m_controller, pushing ? 1 : 2, pushing ? 0.0 : kFillMs, pushed,
+                                                [self](bool more) {
         if (!self || !more)
             return;
         QMetaObject::invokeMethod(

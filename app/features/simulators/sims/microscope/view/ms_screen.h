@@ -47,6 +47,8 @@ private:
     void hold(bool on);
 
     QPointer<platform::ui::PainterView> m_field;
+    // Where the slide was when the field's painter was last made.
+    QPointF m_paintedOffset;
     int m_holds = 0;
     int m_bandFrames = 0;
 };

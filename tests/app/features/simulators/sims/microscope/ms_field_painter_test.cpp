@@ -209,6 +209,45 @@ TEST(MsFieldPainter, ANewSlideFillsTheFieldABandAFrame)
     }
 }
 
+// Pushed at a steady pace with a band a frame, the field makes the tiles it is heading for in the
+// frames that have none in view to make, so no tile is missing when it comes into view; without
+// knowing the push, tiles come into view unmade.
+TEST(MsFieldPainter, APushedFieldMakesTheTilesAheadBeforeTheyShow)
+{
+    struct Case {
+        const char* name;
+        QPointF step;  // the slide pushed each frame, in µm
+        bool told;     // whether the field is told of the push
+        bool everMissing;
+    };
+    const Case cases[] = {{"left", {4, 0}, true, false},
+                          {"up and left", {3, 2}, true, false},
+                          {"left, not told", {4, 0}, false, true}};
+    const QSize size(620, 620);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        msClearPictures();
+        MsScope scope = focused(MsSlide::leaf, MsObjective::x40, MsStain::iodine, 1);
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        const auto paint = [&](int newBands, QPointF pushed) {
+            QPainter p(&image);
+            MsFieldScene scene{&scope, nullptr, {}, {}, false};
+            scene.newBands = newBands;
+            scene.pushed = pushed;
+            return msPaintField(p, QSizeF(size), scene);
+        };
+        ASSERT_EQ(paint(-1, {}), 0);
+        const int tiles = msRecordedTiles();
+        int missingFrames = 0;
+        for (int frame = 0; frame < 250; ++frame) {
+            scope.moveSlide(c.step);
+            missingFrames += paint(1, c.told ? c.step : QPointF()) > 0;
+        }
+        EXPECT_GT(msRecordedTiles(), tiles) << "the push reached new tiles";
+        EXPECT_EQ(missingFrames > 0, c.everMissing) << missingFrames;
+    }
+}
+
 TEST(MsFieldPainter, KeepsEightZoomKeysOldestOut)
 {
     msClearPictures();

@@ -4,6 +4,7 @@
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/microscope/model/ms_text.h"
 #include "app/features/simulators/sims/microscope/view/ms_focus_wheel.h"
+#include "app/features/simulators/sims/microscope/view/ms_sample_paint.h"
 #include "app/features/simulators/sims/microscope/view/ms_screen.h"
 #include "app/features/simulators/sims/sim_kits.h"
 #include "platform/ui/input/gesture_area.h"
@@ -235,8 +236,9 @@ TEST(MsScreenTest, MeasuringACellAlongItsLength)
     EXPECT_FALSE(x.shows("ms-ruler"));
 }
 
-// A new slide fills in band by band: each shown frame draws one band and asks for the next, until
-// the field is whole and asks no more.
+// A new slide fills in band by band: each shown frame draws two bands or more and asks for the
+// next, until the field is whole and asks no more. The tiles a drag brings in at the field's edge
+// then come one band a frame, so that no frame of the drag takes long.
 TEST(MsScreenTest, ANewSlideFillsInOverFramesAndThenRests)
 {
     MsScreen x;
@@ -246,18 +248,53 @@ TEST(MsScreenTest, ANewSlideFillsInOverFramesAndThenRests)
     x.c().pickObjective(MsObjective::x10);
     x.c().pickObjective(MsObjective::x40);
     x.c().pickStain(MsStain::methylene);
-    // Until five shown frames in a row ask for no more.
-    int last = -1;
-    for (int i = 0, still = 0; i < 800 && still < 5; ++i) {
-        last = x.screen->bandFrames();
-        x.frames(20);
-        still = x.screen->bandFrames() == last ? still + 1 : 0;
-    }
-    EXPECT_GE(x.screen->bandFrames(), 4 * 8 - 1) << "the four new tiles came a band a frame";
+    // Shown frames until five in a row ask for no more; the bands drawn and the field's paints.
+    struct Fill {
+        int frames = 0, bands = 0, paints = 0;
+    };
+    const auto fillIn = [&] {
+        Fill f;
+        const int bands = msDrawnBands();
+        const int paints = x.screen->fieldView()->paintCount();
+        const int first = x.screen->bandFrames();
+        for (int i = 0, still = 0; i < 800 && still < 5; ++i) {
+            const int last = x.screen->bandFrames();
+            x.frames(20);
+            still = x.screen->bandFrames() == last ? still + 1 : 0;
+        }
+        f.frames = x.screen->bandFrames() - first;
+        f.bands = msDrawnBands() - bands;
+        f.paints = x.screen->fieldView()->paintCount() - paints;
+        return f;
+    };
+    const Fill anew = fillIn();
+    EXPECT_GE(anew.bands, 4 * kMsTileBands) << "the four new tiles were made";
+    EXPECT_GT(anew.frames, 0) << "over frames";
+    EXPECT_LE(anew.frames, 4 * kMsTileBands / 2 + 1) << "at least two bands a frame";
+    const int last = x.screen->bandFrames();
     const int paints = x.screen->fieldView()->paintCount();
     x.frames(200);
     EXPECT_EQ(x.screen->bandFrames(), last) << "a whole field asks for no more frames";
     EXPECT_EQ(x.screen->fieldView()->paintCount(), paints);
+
+    // Pushed a few pixels a frame until the field has made tiles it had not: while the slide
+    // moves, no frame draws more than one band.
+    auto* field = x.find<QGraphicsWidget>(QStringLiteral("ms-field"));
+    ASSERT_TRUE(field);
+    const int made = msRecordedTiles();
+    const int bands = msDrawnBands();
+    const int painted = x.screen->fieldView()->paintCount();
+    QPoint at = x.view.mapFromScene(field->mapToScene(field->boundingRect().center()));
+    QTest::mousePress(x.view.viewport(), Qt::LeftButton, {}, at);
+    for (int i = 0; i < 400 && msRecordedTiles() < made + 2; ++i) {
+        at += QPoint(i % 60 < 30 ? -4 : 4, 1);
+        QTest::mouseMove(x.view.viewport(), at);
+        x.frames(20);
+    }
+    QTest::mouseRelease(x.view.viewport(), Qt::LeftButton, {}, at);
+    EXPECT_GE(msRecordedTiles(), made + 2) << "the push reached new tiles";
+    EXPECT_LE(msDrawnBands() - bands, x.screen->fieldView()->paintCount() - painted)
+        << "a band a frame while pushing the slide";
 }
 
 // The catalogue's records open through the dispatcher: the pond lives, the leaf and the onion
