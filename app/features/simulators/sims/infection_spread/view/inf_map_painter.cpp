@@ -157,10 +157,16 @@ void infPaintPerson(QPainter& p, QPointF floor, const InfPerson& person, bool in
         scale, false, 0, inkScale);
 }
 
-InfMapPainter::InfMapPainter(const InfOutbreak& outbreak, double pulse)
+InfMapPainter::InfMapPainter(const InfOutbreak& outbreak, double pulse, const InfOutbreak* next)
     : outbreak(&outbreak)
     , pulse(pulse)
+    , next(next)
 {
+}
+
+int InfMapPainter::linksPerPaint(int links)
+{
+    return (std::max(links, 0) + kBuildPaints - 1) / kBuildPaints;
 }
 
 bool InfMapPainter::shouldRepaint(const Painter&) const
@@ -183,10 +189,13 @@ namespace {
 
 bool g_keepMapParts = true;
 bool g_writeLinePixels = true;
+unsigned g_linksDrawn = 0;
 
-// The day's links at `fade`: halos, dashes, arrow heads where they infected and bars where they
-// were blocked.
-void paintLinks(QPainter& p, const InfOutbreak& outbreak, const InfMapLayout& layout, double fade)
+// The day's links [begin, end) at `fade`: halos, dashes, arrow heads where they infected and bars
+// where they were blocked. Each link is drawn whole before the next, so links drawn a few at a
+// time give the same pixels as all at once.
+void paintLinks(QPainter& p, const InfOutbreak& outbreak, const InfMapLayout& layout, double fade, int begin,
+                int end)
 {
     const double r = layout.hh;
     const double c = std::max(std::max(r * 0.14, 1.0), 1.2);
@@ -211,7 +220,11 @@ void paintLinks(QPainter& p, const InfOutbreak& outbreak, const InfMapLayout& la
     if (c * px <= 1)
         image = nullptr;  // a hairline, which the painter draws in a look of its own
     const auto& people = outbreak.people();
-    for (const InfLink& link : outbreak.links()) {
+    const auto& links = outbreak.links();
+    end = std::min(end, int(links.size()));
+    g_linksDrawn += unsigned(std::max(end - std::max(begin, 0), 0));
+    for (int i = std::max(begin, 0); i < end; ++i) {
+        const InfLink& link = links[std::size_t(i)];
         const QPointF a = layout.center(people[std::size_t(link.from)]);
         const QPointF bEnd = layout.center(people[std::size_t(link.to)]);
         const QPointF ab = bEnd - a;
@@ -264,6 +277,11 @@ void infWriteLinePixels(bool write)
     g_writeLinePixels = write;
 }
 
+unsigned infLinksDrawn()
+{
+    return g_linksDrawn;
+}
+
 void InfMapPainter::paint(QPainter& p, QSizeF size) const
 {
     if (size.width() <= 0 || size.height() <= 0)
@@ -292,14 +310,31 @@ void InfMapPainter::paint(QPainter& p, QSizeF size) const
         drawStill(p);
 
     // The links change once a day too; only their pulse changes between days, and it fades the
-    // layer as a whole.
-    if (pulse > 0.02) {
+    // layer as a whole. Their image is built over the paints of the day before (next), so the
+    // paint that turns the day blits it; what the earlier day left undone is finished first.
+    const auto linesKey = [&](const InfOutbreak& o) {
         std::vector<double> lines{2, double(layout.isClass), size.width(), size.height()};
-        lines.reserve(lines.size() + 3 * outbreak->links().size());
-        for (const InfLink& link : outbreak->links())
+        lines.reserve(lines.size() + 3 * o.links().size());
+        for (const InfLink& link : o.links())
             lines.insert(lines.end(), {double(link.from), double(link.to), double(link.infected)});
-        platform::ui::paintFadedPart(p, lines, QPointF(0, 0), reach, pulse, g_keepMapParts,
-                                     [&](QPainter& q, double fade) { paintLinks(q, *outbreak, layout, fade); });
+        return lines;
+    };
+    const auto linksOf = [&](const InfOutbreak& o) {
+        return [&o, &layout](QPainter& q, int begin, int end) { paintLinks(q, o, layout, 1, begin, end); };
+    };
+    const QPointF origin(0, 0);
+    if (pulse > 0.02) {
+        const std::vector<double> lines = linesKey(*outbreak);
+        const int n = int(outbreak->links().size());
+        if (g_keepMapParts)
+            platform::ui::buildPartAhead(p, lines, origin, reach, n, n, linksOf(*outbreak));
+        platform::ui::paintFadedPart(p, lines, origin, reach, pulse, g_keepMapParts, [&](QPainter& q, double fade) {
+            paintLinks(q, *outbreak, layout, fade, 0, n);
+        });
+    }
+    if (next && g_keepMapParts && !next->links().empty() && next->config() == outbreak->config()) {
+        const int n = int(next->links().size());
+        platform::ui::buildPartAhead(p, linesKey(*next), origin, reach, n, linksPerPaint(n), linksOf(*next));
     }
     p.restore();
 }

@@ -5,7 +5,8 @@
 // lines, ending in an arrow head where they infected and in a short bar where vaccination or
 // immunity blocked them. The lines fade with the day's pulse and are left out at 0.02 or below.
 // The ground with its people and the day's links change once a day: each is kept as one image,
-// the links' at full strength and blended at the pulse. Within the people's image every figure
+// the links' at full strength and blended at the pulse, built over the paints of the day before.
+// Within the people's image every figure
 // kind and colour is a kept picture of its own.
 #include "app/features/simulators/sims/infection_spread/model/inf_outbreak.h"
 #include "platform/ui/paint/painter_view.h"
@@ -36,11 +37,17 @@ void infKeepMapParts(bool keep);
 // For tests: on an image the links' halos and dashes are written straight into its pixels; off,
 // the painter strokes each of them.
 void infWriteLinePixels(bool write);
+// For tests: how many links were drawn so far, into images or on the painter.
+unsigned infLinksDrawn();
 
 class InfMapPainter : public platform::ui::Painter {
 public:
-    // `outbreak` must outlive the painter (the lab or the preview owns it).
-    InfMapPainter(const InfOutbreak& outbreak, double pulse);
+    // The paints of a day that build the next day's links.
+    static constexpr int kBuildPaints = 24;
+
+    // `outbreak` must outlive the painter (the lab or the preview owns it), and so must `next`,
+    // the same outbreak a day on: each paint draws a 24th of its links into their kept image.
+    InfMapPainter(const InfOutbreak& outbreak, double pulse, const InfOutbreak* next = nullptr);
 
     void paint(QPainter& painter, QSizeF size) const override;
     bool shouldRepaint(const Painter& old) const override;
@@ -48,8 +55,12 @@ public:
     // Draws the dashes of P–Q: dash, gap, dash … the last one cut at Q.
     static void dashed(QPainter& p, QPointF from, QPointF to, double dash, double gap);
 
+    // The links of the next day one paint draws.
+    static int linksPerPaint(int links);
+
     const InfOutbreak* outbreak;
     double pulse;
+    const InfOutbreak* next;
 };
 
 // The map's own colours.

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace zirvel::infection {
@@ -234,6 +235,61 @@ TEST(InfMapPainter, LinesWrittenIntoPixelsLookAsThePainterStrokesThem)
         const double ground = inkOf(picture(0, c.scale, c.offset, false));
         const double ink = inkOf(stroked) - ground;
         EXPECT_NEAR(inkOf(written) - ground, ink, 0.05 * std::abs(ink)) << "pulse " << c.pulse << " scale " << c.scale;
+    }
+}
+
+// The next day's links are drawn into their kept image a 24th at a paint over the day before,
+// so the paint that turns the day draws none of its own, and the day looks as drawn at once. At
+// 30 Hz a day has 12 paints: the paint that turns it draws what is left.
+TEST(InfMapPainter, TheNextDaysLinksAreBuiltOverTheDayBefore)
+{
+    const auto peak = peakOutbreak();
+    const int busiest = peak->day();
+    const auto atDay = [&](int day) {
+        auto o = std::make_unique<InfOutbreak>(peak->config(), peak->seed());
+        while (o->day() < day)
+            o->step();
+        return o;
+    };
+    const auto before = atDay(busiest - 1), after = atDay(busiest + 1);
+    const InfOutbreak& at = *peak;
+    const int n = int(at.links().size());
+    ASSERT_GE(n, 40);
+    const int slice = InfMapPainter::linksPerPaint(n);
+    const int sliceAfter = InfMapPainter::linksPerPaint(int(after->links().size()));
+    const QSizeF size(700, 560);
+    const QPointF offset(0.35, 0.6);
+    const auto paint = [&](const InfMapPainter& painter) {
+        return paintedWithKeeping(painter, size, offset, infKeepMapParts, true);
+    };
+    const auto drawnBy = [](const std::function<QImage()>& paintOnce, int* drawn) {
+        const unsigned from = infLinksDrawn();
+        const QImage image = paintOnce();
+        *drawn = int(infLinksDrawn() - from);
+        return image;
+    };
+    for (const int paints : {24, 12, 58}) {
+        SCOPED_TRACE(paints);
+        platform::ui::CacheRegistry::clearAll();
+        int drawn = 0;
+        drawnBy([&] { return paint(InfMapPainter(*before, 1, &at)); }, &drawn);
+        EXPECT_EQ(drawn, int(before->links().size()) + slice) << "the first paint draws its own day and a slice";
+        int ahead = slice;
+        for (int i = 1; i < paints; ++i) {
+            drawnBy([&] { return paint(InfMapPainter(*before, std::max(0.35, 1 - 0.6 * i / 24), &at)); }, &drawn);
+            EXPECT_LE(drawn, slice) << "paint " << i;
+            ahead += drawn;
+        }
+        EXPECT_EQ(ahead, std::min(n, paints * slice));
+        const QImage turned = drawnBy([&] { return paint(InfMapPainter(at, 1, after.get())); }, &drawn);
+        EXPECT_EQ(drawn, n - ahead + sliceAfter) << "the day turned";
+        // The same day kept at once, and drawn with nothing kept.
+        platform::ui::CacheRegistry::clearAll();
+        paint(InfMapPainter(at, 1));
+        EXPECT_EQ(SimScreenHost::largestDifference(turned, paint(InfMapPainter(at, 1))), 0);
+        EXPECT_LE(SimScreenHost::largestDifference(
+                      turned, paintedWithKeeping(InfMapPainter(at, 1), size, offset, infKeepMapParts, false)),
+                  2);
     }
 }
 
