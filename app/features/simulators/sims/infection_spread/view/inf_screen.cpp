@@ -159,7 +159,7 @@ BioInfectionSimulator::BioInfectionSimulator(Simulator record, BioSoundSink soun
     : BioTaskLabScreenOf(std::move(record), std::move(sounds), ticking,
                          TextSizes{.compact = 12.5, .atLeast = true, .leastCompact = 12.2}, parent)
 {
-    setObjectName(QStringLiteral("bio-infection"));
+    setObjectName(QStringLiteral("bio-infection-spread"));
     startFrame();
 }
 

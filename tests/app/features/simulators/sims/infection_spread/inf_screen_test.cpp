@@ -2,7 +2,9 @@
 #include "../sim_screen_host.h"
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
 #include "app/features/simulators/sims/infection_spread/model/inf_texts.h"
+#include "app/features/simulators/sims/infection_spread/view/inf_preview.h"
 #include "app/features/simulators/sims/infection_spread/view/inf_screen.h"
+#include "app/features/simulators/sims/sim_kits.h"
 
 #include "platform/time/fake_time.h"
 
@@ -145,4 +147,34 @@ TEST(InfScreenTest, EveryModeReadsWholeInEveryLanguage)
             }
         }
     }
+}
+
+// The catalogue's two records open through the dispatcher: the class, and the herd for
+// "darhlaa". The slug words are matched with their letter case, so a capitalised "Darhlaa" and an
+// empty slug open the class.
+TEST(InfScreenTest, TheCatalogueRecordsOpenTheirModes)
+{
+    ASSERT_TRUE(registerSimulatorKits().isEmpty());
+    const std::vector<Simulator> records = shippedBioSimulators("bio_infection_spread");
+    ASSERT_EQ(records.size(), 2u);
+    std::vector<Simulator> all = records;
+    for (const char* slug : {"bio-halduur-Darhlaa", ""}) {
+        Simulator r = records[0];
+        r.slug = QString::fromUtf8(slug);
+        all.push_back(r);
+    }
+    const InfMode modes[] = {InfMode::classroom, InfMode::herd, InfMode::classroom, InfMode::classroom};
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        SCOPED_TRACE(all[i].slug.toStdString());
+        InfScreen x;
+        x.openRecord(all[i]);
+        ASSERT_TRUE(x.screen);
+        EXPECT_EQ(x.c().lab().mode(), modes[i]);
+    }
+    // The preview: the built-in class condition from seed 11, nine days on at most.
+    const InfOutbreak& preview = infPreviewOutbreak();
+    EXPECT_EQ(preview.config(), InfConfig::classDefault());
+    EXPECT_EQ(preview.seed(), 11u);
+    EXPECT_LE(preview.day(), 9);
+    EXPECT_TRUE(preview.day() == 9 || preview.finished());
 }
