@@ -164,9 +164,9 @@ InfMapPainter::InfMapPainter(const InfOutbreak& outbreak, double pulse, const In
 {
 }
 
-int InfMapPainter::linksPerPaint(int links)
+int InfMapPainter::piecesPerPaint(int pieces)
 {
-    return (std::max(links, 0) + kBuildPaints - 1) / kBuildPaints;
+    return (std::max(pieces, 0) + kBuildPaints - 1) / kBuildPaints;
 }
 
 bool InfMapPainter::shouldRepaint(const Painter&) const
@@ -190,6 +190,7 @@ namespace {
 bool g_keepMapParts = true;
 bool g_writeLinePixels = true;
 unsigned g_linksDrawn = 0;
+unsigned g_peopleDrawn = 0;
 
 // The day's links [begin, end) at `fade`: halos, dashes, arrow heads where they infected and bars
 // where they were blocked. Each link is drawn whole before the next, so links drawn a few at a
@@ -282,6 +283,11 @@ unsigned infLinksDrawn()
     return g_linksDrawn;
 }
 
+unsigned infPeopleDrawn()
+{
+    return g_peopleDrawn;
+}
+
 void InfMapPainter::paint(QPainter& p, QSizeF size) const
 {
     if (size.width() <= 0 || size.height() <= 0)
@@ -290,24 +296,47 @@ void InfMapPainter::paint(QPainter& p, QSizeF size) const
     const BioKitLook& look = BioKitLook::standard();
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    // The ground and the people change once a day, with the states: one kept image of them all.
+    // The ground and the people change once a day, with the states: one kept image of them all,
+    // built over the paints of the day before as the links are (the ground, then a person a
+    // piece).
     const QRectF reach = QRectF(QPointF(0, 0), size).adjusted(-8, -8, 8, 8);
     // Each key starts with its layer's own number, so the two never share an image.
-    std::vector<double> still{1, double(layout.isClass), size.width(), size.height()};
-    still.reserve(still.size() + 2 * outbreak->people().size());
-    for (const InfPerson& person : outbreak->people())
-        still.insert(still.end(), {double(infFillOf(person)), double(person.state == InfState::latent)});
-    const auto drawStill = [&](QPainter& q) {
-        bio::bkCached(q, look,
-                      QStringLiteral("inf-bg/%1/%2x%3").arg(int(layout.isClass)).arg(size.width()).arg(size.height()),
-                      [&](QPainter& r, const BioKitLook& l) { paintBackground(r, l, size, layout.isClass, layout.board); });
-        for (const InfPerson& person : outbreak->people())
-            infPaintPerson(q, layout.floor(person), person, layout.isClass, layout.figureScale);
+    const auto stillKey = [&](const InfOutbreak& o) {
+        std::vector<double> still{1, double(layout.isClass), size.width(), size.height()};
+        still.reserve(still.size() + 2 * o.people().size());
+        for (const InfPerson& person : o.people())
+            still.insert(still.end(), {double(infFillOf(person)), double(person.state == InfState::latent)});
+        return still;
     };
-    if (g_keepMapParts)
-        platform::ui::paintKeptPart(p, still, QPointF(0, 0), reach, drawStill);
-    else
-        drawStill(p);
+    const auto stillOf = [&](const InfOutbreak& o) {
+        return [&o, &layout, &look, size](QPainter& q, int begin, int end) {
+            for (int i = begin; i < end; ++i) {
+                if (i == 0) {
+                    bio::bkCached(q, look,
+                                  QStringLiteral("inf-bg/%1/%2x%3")
+                                      .arg(int(layout.isClass))
+                                      .arg(size.width())
+                                      .arg(size.height()),
+                                  [&](QPainter& r, const BioKitLook& l) {
+                                      paintBackground(r, l, size, layout.isClass, layout.board);
+                                  });
+                    continue;
+                }
+                const InfPerson& person = o.people()[std::size_t(i - 1)];
+                ++g_peopleDrawn;
+                infPaintPerson(q, layout.floor(person), person, layout.isClass, layout.figureScale);
+            }
+        };
+    };
+    const int stillPieces = 1 + outbreak->size();
+    const std::vector<double> still = stillKey(*outbreak);
+    if (g_keepMapParts) {
+        platform::ui::buildPartAhead(p, still, QPointF(0, 0), reach, stillPieces, stillPieces, stillOf(*outbreak));
+        platform::ui::paintKeptPart(p, still, QPointF(0, 0), reach,
+                                    [&](QPainter& q) { stillOf(*outbreak)(q, 0, stillPieces); });
+    } else {
+        stillOf(*outbreak)(p, 0, stillPieces);
+    }
 
     // The links change once a day too; only their pulse changes between days, and it fades the
     // layer as a whole. Their image is built over the paints of the day before (next), so the
@@ -332,9 +361,15 @@ void InfMapPainter::paint(QPainter& p, QSizeF size) const
             paintLinks(q, *outbreak, layout, fade, 0, n);
         });
     }
-    if (next && g_keepMapParts && !next->links().empty() && next->config() == outbreak->config()) {
-        const int n = int(next->links().size());
-        platform::ui::buildPartAhead(p, linesKey(*next), origin, reach, n, linksPerPaint(n), linksOf(*next));
+    if (next && g_keepMapParts && next->config() == outbreak->config() && next->size() == outbreak->size()) {
+        // One part is built at a time: the people first, then the links.
+        const std::vector<double> nextStill = stillKey(*next);
+        if (platform::ui::buildPartAhead(p, nextStill, origin, reach, stillPieces, piecesPerPaint(stillPieces),
+                                         stillOf(*next))
+            && !next->links().empty()) {
+            const int n = int(next->links().size());
+            platform::ui::buildPartAhead(p, linesKey(*next), origin, reach, n, piecesPerPaint(n), linksOf(*next));
+        }
     }
     p.restore();
 }

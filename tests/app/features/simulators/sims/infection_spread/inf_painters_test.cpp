@@ -238,10 +238,11 @@ TEST(InfMapPainter, LinesWrittenIntoPixelsLookAsThePainterStrokesThem)
     }
 }
 
-// The next day's links are drawn into their kept image a 24th at a paint over the day before,
-// so the paint that turns the day draws none of its own, and the day looks as drawn at once. At
-// 30 Hz a day has 12 paints: the paint that turns it draws what is left.
-TEST(InfMapPainter, TheNextDaysLinksAreBuiltOverTheDayBefore)
+// The next day's people and links are drawn into their kept images over the paints of the day
+// before, a 12th of the people a paint and then a 12th of the links, so the paint that turns
+// the day draws none of its own, and the day looks as drawn at once. At 30 Hz a day has 12
+// paints: the paint that turns it draws what is left.
+TEST(InfMapPainter, TheNextDayIsBuiltOverTheDayBefore)
 {
     const auto peak = peakOutbreak();
     const int busiest = peak->day();
@@ -255,8 +256,7 @@ TEST(InfMapPainter, TheNextDaysLinksAreBuiltOverTheDayBefore)
     const InfOutbreak& at = *peak;
     const int n = int(at.links().size());
     ASSERT_GE(n, 40);
-    const int slice = InfMapPainter::linksPerPaint(n);
-    const int sliceAfter = InfMapPainter::linksPerPaint(int(after->links().size()));
+    const int slice = InfMapPainter::piecesPerPaint(n);
     const QSizeF size(700, 560);
     const QPointF offset(0.35, 0.6);
     const auto paint = [&](const InfMapPainter& painter) {
@@ -273,16 +273,22 @@ TEST(InfMapPainter, TheNextDaysLinksAreBuiltOverTheDayBefore)
         platform::ui::CacheRegistry::clearAll();
         int drawn = 0;
         drawnBy([&] { return paint(InfMapPainter(*before, 1, &at)); }, &drawn);
-        EXPECT_EQ(drawn, int(before->links().size()) + slice) << "the first paint draws its own day and a slice";
-        int ahead = slice;
+        EXPECT_EQ(drawn, int(before->links().size())) << "the first paint draws its own day; the people come first";
+        int ahead = 0;
         for (int i = 1; i < paints; ++i) {
             drawnBy([&] { return paint(InfMapPainter(*before, std::max(0.35, 1 - 0.6 * i / 24), &at)); }, &drawn);
             EXPECT_LE(drawn, slice) << "paint " << i;
             ahead += drawn;
         }
-        EXPECT_EQ(ahead, std::min(n, paints * slice));
+        if (paints >= 24)
+            EXPECT_EQ(ahead, n);
+        else
+            EXPECT_LT(ahead, n);
+        const unsigned people = infPeopleDrawn();
         const QImage turned = drawnBy([&] { return paint(InfMapPainter(at, 1, after.get())); }, &drawn);
-        EXPECT_EQ(drawn, n - ahead + sliceAfter) << "the day turned";
+        EXPECT_EQ(drawn, n - ahead) << "the day turned";
+        EXPECT_EQ(int(infPeopleDrawn() - people), InfMapPainter::piecesPerPaint(1 + at.size()) - 1)
+            << "the day's people were ready; only the next day's first slice is drawn (the ground and people)";
         // The same day kept at once, and drawn with nothing kept.
         platform::ui::CacheRegistry::clearAll();
         paint(InfMapPainter(at, 1));
