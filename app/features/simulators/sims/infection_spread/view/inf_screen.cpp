@@ -11,11 +11,13 @@
 #include "app/features/simulators/sims/infection_spread/view/inf_map_painter.h"
 #include "platform/ui/layout/flow.h"
 #include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/steady_box.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace zirvel {
 
@@ -239,13 +241,22 @@ void BioInfectionSimulator::built()
 // ---- Small parts ----
 
 QGraphicsWidget* BioInfectionSimulator::chip(const QString& text, const QString& key, bool dark,
-                                             std::function<void()> onTap, std::function<QString()> value)
+                                             std::function<void()> onTap, std::function<QString()> value,
+                                             const QString& widest)
 {
-    auto* c = bioKeyed(new BioChip(text, true, dark ? AppColors::white : AppColors::ink,
-                                   dark ? AppColors::ink : AppColors::white),
-                       key);
-    if (value)
+    const auto make = [dark](const QString& label) {
+        return new BioChip(label, true, dark ? AppColors::white : AppColors::ink,
+                           dark ? AppColors::ink : AppColors::white);
+    };
+    auto* c = bioKeyed(make(text), key);
+    if (value) {
         keepRenewed(c, [c, value = std::move(value)] { c->setLabel(value()); });
+        // A live chip keeps the size of its widest label, so that a new day or count renews the
+        // chip alone and lays nothing else out again.
+        std::unique_ptr<BioChip> sample(make(widest.isEmpty() ? text : widest));
+        const QSizeF size = ui::LayoutBox::measure(sample.get(), {-1, -1});
+        return new ui::SteadyBox(bioSized(c, std::ceil(size.width()), std::ceil(size.height())));
+    }
     if (!onTap)
         return c;
     return bioTappable(c, key + QStringLiteral("-btn"), std::move(onTap));
@@ -321,7 +332,10 @@ QGraphicsWidget* BioInfectionSimulator::stageHead()
     const QString people = QString::number(c.lab().outbreak().size());
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Center);
-    row->add(chip(c.dayText(), QStringLiteral("inf-day"), true, {}, [this] { return m_controller->dayText(); }));
+    // While it runs the day has at most two figures; a finished outbreak is laid out anew.
+    const QString widestDay = c.lab().outbreak().finished() ? c.dayText() : bioSayArgs("{0}-р өдөр", {QStringLiteral("90")});
+    row->add(chip(c.dayText(), QStringLiteral("inf-day"), true, {}, [this] { return m_controller->dayText(); },
+                  widestDay));
     row->addSpacing(6);
     row->addFlex(new BioPanelTitle(herd ? bioSayArgs("ХОРООЛОЛ · {0} ХҮН", {people})
                                         : bioSayArgs("АНГИ · {0} СУРАГЧ", {people}),
@@ -379,7 +393,8 @@ QGraphicsWidget* BioInfectionSimulator::chartBox()
         const auto now = [this, text, value] {
             return bioSayArgs(text, {QString::number((m_controller->lab().outbreak().*value)())});
         };
-        return chip(now(), QString::fromLatin1(key), false, {}, now);
+        return chip(now(), QString::fromLatin1(key), false, {}, now,
+                    bioSayArgs(text, {QString::number(m_controller->lab().outbreak().size())}));
     };
     std::vector<QGraphicsWidget*> chips{count("Өвчтэй {0}", "inf-ill", &InfOutbreak::illNow),
                                         count("Нийт {0}", "inf-total", &InfOutbreak::totalInfected)};

@@ -48,7 +48,8 @@ private:
     QGraphicsWidget* bottomBar();
 
     QGraphicsWidget* chip(const QString& text, const QString& key, bool dark,
-                          std::function<void()> onTap = {}, std::function<QString()> value = {});
+                          std::function<void()> onTap = {}, std::function<QString()> value = {},
+                          const QString& widest = {});
     QGraphicsWidget* seg(const QString& label, bool selected, std::function<void()> onTap, const QString& key);
     QGraphicsWidget* cell(const QString& text, Qt::Alignment align = Qt::AlignHCenter, bool head = false,
                           const QString& key = {});
