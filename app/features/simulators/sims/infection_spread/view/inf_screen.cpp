@@ -263,14 +263,14 @@ QGraphicsWidget* BioInfectionSimulator::chip(const QString& text, const QString&
 }
 
 QGraphicsWidget* BioInfectionSimulator::seg(const QString& label, bool selected, std::function<void()> onTap,
-                                            const QString& key)
+                                            const QString& key, double size)
 {
     BioButton::Params params;
     params.label = label;
     params.onTap = std::move(onTap);
     params.background = selected ? AppColors::ink : AppColors::white;
     params.foreground = selected ? AppColors::white : AppColors::ink;
-    params.fontSize = textSize(10.5);
+    params.fontSize = textSize(size);
     params.maxLines = 2;
     params.key = key;
     params.wholeWords = true;
@@ -559,7 +559,7 @@ QGraphicsWidget* BioInfectionSimulator::controls()
             if (r0 != 2)
                 r0s->addSpacing(4);
             r0s->addFlex(seg(QString::number(r0), config.r0 == r0, [this, r0] { m_controller->setR0(r0); },
-                             QStringLiteral("inf-r0-%1").arg(r0)),
+                             QStringLiteral("inf-r0-%1").arg(r0), 13),
                          1);
         }
         col->add(bioSized(r0s, -1, toggleHeight));

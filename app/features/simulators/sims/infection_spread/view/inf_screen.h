@@ -50,7 +50,8 @@ private:
     QGraphicsWidget* chip(const QString& text, const QString& key, bool dark,
                           std::function<void()> onTap = {}, std::function<QString()> value = {},
                           const QString& widest = {});
-    QGraphicsWidget* seg(const QString& label, bool selected, std::function<void()> onTap, const QString& key);
+    QGraphicsWidget* seg(const QString& label, bool selected, std::function<void()> onTap, const QString& key,
+                         double size = 10.5);
     QGraphicsWidget* cell(const QString& text, Qt::Alignment align = Qt::AlignHCenter, bool head = false,
                           const QString& key = {});
     QGraphicsWidget* tableLine(const std::vector<QGraphicsWidget*>& cells, bool head);
