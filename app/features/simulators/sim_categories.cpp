@@ -193,6 +193,8 @@ const CategoryEntry kCategoryEntries[] = {
     {"bio-sim-yas-bulchin-hos", SimCategory::bioHuman},
     {"bio-sim-yas-bulchin-hoshuurge", SimCategory::bioHuman},
     {"bio-sim-yas-bulchin-yas", SimCategory::bioHuman},
+    {"bio-sim-halduur-tarhalt", SimCategory::bioHuman},
+    {"bio-sim-halduur-darhlaa", SimCategory::bioHuman},
     {"bio-sim-hool-aylal", SimCategory::bioHuman},
     {"bio-sim-hool-dutval", SimCategory::bioHuman},
     {"bio-sim-ulaan-hooloi-gurvelzeh", SimCategory::bioHuman},

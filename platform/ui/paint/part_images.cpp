@@ -48,9 +48,7 @@ public:
             return false;
         // The part's look: its own numbers, then the scale, where the origin falls within a
         // pixel, the opacity it is blended with and whether it is clipped.
-        std::vector<double> full(key.begin(), key.end());
-        full.insert(full.end(), {device.m11(), device.m22(), at.x() - fx, at.y() - fy,
-                                 painter.opacity(), double(painter.hasClipping())});
+        std::vector<double> full = fullKey(painter, key, at);
         const std::size_t hash = hashOf(full);
 
         // Parts are painted on the fill thread as well as on the GUI thread. The lock is not
@@ -69,18 +67,8 @@ public:
             if (entry.image.isNull())
                 return false;
             entry.key = std::move(full);
-            const qint64 pixels = qint64(entry.image.width()) * entry.image.height();
             lock.lock();
-            // Another thread may have kept an image under the same hash meanwhile.
-            drop(hash);
-            m_recent.push_front(hash);
-            entry.recent = m_recent.begin();
-            m_pixels += pixels;
-            found = m_images.emplace(hash, std::move(entry)).first;
-            // Over the budget, the images used longest ago go first: those on screen, drawn
-            // every frame, stay.
-            while (m_pixels > kMaxPixels && m_recent.size() > 1)
-                drop(m_recent.back());
+            found = keep(hash, std::move(entry));
         } else {
             m_recent.splice(m_recent.begin(), m_recent, found->second.recent);
         }
@@ -90,6 +78,58 @@ public:
         ++m_blits;
         lock.unlock();
         blit(painter, image, to, fade);
+        return true;
+    }
+
+    // Draws up to `count` more of the part's `pieces` into the image the part will be kept as;
+    // the last one keeps it. True when the part is kept (before or now).
+    bool buildAhead(QPainter& painter, std::span<const double> key, QPointF origin, const QRectF& reach,
+                    int pieces, int count, const std::function<void(QPainter&, int, int)>& paint)
+    {
+        const QTransform device = painter.deviceTransform();
+        const QPointF at = device.map(origin);
+        const double fx = std::floor(at.x()), fy = std::floor(at.y());
+        if (!std::isfinite(fx) || !std::isfinite(fy) || pieces < 0)
+            return false;
+        std::vector<double> full = fullKey(painter, key, at);
+        const std::size_t hash = hashOf(full);
+        std::unique_lock lock(m_mutex);
+        if (const auto found = m_images.find(hash); found != m_images.end() && found->second.key == full)
+            return true;
+        // One part is built at a time; another one asked for starts afresh. The lock is not held
+        // while drawing (see draw()).
+        Building b = std::move(m_building);
+        m_building = Building{};
+        lock.unlock();
+        if (b.hash != hash || b.entry.key != full) {
+            b = Building{};
+            b.entry = render(painter, device, QPointF(fx, fy), reach, {});
+            if (b.entry.image.isNull())
+                return false;
+            b.entry.key = std::move(full);
+            b.hash = hash;
+            b.transform = device * QTransform::fromTranslate(-(fx + b.entry.at.x()), -(fy + b.entry.at.y()));
+        }
+        const int end = std::min(pieces, b.done + std::max(count, 0));
+        if (end > b.done) {
+            QPainter p(&b.entry.image);
+            if (painter.hasClipping())
+                p.setClipRect(b.entry.image.rect());
+            p.setRenderHints(painter.renderHints());
+            p.setOpacity(painter.opacity());
+            p.setPen(painter.pen());
+            p.setBrush(painter.brush());
+            p.setFont(painter.font());
+            p.setTransform(b.transform);
+            paint(p, b.done, end);
+            b.done = end;
+        }
+        lock.lock();
+        if (b.done < pieces) {
+            m_building = std::move(b);
+            return false;
+        }
+        keep(hash, std::move(b.entry));
         return true;
     }
 
@@ -126,6 +166,32 @@ private:
         std::list<std::size_t>::iterator recent;  // its place in m_recent
     };
 
+    // The part's look: its own numbers, then the scale, where the origin (at `at` in device
+    // pixels) falls within a pixel, the opacity it is blended with and whether it is clipped.
+    static std::vector<double> fullKey(const QPainter& painter, std::span<const double> key, QPointF at)
+    {
+        const QTransform device = painter.deviceTransform();
+        std::vector<double> full(key.begin(), key.end());
+        full.insert(full.end(), {device.m11(), device.m22(), at.x() - std::floor(at.x()),
+                                 at.y() - std::floor(at.y()), painter.opacity(), double(painter.hasClipping())});
+        return full;
+    }
+
+    // Keeps `entry` under `hash` (the lock held). Over the budget, the images used longest ago
+    // go first: those on screen, drawn every frame, stay.
+    std::unordered_map<std::size_t, Entry>::iterator keep(std::size_t hash, Entry entry)
+    {
+        // Another thread may have kept an image under the same hash meanwhile.
+        drop(hash);
+        m_recent.push_front(hash);
+        entry.recent = m_recent.begin();
+        m_pixels += qint64(entry.image.width()) * entry.image.height();
+        const auto kept = m_images.emplace(hash, std::move(entry)).first;
+        while (m_pixels > kMaxPixels && m_recent.size() > 1)
+            drop(m_recent.back());
+        return kept;
+    }
+
     // Forgets the image kept under `hash`, if any (the lock held).
     void drop(std::size_t hash)
     {
@@ -144,6 +210,7 @@ private:
             m_images.clear();
             m_recent.clear();
             m_seen.clear();
+            m_building = Building{};
             m_pixels = 0;
         });
     }
@@ -197,11 +264,21 @@ private:
         p.setBrush(like.brush());
         p.setFont(like.font());
         p.setTransform(device * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
-        paint(p);
+        if (paint)
+            paint(p);
         return e;
     }
 
+    // The part being built a few pieces at a time.
+    struct Building {
+        std::size_t hash = 0;
+        Entry entry;
+        QTransform transform;  // the device transform within its image
+        int done = 0;          // pieces drawn so far
+    };
+
     std::unordered_map<std::size_t, Entry> m_images;
+    Building m_building;
     std::list<std::size_t> m_recent;  // the kept images' hashes, the one used last first
     std::unordered_set<std::size_t> m_seen;
     std::mutex m_mutex;
@@ -271,6 +348,13 @@ bool paintFadedPart(QPainter& painter, std::span<const double> key, QPointF orig
     }
     draw(painter, fade);
     return false;
+}
+
+bool buildPartAhead(QPainter& painter, std::span<const double> key, QPointF origin, const QRectF& reach,
+                    int pieces, int count, const std::function<void(QPainter&, int, int)>& draw)
+{
+    return imageAllowsParts(painter) && !PaintSteps::recordsDevicePixels(painter) && reach.isValid()
+           && PartImages::instance().buildAhead(painter, key, origin, reach, pieces, count, draw);
 }
 
 bool paintThroughImage(QPainter& painter, const QRectF& reach,

@@ -51,6 +51,16 @@ bool paintKeptPart(QPainter& painter, std::span<const double> key, QPointF origi
 bool paintFadedPart(QPainter& painter, std::span<const double> key, QPointF origin, const QRectF& reach,
                     double fade, bool keep, const std::function<void(QPainter&, double)>& draw);
 
+// Builds ahead, a few pieces a paint, the image of a part that will be asked for later by
+// paintKeptPart or paintFadedPart with the same key, origin and painter: `draw(q, begin, end)`
+// paints pieces [begin, end) of the part's `pieces`, in `painter`'s coordinates; this call draws
+// at most `count` more of them. Pieces drawn in turn over several paints give the pixels of the
+// part drawn at once. When the last is drawn the image is kept, so the paint that asks for the
+// part only blits it. One part is built at a time: another key starts afresh. True when the part
+// is kept; false while pieces remain or where no image can be used.
+bool buildPartAhead(QPainter& painter, std::span<const double> key, QPointF origin, const QRectF& reach,
+                    int pieces, int count, const std::function<void(QPainter&, int, int)>& draw);
+
 // Where `painter` records a still face's steps at a pixel ratio of 1, draws `draw` into an image
 // of its own made for this paint alone and records that image as one step: drawing that writes
 // its pixels itself (round_strokes.h) needs a raster image, which a recording painter does not

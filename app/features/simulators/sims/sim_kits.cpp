@@ -131,6 +131,7 @@ QStringList registerSimulatorKits()
         registerMembraneTransport,
         registerSkeletonMuscle,
         registerMicroscope,
+        registerInfection,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

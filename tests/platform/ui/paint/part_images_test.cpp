@@ -9,6 +9,8 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <span>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -391,4 +393,79 @@ TEST(PaintPart, AFadedPartBlendsAsOneLayerFromOneImage)
     }
     ASSERT_EQ(device.records().size(), 2u);
     EXPECT_EQ(device.records()[1].strokeColor().alpha(), 128);
+}
+
+// A part built ahead a few pieces at a paint is kept when its last piece is drawn, and then
+// blitted with the pixels of the part kept at once; a part asked for meanwhile starts afresh,
+// and where no image serves nothing is drawn.
+TEST(PaintPart, APartBuiltAheadPieceByPieceIsThePartKeptAtOnce)
+{
+    const View s{1.5, {0.25, 0.75}, 1};
+    // Six overlapping translucent strokes, the pieces.
+    const auto pieces = [](QPainter& p, int begin, int end) {
+        for (int i = begin; i < end; ++i) {
+            p.setPen(QPen(QColor(40 * i, 90, 200 - 30 * i, 140), 4, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(6 + 4 * i, 8), QPointF(50 - 3 * i, 40));
+        }
+    };
+    const QRectF reach(0, 0, 60, 50);
+    const double key[] = {5};
+    const auto onImage = [&](const std::function<void(QPainter&)>& paint) {
+        QImage image(120, 100, QImage::Format_ARGB32_Premultiplied);
+        image.fill(QColor(250, 240, 230));
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(s.move);
+        p.scale(s.scale, s.scale);
+        paint(p);
+        return image;
+    };
+    const auto kept = [&] {
+        return onImage([&](QPainter& p) { paintKeptPart(p, key, {}, reach, [&](QPainter& q) { pieces(q, 0, 6); }); });
+    };
+    CacheRegistry::clearAll();
+    const QImage atOnce = kept();
+
+    CacheRegistry::clearAll();
+    std::vector<int> drawn;
+    const auto ahead = [&](int count, const double* k) {
+        bool done = false;
+        onImage([&](QPainter& p) {
+            done = buildPartAhead(p, std::span(k, 1), {}, reach, 6, count, [&](QPainter& q, int b, int e) {
+                for (int i = b; i < e; ++i)
+                    drawn.push_back(i);
+                pieces(q, b, e);
+            });
+        });
+        return done;
+    };
+    EXPECT_FALSE(ahead(2, key));
+    EXPECT_FALSE(ahead(2, key));
+    const double other[] = {6};
+    EXPECT_FALSE(ahead(1, other)) << "another part";
+    EXPECT_EQ(drawn, (std::vector<int>{0, 1, 2, 3, 0}));
+    drawn.clear();
+    EXPECT_FALSE(ahead(2, key));
+    EXPECT_FALSE(ahead(3, key));
+    EXPECT_TRUE(ahead(3, key)) << "the last one kept with fewer than asked";
+    EXPECT_TRUE(ahead(3, key)) << "kept: nothing more to draw";
+    EXPECT_EQ(drawn, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    const unsigned before = partsFromImages();
+    bool drawnAgain = false;
+    const QImage built = onImage([&](QPainter& p) {
+        paintKeptPart(p, key, {}, reach, [&](QPainter& q) {
+            drawnAgain = true;
+            pieces(q, 0, 6);
+        });
+    });
+    EXPECT_FALSE(drawnAgain);
+    EXPECT_EQ(partsFromImages(), before + 1);
+    EXPECT_EQ(worstDifference(built, atOnce), 0);
+
+    RecordingDevice device(QSize(100, 60));
+    QPainter p(&device);
+    p.setRenderHint(QPainter::Antialiasing);
+    EXPECT_FALSE(buildPartAhead(p, other, {}, reach, 6, 6, pieces));
+    p.end();
+    EXPECT_TRUE(device.records().empty());
 }

@@ -67,6 +67,7 @@ InfController::InfController(const QString& slug, BioSoundSink sounds, bool tick
     bioJoinTasks(
         m_tasks, [this](LabSound s) { sound(s); }, [this] { redraw(); });
     m_tasks.start(std::nullopt);
+    stepAhead();
     m_loop = bioFrameLoop(ticking, [this](double dt) { frame(dt); });
 }
 
@@ -96,8 +97,27 @@ void InfController::sound(LabSound s)
 
 void InfController::redraw()
 {
+    stepAhead();
     if (onRebuild)
         onRebuild();
+}
+
+void InfController::stepAhead()
+{
+    const InfOutbreak& shown = m_lab.outbreak();
+    if (shown.finished()) {
+        m_ahead.reset();
+        return;
+    }
+    const auto twin = [&shown](const InfOutbreak& o) {
+        return o.seed() == shown.seed() && o.config() == shown.config();
+    };
+    if (!m_ahead || !twin(*m_ahead) || m_ahead->day() > shown.day() + 1) {
+        // Another outbreak: replayed from its seed (each day draws in a fixed order).
+        m_ahead = std::make_unique<InfOutbreak>(shown.config(), shown.seed());
+    }
+    while (m_ahead->day() <= shown.day() && !m_ahead->finished())
+        m_ahead->step();
 }
 
 std::optional<InfTask> InfController::currentTask() const

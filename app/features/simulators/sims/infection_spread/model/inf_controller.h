@@ -59,6 +59,9 @@ public:
     BioTaskCycle& tasks() { return m_tasks; }
     const BioTaskCycle& tasks() const { return m_tasks; }
     std::optional<InfTask> currentTask() const;
+    // The outbreak on the stage a day on (the same seed and condition), so that the map can draw
+    // the next day while this one shows; none once the outbreak has finished.
+    const InfOutbreak* nextDay() const { return m_ahead.get(); }
 
     // The main button: "Түр зогсоох" while running, else "Дахин" on a finished outbreak,
     // "Эхлүүлэх" on day 0 and "Үргэлжлүүлэх" otherwise.
@@ -100,6 +103,8 @@ private:
     void changeConfig(const std::function<void(InfConfig&)>& change);
     void sound(LabSound s);
     void redraw();
+    // Brings the outbreak a day ahead level with the one on the stage.
+    void stepAhead();
 
     BioSoundSink m_sounds;
     InfLab m_lab;
@@ -110,6 +115,7 @@ private:
     bool m_compact = false;
     int m_taskRunStart = 0;
     BioTaskCycle m_tasks;
+    std::unique_ptr<InfOutbreak> m_ahead;
     std::unique_ptr<platform::time::FrameLoop> m_loop;
 };
 

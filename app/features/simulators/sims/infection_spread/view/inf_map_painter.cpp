@@ -157,10 +157,16 @@ void infPaintPerson(QPainter& p, QPointF floor, const InfPerson& person, bool in
         scale, false, 0, inkScale);
 }
 
-InfMapPainter::InfMapPainter(const InfOutbreak& outbreak, double pulse)
+InfMapPainter::InfMapPainter(const InfOutbreak& outbreak, double pulse, const InfOutbreak* next)
     : outbreak(&outbreak)
     , pulse(pulse)
+    , next(next)
 {
+}
+
+int InfMapPainter::piecesPerPaint(int pieces)
+{
+    return (std::max(pieces, 0) + kBuildPaints - 1) / kBuildPaints;
 }
 
 bool InfMapPainter::shouldRepaint(const Painter&) const
@@ -183,10 +189,14 @@ namespace {
 
 bool g_keepMapParts = true;
 bool g_writeLinePixels = true;
+unsigned g_linksDrawn = 0;
+unsigned g_peopleDrawn = 0;
 
-// The day's links at `fade`: halos, dashes, arrow heads where they infected and bars where they
-// were blocked.
-void paintLinks(QPainter& p, const InfOutbreak& outbreak, const InfMapLayout& layout, double fade)
+// The day's links [begin, end) at `fade`: halos, dashes, arrow heads where they infected and bars
+// where they were blocked. Each link is drawn whole before the next, so links drawn a few at a
+// time give the same pixels as all at once.
+void paintLinks(QPainter& p, const InfOutbreak& outbreak, const InfMapLayout& layout, double fade, int begin,
+                int end)
 {
     const double r = layout.hh;
     const double c = std::max(std::max(r * 0.14, 1.0), 1.2);
@@ -211,7 +221,11 @@ void paintLinks(QPainter& p, const InfOutbreak& outbreak, const InfMapLayout& la
     if (c * px <= 1)
         image = nullptr;  // a hairline, which the painter draws in a look of its own
     const auto& people = outbreak.people();
-    for (const InfLink& link : outbreak.links()) {
+    const auto& links = outbreak.links();
+    end = std::min(end, int(links.size()));
+    g_linksDrawn += unsigned(std::max(end - std::max(begin, 0), 0));
+    for (int i = std::max(begin, 0); i < end; ++i) {
+        const InfLink& link = links[std::size_t(i)];
         const QPointF a = layout.center(people[std::size_t(link.from)]);
         const QPointF bEnd = layout.center(people[std::size_t(link.to)]);
         const QPointF ab = bEnd - a;
@@ -264,6 +278,16 @@ void infWriteLinePixels(bool write)
     g_writeLinePixels = write;
 }
 
+unsigned infLinksDrawn()
+{
+    return g_linksDrawn;
+}
+
+unsigned infPeopleDrawn()
+{
+    return g_peopleDrawn;
+}
+
 void InfMapPainter::paint(QPainter& p, QSizeF size) const
 {
     if (size.width() <= 0 || size.height() <= 0)
@@ -272,34 +296,80 @@ void InfMapPainter::paint(QPainter& p, QSizeF size) const
     const BioKitLook& look = BioKitLook::standard();
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    // The ground and the people change once a day, with the states: one kept image of them all.
+    // The ground and the people change once a day, with the states: one kept image of them all,
+    // built over the paints of the day before as the links are (the ground, then a person a
+    // piece).
     const QRectF reach = QRectF(QPointF(0, 0), size).adjusted(-8, -8, 8, 8);
     // Each key starts with its layer's own number, so the two never share an image.
-    std::vector<double> still{1, double(layout.isClass), size.width(), size.height()};
-    still.reserve(still.size() + 2 * outbreak->people().size());
-    for (const InfPerson& person : outbreak->people())
-        still.insert(still.end(), {double(infFillOf(person)), double(person.state == InfState::latent)});
-    const auto drawStill = [&](QPainter& q) {
-        bio::bkCached(q, look,
-                      QStringLiteral("inf-bg/%1/%2x%3").arg(int(layout.isClass)).arg(size.width()).arg(size.height()),
-                      [&](QPainter& r, const BioKitLook& l) { paintBackground(r, l, size, layout.isClass, layout.board); });
-        for (const InfPerson& person : outbreak->people())
-            infPaintPerson(q, layout.floor(person), person, layout.isClass, layout.figureScale);
+    const auto stillKey = [&](const InfOutbreak& o) {
+        std::vector<double> still{1, double(layout.isClass), size.width(), size.height()};
+        still.reserve(still.size() + 2 * o.people().size());
+        for (const InfPerson& person : o.people())
+            still.insert(still.end(), {double(infFillOf(person)), double(person.state == InfState::latent)});
+        return still;
     };
-    if (g_keepMapParts)
-        platform::ui::paintKeptPart(p, still, QPointF(0, 0), reach, drawStill);
-    else
-        drawStill(p);
+    const auto stillOf = [&](const InfOutbreak& o) {
+        return [&o, &layout, &look, size](QPainter& q, int begin, int end) {
+            for (int i = begin; i < end; ++i) {
+                if (i == 0) {
+                    bio::bkCached(q, look,
+                                  QStringLiteral("inf-bg/%1/%2x%3")
+                                      .arg(int(layout.isClass))
+                                      .arg(size.width())
+                                      .arg(size.height()),
+                                  [&](QPainter& r, const BioKitLook& l) {
+                                      paintBackground(r, l, size, layout.isClass, layout.board);
+                                  });
+                    continue;
+                }
+                const InfPerson& person = o.people()[std::size_t(i - 1)];
+                ++g_peopleDrawn;
+                infPaintPerson(q, layout.floor(person), person, layout.isClass, layout.figureScale);
+            }
+        };
+    };
+    const int stillPieces = 1 + outbreak->size();
+    const std::vector<double> still = stillKey(*outbreak);
+    if (g_keepMapParts) {
+        platform::ui::buildPartAhead(p, still, QPointF(0, 0), reach, stillPieces, stillPieces, stillOf(*outbreak));
+        platform::ui::paintKeptPart(p, still, QPointF(0, 0), reach,
+                                    [&](QPainter& q) { stillOf(*outbreak)(q, 0, stillPieces); });
+    } else {
+        stillOf(*outbreak)(p, 0, stillPieces);
+    }
 
     // The links change once a day too; only their pulse changes between days, and it fades the
-    // layer as a whole.
-    if (pulse > 0.02) {
+    // layer as a whole. Their image is built over the paints of the day before (next), so the
+    // paint that turns the day blits it; what the earlier day left undone is finished first.
+    const auto linesKey = [&](const InfOutbreak& o) {
         std::vector<double> lines{2, double(layout.isClass), size.width(), size.height()};
-        lines.reserve(lines.size() + 3 * outbreak->links().size());
-        for (const InfLink& link : outbreak->links())
+        lines.reserve(lines.size() + 3 * o.links().size());
+        for (const InfLink& link : o.links())
             lines.insert(lines.end(), {double(link.from), double(link.to), double(link.infected)});
-        platform::ui::paintFadedPart(p, lines, QPointF(0, 0), reach, pulse, g_keepMapParts,
-                                     [&](QPainter& q, double fade) { paintLinks(q, *outbreak, layout, fade); });
+        return lines;
+    };
+    const auto linksOf = [&](const InfOutbreak& o) {
+        return [&o, &layout](QPainter& q, int begin, int end) { paintLinks(q, o, layout, 1, begin, end); };
+    };
+    const QPointF origin(0, 0);
+    if (pulse > 0.02) {
+        const std::vector<double> lines = linesKey(*outbreak);
+        const int n = int(outbreak->links().size());
+        if (g_keepMapParts)
+            platform::ui::buildPartAhead(p, lines, origin, reach, n, n, linksOf(*outbreak));
+        platform::ui::paintFadedPart(p, lines, origin, reach, pulse, g_keepMapParts, [&](QPainter& q, double fade) {
+            paintLinks(q, *outbreak, layout, fade, 0, n);
+        });
+    }
+    if (next && g_keepMapParts && next->config() == outbreak->config() && next->size() == outbreak->size()) {
+        // One part is built at a time: the people first, then the links.
+        const std::vector<double> nextStill = stillKey(*next);
+        if (platform::ui::buildPartAhead(p, nextStill, origin, reach, stillPieces, piecesPerPaint(stillPieces),
+                                         stillOf(*next))
+            && !next->links().empty()) {
+            const int n = int(next->links().size());
+            platform::ui::buildPartAhead(p, linesKey(*next), origin, reach, n, piecesPerPaint(n), linksOf(*next));
+        }
     }
     p.restore();
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -138,6 +139,61 @@ TEST(InfController, TheSameCurveAtEveryFrameRate)
         EXPECT_EQ(c.lab().outbreak().illByDay(), first) << hz << " Hz";
         EXPECT_EQ(platform::media::SoundPlayer::instance().count(labSoundKind(LabSound::ding)), 1) << hz << " Hz";
     }
+}
+
+// What an outbreak shows on one day.
+struct DayShown {
+    int day = 0;
+    std::vector<int> ill;
+    std::vector<std::array<int, 3>> links;
+    std::vector<InfState> states;
+
+    explicit DayShown(const InfOutbreak& o)
+        : day(o.day())
+        , ill(o.illByDay())
+    {
+        for (const InfLink& l : o.links())
+            links.push_back({l.from, l.to, int(l.infected)});
+        for (const InfPerson& p : o.people())
+            states.push_back(p.state);
+    }
+    bool operator==(const DayShown&) const = default;
+};
+
+// The outbreak a day ahead is the one on the stage a day later, through every day and after
+// each way the stage gets another outbreak; there is none once it has finished.
+TEST(InfController, TheNextDayIsTheStagesOutbreakADayOn)
+{
+    Screen s;
+    const auto follow = [&](const char* what) {
+        SCOPED_TRACE(what);
+        s.c->action();
+        ASSERT_TRUE(s.c->running());
+        for (int days = 0; s.c->running() && days < 200; ++days) {
+            ASSERT_NE(s.c->nextDay(), nullptr) << "day " << s.c->lab().outbreak().day();
+            EXPECT_EQ(s.c->nextDay()->seed(), s.c->lab().outbreak().seed());
+            const DayShown ahead(*s.c->nextDay());
+            const int day = s.c->lab().outbreak().day();
+            ASSERT_EQ(ahead.day, day + 1);
+            while (s.c->lab().outbreak().day() == day)
+                s.c->frame(kFrame);
+            EXPECT_TRUE(DayShown(s.c->lab().outbreak()) == ahead) << "day " << ahead.day;
+        }
+        EXPECT_TRUE(s.c->lab().outbreak().finished());
+        EXPECT_EQ(s.c->nextDay(), nullptr);
+    };
+    follow("the first outbreak");
+    follow("the next one");
+    s.c->repeat();
+    EXPECT_EQ(s.c->nextDay(), nullptr) << "a repeat leaves a finished outbreak";
+    follow("after a repeat");
+    // Midway through an outbreak, a new condition and then another mode.
+    s.c->action();
+    s.frames(60);
+    s.c->setVaccine(30);
+    follow("a new condition");
+    s.c->setMode(InfMode::herd);
+    follow("the neighbourhood");
 }
 
 TEST(InfController, RepeatStopsTheRunAndHidesTheLines)

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace zirvel::infection {
@@ -234,6 +235,67 @@ TEST(InfMapPainter, LinesWrittenIntoPixelsLookAsThePainterStrokesThem)
         const double ground = inkOf(picture(0, c.scale, c.offset, false));
         const double ink = inkOf(stroked) - ground;
         EXPECT_NEAR(inkOf(written) - ground, ink, 0.05 * std::abs(ink)) << "pulse " << c.pulse << " scale " << c.scale;
+    }
+}
+
+// The next day's people and links are drawn into their kept images over the paints of the day
+// before, a 12th of the people a paint and then a 12th of the links, so the paint that turns
+// the day draws none of its own, and the day looks as drawn at once. At 30 Hz a day has 12
+// paints: the paint that turns it draws what is left.
+TEST(InfMapPainter, TheNextDayIsBuiltOverTheDayBefore)
+{
+    const auto peak = peakOutbreak();
+    const int busiest = peak->day();
+    const auto atDay = [&](int day) {
+        auto o = std::make_unique<InfOutbreak>(peak->config(), peak->seed());
+        while (o->day() < day)
+            o->step();
+        return o;
+    };
+    const auto before = atDay(busiest - 1), after = atDay(busiest + 1);
+    const InfOutbreak& at = *peak;
+    const int n = int(at.links().size());
+    ASSERT_GE(n, 40);
+    const int slice = InfMapPainter::piecesPerPaint(n);
+    const QSizeF size(700, 560);
+    const QPointF offset(0.35, 0.6);
+    const auto paint = [&](const InfMapPainter& painter) {
+        return paintedWithKeeping(painter, size, offset, infKeepMapParts, true);
+    };
+    const auto drawnBy = [](const std::function<QImage()>& paintOnce, int* drawn) {
+        const unsigned from = infLinksDrawn();
+        const QImage image = paintOnce();
+        *drawn = int(infLinksDrawn() - from);
+        return image;
+    };
+    for (const int paints : {24, 12, 58}) {
+        SCOPED_TRACE(paints);
+        platform::ui::CacheRegistry::clearAll();
+        int drawn = 0;
+        drawnBy([&] { return paint(InfMapPainter(*before, 1, &at)); }, &drawn);
+        EXPECT_EQ(drawn, int(before->links().size())) << "the first paint draws its own day; the people come first";
+        int ahead = 0;
+        for (int i = 1; i < paints; ++i) {
+            drawnBy([&] { return paint(InfMapPainter(*before, std::max(0.35, 1 - 0.6 * i / 24), &at)); }, &drawn);
+            EXPECT_LE(drawn, slice) << "paint " << i;
+            ahead += drawn;
+        }
+        if (paints >= 24)
+            EXPECT_EQ(ahead, n);
+        else
+            EXPECT_LT(ahead, n);
+        const unsigned people = infPeopleDrawn();
+        const QImage turned = drawnBy([&] { return paint(InfMapPainter(at, 1, after.get())); }, &drawn);
+        EXPECT_EQ(drawn, n - ahead) << "the day turned";
+        EXPECT_EQ(int(infPeopleDrawn() - people), InfMapPainter::piecesPerPaint(1 + at.size()) - 1)
+            << "the day's people were ready; only the next day's first slice is drawn (the ground and people)";
+        // The same day kept at once, and drawn with nothing kept.
+        platform::ui::CacheRegistry::clearAll();
+        paint(InfMapPainter(at, 1));
+        EXPECT_EQ(SimScreenHost::largestDifference(turned, paint(InfMapPainter(at, 1))), 0);
+        EXPECT_LE(SimScreenHost::largestDifference(
+                      turned, paintedWithKeeping(InfMapPainter(at, 1), size, offset, infKeepMapParts, false)),
+                  2);
     }
 }
 

@@ -1,0 +1,180 @@
+#include "../shipped_language.h"
+#include "../sim_screen_host.h"
+#include "app/features/simulators/sims/bio_common/model/bio_text.h"
+#include "app/features/simulators/sims/infection_spread/model/inf_texts.h"
+#include "app/features/simulators/sims/infection_spread/view/inf_preview.h"
+#include "app/features/simulators/sims/infection_spread/view/inf_screen.h"
+#include "app/features/simulators/sims/sim_kits.h"
+
+#include "platform/time/fake_time.h"
+
+#include <QCoreApplication>
+
+using namespace zirvel;
+using namespace zirvel::infection;
+
+namespace {
+
+QString s(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+struct InfScreen : SimScreenOf<BioInfectionSimulator> {
+    InfController& c() { return screen->controller(); }
+    std::string cut() const { return cutTexts(true).join(QStringLiteral(" | ")).toStdString(); }
+    bool shows(const char* key) const
+    {
+        QGraphicsWidget* w = find(QString::fromLatin1(key));
+        return w && w->isVisible();
+    }
+    QString text(const char* key) const { return textOf(QString::fromLatin1(key)); }
+    // Frames until the outbreak on the stage has ended.
+    void untilFinished()
+    {
+        for (int i = 0; i < 400 && c().running(); ++i)
+            frames(500);
+    }
+};
+
+// The last is 854×480 zoomed in twice (Ctrl+=), the smallest the screen is laid out at.
+const QSizeF kSizes[] = {{1280, 720}, {854, 480}, {791, 480}, {667, 375}};
+
+}  // namespace
+
+// A fresh class: day 0, nothing run yet, the button starts; the herd slug opens the herd with its
+// R₀ segments and threshold; the pills switch the controls.
+TEST(InfScreenTest, EachSlugOpensItsModeAndThePillsSwitchTheControls)
+{
+    InfScreen x;
+    x.openSlug("");
+    EXPECT_EQ(x.c().lab().mode(), InfMode::classroom);
+    EXPECT_EQ(x.text("inf-day"), s("0-р өдөр"));
+    EXPECT_EQ(x.text("inf-action"), s("Эхлүүлэх"));
+    EXPECT_EQ(x.text("inf-mean"), s("–"));
+    for (const char* key : {"inf-vaccine", "inf-hand", "inf-air", "inf-mask", "inf-home", "inf-map", "inf-chart",
+                            "inf-ill", "inf-total", "inf-legend", "inf-repeat"})
+        EXPECT_TRUE(x.shows(key)) << key;
+    EXPECT_FALSE(x.shows("inf-r0-4"));
+    EXPECT_FALSE(x.shows("inf-babies"));
+
+    InfScreen herd;
+    herd.openSlug("darhlaa");
+    EXPECT_EQ(herd.c().lab().mode(), InfMode::herd);
+    EXPECT_TRUE(herd.shows("inf-r0-4"));
+    EXPECT_TRUE(herd.shows("inf-babies"));
+    EXPECT_EQ(herd.text("inf-threshold"), s("Босго: 1 − 1/4 = 75%"));
+    herd.tap(QStringLiteral("inf-r0-10"));
+    EXPECT_EQ(herd.c().lab().config().r0, 10);
+    EXPECT_EQ(herd.text("inf-threshold"), s("Босго: 1 − 1/10 = 90%"));
+    herd.tap(QStringLiteral("inf-mode-0"));
+    EXPECT_EQ(herd.c().lab().mode(), InfMode::classroom);
+    EXPECT_TRUE(herd.shows("inf-hand"));
+
+    for (const auto& [width, compact] : {std::pair{791.0, true}, std::pair{792.0, false}}) {
+        InfScreen y;
+        y.openSlug("", QSizeF(width, 600));
+        EXPECT_EQ(y.screen->compact(), compact) << width;
+    }
+}
+
+// A running outbreak renews the map, the chart, the day and the counts in place; the end lays
+// the screen out once more with the run's results, and the table lists the condition.
+TEST(InfScreenTest, ARunRenewsInPlaceAndItsResultsReachTheTable)
+{
+    InfScreen x;
+    x.openSlug("");
+    x.tap(QStringLiteral("inf-hand"));
+    EXPECT_TRUE(x.c().lab().config().hand);
+    EXPECT_EQ(x.text("inf-hand"), x.text("inf-hand").section(QChar(' '), 0, -2) + s(" ✓"));
+    x.tap(QStringLiteral("inf-action"));
+    ASSERT_TRUE(x.c().running());
+    EXPECT_EQ(x.text("inf-action"), s("Түр зогсоох"));
+    const int builds = x.screen->buildCount();
+    x.frames(2000);
+    EXPECT_EQ(x.screen->buildCount(), builds) << "the days go by in place";
+    EXPECT_EQ(x.text("inf-day"), x.c().dayText());
+    EXPECT_EQ(x.text("inf-ill"), bioSayArgs("Өвчтэй {0}", {QString::number(x.c().lab().outbreak().illNow())}));
+    x.untilFinished();
+    ASSERT_TRUE(x.c().lab().outbreak().finished());
+    EXPECT_EQ(x.text("inf-action"), s("Дахин"));
+    EXPECT_EQ(x.text("inf-mean"), infNum(x.c().lab().currentRecord()->meanTotal()));
+
+    x.tap(QStringLiteral("inf-view-table-btn"));
+    ASSERT_TRUE(x.c().showTable());
+    EXPECT_FALSE(x.shows("inf-map"));
+    EXPECT_EQ(x.text("inf-row-0"), infLabel(x.c().lab().config()));
+    EXPECT_EQ(x.text("inf-row-n-0"), s("1"));
+    x.tap(QStringLiteral("inf-repeat"));
+    EXPECT_EQ(x.text("inf-row-n-0"), s("6"));
+    x.tap(QStringLiteral("inf-view-pic-btn"));
+    EXPECT_TRUE(x.shows("inf-map"));
+
+    // The other mode's table is empty until a run of its own ends.
+    x.tap(QStringLiteral("inf-mode-1"));
+    x.tap(QStringLiteral("inf-view-table-btn"));
+    EXPECT_TRUE(x.shows("inf-table-empty"));
+}
+
+// Every mode, with the table and with the tasks, reads whole with no word broken in every
+// shipped language at the wide, the small, the compact and the zoomed-in small window.
+TEST(InfScreenTest, EveryModeReadsWholeInEveryLanguage)
+{
+    for (const char* code : kShippedLanguageCodes) {
+        ShippedLanguage language(code);
+        for (const QSizeF size : kSizes) {
+            const std::string at = std::string(code) + " at " + std::to_string(int(size.width()));
+            for (const char* slug : {"", "darhlaa"}) {
+                for (const int look : {0, 1, 2}) {
+                    SCOPED_TRACE(std::string(slug) + " look " + std::to_string(look) + " " + at);
+                    InfScreen x;
+                    x.openSlug(slug, size);
+                    if (look == 1) {
+                        x.tap(QStringLiteral("inf-repeat"));
+                        x.tap(QStringLiteral("inf-view-table-btn"));
+                    } else if (look == 2) {
+                        x.tap(QStringLiteral("inf-task"));
+                        x.tap(QStringLiteral("inf-action"));
+                        x.frames(1500);
+                    }
+                    QCoreApplication::processEvents();
+                    EXPECT_EQ(x.cut(), "");
+                    // Parts scrolled out of the compact controls stand outside the screen, clipped by
+                    // their scroll area; none may be left loose in the scene.
+                    EXPECT_EQ(x.strayItems().filter(QStringLiteral("loose:")).join(QStringLiteral(", ")).toStdString(),
+                              "");
+                }
+            }
+        }
+    }
+}
+
+// The catalogue's two records open through the dispatcher: the class, and the herd for
+// "darhlaa". The slug words are matched with their letter case, so a capitalised "Darhlaa" and an
+// empty slug open the class.
+TEST(InfScreenTest, TheCatalogueRecordsOpenTheirModes)
+{
+    ASSERT_TRUE(registerSimulatorKits().isEmpty());
+    const std::vector<Simulator> records = shippedBioSimulators("bio_infection_spread");
+    ASSERT_EQ(records.size(), 2u);
+    std::vector<Simulator> all = records;
+    for (const char* slug : {"bio-halduur-Darhlaa", ""}) {
+        Simulator r = records[0];
+        r.slug = QString::fromUtf8(slug);
+        all.push_back(r);
+    }
+    const InfMode modes[] = {InfMode::classroom, InfMode::herd, InfMode::classroom, InfMode::classroom};
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        SCOPED_TRACE(all[i].slug.toStdString());
+        InfScreen x;
+        x.openRecord(all[i]);
+        ASSERT_TRUE(x.screen);
+        EXPECT_EQ(x.c().lab().mode(), modes[i]);
+    }
+    // The preview: the built-in class condition from seed 11, nine days on at most.
+    const InfOutbreak& preview = infPreviewOutbreak();
+    EXPECT_EQ(preview.config(), InfConfig::classDefault());
+    EXPECT_EQ(preview.seed(), 11u);
+    EXPECT_LE(preview.day(), 9);
+    EXPECT_TRUE(preview.day() == 9 || preview.finished());
+}
