@@ -5,6 +5,7 @@
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
 #include "app/features/simulators/sims/bio_common/model/bk_shapes.h"
 #include "app/features/simulators/sims/pollination/model/po_meadow_geom.h"
+#include "app/features/simulators/sims/pollination/view/po_paint.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -18,50 +19,7 @@ using bio::BioKitLook;
 
 namespace {
 
-QColor withAlpha(QRgb rgb, double alpha)
-{
-    QColor c = QColor::fromRgba(rgb);
-    c.setAlphaF(float(c.alphaF() * alpha));
-    return c;
-}
-
-void fill(QPainter& p, const QPainterPath& path, QRgb colour, double alpha = 1)
-{
-    p.fillPath(path, withAlpha(colour, alpha));
-}
-
-void stroke(QPainter& p, const QPainterPath& path, QRgb colour, double width, double alpha = 1,
-            Qt::PenCapStyle cap = Qt::RoundCap)
-{
-    QPen pen(withAlpha(colour, alpha), width, Qt::SolidLine, cap, Qt::RoundJoin);
-    p.strokePath(path, pen);
-}
-
-void ink(QPainter& p, const QPainterPath& path, double width, double alpha = 1)
-{
-    stroke(p, path, kPoInk, width, alpha);
-}
-
-QPainterPath line(QPointF a, QPointF b)
-{
-    QPainterPath path(a);
-    path.lineTo(b);
-    return path;
-}
-
-QPainterPath oval(QPointF centre, double w, double h)
-{
-    QPainterPath path;
-    path.addEllipse(centre, w / 2, h / 2);
-    return path;
-}
-
-QPainterPath circle(QPointF centre, double r)
-{
-    QPainterPath path;
-    path.addEllipse(centre, r, r);
-    return path;
-}
+using namespace paint;
 
 void petal(QPainter& p, QPointF at, QRgb fillColour, QRgb vein, double L, double angle, double u)
 {
