@@ -898,6 +898,11 @@ const std::vector<QPointF>& bpMirabilisThroats()
     return throats;
 }
 
+const BkShapes& bpFlowerSectionParts()
+{
+    return bpFlowerSectionShapes();
+}
+
 const QPainterPath& bpPollenTube()
 {
     return bpPollenTubeShapes()[0];

@@ -49,6 +49,12 @@ void paintBpPollen(QPainter& p, const BioKitLook& look);
 // ovules sit at (0, 13) and (0, 29) with micropyles at about (8.6, 11.6) and (8.6, 27.6), and a
 // pollen tube along bpPollenTube() runs inside the style from the stigma to the upper micropyle.
 void paintBpFlowerSection(QPainter& p, const BioKitLook& look);
+// Its shapes, for those recolourings: 0 stalk, 1 sepals, 2 sepal veins, 3 petals, 4 inner petal
+// shading, 5 petal highlights, 6 receptacle, 7 filaments, 8 anthers, 9 anther lines, 10 nectaries,
+// 11 nectar drops, 12 style, 13 its dashed centre line, 14 ovary wall, 15 ovary cavity, 16 ovule
+// stalks, 17 both ovules, 18 both embryo sacs, 19 micropyle marks, 20 stigma, 21 papillae.
+const BkShapes& bpFlowerSectionParts();
+// The tube as two contours: down the style to the top of the ovary, then on to the micropyle.
 const QPainterPath& bpPollenTube();
 
 // Grazing scene pieces: a weedy herb and a feather-grass tussock bitten down, both standing on

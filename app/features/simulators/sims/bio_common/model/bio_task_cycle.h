@@ -1,7 +1,7 @@
 #pragma once
 // The guided five-task cycle of the nerve, hormone, lungs, kidney, skeleton, infection and
 // membrane transport labs (hormones, nerve reflex, neuron, senses, reaction time, lungs, kidney,
-// skeleton and muscle, infection outbreak, membrane transport, microbe culture, plant growth), on TaskSeries: a learner's change
+// skeleton and muscle, infection outbreak, membrane transport, microbe culture, plant growth, pollination), on TaskSeries: a learner's change
 // and the task check run in one redraw, a met task rings once and stays met while the learner
 // stays on it, the strip reopens at the first unmet of the first four tasks (else the fifth),
 // skipping leaves a task unmet, restart
@@ -40,7 +40,8 @@ enum class BioTaskLab {
     infection,
     membraneTransport,
     microbeCulture,
-    plantGrowth
+    plantGrowth,
+    pollination
 };
 
 // Where each lab places the cycle's parts and how they look.
