@@ -37,6 +37,7 @@ const BioTaskCycleLook& bioTaskCycleLook(BioTaskLab lab)
         {"inf", true, false, 0.16, 46, 60, false, 112, true, true, true},
         {"mt", true, true, 0.16, 48, 58, false, 112, false, true, true},
         {"mc", true, false, 0.15, 46, 58, false, 112, true, false, true},
+        {"pt", true, true, 0.16, 48, 58, false, 112, false, true, true, 2800},
     };
     return rows[int(lab)];
 }
@@ -249,7 +250,7 @@ void BioTaskCycle::showNotice(const QString& text, bool good)
     m_noticeTimer.cancel();
     m_notice = text;
     m_noticeGood = good;
-    m_noticeTimer = platform::time::after(std::chrono::milliseconds(kNoticeMs),
+    m_noticeTimer = platform::time::after(std::chrono::milliseconds(look().noticeMs),
                                           [this, alive = m_alive.guard()] {
                                               if (!alive)
                                                   return;

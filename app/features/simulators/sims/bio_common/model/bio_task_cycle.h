@@ -1,11 +1,11 @@
 #pragma once
 // The guided five-task cycle of the nerve, hormone, lungs, kidney, skeleton, infection and
 // membrane transport labs (hormones, nerve reflex, neuron, senses, reaction time, lungs, kidney,
-// skeleton and muscle, infection outbreak, membrane transport, microbe culture), on TaskSeries: a learner's change
+// skeleton and muscle, infection outbreak, membrane transport, microbe culture, plant transport), on TaskSeries: a learner's change
 // and the task check run in one redraw, a met task rings once and stays met while the learner
 // stays on it, the strip reopens at the first unmet of the first four tasks (else the fifth),
 // skipping leaves a task unmet, restart
-// clears the marks. A notice can be shown for 3200 ms. Each lab gives its hooks (set-up, check,
+// clears the marks. A notice can be shown for 3200 ms (a lab's row may say otherwise). Each lab gives its hooks (set-up, check,
 // texts, the task a lesson slug opens) and its row of the look table.
 #include "app/features/simulators/sims/bio_common/model/task_series.h"
 #include "platform/time/clock.h"
@@ -39,7 +39,8 @@ enum class BioTaskLab {
     skeletonMuscle,
     infection,
     membraneTransport,
-    microbeCulture
+    microbeCulture,
+    plantTransport
 };
 
 // Where each lab places the cycle's parts and how they look.
@@ -54,6 +55,7 @@ struct BioTaskCycleLook {
     bool tickMark;               // after the fifth the badge shows "✓" (else the check icon)
     bool hintOpensPage;          // with the tasks closed the hint strip is a reading tap
     bool ringsAgain;             // a task met again after the strip reopened rings again
+    int noticeMs = 3200;         // how long a notice stays
 };
 
 const BioTaskCycleLook& bioTaskCycleLook(BioTaskLab lab);
@@ -124,6 +126,9 @@ public:
     void toggleTasks();
     void nextTask();
     void restartTasks();
+    // The learner removed what met the current task (a cleared table): it is unmet until the next
+    // check holds again.
+    void forgetMet() { m_taskDone = false; }
 
     // ---- Notice ----
     void showNotice(const QString& text, bool good = false);
