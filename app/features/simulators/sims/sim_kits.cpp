@@ -131,6 +131,7 @@ QStringList registerSimulatorKits()
         registerMembraneTransport,
         registerSkeletonMuscle,
         registerMicroscope,
+        registerPlantTransport,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)
