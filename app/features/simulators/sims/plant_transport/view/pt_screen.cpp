@@ -269,7 +269,8 @@ QGraphicsWidget* BioPlantTransportSimulator::chip(const QString& key, const QStr
     params.background =
         selected ? bioColour(kOrange, 0.22).rgba() : bioColour(AppColors::white, 0.55).rgba();
     params.fontSize = textSize(11);
-    params.maxLines = 2;
+    // A long label takes a second line rather than shrinking past reading.
+    params.maxLines = compact() || label.size() > 12 ? 2 : 1;
     params.key = key;
     params.wholeWords = true;
     auto* b = new BioButton(std::move(params));
@@ -316,7 +317,7 @@ QGraphicsWidget* BioPlantTransportSimulator::titleRow(const QString& title, QGra
     auto* r = new ui::Row;
     r->setCrossAlign(ui::CrossAlign::Center);
     // A long title ("РЕЗУЛЬТАТЫ · ММ / 5 МИН") takes a second line.
-    const bool twoLines = title.size() > 18;
+    const bool twoLines = title.size() > 22;
     r->addFlex(new BioPanelTitle(title, twoLines ? 30 : 22, twoLines ? 2 : 1), 1);
     if (trailing) {
         r->addSpacing(4);
