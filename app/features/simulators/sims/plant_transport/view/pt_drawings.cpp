@@ -342,9 +342,11 @@ void PtPotometerPainter::paint(QPainter& p, QSizeF size) const
     bioKitPlace(
         p, look, QPointF(kApparatusX, kApparatusY),
         [this](QPainter& q, const BioKitLook& l) { paintApparatus(q, l, *this); }, kApparatusScale);
+    // The scale's numbers stay readable on a small stage: never below 8 px on the screen.
+    const double numberSize = std::max(7.0, 8.0 / std::max(ptFitOf(size, kDesignW, kDesignH).scale, 1e-9));
     for (int v = 0; v <= 200; v += 50) {
         const double x = kApparatusX + 0.75 * (200 - v) - (v == 200 ? 3 : 0);
-        ptText(p, QString::number(v), QPointF(x, 117.165), 7,
+        ptText(p, QString::number(v), QPointF(x, 117.165), numberSize,
                {v == 200 ? PtAlign::left : PtAlign::centre, kBkInk, 800});
     }
     p.restore();

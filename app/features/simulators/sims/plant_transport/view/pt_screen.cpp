@@ -94,12 +94,20 @@ public:
 
 BioPlantTransportSimulator::BioPlantTransportSimulator(Simulator record, BioSoundSink sounds,
                                                        bool ticking, QGraphicsItem* parent)
-    : BioTaskLabScreenOf(std::move(record), std::move(sounds), ticking, "Ургамлын зөөвөрлөлт",
+    : BioTaskLabScreenOf(std::move(record), std::move(sounds), ticking,
                          TextSizes{.compact = 12, .atLeast = true, .leastCompact = 11},
                          parent)
 {
     setObjectName(QStringLiteral("bio-plant-transport"));
     startFrame();
+}
+
+QString BioPlantTransportSimulator::titleFor(double width) const
+{
+    // On a narrow window the title takes two lines rather than shrinking past reading.
+    if (!std::isfinite(width) || width - kSideMargins >= 700)
+        return say("Ургамлын зөөвөрлөлт");
+    return say("Ургамлын\nзөөвөрлөлт");
 }
 
 bool BioPlantTransportSimulator::compactFor(double width, double) const
@@ -292,7 +300,7 @@ QGraphicsWidget* BioPlantTransportSimulator::choiceRow(const std::vector<QGraphi
             if (i > 0)
                 col->addSpacing(3);
             const bool twoLines = labels[qsizetype(i)].size() > 12;
-            col->add(bioSized(chips[i], -1, twoLines ? 30 : 26));
+            col->add(bioSized(chips[i], -1, twoLines ? 32 : 28));
         }
         return col;
     }
@@ -303,7 +311,7 @@ QGraphicsWidget* BioPlantTransportSimulator::choiceRow(const std::vector<QGraphi
             r->addSpacing(3);
         r->addFlex(chips[i], 1);
     }
-    return bioSized(r, -1, 26);
+    return bioSized(r, -1, 28);
 }
 
 QGraphicsWidget* BioPlantTransportSimulator::label(const char* text)
@@ -522,7 +530,7 @@ QGraphicsWidget* BioPlantTransportSimulator::potControls()
             col->addSpacing(3);
         col->add(bioSized(chip(QStringLiteral("pt-light-%1").arg(lightKey(light)), say(text),
                                set(cond.withLight(light)), cond.light == light),
-                          -1, compact() ? 26 : 24));
+                          -1, compact() ? 28 : 26));
     }
     gap();
     col->add(label("Салхи"));

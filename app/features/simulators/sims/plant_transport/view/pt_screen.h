@@ -24,6 +24,7 @@ public:
     platform::ui::PainterView* stageView() const { return m_stage; }
 
 protected:
+    QString titleFor(double width) const override;
     bool compactFor(double width, double height) const override;
     QGraphicsWidget* header() override;
     QGraphicsWidget* body() override;

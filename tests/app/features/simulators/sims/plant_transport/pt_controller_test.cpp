@@ -417,3 +417,32 @@ TEST(PtController, TheColumnsFollowTheBodyWidth)
 
 }  // namespace
 }  // namespace zirvel::plant
+
+namespace zirvel::plant {
+namespace {
+
+// A full run takes the same time on the lab's clock and ends with the same bubble and clock at
+// any frame rate (within a frame at each phase's end).
+TEST(PtController, ARunEndsAlikeAtEveryFrameRate)
+{
+    for (const int hz : {30, 60, 144}) {
+        SCOPED_TRACE(hz);
+        const double frame = 1.0 / hz;
+        Lab s("", hz);
+        s.c->startRun();
+        const double start = s.c->time();
+        s.until([&] { return s.c->phase() != PtPhase::adjusting; });
+        EXPECT_NEAR(s.c->time() - start, 2.5, frame + 1.0 / 60);
+        const double measureStart = s.c->time();
+        s.until([&] { return s.c->time() - measureStart >= 5 - 1e-9; });
+        EXPECT_NEAR(s.c->bubble(), 6, 12 * frame / 10 + 1e-9) << "half way";
+        EXPECT_EQ(s.c->clockText(), u("2:30"));
+        s.until([&] { return !s.c->busy(); });
+        EXPECT_NEAR(s.c->time() - start, 12.5, 2 * frame + 1.0 / 60);
+        EXPECT_EQ(s.c->bubble(), 12);
+        EXPECT_EQ(s.c->clockText(), u("5:00"));
+    }
+}
+
+}  // namespace
+}  // namespace zirvel::plant
