@@ -354,6 +354,18 @@ void PtPotometerPainter::paint(QPainter& p, QSizeF size) const
 
 // ---- The results bars ----
 
+bool PtBarsPainter::shouldRepaint(const Painter& old) const
+{
+    const auto& o = static_cast<const PtBarsPainter&>(old);
+    if (o.labels != labels || o.selected != selected || o.scale != scale || o.rows.size() != rows.size())
+        return true;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (o.rows[i].cond != rows[i].cond || o.rows[i].readings != rows[i].readings)
+            return true;
+    }
+    return false;
+}
+
 double PtBarsPainter::niceMax(double v)
 {
     for (double step : {10.0, 20.0, 30.0, 50.0, 80.0, 100.0, 150.0}) {

@@ -99,7 +99,8 @@ public:
     {
     }
     void paint(QPainter& painter, QSizeF size) const override;
-    bool shouldRepaint(const Painter&) const override { return true; }
+    // Only when a row, a label, the selection or the scale changed.
+    bool shouldRepaint(const Painter& old) const override;
 
     // The first of 10, 20, 30, 50, 80, 100, 150 that v does not pass; 150 above them all.
     static double niceMax(double v);

@@ -179,6 +179,12 @@ TEST(PtDrawings, BarsShowHowFarARowHasGot)
                   && std::abs(l->line.y2() - (yb - 13.0 / 30 * e)) < 1e-9;
     }
     EXPECT_TRUE(spread);
+    // The chart repaints only when what it shows changed.
+    EXPECT_FALSE(bars.shouldRepaint(PtBarsPainter(bars.rows, bars.labels, 1, 1)));
+    EXPECT_TRUE(bars.shouldRepaint(PtBarsPainter(bars.rows, bars.labels, 0, 1)));
+    std::vector<PtRow> more = bars.rows;
+    more[0].readings.push_back(12);
+    EXPECT_TRUE(bars.shouldRepaint(PtBarsPainter(more, bars.labels, 1, 1)));
     const std::vector<QString> texts = textsOf(*d);
     for (const char* t : {"12", "27", "A", "B"})
         EXPECT_TRUE(has(texts, t)) << t;
