@@ -132,6 +132,7 @@ QStringList registerSimulatorKits()
         registerSkeletonMuscle,
         registerMicroscope,
         registerInfection,
+        registerPlantTransport,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

@@ -1,0 +1,165 @@
+#pragma once
+// What the plant transport screen holds while it is open: the mode and the lab shown in each of
+// the leaf and path modes, the potometer (the condition set, the bubble, a run's adjusting and
+// measuring phases, the bubble's return, the results table), the state the leaf and path labs'
+// tasks read, the five tasks on the shared task cycle and the lab's notice. One frame loop steps
+// every lab at the real frame time; every frame and every action ends in one rebuild that has
+// checked the current task first.
+#include "app/features/simulators/sims/bio_common/model/bio_lab_loop.h"
+#include "app/features/simulators/sims/bio_common/model/bio_task_cycle.h"
+#include "app/features/simulators/sims/plant_transport/model/pt_tasks.h"
+#include "platform/time/frame_step.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+
+namespace platform::app {
+class RandomSource;
+}
+
+namespace zirvel::plant {
+
+// The body is laid out compact below this width.
+inline constexpr double kPtCompactBelow = 592;
+// Real seconds of the phases: adjusting and measuring stand for five minutes each.
+inline constexpr double kPtAdjustSeconds = 2.5;
+inline constexpr double kPtMeasureSeconds = 10;
+inline constexpr double kPtReturnSeconds = 0.8;
+// A run may not start with the bubble this far along the scale.
+inline constexpr double kPtStartLimitMm = 199;
+
+bool ptCompact(double bodyWidth);
+
+// The widths of the controls and results columns beside the stage.
+struct PtColumns {
+    double controls = 0;
+    double results = 0;
+};
+PtColumns ptColumns(double bodyWidth);
+
+// "2:30" for 2.5 minutes.
+QString ptClock(double minutes);
+
+enum class PtPhase { idle, adjusting, measuring, returning };
+
+class PtController : public QObject {
+    Q_OBJECT
+public:
+    using SoundSink = BioSoundSink;
+
+    // The catalogue slug chooses the mode, the labs and maybe a task. Without a sink the sounds
+    // go to the lab's player. With `ticking` the frame loop starts at once (tests and benches may
+    // call frame() by hand instead).
+    explicit PtController(const QString& slug = {}, SoundSink sounds = {}, bool ticking = true);
+    ~PtController() override;
+
+    // The generator of readings (tests script it); by default one seeded from the clock on first
+    // use.
+    void setRandom(std::unique_ptr<platform::app::RandomSource> random);
+
+    // ---- State ----
+    PtMode mode() const { return m_mode; }
+    PtLeafLab leafLab() const { return m_leafLab; }
+    PtPathLab pathLab() const { return m_pathLab; }
+    // Seconds of frames since the screen opened (the drawings move on it).
+    double time() const { return m_time; }
+    const PtCond& cond() const { return m_cond; }
+    const PtTable& table() const { return m_table; }
+    double bubble() const { return m_bubble; }
+    const std::optional<PtRun>& run() const { return m_run; }
+    std::optional<double> settling() const { return m_settling; }
+    std::optional<double> measuring() const { return m_measuring; }
+    std::optional<double> resetting() const { return m_resetting; }
+    const std::optional<PtCond>& adapted() const { return m_adapted; }
+    std::optional<int> lastReading() const { return m_lastReading; }
+    PtPhase phase() const;
+    // A potometer phase runs: no control, start, reset or clear acts.
+    bool busy() const { return phase() != PtPhase::idle; }
+    bool stomaLight() const { return m_stomaLight; }
+    bool stomaWater() const { return m_stomaWater; }
+    // What the task checks read, the potometer table included.
+    const PtTaskState& taskState() const { return m_state; }
+
+    BioTaskCycle& tasks() { return m_tasks; }
+    const BioTaskCycle& tasks() const { return m_tasks; }
+    std::optional<PtTask> currentTask() const;
+    PtCheck check(PtTask task) const;
+    const QString& notice() const { return m_tasks.notice(); }
+    bool noticeWarn() const { return !m_tasks.noticeGood(); }
+
+    // ---- Potometer texts ----
+    QString clockText() const;   // "2:30"
+    QString statusText() const;  // "Бөмбөлөг 12 мм явлаа"
+    QString subText() const;     // "Хэмжсэн: 1/3"; empty while the bubble returns
+    QString runText() const;     // "5 минут хэмжих", or "Хэмжиж байна" while busy
+    bool canReset() const { return !busy() && m_bubble > 0; }
+    // The row of the condition set, if it has one.
+    std::optional<int> selectedRow() const;
+
+    // ---- Actions (each one checks the task and rebuilds) ----
+    // Ends every running activity of every lab first.
+    void setMode(PtMode mode);
+    void setLeafLab(PtLeafLab lab);
+    void setPathLab(PtPathLab lab);
+    void setCond(const PtCond& cond);  // ignored while busy
+    void startRun();
+    void resetBubble();
+    void clearTable();  // ignored while busy
+
+    // One frame of dt seconds; a step that is not above 0 or is above 0.1 s counts as 1/60 s.
+    void frame(double dt);
+
+    std::function<void()> onRebuild;
+
+Q_SIGNALS:
+    // After every frame and every change the screen shows.
+    void rebuilt();
+
+private:
+    BioTaskHooks hooks();
+    void enterTask(PtTask task);
+    void cancelRunning();
+    void sound(LabSound s);
+    void redraw();
+    platform::app::RandomSource& rng();
+    void stepPotometer(double dt);
+    void finishRun();
+    // The leaf and path labs' steps: only their own running activity moves.
+    void stepCobalt(double) {}
+    void stepLeaves(double) {}
+    void stepStoma(double) {}
+    void stepDye(double) {}
+    void stepRing(double) {}
+    void seeStoma();
+
+    SoundSink m_sounds;
+    std::unique_ptr<platform::app::RandomSource> m_rng;
+    PtMode m_mode = PtMode::potometer;
+    PtLeafLab m_leafLab = PtLeafLab::cobalt;
+    PtPathLab m_pathLab = PtPathLab::dye;
+    double m_time = 0;
+
+    PtCond m_cond;
+    PtTable m_table;
+    double m_bubble = 0;
+    std::optional<PtRun> m_run;
+    std::optional<double> m_settling;
+    std::optional<double> m_measuring;
+    std::optional<double> m_resetting;
+    double m_resetFrom = 0;
+    std::optional<PtCond> m_adapted;
+    std::optional<int> m_lastReading;
+
+    bool m_stomaLight = true;
+    bool m_stomaWater = true;
+    PtTaskState m_state;
+
+    BioTaskCycle m_tasks;
+    std::unique_ptr<platform::time::FrameLoop> m_loop;
+};
+
+}  // namespace zirvel::plant

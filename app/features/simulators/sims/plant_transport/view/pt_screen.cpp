@@ -1,0 +1,701 @@
+#include "app/features/simulators/sims/plant_transport/view/pt_screen.h"
+
+#include "app/core/theme/app_theme.h"
+#include "app/core/widgets/fit_text.h"
+#include "app/features/simulators/sims/bio_common/model/bio_text.h"
+#include "app/features/simulators/sims/bio_common/view/bio_controls.h"
+#include "app/features/simulators/sims/bio_common/view/bio_not_yet.h"
+#include "app/features/simulators/sims/bio_common/view/bio_readable.h"
+#include "app/features/simulators/sims/common/view/sim_readable.h"
+#include "app/features/simulators/sims/plant_transport/model/pt_texts.h"
+#include "app/features/simulators/sims/plant_transport/view/pt_drawings.h"
+#include "platform/ui/layout/flow.h"
+#include "platform/ui/layout/linear_box.h"
+#include "platform/ui/view/positioned_stack.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace zirvel {
+
+namespace ui = platform::ui;
+using namespace plant;
+
+namespace {
+
+constexpr quint32 kMuted = 0xFF7A6B63;
+constexpr quint32 kGreen = 0xFF1A936F;
+constexpr quint32 kRed = 0xFFD94B3D;
+constexpr quint32 kBlue = 0xFF3D84C6;
+constexpr quint32 kOrange = 0xFFF0662B;
+constexpr quint32 kCream = 0xFFFFF1DD;
+constexpr quint32 kPaleGreen = 0xFFE3F2EC;
+constexpr double kSideMargins = 152;
+
+QString say(const char* text)
+{
+    return bioText(QString::fromUtf8(text));
+}
+
+const char* lightKey(PtLight l)
+{
+    static const char* keys[] = {"dark", "dim", "bright"};
+    return keys[int(l)];
+}
+
+// The body's three columns: the controls and the results keep the widths the body's width gives
+// them, the middle takes the rest.
+class PtColumnsBox final : public ui::LayoutBox {
+public:
+    PtColumnsBox(QGraphicsWidget* left, QGraphicsWidget* middle, QGraphicsWidget* right)
+        : m_left(adopted(left))
+        , m_middle(adopted(middle))
+        , m_right(adopted(right))
+    {
+    }
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override
+    {
+        return {constraint.width() < 0 ? 1000 : constraint.width(),
+                constraint.height() < 0 ? 10000 : constraint.height()};
+    }
+    void arrange(const QRectF& content) override
+    {
+        const PtColumns c = ptColumns(content.width());
+        const double gap = 7;
+        const double middle = std::max(0.0, content.width() - c.controls - c.results - 2 * gap);
+        place(m_left, QRectF(content.left(), content.top(), c.controls, content.height()));
+        place(m_middle, QRectF(content.left() + c.controls + gap, content.top(), middle,
+                               content.height()));
+        place(m_right, QRectF(content.right() - c.results, content.top(), c.results,
+                              content.height()));
+    }
+
+private:
+    QGraphicsWidget* m_left;
+    QGraphicsWidget* m_middle;
+    QGraphicsWidget* m_right;
+};
+
+// A thin upright line between the clock and the status.
+class PtDividerPainter final : public ui::Painter {
+public:
+    void paint(QPainter& p, QSizeF size) const override
+    {
+        p.fillRect(QRectF((size.width() - 1.5) / 2, 0, 1.5, size.height()),
+                   bioColour(AppColors::ink, 0.25));
+    }
+    bool shouldRepaint(const Painter&) const override { return false; }
+};
+
+}  // namespace
+
+BioPlantTransportSimulator::BioPlantTransportSimulator(Simulator record, BioSoundSink sounds,
+                                                       bool ticking, QGraphicsItem* parent)
+    : BioTaskLabScreenOf(std::move(record), std::move(sounds), ticking,
+                         TextSizes{.compact = 12, .atLeast = true, .leastCompact = 11},
+                         parent)
+{
+    setObjectName(QStringLiteral("bio-plant-transport"));
+    startFrame();
+}
+
+QString BioPlantTransportSimulator::titleFor(double width) const
+{
+    // On a narrow window the title takes two lines rather than shrinking past reading.
+    if (!std::isfinite(width) || width - kSideMargins >= 700)
+        return say("Ургамлын зөөвөрлөлт");
+    return say("Ургамлын\nзөөвөрлөлт");
+}
+
+bool BioPlantTransportSimulator::compactFor(double width, double) const
+{
+    return std::isfinite(width) && ptCompact(width - kSideMargins);
+}
+
+QString BioPlantTransportSimulator::layoutKey() const
+{
+    const PtController& c = *m_controller;
+    const BioTaskCycle& tasks = c.tasks();
+    QStringList parts{QString::number(compact()),          QString::number(int(c.mode())),
+                      QString::number(int(c.leafLab())),   QString::number(int(c.pathLab())),
+                      c.cond().key(),                      QString::number(int(c.phase())),
+                      QString::number(c.canReset()),       QString::number(tasks.tasksOn()),
+                      QString::number(tasks.taskIndex()),  QString::number(tasks.taskDone()),
+                      QString::number(tasks.allDone()),    c.notice(),
+                      QString::number(c.noticeWarn())};
+    for (const PtRow& row : c.table().rows()) {
+        QString readings = row.cond.key();
+        for (int r : row.readings)
+            readings += u',' + QString::number(r);
+        parts << readings;
+    }
+    bioAddTaskStripKey(parts, tasks);
+    return parts.join(QChar(0x1F));
+}
+
+QGraphicsWidget* BioPlantTransportSimulator::header()
+{
+    BioTaskCycle& tasks = m_controller->tasks();
+    auto* row = new ui::Row;
+    row->setCrossAlign(ui::CrossAlign::Center);
+    // The pills give way before the help button leaves the window.
+    row->addFlex(bioModeHeader(
+        {say("Потометр"), say("Навч ба амсар"), say("Ус ба шим")}, int(m_controller->mode()),
+        [this](int i) { m_controller->setMode(PtMode(i)); }, tasks.toggleText(), tasks.tasksOn(),
+        [this] { m_controller->tasks().toggleTasks(); }, QStringLiteral("pt"), 6),
+                 1);
+    row->addSpacing(6);
+    auto* mark = bioFitText(QStringLiteral("?"), 15, 900, AppColors::ink, 1, 10, Qt::AlignCenter);
+    auto* round = bioSized(bioBoxed(mark, bioColour(AppColors::white), bioColour(AppColors::ink),
+                                    2, 15, QMarginsF(0, 0, 0, 0)),
+                           30, 30);
+    row->add(new BioReadableTap([this] { return helpPage(); }, round, QStringLiteral("pt-help")));
+    return row;
+}
+
+SimReadableContent BioPlantTransportSimulator::helpPage() const
+{
+    SimReadableContent page;
+    page.heading = say("ТАЙЛБАР");
+    page.paragraphs = {
+        say("Потометр навчтай мөчрийн ус ШИНГЭЭХ хурдыг хэмжинэ. Мөчир шингээсэн усныхаа бараг "
+            "бүгдийг ууршуулдаг тул энэ нь транспирацын хурдтай ойролцоо. Шингэсэн усны бага хэсэг "
+            "фотосинтез, тургорт зарцуулагдана."),
+        say("Нөхцөл солигдвол ургамал эхлээд 5 минут дасна. Дараа нь бөмбөлөг 5 минутад хэдэн мм "
+            "явсныг хэмжинэ. Хэмжилт бүрийн дараа цоргыг нээж бөмбөлгийг эхэнд нь буцаана. 3 удаа "
+            "хэмжиж дунджийг ав."),
+        say("Шударга туршилт: нэг удаад зөвхөн нэг нөхцөл өөрчил. Хоёр нөхцөл хамт өөрчлөгдвөл аль "
+            "нь нөлөөлснийг мэдэхгүй."),
+        say("Шингэсэн ус: V = 3,14 × 0,5² × бөмбөлөг явсан зай (хоолойн радиус 0,5 мм)."),
+        say("Амсар: хос амсрын эсийн дундах нүх. Эсүүд ус авч тургоржвол сүв нээгдэнэ, ус алдаж "
+            "сулбал хаагдана."),
+        say("Ксилем ус, эрдэс бодисыг дээш зөөнө; флоэм сахарыг эх үүсвэрээс хүлээн авагч руу — "
+            "дээш ч, доош ч зөөнө."),
+        say("Тоо нь хичээлийн жишээ өгөгдөлтэй таарсан загвар: тасалгаа 12, сэнс 27, чийдэн 21, уут "
+            "4 мм / 5 мин."),
+    };
+    return page;
+}
+
+QGraphicsWidget* BioPlantTransportSimulator::body()
+{
+    clearLive();
+    m_stage = nullptr;
+    m_tableScroll.startLayout(true);
+    QGraphicsWidget* middle = stage();
+    if (m_controller->tasks().tasksOn()) {
+        auto* column = new BioFootColumn(middle, taskBar(), 0.16, 48, 58);
+        column->setObjectName(QStringLiteral("pt-stage-column"));
+        column->setFootGrowsTo(0.4);
+        middle = column;
+    }
+    auto* controlsCard = new BioCard(controls(), QMarginsF(7, 7, 7, 7));
+    controlsCard->setObjectName(QStringLiteral("pt-controls"));
+    const double inset = compact() ? 4 : 7;
+    auto* resultsCard = new BioCard(results(), QMarginsF(inset, inset, inset, inset));
+    resultsCard->setObjectName(QStringLiteral("pt-results"));
+    auto* body = new PtColumnsBox(controlsCard, middle, resultsCard);
+    renewLive();
+    return body;
+}
+
+QGraphicsWidget* BioPlantTransportSimulator::taskBar()
+{
+    return bioTaskBottomBar(m_controller->tasks(), compact(),
+                            {.compactTextSize = 12,
+                             .ownMessage = [] { return new QGraphicsWidget; },
+                             .nextFontSize = textSize(11),
+                             .buttonWidth = [](double width) { return std::min(width * 0.3, 112.0); }});
+}
+
+// ---- By mode ----
+
+QGraphicsWidget* BioPlantTransportSimulator::controls()
+{
+    if (m_controller->mode() == PtMode::potometer)
+        return potControls();
+    // The leaf and path labs' controls come with their labs.
+    auto* col = new ui::Column;
+    col->setCrossAlign(ui::CrossAlign::Stretch);
+    col->add(titleRow(say("НӨХЦӨЛ")));
+    col->addFlex(new QGraphicsWidget, 1);
+    return col;
+}
+
+QGraphicsWidget* BioPlantTransportSimulator::stage()
+{
+    if (m_controller->mode() == PtMode::potometer)
+        return potStage();
+    return comingStage();
+}
+
+QGraphicsWidget* BioPlantTransportSimulator::results()
+{
+    if (m_controller->mode() == PtMode::potometer)
+        return potResults();
+    auto* col = new ui::Column;
+    col->setCrossAlign(ui::CrossAlign::Stretch);
+    col->add(titleRow(say("ҮР ДҮН")));
+    col->addFlex(new QGraphicsWidget, 1);
+    return col;
+}
+
+QGraphicsWidget* BioPlantTransportSimulator::comingStage()
+{
+    const char* name = m_controller->mode() == PtMode::leaf ? "Навч ба амсар" : "Ус ба шим";
+    auto* card = new BioCard(new BioNotYetStage(QString::fromUtf8(name)), QMarginsF(6, 6, 6, 6),
+                             AppColors::white);
+    card->setObjectName(QStringLiteral("pt-stage"));
+    return card;
+}
+
+// ---- Shared controls ----
+
+QGraphicsWidget* BioPlantTransportSimulator::button(const QString& key, const QString& label,
+                                                    std::function<void()> onTap, bool primary)
+{
+    BioButton::Params params;
+    params.label = label;
+    params.onTap = std::move(onTap);
+    params.background = primary ? bioColour(kOrange, 0.85).rgba() : AppColors::white;
+    params.fontSize = textSize(12);
+    params.maxLines = compact() ? 2 : 1;
+    params.key = key;
+    params.wholeWords = true;
+    return new BioButton(std::move(params));
+}
+
+QGraphicsWidget* BioPlantTransportSimulator::chip(const QString& key, const QString& label,
+                                                  std::function<void()> onTap, bool selected)
+{
+    BioButton::Params params;
+    params.label = label;
+    params.onTap = std::move(onTap);
+    params.background =
+        selected ? bioColour(kOrange, 0.22).rgba() : bioColour(AppColors::white, 0.55).rgba();
+    params.fontSize = textSize(11);
+    // A long label takes a second line rather than shrinking past reading.
+    params.maxLines = compact() || label.size() > 12 ? 2 : 1;
+    params.key = key;
+    params.wholeWords = true;
+    auto* b = new BioButton(std::move(params));
+    return bioBoxed(b, Qt::transparent,
+                    selected ? bioColour(AppColors::ink) : bioColour(AppColors::ink, 0.3),
+                    selected ? 2.0 : 1.3, 13, QMarginsF(0, 0, 0, 0));
+}
+
+QGraphicsWidget* BioPlantTransportSimulator::choiceRow(const std::vector<QGraphicsWidget*>& chips,
+                                                       const QStringList& labels)
+{
+    // Side by side only where every label is short: the controls column is 150 wide at most.
+    const bool longLabel = std::any_of(labels.begin(), labels.end(),
+                                       [](const QString& l) { return l.size() > 7; });
+    if (compact() || longLabel) {
+        auto* col = new ui::Column;
+        col->setCrossAlign(ui::CrossAlign::Stretch);
+        for (std::size_t i = 0; i < chips.size(); ++i) {
+            if (i > 0)
+                col->addSpacing(3);
+            const bool twoLines = labels[qsizetype(i)].size() > 12;
+            col->add(bioSized(chips[i], -1, twoLines ? 32 : 28));
+        }
+        return col;
+    }
+    auto* r = new ui::Row;
+    r->setCrossAlign(ui::CrossAlign::Stretch);
+    for (std::size_t i = 0; i < chips.size(); ++i) {
+        if (i > 0)
+            r->addSpacing(3);
+        r->addFlex(chips[i], 1);
+    }
+    return bioSized(r, -1, 28);
+}
+
+QGraphicsWidget* BioPlantTransportSimulator::label(const char* text)
+{
+    return bioSized(bioFitText(say(text), textSize(11.5), 800, AppColors::ink, 1, minSize(7)), -1,
+                    compact() ? 16 : 14);
+}
+
+QGraphicsWidget* BioPlantTransportSimulator::titleRow(const QString& title, QGraphicsWidget* trailing)
+{
+    auto* r = new ui::Row;
+    r->setCrossAlign(ui::CrossAlign::Center);
+    // A long title ("РЕЗУЛЬТАТЫ · ММ / 5 МИН") takes a second line.
+    const bool twoLines = title.size() > 22;
+    r->addFlex(new BioPanelTitle(title, twoLines ? 30 : 22, twoLines ? 2 : 1), 1);
+    if (trailing) {
+        r->addSpacing(4);
+        r->add(trailing);
+    }
+    return bioSized(r, -1, twoLines ? 30 : 22);
+}
+
+QGraphicsWidget* BioPlantTransportSimulator::note(const QString& text, const QString& key,
+                                                  int maxLines, double size)
+{
+    FitText* t = bioFitText(text, size, 800, 0xFF6B5247, maxLines, minSize(7));
+    t->setWholeWords(true);
+    return bioKeyed(t, key);
+}
+
+QGraphicsWidget* BioPlantTransportSimulator::infoBox(const QString& text, bool ok, const QString& key)
+{
+    FitText* t = bioFitText(text, textSize(10.5), 800, ok ? 0xFF0F5C45 : 0xFF8E2219, compact() ? 4 : 3,
+                            minSize(7));
+    t->setWholeWords(true);
+    return bioKeyed(bioBoxed(t, bioColour(ok ? kPaleGreen : 0xFFFDE3DE),
+                             bioColour(ok ? kGreen : kRed), 1.5, 8, QMarginsF(6, 3, 6, 3)),
+                    key);
+}
+
+QGraphicsWidget* BioPlantTransportSimulator::cell(const QString& text, bool head, Qt::Alignment align,
+                                                  int lines)
+{
+    // The headings keep one small size in both layouts: they name narrow columns.
+    FitText* t = head ? bioFitText(text, 10, 800, kMuted, lines, 7, align | Qt::AlignVCenter)
+                      : bioFitText(text, textSize(10.5), 900, AppColors::ink, lines, minSize(6.5),
+                                   align | Qt::AlignVCenter);
+    t->setWholeWords(true);
+    return t;
+}
+
+// ---- The stage card ----
+
+QGraphicsWidget* BioPlantTransportSimulator::overlays(QGraphicsWidget* drawing)
+{
+    const PtController& c = *m_controller;
+    const BioTaskCycle& tasks = c.tasks();
+    auto* stack = new ui::PositionedStack;
+    stack->addPlaced(drawing, [](QSizeF size) { return QRectF(QPointF(0, 0), size); });
+    QGraphicsWidget* badge = nullptr;
+    double side = 8, bottom = 4;
+    if (tasks.tasksOn() && tasks.taskDone() && !tasks.allDone()) {
+        const QString text = tasks.successText();
+        auto* b = bioKeyed(new BioBadge(text, kGreen, textSize(12), 4),
+                           QStringLiteral("pt-task-success"));
+        badge = new BioReadableTap(
+            [text] {
+                SimReadableContent page;
+                page.heading = say("Биеллээ!");
+                page.paragraphs = {text};
+                return page;
+            },
+            b, QStringLiteral("pt-success-open"));
+        side = 4;
+        bottom = 2;
+    } else if (!c.notice().isEmpty()) {
+        badge = bioPassThrough(bioKeyed(
+            new BioBadge(c.notice(), c.noticeWarn() ? kRed : kBlue, textSize(12), 2),
+            QStringLiteral("pt-notice")));
+    }
+    if (badge) {
+        stack->addPlaced(badge, [badge, side, bottom](QSizeF size) {
+            const double w = std::min(ui::LayoutBox::measure(badge, {-1, -1}).width(),
+                                      std::max(0.0, size.width() - 2 * side));
+            const double h = ui::LayoutBox::measure(badge, {w, -1}).height();
+            return QRectF((size.width() - w) / 2, size.height() - bottom - h, w, h);
+        });
+    }
+    return stack;
+}
+
+QGraphicsWidget* BioPlantTransportSimulator::stageCard(const std::vector<QGraphicsWidget*>& chips,
+                                                       const std::vector<int>& chipFlex,
+                                                       QGraphicsWidget* drawing,
+                                                       QGraphicsWidget* actions)
+{
+    auto* col = new ui::Column;
+    col->setCrossAlign(ui::CrossAlign::Stretch);
+    if (!chips.empty()) {
+        if (compact()) {
+            auto* flow = new ui::Flow;
+            flow->setSpacing(3);
+            flow->setRunSpacing(3);
+            for (QGraphicsWidget* c : chips)
+                flow->add(c);
+            col->add(flow);
+        } else {
+            auto* r = new ui::Row;
+            r->setCrossAlign(ui::CrossAlign::Stretch);
+            for (std::size_t i = 0; i < chips.size(); ++i) {
+                if (i > 0)
+                    r->addSpacing(3);
+                r->addFlex(chips[i], i < chipFlex.size() ? chipFlex[i] : 1);
+            }
+            col->add(bioSized(r, -1, 26));
+        }
+        col->addSpacing(3);
+    }
+    col->addFlex(overlays(drawing), 1);
+    col->addSpacing(4);
+    col->add(actions);
+    auto* card = new BioCard(col, QMarginsF(6, 6, 6, 6), AppColors::white);
+    card->setObjectName(QStringLiteral("pt-stage"));
+    return card;
+}
+
+QGraphicsWidget* BioPlantTransportSimulator::actionRow(const std::vector<QGraphicsWidget*>& buttons,
+                                                       std::function<QString()> status,
+                                                       std::function<QString()> time,
+                                                       std::function<QString()> sub,
+                                                       double timeWidth)
+{
+    const bool hasSub = sub && !sub().isEmpty();
+    auto* line = new ui::Row;
+    line->setCrossAlign(ui::CrossAlign::Center);
+    FitText* clock = bioFitText(time(), textSize(14), 900, AppColors::ink, 1, minSize(9),
+                                Qt::AlignCenter);
+    clock->setObjectName(QStringLiteral("pt-time"));
+    live(clock, std::move(time));
+    line->add(bioSized(clock, timeWidth, -1));
+    line->add(bioSized(bioPainterView(std::make_shared<PtDividerPainter>(), QString(), {4, 18}), 4,
+                       compact() ? 22 : 18));
+    line->addSpacing(4);
+    FitText* statusText = bioFitText(status(), textSize(13), 900, AppColors::ink,
+                                     2, minSize(8));
+    statusText->setWholeWords(true);
+    statusText->setObjectName(QStringLiteral("pt-status"));
+    live(statusText, std::move(status));
+    FitText* subText = nullptr;
+    if (hasSub) {
+        subText = bioFitText(sub(), textSize(11), 800, kMuted, 1, minSize(7),
+                             compact() ? Qt::AlignLeft : Qt::AlignRight);
+        subText->setObjectName(QStringLiteral("pt-sub"));
+        live(subText, std::move(sub));
+    }
+    if (compact()) {
+        auto* texts = new ui::Column;
+        texts->setCrossAlign(ui::CrossAlign::Stretch);
+        texts->addFlex(statusText, 3);
+        if (subText)
+            texts->addFlex(subText, 2);
+        line->addFlex(texts, 1);
+    } else {
+        line->addFlex(statusText, 3);
+        if (subText) {
+            line->addSpacing(4);
+            line->addFlex(subText, 2);
+        }
+    }
+    line->addSpacing(6);
+    const double boxHeight = compact() ? (hasSub ? 50 : 34) : 34;
+    auto* box = bioSized(bioBoxed(line, bioColour(AppColors::white), bioColour(AppColors::ink), 1.6,
+                                  10, QMarginsF(2, 2, 2, 2)),
+                         -1, boxHeight);
+    auto* col = new ui::Column;
+    col->setCrossAlign(ui::CrossAlign::Stretch);
+    col->add(box);
+    if (!buttons.empty()) {
+        col->addSpacing(5);
+        auto* r = new ui::Row;
+        r->setCrossAlign(ui::CrossAlign::Stretch);
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            if (i > 0)
+                r->addSpacing(5);
+            r->addFlex(buttons[i], 1);
+        }
+        col->add(bioSized(r, -1, compact() ? 40 : 36));
+    }
+    return col;
+}
+
+// ---- The potometer ----
+
+QGraphicsWidget* BioPlantTransportSimulator::potControls()
+{
+    const PtController& c = *m_controller;
+    const PtCond cond = c.cond();
+    const bool busy = c.busy();
+    const auto set = [this, busy](PtCond next) -> std::function<void()> {
+        if (busy)
+            return {};
+        return [this, next] { m_controller->setCond(next); };
+    };
+    auto* col = new ui::Column;
+    col->setCrossAlign(ui::CrossAlign::Stretch);
+    const auto gap = [&] { col->addFlex(new QGraphicsWidget, 1); };
+    col->add(titleRow(say("НӨХЦӨЛ")));
+    gap();
+    col->add(label("Гэрэл"));
+    col->addSpacing(2);
+    const std::pair<PtLight, const char*> lights[] = {
+        {PtLight::bright, "Хурц"}, {PtLight::dim, "Бүдэг"}, {PtLight::dark, "Харанхуй"}};
+    for (std::size_t i = 0; i < std::size(lights); ++i) {
+        const auto& [light, text] = lights[i];
+        if (i > 0)
+            col->addSpacing(3);
+        col->add(bioSized(chip(QStringLiteral("pt-light-%1").arg(lightKey(light)), say(text),
+                               set(cond.withLight(light)), cond.light == light),
+                          -1, compact() ? 28 : 26));
+    }
+    gap();
+    col->add(label("Салхи"));
+    col->addSpacing(2);
+    col->add(choiceRow({chip(QStringLiteral("pt-fan-off"), say("Сэнсгүй"), set(cond.withFan(false)),
+                             !cond.fan),
+                        chip(QStringLiteral("pt-fan-on"), say("Сэнстэй"), set(cond.withFan(true)),
+                             cond.fan)},
+                       {say("Сэнсгүй"), say("Сэнстэй")}));
+    gap();
+    col->add(label("Агаар"));
+    col->addSpacing(2);
+    col->add(choiceRow({chip(QStringLiteral("pt-air-dry"), say("Хуурай"), set(cond.withBag(false)),
+                             !cond.bag),
+                        chip(QStringLiteral("pt-air-bag"), say("Уутанд"), set(cond.withBag(true)),
+                             cond.bag)},
+                       {say("Хуурай"), say("Уутанд")}));
+    gap();
+    BioSlider::Params slider;
+    slider.label = say("Температур");
+    slider.valueText = QStringLiteral("%1 °C").arg(cond.temp);
+    slider.valueTexts = {QStringLiteral("10 °C"), QStringLiteral("30 °C")};
+    slider.value = cond.temp;
+    slider.min = kPtTempMin;
+    slider.max = kPtTempMax;
+    slider.divisions = 4;
+    slider.keyText = QStringLiteral("pt-temp");
+    if (!busy) {
+        slider.onChanged = [this](double v) {
+            const int t = int(std::lround(v / 5)) * 5;
+            m_controller->setCond(m_controller->cond().withTemp(t));
+        };
+    }
+    col->add(new BioSlider(std::move(slider)));
+    return col;
+}
+
+QGraphicsWidget* BioPlantTransportSimulator::potStage()
+{
+    const PtController& c = *m_controller;
+    const bool dark = c.cond().light == PtLight::dark;
+    auto* uptake = bioKeyed(new BioChip(say("Ус шингээлт ≈ транспирац"), false),
+                            QStringLiteral("pt-uptake-chip"));
+    auto* stomata = bioKeyed(dark ? new BioChip(say("Амсар хаалттай"), true, AppColors::white,
+                                                AppColors::ink)
+                                  : new BioChip(say("Амсар нээлттэй"), false),
+                             QStringLiteral("pt-stomata-chip"));
+    auto* view = picture(
+        [this]() -> ui::PainterPtr {
+            const PtController& cc = *m_controller;
+            return std::make_shared<PtPotometerPainter>(cc.cond(), cc.bubble(), cc.time(),
+                                                        cc.resetting().has_value());
+        },
+        QStringLiteral("pt-stage-view"));
+    m_stage = view;
+    const bool busy = c.busy();
+    QGraphicsWidget* reset = button(QStringLiteral("pt-reset"), say("Бөмбөлөг буцаах"),
+                                    c.canReset() ? std::function<void()>([this] {
+                                        m_controller->resetBubble();
+                                    })
+                                                 : std::function<void()>());
+    QGraphicsWidget* run = button(QStringLiteral("pt-run"), c.runText(),
+                                  busy ? std::function<void()>()
+                                       : std::function<void()>([this] { m_controller->startRun(); }),
+                                  true);
+    QGraphicsWidget* actions = actionRow(
+        {reset, run}, [this] { return m_controller->statusText(); },
+        [this] { return m_controller->clockText(); }, [this] { return m_controller->subText(); });
+    return stageCard({uptake, stomata}, {3, 2}, view, actions);
+}
+
+QGraphicsWidget* BioPlantTransportSimulator::potResults()
+{
+    const PtController& c = *m_controller;
+    const PtTable& table = c.table();
+    // The mean's column is wide enough for its heading in every language ("Mittelwert").
+    const double meanFlex = compact() ? 1.55 : 1.4;
+    const double condFlex = 1.7;
+    const double numFlex = compact() ? 0.5 : 0.45;
+    const double readFlex = compact() ? 0.5 : 0.6;
+    const auto flex = [](double f) { return int(std::lround(f * 100)); };
+
+    auto* col = new ui::Column;
+    col->setCrossAlign(ui::CrossAlign::Stretch);
+    BioButton::Params clear;
+    clear.label = say("Цэвэрлэх");
+    if (!c.busy())
+        clear.onTap = [this] { m_controller->clearTable(); };
+    clear.fontSize = compact() ? 12 : 10.5;
+    clear.key = QStringLiteral("pt-clear");
+    col->add(titleRow(say("ҮР ДҮН · ММ / 5 МИН"), new BioButton(std::move(clear))));
+    col->addSpacing(3);
+    const std::optional<QString> constants = ptConstantsText(table);
+    col->add(note(constants ? *constants : say("Нөхцлөө сонгоод «5 минут хэмжих» дар."),
+                  QStringLiteral("pt-constants"), 2, textSize(compact() ? 12 : 10.5)));
+    col->addSpacing(3);
+    const PtFair fair = ptFair(table);
+    if (fair.state == PtFairState::fair || fair.state == PtFairState::fairMulti
+        || fair.state == PtFairState::unfair) {
+        col->add(infoBox(ptFairText(fair), fair.state != PtFairState::unfair,
+                         QStringLiteral("pt-fair")));
+        col->addSpacing(3);
+    }
+
+    const auto rowOf = [&](const std::vector<QGraphicsWidget*>& cells) {
+        const double flexes[] = {numFlex, condFlex, readFlex, readFlex, readFlex, meanFlex};
+        auto* r = new ui::Row;
+        r->setCrossAlign(ui::CrossAlign::Stretch);
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            r->addFlex(cells[i], flex(flexes[i]));
+        return r;
+    };
+    col->add(bioSized(rowOf({cell(QStringLiteral("№"), true), cell(say("Нөхцөл"), true, Qt::AlignLeft),
+                             cell(QStringLiteral("1"), true), cell(QStringLiteral("2"), true),
+                             cell(QStringLiteral("3"), true), cell(say("Дундаж"), true)}),
+                      -1, compact() ? 17 : 15));
+
+    const std::optional<int> selected = c.selectedRow();
+    QGraphicsWidget* tablePart = nullptr;
+    if (table.isEmpty()) {
+        tablePart = bioFitText(say("Хоосон"), textSize(10.5), 800, kMuted, 1, minSize(7),
+                               Qt::AlignCenter);
+    } else {
+        auto* list = new ui::Column;
+        list->setCrossAlign(ui::CrossAlign::Stretch);
+        const QString dash = QStringLiteral("—");
+        for (int i = 0; i < int(table.rows().size()); ++i) {
+            const PtRow& row = table.rows()[std::size_t(i)];
+            std::vector<QGraphicsWidget*> cells{cell(QString::number(i + 1), false),
+                                                cell(ptRowLabel(row.cond), false, Qt::AlignLeft, 2)};
+            for (int k = 0; k < kPtMaxReadings; ++k)
+                cells.push_back(cell(k < int(row.readings.size())
+                                         ? QString::number(row.readings[std::size_t(k)])
+                                         : dash,
+                                     false));
+            const std::optional<int> mean = row.mean();
+            cells.push_back(bioKeyed(bioBoxed(cell(mean ? QString::number(*mean) : dash, false),
+                                              bioColour(kPaleGreen), bioColour(kPaleGreen), 0, 4,
+                                              QMarginsF(0, 0, 0, 0)),
+                                     QStringLiteral("pt-mean-%1").arg(i)));
+            QGraphicsWidget* line = rowOf(cells);
+            if (selected == i)
+                line = bioBoxed(line, bioColour(kCream), bioColour(kCream), 0, 4, QMarginsF(0, 0, 0, 0));
+            // The condition takes two lines where its words need them.
+            list->add(bioKeyed(bioSized(line, -1, compact() ? 24 : 21), QStringLiteral("pt-row-%1").arg(i)));
+        }
+        tablePart = m_tableScroll.wrap(list, QStringLiteral("pt-table"));
+    }
+    col->addFlex(tablePart, 5);
+    col->addSpacing(4);
+
+    QStringList labels;
+    for (const PtRow& row : table.rows())
+        labels << ptRowLabel(row.cond);
+    auto* bars = picture(
+        [this, labels]() -> ui::PainterPtr {
+            const PtController& cc = *m_controller;
+            return std::make_shared<PtBarsPainter>(cc.table().rows(), labels, cc.selectedRow(),
+                                                   compact() ? 24.0 / 17 : 1);
+        },
+        QStringLiteral("pt-bars"));
+    col->addFlex(bioBoxed(bars, bioColour(AppColors::white), bioColour(AppColors::ink), 1.5, 10,
+                          QMarginsF(2, 2, 2, 2)),
+                 6);
+    return col;
+}
+
+}  // namespace zirvel

@@ -1,0 +1,148 @@
+#include "../shipped_language.h"
+#include "../sim_screen_host.h"
+#include "app/features/simulators/sims/bio_common/view/bio_not_yet.h"
+#include "app/features/simulators/sims/plant_transport/view/pt_screen.h"
+#include "app/features/simulators/sims/sim_kits.h"
+#include "platform/app/random.h"
+
+#include <QCoreApplication>
+
+using namespace zirvel;
+using namespace zirvel::plant;
+
+namespace {
+
+QString s(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+struct PtScreen : SimScreenOf<BioPlantTransportSimulator> {
+    PtController& c() { return screen->controller(); }
+    std::string cut() const { return cutTexts(true).join(QStringLiteral(" | ")).toStdString(); }
+    bool shows(const char* key) const { return find(QString::fromLatin1(key)) != nullptr; }
+    QString text(const char* key) const { return textOf(QString::fromLatin1(key)); }
+    void open(const char* slug, QSizeF size = {1280, 720})
+    {
+        openSlug(slug, size);
+        // Every reading at its mean.
+        c().setRandom(std::make_unique<platform::app::ScriptedRandom>(std::vector<double>{1.0, 0.0}));
+    }
+    void measure()
+    {
+        tap(QStringLiteral("pt-run"));
+        for (int i = 0; i < 100 && c().busy(); ++i)
+            frames(500);
+    }
+    bool notYetShown() const
+    {
+        for (QGraphicsItem* item : scene.items()) {
+            if (auto* w = dynamic_cast<BioNotYetStage*>(item); w && w->isVisible())
+                return true;
+        }
+        return false;
+    }
+};
+
+// The last is 854×480 zoomed in twice (Ctrl+=), the smallest the screen is laid out at.
+const QSizeF kSizes[] = {{1280, 720}, {854, 480}, {791, 480}, {667, 375}};
+
+}  // namespace
+
+TEST(PtScreenTest, TheButtonsRunTheBubbleAndTheTableFills)
+{
+    PtScreen x;
+    x.open("bio-urgamal");
+    EXPECT_EQ(x.text("pt-status"), s("Бөмбөлөг 0 мм-т"));
+    EXPECT_EQ(x.text("pt-constants"), s("Нөхцлөө сонгоод «5 минут хэмжих» дар."));
+    EXPECT_FALSE(x.shows("pt-row-0"));
+
+    x.tap(QStringLiteral("pt-run"));
+    EXPECT_EQ(x.text("pt-status"), s("Ургамал дасаж байна"));
+    EXPECT_TRUE(x.shows("pt-sub"));
+    const int builds = x.screen->buildCount();
+    x.frames(1000);
+    EXPECT_EQ(x.screen->buildCount(), builds) << "the clock and the stage move in place";
+    EXPECT_EQ(x.text("pt-time"), s("2:00"));
+    x.tap(QStringLiteral("pt-fan-on"));
+    EXPECT_FALSE(x.c().cond().fan) << "no change while the run is on";
+    for (int i = 0; i < 100 && x.c().busy(); ++i)
+        x.frames(500);
+    EXPECT_EQ(x.text("pt-status"), s("12 мм · 9,4 мм³ ус"));
+    EXPECT_EQ(x.text("pt-time"), s("5:00"));
+    ASSERT_TRUE(x.shows("pt-row-0"));
+    EXPECT_EQ(x.text("pt-mean-0"), s("12"));
+    EXPECT_EQ(x.text("pt-notice"), s("12 мм · 1-р хэмжилт"));
+
+    // A second condition: the fair-test verdict and the bar chart's second row.
+    x.tap(QStringLiteral("pt-fan-on"));
+    EXPECT_TRUE(x.c().cond().fan);
+    x.measure();
+    ASSERT_TRUE(x.shows("pt-row-1"));
+    EXPECT_EQ(x.text("pt-mean-1"), s("27"));
+    EXPECT_TRUE(x.shows("pt-fair"));
+
+    x.tap(QStringLiteral("pt-reset"));
+    EXPECT_EQ(x.text("pt-status"), s("Цоргыг нээж бөмбөлгийг буцааж байна"));
+    x.frames(1000);
+    EXPECT_EQ(x.c().bubble(), 0);
+    x.tap(QStringLiteral("pt-clear"));
+    EXPECT_FALSE(x.shows("pt-row-0"));
+}
+
+TEST(PtScreenTest, TheLeafAndPathLabsAreComingAndTheTasksOpenTheirLabs)
+{
+    PtScreen x;
+    x.open("bio-urgamal");
+    EXPECT_FALSE(x.notYetShown());
+    x.tap(QStringLiteral("pt-mode-1"));
+    EXPECT_EQ(x.c().mode(), PtMode::leaf);
+    EXPECT_TRUE(x.notYetShown());
+    x.tap(QStringLiteral("pt-mode-2"));
+    EXPECT_TRUE(x.notYetShown());
+    x.tap(QStringLiteral("pt-mode-0"));
+    EXPECT_FALSE(x.notYetShown());
+    EXPECT_TRUE(x.shows("pt-help"));
+
+    x.tap(QStringLiteral("pt-task"));
+    EXPECT_TRUE(x.c().tasks().tasksOn());
+    EXPECT_EQ(x.c().currentTask(), PtTask::wind);
+    EXPECT_TRUE(x.shows("pt-stage-column"));
+}
+
+TEST(PtScreenTest, EveryLanguageReadsWholeAtEverySize)
+{
+    for (const char* code : kShippedLanguageCodes) {
+        ShippedLanguage language(code);
+        for (const QSizeF size : kSizes) {
+            const std::string at = std::string(code) + " at " + std::to_string(int(size.width()));
+            SCOPED_TRACE(at);
+            PtScreen x;
+            x.open("bio-urgamal-potometr", size);
+            EXPECT_EQ(x.cut(), "") << "empty table";
+            // Two rows and a verdict, then a run under way with its notice.
+            x.measure();
+            x.tap(QStringLiteral("pt-light-bright"));
+            x.tap(QStringLiteral("pt-air-bag"));
+            x.measure();
+            x.tap(QStringLiteral("pt-run"));
+            x.frames(200);
+            EXPECT_EQ(x.cut(), "") << "two rows, adjusting";
+            EXPECT_EQ(x.strayItems().join(u' ').toStdString(), "");
+        }
+    }
+}
+
+// The catalogue's record opens the potometer on the wind task, through the dispatcher.
+TEST(PtScreenTest, TheCatalogueRecordOpensThePotometerOnItsTask)
+{
+    ASSERT_TRUE(registerSimulatorKits().isEmpty());
+    const std::vector<Simulator> records = shippedBioSimulators("bio_plant_transport");
+    ASSERT_EQ(records.size(), 1u);
+    PtScreen x;
+    x.openRecord(records[0]);
+    ASSERT_TRUE(x.screen);
+    EXPECT_EQ(x.c().mode(), PtMode::potometer);
+    EXPECT_EQ(x.c().currentTask(), PtTask::wind);
+    EXPECT_TRUE(x.shows("pt-stage-view"));
+}
