@@ -65,7 +65,7 @@ StripLook stripLook(const PgController& c)
 BioPlantGrowthSimulator::BioPlantGrowthSimulator(Simulator record, BioSoundSink sounds, bool ticking,
                                                  QGraphicsItem* parent)
     : BioTaskLabScreenOf(std::move(record), std::move(sounds), ticking, "Ургамал ургуулах хүлэмж",
-                         TextSizes{.compact = 12.5, .atLeast = true, .leastCompact = 12.2}, parent)
+                         TextSizes{.compact = 12.5, .atLeast = true, .leastCompact = 9}, parent)
 {
     setObjectName(QStringLiteral("bio-plant-growth"));
     startFrame();
@@ -73,6 +73,8 @@ BioPlantGrowthSimulator::BioPlantGrowthSimulator(Simulator record, BioSoundSink 
 
 bool BioPlantGrowthSimulator::compactFor(double width, double) const
 {
+    // Below this the panel is too narrow for the three water choices side by side.
+    m_narrow = !std::isfinite(width) || width < 900;
     return std::isfinite(width) && pgCompact(width);
 }
 
@@ -80,7 +82,7 @@ QString BioPlantGrowthSimulator::layoutKey() const
 {
     const PgController& c = *m_controller;
     const BioTaskCycle& tasks = c.tasks();
-    QStringList parts{QString::number(compact()),        QString::number(int(c.mode())),
+    QStringList parts{QString::number(compact()),        QString::number(m_narrow),        QString::number(int(c.mode())),
                       QString::number(c.showTable()),     QString::number(c.selectedCup()),
                       QString::number(c.selectedJar()),   QString::number(c.fast()),
                       QString::number(c.editable()),      c.actionLabel(),
@@ -120,9 +122,10 @@ QGraphicsWidget* BioPlantGrowthSimulator::body()
     QGraphicsWidget* panel = m_controller->isGerm() ? germControls() : mineralControls();
     auto* body = new ui::Row;
     body->setCrossAlign(ui::CrossAlign::Stretch);
-    body->addFlex(column, 68);
+    // The panel takes a little more than a third: its segments keep their words whole.
+    body->addFlex(column, compact() ? 60 : 64);
     body->addSpacing(7);
-    body->addFlex(new BioCard(panel, QMarginsF(7, 7, 7, 7)), 30);
+    body->addFlex(new BioCard(panel, QMarginsF(7, 7, 7, 7)), compact() ? 38 : 34);
     renewLive();
     return body;
 }
@@ -136,9 +139,13 @@ QGraphicsWidget* BioPlantGrowthSimulator::line(std::function<QString()> text, co
     if (compact()) {
         height = std::max(height, 14.0) * lines;
         size = std::max(size, 12.0);
+    } else if (m_narrow) {
+        height *= lines;
+    } else {
+        lines = 1;
     }
-    FitText* t = bioFitText(text(), textSize(size), display ? 900 : 800, colour,
-                            compact() ? lines : 1, minSize(6), Qt::AlignCenter);
+    FitText* t = bioFitText(text(), textSize(size), display ? 900 : 800, colour, lines, minSize(6),
+                            Qt::AlignCenter);
     t->setWholeWords(true);
     if (!key.isEmpty())
         t->setObjectName(key);
@@ -172,6 +179,7 @@ QGraphicsWidget* BioPlantGrowthSimulator::seg(const QString& label, bool selecte
     params.maxLines = 2;
     params.key = key;
     params.wholeWords = true;
+    params.leastSize = 6.5;
     return new BioButton(std::move(params));
 }
 
@@ -398,7 +406,9 @@ QGraphicsWidget* BioPlantGrowthSimulator::jarCell(int i)
     col->addFlex(numbered(i, drawing), 1);
     col->addSpacing(2);
     FitText* name = bioFitText(pgSolutionName(c.mineral().jars[std::size_t(i)]), textSize(compact() ? 12 : 10),
-                               compact() ? 700 : 900, AppColors::ink, 2, minSize(6), Qt::AlignCenter);
+                               compact() ? 700 : 900, AppColors::ink, 2,
+                               // The longest names ("Дистиллированная вода") take the cell's width.
+                               compact() ? minSize(6) : 6, Qt::AlignCenter);
     name->setWholeWords(true);
     name->setObjectName(QStringLiteral("pg-jar-name-%1").arg(i));
     col->add(bioSized(name, -1, compact() ? 27 : 23));
@@ -459,16 +469,17 @@ QGraphicsWidget* BioPlantGrowthSimulator::tableView()
     };
     std::vector<QGraphicsWidget*> head;
     for (int j = 0; j < int(now.header.size()); ++j)
-        head.push_back(cell([h = now.header[j]] { return h; }, QString(), true,
+        head.push_back(cell([h = now.header[j]] { return h; }, QStringLiteral("pg-thead-%1").arg(j), true,
                             j == 0 ? Qt::AlignLeft : Qt::AlignHCenter));
     addRow(head, bioColour(kCream), false);
     for (int k = 0; k < int(now.rows.size()); ++k) {
         std::vector<QGraphicsWidget*> cells;
         auto* first = new ui::Column;
         first->setCrossAlign(ui::CrossAlign::Stretch);
-        first->addFlex(cell([t = now.rows[std::size_t(k)].title] { return t; }, QString(), false, Qt::AlignLeft), 3);
+        first->addFlex(cell([t = now.rows[std::size_t(k)].title] { return t; }, QStringLiteral("pg-trow-%1").arg(k), false,
+                            Qt::AlignLeft), 3);
         if (!now.rows[std::size_t(k)].subtitle.isEmpty())
-            first->addFlex(cell([t = now.rows[std::size_t(k)].subtitle] { return t; }, QString(), false,
+            first->addFlex(cell([t = now.rows[std::size_t(k)].subtitle] { return t; }, QStringLiteral("pg-tsub-%1").arg(k), false,
                                 Qt::AlignLeft, kMuted),
                            2);
         cells.push_back(first);
@@ -541,7 +552,7 @@ QGraphicsWidget* BioPlantGrowthSimulator::germControls()
         return seg(pgWaterName(w), cup.water == w, editable, [this, w] { m_controller->setWater(w); },
                    QStringLiteral("pg-water-%1").arg(int(w)));
     };
-    if (compact()) {
+    if (compact() || m_narrow) {
         col->add(segRow({water(PgWater::dry), water(PgWater::moist)}, 24));
         col->addSpacing(3);
         col->add(segRow({water(PgWater::flooded), nullptr}, 24));
@@ -555,7 +566,7 @@ QGraphicsWidget* BioPlantGrowthSimulator::germControls()
         return seg(pgWarmthName(w), cup.warmth == w, editable, [this, w] { m_controller->setWarmth(w); },
                    QStringLiteral("pg-warm-%1").arg(int(w)), 10);
     };
-    col->add(segRow({warm(PgWarmth::room), warm(PgWarmth::fridge)}, compact() ? 31 : 28));
+    col->add(segRow({warm(PgWarmth::room), warm(PgWarmth::fridge)}, 31));
     col->addSpacing(g);
     col->add(new BioPanelTitle(say("ГЭРЭЛ"), 12));
     col->addSpacing(3);
@@ -596,7 +607,7 @@ QGraphicsWidget* BioPlantGrowthSimulator::mineralControls()
     const bool editable = c.mineral().editable();
     const PgSolution chosen = c.mineral().jars[std::size_t(c.selectedJar())];
     const double g = 4;
-    const double rowHeight = compact() ? 30 : 26;
+    const double rowHeight = compact() ? 30 : 28;
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
     col->add(new BioPanelTitle(bioTextArgs(QStringLiteral("САВ {0} · УУСМАЛ"), {QString::number(c.selectedJar() + 1)}), 12));
@@ -612,7 +623,19 @@ QGraphicsWidget* BioPlantGrowthSimulator::mineralControls()
     for (std::size_t r = 0; r < std::size(rows); ++r) {
         if (r > 0)
             col->addSpacing(3);
-        col->add(segRow({sol(rows[r].first), sol(rows[r].second)}, rowHeight));
+        // Each half as wide as its longest word asks ("Дистиллированная вода" beside a short name).
+        const auto longest = [](PgSolution solution) {
+            qsizetype most = 6;
+            for (const QString& word : pgSolutionName(solution).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                most = std::max(most, word.size());
+            return int(most);
+        };
+        auto* pair = new ui::Row;
+        pair->setCrossAlign(ui::CrossAlign::Stretch);
+        pair->addFlex(sol(rows[r].first), longest(rows[r].first));
+        pair->addSpacing(3);
+        pair->addFlex(sol(rows[r].second), longest(rows[r].second));
+        col->add(bioSized(pair, -1, rowHeight));
     }
     col->addSpacing(g);
     col->add(new BioPanelTitle(say("АЖИГЛАЛТ"), 12));

@@ -48,6 +48,8 @@ private:
                           bool display, double height, int lines, double size);
     QGraphicsWidget* caption(std::function<QString()> text, const QString& key, quint32 colour,
                              double size);
+
+    mutable bool m_narrow = false;
 };
 
 }  // namespace zirvel
