@@ -566,7 +566,21 @@ QGraphicsWidget* BioPlantGrowthSimulator::germControls()
         return seg(pgWarmthName(w), cup.warmth == w, editable, [this, w] { m_controller->setWarmth(w); },
                    QStringLiteral("pg-warm-%1").arg(int(w)), 10);
     };
-    col->add(segRow({warm(PgWarmth::room), warm(PgWarmth::fridge)}, 31));
+    {
+        // Each half as wide as its longest word asks ("Réfrigérateur ≈4 °C").
+        const auto longest = [](PgWarmth w) {
+            qsizetype most = 6;
+            for (const QString& word : pgWarmthName(w).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                most = std::max(most, word.size());
+            return int(most);
+        };
+        auto* warmRow = new ui::Row;
+        warmRow->setCrossAlign(ui::CrossAlign::Stretch);
+        warmRow->addFlex(warm(PgWarmth::room), longest(PgWarmth::room));
+        warmRow->addSpacing(3);
+        warmRow->addFlex(warm(PgWarmth::fridge), longest(PgWarmth::fridge));
+        col->add(bioSized(warmRow, -1, 31));
+    }
     col->addSpacing(g);
     col->add(new BioPanelTitle(say("ГЭРЭЛ"), 12));
     col->addSpacing(3);
@@ -635,7 +649,11 @@ QGraphicsWidget* BioPlantGrowthSimulator::mineralControls()
         pair->addFlex(sol(rows[r].first), longest(rows[r].first));
         pair->addSpacing(3);
         pair->addFlex(sol(rows[r].second), longest(rows[r].second));
-        col->add(bioSized(pair, -1, rowHeight));
+        // In a small window the rows share the panel's height with the observation.
+        if (m_narrow)
+            col->addFlex(pair, 10);
+        else
+            col->add(bioSized(pair, -1, rowHeight));
     }
     col->addSpacing(g);
     col->add(new BioPanelTitle(say("АЖИГЛАЛТ"), 12));
@@ -650,7 +668,7 @@ QGraphicsWidget* BioPlantGrowthSimulator::mineralControls()
                                               cc.mineral().day());
                      },
                      QStringLiteral("pg-observe"), AppColors::ink, 10),
-                 1);
+                 m_narrow ? 14 : 1);
     col->add(daySlider());
     col->addSpacing(2);
     col->add(fastButton());
