@@ -129,6 +129,7 @@ QStringList registerSimulatorKits()
         registerSenses,
         registerMembraneTransport,
         registerSkeletonMuscle,
+        registerMicrobeCulture,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)
