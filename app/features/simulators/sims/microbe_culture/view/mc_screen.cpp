@@ -13,6 +13,7 @@
 #include "app/features/simulators/sims/microbe_culture/view/mc_flask_paint.h"
 #include "app/features/simulators/sims/microbe_culture/view/mc_plate_paint.h"
 #include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/view/positioned_stack.h"
 
 #include <QPainter>
@@ -181,7 +182,17 @@ QGraphicsWidget* BioMicrobeCultureSimulator::body()
     body->setCrossAlign(ui::CrossAlign::Stretch);
     body->addFlex(column, compact() ? 64 : 68);
     body->addSpacing(7);
-    auto* card = new BioCard(controls(), QMarginsF(7, 7, 7, 7));
+    QGraphicsWidget* controlColumn = controls();
+    if (compact()) {
+        // On a short window the controls scroll rather than squeeze their notes over the next
+        // title; when they fit they keep their spread.
+        auto* scroll = new ui::ScrollView;
+        scroll->setFillViewport(true);
+        scroll->setContent(controlColumn);
+        scroll->setObjectName(QStringLiteral("mc-controls-scroll"));
+        controlColumn = scroll;
+    }
+    auto* card = new BioCard(controlColumn, QMarginsF(7, 7, 7, 7));
     card->setObjectName(QStringLiteral("mc-controls"));
     body->addFlex(card, compact() ? 36 : 32);
     renewLive();
