@@ -131,6 +131,7 @@ QStringList registerSimulatorKits()
         registerMembraneTransport,
         registerSkeletonMuscle,
         registerMicroscope,
+        registerMicrobeCulture,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

@@ -137,6 +137,7 @@ void registerSenses(SimRegistrar& registrar);
 void registerMembraneTransport(SimRegistrar& registrar);
 void registerSkeletonMuscle(SimRegistrar& registrar);
 void registerMicroscope(SimRegistrar& registrar);
+void registerMicrobeCulture(SimRegistrar& registrar);
 
 // Runs every folder's registration (again, when called again: a later registration replaces).
 // Returns the class names the kind table refused; empty when every folder names real rows.

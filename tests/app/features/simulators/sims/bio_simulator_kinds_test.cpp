@@ -34,5 +34,6 @@ TEST(BioSimulatorKinds, OpenTheirViews)
         {"bio_senses", "bio-senses", kDrawnPreview},
         {"bio_membrane_transport", "bio-membrane-transport", kDrawnPreview},
         {"bio_skeleton_muscle", "bio-skeleton-muscle", kDrawnPreview},
+        {"bio_microbe_culture", "bio-microbe-culture", kDrawnPreview},
     });
 }

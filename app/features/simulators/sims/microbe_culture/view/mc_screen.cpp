@@ -13,6 +13,7 @@
 #include "app/features/simulators/sims/microbe_culture/view/mc_flask_paint.h"
 #include "app/features/simulators/sims/microbe_culture/view/mc_plate_paint.h"
 #include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/view/positioned_stack.h"
 
 #include <QPainter>
@@ -181,7 +182,17 @@ QGraphicsWidget* BioMicrobeCultureSimulator::body()
     body->setCrossAlign(ui::CrossAlign::Stretch);
     body->addFlex(column, compact() ? 64 : 68);
     body->addSpacing(7);
-    auto* card = new BioCard(controls(), QMarginsF(7, 7, 7, 7));
+    QGraphicsWidget* controlColumn = controls();
+    if (compact()) {
+        // On a short window the controls scroll rather than squeeze their notes over the next
+        // title; when they fit they keep their spread.
+        auto* scroll = new ui::ScrollView;
+        scroll->setFillViewport(true);
+        scroll->setContent(controlColumn);
+        scroll->setObjectName(QStringLiteral("mc-controls-scroll"));
+        controlColumn = scroll;
+    }
+    auto* card = new BioCard(controlColumn, QMarginsF(7, 7, 7, 7));
     card->setObjectName(QStringLiteral("mc-controls"));
     body->addFlex(card, compact() ? 36 : 32);
     renewLive();
@@ -222,7 +233,8 @@ QGraphicsWidget* BioMicrobeCultureSimulator::segRows(std::vector<std::vector<QGr
 QGraphicsWidget* BioMicrobeCultureSimulator::note(std::function<QString()> value,
                                                   const QString& key, int lines, double size)
 {
-    FitText* text = bioFitText(value(), textSize(size), 700, kMuted, lines, minSize(7));
+    FitText* text = bioFitText(value(), textSize(size), 700, kMuted, lines, minSize(7),
+                               Qt::AlignLeft | Qt::AlignTop);
     text->setWholeWords(true);
     text->setObjectName(key);
     live(text, std::move(value));
@@ -307,8 +319,8 @@ QGraphicsWidget* BioMicrobeCultureSimulator::cultureStage()
         caption->setWholeWords(true);
         dish->add(bioSized(caption, -1, compact() ? 30 : 26));
         dish->add(bioSized(note([this, i] { return mcPlateCount(m_controller->culture(), i); },
-                                QStringLiteral("mc-count-%1").arg(i), 1, 9.5),
-                           -1, 16));
+                                QStringLiteral("mc-count-%1").arg(i), 2, 9.5),
+                           -1, compact() ? 30 : 26));
         dishes->addFlex(dish, 1);
     }
     col->addFlex(dishes, 1);
@@ -427,10 +439,11 @@ QGraphicsWidget* BioMicrobeCultureSimulator::cultureControls()
     col->setCrossAlign(ui::CrossAlign::Stretch);
     col->add(title(mcPlateTitle(c.plateIndex())));
     col->addSpacing(gap);
-    col->add(bioSized(note([this] { return mcCultureNote(m_controller->culture(),
-                                                         m_controller->plateIndex()); },
-                           QStringLiteral("mc-plate-note"), 4, 9.5),
-                      -1, compact() ? 60 : 52));
+    // The note takes the room the controls leave, on more lines when zoomed in.
+    col->addFlex(note([this] { return mcCultureNote(m_controller->culture(),
+                                                    m_controller->plateIndex()); },
+                      QStringLiteral("mc-plate-note"), 6, 9.5),
+                 1);
     col->addSpacing(gap);
     col->add(title(say("ДЭЭЖ")));
     col->addSpacing(gap);
@@ -481,7 +494,7 @@ QGraphicsWidget* BioMicrobeCultureSimulator::cultureControls()
                                      .key = QStringLiteral("mc-same"),
                                      .wholeWords = true}),
                       -1, compact() ? 34 : 28));
-    col->addFlex(new QGraphicsWidget, 1);
+    col->addSpacing(gap);
     col->add(bioSized(fastButton(), -1, compact() ? 30 : 26));
     return col;
 }
@@ -504,9 +517,10 @@ QGraphicsWidget* BioMicrobeCultureSimulator::curveControls()
     };
     col->add(segRows({{gen(McGen::min20, "20"), gen(McGen::min30, "30"), gen(McGen::hour1, "60")}}));
     col->addSpacing(gap);
-    col->add(bioSized(note([this] { return mcDoublingText(m_controller->curve().params); },
-                           QStringLiteral("mc-doubling"), 2, 9.5),
-                      -1, compact() ? 32 : 28));
+    // The notes take the room the controls leave, on up to four lines when zoomed in.
+    col->addFlex(note([this] { return mcDoublingText(m_controller->curve().params); },
+                      QStringLiteral("mc-doubling"), 4, 9.5),
+                 3);
     col->addSpacing(gap);
     auto* slider = new BioSlider(
         {.label = say("Температур"),
@@ -530,9 +544,9 @@ QGraphicsWidget* BioMicrobeCultureSimulator::curveControls()
         slider->setValue(t, mcTempText(t));
     });
     col->add(slider);
-    col->add(bioSized(note([this] { return mcCurveNote(m_controller->curve().params.temp); },
-                           QStringLiteral("mc-curve-note"), 2, 9.5),
-                      -1, compact() ? 32 : 28));
+    col->addFlex(note([this] { return mcCurveNote(m_controller->curve().params.temp); },
+                      QStringLiteral("mc-curve-note"), 4, 9.5),
+                 3);
     col->addSpacing(gap);
     col->add(title(say("ТЭЖЭЭЛ")));
     col->addSpacing(gap);
@@ -553,7 +567,7 @@ QGraphicsWidget* BioMicrobeCultureSimulator::curveControls()
                    log ? QStringLiteral("mc-log") : QStringLiteral("mc-linear"), 1);
     };
     col->add(segRows({{scale(false), scale(true)}}));
-    col->addFlex(new QGraphicsWidget, 1);
+    col->addSpacing(gap);
     col->add(bioSized(new BioButton({.label = say("Дахин эхлүүлэх"),
                                      .onTap = [this] { m_controller->resetCurve(); },
                                      .fontSize = textSize(10.5),
@@ -587,10 +601,10 @@ QGraphicsWidget* BioMicrobeCultureSimulator::discControls()
     }
     col->add(segRows(std::move(rows)));
     col->addSpacing(gap);
-    col->add(bioSized(note([this] { return mcDiscFootnote(m_controller->discs()); },
-                           QStringLiteral("mc-disc-footnote"), 4, 9.5),
-                      -1, compact() ? 62 : 54));
-    col->addFlex(new QGraphicsWidget, 1);
+    col->addFlex(note([this] { return mcDiscFootnote(m_controller->discs()); },
+                      QStringLiteral("mc-disc-footnote"), 6, 9.5),
+                 1);
+    col->addSpacing(gap);
     col->add(bioSized(fastButton(), -1, compact() ? 30 : 26));
     return col;
 }
