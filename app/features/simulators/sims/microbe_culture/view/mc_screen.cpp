@@ -174,7 +174,11 @@ QGraphicsWidget* BioMicrobeCultureSimulator::header()
 QGraphicsWidget* BioMicrobeCultureSimulator::body()
 {
     clearLive();
-    auto* column = new BioFootColumn(stage(), bottomBar(), 0.16, 48, 58);
+    // A task takes two lines and its hint a third: on a compact screen the bar is at least as
+    // tall as the three.
+    const bool taskLines = compact() && m_controller->tasks().tasksOn();
+    auto* column = new BioFootColumn(stage(), bottomBar(), 0.16, taskLines ? 64 : 48,
+                                     taskLines ? 66 : 58);
     column->setObjectName(QStringLiteral("mc-stage-column"));
     if (m_controller->tasks().tasksOn())
         column->setFootGrowsTo(0.4);
@@ -239,6 +243,16 @@ QGraphicsWidget* BioMicrobeCultureSimulator::note(std::function<QString()> value
     text->setObjectName(key);
     live(text, std::move(value));
     return text;
+}
+
+void BioMicrobeCultureSimulator::addNote(platform::ui::Column* col, QGraphicsWidget* note, int flex) const
+{
+    // A compact screen's controls scroll, so a note takes the height its lines need; otherwise
+    // the notes share what the controls leave.
+    if (compact())
+        col->add(note);
+    else
+        col->addFlex(note, flex);
 }
 
 QGraphicsWidget* BioMicrobeCultureSimulator::fastButton()
@@ -439,11 +453,10 @@ QGraphicsWidget* BioMicrobeCultureSimulator::cultureControls()
     col->setCrossAlign(ui::CrossAlign::Stretch);
     col->add(title(mcPlateTitle(c.plateIndex())));
     col->addSpacing(gap);
-    // The note takes the room the controls leave, on more lines when zoomed in.
-    col->addFlex(note([this] { return mcCultureNote(m_controller->culture(),
+    addNote(col, note([this] { return mcCultureNote(m_controller->culture(),
                                                     m_controller->plateIndex()); },
                       QStringLiteral("mc-plate-note"), 6, 9.5),
-                 1);
+            1);
     col->addSpacing(gap);
     col->add(title(say("ДЭЭЖ")));
     col->addSpacing(gap);
@@ -517,10 +530,9 @@ QGraphicsWidget* BioMicrobeCultureSimulator::curveControls()
     };
     col->add(segRows({{gen(McGen::min20, "20"), gen(McGen::min30, "30"), gen(McGen::hour1, "60")}}));
     col->addSpacing(gap);
-    // The notes take the room the controls leave, on up to four lines when zoomed in.
-    col->addFlex(note([this] { return mcDoublingText(m_controller->curve().params); },
+    addNote(col, note([this] { return mcDoublingText(m_controller->curve().params); },
                       QStringLiteral("mc-doubling"), 4, 9.5),
-                 3);
+            3);
     col->addSpacing(gap);
     auto* slider = new BioSlider(
         {.label = say("Температур"),
@@ -544,9 +556,9 @@ QGraphicsWidget* BioMicrobeCultureSimulator::curveControls()
         slider->setValue(t, mcTempText(t));
     });
     col->add(slider);
-    col->addFlex(note([this] { return mcCurveNote(m_controller->curve().params.temp); },
+    addNote(col, note([this] { return mcCurveNote(m_controller->curve().params.temp); },
                       QStringLiteral("mc-curve-note"), 4, 9.5),
-                 3);
+            3);
     col->addSpacing(gap);
     col->add(title(say("ТЭЖЭЭЛ")));
     col->addSpacing(gap);
@@ -601,9 +613,9 @@ QGraphicsWidget* BioMicrobeCultureSimulator::discControls()
     }
     col->add(segRows(std::move(rows)));
     col->addSpacing(gap);
-    col->addFlex(note([this] { return mcDiscFootnote(m_controller->discs()); },
+    addNote(col, note([this] { return mcDiscFootnote(m_controller->discs()); },
                       QStringLiteral("mc-disc-footnote"), 6, 9.5),
-                 1);
+            1);
     col->addSpacing(gap);
     col->add(bioSized(fastButton(), -1, compact() ? 30 : 26));
     return col;
@@ -628,6 +640,8 @@ QGraphicsWidget* BioMicrobeCultureSimulator::bottomBar()
         return mcDiscHint(c.discs());
     };
     hint.size = 11.5;
+    // The compact bar holds two lines; the reading page opens the hint whole.
+    hint.lines = compact() ? 2 : 3;
     hint.page = [this] {
         const McController& c = *m_controller;
         QStringList paragraphs;

@@ -149,3 +149,42 @@ TEST(McScreenTest, EveryLabReadsWholeInEveryLanguage)
         }
     }
 }
+
+namespace {
+
+class McEveryLanguage : public ::testing::TestWithParam<const char*> {};
+
+}  // namespace
+
+// On the smallest window, and on 854×480 zoomed in twice, each mode keeps its texts whole, apart
+// and inside the window, untouched and under way with the tasks on, and its control card scrolls
+// to its last control: the notes never run over the next title.
+TEST_P(McEveryLanguage, EachModeLaysOutOnTheSmallWindows)
+{
+    ShippedLanguage language(GetParam());
+    struct Window {
+        QSize size;
+        double zoom;
+    };
+    for (const Window window : {Window{{667, 375}, 1.0}, Window{{854, 480}, 1.28}}) {
+        for (const char* slug : {"bio-mc", "bio-mc-muruj", "bio-mc-antibiotik"}) {
+            for (const bool tasks : {false, true}) {
+                SCOPED_TRACE(std::string(slug) + (tasks ? " with the tasks" : ""));
+                McScreen x;
+                x.openSlug(slug, QSizeF(window.size) / window.zoom);
+                x.zoom(x.screen, window.size, window.zoom);
+                if (tasks) {
+                    x.tap(QStringLiteral("mc-task"));
+                    x.tap(QStringLiteral("mc-action"));
+                }
+                x.frames(300);
+                ASSERT_TRUE(x.shown(QStringLiteral("mc-controls-scroll")));
+                const QStringList faults = x.layoutFaults();
+                EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(McScreenTest, McEveryLanguage, ::testing::ValuesIn(kShippedLanguageCodes),
+                         [](const auto& info) { return std::string(info.param); });
