@@ -216,6 +216,8 @@ QGraphicsWidget* BioMicrobeCultureSimulator::seg(const QString& label, bool sele
 {
     BioButton::Params params;
     params.label = label;
+    // A choice that can no longer change still shows which one was made.
+    params.settled = selected && !onTap;
     params.onTap = std::move(onTap);
     params.background = selected ? AppColors::ink : AppColors::white;
     params.foreground = selected ? AppColors::white : AppColors::ink;

@@ -94,6 +94,18 @@ TEST(McScreenTest, DiscsArePlacedAndTheActionWaitsForOne)
     EXPECT_TRUE(x.c().discActionEnabled());
     x.tap(QStringLiteral("mc-action"));
     EXPECT_NE(x.c().discs().stage, McDiscStage::placing);
+
+    // While the plate incubates the list no longer takes taps, yet still shows the placed disc
+    // in ink beside the pale one left out.
+    x.frames(100);
+    const QImage window = x.windowPixels();
+    const auto fillOf = [&](const char* key) {
+        const QGraphicsWidget* button = x.find(QString::fromLatin1(key));
+        const QRectF box = x.view.mapFromScene(button->mapToScene(button->rect())).boundingRect();
+        return qGray(window.pixel(QPoint(int(box.left() + 8), int(box.center().y()))));
+    };
+    EXPECT_LT(fillOf("mc-disc-1"), 96) << "the placed disc";
+    EXPECT_GT(fillOf("mc-disc-2"), 160) << "a disc left out";
 }
 
 // The catalogue's three records open through the dispatcher: the plain lab on the dishes, the
