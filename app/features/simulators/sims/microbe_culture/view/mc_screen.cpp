@@ -237,10 +237,10 @@ QGraphicsWidget* BioMicrobeCultureSimulator::segRows(std::vector<std::vector<QGr
 }
 
 QGraphicsWidget* BioMicrobeCultureSimulator::note(std::function<QString()> value,
-                                                  const QString& key, int lines, double size)
+                                                  const QString& key, int lines, double size,
+                                                  Qt::Alignment align)
 {
-    FitText* text = bioFitText(value(), textSize(size), 700, kMuted, lines, minSize(7),
-                               Qt::AlignLeft | Qt::AlignTop);
+    FitText* text = bioFitText(value(), textSize(size), 700, kMuted, lines, minSize(7), align);
     text->setWholeWords(true);
     text->setObjectName(key);
     live(text, std::move(value));
@@ -335,7 +335,8 @@ QGraphicsWidget* BioMicrobeCultureSimulator::cultureStage()
         caption->setWholeWords(true);
         dish->add(bioSized(caption, -1, compact() ? 30 : 26));
         dish->add(bioSized(note([this, i] { return mcPlateCount(m_controller->culture(), i); },
-                                QStringLiteral("mc-count-%1").arg(i), 2, 9.5),
+                                QStringLiteral("mc-count-%1").arg(i), 2, 9.5,
+                                Qt::AlignHCenter | Qt::AlignTop),
                            -1, compact() ? 30 : 26));
         dishes->addFlex(dish, 1);
     }

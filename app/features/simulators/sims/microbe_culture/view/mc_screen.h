@@ -43,7 +43,7 @@ private:
                          const QString& key, int maxLines = 2);
     QGraphicsWidget* segRows(std::vector<std::vector<QGraphicsWidget*>> rows);
     QGraphicsWidget* note(std::function<QString()> value, const QString& key, int lines,
-                          double size = 10);
+                          double size = 10, Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop);
     void addNote(platform::ui::Column* col, QGraphicsWidget* note, int flex) const;
     QGraphicsWidget* fastButton();
 };
