@@ -4,8 +4,10 @@
 #include "app/features/simulators/sims/microbe_culture/model/mc_curve.h"
 #include "app/features/simulators/sims/microbe_culture/view/mc_curve_paint.h"
 #include "app/features/simulators/sims/microbe_culture/view/mc_flask_paint.h"
+#include "app/features/simulators/sims/microbe_culture/view/mc_screen.h"
 #include "app_setup.h"
 #include "frame_times.h"
+#include "lab_screen_bench.h"
 
 #include <QImage>
 #include <algorithm>
@@ -69,9 +71,45 @@ void BM_McCurvePictures(benchmark::State& state)
 }
 BENCHMARK(BM_McCurvePictures)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
 
+// A 60 Hz frame of the screen at 1280×720 in its curve mode, its own frame loop, fast (6 h a
+// second): the high-food run grows its 481-point path over the low-food run dashed in full, the
+// flask clouds over and bubbles, the phase chip and the legend are renewed in place, the window
+// painting what changed. A run that has reached 24 h is started again, untimed.
+void BM_McCurveFrame(benchmark::State& state)
+{
+    bench::LabScreenBench<zirvel::BioMicrobeCultureSimulator> lab([] {
+        zirvel::Simulator record;
+        record.slug = QStringLiteral("bio-sim-bichil-biet-muruj");
+        return new zirvel::BioMicrobeCultureSimulator(record, [](zirvel::LabSound) {});
+    });
+    lab.show();
+    McController& c = lab.screen->controller();
+    c.toggleFast();
+    McCurveParams params = c.curve().params;
+    params.food = McFood::low;
+    c.setCurveParams(params);
+    c.curveAction();
+    while (c.curve().running)
+        lab.frame();
+    params.food = McFood::high;
+    c.setCurveParams(params);
+    c.curveAction();
+    lab.paint();
+    state.counters["points"] = double(c.curve().run->points.size());
+    lab.timeFrames(state, [&](benchmark::State& s) {
+        if (!c.curve().running) {
+            s.PauseTiming();
+            c.curveAction();
+            lab.paint();
+            s.ResumeTiming();
+        }
+    });
+}
+BENCHMARK(BM_McCurveFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    return bench::runPaintBenchmarks(argc, argv);
+    return bench::runPaintBenchmarks(argc, argv, true);
 }

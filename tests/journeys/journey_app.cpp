@@ -3,29 +3,21 @@
 #include "journeys/layout_check.h"
 
 #include "app/core/l10n/app_locale.h"
-#include "app/core/widgets/fit_text.h"
 #include "app/shell/zirvel_app.h"
 #include "platform/router/router.h"
 #include "platform/storage/app_files.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/secure_store.h"
-#include "platform/ui/layout/text_block.h"
-#include "platform/ui/layout/text_input.h"
-#include "platform/ui/text/paragraph.h"
-#include "platform/ui/scene/messenger.h"
 #include "support/run_task.h"
 
 #include <QApplication>
 #include <QGraphicsScene>
-#include <QGraphicsSimpleTextItem>
-#include <QGraphicsTextItem>
 #include <QGraphicsView>
 #include <QGraphicsWidget>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QPainter>
 #include <QTest>
 #include <QTextDocument>
@@ -352,15 +344,7 @@ QGraphicsObject* JourneyApp::find(const QString& key) const
 
 QRectF JourneyApp::rectInView(const QGraphicsItem* item) const
 {
-    if (!item)
-        return {};
-    // A widget's own box, without what it paints around it (shadows, snow caps).
-    const QGraphicsObject* object = item->toGraphicsObject();
-    const auto* widget =
-        object && object->isWidget() ? static_cast<const QGraphicsWidget*>(item) : nullptr;
-    const QRectF scene =
-        widget ? widget->mapRectToScene(widget->rect()) : item->sceneBoundingRect();
-    return view()->viewportTransform().mapRect(scene);
+    return ::test_support::rectInView(view(), item);
 }
 
 QRectF JourneyApp::rectInView(const QString& key) const
@@ -479,27 +463,6 @@ void JourneyApp::resizeView(QSize size)
     QCoreApplication::processEvents();
     // A window the window system kept larger or smaller (minimum size) says so in the test.
     frame();
-}
-
-QString drawnText(const QGraphicsItem* item)
-{
-    auto* object = const_cast<QGraphicsItem*>(item)->toGraphicsObject();
-    if (auto* fit = qobject_cast<zirvel::FitText*>(object))
-        return fit->shownText();
-    if (auto* block = qobject_cast<platform::ui::TextBlock*>(object))
-        return block->text();
-    if (auto* line = qobject_cast<platform::ui::LineInput*>(object))
-        return line->text().isEmpty() ? line->lineEdit()->placeholderText() : line->text();
-    if (auto* simple = dynamic_cast<const QGraphicsSimpleTextItem*>(item))
-        return simple->text();
-    if (auto* bar = qobject_cast<platform::ui::SnackBar*>(object))
-        return bar->options().content ? QString() : bar->options().text;  // drawn by the bar
-    if (auto* rich = dynamic_cast<const QGraphicsTextItem*>(item))
-        return rich->toPlainText();
-    // Any other laid-out text (a simulator's fitted and readable texts) says what it shows.
-    if (auto* paragraph = dynamic_cast<const platform::ui::Paragraph*>(item))
-        return paragraph->paragraphText();
-    return {};
 }
 
 QStringList JourneyApp::visibleTexts() const

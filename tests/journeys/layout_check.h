@@ -1,8 +1,8 @@
 #pragma once
-// Whether a learner can read what is on screen: every drawn text whole (no ellipsis it did not
-// ask for, its painted lines inside what clips it and inside its parent), apart from the other
-// texts, inside the window; and every scroll area able to bring its first and last child into
-// view. A fault names the place (route, language, window size and zoom) and the text.
+// The layout check (support/ui/text_layout.h) read on the whole app's window: a fault names the
+// place (route, language, window size and zoom) and the text.
+#include "support/ui/text_layout.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -12,8 +12,7 @@ namespace zirvel::journey {
 
 class JourneyApp;
 
-// The text the item draws (a label, wrapped text, a field or its hint, a notice), or "".
-QString drawnText(const QGraphicsItem* item);
+using ::test_support::drawnText;
 // The text the item named `key` draws, or "" when none is shown.
 QString shownText(const JourneyApp& app, const QString& key);
 

@@ -221,6 +221,11 @@ bool FitText::wordBroken() const
     return breaksAWordAt(m_content.size());
 }
 
+bool FitText::cutByBox() const
+{
+    return measured(m_content.size()).height() > m_content.height() + 0.5;
+}
+
 void FitText::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
     const platform::ui::FitRequest r = request(m_content.size());

@@ -51,6 +51,9 @@ public:
     bool breaksAWordAt(QSizeF box) const;
     // Whether it does so in the box it is shown in.
     bool wordBroken() const;
+    // Whether its lines, at the size chosen, are taller than the box it is shown in: it then
+    // shows only the lines the box holds (a layout gave it less height than it asked for).
+    bool cutByBox() const;
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
 

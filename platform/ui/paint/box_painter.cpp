@@ -417,8 +417,12 @@ static void paintBody(QPainter* painter, const QRectF& rect, const BoxStyle& sty
         turned ? std::clamp(std::ceil(std::sqrt(std::abs(device.determinant())) * 4.0 - 1e-9) / 4.0,
                             0.25, 8.0)
                : device.m11();
-    if (!turned && device.type() <= QTransform::TxScale && scale > 0
-        && paintPieces(painter, rect, style, scale, device.map(rect.topLeft())))
+    // A large upright box is drawn from pieces at its own scale whatever that is (a frame fitted
+    // to its room scales a whole screen of cards freely): its corners are a small sprite, and the
+    // vector drawing it would otherwise get costs a large path filled at every repaint.
+    const bool upright = device.type() <= QTransform::TxScale && device.m11() == device.m22()
+                         && device.m11() > 0;
+    if (upright && paintPieces(painter, rect, style, device.m11(), device.map(rect.topLeft())))
         return;
     if (device.type() == QTransform::TxProject || scale <= 0
         || rect.width() * rect.height() * scale * scale > kMaxSpritePixels) {

@@ -133,6 +133,7 @@ QStringList registerSimulatorKits()
         registerMicroscope,
         registerInfection,
         registerPlantTransport,
+        registerMicrobeCulture,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

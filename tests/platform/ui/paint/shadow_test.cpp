@@ -472,6 +472,51 @@ TEST(Box, BoxesAtTheViewsZoomAreDrawnAtExactlyThatScale)
     BoxCache::setViewZoom(0);
 }
 
+// A frame fitted to its room scales a whole screen freely (a lab at 1280 × 720 draws at 1.63):
+// its large cards are still drawn from the pieces of one sprite made for exactly that scale, once,
+// and look like the box filled there as paths (not filled as a large path at every repaint).
+TEST(Box, LargeBoxesUnderAFreeScaleAreDrawnFromPiecesMadeOnce)
+{
+    CacheRegistry::clearAll();
+    BoxCache::setViewZoom(0);
+    const BoxStyle style{QColor::fromRgba(0xFFFFFFFF), QColor::fromRgba(0xFF2A1F1D), 2.5, 16, {}};
+    for (const double scale : {1.63006, 1.2417}) {
+        const QRectF box(QPointF(6.3, 8.6), QSizeF(465.8, 326.66));
+        const QSize pixels(800, 560);
+        const auto paintAt = [&](QImage& image) {
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.scale(scale, scale);
+            paintBox(&p, box, style);
+        };
+        QImage cached = canvas(pixels);
+        const int rendered = BoxCache::renderCount();
+        paintAt(cached);
+        EXPECT_EQ(BoxCache::renderCount(), rendered + 1) << scale;
+        QImage again = canvas(pixels);
+        paintAt(again);
+        EXPECT_EQ(BoxCache::renderCount(), rendered + 1) << scale;
+
+        QImage vector = canvas(pixels);
+        {
+            QPainter p(&vector);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.scale(scale, scale);
+            QPainterPath path;
+            path.addRoundedRect(box, 16, 16);
+            p.fillPath(path, style.fill);
+            p.fillPath(borderRing(box, 16, 2.5), style.borderColor);
+        }
+        int worst = 0;
+        for (int y = 0; y < pixels.height(); ++y)
+            for (int x = 0; x < pixels.width(); ++x)
+                worst = std::max(worst, std::abs(qGray(cached.pixel(x, y)) - qGray(vector.pixel(x, y))));
+        // As at the view's zoom: the sprite lands within an eighth of a pixel of the box's place.
+        EXPECT_LE(worst, 40) << scale;
+        EXPECT_EQ(again, cached) << scale;
+    }
+}
+
 TEST(Box, ShadowsComeFirstAndHardShadowsAreOffsetBoxes)
 {
     CacheRegistry::clearAll();

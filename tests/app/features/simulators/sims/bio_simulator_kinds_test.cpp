@@ -35,5 +35,6 @@ TEST(BioSimulatorKinds, OpenTheirViews)
         {"bio_membrane_transport", "bio-membrane-transport", kDrawnPreview},
         {"bio_skeleton_muscle", "bio-skeleton-muscle", kDrawnPreview},
         {"bio_infection_spread", "bio-infection-spread", kDrawnPreview},
+        {"bio_microbe_culture", "bio-microbe-culture", kDrawnPreview},
     });
 }

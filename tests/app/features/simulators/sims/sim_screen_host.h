@@ -13,6 +13,7 @@
 #include "platform/ui/paint/painter_view.h"
 #include "support/test_env.h"
 #include "support/ui/image_difference.h"
+#include "support/ui/text_layout.h"
 
 #include "zirvel_source_dir.h"
 #include <QBackingStore>
@@ -142,6 +143,17 @@ struct SimScreenHost {
         scene.setSceneRect(QRectF(QPointF(0, 0), size));
         view.resize(size.toSize());
     }
+    // Shows the scene `factor` times larger in a window of `window` pixels, as the app's zoom
+    // does: `screen` takes the window's size in scene units.
+    void zoom(QGraphicsWidget* screen, QSize window, double factor)
+    {
+        const QSizeF size = QSizeF(window) / factor;
+        screen->resize(size);
+        scene.setSceneRect(QRectF(QPointF(0, 0), size));
+        view.setTransform(QTransform::fromScale(factor, factor));
+        view.resize(window);
+        QCoreApplication::processEvents();
+    }
     // Frames of 10 ms, as a display gives them.
     void run(int ms)
     {
@@ -257,6 +269,30 @@ struct SimScreenOf : SimScreenHost {
         });
     }
     QString textOf(const QString& name) const { return firstTextIn(find(name)); }
+    // The layout check's faults of what the window shows now (texts cut, lines a box hides,
+    // overlapping, outside the window or too small; with `scroll`, also every scroll area moved to its end, run in
+    // frames, and whether it reaches its last child).
+    QStringList layoutFaults(bool scroll = true)
+    {
+        const QSize window = view.viewport()->size();
+        const double factor = view.transform().m22();
+        const ::test_support::LayoutView host{
+            &view,
+            [window, factor] {
+                return QStringLiteral("%1 · %2×%3 ×%4")
+                    .arg(L10n::current().languageCode())
+                    .arg(window.width())
+                    .arg(window.height())
+                    .arg(factor, 0, 'f', 2);
+            },
+            [this](int ms) { frames(ms); },
+            true};
+        QStringList faults = ::test_support::textLayoutFaults(host);
+        if (scroll)
+            faults << ::test_support::scrollLayoutFaults(host);
+        faults.removeDuplicates();
+        return faults;
+    }
     // The sounds a screen opened by openSlug played, in order.
     std::vector<LabSound> sounds;
     // The length of one of frames()' frames.

@@ -204,7 +204,7 @@ int BioButton::labelMaxLines() const
 QGraphicsWidget* BioButton::build()
 {
     const bool enabled = isEnabled();
-    const quint32 fg = enabled ? m_params.foreground : AppColors::muted;
+    const quint32 fg = enabled || m_params.settled ? m_params.foreground : AppColors::muted;
     const double t = textSize();
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Center);
@@ -232,7 +232,7 @@ QGraphicsWidget* BioButton::build()
 
 TextStyle BioButton::labelStyle() const
 {
-    const quint32 fg = isEnabled() ? m_params.foreground : AppColors::muted;
+    const quint32 fg = isEnabled() || m_params.settled ? m_params.foreground : AppColors::muted;
     return AppText::body(textSize(), {.color = fg, .height = 1.05, .weight = 900});
 }
 
@@ -290,6 +290,13 @@ void BioButton::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
                       .radius = 12,
                       .shadows = {ui::BoxShadow{AppColors::color(AppColors::ink),
                                                 QPointF(0, m_pressed ? 1 : 3)}}});
+    } else if (m_params.settled) {
+        ui::paintBox(painter, box,
+                     {.fill = AppColors::color(m_params.background),
+                      .borderColor = AppColors::color(AppColors::ink),
+                      .borderWidth = 2.5,
+                      .radius = 12,
+                      .shadows = {}});
     } else {
         ui::paintBox(painter, box,
                      {.fill = AppColors::color(AppColors::cream),

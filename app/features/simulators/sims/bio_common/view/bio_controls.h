@@ -88,6 +88,9 @@ public:
         bool wholeWords = false;
         // The least size the label shrinks to outside a compact screen; 0: the usual 7.
         double leastSize = 0;
+        // Without a tap, drawn in its own colours on a flat edge (a choice that is made and can
+        // no longer change, as a placed disc while it incubates) rather than pale and disabled.
+        bool settled = false;
     };
     explicit BioButton(Params params);
     bool isEnabled() const { return bool(m_params.onTap); }

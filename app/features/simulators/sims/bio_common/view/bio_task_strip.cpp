@@ -160,7 +160,7 @@ QGraphicsWidget* BioTaskLabScreen::taskHintRow(const HintRow& hint)
     row->addSpacing(6);
     auto* text = simBarText(
         hint.text(), AppText::body(textSize(hint.size), {.color = AppColors::ink, .weight = 800}),
-        3, minSize(hint.least), 1, hint.key);
+        hint.lines, minSize(hint.least), 1, hint.key);
     live(text, hint.text);
     row->addFlex(text, 1);
     if (!hint.page)

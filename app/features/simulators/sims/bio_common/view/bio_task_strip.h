@@ -73,6 +73,8 @@ protected:
         std::function<bool()> warn;
         double size = 11.5;
         double least = 8.5;
+        // The most lines it takes (a short bar holds two; the page shows the rest).
+        int lines = 3;
         // A tap on the row opens this page (none: the row is no reading tap).
         std::function<SimReadableContent()> page;
         QString pageKey;

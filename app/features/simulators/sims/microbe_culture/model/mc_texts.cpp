@@ -479,14 +479,20 @@ QStringList mcDiscSteps()
 
 QString mcDiscFootnote(const McDiscLab& lab)
 {
-    if (lab.lastMeasured && *lab.lastMeasured >= 0 && *lab.lastMeasured < kMcDiscCount) {
-        const auto& disc = lab.slots[size_t(*lab.lastMeasured)];
-        if (disc && mcZoneMm(*disc) > kMcDiscMm) {
-            return bioSayArgs("Дугуй 6 мм. Талбай S = {1} × r² ≈ {0} мм².",
-                              {QString::number(std::lround(mcZoneArea(*disc))), bioNum(3.14, 2)});
-        }
-    }
-    return bioSay("Бүсийн диаметрийг дугуйтай нь хамт хэмжинэ. Дугуй 6 мм.");
+    const QString howTo = bioSay("Бүсийн диаметрийг дугуйтай нь хамт хэмжинэ. Дугуй 6 мм.");
+    if (!lab.lastMeasured || *lab.lastMeasured < 0 || *lab.lastMeasured >= kMcDiscCount)
+        return howTo;
+    const auto& disc = lab.slots[size_t(*lab.lastMeasured)];
+    if (!disc)
+        return howTo;
+    // The zone read off the ruler and what it means, then how the area follows from it.
+    const QString zone = bioSayArgs("Бүс {0} мм · {1}", {QString::number(std::lround(mcZoneMm(*disc))),
+                                                          mcVerdictName(mcVerdict(*disc))});
+    if (mcZoneMm(*disc) <= kMcDiscMm)
+        return zone + QStringLiteral(". ") + howTo;
+    return zone + QStringLiteral(". ")
+           + bioSayArgs("Дугуй 6 мм. Талбай S = {1} × r² ≈ {0} мм².",
+                        {QString::number(std::lround(mcZoneArea(*disc))), bioNum(3.14, 2)});
 }
 
 }  // namespace zirvel::microbe

@@ -26,6 +26,11 @@ constexpr double kTop = 16;
 constexpr double kRight = 6;
 constexpr double kLogLow = 0.1;
 constexpr double kLogHigh = 1000;
+// The most points one straight stretch of a drawn line stands for (see mcCurvePath).
+constexpr size_t kMcCurveLongestRun = 64;
+constexpr double kRunWidth = 2.8;
+constexpr double kDotRadius = 3.6;
+constexpr double kDotPen = 1.4;
 
 bool wideLabels(double fontSize)
 {
@@ -69,7 +74,7 @@ QPainterPath mcCurvePath(const std::vector<QPointF>& points, double tolerance)
     path.moveTo(points.front());
     // Greedy: a point is left out while every point since the last one kept lies within
     // `tolerance` of the straight line to it; the stroke then has far fewer joins to make.
-    constexpr size_t kLongestRun = 64;
+    constexpr size_t kLongestRun = kMcCurveLongestRun;
     size_t anchor = 0;
     for (size_t i = 2; i < points.size(); ++i) {
         bool straight = i - anchor <= kLongestRun;
@@ -134,6 +139,34 @@ double McCurveGraph::yOf(QSizeF size, double count, double top) const
                                / (std::log(kLogHigh) - std::log(kLogLow))
                          : count / top;
     return h * (1 - std::clamp(f, 0.0, 1.0)) + kTop;
+}
+
+std::optional<std::vector<QRectF>> McCurvePainter::changedAreas(const Painter& old,
+                                                               QSizeF size) const
+{
+    const McCurveGraph& was = static_cast<const McCurvePainter&>(old).graph;
+    const auto sameRun = [](const std::optional<McCurveRun>& a, const std::optional<McCurveRun>& b) {
+        return a.has_value() == b.has_value()
+               && (!a || (a->params == b->params && a->points.size() == b->points.size()));
+    };
+    if (!graph.run || !was.run || !sameRun(graph.run, was.run) || !sameRun(graph.prev, was.prev)
+        || (graph.prev && graph.prev->t != was.prev->t) || graph.log != was.log
+        || graph.fontSize != was.fontSize || graph.run->t < was.run->t)
+        return std::nullopt;
+    const double from = was.run->t;
+    const double to = graph.run->t;
+    if (to == from)
+        return std::vector<QRectF>{};
+    // The line: the old one ended in a straight stretch of at most kMcCurveLongestRun points,
+    // which the new one may draw through other points. That reach also holds the phase bands'
+    // changes: a phase is shaded in the colour of the one before it until it has lasted 0.4 h,
+    // and then in its own from its start.
+    const double start = from - double(kMcCurveLongestRun + 1) * kMcCurveStep;
+    // The round joins, the dot with its outline, a band's least width and a pixel of smoothing.
+    const double reach = std::max(kRunWidth / 2, kDotRadius + kDotPen / 2) + 2;
+    const double left = graph.xOf(size, std::max(0.0, start)) - reach;
+    const double right = graph.xOf(size, to + 0.05) + reach;
+    return std::vector<QRectF>{QRectF(QPointF(left, 0), QPointF(right, size.height()))};
 }
 
 void McCurvePainter::paint(QPainter& p, QSizeF size) const
@@ -231,12 +264,12 @@ void McCurvePainter::paint(QPainter& p, QSizeF size) const
         });
     }
     if (graph.run) {
-        p.strokePath(series(*graph.run), pen(kRunColour, 2.8, Qt::RoundJoin));
+        p.strokePath(series(*graph.run), pen(kRunColour, kRunWidth, Qt::RoundJoin));
         const McCurvePoint& now = graph.run->now();
         const QPointF at(x(now.t), y(now.n));
-        p.setPen(pen(kInk, 1.4));
+        p.setPen(pen(kInk, kDotPen));
         p.setBrush(QColor::fromRgba(kRunColour));
-        p.drawEllipse(at, 3.6, 3.6);
+        p.drawEllipse(at, kDotRadius, kDotRadius);
     }
     p.restore();
 }

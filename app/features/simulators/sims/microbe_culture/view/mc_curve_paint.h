@@ -41,6 +41,10 @@ public:
     explicit McCurvePainter(McCurveGraph graph) : graph(std::move(graph)) {}
     void paint(QPainter& painter, QSizeF size) const override;
     bool shouldRepaint(const Painter&) const override { return true; }
+    // A run going on only reveals later hours: what draws differently is a strip from a little
+    // before the old hour (where the old line's last straight stretch began, or where a phase
+    // band took its own colour) to the new one, the height of the graph. Anything else is a new picture.
+    std::optional<std::vector<QRectF>> changedAreas(const Painter& old, QSizeF size) const override;
 
     McCurveGraph graph;
 };

@@ -4,6 +4,7 @@
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_defs.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_labglass.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_scene.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -92,8 +93,11 @@ void paintMcFlask(QPainter& p, QSizeF size, const McFlaskView& flask)
             }
             q.restore();
             bkLiquidSurface(q, l, broth, 0, -67, 31.5, 4.1);
-            paintFlFront(q, l);
-            bioKitPlace(q, l, QPointF(0, -150), paintBgCork);
+            // The glass in front and the cork never change: one kept picture over the broth.
+            bkCached(q, l, QStringLiteral("mc-flask-front"), [](QPainter& f, const BioKitLook& fl) {
+                paintFlFront(f, fl);
+                bioKitPlace(f, fl, QPointF(0, -150), paintBgCork);
+            });
         },
         s);
 }

@@ -13,6 +13,7 @@
 #include "app/features/simulators/sims/microbe_culture/view/mc_flask_paint.h"
 #include "app/features/simulators/sims/microbe_culture/view/mc_plate_paint.h"
 #include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/view/positioned_stack.h"
 
 #include <QPainter>
@@ -173,7 +174,11 @@ QGraphicsWidget* BioMicrobeCultureSimulator::header()
 QGraphicsWidget* BioMicrobeCultureSimulator::body()
 {
     clearLive();
-    auto* column = new BioFootColumn(stage(), bottomBar(), 0.16, 48, 58);
+    // A task takes two lines and its hint a third: on a compact screen the bar is at least as
+    // tall as the three.
+    const bool taskLines = compact() && m_controller->tasks().tasksOn();
+    auto* column = new BioFootColumn(stage(), bottomBar(), 0.16, taskLines ? 64 : 48,
+                                     taskLines ? 66 : 58);
     column->setObjectName(QStringLiteral("mc-stage-column"));
     if (m_controller->tasks().tasksOn())
         column->setFootGrowsTo(0.4);
@@ -181,7 +186,17 @@ QGraphicsWidget* BioMicrobeCultureSimulator::body()
     body->setCrossAlign(ui::CrossAlign::Stretch);
     body->addFlex(column, compact() ? 64 : 68);
     body->addSpacing(7);
-    auto* card = new BioCard(controls(), QMarginsF(7, 7, 7, 7));
+    QGraphicsWidget* controlColumn = controls();
+    if (compact()) {
+        // On a short window the controls scroll rather than squeeze their notes over the next
+        // title; when they fit they keep their spread.
+        auto* scroll = new ui::ScrollView;
+        scroll->setFillViewport(true);
+        scroll->setContent(controlColumn);
+        scroll->setObjectName(QStringLiteral("mc-controls-scroll"));
+        controlColumn = scroll;
+    }
+    auto* card = new BioCard(controlColumn, QMarginsF(7, 7, 7, 7));
     card->setObjectName(QStringLiteral("mc-controls"));
     body->addFlex(card, compact() ? 36 : 32);
     renewLive();
@@ -201,6 +216,8 @@ QGraphicsWidget* BioMicrobeCultureSimulator::seg(const QString& label, bool sele
 {
     BioButton::Params params;
     params.label = label;
+    // A choice that can no longer change still shows which one was made.
+    params.settled = selected && !onTap;
     params.onTap = std::move(onTap);
     params.background = selected ? AppColors::ink : AppColors::white;
     params.foreground = selected ? AppColors::white : AppColors::ink;
@@ -220,13 +237,24 @@ QGraphicsWidget* BioMicrobeCultureSimulator::segRows(std::vector<std::vector<QGr
 }
 
 QGraphicsWidget* BioMicrobeCultureSimulator::note(std::function<QString()> value,
-                                                  const QString& key, int lines, double size)
+                                                  const QString& key, int lines, double size,
+                                                  Qt::Alignment align)
 {
-    FitText* text = bioFitText(value(), textSize(size), 700, kMuted, lines, minSize(7));
+    FitText* text = bioFitText(value(), textSize(size), 700, kMuted, lines, minSize(7), align);
     text->setWholeWords(true);
     text->setObjectName(key);
     live(text, std::move(value));
     return text;
+}
+
+void BioMicrobeCultureSimulator::addNote(platform::ui::Column* col, QGraphicsWidget* note, int flex) const
+{
+    // A compact screen's controls scroll, so a note takes the height its lines need; otherwise
+    // the notes share what the controls leave.
+    if (compact())
+        col->add(note);
+    else
+        col->addFlex(note, flex);
 }
 
 QGraphicsWidget* BioMicrobeCultureSimulator::fastButton()
@@ -307,8 +335,9 @@ QGraphicsWidget* BioMicrobeCultureSimulator::cultureStage()
         caption->setWholeWords(true);
         dish->add(bioSized(caption, -1, compact() ? 30 : 26));
         dish->add(bioSized(note([this, i] { return mcPlateCount(m_controller->culture(), i); },
-                                QStringLiteral("mc-count-%1").arg(i), 1, 9.5),
-                           -1, 16));
+                                QStringLiteral("mc-count-%1").arg(i), 2, 9.5,
+                                Qt::AlignHCenter | Qt::AlignTop),
+                           -1, compact() ? 30 : 26));
         dishes->addFlex(dish, 1);
     }
     col->addFlex(dishes, 1);
@@ -427,10 +456,10 @@ QGraphicsWidget* BioMicrobeCultureSimulator::cultureControls()
     col->setCrossAlign(ui::CrossAlign::Stretch);
     col->add(title(mcPlateTitle(c.plateIndex())));
     col->addSpacing(gap);
-    col->add(bioSized(note([this] { return mcCultureNote(m_controller->culture(),
-                                                         m_controller->plateIndex()); },
-                           QStringLiteral("mc-plate-note"), 4, 9.5),
-                      -1, compact() ? 60 : 52));
+    addNote(col, note([this] { return mcCultureNote(m_controller->culture(),
+                                                    m_controller->plateIndex()); },
+                      QStringLiteral("mc-plate-note"), 6, 9.5),
+            1);
     col->addSpacing(gap);
     col->add(title(say("ДЭЭЖ")));
     col->addSpacing(gap);
@@ -481,7 +510,7 @@ QGraphicsWidget* BioMicrobeCultureSimulator::cultureControls()
                                      .key = QStringLiteral("mc-same"),
                                      .wholeWords = true}),
                       -1, compact() ? 34 : 28));
-    col->addFlex(new QGraphicsWidget, 1);
+    col->addSpacing(gap);
     col->add(bioSized(fastButton(), -1, compact() ? 30 : 26));
     return col;
 }
@@ -504,9 +533,9 @@ QGraphicsWidget* BioMicrobeCultureSimulator::curveControls()
     };
     col->add(segRows({{gen(McGen::min20, "20"), gen(McGen::min30, "30"), gen(McGen::hour1, "60")}}));
     col->addSpacing(gap);
-    col->add(bioSized(note([this] { return mcDoublingText(m_controller->curve().params); },
-                           QStringLiteral("mc-doubling"), 2, 9.5),
-                      -1, compact() ? 32 : 28));
+    addNote(col, note([this] { return mcDoublingText(m_controller->curve().params); },
+                      QStringLiteral("mc-doubling"), 4, 9.5),
+            3);
     col->addSpacing(gap);
     auto* slider = new BioSlider(
         {.label = say("Температур"),
@@ -530,9 +559,9 @@ QGraphicsWidget* BioMicrobeCultureSimulator::curveControls()
         slider->setValue(t, mcTempText(t));
     });
     col->add(slider);
-    col->add(bioSized(note([this] { return mcCurveNote(m_controller->curve().params.temp); },
-                           QStringLiteral("mc-curve-note"), 2, 9.5),
-                      -1, compact() ? 32 : 28));
+    addNote(col, note([this] { return mcCurveNote(m_controller->curve().params.temp); },
+                      QStringLiteral("mc-curve-note"), 4, 9.5),
+            3);
     col->addSpacing(gap);
     col->add(title(say("ТЭЖЭЭЛ")));
     col->addSpacing(gap);
@@ -553,7 +582,7 @@ QGraphicsWidget* BioMicrobeCultureSimulator::curveControls()
                    log ? QStringLiteral("mc-log") : QStringLiteral("mc-linear"), 1);
     };
     col->add(segRows({{scale(false), scale(true)}}));
-    col->addFlex(new QGraphicsWidget, 1);
+    col->addSpacing(gap);
     col->add(bioSized(new BioButton({.label = say("Дахин эхлүүлэх"),
                                      .onTap = [this] { m_controller->resetCurve(); },
                                      .fontSize = textSize(10.5),
@@ -587,10 +616,10 @@ QGraphicsWidget* BioMicrobeCultureSimulator::discControls()
     }
     col->add(segRows(std::move(rows)));
     col->addSpacing(gap);
-    col->add(bioSized(note([this] { return mcDiscFootnote(m_controller->discs()); },
-                           QStringLiteral("mc-disc-footnote"), 4, 9.5),
-                      -1, compact() ? 62 : 54));
-    col->addFlex(new QGraphicsWidget, 1);
+    addNote(col, note([this] { return mcDiscFootnote(m_controller->discs()); },
+                      QStringLiteral("mc-disc-footnote"), 6, 9.5),
+            1);
+    col->addSpacing(gap);
     col->add(bioSized(fastButton(), -1, compact() ? 30 : 26));
     return col;
 }
@@ -614,6 +643,8 @@ QGraphicsWidget* BioMicrobeCultureSimulator::bottomBar()
         return mcDiscHint(c.discs());
     };
     hint.size = 11.5;
+    // The compact bar holds two lines; the reading page opens the hint whole.
+    hint.lines = compact() ? 2 : 3;
     hint.page = [this] {
         const McController& c = *m_controller;
         QStringList paragraphs;

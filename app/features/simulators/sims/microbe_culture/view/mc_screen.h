@@ -8,6 +8,10 @@
 #include "app/features/simulators/sims/bio_common/view/bio_task_strip.h"
 #include "app/features/simulators/sims/microbe_culture/model/mc_controller.h"
 
+namespace platform::ui {
+class Column;
+}
+
 namespace zirvel {
 
 class BioMicrobeCultureSimulator : public BioTaskLabScreenOf<microbe::McController> {
@@ -39,7 +43,8 @@ private:
                          const QString& key, int maxLines = 2);
     QGraphicsWidget* segRows(std::vector<std::vector<QGraphicsWidget*>> rows);
     QGraphicsWidget* note(std::function<QString()> value, const QString& key, int lines,
-                          double size = 10);
+                          double size = 10, Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop);
+    void addNote(platform::ui::Column* col, QGraphicsWidget* note, int flex) const;
     QGraphicsWidget* fastButton();
 };
 

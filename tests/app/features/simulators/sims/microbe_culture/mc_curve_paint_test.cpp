@@ -2,7 +2,9 @@
 
 #include "app/core/l10n/l10n_string.h"
 #include "platform/ui/paint/recording_device.h"
+#include "tests/support/ui/image_difference.h"
 
+#include <QImage>
 #include <QPainter>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -206,6 +208,75 @@ TEST(McCurvePaint, PhasesMetSoFarAreShadedAndAOnePointPhaseStillShows)
     for (const PaintRecord& r : records) {
         if (r.filled() && r.kind != PaintRecord::Kind::Text && r.fillColor().alpha() == 31)
             EXPECT_NEAR(r.deviceBounds().width(), graph.xOf(kBox, 0.05) - graph.xOf(kBox, 0), 1e-6);
+    }
+}
+
+QImage drawnAnew(const McCurvePainter& graph, QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    graph.paint(p, QSizeF(size));
+    return image;
+}
+
+// A window shows a running graph by repainting, frame after frame, only where the graph says it
+// changed: over a whole run (0.1 h a frame, as the fast clock goes) that must stay the graph
+// drawn anew, through every phase band that gets its own colour late and every straight stretch
+// of the line that a later point bends.
+TEST(McCurvePaint, ARunningGraphRepaintedWhereItChangedIsTheGraphDrawnAnew)
+{
+    L10n::current().setTable(QStringLiteral("mn"), {});
+    const QSize size(560, 300);
+    McCurveRun prev = runOf(McFood::low, 24);
+    for (const bool log : {false, true}) {
+        SCOPED_TRACE(log ? "log" : "linear");
+        McCurvePainter last({runOf(McFood::high, 0), prev, log, 8.5});
+        QImage window = drawnAnew(last, size);
+        double widest = 0;
+        for (int frame = 1; frame <= 240; ++frame) {
+            McCurvePainter next({runOf(McFood::high, std::min(24.0, frame * 0.1)), prev, log, 8.5});
+            const auto areas = next.changedAreas(last, QSizeF(size));
+            ASSERT_TRUE(areas.has_value()) << frame;
+            {
+                QPainter p(&window);
+                for (const QRectF& area : *areas) {
+                    widest = std::max(widest, area.width());
+                    p.save();
+                    p.setClipRect(area);
+                    p.fillRect(area, Qt::white);
+                    next.paint(p, QSizeF(size));
+                    p.restore();
+                }
+            }
+            ASSERT_LE(test_support::largestDifference(window, drawnAnew(next, size)), 1)
+                << "frame " << frame;
+            last = next;
+        }
+        // A frame repaints a strip, not the whole graph.
+        EXPECT_LT(widest, size.width() / 4.0);
+    }
+
+    // Anything but a run going on is a new picture; the same hour is no change.
+    const McCurvePainter base({runOf(McFood::high, 6), prev, false, 8.5});
+    const struct {
+        const char* name;
+        McCurveGraph next;
+        std::optional<size_t> areas;
+    } others[] = {
+        {"the same hour", {runOf(McFood::high, 6), prev, false, 8.5}, 0},
+        {"the run starts again", {runOf(McFood::high, 0), prev, false, 8.5}, std::nullopt},
+        {"another broth", {runOf(McFood::mid, 6.1), prev, false, 8.5}, std::nullopt},
+        {"the other scale", {runOf(McFood::high, 6.1), prev, true, 8.5}, std::nullopt},
+        {"no previous run", {runOf(McFood::high, 6.1), std::nullopt, false, 8.5}, std::nullopt},
+        {"no run", {std::nullopt, prev, false, 8.5}, std::nullopt},
+        {"larger labels", {runOf(McFood::high, 6.1), prev, false, 11}, std::nullopt},
+    };
+    for (const auto& o : others) {
+        const auto areas = McCurvePainter(o.next).changedAreas(base, QSizeF(size));
+        EXPECT_EQ(areas.has_value(), o.areas.has_value()) << o.name;
+        if (areas && o.areas)
+            EXPECT_EQ(areas->size(), *o.areas) << o.name;
     }
 }
 

@@ -1,7 +1,9 @@
 #include "../shipped_language.h"
 #include "../sim_screen_host.h"
 #include "app/features/simulators/sims/microbe_culture/model/mc_texts.h"
+#include "app/features/simulators/sims/microbe_culture/view/mc_preview.h"
 #include "app/features/simulators/sims/microbe_culture/view/mc_screen.h"
+#include "app/features/simulators/sims/sim_kits.h"
 
 #include <QCoreApplication>
 
@@ -92,24 +94,66 @@ TEST(McScreenTest, DiscsArePlacedAndTheActionWaitsForOne)
     EXPECT_TRUE(x.c().discActionEnabled());
     x.tap(QStringLiteral("mc-action"));
     EXPECT_NE(x.c().discs().stage, McDiscStage::placing);
+
+    // While the plate incubates the list no longer takes taps, yet still shows the placed disc
+    // in ink beside the pale one left out.
+    x.frames(100);
+    const QImage window = x.windowPixels();
+    const auto fillOf = [&](const char* key) {
+        const QGraphicsWidget* button = x.find(QString::fromLatin1(key));
+        const QRectF box = x.view.mapFromScene(button->mapToScene(button->rect())).boundingRect();
+        return qGray(window.pixel(QPoint(int(box.left() + 8), int(box.center().y()))));
+    };
+    EXPECT_LT(fillOf("mc-disc-1"), 96) << "the placed disc";
+    EXPECT_GT(fillOf("mc-disc-2"), 160) << "a disc left out";
 }
 
-// Each mode, with the tasks off and on, reads whole with no word broken in every shipped
-// language at the wide and the small window.
+// The catalogue's three records open through the dispatcher: the plain lab on the dishes, the
+// curve's and the discs' records on theirs.
+TEST(McScreenTest, TheCatalogueRecordsOpenOnTheirModes)
+{
+    ASSERT_TRUE(registerSimulatorKits().isEmpty());
+    const std::vector<Simulator> records = shippedBioSimulators("bio_microbe_culture");
+    const McMode modes[] = {McMode::culture, McMode::curve, McMode::discs};
+    ASSERT_EQ(records.size(), std::size(modes));
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        SCOPED_TRACE(records[i].slug.toStdString());
+        McScreen x;
+        x.openRecord(records[i]);
+        ASSERT_TRUE(x.screen);
+        EXPECT_EQ(x.c().mode(), modes[i]);
+    }
+}
+
+// The list's picture shows the unwashed dish full of colonies beside the soap-washed one.
+TEST(McScreenTest, ThePreviewShowsTheUnwashedAndTheSoapDish)
+{
+    const McCulture& grown = mcPreviewCulture();
+    EXPECT_EQ(grown.stage, McStage::done);
+    EXPECT_EQ(grown.plates[size_t(kMcPreviewPlates[0])].sample, McSample::unwashed);
+    EXPECT_EQ(grown.plates[size_t(kMcPreviewPlates[1])].sample, McSample::soap);
+    EXPECT_EQ(grown.count(kMcPreviewPlates[0]), 26);
+    EXPECT_EQ(grown.count(kMcPreviewPlates[1]), 3);
+}
+
+// Each mode, untouched and then under way with the tasks on, reads whole with no word broken in every shipped
+// language at the wide and the small window, and at the small one zoomed in twice.
 TEST(McScreenTest, EveryLabReadsWholeInEveryLanguage)
 {
     for (const char* code : kShippedLanguageCodes) {
         ShippedLanguage language(code);
-        for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)}) {
+        for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480), QSizeF(667, 375)}) {
             const std::string at = std::string(code) + " at " + std::to_string(int(size.width()));
             for (const char* slug : {"bio-mc", "bio-mc-muruj", "bio-mc-antibiotik"}) {
                 for (const bool tasks : {false, true}) {
                     SCOPED_TRACE(std::string(slug) + (tasks ? " tasks " : " ") + at);
                     McScreen x;
                     x.openSlug(slug, size);
-                    if (tasks)
+                    // With the tasks, the experiment is also under way.
+                    if (tasks) {
                         x.tap(QStringLiteral("mc-task"));
-                    x.tap(QStringLiteral("mc-action"));
+                        x.tap(QStringLiteral("mc-action"));
+                    }
                     x.frames(300);
                     EXPECT_EQ(x.cut(), "");
                 }
@@ -117,3 +161,42 @@ TEST(McScreenTest, EveryLabReadsWholeInEveryLanguage)
         }
     }
 }
+
+namespace {
+
+class McEveryLanguage : public ::testing::TestWithParam<const char*> {};
+
+}  // namespace
+
+// On the smallest window, and on 854×480 zoomed in twice, each mode keeps its texts whole, apart
+// and inside the window, untouched and under way with the tasks on, and its control card scrolls
+// to its last control: the notes never run over the next title.
+TEST_P(McEveryLanguage, EachModeLaysOutOnTheSmallWindows)
+{
+    ShippedLanguage language(GetParam());
+    struct Window {
+        QSize size;
+        double zoom;
+    };
+    for (const Window window : {Window{{667, 375}, 1.0}, Window{{854, 480}, 1.28}}) {
+        for (const char* slug : {"bio-mc", "bio-mc-muruj", "bio-mc-antibiotik"}) {
+            for (const bool tasks : {false, true}) {
+                SCOPED_TRACE(std::string(slug) + (tasks ? " with the tasks" : ""));
+                McScreen x;
+                x.openSlug(slug, QSizeF(window.size) / window.zoom);
+                x.zoom(x.screen, window.size, window.zoom);
+                if (tasks) {
+                    x.tap(QStringLiteral("mc-task"));
+                    x.tap(QStringLiteral("mc-action"));
+                }
+                x.frames(300);
+                ASSERT_TRUE(x.shown(QStringLiteral("mc-controls-scroll")));
+                const QStringList faults = x.layoutFaults();
+                EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(McScreenTest, McEveryLanguage, ::testing::ValuesIn(kShippedLanguageCodes),
+                         [](const auto& info) { return std::string(info.param); });

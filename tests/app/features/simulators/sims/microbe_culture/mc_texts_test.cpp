@@ -196,12 +196,14 @@ TEST(McTexts, TheDiscFootnoteGivesTheMeasuredZonesArea)
     L10n::current().setTable(QStringLiteral("mn"), {});
     const QString howTo = mcDiscFootnote(lab);
     EXPECT_EQ(howTo, mn("Бүсийн диаметрийг дугуйтай нь хамт хэмжинэ. Дугуй 6 мм."));
+    // Each measured zone is read in millimetres with its verdict, so the 6 and 16 mm limits can be
+    // checked against it.
     const std::pair<McDisc, const char*> rows[] = {
-        {McDisc::tetracycline, "Дугуй 6 мм. Талбай S = 3,14 × r² ≈ 154 мм²."},
-        {McDisc::erythromycin, "Дугуй 6 мм. Талбай S = 3,14 × r² ≈ 254 мм²."},
-        {McDisc::vancomycin, "Дугуй 6 мм. Талбай S = 3,14 × r² ≈ 531 мм²."},
-        {McDisc::penicillin, "Бүсийн диаметрийг дугуйтай нь хамт хэмжинэ. Дугуй 6 мм."},
-        {McDisc::water, "Бүсийн диаметрийг дугуйтай нь хамт хэмжинэ. Дугуй 6 мм."},
+        {McDisc::tetracycline, "Бүс 14 мм · Сул мэдрэг. Дугуй 6 мм. Талбай S = 3,14 × r² ≈ 154 мм²."},
+        {McDisc::erythromycin, "Бүс 18 мм · Мэдрэг. Дугуй 6 мм. Талбай S = 3,14 × r² ≈ 254 мм²."},
+        {McDisc::vancomycin, "Бүс 26 мм · Мэдрэг. Дугуй 6 мм. Талбай S = 3,14 × r² ≈ 531 мм²."},
+        {McDisc::penicillin, "Бүс 6 мм · Тэсвэртэй. Бүсийн диаметрийг дугуйтай нь хамт хэмжинэ. Дугуй 6 мм."},
+        {McDisc::water, "Бүс 6 мм · Хяналт. Бүсийн диаметрийг дугуйтай нь хамт хэмжинэ. Дугуй 6 мм."},
     };
     for (const auto& [disc, text] : rows) {
         ASSERT_TRUE(lab.measure(int(disc)));
@@ -209,7 +211,7 @@ TEST(McTexts, TheDiscFootnoteGivesTheMeasuredZonesArea)
     }
     ShippedLanguage english("en");
     ASSERT_TRUE(lab.measure(int(McDisc::vancomycin)));
-    EXPECT_EQ(mcDiscFootnote(lab), mn("Disc 6 mm. Area S = 3.14 × r² ≈ 531 mm²."));
+    EXPECT_EQ(mcDiscFootnote(lab), mn("Zone 26 mm · Sensitive. Disc 6 mm. Area S = 3.14 × r² ≈ 531 mm²."));
 }
 
 TEST(McTexts, TheLegendNamesTheBrothOfEachRunShown)

@@ -1,0 +1,44 @@
+#pragma once
+// Whether a learner can read what a view shows: every drawn text whole (no ellipsis it did not
+// ask for, its painted lines inside what clips it and inside its parent), apart from the other
+// texts, inside the window and large enough to read; and every scroll area able to bring its
+// first and last child into view. Works on any view of a scene: the whole app's window or a
+// single screen's.
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QGraphicsItem;
+class QGraphicsView;
+
+namespace test_support {
+
+// The view read, where it is (a fault names it: route, language, window size and zoom) and how
+// to let it run for some milliseconds while a scroll area moves and builds what comes into view.
+struct LayoutView {
+    QGraphicsView* view = nullptr;
+    std::function<QString()> place;
+    std::function<void(int ms)> run;
+    // Also a fitted text whose lines, at the size it chose, are taller than its box: it shows
+    // only the lines the box holds and says nothing of it.
+    bool linesCut = false;
+};
+
+// The text the item draws (a label, wrapped text, a field or its hint, a notice), or "".
+QString drawnText(const QGraphicsItem* item);
+
+// The item's box in view pixels: a widget's own rectangle (without what it paints around it),
+// else its bounding rectangle.
+QRectF rectInView(const QGraphicsView* view, const QGraphicsItem* item);
+
+// The faults of the texts drawn now, one line each. `checked` (optional) counts the texts a
+// learner sees: drawn, in the window, not scrolled away and not under a sheet or page.
+QStringList textLayoutFaults(const LayoutView& host, int* checked = nullptr);
+
+// Scrolls every scroll area shown now to its end and back to where it was, running the view
+// between steps, and checks the texts at each end: the faults found there and of areas whose
+// content runs past what scrolling reaches. `scrolled` (optional) counts the areas moved.
+QStringList scrollLayoutFaults(const LayoutView& host, int* scrolled = nullptr);
+
+}  // namespace test_support
