@@ -348,6 +348,7 @@ QGraphicsWidget* BioPanelTitle::build()
             t, {.color = AppColors::muted, .height = 1.0, .letterSpacing = 0.8, .weight = 900}),
         compact() ? 3 : m_lines, compact() ? floor() : 7, compact() || m_lines > 1, false,
         Qt::AlignLeft | Qt::AlignVCenter);
+    m_label = text;
     if (!m_height)
         return text;
     auto* box = new ui::SizedBox(QSizeF(-1, -1), text);
@@ -356,6 +357,17 @@ QGraphicsWidget* BioPanelTitle::build()
     else
         box->setFixedSize(QSizeF(-1, *m_height));
     return box;
+}
+
+void BioPanelTitle::setText(const QString& text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    if (m_label)
+        m_label->setText(text);
+    else
+        rebuild();
 }
 
 // --- mode pills ---

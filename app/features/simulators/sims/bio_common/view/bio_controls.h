@@ -136,12 +136,15 @@ public:
     // `lines`: how many lines a long title may take in the regular layout (the compact one allows
     // three).
     explicit BioPanelTitle(const QString& text, std::optional<double> height = std::nullopt, int lines = 1);
+    // A new title (a count in it): renewed in place where it keeps its size.
+    void setText(const QString& text);
 
 protected:
     QGraphicsWidget* build() override;
 
 private:
     QString m_text;
+    QPointer<FitText> m_label;
     std::optional<double> m_height;
     int m_lines = 1;
 };

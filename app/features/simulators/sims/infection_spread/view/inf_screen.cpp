@@ -191,12 +191,13 @@ QString BioInfectionSimulator::layoutKey() const
                       QString::number(c.showTable()),
                       c.actionLabel(),
                       QString::number(lab.outbreak().finished()),
-                      QString::number(record ? int(record->runs.size()) : 0),
-                      QString::number(lab.runCount()),
                       QString::number(tasks.tasksOn()),
                       QString::number(tasks.taskIndex()),
                       QString::number(tasks.taskDone()),
                       QString::number(tasks.allDone())};
+    // The run counts change what the table lists; beside the map the results renew in place.
+    if (c.showTable())
+        parts << QString::number(record ? int(record->runs.size()) : 0) << QString::number(lab.runCount());
     bioAddTaskStripKey(parts, tasks);
     return parts.join(QChar(0x1F));
 }
@@ -255,7 +256,10 @@ QGraphicsWidget* BioInfectionSimulator::chip(const QString& text, const QString&
         // chip alone and lays nothing else out again.
         std::unique_ptr<BioChip> sample(make(widest.isEmpty() ? text : widest));
         const QSizeF size = ui::LayoutBox::measure(sample.get(), {-1, -1});
-        return new ui::SteadyBox(bioSized(c, std::ceil(size.width()), std::ceil(size.height())));
+        // Its size is fixed, so whatever its label measures the place given stays as it is.
+        auto* steady = new ui::SteadyBox(bioSized(c, std::ceil(size.width()), std::ceil(size.height())));
+        steady->setPlacedByParent(true);
+        return steady;
     }
     if (!onTap)
         return c;
@@ -592,41 +596,60 @@ QGraphicsWidget* BioInfectionSimulator::results()
 {
     const InfLab& lab = m_controller->lab();
     const bool herd = lab.mode() == InfMode::herd;
-    const InfRecord* record = lab.currentRecord();
-    const int runs = record ? int(record->runs.size()) : 0;
+    const auto runs = [this] {
+        const InfRecord* record = m_controller->lab().currentRecord();
+        return record ? int(record->runs.size()) : 0;
+    };
+    const auto titleText = [runs] { return bioSayArgs("ЭНЭ НӨХЦӨЛ · {0} УДАА", {QString::number(runs())}); };
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
-    col->add(new BioPanelTitle(bioSayArgs("ЭНЭ НӨХЦӨЛ · {0} УДАА", {QString::number(runs)})));
+    auto* title = new BioPanelTitle(titleText());
+    title->setObjectName(QStringLiteral("inf-results-title"));
+    keepRenewed(title, [title, titleText] { title->setText(titleText()); });
+    // The run count's digits seldom change the title's size: it renews inside its steady box then.
+    col->add(new ui::SteadyBox(title));
     col->addSpacing(3);
-    const QString none = QStringLiteral("–");
-    QString thisA = none, thisB = none, meanA = none, meanB = none;
-    if (runs > 0 && lab.outbreak().finished()) {
-        const InfRun& last = record->runs.back();
-        thisA = QString::number(herd ? last.total : last.peak);
-        thisB = QString::number(herd ? last.babies : last.total);
-    }
-    if (runs > 0) {
-        meanA = infNum(herd ? record->meanTotal() : record->meanPeak());
-        meanB = infNum(herd ? record->meanBabies() : record->meanTotal());
-    }
+    // The values are read on every renewal, so that a repeat renews them in place.
+    const auto value = [this, herd](int line, int column) {
+        const InfLab& lab = m_controller->lab();
+        const InfRecord* record = lab.currentRecord();
+        if (!record || record->runs.empty())
+            return QStringLiteral("–");
+        if (line == 1) {
+            if (!lab.outbreak().finished())
+                return QStringLiteral("–");
+            const InfRun& last = record->runs.back();
+            return QString::number(column == 0 ? (herd ? last.total : last.peak) : (herd ? last.babies : last.total));
+        }
+        return infNum(column == 0 ? (herd ? record->meanTotal() : record->meanPeak())
+                                  : (herd ? record->meanBabies() : record->meanTotal()));
+    };
     struct Line {
         QString label, a, b;
         quint32 colour;
         int weight;
     };
     const Line lines[] = {{{}, herd ? say("Нийт") : say("Оргил"), herd ? say("Нярай") : say("Нийт"), kMuted, 800},
-                          {say("Энэ удаа"), thisA, thisB, AppColors::ink, 700},
-                          {say("Дундаж"), meanA, meanB, AppColors::ink, 900}};
+                          {say("Энэ удаа"), value(1, 0), value(1, 1), AppColors::ink, 700},
+                          {say("Дундаж"), value(2, 0), value(2, 1), AppColors::ink, 900}};
     const auto text = [this](const QString& t, const Line& l, Qt::Alignment align, int lines = 1) {
         FitText* f = bioFitText(t, textSize(10.5), l.weight, l.colour, lines, minSize(7), align | Qt::AlignVCenter);
         f->setWholeWords(true);
         return f;
     };
-    // Each value column as wide as its widest text, so that the values stand under their names.
+    // Each value column as wide as its widest text, a name or the widest count the outbreak can
+    // reach, so that the values stand under their names and a new value keeps the layout.
+    const int people = std::max(1, lab.outbreak().size());
+    const int digits = int(QString::number(people).size());
+    const QString widestCount = infNum(std::pow(10.0, digits) - 0.1);
+    const auto widthOf = [&text](const QString& t, const Line& l) {
+        const std::unique_ptr<FitText> sample(text(t, l, Qt::AlignRight));
+        return ui::LayoutBox::measure(sample.get(), {-1, -1}).width();
+    };
     double widthA = 28, widthB = 28;
     for (const Line& l : lines) {
-        widthA = std::max(widthA, ui::LayoutBox::measure(text(l.a, l, Qt::AlignRight), {-1, -1}).width());
-        widthB = std::max(widthB, ui::LayoutBox::measure(text(l.b, l, Qt::AlignRight), {-1, -1}).width());
+        widthA = std::max({widthA, widthOf(l.a, l), widthOf(widestCount, l)});
+        widthB = std::max({widthB, widthOf(l.b, l), widthOf(widestCount, l)});
     }
     auto* box = new ui::Column;
     box->setCrossAlign(ui::CrossAlign::Stretch);
@@ -642,12 +665,23 @@ QGraphicsWidget* BioInfectionSimulator::results()
             r->addFlex(text(l.label, l, Qt::AlignLeft, 2), 1);
         }
         r->addSpacing(4);
-        r->add(bioSized(text(l.a, l, Qt::AlignRight), widthA, -1));
-        r->addSpacing(6);
+        FitText* a = text(l.a, l, Qt::AlignRight);
         FitText* b = text(l.b, l, Qt::AlignRight);
+        if (i > 0) {
+            live(a, [value, i] { return value(int(i), 0); });
+            live(b, [value, i] { return value(int(i), 1); });
+        }
         if (i == 2)
             b->setObjectName(QStringLiteral("inf-mean"));
-        r->add(bioSized(b, widthB, -1));
+        // The columns are as wide as the widest value: a new value is laid out in its place alone.
+        const auto steady = [](QGraphicsWidget* w, double width) {
+            auto* box = new ui::SteadyBox(bioSized(w, width, -1));
+            box->setPlacedByParent(true);
+            return box;
+        };
+        r->add(steady(a, widthA));
+        r->addSpacing(6);
+        r->add(steady(b, widthB));
         box->add(r);
         if (i < 2)
             box->addSpacing(1);

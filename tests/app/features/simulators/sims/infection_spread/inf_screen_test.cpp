@@ -7,6 +7,7 @@
 #include "app/features/simulators/sims/sim_kits.h"
 
 #include "platform/time/fake_time.h"
+#include "support/ui/layout_spy.h"
 
 #include <QCoreApplication>
 
@@ -114,6 +115,47 @@ TEST(InfScreenTest, ARunRenewsInPlaceAndItsResultsReachTheTable)
     x.tap(QStringLiteral("inf-mode-1"));
     x.tap(QStringLiteral("inf-view-table-btn"));
     EXPECT_TRUE(x.shows("inf-table-empty"));
+}
+
+// Beside the map a repeat renews the condition's title and results in place: nothing is laid out
+// again, the window is as a fresh repaint paints it, and the numbers are the new runs'.
+TEST(InfScreenTest, ARepeatBesideTheMapRenewsTheResultsInPlace)
+{
+    for (const auto& [slug, size] : {std::pair{"", QSizeF(1280, 720)}, std::pair{"darhlaa", QSizeF(1280, 720)},
+                                     std::pair{"darhlaa", QSizeF(667, 375)}}) {
+        SCOPED_TRACE(std::string(slug) + " at " + std::to_string(int(size.width())));
+        InfScreen x;
+        x.openSlug(slug, size);
+        if (x.c().lab().mode() == InfMode::herd) {
+            // The largest outbreaks: three-digit totals where the first runs may have had one.
+            x.tap(QStringLiteral("inf-r0-10"));
+            InfConfig peak = x.c().lab().config();
+            peak.vaccinePct = 0;
+            x.c().setConfig(peak);
+        }
+        x.tap(QStringLiteral("inf-repeat"));
+        QCoreApplication::processEvents();
+        const int builds = x.screen->buildCount();
+        test_support::LayoutSpy layouts;
+        test_support::watchPageOf(x.find(QStringLiteral("inf-results")), layouts);
+        // The compact herd screen, freshly laid out, is already a few levels from a repaint: a
+        // renewal in place may not add to that.
+        const int before = std::max(2, x.levelsFromRepaint());
+        for (const int runs : {10, 15}) {
+            x.tap(QStringLiteral("inf-repeat"));
+            QCoreApplication::processEvents();
+            const InfRecord* record = x.c().lab().currentRecord();
+            ASSERT_TRUE(record);
+            ASSERT_EQ(int(record->runs.size()), runs);
+            EXPECT_EQ(x.text("inf-results-title"), bioSayArgs("ЭНЭ НӨХЦӨЛ · {0} УДАА", {QString::number(runs)}));
+            const bool herd = x.c().lab().mode() == InfMode::herd;
+            EXPECT_EQ(x.text("inf-mean"), infNum(herd ? record->meanBabies() : record->meanTotal()));
+            EXPECT_LE(x.levelsFromRepaint(), before);
+        }
+        EXPECT_EQ(x.screen->buildCount(), builds);
+        EXPECT_EQ(layouts.requests, 0) << "laid out again for a repeat";
+        EXPECT_EQ(x.cut(), "");
+    }
 }
 
 // Every mode, with the table and with the tasks, reads whole with no word broken in every
