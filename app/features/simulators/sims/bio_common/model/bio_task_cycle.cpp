@@ -37,6 +37,7 @@ const BioTaskCycleLook& bioTaskCycleLook(BioTaskLab lab)
         {"inf", true, false, 0.16, 46, 60, false, 112, true, true, true},
         {"mt", true, true, 0.16, 48, 58, false, 112, false, true, true},
         {"mc", true, false, 0.15, 46, 58, false, 112, true, false, true},
+        {"pop", true, false, 0.16, 46, 58, false, 118, true, true, true},
     };
     return rows[int(lab)];
 }

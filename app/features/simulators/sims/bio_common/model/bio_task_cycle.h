@@ -1,7 +1,7 @@
 #pragma once
 // The guided five-task cycle of the nerve, hormone, lungs, kidney, skeleton, infection and
 // membrane transport labs (hormones, nerve reflex, neuron, senses, reaction time, lungs, kidney,
-// skeleton and muscle, infection outbreak, membrane transport, microbe culture), on TaskSeries: a learner's change
+// skeleton and muscle, infection outbreak, membrane transport, microbe culture, population), on TaskSeries: a learner's change
 // and the task check run in one redraw, a met task rings once and stays met while the learner
 // stays on it, the strip reopens at the first unmet of the first four tasks (else the fifth),
 // skipping leaves a task unmet, restart
@@ -39,7 +39,8 @@ enum class BioTaskLab {
     skeletonMuscle,
     infection,
     membraneTransport,
-    microbeCulture
+    microbeCulture,
+    population
 };
 
 // Where each lab places the cycle's parts and how they look.
