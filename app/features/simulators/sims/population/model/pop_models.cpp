@@ -477,3 +477,30 @@ bool popTakhiForSlug(const QString& slug)
 }
 
 }  // namespace zirvel::population
+
+namespace zirvel::population {
+
+std::vector<double> popTicks(double max)
+{
+    std::vector<double> out;
+    if (!(max > 0) || !std::isfinite(max))
+        return {0};
+    const double raw = max / 4;
+    const double m = std::pow(10.0, std::floor(std::log10(raw)));
+    const double r = raw / m;
+    const double factor = r <= 1 ? 1 : r <= 2 ? 2 : r <= 2.5 ? 2.5 : r <= 5 ? 5 : 10;
+    const double step = factor * m;
+    for (int i = 0; double(i) * step <= max + 1e-9; ++i)
+        out.push_back(double(i) * step);
+    return out;
+}
+
+QString popTickText(double value)
+{
+    const QString plain = QString::number(popRound(value));
+    if (plain.size() <= 4)
+        return plain;
+    return popInt(value);
+}
+
+}  // namespace zirvel::population

@@ -229,3 +229,15 @@ PopMode popModeForSlug(const QString& slug);
 bool popTakhiForSlug(const QString& slug);
 
 }  // namespace zirvel::population
+
+namespace zirvel::population {
+
+// ---- Chart axes -----------------------------------------------------------------------------
+
+// The tick values of an axis from 0 to `max`: about four steps of 1, 2, 2.5, 5 or 10 times a
+// power of ten.
+std::vector<double> popTicks(double max);
+// A tick label: the rounded value, grouped by no-break spaces only beyond four characters.
+QString popTickText(double value);
+
+}  // namespace zirvel::population
