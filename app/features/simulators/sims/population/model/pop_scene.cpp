@@ -117,3 +117,64 @@ PopScene popSceneFor(const PopController& c)
 }
 
 }  // namespace zirvel::population
+
+namespace zirvel::population {
+
+const PopFigureKit& popFigureKit(PopFigure figure)
+{
+    static const PopFigureKit kits[] = {
+        {56.0 / 9 / 348, 0.3, QRectF(QPointF(-39, -48), QPointF(33.28, 8)), true, false},
+        {5.0 / 348, 0.2, QRectF(QPointF(-44, -34.1406), QPointF(46, 8)), true, false},
+        {1.7 / 348, 0, QRectF(QPointF(-118, -39), QPointF(118, 44.5)), false, false},
+        {2.0 / 348, 0, QRectF(QPointF(-105.5, -39.6), QPointF(108.2, 35.8)), false, true},
+        {2.1 / 348, 0, QRectF(QPointF(-105.5, -39.6), QPointF(108.2, 35.8)), false, true},
+        {3.3 / 348, 0, QRectF(QPointF(-80, -52.625), QPointF(76.5, 23.9375)), true, false},
+        {27.0 / 11 / 348, 0.45, QRectF(QPointF(-121.4531, -174), QPointF(103.2, 8.8)), true, false},
+    };
+    return kits[int(figure)];
+}
+
+std::vector<PopPlacedFigure> popPlaceFigures(const std::vector<PopFlock>& flocks, double width, double height,
+                                             const std::optional<QRectF>& inside)
+{
+    std::vector<PopPlacedFigure> out;
+    for (const PopFlock& flock : flocks) {
+        const PopFigureCount n = popFigureCount(flock.count);
+        if (n.figures <= 0)
+            continue;
+        const int whole = int(std::floor(flock.count));
+        const PopFigureKit& kit = popFigureKit(flock.figure);
+        const double side = flock.size * 348;
+        const double reachX = std::max(-kit.bounds.left(), kit.bounds.right());
+        const double reachY = std::max(-kit.bounds.top(), kit.bounds.bottom());
+        std::vector<QPointF> at;
+        for (int j = 0; j < n.figures; ++j) {
+            double x = (flock.area.left() + popHash(j, flock.seed) * flock.area.width()) * width;
+            double y = (flock.area.top() + popHash(j + 977, flock.seed) * flock.area.height()) * height;
+            if (inside) {
+                const double mx = kit.scale * side * reachX + 5;
+                x = inside->width() > 2 * mx ? std::clamp(x, inside->left() + mx, inside->right() - mx)
+                                             : inside->center().x();
+                const double my = kit.scale * side * reachY + 4;
+                y = inside->height() > 2 * my ? std::clamp(y, inside->top() + my, inside->bottom() - my)
+                                              : inside->center().y();
+            }
+            at.emplace_back(x, y);
+        }
+        std::vector<int> order(std::size_t(n.figures));
+        for (int j = 0; j < n.figures; ++j)
+            order[std::size_t(j)] = j;
+        // Figures higher in the picture first, so the nearer ones overlap them.
+        if (kit.depthSort)
+            std::stable_sort(order.begin(), order.end(),
+                             [&](int a, int b) { return at[std::size_t(a)].y() < at[std::size_t(b)].y(); });
+        for (int o : order) {
+            const QPointF centre = at[std::size_t(o)];
+            out.push_back({flock.figure, QRectF(centre.x() - side / 2, centre.y() - side / 2, side, side),
+                           kit.isCell && o % 3 == 1, o < whole ? 1.0 : flock.count - whole});
+        }
+    }
+    return out;
+}
+
+}  // namespace zirvel::population

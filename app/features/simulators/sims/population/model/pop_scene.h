@@ -53,3 +53,32 @@ struct PopTuft {
 std::vector<PopTuft> popTufts(double grass, double pond, double width, double height);
 
 }  // namespace zirvel::population
+
+namespace zirvel::population {
+
+// How each figure stands in its box: the kit figure's scale per unit of box side, how far its
+// origin sits below the box centre, the kit units it covers around its origin, whether a flock
+// is drawn from the top down, and whether it is a cell (thinner outlines when small, every third
+// mirrored).
+struct PopFigureKit {
+    double scale;
+    double drop;
+    QRectF bounds;
+    bool depthSort;
+    bool isCell;
+};
+const PopFigureKit& popFigureKit(PopFigure figure);
+
+// One figure as the scene draws it, in scene units.
+struct PopPlacedFigure {
+    PopFigure figure = PopFigure::pika;
+    QRectF box;
+    bool mirror = false;
+    double opacity = 1;
+};
+// The figures of the flocks in a scene W × H, in drawing order; with `inside`, their centres are
+// kept far enough inside it that no figure crosses its edges.
+std::vector<PopPlacedFigure> popPlaceFigures(const std::vector<PopFlock>& flocks, double width, double height,
+                                             const std::optional<QRectF>& inside = std::nullopt);
+
+}  // namespace zirvel::population

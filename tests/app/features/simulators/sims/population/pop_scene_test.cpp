@@ -168,3 +168,47 @@ TEST(PopChartContent, TakhiStepsMarksAndLakeBars)
 
 }  // namespace
 }  // namespace zirvel::population
+
+namespace zirvel::population {
+namespace {
+
+TEST(PopScene, FiguresStandInTheirAreaNearerOnesLastTheRestPartial)
+{
+    const PopFlock pikas{PopFigure::pika, 6.4, QRectF(QPointF(0.08, 0.52), QPointF(0.62, 0.92)), 0.09, 3};
+    const auto placed = popPlaceFigures({pikas}, 348, 280);
+    ASSERT_EQ(placed.size(), 7u);
+    int partial = 0;
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const QPointF c = placed[i].box.center();
+        EXPECT_GE(c.x(), 0.08 * 348 - 1e-9);
+        EXPECT_LE(c.x(), 0.62 * 348 + 1e-9);
+        EXPECT_NEAR(placed[i].box.width(), 0.09 * 348, 1e-9);
+        EXPECT_FALSE(placed[i].mirror);
+        if (i > 0)
+            EXPECT_GE(c.y(), placed[i - 1].box.center().y()) << "drawn from the top down";
+        if (placed[i].opacity < 1) {
+            ++partial;
+            EXPECT_NEAR(placed[i].opacity, 0.4, 1e-9);
+        }
+    }
+    EXPECT_EQ(partial, 1);
+
+    // Cells keep their order, every third is mirrored, and a vessel keeps them inside its glass.
+    const QRectF glass(QPointF(80, 60), QPointF(270, 250));
+    const PopFlock cells{PopFigure::aurelia, 40, QRectF(QPointF(0, 0), QPointF(1, 1)), 0.085, 11};
+    const auto inJar = popPlaceFigures({cells}, 348, 280, glass);
+    ASSERT_EQ(inJar.size(), 40u);
+    for (std::size_t i = 0; i < inJar.size(); ++i) {
+        EXPECT_EQ(inJar[i].mirror, i % 3 == 1);
+        const QPointF c = inJar[i].box.center();
+        const PopFigureKit& kit = popFigureKit(PopFigure::aurelia);
+        const double half = kit.scale * 0.085 * 348 * 108.2;
+        EXPECT_GE(c.x() - half, glass.left());
+        EXPECT_LE(c.x() + half, glass.right());
+        EXPECT_TRUE(glass.contains(c));
+    }
+    EXPECT_TRUE(popPlaceFigures({{PopFigure::fish, 0.01, QRectF(0, 0, 1, 1), 0.1, 19}}, 348, 280).empty());
+}
+
+}  // namespace
+}  // namespace zirvel::population
