@@ -275,6 +275,33 @@ QString PopController::actionText() const
     return bioSay("Эхлүүлэх");
 }
 
+QString PopController::stepLabel() const
+{
+    switch (m_mode) {
+    case PopMode::growth: return bioSayArgs("{0}-р жил", {number(int(m_years.size()) - 1)});
+    case PopMode::predator: return bioSayArgs("{0}-р жил", {number(m_pred.steps / PopPredPrey::kStepsPerYear)});
+    case PopMode::compete: return bioSayArgs("{0}-р өдөр", {number(int(m_days.size()) - 1)});
+    case PopMode::harvest: return bioSayArgs("{0}-р жил", {number(m_harvest.year())});
+    }
+    return {};
+}
+
+QString PopController::stageTitle() const
+{
+    switch (m_mode) {
+    case PopMode::growth: return bioSay("ОГДОЙН ПОПУЛЯЦ");
+    case PopMode::predator: return bioSay("ТАЛ ХЭЭР · 100 КМ²");
+    case PopMode::compete: return m_compete.together ? bioSay("ШААХАЙ · НЭГ САВАНД") : bioSay("ШААХАЙ · ТУС ТУСДАА");
+    case PopMode::harvest: return m_harvest.takhi ? bioSay("ТАХЬ") : bioSay("НУУРЫН ЗАГАС");
+    }
+    return {};
+}
+
+QString PopController::exampleText() const
+{
+    return m_mode == PopMode::compete ? bioSay("Гаузе, 1934 — загвар") : bioSay("тоо — загварын жишээ");
+}
+
 void PopController::setGrowth(const PopGrowthConfig::Change& change)
 {
     m_tasks.changed([&] {

@@ -83,6 +83,11 @@ public:
     // What the run on view is doing or how it ended, with the learner's guess held against it;
     // the model's rule before it has begun.
     QString infoText() const;
+    // The stage header: the year or day reached, what the stage shows, and where its numbers
+    // come from.
+    QString stepLabel() const;
+    QString stageTitle() const;
+    QString exampleText() const;
     // "Эхлүүлэх", "Түр зогсоох", "Үргэлжлүүлэх" or "Дахин".
     QString actionText() const;
 

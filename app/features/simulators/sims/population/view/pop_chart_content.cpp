@@ -128,4 +128,32 @@ PopChart popChartFor(const PopController& c, const QFont& font)
     return chart;
 }
 
+std::vector<PopLegendItem> popLegendFor(const PopController& c)
+{
+    switch (c.mode()) {
+    case PopMode::growth: {
+        std::vector<PopLegendItem> out;
+        if (c.growth().capacity)
+            out.push_back({kBlue, bioSay("Огдой")});
+        else
+            out.push_back({kRed, bioSay("Огдой — J муруй")});
+        if (levelOf(c.levelGuess()))
+            out.push_back({kOrange, bioSay("Чиний таамаг")});
+        return out;
+    }
+    case PopMode::predator:
+        return {{kVole, bioSay("Оготно")}, {kBuzzard, bioSay("Сар шувуу")}, {QColor(0xFFCFE3A6), bioSay("Бэлчээр"), true}};
+    case PopMode::compete:
+        // Species names stay in Latin in every language.
+        return {{kBlue, QStringLiteral("P. aurelia")},
+                {kRed, QStringLiteral("P. caudatum")},
+                {QColor(0xFF4F3E38), bioSay("мл-т"), false, true}};
+    case PopMode::harvest:
+        if (c.harvest().takhi)
+            return {{kTakhi, bioSay("Тахь")}};
+        return {{kBlue, bioSay("Нөөц, т")}, {QColor(0xFFE9A23B), bioSay("Барьсан, т"), true}};
+    }
+    return {};
+}
+
 }  // namespace zirvel::population

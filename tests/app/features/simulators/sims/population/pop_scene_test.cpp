@@ -212,3 +212,50 @@ TEST(PopScene, FiguresStandInTheirAreaNearerOnesLastTheRestPartial)
 
 }  // namespace
 }  // namespace zirvel::population
+
+namespace zirvel::population {
+namespace {
+
+QString u8(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+TEST(PopChartContent, TheLegendAndTheStageHeaderFollowTheMode)
+{
+    SimControllerOf<PopController> s("", 60, false);
+    auto labels = [&] {
+        QStringList out;
+        for (const PopLegendItem& item : popLegendFor(*s.c))
+            out << item.label;
+        return out;
+    };
+    EXPECT_EQ(labels(), QStringList{u8("Огдой")});
+    s.c->setLevelGuess(PopLevel::k1500);  // above the chart, still in the legend
+    EXPECT_EQ(labels(), (QStringList{u8("Огдой"), u8("Чиний таамаг")}));
+    s.c->setLevelGuess(PopLevel::grows);
+    s.c->setGrowth({.unlimited = true});
+    EXPECT_EQ(labels(), QStringList{u8("Огдой — J муруй")});
+    EXPECT_EQ(s.c->stepLabel(), u8("0-р жил"));
+    EXPECT_EQ(s.c->stageTitle(), u8("ОГДОЙН ПОПУЛЯЦ"));
+
+    s.c->goMode(PopMode::predator);
+    s.c->action();
+    while (s.c->pred().now() < 3.9 - 1e-9)
+        s.c->frame(0.03);
+    EXPECT_EQ(s.c->stepLabel(), u8("3-р жил")) << "whole years";
+    EXPECT_TRUE(popLegendFor(*s.c)[2].box);
+    s.c->goMode(PopMode::compete);
+    EXPECT_EQ(s.c->exampleText(), u8("Гаузе, 1934 — загвар"));
+    EXPECT_TRUE(popLegendFor(*s.c)[2].plain);
+    s.c->setCompete({.together = false});
+    EXPECT_EQ(s.c->stageTitle(), u8("ШААХАЙ · ТУС ТУСДАА"));
+    s.c->goMode(PopMode::harvest);
+    EXPECT_EQ(s.c->stageTitle(), u8("НУУРЫН ЗАГАС"));
+    EXPECT_EQ(s.c->exampleText(), u8("тоо — загварын жишээ"));
+    s.c->setTakhi(true);
+    EXPECT_EQ(labels(), QStringList{u8("Тахь")});
+}
+
+}  // namespace
+}  // namespace zirvel::population
