@@ -8,6 +8,7 @@
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_scene.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
 #include "app/features/simulators/sims/bio_common/model/bk_shape.h"
+#include "platform/ui/paint/part_images.h"
 
 #include <QPainterPath>
 #include <algorithm>
@@ -23,9 +24,30 @@ namespace {
 
 constexpr double kDesignWidth = 348;
 
-QString sizeKey(const char* name, QSizeF size)
+// Layer and figure numbers of the kept part images.
+enum Part { steppeLayer = 4901, pondLayer, tuftPart, lakeBackLayer, lakeFrontLayer, jarsBackLayer, jarsFrontLayer,
+            figurePart = 4920 };
+
+// A part that comes back unchanged, blitted from a kept image of its device pixels where the
+// painter allows it.
+void kept(QPainter& p, std::initializer_list<double> key, QPointF origin, const QRectF& reach,
+          const std::function<void(QPainter&)>& draw)
 {
-    return QStringLiteral("%1|%2|%3").arg(QLatin1String(name)).arg(std::lround(size.width())).arg(std::lround(size.height()));
+    const std::vector<double> numbers(key);
+    platform::ui::paintKeptPart(p, numbers, origin, reach, draw);
+}
+
+// A layer that reaches the box's edges, rounded at its corners (`corners`: the box's rounded
+// outline).
+void keptLayer(QPainter& p, const QPainterPath& corners, std::initializer_list<double> key, double w, double h,
+               const std::function<void(QPainter&)>& draw)
+{
+    kept(p, key, {}, QRectF(0, 0, w, h + 1), [&](QPainter& q) {
+        q.save();
+        q.setClipPath(corners, Qt::IntersectClip);
+        draw(q);
+        q.restore();
+    });
 }
 
 void paintKitFigure(QPainter& p, const BioKitLook& look, PopFigure figure)
@@ -123,30 +145,34 @@ void tuftFigure(QPainter& p, const BioKitLook& look)
     }
 }
 
-void steppe(QPainter& p, const BioKitLook& look, const PopScene& scene, double s, double w, double h, QSizeF box)
+void steppe(QPainter& p, const BioKitLook& look, const QPainterPath& corners, const PopScene& scene, double s,
+            double w, double h)
 {
-    bkCached(p, look, sizeKey("pop-steppe", box), [=](QPainter& q, const BioKitLook& l) { steppeLand(q, l, s, w, h); });
+    keptLayer(p, corners, {steppeLayer, w, h, s}, w, h, [&](QPainter& q) { steppeLand(q, look, s, w, h); });
     const double g = std::clamp(scene.grass, 0.0, 1.0);
     const double a = (1 - g) * 0.83;
     if (a > 0.005) {
-        QPainterPath wash;
-        wash.addRect(0, 0.38 * h, w, 0.62 * h);
-        bkFill(p, look, wash, bkA(0xFFD9C99A, a));
+        QPainterPath band;
+        band.addRect(0, 0.38 * h, w, 0.62 * h);
+        bkFill(p, look, band.intersected(corners), bkA(0xFFD9C99A, a));
     }
     if (scene.pond > 0) {
         const double hw = (0.2 * scene.pond + 0.16) * w / 2;
         const double hh = 0.3 * hw;
         const QPointF c(0.8 * w, 0.84 * h);
-        bkCached(p, look,
-                 sizeKey("pop-pond", box) + QLatin1Char('|') + QString::number(std::lround(scene.pond * 100)),
-                 [=](QPainter& q, const BioKitLook& l) { pondFigure(q, l, c, s, hw, hh); });
+        const double pond = double(std::lround(scene.pond * 100));
+        kept(p, {pondLayer, w, h, s, pond}, {}, QRectF(c.x() - hw - 40, c.y() - hh - 40, 2 * hw + 80, 2 * hh + 60),
+             [&](QPainter& q) { pondFigure(q, look, c, s, hw, hh); });
     }
     for (const PopTuft& t : popTufts(scene.grass, scene.pond, w, h)) {
-        p.save();
-        p.translate(t.foot);
-        p.scale(t.scale, t.scale);
-        bkCached(p, look, QStringLiteral("pop-tuft"), tuftFigure);
-        p.restore();
+        const QRectF reach(t.foot.x() - 17 * t.scale, t.foot.y() - 26 * t.scale, 34 * t.scale, 30 * t.scale);
+        kept(p, {tuftPart, t.scale, s}, t.foot, reach, [&](QPainter& q) {
+            q.save();
+            q.translate(t.foot);
+            q.scale(t.scale, t.scale);
+            tuftFigure(q, look);
+            q.restore();
+        });
     }
 }
 
@@ -286,12 +312,14 @@ void drawFigures(QPainter& p, const std::vector<PopFlock>& flocks, double w, dou
         popPaintFigure(p, f.box, f.figure, f.mirror, f.opacity);
 }
 
-void jars(QPainter& p, const BioKitLook& look, const PopScene& scene, double w, double h, QSizeF box)
+void jars(QPainter& p, const BioKitLook& look, const QPainterPath& corners, const PopScene& scene, double s,
+          double w, double h)
 {
     const std::vector<QRectF> rects = vesselRects(scene.kind, w, h);
     const double lt = 0.1 * h + 0.18 * 0.82 * h;
-    const QString kind = QString::number(int(scene.kind));
-    bkCached(p, look, sizeKey("pop-jars", box) + QLatin1Char('|') + kind, [=](QPainter& q, const BioKitLook& l) {
+    const double kindNumber = double(int(scene.kind));
+    keptLayer(p, corners, {jarsBackLayer, kindNumber, w, h, s}, w, h, [&](QPainter& q) {
+        const BioKitLook& l = look;
         bkFill(q, l, [&] { QPainterPath r; r.addRect(0, 0, w, h + 1); return r; }(), 0xFFFBF3E4);
         bkBench(q, l, QRectF(QPointF(0, 0.869 * h), QPointF(w, h + 1)));
         for (const QRectF& r : rects)
@@ -312,9 +340,9 @@ void jars(QPainter& p, const BioKitLook& look, const PopScene& scene, double w, 
         drawFigures(p, own, w, h, QRectF(QPointF(v.innerRect.left(), lt), v.innerRect.bottomRight()));
         p.restore();
     }
-    bkCached(p, look, sizeKey("pop-jars-front", box) + QLatin1Char('|') + kind, [=](QPainter& q, const BioKitLook& l) {
+    keptLayer(p, corners, {jarsFrontLayer, kindNumber, w, h, s}, w, h, [&](QPainter& q) {
         for (const QRectF& r : rects)
-            vesselFront(q, l, vesselOf(r), lt);
+            vesselFront(q, look, vesselOf(r), lt);
     });
 }
 
@@ -336,17 +364,24 @@ void popPaintFigure(QPainter& p, const QRectF& box, PopFigure figure, bool mirro
         widthPx >= 26 ? base : std::min(base, std::clamp(floor + (widthPx - 17) / 9 * (1.1 - floor), floor, 1.1));
     const double inkFactor = base > 0 ? target / base : 1;
     const QPointF origin = box.center() + QPointF(0, kit.drop * side);
-    bioKitPlace(
-        p, BioKitLook::standard(), origin,
-        [=](QPainter& q, const BioKitLook& given) {
-            const BioKitLook look = given.withInkScale(given.inkScale() * inkFactor);
-            if (opacity >= 1)
-                bkCached(q, look, QStringLiteral("pop-fig|%1").arg(int(figure)),
-                         [figure](QPainter& r, const BioKitLook& l) { paintKitFigure(r, l, figure); });
-            else
-                paintKitFigure(q, look.faded(opacity), figure);
-        },
-        fs, mirror);
+    const auto place = [&](QPainter& q) {
+        bioKitPlace(
+            q, BioKitLook::standard(), origin,
+            [=](QPainter& r, const BioKitLook& given) {
+                const BioKitLook look = given.withInkScale(given.inkScale() * inkFactor);
+                paintKitFigure(r, opacity >= 1 ? look : look.faded(opacity), figure);
+            },
+            fs, mirror);
+    };
+    if (opacity < 1) {
+        place(p);
+        return;
+    }
+    // Whole figures come back at the same size: blitted from their kept image.
+    const double reachX = std::max(-kit.bounds.left(), kit.bounds.right()) * fs + 3;
+    const QRectF reach(origin.x() - reachX, origin.y() + kit.bounds.top() * fs - 3, 2 * reachX,
+                       kit.bounds.height() * fs + 6);
+    kept(p, {double(figurePart + int(figure)), fs, mirror ? 1.0 : 0.0, inkFactor}, origin, reach, place);
 }
 
 void PopScenePainter::paint(QPainter& p, QSizeF size) const
@@ -356,28 +391,29 @@ void PopScenePainter::paint(QPainter& p, QSizeF size) const
     if (!(w > 0) || !(h > 0))
         return;
     p.save();
-    QPainterPath clip;
-    clip.addRoundedRect(QRectF(QPointF(0, 0), size), 10, 10);
-    p.setClipPath(clip, Qt::IntersectClip);
+    // A rectangle clip keeps the parts' images usable; the layers that reach the corners round
+    // them off themselves.
+    p.setClipRect(QRectF(QPointF(0, 0), size), Qt::IntersectClip);
     const double s = std::min(w, 1.25 * h) / kDesignWidth;
     p.scale(s, s);
     const double W = w / s;
     const double H = h / s;
+    QPainterPath corners;
+    corners.addRoundedRect(QRectF(0, 0, W, H), 10 / s, 10 / s);
     const BioKitLook look = BioKitLook::standard().withInkScale(bioKitInkScale(s));
     switch (m_scene.kind) {
     case PopSceneKind::steppe:
-        steppe(p, look, m_scene, s, W, H, size);
+        steppe(p, look, corners, m_scene, s, W, H);
         drawFigures(p, m_scene.flocks, W, H);
         break;
     case PopSceneKind::lake:
-        bkCached(p, look, sizeKey("pop-lake", size), [=](QPainter& q, const BioKitLook& l) { lakeBack(q, l, s, W, H); });
+        keptLayer(p, corners, {lakeBackLayer, W, H, s}, W, H, [&](QPainter& q) { lakeBack(q, look, s, W, H); });
         drawFigures(p, m_scene.flocks, W, H);
-        bkCached(p, look, sizeKey("pop-lake-front", size),
-                 [=](QPainter& q, const BioKitLook& l) { lakeFront(q, l, s, W, H); });
+        keptLayer(p, corners, {lakeFrontLayer, W, H, s}, W, H, [&](QPainter& q) { lakeFront(q, look, s, W, H); });
         break;
     case PopSceneKind::jarOne:
     case PopSceneKind::jarTwo:
-        jars(p, look, m_scene, W, H, size);
+        jars(p, look, corners, m_scene, s, W, H);
         break;
     }
     p.restore();
