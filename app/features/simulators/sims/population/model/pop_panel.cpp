@@ -138,7 +138,9 @@ void PanelBuilder::predator()
     PopPanelButton triple = event(QStringLiteral("pop-add"), bioSay("3 дахин нэмэх"), {});
     if (!none)
         triple.onTap = [ctl] { ctl->addBuzzards(); };
-    row({std::move(first), std::move(triple)}, h + 2, {5, 4});
+    // The two share the row by their words (the screen's compact rule): "Verdreifachen" needs
+    // more than a fixed share gives it.
+    row({std::move(first), std::move(triple)}, h + 2);
 
     title("ЗАЙЛУУЛБАЛ ОГОТНО?");
     for (auto [g, name] : {std::pair{PopPredGuess::keepsGrowing, "keepsGrowing"},
@@ -277,6 +279,35 @@ const PopPanelSlider* PopPanel::slider() const
         if (item.kind == PopPanelItem::Kind::slider)
             return &item.slider;
     return nullptr;
+}
+
+std::vector<std::pair<QString, QString>> popSceneChips(const PopController& c)
+{
+    const QString a = QStringLiteral("pop-scene-a");
+    const QString b = QStringLiteral("pop-scene-b");
+    switch (c.mode()) {
+    case PopMode::growth: {
+        const std::optional<int> k = c.growth().capacity;
+        QString pasture;
+        if (!k)
+            pasture = bioSay("Бэлчээр хязгааргүй");
+        else if (*k <= 500)
+            pasture = bioSay("Бэлчээр: бага");
+        else if (*k <= 1000)
+            pasture = bioSay("Бэлчээр: дунд");
+        else
+            pasture = bioSay("Бэлчээр: их");
+        const int perFigure = !k || *k > 1000 ? 50 : 25;
+        return {{a, pasture}, {b, bioSayArgs("1 дүрс = {0} огдой", {QString::number(perFigure)})}};
+    }
+    case PopMode::predator:
+        return {{a, bioSayArgs("Бэлчээр {0}%", {QString::number(c.pred().points().back().grassPct())})},
+                {b, bioSay("1 дүрс = 50 мянга")}};
+    case PopMode::compete: return {{b, bioSay("1 дүрс = 5 шаахай")}};
+    case PopMode::harvest:
+        return {{b, c.harvest().takhi ? bioSay("1 дүрс = 10 тахь") : bioSay("1 дүрс = 50 т")}};
+    }
+    return {};
 }
 
 PopPanel popPanel(PopController& controller, bool compact, bool tall)

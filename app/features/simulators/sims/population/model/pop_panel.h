@@ -63,6 +63,10 @@ struct PopPanel {
     const PopPanelSlider* slider() const;
 };
 
+// The captions along the scene's bottom edge, each with its key ("pop-scene-a", "pop-scene-b"):
+// the pasture where the run depends on it, and how many animals one figure stands for.
+std::vector<std::pair<QString, QString>> popSceneChips(const PopController& controller);
+
 // The panel is tall when it may be more than 290 high.
 PopPanel popPanel(PopController& controller, bool compact, bool tall);
 
