@@ -21,6 +21,8 @@ packages=(
     # interpolation; symbolic algebra (null spaces of the equation matrices).
     python3-shapely python3-periodictable libopsin-java default-jre-headless chemeq python3-rdkit
     python3-biopython python3-icu python3-networkx python3-numpy python3-sympy
+    # Arbitrary-precision ODE solutions (the population lab's steppe equations).
+    python3-mpmath
     # Colour science: the CIE 1931 observer and colour conversions (python3-colormath), and
     # CIECAM02 with simulated colour blindness (python3-colorspacious).
     python3-colormath python3-colorspacious

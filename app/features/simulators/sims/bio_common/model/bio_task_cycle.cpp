@@ -40,6 +40,7 @@ const BioTaskCycleLook& bioTaskCycleLook(BioTaskLab lab)
         {"pg", true, true, 0.15, 46, 58, false, 128, true, false, true, 2800},
         {"po", true, false, 0.16, 46, 58, true, 92, true, true, true},
         {"pt", true, true, 0.16, 48, 58, false, 112, false, true, true, 2800},
+        {"pop", true, false, 0.16, 46, 58, false, 118, true, true, true},
     };
     return rows[int(lab)];
 }

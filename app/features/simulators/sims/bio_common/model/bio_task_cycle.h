@@ -1,7 +1,7 @@
 #pragma once
 // The guided five-task cycle of the nerve, hormone, lungs, kidney, skeleton, infection and
 // membrane transport labs (hormones, nerve reflex, neuron, senses, reaction time, lungs, kidney,
-// skeleton and muscle, infection outbreak, membrane transport, microbe culture, plant growth, pollination, plant transport), on TaskSeries: a learner's change
+// skeleton and muscle, infection outbreak, membrane transport, microbe culture, plant growth, pollination, plant transport, population), on TaskSeries: a learner's change
 // and the task check run in one redraw, a met task rings once and stays met while the learner
 // stays on it, the strip reopens at the first unmet of the first four tasks (else the fifth),
 // skipping leaves a task unmet, restart
@@ -42,7 +42,8 @@ enum class BioTaskLab {
     microbeCulture,
     plantGrowth,
     pollination,
-    plantTransport
+    plantTransport,
+    population
 };
 
 // Where each lab places the cycle's parts and how they look.

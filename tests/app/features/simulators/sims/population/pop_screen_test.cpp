@@ -1,0 +1,102 @@
+#include "../shipped_language.h"
+#include "../sim_screen_host.h"
+#include "app/core/services/desktop_zoom.h"
+#include "app/features/simulators/sims/population/model/pop_panel.h"
+#include "app/features/simulators/sims/population/model/pop_texts.h"
+#include "app/features/simulators/sims/population/view/pop_screen.h"
+
+#include <QCoreApplication>
+
+using namespace zirvel;
+using namespace zirvel::population;
+
+namespace {
+
+struct PopScreen : SimScreenOf<BioPopulationSimulator> {
+    PopController& c() { return screen->controller(); }
+    std::string cut() const { return cutTexts(true).join(QStringLiteral(" | ")).toStdString(); }
+    std::string stray() const { return strayItems().join(QStringLiteral(", ")).toStdString(); }
+    bool shows(const char* key) const { return find(QString::fromLatin1(key)) != nullptr; }
+    QString text(const char* key) const { return textOf(QString::fromLatin1(key)); }
+    void press(const char* key) { tap(QString::fromLatin1(key)); }
+};
+
+const char* const kSlugs[] = {"bio-populyats", "bio-populyats-mahchin", "bio-populyats-gauze",
+                              "bio-populyats-kvot", "bio-populyats-tahi"};
+
+}  // namespace
+
+// The pills switch the mode and its panel; the panel's buttons reach the run.
+TEST(PopScreenTest, ThePillsAndThePanelDriveTheRuns)
+{
+    PopScreen x;
+    x.openSlug("bio-populyats");
+    for (const char* key : {"pop-births", "pop-k-0", "pop-guess-k500", "pop-action", "pop-scene", "pop-chart",
+                            "pop-scene-a", "pop-scene-b", "pop-step", "pop-note"})
+        EXPECT_TRUE(x.shows(key)) << key;
+    x.press("pop-k-0");
+    EXPECT_FALSE(x.c().growth().capacity);
+    EXPECT_EQ(x.text("pop-scene-a"), popSceneChips(x.c())[0].second);
+    x.press("pop-mode-1");
+    EXPECT_EQ(x.c().mode(), PopMode::predator);
+    x.press("pop-action");
+    x.frames(1500);
+    x.press("pop-remove");
+    EXPECT_TRUE(x.c().pred().noBuzzards());
+    EXPECT_FALSE(x.shows("pop-remove"));
+    x.press("pop-return");
+    EXPECT_EQ(x.c().pred().buzzards, 16);
+    x.press("pop-mode-3");
+    x.press("pop-takhi");
+    EXPECT_TRUE(x.c().harvest().takhi);
+    x.press("pop-dzud");
+    EXPECT_EQ(x.c().harvest().now(), 9);
+    EXPECT_EQ(x.text("pop-values-0"), QStringLiteral("9"));
+    EXPECT_EQ(x.stray(), "");
+}
+
+// A running predator run moves its scene, chart, step pill and values frame after frame without a
+// new layout.
+TEST(PopScreenTest, ARunRenewsInPlace)
+{
+    PopScreen x;
+    x.openSlug("bio-populyats-mahchin");
+    x.press("pop-action");
+    x.frames(200);
+    const int builds = x.screen->buildCount();
+    const QString step = x.text("pop-step");
+    const QString voles = x.text("pop-values-0");
+    x.frames(3000);
+    EXPECT_EQ(x.screen->buildCount(), builds) << "the run moves in place";
+    EXPECT_NE(x.text("pop-step"), step);
+    EXPECT_NE(x.text("pop-values-0"), voles);
+    EXPECT_EQ(x.text("pop-step"), x.c().stepLabel());
+    EXPECT_EQ(x.stray(), "");
+}
+
+// Every mode, with the tasks off and on, reads whole with no word broken in every shipped
+// language at the wide window, the smallest one and the smallest one zoomed in twice.
+TEST(PopScreenTest, EveryModeReadsWholeInEveryLanguage)
+{
+    const double zoomed = desktopZoomFor(QSizeF(854, 480), 120);
+    const QSizeF sizes[] = {{1280, 720}, {854, 480}, QSizeF(854, 480) / zoomed};
+    for (const char* code : kShippedLanguageCodes) {
+        ShippedLanguage language(code);
+        for (const QSizeF size : sizes) {
+            const std::string at = std::string(code) + " at " + std::to_string(int(size.width()));
+            for (const char* slug : kSlugs) {
+                for (const bool tasks : {false, true}) {
+                    SCOPED_TRACE(std::string(slug) + (tasks ? " tasks " : " ") + at);
+                    PopScreen x;
+                    x.openSlug(slug, size);
+                    if (tasks)
+                        x.press("pop-task");
+                    x.press("pop-action");
+                    x.frames(1000);
+                    EXPECT_EQ(x.cut(), "");
+                    EXPECT_EQ(x.stray(), "");
+                }
+            }
+        }
+    }
+}
