@@ -6,6 +6,7 @@
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_labglass.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_plants.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_scene.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_tools.h"
 
 #include <QFontMetricsF>
@@ -93,6 +94,24 @@ void clippedWater(QPainter& p, const BioKitLook& look, const QPainterPath& clip,
     p.restore();
 }
 
+bool g_keepStill = true;
+
+// Draws a still stretch of the stage from its kept picture (one a condition, reset state and
+// stage size), or directly while keeping is off.
+void stillPart(QPainter& p, const BioKitLook& look, const PtPotometerPainter& s, const char* name,
+               const BioKitFigure& figure)
+{
+    if (!g_keepStill) {
+        figure(p, look);
+        return;
+    }
+    bkCachedDrawn(p, look,
+                  QStringLiteral("pt-pot|%1|%2|%3")
+                      .arg(QLatin1String(name), s.cond.key())
+                      .arg(int(s.resetting)),
+                  figure);
+}
+
 void paintApparatus(QPainter& p, const BioKitLook& look, const PtPotometerPainter& s)
 {
     const Shapes& sh = shapes();
@@ -101,72 +120,91 @@ void paintApparatus(QPainter& p, const BioKitLook& look, const PtPotometerPainte
     const bool bright = c.light == PtLight::bright;
     const bool dark = c.light == PtLight::dark;
     const double sway = windy ? 0.05 * std::sin(9 * s.time) : 0;
-    const BioKitLook inkOne = look.withInkScale(1);
 
+    // What moves (the fan's blades, the bubble, a shoot in the wind, the vapour and the wind
+    // streaks) is drawn between the still stretches in its place among them, so the kept
+    // pictures give the picture drawn in full.
     if (dark)
         bkFill(p, look, sh.box, bkA(kBkInk, 0.14));
     if (c.fan)
         ptFan(p, look, QPointF(-286, 110), 1.3, 14 * s.time);
-    if (bright)
-        bioKitPlace(p, look, QPointF(34, 110), paintStStand, 1, true);
-    bioKitPlace(p, look, QPointF(-110, 110), paintStStand);
-    if (bright) {
+
+    stillPart(p, look, s, "back", [bright](QPainter& q, const BioKitLook& l) {
+        const Shapes& sh = shapes();
+        const BioKitLook inkOne = l.withInkScale(1);
+        if (bright)
+            bioKitPlace(q, l, QPointF(34, 110), paintStStand, 1, true);
+        bioKitPlace(q, l, QPointF(-110, 110), paintStStand);
+        if (bright) {
+            bioKitPlace(
+                q, l, QPointF(296, 110),
+                [](QPainter& r, const BioKitLook& m) {
+                    r.save();
+                    r.translate(58, -176);
+                    r.rotate(-18);
+                    r.translate(66, 0);
+                    r.scale(0.62, 0.5);
+                    paintBtLightCone(r, m);
+                    r.restore();
+                },
+                1.45, true);
+        }
         bioKitPlace(
-            p, look, QPointF(296, 110),
-            [](QPainter& q, const BioKitLook& l) {
-                q.save();
-                q.translate(58, -176);
-                q.rotate(-18);
-                q.translate(66, 0);
-                q.scale(0.62, 0.5);
-                paintBtLightCone(q, l);
-                q.restore();
+            q, l, QPointF(544.83, 110),
+            [](QPainter& r, const BioKitLook& m) {
+                paintBkBack(r, m);
+                clippedWater(r, m, bkClip(), 0xFFBFE3F5, QRectF(QPointF(-70, -90), QPointF(70, 6)),
+                             0.55);
+                bkLiquidSurface(r, m, 0xFFBFE3F5, 0, -90, 55, 7.5);
             },
-            1.45, true);
-    }
-    bioKitPlace(
-        p, look, QPointF(544.83, 110),
-        [](QPainter& q, const BioKitLook& l) {
-            paintBkBack(q, l);
-            clippedWater(q, l, bkClip(), 0xFFBFE3F5, QRectF(QPointF(-70, -90), QPointF(70, 6)),
-                         0.55);
-            bkLiquidSurface(q, l, 0xFFBFE3F5, 0, -90, 55, 7.5);
-        },
-        0.8);
-    if (bright)
-        bioKitPlace(p, look, QPointF(296, 110), paintBtLampStand, 1.45, true);
+            0.8);
+        if (bright)
+            bioKitPlace(q, l, QPointF(296, 110), paintBtLampStand, 1.45, true);
 
-    p.save();
-    p.setClipRect(QRectF(QPointF(-200, -200), QPointF(-20, 130)), Qt::IntersectClip);
-    paintBgPot(p, inkOne);
-    p.restore();
+        q.save();
+        q.setClipRect(QRectF(QPointF(-200, -200), QPointF(-20, 130)), Qt::IntersectClip);
+        paintBgPot(q, inkOne);
+        q.restore();
 
-    bkInk(p, inkOne, sh.tube, 11, 1, bk_style::roundJoin);
-    bkStroke(p, inkOne, sh.tube, 0xFFEAF5FA, 7, bk_style::roundJoin);
-    bkStroke(p, inkOne, sh.tube, 0xFFA9D8F0, 3.4, bk_style::roundJoin);
-    bkStroke(p, inkOne, sh.tubeShine, 0xE6FFFFFF, 1.2, bk_style::roundCap);
+        bkInk(q, inkOne, sh.tube, 11, 1, bk_style::roundJoin);
+        bkStroke(q, inkOne, sh.tube, 0xFFEAF5FA, 7, bk_style::roundJoin);
+        bkStroke(q, inkOne, sh.tube, 0xFFA9D8F0, 3.4, bk_style::roundJoin);
+        bkStroke(q, inkOne, sh.tubeShine, 0xE6FFFFFF, 1.2, bk_style::roundCap);
+    });
 
     bioKitPlace(p, look, QPointF(ptBubbleX(s.bubble), 0), paintBgPotBubble, 1.8);
 
-    bioKitPlace(p, look, QPointF(-40, -50), [](QPainter& q, const BioKitLook& l) {
-        paintBgResBack(q, l);
-        clippedWater(q, l, bgResClip(), 0xFFA9D8F0, QRectF(QPointF(-16, -80), QPointF(16, 4)), 0.75);
-        bkLiquidSurface(q, l, 0xFFA9D8F0, 0, -80, 13, 2.4);
-        paintBgResFront(q, l);
-    });
-    bioKitPlace(p, look, QPointF(-40, -22), s.resetting ? paintBgTapOpen : paintBgTapShut);
-    if (s.resetting)
-        bkStroke(p, look, sh.flowArrow, kBlue, 4.5, bk_style::round);
-
-    bioKitPlace(p, look, QPointF(-84, -140), paintBpShoot, 1.08, false, sway);
-    bioKitPlace(p, look, QPointF(-84, -150), paintBgBung1h, 0.8);
-    bioKitPlace(p, look, QPointF(-84, -108), paintStClamp, 1.5);
-    if (c.bag) {
-        bioKitPlace(p, look, QPointF(-84, -166), [](QPainter& q, const BioKitLook& l) {
-            paintBgBag(q, l);
-            paintBgBagDrops(q, l);
-            paintBgBagTie(q, l);
+    const auto shootTop = [&c](QPainter& q, const BioKitLook& l) {
+        bioKitPlace(q, l, QPointF(-84, -150), paintBgBung1h, 0.8);
+        bioKitPlace(q, l, QPointF(-84, -108), paintStClamp, 1.5);
+        if (c.bag) {
+            bioKitPlace(q, l, QPointF(-84, -166), [](QPainter& r, const BioKitLook& m) {
+                paintBgBag(r, m);
+                paintBgBagDrops(r, m);
+                paintBgBagTie(r, m);
+            });
+        }
+    };
+    stillPart(p, look, s, "reservoir", [&](QPainter& q, const BioKitLook& l) {
+        bioKitPlace(q, l, QPointF(-40, -50), [](QPainter& r, const BioKitLook& m) {
+            paintBgResBack(r, m);
+            clippedWater(r, m, bgResClip(), 0xFFA9D8F0, QRectF(QPointF(-16, -80), QPointF(16, 4)),
+                         0.75);
+            bkLiquidSurface(r, m, 0xFFA9D8F0, 0, -80, 13, 2.4);
+            paintBgResFront(r, m);
         });
+        bioKitPlace(q, l, QPointF(-40, -22), s.resetting ? paintBgTapOpen : paintBgTapShut);
+        if (s.resetting)
+            bkStroke(q, l, shapes().flowArrow, kBlue, 4.5, bk_style::round);
+        // A shoot out of the wind stands still and is kept with the rest.
+        if (!windy) {
+            bioKitPlace(q, l, QPointF(-84, -140), paintBpShoot, 1.08, false, 0);
+            shootTop(q, l);
+        }
+    });
+    if (windy) {
+        bioKitPlace(p, look, QPointF(-84, -140), paintBpShoot, 1.08, false, sway);
+        stillPart(p, look, s, "shoot-top", shootTop);
     }
 
     const int dots = ptVapourCount(c);
@@ -176,13 +214,15 @@ void paintApparatus(QPainter& p, const BioKitLook& look, const PtPotometerPainte
     }
 
     if (bright) {
-        bioKitPlace(p, look, QPointF(24, -150), [](QPainter& q, const BioKitLook& l) {
-            paintBgTanknBack(q, l);
-            clippedWater(q, l, bgTanknClip(), 0xFFBFE3F5, QRectF(QPointF(-22, -98), QPointF(22, 0)),
-                         0.75);
-            paintBgTanknFront(q, l);
+        stillPart(p, look, s, "tank", [](QPainter& q, const BioKitLook& l) {
+            bioKitPlace(q, l, QPointF(24, -150), [](QPainter& r, const BioKitLook& m) {
+                paintBgTanknBack(r, m);
+                clippedWater(r, m, bgTanknClip(), 0xFFBFE3F5,
+                             QRectF(QPointF(-22, -98), QPointF(22, 0)), 0.75);
+                paintBgTanknFront(r, m);
+            });
+            bioKitPlace(q, l, QPointF(24, -186), paintStClamp, 1.2, true);
         });
-        bioKitPlace(p, look, QPointF(24, -186), paintStClamp, 1.2, true);
     }
     if (windy) {
         for (int j = 0; j < 3; ++j) {
@@ -193,37 +233,40 @@ void paintApparatus(QPainter& p, const BioKitLook& look, const PtPotometerPainte
             p.restore();
         }
     }
-    if (bright) {
+    stillPart(p, look, s, "front", [bright, dark](QPainter& q, const BioKitLook& l) {
+        const Shapes& sh = shapes();
+        if (bright) {
+            bioKitPlace(
+                q, l, QPointF(296, 110),
+                [](QPainter& r, const BioKitLook& m) {
+                    r.save();
+                    r.translate(58, -176);
+                    r.rotate(-18);
+                    paintBtLampHeadOn(r, m);
+                    r.restore();
+                },
+                1.45, true);
+        }
         bioKitPlace(
-            p, look, QPointF(296, 110),
-            [](QPainter& q, const BioKitLook& l) {
-                q.save();
-                q.translate(58, -176);
-                q.rotate(-18);
-                paintBtLampHeadOn(q, l);
-                q.restore();
+            q, l, QPointF(544.83, 110),
+            [](QPainter& r, const BioKitLook& m) {
+                paintBkFront(r, m);
+                paintBkTicks(r, m);
             },
-            1.45, true);
-    }
-    bioKitPlace(
-        p, look, QPointF(544.83, 110),
-        [](QPainter& q, const BioKitLook& l) {
-            paintBkFront(q, l);
-            paintBkTicks(q, l);
-        },
-        0.8);
-    if (dark) {
-        bkFill(p, look, sh.box, bkA(0xFF1E1816, 0.66));
-        bkStroke(p, look, sh.boxShine, bkA(0xFFFFFFFF, 0.16), 6, bk_style::roundCap);
-        bkInk(p, look, sh.boxOutline, 3, 1, bk_style::roundJoin);
-    }
+            0.8);
+        if (dark) {
+            bkFill(q, l, sh.box, bkA(0xFF1E1816, 0.66));
+            bkStroke(q, l, sh.boxShine, bkA(0xFFFFFFFF, 0.16), 6, bk_style::roundCap);
+            bkInk(q, l, sh.boxOutline, 3, 1, bk_style::roundJoin);
+        }
 
-    bkFill(p, look, sh.rulerBox, 0xFFE7C98F);
-    bkStroke(p, look, sh.rulerShine, 0x80FFFFFF, 1.8, bk_style::roundCap);
-    bkInk(p, look, sh.ticks[0], 2, 0.8, bk_style::roundCap);
-    bkInk(p, look, sh.ticks[1], 1.5, 0.65, bk_style::roundCap);
-    bkInk(p, look, sh.ticks[2], 1.2, 0.5, bk_style::roundCap);
-    bkInk(p, look, sh.rulerBox, 2.2, 1, bk_style::butt);
+        bkFill(q, l, sh.rulerBox, 0xFFE7C98F);
+        bkStroke(q, l, sh.rulerShine, 0x80FFFFFF, 1.8, bk_style::roundCap);
+        bkInk(q, l, sh.ticks[0], 2, 0.8, bk_style::roundCap);
+        bkInk(q, l, sh.ticks[1], 1.5, 0.65, bk_style::roundCap);
+        bkInk(q, l, sh.ticks[2], 1.2, 0.5, bk_style::roundCap);
+        bkInk(q, l, sh.rulerBox, 2.2, 1, bk_style::butt);
+    });
 }
 
 }  // namespace
@@ -324,6 +367,11 @@ PtVapourDot ptVapourDot(int i, int count, double time, bool windy)
 double ptBubbleX(double bubbleMm)
 {
     return (kPtScaleMm - std::clamp(bubbleMm, 0.0, kPtScaleMm)) * kMmUnits;
+}
+
+void ptKeepStillParts(bool keep)
+{
+    g_keepStill = keep;
 }
 
 bool PtPotometerPainter::shouldRepaint(const Painter& old) const

@@ -274,8 +274,9 @@ QGraphicsWidget* BioPlantTransportSimulator::chip(const QString& key, const QStr
     BioButton::Params params;
     params.label = label;
     params.onTap = std::move(onTap);
-    params.background =
-        selected ? bioColour(kOrange, 0.22).rgba() : bioColour(AppColors::white, 0.55).rgba();
+    // Opaque, as the button's shadow lies under its face: the chosen chip dark, as in the other labs.
+    params.background = selected ? AppColors::ink : AppColors::white;
+    params.foreground = selected ? AppColors::white : AppColors::ink;
     params.fontSize = textSize(11);
     // A long label takes a second line rather than shrinking past reading.
     params.maxLines = compact() || label.size() > 12 ? 2 : 1;

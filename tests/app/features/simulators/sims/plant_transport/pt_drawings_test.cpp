@@ -1,3 +1,4 @@
+#include "../sim_screen_host.h"
 #include "app/features/simulators/sims/plant_transport/view/pt_drawings.h"
 
 #include "platform/ui/paint/recording_device.h"
@@ -213,6 +214,37 @@ TEST(PtDrawings, LabelsThatDoNotFitTheirSlotBecomeRowNumbers)
     const std::vector<QString> lines = textsOf(*wide);
     EXPECT_TRUE(has(lines, "Бүдэг") || has(lines, "Бүдэг сэнстэй")) << "the label, not its number";
     EXPECT_FALSE(has(lines, "1"));
+}
+
+// The still parts come from kept pictures with the moving ones drawn between them in their
+// places: the stage looks as when drawn in full, in every condition, at stage sizes of the
+// large and the smallest window and off whole pixels; and what moves still moves. Up to three
+// kept stretches lie over one another, each within a level of rounding, so a few edge pixels
+// (a leaf swaying over the stand) may be up to 4 levels from the picture drawn in full.
+TEST(PtPotometerPainter, KeptStillPartsLookAsDrawnInFull)
+{
+    struct Case {
+        PtCond cond;
+        bool resetting;
+        QSizeF size;
+        QPointF offset;
+    } cases[] = {
+        {PtCond::room(), false, {560, 300}, {0, 0}},
+        {PtCond::room().withLight(PtLight::bright).withFan(true), false, {560, 300}, {0.4, 0.7}},
+        {PtCond::room().withLight(PtLight::dark).withFan(true), false, {331, 177}, {0.7, 0.3}},
+        {PtCond::room().withBag(true).withFan(true), true, {331, 177}, {0.5, 0.25}},
+    };
+    for (const Case& c : cases) {
+        const PtPotometerPainter painter(c.cond, 80, 1.37, c.resetting);
+        EXPECT_LE(keptPartsDifference(painter, c.size, c.offset, ptKeepStillParts, 2), 4)
+            << c.cond.key().toStdString() << " at " << c.size.width() << " moved " << c.offset.x();
+        const QImage later = paintedWithKeeping(PtPotometerPainter(c.cond, 140, 2.11, c.resetting), c.size,
+                                                c.offset, ptKeepStillParts, true);
+        EXPECT_GT(SimScreenHost::largestDifference(
+                      paintedWithKeeping(painter, c.size, c.offset, ptKeepStillParts, true), later),
+                  60)
+            << "the bubble moved along the kept capillary";
+    }
 }
 
 }  // namespace
