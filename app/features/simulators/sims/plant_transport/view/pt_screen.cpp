@@ -476,14 +476,17 @@ QGraphicsWidget* BioPlantTransportSimulator::actionRow(const std::vector<QGraphi
             texts->addFlex(subText, 2);
         line->addFlex(texts, 1);
     } else {
-        line->addFlex(statusText, 3);
+        // The count beside the status is short: it keeps its own width, and the status has the
+        // rest, so a reading stays on one line where the row has room for it.
+        line->addFlex(statusText, 1);
         if (subText) {
             line->addSpacing(4);
-            line->addFlex(subText, 2);
+            line->add(subText);
         }
     }
     line->addSpacing(6);
-    const double boxHeight = compact() ? (hasSub ? 50 : 34) : 34;
+    // Room for the status on two lines, when a long language needs them.
+    const double boxHeight = compact() ? (hasSub ? 50 : 34) : 40;
     auto* box = bioSized(bioBoxed(line, bioColour(AppColors::white), bioColour(AppColors::ink), 1.6,
                                   10, QMarginsF(2, 2, 2, 2)),
                          -1, boxHeight);
