@@ -476,12 +476,10 @@ QGraphicsWidget* BioPlantTransportSimulator::actionRow(const std::vector<QGraphi
             texts->addFlex(subText, 2);
         line->addFlex(texts, 1);
     } else {
-        // The count beside the status is short: it keeps its own width, and the status has the
-        // rest, so a reading stays on one line where the row has room for it.
-        line->addFlex(statusText, 1);
+        line->addFlex(statusText, 3);
         if (subText) {
             line->addSpacing(4);
-            line->add(subText);
+            line->addFlex(subText, 2);
         }
     }
     line->addSpacing(6);
