@@ -483,7 +483,8 @@ QGraphicsWidget* BioPlantTransportSimulator::actionRow(const std::vector<QGraphi
         }
     }
     line->addSpacing(6);
-    const double boxHeight = compact() ? (hasSub ? 50 : 34) : 34;
+    // Room for the status on two lines, when a long language needs them.
+    const double boxHeight = compact() ? (hasSub ? 50 : 34) : 40;
     auto* box = bioSized(bioBoxed(line, bioColour(AppColors::white), bioColour(AppColors::ink), 1.6,
                                   10, QMarginsF(2, 2, 2, 2)),
                          -1, boxHeight);
