@@ -565,8 +565,18 @@ QGraphicsWidget* BioPlantTransportSimulator::potControls()
             const int t = int(std::lround(v / 5)) * 5;
             m_controller->setCond(m_controller->cond().withTemp(t));
         };
+        // While the thumb is held the page is renewed in place, so the drag goes on to either
+        // end; the release lays it out for the new condition.
+        slider.onChangeStart = [this](double) { setHolding(true); };
+        slider.onChangeEnd = [this](double) {
+            QMetaObject::invokeMethod(this, [this] { setHolding(false); }, Qt::QueuedConnection);
+        };
     }
-    col->add(new BioSlider(std::move(slider)));
+    auto* temp = new BioSlider(std::move(slider));
+    keepRenewed(temp, [this, temp] {
+        temp->setValueText(QStringLiteral("%1 °C").arg(m_controller->cond().temp));
+    });
+    col->add(temp);
     return col;
 }
 
