@@ -52,8 +52,15 @@ TEST_P(InfectionJourney, RunsAClassOutbreakRepeatsItAndStopsSpreadInTheHerd)
     ASSERT_TRUE(app.runUntil([&] { return c().lab().mode() == InfMode::herd; }, 2000));
     ASSERT_TRUE(tap("inf-r0-10"));
     ASSERT_TRUE(app.runUntil([&] { return c().lab().config().r0 == 10; }, 2000));
-    // The slider's end, as a drag to its right end sets it.
-    c().setVaccine(95);
+    // A drag along the vaccinated share's slider to its right end: 95 %.
+    {
+        auto* slider = app.find(QStringLiteral("inf-vaccine"));
+        ASSERT_TRUE(slider);
+        const QRectF sr = slider->boundingRect();
+        app.dragInItem(slider, QPointF(sr.left() + 1, sr.center().y()),
+                       QPointF(sr.right() + 40, sr.center().y()));
+        ASSERT_TRUE(app.runUntil([&] { return c().lab().config().vaccinePct == 95; }, 2000));
+    }
     ASSERT_TRUE(tap("inf-repeat"));
     ASSERT_TRUE(app.runUntil([&] { return c().lab().currentRecord() != nullptr; }, 2000));
     EXPECT_EQ(c().lab().config().vaccinePct, 95);
@@ -72,7 +79,7 @@ TEST_P(InfectionJourney, RunsAClassOutbreakRepeatsItAndStopsSpreadInTheHerd)
 
 INSTANTIATE_TEST_SUITE_P(Visits, InfectionJourney,
                          ::testing::Values(SimVisit{"mn", {1280, 720}}, SimVisit{"mn", {854, 480}},
-                                           SimVisit{"de", {1280, 720}}, SimVisit{"ky", {854, 480}}),
+                                           SimVisit{"en", {1280, 720}}, SimVisit{"en", {854, 480}}),
                          simVisitName);
 
 }  // namespace

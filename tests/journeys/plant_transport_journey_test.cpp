@@ -42,7 +42,8 @@ protected:
 
 // A learner opens the potometer from the biology list, measures one condition three times, is
 // told that a fourth start is not taken, reads the mean in the table, turns the fan on and
-// measures again, and leaves by the back button and by Escape. Every text is whole and in reach.
+// measures again, looks into the leaf lab that is still to come, and leaves by the back button
+// and by Escape. Every text is whole and in reach.
 TEST_P(PlantTransportJourney, MeasuresIsRefusedAFourthTimeChangesTheWindAndLeaves)
 {
     ASSERT_TRUE(openLab(kId, kScreen));
@@ -91,12 +92,21 @@ TEST_P(PlantTransportJourney, MeasuresIsRefusedAFourthTimeChangesTheWindAndLeave
     saveVisitShot(app, GetParam(), "fan");
     EXPECT_TRUE(expectReadable(app, QStringLiteral("two conditions")));
 
+    // The leaf lab is not open yet: it says so, and the potometer's table is kept.
+    ASSERT_TRUE(tap("pt-mode-1"));
+    ASSERT_TRUE(app.runUntil([&] { return c.mode() == PtMode::leaf; }, 2000));
+    ASSERT_TRUE(app.waitFor(QStringLiteral("bio-not-yet"), 3000));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("leaf lab")));
+    ASSERT_TRUE(tap("pt-mode-0"));
+    ASSERT_TRUE(app.runUntil([&] { return c.mode() == PtMode::potometer; }, 2000));
+    EXPECT_EQ(c.table().rows().size(), 2u);
+
     EXPECT_TRUE(leaveBiologySimulatorBothWays(app, kId, kScreen));
 }
 
 INSTANTIATE_TEST_SUITE_P(Visits, PlantTransportJourney,
                          ::testing::Values(SimVisit{"mn", {1280, 720}}, SimVisit{"mn", {854, 480}},
-                                           SimVisit{"de", {1280, 720}}, SimVisit{"de", {854, 480}}),
+                                           SimVisit{"en", {1280, 720}}, SimVisit{"en", {854, 480}}),
                          simVisitName);
 
 }  // namespace
