@@ -481,6 +481,9 @@ std::pair<double, double> BioSlider::range() const
 
 void BioSlider::setValueText(const QString& text)
 {
+    // Screens renew the value on every change of their page; the same words need nothing.
+    if (m_valueText && text == m_params.valueText)
+        return;
     m_params.valueText = text;
     if (!m_valueText)
         return;
