@@ -8,6 +8,8 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace zirvel::selection {
 
@@ -22,15 +24,16 @@ constexpr QRgb kDrugTint = 0xFFFFE08A;
 constexpr double kDishUnits = 80;   // kit units from the centre to the dish's edge, shadow included
 constexpr double kPlaceUnits = 70;  // the agar's radius, over which positions spread
 constexpr double kRodUnits = 52;    // the rod figure's length
+constexpr double kRodTurns = std::numbers::pi;  // rods lie at any turn below a half turn
 
 const SlFigureKind& rodKind(bool resistant)
 {
     // The rod's outline and its rounded ends reach 27 × 10 units from its centre.
     static const SlFigureKind kinds[2] = {
         {QStringLiteral("sl-rod|0"), 29, BioKitLook::standard(),
-         [](QPainter& p, const BioKitLook& look) { paintBcBacillus(p, look, kSusceptible); }},
+         [](QPainter& p, const BioKitLook& look) { paintBcBacillus(p, look, kSusceptible); }, 0, kRodTurns, 48},
         {QStringLiteral("sl-rod|1"), 29, BioKitLook::standard(),
-         [](QPainter& p, const BioKitLook& look) { paintBcBacillus(p, look, kResistant); }},
+         [](QPainter& p, const BioKitLook& look) { paintBcBacillus(p, look, kResistant); }, 0, kRodTurns, 48},
     };
     return kinds[resistant ? 1 : 0];
 }
@@ -69,8 +72,15 @@ void SlDishPainter::paint(QPainter& p, QSizeF size) const
     const BioKitFigure figure = [&](QPainter& q, const BioKitLook& look) {
         bkCached(q, look, drug ? QStringLiteral("sl-dish|drug") : QStringLiteral("sl-dish"),
                  [drug](QPainter& r, const BioKitLook& l) { dishBack(r, l, drug); });
+        // Rods keep inside the agar by where they are placed; the agar's round clip, which costs
+        // on every image drawn under it, is needed only for one that would reach out.
+        const double reach = kPlaceUnits - slRodLength(size) / k / 2;
+        const bool inside = std::all_of(dish.bacteria.begin(), dish.bacteria.end(), [&](const SlBacterium& b) {
+            return std::hypot(b.pos.x(), b.pos.y()) * kPlaceUnits <= reach;
+        });
         q.save();
-        q.setClipPath(bgPtClip(), Qt::IntersectClip);
+        if (!inside)
+            q.setClipPath(bgPtClip(), Qt::IntersectClip);
         for (const bool resistant : {false, true}) {
             for (const SlBacterium& b : dish.bacteria) {
                 if (b.resistant == resistant)

@@ -15,11 +15,13 @@ namespace {
 struct ImageKey {
     QString name;
     long scale;  // hundredths of a device pixel per kit unit
+    int turn;    // the turn's step, or −1 for an upright image drawn turned
+    long deviceRatio;  // hundredths
     bool operator==(const ImageKey&) const = default;
 };
 
 struct ImageKeyHash {
-    std::size_t operator()(const ImageKey& k) const { return qHash(k.name) ^ (std::size_t(k.scale) * 0x9E3779B97F4A7C15ull); }
+    std::size_t operator()(const ImageKey& k) const { return qHash(k.name) ^ (std::size_t(k.scale) * 0x9E3779B97F4A7C15ull) ^ (std::size_t(k.turn + 1) << 40) ^ (std::size_t(k.deviceRatio) << 50); }
 };
 
 struct FigureImage {
@@ -55,8 +57,19 @@ void slPlaceFigure(QPainter& p, const SlFigureKind& kind, QPointF at, double ang
                          ink);
         return;
     }
-    const double ratio = (p.device() ? p.device()->devicePixelRatio() : 1.0) * canvas;
-    const ImageKey key{kind.name, std::lround(scale * ratio * 100)};
+    const double deviceRatio = p.device() ? p.device()->devicePixelRatio() : 1.0;
+    const double ratio = deviceRatio * canvas;
+    const QTransform& world = p.worldTransform();
+    // Blitted upright where the canvas itself is not turned.
+    const bool steps = kind.turnSteps > 1 && world.type() <= QTransform::TxScale;
+    int turn = -1;
+    double turned = 0;
+    if (steps) {
+        const double at01 = std::clamp((angle - kind.turnFrom) / kind.turnSpan, 0.0, 1.0);
+        turn = int(std::lround(at01 * (kind.turnSteps - 1)));
+        turned = kind.turnFrom + kind.turnSpan * turn / (kind.turnSteps - 1);
+    }
+    const ImageKey key{kind.name, std::lround(scale * ratio * 100), turn, std::lround(deviceRatio * 100)};
     const double pixelScale = double(key.scale) / 100;
     const FigureImage made = images().get(key, [&] {
         FigureImage f;
@@ -68,9 +81,23 @@ void slPlaceFigure(QPainter& p, const SlFigureKind& kind, QPointF at, double ang
         ip.setRenderHint(QPainter::Antialiasing);
         ip.translate(f.half, f.half);
         ip.scale(pixelScale / scale, pixelScale / scale);
-        bio::bioKitPlace(ip, kind.look, {}, kind.figure, scale, false, 0, ink);
+        bio::bioKitPlace(ip, kind.look, {}, kind.figure, scale, false, turned, ink);
+        ip.end();
+        f.image.setDevicePixelRatio(deviceRatio);
         return f;
     });
+    if (steps) {
+        // On the nearest device pixel, as a blit.
+        const QPointF device = world.map(at) * deviceRatio;
+        const QPointF corner(std::round(device.x()) - made.half, std::round(device.y()) - made.half);
+        p.save();
+        p.resetTransform();
+        if (opacity < 1)
+            p.setOpacity(p.opacity() * opacity);
+        p.drawImage(corner / deviceRatio, made.image, QRectF(made.image.rect()));
+        p.restore();
+        return;
+    }
     const double half = made.half * scale / pixelScale;
     p.save();
     p.translate(at);

@@ -26,6 +26,8 @@ constexpr QRgb kRing = 0xFFD94B3D;
 constexpr QRgb kCross = 0xFFF0662B;
 constexpr double kMothLength = 112;  // kit units from wing tip to wing tip
 constexpr double kMothReach = 64;    // the farthest wing point from the body's centre
+constexpr double kMothTilt = 0.35;   // a moth rests tilted by at most this much either way
+constexpr int kMothTurns = 29;       // drawn at tilts 0.025 radians apart
 
 constexpr double kTau = 2 * std::numbers::pi;
 
@@ -85,9 +87,11 @@ const SlFigureKind& mothKind(bool dark)
 {
     static const SlFigureKind kinds[2] = {
         {QStringLiteral("sl-moth|light"), kMothReach, BioKitLook::standard().tinted(kLightMothInk),
-         [](QPainter& p, const BioKitLook& look) { paintBaMoth(p, look, kLightMoth); }},
+         [](QPainter& p, const BioKitLook& look) { paintBaMoth(p, look, kLightMoth); }, -kMothTilt, 2 * kMothTilt,
+         kMothTurns},
         {QStringLiteral("sl-moth|dark"), kMothReach, BioKitLook::standard().tinted(kDarkMothInk),
-         [](QPainter& p, const BioKitLook& look) { paintBaMoth(p, look, kDarkMoth, {kDarkSpeck}); }},
+         [](QPainter& p, const BioKitLook& look) { paintBaMoth(p, look, kDarkMoth, {kDarkSpeck}); }, -kMothTilt,
+         2 * kMothTilt, kMothTurns},
     };
     return kinds[dark ? 1 : 0];
 }

@@ -238,7 +238,7 @@ TEST(SlPainters, RodsAndMothsComeFromOneImagePerKindAndSize)
     };
     frame();
     const int made = slFigureImagesMade();
-    EXPECT_LE(made, 4) << "two rods and two moths";
+    EXPECT_LE(made, 2 * 48 + 2 * 29) << "rods and moths of two kinds at their turns";
     for (int day = 0; day < 4; ++day) {
         dish.stepDay();
         frame();
