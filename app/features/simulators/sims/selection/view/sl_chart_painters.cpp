@@ -237,12 +237,17 @@ void SlDishChartPainter::paint(QPainter& p, QSizeF size) const
         label.paint(p, {at, frame.axisTop()});
     }
     const double small = a > 9.5 ? a : 9;
+    // Both labels may stand over the areas: on a pale plate, or grey on red would not read.
+    const auto plated = [&](const Label& label, QPointF topLeft) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 255, 255, 200));
+        p.drawRoundedRect(QRectF(topLeft, QSizeF(label.width, label.height)).adjusted(-2, 0, 2, 0), 3, 3);
+        label.paint(p, topLeft);
+    };
     const Label line(bioText(QStringLiteral("зовиурын хил")), small);
-    line.paint(p, {plot.right() - 3 - line.width, symptoms - 1 - line.height});
-    if (drugDays > 0) {
-        const Label drug(bioText(QStringLiteral("эмийн хоног")), small, kDrugText);
-        drug.paint(p, {left + 3, 4});
-    }
+    plated(line, {plot.right() - 3 - line.width, symptoms - 1 - line.height});
+    if (drugDays > 0)
+        plated(Label(bioText(QStringLiteral("эмийн хоног")), small, kDrugText), {left + 3, 4});
     p.restore();
 }
 

@@ -31,7 +31,7 @@ struct FigureImage {
 
 platform::ui::SpriteStore<ImageKey, FigureImage, ImageKeyHash>& images()
 {
-    static platform::ui::SpriteStore<ImageKey, FigureImage, ImageKeyHash> store(4'000'000);
+    static platform::ui::SpriteStore<ImageKey, FigureImage, ImageKeyHash> store(8'000'000);
     return store;
 }
 
