@@ -48,12 +48,12 @@ struct Stage {
     platform::ui::RepaintNotifier frames;
     platform::ui::PainterView* view = nullptr;
 
-    explicit Stage(platform::ui::PainterPtr painter)
+    Stage(platform::ui::PainterPtr painter, const QString& key)
     {
         auto* page = new QGraphicsWidget;
         page->setGeometry(QRectF(0, 0, 1280, 720));
         scene.addItem(page);
-        view = slStageView(std::move(painter), &frames, QStringLiteral("sl-stage"));
+        view = slStageView(std::move(painter), &frames, key);
         view->setParentItem(page);
         view->setGeometry(QRectF(292, 118, 700, 520));
     }
@@ -71,7 +71,8 @@ void BM_SlStageFrame(benchmark::State& state)
     dish.reset(5);
     SlMothPop pop(4, {SlBark::sooty, 60, SlMothStart::half});
     Stage stage(trunk ? platform::ui::PainterPtr(std::make_shared<SlTrunkPainter>(pop, pop.bark, 0.0))
-                      : platform::ui::PainterPtr(std::make_shared<SlDishPainter>(dish)));
+                      : platform::ui::PainterPtr(std::make_shared<SlDishPainter>(dish)),
+                trunk ? QStringLiteral("sl-stage") : QStringLiteral("sl-dish"));
     bench::AppView view(stage.scene, QSize(1280, 720));
     view.paintChanged();
     int frame = 0, next = 0;

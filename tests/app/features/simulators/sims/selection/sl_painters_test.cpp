@@ -279,6 +279,41 @@ QRect inkedPixels(const platform::ui::Painter& painter, QSizeF size)
     return inked;
 }
 
+TEST(SlPainters, BlittedMothsLandWhereTheyRestAtEveryDeviceRatio)
+{
+    // One light moth on sooty bark, a quarter across and half down; its pale wings centre there.
+    const SlMothPop pop = mothsAt({moth(0.25, 0.5, false)});
+    for (const double ratio : {1.0, 1.5, 2.0}) {
+        const QSizeF box(320, 200);
+        QImage out((box * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        out.setDevicePixelRatio(ratio);
+        out.fill(Qt::black);
+        {
+            QPainter p(&out);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.translate(0.3, 0.2);  // off whole pixels, as a stage may stand
+            SlTrunkPainter(pop, SlBark::sooty, 0).paint(p, box);
+        }
+        double sx = 0, sy = 0, n = 0;
+        for (int y = 0; y < out.height(); ++y) {
+            for (int x = 0; x < out.width(); ++x) {
+                if (qGray(out.pixel(x, y)) > 200) {
+                    sx += x;
+                    sy += y;
+                    ++n;
+                }
+            }
+        }
+        ASSERT_GT(n, 0) << ratio;
+        const double span = slMothSpan(box, 10);
+        EXPECT_NEAR(sx / n / ratio, 0.3 + 80, 0.15 * span) << ratio;
+        EXPECT_NEAR(sy / n / ratio, 0.2 + 100, 0.15 * span) << ratio;
+        // About as many pale pixels as the moth's wings cover at its size.
+        EXPECT_GT(n / (ratio * ratio), 0.1 * span * span) << ratio;
+        EXPECT_LT(n / (ratio * ratio), 0.6 * span * span) << ratio;
+    }
+}
+
 TEST(SlPainters, GoatFitsItsBoxKeepingItsProportions)
 {
     struct Case {
