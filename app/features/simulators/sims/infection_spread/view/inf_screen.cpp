@@ -11,6 +11,7 @@
 #include "app/features/simulators/sims/infection_spread/view/inf_map_painter.h"
 #include "platform/ui/layout/flow.h"
 #include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/steady_box.h"
 
 #include <QPainter>
@@ -189,13 +190,12 @@ QString BioInfectionSimulator::layoutKey() const
                       lab.config().key(),
                       QString::number(int(lab.mode())),
                       QString::number(c.showTable()),
-                      c.actionLabel(),
-                      QString::number(lab.outbreak().finished()),
                       QString::number(tasks.tasksOn()),
                       QString::number(tasks.taskIndex()),
                       QString::number(tasks.taskDone()),
                       QString::number(tasks.allDone())};
-    // The run counts change what the table lists; beside the map the results renew in place.
+    // The run counts change what the table lists; beside the map the results renew in place, as
+    // the day chip and the main button do when an outbreak runs, pauses or ends.
     if (c.showTable())
         parts << QString::number(record ? int(record->runs.size()) : 0) << QString::number(lab.runCount());
     bioAddTaskStripKey(parts, tasks);
@@ -321,7 +321,11 @@ QGraphicsWidget* BioInfectionSimulator::stage()
 {
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
-    col->add(bioSized(stageHead(), -1, 22));
+    // The day chip takes another width when an outbreak ends: only the head, as high as ever and
+    // as wide as the card, is laid out then.
+    auto* head = new ui::SteadyBox(bioSized(stageHead(), -1, 22));
+    head->setPlacedByParent(true);
+    col->add(head);
     col->addSpacing(5);
     col->addFlex(m_controller->showTable() ? tableView() : pictureView(), 1);
     auto* card = new BioCard(col, QMarginsF(6, 6, 6, 6));
@@ -336,10 +340,7 @@ QGraphicsWidget* BioInfectionSimulator::stageHead()
     const QString people = QString::number(c.lab().outbreak().size());
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Center);
-    // While it runs the day has at most two figures; a finished outbreak is laid out anew.
-    const QString widestDay = c.lab().outbreak().finished() ? c.dayText() : bioSayArgs("{0}-р өдөр", {QStringLiteral("90")});
-    row->add(chip(c.dayText(), QStringLiteral("inf-day"), true, {}, [this] { return m_controller->dayText(); },
-                  widestDay));
+    row->add(dayChip());
     row->addSpacing(6);
     row->addFlex(new BioPanelTitle(herd ? bioSayArgs("ХОРООЛОЛ · {0} ХҮН", {people})
                                         : bioSayArgs("АНГИ · {0} СУРАГЧ", {people}),
@@ -352,6 +353,31 @@ QGraphicsWidget* BioInfectionSimulator::stageHead()
     row->add(chip(say("Хүснэгт"), QStringLiteral("inf-view-table"), c.showTable(),
                   [this] { m_controller->setShowTable(true); }));
     return row;
+}
+
+QGraphicsWidget* BioInfectionSimulator::dayChip()
+{
+    const auto make = [](const QString& label) {
+        return new BioChip(label, true, AppColors::white, AppColors::ink);
+    };
+    const auto sizeOf = [&make](const QString& label) {
+        const std::unique_ptr<BioChip> sample(make(label));
+        const QSizeF size = ui::LayoutBox::measure(sample.get(), {-1, -1});
+        return QSizeF(std::ceil(size.width()), std::ceil(size.height()));
+    };
+    // As wide as the longest day while the outbreak runs (two figures at most) and as the longest
+    // finished label once it has ended, so that a new day renews the chip alone.
+    const QString most = QString::number(kInfDayCap);
+    const QSizeF running = sizeOf(bioSayArgs("{0}-р өдөр", {most}));
+    const QSizeF ended = sizeOf(bioSayArgs("Дууссан · {0} өдөр", {most}));
+    const auto sizeNow = [this, running, ended] { return m_controller->lab().outbreak().finished() ? ended : running; };
+    auto* chip = bioKeyed(make(m_controller->dayText()), QStringLiteral("inf-day"));
+    auto* sized = new ui::SizedBox(sizeNow(), chip);
+    keepRenewed(chip, [this, chip, sized, sizeNow] {
+        chip->setLabel(m_controller->dayText());
+        sized->setFixedSize(sizeNow());
+    });
+    return sized;
 }
 
 QGraphicsWidget* BioInfectionSimulator::pictureView()
@@ -787,14 +813,26 @@ QGraphicsWidget* BioInfectionSimulator::bottomBar()
          .nextFontSize = textSize(11),
          .ownButton =
              [this] {
+                 const auto lines = [](const QString& label) { return label.contains(QChar(' ')) ? 2 : 1; };
+                 const auto background = [this] { return m_controller->running() ? AppColors::white : kYellow; };
                  const QString label = m_controller->actionLabel();
-                 return new BioButton({.label = label,
-                                       .onTap = [this] { m_controller->action(); },
-                                       .background = m_controller->running() ? AppColors::white : kYellow,
-                                       .fontSize = textSize(12.5),
-                                       .maxLines = label.contains(QChar(' ')) ? 2 : 1,
-                                       .key = QStringLiteral("inf-action"),
-                                       .wholeWords = true});
+                 auto* button = new BioButton({.label = label,
+                                               .onTap = [this] { m_controller->action(); },
+                                               .background = background(),
+                                               .fontSize = textSize(12.5),
+                                               .maxLines = lines(label),
+                                               .key = QStringLiteral("inf-action"),
+                                               .wholeWords = true});
+                 // Its words follow the outbreak (start, pause, go on, again): renewed in the
+                 // place the bar gives it.
+                 keepRenewed(button, [this, button, lines, background] {
+                     const QString now = m_controller->actionLabel();
+                     button->setLabel(now, lines(now));
+                     button->setColours(background(), AppColors::ink);
+                 });
+                 auto* steady = new ui::SteadyBox(button);
+                 steady->setPlacedByParent(true);
+                 return steady;
              },
          .buttonWidth = [](double width) { return std::min(width * 0.3, 112.0); }});
 }
