@@ -155,6 +155,63 @@ private:
     std::vector<QGraphicsWidget*> m_lines;
 };
 
+// A line of the results: its name beside its two values where the name stands on one line in
+// the room they leave, else above them (a long name in a narrow card, "Бул жолу" in the Kyrgyz
+// window of 854), so that the name is never shrunk into pieces of its words.
+class InfResultLine final : public ui::LayoutBox {
+public:
+    InfResultLine(QGraphicsWidget* label, QGraphicsWidget* a, QGraphicsWidget* b, double widthA, double widthB,
+                  bool above)
+        : m_label(adopted(label))
+        , m_a(adopted(a))
+        , m_b(adopted(b))
+        , m_widthA(widthA)
+        , m_widthB(widthB)
+        , m_above(above)
+    {
+    }
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override
+    {
+        const double w = constraint.width() >= 0 ? constraint.width() : labelWidth() + valuesWidth() + kGap;
+        const double values = std::max(measure(m_a, {m_widthA, -1}).height(), measure(m_b, {m_widthB, -1}).height());
+        if (beside(w))
+            return {w, std::max(values, measure(m_label, {w - valuesWidth() - kGap, -1}).height())};
+        return {w, measure(m_label, {w, -1}).height() + values};
+    }
+    void arrange(const QRectF& r) override
+    {
+        const double values = std::max(measure(m_a, {m_widthA, -1}).height(), measure(m_b, {m_widthB, -1}).height());
+        double top = r.top();
+        double height = r.height();
+        if (beside(r.width())) {
+            place(m_label, QRectF(r.left(), r.top(), std::max(0.0, r.width() - valuesWidth() - kGap), r.height()));
+        } else {
+            const double h = measure(m_label, {r.width(), -1}).height();
+            place(m_label, QRectF(r.left(), r.top(), r.width(), h));
+            top += h;
+            height = std::max(values, r.height() - h);
+        }
+        place(m_b, QRectF(r.right() - m_widthB, top, m_widthB, height));
+        place(m_a, QRectF(r.right() - m_widthB - kValueGap - m_widthA, top, m_widthA, height));
+    }
+
+private:
+    static constexpr double kGap = 4;
+    static constexpr double kValueGap = 6;
+    double valuesWidth() const { return m_widthA + kValueGap + m_widthB; }
+    double labelWidth() const { return measure(m_label, {-1, -1}).width(); }
+    bool beside(double width) const { return !m_above && labelWidth() <= width - valuesWidth() - kGap + 0.5; }
+
+    QGraphicsWidget* m_label;
+    QGraphicsWidget* m_a;
+    QGraphicsWidget* m_b;
+    double m_widthA;
+    double m_widthB;
+    bool m_above;
+};
+
 }  // namespace
 
 BioInfectionSimulator::BioInfectionSimulator(Simulator record, BioSoundSink sounds, bool ticking,
@@ -681,16 +738,6 @@ QGraphicsWidget* BioInfectionSimulator::results()
     box->setCrossAlign(ui::CrossAlign::Stretch);
     for (std::size_t i = 0; i < 3; ++i) {
         const Line& l = lines[i];
-        auto* r = new ui::Row;
-        r->setCrossAlign(ui::CrossAlign::Center);
-        if (compact() && i > 0) {
-            // Too narrow for a label beside two values: the label over them.
-            box->add(text(l.label, l, Qt::AlignLeft));
-            r->setMainAlign(ui::MainAlign::End);
-        } else {
-            r->addFlex(text(l.label, l, Qt::AlignLeft, 2), 1);
-        }
-        r->addSpacing(4);
         FitText* a = text(l.a, l, Qt::AlignRight);
         FitText* b = text(l.b, l, Qt::AlignRight);
         if (i > 0) {
@@ -700,15 +747,17 @@ QGraphicsWidget* BioInfectionSimulator::results()
         if (i == 2)
             b->setObjectName(QStringLiteral("inf-mean"));
         // The columns are as wide as the widest value: a new value is laid out in its place alone.
-        const auto steady = [](QGraphicsWidget* w, double width) {
-            auto* box = new ui::SteadyBox(bioSized(w, width, -1));
+        const auto steady = [](QGraphicsWidget* w) {
+            auto* box = new ui::SteadyBox(w);
             box->setPlacedByParent(true);
             return box;
         };
-        r->add(steady(a, widthA));
-        r->addSpacing(6);
-        r->add(steady(b, widthB));
-        box->add(r);
+        // The compact card is too narrow for a name beside two values: the name over them.
+        FitText* name = text(l.label, l, Qt::AlignLeft, 2);
+        if (i > 0)
+            name->setObjectName(QStringLiteral("inf-result-name-%1").arg(i));
+        auto* line = new InfResultLine(name, steady(a), steady(b), widthA, widthB, compact() && i > 0);
+        box->add(line);
         if (i < 2)
             box->addSpacing(1);
     }

@@ -295,3 +295,43 @@ TEST(InfScreenTest, TheCatalogueRecordsOpenTheirModes)
     EXPECT_LE(preview.day(), 9);
     EXPECT_TRUE(preview.day() == 9 || preview.finished());
 }
+
+// The names of the results ("This run", "Mean") stand beside their values where they fit on one
+// line there, else above them: never shrunk into broken words or below a readable size, in every
+// language and window, the zoomed-in ones too.
+TEST(InfScreenTest, TheResultNamesReadWholeBesideOrAboveTheirValues)
+{
+    struct Window {
+        QSizeF size;
+        double factor;
+    };
+    std::vector<Window> windows;
+    for (const QSizeF size : kSizes)
+        windows.push_back({size, 1.0});
+    // A window of 854×480 showing the wide layout shrunk, as the app's zoom does, and the widths
+    // just above the compact layout, where the results card is narrowest ("Орточо" in Kyrgyz,
+    // "Орташа" in Kazakh were shrunk into broken words there).
+    windows.push_back({QSizeF(854, 480), 854.0 / 1280});
+    for (const double w : {800.0, 820.0})
+        windows.push_back({QSizeF(w, 480), 1.0});
+    for (const char* code : kShippedLanguageCodes) {
+        ShippedLanguage language(code);
+        for (const Window& window : windows) {
+            SCOPED_TRACE(std::string(code) + " at " + std::to_string(int(window.size.width())) + " ×"
+                         + std::to_string(window.factor));
+            InfScreen x;
+            x.openSlug("darhlaa", window.size);
+            if (window.factor != 1.0)
+                x.zoom(x.screen, window.size.toSize(), window.factor);
+            QCoreApplication::processEvents();
+            for (const char* key : {"inf-result-name-1", "inf-result-name-2"}) {
+                auto* name = x.find<FitText>(QString::fromLatin1(key));
+                ASSERT_TRUE(name) << key;
+                EXPECT_FALSE(name->wordBroken()) << key << ": " << name->text().toStdString();
+                EXPECT_FALSE(name->paragraphExceeded()) << key;
+            }
+            const QStringList small = x.smallTexts().filter(QStringLiteral("inf-result-name"));
+            EXPECT_EQ(small.join(QStringLiteral(", ")).toStdString(), "");
+        }
+    }
+}
