@@ -110,9 +110,11 @@ InfCurvePainter::InfCurvePainter(std::vector<int> curve, std::vector<std::vector
 {
 }
 
-bool InfCurvePainter::shouldRepaint(const Painter&) const
+bool InfCurvePainter::shouldRepaint(const Painter& old) const
 {
-    return true;
+    // The chart changes once a day (and with the runs shown): the frames between repaint nothing.
+    const auto& was = static_cast<const InfCurvePainter&>(old);
+    return curve != was.curve || past != was.past || maxY != was.maxY || labelSize != was.labelSize;
 }
 
 int InfCurvePainter::maxX() const

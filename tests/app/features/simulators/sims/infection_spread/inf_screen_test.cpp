@@ -208,6 +208,14 @@ TEST(InfScreenTest, AnOutbreakStartsPausesAndEndsWithoutALayout)
         EXPECT_EQ(x.text("inf-action"), s("Түр зогсоох"));
         x.frames(1000);
         ASSERT_TRUE(x.c().running());
+        // Within a day the chart stays as it is: its frames repaint the map's fading links only.
+        for (int i = 0; i < 60 && x.c().dayClock() > 0.05; ++i)
+            x.frames(10);
+        const int day = x.c().lab().outbreak().day();
+        const QRegion withinDay = x.repaintedBy([&] { x.frames(150); });
+        ASSERT_EQ(x.c().lab().outbreak().day(), day);
+        EXPECT_FALSE(withinDay.isEmpty());
+        EXPECT_TRUE(withinDay.intersected(x.windowRectOf(x.find(QStringLiteral("inf-chart")))).isEmpty());
         x.tap(QStringLiteral("inf-action"));
         ASSERT_FALSE(x.c().running());
         EXPECT_EQ(x.text("inf-action"), s("Үргэлжлүүлэх"));
