@@ -1,7 +1,8 @@
 // The infection outbreak screen at 1280×720 as the app paints it, on its own frame loop: a
 // neighbourhood outbreak at R₀ 10 with nobody vaccinated through its busiest days (96 figures and
-// up to about seventy contact lines, a new day every 25 frames), and the five runs of "repeat"
-// with the screen laid out again for their results.
+// up to about seventy contact lines, a new day every 25 frames), and the five runs of "repeat",
+// whose results, day, chart and map are renewed in place (how many pixels a repeat repaints is
+// reported with it).
 #include "app/features/simulators/sims/infection_spread/view/inf_screen.h"
 #include "app_setup.h"
 #include "lab_screen_bench.h"
@@ -57,6 +58,8 @@ void BM_InfRepeat(benchmark::State& state)
     c.setMode(InfMode::herd);
     c.setConfig(peakHerd());
     lab.paint();
+    lab.view->resetCounts();
+    const int builds = lab.screen->buildCount();
     bench::FrameTimes times;
     for (auto _ : state)
         times.time([&] {
@@ -65,6 +68,8 @@ void BM_InfRepeat(benchmark::State& state)
         });
     times.report(state);
     state.counters["runs"] = c.lab().runCount();
+    state.counters["painted_px"] = double(lab.view->pixels()) / double(state.iterations());
+    state.counters["builds"] = double(lab.screen->buildCount() - builds);
 }
 BENCHMARK(BM_InfRepeat)->Iterations(60)->Unit(benchmark::kMillisecond);
 

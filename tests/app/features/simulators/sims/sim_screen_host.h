@@ -23,6 +23,8 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QImage>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QPainter>
 #include <QTest>
 #include <algorithm>
@@ -214,6 +216,31 @@ struct SimScreenHost {
         return largestDifference(left, windowPixels());
     }
     static int largestDifference(const QImage& a, const QImage& b) { return test_support::largestDifference(a, b); }
+    // The part of the window (in its pixels) that the paints `step` led to covered.
+    QRegion repaintedBy(const std::function<void()>& step)
+    {
+        QCoreApplication::processEvents();
+        struct Watch : QObject {
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                if (event->type() == QEvent::Paint)
+                    painted += static_cast<QPaintEvent*>(event)->region();
+                return false;
+            }
+            QRegion painted;
+        } watch;
+        view.viewport()->installEventFilter(&watch);
+        step();
+        QCoreApplication::processEvents();
+        view.viewport()->removeEventFilter(&watch);
+        return watch.painted;
+    }
+    // Where `item` shows in the window, in its pixels, `margin` pixels wider each way.
+    QRect windowRectOf(const QGraphicsItem* item, int margin = 0) const
+    {
+        const QRect r = view.mapFromScene(item->sceneBoundingRect()).boundingRect();
+        return r.adjusted(-margin, -margin, margin, margin);
+    }
 };
 
 // A painter's picture on white, 2 px larger than `size` each way, drawn moved by `offset` (off

@@ -251,6 +251,21 @@ void BioButton::setColours(quint32 background, quint32 foreground)
     update();
 }
 
+void BioButton::setLabel(const QString& label, int maxLines)
+{
+    if (label == m_params.label && maxLines == m_params.maxLines)
+        return;
+    const bool hadLabel = !m_params.label.isEmpty();
+    m_params.label = label;
+    m_params.maxLines = maxLines;
+    if (!m_label || !hadLabel || label.isEmpty()) {
+        rebuild();
+        return;
+    }
+    m_label->setMaxLines(labelMaxLines());
+    m_label->setText(label);
+}
+
 QSizeF BioButton::labelBoxAt(QSizeF size) const
 {
     const QMarginsF pad = padding();

@@ -115,6 +115,12 @@ public:
     // New colours for a segment that is picked or let go, painted in place: the button keeps
     // its size, so nothing is laid out again.
     void setColours(quint32 background, quint32 foreground);
+    // A new label for a button whose words follow what it does now (a main button's pause turning
+    // into a restart), with the lines it may take: fitted in place into the button's size, so a
+    // button its parent places (a `SteadyBox` placed by its parent around it) lays nothing else
+    // out again.
+    void setLabel(const QString& label, int maxLines);
+    const QString& label() const { return m_params.label; }
 
 protected:
     QGraphicsWidget* build() override;

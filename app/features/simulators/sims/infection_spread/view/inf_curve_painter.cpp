@@ -3,6 +3,9 @@
 #include "app/core/theme/app_theme.h"
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
 #include "app/features/simulators/sims/infection_spread/model/inf_outbreak.h"
+#include "platform/ui/paint/part_images.h"
+#include "platform/ui/paint/raster_target.h"
+#include "platform/ui/paint/round_strokes.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -39,6 +42,63 @@ QPen roundPen(QRgb colour, double width)
     return pen;
 }
 
+constexpr double kPastWidth = 1.2;
+constexpr double kNowWidth = 2.4;
+
+// The earlier runs, then the running one. A painter's stroke builds each line's outline with an
+// arc at every join and rasterises it, far more work than the few pixels a day's segment covers
+// (nine lines a repeat); on an image they are stroked straight into its pixels, and a frame being
+// recorded gets them as one image drawn so.
+void paintCurves(QPainter& p, const std::vector<QPolygonF>& past, const QPolygonF& now, const QRectF& reach)
+{
+    const QTransform device = p.deviceTransform();
+    const double px = std::abs(device.m11());
+    const auto strokeInto = [&](QImage& image, const QTransform& toPixels) {
+        const auto stroke = [&](const QPolygonF& line, QRgb colour, double width) {
+            if (line.size() < 2)
+                return;
+            std::vector<QPointF> points;
+            points.reserve(std::size_t(line.size()));
+            for (const QPointF& point : line)
+                points.push_back(toPixels.map(point));
+            // The days after an outbreak lie along the axis: one segment for each such stretch.
+            points = platform::ui::simplifiedPolyline(points, 0.1);
+            QColor c = QColor::fromRgba(colour);
+            c.setAlphaF(float(c.alphaF() * p.opacity()));
+            const platform::ui::RoundStroke s{c, width * px};
+            platform::ui::strokeRoundPolyline(image, points, {&s, 1});
+        };
+        for (const QPolygonF& run : past)
+            stroke(run, kInfPastCurve, kPastWidth);
+        stroke(now, kInfCurveRed, kNowWidth);
+    };
+    // Qt draws strokes of a pixel or less as hairlines of a look of their own: those stay Qt's.
+    if (kPastWidth * px > 1 && device.type() <= QTransform::TxScale && device.m22() == device.m11()) {
+        if (QImage* image = platform::ui::paintedImage(p, reach)) {
+            strokeInto(*image, device);
+            return;
+        }
+        // A frame being recorded gets them as one image, a repaint that cuts through them on a
+        // copy of the pixels there: either way the pixels of a frame drawn straight.
+        if (platform::ui::paintThroughImage(p, reach, [&](QPainter& q) { paintCurves(q, past, now, reach); }))
+            return;
+        if (platform::ui::paintOnPixelCopy(p, reach, [&](QPainter& q, QImage& copy) {
+                strokeInto(copy, q.deviceTransform());
+            }))
+            return;
+    }
+    p.setBrush(Qt::NoBrush);
+    p.setPen(roundPen(kInfPastCurve, kPastWidth));
+    for (const QPolygonF& run : past) {
+        if (run.size() >= 2)
+            p.drawPolyline(run);
+    }
+    if (now.size() >= 2) {
+        p.setPen(roundPen(kInfCurveRed, kNowWidth));
+        p.drawPolyline(now);
+    }
+}
+
 }  // namespace
 
 InfCurvePainter::InfCurvePainter(std::vector<int> curve, std::vector<std::vector<int>> past, int maxY,
@@ -50,9 +110,11 @@ InfCurvePainter::InfCurvePainter(std::vector<int> curve, std::vector<std::vector
 {
 }
 
-bool InfCurvePainter::shouldRepaint(const Painter&) const
+bool InfCurvePainter::shouldRepaint(const Painter& old) const
 {
-    return true;
+    // The chart changes once a day (and with the runs shown): the frames between repaint nothing.
+    const auto& was = static_cast<const InfCurvePainter&>(old);
+    return curve != was.curve || past != was.past || maxY != was.maxY || labelSize != was.labelSize;
 }
 
 int InfCurvePainter::maxX() const
@@ -112,18 +174,13 @@ void InfCurvePainter::paint(QPainter& p, QSizeF size) const
     const QString days = bioSay("өдөр");
     p.drawText(QPointF(plot.center().x() - fm.horizontalAdvance(days) / 2, baseline), days);
 
-    // Earlier runs, then the running one.
-    p.setBrush(Qt::NoBrush);
-    p.setPen(roundPen(kInfPastCurve, 1.2));
-    for (const auto& run : past) {
-        if (run.size() >= 2)
-            p.drawPolyline(pointsOf(run, plot, xTop, maxY));
-    }
+    std::vector<QPolygonF> earlier;
+    earlier.reserve(past.size());
+    for (const auto& run : past)
+        earlier.push_back(pointsOf(run, plot, xTop, maxY));
     const QPolygonF now = pointsOf(curve, plot, xTop, maxY);
-    if (now.size() >= 2) {
-        p.setPen(roundPen(kInfCurveRed, 2.4));
-        p.drawPolyline(now);
-    }
+    // The lines keep within the plot but for their round ends and joins.
+    paintCurves(p, earlier, now, plot.adjusted(-kNowWidth, -kNowWidth, kNowWidth, kNowWidth));
     const QPointF last = now.isEmpty() ? plot.bottomLeft() : now.back();
     p.setPen(QPen(ink, 1));
     p.setBrush(QColor::fromRgba(kInfCurveRed));

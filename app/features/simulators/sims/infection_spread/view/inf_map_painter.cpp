@@ -161,7 +161,35 @@ InfMapPainter::InfMapPainter(const InfOutbreak& outbreak, double pulse, const In
     : outbreak(&outbreak)
     , pulse(pulse)
     , next(next)
+    , m_config(outbreak.config())
 {
+    m_looks.reserve(outbreak.people().size());
+    for (const InfPerson& person : outbreak.people())
+        m_looks.push_back(infFillOf(person) ^ (person.state == InfState::latent ? 1u : 0u)
+                          ^ (person.baby ? 2u : 0u));
+}
+
+std::optional<std::vector<QRectF>> InfMapPainter::changedAreas(const Painter& old, QSizeF size) const
+{
+    const auto& was = static_cast<const InfMapPainter&>(old);
+    // Links fade with the pulse over the whole map.
+    if (pulse > 0.02 || was.pulse > 0.02 || !(m_config == was.m_config) || m_looks.size() != was.m_looks.size()
+        || m_looks.size() != outbreak->people().size())
+        return std::nullopt;
+    const InfMapLayout layout(size, m_config);
+    std::vector<QRectF> areas;
+    for (std::size_t i = 0; i < m_looks.size(); ++i) {
+        if (m_looks[i] == was.m_looks[i])
+            continue;
+        // A figure keeps to its seat but for its outline and shadow and the pixel it is moved to:
+        // its cell and a quarter of one around it.
+        const InfPerson& person = outbreak->people()[i];
+        const QRectF cell(layout.grid.left() + layout.cellW * person.col, layout.grid.top() + layout.cellH * person.row,
+                          layout.cellW, layout.cellH);
+        areas.push_back(cell.adjusted(-0.25 * layout.cellW - 2, -0.25 * layout.cellH - 2, 0.25 * layout.cellW + 2,
+                                      0.25 * layout.cellH + 2));
+    }
+    return areas;
 }
 
 int InfMapPainter::piecesPerPaint(int pieces)

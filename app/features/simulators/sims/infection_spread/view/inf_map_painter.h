@@ -13,6 +13,10 @@
 #include "platform/ui/paint/painter_view.h"
 
 #include <QPointF>
+#include <QRectF>
+#include <cstdint>
+#include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -56,6 +60,9 @@ public:
 
     void paint(QPainter& painter, QSizeF size) const override;
     bool shouldRepaint(const Painter& old) const override;
+    // Between two maps with no links showing (one finished run after another), only the people
+    // who look otherwise: their places. Anything else is a new picture.
+    std::optional<std::vector<QRectF>> changedAreas(const Painter& old, QSizeF size) const override;
 
     // Draws the dashes of P–Q: dash, gap, dash … the last one cut at Q.
     static void dashed(QPainter& p, QPointF from, QPointF to, double dash, double gap);
@@ -66,6 +73,12 @@ public:
     const InfOutbreak* outbreak;
     double pulse;
     const InfOutbreak* next;
+
+private:
+    // How each person looked when the value was made (the outbreak goes on changing in place):
+    // the fill, the latent dot and the figure.
+    InfConfig m_config;
+    std::vector<std::uint32_t> m_looks;
 };
 
 // The map's own colours.

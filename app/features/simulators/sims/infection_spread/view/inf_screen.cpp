@@ -11,6 +11,7 @@
 #include "app/features/simulators/sims/infection_spread/view/inf_map_painter.h"
 #include "platform/ui/layout/flow.h"
 #include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/steady_box.h"
 
 #include <QPainter>
@@ -154,6 +155,63 @@ private:
     std::vector<QGraphicsWidget*> m_lines;
 };
 
+// A line of the results: its name beside its two values where the name stands on one line in
+// the room they leave, else above them (a long name in a narrow card, "Бул жолу" in the Kyrgyz
+// window of 854), so that the name is never shrunk into pieces of its words.
+class InfResultLine final : public ui::LayoutBox {
+public:
+    InfResultLine(QGraphicsWidget* label, QGraphicsWidget* a, QGraphicsWidget* b, double widthA, double widthB,
+                  bool above)
+        : m_label(adopted(label))
+        , m_a(adopted(a))
+        , m_b(adopted(b))
+        , m_widthA(widthA)
+        , m_widthB(widthB)
+        , m_above(above)
+    {
+    }
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override
+    {
+        const double w = constraint.width() >= 0 ? constraint.width() : labelWidth() + valuesWidth() + kGap;
+        const double values = std::max(measure(m_a, {m_widthA, -1}).height(), measure(m_b, {m_widthB, -1}).height());
+        if (beside(w))
+            return {w, std::max(values, measure(m_label, {w - valuesWidth() - kGap, -1}).height())};
+        return {w, measure(m_label, {w, -1}).height() + values};
+    }
+    void arrange(const QRectF& r) override
+    {
+        const double values = std::max(measure(m_a, {m_widthA, -1}).height(), measure(m_b, {m_widthB, -1}).height());
+        double top = r.top();
+        double height = r.height();
+        if (beside(r.width())) {
+            place(m_label, QRectF(r.left(), r.top(), std::max(0.0, r.width() - valuesWidth() - kGap), r.height()));
+        } else {
+            const double h = measure(m_label, {r.width(), -1}).height();
+            place(m_label, QRectF(r.left(), r.top(), r.width(), h));
+            top += h;
+            height = std::max(values, r.height() - h);
+        }
+        place(m_b, QRectF(r.right() - m_widthB, top, m_widthB, height));
+        place(m_a, QRectF(r.right() - m_widthB - kValueGap - m_widthA, top, m_widthA, height));
+    }
+
+private:
+    static constexpr double kGap = 4;
+    static constexpr double kValueGap = 6;
+    double valuesWidth() const { return m_widthA + kValueGap + m_widthB; }
+    double labelWidth() const { return measure(m_label, {-1, -1}).width(); }
+    bool beside(double width) const { return !m_above && labelWidth() <= width - valuesWidth() - kGap + 0.5; }
+
+    QGraphicsWidget* m_label;
+    QGraphicsWidget* m_a;
+    QGraphicsWidget* m_b;
+    double m_widthA;
+    double m_widthB;
+    bool m_above;
+};
+
 }  // namespace
 
 BioInfectionSimulator::BioInfectionSimulator(Simulator record, BioSoundSink sounds, bool ticking,
@@ -189,13 +247,12 @@ QString BioInfectionSimulator::layoutKey() const
                       lab.config().key(),
                       QString::number(int(lab.mode())),
                       QString::number(c.showTable()),
-                      c.actionLabel(),
-                      QString::number(lab.outbreak().finished()),
                       QString::number(tasks.tasksOn()),
                       QString::number(tasks.taskIndex()),
                       QString::number(tasks.taskDone()),
                       QString::number(tasks.allDone())};
-    // The run counts change what the table lists; beside the map the results renew in place.
+    // The run counts change what the table lists; beside the map the results renew in place, as
+    // the day chip and the main button do when an outbreak runs, pauses or ends.
     if (c.showTable())
         parts << QString::number(record ? int(record->runs.size()) : 0) << QString::number(lab.runCount());
     bioAddTaskStripKey(parts, tasks);
@@ -321,7 +378,11 @@ QGraphicsWidget* BioInfectionSimulator::stage()
 {
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
-    col->add(bioSized(stageHead(), -1, 22));
+    // The day chip takes another width when an outbreak ends: only the head, as high as ever and
+    // as wide as the card, is laid out then.
+    auto* head = new ui::SteadyBox(bioSized(stageHead(), -1, 22));
+    head->setPlacedByParent(true);
+    col->add(head);
     col->addSpacing(5);
     col->addFlex(m_controller->showTable() ? tableView() : pictureView(), 1);
     auto* card = new BioCard(col, QMarginsF(6, 6, 6, 6));
@@ -336,10 +397,7 @@ QGraphicsWidget* BioInfectionSimulator::stageHead()
     const QString people = QString::number(c.lab().outbreak().size());
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Center);
-    // While it runs the day has at most two figures; a finished outbreak is laid out anew.
-    const QString widestDay = c.lab().outbreak().finished() ? c.dayText() : bioSayArgs("{0}-р өдөр", {QStringLiteral("90")});
-    row->add(chip(c.dayText(), QStringLiteral("inf-day"), true, {}, [this] { return m_controller->dayText(); },
-                  widestDay));
+    row->add(dayChip());
     row->addSpacing(6);
     row->addFlex(new BioPanelTitle(herd ? bioSayArgs("ХОРООЛОЛ · {0} ХҮН", {people})
                                         : bioSayArgs("АНГИ · {0} СУРАГЧ", {people}),
@@ -352,6 +410,31 @@ QGraphicsWidget* BioInfectionSimulator::stageHead()
     row->add(chip(say("Хүснэгт"), QStringLiteral("inf-view-table"), c.showTable(),
                   [this] { m_controller->setShowTable(true); }));
     return row;
+}
+
+QGraphicsWidget* BioInfectionSimulator::dayChip()
+{
+    const auto make = [](const QString& label) {
+        return new BioChip(label, true, AppColors::white, AppColors::ink);
+    };
+    const auto sizeOf = [&make](const QString& label) {
+        const std::unique_ptr<BioChip> sample(make(label));
+        const QSizeF size = ui::LayoutBox::measure(sample.get(), {-1, -1});
+        return QSizeF(std::ceil(size.width()), std::ceil(size.height()));
+    };
+    // As wide as the longest day while the outbreak runs (two figures at most) and as the longest
+    // finished label once it has ended, so that a new day renews the chip alone.
+    const QString most = QString::number(kInfDayCap);
+    const QSizeF running = sizeOf(bioSayArgs("{0}-р өдөр", {most}));
+    const QSizeF ended = sizeOf(bioSayArgs("Дууссан · {0} өдөр", {most}));
+    const auto sizeNow = [this, running, ended] { return m_controller->lab().outbreak().finished() ? ended : running; };
+    auto* chip = bioKeyed(make(m_controller->dayText()), QStringLiteral("inf-day"));
+    auto* sized = new ui::SizedBox(sizeNow(), chip);
+    keepRenewed(chip, [this, chip, sized, sizeNow] {
+        chip->setLabel(m_controller->dayText());
+        sized->setFixedSize(sizeNow());
+    });
+    return sized;
 }
 
 QGraphicsWidget* BioInfectionSimulator::pictureView()
@@ -655,16 +738,6 @@ QGraphicsWidget* BioInfectionSimulator::results()
     box->setCrossAlign(ui::CrossAlign::Stretch);
     for (std::size_t i = 0; i < 3; ++i) {
         const Line& l = lines[i];
-        auto* r = new ui::Row;
-        r->setCrossAlign(ui::CrossAlign::Center);
-        if (compact() && i > 0) {
-            // Too narrow for a label beside two values: the label over them.
-            box->add(text(l.label, l, Qt::AlignLeft));
-            r->setMainAlign(ui::MainAlign::End);
-        } else {
-            r->addFlex(text(l.label, l, Qt::AlignLeft, 2), 1);
-        }
-        r->addSpacing(4);
         FitText* a = text(l.a, l, Qt::AlignRight);
         FitText* b = text(l.b, l, Qt::AlignRight);
         if (i > 0) {
@@ -674,15 +747,17 @@ QGraphicsWidget* BioInfectionSimulator::results()
         if (i == 2)
             b->setObjectName(QStringLiteral("inf-mean"));
         // The columns are as wide as the widest value: a new value is laid out in its place alone.
-        const auto steady = [](QGraphicsWidget* w, double width) {
-            auto* box = new ui::SteadyBox(bioSized(w, width, -1));
+        const auto steady = [](QGraphicsWidget* w) {
+            auto* box = new ui::SteadyBox(w);
             box->setPlacedByParent(true);
             return box;
         };
-        r->add(steady(a, widthA));
-        r->addSpacing(6);
-        r->add(steady(b, widthB));
-        box->add(r);
+        // The compact card is too narrow for a name beside two values: the name over them.
+        FitText* name = text(l.label, l, Qt::AlignLeft, 2);
+        if (i > 0)
+            name->setObjectName(QStringLiteral("inf-result-name-%1").arg(i));
+        auto* line = new InfResultLine(name, steady(a), steady(b), widthA, widthB, compact() && i > 0);
+        box->add(line);
         if (i < 2)
             box->addSpacing(1);
     }
@@ -787,14 +862,26 @@ QGraphicsWidget* BioInfectionSimulator::bottomBar()
          .nextFontSize = textSize(11),
          .ownButton =
              [this] {
+                 const auto lines = [](const QString& label) { return label.contains(QChar(' ')) ? 2 : 1; };
+                 const auto background = [this] { return m_controller->running() ? AppColors::white : kYellow; };
                  const QString label = m_controller->actionLabel();
-                 return new BioButton({.label = label,
-                                       .onTap = [this] { m_controller->action(); },
-                                       .background = m_controller->running() ? AppColors::white : kYellow,
-                                       .fontSize = textSize(12.5),
-                                       .maxLines = label.contains(QChar(' ')) ? 2 : 1,
-                                       .key = QStringLiteral("inf-action"),
-                                       .wholeWords = true});
+                 auto* button = new BioButton({.label = label,
+                                               .onTap = [this] { m_controller->action(); },
+                                               .background = background(),
+                                               .fontSize = textSize(12.5),
+                                               .maxLines = lines(label),
+                                               .key = QStringLiteral("inf-action"),
+                                               .wholeWords = true});
+                 // Its words follow the outbreak (start, pause, go on, again): renewed in the
+                 // place the bar gives it.
+                 keepRenewed(button, [this, button, lines, background] {
+                     const QString now = m_controller->actionLabel();
+                     button->setLabel(now, lines(now));
+                     button->setColours(background(), AppColors::ink);
+                 });
+                 auto* steady = new ui::SteadyBox(button);
+                 steady->setPlacedByParent(true);
+                 return steady;
              },
          .buttonWidth = [](double width) { return std::min(width * 0.3, 112.0); }});
 }

@@ -37,6 +37,7 @@ protected:
 private:
     QGraphicsWidget* stage();
     QGraphicsWidget* stageHead();
+    QGraphicsWidget* dayChip();
     QGraphicsWidget* pictureView();
     QGraphicsWidget* chartBox();
     QGraphicsWidget* tableView();

@@ -79,8 +79,8 @@ TEST(InfScreenTest, EachSlugOpensItsModeAndThePillsSwitchTheControls)
     }
 }
 
-// A running outbreak renews the map, the chart, the day and the counts in place; the end lays
-// the screen out once more with the run's results, and the table lists the condition.
+// A running outbreak renews the map, the chart, the day and the counts in place; its end shows
+// the run's results, and the table lists the condition.
 TEST(InfScreenTest, ARunRenewsInPlaceAndItsResultsReachTheTable)
 {
     InfScreen x;
@@ -117,8 +117,10 @@ TEST(InfScreenTest, ARunRenewsInPlaceAndItsResultsReachTheTable)
     EXPECT_TRUE(x.shows("inf-table-empty"));
 }
 
-// Beside the map a repeat renews the condition's title and results in place: nothing is laid out
-// again, the window is as a fresh repaint paints it, and the numbers are the new runs'.
+// Beside the map a repeat, the first one too, renews in place what it changes (the day, the map,
+// the chart and its counts, the condition's title and results, the hint and the main button):
+// nothing is laid out again, the window repaints only those parts and is as a fresh repaint
+// paints it, and the numbers are the new runs'.
 TEST(InfScreenTest, ARepeatBesideTheMapRenewsTheResultsInPlace)
 {
     for (const auto& [slug, size] : {std::pair{"", QSizeF(1280, 720)}, std::pair{"darhlaa", QSizeF(1280, 720)},
@@ -126,34 +128,115 @@ TEST(InfScreenTest, ARepeatBesideTheMapRenewsTheResultsInPlace)
         SCOPED_TRACE(std::string(slug) + " at " + std::to_string(int(size.width())));
         InfScreen x;
         x.openSlug(slug, size);
-        if (x.c().lab().mode() == InfMode::herd) {
+        const bool herd = x.c().lab().mode() == InfMode::herd;
+        if (herd) {
             // The largest outbreaks: three-digit totals where the first runs may have had one.
             x.tap(QStringLiteral("inf-r0-10"));
             InfConfig peak = x.c().lab().config();
             peak.vaccinePct = 0;
             x.c().setConfig(peak);
         }
-        x.tap(QStringLiteral("inf-repeat"));
-        QCoreApplication::processEvents();
-        const int builds = x.screen->buildCount();
-        test_support::LayoutSpy layouts;
-        test_support::watchPageOf(x.find(QStringLiteral("inf-results")), layouts);
+        // What opening the screen left to do, done.
+        x.frames(50);
         // The compact herd screen, freshly laid out, is already a few levels from a repaint: a
         // renewal in place may not add to that.
         const int before = std::max(2, x.levelsFromRepaint());
-        for (const int runs : {10, 15}) {
-            x.tap(QStringLiteral("inf-repeat"));
-            QCoreApplication::processEvents();
+        // What that whole repaint asked for, done before the watch starts.
+        x.frames(50);
+        const int builds = x.screen->buildCount();
+        test_support::LayoutSpy layouts;
+        test_support::watchPageOf(x.find(QStringLiteral("inf-results")), layouts);
+        // The parts a repeat changes, where they stand before and after it.
+        const auto changing = [&x] {
+            QRegion parts;
+            for (const char* key : {"inf-map", "inf-chart", "inf-ill", "inf-total", "inf-babies", "inf-results-title",
+                                    "inf-results", "inf-action", "inf-repeat"}) {
+                if (QGraphicsWidget* part = x.find(QString::fromLatin1(key)))
+                    parts += x.windowRectOf(part, 3);
+            }
+            // The day chip in its box, and the hint with its mark.
+            for (const char* key : {"inf-day", "inf-hint"}) {
+                if (QGraphicsWidget* part = x.find(QString::fromLatin1(key)); part && part->parentItem())
+                    parts += x.windowRectOf(part->parentItem(), 3);
+            }
+            return parts;
+        };
+        for (const int runs : {5, 10, 15}) {
+            QRegion was = changing();
+            // The first ends an outbreak on day 0: the day chip takes its finished width from
+            // the title beside it.
+            if (runs == 5)
+                was += x.windowRectOf(x.find(QStringLiteral("inf-day"))->parentItem()->parentItem(), 3);
+            const QRegion painted = x.repaintedBy([&] { x.tap(QStringLiteral("inf-repeat")); });
+            EXPECT_EQ(layouts.requests, 0) << "laid out again for a repeat to " << runs;
             const InfRecord* record = x.c().lab().currentRecord();
             ASSERT_TRUE(record);
             ASSERT_EQ(int(record->runs.size()), runs);
+            EXPECT_TRUE(x.c().lab().outbreak().finished());
             EXPECT_EQ(x.text("inf-results-title"), bioSayArgs("ЭНЭ НӨХЦӨЛ · {0} УДАА", {QString::number(runs)}));
-            const bool herd = x.c().lab().mode() == InfMode::herd;
             EXPECT_EQ(x.text("inf-mean"), infNum(herd ? record->meanBabies() : record->meanTotal()));
+            EXPECT_EQ(x.text("inf-day"), x.c().dayText());
+            EXPECT_EQ(x.text("inf-action"), s("Дахин"));
+            const QRegion stray = painted - was - changing();
+            long strayPixels = 0;
+            for (const QRect& r : stray)
+                strayPixels += long(r.width()) * r.height();
+            const QRect b = stray.boundingRect();
+            EXPECT_EQ(strayPixels, 0) << "repainted outside what a repeat changes, within " << b.x() << "," << b.y()
+                                      << " " << b.width() << "×" << b.height();
             EXPECT_LE(x.levelsFromRepaint(), before);
         }
         EXPECT_EQ(x.screen->buildCount(), builds);
-        EXPECT_EQ(layouts.requests, 0) << "laid out again for a repeat";
+        EXPECT_EQ(x.cut(), "");
+    }
+}
+
+// Starting, pausing, going on and the end of an outbreak renew the main button and the day chip
+// in place: the page is not laid out again, and the window is as a fresh repaint paints it.
+TEST(InfScreenTest, AnOutbreakStartsPausesAndEndsWithoutALayout)
+{
+    for (const auto& [slug, size] : {std::pair{"", QSizeF(1280, 720)}, std::pair{"darhlaa", QSizeF(854, 480)},
+                                     std::pair{"darhlaa", QSizeF(667, 375)}}) {
+        SCOPED_TRACE(std::string(slug) + " at " + std::to_string(int(size.width())));
+        InfScreen x;
+        x.openSlug(slug, size);
+        x.frames(50);
+        const int builds = x.screen->buildCount();
+        const int before = std::max(1, x.levelsFromRepaint());
+        EXPECT_EQ(x.text("inf-action"), s("Эхлүүлэх"));
+        x.tap(QStringLiteral("inf-action"));
+        EXPECT_EQ(x.text("inf-action"), s("Түр зогсоох"));
+        x.frames(1000);
+        ASSERT_TRUE(x.c().running());
+        // Within a day the chart stays as it is: its frames repaint the map's fading links only.
+        for (int i = 0; i < 60 && x.c().dayClock() > 0.05; ++i)
+            x.frames(10);
+        const int day = x.c().lab().outbreak().day();
+        const QRegion withinDay = x.repaintedBy([&] { x.frames(150); });
+        ASSERT_EQ(x.c().lab().outbreak().day(), day);
+        EXPECT_FALSE(withinDay.isEmpty());
+        EXPECT_TRUE(withinDay.intersected(x.windowRectOf(x.find(QStringLiteral("inf-chart")))).isEmpty());
+        x.tap(QStringLiteral("inf-action"));
+        ASSERT_FALSE(x.c().running());
+        EXPECT_EQ(x.text("inf-action"), s("Үргэлжлүүлэх"));
+        EXPECT_LE(x.levelsFromRepaint(), before) << "paused";
+        x.tap(QStringLiteral("inf-action"));
+        x.untilFinished();
+        ASSERT_TRUE(x.c().lab().outbreak().finished());
+        EXPECT_EQ(x.text("inf-action"), s("Дахин"));
+        EXPECT_EQ(x.text("inf-day"), x.c().dayText());
+        EXPECT_EQ(x.screen->buildCount(), builds) << "laid out again as the outbreak went";
+        EXPECT_LE(x.levelsFromRepaint(), before) << "finished";
+        EXPECT_EQ(x.cut(), "");
+        // Again: a new outbreak on day 0 that runs at once, with the day chip back at its running
+        // width.
+        x.tap(QStringLiteral("inf-action"));
+        EXPECT_TRUE(x.c().running());
+        EXPECT_EQ(x.text("inf-action"), s("Түр зогсоох"));
+        x.frames(1000);
+        EXPECT_EQ(x.text("inf-day"), x.c().dayText());
+        EXPECT_EQ(x.screen->buildCount(), builds);
+        EXPECT_LE(x.levelsFromRepaint(), before) << "again";
         EXPECT_EQ(x.cut(), "");
     }
 }
@@ -219,4 +302,44 @@ TEST(InfScreenTest, TheCatalogueRecordsOpenTheirModes)
     EXPECT_EQ(preview.seed(), 11u);
     EXPECT_LE(preview.day(), 9);
     EXPECT_TRUE(preview.day() == 9 || preview.finished());
+}
+
+// The names of the results ("This run", "Mean") stand beside their values where they fit on one
+// line there, else above them: never shrunk into broken words or below a readable size, in every
+// language and window, the zoomed-in ones too.
+TEST(InfScreenTest, TheResultNamesReadWholeBesideOrAboveTheirValues)
+{
+    struct Window {
+        QSizeF size;
+        double factor;
+    };
+    std::vector<Window> windows;
+    for (const QSizeF size : kSizes)
+        windows.push_back({size, 1.0});
+    // A window of 854×480 showing the wide layout shrunk, as the app's zoom does, and the widths
+    // just above the compact layout, where the results card is narrowest ("Орточо" in Kyrgyz,
+    // "Орташа" in Kazakh were shrunk into broken words there).
+    windows.push_back({QSizeF(854, 480), 854.0 / 1280});
+    for (const double w : {800.0, 820.0})
+        windows.push_back({QSizeF(w, 480), 1.0});
+    for (const char* code : kShippedLanguageCodes) {
+        ShippedLanguage language(code);
+        for (const Window& window : windows) {
+            SCOPED_TRACE(std::string(code) + " at " + std::to_string(int(window.size.width())) + " ×"
+                         + std::to_string(window.factor));
+            InfScreen x;
+            x.openSlug("darhlaa", window.size);
+            if (window.factor != 1.0)
+                x.zoom(x.screen, window.size.toSize(), window.factor);
+            QCoreApplication::processEvents();
+            for (const char* key : {"inf-result-name-1", "inf-result-name-2"}) {
+                auto* name = x.find<FitText>(QString::fromLatin1(key));
+                ASSERT_TRUE(name) << key;
+                EXPECT_FALSE(name->wordBroken()) << key << ": " << name->text().toStdString();
+                EXPECT_FALSE(name->paragraphExceeded()) << key;
+            }
+            const QStringList small = x.smallTexts().filter(QStringLiteral("inf-result-name"));
+            EXPECT_EQ(small.join(QStringLiteral(", ")).toStdString(), "");
+        }
+    }
 }
