@@ -22,9 +22,8 @@ struct PgScreen : SimScreenOf<BioPlantGrowthSimulator> {
     QString text(const char* key) const { return textOf(QString::fromLatin1(key)); }
 };
 
-// The wide and the small window. (854×480 zoomed in twice, 667×375, still breaks a few set-up
-// words in some languages and is left out until the panel is laid out for it.)
-const QSizeF kSizes[] = {{1280, 720}, {854, 480}};
+// The wide window, the small one, and the small one zoomed in twice.
+const QSizeF kSizes[] = {{1280, 720}, {854, 480}, {667, 375}};
 
 }  // namespace
 
@@ -133,3 +132,42 @@ TEST(PgScreenTest, BothLabsReadWholeInEveryLanguage)
         }
     }
 }
+
+namespace {
+
+class PgEveryLanguage : public ::testing::TestWithParam<const char*> {};
+
+}  // namespace
+
+// On the smallest window and on 854×480 zoomed in twice, both labs keep every text whole, apart
+// and inside the window, untouched and under way with the tasks open, and a panel that scrolls
+// reaches its last control.
+TEST_P(PgEveryLanguage, BothLabsLayOutOnTheSmallWindows)
+{
+    ShippedLanguage language(GetParam());
+    struct Window {
+        QSize size;
+        double zoom;
+    };
+    for (const Window window : {Window{{667, 375}, 1.0}, Window{{854, 480}, 1.28}}) {
+        for (const char* slug : {"bio-pg", "bio-pg-erdes"}) {
+            for (const bool tasks : {false, true}) {
+                SCOPED_TRACE(std::string(slug) + (tasks ? " with the tasks" : "") + " at " +
+                             std::to_string(window.size.width()));
+                PgScreen x;
+                x.openSlug(slug, QSizeF(window.size) / window.zoom);
+                x.zoom(x.screen, window.size, window.zoom);
+                if (tasks) {
+                    x.tap(QStringLiteral("pg-task"));
+                    x.tap(QStringLiteral("pg-action"));
+                }
+                x.frames(300);
+                const QStringList faults = x.layoutFaults();
+                EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PgScreenTest, PgEveryLanguage, ::testing::ValuesIn(kShippedLanguageCodes),
+                         [](const auto& info) { return std::string(info.param); });
