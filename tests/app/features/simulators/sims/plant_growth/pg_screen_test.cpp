@@ -1,9 +1,14 @@
 #include "../shipped_language.h"
 #include "../sim_screen_host.h"
 #include "app/features/simulators/sims/plant_growth/model/pg_table.h"
+#include "app/features/simulators/sim_categories.h"
+#include "app/features/simulators/sim_dispatcher.h"
 #include "app/features/simulators/sims/plant_growth/view/pg_screen.h"
+#include "app/features/simulators/sims/sim_kits.h"
 
 #include <QCoreApplication>
+
+#include <memory>
 
 using namespace zirvel;
 using namespace zirvel::plant_growth;
@@ -108,8 +113,29 @@ TEST(PgScreenTest, ADayRunsInPlaceAndLocksTheSetUp)
     EXPECT_FALSE(x.shows("pg-notice"));
 }
 
+// The catalogue's two records open through the dispatcher, the greenhouse on the germination cups
+// and the deficiency record on the jars, both under the plant chip, each with its drawn preview.
+TEST(PgScreenTest, TheCatalogueRecordsOpenOnTheirLabs)
+{
+    ASSERT_TRUE(registerSimulatorKits().isEmpty());
+    EXPECT_FALSE(comingSoonKinds().contains(QStringLiteral("bio_plant_growth")));
+    const std::vector<Simulator> records = shippedBioSimulators("bio_plant_growth");
+    const PgMode modes[] = {PgMode::germ, PgMode::minerals};
+    ASSERT_EQ(records.size(), std::size(modes));
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        SCOPED_TRACE(records[i].slug.toStdString());
+        EXPECT_EQ(filterSimsByCategory({records[i]}, SimCategory::bioPlant).size(), 1u);
+        std::unique_ptr<QGraphicsWidget> preview(simulatorPreviewFor(records[i]));
+        EXPECT_EQ(dynamic_cast<EmojiPreview*>(preview.get()), nullptr) << "the drawn card, not the emoji";
+        PgScreen x;
+        x.openRecord(records[i]);
+        ASSERT_TRUE(x.screen);
+        EXPECT_EQ(x.c().mode(), modes[i]);
+    }
+}
+
 // Both labs, in grid and table, with the tasks closed and open, read whole with no word broken in
-// every shipped language, in the wide and the small window.
+// every shipped language, in the wide and the small window and the small one zoomed in twice.
 TEST(PgScreenTest, BothLabsReadWholeInEveryLanguage)
 {
     for (const char* code : kShippedLanguageCodes) {
