@@ -454,8 +454,13 @@ QGraphicsWidget* BioPlantGrowthSimulator::jarCell(int i)
                           key, kBody, false, 13, 1, 12));
         }
     } else {
-        col->add(line([this, i] { return pgStemLine(m_controller->mineral(), i); },
-                      QStringLiteral("pg-jar-reps-%1").arg(i), kBody, false, 12, 1, 9));
+        // Three stems of four weeks ("23,2 · 24,7 · 24,8") take a second line in a narrow cell.
+        FitText* reps = bioFitText(pgStemLine(c.mineral(), i), textSize(9), 800, kBody, 2, minSize(7),
+                                   Qt::AlignCenter);
+        reps->setWholeWords(true);
+        reps->setObjectName(QStringLiteral("pg-jar-reps-%1").arg(i));
+        live(reps, [this, i] { return pgStemLine(m_controller->mineral(), i); });
+        col->add(bioSized(reps, -1, 24));
     }
     col->addSpacing(1);
     col->add(line([this, i] { return pgCm(m_controller->mineral().stemMean(i)); },

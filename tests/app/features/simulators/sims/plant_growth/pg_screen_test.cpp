@@ -150,6 +150,10 @@ TEST(PgScreenTest, BothLabsReadWholeInEveryLanguage)
                 x.tap(QStringLiteral("pg-action"));
                 x.frames(1000);
                 EXPECT_EQ(x.cut(), "") << "grid";
+                // The last day's counts and stems are the longest ("23,2 · 24,7 · 24,8").
+                x.c().setDay(x.c().isGerm() ? kPgGermDays : kPgMineralDays);
+                x.frames(2);
+                EXPECT_EQ(x.cut(), "") << "grid on the last day";
                 x.tap(QStringLiteral("pg-view-btn"));
                 EXPECT_EQ(x.cut(), "") << "table";
                 x.tap(QStringLiteral("pg-task"));
@@ -188,7 +192,11 @@ TEST_P(PgEveryLanguage, BothLabsLayOutOnTheSmallWindows)
                     x.tap(QStringLiteral("pg-action"));
                 }
                 x.frames(300);
-                const QStringList faults = x.layoutFaults();
+                QStringList faults = x.layoutFaults();
+                x.c().setDay(x.c().isGerm() ? kPgGermDays : kPgMineralDays);
+                x.frames(2);
+                faults << x.layoutFaults(false);
+                faults.removeDuplicates();
                 EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
             }
         }
