@@ -154,6 +154,7 @@ const CategoryEntry kCategoryEntries[] = {
     {"bio-sim-fotosintez", SimCategory::bioPlant},
     {"bio-sim-fotosintez-indikator", SimCategory::bioPlant},
     {"bio-sim-hulemj", SimCategory::bioPlant},
+    {"bio-sim-hulemj-erdes", SimCategory::bioPlant},
     {"bio-sim-zoovorlolt", SimCategory::bioPlant},
     {"bio-sim-toos-hurtelt", SimCategory::bioPlant},
     {"bio-sim-urvalyn-hugatsaa", SimCategory::bioHuman},

@@ -134,6 +134,7 @@ QStringList registerSimulatorKits()
         registerInfection,
         registerPlantTransport,
         registerMicrobeCulture,
+        registerPlantGrowth,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

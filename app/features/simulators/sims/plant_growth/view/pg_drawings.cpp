@@ -423,7 +423,9 @@ std::vector<QRectF> pgBars(const std::vector<double>& values, QSizeF size)
         return bars;
     const double w = size.width(), h = size.height();
     const double slot = (w - 5.0 * (n - 1)) / n;
-    const double bar = std::clamp(0.42 * slot, 8.0, 40.0);
+    // A full bar is at least as tall as it is wide: a chart of wide, low blocks on its base line
+    // reads as the tops of bars cut off below.
+    const double bar = std::clamp(0.42 * slot, 8.0, std::max(8.0, std::min(40.0, h - 3)));
     const double baseY = h - 1;
     for (int i = 0; i < n; ++i) {
         const double height = clamp01(values[std::size_t(i)]) * (h - 3);

@@ -64,7 +64,8 @@ struct PgPlantShape {
 PgPlantShape pgPlantShape(PgSolution solution, double day, double u);
 PgLeafLook pgLeafLook(PgSolution solution, double age, double youth, double signs);
 
-// The bars of the chart in a box of that size (empty for no values; low bars are left out).
+// The bars of the chart in a box of that size (empty for no values; low bars are left out); a bar
+// is never wider than the tallest bar the box holds.
 std::vector<QRectF> pgBars(const std::vector<double>& values, QSizeF size);
 
 // Whether the still parts of cups and jars (card, marks, bench, glass, pad, water, lid) are blitted from kept

@@ -2,12 +2,14 @@
 
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/fit_text.h"
+#include "app/features/simulators/sims/bio_common/model/bio_layout.h"
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/bio_common/view/bio_parts.h"
 #include "app/features/simulators/sims/plant_growth/model/pg_table.h"
 #include "app/features/simulators/sims/plant_growth/view/pg_drawings.h"
 #include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/view/positioned_stack.h"
 
 #include <algorithm>
@@ -62,10 +64,11 @@ StripLook stripLook(const PgController& c)
 
 }  // namespace
 
+// In a compact window the frame is shrunk to 0.876 at the least: texts of 9.2 still read at 8 px.
 BioPlantGrowthSimulator::BioPlantGrowthSimulator(Simulator record, BioSoundSink sounds, bool ticking,
                                                  QGraphicsItem* parent)
     : BioTaskLabScreenOf(std::move(record), std::move(sounds), ticking, "Ургамал ургуулах хүлэмж",
-                         TextSizes{.compact = 12.5, .atLeast = true, .leastCompact = 9}, parent)
+                         TextSizes{.compact = 12.5, .atLeast = true, .leastCompact = 9.2}, parent)
 {
     setObjectName(QStringLiteral("bio-plant-growth"));
     startFrame();
@@ -73,16 +76,27 @@ BioPlantGrowthSimulator::BioPlantGrowthSimulator(Simulator record, BioSoundSink 
 
 bool BioPlantGrowthSimulator::compactFor(double width, double) const
 {
-    // Below this the panel is too narrow for the three water choices side by side.
-    m_narrow = !std::isfinite(width) || width < 900;
-    return std::isfinite(width) && pgCompact(width);
+    // The body is what the frame leaves between its side insets.
+    return std::isfinite(width) && pgCompact(width - kBioInsetLeft - kBioInsetRight);
+}
+
+void BioPlantGrowthSimulator::arrange(const QRectF& content)
+{
+    // Below this width the cells' lines take their second line; a change of that alone lays the
+    // screen out again here, as a change of compactness does in the frame.
+    const bool narrow = !std::isfinite(content.width()) || content.width() < 900;
+    const bool again = narrow != m_narrow && compactFor(content.width(), content.height()) == compact();
+    m_narrow = narrow;
+    if (again)
+        build();
+    BioTaskLabScreenOf::arrange(content);
 }
 
 QString BioPlantGrowthSimulator::layoutKey() const
 {
     const PgController& c = *m_controller;
     const BioTaskCycle& tasks = c.tasks();
-    QStringList parts{QString::number(compact()),        QString::number(m_narrow),        QString::number(int(c.mode())),
+    QStringList parts{QString::number(compact()),        QString::number(int(c.mode())),
                       QString::number(c.showTable()),     QString::number(c.selectedCup()),
                       QString::number(c.selectedJar()),   QString::number(c.fast()),
                       QString::number(c.editable()),      c.actionLabel(),
@@ -115,17 +129,29 @@ QGraphicsWidget* BioPlantGrowthSimulator::header()
 QGraphicsWidget* BioPlantGrowthSimulator::body()
 {
     clearLive();
-    auto* column = new BioFootColumn(stageFrame(), bottomBar(), 0.15, 46, 58);
+    // A task takes two lines and its hint a third: on a compact screen the bar is at least as
+    // tall as the three.
+    const bool taskLines = compact() && m_controller->tasks().tasksOn();
+    auto* column = new BioFootColumn(stageFrame(), bottomBar(), 0.15, taskLines ? 64 : 46,
+                                     taskLines ? 66 : 58);
     column->setObjectName(QStringLiteral("pg-stage-column"));
     if (m_controller->tasks().tasksOn())
         column->setFootGrowsTo(0.4);
     QGraphicsWidget* panel = m_controller->isGerm() ? germControls() : mineralControls();
     auto* body = new ui::Row;
     body->setCrossAlign(ui::CrossAlign::Stretch);
-    // The panel takes a little more than a third: its segments keep their words whole.
-    body->addFlex(column, compact() ? 60 : 64);
+    // The panel takes a third: its segments keep their words whole on rows of their own where
+    // needed, and it scrolls on a short window; in a compact window the five jars' names need
+    // the stage's width more.
+    body->addFlex(column, compact() ? 67 : 64);
     body->addSpacing(7);
-    body->addFlex(new BioCard(panel, QMarginsF(7, 7, 7, 7)), compact() ? 38 : 34);
+    // A short window scrolls the set-up rather than squeeze its two-line choices; when it fits,
+    // the panel keeps its spread.
+    auto* scroll = new ui::ScrollView;
+    scroll->setFillViewport(true);
+    scroll->setContent(panel);
+    scroll->setObjectName(QStringLiteral("pg-panel-scroll"));
+    body->addFlex(new BioCard(scroll, QMarginsF(7, 7, 7, 7)), compact() ? 31 : 34);
     renewLive();
     return body;
 }
@@ -179,21 +205,18 @@ QGraphicsWidget* BioPlantGrowthSimulator::seg(const QString& label, bool selecte
     params.maxLines = 2;
     params.key = key;
     params.wholeWords = true;
-    params.leastSize = 6.5;
+    params.leastSize = 8;
     return new BioButton(std::move(params));
 }
 
-QGraphicsWidget* BioPlantGrowthSimulator::segRow(const std::vector<QGraphicsWidget*>& parts,
-                                                 double height)
+QGraphicsWidget* BioPlantGrowthSimulator::segRows(std::vector<std::vector<QGraphicsWidget*>> rows)
 {
-    auto* r = new ui::Row;
-    r->setCrossAlign(ui::CrossAlign::Stretch);
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (i > 0)
-            r->addSpacing(3);
-        r->addFlex(parts[i] ? parts[i] : new QGraphicsWidget, 1);
-    }
-    return bioSized(r, -1, height);
+    // Side by side while every label keeps its words, else each takes a row of its own; a row
+    // of one-line labels is lower than one with a label on two lines.
+    auto* segments = new BioSegmentRows(std::move(rows), compact() ? 36 : 34);
+    segments->setKeepsWordsWhole(true);
+    segments->setOneLineHeight(compact() ? 30 : 26);
+    return segments;
 }
 
 // ---- Stage ----
@@ -323,10 +346,21 @@ QGraphicsWidget* BioPlantGrowthSimulator::containers()
     r->setCrossAlign(ui::CrossAlign::Stretch);
     const bool germ = m_controller->isGerm();
     const int count = germ ? kPgCups : kPgJars;
+    // Five jars in a compact window: each as wide as its name's longest word asks, so that
+    // "Дистиллированная вода" keeps its words beside the short names.
+    const auto share = [this, germ](int i) {
+        if (germ || !compact())
+            return 1;
+        qsizetype most = 10;
+        const QString name = pgSolutionName(m_controller->mineral().jars[std::size_t(i)]);
+        for (const QString& word : name.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            most = std::max(most, word.size());
+        return int(most);
+    };
     for (int i = 0; i < count; ++i) {
         if (i > 0)
             r->addSpacing(compact() ? 3 : 5);
-        r->addFlex(germ ? cupCell(i) : jarCell(i), 1);
+        r->addFlex(germ ? cupCell(i) : jarCell(i), share(i));
     }
     return r;
 }
@@ -406,12 +440,12 @@ QGraphicsWidget* BioPlantGrowthSimulator::jarCell(int i)
     col->addFlex(numbered(i, drawing), 1);
     col->addSpacing(2);
     FitText* name = bioFitText(pgSolutionName(c.mineral().jars[std::size_t(i)]), textSize(compact() ? 12 : 10),
-                               compact() ? 700 : 900, AppColors::ink, 2,
+                               compact() ? 700 : 900, AppColors::ink, compact() ? 3 : 2,
                                // The longest names ("Дистиллированная вода") take the cell's width.
                                compact() ? minSize(6) : 6, Qt::AlignCenter);
     name->setWholeWords(true);
     name->setObjectName(QStringLiteral("pg-jar-name-%1").arg(i));
-    col->add(bioSized(name, -1, compact() ? 27 : 23));
+    col->add(bioSized(name, -1, compact() ? 36 : 23));
     if (compact()) {
         for (int plant = 0; plant < kPgPlantsPerJar; ++plant) {
             const QString key = plant == 0 ? QStringLiteral("pg-jar-reps-%1").arg(i)
@@ -420,8 +454,13 @@ QGraphicsWidget* BioPlantGrowthSimulator::jarCell(int i)
                           key, kBody, false, 13, 1, 12));
         }
     } else {
-        col->add(line([this, i] { return pgStemLine(m_controller->mineral(), i); },
-                      QStringLiteral("pg-jar-reps-%1").arg(i), kBody, false, 12, 1, 9));
+        // Three stems of four weeks ("23,2 · 24,7 · 24,8") take a second line in a narrow cell.
+        FitText* reps = bioFitText(pgStemLine(c.mineral(), i), textSize(9), 800, kBody, 2, minSize(7),
+                                   Qt::AlignCenter);
+        reps->setWholeWords(true);
+        reps->setObjectName(QStringLiteral("pg-jar-reps-%1").arg(i));
+        live(reps, [this, i] { return pgStemLine(m_controller->mineral(), i); });
+        col->add(bioSized(reps, -1, 24));
     }
     col->addSpacing(1);
     col->add(line([this, i] { return pgCm(m_controller->mineral().stemMean(i)); },
@@ -552,13 +591,7 @@ QGraphicsWidget* BioPlantGrowthSimulator::germControls()
         return seg(pgWaterName(w), cup.water == w, editable, [this, w] { m_controller->setWater(w); },
                    QStringLiteral("pg-water-%1").arg(int(w)));
     };
-    if (compact() || m_narrow) {
-        col->add(segRow({water(PgWater::dry), water(PgWater::moist)}, 24));
-        col->addSpacing(3);
-        col->add(segRow({water(PgWater::flooded), nullptr}, 24));
-    } else {
-        col->add(segRow({water(PgWater::dry), water(PgWater::moist), water(PgWater::flooded)}, 28));
-    }
+    col->add(segRows({{water(PgWater::dry), water(PgWater::moist), water(PgWater::flooded)}}));
     col->addSpacing(g);
     col->add(new BioPanelTitle(say("ДУЛААН"), 12));
     col->addSpacing(3);
@@ -566,38 +599,22 @@ QGraphicsWidget* BioPlantGrowthSimulator::germControls()
         return seg(pgWarmthName(w), cup.warmth == w, editable, [this, w] { m_controller->setWarmth(w); },
                    QStringLiteral("pg-warm-%1").arg(int(w)), 10);
     };
-    {
-        // Each half as wide as its longest word asks ("Réfrigérateur ≈4 °C").
-        const auto longest = [](PgWarmth w) {
-            qsizetype most = 6;
-            for (const QString& word : pgWarmthName(w).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                most = std::max(most, word.size());
-            return int(most);
-        };
-        auto* warmRow = new ui::Row;
-        warmRow->setCrossAlign(ui::CrossAlign::Stretch);
-        warmRow->addFlex(warm(PgWarmth::room), longest(PgWarmth::room));
-        warmRow->addSpacing(3);
-        warmRow->addFlex(warm(PgWarmth::fridge), longest(PgWarmth::fridge));
-        col->add(bioSized(warmRow, -1, 31));
-    }
+    col->add(segRows({{warm(PgWarmth::room), warm(PgWarmth::fridge)}}));
     col->addSpacing(g);
     col->add(new BioPanelTitle(say("ГЭРЭЛ"), 12));
     col->addSpacing(3);
-    col->add(segRow({seg(say("Гэрэлтэй"), cup.light, editable, [this] { m_controller->setLight(true); },
-                         QStringLiteral("pg-light-1")),
-                     seg(say("Харанхуй"), !cup.light, editable, [this] { m_controller->setLight(false); },
-                         QStringLiteral("pg-light-0"))},
-                    26));
+    col->add(segRows({{seg(say("Гэрэлтэй"), cup.light, editable, [this] { m_controller->setLight(true); },
+                           QStringLiteral("pg-light-1")),
+                       seg(say("Харанхуй"), !cup.light, editable, [this] { m_controller->setLight(false); },
+                           QStringLiteral("pg-light-0"))}}));
     col->addSpacing(g);
     col->add(new BioPanelTitle(say("ДАВТАЛТ"), 12));
     col->addSpacing(3);
     const int reps = c.germ().repeats;
-    col->add(segRow({seg(say("1 удаа"), reps == 1, editable, [this] { m_controller->setRepeats(1); },
-                         QStringLiteral("pg-rep-1")),
-                     seg(say("3 удаа"), reps == 3, editable, [this] { m_controller->setRepeats(3); },
-                         QStringLiteral("pg-rep-3"))},
-                    26));
+    col->add(segRows({{seg(say("1 удаа"), reps == 1, editable, [this] { m_controller->setRepeats(1); },
+                           QStringLiteral("pg-rep-1")),
+                       seg(say("3 удаа"), reps == 3, editable, [this] { m_controller->setRepeats(3); },
+                           QStringLiteral("pg-rep-3"))}}));
     col->addSpacing(g);
     col->add(daySlider());
     col->addSpacing(2);
@@ -621,7 +638,6 @@ QGraphicsWidget* BioPlantGrowthSimulator::mineralControls()
     const bool editable = c.mineral().editable();
     const PgSolution chosen = c.mineral().jars[std::size_t(c.selectedJar())];
     const double g = 4;
-    const double rowHeight = compact() ? 30 : 28;
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
     col->add(new BioPanelTitle(bioTextArgs(QStringLiteral("САВ {0} · УУСМАЛ"), {QString::number(c.selectedJar() + 1)}), 12));
@@ -630,31 +646,10 @@ QGraphicsWidget* BioPlantGrowthSimulator::mineralControls()
         return seg(pgSolutionName(s), chosen == s, editable, [this, s] { m_controller->setSolution(s); },
                    QStringLiteral("pg-sol-%1").arg(QLatin1String(solutionKey(s))), 9.5);
     };
-    const std::pair<PgSolution, PgSolution> rows[] = {{PgSolution::full, PgSolution::noN},
-                                                      {PgSolution::noP, PgSolution::noK},
-                                                      {PgSolution::noMg, PgSolution::noFe},
-                                                      {PgSolution::water, PgSolution::excess}};
-    for (std::size_t r = 0; r < std::size(rows); ++r) {
-        if (r > 0)
-            col->addSpacing(3);
-        // Each half as wide as its longest word asks ("Дистиллированная вода" beside a short name).
-        const auto longest = [](PgSolution solution) {
-            qsizetype most = 6;
-            for (const QString& word : pgSolutionName(solution).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                most = std::max(most, word.size());
-            return int(most);
-        };
-        auto* pair = new ui::Row;
-        pair->setCrossAlign(ui::CrossAlign::Stretch);
-        pair->addFlex(sol(rows[r].first), longest(rows[r].first));
-        pair->addSpacing(3);
-        pair->addFlex(sol(rows[r].second), longest(rows[r].second));
-        // In a small window the rows share the panel's height with the observation.
-        if (m_narrow)
-            col->addFlex(pair, 10);
-        else
-            col->add(bioSized(pair, -1, rowHeight));
-    }
+    col->add(segRows({{sol(PgSolution::full), sol(PgSolution::noN)},
+                      {sol(PgSolution::noP), sol(PgSolution::noK)},
+                      {sol(PgSolution::noMg), sol(PgSolution::noFe)},
+                      {sol(PgSolution::water), sol(PgSolution::excess)}}));
     col->addSpacing(g);
     col->add(new BioPanelTitle(say("АЖИГЛАЛТ"), 12));
     col->addSpacing(2);
@@ -668,7 +663,7 @@ QGraphicsWidget* BioPlantGrowthSimulator::mineralControls()
                                               cc.mineral().day());
                      },
                      QStringLiteral("pg-observe"), AppColors::ink, 10),
-                 m_narrow ? 14 : 1);
+                 1);
     col->add(daySlider());
     col->addSpacing(2);
     col->add(fastButton());

@@ -24,6 +24,7 @@ protected:
     QGraphicsWidget* header() override;
     QGraphicsWidget* body() override;
     QString layoutKey() const override;
+    void arrange(const QRectF& content) override;
 
 private:
     QGraphicsWidget* stageFrame();
@@ -43,13 +44,13 @@ private:
 
     QGraphicsWidget* seg(const QString& label, bool selected, bool editable,
                          std::function<void()> onTap, const QString& key, double size = 10.5);
-    QGraphicsWidget* segRow(const std::vector<QGraphicsWidget*>& parts, double height);
+    QGraphicsWidget* segRows(std::vector<std::vector<QGraphicsWidget*>> rows);
     QGraphicsWidget* line(std::function<QString()> text, const QString& key, quint32 colour,
                           bool display, double height, int lines, double size);
     QGraphicsWidget* caption(std::function<QString()> text, const QString& key, quint32 colour,
                              double size);
 
-    mutable bool m_narrow = false;
+    bool m_narrow = false;
 };
 
 }  // namespace zirvel

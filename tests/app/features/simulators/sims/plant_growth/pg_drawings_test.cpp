@@ -172,9 +172,35 @@ TEST(PgDrawings, BarsClampTheirValueAndKeepEmptySlots)
     EXPECT_DOUBLE_EQ(bars[1].height(), 13.5);
     const double slot = (300 - 15) / 4.0;
     EXPECT_DOUBLE_EQ(bars[1].center().x(), 2 * (slot + 5) + slot / 2);  // the empty slot stays
-    EXPECT_DOUBLE_EQ(bars[0].width(), std::clamp(0.42 * slot, 8.0, 40.0));
+    EXPECT_DOUBLE_EQ(bars[0].width(), 27) << "no wider than a full bar is tall";
     EXPECT_TRUE(pgBars({0.02}, size).empty());  // lower than 1 unit
     EXPECT_TRUE(pgBars({}, size).empty());
+}
+
+// A bar takes 0.42 of its slot, between 8 and 40 units, and no more than the chart's height
+// gives a full bar: the five jars' chart under the wide stage stands as bars, not as low blocks.
+TEST(PgDrawings, ABarIsNoWiderThanAFullBarIsTall)
+{
+    struct Case {
+        QSizeF size;
+        int n;
+        double width;
+    };
+    const Case cases[] = {
+        {{426, 30}, 5, 27},                    // the stage at 1280 × 720: 0.42 × 81.2 = 34.1
+        {{426, 50}, 5, 0.42 * (426 - 20) / 5},  // a taller chart keeps the share
+        {{900, 60}, 4, 40},                    // the widest bar
+        {{100, 30}, 5, 8},                     // the narrowest
+        {{200, 6}, 2, 8},                      // a chart lower than the narrowest bar
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.size.width()) + "x" + std::to_string(c.size.height()));
+        const std::vector<QRectF> bars = pgBars(std::vector<double>(std::size_t(c.n), 1.0), c.size);
+        ASSERT_EQ(bars.size(), std::size_t(c.n));
+        EXPECT_NEAR(bars[0].width(), c.width, 1e-9);
+        if (c.size.height() - 3 >= 8)
+            EXPECT_LE(bars[0].width(), bars[0].height());
+    }
 }
 
 TEST(PgDrawings, NothingIsDrawnWithoutRoomOrValues)

@@ -1,9 +1,14 @@
 #include "../shipped_language.h"
 #include "../sim_screen_host.h"
 #include "app/features/simulators/sims/plant_growth/model/pg_table.h"
+#include "app/features/simulators/sim_categories.h"
+#include "app/features/simulators/sim_dispatcher.h"
 #include "app/features/simulators/sims/plant_growth/view/pg_screen.h"
+#include "app/features/simulators/sims/sim_kits.h"
 
 #include <QCoreApplication>
+
+#include <memory>
 
 using namespace zirvel;
 using namespace zirvel::plant_growth;
@@ -22,9 +27,8 @@ struct PgScreen : SimScreenOf<BioPlantGrowthSimulator> {
     QString text(const char* key) const { return textOf(QString::fromLatin1(key)); }
 };
 
-// The wide and the small window. (854×480 zoomed in twice, 667×375, still breaks a few set-up
-// words in some languages and is left out until the panel is laid out for it.)
-const QSizeF kSizes[] = {{1280, 720}, {854, 480}};
+// The wide window, the small one, and the small one zoomed in twice.
+const QSizeF kSizes[] = {{1280, 720}, {854, 480}, {667, 375}};
 
 }  // namespace
 
@@ -109,8 +113,29 @@ TEST(PgScreenTest, ADayRunsInPlaceAndLocksTheSetUp)
     EXPECT_FALSE(x.shows("pg-notice"));
 }
 
+// The catalogue's two records open through the dispatcher, the greenhouse on the germination cups
+// and the deficiency record on the jars, both under the plant chip, each with its drawn preview.
+TEST(PgScreenTest, TheCatalogueRecordsOpenOnTheirLabs)
+{
+    ASSERT_TRUE(registerSimulatorKits().isEmpty());
+    EXPECT_FALSE(comingSoonKinds().contains(QStringLiteral("bio_plant_growth")));
+    const std::vector<Simulator> records = shippedBioSimulators("bio_plant_growth");
+    const PgMode modes[] = {PgMode::germ, PgMode::minerals};
+    ASSERT_EQ(records.size(), std::size(modes));
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        SCOPED_TRACE(records[i].slug.toStdString());
+        EXPECT_EQ(filterSimsByCategory({records[i]}, SimCategory::bioPlant).size(), 1u);
+        std::unique_ptr<QGraphicsWidget> preview(simulatorPreviewFor(records[i]));
+        EXPECT_EQ(dynamic_cast<EmojiPreview*>(preview.get()), nullptr) << "the drawn card, not the emoji";
+        PgScreen x;
+        x.openRecord(records[i]);
+        ASSERT_TRUE(x.screen);
+        EXPECT_EQ(x.c().mode(), modes[i]);
+    }
+}
+
 // Both labs, in grid and table, with the tasks closed and open, read whole with no word broken in
-// every shipped language, in the wide and the small window.
+// every shipped language, in the wide and the small window and the small one zoomed in twice.
 TEST(PgScreenTest, BothLabsReadWholeInEveryLanguage)
 {
     for (const char* code : kShippedLanguageCodes) {
@@ -125,6 +150,10 @@ TEST(PgScreenTest, BothLabsReadWholeInEveryLanguage)
                 x.tap(QStringLiteral("pg-action"));
                 x.frames(1000);
                 EXPECT_EQ(x.cut(), "") << "grid";
+                // The last day's counts and stems are the longest ("23,2 · 24,7 · 24,8").
+                x.c().setDay(x.c().isGerm() ? kPgGermDays : kPgMineralDays);
+                x.frames(2);
+                EXPECT_EQ(x.cut(), "") << "grid on the last day";
                 x.tap(QStringLiteral("pg-view-btn"));
                 EXPECT_EQ(x.cut(), "") << "table";
                 x.tap(QStringLiteral("pg-task"));
@@ -133,3 +162,46 @@ TEST(PgScreenTest, BothLabsReadWholeInEveryLanguage)
         }
     }
 }
+
+namespace {
+
+class PgEveryLanguage : public ::testing::TestWithParam<const char*> {};
+
+}  // namespace
+
+// On the smallest window and on 854×480 zoomed in twice, both labs keep every text whole, apart
+// and inside the window, untouched and under way with the tasks open, and a panel that scrolls
+// reaches its last control.
+TEST_P(PgEveryLanguage, BothLabsLayOutOnTheSmallWindows)
+{
+    ShippedLanguage language(GetParam());
+    struct Window {
+        QSize size;
+        double zoom;
+    };
+    for (const Window window : {Window{{667, 375}, 1.0}, Window{{854, 480}, 1.28}}) {
+        for (const char* slug : {"bio-pg", "bio-pg-erdes"}) {
+            for (const bool tasks : {false, true}) {
+                SCOPED_TRACE(std::string(slug) + (tasks ? " with the tasks" : "") + " at " +
+                             std::to_string(window.size.width()));
+                PgScreen x;
+                x.openSlug(slug, QSizeF(window.size) / window.zoom);
+                x.zoom(x.screen, window.size, window.zoom);
+                if (tasks) {
+                    x.tap(QStringLiteral("pg-task"));
+                    x.tap(QStringLiteral("pg-action"));
+                }
+                x.frames(300);
+                QStringList faults = x.layoutFaults();
+                x.c().setDay(x.c().isGerm() ? kPgGermDays : kPgMineralDays);
+                x.frames(2);
+                faults << x.layoutFaults(false);
+                faults.removeDuplicates();
+                EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PgScreenTest, PgEveryLanguage, ::testing::ValuesIn(kShippedLanguageCodes),
+                         [](const auto& info) { return std::string(info.param); });
