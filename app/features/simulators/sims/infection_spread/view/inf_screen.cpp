@@ -257,9 +257,7 @@ QGraphicsWidget* BioInfectionSimulator::chip(const QString& text, const QString&
         std::unique_ptr<BioChip> sample(make(widest.isEmpty() ? text : widest));
         const QSizeF size = ui::LayoutBox::measure(sample.get(), {-1, -1});
         // Its size is fixed, so whatever its label measures the place given stays as it is.
-        auto* steady = new ui::SteadyBox(bioSized(c, std::ceil(size.width()), std::ceil(size.height())));
-        steady->setPlacedByParent(true);
-        return steady;
+        return bioSteady(c, std::ceil(size.width()), std::ceil(size.height()));
     }
     if (!onTap)
         return c;
@@ -674,14 +672,9 @@ QGraphicsWidget* BioInfectionSimulator::results()
         if (i == 2)
             b->setObjectName(QStringLiteral("inf-mean"));
         // The columns are as wide as the widest value: a new value is laid out in its place alone.
-        const auto steady = [](QGraphicsWidget* w, double width) {
-            auto* box = new ui::SteadyBox(bioSized(w, width, -1));
-            box->setPlacedByParent(true);
-            return box;
-        };
-        r->add(steady(a, widthA));
+        r->add(bioSteady(a, widthA));
         r->addSpacing(6);
-        r->add(steady(b, widthB));
+        r->add(bioSteady(b, widthB));
         box->add(r);
         if (i < 2)
             box->addSpacing(1);
