@@ -134,6 +134,7 @@ QStringList registerSimulatorKits()
         registerInfection,
         registerPlantTransport,
         registerMicrobeCulture,
+        registerPopulation,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)
