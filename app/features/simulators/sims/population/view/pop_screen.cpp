@@ -18,6 +18,7 @@
 #include "platform/ui/view/positioned_stack.h"
 
 #include <QPainter>
+#include <QRegularExpression>
 #include <memory>
 #include <algorithm>
 #include <cmath>
@@ -69,24 +70,19 @@ private:
     bool m_box;
 };
 
-// What a live count may grow into, for the room kept for it: each digit a zero (among the widest
-// of the figures) and one digit more. A text without figures (the lake's "–" before a run
-// ends) turns into a quota in tonnes.
+// The widest a live count of the panel can read in a run, for the room kept for it: a share
+// reads at most 100 %, a count at most four figures (the voles' boom after the buzzards go, a
+// herd, a day's paramecia), and a text without figures (the lake's "–" before a run ends) turns
+// into a quota in tonnes.
 QString widestLike(const QString& text)
 {
-    QString out;
-    bool first = true;
-    for (const QChar ch : text) {
-        if (ch.isDigit()) {
-            if (first)
-                out += QLatin1Char('0');
-            first = false;
-            out += QLatin1Char('0');
-        } else {
-            out += ch;
-        }
-    }
-    return first ? popTonnes(200) : out;
+    static const QRegularExpression number(QStringLiteral("\\d[\\d\\x{00A0}]*"));
+    if (!text.contains(number))
+        return popTonnes(200);
+    QString out = text;
+    if (text.contains(QLatin1Char('%')))
+        return out.replace(number, QStringLiteral("100"));
+    return out.replace(number, popInt(8888).replace(QLatin1Char('8'), QLatin1Char('0')));
 }
 
 // The natural width of `part`, which is then deleted.
@@ -202,9 +198,11 @@ QGraphicsWidget* BioPopulationSimulator::stageCard()
     };
     auto* step = bioKeyed(makeStep(c.stepLabel()), QStringLiteral("pop-step"));
     keepRenewed(step, [this, step] { step->setLabel(m_controller->stepLabel()); });
-    // The year or day keeps the room of its widest count: a new one renews the chip alone.
-    const QSizeF stepRoom =
-        ui::LayoutBox::measure(std::unique_ptr<BioChip>(makeStep(widestLike(c.stepLabel()))).get(), {-1, -1});
+    // The year or day (at most two figures in every run) keeps the room of two: a new one renews
+    // the chip alone, and the title beside it stays where it is for the whole run.
+    QString widestStep = c.stepLabel();
+    widestStep.replace(QRegularExpression(QStringLiteral("\\d+")), QStringLiteral("00"));
+    const QSizeF stepRoom = ui::LayoutBox::measure(std::unique_ptr<BioChip>(makeStep(widestStep)).get(), {-1, -1});
     head->add(bioSteady(step, std::ceil(stepRoom.width()), std::ceil(stepRoom.height())));
     head->addSpacing(6);
     head->addFlex(live(bioFitText(c.stageTitle(), textSize(11), 900, kMuted, compact() ? 2 : 1, minSize(7)),
@@ -239,10 +237,12 @@ QGraphicsWidget* BioPopulationSimulator::stageCard()
                 if (kk == k)
                     chip->setLabel(t);
         });
-        // A caption with a count (the pasture's share) keeps the room of its widest count, so
-        // that a step renews the chip alone.
-        if (std::any_of(text.begin(), text.end(), [](QChar ch) { return ch.isDigit(); })) {
-            const QSizeF room = ui::LayoutBox::measure(std::unique_ptr<BioChip>(make(widestLike(text))).get(), {-1, -1});
+        // A caption with a share (the pasture's, which moves with every step) keeps the room of
+        // 100 %, so that a step renews the chip alone.
+        if (text.contains(QLatin1Char('%'))) {
+            QString widest = text;
+            widest.replace(QRegularExpression(QStringLiteral("\\d+")), QStringLiteral("100"));
+            const QSizeF room = ui::LayoutBox::measure(std::unique_ptr<BioChip>(make(widest)).get(), {-1, -1});
             chips->add(bioSteady(chip, std::ceil(room.width()), std::ceil(room.height())));
         } else {
             chips->add(chip);
@@ -364,7 +364,7 @@ QGraphicsWidget* BioPopulationSimulator::valuesBox(const PopPanelItem& item, boo
             const auto values = panel().values();
             return i < values.size() ? values[i].second : QString();
         });
-        // The value keeps the room of its widest count: a step renews it alone.
+        // The value keeps the room of the widest it can read in the run: a step renews it alone.
         const double room = std::max(std::ceil(ui::LayoutBox::measure(value, {-1, -1}).width()),
                                      widthOf(make(widestLike(item.values[i].second))));
         line->add(bioSteady(value, room));

@@ -1,6 +1,7 @@
 #include "../shipped_language.h"
 #include "../sim_screen_host.h"
 #include "app/core/services/desktop_zoom.h"
+#include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/population/model/pop_panel.h"
 #include "app/features/simulators/sims/population/model/pop_texts.h"
 #include "app/features/simulators/sims/population/view/pop_screen.h"
@@ -125,6 +126,27 @@ TEST(PopScreenTest, ARunningChartShowsWhatAFreshPaintDraws)
         EXPECT_NE(x.text("pop-step"), step);
         EXPECT_EQ(layouts.requests, 0) << "the step pill, captions and counts renew in place";
     }
+}
+
+// A count that outgrows the room kept for it (the paramecia from 2 to about 200 in one run) is
+// laid out again at its full size, not squeezed into the room of its first figures.
+TEST(PopScreenTest, ACountThatGrowsPastItsRoomKeepsItsSize)
+{
+    PopScreen x;
+    x.openSlug("bio-populyats-gauze");
+    const auto sizeOf = [&](const char* key) {
+        const auto* text = x.find<FitText>(QString::fromLatin1(key));
+        return text ? text->fittedSize() : 0.0;
+    };
+    const double first = sizeOf("pop-values-0");
+    EXPECT_EQ(x.text("pop-values-0").size(), 1);
+    x.press("pop-action");
+    x.frames(8000);
+    ASSERT_TRUE(x.c().finished());
+    EXPECT_GE(x.text("pop-values-0").size(), 3) << x.text("pop-values-0").toStdString();
+    EXPECT_GT(first, 0);
+    EXPECT_DOUBLE_EQ(sizeOf("pop-values-0"), first);
+    EXPECT_EQ(x.cut(), "");
 }
 
 // The panel's rows are taller when the panel itself has more than 290 of height, whatever the
