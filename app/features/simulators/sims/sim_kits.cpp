@@ -135,6 +135,7 @@ QStringList registerSimulatorKits()
         registerPlantTransport,
         registerMicrobeCulture,
         registerPlantGrowth,
+        registerPopulation,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

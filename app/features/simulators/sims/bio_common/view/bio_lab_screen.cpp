@@ -7,6 +7,7 @@
 #include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "platform/ui/input/gesture_area.h"
 #include "platform/ui/layout/sized_box.h"
+#include "platform/ui/layout/steady_box.h"
 
 #include <algorithm>
 #include <cmath>
@@ -232,6 +233,13 @@ QGraphicsWidget* bioTappable(QGraphicsWidget* child, const QString& key, std::fu
 QGraphicsWidget* bioSized(QGraphicsWidget* child, double width, double height)
 {
     return new ui::SizedBox(QSizeF(width, height), child);
+}
+
+QGraphicsWidget* bioSteady(QGraphicsWidget* child, double width, double height)
+{
+    auto* steady = new ui::SteadyBox(bioSized(child, width, height));
+    steady->setPlacedByParent(true);
+    return steady;
 }
 
 ui::PainterView* bioPainterView(ui::PainterPtr painter, const QString& key, QSizeF preferred)

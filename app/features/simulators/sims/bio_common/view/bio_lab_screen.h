@@ -169,6 +169,9 @@ template <class Part> Part* bioKeyed(Part* part, const QString& key)
 }
 QGraphicsWidget* bioTappable(QGraphicsWidget* child, const QString& key, std::function<void()> onTap);
 QGraphicsWidget* bioSized(QGraphicsWidget* child, double width, double height);
+// The part in a box of a set width (and height, or its own for -1) whatever it measures: a live
+// count or reading inside renews in place and lays nothing else out again.
+QGraphicsWidget* bioSteady(QGraphicsWidget* child, double width, double height = -1);
 // A painter view that takes the room it is given.
 platform::ui::PainterView* bioPainterView(platform::ui::PainterPtr painter, const QString& key,
                                           QSizeF preferred = {40, 60});

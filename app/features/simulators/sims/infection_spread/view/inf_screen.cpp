@@ -314,9 +314,7 @@ QGraphicsWidget* BioInfectionSimulator::chip(const QString& text, const QString&
         std::unique_ptr<BioChip> sample(make(widest.isEmpty() ? text : widest));
         const QSizeF size = ui::LayoutBox::measure(sample.get(), {-1, -1});
         // Its size is fixed, so whatever its label measures the place given stays as it is.
-        auto* steady = new ui::SteadyBox(bioSized(c, std::ceil(size.width()), std::ceil(size.height())));
-        steady->setPlacedByParent(true);
-        return steady;
+        return bioSteady(c, std::ceil(size.width()), std::ceil(size.height()));
     }
     if (!onTap)
         return c;

@@ -52,6 +52,11 @@ struct PopChart {
     QColor bandColor = QColor(0xFFCFE3A6);
 };
 
+// Whether the chart's frame (titles, grid, tick labels, axes) and the finished stretches of the
+// runs' lines are blitted from kept images (the default), or all is drawn anew every time and
+// each line whole (tests compare the two).
+void popKeepChartParts(bool keep);
+
 // Where the chart's plot lies in a box of `size`; empty when it is 10 or less wide or high.
 QRectF popPlotRect(const PopChart& chart, QSizeF size);
 

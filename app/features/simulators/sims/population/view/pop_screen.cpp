@@ -13,10 +13,13 @@
 #include "app/features/simulators/sims/population/view/pop_chart_painter.h"
 #include "app/features/simulators/sims/population/view/pop_scene_painter.h"
 #include "platform/ui/layout/flow.h"
+#include "platform/ui/layout/layout_builder.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/view/positioned_stack.h"
 
 #include <QPainter>
+#include <QRegularExpression>
+#include <memory>
 #include <algorithm>
 #include <cmath>
 
@@ -67,6 +70,28 @@ private:
     bool m_box;
 };
 
+// The widest a live count of the panel can read in a run, for the room kept for it: a share
+// reads at most 100 %, a count at most four figures (the voles' boom after the buzzards go, a
+// herd, a day's paramecia), and a text without figures (the lake's "–" before a run ends) turns
+// into a quota in tonnes.
+QString widestLike(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("\\d[\\d\\x{00A0}]*"));
+    if (!text.contains(number))
+        return popTonnes(200);
+    QString out = text;
+    if (text.contains(QLatin1Char('%')))
+        return out.replace(number, QStringLiteral("100"));
+    return out.replace(number, popInt(8888).replace(QLatin1Char('8'), QLatin1Char('0')));
+}
+
+// The natural width of `part`, which is then deleted.
+double widthOf(QGraphicsWidget* part)
+{
+    const std::unique_ptr<QGraphicsWidget> owned(part);
+    return std::ceil(ui::LayoutBox::measure(owned.get(), {-1, -1}).width());
+}
+
 QFont chartFont(double size)
 {
     QFont font = AppText::body(size, {.weight = 800}).font();
@@ -96,11 +121,9 @@ bool BioPopulationSimulator::compactFor(double width, double height) const
     return BioLabScreen::compactFor(width, height) || (std::isfinite(width) && popCompact(width));
 }
 
-PopPanel BioPopulationSimulator::panel() const
+PopPanel BioPopulationSimulator::panel(bool tall) const
 {
-    // The panel is tall on every window but the smallest.
-    const double height = size().height();
-    return popPanel(*m_controller, compact(), !(height > 0) || height > 420);
+    return popPanel(*m_controller, compact(), tall);
 }
 
 QString BioPopulationSimulator::layoutKey() const
@@ -170,10 +193,17 @@ QGraphicsWidget* BioPopulationSimulator::stageCard()
 
     auto* head = new ui::Row;
     head->setCrossAlign(ui::CrossAlign::Center);
-    auto* step = bioKeyed(new BioChip(c.stepLabel(), true, AppColors::white, AppColors::ink),
-                          QStringLiteral("pop-step"));
+    const auto makeStep = [](const QString& label) {
+        return new BioChip(label, true, AppColors::white, AppColors::ink);
+    };
+    auto* step = bioKeyed(makeStep(c.stepLabel()), QStringLiteral("pop-step"));
     keepRenewed(step, [this, step] { step->setLabel(m_controller->stepLabel()); });
-    head->add(step);
+    // The year or day (at most two figures in every run) keeps the room of two: a new one renews
+    // the chip alone, and the title beside it stays where it is for the whole run.
+    QString widestStep = c.stepLabel();
+    widestStep.replace(QRegularExpression(QStringLiteral("\\d+")), QStringLiteral("00"));
+    const QSizeF stepRoom = ui::LayoutBox::measure(std::unique_ptr<BioChip>(makeStep(widestStep)).get(), {-1, -1});
+    head->add(bioSteady(step, std::ceil(stepRoom.width()), std::ceil(stepRoom.height())));
     head->addSpacing(6);
     head->addFlex(live(bioFitText(c.stageTitle(), textSize(11), 900, kMuted, compact() ? 2 : 1, minSize(7)),
                        [this] { return m_controller->stageTitle(); }),
@@ -197,14 +227,26 @@ QGraphicsWidget* BioPopulationSimulator::stageCard()
     chips->setSpacing(3);
     chips->setRunSpacing(3);
     for (const auto& [key, text] : popSceneChips(c)) {
-        auto* chip = bioKeyed(new BioChip(text, false, AppColors::ink, AppColors::white), key);
+        const auto make = [](const QString& label) {
+            return new BioChip(label, false, AppColors::ink, AppColors::white);
+        };
+        auto* chip = bioKeyed(make(text), key);
         const QString k = key;
         keepRenewed(chip, [this, chip, k] {
             for (const auto& [kk, t] : popSceneChips(*m_controller))
                 if (kk == k)
                     chip->setLabel(t);
         });
-        chips->add(chip);
+        // A caption with a share (the pasture's, which moves with every step) keeps the room of
+        // 100 %, so that a step renews the chip alone.
+        if (text.contains(QLatin1Char('%'))) {
+            QString widest = text;
+            widest.replace(QRegularExpression(QStringLiteral("\\d+")), QStringLiteral("100"));
+            const QSizeF room = ui::LayoutBox::measure(std::unique_ptr<BioChip>(make(widest)).get(), {-1, -1});
+            chips->add(bioSteady(chip, std::ceil(room.width()), std::ceil(room.height())));
+        } else {
+            chips->add(chip);
+        }
     }
     stack->addPlaced(bioPassThrough(chips), [chips](QSizeF size) {
         const double w = std::max(0.0, size.width() - 8);
@@ -302,24 +344,30 @@ QGraphicsWidget* BioPopulationSimulator::panelRow(const PopPanelItem& item)
     return bioSized(r, -1, item.height);
 }
 
-QGraphicsWidget* BioPopulationSimulator::valuesBox(const PopPanelItem& item)
+QGraphicsWidget* BioPopulationSimulator::valuesBox(const PopPanelItem& item, bool tall)
 {
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
-    const bool low = !(size().height() > 420);
+    const bool low = !tall;
     for (std::size_t i = 0; i < item.values.size(); ++i) {
         auto* line = new ui::Row;
         line->setCrossAlign(ui::CrossAlign::Center);
         line->addFlex(bioFitText(item.values[i].first, textSize(10.5), 800, kMuted, 1, minSize(7)), 1);
         line->addSpacing(4);
-        FitText* value = bioFitText(item.values[i].second, textSize(11.5), 900, AppColors::ink, 1,
-                                    minSize(8), Qt::AlignRight | Qt::AlignVCenter);
+        const auto make = [this](const QString& text) {
+            return bioFitText(text, textSize(11.5), 900, AppColors::ink, 1, minSize(8),
+                              Qt::AlignRight | Qt::AlignVCenter);
+        };
+        FitText* value = make(item.values[i].second);
         value->setObjectName(QStringLiteral("pop-values-%1").arg(i));
         live(value, [this, i] {
             const auto values = panel().values();
             return i < values.size() ? values[i].second : QString();
         });
-        line->add(value);
+        // The value keeps the room of the widest it can read in the run: a step renews it alone.
+        const double room = std::max(std::ceil(ui::LayoutBox::measure(value, {-1, -1}).width()),
+                                     widthOf(make(widestLike(item.values[i].second))));
+        line->add(bioSteady(value, room));
         col->add(bioSized(line, -1, low ? 17 : 19));
     }
     return bioKeyed(bioBoxed(col, bioColour(kCream), bioColour(kCream), 0, 8, QMarginsF(7, 2, 7, 2)),
@@ -328,7 +376,16 @@ QGraphicsWidget* BioPopulationSimulator::valuesBox(const PopPanelItem& item)
 
 QGraphicsWidget* BioPopulationSimulator::controls()
 {
-    const PopPanel p = panel();
+    // The panel is built for the height it is given: above 290 its rows and gaps are taller.
+    // Measured before its first layout it has no bound, and is tall.
+    return new ui::LayoutBuilder([this](QSizeF space, QGraphicsWidget*) {
+        return controlsColumn(!(space.height() >= 0) || space.height() > 290);
+    });
+}
+
+QGraphicsWidget* BioPopulationSimulator::controlsColumn(bool tall)
+{
+    const PopPanel p = panel(tall);
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
     for (const PopPanelItem& item : p.items) {
@@ -340,7 +397,7 @@ QGraphicsWidget* BioPopulationSimulator::controls()
                                        compact() ? 2 : 1));
             break;
         case PopPanelItem::Kind::row: col->add(panelRow(item)); break;
-        case PopPanelItem::Kind::values: col->add(valuesBox(item)); break;
+        case PopPanelItem::Kind::values: col->add(valuesBox(item, tall)); break;
         case PopPanelItem::Kind::slider: {
             const PopPanelSlider& s = item.slider;
             BioSlider::Params params;

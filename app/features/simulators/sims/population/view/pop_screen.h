@@ -39,10 +39,12 @@ private:
     QGraphicsWidget* stageCard();
     QGraphicsWidget* chartBox();
     QGraphicsWidget* controls();
+    QGraphicsWidget* controlsColumn(bool tall);
     QGraphicsWidget* panelRow(const population::PopPanelItem& item);
-    QGraphicsWidget* valuesBox(const population::PopPanelItem& item);
+    QGraphicsWidget* valuesBox(const population::PopPanelItem& item, bool tall);
     QGraphicsWidget* bottomBar();
-    population::PopPanel panel() const;
+    // The mode's panel; `tall` sets only its rows' heights and gaps.
+    population::PopPanel panel(bool tall = true) const;
 
     QPointer<platform::ui::PainterView> m_scene;
     QPointer<platform::ui::PainterView> m_chart;

@@ -1,5 +1,10 @@
 #include "app/features/simulators/sims/population/view/pop_chart_painter.h"
 
+#include "../sim_screen_host.h"
+#include "platform/ui/paint/cache_registry.h"
+
+#include <cmath>
+
 #include "app/features/simulators/sims/population/model/pop_models.h"
 #include "platform/ui/paint/recording_device.h"
 
@@ -161,4 +166,34 @@ TEST(PopChartPainter, ATinyBoxShowsOnlyTheTitles)
 }
 
 }  // namespace
+}  // namespace zirvel::population
+
+namespace zirvel::population {
+
+// A growing pair of lines drawn with their finished stretches from kept images gives the
+// picture of each line drawn whole, at each length (the images made for a shorter line serve
+// the longer one), on a box placed off whole pixels as a view places it.
+TEST(PopChartPainter, KeptStretchesOfAGrowingLineMatchTheWholeLine)
+{
+    platform::ui::CacheRegistry::clearAll();
+    for (const int n : {20, 49, 50, 73, 97, 98, 180, 401}) {
+        SCOPED_TRACE(n);
+        PopChart c;
+        c.font.setPixelSize(11);
+        c.xMax = 40;
+        c.yMax = 2;
+        c.rightMax = 20;
+        PopSeries voles{{}, QColor(0xFF8D7B68), 2.6, false};
+        PopSeries buzzards{{}, QColor(0xFFE98A3B), 2.6, true};
+        for (int i = 0; i < n; ++i) {
+            const double t = i / 10.0;
+            voles.points.emplace_back(t, 1 + 0.9 * std::sin(t * 0.84));
+            buzzards.points.emplace_back(t, 10 + 8 * std::sin(t * 0.84 - 1.1));
+        }
+        c.series = {voles, buzzards};
+        c.band = {{0, 0.9}, {(n - 1) / 10.0, 0.5}};
+        EXPECT_LE(keptPartsDifference(PopChartPainter(c), QSizeF(640, 330), {0.4, 0.7}, popKeepChartParts, 2), 2);
+    }
+}
+
 }  // namespace zirvel::population

@@ -1,9 +1,13 @@
 #include "../shipped_language.h"
 #include "../sim_screen_host.h"
 #include "app/core/services/desktop_zoom.h"
+#include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/population/model/pop_panel.h"
 #include "app/features/simulators/sims/population/model/pop_texts.h"
 #include "app/features/simulators/sims/population/view/pop_screen.h"
+#include "app/features/simulators/sims/sim_kits.h"
+#include "platform/ui/paint/cache_registry.h"
+#include "support/ui/layout_spy.h"
 
 #include <QCoreApplication>
 
@@ -72,6 +76,97 @@ TEST(PopScreenTest, ARunRenewsInPlace)
     EXPECT_NE(x.text("pop-values-0"), voles);
     EXPECT_EQ(x.text("pop-step"), x.c().stepLabel());
     EXPECT_EQ(x.stray(), "");
+}
+
+// The catalogue's record opens the lab on its growth run from the dispatcher, and the list's
+// picture is registered for its kind.
+TEST(PopScreenTest, TheCatalogueRecordOpensTheLab)
+{
+    ASSERT_TRUE(registerSimulatorKits().isEmpty());
+    const std::vector<Simulator> records = shippedBioSimulators("bio_population");
+    ASSERT_EQ(records.size(), 1u);
+    PopScreen x;
+    x.openRecord(records[0]);
+    ASSERT_TRUE(x.screen);
+    EXPECT_EQ(x.c().mode(), PopMode::growth);
+    x.press("pop-action");
+    x.frames(2000);
+    EXPECT_GT(x.c().years().size(), 1u);
+    EXPECT_EQ(x.stray(), "");
+}
+
+// While a predator run steps, each frame repaints only what changed: the line's kept runs, the
+// counts renewed in their own room (nothing laid out again), and the window then holds what a
+// fresh paint of the whole screen with nothing kept draws, at the wide window and at the
+// smallest one, where the view's scale is not whole.
+TEST(PopScreenTest, ARunningChartShowsWhatAFreshPaintDraws)
+{
+    for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)}) {
+        SCOPED_TRACE(size.width());
+        PopScreen x;
+        x.openSlug("bio-populyats-mahchin", size);
+        x.press("pop-action");
+        x.frames(500);
+        test_support::LayoutSpy layouts;
+        test_support::watchPageOf(x.find(QStringLiteral("pop-stage")), layouts);
+        const QString voles = x.text("pop-values-0");
+        const QString step = x.text("pop-step");
+        // Past several of the line's kept runs (each a few dozen points), checked at points
+        // inside and at the end of one.
+        for (int check = 0; check < 4; ++check) {
+            x.frames(check == 0 ? 2500 : 700);
+            const QImage window = x.windowPixels();
+            ASSERT_FALSE(window.isNull());
+            platform::ui::CacheRegistry::clearAll();
+            x.view.viewport()->repaint();
+            EXPECT_LE(x.largestDifference(window, x.windowPixels()), 1)
+                << "after " << x.c().pred().points().size() << " points";
+        }
+        EXPECT_NE(x.text("pop-values-0"), voles);
+        EXPECT_NE(x.text("pop-step"), step);
+        EXPECT_EQ(layouts.requests, 0) << "the step pill, captions and counts renew in place";
+    }
+}
+
+// A count that outgrows the room kept for it (the paramecia from 2 to about 200 in one run) is
+// laid out again at its full size, not squeezed into the room of its first figures.
+TEST(PopScreenTest, ACountThatGrowsPastItsRoomKeepsItsSize)
+{
+    PopScreen x;
+    x.openSlug("bio-populyats-gauze");
+    const auto sizeOf = [&](const char* key) {
+        const auto* text = x.find<FitText>(QString::fromLatin1(key));
+        return text ? text->fittedSize() : 0.0;
+    };
+    const double first = sizeOf("pop-values-0");
+    EXPECT_EQ(x.text("pop-values-0").size(), 1);
+    x.press("pop-action");
+    x.frames(8000);
+    ASSERT_TRUE(x.c().finished());
+    EXPECT_GE(x.text("pop-values-0").size(), 3) << x.text("pop-values-0").toStdString();
+    EXPECT_GT(first, 0);
+    EXPECT_DOUBLE_EQ(sizeOf("pop-values-0"), first);
+    EXPECT_EQ(x.cut(), "");
+}
+
+// The panel's rows are taller when the panel itself has more than 290 of height, whatever the
+// window's: around that height the window leaves the panel on either side of it.
+TEST(PopScreenTest, ThePanelIsTallByItsOwnHeight)
+{
+    bool seen[2] = {false, false};
+    for (const double height : {360.0, 390.0, 400.0, 405.0, 410.0, 415.0, 420.0, 440.0, 720.0}) {
+        SCOPED_TRACE(height);
+        PopScreen x;
+        x.openSlug("bio-populyats", QSizeF(1280, height));
+        const QGraphicsWidget* card = x.find(QStringLiteral("pop-controls"));
+        const QGraphicsWidget* births = x.find(QStringLiteral("pop-births"));
+        ASSERT_TRUE(card && births);
+        const bool tall = card->size().height() - 14 > 290;
+        seen[tall] = true;
+        EXPECT_DOUBLE_EQ(births->size().height(), tall ? 32 : 28) << "panel " << card->size().height() - 14;
+        EXPECT_EQ(x.cut(), "");
+    }
+    EXPECT_TRUE(seen[0] && seen[1]) << "both sides of the rule are tried";
 }
 
 // Every mode, with the tasks off and on, reads whole with no word broken in every shipped
