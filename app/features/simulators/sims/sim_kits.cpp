@@ -134,6 +134,7 @@ QStringList registerSimulatorKits()
         registerInfection,
         registerPlantTransport,
         registerMicrobeCulture,
+        registerSelection,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

@@ -20,12 +20,6 @@
 
 namespace zirvel::selection {
 
-// The body is narrower than 592: the compact layout.
-inline bool slCompact(double bodyWidth)
-{
-    return bodyWidth < 592;
-}
-
 // A tap catches the free moth nearest to it within 0.62 × the drawn moth's span; of two at the
 // same distance the later one. `size` is the trunk's size in pixels. -1 when none is in reach.
 int slMothAt(const SlMothPop& pop, QPointF tap, QSizeF size, double span);
