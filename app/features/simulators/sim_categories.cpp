@@ -267,7 +267,6 @@ const CategoryEntry kCategoryEntries[] = {
     {"bio-sim-dnh-uurag-hadur", SimCategory::bioLife},
     {"bio-sim-dnh-uurag-huree", SimCategory::bioLife},
     {"bio-sim-populyats", SimCategory::bioLife},
-    {"bio-sim-shalgaral", SimCategory::bioLife},
     {"bio-sim-evolyutsiin-notolgoo", SimCategory::bioLife},
     {"bio-sim-hoolny-shinjilgee", SimCategory::bioLife},
     {"bio-sim-hoolny-shinjilgee-tsardool", SimCategory::bioLife},
