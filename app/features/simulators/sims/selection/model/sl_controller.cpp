@@ -97,9 +97,15 @@ void SlController::changed(const std::function<void()>& change)
         m_inChange = false;
 }
 
+void SlController::repaint()
+{
+    ++m_repaints;
+    Q_EMIT repainted();
+}
+
 void SlController::afterChange()
 {
-    m_frames.notify();
+    repaint();
     syncTicker();
     if (onRebuild)
         onRebuild();
@@ -317,7 +323,7 @@ void SlController::frame(double dt)
     const bool relayout = m_flow.frame(dt);
     if (m_changes != before)
         return;  // the change has been checked, laid out and repainted
-    m_frames.notify();
+    repaint();
     if (relayout) {
         if (onRebuild)
             onRebuild();

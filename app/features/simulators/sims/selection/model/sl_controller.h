@@ -9,7 +9,6 @@
 #include "app/features/simulators/sims/selection/model/sl_flow.h"
 #include "app/features/simulators/sims/selection/model/sl_tasks.h"
 #include "platform/time/frame_step.h"
-#include "platform/ui/paint/painter_view.h"
 
 #include <QObject>
 #include <QPointF>
@@ -45,8 +44,8 @@ public:
     double huntLeft() const { return m_flow.huntLeft; }
     double fade() const { return m_flow.fade; }
     bool tickerRunning() const { return m_ticker && m_ticker->isActive(); }
-    // Raised on every frame and every change: the trunk and the dish repaint on it.
-    platform::ui::RepaintNotifier& frames() { return m_frames; }
+    // How many times `repainted` was sent: on every frame and every change.
+    quint64 repaints() const { return m_repaints; }
 
     bool canHunt() const { return !pop().extinct(); }
     bool canRunGens() const { return m_flow.gensLeft == 0 && !pop().extinct(); }
@@ -102,6 +101,8 @@ public:
 Q_SIGNALS:
     // After every change, a new second of the hunt and the end of a fade.
     void rebuilt();
+    // On every frame and every change: the trunk, the dish and the hunt's time bar repaint.
+    void repainted();
 
 private:
     BioTaskHooks hooks();
@@ -110,11 +111,12 @@ private:
     void goToMode(SlMode mode);
     void syncTicker();
     void sound(LabSound s);
+    void repaint();
 
     SoundSink m_sounds;
     SlFlow m_flow;
     BioTaskCycle m_tasks;
-    platform::ui::RepaintNotifier m_frames;
+    quint64 m_repaints = 0;
     platform::time::FrameDelta m_delta = platform::time::FrameDelta::substituting();
     std::unique_ptr<platform::time::Ticker> m_ticker;
     bool m_inChange = false;

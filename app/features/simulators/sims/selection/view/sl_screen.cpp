@@ -11,6 +11,7 @@
 #include "app/features/simulators/sims/selection/view/sl_chart_painters.h"
 #include "app/features/simulators/sims/selection/view/sl_dish_painter.h"
 #include "app/features/simulators/sims/selection/view/sl_goat_painter.h"
+#include "app/features/simulators/sims/selection/view/sl_stage_view.h"
 #include "app/features/simulators/sims/selection/view/sl_trunk_painter.h"
 #include "platform/ui/input/pointer_area.h"
 #include "platform/ui/layout/linear_box.h"
@@ -185,18 +186,21 @@ BioSelectionSimulator::BioSelectionSimulator(Simulator record, BioSoundSink soun
                          parent)
 {
     setObjectName(QStringLiteral("bio-selection"));
-    connect(&m_controller->frames(), &ui::RepaintNotifier::changed, this,
-            [this] { repaintMoving(); });
+    connect(m_controller.get(), &SlController::repainted, this, [this] { repaintMoving(); });
     startFrame();
 }
 
 void BioSelectionSimulator::repaintMoving()
 {
     const SlController& c = *m_controller;
-    if (m_trunk)
-        m_trunk->setPainter(std::make_shared<SlTrunkPainter>(c.pop(), c.pop().bark, c.fade()));
-    if (m_dish)
-        m_dish->setPainter(std::make_shared<SlDishPainter>(c.dish()));
+    // The trunk and the dish read their populations as they paint; the trunk is handed the
+    // fade and the bark anew when they move on.
+    if (m_trunk) {
+        const auto* shown = dynamic_cast<const SlTrunkPainter*>(m_trunk->painter().get());
+        if (!shown || shown->fade() != c.fade() || shown->bark() != c.pop().bark)
+            m_trunk->setPainter(std::make_shared<SlTrunkPainter>(c.pop(), c.pop().bark, c.fade()));
+    }
+    m_frames.notify();
     if (m_timeBar)
         m_timeBar->setPainter(std::make_shared<SlTimeBarPainter>(c.huntLeft() / kSlHuntSeconds));
 }
@@ -446,12 +450,8 @@ QGraphicsWidget* BioSelectionSimulator::dishStage()
 {
     const SlDish& dish = m_controller->dish();
     auto* stack = new ui::PositionedStack;
-    auto* view = picture([this]() -> ui::PainterPtr {
-        return std::make_shared<SlDishPainter>(m_controller->dish());
-    },
-                         QStringLiteral("sl-dish"));
-    view->setRepaintBoundary(true);
-    m_dish = view;
+    auto* view = slStageView(std::make_shared<SlDishPainter>(m_controller->dish()), &m_frames,
+                             QStringLiteral("sl-dish"));
     const double bottom = compact() ? 48 : 26;
     stack->add(view, ui::Position{.left = 4, .top = 26, .right = 4, .bottom = bottom});
 
@@ -504,12 +504,8 @@ QGraphicsWidget* BioSelectionSimulator::mothStage()
     const SlController& c = *m_controller;
     const SlMothPop& pop = c.pop();
     auto* stack = new ui::PositionedStack;
-    auto* view = picture([this]() -> ui::PainterPtr {
-        const SlController& k = *m_controller;
-        return std::make_shared<SlTrunkPainter>(k.pop(), k.pop().bark, k.fade());
-    },
-                         QStringLiteral("sl-trunk"));
-    view->setRepaintBoundary(true);
+    auto* view = slStageView(std::make_shared<SlTrunkPainter>(pop, pop.bark, c.fade()), &m_frames,
+                             QStringLiteral("sl-trunk"));
     m_trunk = view;
     stack->add(view);
     // Taps come down on the trunk at once: a moth is caught where the finger lands.

@@ -8,12 +8,9 @@
 #include "app/features/simulators/sims/bio_common/view/bio_task_strip.h"
 #include "app/features/simulators/sims/selection/model/sl_controller.h"
 
-#include <QPointer>
+#include "platform/ui/paint/painter_view.h"
 
-namespace platform::ui {
-class Column;
-class PainterView;
-}  // namespace platform::ui
+#include <QPointer>
 
 namespace zirvel {
 
@@ -58,7 +55,9 @@ private:
     QGraphicsWidget* swatchLabel(quint32 colour, const QString& text, const QString& key,
                                  bool round);
 
-    QPointer<platform::ui::PainterView> m_trunk, m_dish, m_timeBar;
+    // Raised on every frame of the controller: the trunk and the dish repaint.
+    platform::ui::RepaintNotifier m_frames;
+    QPointer<platform::ui::PainterView> m_trunk, m_timeBar;
 };
 
 }  // namespace zirvel

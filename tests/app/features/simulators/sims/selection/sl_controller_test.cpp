@@ -26,9 +26,9 @@ TEST(SlController, TheTickerRunsOnlyWhileAHuntOrAFadeNeedsIt)
     const int fade = s.until([&] { return !s.c->tickerRunning(); });
     EXPECT_NEAR(fade, 72, 1);
     EXPECT_EQ(s.c->fade(), 0);
-    const quint64 painted = s.c->frames().count();
+    const quint64 painted = s.c->repaints();
     s.frames(30);
-    EXPECT_EQ(s.c->frames().count(), painted) << "an idle ticker paints nothing";
+    EXPECT_EQ(s.c->repaints(), painted) << "an idle ticker paints nothing";
     // Started again after five idle seconds, the first frames count one 60th of a second each.
     s.run(5000);
     s.c->huntAction();
@@ -41,9 +41,9 @@ TEST(SlController, PlainFramesRepaintAndLayOutOnlyOnANewSecond)
     Screen s;
     s.c->huntAction();
     const int rebuildsAtStart = s.rebuilds;
-    const quint64 paintsAtStart = s.c->frames().count();
+    const quint64 paintsAtStart = s.c->repaints();
     s.frames(125);  // a little over two seconds of the hunt
-    EXPECT_EQ(s.c->frames().count() - paintsAtStart, 125u);
+    EXPECT_EQ(s.c->repaints() - paintsAtStart, 125u);
     EXPECT_EQ(s.rebuilds - rebuildsAtStart, 2) << "10 → 9 → 8 seconds shown";
 }
 
