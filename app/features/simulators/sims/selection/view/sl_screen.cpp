@@ -14,6 +14,7 @@
 #include "app/features/simulators/sims/selection/view/sl_stage_view.h"
 #include "app/features/simulators/sims/selection/view/sl_trunk_painter.h"
 #include "platform/ui/input/pointer_area.h"
+#include "platform/ui/layout/flow.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/view/positioned_stack.h"
@@ -525,11 +526,12 @@ QGraphicsWidget* BioSelectionSimulator::mothStage()
     auto* count = bioKeyed(
         new BioChip(bioTextCount(QString::fromUtf8("{0} эрвээхэй"), alive, {QString::number(alive)})),
         QStringLiteral("sl-count"));
-    auto* chips = new ui::Row;
-    chips->setCrossAlign(ui::CrossAlign::Center);
-    chips->addFlex(place, 3);
-    chips->addSpacing(4);
-    chips->addFlex(count, 2);
+    // The two chips stand side by side and wrap onto a second line when the trunk is narrow.
+    auto* chips = new ui::Flow;
+    chips->setSpacing(4);
+    chips->setRunSpacing(4);
+    chips->add(place);
+    chips->add(count);
     stack->add(bioPassThrough(chips), ui::Position{.left = 4, .top = 4, .right = 4});
 
     if (c.hunting()) {
@@ -641,12 +643,12 @@ QGraphicsWidget* BioSelectionSimulator::mothChart()
         col->add(light);
         legends = col;
     } else {
+        // The two share the card's width, so a long word shrinks rather than run past it.
         auto* row = new ui::Row;
         row->setCrossAlign(ui::CrossAlign::Center);
-        row->add(dark);
-        row->addSpacing(6);
-        row->add(light);
-        row->addStretch();
+        row->addFlex(dark, 1);
+        row->addSpacing(4);
+        row->addFlex(light, 1);
         legends = row;
     }
     const double labels = compact() ? 12 : 9.5;

@@ -143,7 +143,7 @@ class SlEveryLanguage : public ::testing::TestWithParam<const char*> {};
 
 }  // namespace
 
-// On the smallest window, on 854×480 zoomed in twice and on the wide window, each mode keeps its
+// On the smallest window, on 854×480 zoomed in once and twice and on the wide window, each mode keeps its
 // texts whole, apart and inside the window, untouched and under way with the tasks on.
 TEST_P(SlEveryLanguage, EachModeLaysOutOnEveryWindow)
 {
@@ -153,7 +153,8 @@ TEST_P(SlEveryLanguage, EachModeLaysOutOnEveryWindow)
         double zoom;
     };
     for (const Window window :
-         {Window{{667, 375}, 1.0}, Window{{854, 480}, 1.28}, Window{{1280, 720}, 1.0}}) {
+         {Window{{667, 375}, 1.0}, Window{{854, 480}, 1.07}, Window{{854, 480}, 1.28},
+          Window{{1280, 720}, 1.0}}) {
         for (const char* slug : {"", "bio-antibiotik", "bio-yamaa"}) {
             for (const bool tasks : {false, true}) {
                 SCOPED_TRACE(std::string(slug) + (tasks ? " with the tasks" : "") + " at " +
