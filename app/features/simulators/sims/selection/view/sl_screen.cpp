@@ -854,7 +854,10 @@ QGraphicsWidget* BioSelectionSimulator::actions()
     const SlController& c = *m_controller;
     const auto button = [this](const QString& label, std::function<void()> onTap,
                                const QString& key, std::optional<KitIcon> icon = {}) {
-        return new BioButton({.label = label,
+        // The arrow stays on the line of its word.
+        QString shown = label;
+        shown.replace(QStringLiteral(" \u203A"), QStringLiteral("\u00A0\u203A"));
+        return new BioButton({.label = shown,
                               .onTap = std::move(onTap),
                               .background = kYellow,
                               .icon = icon,
