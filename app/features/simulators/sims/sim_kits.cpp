@@ -136,6 +136,7 @@ QStringList registerSimulatorKits()
         registerMicrobeCulture,
         registerPlantGrowth,
         registerPopulation,
+        registerSelection,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

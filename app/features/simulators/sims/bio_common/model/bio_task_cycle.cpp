@@ -41,6 +41,7 @@ const BioTaskCycleLook& bioTaskCycleLook(BioTaskLab lab)
         {"po", true, false, 0.16, 46, 58, true, 92, true, true, true},
         {"pt", true, true, 0.16, 48, 58, false, 112, false, true, true, 2800},
         {"pop", true, false, 0.16, 46, 58, false, 118, true, true, true},
+        {"sl", true, false, 0.14, 44, 58, false, 118, true, true, true},
     };
     return rows[int(lab)];
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The guided five-task cycle of the nerve, hormone, lungs, kidney, skeleton, infection and
 // membrane transport labs (hormones, nerve reflex, neuron, senses, reaction time, lungs, kidney,
-// skeleton and muscle, infection outbreak, membrane transport, microbe culture, plant growth, pollination, plant transport, population), on TaskSeries: a learner's change
+// skeleton and muscle, infection outbreak, membrane transport, microbe culture, plant growth, pollination, plant transport, population,
+// selection), on TaskSeries: a learner's change
 // and the task check run in one redraw, a met task rings once and stays met while the learner
 // stays on it, the strip reopens at the first unmet of the first four tasks (else the fifth),
 // skipping leaves a task unmet, restart
@@ -43,7 +44,8 @@ enum class BioTaskLab {
     plantGrowth,
     pollination,
     plantTransport,
-    population
+    population,
+    selection
 };
 
 // Where each lab places the cycle's parts and how they look.

@@ -18,11 +18,14 @@ int SlFlow::huntSecondsShown() const { return int(std::ceil(std::max(0.0, huntLe
 
 bool SlFlow::tick(double elapsed)
 {
-    double dt = m_lastElapsed == 0 ? 1.0 / 60 : elapsed - m_lastElapsed;
-    m_lastElapsed = elapsed;
+    return frame(m_delta.next(platform::time::Micros(std::llround(elapsed * 1e6))));
+}
+
+bool SlFlow::frame(double dt)
+{
     // A stalled frame does not eat the hunt's time.
     if (!(dt > 0) || dt > 0.1)
-        dt = 1.0 / 60;
+        dt = platform::time::kFrameSeconds;
     bool relayout = false;
     if (hunting) {
         const int shownBefore = huntSecondsShown();

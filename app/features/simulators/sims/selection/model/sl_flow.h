@@ -4,6 +4,7 @@
 // fading rings of caught moths. At most one model step is taken per frame. The screen owns a
 // ticker that runs only while `animating()`, and calls `tick` with the ticker's elapsed time.
 #include "app/features/simulators/sims/selection/model/sl_models.h"
+#include "platform/time/frame_step.h"
 
 #include <functional>
 
@@ -38,9 +39,11 @@ public:
     // One frame; `elapsed` is the ticker's time in seconds. Returns whether the view must be
     // laid out again (a new whole second of the hunt or the end of a fade), apart from changes.
     bool tick(double elapsed);
+    // One frame of dt seconds, already cleaned up (a first, stalled or backward frame is 1/60 s).
+    bool frame(double dt);
     bool animating() const { return hunting || fade > 0 || gensLeft > 0 || dishRunning; }
     // The ticker was started: its first frame counts one 60th of a second.
-    void restartClock() { m_lastElapsed = 0; }
+    void restartClock() { m_delta.reset(); }
 
     void startHunt();
     void endHunt();
@@ -57,7 +60,7 @@ public:
 
 private:
     void apply(const std::function<void()>& change);
-    double m_lastElapsed = 0;
+    platform::time::FrameDelta m_delta = platform::time::FrameDelta::substituting();
 };
 
 }  // namespace zirvel::selection
