@@ -5,6 +5,7 @@
 #include "app/features/simulators/sim_dispatcher.h"
 #include "app/features/simulators/sims/plant_growth/view/pg_screen.h"
 #include "app/features/simulators/sims/sim_kits.h"
+#include "support/ui/layout_spy.h"
 
 #include <QCoreApplication>
 
@@ -111,6 +112,28 @@ TEST(PgScreenTest, ADayRunsInPlaceAndLocksTheSetUp)
     x.run(2900);
     QCoreApplication::processEvents();
     EXPECT_FALSE(x.shows("pg-notice"));
+}
+
+// A run's new day changes the slider's number, the day chip and the counts: none of them asks
+// the page for a new layout, and the window the frames leave is the one a fresh paint draws.
+TEST(PgScreenTest, RunningDaysLayNothingOutAndLeaveTheWindowAsAFreshPaint)
+{
+    for (const char* slug : {"bio-pg", "bio-pg-erdes"}) {
+        SCOPED_TRACE(slug);
+        PgScreen x;
+        x.openSlug(slug);
+        x.tap(QStringLiteral("pg-action"));
+        ASSERT_TRUE(x.c().running());
+        x.frameMs = 16;
+        x.frames(320);
+        test_support::LayoutSpy layouts;
+        test_support::watchPageOf(x.find(QStringLiteral("pg-stage")), layouts);
+        const double from = x.c().day();
+        while (x.c().day() < from + 2.5)
+            x.frames(16);
+        EXPECT_EQ(layouts.requests, 0) << "laid out again on a new day";
+        EXPECT_LE(x.levelsFromRepaint(), 1);
+    }
 }
 
 // The catalogue's two records open through the dispatcher, the greenhouse on the germination cups
