@@ -450,7 +450,7 @@ QGraphicsWidget* BioPlantGrowthSimulator::jarCell(int i)
     auto* drawing = picture(
         [this, i]() -> ui::PainterPtr {
             const PgMineralLab& lab = m_controller->mineral();
-            return std::make_shared<PgJarPainter>(lab.jars[std::size_t(i)], lab.day(), lab.plantU(i, 0));
+            return std::make_shared<PgJarPainter>(lab.jars[std::size_t(i)], jarDay(i), lab.plantU(i, 0));
         },
         QStringLiteral("pg-jar-view-%1").arg(i));
     // The jar keeps its bench, glass and lid as pictures itself and repaints where its plant
@@ -487,6 +487,21 @@ QGraphicsWidget* BioPlantGrowthSimulator::jarCell(int i)
                   compact() ? 14 : 12));
     return bioTappable(cellDeco(col, i == c.selectedJar()), QStringLiteral("pg-jar-%1").arg(i),
                        [this, i] { m_controller->selectJar(i); });
+}
+
+// While a run goes on, the jars take the new day in turn: the odd ones on one frame, the even ones
+// on the next, so that a frame draws half the plants. A plant one frame behind stands a third of a
+// pixel lower at the normal speed; a jar further behind, a stopped run or a day set back shows the
+// lab's day at once.
+double BioPlantGrowthSimulator::jarDay(int jar)
+{
+    const PgMineralLab& lab = m_controller->mineral();
+    double& shown = m_jarDays[std::size_t(jar)];
+    const double day = lab.day();
+    const bool waits = lab.running() && (refreshCount() + jar) % 2 == 1 && day > shown && day - shown < 0.5;
+    if (!waits)
+        shown = day;
+    return shown;
 }
 
 QGraphicsWidget* BioPlantGrowthSimulator::tableView()

@@ -3,6 +3,7 @@
 #include "app/features/simulators/sims/plant_growth/model/pg_table.h"
 #include "app/features/simulators/sim_categories.h"
 #include "app/features/simulators/sim_dispatcher.h"
+#include "app/features/simulators/sims/plant_growth/view/pg_drawings.h"
 #include "app/features/simulators/sims/plant_growth/view/pg_screen.h"
 #include "app/features/simulators/sims/sim_kits.h"
 #include "support/ui/layout_spy.h"
@@ -134,6 +135,41 @@ TEST(PgScreenTest, RunningDaysLayNothingOutAndLeaveTheWindowAsAFreshPaint)
         EXPECT_EQ(layouts.requests, 0) << "laid out again on a new day";
         EXPECT_LE(x.levelsFromRepaint(), 1);
     }
+}
+
+// While the jars grow, each frame moves half the plants on: every jar takes each new day a frame
+// at most after the lab, and a paused run shows every jar at the lab's day.
+TEST(PgScreenTest, TheJarsTakeEachDayInTurnAndCatchUpWhenTheRunStops)
+{
+    PgScreen x;
+    x.openSlug("bio-pg-erdes");
+    x.frameMs = 16;
+    const auto jarDay = [&x](int jar) {
+        auto* view = x.find<platform::ui::PainterView>(QStringLiteral("pg-jar-view-%1").arg(jar));
+        return view ? static_cast<const PgJarPainter&>(*view->painter()).day : -1.0;
+    };
+    x.tap(QStringLiteral("pg-action"));
+    ASSERT_TRUE(x.c().running());
+    double before = x.c().day();
+    int behindFrames = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        x.frames(16);
+        const double day = x.c().day();
+        int behind = 0;
+        for (int jar = 0; jar < kPgJars; ++jar) {
+            EXPECT_GE(jarDay(jar), before - 1e-9) << jar << " more than a frame behind";
+            EXPECT_LE(jarDay(jar), day + 1e-9) << jar;
+            behind += jarDay(jar) < day;
+        }
+        EXPECT_LE(behind, 3);
+        behindFrames += behind > 0;
+        before = day;
+    }
+    EXPECT_GT(behindFrames, 30) << "every jar drawn on every frame";
+    x.tap(QStringLiteral("pg-action"));
+    ASSERT_FALSE(x.c().running());
+    for (int jar = 0; jar < kPgJars; ++jar)
+        EXPECT_EQ(jarDay(jar), x.c().day()) << jar;
 }
 
 // The catalogue's two records open through the dispatcher, the greenhouse on the germination cups
