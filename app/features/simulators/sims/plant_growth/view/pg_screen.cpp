@@ -489,16 +489,16 @@ QGraphicsWidget* BioPlantGrowthSimulator::jarCell(int i)
                        [this, i] { m_controller->selectJar(i); });
 }
 
-// While a run goes on, the jars take the new day in turn: the odd ones on one frame, the even ones
-// on the next, so that a frame draws half the plants. A plant one frame behind stands a third of a
-// pixel lower at the normal speed; a jar further behind, a stopped run or a day set back shows the
-// lab's day at once.
+// While a run goes on, the jars take the new day in turn, each on every third frame (the first
+// and fourth, then the second and fifth, then the third), so that a frame draws at most two of the
+// five plants. A plant two frames behind stands under a pixel lower at the normal speed; a jar
+// further behind, a stopped run or a day set back shows the lab's day at once.
 double BioPlantGrowthSimulator::jarDay(int jar)
 {
     const PgMineralLab& lab = m_controller->mineral();
     double& shown = m_jarDays[std::size_t(jar)];
     const double day = lab.day();
-    const bool waits = lab.running() && (refreshCount() + jar) % 2 == 1 && day > shown && day - shown < 0.5;
+    const bool waits = lab.running() && (refreshCount() + jar) % 3 != 0 && day > shown && day - shown < 0.5;
     if (!waits)
         shown = day;
     return shown;

@@ -137,35 +137,42 @@ TEST(PgScreenTest, RunningDaysLayNothingOutAndLeaveTheWindowAsAFreshPaint)
     }
 }
 
-// While the jars grow, each frame moves half the plants on: every jar takes each new day a frame
-// at most after the lab, and a paused run shows every jar at the lab's day.
+// While the jars grow, each renewal moves at most two of the five plants on: every jar takes a
+// new day within three renewals of the lab, and a paused run shows every jar at the lab's day.
 TEST(PgScreenTest, TheJarsTakeEachDayInTurnAndCatchUpWhenTheRunStops)
 {
     PgScreen x;
     x.openSlug("bio-pg-erdes");
-    x.frameMs = 16;
     const auto jarDay = [&x](int jar) {
         auto* view = x.find<platform::ui::PainterView>(QStringLiteral("pg-jar-view-%1").arg(jar));
         return view ? static_cast<const PgJarPainter&>(*view->painter()).day : -1.0;
     };
     x.tap(QStringLiteral("pg-action"));
     ASSERT_TRUE(x.c().running());
-    double before = x.c().day();
-    int behindFrames = 0;
-    for (int frame = 0; frame < 40; ++frame) {
-        x.frames(16);
-        const double day = x.c().day();
-        int behind = 0;
+    std::vector<double> days{x.c().day()};
+    int renewals = x.screen->refreshCount();
+    int framesBehind = 0;
+    for (int step = 0; step < 60; ++step) {
+        x.run(10);
+        if (x.screen->refreshCount() == renewals)
+            continue;
+        ASSERT_EQ(x.screen->refreshCount(), renewals + 1) << "one renewal a clock step";
+        renewals = x.screen->refreshCount();
+        days.push_back(x.c().day());
+        const double day = days.back();
+        // The day of three renewals ago at the furthest.
+        const double oldest = days[days.size() >= 3 ? days.size() - 3 : 0];
+        int moved = 0, behind = 0;
         for (int jar = 0; jar < kPgJars; ++jar) {
-            EXPECT_GE(jarDay(jar), before - 1e-9) << jar << " more than a frame behind";
+            EXPECT_GE(jarDay(jar), oldest - 1e-9) << jar << " more than two renewals behind";
             EXPECT_LE(jarDay(jar), day + 1e-9) << jar;
+            moved += jarDay(jar) == day;
             behind += jarDay(jar) < day;
         }
-        EXPECT_LE(behind, 3);
-        behindFrames += behind > 0;
-        before = day;
+        EXPECT_LE(moved, 2);
+        framesBehind += behind > 0;
     }
-    EXPECT_GT(behindFrames, 30) << "every jar drawn on every frame";
+    EXPECT_GT(framesBehind, 20) << "every jar drawn on every renewal";
     x.tap(QStringLiteral("pg-action"));
     ASSERT_FALSE(x.c().running());
     for (int jar = 0; jar < kPgJars; ++jar)
