@@ -5,6 +5,7 @@
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_plants.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_scene.h"
 #include "platform/ui/paint/part_images.h"
+#include "platform/ui/paint/raster_target.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -579,14 +580,94 @@ bool PgJarPainter::shouldRepaint(const Painter& old) const
     return o.solution != solution || o.day != day || o.u != u;
 }
 
-void PgJarPainter::paint(QPainter& p, QSizeF size) const
+namespace {
+
+// The jar card's scale and where its 60 × 100 box lies in a picture of that size.
+struct JarPlace {
+    double a = 0;
+    QPointF box;
+};
+
+JarPlace jarPlace(QSizeF size)
 {
     const double w = size.width(), h = size.height();
     const double a = std::min(w / 60, h / 100);
+    return {a, QPointF((w - 60 * a) / 2, (h - 100 * a) / 2)};
+}
+
+// Where the roots sit in the jar card's box: the jar figure is placed at (30, 97) at this scale.
+constexpr double kJarFigureScale = 0.20526;
+
+QRectF hull(const PgCurve& c)
+{
+    const auto [left, right] = std::minmax({c.from.x(), c.control.x(), c.to.x()});
+    const auto [top, bottom] = std::minmax({c.from.y(), c.control.y(), c.to.y()});
+    return QRectF(QPointF(left, top), QPointF(right, bottom));
+}
+
+}  // namespace
+
+PgJarGrowthAreas pgJarGrowthAreas(PgSolution solution, double day, double u, QSizeF size)
+{
+    const JarPlace place = jarPlace(size);
+    const double a = place.a;
+    if (!(a > 0))
+        return {};
+    const auto onCard = [&](const QRectF& r, double pad) {
+        return QRectF(place.box + r.topLeft() * a, r.size() * a).adjusted(-pad * a - 1, -pad * a - 1, pad * a + 1, pad * a + 1);
+    };
+    PgJarGrowthAreas areas;
+    // A curve lies within the hull of its three points; the rim of a root is 7 wide, round-capped.
+    const PgJarRoots roots = pgJarRoots(solution, day);
+    QRectF rootHull = hull(roots.main);
+    for (const PgCurve& side : roots.sides)
+        rootHull |= hull(side);
+    // They are drawn inside the glass alone.
+    rootHull = rootHull.adjusted(-4, -4, 4, 4) & bgCupClip().boundingRect();
+    const QRectF inFigure(QPointF(30, 97) + rootHull.topLeft() * kJarFigureScale, rootHull.size() * kJarFigureScale);
+    areas.roots = onCard(inFigure, 0);
+    // The stem and petioles' ink and each leaf as far as its length reaches from its base, its
+    // outline strokes (and their corners at the tip) with them.
+    const PgPlantShape plant = pgPlantShape(solution, day, u);
+    QRectF shape = hull(plant.stem).adjusted(-1.5 * plant.stemFactor, -1.5 * plant.stemFactor,
+                                             1.5 * plant.stemFactor, 1.5 * plant.stemFactor);
+    for (const auto& [from, to] : plant.petioles)
+        shape |= QRectF(from, to).normalized().adjusted(-1, -1, 1, 1);
+    for (const PgLeaf& leaf : plant.leaves) {
+        if (leaf.size <= 0.2)
+            continue;
+        const double l = leaf.size + 2.5 + 0.8 / a;
+        shape |= QRectF(leaf.at - QPointF(l, l), QSizeF(2 * l, 2 * l));
+    }
+    areas.plant = onCard(shape, 0);
+    return areas;
+}
+
+std::optional<std::vector<QRectF>> PgJarPainter::changedAreas(const Painter& old, QSizeF size) const
+{
+    const auto& o = static_cast<const PgJarPainter&>(old);
+    if (o.solution != solution)
+        return std::nullopt;
+    const PgJarGrowthAreas was = pgJarGrowthAreas(o.solution, o.day, o.u, size);
+    const PgJarGrowthAreas now = pgJarGrowthAreas(solution, day, u, size);
+    std::vector<QRectF> areas;
+    for (const QRectF& r : {was.roots | now.roots, was.plant | now.plant})
+        if (!r.isEmpty())
+            areas.push_back(r);
+    return areas;
+}
+
+void PgJarPainter::paint(QPainter& p, QSizeF size) const
+{
+    const double w = size.width(), h = size.height();
+    const JarPlace place = jarPlace(size);
+    const double a = place.a;
     if (!(a > 0))
         return;
     const BioKitLook& look = BioKitLook::standard();
-    const double c = (h - 100 * a) / 2;
+    const double c = place.box.y();
+    // A repaint of where the plants grew leaves alone the roots or the plant it does not meet.
+    const PgJarGrowthAreas growth = pgJarGrowthAreas(solution, day, u, size);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     const PgJarRoots roots = pgJarRoots(solution, day);
@@ -594,7 +675,7 @@ void PgJarPainter::paint(QPainter& p, QSizeF size) const
     const QRgb rim = excess ? 0xFF7A5A2E : 0xFFB9A57C;
     const QRgb core = excess ? 0xFFB58A52 : 0xFFF7F1E3;
     const QRgb liquid = solution == PgSolution::water ? 0xFFF1F8FB : excess ? 0xFFE8E3C2 : 0xFFDCEFF7;
-    const QPointF box((w - 60 * a) / 2, c);
+    const QPointF box = place.box;
     const auto inJar = [&](QPainter& q, const std::function<void(QPainter&, const BioKitLook&)>& draw) {
         q.save();
         q.translate(box);
@@ -616,14 +697,16 @@ void PgJarPainter::paint(QPainter& p, QSizeF size) const
             j.restore();
         });
     });
-    inJar(p, [&](QPainter& j, const BioKitLook& fl) {
-        j.save();
-        j.setClipPath(bgCupClip(), Qt::IntersectClip);
-        for (const PgCurve& side : roots.sides)
-            rootLine(j, fl, side, rim, core, 5, 2.9);
-        rootLine(j, fl, roots.main, rim, core, 7, 4.06);
-        j.restore();
-    });
+    if (platform::ui::repaintMeets(p, growth.roots)) {
+        inJar(p, [&](QPainter& j, const BioKitLook& fl) {
+            j.save();
+            j.setClipPath(bgCupClip(), Qt::IntersectClip);
+            for (const PgCurve& side : roots.sides)
+                rootLine(j, fl, side, rim, core, 5, 2.9);
+            rootLine(j, fl, roots.main, rim, core, 7, 4.06);
+            j.restore();
+        });
+    }
     std::array<double, 5> frontKey = key;
     frontKey[3] = 1;
     keptOrDrawn(p, frontKey, reach, [&](QPainter& q) {
@@ -635,6 +718,10 @@ void PgJarPainter::paint(QPainter& p, QSizeF size) const
             bioKitPlace(j, fl, {0, -150}, paintBgCottonPlug, 0.62);
         });
     });
+    if (!platform::ui::repaintMeets(p, growth.plant)) {
+        p.restore();
+        return;
+    }
     p.translate(box);
     p.scale(a, a);
 

@@ -83,11 +83,22 @@ public:
     double day;
 };
 
+// Where a jar of that size draws its roots and its plant, in the jar card's box, with their
+// strokes and a pixel of smoothing to spare: all that changes as the days go by. Empty rects
+// where a part is not drawn yet.
+struct PgJarGrowthAreas {
+    QRectF roots, plant;
+};
+PgJarGrowthAreas pgJarGrowthAreas(PgSolution solution, double day, double u, QSizeF size);
+
 class PgJarPainter : public platform::ui::Painter {
 public:
     PgJarPainter(PgSolution solution, double day, double u);
     void paint(QPainter& painter, QSizeF size) const override;
     bool shouldRepaint(const Painter& old) const override;
+    // A day on, only the roots and the plant show differently: the bench, glass, solution and lid
+    // under and over them stay in the window as they are.
+    std::optional<std::vector<QRectF>> changedAreas(const Painter& old, QSizeF size) const override;
 
     PgSolution solution;
     double day;

@@ -10,6 +10,7 @@
 #include "app/features/simulators/sims/plant_growth/view/pg_drawings.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
+#include "platform/ui/layout/steady_box.h"
 #include "platform/ui/view/positioned_stack.h"
 
 #include <algorithm>
@@ -321,8 +322,23 @@ QGraphicsWidget* BioPlantGrowthSimulator::stageHeader()
         };
         FitText* text = bioFitText(time(), textSize(size), 900, AppColors::white, 1, minSize(7),
                                    Qt::AlignCenter);
+        QGraphicsWidget* timeChip = chip(text, true, QStringLiteral("pg-time"));
+        // The chip is as wide as the widest day or week the run shows, so a new day renews its
+        // words in place instead of laying the page out again.
+        const QString now = text->text();
+        double widest = 0;
+        const int days = c.isGerm() ? int(kPgGermDays) : int(kPgMineralDays);
+        for (int d = 0; d <= days; ++d) {
+            for (const QString& words : {pgDayText(d), pgWeekText(d)}) {
+                text->setText(words);
+                widest = std::max(widest, std::ceil(ui::LayoutBox::measure(timeChip, {-1, -1}).width()));
+            }
+        }
+        text->setText(now);
         live(text, time);
-        row->add(chip(text, true, QStringLiteral("pg-time")));
+        auto* steady = new ui::SteadyBox(bioSized(timeChip, widest, -1));
+        steady->setPlacedByParent(true);
+        row->add(steady);
     }
     return row;
 }
@@ -434,9 +450,12 @@ QGraphicsWidget* BioPlantGrowthSimulator::jarCell(int i)
     auto* drawing = picture(
         [this, i]() -> ui::PainterPtr {
             const PgMineralLab& lab = m_controller->mineral();
-            return std::make_shared<PgJarPainter>(lab.jars[std::size_t(i)], lab.day(), lab.plantU(i, 0));
+            return std::make_shared<PgJarPainter>(lab.jars[std::size_t(i)], jarDay(i), lab.plantU(i, 0));
         },
         QStringLiteral("pg-jar-view-%1").arg(i));
+    // The jar keeps its bench, glass and lid as pictures itself and repaints where its plant
+    // grew: no still face on top.
+    drawing->setStillFaceCached(false);
     col->addFlex(numbered(i, drawing), 1);
     col->addSpacing(2);
     FitText* name = bioFitText(pgSolutionName(c.mineral().jars[std::size_t(i)]), textSize(compact() ? 12 : 10),
@@ -468,6 +487,21 @@ QGraphicsWidget* BioPlantGrowthSimulator::jarCell(int i)
                   compact() ? 14 : 12));
     return bioTappable(cellDeco(col, i == c.selectedJar()), QStringLiteral("pg-jar-%1").arg(i),
                        [this, i] { m_controller->selectJar(i); });
+}
+
+// While a run goes on, the jars take the new day in turn, each on every third frame (the first
+// and fourth, then the second and fifth, then the third), so that a frame draws at most two of the
+// five plants. A plant two frames behind stands under a pixel lower at the normal speed; a jar
+// further behind, a stopped run or a day set back shows the lab's day at once.
+double BioPlantGrowthSimulator::jarDay(int jar)
+{
+    const PgMineralLab& lab = m_controller->mineral();
+    double& shown = m_jarDays[std::size_t(jar)];
+    const double day = lab.day();
+    const bool waits = lab.running() && (refreshCount() + jar) % 3 != 0 && day > shown && day - shown < 0.5;
+    if (!waits)
+        shown = day;
+    return shown;
 }
 
 QGraphicsWidget* BioPlantGrowthSimulator::tableView()

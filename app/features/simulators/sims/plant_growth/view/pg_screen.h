@@ -10,6 +10,7 @@
 #include "app/features/simulators/sims/plant_growth/model/pg_controller.h"
 
 #include <QPointer>
+#include <array>
 
 namespace zirvel {
 
@@ -50,7 +51,11 @@ private:
     QGraphicsWidget* caption(std::function<QString()> text, const QString& key, quint32 colour,
                              double size);
 
+    double jarDay(int jar);
+
     bool m_narrow = false;
+    // The day each jar's picture shows (see jarDay).
+    std::array<double, plant_growth::kPgJars> m_jarDays{};
 };
 
 }  // namespace zirvel

@@ -268,5 +268,72 @@ TEST(PgDrawings, TheJarRepaintsOnlyWhenItsPlantChanges)
     EXPECT_GT(length(pgPlantShape(PgSolution::full, 28, 0.5).stem.to, pgPlantShape(PgSolution::water, 28, 0.5).stem.to), 30);
 }
 
+// A day on, a jar repaints only where its roots and plant were or are: the picture left by the
+// old one with those areas repainted (as the view does: whole pixels, two to spare) is the new
+// one painted whole, and the bench lies outside every area. The still
+// parts are drawn here, not kept: a kept part blitted under a clip of the test's own is drawn
+// directly, a level or two off its image (the window's repaint keeps it; the screen test).
+TEST(PgDrawings, AJarRepaintsOnlyWhereItsPlantGrew)
+{
+    pgKeepStillParts(false);
+    struct Case {
+        PgSolution solution;
+        double day, step;
+    };
+    const Case cases[] = {{PgSolution::full, 0, 0.07}, {PgSolution::full, 9, 0.07}, {PgSolution::noN, 16.9, 0.2},
+                          {PgSolution::excess, 20, 0.07}, {PgSolution::noFe, 27.9, 0.1}, {PgSolution::water, 3, 1}};
+    const QSize size(150, 236);
+    const auto whole = [size](const PgJarPainter& jar) {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setRenderHints(platform::ui::kViewRenderHints);
+        jar.paint(p, QSizeF(size));
+        return image;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.day);
+        const PgJarPainter was(c.solution, c.day, 0.4), now(c.solution, c.day + c.step, 0.4);
+        const auto areas = now.changedAreas(was, QSizeF(size));
+        ASSERT_TRUE(areas);
+        ASSERT_FALSE(areas->empty());
+        QImage renewed = whole(was);
+        QRegion repainted;
+        {
+            QPainter p(&renewed);
+            p.setRenderHints(platform::ui::kViewRenderHints);
+            for (const QRectF& exact : *areas) {
+                const QRect area = exact.adjusted(-2, -2, 2, 2).toAlignedRect();
+                repainted += area;
+                p.save();
+                p.setClipRect(area);
+                p.fillRect(area, Qt::white);
+                now.paint(p, QSizeF(size));
+                p.restore();
+            }
+        }
+        const QImage full = whole(now);
+        int inside = 0, outside = 0;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                const QRgb u = renewed.pixel(x, y), v = full.pixel(x, y);
+                const int d = std::max({std::abs(qRed(u) - qRed(v)), std::abs(qGreen(u) - qGreen(v)),
+                                        std::abs(qBlue(u) - qBlue(v))});
+                int& worst = repainted.contains(QPoint(x, y)) ? inside : outside;
+                worst = std::max(worst, d);
+            }
+        EXPECT_EQ(outside, 0);
+        // Where the edge of a repaint cuts through the translucent solution over the glass, the
+        // rasteriser comes out up to two levels from the picture painted whole.
+        EXPECT_LE(inside, 2);
+        // The bench beside and under the glass stays as it is.
+        EXPECT_FALSE(repainted.intersects(QRect(0, size.height() - 5, size.width(), 5)));
+        EXPECT_FALSE(repainted.intersects(QRect(0, size.height() - 24, 12, 24)));
+    }
+    pgKeepStillParts(true);
+    // Another solution repaints the jar whole.
+    EXPECT_FALSE(PgJarPainter(PgSolution::noK, 5, 0.4).changedAreas(PgJarPainter(PgSolution::full, 5, 0.4), QSizeF(size)));
+}
+
 }  // namespace
 }  // namespace zirvel::plant_growth

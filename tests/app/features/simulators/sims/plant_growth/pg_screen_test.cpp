@@ -3,8 +3,10 @@
 #include "app/features/simulators/sims/plant_growth/model/pg_table.h"
 #include "app/features/simulators/sim_categories.h"
 #include "app/features/simulators/sim_dispatcher.h"
+#include "app/features/simulators/sims/plant_growth/view/pg_drawings.h"
 #include "app/features/simulators/sims/plant_growth/view/pg_screen.h"
 #include "app/features/simulators/sims/sim_kits.h"
+#include "support/ui/layout_spy.h"
 
 #include <QCoreApplication>
 
@@ -111,6 +113,70 @@ TEST(PgScreenTest, ADayRunsInPlaceAndLocksTheSetUp)
     x.run(2900);
     QCoreApplication::processEvents();
     EXPECT_FALSE(x.shows("pg-notice"));
+}
+
+// A run's new day changes the slider's number, the day chip and the counts: none of them asks
+// the page for a new layout, and the window the frames leave is the one a fresh paint draws.
+TEST(PgScreenTest, RunningDaysLayNothingOutAndLeaveTheWindowAsAFreshPaint)
+{
+    for (const char* slug : {"bio-pg", "bio-pg-erdes"}) {
+        SCOPED_TRACE(slug);
+        PgScreen x;
+        x.openSlug(slug);
+        x.tap(QStringLiteral("pg-action"));
+        ASSERT_TRUE(x.c().running());
+        x.frameMs = 16;
+        x.frames(320);
+        test_support::LayoutSpy layouts;
+        test_support::watchPageOf(x.find(QStringLiteral("pg-stage")), layouts);
+        const double from = x.c().day();
+        while (x.c().day() < from + 2.5)
+            x.frames(16);
+        EXPECT_EQ(layouts.requests, 0) << "laid out again on a new day";
+        EXPECT_LE(x.levelsFromRepaint(), 1);
+    }
+}
+
+// While the jars grow, each renewal moves at most two of the five plants on: every jar takes a
+// new day within three renewals of the lab, and a paused run shows every jar at the lab's day.
+TEST(PgScreenTest, TheJarsTakeEachDayInTurnAndCatchUpWhenTheRunStops)
+{
+    PgScreen x;
+    x.openSlug("bio-pg-erdes");
+    const auto jarDay = [&x](int jar) {
+        auto* view = x.find<platform::ui::PainterView>(QStringLiteral("pg-jar-view-%1").arg(jar));
+        return view ? static_cast<const PgJarPainter&>(*view->painter()).day : -1.0;
+    };
+    x.tap(QStringLiteral("pg-action"));
+    ASSERT_TRUE(x.c().running());
+    std::vector<double> days{x.c().day()};
+    int renewals = x.screen->refreshCount();
+    int framesBehind = 0;
+    for (int step = 0; step < 60; ++step) {
+        x.run(10);
+        if (x.screen->refreshCount() == renewals)
+            continue;
+        ASSERT_EQ(x.screen->refreshCount(), renewals + 1) << "one renewal a clock step";
+        renewals = x.screen->refreshCount();
+        days.push_back(x.c().day());
+        const double day = days.back();
+        // The day of three renewals ago at the furthest.
+        const double oldest = days[days.size() >= 3 ? days.size() - 3 : 0];
+        int moved = 0, behind = 0;
+        for (int jar = 0; jar < kPgJars; ++jar) {
+            EXPECT_GE(jarDay(jar), oldest - 1e-9) << jar << " more than two renewals behind";
+            EXPECT_LE(jarDay(jar), day + 1e-9) << jar;
+            moved += jarDay(jar) == day;
+            behind += jarDay(jar) < day;
+        }
+        EXPECT_LE(moved, 2);
+        framesBehind += behind > 0;
+    }
+    EXPECT_GT(framesBehind, 20) << "every jar drawn on every renewal";
+    x.tap(QStringLiteral("pg-action"));
+    ASSERT_FALSE(x.c().running());
+    for (int jar = 0; jar < kPgJars; ++jar)
+        EXPECT_EQ(jarDay(jar), x.c().day()) << jar;
 }
 
 // The catalogue's two records open through the dispatcher, the greenhouse on the germination cups
