@@ -134,6 +134,7 @@ QStringList registerSimulatorKits()
         registerInfection,
         registerPlantTransport,
         registerMicrobeCulture,
+        registerPollination,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

@@ -140,6 +140,7 @@ void registerMicroscope(SimRegistrar& registrar);
 void registerInfection(SimRegistrar& registrar);
 void registerPlantTransport(SimRegistrar& registrar);
 void registerMicrobeCulture(SimRegistrar& registrar);
+void registerPollination(SimRegistrar& registrar);
 
 // Runs every folder's registration (again, when called again: a later registration replaces).
 // Returns the class names the kind table refused; empty when every folder names real rows.

@@ -36,5 +36,6 @@ TEST(BioSimulatorKinds, OpenTheirViews)
         {"bio_skeleton_muscle", "bio-skeleton-muscle", kDrawnPreview},
         {"bio_infection_spread", "bio-infection-spread", kDrawnPreview},
         {"bio_microbe_culture", "bio-microbe-culture", kDrawnPreview},
+        {"bio_pollination", "bio-pollination", kDrawnPreview},
     });
 }
