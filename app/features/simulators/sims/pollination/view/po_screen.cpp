@@ -96,6 +96,13 @@ private:
     PoMeadowPainter m_painter;
 };
 
+// The chip naming the section's parts: 160 wide, or up to half a wide stage for a longer
+// language.
+double partsChipWidth(double stageWidth)
+{
+    return std::max(160.0, stageWidth * 0.5);
+}
+
 QString sectionChipText(const PoFertilisation& fert)
 {
     if (fert.isDone(PoStep::fruit))
@@ -290,6 +297,11 @@ QGraphicsWidget* BioPollinationSimulator::panelTitle(const QString& text)
     return new BioPanelTitle(text, 12);
 }
 
+double BioPollinationSimulator::twoLineHeight() const
+{
+    return compact() ? 44 : 34;
+}
+
 double BioPollinationSimulator::rowHeight() const
 {
     if (compact())
@@ -421,12 +433,16 @@ QGraphicsWidget* BioPollinationSimulator::section()
     stack->addPlaced(bioPassThrough(stage), [stage, parts](QSizeF size) {
         const double a = ui::LayoutBox::measure(stage, {-1, -1}).width();
         const double b = ui::LayoutBox::measure(parts, {-1, -1}).width();
-        const bool oneRow = a + std::min(b, 160.0) + 20 <= size.width();
+        const bool oneRow = a + std::min(b, partsChipWidth(size.width())) + 20 <= size.width();
         const double w = std::min(a, std::max(0.0, size.width() * (oneRow ? 0.5 : 0.55) - 7));
         const double h = ui::LayoutBox::measure(stage, {w, -1}).height();
         return QRectF(7, oneRow ? 6 : size.height() - h - 6, w, h);
     });
-    placeChip(stack, parts, {.right = 7, .top = 6, .maxWidth = 160});
+    stack->addPlaced(bioPassThrough(parts), [parts](QSizeF size) {
+        const double w = std::min(ui::LayoutBox::measure(parts, {-1, -1}).width(), partsChipWidth(size.width()));
+        const double h = ui::LayoutBox::measure(parts, {w, -1}).height();
+        return QRectF(size.width() - w - 7, 6, w, h);
+    });
     placeChip(stack, chip(fert.isDone(PoStep::fruit) ? say("Үр · Жимс") : say("Үрт нахиа")),
               {.right = 7, .bottom = 6, .maxWidth = 120});
     return frameBox(stack, QStringLiteral("po-section"), kSectionCream);
@@ -458,7 +474,7 @@ QGraphicsWidget* BioPollinationSimulator::sugarMain()
 
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
-    col->add(panelTitle(say("ХООЛОЙН УРТ, МКМ · ЖИШЭЭ ӨГӨГДӨЛ")));
+    col->add(new BioPanelTitle(say("ХООЛОЙН УРТ, МКМ · ЖИШЭЭ ӨГӨГДӨЛ"), std::nullopt, 2));
     col->addSpacing(3);
     const double labelSize = textSize(9.5);
     col->addFlex(picture(
@@ -497,8 +513,9 @@ QGraphicsWidget* BioPollinationSimulator::strip()
         c.landed() ? std::optional<PoZone>(c.dispersal()->zone()) : std::nullopt;
     for (PoZone zone : {PoZone::under, PoZone::near, PoZone::far, PoZone::veryFar}) {
         const bool lit = landed == zone;
+        // The soil band is low on a small window: its labels shrink further than the panel's.
         auto* label = bioFitText(poZoneLabel(zone), textSize(10), 900, lit ? AppColors::white : AppColors::ink,
-                                 compact() ? 3 : 2, minSize(7), Qt::AlignCenter);
+                                 compact() ? 3 : 2, compact() ? 9.5 : minSize(7), Qt::AlignCenter);
         label->setWholeWords(true);
         const double m = compact() ? 1 : 2;
         QGraphicsWidget* cell = lit ? box(label, zone == PoZone::under ? kRed : kGreen, rgba(AppColors::ink), 1.6, 8,
@@ -608,6 +625,9 @@ QGraphicsWidget* BioPollinationSimulator::pollinateControls()
 {
     const PoController& c = *m_controller;
     const double h = rowHeight();
+    // A trait's options often take two lines.
+    const double traitH = twoLineHeight();
+    const int optionLines = 2;
     const std::optional<PoRun> run = c.finishedRun();
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
@@ -615,11 +635,10 @@ QGraphicsWidget* BioPollinationSimulator::pollinateControls()
     col->addSpacing(3);
     for (PoTrait trait : kPoTraits) {
         const QString key = QString::fromLatin1(poTraitKey(trait));
-        auto* row = new ui::Row;
-        row->setCrossAlign(ui::CrossAlign::Stretch);
         auto* label = new ui::Row;
         label->setCrossAlign(ui::CrossAlign::Center);
-        FitText* name = bioFitText(poTraitName(trait), textSize(10.5), 900, AppColors::ink, 2, minSize(7));
+        FitText* name = bioFitText(poTraitName(trait), textSize(10.5), 900, AppColors::ink, 1,
+                                   minSize(7));
         name->setWholeWords(true);
         label->addFlex(name, 1);
         if (run) {
@@ -630,17 +649,18 @@ QGraphicsWidget* BioPollinationSimulator::pollinateControls()
             label->addSpacing(2);
             label->add(bioSized(mark, 12, -1));
         }
-        row->add(bioSized(label, compact() ? 68 : 62, -1));
-        row->addSpacing(3);
         std::vector<std::vector<QGraphicsWidget*>> options{
             {pill(poTraitOption(trait, false), !c.flower().isWind(trait),
                   [this, trait] { m_controller->setTrait(trait, false); },
-                  QStringLiteral("po-trait-%1-insect").arg(key)),
+                  QStringLiteral("po-trait-%1-insect").arg(key), {}, optionLines),
              pill(poTraitOption(trait, true), c.flower().isWind(trait),
                   [this, trait] { m_controller->setTrait(trait, true); },
-                  QStringLiteral("po-trait-%1-wind").arg(key))}};
-        row->addFlex(grid(std::move(options), h), 1);
-        col->add(bioSized(row, -1, h));
+                  QStringLiteral("po-trait-%1-wind").arg(key), {}, optionLines)}};
+        // The trait's name stands over its two options, which take the panel's whole width: a
+        // longer language's options keep their size.
+        col->add(bioSized(label, -1, compact() ? 18 : 15));
+        col->addSpacing(2);
+        col->add(grid(std::move(options), traitH));
         col->addSpacing(3);
     }
     col->add(panelTitle(say("ТООС ЗӨӨГЧ")));
@@ -670,7 +690,8 @@ QGraphicsWidget* BioPollinationSimulator::subToggle()
     row->addFlex(pill(say("Сахарын туршилт"), sugar, [this] { m_controller->setSugarView(true); },
                       QStringLiteral("po-sub-sugar")),
                  1);
-    const double h = compact() ? (sugar ? 32 : 28) : 26;
+    // Compact, a long language's view name takes two lines.
+    const double h = compact() ? twoLineHeight() : 26;
     return bioSized(row, -1, h);
 }
 
@@ -685,7 +706,7 @@ QGraphicsWidget* BioPollinationSimulator::stepButton(PoStep step)
     params.background = done ? kDoneFill : refused ? kRefusedFill : AppColors::white;
     params.foreground = AppColors::ink;
     params.fontSize = textSize(10.5);
-    params.maxLines = 2;
+    params.maxLines = compact() ? 3 : 2;
     params.key = QStringLiteral("po-step-%1").arg(QLatin1String(poStepKey(step)));
     params.wholeWords = true;
     return new BioButton(std::move(params));
@@ -700,7 +721,8 @@ QGraphicsWidget* BioPollinationSimulator::fertiliseControls()
     col->addSpacing(4);
     col->add(panelTitle(bioSayArgs("ДАРААГИЙН АЛХАМ · {0}/6", {bioInt(fert.doneCount())})));
     col->addSpacing(3);
-    const double h = compact() ? 30 : rowHeight() - 2;
+    // A step's name may take three lines in the compact layout.
+    const double h = compact() ? 54 : twoLineHeight();
     col->add(grid({{stepButton(PoStep::fuse), stepButton(PoStep::land)},
                    {stepButton(PoStep::fruit), stepButton(PoStep::tube)},
                    {stepButton(PoStep::enter), stepButton(PoStep::divide)}},
@@ -716,7 +738,7 @@ QGraphicsWidget* BioPollinationSimulator::fertiliseControls()
     row->addFlex(pill(say("Дахин"), false, [this] { m_controller->resetFert(); }, QStringLiteral("po-fert-reset"),
                       {}, 1),
                  36);
-    col->add(bioSized(row, -1, compact() ? 30 : 24));
+    col->add(bioSized(row, -1, compact() ? twoLineHeight() : 24));
     col->addSpacing(4);
     col->add(panelTitle(say("ЮУ ЮУ БОЛОХ ВЭ?")));
     col->addSpacing(3);
@@ -747,10 +769,10 @@ QGraphicsWidget* BioPollinationSimulator::table()
         row->addFlex(b, 100 - left);
         return row;
     };
-    const int headLines = compact() ? 2 : 1;
+    const int headLines = 2;
     auto* head = addRow(cell(say("Цэцэгт байхдаа"), kPink, AppColors::white, true, headLines),
                         cell(say("Үр тогтсоны дараа"), kGreen, AppColors::white, true, headLines));
-    const double rowH = compact() ? 30 : 22;
+    const double rowH = compact() ? 58 : 22;
     if (compact())
         rows->add(bioSized(head, -1, 28));
     else
@@ -762,7 +784,8 @@ QGraphicsWidget* BioPollinationSimulator::table()
         QGraphicsWidget* right = filled ? cell(bioSay(row.after), AppColors::white, AppColors::ink, false, 2)
                                         : cell(QStringLiteral("?"), kUnknownCell, kGrey, false, 1);
         right->setObjectName(QStringLiteral("po-cell-%1").arg(i));
-        auto* line = addRow(cell(bioSay(row.inFlower), AppColors::white, AppColors::ink, false, 2), right);
+        auto* line =
+            addRow(cell(bioSay(row.inFlower), AppColors::white, AppColors::ink, false, compact() ? 4 : 2), right);
         auto* tap = new BioReadableTap(
             [row, filled] {
                 SimReadableContent page = simReadablePage({poBecomesText(row, filled)});
@@ -838,7 +861,7 @@ QGraphicsWidget* BioPollinationSimulator::disperseControls()
                              QStringLiteral("po-seed-%1").arg(QLatin1String(poSeedKey(seed))),
                              std::make_shared<PoSeedIconPainter>(seed)));
     }
-    col->add(pairs(std::move(seeds), h));
+    col->add(pairs(std::move(seeds), compact() ? twoLineHeight() : h));
     col->addSpacing(3);
     col->add(panelTitle(say("ТАРААГЧ")));
     col->addSpacing(3);
@@ -848,7 +871,7 @@ QGraphicsWidget* BioPollinationSimulator::disperseControls()
                                 flying ? std::function<void()>()
                                        : std::function<void()>([this, carrier] { m_controller->setCarrier(carrier); }),
                                 QStringLiteral("po-carrier-%1").arg(QLatin1String(poCarrierKey(carrier)))));
-    col->add(pairs(std::move(carriers), h));
+    col->add(pairs(std::move(carriers), compact() ? twoLineHeight() : h));
     col->addStretch(1);
     col->addSpacing(6);
     col->add(flying ? bigButton(say("Нисэж байна"), {}, QStringLiteral("po-send"))

@@ -58,6 +58,8 @@ private:
     // Rows of equal cells, each row that high.
     QGraphicsWidget* grid(std::vector<std::vector<QGraphicsWidget*>> rows, double rowHeight);
     double rowHeight() const;
+    // A row of pills whose labels may take two lines.
+    double twoLineHeight() const;
 
     // The run the meadow shows, kept while it stays the same so that its picture is not redrawn.
     std::shared_ptr<const pollination::PoRun> shownRun();

@@ -192,6 +192,19 @@ TEST(PoScreenTest, TheFirstTaskIsMetByABeeRun)
     EXPECT_FALSE(x.c().run()) << "the wind task starts without the bee's run";
 }
 
+// A wide window made small keeps the design panel whole: German's long trait options keep a
+// readable size.
+TEST(PoScreenTest, AWindowMadeSmallKeepsTheDesignWhole)
+{
+    ShippedLanguage language("de");
+    PoScreen x;
+    x.openSlug("bio-pollination");
+    x.resize(x.screen, QSizeF(854, 480));
+    x.frames(100);
+    const QStringList faults = x.layoutFaults();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
 // The catalogue's records open through the dispatcher on their modes.
 TEST(PoScreenTest, TheCatalogueRecordsOpenOnTheirModes)
 {
@@ -212,10 +225,16 @@ namespace {
 const char* const kSlugs[] = {"bio-pollination", "bio-pollination-hooloi", "bio-pollination-sahar",
                               "bio-pollination-tarhalt"};
 
-// Each mode under way: the run, the steps, the growth and the flight.
+// Each mode under way: the run, the steps, the growth and the flight. The tasks open on the
+// meadow's task, so the slug's mode is chosen again by its pill.
 void startEach(PoScreen& x, const char* slug)
 {
     const QString s = QString::fromLatin1(slug);
+    const PoMode mode = poModeForSlug(s);
+    if (x.c().mode() != mode)
+        x.tap(QStringLiteral("po-mode-%1").arg(int(mode)));
+    if (x.c().sugarView() != poSugarForSlug(s))
+        x.press(poSugarForSlug(s) ? "po-sub-sugar" : "po-sub-flower");
     if (s.endsWith(QLatin1String("hooloi"))) {
         x.press("po-double");
         for (const char* step : {"land", "tube", "enter", "fuse"})
