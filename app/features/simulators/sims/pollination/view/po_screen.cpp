@@ -241,7 +241,17 @@ QGraphicsWidget* BioPollinationSimulator::body()
     scroll->setFillViewport(true);
     scroll->setContent(controls());
     scroll->setObjectName(QStringLiteral("po-controls-scroll"));
-    auto* card = new BioCard(scroll, QMarginsF(7, 7, 7, 7));
+    // The mode's main button stays in view under the controls, however far they scroll.
+    QGraphicsWidget* inCard = scroll;
+    if (QGraphicsWidget* button = mainButton()) {
+        auto* col = new ui::Column;
+        col->setCrossAlign(ui::CrossAlign::Stretch);
+        col->addFlex(scroll, 1);
+        col->addSpacing(6);
+        col->add(button);
+        inCard = col;
+    }
+    auto* card = new BioCard(inCard, QMarginsF(7, 7, 7, 7));
     card->setObjectName(QStringLiteral("po-controls"));
     body->addFlex(card, 100 - stageShare);
     renewLive();
@@ -621,6 +631,27 @@ QGraphicsWidget* BioPollinationSimulator::controls()
     return disperseControls();
 }
 
+QGraphicsWidget* BioPollinationSimulator::mainButton()
+{
+    const PoController& c = *m_controller;
+    switch (c.mode()) {
+    case PoMode::pollinate:
+        return c.running() ? bigButton(say("Явж байна"), {}, QStringLiteral("po-release"))
+                           : bigButton(say("Талбайд гаргах"), [this] { m_controller->release(); },
+                                       QStringLiteral("po-release"));
+    case PoMode::fertilise:
+        if (!c.sugarView())
+            return nullptr;
+        return c.growing() ? bigButton(say("Ургаж байна"), {}, QStringLiteral("po-grow"))
+                           : bigButton(say("2 цаг ургуулах"), [this] { m_controller->grow(); },
+                                       QStringLiteral("po-grow"));
+    case PoMode::disperse:
+        break;
+    }
+    return c.flying() ? bigButton(say("Нисэж байна"), {}, QStringLiteral("po-send"))
+                      : bigButton(say("Тараах"), [this] { m_controller->send(); }, QStringLiteral("po-send"));
+}
+
 QGraphicsWidget* BioPollinationSimulator::pollinateControls()
 {
     const PoController& c = *m_controller;
@@ -670,11 +701,6 @@ QGraphicsWidget* BioPollinationSimulator::pollinateControls()
         agents.push_back(pill(poAgentName(agent), c.agent() == agent, [this, agent] { m_controller->setAgent(agent); },
                               QStringLiteral("po-agent-%1").arg(QLatin1String(poAgentKey(agent))), {}, 1));
     col->add(pairs(std::move(agents), h));
-    col->addStretch(1);
-    col->addSpacing(6);
-    col->add(c.running() ? bigButton(say("Явж байна"), {}, QStringLiteral("po-release"))
-                         : bigButton(say("Талбайд гаргах"), [this] { m_controller->release(); },
-                                     QStringLiteral("po-release")));
     return col;
 }
 
@@ -834,11 +860,6 @@ QGraphicsWidget* BioPollinationSimulator::sugarControls()
     auto* result = bioFitText(sugarResultText(c), textSize(11), 900, AppColors::ink, 1, minSize(7));
     result->setObjectName(QStringLiteral("po-sugar-result"));
     col->add(bioSized(result, -1, lineH));
-    col->addStretch(1);
-    col->addSpacing(6);
-    col->add(c.growing() ? bigButton(say("Ургаж байна"), {}, QStringLiteral("po-grow"))
-                         : bigButton(say("2 цаг ургуулах"), [this] { m_controller->grow(); },
-                                     QStringLiteral("po-grow")));
     return col;
 }
 
@@ -872,10 +893,6 @@ QGraphicsWidget* BioPollinationSimulator::disperseControls()
                                        : std::function<void()>([this, carrier] { m_controller->setCarrier(carrier); }),
                                 QStringLiteral("po-carrier-%1").arg(QLatin1String(poCarrierKey(carrier)))));
     col->add(pairs(std::move(carriers), compact() ? twoLineHeight() : h));
-    col->addStretch(1);
-    col->addSpacing(6);
-    col->add(flying ? bigButton(say("Нисэж байна"), {}, QStringLiteral("po-send"))
-                    : bigButton(say("Тараах"), [this] { m_controller->send(); }, QStringLiteral("po-send")));
     return col;
 }
 

@@ -37,6 +37,8 @@ private:
     QGraphicsWidget* infoBar();
 
     QGraphicsWidget* controls();
+    // The mode's main action under its controls (none on the flower section).
+    QGraphicsWidget* mainButton();
     QGraphicsWidget* pollinateControls();
     QGraphicsWidget* fertiliseControls();
     QGraphicsWidget* sugarControls();

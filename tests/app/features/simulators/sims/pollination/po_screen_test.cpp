@@ -280,18 +280,24 @@ class PoEveryLanguage : public ::testing::TestWithParam<const char*> {};
 
 }  // namespace
 
-// On the smallest window and on 854×480, each mode keeps its texts whole, apart and inside the
-// window, untouched and under way with the tasks on, and its controls scroll to their button.
+// On the smallest window, on 854×480 and on 854×480 zoomed in twice, each mode keeps its texts
+// whole, apart and inside the window, untouched and under way with the tasks on, and its
+// controls scroll to their end above the mode's button.
 TEST_P(PoEveryLanguage, EachModeLaysOutOnTheSmallWindows)
 {
     ShippedLanguage language(GetParam());
-    for (const QSize window : {QSize(667, 375), QSize(854, 480)}) {
+    struct Window {
+        QSize size;
+        double zoom;
+    };
+    for (const Window window : {Window{{667, 375}, 1.0}, Window{{854, 480}, 1.0}, Window{{854, 480}, 1.28}}) {
         for (const char* slug : kSlugs) {
             for (const bool tasks : {false, true}) {
                 SCOPED_TRACE(std::string(slug) + (tasks ? " with the tasks" : "") + " at " +
-                             std::to_string(window.width()));
+                             std::to_string(window.size.width()) + " ×" + std::to_string(window.zoom));
                 PoScreen x;
-                x.openSlug(slug, QSizeF(window));
+                x.openSlug(slug, QSizeF(window.size) / window.zoom);
+                x.zoom(x.screen, window.size, window.zoom);
                 if (tasks)
                     x.press("po-task");
                 startEach(x, slug);
