@@ -523,9 +523,11 @@ QGraphicsWidget* BioPollinationSimulator::strip()
         c.landed() ? std::optional<PoZone>(c.dispersal()->zone()) : std::nullopt;
     for (PoZone zone : {PoZone::under, PoZone::near, PoZone::far, PoZone::veryFar}) {
         const bool lit = landed == zone;
-        // The soil band is low on a small window: its labels shrink further than the panel's.
+        // The soil band is low in the compact layout: its labels shrink further than the panel's,
+        // though not on the smallest window, whose pixels are fewer.
+        const double least = !compact() ? minSize(7) : size().height() < 420 ? 9.5 : 8.5;
         auto* label = bioFitText(poZoneLabel(zone), textSize(10), 900, lit ? AppColors::white : AppColors::ink,
-                                 compact() ? 3 : 2, compact() ? 9.5 : minSize(7), Qt::AlignCenter);
+                                 compact() ? 3 : 2, least, Qt::AlignCenter);
         label->setWholeWords(true);
         const double m = compact() ? 1 : 2;
         QGraphicsWidget* cell = lit ? box(label, zone == PoZone::under ? kRed : kGreen, rgba(AppColors::ink), 1.6, 8,
