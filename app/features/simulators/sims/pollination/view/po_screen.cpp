@@ -142,7 +142,7 @@ QString stripChipText(const PoController& c)
 BioPollinationSimulator::BioPollinationSimulator(Simulator record, BioSoundSink sounds, bool ticking,
                                                  QGraphicsItem* parent)
     : BioTaskLabScreenOf(std::move(record), std::move(sounds), ticking,
-                         TextSizes{.compact = 12, .atLeast = true, .leastCompact = 11.5}, parent)
+                         TextSizes{.compact = 12, .atLeast = true, .leastCompact = 10}, parent)
 {
     setObjectName(QStringLiteral("bio-pollination"));
     startFrame();

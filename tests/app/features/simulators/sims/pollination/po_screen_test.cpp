@@ -291,7 +291,7 @@ TEST_P(PoEveryLanguage, EachModeLaysOutOnTheSmallWindows)
         double zoom;
     };
     for (const Window window : {Window{{667, 375}, 1.0}, Window{{854, 480}, 1.0}, Window{{854, 480}, 1.28},
-                                Window{{1280, 720}, 1.6}}) {
+                                Window{{1280, 720}, 1.28}, Window{{1280, 720}, 1.6}}) {
         for (const char* slug : kSlugs) {
             for (const bool tasks : {false, true}) {
                 SCOPED_TRACE(std::string(slug) + (tasks ? " with the tasks" : "") + " at " +
