@@ -526,7 +526,10 @@ QGraphicsWidget* BioPollinationSimulator::strip()
         // The soil band is low in the compact layout: its labels shrink further than the panel's,
         // though not on the smallest window, whose pixels are fewer.
         const double least = !compact() ? minSize(7) : size().height() < 420 ? 9.5 : 8.5;
-        auto* label = bioFitText(poZoneLabel(zone), textSize(10), 900, lit ? AppColors::white : AppColors::ink,
+        // Compact, the narrow band under the parent plant, which stands right above it, says only
+        // "under": the whole name would break its long word.
+        const QString name = compact() && zone == PoZone::under ? say("Доор") : poZoneLabel(zone);
+        auto* label = bioFitText(name, textSize(10), 900, lit ? AppColors::white : AppColors::ink,
                                  compact() ? 3 : 2, least, Qt::AlignCenter);
         label->setWholeWords(true);
         const double m = compact() ? 1 : 2;
@@ -709,15 +712,19 @@ QGraphicsWidget* BioPollinationSimulator::pollinateControls()
 QGraphicsWidget* BioPollinationSimulator::subToggle()
 {
     const bool sugar = m_controller->sugarView();
+    QGraphicsWidget* flower = pill(say("Цэцэг дотор"), !sugar, [this] { m_controller->setSugarView(false); },
+                                   QStringLiteral("po-sub-flower"));
+    QGraphicsWidget* trial = pill(say("Сахарын туршилт"), sugar, [this] { m_controller->setSugarView(true); },
+                                  QStringLiteral("po-sub-sugar"));
+    // The sugar lab's panel is narrow: compact, its two view pills stand one over the other, so
+    // that a long word keeps whole.
+    if (sugar && compact())
+        return grid({{flower}, {trial}}, 28);
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Stretch);
-    row->addFlex(pill(say("Цэцэг дотор"), !sugar, [this] { m_controller->setSugarView(false); },
-                      QStringLiteral("po-sub-flower")),
-                 1);
+    row->addFlex(flower, 1);
     row->addSpacing(3);
-    row->addFlex(pill(say("Сахарын туршилт"), sugar, [this] { m_controller->setSugarView(true); },
-                      QStringLiteral("po-sub-sugar")),
-                 1);
+    row->addFlex(trial, 1);
     // Compact, a long language's view name takes two lines.
     const double h = compact() ? twoLineHeight() : 26;
     return bioSized(row, -1, h);

@@ -304,6 +304,7 @@ TEST_P(PoEveryLanguage, EachModeLaysOutOnTheSmallWindows)
                 startEach(x, slug);
                 x.frames(300);
                 ASSERT_TRUE(x.shown(QStringLiteral("po-controls-scroll")));
+                EXPECT_EQ(x.cut(), "");
                 const QStringList faults = x.layoutFaults();
                 EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
             }
