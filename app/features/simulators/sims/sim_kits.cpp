@@ -137,6 +137,7 @@ QStringList registerSimulatorKits()
         registerPlantGrowth,
         registerPopulation,
         registerSelection,
+        registerPollination,
     };
     SimRegistrar registrar;
     for (const auto kit : kKits)

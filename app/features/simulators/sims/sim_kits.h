@@ -143,6 +143,7 @@ void registerMicrobeCulture(SimRegistrar& registrar);
 void registerPlantGrowth(SimRegistrar& registrar);
 void registerPopulation(SimRegistrar& registrar);
 void registerSelection(SimRegistrar& registrar);
+void registerPollination(SimRegistrar& registrar);
 
 // Runs every folder's registration (again, when called again: a later registration replaces).
 // Returns the class names the kind table refused; empty when every folder names real rows.

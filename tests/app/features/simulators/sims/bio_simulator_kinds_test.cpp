@@ -37,5 +37,6 @@ TEST(BioSimulatorKinds, OpenTheirViews)
         {"bio_infection_spread", "bio-infection-spread", kDrawnPreview},
         {"bio_microbe_culture", "bio-microbe-culture", kDrawnPreview},
         {"bio_selection", "bio-selection", kDrawnPreview},
+        {"bio_pollination", "bio-pollination", kDrawnPreview},
     });
 }
