@@ -7,6 +7,7 @@
 #include "platform/ui/paint/recording_device.h"
 #include "platform/ui/scene/messenger.h"
 #include "platform/ui/text/paragraph.h"
+#include "platform/ui/text/text_box.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
@@ -102,6 +103,22 @@ bool cutUnasked(const QGraphicsItem* item)
     if (!paragraph || qobject_cast<const platform::ui::TextBlock*>(item->toGraphicsObject()))
         return false;
     return paragraph->paragraphExceeded();
+}
+
+// A fitted text whose lines, at the size it chose, are taller than its box hides its last lines.
+// A box short of them by a tenth of a line or less (a rounded height, a tight row) hides none:
+// the font keeps more room than that above its capitals and below its descenders.
+bool linesHiddenByBox(const zirvel::FitText* text)
+{
+    if (!text->cutByBox())
+        return false;
+    const QRectF content = text->rect().marginsRemoved(text->padding());
+    platform::ui::TextBoxOptions options;
+    options.maxWidth = content.width();
+    options.maxLines = text->maxLines();
+    const platform::ui::TextBox lines(
+        text->shownText(), text->style().toUi().withSize(text->paragraphFontPx()), options);
+    return lines.size().height() - content.height() > 0.1 * lines.lineHeight();
 }
 
 bool inside(const QRectF& outer, const QRectF& inner)
@@ -202,7 +219,7 @@ std::vector<ShownText> shownTexts(const LayoutView& host, QStringList* faults,
         if (cutUnasked(item))
             mine << QStringLiteral("ends in an ellipsis");
         if (const auto* fit = qobject_cast<const zirvel::FitText*>(item->toGraphicsObject());
-            host.linesCut && fit && fit->cutByBox())
+            host.linesCut && fit && linesHiddenByBox(fit))
             mine << QStringLiteral("has more lines than its box shows (%1)").arg(rectText(own));
         if ((item->flags() & QGraphicsItem::ItemClipsToShape) && !inside(own, painted))
             mine << QStringLiteral("is cut by its own box (%1 in %2)")

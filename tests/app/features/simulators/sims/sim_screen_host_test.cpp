@@ -2,8 +2,10 @@
 // parts only on an antialiased painter, and sets no hints itself, is tested on its kept path.
 #include "sim_screen_host.h"
 
+#include "app/core/widgets/fit_text.h"
 #include "platform/ui/paint/cache_registry.h"
 #include "platform/ui/paint/part_images.h"
+#include "platform/ui/text/text_box.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -55,6 +57,38 @@ TEST(KeptPartsCheck, APainterWithoutHintsOfItsOwnIsCheckedOnItsKeptPath)
     }
     EXPECT_GT(platform::ui::partsFromImages(), blitsBefore) << "the kept pictures were blitted";
     EXPECT_TRUE(g_keepDisc) << "keeping is turned back on";
+}
+
+// The layout check names a fitted text whose box hides one of its lines, and lets pass a box a
+// rounding short of them (its letters are all drawn).
+TEST(LayoutCheck, NamesAFittedTextWhoseBoxHidesALine)
+{
+    SimScreenOf<QGraphicsWidget> host;
+    host.open({400, 200});
+    const TextStyle style = AppText::body(14);
+    auto* text = new FitText(QStringLiteral("Нэгдүгээр мөр хоёрдугаар мөр"), style, host.screen);
+    text->setMaxLines(2);
+    text->setMinFontSize(14);
+    const double line = platform::ui::TextBox(text->shownText(), style.toUi()).lineHeight();
+    const struct {
+        const char* what;
+        int linesBoxHolds100;
+        bool fault;
+    } cases[] = {
+        {"both lines", 100, false},
+        {"a rounding short", 96, false},
+        {"half the second line", 75, true},
+        {"the first line only", 50, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        text->setGeometry(QRectF(20, 20, 130, 2 * line * c.linesBoxHolds100 / 100));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(text->fittedSize(), 14);
+        const QStringList faults = host.layoutFaults(false);
+        EXPECT_EQ(faults.filter(QStringLiteral("more lines than its box shows")).size(), c.fault ? 1 : 0)
+            << faults.join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 }  // namespace

@@ -310,7 +310,9 @@ QGraphicsWidget* AtomicInteractionsSimulator::atomsPanel()
             label = QString::fromUtf8(pair.fixed.symbol) + QStringLiteral(" – ") +
                     QString::fromUtf8(pair.moving.symbol);
         } else {
-            row->add(new ui::SizedBox(QSizeF(34, 16),
+            // As wide as the two atoms beside the other pairs' names; as high as its line (the
+            // gear's font spaces its lines wider than the atoms are tall).
+            row->add(new ui::SizedBox(QSizeF(34, -1),
                                       simText(QStringLiteral("⚙"), bodyStyle(13, 900))));
             label = QStringLiteral("Тохируулах");
         }

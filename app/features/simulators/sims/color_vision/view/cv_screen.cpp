@@ -17,6 +17,7 @@
 #include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "platform/ui/layout/layout_builder.h"
 #include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/layout/steady_box.h"
 #include "platform/ui/text/text_scale.h"
@@ -664,7 +665,10 @@ QGraphicsWidget* BioColorVisionSimulator::eyeRows()
         auto* pick = new BioPickRow(src(names[i]), swatches[i], true, s.eye == eye,
                                     [this, eye] { m_controller->setEye(eye); });
         pick->setObjectName(QStringLiteral("cv-eye-") + cvEyeKey(eye));
-        col->add(bioSized(pick, -1, 26));
+        // At least 26 high; taller where the name takes two lines of a larger text (zoomed in).
+        auto* box = new ui::SizedBox(QSizeF(-1, -1), pick);
+        box->setMinSize(QSizeF(-1, 26));
+        col->add(box);
         col->addSpacing(2);
     }
     return col;

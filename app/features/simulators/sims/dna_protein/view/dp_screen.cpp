@@ -700,11 +700,12 @@ QGraphicsWidget* BioDnaProteinSimulator::repTabs()
                               .maxLines = lines,
                               .key = key});
     };
-    // The short tab keeps its width and the two names take the rest, so no name breaks inside.
+    // The short tab keeps its width and the two names take the rest, so no name breaks inside;
+    // compact or narrow, the row holds the names' two lines at the larger text.
     return new BioSegmentRows(
         {{seg(src("Салаа"), fork, DpRepView::fork, QStringLiteral("dp-rep-0"), 11.5, 1),
           seg(src("Месельсон, Сталь"), !fork, DpRepView::meselson, QStringLiteral("dp-rep-1"), 11, 2)}},
-        m_compact ? 36 : 34);
+        m_compact ? 44 : m_narrow ? 42 : 34);
 }
 
 QGraphicsWidget* BioDnaProteinSimulator::controls()

@@ -493,36 +493,40 @@ QGraphicsWidget* GasTestSimulator::buildTestBar()
         const bool on = m_lab.test() == info.test;
         const QString name = zirvel::tr(info.name);
         QGraphicsWidget* content = nullptr;
-        if (m_compact) {
+        const TextStyle base = AppText::body(12, {.color = kInk, .weight = 800});
+        const auto advance = [](const TextStyle& style, const QString& text, double at) {
+            return QFontMetricsF(style.fontAt(at)).horizontalAdvance(text);
+        };
+        const auto wordWidth = [&](const QString& word, double at) { return advance(base, word, at); };
+        // What the texts get beside the picture: the face's padding and border, the picture
+        // and the gap.
+        const double textWidth = buttonWidth - 45;
+        const TextStyle small = AppText::body(9, {.color = kMuted, .weight = 600});
+        // A name goes on one line with its purpose under it only where both still read at the
+        // smallest readable size; else the name takes two lines alone.
+        const bool wide = buttonWidth >= 104 && advance(base, name, kReadable) <= textWidth
+                          && advance(small, zirvel::tr(info.purpose), kReadable) <= textWidth;
+        const double size = std::max(kReadable, gtWordSafeSize(name, base.size, textWidth, wordWidth));
+        FitText* besideName = fitted(info.name, base.withSize(size), wide ? 1 : 2, kReadable);
+        // A name with a word too long to read beside the picture, or that needs more lines there
+        // than it has, goes under it, as on a small screen.
+        const bool stacked = m_compact || gtWordSafeSize(name, kReadable, textWidth, wordWidth) < kReadable
+                             || besideName->exceedsAt(QSizeF(textWidth, -1));
+        if (stacked) {
+            delete besideName;
+            // The bar is short on a small screen: a name of two lines needs all but a small
+            // picture's height of it, and all but a thin edge of the button's width.
             auto* column = new ui::Column;
-            column->setSpacing(1);
             column->setCrossAlign(ui::CrossAlign::Center);
-            column->add(new EmojiIcon(info.icon, 20));
+            column->add(new EmojiIcon(info.icon, 16));
             column->addFlex(fitted(info.name, AppText::body(10, {.color = kInk, .weight = 800}), 2, 8,
                                    Qt::AlignHCenter),
                             1, ui::FlexFit::Tight, ui::CrossAlign::Stretch);
             content = column;
         } else {
-            const TextStyle base = AppText::body(12, {.color = kInk, .weight = 800});
-            const TextStyle small = AppText::body(9, {.color = kMuted, .weight = 600});
-            const auto advance = [](const TextStyle& style, const QString& text, double at) {
-                return QFontMetricsF(style.fontAt(at)).horizontalAdvance(text);
-            };
-            // What the texts get beside the picture: the face's padding and border, the picture
-            // and the gap.
-            const double textWidth = buttonWidth - 45;
-            // A name goes on one line with its purpose under it only where both still read at
-            // the smallest readable size; else the name takes two lines alone.
-            const bool wide = buttonWidth >= 104 && advance(base, name, kReadable) <= textWidth
-                              && advance(small, zirvel::tr(info.purpose), kReadable) <= textWidth;
-            const double size =
-                std::max(kReadable, gtWordSafeSize(name, base.size, buttonWidth - 31,
-                                                   [&](const QString& word, double at) {
-                                                       return advance(base, word, at);
-                                                   }));
             auto* texts = new ui::Column;
             texts->setCrossAlign(ui::CrossAlign::Stretch);
-            texts->add(fitted(info.name, base.withSize(size), wide ? 1 : 2, kReadable));
+            texts->add(besideName);
             if (wide)
                 texts->add(fitted(info.purpose, small, 1, kReadable));
             auto* r = new ui::Row;
@@ -535,7 +539,7 @@ QGraphicsWidget* GasTestSimulator::buildTestBar()
         auto* face = simCard(content,
                              simBox(on ? tint(kOrange, 0.26) : ui::withAlpha(Qt::white, 0.95), argb(kInk),
                                     on ? 3 : 2, 14, 2),
-                             QMarginsF(5, 3, 5, 3));
+                             stacked ? QMarginsF(2, 3, 2, 3) : QMarginsF(5, 3, 5, 3));
         face->setOpacity(enabled ? 1 : 0.45);
         auto* tap = lab_panel::tappable(face, QStringLiteral("gt-test-") + gtTestKey(info.test), name,
                                         [this, test = info.test] { runTest(test); }, on);

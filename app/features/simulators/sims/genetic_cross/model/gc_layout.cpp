@@ -130,10 +130,10 @@ int gcChipWeight(const QString& notation, const QString& caption)
     return int(longest) + 1;
 }
 
-GcCrossRows gcCrossRows(const GcGene& gene, double h, bool compact, bool twoWordTrait)
+GcCrossRows gcCrossRows(const GcGene& gene, double h, bool compact)
 {
     if (compact)
-        return {.organism = 25, .gene = twoWordTrait ? 32.0 : 26.0, .rule = -1,
+        return {.organism = 32, .gene = 32, .rule = -1,
                 .chip = gcChipRowHeight(gene, h, true)};
     const double a = std::clamp(0.075 * h, 21.0, 27.0);
     return {.organism = a, .gene = a, .rule = std::clamp(0.085 * h, 20.0, 28.0),
@@ -142,7 +142,7 @@ GcCrossRows gcCrossRows(const GcGene& gene, double h, bool compact, bool twoWord
 
 GcTestRows gcTestRows(double h, bool compact)
 {
-    return {.subject = std::clamp(0.085 * h, 22.0, 28.0),
+    return {.subject = compact ? 32.0 : std::clamp(0.085 * h, 22.0, 28.0),
             .box = std::clamp(0.15 * h, 40.0, 52.0),
             .pair = compact ? 36.0 : std::clamp(0.11 * h, 28.0, 36.0)};
 }

@@ -32,18 +32,19 @@ int gcChipWeight(const QString& notation, const QString& caption);
 
 // The heights of the cross pickers' rows. Regular: from the height h of the card's content (the
 // organism and gene rows 7.5 % of h within 21 … 27, the rule's box 8.5 % within 20 … 28, the chip
-// rows what is left, within 24 … 36). Compact (the column scrolls): organism rows 25, the gene
-// row 32 when a trait shown takes two words, else 26; the rule as tall as its text (`rule` < 0).
+// rows what is left, within 24 … 36). Compact (the column scrolls): the organism and gene rows
+// 32, two lines of their least size (a name of two words, or one long word broken across two);
+// the rule as tall as its text (`rule` < 0).
 struct GcCrossRows {
     double organism = 0;
     double gene = 0;
     double rule = 0;
     double chip = 0;
 };
-GcCrossRows gcCrossRows(const GcGene& gene, double h, bool compact, bool twoWordTrait);
+GcCrossRows gcCrossRows(const GcGene& gene, double h, bool compact);
 
 // The heights of the test controls' rows from the height h of the card's content: the subject row
-// 8.5 % of h within 22 … 28, the subject's box 15 % within 40 … 52, the partner and guess rows 11 %
+// 8.5 % of h within 22 … 28 (32 compact: two lines of its least size), the subject's box 15 % within 40 … 52, the partner and guess rows 11 %
 // within 28 … 36 (36 compact).
 struct GcTestRows {
     double subject = 0;

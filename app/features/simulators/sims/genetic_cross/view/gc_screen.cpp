@@ -593,10 +593,7 @@ QGraphicsWidget* BioGeneticCrossSimulator::crossControls(double h)
     const GcGene gene = c.gene();
     const QString organism = c.organism().id;
     const auto& genesShown = gcOrganismOf(gene).genes;
-    const bool twoWords = std::any_of(genesShown.begin(), genesShown.end(), [](const GcGene& g) {
-        return zirvel::tr(g.trait).contains(QLatin1Char(' '));
-    });
-    GcCrossRows rows = gcCrossRows(gene, h, m_compact, twoWords);
+    GcCrossRows rows = gcCrossRows(gene, h, m_compact);
     if (m_compact) {
         // A shown caption that may break into two lines ("Gruppe A") needs the taller chip rows
         // as a long one does.
@@ -1005,7 +1002,9 @@ QGraphicsWidget* BioGeneticCrossSimulator::resultsCard()
     m_live.total = bioFitText(totalText(), m_compact ? 12.5 : 12, 900, AppColors::ink, 1,
                               m_compact ? 12.1 : 7, Qt::AlignCenter);
     head->add(keyed(m_live.total, QStringLiteral("gc-total")));
-    col->add(sized(head, -1, 15));
+    // A compact title may take more lines (a long word broken across two): the head grows to
+    // them.
+    col->add(m_compact ? head : sized(head, -1, 15));
     col->addSpacing(m_compact ? 3 : 4);
     const auto classes = cross.classCounts();
     QStringList expected;
@@ -1087,7 +1086,7 @@ QGraphicsWidget* BioGeneticCrossSimulator::testResultsCard()
     head->addFlex(title(zirvel::tr(src("ҮР ТӨЛ"))), 1);
     m_live.total = bioFitText(totalText(), m_compact ? 12.5 : 12, 900, AppColors::ink, 1, 7);
     head->add(keyed(m_live.total, QStringLiteral("gc-test-total")));
-    col->add(sized(head, -1, 15));
+    col->add(m_compact ? head : sized(head, -1, 15));
     col->addSpacing(4);
     const auto countRow = [&](const QString& phenotype, int n, const QString& key,
                               QPointer<FitText>& live) {

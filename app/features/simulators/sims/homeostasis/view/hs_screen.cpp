@@ -19,6 +19,7 @@
 #include "app/features/simulators/sims/homeostasis/view/hs_loop_painter.h"
 #include "app/features/simulators/sims/homeostasis/view/hs_organs_painter.h"
 #include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/view/positioned_stack.h"
 
@@ -628,7 +629,10 @@ QGraphicsWidget* BioHomeostasisSimulator::glucoseControls()
         row->addFlex(a, 1);
         row->addSpacing(4);
         row->addFlex(b, 1);
-        return bioSized(row, -1, 34);
+        // At least 34 high; taller where a name takes two lines of a larger text (zoomed in).
+        auto* box = new ui::SizedBox(QSizeF(-1, -1), row);
+        box->setMinSize(QSizeF(-1, 34));
+        return box;
     };
     col->add(new BioPanelTitle(t("ҮЙЛДЭЛ"), 12.0));
     col->addSpacing(3);

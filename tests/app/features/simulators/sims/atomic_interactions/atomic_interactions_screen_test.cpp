@@ -1,5 +1,6 @@
 // The atomic-interactions screen as a learner works it: dragging the atom, the custom row and
 // its slider, the zoom and the reset.
+#include "../sim_screen_host.h"
 #include "app/features/simulators/sims/atomic_interactions/view/atomic_interactions_screen.h"
 #include "app/features/simulators/sims/atomic_interactions/view/lj_painters.h"
 #include "platform/ui/input/gesture_area.h"
@@ -131,6 +132,22 @@ TEST_F(AtomicInteractionsScreen, CustomRowKeepsItsStrengthUntilReset)
 }
 
 // The scene draws the arrow only when asked; the graph's curve stays inside its box.
+// At 854×480 and zoomed in twice at 1334×750 the pair list shows every line of its texts: the
+// custom row's gear is given the height of its line.
+TEST(AtomicInteractionsLayout, ThePairListShowsAllItsLinesOnTheSmallWindows)
+{
+    test_support::TestEnv env;
+    for (const QSize window : {QSize(854, 480), QSize(1334, 750)}) {
+        const double zoom = window.width() > 1000 ? 2.0 : 1.0;
+        SCOPED_TRACE(window.width());
+        SimScreenOf<AtomicInteractionsSimulator> x;
+        x.open(QSizeF(window) / zoom, [] { return new AtomicInteractionsSimulator(Simulator{}); });
+        x.zoom(x.screen, window, zoom);
+        const QStringList hidden = x.layoutFaults(false).filter(QStringLiteral("more lines than its box shows"));
+        EXPECT_TRUE(hidden.isEmpty()) << hidden.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
 TEST(LjPainters, SceneArrowAndGraphCurveStayWhereTheyBelong)
 {
     test_support::TestEnv env;

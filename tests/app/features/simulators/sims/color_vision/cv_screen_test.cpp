@@ -1,6 +1,7 @@
 // The colour vision screen: each lesson opens in its mode, the controls change what the strip
 // and the bar show, a red-blind eye marks its red cone as not working, and the task bar walks
 // through a task with one chime.
+#include "../shipped_language.h"
 #include "../sim_screen_host.h"
 #include "app/core/widgets/decorated_box.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
@@ -242,6 +243,31 @@ TEST(CvScreenTest, EachStepOfAHeldDragIsPaintedWholeWithItsValueOnOneLine)
         QTest::mouseRelease(x.view.viewport(), Qt::LeftButton, {}, at(end));
         QCoreApplication::processEvents();
         EXPECT_EQ(x.c().state().g, 100);
+    }
+}
+
+// At 854×480 and zoomed in twice at 1334×750, in every language, each lesson shows every line of
+// its fitted texts: an eye's name of two lines shows both.
+TEST(CvScreenTest, EachLessonShowsAllItsLinesOnTheSmallWindows)
+{
+    struct Window {
+        QSize size;
+        double zoom;
+    };
+    for (const char* code : kShippedLanguageCodes) {
+        ShippedLanguage language(code);
+        for (const Window window : {Window{{854, 480}, 1.0}, Window{{1334, 750}, 2.0}})
+            for (const char* slug : {"bio-ungu-yalgah", "bio-ungu-yalgah-shuultuur", "bio-ungu-yalgah-haritsuulah",
+                                     "bio-ungu-yalgah-budeg"}) {
+                SCOPED_TRACE(std::string(code) + " " + slug + " at " + std::to_string(window.size.width()));
+                CvScreen x;
+                x.openSlug(slug, QSizeF(window.size) / window.zoom);
+                x.zoom(x.screen, window.size, window.zoom);
+                x.frames(200);
+                const QStringList hidden =
+                    x.layoutFaults(false).filter(QStringLiteral("more lines than its box shows"));
+                EXPECT_TRUE(hidden.isEmpty()) << hidden.join(QLatin1Char('\n')).toStdString();
+            }
     }
 }
 

@@ -1,3 +1,4 @@
+#include "../shipped_language.h"
 #include "../sim_screen_host.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/dna_protein/view/dp_expression_paint.h"
@@ -255,6 +256,25 @@ TEST(DpScreenTest, TheDensityWordsStandWholeInTheirColumnInEveryLanguage)
         }
     }
     zirvel::test::runTask(L10n::current().load(QStringLiteral("mn")));
+}
+
+// At 854×480 and zoomed in twice at 1334×750, in every language, the replication page shows
+// every line of its fitted texts: the experiment's tab of two lines shows both.
+TEST(DpScreenTest, TheReplicationTabsShowAllTheirLinesOnTheSmallWindows)
+{
+    for (const char* code : kShippedLanguageCodes) {
+        ShippedLanguage language(code);
+        for (const QSize window : {QSize(854, 480), QSize(1334, 750)}) {
+            const double zoom = window.width() > 1000 ? 2.0 : 1.0;
+            SCOPED_TRACE(std::string(code) + " at " + std::to_string(window.width()));
+            DpScreen s;
+            s.open(QSizeF(window) / zoom);
+            s.zoom(s.screen, window, zoom);
+            const QStringList hidden =
+                s.layoutFaults(false).filter(QStringLiteral("more lines than its box shows"));
+            EXPECT_TRUE(hidden.isEmpty()) << hidden.join(QLatin1Char('\n')).toStdString();
+        }
+    }
 }
 
 TEST(DpScreenTest, MeselsonStahlShowsWhichHypothesesFit)

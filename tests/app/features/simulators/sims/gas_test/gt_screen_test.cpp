@@ -1,3 +1,5 @@
+#include "../shipped_language.h"
+#include "../sim_screen_host.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/gas_test/view/gt_screen.h"
 #include "platform/app/random.h"
@@ -217,3 +219,28 @@ TEST(GasTestScreen, QuizFromFirstSampleToTheFinishCard)
     EXPECT_FALSE(f.find<QGraphicsWidget>(QStringLiteral("gt-score")));
     EXPECT_EQ(f.headline(), QStringLiteral("Сорилоор таниарай"));
 }
+
+class GtEveryLanguage : public ::testing::TestWithParam<const char*> {};
+
+// At 854×480 and zoomed in twice at 1334×750, the lab keeps its texts whole: the test buttons'
+// names of two lines show both.
+TEST_P(GtEveryLanguage, TheLabLaysOutOnTheSmallWindows)
+{
+    ShippedLanguage language(GetParam());
+    struct Window {
+        QSize size;
+        double zoom;
+    };
+    for (const Window window : {Window{{854, 480}, 1.0}, Window{{1334, 750}, 2.0}}) {
+        SCOPED_TRACE(window.size.width());
+        SimScreenOf<GasTestSimulator> x;
+        x.open(QSizeF(window.size) / window.zoom);
+        x.zoom(x.screen, window.size, window.zoom);
+        x.frames(200);
+        const QStringList faults = x.layoutFaults(false);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(GasTestScreen, GtEveryLanguage, ::testing::ValuesIn(kShippedLanguageCodes),
+                         [](const auto& info) { return std::string(info.param); });

@@ -1,3 +1,4 @@
+#include "../shipped_language.h"
 #include "../sim_screen_host.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
@@ -453,7 +454,7 @@ TEST(GcScreenTest, ThePickersRowsFollowTheCardsHeight)
             continue;
         }
         const GcGene& gene = x.c().gene();
-        const GcCrossRows rows = gcCrossRows(gene, h, false, false);
+        const GcCrossRows rows = gcCrossRows(gene, h, false);
         EXPECT_NEAR(heightOf(QStringLiteral("gc-org-pea")), rows.organism, 0.01);
         EXPECT_NEAR(heightOf(QStringLiteral("gc-gene-") + gene.id), rows.gene, 0.01);
         const auto dads = gcGenotypeOptions(gene, GcSex::male);
@@ -564,3 +565,34 @@ TEST(GcScreenTest, TheCompactVerdictReadsAtReadingSizeAndOpensWhole)
     ASSERT_TRUE(open);
     EXPECT_EQ(open->content().paragraphs, QStringList{x.c().test().result->text});
 }
+
+class GcEveryLanguage : public ::testing::TestWithParam<const char*> {};
+
+// Every lesson of the catalogue, at 854×480 and zoomed in twice at 1334×750, shows every line of
+// its fitted texts: an organism's or a trait's name that takes two lines in a compact picker row
+// shows both.
+TEST_P(GcEveryLanguage, EachLessonLaysOutOnTheSmallWindows)
+{
+    test_support::TestEnv env;
+    ASSERT_TRUE(registerSimulatorKits().isEmpty());
+    ShippedLanguage language(GetParam());
+    struct Window {
+        QSize size;
+        double zoom;
+    };
+    for (const Simulator& record : shippedBioSimulators("bio_genetic_cross")) {
+        for (const Window window : {Window{{854, 480}, 1.0}, Window{{1334, 750}, 2.0}}) {
+            SCOPED_TRACE(record.id.toStdString() + " at " + std::to_string(window.size.width()));
+            SimScreenOf<BioGeneticCrossSimulator> x;
+            x.openRecord(record, QSizeF(window.size) / window.zoom);
+            x.zoom(x.screen, window.size, window.zoom);
+            x.frames(200);
+            const QStringList hidden =
+                x.layoutFaults(false).filter(QStringLiteral("more lines than its box shows"));
+            EXPECT_TRUE(hidden.isEmpty()) << hidden.join(QLatin1Char('\n')).toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(GcScreenTest, GcEveryLanguage, ::testing::ValuesIn(kShippedLanguageCodes),
+                         [](const auto& info) { return std::string(info.param); });

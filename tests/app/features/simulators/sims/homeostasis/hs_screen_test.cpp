@@ -80,6 +80,30 @@ TEST(HsScreenTest, NoTextIsCutInAnyModeAtEitherSize)
             }
 }
 
+// At 854×480 and zoomed in twice at 1334×750, in every language, each mode shows every line of
+// its fitted texts: an action's name of two lines shows both.
+TEST(HsScreenTest, EveryModeShowsAllItsLinesOnTheSmallWindows)
+{
+    struct Window {
+        QSize size;
+        double zoom;
+    };
+    for (const char* code : kShippedLanguageCodes) {
+        ShippedLanguage language(code);
+        for (const Window window : {Window{{854, 480}, 1.0}, Window{{1334, 750}, 2.0}})
+            for (const char* slug : {"bio-gomeostaz", "bio-gomeostaz-glukoz", "bio-gomeostaz-ergeh-holboo"}) {
+                SCOPED_TRACE(std::string(code) + " " + slug + " at " + std::to_string(window.size.width()));
+                HsScreen x;
+                x.openSlug(slug, QSizeF(window.size) / window.zoom);
+                x.zoom(x.screen, window.size, window.zoom);
+                x.frames(200);
+                const QStringList hidden =
+                    x.layoutFaults(false).filter(QStringLiteral("more lines than its box shows"));
+                EXPECT_TRUE(hidden.isEmpty()) << hidden.join(QLatin1Char('\n')).toStdString();
+            }
+    }
+}
+
 // Between actions the screen is not laid out again: the pictures follow every frame and the
 // chips and level words are renewed in place, reading the model as it stands.
 TEST(HsScreenTest, FramesRenewTheScreenInPlace)
