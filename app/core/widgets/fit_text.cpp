@@ -33,6 +33,7 @@ double FitText::effectiveTextScale() const
 
 void FitText::changed()
 {
+    m_shownInRoom = false;
     m_shown.box.reset();
     m_asked.clear();
     m_askedMore = false;
@@ -45,6 +46,17 @@ void FitText::setText(const QString& source)
     if (source == m_source)
         return;
     m_source = source;
+    // In a room kept for it, a text that is shown there as large as the last one needs no new
+    // layout: the parent does not follow the text's measure, and what it was told still stands.
+    if (m_roomKept && m_shownInRoom && m_content.width() > 0 && m_content.height() > 0) {
+        const platform::ui::FitRequest r = request(m_content.size());
+        const double size = platform::ui::fitFontSize(r);
+        if (size * r.textScale == m_shown.size && platform::ui::textFits(r, size)) {
+            m_shown.box.reset();
+            update();
+            return;
+        }
+    }
     // A counter or a reading that changes every frame (a chip's litres, a meter's millilitres)
     // usually keeps its size: laying the whole page out again for it would cost more than the
     // frame's drawing.
@@ -239,6 +251,7 @@ void FitText::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*
         m_shown = {r.text, size * r.textScale, r.maxWidth,
                    platform::ui::cachedTextBox(r.text, r.style.withSize(size * r.textScale), options)};
     }
+    m_shownInRoom = true;
     const platform::ui::TextBox& box = *m_shown.box;
     QPointF at = m_content.topLeft();
     if (m_align & Qt::AlignVCenter)

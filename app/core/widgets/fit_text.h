@@ -31,6 +31,10 @@ public:
     // An extra factor on top of the ambient text scale (the app's and the subtrees' above).
     void setTextScale(double scale);
     double effectiveTextScale() const;
+    // The parent keeps this text's room whatever the text measures (a live count in the room of
+    // the widest it can read): a new text shown in that room at the size the last one was is
+    // painted anew without asking the layout anything.
+    void setRoomKept(bool kept) { m_roomKept = kept; }
 
     // The size chosen at the current geometry (the style's size when the width is unbounded).
     double fittedSize() const;
@@ -77,6 +81,9 @@ private:
     bool m_wholeWords = false;
     bool m_breakAfterHyphen = false;
     double m_textScale = 1.0;
+    bool m_roomKept = false;
+    // Painted in its room since the text last asked for a layout: m_shown.size is that room's.
+    mutable bool m_shownInRoom = false;
     QRectF m_content;
     // The boxes the layout measured the text for since it last changed, with their answers
     // (at most kAskedMax; beyond that a change always lays the page out again).

@@ -151,6 +151,49 @@ TEST(FitText, ANewTextLaysThePageOutAgainOnlyWhenItMeasuresDifferently)
     }
 }
 
+// A live count in a room its parent keeps for it renews without laying anything out while the
+// new text shows in that room at the size the last one did, even when it measures differently;
+// one that would have to shrink there is laid out again.
+TEST(FitText, ATextInAKeptRoomIsLaidOutAgainOnlyWhenItNoLongerFitsThere)
+{
+    const auto settle = [] {
+        for (int pass = 0; pass < 3; ++pass)
+            QCoreApplication::sendPostedEvents();
+    };
+    const struct {
+        const char* to;
+        bool laidOut;
+    } cases[] = {{"100 мл", false}, {"3 мл", false}, {"1 200 000 мл", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.to);
+        QGraphicsScene scene;
+        auto* row = new CountingRow;
+        auto* text = new FitText(QStringLiteral("30 мл"), AppText::body(14));
+        text->setMinFontSize(6);
+        text->setRoomKept(true);
+        row->addFlex(text, 1);
+        scene.addItem(row);
+        row->setGeometry(QRectF(0, 0, 70, 30));
+        settle();
+        QImage image(QSize(70, 30), QImage::Format_ARGB32_Premultiplied);
+        const auto paint = [&] {
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            text->paint(&painter, nullptr, nullptr);
+        };
+        paint();
+        ASSERT_DOUBLE_EQ(text->fittedSize(), 14);
+        const int before = row->arranged;
+        text->setText(QString::fromUtf8(c.to));
+        settle();
+        paint();
+        EXPECT_EQ(row->arranged > before, c.laidOut);
+        EXPECT_EQ(text->shownText(), QString::fromUtf8(c.to));
+        EXPECT_EQ(text->fittedSize() < 14, c.laidOut);
+        EXPECT_FALSE(text->exceedsAt(text->size()));
+    }
+}
+
 TEST(FitText, ATextTallerThanItsBoxForAMomentPaintsNothingOutsideIt)
 {
     // Between a change of text or zoom and the next layout a text may need more lines than its

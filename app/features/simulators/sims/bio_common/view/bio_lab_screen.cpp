@@ -237,6 +237,8 @@ QGraphicsWidget* bioSized(QGraphicsWidget* child, double width, double height)
 
 QGraphicsWidget* bioSteady(QGraphicsWidget* child, double width, double height)
 {
+    if (auto* text = qobject_cast<FitText*>(child))
+        text->setRoomKept(true);
     auto* steady = new ui::SteadyBox(bioSized(child, width, height));
     steady->setPlacedByParent(true);
     return steady;

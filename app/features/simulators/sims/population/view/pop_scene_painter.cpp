@@ -364,24 +364,26 @@ void popPaintFigure(QPainter& p, const QRectF& box, PopFigure figure, bool mirro
         widthPx >= 26 ? base : std::min(base, std::clamp(floor + (widthPx - 17) / 9 * (1.1 - floor), floor, 1.1));
     const double inkFactor = base > 0 ? target / base : 1;
     const QPointF origin = box.center() + QPointF(0, kit.drop * side);
-    const auto place = [&](QPainter& q) {
+    const auto place = [&](QPainter& q, double fade) {
         bioKitPlace(
             q, BioKitLook::standard(), origin,
             [=](QPainter& r, const BioKitLook& given) {
                 const BioKitLook look = given.withInkScale(given.inkScale() * inkFactor);
-                paintKitFigure(r, opacity >= 1 ? look : look.faded(opacity), figure);
+                paintKitFigure(r, fade >= 1 ? look : look.faded(fade), figure);
             },
             fs, mirror);
     };
-    if (opacity < 1) {
-        place(p);
-        return;
-    }
-    // Whole figures come back at the same size: blitted from their kept image.
+    // Figures come back at the same size: blitted from their kept image, a figure that comes or
+    // goes faded from the same image.
     const double reachX = std::max(-kit.bounds.left(), kit.bounds.right()) * fs + 3;
     const QRectF reach(origin.x() - reachX, origin.y() + kit.bounds.top() * fs - 3, 2 * reachX,
                        kit.bounds.height() * fs + 6);
-    kept(p, {double(figurePart + int(figure)), fs, mirror ? 1.0 : 0.0, inkFactor}, origin, reach, place);
+    const std::vector<double> key{double(figurePart + int(figure)), fs, mirror ? 1.0 : 0.0, inkFactor};
+    if (opacity < 1) {
+        platform::ui::paintFadedPart(p, key, origin, reach, opacity, true, place);
+        return;
+    }
+    platform::ui::paintKeptPart(p, key, origin, reach, [&](QPainter& q) { place(q, 1); });
 }
 
 void PopScenePainter::paint(QPainter& p, QSizeF size) const

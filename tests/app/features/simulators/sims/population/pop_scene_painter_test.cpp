@@ -4,6 +4,8 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace zirvel::population {
@@ -84,6 +86,41 @@ TEST(PopScenePainter, OnlyWhatTheLearnerSeesRepaints)
     EXPECT_TRUE(PopScenePainter({PopSceneKind::steppe, 0.6, 0, {a}}).shouldRepaint(base));
     EXPECT_TRUE(PopScenePainter({PopSceneKind::lake, 0.5, 0, {a}}).shouldRepaint(base));
     EXPECT_TRUE(PopScenePainter({PopSceneKind::steppe, 0.5, 0, {}}).shouldRepaint(base));
+}
+
+// A figure that comes or goes (the part of a count past its whole figures) fades as one picture:
+// its overlapping shapes and outlines do not show through one another, so every pixel is the
+// whole figure's at that strength.
+TEST(PopScenePainter, AFadingFigureIsTheWholeFigureAtItsStrength)
+{
+    const auto figureAt = [](PopFigure figure, double opacity) {
+        QImage image(QSize(120, 120), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        popPaintFigure(p, QRectF(10, 10, 100, 100), figure, false, opacity);
+        return image;
+    };
+    for (const PopFigure figure : {PopFigure::vole, PopFigure::buzzard, PopFigure::fish, PopFigure::takhi}) {
+        const QImage whole = figureAt(figure, 1);
+        for (const double opacity : {0.3, 0.6}) {
+            const QImage faded = figureAt(figure, opacity);
+            int worst = 0;
+            int covered = 0;
+            for (int y = 0; y < whole.height(); ++y)
+                for (int x = 0; x < whole.width(); ++x) {
+                    const QRgb w = whole.pixel(x, y);
+                    const QRgb f = faded.pixel(x, y);
+                    covered += qAlpha(w) == 255;
+                    for (const int shift : {0, 8, 16, 24}) {
+                        const int expected = int(std::lround(int((w >> shift) & 0xFF) * opacity));
+                        worst = std::max(worst, std::abs(int((f >> shift) & 0xFF) - expected));
+                    }
+                }
+            EXPECT_GT(covered, 300) << int(figure);
+            EXPECT_LE(worst, 2) << int(figure) << " at " << opacity;
+        }
+    }
 }
 
 }  // namespace
