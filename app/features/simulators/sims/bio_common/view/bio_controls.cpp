@@ -236,6 +236,18 @@ TextStyle BioButton::labelStyle() const
     return AppText::body(textSize(), {.color = fg, .height = 1.05, .weight = 900});
 }
 
+void BioButton::setLabel(const QString& label)
+{
+    if (label == m_params.label)
+        return;
+    const bool hadLabel = !iconOnly();
+    m_params.label = label;
+    if (m_label && hadLabel && !iconOnly())
+        m_label->setText(label);
+    else
+        rebuild();
+}
+
 void BioButton::setColours(quint32 background, quint32 foreground)
 {
     if (background == m_params.background && foreground == m_params.foreground)

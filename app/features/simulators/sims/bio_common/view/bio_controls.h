@@ -115,6 +115,10 @@ public:
     // New colours for a segment that is picked or let go, painted in place: the button keeps
     // its size, so nothing is laid out again.
     void setColours(quint32 background, quint32 foreground);
+    // Renews the label where it stands (a legend's count): only what holds the button is laid
+    // out again when its width changes.
+    void setLabel(const QString& label);
+    const QString& label() const { return m_params.label; }
 
 protected:
     QGraphicsWidget* build() override;

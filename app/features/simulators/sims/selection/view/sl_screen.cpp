@@ -226,10 +226,12 @@ QString BioSelectionSimulator::layoutKey() const
     }
     case SlMode::antibiotic: {
         const SlDish& dish = c.dish();
+        // A new day renews the day, the counts and the charts in place; the verdict, the
+        // buttons and a new patient lay the stage out again.
         parts << QString::number(int(dish.course)) << QString::number(dish.few)
-              << QString::number(dish.seed) << QString::number(dish.day)
-              << QString::number(dish.reinfections) << QString::number(int(dish.bacteria.size()))
-              << QString::number(dish.susceptible()) << QString::number(c.canStepDay());
+              << QString::number(dish.seed) << QString::number(dish.reinfections)
+              << QString::number(dish.over()) << QString::number(c.canStepDay())
+              << QString::number(c.canReinfect());
         break;
     }
     case SlMode::breeding: {
@@ -456,10 +458,13 @@ QGraphicsWidget* BioSelectionSimulator::dishStage()
     const double bottom = compact() ? 48 : 26;
     stack->add(view, ui::Position{.left = 4, .top = 26, .right = 4, .bottom = bottom});
 
-    const QString dayText =
-        sayArgs("{0}-р хоног · {1}",
-                {QString::number(dish.day), dish.drugOn(dish.day) ? say("эмтэй") : say("эмгүй")});
-    auto* day = bioKeyed(new BioChip(dayText, true), QStringLiteral("sl-day-chip"));
+    const auto dayText = [this] {
+        const SlDish& d = m_controller->dish();
+        return sayArgs("{0}-р хоног · {1}",
+                       {QString::number(d.day), d.drugOn(d.day) ? say("эмтэй") : say("эмгүй")});
+    };
+    auto* day = bioKeyed(new BioChip(dayText(), true), QStringLiteral("sl-day-chip"));
+    keepRenewed(day, [day, dayText] { day->setLabel(dayText()); });
     if (dish.reinfections == 0) {
         stack->add(bioPassThrough(day), ui::Position{.left = 4, .top = 2, .maxWidth = -1});
     } else {
@@ -469,10 +474,16 @@ QGraphicsWidget* BioSelectionSimulator::dishStage()
         stack->add(bioPassThrough(day), ui::Position{.top = 28, .right = 4});
     }
 
-    auto* sus = swatchLabel(kBlue, sayArgs("Мэдрэг {0}", {QString::number(dish.susceptible())}),
-                            QStringLiteral("sl-sus"), true);
-    auto* res = swatchLabel(kRed, sayArgs("Тэсвэртэй {0}", {QString::number(dish.resistant())}),
-                            QStringLiteral("sl-res"), true);
+    const auto susText = [this] {
+        return sayArgs("Мэдрэг {0}", {QString::number(m_controller->dish().susceptible())});
+    };
+    const auto resText = [this] {
+        return sayArgs("Тэсвэртэй {0}", {QString::number(m_controller->dish().resistant())});
+    };
+    auto* sus = swatchLabel(kBlue, susText(), QStringLiteral("sl-sus"), true);
+    auto* res = swatchLabel(kRed, resText(), QStringLiteral("sl-res"), true);
+    keepRenewed(sus, [sus, susText] { static_cast<BioButton*>(sus)->setLabel(susText()); });
+    keepRenewed(res, [res, resText] { static_cast<BioButton*>(res)->setLabel(resText()); });
     QGraphicsWidget* counts = nullptr;
     if (compact()) {
         auto* col = new ui::Column;
@@ -482,14 +493,15 @@ QGraphicsWidget* BioSelectionSimulator::dishStage()
         col->add(res);
         counts = col;
     } else {
-        auto* row = new ui::Row;
-        row->setCrossAlign(ui::CrossAlign::Center);
-        row->add(sus);
-        row->addSpacing(6);
-        row->add(res);
-        counts = row;
+        // Side by side, the second under the first when the dish is narrow.
+        auto* flow = new ui::Flow;
+        flow->setSpacing(6);
+        flow->setRunSpacing(2);
+        flow->add(sus);
+        flow->add(res);
+        counts = flow;
     }
-    stack->add(bioPassThrough(counts), ui::Position{.left = 4, .bottom = 2});
+    stack->add(bioPassThrough(counts), ui::Position{.left = 4, .right = 4, .bottom = 2});
 
     if (dish.over()) {
         auto* verdict = bioKeyed(new BioBadge(slDishVerdict(dish), dish.cured() ? kGreen : kRed,
@@ -615,15 +627,17 @@ QGraphicsWidget* BioSelectionSimulator::herdChart()
 
 QGraphicsWidget* BioSelectionSimulator::dishChart()
 {
-    const SlDish& dish = m_controller->dish();
     const double labels = compact() ? 12 : 9.5;
     auto* chart = picture([this, labels]() -> ui::PainterPtr {
         return std::make_shared<SlDishChartPainter>(m_controller->dish(), labels);
     },
                           QStringLiteral("sl-dish-chart"));
-    auto* strip = bioPainterView(std::make_shared<SlDayStripPainter>(dish.course, dish.day,
-                                                                     !compact(), textSize(8)),
-                                 QStringLiteral("sl-day-strip"), {140, 16});
+    const auto stripPainter = [this] {
+        const SlDish& d = m_controller->dish();
+        return std::make_shared<SlDayStripPainter>(d.course, d.day, !compact(), textSize(8));
+    };
+    auto* strip = bioPainterView(stripPainter(), QStringLiteral("sl-day-strip"), {140, 16});
+    keepRenewed(strip, [strip, stripPainter] { strip->setPainter(stripPainter()); });
     return chartCard(say("БАКТЕРИЙН ТОО, %"), {chart, bioSized(strip, -1, compact() ? 12 : 16)}, 0);
 }
 
