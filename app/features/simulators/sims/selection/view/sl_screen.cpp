@@ -423,9 +423,9 @@ QGraphicsWidget* BioSelectionSimulator::goatTile(int index)
     // A tag that shrinks its word rather than cut it in a narrow tile.
     const quint32 tagColour = goat.isBuck ? kBlue : kBrown;
     auto* tagText = bioFitText(goat.isBuck ? say("ухна") : say("эм"), textSize(9.5), 800,
-                               AppColors::white, 1, minSize(6.5), Qt::AlignCenter);
+                               AppColors::white, 1, compact() ? minSize(6.5) : 6.5, Qt::AlignCenter);
     tagText->setObjectName(QStringLiteral("sl-goat-sex-%1").arg(index));
-    auto* tag = new BioCard(tagText, QMarginsF(4, 1, 4, 1), tagColour, tagColour);
+    auto* tag = new BioCard(tagText, QMarginsF(compact() ? 4 : 2, 1, compact() ? 4 : 2, 1), tagColour, tagColour);
     auto* figure = bioPainterView(std::make_shared<SlGoatPainter>(goat.isBuck, !compact()),
                                   QStringLiteral("sl-goat-figure-%1").arg(index), {30, 24});
     auto* grams = bioFitText(sayArgs("{0} г", {QString::number(goat.grams())}), textSize(10), 800,
@@ -434,12 +434,16 @@ QGraphicsWidget* BioSelectionSimulator::goatTile(int index)
     col->setCrossAlign(ui::CrossAlign::Stretch);
     // The tag stands over the figure: at the left when compact, else at the right above a
     // figure drawn from the tile's left edge.
+    // In the full layout the tag takes no more than the tile's width, so its word shrinks
+    // inside it.
     auto* tagRow = new ui::Row;
-    if (!compact())
+    if (compact()) {
+        tagRow->add(tag);
         tagRow->addStretch();
-    tagRow->add(tag);
-    if (compact())
-        tagRow->addStretch();
+    } else {
+        tagRow->setMainAlign(ui::MainAlign::End);
+        tagRow->addFlex(tag, 1, ui::FlexFit::Loose);
+    }
     col->add(tagRow);
     col->addFlex(figure, 1);
     col->add(grams);
@@ -873,7 +877,9 @@ QGraphicsWidget* BioSelectionSimulator::actions()
                               .background = kYellow,
                               .icon = icon,
                               .fontSize = textSize(12.5),
-                              .maxLines = 1,
+                              // A long label ("start the hunt" in some languages) takes a second
+                              // line of the tall button rather than shrinking past reading.
+                              .maxLines = 2,
                               .key = key,
                               .wholeWords = true,
                               .leastSize = 7.5});
@@ -931,12 +937,12 @@ QGraphicsWidget* BioSelectionSimulator::bottomBar()
         }
         return slMothHint(c.pop(), c.hunting(), c.learnerHunts());
     };
+    // The hint ends with what to press next: it takes three lines before it shrinks, and a tap
+    // opens it whole wherever it is still cut.
     hint.size = 11.5;
-    hint.lines = compact() ? 3 : 2;
-    if (compact()) {
-        hint.page = [text = hint.text] { return simReadablePage({text()}); };
-        hint.pageKey = QStringLiteral("sl-hint-open");
-    }
+    hint.lines = 3;
+    hint.page = [text = hint.text] { return simReadablePage({text()}); };
+    hint.pageKey = QStringLiteral("sl-hint-open");
     const bool compactBar = compact();
     return bioTaskBottomBar(m_controller->tasks(), compact(),
                             {.compactTextSize = 12,
