@@ -872,7 +872,10 @@ QGraphicsWidget* BioSelectionSimulator::actions()
     const SlController& c = *m_controller;
     const auto button = [this](const QString& label, std::function<void()> onTap,
                                const QString& key, std::optional<KitIcon> icon = {}) {
-        return new BioButton({.label = label,
+        // The arrow after a label stays with its last word.
+        QString kept = label;
+        kept.replace(QStringLiteral(" \u203A"), QStringLiteral("\u00A0\u203A"));
+        return new BioButton({.label = kept,
                               .onTap = std::move(onTap),
                               .background = kYellow,
                               .icon = icon,
