@@ -872,10 +872,10 @@ QGraphicsWidget* BioSelectionSimulator::actions()
     const SlController& c = *m_controller;
     const auto button = [this](const QString& label, std::function<void()> onTap,
                                const QString& key, std::optional<KitIcon> icon = {}) {
-        // The arrow after a label stays with its last word.
-        QString kept = label;
-        kept.replace(QStringLiteral(" \u203A"), QStringLiteral("\u00A0\u203A"));
-        return new BioButton({.label = kept,
+        // The arrow stays on the line of its word.
+        QString shown = label;
+        shown.replace(QStringLiteral(" \u203A"), QStringLiteral("\u00A0\u203A"));
+        return new BioButton({.label = shown,
                               .onTap = std::move(onTap),
                               .background = kYellow,
                               .icon = icon,

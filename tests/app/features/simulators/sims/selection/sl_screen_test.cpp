@@ -106,6 +106,24 @@ TEST(SlScreenTest, ATapDownOnTheTrunkCatchesDuringAHuntOnly)
     EXPECT_FALSE(x.shown(QStringLiteral("sl-hunt-status")));
 }
 
+// A running hunt repaints the trunk on every frame but lays nothing out: its countdown is
+// renewed in place.
+TEST(SlScreenTest, AHuntRepaintsTheTrunkWithoutALayout)
+{
+    SlScreen x;
+    x.openSlug("");
+    x.tapKey("sl-hunt");
+    x.frames(100);
+    auto* trunk = x.find<platform::ui::PainterView>(QStringLiteral("sl-trunk"));
+    ASSERT_TRUE(trunk);
+    const int builds = x.screen->buildCount();
+    const int paints = trunk->paintCount();
+    x.frames(2000);
+    EXPECT_EQ(x.screen->buildCount(), builds);
+    EXPECT_GT(trunk->paintCount(), paints + 20);
+    EXPECT_EQ(x.text("sl-hunt-status"), QStringLiteral("8 с · барьсан 0/12"));
+}
+
 TEST(SlScreenTest, TheButtonsFollowTheDishTheHerdAndTheBirds)
 {
     SlScreen x;
