@@ -1,19 +1,17 @@
 // The selection lab's costliest steps: one birds' generation of 60 moths (the hunt and the
 // breeding with the newborns spread over the trunk, up to 40 placement tries each), and a frame of
-// each running stage at 1280×720 as the window paints it: the dish of 300 rods living its days,
-// and the trunk of 60 moths during a hunt, both repainted on the frame counter every tick.
+// the screen at 1280×720 as the window paints it while a stage runs: the dish of 300 rods living
+// its days, and the trunk of 60 moths during a hunt, both repainted on every tick.
 #include "app/features/simulators/sims/selection/model/sl_models.h"
-#include "app/features/simulators/sims/selection/view/sl_dish_painter.h"
-#include "app/features/simulators/sims/selection/view/sl_stage_view.h"
+#include "app/features/simulators/sims/selection/view/sl_screen.h"
 #include "app/features/simulators/sims/selection/view/sl_trunk_painter.h"
 #include "app_setup.h"
-#include "app_view.h"
-#include "frame_times.h"
+#include "lab_screen_bench.h"
+#include "platform/ui/motion/find_item.h"
 #include "platform/ui/paint/painter_view.h"
 
-#include <QGraphicsScene>
-#include <QGraphicsWidget>
 #include <benchmark/benchmark.h>
+#include <cstdlib>
 
 using namespace zirvel::selection;
 
@@ -40,66 +38,89 @@ void BM_SlBirdGeneration(benchmark::State& state)
 }
 BENCHMARK(BM_SlBirdGeneration)->Iterations(bench::kFrames)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
-// The running stage as the screen shows it: the lab's stage view, repainted on the frame counter,
-// where the stage frame of a 1280×720 window stands. (Once the lab's screen is in, the rows
-// below take the stage view from the screen instead.)
-struct Stage {
-    QGraphicsScene scene{0, 0, 1280, 720};
-    platform::ui::RepaintNotifier frames;
-    platform::ui::PainterView* view = nullptr;
+// A 60 Hz frame of the screen at 1280×720, its own ticker on the bench's clock, the window
+// painting what changed. `sl-dish` and `sl-trunk` are the stage views the screen repaints on every
+// frame; the bench checks that it found them and reports their sizes.
+using SlBench = bench::LabScreenBench<zirvel::BioSelectionSimulator>;
 
-    Stage(platform::ui::PainterPtr painter, const QString& key)
-    {
-        auto* page = new QGraphicsWidget;
-        page->setGeometry(QRectF(0, 0, 1280, 720));
-        scene.addItem(page);
-        view = slStageView(std::move(painter), &frames, key);
-        view->setParentItem(page);
-        view->setGeometry(QRectF(292, 118, 700, 520));
-    }
-};
+platform::ui::PainterView* stageView(SlBench& lab, const char* key)
+{
+    auto* view = platform::ui::findByKey<platform::ui::PainterView>(&lab.scene, QLatin1String(key));
+    if (!view)
+        std::abort();
+    return view;
+}
 
-// kind 0: the dish without a drug, full at 300 rods, a day every 24 frames (0.4 s at 60 Hz);
-// kind 1: the trunk of 60 moths in a hunt, a catch every 30 frames, the hunt cancelled and begun
-// again once the catch cap is met.
+// kind 0: the antibiotics mode, no drug and the few-resistant start, the dish run day by day
+// (a day every 0.4 s, the dish full at 300 rods after its first days) and started again, untimed,
+// once it is over; kind 1: the moth mode, 60 moths on sooty bark in the learner's hunt, a moth
+// caught every 30 frames where it rests, the fade after the hunt, and a new hunt begun, untimed.
 void BM_SlStageFrame(benchmark::State& state)
 {
     const bool trunk = state.range(0) == 1;
-    SlDish dish;
-    dish.course = SlCourse::none;
-    dish.few = true;
-    dish.reset(5);
-    SlMothPop pop(4, {SlBark::sooty, 60, SlMothStart::half});
-    Stage stage(trunk ? platform::ui::PainterPtr(std::make_shared<SlTrunkPainter>(pop, pop.bark, 0.0))
-                      : platform::ui::PainterPtr(std::make_shared<SlDishPainter>(dish)),
-                trunk ? QStringLiteral("sl-stage") : QStringLiteral("sl-dish"));
-    bench::AppView view(stage.scene, QSize(1280, 720));
-    view.paintChanged();
-    int frame = 0, next = 0;
-    bench::FrameTimes times;
-    for (auto _ : state) {
-        times.time([&] {
-            ++frame;
-            if (!trunk && frame % 24 == 0) {
-                if (dish.over())
-                    dish.reset(dish.seed + 1);
-                dish.stepDay();
-            }
-            if (trunk && frame % 30 == 0) {
-                while (next < int(pop.moths.size()) && pop.moths[size_t(next)].caught)
-                    ++next;
-                if (pop.capReached() || next >= int(pop.moths.size())) {
-                    pop.cancelHunt();
-                    next = 0;
-                }
-                pop.tryCatch(next);
-            }
-            stage.frames.notify();
-            view.paintChanged();
-        });
+    SlBench lab([trunk] {
+        zirvel::Simulator record;
+        record.slug = trunk ? QStringLiteral("selekts") : QStringLiteral("antibiotik");
+        return new zirvel::BioSelectionSimulator(record, [](zirvel::LabSound) {});
+    });
+    lab.show();
+    SlController& c = lab.screen->controller();
+    platform::ui::PainterView* stage = nullptr;
+    int frame = 0;
+    auto restart = [&] {
+        if (trunk) {
+            c.huntAction();
+        } else {
+            c.resetDish();
+            c.runDish();
+        }
+        lab.paint();
+    };
+    if (trunk) {
+        c.setMode(SlMode::moth);
+        c.setBark(SlBark::sooty);
+        c.setLearnerHunts(true);
+        c.setPopSize(60);
+        lab.paint();
+        stage = stageView(lab, "sl-trunk");
+        restart();
+    } else {
+        c.setMode(SlMode::antibiotic);
+        c.setCourse(SlCourse::none);
+        c.setFew(true);
+        lab.paint();
+        stage = stageView(lab, "sl-dish");
+        restart();
+        // Into the full dish before the timed frames.
+        while (c.dish().bacteria.size() < 300 && !c.dish().over())
+            lab.frame();
     }
-    times.report(state);
-    state.counters["things"] = double(trunk ? pop.moths.size() : dish.bacteria.size());
+    int caught = 0;
+    lab.timeFrames(state, [&](benchmark::State& s) {
+        ++frame;
+        if (trunk && c.hunting() && frame % 30 == 0) {
+            const SlMothPop& pop = c.pop();
+            const QSizeF size = stage->size();
+            for (const SlMoth& m : pop.moths)
+                if (!m.caught) {
+                    // The tap is the next frame's input; the catch lays the screen out then.
+                    const QPointF at(m.pos.x() * size.width(), m.pos.y() * size.height());
+                    if (c.tapStage(at, size, slMothSpan(size, int(pop.moths.size()))) >= 0)
+                        ++caught;
+                    break;
+                }
+        }
+        const bool over = trunk ? !c.hunting() && c.fade() <= 0 : c.dish().over();
+        if (over) {
+            s.PauseTiming();
+            restart();
+            s.ResumeTiming();
+        }
+    });
+    state.counters["things"] = double(trunk ? c.pop().moths.size() : c.dish().bacteria.size());
+    state.counters["caught"] = caught;
+    state.counters["stage_w"] = stage->size().width();
+    state.counters["stage_h"] = stage->size().height();
 }
 BENCHMARK(BM_SlStageFrame)->Arg(0)->Arg(1)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
 

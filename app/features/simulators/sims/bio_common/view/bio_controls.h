@@ -116,10 +116,13 @@ public:
     // its size, so nothing is laid out again.
     void setColours(quint32 background, quint32 foreground);
     // A new label for a button whose words follow what it does now (a main button's pause turning
-    // into a restart), with the lines it may take: fitted in place into the button's size, so a
-    // button its parent places (a `SteadyBox` placed by its parent around it) lays nothing else
-    // out again.
+    // into a restart, a legend's count), with the lines it may take: fitted in place into the
+    // button's size, so a button its parent places (a `SteadyBox` placed by its parent around it)
+    // lays nothing else out again; otherwise only what holds the button is laid out again when its
+    // width changes.
     void setLabel(const QString& label, int maxLines);
+    // The same, keeping the lines the label may take.
+    void setLabel(const QString& label) { setLabel(label, m_params.maxLines); }
     const QString& label() const { return m_params.label; }
 
 protected:

@@ -17,10 +17,16 @@ public:
     {
         if (!(size.width() > 0) || !(size.height() > 0))
             return;
+        // Each half keeps its moths on its own bark: one resting by an edge would otherwise lie
+        // over the other trunk or the card round the picture.
         const QSizeF half(size.width() / 2, size.height());
+        p.save();
+        p.setClipRect(QRectF(QPointF(), half), Qt::IntersectClip);
         SlTrunkPainter(slPreviewCleanPop(), SlBark::clean, 0).paint(p, half);
+        p.restore();
         p.save();
         p.translate(half.width(), 0);
+        p.setClipRect(QRectF(QPointF(), half), Qt::IntersectClip);
         SlTrunkPainter(slPreviewSootyPop(), SlBark::sooty, 0).paint(p, half);
         p.restore();
     }

@@ -226,10 +226,12 @@ QString BioSelectionSimulator::layoutKey() const
     }
     case SlMode::antibiotic: {
         const SlDish& dish = c.dish();
+        // A new day renews the day, the counts and the charts in place; the verdict, the
+        // buttons and a new patient lay the stage out again.
         parts << QString::number(int(dish.course)) << QString::number(dish.few)
-              << QString::number(dish.seed) << QString::number(dish.day)
-              << QString::number(dish.reinfections) << QString::number(int(dish.bacteria.size()))
-              << QString::number(dish.susceptible()) << QString::number(c.canStepDay());
+              << QString::number(dish.seed) << QString::number(dish.reinfections)
+              << QString::number(dish.over()) << QString::number(c.canStepDay())
+              << QString::number(c.canReinfect());
         break;
     }
     case SlMode::breeding: {
@@ -421,9 +423,9 @@ QGraphicsWidget* BioSelectionSimulator::goatTile(int index)
     // A tag that shrinks its word rather than cut it in a narrow tile.
     const quint32 tagColour = goat.isBuck ? kBlue : kBrown;
     auto* tagText = bioFitText(goat.isBuck ? say("ухна") : say("эм"), textSize(9.5), 800,
-                               AppColors::white, 1, minSize(6.5), Qt::AlignCenter);
+                               AppColors::white, 1, compact() ? minSize(6.5) : 6.5, Qt::AlignCenter);
     tagText->setObjectName(QStringLiteral("sl-goat-sex-%1").arg(index));
-    auto* tag = new BioCard(tagText, QMarginsF(4, 1, 4, 1), tagColour, tagColour);
+    auto* tag = new BioCard(tagText, QMarginsF(compact() ? 4 : 2, 1, compact() ? 4 : 2, 1), tagColour, tagColour);
     auto* figure = bioPainterView(std::make_shared<SlGoatPainter>(goat.isBuck, !compact()),
                                   QStringLiteral("sl-goat-figure-%1").arg(index), {30, 24});
     auto* grams = bioFitText(sayArgs("{0} г", {QString::number(goat.grams())}), textSize(10), 800,
@@ -432,12 +434,16 @@ QGraphicsWidget* BioSelectionSimulator::goatTile(int index)
     col->setCrossAlign(ui::CrossAlign::Stretch);
     // The tag stands over the figure: at the left when compact, else at the right above a
     // figure drawn from the tile's left edge.
+    // In the full layout the tag takes no more than the tile's width, so its word shrinks
+    // inside it.
     auto* tagRow = new ui::Row;
-    if (!compact())
+    if (compact()) {
+        tagRow->add(tag);
         tagRow->addStretch();
-    tagRow->add(tag);
-    if (compact())
-        tagRow->addStretch();
+    } else {
+        tagRow->setMainAlign(ui::MainAlign::End);
+        tagRow->addFlex(tag, 1, ui::FlexFit::Loose);
+    }
     col->add(tagRow);
     col->addFlex(figure, 1);
     col->add(grams);
@@ -456,10 +462,13 @@ QGraphicsWidget* BioSelectionSimulator::dishStage()
     const double bottom = compact() ? 48 : 26;
     stack->add(view, ui::Position{.left = 4, .top = 26, .right = 4, .bottom = bottom});
 
-    const QString dayText =
-        sayArgs("{0}-р хоног · {1}",
-                {QString::number(dish.day), dish.drugOn(dish.day) ? say("эмтэй") : say("эмгүй")});
-    auto* day = bioKeyed(new BioChip(dayText, true), QStringLiteral("sl-day-chip"));
+    const auto dayText = [this] {
+        const SlDish& d = m_controller->dish();
+        return sayArgs("{0}-р хоног · {1}",
+                       {QString::number(d.day), d.drugOn(d.day) ? say("эмтэй") : say("эмгүй")});
+    };
+    auto* day = bioKeyed(new BioChip(dayText(), true), QStringLiteral("sl-day-chip"));
+    keepRenewed(day, [day, dayText] { day->setLabel(dayText()); });
     if (dish.reinfections == 0) {
         stack->add(bioPassThrough(day), ui::Position{.left = 4, .top = 2, .maxWidth = -1});
     } else {
@@ -469,10 +478,16 @@ QGraphicsWidget* BioSelectionSimulator::dishStage()
         stack->add(bioPassThrough(day), ui::Position{.top = 28, .right = 4});
     }
 
-    auto* sus = swatchLabel(kBlue, sayArgs("Мэдрэг {0}", {QString::number(dish.susceptible())}),
-                            QStringLiteral("sl-sus"), true);
-    auto* res = swatchLabel(kRed, sayArgs("Тэсвэртэй {0}", {QString::number(dish.resistant())}),
-                            QStringLiteral("sl-res"), true);
+    const auto susText = [this] {
+        return sayArgs("Мэдрэг {0}", {QString::number(m_controller->dish().susceptible())});
+    };
+    const auto resText = [this] {
+        return sayArgs("Тэсвэртэй {0}", {QString::number(m_controller->dish().resistant())});
+    };
+    auto* sus = swatchLabel(kBlue, susText(), QStringLiteral("sl-sus"), true);
+    auto* res = swatchLabel(kRed, resText(), QStringLiteral("sl-res"), true);
+    keepRenewed(sus, [sus, susText] { static_cast<BioButton*>(sus)->setLabel(susText()); });
+    keepRenewed(res, [res, resText] { static_cast<BioButton*>(res)->setLabel(resText()); });
     QGraphicsWidget* counts = nullptr;
     if (compact()) {
         auto* col = new ui::Column;
@@ -482,14 +497,15 @@ QGraphicsWidget* BioSelectionSimulator::dishStage()
         col->add(res);
         counts = col;
     } else {
-        auto* row = new ui::Row;
-        row->setCrossAlign(ui::CrossAlign::Center);
-        row->add(sus);
-        row->addSpacing(6);
-        row->add(res);
-        counts = row;
+        // Side by side, the second under the first when the dish is narrow.
+        auto* flow = new ui::Flow;
+        flow->setSpacing(6);
+        flow->setRunSpacing(2);
+        flow->add(sus);
+        flow->add(res);
+        counts = flow;
     }
-    stack->add(bioPassThrough(counts), ui::Position{.left = 4, .bottom = 2});
+    stack->add(bioPassThrough(counts), ui::Position{.left = 4, .right = 4, .bottom = 2});
 
     if (dish.over()) {
         auto* verdict = bioKeyed(new BioBadge(slDishVerdict(dish), dish.cured() ? kGreen : kRed,
@@ -615,15 +631,17 @@ QGraphicsWidget* BioSelectionSimulator::herdChart()
 
 QGraphicsWidget* BioSelectionSimulator::dishChart()
 {
-    const SlDish& dish = m_controller->dish();
     const double labels = compact() ? 12 : 9.5;
     auto* chart = picture([this, labels]() -> ui::PainterPtr {
         return std::make_shared<SlDishChartPainter>(m_controller->dish(), labels);
     },
                           QStringLiteral("sl-dish-chart"));
-    auto* strip = bioPainterView(std::make_shared<SlDayStripPainter>(dish.course, dish.day,
-                                                                     !compact(), textSize(8)),
-                                 QStringLiteral("sl-day-strip"), {140, 16});
+    const auto stripPainter = [this] {
+        const SlDish& d = m_controller->dish();
+        return std::make_shared<SlDayStripPainter>(d.course, d.day, !compact(), textSize(8));
+    };
+    auto* strip = bioPainterView(stripPainter(), QStringLiteral("sl-day-strip"), {140, 16});
+    keepRenewed(strip, [strip, stripPainter] { strip->setPainter(stripPainter()); });
     return chartCard(say("БАКТЕРИЙН ТОО, %"), {chart, bioSized(strip, -1, compact() ? 12 : 16)}, 0);
 }
 
@@ -862,7 +880,9 @@ QGraphicsWidget* BioSelectionSimulator::actions()
                               .background = kYellow,
                               .icon = icon,
                               .fontSize = textSize(12.5),
-                              .maxLines = 1,
+                              // A long label ("start the hunt" in some languages) takes a second
+                              // line of the tall button rather than shrinking past reading.
+                              .maxLines = 2,
                               .key = key,
                               .wholeWords = true,
                               .leastSize = 7.5});
@@ -920,12 +940,12 @@ QGraphicsWidget* BioSelectionSimulator::bottomBar()
         }
         return slMothHint(c.pop(), c.hunting(), c.learnerHunts());
     };
+    // The hint ends with what to press next: it takes three lines before it shrinks, and a tap
+    // opens it whole wherever it is still cut.
     hint.size = 11.5;
-    hint.lines = compact() ? 3 : 2;
-    if (compact()) {
-        hint.page = [text = hint.text] { return simReadablePage({text()}); };
-        hint.pageKey = QStringLiteral("sl-hint-open");
-    }
+    hint.lines = 3;
+    hint.page = [text = hint.text] { return simReadablePage({text()}); };
+    hint.pageKey = QStringLiteral("sl-hint-open");
     const bool compactBar = compact();
     return bioTaskBottomBar(m_controller->tasks(), compact(),
                             {.compactTextSize = 12,

@@ -2,10 +2,13 @@
 #include "app/features/simulators/sims/selection/view/sl_dish_painter.h"
 #include "app/features/simulators/sims/selection/view/sl_figure_images.h"
 #include "app/features/simulators/sims/selection/view/sl_goat_painter.h"
+#include "app/features/simulators/sims/selection/view/sl_preview.h"
 #include "app/features/simulators/sims/selection/view/sl_trunk_painter.h"
 
 #include "app/core/l10n/l10n_string.h"
+#include "platform/ui/motion/find_item.h"
 #include "platform/ui/paint/cache_registry.h"
+#include "platform/ui/paint/painter_view.h"
 #include "platform/ui/paint/recording_device.h"
 
 #include <QImage>
@@ -442,6 +445,32 @@ TEST(SlPainters, HerdChartBeforeBreedingShowsOneGenerationOnAnAxisToFive)
     for (int g = 0; g <= 7; ++g)
         seven.push_back({g, 260.0 + 10 * g, 220.0, 300.0 + 10 * g});
     EXPECT_TRUE(textsOf(painted(SlHerdChartPainter(seven, 12), QSizeF(420, 200))).contains(QStringLiteral("Үе 7")));
+}
+
+// The list picture stands in a card: a moth resting by a trunk's edge stays on its bark and
+// off the card round the picture.
+TEST(SlPainters, PreviewKeepsEachHalfsMothsOnItsOwnBark)
+{
+    std::unique_ptr<QGraphicsWidget> preview(bioSelectionPreview());
+    auto* view = platform::ui::findByKey<platform::ui::PainterView>(preview.get(), QStringLiteral("sl-preview"));
+    ASSERT_NE(view, nullptr);
+    for (const QSizeF size : {QSizeF(150, 250), QSizeF(280, 380), QSizeF(420, 300)}) {
+        SCOPED_TRACE(size.width());
+        const QRect picture(40, 40, int(size.width()), int(size.height()));
+        QImage image(picture.width() + 80, picture.height() + 80, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter p(&image);
+            p.translate(picture.topLeft());
+            view->painter()->paint(p, size);
+        }
+        int outside = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (!picture.contains(x, y) && qAlpha(image.pixel(x, y)) > 0)
+                    ++outside;
+        EXPECT_EQ(outside, 0);
+    }
 }
 
 }  // namespace

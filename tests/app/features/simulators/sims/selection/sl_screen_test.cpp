@@ -192,6 +192,16 @@ TEST_P(SlEveryLanguage, EachModeLaysOutOnEveryWindow)
                 x.frames(300);
                 const QStringList faults = x.layoutFaults();
                 EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+                // In the full layout a goat's tag ("female" is a long word in some languages)
+                // stays inside its tile.
+                const bool tilesHoldTags = x.c().mode() == SlMode::breeding && !x.screen->compact();
+                for (int i = 0; tilesHoldTags && i < int(x.c().herd().goats.size()); ++i) {
+                    auto* tile = x.find<QGraphicsWidget>(QStringLiteral("sl-goat-%1").arg(i));
+                    auto* tag = x.find<QGraphicsWidget>(QStringLiteral("sl-goat-sex-%1").arg(i));
+                    ASSERT_TRUE(tile && tag);
+                    const QRectF room = tile->sceneBoundingRect().adjusted(-0.5, -0.5, 0.5, 0.5);
+                    EXPECT_TRUE(room.contains(tag->sceneBoundingRect())) << "goat " << i;
+                }
             }
         }
     }
