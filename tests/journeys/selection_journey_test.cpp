@@ -27,7 +27,8 @@ protected:
 // A learner opens the selection lab from the biology list, on the moths. A hunt started and
 // ended by its button breeds one generation; the birds then hunt five more. The dish runs its
 // fourteen days and shows its verdict; the herd is picked and bred once. The five tasks are
-// opened and skipped through to their end, each in its own mode. Back by the button and by
+// opened, each in its own mode: the first four skipped, the last met by breeding, its success
+// shown on the herd's stage and gone on from there. Back by the button and by
 // Escape. Every text is whole and in reach in each mode.
 TEST_P(SelectionJourney, HuntsRunsTheDishBreedsWalksTheTasksAndLeaves)
 {
@@ -69,10 +70,32 @@ TEST_P(SelectionJourney, HuntsRunsTheDishBreedsWalksTheTasksAndLeaves)
         EXPECT_EQ(c.mode(), modes[task]);
         if (task == 0)
             EXPECT_TRUE(expectReadable(app, QStringLiteral("first task"), true));
-        ASSERT_TRUE(tap(c.tasks().taskDone() ? "sl-task-next" : "sl-task-skip"));
+        if (task < 4) {
+            ASSERT_TRUE(tap(c.tasks().taskDone() ? "sl-task-next" : "sl-task-skip"));
+            continue;
+        }
+        // The last is met by breeding from the best: its success stands on the herd's stage,
+        // leaves it for the moths' bar and comes back with the herd.
+        for (int g = 0; g < 30 && !c.tasks().taskDone(); ++g) {
+            const int before = c.herd().generation();
+            ASSERT_TRUE(tap("sl-pick-best"));
+            ASSERT_TRUE(app.runUntil([&] { return c.canBreed(); }, 2000));
+            ASSERT_TRUE(tap("sl-breed"));
+            ASSERT_TRUE(app.runUntil([&] { return c.herd().generation() == before + 1; }, 2000));
+        }
+        ASSERT_TRUE(c.tasks().taskDone());
+        ASSERT_TRUE(app.waitFor(QStringLiteral("sl-task-success"), 2000));
+        EXPECT_TRUE(expectReadable(app, QStringLiteral("task met"), true));
+        ASSERT_TRUE(toMode(SlMode::moth));
+        EXPECT_TRUE(app.waitFor(QStringLiteral("sl-task-success"), 2000));  // in the bar
+        ASSERT_TRUE(toMode(SlMode::breeding));
+        ASSERT_TRUE(app.waitFor(QStringLiteral("sl-task-next"), 2000));
+        ASSERT_TRUE(tap("sl-task-next"));  // "Дуусгах"
     }
     ASSERT_TRUE(app.runUntil([&] { return c.tasks().allDone(); }, 2000));
     EXPECT_TRUE(app.waitFor(QStringLiteral("sl-task-restart"), 2000));
+    EXPECT_TRUE(app.waitFor(QStringLiteral("sl-all-done"), 2000));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("all done"), true));
 
     EXPECT_TRUE(leaveBiologySimulatorBothWays(app, kId, kScreen));
 }

@@ -107,9 +107,9 @@ QGraphicsWidget* bioBarMessageBox(QGraphicsWidget* message, bool tasksOn, bool c
                    QMarginsF(side, 2, side, 2));
 }
 
-QGraphicsWidget* bioAllTasksDoneBadge()
+QGraphicsWidget* bioAllTasksDoneBadge(double fontSize, int maxLines)
 {
-    return new BioBadge(src("Бүх даалгаврыг гүйцэтгэлээ!"), kGreen, 12.5, 2);
+    return new BioBadge(src("Бүх даалгаврыг гүйцэтгэлээ!"), kGreen, fontSize, maxLines);
 }
 
 }  // namespace zirvel

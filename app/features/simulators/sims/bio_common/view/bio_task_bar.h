@@ -49,7 +49,8 @@ SimReadableContent bioTaskReadable(const BioTaskState& state);
 // The message box of the bar around `message`: cream while the tasks are shown, else white.
 QGraphicsWidget* bioBarMessageBox(QGraphicsWidget* message, bool tasksOn, bool compact);
 
-// The all-done badge that lies over the foot of a stage or card once every task is done.
-QGraphicsWidget* bioAllTasksDoneBadge();
+// The all-done badge that lies over the foot of a stage or card once every task is done (its words
+// at `fontSize` on at most `maxLines` lines).
+QGraphicsWidget* bioAllTasksDoneBadge(double fontSize = 12.5, int maxLines = 2);
 
 }  // namespace zirvel

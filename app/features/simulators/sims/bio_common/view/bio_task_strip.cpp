@@ -101,6 +101,36 @@ QGraphicsWidget* bioTaskNextButton(BioTaskCycle& cycle, double fontSize)
     return bioSized(button, look.nextWidth > 0 ? look.nextWidth : -1, -1);
 }
 
+QGraphicsWidget* bioStageTaskBadge(BioTaskCycle& cycle, double textSize, double nextFontSize)
+{
+    if (!cycle.tasksOn())
+        return nullptr;
+    const QString prefix = QString::fromLatin1(cycle.look().prefix);
+    if (cycle.allDone()) {
+        QGraphicsWidget* badge = bioAllTasksDoneBadge(textSize, 1);
+        badge->setObjectName(prefix + QLatin1String("-all-done"));
+        return bioPassThrough(badge);
+    }
+    if (!cycle.current() || !cycle.taskDone())
+        return nullptr;
+    auto* column = new ui::Column;
+    column->setCrossAlign(ui::CrossAlign::Center);
+    auto* badge = new BioBadge(cycle.successText(), kGoodGreen, textSize, 6);
+    badge->setObjectName(prefix + QLatin1String("-task-success"));
+    column->add(badge);
+    column->addSpacing(6);
+    column->add(bioTaskNextButton(cycle, nextFontSize));
+    return column;
+}
+
+QRectF bioStageTaskBadgePlace(QGraphicsWidget* badge, QSizeF stage, double side, double bottom)
+{
+    const double room = std::max(0.0, stage.width() - 2 * side);
+    const double w = std::min(ui::LayoutBox::measure(badge, {-1, -1}).width(), room);
+    const double h = ui::LayoutBox::measure(badge, {w, -1}).height();
+    return QRectF((stage.width() - w) / 2, std::max(0.0, stage.height() - bottom - h), w, h);
+}
+
 void bioAddTaskStripKey(QStringList& parts, const BioTaskCycle& cycle)
 {
     if (!cycle.tasksOn())
@@ -119,13 +149,23 @@ double bioTaskStripHeight(const BioTaskCycle& cycle, double columnHeight)
 QGraphicsWidget* bioTaskBottomBar(BioTaskCycle& cycle, bool compact, const BioTaskBarParts& parts)
 {
     QGraphicsWidget* message = nullptr;
+    // The met task's success stands on the stage: the bar shows it neither in words nor by its
+    // next button.
+    const bool metElsewhere = parts.metOnStage && cycle.tasksOn() && cycle.taskDone() && !cycle.allDone();
     if (cycle.tasksOn()) {
         const double size = parts.compactTextSize;
-        message = bioTaskStrip(cycle, compact ? BioTaskLook{size, size, size, size, size} : BioTaskLook{}, compact);
+        const BioTaskLook look = compact ? BioTaskLook{size, size, size, size, size} : BioTaskLook{};
+        if (metElsewhere) {
+            const QString prefix = QString::fromLatin1(cycle.look().prefix);
+            message = bioBarMessageBox(
+                bioTaskColumn([&cycle] { return bioTaskStateOf(cycle); }, look, prefix), true, compact);
+        } else {
+            message = bioTaskStrip(cycle, look, compact);
+        }
     } else {
         message = bioBarMessageBox(parts.ownMessage(), false, compact);
     }
-    QGraphicsWidget* button = bioTaskNextButton(cycle, parts.nextFontSize);
+    QGraphicsWidget* button = metElsewhere ? nullptr : bioTaskNextButton(cycle, parts.nextFontSize);
     if (!button && parts.ownButton)
         button = parts.ownButton();
     if (!button)

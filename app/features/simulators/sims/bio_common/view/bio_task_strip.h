@@ -34,6 +34,17 @@ QGraphicsWidget* bioTaskStrip(BioTaskCycle& cycle, const BioTaskLook& look, bool
 // fifth); none otherwise.
 QGraphicsWidget* bioTaskNextButton(BioTaskCycle& cycle, double fontSize = 11);
 
+// What a lab lays over the bottom of its stage for the cycle: once the current task is met, the
+// green badge with its success words (up to six lines: a long one on a small stage is read whole)
+// over the next button; once every task is done, the one-line green "all done" badge (it lets
+// taps through); none otherwise. Keys: "<prefix>-task-success", "-task-next", "-all-done".
+QGraphicsWidget* bioStageTaskBadge(BioTaskCycle& cycle, double textSize, double nextFontSize);
+
+// Where that badge stands on a stage of `stage` size: centred at the bottom, `side` clear of
+// either edge and `bottom` clear of the foot, as wide as its words (no wider than the stage
+// leaves it).
+QRectF bioStageTaskBadgePlace(QGraphicsWidget* badge, QSizeF stage, double side, double bottom);
+
 // The strip's height in a stage column of that height.
 double bioTaskStripHeight(const BioTaskCycle& cycle, double columnHeight);
 
@@ -51,6 +62,9 @@ struct BioTaskBarParts {
     double nextFontSize = 11;
     std::function<QGraphicsWidget*()> ownButton;
     std::function<double(double barWidth)> buttonWidth;
+    // The lab shows the met task's success and its next button over its stage: the bar keeps the
+    // task column (the task's words, no skip) beside the lab's own button.
+    bool metOnStage = false;
 };
 QGraphicsWidget* bioTaskBottomBar(BioTaskCycle& cycle, bool compact, const BioTaskBarParts& parts);
 

@@ -245,6 +245,8 @@ QString BioSelectionSimulator::layoutKey() const
     }
     }
     bioAddTaskStripKey(parts, tasks);
+    if (successOnStage())
+        parts << tasks.successText();
     return parts.join(QChar(0x1F));
 }
 
@@ -275,7 +277,8 @@ QGraphicsWidget* BioSelectionSimulator::body()
         stageRow->addFlex(herdChart(), chartShare);
         break;
     case SlMode::antibiotic:
-        stageRow->addFlex(stageFrame(dishStage(), AppColors::white), 50);
+        // The dish's counts stand in the band under the dish: the badge stands above them.
+        stageRow->addFlex(stageFrame(dishStage(), AppColors::white, dishFoot() + 2), 50);
         stageRow->addSpacing(6);
         stageRow->addFlex(dishChart(), 50);
         break;
@@ -375,9 +378,32 @@ QGraphicsWidget* BioSelectionSimulator::swatchLabel(quint32 colour, const QStrin
 
 // ---- Stages ----
 
-QGraphicsWidget* BioSelectionSimulator::stageFrame(QGraphicsWidget* stage,
-                                                   std::optional<quint32> background)
+bool BioSelectionSimulator::successOnStage() const
 {
+    const BioTaskCycle& tasks = m_controller->tasks();
+    const std::optional<SlTask> task = m_controller->currentTask();
+    return tasks.tasksOn() && tasks.taskDone() && !tasks.allDone() && task &&
+           slTaskMode(*task) == m_controller->mode();
+}
+
+QGraphicsWidget* BioSelectionSimulator::stageFrame(QGraphicsWidget* stage,
+                                                   std::optional<quint32> background,
+                                                   double footClear)
+{
+    // The met task's success stands on the stage it was met on; once all are done, on every stage.
+    QGraphicsWidget* badge = successOnStage() || m_controller->tasks().allDone()
+                                 ? bioStageTaskBadge(m_controller->tasks(), textSize(12),
+                                                     textSize(11.5))
+                                 : nullptr;
+    if (badge) {
+        auto* stack = new ui::PositionedStack;
+        stack->add(stage);
+        const double side = compact() ? 6 : 10;
+        stack->addPlaced(badge, [badge, side, footClear](QSizeF size) {
+            return bioStageTaskBadgePlace(badge, size, side, std::max(side, footClear));
+        });
+        stage = stack;
+    }
     auto* card = new BioCard(stage, QMarginsF(3, 3, 3, 3), background);
     card->setObjectName(QStringLiteral("sl-stage"));
     return card;
@@ -453,13 +479,18 @@ QGraphicsWidget* BioSelectionSimulator::goatTile(int index)
                        [this, index] { m_controller->toggleGoat(index); });
 }
 
+double BioSelectionSimulator::dishFoot() const
+{
+    return compact() ? 48 : 26;
+}
+
 QGraphicsWidget* BioSelectionSimulator::dishStage()
 {
     const SlDish& dish = m_controller->dish();
     auto* stack = new ui::PositionedStack;
     auto* view = slStageView(std::make_shared<SlDishPainter>(m_controller->dish()), &m_frames,
                              QStringLiteral("sl-dish"));
-    const double bottom = compact() ? 48 : 26;
+    const double bottom = dishFoot();
     stack->add(view, ui::Position{.left = 4, .top = 26, .right = 4, .bottom = bottom});
 
     const auto dayText = [this] {
@@ -954,7 +985,8 @@ QGraphicsWidget* BioSelectionSimulator::bottomBar()
                              .ownButton = [this] { return actions(); },
                              .buttonWidth = [compactBar](double width) {
                                  return std::min(width * 0.4, compactBar ? 144.0 : 136.0);
-                             }});
+                             },
+                             .metOnStage = successOnStage()});
 }
 
 }  // namespace zirvel

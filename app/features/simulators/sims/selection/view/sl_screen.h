@@ -28,7 +28,15 @@ protected:
 private:
     void repaintMoving();
 
-    QGraphicsWidget* stageFrame(QGraphicsWidget* stage, std::optional<quint32> background);
+    // The current task is met and its mode is shown: its success and next button stand on the
+    // stage, not in the bar.
+    bool successOnStage() const;
+    // `footClear`: how far above the stage's foot the task's badge stands (the stage's own parts
+    // below it).
+    QGraphicsWidget* stageFrame(QGraphicsWidget* stage, std::optional<quint32> background,
+                                double footClear = 0);
+    // The band under the dish that holds its counts.
+    double dishFoot() const;
     QGraphicsWidget* herdStage();
     QGraphicsWidget* goatTile(int index);
     QGraphicsWidget* dishStage();

@@ -1,6 +1,7 @@
 // The selection screen: the records and slugs open their modes, the compact layout starts below
-// a body of 592, taps on the trunk come down at once, the buttons follow the populations, and every mode
-// reads whole in every shipped language.
+// a body of 592, taps on the trunk come down at once, the buttons follow the populations, a met
+// task's success stands on its own mode's stage, and every mode reads whole in every shipped
+// language.
 #include "../shipped_language.h"
 #include "../sim_screen_host.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
@@ -26,6 +27,66 @@ struct SlScreen : SimScreenOf<BioSelectionSimulator> {
         return button && button->isEnabled();
     }
     void tapKey(const char* key) { tap(QString::fromLatin1(key)); }
+    // Where the part named `key` stands now: over the stage, in the bottom bar, or both.
+    struct Places {
+        bool stage = false, bar = false;
+    };
+    Places placesOf(const char* key) const
+    {
+        Places at;
+        for (QGraphicsItem* item : scene.items()) {
+            auto* w = dynamic_cast<QGraphicsWidget*>(item);
+            if (!w || w->objectName() != QLatin1String(key) || !w->isVisible())
+                continue;
+            bool stage = false;
+            for (QGraphicsItem* up = item->parentItem(); up; up = up->parentItem()) {
+                if (up->isWidget() && static_cast<QGraphicsWidget*>(up)->objectName() == u"sl-stage")
+                    stage = true;
+            }
+            (stage ? at.stage : at.bar) = true;
+        }
+        return at;
+    }
+    // Opens the tasks, goes on to `task` (its own mode) and meets it.
+    void meet(SlTask task)
+    {
+        if (!c().tasks().tasksOn())
+            tapKey("sl-task");
+        for (int i = 0; i < 5 && c().currentTask() != task; ++i)
+            c().tasks().nextTask();
+        ASSERT_EQ(c().currentTask(), task);
+        switch (task) {
+        case SlTask::noVariation:
+            c().setLearnerHunts(false);
+            c().setMutationPercent(0);
+            c().setStart(SlMothStart::allLight);
+            c().setBark(SlBark::sooty);
+            c().runGens(5);
+            for (int i = 0; i < 20 && c().pop().generation() < 5; ++i)
+                frames(300);
+            break;
+        case SlTask::earlyStop:
+            c().setCourse(SlCourse::early);
+            c().setFew(true);
+            for (int tries = 0; tries < 40 && !c().tasks().taskDone(); ++tries) {
+                c().resetDish();
+                for (int day = 0; day < 14; ++day)
+                    c().stepDay();
+            }
+            break;
+        case SlTask::breeding:
+            for (int g = 0; g < 30 && !c().tasks().taskDone(); ++g) {
+                c().pickBest();
+                c().breed();
+            }
+            break;
+        default:
+            FAIL() << "no way to meet that task here";
+        }
+        frames(600);
+        ASSERT_TRUE(c().tasks().taskDone()) << int(task) << " " << c().check()->hint.toStdString()
+                                            << " gen " << c().pop().generation();
+    }
     // A finger put down on the trunk at a moth's place.
     void pressMoth(int index)
     {
@@ -155,6 +216,67 @@ TEST(SlScreenTest, TheButtonsFollowTheDishTheHerdAndTheBirds)
     EXPECT_TRUE(x.enabled("sl-gen1"));
 }
 
+// A met task's success and its next button stand on the stage only while its own mode is shown
+// (switching back shows them again); in the other modes the bar tells of it instead. The success
+// is never shown twice, and the bar's skip is gone once the task is met.
+TEST(SlScreenTest, TheSuccessStandsOnTheStageOfItsOwnMode)
+{
+    for (const SlTask task : {SlTask::noVariation, SlTask::earlyStop, SlTask::breeding}) {
+        SlScreen x;
+        x.openSlug("");
+        x.meet(task);
+        const SlMode own = slTaskMode(task);
+        for (const SlMode shown : {SlMode::moth, SlMode::antibiotic, SlMode::breeding, own}) {
+            SCOPED_TRACE(int(task) * 10 + int(shown));
+            x.c().setMode(shown);
+            x.frames(2);
+            const bool onStage = shown == own;
+            const auto success = x.placesOf("sl-task-success");
+            const auto next = x.placesOf("sl-task-next");
+            EXPECT_EQ(success.stage, onStage);
+            EXPECT_EQ(success.bar, !onStage);
+            EXPECT_EQ(next.stage, onStage);
+            EXPECT_EQ(next.bar, !onStage);
+            EXPECT_FALSE(x.shown(QStringLiteral("sl-task-skip")));
+            if (onStage) {
+                EXPECT_EQ(x.text("sl-task-success"), x.c().check()->success);
+                // The bar keeps the task's own words beside the mode's buttons.
+                EXPECT_EQ(x.text("sl-task-text"), slTaskText(task));
+                const char* action = shown == SlMode::breeding     ? "sl-breed"
+                                     : shown == SlMode::antibiotic ? "sl-day"
+                                                                   : "sl-gen1";
+                EXPECT_TRUE(x.placesOf(action).bar) << action;
+            }
+        }
+    }
+}
+
+// The stage's next button goes on to the next task, in that task's mode; after the fifth the
+// stage says in one line that all are done, on every mode's stage.
+TEST(SlScreenTest, TheStagesNextButtonGoesOnAndTheLastEndsTheSeries)
+{
+    SlScreen x;
+    x.openSlug("");
+    x.meet(SlTask::earlyStop);
+    x.tapKey("sl-task-next");
+    x.frames(2);
+    EXPECT_EQ(x.c().currentTask(), SlTask::breeding);
+    EXPECT_EQ(x.c().mode(), SlMode::breeding);
+    EXPECT_FALSE(x.shown(QStringLiteral("sl-task-success")));
+    x.meet(SlTask::breeding);
+    EXPECT_EQ(x.text("sl-task-next"), QStringLiteral("Дуусгах"));
+    x.tapKey("sl-task-next");
+    x.frames(2);
+    ASSERT_TRUE(x.c().tasks().allDone());
+    for (const SlMode mode : {SlMode::moth, SlMode::antibiotic, SlMode::breeding}) {
+        x.c().setMode(mode);
+        x.frames(2);
+        EXPECT_TRUE(x.placesOf("sl-all-done").stage) << int(mode);
+        EXPECT_EQ(x.text("sl-all-done"), QStringLiteral("Бүх даалгаврыг гүйцэтгэлээ!"));
+        EXPECT_FALSE(x.shown(QStringLiteral("sl-task-next")));
+    }
+}
+
 namespace {
 
 class SlEveryLanguage : public ::testing::TestWithParam<const char*> {};
@@ -162,7 +284,8 @@ class SlEveryLanguage : public ::testing::TestWithParam<const char*> {};
 }  // namespace
 
 // On the smallest window, on 854×480 zoomed in once and twice and on the wide window, each mode keeps its
-// texts whole, apart and inside the window, untouched and under way with the tasks on.
+// texts whole, apart and inside the window: untouched, under way with the tasks on, and with its
+// task met (the success over the stage).
 TEST_P(SlEveryLanguage, EachModeLaysOutOnEveryWindow)
 {
     ShippedLanguage language(GetParam());
@@ -170,24 +293,38 @@ TEST_P(SlEveryLanguage, EachModeLaysOutOnEveryWindow)
         QSize size;
         double zoom;
     };
+    enum class Tasks { off, underWay, met };
+    struct Mode {
+        const char* slug;
+        SlTask task;  // one met in that mode
+    };
     for (const Window window :
          {Window{{667, 375}, 1.0}, Window{{854, 480}, 1.07}, Window{{854, 480}, 1.28},
           Window{{1280, 720}, 1.0}}) {
-        for (const char* slug : {"", "bio-antibiotik", "bio-yamaa"}) {
-            for (const bool tasks : {false, true}) {
-                SCOPED_TRACE(std::string(slug) + (tasks ? " with the tasks" : "") + " at " +
-                             std::to_string(window.size.width()));
+        for (const Mode mode : {Mode{"", SlTask::noVariation}, Mode{"bio-antibiotik", SlTask::earlyStop},
+                                Mode{"bio-yamaa", SlTask::breeding}}) {
+            for (const Tasks tasks : {Tasks::off, Tasks::underWay, Tasks::met}) {
+                SCOPED_TRACE(std::string(mode.slug) + " tasks " + std::to_string(int(tasks)) + " at " +
+                             std::to_string(window.size.width()) + " ×" + std::to_string(window.zoom));
                 SlScreen x;
-                x.openSlug(slug, QSizeF(window.size) / window.zoom);
+                x.openSlug(mode.slug, QSizeF(window.size) / window.zoom);
                 x.zoom(x.screen, window.size, window.zoom);
-                if (tasks) {
+                if (tasks == Tasks::underWay) {
                     x.tapKey("sl-task");
                     // The task's own mode, then something under way in it.
-                    const SlMode mode = x.c().mode();
-                    if (mode == SlMode::moth)
+                    const SlMode shown = x.c().mode();
+                    if (shown == SlMode::moth)
                         x.tapKey("sl-hunt");
-                    else if (mode == SlMode::antibiotic)
+                    else if (shown == SlMode::antibiotic)
                         x.tapKey("sl-day");
+                } else if (tasks == Tasks::met) {
+                    x.meet(mode.task);
+                    // Back to the learner's hunt button (the birds' two buttons are read with
+                    // the tasks closed).
+                    x.c().setLearnerHunts(true);
+                    x.frames(2);
+                    ASSERT_TRUE(x.c().tasks().taskDone());
+                    EXPECT_TRUE(x.placesOf("sl-task-success").stage);
                 }
                 x.frames(300);
                 const QStringList faults = x.layoutFaults();
