@@ -154,6 +154,7 @@ void PtController::cancelRunning()
         m_resetting.reset();
         m_bubble = 0;
     }
+    cancelLeafLabs();
 }
 
 // ---- Texts ----

@@ -7,6 +7,7 @@
 // checked the current task first.
 #include "app/features/simulators/sims/bio_common/model/bio_lab_loop.h"
 #include "app/features/simulators/sims/bio_common/model/bio_task_cycle.h"
+#include "app/features/simulators/sims/plant_transport/model/pt_leaf_labs.h"
 #include "app/features/simulators/sims/plant_transport/model/pt_tasks.h"
 #include "platform/time/frame_step.h"
 
@@ -110,6 +111,23 @@ public:
     void resetBubble();
     void clearTable();  // ignored while busy
 
+    // ---- The leaf labs (each action checks the task and rebuilds) ----
+    const PtLeafLabState& leafLabs() const { return m_leaf; }
+    int hoursWeighed() const { return m_state.hoursWeighed; }
+    std::optional<bool> leafAnswer() const { return m_state.leafAnswerLower; }
+    PtStomaState stomaState() const { return ptStomaState(m_stomaLight, m_stomaWater); }
+    double poreTarget() const { return ptPoreTarget(m_stomaLight, m_stomaWater); }
+    int poreFlow() const { return ptPoreFlow(m_leaf.stomaOpen, poreTarget()); }
+    // The vaseline question is open: the leaves task is shown unsolved, four hours are weighed
+    // and no hour is being waited.
+    bool leafQuestion() const;
+    void newCobaltLeaf();
+    void startCobalt();
+    void weigh();
+    void newLeaves();
+    void answerLeaves(bool lower);
+    void setStoma(std::optional<bool> light, std::optional<bool> water);
+
     // One frame of dt seconds; a step that is not above 0 or is above 0.1 s counts as 1/60 s.
     void frame(double dt);
 
@@ -129,9 +147,10 @@ private:
     void stepPotometer(double dt);
     void finishRun();
     // The leaf and path labs' steps: only their own running activity moves.
-    void stepCobalt(double) {}
-    void stepLeaves(double) {}
-    void stepStoma(double) {}
+    void stepCobalt(double dt);
+    void stepLeaves(double dt);
+    void stepStoma(double dt);
+    void cancelLeafLabs();
     void stepDye(double) {}
     void stepRing(double) {}
     void seeStoma();
@@ -156,6 +175,7 @@ private:
 
     bool m_stomaLight = true;
     bool m_stomaWater = true;
+    PtLeafLabState m_leaf;
     PtTaskState m_state;
 
     BioTaskCycle m_tasks;

@@ -132,6 +132,7 @@ QString BioPlantTransportSimulator::layoutKey() const
             readings += u',' + QString::number(r);
         parts << readings;
     }
+    addLeafLayoutKey(parts);
     bioAddTaskStripKey(parts, tasks);
     return parts.join(QChar(0x1F));
 }
@@ -217,6 +218,8 @@ QGraphicsWidget* BioPlantTransportSimulator::controls()
 {
     if (m_controller->mode() == PtMode::potometer)
         return potControls();
+    if (m_controller->mode() == PtMode::leaf)
+        return leafControls();
     // The leaf and path labs' controls come with their labs.
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
@@ -229,6 +232,8 @@ QGraphicsWidget* BioPlantTransportSimulator::stage()
 {
     if (m_controller->mode() == PtMode::potometer)
         return potStage();
+    if (m_controller->mode() == PtMode::leaf)
+        return leafStage();
     return comingStage();
 }
 
@@ -236,6 +241,8 @@ QGraphicsWidget* BioPlantTransportSimulator::results()
 {
     if (m_controller->mode() == PtMode::potometer)
         return potResults();
+    if (m_controller->mode() == PtMode::leaf)
+        return leafResults();
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
     col->add(titleRow(say("ҮР ДҮН")));
@@ -245,8 +252,7 @@ QGraphicsWidget* BioPlantTransportSimulator::results()
 
 QGraphicsWidget* BioPlantTransportSimulator::comingStage()
 {
-    const char* name = m_controller->mode() == PtMode::leaf ? "Навч ба амсар" : "Ус ба шим";
-    auto* card = new BioCard(new BioNotYetStage(QString::fromUtf8(name)), QMarginsF(6, 6, 6, 6),
+    auto* card = new BioCard(new BioNotYetStage(QString::fromUtf8("Ус ба шим")), QMarginsF(6, 6, 6, 6),
                              AppColors::white);
     card->setObjectName(QStringLiteral("pt-stage"));
     return card;

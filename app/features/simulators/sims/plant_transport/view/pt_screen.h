@@ -40,6 +40,18 @@ private:
     QGraphicsWidget* potStage();
     QGraphicsWidget* potResults();
     QGraphicsWidget* comingStage();
+    // The leaf mode's labs: the cobalt papers, the vaseline leaves and the stoma.
+    QGraphicsWidget* leafControls();
+    QGraphicsWidget* leafStage();
+    QGraphicsWidget* leafResults();
+    QGraphicsWidget* coatRow(plant::PtCoat coat);
+    QGraphicsWidget* cobaltStage();
+    QGraphicsWidget* leavesStage();
+    QGraphicsWidget* stomaStage();
+    QGraphicsWidget* cobaltResults();
+    QGraphicsWidget* leavesResults();
+    QGraphicsWidget* stomaResults();
+    void addLeafLayoutKey(QStringList& parts) const;
 
     // The parts every lab's panel shares.
     QGraphicsWidget* stageCard(const std::vector<QGraphicsWidget*>& chips,

@@ -90,14 +90,15 @@ TEST(PtScreenTest, TheButtonsRunTheBubbleAndTheTableFills)
     EXPECT_FALSE(x.shows("pt-row-0"));
 }
 
-TEST(PtScreenTest, TheLeafAndPathLabsAreComingAndTheTasksOpenTheirLabs)
+TEST(PtScreenTest, ThePathLabsAreComingAndTheTasksOpenTheirLabs)
 {
     PtScreen x;
     x.open("bio-urgamal");
     EXPECT_FALSE(x.notYetShown());
     x.tap(QStringLiteral("pt-mode-1"));
     EXPECT_EQ(x.c().mode(), PtMode::leaf);
-    EXPECT_TRUE(x.notYetShown());
+    EXPECT_FALSE(x.notYetShown());
+    EXPECT_TRUE(x.shows("pt-cobalt-stage"));
     x.tap(QStringLiteral("pt-mode-2"));
     EXPECT_TRUE(x.notYetShown());
     x.tap(QStringLiteral("pt-mode-0"));
