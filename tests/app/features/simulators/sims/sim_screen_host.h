@@ -54,6 +54,26 @@ inline QString firstTextIn(const QGraphicsItem* item)
     return {};
 }
 
+// Every fitted or readable text at or under `item` that is not empty, in the order its parts were
+// added (a table row's cells from the left).
+inline void appendTextsIn(const QGraphicsItem* item, QStringList& out)
+{
+    if (!item)
+        return;
+    if (auto* t = dynamic_cast<const FitText*>(item)) {
+        if (!t->text().isEmpty())
+            out << t->text();
+        return;
+    }
+    if (auto* t = dynamic_cast<const SimFullText*>(item)) {
+        if (!t->fullText().isEmpty())
+            out << t->fullText();
+        return;
+    }
+    for (const QGraphicsItem* child : item->childItems())
+        appendTextsIn(child, out);
+}
+
 // A click at the centre of `item` as `view` shows it, and the events it sends handled. A widget's
 // centre is that of its box, not of what it paints around it (a card's shadow and snow cap).
 inline void clickCentre(QGraphicsView& view, const QGraphicsItem* item)
@@ -269,6 +289,12 @@ struct SimScreenOf : SimScreenHost {
         });
     }
     QString textOf(const QString& name) const { return firstTextIn(find(name)); }
+    QStringList textsIn(const QString& name) const
+    {
+        QStringList out;
+        appendTextsIn(find(name), out);
+        return out;
+    }
     // The layout check's faults of what the window shows now (texts cut, lines a box hides,
     // overlapping, outside the window or too small; with `scroll`, also every scroll area moved to its end, run in
     // frames, and whether it reaches its last child).

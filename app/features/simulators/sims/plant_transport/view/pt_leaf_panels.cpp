@@ -115,7 +115,7 @@ QGraphicsWidget* BioPlantTransportSimulator::leafControls()
         const QString text = say(texts.second);
         col->add(bioSized(chip(QString::fromLatin1(texts.first), text,
                                [this, lab] { m_controller->setLeafLab(lab); }, c.leafLab() == lab),
-                          -1, text.size() > 12 || compact() ? 32 : 26));
+                          -1, compact() ? 40 : text.size() > 12 ? 38 : 26));
     }
     col->addSpacing(8);
     switch (c.leafLab()) {
@@ -135,22 +135,26 @@ QGraphicsWidget* BioPlantTransportSimulator::leafControls()
         const auto set = [this](std::optional<bool> l, std::optional<bool> w) {
             return [this, l, w] { m_controller->setStoma(l, w); };
         };
+        // One chip a line: the chosen chip's heavier edge leaves a long word room only so.
+        const auto choice = [&](const char* key, const char* text, std::function<void()> onTap,
+                                bool selected) {
+            col->addSpacing(3);
+            col->add(bioSized(chip(QString::fromLatin1(key), say(text), std::move(onTap), selected), -1,
+                              compact() ? 34 : 28));
+        };
         col->add(label("Гэрэл"));
-        col->addSpacing(2);
-        col->add(choiceRow({chip(QStringLiteral("pt-s-light"), say("Гэрэл"), set(true, {}), light),
-                            chip(QStringLiteral("pt-s-dark"), say("Харанхуй"), set(false, {}), !light)},
-                           {say("Гэрэл"), say("Харанхуй")}));
+        choice("pt-s-light", "Гэрэл", set(true, {}), light);
+        choice("pt-s-dark", "Харанхуй", set(false, {}), !light);
         col->addSpacing(8);
         col->add(label("Хөрсний ус"));
-        col->addSpacing(2);
-        col->add(choiceRow({chip(QStringLiteral("pt-s-water"), say("Хангалттай"), set({}, true), water),
-                            chip(QStringLiteral("pt-s-dry"), say("Дутуу"), set({}, false), !water)},
-                           {say("Хангалттай"), say("Дутуу")}));
+        choice("pt-s-water", "Хангалттай", set({}, true), water);
+        choice("pt-s-dry", "Дутуу", set({}, false), !water);
         break;
     }
     }
-    col->addFlex(new QGraphicsWidget, 1);
-    return col;
+    // On a short window the controls scroll rather than squeeze their chips.
+    auto* scroll = m_leafScroll.wrap(col, QStringLiteral("pt-leaf-controls-scroll"));
+    return scroll;
 }
 
 QGraphicsWidget* BioPlantTransportSimulator::coatRow(PtCoat coat)
@@ -161,11 +165,12 @@ QGraphicsWidget* BioPlantTransportSimulator::coatRow(PtCoat coat)
                                Qt::AlignCenter),
                     18, -1));
     r->addSpacing(4);
-    FitText* name = bioFitText(ptCoatName(coat), textSize(10.5), 800, AppColors::ink, 1, minSize(7),
+    FitText* name = bioFitText(ptCoatName(coat), textSize(10.5), 800, AppColors::ink, 2, minSize(7),
                                Qt::AlignCenter);
+    name->setWholeWords(true);
     const QColor fill = coat == PtCoat::none ? bioColour(AppColors::white) : bioColour(0xFFFFD84D, 0.55);
     r->addFlex(bioBoxed(name, fill, bioColour(AppColors::ink, 0.3), 1, 6, QMarginsF(4, 1, 4, 1)), 1);
-    return bioKeyed(bioSized(r, -1, compact() ? 24 : 22),
+    return bioKeyed(bioSized(r, -1, compact() ? 32 : 26),
                     QStringLiteral("pt-coat-%1").arg(QLatin1String(coatKey(coat))));
 }
 
@@ -313,7 +318,7 @@ QGraphicsWidget* BioPlantTransportSimulator::stomaStage()
     auto* box = bioSized(bioBoxed(bar, bioColour(AppColors::white), bioColour(AppColors::ink), 1.6, 10,
                                   QMarginsF(8, 2, 8, 2)),
                          -1, 40);
-    return stageCard(chips, {4, 3, 3}, view, box);
+    return stageCard(chips, {1, 1, 1}, view, box);
 }
 
 // ---- Results ----
@@ -353,16 +358,19 @@ QGraphicsWidget* BioPlantTransportSimulator::cobaltResults()
 {
     const PtLeafLabState& s = m_controller->leafLabs();
     const std::vector<double> flex =
-        compact() ? std::vector<double>{0.8, 1.1, 1.1, 1.1} : std::vector<double>{0.8, 1.2, 1.2, 1.1};
+        std::vector<double>{0.6, 1.3, 1.3, 1.2};
     const double rowHeight = compact() ? 22 : 19;
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
     col->add(titleRow(say("ЯГААН БОЛСОН ХУГАЦАА")));
     col->addSpacing(3);
-    col->add(bioSized(weightedRow({cell(say("Навч"), true), cell(say("Доод тал"), true),
-                                   cell(say("Дээд тал"), true), cell(say("Хяналт"), true)},
+    // The headings may take two lines ("Нижняя сторона"); the numbered leaves' column is narrow,
+    // so that one-word headings of long languages ("Undersidan", "Kontrolle") stay readable.
+    col->add(bioSized(weightedRow({cell(QStringLiteral("№"), true), cell(say("Доод тал"), true, Qt::AlignCenter, 2),
+                                   cell(say("Дээд тал"), true, Qt::AlignCenter, 2),
+                                   cell(say("Хяналт"), true, Qt::AlignCenter, 2)},
                                   flex),
-                      -1, compact() ? 17 : 15));
+                      -1, compact() ? 30 : 26));
     for (int i = 0; i < kPtCobaltKept; ++i) {
         const bool has = i < int(s.cobaltHistory.size());
         const auto minutes = [&](PtPaper paper) {
@@ -407,7 +415,7 @@ QGraphicsWidget* BioPlantTransportSimulator::leavesResults()
     const PtLeafLabState& s = c.leafLabs();
     const int hours = c.hoursWeighed();
     const std::vector<int> columns = ptHourColumns(hours);
-    const double leafFlex = compact() ? 0.85 : 0.7, hourFlex = compact() ? 0.95 : 1.0,
+    const double leafFlex = 0.6, hourFlex = compact() ? 0.95 : 1.0,
                  lossFlex = compact() ? 1.3 : 1.1;
     std::vector<double> flex{leafFlex};
     for (std::size_t i = 0; i < columns.size(); ++i)
@@ -419,16 +427,17 @@ QGraphicsWidget* BioPlantTransportSimulator::leavesResults()
     col->setCrossAlign(ui::CrossAlign::Stretch);
     col->add(titleRow(say("ЖИН, Г · ЗАГВАРЫН ЖИШЭЭ")));
     col->addSpacing(3);
-    std::vector<QGraphicsWidget*> head{cell(say("Навч"), true)};
+    std::vector<QGraphicsWidget*> head{cell(QStringLiteral("№"), true)};
     for (const int h : columns) {
         // The narrow table keeps the bare hour once there is more than one column.
         if (compact() && (h > 0 || hours > 0))
             head.push_back(cell(QString::number(h), true));
         else
-            head.push_back(cell(h == 0 ? say("0 цаг") : bioSayArgs("{0} цаг", {QString::number(h)}), true));
+            head.push_back(cell(h == 0 ? say("0 цаг") : bioSayArgs("{0} цаг", {QString::number(h)}), true,
+                                Qt::AlignCenter, 2));
     }
-    head.push_back(cell(say("Алдагдал"), true));
-    col->add(bioSized(weightedRow(head, flex), -1, compact() ? 17 : 15));
+    head.push_back(cell(say("Алдагдал"), true, Qt::AlignCenter, 2));
+    col->add(bioSized(weightedRow(head, flex), -1, compact() ? 30 : 26));
     for (const PtLeaf& leaf : s.leaves) {
         std::vector<QGraphicsWidget*> cells{cell(ptCoatLetter(leaf.coat), false)};
         for (const int h : columns)

@@ -186,6 +186,7 @@ QGraphicsWidget* BioPlantTransportSimulator::body()
     clearLive();
     m_stage = nullptr;
     m_tableScroll.startLayout(true);
+    m_leafScroll.startLayout(true);
     QGraphicsWidget* middle = stage();
     if (m_controller->tasks().tasksOn()) {
         auto* column = new BioFootColumn(middle, taskBar(), 0.16, 48, 58);
