@@ -26,6 +26,10 @@ inline constexpr double kPtPoreSpeed = 0.55;
 // Within this of its target the pore has arrived; the water only shows flowing beyond it.
 inline constexpr double kPtPoreNear = 0.02;
 
+// Stomata per mm² of the leaf's two surfaces, as the cobalt lab's results give them.
+inline constexpr int kPtStomataLower = 198;
+inline constexpr int kPtStomataUpper = 24;
+
 struct PtLeafLabState {
     PtCobaltTrial cobalt;  // the constant leaf until a new one is drawn
     double cobaltMin = 0;

@@ -90,8 +90,7 @@ void BioPlantTransportSimulator::addLeafLayoutKey(QStringList& parts) const
         leaves += u',' + QString::number(leaf.mass) + u'/' + QString::number(leaf.factor, 'g', 17);
     parts << cobalt << leaves << QString::number(c.leafQuestion())
           << QString::number(c.leafAnswer() ? int(*c.leafAnswer()) : -1)
-          << QString::number(int(c.stomaState())) << QString::number(ptPoreLooksOpen(s.stomaOpen))
-          << QString::number(c.poreFlow());
+          << QString::number(int(c.stomaState())) << QString::number(c.poreFlow());
 }
 
 // ---- Controls ----
@@ -281,15 +280,26 @@ QGraphicsWidget* BioPlantTransportSimulator::leavesStage()
 QGraphicsWidget* BioPlantTransportSimulator::stomaStage()
 {
     const PtController& c = *m_controller;
-    const bool open = ptPoreLooksOpen(c.leafLabs().stomaOpen);
     const int flow = c.poreFlow();
-    const quint32 back = open ? kGreen : AppColors::ink;
-    std::vector<QGraphicsWidget*> chips{
-        bioKeyed(new BioChip(open ? say("Сүв нээлттэй") : say("Сүв хаалттай"), true, AppColors::white,
-                             back),
-                 QStringLiteral("pt-pore")),
-        bioKeyed(new BioChip(open ? say("Тургор их") : say("Тургор бага"), true, AppColors::white, back),
-                 QStringLiteral("pt-turgor"))};
+    // The pore and turgor chips turn where they stand as the pore passes half open.
+    const auto looksOpen = [this] { return ptPoreLooksOpen(m_controller->leafLabs().stomaOpen); };
+    const auto turning = [this, looksOpen](const char* key, const char* open, const char* shut) {
+        const bool now = looksOpen();
+        auto* chip = bioKeyed(new BioChip(now ? say(open) : say(shut), true, AppColors::white,
+                                          now ? kGreen : AppColors::ink),
+                              QString::fromLatin1(key));
+        keepRenewed(chip, [chip, looksOpen, open, shut, shown = now]() mutable {
+            const bool o = looksOpen();
+            if (o == shown)
+                return;
+            shown = o;
+            chip->setLabel(o ? say(open) : say(shut));
+            chip->setColours(AppColors::white, o ? kGreen : AppColors::ink);
+        });
+        return chip;
+    };
+    std::vector<QGraphicsWidget*> chips{turning("pt-pore", "Сүв нээлттэй", "Сүв хаалттай"),
+                                        turning("pt-turgor", "Тургор их", "Тургор бага")};
     if (flow != 0)
         chips.push_back(bioKeyed(
             new BioChip(flow > 0 ? say("Ус орж байна") : say("Ус гарч байна"), false),
@@ -308,9 +318,9 @@ QGraphicsWidget* BioPlantTransportSimulator::stomaStage()
     bar->addFlex(name, 2);
     bar->addSpacing(6);
     auto* gauge = picture(
-        [this, open]() -> ui::PainterPtr {
+        [this, looksOpen]() -> ui::PainterPtr {
             const double o = std::clamp(m_controller->leafLabs().stomaOpen, 0.02, 1.0);
-            return std::make_shared<BioFillBarPainter>(o, open ? kGreen : kMuted);
+            return std::make_shared<BioFillBarPainter>(o, looksOpen() ? kGreen : kMuted);
         },
         QStringLiteral("pt-pore-bar"));
     bar->addFlex(bioSized(gauge, -1, 14), 3);
@@ -395,7 +405,8 @@ QGraphicsWidget* BioPlantTransportSimulator::cobaltResults()
     col->addSpacing(6);
     col->add(titleRow(say("АМСАР 1 ММ²-Д")));
     col->addSpacing(2);
-    const std::pair<const char*, int> densities[] = {{"Доод тал", 198}, {"Дээд тал", 24}};
+    const std::pair<const char*, int> densities[] = {{"Доод тал", kPtStomataLower},
+                                                      {"Дээд тал", kPtStomataUpper}};
     for (const auto& [side, n] : densities) {
         col->addSpacing(2);
         col->add(bioSized(weightedRow({cell(say(side), false, Qt::AlignLeft),

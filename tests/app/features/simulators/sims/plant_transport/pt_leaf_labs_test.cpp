@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <cmath>
 
 namespace zirvel::plant {
@@ -255,6 +256,58 @@ TEST(PtLeafLabs, OneSecondIsTheSameAtThirtySixtyAndOneHundredFortyFourHertz)
         s.until([&] { return !s.leaf().weighing; });
         EXPECT_NEAR(s.c->time() - start, 1.2, frame + 1e-9);
     }
+}
+
+// The leaf labs against the school textbook's account of transpiration (the chapters on
+// transpiration and stomata of a secondary biology text, and the stomatal counts of dicot leaves
+// in Salisbury's table as quoted in plant physiology texts: lower surface about 100–450 per mm²,
+// upper 0–175).
+TEST(PtLeafScience, MoreStomataBelowAndTheyOpenOnlyWithLightAndWater)
+{
+    // Stomata lie mostly on the lower surface, in the published ranges.
+    EXPECT_GE(kPtStomataLower, 100);
+    EXPECT_LE(kPtStomataLower, 450);
+    EXPECT_GE(kPtStomataUpper, 0);
+    EXPECT_LE(kPtStomataUpper, 175);
+    EXPECT_GT(kPtStomataLower, kPtStomataUpper);
+
+    // So the lower cobalt paper pinks first for every leaf, and the vaseline leaves lose in the
+    // order bare (Г) > lower bare (В) > upper bare (Б) > both coated (А).
+    for (const double factor : {0.85, 1.0, 1.15})
+        EXPECT_LT(*PtCobaltTrial{factor}.pinkAt(PtPaper::lower), *PtCobaltTrial{factor}.pinkAt(PtPaper::upper));
+    const auto leaves = ptDefaultLeaves();
+    for (const int h : {4, 5}) {
+        EXPECT_GT(leaves[3].lossPercent(h), leaves[2].lossPercent(h)) << h;
+        EXPECT_GT(leaves[2].lossPercent(h), leaves[1].lossPercent(h)) << h;
+        EXPECT_GT(leaves[1].lossPercent(h), leaves[0].lossPercent(h)) << h;
+    }
+
+    // Cobalt chloride is blue dry and pink damp.
+    const QColor dry = QColor::fromRgba(0xFF5AC2EE), damp = QColor::fromRgba(0xFFF090B0);
+    EXPECT_NEAR(dry.hsvHue(), 200, 15) << "blue";
+    EXPECT_GT(damp.hsvHue(), 320) << "pink";
+
+    // Light and water open the pore; dark or drought close it.
+    struct Case {
+        bool light, water, opens;
+        PtStomaState state;
+    };
+    for (const Case c : {Case{true, true, true, PtStomaState::open},
+                         Case{false, true, false, PtStomaState::closedDark},
+                         Case{true, false, false, PtStomaState::closedDry},
+                         Case{false, false, false, PtStomaState::closedBoth}}) {
+        EXPECT_EQ(ptPoreTarget(c.light, c.water) == kPtPoreOpen, c.opens);
+        EXPECT_EQ(ptStomaState(c.light, c.water), c.state);
+    }
+    // Potassium gathers in the guard cells as they open, and water follows it in; closing, both
+    // leave.
+    for (double o = 0; o < 1; o += 0.125)
+        EXPECT_LE(ptStomaIons(o), ptStomaIons(o + 0.125));
+    EXPECT_EQ(ptStomaChain(PtStomaState::open)[1], PtStomaStep::potassiumIn);
+    EXPECT_EQ(ptStomaChain(PtStomaState::open)[2], PtStomaStep::waterIn);
+    EXPECT_EQ(ptStomaChain(PtStomaState::closedDark)[2], PtStomaStep::waterOut);
+    EXPECT_EQ(ptPoreFlow(kPtPoreShut, kPtPoreOpen), 1) << "water in while opening";
+    EXPECT_EQ(ptPoreFlow(kPtPoreOpen, kPtPoreShut), -1) << "water out while closing";
 }
 
 }  // namespace
