@@ -75,7 +75,10 @@ void BM_PtStomaFrame(benchmark::State& state)
     lab.paint();
     for (int i = 0; i < 30; ++i)
         lab.frame();
+    // The light comes on: the screen is laid out for the opening chain and painted once, then
+    // the pore's frames are timed.
     c.setStoma(true, {});
+    lab.paint();
     lab.timeFrames(state);
     state.counters["open"] = c.leafLabs().stomaOpen;
 }

@@ -90,7 +90,7 @@ void BioPlantTransportSimulator::addLeafLayoutKey(QStringList& parts) const
         leaves += u',' + QString::number(leaf.mass) + u'/' + QString::number(leaf.factor, 'g', 17);
     parts << cobalt << leaves << QString::number(c.leafQuestion())
           << QString::number(c.leafAnswer() ? int(*c.leafAnswer()) : -1)
-          << QString::number(int(c.stomaState())) << QString::number(c.poreFlow());
+          << QString::number(int(c.stomaState()));
 }
 
 // ---- Controls ----
@@ -279,8 +279,7 @@ QGraphicsWidget* BioPlantTransportSimulator::leavesStage()
 
 QGraphicsWidget* BioPlantTransportSimulator::stomaStage()
 {
-    const PtController& c = *m_controller;
-    const int flow = c.poreFlow();
+    const int flow = m_controller->poreFlow();
     // The pore and turgor chips turn where they stand as the pore passes half open.
     const auto looksOpen = [this] { return ptPoreLooksOpen(m_controller->leafLabs().stomaOpen); };
     const auto turning = [this, looksOpen](const char* key, const char* open, const char* shut) {
@@ -300,10 +299,21 @@ QGraphicsWidget* BioPlantTransportSimulator::stomaStage()
     };
     std::vector<QGraphicsWidget*> chips{turning("pt-pore", "Сүв нээлттэй", "Сүв хаалттай"),
                                         turning("pt-turgor", "Тургор их", "Тургор бага")};
-    if (flow != 0)
-        chips.push_back(bioKeyed(
-            new BioChip(flow > 0 ? say("Ус орж байна") : say("Ус гарч байна"), false),
-            QStringLiteral("pt-flow")));
+    // The water chip shows only while the pore moves; it keeps its place, so its coming and
+    // going lays nothing out.
+    const auto flowText = [](int f) { return f > 0 ? say("Ус орж байна") : say("Ус гарч байна"); };
+    auto* water = bioKeyed(new BioChip(flowText(flow), false), QStringLiteral("pt-flow"));
+    water->setVisible(flow != 0);
+    keepRenewed(water, [this, water, flowText, shown = flow]() mutable {
+        const int f = m_controller->poreFlow();
+        if (f == shown)
+            return;
+        shown = f;
+        if (f != 0)
+            water->setLabel(flowText(f));
+        water->setVisible(f != 0);
+    });
+    chips.push_back(water);
     auto* view = picture(
         [this]() -> ui::PainterPtr {
             const PtController& cc = *m_controller;
@@ -470,9 +480,13 @@ QGraphicsWidget* BioPlantTransportSimulator::leavesResults()
     auto* stack = new ui::PositionedStack;
     stack->addPlaced(graph, [](QSizeF size) { return QRectF(QPointF(0, 0), size); });
     FitText* caption = bioFitText(say("Алдсан %, цаг"), textSize(9.5), 800, kMuted, 1, minSize(7));
-    stack->addPlaced(bioPassThrough(caption), [caption](QSizeF size) {
-        const double w = std::min(size.width() - 30, ui::LayoutBox::measure(caption, {-1, -1}).width());
-        return QRectF(30, 1, std::max(0.0, w), ui::LayoutBox::measure(caption, {w, -1}).height());
+    // Right of the per-cent axis, clear of its top number; the lines rise to the right, so the
+    // corner above their start is free.
+    const double captionLeft = 22 * (compact() ? 24.0 / 17 : 1) + 6;
+    stack->addPlaced(bioPassThrough(caption), [caption, captionLeft](QSizeF size) {
+        const double w = std::min(size.width() - captionLeft,
+                                  ui::LayoutBox::measure(caption, {-1, -1}).width());
+        return QRectF(captionLeft, 1, std::max(0.0, w), ui::LayoutBox::measure(caption, {w, -1}).height());
     });
     col->addFlex(bioBoxed(stack, bioColour(AppColors::white), bioColour(AppColors::ink), 1.5, 10,
                           QMarginsF(2, 2, 2, 2)),
