@@ -106,6 +106,11 @@ QGraphicsWidget* BioPlantTransportSimulator::leafControls()
         {PtLeafLab::cobalt, {"pt-leaf-cobalt", "Кобальтын цаас"}},
         {PtLeafLab::vaseline, {"pt-leaf-vaseline", "Вазелинтай 4 навч"}},
         {PtLeafLab::stoma, {"pt-leaf-stoma", "Амсар ойроос"}}};
+    // The three chips keep one height: the tallest that a long label needs.
+    bool longLabel = false;
+    for (const auto& lab : labs)
+        longLabel = longLabel || say(lab.second.second).size() > 12;
+    const double chipHeight = longLabel ? 44 : compact() ? 32 : 26;
     for (std::size_t i = 0; i < std::size(labs); ++i) {
         const PtLeafLab lab = labs[i].first;
         const auto& texts = labs[i].second;
@@ -114,7 +119,7 @@ QGraphicsWidget* BioPlantTransportSimulator::leafControls()
         const QString text = say(texts.second);
         col->add(bioSized(chip(QString::fromLatin1(texts.first), text,
                                [this, lab] { m_controller->setLeafLab(lab); }, c.leafLab() == lab),
-                          -1, compact() ? 40 : text.size() > 12 ? 38 : 26));
+                          -1, chipHeight));
     }
     col->addSpacing(8);
     switch (c.leafLab()) {
@@ -209,10 +214,10 @@ QGraphicsWidget* BioPlantTransportSimulator::cobaltStage()
         return running ? std::function<void()>() : std::move(f);
     };
     QGraphicsWidget* fresh = button(QStringLiteral("pt-cobalt-new"), say("Шинэ навч"),
-                                    idle([this] { m_controller->newCobaltLeaf(); }));
+                                    idle([this] { m_controller->newCobaltLeaf(); }), false, 2);
     QGraphicsWidget* run = button(QStringLiteral("pt-cobalt-run"),
                                   running ? say("Хүлээж байна…") : say("40 минут ажигла"),
-                                  idle([this] { m_controller->startCobalt(); }), true);
+                                  idle([this] { m_controller->startCobalt(); }), true, 2);
     QGraphicsWidget* actions = actionRow(
         {fresh, run},
         [this] {
@@ -250,9 +255,9 @@ QGraphicsWidget* BioPlantTransportSimulator::leavesStage()
     std::vector<QGraphicsWidget*> buttons;
     if (c.leafQuestion()) {
         buttons = {button(QStringLiteral("pt-answer-upper"), say("Дээд тал"),
-                          [this] { m_controller->answerLeaves(false); }),
+                          [this] { m_controller->answerLeaves(false); }, false, 2),
                    button(QStringLiteral("pt-answer-lower"), say("Доод тал"),
-                          [this] { m_controller->answerLeaves(true); }, true)};
+                          [this] { m_controller->answerLeaves(true); }, true, 2)};
     } else {
         const bool weighing = s.weighing.has_value();
         const bool full = c.hoursWeighed() >= kPtMostHours;
@@ -261,11 +266,12 @@ QGraphicsWidget* BioPlantTransportSimulator::leavesStage()
                                            : say("1 цаг хүлээж жигнэх");
         buttons = {button(QStringLiteral("pt-leaves-new"), say("Шинэ навч"),
                           weighing ? std::function<void()>()
-                                   : std::function<void()>([this] { m_controller->newLeaves(); })),
+                                   : std::function<void()>([this] { m_controller->newLeaves(); }),
+                          false, 2),
                    button(QStringLiteral("pt-weigh"), weighText,
                           weighing || full ? std::function<void()>()
                                            : std::function<void()>([this] { m_controller->weigh(); }),
-                          true)};
+                          true, 2)};
     }
     QGraphicsWidget* actions = actionRow(
         buttons,

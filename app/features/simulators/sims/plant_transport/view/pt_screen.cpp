@@ -262,14 +262,15 @@ QGraphicsWidget* BioPlantTransportSimulator::comingStage()
 // ---- Shared controls ----
 
 QGraphicsWidget* BioPlantTransportSimulator::button(const QString& key, const QString& label,
-                                                    std::function<void()> onTap, bool primary)
+                                                    std::function<void()> onTap, bool primary,
+                                                    int lines)
 {
     BioButton::Params params;
     params.label = label;
     params.onTap = std::move(onTap);
     params.background = primary ? bioColour(kOrange, 0.85).rgba() : AppColors::white;
     params.fontSize = textSize(12);
-    params.maxLines = compact() ? 2 : 1;
+    params.maxLines = lines > 0 ? lines : compact() ? 2 : 1;
     params.key = key;
     params.wholeWords = true;
     return new BioButton(std::move(params));

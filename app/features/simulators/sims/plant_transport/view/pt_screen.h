@@ -65,8 +65,9 @@ private:
     QGraphicsWidget* actionRow(const std::vector<QGraphicsWidget*>& buttons,
                                std::function<QString()> status, std::function<QString()> time,
                                std::function<QString()> sub, double timeWidth = 50);
+    // `lines`: how many lines the label may take; 0: two when compact, else one.
     QGraphicsWidget* button(const QString& key, const QString& label, std::function<void()> onTap,
-                            bool primary = false);
+                            bool primary = false, int lines = 0);
     QGraphicsWidget* chip(const QString& key, const QString& label, std::function<void()> onTap,
                           bool selected);
     QGraphicsWidget* choiceRow(const std::vector<QGraphicsWidget*>& chips, const QStringList& labels);
