@@ -42,7 +42,7 @@ protected:
 
 // A learner opens the potometer from the biology list, measures one condition three times, is
 // told that a fourth start is not taken, reads the mean in the table, turns the fan on and
-// measures again, looks into the leaf lab that is still to come, and leaves by the back button
+// measures again, looks into the leaf labs, and leaves by the back button
 // and by Escape. Every text is whole and in reach.
 TEST_P(PlantTransportJourney, MeasuresIsRefusedAFourthTimeChangesTheWindAndLeaves)
 {
@@ -92,14 +92,69 @@ TEST_P(PlantTransportJourney, MeasuresIsRefusedAFourthTimeChangesTheWindAndLeave
     saveVisitShot(app, GetParam(), "fan");
     EXPECT_TRUE(expectReadable(app, QStringLiteral("two conditions")));
 
-    // The leaf lab is not open yet: it says so, and the potometer's table is kept.
+    // The leaf mode opens on its cobalt papers, and the potometer's table is kept.
     ASSERT_TRUE(tap("pt-mode-1"));
     ASSERT_TRUE(app.runUntil([&] { return c.mode() == PtMode::leaf; }, 2000));
-    ASSERT_TRUE(app.waitFor(QStringLiteral("bio-not-yet"), 3000));
+    ASSERT_TRUE(app.waitFor(QStringLiteral("pt-cobalt-stage"), 3000));
     EXPECT_TRUE(expectReadable(app, QStringLiteral("leaf lab")));
     ASSERT_TRUE(tap("pt-mode-0"));
     ASSERT_TRUE(app.runUntil([&] { return c.mode() == PtMode::potometer; }, 2000));
     EXPECT_EQ(c.table().rows().size(), 2u);
+
+    EXPECT_TRUE(leaveBiologySimulatorBothWays(app, kId, kScreen));
+}
+
+// A learner goes on to the leaf tasks: weighs the four leaves hour by hour, first picks the upper
+// side and is told to compare again, then the lower side; opens the stoma, closes it in the dark,
+// opens it again and closes it for want of water. Every text is whole and in reach on the way.
+TEST_P(PlantTransportJourney, WeighsTheLeavesAndOpensAndClosesTheStoma)
+{
+    ASSERT_TRUE(openLab(kId, kScreen));
+    if (QLatin1String(GetParam().language) != QLatin1String("mn")) {
+        ASSERT_TRUE(app.useLanguage(QString::fromLatin1(GetParam().language)));
+        ASSERT_TRUE(app.waitFor(kScreen, 3000));
+        screen = qobject_cast<BioPlantTransportSimulator*>(app.find(kScreen));
+        ASSERT_NE(screen, nullptr);
+    }
+    // The catalogue's record opens on the first task.
+    PtController& c = screen->controller();
+    ASSERT_TRUE(app.runUntil([&] { return c.currentTask() == PtTask::wind; }, 2000));
+    // On to the leaves task, past the two potometer tasks.
+    for (const PtTask next : {PtTask::factors, PtTask::leaves}) {
+        ASSERT_TRUE(tap("pt-task-skip"));
+        ASSERT_TRUE(app.runUntil([&] { return c.currentTask() == next; }, 2000));
+    }
+    ASSERT_EQ(c.leafLab(), PtLeafLab::vaseline) << "the task opens its lab";
+
+    for (int h = 1; h <= 4; ++h) {
+        ASSERT_TRUE(tap("pt-weigh"));
+        ASSERT_TRUE(app.runUntil([&] { return c.hoursWeighed() == h && !c.leafLabs().weighing; }, 4000));
+    }
+    ASSERT_TRUE(app.waitFor(QStringLiteral("pt-answer-lower"), 3000));
+    saveVisitShot(app, GetParam(), "leaves-question");
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("leaf question")));
+    ASSERT_TRUE(tap("pt-answer-upper"));
+    ASSERT_TRUE(app.runUntil([&] { return c.noticeWarn(); }, 2000));
+    EXPECT_FALSE(c.tasks().taskDone()) << "the upper side is not the answer";
+    ASSERT_TRUE(tap("pt-answer-lower"));
+    ASSERT_TRUE(app.runUntil([&] { return c.tasks().taskDone(); }, 2000));
+
+    ASSERT_TRUE(tap(app.reachable(QStringLiteral("pt-task-next")) ? "pt-task-next" : "pt-task-skip"));
+    ASSERT_TRUE(app.runUntil([&] { return c.currentTask() == PtTask::stoma; }, 2000));
+    ASSERT_TRUE(app.waitFor(QStringLiteral("pt-stoma-stage"), 3000));
+    const auto settle = [&] { return app.runUntil([&] { return c.poreFlow() == 0; }, 5000); };
+    ASSERT_TRUE(tap("pt-s-dark"));
+    ASSERT_TRUE(app.waitFor(QStringLiteral("pt-flow"), 2000)) << "water leaves while it closes";
+    saveVisitShot(app, GetParam(), "stoma-closing");
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("stoma closing")));
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(tap("pt-s-light"));
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(tap("pt-s-dry"));
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(app.runUntil([&] { return c.tasks().taskDone(); }, 2000));
+    ASSERT_TRUE(app.waitFor(QStringLiteral("pt-task-success"), 3000));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("stoma task met")));
 
     EXPECT_TRUE(leaveBiologySimulatorBothWays(app, kId, kScreen));
 }
