@@ -29,7 +29,11 @@ protected:
     QGraphicsWidget* header() override;
     QGraphicsWidget* body() override;
     QString layoutKey() const override;
-    void built() override { m_tableScroll.restore(); }
+    void built() override
+    {
+        m_tableScroll.restore();
+        m_controlsScroll.restore();
+    }
 
 private:
     // The lab's three parts, by mode.
@@ -65,6 +69,7 @@ private:
 
     QPointer<platform::ui::PainterView> m_stage;
     BioKeptScroll m_tableScroll;
+    BioKeptScroll m_controlsScroll;
 };
 
 }  // namespace zirvel

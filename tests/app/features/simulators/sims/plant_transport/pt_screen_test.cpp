@@ -1,6 +1,7 @@
 #include "../shipped_language.h"
 #include "../sim_screen_host.h"
 #include "app/features/simulators/sims/bio_common/view/bio_not_yet.h"
+#include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "app/features/simulators/sims/plant_transport/view/pt_screen.h"
 #include "app/features/simulators/sims/sim_kits.h"
 #include "platform/app/random.h"
@@ -125,8 +126,11 @@ TEST(PtScreenTest, EveryLanguageReadsWholeAtEverySize)
             x.tap(QStringLiteral("pt-light-bright"));
             x.tap(QStringLiteral("pt-air-bag"));
             x.measure();
+            // A new condition: the plant adjusts first.
+            x.tap(QStringLiteral("pt-fan-on"));
             x.tap(QStringLiteral("pt-run"));
             x.frames(200);
+            ASSERT_EQ(x.c().phase(), PtPhase::adjusting);
             EXPECT_EQ(x.cut(), "") << "two rows, adjusting";
             EXPECT_EQ(x.strayItems().join(u' ').toStdString(), "");
         }
@@ -146,3 +150,54 @@ TEST(PtScreenTest, TheCatalogueRecordOpensThePotometerOnItsTask)
     EXPECT_EQ(x.c().currentTask(), PtTask::wind);
     EXPECT_TRUE(x.shows("pt-stage-view"));
 }
+
+namespace {
+
+class PtEveryLanguage : public ::testing::TestWithParam<const char*> {};
+
+}  // namespace
+
+// On the smallest window, on 854×480 and on 854×480 zoomed in twice, the potometer keeps its
+// texts whole, apart and inside the window, none shortened to its first words: untouched, while
+// the plant adjusts to a new condition, and with the tasks on (where the task reads whole; its
+// progress line may be shortened, its whole words on the page a tap opens).
+TEST_P(PtEveryLanguage, ThePotometerLaysOutOnTheSmallWindows)
+{
+    ShippedLanguage language(GetParam());
+    struct Window {
+        QSize size;
+        double zoom;
+    };
+    for (const Window window : {Window{{667, 375}, 1.0}, Window{{854, 480}, 1.0},
+                                Window{{854, 480}, 1.28}}) {
+        for (const bool tasks : {false, true}) {
+            SCOPED_TRACE(std::to_string(window.size.width()) + "×" + std::to_string(window.zoom)
+                         + (tasks ? " with the tasks" : ""));
+            PtScreen x;
+            x.open("bio-urgamal", QSizeF(window.size) / window.zoom);
+            x.zoom(x.screen, window.size, window.zoom);
+            if (tasks)
+                x.tap(QStringLiteral("pt-task"));
+            x.frames(100);
+            const auto check = [&](const char* when, bool scroll) {
+                const QStringList faults = x.layoutFaults(scroll, !tasks);
+                EXPECT_TRUE(faults.isEmpty()) << when << "\n" << faults.join(u'\n').toStdString();
+                EXPECT_EQ(x.cut(), "") << when;
+                if (tasks) {
+                    auto* task = x.find<SimFittedText>(QStringLiteral("pt-task-text"));
+                    ASSERT_TRUE(task);
+                    EXPECT_FALSE(task->isCut()) << when << ": " << task->paragraphText().toStdString();
+                }
+            };
+            check("untouched", true);
+            x.tap(QStringLiteral("pt-fan-on"));
+            x.tap(QStringLiteral("pt-run"));
+            x.frames(300);
+            ASSERT_EQ(x.c().phase(), PtPhase::adjusting);
+            check("adjusting", false);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PtScreenTest, PtEveryLanguage, ::testing::ValuesIn(kShippedLanguageCodes),
+                         [](const auto& info) { return std::string(info.param); });
