@@ -137,13 +137,21 @@ QString FitText::shownText() const
 
 namespace {
 
-// A text that keeps its words whole and is not to break after hyphens ("мм-т", "1-р") is laid
-// out with a word joiner after each hyphen inside a word: the line breaker would otherwise
-// break there, though the word was measured whole.
+// A text that keeps its words whole and is not to break after hyphens is laid out with a word
+// joiner after a hyphen that ties a short ending or unit to its word ("мм-т", "1-р", "мм-де"):
+// the line breaker would otherwise leave "мм-" at a line's end, though the word was measured
+// whole. A compound of two long words ("окислительно-восстановительных") may still break there.
 QString joinedAtHyphens(QString text)
 {
+    const auto run = [&text](qsizetype from, int step) {
+        int n = 0;
+        for (qsizetype i = from; i >= 0 && i < text.size() && text[i].isLetterOrNumber(); i += step)
+            ++n;
+        return n;
+    };
     for (qsizetype i = text.size() - 2; i > 0; --i)
-        if (text[i] == u'-' && text[i - 1].isLetterOrNumber() && text[i + 1].isLetterOrNumber())
+        if (text[i] == u'-' && text[i - 1].isLetterOrNumber() && text[i + 1].isLetterOrNumber()
+            && std::min(run(i - 1, -1), run(i + 1, 1)) <= 3)
             text.insert(i + 1, QChar(0x2060));
     return text;
 }

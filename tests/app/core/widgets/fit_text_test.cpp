@@ -180,7 +180,8 @@ TEST(FitText, ATextTallerThanItsBoxForAMomentPaintsNothingOutsideIt)
 }
 
 // A text that keeps its words whole breaks only between them: "мм-т" moves to the next line
-// whole rather than leaving "мм-" at the end of the first.
+// whole rather than leaving "мм-" at the end of the first (a compound of two long words may
+// still break at its hyphen).
 TEST(FitText, WholeWordsDoNotBreakAfterAHyphen)
 {
     platform::ui::clearFitCache();
@@ -203,4 +204,11 @@ TEST(FitText, WholeWordsDoNotBreakAfterAHyphen)
         else
             EXPECT_LE(size.width(), std::max(width("Бөмбөлөг 0"), width("мм-т")) + 0.5);
     }
+    FitText compound(QString::fromUtf8("окислительно-восстановительных"), style);
+    compound.setMaxLines(2);
+    compound.setMinFontSize(14);
+    compound.setWholeWords(true);
+    const double half = width("окислительно-") + 2;
+    EXPECT_LE(compound.preferredSizeFor({std::max(half, width("восстановительных") + 2), -1}).width(),
+              std::max(half, width("восстановительных") + 2));
 }
