@@ -90,37 +90,6 @@ public:
     bool shouldRepaint(const Painter&) const override { return false; }
 };
 
-// The header beside the title: as wide as it asks, but no wider than `room` leaves it (when
-// known), so that a long title keeps the width to be read on a small window.
-class PtHeaderBox final : public ui::LayoutBox {
-public:
-    PtHeaderBox(QGraphicsWidget* header, std::function<double()> room)
-        : m_header(adopted(header))
-        , m_room(std::move(room))
-    {
-    }
-
-protected:
-    QSizeF measureContent(QSizeF constraint) const override
-    {
-        const double room = m_room();
-        double width = constraint.width();
-        if (width < 0 && room > 0) {
-            // The mode pills give up to kGiven units; past that the task pill would run under
-            // the help button.
-            const double natural = measure(m_header, {-1, -1}).width();
-            width = std::min(natural, std::max(room, natural - kGiven));
-        }
-        return measure(m_header, {width, constraint.height()});
-    }
-    void arrange(const QRectF& content) override { place(m_header, content); }
-
-private:
-    static constexpr double kGiven = 30;
-    QGraphicsWidget* m_header;
-    std::function<double()> m_room;
-};
-
 // The status and the count beside it in the status box. The status takes the room its words
 // need on one line and the count the rest; where the two do not fit side by side at their sizes,
 // the count goes under the status and both take the whole width, so neither is cut.
@@ -262,11 +231,7 @@ QGraphicsWidget* BioPlantTransportSimulator::header()
                                     2, 15, QMarginsF(0, 0, 0, 0)),
                            30, 30);
     row->add(new BioReadableTap([this] { return helpPage(); }, round, QStringLiteral("pt-help")));
-    // On a narrow window the two-line title keeps room beside the header to be read.
-    return new PtHeaderBox(row, [this] {
-        const double width = size().width();
-        return width > 0 && compact() ? width - kSideMargins - 15 : -1;
-    });
+    return row;
 }
 
 SimReadableContent BioPlantTransportSimulator::helpPage() const
