@@ -268,7 +268,7 @@ QGraphicsWidget* BioPlantTransportSimulator::body()
     if (m_controller->tasks().tasksOn()) {
         auto* column = new BioFootColumn(middle, taskBar(), 0.16, 48, 58);
         column->setObjectName(QStringLiteral("pt-stage-column"));
-        column->setFootGrowsTo(0.5);
+        column->setFootGrowsTo(0.4);
         middle = column;
     }
     auto* controlsCard = new BioCard(controls(), QMarginsF(7, 7, 7, 7));
@@ -288,8 +288,10 @@ QGraphicsWidget* BioPlantTransportSimulator::taskBar()
                              .ownMessage = [] { return new QGraphicsWidget; },
                              .nextFontSize = textSize(11),
                              .buttonWidth = [](double width) { return std::min(width * 0.3, 112.0); },
-                             // The strip grows for a long task rather than cutting it.
-                             .look = BioTaskLook{.taskLines = compact() ? 8 : 4}});
+                             // Beside the stage the strip grows for a long task rather than
+                             // cutting it; the compact stage keeps its room (a tap opens the
+                             // whole task).
+                             .look = BioTaskLook{.taskLines = compact() ? 2 : 4}});
 }
 
 // ---- By mode ----

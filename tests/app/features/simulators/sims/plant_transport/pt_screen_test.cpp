@@ -159,9 +159,9 @@ class PtEveryLanguage : public ::testing::TestWithParam<const char*> {};
 }  // namespace
 
 // On the smallest window, on 854×480 and on 854×480 zoomed in twice, the potometer keeps its
-// texts whole, apart and inside the window, none shortened to its first words: untouched, while
-// the plant adjusts to a new condition, and with the tasks on (where the task reads whole; its
-// progress line may be shortened, its whole words on the page a tap opens).
+// texts whole, apart and inside the window, none shortened to its first words: untouched and
+// while the plant adjusts to a new condition; with the tasks on, the strip may shorten its texts
+// (their whole words are on the page a tap opens), but at 854×480 the task itself reads whole.
 TEST_P(PtEveryLanguage, ThePotometerLaysOutOnTheSmallWindows)
 {
     ShippedLanguage language(GetParam());
@@ -192,7 +192,8 @@ TEST_P(PtEveryLanguage, ThePotometerLaysOutOnTheSmallWindows)
                 });
                 EXPECT_TRUE(faults.isEmpty()) << when << "\n" << faults.join(u'\n').toStdString();
                 EXPECT_EQ(x.cut(), "") << when;
-                if (tasks) {
+                // Beside the stage the task itself reads whole; the compact strip may shorten it.
+                if (tasks && window.zoom == 1.0 && window.size.width() == 854) {
                     auto* task = x.find<SimFittedText>(QStringLiteral("pt-task-text"));
                     ASSERT_TRUE(task);
                     EXPECT_FALSE(task->isCut()) << when << ": " << task->paragraphText().toStdString();
