@@ -210,6 +210,7 @@ QString BioPlantTransportSimulator::layoutKey() const
             readings += u',' + QString::number(r);
         parts << readings;
     }
+    parts << pathKey();
     bioAddTaskStripKey(parts, tasks);
     return parts.join(QChar(0x1F));
 }
@@ -300,6 +301,8 @@ QGraphicsWidget* BioPlantTransportSimulator::controls()
 {
     if (m_controller->mode() == PtMode::potometer)
         return potControls();
+    if (m_controller->mode() == PtMode::path)
+        return pathControls();
     // The leaf and path labs' controls come with their labs.
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
@@ -312,6 +315,8 @@ QGraphicsWidget* BioPlantTransportSimulator::stage()
 {
     if (m_controller->mode() == PtMode::potometer)
         return potStage();
+    if (m_controller->mode() == PtMode::path)
+        return pathStage();
     return comingStage();
 }
 
@@ -319,6 +324,8 @@ QGraphicsWidget* BioPlantTransportSimulator::results()
 {
     if (m_controller->mode() == PtMode::potometer)
         return potResults();
+    if (m_controller->mode() == PtMode::path)
+        return pathResults();
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
     col->add(titleRow(say("ҮР ДҮН")));

@@ -44,6 +44,11 @@ private:
     QGraphicsWidget* potStage();
     QGraphicsWidget* potResults();
     QGraphicsWidget* comingStage();
+    QGraphicsWidget* pathControls();
+    QGraphicsWidget* pathStage();
+    QGraphicsWidget* pathResults();
+    // What the path labs show that a layout depends on.
+    QString pathKey() const;
 
     // The parts every lab's panel shares.
     QGraphicsWidget* stageCard(const std::vector<QGraphicsWidget*>& chips,

@@ -92,7 +92,7 @@ TEST(PtScreenTest, TheButtonsRunTheBubbleAndTheTableFills)
     EXPECT_FALSE(x.shows("pt-row-0"));
 }
 
-TEST(PtScreenTest, TheLeafAndPathLabsAreComingAndTheTasksOpenTheirLabs)
+TEST(PtScreenTest, TheLeafLabsAreComingAndTheTasksOpenTheirLabs)
 {
     PtScreen x;
     x.open("bio-urgamal");
@@ -101,7 +101,8 @@ TEST(PtScreenTest, TheLeafAndPathLabsAreComingAndTheTasksOpenTheirLabs)
     EXPECT_EQ(x.c().mode(), PtMode::leaf);
     EXPECT_TRUE(x.notYetShown());
     x.tap(QStringLiteral("pt-mode-2"));
-    EXPECT_TRUE(x.notYetShown());
+    EXPECT_FALSE(x.notYetShown()) << "the path labs are built";
+    EXPECT_TRUE(x.shows("pt-dye-stage"));
     x.tap(QStringLiteral("pt-mode-0"));
     EXPECT_FALSE(x.notYetShown());
     EXPECT_TRUE(x.shows("pt-help"));
@@ -212,3 +213,41 @@ TEST_P(PtEveryLanguage, ThePotometerLaysOutOnTheSmallWindows)
 INSTANTIATE_TEST_SUITE_P(PtScreenTest, PtEveryLanguage, ::testing::ValuesIn(kShippedLanguageCodes),
                          [](const auto& info) { return std::string(info.param); });
 
+
+// The path labs: the dye lab waits hour by hour and cuts, the ring lab counts its weeks; the
+// page follows each step.
+TEST(PtScreenTest, ThePathLabsWaitCutAndCountWeeks)
+{
+    PtScreen x;
+    x.open("bio-urgamal-budag");
+    ASSERT_EQ(x.c().mode(), PtMode::path);
+    EXPECT_FALSE(x.notYetShown());
+    EXPECT_EQ(x.text("pt-dye-chip"), s("Будаг 0 см өгсөв"));
+    EXPECT_EQ(x.text("pt-section-label"), s("Огтлоогүй"));
+    for (int hour = 0; hour < 2; ++hour) {
+        x.tap(QStringLiteral("pt-wait"));
+        EXPECT_EQ(x.text("pt-status"), s("Будаг өгсөж байна"));
+        x.frames(1300);
+    }
+    EXPECT_EQ(x.text("pt-time"), s("2 цаг"));
+    EXPECT_EQ(x.text("pt-dye-chip"), s("Будаг 6 см өгсөв"));
+    x.tap(QStringLiteral("pt-cut-btn"));
+    EXPECT_EQ(x.text("pt-status"), s("Зөвхөн ксилем улаан"));
+    EXPECT_EQ(x.text("pt-section-label"), s("Огтлол · 6 см"));
+    EXPECT_TRUE(x.shows("pt-stalk-row-0"));
+    x.tap(QStringLiteral("pt-d-bare"));
+    EXPECT_TRUE(x.shows("pt-stalk-row-1"));
+    EXPECT_EQ(x.text("pt-section-label"), s("Огтлоогүй"));
+
+    x.tap(QStringLiteral("pt-path-ring"));
+    EXPECT_EQ(x.c().pathLab(), PtPathLab::ring);
+    x.tap(QStringLiteral("pt-ring-on"));
+    x.tap(QStringLiteral("pt-week"));
+    x.frames(1300);
+    x.tap(QStringLiteral("pt-week"));
+    x.frames(1300);
+    EXPECT_EQ(x.c().ring().weeks, 2);
+    EXPECT_EQ(x.text("pt-status"), s("Дээд ирмэг хавдлаа"));
+    EXPECT_TRUE(x.shows("pt-obs-0"));
+    EXPECT_EQ(x.strayItems().join(u' ').toStdString(), "");
+}
