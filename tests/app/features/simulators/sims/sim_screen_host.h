@@ -298,7 +298,8 @@ struct SimScreenOf : SimScreenHost {
     // The layout check's faults of what the window shows now (texts cut, lines a box hides,
     // overlapping, outside the window or too small; with `scroll`, also every scroll area moved to its end, run in
     // frames, and whether it reaches its last child).
-    QStringList layoutFaults(bool scroll = true)
+    // With `wordsCut`, also the texts that show only their first words (see LayoutView).
+    QStringList layoutFaults(bool scroll = true, bool wordsCut = false)
     {
         const QSize window = view.viewport()->size();
         const double factor = view.transform().m22();
@@ -312,7 +313,8 @@ struct SimScreenOf : SimScreenHost {
                     .arg(factor, 0, 'f', 2);
             },
             [this](int ms) { frames(ms); },
-            true};
+            true,
+            wordsCut || qEnvironmentVariableIsSet("ZIRVEL_LAYOUT_WORDS_CUT")};
         QStringList faults = ::test_support::textLayoutFaults(host);
         if (scroll)
             faults << ::test_support::scrollLayoutFaults(host);
@@ -360,6 +362,14 @@ struct SimScreenOf : SimScreenHost {
                 continue;
             const bool ours = item->topLevelItem() == screen;
             if (ours && box.contains(item->sceneBoundingRect()))
+                continue;
+            // What a scroll area (or another clip) inside the screen holds out of view is kept
+            // there by design.
+            bool clipped = false;
+            for (const QGraphicsItem* up = item->parentItem(); ours && up && !clipped; up = up->parentItem())
+                clipped = (up->flags() & QGraphicsItem::ItemClipsChildrenToShape)
+                          && box.contains(up->sceneBoundingRect());
+            if (clipped)
                 continue;
             const QGraphicsObject* object = item->toGraphicsObject();
             const QString name = object && !object->objectName().isEmpty() ? object->objectName()

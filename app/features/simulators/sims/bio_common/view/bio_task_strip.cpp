@@ -121,7 +121,10 @@ QGraphicsWidget* bioTaskBottomBar(BioTaskCycle& cycle, bool compact, const BioTa
     QGraphicsWidget* message = nullptr;
     if (cycle.tasksOn()) {
         const double size = parts.compactTextSize;
-        message = bioTaskStrip(cycle, compact ? BioTaskLook{size, size, size, size, size} : BioTaskLook{}, compact);
+        BioTaskLook look = parts.look.value_or(BioTaskLook{});
+        if (compact)
+            look = {size, size, size, size, size, look.taskLines};
+        message = bioTaskStrip(cycle, look, compact);
     } else {
         message = bioBarMessageBox(parts.ownMessage(), false, compact);
     }

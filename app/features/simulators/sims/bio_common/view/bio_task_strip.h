@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 class QGraphicsWidget;
@@ -51,6 +52,9 @@ struct BioTaskBarParts {
     double nextFontSize = 11;
     std::function<QGraphicsWidget*()> ownButton;
     std::function<double(double barWidth)> buttonWidth;
+    // The strip's look outside the compact layout (the shared one when not given); the compact
+    // strip takes its task lines.
+    std::optional<BioTaskLook> look;
 };
 QGraphicsWidget* bioTaskBottomBar(BioTaskCycle& cycle, bool compact, const BioTaskBarParts& parts);
 

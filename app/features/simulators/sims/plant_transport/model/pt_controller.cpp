@@ -48,6 +48,7 @@ PtController::PtController(const QString& slug, SoundSink sounds, bool ticking)
     m_leafLab = start.leafLab;
     m_pathLab = start.pathLab;
     m_state.table = &m_table;
+    m_state.stalks = {PtStalk{}};
     seeStoma();
     bioJoinTasks(
         m_tasks, [this](LabSound s) { sound(s); }, [this] { redraw(); });
@@ -155,6 +156,7 @@ void PtController::cancelRunning()
         m_bubble = 0;
     }
     cancelLeafLabs();
+    cancelPath();
 }
 
 // ---- Texts ----

@@ -101,6 +101,21 @@ public:
     // The row of the condition set, if it has one.
     std::optional<int> selectedRow() const;
 
+    // ---- The path labs ----
+    // The stalks tried, least recently used first; the last is the one shown.
+    const std::vector<PtStalk>& stalks() const { return m_state.stalks; }
+    const PtStalk& stalk() const { return m_state.stalks.back(); }
+    const std::vector<PtCut>& cuts() const { return m_state.cuts; }
+    int cutCm() const { return m_cutCm; }
+    // The last cut's face: dyed xylem or not; none when not cut since the last change.
+    std::optional<bool> cutDyed() const { return m_cutDyed; }
+    // How far the hour being waited has gone, 0 to 1; none when no hour is waited.
+    std::optional<double> dyeWait() const { return m_dyeWait; }
+    // The dye front shown: it climbs smoothly to the next hour's height while the hour passes.
+    double shownDyeCm() const;
+    const PtRing& ring() const { return m_ring; }
+    std::optional<double> ringWait() const { return m_ringWait; }
+
     // ---- Actions (each one checks the task and rebuilds) ----
     // Ends every running activity of every lab first.
     void setMode(PtMode mode);
@@ -110,6 +125,14 @@ public:
     void startRun();
     void resetBubble();
     void clearTable();  // ignored while busy
+    // The path labs' actions; each is ignored while its lab's hour or week is waited.
+    void setStalk(std::optional<bool> leafy, std::optional<bool> fan);
+    void setCutCm(int cm);
+    void waitDye();
+    void cut();
+    void setRing(bool ringed);
+    void waitWeek();
+    void newBranch();
 
     // ---- The leaf labs (each action checks the task and rebuilds) ----
     const PtLeafLabState& leafLabs() const { return m_leaf; }
@@ -151,8 +174,9 @@ private:
     void stepLeaves(double dt);
     void stepStoma(double dt);
     void cancelLeafLabs();
-    void stepDye(double) {}
-    void stepRing(double) {}
+    void stepDye(double dt);
+    void stepRing(double dt);
+    void cancelPath();
     void seeStoma();
 
     SoundSink m_sounds;
@@ -177,6 +201,13 @@ private:
     bool m_stomaWater = true;
     PtLeafLabState m_leaf;
     PtTaskState m_state;
+
+    // The path labs (their stalks and cuts are in m_state, which the dye task reads).
+    int m_cutCm = 6;
+    std::optional<bool> m_cutDyed;
+    std::optional<double> m_dyeWait;
+    PtRing m_ring;
+    std::optional<double> m_ringWait;
 
     BioTaskCycle m_tasks;
     std::unique_ptr<platform::time::FrameLoop> m_loop;

@@ -33,6 +33,7 @@ protected:
     {
         m_tableScroll.restore();
         m_leafScroll.restore();
+        m_controlsScroll.restore();
     }
 
 private:
@@ -56,6 +57,11 @@ private:
     QGraphicsWidget* leavesResults();
     QGraphicsWidget* stomaResults();
     void addLeafLayoutKey(QStringList& parts) const;
+    QGraphicsWidget* pathControls();
+    QGraphicsWidget* pathStage();
+    QGraphicsWidget* pathResults();
+    // What the path labs show that a layout depends on.
+    QString pathKey() const;
 
     // The parts every lab's panel shares.
     QGraphicsWidget* stageCard(const std::vector<QGraphicsWidget*>& chips,
@@ -83,6 +89,7 @@ private:
     QPointer<platform::ui::PainterView> m_stage;
     BioKeptScroll m_tableScroll;
     BioKeptScroll m_leafScroll;  // the leaf labs' controls, on a short window
+    BioKeptScroll m_controlsScroll;
 };
 
 }  // namespace zirvel
