@@ -4,7 +4,6 @@
 #include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
-#include "app/features/simulators/sims/bio_common/view/bio_not_yet.h"
 #include "app/features/simulators/sims/bio_common/view/bio_readable.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "app/features/simulators/sims/plant_transport/model/pt_texts.h"
@@ -301,52 +300,32 @@ QGraphicsWidget* BioPlantTransportSimulator::taskBar()
 
 QGraphicsWidget* BioPlantTransportSimulator::controls()
 {
-    if (m_controller->mode() == PtMode::potometer)
-        return potControls();
-    if (m_controller->mode() == PtMode::leaf)
-        return leafControls();
-    if (m_controller->mode() == PtMode::path)
-        return pathControls();
-    // The leaf and path labs' controls come with their labs.
-    auto* col = new ui::Column;
-    col->setCrossAlign(ui::CrossAlign::Stretch);
-    col->add(titleRow(say("НӨХЦӨЛ")));
-    col->addFlex(new QGraphicsWidget, 1);
-    return col;
+    switch (m_controller->mode()) {
+    case PtMode::potometer: return potControls();
+    case PtMode::leaf: return leafControls();
+    case PtMode::path: return pathControls();
+    }
+    return potControls();
 }
 
 QGraphicsWidget* BioPlantTransportSimulator::stage()
 {
-    if (m_controller->mode() == PtMode::potometer)
-        return potStage();
-    if (m_controller->mode() == PtMode::leaf)
-        return leafStage();
-    if (m_controller->mode() == PtMode::path)
-        return pathStage();
-    return comingStage();
+    switch (m_controller->mode()) {
+    case PtMode::potometer: return potStage();
+    case PtMode::leaf: return leafStage();
+    case PtMode::path: return pathStage();
+    }
+    return potStage();
 }
 
 QGraphicsWidget* BioPlantTransportSimulator::results()
 {
-    if (m_controller->mode() == PtMode::potometer)
-        return potResults();
-    if (m_controller->mode() == PtMode::leaf)
-        return leafResults();
-    if (m_controller->mode() == PtMode::path)
-        return pathResults();
-    auto* col = new ui::Column;
-    col->setCrossAlign(ui::CrossAlign::Stretch);
-    col->add(titleRow(say("ҮР ДҮН")));
-    col->addFlex(new QGraphicsWidget, 1);
-    return col;
-}
-
-QGraphicsWidget* BioPlantTransportSimulator::comingStage()
-{
-    auto* card = new BioCard(new BioNotYetStage(QString::fromUtf8("Ус ба шим")), QMarginsF(6, 6, 6, 6),
-                             AppColors::white);
-    card->setObjectName(QStringLiteral("pt-stage"));
-    return card;
+    switch (m_controller->mode()) {
+    case PtMode::potometer: return potResults();
+    case PtMode::leaf: return leafResults();
+    case PtMode::path: return pathResults();
+    }
+    return potResults();
 }
 
 // ---- Shared controls ----

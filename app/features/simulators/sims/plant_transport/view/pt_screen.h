@@ -44,7 +44,6 @@ private:
     QGraphicsWidget* potControls();
     QGraphicsWidget* potStage();
     QGraphicsWidget* potResults();
-    QGraphicsWidget* comingStage();
     // The leaf mode's labs: the cobalt papers, the vaseline leaves and the stoma.
     QGraphicsWidget* leafControls();
     QGraphicsWidget* leafStage();

@@ -1,6 +1,5 @@
 #include "../shipped_language.h"
 #include "../sim_screen_host.h"
-#include "app/features/simulators/sims/bio_common/view/bio_not_yet.h"
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "app/features/simulators/sims/plant_transport/view/pt_screen.h"
@@ -35,14 +34,6 @@ struct PtScreen : SimScreenOf<BioPlantTransportSimulator> {
         tap(QStringLiteral("pt-run"));
         for (int i = 0; i < 100 && c().busy(); ++i)
             frames(500);
-    }
-    bool notYetShown() const
-    {
-        for (QGraphicsItem* item : scene.items()) {
-            if (auto* w = dynamic_cast<BioNotYetStage*>(item); w && w->isVisible())
-                return true;
-        }
-        return false;
     }
 };
 
@@ -96,16 +87,13 @@ TEST(PtScreenTest, TheModesOpenTheirLabs)
 {
     PtScreen x;
     x.open("bio-urgamal");
-    EXPECT_FALSE(x.notYetShown());
     x.tap(QStringLiteral("pt-mode-1"));
     EXPECT_EQ(x.c().mode(), PtMode::leaf);
-    EXPECT_FALSE(x.notYetShown());
     EXPECT_TRUE(x.shows("pt-cobalt-stage"));
     x.tap(QStringLiteral("pt-mode-2"));
-    EXPECT_FALSE(x.notYetShown()) << "the path labs are built";
     EXPECT_TRUE(x.shows("pt-dye-stage"));
+    EXPECT_FALSE(x.shows("pt-cobalt-stage"));
     x.tap(QStringLiteral("pt-mode-0"));
-    EXPECT_FALSE(x.notYetShown());
     EXPECT_TRUE(x.shows("pt-help"));
 
     x.tap(QStringLiteral("pt-task"));
@@ -222,7 +210,6 @@ TEST(PtScreenTest, ThePathLabsWaitCutAndCountWeeks)
     PtScreen x;
     x.open("bio-urgamal-budag");
     ASSERT_EQ(x.c().mode(), PtMode::path);
-    EXPECT_FALSE(x.notYetShown());
     EXPECT_EQ(x.text("pt-dye-chip"), s("Будаг 0 см өгсөв"));
     EXPECT_EQ(x.text("pt-section-label"), s("Огтлоогүй"));
     for (int hour = 0; hour < 2; ++hour) {
