@@ -159,6 +159,58 @@ TEST_P(PlantTransportJourney, WeighsTheLeavesAndOpensAndClosesTheStoma)
     EXPECT_TRUE(leaveBiologySimulatorBothWays(app, kId, kScreen));
 }
 
+// A learner goes on to the last task: waits two hours on a leafy stalk and cuts it where the dye
+// has reached, then two hours on a leafless one, and the task is met. Every text is whole and in
+// reach on the way.
+TEST_P(PlantTransportJourney, DyesALeafyAndALeaflessStalkAndCutsTheDyedOne)
+{
+    ASSERT_TRUE(openLab(kId, kScreen));
+    if (QLatin1String(GetParam().language) != QLatin1String("mn")) {
+        ASSERT_TRUE(app.useLanguage(QString::fromLatin1(GetParam().language)));
+        ASSERT_TRUE(app.waitFor(kScreen, 3000));
+        screen = qobject_cast<BioPlantTransportSimulator*>(app.find(kScreen));
+        ASSERT_NE(screen, nullptr);
+    }
+    PtController& c = screen->controller();
+    ASSERT_TRUE(app.runUntil([&] { return c.currentTask() == PtTask::wind; }, 2000));
+    for (const PtTask next : {PtTask::factors, PtTask::leaves, PtTask::stoma, PtTask::dye}) {
+        ASSERT_TRUE(tap("pt-task-skip"));
+        ASSERT_TRUE(app.runUntil([&] { return c.currentTask() == next; }, 2000));
+    }
+    ASSERT_EQ(c.mode(), PtMode::path) << "the task opens its lab";
+    ASSERT_TRUE(app.waitFor(QStringLiteral("pt-dye-stage"), 3000));
+
+    const auto waitHours = [&](int hours) {
+        for (int h = 0; h < hours; ++h) {
+            const std::size_t before = c.stalk().heights.size();
+            if (!tap("pt-wait"))
+                return ::testing::AssertionFailure() << "no hour button";
+            if (!app.runUntil([&] { return !c.dyeWait() && c.stalk().heights.size() == before + 1; }, 4000))
+                return ::testing::AssertionFailure() << "the hour did not pass";
+        }
+        return ::testing::AssertionSuccess();
+    };
+    ASSERT_TRUE(tap("pt-d-leafy"));
+    ASSERT_TRUE(app.runUntil([&] { return c.stalk().leafy; }, 2000));
+    ASSERT_TRUE(waitHours(2));
+    ASSERT_TRUE(tap("pt-cut-btn"));
+    ASSERT_TRUE(app.runUntil([&] { return c.cutDyed().has_value(); }, 2000));
+    EXPECT_TRUE(*c.cutDyed()) << "the dye has reached the cut's height";
+    saveVisitShot(app, GetParam(), "dyed-cut");
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("dyed cut")));
+    EXPECT_FALSE(c.tasks().taskDone()) << "the leafless stalk is still to come";
+
+    ASSERT_TRUE(tap("pt-d-bare"));
+    ASSERT_TRUE(app.runUntil([&] { return !c.stalk().leafy; }, 2000));
+    ASSERT_TRUE(waitHours(2));
+    ASSERT_TRUE(app.runUntil([&] { return c.tasks().taskDone(); }, 2000));
+    ASSERT_TRUE(app.waitFor(QStringLiteral("pt-task-success"), 3000));
+    saveVisitShot(app, GetParam(), "dye-task-met");
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("dye task met")));
+
+    EXPECT_TRUE(leaveBiologySimulatorBothWays(app, kId, kScreen));
+}
+
 INSTANTIATE_TEST_SUITE_P(Visits, PlantTransportJourney,
                          ::testing::Values(SimVisit{"mn", {1280, 720}}, SimVisit{"mn", {854, 480}},
                                            SimVisit{"en", {1280, 720}}, SimVisit{"en", {854, 480}}),

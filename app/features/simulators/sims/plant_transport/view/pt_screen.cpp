@@ -368,12 +368,12 @@ QGraphicsWidget* BioPlantTransportSimulator::chip(const QString& key, const QStr
 }
 
 QGraphicsWidget* BioPlantTransportSimulator::choiceRow(const std::vector<QGraphicsWidget*>& chips,
-                                                       const QStringList& labels)
+                                                       const QStringList& labels, bool stacked)
 {
     // Side by side only where every label is short: the controls column is 150 wide at most.
     const bool longLabel = std::any_of(labels.begin(), labels.end(),
                                        [](const QString& l) { return l.size() > 7; });
-    if (compact() || longLabel) {
+    if (stacked || compact() || longLabel) {
         auto* col = new ui::Column;
         col->setCrossAlign(ui::CrossAlign::Stretch);
         for (std::size_t i = 0; i < chips.size(); ++i) {

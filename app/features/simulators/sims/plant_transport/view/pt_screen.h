@@ -75,7 +75,10 @@ private:
                             bool primary = false, int lines = 0);
     QGraphicsWidget* chip(const QString& key, const QString& label, std::function<void()> onTap,
                           bool selected);
-    QGraphicsWidget* choiceRow(const std::vector<QGraphicsWidget*>& chips, const QStringList& labels);
+    // Chips side by side where every label is short, else one under another (always so when
+    // `stacked`: a column with room to spare gives each chip its whole width).
+    QGraphicsWidget* choiceRow(const std::vector<QGraphicsWidget*>& chips, const QStringList& labels,
+                               bool stacked = false);
     QGraphicsWidget* label(const char* text);
     QGraphicsWidget* titleRow(const QString& title, QGraphicsWidget* trailing = nullptr);
     QGraphicsWidget* note(const QString& text, const QString& key, int maxLines, double size);

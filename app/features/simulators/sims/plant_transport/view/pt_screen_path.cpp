@@ -80,13 +80,13 @@ QGraphicsWidget* BioPlantTransportSimulator::pathControls()
         col->addSpacing(2);
         col->add(choiceRow({chip(QStringLiteral("pt-d-leafy"), say("Навчтай"), set(true, std::nullopt), s.leafy),
                             chip(QStringLiteral("pt-d-bare"), say("Навчгүй"), set(false, std::nullopt), !s.leafy)},
-                           {say("Навчтай"), say("Навчгүй")}));
+                           {say("Навчтай"), say("Навчгүй")}, true));
         col->addSpacing(6);
         col->add(label("Салхи"));
         col->addSpacing(2);
         col->add(choiceRow({chip(QStringLiteral("pt-d-fanoff"), say("Сэнсгүй"), set(std::nullopt, false), !s.fan),
                             chip(QStringLiteral("pt-d-fanon"), say("Сэнстэй"), set(std::nullopt, true), s.fan)},
-                           {say("Сэнсгүй"), say("Сэнстэй")}));
+                           {say("Сэнсгүй"), say("Сэнстэй")}, true));
         col->addFlex(new QGraphicsWidget, 1);
         BioSlider::Params slider;
         slider.label = say("Огтлох өндөр");
