@@ -84,6 +84,32 @@ void BM_PtStomaFrame(benchmark::State& state)
 }
 BENCHMARK(BM_PtStomaFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
 
+// The ringed branch at 1280×720: the weeks waited one after another (1.2 s each) from a new
+// branch, the bark swelling above the ring and the fruit growing as each week passes; each frame
+// steps the week and paints the tree. A week that ends starts the next between frames (a new
+// branch after the sixth), as a learner tapping the week button would.
+void BM_PtRingFrame(benchmark::State& state)
+{
+    bench::LabScreenBench<BioPlantTransportSimulator> lab(
+        [] { return new BioPlantTransportSimulator(Simulator{}, [](LabSound) {}); });
+    lab.show();
+    PtController& c = lab.screen->controller();
+    c.setMode(PtMode::path);
+    c.setPathLab(PtPathLab::ring);
+    c.setRing(true);
+    c.waitWeek();
+    lab.paint();
+    lab.timeFrames(state, [&](benchmark::State&) {
+        if (c.ringWait())
+            return;
+        if (c.ring().weeks >= kPtRingWeeks)
+            c.newBranch();
+        c.waitWeek();
+    });
+    state.counters["weeks"] = c.ring().weeks;
+}
+BENCHMARK(BM_PtRingFrame)->Iterations(bench::kFrames)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv)
