@@ -162,8 +162,9 @@ QGraphicsWidget* BioPlantTransportSimulator::pathStage()
         sectionLabel->setObjectName(QStringLiteral("pt-section-label"));
         auto* right = new ui::Column;
         right->setCrossAlign(ui::CrossAlign::Stretch);
-        right->addFlex(section, 1);
+        // The label above the section: a notice lies over the stage's foot.
         right->add(bioSized(sectionLabel, -1, compact() ? 30 : 16));
+        right->addFlex(section, 1);
         auto* drawing = new ui::Row;
         drawing->setCrossAlign(ui::CrossAlign::Stretch);
         drawing->addFlex(stalk, 5);
@@ -227,7 +228,7 @@ QGraphicsWidget* BioPlantTransportSimulator::pathStage()
             return bioTextCount(QStringLiteral("{0} долоо хоног"), weeks, {QString::number(weeks)});
         },
         {},
-        compact() ? 82 : 96);
+        96);
     return stageCard({ringChip, leaves}, {1, 1}, tree, actions);
 }
 
