@@ -3,6 +3,7 @@
 #include "app/features/simulators/sims/bio_common/kit/bio_kit.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_defs.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_plants.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_scene.h"
 #include "app/features/simulators/sims/plant_transport/view/pt_drawings.h"
 
 #include <QPainter>
@@ -90,9 +91,11 @@ void PtDyePainter::paint(QPainter& p, QSizeF size) const
             q.translate(104, 282);
             q.scale(0.82, 0.82);
             paintBkBack(q, l);
-            QPainterPath dye;
-            dye.addRoundedRect(QRectF(QPointF(-62, -50), QPointF(62, 12)), 6, 6);
-            bkFill(q, l, dye, qRgba(qRed(kDye), qGreen(kDye), qBlue(kDye), 184));
+            q.save();
+            q.setClipPath(bkClip(), Qt::IntersectClip);
+            bkLiquid(q, l, kDye, -70, 70, -50, 12, 0.72, 2.6, false);
+            q.restore();
+            bkLiquidSurface(q, l, kDye, 0, -50, 55, 7.5);
             q.restore();
             // The stalk and its three xylem lines.
             QPainterPath stalk;
@@ -153,8 +156,11 @@ void PtDyePainter::paint(QPainter& p, QSizeF size) const
             bkInk(q, l, ruler, 2.2);
         },
         kDyeFigScale);
+    // The ruler's numbers never below 8 px on the screen.
+    const QTransform onScreen = p.deviceTransform();
+    const double numberSize = std::max(7.0, 8.2 / std::max(std::hypot(onScreen.m21(), onScreen.m22()), 1e-9));
     for (const int v : {0, 10, 20})
-        ptText(p, QString::number(v), QPointF(120, 140 - 5.5 * v), 7,
+        ptText(p, QString::number(v), QPointF(120, 140 - 5.5 * v), numberSize,
                {PtAlign::left, 0xFF2A1F1D, 800});
     p.restore();
 }

@@ -537,8 +537,9 @@ QGraphicsWidget* BioPlantTransportSimulator::actionRow(const std::vector<QGraphi
     line->add(bioSized(bioPainterView(std::make_shared<PtDividerPainter>(), QString(), {4, 18}), 4,
                        compact() ? 22 : 18));
     line->addSpacing(4);
+    // Beside a wide clock ("3 долоо хоног") the compact status may take a third line.
     FitText* statusText = bioFitText(status(), textSize(13), 900, AppColors::ink,
-                                     2, minSize(8));
+                                     compact() && timeWidth > 60 ? 3 : 2, minSize(8));
     statusText->setWholeWords(true);
     statusText->setObjectName(QStringLiteral("pt-status"));
     live(statusText, std::move(status));
@@ -554,7 +555,7 @@ QGraphicsWidget* BioPlantTransportSimulator::actionRow(const std::vector<QGraphi
     line->addFlex(new PtStatusTexts(statusText, subText), 1);
     line->addSpacing(6);
     // Room for the status on two lines, when a long language needs them.
-    const double boxHeight = compact() ? (hasSub ? 58 : 34) : 40;
+    const double boxHeight = compact() ? (hasSub ? 58 : 44) : 40;
     auto* box = bioSized(bioBoxed(line, bioColour(AppColors::white), bioColour(AppColors::ink), 1.6,
                                   10, QMarginsF(2, 2, 2, 2)),
                          -1, boxHeight);

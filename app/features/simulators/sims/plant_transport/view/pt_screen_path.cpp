@@ -62,11 +62,15 @@ QGraphicsWidget* BioPlantTransportSimulator::pathControls()
     col->add(titleRow(say("ТУРШИЛТ")));
     col->addSpacing(4);
     const auto lab = [this](PtPathLab l) { return [this, l] { m_controller->setPathLab(l); }; };
+    // A long label takes two lines on the compact layout's larger letters.
+    const auto chipHeight = [this](const QString& label) {
+        return compact() ? (label.size() > 12 ? 42 : 31) : 26;
+    };
     col->add(bioSized(chip(QStringLiteral("pt-path-dye"), say("Будагтай ус"), lab(PtPathLab::dye), dye),
-                      -1, compact() ? 31 : 26));
+                      -1, chipHeight(say("Будагтай ус"))));
     col->addSpacing(3);
     col->add(bioSized(chip(QStringLiteral("pt-path-ring"), say("Бөгжлөх"), lab(PtPathLab::ring), !dye),
-                      -1, compact() ? 31 : 26));
+                      -1, chipHeight(say("Бөгжлөх"))));
     col->addSpacing(8);
     if (dye) {
         const PtStalk& s = c.stalk();
@@ -126,7 +130,7 @@ QGraphicsWidget* BioPlantTransportSimulator::pathControls()
                       -1, compact() ? 31 : 26));
     col->addSpacing(8);
     col->add(note(say("Бөгжлөх: холтсыг 1–2 см өргөн цагирагаар хуулна. Холтостой хамт флоэм авагдана."),
-                  QStringLiteral("pt-ring-note"), 6, textSize(10.5)));
+                  QStringLiteral("pt-ring-note"), compact() ? 9 : 6, textSize(10.5)));
     col->addFlex(new QGraphicsWidget, 1);
     return col;
 }
@@ -152,13 +156,15 @@ QGraphicsWidget* BioPlantTransportSimulator::pathStage()
             QStringLiteral("pt-section"));
         const QString sectionText = c.cutDyed() ? sayArgs("Огтлол · {0} см", {QString::number(c.cutCm())})
                                                 : say("Огтлоогүй");
-        FitText* sectionLabel = bioFitText(sectionText, textSize(10.5), 800, AppColors::ink, 1, minSize(7),
+        FitText* sectionLabel = bioFitText(sectionText, textSize(10.5), 800, AppColors::ink, 2, minSize(7),
                                            Qt::AlignCenter);
+        sectionLabel->setWholeWords(true);
         sectionLabel->setObjectName(QStringLiteral("pt-section-label"));
         auto* right = new ui::Column;
         right->setCrossAlign(ui::CrossAlign::Stretch);
+        // The label above the section: a notice lies over the stage's foot.
+        right->add(bioSized(sectionLabel, -1, compact() ? 30 : 16));
         right->addFlex(section, 1);
-        right->add(bioSized(sectionLabel, -1, 16));
         auto* drawing = new ui::Row;
         drawing->setCrossAlign(ui::CrossAlign::Stretch);
         drawing->addFlex(stalk, 5);
@@ -238,8 +244,10 @@ QGraphicsWidget* BioPlantTransportSimulator::pathResults()
                                    QMarginsF(0, 0, 0, 0)),
                           9, 9));
         row->addSpacing(4);
-        row->addFlex(bioFitText(say(text), textSize(10), 800, AppColors::ink, 1, minSize(7)), 1);
-        col->add(bioSized(row, -1, compact() ? 16 : 14));
+        FitText* words = bioFitText(say(text), textSize(10), 800, AppColors::ink, compact() ? 2 : 1, minSize(7));
+        words->setWholeWords(true);
+        row->addFlex(words, 1);
+        col->add(bioSized(row, -1, compact() ? 28 : 14));
     };
     col->add(titleRow(say("ТЭМДЭГЛЭГЭЭ")));
     if (c.pathLab() == PtPathLab::dye) {
@@ -266,7 +274,7 @@ QGraphicsWidget* BioPlantTransportSimulator::pathResults()
             std::vector<QGraphicsWidget*> cells{
                 cell((s.leafy ? say("Навчтай") : say("Навчгүй")) + QStringLiteral(" · ")
                          + (s.fan ? say("сэнстэй") : say("сэнсгүй")),
-                     false, Qt::AlignLeft, 2)};
+                     false, Qt::AlignLeft, compact() ? 3 : 2)};
             for (int h = 0; h < kPtStalkHours; ++h)
                 cells.push_back(cell(h < int(s.heights.size()) ? cmText(s.heights[std::size_t(h)])
                                                                : QStringLiteral("—"),
@@ -274,7 +282,7 @@ QGraphicsWidget* BioPlantTransportSimulator::pathResults()
             QGraphicsWidget* line = rowOf(cells);
             if (i + 1 == stalks.size())
                 line = bioBoxed(line, bioColour(0xFFFFF1DD), bioColour(0xFFFFF1DD), 0, 4, QMarginsF(0, 0, 0, 0));
-            col->add(bioKeyed(bioSized(line, -1, compact() ? 26 : 24),
+            col->add(bioKeyed(bioSized(line, -1, compact() ? 38 : 24),
                               QStringLiteral("pt-stalk-row-%1").arg(i)));
         }
         col->addFlex(new QGraphicsWidget, 1);

@@ -199,6 +199,37 @@ TEST_P(PtEveryLanguage, ThePotometerLaysOutOnTheSmallWindows)
     }
 }
 
+// The dye and ring labs read whole on the same windows, before and after a cut and a week.
+TEST_P(PtEveryLanguage, ThePathLabsLayOutOnTheSmallWindows)
+{
+    ShippedLanguage language(GetParam());
+    const QString title = QStringLiteral("«%1»").arg(
+        bioText(QString::fromUtf8("Ургамлын\nзөөвөрлөлт")).simplified());
+    for (const double zoom : {1.0, 1.28}) {
+        const QSize window = zoom == 1.0 ? QSize(667, 375) : QSize(854, 480);
+        for (const char* slug : {"bio-urgamal-budag", "bio-urgamal-bugj"}) {
+            SCOPED_TRACE(std::string(slug) + " " + std::to_string(window.width()));
+            PtScreen x;
+            x.open(slug, QSizeF(window) / zoom);
+            x.zoom(x.screen, window, zoom);
+            x.frames(100);
+            for (int step = 0; step < 2; ++step) {
+                QStringList faults = x.layoutFaults(step == 0);
+                // The frame's title beside a long header: see ThePotometerLaysOutOnTheSmallWindows.
+                faults.removeIf([&](const QString& f) {
+                    return f.contains(title) && f.contains(QLatin1String("too small to read"));
+                });
+                EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+                EXPECT_EQ(x.cut(), "");
+                x.tap(QString::fromLatin1(x.c().pathLab() == PtPathLab::dye ? "pt-wait" : "pt-week"));
+                x.frames(1300);
+                if (x.c().pathLab() == PtPathLab::dye)
+                    x.tap(QStringLiteral("pt-cut-btn"));
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(PtScreenTest, PtEveryLanguage, ::testing::ValuesIn(kShippedLanguageCodes),
                          [](const auto& info) { return std::string(info.param); });
 
