@@ -42,7 +42,7 @@ protected:
 
 // A learner opens the potometer from the biology list, measures one condition three times, is
 // told that a fourth start is not taken, reads the mean in the table, turns the fan on and
-// measures again, looks into the leaf lab that is still to come, and leaves by the back button
+// measures again, looks into the leaf labs, and leaves by the back button
 // and by Escape. Every text is whole and in reach.
 TEST_P(PlantTransportJourney, MeasuresIsRefusedAFourthTimeChangesTheWindAndLeaves)
 {
@@ -92,14 +92,121 @@ TEST_P(PlantTransportJourney, MeasuresIsRefusedAFourthTimeChangesTheWindAndLeave
     saveVisitShot(app, GetParam(), "fan");
     EXPECT_TRUE(expectReadable(app, QStringLiteral("two conditions")));
 
-    // The leaf lab is not open yet: it says so, and the potometer's table is kept.
+    // The leaf mode opens on its cobalt papers, and the potometer's table is kept.
     ASSERT_TRUE(tap("pt-mode-1"));
     ASSERT_TRUE(app.runUntil([&] { return c.mode() == PtMode::leaf; }, 2000));
-    ASSERT_TRUE(app.waitFor(QStringLiteral("bio-not-yet"), 3000));
+    ASSERT_TRUE(app.waitFor(QStringLiteral("pt-cobalt-stage"), 3000));
     EXPECT_TRUE(expectReadable(app, QStringLiteral("leaf lab")));
     ASSERT_TRUE(tap("pt-mode-0"));
     ASSERT_TRUE(app.runUntil([&] { return c.mode() == PtMode::potometer; }, 2000));
     EXPECT_EQ(c.table().rows().size(), 2u);
+
+    EXPECT_TRUE(leaveBiologySimulatorBothWays(app, kId, kScreen));
+}
+
+// A learner goes on to the leaf tasks: weighs the four leaves hour by hour, first picks the upper
+// side and is told to compare again, then the lower side; opens the stoma, closes it in the dark,
+// opens it again and closes it for want of water. Every text is whole and in reach on the way.
+TEST_P(PlantTransportJourney, WeighsTheLeavesAndOpensAndClosesTheStoma)
+{
+    ASSERT_TRUE(openLab(kId, kScreen));
+    if (QLatin1String(GetParam().language) != QLatin1String("mn")) {
+        ASSERT_TRUE(app.useLanguage(QString::fromLatin1(GetParam().language)));
+        ASSERT_TRUE(app.waitFor(kScreen, 3000));
+        screen = qobject_cast<BioPlantTransportSimulator*>(app.find(kScreen));
+        ASSERT_NE(screen, nullptr);
+    }
+    // The catalogue's record opens on the first task.
+    PtController& c = screen->controller();
+    ASSERT_TRUE(app.runUntil([&] { return c.currentTask() == PtTask::wind; }, 2000));
+    // On to the leaves task, past the two potometer tasks.
+    for (const PtTask next : {PtTask::factors, PtTask::leaves}) {
+        ASSERT_TRUE(tap("pt-task-skip"));
+        ASSERT_TRUE(app.runUntil([&] { return c.currentTask() == next; }, 2000));
+    }
+    ASSERT_EQ(c.leafLab(), PtLeafLab::vaseline) << "the task opens its lab";
+
+    for (int h = 1; h <= 4; ++h) {
+        ASSERT_TRUE(tap("pt-weigh"));
+        ASSERT_TRUE(app.runUntil([&] { return c.hoursWeighed() == h && !c.leafLabs().weighing; }, 4000));
+    }
+    ASSERT_TRUE(app.waitFor(QStringLiteral("pt-answer-lower"), 3000));
+    saveVisitShot(app, GetParam(), "leaves-question");
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("leaf question")));
+    ASSERT_TRUE(tap("pt-answer-upper"));
+    ASSERT_TRUE(app.runUntil([&] { return c.noticeWarn(); }, 2000));
+    EXPECT_FALSE(c.tasks().taskDone()) << "the upper side is not the answer";
+    ASSERT_TRUE(tap("pt-answer-lower"));
+    ASSERT_TRUE(app.runUntil([&] { return c.tasks().taskDone(); }, 2000));
+
+    ASSERT_TRUE(tap(app.reachable(QStringLiteral("pt-task-next")) ? "pt-task-next" : "pt-task-skip"));
+    ASSERT_TRUE(app.runUntil([&] { return c.currentTask() == PtTask::stoma; }, 2000));
+    ASSERT_TRUE(app.waitFor(QStringLiteral("pt-stoma-stage"), 3000));
+    const auto settle = [&] { return app.runUntil([&] { return c.poreFlow() == 0; }, 5000); };
+    ASSERT_TRUE(tap("pt-s-dark"));
+    ASSERT_TRUE(app.waitFor(QStringLiteral("pt-flow"), 2000)) << "water leaves while it closes";
+    saveVisitShot(app, GetParam(), "stoma-closing");
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("stoma closing")));
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(tap("pt-s-light"));
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(tap("pt-s-dry"));
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(app.runUntil([&] { return c.tasks().taskDone(); }, 2000));
+    ASSERT_TRUE(app.waitFor(QStringLiteral("pt-task-success"), 3000));
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("stoma task met")));
+
+    EXPECT_TRUE(leaveBiologySimulatorBothWays(app, kId, kScreen));
+}
+
+// A learner goes on to the last task: waits two hours on a leafy stalk and cuts it where the dye
+// has reached, then two hours on a leafless one, and the task is met. Every text is whole and in
+// reach on the way.
+TEST_P(PlantTransportJourney, DyesALeafyAndALeaflessStalkAndCutsTheDyedOne)
+{
+    ASSERT_TRUE(openLab(kId, kScreen));
+    if (QLatin1String(GetParam().language) != QLatin1String("mn")) {
+        ASSERT_TRUE(app.useLanguage(QString::fromLatin1(GetParam().language)));
+        ASSERT_TRUE(app.waitFor(kScreen, 3000));
+        screen = qobject_cast<BioPlantTransportSimulator*>(app.find(kScreen));
+        ASSERT_NE(screen, nullptr);
+    }
+    PtController& c = screen->controller();
+    ASSERT_TRUE(app.runUntil([&] { return c.currentTask() == PtTask::wind; }, 2000));
+    for (const PtTask next : {PtTask::factors, PtTask::leaves, PtTask::stoma, PtTask::dye}) {
+        ASSERT_TRUE(tap("pt-task-skip"));
+        ASSERT_TRUE(app.runUntil([&] { return c.currentTask() == next; }, 2000));
+    }
+    ASSERT_EQ(c.mode(), PtMode::path) << "the task opens its lab";
+    ASSERT_TRUE(app.waitFor(QStringLiteral("pt-dye-stage"), 3000));
+
+    const auto waitHours = [&](int hours) {
+        for (int h = 0; h < hours; ++h) {
+            const std::size_t before = c.stalk().heights.size();
+            if (!tap("pt-wait"))
+                return ::testing::AssertionFailure() << "no hour button";
+            if (!app.runUntil([&] { return !c.dyeWait() && c.stalk().heights.size() == before + 1; }, 4000))
+                return ::testing::AssertionFailure() << "the hour did not pass";
+        }
+        return ::testing::AssertionSuccess();
+    };
+    ASSERT_TRUE(tap("pt-d-leafy"));
+    ASSERT_TRUE(app.runUntil([&] { return c.stalk().leafy; }, 2000));
+    ASSERT_TRUE(waitHours(2));
+    ASSERT_TRUE(tap("pt-cut-btn"));
+    ASSERT_TRUE(app.runUntil([&] { return c.cutDyed().has_value(); }, 2000));
+    EXPECT_TRUE(*c.cutDyed()) << "the dye has reached the cut's height";
+    saveVisitShot(app, GetParam(), "dyed-cut");
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("dyed cut")));
+    EXPECT_FALSE(c.tasks().taskDone()) << "the leafless stalk is still to come";
+
+    ASSERT_TRUE(tap("pt-d-bare"));
+    ASSERT_TRUE(app.runUntil([&] { return !c.stalk().leafy; }, 2000));
+    ASSERT_TRUE(waitHours(2));
+    ASSERT_TRUE(app.runUntil([&] { return c.tasks().taskDone(); }, 2000));
+    ASSERT_TRUE(app.waitFor(QStringLiteral("pt-task-success"), 3000));
+    saveVisitShot(app, GetParam(), "dye-task-met");
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("dye task met")));
 
     EXPECT_TRUE(leaveBiologySimulatorBothWays(app, kId, kScreen));
 }

@@ -147,10 +147,33 @@ QString FitText::shownText() const
     return zirvel::tr(m_source);  // QObject::tr would shadow it here
 }
 
+namespace {
+
+// A text that keeps its words whole and is not to break after hyphens is laid out with a word
+// joiner after a hyphen that ties a short ending or unit to its word ("мм-т", "1-р", "мм-де"):
+// the line breaker would otherwise leave "мм-" at a line's end, though the word was measured
+// whole. A compound of two long words ("окислительно-восстановительных") may still break there.
+QString joinedAtHyphens(QString text)
+{
+    const auto run = [&text](qsizetype from, int step) {
+        int n = 0;
+        for (qsizetype i = from; i >= 0 && i < text.size() && text[i].isLetterOrNumber(); i += step)
+            ++n;
+        return n;
+    };
+    for (qsizetype i = text.size() - 2; i > 0; --i)
+        if (text[i] == u'-' && text[i - 1].isLetterOrNumber() && text[i + 1].isLetterOrNumber()
+            && std::min(run(i - 1, -1), run(i + 1, 1)) <= 3)
+            text.insert(i + 1, QChar(0x2060));
+    return text;
+}
+
+}  // namespace
+
 platform::ui::FitRequest FitText::request(QSizeF box) const
 {
     platform::ui::FitRequest r;
-    r.text = shownText();
+    r.text = m_wholeWords && !m_breakAfterHyphen ? joinedAtHyphens(shownText()) : shownText();
     r.style = m_style.toUi(m_align);
     r.maxWidth = bound(box.width());
     r.maxHeight = bound(box.height());
@@ -197,7 +220,12 @@ void FitText::arrange(const QRectF& content)
 
 double FitText::fittedSize() const
 {
-    return platform::ui::fitFontSize(request(m_content.size()));
+    return fittedSizeAt(m_content.size());
+}
+
+double FitText::fittedSizeAt(QSizeF box) const
+{
+    return platform::ui::fitFontSize(request(box));
 }
 
 bool FitText::paragraphExceeded() const

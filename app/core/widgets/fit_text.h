@@ -38,6 +38,8 @@ public:
 
     // The size chosen at the current geometry (the style's size when the width is unbounded).
     double fittedSize() const;
+    // The size it would choose in a box of that size.
+    double fittedSizeAt(QSizeF box) const;
     QString shownText() const;
 
     QString paragraphText() const override { return shownText(); }

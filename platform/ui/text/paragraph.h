@@ -15,6 +15,9 @@ public:
     virtual double paragraphFontPx() const = 0;
     // The text needed more lines than its limit at its current size and width.
     virtual bool paragraphExceeded() const = 0;
+    // The text shows only its leading words, ending in an ellipsis, because the rest did not fit
+    // (the whole text is to be read elsewhere, e.g. on a page it opens).
+    virtual bool paragraphShortened() const { return false; }
 };
 
 }  // namespace platform::ui

@@ -218,6 +218,9 @@ std::vector<ShownText> shownTexts(const LayoutView& host, QStringList* faults,
         }
         if (cutUnasked(item))
             mine << QStringLiteral("ends in an ellipsis");
+        else if (const auto* paragraph = dynamic_cast<const platform::ui::Paragraph*>(item);
+                 host.wordsCut && paragraph && paragraph->paragraphShortened())
+            mine << QStringLiteral("shows only its first words (%1)").arg(rectText(own));
         if (const auto* fit = qobject_cast<const zirvel::FitText*>(item->toGraphicsObject());
             host.linesCut && fit && linesHiddenByBox(fit))
             mine << QStringLiteral("has more lines than its box shows (%1)").arg(rectText(own));

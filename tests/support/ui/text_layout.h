@@ -23,6 +23,9 @@ struct LayoutView {
     // Also a fitted text whose lines, at the size it chose, are taller than its box: it shows
     // only the lines the box holds and says nothing of it.
     bool linesCut = false;
+    // Also a text that shows only its leading words and an ellipsis because the rest did not
+    // fit (a bar's or a card's text whose whole words are on the page it opens).
+    bool wordsCut = false;
 };
 
 // The text the item draws (a label, wrapped text, a field or its hint, a notice), or "".

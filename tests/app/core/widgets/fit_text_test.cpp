@@ -221,3 +221,37 @@ TEST(FitText, ATextTallerThanItsBoxForAMomentPaintsNothingOutsideIt)
         EXPECT_EQ(outside, 0);
     }
 }
+
+// A text that keeps its words whole breaks only between them: "мм-т" moves to the next line
+// whole rather than leaving "мм-" at the end of the first (a compound of two long words may
+// still break at its hyphen).
+TEST(FitText, WholeWordsDoNotBreakAfterAHyphen)
+{
+    platform::ui::clearFitCache();
+    const TextStyle style = AppText::body(14);
+    const auto width = [&](const char* text) {
+        FitText t(QString::fromUtf8(text), style);
+        return t.preferredSizeFor({-1, -1}).width();
+    };
+    // Room for "Бөмбөлөг 0 мм-" but not for the whole of it.
+    const double box = (width("Бөмбөлөг 0 мм-") + width("Бөмбөлөг 0 мм-т")) / 2;
+    for (const bool hyphens : {false, true}) {
+        FitText text(QString::fromUtf8("Бөмбөлөг 0 мм-т"), style);
+        text.setMaxLines(2);
+        text.setMinFontSize(14);
+        text.setWholeWords(true);
+        text.setBreakAfterHyphen(hyphens);
+        const QSizeF size = text.preferredSizeFor({box, -1});
+        if (hyphens)
+            EXPECT_GT(size.width(), width("Бөмбөлөг 0") + 1) << "the hyphen may end the first line";
+        else
+            EXPECT_LE(size.width(), std::max(width("Бөмбөлөг 0"), width("мм-т")) + 0.5);
+    }
+    FitText compound(QString::fromUtf8("окислительно-восстановительных"), style);
+    compound.setMaxLines(2);
+    compound.setMinFontSize(14);
+    compound.setWholeWords(true);
+    const double half = width("окислительно-") + 2;
+    EXPECT_LE(compound.preferredSizeFor({std::max(half, width("восстановительных") + 2), -1}).width(),
+              std::max(half, width("восстановительных") + 2));
+}

@@ -56,6 +56,26 @@ inline QString firstTextIn(const QGraphicsItem* item)
     return {};
 }
 
+// Every fitted or readable text at or under `item` that is not empty, in the order its parts were
+// added (a table row's cells from the left).
+inline void appendTextsIn(const QGraphicsItem* item, QStringList& out)
+{
+    if (!item)
+        return;
+    if (auto* t = dynamic_cast<const FitText*>(item)) {
+        if (!t->text().isEmpty())
+            out << t->text();
+        return;
+    }
+    if (auto* t = dynamic_cast<const SimFullText*>(item)) {
+        if (!t->fullText().isEmpty())
+            out << t->fullText();
+        return;
+    }
+    for (const QGraphicsItem* child : item->childItems())
+        appendTextsIn(child, out);
+}
+
 // A click at the centre of `item` as `view` shows it, and the events it sends handled. A widget's
 // centre is that of its box, not of what it paints around it (a card's shadow and snow cap).
 inline void clickCentre(QGraphicsView& view, const QGraphicsItem* item)
@@ -296,10 +316,17 @@ struct SimScreenOf : SimScreenHost {
         });
     }
     QString textOf(const QString& name) const { return firstTextIn(find(name)); }
+    QStringList textsIn(const QString& name) const
+    {
+        QStringList out;
+        appendTextsIn(find(name), out);
+        return out;
+    }
     // The layout check's faults of what the window shows now (texts cut, lines a box hides,
     // overlapping, outside the window or too small; with `scroll`, also every scroll area moved to its end, run in
     // frames, and whether it reaches its last child).
-    QStringList layoutFaults(bool scroll = true)
+    // With `wordsCut`, also the texts that show only their first words (see LayoutView).
+    QStringList layoutFaults(bool scroll = true, bool wordsCut = false)
     {
         const QSize window = view.viewport()->size();
         const double factor = view.transform().m22();
@@ -313,7 +340,8 @@ struct SimScreenOf : SimScreenHost {
                     .arg(factor, 0, 'f', 2);
             },
             [this](int ms) { frames(ms); },
-            true};
+            true,
+            wordsCut || qEnvironmentVariableIsSet("ZIRVEL_LAYOUT_WORDS_CUT")};
         QStringList faults = ::test_support::textLayoutFaults(host);
         if (scroll)
             faults << ::test_support::scrollLayoutFaults(host);
@@ -361,6 +389,14 @@ struct SimScreenOf : SimScreenHost {
                 continue;
             const bool ours = item->topLevelItem() == screen;
             if (ours && box.contains(item->sceneBoundingRect()))
+                continue;
+            // What a scroll area (or another clip) inside the screen holds out of view is kept
+            // there by design.
+            bool clipped = false;
+            for (const QGraphicsItem* up = item->parentItem(); ours && up && !clipped; up = up->parentItem())
+                clipped = (up->flags() & QGraphicsItem::ItemClipsChildrenToShape)
+                          && box.contains(up->sceneBoundingRect());
+            if (clipped)
                 continue;
             const QGraphicsObject* object = item->toGraphicsObject();
             const QString name = object && !object->objectName().isEmpty() ? object->objectName()

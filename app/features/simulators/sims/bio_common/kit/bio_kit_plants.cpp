@@ -805,6 +805,11 @@ void paintBpShoot(QPainter& p, const BioKitLook& look)
     bkInk(p, look, s[4], 1.3, 1, round);
 }
 
+const QPainterPath& bpLeafBlade()
+{
+    return bpLeafShapes()[1];
+}
+
 void paintBpLeaf(QPainter& p, const BioKitLook& look, QRgb leaf)
 {
     const BkShapes& s = bpLeafShapes();

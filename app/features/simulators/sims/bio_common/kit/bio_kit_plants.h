@@ -69,6 +69,8 @@ void paintBpElodea(QPainter& p, const BioKitLook& look);
 constexpr QRgb kBpLeaf = 0xFF4F9E53;
 void paintBpShoot(QPainter& p, const BioKitLook& look);
 void paintBpLeaf(QPainter& p, const BioKitLook& look, QRgb leaf = kBpLeaf);
+// That leaf's blade outline: tip at (0, −140), base at (0, −30).
+const QPainterPath& bpLeafBlade();
 // Seed-dispersal trees and a sprig: pine and birch stand on the origin with a ground shadow; the
 // buckthorn twig runs from (−100, 56) to (96, −60) through the origin.
 void paintBpPine(QPainter& p, const BioKitLook& look);

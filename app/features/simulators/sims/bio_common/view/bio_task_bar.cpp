@@ -51,7 +51,8 @@ QGraphicsWidget* bioTaskColumn(const std::function<BioTaskState()>& stateNow,
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
     const QString task = s.done ? zirvel::tr(src("Сайн байна! Дахин эхлүүлж болно.")) : s.text;
-    col->add(simBarText(task, AppText::body(look.text, {.color = AppColors::ink, .weight = 800}), 2,
+    col->add(simBarText(task, AppText::body(look.text, {.color = AppColors::ink, .weight = 800}),
+                        look.taskLines,
                         look.textMin, 1, key("-task-text")));
     if (!s.done && !s.solved && !s.hint.isEmpty())
         col->add(simBarText(s.hint, AppText::body(look.hint, {.color = kHint, .weight = 700}), 1,

@@ -34,6 +34,9 @@ struct BioTaskLook {
     double textMin = 10;
     double hint = 10;
     double hintMin = 9;
+    // Lines the task itself may take before it is cut at a word (its whole text is on the page
+    // a tap opens): a column that can grow for a longer language gives it more.
+    int taskLines = 2;
 };
 
 // The bar's task column: badge, task (2 lines) over its hint (3 lines, while unsolved), reading

@@ -154,7 +154,9 @@ QGraphicsWidget* bioTaskBottomBar(BioTaskCycle& cycle, bool compact, const BioTa
     const bool metElsewhere = parts.metOnStage && cycle.tasksOn() && cycle.taskDone() && !cycle.allDone();
     if (cycle.tasksOn()) {
         const double size = parts.compactTextSize;
-        const BioTaskLook look = compact ? BioTaskLook{size, size, size, size, size} : BioTaskLook{};
+        BioTaskLook look = parts.look.value_or(BioTaskLook{});
+        if (compact)
+            look = {size, size, size, size, size, look.taskLines};
         if (metElsewhere) {
             const QString prefix = QString::fromLatin1(cycle.look().prefix);
             message = bioBarMessageBox(

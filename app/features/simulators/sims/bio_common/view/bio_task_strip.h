@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 class QGraphicsWidget;
@@ -65,6 +66,9 @@ struct BioTaskBarParts {
     // The lab shows the met task's success and its next button over its stage: the bar keeps the
     // task column (the task's words, no skip) beside the lab's own button.
     bool metOnStage = false;
+    // The strip's look outside the compact layout (the shared one when not given); the compact
+    // strip takes its task lines.
+    std::optional<BioTaskLook> look;
 };
 QGraphicsWidget* bioTaskBottomBar(BioTaskCycle& cycle, bool compact, const BioTaskBarParts& parts);
 

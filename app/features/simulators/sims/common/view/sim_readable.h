@@ -209,6 +209,7 @@ public:
     QString paragraphText() const override;
     double paragraphFontPx() const override;
     bool paragraphExceeded() const override;
+    bool paragraphShortened() const override { return isCut(); }
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
 

@@ -48,6 +48,7 @@ PtController::PtController(const QString& slug, SoundSink sounds, bool ticking)
     m_leafLab = start.leafLab;
     m_pathLab = start.pathLab;
     m_state.table = &m_table;
+    m_state.stalks = {PtStalk{}};
     seeStoma();
     bioJoinTasks(
         m_tasks, [this](LabSound s) { sound(s); }, [this] { redraw(); });
@@ -154,6 +155,8 @@ void PtController::cancelRunning()
         m_resetting.reset();
         m_bubble = 0;
     }
+    cancelLeafLabs();
+    cancelPath();
 }
 
 // ---- Texts ----

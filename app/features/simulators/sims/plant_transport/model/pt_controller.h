@@ -7,6 +7,7 @@
 // checked the current task first.
 #include "app/features/simulators/sims/bio_common/model/bio_lab_loop.h"
 #include "app/features/simulators/sims/bio_common/model/bio_task_cycle.h"
+#include "app/features/simulators/sims/plant_transport/model/pt_leaf_labs.h"
 #include "app/features/simulators/sims/plant_transport/model/pt_tasks.h"
 #include "platform/time/frame_step.h"
 
@@ -100,6 +101,21 @@ public:
     // The row of the condition set, if it has one.
     std::optional<int> selectedRow() const;
 
+    // ---- The path labs ----
+    // The stalks tried, least recently used first; the last is the one shown.
+    const std::vector<PtStalk>& stalks() const { return m_state.stalks; }
+    const PtStalk& stalk() const { return m_state.stalks.back(); }
+    const std::vector<PtCut>& cuts() const { return m_state.cuts; }
+    int cutCm() const { return m_cutCm; }
+    // The last cut's face: dyed xylem or not; none when not cut since the last change.
+    std::optional<bool> cutDyed() const { return m_cutDyed; }
+    // How far the hour being waited has gone, 0 to 1; none when no hour is waited.
+    std::optional<double> dyeWait() const { return m_dyeWait; }
+    // The dye front shown: it climbs smoothly to the next hour's height while the hour passes.
+    double shownDyeCm() const;
+    const PtRing& ring() const { return m_ring; }
+    std::optional<double> ringWait() const { return m_ringWait; }
+
     // ---- Actions (each one checks the task and rebuilds) ----
     // Ends every running activity of every lab first.
     void setMode(PtMode mode);
@@ -109,6 +125,31 @@ public:
     void startRun();
     void resetBubble();
     void clearTable();  // ignored while busy
+    // The path labs' actions; each is ignored while its lab's hour or week is waited.
+    void setStalk(std::optional<bool> leafy, std::optional<bool> fan);
+    void setCutCm(int cm);
+    void waitDye();
+    void cut();
+    void setRing(bool ringed);
+    void waitWeek();
+    void newBranch();
+
+    // ---- The leaf labs (each action checks the task and rebuilds) ----
+    const PtLeafLabState& leafLabs() const { return m_leaf; }
+    int hoursWeighed() const { return m_state.hoursWeighed; }
+    std::optional<bool> leafAnswer() const { return m_state.leafAnswerLower; }
+    PtStomaState stomaState() const { return ptStomaState(m_stomaLight, m_stomaWater); }
+    double poreTarget() const { return ptPoreTarget(m_stomaLight, m_stomaWater); }
+    int poreFlow() const { return ptPoreFlow(m_leaf.stomaOpen, poreTarget()); }
+    // The vaseline question is open: the leaves task is shown unsolved, four hours are weighed
+    // and no hour is being waited.
+    bool leafQuestion() const;
+    void newCobaltLeaf();
+    void startCobalt();
+    void weigh();
+    void newLeaves();
+    void answerLeaves(bool lower);
+    void setStoma(std::optional<bool> light, std::optional<bool> water);
 
     // One frame of dt seconds; a step that is not above 0 or is above 0.1 s counts as 1/60 s.
     void frame(double dt);
@@ -129,11 +170,13 @@ private:
     void stepPotometer(double dt);
     void finishRun();
     // The leaf and path labs' steps: only their own running activity moves.
-    void stepCobalt(double) {}
-    void stepLeaves(double) {}
-    void stepStoma(double) {}
-    void stepDye(double) {}
-    void stepRing(double) {}
+    void stepCobalt(double dt);
+    void stepLeaves(double dt);
+    void stepStoma(double dt);
+    void cancelLeafLabs();
+    void stepDye(double dt);
+    void stepRing(double dt);
+    void cancelPath();
     void seeStoma();
 
     SoundSink m_sounds;
@@ -156,7 +199,15 @@ private:
 
     bool m_stomaLight = true;
     bool m_stomaWater = true;
+    PtLeafLabState m_leaf;
     PtTaskState m_state;
+
+    // The path labs (their stalks and cuts are in m_state, which the dye task reads).
+    int m_cutCm = 6;
+    std::optional<bool> m_cutDyed;
+    std::optional<double> m_dyeWait;
+    PtRing m_ring;
+    std::optional<double> m_ringWait;
 
     BioTaskCycle m_tasks;
     std::unique_ptr<platform::time::FrameLoop> m_loop;

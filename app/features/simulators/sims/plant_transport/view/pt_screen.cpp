@@ -4,7 +4,6 @@
 #include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
-#include "app/features/simulators/sims/bio_common/view/bio_not_yet.h"
 #include "app/features/simulators/sims/bio_common/view/bio_readable.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "app/features/simulators/sims/plant_transport/model/pt_texts.h"
@@ -90,6 +89,84 @@ public:
     bool shouldRepaint(const Painter&) const override { return false; }
 };
 
+// The status and the count beside it in the status box. The status takes the room its words
+// need on one line and the count the rest; where the two do not fit side by side at their sizes,
+// the count goes under the status and both take the whole width, so neither is cut.
+class PtStatusTexts final : public ui::LayoutBox {
+public:
+    PtStatusTexts(FitText* status, FitText* sub)
+        : m_status(adopted(status))
+        , m_sub(sub ? adopted(sub) : nullptr)
+    {
+    }
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override
+    {
+        const double width = constraint.width() < 0
+                                 ? natural(m_status) + (m_sub ? kGap + natural(m_sub) : 0)
+                                 : constraint.width();
+        // A row that asks before it gives a width gets the height of the two stacked: it gives
+        // the box no more than the row's height, and the texts shrink into what they get.
+        double height = measure(m_status, {width, -1}).height();
+        if (m_sub && (constraint.width() < 0 || stacked(width)))
+            height += measure(m_sub, {width, -1}).height();
+        return {width, constraint.height() < 0 ? height : constraint.height()};
+    }
+    void arrange(const QRectF& content) override
+    {
+        if (!m_sub) {
+            place(m_status, content);
+            return;
+        }
+        const double status = natural(m_status);
+        const double sub = natural(m_sub);
+        if (!stacked(content.width())) {
+            // The status takes what its words need, the count at least two fifths.
+            const double subWidth =
+                std::max(sub, std::min((content.width() - kGap) * 2 / 5, content.width() - kGap - status));
+            place(m_status, QRectF(content.left(), content.top(), content.width() - kGap - subWidth,
+                                   content.height()));
+            place(m_sub, QRectF(content.right() - subWidth, content.top(), subWidth, content.height()));
+            return;
+        }
+        // One above the other: the split of the height that keeps both whole at the largest
+        // letters, the smaller of the two counting.
+        const auto whole = [](FitText* text, QSizeF box) {
+            return !text->exceedsAt(box) && measure(text, box).height() <= box.height() + 0.5;
+        };
+        double subHeight = content.height() / 2;
+        double best = -1;
+        for (int step = 0; step <= 8; ++step) {
+            const double h = content.height() * (0.3 + 0.05 * step);
+            const QSizeF subBox(content.width(), h);
+            const QSizeF statusBox(content.width(), content.height() - h);
+            const bool both = whole(m_sub, subBox) && whole(m_status, statusBox);
+            const double letters = std::min(m_status->fittedSizeAt(statusBox) / m_status->style().size,
+                                            m_sub->fittedSizeAt(subBox) / m_sub->style().size)
+                                   + (both ? 10 : 0);
+            if (letters > best) {
+                best = letters;
+                subHeight = h;
+            }
+        }
+        place(m_status, QRectF(content.left(), content.top(), content.width(),
+                               content.height() - subHeight));
+        place(m_sub, QRectF(content.left(), content.bottom() - subHeight, content.width(), subHeight));
+    }
+
+private:
+    static constexpr double kGap = 4;
+    static double natural(const QGraphicsWidget* text) { return measure(text, {-1, -1}).width(); }
+    bool stacked(double width) const
+    {
+        return natural(m_status) + kGap + natural(m_sub) > width;
+    }
+
+    FitText* m_status;
+    FitText* m_sub;
+};
+
 }  // namespace
 
 BioPlantTransportSimulator::BioPlantTransportSimulator(Simulator record, BioSoundSink sounds,
@@ -132,6 +209,8 @@ QString BioPlantTransportSimulator::layoutKey() const
             readings += u',' + QString::number(r);
         parts << readings;
     }
+    addLeafLayoutKey(parts);
+    parts << pathKey();
     bioAddTaskStripKey(parts, tasks);
     return parts.join(QChar(0x1F));
 }
@@ -185,6 +264,8 @@ QGraphicsWidget* BioPlantTransportSimulator::body()
     clearLive();
     m_stage = nullptr;
     m_tableScroll.startLayout(true);
+    m_leafScroll.startLayout(true);
+    m_controlsScroll.startLayout(true);
     QGraphicsWidget* middle = stage();
     if (m_controller->tasks().tasksOn()) {
         auto* column = new BioFootColumn(middle, taskBar(), 0.16, 48, 58);
@@ -208,61 +289,57 @@ QGraphicsWidget* BioPlantTransportSimulator::taskBar()
                             {.compactTextSize = 12,
                              .ownMessage = [] { return new QGraphicsWidget; },
                              .nextFontSize = textSize(11),
-                             .buttonWidth = [](double width) { return std::min(width * 0.3, 112.0); }});
+                             .buttonWidth = [](double width) { return std::min(width * 0.3, 112.0); },
+                             // Beside the stage the strip grows for a long task rather than
+                             // cutting it; the compact stage keeps its room (a tap opens the
+                             // whole task).
+                             .look = BioTaskLook{.taskLines = compact() ? 2 : 4}});
 }
 
 // ---- By mode ----
 
 QGraphicsWidget* BioPlantTransportSimulator::controls()
 {
-    if (m_controller->mode() == PtMode::potometer)
-        return potControls();
-    // The leaf and path labs' controls come with their labs.
-    auto* col = new ui::Column;
-    col->setCrossAlign(ui::CrossAlign::Stretch);
-    col->add(titleRow(say("НӨХЦӨЛ")));
-    col->addFlex(new QGraphicsWidget, 1);
-    return col;
+    switch (m_controller->mode()) {
+    case PtMode::potometer: return potControls();
+    case PtMode::leaf: return leafControls();
+    case PtMode::path: return pathControls();
+    }
+    return potControls();
 }
 
 QGraphicsWidget* BioPlantTransportSimulator::stage()
 {
-    if (m_controller->mode() == PtMode::potometer)
-        return potStage();
-    return comingStage();
+    switch (m_controller->mode()) {
+    case PtMode::potometer: return potStage();
+    case PtMode::leaf: return leafStage();
+    case PtMode::path: return pathStage();
+    }
+    return potStage();
 }
 
 QGraphicsWidget* BioPlantTransportSimulator::results()
 {
-    if (m_controller->mode() == PtMode::potometer)
-        return potResults();
-    auto* col = new ui::Column;
-    col->setCrossAlign(ui::CrossAlign::Stretch);
-    col->add(titleRow(say("ҮР ДҮН")));
-    col->addFlex(new QGraphicsWidget, 1);
-    return col;
-}
-
-QGraphicsWidget* BioPlantTransportSimulator::comingStage()
-{
-    const char* name = m_controller->mode() == PtMode::leaf ? "Навч ба амсар" : "Ус ба шим";
-    auto* card = new BioCard(new BioNotYetStage(QString::fromUtf8(name)), QMarginsF(6, 6, 6, 6),
-                             AppColors::white);
-    card->setObjectName(QStringLiteral("pt-stage"));
-    return card;
+    switch (m_controller->mode()) {
+    case PtMode::potometer: return potResults();
+    case PtMode::leaf: return leafResults();
+    case PtMode::path: return pathResults();
+    }
+    return potResults();
 }
 
 // ---- Shared controls ----
 
 QGraphicsWidget* BioPlantTransportSimulator::button(const QString& key, const QString& label,
-                                                    std::function<void()> onTap, bool primary)
+                                                    std::function<void()> onTap, bool primary,
+                                                    int lines)
 {
     BioButton::Params params;
     params.label = label;
     params.onTap = std::move(onTap);
     params.background = primary ? bioColour(kOrange, 0.85).rgba() : AppColors::white;
     params.fontSize = textSize(12);
-    params.maxLines = compact() ? 2 : 1;
+    params.maxLines = lines > 0 ? lines : compact() ? 2 : 1;
     params.key = key;
     params.wholeWords = true;
     return new BioButton(std::move(params));
@@ -282,6 +359,8 @@ QGraphicsWidget* BioPlantTransportSimulator::chip(const QString& key, const QStr
     params.maxLines = compact() || label.size() > 12 ? 2 : 1;
     params.key = key;
     params.wholeWords = true;
+    // While a run holds the choices, the chosen one keeps its colours: it still says what runs.
+    params.settled = selected;
     auto* b = new BioButton(std::move(params));
     return bioBoxed(b, Qt::transparent,
                     selected ? bioColour(AppColors::ink) : bioColour(AppColors::ink, 0.3),
@@ -289,19 +368,20 @@ QGraphicsWidget* BioPlantTransportSimulator::chip(const QString& key, const QStr
 }
 
 QGraphicsWidget* BioPlantTransportSimulator::choiceRow(const std::vector<QGraphicsWidget*>& chips,
-                                                       const QStringList& labels)
+                                                       const QStringList& labels, bool stacked)
 {
     // Side by side only where every label is short: the controls column is 150 wide at most.
     const bool longLabel = std::any_of(labels.begin(), labels.end(),
                                        [](const QString& l) { return l.size() > 7; });
-    if (compact() || longLabel) {
+    if (stacked || compact() || longLabel) {
         auto* col = new ui::Column;
         col->setCrossAlign(ui::CrossAlign::Stretch);
         for (std::size_t i = 0; i < chips.size(); ++i) {
             if (i > 0)
                 col->addSpacing(3);
             const bool twoLines = labels[qsizetype(i)].size() > 12;
-            col->add(bioSized(chips[i], -1, twoLines ? 32 : 28));
+            // The compact layout's larger letters need the taller chips.
+            col->add(bioSized(chips[i], -1, compact() ? (twoLines ? 42 : 31) : twoLines ? 32 : 28));
         }
         return col;
     }
@@ -332,7 +412,8 @@ QGraphicsWidget* BioPlantTransportSimulator::titleRow(const QString& title, QGra
         r->addSpacing(4);
         r->add(trailing);
     }
-    return bioSized(r, -1, twoLines ? 30 : 22);
+    // A button beside the title holds its label whole at the compact layout's larger letters.
+    return bioSized(r, -1, twoLines ? 30 : trailing && compact() ? 30 : 22);
 }
 
 QGraphicsWidget* BioPlantTransportSimulator::note(const QString& text, const QString& key,
@@ -456,35 +537,25 @@ QGraphicsWidget* BioPlantTransportSimulator::actionRow(const std::vector<QGraphi
     line->add(bioSized(bioPainterView(std::make_shared<PtDividerPainter>(), QString(), {4, 18}), 4,
                        compact() ? 22 : 18));
     line->addSpacing(4);
+    // Beside a wide clock ("3 долоо хоног") the compact status may take a third line.
     FitText* statusText = bioFitText(status(), textSize(13), 900, AppColors::ink,
-                                     2, minSize(8));
+                                     compact() && timeWidth > 60 ? 3 : 2, minSize(8));
     statusText->setWholeWords(true);
     statusText->setObjectName(QStringLiteral("pt-status"));
     live(statusText, std::move(status));
     FitText* subText = nullptr;
     if (hasSub) {
-        subText = bioFitText(sub(), textSize(11), 800, kMuted, 1, minSize(7),
-                             compact() ? Qt::AlignLeft : Qt::AlignRight);
+        // Two lines when it stands under the status on a narrow box.
+        subText = bioFitText(sub(), textSize(11), 800, kMuted, 2, minSize(7),
+                             (compact() ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+        subText->setWholeWords(true);
         subText->setObjectName(QStringLiteral("pt-sub"));
         live(subText, std::move(sub));
     }
-    if (compact()) {
-        auto* texts = new ui::Column;
-        texts->setCrossAlign(ui::CrossAlign::Stretch);
-        texts->addFlex(statusText, 3);
-        if (subText)
-            texts->addFlex(subText, 2);
-        line->addFlex(texts, 1);
-    } else {
-        line->addFlex(statusText, 3);
-        if (subText) {
-            line->addSpacing(4);
-            line->addFlex(subText, 2);
-        }
-    }
+    line->addFlex(new PtStatusTexts(statusText, subText), 1);
     line->addSpacing(6);
     // Room for the status on two lines, when a long language needs them.
-    const double boxHeight = compact() ? (hasSub ? 50 : 34) : 40;
+    const double boxHeight = compact() ? (hasSub ? 58 : 44) : 40;
     auto* box = bioSized(bioBoxed(line, bioColour(AppColors::white), bioColour(AppColors::ink), 1.6,
                                   10, QMarginsF(2, 2, 2, 2)),
                          -1, boxHeight);
@@ -519,7 +590,13 @@ QGraphicsWidget* BioPlantTransportSimulator::potControls()
     };
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
-    const auto gap = [&] { col->addFlex(new QGraphicsWidget, 1); };
+    // The compact card scrolls: its chips are taller for the larger letters.
+    const auto gap = [&] {
+        if (compact())
+            col->addSpacing(6);
+        else
+            col->addFlex(new QGraphicsWidget, 1);
+    };
     col->add(titleRow(say("НӨХЦӨЛ")));
     gap();
     col->add(label("Гэрэл"));
@@ -532,7 +609,7 @@ QGraphicsWidget* BioPlantTransportSimulator::potControls()
             col->addSpacing(3);
         col->add(bioSized(chip(QStringLiteral("pt-light-%1").arg(lightKey(light)), say(text),
                                set(cond.withLight(light)), cond.light == light),
-                          -1, compact() ? 28 : 26));
+                          -1, compact() ? 31 : 26));
     }
     gap();
     col->add(label("Салхи"));
@@ -577,6 +654,8 @@ QGraphicsWidget* BioPlantTransportSimulator::potControls()
         temp->setValueText(QStringLiteral("%1 °C").arg(m_controller->cond().temp));
     });
     col->add(temp);
+    if (compact())
+        return m_controlsScroll.wrap(col, QStringLiteral("pt-controls-scroll"));
     return col;
 }
 

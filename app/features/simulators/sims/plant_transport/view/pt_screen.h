@@ -29,7 +29,12 @@ protected:
     QGraphicsWidget* header() override;
     QGraphicsWidget* body() override;
     QString layoutKey() const override;
-    void built() override { m_tableScroll.restore(); }
+    void built() override
+    {
+        m_tableScroll.restore();
+        m_leafScroll.restore();
+        m_controlsScroll.restore();
+    }
 
 private:
     // The lab's three parts, by mode.
@@ -39,7 +44,23 @@ private:
     QGraphicsWidget* potControls();
     QGraphicsWidget* potStage();
     QGraphicsWidget* potResults();
-    QGraphicsWidget* comingStage();
+    // The leaf mode's labs: the cobalt papers, the vaseline leaves and the stoma.
+    QGraphicsWidget* leafControls();
+    QGraphicsWidget* leafStage();
+    QGraphicsWidget* leafResults();
+    QGraphicsWidget* coatRow(plant::PtCoat coat);
+    QGraphicsWidget* cobaltStage();
+    QGraphicsWidget* leavesStage();
+    QGraphicsWidget* stomaStage();
+    QGraphicsWidget* cobaltResults();
+    QGraphicsWidget* leavesResults();
+    QGraphicsWidget* stomaResults();
+    void addLeafLayoutKey(QStringList& parts) const;
+    QGraphicsWidget* pathControls();
+    QGraphicsWidget* pathStage();
+    QGraphicsWidget* pathResults();
+    // What the path labs show that a layout depends on.
+    QString pathKey() const;
 
     // The parts every lab's panel shares.
     QGraphicsWidget* stageCard(const std::vector<QGraphicsWidget*>& chips,
@@ -49,11 +70,15 @@ private:
     QGraphicsWidget* actionRow(const std::vector<QGraphicsWidget*>& buttons,
                                std::function<QString()> status, std::function<QString()> time,
                                std::function<QString()> sub, double timeWidth = 50);
+    // `lines`: how many lines the label may take; 0: two when compact, else one.
     QGraphicsWidget* button(const QString& key, const QString& label, std::function<void()> onTap,
-                            bool primary = false);
+                            bool primary = false, int lines = 0);
     QGraphicsWidget* chip(const QString& key, const QString& label, std::function<void()> onTap,
                           bool selected);
-    QGraphicsWidget* choiceRow(const std::vector<QGraphicsWidget*>& chips, const QStringList& labels);
+    // Chips side by side where every label is short, else one under another (always so when
+    // `stacked`: a column with room to spare gives each chip its whole width).
+    QGraphicsWidget* choiceRow(const std::vector<QGraphicsWidget*>& chips, const QStringList& labels,
+                               bool stacked = false);
     QGraphicsWidget* label(const char* text);
     QGraphicsWidget* titleRow(const QString& title, QGraphicsWidget* trailing = nullptr);
     QGraphicsWidget* note(const QString& text, const QString& key, int maxLines, double size);
@@ -65,6 +90,8 @@ private:
 
     QPointer<platform::ui::PainterView> m_stage;
     BioKeptScroll m_tableScroll;
+    BioKeptScroll m_leafScroll;  // the leaf labs' controls, on a short window
+    BioKeptScroll m_controlsScroll;
 };
 
 }  // namespace zirvel

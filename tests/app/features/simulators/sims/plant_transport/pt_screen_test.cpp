@@ -1,6 +1,7 @@
 #include "../shipped_language.h"
 #include "../sim_screen_host.h"
-#include "app/features/simulators/sims/bio_common/view/bio_not_yet.h"
+#include "app/features/simulators/sims/bio_common/model/bio_text.h"
+#include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "app/features/simulators/sims/plant_transport/view/pt_screen.h"
 #include "app/features/simulators/sims/sim_kits.h"
 #include "platform/app/random.h"
@@ -33,14 +34,6 @@ struct PtScreen : SimScreenOf<BioPlantTransportSimulator> {
         tap(QStringLiteral("pt-run"));
         for (int i = 0; i < 100 && c().busy(); ++i)
             frames(500);
-    }
-    bool notYetShown() const
-    {
-        for (QGraphicsItem* item : scene.items()) {
-            if (auto* w = dynamic_cast<BioNotYetStage*>(item); w && w->isVisible())
-                return true;
-        }
-        return false;
     }
 };
 
@@ -90,18 +83,17 @@ TEST(PtScreenTest, TheButtonsRunTheBubbleAndTheTableFills)
     EXPECT_FALSE(x.shows("pt-row-0"));
 }
 
-TEST(PtScreenTest, TheLeafAndPathLabsAreComingAndTheTasksOpenTheirLabs)
+TEST(PtScreenTest, TheModesOpenTheirLabs)
 {
     PtScreen x;
     x.open("bio-urgamal");
-    EXPECT_FALSE(x.notYetShown());
     x.tap(QStringLiteral("pt-mode-1"));
     EXPECT_EQ(x.c().mode(), PtMode::leaf);
-    EXPECT_TRUE(x.notYetShown());
+    EXPECT_TRUE(x.shows("pt-cobalt-stage"));
     x.tap(QStringLiteral("pt-mode-2"));
-    EXPECT_TRUE(x.notYetShown());
+    EXPECT_TRUE(x.shows("pt-dye-stage"));
+    EXPECT_FALSE(x.shows("pt-cobalt-stage"));
     x.tap(QStringLiteral("pt-mode-0"));
-    EXPECT_FALSE(x.notYetShown());
     EXPECT_TRUE(x.shows("pt-help"));
 
     x.tap(QStringLiteral("pt-task"));
@@ -125,8 +117,11 @@ TEST(PtScreenTest, EveryLanguageReadsWholeAtEverySize)
             x.tap(QStringLiteral("pt-light-bright"));
             x.tap(QStringLiteral("pt-air-bag"));
             x.measure();
+            // A new condition: the plant adjusts first.
+            x.tap(QStringLiteral("pt-fan-on"));
             x.tap(QStringLiteral("pt-run"));
             x.frames(200);
+            ASSERT_EQ(x.c().phase(), PtPhase::adjusting);
             EXPECT_EQ(x.cut(), "") << "two rows, adjusting";
             EXPECT_EQ(x.strayItems().join(u' ').toStdString(), "");
         }
@@ -145,4 +140,133 @@ TEST(PtScreenTest, TheCatalogueRecordOpensThePotometerOnItsTask)
     EXPECT_EQ(x.c().mode(), PtMode::potometer);
     EXPECT_EQ(x.c().currentTask(), PtTask::wind);
     EXPECT_TRUE(x.shows("pt-stage-view"));
+}
+
+namespace {
+
+class PtEveryLanguage : public ::testing::TestWithParam<const char*> {};
+
+}  // namespace
+
+// On the smallest window, on 854×480 and on 854×480 zoomed in twice, the potometer keeps its
+// texts whole, apart and inside the window, none shortened to its first words: untouched and
+// while the plant adjusts to a new condition; with the tasks on, the strip may shorten its texts
+// (their whole words are on the page a tap opens), but at 854×480 the task itself reads whole.
+TEST_P(PtEveryLanguage, ThePotometerLaysOutOnTheSmallWindows)
+{
+    ShippedLanguage language(GetParam());
+    struct Window {
+        QSize size;
+        double zoom;
+    };
+    for (const Window window : {Window{{667, 375}, 1.0}, Window{{854, 480}, 1.0},
+                                Window{{854, 480}, 1.28}}) {
+        for (const bool tasks : {false, true}) {
+            SCOPED_TRACE(std::to_string(window.size.width()) + "×" + std::to_string(window.zoom)
+                         + (tasks ? " with the tasks" : ""));
+            PtScreen x;
+            x.open("bio-urgamal", QSizeF(window.size) / window.zoom);
+            x.zoom(x.screen, window.size, window.zoom);
+            if (tasks)
+                x.tap(QStringLiteral("pt-task"));
+            x.frames(100);
+            const auto check = [&](const char* when, bool scroll) {
+                QStringList faults = x.layoutFaults(scroll, !tasks);
+                // Beside the long header of some languages the frame's two-line title shrinks
+                // below the readable size on the smallest windows; the frame shares it with every
+                // lab and is to give the title its room.
+                const QString title = QStringLiteral("«%1»").arg(
+                    bioText(QString::fromUtf8("Ургамлын\nзөөвөрлөлт")).simplified());
+                faults.removeIf([&](const QString& f) {
+                    return f.contains(title) && f.contains(QLatin1String("too small to read"));
+                });
+                EXPECT_TRUE(faults.isEmpty()) << when << "\n" << faults.join(u'\n').toStdString();
+                EXPECT_EQ(x.cut(), "") << when;
+                // Beside the stage the task itself reads whole; the compact strip may shorten it.
+                if (tasks && window.zoom == 1.0 && window.size.width() == 854) {
+                    auto* task = x.find<SimFittedText>(QStringLiteral("pt-task-text"));
+                    ASSERT_TRUE(task);
+                    EXPECT_FALSE(task->isCut()) << when << ": " << task->paragraphText().toStdString();
+                }
+            };
+            check("untouched", true);
+            x.tap(QStringLiteral("pt-fan-on"));
+            x.tap(QStringLiteral("pt-run"));
+            x.frames(300);
+            ASSERT_EQ(x.c().phase(), PtPhase::adjusting);
+            check("adjusting", false);
+        }
+    }
+}
+
+// The dye and ring labs read whole on the same windows, before and after a cut and a week.
+TEST_P(PtEveryLanguage, ThePathLabsLayOutOnTheSmallWindows)
+{
+    ShippedLanguage language(GetParam());
+    const QString title = QStringLiteral("«%1»").arg(
+        bioText(QString::fromUtf8("Ургамлын\nзөөвөрлөлт")).simplified());
+    for (const double zoom : {1.0, 1.28}) {
+        const QSize window = zoom == 1.0 ? QSize(667, 375) : QSize(854, 480);
+        for (const char* slug : {"bio-urgamal-budag", "bio-urgamal-bugj"}) {
+            SCOPED_TRACE(std::string(slug) + " " + std::to_string(window.width()));
+            PtScreen x;
+            x.open(slug, QSizeF(window) / zoom);
+            x.zoom(x.screen, window, zoom);
+            x.frames(100);
+            for (int step = 0; step < 2; ++step) {
+                QStringList faults = x.layoutFaults(step == 0);
+                // The frame's title beside a long header: see ThePotometerLaysOutOnTheSmallWindows.
+                faults.removeIf([&](const QString& f) {
+                    return f.contains(title) && f.contains(QLatin1String("too small to read"));
+                });
+                EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+                EXPECT_EQ(x.cut(), "");
+                x.tap(QString::fromLatin1(x.c().pathLab() == PtPathLab::dye ? "pt-wait" : "pt-week"));
+                x.frames(1300);
+                if (x.c().pathLab() == PtPathLab::dye)
+                    x.tap(QStringLiteral("pt-cut-btn"));
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PtScreenTest, PtEveryLanguage, ::testing::ValuesIn(kShippedLanguageCodes),
+                         [](const auto& info) { return std::string(info.param); });
+
+
+// The path labs: the dye lab waits hour by hour and cuts, the ring lab counts its weeks; the
+// page follows each step.
+TEST(PtScreenTest, ThePathLabsWaitCutAndCountWeeks)
+{
+    PtScreen x;
+    x.open("bio-urgamal-budag");
+    ASSERT_EQ(x.c().mode(), PtMode::path);
+    EXPECT_EQ(x.text("pt-dye-chip"), s("Будаг 0 см өгсөв"));
+    EXPECT_EQ(x.text("pt-section-label"), s("Огтлоогүй"));
+    for (int hour = 0; hour < 2; ++hour) {
+        x.tap(QStringLiteral("pt-wait"));
+        EXPECT_EQ(x.text("pt-status"), s("Будаг өгсөж байна"));
+        x.frames(1300);
+    }
+    EXPECT_EQ(x.text("pt-time"), s("2 цаг"));
+    EXPECT_EQ(x.text("pt-dye-chip"), s("Будаг 6 см өгсөв"));
+    x.tap(QStringLiteral("pt-cut-btn"));
+    EXPECT_EQ(x.text("pt-status"), s("Зөвхөн ксилем улаан"));
+    EXPECT_EQ(x.text("pt-section-label"), s("Огтлол · 6 см"));
+    EXPECT_TRUE(x.shows("pt-stalk-row-0"));
+    x.tap(QStringLiteral("pt-d-bare"));
+    EXPECT_TRUE(x.shows("pt-stalk-row-1"));
+    EXPECT_EQ(x.text("pt-section-label"), s("Огтлоогүй"));
+
+    x.tap(QStringLiteral("pt-path-ring"));
+    EXPECT_EQ(x.c().pathLab(), PtPathLab::ring);
+    x.tap(QStringLiteral("pt-ring-on"));
+    x.tap(QStringLiteral("pt-week"));
+    x.frames(1300);
+    x.tap(QStringLiteral("pt-week"));
+    x.frames(1300);
+    EXPECT_EQ(x.c().ring().weeks, 2);
+    EXPECT_EQ(x.text("pt-status"), s("Дээд ирмэг хавдлаа"));
+    EXPECT_TRUE(x.shows("pt-obs-0"));
+    EXPECT_EQ(x.strayItems().join(u' ').toStdString(), "");
 }
