@@ -137,12 +137,16 @@ protected:
         bool ownLine = m_header && shrink < 0.82 && h >= 396;
         if (m_header && !ownLine && m_twoLines.width() > 0 && m_twoLines.height() > 0) {
             // Beside a long header the two-line title would be scaled below the least readable
-            // size; then it takes the whole row on one line and the header the row below.
-            const double beside =
-                std::max(0.0, w - std::min(measure(m_header, {-1, -1}).width(), w) - 8);
+            // size; then it takes the whole row on one line and the header the row below, where
+            // the body keeps the height it asks for.
+            const QSizeF natural = measure(m_header, {-1, -1});
+            const double beside = std::max(0.0, w - std::min(natural.width(), w) - 8);
             const double fit = std::min({1.0, beside / m_twoLines.width(),
                                          kBioTitleRowHeight / m_twoLines.height()});
-            ownLine = kTitlePx * fit * shrink < kLeastTitlePx;
+            const double rows = kBioTitleRowHeight + 6 + measure(m_header, {w, -1}).height() + 6;
+            ownLine = kTitlePx * fit * shrink < kLeastTitlePx
+                      && (m_bodyYields || !m_body
+                          || measure(m_body, {w, -1}).height() <= h - rows);
         }
         if (ownLine != m_ownLine || !m_titleBuilt) {
             m_ownLine = ownLine;
@@ -199,6 +203,9 @@ private:
     bool m_titleBuilt = false;
     // The two-line title's size before any scaling.
     QSizeF m_twoLines;
+
+public:
+    bool m_bodyYields = false;
 };
 
 // --- the frame ---
@@ -227,6 +234,14 @@ BioSimFrame::BioSimFrame(const QString& title, QGraphicsWidget* header, QGraphic
     m_column->setContent(header, body);
     connect(m_compact, &BioCompact::scaleChanged, this, [this] { m_column->updateGeometry(); });
     simReadableSimRebuilt();
+}
+
+void BioSimFrame::setBodyYieldsToHeader(bool yields)
+{
+    if (m_column->m_bodyYields == yields)
+        return;
+    m_column->m_bodyYields = yields;
+    m_column->updateGeometry();
 }
 
 void BioSimFrame::setContent(QGraphicsWidget* header, QGraphicsWidget* body)
