@@ -133,6 +133,7 @@ void BioLabScreen::newFrame()
         m_frame->deleteLater();
     }
     m_frame = adopted(new BioSimFrame(m_title, header(), body()));
+    m_frame->setBodyYieldsToHeader(bodyYieldsToHeader());
     ++m_builds;
 }
 

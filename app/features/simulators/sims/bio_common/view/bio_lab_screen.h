@@ -101,6 +101,9 @@ protected:
     virtual QString titleFor(double width) const;
     // Whether the screen takes its compact layout: by default below the compact width.
     virtual bool compactFor(double width, double height) const;
+    // Whether the body lays itself out well in less height, so that the header may take a row
+    // under a title that is too small beside it (see BioSimFrame::setBodyYieldsToHeader).
+    virtual bool bodyYieldsToHeader() const { return false; }
     virtual QGraphicsWidget* header() = 0;
     virtual QGraphicsWidget* body() = 0;
     virtual QString layoutKey() const = 0;

@@ -75,6 +75,10 @@ double BioCompact::scaleOf(const QGraphicsItem* item)
 // --- the column: title row, header, body ---
 
 class BioSimFrame::Column : public ui::LayoutBox {
+    static constexpr double kTitlePx = 18;
+    // With a little above the 8 px a learner can read, for the rounding of the scales.
+    static constexpr double kLeastTitlePx = 8.3;
+
 public:
     Column(const QString& title)
         : m_title(title)
@@ -112,7 +116,7 @@ protected:
         if (oneLine)
             text.replace(u'\n', u' ');
         auto* block = new ui::TextBlock(text);
-        const TextStyle style = AppText::display(18, {.color = AppColors::ink, .weight = 900});
+        const TextStyle style = AppText::display(kTitlePx, {.color = AppColors::ink, .weight = 900});
         block->setFont(style.font());
         block->setColor(AppColors::color(AppColors::ink));
         return block;
@@ -127,7 +131,23 @@ protected:
     void arrange(const QRectF& content) override
     {
         const double w = content.width(), h = content.height();
-        const bool ownLine = m_header && BioCompact::scaleOf(this) < 0.82 && h >= 396;
+        if (!m_titleBuilt)
+            m_twoLines = measure(m_titleView, {-1, -1});
+        const double shrink = BioCompact::scaleOf(this);
+        bool ownLine = m_header && shrink < 0.82 && h >= 396;
+        if (m_header && !ownLine && m_twoLines.width() > 0 && m_twoLines.height() > 0) {
+            // Beside a long header the two-line title would be scaled below the least readable
+            // size; then it takes the whole row on one line and the header the row below, where
+            // the body keeps the height it asks for.
+            const QSizeF natural = measure(m_header, {-1, -1});
+            const double beside = std::max(0.0, w - std::min(natural.width(), w) - 8);
+            const double fit = std::min({1.0, beside / m_twoLines.width(),
+                                         kBioTitleRowHeight / m_twoLines.height()});
+            const double rows = kBioTitleRowHeight + 6 + measure(m_header, {w, -1}).height() + 6;
+            ownLine = kTitlePx * fit * shrink < kLeastTitlePx
+                      && (m_bodyYields || !m_body
+                          || measure(m_body, {w, -1}).height() <= h - rows);
+        }
         if (ownLine != m_ownLine || !m_titleBuilt) {
             m_ownLine = ownLine;
             m_titleBuilt = true;
@@ -181,6 +201,11 @@ private:
     QGraphicsWidget* m_body = nullptr;
     bool m_ownLine = false;
     bool m_titleBuilt = false;
+    // The two-line title's size before any scaling.
+    QSizeF m_twoLines;
+
+public:
+    bool m_bodyYields = false;
 };
 
 // --- the frame ---
@@ -209,6 +234,14 @@ BioSimFrame::BioSimFrame(const QString& title, QGraphicsWidget* header, QGraphic
     m_column->setContent(header, body);
     connect(m_compact, &BioCompact::scaleChanged, this, [this] { m_column->updateGeometry(); });
     simReadableSimRebuilt();
+}
+
+void BioSimFrame::setBodyYieldsToHeader(bool yields)
+{
+    if (m_column->m_bodyYields == yields)
+        return;
+    m_column->m_bodyYields = yields;
+    m_column->updateGeometry();
 }
 
 void BioSimFrame::setContent(QGraphicsWidget* header, QGraphicsWidget* body)

@@ -57,6 +57,10 @@ public:
     void rebuilt();
     // After a part was renewed in place: the same, told only to the controls under that part.
     void renewed(QGraphicsItem* part);
+    // Where the two-line title would be too small to read beside a long header, the header
+    // moves under it if the body still gets the height it asks for; a body that lays itself out
+    // well in less height says so here, and the header moves under the title anyway.
+    void setBodyYieldsToHeader(bool yields);
     // Replaces the header and body (the old ones are deleted later).
     void setContent(QGraphicsWidget* header, QGraphicsWidget* body);
 

@@ -26,6 +26,8 @@ public:
 protected:
     QString titleFor(double width) const override;
     bool compactFor(double width, double height) const override;
+    // The compact columns scroll, so the page gives up a row to the header.
+    bool bodyYieldsToHeader() const override { return true; }
     QGraphicsWidget* header() override;
     QGraphicsWidget* body() override;
     QString layoutKey() const override;

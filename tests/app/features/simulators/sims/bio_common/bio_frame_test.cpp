@@ -79,6 +79,46 @@ TEST_F(BioFrameTest, BackButtonAndScalesAtEverySize)
     EXPECT_EQ(backs, 1);
 }
 
+// Beside a header that leaves the two-line title too little room to be read, the title takes
+// the whole row on one line and the header the row under it; a short header keeps it beside.
+TEST_F(BioFrameTest, ALongHeaderLeavesTheTitleReadable)
+{
+    struct Case {
+        QSizeF inner;
+        double headerWidth;
+        bool headerOwnLine;
+    } cases[] = {
+        {{588, 342}, 180, false},
+        {{588, 342}, 540, true},
+        {{500, 300}, 540, true},
+        {{1600, 900}, 540, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.inner.width() << "x" << c.inner.height() << " beside "
+                                        << c.headerWidth);
+        auto* header = fixed({c.headerWidth, 30});
+        auto* body = new BioChip(QString::fromUtf8("Хлорофилл"));
+        BioSimFrame* f = frame(c.inner + QSizeF(152, 18), header, body);
+        platform::ui::TextBlock* title = nullptr;
+        for (QGraphicsItem* item : scene.items()) {
+            auto* block = dynamic_cast<platform::ui::TextBlock*>(item);
+            if (block && block->text().startsWith(QString::fromUtf8("Фотосинтез")))
+                title = block;
+        }
+        ASSERT_TRUE(title);
+        const QTransform t = title->sceneTransform();
+        EXPECT_GE(title->paragraphFontPx() * std::hypot(t.m21(), t.m22()), 8.0);
+        const QRectF h = header->sceneBoundingRect();
+        const QRectF titleBox = title->sceneBoundingRect();
+        const QRectF content = f->compact()->sceneBoundingRect();
+        EXPECT_EQ(c.headerOwnLine, h.top() >= titleBox.bottom() - 0.5);
+        EXPECT_EQ(c.headerOwnLine, !title->text().contains(u'\n'));
+        EXPECT_FALSE(h.intersects(titleBox.adjusted(0.5, 0.5, -0.5, -0.5)));
+        EXPECT_LE(h.right(), content.right() + 0.5) << "the header stays inside the frame";
+        EXPECT_LE(h.bottom(), body->sceneBoundingRect().top() + 0.5);
+    }
+}
+
 TEST_F(BioFrameTest, ACardOpenedFromACompactFrameIsNotCompact)
 {
     auto* body = new BioChip(QString::fromUtf8("Хлорофилл"));

@@ -171,15 +171,7 @@ TEST_P(PtEveryLanguage, ThePotometerLaysOutOnTheSmallWindows)
                 x.tap(QStringLiteral("pt-task"));
             x.frames(100);
             const auto check = [&](const char* when, bool scroll) {
-                QStringList faults = x.layoutFaults(scroll, !tasks);
-                // Beside the long header of some languages the frame's two-line title shrinks
-                // below the readable size on the smallest windows; the frame shares it with every
-                // lab and is to give the title its room.
-                const QString title = QStringLiteral("«%1»").arg(
-                    bioText(QString::fromUtf8("Ургамлын\nзөөвөрлөлт")).simplified());
-                faults.removeIf([&](const QString& f) {
-                    return f.contains(title) && f.contains(QLatin1String("too small to read"));
-                });
+                const QStringList faults = x.layoutFaults(scroll, !tasks);
                 EXPECT_TRUE(faults.isEmpty()) << when << "\n" << faults.join(u'\n').toStdString();
                 EXPECT_EQ(x.cut(), "") << when;
                 // Beside the stage the task itself reads whole; the compact strip may shorten it.
@@ -203,8 +195,6 @@ TEST_P(PtEveryLanguage, ThePotometerLaysOutOnTheSmallWindows)
 TEST_P(PtEveryLanguage, ThePathLabsLayOutOnTheSmallWindows)
 {
     ShippedLanguage language(GetParam());
-    const QString title = QStringLiteral("«%1»").arg(
-        bioText(QString::fromUtf8("Ургамлын\nзөөвөрлөлт")).simplified());
     for (const double zoom : {1.0, 1.28}) {
         const QSize window = zoom == 1.0 ? QSize(667, 375) : QSize(854, 480);
         for (const char* slug : {"bio-urgamal-budag", "bio-urgamal-bugj"}) {
@@ -214,11 +204,7 @@ TEST_P(PtEveryLanguage, ThePathLabsLayOutOnTheSmallWindows)
             x.zoom(x.screen, window, zoom);
             x.frames(100);
             for (int step = 0; step < 2; ++step) {
-                QStringList faults = x.layoutFaults(step == 0);
-                // The frame's title beside a long header: see ThePotometerLaysOutOnTheSmallWindows.
-                faults.removeIf([&](const QString& f) {
-                    return f.contains(title) && f.contains(QLatin1String("too small to read"));
-                });
+                const QStringList faults = x.layoutFaults(step == 0);
                 EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
                 EXPECT_EQ(x.cut(), "");
                 x.tap(QString::fromLatin1(x.c().pathLab() == PtPathLab::dye ? "pt-wait" : "pt-week"));
