@@ -217,7 +217,7 @@ std::vector<ShownText> shownTexts(const LayoutView& host, QStringList* faults,
             }
         }
         if (cutUnasked(item))
-            mine << QStringLiteral("ends in an ellipsis");
+            mine << QStringLiteral("ends in an ellipsis (%1)").arg(rectText(own));
         else if (const auto* paragraph = dynamic_cast<const platform::ui::Paragraph*>(item);
                  host.wordsCut && paragraph && paragraph->paragraphShortened())
             mine << QStringLiteral("shows only its first words (%1)").arg(rectText(own));

@@ -978,13 +978,19 @@ QGraphicsWidget* BioSelectionSimulator::bottomBar()
     hint.page = [text = hint.text] { return simReadablePage({text()}); };
     hint.pageKey = QStringLiteral("sl-hint-open");
     const bool compactBar = compact();
+    // The birds' two generation buttons name whole words ("5 Generationen") beside an icon: they
+    // take a wider share of the bar than a single action does.
+    const SlController& c = *m_controller;
+    const bool generationPair = c.mode() == SlMode::moth && !c.learnerHunts();
+    const double share = generationPair ? 0.55 : 0.4;
+    const double widest = generationPair ? 260.0 : compactBar ? 144.0 : 136.0;
     return bioTaskBottomBar(m_controller->tasks(), compact(),
                             {.compactTextSize = 12,
                              .ownMessage = [this, hint] { return taskHintRow(hint); },
                              .nextFontSize = textSize(11),
                              .ownButton = [this] { return actions(); },
-                             .buttonWidth = [compactBar](double width) {
-                                 return std::min(width * 0.4, compactBar ? 144.0 : 136.0);
+                             .buttonWidth = [share, widest](double width) {
+                                 return std::min(width * share, widest);
                              },
                              .metOnStage = successOnStage()});
 }
