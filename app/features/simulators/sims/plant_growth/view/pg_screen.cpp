@@ -591,6 +591,15 @@ QGraphicsWidget* BioPlantGrowthSimulator::daySlider()
                                   .divisions = days,
                                   .onChanged = [this](double v) { m_controller->setDay(v); },
                                   .keyText = QStringLiteral("pg-day"),
+                                  // While the thumb is held the page is renewed in place (a day
+                                  // past 0 locks the set-up, which lays the page out), so the
+                                  // drag goes on to either end; the release lays it out.
+                                  .onChangeStart = [this](double) { setHolding(true); },
+                                  .onChangeEnd =
+                                      [this](double) {
+                                          QMetaObject::invokeMethod(
+                                              this, [this] { setHolding(false); }, Qt::QueuedConnection);
+                                      },
                                   .valueTexts = texts});
     keepRenewed(slider, [this, slider, dayText] {
         const double day = m_controller->day();
