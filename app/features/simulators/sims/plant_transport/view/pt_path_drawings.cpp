@@ -332,7 +332,10 @@ void PtRingPainter::paint(QPainter& p, QSizeF size) const
             const QPointF centres[] = {{168, 78}, {226, 46}, {300, 48}, {362, 80},
                                        {265, 84}, {208, 96}, {322, 98}};
             const double radii[] = {40, 46, 44, 38, 42, 32, 32};
+            // The rounds overlap, so each set is filled as one union.
             QPainterPath outline, crown, shine;
+            for (QPainterPath* set : {&outline, &crown, &shine})
+                set->setFillRule(Qt::WindingFill);
             for (int i = 0; i < 7; ++i) {
                 outline.addPath(circle(centres[i], radii[i] + 2.4));
                 crown.addPath(circle(centres[i], radii[i]));

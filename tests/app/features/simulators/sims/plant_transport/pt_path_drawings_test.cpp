@@ -203,6 +203,30 @@ TEST(PtPathDrawings, TheFruitsAndTheSwellingGrowOverTheWeeks)
     }
 }
 
+// The crown is one green mass of overlapping rounds: where two rounds overlap it is green too,
+// not a gap showing the white behind it.
+TEST(PtPathDrawings, TheCrownIsWholeWhereItsRoundsOverlap)
+{
+    // In the branch's own units, placed at (−38.4, −3.1) at 0.56 of its size.
+    const auto onDevice = [](QPointF p) { return QPointF(-38.4 + 0.56 * p.x(), -3.1 + 0.56 * p.y()); };
+    const QPointF overlaps[] = {{188, 87}, {263, 47}, {245.5, 65}, {331, 64}, {293.5, 91}};
+    const QPointF inOneRound[] = {{150, 70}, {226, 20}, {370, 80}};
+    for (const bool ringed : {false, true}) {
+        const auto d = ptRecord(PtRingPainter(PtRing{ringed, 6}, 0), QSize(220, 160));
+        const Records crown = ptFillsOf(*d, kCrown);
+        ASSERT_FALSE(crown.empty());
+        const auto green = [&](QPointF p) {
+            return std::any_of(crown.begin(), crown.end(), [&](const PaintRecord* r) {
+                return r->transform.map(r->path).contains(onDevice(p));
+            });
+        };
+        for (const QPointF p : overlaps)
+            EXPECT_TRUE(green(p)) << "a gap in the crown at " << p.x() << ", " << p.y();
+        for (const QPointF p : inOneRound)
+            EXPECT_TRUE(green(p)) << p.x() << ", " << p.y();
+    }
+}
+
 // ---- Against the school account ----
 //
 // The transport chapter of a secondary biology text (e.g. Campbell Biology, "Resource acquisition
