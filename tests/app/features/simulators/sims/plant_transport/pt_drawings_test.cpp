@@ -1,5 +1,6 @@
 #include "../sim_screen_host.h"
 #include "app/features/simulators/sims/plant_transport/view/pt_drawings.h"
+#include "pt_recording.h"
 
 #include "platform/ui/paint/recording_device.h"
 
@@ -12,25 +13,6 @@ namespace {
 
 using platform::ui::PaintRecord;
 using platform::ui::RecordingDevice;
-
-std::unique_ptr<RecordingDevice> record(const platform::ui::Painter& painter, QSize size)
-{
-    auto device = std::make_unique<RecordingDevice>(size);
-    QPainter p(device.get());
-    painter.paint(p, QSizeF(size));
-    p.end();
-    return device;
-}
-
-int fillsOf(const RecordingDevice& d, QRgb rgb)
-{
-    int n = 0;
-    for (const PaintRecord& r : d.records()) {
-        if (r.filled() && r.kind != PaintRecord::Kind::Text && (r.fillColor().rgb() & 0xFFFFFF) == (rgb & 0xFFFFFF))
-            ++n;
-    }
-    return n;
-}
 
 std::vector<QString> textsOf(const RecordingDevice& d)
 {
@@ -65,8 +47,8 @@ TEST(PtDrawings, VapourRisesWithTheRateAndNoneInTheDark)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ptVapourCount(c.cond), c.dots) << c.cond.key().toStdString();
-        const auto d = record(PtPotometerPainter(c.cond, 0, 0.2, false), QSize(560, 300));
-        EXPECT_EQ(fillsOf(*d, 0x9CC9E4), c.dots) << c.cond.key().toStdString();
+        const auto d = ptRecord(PtPotometerPainter(c.cond, 0, 0.2, false), QSize(560, 300));
+        EXPECT_EQ(ptFillCount(*d, 0x9CC9E4), c.dots) << c.cond.key().toStdString();
     }
     // With the fan and no bag the vapour drifts away from the fan; in a bag it only wavers.
     EXPECT_NEAR(ptVapourDot(0, 2, 0.5, true).at.x() - ptVapourDot(0, 2, 0.5, false).at.x(),
@@ -77,13 +59,13 @@ TEST(PtDrawings, VapourRisesWithTheRateAndNoneInTheDark)
 TEST(PtDrawings, TheConditionShowsItsApparatus)
 {
     const QSize size(560, 300);
-    const auto room = record(PtPotometerPainter(PtCond::room(), 0, 0.2, false), size);
-    const auto dark = record(PtPotometerPainter(PtCond::room().withLight(PtLight::dark), 0, 0.2, false), size);
+    const auto room = ptRecord(PtPotometerPainter(PtCond::room(), 0, 0.2, false), size);
+    const auto dark = ptRecord(PtPotometerPainter(PtCond::room().withLight(PtLight::dark), 0, 0.2, false), size);
     const auto baggedFan =
-        record(PtPotometerPainter(PtCond::room().withFan(true).withBag(true), 0, 0.2, false), size);
-    const auto windy = record(PtPotometerPainter(PtCond::room().withFan(true), 0, 0.2, false), size);
-    EXPECT_EQ(fillsOf(*room, 0x1E1816), 0);
-    EXPECT_EQ(fillsOf(*dark, 0x1E1816), 1) << "the dark box over the shoot";
+        ptRecord(PtPotometerPainter(PtCond::room().withFan(true).withBag(true), 0, 0.2, false), size);
+    const auto windy = ptRecord(PtPotometerPainter(PtCond::room().withFan(true), 0, 0.2, false), size);
+    EXPECT_EQ(ptFillCount(*room, 0x1E1816), 0);
+    EXPECT_EQ(ptFillCount(*dark, 0x1E1816), 1) << "the dark box over the shoot";
     const auto streaks = [](const RecordingDevice& d) {
         int n = 0;
         for (const PaintRecord& r : d.records())
@@ -153,7 +135,7 @@ TEST(PtDrawings, TheBarAxisEndsOnANiceNumber)
     EXPECT_EQ(PtBarsPainter::axisMax({row(PtCond::room(), {})}), 30);
     EXPECT_EQ(PtBarsPainter::axisMax({row(PtCond::room(), {12, 31})}), 50) << "the largest reading";
 
-    const auto empty = record(PtBarsPainter({}, {}, std::nullopt, 1), QSize(200, 120));
+    const auto empty = ptRecord(PtBarsPainter({}, {}, std::nullopt, 1), QSize(200, 120));
     EXPECT_EQ(textsOf(*empty), (std::vector<QString>{"0", "15", "30"}));
 }
 
@@ -163,7 +145,7 @@ TEST(PtDrawings, BarsShowHowFarARowHasGot)
     const PtBarsPainter bars({row(PtCond::room(), {11, 13}), row(fan, {26, 27, 28})},
                              {QStringLiteral("A"), QStringLiteral("B")}, 1, 1);
     const QSize size(220, 140);
-    const auto d = record(bars, size);
+    const auto d = ptRecord(bars, size);
     std::vector<const PaintRecord*> barRects = d->ofKind(PaintRecord::Kind::Rect);
     ASSERT_EQ(barRects.size(), 2u);
     EXPECT_EQ(barRects[0]->fillColor().alpha(), 128) << "two readings: half strength";
@@ -202,7 +184,7 @@ TEST(PtDrawings, LabelsThatDoNotFitTheirSlotBecomeRowNumbers)
     }
     EXPECT_FALSE(PtBarsPainter::labelFits(label, 30, 1));
     EXPECT_TRUE(PtBarsPainter::labelFits(QStringLiteral("A"), 30, 1));
-    const auto narrow = record(PtBarsPainter(rows, labels, std::nullopt, 1), QSize(200, 140));
+    const auto narrow = ptRecord(PtBarsPainter(rows, labels, std::nullopt, 1), QSize(200, 140));
     const std::vector<QString> texts = textsOf(*narrow);
     for (const char* n : {"1", "2", "3", "4", "5", "6"})
         EXPECT_TRUE(has(texts, n)) << n;
@@ -210,7 +192,7 @@ TEST(PtDrawings, LabelsThatDoNotFitTheirSlotBecomeRowNumbers)
 
     // A short label in a wide slot (a third of the chart) is drawn.
     const QString two = QString::fromUtf8("Бүдэг сэнстэй");
-    const auto wide = record(PtBarsPainter({row(PtCond::room(), {10})}, {two}, std::nullopt, 1), QSize(300, 140));
+    const auto wide = ptRecord(PtBarsPainter({row(PtCond::room(), {10})}, {two}, std::nullopt, 1), QSize(300, 140));
     const std::vector<QString> lines = textsOf(*wide);
     EXPECT_TRUE(has(lines, "Бүдэг") || has(lines, "Бүдэг сэнстэй")) << "the label, not its number";
     EXPECT_FALSE(has(lines, "1"));

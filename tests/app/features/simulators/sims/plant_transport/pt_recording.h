@@ -30,6 +30,11 @@ inline std::vector<const platform::ui::PaintRecord*> ptFillsOf(const platform::u
     return out;
 }
 
+inline int ptFillCount(const platform::ui::RecordingDevice& d, QRgb rgb)
+{
+    return int(ptFillsOf(d, rgb).size());
+}
+
 // The shapes and lines outlined in this colour, its alpha aside.
 inline std::vector<const platform::ui::PaintRecord*> ptStrokesOf(const platform::ui::RecordingDevice& d, QRgb rgb)
 {
