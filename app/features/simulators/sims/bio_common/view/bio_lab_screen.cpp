@@ -236,6 +236,13 @@ QGraphicsWidget* bioSized(QGraphicsWidget* child, double width, double height)
     return new ui::SizedBox(QSizeF(width, height), child);
 }
 
+QGraphicsWidget* bioAtLeast(QGraphicsWidget* child, double height)
+{
+    auto* box = new ui::SizedBox(QSizeF(-1, -1), child);
+    box->setMinSize(QSizeF(-1, height));
+    return box;
+}
+
 QGraphicsWidget* bioSteady(QGraphicsWidget* child, double width, double height)
 {
     if (auto* text = qobject_cast<FitText*>(child))

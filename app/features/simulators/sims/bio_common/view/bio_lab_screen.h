@@ -172,6 +172,9 @@ template <class Part> Part* bioKeyed(Part* part, const QString& key)
 }
 QGraphicsWidget* bioTappable(QGraphicsWidget* child, const QString& key, std::function<void()> onTap);
 QGraphicsWidget* bioSized(QGraphicsWidget* child, double width, double height);
+// The part at least `height` high, taller where it needs more: a row of buttons whose names take
+// two lines of a larger text (zoomed in) keeps both.
+QGraphicsWidget* bioAtLeast(QGraphicsWidget* child, double height);
 // The part in a box of a set width (and height, or its own for -1) whatever it measures: a live
 // count or reading inside renews in place and lays nothing else out again.
 QGraphicsWidget* bioSteady(QGraphicsWidget* child, double width, double height = -1);

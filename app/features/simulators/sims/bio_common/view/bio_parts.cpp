@@ -207,6 +207,13 @@ int BioSegmentRows::rowCountAt(double width) const
 
 double BioSegmentRows::lineHeight(const std::vector<std::pair<QGraphicsWidget*, double>>& line) const
 {
+    if (m_growsToLabels) {
+        double h = m_rowHeight;
+        for (const auto& [segment, w] : line)
+            h = std::max(h, measure(segment, QSizeF(w, -1)).height());
+        if (h > m_rowHeight)
+            return h;
+    }
     if (m_oneLineHeight <= 0 || m_oneLineHeight >= m_rowHeight)
         return m_rowHeight;
     for (const auto& [segment, w] : line) {

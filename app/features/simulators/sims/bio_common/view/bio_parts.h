@@ -95,6 +95,9 @@ public:
     // A row whose labels all stand whole on one line at `height` is that high instead (0: every
     // row has the row height): two-line labels keep their room, one-line rows take less.
     void setOneLineHeight(double height) { m_oneLineHeight = height; }
+    // A row is as tall as its tallest segment measures at its share, when that is more than the
+    // row height: a name of two lines in a larger text (zoomed in) shows both.
+    void setGrowsToLabels(bool on) { m_growsToLabels = on; }
 
 protected:
     QSizeF measureContent(QSizeF constraint) const override;
@@ -112,6 +115,7 @@ private:
     double m_gap;
     bool m_keepsWordsWhole = false;
     double m_oneLineHeight = 0;
+    bool m_growsToLabels = false;
 };
 
 // A bottom bar: the message panel takes what the action area leaves, 6 apart; the action area's

@@ -607,7 +607,8 @@ QGraphicsWidget* BioCarbonSimulator::balanceStage()
                     44);
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
-    col->add(bioSized(head, -1, 22));
+    // The restart button's larger compact text takes a taller head.
+    col->add(bioAtLeast(head, 22));
     col->addSpacing(4);
     col->addFlex(panels, 1);
     return bioKeyed(new BioCard(col, QMarginsF(7, 7, 7, 7)), QStringLiteral("cc-stage"));

@@ -756,7 +756,8 @@ QGraphicsWidget* BioFoodWebSimulator::webPanel()
     buttons->addFlex(scaleButton("Тал болгох", 0.5, "fw-half"), 1);
     buttons->addSpacing(3);
     buttons->addFlex(scaleButton("2 дахин", 2, "fw-double"), 1);
-    col->add(bioSized(buttons, -1, small ? 34 : 30));
+    // Taller where a name takes two lines of the zoomed text ("Эки эсе азайтуу").
+    col->add(bioAtLeast(buttons, small ? 34 : 30));
     col->addSpacing(5);
     if (!small) {
         col->addFlex(graphCard(), 1);

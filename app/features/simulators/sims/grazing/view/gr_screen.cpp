@@ -222,7 +222,10 @@ QGraphicsWidget* BioGrazingSimulator::segRow(const QString& title, std::vector<Q
     col->setCrossAlign(ui::CrossAlign::Stretch);
     col->add(new BioPanelTitle(title, 12.0));
     col->addSpacing(2);
-    col->add(new BioSegmentRows({std::move(segs)}, compact() ? 34 : 28));
+    auto* rows = new BioSegmentRows({std::move(segs)}, compact() ? 34 : 28);
+    // A plan's name of two lines ("Хагасыг амраах") keeps both in a third of the panel.
+    rows->setGrowsToLabels(true);
+    col->add(rows);
     col->addSpacing(5);
     return col;
 }

@@ -284,14 +284,12 @@ QGraphicsWidget* BioHormonesSimulator::seg(const QString& label, bool on, std::f
 
 QGraphicsWidget* BioHormonesSimulator::segRow(const std::vector<QGraphicsWidget*>& items, double height)
 {
-    auto* row = new ui::Row;
-    row->setCrossAlign(ui::CrossAlign::Stretch);
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (i > 0)
-            row->addSpacing(3);
-        row->addFlex(items[i], 1);
-    }
-    return bioSized(row, -1, height);
+    // A name that would break inside its word at an equal share ("Unterbrochen" zoomed in) takes a
+    // row of its own, and a row is as tall as a name of two lines needs.
+    auto* rows = new BioSegmentRows({items}, height);
+    rows->setKeepsWordsWhole(true);
+    rows->setGrowsToLabels(true);
+    return rows;
 }
 
 QGraphicsWidget* BioHormonesSimulator::action(const QString& label, std::function<void()> onTap, const QString& key,

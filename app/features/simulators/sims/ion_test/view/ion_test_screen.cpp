@@ -430,8 +430,10 @@ QGraphicsWidget* IonTestSimulator::buildSamples()
                           1, ui::FlexFit::Loose);
         }
         const QColor fill = selected ? ui::overWhite(QColor::fromRgba(kIonOrange), 0.22) : ui::withAlpha(Qt::white, 0.7);
+        // The compact rows are short: the letter's card takes the height the face's edge leaves.
+        const double pad = compact ? 0 : 2;
         auto* face = simCard(line, simBox(fill, selected ? ink() : ui::withAlpha(ink(), 0.25), selected ? 2 : 1, 10),
-                             QMarginsF(6, 2, 6, 2));
+                             QMarginsF(6, pad, 6, pad));
         const QString name = solved ? zirvel::tr(sample.formula) : m_lab.labelOf(i);
         rows.push_back(new ui::Padding(QMarginsF(0, 1.5, 0, 1.5),
                                        tapArea(face, QStringLiteral("ion-sample-%1").arg(i), name,

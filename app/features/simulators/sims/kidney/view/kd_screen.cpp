@@ -18,6 +18,7 @@
 #include "app/features/simulators/sims/kidney/view/kd_nephron_painter.h"
 #include "app/features/simulators/sims/kidney/view/kd_water_painters.h"
 #include "platform/ui/input/gesture_area.h"
+#include "platform/ui/layout/layout_box.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/layout/stack.h"
@@ -474,6 +475,41 @@ std::vector<QRectF> kdShareRow(const std::vector<BioButton*>& chips, QSizeF area
 }
 
 // A row of pills shared as above, so that no pill breaks a word while the row has room.
+// A row of pills shared as above, at least `height` high and as tall as a pill whose name takes
+// two lines of a larger text needs at its share.
+class KdPillRow : public ui::LayoutBox {
+public:
+    KdPillRow(std::vector<QGraphicsWidget*> pills, double height) : m_height(height)
+    {
+        for (QGraphicsWidget* pill : pills)
+            m_chips.push_back(static_cast<BioButton*>(adopted(pill)));
+    }
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override
+    {
+        const double width = constraint.width() > 0 ? constraint.width() : 200;
+        const std::vector<QRectF> shares = boxes(width);
+        double h = m_height;
+        for (std::size_t i = 0; i < m_chips.size(); ++i)
+            if (!m_chips[i]->labelFitsAt(shares[i].size()))
+                h = std::max(h, measure(m_chips[i], QSizeF(shares[i].width(), -1)).height());
+        return {width, h};
+    }
+    void arrange(const QRectF& content) override
+    {
+        const std::vector<QRectF> shares = kdShareRow(m_chips, content.size(), 3);
+        for (std::size_t i = 0; i < m_chips.size(); ++i)
+            place(m_chips[i], shares[i].translated(content.topLeft()));
+    }
+
+private:
+    std::vector<QRectF> boxes(double width) const { return kdShareRow(m_chips, QSizeF(width, m_height), 3); }
+
+    std::vector<BioButton*> m_chips;
+    double m_height;
+};
+
 ui::PositionedStack* kdPillRow(std::vector<QGraphicsWidget*> pills)
 {
     auto chips = std::make_shared<std::vector<BioButton*>>();
@@ -517,8 +553,7 @@ QGraphicsWidget* BioKidneySimulator::nephronControls()
                                  QStringLiteral("kd-follow-") + QLatin1String(kdKindKey(kind)),
                                  std::make_shared<KdParticleIcon>(kind)));
         }
-        auto* row = kdPillRow(std::move(chips));
-        column->add(bioSized(row, -1, rowHeight));
+        column->add(new KdPillRow(std::move(chips), rowHeight));
         column->addSpacing(3);
     }
     if (!small)
@@ -888,7 +923,8 @@ QGraphicsWidget* BioKidneySimulator::waterMain()
         hour->setObjectName(QStringLiteral("kd-hour"));
         live(hour, [this]() -> QString { return QString::number(int(std::floor(m_controller->day().hour()))) + QStringLiteral("/24"); });
         head->add(bioSized(hour, small ? 44 : 36, -1));
-        chart->add(bioSized(head, -1, small ? 16 : 12));
+        // The compact title may take two lines of its larger text.
+        chart->add(small ? bioAtLeast(head, 16) : bioSized(head, -1, 12));
         chart->addFlex(picture(
                            [this] {
                                const KdWaterDay& day = m_controller->day();
@@ -981,8 +1017,7 @@ QGraphicsWidget* BioKidneySimulator::waterControls()
     for (KdDrink drink : {KdDrink::little, KdDrink::normal, KdDrink::much})
         drinkPills.push_back(pill(kdDrinkName(drink), c.drink() == drink, [this, drink] { m_controller->setDrink(drink); },
                                   QStringLiteral("kd-drink-") + QLatin1String(kdDrinkKey(drink))));
-    auto* drinks = kdPillRow(std::move(drinkPills));
-    column->add(bioSized(drinks, -1, pillRow));
+    column->add(new KdPillRow(std::move(drinkPills), pillRow));
     column->addSpacing(6);
     column->add(title("ӨДӨР"));
     column->addSpacing(3);

@@ -176,6 +176,7 @@ NrPanelView::NrPanelView(const NrController& controller, std::function<void(NrPa
     }
     if (panel.note)
         m_note = adopted(new NrSpeedNote(controller.race(), m_compact));
+    m_buttonGap = panel.buttonGap;
     for (const NrPanelItem& item : panel.buttons) {
         const bool main = item.action == NrPanelAction::stimulate || item.accent;
         auto* button = new BioButton({.label = item.label,
@@ -254,7 +255,19 @@ double NrPanelView::layOut(const QRectF& content, double rowHeight, double gap, 
         }
         y += kNrSectionGap;
     }
-    return y - content.top() + (m_buttons.empty() ? 0 : kButtonRow);
+    return y - content.top() + (m_buttons.empty() ? 0 : buttonRowHeight(w));
+}
+
+double NrPanelView::buttonRowHeight(double width) const
+{
+    const int count = int(m_buttons.size());
+    if (count == 0)
+        return 0;
+    const double cell = (width - (count - 1) * m_buttonGap) / count;
+    double h = kButtonRow;
+    for (QGraphicsWidget* button : m_buttons)
+        h = std::max(h, measure(button, QSizeF(cell, -1)).height());
+    return h;
 }
 
 double NrPanelView::height(double width, double rowHeight, double gap) const
@@ -276,16 +289,17 @@ void NrPanelView::arrange(const QRectF& content)
     if (m_buttons.empty())
         return;
     // The closing row stands at the card's foot when there is room, else right below the choices.
-    const double top = std::max(content.top() + used - kButtonRow, content.bottom() - kButtonRow);
+    const double row = buttonRowHeight(content.width());
+    const double top = std::max(content.top() + used - row, content.bottom() - row);
     if (m_note) {
-        const double noteTop = content.top() + used - kButtonRow;
+        const double noteTop = content.top() + used - row;
         place(m_note, QRectF(content.left(), noteTop, content.width(), std::max(0.0, top - 6 - noteTop)));
     }
     const double w = content.width();
     const int count = int(m_buttons.size());
     const double cell = (w - (count - 1) * panel.buttonGap) / count;
     for (int i = 0; i < count; ++i)
-        place(m_buttons[size_t(i)], QRectF(content.left() + i * (cell + panel.buttonGap), top, cell, kButtonRow));
+        place(m_buttons[size_t(i)], QRectF(content.left() + i * (cell + panel.buttonGap), top, cell, row));
 }
 
 // ---- Speed note ----

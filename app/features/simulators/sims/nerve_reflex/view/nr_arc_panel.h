@@ -77,11 +77,15 @@ private:
     // Lays the sections out from `top` (placing them when `place` is set); gives the height used.
     double layOut(const QRectF& content, double rowHeight, double gap, bool placing);
     double height(double width, double rowHeight, double gap) const;
+    // The closing row's height at the card's width: at least its usual height, taller where a
+    // button's name takes two lines of a larger text.
+    double buttonRowHeight(double width) const;
 
     const NrController& m_controller;
     bool m_compact;
     std::vector<Section> m_sections;
     std::vector<QGraphicsWidget*> m_buttons;
+    double m_buttonGap = 0;
     NrSpeedNote* m_note = nullptr;
 };
 

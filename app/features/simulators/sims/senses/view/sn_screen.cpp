@@ -14,6 +14,7 @@
 #include "app/features/simulators/sims/senses/model/sn_texts.h"
 #include "app/features/simulators/sims/senses/view/sn_eye_painters.h"
 #include "app/features/simulators/sims/senses/view/sn_stage_painters.h"
+#include "platform/ui/layout/layout_box.h"
 #include "platform/ui/layout/flow.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
@@ -831,10 +832,57 @@ QGraphicsWidget* BioSensesSimulator::pupilControls()
     return col;
 }
 
+namespace {
+
+// The reflex arc's stations, one under another: each takes the height its name needs at the
+// box's width (a long name two lines), and what is left over is shared equally; a box too short
+// for all of them gives each its share of what it needs.
+class SnArcRows : public ui::LayoutBox {
+public:
+    void add(QGraphicsWidget* row) { m_rows.push_back(adopted(row)); }
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override
+    {
+        const double width = constraint.width() > 0 ? constraint.width() : 200;
+        double h = 0;
+        for (double need : needs(width))
+            h += need;
+        return {width, h};
+    }
+    void arrange(const QRectF& content) override
+    {
+        const std::vector<double> need = needs(content.width());
+        double total = 0;
+        for (double n : need)
+            total += n;
+        const double spare = content.height() - total;
+        double y = content.top();
+        for (std::size_t i = 0; i < m_rows.size(); ++i) {
+            const double h = spare >= 0 ? need[i] + spare / double(m_rows.size())
+                                        : (total > 0 ? content.height() * need[i] / total : 0);
+            place(m_rows[i], QRectF(content.left(), y, content.width(), h));
+            y += h;
+        }
+    }
+
+private:
+    std::vector<double> needs(double width) const
+    {
+        std::vector<double> out;
+        for (QGraphicsWidget* row : m_rows)
+            out.push_back(measure(row, QSizeF(width, -1)).height());
+        return out;
+    }
+
+    std::vector<QGraphicsWidget*> m_rows;
+};
+
+}  // namespace
+
 QGraphicsWidget* BioSensesSimulator::arcBox()
 {
-    auto* rows = new ui::Column;
-    rows->setCrossAlign(ui::CrossAlign::Stretch);
+    auto* rows = new SnArcRows;
     const double size = textSize(10);
     for (int i = 0; i < kSnArcStations; ++i) {
         const QString shown = QString::number(i + 1) + QChar(' ') + snArcStep(i);
@@ -847,7 +895,7 @@ QGraphicsWidget* BioSensesSimulator::arcBox()
                          AppText::body(size, {.color = lit ? AppColors::white : AppColors::ink,
                                               .weight = lit ? 900 : 800}));
         });
-        rows->addFlex(row, 1);
+        rows->add(row);
     }
     auto* inner = new ui::Row;
     inner->setCrossAlign(ui::CrossAlign::Stretch);

@@ -296,6 +296,8 @@ QGraphicsWidget* BioSkeletonMuscleSimulator::armControls(double height, double g
     else
         driveRows = {segs};
     auto* driveGrid = new BioSegmentRows(std::move(driveRows), small ? height : height + 4);
+    // A name of two lines in the larger text (zoomed in) keeps both.
+    driveGrid->setGrowsToLabels(true);
     driveGrid->setObjectName(QStringLiteral("sm-drives"));
     col->add(driveGrid);
     col->addSpacing(gap + 1);
@@ -314,6 +316,7 @@ QGraphicsWidget* BioSkeletonMuscleSimulator::armControls(double height, double g
             onRows.front().push_back(s);
     }
     auto* onGrid = new BioSegmentRows(std::move(onRows), small ? height + 4 : height + 2);
+    onGrid->setGrowsToLabels(true);
     onGrid->setObjectName(QStringLiteral("sm-switches"));
     col->add(onGrid);
     col->addSpacing(gap);

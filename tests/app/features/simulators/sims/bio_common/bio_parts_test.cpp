@@ -98,3 +98,36 @@ TEST(BioSegmentRowsTest, ARowTooWideBreaksInHalvesFirst)
         }
     }
 }
+
+// Asked to grow to its labels, a row of a one-line name keeps the row height and a row whose name
+// takes two lines is as tall as they need: the box shows both, where a fixed row hides the second.
+TEST(BioSegmentRowsTest, ARowGrowsToANameOfTwoLines)
+{
+    const struct {
+        const char* label;
+        bool grows;
+        bool tall;  // the row is taller than its 30
+        bool cut;   // the name's box hides a line
+    } cases[] = {
+        {"Rest", true, false, false},
+        {"Rest a half", true, true, false},
+        {"Rest a half", false, false, true},
+    };
+    test_support::TestEnv env;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.label) + (c.grows ? " growing" : " fixed"));
+        auto* button = new BioButton({.label = QString::fromUtf8(c.label),
+                                      .onTap = [] {},
+                                      .fontSize = 12,
+                                      .maxLines = 2,
+                                      .wholeWords = true,
+                                      .leastSize = 11});
+        BioSegmentRows rows({{button}}, 30);
+        rows.setGrowsToLabels(c.grows);
+        rows.setGeometry(QRectF(0, 0, 70, 30));
+        rows.setGeometry(QRectF(0, 0, 70, rows.preferredSizeFor(QSizeF(70, -1)).height()));
+        EXPECT_EQ(button->geometry().height() > 30.5, c.tall) << button->geometry().height();
+        ASSERT_TRUE(labelOf(button));
+        EXPECT_EQ(labelOf(button)->cutByBox(), c.cut);
+    }
+}

@@ -1,5 +1,6 @@
 #include "../shipped_language.h"
 #include "../sim_screen_host.h"
+#include "../small_windows.h"
 #include "app/features/simulators/sims/carbon_cycle/model/cc_text.h"
 #include "app/features/simulators/sims/carbon_cycle/view/cc_screen.h"
 #include "app/core/widgets/fit_text.h"
@@ -290,3 +291,10 @@ TEST(CcScreenTest, MoleculeButtonsWaitWhileAPhotonFlies)
 }
 
 }  // namespace
+
+// In every language, at the small window and zoomed in twice, the balance lesson's restart button
+// shows its name whole in the head above the chart.
+TEST(CcScreenTest, TheBalanceHeadShowsAllItsLinesOnTheSmallWindows)
+{
+    expectEveryLineShown<CcScreen>({"bio-nuurstorogch-tentsver"});
+}

@@ -1,5 +1,6 @@
 #include "../shipped_language.h"
 #include "../sim_screen_host.h"
+#include "../small_windows.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/food_web/model/fw_texts.h"
 #include "app/features/simulators/sims/food_web/view/fw_screen.h"
@@ -257,3 +258,10 @@ TEST(FwScreenTest, TheEnergyChainRevealsItsTopLastAndEmptiesWithoutProducers)
 }
 
 }  // namespace
+
+// In every language, at the small window and zoomed in twice, the picked species' halve and double
+// buttons show both lines of a name that takes two ("Эки эсе азайтуу").
+TEST(FwScreenTest, TheScaleButtonsShowAllTheirLinesOnTheSmallWindows)
+{
+    expectEveryLineShown<FwScreen>({"bio-tal-heer", "bio-tal-heer-zadlagch"});
+}

@@ -1,5 +1,6 @@
 #include "../shipped_language.h"
 #include "../sim_screen_host.h"
+#include "../small_windows.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "app/features/simulators/sims/grazing/model/gr_bar.h"
@@ -79,6 +80,15 @@ TEST(GrScreenTest, NoTextIsCutInAnyModeAtEitherSize)
                 QCoreApplication::processEvents();
                 EXPECT_EQ(x.cutTexts(), QStringList());
             }
+}
+
+// In every language, at the small window and zoomed in twice, the plan choices of the lessons that
+// compare plans show every line of their names ("Хагасыг амраах" takes two lines in a third of the
+// panel).
+TEST(GrScreenTest, ThePlanChoicesShowAllTheirLinesOnTheSmallWindows)
+{
+    expectEveryLineShown<GrScreen>(
+        {"bio-belcheer-daats", "bio-belcheer-20-jil", "bio-belcheer-selgee", "bio-belcheer-amraa"});
 }
 
 // While a run plays the screen is not laid out again: its pictures and figures are renewed in

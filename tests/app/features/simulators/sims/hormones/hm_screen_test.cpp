@@ -1,4 +1,5 @@
 #include "hm_screen_fixture.h"
+#include "../small_windows.h"
 #include "app/features/simulators/sims/sim_kits.h"
 
 using namespace zirvel;
@@ -122,4 +123,11 @@ TEST(HmScreenTest, ALoopRunLocksItsControlsAndAReleaseWaitsInItsMode)
     x.tap(QStringLiteral("hm-mode-%1").arg(int(HmMode::targets)));
     x.run(200);
     EXPECT_GT(x.c().release()->t, paused);
+}
+
+// In every language, at the small window and zoomed in twice, the return loop lesson's choices
+// show their names whole ("Unterbrochen" beside "Intakt").
+TEST(HmScreenTest, TheLoopChoicesShowAllTheirLinesOnTheSmallWindows)
+{
+    expectEveryLineShown<HmScreen>({"bio-daavar-ergeh"});
 }

@@ -18,9 +18,7 @@ using zirvel::clickCentre;
 using zirvel::firstTextIn;
 
 // The lab screen in a shown view of its size, its sets dealt from a seeded generator.
-struct IonScreenHost : SimScreenHost {
-    IonTestSimulator* screen = nullptr;
-
+struct IonScreenHost : SimScreenOf<IonTestSimulator> {
     void open(QSizeF size, IonQuizFactory quiz = ionDefaultQuiz())
     {
         screen = new IonTestSimulator(

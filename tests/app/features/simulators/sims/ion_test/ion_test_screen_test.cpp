@@ -6,6 +6,7 @@
 #include "app/features/simulators/sims/ion_test/view/ion_lab_parts.h"
 #include "app/features/simulators/sims/ion_test/view/ion_test_screen.h"
 #include "app/features/simulators/sims/ion_test/view/ion_tube_painter.h"
+#include "app/features/simulators/sims/small_windows.h"
 #include "platform/app/random.h"
 #include "platform/ui/a11y/semantics.h"
 #include "platform/ui/input/gesture_area.h"
@@ -276,4 +277,21 @@ TEST(IonTestScreen, ALanguageChangeRetellsTheStepAndTheLog)
     test::runTask(L10n::current().load(QStringLiteral("mn")));
     s.time.advanceMs(50);
     EXPECT_EQ(s.screen->lab().currentLog()[0].text, QStringLiteral("Дөл нил ягаан өнгөтэй."));
+}
+
+// In every language, at the small window and zoomed in twice, each sample's row shows its letter
+// whole, the picked one with its thicker edge too.
+TEST(IonTestScreen, TheSampleRowsShowTheirLettersWholeOnTheSmallWindows)
+{
+    for (const char* code : kShippedLanguageCodes) {
+        ShippedLanguage language(code);
+        for (const SmallWindow& window : kSmallWindows) {
+            SCOPED_TRACE(std::string(code) + " at " + window.name());
+            Screen x(QSizeF(window.size) / window.zoom);
+            x.zoom(x.screen, window.size, window.zoom);
+            x.frames(100);
+            const QStringList hidden = hiddenLines(x);
+            EXPECT_TRUE(hidden.isEmpty()) << hidden.join(QLatin1Char('\n')).toStdString();
+        }
+    }
 }

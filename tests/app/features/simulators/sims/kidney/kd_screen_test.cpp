@@ -1,5 +1,6 @@
 #include "../shipped_language.h"
 #include "../sim_screen_host.h"
+#include "../small_windows.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/bio_common/model/bio_format.h"
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
@@ -322,4 +323,11 @@ TEST(KdScreenTest, TheHintTheTableRowsAndThePartCardOpenTheirReadingViews)
     x.c().follow(KdKind::glucose);
     x.until([&] { return !x.c().followed(); });
     EXPECT_EQ(page(QStringLiteral("kd-row-glucose-open")).paragraphs, QStringList{kdTableRowText(glucose, true)});
+}
+
+// In every language, at the small window and zoomed in twice: the water balance chart's title and
+// the nephron's follow chips ("Амин хүчил" in two lines) show every line.
+TEST(KdScreenTest, TheChartTitleAndFollowChipsShowAllTheirLinesOnTheSmallWindows)
+{
+    expectEveryLineShown<KdScreen>({"bio-nefron", "bio-nefron-tentsver"});
 }

@@ -1,5 +1,6 @@
 #include "../shipped_language.h"
 #include "../sim_screen_host.h"
+#include "../small_windows.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/nerve_reflex/model/nr_texts.h"
 #include "app/features/simulators/sims/nerve_reflex/view/nr_scheme_painter.h"
@@ -425,4 +426,11 @@ TEST(NrScreenTest, TheSpeedAndSynapseModesReadWholeInEveryLanguage)
             }
         }
     }
+}
+
+// In every language, at the small window and zoomed in twice, the synapse lesson's send-back and
+// new-impulse buttons show both lines of a name that takes two.
+TEST(NrScreenTest, TheSynapseButtonsShowAllTheirLinesOnTheSmallWindows)
+{
+    expectEveryLineShown<NrScreen>({"bio-impuls-refleks-sinaps"});
 }

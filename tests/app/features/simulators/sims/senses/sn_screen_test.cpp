@@ -1,5 +1,6 @@
 #include "../shipped_language.h"
 #include "../sim_screen_host.h"
+#include "../small_windows.h"
 #include "app/core/widgets/kit_icon.h"
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
@@ -423,4 +424,11 @@ TEST(SnScreenTest, TheMuscleSweepRenewsTheEyeScreenInPlace)
             EXPECT_EQ(inPlaceBuilds, 0);
         }
     }
+}
+
+// In every language, at the small window and zoomed in twice, the pupil lesson's reflex arc shows
+// every line of its five stations.
+TEST(SnScreenTest, TheReflexArcShowsAllItsLinesOnTheSmallWindows)
+{
+    expectEveryLineShown<SnScreen>({"bio-huuhen-haraa"});
 }

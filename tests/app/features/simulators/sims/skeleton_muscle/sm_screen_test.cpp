@@ -1,5 +1,6 @@
 #include "../shipped_language.h"
 #include "../sim_screen_host.h"
+#include "../small_windows.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/sim_kits.h"
 #include "app/features/simulators/sims/skeleton_muscle/model/sm_body.h"
@@ -794,4 +795,11 @@ TEST(SmScreenTest, APressBreaksTheHeatedBoneAndADragPressesTheOthers)
         EXPECT_EQ(x.c().lab().force(), 0);
     }
     EXPECT_EQ(x.sounded(LabSound::pop), 1);
+}
+
+// In every language, at the small window and zoomed in twice, the muscle pair lesson shows every
+// line of its muscles' states.
+TEST(SmScreenTest, ThePairLessonShowsAllItsLinesOnTheSmallWindows)
+{
+    expectEveryLineShown<SmScreen>({"bio-yas-bulchin-hos"});
 }
