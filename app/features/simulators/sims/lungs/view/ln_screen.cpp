@@ -18,6 +18,7 @@
 #include "platform/ui/input/interactive.h"
 #include "platform/ui/layout/layout_builder.h"
 #include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/view/layer.h"
 #include "platform/ui/view/positioned_stack.h"
@@ -349,7 +350,17 @@ QGraphicsWidget* BioLungsSimulator::body()
     row->setCrossAlign(ui::CrossAlign::Stretch);
     row->addFlex(column, wide ? 62 : 68);
     row->addSpacing(7);
-    row->addFlex(new BioCard(controls(), QMarginsF(7, 7, 7, 7)), wide ? 36 : 30);
+    QGraphicsWidget* controlColumn = controls();
+    if (compact()) {
+        // On a short window the controls scroll rather than squeeze the model's pairs below
+        // their lines; when they fit they keep their spread.
+        auto* scroll = new ui::ScrollView;
+        scroll->setFillViewport(true);
+        scroll->setContent(controlColumn);
+        scroll->setObjectName(QStringLiteral("ln-controls-scroll"));
+        controlColumn = scroll;
+    }
+    row->addFlex(new BioCard(controlColumn, QMarginsF(7, 7, 7, 7)), wide ? 36 : 30);
     renewLive();
     return row;
 }
@@ -803,7 +814,8 @@ QGraphicsWidget* BioLungsSimulator::jarControls(double row, double gap)
     return col;
 }
 
-// The model↔body table. Compact: the five pairs spread evenly over its height, each on one text.
+// The model↔body table. Compact: the five pairs, each on one text as tall as its lines, spread
+// evenly over what the table has beyond them.
 // Otherwise five rows of clamp(H / 5, 10, 26) for the table's height H from the top, the model's
 // part beside the body's; they are made again only when that row height changes.
 QGraphicsWidget* BioLungsSimulator::modelPairs()
@@ -815,7 +827,10 @@ QGraphicsWidget* BioLungsSimulator::modelPairs()
             auto* line = bioFitText(model + QStringLiteral(" ↔ ") + body, textSize(10), 900, AppColors::ink, 3,
                                     minSize(6.5));
             line->setWholeWords(true);
-            pairs->addFlex(line, 1);
+            if (pairs->count() > 0)
+                pairs->addSpacing(3);
+            pairs->add(line);
+            pairs->addStretch(1);
         }
         pairs->setObjectName(QStringLiteral("ln-pairs"));
         return pairs;
