@@ -16,6 +16,7 @@
 #include "app/features/simulators/sims/lungs/view/ln_smoke_painters.h"
 #include "app/features/simulators/sims/lungs/view/ln_spiro_painter.h"
 #include "platform/ui/input/interactive.h"
+#include "platform/ui/layout/flow.h"
 #include "platform/ui/layout/layout_builder.h"
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
@@ -469,8 +470,11 @@ QGraphicsWidget* BioLungsSimulator::modelStage()
                                         .release = [this](QPointF, QSizeF) { m_controller->dragEnd(); }},
                                        QStringLiteral("ln-stage")),
                      [](QSizeF size) { return QRectF(QPointF(0, 0), size); });
-    // The scene chips, 4 apart from the top left.
-    auto* chips = new ui::Row;
+    // The scene chips, 4 apart from the top left; the second goes under the first where the
+    // card is too narrow for both names whole side by side.
+    auto* chips = new ui::Flow;
+    chips->setSpacing(4);
+    chips->setRunSpacing(4);
     chips->setCrossAlign(ui::CrossAlign::Center);
     for (LnScene scene : {LnScene::jar, LnScene::chest}) {
         const bool current = scene == c.scene();
@@ -478,11 +482,7 @@ QGraphicsWidget* BioLungsSimulator::modelStage()
         auto* sceneChip = static_cast<LnChip*>(chip(lnSceneName(scene), current ? AppColors::ink : AppColors::white,
                                                     current ? AppColors::white : AppColors::ink,
                                                     key + QStringLiteral("-chip"), current));
-        // Shares in proportion to the chips' own widths: each stands whole while the card allows.
-        chips->addFlex(bioTappable(sceneChip, key, [this, scene] { m_controller->setScene(scene); }),
-                       sceneChip->naturalWidth());
-        if (scene == LnScene::jar)
-            chips->addSpacing(4);
+        chips->add(bioTappable(sceneChip, key, [this, scene] { m_controller->setScene(scene); }));
     }
     stack->addPlaced(chips, [chips](QSizeF size) {
         const QSizeF want = ui::LayoutBox::measure(chips, {-1, -1});
@@ -989,7 +989,8 @@ QGraphicsWidget* BioLungsSimulator::smokeControls(double row, double gap)
     col->add(panelTitle(bioText(src("ТООС"))));
     col->addSpacing(3);
     // The value columns are as wide as their heads (at least a three-digit count); the row's
-    // name takes the rest and wraps.
+    // name takes the rest and wraps. Compact, the name stands above its values, so a long word
+    // ("Hinausbefördert") keeps whole in the narrow column.
     auto* healthyHead = bioFitText(bioText(src("Эрүүл")), textSize(9.5), 800, kMuted, 1, minSize(6.5), Qt::AlignCenter);
     auto* smokerHead = bioFitText(bioText(src("Тамхи")), textSize(9.5), 800, kMuted, 1, minSize(6.5), Qt::AlignCenter);
     const double valueSize = compact() ? 13 : 12;
@@ -1003,7 +1004,10 @@ QGraphicsWidget* BioLungsSimulator::smokeControls(double row, double gap)
         r->setCrossAlign(ui::CrossAlign::Center);
         auto* name = bioFitText(bioText(src(label)), textSize(10.5), 800, kBrown, 2, minSize(7));
         name->setWholeWords(true);
-        r->addFlex(name, 1);
+        if (!compact())
+            r->addFlex(name, 1);
+        else
+            r->addStretch(1);
         auto* a = live(bioFitText(healthy(), valueSize, 900, AppColors::ink, 1, minSize(8), Qt::AlignCenter), healthy);
         a->setObjectName(key + QStringLiteral("-healthy"));
         r->add(bioSized(a, healthyWidth, -1));
@@ -1011,7 +1015,13 @@ QGraphicsWidget* BioLungsSimulator::smokeControls(double row, double gap)
                        smokerValue);
         b->setObjectName(key + QStringLiteral("-smoker"));
         r->add(bioSized(b, smokerWidth, -1));
-        return r;
+        if (!compact())
+            return static_cast<QGraphicsWidget*>(r);
+        auto* stacked = new ui::Column;
+        stacked->setCrossAlign(ui::CrossAlign::Stretch);
+        stacked->add(name);
+        stacked->add(r);
+        return static_cast<QGraphicsWidget*>(stacked);
     };
     col->add(countRow(
         "Гадагшилсан", QStringLiteral("ln-count-out"),

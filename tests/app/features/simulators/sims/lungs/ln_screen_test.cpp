@@ -271,6 +271,7 @@ TEST(LnScreenTest, EveryRecordShowsAllItsLinesOnTheSmallWindows)
                     const QStringList hidden =
                         x.layoutFaults(false).filter(QStringLiteral("more lines than its box shows"));
                     EXPECT_TRUE(hidden.isEmpty()) << hidden.join(QLatin1Char('\n')).toStdString();
+                    EXPECT_EQ(x.brokenWords().join(QStringLiteral(" | ")).toStdString(), "");
                 }
     }
 }
