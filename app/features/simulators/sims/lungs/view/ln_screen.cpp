@@ -377,7 +377,7 @@ QGraphicsWidget* BioLungsSimulator::panelTitle(const QString& shown)
 }
 
 QGraphicsWidget* BioLungsSimulator::seg(const char* label, bool on, std::function<void()> onTap, const QString& key,
-                                        double size)
+                                        double size, double least)
 {
     return new BioButton({.label = src(label),
                           .onTap = std::move(onTap),
@@ -386,7 +386,8 @@ QGraphicsWidget* BioLungsSimulator::seg(const char* label, bool on, std::functio
                           .fontSize = textSize(size),
                           .maxLines = 2,
                           .key = key,
-                          .wholeWords = true});
+                          .wholeWords = true,
+                          .leastSize = least});
 }
 
 QGraphicsWidget* BioLungsSimulator::button(const QString& label, bool on, std::function<void()> onTap,
@@ -893,8 +894,10 @@ QGraphicsWidget* BioLungsSimulator::chestControls(double row, double gap)
                                         std::tuple{LnRibs::relaxed, "Суларсан", "ln-ribs-relaxed"},
                                         std::tuple{LnRibs::external, "Гадаад", "ln-ribs-external"}}) {
         const LnRibs which = r;
+        // Three in a row: a long name ("Relajados") takes a row of its own before it shrinks
+        // past what the small window reads.
         segs.push_back(seg(label, ribs == which, [this, which] { m_controller->setRibs(which); },
-                           QString::fromLatin1(key), 10));
+                           QString::fromLatin1(key), 10, 8));
     }
     auto* rows = new BioSegmentRows({segs}, row);
     rows->setKeepsWordsWhole(true);

@@ -5,6 +5,7 @@
 #include "app/features/simulators/sims/sim_kits.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <algorithm>
 #include <set>
 
@@ -247,7 +248,9 @@ TEST(LnScreenTest, EveryModeReadsWholeInEveryLanguage)
 }
 
 // On the small, the smallest and the zoomed-in windows, in every language, each view shows every
-// line of its fitted texts, the tasks off and on: a model↔body pair of two lines shows both.
+// line of its fitted texts, large enough to read and with no word broken, the tasks off and on: a
+// model↔body pair of two lines shows both, the scene chips and the dust counts keep their words
+// whole, and "Relajados" among the rib muscles does not shrink below what the small window reads.
 TEST(LnScreenTest, EveryRecordShowsAllItsLinesOnTheSmallWindows)
 {
     struct Window {
@@ -268,8 +271,8 @@ TEST(LnScreenTest, EveryRecordShowsAllItsLinesOnTheSmallWindows)
                     if (tasks)
                         x.tap(QStringLiteral("ln-task"));
                     x.frames(100);
-                    const QStringList hidden =
-                        x.layoutFaults(false).filter(QStringLiteral("more lines than its box shows"));
+                    const QStringList hidden = x.layoutFaults(false).filter(
+                        QRegularExpression(QStringLiteral("more lines than its box shows|too small to read")));
                     EXPECT_TRUE(hidden.isEmpty()) << hidden.join(QLatin1Char('\n')).toStdString();
                     EXPECT_EQ(x.brokenWords().join(QStringLiteral(" | ")).toStdString(), "");
                 }
