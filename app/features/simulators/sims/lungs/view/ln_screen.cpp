@@ -16,8 +16,10 @@
 #include "app/features/simulators/sims/lungs/view/ln_smoke_painters.h"
 #include "app/features/simulators/sims/lungs/view/ln_spiro_painter.h"
 #include "platform/ui/input/interactive.h"
+#include "platform/ui/layout/flow.h"
 #include "platform/ui/layout/layout_builder.h"
 #include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/view/layer.h"
 #include "platform/ui/view/positioned_stack.h"
@@ -349,7 +351,17 @@ QGraphicsWidget* BioLungsSimulator::body()
     row->setCrossAlign(ui::CrossAlign::Stretch);
     row->addFlex(column, wide ? 62 : 68);
     row->addSpacing(7);
-    row->addFlex(new BioCard(controls(), QMarginsF(7, 7, 7, 7)), wide ? 36 : 30);
+    QGraphicsWidget* controlColumn = controls();
+    if (compact()) {
+        // On a short window the controls scroll rather than squeeze the model's pairs below
+        // their lines; when they fit they keep their spread.
+        auto* scroll = new ui::ScrollView;
+        scroll->setFillViewport(true);
+        scroll->setContent(controlColumn);
+        scroll->setObjectName(QStringLiteral("ln-controls-scroll"));
+        controlColumn = scroll;
+    }
+    row->addFlex(new BioCard(controlColumn, QMarginsF(7, 7, 7, 7)), wide ? 36 : 30);
     renewLive();
     return row;
 }
@@ -365,7 +377,7 @@ QGraphicsWidget* BioLungsSimulator::panelTitle(const QString& shown)
 }
 
 QGraphicsWidget* BioLungsSimulator::seg(const char* label, bool on, std::function<void()> onTap, const QString& key,
-                                        double size)
+                                        double size, double least)
 {
     return new BioButton({.label = src(label),
                           .onTap = std::move(onTap),
@@ -374,7 +386,8 @@ QGraphicsWidget* BioLungsSimulator::seg(const char* label, bool on, std::functio
                           .fontSize = textSize(size),
                           .maxLines = 2,
                           .key = key,
-                          .wholeWords = true});
+                          .wholeWords = true,
+                          .leastSize = least});
 }
 
 QGraphicsWidget* BioLungsSimulator::button(const QString& label, bool on, std::function<void()> onTap,
@@ -458,8 +471,11 @@ QGraphicsWidget* BioLungsSimulator::modelStage()
                                         .release = [this](QPointF, QSizeF) { m_controller->dragEnd(); }},
                                        QStringLiteral("ln-stage")),
                      [](QSizeF size) { return QRectF(QPointF(0, 0), size); });
-    // The scene chips, 4 apart from the top left.
-    auto* chips = new ui::Row;
+    // The scene chips, 4 apart from the top left; the second goes under the first where the
+    // card is too narrow for both names whole side by side.
+    auto* chips = new ui::Flow;
+    chips->setSpacing(4);
+    chips->setRunSpacing(4);
     chips->setCrossAlign(ui::CrossAlign::Center);
     for (LnScene scene : {LnScene::jar, LnScene::chest}) {
         const bool current = scene == c.scene();
@@ -467,11 +483,7 @@ QGraphicsWidget* BioLungsSimulator::modelStage()
         auto* sceneChip = static_cast<LnChip*>(chip(lnSceneName(scene), current ? AppColors::ink : AppColors::white,
                                                     current ? AppColors::white : AppColors::ink,
                                                     key + QStringLiteral("-chip"), current));
-        // Shares in proportion to the chips' own widths: each stands whole while the card allows.
-        chips->addFlex(bioTappable(sceneChip, key, [this, scene] { m_controller->setScene(scene); }),
-                       sceneChip->naturalWidth());
-        if (scene == LnScene::jar)
-            chips->addSpacing(4);
+        chips->add(bioTappable(sceneChip, key, [this, scene] { m_controller->setScene(scene); }));
     }
     stack->addPlaced(chips, [chips](QSizeF size) {
         const QSizeF want = ui::LayoutBox::measure(chips, {-1, -1});
@@ -803,7 +815,8 @@ QGraphicsWidget* BioLungsSimulator::jarControls(double row, double gap)
     return col;
 }
 
-// The model↔body table. Compact: the five pairs spread evenly over its height, each on one text.
+// The model↔body table. Compact: the five pairs, each on one text as tall as its lines, spread
+// evenly over what the table has beyond them.
 // Otherwise five rows of clamp(H / 5, 10, 26) for the table's height H from the top, the model's
 // part beside the body's; they are made again only when that row height changes.
 QGraphicsWidget* BioLungsSimulator::modelPairs()
@@ -815,7 +828,10 @@ QGraphicsWidget* BioLungsSimulator::modelPairs()
             auto* line = bioFitText(model + QStringLiteral(" ↔ ") + body, textSize(10), 900, AppColors::ink, 3,
                                     minSize(6.5));
             line->setWholeWords(true);
-            pairs->addFlex(line, 1);
+            if (pairs->count() > 0)
+                pairs->addSpacing(3);
+            pairs->add(line);
+            pairs->addStretch(1);
         }
         pairs->setObjectName(QStringLiteral("ln-pairs"));
         return pairs;
@@ -878,8 +894,10 @@ QGraphicsWidget* BioLungsSimulator::chestControls(double row, double gap)
                                         std::tuple{LnRibs::relaxed, "Суларсан", "ln-ribs-relaxed"},
                                         std::tuple{LnRibs::external, "Гадаад", "ln-ribs-external"}}) {
         const LnRibs which = r;
+        // Three in a row: a long name ("Relajados") takes a row of its own before it shrinks
+        // past what the small window reads.
         segs.push_back(seg(label, ribs == which, [this, which] { m_controller->setRibs(which); },
-                           QString::fromLatin1(key), 10));
+                           QString::fromLatin1(key), 10, 8));
     }
     auto* rows = new BioSegmentRows({segs}, row);
     rows->setKeepsWordsWhole(true);
@@ -974,7 +992,8 @@ QGraphicsWidget* BioLungsSimulator::smokeControls(double row, double gap)
     col->add(panelTitle(bioText(src("ТООС"))));
     col->addSpacing(3);
     // The value columns are as wide as their heads (at least a three-digit count); the row's
-    // name takes the rest and wraps.
+    // name takes the rest and wraps. Compact, the name stands above its values, so a long word
+    // ("Hinausbefördert") keeps whole in the narrow column.
     auto* healthyHead = bioFitText(bioText(src("Эрүүл")), textSize(9.5), 800, kMuted, 1, minSize(6.5), Qt::AlignCenter);
     auto* smokerHead = bioFitText(bioText(src("Тамхи")), textSize(9.5), 800, kMuted, 1, minSize(6.5), Qt::AlignCenter);
     const double valueSize = compact() ? 13 : 12;
@@ -988,7 +1007,10 @@ QGraphicsWidget* BioLungsSimulator::smokeControls(double row, double gap)
         r->setCrossAlign(ui::CrossAlign::Center);
         auto* name = bioFitText(bioText(src(label)), textSize(10.5), 800, kBrown, 2, minSize(7));
         name->setWholeWords(true);
-        r->addFlex(name, 1);
+        if (!compact())
+            r->addFlex(name, 1);
+        else
+            r->addStretch(1);
         auto* a = live(bioFitText(healthy(), valueSize, 900, AppColors::ink, 1, minSize(8), Qt::AlignCenter), healthy);
         a->setObjectName(key + QStringLiteral("-healthy"));
         r->add(bioSized(a, healthyWidth, -1));
@@ -996,7 +1018,13 @@ QGraphicsWidget* BioLungsSimulator::smokeControls(double row, double gap)
                        smokerValue);
         b->setObjectName(key + QStringLiteral("-smoker"));
         r->add(bioSized(b, smokerWidth, -1));
-        return r;
+        if (!compact())
+            return static_cast<QGraphicsWidget*>(r);
+        auto* stacked = new ui::Column;
+        stacked->setCrossAlign(ui::CrossAlign::Stretch);
+        stacked->add(name);
+        stacked->add(r);
+        return static_cast<QGraphicsWidget*>(stacked);
     };
     col->add(countRow(
         "Гадагшилсан", QStringLiteral("ln-count-out"),

@@ -47,8 +47,9 @@ private:
     QGraphicsWidget* bottomBar();
 
     QGraphicsWidget* panelTitle(const QString& shown);
+    // `least`: the size the label shrinks to before its segment takes a row of its own (0: 7).
     QGraphicsWidget* seg(const char* label, bool on, std::function<void()> onTap, const QString& key,
-                         double size);
+                         double size, double least = 0);
     QGraphicsWidget* button(const QString& label, bool on, std::function<void()> onTap, const QString& key,
                             double height);
     QGraphicsWidget* chip(const QString& shown, quint32 fill, quint32 ink, const QString& key, bool strong = false);

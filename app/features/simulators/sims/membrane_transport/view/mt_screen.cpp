@@ -12,6 +12,8 @@
 #include "app/features/simulators/sims/membrane_transport/view/mt_stage_painter.h"
 #include "platform/ui/layout/flow.h"
 #include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/scroll_view.h"
+#include "platform/ui/layout/sized_box.h"
 #include "platform/ui/view/positioned_stack.h"
 
 #include <QPainter>
@@ -177,7 +179,17 @@ QGraphicsWidget* BioMembraneTransportSimulator::body()
     body->setCrossAlign(ui::CrossAlign::Stretch);
     body->addFlex(column, compact() ? 65 : 68);
     body->addSpacing(7);
-    body->addFlex(new BioCard(controls(), QMarginsF(7, 7, 7, 7)), compact() ? 33 : 30);
+    QGraphicsWidget* controlColumn = controls();
+    if (compact()) {
+        // A short window's rows take the lines their names need, and the column scrolls when
+        // they need more than it has; when they fit they spread over it.
+        auto* scroll = new ui::ScrollView;
+        scroll->setFillViewport(true);
+        scroll->setContent(controlColumn);
+        scroll->setObjectName(QStringLiteral("mt-controls-scroll"));
+        controlColumn = scroll;
+    }
+    body->addFlex(new BioCard(controlColumn, QMarginsF(7, 7, 7, 7)), compact() ? 33 : 30);
     renewLive();
     return body;
 }
@@ -205,6 +217,20 @@ QGraphicsWidget* BioMembraneTransportSimulator::seg(const QString& label, bool s
     params.key = key;
     params.wholeWords = true;
     return new BioButton(std::move(params));
+}
+
+void BioMembraneTransportSimulator::addRow(ui::Column* col, QGraphicsWidget* row, double flex)
+{
+    if (!compact()) {
+        col->addFlex(row, flex);
+        return;
+    }
+    // Compact, the column scrolls: a row is as tall as its lines, and never less than a share
+    // of a short window would give it; the empty room of a column that fits goes between rows.
+    auto* box = new ui::SizedBox(QSizeF(-1, -1), row);
+    box->setMinSize(QSizeF(-1, 2.4 * flex));
+    col->add(box);
+    col->addStretch(flex);
 }
 
 QGraphicsWidget* BioMembraneTransportSimulator::row(const std::vector<QGraphicsWidget*>& parts)
@@ -337,7 +363,10 @@ QGraphicsWidget* BioMembraneTransportSimulator::countCard()
             text->setWholeWords(true);
             head->addFlex(text, 9);
         }
-        col->add(bioSized(head, -1, rowHeight));
+        // As tall as a row, or as the names where one takes two lines.
+        auto* headBox = new ui::SizedBox(QSizeF(-1, -1), head);
+        headBox->setMinSize(QSizeF(-1, rowHeight));
+        col->add(headBox);
         for (size_t i = 0; i < card.speciesRows.size(); ++i) {
             const MtSpeciesRow& r = card.speciesRows[i];
             auto* line = new ui::Row;
@@ -486,7 +515,7 @@ QGraphicsWidget* BioMembraneTransportSimulator::labControls()
     };
     col->add(title("БӨӨМ СОНГОХ"));
     col->addSpacing(gap);
-    col->addFlex(row({chip(MtSpecies::o2), chip(MtSpecies::co2), chip(MtSpecies::na)}), 10);
+    addRow(col, row({chip(MtSpecies::o2), chip(MtSpecies::co2), chip(MtSpecies::na)}), 10);
     col->addSpacing(gap);
     {
         auto* second = new ui::Row;
@@ -494,7 +523,7 @@ QGraphicsWidget* BioMembraneTransportSimulator::labControls()
         second->addFlex(chip(MtSpecies::k), 1);
         second->addSpacing(3);
         second->addFlex(chip(MtSpecies::glucose), 2);
-        col->addFlex(second, 10);
+        addRow(col, second, 10);
     }
     col->addSpacing(gap);
     const auto add = [this](const char* label, int side, const QString& key) {
@@ -506,9 +535,10 @@ QGraphicsWidget* BioMembraneTransportSimulator::labControls()
                               .key = key,
                               .wholeWords = true});
     };
-    col->addFlex(row({add("+5 гадна", 0, QStringLiteral("mt-add-out")),
-                      add("+5 дотор", 1, QStringLiteral("mt-add-in"))}),
-                 10);
+    addRow(col,
+           row({add("+5 гадна", 0, QStringLiteral("mt-add-out")),
+                add("+5 дотор", 1, QStringLiteral("mt-add-in"))}),
+           10);
     col->addSpacing(gap);
     col->add(title("МЕМБРАНЫ УУРАГ"));
     col->addSpacing(gap);
@@ -528,19 +558,20 @@ QGraphicsWidget* BioMembraneTransportSimulator::labControls()
                                     key + QStringLiteral("-tick"), {20, 20});
         line->add(bioSized(bioTappable(tick, key + QStringLiteral("-box"), toggle), 20, -1));
         // The carrier's name takes two or three lines in most languages.
-        col->addFlex(line, kind == MtKind::carrier ? 11 : 9);
+        addRow(col, line, kind == MtKind::carrier ? 11 : 9);
         col->addSpacing(3);
     }
     col->addSpacing(gap - 3);
     col->add(title("ЭСИЙН АМЬСГАЛ (ГФА)"));
     col->addSpacing(gap);
-    col->addFlex(energySeg(), 10);
+    addRow(col, energySeg(), 10);
     col->addSpacing(gap);
-    col->addFlex(new BioButton({.label = say("Хоослох"),
-                                .onTap = [this] { m_controller->clear(); },
-                                .fontSize = textSize(11),
-                                .key = QStringLiteral("mt-clear")}),
-                 9);
+    addRow(col,
+           new BioButton({.label = say("Хоослох"),
+                          .onTap = [this] { m_controller->clear(); },
+                          .fontSize = textSize(11),
+                          .key = QStringLiteral("mt-clear")}),
+           9);
     return col;
 }
 
@@ -558,18 +589,18 @@ QGraphicsWidget* BioMembraneTransportSimulator::caseControls()
                                                     {MtCase::kidney, "Бөөрний сувганцар"}};
     for (const auto& [cell, label] : cases) {
         const MtCase which = cell;
-        col->addFlex(seg(
-                         say(label), c.caseKind() == which,
-                         [this, which] { m_controller->selectCase(which); },
-                         QStringLiteral("mt-case-%1").arg(caseKey(which)), {}, 2, 11),
-                     10);
+        addRow(col,
+               seg(say(label), c.caseKind() == which,
+                   [this, which] { m_controller->selectCase(which); },
+                   QStringLiteral("mt-case-%1").arg(caseKey(which)), {}, 2, 11),
+               10);
         col->addSpacing(3);
     }
     col->addSpacing(gap - 3);
     col->add(title("ЭСИЙН АМЬСГАЛ (ГФА)"));
     col->addSpacing(gap);
     // The root's halves are phrases that may take two or three lines.
-    col->addFlex(energySeg(), 12);
+    addRow(col, energySeg(), 12);
     col->addSpacing(gap);
     col->add(title("ТЭМДЭГ"));
     col->addSpacing(gap);
@@ -619,11 +650,12 @@ QGraphicsWidget* BioMembraneTransportSimulator::caseControls()
         },
         note, QStringLiteral("mt-note-open")));
     col->addFlex(new QGraphicsWidget, 2);
-    col->addFlex(new BioButton({.label = say("Дахин эхлүүлэх"),
-                                .onTap = [this] { m_controller->restartCase(); },
-                                .fontSize = textSize(11),
-                                .key = QStringLiteral("mt-restart")}),
-                 9);
+    addRow(col,
+           new BioButton({.label = say("Дахин эхлүүлэх"),
+                          .onTap = [this] { m_controller->restartCase(); },
+                          .fontSize = textSize(11),
+                          .key = QStringLiteral("mt-restart")}),
+           9);
     return col;
 }
 

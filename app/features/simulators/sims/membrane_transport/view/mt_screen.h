@@ -12,6 +12,10 @@
 #include <QPointer>
 #include <memory>
 
+namespace platform::ui {
+class Column;
+}
+
 namespace zirvel {
 
 class BioMembraneTransportSimulator : public BioTaskLabScreenOf<membrane_transport::MtController> {
@@ -44,6 +48,8 @@ private:
                          const QString& key, platform::ui::PainterPtr figure = {}, int maxLines = 2,
                          double size = 10.5);
     QGraphicsWidget* row(const std::vector<QGraphicsWidget*>& parts);
+    // Adds a control row taking `flex` of the column's height (compact: at least its lines).
+    void addRow(platform::ui::Column* col, QGraphicsWidget* row, double flex);
     QGraphicsWidget* countText(std::function<QString()> value, Qt::Alignment align,
                                const QString& key = {});
 

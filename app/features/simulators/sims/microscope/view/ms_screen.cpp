@@ -71,12 +71,17 @@ bool alertWarning(MsWarning w)
 }
 
 // A column of a side panel: each part takes the height its rule gives for the column's height
-// (none: what it asks for at the column's width), and one part takes what is left, never less
-// than nothing.
+// (none: what it asks for at the column's width; a growing part: the more of the two), and one
+// part takes what is left, never less than nothing.
 class MsPanelColumn final : public ui::LayoutBox {
 public:
     using Height = std::function<double(double columnHeight)>;
     void add(QGraphicsWidget* part, Height height = {}) { addPart(part, std::move(height), false); }
+    void addGrowing(QGraphicsWidget* part, Height height)
+    {
+        addPart(part, std::move(height), false);
+        m_parts.back().grows = true;
+    }
     void addGap(double gap) { m_parts.push_back({nullptr, [gap](double) { return gap; }, false}); }
     void addRest(QGraphicsWidget* part) { addPart(part, {}, true); }
 
@@ -95,8 +100,9 @@ protected:
             const Part& p = m_parts[i];
             if (p.rest)
                 continue;
-            heights[i] = std::max(0.0, p.height ? p.height(content.height())
-                                                : measure(p.part, {content.width(), -1}).height());
+            const double ruled = p.height ? p.height(content.height()) : -1;
+            const double asked = !p.height || p.grows ? measure(p.part, {content.width(), -1}).height() : 0;
+            heights[i] = std::max({0.0, ruled, asked});
             used += heights[i];
         }
         for (size_t i = 0; i < m_parts.size(); ++i)
@@ -115,6 +121,7 @@ private:
         QGraphicsWidget* part;
         Height height;
         bool rest;
+        bool grows = false;
     };
     void addPart(QGraphicsWidget* part, Height height, bool rest)
     {
@@ -369,7 +376,8 @@ QGraphicsWidget* BioMicroscopeSimulator::leftPanel()
                                     slide == MsSlide::cheek || slide == MsSlide::pond, s.slide == slide,
                                     [this, slide] { m_controller->pickSlide(slide); },
                                     compact() ? 12.5 : 11);
-        col->add(bioKeyed(pick, QStringLiteral("ms-slide-%1").arg(slideKey(slide))), slideRow);
+        // A name of two lines ("Жаактын клеткалары") takes its row's height from the stage view.
+        col->addGrowing(bioKeyed(pick, QStringLiteral("ms-slide-%1").arg(slideKey(slide))), slideRow);
     }
     col->addGap(6);
     col->add(new BioPanelTitle(say("БУДАГ"), 13));
@@ -377,7 +385,7 @@ QGraphicsWidget* BioMicroscopeSimulator::leftPanel()
         auto* pick = new BioPickRow(msStainName(stain), stainSwatch(stain), true, s.stain == stain,
                                     [this, stain] { m_controller->pickStain(stain); },
                                     compact() ? 12.5 : 10.5);
-        col->add(bioKeyed(pick, QStringLiteral("ms-stain-%1").arg(stainKey(stain))), stainRow);
+        col->addGrowing(bioKeyed(pick, QStringLiteral("ms-stain-%1").arg(stainKey(stain))), stainRow);
     }
     col->addGap(6);
     col->add(new BioPanelTitle(say("БЭЛДМЭЛИЙН ШИРЭЭ · ЧИР"), std::nullopt, 2));
@@ -515,9 +523,13 @@ QGraphicsWidget* BioMicroscopeSimulator::focusRow()
     row->setCrossAlign(ui::CrossAlign::Stretch);
     row->addFlex(box, 1);
     row->addSpacing(5);
-    row->add(bioSized(coarse, 42, -1));
+    // Each wheel at least as wide as its caption ("Pequeñas") at its size.
+    const auto wheelWidth = [](MsFocusWheel* wheel, double least) {
+        return std::max(least, std::ceil(ui::LayoutBox::measure(wheel, {-1, -1}).width()));
+    };
+    row->add(bioSized(coarse, wheelWidth(coarse, 42), -1));
     row->addSpacing(4);
-    row->add(bioSized(fine, small ? 46 : 38, -1));
+    row->add(bioSized(fine, wheelWidth(fine, small ? 46 : 38), -1));
     return row;
 }
 

@@ -5,6 +5,7 @@
 #include "app/features/simulators/sims/sim_kits.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <algorithm>
 #include <set>
 
@@ -85,8 +86,8 @@ TEST(LnScreenTest, ABodyOf639IsCompactAnd640IsWide)
 }
 
 // The controls' rows follow the card: rows of 30 in a card taller than 300 inside, 26 in a lower
-// one, 32 in the compact layout at any height; the model↔body table's rows
-// are a fifth of its height within 10 to 26. A window made lower or higher lays the controls out
+// one, 32 in the compact layout at any height, where they scroll inside the card; the model↔body
+// table's rows are a fifth of its height within 10 to 26. A window made lower or higher lays the controls out
 // anew.
 TEST(LnScreenTest, ControlRowsFollowTheCardsHeight)
 {
@@ -109,7 +110,9 @@ TEST(LnScreenTest, ControlRowsFollowTheCardsHeight)
             QCoreApplication::processEvents();
             host->frames(2);
             ASSERT_EQ(host->screen->compact(), k.compact);
-            const QGraphicsWidget* card = host->find(QStringLiteral("ln-controls-box"));
+            // Compact, the controls scroll inside the card.
+            const QGraphicsWidget* card =
+                host->find(QString::fromLatin1(k.compact ? "ln-controls-scroll" : "ln-controls-box"));
             ASSERT_TRUE(card);
             EXPECT_EQ(card->size().height() > 300, k.tall) << card->size().height();
         }
@@ -241,6 +244,38 @@ TEST(LnScreenTest, EveryModeReadsWholeInEveryLanguage)
                 EXPECT_EQ(x.cut(), "") << "alveoli";
             }
         }
+    }
+}
+
+// On the small, the smallest and the zoomed-in windows, in every language, each view shows every
+// line of its fitted texts, large enough to read and with no word broken, the tasks off and on: a
+// model↔body pair of two lines shows both, the scene chips and the dust counts keep their words
+// whole, and "Relajados" among the rib muscles does not shrink below what the small window reads.
+TEST(LnScreenTest, EveryRecordShowsAllItsLinesOnTheSmallWindows)
+{
+    struct Window {
+        QSize size;
+        double zoom;
+    };
+    for (const char* code : kShippedLanguageCodes) {
+        ShippedLanguage language(code);
+        for (const Window window :
+             {Window{{667, 375}, 1.0}, Window{{854, 480}, 1.0}, Window{{1334, 750}, 2.0}})
+            for (const char* slug : {"bio-uushgi", "bio-uushgi-tseej", "bio-spirometr", "bio-tamhi"})
+                for (const bool tasks : {false, true}) {
+                    SCOPED_TRACE(std::string(code) + " " + slug + (tasks ? " with tasks" : "") + " at " +
+                                 std::to_string(window.size.width()));
+                    LnScreen x;
+                    x.openSlug(slug, QSizeF(window.size) / window.zoom);
+                    x.zoom(x.screen, window.size, window.zoom);
+                    if (tasks)
+                        x.tap(QStringLiteral("ln-task"));
+                    x.frames(100);
+                    const QStringList hidden = x.layoutFaults(false).filter(
+                        QRegularExpression(QStringLiteral("more lines than its box shows|too small to read")));
+                    EXPECT_TRUE(hidden.isEmpty()) << hidden.join(QLatin1Char('\n')).toStdString();
+                    EXPECT_EQ(x.brokenWords().join(QStringLiteral(" | ")).toStdString(), "");
+                }
     }
 }
 

@@ -174,3 +174,33 @@ TEST(MtScreenTest, EveryModeReadsWholeInEveryLanguage)
         }
     }
 }
+
+// On the small, the compact and the zoomed-in windows, in every language, every fitted text of
+// both modes shows all its lines, the tasks off and on: the compact control column holds its
+// rows (the carrier's three lines, the add buttons, the restart) rather than squeeze them.
+TEST(MtScreenTest, EveryRecordShowsAllItsLinesOnTheSmallWindows)
+{
+    struct Window {
+        QSize size;
+        double zoom;
+    };
+    for (const char* code : kShippedLanguageCodes) {
+        ShippedLanguage language(code);
+        for (const Window window :
+             {Window{{667, 375}, 1.0}, Window{{854, 480}, 1.0}, Window{{1334, 750}, 2.0}})
+            for (const char* slug : {"bio-mt", "bio-mt-diffuz", "bio-mt-energi", "bio-mt-shahuurga",
+                                     "bio-mt-undes", "bio-mt-gedes", "bio-mt-boor"})
+                for (const bool tasks : {false, true}) {
+                    SCOPED_TRACE(std::string(code) + " " + slug + (tasks ? " with tasks" : "") +
+                                 " at " + std::to_string(window.size.width()));
+                    MtScreen x;
+                    x.openSlug(slug, QSizeF(window.size) / window.zoom);
+                    x.zoom(x.screen, window.size, window.zoom);
+                    if (tasks != x.c().tasks().tasksOn())
+                        x.c().tasks().toggleTasks();
+                    x.frames(200);
+                    const QStringList faults = x.layoutFaults(false);
+                    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+                }
+    }
+}

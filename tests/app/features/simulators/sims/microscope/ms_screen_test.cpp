@@ -346,3 +346,31 @@ TEST(MsScreenTest, EveryModeReadsWholeInEveryLanguage)
     }
 }
 
+
+// On the small, the smallest and the zoomed-in windows, in every language, exploring and the
+// tasks show every line of their fitted texts, whichever slide is on the stage: a slide's name
+// of two lines ("Жаактын клеткалары") shows both.
+TEST(MsScreenTest, EverySlideShowsAllItsLinesOnTheSmallWindows)
+{
+    struct Window {
+        QSize size;
+        double zoom;
+    };
+    for (const char* code : kShippedLanguageCodes) {
+        ShippedLanguage language(code);
+        for (const Window window :
+             {Window{{667, 375}, 1.0}, Window{{854, 480}, 1.0}, Window{{1334, 750}, 2.0}})
+            for (const char* slug : {"bio-mikroskop", "bio-mikroskop-navch", "bio-mikroskop-tsuurm"})
+                for (const int mode : {0, 1}) {
+                    SCOPED_TRACE(std::string(code) + " " + slug + (mode ? " tasks" : "") + " at " +
+                                 std::to_string(window.size.width()));
+                    MsScreen x;
+                    x.openSlug(slug, QSizeF(window.size) / window.zoom);
+                    x.zoom(x.screen, window.size, window.zoom);
+                    x.c().setMode(mode);
+                    x.frames(20);
+                    const QStringList faults = x.layoutFaults(false);
+                    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+                }
+    }
+}
