@@ -161,7 +161,7 @@ BioButton::BioButton(Params params)
     // A little room above and below the label keeps its glyphs off the border.
     // An icon alone (a narrow skip button) keeps only the border's width at its sides, so the
     // icon stands in the middle instead of running out past the right edge.
-    const double side = iconOnly() ? 2.5 + 1 : 8 + 2.5;
+    const double side = iconOnly() ? 2.5 + 1 : m_params.sideRoom ? *m_params.sideRoom + m_params.borderWidth : 8 + 2.5;
     // A figure stands in the rounded end, and the label then keeps only a little more than
     // the curve's room on the other side.
     const double leading = m_params.figure ? 2.5 + 3 : side;

@@ -97,6 +97,9 @@ public:
         std::optional<quint32> border;
         double borderWidth = 2.5;
         double radius = 12;
+        // The room between the outline and the label at each side (none: 8): a pill in a
+        // narrow grid gives its words more of its width.
+        std::optional<double> sideRoom;
     };
     explicit BioButton(Params params);
     bool isEnabled() const { return bool(m_params.onTap); }

@@ -289,6 +289,7 @@ QGraphicsWidget* BioPollinationSimulator::pill(const QString& label, bool select
     params.border = selected ? AppColors::ink : kInkLine;
     params.borderWidth = selected ? 2 : 1.6;
     params.radius = kPillRadius;
+    params.sideRoom = compact() ? 2 : 4;
     if (lead) {
         params.figure = std::move(lead);
         params.figureSize = 15;
