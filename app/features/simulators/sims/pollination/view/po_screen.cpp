@@ -18,6 +18,7 @@
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
+#include "platform/ui/paint/rounded_corners.h"
 #include "platform/ui/view/layer.h"
 #include "platform/ui/view/positioned_stack.h"
 
@@ -368,12 +369,9 @@ QGraphicsWidget* BioPollinationSimulator::grid(std::vector<std::vector<QGraphics
 
 QGraphicsWidget* BioPollinationSimulator::frameBox(QGraphicsWidget* child, const QString& key, quint32 colour)
 {
-    // The picture fills the box inside its outline, its corners rounded to the outline's inner
-    // edge, so that no square corner runs over the border.
-    auto* clip = new ui::RoundedClip(kStageInnerRadius, child);
-    clip->setBackground(QColor::fromRgba(colour));
-    clip->setObjectName(key + QStringLiteral("-clip"));
-    auto* framed = new BioCard(clip, QMarginsF(0, 0, 0, 0), colour);
+    // The stage fills the box inside its outline; its picture rounds its corners to the
+    // outline's inner edge (stagePicture).
+    auto* framed = new BioCard(child, QMarginsF(0, 0, 0, 0), colour);
     framed->setObjectName(key);
     return framed;
 }
@@ -432,6 +430,7 @@ QGraphicsWidget* BioPollinationSimulator::meadow()
                 PoMeadowPainter(now.flower(), now.agent(), shownRun(), now.runT(), now.phase()));
         },
         QStringLiteral("po-meadow"));
+    ui::setRoundedCorners(view, kStageInnerRadius);
     stack->addPlaced(view, [](QSizeF size) { return QRectF(QPointF(0, 0), size); });
     placeChip(stack, chip(say("Чиний цэцэг"), AppColors::ink, QStringLiteral("po-own-chip")), {.left = 7, .top = 6},
               compact());
@@ -459,6 +458,7 @@ QGraphicsWidget* BioPollinationSimulator::section()
             return std::make_shared<PoSectionPainter>(now.fertilisation(), now.animStep(), now.stepT());
         },
         QStringLiteral("po-section-view"));
+    ui::setRoundedCorners(view, kStageInnerRadius);
     stack->addPlaced(view, [](QSizeF size) { return QRectF(QPointF(0, 0), size); });
     auto* stage = chip(sectionChipText(fert), kAmber, QStringLiteral("po-section-chip"));
     auto* parts = chip(say("Амсар · Багана · Үрэвч"));
@@ -495,6 +495,7 @@ QGraphicsWidget* BioPollinationSimulator::sugarMain()
             return std::make_shared<PoDishPainter>(um, now.growT());
         },
         QStringLiteral("po-dish-view"));
+    ui::setRoundedCorners(dishView, kStageInnerRadius);
     dish->addPlaced(dishView, [](QSizeF size) { return QRectF(QPointF(0, 0), size); });
     auto* dishChip = chip(dishChipText(*m_controller), std::nullopt, QStringLiteral("po-dish-chip"));
     placeChip(dish, dishChip, {.left = 7, .top = 6}, compact());
@@ -536,6 +537,7 @@ QGraphicsWidget* BioPollinationSimulator::strip()
             return std::make_shared<PoStripPainter>(seed, now.dispersal(), now.sendT(), now.phase());
         },
         QStringLiteral("po-strip-view"));
+    ui::setRoundedCorners(view, kStageInnerRadius);
     stack->addPlaced(view, [](QSizeF size) { return QRectF(QPointF(0, 0), size); });
 
     // The zone row in the soil under the ground line (0.78 of the height).

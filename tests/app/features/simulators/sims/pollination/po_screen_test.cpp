@@ -6,6 +6,7 @@
 #include "app/features/simulators/sims/sim_kits.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/kit_icon.h"
+#include "platform/ui/paint/rounded_corners.h"
 #include "platform/ui/view/layer.h"
 
 #include <QCoreApplication>
@@ -426,21 +427,29 @@ TEST(PoScreenTest, ChipsAndPillsAreOutlinedByWhatTheyStandFor)
 }
 
 // A stage's picture stays inside the box's rounded outline: at each corner, on the outline's
-// curve, the window shows the ink outline, not the square corner of the picture.
+// curve, the window shows the ink outline, not the square corner of the picture; the picture
+// fills the box inside its outline. A running stage repaints its middle unclipped and still
+// leaves the window as a fresh paint would.
 TEST(PoScreenTest, EachStagePictureKeepsInsideItsRoundedOutline)
 {
-    for (const auto& [slug, key] : {std::pair{"bio-pollination", "po-stage"}, std::pair{"bio-pollination-hooloi", "po-section"},
-                                    std::pair{"bio-pollination-sahar", "po-dish"},
-                                    std::pair{"bio-pollination-tarhalt", "po-strip"}}) {
-        SCOPED_TRACE(key);
+    struct Stage {
+        const char* slug;
+        const char* box;
+        const char* picture;
+    };
+    for (const Stage k : {Stage{"bio-pollination", "po-stage", "po-meadow"},
+                          Stage{"bio-pollination-hooloi", "po-section", "po-section-view"},
+                          Stage{"bio-pollination-sahar", "po-dish", "po-dish-view"},
+                          Stage{"bio-pollination-tarhalt", "po-strip", "po-strip-view"}}) {
+        SCOPED_TRACE(k.box);
         PoScreen x;
-        x.openSlug(slug);
+        x.openSlug(k.slug);
         x.frames(100);
-        const QGraphicsWidget* box = x.at<QGraphicsWidget>(key);
-        const auto* clip = x.find<platform::ui::RoundedClip>(QString::fromLatin1(key) + QStringLiteral("-clip"));
-        ASSERT_TRUE(box && clip);
-        EXPECT_DOUBLE_EQ(clip->radius(), 13.5);
-        EXPECT_EQ(clip->mapRectToItem(box, clip->rect()), box->rect().adjusted(2.5, 2.5, -2.5, -2.5));
+        const QGraphicsWidget* box = x.at<QGraphicsWidget>(k.box);
+        const auto* picture = x.at<platform::ui::PainterView>(k.picture);
+        ASSERT_TRUE(box && picture);
+        EXPECT_DOUBLE_EQ(platform::ui::roundedCornersOf(picture), 13.5);
+        EXPECT_EQ(picture->mapRectToItem(box, picture->rect()), box->rect().adjusted(2.5, 2.5, -2.5, -2.5));
         const QImage window = x.windowPixels();
         ASSERT_FALSE(window.isNull());
         const QRectF r = box->rect();
@@ -453,6 +462,14 @@ TEST(PoScreenTest, EachStagePictureKeepsInsideItsRoundedOutline)
                 << p.x() << "," << p.y() << " shows " << c.name().toStdString();
         }
     }
+
+    PoScreen x;
+    x.openSlug("bio-pollination");
+    x.press("po-agent-wind");
+    x.press("po-release");
+    x.frames(1500);
+    ASSERT_TRUE(x.c().running());
+    EXPECT_LE(x.levelsFromRepaint(), 2) << "the wind's frames leave the window as a fresh paint";
 }
 
 // The fertilisation table's cells stand inside its ink outline: the outline shows along its
