@@ -198,6 +198,23 @@ void KitIconView::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
         painter->drawPath(disc.subtracted(stroker.createStroke(tick)));
         break;
     }
+    case KitIcon::cancelCircle: {
+        // Cut out as the tick of checkCircle is, so that it reads on any ground.
+        QPainterPath disc;
+        disc.addEllipse(QPointF(12, 12), 10, 10);
+        QPainterPath cross;
+        cross.moveTo(8, 8);
+        cross.lineTo(16, 16);
+        cross.moveTo(16, 8);
+        cross.lineTo(8, 16);
+        QPainterPathStroker stroker;
+        stroker.setWidth(2.6);
+        stroker.setCapStyle(Qt::RoundCap);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(c);
+        painter->drawPath(disc.subtracted(stroker.createStroke(cross)));
+        break;
+    }
     case KitIcon::bolt:
         painter->setPen(Qt::NoPen);
         painter->setBrush(c);

@@ -41,6 +41,8 @@ enum class KitIcon {
     flask,
     // A filled disc with a tick cut out of it: done. The tick shows what lies under the icon.
     checkCircle,
+    // A filled disc with a cross cut out of it: refused, not done.
+    cancelCircle,
     // A filled lightning bolt: a stimulus, a spark.
     bolt,
 };
@@ -53,6 +55,7 @@ public:
     // Another picture at the same size (a hint's mark turning to a tick): only painted anew.
     void setIcon(KitIcon icon);
     void setColor(quint32 color);
+    quint32 color() const { return m_color; }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
 
 protected:

@@ -4,10 +4,13 @@
 #include "platform/ui/paint/raster_threads.h"
 
 #include "platform/ui/paint/recording_device.h"
+#include "platform/ui/paint/rounded_corners.h"
 #include "platform/ui/paint/vector_state.h"
 
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
+#include <QVariant>
 #include <algorithm>
 #include <cmath>
 #include <typeinfo>
@@ -272,6 +275,8 @@ void PainterView::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
     painter->save();
     if (m_clip)
         painter->setClipRect(QRectF(QPointF(0, 0), size()), Qt::IntersectClip);
+    if (const double radius = roundedCornersOf(this); radius > 0)
+        clipToRoundedCorners(*painter, QRectF(QPointF(0, 0), size()), radius);
     if (m_background)
         paintBackground(painter);
     if (m_painter) {
@@ -310,6 +315,51 @@ void PainterView::resizeEvent(QGraphicsSceneResizeEvent* event)
     m_backgroundDirty = true;
     m_stillFace.drop();
     update();
+}
+
+}  // namespace platform::ui
+
+namespace platform::ui {
+
+namespace {
+constexpr const char* kRoundedCorners = "platformRoundedCorners";
+}
+
+void setRoundedCorners(PainterView* view, double radius)
+{
+    if (!view || roundedCornersOf(view) == radius)
+        return;
+    view->setProperty(kRoundedCorners, radius > 0 ? QVariant(radius) : QVariant());
+    view->update();
+}
+
+double roundedCornersOf(const PainterView* view)
+{
+    const QVariant radius = view ? view->property(kRoundedCorners) : QVariant();
+    return radius.isValid() ? radius.toDouble() : 0;
+}
+
+bool clearOfRoundedCorners(const QRectF& box, double radius, const QRectF& part)
+{
+    const double side = radius + 1;
+    for (const QPointF corner : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()}) {
+        const QRectF square(corner.x() - side, corner.y() - side, 2 * side, 2 * side);
+        if (square.intersects(part))
+            return false;
+    }
+    return true;
+}
+
+bool clipToRoundedCorners(QPainter& painter, const QRectF& box, double radius)
+{
+    if (const auto parts = shownParts(painter);
+        parts && std::all_of(parts->begin(), parts->end(),
+                             [&](const QRectF& part) { return clearOfRoundedCorners(box, radius, part); }))
+        return false;
+    QPainterPath rounded;
+    rounded.addRoundedRect(box, radius, radius);
+    painter.setClipPath(rounded, Qt::IntersectClip);
+    return true;
 }
 
 }  // namespace platform::ui

@@ -45,6 +45,20 @@ TEST(KitIcon, AWhiteCheckCircleShowsItsTickOnAColouredGround)
     }
 }
 
+// A refused mark shows its cross as the ground through the disc, as the done mark shows its
+// tick: on the cross's arms and middle the ground, beside them the icon's colour.
+TEST(KitIcon, ACancelCircleShowsItsCrossThroughTheDisc)
+{
+    for (const int side : {22, 44}) {
+        SCOPED_TRACE(side);
+        const QImage image = paintedOnGreen(KitIcon::cancelCircle, AppColors::white, side);
+        for (const QPointF cut : {QPointF(12, 12), QPointF(9.2, 9.2), QPointF(14.8, 9.2)})
+            EXPECT_LT(at(image, cut.x(), cut.y()).red(), 120) << cut.x() << "," << cut.y();
+        for (const QPointF disc : {QPointF(12, 5), QPointF(12, 19), QPointF(5, 12)})
+            EXPECT_GT(at(image, disc.x(), disc.y()).red(), 230) << disc.x() << "," << disc.y();
+    }
+}
+
 // The bolt is a filled shape inside its box: its middle carries the colour, its corners do not.
 TEST(KitIcon, TheBoltIsFilledAndStaysInItsBox)
 {

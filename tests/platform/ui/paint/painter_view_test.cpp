@@ -3,6 +3,7 @@
 #include "platform/ui/layout/layout_box.h"
 #include "platform/ui/paint/painter_view.h"
 #include "platform/ui/paint/raster_target.h"
+#include "platform/ui/paint/rounded_corners.h"
 
 #include <QApplication>
 #include <QGraphicsRectItem>
@@ -587,4 +588,35 @@ TEST(PainterView, APainterThatKnowsWhatMovedRepaintsOnlyThat)
                               std::abs(qBlue(a) - qBlue(b))});
         }
     EXPECT_LE(worst, 1);
+}
+
+// A picture with rounded corners is clipped only by a paint that reaches a corner: a paint of
+// its middle (a running frame) sets no clip, a paint of a corner or of the whole image leaves the
+// corner's outside as it was and fills inside the curve.
+TEST(PainterView, RoundedCornersClipOnlyAPaintThatReachesACorner)
+{
+    const QRectF box(0, 0, 100, 60);
+    struct Case {
+        std::optional<QRectF> repaint;
+        bool clipped;
+    };
+    for (const Case k : {Case{QRectF(30, 20, 40, 20), false}, Case{QRectF(0, 0, 30, 30), true},
+                         Case{QRectF(75, 35, 25, 25), true}, Case{std::nullopt, true}}) {
+        QImage image(100, 60, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        if (k.repaint)
+            painter.setClipRect(*k.repaint);
+        EXPECT_EQ(clipToRoundedCorners(painter, box, 12), k.clipped);
+        painter.fillRect(box, Qt::black);
+        painter.end();
+        const QRectF shown = k.repaint.value_or(box);
+        for (const QPoint outside : {QPoint(1, 1), QPoint(98, 58)})
+            if (shown.contains(outside))
+                EXPECT_EQ(image.pixelColor(outside), QColor(Qt::white)) << outside.x();
+        for (const QPoint inside : {QPoint(50, 30), QPoint(8, 8), QPoint(91, 51)})
+            if (shown.contains(inside))
+                EXPECT_EQ(image.pixelColor(inside), QColor(Qt::black)) << inside.x();
+    }
 }

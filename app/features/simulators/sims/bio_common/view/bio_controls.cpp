@@ -161,7 +161,7 @@ BioButton::BioButton(Params params)
     // A little room above and below the label keeps its glyphs off the border.
     // An icon alone (a narrow skip button) keeps only the border's width at its sides, so the
     // icon stands in the middle instead of running out past the right edge.
-    const double side = iconOnly() ? 2.5 + 1 : 8 + 2.5;
+    const double side = iconOnly() ? 2.5 + 1 : m_params.sideRoom ? *m_params.sideRoom + m_params.borderWidth : 8 + 2.5;
     // A figure stands in the rounded end, and the label then keeps only a little more than
     // the curve's room on the other side.
     const double leading = m_params.figure ? 2.5 + 3 : side;
@@ -236,6 +236,13 @@ TextStyle BioButton::labelStyle() const
     return AppText::body(textSize(), {.color = fg, .height = 1.05, .weight = 900});
 }
 
+quint32 BioButton::borderColour() const
+{
+    if (!isEnabled() && !m_params.settled)
+        return AppColors::muted;
+    return m_params.border.value_or(AppColors::ink);
+}
+
 void BioButton::setColours(quint32 background, quint32 foreground)
 {
     if (background == m_params.background && foreground == m_params.foreground)
@@ -297,27 +304,27 @@ bool BioButton::labelBreaksWordAt(QSizeF size) const
 void BioButton::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
     const QRectF box = rect().adjusted(0, 0, 0, -3);
+    const QColor border = AppColors::color(borderColour());
     if (isEnabled()) {
         ui::paintBox(painter, box.translated(0, m_pressed ? 2 : 0),
                      {.fill = AppColors::color(m_params.background),
-                      .borderColor = AppColors::color(AppColors::ink),
-                      .borderWidth = 2.5,
-                      .radius = 12,
-                      .shadows = {ui::BoxShadow{AppColors::color(AppColors::ink),
-                                                QPointF(0, m_pressed ? 1 : 3)}}});
+                      .borderColor = border,
+                      .borderWidth = m_params.borderWidth,
+                      .radius = m_params.radius,
+                      .shadows = {ui::BoxShadow{border, QPointF(0, m_pressed ? 1 : 3)}}});
     } else if (m_params.settled) {
         ui::paintBox(painter, box,
                      {.fill = AppColors::color(m_params.background),
-                      .borderColor = AppColors::color(AppColors::ink),
-                      .borderWidth = 2.5,
-                      .radius = 12,
+                      .borderColor = border,
+                      .borderWidth = m_params.borderWidth,
+                      .radius = m_params.radius,
                       .shadows = {}});
     } else {
         ui::paintBox(painter, box,
                      {.fill = AppColors::color(AppColors::cream),
-                      .borderColor = AppColors::color(AppColors::muted),
-                      .borderWidth = 2.5,
-                      .radius = 12,
+                      .borderColor = border,
+                      .borderWidth = m_params.borderWidth,
+                      .radius = m_params.radius,
                       .shadows = {}});
     }
 }
@@ -744,6 +751,29 @@ void BioChip::setColours(quint32 textColor, std::optional<quint32> background)
     update();
 }
 
+void BioChip::setBorder(std::optional<quint32> colour, double width)
+{
+    if (colour == m_border && m_borderWidth == width)
+        return;
+    m_border = colour;
+    m_borderWidth = width;
+    update();
+}
+
+quint32 BioChip::borderColour() const
+{
+    if (m_dashed)
+        return 0xFF7A6B63;
+    if (m_border)
+        return *m_border;
+    return alpha(AppColors::ink, m_strong ? 0.9 : 0.4).rgba();
+}
+
+double BioChip::borderWidth() const
+{
+    return m_borderWidth.value_or(m_strong ? 1.8 : 1.2);
+}
+
 void BioChip::setDashed(bool dashed)
 {
     if (m_dashed == dashed)
@@ -760,8 +790,8 @@ void BioChip::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*
     // outline is grey and at least 1.2 wide, so the gaps do not make it fade.
     ui::paintBox(painter, rect(),
                  {.fill = fill,
-                  .borderColor = m_dashed ? AppColors::color(0xFF7A6B63) : alpha(AppColors::ink, m_strong ? 0.9 : 0.4),
-                  .borderWidth = m_strong ? 1.8 : 1.2,
+                  .borderColor = QColor::fromRgba(borderColour()),
+                  .borderWidth = m_dashed ? std::max(1.2, borderWidth()) : borderWidth(),
                   .radius = rect().height() / 2,
                   .shadows = {},
                   .borderDash = m_dashed ? 4.0 : 0.0,

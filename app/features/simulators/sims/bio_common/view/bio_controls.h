@@ -91,6 +91,15 @@ public:
         // Without a tap, drawn in its own colours on a flat edge (a choice that is made and can
         // no longer change, as a placed disc while it incubates) rather than pale and disabled.
         bool settled = false;
+        // The outline's colour (none: ink; its shadow takes the same colour) and width, and the
+        // corners' radius: a lab's choices and steps may be drawn lighter and rounder than its
+        // main buttons. A disabled button keeps its muted outline.
+        std::optional<quint32> border;
+        double borderWidth = 2.5;
+        double radius = 12;
+        // The room between the outline and the label at each side (none: 8): a pill in a
+        // narrow grid gives its words more of its width.
+        std::optional<double> sideRoom;
     };
     explicit BioButton(Params params);
     bool isEnabled() const { return bool(m_params.onTap); }
@@ -115,6 +124,10 @@ public:
     // New colours for a segment that is picked or let go, painted in place: the button keeps
     // its size, so nothing is laid out again.
     void setColours(quint32 background, quint32 foreground);
+    // The outline as painted now: its colour and width.
+    quint32 borderColour() const;
+    double borderWidth() const { return m_params.borderWidth; }
+    double radius() const { return m_params.radius; }
     // A new label for a button whose words follow what it does now (a main button's pause turning
     // into a restart, a legend's count), with the lines it may take: fitted in place into the
     // button's size, so a button its parent places (a `SteadyBox` placed by its parent around it)
@@ -275,6 +288,12 @@ public:
     // New colours (a reading turning green when it is met): nothing is laid out again.
     void setColours(quint32 textColor, std::optional<quint32> background);
     std::optional<quint32> background() const { return m_background; }
+    // An outline of its own colour and width (a chip naming what a colour on the stage stands
+    // for) instead of the chip's ink one; none: ink again. Painted anew, nothing laid out.
+    void setBorder(std::optional<quint32> colour, double width);
+    // The outline as painted now.
+    quint32 borderColour() const;
+    double borderWidth() const;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
 
 protected:
@@ -285,6 +304,8 @@ private:
     bool m_strong;
     quint32 m_textColor;
     std::optional<quint32> m_background;
+    std::optional<quint32> m_border;
+    std::optional<double> m_borderWidth;
     bool m_dashed = false;
     QPointer<FitText> m_text;
 };

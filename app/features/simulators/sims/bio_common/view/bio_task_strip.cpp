@@ -24,6 +24,7 @@ constexpr quint32 kYellow = 0xFFFFD166;
 constexpr quint32 kGoodGreen = 0xFF1A936F;
 constexpr quint32 kInfoBlue = 0xFF3D84C6;
 constexpr quint32 kWarnOrange = 0xFFE05A24;
+constexpr quint32 kBadRed = 0xFFD9534F;
 
 }  // namespace
 
@@ -181,17 +182,22 @@ QGraphicsWidget* BioTaskLabScreen::taskHintRow(const HintRow& hint)
     row->setCrossAlign(ui::CrossAlign::Center);
     const auto good = hint.good;
     const auto warn = hint.warn;
+    const auto bad = hint.bad;
     // The mark and its colour for what the hint tells now.
-    const auto mark = [good, warn]() -> std::pair<KitIcon, quint32> {
+    const auto mark = [good, warn, bad]() -> std::pair<KitIcon, quint32> {
         if (warn && warn())
             return {KitIcon::exclamation, kWarnOrange};
         if (good && good())
             return {KitIcon::checkCircle, kGoodGreen};
+        if (bad && bad())
+            return {KitIcon::cancelCircle, kBadRed};
         return {KitIcon::infoOutline, kInfoBlue};
     };
     const auto [shown, colour] = mark();
     auto* icon = new KitIconView(shown, 18, colour);
-    if (good || warn) {
+    if (!hint.key.isEmpty())
+        icon->setObjectName(hint.key + QStringLiteral("-mark"));
+    if (good || warn || bad) {
         keepRenewed(icon, [icon, mark] {
             const auto [now, tint] = mark();
             icon->setIcon(now);

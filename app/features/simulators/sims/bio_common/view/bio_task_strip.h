@@ -89,6 +89,9 @@ protected:
         // Whether it warns of something the learner should mend: an orange exclamation mark,
         // before `good` is asked (renewed in place; none: never).
         std::function<bool()> warn;
+        // Whether it tells of a try that failed (a step refused, a poor result): a red crossed
+        // circle, asked after `good` (renewed in place; none: never).
+        std::function<bool()> bad;
         double size = 11.5;
         double least = 8.5;
         // The most lines it takes (a short bar holds two; the page shows the rest).

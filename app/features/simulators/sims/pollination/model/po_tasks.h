@@ -17,7 +17,9 @@ inline constexpr std::array<PoMode, 3> kPoModes{PoMode::pollinate, PoMode::ferti
 QString poModeLabel(PoMode mode);
 // Dispersal wins over the sugar and tube words when a slug has both.
 PoMode poModeForSlug(const QString& slug);
-// One line from 812 wide, else two ("Цэцгээс" / "үр хүртэл").
+// One line on a screen from 812 wide, else two ("Цэцгээс" / "үр хүртэл"). The width is the
+// screen's in the app's units, which the desktop zoom makes fewer than the window's pixels: a
+// 1280×720 window at the usual zoom is 800 units wide and takes the two lines.
 QString poTitleFor(double width);
 
 enum class PoTask { insect, wind, fertilise, sugar, disperse };

@@ -18,6 +18,8 @@
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
+#include "platform/ui/paint/rounded_corners.h"
+#include "platform/ui/view/layer.h"
 #include "platform/ui/view/positioned_stack.h"
 
 #include <algorithm>
@@ -37,11 +39,21 @@ constexpr quint32 kPink = 0xFFE95A8F;
 constexpr quint32 kGreen = 0xFF4CAF6A;
 constexpr quint32 kAmber = 0xFFE9A23B;
 constexpr quint32 kRed = 0xFFD9534F;
+constexpr quint32 kWindBlue = 0xFF3D84C6;
 constexpr quint32 kGrey = 0xFF7A6B63;
 constexpr quint32 kUnknownCell = 0xFFF4EEE6;
 constexpr quint32 kDoneFill = 0xFFE7F4EA;
 constexpr quint32 kRefusedFill = 0xFFFDE7E2;
 constexpr quint32 kAxisText = 0xFF4F3E38;
+// Ink at 40 % and at 60 %: the outline of a plain pill or step, and of a chip.
+constexpr quint32 kInkLine = 0x662A1F1D;
+constexpr quint32 kChipLine = 0x992A1F1D;
+constexpr double kPillRadius = 9;
+// A stage box's outline is 2.5 wide at a corner of 16: inside it, 13.5.
+constexpr double kStageInnerRadius = 13.5;
+// The fertilisation table's outline and the rounding of the cells' corners inside it.
+constexpr double kTableLine = 1.6;
+constexpr double kTableInnerRadius = 6.5;
 
 constexpr int kSugarPercents[] = {0, 5, 10, 15, 20, 25, 30};
 
@@ -71,10 +83,11 @@ struct ChipPlace {
     double maxWidth = 150;
 };
 
-void placeChip(ui::PositionedStack* stack, QGraphicsWidget* chip, ChipPlace at)
+// A compact stage's chips, whose words are larger, may be a fifth wider.
+void placeChip(ui::PositionedStack* stack, QGraphicsWidget* chip, ChipPlace at, bool compact = false)
 {
-    stack->addPlaced(bioPassThrough(chip), [chip, at](QSizeF size) {
-        const double most = std::max(0.0, std::min(at.maxWidth, size.width() - 14));
+    stack->addPlaced(bioPassThrough(chip), [chip, at, compact](QSizeF size) {
+        const double most = std::max(0.0, std::min(at.maxWidth * (compact ? 1.2 : 1), size.width() - 14));
         const double w = std::min(ui::LayoutBox::measure(chip, {-1, -1}).width(), most);
         const double h = ui::LayoutBox::measure(chip, {w, -1}).height();
         const double x = at.left ? *at.left : size.width() - w - at.right.value_or(7);
@@ -273,6 +286,11 @@ QGraphicsWidget* BioPollinationSimulator::pill(const QString& label, bool select
     params.maxLines = lines;
     params.key = key;
     params.wholeWords = true;
+    // A chosen pill is ink on a firm outline; the others stand back on a light one.
+    params.border = selected ? AppColors::ink : kInkLine;
+    params.borderWidth = selected ? 2 : 1.6;
+    params.radius = kPillRadius;
+    params.sideRoom = compact() ? 2 : 4;
     if (lead) {
         params.figure = std::move(lead);
         params.figureSize = 15;
@@ -280,9 +298,10 @@ QGraphicsWidget* BioPollinationSimulator::pill(const QString& label, bool select
     return new BioButton(std::move(params));
 }
 
-QGraphicsWidget* BioPollinationSimulator::chip(const QString& label, const QString& key)
+BioChip* BioPollinationSimulator::chip(const QString& label, std::optional<quint32> border, const QString& key)
 {
     auto* c = new BioChip(label, true);
+    c->setBorder(border.value_or(kChipLine), 1.6);
     if (!key.isEmpty())
         c->setObjectName(key);
     return c;
@@ -350,7 +369,9 @@ QGraphicsWidget* BioPollinationSimulator::grid(std::vector<std::vector<QGraphics
 
 QGraphicsWidget* BioPollinationSimulator::frameBox(QGraphicsWidget* child, const QString& key, quint32 colour)
 {
-    auto* framed = new BioCard(child, QMarginsF(2.5, 2.5, 2.5, 2.5), colour);
+    // The stage fills the box inside its outline; its picture rounds its corners to the
+    // outline's inner edge (stagePicture).
+    auto* framed = new BioCard(child, QMarginsF(0, 0, 0, 0), colour);
     framed->setObjectName(key);
     return framed;
 }
@@ -409,13 +430,14 @@ QGraphicsWidget* BioPollinationSimulator::meadow()
                 PoMeadowPainter(now.flower(), now.agent(), shownRun(), now.runT(), now.phase()));
         },
         QStringLiteral("po-meadow"));
+    ui::setRoundedCorners(view, kStageInnerRadius);
     stack->addPlaced(view, [](QSizeF size) { return QRectF(QPointF(0, 0), size); });
-    auto* own = new BioChip(say("Чиний цэцэг"), true);
-    placeChip(stack, own, {.left = 7, .top = 6});
+    placeChip(stack, chip(say("Чиний цэцэг"), AppColors::ink, QStringLiteral("po-own-chip")), {.left = 7, .top = 6},
+              compact());
+    // The agent's chip is outlined in the colour the meadow draws it in.
     const bool bee = c.agent() == PoAgent::bee;
-    auto* agent = new BioChip(bee ? say("Зөгий") : say("Салхи →"), true, bee ? kAmber : AppColors::blue);
-    agent->setObjectName(QStringLiteral("po-agent-chip"));
-    placeChip(stack, agent, {.right = 7, .top = 6});
+    placeChip(stack, chip(bee ? say("Зөгий") : say("Салхи →"), bee ? kAmber : kWindBlue, QStringLiteral("po-agent-chip")),
+              {.right = 7, .top = 6}, compact());
     if (const std::optional<PoRun> run = c.finishedRun()) {
         const int n = run->pollinated();
         const quint32 colour = n >= 8 ? kGreen : n >= 4 ? kAmber : kRed;
@@ -436,8 +458,9 @@ QGraphicsWidget* BioPollinationSimulator::section()
             return std::make_shared<PoSectionPainter>(now.fertilisation(), now.animStep(), now.stepT());
         },
         QStringLiteral("po-section-view"));
+    ui::setRoundedCorners(view, kStageInnerRadius);
     stack->addPlaced(view, [](QSizeF size) { return QRectF(QPointF(0, 0), size); });
-    auto* stage = chip(sectionChipText(fert), QStringLiteral("po-section-chip"));
+    auto* stage = chip(sectionChipText(fert), kAmber, QStringLiteral("po-section-chip"));
     auto* parts = chip(say("Амсар · Багана · Үрэвч"));
     // The stage chip stands beside the parts chip when both fit in one row, else at the foot.
     stack->addPlaced(bioPassThrough(stage), [stage, parts](QSizeF size) {
@@ -454,7 +477,7 @@ QGraphicsWidget* BioPollinationSimulator::section()
         return QRectF(size.width() - w - 7, 6, w, h);
     });
     placeChip(stack, chip(fert.isDone(PoStep::fruit) ? say("Үр · Жимс") : say("Үрт нахиа")),
-              {.right = 7, .bottom = 6, .maxWidth = 120});
+              {.right = 7, .bottom = 6, .maxWidth = 120}, compact());
     return frameBox(stack, QStringLiteral("po-section"), kSectionCream);
 }
 
@@ -472,13 +495,13 @@ QGraphicsWidget* BioPollinationSimulator::sugarMain()
             return std::make_shared<PoDishPainter>(um, now.growT());
         },
         QStringLiteral("po-dish-view"));
+    ui::setRoundedCorners(dishView, kStageInnerRadius);
     dish->addPlaced(dishView, [](QSizeF size) { return QRectF(QPointF(0, 0), size); });
-    auto* dishChip = new BioChip(dishChipText(*m_controller), true);
-    dishChip->setObjectName(QStringLiteral("po-dish-chip"));
-    placeChip(dish, dishChip, {.left = 7, .top = 6});
+    auto* dishChip = chip(dishChipText(*m_controller), std::nullopt, QStringLiteral("po-dish-chip"));
+    placeChip(dish, dishChip, {.left = 7, .top = 6}, compact());
     // The scale label sits just above the dish's 100 µm bar.
-    auto* scale = new BioChip(say("100 мкм"));
-    placeChip(dish, scale, {.left = 7, .bottom = 14, .maxWidth = 80});
+    auto* scale = chip(say("100 мкм"));
+    placeChip(dish, scale, {.left = 7, .bottom = 14, .maxWidth = 80}, compact());
     row->addFlex(frameBox(dish, QStringLiteral("po-dish"), kDishCream), 46);
     row->addSpacing(6);
 
@@ -514,6 +537,7 @@ QGraphicsWidget* BioPollinationSimulator::strip()
             return std::make_shared<PoStripPainter>(seed, now.dispersal(), now.sendT(), now.phase());
         },
         QStringLiteral("po-strip-view"));
+    ui::setRoundedCorners(view, kStageInnerRadius);
     stack->addPlaced(view, [](QSizeF size) { return QRectF(QPointF(0, 0), size); });
 
     // The zone row in the soil under the ground line (0.78 of the height).
@@ -549,9 +573,8 @@ QGraphicsWidget* BioPollinationSimulator::strip()
         return QRectF(0, size.height() - 2 - h, size.width(), h);
     });
 
-    auto* seedChip = new BioChip(stripChipText(c), true);
-    seedChip->setObjectName(QStringLiteral("po-strip-chip"));
-    auto* note = new BioChip(say("Бүс — загварын жишээ"));
+    auto* seedChip = chip(stripChipText(c), std::nullopt, QStringLiteral("po-strip-chip"));
+    auto* note = chip(say("Бүс — загварын жишээ"));
     stack->addPlaced(bioPassThrough(seedChip), [seedChip](QSizeF size) {
         const double w = std::min(ui::LayoutBox::measure(seedChip, {-1, -1}).width(), 0.55 * size.width());
         const double h = ui::LayoutBox::measure(seedChip, {w, -1}).height();
@@ -604,7 +627,7 @@ QGraphicsWidget* BioPollinationSimulator::infoBar()
     hint.key = QStringLiteral("po-hint");
     hint.text = [this] { return m_controller->modeHint(); };
     hint.good = [this] { return m_controller->hintGood(); };
-    hint.warn = [this] { return m_controller->hintBad(); };
+    hint.bad = [this] { return m_controller->hintBad(); };
     hint.size = 11.5;
     hint.least = 10;
     hint.lines = compact() ? 4 : 3;
@@ -740,6 +763,9 @@ QGraphicsWidget* BioPollinationSimulator::stepButton(PoStep step)
     params.onTap = [this, step] { m_controller->step(step); };
     params.background = done ? kDoneFill : refused ? kRefusedFill : AppColors::white;
     params.foreground = AppColors::ink;
+    params.border = done ? kGreen : refused ? kRed : kInkLine;
+    params.borderWidth = done || refused ? 2 : 1.6;
+    params.radius = kPillRadius;
     params.fontSize = textSize(10.5);
     params.maxLines = compact() ? 3 : 2;
     params.key = QStringLiteral("po-step-%1").arg(QLatin1String(poStepKey(step)));
@@ -833,7 +859,12 @@ QGraphicsWidget* BioPollinationSimulator::table()
         else
             rows->addFlex(tap, 1);
     }
-    auto* framed = box(rows, AppColors::ink, rgba(AppColors::ink), 1.6, 8, QMarginsF(0, 0, 0, 0));
+    // The cells stand inside the ink outline, their outer corners rounded to its inner edge; the
+    // ink between them reads as the grid.
+    auto* clip = new ui::RoundedClip(kTableInnerRadius, rows);
+    clip->setObjectName(QStringLiteral("po-table-clip"));
+    auto* framed = box(clip, AppColors::ink, rgba(AppColors::ink), kTableLine, 8,
+                       QMarginsF(kTableLine, kTableLine, kTableLine, kTableLine));
     framed->setObjectName(QStringLiteral("po-table"));
     return framed;
 }

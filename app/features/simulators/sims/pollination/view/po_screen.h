@@ -6,6 +6,7 @@
 // of an animation renews the pictures and the texts in place, and the screen is laid out again
 // only when a choice, a stage or the tasks change.
 #include "app/data/catalogue/catalogue_records.h"
+#include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/bio_common/view/bio_task_strip.h"
 #include "app/features/simulators/sims/pollination/model/po_controller.h"
 
@@ -50,8 +51,8 @@ private:
     // A selectable pill: ink when selected, white otherwise; without a tap it keeps its look.
     QGraphicsWidget* pill(const QString& label, bool selected, std::function<void()> onTap, const QString& key,
                           platform::ui::PainterPtr lead = {}, int lines = 2);
-    // A label chip laid over a stage, at most `maxWidth` wide.
-    QGraphicsWidget* chip(const QString& label, const QString& key = {});
+    // A label chip laid over a stage, outlined in `border` (none: ink at 60 %).
+    BioChip* chip(const QString& label, std::optional<quint32> border = std::nullopt, const QString& key = {});
     // The main action of a panel; without a tap it shows disabled.
     QGraphicsWidget* bigButton(const QString& label, std::function<void()> onTap, const QString& key);
     QGraphicsWidget* panelTitle(const QString& text);

@@ -4,6 +4,10 @@
 #include "app/features/simulators/sims/pollination/model/po_sugar.h"
 #include "app/features/simulators/sims/pollination/view/po_screen.h"
 #include "app/features/simulators/sims/sim_kits.h"
+#include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/kit_icon.h"
+#include "platform/ui/paint/rounded_corners.h"
+#include "platform/ui/view/layer.h"
 
 #include <QCoreApplication>
 
@@ -18,7 +22,24 @@ struct PoScreen : SimScreenOf<BioPollinationSimulator> {
     bool shows(const char* key) const { return find(QString::fromLatin1(key)) != nullptr; }
     QString text(const char* key) const { return textOf(QString::fromLatin1(key)); }
     void press(const char* key) { tap(QString::fromLatin1(key)); }
+    template <class T> T* at(const char* key) const { return find<T>(QString::fromLatin1(key)); }
+    // The hint's mark and its colour.
+    std::pair<KitIcon, quint32> mark() const
+    {
+        const KitIconView* icon = at<KitIconView>("po-hint-mark");
+        EXPECT_TRUE(icon);
+        return icon ? std::pair{icon->icon(), icon->color()} : std::pair{KitIcon::close, 0u};
+    }
+    bool twoLineTitle() const { return screen->title().contains(QLatin1Char('\n')); }
 };
+
+constexpr quint32 kInk = 0xFF2A1F1D;
+constexpr quint32 kInk40 = 0x662A1F1D;
+constexpr quint32 kInk60 = 0x992A1F1D;
+constexpr quint32 kAmber = 0xFFE9A23B;
+constexpr quint32 kBlue = 0xFF3D84C6;
+constexpr quint32 kGreen = 0xFF4CAF6A;
+constexpr quint32 kRed = 0xFFD9534F;
 
 }  // namespace
 
@@ -314,3 +335,184 @@ TEST_P(PoEveryLanguage, EachModeLaysOutOnTheSmallWindows)
 
 INSTANTIATE_TEST_SUITE_P(PoScreenTest, PoEveryLanguage, ::testing::ValuesIn(kShippedLanguageCodes),
                          [](const auto& info) { return std::string(info.param); });
+
+// Each step button shows what became of it: green outline and a tick once done, a red outline on
+// the step just refused (and on no other), a light ink one otherwise; the hint's mark turns to a
+// red cross for a refusal and for a step tried again, to a green tick for a step done.
+TEST(PoScreenTest, StepButtonsAndTheHintMarkShowEachStepsOutcome)
+{
+    PoScreen x;
+    x.openSlug("bio-pollination-hooloi");
+    struct Look {
+        const char* step;
+        quint32 border;
+        double width;
+    };
+    const auto expectLooks = [&x](std::initializer_list<Look> looks) {
+        for (const Look& l : looks) {
+            const BioButton* b = x.at<BioButton>(l.step);
+            ASSERT_TRUE(b) << l.step;
+            EXPECT_EQ(b->borderColour(), l.border) << l.step;
+            EXPECT_DOUBLE_EQ(b->borderWidth(), l.width) << l.step;
+            EXPECT_DOUBLE_EQ(b->radius(), 9) << l.step;
+        }
+    };
+    expectLooks({{"po-step-land", kInk40, 1.6}, {"po-step-tube", kInk40, 1.6}});
+    EXPECT_EQ(x.mark(), std::pair(KitIcon::infoOutline, kBlue));
+
+    x.press("po-step-tube");
+    expectLooks({{"po-step-tube", kRed, 2}, {"po-step-land", kInk40, 1.6}, {"po-step-fuse", kInk40, 1.6}});
+    EXPECT_EQ(x.mark(), std::pair(KitIcon::cancelCircle, kRed));
+
+    x.press("po-step-land");
+    expectLooks({{"po-step-land", kGreen, 2}, {"po-step-tube", kInk40, 1.6}});
+    EXPECT_EQ(x.mark(), std::pair(KitIcon::checkCircle, 0xFF1A936Fu));
+
+    x.press("po-step-land");
+    ASSERT_EQ(x.c().stepMessage(), bioSay("Энэ алхам аль хэдийн хийгдсэн."));
+    expectLooks({{"po-step-land", kGreen, 2}, {"po-step-tube", kInk40, 1.6}});
+    EXPECT_EQ(x.mark(), std::pair(KitIcon::cancelCircle, kRed)) << "a step tried again is a poor try";
+
+    // The double switch clears the refusal's words, so no button stays red, but the red cross
+    // stays until the steps are reset.
+    x.press("po-step-fruit");
+    expectLooks({{"po-step-fruit", kRed, 2}});
+    x.press("po-double");
+    expectLooks({{"po-step-fruit", kInk40, 1.6}, {"po-step-land", kGreen, 2}});
+    EXPECT_EQ(x.mark(), std::pair(KitIcon::cancelCircle, kRed));
+    x.press("po-fert-reset");
+    expectLooks({{"po-step-fruit", kInk40, 1.6}, {"po-step-land", kInk40, 1.6}});
+    EXPECT_EQ(x.mark(), std::pair(KitIcon::infoOutline, kBlue));
+}
+
+// The chips over the stages: the learner's flower in ink, the pollinator in the colour the meadow
+// draws it in (its words stay ink), the section's stage in amber, every other chip in a lighter
+// ink; a chosen pill has a firm ink outline, the others a light one.
+TEST(PoScreenTest, ChipsAndPillsAreOutlinedByWhatTheyStandFor)
+{
+    struct Chip {
+        const char* slug;
+        const char* agentTap;
+        const char* key;
+        quint32 border;
+    };
+    for (const Chip& k : {Chip{"bio-pollination", nullptr, "po-own-chip", kInk},
+                          Chip{"bio-pollination", nullptr, "po-agent-chip", kAmber},
+                          Chip{"bio-pollination", "po-agent-wind", "po-agent-chip", kBlue},
+                          Chip{"bio-pollination-hooloi", nullptr, "po-section-chip", kAmber},
+                          Chip{"bio-pollination-sahar", nullptr, "po-dish-chip", kInk60},
+                          Chip{"bio-pollination-tarhalt", nullptr, "po-strip-chip", kInk60}}) {
+        SCOPED_TRACE(std::string(k.slug) + " " + k.key);
+        PoScreen x;
+        x.openSlug(k.slug);
+        if (k.agentTap)
+            x.press(k.agentTap);
+        const BioChip* chip = x.at<BioChip>(k.key);
+        ASSERT_TRUE(chip);
+        EXPECT_EQ(chip->borderColour(), k.border);
+        EXPECT_DOUBLE_EQ(chip->borderWidth(), 1.6);
+        EXPECT_EQ(chip->textBox()->style().color, kInk);
+    }
+
+    PoScreen x;
+    x.openSlug("bio-pollination");
+    const BioButton* chosen = x.at<BioButton>("po-agent-bee");
+    const BioButton* other = x.at<BioButton>("po-agent-wind");
+    ASSERT_TRUE(chosen && other);
+    EXPECT_EQ(chosen->borderColour(), kInk);
+    EXPECT_DOUBLE_EQ(chosen->borderWidth(), 2);
+    EXPECT_EQ(other->borderColour(), kInk40);
+    EXPECT_DOUBLE_EQ(other->borderWidth(), 1.6);
+    EXPECT_DOUBLE_EQ(other->radius(), 9);
+}
+
+// A stage's picture stays inside the box's rounded outline: at each corner, on the outline's
+// curve, the window shows the ink outline, not the square corner of the picture; the picture
+// fills the box inside its outline. A running stage repaints its middle unclipped and still
+// leaves the window as a fresh paint would.
+TEST(PoScreenTest, EachStagePictureKeepsInsideItsRoundedOutline)
+{
+    struct Stage {
+        const char* slug;
+        const char* box;
+        const char* picture;
+    };
+    for (const Stage k : {Stage{"bio-pollination", "po-stage", "po-meadow"},
+                          Stage{"bio-pollination-hooloi", "po-section", "po-section-view"},
+                          Stage{"bio-pollination-sahar", "po-dish", "po-dish-view"},
+                          Stage{"bio-pollination-tarhalt", "po-strip", "po-strip-view"}}) {
+        SCOPED_TRACE(k.box);
+        PoScreen x;
+        x.openSlug(k.slug);
+        x.frames(100);
+        const QGraphicsWidget* box = x.at<QGraphicsWidget>(k.box);
+        const auto* picture = x.at<platform::ui::PainterView>(k.picture);
+        ASSERT_TRUE(box && picture);
+        EXPECT_DOUBLE_EQ(platform::ui::roundedCornersOf(picture), 13.5);
+        EXPECT_EQ(picture->mapRectToItem(box, picture->rect()), box->rect().adjusted(2.5, 2.5, -2.5, -2.5));
+        const QImage window = x.windowPixels();
+        ASSERT_FALSE(window.isNull());
+        const QRectF r = box->rect();
+        // 14.8 from the corner's centre, between the outline's inner (13.5) and outer (16) edge.
+        for (const QPointF p : {QPointF(5.5, 5.5), QPointF(r.width() - 5.5, 5.5), QPointF(5.5, r.height() - 5.5),
+                                QPointF(r.width() - 5.5, r.height() - 5.5)}) {
+            const QPoint px = x.view.mapFromScene(box->mapToScene(p));
+            const QColor c = window.pixelColor(px);
+            EXPECT_LT(std::max({c.red(), c.green(), c.blue()}), 110)
+                << p.x() << "," << p.y() << " shows " << c.name().toStdString();
+        }
+    }
+
+    PoScreen x;
+    x.openSlug("bio-pollination");
+    x.press("po-agent-wind");
+    x.press("po-release");
+    x.frames(1500);
+    ASSERT_TRUE(x.c().running());
+    EXPECT_LE(x.levelsFromRepaint(), 2) << "the wind's frames leave the window as a fresh paint";
+}
+
+// The fertilisation table's cells stand inside its ink outline: the outline shows along its
+// sides and round its corners, where the cells' own corners are rounded off.
+TEST(PoScreenTest, TheTableKeepsItsInkOutline)
+{
+    PoScreen x;
+    x.openSlug("bio-pollination-hooloi");
+    x.frames(100);
+    const QGraphicsWidget* table = x.at<QGraphicsWidget>("po-table");
+    const auto* clip = x.at<platform::ui::RoundedClip>("po-table-clip");
+    ASSERT_TRUE(table && clip);
+    EXPECT_DOUBLE_EQ(clip->radius(), 6.5);
+    const QImage window = x.windowPixels();
+    const QRectF r = table->rect();
+    for (const QPointF p : {QPointF(0.8, r.height() / 2), QPointF(r.width() - 0.8, r.height() / 2),
+                            QPointF(r.width() / 2, 0.8), QPointF(r.width() / 3, r.height() - 0.8), QPointF(2.6, 2.6),
+                            QPointF(r.width() - 2.6, r.height() - 2.6)}) {
+        const QColor c = window.pixelColor(x.view.mapFromScene(table->mapToScene(p)));
+        EXPECT_LT(std::max({c.red(), c.green(), c.blue()}), 110) << p.x() << "," << p.y() << " shows "
+                                                                 << c.name().toStdString();
+    }
+}
+
+// The title follows the screen's width in the app's units, not the window's pixels: the app's
+// zoom lays a 1280×720 window out 800 units wide, which takes the two-line title, as does the
+// smallest window; a screen 1000 units wide (the same window zoomed out) takes one line.
+TEST(PoScreenTest, TheTitleTakesTwoLinesBelow812UnitsWide)
+{
+    struct Case {
+        QSize window;
+        double zoom;
+        bool twoLines;
+    };
+    for (const Case k : {Case{{1280, 720}, 1.6, true}, Case{{1280, 720}, 1.28, false}, Case{{667, 375}, 1.0, true},
+                         Case{{812, 480}, 1.0, false}, Case{{811, 480}, 1.0, true}}) {
+        SCOPED_TRACE(std::to_string(k.window.width()) + " ×" + std::to_string(k.zoom));
+        PoScreen x;
+        x.openSlug("bio-pollination", QSizeF(k.window) / k.zoom);
+        x.zoom(x.screen, k.window, k.zoom);
+        x.frames(50);
+        EXPECT_EQ(x.twoLineTitle(), k.twoLines);
+        const QStringList faults = x.layoutFaults();
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    }
+}
