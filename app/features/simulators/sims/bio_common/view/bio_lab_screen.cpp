@@ -194,6 +194,21 @@ void BioLabScreen::setHolding(bool holding)
         changed();
 }
 
+BioSlider::Params BioLabScreen::heldWhileDragged(BioSlider::Params params)
+{
+    params.onChangeStart = [this, own = std::move(params.onChangeStart)](double v) {
+        setHolding(true);
+        if (own)
+            own(v);
+    };
+    params.onChangeEnd = [this, own = std::move(params.onChangeEnd)](double v) {
+        if (own)
+            own(v);
+        QMetaObject::invokeMethod(this, [this] { setHolding(false); }, Qt::QueuedConnection);
+    };
+    return params;
+}
+
 bool bioCompactWidth(double width)
 {
     return std::isfinite(width) && width >= 0 && width < 792;

@@ -5,11 +5,12 @@
 // layout key, and (where the defaults do not fit) what its title is at a width and when it is
 // compact; it calls startFrame() once at the end of its constructor and changed() whenever its
 // controller changes (follow() wires a controller's signals to it). While a slider thumb
-// is held (setHolding) the screen is renewed in place even when the key moves, and laid out again
-// once the thumb is let go.
+// is held (setHolding, or a slider given heldWhileDragged) the screen is renewed in place even
+// when the key moves, and laid out again once the thumb is let go.
 //
 // Beside it, the small helpers the lab screens all use: a colour with alpha, a boxed card, a
 // part that lets taps through, a keyed part, a tap area, a fixed-size part and a painter view.
+#include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "platform/ui/layout/layout_box.h"
 #include "platform/ui/paint/painter_view.h"
 
@@ -96,6 +97,11 @@ protected:
     void build();
     void setHolding(bool holding);
     bool holding() const { return m_holding; }
+    // A slider whose value changes the layout key: taking its thumb holds the screen, so the
+    // page is renewed in place and the drag goes on to either end under the pointer; letting go
+    // lays it out once, after the event that ends the drag (never under it, which would take
+    // the slider from under its own release). The params' own start and end calls still run.
+    BioSlider::Params heldWhileDragged(BioSlider::Params params);
 
     // The title at a width: by default the one given to the constructor.
     virtual QString titleFor(double width) const;

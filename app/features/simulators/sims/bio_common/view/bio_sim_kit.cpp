@@ -85,6 +85,7 @@ public:
     {
         m_titleView = new ui::FitBox(ui::FitBox::Fit::ScaleDown, titleText(false));
         m_titleView->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        m_titleView->setObjectName(QStringLiteral("bio-frame-title"));
         adopt(m_titleView);
     }
 
@@ -156,6 +157,7 @@ protected:
             m_titleView->deleteLater();
             m_titleView = new ui::FitBox(ui::FitBox::Fit::ScaleDown, titleText(ownLine));
             m_titleView->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            m_titleView->setObjectName(QStringLiteral("bio-frame-title"));
             adopt(m_titleView);
         }
         double used = kBioTitleRowHeight;

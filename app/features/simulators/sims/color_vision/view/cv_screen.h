@@ -39,6 +39,8 @@ public:
     void holdThumb(bool held) { setHolding(held); }
 
 protected:
+    // The body reads whole in the height a long header leaves it on a row of its own.
+    bool bodyYieldsToHeader() const override { return true; }
     QGraphicsWidget* header() override;
     QGraphicsWidget* body() override;
     QString layoutKey() const override;

@@ -38,6 +38,8 @@ public:
     platform::ui::GestureArea* timeArea() const { return m_timeArea; }
 
 protected:
+    // The body reads whole in the height a long header leaves it on a row of its own.
+    bool bodyYieldsToHeader() const override { return true; }
     QString titleFor(double width) const override;
     bool compactFor(double width, double height) const override;
     QGraphicsWidget* header() override;

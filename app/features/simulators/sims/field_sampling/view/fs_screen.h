@@ -33,6 +33,8 @@ public:
     platform::ui::PainterView* areaView() const { return m_area; }
 
 protected:
+    // The body reads whole in the height a long header leaves it on a row of its own.
+    bool bodyYieldsToHeader() const override { return true; }
     bool compactFor(double width, double height) const override;
     QGraphicsWidget* header() override;
     QGraphicsWidget* body() override;

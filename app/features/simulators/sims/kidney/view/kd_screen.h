@@ -29,6 +29,8 @@ public:
     platform::ui::PainterView* stageView() const { return m_stage; }
 
 protected:
+    // The body reads whole in the height a long header leaves it on a row of its own.
+    bool bodyYieldsToHeader() const override { return true; }
     QString titleFor(double width) const override;
     bool compactFor(double width, double height) const override;
     QGraphicsWidget* header() override;

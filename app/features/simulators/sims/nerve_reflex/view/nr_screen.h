@@ -38,6 +38,8 @@ public:
     platform::ui::PainterView* synapseView() const { return m_synView; }
 
 protected:
+    // The body reads whole in the height a long header leaves it on a row of its own.
+    bool bodyYieldsToHeader() const override { return true; }
     bool compactFor(double width, double height) const override;
     QGraphicsWidget* header() override;
     QGraphicsWidget* body() override;

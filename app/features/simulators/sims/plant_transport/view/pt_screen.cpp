@@ -644,10 +644,7 @@ QGraphicsWidget* BioPlantTransportSimulator::potControls()
         };
         // While the thumb is held the page is renewed in place, so the drag goes on to either
         // end; the release lays it out for the new condition.
-        slider.onChangeStart = [this](double) { setHolding(true); };
-        slider.onChangeEnd = [this](double) {
-            QMetaObject::invokeMethod(this, [this] { setHolding(false); }, Qt::QueuedConnection);
-        };
+        slider = heldWhileDragged(std::move(slider));
     }
     auto* temp = new BioSlider(std::move(slider));
     keepRenewed(temp, [this, temp] {

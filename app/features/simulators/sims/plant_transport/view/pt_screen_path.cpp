@@ -103,10 +103,7 @@ QGraphicsWidget* BioPlantTransportSimulator::pathControls()
         slider.keyText = QStringLiteral("pt-cut");
         if (!waiting) {
             slider.onChanged = [this](double v) { m_controller->setCutCm(int(std::lround(v))); };
-            slider.onChangeStart = [this](double) { setHolding(true); };
-            slider.onChangeEnd = [this](double) {
-                QMetaObject::invokeMethod(this, [this] { setHolding(false); }, Qt::QueuedConnection);
-            };
+            slider = heldWhileDragged(std::move(slider));
         }
         auto* cut = new BioSlider(std::move(slider));
         keepRenewed(cut, [this, cut] {

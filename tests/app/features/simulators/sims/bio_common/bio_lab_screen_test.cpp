@@ -27,6 +27,8 @@ public:
         changed();
     }
     void hold(bool on) { setHolding(on); }
+    using BioLabScreen::heldWhileDragged;
+    using BioLabScreen::holding;
     int refreshed = 0;
     QPointer<QGraphicsWidget> lastBody;
 
@@ -266,6 +268,42 @@ TEST_F(BioLabScreenTest, AChangedKeyLaysOutAgainAndTheSameKeyRenewsInPlace)
     host->resize(QSizeF(700, 480));
     settle();
     EXPECT_TRUE(screen->compact());
+}
+
+// A slider given heldWhileDragged holds the screen from the press: a drag that moves the key
+// renews in place, and the release lays out once only after the event that ends the drag, when
+// the slider is no longer under it. The slider's own start and end calls still run.
+TEST_F(BioLabScreenTest, AHeldSliderLaysOutOnceAfterItsRelease)
+{
+    auto* screen = new CountScreen;
+    host->setContent(screen);
+    host->resize(QSizeF(1280, 720));
+    settle();
+    const int builds = screen->buildCount();
+
+    std::vector<double> calls;
+    const BioSlider::Params params = screen->heldWhileDragged(
+        {.onChangeStart = [&](double v) { calls.push_back(v); },
+         .onChangeEnd = [&](double v) { calls.push_back(-v); }});
+    params.onChangeStart(1);
+    EXPECT_TRUE(screen->holding());
+    screen->set(5);
+    screen->set(9);
+    params.onChangeEnd(9);
+    EXPECT_EQ(screen->buildCount(), builds) << "laid out under the release";
+    EXPECT_TRUE(screen->holding());
+    QCoreApplication::sendPostedEvents(screen, QEvent::MetaCall);
+    EXPECT_FALSE(screen->holding());
+    EXPECT_EQ(screen->buildCount(), builds + 1);
+    EXPECT_EQ(calls, (std::vector<double>{1, -9}));
+
+    // Without calls of its own the slider holds the screen all the same.
+    const BioSlider::Params bare = screen->heldWhileDragged({});
+    bare.onChangeStart(0);
+    screen->set(2);
+    bare.onChangeEnd(0);
+    QCoreApplication::sendPostedEvents(screen, QEvent::MetaCall);
+    EXPECT_EQ(screen->buildCount(), builds + 2);
 }
 
 TEST(BioLabScreenHelpersTest, CompactBelow792AndOnlyForAFiniteWidth)
