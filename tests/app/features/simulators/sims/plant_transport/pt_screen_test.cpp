@@ -216,6 +216,41 @@ TEST_P(PtEveryLanguage, ThePathLabsLayOutOnTheSmallWindows)
     }
 }
 
+// The results table holds a row of each kind of condition (the room, one change, two changes,
+// three) and reads whole on every window: a condition whose word does not fit its cell shrinks
+// or takes the cell's width, never breaks.
+TEST_P(PtEveryLanguage, TheResultsTableKeepsItsWordsWhole)
+{
+    ShippedLanguage language(GetParam());
+    // The app's own zoom at 854×480 is about ×1.07; Ctrl+= twice makes it ×1.28.
+    for (const double zoom : {1.0, 1.07, 1.28}) {
+        for (const QSize window : {QSize(854, 480), QSize(667, 375)}) {
+            if (zoom > 1 && window.width() < 854)
+                continue;
+            SCOPED_TRACE(std::to_string(window.width()) + "×" + std::to_string(zoom));
+            PtScreen x;
+            x.open("bio-urgamal", QSizeF(window) / zoom);
+            x.zoom(x.screen, window, zoom);
+            x.measure();
+            const std::vector<std::vector<const char*>> changes{{"pt-fan-on"},
+                                                                {"pt-fan-off", "pt-light-dark"},
+                                                                {"pt-light-bright", "pt-air-bag"},
+                                                                {"pt-light-dark", "pt-fan-on"}};
+            for (const std::vector<const char*>& taps : changes) {
+                for (const char* key : taps)
+                    x.tap(QString::fromLatin1(key));
+                x.measure();
+            }
+            ASSERT_EQ(x.c().table().rows().size(), 5u);
+            x.frames(100);
+            EXPECT_EQ(x.brokenWords().join(QStringLiteral(" | ")).toStdString(), "");
+            EXPECT_EQ(x.cut(), "");
+            const QStringList faults = x.layoutFaults(true, true);
+            EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(PtScreenTest, PtEveryLanguage, ::testing::ValuesIn(kShippedLanguageCodes),
                          [](const auto& info) { return std::string(info.param); });
 
