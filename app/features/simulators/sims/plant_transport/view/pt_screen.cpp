@@ -390,7 +390,8 @@ QGraphicsWidget* BioPlantTransportSimulator::body()
     m_leafScroll.startLayout(true);
     m_controlsScroll.startLayout(true);
     QGraphicsWidget* middle = stage();
-    if (m_controller->tasks().tasksOn()) {
+    const bool tasksOn = m_controller->tasks().tasksOn();
+    if (tasksOn && !compact()) {
         auto* column = new BioFootColumn(middle, taskBar(), 0.16, 48, 58);
         column->setObjectName(QStringLiteral("pt-stage-column"));
         column->setFootGrowsTo(0.4);
@@ -401,7 +402,15 @@ QGraphicsWidget* BioPlantTransportSimulator::body()
     const double inset = compact() ? 4 : 7;
     auto* resultsCard = new BioCard(results(), QMarginsF(inset, inset, inset, inset));
     resultsCard->setObjectName(QStringLiteral("pt-results"));
-    auto* body = new PtColumnsBox(controlsCard, middle, resultsCard);
+    QGraphicsWidget* body = new PtColumnsBox(controlsCard, middle, resultsCard);
+    if (tasksOn && compact()) {
+        // The compact middle column is too narrow for the task's words: the strip spans the
+        // three columns under them and takes the lines the task needs.
+        auto* column = new BioFootColumn(body, taskBar(), 0.14, 40, 52, 4);
+        column->setObjectName(QStringLiteral("pt-stage-column"));
+        column->setFootGrowsTo(0.3);
+        body = column;
+    }
     renewLive();
     return body;
 }
@@ -413,10 +422,9 @@ QGraphicsWidget* BioPlantTransportSimulator::taskBar()
                              .ownMessage = [] { return new QGraphicsWidget; },
                              .nextFontSize = textSize(11),
                              .buttonWidth = [](double width) { return std::min(width * 0.3, 112.0); },
-                             // Beside the stage the strip grows for a long task rather than
-                             // cutting it; the compact stage keeps its room (a tap opens the
-                             // whole task).
-                             .look = BioTaskLook{.taskLines = compact() ? 2 : 4}});
+                             // The strip grows for a long task and its count rather than
+                             // cutting them (a tap still opens the whole task).
+                             .look = BioTaskLook{.taskLines = compact() ? 3 : 4, .hintLines = 2}});
 }
 
 // ---- By mode ----
