@@ -55,7 +55,7 @@ QGraphicsWidget* bioTaskColumn(const std::function<BioTaskState()>& stateNow,
                         look.taskLines,
                         look.textMin, 1, key("-task-text")));
     if (!s.done && !s.solved && !s.hint.isEmpty())
-        col->add(simBarText(s.hint, AppText::body(look.hint, {.color = kHint, .weight = 700}), 1,
+        col->add(simBarText(s.hint, AppText::body(look.hint, {.color = kHint, .weight = 700}), look.hintLines,
                             look.hintMin, 3, key("-task-hint")));
     row->addFlex(col, 1);
     row->add(new SimReadableIcon(26));

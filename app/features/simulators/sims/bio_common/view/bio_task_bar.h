@@ -37,9 +37,11 @@ struct BioTaskLook {
     // Lines the task itself may take before it is cut at a word (its whole text is on the page
     // a tap opens): a column that can grow for a longer language gives it more.
     int taskLines = 2;
+    // Lines its hint may take (a progress count in a longer language may need a second).
+    int hintLines = 1;
 };
 
-// The bar's task column: badge, task (2 lines) over its hint (3 lines, while unsolved), reading
+// The bar's task column: badge, task over its hint (while unsolved; each in the look's lines), reading
 // icon, and skip or restart; a tap anywhere else opens `bioTaskReadable` of what `state` tells
 // at the tap.
 QGraphicsWidget* bioTaskColumn(const std::function<BioTaskState()>& state, const BioTaskLook& look,

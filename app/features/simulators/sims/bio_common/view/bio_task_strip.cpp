@@ -157,7 +157,7 @@ QGraphicsWidget* bioTaskBottomBar(BioTaskCycle& cycle, bool compact, const BioTa
         const double size = parts.compactTextSize;
         BioTaskLook look = parts.look.value_or(BioTaskLook{});
         if (compact)
-            look = {size, size, size, size, size, look.taskLines};
+            look.label = look.text = look.textMin = look.hint = look.hintMin = size;
         if (metElsewhere) {
             const QString prefix = QString::fromLatin1(cycle.look().prefix);
             message = bioBarMessageBox(

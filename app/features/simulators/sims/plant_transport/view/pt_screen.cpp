@@ -15,6 +15,8 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 namespace zirvel {
 
@@ -167,6 +169,127 @@ private:
     FitText* m_sub;
 };
 
+// The results table's column widths, the same for its heading and every row: each column takes
+// its share of the width, but the condition's column widens into the room the number's and the
+// mean's columns can spare until every condition shown reads whole in a row without breaking a
+// word; what still does not fit shrinks (the readings keep their room).
+class PtTableColumns {
+public:
+    PtTableColumns(std::vector<double> shares, std::size_t condition, double textHeight)
+        : m_shares(std::move(shares))
+        , m_condition(condition)
+        , m_textHeight(textHeight)
+    {
+    }
+    void addCondition(FitText* text) { m_conditions.emplace_back(text); }
+    // The heading of each column, `height` high.
+    void setHeadings(const std::vector<QGraphicsWidget*>& headings, double height)
+    {
+        m_headings.clear();
+        for (QGraphicsWidget* h : headings)
+            m_headings.emplace_back(qobject_cast<FitText*>(h));
+        m_headingHeight = height;
+    }
+
+    std::vector<double> widths(double width) const
+    {
+        if (width == m_width)
+            return m_widths;
+        double total = 0;
+        for (double share : m_shares)
+            total += share;
+        std::vector<double> out;
+        for (double share : m_shares)
+            out.push_back(width * share / total);
+        // The number's and the mean's columns give what keeps their headings at the size they
+        // have at their share, a third of their width at most.
+        const auto spare = [this](std::size_t column, double w) {
+            const FitText* head = column < m_headings.size() ? m_headings[column].data() : nullptr;
+            if (!head)
+                return 0.0;
+            const QSizeF box(w, m_headingHeight);
+            const double size = head->fittedSizeAt(box);
+            double d = 0;
+            while (d + 1 <= w / 3) {
+                const QSizeF less(w - d - 1, m_headingHeight);
+                if (head->exceedsAt(less) || head->fittedSizeAt(less) < size - 0.01)
+                    break;
+                d += 1;
+            }
+            return d;
+        };
+        const double spareNumber = spare(0, out.front());
+        const double spareMean = spare(out.size() - 1, out.back());
+        if (spareNumber + spareMean <= 0) {
+            m_width = width;
+            m_widths = out;
+            return out;
+        }
+        const double given = out[m_condition];
+        const auto whole = [this](double w) {
+            const QSizeF box(w, m_textHeight);
+            return std::none_of(m_conditions.begin(), m_conditions.end(), [box](const QPointer<FitText>& t) {
+                return t && (t->exceedsAt(box) || t->breaksAWordAt(box) || t->fittedSizeAt(box) < t->style().size);
+            });
+        };
+        double wanted = given;
+        while (wanted < given + spareNumber + spareMean && !whole(wanted))
+            wanted += 1;
+        const double more = wanted - given;
+        const double fromNumber = more * spareNumber / (spareNumber + spareMean);
+        out.front() -= fromNumber;
+        out.back() -= more - fromNumber;
+        out[m_condition] = wanted;
+        m_width = width;
+        m_widths = out;
+        return out;
+    }
+
+private:
+    std::vector<double> m_shares;
+    std::size_t m_condition;
+    double m_textHeight;
+    std::vector<QPointer<FitText>> m_conditions;
+    std::vector<QPointer<FitText>> m_headings;
+    double m_headingHeight = 15;
+    mutable double m_width = -1;
+    mutable std::vector<double> m_widths;
+};
+
+// A row of the results table: its cells side by side at the table's column widths.
+class PtTableRow final : public ui::LayoutBox {
+public:
+    PtTableRow(std::shared_ptr<const PtTableColumns> columns, const std::vector<QGraphicsWidget*>& cells)
+        : m_columns(std::move(columns))
+    {
+        for (QGraphicsWidget* cell : cells)
+            m_cells.push_back(adopted(cell));
+    }
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override
+    {
+        double height = 0;
+        for (const QGraphicsWidget* cell : m_cells)
+            height = std::max(height, measure(cell, {-1, -1}).height());
+        return {constraint.width() < 0 ? 200 : constraint.width(),
+                constraint.height() < 0 ? height : constraint.height()};
+    }
+    void arrange(const QRectF& content) override
+    {
+        const std::vector<double> widths = m_columns->widths(content.width());
+        double x = content.left();
+        for (std::size_t i = 0; i < m_cells.size() && i < widths.size(); ++i) {
+            place(m_cells[i], QRectF(x, content.top(), widths[i], content.height()));
+            x += widths[i];
+        }
+    }
+
+private:
+    std::shared_ptr<const PtTableColumns> m_columns;
+    std::vector<QGraphicsWidget*> m_cells;
+};
+
 }  // namespace
 
 BioPlantTransportSimulator::BioPlantTransportSimulator(Simulator record, BioSoundSink sounds,
@@ -267,7 +390,8 @@ QGraphicsWidget* BioPlantTransportSimulator::body()
     m_leafScroll.startLayout(true);
     m_controlsScroll.startLayout(true);
     QGraphicsWidget* middle = stage();
-    if (m_controller->tasks().tasksOn()) {
+    const bool tasksOn = m_controller->tasks().tasksOn();
+    if (tasksOn && !compact()) {
         auto* column = new BioFootColumn(middle, taskBar(), 0.16, 48, 58);
         column->setObjectName(QStringLiteral("pt-stage-column"));
         column->setFootGrowsTo(0.4);
@@ -278,7 +402,15 @@ QGraphicsWidget* BioPlantTransportSimulator::body()
     const double inset = compact() ? 4 : 7;
     auto* resultsCard = new BioCard(results(), QMarginsF(inset, inset, inset, inset));
     resultsCard->setObjectName(QStringLiteral("pt-results"));
-    auto* body = new PtColumnsBox(controlsCard, middle, resultsCard);
+    QGraphicsWidget* body = new PtColumnsBox(controlsCard, middle, resultsCard);
+    if (tasksOn && compact()) {
+        // The compact middle column is too narrow for the task's words: the strip spans the
+        // three columns under them and takes the lines the task needs.
+        auto* column = new BioFootColumn(body, taskBar(), 0.14, 40, 52, 4);
+        column->setObjectName(QStringLiteral("pt-stage-column"));
+        column->setFootGrowsTo(0.3);
+        body = column;
+    }
     renewLive();
     return body;
 }
@@ -290,10 +422,9 @@ QGraphicsWidget* BioPlantTransportSimulator::taskBar()
                              .ownMessage = [] { return new QGraphicsWidget; },
                              .nextFontSize = textSize(11),
                              .buttonWidth = [](double width) { return std::min(width * 0.3, 112.0); },
-                             // Beside the stage the strip grows for a long task rather than
-                             // cutting it; the compact stage keeps its room (a tap opens the
-                             // whole task).
-                             .look = BioTaskLook{.taskLines = compact() ? 2 : 4}});
+                             // The strip grows for a long task and its count rather than
+                             // cutting them (a tap still opens the whole task).
+                             .look = BioTaskLook{.taskLines = compact() ? 3 : 4, .hintLines = 2}});
 }
 
 // ---- By mode ----
@@ -687,7 +818,11 @@ QGraphicsWidget* BioPlantTransportSimulator::potStage()
     QGraphicsWidget* actions = actionRow(
         {reset, run}, [this] { return m_controller->statusText(); },
         [this] { return m_controller->clockText(); }, [this] { return m_controller->subText(); });
-    return stageCard({uptake, stomata}, {3, 2}, view, actions);
+    // The two chips share the row by the room their words ask for.
+    const auto natural = [](QGraphicsWidget* chip) {
+        return std::max(1, int(std::lround(ui::LayoutBox::measure(chip, {-1, -1}).width())));
+    };
+    return stageCard({uptake, stomata}, {natural(uptake), natural(stomata)}, view, actions);
 }
 
 QGraphicsWidget* BioPlantTransportSimulator::potResults()
@@ -699,8 +834,6 @@ QGraphicsWidget* BioPlantTransportSimulator::potResults()
     const double condFlex = 1.7;
     const double numFlex = compact() ? 0.5 : 0.45;
     const double readFlex = compact() ? 0.5 : 0.6;
-    const auto flex = [](double f) { return int(std::lround(f * 100)); };
-
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
     BioButton::Params clear;
@@ -723,18 +856,21 @@ QGraphicsWidget* BioPlantTransportSimulator::potResults()
         col->addSpacing(3);
     }
 
+    // The condition takes two lines where its words need them, three at the compact layout's
+    // larger letters; a chosen row's box keeps 2 of its height on either side.
+    const double rowHeight = compact() ? 40 : 21;
+    auto columns = std::make_shared<PtTableColumns>(
+        std::vector<double>{numFlex, condFlex, readFlex, readFlex, readFlex, meanFlex}, 1, rowHeight - 4);
     const auto rowOf = [&](const std::vector<QGraphicsWidget*>& cells) {
-        const double flexes[] = {numFlex, condFlex, readFlex, readFlex, readFlex, meanFlex};
-        auto* r = new ui::Row;
-        r->setCrossAlign(ui::CrossAlign::Stretch);
-        for (std::size_t i = 0; i < cells.size(); ++i)
-            r->addFlex(cells[i], flex(flexes[i]));
-        return r;
+        return new PtTableRow(columns, cells);
     };
-    col->add(bioSized(rowOf({cell(QStringLiteral("№"), true), cell(say("Нөхцөл"), true, Qt::AlignLeft),
-                             cell(QStringLiteral("1"), true), cell(QStringLiteral("2"), true),
-                             cell(QStringLiteral("3"), true), cell(say("Дундаж"), true)}),
-                      -1, compact() ? 17 : 15));
+    const std::vector<QGraphicsWidget*> headings{
+        cell(QStringLiteral("№"), true),   cell(say("Нөхцөл"), true, Qt::AlignLeft),
+        cell(QStringLiteral("1"), true),   cell(QStringLiteral("2"), true),
+        cell(QStringLiteral("3"), true),   cell(say("Дундаж"), true)};
+    const double headingHeight = compact() ? 17 : 15;
+    columns->setHeadings(headings, headingHeight);
+    col->add(bioSized(rowOf(headings), -1, headingHeight));
 
     const std::optional<int> selected = c.selectedRow();
     QGraphicsWidget* tablePart = nullptr;
@@ -747,8 +883,12 @@ QGraphicsWidget* BioPlantTransportSimulator::potResults()
         const QString dash = QStringLiteral("—");
         for (int i = 0; i < int(table.rows().size()); ++i) {
             const PtRow& row = table.rows()[std::size_t(i)];
-            std::vector<QGraphicsWidget*> cells{cell(QString::number(i + 1), false),
-                                                cell(ptRowLabel(row.cond), false, Qt::AlignLeft, 2)};
+            auto* condition = static_cast<FitText*>(cell(ptRowLabel(row.cond), false, Qt::AlignLeft, compact() ? 3 : 2));
+            // A word too long for the widest column shrinks rather than breaks.
+            if (compact())
+                condition->setMinFontSize(9);
+            columns->addCondition(condition);
+            std::vector<QGraphicsWidget*> cells{cell(QString::number(i + 1), false), condition};
             for (int k = 0; k < kPtMaxReadings; ++k)
                 cells.push_back(cell(k < int(row.readings.size())
                                          ? QString::number(row.readings[std::size_t(k)])
@@ -762,8 +902,7 @@ QGraphicsWidget* BioPlantTransportSimulator::potResults()
             QGraphicsWidget* line = rowOf(cells);
             if (selected == i)
                 line = bioBoxed(line, bioColour(kCream), bioColour(kCream), 0, 4, QMarginsF(0, 0, 0, 0));
-            // The condition takes two lines where its words need them.
-            list->add(bioKeyed(bioSized(line, -1, compact() ? 24 : 21), QStringLiteral("pt-row-%1").arg(i)));
+            list->add(bioKeyed(bioSized(line, -1, rowHeight), QStringLiteral("pt-row-%1").arg(i)));
         }
         tablePart = m_tableScroll.wrap(list, QStringLiteral("pt-table"));
     }

@@ -149,9 +149,9 @@ class PtEveryLanguage : public ::testing::TestWithParam<const char*> {};
 }  // namespace
 
 // On the smallest window, on 854×480 and on 854×480 zoomed in twice, the potometer keeps its
-// texts whole, apart and inside the window, none shortened to its first words: untouched and
-// while the plant adjusts to a new condition; with the tasks on, the strip may shorten its texts
-// (their whole words are on the page a tap opens), but at 854×480 the task itself reads whole.
+// texts whole, apart and inside the window, none shortened to its first words and no word
+// broken: untouched and while the plant adjusts to a new condition, with the tasks off and on
+// (the task strip's task and its count read whole where the learner works).
 TEST_P(PtEveryLanguage, ThePotometerLaysOutOnTheSmallWindows)
 {
     ShippedLanguage language(GetParam());
@@ -170,16 +170,11 @@ TEST_P(PtEveryLanguage, ThePotometerLaysOutOnTheSmallWindows)
             if (tasks)
                 x.tap(QStringLiteral("pt-task"));
             x.frames(100);
+            ASSERT_EQ(x.shows("pt-task-text"), tasks);
             const auto check = [&](const char* when, bool scroll) {
-                const QStringList faults = x.layoutFaults(scroll, !tasks);
+                const QStringList faults = x.layoutFaults(scroll, true);
                 EXPECT_TRUE(faults.isEmpty()) << when << "\n" << faults.join(u'\n').toStdString();
                 EXPECT_EQ(x.cut(), "") << when;
-                // Beside the stage the task itself reads whole; the compact strip may shorten it.
-                if (tasks && window.zoom == 1.0 && window.size.width() == 854) {
-                    auto* task = x.find<SimFittedText>(QStringLiteral("pt-task-text"));
-                    ASSERT_TRUE(task);
-                    EXPECT_FALSE(task->isCut()) << when << ": " << task->paragraphText().toStdString();
-                }
             };
             check("untouched", true);
             x.tap(QStringLiteral("pt-fan-on"));
@@ -191,27 +186,72 @@ TEST_P(PtEveryLanguage, ThePotometerLaysOutOnTheSmallWindows)
     }
 }
 
-// The dye and ring labs read whole on the same windows, before and after a cut and a week.
+// The dye and ring labs read whole on the same windows, with the tasks on and off, before and
+// after a cut and a week.
 TEST_P(PtEveryLanguage, ThePathLabsLayOutOnTheSmallWindows)
 {
     ShippedLanguage language(GetParam());
-    for (const double zoom : {1.0, 1.28}) {
-        const QSize window = zoom == 1.0 ? QSize(667, 375) : QSize(854, 480);
-        for (const char* slug : {"bio-urgamal-budag", "bio-urgamal-bugj"}) {
-            SCOPED_TRACE(std::string(slug) + " " + std::to_string(window.width()));
-            PtScreen x;
-            x.open(slug, QSizeF(window) / zoom);
-            x.zoom(x.screen, window, zoom);
-            x.frames(100);
-            for (int step = 0; step < 2; ++step) {
-                const QStringList faults = x.layoutFaults(step == 0);
-                EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
-                EXPECT_EQ(x.cut(), "");
-                x.tap(QString::fromLatin1(x.c().pathLab() == PtPathLab::dye ? "pt-wait" : "pt-week"));
-                x.frames(1300);
-                if (x.c().pathLab() == PtPathLab::dye)
-                    x.tap(QStringLiteral("pt-cut-btn"));
+    for (const auto& [window, zoom] : {std::pair{QSize(667, 375), 1.0}, std::pair{QSize(854, 480), 1.0},
+                                       std::pair{QSize(854, 480), 1.28}}) {
+        // The dye lab opens on its task; the ring lab has none (turning the tasks on there
+        // leads to the first task's lab).
+        for (const auto& [slug, tasks] : {std::pair{"bio-urgamal-budag", true}, std::pair{"bio-urgamal-budag", false},
+                                          std::pair{"bio-urgamal-bugj", false}}) {
+            {
+                SCOPED_TRACE(std::string(slug) + " " + std::to_string(window.width()) + "×"
+                             + std::to_string(zoom) + (tasks ? " with the tasks" : ""));
+                PtScreen x;
+                x.open(slug, QSizeF(window) / zoom);
+                x.zoom(x.screen, window, zoom);
+                if (x.c().tasks().tasksOn() != tasks)
+                    x.tap(QStringLiteral("pt-task"));
+                x.frames(100);
+                ASSERT_EQ(x.c().tasks().tasksOn(), tasks);
+                for (int step = 0; step < 2; ++step) {
+                    const QStringList faults = x.layoutFaults(step == 0, true);
+                    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+                    EXPECT_EQ(x.cut(), "");
+                    x.tap(QString::fromLatin1(x.c().pathLab() == PtPathLab::dye ? "pt-wait" : "pt-week"));
+                    x.frames(1300);
+                    if (x.c().pathLab() == PtPathLab::dye)
+                        x.tap(QStringLiteral("pt-cut-btn"));
+                }
             }
+        }
+    }
+}
+
+// The results table holds a row of each kind of condition (the room, one change, two changes,
+// three) and reads whole on every window: a condition whose word does not fit its cell shrinks
+// or takes the cell's width, never breaks.
+TEST_P(PtEveryLanguage, TheResultsTableKeepsItsWordsWhole)
+{
+    ShippedLanguage language(GetParam());
+    // The app's own zoom at 854×480 is about ×1.07; Ctrl+= twice makes it ×1.28.
+    for (const double zoom : {1.0, 1.07, 1.28}) {
+        for (const QSize window : {QSize(854, 480), QSize(667, 375)}) {
+            if (zoom > 1 && window.width() < 854)
+                continue;
+            SCOPED_TRACE(std::to_string(window.width()) + "×" + std::to_string(zoom));
+            PtScreen x;
+            x.open("bio-urgamal", QSizeF(window) / zoom);
+            x.zoom(x.screen, window, zoom);
+            x.measure();
+            const std::vector<std::vector<const char*>> changes{{"pt-fan-on"},
+                                                                {"pt-fan-off", "pt-light-dark"},
+                                                                {"pt-light-bright", "pt-air-bag"},
+                                                                {"pt-light-dark", "pt-fan-on"}};
+            for (const std::vector<const char*>& taps : changes) {
+                for (const char* key : taps)
+                    x.tap(QString::fromLatin1(key));
+                x.measure();
+            }
+            ASSERT_EQ(x.c().table().rows().size(), 5u);
+            x.frames(100);
+            EXPECT_EQ(x.brokenWords().join(QStringLiteral(" | ")).toStdString(), "");
+            EXPECT_EQ(x.cut(), "");
+            const QStringList faults = x.layoutFaults(true, true);
+            EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
         }
     }
 }
@@ -256,3 +296,4 @@ TEST(PtScreenTest, ThePathLabsWaitCutAndCountWeeks)
     EXPECT_TRUE(x.shows("pt-obs-0"));
     EXPECT_EQ(x.strayItems().join(u' ').toStdString(), "");
 }
+
