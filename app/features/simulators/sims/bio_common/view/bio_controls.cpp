@@ -579,6 +579,8 @@ QGraphicsWidget* BioSlider::build()
         slider->setDivisions(*m_params.divisions);
     slider->setValue(std::clamp(m_params.value, lo, hi));
     slider->setOnChanged(m_params.onChanged);
+    // A slider that can change nothing now (the lab holds its value) looks so and takes no drag.
+    slider->setEnabled(bool(m_params.onChanged));
     if (m_params.onChangeStart)
         slider->setOnChangeStart(m_params.onChangeStart);
     if (m_params.onChangeEnd)

@@ -198,6 +198,7 @@ public:
         double min = 0;
         double max = 1;
         std::optional<int> divisions;
+        // None: the value is held for now, and the slider is shown disabled.
         std::function<void(double)> onChanged;
         QString keyText;
         // Called when the learner takes hold of the thumb and lets go of it (not on key presses).

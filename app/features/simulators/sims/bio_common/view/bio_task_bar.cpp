@@ -12,6 +12,10 @@
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
 
+#include <QFontMetricsF>
+#include <algorithm>
+#include <cmath>
+
 namespace zirvel {
 
 namespace ui = platform::ui;
@@ -32,6 +36,34 @@ QGraphicsWidget* sized(QGraphicsWidget* child, double w, double h)
 {
     return new ui::SizedBox(QSizeF(w, h), child);
 }
+
+// A one-word button as wide as its word at the size it is drawn in the language shown
+// ("Recommencer" is twice "Again"), at least `least` wide and `height` high.
+class WordWideBox final : public ui::LayoutBox {
+public:
+    WordWideBox(BioButton* button, double least, double height)
+        : m_button(button)
+        , m_least(least)
+        , m_height(height)
+    {
+        adopt(button);
+    }
+
+protected:
+    QSizeF measureContent(QSizeF) const override
+    {
+        const QFontMetricsF metrics(
+            AppText::body(m_button->textSize(), {.color = AppColors::ink, .weight = 900}).font());
+        const double word = std::ceil(metrics.horizontalAdvance(zirvel::tr(m_button->label()))) + 1;
+        return {std::max(m_least, m_button->frameRoom() + word), m_height};
+    }
+    void arrange(const QRectF& content) override { place(m_button, content); }
+
+private:
+    BioButton* m_button;
+    double m_least;
+    double m_height;
+};
 
 }  // namespace
 
@@ -61,11 +93,12 @@ QGraphicsWidget* bioTaskColumn(const std::function<BioTaskState()>& stateNow,
     row->add(new SimReadableIcon(26));
     row->addSpacing(2);
     if (s.done) {
-        row->add(sized(new BioButton({.label = src("Дахин"),
-                                      .onTap = s.restart,
-                                      .fontSize = look.label,
-                                      .key = key("-task-restart")}),
-                       64, 30));
+        row->add(new WordWideBox(new BioButton({.label = src("Дахин"),
+                                                .onTap = s.restart,
+                                                .fontSize = look.label,
+                                                .key = key("-task-restart"),
+                                                .wholeWords = true}),
+                                 64, 30));
     } else if (!s.solved) {
         row->add(sized(new BioButton({.label = QString(),
                                       .onTap = s.next,

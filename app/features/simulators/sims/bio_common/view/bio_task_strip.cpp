@@ -11,6 +11,7 @@
 #include "app/features/simulators/sims/common/view/sim_controls.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/scroll_view.h"
 
 #include <algorithm>
 
@@ -216,6 +217,33 @@ QGraphicsWidget* BioTaskLabScreen::taskHintRow(const HintRow& hint)
     row->addSpacing(4);
     row->add(new SimReadableIcon(26));
     return new BioReadableTap(hint.page, row, hint.pageKey);
+}
+
+QGraphicsWidget* BioTaskLabScreen::taskStageBody(const StageBody& parts, bool tasksOn)
+{
+    const bool taskLines = compact() && tasksOn;
+    auto* column = new BioFootColumn(parts.stage, parts.bar, parts.barShare,
+                                     taskLines ? 64 : parts.leastBar, taskLines ? 66 : 58);
+    column->setObjectName(parts.prefix + QStringLiteral("-stage-column"));
+    if (tasksOn)
+        column->setFootGrowsTo(0.4);
+    auto* body = new ui::Row;
+    body->setCrossAlign(ui::CrossAlign::Stretch);
+    body->addFlex(column, compact() ? parts.compactColumnShare : parts.columnShare);
+    body->addSpacing(7);
+    QGraphicsWidget* controlColumn = parts.controls;
+    if (compact()) {
+        // When they fit, the controls keep their spread.
+        auto* scroll = new ui::ScrollView;
+        scroll->setFillViewport(true);
+        scroll->setContent(controlColumn);
+        scroll->setObjectName(parts.prefix + QStringLiteral("-controls-scroll"));
+        controlColumn = scroll;
+    }
+    auto* card = new BioCard(controlColumn, QMarginsF(7, 7, 7, 7));
+    card->setObjectName(parts.prefix + QStringLiteral("-controls"));
+    body->addFlex(card, compact() ? parts.compactCardShare : parts.cardShare);
+    return body;
 }
 
 }  // namespace zirvel

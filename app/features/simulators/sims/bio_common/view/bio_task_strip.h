@@ -103,6 +103,24 @@ protected:
     // The hint row built from `hint`, the lab's own message for bioTaskBottomBar while the tasks
     // are closed.
     QGraphicsWidget* taskHintRow(const HintRow& hint);
+
+    // The body of a task-cycle lab: the stage over its bottom bar in a column, beside the card of
+    // the lab's controls, which scroll on a compact screen rather than squeeze their captions.
+    struct StageBody {
+        QString prefix;                // of the keys: "<prefix>-stage-column", "-controls", "-controls-scroll"
+        QGraphicsWidget* stage = nullptr;
+        QGraphicsWidget* bar = nullptr;
+        QGraphicsWidget* controls = nullptr;
+        double barShare = 0.14;        // of the column's height
+        double leastBar = 44;          // with the tasks closed or outside the compact layout
+        double columnShare = 64;       // of the body's width, against the card's
+        double cardShare = 30;
+        double compactColumnShare = 62;
+        double compactCardShare = 32;
+    };
+    // While the tasks are open the bar may grow to 0.4 of the column; on a compact screen it is at
+    // least as tall as a task's two lines and its hint.
+    QGraphicsWidget* taskStageBody(const StageBody& parts, bool tasksOn);
 };
 
 // A task-cycle lab screen with its controller, made from the record's start slug, the lab's sounds

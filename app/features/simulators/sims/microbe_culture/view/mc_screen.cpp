@@ -13,7 +13,6 @@
 #include "app/features/simulators/sims/microbe_culture/view/mc_flask_paint.h"
 #include "app/features/simulators/sims/microbe_culture/view/mc_plate_paint.h"
 #include "platform/ui/layout/linear_box.h"
-#include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/view/positioned_stack.h"
 
 #include <QPainter>
@@ -174,31 +173,17 @@ QGraphicsWidget* BioMicrobeCultureSimulator::header()
 QGraphicsWidget* BioMicrobeCultureSimulator::body()
 {
     clearLive();
-    // A task takes two lines and its hint a third: on a compact screen the bar is at least as
-    // tall as the three.
-    const bool taskLines = compact() && m_controller->tasks().tasksOn();
-    auto* column = new BioFootColumn(stage(), bottomBar(), 0.16, taskLines ? 64 : 48,
-                                     taskLines ? 66 : 58);
-    column->setObjectName(QStringLiteral("mc-stage-column"));
-    if (m_controller->tasks().tasksOn())
-        column->setFootGrowsTo(0.4);
-    auto* body = new ui::Row;
-    body->setCrossAlign(ui::CrossAlign::Stretch);
-    body->addFlex(column, compact() ? 64 : 68);
-    body->addSpacing(7);
-    QGraphicsWidget* controlColumn = controls();
-    if (compact()) {
-        // On a short window the controls scroll rather than squeeze their notes over the next
-        // title; when they fit they keep their spread.
-        auto* scroll = new ui::ScrollView;
-        scroll->setFillViewport(true);
-        scroll->setContent(controlColumn);
-        scroll->setObjectName(QStringLiteral("mc-controls-scroll"));
-        controlColumn = scroll;
-    }
-    auto* card = new BioCard(controlColumn, QMarginsF(7, 7, 7, 7));
-    card->setObjectName(QStringLiteral("mc-controls"));
-    body->addFlex(card, compact() ? 36 : 32);
+    QGraphicsWidget* body = taskStageBody({.prefix = QStringLiteral("mc"),
+                                           .stage = stage(),
+                                           .bar = bottomBar(),
+                                           .controls = controls(),
+                                           .barShare = 0.16,
+                                           .leastBar = 48,
+                                           .columnShare = 68,
+                                           .cardShare = 32,
+                                           .compactColumnShare = 64,
+                                           .compactCardShare = 36},
+                                          m_controller->tasks().tasksOn());
     renewLive();
     return body;
 }

@@ -158,7 +158,9 @@ void SlShareChartPainter::paint(QPainter& p, QSizeF size) const
     if (n >= 2) {
         const Label last(generationText(m_history.back().gen), a);
         const double centre = inset.left() + (n - 1) * slot + slot / 2;
-        const double low = inset.left() + firstLabel.width + 6;
+        // Pushed off its bar by the first label, it keeps a clear gap from it: a word space
+        // would make the two read as one label ("0 Generation 1").
+        const double low = inset.left() + firstLabel.width + std::max(6.0, 2 * a);
         const double high = size.width() - last.width;
         const double x = std::max(low, std::min(centre - last.width / 2, high));
         last.paint(p, {x, frame.axisTop()});

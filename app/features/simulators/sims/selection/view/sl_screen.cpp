@@ -1,11 +1,13 @@
 #include "app/features/simulators/sims/selection/view/sl_screen.h"
 
 #include "app/core/theme/app_theme.h"
+#include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/features/simulators/sims/bio_common/model/bio_format.h"
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/bio_common/view/bio_parts.h"
+#include "app/features/simulators/sims/common/view/sim_controls.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "app/features/simulators/sims/selection/model/sl_texts.h"
 #include "app/features/simulators/sims/selection/view/sl_chart_painters.h"
@@ -16,7 +18,6 @@
 #include "platform/ui/input/pointer_area.h"
 #include "platform/ui/layout/flow.h"
 #include "platform/ui/layout/linear_box.h"
-#include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/view/positioned_stack.h"
 
 #include <QPainter>
@@ -270,15 +271,24 @@ QGraphicsWidget* BioSelectionSimulator::body()
     int stageShare = 55, chartShare = 45;
     switch (mode) {
     case SlMode::breeding:
-        stageRow->addFlex(stageFrame(herdStage(), kHerdGround), compact() ? 58 : 55);
-        stageShare = compact() ? 58 : 55;
+        // Compact goat tiles are only as wide as a tag's longest word ("weiblich", "urg‘ochi").
+        stageShare = compact() ? 65 : 55;
         chartShare = 100 - stageShare;
+        stageRow->addFlex(stageFrame(herdStage(), kHerdGround), stageShare);
         stageRow->addSpacing(6);
         stageRow->addFlex(herdChart(), chartShare);
         break;
     case SlMode::antibiotic:
-        // The dish's counts stand in the band under the dish: the badge stands above them.
-        stageRow->addFlex(stageFrame(dishStage(), AppColors::white, dishFoot() + 2), 50);
+        // The dish's counts stand in the band under the dish: the badge stands above them, and
+        // above their second line when they take two.
+        stageRow->addFlex(stageFrame(dishStage(), AppColors::white,
+                                     [this](double width) {
+                                         const double counts =
+                                             m_dishCounts ? ui::LayoutBox::measure(m_dishCounts, {width - 8, -1}).height() + 2
+                                                          : 0;
+                                         return std::max(dishFoot(), counts) + 2;
+                                     }),
+                          50);
         stageRow->addSpacing(6);
         stageRow->addFlex(dishChart(), 50);
         break;
@@ -288,30 +298,17 @@ QGraphicsWidget* BioSelectionSimulator::body()
         stageRow->addFlex(mothChart(), chartShare);
         break;
     }
-    // A task takes two lines and its hint a third: on a compact screen the bar is at least as
-    // tall as the three.
-    const bool taskLines = compact() && m_controller->tasks().tasksOn();
-    auto* column = new BioFootColumn(stageRow, bottomBar(), 0.14, taskLines ? 64 : 44,
-                                     taskLines ? 66 : 58);
-    column->setObjectName(QStringLiteral("sl-stage-column"));
-    if (m_controller->tasks().tasksOn())
-        column->setFootGrowsTo(0.4);
-    auto* body = new ui::Row;
-    body->setCrossAlign(ui::CrossAlign::Stretch);
-    body->addFlex(column, compact() ? 62 : 64);
-    body->addSpacing(7);
-    QGraphicsWidget* controlColumn = controls();
-    if (compact()) {
-        // On a short window the controls scroll rather than squeeze their captions.
-        auto* scroll = new ui::ScrollView;
-        scroll->setFillViewport(true);
-        scroll->setContent(controlColumn);
-        scroll->setObjectName(QStringLiteral("sl-controls-scroll"));
-        controlColumn = scroll;
-    }
-    auto* card = new BioCard(controlColumn, QMarginsF(7, 7, 7, 7));
-    card->setObjectName(QStringLiteral("sl-controls"));
-    body->addFlex(card, compact() ? 32 : 30);
+    QGraphicsWidget* body = taskStageBody({.prefix = QStringLiteral("sl"),
+                                           .stage = stageRow,
+                                           .bar = bottomBar(),
+                                           .controls = controls(),
+                                           .barShare = 0.14,
+                                           .leastBar = 44,
+                                           .columnShare = 64,
+                                           .cardShare = 30,
+                                           .compactColumnShare = 62,
+                                           .compactCardShare = 32},
+                                          m_controller->tasks().tasksOn());
     renewLive();
     return body;
 }
@@ -388,7 +385,7 @@ bool BioSelectionSimulator::successOnStage() const
 
 QGraphicsWidget* BioSelectionSimulator::stageFrame(QGraphicsWidget* stage,
                                                    std::optional<quint32> background,
-                                                   double footClear)
+                                                   std::function<double(double width)> footClear)
 {
     // The met task's success stands on the stage it was met on; once all are done, on every stage.
     QGraphicsWidget* badge = successOnStage() || m_controller->tasks().allDone()
@@ -400,7 +397,8 @@ QGraphicsWidget* BioSelectionSimulator::stageFrame(QGraphicsWidget* stage,
         stack->add(stage);
         const double side = compact() ? 6 : 10;
         stack->addPlaced(badge, [badge, side, footClear](QSizeF size) {
-            return bioStageTaskBadgePlace(badge, size, side, std::max(side, footClear));
+            const double clear = footClear ? footClear(size.width()) : 0;
+            return bioStageTaskBadgePlace(badge, size, side, std::max(side, clear));
         });
         stage = stack;
     }
@@ -448,10 +446,15 @@ QGraphicsWidget* BioSelectionSimulator::goatTile(int index)
     const bool picked = herd.isPicked(index);
     // A tag that shrinks its word rather than cut it in a narrow tile.
     const quint32 tagColour = goat.isBuck ? kBlue : kBrown;
+    // A compact tile is about 44 wide: there the tag's word ("аналық", "weiblich") may go a
+    // little under the compact floor rather than run over the next tile.
     auto* tagText = bioFitText(goat.isBuck ? say("ухна") : say("эм"), textSize(9.5), 800,
-                               AppColors::white, 1, compact() ? minSize(6.5) : 6.5, Qt::AlignCenter);
+                               AppColors::white, 1, compact() ? 8.5 : 6.5, Qt::AlignCenter);
     tagText->setObjectName(QStringLiteral("sl-goat-sex-%1").arg(index));
-    auto* tag = new BioCard(tagText, QMarginsF(compact() ? 4 : 2, 1, compact() ? 4 : 2, 1), tagColour, tagColour);
+    // A flat tag: a card's border would take five of a compact tile's 35 inner units.
+    auto* tag = simCard(tagText,
+                        simBox(QColor::fromRgba(tagColour), QColor::fromRgba(tagColour), 0, 16),
+                        compact() ? QMarginsF(2, 3, 2, 3) : QMarginsF(4.5, 3.5, 4.5, 3.5));
     auto* figure = bioPainterView(std::make_shared<SlGoatPainter>(goat.isBuck, !compact()),
                                   QStringLiteral("sl-goat-figure-%1").arg(index), {30, 24});
     auto* grams = bioFitText(sayArgs("{0} г", {QString::number(goat.grams())}), textSize(10), 800,
@@ -459,21 +462,16 @@ QGraphicsWidget* BioSelectionSimulator::goatTile(int index)
     auto* col = new ui::Column;
     col->setCrossAlign(ui::CrossAlign::Stretch);
     // The tag stands over the figure: at the left when compact, else at the right above a
-    // figure drawn from the tile's left edge.
-    // In the full layout the tag takes no more than the tile's width, so its word shrinks
-    // inside it.
+    // figure drawn from the tile's left edge. It takes no more than the tile's width, so its
+    // word shrinks inside it.
     auto* tagRow = new ui::Row;
-    if (compact()) {
-        tagRow->add(tag);
-        tagRow->addStretch();
-    } else {
-        tagRow->setMainAlign(ui::MainAlign::End);
-        tagRow->addFlex(tag, 1, ui::FlexFit::Loose);
-    }
+    tagRow->setMainAlign(compact() ? ui::MainAlign::Start : ui::MainAlign::End);
+    tagRow->addFlex(tag, 1, ui::FlexFit::Loose);
     col->add(tagRow);
     col->addFlex(figure, 1);
     col->add(grams);
-    auto* card = new BioCard(col, QMarginsF(3, 2, 3, 2), picked ? kPickedTile : kFreeTile,
+    auto* card = new BioCard(col, QMarginsF(compact() ? 2 : 3, 2, compact() ? 2 : 3, 2),
+                             picked ? kPickedTile : kFreeTile,
                              picked ? AppColors::ink : kFaint);
     return bioTappable(card, QStringLiteral("sl-goat-%1").arg(index),
                        [this, index] { m_controller->toggleGoat(index); });
@@ -536,6 +534,7 @@ QGraphicsWidget* BioSelectionSimulator::dishStage()
         flow->add(res);
         counts = flow;
     }
+    m_dishCounts = counts;
     stack->add(bioPassThrough(counts), ui::Position{.left = 4, .right = 4, .bottom = 2});
 
     if (dish.over()) {
@@ -640,11 +639,22 @@ QGraphicsWidget* BioSelectionSimulator::herdChart()
     const QString start = whole(herd.history.empty() ? herd.mean() : herd.history.front().mean);
     QGraphicsWidget* line = nullptr;
     if (compact()) {
-        // Each line stands whole: its number keeps its unit.
-        const auto unbroken = [](QString text) { return text.replace(u' ', QChar(0x00A0)); };
-        const QString text = unbroken(sayArgs("Дундаж {0} г", {mean})) + u'\n' +
-                             unbroken(sayArgs("(эхэнд {1} г)", {QString(), start}));
-        line = bioFitText(text, textSize(11), 800, AppColors::ink, 2, minSize(8));
+        // A number keeps its unit and the word before it; the start's line may break before
+        // that word where it is long ("(na / początku 256 g)").
+        const auto unbroken = [](QString text, const QString& number) {
+            const qsizetype at = text.indexOf(number);
+            if (at < 0)
+                return text;
+            const qsizetype after = at + number.size();
+            if (after < text.size() && text[after] == u' ')
+                text[after] = QChar(0x00A0);
+            if (at > 0 && text[at - 1] == u' ')
+                text[at - 1] = QChar(0x00A0);
+            return text;
+        };
+        const QString text = unbroken(sayArgs("Дундаж {0} г", {mean}), mean).replace(u' ', QChar(0x00A0)) +
+                             u'\n' + unbroken(sayArgs("(эхэнд {1} г)", {QString(), start}), start);
+        line = bioFitText(text, textSize(11), 800, AppColors::ink, 3, minSize(8));
     } else {
         line = bioFitText(sayArgs("Дундаж {0} г (эхэнд {1} г)", {mean, start}), textSize(11), 800,
                           AppColors::ink, 1, minSize(7.5));

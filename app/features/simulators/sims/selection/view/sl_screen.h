@@ -31,10 +31,10 @@ private:
     // The current task is met and its mode is shown: its success and next button stand on the
     // stage, not in the bar.
     bool successOnStage() const;
-    // `footClear`: how far above the stage's foot the task's badge stands (the stage's own parts
-    // below it).
+    // `footClear`: how far above the stage's foot the task's badge stands on a stage that wide
+    // (the stage's own parts below it).
     QGraphicsWidget* stageFrame(QGraphicsWidget* stage, std::optional<quint32> background,
-                                double footClear = 0);
+                                std::function<double(double width)> footClear = {});
     // The band under the dish that holds its counts.
     double dishFoot() const;
     QGraphicsWidget* herdStage();
@@ -66,6 +66,8 @@ private:
     // Raised on every frame of the controller: the trunk and the dish repaint.
     platform::ui::RepaintNotifier m_frames;
     QPointer<platform::ui::PainterView> m_trunk, m_timeBar;
+    // The dish's counts at its foot, which take a second line on a narrow dish.
+    QPointer<QGraphicsWidget> m_dishCounts;
 };
 
 }  // namespace zirvel

@@ -1,7 +1,11 @@
 #include "app/features/simulators/sims/bio_common/view/bio_task_bar.h"
+#include "app/core/widgets/fit_text.h"
+#include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/bio_common/view/bio_task_strip.h"
+#include "app/features/simulators/sims/shipped_language.h"
 #include "support/test_env.h"
 
+#include <QCoreApplication>
 #include <QGraphicsWidget>
 #include <gtest/gtest.h>
 #include <array>
@@ -24,6 +28,17 @@ bool holds(const QGraphicsItem* item, const QString& key)
         if (holds(child, key))
             return true;
     return false;
+}
+
+// The first item of type T under `item` (itself included), with that key when one is given.
+template <class T> T* firstIn(QGraphicsItem* item, const QString& key = {})
+{
+    if (auto* found = dynamic_cast<T*>(item); found && (key.isEmpty() || found->objectName() == key))
+        return found;
+    for (QGraphicsItem* child : item->childItems())
+        if (T* found = firstIn<T>(child, key))
+            return found;
+    return nullptr;
 }
 
 }  // namespace
@@ -113,6 +128,33 @@ TEST(BioTaskBarTest, TheColumnShowsThePartsOfItsState)
         EXPECT_EQ(holds(column.get(), QStringLiteral("xx-task-hint")), c.hint);
         EXPECT_EQ(holds(column.get(), QStringLiteral("xx-task-skip")), c.skip);
         EXPECT_EQ(holds(column.get(), QStringLiteral("xx-task-restart")), c.restart);
+    }
+}
+
+// Once all are done the restart button is as wide as its word in every language ("Recommencer"
+// is twice "Again"): the word stands whole at the bar's label size, not shrunk or cut.
+TEST(BioTaskBarTest, TheRestartButtonHoldsItsWordInEveryLanguage)
+{
+    test_support::TestEnv env;
+    for (const char* code : kShippedLanguageCodes) {
+        ShippedLanguage language(code);
+        for (const double width : {300.0, 520.0}) {
+            SCOPED_TRACE(std::string(code) + " at " + std::to_string(int(width)));
+            const BioTaskState state{.index = 3, .count = 3, .done = true, .restart = [] {}};
+            std::unique_ptr<QGraphicsWidget> column(
+                bioTaskColumn([state] { return state; }, {}, QStringLiteral("xx")));
+            column->setGeometry(QRectF(0, 0, width, 56));
+            QCoreApplication::sendPostedEvents();
+            auto* restart = firstIn<BioButton>(column.get(), QStringLiteral("xx-task-restart"));
+            ASSERT_TRUE(restart);
+            EXPECT_TRUE(restart->labelFitsAt(restart->size())) << restart->size().width();
+            EXPECT_FALSE(restart->labelBreaksWordAt(restart->size()));
+            auto* word = firstIn<FitText>(restart);
+            ASSERT_TRUE(word);
+            // The button's room holds the word at the bar's label size.
+            EXPECT_DOUBLE_EQ(word->fittedSizeAt({restart->size().width() - restart->frameRoom(), 20}),
+                             BioTaskLook{}.label);
+        }
     }
 }
 

@@ -373,6 +373,26 @@ TEST(SlPainters, ShareChartShowsTheLast24Generations)
         EXPECT_EQ(texts.mid(0, 3), (QStringList{"100", "50", "0"}));
         EXPECT_EQ(texts.mid(3), c.axis) << c.records;
     }
+    // With few bars the last label cannot stand under its bar: it keeps two label heights from
+    // the first rather than reading on from it; under many bars it is centred under the last.
+    for (const auto& [n, pushed] : {std::pair{2, true}, std::pair{24, false}}) {
+        const std::vector<PaintRecord> drawn = painted(SlShareChartPainter(generations(n), 9.5), box);
+        const PaintRecord* first = nullptr;
+        const PaintRecord* last = nullptr;
+        for (const PaintRecord& r : drawn) {
+            if (r.kind != PaintRecord::Kind::Text)
+                continue;
+            if (r.text == QStringLiteral("0") && r.position.y() > box.height() / 2)
+                first = &r;
+            if (r.text.startsWith(QStringLiteral("Үе ")))
+                last = &r;
+        }
+        ASSERT_TRUE(first && last) << n;
+        const double gap = last->position.x() - (first->position.x() + first->textWidth);
+        EXPECT_GE(gap, pushed ? 2 * 9.5 - 0.01 : 0) << n;
+        if (!pushed)
+            EXPECT_LT(gap, box.width() - 2 * last->textWidth) << "centred under the last bar";
+    }
     // An empty generation is an all-light bar; a whole dark one fills the bar dark.
     std::vector<SlGenRecord> two = {{0, 0, 0, SlBark::clean, 0}, {1, 8, 8, SlBark::sooty, 0}};
     const std::vector<PaintRecord> records = painted(SlShareChartPainter(two, 9.5), box);

@@ -8,6 +8,7 @@
 #include "app/features/simulators/sims/selection/view/sl_screen.h"
 #include "app/features/simulators/sims/selection/view/sl_trunk_painter.h"
 #include "app/features/simulators/sims/sim_kits.h"
+#include "platform/ui/input/slider.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -214,6 +215,19 @@ TEST(SlScreenTest, TheButtonsFollowTheDishTheHerdAndTheBirds)
     x.frames(3000);
     EXPECT_EQ(x.c().pop().generation(), 5);
     EXPECT_TRUE(x.enabled("sl-gen1"));
+
+    // The birds' number is the learner's to set only while the birds hunt: while the learner
+    // hunts it reads "—" and its slider is shown disabled.
+    const auto birds = [&x] { return x.find<platform::ui::Slider>(QStringLiteral("sl-birds")); };
+    ASSERT_TRUE(birds());
+    EXPECT_TRUE(birds()->isEnabled());
+    x.tapKey("sl-hunter-me");
+    x.frames(2);
+    ASSERT_TRUE(birds());
+    EXPECT_FALSE(birds()->isEnabled());
+    x.tapKey("sl-hunter-bird");
+    x.frames(2);
+    EXPECT_TRUE(birds()->isEnabled());
 }
 
 // A met task's success and its next button stand on the stage only while its own mode is shown
@@ -284,8 +298,8 @@ class SlEveryLanguage : public ::testing::TestWithParam<const char*> {};
 }  // namespace
 
 // On the smallest window, on 854×480 zoomed in once and twice and on the wide window, each mode keeps its
-// texts whole, apart and inside the window: untouched, under way with the tasks on, and with its
-// task met (the success over the stage).
+// texts whole, apart and inside the window: untouched, under way with the tasks on, with its
+// task met (the success over the stage) and with every task done.
 TEST_P(SlEveryLanguage, EachModeLaysOutOnEveryWindow)
 {
     ShippedLanguage language(GetParam());
@@ -293,17 +307,19 @@ TEST_P(SlEveryLanguage, EachModeLaysOutOnEveryWindow)
         QSize size;
         double zoom;
     };
-    enum class Tasks { off, underWay, met };
+    enum class Tasks { off, underWay, met, allDone };
     struct Mode {
         const char* slug;
         SlTask task;  // one met in that mode
+        SlMode mode;
     };
     for (const Window window :
          {Window{{667, 375}, 1.0}, Window{{854, 480}, 1.07}, Window{{854, 480}, 1.28},
           Window{{1280, 720}, 1.0}}) {
-        for (const Mode mode : {Mode{"", SlTask::noVariation}, Mode{"bio-antibiotik", SlTask::earlyStop},
-                                Mode{"bio-yamaa", SlTask::breeding}}) {
-            for (const Tasks tasks : {Tasks::off, Tasks::underWay, Tasks::met}) {
+        for (const Mode mode : {Mode{"", SlTask::noVariation, SlMode::moth},
+                                Mode{"bio-antibiotik", SlTask::earlyStop, SlMode::antibiotic},
+                                Mode{"bio-yamaa", SlTask::breeding, SlMode::breeding}}) {
+            for (const Tasks tasks : {Tasks::off, Tasks::underWay, Tasks::met, Tasks::allDone}) {
                 SCOPED_TRACE(std::string(mode.slug) + " tasks " + std::to_string(int(tasks)) + " at " +
                              std::to_string(window.size.width()) + " ×" + std::to_string(window.zoom));
                 SlScreen x;
@@ -325,19 +341,27 @@ TEST_P(SlEveryLanguage, EachModeLaysOutOnEveryWindow)
                     x.frames(2);
                     ASSERT_TRUE(x.c().tasks().taskDone());
                     EXPECT_TRUE(x.placesOf("sl-task-success").stage);
+                } else if (tasks == Tasks::allDone) {
+                    x.tapKey("sl-task");
+                    for (int i = 0; i < 5; ++i)
+                        x.c().tasks().nextTask();
+                    ASSERT_TRUE(x.c().tasks().allDone());
+                    x.c().setMode(mode.mode);
+                    x.frames(2);
+                    EXPECT_TRUE(x.placesOf("sl-all-done").stage);
+                    EXPECT_TRUE(x.shown(QStringLiteral("sl-task-restart")));
                 }
                 x.frames(300);
                 const QStringList faults = x.layoutFaults();
                 EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
-                // In the full layout a goat's tag ("female" is a long word in some languages)
-                // stays inside its tile.
-                const bool tilesHoldTags = x.c().mode() == SlMode::breeding && !x.screen->compact();
+                // A goat's tag ("female" is a long word in some languages) stays inside its tile.
+                const bool tilesHoldTags = x.c().mode() == SlMode::breeding;
                 for (int i = 0; tilesHoldTags && i < int(x.c().herd().goats.size()); ++i) {
                     auto* tile = x.find<QGraphicsWidget>(QStringLiteral("sl-goat-%1").arg(i));
                     auto* tag = x.find<QGraphicsWidget>(QStringLiteral("sl-goat-sex-%1").arg(i));
                     ASSERT_TRUE(tile && tag);
                     const QRectF room = tile->sceneBoundingRect().adjusted(-0.5, -0.5, 0.5, 0.5);
-                    EXPECT_TRUE(room.contains(tag->sceneBoundingRect())) << "goat " << i;
+                    EXPECT_TRUE(room.contains(tag->sceneBoundingRect())) << "goat " << i << " tag " << qPrintable(QStringLiteral("%1,%2 %3x%4").arg(tag->sceneBoundingRect().x()).arg(tag->sceneBoundingRect().y()).arg(tag->sceneBoundingRect().width()).arg(tag->sceneBoundingRect().height())) << " tile " << qPrintable(QStringLiteral("%1,%2 %3x%4").arg(room.x()).arg(room.y()).arg(room.width()).arg(room.height()));
                 }
             }
         }
