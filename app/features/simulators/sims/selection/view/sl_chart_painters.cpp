@@ -60,6 +60,29 @@ QString generationText(int gen)
     return bioTextArgs(QStringLiteral("Үе {0}"), {QString::number(gen)});
 }
 
+// The axis's two labels: the first (the first generation's number) with its left edge at
+// `firstLeft`, the last ("Үе {0}") centred on `centre` where it can be, kept a clear gap right of
+// the first (a word space would make the two read as one label, "0 Generation 1") and inside the
+// painter. A chart too narrow for both shows the last alone, at its right end.
+void paintAxisLabels(QPainter& p, const QString& firstText, double firstLeft, const QString& lastText,
+                     double centre, double a, double width, double top)
+{
+    const Label first(firstText, a);
+    if (lastText.isEmpty()) {
+        first.paint(p, {firstLeft, top});
+        return;
+    }
+    const Label last(lastText, a);
+    const double low = firstLeft + first.width + std::max(6.0, 2 * a);
+    const double high = width - last.width;
+    if (low > high) {
+        last.paint(p, {std::max(0.0, high), top});
+        return;
+    }
+    first.paint(p, {firstLeft, top});
+    last.paint(p, {std::clamp(centre - last.width / 2, low, high), top});
+}
+
 // What the three charts share: the plot's box from the value labels' width, its white face and
 // its ink outline, the value labels at their levels and the axis band below.
 struct Frame {
@@ -153,18 +176,9 @@ void SlShareChartPainter::paint(QPainter& p, QSizeF size) const
     for (size_t i = 0; i < 3; ++i)
         frame.paintValue(p, i, level(int(i)));
 
-    const Label firstLabel(QString::number(n > 0 ? m_history[size_t(first)].gen : 0), a);
-    firstLabel.paint(p, {inset.left(), frame.axisTop()});
-    if (n >= 2) {
-        const Label last(generationText(m_history.back().gen), a);
-        const double centre = inset.left() + (n - 1) * slot + slot / 2;
-        // Pushed off its bar by the first label, it keeps a clear gap from it: a word space
-        // would make the two read as one label ("0 Generation 1").
-        const double low = inset.left() + firstLabel.width + std::max(6.0, 2 * a);
-        const double high = size.width() - last.width;
-        const double x = std::max(low, std::min(centre - last.width / 2, high));
-        last.paint(p, {x, frame.axisTop()});
-    }
+    paintAxisLabels(p, QString::number(n > 0 ? m_history[size_t(first)].gen : 0), inset.left(),
+                    n >= 2 ? generationText(m_history.back().gen) : QString(),
+                    inset.left() + (n - 1) * slot + slot / 2, a, size.width(), frame.axisTop());
     p.restore();
 }
 
@@ -301,10 +315,9 @@ void SlHerdChartPainter::paint(QPainter& p, QSizeF size) const
     frame.paintValue(p, 1, y(300));
     frame.paintValue(p, 2, y(150));
 
-    const Label first(QString::number(g0), a);
-    first.paint(p, {x(g0) - first.width / 2, frame.axisTop()});
-    const Label end(generationText(last), a);
-    end.paint(p, {std::clamp(x(last) - end.width / 2, 0.0, std::max(0.0, size.width() - end.width)), frame.axisTop()});
+    const QString firstText = QString::number(g0);
+    paintAxisLabels(p, firstText, x(g0) - Label(firstText, a).width / 2, generationText(last), x(last),
+                    a, size.width(), frame.axisTop());
     p.restore();
 }
 

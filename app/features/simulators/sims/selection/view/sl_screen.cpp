@@ -271,8 +271,8 @@ QGraphicsWidget* BioSelectionSimulator::body()
     int stageShare = 55, chartShare = 45;
     switch (mode) {
     case SlMode::breeding:
-        // Compact goat tiles are only as wide as a tag's longest word ("weiblich", "urg‘ochi").
-        stageShare = compact() ? 65 : 55;
+        // Compact goat tiles are only as wide as a tag's longest word ("weiblich", "ургаачы").
+        stageShare = compact() ? 62 : 55;
         chartShare = 100 - stageShare;
         stageRow->addFlex(stageFrame(herdStage(), kHerdGround), stageShare);
         stageRow->addSpacing(6);
@@ -449,12 +449,12 @@ QGraphicsWidget* BioSelectionSimulator::goatTile(int index)
     // A compact tile is about 44 wide: there the tag's word ("аналық", "weiblich") may go a
     // little under the compact floor rather than run over the next tile.
     auto* tagText = bioFitText(goat.isBuck ? say("ухна") : say("эм"), textSize(9.5), 800,
-                               AppColors::white, 1, compact() ? 8.5 : 6.5, Qt::AlignCenter);
+                               AppColors::white, 1, compact() ? 8 : 6.5, Qt::AlignCenter);
     tagText->setObjectName(QStringLiteral("sl-goat-sex-%1").arg(index));
     // A flat tag: a card's border would take five of a compact tile's 35 inner units.
     auto* tag = simCard(tagText,
                         simBox(QColor::fromRgba(tagColour), QColor::fromRgba(tagColour), 0, 16),
-                        compact() ? QMarginsF(2, 3, 2, 3) : QMarginsF(4.5, 3.5, 4.5, 3.5));
+                        compact() ? QMarginsF(1.5, 3, 1.5, 3) : QMarginsF(4.5, 3.5, 4.5, 3.5));
     auto* figure = bioPainterView(std::make_shared<SlGoatPainter>(goat.isBuck, !compact()),
                                   QStringLiteral("sl-goat-figure-%1").arg(index), {30, 24});
     auto* grams = bioFitText(sayArgs("{0} г", {QString::number(goat.grams())}), textSize(10), 800,
@@ -470,7 +470,7 @@ QGraphicsWidget* BioSelectionSimulator::goatTile(int index)
     col->add(tagRow);
     col->addFlex(figure, 1);
     col->add(grams);
-    auto* card = new BioCard(col, QMarginsF(compact() ? 2 : 3, 2, compact() ? 2 : 3, 2),
+    auto* card = new BioCard(col, QMarginsF(compact() ? 1 : 3, 2, compact() ? 1 : 3, 2),
                              picked ? kPickedTile : kFreeTile,
                              picked ? AppColors::ink : kFaint);
     return bioTappable(card, QStringLiteral("sl-goat-%1").arg(index),

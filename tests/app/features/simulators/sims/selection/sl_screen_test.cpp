@@ -361,7 +361,9 @@ TEST_P(SlEveryLanguage, EachModeLaysOutOnEveryWindow)
                     auto* tag = x.find<QGraphicsWidget>(QStringLiteral("sl-goat-sex-%1").arg(i));
                     ASSERT_TRUE(tile && tag);
                     const QRectF room = tile->sceneBoundingRect().adjusted(-0.5, -0.5, 0.5, 0.5);
-                    EXPECT_TRUE(room.contains(tag->sceneBoundingRect())) << "goat " << i << " tag " << qPrintable(QStringLiteral("%1,%2 %3x%4").arg(tag->sceneBoundingRect().x()).arg(tag->sceneBoundingRect().y()).arg(tag->sceneBoundingRect().width()).arg(tag->sceneBoundingRect().height())) << " tile " << qPrintable(QStringLiteral("%1,%2 %3x%4").arg(room.x()).arg(room.y()).arg(room.width()).arg(room.height()));
+                    EXPECT_TRUE(room.contains(tag->sceneBoundingRect()))
+                        << "goat " << i << ": the tag reaches " << tag->sceneBoundingRect().right()
+                        << " in a tile to " << room.right();
                 }
             }
         }
