@@ -5,6 +5,7 @@
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/bio_common/view/bio_parts.h"
+#include "app/features/simulators/sims/bio_common/view/bio_scroll.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "app/features/simulators/sims/microbe_culture/model/mc_geom.h"
 #include "app/features/simulators/sims/microbe_culture/model/mc_texts.h"
@@ -13,7 +14,6 @@
 #include "app/features/simulators/sims/microbe_culture/view/mc_flask_paint.h"
 #include "app/features/simulators/sims/microbe_culture/view/mc_plate_paint.h"
 #include "platform/ui/layout/linear_box.h"
-#include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/view/positioned_stack.h"
 
 #include <QPainter>
@@ -190,11 +190,7 @@ QGraphicsWidget* BioMicrobeCultureSimulator::body()
     if (compact()) {
         // On a short window the controls scroll rather than squeeze their notes over the next
         // title; when they fit they keep their spread.
-        auto* scroll = new ui::ScrollView;
-        scroll->setFillViewport(true);
-        scroll->setContent(controlColumn);
-        scroll->setObjectName(QStringLiteral("mc-controls-scroll"));
-        controlColumn = scroll;
+        controlColumn = bioScrollingControls(controlColumn, QStringLiteral("mc-controls-scroll"));
     }
     auto* card = new BioCard(controlColumn, QMarginsF(7, 7, 7, 7));
     card->setObjectName(QStringLiteral("mc-controls"));

@@ -6,6 +6,7 @@
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/bio_common/view/bio_parts.h"
+#include "app/features/simulators/sims/bio_common/view/bio_scroll.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "app/features/simulators/sims/selection/model/sl_texts.h"
 #include "app/features/simulators/sims/selection/view/sl_chart_painters.h"
@@ -16,7 +17,6 @@
 #include "platform/ui/input/pointer_area.h"
 #include "platform/ui/layout/flow.h"
 #include "platform/ui/layout/linear_box.h"
-#include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/view/positioned_stack.h"
 
 #include <QPainter>
@@ -303,11 +303,7 @@ QGraphicsWidget* BioSelectionSimulator::body()
     QGraphicsWidget* controlColumn = controls();
     if (compact()) {
         // On a short window the controls scroll rather than squeeze their captions.
-        auto* scroll = new ui::ScrollView;
-        scroll->setFillViewport(true);
-        scroll->setContent(controlColumn);
-        scroll->setObjectName(QStringLiteral("sl-controls-scroll"));
-        controlColumn = scroll;
+        controlColumn = bioScrollingControls(controlColumn, QStringLiteral("sl-controls-scroll"));
     }
     auto* card = new BioCard(controlColumn, QMarginsF(7, 7, 7, 7));
     card->setObjectName(QStringLiteral("sl-controls"));
