@@ -461,7 +461,8 @@ void MtStagePainter::paintLabels(QPainter& p, double w, double h, double band) c
         const double room = w - 20;
         const QString name = m_labels[l].toUpper();
         QStringList lines{name};
-        if (fm.horizontalAdvance(name) > room) {
+        double widest = fm.horizontalAdvance(name);
+        if (widest > room) {
             qsizetype split = -1;
             for (qsizetype i = name.indexOf(QLatin1Char(' ')); i > 0;
                  i = name.indexOf(QLatin1Char(' '), i + 1))
@@ -469,11 +470,11 @@ void MtStagePainter::paintLabels(QPainter& p, double w, double h, double band) c
                     split = i;
             if (split > 0)
                 lines = {name.left(split), name.mid(split + 1)};
-        }
-        double widest = 0;
-        for (QString& line : lines) {
-            line = fm.elidedText(line, Qt::ElideRight, room);
-            widest = std::max(widest, fm.horizontalAdvance(line));
+            widest = 0;
+            for (QString& line : lines) {
+                line = fm.elidedText(line, Qt::ElideRight, room);
+                widest = std::max(widest, fm.horizontalAdvance(line));
+            }
         }
         const QString text = lines.join(QLatin1Char('\n'));
         const QSizeF box(widest + 10, fm.height() * double(lines.size()) + 5);
