@@ -19,10 +19,18 @@ struct SmallWindow {
     QSize size;
     double zoom;
 
-    std::string name() const { return std::to_string(size.width()) + "x" + std::to_string(size.height()); }
+    std::string name() const
+    {
+        return std::to_string(size.width()) + "x" + std::to_string(size.height()) + (zoom > 1.5 ? " zoomed" : "");
+    }
 };
 
 inline constexpr SmallWindow kSmallWindows[] = {{{854, 480}, 480 / 450.0}, {{1334, 750}, 2.0}};
+
+// The windows a lab's texts are read on at their tightest: the least window of the compact layout,
+// the small one, and the compact one zoomed in twice (Ctrl+=, the scene as small as the least
+// window, every text twice as large).
+inline constexpr SmallWindow kTightWindows[] = {{{667, 375}, 1.0}, {{854, 480}, 1.0}, {{1334, 750}, 2.0}};
 
 // Opens the lesson's screen at the window, zoomed as the app draws it there.
 template <class Host>

@@ -1,5 +1,7 @@
 #include "app/features/simulators/sims/bio_common/view/bio_task_strip.h"
 
+#include "app/features/simulators/sims/bio_common/view/bio_scroll.h"
+
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/kit_icon.h"
@@ -233,12 +235,8 @@ QGraphicsWidget* BioTaskLabScreen::taskStageBody(const StageBody& parts, bool ta
     body->addSpacing(7);
     QGraphicsWidget* controlColumn = parts.controls;
     if (compact()) {
-        // When they fit, the controls keep their spread.
-        auto* scroll = new ui::ScrollView;
-        scroll->setFillViewport(true);
-        scroll->setContent(controlColumn);
-        scroll->setObjectName(parts.prefix + QStringLiteral("-controls-scroll"));
-        controlColumn = scroll;
+        // On a short window the controls scroll; when they fit they keep their spread.
+        controlColumn = bioScrollingControls(controlColumn, parts.prefix + QStringLiteral("-controls-scroll"));
     }
     auto* card = new BioCard(controlColumn, QMarginsF(7, 7, 7, 7));
     card->setObjectName(parts.prefix + QStringLiteral("-controls"));

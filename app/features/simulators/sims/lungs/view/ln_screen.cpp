@@ -8,6 +8,7 @@
 #include "app/features/simulators/sims/bio_common/view/bio_parts.h"
 #include "app/features/simulators/sims/bio_common/view/bio_task_bar.h"
 #include "app/features/simulators/sims/bio_common/view/bio_task_strip.h"
+#include "app/features/simulators/sims/bio_common/view/bio_scroll.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "app/features/simulators/sims/lungs/model/ln_geom.h"
 #include "app/features/simulators/sims/lungs/model/ln_panel_texts.h"
@@ -19,7 +20,6 @@
 #include "platform/ui/layout/flow.h"
 #include "platform/ui/layout/layout_builder.h"
 #include "platform/ui/layout/linear_box.h"
-#include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/view/layer.h"
 #include "platform/ui/view/positioned_stack.h"
@@ -355,11 +355,7 @@ QGraphicsWidget* BioLungsSimulator::body()
     if (compact()) {
         // On a short window the controls scroll rather than squeeze the model's pairs below
         // their lines; when they fit they keep their spread.
-        auto* scroll = new ui::ScrollView;
-        scroll->setFillViewport(true);
-        scroll->setContent(controlColumn);
-        scroll->setObjectName(QStringLiteral("ln-controls-scroll"));
-        controlColumn = scroll;
+        controlColumn = bioScrollingControls(controlColumn, QStringLiteral("ln-controls-scroll"));
     }
     row->addFlex(new BioCard(controlColumn, QMarginsF(7, 7, 7, 7)), wide ? 36 : 30);
     renewLive();

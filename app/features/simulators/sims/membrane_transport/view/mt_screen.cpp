@@ -6,13 +6,13 @@
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/bio_common/view/bio_parts.h"
 #include "app/features/simulators/sims/bio_common/view/bio_readable.h"
+#include "app/features/simulators/sims/bio_common/view/bio_scroll.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
 #include "app/features/simulators/sims/membrane_transport/model/mt_count_card.h"
 #include "app/features/simulators/sims/membrane_transport/view/mt_chart_painter.h"
 #include "app/features/simulators/sims/membrane_transport/view/mt_stage_painter.h"
 #include "platform/ui/layout/flow.h"
 #include "platform/ui/layout/linear_box.h"
-#include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/layout/sized_box.h"
 #include "platform/ui/view/positioned_stack.h"
 
@@ -183,11 +183,7 @@ QGraphicsWidget* BioMembraneTransportSimulator::body()
     if (compact()) {
         // A short window's rows take the lines their names need, and the column scrolls when
         // they need more than it has; when they fit they spread over it.
-        auto* scroll = new ui::ScrollView;
-        scroll->setFillViewport(true);
-        scroll->setContent(controlColumn);
-        scroll->setObjectName(QStringLiteral("mt-controls-scroll"));
-        controlColumn = scroll;
+        controlColumn = bioScrollingControls(controlColumn, QStringLiteral("mt-controls-scroll"));
     }
     body->addFlex(new BioCard(controlColumn, QMarginsF(7, 7, 7, 7)), compact() ? 33 : 30);
     renewLive();

@@ -456,18 +456,40 @@ void MtStagePainter::paintLabels(QPainter& p, double w, double h, double band) c
     for (int l = 0; l < shown; ++l) {
         const double top = l == 0 ? 0 : world.membranes[size_t(l - 1)] * h + band / 2;
         const QPointF at(8, top + 5);
-        const QString text = fm.elidedText(m_labels[l].toUpper(), Qt::ElideRight, w - 20);
-        const QSizeF box(fm.horizontalAdvance(text) + 10, fm.height() + 5);
+        // A name too long for the stage's width goes on two lines, broken after the last word
+        // that fits on the first; only a line still too long ends in an ellipsis.
+        const double room = w - 20;
+        const QString name = m_labels[l].toUpper();
+        QStringList lines{name};
+        double widest = fm.horizontalAdvance(name);
+        if (widest > room) {
+            qsizetype split = -1;
+            for (qsizetype i = name.indexOf(QLatin1Char(' ')); i > 0;
+                 i = name.indexOf(QLatin1Char(' '), i + 1))
+                if (fm.horizontalAdvance(name.left(i)) <= room)
+                    split = i;
+            if (split > 0)
+                lines = {name.left(split), name.mid(split + 1)};
+            widest = 0;
+            for (QString& line : lines) {
+                line = fm.elidedText(line, Qt::ElideRight, room);
+                widest = std::max(widest, fm.horizontalAdvance(line));
+            }
+        }
+        const QString text = lines.join(QLatin1Char('\n'));
+        const QSizeF box(widest + 10, fm.height() * double(lines.size()) + 5);
         const std::array<double, 5> key{double(labelPart), double(qHash(text)), m_labelSize,
                                         box.width(), box.height()};
         kept(p, key, at, QRectF(at, box).adjusted(-1, -1, 1, 1), [&](QPainter& q) {
             QPainterPath pill;
-            const double radius = std::min(99.0, box.height() / 2);
+            const double radius = std::min(box.height() / 2, fm.height() / 2 + 2.5);
             pill.addRoundedRect(QRectF(at, box), radius, radius);
             q.fillPath(pill, LabLook::fill(QColor(255, 255, 255, int(std::lround(0.82 * 255)))));
             q.setFont(font);
             q.setPen(QColor::fromRgba(0xFF4F3E38));
-            q.drawText(QPointF(at.x() + 5, at.y() + 2.5 + fm.ascent()), text);
+            for (int i = 0; i < int(lines.size()); ++i)
+                q.drawText(QPointF(at.x() + 5, at.y() + 2.5 + fm.ascent() + i * fm.height()),
+                           lines[i]);
         });
     }
 }

@@ -1,5 +1,6 @@
 #include "../shipped_language.h"
 #include "../sim_screen_host.h"
+#include "../small_windows.h"
 #include "app/features/simulators/sims/lungs/model/ln_panel_texts.h"
 #include "app/features/simulators/sims/lungs/view/ln_screen.h"
 #include "app/features/simulators/sims/sim_kits.h"
@@ -253,21 +254,14 @@ TEST(LnScreenTest, EveryModeReadsWholeInEveryLanguage)
 // whole, and "Relajados" among the rib muscles does not shrink below what the small window reads.
 TEST(LnScreenTest, EveryRecordShowsAllItsLinesOnTheSmallWindows)
 {
-    struct Window {
-        QSize size;
-        double zoom;
-    };
     for (const char* code : kShippedLanguageCodes) {
         ShippedLanguage language(code);
-        for (const Window window :
-             {Window{{667, 375}, 1.0}, Window{{854, 480}, 1.0}, Window{{1334, 750}, 2.0}})
+        for (const SmallWindow& window : kTightWindows)
             for (const char* slug : {"bio-uushgi", "bio-uushgi-tseej", "bio-spirometr", "bio-tamhi"})
                 for (const bool tasks : {false, true}) {
-                    SCOPED_TRACE(std::string(code) + " " + slug + (tasks ? " with tasks" : "") + " at " +
-                                 std::to_string(window.size.width()));
+                    SCOPED_TRACE(std::string(code) + " " + slug + (tasks ? " with tasks" : "") + " at " + window.name());
                     LnScreen x;
-                    x.openSlug(slug, QSizeF(window.size) / window.zoom);
-                    x.zoom(x.screen, window.size, window.zoom);
+                    openAtWindow(x, slug, window);
                     if (tasks)
                         x.tap(QStringLiteral("ln-task"));
                     x.frames(100);

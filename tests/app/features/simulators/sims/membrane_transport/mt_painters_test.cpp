@@ -238,6 +238,41 @@ TEST(MtStagePainter, LabelsProteinsAndTissueFollowTheWorld)
 // Kept, the stage looks as drawn in full: the particles stand on the same whole pixels and
 // their pictures hold all they draw, on a large stage and a small one; the compartments' plain
 // fill meets their kept corners without a seam.
+// A compartment's name too long for the stage takes a second line, broken between words, and
+// stays inside the stage; only a single word longer than the stage ends in an ellipsis.
+TEST(MtStagePainter, ALongNameTakesTwoLinesOnANarrowStage)
+{
+    struct Case {
+        const char* name;
+        double width;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"Cellule du poil absorbant", 480, {"CELLULE DU POIL ABSORBANT"}},
+        {"Cellule du poil absorbant", 150, {"CELLULE DU POIL", "ABSORBANT"}},
+        {"Wurzelhaarzellenflüssigkeit", 150, {}},
+    };
+    const MtWorld bare = MtWorld::lab();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.name) + " at " + std::to_string(int(k.width)));
+        QStringList drawn;
+        double right = 0;
+        for (const PaintRecord& r : recordedStage(bare, {QString::fromUtf8(k.name), QStringLiteral("x")},
+                                                  QSizeF(k.width, 320)))
+            if (r.kind == PaintRecord::Kind::Text && r.position.y() < 120) {
+                drawn << r.text;
+                right = std::max(right, r.position.x() + r.textWidth);
+            }
+        if (k.lines.isEmpty()) {
+            ASSERT_EQ(drawn.size(), 1);
+            EXPECT_TRUE(drawn.front().endsWith(QChar(0x2026))) << drawn.front().toStdString();
+        } else {
+            EXPECT_EQ(drawn, k.lines);
+        }
+        EXPECT_LE(right, k.width - 8);
+    }
+}
+
 TEST(MtStagePainter, AFrameShowsItsParticlesFromKeptPicturesOnWholePixels)
 {
     platform::ui::CacheRegistry::clearAll();

@@ -1,5 +1,6 @@
 #include "../shipped_language.h"
 #include "../sim_screen_host.h"
+#include "../small_windows.h"
 #include "app/features/simulators/sims/membrane_transport/view/mt_screen.h"
 #include "app/features/simulators/sims/sim_kits.h"
 
@@ -180,22 +181,16 @@ TEST(MtScreenTest, EveryModeReadsWholeInEveryLanguage)
 // rows (the carrier's three lines, the add buttons, the restart) rather than squeeze them.
 TEST(MtScreenTest, EveryRecordShowsAllItsLinesOnTheSmallWindows)
 {
-    struct Window {
-        QSize size;
-        double zoom;
-    };
     for (const char* code : kShippedLanguageCodes) {
         ShippedLanguage language(code);
-        for (const Window window :
-             {Window{{667, 375}, 1.0}, Window{{854, 480}, 1.0}, Window{{1334, 750}, 2.0}})
+        for (const SmallWindow& window : kTightWindows)
             for (const char* slug : {"bio-mt", "bio-mt-diffuz", "bio-mt-energi", "bio-mt-shahuurga",
                                      "bio-mt-undes", "bio-mt-gedes", "bio-mt-boor"})
                 for (const bool tasks : {false, true}) {
                     SCOPED_TRACE(std::string(code) + " " + slug + (tasks ? " with tasks" : "") +
-                                 " at " + std::to_string(window.size.width()));
+                                 " at " + window.name());
                     MtScreen x;
-                    x.openSlug(slug, QSizeF(window.size) / window.zoom);
-                    x.zoom(x.screen, window.size, window.zoom);
+                    openAtWindow(x, slug, window);
                     if (tasks != x.c().tasks().tasksOn())
                         x.c().tasks().toggleTasks();
                     x.frames(200);

@@ -1,5 +1,6 @@
 #include "../shipped_language.h"
 #include "../sim_screen_host.h"
+#include "../small_windows.h"
 #include "app/core/widgets/decorated_box.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/microscope/model/ms_text.h"
@@ -352,21 +353,14 @@ TEST(MsScreenTest, EveryModeReadsWholeInEveryLanguage)
 // of two lines ("Жаактын клеткалары") shows both.
 TEST(MsScreenTest, EverySlideShowsAllItsLinesOnTheSmallWindows)
 {
-    struct Window {
-        QSize size;
-        double zoom;
-    };
     for (const char* code : kShippedLanguageCodes) {
         ShippedLanguage language(code);
-        for (const Window window :
-             {Window{{667, 375}, 1.0}, Window{{854, 480}, 1.0}, Window{{1334, 750}, 2.0}})
+        for (const SmallWindow& window : kTightWindows)
             for (const char* slug : {"bio-mikroskop", "bio-mikroskop-navch", "bio-mikroskop-tsuurm"})
                 for (const int mode : {0, 1}) {
-                    SCOPED_TRACE(std::string(code) + " " + slug + (mode ? " tasks" : "") + " at " +
-                                 std::to_string(window.size.width()));
+                    SCOPED_TRACE(std::string(code) + " " + slug + (mode ? " tasks" : "") + " at " + window.name());
                     MsScreen x;
-                    x.openSlug(slug, QSizeF(window.size) / window.zoom);
-                    x.zoom(x.screen, window.size, window.zoom);
+                    openAtWindow(x, slug, window);
                     x.c().setMode(mode);
                     x.frames(20);
                     const QStringList faults = x.layoutFaults(false);
