@@ -225,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(PtScreenTest, PtEveryLanguage, ::testing::ValuesIn(kShi
 TEST(PtScreenTest, TheBarkChipsSayWholeOrRinged)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"en", "Bark whole"}, {"ru", "Кора цела"}, {"de", "Rinde ganz"}, {"fr", "Écorce intacte"}};
+        {"en", "Intact bark"}, {"ru", "Кора цела"}, {"de", "Rinde ganz"}, {"fr", "Écorce intacte"}};
     for (const auto& [code, whole] : cases) {
         SCOPED_TRACE(code);
         ShippedLanguage language(code);
