@@ -224,7 +224,8 @@ TEST(SearchPageList, GeneralThenLabsThenExamThenGlossary)
 }
 
 // A learner who types one word of a lab's own title, as its frame shows it, finds the lab among
-// the simulators: the shipped biology catalogue in Mongolian and as written in two other languages.
+// the simulators, and so does the name of one of its stages: the shipped biology catalogue in Mongolian
+// and as written in a few other languages.
 TEST(SearchShippedSimulators, EachWordOfALabsTitleFindsIt)
 {
     const auto catalogue = [](const char* language) {
@@ -250,12 +251,14 @@ TEST(SearchShippedSimulators, EachWordOfALabsTitleFindsIt)
         const char16_t* words;  // the lab's title, and other words it is known by
     };
     const Row rows[] = {
-        {"mn", "bio-sim-zoovorlolt", u"Ургамлын зөөвөрлөлт потометр"},
+        {"mn", "bio-sim-zoovorlolt", u"Ургамлын зөөвөрлөлт потометр навч амсар шим"},
         {"mn", "bio-sim-membran-zoovorlolt", u"Мембраны зөөвөрлөлт"},
         {"mn", "bio-sim-mikroskop", u"Виртуал микроскоп"},
         {"mn", "bio-sim-uushgi", u"Уушгины загвар спирометр"},
-        {"mn", "bio-sim-toos-hurtelt", u"Цэцгээс үр хүртэл"},
-        {"en", "bio-sim-zoovorlolt", u"Transport in plants potometer"},
+        {"mn", "bio-sim-toos-hurtelt", u"Цэцгээс үр хүртэл тоос хүртэлт тогтолт тархалт"},
+        {"de", "bio-sim-toos-hurtelt", u"Von der Blüte zum Samen Bestäubung Befruchtung Samenverbreitung"},
+        {"ky", "bio-sim-toos-hurtelt", u"Гүлдөн урукка чейин Чаңдашуу Уруктануу"},
+        {"en", "bio-sim-zoovorlolt", u"Transport in plants potometer leaf stomata sap"},
         {"en", "bio-sim-membran-zoovorlolt", u"Membrane transport"},
         {"en", "bio-sim-mikroskop", u"Virtual microscope"},
         {"ru", "bio-sim-zoovorlolt", u"Транспорт у растений потометр"},

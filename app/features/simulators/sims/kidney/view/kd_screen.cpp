@@ -827,7 +827,7 @@ QGraphicsWidget* BioKidneySimulator::analysisControls()
     column->addSpacing(6);
     column->add(title("ТҮҮДГЭНЦРИЙН ШҮҮЛТҮҮР"));
     column->addSpacing(3);
-    auto* row = kdPillRow({pill(bioSay("Бүтэн"), !a.damaged, [this] { m_controller->setDamaged(false); },
+    auto* row = kdPillRow({pill(bioSay("Гэмтээгүй"), !a.damaged, [this] { m_controller->setDamaged(false); },
                                 QStringLiteral("kd-filter-ok")),
                            pill(bioSay("Гэмтсэн"), a.damaged, [this] { m_controller->setDamaged(true); },
                                 QStringLiteral("kd-filter-bad"))});

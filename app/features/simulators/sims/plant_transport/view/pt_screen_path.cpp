@@ -120,7 +120,8 @@ QGraphicsWidget* BioPlantTransportSimulator::pathControls()
     };
     col->add(label("Холтос"));
     col->addSpacing(2);
-    col->add(bioSized(chip(QStringLiteral("pt-ring-off"), say("Бүтэн"), ring(false), !c.ring().ringed),
+    col->add(bioSized(chip(QStringLiteral("pt-ring-off"), say("Холтос бүтэн"), ring(false),
+                           !c.ring().ringed),
                       -1, compact() ? 31 : 26));
     col->addSpacing(3);
     col->add(bioSized(chip(QStringLiteral("pt-ring-on"), say("Бөгжилсөн"), ring(true), c.ring().ringed),

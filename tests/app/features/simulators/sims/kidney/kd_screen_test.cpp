@@ -169,6 +169,29 @@ TEST(KdScreenTest, TheUrineStripReadsTheThresholdAndTheFilter)
     EXPECT_FALSE(x.shows("kd-strip-volume"));
 }
 
+// The filter's chips say whether the filter is intact or damaged, in every language: never a word
+// that means a full exam or list elsewhere in the app.
+TEST(KdScreenTest, TheFilterChipsSayIntactOrDamaged)
+{
+    const struct {
+        const char* code;
+        const char* intact;
+        const char* damaged;
+    } cases[] = {{"mn", "Гэмтээгүй", "Гэмтсэн"},
+                 {"en", "Intact", "Damaged"},
+                 {"ru", "Не повреждён", "Повреждён"},
+                 {"de", "Intakt", "Geschädigt"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        ShippedLanguage language(c.code);
+        KdScreen x;
+        x.openSlug("bio-boor-shinjilgee", QSizeF(1280, 720));
+        x.frames(10);
+        EXPECT_EQ(x.text("kd-filter-ok"), s(c.intact));
+        EXPECT_EQ(x.text("kd-filter-bad"), s(c.damaged));
+    }
+}
+
 // A hot day with little water played from the day button: the hour and the urine line move in
 // place, the day ends with the thirst line and the strong-ADH line, and the button offers a new
 // day. A condition change starts a fresh day with no result lines.

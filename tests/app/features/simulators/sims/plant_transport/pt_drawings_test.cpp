@@ -1,11 +1,13 @@
 #include "../sim_screen_host.h"
 #include "app/features/simulators/sims/plant_transport/view/pt_drawings.h"
+#include "app/core/theme/app_theme.h"
 #include "pt_recording.h"
 
 #include "platform/ui/paint/recording_device.h"
 
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 namespace zirvel::plant {
@@ -196,6 +198,40 @@ TEST(PtDrawings, LabelsThatDoNotFitTheirSlotBecomeRowNumbers)
     const std::vector<QString> lines = textsOf(*wide);
     EXPECT_TRUE(has(lines, "Бүдэг") || has(lines, "Бүдэг сэнстэй")) << "the label, not its number";
     EXPECT_FALSE(has(lines, "1"));
+}
+
+// A label that wraps to two lines reads whole inside the chart, the lines one under the other at
+// the label's own size, at the sizes of the large and the compact window.
+TEST(PtDrawings, ATwoLineLabelStaysInsideTheChart)
+{
+    struct Case {
+        QSize size;
+        double scale;
+    } cases[] = {{{300, 190}, 1.0}, {{200, 130}, 24.0 / 17}, {{140, 100}, 24.0 / 17}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.size.width()) + " at " + std::to_string(c.scale));
+        // The shortest label of two words that does not fit the slot in one line.
+        const QFont font = AppText::body(8.5 * c.scale, {.height = 1.0, .weight = 800}).font();
+        const QFontMetricsF fm(font);
+        const double w = (c.size.width() - 8 - 20 * c.scale) / 3;
+        QString label = QString::fromUtf8("Ж Ж");
+        while (fm.horizontalAdvance(label) <= w - 2)
+            label.insert(0, u'Ж');
+        ASSERT_TRUE(PtBarsPainter::labelFits(label, w, c.scale)) << label.toStdString();
+        const auto chart = ptRecord(PtBarsPainter({row(PtCond::room(), {10})}, {label}, std::nullopt,
+                                                  c.scale),
+                                    c.size);
+        std::vector<const platform::ui::PaintRecord*> lines;
+        for (const platform::ui::PaintRecord& r : chart->records())
+            if (r.kind == platform::ui::PaintRecord::Kind::Text && r.text.contains(u'Ж'))
+                lines.push_back(&r);
+        ASSERT_EQ(lines.size(), 2u);
+        const double yb = c.size.height() - 22 * c.scale;
+        EXPECT_GT(lines[0]->position.y(), yb + 3 + 4 * c.scale) << "under the axis";
+        EXPECT_NEAR(lines[1]->position.y() - lines[0]->position.y(), 8.5 * c.scale, 0.5)
+            << "a line height of the label's size";
+        EXPECT_LE(lines[1]->position.y() + lines[1]->descent, c.size.height()) << "inside the chart";
+    }
 }
 
 // The still parts come from kept pictures with the moving ones drawn between them in their
