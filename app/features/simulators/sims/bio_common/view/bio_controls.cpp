@@ -166,7 +166,9 @@ BioButton::BioButton(Params params)
     // the curve's room on the other side.
     const double leading = m_params.figure ? 2.5 + 3 : side;
     const double trailing = m_params.figure ? 2.5 + 4.5 : side;
-    setPadding(QMarginsF(leading, 2.5 + 3, trailing, 2.5 + 3 + 3));
+    // The shadow takes the lowest 3 under the box.
+    const double end = m_params.endRoom ? *m_params.endRoom + m_params.borderWidth : 2.5 + 3;
+    setPadding(QMarginsF(leading, end, trailing, end + 3));
     rebuild();
 }
 
@@ -717,7 +719,7 @@ BioChip::BioChip(const QString& label, bool strong, std::optional<quint32> textC
 
 QGraphicsWidget* BioChip::build()
 {
-    const double t = std::max(10.5, floor());
+    const double t = std::max(m_textSize, floor());
     m_text = fitted(
         m_label,
         AppText::body(t, {.color = m_textColor, .height = 1.05, .weight = m_strong ? 900 : 700}),
@@ -760,6 +762,14 @@ void BioChip::setBorder(std::optional<quint32> colour, double width)
     m_border = colour;
     m_borderWidth = width;
     update();
+}
+
+void BioChip::setTextSize(double size)
+{
+    if (size == m_textSize)
+        return;
+    m_textSize = size;
+    rebuild();
 }
 
 quint32 BioChip::borderColour() const

@@ -100,6 +100,9 @@ public:
         // The room between the outline and the label at each side (none: 8): a pill in a
         // narrow grid gives its words more of its width.
         std::optional<double> sideRoom;
+        // The room between the outline and the label above and below it (none: 3): a pill
+        // whose label may take two lines lets them have its whole height.
+        std::optional<double> endRoom;
     };
     explicit BioButton(Params params);
     bool isEnabled() const { return bool(m_params.onTap); }
@@ -292,6 +295,9 @@ public:
     // An outline of its own colour and width (a chip naming what a colour on the stage stands
     // for) instead of the chip's ink one; none: ink again. Painted anew, nothing laid out.
     void setBorder(std::optional<quint32> colour, double width);
+    // The label's size where the frame does not raise it (none: 10.5): a lab whose own compact
+    // layout reads larger. Laid out again only for a new size.
+    void setTextSize(double size);
     // The outline as painted now.
     quint32 borderColour() const;
     double borderWidth() const;
@@ -307,6 +313,7 @@ private:
     std::optional<quint32> m_background;
     std::optional<quint32> m_border;
     std::optional<double> m_borderWidth;
+    double m_textSize = 10.5;
     bool m_dashed = false;
     QPointer<FitText> m_text;
 };

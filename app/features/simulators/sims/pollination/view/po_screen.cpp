@@ -291,6 +291,7 @@ QGraphicsWidget* BioPollinationSimulator::pill(const QString& label, bool select
     params.borderWidth = selected ? 2 : 1.6;
     params.radius = kPillRadius;
     params.sideRoom = compact() ? 2 : 4;
+    params.endRoom = 0;
     if (lead) {
         params.figure = std::move(lead);
         params.figureSize = 15;
@@ -302,6 +303,8 @@ BioChip* BioPollinationSimulator::chip(const QString& label, std::optional<quint
 {
     auto* c = new BioChip(label, true);
     c->setBorder(border.value_or(kChipLine), 1.6);
+    // The compact stage is small on the screen: its chips read larger.
+    c->setTextSize(compact() ? 12 : 10.5);
     if (!key.isEmpty())
         c->setObjectName(key);
     return c;

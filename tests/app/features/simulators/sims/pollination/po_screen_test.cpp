@@ -426,6 +426,35 @@ TEST(PoScreenTest, ChipsAndPillsAreOutlinedByWhatTheyStandFor)
     EXPECT_DOUBLE_EQ(other->radius(), 9);
 }
 
+// The compact layout's chips read at 12 (10.5 on a wide screen), and a pill's label has the
+// pill's whole height inside its outline (only the shadow's band is kept under it), at both.
+TEST(PoScreenTest, CompactChipsReadLargerAndPillsKeepNoRoomAboveTheirWords)
+{
+    struct Layout {
+        QSizeF size;
+        double chipSize;
+    };
+    for (const Layout layout : {Layout{{1280, 720}, 10.5}, Layout{{667, 375}, 12}}) {
+        SCOPED_TRACE(std::to_string(int(layout.size.width())));
+        PoScreen x;
+        x.openSlug("bio-pollination", layout.size);
+        for (const char* key : {"po-own-chip", "po-agent-chip"}) {
+            const BioChip* chip = x.at<BioChip>(key);
+            ASSERT_TRUE(chip);
+            if (layout.chipSize == 12)
+                EXPECT_GE(chip->textBox()->style().size, 12) << key;
+            else
+                EXPECT_DOUBLE_EQ(chip->textBox()->style().size, 10.5) << key;
+        }
+        for (const char* key : {"po-agent-bee", "po-agent-wind"}) {
+            const BioButton* pill = x.at<BioButton>(key);
+            ASSERT_TRUE(pill);
+            EXPECT_DOUBLE_EQ(pill->padding().top(), pill->borderWidth()) << key;
+            EXPECT_DOUBLE_EQ(pill->padding().bottom(), pill->borderWidth() + 3) << key;
+        }
+    }
+}
+
 // A stage's picture stays inside the box's rounded outline: at each corner, on the outline's
 // curve, the window shows the ink outline, not the square corner of the picture; the picture
 // fills the box inside its outline. A running stage repaints its middle unclipped and still
