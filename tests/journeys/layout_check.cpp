@@ -34,7 +34,7 @@ namespace {
 // The app's window as the layout check reads it; it runs the app only where it scrolls.
 ::test_support::LayoutView layoutView(const JourneyApp& app, std::function<void(int)> run = {})
 {
-    return {app.view(), [&app] { return layoutPlace(app); }, std::move(run)};
+    return {app.view(), [&app] { return layoutPlace(app); }, std::move(run), true};
 }
 
 }  // namespace

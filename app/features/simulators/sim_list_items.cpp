@@ -345,6 +345,7 @@ PaperCard* makeSimCard(const Simulator& sim, int index, std::function<void()> on
     iconStyle.radius = 12;
     iconBox->setBoxStyle(iconStyle);
     iconBox->setPadsBorder(false);
+    iconBox->setObjectName(QStringLiteral("sim-card-icon"));
     top->add(new SizedBox(QSizeF(52, 52), iconBox));
     top->addSpacing(12);
     auto* pillText = new FitText(

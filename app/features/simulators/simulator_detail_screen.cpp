@@ -71,10 +71,13 @@ private:
     quint32 m_color;
 };
 
-// The description scrolls; its bottom 16 % fades into the page.
+// The description scrolls; its bottom 16 % fades into the page. `tail` is the empty space the
+// content keeps after its words: a text that ends above the fade draws no fade at all, so a short
+// description leaves no paper band over the page's dots.
 class FadingScroll : public LayoutBox {
 public:
-    explicit FadingScroll(QGraphicsWidget* content)
+    FadingScroll(QGraphicsWidget* content, double tail)
+        : m_tail(tail)
     {
         m_scroll = new ScrollView(Qt::Vertical);
         m_scroll->setContent(content);
@@ -82,6 +85,7 @@ public:
         m_fade = new FadeOver;
         m_fade->setParentItem(this);
         m_fade->setZValue(1);
+        m_fade->setObjectName(QStringLiteral("sim-description-fade"));
     }
     ScrollView* scroll() const { return m_scroll; }
 
@@ -93,8 +97,11 @@ protected:
     void arrange(const QRectF& content) override
     {
         place(m_scroll, content);
-        m_fade->setGeometry(QRectF(content.left(), content.top() + content.height() * 0.84,
-                                   content.width(), content.height() * 0.16));
+        const QRectF fade(content.left(), content.top() + content.height() * 0.84, content.width(),
+                          content.height() * 0.16);
+        m_fade->setGeometry(fade);
+        const double words = measure(m_scroll, {content.width(), -1}).height() - m_tail;
+        m_fade->setVisible(content.top() + words > fade.top());
     }
 
 private:
@@ -113,6 +120,7 @@ private:
     };
     ScrollView* m_scroll;
     QGraphicsWidget* m_fade;
+    double m_tail;
 };
 
 // A pill with an emoji and a short translated label.
@@ -307,7 +315,7 @@ void SimDetailBody::rebuild(bool tall)
         m_sim.description, AppText::body(14.5, {.color = AppColors::inkSoft, .height = 1.45}));
     description->setMaxLines(1000);
     description->setMinFontSize(14.5);
-    auto* region = new FadingScroll(new Padding(QMarginsF(0, 0, 0, 22), description));
+    auto* region = new FadingScroll(new Padding(QMarginsF(0, 0, 0, 22), description), 22);
     region->setObjectName(QStringLiteral("sim-description"));
     right->addFlex(region, 1, tall ? FlexFit::Loose : FlexFit::Tight);
     right->addSpacing(10);

@@ -4,6 +4,7 @@
 #include "app/features/simulators/sim_guide.h"
 #include "app/state/repository_providers.h"
 #include "platform/app/system.h"
+#include "platform/ui/motion/find_item.h"
 #include "platform/ui/scene/messenger.h"
 #include "sim_shell_fixture.h"
 #include "support/http/raw_peers.h"
@@ -214,4 +215,38 @@ TEST_F(SimPagesTest, UnknownKindsRunComingSoonAndItsBackLeavesTheRunPage)
     settle();
     tap(QStringLiteral("sim-back"));
     EXPECT_EQ(path(), QStringLiteral("/simulator/sim-a"));
+}
+
+// The description's fade covers words only: a short text leaves no paper band over the page
+// between its end and PLAY, and a text that runs into the fade is faded. 800 × 450 is the canvas
+// of a 1280 × 720 window and of an 854 × 480 one at the usual zoom; 1000 × 600 is a tall page.
+TEST_F(SimPagesTest, TheDescriptionFadesOnlyWhereItsWordsReach)
+{
+    QString longText;
+    for (int i = 0; i < 40; ++i)
+        longText += QStringLiteral("Эрвээхэйг шувууны оронд өөрөө агнаж, үе бүрт харанхуй хэлбэр "
+                                   "хэрхэн өөрчлөгдөхийг ажигла. ");
+    QString longRecord = simJson(QStringLiteral("sim-long"), QStringLiteral("acid_base"));
+    longRecord.replace(QStringLiteral("\"Тайлбар\""),
+                       QLatin1Char('"') + longText + QLatin1Char('"'));
+    putSims({simJson(QStringLiteral("sim-short"), QStringLiteral("acid_base")), longRecord});
+    const struct {
+        const char* id;
+        QSize page;
+        bool faded;
+    } cases[] = {
+        {"sim-short", {800, 450}, false},
+        {"sim-short", {1000, 600}, false},
+        {"sim-long", {800, 450}, true},
+        {"sim-long", {1000, 600}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.id) + " " + std::to_string(c.page.height()));
+        open(QStringLiteral("/simulator/") + QLatin1String(c.id), c.page);
+        ASSERT_TRUE(body());
+        QGraphicsItem* fade =
+            platform::ui::findByKey(body(), QStringLiteral("sim-description-fade"));
+        ASSERT_TRUE(fade);
+        EXPECT_EQ(fade->isVisible(), c.faded);
+    }
 }

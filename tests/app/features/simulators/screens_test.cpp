@@ -1,5 +1,6 @@
 #include "app/core/json/json_text.h"
 #include "app/core/l10n/app_locale.h"
+#include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/core/winter/winter_theme.h"
@@ -14,6 +15,7 @@
 #include "sim_shell_fixture.h"
 
 #include <QFile>
+#include <algorithm>
 #include <map>
 #include <boost/json/parse.hpp>
 #include <QGraphicsScene>
@@ -250,6 +252,36 @@ TEST_F(SimListTest, EveryLanguagesTitlesAndSummariesAreWholeOnTheirCards)
     }
     // Every language lists every record of the Mongolian catalogue, each drawn at both widths.
     EXPECT_EQ(cards, int(AppLocale::supportedCodes().size()) * records * 2);
+}
+
+// Every biology card of every language wears its record's colour on the icon tile: a tile
+// tinted from a near-grey colour reads as a disabled card beside its coloured neighbours.
+TEST_F(SimListTest, EveryBiologyCardsIconTileIsColoured)
+{
+    const QString data = QStringLiteral(ZIRVEL_SOURCE_DIR "/assets/data/");
+    int cards = 0;
+    for (const QString& language : AppLocale::supportedCodes()) {
+        const QString code = language == QLatin1String("mn") ? QString() : language + '/';
+        QFile file(data + code + QStringLiteral("bio/simulators.json"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+        const QByteArray bytes = file.readAll();
+        const boost::json::value list =
+            boost::json::parse(boost::json::string_view(bytes.constData(), size_t(bytes.size())));
+        for (const boost::json::value& record : list.as_array()) {
+            const Simulator sim = Simulator::fromJson(record.as_object(), QStringLiteral("bio"));
+            std::unique_ptr<PaperCard> card(makeSimCard(sim, 0, nullptr));
+            auto* tile =
+                platform::ui::findByKey<DecoratedBox>(card.get(), QStringLiteral("sim-card-icon"));
+            ASSERT_TRUE(tile);
+            const QColor fill = tile->boxStyle().fill;
+            const int chroma = std::max({fill.red(), fill.green(), fill.blue()})
+                               - std::min({fill.red(), fill.green(), fill.blue()});
+            EXPECT_GE(chroma, 10) << language.toStdString() << " " << sim.slug.toStdString() << " "
+                                  << sim.accentHex.toStdString();
+            ++cards;
+        }
+    }
+    EXPECT_GT(cards, 0);
 }
 
 TEST_F(SimListTest, ACardOfNoSubjectShowsNoSubjectPill)

@@ -81,7 +81,7 @@ std::optional<BioTaskCheck> BioTaskCycle::check() const
 QString BioTaskCycle::toggleText() const
 {
     if (!tasksOn())
-        return bioText(src("Даалгавар"));
+        return bioText(src("Даалгаврууд"));
     const int shown = m_allDone ? kCount : m_tasks.index() + 1;
     return bioTextArgs(src("Даалгавар {0}/{1}"), {count(shown), count(kCount)});
 }

@@ -109,7 +109,7 @@ public:
     std::optional<int> current() const;
     // The check of the current task right now (the hint line is built from it).
     std::optional<BioTaskCheck> check() const;
-    // "Даалгавар" closed, else "Даалгавар {0}/{1}" (5/5 after the fifth).
+    // "Даалгаврууд" (Tasks) closed, else "Даалгавар {0}/{1}" (5/5 after the fifth).
     QString toggleText() const;
     // "Дараагийн даалгавар ›", or "Дуусгах" on the fifth (the reaction-time lab: "Дараагийн ›").
     QString nextText() const;

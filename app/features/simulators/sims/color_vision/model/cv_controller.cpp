@@ -30,7 +30,7 @@ std::optional<CvTask> CvController::currentTask() const
 QString CvController::taskPillText() const
 {
     if (!m_tasks.isOpen())
-        return t("Даалгавар");
+        return t("Даалгаврууд");
     const int number = m_allDone ? 5 : m_tasks.index() + 1;
     return cvTextArgs("Даалгавар {0}/{1}", {QString::number(number), QStringLiteral("5")});
 }

@@ -31,7 +31,7 @@ public:
     bool allDone() const { return m_allDone; }
     bool isSolved(int task) const { return m_tasks.isSolved(task); }
     std::optional<CvTask> currentTask() const;
-    // "Даалгавар" while hidden, "Даалгавар {0}/{1}" while shown (5/5 past the last task).
+    // "Даалгаврууд" (Tasks) while hidden, "Даалгавар {0}/{1}" while shown (5/5 past the last task).
     QString taskPillText() const;
     // The hint of the current task (empty when there is none or it is solved).
     std::optional<QString> taskHint() const;

@@ -287,7 +287,7 @@ QGraphicsWidget* BioExerciseSimulator::header()
     const QString pill = c.tasksOn() ? trArgs(src("Даалгавар {0}/{1}"),
                                               {QString::number(c.allTasksDone() ? kExTaskCount : c.taskIndex() + 1),
                                                QString::number(kExTaskCount)})
-                                     : zirvel::tr(src("Даалгавар"));
+                                     : zirvel::tr(src("Даалгаврууд"));
     return bioModeHeader(
         labels, current, [this](int i) { m_controller->setMode(kModes[size_t(i)]); }, pill, c.tasksOn(),
         [this] { m_controller->toggleTasks(); }, QStringLiteral("ex"), title().contains('\n') ? 4 : 10);

@@ -813,7 +813,7 @@ void FsController::goToTask()
 QString FsController::taskChipText() const
 {
     if (!m_tasks.isOpen())
-        return fsText("Даалгавар");
+        return fsText("Даалгаврууд");
     const int shown = m_allDone ? kFsTaskCount : m_tasks.index() + 1;
     return fsTextArgs("Даалгавар {0}/{1}", {QString::number(shown), QString::number(kFsTaskCount)});
 }

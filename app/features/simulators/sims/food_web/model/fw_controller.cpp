@@ -289,7 +289,7 @@ void FwController::goToTask()
 QString FwController::taskPillText() const
 {
     if (!m_tasks.isOpen())
-        return fwText(u8("Даалгавар"));
+        return fwText(u8("Даалгаврууд"));
     const int shown = m_tasksFinished ? kFwTaskCount : m_tasks.index() + 1;
     return fwTextArgs(u8("Даалгавар {0}/{1}"),
                       {QString::number(shown), QString::number(kFwTaskCount)});

@@ -95,7 +95,7 @@ public:
     std::optional<FwCheck> check() const;
     // The success badge shows on the stage: the current task is met and its mode is on show.
     bool showSuccess() const;
-    // "Даалгавар", or "Даалгавар {0}/{1}" while task mode is on.
+    // "Даалгаврууд" (Tasks), or "Даалгавар {0}/{1}" while task mode is on.
     QString taskPillText() const;
     FwTaskPage taskPage() const;
     void taskPageAction();

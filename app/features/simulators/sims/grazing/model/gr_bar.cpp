@@ -83,7 +83,7 @@ std::vector<GrBarButton> grBarButtons(const GrController& lab, bool compact)
 QString grTaskButtonText(const GrController& lab)
 {
     if (!lab.tasksOn())
-        return grText("Даалгавар");
+        return grText("Даалгаврууд");
     return grTextArgs("Даалгавар {0}/{1}", {num(taskNumber(lab)), num(kGrTaskCount)});
 }
 

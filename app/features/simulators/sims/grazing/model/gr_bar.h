@@ -23,7 +23,7 @@ struct GrBarButton {
 
 std::vector<GrBarButton> grBarButtons(const GrController& lab, bool compact);
 
-// The task pill's text: "Даалгавар {n}/5" while the tasks are on, else "Даалгавар".
+// The task pill's text: "Даалгавар {n}/5" while the tasks are on, else "Даалгаврууд" (Tasks).
 QString grTaskButtonText(const GrController& lab);
 
 struct GrTaskPage {

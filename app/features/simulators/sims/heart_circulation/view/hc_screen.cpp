@@ -320,7 +320,7 @@ QGraphicsWidget* BioHeartCirculationSimulator::header()
     const QString pill = c.tasksOn() ? tArgs("Даалгавар {0}/{1}", {QString::number(c.allTasksDone() ? kHcTaskCount
                                                                                                   : c.taskIndex() + 1),
                                                                    QString::number(kHcTaskCount)})
-                                     : t("Даалгавар");
+                                     : t("Даалгаврууд");
     return bioModeHeader(modes, int(c.mode()), [this](int i) { m_controller->setMode(HcMode(i)); }, pill,
                          c.tasksOn(), [this] { m_controller->toggleTasks(); }, QStringLiteral("hc"));
 }

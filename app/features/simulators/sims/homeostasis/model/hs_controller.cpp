@@ -313,7 +313,7 @@ void HsController::goToTaskMode()
 QString HsController::taskPillText() const
 {
     if (!m_tasks.isOpen())
-        return hsText("Даалгавар");
+        return hsText("Даалгаврууд");
     const int shown = m_allDone ? kHsTaskCount : m_tasks.index() + 1;
     return hsTextArgs("Даалгавар {0}/{1}",
                       {QString::number(shown), QString::number(kHsTaskCount)});

@@ -108,7 +108,7 @@ public:
     bool showSuccess() const;
     // The all-done badge shows on the stage.
     bool showAllDone() const { return tasksOn() && m_allDone; }
-    // "Даалгавар", or "Даалгавар {0}/{1}" while the strip is on.
+    // "Даалгаврууд" (Tasks), or "Даалгавар {0}/{1}" while the strip is on.
     QString taskPillText() const;
     // The bar's badge: "✓" once all are done, else "2/5".
     QString taskBadgeText() const;

@@ -331,7 +331,7 @@ QGraphicsWidget* BioMicroscopeSimulator::header()
     const QString tasks = c.tasksMode()
                               ? bioSayArgs("Даалгавар {0}/{1}", {QString::number(c.shownTaskNumber()),
                                                                  QString::number(kTaskCount)})
-                              : say("Даалгавар");
+                              : say("Даалгаврууд");
     return new BioModePills({say("Судлах"), tasks}, c.tasksMode() ? 1 : 0,
                             [this](int i) { m_controller->setMode(i); }, QStringLiteral("ms-mode"));
 }

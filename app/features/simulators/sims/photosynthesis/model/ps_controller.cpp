@@ -82,7 +82,7 @@ QString PsController::taskCounterText() const
 QString PsController::taskButtonText() const
 {
     if (!tasksOn())
-        return bioSay("Даалгавар");
+        return bioSay("Даалгаврууд");
     return bioSayArgs("Даалгавар {0}/{1}",
                       {QString::number(m_allDone ? kPsTaskCount : m_tasks.index() + 1),
                        QString::number(kPsTaskCount)});

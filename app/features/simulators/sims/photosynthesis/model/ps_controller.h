@@ -90,7 +90,7 @@ public:
     int layoutRevision() const { return m_layoutRevision; }
 
     // ---- Texts the screen shows ----
-    QString taskButtonText() const;      // "Даалгавар" or "Даалгавар 3/5"
+    QString taskButtonText() const;      // "Даалгаврууд" (Tasks) or "Даалгавар 3/5"
     QString taskCounterText() const;     // "3/5"
     QString taskProgress() const;        // the current task's progress line
     QString stopwatchText() const;       // "0:30"

@@ -2,6 +2,7 @@
 #include "app/features/simulators/sims/bio_common/model/bio_task_cycle.h"
 #include "platform/media/sound_player.h"
 #include "platform/time/fake_time.h"
+#include "../shipped_language.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +72,7 @@ TEST(BioTaskCycle, ReopensAtTheFirstUnmetOfTheFirstFourElseTheFifth)
         lab.holds = {};  // the conditions no longer hold when the panel reopens
         lab.cycle->toggleTasks();
         EXPECT_FALSE(lab.cycle->tasksOn()) << c.name;
-        EXPECT_EQ(lab.cycle->toggleText(), u("Даалгавар")) << c.name;
+        EXPECT_EQ(lab.cycle->toggleText(), u("Даалгаврууд")) << c.name;
         lab.setUps.clear();
         lab.cycle->toggleTasks();
         EXPECT_EQ(lab.cycle->taskIndex(), c.opensAt) << c.name;
@@ -79,6 +80,28 @@ TEST(BioTaskCycle, ReopensAtTheFirstUnmetOfTheFirstFourElseTheFifth)
         EXPECT_FALSE(lab.cycle->allDone()) << c.name;
         EXPECT_EQ(lab.setUps, std::vector<int>{c.opensAt}) << c.name;
         EXPECT_EQ(lab.dings, int(c.met.size())) << c.name;
+    }
+}
+
+// The header's pill names the lab's tasks, not an activity of the app, in every language.
+TEST(BioTaskCycle, TheClosedPillNamesTheTasks)
+{
+    const struct {
+        const char* code;
+        const char* closed;
+        const char* open;
+    } cases[] = {
+        {"mn", "Даалгаврууд", "Даалгавар 1/5"},
+        {"en", "Tasks", "Task 1/5"},
+        {"fr", "Tâches", "Tâche 1/5"},
+        {"ru", "Задания", "Задание 1/5"},
+    };
+    for (const auto& c : cases) {
+        ShippedLanguage language(c.code);
+        FakeLab lab;
+        EXPECT_EQ(lab.cycle->toggleText(), u(c.closed)) << c.code;
+        lab.cycle->toggleTasks();
+        EXPECT_EQ(lab.cycle->toggleText(), u(c.open)) << c.code;
     }
 }
 

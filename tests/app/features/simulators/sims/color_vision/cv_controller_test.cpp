@@ -30,7 +30,7 @@ TEST_F(CvControllerTest, TheFirstTaskOpensOnItsStartAndASolveRingsOnce)
     CvController c = make(QStringLiteral("nud-budeg"));
     int changes = 0;
     c.onChanged = [&] { ++changes; };
-    EXPECT_EQ(c.taskPillText(), u("Даалгавар"));
+    EXPECT_EQ(c.taskPillText(), u("Даалгаврууд"));
     c.toggleTasks();
     ASSERT_EQ(c.currentTask(), CvTask::yellow);
     EXPECT_EQ(c.state(), cvTaskStart(CvTask::yellow));

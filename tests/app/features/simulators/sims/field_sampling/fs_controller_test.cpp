@@ -319,7 +319,7 @@ TEST_F(FsControllerTest, RestartingDuringTheAnimationEndsIt)
 
 TEST_F(FsControllerTest, TheTaskStripResumesRingsOncePerSolveAndEnds)
 {
-    EXPECT_EQ(fs.taskChipText(), s("Даалгавар"));
+    EXPECT_EQ(fs.taskChipText(), s("Даалгаврууд"));
     fs.toggleTasks();
     EXPECT_EQ(fs.currentTask(), FsTask::fewMany);
     EXPECT_EQ(fs.mode(), FsMode::quadrat);
@@ -359,7 +359,7 @@ TEST_F(FsControllerTest, TheTaskStripResumesRingsOncePerSolveAndEnds)
 
     // Off and on again: back at the first task not solved (the second).
     fs.toggleTasks();
-    EXPECT_EQ(fs.taskChipText(), s("Даалгавар"));
+    EXPECT_EQ(fs.taskChipText(), s("Даалгаврууд"));
     fs.toggleTasks();
     EXPECT_EQ(fs.currentTask(), FsTask::chosen);
     EXPECT_EQ(fs.taskChipText(), s("Даалгавар 2/5"));

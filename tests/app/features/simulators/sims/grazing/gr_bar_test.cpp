@@ -68,7 +68,7 @@ TEST_F(GrBarTest, RotationAndSolvedTaskButtons)
     EXPECT_EQ(only().label, s("4\u00a0жил явуулах"));
     gr.runRotation();
     EXPECT_FALSE(only().enabled);
-    EXPECT_EQ(grTaskButtonText(gr), s("Даалгавар"));
+    EXPECT_EQ(grTaskButtonText(gr), s("Даалгаврууд"));
     gr.toggleTasks();
     EXPECT_EQ(grTaskButtonText(gr), s("Даалгавар 1/5"));
     gr.setOneHerd(110);

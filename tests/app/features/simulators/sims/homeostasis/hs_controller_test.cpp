@@ -258,7 +258,7 @@ protected:
 
 TEST_F(HsControllerTaskTest, TheStripOpensAtTheFirstUnsolvedTaskAndSwitchesToItsMode)
 {
-    EXPECT_EQ(hs.taskPillText(), s("Даалгавар"));
+    EXPECT_EQ(hs.taskPillText(), s("Даалгаврууд"));
     hs.toggleTasks();
     EXPECT_EQ(hs.taskIndex(), 0);
     EXPECT_EQ(hs.mode(), HsMode::thermo);

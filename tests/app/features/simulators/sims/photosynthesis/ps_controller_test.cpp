@@ -260,7 +260,7 @@ TEST(PsController, TasksRunInOrderAndARepeatedSolveRingsAgain)
     EXPECT_FALSE(s.c->currentTask().has_value());
     EXPECT_EQ(s.c->taskButtonText(), u("Даалгавар 5/5"));
     s.c->toggleTasks();
-    EXPECT_EQ(s.c->taskButtonText(), u("Даалгавар"));
+    EXPECT_EQ(s.c->taskButtonText(), u("Даалгаврууд"));
     s.c->toggleTasks();
     EXPECT_FALSE(s.c->allDone());
     EXPECT_EQ(s.c->currentTask(), PsTask::compensation);  // the index is kept

@@ -387,7 +387,7 @@ TEST(PopController, TogglingTheTasksResumesAtTheFirstUnsolvedAndOffKeepsTheMode)
     s.c->goMode(PopMode::compete);
     s.c->tasks().toggleTasks();
     EXPECT_EQ(s.c->mode(), PopMode::compete) << "closing the tasks keeps the mode";
-    EXPECT_TEXT(s.c->tasks().toggleText(), u("Даалгавар"));
+    EXPECT_TEXT(s.c->tasks().toggleText(), u("Даалгаврууд"));
     s.toTask(PopTask::quota);
     EXPECT_EQ(s.c->mode(), PopMode::harvest);
     s.c->tasks().nextTask();  // skipping the fifth ends the cycle
