@@ -422,9 +422,9 @@ QGraphicsWidget* BioPlantTransportSimulator::taskBar()
                              .ownMessage = [] { return new QGraphicsWidget; },
                              .nextFontSize = textSize(11),
                              .buttonWidth = [](double width) { return std::min(width * 0.3, 112.0); },
-                             // The strip grows for a long task and its count rather than
+                             // The strip grows for a long task and its hint rather than
                              // cutting them (a tap still opens the whole task).
-                             .look = BioTaskLook{.taskLines = compact() ? 3 : 4, .hintLines = 2}});
+                             .look = BioTaskLook{.taskLines = compact() ? 3 : 4, .hintLines = compact() ? 3 : 5}});
 }
 
 // ---- By mode ----
@@ -856,9 +856,9 @@ QGraphicsWidget* BioPlantTransportSimulator::potResults()
         col->addSpacing(3);
     }
 
-    // The condition takes two lines where its words need them, three at the compact layout's
-    // larger letters; a chosen row's box keeps 2 of its height on either side.
-    const double rowHeight = compact() ? 40 : 21;
+    // The condition takes up to three lines where its words need them; a chosen row's box keeps
+    // 2 of its height on either side.
+    const double rowHeight = compact() ? 40 : 32;
     auto columns = std::make_shared<PtTableColumns>(
         std::vector<double>{numFlex, condFlex, readFlex, readFlex, readFlex, meanFlex}, 1, rowHeight - 4);
     const auto rowOf = [&](const std::vector<QGraphicsWidget*>& cells) {
@@ -883,7 +883,7 @@ QGraphicsWidget* BioPlantTransportSimulator::potResults()
         const QString dash = QStringLiteral("—");
         for (int i = 0; i < int(table.rows().size()); ++i) {
             const PtRow& row = table.rows()[std::size_t(i)];
-            auto* condition = static_cast<FitText*>(cell(ptRowLabel(row.cond), false, Qt::AlignLeft, compact() ? 3 : 2));
+            auto* condition = static_cast<FitText*>(cell(ptRowLabel(row.cond), false, Qt::AlignLeft, 3));
             // A word too long for the widest column shrinks rather than breaks.
             if (compact())
                 condition->setMinFontSize(9);

@@ -148,10 +148,11 @@ class PtEveryLanguage : public ::testing::TestWithParam<const char*> {};
 
 }  // namespace
 
-// On the smallest window, on 854×480 and on 854×480 zoomed in twice, the potometer keeps its
+// On the smallest window, on 854×480 (as the app shows it) and zoomed in twice, the potometer keeps its
 // texts whole, apart and inside the window, none shortened to its first words and no word
-// broken: untouched and while the plant adjusts to a new condition, with the tasks off and on
-// (the task strip's task and its count read whole where the learner works).
+// broken: untouched, while the plant adjusts to a new condition and after two changes at once,
+// with the tasks off and on (the task strip's task and its hint read whole where the learner
+// works).
 TEST_P(PtEveryLanguage, ThePotometerLaysOutOnTheSmallWindows)
 {
     ShippedLanguage language(GetParam());
@@ -159,8 +160,9 @@ TEST_P(PtEveryLanguage, ThePotometerLaysOutOnTheSmallWindows)
         QSize size;
         double zoom;
     };
+    // The app shows 854×480 at about ×1.07 of its own.
     for (const Window window : {Window{{667, 375}, 1.0}, Window{{854, 480}, 1.0},
-                                Window{{854, 480}, 1.28}}) {
+                                Window{{854, 480}, 1.07}, Window{{854, 480}, 1.28}}) {
         for (const bool tasks : {false, true}) {
             SCOPED_TRACE(std::to_string(window.size.width()) + "×" + std::to_string(window.zoom)
                          + (tasks ? " with the tasks" : ""));
@@ -182,6 +184,19 @@ TEST_P(PtEveryLanguage, ThePotometerLaysOutOnTheSmallWindows)
             x.frames(300);
             ASSERT_EQ(x.c().phase(), PtPhase::adjusting);
             check("adjusting", false);
+            // The room against light and wind changed together: the verdict, and with the
+            // tasks the hint that asks for one change at a time.
+            for (int i = 0; i < 100 && x.c().busy(); ++i)
+                x.frames(500);
+            x.tap(QStringLiteral("pt-clear"));
+            x.tap(QStringLiteral("pt-fan-off"));
+            x.measure();
+            x.tap(QStringLiteral("pt-fan-on"));
+            x.tap(QStringLiteral("pt-light-bright"));
+            x.measure();
+            ASSERT_EQ(x.c().table().rows().size(), 2u);
+            ASSERT_TRUE(x.shows("pt-fair"));
+            check("two changes at once", false);
         }
     }
 }
