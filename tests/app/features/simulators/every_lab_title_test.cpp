@@ -38,9 +38,9 @@ struct Window {
 const Window kWindows[] = {{{667, 375}, 1.0}, {{854, 480}, 480 / 450.0}, {{1280, 720}, 1.0}};
 
 // Labs whose body needs the whole height beside the title (a header on its own row leaves the
-// DNA lab's apply button outside its panel in kk and ky, and the hormones' signal mode's
-// release row outside the window in ky): their titles still shrink at 667×375.
-const char* const kBodiesNeedingTheHeight[] = {"bio_dna_protein", "bio_hormones"};
+// hormones' signal mode's release row outside the window in ky): their titles still shrink at
+// 667×375.
+const char* const kBodiesNeedingTheHeight[] = {"bio_hormones"};
 
 void settle()
 {
