@@ -251,6 +251,15 @@ TEST(HmSignalScreen, TheComparisonEffectsAndTableReadWholeInEveryLanguage)
             EXPECT_EQ(faultsOf(x.screen).join(QStringLiteral(" | ")).toStdString(), "") << "targets";
             EXPECT_EQ(x.brokenWords().join(QStringLiteral(" | ")).toStdString(), "") << "targets";
             EXPECT_EQ(buttonFaults(x.screen).join(QStringLiteral(" | ")).toStdString(), "") << "targets";
+            // However short the card (a long header on its own row), the release button stands
+            // whole inside it, under the choices.
+            const QGraphicsWidget* releaseButton = x.find(QStringLiteral("hm-release"));
+            ASSERT_TRUE(releaseButton);
+            const QGraphicsItem* releaseCard = releaseButton->parentItem();
+            while (releaseCard && !dynamic_cast<const BioCard*>(releaseCard))
+                releaseCard = releaseCard->parentItem();
+            ASSERT_TRUE(releaseCard);
+            EXPECT_TRUE(releaseCard->sceneBoundingRect().adjusted(-1, -1, 1, 1).contains(releaseButton->sceneBoundingRect()));
             x.c().setMode(HmMode::signal);
             x.c().setFirstGuess(HmFirst::hormone);
             x.c().send();
