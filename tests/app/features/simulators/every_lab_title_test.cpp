@@ -17,7 +17,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
-#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -36,11 +35,6 @@ struct Window {
     double scale;
 };
 const Window kWindows[] = {{{667, 375}, 1.0}, {{854, 480}, 480 / 450.0}, {{1280, 720}, 1.0}};
-
-// Labs whose body needs the whole height beside the title (a header on its own row leaves the
-// DNA lab's apply button outside its panel in kk and ky, and the hormones' signal mode's
-// release row outside the window in ky): their titles still shrink at 667×375.
-const char* const kBodiesNeedingTheHeight[] = {"bio_dna_protein", "bio_hormones"};
 
 void settle()
 {
@@ -111,9 +105,6 @@ TEST_P(EveryLabTitleTest, EveryTitleIsReadableBesideItsHeader)
     QStringList faults;
     int titles = 0;
     for (const Simulator& record : shippedBiology()) {
-        if (std::find(std::begin(kBodiesNeedingTheHeight), std::end(kBodiesNeedingTheHeight), record.kind)
-            != std::end(kBodiesNeedingTheHeight))
-            continue;
         QPointer<QGraphicsWidget> screen = simulatorWidgetFor(record);
         if (!screen)
             continue;

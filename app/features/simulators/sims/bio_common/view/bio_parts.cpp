@@ -91,6 +91,87 @@ void BioFootColumn::arrange(const QRectF& content)
     place(m_foot, QRectF(content.left(), content.bottom() - foot, content.width(), foot));
 }
 
+void BioLoweringColumn::add(QGraphicsWidget* part)
+{
+    m_parts.push_back({adopted(part)});
+    updateGeometry();
+}
+
+void BioLoweringColumn::addLowering(QGraphicsWidget* part, double height, double least)
+{
+    m_parts.push_back({adopted(part), height, std::min(least, height)});
+    updateGeometry();
+}
+
+void BioLoweringColumn::addGap(double height, double least)
+{
+    m_parts.push_back({nullptr, height, std::min(least, height)});
+    updateGeometry();
+}
+
+void BioLoweringColumn::addRest()
+{
+    m_parts.push_back({nullptr, 0, 0, true});
+    updateGeometry();
+}
+
+std::vector<double> BioLoweringColumn::heights(double width, double room) const
+{
+    std::vector<double> out(m_parts.size(), 0);
+    double asked = 0, givable = 0;
+    for (size_t i = 0; i < m_parts.size(); ++i) {
+        const Part& p = m_parts[i];
+        if (p.rest)
+            continue;
+        out[i] = p.height >= 0 ? p.height : measure(p.widget, {width, -1}).height();
+        asked += out[i];
+        if (p.height >= 0)
+            givable += p.height - p.least;
+    }
+    if (room < 0)
+        return out;
+    const double over = asked - room;
+    if (over > 0 && givable > 0) {
+        const double given = std::min(1.0, over / givable);
+        for (size_t i = 0; i < m_parts.size(); ++i)
+            if (const Part& p = m_parts[i]; !p.rest && p.height >= 0)
+                out[i] -= given * (p.height - p.least);
+    }
+    double used = 0;
+    for (double h : out)
+        used += h;
+    for (size_t i = 0; i < m_parts.size(); ++i)
+        if (m_parts[i].rest)
+            out[i] = std::max(0.0, room - used);
+    return out;
+}
+
+QSizeF BioLoweringColumn::measureContent(QSizeF constraint) const
+{
+    double width = constraint.width();
+    if (width < 0) {
+        width = 0;
+        for (const Part& p : m_parts)
+            if (p.widget)
+                width = std::max(width, measure(p.widget, {-1, -1}).width());
+    }
+    double height = 0;
+    for (double h : heights(width, -1))
+        height += h;
+    return {width, constraint.height() < 0 ? height : std::min(height, constraint.height())};
+}
+
+void BioLoweringColumn::arrange(const QRectF& content)
+{
+    const std::vector<double> hs = heights(content.width(), content.height());
+    double y = content.top();
+    for (size_t i = 0; i < m_parts.size(); ++i) {
+        if (m_parts[i].widget)
+            place(m_parts[i].widget, QRectF(content.left(), y, content.width(), hs[i]));
+        y += hs[i];
+    }
+}
+
 void BioKeptScroll::startLayout(bool keep)
 {
     m_view = nullptr;

@@ -78,6 +78,38 @@ private:
     double m_growTo = 0;
 };
 
+// A column of a controls panel whose parts keep the heights they ask for while the panel has
+// the room. When the panel is short, the lowering parts (button rows, gaps) give up height
+// together, each in proportion to what it may give, down to its least; a rest takes what is
+// left, so a last button stands at the panel's foot. Asked without a height, the column is the
+// sum of the asked heights.
+class BioLoweringColumn : public platform::ui::LayoutBox {
+    Q_OBJECT
+public:
+    // A part as high as it asks for at the column's width.
+    void add(QGraphicsWidget* part);
+    // A part `height` high that lowers to `least` in a short column.
+    void addLowering(QGraphicsWidget* part, double height, double least);
+    // An empty gap `height` high that lowers to `least`.
+    void addGap(double height, double least);
+    // The room left over, never less than nothing.
+    void addRest();
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override;
+    void arrange(const QRectF& content) override;
+
+private:
+    struct Part {
+        QGraphicsWidget* widget = nullptr;
+        double height = -1;  // below 0: as high as the widget asks for
+        double least = -1;
+        bool rest = false;
+    };
+    std::vector<double> heights(double width, double room) const;
+    std::vector<Part> m_parts;
+};
+
 // Rows of segment buttons of one height. A row's segments share its width, each at least as wide
 // as its label on one line, the rest of the row split evenly. When the one-line labels do not fit
 // side by side, a segment whose label fits an even share keeps its width and the others share

@@ -242,6 +242,8 @@ BioDnaProteinSimulator::BioDnaProteinSimulator(Simulator record, DpController::S
     m_controller->applyStart(dpStartForSlug(m_record.slug));
     m_title = dpTitleFor(800);
     m_frame = adopted(new BioSimFrame(m_title, header(), body()));
+    // The panels lower their rows when they are short, so a long header may take its own row.
+    m_frame->setBodyYieldsToHeader(true);
     connect(m_controller.get(), &DpController::changed, this, [this] { sync(); });
     m_key = layoutKey();
     m_controller->start();
@@ -322,6 +324,7 @@ void BioDnaProteinSimulator::build()
         m_title = title;
         discard(m_frame);
         m_frame = adopted(new BioSimFrame(m_title, header(), body()));
+        m_frame->setBodyYieldsToHeader(true);
         if (!rect().isEmpty())
             place(m_frame, rect());
     } else {
@@ -1234,23 +1237,24 @@ QGraphicsWidget* BioDnaProteinSimulator::muControls()
 {
     DpController& c = *m_controller;
     const DpGene& gene = c.mutationGene();
-    auto* col = new ui::Column;
-    col->setCrossAlign(ui::CrossAlign::Stretch);
     const DpMutationResult* result = c.muResult();
     if (!result) {
+        // In a short panel (a small window, or a long header on a row of its own) the button rows
+        // and gaps lower together, so the apply button stays inside the panel.
+        auto* col = new BioLoweringColumn;
         col->add(new BioPanelTitle(src("ГЕН"), 12));
-        col->addSpacing(4);
+        col->addGap(4, 2);
         col->add(geneRow(c.muGene(), [this](int i) { m_controller->setMuGene(i); }));
-        col->addSpacing(6);
+        col->addGap(6, 3);
         const auto codon = c.muCodon();
         col->add(new BioPanelTitle(codon ? dpTextArgs(src("{0}: СУУРЬ"), {dpCodonName(gene, *codon).toUpper()})
                                          : src("СУУРЬ"),
                                    12));
-        col->addSpacing(4);
+        col->addGap(4, 2);
         if (!codon) {
-            col->add(sized(text(src("Зурган дээрх кодоныг дар."), m_compact ? 12.1 : 11.5, 800, 0xFF4F3E38, 2,
-                                m_compact ? 12.1 : 8, Qt::AlignCenter),
-                           -1, 40));
+            col->addLowering(text(src("Зурган дээрх кодоныг дар."), m_compact ? 12.1 : 11.5, 800, 0xFF4F3E38, 2,
+                                  m_compact ? 12.1 : 8, Qt::AlignCenter),
+                             40, 32);
         } else {
             auto* bases = new ui::Row;
             bases->setSpacing(5);
@@ -1266,11 +1270,11 @@ QGraphicsWidget* BioDnaProteinSimulator::muControls()
                                               .key = QStringLiteral("dp-mbase-%1").arg(k)}),
                                1);
             }
-            col->add(sized(bases, -1, 40));
+            col->addLowering(bases, 40, 30);
         }
-        col->addSpacing(6);
+        col->addGap(6, 3);
         col->add(new BioPanelTitle(src("МУТАЦ"), 12));
-        col->addSpacing(4);
+        col->addGap(4, 2);
         const double h = m_compact ? 30 : 26;
         auto type = [&](DpMutType t) {
             return segment(dpMutTypeLabel(t), c.muType() == t, [this, t] { m_controller->setMuType(t); },
@@ -1280,9 +1284,9 @@ QGraphicsWidget* BioDnaProteinSimulator::muControls()
             {{type(DpMutType::sub), type(DpMutType::del)}, {type(DpMutType::ins)}}, h);
         types->setObjectName(QStringLiteral("dp-mtypes"));
         col->add(types);
-        col->addSpacing(5);
+        col->addGap(5, 3);
         if (c.muType() == DpMutType::del) {
-            col->addSpacing(38);
+            col->addGap(38, 28);
         } else {
             auto* news = new ui::Row;
             news->setSpacing(4);
@@ -1297,21 +1301,23 @@ QGraphicsWidget* BioDnaProteinSimulator::muControls()
                                              .key = QStringLiteral("dp-mnew-") + dpBaseKey(base)}),
                               1);
             }
-            col->add(sized(news, -1, 38));
+            col->addLowering(news, 38, 28);
         }
-        col->addStretch();
+        col->addRest();
         std::function<void()> apply;
         if (c.muBase())
             apply = [this] { m_controller->applyMutation(); };
-        col->add(sized(new BioButton({.label = src("Өөрчлөх"),
-                                      .onTap = apply,
-                                      .background = AppColors::yellow,
-                                      .fontSize = 12.5,
-                                      .key = QStringLiteral("dp-apply")}),
-                       -1, 36));
+        col->addLowering(new BioButton({.label = src("Өөрчлөх"),
+                                        .onTap = apply,
+                                        .background = AppColors::yellow,
+                                        .fontSize = 12.5,
+                                        .key = QStringLiteral("dp-apply")}),
+                         36, 30);
         return col;
     }
 
+    auto* col = new ui::Column;
+    col->setCrossAlign(ui::CrossAlign::Stretch);
     col->add(new BioPanelTitle(src("ӨӨРЧЛӨЛТ"), 12));
     col->addSpacing(4);
     auto* change = text(dpMutationText(gene, result->mutation()), m_compact ? 12.1 : 11.5, 800,

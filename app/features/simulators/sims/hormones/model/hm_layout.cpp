@@ -30,6 +30,7 @@ std::vector<HmOrganTag> hmOrganTags(const HmRelease* release, QSizeF canvas, boo
     const auto [scale, offset] = hmBodyFit(canvas);
     const double tagWidth = compact ? 84 : 72;
     const double h = compact ? 26 : 18;
+    bool crowded = false;
     for (int o = 0; o < kHmOrgans; ++o) {
         const HmOrgan organ = HmOrgan(o);
         if (!release->reached(organ) || !hmResponds(release->hormone, organ))
@@ -38,26 +39,83 @@ std::vector<HmOrganTag> hmOrganTags(const HmRelease* release, QSizeF canvas, boo
         // in a compact tag («Щитовидная железа»), which a tag of the usual width cuts or breaks.
         const double w = organ == HmOrgan::thyroid ? 96 : tagWidth;
         const QPointF p = offset + hmOrganPos(organ).back() * scale;
-        const bool right = p.x() > canvas.width() / 2 || organ == HmOrgan::pituitary ||
+        bool right = p.x() > canvas.width() / 2 || organ == HmOrgan::pituitary ||
                            organ == HmOrgan::thyroid;
-        const double left = right ? p.x() + 12 : p.x() - 12 - w;
-        double shift = 0;
-        if (left < 0)
-            shift -= left;
-        if (left + w > canvas.width())
-            shift += canvas.width() - (left + w);
-        QRectF box(left + shift, p.y() - h / 2, w, h);
-        // Boxes that only touch do not overlap (QRectF::intersects treats touching as apart).
-        for (bool moved = true; moved;) {
-            moved = false;
-            for (const HmOrganTag& placed : tags) {
-                if (placed.box.intersects(box)) {
-                    box.translate(0, h + 1);
-                    moved = true;
+        // A tag that would meet one placed before moves down a row at a time, then up, then to
+        // the organ's other side; it never leaves the canvas, so in a short body card the tags
+        // of a long release fill the rows above their organs instead of running past its foot.
+        const double bottom = std::max(0.0, canvas.height() - h);
+        const double top = std::clamp(p.y() - h / 2, 0.0, bottom);
+        const auto leftFor = [&](bool onRight) {
+            const double l = onRight ? p.x() + 12 : p.x() - 12 - w;
+            return std::max(0.0, std::min(l, canvas.width() - w));
+        };
+        const auto freeAt = [&](const QRectF& box) {
+            // Boxes that only touch do not overlap (QRectF::intersects treats touching as apart).
+            return std::none_of(tags.begin(), tags.end(),
+                                [&](const HmOrganTag& placed) { return placed.box.intersects(box); });
+        };
+        QRectF box(leftFor(right), top, w, h);
+        bool found = false;
+        for (const bool side : {right, !right}) {
+            const double left = leftFor(side);
+            for (int k = 0; !found && top + k * (h + 1) <= bottom; ++k) {
+                const QRectF down(left, top + k * (h + 1), w, h);
+                if (freeAt(down)) {
+                    box = down;
+                    right = side;
+                    found = true;
                 }
             }
+            for (int k = 1; !found && top - k * (h + 1) >= 0; ++k) {
+                const QRectF up(left, top - k * (h + 1), w, h);
+                if (freeAt(up)) {
+                    box = up;
+                    right = side;
+                    found = true;
+                }
+            }
+            if (found)
+                break;
         }
+        crowded = crowded || !found;
         tags.push_back({organ, box, right});
+    }
+    if (!crowded)
+        return tags;
+    // No free place near some organ: the tags line up in a column at each edge, in organ order
+    // (top to bottom), each on its organ's side while that column has a row left. A column runs
+    // down from its tags' own heights and is pushed up from the canvas' foot where it would pass it.
+    // A canvas too narrow for two tags side by side gives them one row each, at either edge.
+    const int rows = std::max(1, int((canvas.height() + 1) / (h + 1)));
+    double widest = 0;
+    for (const HmOrganTag& tag : tags)
+        widest = std::max(widest, tag.box.width());
+    const bool sideBySide = canvas.width() >= 2 * widest + 1;
+    std::vector<HmOrganTag*> column[2];
+    for (HmOrganTag& tag : tags) {
+        int side = tag.right ? 1 : 0;
+        if (sideBySide && int(column[side].size()) >= rows)
+            side = 1 - side;
+        tag.right = side == 1;
+        column[sideBySide ? side : 0].push_back(&tag);
+    }
+    const double bottom = std::max(0.0, canvas.height() - h);
+    for (std::vector<HmOrganTag*>& col : column) {
+        double next = 0;
+        for (HmOrganTag* tag : col) {
+            const double w = tag->box.width();
+            const double top = std::max(next, std::min(tag->box.top(), bottom));
+            tag->box = QRectF(tag->right ? std::max(0.0, canvas.width() - w) : 0, top, w, h);
+            next = top + h + 1;
+        }
+        double below = canvas.height() + 1;
+        for (auto it = col.rbegin(); it != col.rend(); ++it) {
+            HmOrganTag* tag = *it;
+            const double top = std::max(0.0, std::min(tag->box.top(), below - h - 1));
+            tag->box.moveTop(top);
+            below = top;
+        }
     }
     return tags;
 }

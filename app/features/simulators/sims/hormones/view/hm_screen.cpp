@@ -122,9 +122,19 @@ QGraphicsWidget* BioHormonesSimulator::header()
                          QStringLiteral("hm"), hmTitleTwoLines(size().width() > 0 ? size().width() : 1280) ? 4 : 6);
 }
 
+void BioHormonesSimulator::built()
+{
+    m_choicesScroll.restore();
+}
+
 QGraphicsWidget* BioHormonesSimulator::body()
 {
     clearLive();
+    // A new layout of the same mode keeps where the choices were scrolled; another starts at the
+    // top.
+    const int mode = int(m_controller->mode());
+    m_choicesScroll.startLayout(mode == m_scrolledMode);
+    m_scrolledMode = mode;
     auto* row = new ui::Row;
     row->setCrossAlign(ui::CrossAlign::Stretch);
     auto* column = new BioFootColumn(stage(), bottomBar(), 0.16, 48, 58);
@@ -386,15 +396,19 @@ QGraphicsWidget* BioHormonesSimulator::targetsControls()
     organGrid->setKeepsWordsWhole(true);
     organGrid->setOneLineHeight(oneLine);
     col->add(organGrid);
-    col->addSpacing(3);
-    col->addStretch(1);
+    // In a short card (a small window, or a long header on a row of its own) the choices scroll
+    // and the release button stays at the card's foot.
+    auto* outer = new ui::Column;
+    outer->setCrossAlign(ui::CrossAlign::Stretch);
+    outer->addFlex(m_choicesScroll.wrap(col, QStringLiteral("hm-targets-scroll")), 1);
+    outer->addSpacing(3);
     const bool ready = c.hormone().has_value() && !c.spreading();
     const QString label = c.spreading() ? t("Цусаар тарж байна")
                           : c.release() ? t("Дахин ялгаруулах")
                                         : t("Цусанд ялгаруулах");
-    col->add(action(label, ready ? std::function<void()>([this] { m_controller->releaseNow(); }) : std::function<void()>(),
-                    QStringLiteral("hm-release"), compact() ? 30 : 36));
-    return col;
+    outer->add(action(label, ready ? std::function<void()>([this] { m_controller->releaseNow(); }) : std::function<void()>(),
+                      QStringLiteral("hm-release"), compact() ? 30 : 36));
+    return outer;
 }
 
 QGraphicsWidget* BioHormonesSimulator::loopControls()

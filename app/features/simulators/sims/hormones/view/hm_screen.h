@@ -7,6 +7,7 @@
 // again only when what it shows changes in kind.
 #include "app/data/catalogue/catalogue_records.h"
 #include "app/features/simulators/sims/bio_common/view/bio_lab_screen.h"
+#include "app/features/simulators/sims/bio_common/view/bio_parts.h"
 #include "app/features/simulators/sims/hormones/model/hm_controller.h"
 
 #include <functional>
@@ -30,10 +31,13 @@ public:
 protected:
     QString titleFor(double width) const override;
     bool compactFor(double width, double height) const override;
+    // The control column scrolls above its action when the card is short.
+    bool bodyYieldsToHeader() const override { return true; }
     QGraphicsWidget* header() override;
     QGraphicsWidget* body() override;
     QString layoutKey() const override;
     void refresh() override;
+    void built() override;
 
 private:
     QGraphicsWidget* stage();
@@ -51,6 +55,9 @@ private:
 
     Simulator m_record;
     std::unique_ptr<hormones::HmController> m_controller;
+    // The target-organ choices, scrolled above their release button in a short card.
+    BioKeptScroll m_choicesScroll;
+    int m_scrolledMode = -1;
 };
 
 // The catalogue picture: the body with TSH spreading from the pituitary, still.

@@ -1,4 +1,5 @@
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
+#include "app/features/simulators/sims/bio_common/view/bio_lab_screen.h"
 #include "app/features/simulators/sims/bio_common/view/bio_parts.h"
 #include "app/core/widgets/fit_text.h"
 #include "support/test_env.h"
@@ -129,5 +130,44 @@ TEST(BioSegmentRowsTest, ARowGrowsToANameOfTwoLines)
         EXPECT_EQ(button->geometry().height() > 30.5, c.tall) << button->geometry().height();
         ASSERT_TRUE(labelOf(button));
         EXPECT_EQ(labelOf(button)->cutByBox(), c.cut);
+    }
+}
+
+// A lowering column keeps the asked heights while it has the room (the rest then keeps its last
+// part at the foot), lowers only its lowering parts when short, each by its share of what it may
+// give, and never below their least; a part of its own height keeps it in every case.
+TEST(BioLoweringColumnTest, ShortColumnsLowerTheirRowsAndKeepTheLastPartInside)
+{
+    const struct {
+        double height;
+        double row;   // the lowering row: 40, least 30
+        double gap;   // the lowering gap: 10, least 0
+        double rest;
+    } cases[] = {
+        {120, 40, 10, 10},  // room to spare: the rest takes it
+        {110, 40, 10, 0},   // just the asked heights
+        {100, 35, 5, 0},    // 10 short of 20 givable: both give half of theirs
+        {60, 30, 0, 0},     // shorter than the least: the parts stand at their least
+    };
+    test_support::TestEnv env;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.height);
+        BioLoweringColumn column;
+        QGraphicsWidget* title = bioSized(new QGraphicsWidget, -1, 20);
+        auto* row = new QGraphicsWidget;
+        auto* last = new QGraphicsWidget;
+        column.add(title);
+        column.addLowering(row, 40, 30);
+        column.addGap(10, 0);
+        column.addRest();
+        column.addLowering(last, 40, 40);
+        EXPECT_NEAR(column.effectiveSizeHint(Qt::PreferredSize, QSizeF(100, -1)).height(), 110, 1e-6);
+        column.setGeometry(QRectF(0, 0, 100, c.height));
+        EXPECT_NEAR(title->geometry().height(), 20, 1e-6);
+        EXPECT_NEAR(row->geometry().top(), 20, 1e-6);
+        EXPECT_NEAR(row->geometry().height(), c.row, 1e-6);
+        EXPECT_NEAR(last->geometry().top(), 20 + c.row + c.gap + c.rest, 1e-6);
+        EXPECT_NEAR(last->geometry().height(), 40, 1e-6);
+        EXPECT_NEAR(row->geometry().width(), 100, 1e-6);
     }
 }

@@ -19,7 +19,8 @@ TEST(HmLayout, CompactAndTwoLineTitleThresholds)
 TEST(HmLayout, ThyroxineTagsEveryOrganAndKeepsTagsApart)
 {
     for (bool compact : {false, true}) {
-        const QSizeF canvas(300, 300);
+        // Room beside the organs for every tag near its own.
+        const QSizeF canvas(300, compact ? 340 : 300);
         HmRelease r{HmHormone::thyroxine, std::nullopt, 0};
         EXPECT_TRUE(hmOrganTags(&r, canvas, compact).empty());
         r.t = r.duration();
@@ -44,6 +45,31 @@ TEST(HmLayout, ThyroxineTagsEveryOrganAndKeepsTagsApart)
         EXPECT_GE(lungs.top(), heart.bottom());
         const double moves = (lungs.top() - unshifted) / (heart.height() + 1);
         EXPECT_NEAR(moves, std::round(moves), 1e-9);
+    }
+}
+
+// A short, narrow canvas (a small window's body card) has no room below the lowest organ for the
+// tags pushed down: they take free rows above or on the other side, and stay inside.
+TEST(HmLayout, ThyroxineTagsStayInsideAShortCanvas)
+{
+    // The compact body card of a 667×375 window, one too narrow for two tags side by side, and
+    // short ones that leave two columns or one.
+    const std::pair<QSizeF, bool> cases[] = {{QSizeF(131, 247), true}, {QSizeF(300, 300), true},
+                                             {QSizeF(180, 190), false}, {QSizeF(230, 150), false}};
+    for (const auto& [canvas, compact] : cases) {
+        {
+            HmRelease r{HmHormone::thyroxine, std::nullopt, 0};
+            r.t = r.duration();
+            const std::vector<HmOrganTag> tags = hmOrganTags(&r, canvas, compact);
+            ASSERT_EQ(tags.size(), 8u);
+            for (const HmOrganTag& tag : tags)
+                EXPECT_TRUE(QRectF(QPointF(0, 0), canvas).contains(tag.box))
+                    << canvas.width() << "x" << canvas.height() << " organ " << int(tag.organ) << " top "
+                    << tag.box.top();
+            for (size_t i = 0; i < tags.size(); ++i)
+                for (size_t j = i + 1; j < tags.size(); ++j)
+                    EXPECT_FALSE(tags[i].box.intersects(tags[j].box)) << i << " " << j;
+        }
     }
 }
 

@@ -251,6 +251,15 @@ TEST(HmSignalScreen, TheComparisonEffectsAndTableReadWholeInEveryLanguage)
             EXPECT_EQ(faultsOf(x.screen).join(QStringLiteral(" | ")).toStdString(), "") << "targets";
             EXPECT_EQ(x.brokenWords().join(QStringLiteral(" | ")).toStdString(), "") << "targets";
             EXPECT_EQ(buttonFaults(x.screen).join(QStringLiteral(" | ")).toStdString(), "") << "targets";
+            // However short the card (a long header on its own row), the release button stands
+            // whole inside it, under the choices.
+            const QGraphicsWidget* releaseButton = x.find(QStringLiteral("hm-release"));
+            ASSERT_TRUE(releaseButton);
+            const QGraphicsItem* releaseCard = releaseButton->parentItem();
+            while (releaseCard && !dynamic_cast<const BioCard*>(releaseCard))
+                releaseCard = releaseCard->parentItem();
+            ASSERT_TRUE(releaseCard);
+            EXPECT_TRUE(releaseCard->sceneBoundingRect().adjusted(-1, -1, 1, 1).contains(releaseButton->sceneBoundingRect()));
             x.c().setMode(HmMode::signal);
             x.c().setFirstGuess(HmFirst::hormone);
             x.c().send();
@@ -266,6 +275,42 @@ TEST(HmSignalScreen, TheComparisonEffectsAndTableReadWholeInEveryLanguage)
             ASSERT_TRUE(chip && card);
             EXPECT_TRUE(card->sceneBoundingRect().contains(chip->sceneBoundingRect()));
             EXPECT_EQ(textsUnder(x.screen, chip).join(QStringLiteral(" | ")).toStdString(), "");
+        }
+    }
+}
+
+// Thyroxine reaches all eight organs, whose tags stack beside the body. In the short body card of
+// a small window with the task shown, every tag stays inside the picture, clear of the others,
+// in every language (the tags once ran past the card's foot, one under the task box).
+TEST(HmSignalScreen, ThyroxineOrganTagsStayInsideTheBodyInSmallWindows)
+{
+    for (const char* code : kShippedLanguageCodes) {
+        ShippedLanguage language(code);
+        for (const QSizeF size : {QSizeF(667, 375), QSizeF(854, 480)}) {
+            SCOPED_TRACE(std::string(code) + " " + std::to_string(int(size.width())));
+            HmScreen x;
+            x.openAt(size, "bio-daavar-zorilt");
+            x.release(HmGland::thyroid, HmHormone::thyroxine);
+            const QGraphicsWidget* body = x.find(QStringLiteral("hm-body"));
+            ASSERT_TRUE(body);
+            const QRectF picture = body->sceneBoundingRect().adjusted(-0.5, -0.5, 0.5, 0.5);
+            std::vector<QRectF> tags;
+            for (int o = 0; o < kHmOrgans; ++o) {
+                if (const QGraphicsWidget* tag = x.find(QStringLiteral("hm-tag-%1").arg(o))) {
+                    const QRectF box = tag->sceneBoundingRect();
+                    EXPECT_TRUE(picture.contains(box)) << "organ " << o << " at " << box.top() << ".."
+                                                       << box.bottom() << ", body " << picture.top() << ".."
+                                                       << picture.bottom();
+                    tags.push_back(box);
+                }
+            }
+            EXPECT_EQ(tags.size(), 8u);
+            for (size_t i = 0; i < tags.size(); ++i)
+                for (size_t j = i + 1; j < tags.size(); ++j)
+                    EXPECT_FALSE(tags[i].adjusted(0.5, 0.5, -0.5, -0.5).intersects(tags[j]))
+                        << i << " " << j << " in a body " << picture.width() << " wide: " << tags[i].left() << ","
+                        << tags[i].top() << " " << tags[i].width() << "x" << tags[i].height() << " and "
+                        << tags[j].left() << "," << tags[j].top();
         }
     }
 }
