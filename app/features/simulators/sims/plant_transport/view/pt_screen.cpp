@@ -532,6 +532,8 @@ QGraphicsWidget* BioPlantTransportSimulator::actionRow(const std::vector<QGraphi
     FitText* clock = bioFitText(time(), textSize(14), 900, AppColors::ink, 1, minSize(9),
                                 Qt::AlignCenter);
     clock->setObjectName(QStringLiteral("pt-time"));
+    // Its width is set: a new time at the same size is painted without a new layout.
+    clock->setRoomKept(true);
     live(clock, std::move(time));
     line->add(bioSized(clock, timeWidth, -1));
     line->add(bioSized(bioPainterView(std::make_shared<PtDividerPainter>(), QString(), {4, 18}), 4,
@@ -542,6 +544,8 @@ QGraphicsWidget* BioPlantTransportSimulator::actionRow(const std::vector<QGraphi
                                      compact() && timeWidth > 60 ? 3 : 2, minSize(8));
     statusText->setWholeWords(true);
     statusText->setObjectName(QStringLiteral("pt-status"));
+    // Alone, it takes the whole box beside the clock whatever it says.
+    statusText->setRoomKept(!hasSub);
     live(statusText, std::move(status));
     FitText* subText = nullptr;
     if (hasSub) {
