@@ -1,0 +1,41 @@
+#include "../sim_screen_host.h"
+#include "app/features/simulators/sims/plant_transport/view/pt_drawings.h"
+#include "app/features/simulators/sims/plant_transport/view/pt_path_drawings.h"
+#include "platform/ui/paint/cache_registry.h"
+
+#include <gtest/gtest.h>
+
+namespace zirvel::plant {
+namespace {
+
+// The branch's tree comes from kept pictures (one a week and bark) with the water and sugar drawn
+// over them: it looks as when drawn in full through a branch's weeks, ringed or whole, at the
+// large and the small window's stage sizes and off whole pixels. The cases run in turn over the
+// same kept pictures, so a picture kept for another week or bark would show.
+TEST(PtRingPainter, TheKeptTreeLooksAsDrawnInFullEveryWeek)
+{
+    platform::ui::CacheRegistry::clearAll();
+    struct Window {
+        QSizeF size;
+        QPointF offset;
+    } windows[] = {{{430, 312}, {0, 0}}, {{236, 171}, {0.6, 0.35}}};
+    for (const Window& w : windows) {
+        for (const bool ringed : {true, false}) {
+            for (const int weeks : {0, 1, 3, 6, 2}) {
+                const PtRingPainter painter(PtRing{ringed, weeks}, 0.37 + 0.11 * weeks);
+                EXPECT_LE(keptPartsDifference(painter, w.size, w.offset, ptKeepStillParts, 2), 3)
+                    << (ringed ? "ringed" : "whole") << " week " << weeks << " at " << w.size.width();
+            }
+        }
+        // What moves still moves over the kept tree.
+        const PtRing ring{true, 4};
+        EXPECT_GT(SimScreenHost::largestDifference(
+                      paintedWithKeeping(PtRingPainter(ring, 0.2), w.size, w.offset, ptKeepStillParts, true),
+                      paintedWithKeeping(PtRingPainter(ring, 0.7), w.size, w.offset, ptKeepStillParts, true)),
+                  60)
+            << "the sugar and water moved at " << w.size.width();
+    }
+}
+
+}  // namespace
+}  // namespace zirvel::plant
