@@ -266,15 +266,6 @@ double PtRingPainter::fruitRadius() const
 
 namespace {
 
-// A still part of the branch from its kept picture, or drawn directly while keeping is off.
-void ringStill(QPainter& p, const BioKitLook& look, const QString& key, const BioKitFigure& figure)
-{
-    if (ptKeepsStillParts())
-        bkCached(p, look, key, figure);
-    else
-        figure(p, look);
-}
-
 constexpr double kTreeX = 265;  // the trunk's middle, in figure units
 
 // The roots, their colour the food they store, the branches and the trunk with the ring of bare
@@ -382,12 +373,14 @@ void PtRingPainter::paint(QPainter& p, QSizeF size) const
             constexpr double cx = kTreeX;
             // The tree is still through a week (its kept pictures, one a week and bark); only the
             // water and the sugar move.
-            ringStill(k, l, QStringLiteral("pt-ring-trunk|%1|%2").arg(int(ring.ringed)).arg(ring.weeks),
-                      [this](QPainter& r, const BioKitLook& m) { paintRingTrunk(r, m, *this); });
-            ringStill(k, l, QStringLiteral("pt-crown"), paintRingCrown);
-            const double R = fruitRadius() / 0.56;
-            ringStill(k, l, QStringLiteral("pt-ring-fruits|%1").arg(R),
-                      [R](QPainter& r, const BioKitLook& m) { paintRingFruits(r, m, R); });
+            // The crown, the same on every branch, comes from its kept picture; the trunk and the
+            // fruits change with the weeks and cost little, so a new week makes no new picture.
+            paintRingTrunk(k, l, *this);
+            if (ptKeepsStillParts())
+                bkCached(k, l, QStringLiteral("pt-crown"), paintRingCrown);
+            else
+                paintRingCrown(k, l);
+            paintRingFruits(k, l, fruitRadius() / 0.56);
             // Water rises in the middle of the trunk, through the ring too.
             for (int j = 0; j < 5; ++j) {
                 const double t = std::fmod(j / 5.0 + q, 1.0);

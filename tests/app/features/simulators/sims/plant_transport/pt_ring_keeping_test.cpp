@@ -8,10 +8,9 @@
 namespace zirvel::plant {
 namespace {
 
-// The branch's tree comes from kept pictures (one a week and bark) with the water and sugar drawn
-// over them: it looks as when drawn in full through a branch's weeks, ringed or whole, at the
-// large and the small window's stage sizes and off whole pixels. The cases run in turn over the
-// same kept pictures, so a picture kept for another week or bark would show.
+// The branch's crown comes from its kept picture between the trunk and the fruits, with the water
+// and sugar drawn over them: the tree looks as when drawn in full through a branch's weeks, ringed
+// or whole, at the large and the small window's stage sizes and off whole pixels.
 TEST(PtRingPainter, TheKeptTreeLooksAsDrawnInFullEveryWeek)
 {
     platform::ui::CacheRegistry::clearAll();
