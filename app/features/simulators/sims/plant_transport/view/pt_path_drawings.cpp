@@ -322,7 +322,10 @@ void paintRingCrown(QPainter& k, const BioKitLook& l)
 {
     const QPointF centres[] = {{168, 78}, {226, 46}, {300, 48}, {362, 80}, {265, 84}, {208, 96}, {322, 98}};
     const double radii[] = {40, 46, 44, 38, 42, 32, 32};
+    // The clumps overlap: each outline is the union of its circles, never their odd overlaps.
     QPainterPath outline, crown, shine;
+    for (QPainterPath* path : {&outline, &crown, &shine})
+        path->setFillRule(Qt::WindingFill);
     for (int i = 0; i < 7; ++i) {
         outline.addPath(circle(centres[i], radii[i] + 2.4));
         crown.addPath(circle(centres[i], radii[i]));

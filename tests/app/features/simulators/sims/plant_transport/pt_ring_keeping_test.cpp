@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
+
 namespace zirvel::plant {
 namespace {
 
@@ -33,6 +36,27 @@ TEST(PtRingPainter, TheKeptTreeLooksAsDrawnInFullEveryWeek)
                       paintedWithKeeping(PtRingPainter(ring, 0.7), w.size, w.offset, ptKeepStillParts, true)),
                   60)
             << "the sugar and water moved at " << w.size.width();
+    }
+}
+
+// The crown's clumps overlap; where two meet the crown is leaf green, not a pale gap. Points of
+// the 220 × 160 stage inside exactly two clumps, one for each pair that meets, clear of the
+// branches.
+TEST(PtRingPainter, TheCrownIsWholeWhereItsClumpsOverlap)
+{
+    const QPointF overlaps[] = {{67, 26}, {82, 44}, {97, 29}, {109, 17}, {115, 35}, {139, 41}, {151, 41}};
+    for (const bool ringed : {false, true}) {
+        QImage image(220, 160, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        {
+            QPainter p(&image);
+            PtRingPainter(PtRing{ringed, 3}, 0.5).paint(p, QSizeF(220, 160));
+        }
+        for (const QPointF at : overlaps) {
+            const QColor c = image.pixelColor(at.toPoint());
+            EXPECT_TRUE(c.green() > c.red() + 40 && c.green() > c.blue() + 40)
+                << (ringed ? "ringed" : "whole") << " at " << at.x() << "," << at.y() << ": " << c.name().toStdString();
+        }
     }
 }
 

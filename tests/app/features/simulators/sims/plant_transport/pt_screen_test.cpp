@@ -3,9 +3,11 @@
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
 #include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
+#include "app/features/simulators/sims/plant_transport/view/pt_drawings.h"
 #include "app/features/simulators/sims/plant_transport/view/pt_screen.h"
 #include "app/features/simulators/sims/sim_kits.h"
 #include "platform/app/random.h"
+#include "platform/ui/paint/cache_registry.h"
 #include "support/ui/layout_spy.h"
 
 #include <QCoreApplication>
@@ -332,4 +334,29 @@ TEST(PtScreenTest, RingWeeksAndTheRisingDyeLayNothingOut)
     x.frames(400);
     EXPECT_FALSE(x.c().dyeWait());
     EXPECT_EQ(x.text("pt-dye-chip"), s("Будаг 3 см өгсөв"));
+}
+
+// On the window, where the stage is recorded step by step and its still steps kept, the ringed
+// branch with its kept parts looks as when drawn in full, on the large and the small window.
+TEST(PtScreenTest, TheKeptTreeLooksOnTheWindowAsDrawnInFull)
+{
+    for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)}) {
+        SCOPED_TRACE(size.width());
+        PtScreen x;
+        x.open("bio-urgamal-bugj", size);
+        x.tap(QStringLiteral("pt-ring-on"));
+        x.tap(QStringLiteral("pt-week"));
+        x.frames(1300);
+        const auto painted = [&x](bool keep) {
+            platform::ui::CacheRegistry::clearAll();
+            ptKeepStillParts(keep);
+            x.view.viewport()->repaint();
+            x.view.viewport()->repaint();
+            const QImage window = x.windowPixels();
+            ptKeepStillParts(true);
+            return window;
+        };
+        const QImage drawn = painted(false);
+        EXPECT_LE(PtScreen::largestDifference(painted(true), drawn), 3);
+    }
 }
