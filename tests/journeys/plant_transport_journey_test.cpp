@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace zirvel::journey {
 namespace {
 
@@ -36,6 +38,30 @@ protected:
         if (!app.runUntil([&] { return !screen->controller().busy() && readingsHere() == before + 1; },
                           20000))
             return ::testing::AssertionFailure() << "the run did not end in a reading";
+        return ::testing::AssertionSuccess();
+    }
+    // A chip of the condition set, then until the controller holds the new condition.
+    ::testing::AssertionResult setCondition(const char* key, const std::function<bool(const PtCond&)>& holds)
+    {
+        if (!tap(key))
+            return ::testing::AssertionFailure() << "no chip " << key;
+        if (!app.runUntil([&] { return holds(screen->controller().cond()); }, 2000))
+            return ::testing::AssertionFailure() << key << " did not change the condition";
+        return ::testing::AssertionSuccess();
+    }
+    // Once the current task is met, its success shows and every text is whole.
+    ::testing::AssertionResult taskMet(const char* step)
+    {
+        PtController& c = screen->controller();
+        if (!app.runUntil([&] { return c.tasks().taskDone(); }, 2000))
+            return ::testing::AssertionFailure()
+                   << step << ": the task is not met; it still asks "
+                   << c.check(*c.currentTask()).progress.toStdString();
+        if (!app.waitFor(QStringLiteral("pt-task-success"), 3000))
+            return ::testing::AssertionFailure() << step << ": no success shown";
+        saveVisitShot(app, GetParam(), step);
+        if (!expectReadable(app, QString::fromLatin1(step)))
+            return ::testing::AssertionFailure() << step << ": texts cut or out of reach";
         return ::testing::AssertionSuccess();
     }
 };
@@ -207,6 +233,74 @@ TEST_P(PlantTransportJourney, DyesALeafyAndALeaflessStalkAndCutsTheDyedOne)
     ASSERT_TRUE(app.waitFor(QStringLiteral("pt-task-success"), 3000));
     saveVisitShot(app, GetParam(), "dye-task-met");
     EXPECT_TRUE(expectReadable(app, QStringLiteral("dye task met")));
+
+    EXPECT_TRUE(leaveBiologySimulatorBothWays(app, kId, kScreen));
+}
+
+// The first task as a learner meets it from the catalogue: three readings in the still room air,
+// then the fan on and three more, and the task is met with the two means. Each run takes the
+// potometer's own five minutes (and the plant's adjusting after the change).
+TEST_P(PlantTransportJourney, MeasuresThreeTimesStillAndThreeWithTheFan)
+{
+    ASSERT_TRUE(openLab(kId, kScreen));
+    PtController& c = screen->controller();
+    ASSERT_TRUE(app.runUntil([&] { return c.currentTask() == PtTask::wind; }, 2000));
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(measure()) << "still air, run " << i + 1;
+    EXPECT_FALSE(c.tasks().taskDone()) << "the fan's readings are still to come";
+    EXPECT_TRUE(c.check(PtTask::wind).progress.contains(QStringLiteral("3/3"))) << c.check(PtTask::wind).progress.toStdString();
+
+    ASSERT_TRUE(setCondition("pt-fan-on", [](const PtCond& k) { return k.fan; }));
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(measure()) << "with the fan, run " << i + 1;
+        if (i < 2)
+            EXPECT_FALSE(c.tasks().taskDone()) << "met after " << i + 1 << " fan readings";
+    }
+    ASSERT_TRUE(taskMet("wind-task-met"));
+    // The note names the two means the table shows, the fan's the larger.
+    const PtRow* still = c.table().rowFor(PtCond::room());
+    const PtRow* blown = c.table().rowFor(PtCond::room().withFan(true));
+    ASSERT_TRUE(still && blown);
+    EXPECT_GT(*blown->mean(), *still->mean());
+    EXPECT_TRUE(c.check(PtTask::wind).note.contains(QString::number(*blown->mean())));
+
+    EXPECT_TRUE(leaveBiologySimulatorBothWays(app, kId, kScreen));
+}
+
+// The second task: from one reading in the room's air the learner changes one condition at a time
+// (the fan, bright light, darkness, the bag), each back to the room's before the next, and finds
+// two that speed the uptake and two that slow it.
+TEST_P(PlantTransportJourney, FindsTwoFactorsThatSpeedAndTwoThatSlowTheUptake)
+{
+    ASSERT_TRUE(openLab(kId, kScreen));
+    PtController& c = screen->controller();
+    ASSERT_TRUE(app.runUntil([&] { return c.currentTask() == PtTask::wind; }, 2000));
+    ASSERT_TRUE(tap("pt-task-skip"));
+    ASSERT_TRUE(app.runUntil([&] { return c.currentTask() == PtTask::factors; }, 2000));
+
+    const auto found = [&] { return ptFactorFinds(c.table()); };
+    ASSERT_TRUE(measure()) << "the room's air";
+    ASSERT_TRUE(setCondition("pt-fan-on", [](const PtCond& k) { return k.fan; }));
+    ASSERT_TRUE(measure()) << "with the fan";
+    EXPECT_TRUE(found().wind);
+    ASSERT_TRUE(setCondition("pt-fan-off", [](const PtCond& k) { return !k.fan; }));
+    ASSERT_TRUE(setCondition("pt-light-bright", [](const PtCond& k) { return k.light == PtLight::bright; }));
+    ASSERT_TRUE(measure()) << "in bright light";
+    EXPECT_EQ(found().faster(), 2);
+    EXPECT_FALSE(c.tasks().taskDone()) << "nothing that slows it yet";
+    saveVisitShot(app, GetParam(), "two-faster");
+    EXPECT_TRUE(expectReadable(app, QStringLiteral("two faster")));
+
+    ASSERT_TRUE(setCondition("pt-light-dark", [](const PtCond& k) { return k.light == PtLight::dark; }));
+    ASSERT_TRUE(measure()) << "in the dark";
+    EXPECT_TRUE(found().dark);
+    EXPECT_FALSE(c.tasks().taskDone());
+    ASSERT_TRUE(setCondition("pt-light-dim", [](const PtCond& k) { return k.light == PtLight::dim; }));
+    ASSERT_TRUE(setCondition("pt-air-bag", [](const PtCond& k) { return k.bag; }));
+    ASSERT_TRUE(measure()) << "in the bag";
+    EXPECT_EQ(found().slower(), 2);
+    ASSERT_TRUE(taskMet("factors-task-met"));
+    EXPECT_EQ(c.table().rows().size(), 5u);
 
     EXPECT_TRUE(leaveBiologySimulatorBothWays(app, kId, kScreen));
 }

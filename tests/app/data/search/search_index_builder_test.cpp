@@ -2,9 +2,13 @@
 #include "app/data/search/search_index_builder.h"
 #include "app/data/search/search_pages.h"
 
+#include <QFile>
+#include <boost/json/parse.hpp>
 #include <gtest/gtest.h>
+#include "zirvel_source_dir.h"
 
 #include <algorithm>
+#include <map>
 
 namespace zirvel::search {
 namespace {
@@ -217,6 +221,62 @@ TEST(SearchPageList, GeneralThenLabsThenExamThenGlossary)
     EXPECT_EQ(pages[33].keywords.size(), 3);
     EXPECT_EQ(pages[34].id, QStringLiteral("eesh-bio"));
     EXPECT_EQ(pages[35].id, QStringLiteral("bio-glossary"));
+}
+
+// A learner who types one word of a lab's own title, as its frame shows it, finds the lab among
+// the simulators: the shipped biology catalogue in Mongolian and as written in two other languages.
+TEST(SearchShippedSimulators, EachWordOfALabsTitleFindsIt)
+{
+    const auto catalogue = [](const char* language) {
+        const QString dir = QString::fromLatin1(language) == QLatin1String("mn")
+                                ? QString()
+                                : QString::fromLatin1(language) + QLatin1Char('/');
+        QFile f(QStringLiteral(ZIRVEL_SOURCE_DIR "/assets/data/") + dir +
+                QStringLiteral("bio/simulators.json"));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << language;
+        SearchIndexInputs in;
+        in.language = QString::fromLatin1(language);
+        in.subjects = kSubjects;
+        in.visibleSubjects = {QStringLiteral("bio")};
+        in.currentSubject = QStringLiteral("bio");
+        const boost::json::value rows = boost::json::parse(f.readAll().toStdString());
+        for (const boost::json::value& row : rows.as_array())
+            in.simulators.push_back(Simulator::fromJson(row.as_object(), QStringLiteral("bio")));
+        return SearchIndex(buildSearchEntries(in));
+    };
+    struct Row {
+        const char* language;
+        const char* id;
+        const char16_t* words;  // the lab's title, and other words it is known by
+    };
+    const Row rows[] = {
+        {"mn", "bio-sim-zoovorlolt", u"Ургамлын зөөвөрлөлт потометр"},
+        {"mn", "bio-sim-membran-zoovorlolt", u"Мембраны зөөвөрлөлт"},
+        {"mn", "bio-sim-mikroskop", u"Виртуал микроскоп"},
+        {"mn", "bio-sim-uushgi", u"Уушгины загвар спирометр"},
+        {"mn", "bio-sim-toos-hurtelt", u"Цэцгээс үр хүртэл"},
+        {"en", "bio-sim-zoovorlolt", u"Transport in plants potometer"},
+        {"en", "bio-sim-membran-zoovorlolt", u"Membrane transport"},
+        {"en", "bio-sim-mikroskop", u"Virtual microscope"},
+        {"ru", "bio-sim-zoovorlolt", u"Транспорт у растений потометр"},
+        {"ru", "bio-sim-populyats", u"Динамика популяции"},
+    };
+    std::map<std::string, SearchIndex> indexes;
+    for (const Row& r : rows) {
+        if (!indexes.count(r.language))
+            indexes.emplace(r.language, catalogue(r.language));
+        const SearchIndex& index = indexes.at(r.language);
+        for (const QString& word : q(r.words).split(QLatin1Char(' '))) {
+            if (word.size() < 3)
+                continue;
+            SCOPED_TRACE(std::string(r.language) + " " + r.id + " «" + word.toStdString() + "»");
+            bool found = false;
+            for (const SearchSection& s : index.search(word, SearchKind::simulator))
+                for (const SearchHit& h : s.hits)
+                    found = found || h.entry->id == QLatin1String(r.id);
+            EXPECT_TRUE(found);
+        }
+    }
 }
 
 }  // namespace

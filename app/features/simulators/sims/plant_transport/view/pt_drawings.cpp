@@ -514,6 +514,11 @@ void PtBarsPainter::paint(QPainter& p, QSizeF size) const
     const double g = std::min(0.62 * w, 34 * a);
     const QFont labelFont = bodyFont(8.5 * a, 800);
     const QFontMetricsF fm(labelFont);
+    // A label's lines are as tall as its size, the baseline placed in each as the font's own
+    // ascent and descent share it, so two lines fit the room under the axis.
+    const double lineHeight = 8.5 * a;
+    const double natural = fm.ascent() + fm.descent();
+    const double baseline = natural > 0 ? fm.ascent() * lineHeight / natural : 0;
     for (int i = 0; i < n; ++i) {
         const PtRow& row = rows[std::size_t(i)];
         const double cx = x0 + 4 + (i + 0.5) * w;
@@ -542,8 +547,8 @@ void PtBarsPainter::paint(QPainter& p, QSizeF size) const
             p.setPen(QColor::fromRgba(kBkInk));
             double y = yb + 3;
             for (const QString& line : *lines) {
-                p.drawText(QPointF(cx - fm.horizontalAdvance(line) / 2, y + fm.ascent()), line);
-                y += fm.height();
+                p.drawText(QPointF(cx - fm.horizontalAdvance(line) / 2, y + baseline), line);
+                y += lineHeight;
             }
         } else {
             ptText(p, QString::number(i + 1), QPointF(cx, yb + 9 * a), 9 * a,

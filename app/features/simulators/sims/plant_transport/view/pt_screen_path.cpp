@@ -138,7 +138,7 @@ QGraphicsWidget* BioPlantTransportSimulator::pathControls()
         if (on)
             col->addSpacing(3);
         QGraphicsWidget* choice = chip(on ? QStringLiteral("pt-ring-on") : QStringLiteral("pt-ring-off"),
-                                       on ? say("Бөгжилсөн") : say("Бүтэн"), ring(on), c.ring().ringed == on);
+                                       on ? say("Бөгжилсөн") : say("Холтос бүтэн"), ring(on), c.ring().ringed == on);
         if (BioButton* b = buttonIn(choice))
             keepRenewed(b, [b, ring, on] { b->setOnTap(ring(on)); });
         col->add(bioSized(choice, -1, compact() ? 31 : 26));

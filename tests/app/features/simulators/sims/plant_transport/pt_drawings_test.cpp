@@ -1,10 +1,13 @@
 #include "../sim_screen_host.h"
 #include "app/features/simulators/sims/plant_transport/view/pt_drawings.h"
+#include "app/core/theme/app_theme.h"
+#include "pt_recording.h"
 
 #include "platform/ui/paint/recording_device.h"
 
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 namespace zirvel::plant {
@@ -12,25 +15,6 @@ namespace {
 
 using platform::ui::PaintRecord;
 using platform::ui::RecordingDevice;
-
-std::unique_ptr<RecordingDevice> record(const platform::ui::Painter& painter, QSize size)
-{
-    auto device = std::make_unique<RecordingDevice>(size);
-    QPainter p(device.get());
-    painter.paint(p, QSizeF(size));
-    p.end();
-    return device;
-}
-
-int fillsOf(const RecordingDevice& d, QRgb rgb)
-{
-    int n = 0;
-    for (const PaintRecord& r : d.records()) {
-        if (r.filled() && r.kind != PaintRecord::Kind::Text && (r.fillColor().rgb() & 0xFFFFFF) == (rgb & 0xFFFFFF))
-            ++n;
-    }
-    return n;
-}
 
 std::vector<QString> textsOf(const RecordingDevice& d)
 {
@@ -65,8 +49,8 @@ TEST(PtDrawings, VapourRisesWithTheRateAndNoneInTheDark)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ptVapourCount(c.cond), c.dots) << c.cond.key().toStdString();
-        const auto d = record(PtPotometerPainter(c.cond, 0, 0.2, false), QSize(560, 300));
-        EXPECT_EQ(fillsOf(*d, 0x9CC9E4), c.dots) << c.cond.key().toStdString();
+        const auto d = ptRecord(PtPotometerPainter(c.cond, 0, 0.2, false), QSize(560, 300));
+        EXPECT_EQ(ptFillCount(*d, 0x9CC9E4), c.dots) << c.cond.key().toStdString();
     }
     // With the fan and no bag the vapour drifts away from the fan; in a bag it only wavers.
     EXPECT_NEAR(ptVapourDot(0, 2, 0.5, true).at.x() - ptVapourDot(0, 2, 0.5, false).at.x(),
@@ -77,13 +61,13 @@ TEST(PtDrawings, VapourRisesWithTheRateAndNoneInTheDark)
 TEST(PtDrawings, TheConditionShowsItsApparatus)
 {
     const QSize size(560, 300);
-    const auto room = record(PtPotometerPainter(PtCond::room(), 0, 0.2, false), size);
-    const auto dark = record(PtPotometerPainter(PtCond::room().withLight(PtLight::dark), 0, 0.2, false), size);
+    const auto room = ptRecord(PtPotometerPainter(PtCond::room(), 0, 0.2, false), size);
+    const auto dark = ptRecord(PtPotometerPainter(PtCond::room().withLight(PtLight::dark), 0, 0.2, false), size);
     const auto baggedFan =
-        record(PtPotometerPainter(PtCond::room().withFan(true).withBag(true), 0, 0.2, false), size);
-    const auto windy = record(PtPotometerPainter(PtCond::room().withFan(true), 0, 0.2, false), size);
-    EXPECT_EQ(fillsOf(*room, 0x1E1816), 0);
-    EXPECT_EQ(fillsOf(*dark, 0x1E1816), 1) << "the dark box over the shoot";
+        ptRecord(PtPotometerPainter(PtCond::room().withFan(true).withBag(true), 0, 0.2, false), size);
+    const auto windy = ptRecord(PtPotometerPainter(PtCond::room().withFan(true), 0, 0.2, false), size);
+    EXPECT_EQ(ptFillCount(*room, 0x1E1816), 0);
+    EXPECT_EQ(ptFillCount(*dark, 0x1E1816), 1) << "the dark box over the shoot";
     const auto streaks = [](const RecordingDevice& d) {
         int n = 0;
         for (const PaintRecord& r : d.records())
@@ -153,7 +137,7 @@ TEST(PtDrawings, TheBarAxisEndsOnANiceNumber)
     EXPECT_EQ(PtBarsPainter::axisMax({row(PtCond::room(), {})}), 30);
     EXPECT_EQ(PtBarsPainter::axisMax({row(PtCond::room(), {12, 31})}), 50) << "the largest reading";
 
-    const auto empty = record(PtBarsPainter({}, {}, std::nullopt, 1), QSize(200, 120));
+    const auto empty = ptRecord(PtBarsPainter({}, {}, std::nullopt, 1), QSize(200, 120));
     EXPECT_EQ(textsOf(*empty), (std::vector<QString>{"0", "15", "30"}));
 }
 
@@ -163,7 +147,7 @@ TEST(PtDrawings, BarsShowHowFarARowHasGot)
     const PtBarsPainter bars({row(PtCond::room(), {11, 13}), row(fan, {26, 27, 28})},
                              {QStringLiteral("A"), QStringLiteral("B")}, 1, 1);
     const QSize size(220, 140);
-    const auto d = record(bars, size);
+    const auto d = ptRecord(bars, size);
     std::vector<const PaintRecord*> barRects = d->ofKind(PaintRecord::Kind::Rect);
     ASSERT_EQ(barRects.size(), 2u);
     EXPECT_EQ(barRects[0]->fillColor().alpha(), 128) << "two readings: half strength";
@@ -202,7 +186,7 @@ TEST(PtDrawings, LabelsThatDoNotFitTheirSlotBecomeRowNumbers)
     }
     EXPECT_FALSE(PtBarsPainter::labelFits(label, 30, 1));
     EXPECT_TRUE(PtBarsPainter::labelFits(QStringLiteral("A"), 30, 1));
-    const auto narrow = record(PtBarsPainter(rows, labels, std::nullopt, 1), QSize(200, 140));
+    const auto narrow = ptRecord(PtBarsPainter(rows, labels, std::nullopt, 1), QSize(200, 140));
     const std::vector<QString> texts = textsOf(*narrow);
     for (const char* n : {"1", "2", "3", "4", "5", "6"})
         EXPECT_TRUE(has(texts, n)) << n;
@@ -210,10 +194,44 @@ TEST(PtDrawings, LabelsThatDoNotFitTheirSlotBecomeRowNumbers)
 
     // A short label in a wide slot (a third of the chart) is drawn.
     const QString two = QString::fromUtf8("Бүдэг сэнстэй");
-    const auto wide = record(PtBarsPainter({row(PtCond::room(), {10})}, {two}, std::nullopt, 1), QSize(300, 140));
+    const auto wide = ptRecord(PtBarsPainter({row(PtCond::room(), {10})}, {two}, std::nullopt, 1), QSize(300, 140));
     const std::vector<QString> lines = textsOf(*wide);
     EXPECT_TRUE(has(lines, "Бүдэг") || has(lines, "Бүдэг сэнстэй")) << "the label, not its number";
     EXPECT_FALSE(has(lines, "1"));
+}
+
+// A label that wraps to two lines reads whole inside the chart, the lines one under the other at
+// the label's own size, at the sizes of the large and the compact window.
+TEST(PtDrawings, ATwoLineLabelStaysInsideTheChart)
+{
+    struct Case {
+        QSize size;
+        double scale;
+    } cases[] = {{{300, 190}, 1.0}, {{200, 130}, 24.0 / 17}, {{140, 100}, 24.0 / 17}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.size.width()) + " at " + std::to_string(c.scale));
+        // The shortest label of two words that does not fit the slot in one line.
+        const QFont font = AppText::body(8.5 * c.scale, {.height = 1.0, .weight = 800}).font();
+        const QFontMetricsF fm(font);
+        const double w = (c.size.width() - 8 - 20 * c.scale) / 3;
+        QString label = QString::fromUtf8("Ж Ж");
+        while (fm.horizontalAdvance(label) <= w - 2)
+            label.insert(0, u'Ж');
+        ASSERT_TRUE(PtBarsPainter::labelFits(label, w, c.scale)) << label.toStdString();
+        const auto chart = ptRecord(PtBarsPainter({row(PtCond::room(), {10})}, {label}, std::nullopt,
+                                                  c.scale),
+                                    c.size);
+        std::vector<const platform::ui::PaintRecord*> lines;
+        for (const platform::ui::PaintRecord& r : chart->records())
+            if (r.kind == platform::ui::PaintRecord::Kind::Text && r.text.contains(u'Ж'))
+                lines.push_back(&r);
+        ASSERT_EQ(lines.size(), 2u);
+        const double yb = c.size.height() - 22 * c.scale;
+        EXPECT_GT(lines[0]->position.y(), yb + 3 + 4 * c.scale) << "under the axis";
+        EXPECT_NEAR(lines[1]->position.y() - lines[0]->position.y(), 8.5 * c.scale, 0.5)
+            << "a line height of the label's size";
+        EXPECT_LE(lines[1]->position.y() + lines[1]->descent, c.size.height()) << "inside the chart";
+    }
 }
 
 // The still parts come from kept pictures with the moving ones drawn between them in their

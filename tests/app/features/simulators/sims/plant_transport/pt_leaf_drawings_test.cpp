@@ -1,6 +1,7 @@
 #include "../sim_screen_host.h"
 #include "app/features/simulators/sims/plant_transport/model/pt_leaf_labs.h"
 #include "app/features/simulators/sims/plant_transport/view/pt_leaf_drawings.h"
+#include "pt_recording.h"
 
 #include "platform/ui/paint/recording_device.h"
 
@@ -14,32 +15,11 @@ namespace {
 using platform::ui::PaintRecord;
 using platform::ui::RecordingDevice;
 
+// The leaf drawings' words are the Mongolian sources.
 std::unique_ptr<RecordingDevice> record(const platform::ui::Painter& painter, QSize size)
 {
     L10n::current().setTable(QStringLiteral("mn"), {});
-    auto device = std::make_unique<RecordingDevice>(size);
-    QPainter p(device.get());
-    painter.paint(p, QSizeF(size));
-    p.end();
-    return device;
-}
-
-int fillsOf(const RecordingDevice& d, QRgb rgb)
-{
-    int n = 0;
-    for (const PaintRecord& r : d.records())
-        n += r.filled() && r.kind != PaintRecord::Kind::Text
-             && (r.fillColor().rgb() & 0xFFFFFF) == (rgb & 0xFFFFFF);
-    return n;
-}
-
-std::vector<const PaintRecord*> strokesOf(const RecordingDevice& d, QRgb rgb)
-{
-    std::vector<const PaintRecord*> out;
-    for (const PaintRecord& r : d.records())
-        if (r.stroked() && (r.strokeColor().rgb() & 0xFFFFFF) == (rgb & 0xFFFFFF))
-            out.push_back(&r);
-    return out;
+    return ptRecord(painter, size);
 }
 
 QStringList textsOf(const RecordingDevice& d)
@@ -79,14 +59,14 @@ TEST(PtLeafDrawings, ALeafWiltsNarrowerShorterAndOliveAsItLosesWater)
     // already wilts them.
     const auto stage = record(PtLeavesPainter(defaults(), 0, 12), QSize(280, 140));
     EXPECT_EQ(textsOf(*stage), (QStringList{"А", "Б", "В", "Г"}));
-    EXPECT_EQ(fillsOf(*stage, 0xFFD84D), 4 + 2 + 2)
+    EXPECT_EQ(ptFillCount(*stage, 0xFFD84D), 4 + 2 + 2)
         << "four pins, the rims under А and Б, the films over А and В";
     const PtLeavesPainter half(defaults(), 4.5, 12);
     EXPECT_TRUE(half.shouldRepaint(PtLeavesPainter(defaults(), 4, 12)));
     EXPECT_FALSE(half.shouldRepaint(PtLeavesPainter(defaults(), 4.5, 12)));
     const auto none = record(PtLeavesPainter({}, 0, 12), QSize(280, 140));
     EXPECT_TRUE(textsOf(*none).isEmpty()) << "only the rod";
-    EXPECT_EQ(fillsOf(*none, 0x59626A), 2);
+    EXPECT_EQ(ptFillCount(*none, 0x59626A), 2);
 }
 
 TEST(PtLeafDrawings, TheLossGraphScalesToTheLargestLoss)
@@ -103,11 +83,11 @@ TEST(PtLeafDrawings, TheLossGraphScalesToTheLargestLoss)
     EXPECT_EQ(textsOf(*empty), (QStringList{"0", "5", "10", "1", "2", "3", "4", "5"}));
     const auto start = record(PtLossGraphPainter(leaves, 0, 1), QSize(200, 120));
     EXPECT_EQ(textsOf(*start).size(), 8) << "a dot at the origin and no letter";
-    EXPECT_EQ(fillsOf(*start, 0x1A936F), 1);
+    EXPECT_EQ(ptFillCount(*start, 0x1A936F), 1);
     const auto five = record(PtLossGraphPainter(leaves, 5, 1), QSize(200, 120));
     EXPECT_EQ(textsOf(*five).mid(0, 3), (QStringList{"0", "15", "30"}));
     EXPECT_EQ(textsOf(*five).mid(8), (QStringList{"А", "Б", "В", "Г"}));
-    EXPECT_EQ(fillsOf(*five, 0x1A936F), 6) << "hours 0 to 5";
+    EXPECT_EQ(ptFillCount(*five, 0x1A936F), 6) << "hours 0 to 5";
 }
 
 TEST(PtLeafDrawings, CobaltPapersTurnFromBlueToPinkAndTheControlLabelMovesForLargeText)
@@ -117,10 +97,10 @@ TEST(PtLeafDrawings, CobaltPapersTurnFromBlueToPinkAndTheControlLabelMovesForLar
     EXPECT_EQ(PtCobaltPainter::paper(2), 0xFFF090B0u);
     const PtCobaltTrial trial;
     const auto start = record(PtCobaltPainter(trial, 0, 0, 10), QSize(280, 150));
-    EXPECT_EQ(fillsOf(*start, 0x5AC2EE), 3) << "three blue papers";
+    EXPECT_EQ(ptFillCount(*start, 0x5AC2EE), 3) << "three blue papers";
     const auto done = record(PtCobaltPainter(trial, 40, 0, 10), QSize(280, 150));
-    EXPECT_EQ(fillsOf(*done, 0xF090B0), 2) << "both leaf papers pink";
-    EXPECT_EQ(fillsOf(*done, PtCobaltPainter::paper(0.08)), 1) << "the control only tinted";
+    EXPECT_EQ(ptFillCount(*done, 0xF090B0), 2) << "both leaf papers pink";
+    EXPECT_EQ(ptFillCount(*done, PtCobaltPainter::paper(0.08)), 1) << "the control only tinted";
     EXPECT_EQ(textsOf(*done), (QStringList{"дээд тал", "доод тал", "хяналт", "навч"}));
     EXPECT_NEAR(textCentre(*done, QStringLiteral("хяналт")), 98, 1);
     const auto large = record(PtCobaltPainter(trial, 40, 0, 16), QSize(280, 150));
@@ -138,9 +118,9 @@ TEST(PtLeafDrawings, GuardCellsOpenThePoreAndCarryMoreIonsWhenOpen)
                          Case{1.3, 10, 11}}) {
         SCOPED_TRACE(c.openness);
         const auto d = record(PtStomaPainter(c.openness, 0, 0), QSize(280, 150));
-        EXPECT_EQ(fillsOf(*d, 0x8E5CD4), 2 * c.ionsEach);
+        EXPECT_EQ(ptFillCount(*d, 0x8E5CD4), 2 * c.ionsEach);
         EXPECT_NEAR(ptGuard(c.openness)[2].boundingRect().width(), 2 * c.poreHalfWidth, 1e-6);
-        EXPECT_TRUE(strokesOf(*d, 0x3D84C6).empty()) << "no arrows while steady";
+        EXPECT_TRUE(ptStrokesOf(*d, 0x3D84C6).empty()) << "no arrows while steady";
     }
     // The ions sit between the inner and the outer wall.
     for (const double o : {0.0, 1.0}) {
@@ -173,7 +153,7 @@ TEST(PtLeafDrawings, WaterArrowsPointInWhileOpeningAndOutWhileClosing)
 {
     const auto leftHead = [](const RecordingDevice& d) {
         // The shaft runs 65–105; the left head is the stroke left of the middle that is not it.
-        for (const PaintRecord* r : strokesOf(d, 0x3D84C6)) {
+        for (const PaintRecord* r : ptStrokesOf(d, 0x3D84C6)) {
             const QRectF box = r->transform.map(r->path).boundingRect();
             if (box.right() < 140 && box.width() < 10)
                 return box;
@@ -184,7 +164,7 @@ TEST(PtLeafDrawings, WaterArrowsPointInWhileOpeningAndOutWhileClosing)
     const auto out = record(PtStomaPainter(0.5, -1, 0), QSize(280, 150));
     EXPECT_NEAR(leftHead(*in).right(), 105, 0.5) << "the tip at the guard cells";
     EXPECT_NEAR(leftHead(*out).left(), 65, 0.5) << "the tip away from them";
-    EXPECT_EQ(fillsOf(*in, 0x3D84C6), 2) << "one drop each side";
+    EXPECT_EQ(ptFillCount(*in, 0x3D84C6), 2) << "one drop each side";
 
     // The drops run towards the stoma while it takes water up, away from it while it loses it,
     // and start again every 1/1.2 s.

@@ -224,6 +224,26 @@ INSTANTIATE_TEST_SUITE_P(PtScreenTest, PtEveryLanguage, ::testing::ValuesIn(kShi
                          [](const auto& info) { return std::string(info.param); });
 
 
+// The bark's chips say what the bark is, in every language: whole or ringed, never a word that
+// means a full amount elsewhere in the app.
+TEST(PtScreenTest, TheBarkChipsSayWholeOrRinged)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"en", "Bark whole"}, {"ru", "Кора цела"}, {"de", "Rinde ganz"}, {"fr", "Écorce intacte"}};
+    for (const auto& [code, whole] : cases) {
+        SCOPED_TRACE(code);
+        ShippedLanguage language(code);
+        PtScreen x;
+        x.open("bio-urgamal-bugj");
+        x.frames(10);
+        EXPECT_EQ(x.text("pt-ring-off"), s(whole));
+        EXPECT_EQ(x.text("pt-ring-chip"), s(whole));
+        x.tap(QStringLiteral("pt-ring-on"));
+        x.frames(10);
+        EXPECT_EQ(x.text("pt-ring-chip"), x.text("pt-ring-on"));
+    }
+}
+
 // The path labs: the dye lab waits hour by hour and cuts, the ring lab counts its weeks; the
 // page follows each step.
 TEST(PtScreenTest, ThePathLabsWaitCutAndCountWeeks)
