@@ -524,7 +524,8 @@ QGraphicsWidget* BioPlantTransportSimulator::actionRow(const std::vector<QGraphi
                                                        std::function<QString()> status,
                                                        std::function<QString()> time,
                                                        std::function<QString()> sub,
-                                                       double timeWidth)
+                                                       double timeWidth,
+                                                       std::function<QString()> nextTime)
 {
     const bool hasSub = sub && !sub().isEmpty();
     auto* line = new ui::Row;
@@ -535,6 +536,10 @@ QGraphicsWidget* BioPlantTransportSimulator::actionRow(const std::vector<QGraphi
     // Its width is set: a new time at the same size is painted without a new layout.
     clock->setRoomKept(true);
     live(clock, std::move(time));
+    // The clock's next reading is fitted while the present one stands, not in the frame that
+    // shows it.
+    if (nextTime)
+        keepRenewed(clock, [clock, nextTime = std::move(nextTime)] { clock->fitAhead(nextTime()); });
     line->add(bioSized(clock, timeWidth, -1));
     line->add(bioSized(bioPainterView(std::make_shared<PtDividerPainter>(), QString(), {4, 18}), 4,
                        compact() ? 22 : 18));

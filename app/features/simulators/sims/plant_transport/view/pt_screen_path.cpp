@@ -29,6 +29,12 @@ QString sayArgs(const char* text, const QStringList& args)
     return bioSayArgs(text, args);
 }
 
+// The ring lab's clock: the weeks since the branch was ringed or left whole.
+QString ringWeeksText(int weeks)
+{
+    return bioTextCount(QStringLiteral("{0} долоо хоног"), weeks, {QString::number(weeks)});
+}
+
 // A dye height as the lab writes it: one decimal below 10 cm where it is not whole.
 QString cmText(double cm)
 {
@@ -272,12 +278,13 @@ QGraphicsWidget* BioPlantTransportSimulator::pathStage()
                 return say("Сахар доош, дээш урсана");
             return k.weeks < 2 ? say("Сахар цагирагт тулна") : say("Дээд ирмэг хавдлаа");
         },
-        [this] {
-            const int weeks = m_controller->ring().weeks;
-            return bioTextCount(QStringLiteral("{0} долоо хоног"), weeks, {QString::number(weeks)});
-        },
+        [this] { return ringWeeksText(m_controller->ring().weeks); },
         {},
-        96);
+        96,
+        [this] {
+            const PtController& k = *m_controller;
+            return k.ringWait() ? ringWeeksText(k.ring().weeks + 1) : QString();
+        });
     return stageCard({ringChip, leaves}, {1, 1}, tree, actions);
 }
 
