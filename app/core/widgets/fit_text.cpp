@@ -172,8 +172,14 @@ QString joinedAtHyphens(QString text)
 
 platform::ui::FitRequest FitText::request(QSizeF box) const
 {
+    return request(box, m_source);
+}
+
+platform::ui::FitRequest FitText::request(QSizeF box, const QString& source) const
+{
     platform::ui::FitRequest r;
-    r.text = m_wholeWords && !m_breakAfterHyphen ? joinedAtHyphens(shownText()) : shownText();
+    const QString shown = zirvel::tr(source);
+    r.text = m_wholeWords && !m_breakAfterHyphen ? joinedAtHyphens(shown) : shown;
     r.style = m_style.toUi(m_align);
     r.maxWidth = bound(box.width());
     r.maxHeight = bound(box.height());
@@ -211,6 +217,32 @@ QSizeF FitText::measured(QSizeF constraint) const
     // An unbounded width shows the text as it is: no line limit and no ellipsis.
     options.maxLines = std::isfinite(r.maxWidth) ? m_maxLines : 0;
     return platform::ui::textBoxSize(r.text, r.style.withSize(size * r.textScale), options);
+}
+
+void FitText::fitAhead(const QString& source) const
+{
+    if (source.isEmpty() || source == m_source
+        || (source == m_fittedAhead.first && m_content.size() == m_fittedAhead.second))
+        return;
+    m_fittedAhead = {source, m_content.size()};
+    const auto boxOf = [this](const platform::ui::FitRequest& r, double size) {
+        platform::ui::TextBoxOptions options;
+        options.maxWidth = r.maxWidth;
+        options.maxLines = std::isfinite(r.maxWidth) ? m_maxLines : 0;
+        return std::pair{r.style.withSize(size * r.textScale), options};
+    };
+    for (const auto& asked : m_asked) {
+        const platform::ui::FitRequest r = request(asked.first, source);
+        const auto [style, options] = boxOf(r, platform::ui::fitFontSize(r));
+        platform::ui::textBoxSize(r.text, style, options);
+    }
+    if (m_content.width() <= 0 || m_content.height() <= 0)
+        return;
+    const platform::ui::FitRequest r = request(m_content.size(), source);
+    const double size = platform::ui::fitFontSize(r);
+    auto [style, options] = boxOf(r, size);
+    options.ellipsis = true;
+    platform::ui::cachedTextBox(r.text, style, options);
 }
 
 void FitText::arrange(const QRectF& content)

@@ -35,6 +35,10 @@ public:
     // the widest it can read): a new text shown in that room at the size the last one was is
     // painted anew without asking the layout anything.
     void setRoomKept(bool kept) { m_roomKept = kept; }
+    // Fits a text this one will soon read (a clock's next reading) in the boxes it is asked about
+    // and shown in, so that showing it later finds its size and lines made: the cost leaves the
+    // frame that changes it. What is shown now does not change.
+    void fitAhead(const QString& source) const;
 
     // The size chosen at the current geometry (the style's size when the width is unbounded).
     double fittedSize() const;
@@ -69,6 +73,7 @@ protected:
 
 private:
     platform::ui::FitRequest request(QSizeF box) const;
+    platform::ui::FitRequest request(QSizeF box, const QString& source) const;
     QSizeF measured(QSizeF constraint) const;
     // Whether the text now measures as it did for every box the layout asked about since the
     // last change: the page would then come out as it is, so only the text is painted anew.
@@ -92,6 +97,7 @@ private:
     static constexpr size_t kAskedMax = 8;
     mutable std::vector<std::pair<QSizeF, QSizeF>> m_asked;
     mutable bool m_askedMore = false;
+    mutable std::pair<QString, QSizeF> m_fittedAhead;  // the last text fitted ahead, and where
     // The laid-out text of the last paint, reused while nothing it depends on changes.
     struct Shown {
         QString text;

@@ -194,6 +194,50 @@ TEST(FitText, ATextInAKeptRoomIsLaidOutAgainOnlyWhenItNoLongerFitsThere)
     }
 }
 
+// A clock in a kept room too low for its style's size shrinks each new reading to fit. Its next
+// reading fitted ahead leaves the present one as it is, and showing it later needs no new fit
+// and looks as a text made with it.
+TEST(FitText, AReadingFittedAheadIsShownWithoutMeasuringAndAsIfMadeWithIt)
+{
+    platform::ui::clearFitCache();
+    const auto make = [](const char* source, QGraphicsScene& scene) {
+        auto* row = new CountingRow;
+        auto* text = new FitText(QString::fromUtf8(source), AppText::body(14));
+        text->setMinFontSize(6);
+        text->setRoomKept(true);
+        row->addFlex(text, 1);
+        scene.addItem(row);
+        row->setGeometry(QRectF(0, 0, 90, 12));
+        for (int pass = 0; pass < 3; ++pass)
+            QCoreApplication::sendPostedEvents();
+        return text;
+    };
+    const auto painted = [](FitText* text) {
+        QImage image(QSize(90, 12), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        text->paint(&painter, nullptr, nullptr);
+        return image;
+    };
+    QGraphicsScene scene;
+    FitText* clock = make("1 долоо хоног", scene);
+    const QImage first = painted(clock);
+    ASSERT_LT(clock->fittedSize(), 14);
+
+    clock->fitAhead(QString::fromUtf8("2 долоо хоног"));
+    EXPECT_EQ(clock->shownText(), QString::fromUtf8("1 долоо хоног"));
+    EXPECT_EQ(painted(clock), first);
+
+    const int before = platform::ui::fitMeasurementCount();
+    clock->setText(QString::fromUtf8("2 долоо хоног"));
+    const QImage second = painted(clock);
+    // At most the kept room's one check that the new reading still fits there.
+    EXPECT_LE(platform::ui::fitMeasurementCount() - before, 1);
+    EXPECT_NE(second, first);
+    QGraphicsScene fresh;
+    EXPECT_EQ(second, painted(make("2 долоо хоног", fresh)));
+}
+
 TEST(FitText, ATextTallerThanItsBoxForAMomentPaintsNothingOutsideIt)
 {
     // Between a change of text or zoom and the next layout a text may need more lines than its

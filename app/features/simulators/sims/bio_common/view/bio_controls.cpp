@@ -275,6 +275,27 @@ void BioButton::setLabel(const QString& label, int maxLines)
     m_label->setText(label);
 }
 
+void BioButton::setOnTap(std::function<void()> onTap)
+{
+    const bool was = isEnabled();
+    m_params.onTap = std::move(onTap);
+    if (was == isEnabled())
+        return;
+    m_pressed = false;
+    if (!m_params.accessibleName.isEmpty())
+        ui::setSemantics(this, {.label = zirvel::tr(m_params.accessibleName),
+                                .role = ui::SemanticsRole::Button,
+                                .enabled = isEnabled(),
+                                .excludeDescendants = true});
+    if (m_params.icon) {
+        rebuild();  // the icon is drawn in the label's colour
+        return;
+    }
+    if (m_label)
+        m_label->setStyle(labelStyle());
+    update();
+}
+
 QSizeF BioButton::labelBoxAt(QSizeF size) const
 {
     const QMarginsF pad = padding();

@@ -374,6 +374,11 @@ void ptKeepStillParts(bool keep)
     g_keepStill = keep;
 }
 
+bool ptKeepsStillParts()
+{
+    return g_keepStill;
+}
+
 bool PtPotometerPainter::shouldRepaint(const Painter& old) const
 {
     const auto& o = static_cast<const PtPotometerPainter&>(old);

@@ -59,9 +59,10 @@ struct PtVapourDot {
 PtVapourDot ptVapourDot(int i, int count, double time, bool windy);
 // The bubble's x along the capillary (apparatus units): 0 mm at the beaker end on the right.
 double ptBubbleX(double bubbleMm);
-// Whether the potometer's still parts are drawn from kept pictures (on unless a test compares
-// them with the picture drawn in full).
+// Whether the potometer's and the ringed branch's still parts are drawn from kept pictures (on
+// unless a test compares them with the picture drawn in full).
 void ptKeepStillParts(bool keep);
+bool ptKeepsStillParts();
 
 class PtPotometerPainter : public platform::ui::Painter {
 public:

@@ -4,6 +4,7 @@
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_defs.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_plants.h"
 #include "app/features/simulators/sims/bio_common/kit/bio_kit_scene.h"
+#include "app/features/simulators/sims/bio_common/kit/bio_kit_soft.h"
 #include "app/features/simulators/sims/plant_transport/view/pt_drawings.h"
 
 #include <QPainter>
@@ -263,6 +264,96 @@ double PtRingPainter::fruitRadius() const
     return 4 * ring.fruit() + 6;
 }
 
+namespace {
+
+constexpr double kTreeX = 265;  // the trunk's middle, in figure units
+
+// The roots, their colour the food they store, the branches and the trunk with the ring of bare
+// wood and the swelling above it: still through a week.
+void paintRingTrunk(QPainter& k, const BioKitLook& l, const PtRingPainter& s)
+{
+    constexpr double cx = kTreeX;
+    const double U = s.upperHalfWidth(), L = s.lowerHalfWidth(), S = s.bulge();
+    QPainterPath roots;
+    for (const QPointF end : {QPointF(195, 288), QPointF(231, 296), QPointF(295, 294), QPointF(331, 284)}) {
+        roots.moveTo(cx, 250);
+        roots.quadTo(QPointF((cx + end.x()) / 2, 262), end);
+    }
+    bkInk(k, l, roots, 7);
+    bkStroke(k, l, roots, blend(0xFFEDE3D3, 0xFFD9B98C, s.ring.rootStore()), 4, bk_style::round);
+    QPainterPath branches;
+    for (const QPointF end : {QPointF(172, 92), QPointF(358, 92), QPointF(222, 66), QPointF(308, 66)}) {
+        branches.moveTo(cx, 110);
+        branches.lineTo(end);
+    }
+    bkInk(k, l, branches, 12);
+    bkStroke(k, l, branches, kBark, 7.6, bk_style::round);
+    QPainterPath trunk;
+    if (s.ring.ringed) {
+        QPainterPath bare;
+        bare.addRect(QRectF(QPointF(248, 170), QPointF(282, 184)));
+        bkFill(k, l, bare, kBare);
+        bkInk(k, l, bare, 1);
+        trunk.moveTo(cx - U, 96);
+        trunk.lineTo(cx - U - 2 - 0.3 * S, 154);
+        trunk.quadTo(cx - U - 4 - S, 166, cx - U - 3 - 0.6 * S, 170);
+        trunk.lineTo(cx + U + 3 + 0.6 * S, 170);
+        trunk.quadTo(cx + U + 4 + S, 166, cx + U + 2 + 0.3 * S, 154);
+        trunk.lineTo(cx + U, 96);
+        trunk.closeSubpath();
+        trunk.moveTo(cx - L, 184);
+        trunk.lineTo(cx - L - 3, 252);
+        trunk.lineTo(cx + L + 3, 252);
+        trunk.lineTo(cx + L, 184);
+        trunk.closeSubpath();
+    } else {
+        trunk.moveTo(cx - U, 96);
+        trunk.lineTo(cx - L - 3, 252);
+        trunk.lineTo(cx + L + 3, 252);
+        trunk.lineTo(cx + U, 96);
+        trunk.closeSubpath();
+    }
+    bkFill(k, l, trunk, kTrunk);
+    bkInk(k, l, trunk, 2.4);
+}
+
+// The crown, the same on every branch and week.
+void paintRingCrown(QPainter& k, const BioKitLook& l)
+{
+    const QPointF centres[] = {{168, 78}, {226, 46}, {300, 48}, {362, 80}, {265, 84}, {208, 96}, {322, 98}};
+    const double radii[] = {40, 46, 44, 38, 42, 32, 32};
+    // The clumps overlap: each outline is the union of its circles, never their odd overlaps.
+    QPainterPath outline, crown, shine;
+    for (QPainterPath* path : {&outline, &crown, &shine})
+        path->setFillRule(Qt::WindingFill);
+    for (int i = 0; i < 7; ++i) {
+        outline.addPath(circle(centres[i], radii[i] + 2.4));
+        crown.addPath(circle(centres[i], radii[i]));
+        shine.addPath(circle(centres[i] + QPointF(-radii[i] * 0.2, -radii[i] * 0.25), radii[i] * 0.55));
+    }
+    bkFill(k, l, outline.simplified(), l.ink());
+    bkFill(k, l, crown.simplified(), 0xFF4F9E53);
+    k.setOpacity(0.7);
+    bkFill(k, l, shine.simplified(), 0xFF74B85C);
+    k.setOpacity(1);
+}
+
+// The fruits, growing with the sugar they get.
+void paintRingFruits(QPainter& k, const BioKitLook& l, double R)
+{
+    for (const double x : {176.0, 354.0}) {
+        bkStroke(k, l, line({x, 112}, {x, 142 - R}), kBark, 3, bk_style::round);
+        const QPainterPath fruit = circle({x, 140}, R);
+        bkFill(k, l, fruit, 0xFF8CC152);
+        k.setOpacity(0.45);
+        bkFill(k, l, circle({x + 6 * R / 17, 140 - 2 * R / 17}, 8 * R / 17), 0xFFE0604A);
+        k.setOpacity(1);
+        bkInk(k, l, fruit, 2.4);
+    }
+}
+
+}  // namespace
+
 void PtRingPainter::paint(QPainter& p, QSizeF size) const
 {
     const BioKitLook& look = BioKitLook::standard();
@@ -282,82 +373,17 @@ void PtRingPainter::paint(QPainter& p, QSizeF size) const
     bioKitPlace(
         p, look, QPointF(-38.4, -3.1),
         [&](QPainter& k, const BioKitLook& l) {
-            constexpr double cx = 265;
-            // Roots, their colour the food they store.
-            QPainterPath roots;
-            for (const QPointF end : {QPointF(195, 288), QPointF(231, 296), QPointF(295, 294),
-                                      QPointF(331, 284)}) {
-                roots.moveTo(cx, 250);
-                roots.quadTo(QPointF((cx + end.x()) / 2, 262), end);
-            }
-            bkInk(k, l, roots, 7);
-            bkStroke(k, l, roots, blend(0xFFEDE3D3, 0xFFD9B98C, ring.rootStore()), 4, bk_style::round);
-            QPainterPath branches;
-            for (const QPointF end : {QPointF(172, 92), QPointF(358, 92), QPointF(222, 66),
-                                      QPointF(308, 66)}) {
-                branches.moveTo(cx, 110);
-                branches.lineTo(end);
-            }
-            bkInk(k, l, branches, 12);
-            bkStroke(k, l, branches, kBark, 7.6, bk_style::round);
-            // The trunk, with the ring of bare wood and the swelling above it.
-            QPainterPath trunk;
-            if (ring.ringed) {
-                QPainterPath bare;
-                bare.addRect(QRectF(QPointF(248, 170), QPointF(282, 184)));
-                bkFill(k, l, bare, kBare);
-                bkInk(k, l, bare, 1);
-                trunk.moveTo(cx - U, 96);
-                trunk.lineTo(cx - U - 2 - 0.3 * S, 154);
-                trunk.quadTo(cx - U - 4 - S, 166, cx - U - 3 - 0.6 * S, 170);
-                trunk.lineTo(cx + U + 3 + 0.6 * S, 170);
-                trunk.quadTo(cx + U + 4 + S, 166, cx + U + 2 + 0.3 * S, 154);
-                trunk.lineTo(cx + U, 96);
-                trunk.closeSubpath();
-                trunk.moveTo(cx - L, 184);
-                trunk.lineTo(cx - L - 3, 252);
-                trunk.lineTo(cx + L + 3, 252);
-                trunk.lineTo(cx + L, 184);
-                trunk.closeSubpath();
-            } else {
-                trunk.moveTo(cx - U, 96);
-                trunk.lineTo(cx - L - 3, 252);
-                trunk.lineTo(cx + L + 3, 252);
-                trunk.lineTo(cx + U, 96);
-                trunk.closeSubpath();
-            }
-            bkFill(k, l, trunk, kTrunk);
-            bkInk(k, l, trunk, 2.4);
-            // The crown.
-            const QPointF centres[] = {{168, 78}, {226, 46}, {300, 48}, {362, 80},
-                                       {265, 84}, {208, 96}, {322, 98}};
-            const double radii[] = {40, 46, 44, 38, 42, 32, 32};
-            // The rounds overlap, so each set is filled as one union.
-            QPainterPath outline, crown, shine;
-            for (QPainterPath* set : {&outline, &crown, &shine})
-                set->setFillRule(Qt::WindingFill);
-            for (int i = 0; i < 7; ++i) {
-                outline.addPath(circle(centres[i], radii[i] + 2.4));
-                crown.addPath(circle(centres[i], radii[i]));
-                shine.addPath(circle(centres[i] + QPointF(-radii[i] * 0.2, -radii[i] * 0.25),
-                                     radii[i] * 0.55));
-            }
-            bkFill(k, l, outline.simplified(), l.ink());
-            bkFill(k, l, crown.simplified(), 0xFF4F9E53);
-            k.setOpacity(0.7);
-            bkFill(k, l, shine.simplified(), 0xFF74B85C);
-            k.setOpacity(1);
-            // The fruits, growing with the sugar they get.
-            const double R = fruitRadius() / 0.56;
-            for (const double x : {176.0, 354.0}) {
-                bkStroke(k, l, line({x, 112}, {x, 142 - R}), kBark, 3, bk_style::round);
-                const QPainterPath fruit = circle({x, 140}, R);
-                bkFill(k, l, fruit, 0xFF8CC152);
-                k.setOpacity(0.45);
-                bkFill(k, l, circle({x + 6 * R / 17, 140 - 2 * R / 17}, 8 * R / 17), 0xFFE0604A);
-                k.setOpacity(1);
-                bkInk(k, l, fruit, 2.4);
-            }
+            constexpr double cx = kTreeX;
+            // The tree is still through a week (its kept pictures, one a week and bark); only the
+            // water and the sugar move.
+            // The crown, the same on every branch, comes from its kept picture; the trunk and the
+            // fruits change with the weeks and cost little, so a new week makes no new picture.
+            paintRingTrunk(k, l, *this);
+            if (ptKeepsStillParts())
+                bkCached(k, l, QStringLiteral("pt-crown"), paintRingCrown);
+            else
+                paintRingCrown(k, l);
+            paintRingFruits(k, l, fruitRadius() / 0.56);
             // Water rises in the middle of the trunk, through the ring too.
             for (int j = 0; j < 5; ++j) {
                 const double t = std::fmod(j / 5.0 + q, 1.0);

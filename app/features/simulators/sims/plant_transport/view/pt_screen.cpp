@@ -655,7 +655,8 @@ QGraphicsWidget* BioPlantTransportSimulator::actionRow(const std::vector<QGraphi
                                                        std::function<QString()> status,
                                                        std::function<QString()> time,
                                                        std::function<QString()> sub,
-                                                       double timeWidth)
+                                                       double timeWidth,
+                                                       std::function<QString()> nextTime)
 {
     const bool hasSub = sub && !sub().isEmpty();
     auto* line = new ui::Row;
@@ -663,7 +664,13 @@ QGraphicsWidget* BioPlantTransportSimulator::actionRow(const std::vector<QGraphi
     FitText* clock = bioFitText(time(), textSize(14), 900, AppColors::ink, 1, minSize(9),
                                 Qt::AlignCenter);
     clock->setObjectName(QStringLiteral("pt-time"));
+    // Its width is set: a new time at the same size is painted without a new layout.
+    clock->setRoomKept(true);
     live(clock, std::move(time));
+    // The clock's next reading is fitted while the present one stands, not in the frame that
+    // shows it.
+    if (nextTime)
+        keepRenewed(clock, [clock, nextTime = std::move(nextTime)] { clock->fitAhead(nextTime()); });
     line->add(bioSized(clock, timeWidth, -1));
     line->add(bioSized(bioPainterView(std::make_shared<PtDividerPainter>(), QString(), {4, 18}), 4,
                        compact() ? 22 : 18));
@@ -673,6 +680,8 @@ QGraphicsWidget* BioPlantTransportSimulator::actionRow(const std::vector<QGraphi
                                      compact() && timeWidth > 60 ? 3 : 2, minSize(8));
     statusText->setWholeWords(true);
     statusText->setObjectName(QStringLiteral("pt-status"));
+    // Alone, it takes the whole box beside the clock whatever it says.
+    statusText->setRoomKept(!hasSub);
     live(statusText, std::move(status));
     FitText* subText = nullptr;
     if (hasSub) {

@@ -71,7 +71,8 @@ private:
     QGraphicsWidget* overlays(QGraphicsWidget* drawing);
     QGraphicsWidget* actionRow(const std::vector<QGraphicsWidget*>& buttons,
                                std::function<QString()> status, std::function<QString()> time,
-                               std::function<QString()> sub, double timeWidth = 50);
+                               std::function<QString()> sub, double timeWidth = 50,
+                               std::function<QString()> nextTime = {});
     // `lines`: how many lines the label may take; 0: two when compact, else one.
     QGraphicsWidget* button(const QString& key, const QString& label, std::function<void()> onTap,
                             bool primary = false, int lines = 0);

@@ -8,6 +8,7 @@
 #include "app/features/simulators/sims/plant_transport/view/pt_path_drawings.h"
 #include "app/features/simulators/sims/plant_transport/view/pt_screen.h"
 #include "platform/ui/layout/linear_box.h"
+#include "platform/ui/layout/steady_box.h"
 
 #include <cmath>
 
@@ -28,11 +29,28 @@ QString sayArgs(const char* text, const QStringList& args)
     return bioSayArgs(text, args);
 }
 
+// The ring lab's clock: the weeks since the branch was ringed or left whole.
+QString ringWeeksText(int weeks)
+{
+    return bioTextCount(QStringLiteral("{0} долоо хоног"), weeks, {QString::number(weeks)});
+}
+
 // A dye height as the lab writes it: one decimal below 10 cm where it is not whole.
 QString cmText(double cm)
 {
     const bool whole = std::abs(cm - std::round(cm)) < 1e-9;
     return ptNum(cm < 10 && !whole ? 1 : 0, cm);
+}
+
+// The button a chip's outline holds.
+BioButton* buttonIn(QGraphicsItem* item)
+{
+    if (auto* b = qobject_cast<BioButton*>(item->toGraphicsObject()))
+        return b;
+    for (QGraphicsItem* child : item->childItems())
+        if (BioButton* b = buttonIn(child))
+            return b;
+    return nullptr;
 }
 
 }  // namespace
@@ -43,13 +61,12 @@ QString BioPlantTransportSimulator::pathKey() const
     QString key;
     for (const PtStalk& s : c.stalks())
         key += QStringLiteral("%1%2%3,").arg(int(s.leafy)).arg(int(s.fan)).arg(s.heights.size());
-    key += QStringLiteral("|%1|%2|%3|%4|%5|%6")
+    // A ring week's start and end renew the buttons, the texts and the notes in place.
+    key += QStringLiteral("|%1|%2|%3|%4")
                .arg(c.cutDyed() ? int(*c.cutDyed()) : -1)
                .arg(int(c.dyeWait().has_value()))
                .arg(c.cutDyed() ? c.cutCm() : 0)
-               .arg(int(c.ring().ringed))
-               .arg(c.ring().weeks)
-               .arg(int(c.ringWait().has_value()));
+               .arg(int(c.ring().ringed));
     return key;
 }
 
@@ -112,20 +129,23 @@ QGraphicsWidget* BioPlantTransportSimulator::pathControls()
         col->add(cut);
         return col;
     }
-    const bool waiting = c.ringWait().has_value();
-    const auto ring = [this, waiting](bool on) -> std::function<void()> {
-        if (waiting)
+    // The bark's choice is held while a week passes.
+    const auto ring = [this](bool on) -> std::function<void()> {
+        if (m_controller->ringWait())
             return {};
         return [this, on] { m_controller->setRing(on); };
     };
     col->add(label("Холтос"));
     col->addSpacing(2);
-    col->add(bioSized(chip(QStringLiteral("pt-ring-off"), say("Холтос бүтэн"), ring(false),
-                           !c.ring().ringed),
-                      -1, compact() ? 31 : 26));
-    col->addSpacing(3);
-    col->add(bioSized(chip(QStringLiteral("pt-ring-on"), say("Бөгжилсөн"), ring(true), c.ring().ringed),
-                      -1, compact() ? 31 : 26));
+    for (const bool on : {false, true}) {
+        if (on)
+            col->addSpacing(3);
+        QGraphicsWidget* choice = chip(on ? QStringLiteral("pt-ring-on") : QStringLiteral("pt-ring-off"),
+                                       on ? say("Бөгжилсөн") : say("Холтос бүтэн"), ring(on), c.ring().ringed == on);
+        if (BioButton* b = buttonIn(choice))
+            keepRenewed(b, [b, ring, on] { b->setOnTap(ring(on)); });
+        col->add(bioSized(choice, -1, compact() ? 31 : 26));
+    }
     col->addSpacing(8);
     col->add(note(say("Бөгжлөх: холтсыг 1–2 см өргөн цагирагаар хуулна. Холтостой хамт флоэм авагдана."),
                   QStringLiteral("pt-ring-note"), compact() ? 9 : 6, textSize(10.5)));
@@ -138,8 +158,24 @@ QGraphicsWidget* BioPlantTransportSimulator::pathStage()
     const PtController& c = *m_controller;
     if (c.pathLab() == PtPathLab::dye) {
         const bool waiting = c.dyeWait().has_value();
-        auto* dyeChip = bioKeyed(new BioChip(sayArgs("Будаг {0} см өгсөв", {cmText(c.shownDyeCm())}), false),
-                                 QStringLiteral("pt-dye-chip"));
+        const auto dyeText = [this] { return sayArgs("Будаг {0} см өгсөв", {cmText(m_controller->shownDyeCm())}); };
+        auto* dyeChip = bioKeyed(new BioChip(dyeText(), false), QStringLiteral("pt-dye-chip"));
+        // The dye's height follows its rise through the hour, in a room that stays as it is.
+        keepRenewed(dyeChip, [dyeChip, dyeText] { dyeChip->setLabel(dyeText()); });
+        QGraphicsWidget* dyeRoom = nullptr;
+        if (compact()) {
+            // Side by side with the other chip as wide as its widest reading.
+            QSizeF widest;
+            for (const char* cm : {"9.9", "20"}) {
+                BioChip sample(sayArgs("Будаг {0} см өгсөв", {QString::fromLatin1(cm)}), false);
+                widest = widest.expandedTo(ui::LayoutBox::measure(&sample, {-1, -1}));
+            }
+            dyeRoom = bioSteady(dyeChip, std::ceil(widest.width()), std::ceil(widest.height()));
+        } else {
+            auto* steady = new ui::SteadyBox(dyeChip);
+            steady->setPlacedByParent(true);
+            dyeRoom = steady;
+        }
         auto* leafChip = new BioChip(c.stalk().leafy ? say("Навчтай") : say("Навчгүй"), false);
         auto* stalk = picture(
             [this]() -> ui::PainterPtr {
@@ -171,7 +207,7 @@ QGraphicsWidget* BioPlantTransportSimulator::pathStage()
             button(QStringLiteral("pt-cut-btn"), say("Огтлох"),
                    waiting ? std::function<void()>() : std::function<void()>([this] { m_controller->cut(); }));
         QGraphicsWidget* wait =
-            button(QStringLiteral("pt-wait"), waiting ? say("Хүлээж байна") : say("1 цаг хүлээх"),
+            button(QStringLiteral("pt-wait"), waiting ? say("Хүлээж байна…") : say("1 цаг хүлээх"),
                    waiting ? std::function<void()>() : std::function<void()>([this] { m_controller->waitDye(); }),
                    true);
         QGraphicsWidget* actions = actionRow(
@@ -188,10 +224,9 @@ QGraphicsWidget* BioPlantTransportSimulator::pathStage()
                 return sayArgs("{0} цаг", {QString::number(hours)});
             },
             {});
-        return stageCard({dyeChip, leafChip}, {3, 2}, drawing, actions);
+        return stageCard({dyeRoom, leafChip}, {3, 2}, drawing, actions);
     }
     const PtRing& r = c.ring();
-    const bool waiting = c.ringWait().has_value();
     auto* ringChip = bioKeyed(new BioChip(r.ringed ? say("Бөгжилсөн") : say("Холтос бүтэн"), false),
                               QStringLiteral("pt-ring-chip"));
     auto* leaves = bioKeyed(new BioChip(say("Навч ногоон"), false), QStringLiteral("pt-ring-leaves"));
@@ -201,32 +236,52 @@ QGraphicsWidget* BioPlantTransportSimulator::pathStage()
         },
         QStringLiteral("pt-ring-stage"));
     m_stage = tree;
-    QGraphicsWidget* fresh =
-        button(QStringLiteral("pt-ring-new"), say("Шинэ мөчир"),
-               waiting ? std::function<void()>() : std::function<void()>([this] { m_controller->newBranch(); }));
-    const bool open = !waiting && r.weeks < kPtRingWeeks;
-    const QString weekText = waiting ? say("Хүлээж байна")
-                             : r.weeks >= kPtRingWeeks
-                                 ? sayArgs("{0} долоо хоног болсон", {QString::number(kPtRingWeeks)})
-                                 : say("1 долоо хоног");
-    QGraphicsWidget* week = button(QStringLiteral("pt-week"), weekText,
-                                   open ? std::function<void()>([this] { m_controller->waitWeek(); })
-                                        : std::function<void()>(),
-                                   true);
+    // A week's start and end open and close the buttons and change the week button's words in
+    // place.
+    const auto freshTap = [this]() -> std::function<void()> {
+        if (m_controller->ringWait())
+            return {};
+        return [this] { m_controller->newBranch(); };
+    };
+    const auto weekTap = [this]() -> std::function<void()> {
+        const PtController& k = *m_controller;
+        if (k.ringWait() || k.ring().weeks >= kPtRingWeeks)
+            return {};
+        return [this] { m_controller->waitWeek(); };
+    };
+    const auto weekText = [this] {
+        const PtController& k = *m_controller;
+        if (k.ringWait())
+            return say("Хүлээж байна…");
+        if (k.ring().weeks >= kPtRingWeeks)
+            return sayArgs("{0} долоо хоног болсон", {QString::number(kPtRingWeeks)});
+        return say("1 долоо хоног");
+    };
+    auto* fresh = static_cast<BioButton*>(button(QStringLiteral("pt-ring-new"), say("Шинэ мөчир"), freshTap()));
+    keepRenewed(fresh, [fresh, freshTap] { fresh->setOnTap(freshTap()); });
+    auto* week = static_cast<BioButton*>(button(QStringLiteral("pt-week"), weekText(), weekTap(), true));
+    keepRenewed(week, [week, weekText, weekTap] {
+        week->setLabel(weekText());
+        week->setOnTap(weekTap());
+    });
+    // Its row gives the button its place: new words are fitted inside it.
+    auto* weekRoom = new ui::SteadyBox(week);
+    weekRoom->setPlacedByParent(true);
     QGraphicsWidget* actions = actionRow(
-        {fresh, week},
+        {fresh, weekRoom},
         [this] {
             const PtRing& k = m_controller->ring();
             if (!k.ringed)
                 return say("Сахар доош, дээш урсана");
             return k.weeks < 2 ? say("Сахар цагирагт тулна") : say("Дээд ирмэг хавдлаа");
         },
-        [this] {
-            const int weeks = m_controller->ring().weeks;
-            return bioTextCount(QStringLiteral("{0} долоо хоног"), weeks, {QString::number(weeks)});
-        },
+        [this] { return ringWeeksText(m_controller->ring().weeks); },
         {},
-        96);
+        96,
+        [this] {
+            const PtController& k = *m_controller;
+            return k.ringWait() ? ringWeeksText(k.ring().weeks + 1) : QString();
+        });
     return stageCard({ringChip, leaves}, {1, 1}, tree, actions);
 }
 
@@ -293,25 +348,38 @@ QGraphicsWidget* BioPlantTransportSimulator::pathResults()
     legend(0xFFF3E2B8, "Хуулсан цагираг");
     col->addSpacing(6);
     col->add(titleRow(say("АЖИГЛАЛТ")));
-    QStringList notes;
+    // Every note the branch will show stands in its place from the start, those of weeks to come
+    // hidden, so a week that ends shows its note without a new layout.
     auto* list = new ui::Column;
     list->setCrossAlign(ui::CrossAlign::Stretch);
-    int i = 0;
-    for (const PtRingNote n : c.ring().observations()) {
-        const QString text = QStringLiteral("• ") + ptRingNoteText(n);
-        notes << ptRingNoteText(n);
-        list->add(bioKeyed(note(text, QString(), 3, textSize(10.5)), QStringLiteral("pt-obs-%1").arg(i++)));
+    std::vector<QGraphicsWidget*> shown;
+    for (const PtRingNote n : PtRing{c.ring().ringed, kPtRingWeeks}.observations()) {
+        QGraphicsWidget* line = bioKeyed(note(QStringLiteral("• ") + ptRingNoteText(n), QString(), 3, textSize(10.5)),
+                                         QStringLiteral("pt-obs-%1").arg(shown.size()));
+        shown.push_back(line);
+        list->add(line);
         list->addSpacing(3);
     }
     list->addFlex(new QGraphicsWidget, 1);
+    const auto showNotes = [this, shown] {
+        const std::size_t count = m_controller->ring().observations().size();
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            shown[i]->setVisible(i < count);
+    };
+    showNotes();
+    keepRenewed(list, showNotes);
+    // The card gives the list its place: a note shown or hidden stays inside it.
+    auto* notesRoom = new ui::SteadyBox(bioKeyed(list, QStringLiteral("pt-ring-obs")));
+    notesRoom->setPlacedByParent(true);
     auto* tap = new BioReadableTap(
-        [notes] {
+        [this] {
             SimReadableContent page;
             page.heading = say("АЖИГЛАЛТ");
-            page.paragraphs = notes;
+            for (const PtRingNote n : m_controller->ring().observations())
+                page.paragraphs << ptRingNoteText(n);
             return page;
         },
-        bioKeyed(list, QStringLiteral("pt-ring-obs")), QStringLiteral("pt-obs-open"));
+        notesRoom, QStringLiteral("pt-obs-open"));
     col->addFlex(tap, 1);
     return col;
 }

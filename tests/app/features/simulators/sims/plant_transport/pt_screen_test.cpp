@@ -1,10 +1,14 @@
 #include "../shipped_language.h"
 #include "../sim_screen_host.h"
 #include "app/features/simulators/sims/bio_common/model/bio_text.h"
+#include "app/features/simulators/sims/bio_common/view/bio_controls.h"
 #include "app/features/simulators/sims/common/view/sim_readable.h"
+#include "app/features/simulators/sims/plant_transport/view/pt_drawings.h"
 #include "app/features/simulators/sims/plant_transport/view/pt_screen.h"
 #include "app/features/simulators/sims/sim_kits.h"
 #include "platform/app/random.h"
+#include "platform/ui/paint/cache_registry.h"
+#include "support/ui/layout_spy.h"
 
 #include <QCoreApplication>
 
@@ -332,3 +336,102 @@ TEST(PtScreenTest, ThePathLabsWaitCutAndCountWeeks)
     EXPECT_EQ(x.strayItems().join(u' ').toStdString(), "");
 }
 
+// A ring week's start and end close and open the buttons, change the week button's words and
+// show the week's note, and the dye's chip follows the dye up through its hour: none of it asks
+// the page for a new layout, and the window the frames leave is the one a fresh paint draws.
+TEST(PtScreenTest, RingWeeksAndTheRisingDyeLayNothingOut)
+{
+    PtScreen x;
+    x.open("bio-urgamal-bugj");
+    x.tap(QStringLiteral("pt-ring-on"));
+    x.frames(100);
+    ASSERT_TRUE(x.c().ring().ringed);
+    const auto week = [&x] { return x.find<BioButton>(QStringLiteral("pt-week")); };
+    const auto tappable = [&x](const char* key) {
+        auto* b = x.find<BioButton>(QString::fromLatin1(key));
+        return b && b->isEnabled();
+    };
+    test_support::LayoutSpy layouts;
+    test_support::watchPageOf(x.find(QStringLiteral("pt-stage")), layouts);
+    for (int w = 1; w <= kPtRingWeeks; ++w) {
+        SCOPED_TRACE("week " + std::to_string(w));
+        x.tap(QStringLiteral("pt-week"));
+        x.frames(600);
+        ASSERT_TRUE(x.c().ringWait());
+        EXPECT_EQ(week()->label(), s("Хүлээж байна…"));
+        EXPECT_FALSE(tappable("pt-week"));
+        EXPECT_FALSE(tappable("pt-ring-new"));
+        EXPECT_FALSE(tappable("pt-ring-off")) << "the bark is held while a week passes";
+        x.frames(700);
+        ASSERT_FALSE(x.c().ringWait());
+        EXPECT_EQ(x.c().ring().weeks, w);
+        EXPECT_TRUE(tappable("pt-ring-new"));
+        EXPECT_TRUE(tappable("pt-ring-off"));
+        EXPECT_EQ(x.text("pt-time"), bioTextCount(QStringLiteral("{0} долоо хоног"), w, {QString::number(w)}));
+        // The branch's notes: the bark taken off, then one more each week up to the fifth.
+        for (int n = 0; n <= kPtRingWeeks; ++n)
+            EXPECT_EQ(x.shows(("pt-obs-" + std::to_string(n)).c_str()), n <= std::min(w, 5)) << "note " << n;
+    }
+    EXPECT_EQ(week()->label(), s("6 долоо хоног болсон"));
+    EXPECT_FALSE(tappable("pt-week")) << "six weeks is the end";
+    EXPECT_EQ(x.text("pt-status"), s("Дээд ирмэг хавдлаа"));
+    EXPECT_EQ(layouts.requests, 0) << "laid out again at a week's start or end";
+    EXPECT_LE(x.levelsFromRepaint(), 1);
+
+    // A new branch starts again at week 0 with its first note alone; the week opens again.
+    x.tap(QStringLiteral("pt-ring-new"));
+    x.frames(100);
+    EXPECT_EQ(x.c().ring().weeks, 0);
+    EXPECT_TRUE(x.shows("pt-obs-0"));
+    EXPECT_FALSE(x.shows("pt-obs-1"));
+    EXPECT_EQ(week()->label(), s("1 долоо хоног"));
+    EXPECT_TRUE(tappable("pt-week"));
+
+    // The dye's chip rises with the dye through the hour, in place.
+    x.tap(QStringLiteral("pt-path-dye"));
+    x.frames(100);
+    x.tap(QStringLiteral("pt-wait"));
+    x.frames(100);
+    EXPECT_EQ(x.text("pt-wait"), s("Хүлээж байна…"));
+    test_support::LayoutSpy dyeLayouts;
+    test_support::watchPageOf(x.find(QStringLiteral("pt-stage")), dyeLayouts);
+    QStringList chips{x.text("pt-dye-chip")};
+    for (int i = 0; i < 4; ++i) {
+        x.frames(200);
+        chips << x.text("pt-dye-chip");
+    }
+    ASSERT_TRUE(x.c().dyeWait());
+    const std::string seen = chips.join(u',').toStdString();
+    EXPECT_NE(chips.front(), s("Будаг 0 см өгсөв")) << seen;
+    EXPECT_EQ(chips.removeDuplicates(), 0) << "the chip renews as the dye rises: " << seen;
+    EXPECT_EQ(dyeLayouts.requests, 0) << "laid out again as the dye rose";
+    EXPECT_LE(x.levelsFromRepaint(), 1);
+    x.frames(400);
+    EXPECT_FALSE(x.c().dyeWait());
+    EXPECT_EQ(x.text("pt-dye-chip"), s("Будаг 3 см өгсөв"));
+}
+
+// On the window, where the stage is recorded step by step and its still steps kept, the ringed
+// branch with its kept parts looks as when drawn in full, on the large and the small window.
+TEST(PtScreenTest, TheKeptTreeLooksOnTheWindowAsDrawnInFull)
+{
+    for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)}) {
+        SCOPED_TRACE(size.width());
+        PtScreen x;
+        x.open("bio-urgamal-bugj", size);
+        x.tap(QStringLiteral("pt-ring-on"));
+        x.tap(QStringLiteral("pt-week"));
+        x.frames(1300);
+        const auto painted = [&x](bool keep) {
+            platform::ui::CacheRegistry::clearAll();
+            ptKeepStillParts(keep);
+            x.view.viewport()->repaint();
+            x.view.viewport()->repaint();
+            const QImage window = x.windowPixels();
+            ptKeepStillParts(true);
+            return window;
+        };
+        const QImage drawn = painted(false);
+        EXPECT_LE(PtScreen::largestDifference(painted(true), drawn), 3);
+    }
+}
