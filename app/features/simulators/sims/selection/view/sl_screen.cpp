@@ -715,11 +715,13 @@ QGraphicsWidget* BioSelectionSimulator::mothChart()
         return std::make_shared<SlShareChartPainter>(m_controller->pop().history, labels);
     },
                           QStringLiteral("sl-chart"));
+    // A compact caption keeps its size: there the note may take a sixth line ("descendants ;"
+    // stays whole in French) from the chart.
     return chartCard(say("ҮЕ БҮРИЙН ЭЗЛЭХ ХУВЬ"),
                      {legends, chart,
                       caption(say("Хэлбэр эцэг эхээс төлд дамжина; мутац орчноос үл хамааран "
                                   "санамсаргүй гарна."),
-                              5)},
+                              6)},
                      1);
 }
 
