@@ -18,6 +18,25 @@
 
 namespace zirvel {
 
+namespace {
+
+// A disc with its mark (a tick, a cross) cut out of it rather than painted over it in white, so a
+// white icon on a coloured strip still shows its mark.
+void paintDiscWithMarkCutOut(QPainter* painter, const QColor& colour, const QPainterPath& mark)
+{
+    QPainterPath disc;
+    disc.addEllipse(QPointF(12, 12), 10, 10);
+    QPainterPathStroker stroker;
+    stroker.setWidth(2.6);
+    stroker.setCapStyle(Qt::RoundCap);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(colour);
+    painter->drawPath(disc.subtracted(stroker.createStroke(mark)));
+}
+
+}  // namespace
+
 KitIconView::KitIconView(KitIcon icon, double size, quint32 color, QGraphicsItem* parent)
     : QGraphicsWidget(parent)
     , m_icon(icon)
@@ -181,38 +200,20 @@ void KitIconView::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
         painter->drawLine(QPointF(6.8, 14.5), QPointF(17.2, 14.5));
         break;
     case KitIcon::checkCircle: {
-        // The tick is cut out of the disc rather than painted over it in white, so a white
-        // icon on a coloured strip still shows its tick.
-        QPainterPath disc;
-        disc.addEllipse(QPointF(12, 12), 10, 10);
         QPainterPath tick;
         tick.moveTo(7, 12.5);
         tick.lineTo(10.5, 16);
         tick.lineTo(17, 8.5);
-        QPainterPathStroker stroker;
-        stroker.setWidth(2.6);
-        stroker.setCapStyle(Qt::RoundCap);
-        stroker.setJoinStyle(Qt::RoundJoin);
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(c);
-        painter->drawPath(disc.subtracted(stroker.createStroke(tick)));
+        paintDiscWithMarkCutOut(painter, c, tick);
         break;
     }
     case KitIcon::cancelCircle: {
-        // Cut out as the tick of checkCircle is, so that it reads on any ground.
-        QPainterPath disc;
-        disc.addEllipse(QPointF(12, 12), 10, 10);
         QPainterPath cross;
         cross.moveTo(8, 8);
         cross.lineTo(16, 16);
         cross.moveTo(16, 8);
         cross.lineTo(8, 16);
-        QPainterPathStroker stroker;
-        stroker.setWidth(2.6);
-        stroker.setCapStyle(Qt::RoundCap);
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(c);
-        painter->drawPath(disc.subtracted(stroker.createStroke(cross)));
+        paintDiscWithMarkCutOut(painter, c, cross);
         break;
     }
     case KitIcon::bolt:

@@ -245,12 +245,8 @@ quint32 BioButton::borderColour() const
     return m_params.border.value_or(AppColors::ink);
 }
 
-void BioButton::setColours(quint32 background, quint32 foreground)
+void BioButton::restyle()
 {
-    if (background == m_params.background && foreground == m_params.foreground)
-        return;
-    m_params.background = background;
-    m_params.foreground = foreground;
     if (m_params.icon) {
         rebuild();  // the icon is drawn in the label's colour
         return;
@@ -258,6 +254,15 @@ void BioButton::setColours(quint32 background, quint32 foreground)
     if (m_label)
         m_label->setStyle(labelStyle());
     update();
+}
+
+void BioButton::setColours(quint32 background, quint32 foreground)
+{
+    if (background == m_params.background && foreground == m_params.foreground)
+        return;
+    m_params.background = background;
+    m_params.foreground = foreground;
+    restyle();
 }
 
 void BioButton::setLabel(const QString& label, int maxLines)
@@ -287,13 +292,7 @@ void BioButton::setOnTap(std::function<void()> onTap)
                                 .role = ui::SemanticsRole::Button,
                                 .enabled = isEnabled(),
                                 .excludeDescendants = true});
-    if (m_params.icon) {
-        rebuild();  // the icon is drawn in the label's colour
-        return;
-    }
-    if (m_label)
-        m_label->setStyle(labelStyle());
-    update();
+    restyle();
 }
 
 QSizeF BioButton::labelBoxAt(QSizeF size) const

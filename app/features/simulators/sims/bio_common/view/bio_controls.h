@@ -150,6 +150,8 @@ protected:
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
 
 private:
+    // Draws the button again in its colours and state (an icon, drawn in the label's colour, anew).
+    void restyle();
     TextStyle labelStyle() const;
     // The room the label has in a button of that size.
     QSizeF labelBoxAt(QSizeF size) const;
