@@ -32,21 +32,22 @@ QString layoutPlace(const JourneyApp& app)
 namespace {
 
 // The app's window as the layout check reads it; it runs the app only where it scrolls.
-::test_support::LayoutView layoutView(const JourneyApp& app, std::function<void(int)> run = {})
+::test_support::LayoutView layoutView(const JourneyApp& app, bool linesCut, std::function<void(int)> run = {})
 {
-    return {app.view(), [&app] { return layoutPlace(app); }, std::move(run), true};
+    return {app.view(), [&app] { return layoutPlace(app); }, std::move(run), linesCut};
 }
 
 }  // namespace
 
-QStringList textLayoutFaults(const JourneyApp& app, int* checked)
+QStringList textLayoutFaults(const JourneyApp& app, int* checked, bool linesCut)
 {
-    return ::test_support::textLayoutFaults(layoutView(app), checked);
+    return ::test_support::textLayoutFaults(layoutView(app, linesCut), checked);
 }
 
-QStringList scrollLayoutFaults(JourneyApp& app, int* scrolled)
+QStringList scrollLayoutFaults(JourneyApp& app, int* scrolled, bool linesCut)
 {
-    return ::test_support::scrollLayoutFaults(layoutView(app, [&app](int ms) { app.run(ms); }), scrolled);
+    return ::test_support::scrollLayoutFaults(layoutView(app, linesCut, [&app](int ms) { app.run(ms); }),
+                                              scrolled);
 }
 
 bool expectReadable(JourneyApp& app, const QString& step, bool scroll)

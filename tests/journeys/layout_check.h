@@ -20,13 +20,15 @@ QString shownText(const JourneyApp& app, const QString& key);
 QString layoutPlace(const JourneyApp& app);
 
 // The faults of the texts drawn now, one line each. `checked` (optional) counts the texts a
-// learner sees: drawn, in the window, not scrolled away and not under a sheet or page.
-QStringList textLayoutFaults(const JourneyApp& app, int* checked = nullptr);
+// learner sees: drawn, in the window, not scrolled away and not under a sheet or page. With
+// `linesCut`, a fitted text whose box hides one of its lines is a fault too (the sweeps ask for
+// it; the journeys do not yet).
+QStringList textLayoutFaults(const JourneyApp& app, int* checked = nullptr, bool linesCut = false);
 
 // Scrolls every scroll area shown now to its end and back to where it was, running the app
 // between steps, and checks the texts at each end: the faults found there and of areas whose
 // content runs past what scrolling reaches. `scrolled` (optional) counts the areas moved.
-QStringList scrollLayoutFaults(JourneyApp& app, int* scrolled = nullptr);
+QStringList scrollLayoutFaults(JourneyApp& app, int* scrolled = nullptr, bool linesCut = false);
 
 // For a journey step: fails the test for every fault of the texts shown now (with `scroll`,
 // also of every list scrolled to its end and back), naming the step; whether there was none.

@@ -229,11 +229,11 @@ void sweepPages(JourneyApp& app, const std::vector<SweptPage>& pages, SweepTally
         settle(app);
         ++tally.opened;
         int texts = 0;
-        QStringList faults = textLayoutFaults(app, &texts);
+        QStringList faults = textLayoutFaults(app, &texts, /*linesCut=*/true);
         if (texts == 0)
             faults << layoutPlace(app) + QStringLiteral(": shows nothing to read");
         tally.texts += texts;
-        faults << scrollLayoutFaults(app, &tally.scrolled);
+        faults << scrollLayoutFaults(app, &tally.scrolled, /*linesCut=*/true);
         faults.removeDuplicates();
         for (const QString& fault : faults) {
             if (isOpen(pattern, fault))
