@@ -474,7 +474,6 @@ std::vector<QRectF> kdShareRow(const std::vector<BioButton*>& chips, QSizeF area
     return boxes;
 }
 
-// A row of pills shared as above, so that no pill breaks a word while the row has room.
 // A row of pills shared as above, at least `height` high and as tall as a pill whose name takes
 // two lines of a larger text needs at its share.
 class KdPillRow : public ui::LayoutBox {
@@ -510,6 +509,7 @@ private:
     double m_height;
 };
 
+// A row of pills shared as above, so that no pill breaks a word while the row has room.
 ui::PositionedStack* kdPillRow(std::vector<QGraphicsWidget*> pills)
 {
     auto chips = std::make_shared<std::vector<BioButton*>>();
