@@ -45,10 +45,12 @@ struct QuizScreen : IonScreenHost {
                 return token;
         return {};
     }
-    const ui::Painter* tubePainter() const
+    // The painter is held, not its address: a freed painter's address may come back for the
+    // next one.
+    ui::PainterPtr tubePainter() const
     {
         auto* tube = find<ui::PainterView>(QStringLiteral("ion-q-tube"));
-        return tube ? tube->painter().get() : nullptr;
+        return tube ? tube->painter() : nullptr;
     }
 };
 
@@ -68,7 +70,7 @@ TEST(IonQuizScreen, TheHeaderPillStartsAQuizInPlaceOfThePanelsAndTheBar)
     EXPECT_TRUE(q.shown(QStringLiteral("ion-quiz-exit")));
     // The start replays the reveal, and the question's tubes follow its ticks.
     EXPECT_LT(q.screen->reveal().value(), 0.05);
-    const ui::Painter* before = q.tubePainter();
+    const ui::PainterPtr before = q.tubePainter();
     ASSERT_TRUE(before);
     q.time.advanceMs(350);
     EXPECT_NE(q.tubePainter(), before);
