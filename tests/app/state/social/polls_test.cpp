@@ -41,6 +41,11 @@ protected:
         SocialStateTest::signedIn();
         c().read(pollProvider);
         c().read(modNoticesProvider);
+        // Both fetches asked, then their replies handled: on a busy machine a fixed pause ran out
+        // before the notices' reply landed.
+        ASSERT_TRUE(waitUntil([&] {
+            return calls("/api/me/polls/pending") >= 1 && calls("/api/me/notices") >= 1;
+        }));
         settle();
     }
     std::shared_ptr<PollController> polls() { return c().notifier(pollProvider); }
@@ -165,7 +170,8 @@ TEST_F(PollsTest, ReturningFetchesOnlyAfterThreeHoursWithoutAPoll)
 TEST_F(PollsTest, NoticesFollowFetchesEventsAndAcknowledgements)
 {
     signedIn();
-    EXPECT_EQ(shownNotices(), QStringList({"n1", "n2"}));
+    ASSERT_TRUE(waitUntil([&] { return shownNotices() == QStringList({"n1", "n2"}); }))
+        << shownNotices().join(QLatin1Char(' ')).toStdString();
     const PendingModNotice first = notices()->notices().value().front();
     EXPECT_TRUE(first.ban);
     EXPECT_EQ(first.days, 3);
