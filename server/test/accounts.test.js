@@ -227,7 +227,7 @@ test("avatar: a JPEG is kept and served, anything else refused", async (t) => {
 test("deleting the account ends its sessions and frees the address", async (t) => {
     const { call, server } = await startServer(t);
     const { email, password, token } = await registerLearner(call);
-    await call("POST", "/api/me/progress/complete/act-1", { token, body: { topicId: "t1", stars: 1 } });
+    await call("POST", "/api/me/progress/complete/act-states-quiz", { token, body: { topicId: "top-states", stars: 1 } });
     assert.equal((await call("DELETE", "/api/me", { token })).status, 204);
     assert.equal((await call("GET", "/api/me", { token })).status, 401);
     assert.equal((await call("POST", "/api/auth/login", { body: { email, password } })).status, 401);
