@@ -13,8 +13,10 @@ const CODE_MINUTES = 10;
 const CODE_RESEND_SECONDS = 60;
 const CODE_ATTEMPTS = 5;
 // Failed sign-ins of one address from one client within the window before that client is held
-// back for the address; the failures kept at most (an older one goes first).
+// back for the address, and from all clients before every client new to the address is; the
+// entries kept at most (an older one goes first).
 const LOGIN_FAILURES = 10;
+const LOGIN_FAILURES_ALL = 100;
 const LOGIN_WINDOW_MS = 15 * 60 * 1000;
 const LOGIN_FAILURES_KEPT = 50000;
 const AVATAR_BYTES = 2 * 1024 * 1024;
@@ -285,13 +287,22 @@ function register(server) {
     // Failed sign-ins per address and client, in memory: a restart forgets them, which only
     // gives an attacker a restart's worth of tries more. A client is its network address and the
     // device id the app sends with every request, so wrong passwords typed elsewhere never hold
-    // back the owner's own device.
-    const failures = new Map(); // "<address>\n<client>" -> {email, count, since}
+    // back the owner's own device. As a device id is the client's to choose, the failures of all
+    // clients are counted for the address too: past LOGIN_FAILURES_ALL only clients that have
+    // signed in to it before get their tries.
+    const failures = new Map(); // "<address>\n<client>" (or "<address>\n*" for all) -> {email, count, since}
+    const known = new Map(); // "<address>\n<client>" of a sign-in that succeeded -> true
+    const ALL = "*";
     const clientOf = (req) => {
         const device = String(req.headers["x-device-id"] || "").slice(0, 128);
         return `${req.socket.remoteAddress || ""}|${device}`;
     };
-    const failureKey = (email, req) => `${email}\n${clientOf(req)}`;
+    const keep = (map, key, value) => {
+        map.delete(key);
+        if (map.size >= LOGIN_FAILURES_KEPT)
+            map.delete(map.keys().next().value);
+        map.set(key, value);
+    };
     const liveEntry = (key) => {
         const entry = failures.get(key);
         if (entry && server.now() - entry.since > LOGIN_WINDOW_MS) {
@@ -300,23 +311,29 @@ function register(server) {
         }
         return entry || null;
     };
+    const waitOf = (entry, limit) => (!entry || entry.count < limit ? 0
+        : Math.max(1, Math.ceil((entry.since + LOGIN_WINDOW_MS - server.now()) / 1000)));
     // Seconds until the client may try the address again; 0 when it is not held back.
     const heldBackFor = (email, req) => {
-        const entry = liveEntry(failureKey(email, req));
-        if (!entry || entry.count < LOGIN_FAILURES)
-            return 0;
-        return Math.max(1, Math.ceil((entry.since + LOGIN_WINDOW_MS - server.now()) / 1000));
+        const client = `${email}\n${clientOf(req)}`;
+        const own = waitOf(liveEntry(client), LOGIN_FAILURES);
+        if (own > 0 || known.has(client))
+            return own;
+        return waitOf(liveEntry(`${email}\n${ALL}`), LOGIN_FAILURES_ALL);
     };
     const failed = (email, req) => {
-        const key = failureKey(email, req);
-        const entry = liveEntry(key);
-        if (entry) {
-            entry.count += 1;
-            return;
+        for (const key of [`${email}\n${clientOf(req)}`, `${email}\n${ALL}`]) {
+            const entry = liveEntry(key);
+            if (entry)
+                entry.count += 1;
+            else
+                keep(failures, key, { email, count: 1, since: server.now() });
         }
-        if (failures.size >= LOGIN_FAILURES_KEPT)
-            failures.delete(failures.keys().next().value);
-        failures.set(key, { email, count: 1, since: server.now() });
+    };
+    const succeeded = (email, req) => {
+        const client = `${email}\n${clientOf(req)}`;
+        failures.delete(client);
+        keep(known, client, true);
     };
     // A new password lifts every hold-back of the address.
     const forgetFailures = (email) => {
@@ -377,7 +394,7 @@ function register(server) {
             failed(email, ctx.req);
             throw new ApiError(401, "INVALID_CREDENTIALS", "wrongCredentials");
         }
-        failures.delete(failureKey(email, ctx.req));
+        succeeded(email, ctx.req);
         return ctx.tx(() => {
             const current = q.userById.get(row.id);
             if (!current)

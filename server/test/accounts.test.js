@@ -60,11 +60,21 @@ test("the hold-back is per address and client: it says how long it lasts, spares
         await login("owner-laptop", "mistyped");
     assert.equal((await login("owner-laptop", "learner123")).status, 429);
 
+    // Wrong passwords from one new device id after another: past a hundred in all, a client new
+    // to the address waits too, while one that signed in to it before still gets its tries.
+    for (let i = 0; i < 100; ++i)
+        await login(`stranger-${i % 20}`, "wrong!!");
+    const fresh = await login("stranger-new", "learner123");
+    assert.equal(fresh.status, 429);
+    assert.ok(fresh.json.retryAfterSeconds > 0 && fresh.json.retryAfterSeconds <= 900);
+    assert.equal((await login("owner-tablet", "learner123")).status, 200);
+
     // A reset from any client lifts every hold-back of the address.
     await call("POST", "/api/auth/forgot", { body: { email: "learner@zirvel.test" } });
     const reset = await call("POST", "/api/auth/reset", { body: { email: "learner@zirvel.test", code: mail[0].code, password: "fresh-pass" } });
     assert.equal(reset.status, 200);
     assert.equal((await login("owner-laptop", "fresh-pass")).status, 200);
+    assert.equal((await login("stranger-new", "fresh-pass")).status, 200);
     assert.equal((await login("stranger", "wrong!!")).status, 401, "its count starts again");
 });
 
