@@ -5,15 +5,20 @@
 
 const crypto = require("crypto");
 const { ApiError, badInput } = require("../lib/http_kit");
+const { messageFor } = require("../lib/messages");
 const passwords = require("../lib/passwords");
 
 const TOKEN_DAYS = 30;
 const CODE_MINUTES = 10;
 const CODE_RESEND_SECONDS = 60;
 const CODE_ATTEMPTS = 5;
-// Failed sign-ins per address within the window before the address is held back.
+// Failed sign-ins of one address from one client within the window before that client is held
+// back for the address, and from all clients before every client new to the address is; the
+// entries kept at most (an older one goes first).
 const LOGIN_FAILURES = 10;
+const LOGIN_FAILURES_ALL = 100;
 const LOGIN_WINDOW_MS = 15 * 60 * 1000;
+const LOGIN_FAILURES_KEPT = 50000;
 const AVATAR_BYTES = 2 * 1024 * 1024;
 
 // The accounts a fresh server starts with, so the app can be tried without signing up.
@@ -226,6 +231,27 @@ function register(server) {
                 return null;
             return q.userById.get(session.user_id) || null;
         },
+        // Deletes every session of the user; call inside the request's transaction, and
+        // `disconnectEnded` once it is stored, which ends the realtime connections of those
+        // sessions.
+        endAll(userId) {
+            q.endSessions.run(userId);
+        },
+        // Ends the user's realtime connections whose session is gone (or whose account is).
+        disconnectEnded(userId) {
+            const io = server.io;
+            const ids = io && io.of("/").adapter.rooms.get(`user:${userId}`);
+            for (const id of ids ? [...ids] : []) {
+                const socket = io.of("/").sockets.get(id);
+                if (socket && !sessions.live(socket.data.sessionHash))
+                    socket.disconnect(true);
+            }
+        },
+        // The session of this token hash is there, not expired, and its account too.
+        live(tokenHash) {
+            const session = typeof tokenHash === "string" ? q.session.get(tokenHash) : null;
+            return Boolean(session && session.expires_at > server.now() && q.userById.get(session.user_id));
+        },
         // The signed-in user of the request, or a 401 the app reads as an ended session.
         requireUser(req) {
             const header = String(req.headers.authorization || "");
@@ -239,27 +265,85 @@ function register(server) {
         },
     };
     server.services.sessions = sessions;
+
+    // A socket is signed in at its handshake (lib/server.js); each message it sends afterwards is
+    // taken only while its session and its account are still there. Ending a session ends its
+    // sockets as well (disconnectEnded), so one that ended meanwhile gets no further.
+    server.realtimeHandlers.push((socket) => {
+        const auth = socket.handshake.auth || {};
+        socket.data.sessionHash = sha256(String(auth.token));
+        socket.use((packet, next) => {
+            if (sessions.live(socket.data.sessionHash))
+                return next();
+            const ack = packet[packet.length - 1];
+            if (typeof ack === "function")
+                ack({ ok: false, code: "UNAUTHORIZED", message: messageFor("sessionExpired", "mn") });
+            socket.disconnect(true);
+        });
+    });
     server.services.accounts = { userJson: userOf };
     q.purgeSessions.run(server.now());
 
-    // Failed sign-ins per address, in memory: a restart forgets them, which only gives an
-    // attacker a restart's worth of tries more.
-    const failures = new Map();
-    const heldBack = (email) => {
-        const entry = failures.get(email);
-        if (!entry || server.now() - entry.since > LOGIN_WINDOW_MS) {
-            failures.delete(email);
-            return false;
+    // Failed sign-ins per address and client, in memory: a restart forgets them, which only
+    // gives an attacker a restart's worth of tries more. A client is its network address and the
+    // device id the app sends with every request, so wrong passwords typed elsewhere never hold
+    // back the owner's own device. As a device id is the client's to choose, the failures of all
+    // clients are counted for the address too: past LOGIN_FAILURES_ALL only clients that have
+    // signed in to it before get their tries.
+    const failures = new Map(); // "<address>\n<client>" (or "<address>\n*" for all) -> {email, count, since}
+    const known = new Map(); // "<address>\n<client>" of a sign-in that succeeded -> true
+    const ALL = "*";
+    const clientOf = (req) => {
+        const device = String(req.headers["x-device-id"] || "").slice(0, 128);
+        return `${req.socket.remoteAddress || ""}|${device}`;
+    };
+    const keep = (map, key, value) => {
+        map.delete(key);
+        if (map.size >= LOGIN_FAILURES_KEPT)
+            map.delete(map.keys().next().value);
+        map.set(key, value);
+    };
+    const liveEntry = (key) => {
+        const entry = failures.get(key);
+        if (entry && server.now() - entry.since > LOGIN_WINDOW_MS) {
+            failures.delete(key);
+            return null;
         }
-        return entry.count >= LOGIN_FAILURES;
+        return entry || null;
     };
-    const failed = (email) => {
-        const entry = failures.get(email);
-        if (!entry || server.now() - entry.since > LOGIN_WINDOW_MS)
-            failures.set(email, { count: 1, since: server.now() });
-        else
-            entry.count += 1;
+    const waitOf = (entry, limit) => (!entry || entry.count < limit ? 0
+        : Math.max(1, Math.ceil((entry.since + LOGIN_WINDOW_MS - server.now()) / 1000)));
+    // Seconds until the client may try the address again; 0 when it is not held back.
+    const heldBackFor = (email, req) => {
+        const client = `${email}\n${clientOf(req)}`;
+        const own = waitOf(liveEntry(client), LOGIN_FAILURES);
+        if (own > 0 || known.has(client))
+            return own;
+        return waitOf(liveEntry(`${email}\n${ALL}`), LOGIN_FAILURES_ALL);
     };
+    const failed = (email, req) => {
+        for (const key of [`${email}\n${clientOf(req)}`, `${email}\n${ALL}`]) {
+            const entry = liveEntry(key);
+            if (entry)
+                entry.count += 1;
+            else
+                keep(failures, key, { email, count: 1, since: server.now() });
+        }
+    };
+    const succeeded = (email, req) => {
+        const client = `${email}\n${clientOf(req)}`;
+        failures.delete(client);
+        keep(known, client, true);
+    };
+    // A new password lifts every hold-back of the address.
+    const forgetFailures = (email) => {
+        for (const [key, entry] of failures) {
+            if (entry.email === email)
+                failures.delete(key);
+        }
+    };
+    const tooManyAttempts = (seconds) => new ApiError(429, "TOO_MANY_ATTEMPTS", "tooManyAttempts",
+        { retryAfterSeconds: seconds }, { "Retry-After": String(seconds) });
 
     router.post("/api/auth/check-email", (ctx) => {
         const email = emailOf(ctx.body);
@@ -299,17 +383,18 @@ function register(server) {
         const password = typeof ctx.body.password === "string" ? ctx.body.password : "";
         if (Buffer.byteLength(password) > passwords.MAX_PASSWORD_BYTES)
             throw badInput("password", "longPassword");
-        if (heldBack(email))
-            throw new ApiError(429, "TOO_MANY_ATTEMPTS", "tooManyAttempts");
+        const wait = heldBackFor(email, ctx.req);
+        if (wait > 0)
+            throw tooManyAttempts(wait);
         const row = q.userByEmail.get(email);
         const ok = row && row.password_hash !== null
             ? await passwords.verifyPassword(password, row.password_hash)
             : (await passwords.burnTime(password), false);
         if (!ok) {
-            failed(email);
+            failed(email, ctx.req);
             throw new ApiError(401, "INVALID_CREDENTIALS", "wrongCredentials");
         }
-        failures.delete(email);
+        succeeded(email, ctx.req);
         return ctx.tx(() => {
             const current = q.userById.get(row.id);
             if (!current)
@@ -368,13 +453,16 @@ function register(server) {
             q.setPassword.run(hash, row.id);
             q.dropCode.run(row.id);
             // A new password ends every session of the account.
-            q.endSessions.run(row.id);
+            sessions.endAll(row.id);
             return "done";
         });
+        if (outcome === "done")
+            sessions.disconnectEnded(row.id);
         if (outcome === "tooMany")
             throw new ApiError(429, "TOO_MANY_ATTEMPTS", "tooManyAttempts");
         if (outcome === "bad")
             throw new ApiError(400, "BAD_CODE", "badCode", { field: "code" });
+        forgetFailures(email);
         return { json: { ok: true } };
     });
 
@@ -384,11 +472,14 @@ function register(server) {
         if (user.password_hash !== null)
             throw new ApiError(409, "HAS_PASSWORD", "hasPassword");
         const hash = await passwords.hashPassword(password);
-        return ctx.tx(() => {
+        const answer = ctx.tx(() => {
             q.setPassword.run(hash, user.id);
-            q.endSessions.run(user.id);
+            sessions.endAll(user.id);
             return { json: { token: sessions.open(user.id), user: userOf(q.userById.get(user.id)) } };
         });
+        sessions.disconnectEnded(user.id);
+        forgetFailures(user.email);
+        return answer;
     });
 
     const noProviders = () => {
@@ -416,10 +507,9 @@ function register(server) {
 
     router.delete("/api/me", (ctx) => {
         const user = ctx.user();
-        return ctx.tx(() => {
-            q.deleteUser.run(user.id);
-            return { status: 204 };
-        });
+        ctx.tx(() => q.deleteUser.run(user.id));
+        sessions.disconnectEnded(user.id);
+        return { status: 204 };
     });
 
     router.post("/api/me/name", (ctx) => {

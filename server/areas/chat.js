@@ -106,7 +106,8 @@ function register(server) {
         mute: db.prepare("SELECT * FROM chat_mutes WHERE user_id = ?"),
         putMute: db.prepare(`INSERT INTO chat_mutes (user_id, strikes, first_strike_at, until, by) VALUES (@id, @strikes, @first, @until, 'auto')
             ON CONFLICT(user_id) DO UPDATE SET strikes = @strikes, first_strike_at = @first, until = @until`),
-        earned: db.prepare("SELECT 1 FROM unlocks WHERE user_id = ? AND kind = ? AND slug = ?"),
+        // Only a reward the server granted (see progress.js) may be shared.
+        earned: db.prepare("SELECT 1 FROM unlocks WHERE user_id = ? AND kind = ? AND slug = ? AND checked = 1"),
     };
 
     let seq = q.lastSeq.get().seq || 0;

@@ -95,10 +95,11 @@ function register(server) {
         stats: db.prepare("SELECT xp, duel_wins, race_wins FROM user_stats WHERE user_id = ?"),
         addStats: db.prepare(`INSERT INTO user_stats (user_id, xp, duel_wins, race_wins) VALUES (@id, @xp, @duel, @race)
             ON CONFLICT(user_id) DO UPDATE SET xp = xp + @xp, duel_wins = duel_wins + @duel, race_wins = race_wins + @race`),
-        stars: db.prepare("SELECT COALESCE(SUM(stars), 0) AS stars FROM completions WHERE user_id = ?"),
+        // Stars as the progress area checks them (checked_stars): none for what no activity gives.
+        stars: db.prepare("SELECT COALESCE(SUM(checked_stars(activity_id, stars)), 0) AS stars FROM completions WHERE user_id = ?"),
         board: db.prepare(`SELECT u.id, u.name, COALESCE(s.xp, 0) AS xp, COALESCE(s.duel_wins, 0) AS duel_wins,
                 COALESCE(s.race_wins, 0) AS race_wins,
-                (SELECT COALESCE(SUM(stars), 0) FROM completions c WHERE c.user_id = u.id) AS stars
+                (SELECT COALESCE(SUM(checked_stars(c.activity_id, c.stars)), 0) FROM completions c WHERE c.user_id = u.id) AS stars
             FROM users u LEFT JOIN user_stats s ON s.user_id = u.id
             WHERE u.role IS NOT 'teacher'
             ORDER BY xp DESC, stars DESC, u.created_at, u.id`),

@@ -2,10 +2,17 @@
 // and final test of each topic, stars and the streak of days. Sends from the app's offline queue
 // carry an Idempotency-Key; a repeat of one is answered from what was kept and counts nothing
 // twice (lib/idempotency.js).
+//
+// Only what the server can check counts: a completion names an activity of the catalogue it
+// serves and earns that activity's stars at most, and badges and stickers are granted by the
+// catalogue's rules from the stored progress (lib/catalogue.js). The lists a client sends with a
+// completion are read for their shape only. A completion stored before these checks counts only
+// as far as they allow, and rewards stored then are checked once at start.
 "use strict";
 
-const { badInput } = require("../lib/http_kit");
+const { ApiError, badInput } = require("../lib/http_kit");
 const { crashPoint } = require("../lib/db");
+const { loadCatalogue, earnedRewards } = require("../lib/catalogue");
 
 const ID = /^[A-Za-z0-9._:-]{1,128}$/;
 const SLUG = /^[A-Za-z0-9._-]{1,64}$/;
@@ -43,6 +50,8 @@ const migrations = [
         day TEXT NOT NULL,
         PRIMARY KEY (user_id, day)
     );`,
+    // Rewards granted by the server's own rules; rows from before are checked at the next start.
+    "ALTER TABLE unlocks ADD COLUMN checked INTEGER NOT NULL DEFAULT 0",
 ];
 
 function dayOf(ms) {
@@ -69,16 +78,42 @@ function count(body, key, min, max) {
     return value;
 }
 
+// The longest run of consecutive days in `days` (newest first).
+function longestRun(days) {
+    let best = 0;
+    let run = 0;
+    let expected = null;
+    for (const day of days) {
+        run = day === expected ? run + 1 : 1;
+        best = Math.max(best, run);
+        expected = previousDay(day);
+    }
+    return best;
+}
+
 function register(server) {
     const { db, router } = server;
+    const catalogue = loadCatalogue(server.options.assetsDir);
+    if (catalogue.activities.size === 0)
+        server.log(`progress: no activities under ${server.options.assetsDir}; every completion is refused`);
+    // The stars a stored completion counts for: none for an id the catalogue does not have.
+    const checkedStars = (activityId, stars) => {
+        const activity = catalogue.activities.get(activityId);
+        return activity ? Math.min(stars, activity.stars) : 0;
+    };
+    db.function("checked_stars", { deterministic: true }, checkedStars);
     const q = {
-        completions: db.prepare("SELECT * FROM completions WHERE user_id = ? ORDER BY completed_at, activity_id"),
+        completions: db.prepare(`SELECT * FROM completions WHERE user_id = ? AND checked_stars(activity_id, stars) > 0
+            ORDER BY completed_at, activity_id`),
         completion: db.prepare("SELECT 1 FROM completions WHERE user_id = ? AND activity_id = ?"),
         insertCompletion: db.prepare(`INSERT INTO completions (user_id, activity_id, topic_id, stars, completed_at)
             VALUES (?, ?, ?, ?, ?)`),
         raiseStars: db.prepare("UPDATE completions SET stars = MAX(stars, ?) WHERE user_id = ? AND activity_id = ?"),
-        unlocks: db.prepare("SELECT kind, slug FROM unlocks WHERE user_id = ? ORDER BY unlocked_at, rowid"),
-        unlock: db.prepare("INSERT OR IGNORE INTO unlocks (user_id, kind, slug, unlocked_at) VALUES (?, ?, ?, ?)"),
+        unlocks: db.prepare("SELECT kind, slug FROM unlocks WHERE user_id = ? AND checked = 1 ORDER BY unlocked_at, rowid"),
+        unlock: db.prepare(`INSERT INTO unlocks (user_id, kind, slug, unlocked_at, checked) VALUES (?, ?, ?, ?, 1)
+            ON CONFLICT(user_id, kind, slug) DO UPDATE SET checked = 1`),
+        usersUnchecked: db.prepare("SELECT DISTINCT user_id FROM unlocks WHERE checked = 0"),
+        dropUnchecked: db.prepare("DELETE FROM unlocks WHERE user_id = ? AND checked = 0"),
         tests: db.prepare("SELECT * FROM topic_tests WHERE user_id = ? ORDER BY rowid"),
         test: db.prepare("SELECT * FROM topic_tests WHERE user_id = ? AND topic_id = ?"),
         insertTest: db.prepare("INSERT INTO topic_tests (user_id, topic_id, total) VALUES (?, ?, ?)"),
@@ -107,8 +142,29 @@ function register(server) {
         return streak;
     };
 
+    // What the stored progress earns; a new grant is stored, one held already is kept.
+    const grantRewards = (userId, now, streakDays) => {
+        const completed = q.completions.all(userId).map((c) => ({ activityId: c.activity_id, stars: checkedStars(c.activity_id, c.stars) }));
+        if (completed.length === 0)
+            return;
+        const earned = earnedRewards(catalogue, completed, streakDays);
+        for (const slug of earned.badges)
+            q.unlock.run(userId, "badge", slug, now);
+        for (const slug of earned.stickers)
+            q.unlock.run(userId, "sticker", slug, now);
+    };
+
+    // Rewards stored before the server granted them itself: those its rules give stay (a streak
+    // counted as the longest run of days on record), the others go.
+    db.transaction(() => {
+        for (const { user_id: userId } of q.usersUnchecked.all()) {
+            grantRewards(userId, server.now(), longestRun(q.days.all(userId).map((r) => r.day)));
+            q.dropUnchecked.run(userId);
+        }
+    })();
+
     const progressOf = (userId) => {
-        const completions = q.completions.all(userId);
+        const completions = q.completions.all(userId).map((c) => ({ ...c, stars: checkedStars(c.activity_id, c.stars) }));
         const unlocks = q.unlocks.all(userId);
         const last = completions.reduce((max, c) => Math.max(max, c.completed_at), 0);
         const attempt = (score, total, at) => (score === null ? undefined
@@ -136,7 +192,7 @@ function register(server) {
             })),
         };
     };
-    server.services.progress = { progressOf };
+    server.services.progress = { progressOf, catalogue };
 
     router.get("/api/me/progress", (ctx) => ({ json: progressOf(ctx.user().id) }));
 
@@ -148,21 +204,24 @@ function register(server) {
         const b = ctx.body;
         if (b.topicId !== undefined && b.topicId !== null && (typeof b.topicId !== "string" || !ID.test(b.topicId)))
             throw badInput("topicId", "badTopic");
-        const stars = b.stars === undefined || b.stars === null ? 1 : count(b, "stars", 1, 3);
-        const badges = slugList(b, "unlockBadges");
-        const stickers = slugList(b, "unlockStickers");
+        const sent = b.stars === undefined || b.stars === null ? 1 : count(b, "stars", 1, 3);
+        // What the app sends of the rewards it worked out itself is checked for its shape only:
+        // the server grants them by its own rules.
+        slugList(b, "unlockBadges");
+        slugList(b, "unlockStickers");
+        const activity = catalogue.activities.get(activityId);
+        if (!activity)
+            throw new ApiError(404, "ACTIVITY_NOT_FOUND", "badActivity", { field: "activityId" });
+        const stars = Math.min(sent, activity.stars);
         return server.services.idempotency.run(ctx, user.id, () => {
             const now = ctx.now();
             if (q.completion.get(user.id, activityId))
                 q.raiseStars.run(stars, user.id, activityId);
             else
-                q.insertCompletion.run(user.id, activityId, b.topicId || null, stars, now);
+                q.insertCompletion.run(user.id, activityId, activity.topicId, stars, now);
             crashPoint("progress-complete");
-            for (const slug of badges)
-                q.unlock.run(user.id, "badge", slug, now);
-            for (const slug of stickers)
-                q.unlock.run(user.id, "sticker", slug, now);
             q.addDay.run(user.id, dayOf(now));
+            grantRewards(user.id, now, streakOf(user.id, now));
             return { json: progressOf(user.id) };
         });
     });

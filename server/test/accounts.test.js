@@ -2,7 +2,7 @@
 
 const assert = require("node:assert/strict");
 const { test } = require("node:test");
-const { startServer, signIn, registerLearner } = require("./helpers");
+const { startServer, signIn, registerLearner, befriend, connect, ask } = require("./helpers");
 const { SAMPLE_ACCOUNTS } = require("../areas/accounts");
 
 test("the sample accounts sign in; a wrong password or an unknown address is one refusal", async (t) => {
@@ -38,6 +38,44 @@ test("repeated wrong passwords hold the address back, and only that address", as
     assert.equal((await call("POST", "/api/auth/login", { body: { email: "teacher@zirvel.test", password: "teacher123" } })).status, 200);
     clock.now += 16 * 60 * 1000;
     assert.equal((await call("POST", "/api/auth/login", { body: { email: "learner@zirvel.test", password: "learner123" } })).status, 200);
+});
+
+test("the hold-back is per address and client: it says how long it lasts, spares the owner's other device and ends with a reset", async (t) => {
+    const { call, clock, mail } = await startServer(t);
+    const login = (device, password) => call("POST", "/api/auth/login",
+        { body: { email: "learner@zirvel.test", password }, headers: { "x-device-id": device } });
+    for (let i = 0; i < 10; ++i)
+        assert.equal((await login("stranger", "wrong!!")).status, 401);
+    const held = await login("stranger", "learner123");
+    assert.equal(held.status, 429);
+    assert.equal(held.json.code, "TOO_MANY_ATTEMPTS");
+    assert.equal(held.headers.get("retry-after"), "900");
+    assert.equal(held.json.retryAfterSeconds, 900);
+    clock.now += 5 * 60 * 1000 + 400;
+    const later = await login("stranger", "learner123");
+    assert.deepEqual([later.headers.get("retry-after"), later.json.retryAfterSeconds], ["600", 600], "the wait counts down");
+
+    assert.equal((await login("owner-tablet", "learner123")).status, 200, "the owner's device is not held back");
+    for (let i = 0; i < 10; ++i)
+        await login("owner-laptop", "mistyped");
+    assert.equal((await login("owner-laptop", "learner123")).status, 429);
+
+    // Wrong passwords from one new device id after another: past a hundred in all, a client new
+    // to the address waits too, while one that signed in to it before still gets its tries.
+    for (let i = 0; i < 100; ++i)
+        await login(`stranger-${i % 20}`, "wrong!!");
+    const fresh = await login("stranger-new", "learner123");
+    assert.equal(fresh.status, 429);
+    assert.ok(fresh.json.retryAfterSeconds > 0 && fresh.json.retryAfterSeconds <= 900);
+    assert.equal((await login("owner-tablet", "learner123")).status, 200);
+
+    // A reset from any client lifts every hold-back of the address.
+    await call("POST", "/api/auth/forgot", { body: { email: "learner@zirvel.test" } });
+    const reset = await call("POST", "/api/auth/reset", { body: { email: "learner@zirvel.test", code: mail[0].code, password: "fresh-pass" } });
+    assert.equal(reset.status, 200);
+    assert.equal((await login("owner-laptop", "fresh-pass")).status, 200);
+    assert.equal((await login("stranger-new", "fresh-pass")).status, 200);
+    assert.equal((await login("stranger", "wrong!!")).status, 401, "its count starts again");
 });
 
 test("sign-up makes an account that signs in, once per address", async (t) => {
@@ -227,7 +265,7 @@ test("avatar: a JPEG is kept and served, anything else refused", async (t) => {
 test("deleting the account ends its sessions and frees the address", async (t) => {
     const { call, server } = await startServer(t);
     const { email, password, token } = await registerLearner(call);
-    await call("POST", "/api/me/progress/complete/act-1", { token, body: { topicId: "t1", stars: 1 } });
+    await call("POST", "/api/me/progress/complete/act-states-quiz", { token, body: { topicId: "top-states", stars: 1 } });
     assert.equal((await call("DELETE", "/api/me", { token })).status, 204);
     assert.equal((await call("GET", "/api/me", { token })).status, 401);
     assert.equal((await call("POST", "/api/auth/login", { body: { email, password } })).status, 401);
@@ -257,5 +295,75 @@ test("a database from before the sample teacher's rename gets the plain name, an
         migrate(db, "accounts", migrations);
         assert.equal(db.prepare("SELECT name FROM users WHERE email = 'teacher@zirvel.test'").get().name, expected);
         db.close();
+    }
+});
+
+// A learner with a realtime connection, and a friend who writes to them.
+async function connectedPair(t, log) {
+    const env = await startServer(t, { server: { log: (line) => log.push(line) } });
+    const a = await registerLearner(env.call);
+    const b = await registerLearner(env.call);
+    await befriend(env.call, a, b);
+    const sa = await connect(t, env.server.origin, a.token);
+    const sb = await connect(t, env.server.origin, b.token);
+    return { ...env, a, b, sa, sb };
+}
+
+// Without the mend a connection is never dropped: the time limit ends the wait.
+test("ending a session ends its realtime connections: a reset, a first password, a deleted account", { timeout: 30000 }, async (t) => {
+    const cases = [
+        ["reset", async ({ call, mail, a }) => {
+            await call("POST", "/api/auth/forgot", { body: { email: a.email } });
+            assert.equal((await call("POST", "/api/auth/reset", { body: { email: a.email, code: mail[0].code, password: "fresh-pass" } })).status, 200);
+        }],
+        ["first password", async ({ call, server, a }) => {
+            server.db.prepare("UPDATE users SET password_hash = NULL WHERE id = ?").run(a.id);
+            const res = await call("POST", "/api/auth/set-password", { token: a.token, body: { newPassword: "fresh-pass" } });
+            assert.equal(res.status, 200);
+            return res.json.token;
+        }],
+        ["deleted account", async ({ call, a }) => {
+            assert.equal((await call("DELETE", "/api/me", { token: a.token })).status, 204);
+        }],
+    ];
+    for (const [name, end] of cases) {
+        const log = [];
+        const env = await connectedPair(t, log);
+        const { sa, sb, a } = env;
+        // Waiting in a duel queue and hosting a race: their disconnect handlers run for the account.
+        await ask(sa, "duel:queue_join", { mode: "quiz_blitz" });
+        assert.equal((await ask(sa, "race:create", { goal: 13, theme: "lab" })).ok, true);
+        const dropped = new Promise((resolve) => sa.once("disconnect", resolve));
+        const newToken = await end(env);
+        assert.equal(await dropped, "io server disconnect", name);
+        // A friend's message to the account is taken or refused, never thrown on.
+        await ask(sb, "chat:send", { to: a.id, text: "Сайн уу" });
+        if (newToken) {
+            const fresh = await connect(t, env.server.origin, newToken);
+            assert.equal((await ask(fresh, "room:send", { room: "global", text: "Дахин сайн уу" })).ok, true, `${name}: the new session talks`);
+        }
+        assert.deepEqual(log.filter((l) => /failed|TypeError/.test(l)), [], name);
+        sb.close();
+    }
+});
+
+test("a connection whose session or account is gone is refused at its next message, without a throw", { timeout: 30000 }, async (t) => {
+    const cases = [
+        ["session expired", ({ clock }) => { clock.now += 31 * 86400000; }],
+        ["account gone", ({ server, a }) => { server.db.prepare("DELETE FROM users WHERE id = ?").run(a.id); }],
+    ];
+    for (const [name, end] of cases) {
+        const log = [];
+        const env = await connectedPair(t, log);
+        assert.equal((await ask(env.sa, "room:send", { room: "global", text: "Сайн уу" })).ok, true);
+        end(env);
+        const dropped = new Promise((resolve) => env.sa.once("disconnect", resolve));
+        for (const [event, payload] of [["room:send", { room: "global", text: "Сайн уу" }], ["chat:send", { to: env.b.id, text: "Сайн уу" }]]) {
+            const answer = await Promise.race([ask(env.sa, event, payload), dropped.then(() => "dropped")]);
+            assert.ok(answer === "dropped" || answer.code === "UNAUTHORIZED", `${name} ${event}: ${JSON.stringify(answer)}`);
+        }
+        assert.equal(await dropped, "io server disconnect", name);
+        assert.deepEqual(log.filter((l) => /failed|TypeError/.test(l)), [], name);
+        env.sb.close();
     }
 });

@@ -5,7 +5,7 @@
 const assert = require("node:assert/strict");
 const net = require("node:net");
 const { test } = require("node:test");
-const { spawnServer, tempDir, signIn } = require("./helpers");
+const { ACTIVITY_IDS, spawnServer, tempDir, signIn } = require("./helpers");
 const { schemaVersion, open } = require("../lib/db");
 
 test("it listens on loopback only and says so; a restart keeps accounts and progress", async (t) => {
@@ -16,7 +16,7 @@ test("it listens on loopback only and says so; a restart keeps accounts and prog
     const reg = await first.call("POST", "/api/auth/register", { body: { email: "keep@example.test", password: "secret1", birthYear: 2010 } });
     assert.equal(reg.status, 201);
     const token = reg.json.token;
-    await first.call("POST", "/api/me/progress/complete/act-1", { token, body: { topicId: "t1", unlockBadges: ["b1"] } });
+    await first.call("POST", "/api/me/progress/complete/act-states-quiz", { token, body: { topicId: "top-states", unlockBadges: ["first-star"] } });
     const before = (await first.call("GET", "/api/me/progress", { token })).json;
     assert.deepEqual((await first.stop()), { code: 0, signal: null });
 
@@ -40,8 +40,8 @@ test("a kill in the middle of a write leaves none of it, and everything before i
     const token = await signIn(crashing.call, "learner@zirvel.test", "learner123");
     // A topic test goes through untouched by the crash point.
     assert.equal((await crashing.call("POST", "/api/me/progress/topic-test/t1", { token, body: { phase: "pre", score: 2, total: 4 } })).status, 200);
-    await assert.rejects(crashing.call("POST", "/api/me/progress/complete/act-1",
-        { token, body: { topicId: "t1", unlockBadges: ["b1"] }, headers: { "Idempotency-Key": "k1" } }));
+    await assert.rejects(crashing.call("POST", "/api/me/progress/complete/act-states-quiz",
+        { token, body: { topicId: "top-states", unlockBadges: ["first-star"] }, headers: { "Idempotency-Key": "k1" } }));
     assert.equal((await crashing.exited).signal, "SIGKILL");
 
     const restarted = await spawnServer(dataDir);
@@ -51,11 +51,11 @@ test("a kill in the middle of a write leaves none of it, and everything before i
     assert.equal(p.activitiesCompleted, 0, "the completion is not half stored");
     assert.deepEqual(p.unlockedBadges, []);
     // The app sends the entry again with its key; it goes through as new.
-    const retry = await restarted.call("POST", "/api/me/progress/complete/act-1",
-        { token, body: { topicId: "t1", unlockBadges: ["b1"] }, headers: { "Idempotency-Key": "k1" } });
+    const retry = await restarted.call("POST", "/api/me/progress/complete/act-states-quiz",
+        { token, body: { topicId: "top-states", unlockBadges: ["first-star"] }, headers: { "Idempotency-Key": "k1" } });
     assert.equal(retry.status, 200);
     assert.equal(retry.headers.get("idempotent-replayed"), null);
-    assert.deepEqual(retry.json.unlockedBadges, ["b1"]);
+    assert.deepEqual(retry.json.unlockedBadges, ["first-star"]);
     await restarted.stop();
 });
 
@@ -68,9 +68,10 @@ test("every write answered before a kill -9 under load is there after the restar
     let sent = 0;
     // Four senders in parallel; the kill comes once a good number are answered, while others
     // are still on their way.
-    const sender = async (lane) => {
+    const sender = async () => {
         for (;;) {
-            const id = `act-${lane}-${sent++}`;
+            // A kill comes long before the catalogue's activities are used up.
+            const id = ACTIVITY_IDS[sent++ % ACTIVITY_IDS.length];
             try {
                 const res = await server.call("POST", `/api/me/progress/complete/${id}`, { token, body: { topicId: "t" } });
                 if (res.status !== 200)

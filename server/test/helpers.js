@@ -8,8 +8,13 @@ const fs = require("fs");
 const os = require("os");
 const path = require("path");
 const { createServer } = require("../lib/server");
+const { loadCatalogue } = require("../lib/catalogue");
 
 const MAIN = path.join(__dirname, "..", "main.js");
+
+// The ids of the activities the server accepts completions of: the catalogue of the repository's
+// assets, chemistry's then biology's.
+const ACTIVITY_IDS = [...loadCatalogue(path.resolve(__dirname, "../../assets")).activities.keys()];
 
 function tempDir(prefix = "zirvel-server-") {
     return fs.mkdtempSync(path.join(os.tmpdir(), prefix));
@@ -148,4 +153,4 @@ function next(socket, event, test = () => true) {
     });
 }
 
-module.exports = { tempDir, clientOf, startServer, signIn, registerLearner, befriend, spawnServer, connect, ask, next };
+module.exports = { ACTIVITY_IDS, tempDir, clientOf, startServer, signIn, registerLearner, befriend, spawnServer, connect, ask, next };

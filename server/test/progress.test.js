@@ -1,8 +1,10 @@
 "use strict";
 
 const assert = require("node:assert/strict");
+const fs = require("node:fs");
+const path = require("node:path");
 const { test } = require("node:test");
-const { startServer, registerLearner } = require("./helpers");
+const { ACTIVITY_IDS, startServer, registerLearner, tempDir, connect, ask } = require("./helpers");
 
 const complete = (call, token, activityId, body, headers) =>
     call("POST", `/api/me/progress/complete/${encodeURIComponent(activityId)}`, { token, body, headers });
@@ -24,20 +26,20 @@ test("a new learner's progress is empty, in the shape the app reads", async (t) 
 test("completions count once each, with what they unlock", async (t) => {
     const { call, clock } = await startServer(t);
     const { token } = await registerLearner(call);
-    assert.equal((await complete(call, token, "bio-growth-1", { topicId: "bio-t1", stars: 1, unlockBadges: ["first-step"] })).status, 200);
+    assert.equal((await complete(call, token, "bio-act-growth-calc", { topicId: "bio-top-growth", stars: 1, unlockBadges: ["first-star"] })).status, 200);
     clock.now += 1000;
-    await complete(call, token, "chem-atoms-2", { topicId: "t2", stars: 1, unlockStickers: ["atom"], unlockBadges: ["first-step"] });
-    const again = await complete(call, token, "bio-growth-1", { topicId: "bio-t1", stars: 1 });
+    await complete(call, token, "act-states-quiz", { topicId: "top-states", stars: 1, unlockStickers: ["flask"] });
+    const again = await complete(call, token, "bio-act-growth-calc", { topicId: "bio-top-growth", stars: 1 });
     assert.equal(again.status, 200);
     const p = (await call("GET", "/api/me/progress", { token })).json;
     assert.deepEqual(again.json, p, "a completion answers the progress it leaves");
     assert.equal(p.starsTotal, 2);
     assert.equal(p.activitiesCompleted, 2);
-    assert.deepEqual(p.completedActivities.map((c) => c.activityId), ["bio-growth-1", "chem-atoms-2"]);
+    assert.deepEqual(p.completedActivities.map((c) => c.activityId), ["bio-act-growth-calc", "act-states-quiz"]);
     assert.equal(p.completedActivities[0].completedAt, new Date(clock.now - 1000).toISOString());
     assert.equal(p.lastActivityDate, new Date(clock.now - 1000 + 1000).toISOString());
-    assert.deepEqual(p.unlockedBadges, ["first-step"]);
-    assert.deepEqual(p.unlockedStickers, ["atom"]);
+    assert.deepEqual(p.unlockedBadges, ["first-star"]);
+    assert.deepEqual(p.unlockedStickers, ["flask", "leaf"]);
 });
 
 test("topic tests: the first test once, every final test counted with the best score", async (t) => {
@@ -59,9 +61,9 @@ test("the streak counts days in a row in Ulaanbaatar time, and ends after a day 
     const { call, clock } = await startServer(t, { now: Date.parse("2026-12-01T15:30:00Z") }); // 23:30 there
     const { token } = await registerLearner(call);
     const streak = async () => (await call("GET", "/api/me/progress", { token })).json.streakDays;
-    await complete(call, token, "a1", {});
+    await complete(call, token, "act-states-quiz", {});
     clock.now += 60 * 60 * 1000; // 00:30 the next day there, the same day in UTC
-    await complete(call, token, "a2", {});
+    await complete(call, token, "act-mixtures-quiz", {});
     assert.equal(await streak(), 2);
     clock.now += 86400000; // a day without anything: the streak still stands today
     assert.equal(await streak(), 2);
@@ -126,16 +128,16 @@ test("a queued send repeated with its Idempotency-Key is answered as the first a
     const reused = await topicTest(call, token, "t1", { phase: "post", score: 9, total: 10, durationSec: 30 }, key);
     assert.equal(reused.status, 422);
     assert.equal(reused.json.code, "IDEMPOTENCY_KEY_REUSED");
-    assert.equal((await complete(call, token, "a1", {}, key)).status, 422);
+    assert.equal((await complete(call, token, "act-states-quiz", {}, key)).status, 422);
 
     // Keys belong to their user: another learner's identical key is a send of its own.
     const other = await registerLearner(call);
-    assert.equal((await complete(call, other.token, "a1", {}, key)).status, 200);
+    assert.equal((await complete(call, other.token, "act-states-quiz", {}, key)).status, 200);
     assert.equal((await call("GET", "/api/me/progress", { token: other.token })).json.activitiesCompleted, 1);
 
-    assert.equal((await complete(call, token, "a2", {}, { "Idempotency-Key": "has space" })).status, 400);
+    assert.equal((await complete(call, token, "act-mixtures-quiz", {}, { "Idempotency-Key": "has space" })).status, 400);
     // A refused send keeps no answer under its key: once fixed, the same key goes through.
-    assert.equal((await complete(call, token, "a3", { stars: 9 }, { "Idempotency-Key": "q-fix" })).status, 400);
+    assert.equal((await complete(call, token, "act-particles-quiz", { stars: 9 }, { "Idempotency-Key": "q-fix" })).status, 400);
     assert.equal(server.db.prepare("SELECT COUNT(*) AS n FROM idempotent_requests WHERE key = 'q-fix'").get().n, 0);
 });
 
@@ -144,13 +146,112 @@ test("sends of one queue arriving at once, repeats included, count each record o
     const { token } = await registerLearner(call);
     const sends = [];
     for (let i = 0; i < 20; ++i) {
-        const id = `act-${i % 10}`;
-        sends.push(complete(call, token, id, { topicId: "t", unlockBadges: [`b${i % 10}`] }, { "Idempotency-Key": `key-${i % 10}` }));
+        const id = ACTIVITY_IDS[i % 10];
+        sends.push(complete(call, token, id, { topicId: "t" }, { "Idempotency-Key": `key-${i % 10}` }));
     }
     const answers = await Promise.all(sends);
     assert.ok(answers.every((a) => a.status === 200));
     const p = (await call("GET", "/api/me/progress", { token })).json;
     assert.equal(p.activitiesCompleted, 10);
     assert.equal(p.starsTotal, 10);
-    assert.equal(p.unlockedBadges.length, 10);
+    assert.deepEqual(p.unlockedBadges, ["first-star", "stars-10"]);
+});
+
+test("only the catalogue's activities count, each for the stars it gives; what a client says it earned is not taken", async (t) => {
+    const { call } = await startServer(t);
+    const forger = await registerLearner(call);
+    const honest = await registerLearner(call);
+    for (let i = 0; i < 50; ++i) {
+        const res = await complete(call, forger.token, `made-up-${i}`, { topicId: "t", stars: 3, unlockBadges: ["all-topics"] });
+        assert.equal(res.status, 404);
+        assert.deepEqual([res.json.code, res.json.field], ["ACTIVITY_NOT_FOUND", "activityId"]);
+    }
+    const res = await complete(call, forger.token, "act-states-quiz",
+        { topicId: "top-other", stars: 3, unlockBadges: ["all-topics", "streak-3"], unlockStickers: ["cell"] });
+    assert.equal(res.status, 200);
+    assert.equal(res.json.starsTotal, 1);
+    assert.deepEqual(res.json.completedActivities.map((c) => [c.activityId, c.topicId, c.stars]), [["act-states-quiz", "top-states", 1]]);
+    assert.deepEqual([res.json.unlockedBadges, res.json.unlockedStickers], [["first-star"], ["flask"]], "granted by the rules alone");
+
+    await complete(call, honest.token, "act-states-quiz", {});
+    await complete(call, honest.token, "bio-act-growth-calc", {});
+    const board = (await call("GET", "/api/me/leaderboard", { token: forger.token })).json;
+    const mine = board.items.filter((r) => r.id === forger.id || r.id === honest.id).map((r) => [r.id, r.stars]);
+    assert.deepEqual(mine, [[honest.id, 2], [forger.id, 1]]);
+    assert.equal(board.me.stars, 1);
+    assert.equal((await call("GET", `/api/users/${forger.id}`, { token: honest.token })).json.stars, 1);
+});
+
+// A catalogue small enough to walk: chemistry's topic "top-x" has a game played from the app's own
+// code (no content) and notes with no content, which no one can finish and so do not hold the
+// topic back; biology's files add a badge and a sticker of its own.
+function fixtureAssets() {
+    const dir = tempDir("zirvel-assets-");
+    const write = (file, value) => {
+        fs.mkdirSync(path.dirname(path.join(dir, file)), { recursive: true });
+        fs.writeFileSync(path.join(dir, file), JSON.stringify(value));
+    };
+    const activity = (id, topic, type) => ({ _id: id, title: id, topic: { _ref: topic }, type, order: 1 });
+    write("data/activities.json", [activity("c-a1", "top-x", "quiz"), activity("c-a2", "top-x", "game"),
+        activity("c-notes", "top-x", "onol"), activity("c-b1", "top-y", "quiz")]);
+    write("data/activity_content.json", { "c-a1": { kind: "quiz" }, "c-b1": { kind: "quiz" } });
+    const badge = (slug, unlockCriteria, criteriaValue, subject) => ({ _id: `badge-${slug}`, slug, unlockCriteria, criteriaValue, subject });
+    write("data/badges.json", [badge("first-star", "firstStar"), badge("stars-3", "starsMilestone", 3),
+        badge("acts-2", "activityMilestone", 2), badge("topics-1", "topicsMilestone", 1),
+        badge("streak-2", "streakMilestone", 2), badge("all-chem", "allTopics", undefined, "chem"),
+        badge("all", "allTopics"), badge("someday", "noSuchRule", 0)]);
+    write("data/stickers.json", [{ _id: "s0", slug: "s0", unlockAtStars: 0 }, { _id: "s2", slug: "s2", unlockAtStars: 2 }]);
+    write("data/bio/activities.json", [activity("bio-a1", "bio-top-z", "quiz")]);
+    write("data/bio/activity_content.json", { "bio-a1": { kind: "quiz" } });
+    write("data/bio/badges.json", [badge("bio-1", "starsMilestone", 1)]);
+    write("data/bio/stickers.json", [{ _id: "leafy", slug: "leafy", unlockAtStars: 1 }]);
+    return dir;
+}
+
+test("badges and stickers are granted by the rules of the catalogue's tables, as each completion is stored", async (t) => {
+    const { call, clock } = await startServer(t, { server: { assetsDir: fixtureAssets() } });
+    const { token } = await registerLearner(call);
+    // [activity, days later, the badges and stickers it adds]
+    const steps = [
+        ["c-a1", 0, ["first-star"], ["s0"]],
+        ["c-a1", 0, [], []],
+        ["c-a2", 0, ["acts-2", "topics-1"], ["s2"]],
+        ["bio-a1", 1, ["stars-3", "streak-2", "bio-1"], ["leafy"]],
+        ["c-b1", 1, ["all-chem", "all"], []],
+    ];
+    let badges = [];
+    let stickers = [];
+    for (const [id, days, newBadges, newStickers] of steps) {
+        clock.now += days * 86400000;
+        const res = await complete(call, token, id, {});
+        assert.equal(res.status, 200, id);
+        assert.deepEqual(res.json.unlockedBadges.slice(badges.length), newBadges, `badges after ${id}`);
+        assert.deepEqual(res.json.unlockedStickers.slice(stickers.length), newStickers, `stickers after ${id}`);
+        badges = res.json.unlockedBadges;
+        stickers = res.json.unlockedStickers;
+    }
+    assert.equal((await complete(call, token, "act-states-quiz", {})).status, 404, "another catalogue's activity");
+});
+
+test("stars and rewards stored before the server checked them count only as far as its rules allow", async (t) => {
+    const first = await startServer(t);
+    const { token, id } = await registerLearner(first.call);
+    await complete(first.call, token, "act-states-quiz", {});
+    const db = first.server.db;
+    db.prepare("INSERT INTO completions (user_id, activity_id, topic_id, stars, completed_at) VALUES (?, ?, 't', 3, 0)").run(id, "made-up");
+    db.prepare("UPDATE completions SET stars = 3 WHERE activity_id = 'act-states-quiz'").run();
+    for (const day of ["2026-12-01", "2026-12-02", "2026-12-03"])
+        db.prepare("INSERT OR IGNORE INTO activity_days (user_id, day) VALUES (?, ?)").run(id, day);
+    for (const slug of ["all-topics", "streak-3"])
+        db.prepare("INSERT INTO unlocks (user_id, kind, slug, unlocked_at) VALUES (?, 'badge', ?, 0)").run(id, slug);
+    await first.server.close();
+
+    const { call, server } = await startServer(t, { dataDir: first.dataDir });
+    const p = (await call("GET", "/api/me/progress", { token })).json;
+    assert.deepEqual([p.starsTotal, p.activitiesCompleted], [1, 1]);
+    assert.deepEqual([...p.unlockedBadges].sort(), ["first-star", "streak-3"], "a run of three days on record earned its badge");
+    assert.equal((await call("GET", "/api/me/leaderboard", { token })).json.me.stars, 1);
+    const sa = await connect(t, server.origin, token);
+    assert.equal((await ask(sa, "room:send", { room: "global", reward: { kind: "badge", slug: "all-topics" } })).code, "NOT_EARNED");
+    assert.equal((await ask(sa, "room:send", { room: "global", reward: { kind: "badge", slug: "streak-3" } })).ok, true);
 });
