@@ -8,6 +8,7 @@
 
 const path = require("path");
 const { createServer } = require("./lib/server");
+const { DataFolderError } = require("./lib/data_folder");
 
 const DEFAULT_PORT = 47210;
 
@@ -26,11 +27,23 @@ async function main() {
     }
     const dataDir = path.resolve(option(args, "--data") ?? process.env.ZIRVEL_SERVER_DATA ?? path.join(__dirname, "data"));
     const assetsDir = option(args, "--assets");
-    const server = createServer({ dataDir, port, ...(assetsDir ? { assetsDir: path.resolve(assetsDir) } : {}) });
+    let server;
+    try {
+        server = createServer({ dataDir, port, ...(assetsDir ? { assetsDir: path.resolve(assetsDir) } : {}) });
+    } catch (err) {
+        // A folder that is full, read-only or taken is said in one line; anything else is a
+        // fault of the server, with its stack after the line.
+        console.error(`zirvel server: cannot start: ${err.message}`);
+        if (!(err instanceof DataFolderError))
+            console.error(err.stack);
+        process.exit(1);
+    }
     try {
         await server.listen();
     } catch (err) {
-        console.error(`zirvel server: cannot listen on 127.0.0.1:${port}: ${err.message}`);
+        const cause = err.code === "EADDRINUSE" ? "another program listens there; set --port or ZIRVEL_SERVER_PORT" : err.message;
+        console.error(`zirvel server: cannot listen on port ${port} of 127.0.0.1: ${cause}`);
+        await server.close();
         process.exit(1);
     }
     console.log(`zirvel server listening on ${server.origin} (loopback only, not reachable from other machines); data in ${dataDir}`);

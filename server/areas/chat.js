@@ -72,6 +72,10 @@ const migrations = [
     );`,
 ];
 
+// The last number given to a room or direct message. Read from the table in the statement that
+// writes the next one, so it holds whatever else wrote to the database meanwhile.
+const LAST_SEQ = `MAX(COALESCE((SELECT MAX(seq) FROM room_messages), 0), COALESCE((SELECT MAX(seq) FROM direct_messages), 0))`;
+
 const pairOf = (a, b) => [a, b].sort().join("|");
 const iso = (ms) => new Date(ms).toISOString();
 
@@ -79,9 +83,9 @@ function register(server) {
     const { db, router } = server;
     const people = () => server.services.people;
     const q = {
-        lastSeq: db.prepare(`SELECT MAX(seq) AS seq FROM (SELECT seq FROM room_messages UNION ALL SELECT seq FROM direct_messages)`),
+        lastSeq: db.prepare(`SELECT ${LAST_SEQ} AS seq`),
         addRoom: db.prepare(`INSERT INTO room_messages (id, seq, room, from_id, text, reward, challenge, at)
-            VALUES (@id, @seq, @room, @from, @text, @reward, @challenge, @at)`),
+            VALUES (@id, ${LAST_SEQ} + 1, @room, @from, @text, @reward, @challenge, @at)`),
         roomPage: db.prepare(`SELECT m.*, u.name, u.role FROM room_messages m JOIN users u ON u.id = m.from_id
             WHERE m.room = @room AND m.seq < @before
               AND NOT EXISTS (SELECT 1 FROM blocks b WHERE b.user_id = @me AND b.blocked_id = m.from_id)
@@ -90,7 +94,7 @@ function register(server) {
         setChallenge: db.prepare("UPDATE room_messages SET challenge = ? WHERE id = ?"),
         openChallenges: db.prepare("SELECT * FROM room_messages WHERE from_id = ? AND challenge IS NOT NULL"),
         addDirect: db.prepare(`INSERT INTO direct_messages (id, seq, pair, from_id, to_id, text, reward, at)
-            VALUES (@id, @seq, @pair, @from, @to, @text, @reward, @at)`),
+            VALUES (@id, ${LAST_SEQ} + 1, @pair, @from, @to, @text, @reward, @at)`),
         directPage: db.prepare(`SELECT * FROM direct_messages WHERE pair = @pair AND seq < @before
             ORDER BY seq DESC LIMIT @limit`),
         directMessage: db.prepare("SELECT * FROM direct_messages WHERE id = ?"),
@@ -109,7 +113,7 @@ function register(server) {
         earned: db.prepare("SELECT 1 FROM unlocks WHERE user_id = ? AND kind = ? AND slug = ?"),
     };
 
-    let seq = q.lastSeq.get().seq || 0;
+    const lastSeq = () => q.lastSeq.get().seq;
     const newId = () => "m_" + crypto.randomBytes(9).toString("hex");
     const sends = new Map(); // user id -> recent send times (in memory: a restart forgives)
 
@@ -244,7 +248,7 @@ function register(server) {
     router.post("/api/me/rooms/:room/read", (ctx) => {
         const me = ctx.user().id;
         const room = roomParam(ctx);
-        ctx.tx(() => q.read.run(me, room, seq));
+        ctx.tx(() => q.read.run(me, room, lastSeq()));
         return { json: { ok: true } };
     });
 
@@ -266,7 +270,7 @@ function register(server) {
     router.post("/api/me/chat/:peer/read", (ctx) => {
         const me = ctx.user().id;
         const peer = peerParam(ctx);
-        ctx.tx(() => q.read.run(me, `chat:${peer}`, seq));
+        ctx.tx(() => q.read.run(me, `chat:${peer}`, lastSeq()));
         return { json: { ok: true } };
     });
 
@@ -317,7 +321,7 @@ function register(server) {
         const id = newId();
         const at = server.now();
         server.db.transaction(() => {
-            q.addRoom.run({ id, seq: ++seq, room, from: user.id, text, reward: reward ? JSON.stringify(reward) : null,
+            q.addRoom.run({ id, room, from: user.id, text, reward: reward ? JSON.stringify(reward) : null,
                 challenge: challenge ? JSON.stringify(challenge) : null, at });
         })();
         return q.roomMessage.get(id);
@@ -442,7 +446,7 @@ function register(server) {
         on("room:read", (payload) => {
             const room = payload && payload.room;
             if (typeof room === "string" && roomKnown(room))
-                server.db.transaction(() => q.read.run(socket.data.userId, room, seq))();
+                server.db.transaction(() => q.read.run(socket.data.userId, room, lastSeq()))();
         });
 
         on("chat:send", (payload, ack) => {
@@ -458,7 +462,7 @@ function register(server) {
             if (content.ok === false)
                 return ack(content);
             const id = newId();
-            server.db.transaction(() => q.addDirect.run({ id, seq: ++seq, pair: pairOf(user.id, p.to), from: user.id, to: p.to,
+            server.db.transaction(() => q.addDirect.run({ id, pair: pairOf(user.id, p.to), from: user.id, to: p.to,
                 text: content.text, reward: content.reward ? JSON.stringify(content.reward) : null, at: server.now() }))();
             const message = directJson(q.directMessage.get(id), user.id);
             if (typeof p.clientId === "string" && p.clientId.length <= 64)
@@ -487,7 +491,7 @@ function register(server) {
         on("chat:read", (payload) => {
             const peer = payload && (payload.peerId || payload.peer);
             if (typeof peer === "string" && ID.test(peer))
-                server.db.transaction(() => q.read.run(socket.data.userId, `chat:${peer}`, seq))();
+                server.db.transaction(() => q.read.run(socket.data.userId, `chat:${peer}`, lastSeq()))();
         });
     });
 }

@@ -3,11 +3,13 @@
 // and, when it has any, its realtime handlers; this file only wires them together.
 "use strict";
 
+const fs = require("fs");
 const http = require("http");
 const path = require("path");
 const { Server: SocketServer } = require("socket.io");
 
 const dbKit = require("./db");
+const dataFolder = require("./data_folder");
 const { ApiError, Router, readJsonObject, sendJson, sendBytes, sendError } = require("./http_kit");
 const idempotency = require("./idempotency");
 const areas = require("../areas");
@@ -29,7 +31,21 @@ function createServer(options) {
     if (!opts.dataDir)
         throw new Error("createServer needs a dataDir");
 
-    const db = dbKit.open(opts.dataDir);
+    // Everything that writes to the folder at start is in here, so that a folder that cannot
+    // take writes is told in one line; the lock is let go again when the start fails.
+    let unlock = null;
+    let db = null;
+    try {
+        fs.mkdirSync(opts.dataDir, { recursive: true });
+        unlock = dataFolder.lock(opts.dataDir);
+        db = dbKit.open(opts.dataDir);
+    } catch (err) {
+        if (db)
+            db.close();
+        if (unlock)
+            unlock();
+        throw dataFolder.startFailure(err, opts.dataDir);
+    }
     const router = new Router();
     const services = {};
     const server = {
@@ -44,17 +60,23 @@ function createServer(options) {
     };
     server.mailer = opts.mailer || ((message) => opts.log(`mail to ${message.to}: ${message.text}`));
 
-    dbKit.migrate(db, "core", idempotency.migrations);
-    services.idempotency = idempotency.create(server);
-    for (const area of areas) {
-        if (area.migrations)
-            dbKit.migrate(db, area.name, area.migrations);
-    }
-    for (const area of areas)
-        area.register(server);
-    for (const area of areas) {
-        if (area.start)
-            area.start(server);
+    try {
+        dbKit.migrate(db, "core", idempotency.migrations);
+        services.idempotency = idempotency.create(server);
+        for (const area of areas) {
+            if (area.migrations)
+                dbKit.migrate(db, area.name, area.migrations);
+        }
+        for (const area of areas)
+            area.register(server);
+        for (const area of areas) {
+            if (area.start)
+                area.start(server);
+        }
+    } catch (err) {
+        db.close();
+        unlock();
+        throw dataFolder.startFailure(err, opts.dataDir);
     }
 
     const httpServer = http.createServer((req, res) => {
@@ -122,6 +144,7 @@ function createServer(options) {
                 socket.destroy();
             httpServer.close(() => {
                 db.close();
+                unlock();
                 resolve();
             });
         });
