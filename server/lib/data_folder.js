@@ -121,6 +121,8 @@ function startFailure(err, dataDir) {
         return err;
     if (isStorageFull(err))
         return new DataFolderError(`the data folder ${dataDir} is full (no space left on its disk); free some space and start again`);
+    if (err.code === "ENOTDIR" || (err.code === "EEXIST" && err.syscall === "mkdir"))
+        return new DataFolderError(`the data folder ${dataDir} is not a folder; choose a folder with --data`);
     if (READ_ONLY_CODES.has(err.code))
         return new DataFolderError(`the data folder ${dataDir} is read-only; choose a writable folder with --data`);
     if (DENIED_CODES.has(err.code))

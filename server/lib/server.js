@@ -220,6 +220,12 @@ async function handle(server, req, res) {
     } catch (err) {
         if (err instanceof ApiError)
             return sendError(res, err, locale);
+        // The disk is full: nothing of the request was stored (its transaction rolled back), and
+        // the same request goes through once there is space again.
+        if (dataFolder.isStorageFull(err)) {
+            server.log(`storage full: ${req.method} ${url.pathname} not stored (${err.code})`);
+            return sendError(res, dataFolder.storageFull(), locale);
+        }
         throw err;
     }
 }

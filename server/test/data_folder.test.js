@@ -4,7 +4,7 @@
 "use strict";
 
 const assert = require("node:assert/strict");
-const { spawn } = require("node:child_process");
+const { spawn, spawnSync } = require("node:child_process");
 const fs = require("node:fs");
 const path = require("node:path");
 const { test } = require("node:test");
@@ -95,4 +95,121 @@ test("chat messages are numbered from the database, whoever else wrote to it", a
     const page = (await call("GET", "/api/me/rooms/global/messages", { token: learner.token })).json;
     const texts = (page.messages || page.items).map((m) => m.text);
     assert.deepEqual(new Set(texts), new Set(["Сайн уу", "Хажуугаас", "Дахиад"]));
+});
+
+// A tmpfs of `size` bytes of its own, or null where this user may not mount one. Unmounted
+// after the test even with files still open in it.
+function smallDisk(t, size) {
+    const dir = tempDir("zirvel-disk-");
+    const mounted = spawnSync("mount", ["-t", "tmpfs", "-o", `size=${size}`, "tmpfs", dir], { stdio: "ignore" });
+    if (mounted.status !== 0)
+        return null;
+    t.after(() => {
+        spawnSync("umount", ["-l", dir], { stdio: "ignore" });
+        fs.rmSync(dir, { recursive: true, force: true });
+    });
+    return dir;
+}
+
+// Writes a file until the disk is full; answers its path.
+function fillDisk(dir) {
+    const file = path.join(dir, "filler");
+    const fd = fs.openSync(file, "w");
+    const chunk = Buffer.alloc(64 * 1024, 1);
+    try {
+        for (;;) {
+            try {
+                fs.writeSync(fd, chunk);
+            } catch (err) {
+                if (err.code !== "ENOSPC")
+                    throw err;
+                if (chunk.length === 1)
+                    break;
+                return fillRest(fd, file);
+            }
+        }
+    } finally {
+        fs.closeSync(fd);
+    }
+    return file;
+}
+
+// The last bytes, a page at a time, so that nothing is left.
+function fillRest(fd, file) {
+    const page = Buffer.alloc(4096, 1);
+    for (;;) {
+        try {
+            fs.writeSync(fd, page);
+        } catch (err) {
+            if (err.code === "ENOSPC")
+                return file;
+            throw err;
+        }
+    }
+}
+
+test("a disk that fills up answers STORAGE_FULL for writes, keeps what was answered, and recovers", async (t) => {
+    const dataDir = smallDisk(t, 8 * 1024 * 1024);
+    if (!dataDir)
+        return t.skip("mounting a small disk needs root");
+    const lines = [];
+    const { server, call } = await startServer(t, { dataDir, server: { log: (line) => lines.push(line) } });
+    const learner = await registerLearner(call);
+    const socket = await connect(t, server.origin, learner.token);
+    const complete = (key) => call("POST", "/api/me/progress/complete/act-states-quiz",
+        { token: learner.token, body: { topicId: "top-states", stars: 1 }, headers: { "Idempotency-Key": key, "x-locale": "en" } });
+    assert.equal((await complete("k-before")).status, 200);
+
+    const filler = fillDisk(dataDir);
+    const answered = [];
+    let refused = null;
+    for (let i = 0; i < 5000 && !refused; ++i) {
+        const res = await complete(`k${i}`);
+        if (res.status === 200)
+            answered.push(`k${i}`);
+        else
+            refused = { key: `k${i}`, res };
+    }
+    assert.ok(refused, "the disk never filled");
+    assert.equal(refused.res.status, 507);
+    assert.deepEqual(refused.res.json, { error: "The server's disk is full, so this was not saved. Please try again later.", code: "STORAGE_FULL" });
+    assert.deepEqual(lines.filter((l) => /storage full|failed/.test(l)), [`storage full: POST /api/me/progress/complete/act-states-quiz not stored (SQLITE_FULL)`]);
+    assert.equal((await call("GET", "/api/me/progress", { token: learner.token })).status, 200, "reads go on");
+    const chat = await ask(socket, "room:send", { room: "global", text: "Сайн уу" });
+    assert.equal(chat.code, "STORAGE_FULL");
+
+    fs.rmSync(filler);
+    const retried = await complete(refused.key);
+    assert.equal(retried.status, 200, "the same request goes through once there is space");
+    assert.equal(retried.headers.get("idempotent-replayed"), null, "the refused request was not half stored");
+    assert.equal((await ask(socket, "room:send", { room: "global", text: "Сайн уу" })).ok, true);
+    for (const key of ["k-before", ...answered])
+        assert.equal((await complete(key)).headers.get("idempotent-replayed"), "true", `${key} was answered and must be kept`);
+    await server.close();
+});
+
+test("a data folder that cannot take writes stops the start with one line naming it and the cause", async (t) => {
+    const full = smallDisk(t, 1024 * 1024);
+    const readOnly = smallDisk(t, 1024 * 1024);
+    if (!full || !readOnly)
+        return t.skip("mounting a small disk needs root");
+    for (const dir of [full, readOnly]) {
+        const first = await spawnServer(dir);
+        await first.stop();
+    }
+    fillDisk(full);
+    assert.equal(spawnSync("mount", ["-o", "remount,ro", readOnly]).status, 0);
+    const notFolder = path.join(tempDir(), "a-file");
+    fs.writeFileSync(notFolder, "");
+
+    const cases = [
+        [full, `the data folder ${full} is full (no space left on its disk); free some space and start again`],
+        [readOnly, `the data folder ${readOnly} is read-only; choose a writable folder with --data`],
+        [notFolder, `the data folder ${notFolder} is not a folder; choose a folder with --data`],
+    ];
+    for (const [dir, cause] of cases) {
+        const refused = await spawnRefused(dir);
+        assert.equal(refused.code, 1, dir);
+        assert.equal(refused.stderr, `zirvel server: cannot start: ${cause}\n`);
+    }
 });
