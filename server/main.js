@@ -6,6 +6,13 @@
 // "zirvel server listening on http://127.0.0.1:<port> ..." once it takes requests.
 "use strict";
 
+// Password hashing runs on libuv's worker threads, four unless told otherwise: one per core
+// (within bounds) so that a burst of sign-ins is not held to four at a time. Read once, when the
+// pool first starts, so it is set before anything else is loaded.
+const os = require("os");
+if (!process.env.UV_THREADPOOL_SIZE)
+    process.env.UV_THREADPOOL_SIZE = String(Math.min(Math.max(os.availableParallelism(), 4), 16));
+
 const path = require("path");
 const { createServer } = require("./lib/server");
 const { DataFolderError } = require("./lib/data_folder");

@@ -5,14 +5,16 @@
 const { messageFor } = require("./messages");
 
 // A refusal with a status the client gets to see. `text` is a message key (see messages.js) or a
-// plain text; `code` a stable machine-readable code.
+// plain text; `code` a stable machine-readable code; `extra` more fields of the body, `headers`
+// headers of the answer.
 class ApiError extends Error {
-    constructor(status, code, text, extra = {}) {
+    constructor(status, code, text, extra = {}, headers = {}) {
         super(text || code);
         this.status = status;
         this.code = code;
         this.text = text;
         this.extra = extra;
+        this.headers = headers;
     }
 }
 
@@ -88,7 +90,7 @@ function sendBytes(res, status, bytes, headers = {}) {
 
 function sendError(res, err, locale) {
     const body = { error: messageFor(err.text || err.code, locale), code: err.code, ...err.extra };
-    sendJson(res, err.status, body);
+    sendJson(res, err.status, body, err.headers || {});
 }
 
 // Routes: "GET /api/me/progress/complete/:activityId" style patterns. A parameter takes one
