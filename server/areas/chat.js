@@ -14,7 +14,8 @@
 
 const crypto = require("crypto");
 const { ApiError, badInput } = require("../lib/http_kit");
-const { guardedOn, refusal } = require("../realtime/guarded");
+const { guardedOn, refusal, failure } = require("../realtime/guarded");
+const { createGroupCommit } = require("../lib/group_commit");
 const { moderate, countReactions, REACTION_KINDS } = require("../realtime/chat_rules");
 
 const ID = /^[A-Za-z0-9._:-]{1,128}$/;
@@ -111,6 +112,7 @@ function register(server) {
         putMute: db.prepare(`INSERT INTO chat_mutes (user_id, strikes, first_strike_at, until, by) VALUES (@id, @strikes, @first, @until, 'auto')
             ON CONFLICT(user_id) DO UPDATE SET strikes = @strikes, first_strike_at = @first, until = @until`),
         earned: db.prepare("SELECT 1 FROM unlocks WHERE user_id = ? AND kind = ? AND slug = ?"),
+        blockedEitherWay: db.prepare("SELECT blocked_id AS id FROM blocks WHERE user_id = ? UNION SELECT user_id FROM blocks WHERE blocked_id = ?"),
     };
 
     const lastSeq = () => q.lastSeq.get().seq;
@@ -304,27 +306,27 @@ function register(server) {
     };
     const refusalWith = (code, message, mute) => ({ ...refusal(code, message), ...(mute ? { data: mute } : {}) });
 
-    // Sends a room's message to every socket in it but those of readers who blocked the author.
+    // Sends a room's message to every socket in it but `except` and those of readers the author
+    // blocked or who blocked the author: one broadcast, encoded once, whatever the room's size.
     const toRoom = (room, from, name, payload, except) => {
-        const members = server.io.of("/").adapter.rooms.get(`room:${room}`) || new Set();
-        for (const sid of members) {
-            const socket = server.io.of("/").sockets.get(sid);
-            if (!socket || socket === except)
-                continue;
-            if (from && socket.data.userId !== from && people().isBlocked(socket.data.userId, from))
-                continue;
-            socket.emit(name, payload);
-        }
+        let target = except ? except.to(`room:${room}`) : server.io.to(`room:${room}`);
+        const apart = from ? q.blockedEitherWay.all(from, from).map((r) => `user:${r.id}`) : [];
+        if (apart.length)
+            target = target.except(apart);
+        target.emit(name, payload);
     };
 
+    // Room messages come in bursts (a whole room answering at once): stored a batch per turn of
+    // the event loop, each answered once its batch is on disk.
+    const groupWrite = createGroupCommit(server.db);
     const storeRoomMessage = (room, user, text, reward, challenge) => {
         const id = newId();
         const at = server.now();
-        server.db.transaction(() => {
+        return groupWrite(() => {
             q.addRoom.run({ id, room, from: user.id, text, reward: reward ? JSON.stringify(reward) : null,
                 challenge: challenge ? JSON.stringify(challenge) : null, at });
-        })();
-        return q.roomMessage.get(id);
+            return q.roomMessage.get(id);
+        });
     };
 
     server.realtimeHandlers.push((socket) => {
@@ -358,11 +360,13 @@ function register(server) {
             if (content.ok === false)
                 return ack(content);
             socket.join(`room:${p.room}`);
-            const message = roomJson(storeRoomMessage(p.room, user, content.text, content.reward, null), user.id);
-            if (typeof p.clientId === "string" && p.clientId.length <= 64)
-                message.clientId = p.clientId;
-            ack({ ok: true, data: { message } });
-            toRoom(p.room, user.id, "room:message", message, socket);
+            storeRoomMessage(p.room, user, content.text, content.reward, null).then((row) => {
+                const message = roomJson(row, user.id);
+                if (typeof p.clientId === "string" && p.clientId.length <= 64)
+                    message.clientId = p.clientId;
+                ack({ ok: true, data: { message } });
+                toRoom(p.room, user.id, "room:message", message, socket);
+            }, (err) => ack(failure(server.log, "room:send", err)));
         });
 
         on("room:react", (payload, ack) => {
@@ -398,9 +402,11 @@ function register(server) {
             if (mute)
                 return ack(refusalWith("MUTED", "Та түр хугацаанд чатлах эрхгүй байна", mute));
             const challenge = { mode: p.mode, subject, status: "open", expiresAt: iso(Date.now() + CHALLENGE_MS) };
-            const message = roomJson(storeRoomMessage(p.room, user, "⚔️", null, challenge), user.id);
-            ack({ ok: true, data: { message } });
-            toRoom(p.room, user.id, "room:message", message, socket);
+            storeRoomMessage(p.room, user, "⚔️", null, challenge).then((row) => {
+                const message = roomJson(row, user.id);
+                ack({ ok: true, data: { message } });
+                toRoom(p.room, user.id, "room:message", message, socket);
+            }, (err) => ack(failure(server.log, "room:challenge", err)));
         });
 
         const updateChallenge = (row, challenge) => {

@@ -8,6 +8,17 @@ const { isStorageFull } = require("../lib/data_folder");
 
 const refusal = (code, message) => ({ ok: false, code, message: message || code });
 
+// The refusal for what a handler threw (also one that failed later, in a write it waited for),
+// logged in one line for a full disk and with its stack for anything else.
+function failure(log, name, err) {
+    if (isStorageFull(err)) {
+        log(`storage full: ${name} not stored (${err.code})`);
+        return refusal("STORAGE_FULL", "Серверийн диск дүүрсэн тул хадгалж чадсангүй. Дараа дахин оролдоно уу.");
+    }
+    log(`${name} failed: ${err && err.stack ? err.stack : err}`);
+    return refusal("BAD_REQUEST", "Хүсэлт буруу байна");
+}
+
 function guardedOn(socket, log, name, fn) {
     socket.on(name, (...a) => {
         const cb = typeof a[a.length - 1] === "function" ? a.pop() : null;
@@ -15,14 +26,9 @@ function guardedOn(socket, log, name, fn) {
         try {
             fn(a[0], ack);
         } catch (err) {
-            if (isStorageFull(err)) {
-                log(`storage full: ${name} not stored (${err.code})`);
-                return ack(refusal("STORAGE_FULL", "Серверийн диск дүүрсэн тул хадгалж чадсангүй. Дараа дахин оролдоно уу."));
-            }
-            log(`${name} failed: ${err && err.stack ? err.stack : err}`);
-            ack(refusal("BAD_REQUEST", "Хүсэлт буруу байна"));
+            ack(failure(log, name, err));
         }
     });
 }
 
-module.exports = { guardedOn, refusal };
+module.exports = { guardedOn, refusal, failure };
