@@ -16,6 +16,7 @@ const crypto = require("crypto");
 const { ApiError, badInput } = require("../lib/http_kit");
 const { guardedOn, refusal, failure } = require("../realtime/guarded");
 const { createGroupCommit } = require("../lib/group_commit");
+const { createPaced } = require("../lib/paced");
 const { moderate, countReactions, REACTION_KINDS } = require("../realtime/chat_rules");
 
 const ID = /^[A-Za-z0-9._:-]{1,128}$/;
@@ -307,13 +308,15 @@ function register(server) {
     const refusalWith = (code, message, mute) => ({ ...refusal(code, message), ...(mute ? { data: mute } : {}) });
 
     // Sends a room's message to every socket in it but `except` and those of readers the author
-    // blocked or who blocked the author: one broadcast, encoded once, whatever the room's size.
+    // blocked or who blocked the author: one broadcast, encoded once, whatever the room's size,
+    // and paced with the room's other deliveries (the sender has its answer already).
+    const deliver = createPaced({ log: server.log });
     const toRoom = (room, from, name, payload, except) => {
         let target = except ? except.to(`room:${room}`) : server.io.to(`room:${room}`);
         const apart = from ? q.blockedEitherWay.all(from, from).map((r) => `user:${r.id}`) : [];
         if (apart.length)
             target = target.except(apart);
-        target.emit(name, payload);
+        deliver(() => target.emit(name, payload));
     };
 
     // Room messages come in bursts (a whole room answering at once): stored a batch per turn of
