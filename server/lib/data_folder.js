@@ -44,60 +44,67 @@ function holderOf(file) {
     }
 }
 
+// Puts a lock holding this process's pid under `file`, whole or not at all: written to a name of
+// its own first, then linked to the lock's name, which fails if the name is taken. Answers false
+// when it is.
+function placeLock(file) {
+    const mine = `${file}.${process.pid}.new`;
+    try {
+        const fd = fs.openSync(mine, "w", 0o644);
+        try {
+            fs.writeSync(fd, `${process.pid}\n`);
+            fs.fsyncSync(fd);
+        } finally {
+            fs.closeSync(fd);
+        }
+        fs.linkSync(mine, file);
+        return true;
+    } catch (err) {
+        if (err.code === "EEXIST")
+            return false;
+        throw err;
+    } finally {
+        fs.rmSync(mine, { force: true });
+    }
+}
+
 // Takes the folder's lock, or throws a DataFolderError when a running server holds it. A lock
 // left by a server that died is taken over. Answers the function that lets the lock go.
 function lock(dataDir) {
     const file = path.join(dataDir, LOCK_NAME);
     for (let attempt = 0; attempt < 5; ++attempt) {
-        let fd;
-        try {
-            fd = fs.openSync(file, "wx", 0o644);
-        } catch (err) {
-            if (err.code !== "EEXIST")
-                throw err;
-            const holder = holderOf(file);
-            if (holder !== null && holderRuns(holder))
-                throw new DataFolderError(`the data folder ${dataDir} is in use by another server (pid ${holder}); stop it or choose another folder with --data`);
-            // Stale: moved aside in one step, so that of two servers taking it over only one
-            // removes it; a lock another server wrote meanwhile goes back.
-            const aside = `${file}.${process.pid}`;
-            try {
-                fs.renameSync(file, aside);
-            } catch (moveErr) {
-                if (moveErr.code === "ENOENT")
-                    continue;
-                throw moveErr;
-            }
-            const moved = holderOf(aside);
-            if (moved !== holder && moved !== null && holderRuns(moved)) {
+        if (placeLock(file)) {
+            return () => {
                 try {
-                    fs.linkSync(aside, file);
+                    if (holderOf(file) === process.pid)
+                        fs.rmSync(file, { force: true });
                 } catch {
-                    // someone holds the name again; their lock stands
+                    // the folder went away or turned read-only: the next start takes the stale lock over
                 }
-                fs.rmSync(aside, { force: true });
-                continue;
-            }
-            fs.rmSync(aside, { force: true });
-            continue;
+            };
         }
+        const holder = holderOf(file);
+        if (holder !== null && holderRuns(holder))
+            throw new DataFolderError(`the data folder ${dataDir} is in use by another server (pid ${holder}); stop it or choose another folder with --data`);
+        // Stale: moved aside in one step, so that of two servers taking it over only one removes
+        // it; a lock another server placed meanwhile goes back.
+        const aside = `${file}.${process.pid}.stale`;
         try {
-            fs.writeSync(fd, `${process.pid}\n`);
-            fs.fsyncSync(fd);
+            fs.renameSync(file, aside);
         } catch (err) {
-            fs.closeSync(fd);
-            fs.rmSync(file, { force: true });
+            if (err.code === "ENOENT")
+                continue;
             throw err;
         }
-        fs.closeSync(fd);
-        return () => {
+        const moved = holderOf(aside);
+        if (moved !== holder && moved !== null && holderRuns(moved)) {
             try {
-                if (holderOf(file) === process.pid)
-                    fs.rmSync(file, { force: true });
+                fs.linkSync(aside, file);
             } catch {
-                // the folder went away or turned read-only: the next start takes the stale lock over
+                // the name is taken again; that lock stands
             }
-        };
+        }
+        fs.rmSync(aside, { force: true });
     }
     throw new DataFolderError(`the data folder ${dataDir} is being locked by another server starting at the same time`);
 }

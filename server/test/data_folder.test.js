@@ -49,6 +49,20 @@ function exitedPid() {
     });
 }
 
+test("of servers started on one folder at the same moment, one takes it and the others are refused", async (t) => {
+    const dataDir = tempDir();
+    const starts = await Promise.allSettled(Array.from({ length: 4 }, () => spawnServer(dataDir)));
+    const started = starts.filter((s) => s.status === "fulfilled").map((s) => s.value);
+    for (const s of started)
+        t.after(() => s.child.kill("SIGKILL"));
+    assert.equal(started.length, 1, starts.map((s) => s.reason && s.reason.message).join("\n"));
+    for (const refused of starts.filter((s) => s.status === "rejected"))
+        assert.match(refused.reason.message, /in use by another server/);
+    assert.equal(lockHolder(dataDir), started[0].child.pid);
+    assert.deepEqual(fs.readdirSync(dataDir).filter((f) => f.startsWith(LOCK)), [LOCK], "no files left beside the lock");
+    await started[0].stop();
+});
+
 test("a lock left by a server that is gone is taken over", async (t) => {
     const sleeper = spawn("sleep", ["60"], { stdio: "ignore" });
     t.after(() => sleeper.kill("SIGKILL"));
