@@ -332,6 +332,26 @@ function register(server) {
         });
     };
 
+    // A reader with the room open marks it read at every message it is sent, so a busy room
+    // brings a mark from every member for every message: kept per reader and place (the last
+    // number then) until the end of the turn, and written together.
+    const reads = new Map();
+    const markRead = (userId, place) => {
+        const key = `${userId}\n${place}`;
+        const kept = reads.get(key);
+        if (kept)
+            return void (kept.seq = lastSeq());
+        reads.set(key, { userId, place, seq: lastSeq() });
+        if (reads.size > 1)
+            return;
+        groupWrite(() => {
+            const marks = [...reads.values()];
+            reads.clear();
+            for (const mark of marks)
+                q.read.run(mark.userId, mark.place, mark.seq);
+        }).catch((err) => server.log(`read marks not stored: ${err.code || err.message}`));
+    };
+
     server.realtimeHandlers.push((socket) => {
         const log = server.log;
         const on = (name, fn) => guardedOn(socket, log, name, fn);
@@ -455,7 +475,7 @@ function register(server) {
         on("room:read", (payload) => {
             const room = payload && payload.room;
             if (typeof room === "string" && roomKnown(room))
-                server.db.transaction(() => q.read.run(socket.data.userId, room, lastSeq()))();
+                markRead(socket.data.userId, room);
         });
 
         on("chat:send", (payload, ack) => {
@@ -500,7 +520,7 @@ function register(server) {
         on("chat:read", (payload) => {
             const peer = payload && (payload.peerId || payload.peer);
             if (typeof peer === "string" && ID.test(peer))
-                server.db.transaction(() => q.read.run(socket.data.userId, `chat:${peer}`, lastSeq()))();
+                markRead(socket.data.userId, `chat:${peer}`);
         });
     });
 }

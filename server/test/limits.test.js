@@ -10,7 +10,7 @@ const net = require("node:net");
 const os = require("node:os");
 const { test } = require("node:test");
 const passwords = require("../lib/passwords");
-const { tempDir, startServer, spawnServer, signIn } = require("./helpers");
+const { tempDir, startServer, spawnServer, signIn, registerLearner, connect, ask } = require("./helpers");
 
 const portOf = (origin) => Number(new URL(origin).port);
 
@@ -129,4 +129,24 @@ test("a request the client gives up halfway is one line in the log, with no stac
     await logged;
     assert.equal(lines.length, 1);
     assert.match(lines[0], /^request aborted by the client: POST \/api\/auth\/login after \d+ ms$/);
+});
+
+test("read marks a whole room sends at once are stored, each with the message it was sent at", async (t) => {
+    const { server, call } = await startServer(t);
+    const [a, b, c] = [await registerLearner(call), await registerLearner(call), await registerLearner(call)];
+    const [sa, sb, sc] = await Promise.all([a, b, c].map((l) => connect(t, server.origin, l.token)));
+    const unread = async (l) => (await call("GET", "/api/me/rooms", { token: l.token })).json.rooms[0].unread;
+    for (const text of ["Нэг", "Хоёр"])
+        assert.equal((await ask(sa, "room:send", { room: "global", text })).ok, true);
+    assert.deepEqual([await unread(b), await unread(c)], [2, 2]);
+
+    for (let i = 0; i < 5; ++i) {
+        sb.emit("room:read", { room: "global" });
+        sc.emit("room:read", { room: "global" });
+    }
+    // An answered message after the marks: the marks were handled before it.
+    await Promise.all([ask(sb, "room:online", {}), ask(sc, "room:online", {})]);
+    assert.deepEqual([await unread(b), await unread(c)], [0, 0]);
+    assert.equal((await ask(sa, "room:send", { room: "global", text: "Гурав" })).ok, true);
+    assert.deepEqual([await unread(b), await unread(c)], [1, 1], "a mark covers the messages before it only");
 });

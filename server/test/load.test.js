@@ -147,7 +147,13 @@ test(`load: ${SIZE.clients} clients sign in and send completions at once; ${SIZE
     // Sockets: each duels the bot and chats in the global room meanwhile; every socket hears
     // every other's messages.
     const players = learners.slice(0, SIZE.sockets);
-    const sockets = await Promise.all(players.map((p) => connectRealtime(server.origin, p.token, { countOnly: ["room:message"] })));
+    // As the app does with the room open, each socket marks the room read at every message.
+    const sockets = await Promise.all(players.map((p) => {
+        const reader = { socket: null };
+        const markRead = () => reader.socket && reader.socket.emit("room:read", { room: "global" });
+        return connectRealtime(server.origin, p.token, { countOnly: ["room:message"], onCounted: markRead })
+            .then((socket) => (reader.socket = socket));
+    }));
     t.after(() => sockets.forEach((s) => s.close()));
     const answerAcks = [];
     const chatAcks = [];

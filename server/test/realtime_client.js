@@ -1,11 +1,12 @@
 // A bare Socket.IO client for the server's tests, over the `ws` package the server's Socket.IO
 // already brings: it signs in with a token and keeps every event it hears, but those named in
-// `countOnly` (for a load test's flood of room messages), which it only counts.
+// `countOnly` (for a load test's flood of room messages), which it only counts, calling
+// `onCounted(name)` for each.
 "use strict";
 
 const WebSocket = require("ws");
 
-function connectRealtime(origin, token, { countOnly = [] } = {}) {
+function connectRealtime(origin, token, { countOnly = [], onCounted = () => {} } = {}) {
     const url = `${origin.replace(/^http/, "ws")}/socket.io/?EIO=4&transport=websocket`;
     const socket = new WebSocket(url);
     const events = [];
@@ -17,6 +18,8 @@ function connectRealtime(origin, token, { countOnly = [] } = {}) {
         events,
         counts: Object.fromEntries(countOnly.map((name) => [name, 0])),
         close: () => socket.close(),
+        // Sends an event that asks for no acknowledgement.
+        emit: (name, payload) => socket.send(`42${JSON.stringify([name, payload])}`),
         // Sends an event and answers its acknowledgement.
         ask(name, payload) {
             const id = ++lastAck;
@@ -56,6 +59,7 @@ function connectRealtime(origin, token, { countOnly = [] } = {}) {
                 const hit = counted.find(([prefix]) => text.startsWith(prefix));
                 if (hit) {
                     client.counts[hit[1]] += 1;
+                    onCounted(hit[1]);
                     return;
                 }
                 const [name, data] = JSON.parse(text.slice(2));
