@@ -248,10 +248,10 @@ function register(server) {
         return { json: { members } };
     });
 
-    router.post("/api/me/rooms/:room/read", (ctx) => {
+    router.post("/api/me/rooms/:room/read", async (ctx) => {
         const me = ctx.user().id;
         const room = roomParam(ctx);
-        ctx.tx(() => q.read.run(me, room, lastSeq()));
+        await markRead(me, room);
         return { json: { ok: true } };
     });
 
@@ -270,10 +270,10 @@ function register(server) {
         return { json: pageJson(rows, limit, (r) => directJson(r, me)) };
     });
 
-    router.post("/api/me/chat/:peer/read", (ctx) => {
+    router.post("/api/me/chat/:peer/read", async (ctx) => {
         const me = ctx.user().id;
         const peer = peerParam(ctx);
-        ctx.tx(() => q.read.run(me, `chat:${peer}`, lastSeq()));
+        await markRead(me, `chat:${peer}`);
         return { json: { ok: true } };
     });
 
@@ -335,21 +335,26 @@ function register(server) {
     // A reader with the room open marks it read at every message it is sent, so a busy room
     // brings a mark from every member for every message: kept per reader and place (the last
     // number then) until the end of the turn, and written together.
+    // Answers the promise of the batch the mark goes out with.
     const reads = new Map();
+    let readsStored = null;
     const markRead = (userId, place) => {
         const key = `${userId}\n${place}`;
         const kept = reads.get(key);
         if (kept)
-            return void (kept.seq = lastSeq());
-        reads.set(key, { userId, place, seq: lastSeq() });
-        if (reads.size > 1)
-            return;
-        groupWrite(() => {
-            const marks = [...reads.values()];
-            reads.clear();
-            for (const mark of marks)
-                q.read.run(mark.userId, mark.place, mark.seq);
-        }).catch((err) => server.log(`read marks not stored: ${err.code || err.message}`));
+            kept.seq = lastSeq();
+        else
+            reads.set(key, { userId, place, seq: lastSeq() });
+        if (reads.size === 1 && !kept) {
+            readsStored = groupWrite(() => {
+                const marks = [...reads.values()];
+                reads.clear();
+                for (const mark of marks)
+                    q.read.run(mark.userId, mark.place, mark.seq);
+            });
+            readsStored.catch((err) => server.log(`read marks not stored: ${err.code || err.message}`));
+        }
+        return readsStored;
     };
 
     server.realtimeHandlers.push((socket) => {
