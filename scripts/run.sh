@@ -23,10 +23,15 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Re
 checked_build "$build" cmake --build "$build" -j "$jobs" --target zirvel_app
 
 server_pid=""
+server_errors=""
 stop_server() {
     if [ -n "$server_pid" ] && kill -0 "$server_pid" 2>/dev/null; then
         kill -TERM "$server_pid" 2>/dev/null || true
         wait "$server_pid" 2>/dev/null || true
+    fi
+    if [ -n "$server_errors" ]; then
+        cat "$server_errors" >>"$log" 2>/dev/null || true
+        rm -f "$server_errors"
     fi
 }
 trap stop_server EXIT
@@ -34,16 +39,24 @@ trap stop_server EXIT
 if ! $offline && [ -z "${ZIRVEL_BACKEND_URL:-}" ]; then
     data=${ZIRVEL_SERVER_DATA:-$root/server/data}
     port=${ZIRVEL_SERVER_PORT:-47210}
-    mkdir -p "$data"
+    # A folder that cannot be made or written is the server's to name (it says why in one line).
+    mkdir -p "$data" 2>/dev/null || true
     log="$data/server.log"
-    : > "$log"
-    node "$root/server/main.js" --port "$port" --data "$data" >>"$log" 2>&1 &
+    if ! { : >"$log"; } 2>/dev/null; then
+        log=$(mktemp "${TMPDIR:-/tmp}/zirvel-server.XXXXXX.log")
+    fi
+    # What the server says on stderr goes beside the data folder, so that a full or read-only
+    # folder does not swallow the line that tells why the server stopped.
+    server_errors=$(mktemp "${TMPDIR:-/tmp}/zirvel-server-errors.XXXXXX")
+    node "$root/server/main.js" --port "$port" --data "$data" >>"$log" 2>"$server_errors" &
     server_pid=$!
-    # Ready once it says where it listens; a server that stops first could not start.
+    # Ready once it says where it listens; a server that stops first could not start, and its
+    # own line says why (the folder, the port or a fault of its own).
     until grep -q "listening on" "$log"; do
         if ! kill -0 "$server_pid" 2>/dev/null; then
-            cat "$log" >&2
-            echo "run: the local server did not start (is port $port taken? set ZIRVEL_SERVER_PORT)" >&2
+            wait "$server_pid" 2>/dev/null || true
+            cat "$server_errors" >&2
+            echo "run: the local server did not start (its log: $log)" >&2
             exit 1
         fi
         sleep 0.1

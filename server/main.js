@@ -6,8 +6,16 @@
 // "zirvel server listening on http://127.0.0.1:<port> ..." once it takes requests.
 "use strict";
 
+// Password hashing runs on libuv's worker threads, four unless told otherwise: one per core
+// (within bounds) so that a burst of sign-ins is not held to four at a time. Read once, when the
+// pool first starts, so it is set before anything else is loaded.
+const os = require("os");
+if (!process.env.UV_THREADPOOL_SIZE)
+    process.env.UV_THREADPOOL_SIZE = String(Math.min(Math.max(os.availableParallelism(), 4), 16));
+
 const path = require("path");
 const { createServer } = require("./lib/server");
+const { DataFolderError } = require("./lib/data_folder");
 
 const DEFAULT_PORT = 47210;
 
@@ -26,11 +34,23 @@ async function main() {
     }
     const dataDir = path.resolve(option(args, "--data") ?? process.env.ZIRVEL_SERVER_DATA ?? path.join(__dirname, "data"));
     const assetsDir = option(args, "--assets");
-    const server = createServer({ dataDir, port, ...(assetsDir ? { assetsDir: path.resolve(assetsDir) } : {}) });
+    let server;
+    try {
+        server = createServer({ dataDir, port, ...(assetsDir ? { assetsDir: path.resolve(assetsDir) } : {}) });
+    } catch (err) {
+        // A folder that is full, read-only or taken is said in one line; anything else is a
+        // fault of the server, with its stack after the line.
+        console.error(`zirvel server: cannot start: ${err.message}`);
+        if (!(err instanceof DataFolderError))
+            console.error(err.stack);
+        process.exit(1);
+    }
     try {
         await server.listen();
     } catch (err) {
-        console.error(`zirvel server: cannot listen on 127.0.0.1:${port}: ${err.message}`);
+        const cause = err.code === "EADDRINUSE" ? "another program listens there; set --port or ZIRVEL_SERVER_PORT" : err.message;
+        console.error(`zirvel server: cannot listen on port ${port} of 127.0.0.1: ${cause}`);
+        await server.close();
         process.exit(1);
     }
     console.log(`zirvel server listening on ${server.origin} (loopback only, not reachable from other machines); data in ${dataDir}`);

@@ -14,7 +14,9 @@
 
 const crypto = require("crypto");
 const { ApiError, badInput } = require("../lib/http_kit");
-const { guardedOn, refusal } = require("../realtime/guarded");
+const { guardedOn, refusal, failure } = require("../realtime/guarded");
+const { createGroupCommit } = require("../lib/group_commit");
+const { createPaced } = require("../lib/paced");
 const { moderate, countReactions, REACTION_KINDS } = require("../realtime/chat_rules");
 
 const ID = /^[A-Za-z0-9._:-]{1,128}$/;
@@ -72,6 +74,10 @@ const migrations = [
     );`,
 ];
 
+// The last number given to a room or direct message. Read from the table in the statement that
+// writes the next one, so it holds whatever else wrote to the database meanwhile.
+const LAST_SEQ = `MAX(COALESCE((SELECT MAX(seq) FROM room_messages), 0), COALESCE((SELECT MAX(seq) FROM direct_messages), 0))`;
+
 const pairOf = (a, b) => [a, b].sort().join("|");
 const iso = (ms) => new Date(ms).toISOString();
 
@@ -79,9 +85,9 @@ function register(server) {
     const { db, router } = server;
     const people = () => server.services.people;
     const q = {
-        lastSeq: db.prepare(`SELECT MAX(seq) AS seq FROM (SELECT seq FROM room_messages UNION ALL SELECT seq FROM direct_messages)`),
+        lastSeq: db.prepare(`SELECT ${LAST_SEQ} AS seq`),
         addRoom: db.prepare(`INSERT INTO room_messages (id, seq, room, from_id, text, reward, challenge, at)
-            VALUES (@id, @seq, @room, @from, @text, @reward, @challenge, @at)`),
+            VALUES (@id, ${LAST_SEQ} + 1, @room, @from, @text, @reward, @challenge, @at)`),
         roomPage: db.prepare(`SELECT m.*, u.name, u.role FROM room_messages m JOIN users u ON u.id = m.from_id
             WHERE m.room = @room AND m.seq < @before
               AND NOT EXISTS (SELECT 1 FROM blocks b WHERE b.user_id = @me AND b.blocked_id = m.from_id)
@@ -90,7 +96,7 @@ function register(server) {
         setChallenge: db.prepare("UPDATE room_messages SET challenge = ? WHERE id = ?"),
         openChallenges: db.prepare("SELECT * FROM room_messages WHERE from_id = ? AND challenge IS NOT NULL"),
         addDirect: db.prepare(`INSERT INTO direct_messages (id, seq, pair, from_id, to_id, text, reward, at)
-            VALUES (@id, @seq, @pair, @from, @to, @text, @reward, @at)`),
+            VALUES (@id, ${LAST_SEQ} + 1, @pair, @from, @to, @text, @reward, @at)`),
         directPage: db.prepare(`SELECT * FROM direct_messages WHERE pair = @pair AND seq < @before
             ORDER BY seq DESC LIMIT @limit`),
         directMessage: db.prepare("SELECT * FROM direct_messages WHERE id = ?"),
@@ -108,9 +114,10 @@ function register(server) {
             ON CONFLICT(user_id) DO UPDATE SET strikes = @strikes, first_strike_at = @first, until = @until`),
         // Only a reward the server granted (see progress.js) may be shared.
         earned: db.prepare("SELECT 1 FROM unlocks WHERE user_id = ? AND kind = ? AND slug = ? AND checked = 1"),
+        blockedEitherWay: db.prepare("SELECT blocked_id AS id FROM blocks WHERE user_id = ? UNION SELECT user_id FROM blocks WHERE blocked_id = ?"),
     };
 
-    let seq = q.lastSeq.get().seq || 0;
+    const lastSeq = () => q.lastSeq.get().seq;
     const newId = () => "m_" + crypto.randomBytes(9).toString("hex");
     const sends = new Map(); // user id -> recent send times (in memory: a restart forgives)
 
@@ -242,10 +249,10 @@ function register(server) {
         return { json: { members } };
     });
 
-    router.post("/api/me/rooms/:room/read", (ctx) => {
+    router.post("/api/me/rooms/:room/read", async (ctx) => {
         const me = ctx.user().id;
         const room = roomParam(ctx);
-        ctx.tx(() => q.read.run(me, room, seq));
+        await markRead(me, room);
         return { json: { ok: true } };
     });
 
@@ -264,10 +271,10 @@ function register(server) {
         return { json: pageJson(rows, limit, (r) => directJson(r, me)) };
     });
 
-    router.post("/api/me/chat/:peer/read", (ctx) => {
+    router.post("/api/me/chat/:peer/read", async (ctx) => {
         const me = ctx.user().id;
         const peer = peerParam(ctx);
-        ctx.tx(() => q.read.run(me, `chat:${peer}`, seq));
+        await markRead(me, `chat:${peer}`);
         return { json: { ok: true } };
     });
 
@@ -301,27 +308,54 @@ function register(server) {
     };
     const refusalWith = (code, message, mute) => ({ ...refusal(code, message), ...(mute ? { data: mute } : {}) });
 
-    // Sends a room's message to every socket in it but those of readers who blocked the author.
+    // Sends a room's message to every socket in it but `except` and those of readers the author
+    // blocked or who blocked the author: one broadcast, encoded once, whatever the room's size,
+    // and paced with the room's other deliveries (the sender has its answer already).
+    const deliver = createPaced({ log: server.log });
     const toRoom = (room, from, name, payload, except) => {
-        const members = server.io.of("/").adapter.rooms.get(`room:${room}`) || new Set();
-        for (const sid of members) {
-            const socket = server.io.of("/").sockets.get(sid);
-            if (!socket || socket === except)
-                continue;
-            if (from && socket.data.userId !== from && people().isBlocked(socket.data.userId, from))
-                continue;
-            socket.emit(name, payload);
-        }
+        let target = except ? except.to(`room:${room}`) : server.io.to(`room:${room}`);
+        const apart = from ? q.blockedEitherWay.all(from, from).map((r) => `user:${r.id}`) : [];
+        if (apart.length)
+            target = target.except(apart);
+        deliver(() => target.emit(name, payload));
     };
 
+    // Room messages come in bursts (a whole room answering at once): stored a batch per turn of
+    // the event loop, each answered once its batch is on disk.
+    const groupWrite = createGroupCommit(server.db);
     const storeRoomMessage = (room, user, text, reward, challenge) => {
         const id = newId();
         const at = server.now();
-        server.db.transaction(() => {
-            q.addRoom.run({ id, seq: ++seq, room, from: user.id, text, reward: reward ? JSON.stringify(reward) : null,
+        return groupWrite(() => {
+            q.addRoom.run({ id, room, from: user.id, text, reward: reward ? JSON.stringify(reward) : null,
                 challenge: challenge ? JSON.stringify(challenge) : null, at });
-        })();
-        return q.roomMessage.get(id);
+            return q.roomMessage.get(id);
+        });
+    };
+
+    // A reader with the room open marks it read at every message it is sent, so a busy room
+    // brings a mark from every member for every message: kept per reader and place (the last
+    // number then) until the end of the turn, and written together.
+    // Answers the promise of the batch the mark goes out with.
+    const reads = new Map();
+    let readsStored = null;
+    const markRead = (userId, place) => {
+        const key = `${userId}\n${place}`;
+        const kept = reads.get(key);
+        if (kept)
+            kept.seq = lastSeq();
+        else
+            reads.set(key, { userId, place, seq: lastSeq() });
+        if (reads.size === 1 && !kept) {
+            readsStored = groupWrite(() => {
+                const marks = [...reads.values()];
+                reads.clear();
+                for (const mark of marks)
+                    q.read.run(mark.userId, mark.place, mark.seq);
+            });
+            readsStored.catch((err) => server.log(`read marks not stored: ${err.code || err.message}`));
+        }
+        return readsStored;
     };
 
     server.realtimeHandlers.push((socket) => {
@@ -355,11 +389,13 @@ function register(server) {
             if (content.ok === false)
                 return ack(content);
             socket.join(`room:${p.room}`);
-            const message = roomJson(storeRoomMessage(p.room, user, content.text, content.reward, null), user.id);
-            if (typeof p.clientId === "string" && p.clientId.length <= 64)
-                message.clientId = p.clientId;
-            ack({ ok: true, data: { message } });
-            toRoom(p.room, user.id, "room:message", message, socket);
+            storeRoomMessage(p.room, user, content.text, content.reward, null).then((row) => {
+                const message = roomJson(row, user.id);
+                if (typeof p.clientId === "string" && p.clientId.length <= 64)
+                    message.clientId = p.clientId;
+                ack({ ok: true, data: { message } });
+                toRoom(p.room, user.id, "room:message", message, socket);
+            }, (err) => ack(failure(server.log, "room:send", err)));
         });
 
         on("room:react", (payload, ack) => {
@@ -395,9 +431,11 @@ function register(server) {
             if (mute)
                 return ack(refusalWith("MUTED", "Та түр хугацаанд чатлах эрхгүй байна", mute));
             const challenge = { mode: p.mode, subject, status: "open", expiresAt: iso(Date.now() + CHALLENGE_MS) };
-            const message = roomJson(storeRoomMessage(p.room, user, "⚔️", null, challenge), user.id);
-            ack({ ok: true, data: { message } });
-            toRoom(p.room, user.id, "room:message", message, socket);
+            storeRoomMessage(p.room, user, "⚔️", null, challenge).then((row) => {
+                const message = roomJson(row, user.id);
+                ack({ ok: true, data: { message } });
+                toRoom(p.room, user.id, "room:message", message, socket);
+            }, (err) => ack(failure(server.log, "room:challenge", err)));
         });
 
         const updateChallenge = (row, challenge) => {
@@ -443,7 +481,7 @@ function register(server) {
         on("room:read", (payload) => {
             const room = payload && payload.room;
             if (typeof room === "string" && roomKnown(room))
-                server.db.transaction(() => q.read.run(socket.data.userId, room, seq))();
+                markRead(socket.data.userId, room);
         });
 
         on("chat:send", (payload, ack) => {
@@ -459,7 +497,7 @@ function register(server) {
             if (content.ok === false)
                 return ack(content);
             const id = newId();
-            server.db.transaction(() => q.addDirect.run({ id, seq: ++seq, pair: pairOf(user.id, p.to), from: user.id, to: p.to,
+            server.db.transaction(() => q.addDirect.run({ id, pair: pairOf(user.id, p.to), from: user.id, to: p.to,
                 text: content.text, reward: content.reward ? JSON.stringify(content.reward) : null, at: server.now() }))();
             const message = directJson(q.directMessage.get(id), user.id);
             if (typeof p.clientId === "string" && p.clientId.length <= 64)
@@ -488,7 +526,7 @@ function register(server) {
         on("chat:read", (payload) => {
             const peer = payload && (payload.peerId || payload.peer);
             if (typeof peer === "string" && ID.test(peer))
-                server.db.transaction(() => q.read.run(socket.data.userId, `chat:${peer}`, seq))();
+                markRead(socket.data.userId, `chat:${peer}`);
         });
     });
 }

@@ -11,6 +11,8 @@ const texts = {
     notFound: ["Хүссэн зүйл олдсонгүй.", "Not found."],
     methodNotAllowed: ["Энэ хаягт ийм хүсэлт илгээх боломжгүй.", "This method is not allowed here."],
     internal: ["Серверт алдаа гарлаа. Дахин оролдоно уу.", "Something went wrong on the server. Please try again."],
+    storageFull: ["Серверийн диск дүүрсэн тул хадгалж чадсангүй. Дараа дахин оролдоно уу.", "The server's disk is full, so this was not saved. Please try again later."],
+    busy: ["Сервер завгүй байна. Хэдэн секундийн дараа дахин оролдоно уу.", "The server is busy. Please try again in a few seconds."],
     unauthorized: ["Нэвтэрнэ үү.", "Please sign in."],
     sessionExpired: ["Нэвтрэх хугацаа дууссан. Дахин нэвтэрнэ үү.", "Your session has expired. Please sign in again."],
     badEmail: ["И-мэйл хаягаа зөв оруулна уу", "Please enter a valid e-mail address"],

@@ -4,16 +4,38 @@
 "use strict";
 
 const crypto = require("crypto");
+const { ApiError } = require("./http_kit");
 
 const COST = { N: 1 << 15, r: 8, p: 1 };
 const KEY_LENGTH = 64;
 // The longest password taken: scrypt reads all of it, and nobody types more.
 const MAX_PASSWORD_BYTES = 1024;
 
+// Hashes run on libuv's worker threads (main.js sizes the pool to the machine). Past a bounded
+// number waiting their turn a sign-in is answered "busy, try again in a second" at once rather
+// than kept waiting longer than a client would.
+const POOL_SIZE = Number(process.env.UV_THREADPOOL_SIZE) || 4;
+const DEFAULT_QUEUE = POOL_SIZE * 128;
+let queueLimit = DEFAULT_QUEUE;
+let pending = 0;
+
+// For tests: how many hashes may wait at once (no argument: the default).
+function setQueueLimit(limit = DEFAULT_QUEUE) {
+    queueLimit = limit;
+}
+
 function scrypt(password, salt, { N, r, p }) {
+    if (pending >= queueLimit)
+        return Promise.reject(new ApiError(503, "BUSY", "busy", {}, { "Retry-After": "1" }));
+    ++pending;
     return new Promise((resolve, reject) => {
-        crypto.scrypt(password, salt, KEY_LENGTH, { N, r, p, maxmem: 256 * N * r + (1 << 20) },
-            (err, key) => (err ? reject(err) : resolve(key)));
+        crypto.scrypt(password, salt, KEY_LENGTH, { N, r, p, maxmem: 256 * N * r + (1 << 20) }, (err, key) => {
+            --pending;
+            if (err)
+                reject(err);
+            else
+                resolve(key);
+        });
     });
 }
 
@@ -45,4 +67,4 @@ async function burnTime(password) {
     await verifyPassword(password, decoy);
 }
 
-module.exports = { hashPassword, verifyPassword, burnTime, MAX_PASSWORD_BYTES };
+module.exports = { hashPassword, verifyPassword, burnTime, setQueueLimit, MAX_PASSWORD_BYTES, POOL_SIZE };

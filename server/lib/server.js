@@ -3,21 +3,39 @@
 // and, when it has any, its realtime handlers; this file only wires them together.
 "use strict";
 
+const fs = require("fs");
 const http = require("http");
 const path = require("path");
 const { Server: SocketServer } = require("socket.io");
 
 const dbKit = require("./db");
+const dataFolder = require("./data_folder");
 const { ApiError, Router, readJsonObject, sendJson, sendBytes, sendError } = require("./http_kit");
 const idempotency = require("./idempotency");
 const areas = require("../areas");
 
 const LOOPBACK = "127.0.0.1";
 const DEFAULT_BODY_LIMIT = 256 * 1024;
+const LISTEN_BACKLOG = 4096;
+const DEFAULT_CONNECTION_CAP = 4000;
+
+// The connection cap: the default, or less where the process may open fewer files (each
+// connection is one), keeping some for the database, the content files and the log.
+function connectionCap() {
+    try {
+        const m = /^Max open files\s+(\d+)/m.exec(fs.readFileSync("/proc/self/limits", "utf8"));
+        if (m)
+            return Math.max(64, Math.min(DEFAULT_CONNECTION_CAP, Number(m[1]) - 100));
+    } catch {
+        // not Linux: the default
+    }
+    return DEFAULT_CONNECTION_CAP;
+}
 
 // options: dataDir (required), port (0: any free one), assetsDir (the repository's assets/),
 // now() (the clock, for tests), mailer(message) (where reset codes go; default: the log),
-// log(line).
+// log(line), requestTimeoutMs and headersTimeoutMs (a request's whole time, and the part of it
+// for its headers), maxConnections.
 function createServer(options) {
     const opts = {
         port: 0,
@@ -29,7 +47,21 @@ function createServer(options) {
     if (!opts.dataDir)
         throw new Error("createServer needs a dataDir");
 
-    const db = dbKit.open(opts.dataDir);
+    // Everything that writes to the folder at start is in here, so that a folder that cannot
+    // take writes is told in one line; the lock is let go again when the start fails.
+    let unlock = null;
+    let db = null;
+    try {
+        fs.mkdirSync(opts.dataDir, { recursive: true });
+        unlock = dataFolder.lock(opts.dataDir);
+        db = dbKit.open(opts.dataDir);
+    } catch (err) {
+        if (db)
+            db.close();
+        if (unlock)
+            unlock();
+        throw dataFolder.startFailure(err, opts.dataDir);
+    }
     const router = new Router();
     const services = {};
     const server = {
@@ -44,21 +76,35 @@ function createServer(options) {
     };
     server.mailer = opts.mailer || ((message) => opts.log(`mail to ${message.to}: ${message.text}`));
 
-    dbKit.migrate(db, "core", idempotency.migrations);
-    services.idempotency = idempotency.create(server);
-    for (const area of areas) {
-        if (area.migrations)
-            dbKit.migrate(db, area.name, area.migrations);
-    }
-    for (const area of areas)
-        area.register(server);
-    for (const area of areas) {
-        if (area.start)
-            area.start(server);
+    try {
+        dbKit.migrate(db, "core", idempotency.migrations);
+        services.idempotency = idempotency.create(server);
+        for (const area of areas) {
+            if (area.migrations)
+                dbKit.migrate(db, area.name, area.migrations);
+        }
+        for (const area of areas)
+            area.register(server);
+        for (const area of areas) {
+            if (area.start)
+                area.start(server);
+        }
+    } catch (err) {
+        db.close();
+        unlock();
+        throw dataFolder.startFailure(err, opts.dataDir);
     }
 
-    const httpServer = http.createServer((req, res) => {
+    // Timeouts are checked once a second, so a request gets its whole time and little more.
+    const httpServer = http.createServer({ connectionsCheckingInterval: 1000 }, (req, res) => {
+        const started = Date.now();
         handle(server, req, res).catch((err) => {
+            // A client that went away (or was timed out) mid-request is one line, not a fault.
+            if (req.destroyed && (err.code === "ECONNRESET" || err.code === "ERR_STREAM_PREMATURE_CLOSE" || err.message === "aborted")) {
+                if (!req.socket.timedOut)
+                    opts.log(`request aborted by the client: ${req.method} ${req.url} after ${Date.now() - started} ms`);
+                return;
+            }
             opts.log(`request failed: ${req.method} ${req.url}: ${err && err.stack ? err.stack : err}`);
             if (!res.headersSent)
                 sendError(res, new ApiError(500, "INTERNAL", "internal"), "mn");
@@ -66,15 +112,37 @@ function createServer(options) {
                 res.destroy();
         });
     });
-    // Malformed requests (bad request lines, oversized headers) get a plain 400, never a crash.
+    // Malformed requests (bad request lines, oversized headers) get a 400 (431, 408 for a request
+    // that took longer than it may), never a crash; then the connection is closed, whatever the
+    // client goes on sending.
     httpServer.on("clientError", (err, socket) => {
-        if (socket.writable && !socket.writableEnded)
-            socket.end("HTTP/1.1 400 Bad Request\r\nConnection: close\r\nContent-Length: 0\r\n\r\n");
-        else
-            socket.destroy();
+        const timedOut = err.code === "ERR_HTTP_REQUEST_TIMEOUT";
+        if (timedOut) {
+            socket.timedOut = true;
+            opts.log(`request timed out: ${socket.remoteAddress}:${socket.remotePort} after ${httpServer.requestTimeout} ms at most`);
+        }
+        if (!socket.writable || socket.writableEnded)
+            return socket.destroy();
+        const status = timedOut ? "408 Request Timeout" : err.code === "HPE_HEADER_OVERFLOW" ? "431 Request Header Fields Too Large" : "400 Bad Request";
+        socket.end(`HTTP/1.1 ${status}\r\nConnection: close\r\nContent-Length: 0\r\n\r\n`, () => socket.destroy());
+        setTimeout(() => socket.destroy(), 1000).unref();
     });
-    httpServer.requestTimeout = 60000;
-    httpServer.headersTimeout = 20000;
+    // A request has this long from its first byte to its last, however slowly it comes.
+    httpServer.requestTimeout = opts.requestTimeoutMs ?? 30000;
+    httpServer.headersTimeout = Math.min(opts.headersTimeoutMs ?? 10000, httpServer.requestTimeout);
+    // Past the cap a new connection is closed at once (the app tries again); the cap stays below
+    // what the process may open, so that a flood never leaves it without files for its database.
+    httpServer.maxConnections = opts.maxConnections ?? connectionCap();
+    // One line a second at most, however many a flood brings.
+    let dropLogged = 0;
+    let dropsSince = 0;
+    httpServer.on("drop", () => {
+        if (Date.now() - dropLogged < 1000)
+            return void ++dropsSince;
+        opts.log(`connection refused: over the cap of ${httpServer.maxConnections}${dropsSince ? ` (and ${dropsSince} more since the last line)` : ""}`);
+        dropLogged = Date.now();
+        dropsSince = 0;
+    });
 
     const io = new SocketServer(httpServer, { transports: ["websocket"], serveClient: false });
     io.use((socket, next) => {
@@ -104,8 +172,11 @@ function createServer(options) {
     server.listen = () =>
         new Promise((resolve, reject) => {
             httpServer.once("error", reject);
-            httpServer.listen(opts.port, LOOPBACK, () => {
+            // The kernel's queue of connections not yet accepted holds a burst of a thousand
+            // clients at once (Node's default, 511, drops the rest until they retry).
+            httpServer.listen({ port: opts.port, host: LOOPBACK, backlog: LISTEN_BACKLOG }, () => {
                 httpServer.off("error", reject);
+                httpServer.on("error", (err) => opts.log(`listener error: ${err.code || err.message}`));
                 server.port = httpServer.address().port;
                 server.origin = `http://${LOOPBACK}:${server.port}`;
                 resolve(server);
@@ -122,6 +193,7 @@ function createServer(options) {
                 socket.destroy();
             httpServer.close(() => {
                 db.close();
+                unlock();
                 resolve();
             });
         });
@@ -197,6 +269,12 @@ async function handle(server, req, res) {
     } catch (err) {
         if (err instanceof ApiError)
             return sendError(res, err, locale);
+        // The disk is full: nothing of the request was stored (its transaction rolled back), and
+        // the same request goes through once there is space again.
+        if (dataFolder.isStorageFull(err)) {
+            server.log(`storage full: ${req.method} ${url.pathname} not stored (${err.code})`);
+            return sendError(res, dataFolder.storageFull(), locale);
+        }
         throw err;
     }
 }

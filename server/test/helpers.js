@@ -119,6 +119,28 @@ function spawnServer(dataDir, env = {}) {
     });
 }
 
+// The real program where it must not start: resolves {code, stderr} once it exited, and rejects
+// if it listens after all.
+function spawnRefused(dataDir, env = {}, args = []) {
+    return new Promise((resolve, reject) => {
+        const child = spawn(process.execPath, [MAIN, "--port", "0", "--data", dataDir, ...args], {
+            env: { ...process.env, ...env },
+            stdio: ["ignore", "pipe", "pipe"],
+        });
+        let out = "";
+        let err = "";
+        child.stdout.on("data", (chunk) => {
+            out += chunk;
+            if (/listening on/.test(out)) {
+                child.kill("SIGKILL");
+                reject(new Error(`server started: ${out}`));
+            }
+        });
+        child.stderr.on("data", (chunk) => { err += chunk; });
+        child.on("close", (code) => resolve({ code, stderr: err }));
+    });
+}
+
 // A realtime client of one server, signed in with `token`; resolves once connected.
 // `before(socket)` runs before the connection, for listeners of what the server sends at once.
 function connect(t, origin, token, before = () => {}) {
@@ -153,4 +175,4 @@ function next(socket, event, test = () => true) {
     });
 }
 
-module.exports = { ACTIVITY_IDS, tempDir, clientOf, startServer, signIn, registerLearner, befriend, spawnServer, connect, ask, next };
+module.exports = { ACTIVITY_IDS, tempDir, clientOf, startServer, signIn, registerLearner, befriend, spawnServer, spawnRefused, connect, ask, next };

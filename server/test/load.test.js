@@ -1,0 +1,205 @@
+// A load run of the real program: many clients at once signing in and sending completions, then
+// sockets duelling the bot while the whole room chats. Small by default, so that it runs with the
+// other tests (its room is still big enough that a room which holds up duels shows); with
+// `ZIRVEL_LOAD=full node --test test/load.test.js` it is the full run (1,000 clients, 200
+// sockets). Both hold the times to their goals: completions p99 within 1 s, duel answers
+// acknowledged p99 within 250 ms while the room chats.
+"use strict";
+
+const assert = require("node:assert/strict");
+const fs = require("node:fs");
+const http = require("node:http");
+const path = require("node:path");
+const { test } = require("node:test");
+const { tempDir, spawnServer } = require("./helpers");
+const { connectRealtime } = require("./realtime_client");
+
+const FULL = process.env.ZIRVEL_LOAD === "full";
+const SIZE = FULL ? { clients: 1000, completions: 3, sockets: 200 } : { clients: 60, completions: 3, sockets: 60 };
+const CHAT_SENDS = 5; // the most a learner may send within ten seconds
+const CHAT_GAP_MS = 20;
+const ANSWER_GAP_MS = 200;
+const RIGHT = [0, 1, 2, 2]; // the quiz's right options
+
+const ACTIVITIES = JSON.parse(fs.readFileSync(path.join(__dirname, "../../assets/data/activities.json"), "utf8"))
+    .map((a) => ({ id: a._id, topicId: a.topic && a.topic._ref }));
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+const percentile = (values, p) => {
+    const sorted = [...values].sort((a, b) => a - b);
+    return sorted.length ? sorted[Math.min(sorted.length - 1, Math.ceil((p / 100) * sorted.length) - 1)] : NaN;
+};
+const summary = (values) => `p50 ${percentile(values, 50).toFixed(0)} ms, p99 ${percentile(values, 99).toFixed(0)} ms, max ${Math.max(...values).toFixed(0)} ms (${values.length})`;
+
+// One client with a connection of its own, as each app has. A "busy, try again" answer is
+// tried again after its Retry-After; `busy` counts them.
+function clientOf(origin) {
+    const { port } = new URL(origin);
+    const agent = new http.Agent({ keepAlive: true, maxSockets: 1 });
+    const client = { busy: 0, close: () => agent.destroy() };
+    const once = (method, urlPath, { token, body, headers = {} }) => new Promise((resolve, reject) => {
+        const bytes = body === undefined ? null : Buffer.from(JSON.stringify(body));
+        const req = http.request({ host: "127.0.0.1", port, method, path: urlPath, agent, headers: {
+            ...headers,
+            ...(token ? { Authorization: `Bearer ${token}` } : {}),
+            ...(bytes ? { "Content-Type": "application/json", "Content-Length": bytes.length } : {}),
+        } }, (res) => {
+            const chunks = [];
+            res.on("data", (c) => chunks.push(c));
+            res.on("end", () => {
+                let json;
+                try {
+                    json = JSON.parse(Buffer.concat(chunks).toString("utf8"));
+                } catch {
+                    json = undefined;
+                }
+                resolve({ status: res.statusCode, json, retryAfter: Number(res.headers["retry-after"]) });
+            });
+            res.on("error", reject);
+        });
+        req.on("error", reject);
+        req.end(bytes);
+    });
+    client.call = async (method, urlPath, options = {}) => {
+        const started = performance.now();
+        for (;;) {
+            const res = await once(method, urlPath, options);
+            if (res.status === 503 && res.json && res.json.code === "BUSY") {
+                ++client.busy;
+                await sleep((res.retryAfter || 1) * 1000);
+                continue;
+            }
+            return { ...res, ms: performance.now() - started };
+        }
+    };
+    return client;
+}
+
+// Runs `fn` over `items`, at most `width` at a time.
+async function inLanes(items, width, fn) {
+    let next = 0;
+    await Promise.all(Array.from({ length: Math.min(width, items.length) }, async () => {
+        while (next < items.length)
+            await fn(items[next++]);
+    }));
+}
+
+test(`load: ${SIZE.clients} clients sign in and send completions at once; ${SIZE.sockets} sockets duel while the room chats`, { timeout: FULL ? 300000 : 60000 }, async (t) => {
+    const server = await spawnServer(tempDir());
+    t.after(() => server.child.kill("SIGKILL"));
+    const errors = [];
+
+    // The learners, made beforehand (not measured).
+    const learners = Array.from({ length: SIZE.clients }, (_, i) => ({ email: `load${i}@example.test`, password: "secret1" }));
+    await inLanes(learners, 32, async (learner) => {
+        const client = clientOf(server.origin);
+        const res = await client.call("POST", "/api/auth/register", { body: { ...learner, name: "Сурагч", role: "student", birthYear: 2012 } });
+        client.close();
+        assert.equal(res.status, 201, JSON.stringify(res.json));
+    });
+
+    // All at once: sign in, then the completions one after another, each with its key.
+    const signIns = [];
+    const completions = [];
+    let busy = 0;
+    await Promise.all(learners.map(async (learner, i) => {
+        const client = clientOf(server.origin);
+        try {
+            const signedIn = await client.call("POST", "/api/auth/login", { body: { email: learner.email, password: learner.password } });
+            signIns.push(signedIn.ms);
+            if (signedIn.status !== 200)
+                return void errors.push(`sign-in ${signedIn.status}`);
+            learner.token = signedIn.json.token;
+            learner.acknowledged = [];
+            for (let k = 0; k < SIZE.completions; ++k) {
+                const activity = ACTIVITIES[(i + k * 7) % ACTIVITIES.length];
+                const res = await client.call("POST", `/api/me/progress/complete/${activity.id}`, {
+                    token: learner.token, body: { topicId: activity.topicId, stars: 1 }, headers: { "Idempotency-Key": `load-${i}-${k}` },
+                });
+                completions.push(res.ms);
+                if (res.status === 200)
+                    learner.acknowledged.push(activity.id);
+                else
+                    errors.push(`completion ${res.status} ${res.json && res.json.code}`);
+            }
+        } catch (err) {
+            errors.push(`${err.code || err.message}`);
+        } finally {
+            busy += client.busy;
+            client.close();
+        }
+    }));
+
+    // Every acknowledged completion is stored.
+    let missing = 0;
+    let acknowledged = 0;
+    await inLanes(learners.filter((l) => l.token), 32, async (learner) => {
+        const client = clientOf(server.origin);
+        const progress = (await client.call("GET", "/api/me/progress", { token: learner.token })).json;
+        client.close();
+        const stored = new Set(progress.completedActivities.map((c) => c.activityId));
+        acknowledged += learner.acknowledged.length;
+        missing += learner.acknowledged.filter((id) => !stored.has(id)).length;
+    });
+    t.diagnostic(`sign-in: ${summary(signIns)}; busy answers tried again: ${busy}`);
+    t.diagnostic(`completions: ${summary(completions)}; acknowledged ${acknowledged}, missing after: ${missing}`);
+
+    // Sockets: each duels the bot and chats in the global room meanwhile; every socket hears
+    // every other's messages.
+    const players = learners.slice(0, SIZE.sockets);
+    // As the app does with the room open, each socket marks the room read at every message.
+    const sockets = await Promise.all(players.map((p) => {
+        const reader = { socket: null };
+        const markRead = () => reader.socket && reader.socket.emit("room:read", { room: "global" });
+        return connectRealtime(server.origin, p.token, { countOnly: ["room:message"], onCounted: markRead })
+            .then((socket) => (reader.socket = socket));
+    }));
+    t.after(() => sockets.forEach((s) => s.close()));
+    const answerAcks = [];
+    const chatAcks = [];
+    let chatSent = 0;
+    await Promise.all(sockets.map(async (socket) => {
+        const started = socket.next("duel:start", () => true, 15000);
+        const joined = await socket.ask("duel:queue_join", { mode: "quiz_blitz", vsBot: true });
+        if (!joined.ok)
+            return void errors.push(`queue_join ${joined.code}`);
+        const start = await started;
+        await sleep(Math.max(0, start.startAt - Date.now()));
+        const chat = (async () => {
+            for (let k = 0; k < CHAT_SENDS; ++k) {
+                const sent = performance.now();
+                const ack = await socket.ask("room:send", { room: "global", text: `Сайн уу ${k}` });
+                chatAcks.push(performance.now() - sent);
+                if (ack.ok)
+                    ++chatSent;
+                else
+                    errors.push(`room:send ${ack.code}`);
+                await sleep(CHAT_GAP_MS);
+            }
+        })();
+        for (let round = 0; round < RIGHT.length; ++round) {
+            const sent = performance.now();
+            const ack = await socket.ask("duel:answer", { duelId: start.duelId, round, choice: RIGHT[round] });
+            answerAcks.push(performance.now() - sent);
+            if (!ack.ok)
+                errors.push(`duel:answer ${ack.code}`);
+            await sleep(ANSWER_GAP_MS);
+        }
+        await chat;
+    }));
+    const expected = chatSent * (SIZE.sockets - 1);
+    const delivered = () => sockets.reduce((sum, s) => sum + s.counts["room:message"], 0);
+    for (const until = Date.now() + 30000; delivered() < expected && Date.now() < until;)
+        await sleep(50);
+    t.diagnostic(`duel answers acknowledged: ${summary(answerAcks)}`);
+    t.diagnostic(`chat sends acknowledged: ${summary(chatAcks)}; room messages delivered ${delivered()} of ${expected}`);
+    t.diagnostic(`errors: ${errors.length}${errors.length ? ` (${[...new Set(errors)].slice(0, 5).join(", ")})` : ""}`);
+
+    assert.deepEqual(errors, []);
+    assert.equal(missing, 0);
+    assert.equal(acknowledged, SIZE.clients * SIZE.completions);
+    assert.equal(delivered(), expected);
+    assert.ok(percentile(completions, 99) <= 1000, `completion p99 ${percentile(completions, 99)} ms`);
+    assert.ok(percentile(answerAcks, 99) <= 250, `duel answer p99 ${percentile(answerAcks, 99)} ms`);
+    await server.stop();
+});
