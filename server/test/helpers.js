@@ -16,8 +16,23 @@ const MAIN = path.join(__dirname, "..", "main.js");
 // assets, chemistry's then biology's.
 const ACTIVITY_IDS = [...loadCatalogue(path.resolve(__dirname, "../../assets")).activities.keys()];
 
+// Folders made for a test file are removed when its process ends, so runs do not pile them up
+// in the temporary folder.
+const made = [];
+process.on("exit", () => {
+    for (const dir of made) {
+        try {
+            fs.rmSync(dir, { recursive: true, force: true });
+        } catch {
+            // A folder still mounted or in use stays; the next start of the machine clears it.
+        }
+    }
+});
+
 function tempDir(prefix = "zirvel-server-") {
-    return fs.mkdtempSync(path.join(os.tmpdir(), prefix));
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), prefix));
+    made.push(dir);
+    return dir;
 }
 
 // A client of one server: call(method, path, {body, token, headers, raw}) -> {status, json, text, headers}.
