@@ -1,4 +1,5 @@
 #include "../catalogue_screen_fixture.h"
+#include "support/ui/item_identity.h"
 
 #include "app/core/services/socket_service.h"
 #include "app/features/duel/duel_play_area.h"
@@ -355,15 +356,16 @@ TEST_F(DuelPlayScreenTest, ARefusedAnswerKeepsTheQuestionAndTheClockMakesNoNewIt
     openOnPhase(playing(0, false, 40s));
     QGraphicsWidget* tile = find("duel-mcq-option-0");
     ASSERT_TRUE(tile);
+    const auto tileMark = test_support::markItem(tile);
     EXPECT_TRUE(tile->isEnabled());
 
     // The answer is on its way: every tile is locked, in place.
     set(playing(0, true, 39800ms));
-    EXPECT_EQ(find("duel-mcq-option-0"), tile);
+    ASSERT_TRUE(test_support::isMarked(find("duel-mcq-option-0"), tileMark));
     EXPECT_FALSE(tile->isEnabled());
     // Refused: the same question can be answered again.
     set(playing(0, false, 39600ms));
-    EXPECT_EQ(find("duel-mcq-option-0"), tile);
+    ASSERT_TRUE(test_support::isMarked(find("duel-mcq-option-0"), tileMark));
     EXPECT_TRUE(tile->isEnabled());
     EXPECT_EQ(textsIn("duel-mcq-question"), QStringList{"Q?"});
     EXPECT_EQ(textsIn("duel-hud-clock"), QStringList{"0:39"});
@@ -372,9 +374,9 @@ TEST_F(DuelPlayScreenTest, ARefusedAnswerKeepsTheQuestionAndTheClockMakesNoNewIt
     set(playing(1, false, 39000ms));
     EXPECT_EQ(textsIn("duel-mcq-question"), QStringList{"Q2?"});
     EXPECT_EQ(textsIn("duel-mcq-pill"), QStringList{QString::fromUtf8("Зөв! ✓")});
-    QGraphicsWidget* next = find("duel-mcq-option-0");
+    const auto next = test_support::markItem(find("duel-mcq-option-0"));
     set(playing(1, false, 30000ms));
-    EXPECT_EQ(find("duel-mcq-option-0"), next);
+    EXPECT_TRUE(test_support::isMarked(find("duel-mcq-option-0"), next));
     EXPECT_EQ(textsIn("duel-hud-clock"), QStringList{"0:30"});
 }
 
@@ -400,10 +402,11 @@ TEST_F(DuelPlayScreenTest, TheCountdownNumberSwitchesOncePerSecondAndNeverOnAReb
     // Opening settled the clock by 1.6 s: 2.9 s are left, so the number is 3.
     QGraphicsWidget* three = find("duel-count-3");
     ASSERT_TRUE(three) << textsIn("duel-countdown").join(" | ").toStdString();
+    const auto threeMark = test_support::markItem(three);
     EXPECT_EQ(textsIn("duel-count-3"), QStringList{"3"});
     // The same number again: the same item, no switch.
     republish();
-    EXPECT_EQ(find("duel-count-3"), three);
+    EXPECT_TRUE(test_support::isMarked(find("duel-count-3"), threeMark));
     time->advanceMs(1000);
     republish();
     EXPECT_TRUE(find("duel-count-2"));

@@ -2,6 +2,7 @@
 #include "platform/ui/motion/keyed_items.h"
 #include "platform/ui/motion/ticker_mode.h"
 #include "platform/ui/motion/ticking_box.h"
+#include "support/ui/item_identity.h"
 
 #include <QCoreApplication>
 #include <QGraphicsRectItem>
@@ -32,12 +33,13 @@ TEST(KeyedItems, UpdatesInPlaceCreatesAndRemovesByKey)
     auto counts = dots.refresh(std::vector<Dot>{{"a", 1}, {"b", 2}, {"c", 3}}, key, create, update);
     EXPECT_EQ(counts.created, 3);
     QGraphicsRectItem* b = dots.find("b");
+    const auto bMark = test_support::markItem(b);
 
     counts = dots.refresh(std::vector<Dot>{{"c", 30}, {"b", 20}, {"d", 40}}, key, create, update);
     EXPECT_EQ(counts.created, 1);
     EXPECT_EQ(counts.updated, 2);
     EXPECT_EQ(counts.removed, 1);
-    EXPECT_EQ(dots.find("b"), b); // the same item, moved
+    ASSERT_TRUE(test_support::isMarked(dots.find("b"), bMark)); // the same item, moved
     EXPECT_EQ(b->pos().x(), 20);
     EXPECT_EQ(dots.find("a"), nullptr);
     EXPECT_EQ(layer.childItems().size(), 3);

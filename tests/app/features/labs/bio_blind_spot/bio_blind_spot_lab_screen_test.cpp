@@ -1,4 +1,5 @@
 #include "../lab_kit_fixture.h"
+#include "support/ui/item_identity.h"
 
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/services/desktop_zoom.h"
@@ -87,9 +88,9 @@ TEST_F(BlindSpotScreenTest, AnAcceptedReportTakesTheWarningAway)
     tap("bio-blind-spot-gone");
     EXPECT_FALSE(shown("bio-blind-spot-warning"));
     // The cancelled warning time does not rebuild the page later.
-    auto* seen = find(QStringLiteral("bio-blind-spot-seen"));
+    const auto seen = test_support::markItem(find(QStringLiteral("bio-blind-spot-seen")));
     settle(2500);
-    EXPECT_EQ(find(QStringLiteral("bio-blind-spot-seen")), seen);
+    EXPECT_TRUE(test_support::isMarked(find(QStringLiteral("bio-blind-spot-seen")), seen));
 }
 
 TEST_F(BlindSpotScreenTest, GoingBackKeepsTheReportAndStartsANewLook)

@@ -1,4 +1,5 @@
 #include "../lab_kit_fixture.h"
+#include "support/ui/item_identity.h"
 
 #include "app/features/labs/bio_leaf_colors/view/bio_leaf_colors_lab_screen.h"
 #include "support/ui/image_difference.h"
@@ -197,9 +198,10 @@ TEST_F(LeafScreenTest, TheLabelsMoveInPlaceWithTheBands)
     ASSERT_TRUE(runUntil([&] { return leaf()->labels().size() == 4; }));
     auto* pill = find(QStringLiteral("bio-leaf-colors-label-carotene"));
     ASSERT_TRUE(pill);
+    const auto pillMark = test_support::markItem(pill);
     const double before = pill->geometry().top();
     settle(500);
-    EXPECT_EQ(find(QStringLiteral("bio-leaf-colors-label-carotene")), pill);
+    ASSERT_TRUE(test_support::isMarked(find(QStringLiteral("bio-leaf-colors-label-carotene")), pillMark));
     EXPECT_LT(pill->geometry().top(), before);  // the carotene band climbs with the front
     EXPECT_DOUBLE_EQ(pill->geometry().top(), leaf()->labels().front().top);
     const auto labels = leaf()->labels();

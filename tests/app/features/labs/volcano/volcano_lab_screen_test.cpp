@@ -1,4 +1,5 @@
 #include "../lab_kit_fixture.h"
+#include "support/ui/item_identity.h"
 
 #include "app/features/labs/volcano/view/volcano_lab_screen.h"
 #include "support/ui/image_difference.h"
@@ -103,11 +104,12 @@ TEST_F(VolcanoScreenTest, AWarningEndingDuringAHeldPourLeavesTheReleaseToTheButt
     ASSERT_TRUE(volcano()->warning());
     auto* pour = find("volcano-pour");
     ASSERT_TRUE(pour);
+    const auto pourMark = test_support::markItem(pour);
     const QPoint at = engine->view()->mapFromScene(pour->mapToScene(pour->rect().center()));
     QTest::mousePress(engine->view()->viewport(), Qt::LeftButton, {}, at);
     settle(2400);
     EXPECT_FALSE(volcano()->warning());
-    EXPECT_EQ(find("volcano-pour"), pour);
+    EXPECT_TRUE(test_support::isMarked(find("volcano-pour"), pourMark));
     QTest::mouseRelease(engine->view()->viewport(), Qt::LeftButton, {}, at);
     settle(100);
     EXPECT_FALSE(volcano()->pour().holding());
@@ -145,11 +147,12 @@ TEST_F(VolcanoScreenTest, AHeldPourKeepsTheButtonAndShowsTheResult)
     toVinegar();
     auto* pour = find("volcano-pour");
     ASSERT_TRUE(pour);
+    const auto pourMark = test_support::markItem(pour);
     const QPoint at = engine->view()->mapFromScene(pour->mapToScene(pour->rect().center()));
     QTest::mousePress(engine->view()->viewport(), Qt::LeftButton, {}, at);
     settle(1000);
     EXPECT_TRUE(volcano()->pour().holding());
-    EXPECT_EQ(find("volcano-pour"), pour) << "a continuous pour keeps the page's items";
+    EXPECT_TRUE(test_support::isMarked(find("volcano-pour"), pourMark)) << "a continuous pour keeps the page's items";
     EXPECT_GT(volcano()->lab().vinegarMl, 20);
     // The meters follow the pour while it is held, as the CO₂ chip does: no stale amounts.
     const auto meterValue = [&](const char* key) {

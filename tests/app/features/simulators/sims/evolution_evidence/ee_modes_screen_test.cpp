@@ -4,6 +4,7 @@
 #include "app/features/simulators/sims/evolution_evidence/view/ee_stage_paint.h"
 #include "platform/ui/input/slider.h"
 #include "platform/ui/paint/recording_device.h"
+#include "support/ui/item_identity.h"
 
 #include <QImage>
 #include <QPainter>
@@ -110,6 +111,7 @@ TEST(EeModesScreen, TheLimbStageFollowsTheSliderWithoutARebuild)
     x.open("bio-mochnii-yas");
     ASSERT_EQ(x.c().mode(), EeMode::limbs);
     auto* slider = x.find<platform::ui::Slider>(QStringLiteral("ee-morph"));
+    const auto sliderMark = test_support::markItem(slider);
     ASSERT_TRUE(slider);
     const int builds = x.screen->buildCount();
     struct Case {
@@ -124,7 +126,7 @@ TEST(EeModesScreen, TheLimbStageFollowsTheSliderWithoutARebuild)
         EXPECT_EQ(x.textOf(QStringLiteral("ee-limb-name")), s(c.label));
     }
     EXPECT_EQ(x.screen->buildCount(), builds) << "the slider stays the one being dragged";
-    EXPECT_EQ(x.find<platform::ui::Slider>(QStringLiteral("ee-morph")), slider);
+    EXPECT_TRUE(test_support::isMarked(x.find<platform::ui::Slider>(QStringLiteral("ee-morph")), sliderMark));
 
     // A colour and a bone: the chip counts the painted groups; an animal choice clears the notice.
     x.tap(QStringLiteral("ee-color-humerus"));

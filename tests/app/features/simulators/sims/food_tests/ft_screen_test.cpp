@@ -3,6 +3,7 @@
 #include "app/features/simulators/sims/bio_common/view/bio_sim_kit.h"
 #include "app/features/simulators/sims/food_tests/view/ft_paint.h"
 #include "app/features/simulators/sims/food_tests/view/ft_screen.h"
+#include "support/ui/item_identity.h"
 
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/widgets/fit_text.h"
@@ -262,6 +263,9 @@ TEST(FtScreenTest, AFinishedReadingRenewsOnlyItsRow)
     const QGraphicsItem* head = s.find(QStringLiteral("ft-head-iodine"));
     const QGraphicsItem* sample = s.find(QStringLiteral("ft-act-addSample"));
     ASSERT_TRUE(bread && head && sample);
+    const auto breadMark = test_support::markItem(const_cast<QGraphicsItem*>(bread));
+    const auto headMark = test_support::markItem(const_cast<QGraphicsItem*>(head));
+    const auto sampleMark = test_support::markItem(const_cast<QGraphicsItem*>(sample));
     ASSERT_TRUE(s.shown(QStringLiteral("ft-notice")));
     const int builds = s.screen->buildCount();
     // The heating notice goes in place.
@@ -274,9 +278,9 @@ TEST(FtScreenTest, AFinishedReadingRenewsOnlyItsRow)
     ASSERT_TRUE(c.lab().result(FtFood::milk, FtTest::benedict));
     EXPECT_TRUE(s.shown(QStringLiteral("ft-cell-milk-benedict")));
     EXPECT_EQ(s.textOf(QStringLiteral("ft-act-heat")), c.actionText(FtAction::heat));
-    EXPECT_EQ(s.find(QStringLiteral("ft-cell-bread-iodine")), bread) << "another row was made again";
-    EXPECT_EQ(s.find(QStringLiteral("ft-head-iodine")), head) << "the table was made again";
-    EXPECT_EQ(s.find(QStringLiteral("ft-act-addSample")), sample) << "a step that did not change was made again";
+    EXPECT_TRUE(test_support::isMarked(s.find(QStringLiteral("ft-cell-bread-iodine")), breadMark)) << "another row was made again";
+    EXPECT_TRUE(test_support::isMarked(s.find(QStringLiteral("ft-head-iodine")), headMark)) << "the table was made again";
+    EXPECT_TRUE(test_support::isMarked(s.find(QStringLiteral("ft-act-addSample")), sampleMark)) << "a step that did not change was made again";
     EXPECT_EQ(s.screen->buildCount(), builds) << "the screen was laid out again";
 
     const auto* row = s.find<SimReadableTap>(QStringLiteral("ft-row-milk"));

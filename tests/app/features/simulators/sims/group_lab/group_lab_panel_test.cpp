@@ -2,6 +2,7 @@
 #include "app/features/simulators/sims/group_lab/view/group_lab_panel.h"
 #include "app/features/simulators/sims/group_lab/view/group_lab_views.h"
 #include "platform/ui/paint/recording_device.h"
+#include "support/ui/item_identity.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -62,10 +63,11 @@ TEST(GlPanelViewTest, SaltGridCellsAndTheStripOfEachExperiment)
     Panel p(v);
     auto* cell = p.find<platform::ui::PainterView>("gl-grid-Cl2-KBr");
     ASSERT_TRUE(cell);
+    const auto cellMark = test_support::markItem(cell);
     // The same cell view takes the next tick's state.
     v.progress = 0.9;
     p.panel->setView(v);
-    EXPECT_EQ(p.find<platform::ui::PainterView>("gl-grid-Cl2-KBr"), cell);
+    EXPECT_TRUE(test_support::isMarked(p.find<platform::ui::PainterView>("gl-grid-Cl2-KBr"), cellMark));
     EXPECT_EQ(p.panel->panel().equations.size(), 2);
     // Astatine: no grid at all.
     p.panel->setView(view(GlGroup::g7a, GlExp::salts, "At", 1));

@@ -11,6 +11,7 @@
 #include "platform/ui/paint/painter_view.h"
 #include "platform/ui/paint/recording_device.h"
 #include "platform/ui/scene/scaled_host.h"
+#include "support/ui/item_identity.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -278,16 +279,17 @@ TEST(GroupLabScreen, TicksRepaintTheStageWithoutRebuildingThePage)
     Lab lab(GlGroup::g1a);
     lab.tap("gl-tab-water");
     lab.tap("gl-start");
-    const QGraphicsItem* tab = lab.find("gl-tab-water");
-    const QGraphicsItem* cell = lab.find("gl-el-Na");
+    const auto tab = test_support::markItem(lab.find("gl-tab-water"));
+    const auto cell = test_support::markItem(lab.find("gl-el-Na"));
     ui::PainterView* stage = lab.screen->stagePicture();
     ASSERT_TRUE(stage);
+    const auto stageMark = test_support::markItem(stage);
     const auto before = stage->painter();
     const size_t rowsBefore = lab.screen->panel()->rows().size();
     lab.run(3000);
-    EXPECT_EQ(lab.find("gl-tab-water"), tab);
-    EXPECT_EQ(lab.find("gl-el-Na"), cell);
-    EXPECT_EQ(lab.screen->stagePicture(), stage);
+    EXPECT_TRUE(test_support::isMarked(lab.find("gl-tab-water"), tab));
+    EXPECT_TRUE(test_support::isMarked(lab.find("gl-el-Na"), cell));
+    ASSERT_TRUE(test_support::isMarked(lab.screen->stagePicture(), stageMark));
     EXPECT_NE(stage->painter(), before);
     const auto* now = dynamic_cast<const GlStagePainter*>(stage->painter().get());
     ASSERT_TRUE(now);

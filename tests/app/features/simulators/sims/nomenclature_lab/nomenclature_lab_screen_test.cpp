@@ -6,6 +6,7 @@
 #include "platform/ui/layout/scroll_view.h"
 #include "platform/ui/paint/colour.h"
 #include "platform/ui/text/text_scale.h"
+#include "support/ui/item_identity.h"
 
 #include "../shipped_language.h"
 #include "../sim_screen_host.h"
@@ -99,9 +100,10 @@ TEST(NomenLabScreen, ChipsListAndResetWorkFromTaps)
 
     // A tap on a row moves the card and keeps the list.
     auto* list = host.find<platform::ui::ScrollView>("nomen-list");
+    const auto listMark = test_support::markItem(list);
     host.tap(QStringLiteral("nomen-row-%1").arg(indexOfFormula(QStringLiteral("H₂SO₄"))));
     EXPECT_EQ(host.textOf("nomen-card-formula"), QStringLiteral("H₂SO₄"));
-    EXPECT_EQ(host.find<platform::ui::ScrollView>("nomen-list"), list);
+    ASSERT_TRUE(test_support::isMarked(host.find<platform::ui::ScrollView>("nomen-list"), listMark));
 
     // The active mode chip does nothing; reset keeps the chip and shows the pool's first.
     host.tap("nomen-mode-study");

@@ -3,6 +3,7 @@
 #include "app/features/simulators/sims/organic_nomenclature/model/on_classes.h"
 #include "app/core/widgets/decorated_box.h"
 #include "platform/ui/layout/scroll_view.h"
+#include "support/ui/item_identity.h"
 
 #include "../sim_screen_host.h"
 
@@ -104,6 +105,7 @@ TEST(OnScreen, ATapOnTheListKeepsItsScrollAndMovesTheHighlight)
     const auto pool = s->pool();
     ASSERT_GT(pool.size(), 20u);
     auto* list = host.find<platform::ui::ScrollView>("on-list");
+    const auto listMark = test_support::markItem(list);
     ASSERT_TRUE(list);
     ASSERT_GT(list->maxOffset(), 0);
     list->setOffset(list->maxOffset());
@@ -130,7 +132,7 @@ TEST(OnScreen, ATapOnTheListKeepsItsScrollAndMovesTheHighlight)
 
     host.tap(QStringLiteral("on-row-") + last->id);
     EXPECT_EQ(s->selected(), last);
-    EXPECT_EQ(host.find<platform::ui::ScrollView>("on-list"), list);
+    ASSERT_TRUE(test_support::isMarked(host.find<platform::ui::ScrollView>("on-list"), listMark));
     EXPECT_EQ(list->offset(), scrolled);
     EXPECT_EQ(styleOf(last), chosenBorder);
     EXPECT_EQ(styleOf(first), plainBorder);

@@ -4,6 +4,7 @@
 #include "app/features/simulators/sims/precip_lab/view/precip_lab_stage_painter.h"
 #include "platform/ui/paint/painter_view.h"
 #include "support/run_task.h"
+#include "support/ui/item_identity.h"
 
 #include <gtest/gtest.h>
 
@@ -178,15 +179,17 @@ TEST(PrecipLabScreen, ANewAnionBringsItsRuleFromTheTop)
     host.open(QSizeF(1280, 720));
     QGraphicsWidget* rules = host.find(QStringLiteral("pl-rules-scroll"));
     ASSERT_TRUE(rules);
+    const auto rulesMark = test_support::markItem(rules);
     host.tap(QStringLiteral("pl-cat-3"));
-    EXPECT_EQ(host.find(QStringLiteral("pl-rules-scroll")), rules);
+    EXPECT_TRUE(test_support::isMarked(host.find(QStringLiteral("pl-rules-scroll")), rulesMark));
     host.tap(QStringLiteral("pl-an-3"));
-    EXPECT_NE(host.find(QStringLiteral("pl-rules-scroll")), rules);
+    ASSERT_TRUE(host.find(QStringLiteral("pl-rules-scroll")));
+    EXPECT_FALSE(test_support::isMarked(host.find(QStringLiteral("pl-rules-scroll")), rulesMark));
     EXPECT_EQ(host.textOf(QStringLiteral("pl-rule")), plRules()[3]);
     EXPECT_EQ(host.textOf(QStringLiteral("pl-rule-heading")), QStringLiteral("УУСАХ ЧАНАРЫН ДҮРЭМ · Карбонат"));
-    QGraphicsWidget* lines = host.find(QStringLiteral("pl-lines"));
+    const auto lines = test_support::markItem(host.find(QStringLiteral("pl-lines")));
     host.tap(QStringLiteral("pl-an-3"));
-    EXPECT_EQ(host.find(QStringLiteral("pl-lines")), lines);
+    EXPECT_TRUE(test_support::isMarked(host.find(QStringLiteral("pl-lines")), lines));
 }
 
 // The lab runs on time, not on frames: a second into a mix the stage shows the same moment at
