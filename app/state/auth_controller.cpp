@@ -2,6 +2,7 @@
 
 #include "app/core/json/json_fields.h"
 #include "app/core/l10n/app_locale.h"
+#include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/services/analytics.h"
 #include "app/core/services/api_client.h"
@@ -13,6 +14,10 @@
 #include "app/data/repositories/progress_repository.h"
 #include "app/state/catalogue/subject_providers.h"
 #include "platform/http/http_error.h"
+#include "platform/time/clock.h"
+
+#include <QDateTime>
+#include <cmath>
 
 #include <QDebug>
 #include <boost/json/parse.hpp>
@@ -57,10 +62,59 @@ QString failureText(std::exception_ptr failure, const QString& fallback)
     }
 }
 
+// How long the server asks to wait before the next try, in seconds: its Retry-After header
+// (seconds or a date), else a number of seconds in the reply.
+std::optional<qint64> retryAfterSeconds(const HttpError& e)
+{
+    if (const std::optional<QByteArray> header = e.headers().get("Retry-After")) {
+        const QByteArray text = header->trimmed();
+        bool ok = false;
+        const qint64 seconds = text.toLongLong(&ok);
+        if (ok)
+            return seconds;
+        const QDateTime at = QDateTime::fromString(QString::fromLatin1(text), Qt::RFC2822Date);
+        if (at.isValid())
+            return platform::time::now().secsTo(at);
+    }
+    if (const auto* obj = e.body().if_object()) {
+        for (const char* name : {"retryAfter", "retryAfterSeconds"}) {
+            const auto* value = obj->if_contains(name);
+            if (!value)
+                continue;
+            if (value->is_int64())
+                return value->as_int64();
+            if (value->is_uint64() && value->as_uint64() < 1u << 30)
+                return qint64(value->as_uint64());
+            if (value->is_double() && value->as_double() >= 0 && value->as_double() < 1e9)
+                return qint64(std::ceil(value->as_double()));
+        }
+    }
+    return std::nullopt;
+}
+
+// A sign-in held back after too many tries: how long to wait, in whole minutes rounded up.
+std::optional<QString> heldBackText(const HttpError& e)
+{
+    const auto* obj = e.body().if_object();
+    const auto* code = obj ? obj->if_contains("code") : nullptr;
+    const bool tooMany = hasStatus(e, 429)
+                         || (code && code->is_string() && code->as_string() == "TOO_MANY_ATTEMPTS");
+    if (!tooMany)
+        return std::nullopt;
+    const std::optional<qint64> seconds = retryAfterSeconds(e);
+    if (!seconds || *seconds <= 0)
+        return std::nullopt;
+    const qint64 minutes = std::min<qint64>((*seconds + 59) / 60, 24 * 60);
+    return trCount(QStringLiteral("Хэт олон оролдлого. {0} минутын дараа дахин оролдоно уу."),
+                   minutes);
+}
+
 }  // namespace
 
 QString authErrorMessage(const HttpError& failure, const QString& fallback)
 {
+    if (std::optional<QString> held = heldBackText(failure))
+        return *held;
     const auto& body = failure.body();
     if (const auto* obj = body.if_object()) {
         // The sign-in, sign-up and reset refusals a learner meets, in the learner's language.

@@ -356,9 +356,13 @@ function register(server) {
 
     router.get("/api/me/leaderboard", (ctx) => {
         const me = ctx.user().id;
-        const scope = ctx.query.get("scope") || "global";
-        if (scope !== "global" && scope !== "friends" && scope !== "class")
+        let scope = ctx.query.get("scope") || "global";
+        if (scope !== "global" && scope !== "friends" && scope !== "class" && scope !== "auto")
             throw badInput("scope");
+        // No choice made yet: the server picks. Classes are not kept here, so it is the friends
+        // board, named in the reply.
+        if (scope === "auto")
+            scope = "friends";
         let rows = q.board.all();
         if (scope === "friends") {
             const mine = new Set([me, ...friendIds(me)]);

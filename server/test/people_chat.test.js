@@ -53,6 +53,16 @@ test("a friend request by code reaches the other side live; accepting makes both
     assert.deepEqual(board.items.map((r) => r.id).sort(), [a.id, b.id].sort());
 });
 
+test("the board asked without a choice picks the friends board and names it; a learner without friends stands on it alone", async (t) => {
+    const { call, a } = await twoLearners(t);
+    const board = await call("GET", "/api/me/leaderboard?scope=auto", { token: a.token });
+    assert.equal(board.status, 200);
+    assert.equal(board.json.scope, "friends");
+    assert.deepEqual(board.json.items.map((r) => r.id), [a.id]);
+    const other = await call("GET", "/api/me/leaderboard?scope=world", { token: a.token });
+    assert.equal(other.status, 400);
+});
+
 test("a block ends the friendship, refuses requests and direct messages, and hides the author's room messages", async (t) => {
     const { server, call, a, b } = await twoLearners(t);
     await befriend(call, a, b);

@@ -229,8 +229,13 @@ TEST(JourneyRealWindow, ClickEscapeAndTypeInTheProgram)
     ASSERT_FALSE(focused.isNull() || letters.isNull()) << "the window never stood still";
     EXPECT_GT(difference(focused.copy(places.fieldBox), letters.copy(places.fieldBox)), 0.01)
         << "the typed letters do not show in the field";
+    // The refusal shows in the band under the field, where its line keeps its room: the card
+    // does not move, so only that band changes.
+    const QRect below(places.fieldBox.left(), places.fieldBox.bottom(), places.fieldBox.width(),
+                      120);
     x.run("/usr/bin/xdotool", {"key", "Return"});
-    const QImage typed = changedFrom(signIn);
+    const QImage typed = settled(
+        [&](const QImage& i) { return difference(i.copy(below), letters.copy(below)) > 0.01; });
     EXPECT_FALSE(typed.isNull()) << "typing and Enter in the field changed nothing";
 
     click(places.back);

@@ -289,7 +289,7 @@ void AuthScreen::clearErrors()
         return;
     m_error.reset();
     m_showAuthError = false;
-    refresh();
+    showError();
 }
 
 std::optional<TeacherPlace> AuthScreen::teacherPlace() const
@@ -380,7 +380,7 @@ QCoro::Task<void> AuthScreen::nextFromEmail()
     const QString email = trimmedEmail();
     if (!email.contains(u'@')) {
         m_error = zirvel::tr(kBadEmail);
-        refresh();
+        showError();
         co_return;
     }
     if (!(m_checkedEmail && *m_checkedEmail == email && m_emailCheck)) {
@@ -423,7 +423,7 @@ QCoro::Task<void> AuthScreen::login()
     const QString password = m_texts[size_t(Field::password)];
     if (password.size() < 6) {
         m_error = zirvel::tr(kShortPassword);
-        refresh();
+        showError();
         co_return;
     }
     m_error.reset();
@@ -494,7 +494,7 @@ void AuthScreen::nextFromBirthYear()
 {
     if (!parseBirthYear(m_texts[size_t(Field::birthYear)])) {
         m_error = zirvel::tr(QStringLiteral("Төрсөн оноо зөв оруулна уу (ж: 2012)"));
-        refresh();
+        showError();
         return;
     }
     goTo(Step::role, true);
@@ -513,7 +513,7 @@ void AuthScreen::nextFromRole()
 {
     if (!m_role) {
         m_error = zirvel::tr(QStringLiteral("Сурагч эсвэл багш гэдгээ сонгоорой"));
-        refresh();
+        showError();
         return;
     }
     if (m_path == Path::registration || m_role == SignupRole::teacher) {
@@ -535,7 +535,7 @@ void AuthScreen::nextFromPhone()
             userInMongolia()
                 ? QStringLiteral("8 оронтой утасны дугаараа оруулна уу")
                 : QStringLiteral("Утасны дугаараа улсын кодтой оруулна уу (ж: +7 701 123 4567)"));
-        refresh();
+        showError();
         return;
     }
     if (m_path == Path::social)
@@ -549,7 +549,7 @@ QCoro::Task<void> AuthScreen::registerAccount()
     const QString password = m_texts[size_t(Field::newPassword)];
     if (password.size() < 6) {
         m_error = zirvel::tr(kShortPassword);
-        refresh();
+        showError();
         co_return;
     }
     m_error.reset();

@@ -138,6 +138,9 @@ private:
 
     // Views (auth_screen_steps.cpp).
     void refresh();
+    // The error line of the current card set in place (a change of the error alone).
+    void showError();
+    void toggleObscure();
     void showCurrent(bool forward);
     void updateSidePane();
     AuthStepCardParts partsFor(Step step);

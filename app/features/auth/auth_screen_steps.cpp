@@ -151,6 +151,23 @@ void AuthScreen::refresh()
     m_refreshing = false;
 }
 
+void AuthScreen::showError()
+{
+    if (m_refreshing || browserWaitShown())
+        return;
+    if (AuthStepCard* card = currentCard())
+        card->setError(shownError());
+}
+
+void AuthScreen::toggleObscure()
+{
+    // The eye changes how the fields show their text and nothing else: no rebuild.
+    m_obscure = !m_obscure;
+    for (Field f : {Field::password, Field::newPassword})
+        if (LineInput* field = m_fields[size_t(f)])
+            authObscureToggle(field, m_obscure, [this] { toggleObscure(); });
+}
+
 LineInput* AuthScreen::makeField(Step step)
 {
     const Field field = *fieldOf(step);
@@ -204,9 +221,10 @@ LineInput* AuthScreen::makeField(Step step)
         clearErrors();
     });
     // Enter in a field acts for that field's step only: a field still leaving with the step
-    // before must not submit the new one.
+    // before must not submit the new one, nor may a second Enter (or a held one) meant for the
+    // step before act on the new step's field while it slides in.
     connect(input, &LineInput::submitted, this, [this, step] {
-        if (step == m_step)
+        if (step == m_step && !m_switcher->switcher()->isTransitioning())
             primaryAction();
     });
     m_fields[size_t(field)] = input;
@@ -219,18 +237,11 @@ LineInput* AuthScreen::fieldFor(Step step)
     LineInput* input = m_fields[size_t(field)];
     if (!input)
         input = makeField(step);
-    const bool loading = busy();
-    input->setEnabled(!loading);
+    setAuthFieldEnabled(input, !busy());
     if (step == Step::email)
         input->lineEdit()->setReadOnly(m_checkingEmail);
     if (step == Step::password || step == Step::newPassword)
-        authObscureToggle(input, m_obscure, [this] {
-            m_obscure = !m_obscure;
-            for (Field f : {Field::password, Field::newPassword})
-                if (LineInput* other = m_fields[size_t(f)])
-                    authObscureToggle(other, m_obscure, {});
-            refresh();
-        });
+        authObscureToggle(input, m_obscure, [this] { toggleObscure(); });
     return input;
 }
 

@@ -17,6 +17,8 @@
 #include "platform/ui/scene/context.h"
 
 #include <QAction>
+#include <QFontMetricsF>
+#include <QGraphicsScene>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
@@ -77,6 +79,23 @@ void authObscureToggle(LineInput* field, bool obscured, std::function<void()> on
         if (onToggle)
             onToggle();
     });
+}
+
+void setAuthFieldEnabled(LineInput* field, bool enabled)
+{
+    static const char* const kRefocus = "authRefocusWhenEnabled";
+    if (field->isEnabled() == enabled)
+        return;
+    if (!enabled)
+        field->setProperty(kRefocus, field->isFocused());
+    field->setEnabled(enabled);
+    if (enabled && field->property(kRefocus).toBool()) {
+        field->setProperty(kRefocus, false);
+        // Only where nothing else took the keyboard meanwhile.
+        QGraphicsScene* scene = field->scene();
+        if (scene && !scene->focusItem())
+            field->focus();
+    }
 }
 
 namespace {
@@ -464,6 +483,46 @@ template <typename T> T* ancestorOf(const QGraphicsItem* item)
             return found;
     return nullptr;
 }
+
+TextStyle errorStyle()
+{
+    return AppText::body(13, {.color = AppColors::red, .weight = 700});
+}
+
+// The room of the error line under the field: one line tall while no error shows, so that an
+// error of a line comes and goes without moving anything; a longer one grows it.
+class ErrorLine : public LayoutBox {
+public:
+    explicit ErrorLine(FitText* text)
+        : m_text(text)
+        , m_probe(kitText(QStringLiteral("Ag"), errorStyle(), 1))
+    {
+        adopt(text);
+        // Measured only, for the height of one line.
+        adopt(m_probe);
+        m_probe->hide();
+    }
+
+protected:
+    QSizeF measureContent(QSizeF constraint) const override
+    {
+        const double line = measure(m_probe, constraint).height();
+        const double width = constraint.width() >= 0 ? constraint.width() : 0;
+        if (!m_text->isVisible())
+            return {width, line};
+        const QSizeF text = measure(m_text, constraint);
+        return {std::max(width, text.width()), std::max(line, text.height())};
+    }
+    void arrange(const QRectF& content) override
+    {
+        const QSizeF text = measure(m_text, {content.width(), -1});
+        place(m_text, QRectF(content.topLeft(), QSizeF(content.width(), text.height())));
+    }
+
+private:
+    FitText* m_text;
+    FitText* m_probe;
+};
 }  // namespace
 
 AuthStepCard::AuthStepCard(const QString& key, QGraphicsItem* parent)
@@ -479,6 +538,21 @@ void AuthStepCard::setParts(AuthStepCardParts parts)
     m_input = parts.input;
     m_parts = std::move(parts);
     build();
+}
+
+void AuthStepCard::setError(std::optional<QString> error)
+{
+    if (error == m_parts.error)
+        return;
+    m_parts.error = std::move(error);
+    if (!m_errorText) {
+        build();
+        return;
+    }
+    m_errorText->setText(m_parts.error.value_or(QString()));
+    m_errorText->setVisible(m_parts.error.has_value());
+    // Its line measures it again (shown or not, and how many lines).
+    m_errorText->updateGeometry();
 }
 
 void AuthStepCard::syncCompact()
@@ -524,17 +598,13 @@ QGraphicsWidget* AuthStepCard::actionButton()
         auto* spinner = new Spinner(QColor::fromRgba(m_parts.actionTextColor), 20);
         spinner->setStrokeWidth(2.5);
         spinner->setObjectName(QStringLiteral("auth-action-spinner"));
-        if (m_compact) {
-            // The label keeps the button's size under the spinner.
-            label->setOpacity(0);
-            auto* stack = new Stack;
-            stack->add(label, Qt::AlignVCenter);
-            stack->add(spinner, Qt::AlignCenter);
-            content = stack;
-        } else {
-            delete label;
-            content = new Align(Qt::AlignCenter, spinner);
-        }
+        // The label keeps the button's size under the spinner, so the card keeps its size and
+        // its field its place while a request runs.
+        label->setOpacity(0);
+        auto* stack = new Stack;
+        stack->add(label, m_compact ? Qt::AlignVCenter : Qt::Alignment{});
+        stack->add(spinner, Qt::AlignCenter);
+        content = stack;
     }
     const bool enabled = !m_parts.busy && m_parts.onAction;
     auto* button = new StickerButton(content, enabled ? m_parts.onAction : std::function<void()>{});
@@ -556,9 +626,19 @@ QGraphicsWidget* AuthStepCard::actionButton()
 void AuthStepCard::build()
 {
     m_compact = AuthLayoutScope::compactOf(this);
-    // A rebuild while the user types (an error cleared by the first key) keeps the field's focus,
-    // or the rest of what is typed would be lost.
-    const bool inputFocused = m_input && m_input->hasFocus();
+    // A rebuild while the user types (a reply, the eye of a password) keeps the focus on the
+    // field that has it, one of several in the input too, or the rest of what is typed is lost.
+    QGraphicsItem* focused = scene() ? scene()->focusItem() : nullptr;
+    if (!(m_input && focused && (focused == m_input || m_input->isAncestorOf(focused))))
+        focused = nullptr;
+    // Its cursor and selection too (a refused code stays selected, so the next one replaces
+    // it): the field loses the focus for a moment, and a line edit drops its selection then.
+    LineInput* field = nullptr;
+    for (QGraphicsItem* up = focused; up && !field; up = up->parentItem())
+        field = qobject_cast<LineInput*>(up->toGraphicsObject());
+    const int cursor = field ? field->lineEdit()->cursorPosition() : 0;
+    const int selectionStart = field ? field->lineEdit()->selectionStart() : -1;
+    const int selectionLength = field ? field->lineEdit()->selectionLength() : 0;
     if (m_card) {
         // The input outlives the rest of the card.
         if (m_input) {
@@ -634,13 +714,12 @@ void AuthStepCard::build()
     column->add(inputRow);
     if (!m_compact && m_parts.afterInput)
         column->add(m_parts.afterInput());
-    if (m_parts.error) {
-        column->addSpacing(10);
-        auto* error =
-            kitText(*m_parts.error, AppText::body(13, {.color = AppColors::red, .weight = 700}), 4);
-        error->setObjectName(QStringLiteral("auth-step-error"));
-        column->add(error);
-    }
+    column->addSpacing(m_compact ? 6 : 10);
+    auto* error = kitText(m_parts.error.value_or(QString()), errorStyle(), 4);
+    error->setObjectName(QStringLiteral("auth-step-error"));
+    error->setVisible(m_parts.error.has_value());
+    m_errorText = error;
+    column->add(new ErrorLine(error));
     if (!m_compact) {
         column->addSpacing(14);
         auto* actions = new Row;
@@ -665,8 +744,15 @@ void AuthStepCard::build()
     adopt(card);
     updateGeometry();
     relayout();
-    if (inputFocused && m_input && !m_input->hasFocus())
-        m_input->setFocus(Qt::OtherFocusReason);
+    if (focused && !focused->hasFocus() && focused->isVisible() && focused->isEnabled())
+        focused->setFocus(Qt::OtherFocusReason);
+    if (field) {
+        QLineEdit* edit = field->lineEdit();
+        if (selectionStart >= 0 && selectionLength > 0)
+            edit->setSelection(selectionStart, selectionLength);
+        else
+            edit->setCursorPosition(cursor);
+    }
 }
 
 QSizeF AuthStepCard::measureContent(QSizeF constraint) const

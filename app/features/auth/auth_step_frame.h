@@ -33,6 +33,9 @@ void styleAuthField(platform::ui::LineInput* field, const QString& placeholder);
 // keyboard focus. Calling it again updates the icon.
 void authObscureToggle(platform::ui::LineInput* field, bool obscured,
                        std::function<void()> onToggle);
+// Enables or disables a field while a request runs. A field that had the keyboard focus when it
+// was disabled takes it back when it is enabled again, so the learner can type on at once.
+void setAuthFieldEnabled(platform::ui::LineInput* field, bool enabled);
 
 // Tells the views below it whether the layout is compact.
 class AuthLayoutScope : public platform::ui::LayoutBox {
@@ -152,6 +155,9 @@ class AuthStepCard : public platform::ui::LayoutBox {
 public:
     explicit AuthStepCard(const QString& key, QGraphicsItem* parent = nullptr);
     void setParts(AuthStepCardParts parts);
+    // Shows or clears the error line in place: nothing else of the card is made again, and the
+    // line's room is kept while no error shows, so the field stays where it is.
+    void setError(std::optional<QString> error);
     const AuthStepCardParts& parts() const { return m_parts; }
     bool compact() const { return m_compact; }
     // Rebuilds with the compact flag of its scope when that differs.
@@ -170,6 +176,7 @@ private:
     AuthStepCardParts m_parts;
     QPointer<QGraphicsWidget> m_input;
     QPointer<AuthStepDots> m_dots;  // kept across rebuilds so a change of step animates
+    QPointer<FitText> m_errorText;
     QGraphicsWidget* m_card = nullptr;
     QPointer<AuthLayoutScope> m_scope;
     bool m_compact = false;

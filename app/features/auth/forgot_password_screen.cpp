@@ -20,6 +20,7 @@
 
 #include <QHash>
 #include <QLineEdit>
+#include <utility>
 #include <QVariantMap>
 #include <boost/json/serialize.hpp>
 
@@ -78,6 +79,11 @@ QString forgotFailureText(std::exception_ptr failure)
         std::rethrow_exception(failure);
     } catch (const HttpError& e) {
         if (const auto* body = e.body().if_object()) {
+            // A refused code is most often only mistyped: the learner checks it and types it
+            // again (a new code is a link away on the same step).
+            if (const auto* code = body->if_contains("code");
+                code && code->is_string() && code->as_string() == "BAD_CODE")
+                return zirvel::tr(QStringLiteral("Код таарсангүй. Кодоо шалгаад дахин оруулна уу."));
             if (const auto* error = body->if_contains("error"); error && !error->is_null())
                 return jsonf::textForm(*error);
             if (const auto* errors = body->if_contains("errors"); errors && errors->is_array())
@@ -193,7 +199,7 @@ QCoro::Task<void> ForgotPasswordScreen::sendCode(bool resend)
         co_return;
     if (!resend && !m_texts[kEmail].contains(u'@')) {
         m_localError = zirvel::tr(QStringLiteral("И-мэйл хаягаа зөв оруулна уу"));
-        refresh();
+        showError();
         co_return;
     }
     m_busy = true;
@@ -257,7 +263,7 @@ void ForgotPasswordScreen::confirmCode()
         return;
     if (m_texts[kCode].trimmed().size() != 6) {
         m_localError = zirvel::tr(QStringLiteral("6 оронтой кодоо оруулна уу"));
-        refresh();
+        showError();
         return;
     }
     m_serverError.reset();
@@ -271,12 +277,12 @@ QCoro::Task<void> ForgotPasswordScreen::resetAndLogin()
     const QString password = m_texts[kNew];
     if (password.size() < 6) {
         m_localError = zirvel::tr(QStringLiteral("6+ тэмдэгт оруулна уу"));
-        refresh();
+        showError();
         co_return;
     }
     if (m_texts[kRepeat] != password) {
         m_localError = zirvel::tr(QStringLiteral("Нууц үг таарахгүй байна"));
-        refresh();
+        showError();
         co_return;
     }
     m_busy = true;
@@ -302,7 +308,13 @@ QCoro::Task<void> ForgotPasswordScreen::resetAndLogin()
     if (failure) {
         m_busy = false;
         m_serverError = forgotFailureText(failure);
-        if (status == 400 || status == 429) {
+        if (status == 400) {
+            // Back to the code, kept and selected so that the right one typed replaces it; the
+            // new password stays for the next try.
+            m_markCode = true;
+            moveTo(Step::code, false);
+        } else if (status == 429) {
+            // Too many wrong codes: this one is spent, a new one is needed.
             m_texts[kCode].clear();
             if (LineInput* f = m_fields[kCode])
                 f->clear();
@@ -375,8 +387,11 @@ void ForgotPasswordScreen::moveTo(Step step, bool forward)
                           : self->m_step == Step::password ? kNew
                                                            : -1;
         if (index >= 0)
-            if (LineInput* f = self->m_fields[size_t(index)])
+            if (LineInput* f = self->m_fields[size_t(index)]) {
                 f->focus();
+                if (index == kCode && std::exchange(self->m_markCode, false))
+                    f->lineEdit()->selectAll();
+            }
     });
 }
 
@@ -386,7 +401,13 @@ void ForgotPasswordScreen::clearErrors()
         return;
     m_localError.reset();
     m_serverError.reset();
-    refresh();
+    showError();
+}
+
+void ForgotPasswordScreen::showError()
+{
+    if (m_card && m_step != Step::done)
+        m_card->setError(m_localError ? m_localError : m_serverError);
 }
 
 }  // namespace zirvel

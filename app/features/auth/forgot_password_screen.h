@@ -83,6 +83,8 @@ private:
     void moveTo(Step step, bool forward);
     void clearErrors();
     void refresh();
+    // The error line of the current card set in place (a change of the error alone).
+    void showError();
     void showCurrent(bool forward);
     void updateSide();
     platform::ui::LineInput* fieldAt(int index);
@@ -110,6 +112,7 @@ private:
     bool m_busy = false;
     std::optional<QString> m_serverError;
     std::optional<QString> m_localError;
+    bool m_markCode = false;  // the code step selects the refused code when it shows
     bool m_hideNew = true;
     bool m_hideRepeat = true;
     int m_cooldown = 0;

@@ -9,6 +9,7 @@
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/layout/text_input.h"
+#include "platform/ui/motion/keyed_switcher.h"
 
 #include <QLineEdit>
 
@@ -72,7 +73,8 @@ LineInput* ForgotPasswordScreen::fieldAt(int index)
             clearErrors();
         });
         connect(input, &LineInput::submitted, this, [this, index] {
-            if (m_busy)
+            // A second Enter meant for the step before does not act on the step sliding in.
+            if (m_busy || m_switcher->switcher()->isTransitioning())
                 return;
             switch (index) {
             case kEmail:
@@ -92,16 +94,17 @@ LineInput* ForgotPasswordScreen::fieldAt(int index)
         });
         m_fields[size_t(index)] = input;
     }
-    input->setEnabled(!m_busy);
+    setAuthFieldEnabled(input, !m_busy);
+    // The eye changes how its field shows the text and nothing else: no rebuild.
     if (index == kNew)
         authObscureToggle(input, m_hideNew, [this] {
             m_hideNew = !m_hideNew;
-            refresh();
+            fieldAt(kNew);
         });
     if (index == kRepeat)
         authObscureToggle(input, m_hideRepeat, [this] {
             m_hideRepeat = !m_hideRepeat;
-            refresh();
+            fieldAt(kRepeat);
         });
     return input;
 }

@@ -8,6 +8,7 @@
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/kit_icon.h"
+#include "app/core/widgets/load_failed.h"
 #include "app/core/widgets/scroll_header_page.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/core/winter/snowfall.h"
@@ -28,6 +29,7 @@
 #include "platform/ui/scene/scaled_host.h"
 #include "platform/ui/text/fit_text.h"
 
+#include <QDebug>
 #include <QPainter>
 #include <algorithm>
 
@@ -621,11 +623,13 @@ void DailyChallengeScreen::build(platform::state::Consumer& c)
         : (daily.hasValue() && progress.error() && !progress.hasValue()) ? progress.error()
                                                                          : nullptr;
     if (error) {
-        auto* t = text(zirvel::tr(error->message),
-                       AppText::body(14, {.color = AppColors::muted, .weight = 700}), 4, 10,
-                       Qt::AlignHCenter);
-        t->setObjectName(QStringLiteral("daily-error"));
-        m_body->setChild(centred(t));
+        // What failed goes to the log; the page offers to load again.
+        qWarning() << "daily page:" << error->message;
+        m_body->setChild(
+            centred(loadFailedNotice(QStringLiteral("daily-error"), [container = m_container] {
+                container->invalidate(dailyWithStatusProvider);
+                container->invalidate(userProgressProvider);
+            })));
         return;
     }
     if (!daily.valueOrNull() || !progress.valueOrNull()) {

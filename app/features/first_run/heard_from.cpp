@@ -121,6 +121,17 @@ HeardFromScreen::HeardFromScreen(AccountScreenContext context, QGraphicsItem* pa
     , m_router(m_context.router)
 {
     setObjectName(QStringLiteral("heard-from"));
+    // Leaving by Escape or the mouse's back button puts the question off like its skip link;
+    // otherwise it would come back with every new home page (a language change builds one).
+    if (m_router)
+        m_router->addBackHandler(
+            [self = QPointer<HeardFromScreen>(this)] {
+                if (!self)
+                    return false;
+                self->skip();
+                return true;
+            },
+            this);
     auto* column = new Column;
     column->setCrossAlign(CrossAlign::Stretch);
     column->add(eyebrowText(QString::fromUtf8("НЭГ АСУУЛТ")));

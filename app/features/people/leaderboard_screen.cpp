@@ -4,6 +4,7 @@
 #include "app/core/theme/app_theme.h"
 #include "app/core/widgets/bounded_panel.h"
 #include "app/core/widgets/fit_text.h"
+#include "app/core/widgets/load_failed.h"
 #include "app/core/widgets/pill_menu.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/core/widgets/user_avatar.h"
@@ -148,10 +149,11 @@ void LeaderboardScreen::rebuild(platform::state::Consumer& consumer)
     m_body->clear();
     if (!snapshot) {
         if (board.hasError()) {
-            auto* failed = kitText(QString::fromUtf8("Ачаалж чадсангүй. Дахин оролдоно уу."),
-                                   AppText::body(14, {.color = kGrey}), 2);
-            failed->setObjectName(QStringLiteral("board-error"));
-            m_body->add(new Align(Qt::AlignHCenter, failed));
+            const QString watched = watchedScopeKey(m_chosen);
+            m_body->add(new Padding(QMarginsF(0, 30, 0, 0),
+                                    loadFailedNotice(QStringLiteral("board-error"), [this, watched] {
+                                        m_container.invalidate(leaderboardProvider(watched));
+                                    })));
         } else {
             m_body->add(new Align(Qt::AlignHCenter,
                                   new Spinner(AppColors::color(AppColors::orange), 28)));

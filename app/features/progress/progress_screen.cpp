@@ -11,6 +11,7 @@
 #include "app/core/widgets/decorated_box.h"
 #include "app/core/widgets/fit_text.h"
 #include "app/core/widgets/kit_icon.h"
+#include "app/core/widgets/load_failed.h"
 #include "app/core/widgets/scroll_header_page.h"
 #include "app/core/widgets/sticker_button.h"
 #include "app/core/winter/snowfall.h"
@@ -34,6 +35,7 @@
 #include "platform/ui/layout/stack.h"
 #include "platform/ui/motion/find_item.h"
 
+#include <QDebug>
 #include <QPainter>
 #include <QSet>
 
@@ -342,11 +344,12 @@ void ProgressScreen::build(platform::state::Consumer& c)
             progress.error() ? progress.error() : topics.error();
         QGraphicsWidget* state;
         if (error) {
-            auto* t = text(zirvel::trArgs(QStringLiteral("Алдаа: {0}"), {error->message}),
-                           AppText::body(13, {.color = AppColors::muted}), 4);
-            t->setTextAlign(Qt::AlignCenter);
-            t->setObjectName(QStringLiteral("progress-error"));
-            state = t;
+            // What failed goes to the log; the page offers to load again.
+            qWarning() << "progress page:" << error->message;
+            state = loadFailedNotice(QStringLiteral("progress-error"), [container = m_container] {
+                container->invalidate(userProgressProvider);
+                container->invalidate(allTopicsProvider);
+            });
         } else {
             state =
                 new Align(Qt::AlignCenter, new Spinner(QColor::fromRgba(AppColors::orange), 28));

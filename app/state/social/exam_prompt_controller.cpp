@@ -3,6 +3,7 @@
 #include "app/core/subjects/subject.h"
 #include "app/state/auth_controller.h"
 #include "app/state/repository_providers.h"
+#include "app/state/run_memory.h"
 #include "platform/app/lifecycle.h"
 #include "platform/storage/preferences.h"
 #include "platform/time/clock.h"
@@ -147,11 +148,11 @@ ExamPromptController::onData(std::optional<std::vector<SubjectEeshAssignment>> a
     const QDateTime now = platform::time::now();
     if (state() && !stillEligible(*state(), *assignments, *exams, *userId, now))
         show(std::nullopt);
-    const QString pickKey = *userId + u'#' + QString::number(m_entry);
+    const QString pickKey = *userId + u'#' + QString::number(entry());
     if (m_lastKey == pickKey)
         co_return;
     m_lastKey = pickKey;
-    if (state())
+    if (state() || service(runMemoryProvider).settledExamPicks.contains(pickKey))
         co_return;
 
     const auto alive = this->alive();
@@ -172,6 +173,24 @@ ExamPromptController::onData(std::optional<std::vector<SubjectEeshAssignment>> a
     show(pickExamPrompt(
         *assignments, *exams, now, [&](const QString& key) { return counts.value(key, 0); },
         *userId));
+    if (!state())
+        settle();
+}
+
+void ExamPromptController::newEntry()
+{
+    ++service(runMemoryProvider).examPromptEntry;
+}
+
+int ExamPromptController::entry() const
+{
+    return service(runMemoryProvider).examPromptEntry;
+}
+
+void ExamPromptController::settle()
+{
+    if (m_lastKey)
+        service(runMemoryProvider).settledExamPicks.insert(*m_lastKey);
 }
 
 QCoro::Task<int> ExamPromptController::skip()
@@ -180,6 +199,7 @@ QCoro::Task<int> ExamPromptController::skip()
         co_return 0;
     const QString key = state()->key();
     show(std::nullopt);
+    settle();
     try {
         auto& prefs = platform::storage::preferences();
         const std::optional<qint64> stored = co_await prefs.getInt(key);
@@ -195,6 +215,7 @@ void ExamPromptController::started()
 {
     if (state())
         show(std::nullopt);
+    settle();
 }
 
 // ---- provider ----

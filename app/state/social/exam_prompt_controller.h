@@ -45,9 +45,10 @@ public:
     // Hides the prompt and gives the item's new skip count.
     QCoro::Task<int> skip() override;
     void started() override;
-    // A new entry into the app allows one more pick.
-    void newEntry() { ++m_entry; }
-    int entry() const { return m_entry; }
+    // A new entry into the app allows one more pick. Entries are counted for the whole run, so
+    // the state built again on a language change is still on the same entry.
+    void newEntry();
+    int entry() const;
     void dispose() { m_disposed = true; }
 
     platform::state::Notifier<std::optional<PendingExamPrompt>>& pending() override
@@ -68,7 +69,9 @@ private:
 
     ExamPromptTextsFn m_texts;
     std::function<QString()> m_eeshSubject;
-    int m_entry = 0;
+    // Settles the pick of this entry: its prompt is not offered again until a new entry.
+    void settle();
+
     std::optional<QString> m_lastKey;
     bool m_disposed = false;
     platform::state::Notifier<std::optional<PendingExamPrompt>> m_pending;

@@ -5,6 +5,7 @@
 #include "app/core/services/socket_service.h"
 #include "app/data/repositories/moderation_repository.h"
 #include "app/state/auth_controller.h"
+#include "app/state/run_memory.h"
 #include "app/state/social/social_repo_providers.h"
 #include "platform/app/lifecycle.h"
 #include "platform/http/http_error.h"
@@ -74,6 +75,18 @@ PendingModNotice pendingOf(const ModNotice& notice)
 
 }  // namespace
 
+// What was handled stays handled for the whole run, through the state built again on a
+// language change.
+QSet<QString>& PollController::handled()
+{
+    return service(runMemoryProvider).handledPolls;
+}
+
+QSet<QString>& ModNoticesController::acknowledged()
+{
+    return service(runMemoryProvider).acknowledgedNotices;
+}
+
 // ---- poll ----
 
 PollController::PollController(std::shared_ptr<PollRepository> repo, CurrentUser currentUser)
@@ -122,7 +135,7 @@ QCoro::Task<void> PollController::load()
     }
     if (!alive || m_disposed || !isSignedIn() || generation != AuthSession::generation())
         co_return;
-    if (poll && m_handledKeys.contains(key(*poll)))
+    if (poll && handled().contains(key(*poll)))
         poll.reset();
     show(std::move(poll));
 }
@@ -141,7 +154,7 @@ QCoro::Task<bool> PollController::answer(int choice)
     if (!state())
         co_return true;
     const Poll poll = *state();
-    const QString handled = key(poll);
+    const QString answered = key(poll);
     const auto alive = this->alive();
     auto repo = m_repo;
     bool accepted = false;
@@ -154,7 +167,7 @@ QCoro::Task<bool> PollController::answer(int choice)
     } catch (...) {
     }
     if (accepted && alive)
-        m_handledKeys.insert(handled);
+        handled().insert(answered);
     co_return accepted;
 }
 
@@ -163,7 +176,7 @@ void PollController::later()
     if (!state())
         return;
     const Poll poll = *state();
-    m_handledKeys.insert(key(poll));
+    handled().insert(key(poll));
     show(std::nullopt);
     postLater(m_repo, poll.id);
 }
@@ -171,7 +184,7 @@ void PollController::later()
 void PollController::dismiss()
 {
     if (state())
-        m_handledKeys.insert(key(*state()));
+        handled().insert(key(*state()));
     clear();
 }
 
@@ -213,7 +226,7 @@ void ModNoticesController::start()
 
 void ModNoticesController::show(std::vector<ModNotice> notices)
 {
-    std::erase_if(notices, [this](const ModNotice& n) { return m_acknowledgedIds.contains(n.id); });
+    std::erase_if(notices, [this](const ModNotice& n) { return acknowledged().contains(n.id); });
     std::vector<PendingModNotice> pending;
     for (const ModNotice& n : notices)
         pending.push_back(pendingOf(n));
@@ -256,7 +269,7 @@ void ModNoticesController::onNotice(const SocketEvent& event)
 
 void ModNoticesController::acknowledge(const QString& id)
 {
-    m_acknowledgedIds.insert(id);
+    acknowledged().insert(id);
     show(state());
     postSeen(m_repo, id);
 }

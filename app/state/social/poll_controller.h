@@ -43,7 +43,7 @@ public:
 
     platform::state::Notifier<std::optional<PendingPoll>>& pending() override { return m_pending; }
     bool isSignedIn() const { return m_currentUser().has_value(); }
-    const QSet<QString>& handledKeys() const { return m_handledKeys; }
+    const QSet<QString>& handledKeys() const { return handled(); }
     const std::optional<QDateTime>& lastLoadAt() const { return m_lastLoadAt; }
 
     // Fetches again on a return to the app once the last fetch is this old.
@@ -56,7 +56,7 @@ private:
 
     std::shared_ptr<PollRepository> m_repo;
     CurrentUser m_currentUser;
-    QSet<QString> m_handledKeys;
+    static QSet<QString>& handled();
     std::optional<QDateTime> m_lastLoadAt;
     bool m_disposed = false;
     std::unique_ptr<QObject> m_lifecycle;
@@ -81,7 +81,7 @@ public:
         return m_notices;
     }
     bool isSignedIn() const { return m_currentUser().has_value(); }
-    const QSet<QString>& acknowledgedIds() const { return m_acknowledgedIds; }
+    const QSet<QString>& acknowledgedIds() const { return acknowledged(); }
 
 private:
     void show(std::vector<ModNotice> notices);
@@ -89,7 +89,7 @@ private:
 
     std::shared_ptr<ModNoticeRepository> m_repo;
     CurrentUser m_currentUser;
-    QSet<QString> m_acknowledgedIds;
+    static QSet<QString>& acknowledged();
     bool m_disposed = false;
     platform::state::Subscription m_events;
     platform::state::Subscription m_connected;

@@ -17,6 +17,8 @@
 #include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
 #include <gtest/gtest.h>
+#include <optional>
+#include <utility>
 
 namespace zirvel::test {
 
@@ -46,6 +48,8 @@ struct ApiReply {
     std::string body = "{}";
     // Hang up without any reply instead (status and body unused).
     bool drop = false;
+    // One more header of the reply (a Retry-After).
+    std::optional<std::pair<QByteArray, QByteArray>> header;
 };
 
 // Every request outside the test server's built-in routes goes to `handler`.
@@ -70,6 +74,12 @@ public:
                 const ApiReply reply = handler ? handler(call) : ApiReply{};
                 if (reply.drop) {
                     test_support::http::TestHttpServer::dropConnection(responder);
+                    return;
+                }
+                if (reply.header) {
+                    responder.write(QByteArray::fromStdString(reply.body),
+                                    {{"Content-Type", "application/json"}, *reply.header},
+                                    QHttpServerResponder::StatusCode(reply.status));
                     return;
                 }
                 responder.write(QByteArray::fromStdString(reply.body), "application/json",

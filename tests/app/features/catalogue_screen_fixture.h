@@ -12,6 +12,7 @@
 #include "platform/router/router.h"
 #include "platform/router/router_view.h"
 #include "platform/ui/engine.h"
+#include "platform/ui/layout/text_block.h"
 #include "platform/ui/scene/messenger.h"
 #include "platform/ui/scene/overlay_host.h"
 #include "platform/ui/scene/screen_host.h"
@@ -122,6 +123,25 @@ protected:
         };
         if (QGraphicsWidget* root = find(key))
             walk(root);
+        return out;
+    }
+    // Every text the scene draws now: fitted texts and text blocks, in no particular order.
+    QStringList drawnTexts() const
+    {
+        QStringList out;
+        std::function<void(QGraphicsItem*)> walk = [&](QGraphicsItem* item) {
+            if (!item->isVisible())
+                return;
+            if (auto* t = qobject_cast<FitText*>(item->toGraphicsObject()))
+                out << t->shownText();
+            if (auto* t = dynamic_cast<platform::ui::TextBlock*>(item))
+                out << t->text();
+            for (QGraphicsItem* child : item->childItems())
+                walk(child);
+        };
+        for (QGraphicsItem* item : engine->scene()->items())
+            if (!item->parentItem())
+                walk(item);
         return out;
     }
     void tap(const QString& key)

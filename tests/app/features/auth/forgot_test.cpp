@@ -143,13 +143,19 @@ TEST_F(ForgotTest, ResetFailuresShowTheirTextsWhereTheyBelong)
         std::string body;
         QString text;
         Step step;
+        QString code;  // what the code step keeps
     };
+    // A refused code is kept to be corrected; one refused too often is spent.
     const std::vector<Case> cases{
-        {400, R"({"error":"Код буруу"})", QStringLiteral("Код буруу"), Step::code},
-        {429, "{}", QStringLiteral("Алдаа гарлаа. Дахин оролдоно уу."), Step::code},
-        {500, "", QStringLiteral("Алдаа гарлаа. Дахин оролдоно уу."), Step::password},
+        {400, R"({"error":"Код буруу"})", QStringLiteral("Код буруу"), Step::code,
+         QStringLiteral("123456")},
+        {400, R"({"error":"Код буруу","code":"BAD_CODE"})",
+         QStringLiteral("Код таарсангүй. Кодоо шалгаад дахин оруулна уу."), Step::code,
+         QStringLiteral("123456")},
+        {429, "{}", QStringLiteral("Алдаа гарлаа. Дахин оролдоно уу."), Step::code, QString()},
+        {500, "", QStringLiteral("Алдаа гарлаа. Дахин оролдоно уу."), Step::password, {}},
         {422, R"({"errors":[{"field":"password"}]})",
-         QStringLiteral("Оруулсан мэдээлэл буруу байна."), Step::password},
+         QStringLiteral("Оруулсан мэдээлэл буруу байна."), Step::password, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.status);
@@ -169,7 +175,7 @@ TEST_F(ForgotTest, ResetFailuresShowTheirTextsWhereTheyBelong)
         EXPECT_EQ(f->serverError(), c.text);
         EXPECT_EQ(f->step(), c.step);
         if (c.step == Step::code) {
-            EXPECT_EQ(f->codeText(), QString());
+            EXPECT_EQ(f->codeText(), c.code);
         }
         router->pop();
         ui();

@@ -31,10 +31,16 @@ protected:
     {
         if (call.path == "/api/me")
             return {200, zirvel::test::userReply()};
-        if (call.path == "/api/me/progress")
+        if (call.path == "/api/me/progress") {
+            if (refusals > 0) {
+                --refusals;
+                return {400, ""};
+            }
             return {200, progressJson};
+        }
         return {404, "{}"};
     }
+    int refusals = 0;  // replies refused before the progress is given
 
     DailyWithStatus status;
     // Five completions out of date order; a2 has no stars, a3 more than three.
@@ -96,6 +102,30 @@ TEST_F(DailyScreenTest, ADoneChallengeShowsItsStreakRewardAndTheThreeNewestActiv
 
     tap(QStringLiteral("daily-hero"));
     EXPECT_EQ(location(), QStringLiteral("/activity/a1"));
+}
+
+// The progress under the challenge refused by the server: the page says it could not load in
+// the learner's words, with no request line or status, and its button loads it again.
+TEST_F(DailyScreenTest, AFailedLoadSaysSoPlainlyAndLoadsAgainOnRetry)
+{
+    DailyChallenge challenge;
+    challenge.activity = Activity::fromJson(
+        boost::json::parse(R"({"_id":"a1","title":"Нэг","topic":"t1","type":"quiz"})").as_object());
+    status = {challenge, false};
+    refusals = 1;
+    storeToken();
+    storeCachedUser();
+    restored();
+    open(QStringLiteral("/daily"), QStringLiteral("daily-error"));
+    const QStringList texts = drawnTexts();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Ачаалж чадсангүй. Дахин оролдоно уу.")))
+        << texts.join(u'|').toStdString();
+    for (const QString& text : texts)
+        for (const char* developer : {"GET", "http", "status", "400", "api/"})
+            EXPECT_FALSE(text.contains(QLatin1String(developer))) << text.toStdString();
+    tap(QStringLiteral("daily-error-retry"));
+    ASSERT_TRUE(waitUntil([&] { return find(QStringLiteral("daily-hero")) != nullptr; }, 4000));
+    EXPECT_FALSE(find(QStringLiteral("daily-error")));
 }
 
 TEST_F(DailyScreenTest, WithoutAChallengeOnlyTheNotSetTextShows)

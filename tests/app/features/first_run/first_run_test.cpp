@@ -358,6 +358,21 @@ TEST_F(HeardFromTest, AFailedSendSaysSoAndLeavesThePromptForLater)
     EXPECT_TRUE(promptMarked());
 }
 
+// Escape (or the mouse's back button) on the question puts it off like the skip link, so the
+// next home page (after a language change, say) does not ask again.
+TEST_F(HeardFromTest, LeavingByBackPutsTheQuestionOff)
+{
+    signIn();
+    start(QStringLiteral("/"));
+    router->push(QStringLiteral("/heard-from"));
+    ASSERT_TRUE(top<HeardFromScreen>());
+    EXPECT_TRUE(router->requestBack());
+    settle();
+    EXPECT_EQ(stack(), QStringList({"/"}));
+    EXPECT_TRUE(promptMarked());
+    EXPECT_TRUE(sent.empty());
+}
+
 TEST_F(HeardFromTest, ParentsCardUnlocksAfterAFailureAndGoesOnceAnswered)
 {
     signIn();

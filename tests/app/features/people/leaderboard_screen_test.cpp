@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
 
 namespace zirvel::test {
 namespace {
@@ -85,6 +86,21 @@ protected:
         for (const ApiCall& call : api.callsTo(QStringLiteral("/api/me/leaderboard")))
             out << call.query;
         return out;
+    }
+    // A tap at the item's centre, through the scene.
+    void press(QGraphicsWidget* item)
+    {
+        const QPointF at = item->mapToScene(item->rect().center());
+        for (const QEvent::Type type :
+             {QEvent::GraphicsSceneMousePress, QEvent::GraphicsSceneMouseRelease}) {
+            QGraphicsSceneMouseEvent event(type);
+            event.setButton(Qt::LeftButton);
+            event.setButtons(type == QEvent::GraphicsSceneMousePress ? Qt::LeftButton
+                                                                      : Qt::NoButton);
+            event.setScenePos(at);
+            event.setPos(item->mapFromScene(at));
+            QCoreApplication::sendEvent(&scene, &event);
+        }
     }
     QGraphicsScene scene;
     QPointer<LeaderboardScreen> screen;
@@ -164,6 +180,29 @@ TEST_F(LeaderboardScreenTest, PickingAClassAsksForThatClassAndAnEmptyFriendsBoar
     EXPECT_EQ(textsOf(find(QStringLiteral("board-title"))),
               QStringList{QString::fromUtf8("ХЭН ТЭРГҮҮЛЖ БАЙНА?")});
     shot(QStringLiteral("leaderboard-friends-empty"));
+}
+
+// A board that fails to load says so and offers to load it again; the retry asks for the same
+// board and shows it.
+TEST_F(LeaderboardScreenTest, AFailedBoardOffersARetryThatLoadsItAgain)
+{
+    bool refuse = true;
+    api.handler = [&refuse](const ApiCall&) {
+        return refuse ? ApiReply{500, "{}"} : ApiReply{200, kClassBoard};
+    };
+    open();
+    ASSERT_TRUE(waitUntil([&] { return find(QStringLiteral("board-error")) != nullptr; }));
+    EXPECT_EQ(textsOf(find(QStringLiteral("board-error"))),
+              QStringList{QString::fromUtf8("Ачаалж чадсангүй. Дахин оролдоно уу.")});
+    auto* retry = qobject_cast<StickerButton*>(find(QStringLiteral("board-error-retry")));
+    ASSERT_TRUE(retry);
+    refuse = false;
+    const qsizetype asked = boardPaths().size();
+    press(retry);
+    ASSERT_TRUE(waitUntil([&] { return find(QStringLiteral("board-row-3")) != nullptr; }));
+    EXPECT_FALSE(find(QStringLiteral("board-error")));
+    ASSERT_EQ(boardPaths().size(), asked + 1);
+    EXPECT_TRUE(boardPaths().last().contains(QStringLiteral("scope=auto")));
 }
 
 }  // namespace

@@ -38,10 +38,16 @@ protected:
     {
         if (call.path == "/api/me")
             return {200, zirvel::test::userReply()};
-        if (call.path == "/api/me/progress")
+        if (call.path == "/api/me/progress") {
+            if (refusals > 0) {
+                --refusals;
+                return {400, ""};
+            }
             return {200, progressJson};
+        }
         return {404, "{}"};
     }
+    int refusals = 0;  // replies refused before the progress is given
     QString valueOf(const char* stat) const
     {
         const QStringList texts = textsIn(QString::fromLatin1(stat));
@@ -61,6 +67,26 @@ protected:
           {"topicId":"t2","pre":{"score":4,"total":8}},
           {"topicId":"hidden","pre":{"score":5,"total":10},"post":{"score":2,"total":10}}]})";
 };
+
+// A progress the server refuses: the page says it could not load in the learner's words, with
+// no request line or status on it, and its button loads it again.
+TEST_F(ProgressScreenTest, AFailedLoadSaysSoPlainlyAndLoadsAgainOnRetry)
+{
+    refusals = 1;
+    storeToken();
+    storeCachedUser();
+    restored();
+    open(QStringLiteral("/progress"), QStringLiteral("progress-error"));
+    const QStringList texts = drawnTexts();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Ачаалж чадсангүй. Дахин оролдоно уу.")))
+        << texts.join(u'|').toStdString();
+    for (const QString& text : texts)
+        for (const char* developer : {"GET", "http", "status", "400", "api/"})
+            EXPECT_FALSE(text.contains(QLatin1String(developer))) << text.toStdString();
+    tap(QStringLiteral("progress-error-retry"));
+    ASSERT_TRUE(waitUntil([&] { return valueOf("progress-stat-stars") == "5"; }, 4000));
+    EXPECT_FALSE(find(QStringLiteral("progress-error")));
+}
 
 TEST_F(ProgressScreenTest, TheStatsAndBadgeCountCountOnlyWhatTheCatalogueKnows)
 {

@@ -210,6 +210,33 @@ TEST_F(ExamPromptTest, OnePickPerEntryAndThreeSkipsRetireAnItem)
     EXPECT_EQ(skipsOf("exam_prompt_skips_u1_exam_e2"), 0);
 }
 
+// A language change builds the whole state again; it is no new entry into the app, so a prompt
+// skipped or started on this entry stays away, and one still open shows again.
+TEST_F(ExamPromptTest, ALanguageChangeIsNoNewEntry)
+{
+    const auto rebuilt = [&] {
+        container.reset();
+        restored();
+        c().read(examPromptProvider);
+        settle(50);
+    };
+    signedIn();
+    EXPECT_EQ(shown(), "exam:e1");
+    rebuilt();
+    EXPECT_EQ(shown(), "exam:e1") << "not answered yet";
+    EXPECT_EQ(runTask(prompts()->skip()), 1);
+    rebuilt();
+    EXPECT_EQ(shown(), "");
+    rebuilt();
+    EXPECT_EQ(shown(), "");
+    // A real new entry offers it again.
+    returnAfter(ExamPromptController::kNewEntryAfterMs);
+    EXPECT_EQ(shown(), "exam:e1");
+    prompts()->started();
+    rebuilt();
+    EXPECT_EQ(shown(), "");
+}
+
 TEST_F(ExamPromptTest, ShownPromptStaysWhileEligibleAndGoesWhenNot)
 {
     signedIn();

@@ -149,6 +149,30 @@ TEST_F(PollsTest, LaterHidesAndTellsTheServer)
     EXPECT_TRUE(runTask(polls()->answer(0)));  // nothing shown
 }
 
+// The state built again on a language change keeps what was handled in this run: a poll put off
+// or closed and an acknowledged notice do not come back.
+TEST_F(PollsTest, HandledPromptsStayAwayThroughALanguageChange)
+{
+    const auto rebuilt = [&] {
+        container.reset();
+        signedIn();
+    };
+    signedIn();
+    ASSERT_TRUE(polls()->state());
+    ASSERT_EQ(shownNotices(), (QStringList{"n1", "n2"}));
+    polls()->later();
+    notices()->acknowledge(QStringLiteral("n1"));
+    rebuilt();
+    EXPECT_FALSE(polls()->state());
+    EXPECT_EQ(shownNotices(), (QStringList{"n2"}));
+    pollReply = ApiReply{200, R"({"poll":{"id":"p2","question":"Q","options":["A","B"]}})"};
+    rebuilt();
+    ASSERT_TRUE(polls()->state());
+    polls()->dismiss();
+    rebuilt();
+    EXPECT_FALSE(polls()->state());
+}
+
 TEST_F(PollsTest, ReturningFetchesOnlyAfterThreeHoursWithoutAPoll)
 {
     signedIn();
