@@ -580,8 +580,11 @@ void DataPlotGame::update()
     BioActivityFrame::Inputs in;
     in.title = m_title;
     in.instruction = instruction();
+    // The table's width follows the stage's, so the stage is built for the width it is laid out
+    // at: the first layout may come at another size than the one the learner taps on.
+    in.stageFollowsWidth = true;
     in.stage = [this](const BioLayout& layout) -> QGraphicsWidget* {
-        const double width = m_frame->geometry().stage.width();
+        const double width = layout.stageWidth;
         const auto key = std::tuple(m_stepIndex, layout.wide, width, m_generation);
         if (m_stage && key == m_stageKey)
             return m_stage;
