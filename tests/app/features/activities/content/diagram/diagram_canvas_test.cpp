@@ -23,10 +23,10 @@ Diagram diagramOf(const char* regions)
 }
 
 DiagramOverlay overlay(const Diagram& d, std::vector<DiagramBadge> badges, QStringList path = {},
-                       std::optional<int> wrongFrom = {}, bool wide = false)
+                       std::vector<int> wrongSteps = {}, bool wide = false)
 {
     return DiagramOverlay(
-        &d, {QRectF(0, 0, 400, 300), {}, std::move(badges), std::move(path), wrongFrom, wide});
+        &d, {QRectF(0, 0, 400, 300), {}, std::move(badges), std::move(path), std::move(wrongSteps), wide});
 }
 
 TEST(DiagramCanvasTest, PictureRectKeepsTheAspectInsideTheMargin)
@@ -83,15 +83,16 @@ TEST(DiagramCanvasTest, PathFansOutRevisitsAndColoursWrongSteps)
     EXPECT_EQ(*again[2] - *again[0], QPointF(24, -24));
     EXPECT_FALSE(again[3]);
 
-    const auto o = overlay(d, {}, {"a", "b", "c"}, 2);
+    // Only the wrong middle step is red: the right one after it keeps its ink.
+    const auto o = overlay(d, {}, {"a", "b", "c"}, {1});
     QImage image(400, 300, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter p(&image);
     o.paint(&p);
     p.end();
     EXPECT_EQ(image.pixelColor(50, 30), QColor::fromRgba(0xFF2A1F1D));
-    EXPECT_EQ(image.pixelColor(210, 30), QColor::fromRgba(0xFF2A1F1D));
-    EXPECT_EQ(image.pixelColor(370, 30), QColor::fromRgba(0xFFD94B3D));
+    EXPECT_EQ(image.pixelColor(210, 30), QColor::fromRgba(0xFFD94B3D));
+    EXPECT_EQ(image.pixelColor(370, 30), QColor::fromRgba(0xFF2A1F1D));
 }
 
 TEST(DiagramCanvasTest, TapsNameTheRegionUnderThem)
