@@ -107,5 +107,31 @@ TEST_P(JourneyLostSession, TheProgressPageSaysTheProgressIsOnTheAccountAndOffers
 
 INSTANTIATE_TEST_SUITE_P(, JourneyLostSession, ::testing::Values("en", "ru"));
 
+// Signed in on this computer for the first time (offline, from the cached account) with progress
+// from elsewhere: no topic is remembered here, and home still offers to continue, in the topic of
+// the activity finished last.
+TEST(JourneyHomeContinue, ASignedInLearnerWithProgressIsOfferedToContinue)
+{
+    JourneyOptions options = signedInOptions();
+    options.seed = [account = options.seed] {
+        account();
+        auto& prefs = platform::storage::preferences();
+        zirvel::test::runTask(prefs.setString(OfflineStore::kOwnerKey, QStringLiteral("u1")));
+        zirvel::test::runTask(prefs.setString(
+            OfflineStore::kCacheKey,
+            QStringLiteral(R"({"starsTotal":1,"streakDays":1,"activitiesCompleted":1,)"
+                           R"("completedActivities":[{"activityId":"act-states-quiz",)"
+                           R"("topicId":"top-states","completedAt":"2026-03-09T10:00:00Z"}]})")));
+    };
+    JourneyApp app(options);
+    ASSERT_TRUE(app.signedInFirstRunToHome());
+    ASSERT_TRUE(app.runUntil([&] { return app.visibleTexts().contains(u"ҮРГЭЛЖЛҮҮЛЭХ"); }))
+        << app.visibleTexts().join(" | ").toStdString();
+    EXPECT_FALSE(app.visibleTexts().contains(u"ЭХЛЭХ"));
+    app.click(QStringLiteral("home-start"));
+    EXPECT_TRUE(app.waitFor(QStringLiteral("activity-tile:act-states-quiz")))
+        << app.visibleTexts().join(" | ").toStdString();
+}
+
 }  // namespace
 }  // namespace zirvel::journey
