@@ -192,7 +192,13 @@ void DataPlotPainter::paint(QPainter& p, QSizeF size) const
         for (const auto& [cell, at] : m_placed) {
             const QPointF px = pixelOf(chart, cell, at, plot);
             if (twoSeries) {
-                const double r = wide ? 10 : 9;
+                // Points of two series on one value (two seedlings of one height) ring each
+                // other: the later series' ring goes round the earlier one, so both show.
+                double r = wide ? 10 : 9;
+                for (const auto& [other, value] : m_placed)
+                    if (other.series < cell.series
+                        && QLineF(pixelOf(chart, other, value, plot), px).length() < r)
+                        r += 5;
                 p.setBrush(Qt::NoBrush);
                 p.setPen(QPen(chart.series[size_t(cell.series)].color, 3));
                 p.drawEllipse(px, r, r);

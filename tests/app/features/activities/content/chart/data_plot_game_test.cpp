@@ -313,6 +313,38 @@ TEST(DataPlotPainterTest, MarksBarsAndPointsOnTheRecordingDevice)
     }
 }
 
+// Two seedlings of one height at the start: their points lie on one value, and each series'
+// ring still shows, the later one round the earlier.
+TEST(DataPlotPainterTest, PointsOfTwoSeriesOnOneValueBothShow)
+{
+    auto parsed = DataPlotDef::tryParse(*jsonf::parseObject(QStringLiteral(
+        R"({"title":"Т","chart":{"type":"line","x":{"label":"Өдөр","min":0,"max":6,"step":1},)"
+        R"("y":{"label":"Өндөр","min":0,"max":6,"step":0.5},"series":[)"
+        R"({"label":"Гэрэлд","points":[[0,0.5],[2,2.5]]},{"label":"Сүүдэрт","points":[[0,0.5],[2,1.5]]}]},)"
+        R"("question":{"type":"mcq","prompt":"?","options":["a","b"],"correct":0}})")));
+    ASSERT_TRUE(parsed);
+    auto def = std::make_shared<const DataPlotDef>(std::move(*parsed));
+    DataPlotBoard board(def.get());
+    board.place({0, 0}, 0, 0.5);
+    board.place({1, 0}, 0, 0.5);
+    auto chart = std::make_shared<const GraphChart>(board.chart());
+    const QSize size(600, 400);
+    DataPlotPainter painter(def, board.placed(), chart, {}, {.wide = true});
+    RecordingDevice device(size);
+    {
+        QPainter p(&device);
+        painter.paint(p, size);
+    }
+    std::vector<QRectF> rings;
+    for (const QColor colour : {chart->series[0].color, chart->series[1].color})
+        for (const PaintRecord* r : device.ofKind(PaintRecord::Kind::Ellipse))
+            if (r->stroked() && r->strokeColor() == colour && r->rect.width() < 40)
+                rings.push_back(r->rect);
+    ASSERT_EQ(rings.size(), 2u);
+    EXPECT_EQ(rings[0].center(), rings[1].center());
+    EXPECT_GE(rings[1].width() - rings[0].width(), 8);  // a ring's stroke is 3 wide
+}
+
 TEST(DataPlotPainterTest, BubbleGoesBelowNearTheTopOrWhenOnlyAboveCoversAPoint)
 {
     const QSizeF area(400, 300);
