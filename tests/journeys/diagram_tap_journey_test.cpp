@@ -2,6 +2,7 @@
 #include "journeys/journey_app.h"
 #include "journeys/layout_check.h"
 
+#include "app/core/l10n/l10n_string.h"
 #include "app/features/activities/content/diagram/diagram_canvas.h"
 #include "app/features/activities/content/diagram/diagram_tap_game.h"
 #include "app/shell/zirvel_app.h"
@@ -80,15 +81,18 @@ void tapRegion(JourneyApp& app, const biokit::DiagramTapGame& game, const QStrin
     app.run(150);
 }
 
-// The stages of mitosis, in English at 854 × 480: the pictures start out of order, a swap of
-// the first two marks only those two, and the review recaps all six steps.
-TEST(JourneyDiagramTap, TheMitosisOrderMarksOnlyTheSwappedStagesAndRecapsEverySix)
+class JourneyMitosisOrder : public ::testing::TestWithParam<const char*> {};
+
+// The stages of mitosis at 854 × 480: the pictures start out of order, a swap of the first two
+// marks only those two, and the review recaps all six steps.
+TEST_P(JourneyMitosisOrder, MarksOnlyTheSwappedStagesAndRecapsEverySix)
 {
+    const QString language = QString::fromLatin1(GetParam());
     JourneyOptions options;
     options.seed = seedInstalledBiology;
     JourneyApp app(options);
     ASSERT_TRUE(firstRunIntoBiology(app));
-    ASSERT_TRUE(app.useLanguage(QStringLiteral("en")));
+    ASSERT_TRUE(app.useLanguage(language));
     app.host().window().setMinimumSize(QSize(854, 480));
     app.resizeView(QSize(854, 480));
     app.run(200);
@@ -118,6 +122,7 @@ TEST(JourneyDiagramTap, TheMitosisOrderMarksOnlyTheSwappedStagesAndRecapsEverySi
     app.click("bio-done");
     app.run(300);
     EXPECT_EQ(game->wrongSteps(), (std::vector<int>{0, 1}));
+    app.saveShot(QStringLiteral("mitosis_one_swap_") + language);
 
     app.click("tap-clear");
     app.run(150);
@@ -125,7 +130,7 @@ TEST(JourneyDiagramTap, TheMitosisOrderMarksOnlyTheSwappedStagesAndRecapsEverySi
         tapRegion(app, *game, key);
     app.click("bio-done");
     ASSERT_TRUE(app.waitFor("bio-review-continue"));
-    app.saveShot(QStringLiteral("mitosis_review"));
+    app.saveShot(QStringLiteral("mitosis_review_") + language);
     // Every step's heading stands in the card's list, none scrolled away below what it shows.
     QStringList inside;
     for (const QGraphicsItem* item : app.view()->scene()->items()) {
@@ -141,11 +146,14 @@ TEST(JourneyDiagramTap, TheMitosisOrderMarksOnlyTheSwappedStagesAndRecapsEverySi
     }
     inside.sort();
     ASSERT_EQ(inside.size(), steps.size()) << inside.join(" | ").toStdString();
-    EXPECT_TRUE(inside.last().startsWith(QStringLiteral("6. Cytokinesis")))
+    EXPECT_TRUE(inside.last().startsWith(QStringLiteral("6. ")
+                                         + zirvel::tr(game->def().diagram.region(steps.last())->label)))
         << inside.last().toStdString();
     app.click("bio-review-continue");
     ASSERT_TRUE(app.starShown()) << app.visibleTexts().join(" | ").toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(, JourneyMitosisOrder, ::testing::Values("en", "ru"));
 
 }  // namespace
 }  // namespace zirvel::journey

@@ -11,10 +11,10 @@
 namespace zirvel::journey {
 namespace {
 
-// The small window a school laptop gives the app, in English.
-bool openSmallInEnglish(JourneyApp& app, const QString& activityId)
+// The small window a school laptop gives the app, in a language of the visit.
+bool openSmallIn(JourneyApp& app, const QString& language, const QString& activityId)
 {
-    if (!firstRunIntoBiology(app) || !app.useLanguage(QStringLiteral("en")))
+    if (!firstRunIntoBiology(app) || !app.useLanguage(language))
         return false;
     app.host().window().setMinimumSize(QSize(854, 480));
     app.resizeView(QSize(854, 480));
@@ -30,14 +30,17 @@ QPointF pixelOf(const biokit::DataPlotGame& game, QPointF value)
             plot.bottom() - (value.y() - c.y.min) / (c.y.max - c.y.min) * plot.height()};
 }
 
+class JourneyGrowthPlot : public ::testing::TestWithParam<const char*> {};
+
 // The line plot of two seedlings: each of two taps puts the yellow cell's point where it was
 // aimed, and neither the table nor the chart moves under the pointer meanwhile.
-TEST(JourneySteadyLayout, TheGrowthPlotStaysPutUnderTwoTaps)
+TEST_P(JourneyGrowthPlot, StaysPutUnderTwoTaps)
 {
+    const QString language = QString::fromLatin1(GetParam());
     JourneyOptions options;
     options.seed = seedInstalledBiology;
     JourneyApp app(options);
-    ASSERT_TRUE(openSmallInEnglish(app, QStringLiteral("bio-act-growth-plot")))
+    ASSERT_TRUE(openSmallIn(app, language, QStringLiteral("bio-act-growth-plot")))
         << app.visibleTexts().join(" | ").toStdString();
     ASSERT_TRUE(app.waitFor(QStringLiteral("dp-plot-area")));
     auto* game = qobject_cast<biokit::DataPlotGame*>(app.find(QStringLiteral("data-plot-game")));
@@ -59,7 +62,10 @@ TEST(JourneySteadyLayout, TheGrowthPlotStaysPutUnderTwoTaps)
         EXPECT_EQ(*placed, aim);
         EXPECT_EQ(movedParts(before, namedPlaces(game)), QStringList());
     }
+    app.saveShot(QStringLiteral("growth_plot_two_taps_") + language);
 }
+
+INSTANTIATE_TEST_SUITE_P(, JourneyGrowthPlot, ::testing::Values("en", "ru"));
 
 // The experiment plan: two taps on its variables' roles leave every part where it was.
 TEST(JourneySteadyLayout, TheExperimentPlanStaysPutUnderTwoTaps)
