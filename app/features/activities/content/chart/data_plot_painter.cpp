@@ -60,7 +60,8 @@ bool PlotChartPainter::shouldRepaint(const Painter& old) const
     const auto& o = static_cast<const PlotChartPainter&>(old);
     return o.m_chart != m_chart || o.m_style.wide != m_style.wide
            || o.m_style.decimalComma != m_style.decimalComma
-           || o.m_style.textScale != m_style.textScale || o.m_pickX != m_pickX
+           || o.m_style.textScale != m_style.textScale || o.m_style.tickGap != m_style.tickGap
+           || o.m_pickX != m_pickX
            || o.m_pickCategory != m_pickCategory || o.m_pickWrong != m_pickWrong;
 }
 
@@ -81,7 +82,8 @@ bool DataPlotPainter::shouldRepaint(const Painter& old) const
     const auto& o = static_cast<const DataPlotPainter&>(old);
     return o.m_placed != m_placed || !(o.m_marks == m_marks) || o.m_chart != m_chart
            || o.m_style.wide != m_style.wide || o.m_style.textScale != m_style.textScale
-           || o.m_style.decimalComma != m_style.decimalComma;
+           || o.m_style.decimalComma != m_style.decimalComma
+           || o.m_style.tickGap != m_style.tickGap;
 }
 
 double DataPlotPainter::barCenter(const GraphChart& chart, const DataPlotCell& cell,

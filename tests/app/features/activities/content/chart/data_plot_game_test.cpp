@@ -63,6 +63,47 @@ protected:
     DataPlotGame* game = nullptr;
 };
 
+// A point placed on the first x value sits on the y axis: its ring keeps clear of the axis'
+// numbers, at both sizes, and a tap there still lands on that value.
+TEST_F(DataPlotScreen, ARingOnTheYAxisKeepsClearOfItsNumbers)
+{
+    for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)}) {
+        SCOPED_TRACE(size.width());
+        open(kLines);
+        game->resize(size);
+        tap("dp-var-x");
+        tap("dp-var-y");
+        doneAfterStep();
+        ASSERT_EQ(game->step(), DataPlotStep::plot);
+        placeAt(0, 0);
+        ASSERT_EQ(game->board().placedAt({0, 0}), QPointF(0, 0));
+        const QSizeF area = areaSize();
+        const ChartStyle style = game->chartStyle();
+        const auto chart = std::make_shared<const GraphChart>(game->board().chart());
+        RecordingDevice device(area.toSize());
+        {
+            QPainter p(&device);
+            PlotChartPainter(chart, style, std::nullopt, std::nullopt, false).paint(p, area);
+            DataPlotPainter(std::make_shared<const DataPlotDef>(game->def()),
+                            game->board().placed(), chart, {}, style)
+                .paint(p, area);
+        }
+        double ringLeft = 1e9;
+        for (const PaintRecord* r : device.ofKind(PaintRecord::Kind::Ellipse))
+            if (r->stroked() && r->rect.width() < 40)
+                ringLeft = std::min(ringLeft, r->rect.left() - r->pen.widthF() / 2);
+        double numbersRight = -1e9;
+        for (const PaintRecord* r : device.ofKind(PaintRecord::Kind::Text))
+            // The y axis' numbers: left of the axis and level with the plot (the x axis' own
+            // numbers lie below it).
+            if (r->deviceBounds().center().x() < px(0, 0).x()
+                && r->deviceBounds().center().y() <= plot().bottom() + 2)
+                numbersRight = std::max(numbersRight, r->deviceBounds().right());
+        ASSERT_LT(ringLeft, 1e9);
+        EXPECT_LT(numbersRight, ringLeft);
+    }
+}
+
 TEST_F(DataPlotScreen, AxesStepFillsSwapsAndEmptiesItsSlots)
 {
     open(kBars);
