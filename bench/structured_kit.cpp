@@ -62,7 +62,7 @@ void BM_StructuredKitFrame(benchmark::State& state)
             d.marks = {{"blade", RegionMarkStyle::found}, {"stoma", RegionMarkStyle::selected}};
             d.badges = {{"vein", "1"}, {"stoma", "2"}, {"cell", "3"}, {"stalk", "4"}};
             d.path = {"blade", "cell", "stoma", "stoma"};
-            d.wrongFrom = 2;
+            d.wrongSteps = {2, 3};
             d.wide = l.wide;
             row->addFlex(new DiagramCanvas(
                              *Diagram::tryParse(*jsonf::parse(QString::fromUtf8(kDiagram))), d),

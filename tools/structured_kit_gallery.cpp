@@ -52,7 +52,7 @@ QGraphicsWidget* diagramCanvas(bool wide)
                 {"stalk", RegionMarkStyle::wrong}};
     in.badges = {{"vein", "1"}, {"stoma", "2"}, {"stalk", "3"}, {"blade", ""}};
     in.path = {"blade", "vein", "stoma", "stoma"};
-    in.wrongFrom = 2;
+    in.wrongSteps = {2, 3};
     in.wide = wide;
     return new DiagramCanvas(leaf(), std::move(in));
 }

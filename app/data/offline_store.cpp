@@ -405,6 +405,16 @@ QCoro::Task<void> OfflineStore::saveProgress(json::object progress, std::optiona
     }
 }
 
+QCoro::Task<bool> OfflineStore::holdsAccountProgress()
+{
+    try {
+        const auto owner = co_await preferences().getString(kOwnerKey);
+        co_return owner && !owner->isEmpty();
+    } catch (...) {
+        co_return false;
+    }
+}
+
 QCoro::Task<std::optional<json::object>> OfflineStore::readProgress(std::optional<QString> userId)
 {
     try {

@@ -64,6 +64,10 @@ public:
     // The cached progress when it belongs to `userId` (or to nobody); nothing otherwise.
     QCoro::Task<std::optional<boost::json::object>> readProgress(std::optional<QString> userId);
 
+    // Whether the cached progress belongs to an account: someone signed in on this profile and
+    // did not sign out, though the session may not have lasted (no keyring kept the token).
+    QCoro::Task<bool> holdsAccountProgress();
+
     // Drops the cached progress (sign-out, a rejected session). The queues stay: each entry
     // carries its owner and is sent when that user (or, for a guest's, anyone) signs in.
     QCoro::Task<void> clear();

@@ -2,6 +2,7 @@
 
 #include "app/core/services/api_client.h"
 #include "app/data/catalogue/catalogue_repositories.h"
+#include "app/data/offline_store.h"
 #include "app/data/repositories/exam_repository.h"
 #include "app/data/repositories/feedback_repository.h"
 #include "app/data/repositories/progress_repository.h"
@@ -142,6 +143,19 @@ const FutureProvider<UserProgress> userProgressProvider("userProgress", [](Ref& 
             repo, [](ProgressRepository& r) { return r.cachedWithPending(); });
     return callOn<ProgressRepository, UserProgress>(
         repo, [](ProgressRepository& r) { return r.fetch(); });
+});
+
+namespace {
+QCoro::Task<bool> keptForAccount(bool signedIn)
+{
+    if (signedIn)
+        co_return false;
+    co_return co_await service(offlineStoreProvider).holdsAccountProgress();
+}
+}  // namespace
+
+const FutureProvider<bool> accountProgressKeptProvider("accountProgressKept", [](Ref& ref) {
+    return keptForAccount(watchAuthed(ref));
 });
 
 const FutureProvider<std::optional<DailyChallenge>>

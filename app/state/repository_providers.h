@@ -67,6 +67,9 @@ struct DailyWithStatus {
 };
 
 extern const platform::state::FutureProvider<UserProgress> userProgressProvider;
+// For a guest: whether this profile keeps the progress of an account it was signed in to (a
+// restart where no keyring kept the session); false while someone is signed in.
+extern const platform::state::FutureProvider<bool> accountProgressKeptProvider;
 extern const platform::state::FutureProvider<std::optional<DailyChallenge>> dailyChallengeProvider;
 extern const platform::state::FutureProvider<DailyWithStatus> dailyWithStatusProvider;
 extern const platform::state::FutureProvider<ExamsSnapshot> myExamsProvider;

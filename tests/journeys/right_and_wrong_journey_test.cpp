@@ -10,6 +10,8 @@
 #include "app/features/activities/content/chart/data_plot_game.h"
 #include "app/features/activities/content/chart/graph_read_game.h"
 #include "app/features/activities/content/colour/ion_colour_quiz.h"
+#include "app/features/activities/content/diagram/diagram_canvas.h"
+#include "app/features/activities/content/diagram/diagram_tap_game.h"
 #include "app/features/activities/content/genetics/genetics_cross_game.h"
 #include "app/features/activities/content/plan/experiment_plan_game.h"
 #include "platform/ui/input/gesture_area.h"
@@ -204,6 +206,21 @@ Move pointAt(double celsius)
     });
 }
 
+// The tap-to-find picture: a tap at a point given in fractions of the picture.
+Move tapPicture(QPointF at)
+{
+    return gesture([at](JourneyApp& app) {
+        ASSERT_TRUE(app.waitFor("tap-canvas"));
+        auto* canvas = qobject_cast<biokit::DiagramCanvas*>(app.find("tap-canvas"));
+        ASSERT_TRUE(canvas);
+        const QRectF image = canvas->imageRect();
+        const QPointF local(image.left() + at.x() * image.width(),
+                            image.top() + at.y() * image.height());
+        app.clickAt(app.view()->mapFromScene(canvas->mapToScene(local)));
+        app.run(150);
+    });
+}
+
 // The ion quiz's mend: the right swatch of each of its eleven rounds.
 Moves ionQuizRounds();
 
@@ -219,6 +236,9 @@ const Game kBarPlot{"act-types-plot-bars", "data-plot-game", "bio-done",
                     [](QGraphicsObject* g) { return int(as<biokit::DataPlotGame>(g)->step()); }};
 const Game kGasGraph{"act-types-graph-read", "graph-read-game", "bio-done",
                      [](QGraphicsObject* g) { return as<biokit::GraphReadGame>(g)->index(); }};
+const Game kLeafTap{
+    "act-states-leaf-tap", "diagram-tap-game", "bio-done",
+    [](QGraphicsObject* g) { return as<biokit::DiagramTapGame>(g)->question(); }};
 const Game kIonQuiz{"act-mixtures-ion-quiz", "ion-colour-quiz", "ion-quiz-done",
                     [](QGraphicsObject* g) { return as<IonColourQuiz>(g)->model().round(); }};
 
@@ -315,6 +335,15 @@ const std::vector<Kind>& kinds()
          .marked = {"graph-opt-1"},
          .unmarked = {"graph-opt-0", "graph-opt-2"},
          .mend = taps({"graph-opt-0"}) + Moves{check(), tap("bio-review-continue")}},
+        {.name = "tap-to-find diagram",
+         .game = &kLeafTap,
+         // The blade found, then tapped again where the vein is asked for.
+         .slip = Moves{tapPicture({0.3, 0.5}), check(), tapPicture({0.3, 0.5})},
+         .marked = {"tap-canvas"},
+         .unmarked = {},
+         .mend = Moves{tapPicture({0.5, 0.3}), check(), tapPicture({0.63, 0.42}), check(),
+                       tap("bio-review-continue")},
+         .steady = {"tap-canvas", "tap-panel"}},
         {.name = "ion colour quiz",
          .game = &kIonQuiz,
          // Co²⁺ taken for blue; it is pink.
@@ -357,9 +386,10 @@ void PrintTo(const Case& c, std::ostream* out)
     *out << c.kind->name << " at " << c.window.width() << "x" << c.window.height();
 }
 
-class JourneyRightAndWrong : public ::testing::TestWithParam<Case> {};
+// One journey per activity kind: the table above holds each kind's slip and mend.
+class ActivityKindJourney : public ::testing::TestWithParam<Case> {};
 
-TEST_P(JourneyRightAndWrong, InEnglishTheWrongItemIsMarkedAndTheMendedActivityEarnsTheStar)
+TEST_P(ActivityKindJourney, InEnglishTheWrongItemIsMarkedAndTheMendedActivityEarnsTheStar)
 {
     const Kind& kind = *GetParam().kind;
     JourneyApp app({.window = GetParam().window});
@@ -414,7 +444,7 @@ std::vector<Case> cases()
     return all;
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, JourneyRightAndWrong, ::testing::ValuesIn(cases()),
+INSTANTIATE_TEST_SUITE_P(Kinds, ActivityKindJourney, ::testing::ValuesIn(cases()),
                          [](const ::testing::TestParamInfo<Case>& info) {
                              std::string name;
                              for (const char* c = info.param.kind->name; *c; ++c)

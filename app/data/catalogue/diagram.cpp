@@ -109,7 +109,7 @@ std::optional<Diagram> fromFigure(const QString& token, std::optional<QString> v
     const BioFigure* figure = resolver()(token);
     if (!figure)
         return std::nullopt;
-    if (variant && !figure->variants().contains(*variant))
+    if (variant && !figure->draws(*variant))
         variant.reset();
     QStringList keys;
     QHash<QString, QString> overrides;
@@ -139,6 +139,14 @@ std::optional<Diagram> fromFigure(const QString& token, std::optional<QString> v
 }
 
 }  // namespace
+
+QString diagramPlacesVariant(const std::vector<int>& places)
+{
+    QStringList parts;
+    for (int place : places)
+        parts << QString::number(place);
+    return QStringLiteral("places:") + parts.join(u',');
+}
 
 void setBioFigureResolver(BioFigureResolver r)
 {

@@ -135,11 +135,18 @@ public:
     virtual double aspect() const = 0;
     // The first is the default.
     virtual QStringList variants() const = 0;
+    // Whether the figure draws this variant: one it lists, or one it makes from its name.
+    virtual bool draws(const QString& variant) const { return variants().contains(variant); }
     // The figure's regions for the variant (the default for none), keyed by the figure's region
     // names, with labels replaced by the overrides.
     virtual Diagram toDiagram(const QHash<QString, QString>& labelOverrides,
                               const std::optional<QString>& variant) const = 0;
 };
+
+// The variant of a figure of separate pictures (the stages of a division) that draws picture i
+// at place places[i] ("places:2,0,1" puts the first picture third); a figure without such
+// pictures does not draw it, and the default stands.
+QString diagramPlacesVariant(const std::vector<int>& places);
 
 // Finds the figure of a token (without variant); the figure registry installs it.
 using BioFigureResolver = std::function<const BioFigure*(const QString& token)>;

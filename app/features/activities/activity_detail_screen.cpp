@@ -156,12 +156,15 @@ QGraphicsWidget* examBadge(const QString& partLabel)
 }
 
 // The quiz clock: the time left of the quiz's duration, "m:ss", red once it is up. The time is a
-// guide: nothing the learner chose is taken away when it runs out.
-QGraphicsWidget* quizClock(QDateTime startedAt, int durationSeconds)
+// guide: nothing the learner chose is taken away when it runs out. It stands still from `stopped`
+// on, once that is set (the quiz is answered and its review shows).
+QGraphicsWidget* quizClock(QDateTime startedAt, int durationSeconds,
+                           std::shared_ptr<const std::optional<QDateTime>> stopped)
 {
-    auto* box = new TickingBox([startedAt, durationSeconds] {
-        const qint64 left = std::max<qint64>(
-            0, durationSeconds - startedAt.msecsTo(platform::time::now()) / 1000);
+    auto* box = new TickingBox([startedAt, durationSeconds, stopped] {
+        const QDateTime until = stopped->value_or(platform::time::now());
+        const qint64 left =
+            std::max<qint64>(0, durationSeconds - startedAt.msecsTo(until) / 1000);
         auto* column = new Column;
         column->setCrossAlign(CrossAlign::Center);
         column->add(new EmojiIcon(QString::fromUtf8("⏱️"), 16));
@@ -455,6 +458,11 @@ void ActivityDetailScreen::showGame(const QString& key, const std::function<Acti
     m_gameKey = key;
     m_game = make();
     m_slot->set(m_game);
+    if (m_game)
+        connect(m_game, &ActivityGame::answeringEndedChanged, this, [this] {
+            if (!*m_clockStopped)
+                *m_clockStopped = platform::time::now();
+        });
 }
 
 void ActivityDetailScreen::build(platform::state::Consumer& consumer)
@@ -478,7 +486,7 @@ void ActivityDetailScreen::build(platform::state::Consumer& consumer)
     const bool timed = !inExam() && activity->type == ActivityType::quiz
                        && activity->durationSeconds && *activity->durationSeconds > 0;
     if (timed && !m_clock) {
-        m_clock = quizClock(m_startedAt, *activity->durationSeconds);
+        m_clock = quizClock(m_startedAt, *activity->durationSeconds, m_clockStopped);
         m_clock->setParentItem(this);
         m_clock->setZValue(20);
         relayout();

@@ -81,6 +81,9 @@ private:
     bool m_completing = false;
     bool m_submitted = false;
     QDateTime m_startedAt;
+    // When the game said answering was over: the quiz clock stands still from then on.
+    std::shared_ptr<std::optional<QDateTime>> m_clockStopped =
+        std::make_shared<std::optional<QDateTime>>();
     bool m_touched = false;
     bool m_skipNextTouch = false;
     bool m_played = false;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numeric>
 #include <mutex>
 #include <tuple>
 
@@ -281,6 +282,39 @@ QPointF StageGridFigure::cellOrigin(int i) const
     return {(i % m_columns) * (kFrameW + kGap), (i / m_columns) * (kFrameH + kGap)};
 }
 
+std::vector<int> StageGridFigure::places(const std::optional<QString>& variant) const
+{
+    const int n = int(m_stages.size());
+    std::vector<int> own(static_cast<size_t>(n));
+    std::iota(own.begin(), own.end(), 0);
+    const QLatin1StringView prefix("places:");
+    if (!variant || !variant->startsWith(prefix))
+        return own;
+    const QStringList parts = variant->mid(prefix.size()).split(u',');
+    if (parts.size() != n)
+        return own;
+    std::vector<int> out;
+    std::vector<bool> taken(size_t(n), false);
+    for (const QString& part : parts) {
+        bool ok = false;
+        const int place = part.toInt(&ok);
+        if (!ok || place < 0 || place >= n || taken[size_t(place)])
+            return own;
+        taken[size_t(place)] = true;
+        out.push_back(place);
+    }
+    return out;
+}
+
+bool StageGridFigure::draws(const QString& variant) const
+{
+    if (BioFigureBase::draws(variant))
+        return true;
+    std::vector<int> own(m_stages.size());
+    std::iota(own.begin(), own.end(), 0);
+    return variant.startsWith(QLatin1StringView("places:")) && places(variant) != own;
+}
+
 std::vector<StagePicture> StageGridFigure::pictures() const
 {
     std::vector<StagePicture> out;
@@ -289,27 +323,31 @@ std::vector<StagePicture> StageGridFigure::pictures() const
     return out;
 }
 
-std::vector<DiagramRegion> StageGridFigure::regions(QSizeF, const std::optional<QString>&) const
+std::vector<DiagramRegion> StageGridFigure::regions(QSizeF,
+                                                    const std::optional<QString>& variant) const
 {
     const F1Box b = box();
+    const std::vector<int> at = places(variant);
     std::vector<DiagramRegion> out;
     for (std::size_t i = 0; i < m_stages.size(); ++i) {
         const StageGridEntry& e = m_stages[i];
         const QRectF rect =
-            grown(stagePicture(m_process, e.stage).cellBounds().translated(cellOrigin(int(i))), 5);
+            grown(stagePicture(m_process, e.stage).cellBounds().translated(cellOrigin(at[i])), 5);
         out.push_back(b.rect(e.key, e.label, rect, {.color = e.color, .pin = std::nullopt}));
     }
     return out;
 }
 
-void StageGridFigure::paint(QPainter& painter, QSizeF size, const std::optional<QString>&) const
+void StageGridFigure::paint(QPainter& painter, QSizeF size,
+                            const std::optional<QString>& variant) const
 {
     const std::vector<StagePicture> all = pictures();
+    const std::vector<int> at = places(variant);
     platform::ui::paintOnFillThread(painter, [&] {
         f1Paint(painter, size, box(), [&](QPainter& p, double) {
             for (std::size_t i = 0; i < all.size(); ++i) {
                 p.save();
-                p.translate(cellOrigin(int(i)));
+                p.translate(cellOrigin(at[i]));
                 paintStagePicture(p, all[i]);
                 p.restore();
             }

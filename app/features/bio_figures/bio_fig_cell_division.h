@@ -41,6 +41,9 @@ public:
 
     QString id() const override { return m_id; }
     double aspect() const override { return box().width / box().height; }
+    // Besides the default, a places variant (diagramPlacesVariant): the stages in other grid
+    // places, so a game that asks for them in order shows them mixed.
+    bool draws(const QString& variant) const override;
     int rows() const;
     F1Box box() const;
     std::vector<StagePicture> pictures() const;
@@ -51,6 +54,8 @@ public:
 
 private:
     QPointF cellOrigin(int i) const;
+    // The grid place of each stage: those of the variant, else the stages' own order.
+    std::vector<int> places(const std::optional<QString>& variant) const;
     QString m_id;
     ClProcess m_process;
     std::vector<StageGridEntry> m_stages;

@@ -1,6 +1,8 @@
 #include "app/features/home/home_screen.h"
 
 #include "app/core/l10n/app_locale.h"
+#include "app/data/catalogue/catalogue_records.h"
+#include "app/data/models/user_progress.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/locations/id_locations.h"
 #include "app/core/theme/app_theme.h"
@@ -27,6 +29,7 @@
 #include "app/state/catalogue/current_subject.h"
 #include "app/state/catalogue/recent_topic.h"
 #include "app/state/catalogue/subject_pick_gate.h"
+#include "app/state/repository_providers.h"
 #include "app/state/topic_providers.h"
 #include "app/state/tournament/tournament_providers.h"
 #include "platform/router/location.h"
@@ -42,6 +45,7 @@
 
 #include <QCoroSignal>
 #include <QGraphicsSceneResizeEvent>
+#include <algorithm>
 #include <QPointer>
 #include <QPainter>
 #include <QPainterPath>
@@ -385,6 +389,31 @@ void HomeTournamentStrip::arrange(const QRectF& content)
     place(m_row, m_shows ? content : QRectF());
 }
 
+std::optional<QString> homeContinueSlug(const std::optional<QString>& recentSlug,
+                                        const UserProgress* progress,
+                                        const std::vector<Topic>* topics,
+                                        const QString& subjectId)
+{
+    if (recentSlug && !recentSlug->isEmpty())
+        return recentSlug;
+    if (!progress || !topics)
+        return std::nullopt;
+    const CompletedActivity* last = nullptr;
+    const Topic* lastTopic = nullptr;
+    for (const CompletedActivity& done : progress->completedActivities) {
+        if (!done.topicId || (last && done.completedAt <= last->completedAt))
+            continue;
+        const auto topic = std::find_if(topics->begin(), topics->end(), [&](const Topic& t) {
+            return t.id == *done.topicId && t.subjectId == subjectId;
+        });
+        if (topic == topics->end() || topic->slug.isEmpty())
+            continue;
+        last = &done;
+        lastTopic = &*topic;
+    }
+    return lastTopic ? std::optional<QString>(lastTopic->slug) : std::nullopt;
+}
+
 QString homeStartLocation(const std::optional<QString>& recentSlug,
                           const std::optional<QString>& startSlug)
 {
@@ -446,13 +475,20 @@ void HomeScreen::build(platform::state::Consumer& consumer)
     in.subjects = consumer.watch(visibleSubjectsProvider);
     const std::optional<RecentTopic> recent =
         consumer.watch(visibleRecentTopicProvider(in.subject.id));
-    in.hasRecentTopic = recent.has_value();
+    std::optional<QString> continued = recent ? std::optional<QString>(recent->topicSlug)
+                                              : std::nullopt;
+    if (!continued) {
+        const auto progress = consumer.watch(userProgressProvider);
+        const auto topics = consumer.watch(allTopicsProvider);
+        continued = homeContinueSlug(std::nullopt, progress.valueOrNull(), topics.valueOrNull(),
+                                     in.subject.id);
+    }
+    in.hasRecentTopic = continued.has_value();
     std::optional<QString> start;
     consumer.watch(startTopicSlugProvider)
         .when([&](const std::optional<QString>& slug) { start = slug; },
               [](const platform::state::AsyncError&) {}, [] {});
-    in.startLocation =
-        homeStartLocation(recent ? std::optional<QString>(recent->topicSlug) : std::nullopt, start);
+    in.startLocation = homeStartLocation(continued, start);
     m_header = in;
 
     buildHeader();

@@ -15,6 +15,8 @@
 namespace zirvel {
 
 class HomeTileGrid;
+class UserProgress;
+struct Topic;
 class TourTicker;
 class NewYearFireworks;
 class SimSlot;
@@ -89,6 +91,14 @@ private:
     std::vector<QPointer<StickerButton>> m_headerButtons;  // their widest follows the window
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
+
+// The topic the start button continues: the one opened last in the subject on this device, else
+// that of the activity finished last in the subject (progress that came with the account from
+// another device); none for a learner who has not begun the subject.
+std::optional<QString> homeContinueSlug(const std::optional<QString>& recentSlug,
+                                        const UserProgress* progress,
+                                        const std::vector<Topic>* topics,
+                                        const QString& subjectId);
 
 // The start button's target: the recent topic, else the start topic, else the group list.
 QString homeStartLocation(const std::optional<QString>& recentSlug,

@@ -361,6 +361,11 @@ void ProgressScreen::build(platform::state::Consumer& c)
     auto* column = new Column;
     column->setCrossAlign(CrossAlign::Stretch);
     column->setSpacing(14);
+    // A guest whose session did not outlast a restart sees zeros: the progress itself is safe
+    // on the account, and signing in brings it back.
+    const auto kept = c.watch(accountProgressKeptProvider);
+    if (kept.valueOrNull() && *kept.valueOrNull())
+        column->add(signInNote());
     column->add(
         new ProgressStatsRow(p.starsTotal, p.streakDays, p.activitiesCompleted,
                              startedTopicCount(*topics.valueOrNull(), p.completedActivities)));
@@ -470,6 +475,35 @@ void ProgressScreen::scrollToBadges()
     // Some of what lies above the card stays in sight.
     platform::ui::ScrollView* scroller = m_page->scrollView();
     scroller->jumpTo(std::max<qreal>(0, scroller->offset() - 72));
+}
+
+QGraphicsWidget* ProgressScreen::signInNote()
+{
+    auto* row = new Row;
+    row->setCrossAlign(CrossAlign::Center);
+    row->add(new EmojiIcon(QString::fromUtf8("🔒"), 32));
+    row->addSpacing(12);
+    auto* texts = new Column;
+    texts->setCrossAlign(CrossAlign::Stretch);
+    texts->add(text(QStringLiteral("Таны ахиц бүртгэлд тань хадгалагдсан"), head(16), 2, 11));
+    texts->add(text(QStringLiteral("Нэвтэрвэл одод, дараалсан өдрүүд, даалгаврууд, тэмдгүүд тань энд дахин харагдана."),
+                    bodyText(13), 3, 10));
+    row->addFlex(texts);
+    row->addSpacing(12);
+    auto* label = new FitText(QStringLiteral("НЭВТРЭХ"),
+                              AppText::body(15, {.color = AppColors::ink, .weight = 900}));
+    auto* button = new StickerButton(label, [this] {
+        if (m_router)
+            (void)m_router->push(QStringLiteral("/login"));
+    });
+    button->setBackground(AppColors::yellow);
+    button->setForeground(AppColors::ink);
+    button->setPadding(QMarginsF(18, 9, 18, 9));
+    button->setObjectName(QStringLiteral("progress-sign-in"));
+    row->add(button);
+    auto* note = card(row, 0xFFFFF1C9, QMarginsF(16, 12, 16, 12));
+    note->setObjectName(QStringLiteral("progress-account-note"));
+    return note;
 }
 
 QGraphicsWidget* ProgressScreen::eeshLink(platform::state::Consumer& c)

@@ -66,6 +66,8 @@ protected:
 private:
     void build(platform::state::Consumer& consumer);
     QGraphicsWidget* eeshLink(platform::state::Consumer& consumer);
+    // For a guest on a profile that kept an account's progress: where it is, and a sign-in.
+    QGraphicsWidget* signInNote();
     // Once per page, as soon as the badge card exists.
     void scrollToBadges();
 

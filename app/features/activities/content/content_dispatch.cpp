@@ -95,6 +95,14 @@ void ActivityGame::finish()
         m_inputs.onDone();
 }
 
+void ActivityGame::endAnswering()
+{
+    if (m_answeringEnded)
+        return;
+    m_answeringEnded = true;
+    Q_EMIT answeringEndedChanged();
+}
+
 void ActivityGame::leave()
 {
     if (m_inputs.onLeave)

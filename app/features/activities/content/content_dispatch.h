@@ -60,8 +60,17 @@ public:
     // before Escape takes it away. Views with nothing to place (pages to read, explainers, a
     // simulator, a view with nothing to play) say no.
     virtual bool holdsAnswers() const { return true; }
+    // Whether the learner is done answering (the review or the success pause shows).
+    bool answeringEnded() const { return m_answeringEnded; }
+
+Q_SIGNALS:
+    // Once: the answers are in and judged right, so a clock over the game stops.
+    void answeringEndedChanged();
 
 protected:
+    // Says that answering is over; later calls change nothing.
+    void endAnswering();
+
     virtual void inputsChanged() {}
     // A game fills whatever it is given.
     QSizeF measureContent(QSizeF constraint) const override;
@@ -78,6 +87,7 @@ protected:
 private:
     ActivityGameInputs m_inputs;
     QPointer<ActivityDoneSticker> m_frameDone;
+    bool m_answeringEnded = false;
 };
 
 // What a kind's builder reads: the values derived once per call and the raw content map.

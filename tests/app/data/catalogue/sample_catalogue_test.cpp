@@ -209,3 +209,29 @@ TEST(SampleCatalogue, BiologyListsReadCleanlyAndHangTogether)
     kinds.sort();
     EXPECT_EQ(kinds, (QStringList{"calc", "data_plot", "diagram_tap", "lesson", "lesson", "lesson", "quiz"}));
 }
+
+// An activity is found in the topic whose matter it teaches: electrolysis, a reaction driven by
+// a current, sits with the kinds of reactions and not with the electron shells.
+TEST(SampleCatalogue, ActivitiesSitInTheTopicTheyTeach)
+{
+    Catalogue c;
+    for (const char* name : {"groups.json", "topics.json", "activities.json"}) {
+        QFile file(QStringLiteral(ZIRVEL_SOURCE_DIR "/assets/data/") + QString::fromLatin1(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        c.put(QString::fromLatin1(name), QString::fromUtf8(file.readAll()));
+    }
+    const CatalogueSource src{&c.data, kSubjects, std::nullopt};
+    QHash<QString, QString> slugOf;
+    for (const Topic& t : c.run(TopicRepository(src).listFor(kSubjects[0])))
+        slugOf.insert(t.id, t.slug);
+    QHash<QString, QString> topicOf;
+    for (const Activity& a : c.run(ActivityRepository(src).listFor(kSubjects[0])))
+        topicOf.insert(a.id, slugOf.value(a.topicId));
+    const std::pair<const char*, const char*> rows[] = {
+        {"act-shells-electrolysis-build", "urvalyn-turluud"},
+        {"act-shells-valence-build", "elektron-burhuul"},
+        {"act-shells-lewis-dots", "elektron-burhuul"},
+    };
+    for (const auto& [activity, topic] : rows)
+        EXPECT_EQ(topicOf.value(QString::fromLatin1(activity)).toStdString(), topic) << activity;
+}

@@ -270,6 +270,35 @@ TEST_F(ActivityScreenTest, AQuizWithADurationShowsTheTimeItHasLeft)
     EXPECT_FALSE(find("activity-timer"));
 }
 
+// Once a timed quiz is answered right its review sheet opens, and the clock stops there: reading
+// the explanations takes nothing off the time.
+TEST_F(ActivityScreenTest, TheQuizClockStopsWhenTheReviewOpens)
+{
+    catalogue.put("activities.json",
+                  QString::fromUtf8(kActivities)
+                      .replace(R"("type":"quiz","order":1})",
+                               R"("type":"quiz","order":1,"durationSeconds":60})"));
+    catalogue.put("activity_content.json",
+                  QString::fromUtf8(kContent)
+                      .replace(R"("questions":[{"q":"Q","options":["a"],"correct":0}])",
+                               R"("questions":[{"q":"Q","options":["a","b"],"correct":0,"explain":"E"}])"));
+    signIn();
+    const auto clock = [&] {
+        auto* t = qobject_cast<zirvel::FitText*>(find("activity-timer-text"));
+        return t ? t->text() : QStringLiteral("<none>");
+    };
+    open("/activity/act-quiz");
+    auto* quiz = qobject_cast<QuizGame*>(screen()->game());
+    ASSERT_TRUE(quiz);
+    settle(10000);
+    ASSERT_TRUE(until([&] { return clock() == "0:50"; })) << clock().toStdString();
+    quiz->select(0, 0);
+    quiz->pressDone();
+    ASSERT_TRUE(quiz->reviewOpen());
+    settle(20000);
+    EXPECT_EQ(clock().toStdString(), "0:50");
+}
+
 TEST_F(ActivityScreenTest, FinishingAgainOnlyCloses)
 {
     progressJson = R"({"starsTotal":1,"activitiesCompleted":1,"streakDays":1,

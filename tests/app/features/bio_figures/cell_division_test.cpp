@@ -99,6 +99,38 @@ TEST(CellDivisionFigures, GridsListTheirStagesInReadingOrder)
     EXPECT_EQ(*figure("bio-meiosis-stages").regions({1, 1}, {})[4].color, QLatin1String("#7FB3E0"));
 }
 
+// A places variant moves each stage's picture and region to its grid place; a list that is no
+// mix of every place leaves the stages in their order.
+TEST(CellDivisionFigures, APlacesVariantMovesEachStageToItsPlace)
+{
+    const auto& grid = dynamic_cast<const StageGridFigure&>(figure("bio-mitosis-stages"));
+    const QSizeF size(grid.box().width, grid.box().height);
+    const std::vector<int> places{2, 0, 4, 5, 1, 3};
+    const QString mixed = diagramPlacesVariant(places);
+    EXPECT_TRUE(grid.draws(mixed));
+    const auto own = grid.regions({1000, 1000}, std::nullopt);
+    const auto moved = grid.regions({1000, 1000}, mixed);
+    ASSERT_EQ(moved.size(), own.size());
+    for (std::size_t i = 0; i < own.size(); ++i) {
+        SCOPED_TRACE(own[i].key.toStdString());
+        EXPECT_EQ(moved[i].key, own[i].key);
+        const int place = places[i];
+        const QPointF shift((place % 3 - int(i) % 3) * 316.0, (place / 3 - int(i) / 3) * 246.0);
+        const QRectF want = own[i].shape->bounds(size).translated(shift);
+        EXPECT_NEAR(moved[i].shape->bounds(size).left(), want.left(), 1e-6);
+        EXPECT_NEAR(moved[i].shape->bounds(size).top(), want.top(), 1e-6);
+    }
+    EXPECT_NE(recordPaint(grid, {466, 238}, mixed).size(), 0u);
+
+    for (const char* refused : {"places:0,1,2,3,4", "places:0,0,1,2,3,4", "places:0,1,2,3,4,6",
+                                "places:a,b,c,d,e,f", "places:0,1,2,3,4,5"}) {
+        SCOPED_TRACE(refused);
+        EXPECT_FALSE(grid.draws(QString::fromLatin1(refused)));
+        const auto regions = grid.regions({1000, 1000}, QString::fromLatin1(refused));
+        EXPECT_EQ(regions[1].shape->bounds(size), own[1].shape->bounds(size));
+    }
+}
+
 TEST(CellDivisionFigures, CentrosomesSitWhereTheStageNeedsThem)
 {
     // Interphase: one centrosome between the nucleus and the left wall, a little above centre.

@@ -4,6 +4,8 @@
 #include "app/core/widgets/fit_text.h"
 #include "app/features/home/home_header_layout.h"
 #include "app/features/home/home_prompts.h"
+#include "app/data/catalogue/catalogue_records.h"
+#include "app/data/models/user_progress.h"
 #include "app/features/home/home_screen.h"
 #include "app/features/home/home_tile_grid.h"
 #include "app/features/home/home_tile_view.h"
@@ -98,6 +100,51 @@ TEST(HomeHeader, StartGoesToRecentThenStartTopicThenGroups)
 
 // A window being resized moves and refits the tiles it has (their pictures stay loaded); other
 // tiles make new cards.
+// A learner who has finished activities in the subject continues even where this device
+// remembers no topic (signed in on a new computer): the topic of the last one finished.
+TEST(HomeHeader, ContinuesTheRecentTopicElseTheTopicFinishedInLast)
+{
+    std::vector<Topic> topics(3);
+    topics[0].id = QStringLiteral("t1");
+    topics[0].slug = QStringLiteral("atoms");
+    topics[0].subjectId = QStringLiteral("chem");
+    topics[1].id = QStringLiteral("t2");
+    topics[1].slug = QStringLiteral("acids");
+    topics[1].subjectId = QStringLiteral("chem");
+    topics[2].id = QStringLiteral("b1");
+    topics[2].slug = QStringLiteral("cells");
+    topics[2].subjectId = QStringLiteral("bio");
+    auto done = [](const char* topic, int day) {
+        CompletedActivity a;
+        a.activityId = QStringLiteral("a%1").arg(day);
+        a.topicId = QString::fromLatin1(topic);
+        a.completedAt = QDateTime(QDate(2026, 3, day), QTime(10, 0), Qt::UTC);
+        return a;
+    };
+    UserProgress progress;
+    progress.completedActivities = {done("t2", 2), done("t1", 5), done("b1", 9), done("t2", 3)};
+    UserProgress none;
+    struct Case {
+        const char* name;
+        std::optional<QString> recent;
+        const UserProgress* progress;
+        const char* subject;
+        std::optional<QString> slug;
+    };
+    const Case cases[] = {
+        {"the recent topic first", QString("acids"), &progress, "chem", QString("acids")},
+        {"else the topic finished in last", std::nullopt, &progress, "chem", QString("atoms")},
+        {"of the current subject only", std::nullopt, &progress, "bio", QString("cells")},
+        {"nothing finished: none", std::nullopt, &none, "chem", std::nullopt},
+        {"progress still loading: none", std::nullopt, nullptr, "chem", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(homeContinueSlug(c.recent, c.progress, &topics, QString::fromLatin1(c.subject)),
+                  c.slug);
+    }
+}
+
 TEST(HomeGrid, ANewSizeKeepsTheCardsAndRefitsTheirLabels)
 {
     platform::state::ProviderContainer container;

@@ -2,6 +2,8 @@
 
 #include "app/features/progress/progress_screen.h"
 #include "app/features/progress/progress_topic_cards.h"
+#include "app/core/json/json_text.h"
+#include "app/data/offline_store.h"
 #include "app/state/repository_providers.h"
 #include "platform/time/async.h"
 
@@ -188,6 +190,55 @@ TEST_F(ProgressScreenTest, AGuestGetsNoExamLinkAndNoDefinitionsGiveNoughtOfNough
     tap(QStringLiteral("page-back"));
     EXPECT_EQ(location(), QStringLiteral("/"));
 }
+
+// After a restart where no keyring kept the session the learner is a guest with zeros: a profile
+// that kept an account's progress says where it is and offers the sign-in; a guest who never
+// signed in here, and a signed-in learner, see no such note.
+struct AccountNoteCase {
+    const char* name;
+    const char* owner;  // of the progress the profile keeps: "" a guest's, null nothing kept
+    bool signedIn;
+    bool note;
+};
+
+class ProgressAccountNoteTest : public ProgressScreenTest,
+                                public ::testing::WithParamInterface<AccountNoteCase> {};
+
+TEST_P(ProgressAccountNoteTest, AGuestWhoseSessionDidNotLastIsToldTheProgressIsOnTheAccount)
+{
+    const AccountNoteCase& c = GetParam();
+    if (c.owner) {
+        const auto kept = zirvel::jsonf::parseObject(QString::fromStdString(progressJson));
+        ASSERT_TRUE(kept);
+        const QString owner = QString::fromLatin1(c.owner);
+        zirvel::test::runTask(service(offlineStoreProvider)
+                                  .saveProgress(*kept, owner.isEmpty() ? std::nullopt
+                                                                       : std::optional(owner)));
+    }
+    if (c.signedIn)
+        storeToken();
+    restored();
+    open(QStringLiteral("/progress"), QStringLiteral("progress-stat-topics"));
+    settle();
+    EXPECT_EQ(bool(find(QStringLiteral("progress-account-note"))), c.note);
+    if (!c.note)
+        return;
+    EXPECT_EQ(valueOf("progress-stat-stars-value"), u"0");
+    EXPECT_TRUE(textsIn(QStringLiteral("progress-account-note"))
+                    .contains(QStringLiteral("Таны ахиц бүртгэлд тань хадгалагдсан")));
+    tap(QStringLiteral("progress-sign-in"));
+    EXPECT_EQ(location(), QStringLiteral("/login"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Profiles, ProgressAccountNoteTest,
+    ::testing::Values(AccountNoteCase{"AccountKeptSessionLost", "u1", false, true},
+                      AccountNoteCase{"GuestsOwnProgress", "", false, false},
+                      AccountNoteCase{"NothingKept", nullptr, false, false},
+                      AccountNoteCase{"SignedIn", "u1", true, false}),
+    [](const ::testing::TestParamInfo<AccountNoteCase>& info) {
+        return std::string(info.param.name);
+    });
 
 TEST_F(ProgressScreenTest, OpenedAtTheBadgesTheBadgeCardStarts72BelowTheTop)
 {

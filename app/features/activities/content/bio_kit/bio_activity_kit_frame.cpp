@@ -36,17 +36,38 @@ QGraphicsWidget* buildBioReviewPanel(const BioReview& review)
     list->setSpacing(9);
     for (int i = 0; i < int(review.items.size()); ++i) {
         const BioReviewItem& item = review.items[i];
+        // The number counts every item, also one without a heading.
+        const QString h = item.heading.trimmed();
+        const QString a = item.answer.trimmed();
+        const QString e = item.explanation.trimmed();
+        FitText* heading = h.isEmpty() ? nullptr
+                                       : reviewLine(QString::number(i + 1) + QStringLiteral(". ")
+                                                        + tr(h),
+                                                    13.5, 900, AppColors::ink);
+        FitText* note = e.isEmpty() ? nullptr
+                                    : reviewLine(QStringLiteral("💡 ") + tr(e), 13, 600,
+                                                 AppColors::ink);
+        if (heading && note && a.isEmpty()) {
+            // A step and its note share a line, so a recap of every step of a sequence fits a
+            // small window without scrolling.
+            heading->setMaxLines(1);
+            auto* line = new Row;
+            line->setCrossAlign(CrossAlign::Start);
+            line->add(heading);
+            line->addSpacing(10);
+            line->addFlex(note, 1);
+            list->add(line);
+            continue;
+        }
         auto* entry = new Column;
         entry->setCrossAlign(CrossAlign::Stretch);
         entry->setSpacing(2);
-        // The number counts every item, also one without a heading.
-        if (const QString h = item.heading.trimmed(); !h.isEmpty())
-            entry->add(reviewLine(QString::number(i + 1) + QStringLiteral(". ") + tr(h), 13.5, 900,
-                                  AppColors::ink));
-        if (const QString a = item.answer.trimmed(); !a.isEmpty())
+        if (heading)
+            entry->add(heading);
+        if (!a.isEmpty())
             entry->add(reviewLine(QStringLiteral("✅ ") + tr(a), 13, 800, AppColors::green));
-        if (const QString e = item.explanation.trimmed(); !e.isEmpty())
-            entry->add(reviewLine(QStringLiteral("💡 ") + tr(e), 13, 600, AppColors::ink));
+        if (note)
+            entry->add(note);
         list->add(entry);
     }
     auto* scroll = new ScrollView(Qt::Vertical);

@@ -268,10 +268,20 @@ int DataPlotGame::examTotal() const
     return int(m_def->cells().size()) + 1 + (m_def->axes ? 1 : 0);
 }
 
+ChartStyle DataPlotGame::chartStyle() const
+{
+    // A placed point's ring (10 or 9 and its stroke) on the first x value keeps clear of the
+    // numbers of the y axis.
+    const double ring = m_wide ? 10 : 9;
+    return {.wide = m_wide,
+            .decimalComma = m_decimalComma,
+            .tickGap = m_def->isBar() ? 8.0 : ring + 4};
+}
+
 QRectF DataPlotGame::plotRect(QSizeF size) const
 {
     const GraphChart chart = m_board.chart();
-    return chartPlotRect(chart, size, {.wide = m_wide, .decimalComma = m_decimalComma});
+    return chartPlotRect(chart, size, chartStyle());
 }
 
 void DataPlotGame::tapVariable(const QString& v)
@@ -580,8 +590,11 @@ void DataPlotGame::update()
     BioActivityFrame::Inputs in;
     in.title = m_title;
     in.instruction = instruction();
+    // The table's width follows the stage's, so the stage is built for the width it is laid out
+    // at: the first layout may come at another size than the one the learner taps on.
+    in.stageFollowsWidth = true;
     in.stage = [this](const BioLayout& layout) -> QGraphicsWidget* {
-        const double width = m_frame->geometry().stage.width();
+        const double width = layout.stageWidth;
         const auto key = std::tuple(m_stepIndex, layout.wide, width, m_generation);
         if (m_stage && key == m_stageKey)
             return m_stage;
@@ -608,7 +621,7 @@ void DataPlotGame::refreshChart()
     if (!view)
         return;
     auto chart = std::make_shared<const GraphChart>(m_board.chart());
-    const ChartStyle style{.wide = m_wide, .decimalComma = m_decimalComma};
+    const ChartStyle style = chartStyle();
     const bool question = step() == DataPlotStep::question && m_def->question.pickX();
     // A refused pick is drawn red until it moves or the message ends.
     const bool pickWrong = question && !exam() && m_flow.feedback() == FeedbackState::wrong;

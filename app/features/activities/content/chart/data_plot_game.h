@@ -5,6 +5,7 @@
 #include "app/features/activities/content/bio_kit/bio_activity_kit_done_flow.h"
 #include "app/features/activities/content/content_dispatch.h"
 #include "app/features/activities/content/chart/data_plot_model.h"
+#include "app/features/activities/content/chart/graph_chart_painter.h"
 
 #include <QPointer>
 #include <memory>
@@ -73,6 +74,8 @@ public:
     std::optional<DataPlotCell> grab(QPointF p, const QRectF& plot) const;
     std::optional<DataPlotCell> barCellAt(QPointF p, const QRectF& plot) const;
     QRectF plotRect(QSizeF size) const;
+    // How the chart is drawn and where its plot lies, for taps and painting alike.
+    ChartStyle chartStyle() const;
 
 protected:
     void inputsChanged() override;

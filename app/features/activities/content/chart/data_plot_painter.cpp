@@ -60,7 +60,8 @@ bool PlotChartPainter::shouldRepaint(const Painter& old) const
     const auto& o = static_cast<const PlotChartPainter&>(old);
     return o.m_chart != m_chart || o.m_style.wide != m_style.wide
            || o.m_style.decimalComma != m_style.decimalComma
-           || o.m_style.textScale != m_style.textScale || o.m_pickX != m_pickX
+           || o.m_style.textScale != m_style.textScale || o.m_style.tickGap != m_style.tickGap
+           || o.m_pickX != m_pickX
            || o.m_pickCategory != m_pickCategory || o.m_pickWrong != m_pickWrong;
 }
 
@@ -81,7 +82,8 @@ bool DataPlotPainter::shouldRepaint(const Painter& old) const
     const auto& o = static_cast<const DataPlotPainter&>(old);
     return o.m_placed != m_placed || !(o.m_marks == m_marks) || o.m_chart != m_chart
            || o.m_style.wide != m_style.wide || o.m_style.textScale != m_style.textScale
-           || o.m_style.decimalComma != m_style.decimalComma;
+           || o.m_style.decimalComma != m_style.decimalComma
+           || o.m_style.tickGap != m_style.tickGap;
 }
 
 double DataPlotPainter::barCenter(const GraphChart& chart, const DataPlotCell& cell,
@@ -192,7 +194,13 @@ void DataPlotPainter::paint(QPainter& p, QSizeF size) const
         for (const auto& [cell, at] : m_placed) {
             const QPointF px = pixelOf(chart, cell, at, plot);
             if (twoSeries) {
-                const double r = wide ? 10 : 9;
+                // Points of two series on one value (two seedlings of one height) ring each
+                // other: the later series' ring goes round the earlier one, so both show.
+                double r = wide ? 10 : 9;
+                for (const auto& [other, value] : m_placed)
+                    if (other.series < cell.series
+                        && QLineF(pixelOf(chart, other, value, plot), px).length() < r)
+                        r += 5;
                 p.setBrush(Qt::NoBrush);
                 p.setPen(QPen(chart.series[size_t(cell.series)].color, 3));
                 p.drawEllipse(px, r, r);

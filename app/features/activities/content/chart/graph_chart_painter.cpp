@@ -146,7 +146,7 @@ QRectF chartPlotRect(const GraphChart& chart, QSizeF size, const ChartStyle& sty
                                          styleOf(Kind::tick, style.wide), scale)
                                       .size()
                                       .width());
-    const double left = titleH + 6 + 6 + widest + 8;
+    const double left = titleH + 6 + 6 + widest + style.tickGap;
     if (chart.isBar()) {
         const double width = size.width() - 14 - left;
         const double font = chartCategoryFont(chart, width, style);
@@ -255,7 +255,8 @@ void paintGraphChart(QPainter* p, const GraphChart& chart, QSizeF size, const Ch
         if (k % stride == 0) {
             const TextBox& t =
                 layout(tickText(chart.y, yTicks[k], style.decimalComma), tick, scale);
-            t.paint(p, QPointF(plot.left() - 8 - t.size().width(), y - t.size().height() / 2),
+            t.paint(p, QPointF(plot.left() - style.tickGap - t.size().width(),
+                               y - t.size().height() / 2),
                     QColor::fromRgba(kInkSoft));
         }
     }

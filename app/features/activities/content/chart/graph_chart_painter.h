@@ -14,6 +14,9 @@ struct ChartStyle {
     bool wide = true;
     bool decimalComma = false;
     double textScale = 1.0;
+    // Between the y axis and its numbers: a chart that rings points on its first x value leaves
+    // room for the rings.
+    double tickGap = 8;
 };
 
 QRectF chartPlotRect(const GraphChart& chart, QSizeF size, const ChartStyle& style);

@@ -133,6 +133,25 @@ std::optional<QPointF> MoleculeBoard::dropSpot(QPointF p) const
             towards = away / std::hypot(away.x(), away.y());
     }
     const double base = std::atan2(towards.y(), towards.x());
+    // Oxygen and sulphur carry two lone pairs: their second bond stands at the water angle from
+    // the first, on the side nearer to where the atom came down, so H₂O is drawn bent.
+    const PlacedAtom& centre = m_atoms[size_t(indexOf(*target))];
+    if (const PlacedAtom* first = centre.bonds.size() == 1 ? atom(centre.bonds.front()) : nullptr;
+        first && (centre.symbol == u"O" || centre.symbol == u"S")) {
+        const QPointF d = directionFrom(at, first->position);
+        const double partner = std::atan2(d.y(), d.x());
+        constexpr double bent = 104.5 * std::numbers::pi / 180;
+        double sides[] = {partner + bent, partner - bent};
+        const auto gap = [&](double a) { return std::abs(std::remainder(a - base, 2 * std::numbers::pi)); };
+        if (gap(sides[1]) < gap(sides[0]))
+            std::swap(sides[0], sides[1]);
+        for (const double angle : sides) {
+            const QPointF spot =
+                clampToZone(at + QPointF(std::cos(angle), std::sin(angle)) * kBondLength);
+            if (isFree(spot) && std::abs(distance(spot, at) - kBondLength) < 0.5)
+                return spot;
+        }
+    }
     for (int k = 0; k < 12; ++k) {
         const int steps = (k + 1) / 2;
         const double angle = base + (k % 2 ? 1 : -1) * steps * std::numbers::pi / 6;

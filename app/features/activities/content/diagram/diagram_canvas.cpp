@@ -179,7 +179,7 @@ const DiagramOverlay& DiagramCanvas::overlay() const
     if (!m_overlay || m_overlay->badgeRadius() != (m_in.wide ? 15 : 12))
         m_overlay = std::make_unique<DiagramOverlay>(
             &m_diagram, DiagramOverlay::Inputs{imageRect(), m_in.marks, m_in.badges, m_in.path,
-                                               m_in.wrongFrom, m_in.wide});
+                                               m_in.wrongSteps, m_in.wide});
     return *m_overlay;
 }
 

@@ -22,7 +22,8 @@ public:
         std::vector<RegionMark> marks;
         std::vector<DiagramBadge> badges;
         QStringList path;
-        std::optional<int> wrongFrom;
+        // The path's steps drawn red, with the arrows that lead to them.
+        std::vector<int> wrongSteps;
         std::function<void(const QString&)> onTapRegion;
         QStringList tappable;
         bool wide = true;

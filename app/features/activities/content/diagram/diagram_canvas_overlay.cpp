@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -345,7 +346,8 @@ void DiagramOverlay::paint(QPainter* p) const
         const auto points = pathPoints();
         const double r = badgeRadius();
         const auto colourOf = [&](int i) {
-            return m_in.wrongFrom && i >= *m_in.wrongFrom ? red : ink;
+            const auto& wrong = m_in.wrongSteps;
+            return std::find(wrong.begin(), wrong.end(), i) != wrong.end() ? red : ink;
         };
         for (int i = 1; i < int(points.size()); ++i) {
             if (!points[i] || !points[i - 1])

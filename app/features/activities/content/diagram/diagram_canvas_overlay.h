@@ -36,7 +36,8 @@ public:
         std::vector<RegionMark> marks;
         std::vector<DiagramBadge> badges;
         QStringList path;
-        std::optional<int> wrongFrom;
+        // The path's steps drawn red, with the arrows that lead to them.
+        std::vector<int> wrongSteps;
         bool wide = true;
     };
     DiagramOverlay(const Diagram* diagram, Inputs inputs);

@@ -198,13 +198,14 @@ bool DiagramTapDef::pathCorrect(const QStringList& taps) const
     return taps.size() == sequence.size() && pathMatches(taps) == sequence.size();
 }
 
-int DiagramTapDef::firstPathMismatch(const QStringList& taps) const
+std::vector<int> DiagramTapDef::wrongPathSteps(const QStringList& taps) const
 {
+    std::vector<int> wrong;
     for (qsizetype i = 0; i < taps.size(); ++i) {
         if (i >= sequence.size() || !same(taps[i], sequence[i]))
-            return int(i);
+            wrong.push_back(int(i));
     }
-    return int(taps.size());
+    return wrong;
 }
 
 bool DiagramTapDef::hasReview() const

@@ -47,8 +47,9 @@ struct DiagramTapDef {
                                      const QSet<QString>& used) const;
     int pathMatches(const QStringList& taps) const;
     bool pathCorrect(const QStringList& taps) const;
-    // The first step that went wrong; the tap count when every tap so far is right.
-    int firstPathMismatch(const QStringList& taps) const;
+    // The taps that are not the step of their place (a tap past the last step included), in
+    // order; a right but short start has none.
+    std::vector<int> wrongPathSteps(const QStringList& taps) const;
     bool hasReview() const;
 };
 

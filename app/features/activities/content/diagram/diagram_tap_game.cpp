@@ -11,7 +11,11 @@
 #include "platform/ui/layout/linear_box.h"
 #include "platform/ui/layout/sized_box.h"
 
+#include "app/core/json/json_text.h"
+#include "platform/app/random.h"
+
 #include <QPainter>
+#include <numeric>
 
 namespace zirvel::biokit {
 
@@ -78,6 +82,38 @@ private:
 
 }  // namespace
 
+std::vector<int> mixedPlaces(int count)
+{
+    std::vector<int> places(static_cast<size_t>(std::max(0, count)));
+    std::iota(places.begin(), places.end(), 0);
+    if (count < 2)
+        return places;
+    // Shuffled until no picture keeps its own place: the order drawn never gives a step away.
+    auto keepsOne = [&] {
+        for (int i = 0; i < count; ++i)
+            if (places[size_t(i)] == i)
+                return true;
+        return false;
+    };
+    do
+        platform::app::unseededRandom().shuffle(places);
+    while (keepsOne());
+    return places;
+}
+
+boost::json::value withMixedPictures(const boost::json::value& diagram)
+{
+    const auto* object = diagram.if_object();
+    if (!object || !object->contains("figure") || object->contains("variant"))
+        return diagram;
+    const auto* regions = object->if_contains("regions");
+    if (!regions || !regions->is_object())
+        return diagram;
+    boost::json::object mixed = *object;
+    mixed["variant"] = jsonf::jstr(diagramPlacesVariant(mixedPlaces(int(regions->as_object().size()))));
+    return mixed;
+}
+
 DiagramTapGame::DiagramTapGame(QString title, QString instruction, QString successLabel,
                                DiagramTapDef def, ActivityGameInputs inputs,
                                QGraphicsWidget* backButton, QGraphicsItem* parent)
@@ -90,7 +126,7 @@ DiagramTapGame::DiagramTapGame(QString title, QString instruction, QString succe
     , m_flow({[this] { update(); },
               [this] {
                   m_wrongRegion.reset();
-                  m_mismatchAt.reset();
+                  m_wrongSteps.clear();
               }})
 {
     setObjectName(QStringLiteral("diagram-tap-game"));
@@ -117,7 +153,7 @@ void DiagramTapGame::tapRegion(const QString& id)
     }
     m_flow.clearWrong();
     m_wrongRegion.reset();
-    m_mismatchAt.reset();
+    m_wrongSteps.clear();
     update();
 }
 
@@ -127,7 +163,7 @@ void DiagramTapGame::undo()
         return;
     m_taps.removeLast();
     m_flow.clearWrong();
-    m_mismatchAt.reset();
+    m_wrongSteps.clear();
     update();
 }
 
@@ -135,7 +171,7 @@ void DiagramTapGame::clearTaps()
 {
     m_taps.clear();
     m_flow.clearWrong();
-    m_mismatchAt.reset();
+    m_wrongSteps.clear();
     update();
 }
 
@@ -206,7 +242,7 @@ void DiagramTapGame::donePath()
         finishGame();
         return;
     }
-    m_mismatchAt = m_def.firstPathMismatch(m_taps);
+    m_wrongSteps = m_def.wrongPathSteps(m_taps);
     m_flow.showWrong();
     update();
 }
@@ -289,7 +325,7 @@ QGraphicsWidget* DiagramTapGame::stage(bool wide)
         }
     } else {
         canvas.path = m_taps;
-        canvas.wrongFrom = m_mismatchAt;
+        canvas.wrongSteps = m_wrongSteps;
     }
     canvas.onTapRegion = [this](const QString& id) {
         QMetaObject::invokeMethod(this, [this, id] { tapRegion(id); }, Qt::QueuedConnection);
@@ -403,7 +439,10 @@ void registerDiagramTapKind()
             auto broken = [c]() -> ActivityGame* {
                 return new BrokenActivity(c.inputs, c.backButton ? c.backButton() : nullptr);
             };
-            return new DiagramResolver(*diagram, c.activityId, std::move(builder),
+            // A path over a figure of separate pictures shows them out of their order.
+            const bool path = content::str(content, "mode") == u"path";
+            return new DiagramResolver(path ? withMixedPictures(*diagram) : *diagram,
+                                       c.activityId, std::move(builder),
                                        std::move(broken), c.inputs,
                                        c.backButton ? c.backButton() : nullptr);
         });

@@ -6,6 +6,7 @@
 #include "app/features/activities/content/diagram/diagram_tap_def.h"
 
 #include <QHash>
+#include <boost/json/value.hpp>
 
 namespace zirvel::biokit {
 
@@ -28,7 +29,8 @@ public:
     const std::optional<QString>& selected() const { return m_selected; }
     const QStringList& found() const { return m_found; }
     const QStringList& taps() const { return m_taps; }
-    std::optional<int> mismatchAt() const { return m_mismatchAt; }
+    // The taps marked red after a refused DONE; none once anything changes.
+    const std::vector<int>& wrongSteps() const { return m_wrongSteps; }
 
     void tapRegion(const QString& id);
     void undo();
@@ -64,8 +66,14 @@ private:
     QHash<int, QString> m_examAnswers;
     std::optional<QString> m_wrongRegion;
     QStringList m_taps;
-    std::optional<int> m_mismatchAt;
+    std::vector<int> m_wrongSteps;
 };
+
+// The places 0 … count − 1 shuffled so that none keeps its own (the unseeded random source).
+std::vector<int> mixedPlaces(int count);
+// A diagram of a figure given without a variant, drawn with its pictures in mixed places
+// (diagramPlacesVariant); any other diagram as it is.
+boost::json::value withMixedPictures(const boost::json::value& diagram);
 
 void registerDiagramTapKind();
 

@@ -329,9 +329,12 @@ void ExplainerFrame::arrange(const QRectF& content)
                             m_stageRect.height()));
     place(m_dots, QRectF(content.left() + 70 + dx, content.bottom() - 50 - dy - 38,
                          std::max(0.0, content.width() - 94 - 2 * dx), 38));
+    // The pill ends above the caption card's tag (its padding is 22), over the title and bar
+    // for its seconds, so the step's name stays readable under it.
     const QSizeF banner = measure(m_banner, QSizeF(content.width() - 40, -1));
-    place(m_banner, QRectF(content.center().x() - banner.width() / 2, content.top() + 64,
-                           banner.width(), banner.height()));
+    const QRectF pill = feedbackPillRect(banner, content, content.top() + 64, m_stageRect.top() + 22);
+    place(m_banner, QRectF(content.center().x() - banner.width() / 2, pill.top(), banner.width(),
+                           banner.height()));
     place(m_done, QRectF(content.left() + 20, content.bottom() - 14 - 54, 54, 54));
     if (m_back)
         place(m_back, QRectF(content.left() + 16, content.top() + 16, 54, 54));

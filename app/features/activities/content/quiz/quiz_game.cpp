@@ -637,6 +637,7 @@ void QuizGame::pressDone()
     if (m_feedback == FeedbackState::correct)
         return;
     if (allCorrect()) {
+        endAnswering();
         if (hasExplanations()) {
             setFeedback(FeedbackState::none);
             m_reveal = true;

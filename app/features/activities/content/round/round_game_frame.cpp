@@ -165,8 +165,15 @@ bool RoundGame::pressBeforeTheEnd()
     if (inExam() || allSolved())
         return false;
     if (currentSolved()) {
-        m_roundTimer.cancel();
-        nextStep();
+        const qint64 shownMs =
+            m_solvedAtUs ? (platform::time::monotonicUs() - *m_solvedAtUs) / 1000 : kLeastShowMs;
+        if (shownMs >= kLeastShowMs) {
+            m_roundTimer.cancel();
+            nextStep();
+        } else if (m_roundTimer.isActive()) {
+            // The answer stays in sight for its least time; the press only shortens the hold.
+            startRoundTimer(int(kLeastShowMs - shownMs), [this] { nextStep(); });
+        }
     } else {
         m_cycle.tell();
     }
@@ -192,6 +199,7 @@ void RoundGame::donePressed()
 void RoundGame::markSolved()
 {
     m_solved.insert(m_index);
+    m_solvedAtUs = platform::time::monotonicUs();
     startRoundTimer(m_config.holdMs, [this] { nextStep(); });
     frameChanged();
 }
@@ -207,6 +215,7 @@ void RoundGame::nextStep()
     if (m_index >= m_count - 1)
         return;
     ++m_index;
+    m_solvedAtUs.reset();
     resetWorking();
     frameChanged();
 }
@@ -217,6 +226,7 @@ void RoundGame::examGoTo(int t)
         return;
     storeWorking();
     m_index = t;
+    m_solvedAtUs.reset();
     loadWorking();
     frameChanged();
 }

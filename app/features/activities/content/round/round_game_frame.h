@@ -66,6 +66,9 @@ std::vector<Round> readRounds(const boost::json::object& data, const QString& ki
 class RoundGame : public ActivityGame {
     Q_OBJECT
 public:
+    // How long a solved round shows its answer (a configuration, dots) before a DONE may move on.
+    static constexpr int kLeastShowMs = 800;
+
     struct Config {
         QSizeF maxMain;
         int holdMs = 1100;
@@ -119,8 +122,9 @@ protected:
     virtual void donePressed();
 
     // Outside an exam, a DONE press before every round is solved: on a solved round it opens the
-    // next one at once, on an open round it says to finish that round first (nothing was judged,
-    // so no red pill). True when it handled the press.
+    // next one, at once once the solved round has shown its answer for kLeastShowMs and else at
+    // that moment; on an open round it says to finish that round first (nothing was judged, so
+    // no red pill). True when it handled the press.
     bool pressBeforeTheEnd();
     // A change by the learner: a red pill goes at once.
     void learnerChanged() { m_cycle.clearWrong(); }
@@ -142,6 +146,8 @@ private:
     int m_index = 0;
     QSet<int> m_solved;
     platform::time::Timer m_roundTimer;
+    // When the current round was solved (monotonic µs); none while it is open.
+    std::optional<qint64> m_solvedAtUs;
 
     FitText* m_title;
     RoundProgress* m_progress;

@@ -63,6 +63,47 @@ protected:
     DataPlotGame* game = nullptr;
 };
 
+// A point placed on the first x value sits on the y axis: its ring keeps clear of the axis'
+// numbers, at both sizes, and a tap there still lands on that value.
+TEST_F(DataPlotScreen, ARingOnTheYAxisKeepsClearOfItsNumbers)
+{
+    for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)}) {
+        SCOPED_TRACE(size.width());
+        open(kLines);
+        game->resize(size);
+        tap("dp-var-x");
+        tap("dp-var-y");
+        doneAfterStep();
+        ASSERT_EQ(game->step(), DataPlotStep::plot);
+        placeAt(0, 0);
+        ASSERT_EQ(game->board().placedAt({0, 0}), QPointF(0, 0));
+        const QSizeF area = areaSize();
+        const ChartStyle style = game->chartStyle();
+        const auto chart = std::make_shared<const GraphChart>(game->board().chart());
+        RecordingDevice device(area.toSize());
+        {
+            QPainter p(&device);
+            PlotChartPainter(chart, style, std::nullopt, std::nullopt, false).paint(p, area);
+            DataPlotPainter(std::make_shared<const DataPlotDef>(game->def()),
+                            game->board().placed(), chart, {}, style)
+                .paint(p, area);
+        }
+        double ringLeft = 1e9;
+        for (const PaintRecord* r : device.ofKind(PaintRecord::Kind::Ellipse))
+            if (r->stroked() && r->rect.width() < 40)
+                ringLeft = std::min(ringLeft, r->rect.left() - r->pen.widthF() / 2);
+        double numbersRight = -1e9;
+        for (const PaintRecord* r : device.ofKind(PaintRecord::Kind::Text))
+            // The y axis' numbers: left of the axis and level with the plot (the x axis' own
+            // numbers lie below it).
+            if (r->deviceBounds().center().x() < px(0, 0).x()
+                && r->deviceBounds().center().y() <= plot().bottom() + 2)
+                numbersRight = std::max(numbersRight, r->deviceBounds().right());
+        ASSERT_LT(ringLeft, 1e9);
+        EXPECT_LT(numbersRight, ringLeft);
+    }
+}
+
 TEST_F(DataPlotScreen, AxesStepFillsSwapsAndEmptiesItsSlots)
 {
     open(kBars);
@@ -311,6 +352,38 @@ TEST(DataPlotPainterTest, MarksBarsAndPointsOnTheRecordingDevice)
                 found = true;
         EXPECT_TRUE(found) << wide << dragging;
     }
+}
+
+// Two seedlings of one height at the start: their points lie on one value, and each series'
+// ring still shows, the later one round the earlier.
+TEST(DataPlotPainterTest, PointsOfTwoSeriesOnOneValueBothShow)
+{
+    auto parsed = DataPlotDef::tryParse(*jsonf::parseObject(QStringLiteral(
+        R"({"title":"Т","chart":{"type":"line","x":{"label":"Өдөр","min":0,"max":6,"step":1},)"
+        R"("y":{"label":"Өндөр","min":0,"max":6,"step":0.5},"series":[)"
+        R"({"label":"Гэрэлд","points":[[0,0.5],[2,2.5]]},{"label":"Сүүдэрт","points":[[0,0.5],[2,1.5]]}]},)"
+        R"("question":{"type":"mcq","prompt":"?","options":["a","b"],"correct":0}})")));
+    ASSERT_TRUE(parsed);
+    auto def = std::make_shared<const DataPlotDef>(std::move(*parsed));
+    DataPlotBoard board(def.get());
+    board.place({0, 0}, 0, 0.5);
+    board.place({1, 0}, 0, 0.5);
+    auto chart = std::make_shared<const GraphChart>(board.chart());
+    const QSize size(600, 400);
+    DataPlotPainter painter(def, board.placed(), chart, {}, {.wide = true});
+    RecordingDevice device(size);
+    {
+        QPainter p(&device);
+        painter.paint(p, size);
+    }
+    std::vector<QRectF> rings;
+    for (const QColor colour : {chart->series[0].color, chart->series[1].color})
+        for (const PaintRecord* r : device.ofKind(PaintRecord::Kind::Ellipse))
+            if (r->stroked() && r->strokeColor() == colour && r->rect.width() < 40)
+                rings.push_back(r->rect);
+    ASSERT_EQ(rings.size(), 2u);
+    EXPECT_EQ(rings[0].center(), rings[1].center());
+    EXPECT_GE(rings[1].width() - rings[0].width(), 8);  // a ring's stroke is 3 wide
 }
 
 TEST(DataPlotPainterTest, BubbleGoesBelowNearTheTopOrWhenOnlyAboveCoversAPoint)

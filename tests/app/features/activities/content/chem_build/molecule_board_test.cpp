@@ -211,6 +211,46 @@ TEST(MoleculeBoardTest, JudgingAndExamCreditForWater)
 }
 
 // What the board shows is what is judged: a drop onto a taken place never adds a hidden atom.
+// Water is bent whichever sides the learner drops its hydrogens on: the second bond of an oxygen
+// stands at 104.5° from the first; carbon dioxide stays straight.
+TEST(MoleculeBoardTest, AnOxygensSecondBondStandsAtTheWaterAngle)
+{
+    struct Row {
+        const char* name;
+        const char* centre;
+        QPointF first, second;  // where each partner is let go, from the centre
+        double angle;           // at the centre, in degrees
+    };
+    const Row rows[] = {
+        {"both H on the O's centre", "O", {0, 0}, {0, 0}, 104.5},
+        {"H right, then H left", "O", {30, 0}, {-30, 0}, 104.5},
+        {"H left, then H below", "O", {-30, 0}, {0, 30}, 104.5},
+        {"H above, then H upper left", "O", {0, -30}, {-30, -10}, 104.5},
+        {"O right, then O left of a carbon", "C", {30, 0}, {-30, 0}, 180},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const bool carbon = QString::fromLatin1(row.centre) == u"C";
+        MoleculeBoard board(carbon ? QMap<QString, int>{{"C", 1}, {"O", 2}}
+                                   : QMap<QString, int>{{"O", 1}, {"H", 2}},
+                            carbon ? QMap<QString, int>{{"C", 2}, {"O", 1}}
+                                   : QMap<QString, int>{{"O", 2}, {"H", 1}});
+        board.setZoneSize(QSizeF(600, 400));
+        const QPointF at(300, 200);
+        board.drop(QString::fromLatin1(row.centre), at);
+        const QString partner = carbon ? QStringLiteral("O") : QStringLiteral("H");
+        const QString a = *board.drop(partner, at + row.first);
+        const QString b = *board.drop(partner, at + row.second);
+        ASSERT_TRUE(board.solved());
+        const QPointF u = board.atom(a)->position - at;
+        const QPointF v = board.atom(b)->position - at;
+        const double angle = std::acos(QPointF::dotProduct(u, v)
+                                       / (std::hypot(u.x(), u.y()) * std::hypot(v.x(), v.y())))
+                             * 180 / M_PI;
+        EXPECT_NEAR(angle, row.angle, 0.01);
+    }
+}
+
 TEST(MoleculeBoardTest, NoDropEverLandsOnTopOfAnotherAtom)
 {
     struct Row {

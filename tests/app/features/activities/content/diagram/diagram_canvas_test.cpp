@@ -23,10 +23,10 @@ Diagram diagramOf(const char* regions)
 }
 
 DiagramOverlay overlay(const Diagram& d, std::vector<DiagramBadge> badges, QStringList path = {},
-                       std::optional<int> wrongFrom = {}, bool wide = false)
+                       std::vector<int> wrongSteps = {}, bool wide = false)
 {
     return DiagramOverlay(
-        &d, {QRectF(0, 0, 400, 300), {}, std::move(badges), std::move(path), wrongFrom, wide});
+        &d, {QRectF(0, 0, 400, 300), {}, std::move(badges), std::move(path), std::move(wrongSteps), wide});
 }
 
 TEST(DiagramCanvasTest, PictureRectKeepsTheAspectInsideTheMargin)
@@ -83,15 +83,16 @@ TEST(DiagramCanvasTest, PathFansOutRevisitsAndColoursWrongSteps)
     EXPECT_EQ(*again[2] - *again[0], QPointF(24, -24));
     EXPECT_FALSE(again[3]);
 
-    const auto o = overlay(d, {}, {"a", "b", "c"}, 2);
+    // Only the wrong middle step is red: the right one after it keeps its ink.
+    const auto o = overlay(d, {}, {"a", "b", "c"}, {1});
     QImage image(400, 300, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter p(&image);
     o.paint(&p);
     p.end();
     EXPECT_EQ(image.pixelColor(50, 30), QColor::fromRgba(0xFF2A1F1D));
-    EXPECT_EQ(image.pixelColor(210, 30), QColor::fromRgba(0xFF2A1F1D));
-    EXPECT_EQ(image.pixelColor(370, 30), QColor::fromRgba(0xFFD94B3D));
+    EXPECT_EQ(image.pixelColor(210, 30), QColor::fromRgba(0xFFD94B3D));
+    EXPECT_EQ(image.pixelColor(370, 30), QColor::fromRgba(0xFF2A1F1D));
 }
 
 TEST(DiagramCanvasTest, TapsNameTheRegionUnderThem)
@@ -212,15 +213,60 @@ TEST(DiagramCanvasTest, SampleDiagramHasEveryKindOfRegionAndNoPicture)
     const auto d = Diagram::lookup(v->get_object(), QStringLiteral("leaf_sample"), std::nullopt);
     ASSERT_TRUE(d);
     EXPECT_FALSE(d->image);
-    int poly = 0, round = 0, pins = 0;
+    int poly = 0, round = 0, oval = 0;
     for (const auto& r : d->regions) {
         poly += dynamic_cast<const PolyShape*>(r.shape.get()) ? 1 : 0;
         round += dynamic_cast<const CircleShape*>(r.shape.get()) ? 1 : 0;
-        pins += r.shape ? 0 : 1;
+        oval += dynamic_cast<const EllipseShape*>(r.shape.get()) ? 1 : 0;
     }
-    EXPECT_EQ(poly, 1);
+    EXPECT_EQ(poly, 2);  // the blade and its stalk
     EXPECT_EQ(round, 1);
-    EXPECT_EQ(pins, 1);
+    EXPECT_EQ(oval, 1);
+}
+
+// A learner finds a part by what its pin points at: in every shipped diagram drawn without a
+// picture (the shared ones and those written into an activity), each region is drawn and its
+// pin lands on its own shape.
+TEST(DiagramCanvasTest, EveryPinOfEveryShippedDiagramLandsOnItsDrawnShape)
+{
+    installBioFigureRegistry();
+    auto read = [](const char* path) {
+        QFile file(QStringLiteral(ZIRVEL_SOURCE_DIR "/") + QString::fromLatin1(path));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path;
+        return jsonf::parse(QString::fromUtf8(file.readAll()))->as_object();
+    };
+    std::vector<std::pair<QString, Diagram>> diagrams;
+    const boost::json::object shared = read("assets/data/diagrams.json");
+    for (const auto& entry : shared) {
+        const QString id = jsonf::text(entry.key());
+        const auto d = Diagram::lookup(shared, id, std::nullopt);
+        ASSERT_TRUE(d) << id.toStdString();
+        diagrams.emplace_back(id, *d);
+    }
+    for (const char* path :
+         {"assets/data/activity_content.json", "assets/data/bio/activity_content.json"}) {
+        for (const auto& entry : read(path)) {
+            const auto* inline_ = entry.value().is_object()
+                                      ? entry.value().as_object().if_contains("diagram")
+                                      : nullptr;
+            if (!inline_ || !inline_->is_object())
+                continue;
+            const auto d = Diagram::tryParse(*inline_);
+            ASSERT_TRUE(d) << entry.key();
+            diagrams.emplace_back(jsonf::text(entry.key()), *d);
+        }
+    }
+    EXPECT_GE(diagrams.size(), 6u);
+    for (const auto& [id, d] : diagrams) {
+        if (d.image)
+            continue;  // a picture's pins point at what the picture shows
+        const QSizeF size(d.aspect * 1000, 1000);
+        for (const DiagramRegion& r : d.regions) {
+            SCOPED_TRACE(QString(id + u'/' + r.key).toStdString());
+            ASSERT_TRUE(r.shape) << "a part with a pin alone points at empty paper";
+            EXPECT_TRUE(r.shape->contains(r.pinAt(size), size));
+        }
+    }
 }
 
 // A game stand-in that only says which diagram it was built on.

@@ -121,20 +121,22 @@ TEST(DiagramTapDefTest, PathMatchesStepByStep)
     struct Case {
         QStringList taps;
         int matches;
-        int firstMismatch;
+        std::vector<int> wrong;
         bool correct;
     };
     const Case cases[] = {
-        {{}, 0, 0, false},
-        {{"heart", "kidneyR"}, 2, 2, false},  // a right but short start
-        {{"heart", "lung", "heart"}, 2, 1, false},
-        {{"heart", "kidneyR", "heart", "lung"}, 4, 4, true},
-        {{"heart", "kidneyL", "heart", "lung", "lung"}, 4, 4, false},
+        {{}, 0, {}, false},
+        {{"heart", "kidneyR"}, 2, {}, false},  // a right but short start
+        {{"heart", "lung", "heart"}, 2, {1}, false},
+        // Two steps swapped: only they are wrong, the steps after them stay right.
+        {{"kidneyL", "heart", "heart", "lung"}, 2, {0, 1}, false},
+        {{"heart", "kidneyR", "heart", "lung"}, 4, {}, true},
+        {{"heart", "kidneyL", "heart", "lung", "lung"}, 4, {4}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.taps.join(',').toStdString());
         EXPECT_EQ(def->pathMatches(c.taps), c.matches);
-        EXPECT_EQ(def->firstPathMismatch(c.taps), c.firstMismatch);
+        EXPECT_EQ(def->wrongPathSteps(c.taps), c.wrong);
         EXPECT_EQ(def->pathCorrect(c.taps), c.correct);
     }
     const auto shortCaptions =

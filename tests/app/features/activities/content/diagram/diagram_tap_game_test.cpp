@@ -8,6 +8,7 @@
 #include "support/test_env.h"
 
 #include <QGraphicsScene>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace zirvel::biokit {
@@ -96,7 +97,7 @@ TEST(DiagramTapGameTest, PickAcceptsEitherOfAPairAndMarksTheAcceptedRegion)
     EXPECT_EQ(f.done, 1);
 }
 
-TEST(DiagramTapGameTest, PathTakesBackARepeatedTapAndRedsFromTheFirstWrongStep)
+TEST(DiagramTapGameTest, PathTakesBackARepeatedTapAndRedsOnlyTheWrongSteps)
 {
     Fixture f(R"({"mode":"path","sequence":["lung","heart","kidneyL"],
                   "captions":["","Цус шахна"]})");
@@ -105,15 +106,16 @@ TEST(DiagramTapGameTest, PathTakesBackARepeatedTapAndRedsFromTheFirstWrongStep)
     f.game->tapRegion("heart");  // the second tap takes the first back
     EXPECT_EQ(f.game->taps(), QStringList{"lung"});
     f.game->pressDone();  // a right but short start: nothing drawn turns red
-    EXPECT_EQ(f.game->mismatchAt(), 1);
+    EXPECT_EQ(f.game->wrongSteps(), std::vector<int>{});
     EXPECT_EQ(f.game->flow().feedback(), FeedbackState::wrong);
 
-    f.game->tapRegion("kidneyL");
-    f.game->tapRegion("heart");
+    f.game->clearTaps();
+    for (const char* id : {"heart", "lung", "kidneyL"})  // the first two swapped
+        f.game->tapRegion(id);
     f.game->pressDone();
-    EXPECT_EQ(f.game->mismatchAt(), 1);
+    EXPECT_EQ(f.game->wrongSteps(), (std::vector<int>{0, 1}));
     f.game->undo();  // any change ends the wrong state
-    EXPECT_FALSE(f.game->mismatchAt());
+    EXPECT_EQ(f.game->wrongSteps(), std::vector<int>{});
     f.game->clearTaps();
     for (const char* id : {"lung", "heart", "kidneyR"})  // the other kidney shares the label
         f.game->tapRegion(id);
@@ -124,6 +126,36 @@ TEST(DiagramTapGameTest, PathTakesBackARepeatedTapAndRedsFromTheFirstWrongStep)
     EXPECT_EQ(f.game->reviewItems()[1].explanation, u"Цус шахна");
     f.time.advanceMs(BioDoneFlow::kFinishMs);
     EXPECT_EQ(f.done, 0);
+}
+
+// The places a path's pictures start in: every one moved, none lost or doubled.
+TEST(DiagramTapGameTest, MixedPlacesLeaveNoPictureInItsOwnPlace)
+{
+    EXPECT_EQ(mixedPlaces(0), std::vector<int>{});
+    EXPECT_EQ(mixedPlaces(1), std::vector<int>{0});  // nothing to mix with
+    for (int count = 2; count <= 8; ++count) {
+        for (int run = 0; run < 40; ++run) {
+            const std::vector<int> places = mixedPlaces(count);
+            ASSERT_EQ(int(places.size()), count);
+            std::vector<int> sorted = places;
+            std::sort(sorted.begin(), sorted.end());
+            for (int i = 0; i < count; ++i) {
+                EXPECT_EQ(sorted[size_t(i)], i);
+                EXPECT_NE(places[size_t(i)], i) << "count " << count;
+            }
+        }
+    }
+    // Only a figure given without a variant is mixed; a diagram of shapes stays as it is.
+    const auto figure = *jsonf::parse(QStringLiteral(
+        R"({"figure":"bio-mitosis-stages","regions":{"interphase":{},"prophase":{}}})"));
+    const auto mixed = withMixedPictures(figure);
+    ASSERT_TRUE(mixed.is_object() && mixed.as_object().contains("variant"));
+    EXPECT_EQ(jsonf::text(mixed.as_object().at("variant").as_string()), u"places:1,0");
+    for (const char* kept : {R"({"figure":"bio-graticule","variant":"cell","regions":{"cell":{}}})",
+                             R"({"regions":{"a":{"circle":[0.5,0.5,0.1]}}})", R"("leaf_sample")"}) {
+        const auto value = *jsonf::parse(QString::fromUtf8(kept));
+        EXPECT_EQ(withMixedPictures(value), value) << kept;
+    }
 }
 
 constexpr const char* kPairs = R"({"rounds":[{"answer":["kidneyL","kidneyR"],"prompt":"Нэг бөөр"},
@@ -165,7 +197,7 @@ TEST(DiagramTapGameTest, ExamPathReportsTheMatchingPositionsAtTheFirstDone)
     f.game->pressDone();
     ASSERT_EQ(f.reports.size(), 1u);
     EXPECT_EQ(f.reports[0], (std::pair<int, int>{2, 3}));
-    EXPECT_FALSE(f.game->mismatchAt());
+    EXPECT_EQ(f.game->wrongSteps(), std::vector<int>{});
 }
 
 TEST(DiagramTapGameTest, ThePanelShrinksToFitAShortStage)

@@ -1,4 +1,6 @@
 #include "app/core/icons/emoji_icon.h"
+#include "app/core/widgets/decorated_box.h"
+#include "app/features/activities/content/kit/activity_feedback.h"
 #include "app/features/activities/content/explainer/concept_intro.h"
 #include "app/features/activities/content/intro_video.h"
 #include "platform/state/providers.h"
@@ -121,6 +123,33 @@ TEST_F(ConceptIntroVideosTest, ALateListLengthensTheWaitFromTheNextStepOn)
     EXPECT_EQ(f->step(), 1);
     settle(200);
     EXPECT_EQ(f->step(), 2);
+}
+
+// The success pill at the end of an explainer leaves the step's tag in sight, in a large window
+// and in the smallest one.
+TEST_F(ConceptIntroVideosTest, TheSuccessPillLeavesTheStepsTagInSight)
+{
+    for (const QSizeF size : {QSizeF(1280, 720), QSizeF(854, 480)}) {
+        SCOPED_TRACE(size.width());
+        delete frame;
+        ExplainerFrame* f = open(0ms);
+        ASSERT_NE(f, nullptr);
+        f->resize(size);
+        f->flow().next();
+        f->flow().next();
+        f->flow().pressDone();
+        settle(400);
+        ASSERT_EQ(f->banner()->state(), FeedbackState::correct);
+        const QGraphicsWidget* tag = nullptr;
+        for (QGraphicsItem* child : f->captionCard()->childItems())
+            if (auto* box = qobject_cast<DecoratedBox*>(child->toGraphicsObject()))
+                tag = box;
+        ASSERT_TRUE(tag);
+        const QRectF pill = f->banner()->sceneBoundingRect();
+        EXPECT_FALSE(pill.intersects(tag->sceneBoundingRect()))
+            << pill.top() << "–" << pill.bottom() << " over the tag at " << tag->sceneBoundingRect().top();
+        EXPECT_GE(pill.top(), 0);
+    }
 }
 
 }  // namespace

@@ -121,12 +121,29 @@ TEST_F(ElementPassportTest, OneWrongFieldTurnsRedAloneAndEmptiesAfterItsTime)
     EXPECT_EQ(doneCalls, 1);
 }
 
+// A DONE pressed the moment the last choice solves a round keeps the configuration in sight for
+// its least time before the next element opens.
+TEST_F(ElementPassportTest, DoneRightAfterSolvingStillShowsTheConfiguration)
+{
+    open(3);
+    fill("11", "3", "IA", "1");
+    ASSERT_TRUE(game->currentSolved());
+    game->pressDone();
+    EXPECT_EQ(game->roundIndex(), 0);
+    settle(RoundGame::kLeastShowMs / 2);
+    EXPECT_EQ(game->roundIndex(), 0);
+    EXPECT_GT(game->revealShown(), 0.5);
+    settle(RoundGame::kLeastShowMs / 2 + 40);
+    EXPECT_EQ(game->roundIndex(), 1);
+    EXPECT_EQ(game->feedback(), FeedbackState::none);
+}
+
 TEST_F(ElementPassportTest, DoneOnASolvedRoundOpensTheNextOneLockedAtOnce)
 {
     open(3);
     fill("11", "3", "IA", "1");
     ASSERT_TRUE(game->currentSolved());
-    settle(400);
+    settle(RoundGame::kLeastShowMs);
     EXPECT_GT(game->revealShown(), 0.9);
     game->pressDone();
     // No red over the solved round, and the next element's picture never shows over the lock.

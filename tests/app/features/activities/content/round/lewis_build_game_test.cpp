@@ -80,26 +80,39 @@ TEST_F(LewisBuildTest, DoneDuringTheHoldMovesOnAndNeverShowsRed)
 {
     struct Case {
         const char* name;
-        int presses;  // DONE presses right after the single dot of the first round
-        int round;
+        int waitMs;   // after the single dot of the first round
+        int presses;  // DONE presses then
+        int roundAtOnce;
         FeedbackState feedback;
     };
     const Case cases[] = {
-        {"one press: the next round at once", 1, 1, FeedbackState::none},
-        {"a second press: a word, not a verdict", 2, 1, FeedbackState::info},
+        // Pressed straight away, the solved round's dots stay in sight for their least time.
+        {"one press at once: the dots first", 0, 1, 0, FeedbackState::none},
+        {"two presses at once: still the dots, no word", 0, 2, 0, FeedbackState::none},
+        {"one press once they were seen: the next round", RoundGame::kLeastShowMs, 1, 1,
+         FeedbackState::none},
+        {"a second press then: a word, not a verdict", RoundGame::kLeastShowMs, 2, 1,
+         FeedbackState::info},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         open({1, 2, 3});
         game->tapZone(0);
         ASSERT_TRUE(game->currentSolved());
+        if (c.waitMs)
+            settle(c.waitMs);
         for (int i = 0; i < c.presses; ++i)
             game->pressDone();
-        EXPECT_EQ(game->roundIndex(), c.round);
+        EXPECT_EQ(game->roundIndex(), c.roundAtOnce);
         EXPECT_EQ(game->feedback(), c.feedback);
+        if (c.roundAtOnce == 0) {
+            EXPECT_EQ(game->zones(), (LewisBuildGame::Zones{1, 0, 0, 0}));
+            settle(RoundGame::kLeastShowMs + 40);  // the shortened hold, not the whole one
+            EXPECT_EQ(game->roundIndex(), 1);
+        }
         EXPECT_EQ(game->zones(), (LewisBuildGame::Zones{0, 0, 0, 0}));
         settle(1200);  // the cancelled hold moves nothing on
-        EXPECT_EQ(game->roundIndex(), c.round);
+        EXPECT_EQ(game->roundIndex(), 1);
     }
 }
 
