@@ -55,7 +55,7 @@ const char* kEquation = R"({"layout":"equation","rows":[["2H₂ + O₂ → 2H₂
 
 Diagram leaf()
 {
-    QFile f(platform::app::assetPath(QStringLiteral("data/diagrams.json")));
+    QFile f(platform::app::assetPath(QStringLiteral("data/bio/diagrams.json")));
     f.open(QIODevice::ReadOnly);
     const auto v = jsonf::parse(QString::fromUtf8(f.readAll()));
     return *Diagram::lookup(v->get_object(), QStringLiteral("leaf_sample"), std::nullopt);

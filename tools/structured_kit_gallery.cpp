@@ -38,7 +38,7 @@ const char* kBar = R"({"type":"bar","x":{"categories":["Нар","Үүл","Бор
 
 Diagram leaf()
 {
-    QFile f(platform::app::assetPath(QStringLiteral("data/diagrams.json")));
+    QFile f(platform::app::assetPath(QStringLiteral("data/bio/diagrams.json")));
     f.open(QIODevice::ReadOnly);
     const auto v = jsonf::parse(QString::fromUtf8(f.readAll()));
     return *Diagram::lookup(v->get_object(), QStringLiteral("leaf_sample"), std::nullopt);

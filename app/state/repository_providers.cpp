@@ -1,5 +1,6 @@
 #include "app/state/repository_providers.h"
 
+#include "app/core/content/subject_pack_service.h"
 #include "app/core/services/api_client.h"
 #include "app/data/catalogue/catalogue_repositories.h"
 #include "app/data/offline_store.h"
@@ -74,17 +75,22 @@ const SharedProvider<DailyRepository> dailyRepoProvider("dailyRepo", [](Ref& ref
     return std::make_shared<DailyRepository>(ref.read(staticDataProvider));
 });
 
+// The whole lists are read again when new content arrives (a pack that activates, a base update),
+// so what is built from them (the search index) never keeps the lists read before.
 const FutureProvider<std::vector<Topic>> allTopicsProvider("allTopics", [](Ref& ref) {
+    ref.watch(contentRevisionProvider);
     return callOn<TopicRepository, std::vector<Topic>>(
         ref.watch(topicRepoProvider), [](const TopicRepository& r) { return r.listAll(); });
 });
 const FutureProvider<std::vector<Group>> allGroupsProvider("allGroups", [](Ref& ref) {
+    ref.watch(contentRevisionProvider);
     return callOn<GroupRepository, std::vector<Group>>(
         ref.watch(groupRepoProvider), [](const GroupRepository& r) { return r.listAll(); });
 });
 const FutureProvider<std::vector<Simulator>> allSimulatorsProvider("allSimulators", [](Ref& ref) {
+    ref.watch(contentRevisionProvider);
     return callOn<SimulatorRepository, std::vector<Simulator>>(
-        ref.read(simulatorRepoProvider), [](const SimulatorRepository& r) { return r.listAll(); });
+        ref.watch(simulatorRepoProvider), [](const SimulatorRepository& r) { return r.listAll(); });
 });
 
 const Family<FutureProvider<std::optional<Activity>>, QString> activityByIdProvider =

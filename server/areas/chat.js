@@ -1,5 +1,7 @@
-// Chat: the public room every learner is in ("global"), the chat room of each tournament
-// ("tour:<id>"), and direct chats between friends, with reactions, read marks and moderation.
+// Chat: the public room every learner is in ("global"), the room of each class for its learners
+// and teacher ("class:<id>"), the teachers' room for every teacher ("teachers"), the chat room of
+// each tournament ("tour:<id>"), and direct chats between friends, with reactions, read marks and
+// moderation.
 //
 // Moderation: a text goes through the shared rules (realtime/chat_rules.js); a refused word is a
 // PROFANITY refusal and a strike, and the third strike within an hour mutes the sender for ten
@@ -29,6 +31,7 @@ const RATE_WINDOW_MS = 10 * 1000;
 const RATE_SENDS = 5;
 const CHALLENGE_MS = 2 * 60 * 1000;
 const GLOBAL = { room: "global", kind: "global", name: "Бүх сурагчид" };
+const TEACHERS = { room: "teachers", kind: "teachers", name: "Багш нарын өрөө" };
 
 const migrations = [
     `CREATE TABLE room_messages (
@@ -176,17 +179,35 @@ function register(server) {
         return card.status === "open" && Date.parse(card.expiresAt) <= Date.now() ? { ...card, status: "expired" } : card;
     };
 
-    // Rooms a user may read and write: the global room, and the room of a tournament that exists.
-    const roomKnown = (room) => {
+    // The rooms that only some users are in: the rooms of the user's classes, where the class's
+    // teacher takes part as a teacher, and for a teacher the teachers' room.
+    const privateRoomsOf = (userId) => {
+        const user = people().brief(userId);
+        if (!user)
+            return [];
+        const exams = server.services.exams;
+        const rooms = (exams ? exams.roomClassesOf(userId) : []).map((c) => ({
+            room: `class:${c.id}`, kind: "class", name: c.name, classId: c.id,
+            role: c.teacherId === userId ? "teacher" : "student",
+        }));
+        if (user.role === "teacher")
+            rooms.push({ ...TEACHERS, role: "teacher" });
+        return rooms;
+    };
+    // Rooms a user may read and write: the global room, the user's class rooms and the teachers'
+    // room for a teacher, and the room of a tournament that exists.
+    const roomKnown = (room, userId) => {
         if (room === GLOBAL.room)
             return true;
+        if (room === TEACHERS.room || room.startsWith("class:"))
+            return privateRoomsOf(userId).some((r) => r.room === room);
         const m = /^tour:([A-Za-z0-9._-]{1,64})$/.exec(room);
         const tournaments = server.services.tournaments;
         return Boolean(m && tournaments && tournaments.exists(m[1]));
     };
     const roomParam = (ctx) => {
         const room = ctx.params.room;
-        if (!roomKnown(room))
+        if (!roomKnown(room, ctx.user().id))
             throw new ApiError(404, "NOT_MEMBER", "notMember");
         return room;
     };
@@ -218,9 +239,14 @@ function register(server) {
         const read = q.readSeq.get(me.id, GLOBAL.room);
         const onlineCount = server.io ? server.io.of("/").adapter.rooms.get("room:global")?.size || 0 : 0;
         const mute = muteOf(me.id);
+        const unreadOf = (room) => {
+            const mark = q.readSeq.get(me.id, room);
+            return q.roomUnread.get(room, mark ? mark.seq : 0, me.id).n;
+        };
+        const own = privateRoomsOf(me.id).map((r) => ({ ...r, unread: unreadOf(r.room) }));
         return {
             json: {
-                rooms: [{ ...GLOBAL, online: onlineCount, unread: q.roomUnread.get(GLOBAL.room, read ? read.seq : 0, me.id).n }],
+                rooms: [...own, { ...GLOBAL, online: onlineCount, unread: q.roomUnread.get(GLOBAL.room, read ? read.seq : 0, me.id).n }],
                 isTeacher: me.role === "teacher",
                 ...(mute ? { mute } : {}),
             },
@@ -238,9 +264,19 @@ function register(server) {
     router.get("/api/me/rooms/:room/members", (ctx) => {
         const me = ctx.user();
         const room = roomParam(ctx);
-        // The members shown are those here now: the room is open to everyone.
+        // A class room shows the whole class with its teacher; any other room those here now,
+        // since it is open to everyone.
         const ids = new Set([me.id]);
-        for (const socket of server.io ? server.io.of("/").sockets.values() : [])
+        const classId = room.startsWith("class:") ? room.slice(6) : null;
+        const exams = server.services.exams;
+        if (classId && exams) {
+            for (const id of exams.classMates(classId))
+                ids.add(id);
+            const taught = exams.roomClassesOf(me.id).find((c) => c.id === classId);
+            if (taught && taught.teacherId)
+                ids.add(taught.teacherId);
+        }
+        for (const socket of !classId && server.io ? server.io.of("/").sockets.values() : [])
             if (socket.rooms.has(`room:${room}`) || room === GLOBAL.room)
                 ids.add(socket.data.userId);
         const members = [...ids].slice(0, 100).map((id) => people().brief(id)).filter(Boolean)
@@ -374,7 +410,7 @@ function register(server) {
 
         on("room:join", (payload, ack) => {
             const room = payload && payload.room;
-            if (typeof room !== "string" || !roomKnown(room))
+            if (typeof room !== "string" || !roomKnown(room, socket.data.userId))
                 return ack(refusal("NOT_MEMBER", "Энэ өрөөнд нэгдэх боломжгүй"));
             socket.join(`room:${room}`);
             ack({ ok: true });
@@ -383,7 +419,7 @@ function register(server) {
         on("room:send", (payload, ack) => {
             const user = me();
             const p = payload && typeof payload === "object" ? payload : {};
-            if (typeof p.room !== "string" || !roomKnown(p.room))
+            if (typeof p.room !== "string" || !roomKnown(p.room, socket.data.userId))
                 return ack(refusal("NOT_MEMBER", "Энэ өрөөнд бичих боломжгүй"));
             const content = contentOf(user, p);
             if (content.ok === false)
@@ -408,7 +444,7 @@ function register(server) {
             if (mute)
                 return ack(refusalWith("MUTED", "Та түр хугацаанд чатлах эрхгүй байна", mute));
             const row = typeof p.messageId === "string" ? q.roomMessage.get(p.messageId) : null;
-            if (!row)
+            if (!row || !roomKnown(row.room, user.id))
                 return ack(refusal("NOT_FOUND", "Мессеж олдсонгүй"));
             server.db.transaction(() => (kind ? q.react.run(row.id, user.id, kind) : q.unreact.run(row.id, user.id)))();
             const counts = reactionsOf(row.id, user.id);
@@ -419,7 +455,7 @@ function register(server) {
         on("room:challenge", (payload, ack) => {
             const user = me();
             const p = payload && typeof payload === "object" ? payload : {};
-            if (typeof p.room !== "string" || !roomKnown(p.room))
+            if (typeof p.room !== "string" || !roomKnown(p.room, socket.data.userId))
                 return ack(refusal("NOT_MEMBER", "Энэ өрөөнд бичих боломжгүй"));
             const duels = server.services.duels;
             if (typeof p.mode !== "string" || !duels || !duels.modes.has(p.mode))
@@ -455,7 +491,8 @@ function register(server) {
         on("room:challenge_accept", (payload, ack) => {
             const user = me();
             const row = payload && typeof payload.messageId === "string" ? q.roomMessage.get(payload.messageId) : null;
-            const challenge = row && row.challenge ? challengeJson(JSON.parse(row.challenge)) : null;
+            const challenge = row && row.challenge && roomKnown(row.room, user.id)
+                ? challengeJson(JSON.parse(row.challenge)) : null;
             if (!challenge || challenge.status !== "open" || row.from_id === user.id)
                 return ack(refusal("CHALLENGE_CLOSED", "Сорилт хаагдсан"));
             if (people().isBlocked(user.id, row.from_id))
@@ -480,7 +517,7 @@ function register(server) {
 
         on("room:read", (payload) => {
             const room = payload && payload.room;
-            if (typeof room === "string" && roomKnown(room))
+            if (typeof room === "string" && roomKnown(room, socket.data.userId))
                 markRead(socket.data.userId, room);
         });
 

@@ -97,6 +97,9 @@ function register(server) {
             JOIN class_members m ON m.class_id = c.id LEFT JOIN users u ON u.id = c.teacher_id
             WHERE m.user_id = ? ORDER BY c.name`),
         classMates: db.prepare("SELECT user_id FROM class_members WHERE class_id = ?"),
+        roomClasses: db.prepare(`SELECT c.id, c.name, c.teacher_id FROM classes c
+            WHERE c.teacher_id = ? OR c.id IN (SELECT class_id FROM class_members WHERE user_id = ?)
+            ORDER BY c.name`),
         examsOf: db.prepare(`SELECT e.*, c.name AS class_name, u.name AS teacher_name FROM teacher_exams e
             JOIN classes c ON c.id = e.class_id JOIN class_members m ON m.class_id = c.id
             LEFT JOIN users u ON u.id = c.teacher_id
@@ -150,6 +153,9 @@ function register(server) {
     server.services.exams = {
         classesOf: (userId) => q.classesOf.all(userId),
         classMates: (classId) => q.classMates.all(classId).map((r) => r.user_id),
+        // The classes whose chat room the user is in: those they learn in and those they teach.
+        roomClassesOf: (userId) => q.roomClasses.all(userId, userId)
+            .map((c) => ({ id: c.id, name: c.name, teacherId: c.teacher_id })),
         assignmentsOf: (userId, subject) => q.assignmentsOf.all(userId, subject),
         assignmentOf: (userId, id) => q.assignmentOf.get(userId, id),
         assignmentOpen: isOpen,

@@ -4,7 +4,7 @@
 
 const assert = require("node:assert/strict");
 const { test } = require("node:test");
-const { startServer, registerLearner, befriend, connect, ask, next } = require("./helpers");
+const { startServer, signIn, registerLearner, befriend, connect, ask, next } = require("./helpers");
 
 const OPTIONS = { duels: { "--countdown-ms": 20, "--bot-answer-ms": 5 }, tournaments: { tickMs: 0 } };
 
@@ -268,4 +268,42 @@ test("a tournament's chat room reaches those who watch it, and only rooms of tou
     assert.equal((await ask(sa, "room:send", { room: "tour:nope", text: "Амжилт!" })).code, "NOT_MEMBER");
     const history = (await call("GET", `/api/me/rooms/tour:${cup.id}/messages`, { token: b.token })).json.items;
     assert.deepEqual(history.map((m) => m.text), ["Амжилт!"]);
+});
+
+test("the sample teacher has the class room and the teachers' room, a learner only the class room, and no one reads a room not theirs", async (t) => {
+    const { server, call } = await startServer(t, { server: OPTIONS });
+    const teacher = await signIn(call, "teacher@zirvel.test", "teacher123");
+    const learner = await signIn(call, "learner@zirvel.test", "learner123");
+    const stranger = await registerLearner(call, { name: "Дорж" });
+    const roomsOf = async (token) => (await call("GET", "/api/me/rooms", { token })).json;
+
+    const ofTeacher = await roomsOf(teacher);
+    assert.equal(ofTeacher.isTeacher, true);
+    assert.deepEqual(ofTeacher.rooms.map((r) => [r.room, r.kind, r.name, r.role ?? "student"]), [
+        ["class:class-10a", "class", "10А", "teacher"],
+        ["teachers", "teachers", "Багш нарын өрөө", "teacher"],
+        ["global", "global", "Бүх сурагчид", "student"]]);
+    assert.deepEqual((await roomsOf(learner)).rooms.map((r) => [r.room, r.role ?? "student"]),
+        [["class:class-10a", "student"], ["global", "student"]]);
+    assert.deepEqual((await roomsOf(stranger.token)).rooms.map((r) => r.room), ["global"]);
+
+    // The teacher writes in the class: the class reads it with the teacher's role, unread until read.
+    const st = await connect(t, server.origin, teacher);
+    const sent = await ask(st, "room:send", { room: "class:class-10a", text: "Маргааш шалгалттай." });
+    assert.equal(sent.ok, true);
+    const page = (await call("GET", "/api/me/rooms/class:class-10a/messages", { token: learner })).json.items;
+    assert.deepEqual(page.map((m) => [m.text, m.role]), [["Маргааш шалгалттай.", "teacher"]]);
+    assert.equal((await roomsOf(learner)).rooms[0].unread, 1);
+    const members = (await call("GET", "/api/me/rooms/class:class-10a/members", { token: learner })).json.members;
+    assert.deepEqual(members.map((m) => m.role).sort(), ["student", "teacher"]);
+
+    // Outside the class and the teachers, these rooms stay closed, over REST and the live channel.
+    for (const [token, room] of [[stranger.token, "class:class-10a"], [learner, "teachers"], [stranger.token, "teachers"]]) {
+        const res = await call("GET", `/api/me/rooms/${room}/messages`, { token });
+        assert.deepEqual([res.status, res.json.code], [404, "NOT_MEMBER"], room);
+    }
+    const ss = await connect(t, server.origin, stranger.token);
+    assert.equal((await ask(ss, "room:send", { room: "class:class-10a", text: "Сайн уу" })).code, "NOT_MEMBER");
+    assert.equal((await ask(ss, "room:join", { room: "teachers" })).code, "NOT_MEMBER");
+    assert.equal((await ask(ss, "room:react", { messageId: sent.data.message.id, kind: "like" })).code, "NOT_FOUND");
 });

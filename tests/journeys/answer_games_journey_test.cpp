@@ -182,11 +182,12 @@ TEST(JourneyAnswerGames, AGuestSortsSixSolutionsByTapsToTheStar)
     expectStarAndTopic(app);
 }
 
+// Its topic does not list it, since it can never be finished; a link still leads to it.
 TEST(JourneyAnswerGames, ACalculationWhoseProblemsAreNoListShowsTheBrokenView)
 {
     JourneyApp app;
     ASSERT_TRUE(app.firstRunToHome());
-    openFromTopic(app, QStringLiteral("act-equations-calc-broken"));
+    ASSERT_TRUE(app.openRoute(QStringLiteral("/activity/act-equations-calc-broken")));
     ASSERT_TRUE(app.waitFor("activity-broken"));
 }
 

@@ -1,3 +1,4 @@
+#include "journeys/biology_pack_seed.h"
 #include "journeys/journey_app.h"
 
 #include "app/features/activities/content/arrow_map/arrow_map_game.h"
@@ -41,18 +42,19 @@ void dragBetween(JourneyApp& app, const QString& fromKey, const QString& toKey)
     app.run(300);
 }
 
-// A new learner opens the steppe food map from the states topic, drags a wrong card and then the
+// A new learner opens the steppe food map from its biology topic, drags a wrong card and then the
 // right one into the empty node, sets both arrows, reads the longest chain and returns with the
 // tile done.
 TEST(JourneyArrowMap, AGuestDragsCardsOnTheFoodMapFromTheTopicPage)
 {
-    JourneyApp app;
-    ASSERT_TRUE(app.firstRunToHome());
-    app.click("home-start");
-    const QString quiz = QStringLiteral("activity-tile:act-states-quiz");
-    const QString tile = QStringLiteral("activity-tile:act-states-foodweb");
-    ASSERT_TRUE(app.waitFor(quiz));
-    ASSERT_TRUE(scrollTo(app, tile, quiz));
+    JourneyApp app(withBiology());
+    ASSERT_TRUE(firstRunIntoBiology(app));
+    const QString tile = QStringLiteral("activity-tile:bio-act-foodweb");
+    for (const char* key : {"home-tile/groups", "group-row:bio-urgamal", "topic-row:bio-khunsnii-suljee"}) {
+        ASSERT_TRUE(app.waitFor(QString::fromUtf8(key))) << key;
+        app.click(QString::fromUtf8(key));
+    }
+    ASSERT_TRUE(app.waitFor(tile));
     app.click(tile);
     ASSERT_TRUE(app.waitFor("arrow-map-game"));
     auto* game = qobject_cast<ArrowMapGame*>(app.find("arrow-map-game"));

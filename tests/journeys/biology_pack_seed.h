@@ -63,12 +63,12 @@ inline void seedInstalledBiology()
                   .toJson(QJsonDocument::Compact));
 }
 
-// The first run with biology picked as the subject to start with.
-inline bool firstRunIntoBiology(JourneyApp& app)
+// The first run in a language with biology picked as the subject to start with.
+inline bool firstRunIntoBiology(JourneyApp& app, const QString& language = QStringLiteral("mn"))
 {
-    if (!app.waitFor(QStringLiteral("pick-lang-mn")))
+    if (!app.waitFor(QStringLiteral("pick-lang-") + language))
         return false;
-    app.click(QStringLiteral("pick-lang-mn"));
+    app.click(QStringLiteral("pick-lang-") + language);
     for (int i = 0; i < 12 && !app.reachable(QStringLiteral("home")); ++i) {
         if (!app.runUntil([&] {
                 return app.reachable(QStringLiteral("onboarding-next"))
@@ -86,6 +86,13 @@ inline bool firstRunIntoBiology(JourneyApp& app)
         app.run(100);
     }
     return app.waitFor(QStringLiteral("home"));
+}
+
+// The options of a journey whose learner has the biology pack installed.
+inline JourneyOptions withBiology(JourneyOptions options = {})
+{
+    options.seed = seedInstalledBiology;
+    return options;
 }
 
 }  // namespace zirvel::journey

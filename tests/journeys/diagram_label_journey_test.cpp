@@ -1,3 +1,4 @@
+#include "journeys/biology_pack_seed.h"
 #include "journeys/journey_app.h"
 #include "journeys/layout_check.h"
 
@@ -34,9 +35,9 @@ void dragBetween(JourneyApp& app, const QString& fromKey, const QString& toKey)
 // A guest labels the sample leaf by dragging and by taps and earns the star.
 TEST(JourneyDiagramLabel, AGuestLabelsTheSampleLeafToItsStar)
 {
-    JourneyApp app;
-    ASSERT_TRUE(app.firstRunToHome());
-    openActivity(app, QStringLiteral("/activity/act-states-leaf-label"));
+    JourneyApp app(withBiology());
+    ASSERT_TRUE(firstRunIntoBiology(app));
+    openActivity(app, QStringLiteral("/activity/bio-act-leaf-label"));
     ASSERT_TRUE(app.waitFor("diagram-label-game"));
     auto* game = qobject_cast<biokit::DiagramLabelGame*>(app.find("diagram-label-game"));
     ASSERT_TRUE(game);
@@ -63,9 +64,9 @@ TEST(JourneyDiagramLabel, AGuestLabelsTheSampleLeafToItsStar)
 // right, the leaf earns the star.
 TEST(JourneyDiagramLabel, InEnglishSwappedLabelsAreMarkedAndTheMendedLeafEarnsTheStar)
 {
-    JourneyApp app;
-    ASSERT_TRUE(app.firstRunToHome(QStringLiteral("en")));
-    openActivity(app, QStringLiteral("/activity/act-states-leaf-label"));
+    JourneyApp app(withBiology());
+    ASSERT_TRUE(firstRunIntoBiology(app, QStringLiteral("en")));
+    openActivity(app, QStringLiteral("/activity/bio-act-leaf-label"));
     ASSERT_TRUE(app.waitFor("diagram-label-game"));
     expectReadable(app, QStringLiteral("the leaf to label"));
     auto* game = qobject_cast<biokit::DiagramLabelGame*>(app.find("diagram-label-game"));

@@ -40,9 +40,9 @@ void tapPicture(JourneyApp& app, QPointF at)
 // A guest finds the leaf's parts, misses once, reads the review and earns the star.
 TEST(JourneyDiagramTap, AGuestFindsTheLeafPartsToItsStar)
 {
-    JourneyApp app;
-    ASSERT_TRUE(app.firstRunToHome());
-    openActivity(app, QStringLiteral("/activity/act-states-leaf-tap"));
+    JourneyApp app(withBiology());
+    ASSERT_TRUE(firstRunIntoBiology(app));
+    openActivity(app, QStringLiteral("/activity/bio-act-leaf-tap"));
     ASSERT_TRUE(app.waitFor("diagram-tap-game"));
     auto* game = qobject_cast<biokit::DiagramTapGame*>(app.find("diagram-tap-game"));
     ASSERT_TRUE(game);

@@ -1,3 +1,4 @@
+#include "journeys/biology_pack_seed.h"
 #include "journeys/journey_app.h"
 
 #include "app/features/activities/content/genetics/genetics_cross_game.h"
@@ -43,10 +44,10 @@ void dragBetween(JourneyApp& app, const QString& fromKey, const QString& toKey)
 void openFromTheTopic(JourneyApp& app, const QString& tile)
 {
     app.click("home-tile/groups");
-    ASSERT_TRUE(app.waitFor("group-row:bodis"));
-    app.click("group-row:bodis");
-    ASSERT_TRUE(app.waitFor("topic-row:tsever-bodis-holits"));
-    app.click("topic-row:tsever-bodis-holits");
+    ASSERT_TRUE(app.waitFor("group-row:bio-es-ba-bie"));
+    app.click("group-row:bio-es-ba-bie");
+    ASSERT_TRUE(app.waitFor("topic-row:bio-dnkh-ba-khromosom"));
+    app.click("topic-row:bio-dnkh-ba-khromosom");
     ASSERT_TRUE(app.waitFor("topic-screen"));
     ASSERT_TRUE(scrollTo(app, tile)) << tile.toStdString();
     app.click(tile);
@@ -86,9 +87,9 @@ void done(JourneyApp& app, GeneticsCrossGame* game, int nextStep)
 // then reads the review and earns the star.
 TEST(JourneyGeneticsCross, ANewLearnerWorksThePeaCrossFromItsTopic)
 {
-    JourneyApp app;
-    ASSERT_TRUE(app.firstRunToHome());
-    openFromTheTopic(app, "activity-tile:act-mixtures-gx-pea");
+    JourneyApp app(withBiology());
+    ASSERT_TRUE(firstRunIntoBiology(app));
+    openFromTheTopic(app, "activity-tile:bio-act-gx-pea");
     auto* game = qobject_cast<GeneticsCrossGame*>(app.find("genetics-cross-game"));
     ASSERT_TRUE(game);
     EXPECT_TRUE(app.shown("gx-story"));
@@ -132,10 +133,10 @@ TEST(JourneyGeneticsCross, ANewLearnerWorksThePeaCrossFromItsTopic)
 // is back on the topic page.
 TEST(JourneyGeneticsCross, BuildingSexCellsInASmallWindowAndLeavingWithEscape)
 {
-    JourneyApp app;
-    ASSERT_TRUE(app.firstRunToHome());
+    JourneyApp app(withBiology());
+    ASSERT_TRUE(firstRunIntoBiology(app));
     app.resizeView({854, 480});
-    openFromTheTopic(app, "activity-tile:act-mixtures-gx-gametes");
+    openFromTheTopic(app, "activity-tile:bio-act-gx-gametes");
     auto* game = qobject_cast<GeneticsCrossGame*>(app.find("genetics-cross-game"));
     ASSERT_TRUE(game);
     for (const char* key : {"gx-cell", "gx-built", "gx-add", "bio-done"})

@@ -485,6 +485,11 @@ TEST(JourneyLocalServer, TwoLearnersTalkInTheGlobalRoom)
 
     app.click("home-tile/chats");
     ASSERT_TRUE(arrives(clock, app, "room-composer")) << textsOf(app);
+    // The sample learner's class room comes first; the global room is the menu's last.
+    app.click("room-menu");
+    ASSERT_TRUE(arrives(clock, app, "room-item-global")) << textsOf(app);
+    app.click("room-item-global");
+    ASSERT_TRUE(arrives(clock, app, "room-composer")) << textsOf(app);
     expectReadable(app, QStringLiteral("room"));
     app.click("room-composer");
     app.typeText(QStringLiteral("Sain uu, Nomin!"));

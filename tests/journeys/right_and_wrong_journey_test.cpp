@@ -1,6 +1,7 @@
 // In English, each of these activities is played as a learner who slips once: the wrong answer is
 // refused with no star and the wrong item marked in red (and nothing else), the learner mends it
 // and plays on to the star, with the layout check after every step, in a large and a small window.
+#include "journeys/biology_pack_seed.h"
 #include "journeys/chart_steps.h"
 #include "journeys/journey_app.h"
 #include "journeys/layout_check.h"
@@ -225,7 +226,7 @@ Move tapPicture(QPointF at)
 Moves ionQuizRounds();
 
 const Game kGenetics{
-    "act-mixtures-gx-pea", "genetics-cross-game", "bio-done",
+    "bio-act-gx-pea", "genetics-cross-game", "bio-done",
     [](QGraphicsObject* g) { return as<biokit::GeneticsCrossGame>(g)->stepIndex(); }};
 // One map, one check.
 const Game kArrowMap{"act-states-cycle", "arrow-map-game", "bio-done",
@@ -392,7 +393,8 @@ class ActivityKindJourney : public ::testing::TestWithParam<Case> {};
 TEST_P(ActivityKindJourney, InEnglishTheWrongItemIsMarkedAndTheMendedActivityEarnsTheStar)
 {
     const Kind& kind = *GetParam().kind;
-    JourneyApp app({.window = GetParam().window});
+    // The genetics cross is biology's: its pack is installed.
+    JourneyApp app(withBiology({.window = GetParam().window}));
     ASSERT_TRUE(app.firstRunToHome(QStringLiteral("en")));
     ASSERT_TRUE(app.openRoute(QStringLiteral("/activity/") + kind.game->activity));
     ASSERT_TRUE(app.waitFor(kind.game->key)) << texts(app).toStdString();

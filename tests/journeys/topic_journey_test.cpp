@@ -26,8 +26,10 @@ TEST(JourneyTopic, FromHomeStartThroughAQuizBackToADoneTile)
     app.click("home-start");
     ASSERT_TRUE(app.waitFor(kQuizTile));
     EXPECT_TRUE(app.visibleTexts().contains("СЭДЭВ 01"));
-    // 17 listed; the one without content cannot be finished and does not count.
-    EXPECT_TRUE(app.visibleTexts().contains("0 / 16"));
+    // Eleven listed: biology's games live in biology's topics, and the activity without content,
+    // which could never be finished, is not listed.
+    EXPECT_TRUE(app.visibleTexts().contains("0 / 11"));
+    EXPECT_TRUE(app.visibleTexts().contains("11 нийт"));
     EXPECT_TRUE(app.shown("topic-test-cta"));  // a guest is offered the first test, not sent
 
     app.click(kQuizTile);
@@ -40,7 +42,7 @@ TEST(JourneyTopic, FromHomeStartThroughAQuizBackToADoneTile)
     ASSERT_TRUE(app.waitFor("quiz-review"));
     app.click("quiz-continue");
 
-    ASSERT_TRUE(app.runUntil([&] { return app.visibleTexts().contains("1 / 16"); }))
+    ASSERT_TRUE(app.runUntil([&] { return app.visibleTexts().contains("1 / 11"); }))
         << app.visibleTexts().join(" | ").toStdString();
     EXPECT_TRUE(app.shown("topic-screen"));
     // One done: the card now asks to finish the topic first.

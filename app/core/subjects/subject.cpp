@@ -11,6 +11,7 @@ Subject makeChemistry()
     s.id = QStringLiteral("chem");
     s.title = QStringLiteral("Хими");
     s.iconAsset = QStringLiteral("assets/images/icons/content/flask.png");
+    s.sign = QStringLiteral("🧪");
     s.color = 0xFF0D9D88;
     s.dataPrefix = QString();
     s.imageRoot = QStringLiteral("assets/images");
@@ -29,6 +30,7 @@ Subject makeBiology()
     s.id = QStringLiteral("bio");
     s.title = QStringLiteral("Биологи");
     s.iconAsset = QStringLiteral("assets/images/icons/content/dna.png");
+    s.sign = QStringLiteral("🧬");
     s.color = 0xFF4F9E53;
     s.dataPrefix = QStringLiteral("bio/");
     s.imageRoot = QStringLiteral("assets/images/bio");

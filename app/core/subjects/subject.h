@@ -19,6 +19,8 @@ struct Subject {
     QString id;
     QString title;
     QString iconAsset;
+    // The emoji that stands for the subject where a picture is missing.
+    QString sign;
     QRgb color = 0;
     QString dataPrefix;
     QString imageRoot;

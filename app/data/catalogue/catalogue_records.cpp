@@ -129,6 +129,23 @@ QString Topic::iconAsset() const
     return iconPath(subjectId, "/icons/topics/", slug);
 }
 
+QString groupEmoji(const Group& group)
+{
+    const Subject subject = subjectById(group.subjectId);
+    const bool flaskOnly = group.emoji.isEmpty() || group.emoji == QStringLiteral("\u2697\uFE0F");
+    if (subject.idPrefix && flaskOnly)
+        return subject.sign;
+    return group.emoji.isEmpty() ? QStringLiteral("\u2697\uFE0F") : group.emoji;
+}
+
+QString topicEmoji(const Topic& topic, const Group* group)
+{
+    const Subject subject = subjectById(topic.subjectId);
+    if (!subject.idPrefix)
+        return QStringLiteral("🧪");
+    return group ? groupEmoji(*group) : subject.sign;
+}
+
 QString wireName(ActivityType type)
 {
     switch (type) {

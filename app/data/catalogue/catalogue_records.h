@@ -50,6 +50,13 @@ struct Topic {
     QString iconAsset() const;
 };
 
+// The emoji of a topic without an icon picture: chemistry's test tube for a chemistry topic; in
+// another subject its chapter's emoji, or the subject's sign where the chapter has only the
+// flask every chapter defaults to.
+QString topicEmoji(const Topic& topic, const Group* group);
+// The same for a chapter: its own emoji, unless that is the flask default outside chemistry.
+QString groupEmoji(const Group& group);
+
 enum class ActivityType { onol, game, practice, quiz };
 QString wireName(ActivityType type);
 // "ActivityType.quiz".

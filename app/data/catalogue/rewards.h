@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <algorithm>
 #include <boost/json/object.hpp>
 #include <functional>
 #include <optional>
@@ -73,6 +74,9 @@ struct StickerDef {
 
     QString iconAsset() const { return rewardIconAsset(QStringLiteral("stickers"), slug, subject); }
     bool earnedWith(const RewardTally& tally, const QSet<QString>& unlockedSlugs) const;
+    // The stars a learner needs for it: a sticker of no stars comes with the first one, since
+    // stickers are handed out as an activity is finished.
+    int starsToUnlock() const { return std::max(1, unlockAtStars); }
 };
 
 struct RewardCounts {

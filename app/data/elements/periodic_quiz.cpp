@@ -26,7 +26,8 @@ QString PeriodicQuizType::emoji() const
 {
     switch (value) {
     case symbol:
-        return QStringLiteral("🧬");
+        // Letters, as the symbols are: the double helix stands for biology.
+        return QStringLiteral("🔤");
     case mass:
         return QStringLiteral("⚖️");
     case number:

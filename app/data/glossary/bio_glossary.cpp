@@ -231,6 +231,35 @@ BioGlossary BioGlossary::parse(const QString& glossaryText, const std::optional<
         accepted.push_back(std::move(t));
     }
 
+    // A term spelled as a term it sends the reader to names the same word in this language (the
+    // Latin abbreviation of a language that writes it so itself): it gives way to that term, and
+    // links to it lead there.
+    QHash<QString, QString> mergedInto;
+    for (const GlossaryTerm& t : accepted) {
+        for (const QString& s : t.see) {
+            const auto it = byId.constFind(s);
+            if (s == t.id || it == byId.cend() || mergedInto.contains(s))
+                continue;
+            if (accepted[size_t(*it)].term.trimmed().compare(t.term.trimmed(), Qt::CaseInsensitive) == 0) {
+                mergedInto.insert(t.id, s);
+                break;
+            }
+        }
+    }
+    if (!mergedInto.isEmpty()) {
+        std::vector<GlossaryTerm> kept;
+        for (GlossaryTerm& t : accepted)
+            if (!mergedInto.contains(t.id))
+                kept.push_back(std::move(t));
+        accepted = std::move(kept);
+        byId.clear();
+        for (size_t i = 0; i < accepted.size(); ++i)
+            byId.insert(accepted[i].id, qsizetype(i));
+        for (GlossaryTerm& t : accepted)
+            for (QString& s : t.see)
+                s = mergedInto.value(s, s);
+    }
+
     // Related terms name only other terms that exist.
     for (GlossaryTerm& t : accepted) {
         QStringList removed;

@@ -116,7 +116,7 @@ std::vector<SearchEntry> buildSearchEntries(const SearchIndexInputs& in)
         e.subtitle = subjectTitled(g.subjectId, g.description ? std::optional(tr(*g.description))
                                                               : std::nullopt);
         e.image = g.iconAsset();
-        e.emoji = g.emoji;
+        e.emoji = groupEmoji(g);
         e.subject = g.subjectId;
         e.derive(extraOf(g.description));
         out.push_back(std::move(e));
@@ -132,7 +132,7 @@ std::vector<SearchEntry> buildSearchEntries(const SearchIndexInputs& in)
         const Group* g = groupsById.value(t.groupId);
         e.subtitle = subjectTitled(t.subjectId, g ? std::optional(tr(g->title)) : std::nullopt);
         e.image = t.iconAsset();
-        e.emoji = QStringLiteral("🧪");
+        e.emoji = topicEmoji(t, g);
         e.subject = t.subjectId;
         e.derive(extraOf(t.description));
         out.push_back(std::move(e));

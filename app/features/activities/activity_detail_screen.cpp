@@ -607,6 +607,11 @@ QCoro::Task<void> ActivityDetailScreen::markDone(Activity activity)
         if (result.guest && co_await guestSavePromptDue()) {
             if (!guard)
                 co_return;
+            // The sheet rises where the star notice lies: the notice gives way to it.
+            if (auto* messenger = Messenger::of(this))
+                if (const SnackBar* bar = messenger->current();
+                    bar && bar->objectName() == QLatin1String("activity-done-snack"))
+                    messenger->hideCurrent();
             const auto answer = co_await showGuestSaveSheet(this);
             if (!guard)
                 co_return;

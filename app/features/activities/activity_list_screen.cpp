@@ -356,21 +356,21 @@ void ActivityListScreen::build(platform::state::Consumer& consumer)
     if (questions.hasValue() && !questions.isLoading() && !questions.hasError())
         questionCount = int(questions.valueOrNull()->size());
 
-    const std::vector<Activity> list =
+    std::vector<Activity> list =
         activities.valueOrNull() ? *activities.valueOrNull() : std::vector<Activity>{};
-    // An activity that cannot be played to its end is listed but not counted: it would keep the
-    // topic from ever being done.
+    // An activity that cannot be played to its end is not listed: its tile would lead to a page
+    // with nothing to do, and the topic could never be done. Until that is known the list waits.
     const QSet<QString>* playableIds = playable.valueOrNull();
+    const bool playableKnown = playableIds || !playable.isLoading();
+    if (playableIds)
+        std::erase_if(list, [&](const Activity& a) { return !playableIds->contains(a.id); });
     int done = 0;
-    int total = 0;
+    const int total = int(list.size());
     QString doneIds;
     for (const Activity& a : list) {
         const bool finished = progress.isActivityDone(a.id);
         if (finished)
             doneIds += a.id + QLatin1Char(',');
-        if (playableIds && !playableIds->contains(a.id))
-            continue;
-        ++total;
         done += finished;
     }
     // Fetched ahead of the concept intros that play them; loads already running are left alone.
@@ -458,7 +458,8 @@ void ActivityListScreen::build(platform::state::Consumer& consumer)
     // ---- journal ----
     QString journalKey;
     QGraphicsWidget* journal = nullptr;
-    if (activities.isLoading() && !activities.hasValue() && !activities.hasError()) {
+    if ((activities.isLoading() && !activities.hasValue() && !activities.hasError())
+        || !playableKnown) {
         journalKey = QStringLiteral("loading");
         if (journalKey != m_journalKey)
             journal = new Padding(
@@ -496,8 +497,7 @@ void ActivityListScreen::build(platform::state::Consumer& consumer)
             rule->setBoxStyle(ruleStyle);
             header->addFlex(new SizedBox(QSizeF(-1, 2), rule));
             header->addSpacing(10);
-            // The same total as the progress card: an activity with nothing to play yet is
-            // listed, but it is not one more to do.
+            // The same total as the progress card.
             auto* count = label(trArgs(QStringLiteral("{0} нийт"), {QString::number(total)}),
                                 AppText::body(12, {.color = AppColors::muted, .weight = 800}));
             count->setObjectName(QStringLiteral("topic-activity-count"));
@@ -523,7 +523,7 @@ void ActivityListScreen::build(platform::state::Consumer& consumer)
     // ---- automatic prompts ----
     const bool fresh = activities.hasValue() && !activities.isLoading() && !activities.hasError()
                        && progressValue.hasValue() && !progressValue.isLoading()
-                       && !progressValue.hasError() && questionCount.has_value();
+                       && !progressValue.hasError() && questionCount.has_value() && playableKnown;
     if (topic && fresh && *questionCount > 0 && signedIn) {
         platform::time::afterNextFrame(
             [alive = std::weak_ptr<bool>(m_alive), this, total, done, result, topicId = topic->id] {

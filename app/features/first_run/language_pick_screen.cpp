@@ -81,9 +81,14 @@ LanguagePickScreen::LanguagePickScreen(AccountScreenContext context, QGraphicsIt
     left->setCrossAlign(CrossAlign::Start);
     left->add(new AtomBuddy(AtomBuddySize::md));
     left->addSpacing(18);
-    // Nobody has chosen a language yet: both lines stay as they are.
-    left->add(verbatimText(QString::fromUtf8("Хэлээ сонгоно уу"),
-                           AppText::display(34, {.letterSpacing = -0.5, .weight = 900}), 2));
+    // Nobody has chosen a language yet: both lines stay as they are. The closing particle is
+    // bound to its verb by a no-break space, so a narrow column never leaves «уу» alone on the
+    // last line.
+    QString title = QString::fromUtf8("Хэлээ сонгоно уу");
+    title[title.lastIndexOf(QLatin1Char(' '))] = QChar::Nbsp;
+    auto* heading = verbatimText(title, AppText::display(34, {.letterSpacing = -0.5, .weight = 900}), 2);
+    heading->setObjectName(QStringLiteral("language-heading"));
+    left->add(heading);
     left->addSpacing(6);
     left->add(verbatimText(QStringLiteral("Choose your language"),
                            AppText::body(18, {.color = AppColors::muted, .weight = 700}), 2));

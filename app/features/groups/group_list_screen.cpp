@@ -77,7 +77,7 @@ void GroupListScreen::build(platform::state::Consumer& c)
         CatalogueRowLook row;
         row.key = QStringLiteral("group-row:") + g.slug;
         row.icon = new EntityIcon(
-            g.iconAsset(), g.emoji.isEmpty() ? QString::fromUtf8("⚗️") : g.emoji, 44, 28);
+            g.iconAsset(), groupEmoji(g), 44, 28);
         row.accent = g.accent();
         row.kicker = zirvel::trArgs(QStringLiteral("БҮЛЭГ {0}"),
                                     {twoDigitNumber(g.order >= 1 ? g.order : i + 1)});

@@ -2,6 +2,7 @@
 
 #include "app/core/format/formatting.h"
 #include "app/core/icons/emoji_icon.h"
+#include "app/core/subjects/subject.h"
 #include "app/core/l10n/l10n_count.h"
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/theme/app_theme.h"
@@ -55,8 +56,10 @@ void TopicListScreen::build(platform::state::Consumer& c)
     setHeader(headerKey, [&] {
         CatalogueHeaderLook look;
         look.emblemColor = accent;
-        const QString emoji =
-            group && !group->emoji.isEmpty() ? group->emoji : QString::fromUtf8("⚗️");
+        const Subject subject = subjectOfId(m_slug);
+        const QString emoji = group               ? groupEmoji(*group)
+                              : subject.idPrefix ? subject.sign
+                                                 : QString::fromUtf8("⚗️");
         look.emblemIcon = new EntityIcon(
             group ? std::optional<QString>(group->iconAsset()) : std::nullopt, emoji, 40, 32);
         look.emblemIconSize = 40;
@@ -93,7 +96,7 @@ void TopicListScreen::build(platform::state::Consumer& c)
         const auto activities = c.watch(activitiesByTopicProvider(t.slug));
         CatalogueRowLook row;
         row.key = QStringLiteral("topic-row:") + t.slug;
-        row.icon = new EntityIcon(t.iconAsset(), QString::fromUtf8("🧪"), 44, 28);
+        row.icon = new EntityIcon(t.iconAsset(), topicEmoji(t, group ? &*group : nullptr), 44, 28);
         row.accent = accent;
         row.kicker = zirvel::trArgs(QStringLiteral("СЭДЭВ {0}"), {twoDigitNumber(i + 1)});
         row.gradeLabel = topicGradeLabel(t.grades);

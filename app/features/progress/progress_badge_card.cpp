@@ -366,7 +366,7 @@ QGraphicsWidget* makeProgressStickerCard(std::vector<StickerDef> defs,
         }
         QStringList thresholds;
         for (const StickerDef& d : items)
-            thresholds << QString::number(d.unlockAtStars);
+            thresholds << QString::number(d.starsToUnlock());
         auto* unlocks = text(zirvel::trArgs(QStringLiteral("Од цуглуулахад нээгдэнэ: {0} од"),
                                             {thresholds.join(QStringLiteral(", "))}),
                              bodyText(12), 3);

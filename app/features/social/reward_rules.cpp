@@ -72,7 +72,7 @@ QString badgeLockHint(const BadgeDef& badge)
 
 QString stickerLockHint(const StickerDef& sticker)
 {
-    return trCount(QStringLiteral("{0} од"), sticker.unlockAtStars);
+    return trCount(QStringLiteral("{0} од"), sticker.starsToUnlock());
 }
 
 RewardPick badgePick(const BadgeDef& badge)

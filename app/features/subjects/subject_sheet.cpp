@@ -157,9 +157,7 @@ PaperCard* subjectCard(const Subject& subject, bool selected, double scale, bool
 
 QGraphicsWidget* subjectIcon(const Subject& subject, double size)
 {
-    const QString emoji = subject.id == QLatin1String("bio")    ? QStringLiteral("🧬")
-                          : subject.id == QLatin1String("chem") ? QStringLiteral("🧪")
-                                                                : QStringLiteral("📘");
+    const QString emoji = subject.sign.isEmpty() ? QStringLiteral("📘") : subject.sign;
     return new ContentImage(subject.iconAsset, size, size, ImageFit::contain,
                             [emoji, size](const QString&) -> QGraphicsItem* {
                                 return new EmojiIcon(emoji, size, size * 0.8);

@@ -1,5 +1,6 @@
 #include "app/state/search/search_index_provider.h"
 
+#include "app/core/content/subject_pack_service.h"
 #include "app/core/l10n/app_locale.h"
 #include "app/core/services/built_pages.h"
 #include "app/data/catalogue/catalogue_repositories.h"
@@ -54,6 +55,8 @@ QCoro::Task<SearchIndexPtr> build(Pending pending, search::SearchIndexInputs in)
 
 const FutureProvider<SearchIndexPtr> searchIndexProvider("searchIndex", [](Ref& ref) {
     search::SearchIndexInputs in;
+    // Built from what the catalogue holds now: new content (a pack, an update) builds it again.
+    ref.watch(contentRevisionProvider);
     in.visibleSubjects = ref.watch(catalogVisibleProvider);
     Pending pending{ref.future(allGroupsProvider), ref.future(allTopicsProvider),
                     ref.future(allSimulatorsProvider), ref.watch(activityRepoProvider),

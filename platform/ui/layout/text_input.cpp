@@ -63,11 +63,16 @@ QString TextFilter::apply(const QString& before, const QString& after) const
 namespace {
 // Where the cursor goes when `edited` becomes `kept`: after what survives of the text before it.
 // Focus once the page that adds the field has finished building (and its own focus requests).
+// A field that takes the focus as it is shown takes it at once when it can, so that keys pressed
+// while its page opens (already waiting in the queue) land in it; once more after the current
+// event, for a field that is shown only then.
 template <typename Input> void focusSoon(Input* input)
 {
+    if (input->scene() && input->isVisible())
+        input->focus();
     QPointer<Input> guard(input);
     time::defer([guard] {
-        if (guard && guard->scene() && guard->isVisible())
+        if (guard && guard->scene() && guard->isVisible() && !guard->hasFocus())
             guard->focus();
     });
 }

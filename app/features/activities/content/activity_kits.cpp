@@ -97,9 +97,11 @@ void registerActivityKits()
 
 void installActivityPlayableRule()
 {
-    // What counts toward a topic: a built-in game, or content of a kind built here.
+    // What counts toward a topic: a built-in game, or content of a kind built here that holds
+    // what its game needs.
     setActivityPlayableRule([](const QString& id, const std::optional<ActivityContent>& content) {
-        return builtInContentFor(id).has_value() || (content && isBuiltActivityKind(content->kind));
+        return builtInContentFor(id).has_value()
+               || (content && isPlayableActivityContent(content->kind, content->data));
     });
 }
 

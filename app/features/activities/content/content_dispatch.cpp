@@ -28,6 +28,12 @@ QHash<QString, ActivityKindBuilder>& builders()
     return map;
 }
 
+QHash<QString, ActivityKindCheck>& checks()
+{
+    static QHash<QString, ActivityKindCheck> map;
+    return map;
+}
+
 }  // namespace
 
 ActivityGame::ActivityGame(ActivityGameInputs inputs, QGraphicsItem* parent)
@@ -128,17 +134,31 @@ const QStringList& activityKinds()
     return kinds;
 }
 
-bool registerActivityKind(const QString& kind, ActivityKindBuilder builder)
+bool registerActivityKind(const QString& kind, ActivityKindBuilder builder,
+                          ActivityKindCheck check)
 {
     if (!activityKinds().contains(kind) || !builder)
         return false;
     builders().insert(kind, std::move(builder));
+    if (check)
+        checks().insert(kind, std::move(check));
+    else
+        checks().remove(kind);
     return true;
 }
 
 void unregisterActivityKind(const QString& kind)
 {
     builders().remove(kind);
+    checks().remove(kind);
+}
+
+bool isPlayableActivityContent(const QString& kind, const boost::json::object& data)
+{
+    if (!builders().contains(kind))
+        return false;
+    const auto it = checks().constFind(kind);
+    return it == checks().constEnd() || it.value()(data);
 }
 
 bool isBuiltActivityKind(const QString& kind)

@@ -113,11 +113,19 @@ using ActivityKindBuilder = std::function<ActivityGame*(const ActivityBuildConte
 
 // The 54 game kinds in dispatch order.
 const QStringList& activityKinds();
-// Registers the builder of a kind of the list (false for any other name).
-bool registerActivityKind(const QString& kind, ActivityKindBuilder builder);
+// Whether a kind's content holds what its game needs, read without building the game.
+using ActivityKindCheck = std::function<bool(const boost::json::object& data)>;
+
+// Registers the builder of a kind of the list (false for any other name). A kind whose builder
+// can refuse its content gives the same test as `check`, so an activity it would refuse does not
+// count toward its topic.
+bool registerActivityKind(const QString& kind, ActivityKindBuilder builder,
+                          ActivityKindCheck check = {});
 void unregisterActivityKind(const QString& kind);
 // Whether a game is registered for the kind.
 bool isBuiltActivityKind(const QString& kind);
+// Whether a game is registered for the content's kind and the content passes its check.
+bool isPlayableActivityContent(const QString& kind, const boost::json::object& data);
 // Kinds of the list without a builder yet, in list order.
 QStringList unbuiltActivityKinds();
 // Every folder's kinds; called once at start (idempotent).

@@ -71,12 +71,7 @@ TEST(SampleCatalogue, ReadsCleanlyAndHangsTogether)
                            "act-mixtures-lab", "act-particles-match", "act-states-sort",
                            "act-equations-order", "act-particles-label", "act-mixtures-home-lab",
                            "act-particles-ammonia", "act-particles-duel", "act-states-fill",
-                           "act-states-table-fill", "act-states-mass-fill", "act-states-leaf-tap",
-                           "act-states-cycle-path", "act-states-leaf-label",
-                           "act-states-cycle-label", "act-states-arrows", "act-states-cycle",
-                           "act-states-foodweb",
-                           "act-mixtures-gx-pea", "act-mixtures-gx-fly", "act-mixtures-gx-sex",
-                           "act-mixtures-gx-gametes",
+                           "act-states-table-fill", "act-states-mass-fill", "act-states-arrows", "act-states-cycle",
                            "act-types-graph-read", "act-types-plot-bars", "act-types-plot-lines",
                            "act-types-plan",
                            "act-shells-passport", "act-shells-lewis", "act-shells-ion",
@@ -162,8 +157,9 @@ TEST(SampleCatalogue, ReadsCleanlyAndHangsTogether)
     EXPECT_TRUE(c.run(DailyRepository(&c.data).today(chem)));
 }
 
-// The biology sample: plant growth (one topic, the two games that show decimal commas) and cells
-// and the body (three topics: lessons, a quiz and a diagram game drawn from the figure kit). Its
+// The biology sample: plants (plant growth with the two games that show decimal commas and the
+// leaf's parts, and a grassland food web) and cells and the body (three topics: lessons, a quiz,
+// genetics crosses and diagram games drawn from the figure kit). Its
 // slugs carry the subject's prefix too, since a route's slug alone decides which subject's lists
 // it reads.
 TEST(SampleCatalogue, BiologyListsReadCleanlyAndHangTogether)
@@ -180,7 +176,7 @@ TEST(SampleCatalogue, BiologyListsReadCleanlyAndHangTogether)
     const auto groups = c.run(GroupRepository(src).listFor(bio));
     const auto topics = c.run(TopicRepository(src).listFor(bio));
     ASSERT_EQ(groups.size(), 2u);
-    ASSERT_EQ(topics.size(), 4u);
+    ASSERT_EQ(topics.size(), 5u);
     QStringList topicIds;
     for (const auto& t : topics) {
         EXPECT_TRUE(std::any_of(groups.begin(), groups.end(),
@@ -207,7 +203,10 @@ TEST(SampleCatalogue, BiologyListsReadCleanlyAndHangTogether)
         kinds << content->kind;
     }
     kinds.sort();
-    EXPECT_EQ(kinds, (QStringList{"calc", "data_plot", "diagram_tap", "lesson", "lesson", "lesson", "quiz"}));
+    EXPECT_EQ(kinds, (QStringList{"arrow_map", "calc", "data_plot", "diagram_label", "diagram_label",
+                                  "diagram_tap", "diagram_tap", "diagram_tap", "genetics_cross",
+                                  "genetics_cross", "genetics_cross", "genetics_cross", "lesson",
+                                  "lesson", "lesson", "quiz"}));
 }
 
 // An activity is found in the topic whose matter it teaches: electrolysis, a reaction driven by

@@ -1,5 +1,6 @@
 // The quiz's types, scopes, geometry, mass dedupe and its shared element load.
 #include "app/data/elements/periodic_quiz.h"
+#include "app/core/subjects/subject.h"
 #include "platform/time/async.h"
 #include "support/run_task.h"
 
@@ -39,6 +40,19 @@ TEST(PeriodicQuizType, FromIdMatchesExactlyAndFallsBackToNumber)
     EXPECT_EQ(PeriodicQuizType::fromId(QStringLiteral("Mass")).value, PeriodicQuizType::number);
     EXPECT_EQ(PeriodicQuizType::fromId(std::nullopt).value, PeriodicQuizType::number);
     EXPECT_EQ(PeriodicQuizType::fromId(QStringLiteral("foo")).id(), "number");
+}
+
+// A chemistry quiz wears no sign of biology's: each type's emoji is its own, and none is the
+// double helix that stands for biology.
+TEST(PeriodicQuizType, EachTypeHasItsOwnSignAndNoneIsBiologys)
+{
+    QStringList signs;
+    for (const PeriodicQuizType& type : PeriodicQuizType::all()) {
+        SCOPED_TRACE(type.id().toStdString());
+        EXPECT_NE(type.emoji(), subjectById(QStringLiteral("bio")).sign);
+        signs << type.emoji();
+    }
+    EXPECT_EQ(QSet<QString>(signs.begin(), signs.end()).size(), signs.size());
 }
 
 TEST(PeriodicQuizScope, ByIdFallsBackToTheFirst18)

@@ -169,6 +169,34 @@ TEST(BioGlossaryParse, SampleGlossaryOrderSensesTopicsAndGroups)
               QStringList{q(u"yos: сэдэв bio-topic-20-2 topics.json-д алга")});
 }
 
+// Where a language writes the Latin abbreviation as its own word, the entry for the abbreviation
+// is spelled as the term it points to: the list shows the word once, and links lead to the one
+// kept. Terms spelled alike that do not point to each other stay apart.
+TEST(BioGlossaryParse, AnEntrySpelledAsTheTermItPointsToGivesWayToIt)
+{
+    const BioGlossary g = BioGlossary::parse(q(uR"([
+        {"id": "dna", "term": "DNA", "def": "abbreviation", "level": "D", "topics": ["bio-topic-1-1"], "see": ["dnh"]},
+        {"id": "dnh", "term": "DNA ", "def": "the molecule", "level": "D", "topics": ["bio-topic-1-1"], "see": ["dna", "gene"]},
+        {"id": "gene", "term": "gene", "def": "d", "level": "S", "topics": ["bio-topic-1-1"], "see": ["dna"]},
+        {"id": "key1", "term": "key", "def": "one", "level": "S", "topics": ["bio-topic-1-1"]},
+        {"id": "key2", "term": "key", "def": "two", "level": "S", "topics": ["bio-topic-1-1"]}
+    ])"));
+    EXPECT_EQ(ids(g), (QStringList{"dnh", "gene", "key1", "key2"}));
+    EXPECT_EQ(g.find("dnh")->see, QStringList{"gene"});
+    EXPECT_EQ(g.find("gene")->see, QStringList{"dnh"});
+
+    for (const char* code : {"en", "de", "pl", "sv", "ru"}) {
+        SCOPED_TRACE(code);
+        QFile file(QStringLiteral(ZIRVEL_SOURCE_DIR "/assets/data/%1/bio/glossary.json").arg(QLatin1String(code)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const BioGlossary shipped = BioGlossary::parse(QString::fromUtf8(file.readAll()));
+        QStringList terms;
+        for (const GlossaryTerm& t : shipped.terms())
+            terms << t.term.trimmed().toLower();
+        EXPECT_EQ(terms.size(), QSet<QString>(terms.begin(), terms.end()).size()) << terms.join(", ").toStdString();
+    }
+}
+
 TEST(BioGlossaryParse, CompanionFiles)
 {
     const QString one = q(uR"([{"id": "a", "term": "эс", "def": "d", "level": "S",

@@ -151,6 +151,18 @@ TEST_F(SearchIndexBuild, SeveralSubjectsNameTheSubjectInSubtitles)
               subjectById(QStringLiteral("chem")).iconAsset);
 }
 
+// A hit without its picture shows a sign of its own subject: chemistry's topic the test tube,
+// biology's topic and chapter the double helix (its chapter has only the default flask here).
+TEST_F(SearchIndexBuild, TopicsAndChaptersWearTheSignOfTheirSubject)
+{
+    SearchIndexInputs in = inputs({QStringLiteral("chem"), QStringLiteral("bio")});
+    in.groups.front().emoji = QStringLiteral("\u2697\uFE0F");
+    const std::vector<SearchEntry> all = buildSearchEntries(in);
+    EXPECT_EQ(find(all, SearchKind::topic, "t-chem")->emoji, QStringLiteral("🧪"));
+    EXPECT_EQ(find(all, SearchKind::topic, "t-bio")->emoji, QStringLiteral("🧬"));
+    EXPECT_EQ(find(all, SearchKind::group, "g-bio")->emoji, QStringLiteral("🧬"));
+}
+
 TEST_F(SearchIndexBuild, TheBuiltIndexRanksElementsAndPageKeywords)
 {
     const SearchIndex index(buildSearchEntries(inputs({QStringLiteral("chem")})));

@@ -371,6 +371,10 @@ TEST_F(ActivityScreenTest, AGuestQueuesOnTheDeviceAndIsInvitedOnceAtTheSecondCom
     open("/activity/act-lamp");
     tap("simulator-done");
     ASSERT_TRUE(until([&] { return find("guest-save-register") != nullptr; }));
+    // The star notice does not lie over the sheet: it has left, or is leaving, as the sheet rises.
+    const platform::ui::SnackBar* notice = overlays->messenger()->current();
+    EXPECT_TRUE(!notice || notice->objectName() != QLatin1String("activity-done-snack")
+                || notice->phase() == platform::ui::SnackBar::Phase::Leaving);
     settle(600);
     tap("guest-save-register");
     ASSERT_TRUE(until([&] { return router->currentPath() == "/register"; }));

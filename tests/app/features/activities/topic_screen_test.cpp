@@ -126,9 +126,9 @@ TEST_F(TopicScreenTest, AGuestSeesTheFirstTestCardButIsNeverSent)
     EXPECT_EQ(location(), QStringLiteral("/topic/a"));
     service(remoteConfigProvider).unreachable.setValue(false);
 
-    tap(QStringLiteral("activity-tile:act-notes"));
+    tap(QStringLiteral("activity-tile:act-label"));
     settle();
-    EXPECT_EQ(location(), QStringLiteral("/activity/act-notes"));
+    EXPECT_EQ(location(), QStringLiteral("/activity/act-label"));
     router->pop();
     settle();
     tap(QStringLiteral("topic-back"));
@@ -150,8 +150,8 @@ TEST_F(TopicScreenTest, DoneActivitiesMarkTilesAndTurnTheCard)
     EXPECT_EQ(textOf(QStringLiteral("topic-test-line")), QStringLiteral("Сэдвээ дуусгаад өгнө"));
 }
 
-// The two activities without content are listed but can never be finished: the topic is done
-// once the three others are, here and in the chapter's tally.
+// The two activities without content can never be finished: they are not listed, and the topic
+// is done once the three others are, here and in the chapter's tally.
 TEST_F(TopicScreenTest, ActivitiesWithNothingToPlayDoNotHoldTheTopicBack)
 {
     progressJson = R"({"starsTotal":3,"activitiesCompleted":3,"streakDays":1,
@@ -165,8 +165,10 @@ TEST_F(TopicScreenTest, ActivitiesWithNothingToPlayDoNotHoldTheTopicBack)
     ASSERT_TRUE(until([&] { return textOf(QStringLiteral("topic-progress-count")) == "3 / 3"; }));
     settle();
     EXPECT_TRUE(find(QStringLiteral("topic-tape-done")));
-    EXPECT_TRUE(find(QStringLiteral("activity-tile:act-notes")));
-    // Listed, but not counted: the header's total is the card's, so "3 / 3" is all there is.
+    EXPECT_FALSE(find(QStringLiteral("activity-tile:act-notes")));
+    EXPECT_FALSE(find(QStringLiteral("activity-tile:act-read")));
+    EXPECT_TRUE(find(QStringLiteral("activity-tile:act-label")));
+    // The header's total is the card's, so "3 / 3" is all there is.
     EXPECT_EQ(textOf(QStringLiteral("topic-activity-count")), QStringLiteral("3 нийт"));
 
     const zirvel::CompletedTopicsAndGroups completed =
@@ -188,7 +190,7 @@ TEST_F(TopicScreenTest, TheVideosOfItsActivitiesAreFetchedAheadOnce)
     const QString one = videos.url("/one.mp4");
     const QString two = videos.url("/two.mp4");
     catalogue.put("intro_videos.json",
-                  QStringLiteral(R"({"act-read": ["%1", "%2"], "elsewhere": ["%3"]})")
+                  QStringLiteral(R"({"act-quiz": ["%1", "%2"], "elsewhere": ["%3"]})")
                       .arg(one, two, videos.url("/other.mp4")));
     openTopic();
     until([&] { return served.size() >= 2; });
@@ -230,7 +232,7 @@ TEST_F(TopicScreenTest, TilesComeInOncePerVisitNotOnEveryJournal)
     signIn();
     c().setState(topicTestSkipsProvider, QSet<QString>{QStringLiteral("a")});
     openTopic();
-    QGraphicsItem* first = find(QStringLiteral("activity-tile:act-read"));
+    QGraphicsItem* first = find(QStringLiteral("activity-tile:act-quiz"));
     ASSERT_TRUE(first);
     EXPECT_LT(first->opacity(), 1) << "the first journal of the visit comes in";
     for (int i = 0; i < 4; ++i)
@@ -242,7 +244,7 @@ TEST_F(TopicScreenTest, TilesComeInOncePerVisitNotOnEveryJournal)
     c().invalidate(userProgressProvider);
     ASSERT_TRUE(until([&] { return textOf(QStringLiteral("topic-progress-count")) == "1 / 3"; }));
     // Fake time stands still: a tile replaying its entrance would still be faded out.
-    for (const char* id : {"act-read", "act-notes", "act-label"}) {
+    for (const char* id : {"act-quiz", "act-sim", "act-label"}) {
         QGraphicsWidget* tile = find(QStringLiteral("activity-tile:") + QString::fromLatin1(id));
         ASSERT_TRUE(tile) << id;
         EXPECT_DOUBLE_EQ(tile->opacity(), 1) << id;

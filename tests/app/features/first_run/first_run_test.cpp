@@ -14,6 +14,7 @@
 #include "app/state/catalogue/subject_providers.h"
 #include "platform/router/router.h"
 #include "platform/router/router_view.h"
+#include "platform/ui/layout/text_block.h"
 #include "platform/ui/layout/text_input.h"
 #include "platform/ui/motion/find_item.h"
 #include "platform/ui/scene/messenger.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/scene/screen_host.h"
 
 #include <QGraphicsScene>
+#include <QTextLayout>
 
 namespace zirvel::test {
 namespace {
@@ -205,6 +207,38 @@ TEST_F(FirstRunTest, LanguageSlidesAndSubjectLeadHomeWithTheFlagsStored)
     router->go(QStringLiteral("/subject"));
     EXPECT_TRUE(router->requestBack());
     EXPECT_EQ(stack(), QStringList({"/"}));
+}
+
+// However narrow the column, the heading never wraps its last word onto a line of its own. The
+// lines are those of the block's own layout: its text in its font, broken as it breaks them.
+TEST_F(FirstRunTest, TheLanguageHeadingNeverLeavesItsLastWordAlone)
+{
+    start(QStringLiteral("/language"));
+    auto* heading = dynamic_cast<platform::ui::TextBlock*>(
+        platform::ui::findByKey(top<LanguagePickScreen>(), QStringLiteral("language-heading")));
+    ASSERT_TRUE(heading);
+    const QString lastWord = heading->text().simplified().section(QLatin1Char(' '), -1);
+    int wrapped = 0;
+    for (qreal width = 60; width < heading->naturalWidth() + 20; width += 2) {
+        QTextLayout layout(heading->text(), heading->shownFont());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QStringList lines;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            lines << heading->text().mid(line.textStart(), line.textLength()).trimmed();
+        }
+        layout.endLayout();
+        // The block shows two lines at most.
+        if (lines.size() != 2)
+            continue;
+        ASSERT_EQ(heading->lineCountForWidth(width), 2) << "at " << width;
+        ++wrapped;
+        EXPECT_NE(lines.last(), lastWord) << "at " << width << ": " << lines.join(" / ").toStdString();
+    }
+    EXPECT_GT(wrapped, 0);
 }
 
 TEST_F(FirstRunTest, LanguageHighlightFollowsTheCountryLookup)

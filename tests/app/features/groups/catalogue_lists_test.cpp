@@ -64,6 +64,19 @@ QString emojiIn(QGraphicsItem* root)
     return {};
 }
 
+// The emoji a row's icon shows in place of its picture, empty when none.
+QString signIn(QGraphicsItem* root)
+{
+    if (!root)
+        return {};
+    if (auto* text = dynamic_cast<IconText*>(root))
+        return text->text();
+    for (QGraphicsItem* child : root->childItems())
+        if (QString sign = signIn(child); !sign.isEmpty())
+            return sign;
+    return {};
+}
+
 class CatalogueListsTest : public CatalogueScreenTest {
 protected:
     void SetUp() override
@@ -235,6 +248,42 @@ TEST_F(CatalogueListsTest, TheChaptersHeaderShowsThePictureOfTheSubjectInView)
         QGraphicsWidget* emblem = find(QStringLiteral("catalogue-emblem"));
         return emblem && emojiIn(emblem) == QStringLiteral("🧬");
     }, 3000)) << emojiIn(find(QStringLiteral("catalogue-emblem"))).toStdString();
+}
+
+// Where a picture is missing, a row stands for its own subject: biology's topics take their
+// chapter's sign and a biology chapter without an emoji the double helix, never chemistry's test
+// tube or flask.
+TEST_F(CatalogueListsTest, RowsWithoutAPictureShowASignOfTheirOwnSubject)
+{
+    service(remoteConfigProvider).subjects.setValue({QStringLiteral("chem"), QStringLiteral("bio")});
+    IconAssets::setAvailableForTest({});
+    catalogue.put("bio/groups.json", R"([
+      {"_id":"bio-g1","title":"Ургамал","slug":"bio-urgamal","order":1,"emoji":"🌱"},
+      {"_id":"bio-g2","title":"Эс","slug":"bio-es","order":2}])");
+    catalogue.put("bio/topics.json", R"([
+      {"_id":"bio-t1","title":"Өсөлт","slug":"bio-usult","group":{"_ref":"bio-g1"},"order":1},
+      {"_id":"bio-t2","title":"Хуваагдал","slug":"bio-khuvaagdal","group":{"_ref":"bio-g2"},"order":1}])");
+    catalogue.put("bio/activities.json", R"([
+      {"_id":"bio-a1","title":"A","topic":{"_ref":"bio-t1"},"type":"quiz","order":1},
+      {"_id":"bio-a2","title":"B","topic":{"_ref":"bio-t2"},"type":"quiz","order":1}])");
+    struct Case {
+        const char* page;
+        const char* row;
+        const char* sign;
+    };
+    for (const Case& k : {Case{"/group/bio-urgamal", "topic-row:bio-usult", "🌱"},
+                          Case{"/group/bio-es", "topic-row:bio-khuvaagdal", "🧬"},
+                          Case{"/group/bio-es", "catalogue-emblem", "🧬"}}) {
+        SCOPED_TRACE(k.row);
+        open(QString::fromUtf8(k.page), QString::fromUtf8(k.row));
+        QGraphicsWidget* row = find(QString::fromUtf8(k.row));
+        ASSERT_TRUE(row) << textsIn(QStringLiteral("topic-list")).join(" | ").toStdString();
+        EXPECT_EQ(signIn(row), QString::fromUtf8(k.sign));
+    }
+    test::runTask(c().notifier(currentSubjectProvider)->set(subjectById(QStringLiteral("bio"))));
+    open(QStringLiteral("/groups"), QStringLiteral("group-row:bio-es"));
+    EXPECT_EQ(signIn(find(QStringLiteral("group-row:bio-es"))), QStringLiteral("🧬"));
+    EXPECT_EQ(signIn(find(QStringLiteral("group-row:bio-urgamal"))), QStringLiteral("🌱"));
 }
 
 TEST_F(CatalogueListsTest, TopicCountsShowDotsWhileTheyLoadAgain)

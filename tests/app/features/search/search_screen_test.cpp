@@ -349,6 +349,25 @@ TEST_F(SearchScreenTest, TheClearButtonShowsWithTextAndEmptiesTheFieldKeepingThe
     EXPECT_NE(find(QStringLiteral("search-shortcut-me")), nullptr);
 }
 
+// A learner who starts typing as the page opens keeps every letter: keys pressed before the
+// field has taken the focus land in it, in order, and those after go on from there.
+TEST_F(SearchScreenTest, LettersTypedWhileThePageOpensAreAllKept)
+{
+    open(QStringLiteral("/"));
+    router->push(QStringLiteral("/search"));
+    // The keys go where the desktop sends them: the window's view.
+    QWidget* target = engine->view();
+    QTest::keyClicks(target, QStringLiteral("a"));
+    QCoreApplication::processEvents();
+    QTest::keyClicks(target, QStringLiteral("t"));
+    settle();
+    ASSERT_NE(screen(), nullptr);
+    QTest::keyClicks(target, QStringLiteral("om"));
+    settle();
+    EXPECT_EQ(screen()->field()->text(), QStringLiteral("atom"));
+    EXPECT_TRUE(screen()->field()->isFocused());
+}
+
 // A named icon without a picture would show the magnifier of entries that have no icon at all.
 TEST(SearchIcons, EveryNamedIconOfTheIndexHasAPicture)
 {

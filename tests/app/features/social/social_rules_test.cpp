@@ -130,6 +130,11 @@ TEST(RewardPicker, LockHintsByCriteria)
     sticker.unlockAtStars = 12;
     EXPECT_EQ(stickerLockHint(sticker), QString::fromUtf8("12 од"));
     EXPECT_EQ(stickerGroups({sticker}, earned({}))[0].tiles[0].lockHint, QString::fromUtf8("12 од"));
+    // A sticker of no stars comes with the first finished activity: it never asks for 0 stars.
+    for (int stars : {0, -3}) {
+        sticker.unlockAtStars = stars;
+        EXPECT_EQ(stickerLockHint(sticker), QString::fromUtf8("1 од"));
+    }
 }
 
 TEST(RewardPicker, PicksSendTheEmojiOrTheKindsFallback)

@@ -3,6 +3,8 @@
 #include "app/core/services/remote_config.h"
 #include "app/state/catalogue/current_subject.h"
 #include "app/state/catalogue/recent_topic.h"
+#include "app/state/search/search_index_provider.h"
+#include "support/run_task.h"
 #include "platform/storage/preferences.h"
 #include "support/test_env.h"
 
@@ -214,4 +216,33 @@ TEST_F(CatalogueProviders, HiddenRecentTopicAndPackActivationRefresh)
     const auto groups = groupsNow();
     ASSERT_EQ(groups.size(), 1u);
     EXPECT_EQ(groups[0].id, QStringLiteral("bio-g"));
+}
+
+// The search index follows the catalogue: an index built before new content arrived (a pack that
+// activates, an update in another language) is built again from the new lists, so a simulator
+// that came with them is found.
+TEST_F(CatalogueProviders, TheSearchIndexIsBuiltAgainWhenNewContentArrives)
+{
+    catalogue.put("groups.json", "[]");
+    catalogue.put("topics.json", "[]");
+    catalogue.put("activities.json", "[]");
+    catalogue.put("simulators.json",
+                  R"([{"_id":"sim-a","title":"Атом","slug":"atom","kind":"build_an_atom"}])");
+    auto& c = make();
+    auto sub = c.listen(searchIndexProvider, [](const auto&) {});
+    const auto titles = [&] {
+        const SearchIndexPtr index = zirvel::test::runTask(c.future(searchIndexProvider));
+        QStringList out;
+        for (const search::SearchEntry& e : index->entries())
+            if (e.kind == search::SearchKind::simulator)
+                out << e.title;
+        return out;
+    };
+    EXPECT_EQ(titles(), QStringList{"Атом"});
+    catalogue.put("simulators.json",
+                  R"([{"_id":"sim-a","title":"Атом","slug":"atom","kind":"build_an_atom"},
+                      {"_id":"sim-m","title":"Хольц ялгах","slug":"mix","kind":"mixture_lab"}])");
+    catalogue.revision.setValue(1);
+    settle();
+    EXPECT_EQ(titles(), (QStringList{"Атом", "Хольц ялгах"}));
 }

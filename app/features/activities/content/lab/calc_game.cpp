@@ -541,13 +541,16 @@ bool CalcGame::keyPressed(const platform::ui::KeyPress& press)
 
 void registerCalcKind()
 {
-    registerActivityKind(QStringLiteral("calc"), [](const ActivityBuildContext& c) -> ActivityGame* {
-        std::vector<content::CalcProblem> problems = calc::readProblems(*c.data);
-        if (problems.empty())
-            return nullptr;
-        return new CalcGame(c.title, c.successLabel, std::move(problems), c.decimalComma,
-                            c.bioSubject, c.inputs, c.backButton ? c.backButton() : nullptr);
-    });
+    registerActivityKind(
+        QStringLiteral("calc"),
+        [](const ActivityBuildContext& c) -> ActivityGame* {
+            std::vector<content::CalcProblem> problems = calc::readProblems(*c.data);
+            if (problems.empty())
+                return nullptr;
+            return new CalcGame(c.title, c.successLabel, std::move(problems), c.decimalComma,
+                                c.bioSubject, c.inputs, c.backButton ? c.backButton() : nullptr);
+        },
+        [](const boost::json::object& data) { return !calc::readProblems(data).empty(); });
 }
 
 }  // namespace zirvel

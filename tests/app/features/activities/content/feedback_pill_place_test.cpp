@@ -32,11 +32,16 @@ const QString kTitle = QStringLiteral("Шалгах тоглоом");
 // A shipped activity's game, as the activity page builds it.
 QGraphicsWidget* shippedGame(const char* id)
 {
-    static const std::optional<boost::json::object> all = [] {
-        QFile file(QStringLiteral(ZIRVEL_SOURCE_DIR "/assets/data/activity_content.json"));
+    const auto read = [](const char* path) {
+        QFile file(QStringLiteral(ZIRVEL_SOURCE_DIR) + QString::fromLatin1(path));
         return file.open(QIODevice::ReadOnly) ? jsonf::parseObject(QString::fromUtf8(file.readAll()))
                                               : std::nullopt;
-    }();
+    };
+    static const std::optional<boost::json::object> chemistry =
+        read("/assets/data/activity_content.json");
+    static const std::optional<boost::json::object> biology =
+        read("/assets/data/bio/activity_content.json");
+    const auto& all = QString::fromLatin1(id).startsWith(QLatin1String("bio-")) ? biology : chemistry;
     const boost::json::value* entry = all ? all->if_contains(id) : nullptr;
     if (!entry || !entry->is_object())
         return nullptr;
@@ -186,12 +191,12 @@ TEST_F(FeedbackPillPlaceTest, TheCheckPillCoversNothingTheGameJudges)
          {"fill-slot-", "fill-chip-"}},
         {"table fill", shipped("act-states-table-fill"), tapDone("bio-done"),
          {"fill-slot-", "fill-chip-"}},
-        {"diagram label", shipped("act-states-leaf-label"), tapDone("bio-done"),
+        {"diagram label", shipped("bio-act-leaf-label"), tapDone("bio-done"),
          {"label-slot-", "label-chip-"}},
-        {"diagram tap", shipped("act-states-leaf-tap"), tapDone("bio-done"),
+        {"diagram tap", shipped("bio-act-leaf-tap"), tapDone("bio-done"),
          {"tap-canvas", "tap-panel"}},
         {"experiment plan", shipped("act-types-plan"), tapDone("bio-done"), {"ep-"}},
-        {"genetics cross", shipped("act-mixtures-gx-pea"), tapDone("bio-done"), {"gx-"}},
+        {"genetics cross", shipped("bio-act-gx-pea"), tapDone("bio-done"), {"gx-"}},
         {"arrow map", shipped("act-states-arrows"), tapDone("bio-done"), {"am-stage", "am-chip-"}},
         {"data plot", shipped("act-types-plot-bars"), tapDone("bio-done"), {"dp-"}},
         {"graph read", shipped("act-types-graph-read"), tapDone("bio-done"),

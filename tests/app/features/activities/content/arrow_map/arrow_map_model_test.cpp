@@ -292,17 +292,19 @@ TEST(ArrowMapValidator, StopsAndOrders)
 
 TEST(ArrowMapValidator, ShippedSamplesAreSound)
 {
-    QFile file(QStringLiteral(ZIRVEL_SOURCE_DIR "/assets/data/activity_content.json"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const auto all = jsonf::parseObject(QString::fromUtf8(file.readAll()));
-    ASSERT_TRUE(all);
     int samples = 0;
-    for (const auto& [id, value] : *all) {
-        if (!value.is_object()
-            || biokit::bioStr(value.get_object().if_contains("kind")) != u"arrow_map")
-            continue;
-        ++samples;
-        EXPECT_EQ(validateArrowMapContent(value.get_object()), QStringList{}) << id;
+    for (const char* path : {"/assets/data/activity_content.json", "/assets/data/bio/activity_content.json"}) {
+        QFile file(QStringLiteral(ZIRVEL_SOURCE_DIR) + QString::fromLatin1(path));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path;
+        const auto all = jsonf::parseObject(QString::fromUtf8(file.readAll()));
+        ASSERT_TRUE(all);
+        for (const auto& [id, value] : *all) {
+            if (!value.is_object()
+                || biokit::bioStr(value.get_object().if_contains("kind")) != u"arrow_map")
+                continue;
+            ++samples;
+            EXPECT_EQ(validateArrowMapContent(value.get_object()), QStringList{}) << id;
+        }
     }
     EXPECT_GE(samples, 3);
 }

@@ -206,7 +206,7 @@ TEST(DiagramCanvasTest, DrawsTheRegisteredFigureADiagramNames)
 
 TEST(DiagramCanvasTest, SampleDiagramHasEveryKindOfRegionAndNoPicture)
 {
-    QFile file(QStringLiteral(ZIRVEL_SOURCE_DIR "/assets/data/diagrams.json"));
+    QFile file(QStringLiteral(ZIRVEL_SOURCE_DIR "/assets/data/bio/diagrams.json"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const auto v = jsonf::parse(QString::fromUtf8(file.readAll()));
     ASSERT_TRUE(v && v->is_object());

@@ -262,7 +262,8 @@ namespace {
 TEST(GxDef, EveryShippedSampleValidatesClean)
 {
     test_support::TestEnv env;
-    QFile file(QStringLiteral(ZIRVEL_SOURCE_DIR "/assets/data/activity_content.json"));
+    // The crosses are biology's: they ship with its content.
+    QFile file(QStringLiteral(ZIRVEL_SOURCE_DIR "/assets/data/bio/activity_content.json"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const auto all = boost::json::parse(file.readAll().toStdString()).as_object();
     QStringList modes;
