@@ -54,6 +54,8 @@ test("each mode deals its own game for its own length; every text of a round is 
     assert.ok(starts.eesh.rounds.length >= 3 && starts.eesh.rounds.every((r) => r.taskId && r.text.blocks.length && r.text.options.length === 5),
         "exam duel: tasks with their text and five answers");
     assert.equal(starts.rps.rps.roundCount, 10);
+    const picture = path.join(__dirname, "../../assets/images/puzzles", `${starts.puzzle.puzzle.imageId}.jpg`);
+    assert.ok(fs.existsSync(picture), "the puzzle's picture ships with the app");
 
     const seconds = Object.fromEntries(Object.entries(starts).map(([mode, s]) => [mode, (s.endsAt - s.startAt) / 1000]));
     assert.deepEqual(seconds, {

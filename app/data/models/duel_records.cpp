@@ -100,6 +100,7 @@ DuelRound DuelRound::fromJson(const json::object& map)
     }
     out.taskId = optString(map, "taskId");
     out.imgs = EeshImage::listFrom(jsonf::present(map, "imgs"));
+    out.text = EeshText::fromJson(jsonf::present(map, "text"));
     // A unit that is not a non-empty string is no unit rather than an error.
     if (const json::value* unit = jsonf::present(map, "unit");
         unit && unit->is_string() && !unit->as_string().empty())

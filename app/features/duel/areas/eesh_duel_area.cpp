@@ -260,6 +260,7 @@ EeshTask eeshDuelTask(const DuelRound& round, int index)
     task.no = parts.size() >= 3 ? parts.mid(2).join(QLatin1Char('-')) : QString::number(index + 1);
     task.points = 1;
     task.imgs = round.imgs;
+    task.text = round.text;
     return task;
 }
 
