@@ -90,6 +90,8 @@ TEST_F(EeshDuelAreaTest, ATaskDealtAsTextShowsItsQuestionAndAnswers)
     EXPECT_FALSE(part(QStringLiteral("eesh-no-images")));
     EXPECT_TRUE(part(QStringLiteral("eesh-task-text")));
     EXPECT_TRUE(part(QStringLiteral("eesh-duel-opt-E")));
+    // The id's subject is no part of the task's name.
+    EXPECT_TRUE(shows(QStringLiteral("1-р даалгавар · 2025 A №1 · 1 оноо"))) << texts().join(u'|').toStdString();
 }
 
 TEST_F(EeshDuelAreaTest, TheNoteOnThePreviousAnswerAndOnePrefetchPerDuel)
