@@ -33,10 +33,22 @@ const migrations = [
     CREATE INDEX duel_results_by_user ON duel_results(user_id, ended_at);`,
 ];
 
-// options.duels: the referee's timings ({"--countdown-ms": 3000, ...}), for tests.
+// The referee's timings ({"--countdown-ms": 3000, ...}) for tests and trials: options.duels, or
+// the JSON object in $ZIRVEL_DUEL_TIMINGS for a server started from the command line.
+function timingsOf(options) {
+    if (options.duels)
+        return options.duels;
+    try {
+        const parsed = JSON.parse(process.env.ZIRVEL_DUEL_TIMINGS || "{}");
+        return parsed && typeof parsed === "object" && !Array.isArray(parsed) ? parsed : {};
+    } catch {
+        return {};
+    }
+}
+
 function register(server) {
     const { db, router } = server;
-    const timings = (server.options.duels || {});
+    const timings = timingsOf(server.options);
     const q = {
         add: db.prepare(`INSERT OR IGNORE INTO duel_results (user_id, duel_id, mode, subject, result, end_reason, my_score,
                 opponent_id, opponent_name, opponent_is_bot, opponent_score, xp, ended_at)
