@@ -332,7 +332,8 @@ TEST_F(DuelPlayScreenTest, MultipleChoiceLeavesTheFourthSlotEmptyAndShowsNoPillF
         s.index = 1;
         s.lastAnswer = LastAnswer{0, 1, 2, false};
     });
-    EXPECT_EQ(textsIn("duel-mcq-pill"), QStringList{QString::fromUtf8("Буруу ✗")});
+    // The pill speaks of the question before and names its right option.
+    EXPECT_EQ(textsIn("duel-mcq-pill"), QStringList{QString::fromUtf8("Буруу ✗ · зөв нь c")});
     EXPECT_FALSE(find("duel-mcq-option-2"));
 }
 
