@@ -33,16 +33,28 @@ const migrations = [
     CREATE INDEX duel_results_by_user ON duel_results(user_id, ended_at);`,
 ];
 
-// options.duels: the referee's timings ({"--countdown-ms": 3000, ...}), for tests.
+// The referee's timings ({"--countdown-ms": 3000, ...}) for tests and trials: options.duels, or
+// the JSON object in $ZIRVEL_DUEL_TIMINGS for a server started from the command line.
+function timingsOf(options) {
+    if (options.duels)
+        return options.duels;
+    try {
+        const parsed = JSON.parse(process.env.ZIRVEL_DUEL_TIMINGS || "{}");
+        return parsed && typeof parsed === "object" && !Array.isArray(parsed) ? parsed : {};
+    } catch {
+        return {};
+    }
+}
+
 function register(server) {
     const { db, router } = server;
-    const timings = (server.options.duels || {});
+    const timings = timingsOf(server.options);
     const q = {
         add: db.prepare(`INSERT OR IGNORE INTO duel_results (user_id, duel_id, mode, subject, result, end_reason, my_score,
                 opponent_id, opponent_name, opponent_is_bot, opponent_score, xp, ended_at)
             VALUES (@user, @duel, @mode, @subject, @result, @reason, @mine, @oppId, @oppName, @oppBot, @oppScore, @xp, @at)`),
         history: db.prepare("SELECT * FROM duel_results WHERE user_id = ? ORDER BY ended_at DESC, rowid DESC LIMIT ?"),
-        stats: db.prepare(`SELECT SUM(result = 'win') AS wins, SUM(result = 'loss') AS losses, SUM(result = 'draw') AS draws
+        stats: db.prepare(`SELECT SUM(result = 'win' AND end_reason <> 'forfeit') AS wins, SUM(result = 'loss') AS losses, SUM(result = 'draw') AS draws
             FROM duel_results WHERE user_id = ?`),
         known: db.prepare("SELECT 1 FROM users WHERE id = ?"),
     };
@@ -56,7 +68,9 @@ function register(server) {
                     return;
                 const other = duel.sides[1 - i];
                 const outcome = outcomes[i];
-                const xp = other.socket ? XP[outcome.result] : 0;
+                // A duel the other side left gives neither experience nor a win to count.
+                const forfeit = outcome.endReason === "forfeit";
+                const xp = other.socket && !forfeit ? XP[outcome.result] : 0;
                 outcome.xpGained = xp;
                 q.add.run({
                     user: side.user.id, duel: duel.id, mode: duel.mode, subject: duel.tag.subject || "chem",
@@ -64,7 +78,7 @@ function register(server) {
                     oppId: other.socket ? other.user.id : null, oppName: other.user.name, oppBot: other.socket ? 0 : 1,
                     oppScore: Math.max(0, other.score), xp, at: server.now(),
                 });
-                server.services.people.award(side.user.id, { xp, duelWin: outcome.result === "win" && Boolean(other.socket) });
+                server.services.people.award(side.user.id, { xp, duelWin: outcome.result === "win" && Boolean(other.socket) && !forfeit });
             });
         })();
         for (const listener of endListeners)

@@ -118,7 +118,7 @@ function createRaces(options) {
         if (player.isBot)
             later(room, o.botRollMs, () => room.question && room.turnSeq === seq && answer(room, player, question.correct));
         else if (o.enforceTurns)
-            later(room, o.turnMs, () => room.question && room.turnSeq === seq && answer(room, player, -1));
+            later(room, o.turnMs, () => room.question && room.turnSeq === seq && answer(room, player, -1, true));
     }
 
     // Moves the player whose turn it is; a question tile (or, with firstRollAsks, the host's first
@@ -152,11 +152,14 @@ function createRaces(options) {
 
     // A right answer gives the player another roll (with `rightAnswerRollsAgain`); otherwise the
     // turn passes on.
-    function answer(room, player, choice) {
+    // `timedOut`: the question's time ran out before an answer came.
+    function answer(room, player, choice, timedOut = false) {
         const { question } = room.question;
         room.question = null;
         const isCorrect = choice === question.correct;
-        toAll(room, "race:question_result", { raceId: room.roomId, userId: player.id, isCorrect, positions: positions(room) });
+        toAll(room, "race:question_result", {
+            raceId: room.roomId, userId: player.id, isCorrect, ...(timedOut ? { timedOut: true } : {}), positions: positions(room),
+        });
         giveTurn(room, isCorrect && o.rightAnswerRollsAgain ? room.turn : room.turn + 1);
     }
 

@@ -13,9 +13,12 @@ const FAST = {
     races: { countdownMs: 20, botRollMs: 10, nextFace: () => 6 },
     tournaments: { tickMs: 0 },
 };
-// The quiz's right options, in order (the referee keeps them; the app learns each one from the
+// Each mode's right options, in order (the referee keeps them; the app learns each one from the
 // acknowledgement of its answer).
-const RIGHT = [0, 1, 2, 2];
+const { ROUNDS } = require("../sample/duel_rounds");
+const rightOf = (mode) => ROUNDS[mode].map((r) => r.correct);
+const RIGHT = rightOf("quiz_blitz");
+const WRONG = (mode) => ROUNDS[mode].map((r) => (r.correct + 1) % r.options.length);
 
 async function playQuiz(socket, start, choices) {
     const acks = [];
@@ -39,13 +42,13 @@ test("a duel against the bot is played to its end and kept in the history, with 
     assert.deepEqual(await ask(socket, "duel:queue_join", { mode: "quiz_blitz", vsBot: true }), { ok: true, data: {} });
     const start = await started;
     assert.equal(start.opponent.isBot, true);
-    assert.equal(start.rounds.length, 4);
+    assert.equal(start.rounds.length, RIGHT.length);
     assert.ok(start.rounds.every((r) => r.correct === undefined), "the right options stay on the server");
 
     await untilStarted(start);
     const ended = next(socket, "duel:end");
     const acks = await playQuiz(socket, start, RIGHT);
-    assert.deepEqual(acks.map((a) => a.data.isCorrect), [true, true, true, true]);
+    assert.ok(acks.every((a) => a.data.isCorrect));
     assert.deepEqual(await ask(socket, "duel:answer", { duelId: start.duelId, round: 1, choice: 1 }),
         { ok: false, code: "BAD_ROUND", message: "Энэ асуулт биш" }, "a round is answered once");
     const end = await ended;
@@ -55,7 +58,7 @@ test("a duel against the bot is played to its end and kept in the history, with 
     const history = (await call("GET", "/api/me/duels", { token: learner.token })).json;
     assert.deepEqual(history.stats, { wins: 1, losses: 0, draws: 0 });
     assert.equal(history.items[0].mode, "quiz_blitz");
-    assert.deepEqual(history.items[0].opponent, { name: "Болд", isBot: true, score: 200 });
+    assert.deepEqual(history.items[0].opponent, { name: "Болд", isBot: true, score: RIGHT.length / 2 });
     const board = (await call("GET", "/api/me/leaderboard?scope=global", { token: learner.token })).json;
     assert.equal(board.me.xp, 0);
     assert.equal(board.me.duelWins, 0, "a win over the bot is no leaderboard win");
@@ -75,11 +78,11 @@ test("two learners paired in one mode duel each other; the result counts on the 
     assert.deepEqual([startA.opponent.name, startB.opponent.name], ["Бат", "Ану"]);
 
     await untilStarted(startA);
-    const progress = next(sb, "duel:opponent_progress", (p) => p.answered === 4);
+    const progress = next(sb, "duel:opponent_progress", (p) => p.answered === ROUNDS.compare.length);
     const ends = Promise.all([next(sa, "duel:end"), next(sb, "duel:end")]);
-    await playQuiz(sa, startA, RIGHT);
-    assert.equal((await progress).score, 400);
-    await playQuiz(sb, startB, [0, 0, 0, 0]);
+    await playQuiz(sa, startA, rightOf("compare"));
+    assert.equal((await progress).score, ROUNDS.compare.length);
+    await playQuiz(sb, startB, WRONG("compare"));
     const [endA, endB] = await ends;
     assert.deepEqual([endA.result, endB.result], ["win", "loss"]);
     assert.deepEqual([endA.xpGained, endB.xpGained], [20, 5]);
@@ -194,11 +197,11 @@ test("a learner whose connection drops in a duel takes it up again on a new one,
     const resumed = await resuming;
     assert.equal(resumed.duelId, start.duelId);
     assert.deepEqual(resumed.rounds, start.rounds);
-    assert.deepEqual(resumed.you, { score: 100, cursor: 1, answers: [{ round: 0, choice: 0, correct: 0, isCorrect: true }] });
+    assert.deepEqual(resumed.you, { score: 1, cursor: 1, answers: [{ round: 0, choice: 0, correct: 0, isCorrect: true }] });
     const ended = next(again, "duel:end");
-    for (const round of [1, 2, 3])
+    for (let round = 1; round < RIGHT.length; ++round)
         assert.equal((await ask(again, "duel:answer", { duelId: start.duelId, round, choice: RIGHT[round] })).ok, true);
-    assert.equal((await ended).you.score, 400);
+    assert.equal((await ended).you.score, RIGHT.length);
 });
 
 test("a race invitation reaches a friend only; a refusal and a lapse tell the inviter, an acceptance joins the lobby", async (t) => {

@@ -70,7 +70,7 @@ test("registration, check-in, a match against the bot in its room, and the champ
     while (Date.now() < start.startAt)
         await new Promise((resolve) => setImmediate(resolve));
     const ended = next(socket, "duel:end");
-    for (const [round, choice] of [0, 1, 2, 2].entries())
+    for (const [round, { correct: choice }] of require("../sample/duel_rounds").ROUNDS.quiz_blitz.entries())
         await ask(socket, "duel:answer", { duelId: start.duelId, round, choice });
     assert.equal((await ended).result, "win");
     assert.equal((await ask(socket, "duel:rematch", { duelId: start.duelId })).code, "REMATCH_GONE", "a match is played once");
@@ -79,7 +79,7 @@ test("registration, check-in, a match against the bot in its room, and the champ
     assert.equal(finished.status, "finished");
     assert.deepEqual(finished.champion, { id: learner.id, name: "Оюу" });
     assert.deepEqual([finished.matches[0].status, finished.matches[0].winnerId], ["done", learner.id]);
-    assert.deepEqual(finished.matches[0].players.map((p) => p.score), [400, 200]);
+    assert.deepEqual(finished.matches[0].players.map((p) => p.score), [10, 5]);
 });
 
 test("a learner who does not come loses the match as a walkover; a restart in the middle keeps the bracket", async (t) => {

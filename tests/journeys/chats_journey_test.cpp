@@ -74,6 +74,9 @@ TEST(JourneyChats, ClassRoomCardsChallengesBothWaysRoomMenuBackHomeAndAReportedI
     app.pressKey(Qt::Key_Escape);
     ASSERT_TRUE(app.waitFor("duel-leave-confirm"));
     app.click("duel-leave-confirm");
+    // The leaver reads the lost duel's result, then goes back to the room.
+    ASSERT_TRUE(app.waitFor("duel-result-exit")) << app.visibleTexts().join(" | ").toStdString();
+    app.click("duel-result-exit");
     ASSERT_TRUE(app.waitFor("chats"));
     EXPECT_TRUE(app.waitFor("challenge-taken-m5"));
 
@@ -105,6 +108,8 @@ TEST(JourneyChats, ClassRoomCardsChallengesBothWaysRoomMenuBackHomeAndAReportedI
     app.pressKey(Qt::Key_Escape);
     ASSERT_TRUE(app.waitFor("duel-leave-confirm"));
     app.click("duel-leave-confirm");
+    ASSERT_TRUE(app.waitFor("duel-result-exit")) << app.visibleTexts().join(" | ").toStdString();
+    app.click("duel-result-exit");
     ASSERT_TRUE(app.waitFor("chats"));
 
     // The room menu leads to the public room.

@@ -131,7 +131,8 @@ TEST(JourneyDuelOlderModes, RockPaperScissorsPicksAreRevealedRoundByRound)
     referee.setScript(QStringLiteral("duel_referee.js"));
     ASSERT_TRUE(referee.start(0, refereeArgs({QStringLiteral("--bot-answer-ms"), QStringLiteral("300"),
                                               QStringLiteral("--rps-round-ms"), QStringLiteral("12000"),
-                                              QStringLiteral("--rps-pick-ms"), QStringLiteral("10000")})))
+                                              QStringLiteral("--rps-pick-ms"), QStringLiteral("10000"),
+                                              QStringLiteral("--rps-rounds"), QStringLiteral("3")})))
         << referee.errorText().toStdString();
     JourneyApp app(signedInLearner(referee.url().toString()));
     ASSERT_TRUE(intoDuelAgainstTheBot(app, 2, QStringLiteral("rps"), QStringLiteral("duel-rps-area")));
@@ -267,36 +268,39 @@ TEST(JourneyDuelOlderModes, GuessWhoAQuestionAWrongGuessThenTheRightOne)
     EXPECT_TRUE(app.keyedItemsOutsideView().isEmpty()) << app.keyedItemsOutsideView().join(", ").toStdString();
 }
 
-// The exam-task duel against the bot (right on the first task, wrong on the second): the
-// learner answers both tasks by their letters, and the duel's end brings the review table with
-// both sides' letters and the right one; a task's solution link opens its page and back returns.
+// The exam-task duel against the bot (right on the even tasks, wrong on the odd): the learner
+// answers the six tasks of the sample papers by their letters, and the duel's end brings the
+// review table with both sides' letters and the right one; a task's solution link opens its
+// page and back returns.
 TEST(JourneyDuelOlderModes, ExamDuelEndsOnTheReviewTableOfBothSides)
 {
     ZIRVEL_REQUIRE_PEER(test_support::SocketIoTestServer::nodeAvailable(), "node");
     test_support::SocketIoTestServer referee;
     referee.setScript(QStringLiteral("duel_referee.js"));
-    ASSERT_TRUE(referee.start(0, refereeArgs({QStringLiteral("--bot-answer-ms"), QStringLiteral("300"),
-                                              QStringLiteral("--rps-round-ms"), QStringLiteral("12000"),
-                                              QStringLiteral("--rps-pick-ms"), QStringLiteral("10000")})))
+    ASSERT_TRUE(referee.start(0, refereeArgs({QStringLiteral("--bot-answer-ms"), QStringLiteral("100")})))
         << referee.errorText().toStdString();
     JourneyApp app(signedInLearner(referee.url().toString()));
     ASSERT_TRUE(intoDuelAgainstTheBot(app, 3, QStringLiteral("eesh"), QStringLiteral("eesh-duel-area")));
     WallClock clock(app);
-    ASSERT_TRUE(clock.until([&] { return app.reachable(QStringLiteral("eesh-duel-opt-B")); })) << textsOf(app);
-    clock.wait(300);
-    app.click(QStringLiteral("eesh-duel-opt-B"));  // right
-    ASSERT_TRUE(clock.until([&] { return app.visibleTexts().join(" ").contains(QStringLiteral("2-р даалгавар")); }))
-        << textsOf(app);
-    clock.wait(300);
-    app.click(QStringLiteral("eesh-duel-opt-D"));  // right
+    // The right letters of the tasks, in the order dealt.
+    const QStringList right = {"B", "C", "A", "B", "A", "B"};
+    for (int i = 0; i < int(right.size()); ++i) {
+        const QString title = QString::number(i + 1) + QStringLiteral("-р даалгавар");
+        ASSERT_TRUE(clock.until([&] {
+            return app.visibleTexts().join(" ").contains(title) && app.reachable(QStringLiteral("eesh-duel-opt-") + right[i]);
+        })) << textsOf(app);
+        clock.wait(300);
+        app.click(QStringLiteral("eesh-duel-opt-") + right[i]);
+    }
     ASSERT_TRUE(clock.untilShown(QStringLiteral("eesh-duel-table"))) << textsOf(app);
     clock.wait(300);
     const QStringList shown = app.visibleTexts();
-    EXPECT_TRUE(shown.contains(QStringLiteral("1. 2021 A №17"))) << textsOf(app);
-    EXPECT_TRUE(shown.contains(QStringLiteral("2. 2022 B №3"))) << textsOf(app);
-    EXPECT_TRUE(shown.contains(QStringLiteral("2 даалгавар бодсон, 2 нь зөв"))) << textsOf(app);
-    // The bot's letters: B (right), then E where D was right.
-    EXPECT_TRUE(shown.contains(QStringLiteral("E"))) << textsOf(app);
+    EXPECT_TRUE(shown.contains(QStringLiteral("1. 2025 A №1"))) << textsOf(app);
+    EXPECT_TRUE(shown.contains(QStringLiteral("4. 2024 A №1"))) << textsOf(app);
+    EXPECT_TRUE(shown.contains(QStringLiteral("6 даалгавар бодсон, 6 нь зөв"))) << textsOf(app);
+    // The bot's letters: right on the first task, the next letter where the second was right (D
+    // for C).
+    EXPECT_TRUE(shown.contains(QStringLiteral("D"))) << textsOf(app);
     expectFitsTheSmallestWindow(app, clock);
 
     app.click(QStringLiteral("eesh-duel-solution-0"));

@@ -44,13 +44,13 @@ TEST(JourneyDuelSort, FromTheLobbyABinTapIsJudgedAndTheNextItemComes)
     app.click("duel-wait-bot");
     ASSERT_TRUE(realWait("duel-sort-area")) << app.visibleTexts().join(" | ").toStdString();
     ASSERT_TRUE(realWait("duel-sort-bin-0"));
-    EXPECT_TRUE(app.visibleTexts().contains(QStringLiteral("1/4")));
+    EXPECT_TRUE(app.visibleTexts().contains(QStringLiteral("1/10")));
     QThread::msleep(300);  // past the referee's start
     app.click("duel-sort-bin-0");
     ASSERT_TRUE(app.runUntil(
         [&] {
             QThread::msleep(5);
-            return app.visibleTexts().contains(QStringLiteral("2/4"));
+            return app.visibleTexts().contains(QStringLiteral("2/10"));
         },
         20000))
         << app.visibleTexts().join(" | ").toStdString();
@@ -71,6 +71,11 @@ TEST(JourneyDuelSort, FromTheLobbyABinTapIsJudgedAndTheNextItemComes)
     app.pressKey(Qt::Key_Escape);
     ASSERT_TRUE(app.waitFor("duel-leave"));
     app.click("duel-leave-confirm");
+    // The left duel is lost: its result says so, and the lobby is a tap away.
+    ASSERT_TRUE(app.waitFor("duel-result-other")) << app.visibleTexts().join(" | ").toStdString();
+    EXPECT_TRUE(app.visibleTexts().contains(QString::fromUtf8("Та дуэлээс гарсан тул хожигдлоо")))
+        << app.visibleTexts().join(" | ").toStdString();
+    app.click("duel-result-other");
     EXPECT_TRUE(app.waitFor("duel-lobby")) << app.visibleTexts().join(" | ").toStdString();
 }
 

@@ -232,6 +232,7 @@ public:
                 const boost::json::object& start = e.data().as_object();
                 m_duelId = QString::fromUtf8(start.at("duelId").as_string().c_str());
                 m_startAt = start.at("startAt").to_number<qint64>();
+                m_rounds = int(start.at("rounds").as_array().size());
             }
             if (e.name == QLatin1String("duel:end"))
                 m_ended = true;
@@ -241,12 +242,12 @@ public:
     }
     bool connected() const { return m_client->isConnected(); }
     void queue() { m_client->emit(QStringLiteral("duel:queue_join"), boost::json::object{{"mode", "quiz_blitz"}}); }
-    // Once its duel has started (the countdown over): the four rounds, each answered with the
-    // first option.
+    // Once its duel has started (the countdown over): every round, each answered with the first
+    // option.
     bool started() const { return !m_duelId.isEmpty() && QDateTime::currentMSecsSinceEpoch() > m_startAt; }
     void answerAll()
     {
-        for (int round = 0; round < 4; ++round)
+        for (int round = 0; round < m_rounds; ++round)
             m_client->emit(QStringLiteral("duel:answer"), boost::json::object{{"duelId", m_duelId.toStdString()},
                                                                              {"round", round},
                                                                              {"choice", 0}});
@@ -309,6 +310,7 @@ private:
     platform::socketio::Subscription m_events;
     QString m_duelId;
     qint64 m_startAt = 0;
+    int m_rounds = 0;
     bool m_ended = false;
 };
 
@@ -527,14 +529,13 @@ TEST(JourneyLocalServer, AServerKilledInTheMiddleOfADuelSaysSoAndTheAppPlaysAgai
     EXPECT_TRUE(app.visibleTexts().join(u' ').contains(QString::fromUtf8("Холболт тасарлаа"))) << textsOf(app);
     app.saveShot("duel-offline");
 
-    // Back again with the accounts but not the duel (duels live in the server's memory): the
-    // next answer learns that the duel is gone, and the app says so and goes back to the lobby.
+    // Back again with the accounts but not the duel (duels live in the server's memory): once
+    // connected again the app learns that the duel is gone, says the match was called off and
+    // goes back to the lobby, with no tap asked of the player.
     ASSERT_TRUE(server.restart()) << server.errorText().toStdString();
     EXPECT_FALSE(server.signIn(kEmail, kPassword).isEmpty());
-    ASSERT_TRUE(clock.until([&] { return !app.reachable("duel-veil"); }, 40000)) << textsOf(app);
-    ASSERT_TRUE(app.reachable("duel-mcq-option-0")) << textsOf(app);
-    app.click("duel-mcq-option-0");
-    ASSERT_TRUE(clock.untilText(QString::fromUtf8("Дуэл цуцлагдлаа."))) << textsOf(app);
+    ASSERT_TRUE(clock.untilText(QString::fromUtf8("Сервер дахин эхэлсэн тул тоглолт цуцлагдлаа."), 40000))
+        << textsOf(app);
     ASSERT_TRUE(arrives(clock, app, "duel-lobby")) << textsOf(app);
     app.saveShot("duel-after-restart");
 

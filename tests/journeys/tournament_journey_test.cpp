@@ -165,10 +165,16 @@ TEST(JourneyTournament, FromTheListThroughTheWaitingRoomToTheDuelAndBackToThePag
     ASSERT_TRUE(clock.untilShown(QStringLiteral("duel-mcq-option-0"), 15000)) << textsOf(app);
     EXPECT_TRUE(gone(clock, app, QStringLiteral("tour-wait-screen")));
 
-    // The duel to its end: option 0 of each of the four questions.
-    const QStringList questions = {QString::fromUtf8("H₂O — юу вэ?"), QString::fromUtf8("Na — аль элемент вэ?"),
-                                   QString::fromUtf8("pH 7 — ямар орчин вэ?"),
-                                   QString::fromUtf8("CO₂ — хэдэн атомтай вэ?")};
+    // The duel to its end: option 0 of each of the quick quiz's ten questions.
+    const QStringList questions = {
+        QString::fromUtf8("Усны томьёо аль нь вэ?"), QString::fromUtf8("Na — аль элемент вэ?"),
+        QString::fromUtf8("pH 7 — ямар орчин вэ?"), QString::fromUtf8("CO₂ молекулд хэдэн атом байдаг вэ?"),
+        QString::fromUtf8("Хоолны давсны томьёо аль нь вэ?"),
+        QString::fromUtf8("Агаарт хамгийн их байдаг хий аль нь вэ?"),
+        QString::fromUtf8("Цэвэр ус далайн түвшинд хэдэн хэмд буцалдаг вэ?"),
+        QString::fromUtf8("Атомын цөмд юу байдаг вэ?"),
+        QString::fromUtf8("Хүчил цэнхэр лакмусыг ямар өнгөтэй болгодог вэ?"),
+        QString::fromUtf8("Төмөр зэврэхэд юутай урвалд ордог вэ?")};
     // An option takes a tap once it is enabled; the tap is in when the options wait for the
     // server's answer (disabled) or the next question is up.
     const auto optionOpen = [&] {

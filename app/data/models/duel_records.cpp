@@ -1,4 +1,5 @@
 #include "app/data/models/duel_records.h"
+#include "app/data/models/eesh_json.h"
 
 #include "app/core/json/json_errors.h"
 #include "app/core/json/json_fields.h"
@@ -100,6 +101,7 @@ DuelRound DuelRound::fromJson(const json::object& map)
     }
     out.taskId = optString(map, "taskId");
     out.imgs = EeshImage::listFrom(jsonf::present(map, "imgs"));
+    out.text = EeshText::fromJson(jsonf::present(map, "text"));
     // A unit that is not a non-empty string is no unit rather than an error.
     if (const json::value* unit = jsonf::present(map, "unit");
         unit && unit->is_string() && !unit->as_string().empty())
@@ -111,7 +113,8 @@ std::optional<QString> DuelRound::eeshLabel() const
 {
     if (!taskId)
         return std::nullopt;
-    const QStringList parts = taskId->split(QLatin1Char('-'));
+    // A subject's prefix ("chem-2025-A-1") is no part of the label.
+    const QStringList parts = eeshIdParts(*taskId);
     if (parts.size() < 3)
         return *taskId;
     return parts[0] + QLatin1Char(' ') + parts[1] + QStringLiteral(" №")

@@ -3,6 +3,7 @@
 // DataTypeError; an absent or null value takes its default. Numbers are cut to integers.
 #include "app/data/models/duel_mode.h"
 #include "app/data/models/eesh_image.h"
+#include "app/data/models/eesh_task.h"
 
 #include <QString>
 #include <QStringList>
@@ -50,6 +51,9 @@ struct DuelRound {
     std::optional<std::vector<std::optional<QString>>> optionColors;
     std::optional<QString> taskId;
     std::vector<EeshImage> imgs;
+    // An exam task's own text (question and lettered answers), when it is written rather than
+    // drawn.
+    std::optional<EeshText> text;
     std::optional<QString> unit;
 
     static DuelRound fromJson(const boost::json::object& map);

@@ -36,8 +36,15 @@ std::optional<DuelMcqPill> duelMcqPill(const DuelState& state)
 {
     if (!state.lastAnswer)
         return std::nullopt;
-    if (state.lastAnswer->isCorrect)
+    const LastAnswer& last = *state.lastAnswer;
+    if (last.isCorrect)
         return DuelMcqPill{zirvel::tr(QStringLiteral("Зөв! ✓")), kDuelRight};
+    // The question it speaks of is gone from the screen: a wrong answer names the right one.
+    if (last.round >= 0 && last.round < state.rounds.size() && last.correct >= 0
+        && last.correct < state.rounds[last.round].options.size())
+        return DuelMcqPill{zirvel::trArgs(QStringLiteral("Буруу ✗ · зөв нь {0}"),
+                                          {zirvel::tr(state.rounds[last.round].options[last.correct])}),
+                           kDuelWrong};
     return DuelMcqPill{zirvel::tr(QStringLiteral("Буруу ✗")), kDuelWrong};
 }
 

@@ -149,11 +149,12 @@ DuelPhaseReaction duelPhaseChange(const DuelState& before, const DuelState& afte
                         || before.phase == DuelPhase::inviteSent
                         || before.phase == DuelPhase::waitingStart;
     // A duel that the server called off under the player (it says why in a notice) leaves the
-    // play screen too, instead of a waiting face whose cancel has nothing left to cancel; the
-    // player's own exit resets without a notice and navigates by itself.
+    // play screen for the lobby, instead of a waiting face whose cancel has nothing left to
+    // cancel; the player's own exit resets without a notice and navigates by itself.
     const bool calledOff = (before.phase == DuelPhase::countdown || before.phase == DuelPhase::playing)
                            && after.notice && !after.notice->isEmpty();
-    r.popScreen = (waited || calledOff) && after.phase == DuelPhase::idle;
+    r.popScreen = waited && after.phase == DuelPhase::idle;
+    r.toLobby = calledOff && after.phase == DuelPhase::idle;
     r.toMatchRoom = !before.tourReplayReady && after.tourReplayReady && after.tournament;
     return r;
 }

@@ -75,6 +75,7 @@ struct DuelEndMemory {
 // Reactions to a change of the duel state.
 struct DuelPhaseReaction {
     bool popScreen = false;    // a search or invitation ended without a duel
+    bool toLobby = false;      // the server called the running duel off (a notice says why)
     bool toMatchRoom = false;  // the tournament replay became ready
 };
 DuelPhaseReaction duelPhaseChange(const DuelState& before, const DuelState& after,

@@ -185,6 +185,10 @@ private:
             m_router->pop();
             return;
         }
+        if (reaction.toLobby && onTop()) {
+            duelLeaveToLobby(m_nav);
+            return;
+        }
         if (reaction.toMatchRoom && onTop() && next.tournament) {
             m_controller->exit();
             duelToMatchRoom(m_nav, *next.tournament);
@@ -253,6 +257,10 @@ private:
                     if (router)
                         router->pop();
                     if (alive.expired())
+                        return;
+                    // The server ends the duel as lost at once and its result is shown here;
+                    // without a connection to tell it, the player leaves at once.
+                    if (m_controller->leaveRunning())
                         return;
                     m_controller->exit();
                     duelLeaveRunning(m_nav);

@@ -74,6 +74,8 @@ std::optional<QString> duelEndReasonLine(const DuelState& state)
         source = QStringLiteral("Холболт тасарлаа");
     else if (r == QLatin1String("forfeit"))
         source = QStringLiteral("Өрсөлдөгч гарлаа");
+    else if (r == QLatin1String("left"))
+        source = QStringLiteral("Та дуэлээс гарсан тул хожигдлоо");
     else
         return std::nullopt;
     return zirvel::tr(source);
@@ -105,6 +107,10 @@ bool duelRematchLocked(const DuelState& state)
 
 std::optional<DuelResultLine> duelRematchLine(const DuelState& state)
 {
+    // The end-reason line already says that one side left.
+    if (state.rematchDead && (state.endReason == QStringLiteral("forfeit")
+                              || state.endReason == QStringLiteral("left")))
+        return std::nullopt;
     if (state.rematchDead)
         return DuelResultLine{zirvel::tr(QStringLiteral("Өрсөлдөгч гарлаа")), kGrey};
     if (state.rematchMine) {

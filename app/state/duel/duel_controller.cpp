@@ -9,6 +9,7 @@
 #include "app/state/duel/duel_mode_offer.h"
 #include "app/state/duel/duel_providers.h"
 #include "app/state/duel/duel_subjects.h"
+#include "platform/ui/motion/guarded_task.h"
 
 #include <algorithm>
 
@@ -107,6 +108,12 @@ void DuelController::onConnectionChange(bool connected)
     if (!connected || m_connecting)
         return;
     const DuelPhase phase = state().phase;
+    if ((phase == DuelPhase::countdown || phase == DuelPhase::playing) && state().duelId
+        && m_connectionCount > m_duelConnection) {
+        const QString duelId = *state().duelId;
+        platform::ui::launch([this, duelId] { return checkAfterReconnect(duelId); });
+        return;
+    }
     if (phase != DuelPhase::searching && phase != DuelPhase::inviteSent)
         return;
     m_clock.cancel();
@@ -114,6 +121,38 @@ void DuelController::onConnectionChange(bool connected)
     next.incomingInvite = state().incomingInvite;
     next.notice = tr(QStringLiteral("Холболт тасарсан тул хайлт зогслоо. Дахин оролдоорой."));
     setState(std::move(next));
+}
+
+QCoro::Task<void> DuelController::checkAfterReconnect(QString duelId)
+{
+    const platform::state::AliveToken alive = this->alive();
+    json::object payload{{"duelId", jsonf::jstr(duelId)}};
+    auto task = socket().emitAck(QStringLiteral("duel:check"), std::move(payload));
+    const DuelAck ack = co_await std::move(task);
+    if (!alive || !ack || string(*ack, "code") != QStringLiteral("DUEL_GONE"))
+        co_return;
+    const DuelState& s = state();
+    if (s.duelId != duelId || (s.phase != DuelPhase::countdown && s.phase != DuelPhase::playing))
+        co_return;
+    m_clock.cancel();
+    DuelState next;
+    next.incomingInvite = s.incomingInvite;
+    next.notice = tr(QStringLiteral("Сервер дахин эхэлсэн тул тоглолт цуцлагдлаа."));
+    setState(std::move(next));
+}
+
+bool DuelController::leaveRunning()
+{
+    const DuelState& s = state();
+    if ((s.phase != DuelPhase::countdown && s.phase != DuelPhase::playing) || !s.duelId
+        || !socket().connected.value())
+        return false;
+    // The end of the left duel is still taken; a later start or resume of it is not.
+    m_leftDuelId = s.duelId;
+    m_leftConnection = m_duelConnection;
+    json::object id{{"duelId", jsonf::jstr(*s.duelId)}};
+    socket().emit(QStringLiteral("duel:leave"), id);
+    return true;
 }
 
 void DuelController::reset()

@@ -46,6 +46,10 @@ public:
     // Leaves the duel: declines a pending rematch, tells the server the user left a running duel
     // (whose later start or resume is then ignored) and resets.
     void exit();
+    // Leaves a running duel and stays for its result, which the server sends at once (a loss
+    // for leaving); false, having done nothing, when there is no running duel or no connection
+    // to tell (the caller then exits).
+    bool leaveRunning();
     void attachScreen() { ++m_screenCount; }
     void detachScreen() { m_screenCount = std::max(0, m_screenCount - 1); }
     int screenCount() const { return m_screenCount; }
@@ -122,6 +126,9 @@ private:
     void onEnd(const boost::json::object& data);
     void onStart(const boost::json::object& message, bool resume);
     void onConnectionChange(bool connected);
+    // Asks a server reached again whether the running duel is still there; a restarted one has
+    // lost it, and the duel is called off.
+    QCoro::Task<void> checkAfterReconnect(QString duelId);
     void onUserChange(const std::optional<QString>& previous, const std::optional<QString>& next);
     void reset();
     void startClock();

@@ -331,6 +331,9 @@ void DuelController::onEnd(const json::object& data)
             n.stats = DuelStats::fromJson(stats->is_object() ? &stats->get_object() : nullptr);
         if (review)
             n.eeshReview = *review;
+        // A duel that one side left is not played again.
+        if (n.endReason == QStringLiteral("left") || n.endReason == QStringLiteral("forfeit"))
+            n.rematchDead = true;
     }));
 
     const DuelState& e = state();

@@ -140,15 +140,25 @@ QCoro::Task<void> DuelController::rpsPick(QString pick)
     if (!s.rps || !s.startAtLocal || s.phase != DuelPhase::playing || s.rpsMyPick)
         co_return;
     const RpsClock clock = rpsClockAt(*s.rps, platform::time::nowMs() - *s.startAtLocal);
-    if (!clock.pickOpen)
+    if (!clock.pickOpen) {
+        if (clock.started)
+            setState(s.copyWith([&](DuelState& n) { n.rpsLateRound = clock.round; }));
         co_return;
+    }
     const int round = clock.round;
     json::object payload{{"duelId", idValue(s.duelId)}, {"round", round}, {"pick", jsonf::jstr(pick)}};
     setState(s.copyWith([&](DuelState& n) { n.rpsMyPick = pick; }));
     auto task = socket().emitAck(QStringLiteral("duel:answer"), std::move(payload));
     const DuelAck ack = co_await std::move(task);
-    if (alive && !acknowledged(ack))
-        setState(state().copyWith([](DuelState& n) { n.rpsMyPick.reset(); }));
+    if (alive && !acknowledged(ack)) {
+        // The server's round had closed: the pick did not count, and the player is told so.
+        const bool late = ack && jsonf::lenient::string(*ack, "code") == QStringLiteral("BAD_ROUND");
+        setState(state().copyWith([&](DuelState& n) {
+            n.rpsMyPick.reset();
+            if (late)
+                n.rpsLateRound = round;
+        }));
+    }
 }
 
 QCoro::Task<void> DuelController::memoryFlip(int position)

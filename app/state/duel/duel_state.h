@@ -58,6 +58,9 @@ struct DuelState {
     std::optional<RpsConfig> rps;
     std::optional<QString> rpsMyPick;
     std::optional<RpsRoundResult> rpsLast;
+    // The round whose pick came too late to count (the server had closed it, or the window
+    // closed as it was tapped).
+    std::optional<int> rpsLateRound;
     std::shared_ptr<const GuessWhoData> guessWho;
     QList<QaEntry> qaLog;
     std::optional<QString> turnUserId;

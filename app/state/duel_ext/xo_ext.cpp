@@ -101,9 +101,13 @@ std::optional<DuelState> XoExt::onEvent(const DuelState& state, const SocketEven
                        }));
     }
     if (event.name == QLatin1String("duel:turn")) {
-        return withExt(state, extWith(*ext, [](XoExt& n) {
+        const bool first = asInt(d, "turn") == 0;
+        const std::optional<QString> mover = asText(d, "turnUserId");
+        return withExt(state, extWith(*ext, [&](XoExt& n) {
                            n.selectedCell.reset();
                            n.awaiting = false;
+                           if (first && mover)
+                               n.crossesMine = myId && mover == myId;
                        }));
     }
     if (event.name != QLatin1String("duel:xo_result"))

@@ -141,10 +141,14 @@ void RaceController::tick()
         return;
     const QDateTime now = platform::time::now();
     if (s.phase == RacePhase::countdown && s.playStartsLocal) {
-        if (now < *s.playStartsLocal)
+        if (now < *s.playStartsLocal) {
             update({.turnRemaining = std::chrono::milliseconds(now.msecsTo(*s.playStartsLocal))});
-        else
-            update({.phase = RacePhase::playing});
+            return;
+        }
+        // The countdown's last value is no turn's time: play starts with the first turn's time
+        // left when it is known, else with none shown.
+        const qint64 left = s.turnDeadlineLocal ? std::max<qint64>(now.msecsTo(*s.turnDeadlineLocal), 0) : 0;
+        update({.phase = RacePhase::playing, .turnRemaining = std::chrono::milliseconds(left)});
         return;
     }
     if (s.turnDeadlineLocal) {

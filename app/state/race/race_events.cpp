@@ -322,9 +322,15 @@ void RaceController::onResume(const json::object& data)
 
 void RaceController::onTurn(const json::object& data)
 {
+    // The turn's time left is known at once, not only at the next tick: the roll button shows
+    // it from the first frame of the turn.
+    const std::optional<QDateTime> deadline = toLocal(data, "deadline");
+    const qint64 left =
+        deadline ? std::max<qint64>(platform::time::now().msecsTo(*deadline), 0) : 0;
     update({.turnUserId = optString(data, "turnUserId"),
             .turnSeq = optInt(data, "turnSeq"),
-            .turnDeadlineLocal = toLocal(data, "deadline"),
+            .turnDeadlineLocal = deadline,
+            .turnRemaining = std::chrono::milliseconds(left),
             .clearPendingChoice = true,
             .clearPendingQuestion = true});
 }
@@ -424,6 +430,8 @@ void RaceController::onQuestionResult(const json::object& data)
     const QString who = nameOf(optString(data, "userId").value_or(QString()));
     const QString text = optBool(data, "isCorrect").value_or(false)
                              ? trArgs(QStringLiteral("🎉 {0} зөв хариуллаа — дахин хаяна!"), {who})
+                         : optBool(data, "timedOut").value_or(false)
+                             ? trArgs(QStringLiteral("{0} хугацаандаа хариулж амжсангүй ⏰"), {who})
                              : trArgs(QStringLiteral("{0} буруу хариуллаа 😅"), {who});
     update({.eventText = text, .eventSeq = state().eventSeq + 1, .clearPendingQuestion = true});
 }

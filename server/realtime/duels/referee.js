@@ -7,8 +7,9 @@
 //
 // Modes with rules of their own come from the files beside this one: turns and timed rounds
 // (turn_modes.js), boards and measuring (board_modes.js), one scripted round (round_modes.js);
-// every other mode is a quiz on QUESTIONS. The bot answers a question `botAnswerMs` after the duel
-// starts and then after each of its answers, right on the even questions and wrong on the odd.
+// every other mode is a quiz on the rounds of its own (sample/duel_rounds.js). The bot answers a
+// question `botAnswerMs` after the duel starts and then every 2·botAnswerMs, right on the even
+// questions and wrong on the odd.
 //
 // It keeps no sockets or users of its own: `attach(socket, user)` gives a connection the duel
 // messages, `startDuel(mode, a, b, tag)` starts a duel between two sides `{socket, user}` (a side
@@ -19,19 +20,20 @@
 const boardModes = require("./board_modes");
 const turnModes = require("./turn_modes");
 const { guardedOn } = require("../guarded");
+const { ROUNDS, dealt } = require("../../sample/duel_rounds");
 
 // The modes the app offers; a join names one of them.
 const MODES = new Set(["element_name", "quiz_blitz", "compare", "rps", "guess_who", "puzzle", "riddle",
     "periodic", "tug", "memory", "sort", "hotcold", "xo", "numbers", "cards", "bubbles", "measure", "eesh"]);
 
-// Questions of every quiz duel: the right option is kept here and never sent.
-const QUESTIONS = [
-    { q: "H₂O — юу вэ?", options: ["Ус", "Давс", "Хүчил", "Спирт"], correct: 0 },
-    { q: "Na — аль элемент вэ?", options: ["Азот", "Натри", "Неон"], correct: 1 },
-    { q: "pH 7 — ямар орчин вэ?", options: ["Хүчиллэг", "Шүлтлэг", "Саармаг", "Тодорхойгүй"], correct: 2 },
-    { q: "CO₂ — хэдэн атомтай вэ?", options: ["1", "2", "3", "4"], correct: 2 },
-];
-const POINTS = 100;
+// The rounds of every question duel, each mode its own (sample/duel_rounds.js); the right option
+// is kept here and never sent. Quiz blitz is the quiz of a mode without rounds of its own.
+const QUESTIONS = ROUNDS.quiz_blitz;
+const roundsOf = (mode) => ROUNDS[mode] || QUESTIONS;
+// One point for each right answer, as the lobby's cards say.
+const POINTS = 1;
+// How long each mode's duel lasts at most, in seconds; every other mode 60.
+const DURATION_SEC = { guess_who: 120, riddle: 120, xo: 120, tug: 90, hotcold: 90, cards: 90, memory: 150, numbers: 75, measure: 100, eesh: 240 };
 const BOT = { id: "bot-1", name: "Болд" };
 
 const refusal = (code, message) => ({ ok: false, code, message });
@@ -47,7 +49,8 @@ function createReferee(options = {}) {
     const botOfferMs = option("--bot-offer-ms", 20000);
     const countdownMs = option("--countdown-ms", 3000);
     const botAnswerMs = option("--bot-answer-ms", 1500);
-    const durationMs = option("--duration-ms", 60000);
+    // --duration-ms gives every mode the same length (tests); otherwise each mode has its own.
+    const durationOf = (mode) => option("--duration-ms", (DURATION_SEC[mode] || 60) * 1000);
 
     let nextDuel = 1;
     // Ids of this run only: a restarted server must not hand a new duel the id of one it lost,
@@ -66,6 +69,7 @@ function createReferee(options = {}) {
     function startDuel(mode, a, b, tag = {}) {
         const duelId = `duel-${run}-${nextDuel++}`;
         const now = Date.now();
+        const durationMs = durationOf(mode);
         const duel = {
             id: duelId,
             mode,
@@ -75,6 +79,7 @@ function createReferee(options = {}) {
             ended: false,
             rematch: new Set(),
             tag,
+            rounds: roundsOf(mode),
         };
         for (const side of duel.sides) {
             side.score = 0;
@@ -95,7 +100,7 @@ function createReferee(options = {}) {
                 opponent: { id: other.user.id, name: other.user.name, isBot: !other.socket },
                 ...(modeRules[mode]
                     ? modeRules[mode].start(duel, i)
-                    : { rounds: QUESTIONS.map(({ q, options: o }) => ({ q, options: o })), ...boardModes.startFields(mode) }),
+                    : { rounds: duel.rounds.map(dealt), ...boardModes.startFields(mode) }),
             };
             send(side, "duel:start", duel.starts[i]);
         });
@@ -111,41 +116,46 @@ function createReferee(options = {}) {
     function judge(duel, side, round, choice) {
         if (duel.ended) return DUEL_OVER();
         if (Date.now() < duel.startAt) return refusal("NOT_STARTED", "Эхлээгүй байна");
-        if (round !== side.answered || round >= QUESTIONS.length)
+        if (round !== side.answered || round >= duel.rounds.length)
             return refusal("BAD_ROUND", "Энэ асуулт биш");
-        const correct = QUESTIONS[round].correct;
+        const correct = duel.rounds[round].correct;
         const isCorrect = choice === correct;
         if (isCorrect) side.score += POINTS;
         side.answered += 1;
         (side.log = side.log || []).push({ round, choice, correct, isCorrect });
         const other = duel.sides.find((s) => s !== side);
         send(other, "duel:opponent_progress", { duelId: duel.id, score: side.score, answered: side.answered });
-        if (duel.sides.every((s) => s.answered >= QUESTIONS.length)) setImmediate(() => endDuel(duel, "complete"));
+        if (duel.sides.every((s) => s.answered >= duel.rounds.length)) setImmediate(() => endDuel(duel, "complete"));
         return { ok: true, data: { correct, isCorrect, score: side.score } };
     }
 
     function botTurn(duel, bot) {
-        if (duel.ended || bot.answered >= QUESTIONS.length) return;
+        if (duel.ended || bot.answered >= duel.rounds.length) return;
         const round = bot.answered;
-        const q = QUESTIONS[round];
+        const q = duel.rounds[round];
         judge(duel, bot, round, round % 2 === 0 ? q.correct : (q.correct + 1) % q.options.length);
-        setTimeout(() => botTurn(duel, bot), botAnswerMs);
+        // A little slower than a person reads, so that a match against the bot is a race.
+        setTimeout(() => botTurn(duel, bot), 2 * botAnswerMs);
     }
 
-    function endDuel(duel, endReason) {
+    // `leaver`: the side that left the duel before its end. It loses ("left"); the other side wins
+    // by forfeit ("forfeit"), which the history keeps but counts as no win, and no rematch is offered.
+    function endDuel(duel, endReason, leaver = null) {
         if (duel.ended) return;
         duel.ended = true;
         duel.endReason = endReason;
+        if (leaver) duel.declined = true;
         clearTimeout(duel.timer);
         boardModes.stop(duel);
         const outcomes = duel.sides.map((side, i) => {
             const other = duel.sides[1 - i];
-            const result = side.score > other.score ? "win" : side.score < other.score ? "loss" : "draw";
+            const result = leaver ? (side === leaver ? "loss" : "win")
+                : side.score > other.score ? "win" : side.score < other.score ? "loss" : "draw";
             const payload = {
                 duelId: duel.id,
                 ...duel.tag,
                 result,
-                endReason,
+                endReason: leaver ? (side === leaver ? "left" : "forfeit") : endReason,
                 you: { score: side.score },
                 opponent: { score: other.score },
             };
@@ -161,6 +171,7 @@ function createReferee(options = {}) {
         }
         duel.sides.forEach((side, i) => {
             send(side, "duel:end", outcomes[i]);
+            if (leaver && side !== leaver) send(side, "duel:rematch_decline", { duelId: duel.id });
             if (side.socket && playing.get(side.socket.id) === duel) playing.delete(side.socket.id);
         });
         // An ended duel is kept a while for its rematch, then let go.
@@ -260,6 +271,14 @@ function createReferee(options = {}) {
                 ack(move(duel, side, payload));
             });
         }
+        // After its connection came back, the app asks whether its duel still goes on here: a
+        // restarted server has lost it (duels live in memory), and the app calls it off.
+        guarded(socket, "duel:check", (payload, ack) => {
+            const duel = payload && typeof payload === "object" && typeof payload.duelId === "string" ? duels.get(payload.duelId) : undefined;
+            const mine = duel && duel.sides.some((s) => s.socket && s.user.id === user.id);
+            if (!mine) return ack(refusal("DUEL_GONE", "Дуэл олдсонгүй"));
+            ack({ ok: true, data: { ended: duel.ended } });
+        });
         guarded(socket, "duel:rematch", (payload, ack) => {
             const { duel, side: me } = sideOf(payload, socket);
             // A tournament match is played once: its result decides the bracket.
@@ -285,8 +304,7 @@ function createReferee(options = {}) {
             if (duel && !duel.ended) {
                 const me = duel.sides.find((s) => s.socket === socket);
                 if (!me) return;
-                me.score = -1;
-                endDuel(duel, "left");
+                endDuel(duel, "left", me);
             }
         });
         socket.on("disconnect", () => {

@@ -8,10 +8,12 @@
 // --rps-rounds, --tug-round-ms, --memory-turn-ms.
 "use strict";
 
+const { EESH } = require("../../sample/duel_rounds");
+
 module.exports = function olderModes({ send, endDuel, option, botAnswerMs, idOf }) {
     const rpsRoundMs = option("--rps-round-ms", 6000);
     const rpsPickMs = option("--rps-pick-ms", 4000);
-    const rpsRounds = option("--rps-rounds", 3);
+    const rpsRounds = option("--rps-rounds", 10);
     const tugRoundMs = option("--tug-round-ms", 15000);
     const memoryTurnMs = option("--memory-turn-ms", 10000);
     // Kept with the round timers of the duel, which its end clears (board_modes.stop).
@@ -281,19 +283,15 @@ module.exports = function olderModes({ send, endDuel, option, botAnswerMs, idOf 
     // The exam-task duel: exam tasks answered by letter, one after another; its end carries the
     // review table of both sides' letters against the right one.
     const LETTERS = ["A", "B", "C", "D", "E"];
-    const EESH = [
-        { taskId: "2021-A-17", correct: 1 },
-        { taskId: "2022-B-3", correct: 3 },
-    ];
     const eesh = {
-        start: () => ({ rounds: EESH.map(({ taskId }) => ({ taskId, options: LETTERS })) }),
+        start: () => ({ rounds: EESH.map(({ taskId, text }) => ({ taskId, text, options: LETTERS })) }),
         begin(duel) {
             for (const side of duel.sides) side.choices = [];
             const bot = duel.sides.find((s) => !s.socket);
             if (!bot) return;
-            // Right on the first task, wrong on the second.
-            EESH.forEach((task, r) => later(duel, duel.startAt + (r + 1) * botAnswerMs - Date.now(), () =>
-                eesh.take(duel, bot, r, r === 0 ? task.correct : (task.correct + 1) % LETTERS.length)));
+            // An exam task takes a while to read: right on the even tasks, wrong on the odd.
+            EESH.forEach((task, r) => later(duel, duel.startAt + (r + 1) * 10 * botAnswerMs - Date.now(), () =>
+                eesh.take(duel, bot, r, r % 2 === 0 ? task.correct : (task.correct + 1) % LETTERS.length)));
         },
         take(duel, side, round, choice) {
             if (round !== side.choices.length || round >= EESH.length || !(choice >= 0 && choice < LETTERS.length))

@@ -45,6 +45,7 @@ bool LocalServer::start(quint16 port)
     m_process = std::make_unique<QProcess>();
     m_process->setWorkingDirectory(serverDir());
     m_process->setProcessChannelMode(QProcess::SeparateChannels);
+    m_process->setProcessEnvironment(m_env);
     m_process->start(QStringLiteral("node"),
                      {QStringLiteral("main.js"), QStringLiteral("--port"), QString::number(port),
                       QStringLiteral("--data"), m_data.path(), QStringLiteral("--exit-with-stdin")});

@@ -23,6 +23,10 @@ public:
     static bool available();
     static QString serverDir();
 
+    // An environment variable for the server's next start (the duel timings of
+    // $ZIRVEL_DUEL_TIMINGS, say).
+    void setEnv(const QString& name, const QString& value) { m_env.insert(name, value); }
+
     // Starts on `port` (0: a free one) and waits until it listens; errorText() says why not.
     bool start(quint16 port = 0);
     // Kills the process at once (SIGKILL), in the middle of whatever it was doing.
@@ -59,6 +63,7 @@ public:
 
 private:
     QTemporaryDir m_data;
+    QProcessEnvironment m_env = QProcessEnvironment::systemEnvironment();
     std::unique_ptr<QProcess> m_process;
     quint16 m_port = 0;
     QString m_error;

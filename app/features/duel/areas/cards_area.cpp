@@ -13,6 +13,7 @@
 #include "platform/time/clock.h"
 #include "platform/ui/motion/guarded_task.h"
 
+#include <QFontMetricsF>
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -107,11 +108,14 @@ void paintCardFace(QPainter& p, const QRectF& r, const DuelCard& card, const QSt
             p.setBrush(mark);
             p.drawRoundedRect(row, 4, 4);
         }
+        // The label keeps the left part of the row and the value the right, so neither runs into
+        // the other.
         const QString value = cardStatText(key, card.stats[size_t(i)]);
-        periodic::drawFitText(p, row.adjusted(3, 0, -3, 0), value, ts(std::min(rowH * 0.55, 14.0), kInk, lit ? 900 : 700),
-                              Qt::AlignRight | Qt::AlignVCenter);
-        periodic::drawFitText(p, QRectF(row.left() + 2, row.top(), row.width() * 0.45, row.height()),
-                              cardStatLabel(key), ts(std::min(rowH * 0.4, 10.0), kGrey, 800),
+        const double labelW = row.width() * 0.45;
+        periodic::drawFitText(p, QRectF(row.left() + labelW + 4, row.top(), row.width() - labelW - 7, row.height()), value,
+                              ts(std::min(rowH * 0.55, 14.0), kInk, lit ? 900 : 700), Qt::AlignRight | Qt::AlignVCenter);
+        periodic::drawFitText(p, QRectF(row.left() + 2, row.top(), labelW, row.height()), cardStatLabel(key),
+                              ts(cardStatLabelSize(labelW, std::min(rowH * 0.4, 10.0)), kGrey, 800),
                               Qt::AlignLeft | Qt::AlignVCenter);
     }
 }
@@ -445,6 +449,18 @@ private:
 };
 
 }  // namespace
+
+double cardStatLabelSize(double width, double base)
+{
+    double size = base;
+    for (const char* key : DuelCard::kStats) {
+        const QString label = cardStatLabel(QString::fromLatin1(key));
+        const TextStyle style = ts(size, kGrey, 800);
+        while (size > base * 0.4 && QFontMetricsF(style.fontAt(size)).horizontalAdvance(label) > width)
+            size = std::max(base * 0.4, size * 0.92);
+    }
+    return size;
+}
 
 DuelLiveView* makeCardsArea(const DuelState& state, std::function<void(int)> onTap, QHash<int, QString> names)
 {

@@ -18,6 +18,9 @@ struct CardsExt;
 bool cardsCanPick(const CardsExt& ext);
 // The hint under the hand as a source text.
 QString cardsHint(const CardsExt& ext);
+// The one size the four property labels of a card are drawn at: the largest up to `base` at
+// which each fits `width` (so a short label is no larger than the others).
+double cardStatLabelSize(double width, double base);
 
 // `names`: element names by atomic number (empty until the element list has loaded).
 DuelLiveView* makeCardsArea(const DuelState& state, std::function<void(int)> onTap,

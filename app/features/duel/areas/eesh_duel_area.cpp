@@ -1,4 +1,5 @@
 #include "app/features/duel/areas/eesh_duel_area.h"
+#include "app/data/models/eesh_json.h"
 
 #include "app/core/l10n/l10n_string.h"
 #include "app/core/widgets/sticker_button.h"
@@ -256,10 +257,11 @@ EeshTask eeshDuelTask(const DuelRound& round, int index)
     EeshTask task;
     task.id = round.taskId.value_or(QStringLiteral("duel-") + QString::number(index));
     task.kind = QStringLiteral("mc");
-    const QStringList parts = task.id.split(QLatin1Char('-'));
+    const QStringList parts = eeshIdParts(task.id);
     task.no = parts.size() >= 3 ? parts.mid(2).join(QLatin1Char('-')) : QString::number(index + 1);
     task.points = 1;
     task.imgs = round.imgs;
+    task.text = round.text;
     return task;
 }
 

@@ -38,6 +38,7 @@ struct RpsFace {
     std::optional<QString> yourPick;
     std::optional<QString> oppPick;
     QString winner;
+    bool late = false;
     bool operator==(const RpsFace&) const = default;
 };
 
@@ -52,6 +53,7 @@ RpsFace faceOf(const DuelState& s, qint64 now)
     f.rounds = s.rps->roundCount;
     f.open = clock.pickOpen;
     f.myPick = s.rpsMyPick;
+    f.late = s.rpsLateRound == clock.round && !s.rpsMyPick;
     f.reveal = !f.open && s.rpsLast && s.rpsLast->round == clock.round;
     if (f.reveal) {
         f.yourPick = s.rpsLast->yourPick;
@@ -121,6 +123,13 @@ private:
                               {QString::number(qint64(f.round) + 1), QString::number(f.rounds)}));
         title->setObjectName(QStringLiteral("duel-rps-title"));
         column->add(title);
+        if (f.late) {
+            auto* late = kitText(QStringLiteral("Оройтлоо — энэ раундын сонголт тооцогдсонгүй"),
+                                 AppText::body(14, {.color = AppColors::red, .weight = 800}), 2);
+            late->setTextAlign(Qt::AlignHCenter);
+            late->setObjectName(QStringLiteral("duel-rps-late"));
+            column->add(late);
+        }
         column->addStretch();
         if (f.open) {
             auto* prompt = kitText(f.myPick ? QStringLiteral("Түгжигдлээ! Илчлэхийг хүлээж байна…")

@@ -106,8 +106,8 @@ FitText* label(const QString& text, const TextStyle& s, double minSize, int line
     return t;
 }
 
-// X for the player, O for the opponent, outlined in ink.
-void paintMark(QPainter& p, const QRectF& box, bool mine)
+// A cross or a ring in the player's or the opponent's colour, outlined in ink.
+void paintMark(QPainter& p, const QRectF& box, bool mine, bool cross)
 {
     const double m = std::min(box.width(), box.height());
     const double s = std::max(0.17 * m, 2.5);
@@ -119,7 +119,7 @@ void paintMark(QPainter& p, const QRectF& box, bool mine)
     p.setBrush(Qt::NoBrush);
     for (int pass = 0; pass < 2; ++pass) {
         p.setPen(QPen(pass ? colour : c(kInk), pass ? s : o, Qt::SolidLine, Qt::RoundCap));
-        if (mine) {
+        if (cross) {
             const QPointF d(0.86 * r, 0.86 * r), e(0.86 * r, -0.86 * r);
             p.drawLine(centre - d, centre + d);
             p.drawLine(centre + e, centre - e);
@@ -248,7 +248,8 @@ private:
                      0.11 * t, 6, 2, c(kInk));
             const double m = 0.46 * t * markScale(i);
             if (m > 0.5)
-                paintMark(p, QRectF(r.center().x() - m / 2, r.center().y() - m / 2 + 0.04 * t, m, m), mine);
+                paintMark(p, QRectF(r.center().x() - m / 2, r.center().y() - m / 2 + 0.04 * t, m, m), mine,
+                          mine == m_xo->crossesMine);
             periodic::drawFitText(p, QRectF(r.left(), r.bottom() - in - 0.2 * t, r.width(), 0.2 * t),
                                   xoElementSymbol(cell.number, *m_elements),
                                   textStyle(0.16 * t, colour, 900));
@@ -559,7 +560,7 @@ private:
             auto* row = new ui::Row;
             row->setSpacing(8);
             row->setCrossAlign(ui::CrossAlign::Center);
-            row->add(label(mine ? QStringLiteral("✕") : QStringLiteral("○"),
+            row->add(label(mine == xo.crossesMine ? QStringLiteral("✕") : QStringLiteral("○"),
                            textStyle(18 * k, mine ? kMine : kTheirs, 900), 8));
             auto* t = label(text, textStyle(15 * k, kInk, 900), 8, 2);
             t->setObjectName(QStringLiteral("xo-last-text"));

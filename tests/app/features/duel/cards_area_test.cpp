@@ -1,11 +1,13 @@
 // The card battle's area: what the hint says, when a card may be picked, and what the banner,
 // arena and timer show through a round, read from the recorded drawing.
+#include "app/core/theme/app_theme.h"
 #include "app/features/duel/areas/cards_area.h"
 #include "app/state/duel_ext/cards_ext.h"
 
 #include "platform/ui/paint/recording_device.h"
 #include "tests/support/ui/pointer_scene_fixture.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 namespace zirvel {
@@ -64,6 +66,31 @@ TEST(CardsRules, TheHintFollowsThePickThroughTheRound)
     EXPECT_EQ(cardsHint(e), QStringLiteral("Цаг дууслаа — санамсаргүй карт гарлаа"));
     e.reveal->autoYou = false;
     EXPECT_EQ(cardsHint(e), QStringLiteral("Хүчтэй картаа тохирох раундад хадгал"));
+}
+
+// The four property labels of a card share one size, the largest at which each fits: a short
+// label ("Нягт") is not drawn larger than a long one ("Атомын масс").
+TEST(CardsRules, ThePropertyLabelsShareOneSizeAtWhichEachFits)
+{
+    const QStringList labels = {QStringLiteral("Атомын масс"), QStringLiteral("Нягт"),
+                                QStringLiteral("Хайлах цэг"), QStringLiteral("Буцлах цэг")};
+    for (const double width : {30.0, 45.0, 400.0}) {
+        const double size = cardStatLabelSize(width, 10);
+        EXPECT_LE(size, 10) << width;
+        for (const QString& label : labels) {
+            TextStyle style = AppText::display(size, {.weight = 800});
+            EXPECT_LE(QFontMetricsF(style.fontAt(size)).horizontalAdvance(label), width + 0.01)
+                << width << " " << label.toStdString();
+        }
+        if (width < 100) {
+            // Too narrow for the longest at 10: all shrink alike, the short one too.
+            TextStyle style = AppText::display(10, {.weight = 800});
+            EXPECT_GT(QFontMetricsF(style.fontAt(10)).horizontalAdvance(labels[0]), width);
+            EXPECT_LT(size, 10) << width;
+        } else {
+            EXPECT_EQ(size, 10);
+        }
+    }
 }
 
 class CardsAreaTest : public test_support::ui::PointerSceneTest {

@@ -192,6 +192,7 @@ TEST(DuelResultTexts, TitleEndLineRematchAndTournament)
         {"rope", "loss", "Олс түүн рүү бүрэн татагдлаа"},
         {"xo_line", "draw", "Тэр гурвыг дараалууллаа"},
         {"forfeit", "win", "Өрсөлдөгч гарлаа"},
+        {"left", "loss", "Та дуэлээс гарсан тул хожигдлоо"},
         {"whatever", "win", std::nullopt},
     };
     for (const auto& [reason, result, line] : reasons) {
@@ -218,6 +219,12 @@ TEST(DuelResultTexts, TitleEndLineRematchAndTournament)
     s.rematchDead = true;
     EXPECT_EQ(duelRematchLine(s)->text, u("Өрсөлдөгч гарлаа"));
     EXPECT_TRUE(duelRematchLocked(s));
+    // A duel one side left says so once, in its end line, and is not played again.
+    for (const char* reason : {"forfeit", "left"}) {
+        s.endReason = QString::fromUtf8(reason);
+        EXPECT_FALSE(duelRematchLine(s)) << reason;
+        EXPECT_TRUE(duelRematchLocked(s)) << reason;
+    }
 
     DuelState final = ended("win");
     final.tournament = TournamentTag{QStringLiteral("t/1"), 2, u("Финал"), QString()};

@@ -64,6 +64,11 @@ TEST(DuelMcqLayout, SlotsHeightsAndPill)
     EXPECT_EQ(duelMcqPill(s)->text, QString::fromUtf8("Зөв! ✓"));
     s.lastAnswer->isCorrect = false;
     EXPECT_EQ(duelMcqPill(s)->color, 0xFFD94B3Du);
+    // A wrong answer names the right option of its question, which is no longer on screen;
+    // without it the pill only says wrong.
+    EXPECT_EQ(duelMcqPill(s)->text, QString::fromUtf8("Буруу ✗"));
+    s.rounds[0].options = {QStringLiteral("H₂O"), QStringLiteral("CO₂")};
+    EXPECT_EQ(duelMcqPill(s)->text, QString::fromUtf8("Буруу ✗ · зөв нь CO₂"));
     s.index = 2;
     EXPECT_EQ(duelMcqView(s), DuelMcqView::finished);
     EXPECT_EQ(duelMcqView(DuelState{}), DuelMcqView::nothing);

@@ -155,9 +155,9 @@ TEST(DuelPlayNavigation, EndedDuelsShowTheStampAndIntroOnlyWhenSeenEnding)
     EXPECT_FALSE(intro.stamp);
     EXPECT_EQ(intro.delayMs, 0);
 
-    // A search that falls back to idle pops the screen, and so does a duel called off while it
-    // is played (idle with a notice); an ended duel going idle, or one the player left (idle
-    // without a notice), does not.
+    // A search that falls back to idle pops the screen; a duel called off while it is played
+    // (idle with a notice) goes to the lobby; an ended duel going idle, or one the player left
+    // (idle without a notice), does neither.
     DuelState search;
     search.phase = DuelPhase::searching;
     DuelState idle;
@@ -165,7 +165,9 @@ TEST(DuelPlayNavigation, EndedDuelsShowTheStampAndIntroOnlyWhenSeenEnding)
     calledOff.notice = QStringLiteral("Дуэл цуцлагдлаа.");
     DuelEndMemory m;
     EXPECT_TRUE(duelPhaseChange(search, idle, m).popScreen);
-    EXPECT_TRUE(duelPhaseChange(playing, calledOff, m).popScreen);
+    EXPECT_FALSE(duelPhaseChange(playing, calledOff, m).popScreen);
+    EXPECT_TRUE(duelPhaseChange(playing, calledOff, m).toLobby);
+    EXPECT_FALSE(duelPhaseChange(search, idle, m).toLobby);
     EXPECT_FALSE(duelPhaseChange(playing, idle, m).popScreen);
     EXPECT_FALSE(duelPhaseChange(byTime, idle, m).popScreen);
     EXPECT_FALSE(duelPhaseChange(byTime, calledOff, m).popScreen);

@@ -146,8 +146,30 @@ TEST_F(DuelPlayScreenTest, TheLeaveQuestionsButtonsKeepTheDuelOrLeaveIt)
     tap("duel-leave-confirm");
     EXPECT_FALSE(dialogOnTop());
     EXPECT_TRUE(overlaysGone());
+    // The server is told and ends the duel as lost; the player stays for that result.
+    EXPECT_EQ(duel()->state().phase, DuelPhase::playing);
+    EXPECT_EQ(location(), QStringLiteral("/duel/play"));
+    EXPECT_EQ(duel()->leftDuelId(), QStringLiteral("d1"));
+    set([](DuelState& s) {
+        s.phase = DuelPhase::ended;
+        s.result = QStringLiteral("loss");
+        s.endReason = QStringLiteral("left");
+        s.rematchDead = true;
+    });
+    ASSERT_TRUE(find("duel-result"));
+    EXPECT_TRUE(textsIn("duel-result").contains(QString::fromUtf8("Та дуэлээс гарсан тул хожигдлоо")))
+        << textsIn("duel-result").join(u' ').toStdString();
+    tap("duel-result-rematch");
+    EXPECT_FALSE(duel()->state().rematchMine) << "a left duel is not played again";
+    tap("duel-result-exit");
     EXPECT_EQ(duel()->state().phase, DuelPhase::idle);
     EXPECT_EQ(location(), QStringLiteral("/"));
+
+    // Without a connection to tell, leaving is at once.
+    connected(false);
+    set([](DuelState& s) { s.phase = DuelPhase::playing; });
+    EXPECT_FALSE(duel()->leaveRunning());
+    EXPECT_EQ(duel()->state().phase, DuelPhase::playing);
 }
 
 TEST_F(DuelPlayScreenTest, ASearchThatFallsBackToIdlePopsTheScreen)
@@ -311,7 +333,8 @@ TEST_F(DuelPlayScreenTest, MultipleChoiceLeavesTheFourthSlotEmptyAndShowsNoPillF
         s.index = 1;
         s.lastAnswer = LastAnswer{0, 1, 2, false};
     });
-    EXPECT_EQ(textsIn("duel-mcq-pill"), QStringList{QString::fromUtf8("Буруу ✗")});
+    // The pill speaks of the question before and names its right option.
+    EXPECT_EQ(textsIn("duel-mcq-pill"), QStringList{QString::fromUtf8("Буруу ✗ · зөв нь c")});
     EXPECT_FALSE(find("duel-mcq-option-2"));
 }
 

@@ -15,7 +15,7 @@ protected:
     QStringList refereeArgs() const override
     {
         return {QStringLiteral("--countdown-ms"), QStringLiteral("200"), QStringLiteral("--bot-offer-ms"),
-                QStringLiteral("300")};
+                QStringLiteral("300"), QStringLiteral("--bot-answer-ms"), QStringLiteral("300")};
     }
 };
 
@@ -39,42 +39,48 @@ TEST_F(DuelTwoPlayerTest, AQuizFromTheLobbyEndsWithTheSameScoresOnBothSidesAndAR
     const json::object start = peer.named(QStringLiteral("duel:start"))[0];
     const QString duelId = *state().duelId;
     EXPECT_EQ(start.at("duelId").as_string(), duelId.toStdString());
-    EXPECT_EQ(state().rounds.size(), 4);
+    const int count = int(state().rounds.size());
+    EXPECT_GE(count, 8);
     ASSERT_TRUE(state().opponent);
     EXPECT_EQ(state().opponent->name, QString::fromUtf8("Сараа"));
     // Both sides got the same questions; the right options stayed with the referee.
-    EXPECT_EQ(start.at("rounds").as_array().size(), 4u);
+    EXPECT_EQ(start.at("rounds").as_array().size(), std::size_t(count));
     EXPECT_FALSE(start.at("rounds").as_array()[0].as_object().contains("correct"));
 
-    // The app's player taps right, right, wrong, right (300); the peer answers the first option
-    // every time (only the first question is right: 100).
-    const int taps[] = {0, 1, 0, 2};
-    for (int i = 0; i < 4; ++i) {
-        until([&] { return state().index == i && find(QStringLiteral("duel-mcq-option-%1").arg(taps[i])); },
-              "the next question");
-        tap(QStringLiteral("duel-mcq-option-%1").arg(taps[i]));
+    // The app's player taps the first option every time, one point for each right one; each
+    // answer's acknowledgement tells the right option.
+    int right = 0;
+    for (int i = 0; i < count; ++i) {
+        until([&] { return state().index == i && find("duel-mcq-option-0"); }, "the next question");
+        tap("duel-mcq-option-0");
         until([&] { return state().index == i + 1; }, "the answer is judged");
+        right += state().lastAnswer->isCorrect ? 1 : 0;
     }
-    EXPECT_EQ(state().myScore, 300);
+    ASSERT_GT(right, 0);
+    EXPECT_EQ(state().myScore, right);
     // The peer heard each of the app's answers as progress.
     const auto progress = peer.named(QStringLiteral("duel:opponent_progress"));
-    ASSERT_EQ(progress.size(), 4u);
-    EXPECT_EQ(progress.back().at("score").as_int64(), 300);
-    EXPECT_EQ(progress.back().at("answered").as_int64(), 4);
+    ASSERT_EQ(progress.size(), std::size_t(count));
+    EXPECT_EQ(progress.back().at("score").as_int64(), right);
+    EXPECT_EQ(progress.back().at("answered").as_int64(), count);
 
-    for (int round = 0; round < 4; ++round) {
+    // The peer misses every question, knowing the right options from the app's answers.
+    ASSERT_EQ(state().answerLog.size(), count);
+    for (int round = 0; round < count; ++round) {
+        const int options = int(state().rounds[round].options.size());
+        const int wrong = (state().answerLog[round].correct + 1) % options;
         const json::value judged = peer.ask(
             QStringLiteral("duel:answer"),
-            {{"duelId", start.at("duelId")}, {"round", round}, {"choice", 0}});
+            {{"duelId", start.at("duelId")}, {"round", round}, {"choice", wrong}});
         ASSERT_TRUE(judged.is_object() && judged.as_object().at("ok").as_bool()) << round;
     }
     until([&] { return state().phase == DuelPhase::ended && find("duel-result"); },
           "the duel ends and shows its result");
-    EXPECT_TRUE(waitUntil([&] { return !peer.named(QStringLiteral("duel:end")).empty(); }));
+    ASSERT_TRUE(waitUntil([&] { return !peer.named(QStringLiteral("duel:end")).empty(); }));
 
     // Both sides agree on the scores, each from its own side.
-    EXPECT_EQ(state().myScore, 300);
-    EXPECT_EQ(state().oppScore, 100);
+    EXPECT_EQ(state().myScore, right);
+    EXPECT_EQ(state().oppScore, 0);
     EXPECT_EQ(state().result, QStringLiteral("win"));
     const json::object end = peer.named(QStringLiteral("duel:end"))[0];
     EXPECT_EQ(end.at("result").as_string(), "loss");
@@ -87,7 +93,7 @@ TEST_F(DuelTwoPlayerTest, AQuizFromTheLobbyEndsWithTheSameScoresOnBothSidesAndAR
     EXPECT_EQ(end.at("opponent").as_object().at("score").as_int64(), state().myScore);
     // The result's intro counts the scores up first.
     until([&] { return textsIn(QStringLiteral("duel-result-score")).join(u' ')
-                       == QStringLiteral("300 : 100"); },
+                       == QString::number(right) + QStringLiteral(" : 0"); },
           "the result shows the final scores");
 
     // The app asks for a rematch, the peer is offered it and takes it: a new duel starts.
@@ -118,19 +124,20 @@ TEST_F(DuelTwoPlayerTest, TheBotAtTheOfferPlaysItsOwnAnswersToTheEnd)
     until([&] { return state().phase == DuelPhase::playing; }, "the bot's duel starts");
     ASSERT_TRUE(state().opponent);
     EXPECT_TRUE(state().opponent->isBot);
-    // The bot answers every 1.5 s of real time, right on the even questions; the app's player
-    // taps the right option of every question while it does.
-    const int right[] = {0, 1, 2, 2};
-    for (int i = 0; i < 4; ++i) {
+    // The bot answers every 0.6 s of real time, right on the even questions; the app's player
+    // taps the right option of every question of the quick quiz while it does.
+    const int right[] = {0, 1, 2, 2, 1, 2, 2, 0, 2, 1};
+    ASSERT_EQ(state().rounds.size(), 10);
+    for (int i = 0; i < 10; ++i) {
         until([&] { return state().index == i && find(QStringLiteral("duel-mcq-option-%1").arg(right[i])); },
               "the next question");
         tap(QStringLiteral("duel-mcq-option-%1").arg(right[i]));
         until([&] { return state().index == i + 1; }, "the answer is judged");
     }
-    EXPECT_EQ(state().myScore, 400);
+    EXPECT_EQ(state().myScore, 10);
     until([&] { return state().phase == DuelPhase::ended && find("duel-result"); },
           "the duel ends when the bot has answered too", 30000);
-    EXPECT_EQ(state().oppScore, 200);
+    EXPECT_EQ(state().oppScore, 5);
     EXPECT_EQ(state().result, QStringLiteral("win"));
     EXPECT_EQ(state().endReason, QStringLiteral("complete"));
     const QString shown = textsIn(QStringLiteral("duel-result")).join(u'|');

@@ -5,6 +5,7 @@
 #include "older_area_fixture.h"
 
 #include <QCoroTask>
+#include <boost/json/parse.hpp>
 
 namespace zirvel::test {
 namespace {
@@ -74,6 +75,23 @@ TEST_F(EeshDuelAreaTest, ARoundWithoutOptionsOffersAToEAndTimeUpDisablesThem)
     EXPECT_FALSE(part(QStringLiteral("eesh-duel-opt-D"))->isEnabled());
     tap(QStringLiteral("eesh-duel-opt-A"));
     EXPECT_EQ(answers.size(), 1);
+}
+
+// A task written as text (as the server deals the sample papers' tasks) shows its question and
+// its lettered answers, not a note that its picture is missing.
+TEST_F(EeshDuelAreaTest, ATaskDealtAsTextShowsItsQuestionAndAnswers)
+{
+    DuelState s = exam();
+    s.rounds = {DuelRound::fromJson(boost::json::parse(R"({"taskId":"chem-2025-A-1","options":["A","B","C","D","E"],
+        "text":{"blocks":[{"t":"p","s":"Натрийн атомын цөмд хэдэн протон байх вэ?"}],
+                "options":[{"k":"A","s":"1"},{"k":"B","s":"11"},{"k":"C","s":"12"},{"k":"D","s":"23"},{"k":"E","s":"22"}]}})")
+                                       .as_object())};
+    open(s);
+    EXPECT_FALSE(part(QStringLiteral("eesh-no-images")));
+    EXPECT_TRUE(part(QStringLiteral("eesh-task-text")));
+    EXPECT_TRUE(part(QStringLiteral("eesh-duel-opt-E")));
+    // The id's subject is no part of the task's name.
+    EXPECT_TRUE(shows(QStringLiteral("1-р даалгавар · 2025 A №1 · 1 оноо"))) << texts().join(u'|').toStdString();
 }
 
 TEST_F(EeshDuelAreaTest, TheNoteOnThePreviousAnswerAndOnePrefetchPerDuel)

@@ -57,6 +57,24 @@ TEST_F(RpsAreaTest, EachMomentOfTheRoundShowsItsOwnFace)
     EXPECT_TRUE(shows(QStringLiteral("Илчлэл…")));
 }
 
+// A pick that came too late says so for the rest of its round, reveal included.
+TEST_F(RpsAreaTest, ALatePickIsToldForItsRound)
+{
+    const QString late = QStringLiteral("Оройтлоо — энэ раундын сонголт тооцогдсонгүй");
+    DuelState s = rps(0);
+    time.advanceMs(4'100);
+    s.rpsLateRound = 0;
+    open(s);
+    EXPECT_TRUE(shows(late));
+    s.rpsLast = RpsRoundResult{0, std::nullopt, QStringLiteral("paper"), QStringLiteral("opp")};
+    update(s);
+    EXPECT_TRUE(part(QStringLiteral("duel-rps-reveal")));
+    EXPECT_TRUE(shows(late));
+    time.advanceMs(2'000);  // round 2
+    update(s);
+    EXPECT_FALSE(shows(late));
+}
+
 TEST_F(RpsAreaTest, ADrawOrAMissingWinnerAndAMissingPickInTheReveal)
 {
     DuelState s = rps(-4'500);  // round 1's window has just closed

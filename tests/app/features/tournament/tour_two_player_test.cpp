@@ -145,7 +145,8 @@ TEST_F(TourTwoPlayerTest, BothPlayersInStartTheTaggedDuelAndTheRoomGivesWayOnce)
 
     // Both answer every question; the end carries the match, and "to the tournament" goes back
     // to the tournament's page.
-    for (int i = 0; i < 4; ++i) {
+    const int rounds = int(state().rounds.size());
+    for (int i = 0; i < rounds; ++i) {
         until([&] { return state().index == i && find(QStringLiteral("duel-mcq-option-0")); }, "the next question");
         tap(QStringLiteral("duel-mcq-option-0"));
         until([&] { return state().index == i + 1; }, "the answer is judged");

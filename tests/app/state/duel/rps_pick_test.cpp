@@ -72,17 +72,36 @@ TEST_F(RpsPickTest, APickWithServerLengthsOfZeroUsesTheDefaultRound)
     ASSERT_EQ(sent("duel:answer").size(), 1u);
     EXPECT_EQ(sent("duel:answer")[0], obj(R"({"duelId":"r1","round":0,"pick":"paper"})"));
 
-    // A round result clears the pick; at 4.5 s the window of round 0 has closed.
+    // A round result clears the pick; at 4.5 s the window of round 0 has closed: the pick is not
+    // sent, and the round is marked too late.
     say("duel:round_result", R"({"duelId":"r1","round":0,"winner":"you"})");
+    EXPECT_FALSE(state().rpsLateRound);
     time.advanceMs(600);
     runTask(duel()->rpsPick(QStringLiteral("rock")));
     EXPECT_EQ(sent("duel:answer").size(), 1u);
+    EXPECT_EQ(state().rpsLateRound, 0);
 
     // 6.1 s: round 1 is open.
     time.advanceMs(1'600);
     runTask(duel()->rpsPick(QStringLiteral("scissors")));
     ASSERT_EQ(sent("duel:answer").size(), 2u);
     EXPECT_EQ(sent("duel:answer")[1], obj(R"({"duelId":"r1","round":1,"pick":"scissors"})"));
+}
+
+TEST_F(RpsPickTest, APickTheServerTakesTooLateSaysSo)
+{
+    say("duel:start", startMessage("rps", "r1", 0, 60'000, R"({"rps":{"roundCount":10,"roundMs":6000,"pickMs":4000}})"));
+    // The server's window had closed (its clock a little ahead): the pick is refused.
+    answerWith("duel:answer", R"([{"ok":false,"code":"BAD_ROUND","message":"Энэ раунд биш"},{"ok":false,"code":"RATE_LIMITED"}])");
+    time.advanceMs(3'950);
+    runTask(duel()->rpsPick(QStringLiteral("rock")));
+    ASSERT_EQ(sent("duel:answer").size(), 1u);
+    EXPECT_FALSE(state().rpsMyPick);
+    EXPECT_EQ(state().rpsLateRound, 0);
+    // Another refusal is no lateness.
+    time.advanceMs(6'000);
+    runTask(duel()->rpsPick(QStringLiteral("paper")));
+    EXPECT_EQ(state().rpsLateRound, 0) << "round 1 is not marked";
 }
 
 }  // namespace

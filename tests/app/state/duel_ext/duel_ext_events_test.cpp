@@ -76,6 +76,26 @@ TEST_F(DuelEventsTest, HotColdRoundsNewsAndResults)
     EXPECT_EQ(ext<HotColdExt>().oppTaps, 2);
 }
 
+// Both players name the marks alike: whoever moves first on the board plays the crosses, the
+// other the rings, whichever side of the screen each sits on.
+TEST_F(DuelEventsTest, TheFirstMoverOfABoardPlaysTheCrossesOnBothSides)
+{
+    const struct {
+        const char* firstMover;
+        bool crossesMine;
+    } cases[] = {{"u1", true}, {"u2", false}};
+    for (const auto& c : cases) {
+        start(DuelMode::xo, R"({"xo":{}})");
+        event("duel:xo_board", R"({"cells":[{"rule":{"kind":"even"}}]})");
+        event("duel:turn", "{\"turnUserId\":\"" + std::string(c.firstMover) + "\",\"turn\":0}");
+        EXPECT_EQ(ext<XoExt>().crossesMine, c.crossesMine) << c.firstMover;
+        // Later turns change hands, not marks.
+        event("duel:turn", R"({"turnUserId":"u1","turn":1})");
+        event("duel:turn", R"({"turnUserId":"u2","turn":2})");
+        EXPECT_EQ(ext<XoExt>().crossesMine, c.crossesMine) << c.firstMover;
+    }
+}
+
 TEST_F(DuelEventsTest, BoardsNumberThemselvesAndResultsOnlyCountOnTheirBoard)
 {
     start(DuelMode::xo, R"({"xo":{}})");

@@ -141,6 +141,10 @@ TEST_F(RaceTest, CreateStartAndTheClock)
     EXPECT_EQ(race().phase, RacePhase::playing);
     runTask(ctl()->createRoom(25, RaceTheme::lab));
 
+    // The first turn's time left is there with the turn, before any tick.
+    push("race:turn", "{\"raceId\":\"r9\",\"turnUserId\":\"u1\",\"turnSeq\":2,\"deadline\":"
+                          + std::to_string(platform::time::nowMs() + 8000) + "}");
+    EXPECT_EQ(race().turnRemaining, milliseconds(8000));
     // A deadline in the past shows zero.
     push("race:turn", R"({"raceId":"r9","turnUserId":"u1","turnSeq":3,"deadline":5})");
     time.advanceMs(200);
@@ -291,6 +295,11 @@ TEST_F(RaceTest, BannerTextsAndSnapshots)
     deliver("race:question_result", R"({"raceId":"r1","userId":"u2","isCorrect":true})");
     EXPECT_EQ(race().eventText, "🎉 Anu зөв хариуллаа — дахин хаяна!");
     EXPECT_FALSE(race().pendingQuestion);
+    // A question whose time ran out says so, not that it was answered wrong.
+    deliver("race:question_result", R"({"raceId":"r1","userId":"u2","isCorrect":false})");
+    EXPECT_EQ(race().eventText, "Anu буруу хариуллаа 😅");
+    deliver("race:question_result", R"({"raceId":"r1","userId":"u2","isCorrect":false,"timedOut":true})");
+    EXPECT_EQ(race().eventText, "Anu хугацаандаа хариулж амжсангүй ⏰");
 
     // Messages of another race, or with a mistyped value, change nothing.
     const int before = seq();

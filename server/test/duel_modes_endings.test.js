@@ -1,0 +1,118 @@
+// The duel modes as the lobby describes them (each question mode deals rounds of its own kind, in
+// texts the app's tables translate; the exam duel deals its tasks with their text; each mode's own
+// length and round count) and how a match ends when a player leaves it or the server restarts.
+"use strict";
+
+const assert = require("node:assert/strict");
+const fs = require("node:fs");
+const path = require("node:path");
+const { test } = require("node:test");
+const { startServer, registerLearner, connect, ask, next, tempDir } = require("./helpers");
+const { ROUNDS } = require("../sample/duel_rounds");
+
+const FAST = { duels: { "--countdown-ms": 30, "--bot-answer-ms": 10, "--bot-offer-ms": 5000 } };
+const LANGS = ["ru", "kk", "uz", "ky", "en", "de", "fr", "es", "pl", "sv"];
+
+async function untilStarted(start) {
+    while (Date.now() < start.startAt)
+        await new Promise((resolve) => setImmediate(resolve));
+}
+
+// Two learners paired in `mode`: their sockets and starts, a's first.
+async function pair(t, server, call, mode) {
+    const a = await registerLearner(call, { name: "Ану" });
+    const b = await registerLearner(call, { name: "Бат" });
+    const sa = await connect(t, server.origin, a.token);
+    const sb = await connect(t, server.origin, b.token);
+    await ask(sa, "duel:queue_join", { mode });
+    const [startA, startB] = await Promise.all([next(sa, "duel:start"), next(sb, "duel:start"), ask(sb, "duel:queue_join", { mode })]);
+    return { a, b, sa, sb, startA, startB };
+}
+
+test("each mode deals its own game for its own length; every text of a round is in the app's tables", async (t) => {
+    const { server, call } = await startServer(t, { server: { duels: { "--countdown-ms": 30, "--bot-answer-ms": 10 } } });
+    const learner = await registerLearner(call);
+    const socket = await connect(t, server.origin, learner.token);
+    const starts = {};
+    for (const mode of server.services.duels.modes) {
+        const started = next(socket, "duel:start");
+        assert.equal((await ask(socket, "duel:queue_join", { mode, vsBot: true })).ok, true, mode);
+        starts[mode] = await started;
+        const ended = next(socket, "duel:end");
+        socket.emit("duel:leave", { duelId: starts[mode].duelId });
+        await ended;
+    }
+    const questions = (mode) => JSON.stringify(starts[mode].rounds.map((r) => r.q));
+    const kinds = ["quiz_blitz", "element_name", "compare", "riddle", "sort"];
+    assert.equal(new Set(kinds.map(questions)).size, kinds.length, "no two question modes share their questions");
+    for (const mode of kinds) {
+        assert.ok(starts[mode].rounds.length >= 8, mode);
+        assert.ok(starts[mode].rounds.every((r) => r.correct === undefined), `${mode}: the right options stay on the server`);
+    }
+    assert.ok(starts.compare.rounds.every((r) => r.options.length === 2), "compare: two elements a round");
+    assert.ok(starts.sort.rounds.every((r) => r.group && r.options.length === 2), "sort: a pair of bins a round");
+    assert.ok(starts.eesh.rounds.length >= 3 && starts.eesh.rounds.every((r) => r.taskId && r.text.blocks.length && r.text.options.length === 5),
+        "exam duel: tasks with their text and five answers");
+    assert.equal(starts.rps.rps.roundCount, 10);
+    const picture = path.join(__dirname, "../../assets/images/puzzles", `${starts.puzzle.puzzle.imageId}.jpg`);
+    assert.ok(fs.existsSync(picture), "the puzzle's picture ships with the app");
+
+    const seconds = Object.fromEntries(Object.entries(starts).map(([mode, s]) => [mode, (s.endsAt - s.startAt) / 1000]));
+    assert.deepEqual(seconds, {
+        element_name: 60, quiz_blitz: 60, compare: 60, rps: 60, guess_who: 120, puzzle: 60, riddle: 120, periodic: 60, tug: 90,
+        memory: 150, sort: 60, hotcold: 90, xo: 120, numbers: 75, cards: 90, bubbles: 60, measure: 100, eesh: 240,
+    });
+
+    const texts = new Set();
+    for (const round of Object.values(ROUNDS).flat())
+        for (const text of [round.q, round.group, ...round.options])
+            if (text && /[\u0400-\u04FF]/.test(text)) texts.add(text);
+    for (const lang of LANGS) {
+        const table = JSON.parse(fs.readFileSync(path.join(__dirname, "../../assets/l10n", `ui_${lang}.json`), "utf8"));
+        const missing = [...texts].filter((text) => !table[text]);
+        assert.deepEqual(missing, [], `ui_${lang}.json lacks duel texts`);
+    }
+});
+
+test("a learner who leaves loses; the other wins by forfeit, which counts as no win, and no rematch is offered", async (t) => {
+    const { server, call } = await startServer(t, { server: FAST });
+    const { a, b, sa, sb, startA } = await pair(t, server, call, "quiz_blitz");
+    await untilStarted(startA);
+    assert.equal((await ask(sb, "duel:answer", { duelId: startA.duelId, round: 0, choice: ROUNDS.quiz_blitz[0].correct })).ok, true);
+
+    const ends = Promise.all([next(sa, "duel:end"), next(sb, "duel:end")]);
+    const declined = next(sb, "duel:rematch_decline");
+    sa.emit("duel:leave", { duelId: startA.duelId });
+    const [endA, endB] = await ends;
+    assert.deepEqual([endA.result, endA.endReason, endA.you.score, endA.opponent.score], ["loss", "left", 0, 1]);
+    assert.deepEqual([endB.result, endB.endReason, endB.you.score, endB.opponent.score], ["win", "forfeit", 1, 0]);
+    assert.deepEqual([endA.xpGained, endB.xpGained], [5, 0]);
+    assert.equal((await declined).duelId, startA.duelId);
+    assert.equal((await ask(sb, "duel:rematch", { duelId: startA.duelId })).code, "REMATCH_GONE");
+
+    const historyB = (await call("GET", "/api/me/duels", { token: b.token })).json;
+    assert.deepEqual(historyB.stats, { wins: 0, losses: 0, draws: 0 });
+    assert.deepEqual([historyB.items[0].result, historyB.items[0].endReason], ["win", "forfeit"]);
+    const historyA = (await call("GET", "/api/me/duels", { token: a.token })).json;
+    assert.deepEqual(historyA.stats, { wins: 0, losses: 1, draws: 0 });
+    const board = (await call("GET", "/api/me/leaderboard?scope=global", { token: b.token })).json;
+    assert.equal(board.me.duelWins, 0, "a forfeit is no leaderboard win");
+});
+
+test("after a restart both players of a live duel learn that it is gone; a duel that goes on is still there", async (t) => {
+    const dataDir = tempDir();
+    const before = await startServer(null, { server: FAST, dataDir });
+    const { a, b, sa, sb, startA } = await pair(null, before.server, before.call, "xo");
+    await untilStarted(startA);
+    assert.deepEqual(await ask(sa, "duel:check", { duelId: startA.duelId }), { ok: true, data: { ended: false } });
+    sa.close();
+    sb.close();
+    await before.server.close();
+
+    const { server } = await startServer(t, { server: FAST, dataDir });
+    for (const learner of [a, b]) {
+        const socket = await connect(t, server.origin, learner.token);
+        assert.equal((await ask(socket, "duel:check", { duelId: startA.duelId })).code, "DUEL_GONE");
+        assert.equal((await ask(socket, "duel:check", { duelId: { length: 1 } })).code, "DUEL_GONE");
+    }
+});

@@ -1,0 +1,278 @@
+// A full match of every duel mode of the lobby between two learners on the app's local server
+// (server/main.js on loopback, quick round timings): two realtime clients queue for the mode, play
+// it by its own moves to its end, and the two ends agree (one result the mirror of the other, the
+// same scores from each side, the same reason), after both got the same start.
+#include "support/outside_peer.h"
+#include "support/server/local_server.h"
+
+#include "platform/socketio/socket_io_client.h"
+
+#include <QDateTime>
+#include <QEventLoop>
+#include <QTimer>
+#include <boost/json.hpp>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+
+namespace {
+
+using test_support::LocalServer;
+namespace json = boost::json;
+
+// Spins the event loop until `done` holds or `limitMs` passes.
+bool spinUntil(const std::function<bool()>& done, int limitMs)
+{
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    QTimer::singleShot(limitMs, &loop, &QEventLoop::quit);
+    poll.start();
+    if (!done())
+        loop.exec();
+    return done();
+}
+
+std::string str(const json::object& o, const char* key)
+{
+    const json::value* v = o.if_contains(key);
+    return v && v->is_string() ? std::string(v->as_string()) : std::string();
+}
+
+json::array arr(const json::object& o, const char* key)
+{
+    const json::value* v = o.if_contains(key);
+    return v && v->is_array() ? v->as_array() : json::array();
+}
+
+// One learner's client, playing the mode by a plain plan: `first` is the learner who queued
+// first. Moves go out as soon as what they need has arrived; only rock-paper-scissors plays to
+// the clock, as its rounds open at set times.
+class Player {
+public:
+    Player(const LocalServer& server, const LocalServer::Learner& learner, std::string mode, bool first)
+        : m_id(learner.id.toStdString())
+        , m_mode(std::move(mode))
+        , m_first(first)
+    {
+        platform::socketio::SocketIoOptions options;
+        options.url = server.url();
+        m_client = std::make_unique<platform::socketio::SocketIoClient>(options);
+        m_client->setAuth(json::object{{"token", learner.token.toStdString()}});
+        m_events = m_client->subscribe([this](const platform::socketio::SocketEvent& e) {
+            if (e.data().is_object())
+                onEvent(e.name, e.data().as_object());
+        });
+        m_client->connect();
+    }
+
+    bool connected() const { return m_client->isConnected(); }
+    void queue() { m_client->emit(QStringLiteral("duel:queue_join"), json::object{{"mode", m_mode}}); }
+    const std::optional<json::object>& start() const { return m_start; }
+    const std::optional<json::object>& end() const { return m_end; }
+
+private:
+    void move(const char* name, json::object payload)
+    {
+        payload["duelId"] = m_duelId;
+        m_client->emit(QString::fromLatin1(name), std::move(payload));
+    }
+
+    void onEvent(const QString& name, const json::object& d)
+    {
+        if (name == QLatin1String("duel:start")) {
+            m_start = d;
+            m_duelId = str(d, "duelId");
+            // The countdown first: a move before the start is refused.
+            const qint64 wait = std::max<qint64>(0, d.at("startAt").to_number<qint64>()
+                                                        - QDateTime::currentMSecsSinceEpoch() + 30);
+            QTimer::singleShot(int(wait), m_client.get(), [this] { begin(); });
+            return;
+        }
+        if (str(d, "duelId") != m_duelId)
+            return;
+        if (name == QLatin1String("duel:end"))
+            m_end = d;
+        else if (name == QLatin1String("duel:turn"))
+            onTurn(str(d, "turnUserId") == m_id);
+        else if (name == QLatin1String("duel:tug_round")) {
+            move("duel:answer", {{"round", d.at("round")}, {"choice", m_first ? 0 : 1}});
+        } else if (name == QLatin1String("duel:memory_resolve")) {
+            const json::array ix = arr(d, "indices");
+            const int i = int(ix.at(0).to_number<int>()), j = int(ix.at(1).to_number<int>());
+            m_tried.insert({std::min(i, j), std::max(i, j)});
+            if (d.at("match").as_bool())
+                m_taken.insert(i), m_taken.insert(j);
+        } else if (name == QLatin1String("duel:xo_board")) {
+            m_xoCells = arr(d, "cells");
+        } else if (name == QLatin1String("duel:xo_result")) {
+            if (d.at("correct").as_bool()) {
+                m_taken.insert(int(d.at("cell").to_number<int>()));
+                m_used.insert(int(d.at("number").to_number<int>()));
+            }
+        } else if (name == QLatin1String("duel:hc_round") && m_first) {
+            for (int n = 2; n <= 20; n += 2)
+                move("duel:tap", {{"round", 0}, {"number", n}});
+        } else if (name == QLatin1String("duel:num_round")) {
+            move("duel:answer", {{"round", 0}, {"value", m_first ? 1 : 2}});
+        } else if (name == QLatin1String("duel:cards_round")) {
+            const json::array hand = arr(m_start->at("cards").as_object(), "hand");
+            const json::value& card = hand.at(m_first ? hand.size() - 1 : 0).as_object().at("number");
+            move("duel:pick", {{"round", 0}, {"card", card}});
+        } else if (name == QLatin1String("duel:bubble_phase") && m_first) {
+            for (const json::value& b : arr(d, "balloons"))
+                move("duel:pop", {{"id", b.as_object().at("id")}});
+        } else if (name == QLatin1String("duel:measure_round")) {
+            move("duel:answer", {{"round", d.at("round")}, {"pours", json::array{m_first ? 2500 : 1000}}, {"drops", 0}});
+        }
+    }
+
+    // What the mode plays once the countdown is over, before any round of its own arrives.
+    void begin()
+    {
+        const json::object& s = *m_start;
+        if (m_mode == "rps") {
+            const json::object& rps = s.at("rps").as_object();
+            const int count = rps.at("roundCount").to_number<int>();
+            const qint64 roundMs = rps.at("roundMs").to_number<qint64>();
+            const qint64 startAt = s.at("startAt").to_number<qint64>();
+            for (int r = 0; r < count; ++r) {
+                const qint64 in = startAt + r * roundMs + 30 - QDateTime::currentMSecsSinceEpoch();
+                QTimer::singleShot(int(std::max<qint64>(0, in)), m_client.get(), [this, r] {
+                    move("duel:answer", {{"round", r}, {"pick", m_first ? "rock" : "scissors"}});
+                });
+            }
+        } else if (m_mode == "puzzle") {
+            if (m_first)
+                move("duel:puzzle_move", {{"arrangement", json::array{0, 1, 2, 3, 4, 5, 6, 7, 8}}});
+        } else if (m_mode == "periodic") {
+            const json::array rounds = arr(s.at("periodic").as_object(), "rounds");
+            for (std::size_t r = 0; r < rounds.size(); ++r) {
+                const int number = rounds[r].as_object().at("number").to_number<int>();
+                move("duel:answer", {{"round", int(r)}, {"choice", m_first ? number : number + 1}});
+            }
+        } else if (const json::array rounds = arr(s, "rounds"); !rounds.empty()) {
+            // The question modes: every round at once, the first learner always the first option.
+            for (std::size_t r = 0; r < rounds.size(); ++r)
+                move("duel:answer", {{"round", int(r)}, {"choice", m_first ? 0 : 1}});
+        }
+    }
+
+    void onTurn(bool mine)
+    {
+        if (!mine)
+            return;
+        if (m_mode == "guess_who") {
+            // The first learner guesses its element at once; the other asks a question.
+            const json::object& gw = m_start->at("guessWho").as_object();
+            if (m_first)
+                move("duel:guess", {{"elementNumber", gw.at("yourSecret").as_object().at("number")}});
+            else
+                move("duel:ask", {{"qid", "metal"}});
+        } else if (m_mode == "memory") {
+            // The first pair of face-down cards not tried yet.
+            const int count = 8;
+            for (int i = 0; i < count; ++i)
+                for (int j = i + 1; j < count; ++j)
+                    if (!m_taken.count(i) && !m_taken.count(j) && !m_tried.count({i, j})) {
+                        move("duel:flip", {{"index", i}});
+                        move("duel:flip", {{"index", j}});
+                        return;
+                    }
+        } else if (m_mode == "xo") {
+            // The first free cell with the smallest number its rule allows.
+            for (std::size_t c = 0; c < m_xoCells.size(); ++c) {
+                if (m_taken.count(int(c)))
+                    continue;
+                const json::object& rule = m_xoCells[c].as_object().at("rule").as_object();
+                for (int n = 1; n <= 54; ++n) {
+                    const bool holds = str(rule, "kind") == "even" ? n % 2 == 0
+                                                                  : n <= rule.at("value").to_number<int>();
+                    if (holds && !m_used.count(n)) {
+                        move("duel:xo_move", {{"board", 0}, {"cell", int(c)}, {"number", n}});
+                        return;
+                    }
+                }
+            }
+        }
+    }
+
+    std::string m_id;
+    std::string m_mode;
+    bool m_first;
+    std::unique_ptr<platform::socketio::SocketIoClient> m_client;
+    platform::socketio::Subscription m_events;
+    std::optional<json::object> m_start;
+    std::optional<json::object> m_end;
+    std::string m_duelId;
+    std::set<std::pair<int, int>> m_tried;
+    std::set<int> m_taken;
+    std::set<int> m_used;
+    json::array m_xoCells;
+};
+
+std::string mirrored(const std::string& result)
+{
+    return result == "win" ? "loss" : result == "loss" ? "win" : result;
+}
+
+class DuelModeMatch : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(DuelModeMatch, PlaysAFullMatchOnWhichBothSidesAgree)
+{
+    ZIRVEL_REQUIRE_PEER(LocalServer::available(), "the local server (node and its packages)");
+    const std::string mode = GetParam();
+    LocalServer server;
+    // Quick countdowns and rounds; no bot is offered while the two find each other.
+    server.setEnv(QStringLiteral("ZIRVEL_DUEL_TIMINGS"),
+                  QStringLiteral(R"({"--countdown-ms": 300, "--bot-offer-ms": 60000, "--rps-round-ms": 500,
+                                    "--rps-pick-ms": 400, "--memory-turn-ms": 5000})"));
+    ASSERT_TRUE(server.start()) << server.errorText().toStdString();
+    const LocalServer::Learner anu = server.registerLearner(QString::fromUtf8("Ану"));
+    const LocalServer::Learner bat = server.registerLearner(QString::fromUtf8("Бат"));
+    ASSERT_FALSE(anu.id.isEmpty());
+    ASSERT_FALSE(bat.id.isEmpty());
+    Player a(server, anu, mode, true);
+    Player b(server, bat, mode, false);
+    ASSERT_TRUE(spinUntil([&] { return a.connected() && b.connected(); }, 10000));
+
+    // Whichever join reaches the server first waits for the other; the plans do not mind which.
+    a.queue();
+    b.queue();
+    ASSERT_TRUE(spinUntil([&] { return a.start() && b.start(); }, 10000)) << mode;
+    const json::object& sa = *a.start();
+    const json::object& sb = *b.start();
+    EXPECT_EQ(str(sa, "duelId"), str(sb, "duelId"));
+    EXPECT_EQ(str(sa, "mode"), mode);
+    EXPECT_EQ(sa.at("endsAt"), sb.at("endsAt"));
+    EXPECT_EQ(sa.if_contains("rounds") ? json::serialize(sa.at("rounds")) : "",
+              sb.if_contains("rounds") ? json::serialize(sb.at("rounds")) : "")
+        << "both play the same rounds";
+    EXPECT_EQ(str(sa.at("opponent").as_object(), "id"), bat.id.toStdString());
+
+    ASSERT_TRUE(spinUntil([&] { return a.end() && b.end(); }, 45000)) << mode << ": the match did not end";
+    const json::object& ea = *a.end();
+    const json::object& eb = *b.end();
+    EXPECT_EQ(str(ea, "endReason"), "complete") << mode << ": it ended by its own rules, not the clock";
+    EXPECT_EQ(str(ea, "endReason"), str(eb, "endReason"));
+    EXPECT_EQ(str(ea, "result"), mirrored(str(eb, "result"))) << mode;
+    EXPECT_EQ(ea.at("you").at("score"), eb.at("opponent").at("score")) << mode;
+    EXPECT_EQ(ea.at("opponent").at("score"), eb.at("you").at("score")) << mode;
+}
+
+// The modes of the lobby, in its order.
+INSTANTIATE_TEST_SUITE_P(EveryLobbyMode, DuelModeMatch,
+                         ::testing::Values("element_name", "quiz_blitz", "compare", "riddle", "numbers", "tug",
+                                           "periodic", "hotcold", "xo", "guess_who", "sort", "bubbles", "rps",
+                                           "puzzle", "memory", "cards", "measure", "eesh"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+}  // namespace
