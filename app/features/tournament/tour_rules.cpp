@@ -118,8 +118,7 @@ QStringList tourCardLines(const Tournament& t)
         return {trArgs(QStringLiteral("Эхлэх: {0}"), {tourStartText(t.startAt)})};
     case TourStatus::running:
         return {t.liveCount < 1 ? tr(QStringLiteral("Дараагийн тоглолтыг хүлээж байна"))
-                                : trArgs(QStringLiteral("Одоо {0} тоглолт явагдаж байна"),
-                                         {QString::number(t.liveCount)}),
+                                : trCount(QStringLiteral("Одоо {0} тоглолт явагдаж байна"), t.liveCount),
                 trCount(QStringLiteral("{0} тоглогч"), t.participantCount)};
     case TourStatus::finished: {
         QStringList lines;
