@@ -133,7 +133,7 @@ QGraphicsWidget* examRow(const TeacherExam& exam, platform::router::Router* rout
     auto* card = rowCard(
         badge(new EmojiIcon(QString::fromUtf8("📝"), 22, 20),
               platform::ui::overWhite(QColor::fromRgba(AppColors::purple), 0.18)),
-        {zirvel::tr(exam.title), exam.classTeacherLine(), deadline}, pill, [router, id] {
+        {exam.shownTitle(), exam.classTeacherLine(), deadline}, pill, [router, id] {
             if (router)
                 (void)router->push(QStringLiteral("/exam/") + platform::router::encodeSegment(id));
         });

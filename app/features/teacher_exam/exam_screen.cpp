@@ -87,7 +87,7 @@ QGraphicsWidget* ExamScreen::framed(const TeacherExam& exam, QGraphicsWidget* be
     count->setObjectName(QStringLiteral("exam-count"));
     kicker->add(count);
     column->add(kicker);
-    auto* title = pageText(exam.title, AppText::display(26, {.color = AppColors::ink, .weight = 900}),
+    auto* title = pageText(exam.shownTitle(), AppText::display(26, {.color = AppColors::ink, .weight = 900}),
                            2, 16);
     title->setObjectName(QStringLiteral("exam-title"));
     column->add(title);

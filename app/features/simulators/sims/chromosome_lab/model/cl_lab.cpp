@@ -335,7 +335,7 @@ std::vector<ClCompareRow> clCompareRows(const ClRun& mit, const ClRun& mei)
         {t("Гомолог хос нийлэх"), t("үгүй"), t("бий")},
         {t("Төл эсүүд"), clDaughtersIdentical(mit) ? t("ижил") : t("ялгаатай"),
          allDifferent ? t("ялгаатай") : t("хос хосоороо ижил")},
-        {t("Хүнд"), QStringLiteral("46 → 46"), QStringLiteral("46 → 23")},
+        {t("Хүний хувьд"), QStringLiteral("46 → 46"), QStringLiteral("46 → 23")},
     };
 }
 
