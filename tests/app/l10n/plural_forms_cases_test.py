@@ -26,6 +26,7 @@ FORMS = [
     ("a plural noun for every count", "en", "+{0} од", "+{0} stars", ["one form"]),
     ("the count after a label", "ru", "{0} од", "Звёзд: {0}", []),
     ("an abbreviation", "ru", "{0} секунд", "{0} сек.", []),
+    ("a unit symbol", "fr", "{0} минутын дараа", "dans {0} min", []),
     ("a noun that does not change", "de", "{0} туулай", "{0} Kaninchen", []),
     ("the count in a later placeholder", "en", "{0} / {1} даалгавар", "{0} / {1} activities",
      ["one form"]),

@@ -31,9 +31,14 @@ FORMS = {"en": ("one", "other"), "de": ("one", "other"), "es": ("one", "other"),
 # Nouns that read the same for every count in a language (German "Kaninchen", Swedish "barn"):
 # one form is right there. Keyed by language, then source text.
 INVARIANT = {
-    "de": {"{0} туулай", "{0} унага", "{0} үр"},
-    "sv": {"{0} унага", "{0} хүүхэд"},
+    "de": {"{0} туулай", "{0} унага", "{0} үр", "{0} / {1} тэмдэг", "{0} · {1} тоглогч",
+           "{0} тоглогч · үзэх"},
+    "sv": {"{0} унага", "{0} хүүхэд", "{0} · {1} тоглогч", "{0} тоглогч · үзэх",
+           "Буруу байна. Дахин оролдоно уу. ({0} оролдлого үлдлээ)"},
 }
+
+# Unit symbols after a count read the same for every count ("5 min", "через 2 ч", "1 pkt").
+UNITS = {"min", "h", "j", "d", "s", "pkt", "мин", "ч", "с"}
 
 def category(lang, n):
     """The CLDR plural category of a whole number n in the language."""
@@ -87,7 +92,7 @@ def _label_form(value):
     for m in re.finditer(r"\{\d+\}", value):
         rest = value[m.end():]
         word = re.match(r"\s*([^\W\d_]+)(\.?)", rest)
-        if word and not word.group(2):
+        if word and not word.group(2) and word.group(1) not in UNITS:
             return False
     return True
 
