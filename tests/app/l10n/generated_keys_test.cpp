@@ -26,7 +26,7 @@ QSet<QString> readKeys(const char* name)
 }  // namespace
 
 // Substance names the reaction engine composes from its ion tables reach tr() as a whole, and the
-// formula builder's ion lists and acids show the names of its tables; each must be a key of the tables,
+// formula builder's ion lists and compounds show the names of its tables; each must be a key of the tables,
 // listed in keys_generated.json when no literal in the code has it. ZIRVEL_L10N_WRITE=1 rewrites
 // that list.
 TEST(L10nKeys, EveryComposedSubstanceNameIsListed)
@@ -46,6 +46,9 @@ TEST(L10nKeys, EveryComposedSubstanceNameIsListed)
     addIons(kFbNonMetalCations);
     addIons(kFbAnions);
     for (const QString& name : fbAcidNames())
+        if (!literal.contains(name))
+            composed.insert(name);
+    for (const QString& name : fbNames())
         if (!literal.contains(name))
             composed.insert(name);
     QStringList missing;
