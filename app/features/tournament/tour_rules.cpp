@@ -441,7 +441,7 @@ QString tourRoundLine(const TourRoundStats& s)
 {
     QStringList parts{trCount(QStringLiteral("{0} тоглолт"), s.total)};
     if (s.byes > 0)
-        parts << trArgs(QStringLiteral("{0} шууд"), {QString::number(s.byes)});
+        parts << trCount(QStringLiteral("{0} шууд"), s.byes);
     if (s.finished > 0)
         parts << trArgs(QStringLiteral("{0} дууссан"), {QString::number(s.finished)});
     if (s.live > 0)
