@@ -2,9 +2,9 @@
 """Count texts in every language: each is shown at 0, 1, 2, 5 and 21 as trCount shows it, and
 reads its language's form for the count, never a raw "|".
 
-  plural_forms_test.py LANG     the count texts of one table (one ctest case per language)
+  plural_forms_test.py LANG     the count texts of one table
   plural_forms_test.py --calls  the texts with count forms reach the screen through a count call
-  plural_forms_test.py          both, for every language
+  plural_forms_test.py          both, for every language (the ctest case)
 
 A count text is a literal passed first to a count call (trCount, bioTextCount, gcTextCount, any
 call whose name ends in "Count"), a literal on a line marked `l10n: count` (a table whose entries
